@@ -1,0 +1,47 @@
+# Thin front door to CMake. Every target installs missing packages first.
+.PHONY: deps play test test-release test-dev bench format lint fuzz-smoke clean
+
+JOBS ?= $(shell nproc)
+CONTENT ?= content
+
+deps:
+	@bash scripts/deps
+
+build/release/build.ninja: CMakeLists.txt CMakePresets.json
+	cmake --preset release >/dev/null
+
+build/dev/build.ninja: CMakeLists.txt CMakePresets.json
+	cmake --preset dev >/dev/null
+
+release: deps build/release/build.ninja
+	cmake --build --preset release -j $(JOBS)
+
+dev: deps build/dev/build.ninja
+	cmake --build --preset dev -j $(JOBS)
+
+play: release
+	build/release/bin/roomfall --content $(CONTENT)
+
+test-release: release
+	ctest --preset release -j $(JOBS)
+
+test-dev: dev
+	ctest --preset dev -j $(JOBS)
+
+# The release suite, then the same suite under the sanitisers.
+test: test-release test-dev
+
+bench: release
+	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+
+format:
+	@git ls-files '*.h' '*.cpp' | xargs -r clang-format -i
+
+lint: release
+	@bash scripts/lint
+
+fuzz-smoke: deps
+	@bash scripts/fuzz-smoke $${FUZZ_SECONDS:-30}
+
+clean:
+	rm -rf build

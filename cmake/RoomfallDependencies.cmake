@@ -1,0 +1,38 @@
+# Every outside library the engine layer and the game use, all from Debian's
+# packages (scripts/deps installs them). Nothing is vendored or downloaded.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_image REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
+find_package(box2d 2.4 REQUIRED CONFIG)
+find_package(pugixml REQUIRED CONFIG)
+find_package(nlohmann_json 3 REQUIRED CONFIG)
+find_package(fmt REQUIRED CONFIG)
+find_package(OpenSSL 3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(ZLIB REQUIRED)
+# Debian's libzip CMake config names tools that are packaged apart, so the
+# library is found through pkg-config instead.
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET GLOBAL libzip)
+if(NOT TARGET Roomfall::zip)
+  add_library(Roomfall::zip ALIAS PkgConfig::LIBZIP)
+endif()
+find_package(TBB REQUIRED CONFIG)
+pkg_check_modules(LUAJIT REQUIRED IMPORTED_TARGET GLOBAL luajit)
+if(NOT TARGET Roomfall::luajit)
+  add_library(Roomfall::luajit ALIAS PkgConfig::LUAJIT)
+endif()
+find_path(HTTPLIB_INCLUDE_DIR httplib.h)
+
+if(BUILD_TESTING)
+  find_package(GTest REQUIRED)
+endif()
+if(ROOMFALL_BENCH)
+  find_package(benchmark REQUIRED CONFIG)
+endif()
+
+# The DejaVu font that texts are drawn with, and the Lua C modules path.
+set(ROOMFALL_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "Font used for UI texts")
+set(ROOMFALL_LUA_CPATH "/usr/lib/x86_64-linux-gnu/lua/5.1/?.so" CACHE STRING "Search path for Lua C modules (cjson)")

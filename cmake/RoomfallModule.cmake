@@ -1,0 +1,76 @@
+# roomfall_module(NAME [DEPS targets...] [PRIVATE_DEPS targets...])
+#   One static library made of every .cpp below the calling folder. Headers
+#   are included by their path under src/ ("platform/core/GameObject.h").
+#
+# roomfall_test(LABEL DEPS targets...)
+#   One GoogleTest executable `test_LABEL` of every .cpp in the calling
+#   folder, its tests labelled LABEL for `ctest -L LABEL`.
+#
+# roomfall_whole(target libs...)
+#   Links our own libraries whole, so that classes which register themselves
+#   by name from static initialisers survive static linking.
+
+set_property(GLOBAL PROPERTY ROOMFALL_LIBRARIES "")
+
+function(roomfall_module name)
+  cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_BINARY_DIR}/generated/*.cpp)
+  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${srcs} ${hdrs})
+  add_library(Roomfall::${name} ALIAS ${name})
+  target_include_directories(${name} PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
+    $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/src>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS} $<BUILD_INTERFACE:roomfall_warnings>)
+  set_property(GLOBAL APPEND PROPERTY ROOMFALL_LIBRARIES ${name})
+  install(TARGETS ${name} EXPORT RoomfallTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${rel}
+    FILES_MATCHING PATTERN "*.h")
+endfunction()
+
+function(roomfall_whole target)
+  set(libs ${ARGN})
+  list(JOIN libs "," joined)
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${joined}>")
+endfunction()
+
+# Every library that exists so far, in dependency order (for executables
+# that want the whole game).
+function(roomfall_all_libraries out)
+  get_property(libs GLOBAL PROPERTY ROOMFALL_LIBRARIES)
+  set(${out} ${libs} PARENT_SCOPE)
+endfunction()
+
+function(roomfall_test label)
+  cmake_parse_arguments(T "" "" "DEPS;EXTRA" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(test_${label} ${srcs})
+  roomfall_whole(test_${label} ${T_DEPS})
+  target_link_libraries(test_${label} PRIVATE ${T_EXTRA} GTest::gmock GTest::gtest_main roomfall_warnings)
+  target_include_directories(test_${label} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(test_${label} PRIVATE
+    ROOMFALL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    ROOMFALL_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    ROOMFALL_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content"
+    ROOMFALL_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(test_${label}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES LABELS ${label} TIMEOUT 600)
+endfunction()
+
+# roomfall_bench(NAME DEPS libs...): one Google Benchmark program bench_NAME.
+function(roomfall_bench name)
+  cmake_parse_arguments(B "" "" "DEPS;SOURCES" ${ARGN})
+  add_executable(bench_${name} ${B_SOURCES})
+  roomfall_whole(bench_${name} ${B_DEPS})
+  target_link_libraries(bench_${name} PRIVATE benchmark::benchmark benchmark::benchmark_main roomfall_warnings)
+  target_compile_definitions(bench_${name} PRIVATE
+    ROOMFALL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    ROOMFALL_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+endfunction()
