@@ -149,6 +149,14 @@ void ParticleEmitter::CheckStopped() {
   OnSystemStopped();
 }
 
+void ParticleEmitter::Halt() {
+  playing_ = false;
+  emitting_ = false;
+  paused_ = false;
+  stopReported_ = true;
+  particles_.clear();
+}
+
 void ParticleEmitter::OnSystemStopped() {
   if (main.stopAction == ParticleSystemStopAction::Callback && onStopped) onStopped();
 }

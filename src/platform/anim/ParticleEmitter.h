@@ -101,6 +101,8 @@ class ParticleEmitter {
   // The stop action. The base raises onStopped for Callback; the component
   // also handles Disable and Destroy.
   virtual void OnSystemStopped();
+  // Stops and empties without raising the stop action (the object was switched off).
+  void Halt();
 
  private:
   void Restart();
