@@ -12,6 +12,7 @@
 
 set_property(GLOBAL PROPERTY ROOMFALL_LIBRARIES "")
 
+
 function(roomfall_module name)
   cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_BINARY_DIR}/generated/*.cpp)
@@ -22,7 +23,9 @@ function(roomfall_module name)
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
     $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/src>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
-  target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS} $<BUILD_INTERFACE:roomfall_warnings>)
+  roomfall_wrap(deps ${M_DEPS})
+  roomfall_wrap(private_deps ${M_PRIVATE_DEPS})
+  target_link_libraries(${name} PUBLIC ${deps} PRIVATE ${private_deps} $<BUILD_INTERFACE:roomfall_warnings>)
   set_property(GLOBAL APPEND PROPERTY ROOMFALL_LIBRARIES ${name})
   install(TARGETS ${name} EXPORT RoomfallTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -32,10 +35,49 @@ function(roomfall_module name)
     FILES_MATCHING PATTERN "*.h")
 endfunction()
 
+# Our own libraries: every folder of ROOMFALL_MODULE_DIRS, named with "_".
+function(roomfall_our_libraries out)
+  set(ours roomfall_app)
+  foreach(dir IN LISTS ROOMFALL_MODULE_DIRS)
+    string(REPLACE "/" "_" lib ${dir})
+    list(APPEND ours ${lib})
+  endforeach()
+  set(${out} ${ours} PARENT_SCOPE)
+endfunction()
+
+# Libraries name each other plainly. An executable also takes the archives
+# of ours that it names whole, ahead of its objects, so their registrations
+# stay; the plain occurrences later on the line then add nothing twice.
+# (CMake's WHOLE_ARCHIVE feature repeats transitive archives and so defines
+# their symbols twice.)
 function(roomfall_whole target)
-  set(libs ${ARGN})
-  list(JOIN libs "," joined)
-  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${joined}>")
+  roomfall_wrap(plain ${ARGN})
+  target_link_libraries(${target} PRIVATE ${plain})
+  roomfall_our_libraries(ours)
+  set(archives "")
+  foreach(lib IN LISTS plain)
+    if(lib IN_LIST ours)
+      list(APPEND archives "$<TARGET_FILE:${lib}>")
+    endif()
+  endforeach()
+  if(archives)
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${archives} "LINKER:--no-whole-archive")
+  endif()
+endfunction()
+
+# Deps given to roomfall_module may still carry a WHOLE_ARCHIVE wrapper from
+# older CMake files; unwrap it, the executable decides.
+function(roomfall_wrap out)
+  set(plain "")
+  foreach(dep IN LISTS ARGN)
+    if(dep MATCHES "^\\$<LINK_LIBRARY:WHOLE_ARCHIVE,(.*)>$")
+      string(REPLACE "," ";" inner "${CMAKE_MATCH_1}")
+      list(APPEND plain ${inner})
+    else()
+      list(APPEND plain ${dep})
+    endif()
+  endforeach()
+  set(${out} ${plain} PARENT_SCOPE)
 endfunction()
 
 # Every library that exists so far, in dependency order (for executables

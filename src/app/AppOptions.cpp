@@ -1,0 +1,109 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace app {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(first, last, out);
+  return ec == std::errc() && ptr == last && !text.empty();
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "usage: roomfall [--headless] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
+         "                [--screenshot FILE.png] [--demo render|widgets]";
+}
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+    return (std::filesystem::path(xdg) / "roomfall").string();
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+    return (std::filesystem::path(home) / ".local" / "share" / "roomfall").string();
+  }
+  return "roomfall-data";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult result;
+  AppOptions& o = result.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    // Accept both "--flag value" and "--flag=value".
+    std::string name = arg;
+    std::optional<std::string> inlineValue;
+    if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      name = arg.substr(0, eq);
+      inlineValue = arg.substr(eq + 1);
+    }
+    auto value = [&](std::string& out) -> bool {
+      if (inlineValue) {
+        out = *inlineValue;
+        return true;
+      }
+      if (i + 1 >= args.size()) {
+        result.error = "missing value for " + name;
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (name == "--headless" && !inlineValue) {
+      o.headless = true;
+    } else if (name == "--help" || name == "-h") {
+      o.help = true;
+    } else if (name == "--frames") {
+      if (!value(v)) return result;
+      int64_t n = 0;
+      if (!ParseNumber(v, n) || n < 0) {
+        result.error = "--frames needs a whole number of 0 or more, got '" + v + "'";
+        return result;
+      }
+      o.frames = n;
+    } else if (name == "--seed") {
+      if (!value(v)) return result;
+      if (!ParseNumber(v, o.seed)) {
+        result.error = "--seed needs a whole number of 0 or more, got '" + v + "'";
+        return result;
+      }
+      o.seedGiven = true;
+    } else if (name == "--content") {
+      if (!value(o.contentDir)) return result;
+    } else if (name == "--data-dir") {
+      if (!value(o.dataDir)) return result;
+    } else if (name == "--screenshot") {
+      if (!value(o.screenshot)) return result;
+    } else if (name == "--demo") {
+      if (!value(o.demo)) return result;
+      if (o.demo != "render" && o.demo != "widgets") {
+        result.error = "--demo takes render or widgets, got '" + o.demo + "'";
+        return result;
+      }
+    } else {
+      result.error = "unknown option '" + arg + "'";
+      return result;
+    }
+  }
+  if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  return result;
+}
+
+std::string CheckOptions(const AppOptions& options) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(options.contentDir, ec)) {
+    return "content folder '" + options.contentDir + "' not found";
+  }
+  return {};
+}
+
+}  // namespace app

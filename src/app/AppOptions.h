@@ -1,0 +1,41 @@
+// Command-line options of the `roomfall` executable, parsed apart from main()
+// so that the rules (defaults, bad flags, missing folders) can be tested.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<int64_t> frames;  // stop after this many frames
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  std::string contentDir = "content";
+  std::string dataDir;  // resolved default: $XDG_DATA_HOME/roomfall or ~/.local/share/roomfall
+  std::string screenshot;
+  std::string demo;  // "render" or "widgets": a small scene instead of the game
+  bool help = false;
+};
+
+struct ParseResult {
+  AppOptions options;
+  std::string error;  // one line; empty on success
+  bool ok() const { return error.empty(); }
+};
+
+// Parses argv[1..]. Unknown flags, missing or malformed values give an error.
+ParseResult ParseOptions(const std::vector<std::string>& args);
+
+// Checks what needs the file system: the content folder must exist.
+std::string CheckOptions(const AppOptions& options);
+
+// $XDG_DATA_HOME/roomfall, else $HOME/.local/share/roomfall, else ./roomfall-data.
+std::string DefaultDataDir();
+
+const char* UsageText();
+
+}  // namespace app

@@ -1,0 +1,123 @@
+#include "app/GameApp.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/render/Window.h"
+#include "platform/render/demo/RenderDemo.h"
+
+namespace app {
+namespace {
+
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+constexpr double kFixedFrame = 1.0 / 60.0;
+
+std::atomic<bool> gStopRequested{false};
+
+void OnStopSignal(int) { gStopRequested = true; }
+
+}  // namespace
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() = default;
+
+int GameApp::Run() {
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+  if (!Prepare()) return 2;
+
+  if (!options_.headless) {
+    std::string error;
+    window_ = engine::Window::Open(kWindowWidth, kWindowHeight, "Roomfall", &error);
+    if (!window_) {
+      std::printf("roomfall: no display available (%s); running headless\n", error.c_str());
+      options_.headless = true;
+    }
+  }
+  StartContent();
+  if (options_.headless) {
+    RunHeadless();
+  } else {
+    RunWindowed();
+  }
+  Finish();
+  return exitCode_;
+}
+
+bool GameApp::Prepare() {
+  std::error_code ec;
+  std::filesystem::create_directories(options_.dataDir, ec);
+  if (ec) {
+    std::fprintf(stderr, "roomfall: cannot create data folder '%s': %s\n", options_.dataDir.c_str(),
+                 ec.message().c_str());
+    return false;
+  }
+  engine::Engine::Instance().Reset();
+  return true;
+}
+
+void GameApp::StartContent() {
+  if (options_.demo == "render") {
+    engine::BuildRenderDemo();
+  }
+}
+
+bool GameApp::ShouldStop() const {
+  if (gStopRequested) return true;
+  if (options_.frames && framesRun_ >= *options_.frames) return true;
+  return false;
+}
+
+void GameApp::RunHeadless() {
+  engine::Engine& engine = engine::Engine::Instance();
+  while (!ShouldStop()) {
+    engine.Step();
+    ++framesRun_;
+    simulatedSeconds_ += kFixedFrame;
+  }
+}
+
+void GameApp::RunWindowed() {
+  using Clock = std::chrono::steady_clock;
+  engine::Engine& engine = engine::Engine::Instance();
+  auto last = Clock::now();
+  while (!ShouldStop()) {
+    if (!window_->PollEvents()) break;
+    auto now = Clock::now();
+    float delta = std::chrono::duration<float>(now - last).count();
+    last = now;
+    engine.Step(delta);
+    window_->Present();
+    ++framesRun_;
+    simulatedSeconds_ += delta;
+    // Pace to the target frame rate; the frame's own work counts against it.
+    int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
+    auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    std::this_thread::sleep_until(next);
+  }
+}
+
+void GameApp::Finish() {
+  if (window_ && !options_.screenshot.empty()) {
+    if (!window_->SaveScreenshot(options_.screenshot)) {
+      std::fprintf(stderr, "roomfall: could not write screenshot '%s'\n", options_.screenshot.c_str());
+      if (exitCode_ == 0) exitCode_ = 1;
+    }
+  }
+  window_.reset();
+  std::printf("%lld frames, %.1f s simulated\n", static_cast<long long>(framesRun_), simulatedSeconds_);
+  std::fflush(stdout);
+}
+
+}  // namespace app

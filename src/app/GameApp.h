@@ -1,0 +1,44 @@
+// The application shell: prepares the data folder and the content root,
+// opens the desktop window (or runs headless), drives the engine's frame loop
+// and closes everything cleanly.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "app/AppOptions.h"
+
+namespace engine {
+class Window;
+}
+
+namespace app {
+
+class GameApp {
+ public:
+  explicit GameApp(AppOptions options);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  // Runs until the window closes, --frames is reached or a stop signal
+  // arrives. Returns the process exit code.
+  int Run();
+
+ private:
+  bool Prepare();
+  // The game's start-up, or the demo scene asked for on the command line.
+  void StartContent();
+  void RunHeadless();
+  void RunWindowed();
+  bool ShouldStop() const;
+  void Finish();
+
+  AppOptions options_;
+  std::unique_ptr<engine::Window> window_;
+  int64_t framesRun_ = 0;
+  double simulatedSeconds_ = 0;
+  int exitCode_ = 0;
+};
+
+}  // namespace app
