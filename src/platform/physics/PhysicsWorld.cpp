@@ -418,14 +418,22 @@ bool PhysicsWorld::CastRay(Vector3 origin, Vector3 direction, float maxDistance,
     }
   };
 
-  float broadLength = std::max(maxPlane, 1.0e-3f);
-  Callback cb{this, &filter, mode, start, unit2, maxPlane, broadLength, &hits, false, {}};
-  b2RayCastInput input;
-  input.p1 = start;
-  input.p2 = start + broadLength * unit2;
-  input.maxFraction = 1.0f;
-  tree_.RayCast(&cb, input);
-  if (mode == CastMode::Nearest && cb.found) hits.push_back(cb.best);
+  // The tree is walked depth first, not near to far, so a long ray finds far
+  // hits before near ones. In a crowded room the nearest hit is usually
+  // close: search a short ray first and lengthen it only while it finds nothing.
+  float reach = mode == CastMode::Nearest ? std::min(maxPlane, 4.0f) : maxPlane;
+  for (;;) {
+    float broadLength = std::max(reach, 1.0e-3f);
+    Callback cb{this, &filter, mode, start, unit2, reach, broadLength, &hits, false, {}};
+    b2RayCastInput input;
+    input.p1 = start;
+    input.p2 = start + broadLength * unit2;
+    input.maxFraction = 1.0f;
+    tree_.RayCast(&cb, input);
+    if (mode == CastMode::Nearest && cb.found) hits.push_back(cb.best);
+    if (!hits.empty() || reach >= maxPlane) break;
+    reach = std::min(maxPlane, reach * 4.0f);
+  }
 
   for (PhysicsHit& h : hits) {
     h.distance /= planeScale;
