@@ -179,7 +179,6 @@ void PhysicsWorld::Clear() {
   pairs_.clear();
   liveCount_ = 0;
   nextSerial_ = 1;
-  layers_.Reset();
   queriesHitTriggers_ = true;
 }
 

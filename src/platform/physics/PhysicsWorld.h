@@ -33,8 +33,8 @@ class PhysicsWorld {
   bool queriesHitTriggers() const { return queriesHitTriggers_; }
   void SetQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }
 
-  // Removes every collider without contact events and restores the default
-  // layer table and settings.
+  // Removes every collider without contact events and restores the query
+  // settings. The layer table, a project setting, is kept.
   void Clear();
 
   // --- colliders ---------------------------------------------------------
