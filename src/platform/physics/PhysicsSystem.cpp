@@ -32,8 +32,10 @@ Collision MakeCollision(Collider* self, Collider* other, const ContactEvent& e, 
   c.point = e.point;
   // The event's normal runs from a toward b; each side gets it from the other toward itself.
   c.normal = selfIsA ? -e.normal : e.normal;
-  Vector3 mine = self->attachedRigidbody() ? self->attachedRigidbody()->velocity() : Vector3{};
-  Vector3 theirs = c.rigidbody ? c.rigidbody->velocity() : Vector3{};
+  Vector3 mine;
+  if (const Rigidbody* body = self->attachedRigidbody()) mine = body->velocity();
+  Vector3 theirs;
+  if (const Rigidbody* body = c.rigidbody) theirs = body->velocity();
   c.relativeVelocity = mine - theirs;
   return c;
 }

@@ -196,7 +196,9 @@ TEST_F(PhysicsComponentsTest, HandlersMayDestroyDisableOrCreateCollidersDuringDe
     GameObject* hunter = Object("hunter", {0, 0, 0});
     hunter->AddComponent<SphereCollider>()->SetTrigger(true);
     hunter->AddComponent<Rigidbody>()->SetKinematic(true);
-    hunter->AddComponent<Destroyer>()->mode = c.mode;
+    auto* destroyer = hunter->AddComponent<Destroyer>();
+    ASSERT_NE(destroyer, nullptr);
+    destroyer->mode = c.mode;
     for (const char* name : {"a", "b"}) {
       GameObject* prey = Object(name, {0.5f, 0, 0});
       prey->AddComponent<BoxCollider>();
