@@ -1,0 +1,724 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Casts without a finite length stop here; a room is tens of units across.
+constexpr float kFarDistance = 1.0e5f;
+// Box2D's shape cast keeps this skin around polygons.
+constexpr float kSkin = b2_polygonRadius;
+
+const b2Transform& Identity() {
+  static const b2Transform xf = [] {
+    b2Transform t;
+    t.SetIdentity();
+    return t;
+  }();
+  return xf;
+}
+
+void* SlotData(uint32_t slot) { return reinterpret_cast<void*>(static_cast<uintptr_t>(slot) + 1); }
+uint32_t DataSlot(void* data) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(data) - 1); }
+
+float HalfDiagonal(const b2AABB& box) { return box.GetExtents().Length(); }
+
+bool HitBefore(const PhysicsHit& a, const PhysicsHit& b) {
+  if (a.distance != b.distance) return a.distance < b.distance;
+  return a.collider.serial < b.collider.serial;
+}
+
+// Direction checks shared by every cast: a finite direction with a ground-plane
+// part, and a finite, non-negative length.
+bool PlaneDirection(const char* query, Vector3 direction, float maxDistance, Vector3& unit3, b2Vec2& unit2,
+                    float& planeScale) {
+  if (!direction.IsFinite() || std::isnan(maxDistance) || maxDistance < 0) {
+    Log::Warning(std::string("Physics: ") + query + " with a non-finite direction or a negative or NaN length");
+    return false;
+  }
+  float length = direction.Magnitude();
+  if (!(length > kEpsilon)) {
+    Log::Warning(std::string("Physics: ") + query + " with a zero-length direction");
+    return false;
+  }
+  unit3 = direction / length;
+  b2Vec2 flat(unit3.x, unit3.z);
+  planeScale = flat.Length();
+  if (!(planeScale > kEpsilon)) {
+    Log::Warning(std::string("Physics: ") + query + " straight up or down has no direction on the ground plane");
+    return false;
+  }
+  unit2 = (1.0f / planeScale) * flat;
+  return true;
+}
+
+bool CheckPoint(const char* query, Vector3 p) {
+  if (p.IsFinite()) return true;
+  Log::Warning(std::string("Physics: ") + query + " at a non-finite position");
+  return false;
+}
+
+bool CheckSize(const char* query, float size) {
+  if (std::isfinite(size) && size > 0) return true;
+  Log::Warning(std::string("Physics: ") + query + " with a zero, negative or non-finite size");
+  return false;
+}
+
+bool CheckRotation(const char* query, const Quaternion& q) {
+  if (std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w)) return true;
+  Log::Warning(std::string("Physics: ") + query + " with a non-finite rotation");
+  return false;
+}
+
+// Core distance between two shapes, with the witness points.
+b2DistanceOutput CoreDistance(const PlaneShape& a, const PlaneShape& b, const b2Transform& xfB) {
+  b2DistanceInput input;
+  input.proxyA = a.Proxy();
+  input.proxyB = b.Proxy();
+  input.transformA = Identity();
+  input.transformB = xfB;
+  input.useRadii = false;
+  b2SimplexCache cache;
+  cache.count = 0;
+  b2DistanceOutput output;
+  b2Distance(&output, &cache, &input);
+  return output;
+}
+
+// Distance from a point to a shape's surface (0 inside), with the nearest point.
+float PointDistance(const PlaneShape& shape, b2Vec2 p, b2Vec2* nearest = nullptr) {
+  b2DistanceInput input;
+  input.proxyA.Set(&p, 1, 0.0f);
+  input.proxyB = shape.Proxy();
+  input.transformA = Identity();
+  input.transformB = Identity();
+  input.useRadii = true;
+  b2SimplexCache cache;
+  cache.count = 0;
+  b2DistanceOutput output;
+  b2Distance(&output, &cache, &input);
+  if (nearest) *nearest = output.pointB;
+  return output.distance;
+}
+
+// Sweeps `moving` along unit `dir` for up to `length` against the fixed
+// `target`, which it does not overlap at the start. Gives the travelled
+// distance, the contact point on the target and its normal.
+bool Sweep(const PlaneShape& target, const PlaneShape& moving, b2Vec2 dir, float length, float& distance,
+           b2Vec2& point, b2Vec2& normal) {
+  float rA = target.radius();
+  float rB = moving.radius();
+  b2ShapeCastInput input;
+  input.proxyA = target.Proxy();
+  input.proxyB = moving.Proxy();
+  // Box2D stops a cast at its skin distance; shift the moving radius so that
+  // it stops where the true surfaces meet.
+  float padA = std::max(0.0f, kSkin - rA);
+  input.proxyA.m_radius = rA;
+  input.proxyB.m_radius = std::max(0.0f, rB + kSkin - padA);
+  input.transformA = Identity();
+  input.transformB = Identity();
+  input.translationB = length * dir;
+  b2ShapeCastOutput output;
+  if (!b2ShapeCast(&output, &input)) {
+    // Box2D calls a start within its tolerance an overlap; the true surfaces
+    // are apart (checked by the caller), so meet them by the gap.
+    b2DistanceOutput d = CoreDistance(target, moving, Identity());
+    float gap = d.distance - (rA + rB);
+    b2Vec2 n = d.pointB - d.pointA;
+    if (gap > 2.0f * kSkin || n.Normalize() < b2_epsilon) return false;
+    float approach = -b2Dot(dir, n);
+    if (approach <= 0.1f) return false;
+    distance = gap / approach;
+    if (distance > length) return false;
+    normal = n;
+    point = d.pointA + rA * n;
+    return true;
+  }
+  float travelled = output.lambda * length;
+  normal = output.normal;
+  // Refine by the remaining gap: Box2D stops within its tolerance of contact,
+  // and never closer than its skin for two boxes.
+  b2Transform at;
+  at.Set(travelled * dir, 0.0f);
+  b2DistanceOutput d = CoreDistance(target, moving, at);
+  float gap = d.distance - (rA + rB);
+  float approach = -b2Dot(dir, normal);
+  if (approach > 0.1f) travelled += std::clamp(gap / approach, -2.0f * kSkin, 2.0f * kSkin);
+  travelled = std::max(0.0f, travelled);
+  if (travelled > length) return false;
+  distance = travelled;
+  point = output.point - (std::max(rA, kSkin) - rA) * normal;
+  return true;
+}
+
+struct TreeQuery {
+  std::vector<int32_t>* out;
+  bool QueryCallback(int32_t proxyId) {
+    out->push_back(proxyId);
+    return true;
+  }
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() = default;
+
+void PhysicsWorld::Clear() {
+  for (Record& r : records_) {
+    if (r.serial != 0 && r.proxy >= 0) tree_.DestroyProxy(r.proxy);
+  }
+  records_.clear();
+  freeSlots_.clear();
+  pairs_.clear();
+  liveCount_ = 0;
+  nextSerial_ = 1;
+  queriesHitTriggers_ = true;
+}
+
+PhysicsWorld::Record* PhysicsWorld::Find(ColliderId id) {
+  if (id.serial == 0 || id.slot >= records_.size() || records_[id.slot].serial != id.serial) return nullptr;
+  return &records_[id.slot];
+}
+
+const PhysicsWorld::Record* PhysicsWorld::Find(ColliderId id) const {
+  if (id.serial == 0 || id.slot >= records_.size() || records_[id.slot].serial != id.serial) return nullptr;
+  return &records_[id.slot];
+}
+
+ColliderId PhysicsWorld::CreateCollider(const ColliderShape& shape, const ColliderPose& pose, int layer, bool trigger,
+                                        ColliderMotion motion, void* userData) {
+  uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(records_.size());
+    records_.emplace_back();
+  }
+  Record& r = records_[slot];
+  r = Record();
+  r.serial = nextSerial_++;
+  r.shape = shape;
+  r.pose = pose;
+  r.layer = layer;
+  r.trigger = trigger;
+  r.motion = motion;
+  r.userData = userData;
+  ++liveCount_;
+  Rebuild(slot);
+  return {slot, r.serial};
+}
+
+void PhysicsWorld::DestroyCollider(ColliderId id, std::vector<ContactEvent>* ended) {
+  Record* r = Find(id);
+  if (!r) return;
+  EndContacts(r->serial, ended);
+  if (r->proxy >= 0) tree_.DestroyProxy(r->proxy);
+  *r = Record();
+  freeSlots_.push_back(id.slot);
+  --liveCount_;
+}
+
+void PhysicsWorld::Rebuild(uint32_t slot) {
+  Record& r = records_[slot];
+  b2Vec2 oldCenter = r.plane.center();
+  std::string why;
+  r.valid = PlaneShape::FromCollider(r.shape, r.pose, r.plane, why);
+  // Reported once each time the collider turns bad, not on every step.
+  if (!r.valid && !r.reported) {
+    Log::Warning("Physics: collider " + std::to_string(r.serial) + " left out of queries and contacts: " + why);
+  }
+  r.reported = !r.valid;
+  UpdateProxy(slot, oldCenter);
+}
+
+void PhysicsWorld::UpdateProxy(uint32_t slot, b2Vec2 oldCenter) {
+  Record& r = records_[slot];
+  bool wanted = r.valid && r.enabled;
+  if (!wanted) {
+    if (r.proxy >= 0) {
+      tree_.DestroyProxy(r.proxy);
+      r.proxy = -1;
+    }
+    return;
+  }
+  if (r.proxy < 0) {
+    r.proxy = tree_.CreateProxy(r.plane.aabb(), SlotData(slot));
+  } else {
+    tree_.MoveProxy(r.proxy, r.plane.aabb(), r.plane.center() - oldCenter);
+  }
+}
+
+void PhysicsWorld::SetShape(ColliderId id, const ColliderShape& shape) {
+  Record* r = Find(id);
+  if (!r) return;
+  r->shape = shape;
+  Rebuild(id.slot);
+}
+
+void PhysicsWorld::SetPose(ColliderId id, const ColliderPose& pose) {
+  Record* r = Find(id);
+  if (!r) return;
+  if (r->pose.position == pose.position && r->pose.rotation == pose.rotation && r->pose.scale == pose.scale) return;
+  r->pose = pose;
+  Rebuild(id.slot);
+}
+
+void PhysicsWorld::SetLayer(ColliderId id, int layer) {
+  if (Record* r = Find(id)) r->layer = layer;
+}
+
+void PhysicsWorld::SetTrigger(ColliderId id, bool trigger) {
+  if (Record* r = Find(id)) r->trigger = trigger;
+}
+
+void PhysicsWorld::SetMotion(ColliderId id, ColliderMotion motion) {
+  if (Record* r = Find(id)) r->motion = motion;
+}
+
+void PhysicsWorld::SetUserData(ColliderId id, void* data) {
+  if (Record* r = Find(id)) r->userData = data;
+}
+
+void PhysicsWorld::SetEnabled(ColliderId id, bool on, std::vector<ContactEvent>* ended) {
+  Record* r = Find(id);
+  if (!r || r->enabled == on) return;
+  if (!on) EndContacts(r->serial, ended);
+  r->enabled = on;
+  UpdateProxy(id.slot, r->plane.center());
+}
+
+void* PhysicsWorld::userData(ColliderId id) const {
+  const Record* r = Find(id);
+  return r ? r->userData : nullptr;
+}
+bool PhysicsWorld::enabled(ColliderId id) const {
+  const Record* r = Find(id);
+  return r && r->enabled;
+}
+bool PhysicsWorld::trigger(ColliderId id) const {
+  const Record* r = Find(id);
+  return r && r->trigger;
+}
+int PhysicsWorld::layer(ColliderId id) const {
+  const Record* r = Find(id);
+  return r ? r->layer : 0;
+}
+bool PhysicsWorld::placed(ColliderId id) const {
+  const Record* r = Find(id);
+  return r && r->proxy >= 0;
+}
+
+const PlaneShape* PhysicsWorld::planeShape(ColliderId id) const {
+  const Record* r = Find(id);
+  return r && r->valid ? &r->plane : nullptr;
+}
+
+Bounds PhysicsWorld::bounds(ColliderId id) const {
+  const Record* r = Find(id);
+  if (!r) return {};
+  if (r->proxy < 0) return {r->pose.position.IsFinite() ? r->pose.position : Vector3{}, {}};
+  b2AABB box = r->plane.aabb();
+  b2Vec2 c = box.GetCenter();
+  b2Vec2 e = box.GetExtents();
+  return {{c.x, r->plane.heightCenter(), c.y}, {e.x, r->plane.heightExtent(), e.y}};
+}
+
+void PhysicsWorld::EndContacts(uint32_t serial, std::vector<ContactEvent>* ended) {
+  auto involved = [serial](const Pair& p) { return p.serialA == serial || p.serialB == serial; };
+  if (ended) {
+    for (const Pair& p : pairs_) {
+      if (!involved(p)) continue;
+      ContactEvent e;
+      e.kind = p.trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit;
+      e.a = {p.slotA, p.serialA};
+      e.b = {p.slotB, p.serialB};
+      ended->push_back(e);
+    }
+  }
+  pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), involved), pairs_.end());
+}
+
+bool PhysicsWorld::Passes(const Record& r, const QueryFilter& filter) const {
+  if (((static_cast<uint32_t>(filter.layerMask) >> r.layer) & 1u) == 0) return false;
+  if (r.trigger) {
+    bool hit = filter.triggers == QueryTriggerInteraction::Collide ||
+               (filter.triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
+    if (!hit) return false;
+  }
+  for (const ColliderId& skip : filter.skip) {
+    if (skip.serial == r.serial) return false;
+  }
+  return true;
+}
+
+// --- rays ----------------------------------------------------------------
+
+bool PhysicsWorld::CastRay(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter,
+                           CastMode mode, std::vector<PhysicsHit>& hits) const {
+  hits.clear();
+  Vector3 unit3;
+  b2Vec2 unit2;
+  float planeScale;
+  if (!CheckPoint("ray cast", origin) || !PlaneDirection("ray cast", direction, maxDistance, unit3, unit2, planeScale))
+    return false;
+  const b2Vec2 start = ToPlane(origin);
+  const float maxPlane = std::min(maxDistance * planeScale, kFarDistance);
+  if (liveCount_ == 0) return false;
+
+  struct Callback {
+    const PhysicsWorld* world;
+    const QueryFilter* filter;
+    CastMode mode;
+    b2Vec2 start, dir;
+    float maxPlane, broadLength;
+    std::vector<PhysicsHit>* hits;
+    bool found = false;
+    PhysicsHit best;
+
+    float RayCastCallback(const b2RayCastInput& input, int32_t proxyId) {
+      uint32_t slot = DataSlot(world->tree_.GetUserData(proxyId));
+      const Record& r = world->records_[slot];
+      if (!world->Passes(r, *filter)) return input.maxFraction;
+      float distance;
+      b2Vec2 normal;
+      if (r.plane.Contains(start)) {
+        distance = 0;
+        normal = -dir;
+      } else {
+        // Cast only as far as this collider reaches, which keeps the
+        // fraction precise for very long rays.
+        b2AABB box = r.plane.aabb();
+        float reach = std::min(maxPlane, b2Distance(start, box.GetCenter()) + HalfDiagonal(box) + 1.0f);
+        if (!r.plane.RayCast(start, dir, reach, distance, normal) || distance > maxPlane) return input.maxFraction;
+      }
+      PhysicsHit hit;
+      hit.collider = {slot, r.serial};
+      hit.distance = distance;
+      hit.normal = FromPlane(normal);
+      if (mode == CastMode::All) {
+        hits->push_back(hit);
+        return input.maxFraction;
+      }
+      if (!found || HitBefore(hit, best)) {
+        best = hit;
+        found = true;
+      }
+      // Keep looking up to just past the best hit, so an equally near
+      // collider created earlier can still win. Zero would stop the tree.
+      return std::max((best.distance + 1.0e-3f) / broadLength, 1.0e-6f);
+    }
+  };
+
+  // The tree is walked depth first, not near to far, so a long ray finds far
+  // hits before near ones. In a crowded room the nearest hit is usually
+  // close: search a short ray first and lengthen it only while it finds nothing.
+  float reach = mode == CastMode::Nearest ? std::min(maxPlane, 4.0f) : maxPlane;
+  for (;;) {
+    float broadLength = std::max(reach, 1.0e-3f);
+    Callback cb{this, &filter, mode, start, unit2, reach, broadLength, &hits, false, {}};
+    b2RayCastInput input;
+    input.p1 = start;
+    input.p2 = start + broadLength * unit2;
+    input.maxFraction = 1.0f;
+    tree_.RayCast(&cb, input);
+    if (mode == CastMode::Nearest && cb.found) hits.push_back(cb.best);
+    if (!hits.empty() || reach >= maxPlane) break;
+    reach = std::min(maxPlane, reach * 4.0f);
+  }
+
+  for (PhysicsHit& h : hits) {
+    h.distance /= planeScale;
+    h.point = origin + unit3 * h.distance;
+  }
+  std::sort(hits.begin(), hits.end(), HitBefore);
+  return !hits.empty();
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter,
+                           PhysicsHit& hit) const {
+  if (!CastRay(origin, direction, maxDistance, filter, CastMode::Nearest, scratchHits_)) return false;
+  hit = scratchHits_.front();
+  return true;
+}
+
+void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter,
+                              std::vector<PhysicsHit>& hits) const {
+  CastRay(origin, direction, maxDistance, filter, CastMode::All, hits);
+}
+
+bool PhysicsWorld::Linecast(Vector3 start, Vector3 end, const QueryFilter& filter, PhysicsHit& hit) const {
+  if (!CheckPoint("line cast", start) || !CheckPoint("line cast", end)) return false;
+  Vector3 delta = end - start;
+  // A segment that does not move along the plane crosses nothing: movers
+  // cast a zero step on an axis they do not move along.
+  if (delta.x * delta.x + delta.z * delta.z <= kEpsilon * kEpsilon) return false;
+  return Raycast(start, delta, delta.Magnitude(), filter, hit);
+}
+
+// --- shape casts -----------------------------------------------------------
+
+bool PhysicsWorld::CastShape(const PlaneShape& shape, Vector3 origin, Vector3 direction, float maxDistance,
+                             const QueryFilter& filter, CastMode mode, std::vector<PhysicsHit>& hits) const {
+  hits.clear();
+  Vector3 unit3;
+  b2Vec2 unit2;
+  float planeScale;
+  if (!PlaneDirection("shape cast", direction, maxDistance, unit3, unit2, planeScale)) return false;
+  const float maxPlane = std::min(maxDistance * planeScale, kFarDistance);
+  if (liveCount_ == 0) return false;
+
+  b2AABB swept = shape.aabb();
+  b2AABB moved = swept;
+  moved.lowerBound += maxPlane * unit2;
+  moved.upperBound += maxPlane * unit2;
+  swept.Combine(moved);
+  candidates_.clear();
+  TreeQuery query{&candidates_};
+  tree_.Query(&query, swept);
+
+  PhysicsHit best;
+  bool found = false;
+  for (int32_t proxyId : candidates_) {
+    uint32_t slot = DataSlot(tree_.GetUserData(proxyId));
+    const Record& r = records_[slot];
+    if (!Passes(r, filter)) continue;
+    PhysicsHit hit;
+    hit.collider = {slot, r.serial};
+    if (b2TestOverlap(&r.plane.shape(), 0, &shape.shape(), 0, Identity(), Identity())) {
+      hit.distance = 0;
+      hit.point = origin;
+      hit.normal = -unit3;
+    } else {
+      b2AABB box = r.plane.aabb();
+      float reach = std::min(maxPlane, b2Distance(shape.center(), box.GetCenter()) + HalfDiagonal(box) +
+                                           HalfDiagonal(shape.aabb()) + 1.0f);
+      float distance;
+      b2Vec2 point, normal;
+      if (reach <= 0 || !Sweep(r.plane, shape, unit2, reach, distance, point, normal) || distance > maxPlane)
+        continue;
+      hit.distance = distance / planeScale;
+      hit.point = FromPlane(point, origin.y + unit3.y * hit.distance);
+      hit.normal = FromPlane(normal);
+    }
+    if (mode == CastMode::All) {
+      hits.push_back(hit);
+    } else if (!found || HitBefore(hit, best)) {
+      best = hit;
+      found = true;
+    }
+  }
+  if (mode == CastMode::Nearest && found) hits.push_back(best);
+  std::sort(hits.begin(), hits.end(), HitBefore);
+  return !hits.empty();
+}
+
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                              const QueryFilter& filter, PhysicsHit& hit) const {
+  if (!CheckPoint("sphere cast", origin) || !CheckSize("sphere cast", radius)) return false;
+  if (!CastShape(PlaneShape::Circle(ToPlane(origin), radius), origin, direction, maxDistance, filter,
+                 CastMode::Nearest, scratchHits_))
+    return false;
+  hit = scratchHits_.front();
+  return true;
+}
+
+void PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                 const QueryFilter& filter, std::vector<PhysicsHit>& hits) const {
+  hits.clear();
+  if (!CheckPoint("sphere cast", origin) || !CheckSize("sphere cast", radius)) return;
+  CastShape(PlaneShape::Circle(ToPlane(origin), radius), origin, direction, maxDistance, filter, CastMode::All, hits);
+}
+
+bool PhysicsWorld::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, float maxDistance,
+                               const QueryFilter& filter, PhysicsHit& hit) const {
+  if (!CheckPoint("capsule cast", point1) || !CheckPoint("capsule cast", point2) ||
+      !CheckSize("capsule cast", radius))
+    return false;
+  if (!CastShape(PlaneShape::Capsule(ToPlane(point1), ToPlane(point2), radius), (point1 + point2) * 0.5f, direction,
+                 maxDistance, filter, CastMode::Nearest, scratchHits_))
+    return false;
+  hit = scratchHits_.front();
+  return true;
+}
+
+void PhysicsWorld::CapsuleCastAll(Vector3 point1, Vector3 point2, float radius, Vector3 direction, float maxDistance,
+                                  const QueryFilter& filter, std::vector<PhysicsHit>& hits) const {
+  hits.clear();
+  if (!CheckPoint("capsule cast", point1) || !CheckPoint("capsule cast", point2) ||
+      !CheckSize("capsule cast", radius))
+    return;
+  CastShape(PlaneShape::Capsule(ToPlane(point1), ToPlane(point2), radius), (point1 + point2) * 0.5f, direction,
+            maxDistance, filter, CastMode::All, hits);
+}
+
+namespace {
+
+bool QueryBox(const char* query, Vector3 center, Vector3 halfExtents, Quaternion orientation, PlaneShape& out) {
+  if (!CheckPoint(query, center) || !CheckRotation(query, orientation)) return false;
+  if (!CheckSize(query, halfExtents.x) || !CheckSize(query, halfExtents.z) || !(halfExtents.y >= 0)) return false;
+  out = PlaneShape::Box(ToPlane(center), halfExtents.x, halfExtents.z, PlaneAngle(orientation));
+  return true;
+}
+
+}  // namespace
+
+bool PhysicsWorld::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, Quaternion orientation,
+                           float maxDistance, const QueryFilter& filter, PhysicsHit& hit) const {
+  PlaneShape box;
+  if (!QueryBox("box cast", center, halfExtents, orientation, box)) return false;
+  if (!CastShape(box, center, direction, maxDistance, filter, CastMode::Nearest, scratchHits_)) return false;
+  hit = scratchHits_.front();
+  return true;
+}
+
+void PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction, Quaternion orientation,
+                              float maxDistance, const QueryFilter& filter, std::vector<PhysicsHit>& hits) const {
+  hits.clear();
+  PlaneShape box;
+  if (!QueryBox("box cast", center, halfExtents, orientation, box)) return;
+  CastShape(box, center, direction, maxDistance, filter, CastMode::All, hits);
+}
+
+// --- overlaps --------------------------------------------------------------
+
+void PhysicsWorld::Overlap(const PlaneShape& shape, const QueryFilter& filter, bool sphere,
+                           std::vector<ColliderId>& out) const {
+  candidates_.clear();
+  TreeQuery query{&candidates_};
+  tree_.Query(&query, shape.aabb());
+  scratchHits_.clear();
+  for (int32_t proxyId : candidates_) {
+    uint32_t slot = DataSlot(tree_.GetUserData(proxyId));
+    const Record& r = records_[slot];
+    if (!Passes(r, filter)) continue;
+    float fromCenter = PointDistance(r.plane, shape.center());
+    bool touches = sphere ? fromCenter <= shape.radius()
+                          : b2TestOverlap(&r.plane.shape(), 0, &shape.shape(), 0, Identity(), Identity());
+    if (!touches) continue;
+    PhysicsHit h;
+    h.collider = {slot, r.serial};
+    h.distance = fromCenter;
+    scratchHits_.push_back(h);
+  }
+  std::sort(scratchHits_.begin(), scratchHits_.end(), HitBefore);
+  for (const PhysicsHit& h : scratchHits_) out.push_back(h.collider);
+}
+
+void PhysicsWorld::OverlapSphere(Vector3 center, float radius, const QueryFilter& filter,
+                                 std::vector<ColliderId>& out) const {
+  out.clear();
+  if (!CheckPoint("sphere overlap", center) || !CheckSize("sphere overlap", radius)) return;
+  Overlap(PlaneShape::Circle(ToPlane(center), radius), filter, true, out);
+}
+
+void PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, const QueryFilter& filter,
+                              std::vector<ColliderId>& out) const {
+  out.clear();
+  PlaneShape box;
+  if (!QueryBox("box overlap", center, halfExtents, orientation, box)) return;
+  Overlap(box, filter, false, out);
+}
+
+bool PhysicsWorld::ClosestPoint(ColliderId id, Vector3 point, Vector3& closest) const {
+  closest = point;
+  const Record* r = Find(id);
+  if (!r || r->proxy < 0) return false;
+  if (!CheckPoint("closest point", point)) return false;
+  b2Vec2 p = ToPlane(point);
+  b2Vec2 nearest;
+  if (PointDistance(r->plane, p, &nearest) > 0) closest = FromPlane(nearest, point.y);
+  return true;
+}
+
+// --- contacts --------------------------------------------------------------
+
+void PhysicsWorld::Touching(Pair& pair, ContactEvent& event) const {
+  const Record& a = records_[pair.slotA];
+  const Record& b = records_[pair.slotB];
+  b2DistanceOutput d = CoreDistance(a.plane, b.plane, Identity());
+  b2Vec2 n = d.pointB - d.pointA;
+  if (n.Normalize() < b2_epsilon) {
+    n = b.plane.center() - a.plane.center();
+    if (n.Normalize() < b2_epsilon) n.Set(1, 0);
+  }
+  b2Vec2 p = d.pointA + a.plane.radius() * n;
+  event.point = FromPlane(p, 0.5f * (a.plane.heightCenter() + b.plane.heightCenter()));
+  event.normal = FromPlane(n);
+}
+
+void PhysicsWorld::Step(std::vector<ContactEvent>& events) {
+  current_.clear();
+  for (uint32_t slot = 0; slot < records_.size(); ++slot) {
+    const Record& r = records_[slot];
+    if (r.serial == 0 || r.proxy < 0 || r.motion == ColliderMotion::Static) continue;
+    candidates_.clear();
+    TreeQuery query{&candidates_};
+    tree_.Query(&query, r.plane.aabb());
+    for (int32_t proxyId : candidates_) {
+      uint32_t otherSlot = DataSlot(tree_.GetUserData(proxyId));
+      if (otherSlot == slot) continue;
+      const Record& o = records_[otherSlot];
+      // A pair of moving colliders is found from both sides; keep one.
+      if (o.motion != ColliderMotion::Static && o.serial < r.serial) continue;
+      if (!layers_.Collides(r.layer, o.layer)) continue;
+      bool trigger = r.trigger || o.trigger;
+      if (!trigger && r.motion != ColliderMotion::Dynamic && o.motion != ColliderMotion::Dynamic) continue;
+      if (!b2TestOverlap(&r.plane.shape(), 0, &o.plane.shape(), 0, Identity(), Identity())) continue;
+      if (r.serial < o.serial) {
+        current_.push_back({r.serial, o.serial, slot, otherSlot, trigger});
+      } else {
+        current_.push_back({o.serial, r.serial, otherSlot, slot, trigger});
+      }
+    }
+  }
+  std::sort(current_.begin(), current_.end());
+
+  auto emit = [&events](const Pair& p, ContactKind kind) {
+    ContactEvent e;
+    e.kind = kind;
+    e.a = {p.slotA, p.serialA};
+    e.b = {p.slotB, p.serialB};
+    events.push_back(e);
+  };
+  auto exitOf = [](const Pair& p) { return p.trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit; };
+  auto enter = [&](Pair& p) {
+    if (p.trigger) {
+      emit(p, ContactKind::TriggerEnter);
+    } else {
+      emit(p, ContactKind::CollisionEnter);
+      Touching(p, events.back());
+    }
+  };
+
+  size_t i = 0, j = 0;
+  while (i < pairs_.size() || j < current_.size()) {
+    if (j == current_.size() || (i < pairs_.size() && pairs_[i] < current_[j])) {
+      const Pair& gone = pairs_[i++];
+      emit(gone, exitOf(gone));
+    } else if (i == pairs_.size() || current_[j] < pairs_[i]) {
+      enter(current_[j++]);
+    } else {
+      Pair& before = pairs_[i++];
+      Pair& now = current_[j++];
+      if (before.trigger != now.trigger) {
+        // A collider turned trigger or solid while touching: the old kind of
+        // contact ends and the new one begins.
+        emit(before, exitOf(before));
+        enter(now);
+      } else if (now.trigger) {
+        emit(now, ContactKind::TriggerStay);
+      }
+    }
+  }
+  pairs_.swap(current_);
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+// The collision world on the ground plane: colliders in a Box2D dynamic tree,
+// the ray, line, shape-cast, overlap and closest-point queries against them,
+// and the contact step that reports trigger and collision contacts as events.
+// It knows nothing of game objects: callers name colliders by ColliderId and
+// hang their own pointer on each. Results are ordered by distance, then by
+// creation order, so the same world gives the same answers every run.
+#pragma once
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/MathTypes.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/PlaneShape.h"
+
+namespace engine {
+
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  PhysicsLayers& layers() { return layers_; }
+  const PhysicsLayers& layers() const { return layers_; }
+
+  // What QueryTriggerInteraction::UseGlobal means; triggers are hit by default.
+  bool queriesHitTriggers() const { return queriesHitTriggers_; }
+  void SetQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }
+
+  // Removes every collider without contact events and restores the query
+  // settings. The layer table, a project setting, is kept.
+  void Clear();
+
+  // --- colliders ---------------------------------------------------------
+  // A collider whose shape or pose is invalid is kept (so it can be fixed
+  // later) but reported once and left out of every query and contact.
+  ColliderId CreateCollider(const ColliderShape& shape, const ColliderPose& pose, int layer, bool trigger,
+                            ColliderMotion motion, void* userData = nullptr);
+  // Frees the id. Its open contacts end: their exits are appended to `ended`
+  // (when given) while the id still resolves, so call it before dropping the
+  // caller's own object.
+  void DestroyCollider(ColliderId id, std::vector<ContactEvent>* ended = nullptr);
+  bool IsAlive(ColliderId id) const { return Find(id) != nullptr; }
+
+  void SetShape(ColliderId id, const ColliderShape& shape);
+  // Cheap when the pose has not changed, so it can be called every step.
+  void SetPose(ColliderId id, const ColliderPose& pose);
+  void SetLayer(ColliderId id, int layer);
+  void SetTrigger(ColliderId id, bool trigger);
+  void SetMotion(ColliderId id, ColliderMotion motion);
+  // Disabling ends the collider's open contacts; their exits go to `ended`.
+  void SetEnabled(ColliderId id, bool enabled, std::vector<ContactEvent>* ended = nullptr);
+  void SetUserData(ColliderId id, void* userData);
+
+  void* userData(ColliderId id) const;
+  bool enabled(ColliderId id) const;
+  bool trigger(ColliderId id) const;
+  int layer(ColliderId id) const;
+  // True when the collider is enabled and its shape and pose are valid.
+  bool placed(ColliderId id) const;
+  // World-space bounds; empty bounds at the pose's position when not placed.
+  Bounds bounds(ColliderId id) const;
+  const PlaneShape* planeShape(ColliderId id) const;
+  size_t colliderCount() const { return liveCount_; }
+
+  // --- queries -------------------------------------------------------------
+  // Directions need not be unit; their ground-plane part must not be zero.
+  // Distances are along the normalised 3D direction. Bad input is reported
+  // and gives no hits.
+  bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter, PhysicsHit& hit) const;
+  // Clears `hits`, then fills it nearest first.
+  void RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter,
+                  std::vector<PhysicsHit>& hits) const;
+  // The segment from start to end; a zero-length segment hits nothing.
+  bool Linecast(Vector3 start, Vector3 end, const QueryFilter& filter, PhysicsHit& hit) const;
+
+  bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, const QueryFilter& filter,
+                  PhysicsHit& hit) const;
+  void SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance, const QueryFilter& filter,
+                     std::vector<PhysicsHit>& hits) const;
+  // point1 and point2 are the centres of the capsule's end spheres.
+  bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, float maxDistance,
+                   const QueryFilter& filter, PhysicsHit& hit) const;
+  void CapsuleCastAll(Vector3 point1, Vector3 point2, float radius, Vector3 direction, float maxDistance,
+                      const QueryFilter& filter, std::vector<PhysicsHit>& hits) const;
+  // A zero maxDistance tests the box where it stands (every hit at 0).
+  bool BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, Quaternion orientation, float maxDistance,
+               const QueryFilter& filter, PhysicsHit& hit) const;
+  void BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction, Quaternion orientation, float maxDistance,
+                  const QueryFilter& filter, std::vector<PhysicsHit>& hits) const;
+
+  // Clears `out`, then fills it with the touched colliders, nearest to the
+  // centre first.
+  void OverlapSphere(Vector3 center, float radius, const QueryFilter& filter, std::vector<ColliderId>& out) const;
+  void OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, const QueryFilter& filter,
+                  std::vector<ColliderId>& out) const;
+
+  // The point of the collider nearest to `point` (the point itself when it
+  // is inside), at the point's height. False, with `point` as the answer,
+  // when the collider is not placed.
+  bool ClosestPoint(ColliderId id, Vector3 point, Vector3& closest) const;
+
+  // --- contacts ------------------------------------------------------------
+  // Finds the touching pairs and appends the changes since the last step, in
+  // pair order: trigger enter / stay / exit and collision enter / exit. Pairs
+  // need at least one moving collider and layers that collide; collision
+  // contacts need two solid colliders and at least one dynamic body. The world
+  // is not changed while the events are delivered, so handlers may change it.
+  void Step(std::vector<ContactEvent>& events);
+
+ private:
+  struct Record {
+    uint32_t serial = 0;  // 0 when the slot is free
+    ColliderShape shape;
+    ColliderPose pose;
+    PlaneShape plane;
+    int layer = 0;
+    bool trigger = false;
+    bool enabled = true;
+    bool valid = false;     // shape and pose made a plane shape
+    bool reported = false;  // its bad shape or pose was logged
+    ColliderMotion motion = ColliderMotion::Static;
+    void* userData = nullptr;
+    int32_t proxy = -1;
+  };
+
+  struct Pair {
+    uint32_t serialA, serialB;  // serialA < serialB
+    uint32_t slotA, slotB;
+    bool trigger;
+    bool operator<(const Pair& o) const { return serialA != o.serialA ? serialA < o.serialA : serialB < o.serialB; }
+  };
+
+  enum class CastMode { Nearest, All };
+
+  Record* Find(ColliderId id);
+  const Record* Find(ColliderId id) const;
+  ColliderId IdOf(uint32_t slot) const { return {slot, records_[slot].serial}; }
+  void Rebuild(uint32_t slot);
+  void UpdateProxy(uint32_t slot, b2Vec2 oldCenter);
+  void EndContacts(uint32_t serial, std::vector<ContactEvent>* ended);
+  bool Passes(const Record& r, const QueryFilter& filter) const;
+
+  bool CastRay(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter, CastMode mode,
+               std::vector<PhysicsHit>& hits) const;
+  bool CastShape(const PlaneShape& shape, Vector3 origin, Vector3 direction, float maxDistance,
+                 const QueryFilter& filter, CastMode mode, std::vector<PhysicsHit>& hits) const;
+  void Overlap(const PlaneShape& shape, const QueryFilter& filter, bool pointTest, std::vector<ColliderId>& out) const;
+  void Touching(Pair& pair, ContactEvent& event) const;
+
+  PhysicsLayers layers_;
+  bool queriesHitTriggers_ = true;
+  b2DynamicTree tree_;
+  std::vector<Record> records_;
+  std::vector<uint32_t> freeSlots_;
+  uint32_t nextSerial_ = 1;
+  size_t liveCount_ = 0;
+  std::vector<Pair> pairs_;  // touching at the last step, sorted
+
+  // Scratch space reused by queries and steps so they do not allocate.
+  mutable std::vector<int32_t> candidates_;
+  mutable std::vector<PhysicsHit> scratchHits_;
+  std::vector<Pair> current_;
+};
+
+}  // namespace engine

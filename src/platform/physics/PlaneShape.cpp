@@ -1,0 +1,249 @@
+#include "platform/physics/PlaneShape.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+bool Finite(const Vector3& v) { return v.IsFinite(); }
+bool Finite(const Quaternion& q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+const b2Transform& Identity() {
+  static const b2Transform xf = [] {
+    b2Transform t;
+    t.SetIdentity();
+    return t;
+  }();
+  return xf;
+}
+
+// Ray against one Box2D shape given in world coordinates.
+bool ShapeRay(const b2Shape& shape, b2Vec2 origin, b2Vec2 dir, float length, float& distance, b2Vec2& normal) {
+  b2RayCastInput input;
+  input.p1 = origin;
+  input.p2 = origin + length * dir;
+  input.maxFraction = 1.0f;
+  b2RayCastOutput output;
+  if (!shape.RayCast(&output, input, Identity(), 0)) return false;
+  distance = output.fraction * length;
+  normal = output.normal;
+  return true;
+}
+
+}  // namespace
+
+float PlaneAngle(const Quaternion& rotation) {
+  Vector3 f = rotation * Vector3::Forward();
+  float yaw;
+  if (f.x * f.x + f.z * f.z > kEpsilon) {
+    yaw = std::atan2(f.x, f.z);
+  } else {
+    // Looking straight up or down: the right vector still carries the yaw.
+    Vector3 r = rotation * Vector3::Right();
+    yaw = std::atan2(-r.z, r.x);
+  }
+  // A heading turns +z toward +x (clockwise seen from +y); Box2D angles turn
+  // plane x toward plane y, and plane y is world z, so the sign flips.
+  return -yaw;
+}
+
+PlaneShape& PlaneShape::operator=(const PlaneShape& other) {
+  if (this == &other) return *this;
+  kind_ = other.kind_;
+  center_ = other.center_;
+  aabb_ = other.aabb_;
+  yCenter_ = other.yCenter_;
+  yExtent_ = other.yExtent_;
+  poly_ = other.poly_;
+  circle_ = other.circle_;
+  edge_ = other.edge_;
+  return *this;
+}
+
+float PlaneShape::radius() const {
+  switch (kind_) {
+    case Kind::Circle: return circle_.m_radius;
+    case Kind::Capsule: return edge_.m_radius;
+    case Kind::Box:
+    case Kind::None: break;
+  }
+  return 0.0f;
+}
+
+const b2Shape& PlaneShape::shape() const {
+  switch (kind_) {
+    case Kind::Circle: return circle_;
+    case Kind::Capsule: return edge_;
+    case Kind::Box:
+    case Kind::None: break;
+  }
+  return poly_;
+}
+
+b2DistanceProxy PlaneShape::Proxy() const {
+  b2DistanceProxy proxy;
+  proxy.Set(&shape(), 0);
+  return proxy;
+}
+
+PlaneShape PlaneShape::Circle(b2Vec2 center, float radius) {
+  PlaneShape s;
+  s.kind_ = Kind::Circle;
+  s.circle_.m_p = center;
+  s.circle_.m_radius = radius;
+  s.center_ = center;
+  s.Finish();
+  return s;
+}
+
+PlaneShape PlaneShape::Box(b2Vec2 center, float halfX, float halfY, float angle) {
+  PlaneShape s;
+  s.kind_ = Kind::Box;
+  s.poly_.SetAsBox(halfX, halfY, center, angle);
+  // Box2D pads polygons with a skin for its solver; queries want the exact box.
+  s.poly_.m_radius = 0.0f;
+  s.center_ = center;
+  s.Finish();
+  return s;
+}
+
+PlaneShape PlaneShape::Capsule(b2Vec2 p1, b2Vec2 p2, float radius) {
+  b2Vec2 axis = p2 - p1;
+  float length = axis.Length();
+  // Below Box2D's polygon weld tolerance the middle rectangle would be
+  // degenerate, so such a capsule is its circle.
+  if (length < 2.0f * b2_linearSlop) return Circle(0.5f * (p1 + p2), radius);
+  PlaneShape s;
+  s.kind_ = Kind::Capsule;
+  s.edge_.SetTwoSided(p1, p2);
+  s.edge_.m_radius = radius;
+  s.center_ = 0.5f * (p1 + p2);
+  s.poly_.SetAsBox(0.5f * length, radius, s.center_, std::atan2(axis.y, axis.x));
+  s.poly_.m_radius = 0.0f;
+  s.Finish();
+  return s;
+}
+
+void PlaneShape::Finish() { shape().ComputeAABB(&aabb_, Identity(), 0); }
+
+bool PlaneShape::FromCollider(const ColliderShape& shape, const ColliderPose& pose, PlaneShape& out, std::string& why) {
+  out = PlaneShape();
+  if (!Finite(pose.position) || !Finite(pose.rotation) || !Finite(pose.scale)) {
+    why = "non-finite position, rotation or scale";
+    return false;
+  }
+  if (!Finite(shape.center)) {
+    why = "non-finite centre";
+    return false;
+  }
+  Vector3 s{std::fabs(pose.scale.x), std::fabs(pose.scale.y), std::fabs(pose.scale.z)};
+  Vector3 worldCenter = pose.position + pose.rotation * Vector3::Scale(pose.scale, shape.center);
+  b2Vec2 c = ToPlane(worldCenter);
+  float angle = PlaneAngle(pose.rotation);
+  b2Rot rot(angle);
+
+  switch (shape.kind) {
+    case ShapeKind::Box: {
+      const Vector3& z = shape.size;
+      if (!Finite(z) || !(z.x > 0) || !(z.z > 0) || !(z.y >= 0)) {
+        why = "box size must be positive on x and z and not negative on y";
+        return false;
+      }
+      float hx = 0.5f * z.x * s.x;
+      float hz = 0.5f * z.z * s.z;
+      if (!(hx > 0) || !(hz > 0)) {
+        why = "box scaled to zero";
+        return false;
+      }
+      out = Box(c, hx, hz, angle);
+      out.yExtent_ = 0.5f * z.y * s.y;
+      break;
+    }
+    case ShapeKind::Sphere: {
+      float r = shape.radius * std::max({s.x, s.y, s.z});
+      if (!std::isfinite(shape.radius) || !(shape.radius > 0) || !(r > 0) || !std::isfinite(r)) {
+        why = "sphere radius must be positive";
+        return false;
+      }
+      out = Circle(c, r);
+      out.yExtent_ = r;
+      break;
+    }
+    case ShapeKind::Capsule: {
+      if (!std::isfinite(shape.radius) || !(shape.radius > 0) || !std::isfinite(shape.height) || shape.height < 0) {
+        why = "capsule radius must be positive and its height not negative";
+        return false;
+      }
+      float r;
+      float h;
+      b2Vec2 axis{0, 0};
+      switch (shape.direction) {
+        case CapsuleAxis::X: r = shape.radius * std::max(s.y, s.z); h = shape.height * s.x; axis = b2Mul(rot, b2Vec2(1, 0)); break;
+        case CapsuleAxis::Z: r = shape.radius * std::max(s.x, s.y); h = shape.height * s.z; axis = b2Mul(rot, b2Vec2(0, 1)); break;
+        case CapsuleAxis::Y:
+        default: r = shape.radius * std::max(s.x, s.z); h = shape.height * s.y; break;
+      }
+      if (!(r > 0) || !std::isfinite(r)) {
+        why = "capsule scaled to zero";
+        return false;
+      }
+      float half = std::max(0.0f, 0.5f * h - r);
+      out = Capsule(c - half * axis, c + half * axis, r);
+      out.yExtent_ = shape.direction == CapsuleAxis::Y ? std::max(0.5f * h, r) : r;
+      break;
+    }
+  }
+  out.yCenter_ = worldCenter.y;
+  return true;
+}
+
+bool PlaneShape::Contains(b2Vec2 p) const {
+  switch (kind_) {
+    case Kind::Box: return poly_.TestPoint(Identity(), p);
+    case Kind::Circle: return b2DistanceSquared(p, circle_.m_p) <= circle_.m_radius * circle_.m_radius;
+    case Kind::Capsule: {
+      b2Vec2 a = edge_.m_vertex1;
+      b2Vec2 ab = edge_.m_vertex2 - a;
+      float t = std::clamp(b2Dot(p - a, ab) / b2Dot(ab, ab), 0.0f, 1.0f);
+      return b2DistanceSquared(p, a + t * ab) <= edge_.m_radius * edge_.m_radius;
+    }
+    case Kind::None: break;
+  }
+  return false;
+}
+
+bool PlaneShape::RayCast(b2Vec2 origin, b2Vec2 dir, float length, float& distance, b2Vec2& normal) const {
+  switch (kind_) {
+    case Kind::Box: return ShapeRay(poly_, origin, dir, length, distance, normal);
+    case Kind::Circle: return ShapeRay(circle_, origin, dir, length, distance, normal);
+    case Kind::Capsule: {
+      // The capsule is the union of its middle rectangle and its two end circles.
+      bool hit = false;
+      float d;
+      b2Vec2 n;
+      if (ShapeRay(poly_, origin, dir, length, d, n)) {
+        hit = true;
+        distance = d;
+        normal = n;
+      }
+      b2CircleShape end;
+      end.m_radius = edge_.m_radius;
+      for (b2Vec2 p : {edge_.m_vertex1, edge_.m_vertex2}) {
+        end.m_p = p;
+        if (ShapeRay(end, origin, dir, length, d, n) && (!hit || d < distance)) {
+          hit = true;
+          distance = d;
+          normal = n;
+        }
+      }
+      return hit;
+    }
+    case Kind::None: break;
+  }
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,342 @@
+// Colliders, bodies and contacts on real game objects stepped by the engine,
+// and the static query API over them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/ContactListener.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string>& Journal() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+// Writes every contact it hears as "<object>: <Kind> <other object>".
+class ContactProbe : public Component, public ContactListener {
+ public:
+  void OnTriggerEnter(Collider* other) override { Note("TriggerEnter", other); }
+  void OnTriggerStay(Collider* other) override { Note("TriggerStay", other); }
+  void OnTriggerExit(Collider* other) override { Note("TriggerExit", other); }
+  void OnCollisionEnter(const Collision& c) override {
+    Note("CollisionEnter", c.collider);
+    lastNormal = c.normal;
+  }
+  void OnCollisionExit(const Collision& c) override { Note("CollisionExit", c.collider); }
+  Vector3 lastNormal;
+
+ private:
+  void Note(const char* kind, Collider* other) {
+    ASSERT_NE(other, nullptr);
+    Journal().push_back(gameObject()->name() + ": " + kind + " " + other->gameObject()->name());
+  }
+};
+
+class PhysicsComponentsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetConsole(false);
+    Engine::Instance().Reset();
+    Time::SetFixedDeltaTime(Engine::kFixedFrame);  // one physics step per frame
+    PhysicsLayers& layers = Physics::layers();
+    layers.Reset();
+    int i = 8;
+    for (const char* name : {"Player", "Map", "Goods", "MapOutWall", "Stone", "Waters", "PlayerAbsorb", "Bullet"})
+      layers.SetLayerName(i++, name);
+    Journal().clear();
+  }
+  void TearDown() override {
+    Engine::Instance().Reset();
+    Time::SetFixedDeltaTime(0.02f);
+    Time::SetTimeScale(1);
+    Log::SetConsole(true);
+  }
+
+  GameObject* Object(const char* name, Vector3 position, const char* layer = "Default") {
+    GameObject* o = GameObject::Create(name).Get();
+    o->transform()->SetPosition(position);
+    o->SetLayer(LayerMask::NameToLayer(layer));
+    return o;
+  }
+  BoxCollider* Wall(const char* name, Vector3 position, Vector3 size, const char* layer = "MapOutWall") {
+    BoxCollider* box = Object(name, position, layer)->AddComponent<BoxCollider>();
+    box->SetSize(size);
+    return box;
+  }
+  std::vector<std::string> Frame() {
+    Journal().clear();
+    Engine::Instance().Step();
+    return Journal();
+  }
+};
+
+TEST_F(PhysicsComponentsTest, TriggerMovedThroughAnotherReportsToBothObjects) {
+  GameObject* pickup = Object("pickup", {0, 0, 0}, "Goods");
+  pickup->AddComponent<BoxCollider>()->SetTrigger(true);
+  pickup->AddComponent<ContactProbe>();
+  GameObject* magnet = Object("magnet", {-3, 0, 0}, "PlayerAbsorb");
+  auto* field = magnet->AddComponent<SphereCollider>();
+  field->SetTrigger(true);
+  field->SetRadius(0.5f);
+  magnet->AddComponent<Rigidbody>()->SetKinematic(true);
+  magnet->AddComponent<ContactProbe>();
+
+  using V = std::vector<std::string>;
+  const V enter{"pickup: TriggerEnter magnet", "magnet: TriggerEnter pickup"};
+  const V stay{"pickup: TriggerStay magnet", "magnet: TriggerStay pickup"};
+  const V exit{"pickup: TriggerExit magnet", "magnet: TriggerExit pickup"};
+  struct Step {
+    float x;
+    V expect;
+  } steps[] = {{-3, {}}, {-0.9f, enter}, {0, stay}, {0.9f, stay}, {1.2f, exit}, {3, {}}, {0, enter}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.x);
+    magnet->transform()->SetPosition({s.x, 0, 0});
+    EXPECT_EQ(Frame(), s.expect);
+  }
+
+  // Disabled mid-contact: the exit is heard at once, then silence.
+  Journal().clear();
+  field->SetEnabled(false);
+  EXPECT_EQ(Journal(), exit);
+  EXPECT_EQ(Frame(), V{});
+  field->SetEnabled(true);
+  EXPECT_EQ(Frame(), enter);
+  // The object deactivated: the same. The collider goes first, so the
+  // magnet's probe, still enabled, hears it too.
+  Journal().clear();
+  magnet->SetActive(false);
+  EXPECT_EQ(Journal(), exit);
+  EXPECT_EQ(Frame(), V{});
+  magnet->SetActive(true);
+  EXPECT_EQ(Frame(), enter);
+  // Destroyed mid-contact: the survivor hears the exit with the collider still alive.
+  Journal().clear();
+  DestroyImmediate(pickup);
+  EXPECT_EQ(Journal(), exit);
+  EXPECT_EQ(Frame(), V{});
+  // Time stopped: no physics step, no contacts.
+  GameObject* coin = Object("coin", {5, 0, 0}, "Goods");
+  coin->AddComponent<SphereCollider>()->SetTrigger(true);
+  Time::SetTimeScale(0);
+  magnet->transform()->SetPosition({5, 0, 0});
+  EXPECT_EQ(Frame(), V{});
+  Time::SetTimeScale(1);
+  EXPECT_EQ(Frame(), (V{"magnet: TriggerEnter coin"}));
+}
+
+// Handlers that tear down what they touch.
+class Destroyer : public Component, public ContactListener {
+ public:
+  enum class Mode { DestroyOther, DestroyOtherNow, DisableOther, DisableSelf, SpawnCollider };
+  Mode mode = Mode::DestroyOther;
+  void OnTriggerEnter(Collider* other) override {
+    Journal().push_back(gameObject()->name() + " enters " + other->gameObject()->name());
+    switch (mode) {
+      case Mode::DestroyOther: Destroy(other->gameObject()); break;
+      case Mode::DestroyOtherNow: DestroyImmediate(other->gameObject()); break;
+      case Mode::DisableOther: other->SetEnabled(false); break;
+      case Mode::DisableSelf: GetComponent<Collider>()->SetEnabled(false); break;
+      case Mode::SpawnCollider: {
+        GameObject* spawned = GameObject::Create("spawned").Get();
+        spawned->transform()->SetPosition(transform()->position());
+        spawned->AddComponent<SphereCollider>()->SetTrigger(true);
+        spawned->AddComponent<ContactProbe>();
+        break;
+      }
+    }
+  }
+  void OnTriggerExit(Collider* other) override {
+    Journal().push_back(gameObject()->name() + " exits " + other->gameObject()->name());
+  }
+};
+
+TEST_F(PhysicsComponentsTest, HandlersMayDestroyDisableOrCreateCollidersDuringDelivery) {
+  using V = std::vector<std::string>;
+  struct Case {
+    Destroyer::Mode mode;
+    V first;   // the frame they meet
+    V second;  // the frame after
+  } cases[] = {
+      // Deferred destroy: both enter; the exits come when the prey is swept
+      // at the end of the same frame.
+      {Destroyer::Mode::DestroyOther, {"hunter enters a", "hunter enters b", "hunter exits a", "hunter exits b"}, {}},
+      // Immediate destroy or disable: each exit at once.
+      {Destroyer::Mode::DestroyOtherNow, {"hunter enters a", "hunter exits a", "hunter enters b", "hunter exits b"}, {}},
+      {Destroyer::Mode::DisableOther, {"hunter enters a", "hunter exits a", "hunter enters b", "hunter exits b"}, {}},
+      // The hunter switches itself off on the first enter: the second pair,
+      // never entered, has no exit either.
+      {Destroyer::Mode::DisableSelf, {"hunter enters a", "hunter exits a"}, {}},
+      // Colliders made by handlers take part from the next step (the two
+      // spawned are static, so they meet only the moving hunter).
+      {Destroyer::Mode::SpawnCollider, {"hunter enters a", "hunter enters b"},
+       {"hunter enters spawned", "spawned: TriggerEnter hunter", "hunter enters spawned",
+        "spawned: TriggerEnter hunter"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    Engine::Instance().Reset();
+    Time::SetFixedDeltaTime(Engine::kFixedFrame);
+    Journal().clear();
+    GameObject* hunter = Object("hunter", {0, 0, 0});
+    hunter->AddComponent<SphereCollider>()->SetTrigger(true);
+    hunter->AddComponent<Rigidbody>()->SetKinematic(true);
+    auto* destroyer = hunter->AddComponent<Destroyer>();
+    ASSERT_NE(destroyer, nullptr);
+    destroyer->mode = c.mode;
+    for (const char* name : {"a", "b"}) {
+      GameObject* prey = Object(name, {0.5f, 0, 0});
+      prey->AddComponent<BoxCollider>();
+    }
+    EXPECT_EQ(Frame(), c.first);
+    EXPECT_EQ(Frame(), c.second);
+  }
+}
+
+TEST_F(PhysicsComponentsTest, BodiesMoveByVelocityAndReportSolidContacts) {
+  GameObject* ball = Object("ball", {0, 0, 0}, "Player");
+  ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
+  auto* body = ball->AddComponent<Rigidbody>();
+  auto* probe = ball->AddComponent<ContactProbe>();
+  Wall("wall", {3, 0, 0}, {1, 1, 10})->gameObject()->AddComponent<ContactProbe>();
+  body->SetVelocity({60, 0, 0});  // 1 unit per frame
+  EXPECT_EQ(Frame(), std::vector<std::string>{});
+  EXPECT_NEAR(ball->transform()->position().x, 1, 1e-4f);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"ball: CollisionEnter wall", "wall: CollisionEnter ball"}));
+  EXPECT_NEAR(probe->lastNormal.x, -1, 1e-3f);  // from the wall back toward the ball
+  body->SetConstraints(RigidbodyConstraints::FreezeAll);
+  EXPECT_EQ(Frame(), std::vector<std::string>{});
+  EXPECT_NEAR(ball->transform()->position().x, 2, 1e-4f);
+  body->SetConstraints(RigidbodyConstraints::None);
+  body->SetVelocity({-120, 0, 0});
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"ball: CollisionExit wall", "wall: CollisionExit ball"}));
+  // A kinematic body ignores its velocity and has no solid contacts.
+  body->SetKinematic(true);
+  ball->transform()->SetPosition({2.5f, 0, 0});
+  EXPECT_EQ(Frame(), std::vector<std::string>{});
+  EXPECT_NEAR(ball->transform()->position().x, 2.5f, 1e-4f);
+  // Layers set to ignore each other never touch.
+  body->SetKinematic(false);
+  body->SetVelocity({});
+  Physics::IgnoreLayerCollision(LayerMask::NameToLayer("Player"), LayerMask::NameToLayer("MapOutWall"));
+  EXPECT_EQ(Frame(), std::vector<std::string>{});
+  Physics::IgnoreLayerCollision(LayerMask::NameToLayer("Player"), LayerMask::NameToLayer("MapOutWall"), false);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"ball: CollisionEnter wall", "wall: CollisionEnter ball"}));
+}
+
+TEST_F(PhysicsComponentsTest, QueriesSeeCollidersOnObjects) {
+  BoxCollider* near = Wall("near", {12.5f, 0, 0}, {1, 2, 10});
+  Wall("far", {30.5f, 0, 0}, {1, 2, 10});
+  Wall("stone", {6.5f, 0, 0}, {1, 2, 1}, "Stone");
+  GameObject* hero = Object("hero", {0, 0, 0}, "Player");
+  auto* body = hero->AddComponent<CapsuleCollider>();
+  body->SetRadius(0.4f);
+  hero->AddComponent<Rigidbody>();
+  Engine::Instance().Step();
+
+  RaycastHit hit;
+  int32_t walls = LayerMask::GetMask("MapOutWall");
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 50, walls));
+  EXPECT_EQ(hit.collider, near);
+  EXPECT_EQ(hit.gameObject()->name(), "near");
+  EXPECT_NEAR(hit.distance, 12, 1e-3f);
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 11, walls));
+  // Against every layer the ray starts inside the hero; naming the hero's
+  // colliders to skip finds the stone.
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+  EXPECT_EQ(hit.gameObject(), hero);
+  EXPECT_EQ(hit.distance, 0);
+  Collider* own[] = {body};
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 50, Physics::kAllLayers,
+                               QueryTriggerInteraction::UseGlobal, own));
+  EXPECT_EQ(hit.gameObject()->name(), "stone");
+  EXPECT_EQ(hit.rigidbody(), nullptr);
+  std::vector<RaycastHit> all = Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 50, LayerMask::GetMask("MapOutWall", "Stone"));
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].gameObject()->name(), "stone");
+  EXPECT_EQ(all[2].gameObject()->name(), "far");
+  ASSERT_TRUE(Physics::Linecast({0, 0, 0}, {20, 0, 0}, hit, walls));
+  EXPECT_NEAR(hit.point.x, 12, 1e-3f);
+
+  // Moved objects are seen after the next sync; a child follows its turned
+  // and scaled parent.
+  GameObject* gate = Object("gate", {-10, 0, 5}, "MapOutWall");
+  GameObject* leaf = GameObject::Create("leaf", gate->transform()).Get();
+  leaf->SetLayer(gate->layer());
+  auto* leafBox = leaf->AddComponent<BoxCollider>();
+  leafBox->SetSize({4, 1, 1});
+  leafBox->SetCenter({2, 0, 0});
+  gate->transform()->SetRotation(Quaternion::Yaw(90));
+  gate->transform()->SetLocalScale({2, 1, 1});
+  Physics::SyncTransforms();
+  // The box spans local x 0..4, doubled to 0..8 and turned onto -z: from
+  // z = 5 down to z = -3, one unit wide around x = -10.
+  EXPECT_TRUE(Physics::Raycast({-15, 0, -2}, {1, 0, 0}, 10, walls));
+  EXPECT_FALSE(Physics::Raycast({-15, 0, -3.2f}, {1, 0, 0}, 10, walls));
+  Bounds b = leafBox->bounds();
+  EXPECT_NEAR(b.center.x, -10, 1e-3f);
+  EXPECT_NEAR(b.center.z, 1, 1e-3f);
+  EXPECT_NEAR(b.extents.z, 4, 1e-3f);
+  EXPECT_NEAR(Physics::ClosestPoint({-15, 0, 1}, leafBox).x, -10.5f, 1e-3f);
+
+  // Layer changes count at the next sync; auto-sync sees moves at once.
+  near->gameObject()->SetLayer(LayerMask::NameToLayer("Stone"));
+  Physics::SetAutoSyncTransforms(true);
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 50, walls));
+  EXPECT_EQ(hit.gameObject()->name(), "far");
+  near->transform()->SetPosition({12.5f, 0, 40});
+  std::vector<Collider*> found = Physics::OverlapSphere({12, 0, 0}, 1, LayerMask::GetMask("Stone"));
+  EXPECT_TRUE(found.empty());
+  Physics::SetAutoSyncTransforms(false);
+}
+
+TEST_F(PhysicsComponentsTest, OverlapsAndCastsHonourTheTriggerSwitch) {
+  GameObject* coin = Object("coin", {0, 0, 2}, "Goods");
+  coin->AddComponent<SphereCollider>()->SetTrigger(true);
+  Wall("crate", {0, 0, 4}, {1, 1, 1}, "Stone");
+  Engine::Instance().Step();
+  struct Case {
+    bool global;
+    QueryTriggerInteraction triggers;
+    std::vector<std::string> overlap;  // nearest first
+    std::string cast;
+  } cases[] = {
+      {true, QueryTriggerInteraction::UseGlobal, {"coin", "crate"}, "coin"},
+      {false, QueryTriggerInteraction::UseGlobal, {"crate"}, "crate"},
+      {false, QueryTriggerInteraction::Collide, {"coin", "crate"}, "coin"},
+      {true, QueryTriggerInteraction::Ignore, {"crate"}, "crate"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.global << " " << int(c.triggers));
+    Physics::SetQueriesHitTriggers(c.global);
+    std::vector<std::string> names;
+    for (Collider* col : Physics::OverlapSphere({0, 0, 0}, 4, Physics::kAllLayers, c.triggers))
+      names.push_back(col->gameObject()->name());
+    EXPECT_EQ(names, c.overlap);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.2f, {0, 0, 1}, hit, 10, Physics::kAllLayers, c.triggers));
+    EXPECT_EQ(hit.gameObject()->name(), c.cast);
+  }
+  Physics::SetQueriesHitTriggers(true);
+  std::vector<Collider*> boxed = Physics::OverlapBox({0, 0, 4}, {0.6f, 1, 0.6f});
+  ASSERT_EQ(boxed.size(), 1u);
+  EXPECT_EQ(boxed[0]->gameObject()->name(), "crate");
+}
+
+}  // namespace
+}  // namespace engine
