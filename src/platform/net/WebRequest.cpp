@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/CertificateDigest.h"
 #include "platform/net/DownloadHandlerBuffer.h"
+#include "platform/net/WebRequestSystem.h"
 #include "platform/net/WebTransfers.h"
 
 namespace engine {
@@ -211,6 +212,7 @@ void WebRequest::SendWebRequest() {
     return;
   }
   Configure();
+  WebRequestSystem::Ensure();
   if (!WebTransfers::Instance().Add(this)) {
     Fail(WebRequestResult::ConnectionError, "cannot start the transfer");
     download_->Complete(false);

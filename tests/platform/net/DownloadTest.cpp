@@ -26,6 +26,7 @@ std::string ReadFile(const fs::path& path) {
 class DownloadTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Engine::Instance().Reset();
     Log::SetConsole(false);
     server = std::make_unique<test::TlsTestServer>();
     WebRequest::SetTrustedCaFile(server->certificateFile().string());

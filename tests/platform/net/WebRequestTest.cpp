@@ -10,6 +10,7 @@
 #include "TlsTestServer.h"
 #include "platform/core/Log.h"
 #include "platform/net/WebRequest.h"
+#include "platform/net/WebTransfers.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,7 @@ class RecordingHandler : public CertificateHandler {
 class WebRequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Engine::Instance().Reset();
     Log::SetConsole(false);
     listener_ = Log::AddListener([this](const std::string& text, const std::string&, LogKind kind) {
       if (kind == LogKind::Warning || kind == LogKind::Error) warnings.push_back(text);
@@ -242,10 +244,10 @@ TEST_F(WebRequestTest, AbortEndsARunningRequest) {
   // Dropping a request in flight takes it out of the transfers.
   auto dropped = WebRequest::Get(server->Url("/slow"));
   dropped->SendWebRequest();
-  WebTransfers::Instance().Poll();
+  Engine::Instance().Step();
   dropped.reset();
   EXPECT_EQ(WebTransfers::Instance().running(), 0u);
-  WebTransfers::Instance().Poll();
+  Engine::Instance().Step();
 }
 
 }  // namespace
