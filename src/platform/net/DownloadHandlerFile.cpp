@@ -24,7 +24,10 @@ bool DownloadHandlerFile::Open() {
   }
   // A unique name beside the target, so that the final rename stays on one
   // file system and two downloads never share a temporary file.
-  std::string pattern = (folder / ("." + target_.filename().string() + ".part-XXXXXX")).string();
+  std::string name = ".";
+  name += target_.filename().string();
+  name += ".part-XXXXXX";
+  std::string pattern = (folder / name).string();
   int fd = mkstemp(pattern.data());
   if (fd < 0) {
     error_ = "cannot create a temporary file beside '" + target_.string() + "': " + std::strerror(errno);

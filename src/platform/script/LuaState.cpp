@@ -1,8 +1,6 @@
 #include "platform/script/LuaState.h"
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <cstdio>
 
 #include "platform/core/Log.h"
 
@@ -57,9 +55,16 @@ int TracebackHandler(lua_State* L) {
 }
 
 std::string ReadWhole(const std::filesystem::path& path, bool& ok) {
-  std::ifstream in(path, std::ios::binary);
-  ok = static_cast<bool>(in);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string out;
+  ok = false;
+  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    char buffer[16384];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.append(buffer, n);
+    ok = std::ferror(file) == 0;
+    std::fclose(file);
+  }
+  return out;
 }
 
 bool Inside(const std::filesystem::path& root, const std::filesystem::path& candidate) {
