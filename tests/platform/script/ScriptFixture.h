@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,7 +32,8 @@ class ScriptFixture : public ::testing::Test {
       lines.push_back({text, stack, kind});
     });
     root = std::filesystem::temp_directory_path() /
-           ("roomfall-lua-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("roomfall-lua-" + std::to_string(getpid()) + "-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "scripts");
     lua = std::make_unique<LuaState>();
