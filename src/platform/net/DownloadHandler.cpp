@@ -1,0 +1,10 @@
+#include "platform/net/DownloadHandler.h"
+
+namespace engine {
+
+const std::string& DownloadHandler::data() const {
+  static const std::string kEmpty;
+  return kEmpty;
+}
+
+}  // namespace engine

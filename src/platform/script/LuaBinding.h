@@ -1,0 +1,172 @@
+// Exposes C++ classes to the scripts by name:
+//   LuaBinding::Class<Hero>("Hero").Method("Heal", &Hero::Heal).Field("hp", &Hero::hp)
+//       .Static("Count", &Hero::Count);
+// Scripts call obj:Heal(5), read and write obj.hp and call Hero.Count().
+// Arguments are checked; a wrong one raises "bad argument #1 to 'Heal'
+// (number expected, got string)" in the script. Declare classes before a
+// LuaState opens them (a state also opens late ones on first use).
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "platform/script/LuaObjects.h"
+#include "platform/script/LuaValue.h"
+
+namespace engine {
+
+namespace detail {
+
+// Reads the arguments from stack slot `first` on; answers 0 or the script's
+// number (from 1) of the first bad one.
+template <typename... Args, std::size_t... I>
+int ReadArguments(lua_State* L, int first, std::tuple<typename LuaArgument<Args>::Stored...>& values,
+                  std::string& problem, std::index_sequence<I...>) {
+  int bad = 0;
+  (void)L;  // unused for a call without arguments
+  (void)first;
+  ((bad == 0 && !LuaReadArgument<Args>(L, first + static_cast<int>(I), std::get<I>(values), problem)
+        ? (bad = static_cast<int>(I) + 1)
+        : 0),
+   ...);
+  return bad;
+}
+
+template <typename R, typename Invoke>
+int CallAndPush(lua_State* L, const std::string& name, Invoke&& invoke) {
+  try {
+    if constexpr (std::is_void_v<R>) {
+      invoke();
+      return 0;
+    } else {
+      LuaValue<std::remove_cvref_t<R>>::Push(L, invoke());
+      return 1;
+    }
+  } catch (const std::exception& e) {
+    return LuaObjects::Fail(L, "'" + name + "' failed: " + e.what());
+  }
+}
+
+template <typename T, typename C, typename F, typename R, typename... Args>
+struct MethodCall : LuaClassInfo::Callable {
+  MethodCall(std::string n, const LuaClassInfo* i, F f) : name(std::move(n)), info(i), fn(f) {}
+  int Call(lua_State* L) override {
+    std::string problem;
+    void* self = LuaObjects::To(L, 1, info, problem);
+    if (self == nullptr) return LuaObjects::Fail(L, "calling '" + name + "' on bad self (" + problem + ")");
+    std::tuple<typename LuaArgument<Args>::Stored...> values;
+    if (int bad = ReadArguments<Args...>(L, 2, values, problem, std::index_sequence_for<Args...>{})) {
+      return LuaObjects::Fail(L, "bad argument #" + std::to_string(bad) + " to '" + name + "' (" + problem + ")");
+    }
+    T* object = static_cast<T*>(self);
+    return CallAndPush<R>(L, name, [&]() -> R {
+      return std::apply([&](auto&... v) -> R { return (static_cast<C*>(object)->*fn)(LuaArgument<Args>::Pass(v)...); },
+                        values);
+    });
+  }
+  std::string name;
+  const LuaClassInfo* info;
+  F fn;
+};
+
+template <typename R, typename... Args>
+struct StaticCall : LuaClassInfo::Callable {
+  StaticCall(std::string n, R (*f)(Args...)) : name(std::move(n)), fn(f) {}
+  int Call(lua_State* L) override {
+    std::string problem;
+    std::tuple<typename LuaArgument<Args>::Stored...> values;
+    if (int bad = ReadArguments<Args...>(L, 1, values, problem, std::index_sequence_for<Args...>{})) {
+      return LuaObjects::Fail(L, "bad argument #" + std::to_string(bad) + " to '" + name + "' (" + problem + ")");
+    }
+    return CallAndPush<R>(L, name, [&]() -> R {
+      return std::apply([&](auto&... v) -> R { return fn(LuaArgument<Args>::Pass(v)...); }, values);
+    });
+  }
+  std::string name;
+  R (*fn)(Args...);
+};
+
+template <typename T, typename C, typename M>
+struct FieldOf : LuaClassInfo::FieldAccess {
+  explicit FieldOf(M C::*f) : field(f) {}
+  void Get(lua_State* L, void* object) override {
+    LuaValue<std::remove_const_t<M>>::Push(L, static_cast<C*>(static_cast<T*>(object))->*field);
+  }
+  bool Set(lua_State* L, void* object, int index, std::string& problem) override {
+    if constexpr (std::is_const_v<M>) {
+      problem = "the field is read-only";
+      return false;
+    } else {
+      M value{};
+      if (!LuaValue<M>::Read(L, index, value, problem)) return false;
+      static_cast<C*>(static_cast<T*>(object))->*field = std::move(value);
+      return true;
+    }
+  }
+  M C::*field;
+};
+
+}  // namespace detail
+
+template <typename T>
+class LuaClassBuilder {
+ public:
+  explicit LuaClassBuilder(LuaClassInfo& info) : info_(&info) {}
+
+  template <typename C, typename R, typename... Args>
+  LuaClassBuilder& Method(const std::string& name, R (C::*fn)(Args...)) {
+    static_assert(std::is_base_of_v<C, T>, "the method belongs to another class");
+    info_->methods[name] =
+        std::make_unique<detail::MethodCall<T, C, R (C::*)(Args...), R, Args...>>(name, info_, fn);
+    return *this;
+  }
+  template <typename C, typename R, typename... Args>
+  LuaClassBuilder& Method(const std::string& name, R (C::*fn)(Args...) const) {
+    static_assert(std::is_base_of_v<C, T>, "the method belongs to another class");
+    info_->methods[name] =
+        std::make_unique<detail::MethodCall<T, C, R (C::*)(Args...) const, R, Args...>>(name, info_, fn);
+    return *this;
+  }
+  template <typename C, typename M>
+  LuaClassBuilder& Field(const std::string& name, M C::*field) {
+    static_assert(!std::is_function_v<M>, "use Method for member functions");
+    static_assert(std::is_base_of_v<C, T>, "the field belongs to another class");
+    info_->fields[name] = std::make_unique<detail::FieldOf<T, C, M>>(field);
+    return *this;
+  }
+  template <typename R, typename... Args>
+  LuaClassBuilder& Static(const std::string& name, R (*fn)(Args...)) {
+    info_->statics[name] = std::make_unique<detail::StaticCall<R, Args...>>(name, fn);
+    return *this;
+  }
+
+ private:
+  LuaClassInfo* info_;
+};
+
+class LuaBinding {
+ public:
+  template <typename T>
+  static LuaClassBuilder<T> Class(const std::string& name) {
+    return LuaClassBuilder<T>(LuaObjects::Declare(name, typeid(T)));
+  }
+
+  // A plain object: the caller keeps it alive while scripts can reach it.
+  template <typename T>
+  static void Push(lua_State* L, T* object) {
+    LuaValue<T*>::Push(L, object);
+  }
+  // An object reached through `resolve` at every use; null means it died, and
+  // the scripts then see a destroyed object (nil fields, IsNull true).
+  template <typename T>
+  static void PushHandle(lua_State* L, std::function<T*()> resolve) {
+    LuaObjects::Push(L, LuaObjects::Find(typeid(T)), nullptr,
+                     [resolve = std::move(resolve)]() -> void* { return resolve(); });
+  }
+};
+
+}  // namespace engine

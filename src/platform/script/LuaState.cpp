@@ -1,0 +1,410 @@
+#include "platform/script/LuaState.h"
+
+#include <cstdio>
+
+#include "platform/core/Log.h"
+
+#ifndef ROOMFALL_LUA_CPATH
+#define ROOMFALL_LUA_CPATH ""
+#endif
+
+namespace engine {
+namespace {
+
+// Registry key under which a state keeps its LuaState.
+const char kStateKey = 0;
+
+// Modules the scripts may ask for that this build does not carry (no Debian
+// package offers them, or they would give scripts raw sockets).
+const char* const kUnavailableModules[] = {"pb", "struct", "lpeg", "socket.core", "mime.core"};
+
+bool ValidModuleName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+              c == '-' || c == '/';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// The message handler of every protected call: the error text followed by
+// debug.traceback from the failing function.
+int TracebackHandler(lua_State* L) {
+  if (!lua_isstring(L, 1)) {
+    if (luaL_callmeta(L, 1, "__tostring") && lua_isstring(L, -1)) {
+      lua_replace(L, 1);
+    } else {
+      lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+      lua_replace(L, 1);
+    }
+  }
+  lua_getfield(L, LUA_GLOBALSINDEX, "debug");
+  if (lua_istable(L, -1)) {
+    lua_getfield(L, -1, "traceback");
+    if (lua_isfunction(L, -1)) {
+      lua_pushvalue(L, 1);
+      lua_pushinteger(L, 2);
+      lua_call(L, 2, 1);
+      return 1;
+    }
+  }
+  lua_settop(L, 1);
+  luaL_traceback(L, L, lua_tostring(L, 1), 1);
+  return 1;
+}
+
+std::string ReadWhole(const std::filesystem::path& path, bool& ok) {
+  std::string out;
+  ok = false;
+  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    char buffer[16384];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.append(buffer, n);
+    ok = std::ferror(file) == 0;
+    std::fclose(file);
+  }
+  return out;
+}
+
+bool Inside(const std::filesystem::path& root, const std::filesystem::path& candidate) {
+  auto r = root.begin(), c = candidate.begin();
+  for (; r != root.end(); ++r, ++c) {
+    if (r->empty()) continue;
+    if (c == candidate.end() || *r != *c) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<LuaStateCore> LuaStateCore::Of(lua_State* L) {
+  LuaState* state = LuaState::From(L);
+  return state ? state->core_ : nullptr;
+}
+
+LuaState* LuaState::From(lua_State* L) {
+  if (L == nullptr) return nullptr;
+  lua_pushlightuserdata(L, const_cast<char*>(&kStateKey));
+  lua_rawget(L, LUA_REGISTRYINDEX);
+  auto* state = static_cast<LuaState*>(lua_touserdata(L, -1));
+  lua_pop(L, 1);
+  return state;
+}
+
+LuaState::LuaState() : core_(std::make_shared<LuaStateCore>()) {
+  // LuaJIT is built in 64-bit GC mode here, so its own allocator works under
+  // AddressSanitizer and luaL_newstate is safe to use.
+  lua_State* L = luaL_newstate();
+  if (L == nullptr) {
+    Log::Error("cannot create the script state");
+    return;
+  }
+  core_->L = L;
+  lua_pushlightuserdata(L, const_cast<char*>(&kStateKey));
+  lua_pushlightuserdata(L, this);
+  lua_rawset(L, LUA_REGISTRYINDEX);
+  luaL_openlibs(L);
+  OpenModules();
+  LuaObjects::Open(L);
+  lua_settop(L, 0);
+}
+
+LuaState::~LuaState() { Dispose(); }
+
+void LuaState::Dispose() {
+  if (!core_ || core_->L == nullptr) return;
+  lua_State* L = core_->L;
+  // References see the state as gone before the collector runs the __gc of
+  // the last objects.
+  core_->L = nullptr;
+  lua_close(L);
+}
+
+void LuaState::OpenModules() {
+  lua_State* L = core_->L;
+  lua_getglobal(L, "package");
+  // Script files come only through our loader; C modules only from the
+  // configured folder (cjson).
+  lua_pushstring(L, "");
+  lua_setfield(L, -2, "path");
+  lua_pushstring(L, ROOMFALL_LUA_CPATH);
+  lua_setfield(L, -2, "cpath");
+
+  // Our searcher goes right after the preload one.
+  lua_getfield(L, -1, "loaders");
+  int count = static_cast<int>(lua_objlen(L, -1));
+  for (int i = count; i >= 2; --i) {
+    lua_rawgeti(L, -1, i);
+    lua_rawseti(L, -2, i + 1);
+  }
+  lua_pushlightuserdata(L, this);
+  lua_pushcclosure(L, &LuaState::Searcher, 1);
+  lua_rawseti(L, -2, 2);
+  lua_pop(L, 1);
+
+  lua_getfield(L, -1, "preload");
+  for (const char* name : kUnavailableModules) {
+    lua_pushlightuserdata(L, this);
+    lua_pushcclosure(L, &LuaState::Unavailable, 1);
+    lua_setfield(L, -2, name);
+  }
+  lua_pop(L, 2);
+
+  // cjson and cjson.safe are loaded at once, so they sit in package.loaded.
+  for (const char* name : {"cjson", "cjson.safe"}) {
+    lua_getglobal(L, "require");
+    lua_pushstring(L, name);
+    std::string error, traceback;
+    if (!ProtectedCall(1, 0, error, traceback)) {
+      ReportOnce("module '" + std::string(name) + "' could not be loaded from " ROOMFALL_LUA_CPATH ": " + error);
+    }
+  }
+}
+
+int LuaState::Unavailable(lua_State* L) {
+  auto* self = static_cast<LuaState*>(lua_touserdata(L, lua_upvalueindex(1)));
+  {
+    std::string message = "module '" + std::string(luaL_optstring(L, 1, "?")) + "' is not available in this build";
+    self->ReportOnce(message);
+    lua_pushlstring(L, message.data(), message.size());
+  }
+  return lua_error(L);
+}
+
+void LuaState::ReportOnce(const std::string& message) {
+  if (reported_.insert(message).second) Log::Warning(message);
+}
+
+void LuaState::SetContentRoot(const std::filesystem::path& root) { AddSearchPath(root / "scripts"); }
+
+void LuaState::AddSearchPath(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, ec);
+  searchPaths_.push_back(ec ? folder.lexically_normal() : canonical);
+}
+
+void LuaState::SetDecryptHook(std::string tag, DecryptHook hook) {
+  decryptTag_ = std::move(tag);
+  decrypt_ = std::move(hook);
+}
+
+std::optional<std::filesystem::path> LuaState::Resolve(const std::string& relative, std::string& why) const {
+  std::filesystem::path rel(relative);
+  if (relative.empty() || rel.is_absolute() || rel.has_root_name()) {
+    why = "not a relative script name";
+    return std::nullopt;
+  }
+  for (const auto& part : rel) {
+    if (part == "..") {
+      why = "a script name may not leave its folder";
+      return std::nullopt;
+    }
+  }
+  for (const auto& root : searchPaths_) {
+    std::error_code ec;
+    std::filesystem::path candidate = std::filesystem::weakly_canonical(root / rel, ec);
+    // A link inside the folder must not lead out of it either.
+    if (ec || !Inside(root, candidate)) continue;
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+  }
+  why = "no file '" + relative + "' in the script folders";
+  return std::nullopt;
+}
+
+bool LuaState::LoadScript(lua_State* L, const std::string& relative) {
+  std::string why;
+  std::optional<std::filesystem::path> path = Resolve(relative, why);
+  if (!path) {
+    lua_pushlstring(L, why.data(), why.size());
+    return false;
+  }
+  bool read = false;
+  std::string code = ReadWhole(*path, read);
+  if (!read) {
+    std::string text = "cannot read script file '" + relative + "'";
+    lua_pushlstring(L, text.data(), text.size());
+    return false;
+  }
+  if (decrypt_ && !decryptTag_.empty() && code.compare(0, decryptTag_.size(), decryptTag_) == 0) {
+    std::optional<std::string> plain = decrypt_(std::string_view(code).substr(decryptTag_.size()));
+    if (!plain) {
+      std::string text = "cannot decipher script file '" + relative + "'";
+      lua_pushlstring(L, text.data(), text.size());
+      return false;
+    }
+    code = std::move(*plain);
+  }
+  std::string chunk = "@" + relative;
+  return luaL_loadbuffer(L, code.data(), code.size(), chunk.c_str()) == 0;
+}
+
+int LuaState::Searcher(lua_State* L) {
+  auto* self = static_cast<LuaState*>(lua_touserdata(L, lua_upvalueindex(1)));
+  int results = self->Search(L);
+  // Raised only here, once the C++ objects of the search are gone.
+  return results < 0 ? lua_error(L) : results;
+}
+
+int LuaState::Search(lua_State* L) {
+  if (lua_type(L, 1) != LUA_TSTRING) {
+    lua_pushstring(L, "\n\tno script for a module name that is not a string");
+    return 1;
+  }
+  std::string module = lua_tostring(L, 1);
+  if (!ValidModuleName(module)) {
+    lua_pushfstring(L, "\n\tno script for '%s' (not a module name)", module.c_str());
+    return 1;
+  }
+  std::string relative = module;
+  for (char& c : relative) {
+    if (c == '.') c = '/';
+  }
+  relative += ".lua";
+  std::string why;
+  if (!Resolve(relative, why)) {
+    lua_pushfstring(L, "\n\t%s", why.c_str());
+    return 1;
+  }
+  if (LoadScript(L, relative)) return 1;
+  // Found but broken: that is an error, not a miss.
+  std::string text = "error loading module '" + module + "' from file '" + relative + "':\n\t" +
+                     (lua_isstring(L, -1) ? lua_tostring(L, -1) : "?");
+  lua_pushlstring(L, text.data(), text.size());
+  return -1;
+}
+
+bool LuaState::ProtectedCall(int nargs, int nresults, std::string& error, std::string& traceback) {
+  lua_State* L = core_->L;
+  int functionIndex = lua_gettop(L) - nargs;
+  lua_pushcfunction(L, &TracebackHandler);
+  lua_insert(L, functionIndex);
+  int status = lua_pcall(L, nargs, nresults, functionIndex);
+  if (status == 0) {
+    lua_remove(L, functionIndex);
+    return true;
+  }
+  std::string text = lua_isstring(L, -1) ? lua_tostring(L, -1) : "(error without a message)";
+  std::size_t split = text.find("\nstack traceback:");
+  if (split == std::string::npos) {
+    error = text;
+  } else {
+    error = text.substr(0, split);
+    traceback = text.substr(split + 1);
+  }
+  lua_pop(L, 2);  // the message and the handler
+  return false;
+}
+
+void LuaState::Report(const std::string& error, const std::string& traceback) const {
+  Log::Exception("script error: " + error, traceback);
+}
+
+bool LuaState::PushGlobal(std::string_view name) const {
+  lua_State* L = this->L();
+  // Raw look-ups: a strict-globals metatable must not raise here, outside any
+  // protected call.
+  lua_pushvalue(L, LUA_GLOBALSINDEX);
+  std::size_t start = 0;
+  while (true) {
+    std::size_t dot = name.find('.', start);
+    std::string_view part = name.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    if (!lua_istable(L, -1)) {
+      lua_pop(L, 1);
+      lua_pushnil(L);
+      return false;
+    }
+    lua_pushlstring(L, part.data(), part.size());
+    lua_rawget(L, -2);
+    lua_remove(L, -2);
+    if (dot == std::string_view::npos) break;
+    start = dot + 1;
+  }
+  return !lua_isnil(L, -1);
+}
+
+LuaResult<void> LuaState::DoFile(std::string_view name) {
+  LuaResult<void> result;
+  if (!isOpen()) return LuaResult<void>::Failure("the script state is closed");
+  lua_State* L = this->L();
+  int top = lua_gettop(L);
+  std::string relative(name);
+  if (relative.size() < 4 || relative.compare(relative.size() - 4, 4, ".lua") != 0) relative += ".lua";
+  if (!LoadScript(L, relative)) {
+    result.error = lua_isstring(L, -1) ? lua_tostring(L, -1) : "cannot load script file";
+    lua_settop(L, top);
+    Report(result.error, {});
+    return result;
+  }
+  if (!ProtectedCall(0, 0, result.error, result.traceback)) Report(result.error, result.traceback);
+  lua_settop(L, top);
+  return result;
+}
+
+LuaResult<void> LuaState::DoString(std::string_view code, std::string_view chunkName) {
+  LuaResult<void> result;
+  if (!isOpen()) return LuaResult<void>::Failure("the script state is closed");
+  lua_State* L = this->L();
+  int top = lua_gettop(L);
+  std::string chunk(chunkName);
+  if (luaL_loadbuffer(L, code.data(), code.size(), chunk.c_str()) != 0) {
+    result.error = lua_isstring(L, -1) ? lua_tostring(L, -1) : "cannot load the chunk";
+    lua_settop(L, top);
+    Report(result.error, {});
+    return result;
+  }
+  if (!ProtectedCall(0, 0, result.error, result.traceback)) Report(result.error, result.traceback);
+  lua_settop(L, top);
+  return result;
+}
+
+LuaResult<LuaRef> LuaState::Require(std::string_view module) {
+  if (!isOpen()) return LuaResult<LuaRef>::Failure("the script state is closed");
+  lua_State* L = this->L();
+  int top = lua_gettop(L);
+  lua_getfield(L, LUA_GLOBALSINDEX, "require");
+  lua_pushlstring(L, module.data(), module.size());
+  LuaResult<LuaRef> result;
+  if (!ProtectedCall(1, 1, result.error, result.traceback)) {
+    Report(result.error, result.traceback);
+  } else {
+    result.value = LuaRef::FromStack(L, -1);
+  }
+  lua_settop(L, top);
+  return result;
+}
+
+LuaRef LuaState::GetFunction(std::string_view name) const {
+  if (!isOpen()) return {};
+  lua_State* L = this->L();
+  PushGlobal(name);
+  LuaRef out;
+  if (lua_isfunction(L, -1)) out = LuaRef::FromStack(L, -1);
+  lua_pop(L, 1);
+  return out;
+}
+
+LuaRef LuaState::NewTable() {
+  if (!isOpen()) return {};
+  lua_State* L = this->L();
+  lua_newtable(L);
+  LuaRef out = LuaRef::FromStack(L, -1);
+  lua_pop(L, 1);
+  return out;
+}
+
+std::string LuaState::Traceback() const {
+  if (!isOpen()) return {};
+  lua_State* L = this->L();
+  int top = lua_gettop(L);
+  std::string out;
+  lua_getfield(L, LUA_GLOBALSINDEX, "debug");
+  if (lua_istable(L, -1)) {
+    lua_getfield(L, -1, "traceback");
+    if (lua_isfunction(L, -1) && lua_pcall(L, 0, 1, 0) == 0 && lua_isstring(L, -1)) out = lua_tostring(L, -1);
+  }
+  lua_settop(L, top);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,254 @@
+// Web requests against a local HTTPS server on 127.0.0.1: methods, headers,
+// results, pinning, the certificate hook, time-outs and aborts.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NetPump.h"
+#include "TlsTestServer.h"
+#include "platform/core/Log.h"
+#include "platform/net/WebRequest.h"
+#include "platform/net/WebTransfers.h"
+
+namespace engine {
+namespace {
+
+using test::PumpUntil;
+using test::TlsTestServer;
+
+const char* kWrongPin = "sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=";
+
+class RecordingHandler : public CertificateHandler {
+ public:
+  explicit RecordingHandler(bool accept) : accept_(accept) {}
+  bool ValidateCertificate(const PeerCertificate& certificate) override {
+    seen.push_back(certificate);
+    return accept_;
+  }
+  std::vector<PeerCertificate> seen;
+
+ private:
+  bool accept_;
+};
+
+class WebRequestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Instance().Reset();
+    Log::SetConsole(false);
+    listener_ = Log::AddListener([this](const std::string& text, const std::string&, LogKind kind) {
+      if (kind == LogKind::Warning || kind == LogKind::Error) warnings.push_back(text);
+    });
+    server = std::make_unique<TlsTestServer>();
+    WebRequest::SetTrustedCaFile(server->certificateFile().string());
+    pin = PeerCertificate::FromPem(server->certificatePem())->publicKeyPin;
+  }
+  void TearDown() override {
+    WebRequest::SetTrustedCaFile("");
+    server.reset();
+    Log::RemoveListener(listener_);
+    Log::SetConsole(true);
+  }
+
+  void Run(WebRequest& request) {
+    request.SendWebRequest();
+    ASSERT_TRUE(PumpUntil([&] { return request.isDone(); })) << request.url();
+  }
+
+  std::unique_ptr<TlsTestServer> server;
+  std::string pin;
+  std::vector<std::string> warnings;
+
+ private:
+  int listener_ = 0;
+};
+
+TEST_F(WebRequestTest, GetAndPutFollowThePin) {
+  struct Case {
+    const char* name;
+    bool put;
+    std::string pins;
+    WebRequestResult result;
+  };
+  const std::vector<Case> cases = {
+      {"GET, right pin", false, pin, WebRequestResult::Success},
+      {"PUT, right pin", true, pin, WebRequestResult::Success},
+      {"GET, wrong pin", false, kWrongPin, WebRequestResult::ConnectionError},
+      {"PUT, wrong pin", true, kWrongPin, WebRequestResult::ConnectionError},
+      {"GET, backup pin list", false, std::string(kWrongPin) + ";" + pin, WebRequestResult::Success},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int hitsBefore = server->hits();
+    auto request = c.put ? WebRequest::Put(server->Url("/echo"), std::string("\x0D\x01\x00packet", 9))
+                         : WebRequest::Get(server->Url("/hello"));
+    request->SetPinnedPublicKey(c.pins);
+    request->SetRequestHeader("X-Test", "abc");
+    Run(*request);
+    EXPECT_EQ(request->result(), c.result) << request->error();
+    if (c.result == WebRequestResult::Success) {
+      EXPECT_EQ(request->responseCode(), 200);
+      if (c.put) {
+        EXPECT_EQ(request->downloadHandler().data(), std::string("\x0D\x01\x00packet", 9));
+        EXPECT_EQ(request->GetResponseHeader("x-method"), "PUT");
+        EXPECT_EQ(request->GetResponseHeader("X-Content-Type"), "application/octet-stream");
+      } else {
+        EXPECT_EQ(request->downloadHandler().text(), "hello");
+        EXPECT_EQ(request->GetResponseHeader("X-Echo"), "abc");
+      }
+      EXPECT_FLOAT_EQ(request->downloadProgress(), 1.0f);
+    } else {
+      EXPECT_EQ(request->responseCode(), 0);
+      EXPECT_EQ(server->hits(), hitsBefore) << "a refused server must not receive the request";
+      EXPECT_NE(request->error().find("pinned"), std::string::npos) << request->error();
+    }
+  }
+}
+
+TEST_F(WebRequestTest, CertificateHandlerSeesTheServerCertificateAndMayRefuseIt) {
+  PeerCertificate expected = *PeerCertificate::FromPem(server->certificatePem());
+  EXPECT_EQ(expected.publicKeyHex.size(), 540u) << "2048-bit RSA key in its PKCS#1 form";
+  EXPECT_EQ(expected.sha1Hex.size(), 40u);
+  EXPECT_EQ(expected.publicKeyHex.find_first_of("abcdef"), std::string::npos);
+
+  for (bool accept : {true, false}) {
+    SCOPED_TRACE(accept ? "accepting hook" : "refusing hook");
+    warnings.clear();
+    int hitsBefore = server->hits();
+    auto handler = std::make_shared<RecordingHandler>(accept);
+    auto request = WebRequest::Get(server->Url("/hello"));
+    request->SetCertificateHandler(handler);
+    Run(*request);
+
+    ASSERT_EQ(handler->seen.size(), 1u);
+    EXPECT_EQ(handler->seen[0].der, expected.der);
+    EXPECT_EQ(handler->seen[0].publicKeyHex, expected.publicKeyHex);
+    EXPECT_EQ(handler->seen[0].sha1Hex, expected.sha1Hex);
+    EXPECT_EQ(handler->seen[0].sha256Hex, expected.sha256Hex);
+    if (accept) {
+      EXPECT_EQ(request->result(), WebRequestResult::Success);
+      EXPECT_TRUE(warnings.empty());
+    } else {
+      EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+      EXPECT_EQ(request->error(), "Certificate refused by the certificate handler");
+      EXPECT_EQ(server->hits(), hitsBefore);
+      ASSERT_EQ(warnings.size(), 1u) << "reported once";
+      EXPECT_NE(warnings[0].find("refused by the certificate handler"), std::string::npos) << warnings[0];
+      EXPECT_NE(warnings[0].find("127.0.0.1"), std::string::npos) << warnings[0];
+    }
+  }
+
+  // Every request gets its own handshake, so a second request with a hook is
+  // checked again instead of riding on the first one's connection.
+  auto handler = std::make_shared<RecordingHandler>(true);
+  for (int i = 0; i < 2; ++i) {
+    auto request = WebRequest::Get(server->Url("/hello"));
+    request->SetCertificateHandler(handler);
+    Run(*request);
+    EXPECT_EQ(request->result(), WebRequestResult::Success);
+  }
+  EXPECT_EQ(handler->seen.size(), 2u);
+}
+
+TEST_F(WebRequestTest, HookAndPinDoNotReplaceNormalValidation) {
+  // Without the test certificate among the trusted ones, an accepting hook
+  // and the right pin still leave an unknown self-signed server refused.
+  WebRequest::SetTrustedCaFile("");
+  auto handler = std::make_shared<RecordingHandler>(true);
+  auto request = WebRequest::Get(server->Url("/hello"));
+  request->SetCertificateHandler(handler);
+  request->SetPinnedPublicKey(pin);
+  Run(*request);
+  EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+  EXPECT_TRUE(handler->seen.empty());
+  EXPECT_EQ(server->hits(), 0);
+  EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(WebRequestTest, ResultKindsAndBodies) {
+  auto missing = WebRequest::Get(server->Url("/missing"));
+  Run(*missing);
+  EXPECT_EQ(missing->result(), WebRequestResult::ProtocolError);
+  EXPECT_EQ(missing->responseCode(), 404);
+  EXPECT_NE(missing->error().find("404"), std::string::npos) << missing->error();
+  EXPECT_EQ(missing->downloadHandler().text(), "not here");
+
+  // Only http and https: a local file or another scheme is never opened.
+  for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/x", ""}) {
+    SCOPED_TRACE(url);
+    auto request = WebRequest::Get(url);
+    Run(*request);
+    EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+    EXPECT_TRUE(request->downloadHandler().data().empty());
+  }
+
+  auto closed = WebRequest::Get("https://127.0.0.1:1/hello");
+  Run(*closed);
+  EXPECT_EQ(closed->result(), WebRequestResult::ConnectionError);
+  EXPECT_FALSE(closed->error().empty());
+}
+
+TEST_F(WebRequestTest, PostSendsFormsRawBodiesAndHeaders) {
+  auto form = WebRequest::Post(server->Url("/echo"), WebRequest::Form{{"name", "a b&c=d"}, {"n", "1"}});
+  Run(*form);
+  ASSERT_EQ(form->result(), WebRequestResult::Success) << form->error();
+  EXPECT_EQ(form->GetResponseHeader("X-Name"), "a b&c=d");
+  EXPECT_EQ(form->downloadHandler().text(), "name=a%20b%26c%3Dd&n=1");
+  EXPECT_EQ(form->GetResponseHeader("X-Content-Type"), "application/x-www-form-urlencoded");
+
+  auto json = WebRequest::Post(server->Url("/echo"), R"({"a":1})");
+  json->SetRequestHeader("Content-Type", "application/json;charset=utf-8");
+  json->SetRequestHeader("X-Token", "t1");
+  json->SetRequestHeader("X-Token", "t2");  // a second set replaces the first
+  Run(*json);
+  ASSERT_EQ(json->result(), WebRequestResult::Success) << json->error();
+  EXPECT_EQ(json->downloadHandler().text(), R"({"a":1})");
+  EXPECT_EQ(json->GetResponseHeader("X-Content-Type"), "application/json;charset=utf-8");
+  EXPECT_EQ(json->GetResponseHeader("X-Token-Seen"), "t2");
+  EXPECT_EQ(json->method(), "POST");
+}
+
+TEST_F(WebRequestTest, HeaderWithLineBreakIsRefused) {
+  auto request = WebRequest::Get(server->Url("/hello"));
+  request->SetRequestHeader("X-Test", "v\r\nX-Evil: 1");
+  request->SetRequestHeader("X-Evil\r\n", "1");
+  Run(*request);
+  ASSERT_EQ(request->result(), WebRequestResult::Success);
+  EXPECT_EQ(request->GetResponseHeader("X-Evil-Seen"), "no");
+  EXPECT_EQ(request->GetResponseHeader("X-Echo"), "");
+  EXPECT_EQ(warnings.size(), 2u);
+}
+
+TEST_F(WebRequestTest, TimeOutIsReportedAsSuch) {
+  auto request = WebRequest::Get(server->Url("/slow"));
+  request->SetTimeout(1);
+  EXPECT_EQ(request->timeout(), 1);
+  Run(*request);
+  EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(request->error(), "Request timeout");
+}
+
+TEST_F(WebRequestTest, AbortEndsARunningRequest) {
+  auto request = WebRequest::Get(server->Url("/slow"));
+  EXPECT_FLOAT_EQ(request->downloadProgress(), -1.0f);
+  request->SendWebRequest();
+  PumpUntil([&] { return server->hits() > 0; });
+  EXPECT_FALSE(request->isDone());
+  request->Abort();
+  EXPECT_TRUE(request->isDone());
+  EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(request->error(), "Request aborted");
+
+  // Dropping a request in flight takes it out of the transfers.
+  auto dropped = WebRequest::Get(server->Url("/slow"));
+  dropped->SendWebRequest();
+  Engine::Instance().Step();
+  dropped.reset();
+  EXPECT_EQ(WebTransfers::Instance().running(), 0u);
+  Engine::Instance().Step();
+}
+
+}  // namespace
+}  // namespace engine

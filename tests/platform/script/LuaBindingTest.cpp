@@ -1,0 +1,158 @@
+// C++ classes seen from the scripts: methods, fields, statics, checked
+// arguments, and engine objects that die while a script holds them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScriptFixture.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/script/LuaBinding.h"
+
+namespace engine {
+namespace {
+
+class Hero : public Component {
+ public:
+  int hp = 10;
+  std::string name = "hero";
+  const int level = 3;
+
+  int Heal(int amount) {
+    hp += amount;
+    return hp;
+  }
+  float Scale(float factor, bool twice) const { return static_cast<float>(hp) * factor * (twice ? 2.0f : 1.0f); }
+  std::string Meet(Hero& other) const { return name + " meets " + other.name; }
+  void Rename(std::string_view text) { name = std::string(text); }
+  int Fail() { throw std::runtime_error("no mana"); }
+  static int Twice(int v) { return v * 2; }
+};
+
+// A plain object kept alive by its owner (a service, say).
+struct Counter {
+  long long total = 0;
+  void Add(long long n) { total += n; }
+};
+
+void Bind() {
+  LuaBinding::Class<Hero>("Hero")
+      .Method("Heal", &Hero::Heal)
+      .Method("Scale", &Hero::Scale)
+      .Method("Meet", &Hero::Meet)
+      .Method("Rename", &Hero::Rename)
+      .Method("Fail", &Hero::Fail)
+      .Field("hp", &Hero::hp)
+      .Field("name", &Hero::name)
+      .Field("level", &Hero::level)
+      .Static("Twice", &Hero::Twice);
+  LuaBinding::Class<Counter>("Counter").Method("Add", &Counter::Add).Field("total", &Counter::total);
+}
+
+class LuaBindingTest : public test::ScriptFixture {
+ protected:
+  void SetUp() override {
+    Bind();
+    ScriptFixture::SetUp();
+    hero = GameObject::Create("hero")->AddComponent<Hero>();
+    other = GameObject::Create("other")->AddComponent<Hero>();
+    other->name = "other";
+  }
+  Hero* hero = nullptr;
+  Hero* other = nullptr;
+};
+
+TEST_F(LuaBindingTest, ScriptCallsMethodsReadsAndWritesFields) {
+  ASSERT_TRUE(lua->DoString(R"(
+    function Play(h, o, c)
+      local before = h.hp
+      local after = h:Heal(5)
+      h.name = "Ayla"
+      c:Add(2^40); c:Add(1)
+      return string.format("%d %d %s %d %s %g %d", before, after, h:Meet(o), h.level,
+                           tostring(h == h), h:Scale(0.5, true), Hero.Twice(21))
+    end)"));
+  Counter counter;
+  LuaResult<std::string> result = lua->Call<std::string>("Play", hero, other, &counter);
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_EQ(*result.value, "10 15 Ayla meets other 3 true 15 42");
+  EXPECT_EQ(hero->hp, 15);
+  EXPECT_EQ(hero->name, "Ayla");
+  EXPECT_EQ(counter.total, (1LL << 40) + 1);
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(lua_gettop(lua->L()), 0);
+}
+
+TEST_F(LuaBindingTest, WrongArgumentsGiveCheckedErrorsAndTheStateGoesOn) {
+  struct Case {
+    const char* code;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"h:Heal('five')", "bad argument #1 to 'Heal' (number expected, got string)"},
+      {"h:Heal('5')", "bad argument #1 to 'Heal' (number expected, got string)"},
+      {"h:Heal()", "bad argument #1 to 'Heal' (number expected, got no value)"},
+      {"h:Heal(1.5)", "bad argument #1 to 'Heal' (number has no integer representation)"},
+      {"h:Heal(2^31)", "bad argument #1 to 'Heal' (number has no integer representation)"},
+      {"h:Heal(0/0)", "bad argument #1 to 'Heal' (number has no integer representation)"},
+      {"h:Scale(2, 1)", "bad argument #2 to 'Scale' (boolean expected, got number)"},
+      {"h:Meet({})", "bad argument #1 to 'Meet' (Hero expected, got table)"},
+      {"h:Meet(c)", "bad argument #1 to 'Meet' (Hero expected, got Counter)"},
+      {"h.Heal(5)", "calling 'Heal' on bad self (Hero expected, got number)"},
+      {"local f = h.Heal; f(c, 1)", "calling 'Heal' on bad self (Hero expected, got Counter)"},
+      {"Hero.Twice('x')", "bad argument #1 to 'Twice' (number expected, got string)"},
+      {"h.hp = 'x'", "bad value for field 'hp' of 'Hero' (number expected, got string)"},
+      {"h.level = 4", "bad value for field 'level' of 'Hero' (the field is read-only)"},
+      {"h.mana = 1", "cannot set unknown field 'mana' of 'Hero'"},
+      {"h:Fail()", "'Fail' failed: no mana"},
+  };
+  Counter counter;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    lines.clear();
+    ASSERT_TRUE(lua->DoString(std::string("function Try(h, c)\n  ") + c.code + "\nend", "@try.lua"));
+    LuaResult<void> result = lua->Call("Try", hero, &counter);
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("try.lua:2"), std::string::npos) << "the script line comes first: " << result.error;
+    EXPECT_NE(result.traceback.find("stack traceback:"), std::string::npos);
+    EXPECT_NE(result.traceback.find("try.lua"), std::string::npos) << result.traceback;
+    ASSERT_EQ(Errors(), 1) << "reported once";
+    EXPECT_NE(lines.back().text.find(c.error), std::string::npos);
+    EXPECT_EQ(lines.back().stack, result.traceback);
+    EXPECT_EQ(lua_gettop(lua->L()), 0);
+  }
+  // Nothing was changed by the refused calls, and the state still works.
+  EXPECT_EQ(hero->hp, 10);
+  EXPECT_EQ(hero->level, 3);
+  EXPECT_EQ(lua->Call<int>("Hero.Twice", 4).value_or(0), 8);
+}
+
+TEST_F(LuaBindingTest, EngineObjectHeldByAScriptReadsAsDestroyed) {
+  ASSERT_TRUE(lua->DoString(R"(
+    function Keep(h) kept = h end
+    function Look()
+      return string.format("%s %s %s", tostring(IsNull(kept)), tostring(kept.hp), tostring(kept))
+    end
+    function Use() return kept:Heal(1) end
+    function Pass(h) return h:Meet(kept) end)"));
+  ASSERT_TRUE(lua->Call("Keep", hero));
+  std::string alive = lua->Call<std::string>("Look").value.value_or("");
+  EXPECT_EQ(alive.rfind("false 10 Hero: ", 0), 0u) << alive;
+
+  Ref<Hero> heroRef(hero);
+  DestroyImmediate(hero->gameObject());
+  Engine::Instance().Step();
+  EXPECT_EQ(*lua->Call<std::string>("Look").value, "true nil Hero (destroyed)");
+  LuaResult<int> use = lua->Call<int>("Use");
+  EXPECT_NE(use.error.find("attempt to call method 'Heal' (a nil value)"), std::string::npos) << use.error;
+  LuaResult<std::string> pass = lua->Call<std::string>("Pass", other);
+  EXPECT_NE(pass.error.find("bad argument #1 to 'Meet' (Hero expected, got destroyed Hero)"), std::string::npos)
+      << pass.error;
+  // A destroyed object is passed to a script as nil.
+  EXPECT_EQ(lua->Call<bool>("IsNull", heroRef).value_or(false), true);
+}
+
+}  // namespace
+}  // namespace engine
