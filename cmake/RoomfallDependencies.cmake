@@ -24,7 +24,14 @@ pkg_check_modules(LUAJIT REQUIRED IMPORTED_TARGET GLOBAL luajit)
 if(NOT TARGET Roomfall::luajit)
   add_library(Roomfall::luajit ALIAS PkgConfig::LUAJIT)
 endif()
-find_path(HTTPLIB_INCLUDE_DIR httplib.h)
+# Debian ships cpp-httplib compiled (with OpenSSL support); pkg-config brings
+# the matching CPPHTTPLIB_* defines. Only the tests' local HTTPS peers use it.
+if(BUILD_TESTING)
+  pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
+  if(NOT TARGET Roomfall::httplib)
+    add_library(Roomfall::httplib ALIAS PkgConfig::CPP_HTTPLIB)
+  endif()
+endif()
 
 if(BUILD_TESTING)
   find_package(GTest REQUIRED)
