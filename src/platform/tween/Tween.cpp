@@ -63,6 +63,11 @@ Tween& Tween::SetAlive(std::function<bool()> alive) {
   return *this;
 }
 
+Tween& Tween::SetLink(const Ref<Object>& owner) {
+  Ref<Object> ref = owner;
+  return SetAlive([ref] { return ref != nullptr; });
+}
+
 Tween& Tween::OnComplete(Callback callback) {
   onComplete_ = std::move(callback);
   return *this;

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Ref.h"
 #include "platform/tween/Ease.h"
 
 namespace engine {
@@ -55,6 +56,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // The tween is killed, without completing, as soon as this answers false
   // (the transform shortcuts set it to their transform's handle).
   Tween& SetAlive(std::function<bool()> alive);
+  // The same, tied to an engine object: killed once it is destroyed.
+  Tween& SetLink(const Ref<Object>& owner);
   Tween& OnComplete(Callback callback);
   // After every advance that moved the tween.
   Tween& OnUpdate(Callback callback);

@@ -18,6 +18,14 @@
 
 namespace engine {
 
+class Transform;
+
+// How a rotation tween reaches its end angles: Fast takes the short way on
+// each axis, FastBeyond360 turns by the full difference (0 to 720 spins
+// twice), LocalAxisAdd turns by the given angles about the object's own axes
+// from where it starts.
+enum class RotateMode { Fast, FastBeyond360, LocalAxisAdd };
+
 class Tweens {
  public:
   static SequencePtr NewSequence();
@@ -46,6 +54,27 @@ class Tweens {
   static std::shared_ptr<ValueTween<float>> AlphaTo(const void* target, std::function<float()> get,
                                                     std::function<void(const float&)> set, float endAlpha,
                                                     float duration);
+
+  // Transform tweens. The tween's target is the transform; it is killed,
+  // without completing, once the transform's object is destroyed. The axis
+  // forms move one coordinate and leave the others to whatever else moves
+  // the object.
+  static std::shared_ptr<ValueTween<Vector3>> Move(Transform* transform, Vector3 end, float duration);
+  static std::shared_ptr<ValueTween<float>> MoveX(Transform* transform, float end, float duration);
+  static std::shared_ptr<ValueTween<float>> MoveY(Transform* transform, float end, float duration);
+  static std::shared_ptr<ValueTween<float>> MoveZ(Transform* transform, float end, float duration);
+  static std::shared_ptr<ValueTween<Vector3>> LocalMove(Transform* transform, Vector3 end, float duration);
+  static std::shared_ptr<ValueTween<float>> LocalMoveX(Transform* transform, float end, float duration);
+  static std::shared_ptr<ValueTween<float>> LocalMoveY(Transform* transform, float end, float duration);
+  static std::shared_ptr<ValueTween<float>> LocalMoveZ(Transform* transform, float end, float duration);
+  // Local scale.
+  static std::shared_ptr<ValueTween<Vector3>> Scale(Transform* transform, Vector3 end, float duration);
+  static std::shared_ptr<ValueTween<Vector3>> Scale(Transform* transform, float end, float duration);
+  // Euler degrees, world or local.
+  static std::shared_ptr<ValueTween<Vector3>> Rotate(Transform* transform, Vector3 endEuler, float duration,
+                                                     RotateMode mode = RotateMode::Fast);
+  static std::shared_ptr<ValueTween<Vector3>> LocalRotate(Transform* transform, Vector3 endEuler, float duration,
+                                                          RotateMode mode = RotateMode::Fast);
 
   // Kills the top-level tweens with this target or id (tweens inside a
   // sequence go with their sequence). Returns how many were killed.

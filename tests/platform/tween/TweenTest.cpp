@@ -1,4 +1,4 @@
-// Tweens and sequences on a fixed 1/60 s clock: which frame each step lands
+// Tweens and sequences stepped by hand on a fixed 1/60 s clock: which frame each step lands
 // on, loops, eases, delays, time scale, kills and callbacks that change the
 // tween system while it runs.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/tween/Tweens.h"
 
 using engine::Ease;
@@ -31,6 +32,7 @@ class TweenTest : public ::testing::Test {
   }
   void TearDown() override {
     Tweens::Clear();
+    engine::TweenSystem::Install();
     engine::Log::RemoveListener(listener_);
   }
   // One frame; returns its number (1 for the first).
