@@ -1,5 +1,5 @@
-// Instantiating 1,000 copies of a 20-object template (a root, four parts of
-// four children each, three components with fields spread over the tree),
+// Instantiating 1,000 copies of a 20-object template (a root, four parts with
+// fifteen children between them, components with fields spread over the tree),
 // and reading that template from its file.
 #include <benchmark/benchmark.h>
 
@@ -42,7 +42,7 @@ std::string TwentyObjectTemplate() {
   std::string parts;
   for (int p = 0; p < 4; ++p) {
     std::string children;
-    for (int c = 0; c < 4; ++c) {
+    for (int c = 0; c < (p == 3 ? 3 : 4); ++c) {
       if (c) children += ",";
       children += R"({"name": "leaf)" + std::to_string(c) + R"(", "position": [0, 0.5, 0], "layer": 3)" +
                   (c == 0 ? R"(, "components": [{"type": "BenchMarker", "fields": {"label": "leaf"}}])" : "") + "}";

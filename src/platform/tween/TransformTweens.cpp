@@ -18,11 +18,13 @@ std::shared_ptr<ValueTween<T>> Bind(std::shared_ptr<ValueTween<T>> tween, Transf
 
 enum class Space3 { World, Local };
 
-Vector3 GetPos(const Ref<Transform>& t, Space3 s) {
+Vector3 GetPos(const Ref<Transform>& ref, Space3 s) {
+  Transform* t = ref.Get();
   if (!t) return {};
   return s == Space3::World ? t->position() : t->localPosition();
 }
-void SetPos(const Ref<Transform>& t, Space3 s, const Vector3& v) {
+void SetPos(const Ref<Transform>& ref, Space3 s, const Vector3& v) {
+  Transform* t = ref.Get();
   if (!t) return;
   if (s == Space3::World) {
     t->SetPosition(v);
@@ -70,26 +72,28 @@ std::shared_ptr<ValueTween<Vector3>> RotateTween(Transform* transform, Space3 sp
     auto start = std::make_shared<Quaternion>();
     auto tween = Tweens::To(
         [ref, start] {
-          if (ref) *start = ref->localRotation();
+          if (Transform* t = ref.Get()) *start = t->localRotation();
           return Vector3::Zero();
         },
         [ref, start](const Vector3& turned) {
-          if (ref) ref->SetLocalRotation(*start * Quaternion::Euler(turned));
+          if (Transform* t = ref.Get()) t->SetLocalRotation(*start * Quaternion::Euler(turned));
         },
         end, duration);
     return Bind(tween, transform);
   }
   auto tween = Tweens::To(
       [ref, space] {
-        if (!ref) return Vector3::Zero();
-        return space == Space3::World ? ref->eulerAngles() : ref->localEulerAngles();
+        Transform* t = ref.Get();
+        if (!t) return Vector3::Zero();
+        return space == Space3::World ? t->eulerAngles() : t->localEulerAngles();
       },
       [ref, space](const Vector3& euler) {
-        if (!ref) return;
+        Transform* t = ref.Get();
+        if (!t) return;
         if (space == Space3::World) {
-          ref->SetEulerAngles(euler);
+          t->SetEulerAngles(euler);
         } else {
-          ref->SetLocalEulerAngles(euler);
+          t->SetLocalEulerAngles(euler);
         }
       },
       end, duration);
@@ -131,10 +135,14 @@ std::shared_ptr<ValueTween<float>> Tweens::LocalMoveZ(Transform* t, float end, f
 
 std::shared_ptr<ValueTween<Vector3>> Tweens::Scale(Transform* t, Vector3 end, float duration) {
   Ref<Transform> ref(t);
-  return Bind(Tweens::To([ref] { return ref ? ref->localScale() : Vector3::One(); },
-                         [ref](const Vector3& s) {
-                           if (ref) ref->SetLocalScale(s);
-                         },
+  return Bind(Tweens::To(
+                  [ref] {
+                    Transform* tr = ref.Get();
+                    return tr ? tr->localScale() : Vector3::One();
+                  },
+                  [ref](const Vector3& s) {
+                    if (Transform* tr = ref.Get()) tr->SetLocalScale(s);
+                  },
                          end, duration),
               t);
 }
