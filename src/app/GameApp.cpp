@@ -12,8 +12,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Window.h"
 #include "platform/render/demo/RenderDemo.h"
+#include "platform/res/Resources.h"
 
 namespace app {
 namespace {
@@ -64,6 +66,8 @@ bool GameApp::Prepare() {
     return false;
   }
   engine::Engine::Instance().Reset();
+  engine::Resources::SetContentRoot(options_.contentDir);
+  engine::PlayerPrefs::SetFile(std::filesystem::path(options_.dataDir) / "prefs.json");
   return true;
 }
 
@@ -116,6 +120,7 @@ void GameApp::Finish() {
     }
   }
   window_.reset();
+  engine::PlayerPrefs::Save();
   std::printf("%lld frames, %.1f s simulated\n", static_cast<long long>(framesRun_), simulatedSeconds_);
   std::fflush(stdout);
 }
