@@ -11,7 +11,8 @@ namespace engine {
 namespace detail {
 std::size_t ChildCount(const GameObject* object) { return object->transform()->childCount(); }
 GameObject* ChildAt(const GameObject* object, std::size_t index) {
-  return object->transform()->children_[index]->gameObject();
+  Transform* child = object->transform()->GetChild(index);
+  return child != nullptr ? child->gameObject() : nullptr;
 }
 GameObject* ParentOf(const GameObject* object) {
   Transform* parent = object->transform()->parent();

@@ -192,8 +192,8 @@ void GameObject::CollectInChildren(const GameObject* object, bool includeInactiv
   if (!includeInactive && !object->activeInHierarchy_) return;
   object->GetComponents(out);
   if (firstOnly && !out.empty()) return;
-  for (std::size_t i = 0, n = detail::ChildCount(object); i < n; ++i) {
-    CollectInChildren(detail::ChildAt(object, i), includeInactive, out, firstOnly);
+  for (std::size_t i = 0; i < detail::ChildCount(object); ++i) {
+    if (GameObject* child = detail::ChildAt(object, i)) CollectInChildren(child, includeInactive, out, firstOnly);
     if (firstOnly && !out.empty()) return;
   }
 }
