@@ -68,6 +68,16 @@ class Ref {
   std::uint32_t generation_ = 0;
 };
 
+// Destroy and DestroyImmediate straight from a handle (nothing when null).
+template <class T>
+void Destroy(const Ref<T>& object, float delay = 0.0f) {
+  Destroy(static_cast<Object*>(object.Get()), delay);
+}
+template <class T>
+void DestroyImmediate(const Ref<T>& object) {
+  DestroyImmediate(static_cast<Object*>(object.Get()));
+}
+
 // A handle to a more derived type, or null when the object is not one.
 template <class To, class From>
 Ref<To> RefCast(const Ref<From>& from) {
