@@ -120,7 +120,7 @@ class Engine {
 
   FramePhase phase_ = FramePhase::Idle;
   int callDepth_ = 0;
-  std::vector<GameObject*> objects_;  // owned
+  std::vector<GameObject*> objects_;    // owned
   std::vector<GameObject*> graveyard_;  // owned, freed when nothing walks them
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<Ref<GameObject>> needsCompaction_;

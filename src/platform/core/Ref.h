@@ -50,16 +50,21 @@ class Ref {
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
   friend bool operator!=(const Ref& a, std::nullptr_t) { return a.Get() != nullptr; }
   template <class U>
-  bool operator==(const Ref<U>& other) const { return Get() == other.Get(); }
+  bool operator==(const Ref<U>& other) const {
+    return Get() == other.Get();
+  }
   template <class U>
-  bool operator!=(const Ref<U>& other) const { return Get() != other.Get(); }
+  bool operator!=(const Ref<U>& other) const {
+    return Get() != other.Get();
+  }
   bool operator==(const T* other) const { return Get() == other; }
   bool operator!=(const T* other) const { return Get() != other; }
 
  private:
   T* Checked() const {
     T* p = Get();
-    if (p == nullptr) [[unlikely]] detail::NullHandleDereferenced(typeid(T).name());
+    if (p == nullptr) [[unlikely]]
+      detail::NullHandleDereferenced(typeid(T).name());
     return p;
   }
 
