@@ -129,8 +129,8 @@ constexpr std::string_view ShortClassName(std::string_view qualified) {
 // under its unqualified class name, or under `name`.
 #define ENGINE_REGISTER_CLASS(Base, Derived) \
   ENGINE_REGISTER_CLASS_AS(Base, Derived, std::string(::engine::detail::ShortClassName(#Derived)))
-#define ENGINE_REGISTER_CLASS_AS(Base, Derived, name)                                              \
-  namespace {                                                                                      \
-  [[maybe_unused]] const bool ENGINE_DETAIL_CONCAT(engineClassRegistered_, __COUNTER__) =          \
+#define ENGINE_REGISTER_CLASS_AS(Base, Derived, name)                                     \
+  namespace {                                                                             \
+  [[maybe_unused]] const bool ENGINE_DETAIL_CONCAT(engineClassRegistered_, __COUNTER__) = \
       ::engine::ClassRegistry<Base>::Instance().Register<Derived>(name);                  \
   }

@@ -6,10 +6,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/Object.h"
 
 namespace engine {
+
+namespace detail {
+// Dereferencing a null or dead handle is a programmer's mistake that would
+// crash anyway; this says so in the log before stopping.
+[[noreturn]] void NullHandleDereferenced(const char* type);
+}  // namespace detail
 
 template <class T>
 class Ref {
@@ -34,25 +41,47 @@ class Ref {
 
   // The object, or nullptr once it has been destroyed.
   T* Get() const { return ptr_ != nullptr && Handles().Valid(index_, generation_) ? ptr_ : nullptr; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  // Only on a live handle (check with == nullptr first).
+  T* operator->() const { return Checked(); }
+  T& operator*() const { return *Checked(); }
   explicit operator bool() const { return Get() != nullptr; }
   void Reset() { *this = Ref(); }
 
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
   friend bool operator!=(const Ref& a, std::nullptr_t) { return a.Get() != nullptr; }
   template <class U>
-  bool operator==(const Ref<U>& other) const { return Get() == other.Get(); }
+  bool operator==(const Ref<U>& other) const {
+    return Get() == other.Get();
+  }
   template <class U>
-  bool operator!=(const Ref<U>& other) const { return Get() != other.Get(); }
+  bool operator!=(const Ref<U>& other) const {
+    return Get() != other.Get();
+  }
   bool operator==(const T* other) const { return Get() == other; }
   bool operator!=(const T* other) const { return Get() != other; }
 
  private:
+  T* Checked() const {
+    T* p = Get();
+    if (p == nullptr) [[unlikely]]
+      detail::NullHandleDereferenced(typeid(T).name());
+    return p;
+  }
+
   T* ptr_ = nullptr;
   std::uint32_t index_ = 0;
   std::uint32_t generation_ = 0;
 };
+
+// Destroy and DestroyImmediate straight from a handle (nothing when null).
+template <class T>
+void Destroy(const Ref<T>& object, float delay = 0.0f) {
+  Destroy(static_cast<Object*>(object.Get()), delay);
+}
+template <class T>
+void DestroyImmediate(const Ref<T>& object) {
+  DestroyImmediate(static_cast<Object*>(object.Get()));
+}
 
 // A handle to a more derived type, or null when the object is not one.
 template <class To, class From>

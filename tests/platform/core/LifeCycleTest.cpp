@@ -134,8 +134,7 @@ TEST_F(LifeCycleTest, ObjectsMadeInStartStartInTheSamePass) {
   s->journal = &j;
   Steps(1);
   EXPECT_THAT(j, ElementsAre("parent.Awake", "parent.OnEnable", "parent.Start", "child.Awake", "child.OnEnable",
-                             "child.Start", "parent.Update", "child.Update", "parent.LateUpdate",
-                             "child.LateUpdate"));
+                             "child.Start", "parent.Update", "child.Update", "parent.LateUpdate", "child.LateUpdate"));
 }
 
 TEST_F(LifeCycleTest, ActivationWalksTheHierarchy) {
@@ -196,7 +195,9 @@ TEST_F(LifeCycleTest, DestroyingOneComponentKeepsTheObject) {
                              "p2.LateUpdate", "p1.OnDisable", "p1.OnDestroy"));
   EXPECT_EQ(handle, nullptr);
   ASSERT_NE(a, nullptr);
-  EXPECT_EQ(a->GetComponent<Probe>()->label(), "p2");
+  Probe* left = a->GetComponent<Probe>();
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->label(), "p2");
   EXPECT_EQ(a->componentCount(), 2u) << "Transform and p2";
 }
 
