@@ -15,11 +15,6 @@ class EngineClock {
   static float TimeScale();
   static void SetTimeScale(float scale);
   static int FrameCount();
-#if !__has_include("platform/core/Time.h")
-  // Hand-stepped clock used until the engine core's clock is available.
-  static void HandStep(float unscaledDelta);
-  static void HandReset();
-#endif
 };
 
 }  // namespace Zek
