@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 
 namespace engine {
 
@@ -59,6 +61,23 @@ class Component : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   T* GetComponentInParent() const;
+
+  // Routines (see Routine.h), run first up to their first wait. Refused with a
+  // warning unless the component is enabled and its object active; all stop
+  // when it is disabled, deactivated or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  // Delayed calls by name on scaled time, fired at the routine pass once the
+  // delay has passed (a delay of 0: this frame's pass, or the next one's if
+  // it is already over). Same refusal and stop rules as routines.
+  void Invoke(std::string name, float delay, std::function<void()> call);
+  void InvokeRepeating(std::string name, float delay, float rate, std::function<void()> call);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+  bool IsInvoking() const;
 
   // The running routines and delayed calls, created on first use.
   RoutineRunner* routines() const { return routines_.get(); }

@@ -8,9 +8,11 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/RoutineRunner.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
@@ -106,11 +108,21 @@ void Engine::Step(float realDelta) {
   phase_ = FramePhase::DestroySweep;
   Sweep();
 
-  // 10. Systems' EndOfFrame, then Render.
+  // 10. A scene load asked during the frame, then a sweep of what its
+  //     builder and hooks destroyed.
+  phase_ = FramePhase::SceneLoad;
+  SceneManager::RunPendingLoad();
+  phase_ = FramePhase::DestroySweep;
+  Sweep();
+
+  // 11. Systems' EndOfFrame, then Render.
   phase_ = FramePhase::EndOfFrame;
   ForEachSystem([&](EngineSystem* s) { s->EndOfFrame(); });
   phase_ = FramePhase::Render;
   ForEachSystem([&](EngineSystem* s) { s->Render(); });
+
+  // 12. The quit hooks, when a quit was asked during the frame.
+  Application::DispatchQuitIfRequested();
 
   phase_ = FramePhase::Idle;
   FreeGraveyard();
@@ -289,8 +301,9 @@ Ref<GameObject> Engine::CreateObject(std::string name) {
   object->sceneIndex_ = activeSceneIndex_;
   object->engineIndex_ = static_cast<int>(objects_.size());
   objects_.push_back(object);
-  object->transform_ =
-      static_cast<Transform*>(object->Attach(std::unique_ptr<Component>(new Transform()), 0));
+  auto* transform = new Transform();
+  object->transform_ = transform;
+  object->Attach(std::unique_ptr<Component>(transform), 0);
   RefreshActive(object);
   return Ref<GameObject>(object);
 }
@@ -591,6 +604,8 @@ void Engine::Reset() {
   routines_.Clear();
   detail::TimeData() = detail::TimeState{};
   activeSceneIndex_ = 0;
+  SceneManager::ResetState();
+  Application::ResetState();
   for (auto& e : systems_) {
     if (e.system != nullptr) Guarded("EngineSystem.OnReset", [&] { e.system->OnReset(); });
   }

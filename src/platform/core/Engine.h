@@ -87,6 +87,7 @@ class Engine {
     double due;
   };
   friend class GameObject;
+  friend class SceneManager;
 
   Engine();
 
@@ -107,6 +108,7 @@ class Engine {
   void RemoveFromPasses(Component* component);
   void FreeGraveyard();
   void CompactSystems();
+  void SetActiveSceneIndex(int index) { activeSceneIndex_ = index; }
 
   FramePhase phase_ = FramePhase::Idle;
   int callDepth_ = 0;

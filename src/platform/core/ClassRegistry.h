@@ -1,0 +1,136 @@
+// ClassRegistry<Base>: factories of the classes derived from Base, keyed by
+// class name, for objects made from data ("AI" + id and the like). A name
+// that is not registered can fall back to a class the caller names.
+// Register from any .cpp with ENGINE_REGISTER_CLASS; our executables link the
+// libraries whole, so those static registrations survive linking.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+template <class Base>
+class ClassRegistry {
+ public:
+  using Factory = std::function<std::unique_ptr<Base>()>;
+
+  static ClassRegistry& Instance() {
+    static ClassRegistry* registry = new ClassRegistry;  // used from static initialisers
+    return *registry;
+  }
+
+  // A second registration of a name is reported and ignored.
+  template <class Derived>
+  bool Register(std::string name) {
+    static_assert(std::is_base_of_v<Base, Derived>, "registered class must derive from the registry's base");
+    static_assert(std::is_default_constructible_v<Derived>, "registered class needs a default constructor");
+    return Register(std::move(name), [] { return std::unique_ptr<Base>(new Derived()); });
+  }
+  bool Register(std::string name, Factory factory) {
+    if (name.empty() || !factory) {
+      Log::Error("ClassRegistry: empty name or factory");
+      return false;
+    }
+    auto [it, added] = factories_.emplace(std::move(name), std::move(factory));
+    if (!added) Log::Warning("ClassRegistry: class '" + it->first + "' is already registered");
+    return added;
+  }
+
+  bool Contains(std::string_view name) const { return factories_.find(name) != factories_.end(); }
+
+  // A new object of the named class, or nullptr (with an error) when the name
+  // is unknown.
+  std::unique_ptr<Base> Create(std::string_view name) const {
+    auto it = factories_.find(name);
+    if (it == factories_.end()) {
+      Log::Error("ClassRegistry: unknown class '" + std::string(name) + "'");
+      return nullptr;
+    }
+    return it->second();
+  }
+
+  // The named class checked against a more derived base T: nullptr (with an
+  // error) when the class is unknown or is not a T.
+  template <class T>
+  std::unique_ptr<T> Create(std::string_view name) const {
+    static_assert(std::is_base_of_v<Base, T>, "T must derive from the registry's base");
+    std::unique_ptr<Base> made = Create(name);
+    return Narrow<T>(std::move(made), name);
+  }
+
+  // The named class; when it is not registered, one warning and the fallback
+  // class instead (nullptr, with an error, if that is unknown too).
+  std::unique_ptr<Base> Create(std::string_view name, std::string_view fallback) const {
+    auto it = factories_.find(name);
+    if (it != factories_.end()) return it->second();
+    auto alt = factories_.find(fallback);
+    if (alt == factories_.end()) {
+      Log::Error("ClassRegistry: unknown class '" + std::string(name) + "' and unknown fallback '" +
+                 std::string(fallback) + "'");
+      return nullptr;
+    }
+    Log::Warning("ClassRegistry: unknown class '" + std::string(name) + "', using '" + std::string(fallback) + "'");
+    return alt->second();
+  }
+
+  template <class T>
+  std::unique_ptr<T> Create(std::string_view name, std::string_view fallback) const {
+    static_assert(std::is_base_of_v<Base, T>, "T must derive from the registry's base");
+    std::unique_ptr<Base> made = Create(name, fallback);
+    return Narrow<T>(std::move(made), name);
+  }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    names.reserve(factories_.size());
+    for (const auto& entry : factories_) names.push_back(entry.first);
+    return names;
+  }
+
+ private:
+  ClassRegistry() = default;
+
+  template <class T>
+  static std::unique_ptr<T> Narrow(std::unique_ptr<Base> made, std::string_view name) {
+    if (made == nullptr) return nullptr;
+    if (T* t = dynamic_cast<T*>(made.get())) {
+      made.release();
+      return std::unique_ptr<T>(t);
+    }
+    Log::Error("ClassRegistry: class '" + std::string(name) + "' is not of the requested base");
+    return nullptr;
+  }
+
+  std::map<std::string, Factory, std::less<>> factories_;
+};
+
+namespace detail {
+// "game::AI1001" registers as "AI1001".
+constexpr std::string_view ShortClassName(std::string_view qualified) {
+  std::size_t colon = qualified.rfind("::");
+  return colon == std::string_view::npos ? qualified : qualified.substr(colon + 2);
+}
+}  // namespace detail
+
+}  // namespace engine
+
+#define ENGINE_DETAIL_CONCAT2(a, b) a##b
+#define ENGINE_DETAIL_CONCAT(a, b) ENGINE_DETAIL_CONCAT2(a, b)
+
+// At namespace scope in a .cpp: registers Derived with the registry of Base
+// under its unqualified class name, or under `name`.
+#define ENGINE_REGISTER_CLASS(Base, Derived) \
+  ENGINE_REGISTER_CLASS_AS(Base, Derived, std::string(::engine::detail::ShortClassName(#Derived)))
+#define ENGINE_REGISTER_CLASS_AS(Base, Derived, name)                                              \
+  namespace {                                                                                      \
+  [[maybe_unused]] const bool ENGINE_DETAIL_CONCAT(engineClassRegistered_, __COUNTER__) =          \
+      ::engine::ClassRegistry<Base>::Instance().Register<Derived>(name);                  \
+  }
