@@ -1,0 +1,28 @@
+// Worker jobs: runs an index loop across the worker threads and returns when
+// every index has run. Used for per-item work that has no order between items
+// (crowd avoidance); the body must not touch scene objects or other
+// main-thread state, only the data it is handed.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace engine {
+
+class Jobs {
+ public:
+  using Body = std::function<void(int index)>;
+
+  // Calls body(i) for every i in [0, count), spread over the worker threads,
+  // and blocks until all calls have returned. `grainSize` is the smallest
+  // number of consecutive indices one worker takes at a time (at least 1);
+  // raise it when a single call is very cheap. A body that throws is
+  // reported once per call through the log; the other indices still run and
+  // the result is false. count <= 0 does nothing and returns true.
+  static bool ParallelFor(int count, const Body& body, int grainSize = 1);
+
+  // Number of threads a parallel-for can use (workers plus the caller).
+  static int WorkerCount();
+};
+
+}  // namespace engine

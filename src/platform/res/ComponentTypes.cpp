@@ -1,0 +1,36 @@
+#include "platform/res/ComponentTypes.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, std::unique_ptr<ComponentType>, std::less<>>& Types() {
+  static auto* types = new std::map<std::string, std::unique_ptr<ComponentType>, std::less<>>();
+  return *types;
+}
+}  // namespace
+
+const ComponentField* ComponentType::FindField(std::string_view field) const {
+  for (const auto& f : fields_) {
+    if (f.name() == field) return &f;
+  }
+  return nullptr;
+}
+
+const ComponentType* ComponentTypes::Find(std::string_view name) {
+  auto& types = Types();
+  auto it = types.find(name);
+  return it == types.end() ? nullptr : it->second.get();
+}
+
+ComponentType* ComponentTypes::Slot(std::string name) {
+  auto& types = Types();
+  auto it = types.find(name);
+  if (it != types.end()) return it->second.get();
+  auto type = std::make_unique<ComponentType>();
+  type->name_ = name;
+  ComponentType* raw = type.get();
+  types.emplace(std::move(name), std::move(type));
+  return raw;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// Turns a resource path ("Game/Bullet/Bullet1001") into a file under the
+// content root. Paths come from tables, templates and scripts, so every one
+// is checked: "..", absolute paths, backslashes, NUL and empty segments are
+// refused, and the resolved file (symbolic links followed) must still lie
+// inside the root. Matching falls back to a case-insensitive search per
+// folder, since resource paths are written in varying case.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class ResourcePath {
+ public:
+  // Checks the path's form only. On refusal sets `error` to the reason.
+  static bool IsWellFormed(std::string_view path, std::string* error);
+
+  // The existing regular file for root/path + extension (extension includes
+  // its dot, or is empty), or nothing. `error` is set only when the path is
+  // refused, not when the file is simply missing.
+  static std::optional<std::filesystem::path> Find(const std::filesystem::path& root, std::string_view path,
+                                                   std::string_view extension, std::string* error);
+};
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "platform/res/Resources.h"
+
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/res/AssetLoaders.h"
+#include "platform/res/ResourcePath.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct State {
+  fs::path root = "content";
+  // Key: type tag + '\n' + path.
+  std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache;
+  std::vector<std::shared_ptr<ResourceRequest>> pending;
+  std::set<std::string, std::less<>> reported;
+  int asyncFrames = 1;
+  long long lastPolledFrame = 0;
+  std::function<long long()> frameSource;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+std::string Key(std::string_view type, std::string_view path) {
+  std::string key(type);
+  key += '\n';
+  key += path;
+  return key;
+}
+
+void ReportOnce(const std::string& line) {
+  if (S().reported.insert(line).second) Log::Error(line);
+}
+
+bool ReadFile(const fs::path& file, std::vector<std::uint8_t>* bytes) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+void DropAll() {
+  for (auto& [key, asset] : S().cache) asset->MarkUnloaded();
+  S().cache.clear();
+}
+
+}  // namespace
+
+void Resources::SetContentRoot(const fs::path& root) {
+  DropAll();
+  S().root = root;
+}
+
+fs::path Resources::ContentRoot() { return S().root; }
+
+AssetRef<Asset> Resources::Load(std::string_view path, std::string_view type) {
+  State& s = S();
+  auto loader = AssetLoaders::Find(type);
+  if (!loader) {
+    ReportOnce("Resources.Load: no loader for type \"" + std::string(type) + "\" (" + std::string(path) + ")");
+    return nullptr;
+  }
+  std::string key = Key(type, path);
+  if (auto it = s.cache.find(key); it != s.cache.end()) return AssetRef<Asset>(it->second);
+
+  for (const std::string& extension : loader->extensions) {
+    std::string error;
+    auto file = ResourcePath::Find(s.root, path, extension, &error);
+    if (!error.empty()) {
+      Log::Error("Resources.Load: refused \"" + std::string(path) + "\": " + error);
+      return nullptr;
+    }
+    if (!file) continue;
+
+    AssetSource source{std::string(path), file->string(), extension, {}};
+    if (!ReadFile(*file, &source.bytes)) {
+      ReportOnce("Resources.Load: cannot read " + file->string());
+      return nullptr;
+    }
+    std::shared_ptr<Asset> asset;
+    try {
+      asset = loader->load(source, &error);
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    if (!asset) {
+      ReportOnce("Resources.Load: cannot load " + file->string() + " as " + std::string(type) + ": " +
+                 (error.empty() ? "loader gave nothing" : error));
+      return nullptr;
+    }
+    s.cache.emplace(std::move(key), asset);
+    return AssetRef<Asset>(std::move(asset));
+  }
+  return nullptr;
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, std::string_view type) {
+  State& s = S();
+  auto request = std::make_shared<ResourceRequest>();
+  request->path_ = std::string(path);
+  request->type_ = std::string(type);
+  long long now = s.frameSource ? s.frameSource() : s.lastPolledFrame;
+  request->dueFrame_ = now + s.asyncFrames;
+  s.pending.push_back(request);
+  return request;
+}
+
+void Resources::SetAsyncFrames(int frames) { S().asyncFrames = frames < 0 ? 0 : frames; }
+int Resources::AsyncFrames() { return S().asyncFrames; }
+
+void Resources::Poll(long long frame) {
+  State& s = S();
+  s.lastPolledFrame = frame;
+  // Requests started by a completion callback wait for a later frame, so the
+  // list is taken apart before any callback runs.
+  std::vector<std::shared_ptr<ResourceRequest>> due;
+  std::vector<std::shared_ptr<ResourceRequest>> waiting;
+  for (auto& r : s.pending) (r->dueFrame_ <= frame ? due : waiting).push_back(std::move(r));
+  s.pending = std::move(waiting);
+  for (auto& r : due) {
+    r->asset_ = Load(r->path_, r->type_);
+    r->done_ = true;
+    auto callbacks = std::move(r->callbacks_);
+    r->callbacks_.clear();
+    for (auto& callback : callbacks) {
+      try {
+        callback(*r);
+      } catch (const std::exception& e) {
+        Log::Exception("ResourceRequest callback for " + r->path_ + ": " + e.what());
+      }
+    }
+  }
+}
+
+void Resources::SetFrameSource(std::function<long long()> source) { S().frameSource = std::move(source); }
+
+void Resources::Unload(const AssetRef<Asset>& asset) {
+  const std::shared_ptr<Asset>& target = asset.Shared();
+  if (!target) return;
+  State& s = S();
+  for (auto it = s.cache.begin(); it != s.cache.end(); ++it) {
+    if (it->second == target) {
+      s.cache.erase(it);
+      break;
+    }
+  }
+  target->MarkUnloaded();
+}
+
+int Resources::UnloadUnusedAssets() {
+  State& s = S();
+  int count = 0;
+  for (auto it = s.cache.begin(); it != s.cache.end();) {
+    if (it->second.use_count() == 1) {
+      it->second->MarkUnloaded();
+      it = s.cache.erase(it);
+      ++count;
+    } else {
+      ++it;
+    }
+  }
+  return count;
+}
+
+void Resources::Clear() {
+  State& s = S();
+  DropAll();
+  s.pending.clear();
+  s.reported.clear();
+  s.lastPolledFrame = 0;
+}
+
+void Resources::DropPending() { S().pending.clear(); }
+
+int Resources::CachedCount() { return static_cast<int>(S().cache.size()); }
+
+}  // namespace engine
