@@ -60,7 +60,8 @@ void BuildScene(int* events) {
   auto material = std::make_shared<Material>("shared");
   for (int i = 0; i < 1000; ++i) {
     Ref<GameObject> go = GameObject::Create("entity");
-    go->transform()->SetPosition({static_cast<float>(i % 40) - 20, 0, static_cast<float>(i / 40) - 12});
+    const int row = i / 40;
+    go->transform()->SetPosition({static_cast<float>(i % 40) - 20, 0, static_cast<float>(row - 12)});
     Animator* a = go->AddComponent<Animator>();
     a->SetController(controller);
     a->AddEventListener("AttackPoint", [events](const AnimationEvent&) { ++*events; });
@@ -68,7 +69,8 @@ void BuildScene(int* events) {
   }
   for (int i = 0; i < 2000; ++i) {
     Ref<GameObject> go = GameObject::Create("view");
-    go->transform()->SetPosition({static_cast<float>(i % 50) - 25, 0, static_cast<float>(i / 50) - 20});
+    const int row = i / 50;
+    go->transform()->SetPosition({static_cast<float>(i % 50) - 25, 0, static_cast<float>(row - 20)});
     switch (i % 4) {
       case 0: go->AddComponent<SpriteRenderer>()->SetSharedMaterial(material); break;
       case 1: {

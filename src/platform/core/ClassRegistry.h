@@ -102,7 +102,7 @@ class ClassRegistry {
   static std::unique_ptr<T> Narrow(std::unique_ptr<Base> made, std::string_view name) {
     if (made == nullptr) return nullptr;
     if (T* t = dynamic_cast<T*>(made.get())) {
-      made.release();
+      (void)made.release();  // ownership moves to the narrowed pointer
       return std::unique_ptr<T>(t);
     }
     Log::Error("ClassRegistry: class '" + std::string(name) + "' is not of the requested base");
