@@ -45,6 +45,8 @@ int GameApp::Run() {
     if (!window_) {
       std::printf("roomfall: no display available (%s); running headless\n", error.c_str());
       options_.headless = true;
+    } else {
+      window_->SetKeepLastFrame(!options_.screenshot.empty());
     }
   }
   StartContent();
