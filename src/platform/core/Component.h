@@ -1,0 +1,89 @@
+// Component: behaviour attached to a GameObject. The engine calls its hooks in
+// the order written in Engine::Step; a component owns its routines and its
+// delayed calls, and both stop when it is disabled or destroyed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class RoutineRunner;
+
+// The per-frame passes a component can take part in.
+enum class Phase : std::uint8_t { Fixed = 0, Update, Late, Start, Routines, Count };
+
+class Component : public Object {
+ public:
+  Component();
+  ~Component() override;
+
+  // Life cycle, called by the engine only. Awake runs once, when the object
+  // is first active in the hierarchy (at once on creation if it is); OnEnable
+  // each time the component becomes enabled and active; Start once, before
+  // the first FixedUpdate or Update; OnDisable when it stops being enabled and
+  // active (also before OnDestroy); OnDestroy once, for awoken components.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy (OnEnable has run).
+  bool isActiveAndEnabled() const { return live_; }
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  const std::string& name() const;
+
+  // Shortcuts to the same calls on gameObject(); defined in GameObject.h.
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  // The running routines and delayed calls, created on first use.
+  RoutineRunner* routines() const { return routines_.get(); }
+  RoutineRunner& EnsureRoutines();
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend class RoutineRunner;
+  friend class PhaseList;
+  friend class Transform;
+
+  GameObject* gameObject_ = nullptr;
+  std::unique_ptr<RoutineRunner> routines_;
+  int phaseIndex_[static_cast<int>(Phase::Count)] = {-1, -1, -1, -1, -1};
+  std::uint8_t phaseMask_ = 0x7;  // which of Fixed/Update/Late it takes part in
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;        // OnEnable has run and OnDisable not yet
+  bool destroyed_ = false;   // OnDestroy has run or is running
+  bool isTransform_ = false;
+};
+
+}  // namespace engine
+
+// The component templates need the whole GameObject.
+#include "platform/core/GameObject.h"  // IWYU pragma: export

@@ -1,0 +1,144 @@
+// Engine: owns every game object and drives the frame. The order of a frame
+// is written once, in Step; components and engine systems are called in the
+// passes listed there and nowhere else.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/PhaseList.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// Where the frame loop is; Idle between frames.
+enum class FramePhase : std::uint8_t {
+  Idle,
+  FixedStep,
+  Start,
+  Update,
+  Routines,
+  LateUpdate,
+  EndOfFrameRoutines,
+  DestroySweep,
+  SceneLoad,
+  EndOfFrame,
+  Render,
+};
+
+class Engine {
+ public:
+  // The headless runner, tests and benchmarks step frames of this length.
+  static constexpr float kFixedFrame = 1.0f / 60.0f;
+
+  static Engine& Instance();
+
+  // One frame of kFixedFrame seconds.
+  void Step() { Step(kFixedFrame); }
+  // One frame of `realDelta` seconds of real time (clamped to
+  // Time::maximumDeltaTime for the game clocks). Refused inside a frame.
+  void Step(float realDelta);
+  // Destroys every object at once (their OnDisable/OnDestroy run), drops
+  // pending destroys and scene loads, and resets the clock, the application
+  // state and the scenes' active index. Systems stay registered and get
+  // OnReset. Refused inside a frame.
+  void Reset();
+
+  // Systems run in order of `order`, then of registration. Not owned.
+  void AddSystem(EngineSystem* system, int order = 0);
+  // Owned by the engine until removed or the run ends; returns the system.
+  EngineSystem* AddSystem(std::unique_ptr<EngineSystem> system, int order = 0);
+  // Safe during a frame: a removed system is not called again.
+  void RemoveSystem(EngineSystem* system);
+
+  bool inFrame() const { return phase_ != FramePhase::Idle; }
+  FramePhase phase() const { return phase_; }
+  std::size_t objectCount() const { return objects_.size(); }
+
+  // Runs `call` and reports whatever it throws as an exception log line
+  // (text = the exception's message, stack = where it was called).
+  template <class F>
+  void Guarded(const char* where, F&& call) noexcept;
+
+  // Life-cycle plumbing for GameObject, Component and Transform.
+  Ref<GameObject> CreateObject(std::string name);
+  void RefreshActive(GameObject* object);
+  void RefreshComponent(Component* component);
+  void RequestDestroy(Object* object, float delay);
+  void DestroyNow(Object* object);
+  void WatchRoutines(Component* component);
+  void ReportHookException(const Component* component, const char* hook, const char* what) noexcept;
+
+ private:
+  struct SystemEntry {
+    EngineSystem* system;
+    int order;
+    std::unique_ptr<EngineSystem> owned;
+  };
+  struct DelayedDestroy {
+    Ref<Object> object;
+    double due;
+  };
+  friend class GameObject;
+
+  Engine();
+
+  void AdvanceTime(float realDelta);
+  void RunStarts();
+  void RunPass(PhaseList& list, void (Component::*hook)(), const char* hookName);
+  void RunRoutines(bool endOfFrame);
+  template <class F>
+  void ForEachSystem(F&& call);
+  void Sweep();
+  void DestroyObject(GameObject* root);
+  void DestroyComponent(Component* component);
+  void MarkTree(GameObject* object);
+  void DisableTree(GameObject* object);
+  void DestroyHooksTree(GameObject* object);
+  void ReleaseTree(GameObject* object);
+  void Deactivate(Component* component);
+  void RemoveFromPasses(Component* component);
+  void FreeGraveyard();
+  void CompactSystems();
+
+  FramePhase phase_ = FramePhase::Idle;
+  int callDepth_ = 0;
+  std::vector<GameObject*> objects_;  // owned
+  std::vector<GameObject*> graveyard_;  // owned, freed when nothing walks them
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  std::vector<Ref<GameObject>> needsCompaction_;
+  std::vector<Ref<Object>> pendingDestroy_;
+  std::vector<DelayedDestroy> delayedDestroy_;
+  std::vector<SystemEntry> systems_;
+  std::vector<std::unique_ptr<EngineSystem>> graveyardSystems_;
+  bool systemsHoles_ = false;
+  int activeSceneIndex_ = 0;
+  int systemsWalking_ = 0;
+  PhaseList fixed_{Phase::Fixed};
+  PhaseList update_{Phase::Update};
+  PhaseList late_{Phase::Late};
+  PhaseList starting_{Phase::Start};
+  PhaseList routines_{Phase::Routines};
+};
+
+template <class F>
+void Engine::Guarded(const char* where, F&& call) noexcept {
+  ++callDepth_;
+  try {
+    call();
+  } catch (const std::exception& e) {
+    ReportHookException(nullptr, where, e.what());
+  } catch (...) {
+    ReportHookException(nullptr, where, "unknown exception");
+  }
+  --callDepth_;
+}
+
+}  // namespace engine
