@@ -1,0 +1,41 @@
+#include "platform/render/Camera.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+
+namespace engine {
+
+void Camera::OnEnable() { RenderSystem::Ensure().cameras().Add(this); }
+void Camera::OnDisable() { RenderSystem::Ensure().cameras().Remove(this); }
+
+Camera* Camera::main() {
+  Camera* first = nullptr;
+  for (Camera* c : RenderSystem::Ensure().cameras().items()) {
+    if (!c) continue;
+    if (c->gameObject()->CompareTag("MainCamera")) return c;
+    if (!first) first = c;
+  }
+  return first;
+}
+
+int Camera::pixelWidth() const { return Screen::width(); }
+int Camera::pixelHeight() const { return Screen::height(); }
+float Camera::aspect() const { return Screen::height() > 0 ? static_cast<float>(Screen::width()) / Screen::height() : 1.0f; }
+
+CameraProjection Camera::Projection() const {
+  CameraProjection p;
+  p.position = transform()->position();
+  p.rotation = transform()->rotation();
+  p.orthographic = orthographic;
+  p.orthographicSize = orthographicSize;
+  p.fieldOfView = fieldOfView;
+  p.nearClipPlane = nearClipPlane;
+  p.farClipPlane = farClipPlane;
+  p.pixelWidth = static_cast<float>(Screen::width());
+  p.pixelHeight = static_cast<float>(Screen::height());
+  return p;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "platform/render/SceneDrawing.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/DebugShapes.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ViewMapping.h"
+
+namespace engine {
+namespace {
+
+void AppendShape(DrawList& list, const DebugShape& s, const CameraProjection& cam, float h) {
+  Vector2 a;
+  switch (s.kind) {
+    case DebugShapeKind::Box: {
+      Quaternion turn = Quaternion::Yaw(s.yaw);
+      float hx = s.b.x * 0.5f, hz = s.b.z * 0.5f;
+      const Vector3 corners[4] = {{-hx, 0, -hz}, {hx, 0, -hz}, {hx, 0, hz}, {-hx, 0, hz}};
+      Vector2 px[4];
+      for (int i = 0; i < 4; ++i)
+        if (!ToWindow(cam, s.a + turn * corners[i], h, px[i])) return;
+      list.Begin(DrawKind::Polygon, s.layerValue, s.order, s.color);
+      for (Vector2 p : px) list.Point(p);
+      return;
+    }
+    case DebugShapeKind::Circle:
+      if (!ToWindow(cam, s.a, h, a)) return;
+      list.Begin(DrawKind::Circle, s.layerValue, s.order, s.color, PixelsFor(cam, s.a, s.radius));
+      list.Point(a);
+      return;
+    case DebugShapeKind::Line: {
+      Vector2 b;
+      if (!ToWindow(cam, s.a, h, a) || !ToWindow(cam, s.b, h, b)) return;
+      list.Begin(DrawKind::Polyline, s.layerValue, s.order, s.color, 1);
+      list.Point(a);
+      list.Point(b);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void GatherScene(DrawList& list, float windowWidth, float windowHeight) {
+  list.Clear();
+  Camera* camera = Camera::main();
+  if (!camera) return;
+  CameraProjection cam = camera->Projection();
+  cam.pixelWidth = windowWidth;
+  cam.pixelHeight = windowHeight;
+  RenderSystem::Ensure().renderers().ForEach([&](Renderer* r) {
+    if (r->IsDrawn()) r->AppendTo(list, cam, windowHeight);
+  });
+  for (const DebugShape& s : DebugShapes::shown()) AppendShape(list, s, cam, windowHeight);
+  list.Sort();
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// Images as data: a texture (name, pixel size, the file it comes from) and a
+// sprite (a rectangle of a texture with its pivot and pixels per unit). The
+// SDL2 backend loads the file on first draw; headless nothing is loaded.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/MathTypes.h"
+
+namespace engine {
+
+struct Texture {
+  std::string name;
+  int width = 0;
+  int height = 0;
+  std::string file;  // image on disk, empty for a texture made in code
+};
+
+struct Sprite {
+  std::string name;
+  std::shared_ptr<const Texture> texture;
+  Rect rect;                    // pixels of the texture
+  Vector2 pivot{0.5f, 0.5f};    // normalised within rect
+  float pixelsPerUnit = 100;
+  // World size of the sprite at scale 1.
+  Vector2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+};
+
+}  // namespace engine

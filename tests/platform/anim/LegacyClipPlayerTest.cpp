@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/anim/LegacyClipPlayer.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A 2 s clip whose channel "localPosition.y" equals the clip time.
+std::shared_ptr<AnimationClip> Clip(const char* name, WrapMode mode) {
+  auto clip = std::make_shared<AnimationClip>(name, 2.0f, mode);
+  clip->SetChannel("localPosition.y", AnimationCurve::Linear(0, 0, 2, 2));
+  return clip;
+}
+
+class LegacyClipPlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetConsole(false);
+    player.AddClip(Clip("Card_InfoShow", WrapMode::Once));
+    player.AddClip(Clip("CupRotate", WrapMode::Loop));
+  }
+  void TearDown() override { Log::SetConsole(true); }
+  void Run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) player.Advance(kFrame);
+  }
+  LegacyClipPlayer player;
+};
+
+TEST_F(LegacyClipPlayerTest, NegativeSpeedPlaysFromTheEnd) {
+  LegacyClipState* state = player.GetState("Card_InfoShow");
+  ASSERT_NE(state, nullptr);
+  state->speed = -1;
+  ASSERT_TRUE(player.Play("Card_InfoShow"));
+  EXPECT_FLOAT_EQ(state->time, 2.0f);
+  EXPECT_FLOAT_EQ(player.SampledValueOf("localPosition.y"), 2.0f);
+  Run(0.5f);
+  EXPECT_NEAR(player.SampledValueOf("localPosition.y"), 1.5f, 1e-4f);
+  EXPECT_TRUE(player.IsPlaying("Card_InfoShow"));
+  Run(2.0f);
+  // Ran back to the start and stopped there.
+  EXPECT_FALSE(player.isPlaying());
+  EXPECT_FLOAT_EQ(state->time, 0.0f);
+  EXPECT_FLOAT_EQ(player.SampledValueOf("localPosition.y"), 0.0f);
+}
+
+TEST_F(LegacyClipPlayerTest, WrapModesAtTheEnd) {
+  struct Case {
+    WrapMode mode;
+    float after;       // seconds played
+    float sampled;     // channel value then
+    bool stillPlaying;
+  };
+  const Case cases[] = {
+      {WrapMode::Once, 3.0f, 2.0f, false},
+      {WrapMode::Loop, 2.5f, 0.5f, true},
+      {WrapMode::PingPong, 2.5f, 1.5f, true},
+      {WrapMode::ClampForever, 3.0f, 2.0f, true},
+  };
+  for (const Case& c : cases) {
+    LegacyClipPlayer p;
+    p.AddClip(Clip("c", c.mode));
+    p.Play();
+    for (int i = 0; i < static_cast<int>(c.after * 60 + 0.5f); ++i) p.Advance(kFrame);
+    EXPECT_NEAR(p.SampledValueOf("localPosition.y"), c.sampled, 1e-3f) << static_cast<int>(c.mode);
+    EXPECT_EQ(p.isPlaying(), c.stillPlaying) << static_cast<int>(c.mode);
+  }
+}
+
+TEST_F(LegacyClipPlayerTest, PlayStopsTheOthersAndSampleAtSetsThePose) {
+  EXPECT_EQ(player.defaultClip(), "Card_InfoShow");
+  player.Play("CupRotate");
+  player.Play("Card_InfoShow");
+  EXPECT_FALSE(player.IsPlaying("CupRotate"));
+  player.Stop();
+  EXPECT_FALSE(player.isPlaying());
+  player.SampleAt("CupRotate", 1.25f);
+  EXPECT_FLOAT_EQ(player.SampledValueOf("localPosition.y"), 1.25f);
+  EXPECT_FALSE(player.IsPlaying("CupRotate"));
+  EXPECT_FLOAT_EQ(player.GetClip("CupRotate")->length(), 2.0f);
+  // Unknown names are reported and change nothing.
+  EXPECT_FALSE(player.Play("Missing"));
+  EXPECT_EQ(player.GetState("Missing"), nullptr);
+  EXPECT_FALSE(player.HasClip("Missing"));
+  EXPECT_EQ(player.GetClipCount(), 2);
+}
+
+}  // namespace
+}  // namespace engine
