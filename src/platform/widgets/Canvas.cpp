@@ -4,15 +4,11 @@
 #include <cmath>
 
 #include "platform/core/Transform.h"
+#include "platform/render/Screen.h"
 #include "platform/widgets/RectTransform.h"
 
 namespace engine {
 namespace {
-
-Vector2& ScreenPixels() {
-  static Vector2 pixels{1280, 720};
-  return pixels;
-}
 
 std::vector<Canvas*>& Registry() {
   static std::vector<Canvas*> canvases;
@@ -27,10 +23,11 @@ void SyncTree(Transform* t) {
 }  // namespace
 
 void Canvas::SetScreenSize(Vector2 pixels) {
-  if (std::isfinite(pixels.x) && std::isfinite(pixels.y) && pixels.x > 0 && pixels.y > 0) ScreenPixels() = pixels;
+  if (std::isfinite(pixels.x) && std::isfinite(pixels.y) && pixels.x >= 1 && pixels.y >= 1)
+    Screen::SetSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
 }
 
-Vector2 Canvas::screenSize() { return ScreenPixels(); }
+Vector2 Canvas::screenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
 const std::vector<Canvas*>& Canvas::AllCanvases() { return Registry(); }
 
@@ -66,7 +63,7 @@ float Canvas::scaleFactor() const {
   return CanvasScaling::ScaleFactor(scaleMode_, screenSize(), referenceResolution_, match_, constantScale_);
 }
 
-UICamera* Canvas::eventCamera() const {
+Camera* Canvas::eventCamera() const {
   const Canvas* root = rootCanvas();
   return root->renderMode_ == RenderMode::ScreenSpaceCamera ? root->camera_.Get() : nullptr;
 }
@@ -80,12 +77,14 @@ void Canvas::UpdateLayout() {
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta(screen / scale);
-    UICamera* camera = eventCamera();
+    Camera* camera = eventCamera();
     if (camera) {
-      float k = camera->unitsPerPixel();
-      Vector3 at = camera->transform()->position();
-      transform()->SetPosition({at.x, at.y, at.z + planeDistance_});
-      transform()->SetRotation(Quaternion::Identity());
+      // On the camera's axis at the plane distance, facing it, one canvas
+      // unit covering scale screen pixels there.
+      float k = camera->Projection().UnitsPerPixel(planeDistance_);
+      Transform* ct = camera->transform();
+      transform()->SetPosition(ct->position() + ct->forward() * planeDistance_);
+      transform()->SetRotation(ct->rotation());
       transform()->SetLocalScale({scale * k, scale * k, scale * k});
     } else {
       transform()->SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0});

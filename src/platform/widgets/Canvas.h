@@ -10,7 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/widgets/CanvasScaling.h"
-#include "platform/widgets/UICamera.h"
+#include "platform/render/Camera.h"
 
 namespace engine {
 
@@ -20,15 +20,15 @@ class RectTransform;
 
 class Canvas : public Component {
  public:
-  // The drawable's size in pixels, shared by every canvas. The desktop window
-  // sets it each frame; headless it stays at what tests set (1280 x 720).
+  // The drawable's size in pixels: the engine Screen's size. The desktop
+  // window sets it; headless it is what tests set (1280 x 720 by default).
   static void SetScreenSize(Vector2 pixels);
   static Vector2 screenSize();
 
   RenderMode renderMode() const { return renderMode_; }
   void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
-  UICamera* worldCamera() const { return camera_.Get(); }
-  void SetWorldCamera(UICamera* camera) { camera_ = camera; }
+  Camera* worldCamera() const { return camera_.Get(); }
+  void SetWorldCamera(Camera* camera) { camera_ = camera; }
   float planeDistance() const { return planeDistance_; }
   void SetPlaneDistance(float d) { planeDistance_ = d; }
 
@@ -53,7 +53,7 @@ class Canvas : public Component {
   bool isRootCanvas() const;
   Canvas* rootCanvas() const;
   // The camera used for this canvas' screen points; null for overlay.
-  UICamera* eventCamera() const;
+  Camera* eventCamera() const;
 
   // Sizes and places a root canvas for the current screen; then brings every
   // rectangle below it up to date. The widget system calls it every frame.
@@ -70,7 +70,7 @@ class Canvas : public Component {
 
  private:
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
-  Ref<UICamera> camera_;
+  Ref<Camera> camera_;
   float planeDistance_ = 100.0f;
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;

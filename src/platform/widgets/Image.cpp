@@ -9,6 +9,14 @@
 namespace engine {
 namespace {
 
+// Texture coordinates of the sprite's rectangle (0..1, v up).
+Rect SpriteUv(const Sprite& s) {
+  if (!s.texture || s.texture->width <= 0 || s.texture->height <= 0) return {0, 0, 1, 1};
+  float w = static_cast<float>(s.texture->width);
+  float h = static_cast<float>(s.texture->height);
+  return {s.rect.x / w, s.rect.y / h, s.rect.width / w, s.rect.height / h};
+}
+
 Vector2 UvAt(Vector2 p, const Rect& r, const Rect& uv) {
   float u = r.width > 0 ? (p.x - r.x) / r.width : 0;
   float v = r.height > 0 ? (p.y - r.y) / r.height : 0;
@@ -49,8 +57,10 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
   RectTransform* rt = rectTransform();
   if (!rt) return;
   Rect r = rt->rect();
-  Rect uv = sprite_ ? sprite_->uvRect() : Rect{0, 0, 1, 1};
-  int texture = sprite_ ? mesh.AddTexture({UITexture::Kind::Sprite, sprite_->texturePath, 0}) : 0;
+  Rect uv = sprite_ ? SpriteUv(*sprite_) : Rect{0, 0, 1, 1};
+  int texture = (sprite_ && sprite_->texture && !sprite_->texture->file.empty())
+                    ? mesh.AddTexture({UITexture::Kind::Sprite, sprite_->texture->file, 0})
+                    : 0;
   Color c = drawColor();
   if (type_ == Type::Filled && fillAmount_ <= 0) return;
   if (type_ == Type::Filled && fillAmount_ < 1 &&

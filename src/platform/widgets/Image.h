@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/widgets/Graphic.h"
-#include "platform/widgets/UISprite.h"
+#include "platform/render/Texture.h"
 
 namespace engine {
 
@@ -18,8 +18,8 @@ class Image : public Graphic {
   // 1 top. Radial90: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right.
   // Radial180 and Radial360: 0 bottom, 1 left, 2 top, 3 right.
 
-  const std::shared_ptr<const UISprite>& sprite() const { return sprite_; }
-  void SetSprite(std::shared_ptr<const UISprite> sprite) { sprite_ = std::move(sprite); }
+  const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
+  void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
   Type type() const { return type_; }
   void SetType(Type t) { type_ = t; }
   FillMethod fillMethod() const { return fillMethod_; }
@@ -44,7 +44,7 @@ class Image : public Graphic {
  private:
   void FillRadial(VertexHelper& mesh, const Rect& r, const Rect& uv, int texture, Color c) const;
 
-  std::shared_ptr<const UISprite> sprite_;
+  std::shared_ptr<const Sprite> sprite_;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Radial360;
   int fillOrigin_ = 0;

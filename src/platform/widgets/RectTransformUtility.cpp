@@ -5,17 +5,22 @@
 
 #include "platform/core/Transform.h"
 #include "platform/widgets/RectTransform.h"
-#include "platform/widgets/UICamera.h"
+#include "platform/render/Camera.h"
 
 namespace engine {
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rect, Vector2 screen,
-                                                              const UICamera* camera, Vector2* local) {
+                                                              const Camera* camera, Vector2* local) {
   if (!rect) return false;
   rect->Sync(true);
-  // The view looks along +z from a point on the screen.
-  Vector3 origin = camera ? camera->ScreenToWorldPoint(screen) : Vector3{screen.x, screen.y, -1000.0f};
+  // Overlay canvases are seen straight along +z.
+  Vector3 origin{screen.x, screen.y, -1000.0f};
   Vector3 dir = Vector3::Forward();
+  if (camera) {
+    Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0});
+    origin = ray.origin;
+    dir = ray.direction;
+  }
   Transform* t = rect->transform();
   Vector3 normal = t->rotation() * Vector3::Forward();
   float denom = Vector3::Dot(dir, normal);
@@ -27,17 +32,19 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rec
   return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform* rect, Vector2 screen, const UICamera* camera) {
+bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform* rect, Vector2 screen, const Camera* camera) {
   Vector2 local;
   if (!ScreenPointToLocalPointInRectangle(rect, screen, camera, &local)) return false;
   return rect->rect().Contains(local);
 }
 
-Vector2 RectTransformUtility::WorldToScreenPoint(const UICamera* camera, Vector3 world) {
-  return camera ? camera->WorldToScreenPoint(world) : Vector2{world.x, world.y};
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 world) {
+  if (!camera) return {world.x, world.y};
+  Vector3 s = camera->WorldToScreenPoint(world);
+  return {s.x, s.y};
 }
 
-Rect RectTransformUtility::ScreenRect(RectTransform* rect, const UICamera* camera) {
+Rect RectTransformUtility::ScreenRect(RectTransform* rect, const Camera* camera) {
   Vector3 corners[4];
   rect->GetWorldCorners(corners);
   Vector2 lo{1e30f, 1e30f};

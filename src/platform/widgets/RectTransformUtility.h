@@ -1,5 +1,5 @@
 // Screen points and UI rectangles: a screen point in a rectangle's own space
-// (through the canvas' UI camera, or straight for overlay canvases), whether a
+// (through the canvas' camera, or straight for overlay canvases), whether a
 // rectangle contains a screen point, and a world point on the screen.
 #pragma once
 
@@ -8,17 +8,17 @@
 namespace engine {
 
 class RectTransform;
-class UICamera;
+class Camera;
 
 class RectTransformUtility {
  public:
   // False when the rectangle's plane is edge-on to the view.
-  static bool ScreenPointToLocalPointInRectangle(RectTransform* rect, Vector2 screen, const UICamera* camera,
+  static bool ScreenPointToLocalPointInRectangle(RectTransform* rect, Vector2 screen, const Camera* camera,
                                                  Vector2* local);
-  static bool RectangleContainsScreenPoint(RectTransform* rect, Vector2 screen, const UICamera* camera);
-  static Vector2 WorldToScreenPoint(const UICamera* camera, Vector3 world);
+  static bool RectangleContainsScreenPoint(RectTransform* rect, Vector2 screen, const Camera* camera);
+  static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world);
   // The screen-space bounds of a rectangle's corners.
-  static Rect ScreenRect(RectTransform* rect, const UICamera* camera);
+  static Rect ScreenRect(RectTransform* rect, const Camera* camera);
 };
 
 }  // namespace engine

@@ -70,7 +70,7 @@ void WidgetSystem::BuildDrawList(UIDrawList& out) {
     e.graphic->FillMesh(item.mesh);
     if (item.mesh.currentIndexCount() == 0) continue;
     Transform* t = e.graphic->transform();
-    UICamera* camera = e.canvas->eventCamera();
+    Camera* camera = e.canvas->eventCamera();
     for (UIVertex& v : item.mesh.vertices()) {
       Vector2 s = RectTransformUtility::WorldToScreenPoint(camera, t->TransformPoint(v.position));
       v.position = {s.x, s.y, 0};

@@ -87,9 +87,10 @@ TEST_F(GraphicsTest, NativeSizeComesFromTheSprite) {
   Image* image = MakeImage("Icon", canvas->transform(), {10, 10});
   image->SetNativeSize();  // no sprite: unchanged
   EXPECT_EQ(image->rectTransform()->rect().width, 10.0f);
-  auto sprite = std::make_shared<UISprite>();
+  auto texture = std::make_shared<Texture>(Texture{"icons", 128, 128, ""});
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = texture;
   sprite->rect = {0, 0, 64, 48};
-  sprite->textureSize = {128, 128};
   image->SetSprite(sprite);
   image->SetNativeSize();
   EXPECT_EQ(image->rectTransform()->size(), (Vector2{64, 48}));

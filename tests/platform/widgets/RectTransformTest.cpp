@@ -4,7 +4,7 @@
 
 #include "WidgetFixture.h"
 #include "platform/widgets/RectTransformUtility.h"
-#include "platform/widgets/UICamera.h"
+#include "platform/render/Camera.h"
 
 namespace widgets_test {
 namespace {
@@ -90,16 +90,17 @@ TEST_F(RectTransformTest, DirectLocalMovesAndOffsetsStayConsistent) {
   EXPECT_EQ(rt->rect().width, 80.0f);
 }
 
-TEST_F(RectTransformTest, ScreenPointsThroughAUICameraMatchTheOverlay) {
+TEST_F(RectTransformTest, ScreenPointsThroughACameraMatchTheOverlay) {
   // A UI camera maps screen pixels onto the canvas plane at any world scale;
   // the local points must be those of an overlay canvas.
   Ref<GameObject> camObject;
-  UICamera* camera = nullptr;
+  Camera* camera = nullptr;
   for (bool useCamera : {false, true}) {
     Engine::Instance().Reset();
     camObject = GameObject::Create("UICamera");
-    camera = camObject->AddComponent<UICamera>();
-    camera->SetOrthographicSize(3);
+    camera = camObject->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 3;
     camObject->transform()->SetPosition({7, -2, -50});
     Canvas* canvas = MakeCanvas();
     if (useCamera) {
@@ -108,7 +109,7 @@ TEST_F(RectTransformTest, ScreenPointsThroughAUICameraMatchTheOverlay) {
     }
     RectTransform* box = MakeRect("Box", canvas->transform(), {200, 100}, {-100, 50});
     Step();
-    UICamera* eventCamera = canvas->eventCamera();
+    Camera* eventCamera = canvas->eventCamera();
     EXPECT_EQ(eventCamera != nullptr, useCamera);
     Vector2 local;
     ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(box, {310, 360}, eventCamera, &local));
