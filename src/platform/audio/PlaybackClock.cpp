@@ -32,10 +32,10 @@ void PlaybackClock::SetTime(float seconds) {
 PlaybackClock::Step PlaybackClock::Advance(float dt) {
   if (!isPlaying() || !(dt > 0) || !std::isfinite(dt)) return Step::None;
   time_ += dt;
-  if (time_ < length_) return Step::None;
+  if (time_ < static_cast<double>(length_)) return Step::None;
   // A looping clip of no length cannot wrap: it ends like a one-shot.
   if (loop_ && length_ > 0) {
-    time_ = std::fmod(time_, length_);
+    time_ = std::fmod(time_, static_cast<double>(length_));
     return Step::Looped;
   }
   Stop();

@@ -24,13 +24,13 @@ class PlaybackClock {
 
   bool isPlaying() const { return playing_ && !paused_; }
   bool isPaused() const { return playing_ && paused_; }
-  float time() const { return time_; }
+  float time() const { return static_cast<float>(time_); }
   float length() const { return length_; }
   bool loop() const { return loop_; }
 
  private:
   float length_ = 0;
-  float time_ = 0;
+  double time_ = 0;  // summed in double so that whole frames land on the length
   bool loop_ = false;
   bool playing_ = false;
   bool paused_ = false;
