@@ -85,7 +85,7 @@ TEST(DesktopDemoTest, PanelIsDrawnAndAClickThroughTheWindowReachesTheButton) {
   // The leak checker stays off while the window lives: the driver threads'
   // allocations are outside our code. The widget paths run leak-checked in
   // the headless tests.
-  DriverAllocations quiet;
+  [[maybe_unused]] DriverAllocations quiet;
   std::unique_ptr<Window> window = Window::Open(800, 600, "widgets demo", &error);
   if (!window) GTEST_SKIP() << "no window: " << error;
   int clicks = 0;

@@ -42,9 +42,13 @@ TEST_F(EventSystemTest, ClickGoesToTheTopMostTargetUnlessItLetsHitsThrough) {
       {"front on top", [](Image*) {}, {"Front:Click"}},
       {"front not a target", [](Image* f) { f->SetRaycastTarget(false); }, {"Back:Click"}},
       {"front under a group that blocks nothing",
-       [](Image* f) { f->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, {"Back:Click"}},
+       [](Image* f) {
+         if (auto* g = f->gameObject()->AddComponent<CanvasGroup>()) g->SetBlocksRaycasts(false);
+       }, {"Back:Click"}},
       {"front's group blocks but is not interactable",
-       [](Image* f) { f->gameObject()->AddComponent<CanvasGroup>()->SetInteractable(false); }, {"Front:Click"}},
+       [](Image* f) {
+         if (auto* g = f->gameObject()->AddComponent<CanvasGroup>()) g->SetInteractable(false);
+       }, {"Front:Click"}},
       {"front inactive", [](Image* f) { f->gameObject()->SetActive(false); }, {"Back:Click"}},
       {"front drawn first", [](Image* f) { f->GetComponent<RectTransform>()->SetAsFirstSibling(); }, {"Back:Click"}},
   };
