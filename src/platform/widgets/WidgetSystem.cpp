@@ -6,6 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/InputFeed.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Window.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/ContentSizeFitter.h"
@@ -13,6 +14,7 @@
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/RectTransformUtility.h"
+#include "platform/widgets/TextMetrics.h"
 #include "platform/widgets/WidgetRenderer.h"
 
 namespace engine {
@@ -95,6 +97,16 @@ void WidgetSystem::Draw(SDL_Renderer* renderer) {
 void WidgetSystem::FeedEvent(const SDL_Event& event) {
   Vector2 screen = Canvas::screenSize();
   InputFeed::Feed(event, static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool WidgetSystem::AttachToWindow(Window& window) {
+  window.AddEventHandler([](const SDL_Event& e) { WidgetSystem::FeedEvent(e); });
+  window.AddOverlayDrawer(100, [](SDL_Renderer* r) { WidgetSystem::Instance().Draw(r); });
+  return TextMetrics::fontLoaded() || TextMetrics::LoadFont(ROOMFALL_FONT_FILE);
 }
 
 }  // namespace engine

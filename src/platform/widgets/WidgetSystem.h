@@ -14,6 +14,8 @@ union SDL_Event;
 
 namespace engine {
 
+class Window;
+
 class WidgetSystem : public EngineSystem {
  public:
   // The one widget system; created and registered with the engine (with the
@@ -30,8 +32,13 @@ class WidgetSystem : public EngineSystem {
   // Lays out and draws every canvas with `renderer`; the screen size of the
   // canvases becomes the renderer's output size.
   void Draw(SDL_Renderer* renderer);
-  // Feeds one desktop window event to Input (drawable size from the window).
+  // Feeds one desktop window event to Input (drawable size from the Screen).
   static void FeedEvent(const SDL_Event& event);
+  // Hooks the widgets into a desktop window: its events feed Input, and the
+  // canvases are drawn over the scene (overlay order 100). Loads the UI font
+  // when none is loaded. Returns false (reported) when the font is missing;
+  // the widgets are hooked in either way.
+  bool AttachToWindow(Window& window);
 
   void Update(float dt) override;
   void LateUpdate(float dt) override;

@@ -92,8 +92,7 @@ TEST(DesktopDemoTest, PanelIsDrawnAndAClickThroughTheWindowReachesTheButton) {
   int listener = Log::AddListener([&clicks](const std::string& text, const std::string&, LogKind) {
     if (text == "button clicked") ++clicks;
   });
-  window->AddEventHandler([](const SDL_Event& e) { WidgetSystem::FeedEvent(e); });
-  window->AddOverlayDrawer(100, [](SDL_Renderer* r) { WidgetSystem::Instance().Draw(r); });
+  ASSERT_TRUE(WidgetSystem::Instance().AttachToWindow(*window));
   BuildWidgetsDemo();
   ASSERT_TRUE(TextMetrics::fontLoaded());
 
