@@ -41,10 +41,11 @@ void ScrollRect::Bounds(Rect* view, Rect* contentBounds) const {
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
-  if (movement_ == MovementType::Unrestricted || !content_) return {};
+  RectTransform* content = content_.Get();
+  if (movement_ == MovementType::Unrestricted || !content) return {};
   Rect view, c;
   Bounds(&view, &c);
-  Vector2 pivot = content_->pivot();
+  Vector2 pivot = content->pivot();
   Vector2 offset;
   if (horizontal_)
     offset.x = ScrollMath::Offset(c.xMin() + delta.x, c.xMax() + delta.x, view.xMin(), view.xMax(), pivot.x);

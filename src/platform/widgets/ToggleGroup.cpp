@@ -24,13 +24,16 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle) {
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-  return std::any_of(toggles_.begin(), toggles_.end(), [](const Ref<Toggle>& t) { return t && t->isOn(); });
+  return std::any_of(toggles_.begin(), toggles_.end(), [](const Ref<Toggle>& t) {
+    Toggle* p = t.Get();
+    return p && p->isOn();
+  });
 }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   std::vector<Toggle*> on;
   for (auto& t : toggles_)
-    if (t && t->isOn()) on.push_back(t.Get());
+    if (Toggle* p = t.Get(); p && p->isOn()) on.push_back(p);
   return on;
 }
 

@@ -16,6 +16,7 @@ namespace {
 RectTransform* Child(const char* name, Transform* parent, Vector2 size, Vector2 at) {
   Ref<GameObject> go = GameObject::Create(name, parent);
   auto* rt = go->AddComponent<RectTransform>();
+  if (!rt) return nullptr;
   rt->SetSizeDelta(size);
   rt->SetAnchoredPosition(at);
   return rt;
@@ -23,7 +24,8 @@ RectTransform* Child(const char* name, Transform* parent, Vector2 size, Vector2 
 
 Text* Label(const char* name, Transform* parent, Vector2 size, Vector2 at, const char* text, int fontSize, Color color) {
   RectTransform* rt = Child(name, parent, size, at);
-  Text* t = rt->gameObject()->AddComponent<Text>();
+  Text* t = rt ? rt->gameObject()->AddComponent<Text>() : nullptr;
+  if (!t) return nullptr;
   t->SetText(text);
   t->SetFontSize(fontSize);
   t->SetColor(color);
@@ -39,25 +41,31 @@ void BuildWidgetsDemo() {
   if (!TextMetrics::fontLoaded()) TextMetrics::LoadFont(ROOMFALL_FONT_FILE);
   Ref<GameObject> root = GameObject::Create(WidgetsDemoLayout::kRoot);
   auto* canvas = root->AddComponent<Canvas>();
+  RectTransform* panel = canvas ? Child("Panel", root->transform(), {440, 320}, {0, 0}) : nullptr;
+  RectTransform* icon = panel ? Child("Icon", panel->transform(), {64, 64}, {-150, 10}) : nullptr;
+  RectTransform* button = panel ? Child("Button", panel->transform(), {200, 60}, {0, -90}) : nullptr;
+  if (!button || !icon) {
+    Log::Error("WidgetsDemo: cannot build the panel");
+    return;
+  }
   canvas->SetScaleMode(CanvasScaleMode::ScaleWithScreenSize);
   canvas->SetReferenceResolution({800, 600});
   canvas->SetMatchWidthOrHeight(0.5f);
 
-  RectTransform* panel = Child("Panel", root->transform(), {440, 320}, {0, 0});
-  panel->gameObject()->AddComponent<Image>()->SetColor(WidgetsDemoLayout::kPanelColor);
+  if (auto* image = panel->gameObject()->AddComponent<Image>()) image->SetColor(WidgetsDemoLayout::kPanelColor);
 
   Label("Title", panel->transform(), {400, 60}, {0, 110}, "Roomfall widgets", 36, WidgetsDemoLayout::kTitleColor);
 
-  RectTransform* icon = Child("Icon", panel->transform(), {64, 64}, {-150, 10});
   auto* iconImage = icon->gameObject()->AddComponent<Image>();
+  if (!iconImage) return;
   iconImage->SetColor({0.85f, 0.25f, 0.3f, 1});
   iconImage->SetType(Image::Type::Filled);
   iconImage->SetFillMethod(Image::FillMethod::Radial360);
   iconImage->SetFillAmount(0.75f);
 
-  RectTransform* button = Child("Button", panel->transform(), {200, 60}, {0, -90});
-  button->gameObject()->AddComponent<Image>()->SetColor({0.2f, 0.55f, 0.9f, 1});
+  if (auto* face = button->gameObject()->AddComponent<Image>()) face->SetColor({0.2f, 0.55f, 0.9f, 1});
   auto* b = button->gameObject()->AddComponent<Button>();
+  if (!b) return;
   b->onClick().AddListener([] { Log::Info("button clicked"); });
   Label("Label", button->transform(), {180, 50}, {0, 0}, "Press", 26, Color::White());
 }
