@@ -14,8 +14,8 @@ namespace engine {
 namespace {
 
 RectTransform* Child(const char* name, Transform* parent, Vector2 size, Vector2 at) {
-  Ref<GameObject> go = GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<RectTransform>();
+  GameObject* go = GameObject::Create(name, parent).Get();
+  auto* rt = go ? go->AddComponent<RectTransform>() : nullptr;
   if (!rt) return nullptr;
   rt->SetSizeDelta(size);
   rt->SetAnchoredPosition(at);
@@ -39,8 +39,8 @@ Text* Label(const char* name, Transform* parent, Vector2 size, Vector2 at, const
 void BuildWidgetsDemo() {
   WidgetSystem::Install();
   if (!TextMetrics::fontLoaded()) TextMetrics::LoadFont(ROOMFALL_FONT_FILE);
-  Ref<GameObject> root = GameObject::Create(WidgetsDemoLayout::kRoot);
-  auto* canvas = root->AddComponent<Canvas>();
+  GameObject* root = GameObject::Create(WidgetsDemoLayout::kRoot).Get();
+  auto* canvas = root ? root->AddComponent<Canvas>() : nullptr;
   RectTransform* panel = canvas ? Child("Panel", root->transform(), {440, 320}, {0, 0}) : nullptr;
   RectTransform* icon = panel ? Child("Icon", panel->transform(), {64, 64}, {-150, 10}) : nullptr;
   RectTransform* button = panel ? Child("Button", panel->transform(), {200, 60}, {0, -90}) : nullptr;
