@@ -12,10 +12,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Window.h"
 #include "platform/render/demo/RenderDemo.h"
 #include "platform/res/Resources.h"
+#include "platform/widgets/WidgetSystem.h"
+#include "platform/widgets/WidgetsDemo.h"
 
 namespace app {
 namespace {
@@ -47,6 +50,10 @@ int GameApp::Run() {
       options_.headless = true;
     } else {
       window_->SetKeepLastFrame(!options_.screenshot.empty());
+      // Widgets draw over the scene and take the window's pointer and keys;
+      // sound plays only where there is a window (headless stays silent).
+      engine::WidgetSystem::Instance().AttachToWindow(*window_);
+      engine::AudioSystem::Instance().OpenDevice();
     }
   }
   StartContent();
@@ -76,6 +83,8 @@ bool GameApp::Prepare() {
 void GameApp::StartContent() {
   if (options_.demo == "render") {
     engine::BuildRenderDemo();
+  } else if (options_.demo == "widgets") {
+    engine::BuildWidgetsDemo();
   }
 }
 
