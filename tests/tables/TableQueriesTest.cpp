@@ -152,9 +152,13 @@ TEST_F(TableQueries, BulletIdDictIsParsedOnceAndKept) {
   hero->BulletIds = "9";
   EXPECT_EQ(&hero->BulletIdDict(), &dict);
   EXPECT_EQ(hero->BulletIdDict().size(), 2u);
-  EXPECT_TRUE(model.GetBeanById(1002)->BulletIdDict().empty());
-  EXPECT_TRUE(model.GetBeanById(1002)->EliteState);
-  EXPECT_FALSE(model.GetBeanById(1002)->DDA);
+  const Character_Char* plain = model.GetBeanById(1002);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_TRUE(plain->BulletIdDict().empty());
+  const bool elite = plain->EliteState;
+  const bool dda = plain->DDA;
+  EXPECT_TRUE(elite);
+  EXPECT_FALSE(dda);
   // A copy has the columns but parses its own list.
   EXPECT_EQ(hero->Copy()->BulletIdDict(), (std::map<int, int>{{9, 1}}));
 }
