@@ -5,7 +5,9 @@ JOBS ?= $(shell nproc)
 # Tests that open a window need a display: without one, the suites run under
 # a virtual X server when xvfb-run is there (window tests skip otherwise).
 XVFB := $(shell [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1 && echo "xvfb-run -a -s '-screen 0 1280x720x24'")
-CONTENT ?= content
+# The runtime content root the build assembles from content/ (tables compiled,
+# everything else copied).
+CONTENT ?= build/release/content
 
 deps:
 	@bash scripts/deps

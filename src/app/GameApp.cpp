@@ -19,6 +19,7 @@
 #include "platform/res/Resources.h"
 #include "platform/widgets/WidgetSystem.h"
 #include "platform/widgets/WidgetsDemo.h"
+#include "tables/TableSource.h"
 
 namespace app {
 namespace {
@@ -76,6 +77,7 @@ bool GameApp::Prepare() {
   }
   engine::Engine::Instance().Reset();
   engine::Resources::SetContentRoot(options_.contentDir);
+  TableTool::TableSource::SetContentRoot(options_.contentDir);
   engine::PlayerPrefs::SetFile(std::filesystem::path(options_.dataDir) / "prefs.json");
   return true;
 }
