@@ -1,9 +1,14 @@
 # Warnings and sanitisers for our own code. Outside headers are included as
 # system headers (imported targets), so they stay quiet.
 add_library(roomfall_warnings INTERFACE)
+# -Wshadow=local (GCC): a local that hides another local is a fault waiting
+# to happen; a parameter named like a member is a common, harmless idiom.
+# -Wconversion is left out: the game's arithmetic mixes float and int on
+# purpose, as its rules are written, and the noise would hide real warnings.
 target_compile_options(roomfall_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
-  -Wimplicit-fallthrough -Wformat=2)
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
+  -Wimplicit-fallthrough -Wformat=2
+  $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow>)
 if(ROOMFALL_WERROR)
   target_compile_options(roomfall_warnings INTERFACE -Werror)
 endif()
