@@ -58,7 +58,12 @@ class StartupTest : public FrameworkTest {
     WriteScript("Tool/utils.lua", R"(
       seen = {}
       function note(text) seen[#seen + 1] = text end
-      function luaFuncLoader(text, value) note("msg " .. text .. " " .. type(value)) return replyValue end)");
+      function seenAt(i) return seen[i] end
+      function luaFuncLoader(text, value)
+        if text == "boom" then error("entry broke") end
+        note("msg " .. text .. " " .. type(value))
+        return replyValue
+      end)");
     WriteScript("StartScene.lua", R"(
       function OnLevelWasLoaded(i) note("start-hook " .. i) end
       function StartMain() note("StartMain") end)");
