@@ -2,6 +2,9 @@
 .PHONY: deps play test test-release test-dev bench format lint fuzz-smoke clean
 
 JOBS ?= $(shell nproc)
+# Tests that open a window need a display: without one, the suites run under
+# a virtual X server when xvfb-run is there (window tests skip otherwise).
+XVFB := $(shell [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1 && echo "xvfb-run -a -s '-screen 0 1280x720x24'")
 CONTENT ?= content
 
 deps:
@@ -23,10 +26,10 @@ play: release
 	build/release/bin/roomfall --content $(CONTENT)
 
 test-release: release
-	ctest --preset release -j $(JOBS)
+	$(XVFB) ctest --preset release -j $(JOBS)
 
 test-dev: dev
-	ctest --preset dev -j $(JOBS)
+	$(XVFB) ctest --preset dev -j $(JOBS)
 
 # The release suite, then the same suite under the sanitisers.
 test: test-release test-dev

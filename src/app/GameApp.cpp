@@ -17,10 +17,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Window.h"
 #include "platform/render/demo/RenderDemo.h"
 #include "platform/res/Resources.h"
+#include "platform/widgets/WidgetSystem.h"
+#include "platform/widgets/WidgetsDemo.h"
 
 namespace app {
 namespace {
@@ -50,6 +53,12 @@ int GameApp::Run() {
     if (!window_) {
       std::printf("roomfall: no display available (%s); running headless\n", error.c_str());
       options_.headless = true;
+    } else {
+      window_->SetKeepLastFrame(!options_.screenshot.empty());
+      // Widgets draw over the scene and take the window's pointer and keys;
+      // sound plays only where there is a window (headless stays silent).
+      engine::WidgetSystem::Instance().AttachToWindow(*window_);
+      engine::AudioSystem::Instance().OpenDevice();
     }
   }
   StartContent();
@@ -84,6 +93,8 @@ bool GameApp::Prepare() {
 void GameApp::StartContent() {
   if (options_.demo == "render") {
     engine::BuildRenderDemo();
+  } else if (options_.demo == "widgets") {
+    engine::BuildWidgetsDemo();
   }
   if (!options_.demo.empty()) return;
   // The game: the first scene's launcher starts the scripts from

@@ -140,13 +140,19 @@ bool PngSize(const std::filesystem::path& path, uint32_t& width, uint32_t& heigh
 }
 
 TEST_F(Runner, WindowUnderXvfbWritesAScreenshotOfTheWindowSize) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  // Use the display the suite runs under (make test provides one); else a
+  // virtual one of our own.
+  const char* display = std::getenv("DISPLAY");
+  const bool haveDisplay = display != nullptr && display[0] != '\0';
+  if (!haveDisplay && std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "no display and xvfb-run is not installed";
+  }
   std::filesystem::create_directories(dataDir_);
   std::filesystem::path shot = dataDir_ / "shot.png";
   // The X and D-Bus client libraries keep allocations until exit, so this
   // child runs without the leak check.
   RunResult r = RunRoomfall("--frames 60 --screenshot " + shot.string() + " " + Common(),
-                            "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a ");
+                            haveDisplay ? "ASAN_OPTIONS=detect_leaks=0 " : "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a ");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(LastLine(r.output), "60 frames, 1.0 s simulated") << r.output;
   uint32_t width = 0;

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+AnimationCurve::AnimationCurve(const std::vector<Keyframe>& keys) {
   for (const Keyframe& k : keys) AddKey(k);
 }
 

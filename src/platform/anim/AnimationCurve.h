@@ -21,7 +21,7 @@ struct Keyframe {
 class AnimationCurve {
  public:
   AnimationCurve() = default;
-  explicit AnimationCurve(std::vector<Keyframe> keys);
+  explicit AnimationCurve(const std::vector<Keyframe>& keys);
 
   // Straight line from (t0, v0) to (t1, v1).
   static AnimationCurve Linear(float t0, float v0, float t1, float v1);

@@ -8,12 +8,12 @@
 #include "platform/core/Log.h"
 
 #ifndef NDEBUG
-#define ENGINE_ASSERT(condition, message)                                                              \
-  do {                                                                                                 \
-    if (!(condition)) {                                                                                \
-      ::engine::Log::Assert(std::string("Assertion failed: ") + #condition + " (" + __FILE__ + ":" +   \
-                            std::to_string(__LINE__) + ") " + std::string(message));                   \
-    }                                                                                                  \
+#define ENGINE_ASSERT(condition, message)                                                            \
+  do {                                                                                               \
+    if (!(condition)) {                                                                              \
+      ::engine::Log::Assert(std::string("Assertion failed: ") + #condition + " (" + __FILE__ + ":" + \
+                            std::to_string(__LINE__) + ") " + std::string(message));                 \
+    }                                                                                                \
   } while (false)
 #else
 #define ENGINE_ASSERT(condition, message) \

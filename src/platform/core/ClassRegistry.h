@@ -102,7 +102,7 @@ class ClassRegistry {
   static std::unique_ptr<T> Narrow(std::unique_ptr<Base> made, std::string_view name) {
     if (made == nullptr) return nullptr;
     if (T* t = dynamic_cast<T*>(made.get())) {
-      made.release();
+      (void)made.release();  // ownership moves to the narrowed pointer
       return std::unique_ptr<T>(t);
     }
     Log::Error("ClassRegistry: class '" + std::string(name) + "' is not of the requested base");
@@ -129,8 +129,8 @@ constexpr std::string_view ShortClassName(std::string_view qualified) {
 // under its unqualified class name, or under `name`.
 #define ENGINE_REGISTER_CLASS(Base, Derived) \
   ENGINE_REGISTER_CLASS_AS(Base, Derived, std::string(::engine::detail::ShortClassName(#Derived)))
-#define ENGINE_REGISTER_CLASS_AS(Base, Derived, name)                                              \
-  namespace {                                                                                      \
-  [[maybe_unused]] const bool ENGINE_DETAIL_CONCAT(engineClassRegistered_, __COUNTER__) =          \
+#define ENGINE_REGISTER_CLASS_AS(Base, Derived, name)                                     \
+  namespace {                                                                             \
+  [[maybe_unused]] const bool ENGINE_DETAIL_CONCAT(engineClassRegistered_, __COUNTER__) = \
       ::engine::ClassRegistry<Base>::Instance().Register<Derived>(name);                  \
   }

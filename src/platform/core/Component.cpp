@@ -41,7 +41,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   if (!routine || !CanRun(this, "StartRoutine")) return {};
   RoutineHandle handle;
   Engine::Instance().Guarded("StartRoutine", [&] { handle = EnsureRoutines().Start(std::move(routine)); });
-  if (routines_ != nullptr && !routines_->Empty()) Engine::Instance().WatchRoutines(this);
+  // The routine may have disabled or destroyed its own component.
+  if (IsAlive() && !destroyed_ && routines_ != nullptr && !routines_->Empty()) Engine::Instance().WatchRoutines(this);
   return handle;
 }
 

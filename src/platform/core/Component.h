@@ -97,8 +97,8 @@ class Component : public Object {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool live_ = false;        // OnEnable has run and OnDisable not yet
-  bool destroyed_ = false;   // OnDestroy has run or is running
+  bool live_ = false;       // OnEnable has run and OnDisable not yet
+  bool destroyed_ = false;  // OnDestroy has run or is running
   bool isTransform_ = false;
 };
 

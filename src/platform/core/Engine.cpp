@@ -287,9 +287,11 @@ void Engine::RemoveSystem(EngineSystem* system) {
 
 void Engine::CompactSystems() {
   if (!systemsHoles_ || systemsWalking_ > 0) return;
-  systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const SystemEntry& e) { return e.system == nullptr; }),
-                 systems_.end());
-  std::stable_sort(systems_.begin(), systems_.end(), [](const SystemEntry& a, const SystemEntry& b) { return a.order < b.order; });
+  systems_.erase(
+      std::remove_if(systems_.begin(), systems_.end(), [](const SystemEntry& e) { return e.system == nullptr; }),
+      systems_.end());
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [](const SystemEntry& a, const SystemEntry& b) { return a.order < b.order; });
   systemsHoles_ = false;
   graveyardSystems_.clear();
 }
@@ -395,8 +397,8 @@ void Engine::RemoveFromPasses(Component* c) {
 void Engine::RequestDestroy(Object* object, float delay) {
   if (object == nullptr || !object->IsAlive()) return;
   if (auto* c = dynamic_cast<Component*>(object); c != nullptr && c->isTransform_) {
-    Log::Error("Destroy: a Transform cannot be destroyed; destroy its GameObject instead ('" +
-               c->gameObject()->name() + "')");
+    Log::Error("Destroy: a Transform cannot be destroyed; destroy its GameObject instead ('" + c->gameObject()->name() +
+               "')");
     return;
   }
   if (std::isfinite(delay) && delay > 0) {
@@ -582,8 +584,8 @@ void Engine::Reset() {
     }
   }
   if (!objects_.empty()) {
-    Log::Error("Engine.Reset: objects kept being created while destroying; freeing " +
-               std::to_string(objects_.size()) + " without hooks");
+    Log::Error("Engine.Reset: objects kept being created while destroying; freeing " + std::to_string(objects_.size()) +
+               " without hooks");
     std::vector<GameObject*> rest;
     rest.swap(objects_);
     for (GameObject* o : rest) {
@@ -596,12 +598,13 @@ void Engine::Reset() {
   }
   pendingDestroy_.clear();
   delayedDestroy_.clear();
-  FreeGraveyard();
+  // Emptied before the memory goes: the fallback above leaves entries in them.
   fixed_.Clear();
   update_.Clear();
   late_.Clear();
   starting_.Clear();
   routines_.Clear();
+  FreeGraveyard();
   detail::TimeData() = detail::TimeState{};
   activeSceneIndex_ = 0;
   SceneManager::ResetState();

@@ -1,6 +1,14 @@
 // Engine: owns every game object and drives the frame. The order of a frame
-// is written once, in Step; components and engine systems are called in the
-// passes listed there and nowhere else.
+// is written once, in Step:
+//   time advance; Start of components enabled since the last frame; fixed
+//   steps (components' FixedUpdate, systems' FixedStep) as often as scaled time
+//   allows; Start of components enabled during the fixed steps; components'
+//   Update, systems' Update; routines and delayed calls; components'
+//   LateUpdate, systems' LateUpdate; end-of-frame routines; destroy sweep;
+//   a scene load asked during the frame; systems' EndOfFrame; Render; quit.
+// A component enabled (or made) after the second Start pass gets its Start
+// at the next frame's first Start pass, before its first FixedUpdate or
+// Update. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -112,7 +120,7 @@ class Engine {
 
   FramePhase phase_ = FramePhase::Idle;
   int callDepth_ = 0;
-  std::vector<GameObject*> objects_;  // owned
+  std::vector<GameObject*> objects_;    // owned
   std::vector<GameObject*> graveyard_;  // owned, freed when nothing walks them
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<Ref<GameObject>> needsCompaction_;

@@ -23,14 +23,14 @@ namespace detail {
 
 // Whether T declares its own version of a hook. A hook it cannot see (not
 // public) counts as declared, which only costs an empty call per frame.
-#define ENGINE_DETAIL_DECLARES(hook)                                                 \
-  template <class T>                                                                 \
-  constexpr bool Declares##hook() {                                                  \
-    if constexpr (requires { &T::hook; }) {                                          \
-      return !std::is_same_v<decltype(&T::hook), void (Component::*)()>;             \
-    } else {                                                                         \
-      return true;                                                                   \
-    }                                                                                \
+#define ENGINE_DETAIL_DECLARES(hook)                                     \
+  template <class T>                                                     \
+  constexpr bool Declares##hook() {                                      \
+    if constexpr (requires { &T::hook; }) {                              \
+      return !std::is_same_v<decltype(&T::hook), void (Component::*)()>; \
+    } else {                                                             \
+      return true;                                                       \
+    }                                                                    \
   }
 ENGINE_DETAIL_DECLARES(FixedUpdate)
 ENGINE_DETAIL_DECLARES(Update)
@@ -146,7 +146,6 @@ template <class T>
 T* FindObjectOfType();
 template <class T>
 std::vector<T*> FindObjectsOfType();
-
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {

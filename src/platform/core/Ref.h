@@ -50,16 +50,21 @@ class Ref {
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
   friend bool operator!=(const Ref& a, std::nullptr_t) { return a.Get() != nullptr; }
   template <class U>
-  bool operator==(const Ref<U>& other) const { return Get() == other.Get(); }
+  bool operator==(const Ref<U>& other) const {
+    return Get() == other.Get();
+  }
   template <class U>
-  bool operator!=(const Ref<U>& other) const { return Get() != other.Get(); }
+  bool operator!=(const Ref<U>& other) const {
+    return Get() != other.Get();
+  }
   bool operator==(const T* other) const { return Get() == other; }
   bool operator!=(const T* other) const { return Get() != other; }
 
  private:
   T* Checked() const {
     T* p = Get();
-    if (p == nullptr) [[unlikely]] detail::NullHandleDereferenced(typeid(T).name());
+    if (p == nullptr) [[unlikely]]
+      detail::NullHandleDereferenced(typeid(T).name());
     return p;
   }
 
@@ -67,6 +72,16 @@ class Ref {
   std::uint32_t index_ = 0;
   std::uint32_t generation_ = 0;
 };
+
+// Destroy and DestroyImmediate straight from a handle (nothing when null).
+template <class T>
+void Destroy(const Ref<T>& object, float delay = 0.0f) {
+  Destroy(static_cast<Object*>(object.Get()), delay);
+}
+template <class T>
+void DestroyImmediate(const Ref<T>& object) {
+  DestroyImmediate(static_cast<Object*>(object.Get()));
+}
 
 // A handle to a more derived type, or null when the object is not one.
 template <class To, class From>

@@ -85,7 +85,8 @@ bool RoutineRunner::IsInvoking() const {
 }
 
 std::size_t RoutineRunner::routineCount() const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 bool RoutineRunner::Empty() const { return routineCount() == 0 && !IsInvoking(); }

@@ -61,7 +61,9 @@ void Time::SetMaximumDeltaTime(float seconds) {
 }
 
 int Time::targetFrameRate() { return TimeData().targetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) { TimeData().targetFrameRate = framesPerSecond <= 0 ? -1 : framesPerSecond; }
+void Time::SetTargetFrameRate(int framesPerSecond) {
+  TimeData().targetFrameRate = framesPerSecond <= 0 ? -1 : framesPerSecond;
+}
 bool Time::inFixedTimeStep() { return TimeData().inFixedStep; }
 double Time::timeAsDouble() {
   auto& t = TimeData();

@@ -35,8 +35,11 @@ void TrailRenderer::Sample(float now) {
   points_.erase(points_.begin(), firstAlive);
   if (!emitting) return;
   Vector3 here = transform()->position();
-  if (points_.empty() || Vector3::Distance(points_.back().position, here) >= minVertexDistance)
+  if (!hasLast_ || Vector3::Distance(lastLaid_, here) >= minVertexDistance) {
     points_.push_back({here, now});
+    lastLaid_ = here;
+    hasLast_ = true;
+  }
 }
 
 void TrailRenderer::AppendTo(DrawList& list, const CameraProjection& camera, float windowHeight) const {

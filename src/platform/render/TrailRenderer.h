@@ -1,6 +1,7 @@
 // A trail left by its transform: a point is laid whenever the object has
 // moved minVertexDistance since the last one, and points older than `time`
-// seconds (scaled clock) fade out. Clear drops them all. Drawn as a polyline
+// seconds (scaled clock) fade out, so a resting object's trail shrinks to
+// nothing. Clear drops them all. Drawn as a polyline
 // from the oldest point to the object.
 #pragma once
 
@@ -24,7 +25,10 @@ class TrailRenderer : public Renderer {
   Color startColor = Color::White();
   Color endColor = Color(1, 1, 1, 0);
 
-  void Clear() { points_.clear(); }
+  void Clear() {
+    points_.clear();
+    hasLast_ = false;
+  }
   int positionCount() const { return static_cast<int>(points_.size()); }
   Vector3 GetPosition(int index) const;
 
@@ -39,6 +43,9 @@ class TrailRenderer : public Renderer {
     float born;
   };
   std::vector<TrailPoint> points_;
+  // Where the last point was laid, kept after it fades so a resting object lays no new ones.
+  Vector3 lastLaid_;
+  bool hasLast_ = false;
 };
 
 }  // namespace engine

@@ -87,7 +87,7 @@ void Window::Present() {
     bool stillThere = std::any_of(drawers_.begin(), drawers_.end(), [&](const Drawer& x) { return x.id == d.id; });
     if (stillThere) d.fn(renderer_);
   }
-  CaptureFrame();
+  if (keepLastFrame_) CaptureFrame();
   SDL_RenderPresent(renderer_);
 }
 

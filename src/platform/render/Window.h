@@ -39,6 +39,10 @@ class Window {
   int width() const { return width_; }
   int height() const { return height_; }
   void SetClearColor(Color color) { clearColor_ = color; }
+  // Whether Present keeps a copy of each frame for SaveScreenshot (on by
+  // default). Reading the frame back costs a full copy per frame, so the
+  // game turns it off unless a screenshot was asked for.
+  void SetKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
 
   // Handlers run in the order added; ids are for the Remove calls, which may
   // be made from inside a handler or drawer.
@@ -70,6 +74,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* lastFrame_ = nullptr;
+  bool keepLastFrame_ = true;
   std::unique_ptr<SdlBackend> backend_;
   DrawList drawList_;
   int width_ = 0;

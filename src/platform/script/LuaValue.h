@@ -55,7 +55,7 @@ struct LuaValue<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, 
     }
     double d = lua_tonumber(L, index);
     // The upper bound is max + 1, which a double holds exactly for every size.
-    const double upper = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;
+    const double upper = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;  // NOLINT(bugprone-integer-division)
     if (!std::isfinite(d) || d != std::trunc(d) || d < static_cast<double>(std::numeric_limits<T>::min()) || d >= upper) {
       problem = "number has no integer representation";
       return false;

@@ -46,9 +46,10 @@ void Sequence::PlaceCallback(double at, Callback callback) {
   Step step;
   step.at = std::max(0.0, at);
   step.callback = std::move(callback);
-  auto pos = std::upper_bound(steps_.begin(), steps_.end(), step.at, [](double t, const Step& s) { return t < s.at; });
+  const double placedAt = step.at;
+  auto pos = std::upper_bound(steps_.begin(), steps_.end(), placedAt, [](double t, const Step& s) { return t < s.at; });
   steps_.insert(pos, std::move(step));
-  duration_ = std::max(duration_, step.at);
+  duration_ = std::max(duration_, placedAt);
 }
 
 Sequence& Sequence::Append(const TweenPtr& tween) {

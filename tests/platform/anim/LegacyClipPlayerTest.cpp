@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,7 +28,7 @@ class LegacyClipPlayerTest : public ::testing::Test {
   }
   void TearDown() override { Log::SetConsole(true); }
   void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) player.Advance(kFrame);
+    for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) player.Advance(kFrame);
   }
   LegacyClipPlayer player;
 };
@@ -65,7 +67,7 @@ TEST_F(LegacyClipPlayerTest, WrapModesAtTheEnd) {
     LegacyClipPlayer p;
     p.AddClip(Clip("c", c.mode));
     p.Play();
-    for (int i = 0; i < static_cast<int>(c.after * 60 + 0.5f); ++i) p.Advance(kFrame);
+    for (int i = 0; i < static_cast<int>(std::lround(c.after * 60)); ++i) p.Advance(kFrame);
     EXPECT_NEAR(p.SampledValueOf("localPosition.y"), c.sampled, 1e-3f) << static_cast<int>(c.mode);
     EXPECT_EQ(p.isPlaying(), c.stillPlaying) << static_cast<int>(c.mode);
   }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/anim/ParticleEmitter.h"
@@ -8,7 +10,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 void RunFor(ParticleEmitter& e, float seconds) {
-  for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) e.Step(kFrame);
+  for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) e.Step(kFrame);
 }
 
 TEST(ParticleEmitter, StopCallsItsCallbackOnceWhenTheLastParticleDies) {

@@ -21,8 +21,8 @@ class EngineTest : public ::testing::Test {
   void SetUp() override {
     engine::Log::SetConsole(false);
     engine::Engine::Instance().Reset();
-    listener_ = engine::Log::AddListener(
-        [this](const std::string& text, const std::string& stack, engine::LogKind kind) {
+    listener_ =
+        engine::Log::AddListener([this](const std::string& text, const std::string& stack, engine::LogKind kind) {
           lines_.push_back({text, stack, kind});
         });
   }

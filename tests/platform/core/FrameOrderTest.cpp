@@ -49,8 +49,8 @@ TEST_F(FrameOrderTest, SystemsFollowTheComponentsOfEachPass) {
   j.clear();
   Steps(1);  // with one fixed step
   EXPECT_THAT(j, ElementsAre("c.FixedUpdate", "sysA.FixedStep", "sysB.FixedStep", "c.Update", "sysA.Update",
-                             "sysB.Update", "c.LateUpdate", "sysA.LateUpdate", "sysB.LateUpdate",
-                             "sysA.EndOfFrame", "sysB.EndOfFrame", "sysA.Render", "sysB.Render"));
+                             "sysB.Update", "c.LateUpdate", "sysA.LateUpdate", "sysB.LateUpdate", "sysA.EndOfFrame",
+                             "sysB.EndOfFrame", "sysA.Render", "sysB.Render"));
   Engine::Instance().RemoveSystem(&late);
   Engine::Instance().RemoveSystem(&early);
 }
@@ -66,8 +66,8 @@ TEST_F(FrameOrderTest, SystemRemovedDuringAFrameIsNotCalledAgain) {
   };
   GameObject::Create("r")->AddComponent<Remover>()->target = owned;
   Steps(2);
-  EXPECT_THAT(j, ElementsAre("owned.Update", "owned.LateUpdate", "owned.EndOfFrame", "owned.Render",
-                             "owned.FixedStep"));
+  EXPECT_THAT(j,
+              ElementsAre("owned.Update", "owned.LateUpdate", "owned.EndOfFrame", "owned.Render", "owned.FixedStep"));
 }
 
 TEST_F(FrameOrderTest, DestroyedSystemRemovesItself) {

@@ -2,6 +2,8 @@
 // newer object that reuses the memory or the slot.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -20,10 +22,12 @@ class HandleTest : public EngineTest {};
 TEST_F(HandleTest, DestroyedObjectReadsAsNullEvenWhenMemoryIsReused) {
   std::vector<Ref<GameObject>> dead;
   std::vector<Ref<Marker>> deadComponents;
+  std::set<std::uint32_t> deadSlots;
   for (int i = 0; i < 64; ++i) {
     Ref<GameObject> o = GameObject::Create("o");
     deadComponents.emplace_back(o->AddComponent<Marker>());
     dead.push_back(o);
+    deadSlots.insert(o->handleIndex());
     engine::DestroyImmediate(o.Get());
   }
   // New objects now sit in the freed memory and slots.
@@ -38,7 +42,12 @@ TEST_F(HandleTest, DestroyedObjectReadsAsNullEvenWhenMemoryIsReused) {
     EXPECT_EQ(r.Get(), nullptr);
   }
   for (auto& r : deadComponents) EXPECT_EQ(r, nullptr);
-  for (auto& r : live) EXPECT_NE(r, nullptr);
+  int reused = 0;
+  for (auto& r : live) {
+    EXPECT_NE(r, nullptr);
+    reused += deadSlots.count(r->handleIndex()) > 0 ? 1 : 0;
+  }
+  EXPECT_GT(reused, 0) << "the dead handles' slots are in use again, yet they read as null";
 }
 
 TEST_F(HandleTest, CopiesConversionsAndComparisons) {
@@ -76,4 +85,16 @@ TEST_F(HandleTest, ResetDestroysEverything) {
   EXPECT_EQ(a, nullptr);
   EXPECT_EQ(child, nullptr);
   EXPECT_EQ(engine::Engine::Instance().objectCount(), 0u);
+}
+
+TEST_F(HandleTest, DestroyTakesHandlesDirectly) {
+  Ref<GameObject> a = GameObject::Create("a");
+  Ref<Marker> m = a->AddComponent<Marker>();
+  engine::DestroyImmediate(m);
+  EXPECT_EQ(m, nullptr);
+  EXPECT_NE(a, nullptr);
+  engine::Destroy(a);
+  engine::Destroy(Ref<GameObject>());  // a null handle is ignored
+  Steps(1);
+  EXPECT_EQ(a, nullptr);
 }

@@ -134,8 +134,7 @@ TEST_F(LifeCycleTest, ObjectsMadeInStartStartInTheSamePass) {
   s->journal = &j;
   Steps(1);
   EXPECT_THAT(j, ElementsAre("parent.Awake", "parent.OnEnable", "parent.Start", "child.Awake", "child.OnEnable",
-                             "child.Start", "parent.Update", "child.Update", "parent.LateUpdate",
-                             "child.LateUpdate"));
+                             "child.Start", "parent.Update", "child.Update", "parent.LateUpdate", "child.LateUpdate"));
 }
 
 TEST_F(LifeCycleTest, ActivationWalksTheHierarchy) {

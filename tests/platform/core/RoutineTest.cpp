@@ -26,11 +26,21 @@ class Waiter : public engine::Component {
  public:
   Routine After(Wait kind, float seconds) {
     switch (kind) {
-      case Wait::Seconds: co_await engine::WaitForSeconds(seconds); break;
-      case Wait::Realtime: co_await engine::WaitForSecondsRealtime(seconds); break;
-      case Wait::OneFrame: co_await engine::WaitOneFrame(); break;
-      case Wait::Until: co_await engine::WaitUntil([this] { return open; }); break;
-      case Wait::EndOfFrame: co_await engine::WaitForEndOfFrame(); break;
+      case Wait::Seconds:
+        co_await engine::WaitForSeconds(seconds);
+        break;
+      case Wait::Realtime:
+        co_await engine::WaitForSecondsRealtime(seconds);
+        break;
+      case Wait::OneFrame:
+        co_await engine::WaitOneFrame();
+        break;
+      case Wait::Until:
+        co_await engine::WaitUntil([this] { return open; });
+        break;
+      case Wait::EndOfFrame:
+        co_await engine::WaitForEndOfFrame();
+        break;
     }
     endedFrame = Time::frameCount();
     log.push_back("ended");
@@ -61,6 +71,11 @@ class Waiter : public engine::Component {
   Routine Throwing() {
     co_await engine::WaitOneFrame();
     throw std::runtime_error("routine failed");
+  }
+  Routine DestroyingOwnObject() {
+    engine::DestroyImmediate(gameObject());
+    co_await engine::WaitOneFrame();
+    log.push_back("never");
   }
   Routine Spinning() {
     for (;;) co_await engine::WaitForSeconds(0);
@@ -97,11 +112,8 @@ TEST_F(RoutineTest, WaitsEndWhenTheTimeWaitedReachesTheWait) {
   const Row rows[] = {
       {Wait::Seconds, 0, false, 1},      // a wait of 0 ends in the step that started it
       {Wait::Seconds, 0.05f, false, 4},  // exactly three frames later
-      {Wait::Seconds, 0.051f, false, 5},
-      {Wait::Realtime, 0, false, 1},
-      {Wait::Realtime, 0.05f, false, 4},
-      {Wait::OneFrame, 0, false, 2},
-      {Wait::Until, 0, true, 1},  // already true: ends in the same step
+      {Wait::Seconds, 0.051f, false, 5}, {Wait::Realtime, 0, false, 1}, {Wait::Realtime, 0.05f, false, 4},
+      {Wait::OneFrame, 0, false, 2},     {Wait::Until, 0, true, 1},  // already true: ends in the same step
       {Wait::EndOfFrame, 0, false, 1},
   };
   for (const Row& row : rows) {
@@ -110,8 +122,7 @@ TEST_F(RoutineTest, WaitsEndWhenTheTimeWaitedReachesTheWait) {
     w->open = row.open;
     w->starter = [&](Waiter* self) { self->StartRoutine(self->After(row.kind, row.seconds)); };
     Steps(6);
-    EXPECT_EQ(w->endedFrame, row.expectedFrame) << "wait kind " << static_cast<int>(row.kind) << " of "
-                                                << row.seconds;
+    EXPECT_EQ(w->endedFrame, row.expectedFrame) << "wait kind " << static_cast<int>(row.kind) << " of " << row.seconds;
   }
 }
 
@@ -147,8 +158,8 @@ TEST_F(RoutineTest, AwaitedRoutineRunsToItsEndFirst) {
   Waiter* w = MakeWaiter();
   w->starter = [](Waiter* self) { self->StartRoutine(self->Outer()); };
   Steps(3);
-  EXPECT_THAT(w->log, ElementsAre("outer begins", "inner begins", "late 1", "inner ends 2", "outer ends 2",
-                                  "late 2", "late 3"));
+  EXPECT_THAT(w->log, ElementsAre("outer begins", "inner begins", "late 1", "inner ends 2", "outer ends 2", "late 2",
+                                  "late 3"));
 }
 
 TEST_F(RoutineTest, DisablingDeactivatingOrDestroyingStopsEverything) {
@@ -166,10 +177,18 @@ TEST_F(RoutineTest, DisablingDeactivatingOrDestroyingStopsEverything) {
     ASSERT_GT(calls, 0);
     int callsBefore = calls;
     switch (how) {
-      case How::Disable: w->SetEnabled(false); break;
-      case How::Deactivate: o->SetActive(false); break;
-      case How::DeactivateParent: parent->SetActive(false); break;
-      case How::Destroy: engine::Destroy(o.Get()); break;
+      case How::Disable:
+        w->SetEnabled(false);
+        break;
+      case How::Deactivate:
+        o->SetActive(false);
+        break;
+      case How::DeactivateParent:
+        parent->SetActive(false);
+        break;
+      case How::Destroy:
+        engine::Destroy(o.Get());
+        break;
     }
     Steps(1);  // a deferred destroy still runs this frame's passes
     if (how == How::Destroy) {
@@ -199,6 +218,25 @@ TEST_F(RoutineTest, RoutineMayDisableItsOwnComponent) {
   Steps(3);
   EXPECT_THAT(w->log, ElementsAre("after disable"));
   EXPECT_FALSE(w->isActiveAndEnabled());
+}
+
+TEST_F(RoutineTest, RoutineStartedInAwakeRuns) {
+  class Early : public Waiter {
+   public:
+    void Awake() override { StartRoutine(Ticker()); }
+  };
+  auto* e = GameObject::Create("e")->AddComponent<Early>();
+  Steps(2);
+  EXPECT_EQ(e->ticks, 3);
+}
+
+TEST_F(RoutineTest, RoutineMayDestroyItsOwnObject) {
+  Ref<GameObject> o = GameObject::Create("o");
+  auto* w = o->AddComponent<Waiter>();
+  w->StartRoutine(w->DestroyingOwnObject());
+  EXPECT_EQ(o, nullptr);
+  Steps(2);  // nothing of it is stepped or touched again
+  EXPECT_EQ(engine::Engine::Instance().objectCount(), 0u);
 }
 
 TEST_F(RoutineTest, StopOneRoutineByHandle) {
@@ -242,7 +280,9 @@ TEST_F(RoutineTest, EndlessZeroWaitsHandTheFrameBack) {
 TEST_F(RoutineTest, DelayedCallsByName) {
   Waiter* w = MakeWaiter();
   std::vector<std::string> fired;
-  auto note = [&](const char* what) { return [&fired, what] { fired.push_back(what + std::to_string(Time::frameCount())); }; };
+  auto note = [&](const char* what) {
+    return [&fired, what] { fired.push_back(what + std::to_string(Time::frameCount())); };
+  };
   w->starter = [&](Waiter* self) {
     self->Invoke("now", 0, note("now@"));
     self->Invoke("later", 0.05f, note("later@"));

@@ -78,8 +78,8 @@ TEST_F(SceneTest, LoadAskedDuringAFrameHappensAtItsEnd) {
   };
   o->AddComponent<Loader>();
   Steps(1);
-  EXPECT_THAT(j, ElementsAre("p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate", "p.OnDisable",
-                             "p.OnDestroy"));
+  EXPECT_THAT(
+      j, ElementsAre("p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate", "p.OnDisable", "p.OnDestroy"));
   EXPECT_EQ(o, nullptr);
   EXPECT_THAT(loaded, ElementsAre(g_room));
 }

@@ -107,8 +107,8 @@ TEST_F(TransformTest, ChildrenInOrderFoundByNameAndPath) {
     Transform* expected;
   };
   const Row rows[] = {
-      {"a", a->transform()}, {"b/deep", deep->transform()}, {"deep", nullptr},
-      {"b/", nullptr},       {"", nullptr},                  {"b//deep", nullptr},
+      {"a", a->transform()}, {"b/deep", deep->transform()}, {"deep", nullptr}, {"b/", nullptr},
+      {"", nullptr},         {"b//deep", nullptr},
   };
   for (const Row& row : rows) EXPECT_EQ(root->transform()->Find(row.path), row.expected) << row.path;
   EXPECT_EQ(GameObject::Find("root/b/deep"), deep.Get());

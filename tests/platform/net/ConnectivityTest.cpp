@@ -32,7 +32,10 @@ int FreePort() {
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+  if (bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+    close(s);
+    return 0;
+  }
   socklen_t len = sizeof(addr);
   getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
   close(s);

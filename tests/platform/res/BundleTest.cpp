@@ -58,8 +58,10 @@ class BundleTest : public ResTest {
         zip_dir_add(z, name.c_str(), 0);
         continue;
       }
+      // libzip frees the buffer with free() once the archive is written.
       char* copy = static_cast<char*>(malloc(text.size() + 1));
       memcpy(copy, text.data(), text.size());
+      copy[text.size()] = '\0';
       zip_source_t* src = zip_source_buffer(z, copy, text.size(), 1);
       ASSERT_GE(zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE), 0);
     }

@@ -217,7 +217,7 @@ TEST_F(LuaStateTest, LooperCallsTheUpdateFunctionEachFrameAndReportsOnce) {
 TEST_F(LuaStateTest, ReferencesOutliveADisposedState) {
   ASSERT_TRUE(lua->DoString("function F() return 1 end"));
   LuaRef fn = lua->GetFunction("F");
-  LuaRef copy = fn;
+  LuaRef copy = fn;  // NOLINT(performance-unnecessary-copy-initialization): the copy is under test
   LuaLooper looper(*lua, "F");
   EXPECT_TRUE(copy.isFunction());
   lua->Dispose();

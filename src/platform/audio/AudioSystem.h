@@ -1,0 +1,35 @@
+// Steps every enabled audio source's clock once per frame (after the
+// components' Update), and opens the sound device on request (the desktop).
+// Headless nothing is opened and every source stays silent.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+
+namespace engine {
+
+class AudioSource;
+
+class AudioSystem : public EngineSystem {
+ public:
+  // The one audio system, registered with the engine on first use.
+  static AudioSystem& Instance();
+  static void Install() { Instance(); }
+  // Opens the sound device (desktop only); false when there is none, and
+  // audio then runs silent on the clock.
+  bool OpenDevice();
+
+  void Register(AudioSource* source);
+  void Unregister(AudioSource* source);
+  const std::vector<AudioSource*>& sources() const { return sources_; }
+
+  void Update(float dt) override;
+  void OnReset() override;
+
+ private:
+  AudioSystem() = default;
+  std::vector<AudioSource*> sources_;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "platform/input/InputSystem.h"
+
+#include <memory>
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+
+namespace engine {
+
+void InputSystem::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  // Late in the order: everything that reads this frame's edges runs first.
+  Engine::Instance().AddSystem(std::make_unique<InputSystem>(), 1000);
+}
+
+void InputSystem::EndOfFrame() { Input::EndFrame(); }
+
+void InputSystem::OnReset() { Input::Reset(); }
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "platform/widgets/Button.h"
+
+namespace engine {
+
+void Button::Press() {
+  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  onClick_.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData& data) {
+  if (data.button != PointerEventData::InputButton::Left) return;
+  Press();
+}
+
+void Button::OnSubmit(BaseEventData&) { Press(); }
+
+}  // namespace engine

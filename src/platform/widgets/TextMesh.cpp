@@ -1,0 +1,18 @@
+#include "platform/widgets/TextMesh.h"
+
+#include "platform/widgets/RichText.h"
+#include "platform/widgets/TextMetrics.h"
+
+namespace engine {
+
+Vector2 TextMesh::size() const {
+  std::string plain = RichText::Parse(text_, color_).plain;
+  return TextMetrics::PreferredSize(plain, fontSize_, 0) * characterSize_;
+}
+
+Rect TextMesh::localBounds() const {
+  Vector2 s = size();
+  return Rect{-s.x * AnchorX(anchor_), -s.y * AnchorY(anchor_), s.x, s.y};
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// Everything the widgets want drawn this frame, in draw order, already in
+// screen pixels (origin bottom left, y up): one mesh per widget with its clip
+// rectangle. The widget system fills it; the SDL2 drawer or nothing
+// (headless) consumes it, and tests read it.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/core/MathTypes.h"
+#include "platform/widgets/VertexHelper.h"
+
+namespace engine {
+
+struct UIDrawItem {
+  VertexHelper mesh;           // positions in screen pixels
+  std::optional<Rect> clip;    // screen-space clip from masks
+  int instanceId = 0;          // the widget's object, for tests and debugging
+};
+
+struct UIDrawList {
+  std::vector<UIDrawItem> items;
+  void Clear() { items.clear(); }
+};
+
+}  // namespace engine

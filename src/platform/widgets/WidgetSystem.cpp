@@ -1,0 +1,112 @@
+#include "platform/widgets/WidgetSystem.h"
+
+#include <SDL.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputFeed.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Window.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/ContentSizeFitter.h"
+#include "platform/widgets/Graphic.h"
+#include "platform/widgets/LayoutGroup.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/RectTransformUtility.h"
+#include "platform/widgets/TextMetrics.h"
+#include "platform/widgets/WidgetRenderer.h"
+
+namespace engine {
+namespace {
+
+// Fitters first (they read their children's preferred sizes), then groups
+// place the children, then the children do the same below.
+void LayoutTree(Transform* t) {
+  GameObject* object = t->gameObject();
+  if (!object->activeInHierarchy()) return;
+  if (auto* fitter = object->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->SetLayout();
+  if (auto* group = object->GetComponent<LayoutGroup>(); group && group->enabled()) group->SetLayout();
+  if (auto* rt = object->GetComponent<RectTransform>()) rt->Sync();
+  for (std::size_t i = 0; i < t->childCount(); ++i) LayoutTree(t->GetChild(i));
+}
+
+}  // namespace
+
+WidgetSystem& WidgetSystem::Instance() {
+  static WidgetSystem* system = [] {
+    auto* s = new WidgetSystem();
+    Engine::Instance().AddSystem(s);
+    InputSystem::Install();
+    return s;
+  }();
+  return *system;
+}
+
+void WidgetSystem::UpdateLayout() {
+  auto canvases = Canvas::AllCanvases();
+  for (Canvas* c : canvases) {
+    if (!c->isRootCanvas()) continue;
+    c->UpdateLayout();
+    LayoutTree(c->transform());
+  }
+}
+
+void WidgetSystem::Update(float) { events_.Process(); }
+
+void WidgetSystem::LateUpdate(float) { UpdateLayout(); }
+
+void WidgetSystem::OnReset() {
+  events_.Reset();
+  drawList_.Clear();
+}
+
+void WidgetSystem::BuildDrawList(UIDrawList& out) {
+  out.Clear();
+  UpdateLayout();
+  std::vector<GraphicEntry> entries;
+  EventSystem::CollectGraphics(entries);
+  for (const GraphicEntry& e : entries) {
+    if (!e.drawn || e.alpha <= 0) continue;
+    UIDrawItem item;
+    e.graphic->FillMesh(item.mesh);
+    if (item.mesh.currentIndexCount() == 0) continue;
+    Transform* t = e.graphic->transform();
+    Camera* camera = e.canvas->eventCamera();
+    for (UIVertex& v : item.mesh.vertices()) {
+      Vector2 s = RectTransformUtility::WorldToScreenPoint(camera, t->TransformPoint(v.position));
+      v.position = {s.x, s.y, 0};
+      v.color.a *= e.alpha;
+    }
+    item.clip = e.clip;
+    item.instanceId = e.graphic->gameObject()->GetInstanceID();
+    out.items.push_back(std::move(item));
+  }
+}
+
+void WidgetSystem::Draw(SDL_Renderer* renderer) {
+  if (!renderer) return;
+  int w = 0, h = 0;
+  SDL_RenderGetLogicalSize(renderer, &w, &h);
+  if (w == 0 || h == 0) SDL_GetRendererOutputSize(renderer, &w, &h);
+  Canvas::SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+  BuildDrawList(drawList_);
+  WidgetRenderer::Draw(renderer, drawList_);
+}
+
+void WidgetSystem::FeedEvent(const SDL_Event& event) {
+  Vector2 screen = Canvas::screenSize();
+  InputFeed::Feed(event, static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool WidgetSystem::AttachToWindow(Window& window) {
+  window.AddEventHandler([](const SDL_Event& e) { WidgetSystem::FeedEvent(e); });
+  window.AddOverlayDrawer(100, [](SDL_Renderer* r) { WidgetSystem::Instance().Draw(r); });
+  return TextMetrics::fontLoaded() || TextMetrics::LoadFont(ROOMFALL_FONT_FILE);
+}
+
+}  // namespace engine
