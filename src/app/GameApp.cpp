@@ -9,8 +9,13 @@
 #include <thread>
 #include <utility>
 
+#include "framework/startup/LuaClient.h"
+#include "framework/startup/LuaConst.h"
+#include "framework/startup/StartupScenes.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -60,9 +65,14 @@ int GameApp::Run() {
   StartContent();
   if (options_.headless) {
     RunHeadless();
+    // A headless run whose script start ("StartMain") failed is a failed run.
+    if (options_.demo.empty() && LuaClient::startMainFailed() && exitCode_ == 0) exitCode_ = 1;
   } else {
     RunWindowed();
   }
+  // The run is over: the quit hooks run now (the script client closes its
+  // machine and calls the scripts' "OnApplicationQuit").
+  engine::Application::Quit();
   Finish();
   return exitCode_;
 }
@@ -88,6 +98,11 @@ void GameApp::StartContent() {
   } else if (options_.demo == "widgets") {
     engine::BuildWidgetsDemo();
   }
+  if (!options_.demo.empty()) return;
+  // The game: the first scene's launcher starts the scripts from
+  // <content>/scripts; the data folder holds what they write.
+  LuaConst::Configure(options_.contentDir, options_.dataDir);
+  if (StartupScenes::Register()) engine::SceneManager::LoadScene(StartupScenes::kStartScene);
 }
 
 bool GameApp::ShouldStop() const {

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +67,55 @@ TEST_F(Runner, BadOptionsExitWithCodeTwoAndOneLine) {
     RunResult r = RunRoomfall(args);
     EXPECT_EQ(r.exitCode, 2) << args;
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
+  }
+}
+
+// The game starts through the start-up scripts; the log shows each step once
+// and in order.
+TEST_F(Runner, HeadlessGameStartsThroughTheScripts) {
+  RunResult r = RunRoomfall("--headless --frames 120 " + Common());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(LastLine(r.output), "120 frames, 2.0 s simulated") << r.output;
+  std::size_t at = 0;
+  for (const char* step : {"[script] StartMain\n", "[script] StartMain: loading the main scene\n",
+                           "[script] OnLevelWasLoaded(1)\n", "[script] Main\n", "[script] Main: ready\n"}) {
+    std::size_t found = r.output.find(step, at);
+    ASSERT_NE(found, std::string::npos) << step << r.output;
+    EXPECT_EQ(r.output.find(step, found + 1), std::string::npos) << "twice: " << step;
+    at = found;
+  }
+}
+
+// A broken script is reported with its traceback and the run goes on; only a
+// failing "StartMain" fails a headless run.
+TEST_F(Runner, BrokenScriptsAreReportedAndOnlyAFailingStartMainFailsTheRun) {
+  struct Case {
+    const char* what;
+    const char* startScene;
+    bool writeMain;
+    int exitCode;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"StartMain raises", "function StartMain() error('start broke') end", true, 1, "start broke"},
+      {"no Main.lua", "function StartMain() Framework.LoadScene(1) end", false, 0, "no file 'Main.lua'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::path content = dataDir_ / "content";
+    std::filesystem::remove_all(content);
+    std::filesystem::create_directories(content / "scripts" / "Tool");
+    std::ofstream(content / "scripts" / "Tool" / "utils.lua") << "function luaFuncLoader() end\n";
+    std::ofstream(content / "scripts" / "StartScene.lua") << c.startScene << "\n";
+    if (c.writeMain) std::ofstream(content / "scripts" / "Main.lua") << "function Main() end\n";
+    RunResult r = RunRoomfall("--headless --frames 30 --content " + content.string() + " --data-dir " +
+                              (dataDir_ / "data").string());
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+    EXPECT_EQ(LastLine(r.output), "30 frames, 0.5 s simulated") << r.output;
+    EXPECT_NE(r.output.find(c.report), std::string::npos) << r.output;
+    if (c.exitCode != 0) {
+      EXPECT_NE(r.output.find("stack traceback"), std::string::npos) << r.output;
+    }
   }
 }
 

@@ -3,7 +3,10 @@
 // draw that the framework reads. The battle-flow subsystem takes it over.
 #pragma once
 
+#include <cstddef>  // platform/core/Callback.h uses std::max_align_t without it
 #include <cstdint>
+
+#include "platform/core/Callback.h"
 
 class GameLogic {
  public:
@@ -26,6 +29,18 @@ class GameLogic {
   static inline int32_t EffectQualityLevel = 2;
   // A run is in progress; the in-game timers fire only while it is set.
   static inline bool mInGame = false;
+
+  // ---- Start-up services (GameLogicStartup.cpp) ----------------------------
+  // Caps the render resolution at width 1920 with the screen's aspect ratio
+  // (the screen's own size when narrower); an unchanged width is not applied
+  // again.
+  static void ResetMaxResolution();
+  static void SetResolution(int width, int height);
+  // Thin callers open to the scripts: the application focus event, the log
+  // viewer and a debug quality level (1, 2 or 3; other values are ignored).
+  static void RegApplicationEvent(const engine::Callback<void(bool)>& handler);
+  static void setDebugLogView(bool show);
+  static void SetDebugQualityLevel(int level);
 
  private:
   static inline int32_t bPause = 0;

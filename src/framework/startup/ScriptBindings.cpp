@@ -1,0 +1,108 @@
+#include "framework/startup/ScriptBindings.h"
+
+#include <map>
+#include <string>
+
+#include "framework/standin/GameLogic.h"
+#include "framework/startup/DDALogic.h"
+#include "framework/startup/DevicePerformanceUtil.h"
+#include "framework/startup/GameDebugger.h"
+#include "framework/startup/LuaBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/script/LuaBinding.h"
+
+namespace {
+
+std::map<std::string, ScriptBindings::Registrar>& Registrars() {
+  static auto* registrars = new std::map<std::string, ScriptBindings::Registrar>;  // filled from static initialisers
+  return *registrars;
+}
+
+// The script-facing "Framework" table.
+struct FrameworkScript {
+  static void Log(std::string text) { engine::Log::Info(text); }
+  static void LogWarning(std::string text) { engine::Log::Warning(text); }
+  static void LogError(std::string text) { engine::Log::Error(text); }
+  static bool LoadScene(int buildIndex) { return engine::SceneManager::LoadScene(buildIndex); }
+  static bool LoadSceneByName(std::string name) { return engine::SceneManager::LoadScene(name); }
+  static int ActiveSceneIndex() { return engine::SceneManager::GetActiveScene().buildIndex; }
+};
+
+struct GameDebuggerScript {
+  static void Log(std::string text) { GameDebugger::Log(text); }
+  static void LogTag(std::string tag, std::string text) { GameDebugger::Log(std::string_view(tag), text); }
+  static void SetEnable(bool enable) { GameDebugger::enable = enable; }
+};
+
+struct GameLogicScript {
+  static void SetDebugQualityLevel(int level) { GameLogic::SetDebugQualityLevel(level); }
+  static void setDebugLogView(bool show) { GameLogic::setDebugLogView(show); }
+};
+
+struct DDALogicScript {
+  static void SetIsMonsterAI(bool v) { DDALogic::IsMonsterAI = v; }
+  static void SetIsBossAI(bool v) { DDALogic::IsBossAI = v; }
+  static void SetMonsterATK(float v) { DDALogic::MonsterATK = v; }
+  static void SetMonsterHP(float v) { DDALogic::MonsterHP = v; }
+  static void SetBossATK(float v) { DDALogic::BossATK = v; }
+  static void SetBossHP(float v) { DDALogic::BossHP = v; }
+};
+
+struct DevicePerformanceScript {
+  static int GetDevicePerformanceLevel() { return static_cast<int>(DevicePerformanceUtil::GetDevicePerformanceLevel()); }
+};
+
+void FrameworkBindings() {
+  using engine::LuaBinding;
+  LuaBinding::Class<FrameworkScript>("Framework")
+      .Static("Log", &FrameworkScript::Log)
+      .Static("LogWarning", &FrameworkScript::LogWarning)
+      .Static("LogError", &FrameworkScript::LogError)
+      .Static("LoadScene", &FrameworkScript::LoadScene)
+      .Static("LoadSceneByName", &FrameworkScript::LoadSceneByName)
+      .Static("ActiveSceneIndex", &FrameworkScript::ActiveSceneIndex);
+  LuaBinding::Class<GameDebuggerScript>("GameDebugger")
+      .Static("Log", &GameDebuggerScript::Log)
+      .Static("LogTag", &GameDebuggerScript::LogTag)
+      .Static("SetEnable", &GameDebuggerScript::SetEnable);
+  LuaBinding::Class<GameLogicScript>("GameLogic")
+      .Static("SetDebugQualityLevel", &GameLogicScript::SetDebugQualityLevel)
+      .Static("setDebugLogView", &GameLogicScript::setDebugLogView);
+  LuaBinding::Class<DDALogicScript>("DDALogic")
+      .Static("SetIsMonsterAI", &DDALogicScript::SetIsMonsterAI)
+      .Static("SetIsBossAI", &DDALogicScript::SetIsBossAI)
+      .Static("SetMonsterATK", &DDALogicScript::SetMonsterATK)
+      .Static("SetMonsterHP", &DDALogicScript::SetMonsterHP)
+      .Static("SetBossATK", &DDALogicScript::SetBossATK)
+      .Static("SetBossHP", &DDALogicScript::SetBossHP);
+  LuaBinding::Class<DevicePerformanceScript>("DevicePerformanceUtil")
+      .Static("GetDevicePerformanceLevel", &DevicePerformanceScript::GetDevicePerformanceLevel);
+
+  // What a script-driven component's instance reaches.
+  LuaBinding::Class<engine::GameObject>("GameObject")
+      .Method("name", &engine::GameObject::name)
+      .Method("SetActive", &engine::GameObject::SetActive)
+      .Method("activeSelf", &engine::GameObject::activeSelf);
+  LuaBinding::Class<engine::Transform>("Transform").Method("gameObject", &engine::Transform::gameObject);
+  LuaBinding::Class<LuaBehaviour>("LuaBehaviour")
+      .Method("gameObject", &LuaBehaviour::gameObject)
+      .Method("enabled", &LuaBehaviour::enabled)
+      .Method("SetEnabled", &LuaBehaviour::SetEnabled);
+}
+
+}  // namespace
+
+bool ScriptBindings::Add(const std::string& module, Registrar registrar) {
+  Registrars()[module] = registrar;
+  return true;
+}
+
+void ScriptBindings::RegisterAll() {
+  FrameworkBindings();
+  for (const auto& [module, registrar] : Registrars()) {
+    if (registrar) registrar();
+  }
+}
