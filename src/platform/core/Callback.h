@@ -5,6 +5,7 @@
 // is held by handle: once it is destroyed the callback does nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
