@@ -448,11 +448,11 @@ bool PhysicsWorld::CastRay(Vector3 origin, Vector3 direction, float maxDistance,
 
     // A tree is walked depth first, not near to far, so a long ray finds far
     // hits before near ones. In a crowded room the nearest hit is usually
-    // close: search a short ray first and lengthen it while it could still
-    // find something nearer than the best so far.
+    // close: without a hit to stop at yet, search a short ray first and
+    // lengthen it while it could still find something nearer.
     void WalkTree(const b2DynamicTree& walked) {
       tree = &walked;
-      float reach = mode == CastMode::Nearest ? std::min(Reach(), 4.0f) : Reach();
+      float reach = mode == CastMode::Nearest && !found ? std::min(Reach(), 4.0f) : Reach();
       for (;;) {
         broadLength = std::max(reach, 1.0e-3f);
         b2RayCastInput input;
