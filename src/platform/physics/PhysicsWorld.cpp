@@ -159,9 +159,10 @@ bool Sweep(const PlaneShape& target, const PlaneShape& moving, b2Vec2 dir, float
 }
 
 struct TreeQuery {
-  std::vector<int32_t>* out;
+  const b2DynamicTree* tree;
+  std::vector<uint32_t>* out;
   bool QueryCallback(int32_t proxyId) {
-    out->push_back(proxyId);
+    out->push_back(DataSlot(tree->GetUserData(proxyId)));
     return true;
   }
 };
@@ -172,8 +173,9 @@ PhysicsWorld::PhysicsWorld() = default;
 
 void PhysicsWorld::Clear() {
   for (Record& r : records_) {
-    if (r.serial != 0 && r.proxy >= 0) tree_.DestroyProxy(r.proxy);
+    if (r.serial != 0 && r.proxy >= 0) TreeOf(r).DestroyProxy(r.proxy);
   }
+  grid_.Clear();
   records_.clear();
   freeSlots_.clear();
   pairs_.clear();
@@ -220,7 +222,7 @@ void PhysicsWorld::DestroyCollider(ColliderId id, std::vector<ContactEvent>* end
   Record* r = Find(id);
   if (!r) return;
   EndContacts(r->serial, ended);
-  if (r->proxy >= 0) tree_.DestroyProxy(r->proxy);
+  DropProxy(id.slot);
   *r = Record();
   freeSlots_.push_back(id.slot);
   --liveCount_;
@@ -239,21 +241,37 @@ void PhysicsWorld::Rebuild(uint32_t slot) {
   UpdateProxy(slot, oldCenter);
 }
 
+void PhysicsWorld::DropProxy(uint32_t slot) {
+  Record& r = records_[slot];
+  if (r.proxy < 0) return;
+  TreeOf(r).DestroyProxy(r.proxy);
+  if (r.filed) grid_.Remove(slot);
+  r.proxy = -1;
+  r.filed = false;
+}
+
 void PhysicsWorld::UpdateProxy(uint32_t slot, b2Vec2 oldCenter) {
   Record& r = records_[slot];
   bool wanted = r.valid && r.enabled;
-  if (!wanted) {
-    if (r.proxy >= 0) {
-      tree_.DestroyProxy(r.proxy);
-      r.proxy = -1;
-    }
-    return;
-  }
+  bool filed = wanted && r.motion == ColliderMotion::Static && ColliderGrid::Fits(r.plane.aabb());
+  // A collider that changes trees starts over in its new one.
+  if (r.proxy >= 0 && (!wanted || filed != r.filed)) DropProxy(slot);
+  if (!wanted) return;
   if (r.proxy < 0) {
-    r.proxy = tree_.CreateProxy(r.plane.aabb(), SlotData(slot));
+    r.filed = filed;
+    r.proxy = TreeOf(r).CreateProxy(r.plane.aabb(), SlotData(slot));
   } else {
-    tree_.MoveProxy(r.proxy, r.plane.aabb(), r.plane.center() - oldCenter);
+    TreeOf(r).MoveProxy(r.proxy, r.plane.aabb(), r.plane.center() - oldCenter);
   }
+  if (filed) grid_.File(slot, r.plane.aabb());
+}
+
+void PhysicsWorld::Candidates(const b2AABB& box) const {
+  candidates_.clear();
+  TreeQuery grid{&gridTree_, &candidates_};
+  gridTree_.Query(&grid, box);
+  TreeQuery loose{&looseTree_, &candidates_};
+  looseTree_.Query(&loose, box);
 }
 
 void PhysicsWorld::SetShape(ColliderId id, const ColliderShape& shape) {
@@ -280,7 +298,10 @@ void PhysicsWorld::SetTrigger(ColliderId id, bool trigger) {
 }
 
 void PhysicsWorld::SetMotion(ColliderId id, ColliderMotion motion) {
-  if (Record* r = Find(id)) r->motion = motion;
+  Record* r = Find(id);
+  if (!r || r->motion == motion) return;
+  r->motion = motion;
+  UpdateProxy(id.slot, r->plane.center());
 }
 
 void PhysicsWorld::SetUserData(ColliderId id, void* data) {
@@ -373,20 +394,27 @@ bool PhysicsWorld::CastRay(Vector3 origin, Vector3 direction, float maxDistance,
   const float maxPlane = std::min(maxDistance * planeScale, kFarDistance);
   if (liveCount_ == 0) return false;
 
-  struct Callback {
+  // Offered colliders one at a time, from the grid and from the trees; keeps
+  // every hit or the best one.
+  struct Search {
     const PhysicsWorld* world;
     const QueryFilter* filter;
     CastMode mode;
     b2Vec2 start, dir;
-    float maxPlane, broadLength;
+    float maxPlane;
     std::vector<PhysicsHit>* hits;
     bool found = false;
     PhysicsHit best;
+    const b2DynamicTree* tree = nullptr;
+    float broadLength = 1;
 
-    float RayCastCallback(const b2RayCastInput& input, int32_t proxyId) {
-      uint32_t slot = DataSlot(world->tree_.GetUserData(proxyId));
+    // How far along the ray a collider can still matter: a little past the
+    // best hit, so that an equally near collider created earlier still wins.
+    float Reach() const { return mode == CastMode::Nearest && found ? best.distance + 1.0e-3f : maxPlane; }
+
+    float Offer(uint32_t slot) {
       const Record& r = world->records_[slot];
-      if (!world->Passes(r, *filter)) return input.maxFraction;
+      if (!world->Passes(r, *filter)) return Reach();
       float distance;
       b2Vec2 normal;
       if (r.plane.Contains(start)) {
@@ -397,7 +425,7 @@ bool PhysicsWorld::CastRay(Vector3 origin, Vector3 direction, float maxDistance,
         // fraction precise for very long rays.
         b2AABB box = r.plane.aabb();
         float reach = std::min(maxPlane, b2Distance(start, box.GetCenter()) + HalfDiagonal(box) + 1.0f);
-        if (!r.plane.RayCast(start, dir, reach, distance, normal) || distance > maxPlane) return input.maxFraction;
+        if (!r.plane.RayCast(start, dir, reach, distance, normal) || distance > maxPlane) return Reach();
       }
       PhysicsHit hit;
       hit.collider = {slot, r.serial};
@@ -405,34 +433,50 @@ bool PhysicsWorld::CastRay(Vector3 origin, Vector3 direction, float maxDistance,
       hit.normal = FromPlane(normal);
       if (mode == CastMode::All) {
         hits->push_back(hit);
-        return input.maxFraction;
-      }
-      if (!found || HitBefore(hit, best)) {
+      } else if (!found || HitBefore(hit, best)) {
         best = hit;
         found = true;
       }
-      // Keep looking up to just past the best hit, so an equally near
-      // collider created earlier can still win. Zero would stop the tree.
-      return std::max((best.distance + 1.0e-3f) / broadLength, 1.0e-6f);
+      return Reach();
+    }
+
+    float RayCastCallback(const b2RayCastInput& input, int32_t proxyId) {
+      float reach = Offer(DataSlot(tree->GetUserData(proxyId)));
+      // Zero would stop the tree; the tree takes any larger fraction as given.
+      return std::min(input.maxFraction, std::max(reach / broadLength, 1.0e-6f));
+    }
+
+    // A tree is walked depth first, not near to far, so a long ray finds far
+    // hits before near ones. In a crowded room the nearest hit is usually
+    // close: without a hit to stop at yet, search a short ray first and
+    // lengthen it while it could still find something nearer.
+    void WalkTree(const b2DynamicTree& walked) {
+      tree = &walked;
+      float reach = mode == CastMode::Nearest && !found ? std::min(Reach(), 4.0f) : Reach();
+      for (;;) {
+        broadLength = std::max(reach, 1.0e-3f);
+        b2RayCastInput input;
+        input.p1 = start;
+        input.p2 = start + broadLength * dir;
+        input.maxFraction = 1.0f;
+        walked.RayCast(this, input);
+        float needed = Reach();
+        if (reach >= needed) break;
+        reach = std::min(needed, reach * 4.0f);
+      }
     }
   };
 
-  // The tree is walked depth first, not near to far, so a long ray finds far
-  // hits before near ones. In a crowded room the nearest hit is usually
-  // close: search a short ray first and lengthen it only while it finds nothing.
-  float reach = mode == CastMode::Nearest ? std::min(maxPlane, 4.0f) : maxPlane;
-  for (;;) {
-    float broadLength = std::max(reach, 1.0e-3f);
-    Callback cb{this, &filter, mode, start, unit2, reach, broadLength, &hits, false, {}};
-    b2RayCastInput input;
-    input.p1 = start;
-    input.p2 = start + broadLength * unit2;
-    input.maxFraction = 1.0f;
-    tree_.RayCast(&cb, input);
-    if (mode == CastMode::Nearest && cb.found) hits.push_back(cb.best);
-    if (!hits.empty() || reach >= maxPlane) break;
-    reach = std::min(maxPlane, reach * 4.0f);
+  Search search{this, &filter, mode, start, unit2, maxPlane, &hits, false, {}, nullptr, 1};
+  // The grid meets static colliders near to far, so it goes first and leaves
+  // the moving ones a short ray. Rays from far out take the grid's tree.
+  if (ColliderGrid::Walkable(start)) {
+    grid_.Walk(start, unit2, maxPlane, [&search](uint32_t slot) { return search.Offer(slot); });
+  } else {
+    search.WalkTree(gridTree_);
   }
+  search.WalkTree(looseTree_);
+  if (mode == CastMode::Nearest && search.found) hits.push_back(search.best);
 
   for (PhysicsHit& h : hits) {
     h.distance /= planeScale;
@@ -480,14 +524,11 @@ bool PhysicsWorld::CastShape(const PlaneShape& shape, Vector3 origin, Vector3 di
   moved.lowerBound += maxPlane * unit2;
   moved.upperBound += maxPlane * unit2;
   swept.Combine(moved);
-  candidates_.clear();
-  TreeQuery query{&candidates_};
-  tree_.Query(&query, swept);
+  Candidates(swept);
 
   PhysicsHit best;
   bool found = false;
-  for (int32_t proxyId : candidates_) {
-    uint32_t slot = DataSlot(tree_.GetUserData(proxyId));
+  for (uint32_t slot : candidates_) {
     const Record& r = records_[slot];
     if (!Passes(r, filter)) continue;
     PhysicsHit hit;
@@ -591,12 +632,9 @@ void PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direc
 
 void PhysicsWorld::Overlap(const PlaneShape& shape, const QueryFilter& filter, bool sphere,
                            std::vector<ColliderId>& out) const {
-  candidates_.clear();
-  TreeQuery query{&candidates_};
-  tree_.Query(&query, shape.aabb());
+  Candidates(shape.aabb());
   scratchHits_.clear();
-  for (int32_t proxyId : candidates_) {
-    uint32_t slot = DataSlot(tree_.GetUserData(proxyId));
+  for (uint32_t slot : candidates_) {
     const Record& r = records_[slot];
     if (!Passes(r, filter)) continue;
     float fromCenter = PointDistance(r.plane, shape.center());
@@ -659,11 +697,8 @@ void PhysicsWorld::Step(std::vector<ContactEvent>& events) {
   for (uint32_t slot = 0; slot < records_.size(); ++slot) {
     const Record& r = records_[slot];
     if (r.serial == 0 || r.proxy < 0 || r.motion == ColliderMotion::Static) continue;
-    candidates_.clear();
-    TreeQuery query{&candidates_};
-    tree_.Query(&query, r.plane.aabb());
-    for (int32_t proxyId : candidates_) {
-      uint32_t otherSlot = DataSlot(tree_.GetUserData(proxyId));
+    Candidates(r.plane.aabb());
+    for (uint32_t otherSlot : candidates_) {
       if (otherSlot == slot) continue;
       const Record& o = records_[otherSlot];
       // A pair of moving colliders is found from both sides; keep one.

@@ -1,4 +1,4 @@
-// The collision world on the ground plane: colliders in a Box2D dynamic tree,
+// The collision world on the ground plane: colliders in Box2D dynamic trees,
 // the ray, line, shape-cast, overlap and closest-point queries against them,
 // and the contact step that reports trigger and collision contacts as events.
 // It knows nothing of game objects: callers name colliders by ColliderId and
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/MathTypes.h"
+#include "platform/physics/ColliderGrid.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/PlaneShape.h"
@@ -128,6 +129,7 @@ class PhysicsWorld {
     ColliderMotion motion = ColliderMotion::Static;
     void* userData = nullptr;
     int32_t proxy = -1;
+    bool filed = false;  // proxy in gridTree_ and filed in grid_, else in looseTree_
   };
 
   struct Pair {
@@ -144,6 +146,11 @@ class PhysicsWorld {
   ColliderId IdOf(uint32_t slot) const { return {slot, records_[slot].serial}; }
   void Rebuild(uint32_t slot);
   void UpdateProxy(uint32_t slot, b2Vec2 oldCenter);
+  void DropProxy(uint32_t slot);
+  b2DynamicTree& TreeOf(const Record& r) { return r.filed ? gridTree_ : looseTree_; }
+  // Fills candidates_ with the slots of the placed colliders whose tree bounds
+  // touch `box`.
+  void Candidates(const b2AABB& box) const;
   void EndContacts(uint32_t serial, std::vector<ContactEvent>* ended);
   bool Passes(const Record& r, const QueryFilter& filter) const;
 
@@ -156,7 +163,12 @@ class PhysicsWorld {
 
   PhysicsLayers layers_;
   bool queriesHitTriggers_ = true;
-  b2DynamicTree tree_;
+  // Static colliders that fit the grid are filed in it for rays and kept in
+  // their own tree; moving colliders and the rest share the loose tree. Every
+  // other query and the contact step ask both trees.
+  b2DynamicTree gridTree_;
+  b2DynamicTree looseTree_;
+  ColliderGrid grid_;
   std::vector<Record> records_;
   std::vector<uint32_t> freeSlots_;
   uint32_t nextSerial_ = 1;
@@ -164,7 +176,7 @@ class PhysicsWorld {
   std::vector<Pair> pairs_;  // touching at the last step, sorted
 
   // Scratch space reused by queries and steps so they do not allocate.
-  mutable std::vector<int32_t> candidates_;
+  mutable std::vector<uint32_t> candidates_;
   mutable std::vector<PhysicsHit> scratchHits_;
   std::vector<Pair> current_;
 };
