@@ -301,8 +301,9 @@ Ref<GameObject> Engine::CreateObject(std::string name) {
   object->sceneIndex_ = activeSceneIndex_;
   object->engineIndex_ = static_cast<int>(objects_.size());
   objects_.push_back(object);
-  object->transform_ =
-      static_cast<Transform*>(object->Attach(std::unique_ptr<Component>(new Transform()), 0));
+  auto* transform = new Transform();
+  object->transform_ = transform;
+  object->Attach(std::unique_ptr<Component>(transform), 0);
   RefreshActive(object);
   return Ref<GameObject>(object);
 }

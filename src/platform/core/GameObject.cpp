@@ -11,7 +11,8 @@ namespace engine {
 namespace detail {
 std::size_t ChildCount(const GameObject* object) { return object->transform()->childCount(); }
 GameObject* ChildAt(const GameObject* object, std::size_t index) {
-  return object->transform()->GetChild(index)->gameObject();
+  Transform* child = object->transform()->GetChild(index);
+  return child != nullptr ? child->gameObject() : nullptr;
 }
 GameObject* ParentOf(const GameObject* object) {
   Transform* parent = object->transform()->parent();
@@ -46,26 +47,30 @@ void GameObject::SetActive(bool active) {
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
-  return Attach(std::move(component), 0x7);
-}
-
-Component* GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t phaseMask) {
   if (component == nullptr) return nullptr;
-  if (destroying_ || !IsAlive()) {
-    Log::Error("AddComponent: '" + name_ + "' is being destroyed");
-    return nullptr;
-  }
   if (component->gameObject_ != nullptr) {
     Log::Error("AddComponent: the component already belongs to '" + component->gameObject_->name() + "'");
-    component.release();  // still owned by its object
+    (void)component.release();  // still owned by its object
     return nullptr;
   }
-  component->gameObject_ = this;
-  if (!component->isTransform_) component->phaseMask_ = phaseMask;
   Component* raw = component.get();
-  components_.push_back(std::move(component));
-  Engine::Instance().RefreshComponent(raw);
+  Attach(std::move(component), 0x7);
   return raw;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t phaseMask) {
+  Component* raw = component.get();
+  raw->gameObject_ = this;
+  if (!raw->isTransform_) raw->phaseMask_ = phaseMask;
+  components_.push_back(std::move(component));
+  if (destroying_ || !IsAlive()) {
+    // Never awoken, so no hooks; it is freed with its object.
+    Log::Warning("AddComponent: '" + name_ + "' is being destroyed; the component will not run");
+    raw->destroyed_ = true;
+    raw->ReleaseHandle();
+    return;
+  }
+  Engine::Instance().RefreshComponent(raw);
 }
 
 const std::vector<GameObject*>& GameObject::AllObjects() { return Engine::Instance().objects_; }

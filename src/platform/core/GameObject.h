@@ -80,11 +80,12 @@ class GameObject : public Object {
   bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
 
   // Creates, attaches and (when the object is active) awakes and enables a
-  // component. Returns nullptr when the object is being destroyed.
+  // component. On an object being destroyed the component is attached but
+  // never awoken, and goes with the object (reported as a warning).
   template <class T, class... Args>
   T* AddComponent(Args&&... args);
   // Attaches a component made elsewhere (the class registry). Returns it, or
-  // nullptr (and the component is dropped) when it cannot be attached.
+  // nullptr for a null or already attached component.
   Component* AddComponent(std::unique_ptr<Component> component);
 
   template <class T>
@@ -120,7 +121,7 @@ class GameObject : public Object {
   friend void DontDestroyOnLoad(GameObject* object);
 
   explicit GameObject(std::string name);
-  Component* Attach(std::unique_ptr<Component> component, std::uint8_t phaseMask);
+  void Attach(std::unique_ptr<Component> component, std::uint8_t phaseMask);
   template <class T>
   static void CollectInChildren(const GameObject* object, bool includeInactive, std::vector<T*>& out, bool firstOnly);
 
@@ -153,7 +154,7 @@ T* GameObject::AddComponent(Args&&... args) {
   static_assert(!std::is_same_v<T, Transform>, "every object already has its Transform");
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = component.get();
-  if (Attach(std::move(component), detail::PhaseMaskOf<T>()) == nullptr) return nullptr;
+  Attach(std::move(component), detail::PhaseMaskOf<T>());
   return raw;
 }
 
@@ -191,8 +192,8 @@ void GameObject::CollectInChildren(const GameObject* object, bool includeInactiv
   if (!includeInactive && !object->activeInHierarchy_) return;
   object->GetComponents(out);
   if (firstOnly && !out.empty()) return;
-  for (std::size_t i = 0, n = detail::ChildCount(object); i < n; ++i) {
-    CollectInChildren(detail::ChildAt(object, i), includeInactive, out, firstOnly);
+  for (std::size_t i = 0; i < detail::ChildCount(object); ++i) {
+    if (GameObject* child = detail::ChildAt(object, i)) CollectInChildren(child, includeInactive, out, firstOnly);
     if (firstOnly && !out.empty()) return;
   }
 }

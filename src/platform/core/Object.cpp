@@ -1,5 +1,11 @@
 #include "platform/core/Object.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
+
 namespace engine {
 namespace {
 int g_nextInstanceId = 1;
@@ -38,5 +44,12 @@ void Object::ReleaseHandle() {
   Handles().Release(handleIndex_);
   handleIndex_ = kNoHandle;
 }
+
+namespace detail {
+void NullHandleDereferenced(const char* type) {
+  Log::Error(std::string("A null or destroyed handle of ") + type + " was dereferenced");
+  std::abort();
+}
+}  // namespace detail
 
 }  // namespace engine

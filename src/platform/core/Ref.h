@@ -6,10 +6,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/Object.h"
 
 namespace engine {
+
+namespace detail {
+// Dereferencing a null or dead handle is a programmer's mistake that would
+// crash anyway; this says so in the log before stopping.
+[[noreturn]] void NullHandleDereferenced(const char* type);
+}  // namespace detail
 
 template <class T>
 class Ref {
@@ -34,8 +41,9 @@ class Ref {
 
   // The object, or nullptr once it has been destroyed.
   T* Get() const { return ptr_ != nullptr && Handles().Valid(index_, generation_) ? ptr_ : nullptr; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  // Only on a live handle (check with == nullptr first).
+  T* operator->() const { return Checked(); }
+  T& operator*() const { return *Checked(); }
   explicit operator bool() const { return Get() != nullptr; }
   void Reset() { *this = Ref(); }
 
@@ -49,6 +57,12 @@ class Ref {
   bool operator!=(const T* other) const { return Get() != other; }
 
  private:
+  T* Checked() const {
+    T* p = Get();
+    if (p == nullptr) [[unlikely]] detail::NullHandleDereferenced(typeid(T).name());
+    return p;
+  }
+
   T* ptr_ = nullptr;
   std::uint32_t index_ = 0;
   std::uint32_t generation_ = 0;

@@ -196,7 +196,9 @@ TEST_F(LifeCycleTest, DestroyingOneComponentKeepsTheObject) {
                              "p2.LateUpdate", "p1.OnDisable", "p1.OnDestroy"));
   EXPECT_EQ(handle, nullptr);
   ASSERT_NE(a, nullptr);
-  EXPECT_EQ(a->GetComponent<Probe>()->label(), "p2");
+  Probe* left = a->GetComponent<Probe>();
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->label(), "p2");
   EXPECT_EQ(a->componentCount(), 2u) << "Transform and p2";
 }
 
