@@ -11,8 +11,7 @@
 #include "save/parts/SaveData.h"
 #include "framework/standin/GameLogic.h"
 #include "tables/queries/DropText.h"
-#include "tables/generated/Character_LevelModel.h"
-#include "tables/generated/LocalModelManager.h"
+#include "tables/queries/CurveQueries.h"
 
 namespace {
 
@@ -195,8 +194,7 @@ void LocalSave::UserInfo_SetAdKeyCount(int32_t count) {
 }
 
 int64_t LocalSave::GetExpByLevel(int32_t level) const {
-  const auto* row = TableTool::LocalModelManager::Instance().Character_Level()->GetBeanById(level);
-  return row != nullptr ? row->Exp : 1;
+  return TableTool::CurveQueries::GetExp(level);
 }
 
 bool LocalSave::GetCanLevelUp() const { return userInfo->Exp >= GetExpByLevel(userInfo->Level); }
