@@ -2,3 +2,5 @@
 # fuzz/corpus/NAME/.
 roomfall_fuzz(prefs_file DEPS platform_prefs platform_core)
 roomfall_fuzz(template_reader DEPS platform_res platform_core)
+roomfall_fuzz(save_file DEPS save framework tables platform_prefs platform_anim platform_core)
+roomfall_fuzz(encrypted_prefs DEPS save framework tables platform_prefs platform_anim platform_core)

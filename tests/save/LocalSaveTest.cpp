@@ -14,6 +14,8 @@
 #include "save/PlayerPrefsEncrypt.h"
 #include "save/SaveFiles.h"
 #include "save/SaveNotifications.h"
+#include "save/SaveLuaBinding.h"
+#include "platform/script/LuaState.h"
 #include "save/parts/SaveData.h"
 
 namespace {
@@ -299,6 +301,19 @@ TEST_F(LocalSaveTest, IdentityAndCounters) {
   EXPECT_EQ(seenGold, 107);
   EXPECT_EQ(seenChange, 7);
   LocalSave::GoldUpdateEvent().Clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalSaveTest, ScriptsRunTheStartUpInitialisers) {
+  RegisterSaveLuaBindings();
+  engine::LuaState lua;
+  auto result = lua.DoString("LocalModelManager.InitializeAll(); LocalSave.InitData()");
+  ASSERT_TRUE(result.ok()) << result.error;
+  ASSERT_NE(LocalSave::Instance().userInfo, nullptr);
+  EXPECT_EQ(LocalSave::Instance().GetGold(), 100);
 }
 
 }  // namespace
