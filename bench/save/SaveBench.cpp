@@ -1,0 +1,68 @@
+// One whole main-save write (JSON, AES, Base64, temporary file, flush,
+// rename) and one read (file, Base64, AES, JSON into a fresh record).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/core/Log.h"
+#include "save/LocalSave.h"
+#include "save/SaveFiles.h"
+#include "save/parts/SaveData.h"
+
+namespace {
+
+std::filesystem::path BenchFolder() {
+  const auto folder = std::filesystem::temp_directory_path() / ("roomfall-save-bench-" + std::to_string(::getpid()));
+  SaveFiles::SetDataFolder(folder);
+  engine::Log::SetConsole(false);
+  return folder;
+}
+
+LocalSave::SaveData SampleRecord() {
+  LocalSave::SaveData data;
+  data.userInfo.UserID = "player-0123456789";
+  data.userInfo.UserName = "A player name";
+  data.userInfo.Gold = 123456789;
+  data.userInfo.Diamond = 4321;
+  data.userInfo.Level = 37;
+  return data;
+}
+
+void BM_WriteWholeSave(benchmark::State& state) {
+  const auto folder = BenchFolder();
+  const auto path = SaveFiles::FullPath("localsave.txt");
+  LocalSave::SaveData data = SampleRecord();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    ++data.userInfo.Gold;
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    data.ToJson(json);
+    const std::string text = SaveFiles::SerializeObject(json);
+    std::string error;
+    if (!SaveFiles::CreateWriteXML(path, text, &error)) state.SkipWithError(error.c_str());
+    bytes = text.size();
+  }
+  state.counters["json_bytes"] = static_cast<double>(bytes);
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WriteWholeSave)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadWholeSave(benchmark::State& state) {
+  const auto folder = BenchFolder();
+  const auto path = SaveFiles::FullPath("localsave.txt");
+  LocalSave::SaveData source = SampleRecord();
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  source.ToJson(json);
+  std::string error;
+  SaveFiles::CreateWriteXML(path, SaveFiles::SerializeObject(json), &error);
+  for (auto _ : state) {
+    LocalSave::SaveData data;
+    if (SaveFiles::GetXml("localsave.txt", data) != SaveFiles::ReadOutcome::Record) state.SkipWithError("unreadable");
+    benchmark::DoNotOptimize(data.userInfo.Gold);
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ReadWholeSave)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

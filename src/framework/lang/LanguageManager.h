@@ -1,0 +1,63 @@
+// LanguageManager: chooses the game's language and answers localised texts
+// by text id from the language table (one column per language code). The
+// choice starts from the stored preference "LocalLanguage", else the
+// device's language; ChangeLanguage stores it and tells every listener.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Event.h"
+
+namespace TableTool {
+class Language_lauguage;
+}
+
+class LanguageManager {
+ public:
+  // The platform's language numbers.
+  enum SystemLanguage : int32_t {
+    Afrikaans = 0, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch, English,
+    Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic, Indonesian, Italian,
+    Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian, Russian, SerboCroatian,
+    Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified,
+    ChineseTraditional, Unknown
+  };
+
+  // Code and display name, in the order offered to the player.
+  static const std::vector<std::pair<std::string, std::string>> languagedic;
+  // Device language to code, in search order.
+  static const std::vector<std::pair<SystemLanguage, std::string>> m_LanguageIDMap;
+
+  static LanguageManager& Instance();
+  // Drops the instance; the next Instance() chooses the language again.
+  static void ResetInstance();
+  // The device's language (taken from the environment's locale unless set).
+  static void SetDeviceLanguage(SystemLanguage language);
+  static SystemLanguage DeviceLanguage();
+
+  LanguageManager();
+
+  // The text of `id` in the current language with "\n" turned into line
+  // breaks and "%s1", "%s2", ... replaced by the arguments; the id itself
+  // when the table has no such row.
+  std::string GetLanguageByTID(std::string_view id, const std::vector<std::string>& args = {});
+  std::string GetString(const TableTool::Language_lauguage& row) const;
+  void ChangeLanguage(std::string_view code);
+  SystemLanguage GetLanguage() const { return CurrentLanguage; }
+  void SetLanguage(SystemLanguage language) { CurrentLanguage = language; }
+  std::string GetLanguageString() const;
+  std::string GetEquipSpecialInfo(int32_t equipId) const;
+  std::string GetRomanNumber(int32_t number) const;
+  std::string GetSecond(int64_t seconds);
+
+  engine::Event<> onLocalize;
+  int32_t argsLength = 0;
+  std::string currentstring;
+
+ private:
+  SystemLanguage CurrentLanguage = English;
+};
