@@ -54,11 +54,31 @@ function(roomfall_whole target)
   roomfall_wrap(plain ${ARGN})
   target_link_libraries(${target} PRIVATE ${plain})
   roomfall_our_libraries(ours)
-  set(archives "")
+  # Ours that the target reaches, directly or through other ones of ours:
+  # their registrations must survive too.
+  set(queue "")
   foreach(lib IN LISTS plain)
     if(lib IN_LIST ours)
-      list(APPEND archives "$<TARGET_FILE:${lib}>")
+      list(APPEND queue ${lib})
     endif()
+  endforeach()
+  set(reached "")
+  while(queue)
+    list(POP_FRONT queue lib)
+    if(lib IN_LIST reached OR NOT TARGET ${lib})
+      continue()
+    endif()
+    list(APPEND reached ${lib})
+    get_target_property(deps ${lib} LINK_LIBRARIES)
+    foreach(dep IN LISTS deps)
+      if(dep IN_LIST ours AND NOT dep IN_LIST reached)
+        list(APPEND queue ${dep})
+      endif()
+    endforeach()
+  endwhile()
+  set(archives "")
+  foreach(lib IN LISTS reached)
+    list(APPEND archives "$<TARGET_FILE:${lib}>")
   endforeach()
   if(archives)
     target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${archives} "LINKER:--no-whole-archive")
@@ -98,6 +118,7 @@ function(roomfall_test label)
     ROOMFALL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     ROOMFALL_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
     ROOMFALL_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content"
+    ROOMFALL_RUNTIME_CONTENT_DIR="${PROJECT_BINARY_DIR}/content"
     ROOMFALL_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(test_${label}
     DISCOVERY_MODE PRE_TEST

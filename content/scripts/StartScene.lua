@@ -1,8 +1,8 @@
 -- The first scene's script: from StartMain on, the scripts decide the order
 -- of the start. Each initialiser is called here, in start order, once the
--- game exposes it: the mediator facade, LocalSave.InitData,
--- LocalModelManager.InitializeAll, ResourceManager1.Init, GameConfig.Init and
--- the first windows.
+-- game exposes it: the mediator facade (to come), LocalSave.InitData,
+-- LocalModelManager.InitializeAll, then ResourceManager1.Init, GameConfig.Init
+-- and the first windows (to come).
 
 -- Scene loads before the main script has run.
 function OnLevelWasLoaded(index)
@@ -11,6 +11,10 @@ end
 
 function StartMain()
   Log("StartMain")
+  LocalSave.InitData()
+  Log("StartMain: save loaded")
+  LocalModelManager.InitializeAll()
+  Log("StartMain: tables loaded")
   Log("StartMain: loading the main scene")
   if not Framework.LoadSceneByName("Main") then
     error("the main scene could not be loaded")

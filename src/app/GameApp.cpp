@@ -24,6 +24,7 @@
 #include "platform/res/Resources.h"
 #include "platform/widgets/WidgetSystem.h"
 #include "platform/widgets/WidgetsDemo.h"
+#include "save/SaveFiles.h"
 #include "tables/TableSource.h"
 
 namespace app {
@@ -88,6 +89,7 @@ bool GameApp::Prepare() {
   engine::Engine::Instance().Reset();
   engine::Resources::SetContentRoot(options_.contentDir);
   TableTool::TableSource::SetContentRoot(options_.contentDir);
+  SaveFiles::SetDataFolder(options_.dataDir);
   engine::PlayerPrefs::SetFile(std::filesystem::path(options_.dataDir) / "prefs.json");
   return true;
 }

@@ -1,5 +1,6 @@
 #include "save/SaveLuaBinding.h"
 
+#include "framework/startup/ScriptBindings.h"
 #include "platform/script/LuaBinding.h"
 #include "save/LocalSave.h"
 #include "tables/generated/LocalModelManager.h"
@@ -19,3 +20,9 @@ void RegisterSaveLuaBindings() {
   engine::LuaBinding::Class<TableTool::LocalModelManager>("LocalModelManager")
       .Static("InitializeAll", &InitializeAllTables);
 }
+
+// The script client registers every module's bindings before its machine
+// opens; the save and the table registry are the scripts' initialisers.
+namespace {
+const bool kSaveBindings = ScriptBindings::Add("LocalSave", [] { RegisterSaveLuaBindings(); });
+}  // namespace

@@ -50,7 +50,7 @@ class Runner : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dataDir_); }
   std::string Common() const {
-    return "--content " + std::string(ROOMFALL_CONTENT_DIR) + " --data-dir " + dataDir_.string();
+    return "--content " + std::string(ROOMFALL_RUNTIME_CONTENT_DIR) + " --data-dir " + dataDir_.string();
   }
   std::filesystem::path dataDir_;
 };

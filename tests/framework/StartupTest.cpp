@@ -17,6 +17,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Shader.h"
+#include "save/SaveFiles.h"
+#include "tables/TableSource.h"
 
 namespace {
 
@@ -167,7 +169,11 @@ TEST_F(StartupTest, FocusChangesReachTheRegisteredHandlers) {
 }
 
 TEST_F(StartupTest, ContentScriptsStartInOrderAndEachStepOnce) {
-  UseContent(ROOMFALL_CONTENT_DIR);
+  // The assembled content root: scripts and the compiled tables the start
+  // loads; the save goes to this test's own data folder.
+  UseContent(ROOMFALL_RUNTIME_CONTENT_DIR);
+  TableTool::TableSource::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
+  SaveFiles::SetDataFolder(root / "data");
   LogCapture log;
   StartGame(3);
 
@@ -178,6 +184,7 @@ TEST_F(StartupTest, ContentScriptsStartInOrderAndEachStepOnce) {
     if (line.text.rfind("[script] ", 0) == 0) script.push_back(line.text.substr(9));
   }
   EXPECT_EQ(script, (std::vector<std::string>{"Tool/utils.lua loaded", "StartScene.lua loaded", "StartMain",
+                                              "StartMain: save loaded", "StartMain: tables loaded",
                                               "StartMain: loading the main scene", "OnLevelWasLoaded(1)",
                                               "Main.lua loaded", "Main", "Main: ready"}));
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Main");
