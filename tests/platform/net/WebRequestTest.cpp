@@ -33,6 +33,22 @@ class RecordingHandler : public CertificateHandler {
   bool accept_;
 };
 
+// Drops the other request of a pair when it completes, unless that one has
+// ended already: a caller that cancels the rest of a batch once one ends.
+class DroppingHandler : public DownloadHandler {
+ public:
+  DroppingHandler(std::unique_ptr<WebRequest>* other, int* completions) : other_(other), completions_(completions) {}
+  bool ReceiveData(const char*, std::size_t) override { return true; }
+  void Complete(bool) override {
+    ++*completions_;
+    if (*other_ != nullptr && !(*other_)->isDone()) other_->reset();
+  }
+
+ private:
+  std::unique_ptr<WebRequest>* other_;
+  int* completions_;
+};
+
 class WebRequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -188,6 +204,26 @@ TEST_F(WebRequestTest, ResultKindsAndBodies) {
   Run(*closed);
   EXPECT_EQ(closed->result(), WebRequestResult::ConnectionError);
   EXPECT_FALSE(closed->error().empty());
+}
+
+TEST_F(WebRequestTest, CompletionMayDropARequestThatEndedInTheSamePoll) {
+  // Both fail at their first step (a refused scheme), so they end in one poll
+  // and the first to complete drops the other before it is finished.
+  std::unique_ptr<WebRequest> first = WebRequest::Get("ftp://127.0.0.1/a");
+  std::unique_ptr<WebRequest> second = WebRequest::Get("ftp://127.0.0.1/b");
+  int completions = 0;
+  first->SetDownloadHandler(std::make_unique<DroppingHandler>(&second, &completions));
+  second->SetDownloadHandler(std::make_unique<DroppingHandler>(&first, &completions));
+  first->SendWebRequest();
+  second->SendWebRequest();
+  ASSERT_TRUE(PumpUntil([&] { return first == nullptr || second == nullptr; }));
+
+  WebRequest* kept = first != nullptr ? first.get() : second.get();
+  ASSERT_NE(kept, nullptr);
+  EXPECT_TRUE(kept->isDone());
+  EXPECT_EQ(kept->result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(completions, 2);  // the kept one's end, and the dropped one's end as it went
+  EXPECT_EQ(WebTransfers::Instance().running(), 0u);
 }
 
 TEST_F(WebRequestTest, PostSendsFormsRawBodiesAndHeaders) {
