@@ -609,9 +609,14 @@ void Engine::Reset() {
   activeSceneIndex_ = 0;
   SceneManager::ResetState();
   Application::ResetState();
-  for (auto& e : systems_) {
-    if (e.system != nullptr) Guarded("EngineSystem.OnReset", [&] { e.system->OnReset(); });
+  // Walked like a frame pass: a system may remove itself or add another from
+  // its OnReset (an owned one removed here is freed by CompactSystems).
+  ++systemsWalking_;
+  for (std::size_t i = 0, n = systems_.size(); i < n; ++i) {
+    EngineSystem* s = systems_[i].system;
+    if (s != nullptr) Guarded("EngineSystem.OnReset", [&] { s->OnReset(); });
   }
+  --systemsWalking_;
   CompactSystems();
 }
 
