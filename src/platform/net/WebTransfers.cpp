@@ -51,6 +51,12 @@ void WebTransfers::Poll() {
   // A download handler finishing inside the poll must not start another poll.
   if (polling_ || requests_.empty()) return;
   polling_ = true;
+  // Cleared however the poll ends: a download handler's Complete that throws
+  // leaves through here, and the transfers must go on at the next poll.
+  struct PollingFlag {
+    bool& flag;
+    ~PollingFlag() { flag = false; }
+  } clearOnExit{polling_};
   int running = 0;
   CURLMcode code = curl_multi_perform(multi_, &running);
   if (code != CURLM_OK) Log::Error(std::string("web transfers: ") + curl_multi_strerror(code));
@@ -68,7 +74,6 @@ void WebTransfers::Poll() {
     Remove(request);
     request->Finish(result);
   }
-  polling_ = false;
 }
 
 }  // namespace engine

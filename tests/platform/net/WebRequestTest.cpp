@@ -1,8 +1,10 @@
 // Web requests against a local HTTPS server on 127.0.0.1: methods, headers,
 // results, pinning, the certificate hook, time-outs and aborts.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,26 @@ class DroppingHandler : public DownloadHandler {
   int* completions_;
 };
 
+// Handlers that throw, standing for game code with a fault in it.
+class ThrowingCertificateHandler : public CertificateHandler {
+ public:
+  bool ValidateCertificate(const PeerCertificate&) override { throw std::runtime_error("hook broke"); }
+};
+class ThrowingDownloadHandler : public DownloadHandler {
+ public:
+  explicit ThrowingDownloadHandler(bool inData) : inData_(inData) {}
+  bool ReceiveData(const char*, std::size_t) override {
+    if (inData_) throw std::runtime_error("sink broke");
+    return true;
+  }
+  void Complete(bool) override {
+    if (!inData_) throw std::runtime_error("end broke");
+  }
+
+ private:
+  bool inData_;
+};
+
 class WebRequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,6 +78,7 @@ class WebRequestTest : public ::testing::Test {
     Log::SetConsole(false);
     listener_ = Log::AddListener([this](const std::string& text, const std::string&, LogKind kind) {
       if (kind == LogKind::Warning || kind == LogKind::Error) warnings.push_back(text);
+      if (kind == LogKind::Exception) exceptions.push_back(text);
     });
     server = std::make_unique<TlsTestServer>();
     WebRequest::SetTrustedCaFile(server->certificateFile().string());
@@ -76,6 +99,7 @@ class WebRequestTest : public ::testing::Test {
   std::unique_ptr<TlsTestServer> server;
   std::string pin;
   std::vector<std::string> warnings;
+  std::vector<std::string> exceptions;
 
  private:
   int listener_ = 0;
@@ -166,6 +190,29 @@ TEST_F(WebRequestTest, CertificateHandlerSeesTheServerCertificateAndMayRefuseIt)
     EXPECT_EQ(request->result(), WebRequestResult::Success);
   }
   EXPECT_EQ(handler->seen.size(), 2u);
+}
+
+TEST_F(WebRequestTest, HandlerThatThrowsFailsTheRequestAndIsReported) {
+  auto refused = WebRequest::Get(server->Url("/hello"));
+  refused->SetCertificateHandler(std::make_shared<ThrowingCertificateHandler>());
+  Run(*refused);
+  EXPECT_EQ(refused->result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(refused->error(), "Certificate refused by the certificate handler");
+
+  auto stopped = WebRequest::Get(server->Url("/hello"));
+  stopped->SetDownloadHandler(std::make_unique<ThrowingDownloadHandler>(true));
+  Run(*stopped);
+  EXPECT_EQ(stopped->result(), WebRequestResult::ConnectionError);
+
+  auto ended = WebRequest::Get(server->Url("/hello"));
+  ended->SetDownloadHandler(std::make_unique<ThrowingDownloadHandler>(false));
+  Run(*ended);
+
+  // Later transfers still run.
+  auto next = WebRequest::Get(server->Url("/hello"));
+  Run(*next);
+  EXPECT_EQ(next->result(), WebRequestResult::Success);
+  EXPECT_THAT(exceptions, ::testing::ElementsAre("hook broke", "sink broke", "end broke"));
 }
 
 TEST_F(WebRequestTest, HookAndPinDoNotReplaceNormalValidation) {
