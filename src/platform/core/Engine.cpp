@@ -32,6 +32,20 @@ std::string TypeName(const void* object, const std::type_info& type) {
   return name;
 }
 
+// Calls one life-cycle hook of `c` one call deeper; what it throws is
+// reported under the hook's name and the frame carries on.
+void CallHook(Engine& engine, int& callDepth, Component* c, void (Component::*hook)(), const char* hookName) noexcept {
+  ++callDepth;
+  try {
+    (c->*hook)();
+  } catch (const std::exception& e) {
+    engine.ReportHookException(c, hookName, e.what());
+  } catch (...) {
+    engine.ReportHookException(c, hookName, "unknown exception");
+  }
+  --callDepth;
+}
+
 }  // namespace
 
 EngineSystem::~EngineSystem() {
@@ -155,15 +169,7 @@ void Engine::RunStarts() {
     starting_.Remove(c);
     if (!c->live_ || c->started_) continue;
     c->started_ = true;
-    ++callDepth_;
-    try {
-      c->Start();
-    } catch (const std::exception& e) {
-      ReportHookException(c, "Start", e.what());
-    } catch (...) {
-      ReportHookException(c, "Start", "unknown exception");
-    }
-    --callDepth_;
+    CallHook(*this, callDepth_, c, &Component::Start, "Start");
     if (c->live_) {
       if (c->phaseMask_ & 1) fixed_.Add(c);
       if (c->phaseMask_ & 2) update_.Add(c);
@@ -180,15 +186,7 @@ void Engine::RunPass(PhaseList& list, void (Component::*hook)(), const char* hoo
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     Component* c = list[i];
     if (c == nullptr) continue;
-    ++callDepth_;
-    try {
-      (c->*hook)();
-    } catch (const std::exception& e) {
-      ReportHookException(c, hookName, e.what());
-    } catch (...) {
-      ReportHookException(c, hookName, "unknown exception");
-    }
-    --callDepth_;
+    CallHook(*this, callDepth_, c, hook, hookName);
   }
   list.EndWalk();
 }
@@ -331,15 +329,7 @@ void Engine::RefreshComponent(Component* c) {
   if (object->activeInHierarchy_ && !c->awoken_ && !object->destroying_) {
     c->awoken_ = true;
     if (!c->isTransform_) {
-      ++callDepth_;
-      try {
-        c->Awake();
-      } catch (const std::exception& e) {
-        ReportHookException(c, "Awake", e.what());
-      } catch (...) {
-        ReportHookException(c, "Awake", "unknown exception");
-      }
-      --callDepth_;
+      CallHook(*this, callDepth_, c, &Component::Awake, "Awake");
     }
     if (c->destroyed_) return;
   }
@@ -347,15 +337,7 @@ void Engine::RefreshComponent(Component* c) {
   if (shouldLive && !c->live_) {
     c->live_ = true;
     if (c->isTransform_) return;
-    ++callDepth_;
-    try {
-      c->OnEnable();
-    } catch (const std::exception& e) {
-      ReportHookException(c, "OnEnable", e.what());
-    } catch (...) {
-      ReportHookException(c, "OnEnable", "unknown exception");
-    }
-    --callDepth_;
+    CallHook(*this, callDepth_, c, &Component::OnEnable, "OnEnable");
     if (!c->live_) return;  // disabled again from inside OnEnable
     if (!c->started_) {
       starting_.Add(c);
@@ -374,15 +356,7 @@ void Engine::Deactivate(Component* c) {
   if (c->isTransform_) return;
   RemoveFromPasses(c);
   if (c->routines_ != nullptr) c->routines_->StopAll();
-  ++callDepth_;
-  try {
-    c->OnDisable();
-  } catch (const std::exception& e) {
-    ReportHookException(c, "OnDisable", e.what());
-  } catch (...) {
-    ReportHookException(c, "OnDisable", "unknown exception");
-  }
-  --callDepth_;
+  CallHook(*this, callDepth_, c, &Component::OnDisable, "OnDisable");
 }
 
 void Engine::RemoveFromPasses(Component* c) {
@@ -480,15 +454,7 @@ void Engine::DestroyHooksTree(GameObject* object) {
     if (c == nullptr || c->destroyed_) continue;
     c->destroyed_ = true;
     if (c->awoken_ && !c->isTransform_) {
-      ++callDepth_;
-      try {
-        c->OnDestroy();
-      } catch (const std::exception& e) {
-        ReportHookException(c, "OnDestroy", e.what());
-      } catch (...) {
-        ReportHookException(c, "OnDestroy", "unknown exception");
-      }
-      --callDepth_;
+      CallHook(*this, callDepth_, c, &Component::OnDestroy, "OnDestroy");
     }
     if (c->routines_ != nullptr) c->routines_->StopAll();
   }
@@ -523,15 +489,7 @@ void Engine::DestroyComponent(Component* c) {
   if (c->live_) Deactivate(c);
   c->destroyed_ = true;
   if (c->awoken_) {
-    ++callDepth_;
-    try {
-      c->OnDestroy();
-    } catch (const std::exception& e) {
-      ReportHookException(c, "OnDestroy", e.what());
-    } catch (...) {
-      ReportHookException(c, "OnDestroy", "unknown exception");
-    }
-    --callDepth_;
+    CallHook(*this, callDepth_, c, &Component::OnDestroy, "OnDestroy");
   }
   if (c->routines_ != nullptr) c->routines_->StopAll();
   RemoveFromPasses(c);
@@ -609,9 +567,14 @@ void Engine::Reset() {
   activeSceneIndex_ = 0;
   SceneManager::ResetState();
   Application::ResetState();
-  for (auto& e : systems_) {
-    if (e.system != nullptr) Guarded("EngineSystem.OnReset", [&] { e.system->OnReset(); });
+  // Walked like a frame pass: a system may remove itself or add another from
+  // its OnReset (an owned one removed here is freed by CompactSystems).
+  ++systemsWalking_;
+  for (std::size_t i = 0, n = systems_.size(); i < n; ++i) {
+    EngineSystem* s = systems_[i].system;
+    if (s != nullptr) Guarded("EngineSystem.OnReset", [&] { s->OnReset(); });
   }
+  --systemsWalking_;
   CompactSystems();
 }
 

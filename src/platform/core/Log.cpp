@@ -1,6 +1,9 @@
 #include "platform/core/Log.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -8,18 +11,53 @@
 namespace engine {
 namespace {
 
+// One registered listener. `calls` counts the deliveries running now, on any
+// thread; RemoveListener waits for those of other threads to end.
+struct ListenerEntry {
+  int id;
+  Log::Listener listener;
+  bool removed = false;
+  int calls = 0;
+};
+
 struct LogState {
   std::mutex mutex;
+  std::condition_variable callEnded;
   bool enabled = true;
   bool console = true;
   int nextId = 1;
-  std::vector<std::pair<int, Log::Listener>> listeners;
+  std::vector<std::shared_ptr<ListenerEntry>> listeners;
 };
+
+// The deliveries running on this thread, innermost last: a listener may log
+// in turn or remove a listener (itself too) from inside its call.
+thread_local std::vector<const ListenerEntry*> tCalling;
 
 LogState& State() {
   static LogState state;
   return state;
 }
+
+// One delivery to a listener, ended however the listener returns (a throw
+// goes on to the caller as before).
+class CallScope {
+ public:
+  CallScope(LogState& state, ListenerEntry* entry) : state_(state), entry_(entry) { tCalling.push_back(entry); }
+  ~CallScope() {
+    tCalling.pop_back();
+    {
+      std::lock_guard<std::mutex> lock(state_.mutex);
+      --entry_->calls;
+    }
+    state_.callEnded.notify_all();
+  }
+  CallScope(const CallScope&) = delete;
+  CallScope& operator=(const CallScope&) = delete;
+
+ private:
+  LogState& state_;
+  ListenerEntry* entry_;
+};
 
 const char* KindName(LogKind kind) {
   switch (kind) {
@@ -42,15 +80,14 @@ void Log::Exception(std::string_view text, std::string_view stack) { Write(LogKi
 
 void Log::Write(LogKind kind, std::string_view text, std::string_view stack) {
   LogState& s = State();
-  std::vector<Listener> targets;
+  std::vector<std::shared_ptr<ListenerEntry>> targets;
   bool print = false;
   {
     std::lock_guard<std::mutex> lock(s.mutex);
     bool severe = kind == LogKind::Error || kind == LogKind::Exception || kind == LogKind::Assert;
     if (!s.enabled && !severe) return;
     print = s.enabled && s.console;
-    targets.reserve(s.listeners.size());
-    for (auto& entry : s.listeners) targets.push_back(entry.second);
+    targets = s.listeners;
   }
   std::string line(text);
   std::string trace(stack);
@@ -58,8 +95,18 @@ void Log::Write(LogKind kind, std::string_view text, std::string_view stack) {
     std::fprintf(stderr, "[%s] %s\n", KindName(kind), line.c_str());
     if (!trace.empty()) std::fprintf(stderr, "%s\n", trace.c_str());
   }
-  // Listeners are called outside the lock so that one may log in turn.
-  for (auto& listener : targets) listener(line, trace, kind);
+  // Listeners are called outside the lock so that one may log in turn; each
+  // call is counted so that a removal can wait for it, and one removed since
+  // the list was copied is skipped.
+  for (auto& entry : targets) {
+    {
+      std::lock_guard<std::mutex> lock(s.mutex);
+      if (entry->removed) continue;
+      ++entry->calls;
+    }
+    CallScope scope(s, entry.get());
+    entry->listener(line, trace, kind);
+  }
 }
 
 void Log::SetEnabled(bool enabled) {
@@ -78,26 +125,37 @@ void Log::SetConsole(bool on) {
 }
 
 int Log::AddListener(Listener listener) {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  int id = State().nextId++;
-  State().listeners.emplace_back(id, std::move(listener));
+  LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  int id = s.nextId++;
+  s.listeners.push_back(std::make_shared<ListenerEntry>(ListenerEntry{id, std::move(listener)}));
   return id;
 }
 
 void Log::RemoveListener(int id) {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  auto& list = State().listeners;
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if (it->first == id) {
-      list.erase(it);
-      return;
-    }
-  }
+  LogState& s = State();
+  std::unique_lock<std::mutex> lock(s.mutex);
+  auto& list = s.listeners;
+  auto it = std::find_if(list.begin(), list.end(), [id](const auto& e) { return e->id == id; });
+  if (it == list.end()) return;
+  std::shared_ptr<ListenerEntry> entry = *it;
+  entry->removed = true;
+  list.erase(it);
+  // What the listener uses may be freed once this returns: wait for its calls
+  // on other threads. Those on this thread's own stack (a listener removing
+  // itself, or one it interrupted) cannot be waited for.
+  int own = static_cast<int>(std::count(tCalling.begin(), tCalling.end(), entry.get()));
+  s.callEnded.wait(lock, [&] { return entry->calls <= own; });
 }
 
 void Log::ClearListeners() {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  State().listeners.clear();
+  LogState& s = State();
+  std::vector<std::shared_ptr<ListenerEntry>> all;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    all = s.listeners;
+  }
+  for (auto& entry : all) RemoveListener(entry->id);
 }
 
 }  // namespace engine

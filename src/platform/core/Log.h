@@ -33,6 +33,8 @@ class Log {
 
   // Returns an id for RemoveListener. Listeners run on the thread that logs.
   static int AddListener(Listener listener);
+  // Once this returns the listener is not called again and no other thread
+  // is inside it, so what it uses may be freed.
   static void RemoveListener(int id);
   static void ClearListeners();
 };

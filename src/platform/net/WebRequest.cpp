@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <exception>
 #include <strings.h>
 
 #include "platform/core/Log.h"
@@ -299,7 +300,17 @@ std::string WebRequest::GetResponseHeader(const std::string& name) const {
 std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
   auto* request = static_cast<WebRequest*>(self);
   std::size_t bytes = size * count;
-  if (!request->download_->ReceiveData(data, bytes)) return 0;  // ends as CURLE_WRITE_ERROR
+  // Nothing may be thrown back through libcurl: a handler that throws stops
+  // the transfer like one that refuses the data.
+  bool taken = false;
+  try {
+    taken = request->download_->ReceiveData(data, bytes);
+  } catch (const std::exception& e) {
+    Log::Exception(e.what(), "at DownloadHandler.ReceiveData");
+  } catch (...) {
+    Log::Exception("unknown exception", "at DownloadHandler.ReceiveData");
+  }
+  if (!taken) return 0;  // ends as CURLE_WRITE_ERROR
   request->received_ += bytes;
   return bytes;
 }
@@ -344,7 +355,15 @@ int WebRequest::OnVerify(int preverifyOk, void* storeContext) {
   if (request == nullptr || !request->certificateHandler_) return 1;
 
   std::optional<PeerCertificate> cert = CertificateDigest::Describe(X509_STORE_CTX_get_current_cert(store));
-  bool accepted = cert && request->certificateHandler_->ValidateCertificate(*cert);
+  // Nothing may be thrown back through OpenSSL: a handler that throws refuses.
+  bool accepted = false;
+  try {
+    accepted = cert && request->certificateHandler_->ValidateCertificate(*cert);
+  } catch (const std::exception& e) {
+    Log::Exception(e.what(), "at CertificateHandler.ValidateCertificate");
+  } catch (...) {
+    Log::Exception("unknown exception", "at CertificateHandler.ValidateCertificate");
+  }
   if (!accepted) {
     request->refusedByHandler_ = true;
     X509_STORE_CTX_set_error(store, X509_V_ERR_APPLICATION_VERIFICATION);

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <mutex>
-#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/net/WebRequest.h"
@@ -52,23 +51,29 @@ void WebTransfers::Poll() {
   // A download handler finishing inside the poll must not start another poll.
   if (polling_ || requests_.empty()) return;
   polling_ = true;
+  // Cleared however the poll ends: a download handler's Complete that throws
+  // leaves through here, and the transfers must go on at the next poll.
+  struct PollingFlag {
+    bool& flag;
+    ~PollingFlag() { flag = false; }
+  } clearOnExit{polling_};
   int running = 0;
   CURLMcode code = curl_multi_perform(multi_, &running);
   if (code != CURLM_OK) Log::Error(std::string("web transfers: ") + curl_multi_strerror(code));
 
-  // Collect first: finishing a request removes it from the multi handle.
-  std::vector<std::pair<WebRequest*, CURLcode>> finished;
+  // One message at a time: finishing a request runs its download handler,
+  // which may drop other requests. Taking a request out of the multi handle
+  // also takes its pending message, so a dropped one is never read here.
   int left = 0;
   while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
+    CURLcode result = msg->data.result;
     auto it = requests_.find(msg->easy_handle);
-    if (it != requests_.end()) finished.emplace_back(it->second, msg->data.result);
-  }
-  for (auto& [request, result] : finished) {
+    if (it == requests_.end()) continue;
+    WebRequest* request = it->second;
     Remove(request);
     request->Finish(result);
   }
-  polling_ = false;
 }
 
 }  // namespace engine

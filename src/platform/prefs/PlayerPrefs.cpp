@@ -9,6 +9,8 @@
 #include <mutex>
 #include <sstream>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsFile.h"
@@ -27,6 +29,21 @@ struct Store {
   // Set when an unreadable file could not be moved aside: saving would then
   // overwrite the only copy of it.
   bool keepOldFile = false;
+};
+
+// Lines reported by the store go out once its lock is released: a log
+// listener may use the store in turn.
+class Reports {
+ public:
+  void Warning(std::string text) { lines_.emplace_back(LogKind::Warning, std::move(text)); }
+  void Error(std::string text) { lines_.emplace_back(LogKind::Error, std::move(text)); }
+  void Send() {
+    for (auto& [kind, text] : lines_) Log::Write(kind, text);
+    lines_.clear();
+  }
+
+ private:
+  std::vector<std::pair<LogKind, std::string>> lines_;
 };
 
 Store& TheStore() {
@@ -95,8 +112,9 @@ fs::path FreeBadName(const fs::path& file) {
   return bad;
 }
 
-// Loads the bound file into the store; the caller holds the lock.
-bool LoadLocked(Store& s) {
+// Loads the bound file into the store; the caller holds the lock and sends
+// the reports after releasing it.
+bool LoadLocked(Store& s, Reports& reports) {
   s.entries.clear();
   s.dirty = false;
   s.keepOldFile = false;
@@ -118,7 +136,7 @@ bool LoadLocked(Store& s) {
     } else {
       std::string warning;
       read = PrefsFile::Parse(text.str(), &cause, &warning);
-      if (read && !warning.empty()) Log::Warning("PlayerPrefs: " + s.file.string() + ": " + warning);
+      if (read && !warning.empty()) reports.Warning("PlayerPrefs: " + s.file.string() + ": " + warning);
     }
   }
   if (read) {
@@ -131,10 +149,10 @@ bool LoadLocked(Store& s) {
   fs::rename(s.file, bad, ec);
   if (ec) {
     s.keepOldFile = true;
-    Log::Error("PlayerPrefs: cannot read " + s.file.string() + " (" + cause + "); it could not be moved aside (" +
+    reports.Error("PlayerPrefs: cannot read " + s.file.string() + " (" + cause + "); it could not be moved aside (" +
                ec.message() + ") and will not be overwritten; starting with empty preferences");
   } else {
-    Log::Error("PlayerPrefs: cannot read " + s.file.string() + " (" + cause + "); kept as " + bad.string() +
+    reports.Error("PlayerPrefs: cannot read " + s.file.string() + " (" + cause + "); kept as " + bad.string() +
                ", starting with empty preferences");
   }
   return false;
@@ -205,27 +223,36 @@ void PlayerPrefs::DeleteAll() {
 
 bool PlayerPrefs::Save() {
   Store& s = TheStore();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  if (s.file.empty()) return false;
-  if (!s.dirty) return true;
-  if (s.keepOldFile) {
-    Log::Error("PlayerPrefs: not saved: " + s.file.string() + " is an unreadable file that could not be moved aside");
-    return false;
+  Reports reports;
+  bool saved = false;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.file.empty()) return false;
+    if (!s.dirty) return true;
+    std::string cause;
+    if (s.keepOldFile) {
+      reports.Error("PlayerPrefs: not saved: " + s.file.string() +
+                    " is an unreadable file that could not be moved aside");
+    } else if (!WriteAtomically(s.file, PrefsFile::Serialize(s.entries), &cause)) {
+      reports.Error("PlayerPrefs: not saved: " + cause);
+    } else {
+      s.dirty = false;
+      saved = true;
+    }
   }
-  std::string cause;
-  if (!WriteAtomically(s.file, PrefsFile::Serialize(s.entries), &cause)) {
-    Log::Error("PlayerPrefs: not saved: " + cause);
-    return false;
-  }
-  s.dirty = false;
-  return true;
+  reports.Send();
+  return saved;
 }
 
 void PlayerPrefs::SetFile(const fs::path& file) {
   Store& s = TheStore();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  s.file = file;
-  LoadLocked(s);
+  Reports reports;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.file = file;
+    LoadLocked(s, reports);
+  }
+  reports.Send();
 }
 
 fs::path PlayerPrefs::File() {
@@ -236,8 +263,14 @@ fs::path PlayerPrefs::File() {
 
 bool PlayerPrefs::Load() {
   Store& s = TheStore();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  return LoadLocked(s);
+  Reports reports;
+  bool loaded = false;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    loaded = LoadLocked(s, reports);
+  }
+  reports.Send();
+  return loaded;
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <exception>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -189,15 +188,9 @@ AssetRef<Asset> AssetBundle::LoadAsset(std::string_view assetName, std::string_v
     return nullptr;
   }
   std::string error;
-  std::shared_ptr<Asset> asset;
-  try {
-    asset = loader->load(source, &error);
-  } catch (const std::exception& e) {
-    error = e.what();
-  }
+  std::shared_ptr<Asset> asset = loader->Load(source, &error);
   if (!asset) {
-    Log::Error("AssetBundle.LoadAsset: cannot load " + origin + " as " + std::string(type) + ": " +
-               (error.empty() ? "loader gave nothing" : error));
+    Log::Error("AssetBundle.LoadAsset: cannot load " + origin + " as " + std::string(type) + ": " + error);
     return nullptr;
   }
   loaded_.emplace(std::move(key), asset);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <exception>
 #include <mutex>
 
 #include <nlohmann/json.hpp>
@@ -61,6 +62,19 @@ Registry& TheRegistry() {
 }
 
 }  // namespace
+
+std::shared_ptr<Asset> AssetLoaders::Loader::Load(AssetSource& source, std::string* error) const {
+  std::shared_ptr<Asset> asset;
+  try {
+    asset = load(source, error);
+  } catch (const std::exception& e) {
+    *error = e.what();
+  } catch (...) {
+    *error = "unknown exception";
+  }
+  if (!asset && error->empty()) *error = "loader gave nothing";
+  return asset;
+}
 
 void AssetLoaders::Register(std::string type, std::vector<std::string> extensions, LoadFn load) {
   Registry& r = TheRegistry();

@@ -43,6 +43,10 @@ class AssetLoaders {
     std::string type;
     std::vector<std::string> extensions;
     LoadFn load;
+
+    // Runs `load`. When it gives nothing or throws, returns null with the
+    // cause in `error` (never empty then).
+    std::shared_ptr<Asset> Load(AssetSource& source, std::string* error) const;
   };
 
   // Adds or replaces the loader of a type tag. Assets already loaded keep

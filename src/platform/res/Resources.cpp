@@ -89,15 +89,9 @@ AssetRef<Asset> Resources::Load(std::string_view path, std::string_view type) {
       ReportOnce("Resources.Load: cannot read " + file->string());
       return nullptr;
     }
-    std::shared_ptr<Asset> asset;
-    try {
-      asset = loader->load(source, &error);
-    } catch (const std::exception& e) {
-      error = e.what();
-    }
+    std::shared_ptr<Asset> asset = loader->Load(source, &error);
     if (!asset) {
-      ReportOnce("Resources.Load: cannot load " + file->string() + " as " + std::string(type) + ": " +
-                 (error.empty() ? "loader gave nothing" : error));
+      ReportOnce("Resources.Load: cannot load " + file->string() + " as " + std::string(type) + ": " + error);
       return nullptr;
     }
     s.cache.emplace(std::move(key), asset);

@@ -70,6 +70,42 @@ TEST_F(FrameOrderTest, SystemRemovedDuringAFrameIsNotCalledAgain) {
               ElementsAre("owned.Update", "owned.LateUpdate", "owned.EndOfFrame", "owned.Render", "owned.FixedStep"));
 }
 
+TEST_F(FrameOrderTest, SystemsMayLeaveAndJoinDuringAReset) {
+  // Each notes its reset; `leaves` then removes itself (the engine owns it),
+  // `joins` adds a new system, which is reset only by the next Reset.
+  class Resettable : public Recorder {
+   public:
+    Resettable(probe::Journal* j, std::string label, bool leaves, bool joins)
+        : Recorder(j, label), j_(j), label_(std::move(label)), leaves_(leaves), joins_(joins) {}
+    void OnReset() override {
+      j_->push_back(label_ + ".OnReset");
+      if (leaves_) Engine::Instance().RemoveSystem(this);
+      if (joins_) {
+        joins_ = false;
+        joined = Engine::Instance().AddSystem(std::make_unique<Resettable>(j_, "joined", false, false), -5);
+      }
+    }
+    engine::EngineSystem* joined = nullptr;
+
+   private:
+    probe::Journal* j_;
+    std::string label_;
+    bool leaves_, joins_;
+  };
+  Engine::Instance().AddSystem(std::make_unique<Resettable>(&j, "leaves", true, false), 1);
+  auto* joins = static_cast<Resettable*>(
+      Engine::Instance().AddSystem(std::make_unique<Resettable>(&j, "joins", false, true), 2));
+  auto* stays = Engine::Instance().AddSystem(std::make_unique<Resettable>(&j, "stays", false, false), 3);
+  Engine::Instance().Reset();
+  EXPECT_THAT(j, ElementsAre("leaves.OnReset", "joins.OnReset", "stays.OnReset"));
+  j.clear();
+  Engine::Instance().Reset();
+  EXPECT_THAT(j, ElementsAre("joined.OnReset", "joins.OnReset", "stays.OnReset"));
+  for (engine::EngineSystem* s : {joins->joined, stays, static_cast<engine::EngineSystem*>(joins)}) {
+    Engine::Instance().RemoveSystem(s);
+  }
+}
+
 TEST_F(FrameOrderTest, DestroyedSystemRemovesItself) {
   {
     Recorder scoped(&j, "scoped");

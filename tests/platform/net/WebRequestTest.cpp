@@ -1,8 +1,10 @@
 // Web requests against a local HTTPS server on 127.0.0.1: methods, headers,
 // results, pinning, the certificate hook, time-outs and aborts.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,42 @@ class RecordingHandler : public CertificateHandler {
   bool accept_;
 };
 
+// Drops the other request of a pair when it completes, unless that one has
+// ended already: a caller that cancels the rest of a batch once one ends.
+class DroppingHandler : public DownloadHandler {
+ public:
+  DroppingHandler(std::unique_ptr<WebRequest>* other, int* completions) : other_(other), completions_(completions) {}
+  bool ReceiveData(const char*, std::size_t) override { return true; }
+  void Complete(bool) override {
+    ++*completions_;
+    if (*other_ != nullptr && !(*other_)->isDone()) other_->reset();
+  }
+
+ private:
+  std::unique_ptr<WebRequest>* other_;
+  int* completions_;
+};
+
+// Handlers that throw, standing for game code with a fault in it.
+class ThrowingCertificateHandler : public CertificateHandler {
+ public:
+  bool ValidateCertificate(const PeerCertificate&) override { throw std::runtime_error("hook broke"); }
+};
+class ThrowingDownloadHandler : public DownloadHandler {
+ public:
+  explicit ThrowingDownloadHandler(bool inData) : inData_(inData) {}
+  bool ReceiveData(const char*, std::size_t) override {
+    if (inData_) throw std::runtime_error("sink broke");
+    return true;
+  }
+  void Complete(bool) override {
+    if (!inData_) throw std::runtime_error("end broke");
+  }
+
+ private:
+  bool inData_;
+};
+
 class WebRequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -40,6 +78,7 @@ class WebRequestTest : public ::testing::Test {
     Log::SetConsole(false);
     listener_ = Log::AddListener([this](const std::string& text, const std::string&, LogKind kind) {
       if (kind == LogKind::Warning || kind == LogKind::Error) warnings.push_back(text);
+      if (kind == LogKind::Exception) exceptions.push_back(text);
     });
     server = std::make_unique<TlsTestServer>();
     WebRequest::SetTrustedCaFile(server->certificateFile().string());
@@ -60,6 +99,7 @@ class WebRequestTest : public ::testing::Test {
   std::unique_ptr<TlsTestServer> server;
   std::string pin;
   std::vector<std::string> warnings;
+  std::vector<std::string> exceptions;
 
  private:
   int listener_ = 0;
@@ -152,6 +192,29 @@ TEST_F(WebRequestTest, CertificateHandlerSeesTheServerCertificateAndMayRefuseIt)
   EXPECT_EQ(handler->seen.size(), 2u);
 }
 
+TEST_F(WebRequestTest, HandlerThatThrowsFailsTheRequestAndIsReported) {
+  auto refused = WebRequest::Get(server->Url("/hello"));
+  refused->SetCertificateHandler(std::make_shared<ThrowingCertificateHandler>());
+  Run(*refused);
+  EXPECT_EQ(refused->result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(refused->error(), "Certificate refused by the certificate handler");
+
+  auto stopped = WebRequest::Get(server->Url("/hello"));
+  stopped->SetDownloadHandler(std::make_unique<ThrowingDownloadHandler>(true));
+  Run(*stopped);
+  EXPECT_EQ(stopped->result(), WebRequestResult::ConnectionError);
+
+  auto ended = WebRequest::Get(server->Url("/hello"));
+  ended->SetDownloadHandler(std::make_unique<ThrowingDownloadHandler>(false));
+  Run(*ended);
+
+  // Later transfers still run.
+  auto next = WebRequest::Get(server->Url("/hello"));
+  Run(*next);
+  EXPECT_EQ(next->result(), WebRequestResult::Success);
+  EXPECT_THAT(exceptions, ::testing::ElementsAre("hook broke", "sink broke", "end broke"));
+}
+
 TEST_F(WebRequestTest, HookAndPinDoNotReplaceNormalValidation) {
   // Without the test certificate among the trusted ones, an accepting hook
   // and the right pin still leave an unknown self-signed server refused.
@@ -188,6 +251,26 @@ TEST_F(WebRequestTest, ResultKindsAndBodies) {
   Run(*closed);
   EXPECT_EQ(closed->result(), WebRequestResult::ConnectionError);
   EXPECT_FALSE(closed->error().empty());
+}
+
+TEST_F(WebRequestTest, CompletionMayDropARequestThatEndedInTheSamePoll) {
+  // Both fail at their first step (a refused scheme), so they end in one poll
+  // and the first to complete drops the other before it is finished.
+  std::unique_ptr<WebRequest> first = WebRequest::Get("ftp://127.0.0.1/a");
+  std::unique_ptr<WebRequest> second = WebRequest::Get("ftp://127.0.0.1/b");
+  int completions = 0;
+  first->SetDownloadHandler(std::make_unique<DroppingHandler>(&second, &completions));
+  second->SetDownloadHandler(std::make_unique<DroppingHandler>(&first, &completions));
+  first->SendWebRequest();
+  second->SendWebRequest();
+  ASSERT_TRUE(PumpUntil([&] { return first == nullptr || second == nullptr; }));
+
+  WebRequest* kept = first != nullptr ? first.get() : second.get();
+  ASSERT_NE(kept, nullptr);
+  EXPECT_TRUE(kept->isDone());
+  EXPECT_EQ(kept->result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(completions, 2);  // the kept one's end, and the dropped one's end as it went
+  EXPECT_EQ(WebTransfers::Instance().running(), 0u);
 }
 
 TEST_F(WebRequestTest, PostSendsFormsRawBodiesAndHeaders) {

@@ -204,6 +204,24 @@ TEST_F(PrefsTest, FailedSaveIsReportedAndKeepsTheChanges) {
   EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
 }
 
+TEST_F(PrefsTest, LogListenerMayUseTheStoreWhileItReports) {
+  // A listener that counts the errors it hears in the store itself.
+  int counter = engine::Log::AddListener([](const std::string&, const std::string&, engine::LogKind kind) {
+    if (kind == engine::LogKind::Error) PlayerPrefs::SetInt("errors", PlayerPrefs::GetInt("errors") + 1);
+  });
+  WriteAll(file_, "not JSON");
+  Restart();  // the load reports the unreadable file
+  EXPECT_EQ(PlayerPrefs::GetInt("errors"), 1);
+
+  WriteAll(dir_ / "blocker", "x");
+  PlayerPrefs::SetFile(dir_ / "blocker" / "prefs.json");
+  PlayerPrefs::SetInt("a", 1);
+  EXPECT_FALSE(PlayerPrefs::Save());  // the save reports its failure
+  EXPECT_EQ(PlayerPrefs::GetInt("errors"), 1);  // counted afresh: the rebind emptied the store
+  EXPECT_EQ(errors_.size(), 2u);
+  engine::Log::RemoveListener(counter);
+}
+
 TEST_F(PrefsTest, MemoryOnlyStoreDoesNotSave) {
   PlayerPrefs::SetFile({});
   PlayerPrefs::SetInt("a", 1);

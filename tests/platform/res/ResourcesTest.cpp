@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "TestComponents.h"
 #include "platform/core/Time.h"
@@ -175,6 +176,33 @@ TEST_F(ResTest, LayersPlugTheirOwnLoadersIn) {
   EXPECT_FALSE(Resources::Load<TestMaterial>("Game/Hero/Flare"));
   EXPECT_EQ(Errors(), 1);
   EXPECT_TRUE(ErrorMentions("Flare.json", "no shader"));
+  engine::AssetLoaders::Register(previous->type, previous->extensions, previous->load);
+}
+
+TEST_F(ResTest, LoaderThatThrowsOrGivesNothingIsReportedWithItsCause) {
+  auto previous = engine::AssetLoaders::Find("material");
+  struct Case {
+    const char* name;
+    engine::AssetLoaders::LoadFn load;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"throws an exception", [](engine::AssetSource&, std::string*) -> std::shared_ptr<engine::Asset> {
+         throw std::runtime_error("bad bytes");
+       }, "bad bytes"},
+      {"throws something else", [](engine::AssetSource&, std::string*) -> std::shared_ptr<engine::Asset> {
+         throw 7;
+       }, "unknown exception"},
+      {"gives nothing", [](engine::AssetSource&, std::string*) { return std::shared_ptr<engine::Asset>(); },
+       "loader gave nothing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::AssetLoaders::Register("material", {".json"}, c.load);
+    EXPECT_FALSE(Resources::Load<TestMaterial>("Materials/Red"));
+    EXPECT_TRUE(ErrorMentions("Red.json", c.cause));
+  }
+  EXPECT_EQ(Errors(), 3);
   engine::AssetLoaders::Register(previous->type, previous->extensions, previous->load);
 }
 

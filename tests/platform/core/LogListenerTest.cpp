@@ -1,0 +1,60 @@
+// Log listeners coming and going while lines are being delivered, on the
+// logging thread and from other threads.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+using engine::Log;
+using engine::LogKind;
+
+namespace {
+
+class LogListenerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Log::SetConsole(false); }
+  void TearDown() override { Log::SetConsole(true); }
+};
+
+TEST_F(LogListenerTest, ListenerRemovedDuringADeliveryIsNotCalledAfterwards) {
+  std::vector<std::string> heard;
+  int later = 0;
+  int remover = Log::AddListener([&](const std::string&, const std::string&, LogKind) {
+    Log::RemoveListener(later);
+    Log::RemoveListener(remover);  // itself, from inside its own call
+  });
+  later = Log::AddListener([&](const std::string& text, const std::string&, LogKind) { heard.push_back(text); });
+  Log::Info("first");
+  Log::Info("second");
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(LogListenerTest, RemoveWaitsForACallRunningOnAnotherThread) {
+  std::atomic<bool> inCall{false}, release{false}, removed{false};
+  int id = Log::AddListener([&](const std::string&, const std::string&, LogKind) {
+    inCall = true;
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  std::thread logger([] { Log::Info("from a worker"); });
+  while (!inCall) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::thread remover([&] {
+    Log::RemoveListener(id);
+    removed = true;
+  });
+  // The caller may free what the listener uses once RemoveListener returns,
+  // so it must not return while the listener still runs.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(removed);
+  release = true;
+  logger.join();
+  remover.join();
+  EXPECT_TRUE(removed);
+}
+
+}  // namespace
