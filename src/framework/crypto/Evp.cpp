@@ -4,7 +4,6 @@
 #include <openssl/provider.h>
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace crypto {
@@ -20,13 +19,18 @@ struct CtxFree {
 
 // Single DES lives in the legacy provider; the default provider must stay
 // loaded beside it or every other algorithm disappears.
-void LoadLegacyOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    OSSL_PROVIDER_load(nullptr, "legacy");
-    OSSL_PROVIDER_load(nullptr, "default");
-  });
-}
+// The handles are given back at exit, before OpenSSL's own clean-up runs.
+struct Providers {
+  Providers() : legacy(OSSL_PROVIDER_load(nullptr, "legacy")), fallback(OSSL_PROVIDER_load(nullptr, "default")) {}
+  ~Providers() {
+    if (legacy) OSSL_PROVIDER_unload(legacy);
+    if (fallback) OSSL_PROVIDER_unload(fallback);
+  }
+  OSSL_PROVIDER* legacy;
+  OSSL_PROVIDER* fallback;
+};
+
+void LoadLegacyOnce() { static Providers providers; }
 
 }  // namespace
 
