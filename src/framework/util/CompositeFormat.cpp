@@ -111,7 +111,7 @@ void AppendFixed(std::string& out, Decimal d, int frac, bool group) {
   d.RoundFraction(frac);
   if (d.negative && !d.IsZero()) out += '-';
   std::string intDigits = d.IntegerDigits();
-  if (intDigits.empty()) intDigits = "0";
+  if (intDigits.empty()) intDigits.assign(1, '0');
   if (group) AppendGrouped(out, intDigits);
   else out += intDigits;
   if (frac > 0) {

@@ -238,7 +238,7 @@ std::vector<uint8_t> Utils::strToHexByte(std::string_view hex) {
   std::string clean;
   for (char c : hex)
     if (c != ' ') clean += c;
-  if (clean.size() % 2 == 1) clean.insert(clean.size() - 1, "0");
+  if (clean.size() % 2 == 1) clean.insert(clean.end() - 1, '0');
   std::vector<uint8_t> out;
   out.reserve(clean.size() / 2);
   for (size_t i = 0; i + 1 < clean.size(); i += 2) {
