@@ -2,3 +2,6 @@
 # fuzz/corpus/NAME/.
 roomfall_fuzz(prefs_file DEPS platform_prefs platform_core)
 roomfall_fuzz(template_reader DEPS platform_res platform_core)
+roomfall_fuzz(gzip_reader DEPS framework platform_core)
+roomfall_fuzz(zip_reader DEPS framework platform_core)
+roomfall_fuzz(nrbf_reader DEPS framework platform_core)
