@@ -1,8 +1,11 @@
 # roomfall_fuzz(NAME DEPS libraries...) for each reader; the corpus lives in
-# fuzz/corpus/NAME/.
+# fuzz/corpus/NAME/. Every archive of ours a target reaches is linked whole.
 roomfall_fuzz(prefs_file DEPS platform_prefs platform_core)
 roomfall_fuzz(template_reader DEPS platform_res platform_core)
 roomfall_fuzz(lua_message_json DEPS platform_script platform_core)
 roomfall_fuzz(table_reader DEPS tables platform_core)
 roomfall_fuzz(save_file DEPS save framework tables platform_prefs platform_anim platform_core)
 roomfall_fuzz(encrypted_prefs DEPS save framework tables platform_prefs platform_anim platform_core)
+roomfall_fuzz(gzip_reader DEPS framework platform_core)
+roomfall_fuzz(zip_reader DEPS framework platform_core)
+roomfall_fuzz(nrbf_reader DEPS framework platform_core)

@@ -8,4 +8,7 @@
 class GameNode {
  public:
   static inline engine::Ref<engine::GameObject> m_Battle;
+  // Where pooled effects and sound objects wait while free.
+  static inline engine::Ref<engine::GameObject> m_PoolParent;
+  static inline engine::Ref<engine::GameObject> SoundNode;
 };

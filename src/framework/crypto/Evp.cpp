@@ -1,0 +1,94 @@
+#include "framework/crypto/Evp.h"
+
+#include <openssl/evp.h>
+#include <openssl/provider.h>
+
+#include <memory>
+#include <string>
+
+namespace crypto {
+
+namespace {
+
+struct CipherFree {
+  void operator()(EVP_CIPHER* c) const { EVP_CIPHER_free(c); }
+};
+struct CtxFree {
+  void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+
+// Single DES lives in the legacy provider; the default provider must stay
+// loaded beside it or every other algorithm disappears.
+// The handles are given back at exit, before OpenSSL's own clean-up runs.
+struct Providers {
+  Providers() : legacy(OSSL_PROVIDER_load(nullptr, "legacy")), fallback(OSSL_PROVIDER_load(nullptr, "default")) {}
+  ~Providers() {
+    if (legacy) OSSL_PROVIDER_unload(legacy);
+    if (fallback) OSSL_PROVIDER_unload(fallback);
+  }
+  OSSL_PROVIDER* legacy;
+  OSSL_PROVIDER* fallback;
+};
+
+void LoadLegacyOnce() { static Providers providers; }
+
+}  // namespace
+
+std::optional<Bytes> Evp::Digest(std::string_view name, const std::uint8_t* data, std::size_t size) {
+  const std::string n(name);
+  EVP_MD* md = EVP_MD_fetch(nullptr, n.c_str(), nullptr);
+  if (md == nullptr) return std::nullopt;
+  Bytes out(static_cast<std::size_t>(EVP_MD_get_size(md)));
+  unsigned int len = 0;
+  const bool ok = EVP_Digest(data, size, out.data(), &len, md, nullptr) == 1;
+  EVP_MD_free(md);
+  if (!ok) return std::nullopt;
+  out.resize(len);
+  return out;
+}
+
+std::optional<Bytes> Evp::Hmac(std::string_view digest, const Bytes& key, const Bytes& data) {
+  const std::string n(digest);
+  EVP_MAC* mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+  if (mac == nullptr) return std::nullopt;
+  EVP_MAC_CTX* ctx = EVP_MAC_CTX_new(mac);
+  OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string("digest", const_cast<char*>(n.c_str()), 0),
+                         OSSL_PARAM_construct_end()};
+  Bytes out(64);
+  std::size_t len = 0;
+  static const std::uint8_t kEmpty = 0;
+  const bool ok = ctx != nullptr && EVP_MAC_init(ctx, key.empty() ? &kEmpty : key.data(), key.size(), params) == 1 &&
+                  EVP_MAC_update(ctx, data.data(), data.size()) == 1 &&
+                  EVP_MAC_final(ctx, out.data(), &len, out.size()) == 1;
+  EVP_MAC_CTX_free(ctx);
+  EVP_MAC_free(mac);
+  if (!ok) return std::nullopt;
+  out.resize(len);
+  return out;
+}
+
+std::optional<Bytes> Evp::Cipher(std::string_view name, bool encrypt, const Bytes& key, const Bytes& iv,
+                                 const std::uint8_t* data, std::size_t size, Padding padding) {
+  const std::string n(name);
+  if (n.rfind("DES-", 0) == 0 && n.rfind("DES-EDE", 0) != 0) LoadLegacyOnce();
+  std::unique_ptr<EVP_CIPHER, CipherFree> cipher(EVP_CIPHER_fetch(nullptr, n.c_str(), nullptr));
+  if (!cipher) return std::nullopt;
+  if (key.size() != static_cast<std::size_t>(EVP_CIPHER_get_key_length(cipher.get()))) return std::nullopt;
+  const int ivLen = EVP_CIPHER_get_iv_length(cipher.get());
+  if (ivLen > 0 && iv.size() != static_cast<std::size_t>(ivLen)) return std::nullopt;
+  std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
+  if (!ctx || EVP_CipherInit_ex2(ctx.get(), cipher.get(), key.data(), ivLen > 0 ? iv.data() : nullptr,
+                                 encrypt ? 1 : 0, nullptr) != 1)
+    return std::nullopt;
+  EVP_CIPHER_CTX_set_padding(ctx.get(), padding == Padding::Pkcs7 ? 1 : 0);
+  Bytes out(size + static_cast<std::size_t>(EVP_CIPHER_get_block_size(cipher.get())) + 16);
+  int len1 = 0, len2 = 0;
+  static const std::uint8_t kEmpty = 0;
+  if (EVP_CipherUpdate(ctx.get(), out.data(), &len1, size == 0 ? &kEmpty : data, static_cast<int>(size)) != 1)
+    return std::nullopt;
+  if (EVP_CipherFinal_ex(ctx.get(), out.data() + len1, &len2) != 1) return std::nullopt;
+  out.resize(static_cast<std::size_t>(len1 + len2));
+  return out;
+}
+
+}  // namespace crypto

@@ -1,0 +1,30 @@
+// Where script files are read from, and the check that guards them: the
+// hot-update folders of the data folder ("update/<version>/res", then
+// "Lua") come first, and a file found there is used only when its detached
+// signature verifies (HotUpdateSignature); otherwise it is refused, reported
+// and the next folder is tried. The shipped copy under the content root's
+// "Lua" folder is trusted. Enciphered files ("AESEncrypt" head, with
+// ABConst::EncryptLua) are deciphered with the bundle key text.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/crypto/Bytes.h"
+
+class HotUpdateFiles {
+ public:
+  struct Script {
+    std::filesystem::path file;  // where it was read from
+    std::string code;            // deciphered text
+    bool hotUpdate = false;
+  };
+  // Nothing when the name is not a plain relative path or no folder holds a
+  // usable copy.
+  static std::optional<Script> ReadScript(std::string_view name);
+  // The folders searched, in order, with whether each is a hot-update one.
+  static std::vector<std::pair<std::filesystem::path, bool>> ScriptFolders();
+};

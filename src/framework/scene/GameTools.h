@@ -1,0 +1,57 @@
+// Hierarchy helpers for screens and battle code: re-parenting under a new
+// parent with a reset local pose, destroying all children, collecting
+// components of the children, and the reinsertion shuffle. Stateless.
+#pragma once
+
+#include <vector>
+
+#include "framework/standin/GameLogic.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+class GameTools {
+ public:
+  // Parent set without keeping the world pose; then local position 0, local
+  // scale 1 and local rotation angles 0.
+  static void SetParentNormal(engine::Transform* child, engine::Transform* parent);
+  static void SetParentNormal(engine::GameObject* child, engine::GameObject* parent);
+  static void SetParentNormal(engine::GameObject* child, engine::Transform* parent);
+  static void SetParentNormal(engine::Transform* child, engine::GameObject* parent);
+
+  // While the game runs each child is detached at once and destroyed at the
+  // end of the frame, so the transform has no children right away.
+  static void DestroyChildren(engine::Transform* transform);
+
+  // Each direct child's T (when it has one), followed by the same collected
+  // from that child's children; the object itself is not included.
+  template <class T>
+  static std::vector<T*> GetComponentsInChildrens(engine::GameObject* obj) {
+    std::vector<T*> out;
+    if (obj != nullptr) Collect(obj->transform(), out);
+    return out;
+  }
+
+  // Each element in turn is removed and reinserted at a uniform position of
+  // the shortened list (never the last one).
+  template <class T>
+  static void RandomSort(std::vector<T>& list) {
+    const int n = static_cast<int>(list.size());
+    if (n < 2) return;
+    for (int i = 0; i < n; ++i) {
+      T item = std::move(list[static_cast<std::size_t>(i)]);
+      list.erase(list.begin() + i);
+      const int at = GameLogic::Random(0, n - 1);
+      list.insert(list.begin() + at, std::move(item));
+    }
+  }
+
+ private:
+  template <class T>
+  static void Collect(engine::Transform* t, std::vector<T*>& out) {
+    for (std::size_t i = 0; i < t->childCount(); ++i) {
+      engine::Transform* c = t->GetChild(i);
+      if (T* comp = c->gameObject()->template GetComponent<T>()) out.push_back(comp);
+      Collect(c, out);
+    }
+  }
+};

@@ -1,0 +1,119 @@
+// Visual helper components stepped on the headless engine.
+#include <gtest/gtest.h>
+
+#include "framework/driver/Updater.h"
+#include "framework/visual/BeamLine.h"
+#include "framework/visual/ColliderEnable.h"
+#include "framework/visual/MarkerHelpers.h"
+#include "framework/visual/RotationHelpers.h"
+#include "framework/visual/SpecialEffectElement.h"
+#include "FrameworkFixture.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/SpriteRenderer.h"
+
+using engine::GameObject;
+
+class VisualHelpersTest : public FrameworkTest {};
+
+TEST_F(VisualHelpersTest, BeamTextureRepeatsEveryThreeUnitsAndScrolls) {
+  engine::SortingLayers::SetLayers({"Default", "Hit", "BulletEffect"});
+  GameObject* beam = GameObject::Create("beam").Get();
+  GameObject* child = GameObject::Create("child", beam->transform()).Get();
+  auto* line = child->AddComponent<engine::LineRenderer>();
+  line->SetSharedMaterial(std::make_shared<engine::Material>());
+  GameObject* end = GameObject::Create("FrostBeamImpact", beam->transform()).Get();
+  auto* ctrl = beam->AddComponent<FireLineCtrl>();
+  ASSERT_EQ(ctrl->child, line);
+  for (int i = 0; i < 60; ++i) {
+    Steps(1);
+    ctrl->UpdateLine(engine::Vector3{0, 0, 0}, engine::Vector3{6, 0, 0});
+  }
+  EXPECT_FLOAT_EQ(line->material()->GetTextureScale("_MainTex").x, 2);
+  EXPECT_NEAR(line->material()->GetTextureOffset("_MainTex").x, -8, 1e-3);
+  EXPECT_FLOAT_EQ(end->transform()->position().x, 6);
+  EXPECT_EQ(line->sortingLayerName(), "Hit");
+}
+
+TEST_F(VisualHelpersTest, Rot01HoldsTurnsOnceBackwardsThenHolds) {
+  GameObject* o = GameObject::Create("rot").Get();
+  auto* rot = o->AddComponent<Rot_01>();
+  rot->Delay = 0.5f;
+  rot->life = 1;
+  // Heading a = (sin a, 0, cos a): watch the forward vector turn.
+  Steps(29);  // t = 0.5 s (Start adds one frame): not yet turning
+  EXPECT_NEAR(o->transform()->forward().z, 1, 1e-3);
+  Steps(15);  // tt = 0.25: a quarter turn backwards
+  EXPECT_NEAR(o->transform()->forward().x, -1, 1e-2);
+  Steps(15);  // tt = 0.5: half way
+  EXPECT_NEAR(o->transform()->forward().z, -1, 1e-2);
+  Steps(60);  // done, and it holds
+  EXPECT_NEAR(o->transform()->forward().z, 1, 1e-3);
+  EXPECT_FLOAT_EQ(rot->rot_2 * std::clamp(rot->tt / rot->life, 0.0f, 1.0f), -360);
+}
+
+TEST_F(VisualHelpersTest, ColliderEnableSwitchesAfterBattleTimeAndWaitsWhilePaused) {
+  GameObject* o = GameObject::Create("hit").Get();
+  o->SetActive(false);
+  auto* sphere = o->AddComponent<engine::SphereCollider>();
+  auto* c = o->AddComponent<ColliderEnable>();
+  c->bDelayEnable = true;
+  c->DelayTime = 0.5f;
+  o->SetActive(true);
+  EXPECT_FALSE(sphere->enabled());
+  Steps(20);
+  EXPECT_FALSE(sphere->enabled());
+  GameLogic::SetPause(true);
+  Steps(60);
+  EXPECT_FALSE(sphere->enabled());  // battle time stands still
+  GameLogic::SetPause(false);
+  Steps(12);
+  EXPECT_TRUE(sphere->enabled());
+}
+
+TEST_F(VisualHelpersTest, MarkerFillsReachTheirShaders) {
+  GameObject* o = GameObject::Create("ring").Get();
+  auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+  sprite->SetSharedMaterial(std::make_shared<engine::Material>());
+  o->AddComponent<TargetTipRing>()->UpdateFill(90);
+  EXPECT_FLOAT_EQ(sprite->material()->GetFloat("_Angle"), 45);
+  o->AddComponent<TargetAdjustableRing>()->UpdateFill(0.3f);
+  EXPECT_FLOAT_EQ(sprite->material()->GetFloat("_InnerRadius"), 0.3f);
+}
+
+namespace {
+struct Part : SpecialEffectElement {
+  int enabled = 0, disabled = 0;
+  void _OnEnableElement() override { ++enabled; }
+  void _OnDisableElement() override { ++disabled; }
+};
+}  // namespace
+
+TEST_F(VisualHelpersTest, EffectPartsShowInsideTheirInterval) {
+  GameObject* o = GameObject::Create("part").Get();
+  auto* p = o->AddComponent<Part>();
+  p->startTime = 1;
+  p->playTime = 2;
+  struct Case {
+    ElementPlayStyle style;
+    float t;
+    bool inside;
+  } cases[] = {{ElementPlayStyle::Once, 0.5f, false}, {ElementPlayStyle::Once, 1, true},
+               {ElementPlayStyle::Once, 3, true},     {ElementPlayStyle::Once, 3.1f, false},
+               {ElementPlayStyle::Loop, 10, true},    {ElementPlayStyle::Unreset, 0.9f, false}};
+  for (const Case& c : cases) {
+    p->playStyle = c.style;
+    EXPECT_EQ(p->IsInPlayTimeInterval(c.t), c.inside) << c.t;
+  }
+  p->playStyle = ElementPlayStyle::Once;
+  p->UpdateState(5);
+  EXPECT_FALSE(o->activeSelf());
+  EXPECT_EQ(p->disabled, 1);
+  p->UpdateState(2);
+  EXPECT_TRUE(o->activeSelf());
+  EXPECT_EQ(p->enabled, 1);
+  p->playTime = 0;
+  EXPECT_FALSE(p->IsInPlayTimeInterval(2));
+}
