@@ -2,3 +2,4 @@
 # fuzz/corpus/NAME/.
 roomfall_fuzz(prefs_file DEPS platform_prefs platform_core)
 roomfall_fuzz(template_reader DEPS platform_res platform_core)
+roomfall_fuzz(packet_reader DEPS save framework platform_net platform_tween platform_core)
