@@ -85,6 +85,14 @@ NetSaveLink::Hooks MakeDefaults() {
 
 }  // namespace
 
+static std::filesystem::path& DataFolderPath() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+void NetSaveLink::SetDataFolder(std::filesystem::path folder) { DataFolderPath() = std::move(folder); }
+const std::filesystem::path& NetSaveLink::DataFolder() { return DataFolderPath(); }
+
 void NetSaveLink::SetSaveFolder(std::filesystem::path folder) { Folder() = std::move(folder); }
 const std::filesystem::path& NetSaveLink::SaveFolder() { return Folder(); }
 

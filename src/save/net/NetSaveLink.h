@@ -51,6 +51,9 @@ class NetSaveLink {
   // The folder the default file store uses; empty: files are not stored.
   static void SetSaveFolder(std::filesystem::path folder);
   static const std::filesystem::path& SaveFolder();
+  // The folder downloads are confined to; empty: downloads are refused.
+  static void SetDataFolder(std::filesystem::path folder);
+  static const std::filesystem::path& DataFolder();
 
   // Back to the defaults: user id "", server user id 0, a per-process random
   // device id, version 2, transaction ids counting from 1, no-op applies and
