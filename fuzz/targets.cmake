@@ -9,3 +9,4 @@ roomfall_fuzz(encrypted_prefs DEPS save framework tables platform_prefs platform
 roomfall_fuzz(gzip_reader DEPS framework platform_core)
 roomfall_fuzz(zip_reader DEPS framework platform_core)
 roomfall_fuzz(nrbf_reader DEPS framework platform_core)
+roomfall_fuzz(packet_reader DEPS save framework tables platform_net platform_core)

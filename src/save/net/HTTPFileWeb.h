@@ -1,0 +1,37 @@
+// One download for the scripts: the GET of an address into a file inside the
+// data folder. The file is replaced only by a whole 2xx body; until then an
+// older file at the target stays as it was.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/net/WebRequest.h"
+
+namespace Zek::Net {
+
+class HTTPFileWeb {
+ public:
+  using TextCallback = std::function<void(const std::string&)>;
+
+  // `target` must already be confined to the data folder (ResolveTarget).
+  HTTPFileWeb(std::string url, std::filesystem::path target, TextCallback callback);
+
+  // -1 without a request, 1 once done, -2 on a connection or protocol error,
+  // else the progress from 0 to 1.
+  float GetDownloadProgress() const;
+
+  // `path` under the data folder; nothing (reported) when it is empty,
+  // absolute, climbs out with "..", or no data folder is set.
+  static std::optional<std::filesystem::path> ResolveTarget(const std::string& path);
+
+  std::unique_ptr<engine::WebRequest> request;
+  std::string webUrl;
+  std::filesystem::path savePath;
+  TextCallback resultCB;
+};
+
+}  // namespace Zek::Net

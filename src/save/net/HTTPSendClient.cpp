@@ -1,0 +1,358 @@
+#include "save/net/HTTPSendClient.h"
+
+#include <openssl/evp.h>
+
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "framework/standin/SdkManager.h"
+#include "framework/util/Utils.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "save/net/NetCaches.h"
+#include "save/net/NetConfig.h"
+#include "save/net/NetManager.h"
+#include "save/net/NetSaveLink.h"
+#include "save/net/NetUiLink.h"
+#include "save/protocol/CustomBinaryReader.h"
+#include "save/protocol/MessageType.h"
+#include "save/protocol/ProtocolReplies.h"
+#include "save/protocol/ProtocolRequests.h"
+
+namespace Zek::Net {
+
+using namespace GameProtocol;
+
+namespace {
+
+constexpr int kNetworkTip = 3001;
+
+const char* TrueFalse(bool v) { return v ? "True" : "False"; }
+
+}  // namespace
+
+// ---- Certificate pin ----------------------------------------------------------------------
+
+bool HTTPSendClient::CPelmoraSSLCertVerify::ValidateCertificate(const engine::PeerCertificate& certificate) {
+  if (NetConfig::PinnedKeys.empty()) return true;
+  for (const std::string& pin : NetConfig::PinnedKeys) {
+    if (pin == certificate.publicKeyPin) return true;
+  }
+  engine::Log::Info(fmt::format("!!!!!!!!!SSL[{0}][{1}] Certificate Info Verify Failed!!!!!!!!!",
+                                certificate.publicKeyPin, certificate.sha256Hex));
+  return false;
+}
+
+// ---- Starting -------------------------------------------------------------------------------
+
+void HTTPSendClient::StartSend(std::shared_ptr<NetCacheOne> entry, Callback callback) {
+  mSendType = SendType::eCache;
+  sendcode = entry->sendcode;
+  entry_ = std::move(entry);
+  callback_ = std::move(callback);
+  for (int i = 0; i < count; ++i) StartRoutine(Attempt(i));
+}
+
+void HTTPSendClient::StartSend(std::shared_ptr<CProtocolBase> request, SendType type, Callback callback) {
+  StartSend(std::move(request), type, 2, 10, std::move(callback));
+}
+
+void HTTPSendClient::StartSend(std::shared_ptr<CProtocolBase> request, SendType type, int attempts, int spacing,
+                               Callback callback) {
+  mSendType = type;
+  timeout = spacing;
+  count = attempts;
+  entry_ = std::make_shared<NetCacheOne>();
+  entry_->sendcode = request->GetMsgType();
+  entry_->trycount = 0;
+  entry_->owner = request->m_strUserID();
+  entry_->data = std::move(request);
+  sendcode = entry_->sendcode;
+  callback_ = std::move(callback);
+  for (int i = 0; i < count; ++i) StartRoutine(Attempt(i));
+}
+
+// ---- Attempts ---------------------------------------------------------------------------------
+
+bool HTTPSendClient::Preflight() {
+  auto& ui = NetUiLink::Get();
+  if (!NetManager::IsNetConnect()) {
+    ui.DebugLog("无网络 " + std::to_string(sendcode) + " cache " + TrueFalse(IsCache()));
+    if (IsForce()) ui.ShowTip(kNetworkTip);
+    DeliverEmpty();
+    CacheError(entry_, false);
+    DeInit();
+    return true;
+  }
+  if (IsForce() && !bShowMask) {
+    ui.ShowMask(true);
+    ui.ShowNetDoing(true, NetDoingType::netdoing_http);
+    bShowMask = true;
+  }
+  if (sendcount < 0) {
+    if (IsForce()) ui.ShowTip(kNetworkTip);
+    DeliverEmpty();
+    CacheError(entry_, true);
+    DeInit();
+    return true;
+  }
+  return false;
+}
+
+engine::Routine HTTPSendClient::Attempt(int index) {
+  if (index > 0) co_await engine::WaitForSecondsRealtime(static_cast<float>(index * timeout));
+  auto& ui = NetUiLink::Get();
+  while (!ended_) {
+    if (Preflight()) co_return;
+
+    const std::vector<uint8_t> packet = entry_->data->buildPacket();
+    if (packet.empty()) {
+      // The message does not fit the packet format: it can never be sent, so
+      // it is answered empty and not queued.
+      SdkManager::Bugly_Report("HTTPSendClient", fmt::format("packet {0} refused", sendcode));
+      DeliverEmpty();
+      DeInit();
+      co_return;
+    }
+    AbortAttempt(index);
+    auto request = engine::WebRequest::Put(NetConfig::GetPath(sendcode), std::string(packet.begin(), packet.end()));
+    const int limit = (count - index) * timeout;
+    request->SetTimeout(limit);
+    request->SetCertificateHandler(std::make_shared<CPelmoraSSLCertVerify>());
+    const double start = engine::Time::realtimeAsDouble();
+    starttimes[index] = start;
+    const int64_t stamp = Zek::Util::Utils::GetTimeStamp();
+    request->SetRequestHeader("TervoTime", std::to_string(stamp));
+    request->SetRequestHeader("TervoCheck", GetSHA256(stamp, packet));
+    engine::WebRequest* live = request.get();
+    uwrlist[index] = std::move(request);
+    live->SendWebRequest();
+
+    while (!live->isDone() && engine::Time::realtimeAsDouble() - start < limit) {
+      co_await engine::WaitOneFrame();
+      if (ended_) co_return;
+    }
+
+    const bool timedOut = !live->isDone();
+    if (timedOut || live->responseCode() != 200) {
+      ui.DebugLog(std::string(timedOut ? "超时 重新请求 sendcode = " : "返回数据错误 重新请求 sendcode = ") +
+                  std::to_string(sendcode) + " response " + std::to_string(live->responseCode()) + " isdone " +
+                  TrueFalse(live->isDone()));
+      if (IsForce()) {
+        ui.SendEventHttp(timedOut ? fmt::format("send timeout sendcode : {0}", sendcode)
+                                  : fmt::format("send isDone sendcode : {0} responseCode : {1}", sendcode,
+                                                live->responseCode()));
+        ui.ShowTip(kNetworkTip);
+      }
+      DeliverEmpty();
+      CacheError(entry_, false);
+      DeInit();
+      co_return;
+    }
+
+    const std::string& body = live->downloadHandler().data();
+    receive.assign(body.begin(), body.end());
+    const bool gzipped = live->GetResponseHeader("Tervo") == "pelmora_zip";
+    const ReplyOutcome outcome = ReplyReader::Read(sendcode, receive, gzipped);
+    switch (outcome.kind) {
+      case ReplyOutcome::Kind::Malformed:
+        engine::Log::Warning(fmt::format("HTTPSendClient.SendCode:{0} malformed reply ({1} bytes): {2}", sendcode,
+                                         receive.size(), outcome.why));
+        AbortAttempt(index);
+        --sendcount;
+        continue;
+      case ReplyOutcome::Kind::Reply:
+      case ReplyOutcome::Kind::ReadFailed:
+        DeliverReply(outcome);
+        DeInit();
+        co_return;
+      case ReplyOutcome::Kind::NoReplyClass:
+        SdkManager::Bugly_Report(fmt::format("HTTPSendClient.SendCode:{0} ", sendcode),
+                                 fmt::format("DoReader code;{0} dont deal.", outcome.type));
+        ui.SendEventHttp(fmt::format("DoReader code : {0} dont deal.", outcome.type));
+        DeliverEmpty();
+        CacheError(entry_, true);
+        DeInit();
+        co_return;
+      case ReplyOutcome::Kind::Common:
+        DeliverCommon(outcome);
+        DeInit();
+        co_return;
+    }
+  }
+}
+
+// ---- Delivering -----------------------------------------------------------------------------------
+
+void HTTPSendClient::Deliver(NetResponse& response, const char* errorStep) {
+  if (delivered_ || !callback_) return;
+  delivered_ = true;
+  bool threw = false;
+  try {
+    callback_(response);
+  } catch (const std::exception& e) {
+    threw = true;
+    engine::Log::Exception(e.what());
+  } catch (...) {
+    threw = true;
+  }
+  if (threw && errorStep != nullptr) {
+    NetUiLink::Get().SendEventHttp(fmt::format(fmt::runtime(errorStep), sendcode));
+    NetUiLink::Get().ShowTip(kNetworkTip);
+  }
+}
+
+void HTTPSendClient::DeliverEmpty() {
+  NetResponse empty;
+  Deliver(empty, nullptr);
+}
+
+void HTTPSendClient::DeliverReply(const ReplyOutcome& outcome) {
+  NetResponse response;
+  auto* item = dynamic_cast<CRespItemPacket*>(outcome.reply.get());
+  if (outcome.kind == ReplyOutcome::Kind::ReadFailed) {
+    if (item == nullptr) {
+      SdkManager::Bugly_Report("HttpSendClient", fmt::format("read {0} stream error", outcome.type));
+    }
+    NetUiLink::Get().SendEventHttp(fmt::format("readfromstream error code : {0}", outcome.type));
+    // An item reply keeps what it read (and answers IsSuccess false); any
+    // other reply goes on without data.
+    if (item != nullptr) response.data = outcome.reply;
+  } else {
+    response.data = outcome.reply;
+    // An accepted item reply adds its records to the bag; an error status
+    // or a short body adds nothing.
+    if (item != nullptr && item->m_commMsg && item->m_commMsg->IsSuccessStatus()) NetSaveLink::Get().SetEquips(*item);
+  }
+  if (callback_) {
+    Deliver(response, "readfromstream success but callback error code : {0}");
+  } else {
+    SilentLog(response);
+  }
+}
+
+void HTTPSendClient::DeliverCommon(const ReplyOutcome& outcome) {
+  auto& ui = NetUiLink::Get();
+  const CCommonRespMsg& common = *outcome.common;
+  if (outcome.commonReadFailed) {
+    SdkManager::Bugly_Report("HttpSendClient", fmt::format("MSG_RESP_RETURN_MESSAGE read {0} stream error",
+                                                           MessageType::MSG_RESP_RETURN_MESSAGE));
+    ui.SendEventHttp(
+        fmt::format("MSG_RESP_RETURN_MESSAGE read {0} steam error", MessageType::MSG_RESP_RETURN_MESSAGE));
+  }
+  if (callback_ && !delivered_) {
+    delivered_ = true;
+    NetResponse response;
+    response.error = outcome.common;
+    bool threw = false;
+    try {
+      callback_(response);
+    } catch (const std::exception& e) {
+      threw = true;
+      engine::Log::Exception(e.what());
+    } catch (...) {
+      threw = true;
+    }
+    if (threw) {
+      ui.SendEventHttp(fmt::format("MSG_RESP_RETURN_MESSAGE callback error code : {0}", sendcode) +
+                       fmt::format(" resp code : {0} info : {1}", common.m_nStatusCode, common.m_strInfo));
+      ui.ShowTip(kNetworkTip);
+    }
+  }
+  if (!common.IsSuccessStatus()) {
+    SdkManager::Bugly_Report(fmt::format("HTTPSendClient.SendCode:{0} ", sendcode),
+                             fmt::format("通用信息返回 : receivecode:{0} statecode:{1}, info:{2}",
+                                         MessageType::MSG_RESP_RETURN_MESSAGE, common.m_nStatusCode, common.m_strInfo));
+    ui.SendEventHttp(fmt::format("sendcode : {0} normal response error code : {1} info : {2}", sendcode,
+                                 common.m_nStatusCode, common.m_strInfo));
+    CacheError(entry_, true);
+  }
+}
+
+void HTTPSendClient::SilentLog(const NetResponse& response) {
+  auto& ui = NetUiLink::Get();
+  ui.DebugLog(fmt::format("静默处理 code:{0} class:{1}", sendcode,
+                          response.data ? response.data->ClassName() : std::string()));
+  if (sendcode != MessageType::MSG_REQ_ITEM_PACKET) return;
+  ui.DebugLog("宝箱开启缓存请求 静默处理");
+  const std::vector<uint8_t> packet = entry_->data->buildPacket();
+  if (packet.size() < PacketHeader::kSize) return;
+  CustomBinaryReader header(packet);
+  header.ReadByte();
+  if (header.ReadUInt16() != MessageType::MSG_REQ_ITEM_PACKET) return;
+  CReqItemPacket sent;
+  CustomBinaryReader reader(std::span<const uint8_t>(packet).subspan(PacketHeader::kSize));
+  try {
+    sent.ReadFromStream(reader);
+  } catch (const StreamReadError&) {
+    return;
+  }
+  ui.DebugLog(fmt::format("金币:{0} 经验:{1} 装备数量:{2}", sent.m_nCoinAmount, sent.m_nExperince,
+                          sent.arrayEquipItems.size()));
+  for (std::size_t i = 0; i < sent.arrayEquipItems.size(); ++i) {
+    ui.DebugLog(fmt::format("装备[{0}] id:{1} count:{2}", i, sent.arrayEquipItems[i].m_nEquipID,
+                            sent.arrayEquipItems[i].m_nFragment));
+  }
+}
+
+// ---- Queue, signature, end -------------------------------------------------------------------------
+
+void HTTPSendClient::CacheError(const std::shared_ptr<NetCacheOne>& entry, bool countIt) {
+  if (IsCache()) NetManager::mNetCache().Add(entry, countIt);
+}
+
+std::string HTTPSendClient::GetSHA256(int64_t timestamp, std::span<const uint8_t> packet) {
+  sha_list.clear();
+  const std::string& key = NetConfig::ShaKey();
+  const std::string stamp = std::to_string(timestamp);
+  sha_list.insert(sha_list.end(), key.begin(), key.end());
+  sha_list.insert(sha_list.end(), stamp.begin(), stamp.end());
+  sha_list.insert(sha_list.end(), packet.begin(), packet.end());
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  EVP_Digest(sha_list.data(), sha_list.size(), digest, &length, EVP_sha256(), nullptr);
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(length * 2);
+  for (unsigned int i = 0; i < length; ++i) {
+    out.push_back(hex[digest[i] >> 4]);
+    out.push_back(hex[digest[i] & 0x0F]);
+  }
+  return out;
+}
+
+void HTTPSendClient::AbortAttempt(int index) {
+  auto it = uwrlist.find(index);
+  if (it == uwrlist.end()) return;
+  if (it->second && !it->second->isDone()) it->second->Abort();
+  uwrlist.erase(it);
+}
+
+void HTTPSendClient::Release() {
+  if (ended_) return;
+  ended_ = true;
+  if (IsForce() && bShowMask) {
+    bShowMask = false;
+    NetUiLink::Get().ShowMask(false);
+    NetUiLink::Get().ShowNetDoing(false, NetDoingType::netdoing_http);
+  }
+  for (auto& [index, request] : uwrlist) {
+    if (request && !request->isDone()) request->Abort();
+  }
+  uwrlist.clear();
+}
+
+void HTTPSendClient::DeInit() {
+  if (ended_) return;
+  Release();
+  // The other attempts see `ended_` when they resume; the sweep at the end
+  // of the frame stops them for good.
+  engine::Destroy(this);
+}
+
+// Destroyed from outside mid-send (a scene reset): the send is dropped
+// without an answer.
+void HTTPSendClient::OnDestroy() { Release(); }
+
+}  // namespace Zek::Net

@@ -1,0 +1,21 @@
+// The unit that is sent and queued: the message type, the counted failures
+// met so far, the request, and the user id of the player who made it (a
+// queued request is only ever sent for that player).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "save/protocol/CProtocolBase.h"
+
+namespace Zek::Net {
+
+struct NetCacheOne {
+  uint16_t sendcode = 0;
+  int32_t trycount = 0;
+  std::shared_ptr<GameProtocol::CProtocolBase> data;
+  std::string owner;
+};
+
+}  // namespace Zek::Net

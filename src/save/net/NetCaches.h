@@ -1,0 +1,76 @@
+// The queue of unsent requests of one server user: failed sends of the
+// caching kinds come back here and are re-sent one at a time while the
+// device is online and no run is in progress. The list is stored in the
+// user's queue file after every change; an entry stays stored while it is in
+// flight and leaves the list only when its send has ended.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "save/net/NetCacheOne.h"
+
+namespace Zek::Net {
+
+class NetCaches {
+ public:
+  uint64_t serveruserid = 0;
+  std::vector<std::shared_ptr<NetCacheOne>> mList;
+  static constexpr float mCheckDelay = 0.1f;
+  double mTime = -1.1;
+  std::size_t mCount = 0;
+  std::shared_ptr<NetCacheOne> mCurrent;
+  bool bSendLogin = false;
+  double mSendLoginStartTime = 0;
+  bool bCurrentSendOver = true;
+
+  // Entries that have met more counted failures than this are dropped.
+  static constexpr int32_t kTryLimit = 20;
+
+  // Starts the resend steps (every 0.2 s of unscaled time) on the network
+  // node. Called once at start-up.
+  void Init();
+  // Takes back a failed entry (see the class comment); `countIt` adds one to
+  // its try count first.
+  void Add(const std::shared_ptr<NetCacheOne>& entry, bool countIt);
+  void Remove(const std::shared_ptr<NetCacheOne>& entry);
+  // Takes the stored list of the current server user instead of this one.
+  void Clear();
+  // Gives `other` this queue's entries.
+  void Copy(NetCaches& other) const;
+  bool IsEmpty() const { return mList.empty(); }
+
+  // "{id}-netcache.txt".
+  static std::string GetFileName(uint64_t serverUserId);
+  static void DeleteFile(uint64_t serverUserId);
+
+  // Writes the stored fields to this user's queue file now, on the main
+  // thread, so the list never changes under a writer.
+  void Refresh();
+  // The file text: {"serveruserid": n, "mList": [{sendcode, trycount, owner, data}]}.
+  std::string ToJsonText() const;
+  // The entries of a queue file's text, bound to `currentUser`: an entry made
+  // by another player (or by nobody known, when `requireOwner`) is dropped
+  // with a report. Stops at the first entry that cannot be read.
+  static std::vector<std::shared_ptr<NetCacheOne>> ParseEntries(const std::string& text,
+                                                                const std::string& currentUser, bool requireOwner);
+
+  // One resend step.
+  void OnUpdate();
+  // The send of `entry` has ended, whatever its outcome.
+  void OnSendOver(const std::shared_ptr<NetCacheOne>& entry);
+};
+
+// Runs the queue's resend step every 0.2 s of unscaled time.
+class NetCacheTicker : public engine::Component {
+ public:
+  void Start() override;
+
+ private:
+  engine::Routine Tick();
+};
+
+}  // namespace Zek::Net

@@ -1,0 +1,46 @@
+// Settings of the game-server connection: the addresses, the version
+// numbers, the signing salt, the pinned server keys and the test switch. The
+// addresses are empty by default, so sends answer locally until a build or
+// the start-up configuration sets them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Zek::Net {
+
+class NetConfig {
+ public:
+  // The game server; empty by default.
+  static inline std::string HttpPath;
+  // The purchase server (types 15 and 16); empty: the game server is used.
+  static inline std::string HttpIAPPath;
+  static constexpr int NetVersion = 1;
+  static constexpr int AppVersion = 2;
+  static constexpr const char* AppVersionName = "1.0.1";
+
+  // The address a request of `type` is put to.
+  static std::string GetPath(uint16_t type);
+
+  // The salt that prefixes the signed bytes of every request: 37 upper-case
+  // hexadecimal characters. A setting so that builds and servers can agree
+  // on their own; this default only serves local development.
+  static std::string& ShaKey();
+
+  // Pins of the server's public key ("sha256//" + Base64 of the SHA-256 of
+  // its SubjectPublicKeyInfo; a backup pin may follow). Checked in addition
+  // to the normal certificate validation; empty: no pin beyond it.
+  static inline std::vector<std::string> PinnedKeys;
+
+  // The test switch: every send answers at once and every answer counts as
+  // a success. Only debug and test builds can turn it on; a release build
+  // refuses (and reports) the request.
+  static bool SetTestMode(bool on);
+  static bool IsTestMode();
+
+  // Back to the defaults (tests).
+  static void Reset();
+};
+
+}  // namespace Zek::Net

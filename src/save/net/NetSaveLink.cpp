@@ -1,0 +1,111 @@
+#include "save/net/NetSaveLink.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "framework/util/Utils.h"
+#include "platform/core/Log.h"
+
+namespace Zek::Net {
+namespace {
+
+std::filesystem::path& Folder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+uint32_t& TransCounter() {
+  static uint32_t counter = 0;
+  return counter;
+}
+
+std::string PlainRead(const std::string& name) {
+  if (Folder().empty()) return {};
+  std::ifstream in(Folder() / name, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Writes beside the target and renames over it, so a stop mid-write never
+// leaves a damaged queue file.
+bool PlainWrite(const std::string& name, const std::string& text) {
+  if (Folder().empty()) return false;
+  std::error_code ec;
+  std::filesystem::create_directories(Folder(), ec);
+  const auto target = Folder() / name;
+  const auto temp = Folder() / (name + ".tmp");
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) {
+      engine::Log::Error("NetSaveLink: cannot write " + name);
+      std::filesystem::remove(temp, ec);
+      return false;
+    }
+  }
+  std::filesystem::rename(temp, target, ec);
+  if (ec) {
+    engine::Log::Error("NetSaveLink: cannot replace " + name + ": " + ec.message());
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+void PlainDelete(const std::string& name) {
+  if (Folder().empty()) return;
+  std::error_code ec;
+  std::filesystem::remove(Folder() / name, ec);
+}
+
+const std::string& DeviceId() {
+  static const std::string id = Zek::Util::Utils::GenerateUUID();
+  return id;
+}
+
+NetSaveLink::Hooks MakeDefaults() {
+  NetSaveLink::Hooks h;
+  h.GetUserID = [] { return NetSaveLink::defaultUserID; };
+  h.GetServerUserID = [] { return NetSaveLink::defaultServerUserID; };
+  h.GetUUID = [] { return DeviceId(); };
+  h.GetAppVersionCode = [] { return static_cast<uint16_t>(2); };
+  h.GetTransID = [] { return ++TransCounter(); };
+  h.SetEquips = [](const GameProtocol::CRespItemPacket&) {};
+  h.AddProp = [](const GameProtocol::CEquipmentItem&) {};
+  h.CheckInvalidEquips = [] {};
+  h.ReadFile = PlainRead;
+  h.WriteFile = PlainWrite;
+  h.DeleteFile = PlainDelete;
+  return h;
+}
+
+}  // namespace
+
+static std::filesystem::path& DataFolderPath() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+void NetSaveLink::SetDataFolder(std::filesystem::path folder) { DataFolderPath() = std::move(folder); }
+const std::filesystem::path& NetSaveLink::DataFolder() { return DataFolderPath(); }
+
+void NetSaveLink::SetSaveFolder(std::filesystem::path folder) { Folder() = std::move(folder); }
+const std::filesystem::path& NetSaveLink::SaveFolder() { return Folder(); }
+
+NetSaveLink::Hooks& NetSaveLink::Get() {
+  static Hooks hooks = MakeDefaults();
+  return hooks;
+}
+
+void NetSaveLink::Reset() {
+  defaultUserID.clear();
+  defaultServerUserID = 0;
+  TransCounter() = 0;
+  Get() = MakeDefaults();
+}
+
+}  // namespace Zek::Net

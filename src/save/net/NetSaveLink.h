@@ -1,0 +1,68 @@
+// The protocol's narrow link to the local save and the device: the ids that
+// go into every request head, the next transaction id, the steps that apply
+// an accepted reply to the save, and the queue file store. Each is a
+// replaceable function so that the local save plugs itself in when it is
+// built; until then the defaults keep plain values in memory and store queue
+// files as they stand in the save folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace GameProtocol {
+class CRespItemPacket;
+class CEquipmentItem;
+}  // namespace GameProtocol
+
+namespace Zek::Net {
+
+class NetSaveLink {
+ public:
+  struct Hooks {
+  // The player's user id: the temporary one while set, else the user id.
+  std::function<std::string()> GetUserID;
+  // The server user id of the local save; 0 before the server assigned one.
+  std::function<uint64_t()> GetServerUserID;
+  // The device's unique identifier.
+  std::function<std::string()> GetUUID;
+  // The app version code.
+  std::function<uint16_t()> GetAppVersionCode;
+  // The next transaction id of the save's extras.
+  std::function<uint32_t()> GetTransID;
+  // Appends the items of an accepted item reply to the equipment bag.
+  std::function<void(const GameProtocol::CRespItemPacket&)> SetEquips;
+  // Adds one granted record to the equipment bag at once.
+  std::function<void(const GameProtocol::CEquipmentItem&)> AddProp;
+  // Asks the equipment bag to check its items (the queue just emptied).
+  std::function<void()> CheckInvalidEquips;
+
+  // Queue file store by file name inside the save folder: the text ("" when
+  // missing or unreadable), a replacing write, a delete.
+  std::function<std::string(const std::string&)> ReadFile;
+  std::function<bool(const std::string&, const std::string&)> WriteFile;
+  std::function<void(const std::string&)> DeleteFile;
+
+  };
+  // The hooks in use, holding the defaults until replaced.
+  static Hooks& Get();
+
+  // The folder the default file store uses; empty: files are not stored.
+  static void SetSaveFolder(std::filesystem::path folder);
+  static const std::filesystem::path& SaveFolder();
+  // The folder downloads are confined to; empty: downloads are refused.
+  static void SetDataFolder(std::filesystem::path folder);
+  static const std::filesystem::path& DataFolder();
+
+  // Back to the defaults: user id "", server user id 0, a per-process random
+  // device id, version 2, transaction ids counting from 1, no-op applies and
+  // the plain file store.
+  static void Reset();
+
+  // The in-memory values behind the defaults, for the stand-ins and tests.
+  static inline std::string defaultUserID;
+  static inline uint64_t defaultServerUserID = 0;
+};
+
+}  // namespace Zek::Net

@@ -1,0 +1,27 @@
+#include "save/net/NetUiLink.h"
+
+#include "platform/core/Log.h"
+
+namespace Zek::Net {
+namespace {
+
+NetUiLink::Hooks MakeDefaults() {
+  NetUiLink::Hooks h;
+  h.ShowTip = [](int id) { engine::Log::Info("Tip " + std::to_string(id)); };
+  h.ShowMask = [](bool) {};
+  h.ShowNetDoing = [](bool, NetDoingType) {};
+  h.SendEventHttp = [](const std::string& step) { engine::Log::Info("event_http " + step); };
+  h.DebugLog = [](const std::string& line) { engine::Log::Info(line); };
+  return h;
+}
+
+}  // namespace
+
+NetUiLink::Hooks& NetUiLink::Get() {
+  static Hooks hooks = MakeDefaults();
+  return hooks;
+}
+
+void NetUiLink::Reset() { Get() = MakeDefaults(); }
+
+}  // namespace Zek::Net
