@@ -1,0 +1,11 @@
+// Small stand-in for the battle flow's scene nodes: the battle node that the
+// in-game timer's object lives under (empty outside a battle scene).
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+class GameNode {
+ public:
+  static inline engine::Ref<engine::GameObject> m_Battle;
+};

@@ -1,0 +1,20 @@
+#include "framework/timers/Timer.h"
+
+#include "framework/driver/EngineClock.h"
+#include "framework/driver/Updater.h"
+#include "framework/standin/GameLogic.h"
+#include "framework/standin/GameNode.h"
+#include "framework/timers/TimerUI.h"
+
+namespace Zek::Util {
+
+double Timer::Now() { return Updater::AliveTime(); }
+bool Timer::RunInProgress() { return GameLogic::mInGame; }
+engine::Transform* Timer::ParentNode() {
+  engine::GameObject* battle = GameNode::m_Battle.Get();
+  return battle ? battle->transform() : nullptr;
+}
+
+double TimerUI::Now() { return EngineClock::Time(); }
+
+}  // namespace Zek::Util

@@ -1,0 +1,154 @@
+// The generic table model: loads one table file, keeps its records in file
+// order and indexes them by key (a later row of the same key wins the index;
+// the row and key lists keep both). Loading never fails towards the caller:
+// a broken file leaves the rows read completely before the fault.
+//
+// Construction: C++ cannot reach a derived class's Filename or GetBeanKey
+// from a base constructor, so the most-derived (final) model class calls
+// Initialise() at the end of its own constructor; by the time a model object
+// exists it is loaded and indexed.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "tables/TableKeyError.h"
+#include "tables/TableReadError.h"
+#include "tables/TableReport.h"
+#include "tables/TableSource.h"
+
+namespace TableTool {
+
+// Hash for string keys that also accepts string_view lookups without copies.
+struct TableKeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  size_t operator()(int32_t v) const noexcept { return std::hash<int32_t>{}(v); }
+};
+
+template <class Record, class Key>
+class LocalModel {
+  static_assert(std::is_same_v<Key, int32_t> || std::is_same_v<Key, std::string>,
+                "table keys are 32-bit integers or texts");
+
+ public:
+  using RecordType = Record;
+  using KeyType = Key;
+  using BeanList = std::vector<std::unique_ptr<Record>>;
+  using BeanMap = std::unordered_map<Key, Record*, TableKeyHash, std::equal_to<>>;
+  using KeyView = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, int32_t>;
+
+  static constexpr const char* kFolder = "Config/Binary/ExcelData/";
+
+  virtual ~LocalModel() = default;
+  LocalModel(const LocalModel&) = delete;
+  LocalModel& operator=(const LocalModel&) = delete;
+
+  // The table's file name without folder or extension ("Config_config").
+  virtual std::string Filename() const = 0;
+  // The key of a row; may raise TableKeyError when a row has no usable key.
+  virtual Key GetBeanKey(const Record& bean) const = 0;
+
+  std::string FullPath() const { return kFolder + Filename(); }
+
+  const BeanList& GetAllBeans() const { return _BeanList; }
+  const BeanMap& GetBeanDic() const { return _BeanMap; }
+  const std::vector<Key>& GetBeanKeyList() const { return _BeanKeyList; }
+
+  // The record of that key, or null when absent (never a failure).
+  Record* GetBeanById(KeyView key) const {
+    auto it = _BeanMap.find(key);
+    return it == _BeanMap.end() ? nullptr : it->second;
+  }
+
+  void CleanAllList() {
+    _BeanMap.clear();
+    _BeanKeyList.clear();
+    _BeanList.clear();
+  }
+
+  void DoNothing() {}
+
+  // The signed big-endian count in the first 4 bytes (the caller checks size).
+  static int32_t GetBeanCount(const uint8_t* bytes) {
+    return static_cast<int32_t>((uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) |
+                                bytes[3]);
+  }
+
+  std::unique_ptr<Record> CreateBean() const { return std::make_unique<Record>(); }
+
+  // Reads the table and indexes it. Only the row list is emptied first; a
+  // second load calls CleanAllList before.
+  void Initialise() {
+    ReadFromFile();
+    ArrangeBeans();
+  }
+
+  // True when all N rows were read.
+  bool ReadFromFile() {
+    const std::string name = Filename();
+    TableSource::WritePreference(name + ".bytes", "");
+    _BeanList.clear();
+    try {
+      auto bytes = TableSource::Load(kFolder + name);
+      if (!bytes) throw TableReadError("the table asset " + std::string(kFolder) + name + " is missing");
+      if (bytes->size() < 4) return false;
+      const int32_t count = GetBeanCount(bytes->data());
+      int32_t pos = 4;
+      for (int32_t i = 0; i < count; ++i) {
+        auto bean = CreateBean();
+        const int32_t next = bean->readFromBytes(bytes->data(), bytes->size(), pos);
+        if (next < 0) throw TableReadError("row " + std::to_string(i) + " declined");
+        _BeanList.push_back(std::move(bean));
+        pos = next;
+      }
+      return true;
+    } catch (const TableReadError& e) {
+      ReportLoadFailure(name, e.what());
+      return false;
+    }
+  }
+
+  // Fills the key map and the key list from the rows, in file order. A row
+  // whose key cannot be worked out is reported like a failed load and left
+  // out of all three lists.
+  virtual void ArrangeBeans() {
+    size_t kept = 0;
+    for (size_t i = 0; i < _BeanList.size(); ++i) {
+      Record* bean = _BeanList[i].get();
+      try {
+        Key key = GetBeanKey(*bean);
+        _BeanMap.insert_or_assign(key, bean);
+        _BeanKeyList.push_back(std::move(key));
+      } catch (const TableKeyError& e) {
+        ReportLoadFailure(Filename(), e.what());
+        continue;
+      }
+      if (kept != i) _BeanList[kept] = std::move(_BeanList[i]);
+      ++kept;
+    }
+    _BeanList.resize(kept);
+  }
+
+ protected:
+  LocalModel() = default;
+
+  BeanList _BeanList;
+  BeanMap _BeanMap;
+  std::vector<Key> _BeanKeyList;
+
+ private:
+  static void ReportLoadFailure(const std::string& name, const std::string& what) {
+    engine::Log::Error(name + " load error");
+    TableReport::ReportBug("ReadFromFile failed", "Filename:" + name + " " + what, false);
+  }
+};
+
+}  // namespace TableTool
