@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/Engine.h"
 #include "save/snapshot/BattleInBase.h"
+#include "save/snapshot/SnapshotWriteSystem.h"
 #include "SaveTestSupport.h"
 
 namespace {
@@ -181,6 +183,23 @@ TEST_F(SnapshotTest, ResumedInASecondProcess) {
   EXPECT_EQ(P().BattleIn_GetTmxID(), "room7");
   EXPECT_EQ(P().BattleIn_GetHP(), 321);
   EXPECT_EQ(P().BattleIn_GetLevel(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The engine system writes a due snapshot during a frame.
+TEST_F(SnapshotTest, EngineFrameWritesTheDueSnapshot) {
+  engine::Engine::Instance().Reset();
+  auto* system = engine::Engine::Instance().AddSystem(std::make_unique<SnapshotWriteSystem>());
+  clock += 20;
+  P().BattleIn_InGame();
+  EnterRoom(8, 10);
+  clock += 0.2;
+  engine::Engine::Instance().Step();
+  EXPECT_EQ(OnDisk()["RoomID"], 8);
+  engine::Engine::Instance().RemoveSystem(system);
 }
 
 }  // namespace
