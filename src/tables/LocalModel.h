@@ -63,10 +63,15 @@ class LocalModel {
   const std::vector<Key>& GetBeanKeyList() const { return _BeanKeyList; }
 
   // The record of that key, or null when absent (never a failure).
+#pragma GCC diagnostic push
+  // GCC 12 at -O2 cannot see that a found iterator's node is not null.
+#pragma GCC diagnostic ignored "-Wnull-dereference"
   Record* GetBeanById(KeyView key) const {
-    auto it = _BeanMap.find(key);
-    return it == _BeanMap.end() ? nullptr : it->second;
+    const auto it = _BeanMap.find(key);
+    if (it == _BeanMap.end()) return nullptr;
+    return it->second;
   }
+#pragma GCC diagnostic pop
 
   void CleanAllList() {
     _BeanMap.clear();

@@ -343,9 +343,17 @@ int main(int argc, char** argv) {
       w.Write(t.model + ".h", ModelHeader(t));
       if (t.modelExt) w.Write(t.model + "Base.h", ModelBaseHeader(t));
     }
-    w.Write(t.name + ".cpp", Source(t));
+    w.Write(t.name + ".gen.cpp", Source(t));
   }
   w.Write("LocalModelManager.h", ManagerHeader(tables));
+  {
+    std::ostringstream all;
+    all << kBanner << "// The registry with every model class complete.\n#pragma once\n\n#include \"tables/generated/LocalModelManager.h\"\n";
+    for (const auto& t : tables) {
+      if (!t.model.empty()) all << "#include \"tables/generated/" << t.model << ".h\"\n";
+    }
+    w.Write("LocalModels.h", all.str());
+  }
   w.Write("LocalModelManager.cpp", ManagerSource(tables, initAll));
   w.Write("TableSchemaData.cpp", SchemaSource(tables));
   return 0;
