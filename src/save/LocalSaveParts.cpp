@@ -85,18 +85,18 @@ LocalSaveParts* LocalSaveParts::Current() { return s_current; }
 // ---- Main-file parts ---------------------------------------------------
 
 void LocalSaveParts::MainPartsToJson(nlohmann::ordered_json& r) const {
-  r["mCardData"] = mCardData->ToJson();
-  r["mChallengeData"] = mChallengeData->ToJson();
-  r["mTimeBoxData"] = mTimeBox->ToJson();
-  r["mStage"] = mStage->ToJson();
+  r["mCardData"] = mCardData->ToJsonObject();
+  r["mChallengeData"] = mChallengeData->ToJsonObject();
+  r["mTimeBoxData"] = mTimeBox->ToJsonObject();
+  r["mStage"] = mStage->ToJsonObject();
   r["mMysticShopData"] = {{"stage", mMysticShopData.stage}, {"rate", mMysticShopData.rate}};
-  r["mExtra"] = SaveExtra->ToJson();
-  r["mFakeStage"] = mFakeStageDrop->ToJson();
-  r["mFakeCardCost"] = mFakeCardCost->ToJson();
+  r["mExtra"] = SaveExtra->ToJsonObject();
+  r["mFakeStage"] = mFakeStageDrop->ToJsonObject();
+  r["mFakeCardCost"] = mFakeCardCost->ToJsonObject();
   r["mShopLocal"] = nlohmann::ordered_json::object();
-  r["mDropCard"] = mBoxDropCard->ToJson();
-  r["mHarvest"] = mHarvest->ToJson();
-  r["mGuideData"] = mGuideData->ToJson();
+  r["mDropCard"] = mBoxDropCard->ToJsonObject();
+  r["mHarvest"] = mHarvest->ToJsonObject();
+  r["mGuideData"] = mGuideData->ToJsonObject();
 }
 
 void LocalSaveParts::MainPartsFromJson(const nlohmann::json& r) {

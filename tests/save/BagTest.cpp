@@ -1,7 +1,7 @@
 // The bag: the starter weapon of a new bag, stacking, wearing into a taken
 // slot, the slot choice, slot repair and the server list rules.
 #include "save/equip/EquipData.h"
-#include "SaveTestSupport.h"
+#include "PartsTestSupport.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST_F(BagTest, ANewBagWearsTheStarterWeaponInSlotZero) {
   EXPECT_GT(equipMarks, 0);
 
   // Reloaded from its own text it keeps the same item worn.
-  const std::string text = Bag().ToJson().dump();
+  const std::string text = Bag().ToJsonObject().dump();
   P().InitEquips(text);
   ASSERT_EQ(Bag().list.size(), 1u);
   EXPECT_EQ(Bag().list[0].WearIndex, 0);

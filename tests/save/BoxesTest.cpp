@@ -7,7 +7,7 @@
 #include "framework/util/Utils.h"
 #include "save/boxes/TimeBoxData.h"
 #include "save/cards/CardData.h"
-#include "SaveTestSupport.h"
+#include "PartsTestSupport.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST_F(BoxesTest, FirstStartHasBothBoxesFull) {
     EXPECT_EQ(P().mTimeBox->Get(type)->maxcount, 1);
     EXPECT_EQ(P().GetTimeBoxTime(type), 0);
   }
-  const auto j = P().mTimeBox->ToJson();
+  const auto j = P().mTimeBox->ToJsonObject();
   EXPECT_TRUE(j["list"].contains("BoxChoose_DiamondNormal"));
   EXPECT_TRUE(j["list"].contains("BoxChoose_DiamondLarge"));
 }

@@ -2,7 +2,7 @@
 // draw plan (its position from a draw count, bounded re-rolls) and the
 // draw cost rows.
 #include "save/cards/CardData.h"
-#include "SaveTestSupport.h"
+#include "PartsTestSupport.h"
 #include "tables/Skill_slotoutModel.h"
 
 namespace {

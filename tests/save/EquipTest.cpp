@@ -3,7 +3,7 @@
 // level-up needs and the return of spent levels.
 #include "save/equip/EquipData.h"
 #include "save/equip/EquipOne.h"
-#include "SaveTestSupport.h"
+#include "PartsTestSupport.h"
 #include "tables/Equip_equipModel.h"
 
 namespace {

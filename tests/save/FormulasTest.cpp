@@ -1,7 +1,7 @@
 // The defence share and the diamond price of gold, including packs of no
 // gold (harvest card locked).
 #include "save/formulas/Formula.h"
-#include "SaveTestSupport.h"
+#include "PartsTestSupport.h"
 
 namespace {
 

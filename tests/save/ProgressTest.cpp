@@ -5,7 +5,7 @@
 #include "save/cards/CardData.h"
 #include "save/equip/EquipData.h"
 #include "save/progress/HarvestData.h"
-#include "SaveTestSupport.h"
+#include "PartsTestSupport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Shops and chests: chests ready to open, the gold price search, the skill
 // pools' stage lists and weights, and the mystic shop's saved chance.
-#include "SaveTestSupport.h"
+#include "PartsTestSupport.h"
 #include "tables/Box_ChapterBoxModel.h"
 #include "tables/Shop_GoldModel.h"
 #include "tables/Shop_MysticShopModel.h"

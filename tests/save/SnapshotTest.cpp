@@ -11,7 +11,7 @@
 #include "platform/core/Engine.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/snapshot/SnapshotWriteSystem.h"
-#include "SaveTestSupport.h"
+#include "PartsTestSupport.h"
 
 namespace {
 

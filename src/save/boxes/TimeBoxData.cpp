@@ -19,7 +19,7 @@ const char* LocalSaveParts::TimeBoxData::TypeName(int32_t type) {
   }
 }
 
-nlohmann::ordered_json LocalSaveParts::TimeBoxData::ToJson() const {
+nlohmann::ordered_json LocalSaveParts::TimeBoxData::ToJsonObject() const {
   nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
   for (const auto& [type, one] : list)
     if (const char* name = TypeName(type))

@@ -28,8 +28,9 @@ class LocalSaveParts::TimeBoxData : public LocalSaveBase {
   std::map<int32_t, TimeBoxOne> list;
 
   static const char* TypeName(int32_t type);
-  nlohmann::ordered_json ToJson() const;
-  void FromJson(const nlohmann::json& j);
+  nlohmann::ordered_json ToJsonObject() const;
+  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
+  void FromJson(const nlohmann::json& j) override;
 
   void Init();
   TimeBoxOne* Get(int32_t type);
@@ -43,6 +44,8 @@ class LocalSaveParts::ShopLocal : public LocalSaveBase {
  public:
   static constexpr int32_t mTimes[3] = {8, 24, 72};
   bool bRefresh = true;
+  void ToJson(nlohmann::ordered_json& out) const override { out = nlohmann::ordered_json::object(); }
+  void FromJson(const nlohmann::json&) override {}
   void Init() { bRefresh = true; }
   static int32_t get_gold_time(int32_t index);
   // Harvest gold per minute x hours x 60, in 64 bits; 0 outside 0 .. 2.

@@ -18,7 +18,7 @@ bool LocalSaveParts::CardOne::IsMaxLevel() const {
   return !row || level >= row->LevelLimit;
 }
 
-nlohmann::ordered_json LocalSaveParts::CardData::ToJson() const {
+nlohmann::ordered_json LocalSaveParts::CardData::ToJsonObject() const {
   nlohmann::ordered_json cards = nlohmann::ordered_json::object();
   for (const auto& c : mList) cards[std::to_string(c.CardID)] = {{"CardID", c.CardID}, {"level", c.level}};
   return {{"mList", cards}};
@@ -81,7 +81,7 @@ void LocalSaveParts::CardData::Clear() {
 
 // ---- Draw plan -------------------------------------------------------------
 
-nlohmann::ordered_json LocalSaveParts::DropCard::ToJson() const { return {{"count", count}, {"dropid", dropid}}; }
+nlohmann::ordered_json LocalSaveParts::DropCard::ToJsonObject() const { return {{"count", count}, {"dropid", dropid}}; }
 void LocalSaveParts::DropCard::FromJson(const nlohmann::json& j) {
   if (!j.is_object()) return;
   count = j.value("count", 0);
@@ -135,7 +135,7 @@ void LocalSaveParts::DropCard::InitCount(int32_t draws) {
 
 // ---- Draw cost -------------------------------------------------------------
 
-nlohmann::ordered_json LocalSaveParts::FakeCardCost::ToJson() const { return {{"count", count}, {"fakerid", fakerid}}; }
+nlohmann::ordered_json LocalSaveParts::FakeCardCost::ToJsonObject() const { return {{"count", count}, {"fakerid", fakerid}}; }
 void LocalSaveParts::FakeCardCost::FromJson(const nlohmann::json& j) {
   if (!j.is_object()) return;
   count = j.value("count", 0);

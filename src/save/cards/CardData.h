@@ -29,8 +29,9 @@ class LocalSaveParts::CardData : public LocalSaveBase {
   // Raised after every AddOne.
   static inline std::function<void()> CardUpdateEvent;
 
-  nlohmann::ordered_json ToJson() const;
-  void FromJson(const nlohmann::json& j);
+  nlohmann::ordered_json ToJsonObject() const;
+  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
+  void FromJson(const nlohmann::json& j) override;
 
   // Fills an empty collection from the card table (groups above 100).
   void Init();
@@ -53,8 +54,9 @@ class LocalSaveParts::DropCard : public LocalSaveBase {
   int32_t count = 0;
   int32_t dropid = kFirstRow;
 
-  nlohmann::ordered_json ToJson() const;
-  void FromJson(const nlohmann::json& j);
+  nlohmann::ordered_json ToJsonObject() const;
+  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
+  void FromJson(const nlohmann::json& j) override;
 
   // The next card of the plan without counting it; nothing when the row
   // yields nothing or only cards at their limit.
@@ -72,8 +74,9 @@ class LocalSaveParts::FakeCardCost : public LocalSaveBase {
   int32_t count = 0;
   int32_t fakerid = 1;
 
-  nlohmann::ordered_json ToJson() const;
-  void FromJson(const nlohmann::json& j);
+  nlohmann::ordered_json ToJsonObject() const;
+  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
+  void FromJson(const nlohmann::json& j) override;
 
   void AddCount();
   void InitCount(int32_t value);

@@ -15,6 +15,16 @@ class LocalSaveParts::BoxDropEquip : public LocalSaveBase {
   int32_t count = 0;
   int32_t dropid = 0;
 
+  void ToJson(nlohmann::ordered_json& out) const override {
+    out = {{"stage", stage}, {"count", count}, {"dropid", dropid}};
+  }
+  void FromJson(const nlohmann::json& in) override {
+    if (!in.is_object()) return;
+    stage = in.value("stage", -1);
+    count = in.value("count", 0);
+    dropid = in.value("dropid", 0);
+  }
+
  protected:
   void OnRefresh() override { LocalSaveParts::Current()->services.markMain(); }
 };

@@ -13,7 +13,7 @@ namespace {
 ProgressServices& Services() { return LocalSaveParts::Current()->services; }
 }  // namespace
 
-nlohmann::ordered_json LocalSaveParts::EquipData::ToJson() const {
+nlohmann::ordered_json LocalSaveParts::EquipData::ToJsonObject() const {
   nlohmann::ordered_json j;
   nlohmann::ordered_json items = nlohmann::ordered_json::object();
   for (const auto& item : list) items[item.UniqueID] = item.ToJson();

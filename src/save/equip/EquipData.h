@@ -35,8 +35,9 @@ class LocalSaveParts::EquipData : public LocalSaveBase {
   bool bRefresh = false;
   std::vector<std::function<void()>> mUpdateAction;
 
-  nlohmann::ordered_json ToJson() const;
-  void FromJson(const nlohmann::json& j);
+  nlohmann::ordered_json ToJsonObject() const;
+  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
+  void FromJson(const nlohmann::json& j) override;
 
   // Load-time set-up: a new bag gets six empty slots and the starter weapon
   // worn in slot 0.

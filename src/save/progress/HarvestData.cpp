@@ -17,7 +17,7 @@ namespace {
 ProgressServices& Services() { return LocalSaveParts::Current()->services; }
 }  // namespace
 
-nlohmann::ordered_json LocalSaveParts::HarvestData::ToJson() const {
+nlohmann::ordered_json LocalSaveParts::HarvestData::ToJsonObject() const {
   nlohmann::ordered_json items = nlohmann::ordered_json::object();
   for (const auto& [id, d] : mItems)
     items[std::to_string(id)] = {{"type", static_cast<int>(d.type)}, {"id", d.id}, {"count", d.count},
@@ -130,7 +130,7 @@ void LocalSaveParts::HarvestData::init_last_time(int64_t time) {
 
 // ---- Extras ----------------------------------------------------------------
 
-nlohmann::ordered_json LocalSaveParts::LocalSaveExtra::ToJson() const {
+nlohmann::ordered_json LocalSaveParts::LocalSaveExtra::ToJsonObject() const {
   nlohmann::ordered_json layers = nlohmann::ordered_json::object();
   for (const auto& [k, v] : list) layers[std::to_string(k)] = v;
   return {{"stage", stage}, {"list", layers}, {"overopencount", overopencount}, {"battleinmode", battleinmode},

@@ -19,8 +19,9 @@ class LocalSaveParts::HarvestData : public LocalSaveBase {
   int32_t gold = 0;
   std::map<int32_t, DropData> mItems;
 
-  nlohmann::ordered_json ToJson() const;
-  void FromJson(const nlohmann::json& j);
+  nlohmann::ordered_json ToJsonObject() const;
+  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
+  void FromJson(const nlohmann::json& j) override;
 
   // Item weights and the longest harvest (configuration 140, days), the
   // seconds computed in 64 bits.
@@ -54,8 +55,9 @@ class LocalSaveParts::LocalSaveExtra : public LocalSaveBase {
   uint32_t mTransID = 0;
   int32_t chapterTryCount = 0;
 
-  nlohmann::ordered_json ToJson() const;
-  void FromJson(const nlohmann::json& j);
+  nlohmann::ordered_json ToJsonObject() const;
+  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
+  void FromJson(const nlohmann::json& j) override;
   void InitData(int32_t chapter, int32_t layer);
   void AddLayerCount(int32_t chapter, int32_t layer);
   int32_t GetLayerCount(int32_t chapter, int32_t layer);
@@ -69,8 +71,9 @@ class LocalSaveParts::GuideData : public LocalSaveBase {
  public:
   int32_t mDiamondBox = 0;
   int64_t mGameSystemMask = 0;
-  nlohmann::ordered_json ToJson() const { return {{"mDiamondBox", mDiamondBox}, {"mGameSystemMask", mGameSystemMask}}; }
-  void FromJson(const nlohmann::json& j);
+  nlohmann::ordered_json ToJsonObject() const { return {{"mDiamondBox", mDiamondBox}, {"mGameSystemMask", mGameSystemMask}}; }
+  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
+  void FromJson(const nlohmann::json& j) override;
   bool is_system_open(int32_t bit) const;
 
  protected:

@@ -69,7 +69,7 @@ double LocalSaveParts::BattleInBase::Now() const {
   return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-nlohmann::ordered_json LocalSaveParts::BattleInBase::ToJson() const {
+nlohmann::ordered_json LocalSaveParts::BattleInBase::ToJsonObject() const {
   nlohmann::ordered_json j;
   j["bHaveBattle"] = bHaveBattle;
   j["serveruserid"] = serveruserid;
@@ -314,7 +314,7 @@ bool LocalSaveParts::BattleInBase::Pump() {
 void LocalSaveParts::BattleInBase::WriteNow() {
   LocalSaveParts& parts = Parts();
   if (!parts.writeSnapshotFile) return;
-  const std::string text = ToJson().dump();
+  const std::string text = ToJsonObject().dump();
   if (parts.writeSnapshotFile(parts.BattleInFileName(), text))
     ++writes_;
   else

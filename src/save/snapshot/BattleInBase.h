@@ -83,8 +83,9 @@ class LocalSaveParts::BattleInBase : public LocalSaveBase {
   // The wall clock starts the first 10 s window at construction.
   BattleInBase();
 
-  nlohmann::ordered_json ToJson() const;
-  void FromJson(const nlohmann::json& j);
+  nlohmann::ordered_json ToJsonObject() const;
+  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
+  void FromJson(const nlohmann::json& j) override;
 
   static std::string GetFileName(uint64_t serveruserid);
   // Reads the current user's file (a missing or unreadable one gives a new

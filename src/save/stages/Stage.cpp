@@ -8,7 +8,7 @@ namespace {
 ProgressServices& Services() { return LocalSaveParts::Current()->services; }
 }  // namespace
 
-nlohmann::ordered_json LocalSaveParts::Stage::ToJson() const {
+nlohmann::ordered_json LocalSaveParts::Stage::ToJsonObject() const {
   return {{"CurrentStage", CurrentStage}, {"FirstIn", FirstIn}, {"MaxLevel", MaxLevel}, {"BoxLayerID", BoxLayerID},
           {"bRefresh", bRefresh}, {"CurrentSource", CurrentSource},
           {"CurrentDungeonDifficulty", CurrentDungeonDifficulty}};
@@ -83,7 +83,7 @@ void LocalSaveParts::Stage::GetLayerBoxStageLayer(int32_t layer, int32_t& chapte
   }
 }
 
-nlohmann::ordered_json LocalSaveParts::ChallengeData::ToJson() const {
+nlohmann::ordered_json LocalSaveParts::ChallengeData::ToJsonObject() const {
   return {{"ChallengeID", ChallengeID}, {"bFirstIn", bFirstIn}, {"isinit", isinit}};
 }
 void LocalSaveParts::ChallengeData::FromJson(const nlohmann::json& j) {
@@ -99,7 +99,7 @@ void LocalSaveParts::ChallengeData::ChallengeSucceed() {
   Refresh();
 }
 
-nlohmann::ordered_json LocalSaveParts::FakeStageDrop::ToJson() const {
+nlohmann::ordered_json LocalSaveParts::FakeStageDrop::ToJsonObject() const {
   return {{"stage", stage}, {"count", count}, {"fakerid", fakerid}};
 }
 void LocalSaveParts::FakeStageDrop::FromJson(const nlohmann::json& j) {

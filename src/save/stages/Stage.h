@@ -21,8 +21,9 @@ class LocalSaveParts::Stage : public LocalSaveBase {
   int32_t CurrentDungeonDifficulty = 0;
   bool bNewBestLevel = false;  // not stored
 
-  nlohmann::ordered_json ToJson() const;
-  void FromJson(const nlohmann::json& j);
+  nlohmann::ordered_json ToJsonObject() const;
+  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
+  void FromJson(const nlohmann::json& j) override;
 
   void UpdateMaxLevel(int32_t layer);
   void InitMaxLevel(int32_t layer);
@@ -44,8 +45,9 @@ class LocalSaveParts::ChallengeData : public LocalSaveBase {
   bool bFirstIn = false;
   bool isinit = false;
 
-  nlohmann::ordered_json ToJson() const;
-  void FromJson(const nlohmann::json& j);
+  nlohmann::ordered_json ToJsonObject() const;
+  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
+  void FromJson(const nlohmann::json& j) override;
   void ChallengeSucceed();
 
  protected:
@@ -58,8 +60,9 @@ class LocalSaveParts::FakeStageDrop : public LocalSaveBase {
   int32_t count = 0;
   int32_t fakerid = -1;
 
-  nlohmann::ordered_json ToJson() const;
-  void FromJson(const nlohmann::json& j);
+  nlohmann::ordered_json ToJsonObject() const;
+  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
+  void FromJson(const nlohmann::json& j) override;
   // The equipment drop of the chapter being played; nothing when the
   // chapter has no scripted drop.
   std::optional<DropList> GetDropList();

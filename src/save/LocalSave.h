@@ -1,0 +1,234 @@
+// LocalSave: the single in-memory model of everything the player keeps
+// between launches, split into parts (LocalSaveBase). Most parts live in the
+// main record SaveData ("localsave.txt"); the equipment bag has its own file.
+// Creating the model loads the main file and starts the background writer;
+// every change ends with Refresh on the changed part, which marks its file
+// for the writer. Main thread only, except DoThreadSave.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/MathTypes.h"
+#include "save/SaveWriter.h"
+
+class LocalSaveBase;
+class SaveFrameSystem;
+
+class LocalSave {
+ public:
+  using EThreadWriteType = SaveWriteType;
+
+  // ---- Parts (each defined in save/parts/) ----------------------------------
+  class SaveData;
+  class UserInfo;
+  class EditorInfo;
+  class CardData;
+  class ChallengeData;
+  class TimeBoxData;
+  class Stage;
+  class AchieveData;
+  class MysticShopData;
+  class LocalSaveExtra;
+  class FakeStageDrop;
+  class FakeCardCost;
+  class ShopLocal;
+  class ActiveData;
+  class DropCard;
+  class PurchaseData;
+  class HarvestData;
+  class GuideData;
+  class BoxDropEquip;
+  class EquipData;
+
+  enum class LoginType : int32_t { eInvalid = 0, eWeiXin = 1, eGP = 2, eGameCenter = 3 };
+
+  static constexpr int32_t EquipCount = 6;
+  static const std::array<engine::Color, 10> QualityColors;
+  static const std::array<int32_t, EquipCount> EquipPositions;
+  // Raised by the card operations.
+  static engine::Event<>& CardUpdateEvent();
+  // Raised by Modify_Gold with the new gold total and the change.
+  static engine::Event<int64_t, int64_t>& GoldUpdateEvent();
+
+  // ---- Life cycle -----------------------------------------------------------
+  // The single instance; the first call loads "localsave.txt" and starts the
+  // writer (main thread).
+  static LocalSave& Instance();
+  static bool HasInstance();
+  // Writes what is dirty, ends the writer and drops the instance, so the next
+  // Instance() loads from the files again. Runs at application quit and at
+  // process exit.
+  static void Shutdown();
+  // How long the idle writer waits between looks (2 s unless changed; a
+  // change applies to writers started afterwards).
+  static void SetWriterIdle(std::chrono::milliseconds idle);
+
+  LocalSave();
+  ~LocalSave();
+  LocalSave(const LocalSave&) = delete;
+  LocalSave& operator=(const LocalSave&) = delete;
+
+  // The start-up steps, once, after the design tables can be read.
+  void InitData();
+  // Reloads the main file and restarts the writer (not used at start-up).
+  void Init();
+
+  // ---- Writer ---------------------------------------------------------------
+  void CreateThread();
+  // Marks one file dirty. Any thread.
+  void DoThreadSave(EThreadWriteType type);
+  // Hands every dirty record to the writer (main thread, once per frame).
+  void CaptureDirty();
+  // Captures and waits until the writer has written everything.
+  bool FlushNow(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+  SaveWriter& Writer() { return *writer_; }
+
+  // ---- Named script callbacks ------------------------------------------------
+  using NamedCallback = std::function<void(int32_t, const std::string&)>;
+  void AddCallback(const std::string& name, NamedCallback callback);
+  void RunCBByName(const std::string& name, int32_t code, const std::string& data);
+  void SendDot(int32_t status, const std::string& json);
+
+  // ---- Start-up steps ---------------------------------------------------------
+  void InitBoxDrop();
+  void InitCard();
+  void InitActive();
+  void InitUserInfo();
+  void InitEditorInfo();
+  void InitChallenge();
+  void InitKeyTime();
+  void InitTimeBoxTime();
+  void InitStage();
+  void InitEquips();
+  void InitAchieve();
+  void InitHarvest() {}
+
+  // ---- Cached part accessors --------------------------------------------------
+  LocalSaveExtra& SaveExtra();
+  FakeStageDrop& mFakeStageDrop();
+  FakeCardCost& mFakeCardCost();
+  GuideData& mGuideData();
+  PurchaseData& mPurchase();
+  HarvestData& mHarvest();
+  ShopLocal& mShop();
+  Stage& mStage();
+
+  SaveData& Data() { return *mSaveData; }
+
+  // ---- User info, currencies, level and keys (LocalSave_UserInfo.cpp) ----------
+  void SetUserInfoInit();
+  void Modify_Gold(int64_t amount, bool withUI);
+  void Modify_Diamond(int64_t amount, bool withUI);
+  void Modify_Resource(int64_t amount, bool withUI);
+  bool Use_Gold(int64_t amount);
+  void Set_Gold(int64_t gold, bool withUI);
+  void UserInfo_SetGold(int64_t gold);
+  void UserInfo_SetDiamond(int64_t diamonds);
+  void UserInfo_SetKey(int32_t keys);
+  void Modify_ShowGold(int64_t amount);
+  void Modify_ShowDiamond(int64_t amount);
+  void UserInfo_Set(int64_t gold, int64_t diamonds, int64_t exp, int32_t keys, int32_t level, int32_t normalExtra,
+                    int32_t largeExtra);
+  void SaveUserInfo(bool withUI);
+  int64_t GetGold() const;
+  int64_t GetDiamond() const;
+  int64_t GetShowDiamond() const;
+  int64_t GetResource() const;
+  int32_t GetKey() const;
+  UserInfo* GetUserInfo() { return userInfo; }
+  bool GetUserInfoInit() const;
+
+  void Modify_Key(int64_t amount, bool over);
+  bool IsKeyMax() const;
+  int64_t GetKeyTime() const { return mCurrencyKeyTime; }
+  void SetKeyTime(int64_t time);
+  void UserInfo_SetKeyTime(int64_t time);
+  bool TrustCount_Use(int16_t count);
+  void TrustCount_Refresh();
+  int32_t UserInfo_GetAdKeyCount() const { return 1; }
+  bool UserInfo_UseAdKeyCount();
+  void UserInfo_SetAdKeyCount(int32_t count);
+
+  int64_t GetExpByLevel(int32_t level) const;
+  bool GetCanLevelUp() const;
+  void LevelUp();
+  void Modify_Exp(int64_t amount, bool withUI);
+  void Modify_ShowExp(int64_t amount);
+  void SetLevel(int32_t level);
+  void SetExp(int64_t exp);
+  int32_t GetLevel() const;
+  int64_t GetExp() const;
+  int64_t GetShowExp() const;
+
+  void UserInfo_SetBestScore(int32_t score);
+  int32_t GetScore() const;
+  void Modify_RebornCount(int32_t amount);
+  void UserInfo_SetRebornCount(int32_t count);
+  int32_t GetRebornCount() const;
+  void BattleAd_Set(int32_t count);
+  int32_t BattleAd_Get() const;
+  void BattleAd_Use();
+  void SetDiamondBoxGuide();
+  bool GetDiamondBoxGuide() const;
+
+  std::string GetUserID() const;
+  void SetUserID(LoginType loginType, const std::string& id, const std::string& name);
+  void SetUserName(const std::string& name);
+  std::string GetUserName() const;
+  void SetUserTemp(const std::string& id, const std::string& name);
+  void SetUserName_Temp(const std::string& name);
+  void RefreshUserIDFromTemp();
+  LoginType GetLoginType() const;
+  bool GetUserLoginSDK() const;
+  void SetUserLoginSDK(bool flag);
+  uint64_t GetServerUserID() const;
+  void SetServerUserID(uint64_t id);
+  std::string GetServerUserIDSub() const;
+  int64_t GetNetID();
+
+  void Modify_drop(const std::vector<std::string>& texts);
+  void Modify_drop(const std::string& text);
+
+  // ---- Members ----------------------------------------------------------------
+  UserInfo* userInfo = nullptr;
+  EditorInfo* editorInfo = nullptr;
+  CardData* mCardData = nullptr;
+  ActiveData* mActiveData = nullptr;
+  ChallengeData* mChallengeData = nullptr;
+  AchieveData* mAchieveData = nullptr;
+  int32_t BattleIn_Mode = 0;
+  DropCard* mBoxDropCard = nullptr;
+  std::unique_ptr<BoxDropEquip> mBoxDropEquip;
+  std::function<void()> OnMaxLevelUpdate;
+  TimeBoxData* mTimeBox = nullptr;
+  int64_t mCurrencyKeyTime = 0;
+  bool BattleIn_In = false;
+  std::unique_ptr<EquipData> mEquip;
+
+ private:
+  void BindWriterSources();
+  void ReloadMainFile();
+
+  LocalSaveExtra* _saveExtra = nullptr;
+  FakeStageDrop* _fakestagedrop = nullptr;
+  FakeCardCost* _fakecardcost = nullptr;
+  GuideData* _guidedata = nullptr;
+  HarvestData* _harvest = nullptr;
+  PurchaseData* _purchase = nullptr;
+  ShopLocal* _shop = nullptr;
+  Stage* _stage = nullptr;
+
+  std::unique_ptr<SaveData> mSaveData;
+  std::map<std::string, NamedCallback> mCallBackDict;
+  std::unique_ptr<SaveWriter> writer_;
+  std::unique_ptr<SaveFrameSystem> frameSystem_;
+};

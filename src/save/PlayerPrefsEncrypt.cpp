@@ -1,0 +1,192 @@
+#include "save/PlayerPrefsEncrypt.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "save/SaveCipher.h"
+#include "save/SaveSettings.h"
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  while (!text.empty() && space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && space(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string IvBytes() {
+  auto iv = SaveCipher::Base64Decode(SaveSettings::PrefsIV());
+  if (!iv || iv->size() != 16) {
+    engine::Log::Error("PlayerPrefsEncrypt: the IV setting does not decode to 16 bytes");
+    return std::string(16, '\0');
+  }
+  return *iv;
+}
+
+template <class T>
+T GetTyped(std::optional<std::string> stored, T defaultValue, std::optional<T> (*parse)(std::string_view)) {
+  if (!stored) return defaultValue;
+  auto value = parse(*stored);
+  return value ? *value : T{};
+}
+
+}  // namespace
+
+std::string PlayerPrefsEncrypt::GetHashWithBitConverter(std::string_view key) { return SaveCipher::Md5Hex(key); }
+std::string PlayerPrefsEncrypt::GetHash(std::string_view key) { return GetHashWithBitConverter(key); }
+
+std::string PlayerPrefsEncrypt::Encrypt(std::string_view text) {
+  auto cipher = SaveCipher::AesCbcEncrypt(SaveSettings::PrefsKey(), IvBytes(), text, SaveCipher::Padding::Zero);
+  if (!cipher) {
+    engine::Log::Error("PlayerPrefsEncrypt: the key setting is not 32 characters");
+    return {};
+  }
+  return SaveCipher::Base64Encode(*cipher);
+}
+
+std::optional<std::string> PlayerPrefsEncrypt::Decrypt(std::string_view text) {
+  auto bytes = SaveCipher::Base64Decode(text);
+  if (!bytes) return std::nullopt;
+  auto plain = SaveCipher::AesCbcDecrypt(SaveSettings::PrefsKey(), IvBytes(), *bytes, SaveCipher::Padding::Zero);
+  if (!plain) return std::nullopt;
+  // Strips the zero padding (and any U+0000 the value itself ended with).
+  while (!plain->empty() && plain->back() == '\0') plain->pop_back();
+  return plain;
+}
+
+std::optional<std::string> PlayerPrefsEncrypt::StoredText(std::string_view key) {
+  const std::string hash = GetHash(key);
+  if (!engine::PlayerPrefs::HasKey(hash)) return std::nullopt;
+  auto plain = Decrypt(engine::PlayerPrefs::GetString(hash, ""));
+  if (!plain) engine::Log::Warning("PlayerPrefsEncrypt: the stored value of '" + std::string(key) + "' does not decrypt");
+  return plain;
+}
+
+std::string PlayerPrefsEncrypt::FloatText(float value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+  std::string text(buffer, result.ptr);
+  // The shortest round-trip form, with an upper-case exponent ("1E+20").
+  for (char& c : text) {
+    if (c == 'e') c = 'E';
+  }
+  return text;
+}
+
+std::optional<int64_t> PlayerPrefsEncrypt::ParseInteger(std::string_view text, int64_t min, int64_t max) {
+  text = Trim(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  int64_t value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size() || value < min || value > max) return std::nullopt;
+  return value;
+}
+
+std::optional<uint64_t> PlayerPrefsEncrypt::ParseUnsigned(std::string_view text, uint64_t max) {
+  text = Trim(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  if (text.front() == '-') {
+    // "-0" is zero; any other negative value does not fit.
+    const std::string_view digits = text.substr(1);
+    if (!digits.empty() && digits.find_first_not_of('0') == std::string_view::npos) return 0;
+    return std::nullopt;
+  }
+  uint64_t value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size() || value > max) return std::nullopt;
+  return value;
+}
+
+std::optional<float> PlayerPrefsEncrypt::ParseFloat(std::string_view text) {
+  text = Trim(text);
+  if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
+  if (text == "Infinity" || text == "∞") return std::numeric_limits<float>::infinity();
+  if (text == "-Infinity" || text == "-∞") return -std::numeric_limits<float>::infinity();
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  float value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<bool> PlayerPrefsEncrypt::ParseBool(std::string_view text) {
+  text = Trim(text);
+  auto equalsIgnoringCase = [&](std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i) {
+      char c = text[i];
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      if (c != word[i]) return false;
+    }
+    return true;
+  };
+  if (equalsIgnoringCase("true")) return true;
+  if (equalsIgnoringCase("false")) return false;
+  return std::nullopt;
+}
+
+void PlayerPrefsEncrypt::SetString(std::string_view key, std::string_view value) {
+  engine::PlayerPrefs::SetString(GetHash(key), Encrypt(value));
+}
+void PlayerPrefsEncrypt::SetInt(std::string_view key, int32_t value) { SetString(key, std::to_string(value)); }
+void PlayerPrefsEncrypt::SetUInt(std::string_view key, uint32_t value) { SetString(key, std::to_string(value)); }
+void PlayerPrefsEncrypt::SetLong(std::string_view key, int64_t value) { SetString(key, std::to_string(value)); }
+void PlayerPrefsEncrypt::SetULong(std::string_view key, uint64_t value) { SetString(key, std::to_string(value)); }
+void PlayerPrefsEncrypt::SetFloat(std::string_view key, float value) { SetString(key, FloatText(value)); }
+void PlayerPrefsEncrypt::SetBool(std::string_view key, bool value) { SetString(key, value ? "True" : "False"); }
+
+int32_t PlayerPrefsEncrypt::GetInt(std::string_view key, int32_t defaultValue) {
+  auto stored = StoredText(key);
+  if (!stored) return defaultValue;
+  auto value = ParseInteger(*stored, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+  return value ? static_cast<int32_t>(*value) : 0;
+}
+uint32_t PlayerPrefsEncrypt::GetUInt(std::string_view key, uint32_t defaultValue) {
+  auto stored = StoredText(key);
+  if (!stored) return defaultValue;
+  auto value = ParseUnsigned(*stored, std::numeric_limits<uint32_t>::max());
+  return value ? static_cast<uint32_t>(*value) : 0;
+}
+int64_t PlayerPrefsEncrypt::GetLong(std::string_view key, int64_t defaultValue) {
+  auto stored = StoredText(key);
+  if (!stored) return defaultValue;
+  auto value = ParseInteger(*stored, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+  return value ? *value : 0;
+}
+uint64_t PlayerPrefsEncrypt::GetULong(std::string_view key, uint64_t defaultValue) {
+  auto stored = StoredText(key);
+  if (!stored) return defaultValue;
+  auto value = ParseUnsigned(*stored, std::numeric_limits<uint64_t>::max());
+  return value ? *value : 0;
+}
+float PlayerPrefsEncrypt::GetFloat(std::string_view key, float defaultValue) {
+  return GetTyped<float>(StoredText(key), defaultValue, &ParseFloat);
+}
+bool PlayerPrefsEncrypt::GetBool(std::string_view key, bool defaultValue) {
+  return GetTyped<bool>(StoredText(key), defaultValue, &ParseBool);
+}
+
+std::string PlayerPrefsEncrypt::GetString(std::string_view key, std::string_view defaultValue) {
+  const std::string stored = engine::PlayerPrefs::GetString(GetHash(key), defaultValue);
+  if (stored == defaultValue) return std::string(defaultValue);
+  auto plain = Decrypt(stored);
+  if (!plain) {
+    engine::Log::Warning("PlayerPrefsEncrypt: the stored value of '" + std::string(key) + "' does not decrypt");
+    return std::string(defaultValue);
+  }
+  return *plain;
+}
+
+bool PlayerPrefsEncrypt::HasKey(std::string_view key) { return engine::PlayerPrefs::HasKey(GetHash(key)); }
+void PlayerPrefsEncrypt::DeleteKey(std::string_view key) { engine::PlayerPrefs::DeleteKey(GetHash(key)); }
+void PlayerPrefsEncrypt::DeleteAll() { engine::PlayerPrefs::DeleteAll(); }
+void PlayerPrefsEncrypt::Save() { engine::PlayerPrefs::Save(); }

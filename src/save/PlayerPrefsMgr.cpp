@@ -1,0 +1,9 @@
+#include "save/PlayerPrefsMgr.h"
+
+#include "save/PlayerPrefsEncrypt.h"
+
+PlayerPrefsMgr::PrefDataInt::PrefDataInt(std::string_view n) : PrefDataBase(n) {
+  value = PlayerPrefsEncrypt::GetInt(name, 0);
+}
+
+void PlayerPrefsMgr::PrefDataInt::OnFlush() { PlayerPrefsEncrypt::SetInt(name, value); }

@@ -1,0 +1,74 @@
+// The save files: the save folder under the data folder, the file codec
+// (JSON text, AES under the save password, Base64), reading with fallbacks
+// and replacing a file atomically. A file that exists but yields no record
+// is kept aside under "<name>.bad" (".bad.N" when taken) before anything can
+// overwrite it, so a damaged or foreign save is never destroyed.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+class SaveFiles {
+ public:
+  // The data folder (the app's --data-dir); saves go in "<data>/Save/".
+  // Set on the main thread before the save is first used.
+  static void SetDataFolder(const std::filesystem::path& folder);
+  static std::filesystem::path DataFolder();
+  static std::filesystem::path SaveFolder();
+  // The full path of a save-folder file; creates the folder when missing
+  // (a failure shows up as a failed write later).
+  static std::filesystem::path FullPath(std::string_view name);
+
+  // ---- Codec -------------------------------------------------------------
+  // The JSON writer with default options: no whitespace, fields in the
+  // order given. Invalid UTF-8 in a text is replaced, never fatal.
+  static std::string SerializeObject(const nlohmann::ordered_json& record);
+  // The JSON object of a text, or nothing (empty text, bad JSON, not an
+  // object); the failure is logged with the name "FileUtils.DeserializeObject".
+  static std::optional<nlohmann::json> DeserializeObject(std::string_view text);
+  // File text of a record's JSON text: Base64 of AES-128-CBC (PKCS#7).
+  static std::string EncodeText(std::string_view json);
+  // The plain text of a file's text: the decrypted text, or the text itself
+  // when it does not decrypt (an unencrypted file is accepted as it is).
+  static std::string DecodeText(std::string_view fileText);
+  static bool isEncrypt() { return true; }
+
+  // ---- Reading -----------------------------------------------------------
+  enum class ReadOutcome { Missing, Record, KeptAside };
+  struct ReadResult {
+    ReadOutcome outcome = ReadOutcome::Missing;
+    nlohmann::json record;             // the object when outcome is Record
+    std::filesystem::path keptAsideAs;  // when outcome is KeptAside
+  };
+  // Reads one record file. Never fails: a missing file is Missing; a file
+  // that cannot be read, decrypted or parsed is renamed aside and reported.
+  static ReadResult ReadXmlFile(const std::filesystem::path& path);
+  // Fills `record` (already holding its constructed defaults) from the file
+  // of that name; keys absent from the file keep their defaults.
+  template <class Record>
+  static ReadOutcome GetXml(std::string_view name, Record& record) {
+    ReadResult result = ReadXmlFile(FullPath(name));
+    if (result.outcome == ReadOutcome::Record) record.FromJson(result.record);
+    return result.outcome;
+  }
+  // The decrypted text of a save-folder file, for callers that parse it
+  // themselves; empty when missing or when it does not decrypt.
+  static std::string GetXmlFileString(std::string_view name);
+
+  // ---- Writing -----------------------------------------------------------
+  // Replaces the file's whole content: writes "<path>.tmp", flushes it to
+  // disk, renames it over the old file and flushes the folder, so that an
+  // interrupted write leaves either the old or the new file whole. On failure
+  // answers false with the cause; the old file is left as it was.
+  static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error);
+  // Encodes a record's JSON text and writes it atomically (CreateWriteXML).
+  static bool CreateWriteXML(const std::filesystem::path& path, std::string_view json, std::string* error);
+
+  // Renames an unreadable file aside and answers the new path (empty when
+  // even that failed, after a report).
+  static std::filesystem::path KeepAside(const std::filesystem::path& path);
+};

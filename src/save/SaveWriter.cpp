@@ -1,0 +1,160 @@
+#include "save/SaveWriter.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+#include "framework/standin/SdkManager.h"
+#include "save/SaveFiles.h"
+
+namespace {
+
+// The order in which the writer takes dirty files (eLocal before eNet).
+constexpr std::array<SaveWriteType, 4> kWriteOrder = {SaveWriteType::eBattle, SaveWriteType::eEquip,
+                                                      SaveWriteType::eLocal, SaveWriteType::eNet};
+// Tries left for a failing file once the writer is asked to stop.
+constexpr int32_t kTriesAtStop = 3;
+
+}  // namespace
+
+SaveWriter::SaveWriter() {
+  for (SaveWriteType type : kWriteOrder) {
+    mThreadList[type] = false;
+    writes_[type] = 0;
+    failures_[type] = 0;
+  }
+}
+
+SaveWriter::~SaveWriter() { Stop(); }
+
+void SaveWriter::SetSource(SaveWriteType type, Source source) {
+  std::lock_guard<std::mutex> lock(mThreadDoing);
+  sources_[type] = std::move(source);
+}
+
+void SaveWriter::DoThreadSave(SaveWriteType type) {
+  std::lock_guard<std::mutex> lock(mThreadDoing);
+  mThreadList[type] = true;
+}
+
+bool SaveWriter::IsDirty(SaveWriteType type) const {
+  std::lock_guard<std::mutex> lock(mThreadDoing);
+  auto it = mThreadList.find(type);
+  return it != mThreadList.end() && it->second;
+}
+
+void SaveWriter::Capture() {
+  std::lock_guard<std::mutex> lock(mThreadDoing);
+  for (SaveWriteType type : kWriteOrder) {
+    if (!mThreadList[type]) continue;
+    mThreadList[type] = false;
+    auto source = sources_.find(type);
+    if (source == sources_.end() || !source->second) continue;
+    try {
+      if (auto snapshot = source->second()) pending_[type] = std::move(*snapshot);
+    } catch (const std::exception& e) {
+      SdkManager::Bugly_Report("FileUtils.SerializeObject", e.what());
+    }
+  }
+}
+
+void SaveWriter::Start(std::chrono::milliseconds idle) {
+  std::lock_guard<std::mutex> lock(mThreadDoing);
+  if (thread_.joinable()) return;
+  idle_ = idle;
+  quit_ = false;
+  thread_ = std::thread([this] { Run(); });
+}
+
+bool SaveWriter::Running() const {
+  std::lock_guard<std::mutex> lock(mThreadDoing);
+  return thread_.joinable() && !quit_;
+}
+
+bool SaveWriter::Flush(std::chrono::milliseconds timeout) {
+  Capture();
+  std::unique_lock<std::mutex> lock(mThreadDoing);
+  if (!thread_.joinable()) return pending_.empty();
+  wakeNow_ = true;
+  wake_.notify_all();
+  return done_.wait_for(lock, timeout, [this] { return pending_.empty() && !writing_; });
+}
+
+void SaveWriter::Stop(std::chrono::milliseconds timeout) {
+  Flush(timeout);
+  {
+    std::lock_guard<std::mutex> lock(mThreadDoing);
+    if (!thread_.joinable()) return;
+    quit_ = true;
+    wake_.notify_all();
+  }
+  thread_.join();
+  std::lock_guard<std::mutex> lock(mThreadDoing);
+  for (const auto& [type, snapshot] : pending_) {
+    SdkManager::Bugly_Report("SaveWriter", "not saved at exit: " + snapshot.path.string());
+  }
+  pending_.clear();
+}
+
+int32_t SaveWriter::WriteCount(SaveWriteType type) const {
+  std::lock_guard<std::mutex> lock(mThreadDoing);
+  return writes_.at(type);
+}
+
+int32_t SaveWriter::FailureCount(SaveWriteType type) const {
+  std::lock_guard<std::mutex> lock(mThreadDoing);
+  return failures_.at(type);
+}
+
+bool SaveWriter::TakeNext(SaveWriteType& type, Snapshot& snapshot) {
+  for (SaveWriteType t : kWriteOrder) {
+    auto it = pending_.find(t);
+    if (it == pending_.end()) continue;
+    type = t;
+    snapshot = std::move(it->second);
+    pending_.erase(it);
+    return true;
+  }
+  return false;
+}
+
+void SaveWriter::Run() {
+  int32_t triesAtStop = 0;
+  std::unique_lock<std::mutex> lock(mThreadDoing);
+  for (;;) {
+    SaveWriteType type{};
+    Snapshot snapshot;
+    if (TakeNext(type, snapshot)) {
+      writing_ = true;
+      lock.unlock();
+      std::string error;
+      const bool ok = SaveFiles::CreateWriteXML(snapshot.path, snapshot.json, &error);
+      lock.lock();
+      writing_ = false;
+      if (ok) {
+        ++writes_[type];
+        consecutiveFailures_ = 0;
+        done_.notify_all();
+        continue;  // more dirty files are written at once
+      }
+      ++failures_[type];
+      ++consecutiveFailures_;
+      SdkManager::Bugly_Report("SaveWriter", "write failed, will retry: " + error);
+      // Keep the record for the next try unless a newer one replaced it.
+      pending_.try_emplace(type, std::move(snapshot));
+      if (quit_ && ++triesAtStop >= kTriesAtStop) {
+        done_.notify_all();
+        return;
+      }
+      const auto pause = std::min<std::chrono::milliseconds>(
+          idle_, std::chrono::milliseconds(int64_t{50} << std::min<int32_t>(consecutiveFailures_, 6)));
+      wake_.wait_for(lock, pause, [this] { return quit_; });
+      done_.notify_all();
+      continue;
+    }
+    done_.notify_all();
+    if (quit_) return;
+    wake_.wait_for(lock, idle_, [this] { return quit_ || wakeNow_; });
+    wakeNow_ = false;
+  }
+}

@@ -1,0 +1,82 @@
+// The background writer of the save files. A change only marks its file
+// dirty (DoThreadSave, any thread). Once per frame, on the main thread that
+// owns the records, Capture serialises every dirty record under the lock, so
+// a record is never read while it changes; the writer thread then encrypts
+// and replaces each captured file, one at a time, in the order eBattle,
+// eEquip, eLocal, eNet. A burst of changes costs one write per file: a newer
+// capture replaces an older one that is not yet written. A failed write is
+// reported and retried with a growing pause; it never ends the writer.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+// The dirty flags of the writer, one per kind of save file.
+enum class SaveWriteType : int32_t { eBattle = 0, eEquip = 1, eNet = 2, eLocal = 3 };
+
+class SaveWriter {
+ public:
+  // One record ready to write: its file and its JSON text.
+  struct Snapshot {
+    std::filesystem::path path;
+    std::string json;
+  };
+  // Answers the current record of a kind, or nothing when there is none to
+  // write (no run snapshot, no request queue). Called on the main thread.
+  using Source = std::function<std::optional<Snapshot>()>;
+
+  SaveWriter();
+  ~SaveWriter();
+  SaveWriter(const SaveWriter&) = delete;
+  SaveWriter& operator=(const SaveWriter&) = delete;
+
+  void SetSource(SaveWriteType type, Source source);
+
+  // Marks one file dirty. Any thread.
+  void DoThreadSave(SaveWriteType type);
+  bool IsDirty(SaveWriteType type) const;
+
+  // Main thread: serialises every dirty record and hands it to the writer.
+  void Capture();
+
+  // Starts the writer thread; it looks for work every `idle` while idle.
+  void Start(std::chrono::milliseconds idle);
+  bool Running() const;
+  // Captures, wakes the writer and waits until every captured file has been
+  // written or `timeout` passed. Answers whether all were written.
+  bool Flush(std::chrono::milliseconds timeout);
+  // Flush, then ends the thread. Files still failing after a few more tries
+  // are reported as lost.
+  void Stop(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+
+  // Files written and writes failed since construction, per kind.
+  int32_t WriteCount(SaveWriteType type) const;
+  int32_t FailureCount(SaveWriteType type) const;
+
+ private:
+  void Run();
+  bool TakeNext(SaveWriteType& type, Snapshot& snapshot);
+
+  mutable std::mutex mThreadDoing;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  std::map<SaveWriteType, bool> mThreadList;
+  std::map<SaveWriteType, Snapshot> pending_;
+  std::map<SaveWriteType, Source> sources_;
+  std::map<SaveWriteType, int32_t> writes_;
+  std::map<SaveWriteType, int32_t> failures_;
+  std::thread thread_;
+  std::chrono::milliseconds idle_{2000};
+  bool writing_ = false;
+  bool wakeNow_ = false;
+  bool quit_ = false;
+  int32_t consecutiveFailures_ = 0;
+};

@@ -1,0 +1,304 @@
+// The save model: first launch, restart round trip, the writer's
+// coalescing, order, retries and quit flush, and the user operations.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "SaveTestSupport.h"
+#include "framework/util/Utils.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "save/LocalSave.h"
+#include "save/PlayerPrefsEncrypt.h"
+#include "save/SaveFiles.h"
+#include "save/SaveNotifications.h"
+#include "save/parts/SaveData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Type = LocalSave::EThreadWriteType;
+
+class LocalSaveTest : public savetest::SaveTest {
+ protected:
+  fs::path MainFile() const { return dataDir_ / "Save" / "localsave.txt"; }
+  // The main record as the file holds it.
+  nlohmann::json ReadMain() const {
+    auto result = SaveFiles::ReadXmlFile(MainFile());
+    EXPECT_EQ(result.outcome, SaveFiles::ReadOutcome::Record);
+    return result.record;
+  }
+  LocalSave& Started() {
+    LocalSave& save = LocalSave::Instance();
+    save.InitData();
+    return save;
+  }
+};
+
+TEST_F(LocalSaveTest, FirstLaunchGivesFirstRunValuesAndWritesThem) {
+  LocalSave& save = LocalSave::Instance();
+  EXPECT_EQ(save.Data().userInfo.Gold, 0);
+  EXPECT_EQ(save.userInfo, nullptr);  // loaded, not yet initialised
+  const int64_t before = Zek::Util::Utils::GetTimeStamp();
+  save.InitData();
+  EXPECT_EQ(save.GetGold(), 100);
+  EXPECT_EQ(save.GetDiamond(), 100);
+  EXPECT_EQ(save.GetKey(), 10);  // twice the key maximum 5
+  EXPECT_EQ(save.userInfo->KeyTrustCount, 20);
+  EXPECT_EQ(save.userInfo->Show_Gold, 100);
+  EXPECT_EQ(save.GetShowDiamond(), 100);
+  EXPECT_TRUE(save.GetUserInfoInit());
+  EXPECT_EQ(save.mStage().CurrentStage, 1);
+  EXPECT_TRUE(save.mChallengeData->isinit);
+  EXPECT_GE(save.GetKeyTime(), before);
+  EXPECT_EQ(PlayerPrefsEncrypt::GetLong("Currency_Key_Time", 0), save.GetKeyTime());
+  EXPECT_FALSE(fs::exists(MainFile()));  // nothing is written before the writer runs
+
+  ASSERT_TRUE(save.FlushNow());
+  const nlohmann::json main = ReadMain();
+  EXPECT_EQ(main["userInfo"]["Gold"], 100);
+  EXPECT_EQ(main["userInfo"]["isInit"], true);
+  EXPECT_EQ(main["mStage"]["CurrentStage"], 1);
+}
+
+TEST_F(LocalSaveTest, RestartReadsBackWhatWasWritten) {
+  LocalSave& save = Started();
+  save.Modify_Gold(1234, true);
+  save.Modify_Diamond(-30, false);
+  save.SetUserID(LocalSave::LoginType::eGP, "user-\xC3\xA9", "Name \"quoted\"");
+  save.SetServerUserID((uint64_t{1} << 63) + 5);
+  save.Modify_Exp(42, true);
+  save.mFakeCardCost().fakerid = 9;  // a change without Refresh travels with the next write
+  nlohmann::ordered_json before = nlohmann::ordered_json::object();
+  save.Data().ToJson(before);
+
+  LocalSave::Shutdown();  // as the program ends
+  LocalSave& again = LocalSave::Instance();
+  nlohmann::ordered_json after = nlohmann::ordered_json::object();
+  again.Data().ToJson(after);
+  EXPECT_EQ(after.dump(), before.dump());
+  again.InitData();
+  EXPECT_EQ(again.GetGold(), 1334);
+  EXPECT_EQ(again.GetServerUserID(), (uint64_t{1} << 63) + 5);
+  EXPECT_EQ(again.GetUserName(), "Name \"quoted\"");
+}
+
+TEST_F(LocalSaveTest, WriterCoalescesBurstsAndWritesEachDirtyFileOnce) {
+  LocalSave& save = Started();
+  save.FlushNow();
+  SaveWriter& writer = save.Writer();
+  const int32_t writes = writer.WriteCount(Type::eLocal);
+
+  // Changes over several frames before the writer's next pass: one write.
+  for (int frame = 0; frame < 5; ++frame) {
+    for (int i = 0; i < 20; ++i) save.Modify_Gold(1, false);
+    engine::Engine::Instance().Step();  // the frame end hands the record over
+  }
+  save.mEquip->Refresh();
+  EXPECT_TRUE(save.FlushNow());
+  EXPECT_EQ(writer.WriteCount(Type::eLocal), writes + 1);
+  EXPECT_EQ(writer.WriteCount(Type::eEquip), 1);
+  EXPECT_EQ(ReadMain()["userInfo"]["Gold"], 200);
+  EXPECT_TRUE(fs::exists(dataDir_ / "Save" / "localequip.txt"));
+
+  // Nothing dirty: nothing written.
+  EXPECT_TRUE(save.FlushNow());
+  EXPECT_EQ(writer.WriteCount(Type::eLocal), writes + 1);
+}
+
+TEST_F(LocalSaveTest, WriterTakesFilesInItsOrder) {
+  LocalSave& save = Started();
+  save.FlushNow();
+  std::vector<std::string> order;
+  auto source = [&](const char* name) {
+    return [&order, this, name]() -> std::optional<SaveWriter::Snapshot> {
+      order.push_back(name);
+      return SaveWriter::Snapshot{dataDir_ / "Save" / name, "{}"};
+    };
+  };
+  save.Writer().SetSource(Type::eNet, source("7-netcache.txt"));
+  save.Writer().SetSource(Type::eBattle, source("7-battle.txt"));
+  save.DoThreadSave(Type::eNet);
+  save.DoThreadSave(Type::eLocal);
+  save.DoThreadSave(Type::eBattle);
+  ASSERT_TRUE(save.FlushNow());
+  // Captured in the writer's order: battle, equipment, main file, then queue.
+  EXPECT_EQ(order, (std::vector<std::string>{"7-battle.txt", "7-netcache.txt"}));
+  const auto mtime = [&](const char* name) { return fs::last_write_time(dataDir_ / "Save" / name); };
+  EXPECT_LE(mtime("7-battle.txt"), mtime("localsave.txt"));
+  EXPECT_LE(mtime("localsave.txt"), mtime("7-netcache.txt"));
+}
+
+TEST_F(LocalSaveTest, FailedWriteIsRetriedAndTheWriterKeepsRunning) {
+  LocalSave& save = Started();
+  save.FlushNow();
+  const fs::path blocker = dataDir_ / "Save" / "localsave.txt.tmp";
+  fs::create_directories(blocker);  // the temporary file cannot be created
+  save.Modify_Gold(5, false);
+  EXPECT_FALSE(save.FlushNow(std::chrono::milliseconds(400)));
+  EXPECT_GE(save.Writer().FailureCount(Type::eLocal), 1);
+  EXPECT_TRUE(save.Writer().Running());
+  EXPECT_EQ(ReadMain()["userInfo"]["Gold"], 100);  // the old file is whole
+
+  fs::remove(blocker);
+  save.Modify_Gold(5, false);
+  ASSERT_TRUE(save.FlushNow());
+  EXPECT_EQ(ReadMain()["userInfo"]["Gold"], 110);
+}
+
+TEST_F(LocalSaveTest, QuitWritesWhatIsDirty) {
+  LocalSave& save = Started();
+  save.FlushNow();
+  save.UserInfo_SetDiamond(555);  // also marks the part, so the quit stores it
+  engine::Application::Quit();
+  engine::Engine::Instance().Step();
+  EXPECT_EQ(ReadMain()["userInfo"]["Diamond"], 555);
+}
+
+TEST_F(LocalSaveTest, EverySetterMarksTheMainFile) {
+  LocalSave& save = Started();
+  save.FlushNow();
+  struct Case {
+    const char* name;
+    std::function<void(LocalSave&)> change;
+  };
+  const Case cases[] = {
+      {"Set_Gold", [](LocalSave& s) { s.Set_Gold(1, false); }},
+      {"UserInfo_SetGold", [](LocalSave& s) { s.UserInfo_SetGold(2); }},
+      {"UserInfo_SetDiamond", [](LocalSave& s) { s.UserInfo_SetDiamond(3); }},
+      {"UserInfo_SetKey", [](LocalSave& s) { s.UserInfo_SetKey(4); }},
+      {"Modify_Gold", [](LocalSave& s) { s.Modify_Gold(1, true); }},
+      {"Modify_Diamond", [](LocalSave& s) { s.Modify_Diamond(1, true); }},
+      {"Modify_Resource", [](LocalSave& s) { s.Modify_Resource(1, false); }},
+      {"Use_Gold", [](LocalSave& s) { s.Use_Gold(1); }},
+      {"Modify_Key", [](LocalSave& s) { s.Modify_Key(1, true); }},
+      {"UserInfo_Set", [](LocalSave& s) { s.UserInfo_Set(1, 2, 3, 4, 5, 6, 7); }},
+      {"Modify_RebornCount", [](LocalSave& s) { s.Modify_RebornCount(1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change(save);
+    EXPECT_TRUE(save.Writer().IsDirty(Type::eLocal));
+    save.FlushNow();
+  }
+  // Shown amounts alone are not stored at once.
+  save.Modify_ShowGold(5);
+  EXPECT_FALSE(save.Writer().IsDirty(Type::eLocal));
+  save.mShop().Refresh();
+  EXPECT_FALSE(save.Writer().IsDirty(Type::eLocal));
+  EXPECT_TRUE(save.mShop().bRefresh);
+}
+
+TEST_F(LocalSaveTest, KeysFollowTheMaximumAndTheClock) {
+  LocalSave& save = Started();
+  std::vector<std::string> notes;
+  SaveNotifications::Sent().Add(
+      engine::Callback<void(const std::string&)>(this, "notes", [&](const std::string& n) { notes.push_back(n); }));
+  // Maximum 5 from the test configuration.
+  save.UserInfo_SetKeyTime(1000);
+  save.UserInfo_SetKey(5);
+  save.Modify_Key(-1, false);  // spending from a full stock restarts the clock
+  EXPECT_EQ(save.GetKey(), 4);
+  const int64_t restarted = save.GetKeyTime();
+  EXPECT_GT(restarted, 1000);
+  EXPECT_EQ(PlayerPrefsEncrypt::GetLong("Currency_Key_Time", 0), restarted);
+  save.Modify_Key(-1, false);
+  EXPECT_EQ(save.GetKey(), 3);
+  EXPECT_EQ(save.GetKeyTime(), restarted);
+
+  struct Case {
+    int32_t start;
+    int64_t amount;
+    bool over;
+    int32_t expected;
+  };
+  const Case cases[] = {{4, 3, false, 5}, {4, 3, true, 7}, {4, 1, false, 5}, {7, 1, false, 5}, {2, 2, false, 4}};
+  for (const Case& c : cases) {
+    save.UserInfo_SetKey(c.start);
+    save.Modify_Key(c.amount, c.over);
+    EXPECT_EQ(save.GetKey(), c.expected) << c.start << " + " << c.amount << (c.over ? " over" : "");
+  }
+  save.UserInfo_SetKey(7);
+  EXPECT_TRUE(save.IsKeyMax());
+  save.SetKeyTime(10);  // earlier than the clock: ignored
+  EXPECT_EQ(save.GetKeyTime(), restarted);
+  EXPECT_FALSE(notes.empty());
+  EXPECT_EQ(notes.back(), "PUB_UI_UPDATE_CURRENCY");
+  SaveNotifications::Sent().Clear();
+
+  EXPECT_TRUE(save.TrustCount_Use(20));
+  EXPECT_FALSE(save.TrustCount_Use(1));
+  save.TrustCount_Refresh();
+  EXPECT_EQ(save.userInfo->KeyTrustCount, 20);
+}
+
+TEST_F(LocalSaveTest, LevelUpGainsOneLevelPerCall) {
+  LocalSave& save = Started();
+  save.SetLevel(3);
+  save.SetExp(350);  // needs 100 at level 3, 200 at level 4
+  save.LevelUp();
+  EXPECT_EQ(save.GetLevel(), 4);
+  EXPECT_EQ(save.GetExp(), 250);
+  save.LevelUp();
+  EXPECT_EQ(save.GetLevel(), 5);
+  EXPECT_EQ(save.GetExp(), 50);
+  save.LevelUp();  // level 5 needs 400
+  EXPECT_EQ(save.GetLevel(), 5);
+  EXPECT_EQ(save.GetExpByLevel(99), 1);  // beyond the table
+}
+
+TEST_F(LocalSaveTest, DropTextsChangeOnlyCurrencies) {
+  LocalSave& save = Started();
+  save.Modify_drop(std::vector<std::string>{"1,1,50", "1,2,5", "1,4,2", "1,3,1"});
+  EXPECT_EQ(save.GetGold(), 150);
+  EXPECT_EQ(save.GetDiamond(), 105);
+  EXPECT_EQ(save.GetRebornCount(), 2);
+  EXPECT_EQ(save.GetKey(), 11);  // passed with over set
+  for (const char* bad : {"3,1001,1", "1,99,5", "1,1", "garbage"}) {
+    save.Modify_drop(std::string(bad));
+    EXPECT_EQ(save.GetGold(), 150) << bad;
+    EXPECT_EQ(save.GetDiamond(), 105) << bad;
+  }
+}
+
+TEST_F(LocalSaveTest, IdentityAndCounters) {
+  LocalSave& save = LocalSave::Instance();
+  EXPECT_EQ(save.GetUserID(), "");  // no user part yet
+  EXPECT_EQ(save.GetNetID(), 0);
+  save.InitData();
+  save.SetServerUserID((uint64_t{1} << 40) + 5);
+  EXPECT_EQ(save.GetServerUserIDSub(), "05");
+  save.SetUserID(LocalSave::LoginType::eGP, "a", "b");
+  save.SetUserTemp("t", "n");
+  EXPECT_EQ(save.GetUserID(), "t");
+  EXPECT_EQ(save.GetUserName(), "n");
+  save.RefreshUserIDFromTemp();
+  EXPECT_EQ(save.GetUserID(), "t");
+  EXPECT_TRUE(save.userInfo->UserID_Temp.empty());
+  EXPECT_EQ(save.GetNetID(), 0);
+  EXPECT_EQ(save.GetNetID(), 1);
+  save.UserInfo_SetBestScore(10);
+  save.UserInfo_SetBestScore(5);
+  EXPECT_EQ(save.GetScore(), 10);
+
+  std::vector<std::string> calls;
+  save.AddCallback("Dot", [&](int32_t code, const std::string& data) { calls.push_back("1:" + std::to_string(code) + data); });
+  save.AddCallback("Dot", [&](int32_t code, const std::string& data) { calls.push_back("2:" + std::to_string(code) + data); });
+  save.SendDot(3, "{}");
+  save.RunCBByName("nobody", 1, "");
+  EXPECT_EQ(calls, (std::vector<std::string>{"2:3{}"}));
+
+  int64_t seenGold = 0, seenChange = 0;
+  LocalSave::GoldUpdateEvent().Add(engine::Callback<void(int64_t, int64_t)>(this, "gold", [&](int64_t g, int64_t c) {
+    seenGold = g;
+    seenChange = c;
+  }));
+  save.Modify_Gold(7, false);
+  EXPECT_EQ(seenGold, 107);
+  EXPECT_EQ(seenChange, 7);
+  LocalSave::GoldUpdateEvent().Clear();
+}
+
+}  // namespace

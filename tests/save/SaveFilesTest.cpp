@@ -1,0 +1,139 @@
+// The save-file codec and reading with its fallbacks: known cipher text,
+// damaged files kept aside, absent and unknown keys, explicit nulls.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "SaveTestSupport.h"
+#include "save/LocalSave.h"
+#include "save/SaveCipher.h"
+#include "save/SaveFiles.h"
+#include "save/SaveSettings.h"
+#include "save/parts/SaveData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveFilesTest : public savetest::SaveTest {
+ protected:
+  fs::path MainFile() const { return dataDir_ / "Save" / "localsave.txt"; }
+};
+
+// Made with the openssl command line from the default save password:
+//   SK=$(printf k3v9wq2rm7x1b8zt5nd4hc6yp0fj2ls | base64 | cut -c1-16 | tr a-z A-Z)   # AZN2OXDXMNJTN3GX
+//   printf '{"bInit":false}' > p.json
+//   openssl enc -aes-128-cbc -K $(printf $SK | xxd -p) -iv $(printf $SK | xxd -p) -in p.json | base64 -w0
+TEST_F(SaveFilesTest, CodecMatchesOpenssl) {
+  EXPECT_EQ(SaveCipher::SaveKeyFromPassword(SaveSettings::SavePassword()), "AZN2OXDXMNJTN3GX");
+  EXPECT_EQ(SaveFiles::EncodeText(R"({"bInit":false})"), "Kx4MJx2IoMiCz01RWyBBeg==");
+  EXPECT_EQ(SaveFiles::DecodeText("Kx4MJx2IoMiCz01RWyBBeg=="), R"({"bInit":false})");
+}
+
+TEST_F(SaveFilesTest, RecordJsonHasEveryPartInOrderWithoutWhitespace) {
+  LocalSave::SaveData data;
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  data.ToJson(json);
+  const std::string text = SaveFiles::SerializeObject(json);
+  EXPECT_EQ(text.rfind(R"({"bInit":false,"userInfo":{"UserID":"","UserName":"","UserName_Temp":"",)", 0), 0u) << text;
+  EXPECT_EQ(text.find(' '), std::string::npos);
+  EXPECT_EQ(text.find("UserID_Temp"), std::string::npos);    // not stored
+  EXPECT_EQ(text.find("BattleAdCount"), std::string::npos);  // not stored
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : json.items()) keys.push_back(key);
+  const std::vector<std::string> expected = {
+      "bInit",        "userInfo",  "editorInfo",    "mCardData",   "mChallengeData", "mTimeBoxData",
+      "mStage",       "mAchieveData", "mMysticShopData", "mExtra",  "mFakeStage",     "mFakeCardCost",
+      "mShopLocal",   "mActiveData",  "mDropCard",    "mPurchase",   "mHarvest",       "mGuideData"};
+  EXPECT_EQ(keys, expected);
+  EXPECT_EQ(json["mChallengeData"]["ChallengeID"], 2101);
+  EXPECT_EQ(json["mFakeStage"]["stage"], -1);
+  EXPECT_EQ(json["mDropCard"]["dropid"], 1001);
+}
+
+TEST_F(SaveFilesTest, ReadingFillsOnlyPresentKeys) {
+  // Older file: no mStage key, an unknown key, an explicit null part, a value
+  // of the wrong kind, and plain (unencrypted) JSON, which is accepted.
+  savetest::WriteFile(MainFile(), R"({"userInfo":{"Gold":250,"Level":"x","Extra":1},"mDropCard":null,"zz":3})");
+  LocalSave::SaveData data;
+  EXPECT_EQ(SaveFiles::GetXml("localsave.txt", data), SaveFiles::ReadOutcome::Record);
+  EXPECT_EQ(data.userInfo.Gold, 250);
+  EXPECT_EQ(data.userInfo.Level, 1);          // wrong kind keeps the default
+  EXPECT_EQ(data.mDropCard.dropid, 1001);     // null keeps the default
+  EXPECT_EQ(data.mStage.CurrentStage, 0);     // absent keeps the default
+  EXPECT_EQ(data.userInfo.Show_Gold, 100);
+}
+
+TEST_F(SaveFilesTest, UnreadableFilesAreKeptAsideAndDefaultsUsed) {
+  LocalSave::SaveData good;
+  good.userInfo.Gold = 777;
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  good.ToJson(json);
+  const std::string whole = SaveFiles::EncodeText(SaveFiles::SerializeObject(json));
+  std::string garbled = whole;
+  garbled[garbled.size() / 2] = garbled[garbled.size() / 2] == 'A' ? 'B' : 'A';
+  SaveSettings::SetSavePassword("anotherpassword0000000000000000");
+  const std::string otherPassword = SaveFiles::EncodeText(SaveFiles::SerializeObject(json));
+  SaveSettings::SetSavePassword("");
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"cut short", whole.substr(0, whole.size() / 2)},
+      {"garbled", garbled},
+      {"empty", ""},
+      {"not JSON", "hello, world"},
+      {"not an object", SaveFiles::EncodeText("[1,2,3]")},
+      {"another password", otherPassword},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dataDir_ / "Save");
+    savetest::WriteFile(MainFile(), c.bytes);
+    LocalSave::SaveData data;
+    EXPECT_EQ(SaveFiles::GetXml("localsave.txt", data), SaveFiles::ReadOutcome::KeptAside);
+    EXPECT_EQ(data.userInfo.Gold, 0);
+    EXPECT_FALSE(fs::exists(MainFile()));
+    EXPECT_EQ(savetest::ReadFile(dataDir_ / "Save" / "localsave.txt.bad"), c.bytes);
+  }
+
+  // A second bad file does not overwrite the first one kept aside.
+  savetest::WriteFile(MainFile(), "second");
+  LocalSave::SaveData data;
+  SaveFiles::GetXml("localsave.txt", data);
+  EXPECT_EQ(savetest::ReadFile(dataDir_ / "Save" / "localsave.txt.bad.1"), "second");
+
+  // The whole file reads back.
+  savetest::WriteFile(MainFile(), whole);
+  EXPECT_EQ(SaveFiles::GetXml("localsave.txt", data), SaveFiles::ReadOutcome::Record);
+  EXPECT_EQ(data.userInfo.Gold, 777);
+}
+
+TEST_F(SaveFilesTest, AtomicWriteReplacesWholeAndLeavesOldFileOnFailure) {
+  std::string error;
+  fs::create_directories(MainFile().parent_path());
+  ASSERT_TRUE(SaveFiles::WriteFileAtomic(MainFile(), "old", &error)) << error;
+  EXPECT_EQ(savetest::ReadFile(MainFile()), "old");
+  // A folder where the temporary file would go makes the write fail.
+  fs::create_directories(dataDir_ / "Save" / "localsave.txt.tmp");
+  EXPECT_FALSE(SaveFiles::WriteFileAtomic(MainFile(), "new", &error));
+  EXPECT_NE(error.find("localsave.txt.tmp"), std::string::npos) << error;
+  EXPECT_EQ(savetest::ReadFile(MainFile()), "old");
+  fs::remove(dataDir_ / "Save" / "localsave.txt.tmp");
+  ASSERT_TRUE(SaveFiles::WriteFileAtomic(MainFile(), "new", &error)) << error;
+  EXPECT_EQ(savetest::ReadFile(MainFile()), "new");
+  EXPECT_FALSE(fs::exists(dataDir_ / "Save" / "localsave.txt.tmp"));
+}
+
+TEST_F(SaveFilesTest, GetXmlFileStringDecryptsOrAnswersEmpty) {
+  savetest::WriteFile(dataDir_ / "Save" / "7-netcache.txt", SaveFiles::EncodeText("[1]"));
+  EXPECT_EQ(SaveFiles::GetXmlFileString("7-netcache.txt"), "[1]");
+  savetest::WriteFile(dataDir_ / "Save" / "7-netcache.txt", "[1]");
+  EXPECT_EQ(SaveFiles::GetXmlFileString("7-netcache.txt"), "");
+  EXPECT_EQ(SaveFiles::GetXmlFileString("absent.txt"), "");
+}
+
+}  // namespace
