@@ -1,0 +1,373 @@
+#include "save/LocalSaveParts.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "framework/util/Utils.h"
+#include "platform/core/Log.h"
+#include "save/boxes/TimeBoxData.h"
+#include "save/cards/CardData.h"
+#include "save/equip/BoxDropEquip.h"
+#include "save/equip/EquipData.h"
+#include "save/progress/HarvestData.h"
+#include "save/snapshot/BattleInBase.h"
+#include "save/stages/Stage.h"
+#include "tables/Config_configModel.h"
+#include "tables/QueryTables.h"
+#include "tables/generated/Drop_harvestModel.h"
+
+using Zek::Util::Utils;
+
+namespace {
+
+// Plain whole-file store for the snapshot: a temporary file renamed over
+// the old one, so an interrupted write leaves one whole file.
+bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  const auto tmp = path.string() + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << text;
+    out.flush();
+    if (!out) return false;
+  }
+  std::filesystem::rename(tmp, path, ec);
+  return !ec;
+}
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+int32_t LocalSaveParts::EquipPosition(int32_t slot) {
+  static constexpr int32_t kPositions[EquipCount] = {1, 2, 5, 5, 6, 6};
+  return slot >= 0 && slot < EquipCount ? kPositions[slot] : 0;
+}
+
+LocalSaveParts::LocalSaveParts()
+    : mEquip(std::make_unique<EquipData>()),
+      mCardData(std::make_unique<CardData>()),
+      mBoxDropCard(std::make_unique<DropCard>()),
+      mFakeCardCost(std::make_unique<FakeCardCost>()),
+      mStage(std::make_unique<Stage>()),
+      mChallengeData(std::make_unique<ChallengeData>()),
+      mFakeStageDrop(std::make_unique<FakeStageDrop>()),
+      mTimeBox(std::make_unique<TimeBoxData>()),
+      mShop(std::make_unique<ShopLocal>()),
+      mHarvest(std::make_unique<HarvestData>()),
+      SaveExtra(std::make_unique<LocalSaveExtra>()),
+      mGuideData(std::make_unique<GuideData>()) {
+  s_current = this;
+  mMysticShopData.onRefresh = [this] { services.markMain(); };
+  readSnapshotFile = [this](const std::string& name) {
+    return snapshotFolder.empty() ? std::string() : ReadWhole(std::filesystem::path(snapshotFolder) / name);
+  };
+  writeSnapshotFile = [this](const std::string& name, const std::string& text) {
+    return !snapshotFolder.empty() && WriteWhole(std::filesystem::path(snapshotFolder) / name, text);
+  };
+}
+
+LocalSaveParts::~LocalSaveParts() {
+  if (s_current == this) s_current = nullptr;
+}
+
+LocalSaveParts* LocalSaveParts::Current() { return s_current; }
+
+// ---- Main-file parts ---------------------------------------------------
+
+void LocalSaveParts::MainPartsToJson(nlohmann::ordered_json& r) const {
+  r["mCardData"] = mCardData->ToJsonObject();
+  r["mChallengeData"] = mChallengeData->ToJsonObject();
+  r["mTimeBoxData"] = mTimeBox->ToJsonObject();
+  r["mStage"] = mStage->ToJsonObject();
+  r["mMysticShopData"] = {{"stage", mMysticShopData.stage}, {"rate", mMysticShopData.rate}};
+  r["mExtra"] = SaveExtra->ToJsonObject();
+  r["mFakeStage"] = mFakeStageDrop->ToJsonObject();
+  r["mFakeCardCost"] = mFakeCardCost->ToJsonObject();
+  r["mShopLocal"] = nlohmann::ordered_json::object();
+  r["mDropCard"] = mBoxDropCard->ToJsonObject();
+  r["mHarvest"] = mHarvest->ToJsonObject();
+  r["mGuideData"] = mGuideData->ToJsonObject();
+}
+
+void LocalSaveParts::MainPartsFromJson(const nlohmann::json& r) {
+  if (!r.is_object()) return;
+  auto part = [&r](const char* key) -> const nlohmann::json* {
+    return r.contains(key) && r[key].is_object() ? &r[key] : nullptr;
+  };
+  if (auto* j = part("mCardData")) mCardData->FromJson(*j);
+  if (auto* j = part("mChallengeData")) mChallengeData->FromJson(*j);
+  if (auto* j = part("mTimeBoxData")) mTimeBox->FromJson(*j);
+  if (auto* j = part("mStage")) mStage->FromJson(*j);
+  if (auto* j = part("mMysticShopData")) {
+    mMysticShopData.stage = j->value("stage", 1);
+    mMysticShopData.rate = j->value("rate", 0);
+  }
+  if (auto* j = part("mExtra")) SaveExtra->FromJson(*j);
+  if (auto* j = part("mFakeStage")) mFakeStageDrop->FromJson(*j);
+  if (auto* j = part("mFakeCardCost")) mFakeCardCost->FromJson(*j);
+  if (auto* j = part("mDropCard")) mBoxDropCard->FromJson(*j);
+  if (auto* j = part("mHarvest")) mHarvest->FromJson(*j);
+  if (auto* j = part("mGuideData")) mGuideData->FromJson(*j);
+}
+
+// ---- Start-up ----------------------------------------------------------
+
+void LocalSaveParts::InitBoxDrop() {
+  if (!mBoxDropEquip) mBoxDropEquip = std::make_unique<BoxDropEquip>();
+}
+void LocalSaveParts::InitCard() { mCardData->Init(); }
+void LocalSaveParts::InitChallenge() {
+  if (!mChallengeData->isinit) {
+    mChallengeData->isinit = true;
+    mChallengeData->Refresh();
+  }
+}
+void LocalSaveParts::InitTimeBoxTime() { mTimeBox->Init(); }
+void LocalSaveParts::InitStage() {
+  if (mStage->CurrentStage == 0) {
+    mStage->CurrentStage = 1;
+    mStage->FirstIn = false;
+    mStage->Refresh();
+  }
+}
+
+void LocalSaveParts::InitEquips(const std::string& text) {
+  mEquip = std::make_unique<EquipData>();
+  if (!text.empty()) {
+    const auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_object()) mEquip->FromJson(j);
+  }
+  mEquip->Init();
+}
+
+// ---- Equipment ---------------------------------------------------------
+
+std::vector<int32_t> LocalSaveParts::Equip_GetCanWears(int32_t position) const {
+  std::vector<int32_t> slots;
+  for (int32_t s = 0; s < EquipCount; ++s)
+    if (EquipPosition(s) == position) slots.push_back(s);
+  return slots;
+}
+
+bool LocalSaveParts::Equip_GetCanWearIndex(const EquipOne& item, int32_t& slot) const {
+  slot = -1;
+  const int32_t position = item.Position();
+  const auto slots = Equip_GetCanWears(position);
+  if (slots.size() == 1) {
+    slot = slots.front();
+    return true;
+  }
+  const auto& wears = mEquip->wears;
+  for (int32_t s = 0; s < static_cast<int32_t>(wears.size()) && s < EquipCount; ++s) {
+    if (EquipPosition(s) == position && !wears[static_cast<size_t>(s)]) {
+      slot = s;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool LocalSaveParts::Equip_GetCanWear(const EquipOne& item, int32_t slot) const {
+  const auto& wears = mEquip->wears;
+  for (int32_t s : Equip_GetCanWears(item.Position())) {
+    if (s == slot || s >= static_cast<int32_t>(wears.size()) || !wears[static_cast<size_t>(s)]) continue;
+    const EquipOne* other = mEquip->GetEquipByUniqueID(*wears[static_cast<size_t>(s)]);
+    if (other && other->EquipID / 100 == item.EquipID / 100) return false;
+  }
+  return true;
+}
+
+// ---- Cards -------------------------------------------------------------
+
+LocalSaveParts::CardOne* LocalSaveParts::Card_GetRandom() {
+  const auto entry = mBoxDropCard->GetRandom(*mCardData);
+  if (!entry) return nullptr;
+  mFakeCardCost->AddCount();
+  return mCardData->AddOne(entry->id);
+}
+
+int32_t LocalSaveParts::Card_GetHarvestLevel() const {
+  const CardOne* card = mCardData->GetCardByID(108);
+  return card ? card->level : 0;
+}
+
+int32_t LocalSaveParts::Card_GetHarvestGold() const {
+  const auto* row = TableTool::QueryTables::Get().Drop_harvest()->GetBeanById(Card_GetHarvestLevel());
+  return row ? row->GoldDrop : 0;
+}
+
+int32_t LocalSaveParts::Card_GetLevel() const { return mFakeCardCost->count; }
+
+// ---- Stages ------------------------------------------------------------
+
+int32_t LocalSaveParts::Stage_GetStage() const { return mStage->CurrentStage; }
+
+void LocalSaveParts::Stage_CheckUnlockNext(int32_t roomId) {
+  const int32_t c = services.runChapter();
+  if (c >= services.maxChapter() || c != mStage->CurrentStage || roomId < services.chapterArgsOpen(c + 1)) return;
+  ++mStage->CurrentStage;
+  mStage->FirstIn = true;
+  mStage->Refresh();
+  services.setRunChapter(mStage->CurrentStage);
+}
+
+void LocalSaveParts::UpdateStageLevel(int32_t layer) { mStage->UpdateMaxLevel(layer); }
+
+// ---- Run snapshot ------------------------------------------------------
+
+std::string LocalSaveParts::BattleInFileName() const { return BattleInBase::GetFileName(services.serverUserId()); }
+
+void LocalSaveParts::BattleIn_InitInternal() {
+  if (mBattleIn) return;
+  BattleIn_Mode = SaveExtra->battleinmode;
+  if (BattleIn_Mode != 1001) return;
+  mBattleIn = BattleInBase::Get();
+  mBattleIn->LevelInit();
+}
+
+void LocalSaveParts::BattleIn_CheckInit() {
+  BattleIn_InitInternal();
+  if (mBattleIn) BattleIn_In = mBattleIn->GetHaveBattle();
+}
+
+bool LocalSaveParts::BattleIn_GetIn() {
+  if (mBattleIn && (!mBattleIn->TmxID || mBattleIn->TmxID->empty())) {
+    mBattleIn->DeInit();
+    BattleIn_In = false;
+    return false;
+  }
+  return BattleIn_In;
+}
+
+void LocalSaveParts::BattleIn_InGame() {
+  if (!mBattleIn) return;
+  const int32_t mode = services.runMode();
+  if (mode == 1001) {
+    mBattleIn->CheckDifferentID();
+    mBattleIn->SetHaveBattle(true, true);
+    mBattleIn->serveruserid = services.serverUserId();
+    BattleIn_Mode = mode;
+    SaveExtra->battleinmode = mode;
+    SaveExtra->Refresh();
+  } else {
+    mBattleIn->SetHaveBattle(false, true);
+  }
+  mBattleIn->Refresh();
+}
+
+void LocalSaveParts::BattleIn_DeInit() {
+  if (mBattleIn) mBattleIn->DeInit();
+  BattleIn_In = false;
+}
+
+void LocalSaveParts::BattleIn_UpdateRoomID(int32_t roomid, bool refresh) {
+  if (!mBattleIn) return;
+  mBattleIn->RoomID = roomid;
+  if (refresh) mBattleIn->Refresh();
+}
+
+void LocalSaveParts::BattleIn_UpdateTmxID(const std::string& tmxid, bool refresh) {
+  if (!mBattleIn) return;
+  mBattleIn->TmxID = tmxid;
+  if (refresh) mBattleIn->Refresh();
+}
+
+void LocalSaveParts::BattleIn_UpdateHP(int64_t hp) {
+  if (!mBattleIn) return;
+  mBattleIn->hp = hp;
+  engine::Log::Info("OnChangeHP hp:" + std::to_string(hp));
+  mBattleIn->Refresh();
+}
+
+void LocalSaveParts::BattleIn_UpdateLevel(int32_t level, bool refresh) {
+  if (!mBattleIn) return;
+  mBattleIn->heroLevel = level;
+  if (refresh) mBattleIn->Refresh();
+}
+
+void LocalSaveParts::BattleIn_UpdateSkill(int32_t skillid) {
+  if (!mBattleIn) return;
+  mBattleIn->skillids.push_back(skillid);
+  mBattleIn->Refresh();
+}
+
+int32_t LocalSaveParts::BattleIn_GetRoomID() const { return mBattleIn ? mBattleIn->RoomID : 0; }
+int64_t LocalSaveParts::BattleIn_GetHP() const { return mBattleIn ? mBattleIn->hp : 0; }
+int32_t LocalSaveParts::BattleIn_GetLevel() const { return mBattleIn ? mBattleIn->heroLevel : 1; }
+std::string LocalSaveParts::BattleIn_GetTmxID() const {
+  return mBattleIn && mBattleIn->TmxID ? *mBattleIn->TmxID : std::string();
+}
+
+int32_t LocalSaveParts::GetSkillWeightPlusById(int32_t skillId) const {
+  if (!mBattleIn) return 0;
+  auto it = mBattleIn->skillWeightPlusList.find(skillId);
+  return it == mBattleIn->skillWeightPlusList.end() ? 0 : it->second;
+}
+
+void LocalSaveParts::PumpSnapshot() {
+  if (mBattleIn) mBattleIn->Pump();
+}
+
+// ---- Timed boxes -------------------------------------------------------
+
+void LocalSaveParts::SetTimeBoxTime(int32_t type, int64_t time) {
+  if (time == 0) time = Utils::GetTimeStamp();
+  auto* box = mTimeBox->Get(type);
+  if (!box) return;
+  box->time = time;
+  mTimeBox->Refresh();
+}
+
+int64_t LocalSaveParts::GetTimeBoxTime(int32_t type) const {
+  auto* box = mTimeBox->Get(type);
+  return box ? box->time : 0;
+}
+
+int32_t LocalSaveParts::GetTimeBoxCount(int32_t type) const {
+  auto* box = mTimeBox->Get(type);
+  return box ? box->count : 0;
+}
+
+void LocalSaveParts::Modify_TimeBoxCount(int32_t type, int32_t change, bool over) {
+  auto* box = mTimeBox->Get(type);
+  if (!box) return;
+  if (change < 0 && box->IsMax()) SetTimeBoxTime(type, Utils::GetTimeStamp());
+  box->UpdateCount(change, over);
+  services.notify("MainUI_ShopRedCountUpdate");
+  mTimeBox->Refresh();
+}
+
+bool LocalSaveParts::IsBoxOpenFree(int32_t type) {
+  auto* box = mTimeBox->Get(type);
+  if (!box || box->maxcount == 0) return false;
+  const int64_t interval = TableTool::QueryTables::Get().Config_config()->GetValue<int64_t>(type + 10);
+  const int64_t now = Utils::GetTimeStamp();
+  if (now - interval < box->time) return false;
+  box->time = now;
+  mTimeBox->Refresh();
+  return true;
+}
+
+int64_t LocalSaveParts::RegenerateTimeBox(int32_t type, int64_t periodSeconds) {
+  auto* box = mTimeBox->Get(type);
+  if (!box || box->IsMax() || periodSeconds <= 0) return 0;
+  const int64_t now = Utils::GetTimeStamp();
+  const int64_t start = box->time;
+  const int64_t n = (now - start) / periodSeconds;
+  if (n > 0) {
+    Modify_TimeBoxCount(type, static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)), false);
+    SetTimeBoxTime(type, start + n * periodSeconds);
+    return box->IsMax() ? 0 : periodSeconds + box->time - now;
+  }
+  return periodSeconds + start - now;
+}

@@ -1,0 +1,64 @@
+#include "save/boxes/TimeBoxData.h"
+
+#include <algorithm>
+
+namespace {
+ProgressServices& Services() { return LocalSaveParts::Current()->services; }
+}  // namespace
+
+void LocalSaveParts::TimeBoxData::TimeBoxOne::UpdateCount(int32_t change, bool over) {
+  count += change;
+  if (change > 0 && !over) count = std::clamp(count, 0, maxcount);
+}
+
+const char* LocalSaveParts::TimeBoxData::TypeName(int32_t type) {
+  switch (type) {
+    case BoxChoose_DiamondLarge: return "BoxChoose_DiamondLarge";
+    case BoxChoose_DiamondNormal: return "BoxChoose_DiamondNormal";
+    default: return nullptr;
+  }
+}
+
+nlohmann::ordered_json LocalSaveParts::TimeBoxData::ToJsonObject() const {
+  nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
+  for (const auto& [type, one] : list)
+    if (const char* name = TypeName(type))
+      boxes[name] = {{"maxcount", one.maxcount}, {"count", one.count}, {"time", one.time}};
+  return {{"list", boxes}};
+}
+
+void LocalSaveParts::TimeBoxData::FromJson(const nlohmann::json& j) {
+  list.clear();
+  if (!j.is_object() || !j.contains("list") || !j["list"].is_object()) return;
+  for (int32_t type : {BoxChoose_DiamondLarge, BoxChoose_DiamondNormal}) {
+    const char* name = TypeName(type);
+    if (!j["list"].contains(name) || !j["list"][name].is_object()) continue;
+    const auto& b = j["list"][name];
+    list[type] = {b.value("maxcount", 1), b.value("count", 1), b.value("time", int64_t{0})};
+  }
+}
+
+void LocalSaveParts::TimeBoxData::OnRefresh() { Services().markMain(); }
+
+void LocalSaveParts::TimeBoxData::Init() {
+  for (int32_t type : {BoxChoose_DiamondLarge, BoxChoose_DiamondNormal}) {
+    if (!list.count(type)) {
+      list[type] = TimeBoxOne{};
+      Refresh();
+    }
+  }
+}
+
+LocalSaveParts::TimeBoxData::TimeBoxOne* LocalSaveParts::TimeBoxData::Get(int32_t type) {
+  auto it = list.find(type);
+  return it == list.end() ? nullptr : &it->second;
+}
+
+int32_t LocalSaveParts::ShopLocal::get_gold_time(int32_t index) {
+  return index >= 0 && index <= 2 ? mTimes[index] : 0;
+}
+
+int64_t LocalSaveParts::ShopLocal::get_buy_golds(int32_t index) const {
+  if (index < 0 || index > 2) return 0;
+  return int64_t{LocalSaveParts::Current()->Card_GetHarvestGold()} * mTimes[index] * 60;
+}

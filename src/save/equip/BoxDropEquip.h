@@ -1,0 +1,30 @@
+// The silver box's single equipment drop: a fixed plan of drop rows that
+// restarts at the chapter's row when the chapter changes and at every start.
+// Made once per process; belongs to no file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "save/LocalSaveBase.h"
+#include "save/LocalSaveParts.h"
+
+class LocalSaveParts::BoxDropEquip : public LocalSaveBase {
+ public:
+  int32_t stage = -1;
+  int32_t count = 0;
+  int32_t dropid = 0;
+
+  void ToJson(nlohmann::ordered_json& out) const override {
+    out = {{"stage", stage}, {"count", count}, {"dropid", dropid}};
+  }
+  void FromJson(const nlohmann::json& in) override {
+    if (!in.is_object()) return;
+    stage = in.value("stage", -1);
+    count = in.value("count", 0);
+    dropid = in.value("dropid", 0);
+  }
+
+ protected:
+  void OnRefresh() override { LocalSaveParts::Current()->services.markMain(); }
+};

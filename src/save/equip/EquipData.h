@@ -1,0 +1,77 @@
+// The equipment bag: every owned item by unique id, in the order added,
+// and the six wear slots. Follows the server's item list, repairs the
+// slots, counts merge copies and the materials the items need. Its own
+// file, "localequip.txt": every change marks it for the writer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "save/LocalSaveBase.h"
+#include "save/LocalSaveParts.h"
+#include "save/equip/EquipOne.h"
+
+class LocalSaveParts::EquipData : public LocalSaveBase {
+ public:
+  // The fields of one server item record that the bag reads.
+  struct ServerItem {
+    uint64_t rowId = 0;
+    int32_t equipId = 0;
+    int32_t level = 1;
+    int32_t fragment = 0;
+  };
+
+  static constexpr int32_t equipidd = 141010;  // the starter weapon
+
+  std::vector<EquipOne> list;                       // bag order
+  std::vector<std::optional<std::string>> wears;    // slot -> unique id
+  std::vector<std::string> invalids;
+  bool bRefresh = false;
+  std::vector<std::function<void()>> mUpdateAction;
+
+  nlohmann::ordered_json ToJsonObject() const;
+  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
+  void FromJson(const nlohmann::json& j) override;
+
+  // Load-time set-up: a new bag gets six empty slots and the starter weapon
+  // worn in slot 0.
+  void Init();
+  // Follows the server's list (see the bag's sync rules); null does nothing.
+  void Init(const std::vector<ServerItem>* serverList);
+
+  void AddEquipInternal(EquipOne item);
+  void RemoveEquip(const std::string& uniqueId);
+  void EquipWear(const EquipOne& item, int32_t slot);
+  void EquipUnwear(const std::string& uniqueId);
+  void CheckWears();
+  // Removes the invalid items with row id 0 (all of them when forced).
+  void check_invalid() { check_invalid_internal(false); }
+  void combine_refresh();
+  bool combine_can(const EquipOne& item) const;
+  bool Get_EquipExp_CanDrop(int32_t materialId) const;
+
+  EquipOne* GetEquipByUniqueID(const std::string& uniqueId);
+  const EquipOne* GetPropByID(int32_t equipId) const;
+  EquipOne* get_by_rowid(uint64_t rowId);
+  std::vector<const EquipOne*> GetHaveEquips(bool havewear) const;
+  bool IsEmpty() const { return list.empty(); }
+  void UpdateCallBack();
+
+ protected:
+  void OnRefresh() override;
+
+ private:
+  void check_invalid_internal(bool force);
+  void Refresh_EquipExp_CanDrop(const EquipOne& item);
+  bool IsWorn(const EquipOne& item) const;
+
+  bool bInitWear = false;
+  std::vector<int32_t> mEquipExpCanDropList;
+  std::map<int32_t, int32_t> mCombines;
+};

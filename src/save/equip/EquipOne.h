@@ -1,0 +1,69 @@
+// One owned item: its stored identity (unique id, server row id, equipment
+// id, level, count, wear slot, new mark) and the values derived from its
+// equipment row: slot, quality, stacking, level-up and merge needs, its
+// attributes at its level and what its spent levels return.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "save/LocalSaveParts.h"
+#include "tables/AttributeString.h"
+#include "tables/generated/Equip_equip.h"
+
+class LocalSaveParts::EquipOne {
+ public:
+  std::string UniqueID;  // empty stands for the stored null
+  uint64_t RowID = 0;
+  int32_t EquipID = 0;
+  int32_t Level = 1;
+  int32_t dropRoomId = 0;
+  int32_t Count = 0;
+  int32_t WearIndex = -1;
+  bool bNew = true;
+
+  nlohmann::ordered_json ToJson() const;
+  static EquipOne FromJson(const nlohmann::json& j);
+
+  // The Equip_equip row, fetched again when EquipID changed; null without.
+  const TableTool::Equip_equip* data() const;
+  bool Overlying() const;
+  int32_t PropType() const;
+  int32_t Position() const;
+  int32_t Quality() const;
+  bool QualityCanUp() const;
+  int32_t IdBase() const;
+  bool IsWear() const { return WearIndex >= 0; }
+  bool IsBaby() const { return Position() == 6; }
+  int32_t CurrentMaxLevel() const;
+  bool IsMax() const { return Level >= CurrentMaxLevel(); }
+  int32_t NeedMatID() const;
+  int32_t HaveMatCount() const;
+  int32_t NeedMatCount() const;
+  int32_t NeedGold() const;
+  bool GoldEnough() const;
+  bool CountEnough() const { return HaveMatCount() >= NeedMatCount(); }
+  // Gold is not part of this test (GoldEnough tells it apart).
+  bool CanLevelUp() const;
+  int32_t BreakNeed() const;
+  bool CanCombine() const;
+
+  std::vector<int32_t> GetSkills() const;
+  // The attributes at the item's level, as the battle applies them.
+  std::vector<TableTool::GoodData> GetEquipAttributes() const;
+  void QualityUp();
+  // "+12" or "+2.5%": the index-th attribute at the item's level.
+  std::string GetCurrentAttributeString(int32_t index) const;
+  // Adds the gold and materials spent on levels 1 .. Level - 1 into `list`.
+  void CombineReturn(DropList& list) const;
+  void Clear();
+  std::string ToString() const;
+
+ private:
+  mutable const TableTool::Equip_equip* _data = nullptr;
+  mutable int32_t _dataId = 0;
+  mutable int32_t _qualityState = -1;  // -1 unknown, 1 a next quality exists, 2 none
+};

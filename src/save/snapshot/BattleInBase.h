@@ -1,0 +1,122 @@
+// The run snapshot: what a chapter run has reached (room, layout, hero
+// level, experience, HP and shield, gathered currencies, skills, goods and
+// equipment, a pending level-up offer, revive and task counters) so that an
+// interrupted run can be resumed at the next start, plus per-run
+// bookkeeping that survives clearing (try counts, skill weight bonuses).
+// Its own file "{serveruserid}-battle.txt", written on the main thread at
+// most once per 10 s of wall-clock time.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "save/LocalSaveBase.h"
+#include "save/LocalSaveParts.h"
+#include "save/equip/EquipOne.h"
+
+class LocalSaveParts::BattleInBase : public LocalSaveBase {
+ public:
+  struct SkillDataOne {
+    int32_t SkillId = 0;
+    std::vector<int32_t> intValues;
+    std::vector<float> floatValues;
+    std::vector<bool> boolValues;
+  };
+
+  static constexpr double kWriteSpacing = 10.0;  // seconds between writes
+  static constexpr double kWriteDelay = 0.1;     // seconds from request to write
+
+  bool bHaveBattle = false;
+  uint64_t serveruserid = 0;
+  int32_t attackNum = 0;
+  int32_t starNum = 0;
+  int32_t talentStars = 0;
+  int32_t heroLevel = 0;
+  float heroExp = 0;
+  int64_t diamond = 0;
+  float gold = 0;
+  float crystal = 0;
+  int64_t hp = 0;
+  int64_t shield = 0;
+  int32_t shieldCount = 0;
+  float battleInTime = 0;
+  int32_t curHeroIndex = 0;
+  int32_t stage = 0;
+  int32_t RoomID = 0;
+  int32_t ResourcesID = 0;
+  std::optional<std::string> TmxID;
+  int32_t reborn_skill_count = 0;
+  int32_t reborn_ui_count = 0;
+  float reborn_hp_percent = 0;
+  int32_t leveluptype = 0;
+  bool bGoldTurn = false;
+  float integral = 0;
+  int32_t Noinjury = 0;
+  int32_t Rifleman = 0;
+  int32_t Freeze = 0;
+  int64_t Weapondamage = 0;
+  int32_t skillscount = 0;
+  std::vector<int32_t> skillids;
+  std::vector<int32_t> goodids;
+  std::vector<EquipOne> equips;
+  std::optional<std::vector<int32_t>> levelupskills;
+  std::vector<int32_t> learnskills;
+  std::optional<std::vector<bool>> firstshopbuy;
+  std::optional<std::vector<int32_t>> potions;
+  std::map<int32_t, int32_t> dic_Task;
+  std::vector<std::vector<std::string>> var_entityList;
+  std::vector<SkillDataOne> skilldataList;
+  std::map<int32_t, int32_t> stageTryCountList;
+  std::map<int32_t, int32_t> skillWeightPlusList;
+  int32_t survivorWave = 0;
+  int32_t battleSource = 0;
+  float heroSurvivorGold = 0;
+  std::map<int32_t, int32_t> survivorExpDict;
+  bool hasFinishLevel = false;
+
+  // The wall clock starts the first 10 s window at construction.
+  BattleInBase();
+
+  nlohmann::ordered_json ToJsonObject() const;
+  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
+  void FromJson(const nlohmann::json& j) override;
+
+  static std::string GetFileName(uint64_t serveruserid);
+  // Reads the current user's file (a missing or unreadable one gives a new
+  // snapshot) and clears it when it holds no run of this user.
+  static std::unique_ptr<BattleInBase> Get();
+
+  void LevelInit();
+  bool GetHaveBattle() const;
+  void SetHaveBattle(bool value, bool refresh);
+  void CheckDifferentID();
+  void DeInit();
+  // Schedules a write without the 10 s rule.
+  void ForceRefresh();
+  void AddEquip(EquipOne item);
+  void InitSkillWeightPlusList(int32_t tryCount, bool survivor);
+  std::string ToString() const;
+
+  // Writes when a scheduled write is due; answers whether it wrote.
+  bool Pump();
+  bool HasPendingWrite() const { return pendingAt_.has_value(); }
+  int32_t WriteCount() const { return writes_; }
+
+ protected:
+  void OnRefresh() override;
+
+ private:
+  double Now() const;
+  void WriteNow();
+
+  double preDateTime_ = 0;
+  std::optional<double> pendingAt_;
+  bool pendingTrailing_ = false;  // the pending write ends a 10 s window
+  int32_t writes_ = 0;
+};

@@ -1,0 +1,132 @@
+#include "save/stages/Stage.h"
+
+#include "platform/core/Log.h"
+#include "tables/QueryTables.h"
+#include "tables/generated/Drop_FakeDropModel.h"
+
+namespace {
+ProgressServices& Services() { return LocalSaveParts::Current()->services; }
+}  // namespace
+
+nlohmann::ordered_json LocalSaveParts::Stage::ToJsonObject() const {
+  return {{"CurrentStage", CurrentStage}, {"FirstIn", FirstIn}, {"MaxLevel", MaxLevel}, {"BoxLayerID", BoxLayerID},
+          {"bRefresh", bRefresh}, {"CurrentSource", CurrentSource},
+          {"CurrentDungeonDifficulty", CurrentDungeonDifficulty}};
+}
+
+void LocalSaveParts::Stage::FromJson(const nlohmann::json& j) {
+  if (!j.is_object()) return;
+  CurrentStage = j.value("CurrentStage", 0);
+  FirstIn = j.value("FirstIn", false);
+  MaxLevel = j.value("MaxLevel", 0);
+  BoxLayerID = j.value("BoxLayerID", 0);
+  bRefresh = j.value("bRefresh", false);
+  CurrentSource = j.value("CurrentSource", 0);
+  CurrentDungeonDifficulty = j.value("CurrentDungeonDifficulty", 0);
+}
+
+void LocalSaveParts::Stage::OnRefresh() {
+  bRefresh = true;
+  Services().markMain();
+}
+
+int32_t LocalSaveParts::Stage::GetAllMaxLevel(int32_t c) {
+  int32_t sum = 0;
+  for (int32_t i = 1; i <= c; ++i) sum += Services().chapterLayers(i);
+  return sum;
+}
+
+void LocalSaveParts::Stage::UpdateMaxLevel(int32_t layer) {
+  if (layer <= MaxLevel) return;
+  MaxLevel = layer;
+  InitMaxLevel(layer);
+  bNewBestLevel = true;
+  Refresh();
+}
+
+void LocalSaveParts::Stage::InitMaxLevel(int32_t layer) {
+  MaxLevel = layer;
+  bRefresh = true;
+  const int32_t last = Services().maxChapter();
+  int32_t chapter = 1;
+  while (MaxLevel >= GetAllMaxLevel(chapter) && chapter < last) ++chapter;
+  CurrentStage = chapter;
+  engine::Log::Info("InitMaxLevel stage:" + std::to_string(chapter) + " all:" + std::to_string(GetAllMaxLevel(chapter)) +
+                    " MaxLevel:" + std::to_string(MaxLevel) + " run:" + std::to_string(Services().runChapter()));
+  Refresh();
+  Services().notify("MainUI_LayerUpdate");
+}
+
+void LocalSaveParts::Stage::GetStageLayer(int32_t layer, int32_t& chapter, int32_t& inChapter) {
+  const int32_t last = Services().maxChapter();
+  chapter = last;
+  inChapter = Services().chapterLayers(last);
+  for (int32_t c = 1; c <= last; ++c) {
+    if (layer < GetAllMaxLevel(c)) {
+      chapter = c;
+      inChapter = layer - GetAllMaxLevel(c - 1);
+      return;
+    }
+  }
+}
+
+void LocalSaveParts::Stage::GetLayerBoxStageLayer(int32_t layer, int32_t& chapter, int32_t& inChapter) {
+  const int32_t last = Services().maxChapter();
+  chapter = last;
+  inChapter = Services().chapterLayers(last);
+  for (int32_t c = 1; c <= last; ++c) {
+    if (layer <= GetAllMaxLevel(c)) {
+      chapter = c;
+      inChapter = layer - GetAllMaxLevel(c - 1);
+      return;
+    }
+  }
+}
+
+nlohmann::ordered_json LocalSaveParts::ChallengeData::ToJsonObject() const {
+  return {{"ChallengeID", ChallengeID}, {"bFirstIn", bFirstIn}, {"isinit", isinit}};
+}
+void LocalSaveParts::ChallengeData::FromJson(const nlohmann::json& j) {
+  if (!j.is_object()) return;
+  ChallengeID = j.value("ChallengeID", 2101);
+  bFirstIn = j.value("bFirstIn", false);
+  isinit = j.value("isinit", false);
+}
+void LocalSaveParts::ChallengeData::OnRefresh() { Services().markMain(); }
+void LocalSaveParts::ChallengeData::ChallengeSucceed() {
+  ++ChallengeID;
+  bFirstIn = true;
+  Refresh();
+}
+
+nlohmann::ordered_json LocalSaveParts::FakeStageDrop::ToJsonObject() const {
+  return {{"stage", stage}, {"count", count}, {"fakerid", fakerid}};
+}
+void LocalSaveParts::FakeStageDrop::FromJson(const nlohmann::json& j) {
+  if (!j.is_object()) return;
+  stage = j.value("stage", -1);
+  count = j.value("count", 0);
+  fakerid = j.value("fakerid", -1);
+}
+void LocalSaveParts::FakeStageDrop::OnRefresh() { Services().markMain(); }
+
+std::optional<LocalSaveParts::DropList> LocalSaveParts::FakeStageDrop::GetDropList() {
+  const int32_t c = Services().runChapter();
+  const int32_t e = Services().chapterEquipDrop(c);
+  if (e == 0) return std::nullopt;
+  if (c != stage) {
+    fakerid = e;
+    stage = c;
+    count = 0;
+    Refresh();
+  }
+  const auto* row = TableTool::QueryTables::Get().Drop_FakeDrop()->GetBeanById(fakerid);
+  if (!row) return DropList{};
+  ++count;
+  if (count >= row->RandNum) {
+    count = 0;
+    fakerid = row->JumpDrop;
+  }
+  Refresh();
+  return Services().rollDrop(row->DropID);
+}

@@ -1,0 +1,84 @@
+// Stages: a new save's chapter and challenge, best layers to chapters, the
+// two layer-to-chapter rules and the unlock of the next chapter.
+#include "save/stages/Stage.h"
+#include "PartsTestSupport.h"
+
+namespace {
+
+class StagesTest : public savetest::SaveFixture {
+ protected:
+  void SetUp() override {
+    SaveFixture::SetUp();
+    Start();
+    auto& s = P().services;
+    s.maxChapter = [] { return 2; };
+    s.chapterLayers = [](int32_t) { return 50; };
+    s.chapterArgsOpen = [](int32_t c) { return c == 2 ? 10 : 0; };
+    s.runChapter = [this] { return runChapter; };
+    s.setRunChapter = [this](int32_t c) { runChapter = c; };
+    P().InitStage();
+    P().InitChallenge();
+  }
+  int32_t runChapter = 1;
+};
+
+TEST_F(StagesTest, NewSaveStartsOnChapterOneAndTheFirstChallenge) {
+  EXPECT_EQ(P().Stage_GetStage(), 1);
+  EXPECT_FALSE(P().mStage->FirstIn);
+  EXPECT_EQ(P().mChallengeData->ChallengeID, 2101);
+  EXPECT_TRUE(P().mChallengeData->isinit);
+}
+
+TEST_F(StagesTest, BestLayerDecidesTheChapter) {
+  struct Case {
+    int32_t layer;
+    int32_t chapter;
+  };
+  for (const Case& c : {Case{49, 1}, Case{50, 2}, Case{100, 2}, Case{170, 2}}) {
+    P().mStage->MaxLevel = 0;
+    P().UpdateStageLevel(c.layer);
+    EXPECT_EQ(P().Stage_GetStage(), c.chapter) << c.layer;
+  }
+  P().UpdateStageLevel(10);  // not above the best: nothing changes
+  EXPECT_EQ(P().mStage->MaxLevel, 170);
+}
+
+TEST_F(StagesTest, LayerToChapterRulesDifferAtAChapterEnd) {
+  int32_t chapter = 0, layer = 0;
+  LocalSaveParts::Stage::GetStageLayer(50, chapter, layer);
+  EXPECT_EQ(chapter, 2);
+  EXPECT_EQ(layer, 0);
+  LocalSaveParts::Stage::GetLayerBoxStageLayer(50, chapter, layer);
+  EXPECT_EQ(chapter, 1);
+  EXPECT_EQ(layer, 50);
+}
+
+TEST_F(StagesTest, UnlockingTheNextChapter) {
+  P().Stage_CheckUnlockNext(9);
+  EXPECT_EQ(P().Stage_GetStage(), 1);
+  P().Stage_CheckUnlockNext(10);
+  EXPECT_EQ(P().Stage_GetStage(), 2);
+  EXPECT_TRUE(P().mStage->FirstIn);
+  EXPECT_EQ(runChapter, 2);
+  // The last chapter has no next one.
+  P().Stage_CheckUnlockNext(99);
+  EXPECT_EQ(P().Stage_GetStage(), 2);
+}
+
+TEST_F(StagesTest, NoUnlockWhileTheRunIsNotOnTheCurrentChapter) {
+  P().mStage->CurrentStage = 2;
+  runChapter = 1;
+  P().services.maxChapter = [] { return 3; };
+  P().Stage_CheckUnlockNext(1000);
+  EXPECT_EQ(P().Stage_GetStage(), 2);
+}
+
+TEST_F(StagesTest, StageDropPlanRestartsPerChapterAndNeedsADropRow) {
+  EXPECT_FALSE(P().mFakeStageDrop->GetDropList().has_value());  // no EquipDropID
+  P().services.chapterEquipDrop = [](int32_t c) { return c == 1 ? 1001 : 0; };
+  ASSERT_TRUE(P().mFakeStageDrop->GetDropList().has_value());
+  EXPECT_EQ(P().mFakeStageDrop->stage, 1);
+  EXPECT_EQ(P().mFakeStageDrop->fakerid, 1001);
+}
+
+}  // namespace
