@@ -154,7 +154,8 @@ TEST_F(Runner, WindowUnderXvfbWritesAScreenshotOfTheWindowSize) {
   RunResult r = RunRoomfall("--frames 60 --screenshot " + shot.string() + " " + Common(),
                             haveDisplay ? "ASAN_OPTIONS=detect_leaks=0 " : "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a ");
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_EQ(LastLine(r.output), "60 frames, 1.0 s simulated") << r.output;
+  // A window runs in real time, so only the frame count is exact.
+  EXPECT_EQ(LastLine(r.output).rfind("60 frames, ", 0), 0u) << r.output;
   uint32_t width = 0;
   uint32_t height = 0;
   ASSERT_TRUE(PngSize(shot, width, height)) << r.output;
