@@ -1,6 +1,7 @@
 // The connectivity checks against 127.0.0.1: the repeating delay log with
 // its "No network!" fallback, and the one-shot ping with its callback, its
-// time-out, the no-network answer and the one-at-a-time rule.
+// time-out, the no-network answer and the one-at-a-time rule, and the
+// unsigned login exchange with a local test server.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -12,11 +13,15 @@
 #include <thread>
 #include <vector>
 
+#include "NetFixture.h"
 #include "framework/LogCapture.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/net/Reachability.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/RectTransform.h"
 #include "save/net/PingTest.h"
+#include "save/net/Samples.h"
 #include "save/net/ServicePing.h"
 
 namespace Zek::Net::test {
@@ -184,6 +189,61 @@ TEST_F(ConnectivityTest, ServicePingIgnoresBadRequestsAndTimeouts) {
   EXPECT_EQ(ServicePing::Timeout(), 7);
   Run(0.1f);
   EXPECT_TRUE(answers.empty());
+}
+
+}  // namespace
+}  // namespace Zek::Net::test
+
+namespace Zek::Net::test {
+namespace {
+
+class SamplesTest : public NetFixture {
+ protected:
+  void TearDown() override {
+    Samples::TestHost.clear();
+    Samples::TestPort = 4433;
+    NetFixture::TearDown();
+  }
+  // The test server's port, from its address.
+  int Port() const {
+    const std::string url = server->Url("");
+    return std::stoi(url.substr(url.rfind(':') + 1));
+  }
+};
+
+TEST_F(SamplesTest, LoginExchangeIsPutUnsignedAndLoggedWithItsHeader) {
+  server->SetHandler([](const ProtocolTestServer::Seen&) { return Ok(Common(1)); });
+  Samples::TestHost = "127.0.0.1";
+  Samples::TestPort = Port();
+  auto host = engine::GameObject::Create("Samples");
+  host->AddComponent<engine::RectTransform>();
+  auto* button = host->AddComponent<engine::Button>();
+  host->AddComponent<Samples>();
+  engine::Engine::Instance().Step();  // Start hooks the button
+  button->onClick().Invoke();
+  ASSERT_TRUE(Pump([&] { return log.Contains("headerTag["); }));
+
+  const auto seen = server->Requests();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].method, "PUT");
+  EXPECT_EQ(seen[0].headers.count("TervoCheck"), 0u);
+  ASSERT_GE(seen[0].body.size(), 5u);
+  EXPECT_EQ(static_cast<uint8_t>(seen[0].body[0]), 0x0D);
+  EXPECT_EQ(static_cast<uint8_t>(seen[0].body[1]) | (static_cast<uint8_t>(seen[0].body[2]) << 8), 8);
+  EXPECT_NE(seen[0].body.find(Samples::TestUserID), std::string::npos);
+  EXPECT_TRUE(log.Contains("postUserLoginData[" + std::to_string(seen[0].body.size()) + ": 0D"));
+  const std::string reply = Common(1);
+  EXPECT_TRUE(log.Contains("loginResp[" + std::to_string(reply.size()) + "]: 0D0600"));
+  EXPECT_TRUE(log.Contains("headerTag[13] code[6] len[" + std::to_string(reply.size() - 5) + "]"));
+}
+
+TEST_F(SamplesTest, WithoutATestHostNothingIsSent) {
+  auto host = engine::GameObject::Create("Samples");
+  auto* samples = host->AddComponent<Samples>();
+  samples->Login();
+  Pump([] { return false; }, 30);
+  EXPECT_EQ(server->hits(), 0);
+  EXPECT_TRUE(log.Contains("no test host"));
 }
 
 }  // namespace
