@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,7 +77,7 @@ class ConnectivityTest : public ::testing::Test {
   }
   // Frames of 1/60 s; a short real pause each so loopback handshakes finish.
   static void Run(float seconds) {
-    const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
+    const int frames = static_cast<int>(std::lround(seconds * 60.0f));
     for (int i = 0; i < frames; ++i) {
       engine::Engine::Instance().Step();
       std::this_thread::sleep_for(std::chrono::microseconds(200));

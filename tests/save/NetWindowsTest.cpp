@@ -2,6 +2,7 @@
 // follows the sender's force sends (hidden for the first 0.6 s, fading in,
 // the loading dots cycling), the maintenance notice's time texts, the
 // forced-update and test-notice buttons, and the game-over no-network mark.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,7 @@ class NetWindowsTest : public NetFixture {
     NetFixture::TearDown();
   }
   static void Frames(float seconds) {
-    for (int i = 0, n = static_cast<int>(seconds * 60.0f + 0.5f); i < n; ++i) engine::Engine::Instance().Step();
+    for (int i = 0, n = static_cast<int>(std::lround(seconds * 60.0f)); i < n; ++i) engine::Engine::Instance().Step();
   }
   // Polls the web transfers in real time, without frames, up to 5 s.
   static bool PollUntil(const std::function<bool()>& done) {
