@@ -10,9 +10,9 @@
 #include <mutex>
 #include <sstream>
 
+#include "framework/crypto/NetEncrypt.h"
 #include "framework/standin/SdkManager.h"
 #include "platform/core/Log.h"
-#include "save/SaveCipher.h"
 #include "save/SaveSettings.h"
 
 namespace fs = std::filesystem;
@@ -88,11 +88,12 @@ std::optional<nlohmann::json> SaveFiles::DeserializeObject(std::string_view text
 }
 
 std::string SaveFiles::EncodeText(std::string_view json) {
-  return SaveCipher::Encrypt_UTF8(json, SaveSettings::SavePassword());
+  // Empty only when the password setting cannot key the cipher (too short).
+  return NetEncrypt::Encrypt_UTF8(json, SaveSettings::SavePassword()).value_or(std::string());
 }
 
 std::string SaveFiles::DecodeText(std::string_view fileText) {
-  auto plain = SaveCipher::DesDecrypt(fileText, SaveSettings::SavePassword());
+  auto plain = NetEncrypt::DesDecrypt(fileText, SaveSettings::SavePassword());
   return plain ? std::move(*plain) : std::string(fileText);
 }
 
@@ -137,7 +138,7 @@ std::string SaveFiles::GetXmlFileString(std::string_view name) {
   } else {
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  auto plain = SaveCipher::DesDecrypt(text, SaveSettings::SavePassword());
+  auto plain = NetEncrypt::DesDecrypt(text, SaveSettings::SavePassword());
   if (!plain) {
     SdkManager::Bugly_Report("FileUtils.GetXmlFileString",
                              "GetXmlFileString failed!!!!!!!!!!!!!!!!!!!!!! path:" + path.string());
@@ -179,6 +180,11 @@ bool SaveFiles::WriteFileAtomic(const fs::path& path, std::string_view bytes, st
 bool SaveFiles::CreateWriteXML(const fs::path& path, std::string_view json, std::string* error) {
   const std::string text = EncodeText(json);
   engine::Log::Info("path:" + path.string());
+  if (text.empty()) {
+    // Writing nothing would destroy the old record: keep it and report.
+    if (error != nullptr) *error = "the save password setting cannot key the save cipher";
+    return false;
+  }
   return WriteFileAtomic(path, text, error);
 }
 
