@@ -7,10 +7,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <sstream>
 
 #include "framework/crypto/NetEncrypt.h"
+#include "framework/files/FileUtils.h"
 #include "framework/standin/SdkManager.h"
 #include "platform/core/Log.h"
 #include "save/SaveSettings.h"
@@ -18,15 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::mutex& FolderLock() {
-  static std::mutex lock;
-  return lock;
-}
-fs::path& Folder() {
-  static fs::path folder = ".";
-  return folder;
-}
 
 bool WriteAll(int fd, std::string_view bytes) {
   const char* p = bytes.data();
@@ -52,24 +43,13 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-void SaveFiles::SetDataFolder(const fs::path& folder) {
-  std::lock_guard<std::mutex> guard(FolderLock());
-  Folder() = folder;
-}
+void SaveFiles::SetDataFolder(const fs::path& folder) { FileUtils::SetDataFolder(folder); }
 
-fs::path SaveFiles::DataFolder() {
-  std::lock_guard<std::mutex> guard(FolderLock());
-  return Folder();
-}
+fs::path SaveFiles::DataFolder() { return FileUtils::GetDataFolder(); }
 
-fs::path SaveFiles::SaveFolder() { return DataFolder() / "Save"; }
+fs::path SaveFiles::SaveFolder() { return FileUtils::GetPath(); }
 
-fs::path SaveFiles::FullPath(std::string_view name) {
-  const fs::path folder = SaveFolder();
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  return folder / fs::path(std::string(name));
-}
+fs::path SaveFiles::FullPath(std::string_view name) { return FileUtils::GetFullPath(name); }
 
 std::string SaveFiles::SerializeObject(const nlohmann::ordered_json& record) {
   return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -7,6 +7,7 @@
 
 #include "SaveTestSupport.h"
 #include "framework/crypto/PassWordHelper.h"
+#include "framework/files/FileUtils.h"
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
 #include "save/SaveSettings.h"
@@ -29,6 +30,19 @@ TEST_F(SaveFilesTest, CodecMatchesOpenssl) {
   EXPECT_EQ(PassWordHelper::FormatByte(SaveSettings::SavePassword()), crypto::ToBytes("AZN2OXDXMNJTN3GX"));
   EXPECT_EQ(SaveFiles::EncodeText(R"({"bInit":false})"), "Kx4MJx2IoMiCz01RWyBBeg==");
   EXPECT_EQ(SaveFiles::DecodeText("Kx4MJx2IoMiCz01RWyBBeg=="), R"({"bInit":false})");
+}
+
+// The save files and the file layer share one data folder, whichever side
+// sets it.
+TEST_F(SaveFilesTest, SaveFolderIsTheFileLayersFolder) {
+  EXPECT_EQ(SaveFiles::FullPath("localsave.txt"), fs::path(FileUtils::GetFullPath("localsave.txt")));
+  EXPECT_TRUE(fs::equivalent(SaveFiles::SaveFolder(), dataDir_ / "Save"));
+  const fs::path other = dataDir_ / "other";
+  FileUtils::SetDataFolder(other);
+  EXPECT_TRUE(fs::equivalent(SaveFiles::DataFolder(), other));
+  EXPECT_EQ(SaveFiles::SaveFolder(), SaveFiles::DataFolder() / "Save");
+  SaveFiles::SetDataFolder(dataDir_);
+  EXPECT_TRUE(fs::equivalent(FileUtils::GetDataFolder(), dataDir_));
 }
 
 // A password setting too short to key the cipher must not replace a good
