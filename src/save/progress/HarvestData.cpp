@@ -7,6 +7,7 @@
 #include "framework/standin/SdkManager.h"
 #include "framework/util/Utils.h"
 #include "save/equip/EquipData.h"
+#include "save/stages/Stage.h"
 #include "tables/Config_configModel.h"
 #include "tables/QueryTables.h"
 #include "tables/generated/Drop_harvestModel.h"
@@ -156,6 +157,13 @@ void LocalSaveParts::LocalSaveExtra::FromJson(const nlohmann::json& j) {
 }
 
 void LocalSaveParts::LocalSaveExtra::OnRefresh() { Services().markMain(); }
+
+void LocalSaveParts::LocalSaveExtra::Init() {
+  if (LocalSaveParts::Current()->mStage->MaxLevel > 0) {
+    guidebattleProcess = 2;
+    Refresh();
+  }
+}
 
 void LocalSaveParts::LocalSaveExtra::InitData(int32_t chapter, int32_t layer) {
   if (chapter != stage) {

@@ -24,7 +24,7 @@ struct ProgressServices {
   std::function<int64_t()> gold = [] { return int64_t{0}; };
   std::function<void(int64_t)> modifyGold = [](int64_t) {};
   std::function<void(int64_t)> modifyDiamond = [](int64_t) {};
-  std::function<void(int64_t)> modifyKey = [](int64_t) {};
+  std::function<void(int64_t)> modifyKey = [](int64_t) {};  // beyond the maximum
   std::function<void(int64_t)> modifyRevive = [](int64_t) {};
   std::function<int32_t()> diamondNormalExtra = [] { return 0; };
   std::function<int32_t()> diamondLargeExtra = [] { return 0; };
