@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "framework/util/Utils.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineSystem.h"
-#include "framework/util/Utils.h"
 #include "save/SaveFiles.h"
 #include "save/SaveNotifications.h"
 #include "save/equip/BoxDropEquip.h"

@@ -12,8 +12,8 @@
 #include "save/cards/CardData.h"
 #include "save/equip/BoxDropEquip.h"
 #include "save/equip/EquipData.h"
-#include "save/protocol/ProtocolRecords.h"
 #include "save/progress/HarvestData.h"
+#include "save/protocol/ProtocolRecords.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/stages/Stage.h"
 #include "tables/Config_configModel.h"
@@ -251,11 +251,20 @@ void LocalSaveParts::AddProps(const DropList& list) {
       mEquip->AddEquipInternal(item);
     } else if (entry.type == TableTool::PropType::eCurrency) {
       switch (entry.id) {
-        case 1: services.modifyGold(entry.count); break;
-        case 2: services.modifyDiamond(entry.count); break;
-        case 3: services.modifyKey(entry.count); break;
-        case 4: services.modifyRevive(entry.count); break;
-        default: break;
+        case 1:
+          services.modifyGold(entry.count);
+          break;
+        case 2:
+          services.modifyDiamond(entry.count);
+          break;
+        case 3:
+          services.modifyKey(entry.count);
+          break;
+        case 4:
+          services.modifyRevive(entry.count);
+          break;
+        default:
+          break;
       }
     }
   }

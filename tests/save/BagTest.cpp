@@ -212,7 +212,8 @@ TEST_F(BagTest, TheScriptsListReplacesTheBagAndWearsByLocation) {
     ASSERT_EQ(Bag().list.size(), 1u);
     EXPECT_EQ(Bag().wears[0], starter);
   }
-  P().UpdateAllEquips(R"([{"uniqueId":"0000012-aa-00000f","equipId":"141020","rowId":"999","equipLevel":"4","location":"1","isNew":"False"},
+  P().UpdateAllEquips(
+      R"([{"uniqueId":"0000012-aa-00000f","equipId":"141020","rowId":"999","equipLevel":"4","location":"1","isNew":"False"},
                           {"uniqueId":"abcdef0-bb-000010","equipId":"501010","equipLevel":"2","location":"4","isNew":"True"},
                           {"uniqueId":"0000001-cc-000001","equipId":"501020","location":"0"}])");
   ASSERT_EQ(Bag().list.size(), 3u);

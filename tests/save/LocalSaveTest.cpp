@@ -11,12 +11,12 @@
 #include "framework/util/Utils.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/script/LuaState.h"
 #include "save/LocalSave.h"
 #include "save/PlayerPrefsEncrypt.h"
 #include "save/SaveFiles.h"
-#include "save/SaveNotifications.h"
 #include "save/SaveLuaBinding.h"
-#include "platform/script/LuaState.h"
+#include "save/SaveNotifications.h"
 #include "save/equip/EquipData.h"
 #include "save/parts/SaveData.h"
 #include "save/snapshot/BattleInBase.h"
@@ -291,8 +291,10 @@ TEST_F(LocalSaveTest, IdentityAndCounters) {
   EXPECT_EQ(save.GetScore(), 10);
 
   std::vector<std::string> calls;
-  save.AddCallback("Dot", [&](int32_t code, const std::string& data) { calls.push_back("1:" + std::to_string(code) + data); });
-  save.AddCallback("Dot", [&](int32_t code, const std::string& data) { calls.push_back("2:" + std::to_string(code) + data); });
+  save.AddCallback("Dot",
+                   [&](int32_t code, const std::string& data) { calls.push_back("1:" + std::to_string(code) + data); });
+  save.AddCallback("Dot",
+                   [&](int32_t code, const std::string& data) { calls.push_back("2:" + std::to_string(code) + data); });
   save.SendDot(3, "{}");
   save.RunCBByName("nobody", 1, "");
   EXPECT_EQ(calls, (std::vector<std::string>{"2:3{}"}));

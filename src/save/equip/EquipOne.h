@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "save/LocalSaveParts.h"
-#include "tables/queries/GoodsData.h"
 #include "tables/generated/Equip_equip.h"
+#include "tables/queries/GoodsData.h"
 
 class LocalSaveParts::EquipOne {
  public:

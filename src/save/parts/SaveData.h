@@ -50,9 +50,9 @@ class LocalSave::SaveData final : public LocalSaveBase {
   void ToJson(nlohmann::ordered_json& out) const override {
     // The record's key order; the parts' keys are filled in place below.
     static constexpr const char* kKeys[] = {
-        "bInit",  "userInfo",   "editorInfo",    "mCardData",   "mChallengeData", "mTimeBoxData",
-        "mStage", "mAchieveData", "mMysticShopData", "mExtra",  "mFakeStage",     "mFakeCardCost",
-        "mShopLocal", "mActiveData", "mDropCard",  "mPurchase", "mHarvest",       "mGuideData"};
+        "bInit",      "userInfo",     "editorInfo",      "mCardData", "mChallengeData", "mTimeBoxData",
+        "mStage",     "mAchieveData", "mMysticShopData", "mExtra",    "mFakeStage",     "mFakeCardCost",
+        "mShopLocal", "mActiveData",  "mDropCard",       "mPurchase", "mHarvest",       "mGuideData"};
     for (const char* key : kKeys) out[key] = nullptr;
     savejson::Writer writer{out};
     OwnFields(*this, writer);

@@ -74,7 +74,9 @@ class LocalSaveParts::GuideData : public LocalSaveBase {
  public:
   int32_t mDiamondBox = 0;
   int64_t mGameSystemMask = 0;
-  nlohmann::ordered_json ToJsonObject() const { return {{"mDiamondBox", mDiamondBox}, {"mGameSystemMask", mGameSystemMask}}; }
+  nlohmann::ordered_json ToJsonObject() const {
+    return {{"mDiamondBox", mDiamondBox}, {"mGameSystemMask", mGameSystemMask}};
+  }
   void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
   void FromJson(const nlohmann::json& j) override;
   bool is_system_open(int32_t bit) const;
