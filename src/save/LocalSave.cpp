@@ -60,7 +60,6 @@ engine::Color Rgb(int r, int g, int b) { return engine::Color(r / 255.0f, g / 25
 const std::array<engine::Color, 10> LocalSave::QualityColors = {
     Rgb(226, 226, 226), Rgb(226, 226, 226), Rgb(105, 217, 99), Rgb(58, 191, 227), Rgb(215, 108, 255),
     Rgb(215, 108, 255), Rgb(254, 228, 17),  Rgb(255, 235, 14), Rgb(255, 235, 14), Rgb(255, 235, 14)};
-const std::array<int32_t, LocalSave::EquipCount> LocalSave::EquipPositions = {1, 2, 5, 5, 6, 6};
 
 engine::Event<>& LocalSave::CardUpdateEvent() {
   static engine::Event<> event;

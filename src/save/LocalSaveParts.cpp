@@ -52,8 +52,7 @@ std::string ReadWhole(const std::filesystem::path& path) {
 }  // namespace
 
 int32_t LocalSaveParts::EquipPosition(int32_t slot) {
-  static constexpr int32_t kPositions[EquipCount] = {1, 2, 5, 5, 6, 6};
-  return slot >= 0 && slot < EquipCount ? kPositions[slot] : 0;
+  return slot >= 0 && slot < EquipCount ? EquipPositions[static_cast<size_t>(slot)] : 0;
 }
 
 LocalSaveParts::LocalSaveParts()

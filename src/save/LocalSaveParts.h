@@ -6,6 +6,7 @@
 // on. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -45,6 +46,7 @@ class LocalSaveParts {
 
   static constexpr int32_t EquipCount = 6;
   // Wear slot index -> equipment Position.
+  static constexpr std::array<int32_t, EquipCount> EquipPositions = {1, 2, 5, 5, 6, 6};
   static int32_t EquipPosition(int32_t slot);
 
   LocalSaveParts();
