@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkFixture.h"
+#include "LogCapture.h"
 #include "framework/driver/Updater.h"
 #include "framework/visual/BeamLine.h"
 #include "framework/visual/ColliderEnable.h"
@@ -175,10 +176,15 @@ TEST_F(VisualHelpersTest, RealTimeAnimationWithoutAutoPlayWaitsForPlay) {
   real->Play();
   Steps(30);
   EXPECT_NEAR(o->transform()->localPosition().x, 0.5f, 1e-3);
-  // With no animation at all it stays silent.
+  // With no animation, or one without a clip, it stays silent.
+  LogCapture log;
   GameObject* bare = GameObject::Create("bare").Get();
   bare->AddComponent<RealTimeAnimation>()->Play();
+  GameObject* empty = GameObject::Create("empty").Get();
+  empty->AddComponent<engine::LegacyAnimation>();
+  empty->AddComponent<RealTimeAnimation>()->Play();
   Steps(2);
+  EXPECT_EQ(log.Count(engine::LogKind::Error), 0);
 }
 
 TEST_F(VisualHelpersTest, RealTimeParticleAdvancesOnlyWhileTimeIsStopped) {

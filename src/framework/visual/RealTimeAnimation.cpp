@@ -38,6 +38,7 @@ void RealTimeAnimation::Update() {
   engine::LegacyAnimation* anim = Animation.Get();
   if (anim == nullptr) return;
   const std::string clip = anim->defaultClip();
+  if (!anim->HasClip(clip)) return;  // nothing to play yet; quietly, once a frame
   engine::LegacyClipState* state = anim->GetState(clip);
   if (state == nullptr) return;
 
