@@ -86,6 +86,6 @@ class FileUtils {
 
  private:
   static inline std::string _localpath;
-  static inline std::optional<std::string> _FilesDir;
+  static inline std::optional<std::string> _FilesDir;  // NOLINT(bugprone-reserved-identifier): the layer's own name
   static inline std::optional<std::string> configuredFolder_;
 };
