@@ -34,11 +34,9 @@ class SpecialEffectElement : public engine::Component {
   bool IsEnable() const;
   virtual void SetSpeedScale(float scale);
   bool Equals(const SpecialEffectElement& other) const;
-  virtual bool _CopyValues(const SpecialEffectElement&) { return false; }  // NOLINT(bugprone-reserved-identifier)
+  virtual bool _CopyValues(const SpecialEffectElement&) { return false; }
 
  protected:
-  // The extension points keep the names the effect parts are written against.
-  // NOLINTBEGIN(bugprone-reserved-identifier)
   virtual void _Init() {}
   virtual void _PlayImpl() {}
   virtual void _PauseImpl() {}
@@ -47,6 +45,5 @@ class SpecialEffectElement : public engine::Component {
   virtual void _OnDisableElement() {}
   virtual void _SetCurrPlayTime(float) {}
   virtual void _CustomOperate() {}
-  // NOLINTEND(bugprone-reserved-identifier)
   virtual void UpdateSpeed() {}
 };
