@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "TempFolder.h"
 #include "framework/bundles/ABConst.h"
 #include "framework/bundles/AssetBundleManager.h"
 #include "framework/compression/SerializeHelper.h"
@@ -23,7 +24,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"
-#include "TempFolder.h"
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
@@ -59,7 +59,7 @@ class AssetsTest : public ::testing::Test {
     zip_t* z = zip_open_from_source(src, ZIP_TRUNCATE, &ze);
     for (const auto& [name, data] : entries) {
       void* copy = malloc(data.size() + 1);
-      memcpy(copy, data.data(), data.size());
+      memcpy(copy, data.data(), data.size());  // NOLINT(bugprone-not-null-terminated-result): bytes, not text
       zip_file_add(z, name.c_str(), zip_source_buffer(z, copy, data.size(), 1), ZIP_FL_OVERWRITE);
     }
     zip_close(z);

@@ -1,13 +1,18 @@
 // Hierarchy helpers, loose text values and the reinsertion shuffle.
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "framework/scene/GameTools.h"
 #include "framework/scene/GameUtility.h"
+#include "framework/scene/MeshLayerHelper.h"
 #include "framework/scene/Tools.h"
+#include "framework/scene/VariableArray.h"
 #include "framework/standin/GameLogic.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "LogCapture.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/widgets/RectTransform.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -45,6 +50,62 @@ TEST_F(SceneToolsTest, SetParentNormalResetsTheLocalPose) {
   EXPECT_NEAR(child->transform()->localEulerAngles().y, 0, 1e-4);
   EXPECT_NEAR(child->transform()->localScale().x, 1, 1e-6);
   EXPECT_NEAR(child->transform()->position().x, 5, 1e-5);
+}
+
+TEST_F(SceneToolsTest, SetParentNormalPutsAUiRectOnItsAnchors) {
+  GameObject* panel = Make("panel");
+  auto* panelRect = panel->AddComponent<engine::RectTransform>();
+  panelRect->SetSizeDelta({200, 100});
+  GameObject* item = Make("item");
+  auto* itemRect = item->AddComponent<engine::RectTransform>();
+  itemRect->SetAnchoredPosition({30, 40});
+  item->transform()->SetLocalScale(Vector3{2, 2, 2});
+  GameTools::SetLeftTop(itemRect);
+  GameTools::SetParentNormal(item->transform(), panel);
+  EXPECT_EQ(item->transform()->parent(), panel->transform());
+  EXPECT_EQ(itemRect->anchoredPosition(), (engine::Vector2{0, 0}));
+  // The pivot sits on the anchor: the panel's upper-left corner.
+  EXPECT_NEAR(item->transform()->localPosition().x, -100, 1e-4);
+  EXPECT_NEAR(item->transform()->localPosition().y, 50, 1e-4);
+  EXPECT_NEAR(item->transform()->localPosition().z, 0, 1e-6);
+  EXPECT_NEAR(item->transform()->localScale().x, 1, 1e-6);
+}
+
+TEST_F(SceneToolsTest, AnchoringToolsSetAnchorsAndPivotOnUiRectsOnly) {
+  using Tool = void (*)(engine::RectTransform*);
+  using TransformTool = void (*)(engine::Transform*);
+  using ObjectTool = void (*)(GameObject*);
+  struct Case {
+    const char* name;
+    Tool onRect;
+    TransformTool onTransform;
+    ObjectTool onObject;
+    engine::Vector2 anchor, pivot;
+  } cases[] = {
+      {"SetLeft", &GameTools::SetLeft, &GameTools::SetLeft, &GameTools::SetLeft, {0, 1}, {0, 0.5f}},
+      {"SetLeftTop", &GameTools::SetLeftTop, &GameTools::SetLeftTop, &GameTools::SetLeftTop, {0, 1}, {0, 1}},
+      {"SetTop", &GameTools::SetTop, &GameTools::SetTop, &GameTools::SetTop, {0.5f, 1}, {0.5f, 1}},
+  };
+  for (const Case& c : cases) {
+    for (int form = 0; form < 3; ++form) {
+      GameObject* obj = Make("rect");
+      auto* rect = obj->AddComponent<engine::RectTransform>();
+      rect->SetAnchors({0.2f, 0.2f}, {0.8f, 0.8f});
+      if (form == 0) c.onRect(rect);
+      if (form == 1) c.onTransform(obj->transform());
+      if (form == 2) c.onObject(obj);
+      EXPECT_EQ(rect->anchorMin(), c.anchor) << c.name << " form " << form;
+      EXPECT_EQ(rect->anchorMax(), c.anchor) << c.name << " form " << form;
+      EXPECT_EQ(rect->pivot(), c.pivot) << c.name << " form " << form;
+    }
+    // A plain object, or none at all, is left alone.
+    GameObject* plain = Make("plain");
+    c.onTransform(plain->transform());
+    c.onObject(plain);
+    c.onObject(nullptr);
+    c.onRect(nullptr);
+    EXPECT_EQ(plain->GetComponent<engine::RectTransform>(), nullptr) << c.name;
+  }
 }
 
 TEST_F(SceneToolsTest, DestroyChildrenEmptiesAtOnceAndDestroysAtFrameEnd) {
@@ -113,4 +174,64 @@ TEST(GameToolsShuffle, TwoElementsAlwaysSwapAndOneStays) {
   GameTools::RandomSort(many);
   std::sort(many.begin(), many.end());
   EXPECT_EQ(many, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(SceneToolsTest, MeshLayerHelperSetsLayersOnceThenRemovesItself) {
+  engine::SortingLayers::SetLayers({"Default", "Hit", "Fx"});
+  for (bool changechild : {true, false}) {
+    GameObject* fx = Make("fx");
+    fx->SetActive(false);
+    auto* own = fx->AddComponent<engine::MeshRenderer>();
+    GameObject* hidden = Make("hidden", fx);
+    hidden->SetActive(false);
+    auto* inChild = hidden->AddComponent<engine::MeshRenderer>();
+    own->SetSortingOrder(3);
+    auto* helper = fx->AddComponent<MeshLayerHelper>();
+    EXPECT_EQ(helper->LayerName, "Hit");
+    helper->LayerName = "Fx";
+    helper->order = 7;
+    helper->changechild = changechild;
+    engine::Ref<MeshLayerHelper> ref = helper;
+    fx->SetActive(true);
+    engine::Engine::Instance().Step();
+    EXPECT_EQ(own->sortingLayerName(), "Fx") << changechild;
+    EXPECT_EQ(own->sortingOrder(), changechild ? 7 : 3);
+    EXPECT_EQ(inChild->sortingLayerName(), changechild ? "Fx" : "Default");
+    EXPECT_EQ(inChild->sortingOrder(), changechild ? 7 : 0);
+    EXPECT_EQ(ref, nullptr) << changechild;
+  }
+  // An object without a mesh renderer is left alone.
+  GameObject* bare = Make("bare");
+  engine::Ref<MeshLayerHelper> helper = bare->AddComponent<MeshLayerHelper>();
+  engine::Engine::Instance().Step();
+  EXPECT_EQ(helper, nullptr);
+}
+
+TEST_F(SceneToolsTest, VariableArrayWrapsTheSameListAndReadsTypedValues) {
+  GameObject* target = Make("target");
+  auto list = std::make_shared<VariableArray::List>();
+  list->push_back({"speed", nullptr, "12", VariableKind::Text});
+  list->push_back({"target", target, "", VariableKind::Object});
+  list->push_back({"speed", nullptr, "99", VariableKind::Text});
+  VariableArray array = list;
+  list->push_back({"late", nullptr, "added after", VariableKind::Text});  // seen through the array
+  EXPECT_EQ(array.size(), 4u);
+  EXPECT_EQ(array.Variables().size(), 4u);
+  EXPECT_EQ(std::shared_ptr<VariableArray::List>(array), list);
+
+  EXPECT_EQ(std::get<std::string>(array.Get("speed")), "12");  // the first of that name
+  EXPECT_EQ(std::get<std::string>(array.Get("late")), "added after");
+  EXPECT_EQ(std::get<engine::Ref<engine::Object>>(array.Get("target")).Get(), target);
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(array.Get("missing")));
+  EXPECT_EQ(array[1].name, "target");
+
+  engine::DestroyImmediate(target);
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(array.Get("target")));
+
+  LogCapture log;
+  EXPECT_EQ(array[9].name, "");
+  EXPECT_EQ(log.Count(engine::LogKind::Error), 1);
+  VariableArray empty = std::shared_ptr<VariableArray::List>();
+  EXPECT_EQ(empty.size(), 0u);
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(empty.Get("speed")));
 }

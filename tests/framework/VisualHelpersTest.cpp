@@ -1,13 +1,19 @@
 // Visual helper components stepped on the headless engine.
 #include <gtest/gtest.h>
 
+#include "FrameworkFixture.h"
+#include "LogCapture.h"
 #include "framework/driver/Updater.h"
 #include "framework/visual/BeamLine.h"
 #include "framework/visual/ColliderEnable.h"
 #include "framework/visual/MarkerHelpers.h"
+#include "framework/visual/RealTimeAnimation.h"
+#include "framework/visual/RealTimeParticle.h"
 #include "framework/visual/RotationHelpers.h"
 #include "framework/visual/SpecialEffectElement.h"
-#include "FrameworkFixture.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/LegacyAnimation.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
@@ -116,4 +122,113 @@ TEST_F(VisualHelpersTest, EffectPartsShowInsideTheirInterval) {
   EXPECT_EQ(p->enabled, 1);
   p->playTime = 0;
   EXPECT_FALSE(p->IsInPlayTimeInterval(2));
+}
+
+TEST_F(VisualHelpersTest, RealTimeAnimationRunsOnTheRealClock) {
+  // Each row: the clip's wrap, whether the game is paused, frames stepped,
+  // the sampled x (the clip moves x from 0 to 2 over 2 s) and still playing.
+  struct Case {
+    engine::WrapMode wrap;
+    bool paused;
+    int frames;
+    float x;
+    bool playing;
+  } cases[] = {
+      {engine::WrapMode::Once, true, 60, 1, true},
+      {engine::WrapMode::Once, true, 130, 2, false},  // stopped at its end
+      {engine::WrapMode::Once, false, 60, 1, true},   // not advanced twice while time runs
+      {engine::WrapMode::Loop, true, 150, 0.5f, true},
+      {engine::WrapMode::Loop, false, 270, 0.5f, true},
+  };
+  for (const Case& c : cases) {
+    GameLogic::ResetPause();
+    engine::Time::SetTimeScale(1);
+    if (c.paused) GameLogic::SetPause(true);
+    auto clip = std::make_shared<engine::AnimationClip>("move", 2.0f, c.wrap);
+    clip->SetChannel("localPosition.x", engine::AnimationCurve::Linear(0, 0, 2, 2));
+    engine::Ref<GameObject> o = GameObject::Create("anim");
+    o->SetActive(false);
+    o->AddComponent<engine::LegacyAnimation>()->AddClip(clip);
+    auto* real = o->AddComponent<RealTimeAnimation>();
+    o->SetActive(true);
+    ASSERT_TRUE(real->IsPlaying);
+    Steps(c.frames);
+    EXPECT_NEAR(o->transform()->localPosition().x, c.x, 1e-3) << c.frames;
+    EXPECT_EQ(real->IsPlaying, c.playing) << c.frames;
+    engine::DestroyImmediate(o.Get());
+  }
+}
+
+TEST_F(VisualHelpersTest, RealTimeAnimationWithoutAutoPlayWaitsForPlay) {
+  auto clip = std::make_shared<engine::AnimationClip>("move", 2.0f);
+  clip->SetChannel("localPosition.x", engine::AnimationCurve::Linear(0, 0, 2, 2));
+  GameObject* o = GameObject::Create("anim").Get();
+  o->SetActive(false);
+  auto* anim = o->AddComponent<engine::LegacyAnimation>();
+  anim->AddClip(clip);
+  anim->playAutomatically = false;
+  auto* real = o->AddComponent<RealTimeAnimation>();
+  o->SetActive(true);
+  EXPECT_FALSE(real->IsPlaying);
+  GameLogic::SetPause(true);
+  Steps(30);
+  EXPECT_EQ(o->transform()->localPosition().x, 0);
+  real->Play();
+  Steps(30);
+  EXPECT_NEAR(o->transform()->localPosition().x, 0.5f, 1e-3);
+  // With no animation, or one without a clip, it stays silent.
+  LogCapture log;
+  GameObject* bare = GameObject::Create("bare").Get();
+  bare->AddComponent<RealTimeAnimation>()->Play();
+  GameObject* empty = GameObject::Create("empty").Get();
+  empty->AddComponent<engine::LegacyAnimation>();
+  empty->AddComponent<RealTimeAnimation>()->Play();
+  Steps(2);
+  EXPECT_EQ(log.Count(engine::LogKind::Error), 0);
+}
+
+TEST_F(VisualHelpersTest, RealTimeParticleAdvancesOnlyWhileTimeIsStopped) {
+  // Each row: with children, paused, and the emitter times after one second
+  // (own system, child system).
+  struct Case {
+    bool withChildren;
+    bool paused;
+    float own, child;
+  } cases[] = {
+      {true, true, 1, 1}, {false, true, 1, 0}, {true, false, 1, 1},  // the engine's own stepping, not doubled
+  };
+  for (const Case& c : cases) {
+    GameLogic::ResetPause();
+    engine::Time::SetTimeScale(1);
+    engine::Ref<GameObject> fx = GameObject::Create("fx");
+    fx->SetActive(false);
+    auto* own = fx->AddComponent<engine::ParticleSystem>();
+    GameObject* sub = GameObject::Create("sub", fx->transform()).Get();
+    auto* child = sub->AddComponent<engine::ParticleSystem>();
+    fx->AddComponent<RealTimeParticle>()->withChildren = c.withChildren;
+    if (c.paused) GameLogic::SetPause(true);
+    fx->SetActive(true);
+    Steps(61);  // the first frame only takes the clock's reading
+    EXPECT_NEAR(own->time(), c.own, 0.02f) << c.withChildren << c.paused;
+    EXPECT_NEAR(child->time(), c.child, 0.02f) << c.withChildren << c.paused;
+    EXPECT_TRUE(own->isPlaying() || own->isPaused());
+    engine::DestroyImmediate(fx.Get());
+  }
+}
+
+TEST_F(VisualHelpersTest, RealTimeParticleSkipsAChildSystemDestroyedSinceStart) {
+  GameObject* fx = GameObject::Create("fx").Get();
+  fx->SetActive(false);
+  fx->AddComponent<engine::ParticleSystem>();
+  GameObject* sub = GameObject::Create("sub", fx->transform()).Get();
+  sub->AddComponent<engine::ParticleSystem>();
+  auto* rt = fx->AddComponent<RealTimeParticle>();
+  fx->SetActive(true);
+  Steps(1);
+  EXPECT_EQ(rt->_particles_count, 2);
+  GameLogic::SetPause(true);
+  engine::DestroyImmediate(sub);
+  Steps(5);
+  EXPECT_EQ(rt->_particles_count, 2);
+  EXPECT_GT(fx->GetComponent<engine::ParticleSystem>()->time(), 0);
 }

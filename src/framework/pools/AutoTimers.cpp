@@ -15,8 +15,10 @@ void AutoDespawn::Update() {
   pDespawnTime -= Zek::Util::Updater::delta();
   if (pDespawnTime > 0) return;
   bStart = false;
-  if (EffectManager* pool = EffectManager::Current()) pool->Cache(gameObject());
-  else engine::Destroy(gameObject());
+  if (EffectManager* pool = EffectManager::Current())
+    pool->Cache(gameObject());
+  else
+    engine::Destroy(gameObject());
 }
 
 void AutoDespawn::SetDespawnTime(float seconds) {
@@ -48,7 +50,7 @@ engine::SphereCollider* AutoDisable::Sphere() {
     mSphere = gameObject()->GetComponent<engine::SphereCollider>();
     looked_ = true;
   }
-  return mSphere;
+  return mSphere.Get();
 }
 
 void AutoDisable::OnEnable() {

@@ -8,10 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-
-namespace engine {
-class SphereCollider;
-}
+#include "platform/physics/SphereCollider.h"
 
 // Returns its effect to the run's effect pool after DespawnTime (destroyed
 // when no run's pool exists).
@@ -47,7 +44,8 @@ class AutoDisable : public engine::Component {
 
  private:
   engine::SphereCollider* Sphere();
-  engine::SphereCollider* mSphere = nullptr;
+  // Looked up once; a handle, since the collider may be removed before us.
+  engine::Ref<engine::SphereCollider> mSphere;
   bool looked_ = false;
 };
 

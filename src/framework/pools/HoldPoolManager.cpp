@@ -1,5 +1,7 @@
 #include "framework/pools/HoldPoolManager.h"
 
+#include <string>
+
 #include "framework/resources/ResourceManager1.h"
 #include "framework/standin/GameNode.h"
 #include "platform/res/Instantiate.h"
@@ -36,7 +38,12 @@ void HoldPoolManager::Cache(engine::GameObject* obj, engine::Transform* parent) 
   if (parent == nullptr) parent = SoundNode();
   obj->transform()->SetParent(parent, true);
   obj->SetActive(false);
-  mEffectList[obj->name()].emplace_back(obj);
+  // Queued once only: a second entry would hand the same sound object to
+  // two callers.
+  auto& queue = mEffectList[obj->name()];
+  for (const auto& queued : queue)
+    if (queued.Get() == obj) return;
+  queue.emplace_back(obj);
 }
 
 void HoldPoolManager::Release() {

@@ -24,7 +24,8 @@ void LocalSceneObjectPool::Cache::EnQueue(engine::GameObject* item) {
   if (item == nullptr) return;
   item->SetActive(false);
   item->transform()->SetParent(rootParent, true);
-  cache.emplace_back(item);
+  // Queued once only: a second entry would hand the same item out twice.
+  if (std::find(cache.begin(), cache.end(), item) == cache.end()) cache.emplace_back(item);
   auto it = std::find(collection.begin(), collection.end(), item);
   if (it != collection.end()) collection.erase(it);
 }

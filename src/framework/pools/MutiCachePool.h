@@ -4,6 +4,7 @@
 // making new ones. Main thread only.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/pools/LocalSceneObjectPool.h"
@@ -14,7 +15,7 @@ template <class T>
 class MutiCachePool {
  public:
   void Init(engine::GameObject* parent, engine::AssetRef<engine::ObjectTemplate> item) {
-    mPool = LocalSceneObjectPool::Create(parent);
+    mPool = engine::Ref<LocalSceneObjectPool>(LocalSceneObjectPool::Create(parent));
     mPool->template CreateCache<T>(std::move(item));
   }
   T* get() {
@@ -24,21 +25,26 @@ class MutiCachePool {
       mCached.erase(mCached.begin());
       item = first.Get();
     }
-    if (item != nullptr) item->gameObject()->SetActive(true);
-    else if (mPool) item = mPool->template DeQueue<T>();
+    if (item != nullptr)
+      item->gameObject()->SetActive(true);
+    else if (LocalSceneObjectPool* pool = mPool.Get())
+      item = pool->template DeQueue<T>();
     if (item != nullptr) mUsed.emplace_back(item);
     tempitem = item;
     return item;
   }
+  // A row is listed once: parked twice (or parked and still counted as
+  // used) it would be handed out to two places of the list.
   void cache(T* item) {
     if (item == nullptr) return;
-    mCached.emplace_back(item);
+    mUsed.erase(std::remove(mUsed.begin(), mUsed.end(), item), mUsed.end());
+    if (std::find(mCached.begin(), mCached.end(), item) == mCached.end()) mCached.emplace_back(item);
     item->gameObject()->SetActive(false);
   }
   void clear() {
     for (auto& r : mUsed) {
       T* item = r.Get();
-      if (item == nullptr) continue;
+      if (item == nullptr || std::find(mCached.begin(), mCached.end(), item) != mCached.end()) continue;
       const float x = static_cast<float>(GameLogic::Random(-10000, -5000));
       const float y = static_cast<float>(GameLogic::Random(-50000, 50000));
       item->transform()->SetLocalPosition(engine::Vector3{x, y, 0});
@@ -51,8 +57,8 @@ class MutiCachePool {
       if (T* item = mCached[i].Get()) item->gameObject()->SetActive(false);
   }
 
-  LocalSceneObjectPool* mPool = nullptr;
-  T* tempitem = nullptr;
+  engine::Ref<LocalSceneObjectPool> mPool;
+  engine::Ref<T> tempitem;
   std::vector<engine::Ref<T>> mUsed;
   std::vector<engine::Ref<T>> mCached;
 };

@@ -1,6 +1,7 @@
 // Hierarchy helpers for screens and battle code: re-parenting under a new
-// parent with a reset local pose, destroying all children, collecting
-// components of the children, and the reinsertion shuffle. Stateless.
+// parent with a reset local pose, anchoring UI rects to the left or top of
+// their parent, destroying all children, collecting components of the
+// children, and the reinsertion shuffle. Stateless.
 #pragma once
 
 #include <vector>
@@ -9,14 +10,36 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
+namespace engine {
+class RectTransform;
+}
+
 class GameTools {
  public:
   // Parent set without keeping the world pose; then local position 0, local
-  // scale 1 and local rotation angles 0.
+  // scale 1, local rotation angles 0 and, for a UI rect, anchored position 0.
   static void SetParentNormal(engine::Transform* child, engine::Transform* parent);
   static void SetParentNormal(engine::GameObject* child, engine::GameObject* parent);
   static void SetParentNormal(engine::GameObject* child, engine::Transform* parent);
   static void SetParentNormal(engine::Transform* child, engine::GameObject* parent);
+  static void SetParentNormalInternal(engine::Transform* child, engine::Transform* parent);
+
+  // Anchors at the parent's upper-left corner (min and max), pivot at the
+  // middle of the left edge.
+  static void SetLeft(engine::RectTransform* rect);
+  static void SetLeft(engine::Transform* transform);
+  static void SetLeft(engine::GameObject* obj);
+  static void SetLeftInternal(engine::RectTransform* rect);
+  // Anchors and pivot at the upper-left corner.
+  static void SetLeftTop(engine::RectTransform* rect);
+  static void SetLeftTop(engine::Transform* transform);
+  static void SetLeftTop(engine::GameObject* obj);
+  static void SetLeftTopInternal(engine::RectTransform* rect);
+  // Anchors and pivot at the middle of the top edge.
+  static void SetTop(engine::RectTransform* rect);
+  static void SetTop(engine::Transform* transform);
+  static void SetTop(engine::GameObject* obj);
+  static void SetTopInternal(engine::RectTransform* rect);
 
   // While the game runs each child is detached at once and destroyed at the
   // end of the frame, so the transform has no children right away.
