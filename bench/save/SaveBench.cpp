@@ -13,7 +13,7 @@
 namespace {
 
 std::filesystem::path BenchFolder() {
-  const auto folder = std::filesystem::temp_directory_path() / ("roomfall-save-bench-" + std::to_string(::getpid()));
+  auto folder = std::filesystem::temp_directory_path() / ("roomfall-save-bench-" + std::to_string(::getpid()));
   SaveFiles::SetDataFolder(folder);
   engine::Log::SetConsole(false);
   return folder;

@@ -4,6 +4,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -31,7 +32,7 @@ void MakeZip(const fs::path& file, const std::vector<std::pair<std::string, std:
       continue;
     }
     void* copy = malloc(data.size() + 1);
-    memcpy(copy, data.data(), data.size());
+    std::copy(data.begin(), data.end(), static_cast<char*>(copy));
     zip_file_add(z, name.c_str(), zip_source_buffer(z, copy, data.size(), 1), ZIP_FL_OVERWRITE);
   }
   ASSERT_EQ(zip_close(z), 0);

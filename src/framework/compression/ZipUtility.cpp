@@ -49,7 +49,7 @@ bool AddFile(const Writer& w, const fs::path& file, const std::string& parent) {
   entry.size = bytes.size();
   // The archive keeps the buffer until it is written out on close.
   void* copy = malloc(bytes.empty() ? 1 : bytes.size());
-  if (!bytes.empty()) memcpy(copy, bytes.data(), bytes.size());
+  if (!bytes.empty()) std::copy(bytes.begin(), bytes.end(), static_cast<char*>(copy));
   zip_source_t* src = zip_source_buffer(w.archive, copy, bytes.size(), 1);
   zip_int64_t index = src ? zip_file_add(w.archive, entry.name.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
   if (index < 0) {

@@ -87,7 +87,7 @@ std::optional<Bytes> Evp::Cipher(std::string_view name, bool encrypt, const Byte
   if (EVP_CipherUpdate(ctx.get(), out.data(), &len1, size == 0 ? &kEmpty : data, static_cast<int>(size)) != 1)
     return std::nullopt;
   if (EVP_CipherFinal_ex(ctx.get(), out.data() + len1, &len2) != 1) return std::nullopt;
-  out.resize(static_cast<std::size_t>(len1 + len2));
+  out.resize(static_cast<std::size_t>(len1) + static_cast<std::size_t>(len2));
   return out;
 }
 

@@ -11,7 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Screen.h"
 
-StartLauncher::StartLauncher(engine::Ref<engine::GameObject> logViewer) : reporter(std::move(logViewer)) {}
+StartLauncher::StartLauncher(engine::Ref<engine::GameObject> logViewer) : reporter(logViewer) {}
 
 StartLauncher* StartLauncher::Instance() { return instance_.Get(); }
 

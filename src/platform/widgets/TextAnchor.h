@@ -11,6 +11,9 @@ enum class TextAnchor {
 
 // 0 left / 0.5 centre / 1 right, and 0 bottom / 0.5 middle / 1 top.
 inline float AnchorX(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
-inline float AnchorY(TextAnchor a) { return 1.0f - static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+inline float AnchorY(TextAnchor a) {
+  const int row = static_cast<int>(a) / 3;  // 0 upper, 1 middle, 2 lower
+  return 1.0f - static_cast<float>(row) * 0.5f;
+}
 
 }  // namespace engine

@@ -75,7 +75,7 @@ SDL_Texture* TextTexture(Cache& cache, const std::string& text, int fontSize) {
   return it->second.texture;
 }
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
 

@@ -95,7 +95,9 @@ TEST_F(LayoutTest, GridFillsRowsFromTheTopLeft) {
     layout->constraintCount = c.count;
     Step();
     for (int i = 0; i < 7; ++i) {
-      Vector2 expected{static_cast<float>((i % c.columns) * 70), static_cast<float>((i / c.columns) * 45)};
+      const int column = i % c.columns;
+      const int row = i / c.columns;
+      Vector2 expected{static_cast<float>(column * 70), static_cast<float>(row * 45)};
       EXPECT_EQ(TopLeftOf(cells[static_cast<size_t>(i)]), expected) << "cell " << i << " columns " << c.columns;
       EXPECT_EQ(cells[static_cast<size_t>(i)]->size(), (Vector2{60, 40}));
     }
