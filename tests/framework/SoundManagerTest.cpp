@@ -22,6 +22,8 @@
 #include "platform/res/Resources.h"
 #include "save/PlayerPrefsEncrypt.h"
 #include "tables/TableSource.h"
+#include "tables/generated/LocalModelManager.h"
+#include "tables/generated/Sound_soundModel.h"
 
 namespace {
 
@@ -234,6 +236,32 @@ TEST_F(SoundManagerTest, VideoRewardCallsSubscribers) {
   sm->VideoCallEnergyEvent.Add(engine::Callback<void()>(&window, &Window::OnReward));
   sm->videoReward();
   EXPECT_EQ(window.calls, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped content: every sound-table row has its clip under the name the
+// id-suffixed effects look for, and both music tracks and the footsteps load.
+TEST_F(SoundManagerTest, ContentHoldsEverySoundTheTableNames) {
+  engine::Resources::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
+  SoundClipAsset::RegisterLoader();
+  SoundManager* sm = Place();
+  LogCapture log;
+  auto* model = TableTool::LocalModelManager::Instance().Sound_sound();
+  ASSERT_NE(model, nullptr);
+  ASSERT_FALSE(model->GetAllBeans().empty());
+  for (const auto& row : model->GetAllBeans()) {
+    SCOPED_TRACE(row->ID);
+    EXPECT_NE(sm->PlayAtPoint(row->Path + std::to_string(row->ID), {}, row->Volumn), nullptr);
+  }
+  for (int i = 1; i <= 7; ++i) EXPECT_NE(sm->PlayAtPoint("walk/footstep0" + std::to_string(i), {}, 1), nullptr);
+  for (auto type : {SoundManager::BackgroundMusicType::eMain, SoundManager::BackgroundMusicType::eBattle}) {
+    sm->PlayBackgroundMusic(type);
+    EXPECT_TRUE(Music()->isPlaying());
+  }
+  EXPECT_EQ(log.Count(engine::LogKind::Error), 0);
 }
 
 }  // namespace
