@@ -40,7 +40,8 @@ void WriteWav(const std::filesystem::path& file, float seconds) {
       u(2, 2), u(16, 2), str("data"), u(data, 4);
   b.resize(b.size() + data, 0);
   std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 class SoundManagerTest : public FrameworkTest {

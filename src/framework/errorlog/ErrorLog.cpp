@@ -11,11 +11,12 @@ void ErrorLog::Start() { StartRoutine(StartUp()); }
 engine::Routine ErrorLog::StartUp() {
   co_await engine::WaitForSeconds(kStartDelay);
   StopListening();
-  listenerId_ = engine::Log::AddListener([this](const std::string& text, const std::string& stack, engine::LogKind kind) {
-    // A switched-off log delivers nothing to this listener, whatever the kind.
-    if (!engine::Log::Enabled()) return;
-    MyLogCallback(text, stack, kind);
-  });
+  listenerId_ =
+      engine::Log::AddListener([this](const std::string& text, const std::string& stack, engine::LogKind kind) {
+        // A switched-off log delivers nothing to this listener, whatever the kind.
+        if (!engine::Log::Enabled()) return;
+        MyLogCallback(text, stack, kind);
+      });
   CloseEngineDebugLog();
 }
 

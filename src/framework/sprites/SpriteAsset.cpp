@@ -23,22 +23,22 @@ bool SpriteAsset::PngSize(const std::vector<std::uint8_t>& b, int* width, int* h
 }
 
 void SpriteAsset::RegisterLoader() {
-  engine::AssetLoaders::Register(
-      kAssetType, {".png"}, [](engine::AssetSource& source, std::string* error) -> std::shared_ptr<engine::Asset> {
-        int w = 0, h = 0;
-        if (!PngSize(source.bytes, &w, &h)) {
-          if (error) *error = "not a PNG image: " + source.origin;
-          return nullptr;
-        }
-        auto texture = std::make_shared<engine::Texture>();
-        texture->name = source.name;
-        texture->width = w;
-        texture->height = h;
-        texture->file = source.origin;
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->name = std::filesystem::path(source.name).filename().string();
-        sprite->texture = texture;
-        sprite->rect = engine::Rect{0, 0, static_cast<float>(w), static_cast<float>(h)};
-        return std::make_shared<SpriteAsset>(source.name, std::move(sprite));
-      });
+  engine::AssetLoaders::Register(kAssetType, {".png"},
+                                 [](engine::AssetSource& source, std::string* error) -> std::shared_ptr<engine::Asset> {
+                                   int w = 0, h = 0;
+                                   if (!PngSize(source.bytes, &w, &h)) {
+                                     if (error) *error = "not a PNG image: " + source.origin;
+                                     return nullptr;
+                                   }
+                                   auto texture = std::make_shared<engine::Texture>();
+                                   texture->name = source.name;
+                                   texture->width = w;
+                                   texture->height = h;
+                                   texture->file = source.origin;
+                                   auto sprite = std::make_shared<engine::Sprite>();
+                                   sprite->name = std::filesystem::path(source.name).filename().string();
+                                   sprite->texture = texture;
+                                   sprite->rect = engine::Rect{0, 0, static_cast<float>(w), static_cast<float>(h)};
+                                   return std::make_shared<SpriteAsset>(source.name, std::move(sprite));
+                                 });
 }

@@ -42,7 +42,7 @@ class SpriteManager {
   static SpritePtr GetSkillIconByID(int32_t skillId);
   static SpritePtr GetCard(int32_t number);
   static SpritePtr GetCard(std::string_view name);
-  static SpritePtr GetCharUI(int32_t number);  // "cardui"
+  static SpritePtr GetCharUI(int32_t number);         // "cardui"
   static SpritePtr GetCharUI(std::string_view name);  // "charui"
   static SpritePtr GetEquip(int32_t equipId);
   static SpritePtr GetEquip(std::string_view name);

@@ -5,10 +5,10 @@
 #include "framework/scene/GameTools.h"
 #include "framework/standin/SdkManager.h"
 #include "save/PlayerPrefsEncrypt.h"
+#include "tables/Equip_equipModel.h"
 #include "tables/generated/Box_SilverBoxModel.h"
 #include "tables/generated/Box_SilverNormalBoxModel.h"
 #include "tables/generated/LocalModelManager.h"
-#include "tables/Equip_equipModel.h"
 
 namespace TableTool {
 
