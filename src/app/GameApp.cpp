@@ -4,27 +4,33 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 #include <thread>
 #include <utility>
 
+#include "framework/crypto/HotUpdateSignature.h"
+#include "framework/files/FileUtils.h"
+#include "framework/resources/ResourceManager1.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/LuaConst.h"
 #include "framework/startup/StartupScenes.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Window.h"
 #include "platform/render/demo/RenderDemo.h"
 #include "platform/res/Resources.h"
 #include "platform/widgets/WidgetSystem.h"
 #include "platform/widgets/WidgetsDemo.h"
-#include "save/SaveFiles.h"
+#include "save/net/NetSaveLink.h"
 #include "tables/TableSource.h"
 
 namespace app {
@@ -37,6 +43,30 @@ constexpr double kFixedFrame = 1.0 / 60.0;
 std::atomic<bool> gStopRequested{false};
 
 void OnStopSignal(int) { gStopRequested = true; }
+
+// The public key that hot-update files must be signed with: the PEM file named
+// by ROOMFALL_HOTUPDATE_KEY, else "<content>/hotupdate-public.pem". With
+// neither there is no key, and every hot-update file is refused.
+std::string HotUpdatePublicKey(const std::filesystem::path& contentDir) {
+  std::filesystem::path file = contentDir / "hotupdate-public.pem";
+  const char* named = std::getenv("ROOMFALL_HOTUPDATE_KEY");
+  const bool chosen = named != nullptr && *named != '\0';
+  if (chosen) file = named;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    if (chosen)
+      engine::Log::Warning("roomfall: no hot-update key file " + file.string() + "; hot-update files are refused");
+    return {};
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string pem((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad() || pem.empty()) {
+    engine::Log::Warning("roomfall: cannot read the hot-update key " + file.string() +
+                         "; hot-update files are refused");
+    return {};
+  }
+  return pem;
+}
 
 }  // namespace
 
@@ -89,7 +119,16 @@ bool GameApp::Prepare() {
   engine::Engine::Instance().Reset();
   engine::Resources::SetContentRoot(options_.contentDir);
   TableTool::TableSource::SetContentRoot(options_.contentDir);
-  SaveFiles::SetDataFolder(options_.dataDir);
+  // One data folder: FileUtils holds it (and the save folder under it) for
+  // the save files, the resource front end and the hot-update folders; the
+  // protocol's request queue and downloads use the same folders.
+  FileUtils::SetDataFolder(options_.dataDir);
+  Zek::Net::NetSaveLink::SetDataFolder(FileUtils::GetDataFolder());
+  Zek::Net::NetSaveLink::SetSaveFolder(FileUtils::GetPath());
+  // Tables read through the resource front end: the local override (".xml",
+  // then ".bytes"), then a bundle, then the shipped file.
+  TableTool::TableSource::SetLoader(&ResourceManager1::LoadDataFile);
+  HotUpdateSignature::PublicKeyPem = HotUpdatePublicKey(options_.contentDir);
   engine::PlayerPrefs::SetFile(std::filesystem::path(options_.dataDir) / "prefs.json");
   return true;
 }

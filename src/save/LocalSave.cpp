@@ -2,11 +2,20 @@
 
 #include <cstdlib>
 
+#include "framework/util/Utils.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineSystem.h"
 #include "save/SaveFiles.h"
+#include "save/SaveNotifications.h"
+#include "save/equip/BoxDropEquip.h"
+#include "save/equip/EquipData.h"
+#include "save/net/NetCaches.h"
+#include "save/net/NetManager.h"
 #include "save/parts/SaveData.h"
+#include "save/snapshot/BattleInBase.h"
+#include "save/snapshot/SnapshotWriteSystem.h"
+#include "tables/queries/DropRolls.h"
 
 // Hands the dirty records to the writer at the end of every frame, on the
 // main thread that owns them, and waits for the writer to write them when
@@ -51,7 +60,6 @@ engine::Color Rgb(int r, int g, int b) { return engine::Color(r / 255.0f, g / 25
 const std::array<engine::Color, 10> LocalSave::QualityColors = {
     Rgb(226, 226, 226), Rgb(226, 226, 226), Rgb(105, 217, 99), Rgb(58, 191, 227), Rgb(215, 108, 255),
     Rgb(215, 108, 255), Rgb(254, 228, 17),  Rgb(255, 235, 14), Rgb(255, 235, 14), Rgb(255, 235, 14)};
-const std::array<int32_t, LocalSave::EquipCount> LocalSave::EquipPositions = {1, 2, 5, 5, 6, 6};
 
 engine::Event<>& LocalSave::CardUpdateEvent() {
   static engine::Event<> event;
@@ -87,11 +95,51 @@ void LocalSave::Shutdown() {
 
 void LocalSave::SetWriterIdle(std::chrono::milliseconds idle) { WriterIdle() = idle; }
 
-LocalSave::LocalSave() : mSaveData(std::make_unique<SaveData>()), writer_(std::make_unique<SaveWriter>()) {}
+LocalSave::LocalSave() : mSaveData(std::make_unique<SaveData>(*this)), writer_(std::make_unique<SaveWriter>()) {
+  BindServices();
+}
 
 LocalSave::~LocalSave() {
+  if (snapshotSystem_) engine::Engine::Instance().RemoveSystem(snapshotSystem_.get());
   frameSystem_.reset();
   writer_->Stop();
+}
+
+void LocalSave::BindServices() {
+  services.markMain = [this] { DoThreadSave(EThreadWriteType::eLocal); };
+  services.markEquip = [this] { DoThreadSave(EThreadWriteType::eEquip); };
+  // Before InitUserInfo the user part is not bound: no gold, no server user.
+  services.gold = [this] { return userInfo != nullptr ? GetGold() : int64_t{0}; };
+  services.modifyGold = [this](int64_t amount) {
+    if (userInfo != nullptr) Modify_Gold(amount, true);
+  };
+  services.modifyDiamond = [this](int64_t amount) {
+    if (userInfo != nullptr) Modify_Diamond(amount, true);
+  };
+  services.modifyKey = [this](int64_t amount) {
+    if (userInfo != nullptr) Modify_Key(amount, true);
+  };
+  services.modifyRevive = [this](int64_t amount) {
+    if (userInfo != nullptr) Modify_RebornCount(static_cast<int32_t>(amount));
+  };
+  services.diamondNormalExtra = [this] { return userInfo != nullptr ? userInfo->DiamondNormalExtraCount : 0; };
+  services.diamondLargeExtra = [this] { return userInfo != nullptr ? userInfo->DiamondLargeExtraCount : 0; };
+  services.serverUserId = [this] { return GetServerUserID(); };
+  services.requestQueueEmpty = [] { return Zek::Net::NetManager::mNetCache().IsEmpty(); };
+  services.rollDrop = [](int32_t dropId) { return TableTool::DropRolls::Instance().GetDropList(dropId); };
+  services.notify = [](const std::string& name) { SaveNotifications::Send(name); };
+  services.wallClock = [] { return static_cast<double>(Zek::Util::Utils::GetTimeStamp()); };
+  // The run snapshot goes through the save files' codec and atomic replace.
+  readSnapshotFile = [](const std::string& name) {
+    SaveFiles::ReadResult result = SaveFiles::ReadXmlFile(SaveFiles::FullPath(name));
+    return result.outcome == SaveFiles::ReadOutcome::Record ? result.record.dump() : std::string();
+  };
+  writeSnapshotFile = [](const std::string& name, const std::string& text) {
+    std::string error;
+    if (SaveFiles::CreateWriteXML(SaveFiles::FullPath(name), text, &error)) return true;
+    engine::Log::Error("LocalSave: the run snapshot " + name + " was not written: " + error);
+    return false;
+  };
 }
 
 void LocalSave::InitData() {
@@ -106,32 +154,31 @@ void LocalSave::InitData() {
   InitStage();
   InitEquips();
   InitAchieve();
-  SaveExtra().Init();
+  SaveExtra->Init();
+  // Prepared on first use by their accessors elsewhere; here the parts are
+  // plain members, so they are prepared once the tables can be read.
+  mHarvest->Init();
+  mShop->Init();
+  if (!snapshotSystem_) {
+    snapshotSystem_ = std::make_unique<SnapshotWriteSystem>();
+    engine::Engine::Instance().AddSystem(snapshotSystem_.get());
+  }
 }
 
 void LocalSave::Init() { CreateThread(); }
 
 void LocalSave::ReloadMainFile() {
-  auto fresh = std::make_unique<SaveData>();
-  SaveFiles::GetXml("localsave.txt", *fresh);
-  // Every reference into the old record is dropped with it.
+  // Every reference into the old record is dropped with it; the parts kept
+  // by the model start from their defaults again and read the file in place.
   userInfo = nullptr;
   editorInfo = nullptr;
-  mCardData = nullptr;
   mActiveData = nullptr;
-  mChallengeData = nullptr;
   mAchieveData = nullptr;
-  mBoxDropCard = nullptr;
-  mTimeBox = nullptr;
-  _saveExtra = nullptr;
-  _fakestagedrop = nullptr;
-  _fakecardcost = nullptr;
-  _guidedata = nullptr;
-  _harvest = nullptr;
   _purchase = nullptr;
-  _shop = nullptr;
-  _stage = nullptr;
-  mSaveData = std::move(fresh);
+  mSaveData.reset();
+  ResetMainParts();
+  mSaveData = std::make_unique<SaveData>(*this);
+  SaveFiles::GetXml("localsave.txt", *mSaveData);
 }
 
 void LocalSave::CreateThread() {
@@ -175,16 +222,6 @@ void LocalSave::RunCBByName(const std::string& name, int32_t code, const std::st
 
 void LocalSave::SendDot(int32_t status, const std::string& json) { RunCBByName("Dot", status, json); }
 
-void LocalSave::InitBoxDrop() {
-  if (mBoxDropCard == nullptr) mBoxDropCard = &mSaveData->mDropCard;
-  if (!mBoxDropEquip) mBoxDropEquip = std::make_unique<BoxDropEquip>();
-}
-
-void LocalSave::InitCard() {
-  mCardData = &mSaveData->mCardData;
-  mCardData->Init();
-}
-
 void LocalSave::InitActive() {
   mActiveData = &mSaveData->mActiveData;
   mActiveData->Init();
@@ -192,31 +229,9 @@ void LocalSave::InitActive() {
 
 void LocalSave::InitEditorInfo() { editorInfo = &mSaveData->editorInfo; }
 
-void LocalSave::InitChallenge() {
-  mChallengeData = &mSaveData->mChallengeData;
-  if (!mChallengeData->isinit) {
-    mChallengeData->isinit = true;
-    mChallengeData->Refresh();
-  }
-}
-
-void LocalSave::InitTimeBoxTime() {
-  mTimeBox = &mSaveData->mTimeBoxData;
-  mTimeBox->Init();
-}
-
-void LocalSave::InitStage() {
-  Stage& stage = mStage();
-  if (stage.CurrentStage == 0) {
-    stage.CurrentStage = 1;
-    stage.FirstIn = false;
-    stage.Refresh();
-  }
-}
-
 void LocalSave::InitEquips() {
-  mEquip = std::make_unique<EquipData>();
-  SaveFiles::GetXml("localequip.txt", *mEquip);
+  SaveFiles::ReadResult result = SaveFiles::ReadXmlFile(SaveFiles::FullPath("localequip.txt"));
+  LocalSaveParts::InitEquips(result.outcome == SaveFiles::ReadOutcome::Record ? result.record.dump() : std::string());
 }
 
 void LocalSave::InitAchieve() {
@@ -224,41 +239,7 @@ void LocalSave::InitAchieve() {
   mAchieveData->Init();
 }
 
-LocalSave::LocalSaveExtra& LocalSave::SaveExtra() {
-  if (_saveExtra == nullptr) _saveExtra = &mSaveData->mExtra;
-  return *_saveExtra;
-}
-LocalSave::FakeStageDrop& LocalSave::mFakeStageDrop() {
-  if (_fakestagedrop == nullptr) _fakestagedrop = &mSaveData->mFakeStage;
-  return *_fakestagedrop;
-}
-LocalSave::FakeCardCost& LocalSave::mFakeCardCost() {
-  if (_fakecardcost == nullptr) _fakecardcost = &mSaveData->mFakeCardCost;
-  return *_fakecardcost;
-}
-LocalSave::GuideData& LocalSave::mGuideData() {
-  if (_guidedata == nullptr) _guidedata = &mSaveData->mGuideData;
-  return *_guidedata;
-}
 LocalSave::PurchaseData& LocalSave::mPurchase() {
   if (_purchase == nullptr) _purchase = &mSaveData->mPurchase;
   return *_purchase;
-}
-LocalSave::HarvestData& LocalSave::mHarvest() {
-  if (_harvest == nullptr) {
-    _harvest = &mSaveData->mHarvest;
-    _harvest->Init();
-  }
-  return *_harvest;
-}
-LocalSave::ShopLocal& LocalSave::mShop() {
-  if (_shop == nullptr) {
-    _shop = &mSaveData->mShopLocal;
-    _shop->Init();
-  }
-  return *_shop;
-}
-LocalSave::Stage& LocalSave::mStage() {
-  if (_stage == nullptr) _stage = &mSaveData->mStage;
-  return *_stage;
 }

@@ -1,6 +1,9 @@
 // LocalSave: the single in-memory model of everything the player keeps
-// between launches, split into parts (LocalSaveBase). Most parts live in the
-// main record SaveData ("localsave.txt"); the equipment bag has its own file.
+// between launches, split into parts (LocalSaveBase). The equipment, card,
+// stage, snapshot, box and progress parts and their operations come from
+// LocalSaveParts; most parts are stored in the main record SaveData
+// ("localsave.txt"), the equipment bag and the run snapshot in files of
+// their own.
 // Creating the model loads the main file and starts the background writer;
 // every change ends with Refresh on the changed part, which marks its file
 // for the writer. Main thread only, except DoThreadSave.
@@ -18,42 +21,29 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/MathTypes.h"
+#include "save/LocalSaveParts.h"
 #include "save/SaveWriter.h"
 
 class LocalSaveBase;
 class SaveFrameSystem;
+class SnapshotWriteSystem;
 
-class LocalSave {
+class LocalSave : public LocalSaveParts {
  public:
   using EThreadWriteType = SaveWriteType;
 
-  // ---- Parts (each defined in save/parts/) ----------------------------------
+  // ---- Parts of the record and the user (save/parts/); the others are
+  // LocalSaveParts' ---------------------------------------------------------
   class SaveData;
   class UserInfo;
   class EditorInfo;
-  class CardData;
-  class ChallengeData;
-  class TimeBoxData;
-  class Stage;
   class AchieveData;
-  class MysticShopData;
-  class LocalSaveExtra;
-  class FakeStageDrop;
-  class FakeCardCost;
-  class ShopLocal;
   class ActiveData;
-  class DropCard;
   class PurchaseData;
-  class HarvestData;
-  class GuideData;
-  class BoxDropEquip;
-  class EquipData;
 
   enum class LoginType : int32_t { eInvalid = 0, eWeiXin = 1, eGP = 2, eGameCenter = 3 };
 
-  static constexpr int32_t EquipCount = 6;
   static const std::array<engine::Color, 10> QualityColors;
-  static const std::array<int32_t, EquipCount> EquipPositions;
   // Raised by the card operations.
   static engine::Event<>& CardUpdateEvent();
   // Raised by Modify_Gold with the new gold total and the change.
@@ -73,7 +63,7 @@ class LocalSave {
   static void SetWriterIdle(std::chrono::milliseconds idle);
 
   LocalSave();
-  ~LocalSave();
+  ~LocalSave() override;
   LocalSave(const LocalSave&) = delete;
   LocalSave& operator=(const LocalSave&) = delete;
 
@@ -98,29 +88,18 @@ class LocalSave {
   void RunCBByName(const std::string& name, int32_t code, const std::string& data);
   void SendDot(int32_t status, const std::string& json);
 
-  // ---- Start-up steps ---------------------------------------------------------
-  void InitBoxDrop();
-  void InitCard();
+  // ---- Start-up steps (the others are LocalSaveParts') -----------------------
   void InitActive();
   void InitUserInfo();
   void InitEditorInfo();
-  void InitChallenge();
   void InitKeyTime();
-  void InitTimeBoxTime();
-  void InitStage();
+  // Reads "localequip.txt" (an unreadable file is kept aside) into the bag.
   void InitEquips();
   void InitAchieve();
   void InitHarvest() {}
 
   // ---- Cached part accessors --------------------------------------------------
-  LocalSaveExtra& SaveExtra();
-  FakeStageDrop& mFakeStageDrop();
-  FakeCardCost& mFakeCardCost();
-  GuideData& mGuideData();
   PurchaseData& mPurchase();
-  HarvestData& mHarvest();
-  ShopLocal& mShop();
-  Stage& mStage();
 
   SaveData& Data() { return *mSaveData; }
 
@@ -201,34 +180,21 @@ class LocalSave {
   // ---- Members ----------------------------------------------------------------
   UserInfo* userInfo = nullptr;
   EditorInfo* editorInfo = nullptr;
-  CardData* mCardData = nullptr;
   ActiveData* mActiveData = nullptr;
-  ChallengeData* mChallengeData = nullptr;
   AchieveData* mAchieveData = nullptr;
-  int32_t BattleIn_Mode = 0;
-  DropCard* mBoxDropCard = nullptr;
-  std::unique_ptr<BoxDropEquip> mBoxDropEquip;
   std::function<void()> OnMaxLevelUpdate;
-  TimeBoxData* mTimeBox = nullptr;
   int64_t mCurrencyKeyTime = 0;
-  bool BattleIn_In = false;
-  std::unique_ptr<EquipData> mEquip;
 
  private:
   void BindWriterSources();
+  void BindServices();
   void ReloadMainFile();
 
-  LocalSaveExtra* _saveExtra = nullptr;
-  FakeStageDrop* _fakestagedrop = nullptr;
-  FakeCardCost* _fakecardcost = nullptr;
-  GuideData* _guidedata = nullptr;
-  HarvestData* _harvest = nullptr;
   PurchaseData* _purchase = nullptr;
-  ShopLocal* _shop = nullptr;
-  Stage* _stage = nullptr;
 
   std::unique_ptr<SaveData> mSaveData;
   std::map<std::string, NamedCallback> mCallBackDict;
   std::unique_ptr<SaveWriter> writer_;
   std::unique_ptr<SaveFrameSystem> frameSystem_;
+  std::unique_ptr<SnapshotWriteSystem> snapshotSystem_;
 };

@@ -1,5 +1,7 @@
 #include "save/LocalSaveParts.h"
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include "save/equip/BoxDropEquip.h"
 #include "save/equip/EquipData.h"
 #include "save/progress/HarvestData.h"
+#include "save/protocol/ProtocolRecords.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/stages/Stage.h"
 #include "tables/Config_configModel.h"
@@ -49,8 +52,7 @@ std::string ReadWhole(const std::filesystem::path& path) {
 }  // namespace
 
 int32_t LocalSaveParts::EquipPosition(int32_t slot) {
-  static constexpr int32_t kPositions[EquipCount] = {1, 2, 5, 5, 6, 6};
-  return slot >= 0 && slot < EquipCount ? kPositions[slot] : 0;
+  return slot >= 0 && slot < EquipCount ? EquipPositions[static_cast<size_t>(slot)] : 0;
 }
 
 LocalSaveParts::LocalSaveParts()
@@ -66,6 +68,7 @@ LocalSaveParts::LocalSaveParts()
       mHarvest(std::make_unique<HarvestData>()),
       SaveExtra(std::make_unique<LocalSaveExtra>()),
       mGuideData(std::make_unique<GuideData>()) {
+  previous_ = s_current;
   s_current = this;
   mMysticShopData.onRefresh = [this] { services.markMain(); };
   readSnapshotFile = [this](const std::string& name) {
@@ -77,7 +80,7 @@ LocalSaveParts::LocalSaveParts()
 }
 
 LocalSaveParts::~LocalSaveParts() {
-  if (s_current == this) s_current = nullptr;
+  if (s_current == this) s_current = previous_;
 }
 
 LocalSaveParts* LocalSaveParts::Current() { return s_current; }
@@ -118,6 +121,22 @@ void LocalSaveParts::MainPartsFromJson(const nlohmann::json& r) {
   if (auto* j = part("mDropCard")) mBoxDropCard->FromJson(*j);
   if (auto* j = part("mHarvest")) mHarvest->FromJson(*j);
   if (auto* j = part("mGuideData")) mGuideData->FromJson(*j);
+}
+
+void LocalSaveParts::ResetMainParts() {
+  *mCardData = CardData();
+  *mChallengeData = ChallengeData();
+  *mTimeBox = TimeBoxData();
+  *mStage = Stage();
+  mMysticShopData.stage = TableTool::Shop_MysticShopModel::MysticShopData().stage;
+  mMysticShopData.rate = TableTool::Shop_MysticShopModel::MysticShopData().rate;
+  *SaveExtra = LocalSaveExtra();
+  *mFakeStageDrop = FakeStageDrop();
+  *mFakeCardCost = FakeCardCost();
+  *mShop = ShopLocal();
+  *mBoxDropCard = DropCard();
+  *mHarvest = HarvestData();
+  *mGuideData = GuideData();
 }
 
 // ---- Start-up ----------------------------------------------------------
@@ -185,6 +204,133 @@ bool LocalSaveParts::Equip_GetCanWear(const EquipOne& item, int32_t slot) const 
     if (other && other->EquipID / 100 == item.EquipID / 100) return false;
   }
   return true;
+}
+
+void LocalSaveParts::Equip_Add(const std::vector<GameProtocol::CEquipmentItem>* items) {
+  if (!items) return;
+  for (const auto& server : *items) {
+    EquipOne item;
+    item.UniqueID = server.m_nUniqueID;
+    item.RowID = server.m_nRowID;
+    item.EquipID = static_cast<int32_t>(server.m_nEquipID);
+    item.Count = static_cast<int32_t>(server.m_nFragment);
+    item.Level = static_cast<int32_t>(server.m_nLevel);
+    mEquip->AddEquipInternal(item);
+  }
+}
+
+void LocalSaveParts::AddProp(const GameProtocol::CEquipmentItem& server) {
+  EquipOne item;
+  item.UniqueID = server.m_nUniqueID;
+  item.EquipID = static_cast<int32_t>(server.m_nEquipID);
+  item.Level = static_cast<int32_t>(server.m_nLevel);
+  item.Count = static_cast<int32_t>(server.m_nFragment);
+  engine::Log::Info("AddProp " + std::to_string(item.EquipID) + " quality " + std::to_string(item.Quality()));
+  mEquip->AddEquipInternal(item);
+}
+
+void LocalSaveParts::AddProp(const DropData& entry) {
+  EquipOne item;
+  item.UniqueID = Utils::GenerateUUID();
+  item.EquipID = entry.id;
+  item.Level = 1;
+  item.Count = entry.count;
+  mEquip->AddEquipInternal(item);
+}
+
+void LocalSaveParts::AddProps(const DropList& list) {
+  for (const DropData& entry : list) {
+    if (entry.type == TableTool::PropType::eEquip) {
+      EquipOne item;
+      item.EquipID = entry.id;
+      if (!item.Overlying()) continue;
+      item.UniqueID = Utils::GenerateUUID();
+      item.Level = 1;
+      item.Count = entry.count;
+      mEquip->AddEquipInternal(item);
+    } else if (entry.type == TableTool::PropType::eCurrency) {
+      switch (entry.id) {
+        case 1:
+          services.modifyGold(entry.count);
+          break;
+        case 2:
+          services.modifyDiamond(entry.count);
+          break;
+        case 3:
+          services.modifyKey(entry.count);
+          break;
+        case 4:
+          services.modifyRevive(entry.count);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+}
+
+namespace {
+
+// A map value written as text ("12", "True") or as a JSON value.
+std::optional<std::string> DictText(const nlohmann::json& map, const char* key) {
+  auto it = map.find(key);
+  if (it == map.end() || it->is_null()) return std::nullopt;
+  if (it->is_string()) return it->get<std::string>();
+  if (it->is_boolean()) return it->get<bool>() ? "True" : "False";
+  if (it->is_number_integer()) return std::to_string(it->get<int64_t>());
+  return std::nullopt;
+}
+
+std::optional<int32_t> DictInt(const nlohmann::json& map, const char* key) {
+  const auto text = DictText(map, key);
+  if (!text) return std::nullopt;
+  int32_t value = 0;
+  const char* end = text->data() + text->size();
+  auto [ptr, ec] = std::from_chars(text->data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+LocalSaveParts::EquipOne LocalSaveParts::DictToEquip(const nlohmann::json& map) {
+  EquipOne item;
+  if (!map.is_object()) return item;
+  const auto uid = DictText(map, "uniqueId");
+  item.UniqueID = uid && !uid->empty() ? *uid : Utils::GenerateUUID();
+  const std::string_view id = item.UniqueID;
+  const std::string_view head = id.substr(0, std::min<size_t>(7, id.size()));
+  const std::string_view tail = id.substr(id.size() > 6 ? id.size() - 6 : 0);
+  item.RowID = static_cast<uint64_t>(static_cast<uint32_t>(Utils::strToInt32(head))) * 100000000u +
+               static_cast<uint64_t>(static_cast<uint32_t>(Utils::strToInt32(tail)));
+  if (auto v = DictInt(map, "equipId")) item.EquipID = *v;
+  if (auto v = DictInt(map, "equipLevel")) item.Level = *v;
+  if (auto v = DictInt(map, "location")) item.WearIndex = *v - 1;
+  if (auto v = DictText(map, "isNew")) item.bNew = *v == "True" || *v == "true";
+  return item;
+}
+
+void LocalSaveParts::UpdateAllEquips(const std::string& json) {
+  const auto parsed = nlohmann::json::parse(json, nullptr, false);
+  if (!parsed.is_array()) {
+    engine::Log::Warning("UpdateAllEquips: the item list is not a list; the bag is unchanged");
+    return;
+  }
+  if (parsed.empty()) return;
+  mEquip->list.clear();
+  mEquip->wears.assign(EquipCount, std::nullopt);
+  for (const auto& map : parsed) {
+    EquipOne item = DictToEquip(map);
+    const int32_t slot = item.WearIndex;
+    item.WearIndex = -1;  // worn below, through the slots
+    mEquip->AddEquipInternal(item);
+    if (slot >= 0) mEquip->EquipWear(item, slot);
+  }
+}
+
+std::optional<LocalSaveParts::DropData> LocalSaveParts::GetDropEquipRandom() {
+  InitBoxDrop();
+  return mBoxDropEquip->GetRandom();
 }
 
 // ---- Cards -------------------------------------------------------------

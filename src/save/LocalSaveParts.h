@@ -6,8 +6,10 @@
 // on. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,10 @@
 #include "save/standin/ProgressServices.h"
 #include "tables/Drop_DropModel.h"
 #include "tables/Shop_MysticShopModel.h"
+
+namespace GameProtocol {
+class CEquipmentItem;
+}
 
 class LocalSaveParts {
  public:
@@ -40,6 +46,7 @@ class LocalSaveParts {
 
   static constexpr int32_t EquipCount = 6;
   // Wear slot index -> equipment Position.
+  static constexpr std::array<int32_t, EquipCount> EquipPositions = {1, 2, 5, 5, 6, 6};
   static int32_t EquipPosition(int32_t slot);
 
   LocalSaveParts();
@@ -47,8 +54,9 @@ class LocalSaveParts {
   LocalSaveParts(const LocalSaveParts&) = delete;
   LocalSaveParts& operator=(const LocalSaveParts&) = delete;
 
-  // The instance whose parts the part objects reach (the save model); the
-  // last one constructed. Null when none exists.
+  // The instance whose parts the part objects reach (the save model): the
+  // latest one alive; destroying it hands back to the one before it. Null
+  // when none exists.
   static LocalSaveParts* Current();
 
   ProgressServices services;
@@ -61,6 +69,9 @@ class LocalSaveParts {
   // Reads whichever of those keys the record has; absent or null keys keep
   // their defaults.
   void MainPartsFromJson(const nlohmann::json& record);
+  // Gives every main-file part its constructed defaults again, in place, so
+  // references to the parts stay valid (a reload of the main file).
+  void ResetMainParts();
 
   // ---- Start-up (called by the save model's InitData) -------------------
   void InitBoxDrop();
@@ -93,6 +104,23 @@ class LocalSaveParts {
   bool Equip_GetCanWearIndex(const EquipOne& item, int32_t& slot) const;
   bool Equip_GetCanWear(const EquipOne& item, int32_t slot) const;
   std::vector<int32_t> Equip_GetCanWears(int32_t position) const;
+  // Server item records added to the bag (null adds nothing).
+  void Equip_Add(const std::vector<GameProtocol::CEquipmentItem>* items);
+  // One server item added without its row id.
+  void AddProp(const GameProtocol::CEquipmentItem& item);
+  // One drop entry added as a new item of level 1.
+  void AddProp(const DropData& entry);
+  // A drop list applied in order: stackable equipment to the bag, gold,
+  // diamonds, keys and revives to the user part; everything else skipped.
+  void AddProps(const DropList& list);
+  // The scripts' item map ("uniqueId", "equipId", "equipLevel", "location",
+  // "isNew") as a record; the row id follows from the unique id.
+  static EquipOne DictToEquip(const nlohmann::json& map);
+  // Replaces the bag by the scripts' JSON list of item maps, wearing those
+  // with a location; an empty or unreadable list leaves the bag unchanged.
+  void UpdateAllEquips(const std::string& json);
+  // The next silver-box equipment drop; nothing when its plan yields none.
+  std::optional<DropData> GetDropEquipRandom();
 
   // ---- Cards -------------------------------------------------------------
   // A drawn card from the plan, counted and levelled; null when the plan
@@ -150,4 +178,5 @@ class LocalSaveParts {
 
  private:
   static inline LocalSaveParts* s_current = nullptr;
+  LocalSaveParts* previous_ = nullptr;
 };

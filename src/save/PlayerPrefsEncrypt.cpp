@@ -4,9 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/crypto/Evp.h"
+#include "framework/crypto/PassWordHelper.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "save/SaveCipher.h"
 #include "save/SaveSettings.h"
 
 namespace {
@@ -18,13 +19,25 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-std::string IvBytes() {
-  auto iv = SaveCipher::Base64Decode(SaveSettings::PrefsIV());
+crypto::Bytes IvBytes() {
+  auto iv = crypto::Base64Decode(SaveSettings::PrefsIV());
   if (!iv || iv->size() != 16) {
     engine::Log::Error("PlayerPrefsEncrypt: the IV setting does not decode to 16 bytes");
-    return std::string(16, '\0');
+    return crypto::Bytes(16, 0);
   }
   return *iv;
+}
+
+// AES-CBC keyed by the raw bytes of the key setting (its length picks AES-128,
+// -192 or -256) with zero padding: the data is filled with zero bytes up to
+// whole blocks on the way in, and the padding is left in place on the way out.
+std::optional<crypto::Bytes> ZeroPaddedAes(bool encrypt, crypto::Bytes data) {
+  const crypto::Bytes key = crypto::ToBytes(SaveSettings::PrefsKey());
+  if (key.size() != 16 && key.size() != 24 && key.size() != 32) return std::nullopt;
+  if (encrypt && data.size() % 16 != 0) data.resize((data.size() / 16 + 1) * 16, 0);
+  if (data.size() % 16 != 0) return std::nullopt;
+  const std::string name = "AES-" + std::to_string(key.size() * 8) + "-CBC";
+  return crypto::Evp::Cipher(name, encrypt, key, IvBytes(), data, crypto::Padding::None);
 }
 
 template <class T>
@@ -36,25 +49,30 @@ T GetTyped(std::optional<std::string> stored, T defaultValue, std::optional<T> (
 
 }  // namespace
 
-std::string PlayerPrefsEncrypt::GetHashWithBitConverter(std::string_view key) { return SaveCipher::Md5Hex(key); }
+std::string PlayerPrefsEncrypt::GetHashWithBitConverter(std::string_view key) {
+  // Lower-case hex, as the stored preference keys are written.
+  auto digest = crypto::Evp::Digest("MD5", crypto::ToBytes(key));
+  return digest ? PassWordHelper::Bytes2Str(*digest, "x2") : std::string();
+}
 std::string PlayerPrefsEncrypt::GetHash(std::string_view key) { return GetHashWithBitConverter(key); }
 
 std::string PlayerPrefsEncrypt::Encrypt(std::string_view text) {
-  auto cipher = SaveCipher::AesCbcEncrypt(SaveSettings::PrefsKey(), IvBytes(), text, SaveCipher::Padding::Zero);
+  auto cipher = ZeroPaddedAes(true, crypto::ToBytes(text));
   if (!cipher) {
     engine::Log::Error("PlayerPrefsEncrypt: the key setting is not 32 characters");
     return {};
   }
-  return SaveCipher::Base64Encode(*cipher);
+  return crypto::Base64Encode(*cipher);
 }
 
 std::optional<std::string> PlayerPrefsEncrypt::Decrypt(std::string_view text) {
-  auto bytes = SaveCipher::Base64Decode(text);
+  auto bytes = crypto::Base64Decode(text);
   if (!bytes) return std::nullopt;
-  auto plain = SaveCipher::AesCbcDecrypt(SaveSettings::PrefsKey(), IvBytes(), *bytes, SaveCipher::Padding::Zero);
-  if (!plain) return std::nullopt;
+  auto deciphered = ZeroPaddedAes(false, std::move(*bytes));
+  if (!deciphered) return std::nullopt;
+  auto plain = crypto::ToText(*deciphered);
   // Strips the zero padding (and any U+0000 the value itself ended with).
-  while (!plain->empty() && plain->back() == '\0') plain->pop_back();
+  while (!plain.empty() && plain.back() == '\0') plain.pop_back();
   return plain;
 }
 

@@ -7,26 +7,17 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <sstream>
 
+#include "framework/crypto/NetEncrypt.h"
+#include "framework/files/FileUtils.h"
 #include "framework/standin/SdkManager.h"
 #include "platform/core/Log.h"
-#include "save/SaveCipher.h"
 #include "save/SaveSettings.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::mutex& FolderLock() {
-  static std::mutex lock;
-  return lock;
-}
-fs::path& Folder() {
-  static fs::path folder = ".";
-  return folder;
-}
 
 bool WriteAll(int fd, std::string_view bytes) {
   const char* p = bytes.data();
@@ -52,24 +43,13 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-void SaveFiles::SetDataFolder(const fs::path& folder) {
-  std::lock_guard<std::mutex> guard(FolderLock());
-  Folder() = folder;
-}
+void SaveFiles::SetDataFolder(const fs::path& folder) { FileUtils::SetDataFolder(folder); }
 
-fs::path SaveFiles::DataFolder() {
-  std::lock_guard<std::mutex> guard(FolderLock());
-  return Folder();
-}
+fs::path SaveFiles::DataFolder() { return FileUtils::GetDataFolder(); }
 
-fs::path SaveFiles::SaveFolder() { return DataFolder() / "Save"; }
+fs::path SaveFiles::SaveFolder() { return FileUtils::GetPath(); }
 
-fs::path SaveFiles::FullPath(std::string_view name) {
-  const fs::path folder = SaveFolder();
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  return folder / fs::path(std::string(name));
-}
+fs::path SaveFiles::FullPath(std::string_view name) { return FileUtils::GetFullPath(name); }
 
 std::string SaveFiles::SerializeObject(const nlohmann::ordered_json& record) {
   return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -88,11 +68,12 @@ std::optional<nlohmann::json> SaveFiles::DeserializeObject(std::string_view text
 }
 
 std::string SaveFiles::EncodeText(std::string_view json) {
-  return SaveCipher::Encrypt_UTF8(json, SaveSettings::SavePassword());
+  // Empty only when the password setting cannot key the cipher (too short).
+  return NetEncrypt::Encrypt_UTF8(json, SaveSettings::SavePassword()).value_or(std::string());
 }
 
 std::string SaveFiles::DecodeText(std::string_view fileText) {
-  auto plain = SaveCipher::DesDecrypt(fileText, SaveSettings::SavePassword());
+  auto plain = NetEncrypt::DesDecrypt(fileText, SaveSettings::SavePassword());
   return plain ? std::move(*plain) : std::string(fileText);
 }
 
@@ -137,7 +118,7 @@ std::string SaveFiles::GetXmlFileString(std::string_view name) {
   } else {
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  auto plain = SaveCipher::DesDecrypt(text, SaveSettings::SavePassword());
+  auto plain = NetEncrypt::DesDecrypt(text, SaveSettings::SavePassword());
   if (!plain) {
     SdkManager::Bugly_Report("FileUtils.GetXmlFileString",
                              "GetXmlFileString failed!!!!!!!!!!!!!!!!!!!!!! path:" + path.string());
@@ -179,6 +160,11 @@ bool SaveFiles::WriteFileAtomic(const fs::path& path, std::string_view bytes, st
 bool SaveFiles::CreateWriteXML(const fs::path& path, std::string_view json, std::string* error) {
   const std::string text = EncodeText(json);
   engine::Log::Info("path:" + path.string());
+  if (text.empty()) {
+    // Writing nothing would destroy the old record: keep it and report.
+    if (error != nullptr) *error = "the save password setting cannot key the save cipher";
+    return false;
+  }
   return WriteFileAtomic(path, text, error);
 }
 

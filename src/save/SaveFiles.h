@@ -15,7 +15,8 @@
 class SaveFiles {
  public:
   // The data folder (the app's --data-dir); saves go in "<data>/Save/".
-  // Set on the main thread before the save is first used.
+  // FileUtils holds both folders; these forward to it. Set on the main
+  // thread before the save is first used.
   static void SetDataFolder(const std::filesystem::path& folder);
   static std::filesystem::path DataFolder();
   static std::filesystem::path SaveFolder();

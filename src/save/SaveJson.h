@@ -70,11 +70,7 @@ bool FromValue(const nlohmann::json& in, T& value) {
     if (!in.is_number_integer()) return false;
     value = static_cast<T>(in.get<std::underlying_type_t<T>>());
     return true;
-  } else if constexpr (std::is_integral_v<T>) {
-    if (!in.is_number()) return false;
-    value = in.get<T>();
-    return true;
-  } else if constexpr (std::is_floating_point_v<T>) {
+  } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>) {
     if (!in.is_number()) return false;
     value = in.get<T>();
     return true;

@@ -3,11 +3,17 @@
 #include "framework/startup/ScriptBindings.h"
 #include "platform/script/LuaBinding.h"
 #include "save/LocalSave.h"
+#include "save/net/NetSaveBinding.h"
 #include "tables/generated/LocalModelManager.h"
 
 namespace {
 
-void InitSaveData() { LocalSave::Instance().InitData(); }
+// The save and its link to the request sender start together: from then on
+// replies and the request queue read and write the real save.
+void InitSaveData() {
+  LocalSave::Instance().InitData();
+  Zek::Net::NetSaveBinding::Install();
+}
 void InitializeAllTables() { TableTool::LocalModelManager::Instance().InitializeAll(); }
 
 }  // namespace

@@ -1,24 +1,17 @@
-// Parsed attribute strings ("MoveSpeed% + 100", "HPRecover + 170"): name,
-// sign and number, a "%" in the name making the value a percentage held in
-// 1/10000. This is the small parser the equipment, card and bag queries
-// need; it gives way to the goods table's cached parser when that lands,
-// with the same record fields.
+// The attribute-string helpers the equipment and skill queries still call:
+// the parsed record is the goods data's own (GoodsData::GoodData), so every
+// caller passes one record type around. New code parses with
+// GoodsData::GetGoodData, which also caches.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
+
+#include "tables/queries/GoodsData.h"
 
 namespace TableTool {
 
-struct GoodData {
-  std::string goodType;
-  int64_t value = 0;
-  bool percent = false;
-
-  // "-" when the value is below 0, else "+".
-  std::string GetSymbolString() const { return value < 0 ? "-" : "+"; }
-};
+using GoodData = GoodsData::GoodData;
 
 class AttributeString {
  public:

@@ -1,6 +1,8 @@
 // Runs the real `roomfall` executable as a user would.
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +122,73 @@ TEST_F(Runner, BrokenScriptsAreReportedAndOnlyAFailingStartMainFailsTheRun) {
   }
 }
 
+// A script copy in the data folder's hot-update folder runs only when it is
+// signed with the key the content ships ("hotupdate-public.pem"); otherwise it
+// is refused and the shipped script runs.
+TEST_F(Runner, HotUpdateScriptsRunOnlyWhenSignedWithTheShippedKey) {
+  const std::filesystem::path content = dataDir_ / "content";
+  const std::filesystem::path hot = dataDir_ / "data" / "Lua" / "Main.lua";
+  std::filesystem::create_directories(content / "scripts" / "Tool");
+  std::filesystem::create_directories(hot.parent_path());
+  std::ofstream(content / "scripts" / "Tool" / "utils.lua") << "function luaFuncLoader() end\n";
+  std::ofstream(content / "scripts" / "StartScene.lua") << "function StartMain() Framework.LoadScene(1) end\n";
+  std::ofstream(content / "scripts" / "Main.lua") << "function Main() error('shipped main ran') end\n";
+  const std::string hotCode = "function Main() error('hot main ran') end\n";
+  std::ofstream(hot) << hotCode;
+
+  EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519");
+  ASSERT_NE(key, nullptr);
+  auto signHot = [&] {
+    std::size_t len = 64;
+    std::vector<unsigned char> sig(len);
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, key);
+    EVP_DigestSign(ctx, sig.data(), &len, reinterpret_cast<const unsigned char*>(hotCode.data()), hotCode.size());
+    EVP_MD_CTX_free(ctx);
+    std::vector<unsigned char> text(4 * ((len + 2) / 3) + 1);
+    EVP_EncodeBlock(text.data(), sig.data(), static_cast<int>(len));
+    std::ofstream(hot.string() + ".sig") << reinterpret_cast<const char*>(text.data()) << "\n";
+  };
+  auto shipKey = [&] {
+    FILE* f = std::fopen((content / "hotupdate-public.pem").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    PEM_write_PUBKEY(f, key);
+    std::fclose(f);
+  };
+  const std::filesystem::path elsewhere = dataDir_ / "key.pem";
+  const std::string byEnvironment = "ROOMFALL_HOTUPDATE_KEY=" + elsewhere.string() + " ";
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    std::string wrapper;
+    const char* runs;
+  };
+  const Case cases[] = {
+      {"no key shipped, signed copy", signHot, "", "shipped main ran"},
+      {"key shipped, signed copy", shipKey, "", "hot main ran"},
+      {"key shipped, copy changed after signing",
+       [&] { std::ofstream(hot) << "function Main() error('tampered main ran') end\n"; }, "", "shipped main ran"},
+      {"key named by the environment, signed copy",
+       [&] {
+         std::ofstream(hot) << hotCode;
+         std::filesystem::rename(content / "hotupdate-public.pem", elsewhere);
+       },
+       byEnvironment, "hot main ran"},
+      {"environment names a missing key", [&] { std::filesystem::remove(elsewhere); }, byEnvironment,
+       "shipped main ran"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.prepare();
+    RunResult r = RunRoomfall("--headless --frames 30 --content " + content.string() + " --data-dir " +
+                                  (dataDir_ / "data").string(),
+                              c.wrapper);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find(c.runs), std::string::npos) << r.output;
+  }
+  EVP_PKEY_free(key);
+}
+
 // Reads the width and height from a PNG's header chunk.
 bool PngSize(const std::filesystem::path& path, uint32_t& width, uint32_t& height) {
   FILE* f = std::fopen(path.c_str(), "rb");
@@ -154,7 +224,8 @@ TEST_F(Runner, WindowUnderXvfbWritesAScreenshotOfTheWindowSize) {
   RunResult r = RunRoomfall("--frames 60 --screenshot " + shot.string() + " " + Common(),
                             haveDisplay ? "ASAN_OPTIONS=detect_leaks=0 " : "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a ");
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_EQ(LastLine(r.output), "60 frames, 1.0 s simulated") << r.output;
+  // A window runs in real time, so only the frame count is exact.
+  EXPECT_EQ(LastLine(r.output).rfind("60 frames, ", 0), 0u) << r.output;
   uint32_t width = 0;
   uint32_t height = 0;
   ASSERT_TRUE(PngSize(shot, width, height)) << r.output;

@@ -1,7 +1,13 @@
 // The bag: the starter weapon of a new bag, stacking, wearing into a taken
 // slot, the slot choice, slot repair and the server list rules.
 #include "save/equip/EquipData.h"
+
+#include <vector>
+
 #include "PartsTestSupport.h"
+#include "save/equip/BoxDropEquip.h"
+#include "save/protocol/ProtocolRecords.h"
+#include "save/stages/Stage.h"
 
 namespace {
 
@@ -134,6 +140,133 @@ TEST_F(BagTest, ServerRecordsAddNewItemsAndSkipUnknownRows) {
   EXPECT_FALSE(added->bNew);
   EXPECT_EQ(Bag().get_by_rowid(12), nullptr);
   EXPECT_EQ(Bag().GetPropByID(30101)->Count, 4);
+}
+
+LocalSaveParts::DropData Entry(TableTool::PropType type, int id, int count) {
+  LocalSaveParts::DropData d;
+  d.type = type;
+  d.id = id;
+  d.count = count;
+  return d;
+}
+
+TEST_F(BagTest, DropListsFillTheBagAndTheWallet) {
+  std::vector<std::pair<std::string, int64_t>> wallet;
+  auto& s = P().services;
+  s.modifyGold = [&](int64_t v) { wallet.emplace_back("gold", v); };
+  s.modifyDiamond = [&](int64_t v) { wallet.emplace_back("diamond", v); };
+  s.modifyKey = [&](int64_t v) { wallet.emplace_back("key", v); };
+  s.modifyRevive = [&](int64_t v) { wallet.emplace_back("revive", v); };
+  using T = TableTool::PropType;
+  P().AddProps({Entry(T::eEquip, 30101, 3), Entry(T::eEquip, 141020, 1), Entry(T::eCurrency, 1, 50),
+                Entry(T::eCurrency, 2, 7), Entry(T::eCurrency, 3, 4), Entry(T::eCurrency, 4, 1),
+                Entry(T::eCurrency, 9, 5), Entry(T::eCard, 101, 1), Entry(T::eEquip, 30101, 2)});
+  ASSERT_NE(Bag().GetPropByID(30101), nullptr);
+  EXPECT_EQ(Bag().GetPropByID(30101)->Count, 5);
+  EXPECT_EQ(Bag().GetPropByID(30101)->Level, 1);
+  EXPECT_EQ(Bag().GetPropByID(141020), nullptr);  // a drop never adds a wearable item
+  const std::vector<std::pair<std::string, int64_t>> expected = {
+      {"gold", 50}, {"diamond", 7}, {"key", 4}, {"revive", 1}};
+  EXPECT_EQ(wallet, expected);
+
+  // A single entry is added whatever its kind.
+  P().AddProp(Entry(T::eEquip, 141020, 1));
+  ASSERT_NE(Bag().GetPropByID(141020), nullptr);
+  EXPECT_EQ(Bag().GetPropByID(141020)->Level, 1);
+  EXPECT_EQ(Bag().GetPropByID(141020)->UniqueID.size(), 37u);
+}
+
+TEST_F(BagTest, ServerRecordsAreAddedWithTheirRowsAndFragments) {
+  P().Equip_Add(nullptr);
+  EXPECT_EQ(Bag().list.size(), 1u);
+  GameProtocol::CEquipmentItem weapon;
+  weapon.m_nUniqueID = "w-1";
+  weapon.m_nRowID = 77;
+  weapon.m_nEquipID = 141020;
+  weapon.m_nLevel = 3;
+  GameProtocol::CEquipmentItem fragments;
+  fragments.m_nUniqueID = "f-1";
+  fragments.m_nRowID = 78;
+  fragments.m_nEquipID = 30101;
+  fragments.m_nFragment = 6;
+  const std::vector<GameProtocol::CEquipmentItem> items = {weapon, fragments};
+  P().Equip_Add(&items);
+  ASSERT_NE(Bag().get_by_rowid(77), nullptr);
+  EXPECT_EQ(Bag().get_by_rowid(77)->Level, 3);
+  EXPECT_EQ(Bag().get_by_rowid(77)->UniqueID, "w-1");
+  ASSERT_NE(Bag().GetPropByID(30101), nullptr);
+  EXPECT_EQ(Bag().GetPropByID(30101)->Count, 6);
+
+  // Added without its row id: a second copy of the same item.
+  weapon.m_nUniqueID = "w-2";
+  P().AddProp(weapon);
+  ASSERT_NE(Bag().GetEquipByUniqueID("w-2"), nullptr);
+  EXPECT_EQ(Bag().GetEquipByUniqueID("w-2")->RowID, 0u);
+}
+
+TEST_F(BagTest, TheScriptsListReplacesTheBagAndWearsByLocation) {
+  const std::string starter = Bag().list[0].UniqueID;
+  for (const char* unchanged : {"[]", "not a list", "{\"uniqueId\":\"x\"}"}) {
+    SCOPED_TRACE(unchanged);
+    P().UpdateAllEquips(unchanged);
+    ASSERT_EQ(Bag().list.size(), 1u);
+    EXPECT_EQ(Bag().wears[0], starter);
+  }
+  P().UpdateAllEquips(
+      R"([{"uniqueId":"0000012-aa-00000f","equipId":"141020","rowId":"999","equipLevel":"4","location":"1","isNew":"False"},
+                          {"uniqueId":"abcdef0-bb-000010","equipId":"501010","equipLevel":"2","location":"4","isNew":"True"},
+                          {"uniqueId":"0000001-cc-000001","equipId":"501020","location":"0"}])");
+  ASSERT_EQ(Bag().list.size(), 3u);
+  EXPECT_EQ(Bag().GetEquipByUniqueID(starter), nullptr);
+  ASSERT_EQ(Bag().wears.size(), 6u);
+  EXPECT_EQ(Bag().wears[0], "0000012-aa-00000f");
+  EXPECT_EQ(Bag().wears[3], "abcdef0-bb-000010");
+  EXPECT_FALSE(Bag().wears[1].has_value());
+  const EquipOne* weapon = Bag().GetEquipByUniqueID("0000012-aa-00000f");
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_EQ(weapon->RowID, 18u * 100000000u + 15u);  // from the unique id, not "rowId"
+  EXPECT_EQ(weapon->Level, 4);
+  EXPECT_EQ(weapon->WearIndex, 0);
+  EXPECT_FALSE(weapon->bNew);
+  EXPECT_EQ(Bag().GetEquipByUniqueID("abcdef0-bb-000010")->RowID, uint64_t{0xabcdef0} * 100000000u + 16u);
+  EXPECT_TRUE(Bag().GetEquipByUniqueID("abcdef0-bb-000010")->bNew);
+  EXPECT_EQ(Bag().GetEquipByUniqueID("0000001-cc-000001")->WearIndex, -1);
+
+  // The same unique id always gives the same row id; a map without one gets a new id.
+  EXPECT_EQ(LocalSaveParts::DictToEquip(nlohmann::json{{"uniqueId", "0000012-aa-00000f"}, {"rowId", "5"}}).RowID,
+            weapon->RowID);
+  EXPECT_EQ(LocalSaveParts::DictToEquip(nlohmann::json::object()).UniqueID.size(), 37u);
+}
+
+class SilverBoxDropTest : public savetest::SaveFixture {};
+
+TEST_F(SilverBoxDropTest, ThePlanFollowsItsRowsAndRestartsWithTheChapter) {
+  Table("Box_SilverBox", "ID,SingleDrop", {"1,10", "2,20"});
+  Table("Drop_FakeDrop", "ID,DropID,RandNum,JumpDrop", {"10,500,2,11", "11,501,1,10", "20,600,1,20"});
+  Start();
+  P().mStage->CurrentStage = 1;
+  P().services.rollDrop = [](int32_t dropId) {
+    return LocalSaveParts::DropList{Entry(TableTool::PropType::eEquip, dropId, 1)};
+  };
+  auto next = [this] {
+    const auto drop = P().GetDropEquipRandom();
+    return drop ? drop->id : 0;
+  };
+  const std::vector<int> chapterOne = {next(), next(), next(), next()};
+  EXPECT_EQ(chapterOne, (std::vector<int>{500, 500, 501, 500}));
+  P().mStage->CurrentStage = 2;
+  EXPECT_EQ(next(), 600);
+  P().mStage->CurrentStage = 1;
+  EXPECT_EQ(next(), 500);  // restarted at the chapter's first row
+  EXPECT_EQ(P().mBoxDropEquip->count, 1);
+  EXPECT_GT(mainMarks, 0);
+
+  // A chapter without a plan, or a roll without entries, drops nothing.
+  P().mStage->CurrentStage = 3;
+  EXPECT_EQ(next(), 0);
+  P().mStage->CurrentStage = 2;
+  P().services.rollDrop = [](int32_t) { return LocalSaveParts::DropList{}; };
+  EXPECT_EQ(next(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // coalescing, order, retries and quit flush, and the user operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,13 +11,15 @@
 #include "framework/util/Utils.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/script/LuaState.h"
 #include "save/LocalSave.h"
 #include "save/PlayerPrefsEncrypt.h"
 #include "save/SaveFiles.h"
-#include "save/SaveNotifications.h"
 #include "save/SaveLuaBinding.h"
-#include "platform/script/LuaState.h"
+#include "save/SaveNotifications.h"
+#include "save/equip/EquipData.h"
 #include "save/parts/SaveData.h"
+#include "save/snapshot/BattleInBase.h"
 
 namespace {
 
@@ -52,7 +55,7 @@ TEST_F(LocalSaveTest, FirstLaunchGivesFirstRunValuesAndWritesThem) {
   EXPECT_EQ(save.userInfo->Show_Gold, 100);
   EXPECT_EQ(save.GetShowDiamond(), 100);
   EXPECT_TRUE(save.GetUserInfoInit());
-  EXPECT_EQ(save.mStage().CurrentStage, 1);
+  EXPECT_EQ(save.mStage->CurrentStage, 1);
   EXPECT_TRUE(save.mChallengeData->isinit);
   EXPECT_GE(save.GetKeyTime(), before);
   EXPECT_EQ(PlayerPrefsEncrypt::GetLong("Currency_Key_Time", 0), save.GetKeyTime());
@@ -72,7 +75,7 @@ TEST_F(LocalSaveTest, RestartReadsBackWhatWasWritten) {
   save.SetUserID(LocalSave::LoginType::eGP, "user-\xC3\xA9", "Name \"quoted\"");
   save.SetServerUserID((uint64_t{1} << 63) + 5);
   save.Modify_Exp(42, true);
-  save.mFakeCardCost().fakerid = 9;  // a change without Refresh travels with the next write
+  save.mFakeCardCost->fakerid = 9;  // a change without Refresh travels with the next write
   nlohmann::ordered_json before = nlohmann::ordered_json::object();
   save.Data().ToJson(before);
 
@@ -92,6 +95,7 @@ TEST_F(LocalSaveTest, WriterCoalescesBurstsAndWritesEachDirtyFileOnce) {
   save.FlushNow();
   SaveWriter& writer = save.Writer();
   const int32_t writes = writer.WriteCount(Type::eLocal);
+  const int32_t equipWrites = writer.WriteCount(Type::eEquip);  // the new bag's starter weapon
 
   // Changes over several frames before the writer's next pass: one write.
   for (int frame = 0; frame < 5; ++frame) {
@@ -101,7 +105,7 @@ TEST_F(LocalSaveTest, WriterCoalescesBurstsAndWritesEachDirtyFileOnce) {
   save.mEquip->Refresh();
   EXPECT_TRUE(save.FlushNow());
   EXPECT_EQ(writer.WriteCount(Type::eLocal), writes + 1);
-  EXPECT_EQ(writer.WriteCount(Type::eEquip), 1);
+  EXPECT_EQ(writer.WriteCount(Type::eEquip), equipWrites + 1);
   EXPECT_EQ(ReadMain()["userInfo"]["Gold"], 200);
   EXPECT_TRUE(fs::exists(dataDir_ / "Save" / "localequip.txt"));
 
@@ -188,9 +192,10 @@ TEST_F(LocalSaveTest, EverySetterMarksTheMainFile) {
   // Shown amounts alone are not stored at once.
   save.Modify_ShowGold(5);
   EXPECT_FALSE(save.Writer().IsDirty(Type::eLocal));
-  save.mShop().Refresh();
+  save.mShop->bRefresh = false;
+  save.mShop->Refresh();
   EXPECT_FALSE(save.Writer().IsDirty(Type::eLocal));
-  EXPECT_TRUE(save.mShop().bRefresh);
+  EXPECT_TRUE(save.mShop->bRefresh);
 }
 
 TEST_F(LocalSaveTest, KeysFollowTheMaximumAndTheClock) {
@@ -286,8 +291,10 @@ TEST_F(LocalSaveTest, IdentityAndCounters) {
   EXPECT_EQ(save.GetScore(), 10);
 
   std::vector<std::string> calls;
-  save.AddCallback("Dot", [&](int32_t code, const std::string& data) { calls.push_back("1:" + std::to_string(code) + data); });
-  save.AddCallback("Dot", [&](int32_t code, const std::string& data) { calls.push_back("2:" + std::to_string(code) + data); });
+  save.AddCallback("Dot",
+                   [&](int32_t code, const std::string& data) { calls.push_back("1:" + std::to_string(code) + data); });
+  save.AddCallback("Dot",
+                   [&](int32_t code, const std::string& data) { calls.push_back("2:" + std::to_string(code) + data); });
   save.SendDot(3, "{}");
   save.RunCBByName("nobody", 1, "");
   EXPECT_EQ(calls, (std::vector<std::string>{"2:3{}"}));
@@ -314,6 +321,110 @@ TEST_F(LocalSaveTest, ScriptsRunTheStartUpInitialisers) {
   ASSERT_TRUE(result.ok()) << result.error;
   ASSERT_NE(LocalSave::Instance().userInfo, nullptr);
   EXPECT_EQ(LocalSave::Instance().GetGold(), 100);
+}
+
+}  // namespace
+
+namespace {
+
+// The card, stage, box and progress parts are the model's own: their
+// changes mark the file that holds them and survive a restart, and the
+// operations on them reach the user part and the notifications.
+TEST_F(LocalSaveTest, ModelPartsMarkTheirFilesAndSurviveARestart) {
+  LocalSave& save = Started();
+  ASSERT_TRUE(save.FlushNow());
+  struct Case {
+    const char* name;
+    void (*change)(LocalSave&);
+    Type file;
+  };
+  const Case cases[] = {
+      {"stage", [](LocalSave& s) { s.mStage->UpdateMaxLevel(3); }, Type::eLocal},
+      {"cards", [](LocalSave& s) { s.mCardData->Refresh(); }, Type::eLocal},
+      {"card cost", [](LocalSave& s) { s.mFakeCardCost->AddCount(); }, Type::eLocal},
+      {"extra", [](LocalSave& s) { s.SaveExtra->AddLayerCount(1, 4); }, Type::eLocal},
+      {"guide", [](LocalSave& s) { s.mGuideData->Refresh(); }, Type::eLocal},
+      {"timed box", [](LocalSave& s) { s.SetTimeBoxTime(1023, 5000); }, Type::eLocal},
+      {"bag", [](LocalSave& s) { s.mEquip->Refresh(); }, Type::eEquip},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change(save);
+    EXPECT_TRUE(save.Writer().IsDirty(c.file));
+    ASSERT_TRUE(save.FlushNow());
+  }
+  const nlohmann::json main = ReadMain();
+  EXPECT_EQ(main["mStage"]["MaxLevel"], 3);
+  EXPECT_EQ(main["mExtra"]["list"]["4"], 1);
+  EXPECT_EQ(main["mTimeBoxData"].dump().find("5000") != std::string::npos, true) << main["mTimeBoxData"].dump();
+
+  LocalSave::Shutdown();
+  LocalSave& again = Started();
+  EXPECT_EQ(again.mStage->MaxLevel, 3);
+  EXPECT_EQ(again.mStage->CurrentStage, 1);
+  EXPECT_EQ(again.SaveExtra->GetLayerCount(1, 4), 1);
+  EXPECT_EQ(again.GetTimeBoxTime(1023), 5000);
+  EXPECT_EQ(again.mFakeCardCost->count, 1);
+  EXPECT_EQ(again.SaveExtra->guidebattleProcess, 2);  // a layer reached: past the battle guide
+  {
+    // The record the model writes is the record a standalone reader reads.
+    LocalSave::SaveData standalone;
+    ASSERT_EQ(SaveFiles::GetXml("localsave.txt", standalone), SaveFiles::ReadOutcome::Record);
+    EXPECT_EQ(standalone.mStage.MaxLevel, 3);
+    EXPECT_NE(LocalSaveParts::Current(), &again);
+  }
+  EXPECT_EQ(LocalSaveParts::Current(), &again);  // the standalone parts hand back on destruction
+}
+
+TEST_F(LocalSaveTest, PartsReachTheUserPartAndTheNotifications) {
+  LocalSave& save = Started();
+  save.Modify_Gold(50, false);
+  save.SetServerUserID(77);
+  EXPECT_EQ(save.services.gold(), save.GetGold());
+  EXPECT_EQ(save.services.serverUserId(), 77u);
+  EXPECT_EQ(save.BattleInFileName(), "77-battle.txt");
+  EXPECT_TRUE(save.services.requestQueueEmpty());
+  std::vector<std::string> notes;
+  SaveNotifications::Sent().Add(
+      engine::Callback<void(const std::string&)>(this, "notes", [&](const std::string& n) { notes.push_back(n); }));
+  save.Modify_TimeBoxCount(1023, 1, true);
+  SaveNotifications::Sent().Clear();
+  EXPECT_NE(std::find(notes.begin(), notes.end(), "MainUI_ShopRedCountUpdate"), notes.end());
+  const int64_t now = Zek::Util::Utils::GetTimeStamp();
+  EXPECT_NEAR(save.services.wallClock(), static_cast<double>(now), 2.0);
+}
+
+// The run snapshot is written by the engine system the start-up registers,
+// through the save files' codec, to the server user's file, and a restarted
+// model resumes it.
+TEST_F(LocalSaveTest, RunSnapshotIsWrittenEncryptedByTheFrameAndResumed) {
+  LocalSave& save = Started();
+  save.SetServerUserID(77);
+  double clock = 1000.0;
+  save.services.wallClock = [&clock] { return clock; };
+  save.BattleIn_CheckInit();
+  ASSERT_NE(save.mBattleIn, nullptr);
+  save.BattleIn_InGame();
+  save.BattleIn_UpdateRoomID(9, false);
+  save.BattleIn_UpdateTmxID("room9", true);
+  const fs::path file = dataDir_ / "Save" / "77-battle.txt";
+  clock += 11.0;  // past the write spacing and the delay
+  for (int frame = 0; frame < 3; ++frame) engine::Engine::Instance().Step();
+  ASSERT_TRUE(fs::exists(file));
+  const std::string bytes = savetest::ReadFile(file);
+  EXPECT_EQ(bytes.find("room9"), std::string::npos);  // not stored in the clear
+  const auto read = SaveFiles::ReadXmlFile(file);
+  ASSERT_EQ(read.outcome, SaveFiles::ReadOutcome::Record);
+  EXPECT_EQ(read.record["TmxID"], "room9");
+  EXPECT_EQ(read.record["serveruserid"], 77);
+
+  save.FlushNow();
+  LocalSave::Shutdown();
+  LocalSave& again = Started();
+  again.BattleIn_CheckInit();
+  EXPECT_TRUE(again.BattleIn_GetIn());
+  EXPECT_EQ(again.BattleIn_GetRoomID(), 9);
+  EXPECT_EQ(again.BattleIn_GetTmxID(), "room9");
 }
 
 }  // namespace

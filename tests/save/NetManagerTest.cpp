@@ -305,6 +305,8 @@ TEST_F(NetManagerTest, ReplyReaderRejectsBadBytes) {
       {"oversized", oversized, false},
       {"garbage gzip", "\x1F\x8B garbage", true},
       {"gzip of a packet cut short", Gzip(Common(0)).substr(0, 10), true},
+      {"gzip of a packet with bytes after it", Gzip(Common(0)) + "zz", true},
+      {"empty gzip", "", true},
   };
   for (const Case& c : cases) {
     const std::vector<uint8_t> bytes(c.bytes.begin(), c.bytes.end());

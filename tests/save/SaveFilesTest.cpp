@@ -6,8 +6,9 @@
 #include <string>
 
 #include "SaveTestSupport.h"
+#include "framework/crypto/PassWordHelper.h"
+#include "framework/files/FileUtils.h"
 #include "save/LocalSave.h"
-#include "save/SaveCipher.h"
 #include "save/SaveFiles.h"
 #include "save/SaveSettings.h"
 #include "save/parts/SaveData.h"
@@ -26,9 +27,34 @@ class SaveFilesTest : public savetest::SaveTest {
 //   printf '{"bInit":false}' > p.json
 //   openssl enc -aes-128-cbc -K $(printf $SK | xxd -p) -iv $(printf $SK | xxd -p) -in p.json | base64 -w0
 TEST_F(SaveFilesTest, CodecMatchesOpenssl) {
-  EXPECT_EQ(SaveCipher::SaveKeyFromPassword(SaveSettings::SavePassword()), "AZN2OXDXMNJTN3GX");
+  EXPECT_EQ(PassWordHelper::FormatByte(SaveSettings::SavePassword()), crypto::ToBytes("AZN2OXDXMNJTN3GX"));
   EXPECT_EQ(SaveFiles::EncodeText(R"({"bInit":false})"), "Kx4MJx2IoMiCz01RWyBBeg==");
   EXPECT_EQ(SaveFiles::DecodeText("Kx4MJx2IoMiCz01RWyBBeg=="), R"({"bInit":false})");
+}
+
+// The save files and the file layer share one data folder, whichever side
+// sets it.
+TEST_F(SaveFilesTest, SaveFolderIsTheFileLayersFolder) {
+  EXPECT_EQ(SaveFiles::FullPath("localsave.txt"), fs::path(FileUtils::GetFullPath("localsave.txt")));
+  EXPECT_TRUE(fs::equivalent(SaveFiles::SaveFolder(), dataDir_ / "Save"));
+  const fs::path other = dataDir_ / "other";
+  FileUtils::SetDataFolder(other);
+  EXPECT_TRUE(fs::equivalent(SaveFiles::DataFolder(), other));
+  EXPECT_EQ(SaveFiles::SaveFolder(), SaveFiles::DataFolder() / "Save");
+  SaveFiles::SetDataFolder(dataDir_);
+  EXPECT_TRUE(fs::equivalent(FileUtils::GetDataFolder(), dataDir_));
+}
+
+// A password setting too short to key the cipher must not replace a good
+// file with an empty one.
+TEST_F(SaveFilesTest, WriteWithUnusablePasswordKeepsOldFile) {
+  savetest::WriteFile(MainFile(), "Kx4MJx2IoMiCz01RWyBBeg==");
+  SaveSettings::SetSavePassword("short");
+  std::string error;
+  EXPECT_FALSE(SaveFiles::CreateWriteXML(MainFile(), R"({"bInit":true})", &error));
+  SaveSettings::SetSavePassword("");
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(savetest::ReadFile(MainFile()), "Kx4MJx2IoMiCz01RWyBBeg==");
 }
 
 TEST_F(SaveFilesTest, RecordJsonHasEveryPartInOrderWithoutWhitespace) {

@@ -17,7 +17,9 @@ crypto::Bytes GZipHelper::Press(const crypto::Bytes& data) {
   return out;
 }
 
-std::optional<crypto::Bytes> GZipHelper::Depress(const crypto::Bytes& data, std::string* error, std::size_t limit) {
+std::optional<crypto::Bytes> GZipHelper::Depress(const crypto::Bytes& data, std::string* error, std::size_t limit,
+                                                 std::size_t* used) {
+  if (used) *used = 0;
   if (data.empty()) return crypto::Bytes{};
   z_stream zs{};
   if (inflateInit2(&zs, 15 + 16) != Z_OK) {
@@ -49,6 +51,7 @@ std::optional<crypto::Bytes> GZipHelper::Depress(const crypto::Bytes& data, std:
     inflateEnd(&zs);
     return std::nullopt;
   }
+  if (used) *used = data.size() - zs.avail_in;
   inflateEnd(&zs);
   return out;
 }

@@ -17,8 +17,10 @@
 
 class FileUtils {
  public:
-  // The save password (a setting, 31 characters).
-  static inline std::string EncryptKey = "Rf7#saveQ2m9Lx4Pz8Vt1Kc6Hn3Bw5j";
+  // The save password: a setting (the ROOMFALL_SAVE_PASSWORD build value by
+  // default, 31 characters), the one key of the save files and of encrypted
+  // file names and contents. SaveSettings reads and sets this same value.
+  static inline std::string EncryptKey = ROOMFALL_SAVE_PASSWORD_DEFAULT;
 
   // Names that the saved parts mark themselves with.
   static inline const std::string File_Equip = "localequip.txt";
@@ -86,6 +88,6 @@ class FileUtils {
 
  private:
   static inline std::string _localpath;
-  static inline std::optional<std::string> _FilesDir;
+  static inline std::optional<std::string> _FilesDir;  // NOLINT(bugprone-reserved-identifier): the layer's own name
   static inline std::optional<std::string> configuredFolder_;
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "framework/resources/HotUpdateFiles.h"
 #include "framework/startup/LuaConst.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/Log.h"
@@ -33,6 +34,13 @@ void LuaClient::OpenMachine() {
   luaState_ = std::make_unique<engine::LuaState>();
   if (!luaState_->isOpen()) return;
   luaState_->SetContentRoot(LuaConst::dataPath());
+  // Script copies in the hot-update folders run only with a good signature;
+  // the content's script folder serves every name they do not hold.
+  luaState_->SetFileReader([](const std::string& relative) -> std::optional<std::string> {
+    std::optional<HotUpdateFiles::Script> script = HotUpdateFiles::ReadScript(relative);
+    if (!script) return std::nullopt;
+    return std::move(script->code);
+  });
   if (LuaConst::openLuaDebugger) OpenDebuggerHook();
   lua_settop(luaState_->L(), 0);
 }

@@ -54,6 +54,22 @@ int TracebackHandler(lua_State* L) {
   return 1;
 }
 
+// A relative name that stays inside its folder; `why` says what is wrong.
+bool PlainRelativeName(const std::string& relative, std::string& why) {
+  std::filesystem::path rel(relative);
+  if (relative.empty() || rel.is_absolute() || rel.has_root_name()) {
+    why = "not a relative script name";
+    return false;
+  }
+  for (const auto& part : rel) {
+    if (part == "..") {
+      why = "a script name may not leave its folder";
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string ReadWhole(const std::filesystem::path& path, bool& ok) {
   std::string out;
   ok = false;
@@ -189,18 +205,11 @@ void LuaState::SetDecryptHook(std::string tag, DecryptHook hook) {
   decrypt_ = std::move(hook);
 }
 
+void LuaState::SetFileReader(FileReader reader) { reader_ = std::move(reader); }
+
 std::optional<std::filesystem::path> LuaState::Resolve(const std::string& relative, std::string& why) const {
+  if (!PlainRelativeName(relative, why)) return std::nullopt;
   std::filesystem::path rel(relative);
-  if (relative.empty() || rel.is_absolute() || rel.has_root_name()) {
-    why = "not a relative script name";
-    return std::nullopt;
-  }
-  for (const auto& part : rel) {
-    if (part == "..") {
-      why = "a script name may not leave its folder";
-      return std::nullopt;
-    }
-  }
   for (const auto& root : searchPaths_) {
     std::error_code ec;
     std::filesystem::path candidate = std::filesystem::weakly_canonical(root / rel, ec);
@@ -212,20 +221,36 @@ std::optional<std::filesystem::path> LuaState::Resolve(const std::string& relati
   return std::nullopt;
 }
 
-bool LuaState::LoadScript(lua_State* L, const std::string& relative) {
-  std::string why;
+LuaState::ScriptText LuaState::ReadScriptText(const std::string& relative, std::string& code, std::string& why) const {
+  if (!PlainRelativeName(relative, why)) return ScriptText::Missing;
+  if (reader_) {
+    if (std::optional<std::string> supplied = reader_(relative)) {
+      code = std::move(*supplied);
+      return ScriptText::Read;
+    }
+  }
   std::optional<std::filesystem::path> path = Resolve(relative, why);
-  if (!path) {
+  if (!path) return ScriptText::Missing;
+  bool read = false;
+  code = ReadWhole(*path, read);
+  if (!read) {
+    why = "cannot read script file '" + relative + "'";
+    return ScriptText::Unreadable;
+  }
+  return ScriptText::Read;
+}
+
+bool LuaState::LoadScript(lua_State* L, const std::string& relative) {
+  std::string code;
+  std::string why;
+  if (ReadScriptText(relative, code, why) != ScriptText::Read) {
     lua_pushlstring(L, why.data(), why.size());
     return false;
   }
-  bool read = false;
-  std::string code = ReadWhole(*path, read);
-  if (!read) {
-    std::string text = "cannot read script file '" + relative + "'";
-    lua_pushlstring(L, text.data(), text.size());
-    return false;
-  }
+  return LoadText(L, relative, std::move(code));
+}
+
+bool LuaState::LoadText(lua_State* L, const std::string& relative, std::string code) {
   if (decrypt_ && !decryptTag_.empty() && code.compare(0, decryptTag_.size(), decryptTag_) == 0) {
     std::optional<std::string> plain = decrypt_(std::string_view(code).substr(decryptTag_.size()));
     if (!plain) {
@@ -261,12 +286,15 @@ int LuaState::Search(lua_State* L) {
     if (c == '.') c = '/';
   }
   relative += ".lua";
+  std::string code;
   std::string why;
-  if (!Resolve(relative, why)) {
+  const ScriptText found = ReadScriptText(relative, code, why);
+  if (found == ScriptText::Missing) {
     lua_pushfstring(L, "\n\t%s", why.c_str());
     return 1;
   }
-  if (LoadScript(L, relative)) return 1;
+  if (found == ScriptText::Read && LoadText(L, relative, std::move(code))) return 1;
+  if (found == ScriptText::Unreadable) lua_pushlstring(L, why.data(), why.size());
   // Found but broken: that is an error, not a miss.
   std::string text = "error loading module '" + module + "' from file '" + relative + "':\n\t" +
                      (lua_isstring(L, -1) ? lua_tostring(L, -1) : "?");

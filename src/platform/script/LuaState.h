@@ -28,6 +28,9 @@ class LuaState {
   // Turns the bytes after the tag into script text; nothing when they cannot
   // be deciphered.
   using DecryptHook = std::function<std::optional<std::string>(std::string_view body)>;
+  // Supplies the text of a script file by its relative name ("Tool/utils.lua"),
+  // or nothing to leave it to the search folders.
+  using FileReader = std::function<std::optional<std::string>(const std::string& relative)>;
 
   LuaState();
   ~LuaState();
@@ -47,6 +50,10 @@ class LuaState {
   const std::vector<std::filesystem::path>& searchPaths() const { return searchPaths_; }
   // Files that start with `tag` are passed (without it) to `hook` first.
   void SetDecryptHook(std::string tag, DecryptHook hook);
+  // Asked first for every script file (DoFile and require); the search
+  // folders serve only the names it answers nothing for. Tagged text it
+  // answers still goes through the decrypt hook.
+  void SetFileReader(FileReader reader);
 
   // --- running scripts ---
   // A relative file name under a search folder ("Tool/utils.lua"; ".lua" may
@@ -101,12 +108,19 @@ class LuaState {
   // Loads a script file (relative name) as a function on the stack; false
   // with an error text pushed instead.
   bool LoadScript(lua_State* L, const std::string& relative);
+  // The script's text from the reader or the search folders; `why` says why
+  // there is none.
+  enum class ScriptText { Missing, Unreadable, Read };
+  ScriptText ReadScriptText(const std::string& relative, std::string& code, std::string& why) const;
+  // Loads text read for `relative`, as LoadScript does.
+  bool LoadText(lua_State* L, const std::string& relative, std::string code);
   std::optional<std::filesystem::path> Resolve(const std::string& relative, std::string& why) const;
 
   std::shared_ptr<LuaStateCore> core_;
   std::vector<std::filesystem::path> searchPaths_;
   std::string decryptTag_;
   DecryptHook decrypt_;
+  FileReader reader_;
   std::set<std::string> reported_;
 };
 

@@ -25,6 +25,15 @@ class LocalSaveParts::BoxDropEquip : public LocalSaveBase {
     dropid = in.value("dropid", 0);
   }
 
+  // The next drop: the first entry of a roll of the plan row's drop; the
+  // plan moves on to the row's next row after its number of draws. Nothing
+  // when the row is missing or the roll yields nothing.
+  std::optional<DropData> GetRandom();
+
  protected:
   void OnRefresh() override { LocalSaveParts::Current()->services.markMain(); }
+
+ private:
+  // Restarts the plan at the chapter's first row when the chapter changed.
+  void UpdateStage();
 };

@@ -129,7 +129,7 @@ std::vector<int32_t> LocalSaveParts::EquipOne::GetSkills() const {
   return QueryTables::Get().Equip_equip()->GetSkills({EquipID, Level});
 }
 
-std::vector<TableTool::GoodData> LocalSaveParts::EquipOne::GetEquipAttributes() const {
+std::vector<TableTool::GoodsData::GoodData> LocalSaveParts::EquipOne::GetEquipAttributes() const {
   return QueryTables::Get().Equip_equip()->GetEquipAttributes({EquipID, Level});
 }
 
@@ -147,16 +147,16 @@ void LocalSaveParts::EquipOne::Clear() {
 std::string LocalSaveParts::EquipOne::GetCurrentAttributeString(int32_t index) const {
   const auto* row = data();
   if (!row || index < 0 || static_cast<size_t>(index) >= row->Attributes.size()) return "";
-  TableTool::GoodData attr = TableTool::AttributeString::Parse(row->Attributes[static_cast<size_t>(index)]);
-  const int32_t upStep = static_cast<size_t>(index) < row->AttributesUp.size() ? row->AttributesUp[static_cast<size_t>(index)] : 0;
+  TableTool::GoodsData::GoodData attr = TableTool::GoodsData::GetGoodData(row->Attributes[static_cast<size_t>(index)]);
+  const int32_t upStep =
+      static_cast<size_t>(index) < row->AttributesUp.size() ? row->AttributesUp[static_cast<size_t>(index)] : 0;
   const int64_t up = int64_t{upStep} * (Level - 1);
   // Shown on the same scale as it is applied: a percentage grows by 100
   // per step of AttributesUp and is shown divided by 100.
   const int64_t value = attr.percent ? attr.value + up * 100 : attr.value + up;
   const std::string sign = value >= 0 ? "+" : "-";
   const int64_t magnitude = value < 0 ? -value : value;
-  if (attr.percent)
-    return sign + Zek::Util::Utils::FormatString("{0}", static_cast<float>(magnitude) / 100.0f) + "%";
+  if (attr.percent) return sign + Zek::Util::Utils::FormatString("{0}", static_cast<float>(magnitude) / 100.0f) + "%";
   return sign + std::to_string(magnitude);
 }
 

@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "save/LocalSaveParts.h"
-#include "tables/AttributeString.h"
 #include "tables/generated/Equip_equip.h"
+#include "tables/queries/GoodsData.h"
 
 class LocalSaveParts::EquipOne {
  public:
@@ -53,7 +53,7 @@ class LocalSaveParts::EquipOne {
 
   std::vector<int32_t> GetSkills() const;
   // The attributes at the item's level, as the battle applies them.
-  std::vector<TableTool::GoodData> GetEquipAttributes() const;
+  std::vector<TableTool::GoodsData::GoodData> GetEquipAttributes() const;
   void QualityUp();
   // "+12" or "+2.5%": the index-th attribute at the item's level.
   std::string GetCurrentAttributeString(int32_t index) const;

@@ -1,11 +1,10 @@
 #include "save/net/HTTPSendClient.h"
 
-#include <openssl/evp.h>
-
 #include <exception>
 
 #include <fmt/format.h>
 
+#include "framework/crypto/PassWordHelper.h"
 #include "framework/standin/SdkManager.h"
 #include "framework/util/Utils.h"
 #include "platform/core/Log.h"
@@ -309,17 +308,8 @@ std::string HTTPSendClient::GetSHA256(int64_t timestamp, std::span<const uint8_t
   sha_list.insert(sha_list.end(), key.begin(), key.end());
   sha_list.insert(sha_list.end(), stamp.begin(), stamp.end());
   sha_list.insert(sha_list.end(), packet.begin(), packet.end());
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(sha_list.data(), sha_list.size(), digest, &length, EVP_sha256(), nullptr);
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(length * 2);
-  for (unsigned int i = 0; i < length; ++i) {
-    out.push_back(hex[digest[i] >> 4]);
-    out.push_back(hex[digest[i] & 0x0F]);
-  }
-  return out;
+  const std::string_view bytes(reinterpret_cast<const char*>(sha_list.data()), sha_list.size());
+  return PassWordHelper::HashAlgorithmBase("SHA256", bytes).value_or(std::string());
 }
 
 void HTTPSendClient::AbortAttempt(int index) {

@@ -1,6 +1,7 @@
 #include "save/net/NetUiLink.h"
 
 #include "platform/core/Log.h"
+#include "save/netwindows/NetWindows.h"
 
 namespace Zek::Net {
 namespace {
@@ -9,7 +10,7 @@ NetUiLink::Hooks MakeDefaults() {
   NetUiLink::Hooks h;
   h.ShowTip = [](int id) { engine::Log::Info("Tip " + std::to_string(id)); };
   h.ShowMask = [](bool) {};
-  h.ShowNetDoing = [](bool, NetDoingType) {};
+  h.ShowNetDoing = NetWindows::ShowNetDoing;
   h.SendEventHttp = [](const std::string& step) { engine::Log::Info("event_http " + step); };
   h.DebugLog = [](const std::string& line) { engine::Log::Info(line); };
   return h;
@@ -22,6 +23,9 @@ NetUiLink::Hooks& NetUiLink::Get() {
   return hooks;
 }
 
-void NetUiLink::Reset() { Get() = MakeDefaults(); }
+void NetUiLink::Reset() {
+  NetWindows::Reset();
+  Get() = MakeDefaults();
+}
 
 }  // namespace Zek::Net

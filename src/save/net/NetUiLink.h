@@ -1,9 +1,11 @@
 // The sender's narrow link to the screens and the platform services: the
 // failure tip, the input mask, the busy indicator, analytics steps and the
 // debug log. Replaceable functions so that the window framework and the
-// platform plug themselves in; the defaults write engine log lines.
+// platform plug themselves in; the busy indicator defaults to the network
+// windows, the rest to engine log lines.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 

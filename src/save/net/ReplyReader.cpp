@@ -1,7 +1,6 @@
 #include "save/net/ReplyReader.h"
 
-#include <zlib.h>
-
+#include "framework/compression/GZipHelper.h"
 #include "save/protocol/MessageType.h"
 #include "save/protocol/ProtocolReplies.h"
 
@@ -11,25 +10,12 @@ using namespace GameProtocol;
 
 bool ReplyReader::Depress(std::span<const uint8_t> gz, std::vector<uint8_t>& out) {
   out.clear();
-  z_stream zs{};
-  if (inflateInit2(&zs, 16 + MAX_WBITS) != Z_OK) return false;
-  zs.next_in = const_cast<Bytef*>(gz.data());
-  zs.avail_in = static_cast<uInt>(gz.size());
-  uint8_t chunk[4096];
-  int rc = Z_OK;
-  while (rc != Z_STREAM_END) {
-    zs.next_out = chunk;
-    zs.avail_out = sizeof chunk;
-    rc = inflate(&zs, Z_NO_FLUSH);
-    if (rc != Z_OK && rc != Z_STREAM_END) break;
-    out.insert(out.end(), chunk, chunk + (sizeof chunk - zs.avail_out));
-    if (out.size() > kMaxPacket) break;
-    if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) break;  // the data ends early
-  }
-  inflateEnd(&zs);
-  const bool whole = rc == Z_STREAM_END && out.size() <= kMaxPacket && zs.avail_in == 0;
-  if (!whole) out.clear();
-  return whole;
+  if (gz.empty()) return false;  // no gzip data at all
+  std::size_t used = 0;
+  auto inflated = GZipHelper::Depress(crypto::Bytes(gz.begin(), gz.end()), nullptr, kMaxPacket, &used);
+  if (!inflated || used != gz.size()) return false;  // bytes after the stream are not whole gzip data
+  out = std::move(*inflated);
+  return true;
 }
 
 std::shared_ptr<IProtocol> ReplyReader::CreateProtocol(uint16_t type) {

@@ -7,6 +7,7 @@
 #include "framework/standin/SdkManager.h"
 #include "framework/util/Utils.h"
 #include "save/equip/EquipData.h"
+#include "save/stages/Stage.h"
 #include "tables/Config_configModel.h"
 #include "tables/QueryTables.h"
 #include "tables/generated/Drop_harvestModel.h"
@@ -20,10 +21,10 @@ ProgressServices& Services() { return LocalSaveParts::Current()->services; }
 nlohmann::ordered_json LocalSaveParts::HarvestData::ToJsonObject() const {
   nlohmann::ordered_json items = nlohmann::ordered_json::object();
   for (const auto& [id, d] : mItems)
-    items[std::to_string(id)] = {{"type", static_cast<int>(d.type)}, {"id", d.id}, {"count", d.count},
-                                 {"uniqueid", d.uniqueId}};
-  return {{"beforeexcutetime", beforeexcutetime}, {"startservertime", startservertime}, {"gold", gold},
-          {"mItems", items}};
+    items[std::to_string(id)] = {
+        {"type", static_cast<int>(d.type)}, {"id", d.id}, {"count", d.count}, {"uniqueid", d.uniqueId}};
+  return {
+      {"beforeexcutetime", beforeexcutetime}, {"startservertime", startservertime}, {"gold", gold}, {"mItems", items}};
 }
 
 void LocalSaveParts::HarvestData::FromJson(const nlohmann::json& j) {
@@ -133,9 +134,15 @@ void LocalSaveParts::HarvestData::init_last_time(int64_t time) {
 nlohmann::ordered_json LocalSaveParts::LocalSaveExtra::ToJsonObject() const {
   nlohmann::ordered_json layers = nlohmann::ordered_json::object();
   for (const auto& [k, v] : list) layers[std::to_string(k)] = v;
-  return {{"stage", stage}, {"list", layers}, {"overopencount", overopencount}, {"battleinmode", battleinmode},
-          {"guideequipalllayer", guideequipalllayer}, {"guidebattleProcess", guidebattleProcess},
-          {"EquipDropRate", EquipDropRate}, {"mTransID", mTransID}, {"chapterTryCount", chapterTryCount}};
+  return {{"stage", stage},
+          {"list", layers},
+          {"overopencount", overopencount},
+          {"battleinmode", battleinmode},
+          {"guideequipalllayer", guideequipalllayer},
+          {"guidebattleProcess", guidebattleProcess},
+          {"EquipDropRate", EquipDropRate},
+          {"mTransID", mTransID},
+          {"chapterTryCount", chapterTryCount}};
 }
 
 void LocalSaveParts::LocalSaveExtra::FromJson(const nlohmann::json& j) {
@@ -156,6 +163,13 @@ void LocalSaveParts::LocalSaveExtra::FromJson(const nlohmann::json& j) {
 }
 
 void LocalSaveParts::LocalSaveExtra::OnRefresh() { Services().markMain(); }
+
+void LocalSaveParts::LocalSaveExtra::Init() {
+  if (LocalSaveParts::Current()->mStage->MaxLevel > 0) {
+    guidebattleProcess = 2;
+    Refresh();
+  }
+}
 
 void LocalSaveParts::LocalSaveExtra::InitData(int32_t chapter, int32_t layer) {
   if (chapter != stage) {

@@ -58,6 +58,9 @@ class LocalSaveParts::LocalSaveExtra : public LocalSaveBase {
   nlohmann::ordered_json ToJsonObject() const;
   void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
   void FromJson(const nlohmann::json& j) override;
+  // Last start-up step: a player who has reached any layer is past the
+  // battle guide.
+  void Init();
   void InitData(int32_t chapter, int32_t layer);
   void AddLayerCount(int32_t chapter, int32_t layer);
   int32_t GetLayerCount(int32_t chapter, int32_t layer);
@@ -71,7 +74,9 @@ class LocalSaveParts::GuideData : public LocalSaveBase {
  public:
   int32_t mDiamondBox = 0;
   int64_t mGameSystemMask = 0;
-  nlohmann::ordered_json ToJsonObject() const { return {{"mDiamondBox", mDiamondBox}, {"mGameSystemMask", mGameSystemMask}}; }
+  nlohmann::ordered_json ToJsonObject() const {
+    return {{"mDiamondBox", mDiamondBox}, {"mGameSystemMask", mGameSystemMask}};
+  }
   void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
   void FromJson(const nlohmann::json& j) override;
   bool is_system_open(int32_t bit) const;

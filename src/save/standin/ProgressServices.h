@@ -2,7 +2,10 @@
 // the rest of the game, as replaceable functions with safe defaults: the
 // save writer's file marks, the wallet, the server identity and the request
 // queue, the run record, the chapter table, drop rolls and notifications.
-// The save model and the run record fill them in; tests set their own.
+// The save model (LocalSave::BindServices) fills in the file marks, the
+// wallet, the server identity, the request queue, drop rolls,
+// notifications and the clock; the run record and the chapter table fill in
+// theirs when they exist. Tests set their own.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +27,7 @@ struct ProgressServices {
   std::function<int64_t()> gold = [] { return int64_t{0}; };
   std::function<void(int64_t)> modifyGold = [](int64_t) {};
   std::function<void(int64_t)> modifyDiamond = [](int64_t) {};
-  std::function<void(int64_t)> modifyKey = [](int64_t) {};
+  std::function<void(int64_t)> modifyKey = [](int64_t) {};  // beyond the maximum
   std::function<void(int64_t)> modifyRevive = [](int64_t) {};
   std::function<int32_t()> diamondNormalExtra = [] { return 0; };
   std::function<int32_t()> diamondLargeExtra = [] { return 0; };

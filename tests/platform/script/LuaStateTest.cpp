@@ -82,6 +82,38 @@ TEST_F(LuaStateTest, TaggedFilesGoThroughTheDecipherHook) {
   EXPECT_EQ(Errors(), 1);
 }
 
+TEST_F(LuaStateTest, FileReaderComesFirstAndFoldersServeWhatItLeaves) {
+  WriteScript("Main.lua", "who = 'folder'");
+  WriteScript("Mod/Shipped.lua", "return 'shipped'");
+  std::vector<std::string> asked;
+  lua->SetFileReader([&](const std::string& relative) -> std::optional<std::string> {
+    asked.push_back(relative);
+    if (relative == "Main.lua") return std::string("who = 'reader'");
+    if (relative == "Mod/Given.lua") return std::string("return 'given'");
+    if (relative == "Bad.lua") return std::string("this is not lua");
+    return std::nullopt;
+  });
+  ASSERT_TRUE(lua->DoFile("Main"));
+  EXPECT_TRUE(lua->DoString("assert(who == 'reader')"));
+  struct Case {
+    const char* module;
+    const char* value;
+  };
+  const Case cases[] = {{"Mod.Given", "given"}, {"Mod.Shipped", "shipped"}};
+  for (const Case& c : cases) {
+    LuaResult<LuaRef> mod = lua->Require(c.module);
+    ASSERT_TRUE(mod.ok()) << c.module << ": " << mod.error;
+    EXPECT_TRUE(lua->DoString(std::string("assert(require('") + c.module + "') == '" + c.value + "')")) << c.module;
+  }
+  // Broken text from the reader is an error, not a miss; names that leave
+  // the folder never reach the reader.
+  lines.clear();
+  EXPECT_FALSE(lua->DoFile("Bad.lua").ok());
+  EXPECT_EQ(Errors(), 1);
+  EXPECT_FALSE(lua->DoFile("../secret.lua").ok());
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "../secret.lua"), 0);
+}
+
 TEST_F(LuaStateTest, CallsPassTypedArgumentsAndReadTypedResults) {
   ASSERT_TRUE(lua->DoString(R"(
     function Echo(v) return v end

@@ -1,0 +1,112 @@
+#include "save/net/NetSaveBinding.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "framework/util/Utils.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "save/LocalSave.h"
+#include "save/LocalSaveParts.h"
+#include "save/SaveFiles.h"
+#include "save/equip/EquipData.h"
+#include "save/net/NetSaveLink.h"
+#include "save/progress/HarvestData.h"
+#include "save/protocol/ProtocolRecords.h"
+#include "save/protocol/ProtocolReplies.h"
+
+namespace Zek::Net {
+namespace {
+
+LocalSaveParts::EquipData* Bag() {
+  LocalSaveParts* parts = LocalSaveParts::Current();
+  return parts != nullptr ? parts->mEquip.get() : nullptr;
+}
+
+std::string DeviceId() {
+  std::string id = engine::PlayerPrefs::GetString(NetSaveBinding::kDeviceIdKey);
+  if (id.empty()) {
+    id = Zek::Util::Utils::GenerateUUID();
+    engine::PlayerPrefs::SetString(NetSaveBinding::kDeviceIdKey, id);
+    engine::PlayerPrefs::Save();
+  }
+  return id;
+}
+
+// A stand-in counter only serves while the parts model is missing; ids from
+// it are not kept across launches, which the log says once.
+uint32_t NextTransID() {
+  LocalSaveParts* parts = LocalSaveParts::Current();
+  if (parts != nullptr && parts->SaveExtra) return parts->SaveExtra->GetTransID();
+  static uint32_t fallback = 0;
+  if (fallback == 0) engine::Log::Warning("NetSaveBinding: no save extras, transaction ids are not kept");
+  return ++fallback;
+}
+
+void AddProp(const GameProtocol::CEquipmentItem& item) {
+  LocalSaveParts::EquipData* bag = Bag();
+  if (bag == nullptr) {
+    engine::Log::Error("NetSaveBinding: no bag, item " + std::to_string(item.m_nEquipID) + " not added");
+    return;
+  }
+  LocalSaveParts::EquipOne one;
+  one.UniqueID = item.m_nUniqueID;
+  one.EquipID = static_cast<int32_t>(item.m_nEquipID);
+  one.Level = static_cast<int32_t>(item.m_nLevel);
+  one.Count = static_cast<int32_t>(item.m_nFragment);
+  engine::Log::Info("NetSaveBinding: AddProp " + std::to_string(one.EquipID) + " quality " +
+                    std::to_string(one.Quality()));
+  bag->AddEquipInternal(std::move(one));
+}
+
+void CheckInvalidEquips() {
+  if (LocalSaveParts::EquipData* bag = Bag()) bag->check_invalid();
+}
+
+std::string ReadQueueFile(const std::string& name) { return SaveFiles::GetXmlFileString(name); }
+
+bool WriteQueueFile(const std::string& name, const std::string& text) {
+  std::string error;
+  if (SaveFiles::CreateWriteXML(SaveFiles::FullPath(name), text, &error)) return true;
+  engine::Log::Error("NetSaveBinding: cannot write " + name + ": " + error);
+  return false;
+}
+
+void DeleteQueueFile(const std::string& name) {
+  std::error_code ec;
+  std::filesystem::remove(SaveFiles::SaveFolder() / name, ec);
+  if (ec) engine::Log::Error("NetSaveBinding: cannot delete " + name + ": " + ec.message());
+}
+
+}  // namespace
+
+std::function<void(const GameProtocol::CRespItemPacket&)>& NetSaveBinding::AppendReplyToBag() {
+  static std::function<void(const GameProtocol::CRespItemPacket&)> hook =
+      [](const GameProtocol::CRespItemPacket& reply) {
+        if (reply.m_arrayEquipItems.empty()) return;
+        engine::Log::Error("NetSaveBinding: the bag cannot append replies yet, " +
+                           std::to_string(reply.m_arrayEquipItems.size()) + " items not added");
+      };
+  return hook;
+}
+
+void NetSaveBinding::Install() {
+  NetSaveLink::Hooks& h = NetSaveLink::Get();
+  h.GetUserID = [] { return LocalSave::Instance().GetUserID(); };
+  h.GetServerUserID = [] { return LocalSave::Instance().GetServerUserID(); };
+  h.GetUUID = DeviceId;
+  h.GetTransID = NextTransID;
+  h.SetEquips = [](const GameProtocol::CRespItemPacket& reply) {
+    if (AppendReplyToBag()) AppendReplyToBag()(reply);
+  };
+  h.AddProp = AddProp;
+  h.CheckInvalidEquips = CheckInvalidEquips;
+  h.ReadFile = ReadQueueFile;
+  h.WriteFile = WriteQueueFile;
+  h.DeleteFile = DeleteQueueFile;
+  NetSaveLink::SetSaveFolder(SaveFiles::SaveFolder());
+  NetSaveLink::SetDataFolder(SaveFiles::DataFolder());
+}
+
+}  // namespace Zek::Net

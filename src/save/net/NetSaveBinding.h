@@ -1,0 +1,30 @@
+// Plugs the protocol's save link into the real local save: the request head
+// ids from LocalSave, a device id kept in the preferences, transaction ids
+// and bag steps from the save's parts, and the queue files through the save
+// codec (JSON, AES, Base64, atomic replace) in the save folder.
+#pragma once
+
+#include <functional>
+
+namespace GameProtocol {
+class CRespItemPacket;
+}  // namespace GameProtocol
+
+namespace Zek::Net {
+
+class NetSaveBinding {
+ public:
+  // The preference that holds the device id once one was made.
+  static constexpr const char* kDeviceIdKey = "NetSaveBinding_DeviceID";
+
+  // Replaces the link's hooks with the ones below. Called when the local save
+  // is set up; NetSaveLink::Reset goes back to the plain defaults.
+  static void Install();
+
+  // Appending an accepted item reply to the bag belongs to the bag itself;
+  // until the bag offers it, this hook is called with the reply. Its default
+  // reports the items it could not add, so none vanish silently.
+  static std::function<void(const GameProtocol::CRespItemPacket&)>& AppendReplyToBag();
+};
+
+}  // namespace Zek::Net

@@ -1,0 +1,143 @@
+// The protocol linked to the real save: request heads carry the save's ids
+// and a device id that survives restarts, the unsent-request queue goes
+// through the save codec and comes back after a restart, and granted items
+// and transaction ids reach the save's parts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "PartsTestSupport.h"
+#include "SaveTestSupport.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "save/LocalSave.h"
+#include "save/SaveFiles.h"
+#include "save/equip/EquipData.h"
+#include "save/net/NetCaches.h"
+#include "save/net/NetManager.h"
+#include "save/net/NetSaveBinding.h"
+#include "save/net/NetSaveLink.h"
+#include "save/progress/HarvestData.h"
+#include "save/protocol/ProtocolRequests.h"
+
+namespace Zek::Net::test {
+namespace {
+
+using namespace GameProtocol;
+
+class NetSaveBindingTest : public savetest::SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    NetManager::Reset();
+    NetSaveLink::Reset();
+    engine::PlayerPrefs::DeleteKey(NetSaveBinding::kDeviceIdKey);
+    LocalSave::Instance().InitData();
+    LocalSave::Instance().SetUserID(LocalSave::LoginType::eGP, "u1", "one");
+    LocalSave::Instance().SetServerUserID(42);
+    NetSaveBinding::Install();
+  }
+  void TearDown() override {
+    engine::Engine::Instance().Reset();
+    NetManager::Reset();
+    NetSaveLink::Reset();
+    SaveTest::TearDown();
+  }
+  // A fresh start of the app: the save and the queue are read from their files.
+  void Restart() {
+    ASSERT_TRUE(LocalSave::Instance().FlushNow());
+    engine::Engine::Instance().Reset();
+    NetManager::Reset();
+    LocalSave::Shutdown();
+    LocalSave::Instance().InitData();
+    NetSaveLink::Reset();
+    NetSaveBinding::Install();
+  }
+  static std::shared_ptr<NetCacheOne> Grant(uint32_t trans) {
+    auto grant = std::make_shared<CReqItemPacket>();
+    grant->m_nTransID = trans;
+    grant->m_nCoinAmount = trans * 10;
+    auto entry = std::make_shared<NetCacheOne>();
+    entry->sendcode = grant->GetMsgType();
+    entry->owner = grant->m_strUserID();
+    entry->data = std::move(grant);
+    return entry;
+  }
+};
+
+TEST_F(NetSaveBindingTest, RequestHeadsCarryTheSaveIdsAndAStableDeviceId) {
+  CReqItemPacket request;
+  EXPECT_EQ(request.m_strUserID(), "u1");
+  EXPECT_EQ(request.m_strAccessToken(), "42");
+  const std::string device = NetSaveLink::Get().GetUUID();
+  EXPECT_FALSE(device.empty());
+  EXPECT_EQ(request.m_strDeviceID(), device);
+
+  Restart();
+  EXPECT_EQ(NetSaveLink::Get().GetServerUserID(), 42u);
+  EXPECT_EQ(NetSaveLink::Get().GetUUID(), device);
+}
+
+TEST_F(NetSaveBindingTest, QueueIsStoredThroughTheSaveCodecAndRestoredAfterARestart) {
+  NetCaches& queue = NetManager::mNetCache();
+  queue.Add(Grant(1), true);
+  queue.Add(Grant(2), true);
+  const auto file = SaveFiles::SaveFolder() / "42-netcache.txt";
+  ASSERT_EQ(file, dataDir_ / "Save" / "42-netcache.txt");
+  const std::string raw = savetest::ReadFile(file);
+  ASSERT_FALSE(raw.empty());
+  EXPECT_EQ(raw.find("serveruserid"), std::string::npos) << "stored in the clear";
+  const auto record = SaveFiles::DeserializeObject(SaveFiles::DecodeText(raw));
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ((*record)["serveruserid"], 42);
+  EXPECT_EQ((*record)["mList"].size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+
+  Restart();
+  const auto restored = NetManager::mNetCache().mList;
+  ASSERT_EQ(restored.size(), 2u);
+  EXPECT_EQ(std::static_pointer_cast<CReqItemPacket>(restored[0]->data)->m_nCoinAmount, 10u);
+  EXPECT_EQ(std::static_pointer_cast<CReqItemPacket>(restored[1]->data)->m_nTransID, 2u);
+  EXPECT_EQ(restored[0]->owner, "u1");
+
+  // A delivered entry leaves the stored file too.
+  NetManager::mNetCache().Remove(restored[0]);
+  Restart();
+  ASSERT_EQ(NetManager::mNetCache().mList.size(), 1u);
+  EXPECT_EQ(std::static_pointer_cast<CReqItemPacket>(NetManager::mNetCache().mList[0]->data)->m_nTransID, 2u);
+}
+
+class NetSaveBindingPartsTest : public savetest::SaveFixture {
+ protected:
+  void TearDown() override {
+    NetSaveLink::Reset();
+    SaveFixture::TearDown();
+  }
+};
+
+TEST_F(NetSaveBindingPartsTest, TransactionIdsAndGrantedItemsReachTheParts) {
+  LocalSaveParts& parts = Start();
+  NetSaveBinding::Install();
+  NetSaveLink::Hooks& link = NetSaveLink::Get();
+  EXPECT_EQ(link.GetTransID(), 1u);
+  EXPECT_EQ(link.GetTransID(), 2u);
+  EXPECT_EQ(parts.SaveExtra->mTransID, 2u);
+
+  const std::size_t before = parts.mEquip->list.size();
+  CEquipmentItem item;
+  item.m_nUniqueID = "granted-1";
+  item.m_nEquipID = 30101;
+  item.m_nLevel = 1;
+  item.m_nFragment = 3;
+  link.AddProp(item);
+  ASSERT_EQ(parts.mEquip->list.size(), before + 1);
+  const auto* added = parts.mEquip->GetEquipByUniqueID("granted-1");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->EquipID, 30101);
+  EXPECT_EQ(added->Count, 3);
+  EXPECT_EQ(added->RowID, 0u);
+}
+
+}  // namespace
+}  // namespace Zek::Net::test
