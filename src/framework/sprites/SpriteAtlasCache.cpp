@@ -16,14 +16,14 @@ namespace {
 std::string strTemp;
 engine::Ref<engine::GameObject> sweepObject;
 bool loadersInstalled = false;
+}  // namespace
 
-void EnsureLoaders() {
+void SpriteAtlasCache::EnsureLoaders() {
   if (loadersInstalled) return;
   loadersInstalled = true;
   Zek::ZekSpriteAtlas::RegisterLoader();
   SpriteAsset::RegisterLoader();
 }
-}  // namespace
 
 std::string SpriteAtlasCache::AtlasPath(std::string_view atlasName) {
   std::string lower(atlasName);

@@ -41,6 +41,8 @@ class SpriteAtlasCache {
   // Installs the atlas and sprite loaders (again) and hooks Init into
   // ResourceManager1::Init. The first atlas request installs the loaders too.
   static void Install();
+  // Installs the atlas and sprite loaders once.
+  static void EnsureLoaders();
 
  private:
   static ResourceData* Find(const std::string& key);

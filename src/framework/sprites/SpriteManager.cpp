@@ -86,7 +86,7 @@ std::string SpriteManager::GetStylePrefix() {
 }
 
 SpritePtr SpriteManager::LoadSpriteByPath(std::string_view path) {
-  SpriteAsset::RegisterLoader();
+  SpriteAtlasCache::EnsureLoaders();
   auto asset = ResourceManager1::Load<SpriteAsset>(path);
   if (!asset) {
     engine::Log::Error("Failed to LoadSpriteByPath at path: " + std::string(path));
