@@ -1,7 +1,7 @@
 -- The first scene's script: from StartMain on, the scripts decide the order
 -- of the start. Each initialiser is called here, in start order, once the
 -- game exposes it: the mediator facade (to come), LocalSave.InitData,
--- LocalModelManager.InitializeAll, then ResourceManager1.Init, GameConfig.Init
+-- LocalModelManager.InitializeAll, ResourceManager1.Init, then GameConfig.Init
 -- and the first windows (to come).
 
 -- Scene loads before the main script has run.
@@ -15,6 +15,8 @@ function StartMain()
   Log("StartMain: save loaded")
   LocalModelManager.InitializeAll()
   Log("StartMain: tables loaded")
+  ResourceManager1.Init()
+  Log("StartMain: resources ready")
   Log("StartMain: loading the main scene")
   if not Framework.LoadSceneByName("Main") then
     error("the main scene could not be loaded")

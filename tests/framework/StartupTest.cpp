@@ -185,6 +185,7 @@ TEST_F(StartupTest, ContentScriptsStartInOrderAndEachStepOnce) {
   }
   EXPECT_EQ(script, (std::vector<std::string>{"Tool/utils.lua loaded", "StartScene.lua loaded", "StartMain",
                                               "StartMain: save loaded", "StartMain: tables loaded",
+                                              "StartMain: resources ready",
                                               "StartMain: loading the main scene", "OnLevelWasLoaded(1)",
                                               "Main.lua loaded", "Main", "Main: ready"}));
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Main");

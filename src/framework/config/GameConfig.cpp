@@ -80,3 +80,8 @@ void GameConfig::ResetCache() {
   maxkeycount = -1;
   adkeycount = -1;
 }
+
+MapGoodData& GameConfig::MapGood() {
+  static MapGoodData data;
+  return data;
+}

@@ -7,8 +7,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "framework/config/MapGoodData.h"
+
 class GameConfig {
  public:
+  using MapGoodData = ::MapGoodData;
+  // The current room's map values, created on first use.
+  static MapGoodData& MapGood();
+
   template <class T>
   static T GetValue(int32_t id);
 

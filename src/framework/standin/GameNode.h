@@ -2,6 +2,7 @@
 // in-game timer's object lives under (empty outside a battle scene).
 #pragma once
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
@@ -11,4 +12,6 @@ class GameNode {
   // Where pooled effects and sound objects wait while free.
   static inline engine::Ref<engine::GameObject> m_PoolParent;
   static inline engine::Ref<engine::GameObject> SoundNode;
+  // The scene's background-music source.
+  static inline engine::Ref<engine::AudioSource> BackgroundMusic;
 };

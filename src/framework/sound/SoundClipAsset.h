@@ -1,0 +1,29 @@
+// SoundClipAsset: an audio clip as a loadable resource (type tag
+// "audioclip", .wav and .ogg). With a sound device the file is decoded for
+// playing; headless only its length is read from the WAV header, which is
+// all the play clock needs.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/res/Asset.h"
+
+class SoundClipAsset : public engine::Asset {
+ public:
+  static constexpr const char* kAssetType = "audioclip";
+
+  SoundClipAsset(std::string name, std::shared_ptr<engine::AudioClip> clip);
+  const std::shared_ptr<engine::AudioClip>& clip() const { return clip_; }
+
+  // Installs the loader of the tag (idempotent; call before loading clips).
+  static void RegisterLoader();
+  // Seconds of sound in a PCM WAV file; negative when the bytes are not one.
+  static float WavLength(const std::vector<std::uint8_t>& bytes);
+
+ private:
+  std::shared_ptr<engine::AudioClip> clip_;
+};

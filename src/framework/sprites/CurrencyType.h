@@ -1,0 +1,31 @@
+// CurrencyType: the ids of the wallet's currencies and of the reward kinds
+// that show a currency icon, with their names for reports.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum class CurrencyType : int32_t {
+  Gold = 1,
+  Diamond = 2,
+  Key = 3,
+  Reborn = 4,
+  DiamondBoxNormal = 21,
+  DiamondBoxLarge = 22,
+  Equip_Random_Quality_1 = 101,
+  Equip_Random_Quality_2 = 102,
+  Equip_Random_Quality_3 = 103,
+  Equip_Random_Quality_4 = 104,
+  Equip_Random_Quality_5 = 105,
+  Equip_Random_Quality_6 = 106,
+  Equip_Random_Quality_7 = 107,
+  Equip_Random_Quality_8 = 108,
+  EquipExp_Random = 201,
+  Free_Ad = 301,
+  LevelExp = 1001,
+  BattleGold = 1002,
+  BattleDiamond = 1003,
+};
+
+// The enumerator's name; the number in decimal for a value without one.
+std::string CurrencyTypeName(CurrencyType type);

@@ -1,0 +1,27 @@
+// SpriteAsset: a whole image as a sprite resource (type tag "sprite", .png);
+// the size is read from the PNG header, the pixels are loaded on first draw.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Texture.h"
+#include "platform/res/Asset.h"
+
+class SpriteAsset : public engine::Asset {
+ public:
+  static constexpr const char* kAssetType = "sprite";
+
+  SpriteAsset(std::string name, std::shared_ptr<const engine::Sprite> sprite);
+  const std::shared_ptr<const engine::Sprite>& sprite() const { return sprite_; }
+
+  // Installs the loader of the tag (idempotent).
+  static void RegisterLoader();
+  // Width and height from a PNG header; false when the bytes are not a PNG.
+  static bool PngSize(const std::vector<std::uint8_t>& bytes, int* width, int* height);
+
+ private:
+  std::shared_ptr<const engine::Sprite> sprite_;
+};

@@ -1,0 +1,62 @@
+// SpriteManager: the catalogue of the game's atlas names with one accessor
+// per atlas, the map atlases of the current chapter style, the currency
+// icons, and two small image operations. Static; main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "framework/sprites/CurrencyType.h"
+#include "platform/render/Texture.h"
+
+namespace engine {
+class Image;
+}
+
+class SpriteManager {
+ public:
+  using SpritePtr = std::shared_ptr<const engine::Sprite>;
+
+  // Currency icons in the "uicommon" atlas.
+  static const std::map<CurrencyType, std::string> PropPath;
+  // The style text of the current room while a run is set up; empty (the
+  // default "0101") otherwise. The battle flow installs it.
+  static inline std::function<std::string()> RunStyle;
+
+  static SpritePtr GetSprite(std::string_view atlasName, std::string_view name);
+  static SpritePtr GetUICommon(std::string_view name);
+  static SpritePtr GetUICommonCurrency(CurrencyType type);
+  static SpritePtr GetMain(std::string_view name);
+  static SpritePtr GetUIRes(std::string_view name);
+  static SpritePtr GetUIShop(std::string_view name);
+  static SpritePtr GetUIControl(std::string_view name);
+  static SpritePtr GetUIBattle(std::string_view name);
+  static SpritePtr GetBattle(std::string_view name);
+  static SpritePtr GetUITech(std::string_view name);
+  static SpritePtr GetSkillIcon(int32_t icon);
+  // None when the skill id has no row.
+  static SpritePtr GetSkillIconByID(int32_t skillId);
+  static SpritePtr GetCard(int32_t number);
+  static SpritePtr GetCard(std::string_view name);
+  static SpritePtr GetCharUI(int32_t number);         // "cardui"
+  static SpritePtr GetCharUI(std::string_view name);  // "charui"
+  static SpritePtr GetEquip(int32_t equipId);
+  static SpritePtr GetEquip(std::string_view name);
+  static SpritePtr GetHeroIcon(int32_t number);
+  static SpritePtr GetHeroIcon(std::string_view name);
+  static SpritePtr GetSuperIcon(int32_t number);
+  static SpritePtr GetMap(std::string_view name);
+  // The specific sprite when the map atlas holds it, else the unified one.
+  static SpritePtr GetMapShadow(std::string_view specific, std::string_view unified);
+
+  // Two digits at least: 7 gives "07".
+  static std::string getIDString(int32_t number);
+  static std::string GetStylePrefix();
+  static SpritePtr LoadSpriteByPath(std::string_view path);
+  // The image shows the sprite at the sprite's own size.
+  static void ChangeUISpirte(engine::Image* image, const SpritePtr& sprite);
+};
