@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error, warning;
-  auto entries = engine::PrefsFile::Parse(std::string_view(reinterpret_cast<const char*>(data), size), &error, &warning);
+  auto entries =
+      engine::PrefsFile::Parse(std::string_view(reinterpret_cast<const char*>(data), size), &error, &warning);
   if (!entries) return 0;
   auto again = engine::PrefsFile::Parse(engine::PrefsFile::Serialize(*entries), &error);
   if (!again || again->size() != entries->size()) std::abort();

@@ -96,8 +96,8 @@ void BM_Timers1000(benchmark::State& state) {
   FreshEngine();
   long fired = 0;
   for (int i = 0; i < 1000; ++i)
-    Zek::Util::TimerUI::Register(0.01f * static_cast<float>(i % 50), 0.05f + 0.01f * static_cast<float>(i % 7),
-                                 [&fired] { fired++; }, 0);
+    Zek::Util::TimerUI::Register(
+        0.01f * static_cast<float>(i % 50), 0.05f + 0.01f * static_cast<float>(i % 7), [&fired] { fired++; }, 0);
   for (int i = 0; i < 120; ++i) engine::Engine::Instance().Step();
   const long before = g_allocations.load();
   long frames = 0;

@@ -3,15 +3,15 @@
 #include <limits>
 
 #include "framework/config/GameConfig.h"
+#include "framework/standin/GameLogic.h"
 #include "framework/standin/SdkManager.h"
 #include "framework/util/Utils.h"
 #include "save/LocalSave.h"
 #include "save/PlayerPrefsEncrypt.h"
 #include "save/SaveNotifications.h"
 #include "save/parts/SaveData.h"
-#include "framework/standin/GameLogic.h"
-#include "tables/queries/DropText.h"
 #include "tables/queries/CurveQueries.h"
+#include "tables/queries/DropText.h"
 
 namespace {
 
@@ -193,9 +193,7 @@ void LocalSave::UserInfo_SetAdKeyCount(int32_t count) {
   userInfo->Refresh();
 }
 
-int64_t LocalSave::GetExpByLevel(int32_t level) const {
-  return TableTool::CurveQueries::GetExp(level);
-}
+int64_t LocalSave::GetExpByLevel(int32_t level) const { return TableTool::CurveQueries::GetExp(level); }
 
 bool LocalSave::GetCanLevelUp() const { return userInfo->Exp >= GetExpByLevel(userInfo->Level); }
 

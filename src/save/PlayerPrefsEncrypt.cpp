@@ -80,7 +80,8 @@ std::optional<std::string> PlayerPrefsEncrypt::StoredText(std::string_view key) 
   const std::string hash = GetHash(key);
   if (!engine::PlayerPrefs::HasKey(hash)) return std::nullopt;
   auto plain = Decrypt(engine::PlayerPrefs::GetString(hash, ""));
-  if (!plain) engine::Log::Warning("PlayerPrefsEncrypt: the stored value of '" + std::string(key) + "' does not decrypt");
+  if (!plain)
+    engine::Log::Warning("PlayerPrefsEncrypt: the stored value of '" + std::string(key) + "' does not decrypt");
   return plain;
 }
 

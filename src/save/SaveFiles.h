@@ -42,7 +42,7 @@ class SaveFiles {
   enum class ReadOutcome { Missing, Record, KeptAside };
   struct ReadResult {
     ReadOutcome outcome = ReadOutcome::Missing;
-    nlohmann::json record;             // the object when outcome is Record
+    nlohmann::json record;              // the object when outcome is Record
     std::filesystem::path keptAsideAs;  // when outcome is KeptAside
   };
   // Reads one record file. Never fails: a missing file is Missing; a file

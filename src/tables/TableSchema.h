@@ -10,8 +10,20 @@
 namespace TableTool {
 
 enum class ColumnKind {
-  Int, Short, Long, Float, Double, Bool, String,
-  IntArray, ShortArray, LongArray, FloatArray, DoubleArray, BoolArray, StringArray
+  Int,
+  Short,
+  Long,
+  Float,
+  Double,
+  Bool,
+  String,
+  IntArray,
+  ShortArray,
+  LongArray,
+  FloatArray,
+  DoubleArray,
+  BoolArray,
+  StringArray
 };
 
 struct ColumnSpec {

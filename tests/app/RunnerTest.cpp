@@ -7,9 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -66,7 +66,8 @@ TEST_F(Runner, HeadlessRunReportsFramesAndSimulatedSeconds) {
 }
 
 TEST_F(Runner, BadOptionsExitWithCodeTwoAndOneLine) {
-  for (const std::string& args : {std::string("--no-such-flag"), std::string("--content /nonexistent/dir --headless")}) {
+  for (const std::string& args :
+       {std::string("--no-such-flag"), std::string("--content /nonexistent/dir --headless")}) {
     RunResult r = RunRoomfall(args);
     EXPECT_EQ(r.exitCode, 2) << args;
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
@@ -180,9 +181,9 @@ TEST_F(Runner, HotUpdateScriptsRunOnlyWhenSignedWithTheShippedKey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.prepare();
-    RunResult r = RunRoomfall("--headless --frames 30 --content " + content.string() + " --data-dir " +
-                                  (dataDir_ / "data").string(),
-                              c.wrapper);
+    RunResult r = RunRoomfall(
+        "--headless --frames 30 --content " + content.string() + " --data-dir " + (dataDir_ / "data").string(),
+        c.wrapper);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find(c.runs), std::string::npos) << r.output;
   }

@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "AssetsFixture.h"
+#include "LogCapture.h"
 #include "framework/compression/Crc32.h"
 #include "framework/compression/Nrbf.h"
-#include "LogCapture.h"
 #include "platform/res/ObjectTemplate.h"
 #include "platform/res/TextAsset.h"
 
@@ -93,7 +93,7 @@ TEST_F(AssetsTest, RegistryFromTheFixtureFirstPathWins) {
   } cases[] = {
       {"Game/Bullet/Bullet1001", "Assets/GameData/Game/Bullet/Bullet1001.prefab"},  // first of two wins
       {"game/bullet/BULLET1001", "Assets/GameData/Game/Bullet/Bullet1001.prefab"},
-      {"UI/Icons/icon", "Assets/UI/Icons/icon.png"},  // outside GameData: after "Assets/"
+      {"UI/Icons/icon", "Assets/UI/Icons/icon.png"},     // outside GameData: after "Assets/"
       {"Config/Table", "Assets/GameData/Config/Table"},  // no extension
       {"Game/Bullet/Missing", std::nullopt},
   };
@@ -147,7 +147,7 @@ TEST_F(AssetsTest, BundleReferenceCountsTwoOneThenUnload) {
   EXPECT_EQ(abm.FindBundleItem("shared.bundle")->RefCount, 1);
   EXPECT_EQ(abm.FindBundleItem("dep.bundle")->RefCount, 1);
   EXPECT_TRUE(bundle->isLoaded());
-  EXPECT_NE(a, nullptr);  // the bundle still holds its assets
+  EXPECT_NE(a, nullptr);                                           // the bundle still holds its assets
   EXPECT_FALSE(cache.ReleaseResouce(std::string_view("Game/A")));  // released once too often
 
   EXPECT_TRUE(cache.ReleaseResouce(b));
@@ -176,7 +176,9 @@ TEST_F(AssetsTest, DataFileLoadOrderOverrideXmlBytesBundleBuiltIn) {
   WriteShippedBundle("tables.bundle", {{"Config_config.bytes", "from bundle"}});
   TempFolder::WriteFile(tmp_ / "content" / (path + ".bytes"), "built in");
   const fs::path local = ResourceManager1::LocalServerLoadPath();
-  TempFolder::WriteFile(local / (path + ".xml"), "\xEF\xBB\xBF" "from xml");
+  TempFolder::WriteFile(local / (path + ".xml"),
+                        "\xEF\xBB\xBF"
+                        "from xml");
   TempFolder::WriteFile(local / (path + ".bytes"), "from bytes");
   ASSERT_TRUE(AssetBundleManager::Instance().LoadAssetBundleConfig());
 
@@ -184,7 +186,9 @@ TEST_F(AssetsTest, DataFileLoadOrderOverrideXmlBytesBundleBuiltIn) {
     auto b = ResourceManager1::LoadDataFile(path);
     return b ? std::string(b->begin(), b->end()) : std::string("<none>");
   };
-  EXPECT_EQ(text(), "\xEF\xBB\xBF" "from xml");
+  EXPECT_EQ(text(),
+            "\xEF\xBB\xBF"
+            "from xml");
   std::optional<CommonTextAsset> asset;
   ASSERT_TRUE(ResourceManager1::TryLoaclServerLoad(path, asset));
   EXPECT_EQ(asset->text, "from xml");  // read as text: the mark is not part of it

@@ -66,13 +66,16 @@ TEST_F(ClockTest, TimeClocksRunOnTheDriverAndClearResetsTheIds) {
 }
 
 TEST_F(ClockTest, RepeatsStartAfterTheirDelay) {
-  struct Case { bool firstdo; float firstAt; };
+  struct Case {
+    bool firstdo;
+    float firstAt;
+  };
   for (const Case& k : {Case{true, 2.0f}, Case{false, 3.0f}}) {
     SCOPED_TRACE(k.firstdo);
     std::vector<float> at;
     const float start = Updater::AliveTime();
-    const int index = TimeRegister::Register("move", 1.0f, [&] { at.push_back(Updater::AliveTime() - start); },
-                                             k.firstdo, 2.0f);
+    const int index = TimeRegister::Register(
+        "move", 1.0f, [&] { at.push_back(Updater::AliveTime() - start); }, k.firstdo, 2.0f);
     Steps(60 * 5 + 2);
     TimeRegister::UnRegister(index);
     ASSERT_GE(at.size(), 3u);
@@ -84,8 +87,8 @@ TEST_F(ClockTest, RepeatsStartAfterTheirDelay) {
 
 TEST_F(ClockTest, ARepeatThatFellBehindCatchesUpOneStepAtATime) {
   std::vector<int> frames;
-  const int index = TimeRegister::Register("late", 1.0f, [&] { frames.push_back(engine::Time::frameCount()); },
-                                           false, 0.0f);
+  const int index = TimeRegister::Register(
+      "late", 1.0f, [&] { frames.push_back(engine::Time::frameCount()); }, false, 0.0f);
   // The driver stands still for 3.5 s of battle time.
   GameLogic::SetPause(true);
   engine::Time::SetTimeScale(1);

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
+#include "TempFolder.h"
 #include "framework/compression/Crc32.h"
 #include "framework/compression/GZipHelper.h"
 #include "framework/compression/ZipUtility.h"
-#include "LogCapture.h"
-#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 using crypto::Bytes;

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "framework/bundles/ABConst.h"
 #include "framework/crypto/AES.h"
 #include "framework/crypto/NetEncrypt.h"
 #include "framework/crypto/PassWordHelper.h"
 #include "framework/crypto/PasswordDeriveBytes.h"
 #include "framework/crypto/RsaXmlKey.h"
-#include "LogCapture.h"
 
 using crypto::Bytes;
 
@@ -37,7 +37,8 @@ TEST(CryptoHash, KnownAnswers) {
       {"SHA-1", PassWordHelper::Sha1("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d"},
       {"SHA-256", PassWordHelper::Sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
       {"SHA-512", PassWordHelper::Sha512("abc"),
-       "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f"},
+       "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd454d4423643ce80"
+       "e2a9ac94fa54ca49f"},
       {"HMAC-MD5", PassWordHelper::HmacMd5("what do ya want for nothing?", "Jefe"), "750c783e6ab0b503eaa86e310a5db738"},
       {"HMAC-SHA1", PassWordHelper::HmacSha1("what do ya want for nothing?", "Jefe"),
        "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79"},
@@ -46,7 +47,8 @@ TEST(CryptoHash, KnownAnswers) {
       {"HMAC-SHA384", PassWordHelper::HmacSha384("what do ya want for nothing?", "Jefe"),
        "af45d2e376484031617f78d2b58a6b1b9c7ef464f5a01b47e42ec3736322445e8e2240ca5e69e2c78b3239ecfab21649"},
       {"HMAC-SHA512", PassWordHelper::HmacSha512("what do ya want for nothing?", "Jefe"),
-       "164b7a7bfcf819e2e395fbe73b56e0a387bd64222e831fd610270cd7ea2505549758bf75c05a994a6d034f65f8f0e6fdcaeab1a34d4a6b4b636e070a38bce737"},
+       "164b7a7bfcf819e2e395fbe73b56e0a387bd64222e831fd610270cd7ea2505549758bf75c05a994a6d034f65f8f0e6fdcaeab1a34d4a6b4"
+       "b636e070a38bce737"},
       // python3 -c "import hashlib;print(hashlib.md5('abc『salt』'.encode()).hexdigest())"
       {"MD5 salted", PassWordHelper::Md532Salt("abc", "salt"), "bc1df0d8d6413022547f67f41c5a9a37"},
       {"MD5 empty salt", PassWordHelper::Md532Salt("abc", ""), "900150983cd24fb0d6963f7d28e17f72"},
@@ -92,7 +94,8 @@ TEST(CryptoText, AesTextCipherKnownAnswerAndRoundTrip) {
   EXPECT_EQ(PassWordHelper::AesStr("", key, key), "HMN8U2JHHCNYgSoamoJaxA==");
   EXPECT_EQ(PassWordHelper::UnAesStr("HMN8U2JHHCNYgSoamoJaxA==", key, key), "");
 
-  for (const std::string& text : std::vector<std::string>{"plain", "Ünïcödé ✓ 中文 текст", std::string(16, 'x'), std::string(1000, 'y')}) {
+  for (const std::string& text :
+       std::vector<std::string>{"plain", "Ünïcödé ✓ 中文 текст", std::string(16, 'x'), std::string(1000, 'y')}) {
     auto c = NetEncrypt::Encrypt_UTF8(text, key);
     ASSERT_TRUE(c.has_value());
     EXPECT_EQ(NetEncrypt::DesDecrypt(*c, key), text);

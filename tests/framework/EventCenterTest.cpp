@@ -11,8 +11,8 @@
 #include "framework/events/Pool.h"
 
 using namespace GameEvents;
-using GameEvents::Msgs::MSGOnTest;
 using GameEvents::Msgs::MSGOnAfterAddElement;
+using GameEvents::Msgs::MSGOnTest;
 
 namespace {
 

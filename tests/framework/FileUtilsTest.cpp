@@ -2,9 +2,9 @@
 // paths kept inside the data folder.
 #include <gtest/gtest.h>
 
-#include "framework/files/FileUtils.h"
 #include "LogCapture.h"
 #include "TempFolder.h"
+#include "framework/files/FileUtils.h"
 
 namespace fs = std::filesystem;
 
@@ -58,12 +58,8 @@ TEST_F(FileUtilsTest, PathsStayInsideTheDataFolder) {
     std::string path;
     bool inside;
   } cases[] = {
-      {"sub/file.txt", true},
-      {data + "/Save/x.txt", true},
-      {"../outside.txt", false},
-      {"sub/../../outside.txt", false},
-      {"/etc/passwd", false},
-      {tmp_.path().string() + "/data-other/x", false},
+      {"sub/file.txt", true},           {data + "/Save/x.txt", true}, {"../outside.txt", false},
+      {"sub/../../outside.txt", false}, {"/etc/passwd", false},       {tmp_.path().string() + "/data-other/x", false},
   };
   for (const Case& c : cases) EXPECT_EQ(FileUtils::ResolveInData(c.path).has_value(), c.inside) << c.path;
   EXPECT_FALSE(FileUtils::CreateWriteFile("../outside.txt", "x", true));

@@ -1,9 +1,9 @@
 // Scripts from the hot-update folders run only with a good signature; the
 // shipped copy is trusted; enciphered scripts are deciphered.
 #include "AssetsFixture.h"
+#include "LogCapture.h"
 #include "framework/crypto/AES.h"
 #include "framework/resources/HotUpdateFiles.h"
-#include "LogCapture.h"
 #include "platform/script/LuaState.h"
 
 #include <lua.hpp>
@@ -38,16 +38,20 @@ TEST_F(AssetsTest, HotUpdateScriptWithBadSignatureIsRefusedAndGoodOneRuns) {
     const char* reported;
   } cases[] = {
       {"unsigned", [] {}, "shipped", "(no signature file)"},
-      {"signature of other bytes", [&] {
+      {"signature of other bytes",
+       [&] {
          Sign(hot);
          TempFolder::WriteFile(hot, "who = 'tampered'");
-       }, "shipped", "(signature does not verify)"},
+       },
+       "shipped", "(signature does not verify)"},
       {"garbage signature", [&] { TempFolder::WriteFile(HotUpdateSignature::SignaturePath(hot), "@@@"); }, "shipped",
        "(signature file is not Base64)"},
-      {"good signature", [&] {
+      {"good signature",
+       [&] {
          TempFolder::WriteFile(hot, "who = 'hot'");
          Sign(hot);
-       }, "hot", nullptr},
+       },
+       "hot", nullptr},
   };
   for (const Case& c : cases) {
     c.prepare();
@@ -55,8 +59,10 @@ TEST_F(AssetsTest, HotUpdateScriptWithBadSignatureIsRefusedAndGoodOneRuns) {
     auto script = HotUpdateFiles::ReadScript("Main.lua");
     ASSERT_TRUE(script.has_value()) << c.what;
     EXPECT_EQ(RunScript(*script), c.runs) << c.what;
-    if (c.reported) EXPECT_TRUE(log.Contains(c.reported)) << c.what;
-    else EXPECT_EQ(log.Count(engine::LogKind::Error), 0) << c.what;
+    if (c.reported)
+      EXPECT_TRUE(log.Contains(c.reported)) << c.what;
+    else
+      EXPECT_EQ(log.Count(engine::LogKind::Error), 0) << c.what;
   }
   // With no key set nothing from the hot-update folder verifies.
   HotUpdateSignature::PublicKeyPem.clear();

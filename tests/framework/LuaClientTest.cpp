@@ -55,8 +55,8 @@ TEST_F(LuaClientTest, StartRunsTheScriptsInOrderAndMainSwapsTheSceneHook) {
   Load(StartupScenes::kMainScene);  // its launcher runs "Main.lua" before its first frame
   Steps(1);
   Load(room);
-  EXPECT_EQ(Seen(), (std::vector<std::string>{"StartMain", "start-hook " + std::to_string(room), "start-hook 1",
-                                              "Main", "main-hook " + std::to_string(room)}));
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"StartMain", "start-hook " + std::to_string(room), "start-hook 1", "Main",
+                                              "main-hook " + std::to_string(room)}));
 }
 
 TEST_F(LuaClientTest, MessagesReachTheEntryInEveryForm) {
@@ -136,10 +136,10 @@ TEST_F(LuaClientTest, EntryMissingFromUtilsDropsMessagesWithOneReport) {
 TEST_F(LuaClientTest, MissingOrFailingScriptsAreReportedAndTheGameGoesOn) {
   struct Case {
     const char* what;
-    const char* utils;      // nullptr: no file
-    const char* start;      // nullptr: no file
+    const char* utils;  // nullptr: no file
+    const char* start;  // nullptr: no file
     bool startMainFails;
-    const char* report;     // part of the reported line
+    const char* report;  // part of the reported line
   };
   const Case cases[] = {
       {"no utils", nullptr, "function StartMain() end", false, "no file 'Tool/utils.lua'"},
@@ -218,7 +218,8 @@ TEST_F(LuaClientTest, ScriptDrivenComponentsFollowTheEngineMoments) {
 
   using V = LuaBehaviour::Variable;
   engine::Ref<engine::GameObject> a = engine::GameObject::Create("A");
-  a->AddComponent<LuaBehaviour>("UI/Probe", std::vector<V>{{" label ", std::string("a")}, {"speed", 2.5}, {"  ", true}});
+  a->AddComponent<LuaBehaviour>("UI/Probe",
+                                std::vector<V>{{" label ", std::string("a")}, {"speed", 2.5}, {"  ", true}});
   engine::Ref<engine::GameObject> b = engine::GameObject::Create("B");
   b->AddComponent<LuaBehaviour>("UI/Probe", std::vector<V>{{"label", std::string("b")}});
   Steps(1);

@@ -14,9 +14,12 @@ TEST(MathZek, TrigonometryInDegrees) {
 }
 
 TEST(MathZek, RoundingRules) {
-  struct Case { float in; int round, ceilBig; };
-  const Case cases[] = {{2.5f, 2, 3}, {3.5f, 4, 4}, {-2.5f, -2, -3}, {-0.1f, 0, -1}, {0.0f, 0, 0}, {-2.1f, -2, -3},
-                        {1.2f, 1, 2}};
+  struct Case {
+    float in;
+    int round, ceilBig;
+  };
+  const Case cases[] = {{2.5f, 2, 3}, {3.5f, 4, 4},    {-2.5f, -2, -3}, {-0.1f, 0, -1},
+                        {0.0f, 0, 0}, {-2.1f, -2, -3}, {1.2f, 1, 2}};
   for (const Case& c : cases) {
     EXPECT_EQ(MathZek::RoundToInt(c.in), c.round) << c.in;
     EXPECT_EQ(MathZek::CeilBig(c.in), c.ceilBig) << c.in;
@@ -38,12 +41,14 @@ TEST(MathZek, SignsAndAbs) {
 }
 
 TEST(MathZek, MoveTowardsAngleTakesTheShortWay) {
-  struct Case { float current, target, maxDelta, expected; };
+  struct Case {
+    float current, target, maxDelta, expected;
+  };
   const Case cases[] = {
-      {350, 10, 5, 355},   // across 0, forward
-      {10, 350, 5, 5},     // across 0, backward
-      {0, 3, 5, 3},        // within reach: the target itself
-      {0, 370, 20, 370},   // within reach even when the target is wound
+      {350, 10, 5, 355},  // across 0, forward
+      {10, 350, 5, 5},    // across 0, backward
+      {0, 3, 5, 3},       // within reach: the target itself
+      {0, 370, 20, 370},  // within reach even when the target is wound
       {0, 180, 10, 10},
   };
   for (const Case& c : cases)

@@ -54,7 +54,7 @@ TEST(ObjectPool, ADoubleReleaseIsReportedAndRefused) {
   EXPECT_EQ(pool.countInactive(), 2);
   Thing* x = pool.Get();
   Thing* y = pool.Get();
-  EXPECT_NE(x, y);  // never the same element twice
+  EXPECT_NE(x, y);                // never the same element twice
   EXPECT_EQ(pool.countAll(), 2);  // both came from the stack
 
   Zek::SceneObjectPool<int> handles([] { return 7; });

@@ -25,9 +25,8 @@ class StartupTest : public FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    root = std::filesystem::temp_directory_path() /
-           ("roomfall-startup-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = std::filesystem::temp_directory_path() / ("roomfall-startup-" + std::to_string(getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "scripts");
     UseContent(root);
@@ -45,7 +44,9 @@ class StartupTest : public FrameworkTest {
     std::filesystem::remove_all(root);
   }
 
-  void UseContent(const std::filesystem::path& content) { LuaConst::Configure(content.string(), (root / "data").string()); }
+  void UseContent(const std::filesystem::path& content) {
+    LuaConst::Configure(content.string(), (root / "data").string());
+  }
 
   void WriteScript(const std::string& relative, const std::string& text) {
     std::filesystem::path path = root / "scripts" / relative;

@@ -36,7 +36,8 @@ struct QualityCase {
 TEST_F(StartupTest, QualityLevelFollowsTheStoredEffectQualityThenTheDeviceTier) {
   const int machineLevel = static_cast<int>(DevicePerformanceUtil::TierOf(0, engine::SystemInfo::processorCount(),
                                                                           engine::SystemInfo::graphicsMemorySize(),
-                                                                          engine::SystemInfo::systemMemorySize())) + 1;
+                                                                          engine::SystemInfo::systemMemorySize())) +
+                           1;
   const QualityCase cases[] = {
       {"absent, low device", std::nullopt, kIntel, 2},
       {"absent, this machine", std::nullopt, 0, 2},
@@ -75,12 +76,8 @@ TEST_F(StartupTest, DeviceTierRules) {
   const Case cases[] = {
       {kIntel, 8, 8000, 16000, L::Low},  // Intel graphics whatever the memory
       {0, 4, 8000, 16000, L::Low},       // four processors
-      {0, 8, 6000, 8000, L::High},
-      {0, 8, 6000, 7999, L::Mid},
-      {0, 8, 6000, 3999, L::Low},
-      {0, 8, 5999, 16000, L::Mid},
-      {0, 8, 1999, 16000, L::Low},
-      {0, 8, 2000, 3999, L::Low},
+      {0, 8, 6000, 8000, L::High},      {0, 8, 6000, 7999, L::Mid},  {0, 8, 6000, 3999, L::Low},
+      {0, 8, 5999, 16000, L::Mid},      {0, 8, 1999, 16000, L::Low}, {0, 8, 2000, 3999, L::Low},
       {0, 8, 2000, 4000, L::Mid},
   };
   for (const Case& c : cases) {
@@ -185,9 +182,8 @@ TEST_F(StartupTest, ContentScriptsStartInOrderAndEachStepOnce) {
   }
   EXPECT_EQ(script, (std::vector<std::string>{"Tool/utils.lua loaded", "StartScene.lua loaded", "StartMain",
                                               "StartMain: save loaded", "StartMain: tables loaded",
-                                              "StartMain: resources ready",
-                                              "StartMain: loading the main scene", "OnLevelWasLoaded(1)",
-                                              "Main.lua loaded", "Main", "Main: ready"}));
+                                              "StartMain: resources ready", "StartMain: loading the main scene",
+                                              "OnLevelWasLoaded(1)", "Main.lua loaded", "Main", "Main: ready"}));
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Main");
   // Both launchers and the client survive the load into the main scene.
   ASSERT_NE(StartLauncher::Instance(), nullptr);

@@ -28,7 +28,9 @@ class TimerTest : public FrameworkTest {
 };
 
 TEST(KeyedPriorityQueue, EqualPrioritiesNeverSwap) {
-  struct Case { std::vector<std::string> in, out; };
+  struct Case {
+    std::vector<std::string> in, out;
+  };
   const Case cases[] = {{{"A", "B", "C"}, {"A", "C", "B"}}, {{"A", "B", "C", "D"}, {"A", "D", "C", "B"}}};
   for (const Case& c : cases) {
     KeyedPriorityQueue<int64_t, std::string, double> q;
@@ -89,7 +91,8 @@ TEST_F(TimerTest, SameDueTimeFiresInHeapOrder) {
 
 TEST_F(TimerTest, RepeatsAGivenNumberOfTimes) {
   std::vector<int> frames;
-  TimerUI::Register(1.0f, 0.5f, [&] { frames.push_back(engine::Time::frameCount()); }, 3);
+  TimerUI::Register(
+      1.0f, 0.5f, [&] { frames.push_back(engine::Time::frameCount()); }, 3);
   Steps(200);
   ASSERT_EQ(frames.size(), 3u);
   EXPECT_NEAR(frames[0], 60, 1);
@@ -102,7 +105,8 @@ TEST_F(TimerTest, RepeatsAGivenNumberOfTimes) {
 TEST_F(TimerTest, ALateFrameCatchesUpWithEachFiringsLateness) {
   engine::Time::SetMaximumDeltaTime(2.0f);
   std::vector<float> lateness;
-  TimerUI::Register(0.5f, 0.5f, [&](float late) { lateness.push_back(late); }, 0);
+  TimerUI::Register(
+      0.5f, 0.5f, [&](float late) { lateness.push_back(late); }, 0);
   engine::Engine::Instance().Step(1.7f);  // 1.2 s after the first due time
   ASSERT_EQ(lateness.size(), 3u);
   EXPECT_NEAR(lateness[0], 1.2f, 1e-4f);
@@ -114,8 +118,10 @@ TEST_F(TimerTest, ALateFrameCatchesUpWithEachFiringsLateness) {
 
 TEST_F(TimerTest, KeyedRegistrationReplaces) {
   int first = 0, second = 0, canceled = 0;
-  TimerUI::Register("k", 0.2f, [&] { first++; }, [&] { canceled++; });
-  TimerUI::Register("k", 0.2f, [&] { second++; }, [&] { canceled += 100; });
+  TimerUI::Register(
+      "k", 0.2f, [&] { first++; }, [&] { canceled++; });
+  TimerUI::Register(
+      "k", 0.2f, [&] { second++; }, [&] { canceled += 100; });
   EXPECT_EQ(canceled, 1);
   EXPECT_EQ(TimerUI::GetTimers(), 1);
   Steps(30);
@@ -125,7 +131,8 @@ TEST_F(TimerTest, KeyedRegistrationReplaces) {
 
   int called = 0;
   EXPECT_FALSE(TimerUI::Unregister("missing"));
-  TimerUI::Register("gone", 0.1f, [&] { called++; }, [&] { called += 10; });
+  TimerUI::Register(
+      "gone", 0.1f, [&] { called++; }, [&] { called += 10; });
   EXPECT_TRUE(TimerUI::Unregister("gone"));  // no cancel callback
   Steps(30);
   EXPECT_EQ(called, 0);
@@ -135,7 +142,8 @@ TEST_F(TimerTest, ACancelCallbackMayRegisterItsOwnKeyAgain) {
   LogCapture log;
   int fired = 0;
   std::function<void()> cancel = [&] { TimerUI::Register("k", 0.1f, [&] { fired += 10; }); };
-  TimerUI::Register("k", 0.1f, [&] { fired++; }, cancel);
+  TimerUI::Register(
+      "k", 0.1f, [&] { fired++; }, cancel);
   TimerUI::Register("k", 0.1f, [&] { fired += 100; });
   EXPECT_EQ(log.Count(engine::LogKind::Error), 0);
   EXPECT_EQ(TimerUI::GetTimers(), 1);
@@ -147,7 +155,8 @@ TEST_F(TimerTest, InGameTimersWaitForARun) {
   auto battle = engine::GameObject::Create("Battle");
   GameNode::m_Battle = battle;
   std::vector<float> lateness;
-  Timer::Register(0.5f, 0.5f, [&](float late) { lateness.push_back(late); }, 2);
+  Timer::Register(
+      0.5f, 0.5f, [&](float late) { lateness.push_back(late); }, 2);
   EXPECT_EQ(Timer::GetInstance()->transform()->parent(), battle->transform());
   Steps(60);  // no run in progress
   EXPECT_TRUE(lateness.empty());
@@ -171,11 +180,13 @@ TEST_F(TimerTest, IdsRestartOnAFreshComponent) {
 TEST_F(TimerTest, NonPositiveRepeatIntervalFiresOncePerFrame) {
   LogCapture log;
   int fired = 0;
-  TimerUI::Register(0.0f, 0.0f, [&] { fired++; }, 0);
+  TimerUI::Register(
+      0.0f, 0.0f, [&] { fired++; }, 0);
   EXPECT_TRUE(log.Contains("interval above 0"));
   Steps(5);
   EXPECT_EQ(fired, 5);
-  TimerUI::Register(0.0f, -1.0f, [&] { fired++; }, 0);
+  TimerUI::Register(
+      0.0f, -1.0f, [&] { fired++; }, 0);
   Steps(1);
   EXPECT_EQ(fired, 7);
 }
@@ -184,10 +195,13 @@ TEST_F(TimerTest, CallbacksMayUnregisterAndErrorsAreLogged) {
   LogCapture log;
   int fired = 0;
   uint64_t self = 0;
-  self = TimerUI::Register(0.1f, 0.1f, [&] {
-    fired++;
-    TimerUI::Unregister(self);  // stops a repeating timer from inside
-  }, 0);
+  self = TimerUI::Register(
+      0.1f, 0.1f,
+      [&] {
+        fired++;
+        TimerUI::Unregister(self);  // stops a repeating timer from inside
+      },
+      0);
   TimerUI::Register(0.1f, [] { throw std::runtime_error("boom"); });
   int other = 0;
   TimerUI::Register(0.1f, [&] { other++; });

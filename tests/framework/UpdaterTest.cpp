@@ -117,8 +117,8 @@ TEST_F(UpdaterTest, ChangesDuringAPassTakeEffectFromTheNextPass) {
     void Step(float) {
       calls++;
       if (calls == 1) {
-        Updater::AddUpdate("late", late->step());                // first called next pass
-        Updater::RemoveUpdate("victim", victim->step());         // skipped from now on
+        Updater::AddUpdate("late", late->step());         // first called next pass
+        Updater::RemoveUpdate("victim", victim->step());  // skipped from now on
       }
       if (removeSelf) Updater::RemoveUpdate("self", {this, &Actor::Step});
     }

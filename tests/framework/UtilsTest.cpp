@@ -13,7 +13,9 @@ using Zek::Util::DateTime;
 using Zek::Util::Utils;
 
 TEST(UtilsFormat, CompositeFormatsOfTheGame) {
-  struct Case { std::string got, expected; };
+  struct Case {
+    std::string got, expected;
+  };
   const Case cases[] = {
       {Utils::FormatString("{0:D2}:{1:D2}", 5, 7), "05:07"},
       {Utils::FormatString("{0:D3}", 7), "007"},
@@ -38,7 +40,9 @@ TEST(UtilsFormat, CompositeFormatsOfTheGame) {
 }
 
 TEST(UtilsFormat, NumbersInTheEnUsCulture) {
-  struct Case { std::string got, expected; };
+  struct Case {
+    std::string got, expected;
+  };
   const Case cases[] = {
       {Utils::FormatString("{0:N0}", 1234567), "1,234,567"},
       {Utils::FormatString("{0:N2}", -1234.5), "-1,234.50"},
@@ -86,7 +90,8 @@ TEST(UtilsFormat, BadFormatsAreReportedAndComeBackUnchanged) {
   EXPECT_TRUE(log.Contains("ErrName:Utils.FormatString Msg:mFormatStringBudier try failure!!! string :{1}"));
 
   EXPECT_EQ(Utils::FormatStringThread("{2}", 1), "{2}");
-  EXPECT_TRUE(log.Contains("ErrName:Utils.FormatStringThread Msg:mFormatStringBudierThread try failure!!! string :{2}"));
+  EXPECT_TRUE(
+      log.Contains("ErrName:Utils.FormatStringThread Msg:mFormatStringBudierThread try failure!!! string :{2}"));
 }
 
 TEST(UtilsFormat, BothBuildersServeTheirThreadsAtOnce) {
@@ -139,7 +144,9 @@ TEST(UtilsTime, StampsFollowTheServerBaseOnceSet) {
 }
 
 TEST(UtilsAngles, Headings) {
-  struct Case { float x, y, expected; };
+  struct Case {
+    float x, y, expected;
+  };
   const Case cases[] = {
       {0, 1, 0}, {1, 1, 45}, {1, 0, 90}, {0, -1, 180}, {-1, 0, 270}, {0, 0, 90}, {-1, 1, 315}, {1e-7f, 1, 0},
   };

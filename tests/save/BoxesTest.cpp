@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "PartsTestSupport.h"
 #include "framework/util/Utils.h"
 #include "save/boxes/TimeBoxData.h"
 #include "save/cards/CardData.h"
-#include "PartsTestSupport.h"
 
 namespace {
 
@@ -23,11 +23,15 @@ class BoxesTest : public savetest::SaveFixture {
     P().InitTimeBoxTime();
   }
   void TearDown() override {
-    if (savedTz_) setenv("TZ", savedTz_->c_str(), 1); else unsetenv("TZ");
+    if (savedTz_)
+      setenv("TZ", savedTz_->c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
     SaveFixture::TearDown();
   }
-  std::optional<std::string> savedTz_ = std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
+  std::optional<std::string> savedTz_ =
+      std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
 };
 
 TEST_F(BoxesTest, FirstStartHasBothBoxesFull) {

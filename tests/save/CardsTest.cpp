@@ -1,8 +1,8 @@
 // Cards: the collection filled from the card table, levelling, the fixed
 // draw plan (its position from a draw count, bounded re-rolls) and the
 // draw cost rows.
-#include "save/cards/CardData.h"
 #include "PartsTestSupport.h"
+#include "save/cards/CardData.h"
 #include "tables/Skill_slotoutModel.h"
 
 namespace {
@@ -57,8 +57,8 @@ TEST_F(CardsTest, PlanPositionFromADrawCount) {
     int32_t dropid;
     int32_t count;
   };
-  for (const Case& c : {Case{0, 1001, 0}, Case{1, 1001, 1}, Case{2, 1002, 0}, Case{4, 1002, 2}, Case{5, 1003, 0},
-                        Case{9, 1003, 0}}) {
+  for (const Case& c :
+       {Case{0, 1001, 0}, Case{1, 1001, 1}, Case{2, 1002, 0}, Case{4, 1002, 2}, Case{5, 1003, 0}, Case{9, 1003, 0}}) {
     P().mBoxDropCard->InitCount(c.draws);
     EXPECT_EQ(P().mBoxDropCard->dropid, c.dropid) << c.draws;
     EXPECT_EQ(P().mBoxDropCard->count, c.count) << c.draws;

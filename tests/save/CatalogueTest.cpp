@@ -46,8 +46,8 @@ TEST_F(CatalogueTest, RequestFieldsInWireOrder) {
   grant.m_nLargeDiamondItem = 13;
   grant.m_nRebornCount = 14;
   // No equipment: the count 00 00 sits between the experience and the boxes.
-  EXPECT_EQ(BodyOf(grant), (Bytes{0x04, 0x03, 0x02, 0x01, 5, 0, 6, 0, 7, 0, 0, 0, 8, 0, 0, 0, 9, 0, 0, 0, 10, 0, 11, 0,
-                                  0, 0, 12, 0, 13, 0, 14, 0}));
+  EXPECT_EQ(BodyOf(grant), (Bytes{0x04, 0x03, 0x02, 0x01, 5,  0, 6,  0, 7, 0, 0,  0, 8,  0, 0,  0,
+                                  9,    0,    0,    0,    10, 0, 11, 0, 0, 0, 12, 0, 13, 0, 14, 0}));
 
   CEquipTrans trade;
   trade.m_nTransID = 1;
@@ -56,8 +56,8 @@ TEST_F(CatalogueTest, RequestFieldsInWireOrder) {
   trade.m_nCoins = 3;
   trade.m_nDiamonds = 4;
   trade.m_nType = static_cast<uint8_t>(eEquipTransType::ETransSellType);
-  EXPECT_EQ(BodyOf(trade), (Bytes{1, 0, 0, 0, 1, 0, 'a', 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                  3, 0, 4, 0, 2}));
+  EXPECT_EQ(BodyOf(trade),
+            (Bytes{1, 0, 0, 0, 1, 0, 'a', 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 4, 0, 2}));
 
   CLifeTransPacket life;
   life.m_nTransID = 1;
@@ -138,8 +138,8 @@ TEST_F(CatalogueTest, RepliesRoundTripAndLoginListsAreIndexed) {
 
   // Own type numbers of the reply packets.
   const std::pair<std::shared_ptr<IProtocol>, int> own[] = {
-      {std::make_shared<CRespMailList>(), 5},       {std::make_shared<CRespItemPacket>(), 7},
-      {std::make_shared<CRespDimaonToCoin>(), 10},  {std::make_shared<CRespInAppPurchase>(), 15},
+      {std::make_shared<CRespMailList>(), 5},         {std::make_shared<CRespItemPacket>(), 7},
+      {std::make_shared<CRespDimaonToCoin>(), 10},    {std::make_shared<CRespInAppPurchase>(), 15},
       {std::make_shared<CRespFirstRewardInfo>(), 17}, {std::make_shared<CCommonRespMsg>(), 6},
   };
   for (const auto& [reply, type] : own) EXPECT_EQ(reply->buildPacket()[1], type) << reply->ClassName();

@@ -1,9 +1,9 @@
 // Equipment rows and owned items: attributes grown by level, the display
 // bonus of a position, skills and addition attributes, quality lines,
 // level-up needs and the return of spent levels.
+#include "PartsTestSupport.h"
 #include "save/equip/EquipData.h"
 #include "save/equip/EquipOne.h"
-#include "PartsTestSupport.h"
 #include "tables/Equip_equipModel.h"
 
 namespace {
@@ -12,11 +12,11 @@ class EquipTest : public savetest::SaveFixture {
  protected:
   void SetUp() override {
     SaveFixture::SetUp();
-    Table("Equip_equip", "Id,PropType,Overlying,Position,Quality,Attributes,AttributesUp,Skills,AdditionSkills,MaxLevel,UpgradeNeed,BreakNeed",
+    Table("Equip_equip",
+          "Id,PropType,Overlying,Position,Quality,Attributes,AttributesUp,Skills,AdditionSkills,MaxLevel,UpgradeNeed,"
+          "BreakNeed",
           {"141010,0,0,1,1,Attack + 20;Critical% + 2,5;5,0;7001,3001;HPMax + 50,10,30101,3",
-           "141011,0,0,1,2,Attack + 95,1,,,10,30101,3",
-           "30101,1,1,0,1,,,,,0,0,0",
-           "30102,1,1,0,1,,,,,0,0,0"});
+           "141011,0,0,1,2,Attack + 95,1,,,10,30101,3", "30101,1,1,0,1,,,,,0,0,0", "30102,1,1,0,1,,,,,0,0,0"});
     Table("Equip_Upgrade", "LevelId,UpMaterials,UpCoins", {"1,2,100", "2,3,200", "3,5,400"});
   }
 };
@@ -30,15 +30,15 @@ TEST_F(EquipTest, AttributesAtLevelThreeGrowByTheStepPercentagesByAHundredfold) 
   EXPECT_EQ(level1[1].value, 200);
   const auto level3 = model->GetEquipAttributes({141010, 3});
   EXPECT_EQ(level3[0].goodType, "Attack");
-  EXPECT_EQ(level3[0].value, 30);     // + 2 x 5
-  EXPECT_EQ(level3[1].value, 1200);   // + 2 x 5 x 100: ten percent more
+  EXPECT_EQ(level3[0].value, 30);    // + 2 x 5
+  EXPECT_EQ(level3[1].value, 1200);  // + 2 x 5 x 100: ten percent more
   EXPECT_TRUE(level3[1].percent);
 }
 
 TEST_F(EquipTest, DisplayTruncatesThePositionBonusAndClampsTheLevel) {
   Start();
   auto* model = registry_->Equip_equip();
-  EXPECT_EQ(model->GetEquipShowValues({141011, 1}, 0.1f)[0].value, 104);  // 104.5 cut
+  EXPECT_EQ(model->GetEquipShowValues({141011, 1}, 0.1f)[0].value, 104);      // 104.5 cut
   EXPECT_EQ(model->GetEquipShowValues({141011, 50}, 0.0f)[0].value, 95 + 9);  // level 10 at most
   const auto next = model->GetEquipAttributesNext({141010, 1}, 0.1f);
   EXPECT_EQ(next[0], "+ 5");  // 27 - 22 after truncation

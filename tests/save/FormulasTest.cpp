@@ -1,7 +1,7 @@
 // The defence share and the diamond price of gold, including packs of no
 // gold (harvest card locked).
-#include "save/formulas/Formula.h"
 #include "PartsTestSupport.h"
+#include "save/formulas/Formula.h"
 
 namespace {
 

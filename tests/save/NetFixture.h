@@ -49,8 +49,8 @@ class NetFixture : public ::testing::Test {
     NetUiLink::Reset();
     GameLogic::mInGame = false;
     engine::Reachability::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    folder = std::filesystem::temp_directory_path() /
-             ("roomfall-save-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = std::filesystem::temp_directory_path() / ("roomfall-save-" + std::to_string(getpid()) + "-" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     NetSaveLink::SetSaveFolder(folder);
     NetSaveLink::defaultUserID = "u1";

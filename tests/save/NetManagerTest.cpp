@@ -74,8 +74,8 @@ TEST_F(NetManagerTest, EachReplyClassByType) {
        -1, 0},
       {"item grant, common status 8", [] { return std::make_shared<CReqItemPacket>(); }, Common(8), false, nullptr, 8,
        1, 0},
-      {"item grant, negative status", [] { return std::make_shared<CReqItemPacket>(); }, Common(0xFFFF), false,
-       nullptr, 0xFFFF, 1, 0},
+      {"item grant, negative status", [] { return std::make_shared<CReqItemPacket>(); }, Common(0xFFFF), false, nullptr,
+       0xFFFF, 1, 0},
       {"item reply, status 0", [] { return std::make_shared<CReqItemPacket>(); }, ItemReply(0, {Item(3), Item(4)}),
        true, "GameProtocol::CRespItemPacket", 0, -1, 2},
       {"item reply, status 8", [] { return std::make_shared<CReqItemPacket>(); }, ItemReply(8, {Item(3)}), false,
@@ -92,8 +92,8 @@ TEST_F(NetManagerTest, EachReplyClassByType) {
        "GameProtocol::CRespFirstRewardInfo", -1, -1, 0},
       {"a type with no reply class", [] { return std::make_shared<CTruncateUser>(); },
        Packet(12, [](CustomBinaryWriter&) {}), false, nullptr, -1, 1, 0},
-      {"short item reply", [] { return std::make_shared<CReqItemPacket>(); },
-       ItemReply(0, {Item(3)}).substr(0, 14), false, nullptr, 0, -1, 0},
+      {"short item reply", [] { return std::make_shared<CReqItemPacket>(); }, ItemReply(0, {Item(3)}).substr(0, 14),
+       false, nullptr, 0, -1, 0},
       {"short login reply", [] { return std::make_shared<CUserLoginPacket>(); }, login.substr(0, 20), false, nullptr,
        -1, -1, 0},
   };
@@ -164,7 +164,9 @@ TEST_F(NetManagerTest, AttemptsStartAtZeroAndTenAndAllExpireAtTwenty) {
 }
 
 TEST_F(NetManagerTest, AReplyDuringTheSecondAttemptEndsTheSendOnce) {
-  server->SetHandler([](const ProtocolTestServer::Seen&) { return ProtocolTestServer::Reply{200, Common(0), {}, true}; });
+  server->SetHandler([](const ProtocolTestServer::Seen&) {
+    return ProtocolTestServer::Reply{200, Common(0), {}, true};
+  });
   const double begin = engine::Time::realtimeAsDouble();
   Send(std::make_shared<CTruncateUser>());
   PumpFor(12);
@@ -194,7 +196,9 @@ TEST_F(NetManagerTest, MalformedRepliesAreResentUpToTheLimit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    server->SetHandler([&c](const ProtocolTestServer::Seen&) { return ProtocolTestServer::Reply{200, c.body, c.headers, false}; });
+    server->SetHandler([&c](const ProtocolTestServer::Seen&) {
+      return ProtocolTestServer::Reply{200, c.body, c.headers, false};
+    });
     // One attempt with a long expiry, so that every re-send belongs to it
     // however long the local round trips take.
     Send(std::make_shared<CReqItemPacket>(), SendType::eCache, 1, 600);
@@ -244,7 +248,9 @@ TEST_F(NetManagerTest, GzippedRepliesAreInflatedOnlyWhenTheServerSaysSo) {
 }
 
 TEST_F(NetManagerTest, TransportFailuresAnswerEmptyAndQueueWithoutCounting) {
-  server->SetHandler([](const ProtocolTestServer::Seen&) { return ProtocolTestServer::Reply{500, Common(0), {}, false}; });
+  server->SetHandler([](const ProtocolTestServer::Seen&) {
+    return ProtocolTestServer::Reply{500, Common(0), {}, false};
+  });
   Send(std::make_shared<CReqItemPacket>(), SendType::eCacheForce);
   EXPECT_EQ(busy, 1);
   ASSERT_TRUE(Pump([&] { return !responses.empty(); }));

@@ -33,9 +33,9 @@ TEST_F(PlayerPrefsEncryptTest, StoredKeysAndValuesMatchOpenssl) {
       {"2", "VplbVhK+RSFfVhElxZxU4g=="},
       {"-1", "NNLwmS4GosD/CtwM1iQgrw=="},
       {"True", "0Rs4kwA0E9t0LyBZ0FGsuw=="},
-      {"0123456789abcdef", "HJ3uqQLdmhcapluaR/VexQ=="},  // a whole block: no padding
+      {"0123456789abcdef", "HJ3uqQLdmhcapluaR/VexQ=="},                       // a whole block: no padding
       {"0123456789abcdefg", "HJ3uqQLdmhcapluaR/VexZlUDGdQhOz/zqUvR367m+0="},  // 15 zero bytes
-      {"h\xC3\xA9llo", "XNVAYtLyInp/HGh8S/HKpw=="},                            // UTF-8 bytes
+      {"h\xC3\xA9llo", "XNVAYtLyInp/HGh8S/HKpw=="},                           // UTF-8 bytes
       {"", ""},                                                               // no bytes at all
   };
   for (const Case& c : cases) {
@@ -78,12 +78,9 @@ TEST_F(PlayerPrefsEncryptTest, TypedGettersUseDefaultsOnlyForAbsentKeys) {
   };
   const Case cases[] = {
       {"1", 1, false, 1.0f},  // "1" is not a bool text
-      {"true", 0, true, 0.0f},
-      {"FALSE", 0, false, 0.0f},
-      {" 42 ", 42, false, 42.0f},
-      {"2147483648", 0, false, 2147483648.0f},  // beyond 32 bits
-      {"1.5", 0, false, 1.5f},
-      {"x", 0, false, 0.0f},
+      {"true", 0, true, 0.0f},    {"FALSE", 0, false, 0.0f},
+      {" 42 ", 42, false, 42.0f}, {"2147483648", 0, false, 2147483648.0f},  // beyond 32 bits
+      {"1.5", 0, false, 1.5f},    {"x", 0, false, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -127,8 +124,7 @@ TEST_F(PlayerPrefsEncryptTest, KeySettingsChangeTheStoredValues) {
 TEST_F(PlayerPrefsEncryptTest, DailyCountResetsOncePerUtcDay) {
   const int64_t today = DailyPassTracker::TodayUtcMidnight();
   // Yesterday's midnight, as the round-trip form stores it.
-  PlayerPrefsEncrypt::SetString(DailyPassTracker::LastResetTimeKey,
-                                DailyPassTracker::FormatRoundTrip(today - 86400));
+  PlayerPrefsEncrypt::SetString(DailyPassTracker::LastResetTimeKey, DailyPassTracker::FormatRoundTrip(today - 86400));
   PlayerPrefsEncrypt::SetInt(DailyPassTracker::PassCountKey, 4);
   EXPECT_EQ(DailyPassTracker::GetDailyPassCount(), 0);
   EXPECT_EQ(PlayerPrefsEncrypt::GetString(DailyPassTracker::LastResetTimeKey, ""),

@@ -1,11 +1,11 @@
 // Progress records: harvest minutes capped at the longest harvest, the
 // reward gate at a full hour, item accrual, layer counts per chapter,
 // transaction ids and the system mask.
+#include "PartsTestSupport.h"
 #include "framework/util/Utils.h"
 #include "save/cards/CardData.h"
 #include "save/equip/EquipData.h"
 #include "save/progress/HarvestData.h"
-#include "PartsTestSupport.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST_F(ProgressTest, HarvestAccrualAddsGoldAndOnlyUsableMaterials) {
   auto& h = *P().mHarvest;
   h.startservertime = now_ - 3 * 86400;
   h.beforeexcutetime = h.startservertime + 2 * 86400 - 600;  // 10 minutes left
-  EXPECT_FALSE(h.refresh_rewards());  // harvest card locked
+  EXPECT_FALSE(h.refresh_rewards());                         // harvest card locked
   P().mCardData->SetOne(108, 1);
   h.beforeexcutetime = h.startservertime + 2 * 86400 - 600;
   ASSERT_TRUE(h.refresh_rewards());

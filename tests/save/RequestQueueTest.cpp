@@ -79,8 +79,7 @@ TEST_F(RequestQueueTest, FileNamesAndRestoreAfterARestart) {
   for (const auto& entry : restored) EXPECT_EQ(entry->trycount, 0);  // tries start again
   EXPECT_EQ(std::static_pointer_cast<CReqItemPacket>(restored[0]->data)->m_nCoinAmount, 10u);
   EXPECT_EQ(std::static_pointer_cast<CLifeTransPacket>(restored[1]->data)->m_nType, 5);
-  EXPECT_EQ(std::static_pointer_cast<CEquipCompositeTrans>(restored[2]->data)->m_arrCompositeInfo[1].m_nEquipID,
-            1001u);
+  EXPECT_EQ(std::static_pointer_cast<CEquipCompositeTrans>(restored[2]->data)->m_arrCompositeInfo[1].m_nEquipID, 1001u);
   // A restored request fetches its head afresh, under its own player.
   EXPECT_EQ(restored[0]->data->m_strUserID(), "u1");
 }
@@ -155,7 +154,9 @@ TEST_F(RequestQueueTest, SendsOneAtATimeNeverDuringARunAndRotatesFailures) {
 }
 
 TEST_F(RequestQueueTest, AnEntryStaysStoredWhileItIsInFlight) {
-  server->SetHandler([](const ProtocolTestServer::Seen&) { return ProtocolTestServer::Reply{200, Common(0), {}, true}; });
+  server->SetHandler([](const ProtocolTestServer::Seen&) {
+    return ProtocolTestServer::Reply{200, Common(0), {}, true};
+  });
   NetCaches& queue = NetManager::mNetCache();
   queue.Add(Entry(Grant(7)), false);
   queue.Init();

@@ -1,8 +1,8 @@
 // Kills a child that changes the gold while the writer writes, at random
 // moments, many times over. After every kill the main file must read back
 // whole, and its gold must be one of the values the child set.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>

@@ -69,9 +69,9 @@ TEST_F(SaveFilesTest, RecordJsonHasEveryPartInOrderWithoutWhitespace) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : json.items()) keys.push_back(key);
   const std::vector<std::string> expected = {
-      "bInit",        "userInfo",  "editorInfo",    "mCardData",   "mChallengeData", "mTimeBoxData",
-      "mStage",       "mAchieveData", "mMysticShopData", "mExtra",  "mFakeStage",     "mFakeCardCost",
-      "mShopLocal",   "mActiveData",  "mDropCard",    "mPurchase",   "mHarvest",       "mGuideData"};
+      "bInit",      "userInfo",     "editorInfo",      "mCardData", "mChallengeData", "mTimeBoxData",
+      "mStage",     "mAchieveData", "mMysticShopData", "mExtra",    "mFakeStage",     "mFakeCardCost",
+      "mShopLocal", "mActiveData",  "mDropCard",       "mPurchase", "mHarvest",       "mGuideData"};
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(json["mChallengeData"]["ChallengeID"], 2101);
   EXPECT_EQ(json["mFakeStage"]["stage"], -1);
@@ -85,9 +85,9 @@ TEST_F(SaveFilesTest, ReadingFillsOnlyPresentKeys) {
   LocalSave::SaveData data;
   EXPECT_EQ(SaveFiles::GetXml("localsave.txt", data), SaveFiles::ReadOutcome::Record);
   EXPECT_EQ(data.userInfo.Gold, 250);
-  EXPECT_EQ(data.userInfo.Level, 1);          // wrong kind keeps the default
-  EXPECT_EQ(data.mDropCard.dropid, 1001);     // null keeps the default
-  EXPECT_EQ(data.mStage.CurrentStage, 0);     // absent keeps the default
+  EXPECT_EQ(data.userInfo.Level, 1);       // wrong kind keeps the default
+  EXPECT_EQ(data.mDropCard.dropid, 1001);  // null keeps the default
+  EXPECT_EQ(data.mStage.CurrentStage, 0);  // absent keeps the default
   EXPECT_EQ(data.userInfo.Show_Gold, 100);
 }
 

@@ -46,8 +46,7 @@ void InstallTables() {
   if (installed) return;
   installed = true;
   static std::map<std::string, TableTool::TableSource::Bytes> files;
-  const std::pair<const char*, const char*> sources[] = {{"Config_config", kConfigCsv},
-                                                         {"Character_Level", kLevelCsv}};
+  const std::pair<const char*, const char*> sources[] = {{"Config_config", kConfigCsv}, {"Character_Level", kLevelCsv}};
   for (const auto& [name, csv] : sources) {
     const TableTool::TableSpec* spec = TableTool::TableSchema::FindByFile(name);
     ASSERT_NE(spec, nullptr) << name;
@@ -56,12 +55,11 @@ void InstallTables() {
     ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*spec, csv, name, bytes, error)) << error.Text();
     files[std::string("Config/Binary/ExcelData/") + name] = bytes;
   }
-  TableTool::TableSource::SetLoader(
-      [](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
-        auto it = files.find(path);
-        if (it == files.end()) return std::nullopt;
-        return it->second;
-      });
+  TableTool::TableSource::SetLoader([](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
+    auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  });
   GameConfig::ResetCache();
 }
 

@@ -50,8 +50,10 @@ TEST_F(ShopTest, SkillPoolStageListsDropSameIconSkills) {
   EXPECT_EQ(pool->GetWeightBySkillId(10, 1, -8), 7);
   EXPECT_EQ(pool->GetWeightBySkillId(10, 2, -8), 0);
   EXPECT_EQ(pool->GetWeightBySkillId(10, 2, 3), 8);
-  for (int32_t id : {1000031, 1000032, 1000033, 1000036}) EXPECT_TRUE(TableTool::Skill_slotinModel::IsWeaponSkillID(id));
-  for (int32_t id : {1000030, 1000034, 1000035, 1000037}) EXPECT_FALSE(TableTool::Skill_slotinModel::IsWeaponSkillID(id));
+  for (int32_t id : {1000031, 1000032, 1000033, 1000036})
+    EXPECT_TRUE(TableTool::Skill_slotinModel::IsWeaponSkillID(id));
+  for (int32_t id : {1000030, 1000034, 1000035, 1000037})
+    EXPECT_FALSE(TableTool::Skill_slotinModel::IsWeaponSkillID(id));
 }
 
 TEST_F(ShopTest, MysticShopChanceAfterTwoMisses) {
@@ -92,11 +94,11 @@ TEST_F(ShopTest, MysticShopRefusals) {
   Start();
   TableTool::Shop_MysticShopModel shop;
   shop.Init(&P().mMysticShopData);
-  EXPECT_EQ(shop.RandomShop(2, 4, 3), 0);   // boss room
-  EXPECT_EQ(shop.RandomShop(2, 0, 1), 0);   // room 0
-  EXPECT_EQ(shop.RandomShop(2, 9, 1), 0);   // past ShowRoom
-  EXPECT_EQ(shop.RandomShop(5, 3, 1), 0);   // ShowRoom of one entry
-  EXPECT_EQ(shop.RandomShop(7, 3, 1), 0);   // no row
+  EXPECT_EQ(shop.RandomShop(2, 4, 3), 0);  // boss room
+  EXPECT_EQ(shop.RandomShop(2, 0, 1), 0);  // room 0
+  EXPECT_EQ(shop.RandomShop(2, 9, 1), 0);  // past ShowRoom
+  EXPECT_EQ(shop.RandomShop(5, 3, 1), 0);  // ShowRoom of one entry
+  EXPECT_EQ(shop.RandomShop(7, 3, 1), 0);  // no row
   EXPECT_EQ(TableTool::Shop_MysticShopModel::GetSellCount(6), 0);
   EXPECT_EQ(TableTool::Shop_MysticShopModel::GetSellCount(4), 3);
   EXPECT_EQ(shop.GetRandomShopType(2), 1);

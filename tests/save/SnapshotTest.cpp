@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "PartsTestSupport.h"
 #include "platform/core/Engine.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/snapshot/SnapshotWriteSystem.h"
-#include "PartsTestSupport.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ class SnapshotTest : public savetest::SaveFixture {
   void SetUp() override {
     SaveFixture::SetUp();
     folder_ = fs::path(::testing::TempDir()) / ("snapshot_" + std::to_string(::getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     Begin();
   }

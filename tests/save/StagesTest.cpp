@@ -1,7 +1,7 @@
 // Stages: a new save's chapter and challenge, best layers to chapters, the
 // two layer-to-chapter rules and the unlock of the next chapter.
-#include "save/stages/Stage.h"
 #include "PartsTestSupport.h"
+#include "save/stages/Stage.h"
 
 namespace {
 

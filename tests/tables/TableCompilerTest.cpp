@@ -25,7 +25,8 @@ using roomfall::tables::TableDumper;
 using tabletest::Bytes;
 using TableTool::TableSchema;
 
-std::vector<std::string> DumpLines(const std::string& table, const std::vector<uint8_t>& bytes, std::string* error = nullptr) {
+std::vector<std::string> DumpLines(const std::string& table, const std::vector<uint8_t>& bytes,
+                                   std::string* error = nullptr) {
   std::ostringstream out;
   std::string why;
   const bool ok = TableDumper::Dump(*TableSchema::Find(table), bytes, out, why);
@@ -47,14 +48,15 @@ class TempDir : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetConsole(false);
-    dir_ = fs::path(::testing::TempDir()) /
-           ("tables_compiler_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::path(::testing::TempDir()) / ("tables_compiler_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "src");
   }
   void TearDown() override { fs::remove_all(dir_); }
-  void Source(const std::string& name, const std::string& text) { std::ofstream(dir_ / "src" / name, std::ios::binary) << text; }
+  void Source(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / "src" / name, std::ios::binary) << text;
+  }
   fs::path dir_;
 };
 
@@ -85,7 +87,8 @@ TEST(TableDump, TruncatedFileDumpsTheCompleteRowsAndFails) {
   Bytes b;
   b.I32(2).I16(0).I32(1).Str("a").F32(1).I16(0).I32(2);
   std::string error;
-  EXPECT_EQ(DumpLines("Config_config", b.data, &error), (std::vector<std::string>{R"({"ID":1,"Notes":"a","Value":1})"}));
+  EXPECT_EQ(DumpLines("Config_config", b.data, &error),
+            (std::vector<std::string>{R"({"ID":1,"Notes":"a","Value":1})"}));
   EXPECT_NE(error.find("row 2 of 2"), std::string::npos) << error;
 }
 
@@ -98,9 +101,12 @@ void ExpectCell(TableTool::ColumnKind kind, const std::string& cell, const nlohm
     if (!cell.empty()) {
       std::string cur;
       for (size_t i = 0; i < cell.size(); ++i) {
-        if (cell[i] == '\\' && i + 1 < cell.size()) cur += cell[++i];
-        else if (cell[i] == ';') items.push_back(std::exchange(cur, {}));
-        else cur += cell[i];
+        if (cell[i] == '\\' && i + 1 < cell.size())
+          cur += cell[++i];
+        else if (cell[i] == ';')
+          items.push_back(std::exchange(cur, {}));
+        else
+          cur += cell[i];
       }
       items.push_back(cur);
     }
@@ -110,15 +116,21 @@ void ExpectCell(TableTool::ColumnKind kind, const std::string& cell, const nlohm
     return;
   }
   switch (kind) {
-    case ColumnKind::String: EXPECT_EQ(value.get<std::string>(), cell); break;
-    case ColumnKind::Bool: EXPECT_EQ(value.get<bool>(), cell == "true" || cell == "1") << cell; break;
+    case ColumnKind::String:
+      EXPECT_EQ(value.get<std::string>(), cell);
+      break;
+    case ColumnKind::Bool:
+      EXPECT_EQ(value.get<bool>(), cell == "true" || cell == "1") << cell;
+      break;
     case ColumnKind::Float:
       EXPECT_EQ(value.get<float>(), cell.empty() ? 0.0f : std::strtof(cell.c_str(), nullptr)) << cell;
       break;
     case ColumnKind::Double:
       EXPECT_EQ(value.get<double>(), cell.empty() ? 0.0 : std::strtod(cell.c_str(), nullptr)) << cell;
       break;
-    default: EXPECT_EQ(value.get<int64_t>(), cell.empty() ? 0 : std::stoll(cell)) << cell; break;
+    default:
+      EXPECT_EQ(value.get<int64_t>(), cell.empty() ? 0 : std::stoll(cell)) << cell;
+      break;
   }
 }
 
@@ -151,7 +163,8 @@ TEST(TableRoundTrip, EveryContentTableCompilesAndDumpsBack) {
       ASSERT_EQ(row.size(), spec->columns.size());
       for (size_t f = 0; f < csv.rows[0].fields.size(); ++f) {
         const std::string& column = csv.rows[0].fields[f];
-        const auto it = std::find_if(spec->columns.begin(), spec->columns.end(), [&](const auto& c) { return c.name == column; });
+        const auto it =
+            std::find_if(spec->columns.begin(), spec->columns.end(), [&](const auto& c) { return c.name == column; });
         ASSERT_NE(it, spec->columns.end());
         SCOPED_TRACE(column);
         ExpectCell(it->kind, csv.rows[r + 1].fields[f], row.at(column));
@@ -181,10 +194,26 @@ TEST_F(TempDir, BadSourcesStopTheBuildWithFileRowAndColumn) {
       {"float not a number", "Config_config.csv", "ID,Notes,Value\n1,a,2.5x\n", 1, "Value", "not a float"},
       {"float out of range", "Config_config.csv", "ID,Notes,Value\n1,a,1e39\n", 1, "Value", "out of range"},
       {"float NaN", "Config_config.csv", "ID,Notes,Value\n1,a,nan\n", 1, "Value", "float"},
-      {"short out of range", "Test_AttrValue.csv", "TypeId,Notes,DeltaValue,Startlong,Test,Testfloat,Testdouble,Testshort,Testarrayint,Testarrayfloat,Testarrayshort,Testarraylong,Testarraydouble,Testarraybool,Testarraystring,TestInt\nk,,0,0,true,0,0,40000,,,,,,,,0\n", 1, "Testshort", "out of range"},
-      {"bool not a bool", "Test_AttrValue.csv", "TypeId,Notes,DeltaValue,Startlong,Test,Testfloat,Testdouble,Testshort,Testarrayint,Testarrayfloat,Testarrayshort,Testarraylong,Testarraydouble,Testarraybool,Testarraystring,TestInt\nk,,0,0,yes,0,0,0,,,,,,,,0\n", 1, "Test", "not a bool"},
-      {"bad list entry", "Test_AttrValue.csv", "TypeId,Notes,DeltaValue,Startlong,Test,Testfloat,Testdouble,Testshort,Testarrayint,Testarrayfloat,Testarrayshort,Testarraylong,Testarraydouble,Testarraybool,Testarraystring,TestInt\nk,,0,0,1,0,0,0,1;x;3,,,,,,,0\n", 1, "Testarrayint", "entry 2"},
-      {"empty list entry", "Test_AttrValue.csv", "TypeId,Notes,DeltaValue,Startlong,Test,Testfloat,Testdouble,Testshort,Testarrayint,Testarrayfloat,Testarrayshort,Testarraylong,Testarraydouble,Testarraybool,Testarraystring,TestInt\nk,,0,0,1,0,0,0,1;;3,,,,,,,0\n", 1, "Testarrayint", "empty"},
+      {"short out of range", "Test_AttrValue.csv",
+       "TypeId,Notes,DeltaValue,Startlong,Test,Testfloat,Testdouble,Testshort,Testarrayint,Testarrayfloat,"
+       "Testarrayshort,Testarraylong,Testarraydouble,Testarraybool,Testarraystring,TestInt\nk,,0,0,true,0,0,40000,,,,,,"
+       ",,0\n",
+       1, "Testshort", "out of range"},
+      {"bool not a bool", "Test_AttrValue.csv",
+       "TypeId,Notes,DeltaValue,Startlong,Test,Testfloat,Testdouble,Testshort,Testarrayint,Testarrayfloat,"
+       "Testarrayshort,Testarraylong,Testarraydouble,Testarraybool,Testarraystring,TestInt\nk,,0,0,yes,0,0,0,,,,,,,,"
+       "0\n",
+       1, "Test", "not a bool"},
+      {"bad list entry", "Test_AttrValue.csv",
+       "TypeId,Notes,DeltaValue,Startlong,Test,Testfloat,Testdouble,Testshort,Testarrayint,Testarrayfloat,"
+       "Testarrayshort,Testarraylong,Testarraydouble,Testarraybool,Testarraystring,TestInt\nk,,0,0,1,0,0,0,1;x;3,,,,,,,"
+       "0\n",
+       1, "Testarrayint", "entry 2"},
+      {"empty list entry", "Test_AttrValue.csv",
+       "TypeId,Notes,DeltaValue,Startlong,Test,Testfloat,Testdouble,Testshort,Testarrayint,Testarrayfloat,"
+       "Testarrayshort,Testarraylong,Testarraydouble,Testarraybool,Testarraystring,TestInt\nk,,0,0,1,0,0,0,1;;3,,,,,,,"
+       "0\n",
+       1, "Testarrayint", "empty"},
       {"bad text", "Config_config.csv", "ID,Notes,Value\n1,\xC3\x28,2\n", 1, "Notes", "UTF-8"},
       {"unknown table", "Config_cnofig.csv", "ID,Notes,Value\n", 0, "", "no table file"},
       {"no header", "Config_config.csv", "", 0, "", "no header"},
@@ -237,7 +266,8 @@ TEST_F(TempDir, ToolBuildsAndDumpsFromTheCommandLine) {
 
   Source("Beat_beat.csv", "ID,Score,Rate\n0,zero,0\n");
   const std::string errFile = (dir_ / "err.txt").string();
-  const int rc = std::system((tool + " build " + (dir_ / "src").string() + " " + (dir_ / "out2").string() + " 2> " + errFile).c_str());
+  const int rc = std::system(
+      (tool + " build " + (dir_ / "src").string() + " " + (dir_ / "out2").string() + " 2> " + errFile).c_str());
   EXPECT_NE(rc, 0);
   EXPECT_NE(ReadText(errFile).find("Beat_beat.csv:2: row 1, column Score:"), std::string::npos) << ReadText(errFile);
   EXPECT_FALSE(fs::exists(dir_ / "out2"));

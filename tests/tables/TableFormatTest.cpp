@@ -263,10 +263,7 @@ TEST(LocalBeanReaders, StringToIntList) {
     const char* text;
     std::map<int, int> expected;
   } cases[] = {
-      {"3,2|5", {{3, 2}, {5, 1}}},
-      {"", {}},
-      {"7", {{7, 1}}},
-      {"1,4|1,6", {{1, 6}}},
+      {"3,2|5", {{3, 2}, {5, 1}}},  {"", {}}, {"7", {{7, 1}}}, {"1,4|1,6", {{1, 6}}},
       {"1,2||3", {{1, 2}, {3, 1}}},  // the empty item is logged and skipped
       {"x,1|2", {{2, 1}}},           // not a number: left out
   };
@@ -295,7 +292,8 @@ class TableFolders : public tabletest::TableFixture {
   void Write(const std::string& folder, const std::string& name, const std::vector<uint8_t>& bytes) {
     const auto path = root_ / folder / "Config/Binary/ExcelData" / name;
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   std::filesystem::path root_;
 };

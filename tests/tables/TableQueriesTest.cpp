@@ -56,7 +56,8 @@ TEST_F(TableQueries, ConfigValueRoundsHalvesToEvenAndAbsentIdsReadZero) {
     int32_t id;
     float value;
     int32_t asInt;
-  } cases[] = {{1, 2.5f, 2}, {2, 3.5f, 4}, {3, 0.4999f, 0}, {4, -0.5f, 0}, {5, -2.5f, -2}, {6, 7.0f, 7}, {7, -1.6f, -2}};
+  } cases[] = {{1, 2.5f, 2},   {2, 3.5f, 4}, {3, 0.4999f, 0}, {4, -0.5f, 0},
+               {5, -2.5f, -2}, {6, 7.0f, 7}, {7, -1.6f, -2}};
   Bytes rows;
   for (const auto& c : cases) rows.Append(ConfigRow(c.id, "", c.value));
   auto bytes = File(static_cast<int32_t>(std::size(cases)), {rows});
@@ -185,8 +186,8 @@ TEST_F(TableQueries, RoomLevelListByCount) {
   const struct {
     int count;
     std::vector<std::string> expected;
-  } cases[] = {{0, {"a"}}, {1, {"d1", "d2"}}, {2, {"c"}}, {3, {"d1", "d2"}}, {4, {"e"}},
-               {5, {"d1", "d2"}}, {100, {"d1", "d2"}}, {-1, {"d1", "d2"}}};
+  } cases[] = {{0, {"a"}}, {1, {"d1", "d2"}}, {2, {"c"}},          {3, {"d1", "d2"}},
+               {4, {"e"}}, {5, {"d1", "d2"}}, {100, {"d1", "d2"}}, {-1, {"d1", "d2"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);
     EXPECT_EQ(level->GetList(7, c.count), c.expected);
@@ -270,7 +271,8 @@ Bytes PartnerRow(int32_t id, const std::string& roleMod) {
 }
 
 TEST_F(TableQueries, PartnerKeyIsItsCharacterIdTextAndBadRowsAreSkipped) {
-  Put("Role_Rolesupport", File(4, {PartnerRow(1, "3001"), PartnerRow(2, "abc"), PartnerRow(3, " 3002 "), PartnerRow(4, "")}));
+  Put("Role_Rolesupport",
+      File(4, {PartnerRow(1, "3001"), PartnerRow(2, "abc"), PartnerRow(3, " 3002 "), PartnerRow(4, "")}));
   Role_rolesupportModel model;
   ASSERT_NE(model.GetBeanById(3001), nullptr);
   EXPECT_EQ(model.GetBeanById(3001)->RoleId, 1);

@@ -123,7 +123,8 @@ bool WriteScalar(ColumnKind kind, std::string_view cell, ByteSink& sink, std::st
       std::string_view num = v;
       if (!num.empty() && num.front() == '+') num.remove_prefix(1);
       auto [ptr, ec] = std::from_chars(num.data(), num.data() + num.size(), d, std::chars_format::general);
-      if (ec == std::errc::result_out_of_range || (ec == std::errc() && ptr == num.data() + num.size() && !std::isfinite(d))) {
+      if (ec == std::errc::result_out_of_range ||
+          (ec == std::errc() && ptr == num.data() + num.size() && !std::isfinite(d))) {
         why = "\"" + std::string(cell) + "\" is out of range for a " + TableSchema::KindName(kind);
         return false;
       }
@@ -173,9 +174,12 @@ bool WriteScalar(ColumnKind kind, std::string_view cell, ByteSink& sink, std::st
           std::to_string(lo) + " to " + std::to_string(hi) + ")";
     return false;
   }
-  if (kind == ColumnKind::Int) sink.Int(static_cast<int32_t>(n));
-  else if (kind == ColumnKind::Short) sink.Short(static_cast<int16_t>(n));
-  else sink.Long(n);
+  if (kind == ColumnKind::Int)
+    sink.Int(static_cast<int32_t>(n));
+  else if (kind == ColumnKind::Short)
+    sink.Short(static_cast<int16_t>(n));
+  else
+    sink.Long(n);
   return true;
 }
 

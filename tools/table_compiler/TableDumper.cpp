@@ -27,10 +27,14 @@ std::string ScalarJson(const CellValue& v);
 
 template <class T>
 std::string One(const T& v) {
-  if constexpr (std::is_same_v<T, bool>) return v ? "true" : "false";
-  else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) return FloatText(v);
-  else if constexpr (std::is_same_v<T, std::string>) return TextJson(v);
-  else return std::to_string(v);
+  if constexpr (std::is_same_v<T, bool>)
+    return v ? "true" : "false";
+  else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
+    return FloatText(v);
+  else if constexpr (std::is_same_v<T, std::string>)
+    return TextJson(v);
+  else
+    return std::to_string(v);
 }
 
 std::string ScalarJson(const CellValue& v) {

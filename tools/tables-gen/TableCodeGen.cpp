@@ -30,7 +30,7 @@ struct Table {
   std::string model;     // model class, empty without a model
   std::string property;  // registry property, empty without one
   std::string key;
-  std::string keyType;   // "int" or "string"
+  std::string keyType;  // "int" or "string"
   bool recordExt = false;
   bool modelExt = false;
   bool stage = false;
@@ -44,8 +44,8 @@ struct Table {
 
 const std::map<std::string, std::string>& ScalarTypes() {
   static const std::map<std::string, std::string> types = {
-      {"int", "int32_t"}, {"short", "int16_t"}, {"long", "int64_t"}, {"float", "float"},
-      {"double", "double"}, {"bool", "bool"},   {"string", "std::string"}};
+      {"int", "int32_t"},   {"short", "int16_t"}, {"long", "int64_t"},      {"float", "float"},
+      {"double", "double"}, {"bool", "bool"},     {"string", "std::string"}};
   return types;
 }
 
@@ -57,7 +57,8 @@ std::string CppType(const std::string& kind) {
 }
 
 std::string ReaderCall(const std::string& kind) {
-  if (kind.size() > 2 && kind.substr(kind.size() - 2) == "[]") return "readArray" + kind.substr(0, kind.size() - 2) + "()";
+  if (kind.size() > 2 && kind.substr(kind.size() - 2) == "[]")
+    return "readArray" + kind.substr(0, kind.size() - 2) + "()";
   static const std::map<std::string, std::string> readers = {
       {"int", "readInt()"},       {"short", "readShort()"}, {"long", "readLong()"},         {"float", "readFloat()"},
       {"double", "readDouble()"}, {"bool", "readBool()"},   {"string", "readLocalString()"}};
@@ -74,9 +75,10 @@ std::string Initialiser(const std::string& kind) {
 
 std::string KindEnum(const std::string& kind) {
   static const std::map<std::string, std::string> kinds = {
-      {"int", "Int"},       {"short", "Short"},         {"long", "Long"},         {"float", "Float"},
-      {"double", "Double"}, {"bool", "Bool"},           {"string", "String"},     {"int[]", "IntArray"},
-      {"short[]", "ShortArray"}, {"long[]", "LongArray"}, {"float[]", "FloatArray"}, {"double[]", "DoubleArray"},
+      {"int", "Int"},          {"short", "Short"},         {"long", "Long"},
+      {"float", "Float"},      {"double", "Double"},       {"bool", "Bool"},
+      {"string", "String"},    {"int[]", "IntArray"},      {"short[]", "ShortArray"},
+      {"long[]", "LongArray"}, {"float[]", "FloatArray"},  {"double[]", "DoubleArray"},
       {"bool[]", "BoolArray"}, {"string[]", "StringArray"}};
   auto it = kinds.find(kind);
   if (it == kinds.end()) Fail("unknown column kind " + kind);
@@ -100,12 +102,16 @@ std::vector<Table> ReadSchema(const std::string& path) {
     if (!names.insert(t.name).second) Fail("table " + t.name + " listed twice");
     t.file = j.value("file", t.name);
     if (j.contains("model")) {
-      if (j["model"].is_string()) t.model = j["model"].get<std::string>();
-      else if (j["model"].get<bool>()) t.model = t.name + "Model";
+      if (j["model"].is_string())
+        t.model = j["model"].get<std::string>();
+      else if (j["model"].get<bool>())
+        t.model = t.name + "Model";
     }
     if (!t.model.empty()) {
-      if (!j.contains("property")) t.property = t.name;
-      else if (!j["property"].is_null()) t.property = j["property"].get<std::string>();
+      if (!j.contains("property"))
+        t.property = t.name;
+      else if (!j["property"].is_null())
+        t.property = j["property"].get<std::string>();
     }
     t.recordExt = j.value("record_ext", false);
     t.modelExt = j.value("model_ext", false);
@@ -162,12 +168,14 @@ std::string KeyCpp(const Table& t) { return t.keyType == "int" ? "int32_t" : "st
 
 std::string ColumnsHeader(const Table& t) {
   std::ostringstream o;
-  o << kBanner << "#pragma once\n\n#include <cstdint>\n#include <string>\n#include <vector>\n\n#include \"tables/LocalBean.h\"\n\n"
+  o << kBanner
+    << "#pragma once\n\n#include <cstdint>\n#include <string>\n#include <vector>\n\n#include \"tables/LocalBean.h\"\n\n"
     << "namespace TableTool {\n\n";
   o << "// The columns of the table " << t.file << ", in file order.\n";
   o << "class " << t.name << "Columns : public LocalBean {\n public:\n";
   for (const auto& c : t.columns) o << "  " << CppType(c.kind) << " " << c.name << Initialiser(c.kind) << ";\n";
-  o << "\n protected:\n  bool ReadImpl() override;\n  // Copies the column values only; fields beside the columns start fresh.\n"
+  o << "\n protected:\n  bool ReadImpl() override;\n  // Copies the column values only; fields beside the columns "
+       "start fresh.\n"
     << "  void CopyColumnsTo(" << t.name << "Columns& to) const;\n};\n\n}  // namespace TableTool\n";
   return o.str();
 }
@@ -182,7 +190,8 @@ std::string RecordHeader(const Table& t) {
   o << "#include <memory>\n\n#include \"tables/generated/" << t.name << "Columns.h\"\n\nnamespace TableTool {\n\n";
   o << "// One row of the table " << t.file << ".\n";
   o << "class " << t.name << " final : public " << t.name << "Columns {\n public:\n"
-    << "  // A new record with the same column values.\n  std::unique_ptr<" << t.name << "> Copy() const;\n};\n\n}  // namespace TableTool\n";
+    << "  // A new record with the same column values.\n  std::unique_ptr<" << t.name
+    << "> Copy() const;\n};\n\n}  // namespace TableTool\n";
   return o.str();
 }
 
@@ -193,12 +202,12 @@ std::string ModelHeader(const Table& t) {
     o << "#include \"tables/" << t.model << ".h\"\n";
     return o.str();
   }
-  o << "#include <cstdint>\n#include <string>\n\n#include \"tables/LocalModel.h\"\n#include \"tables/generated/" << t.name
-    << ".h\"\n\nnamespace TableTool {\n\n";
+  o << "#include <cstdint>\n#include <string>\n\n#include \"tables/LocalModel.h\"\n#include \"tables/generated/"
+    << t.name << ".h\"\n\nnamespace TableTool {\n\n";
   o << "extern template class LocalModel<" << t.name << ", " << KeyCpp(t) << ">;\n\n";
   o << "// The table " << t.file << " by its key " << t.key << "; loaded when constructed.\n";
-  o << "class " << t.model << " final : public LocalModel<" << t.name << ", " << KeyCpp(t) << "> {\n public:\n  " << t.model
-    << "();\n  std::string Filename() const override;\n  " << KeyCpp(t) << " GetBeanKey(const " << t.name
+  o << "class " << t.model << " final : public LocalModel<" << t.name << ", " << KeyCpp(t) << "> {\n public:\n  "
+    << t.model << "();\n  std::string Filename() const override;\n  " << KeyCpp(t) << " GetBeanKey(const " << t.name
     << "& bean) const override;\n};\n\n}  // namespace TableTool\n";
   return o.str();
 }
@@ -211,7 +220,9 @@ std::string ModelBaseHeader(const Table& t) {
     return false;
   }();
   std::ostringstream o;
-  o << kBanner << "#pragma once\n\n#include <cstdint>\n#include <string>\n\n#include \"tables/LocalModel.h\"\n#include \"tables/generated/"
+  o << kBanner
+    << "#pragma once\n\n#include <cstdint>\n#include <string>\n\n#include \"tables/LocalModel.h\"\n#include "
+       "\"tables/generated/"
     << t.name << ".h\"\n\nnamespace TableTool {\n\n";
   o << "extern template class LocalModel<" << t.name << ", " << KeyCpp(t) << ">;\n\n";
   o << "// The generated part of the model of " << t.file << ": the hand-written\n// " << t.model
@@ -248,7 +259,8 @@ std::string Source(const Table& t) {
       if (c.name == t.key) keyFromColumn = c.kind == t.keyType;
     }
     if (keyFromColumn) {
-      o << KeyCpp(t) << " " << cls << "::GetBeanKey(const " << t.name << "& bean) const { return bean." << t.key << "; }\n\n";
+      o << KeyCpp(t) << " " << cls << "::GetBeanKey(const " << t.name << "& bean) const { return bean." << t.key
+        << "; }\n\n";
     }
   }
   o << "}  // namespace TableTool\n";
@@ -265,8 +277,10 @@ std::string ManagerHeader(const std::vector<Table>& tables) {
        "// created (and so loaded) the first time it is asked for, then kept for the\n"
        "// registry's life. Main thread only. Instance() is the game's registry;\n"
        "// tests may construct their own.\n";
-  o << "class LocalModelManager {\n public:\n  static LocalModelManager& Instance();\n\n  LocalModelManager();\n  ~LocalModelManager();\n"
-    << "  LocalModelManager(const LocalModelManager&) = delete;\n  LocalModelManager& operator=(const LocalModelManager&) = delete;\n\n"
+  o << "class LocalModelManager {\n public:\n  static LocalModelManager& Instance();\n\n  LocalModelManager();\n  "
+       "~LocalModelManager();\n"
+    << "  LocalModelManager(const LocalModelManager&) = delete;\n  LocalModelManager& operator=(const "
+       "LocalModelManager&) = delete;\n\n"
     << "  // Loads at once the tables that start-up needs.\n  void InitializeAll();\n\n";
   for (const auto& t : tables) {
     if (!t.property.empty()) o << "  ::TableTool::" << t.model << "* " << t.property << "();\n";
@@ -287,14 +301,15 @@ std::string ManagerSource(const std::vector<Table>& tables, const std::vector<st
   for (const auto& t : tables) {
     if (!t.model.empty()) o << "#include \"tables/generated/" << t.model << ".h\"\n";
   }
-  o << "\nnamespace TableTool {\n\nLocalModelManager& LocalModelManager::Instance() {\n  static LocalModelManager instance;\n  return instance;\n}\n\n"
+  o << "\nnamespace TableTool {\n\nLocalModelManager& LocalModelManager::Instance() {\n  static LocalModelManager "
+       "instance;\n  return instance;\n}\n\n"
     << "LocalModelManager::LocalModelManager() = default;\nLocalModelManager::~LocalModelManager() = default;\n\n";
   std::set<std::string> props;
   for (const auto& t : tables) {
     if (t.property.empty()) continue;
     props.insert(t.property);
-    o << "::TableTool::" << t.model << "* LocalModelManager::" << t.property << "() {\n  if (!_" << t.model << ") _" << t.model
-      << " = std::make_unique<::TableTool::" << t.model << ">();\n  return _" << t.model << ".get();\n}\n\n";
+    o << "::TableTool::" << t.model << "* LocalModelManager::" << t.property << "() {\n  if (!_" << t.model << ") _"
+      << t.model << " = std::make_unique<::TableTool::" << t.model << ">();\n  return _" << t.model << ".get();\n}\n\n";
   }
   o << "void LocalModelManager::InitializeAll() {\n";
   for (const auto& p : initAll) {
@@ -307,15 +322,18 @@ std::string ManagerSource(const std::vector<Table>& tables, const std::vector<st
 
 std::string SchemaSource(const std::vector<Table>& tables) {
   std::ostringstream o;
-  o << kBanner << "#include \"tables/TableSchema.h\"\n\nnamespace TableTool {\n\nconst std::vector<TableSpec>& TableSchema::All() {\n"
+  o << kBanner
+    << "#include \"tables/TableSchema.h\"\n\nnamespace TableTool {\n\nconst std::vector<TableSpec>& TableSchema::All() "
+       "{\n"
     << "  using K = ColumnKind;\n  static const std::vector<TableSpec> tables = {\n";
   for (const auto& t : tables) {
     int keyIndex = -1;
     for (size_t i = 0; i < t.columns.size(); ++i) {
       if (t.columns[i].name == t.key) keyIndex = static_cast<int>(i);
     }
-    o << "      {\"" << t.name << "\", \"" << t.file << "\", \"" << t.model << "\", \"" << t.property << "\", " << keyIndex << ", "
-      << (t.keyType == "string" ? "true" : "false") << ", " << (t.stage ? "true" : "false") << ",\n       {";
+    o << "      {\"" << t.name << "\", \"" << t.file << "\", \"" << t.model << "\", \"" << t.property << "\", "
+      << keyIndex << ", " << (t.keyType == "string" ? "true" : "false") << ", " << (t.stage ? "true" : "false")
+      << ",\n       {";
     for (size_t i = 0; i < t.columns.size(); ++i) {
       o << (i ? ", " : "") << "{\"" << t.columns[i].name << "\", K::" << KindEnum(t.columns[i].kind) << "}";
     }
@@ -348,7 +366,9 @@ int main(int argc, char** argv) {
   w.Write("LocalModelManager.h", ManagerHeader(tables));
   {
     std::ostringstream all;
-    all << kBanner << "// The registry with every model class complete.\n#pragma once\n\n#include \"tables/generated/LocalModelManager.h\"\n";
+    all << kBanner
+        << "// The registry with every model class complete.\n#pragma once\n\n#include "
+           "\"tables/generated/LocalModelManager.h\"\n";
     for (const auto& t : tables) {
       if (!t.model.empty()) all << "#include \"tables/generated/" << t.model << ".h\"\n";
     }

@@ -26,7 +26,8 @@ void BM_ParallelFor10k(benchmark::State& state) {
   std::vector<float> out(kItems);
   const int grain = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    engine::Jobs::ParallelFor(kItems, [&](int i) { out[static_cast<size_t>(i)] = Work(i); }, grain);
+    engine::Jobs::ParallelFor(
+        kItems, [&](int i) { out[static_cast<size_t>(i)] = Work(i); }, grain);
     benchmark::DoNotOptimize(out.data());
   }
   state.SetItemsProcessed(state.iterations() * kItems);

@@ -72,7 +72,9 @@ void BuildScene(int* events) {
     const int row = i / 50;
     go->transform()->SetPosition({static_cast<float>(i % 50) - 25, 0, static_cast<float>(row - 20)});
     switch (i % 4) {
-      case 0: go->AddComponent<SpriteRenderer>()->SetSharedMaterial(material); break;
+      case 0:
+        go->AddComponent<SpriteRenderer>()->SetSharedMaterial(material);
+        break;
       case 1: {
         MeshRenderer* m = go->AddComponent<MeshRenderer>();
         m->sharedMesh = mesh;

@@ -52,7 +52,8 @@ std::string TwentyObjectTemplate() {
   }
   return R"({"name": "Bullet", "layer": 8, "tag": "Bullet", "components": [{"type": "BenchBullet", "fields": )"
          R"({"speed": 12, "damage": 30, "effect": "Effect/Hit", "offset": [0, 1, 0], "counts": [1, 2, 3]}}], )"
-         R"("children": [)" + parts + "]}";
+         R"("children": [)" +
+         parts + "]}";
 }
 
 std::shared_ptr<engine::ObjectTemplate> Read() {
@@ -81,8 +82,8 @@ void BM_Instantiate1000Copies(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * 1000 * 20);
-  state.counters["copies/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
-                                                  benchmark::Counter::kIsRate);
+  state.counters["copies/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 1000, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Instantiate1000Copies)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,9 @@
 
 namespace Zek::Util {
 
-std::string DeadCallData::ToString() const { return Utils::FormatString("DeadCallData id:{0}, weight:{1}", id, weight); }
+std::string DeadCallData::ToString() const {
+  return Utils::FormatString("DeadCallData id:{0}, weight:{1}", id, weight);
+}
 
 std::string AttackCallData::ToString() const {
   return Utils::FormatString("AttackCallData id:{0}, weight:{1}", id, weight);

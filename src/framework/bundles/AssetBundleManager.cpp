@@ -42,9 +42,9 @@ std::optional<crypto::Bytes> ReadAll(const fs::path& file) {
 // The short resource path of a configuration entry: without the prefix and
 // the extension of the file name, lower-cased.
 std::string ShortPath(const std::string& path) {
-  const std::string& prefix =
-      path.find(AssetBundleManager::mPrePath1) != std::string::npos ? AssetBundleManager::mPrePath1
-                                                                     : AssetBundleManager::mPrePath2;
+  const std::string& prefix = path.find(AssetBundleManager::mPrePath1) != std::string::npos
+                                  ? AssetBundleManager::mPrePath1
+                                  : AssetBundleManager::mPrePath2;
   std::string rest = path.size() >= prefix.size() ? path.substr(prefix.size()) : std::string();
   const std::size_t slash = rest.rfind('/');
   const std::size_t dot = rest.rfind('.');
@@ -93,7 +93,8 @@ std::shared_ptr<engine::AssetBundle> AssetBundleManager::OpenBundle(const std::s
     // The verified bytes are the ones loaded: the file is not read twice.
     auto bytes = ReadAll(path);
     if (bytes && bytes->size() >= offset)
-      bundle = engine::AssetBundle::LoadFromMemory(crypto::Bytes(bytes->begin() + static_cast<long>(offset), bytes->end()));
+      bundle =
+          engine::AssetBundle::LoadFromMemory(crypto::Bytes(bytes->begin() + static_cast<long>(offset), bytes->end()));
   } else {
     path = ABLoadPath() + name;
     std::error_code ec;

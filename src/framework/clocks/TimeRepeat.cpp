@@ -18,7 +18,9 @@ void TimeRepeat::Init() {
   Register();
 }
 
-void TimeRepeat::Register() { Updater::AddUpdate(Utils::FormatString("TimeRepeat.{0}", name), {this, &TimeRepeat::Update}); }
+void TimeRepeat::Register() {
+  Updater::AddUpdate(Utils::FormatString("TimeRepeat.{0}", name), {this, &TimeRepeat::Update});
+}
 
 void TimeRepeat::UnRegister() { Updater::RemoveUpdate("TimeRepeat", {this, &TimeRepeat::Update}); }
 

@@ -27,7 +27,16 @@ enum Rec : std::uint8_t {
   kArraySingleString = 17,
 };
 
-enum BinType : std::uint8_t { kPrimitive = 0, kString, kObject, kSystemClass, kClass, kObjectArray, kStringArray, kPrimitiveArray };
+enum BinType : std::uint8_t {
+  kPrimitive = 0,
+  kString,
+  kObject,
+  kSystemClass,
+  kClass,
+  kObjectArray,
+  kStringArray,
+  kPrimitiveArray
+};
 
 constexpr int kMaxDepth = 64;
 constexpr std::size_t kMaxElements = std::size_t(1) << 20;
@@ -110,8 +119,12 @@ class Parser {
 
   bool Primitive(std::uint8_t type, Value& out) {
     switch (type) {
-      case 1: out = U8() != 0; break;
-      case 2: out = std::uint64_t(U8()); break;
+      case 1:
+        out = U8() != 0;
+        break;
+      case 2:
+        out = std::uint64_t(U8());
+        break;
       case 3: {  // a char as one UTF-8 sequence
         std::uint8_t b = U8();
         std::size_t more = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : 0;
@@ -120,7 +133,9 @@ class Parser {
         out = s;
         break;
       }
-      case 5: out = Lps(); break;  // decimal, as text
+      case 5:
+        out = Lps();
+        break;  // decimal, as text
       case 6: {
         std::uint64_t bits = Le(8);
         double v;
@@ -128,10 +143,20 @@ class Parser {
         out = v;
         break;
       }
-      case 7: out = std::int64_t(static_cast<std::int16_t>(Le(2))); break;
-      case 8: out = std::int64_t(I32()); break;
-      case 9: case 12: case 13: out = static_cast<std::int64_t>(Le(8)); break;
-      case 10: out = std::int64_t(static_cast<std::int8_t>(U8())); break;
+      case 7:
+        out = std::int64_t(static_cast<std::int16_t>(Le(2)));
+        break;
+      case 8:
+        out = std::int64_t(I32());
+        break;
+      case 9:
+      case 12:
+      case 13:
+        out = static_cast<std::int64_t>(Le(8));
+        break;
+      case 10:
+        out = std::int64_t(static_cast<std::int8_t>(U8()));
+        break;
       case 11: {
         std::uint32_t bits = static_cast<std::uint32_t>(Le(4));
         float v;
@@ -139,11 +164,20 @@ class Parser {
         out = double(v);
         break;
       }
-      case 14: out = Le(2); break;
-      case 15: out = Le(4); break;
-      case 16: out = Le(8); break;
-      case 18: out = Lps(); break;
-      default: return Bad("unknown primitive type");
+      case 14:
+        out = Le(2);
+        break;
+      case 15:
+        out = Le(4);
+        break;
+      case 16:
+        out = Le(8);
+        break;
+      case 18:
+        out = Lps();
+        break;
+      default:
+        return Bad("unknown primitive type");
     }
     return ok_;
   }
@@ -178,8 +212,12 @@ class Parser {
         out = std::move(s);
         return ok_;
       }
-      case kMemberReference: out = Ref{I32()}; return ok_;
-      case kObjectNull: out = Null{}; return ok_;
+      case kMemberReference:
+        out = Ref{I32()};
+        return ok_;
+      case kObjectNull:
+        out = Null{};
+        return ok_;
       case kNullMultiple256:
       case kNullMultiple: {
         if (nullRun == nullptr) return Bad("null run outside an array");
@@ -189,7 +227,8 @@ class Parser {
         out = Null{};
         return ok_;
       }
-      case kMemberPrimitiveTyped: return Primitive(U8(), out);
+      case kMemberPrimitiveTyped:
+        return Primitive(U8(), out);
       case kClassWithId: {
         std::int32_t id = I32();
         std::int32_t meta = I32();
@@ -210,12 +249,15 @@ class Parser {
         info.primitive.assign(static_cast<std::size_t>(count), 0);
         for (std::int32_t i = 0; i < count && ok_; ++i) {
           std::uint8_t t = info.types[static_cast<std::size_t>(i)];
-          if (t == kPrimitive || t == kPrimitiveArray) info.primitive[static_cast<std::size_t>(i)] = U8();
-          else if (t == kSystemClass) Lps();
+          if (t == kPrimitive || t == kPrimitiveArray)
+            info.primitive[static_cast<std::size_t>(i)] = U8();
+          else if (t == kSystemClass)
+            Lps();
           else if (t == kClass) {
             Lps();
             I32();
-          } else if (t > kPrimitiveArray) return Bad("unknown member type");
+          } else if (t > kPrimitiveArray)
+            return Bad("unknown member type");
         }
         if (rec == kClassWithMembersAndTypes) I32();  // library id
         if (!ok_) return false;
@@ -224,7 +266,8 @@ class Parser {
         return ClassValues(id, classes_[id], depth);
       }
       case kSystemClassWithMembers:
-      case kClassWithMembers: return Bad("members without type information");
+      case kClassWithMembers:
+        return Bad("members without type information");
       case kBinaryArray: {
         std::int32_t id = I32();
         std::uint8_t kind = U8();
@@ -241,12 +284,15 @@ class Parser {
           for (std::int32_t i = 0; i < rank; ++i) I32();
         std::uint8_t type = U8();
         std::uint8_t prim = 0;
-        if (type == kPrimitive || type == kPrimitiveArray) prim = U8();
-        else if (type == kSystemClass) Lps();
+        if (type == kPrimitive || type == kPrimitiveArray)
+          prim = U8();
+        else if (type == kSystemClass)
+          Lps();
         else if (type == kClass) {
           Lps();
           I32();
-        } else if (type > kPrimitiveArray) return Bad("unknown array element type");
+        } else if (type > kPrimitiveArray)
+          return Bad("unknown array element type");
         out = Ref{id};
         return Array(id, total, type == kPrimitive ? std::optional<std::uint8_t>(prim) : std::nullopt, depth);
       }
@@ -266,7 +312,8 @@ class Parser {
         out = Ref{id};
         return Array(id, static_cast<std::size_t>(len), std::nullopt, depth);
       }
-      default: return Bad("unknown record type");
+      default:
+        return Bad("unknown record type");
     }
   }
 
@@ -276,8 +323,10 @@ class Parser {
     obj.memberNames = info.members;
     for (std::size_t i = 0; i < info.members.size() && ok_; ++i) {
       Value v;
-      if (info.types[i] == kPrimitive) Primitive(info.primitive[i], v);
-      else Record(U8(), depth + 1, v);
+      if (info.types[i] == kPrimitive)
+        Primitive(info.primitive[i], v);
+      else
+        Record(U8(), depth + 1, v);
       obj.values.push_back(std::move(v));
     }
     return ok_ && NewObject(id, std::move(obj));
@@ -369,8 +418,7 @@ std::optional<Graph> Reader::Read(const std::uint8_t* data, std::size_t size, st
   return Parser(data, size).Run(error);
 }
 
-std::optional<AssetBundleConfig> ReadAssetBundleConfig(const std::uint8_t* data, std::size_t size,
-                                                       std::string* error) {
+std::optional<AssetBundleConfig> ReadAssetBundleConfig(const std::uint8_t* data, std::size_t size, std::string* error) {
   auto g = Reader::Read(data, size, error);
   if (!g) return std::nullopt;
   auto fail = [&](const char* why) -> std::optional<AssetBundleConfig> {
@@ -454,8 +502,7 @@ std::vector<std::uint8_t> WriteAssetBundleConfig(const AssetBundleConfig& config
     o.Lps(s);
   };
   const std::string listOfBase = std::string("System.Collections.Generic.List`1[[ABBase, ") + kAssembly + "]]";
-  const std::string listOfString =
-      std::string("System.Collections.Generic.List`1[[System.String, ") + kCorlib + "]]";
+  const std::string listOfString = std::string("System.Collections.Generic.List`1[[System.String, ") + kCorlib + "]]";
   const std::int32_t count = static_cast<std::int32_t>(config.ABList.size());
   const std::int32_t capacity = count == 0 ? 0 : std::max(4, count);
 

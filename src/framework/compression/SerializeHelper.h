@@ -19,6 +19,5 @@ class SerializeHelper {
   static std::optional<AssetBundleConfig> DeserializeWithBinary(const crypto::Bytes& bytes,
                                                                 std::string* error = nullptr);
   static crypto::Bytes SerializeToXml(const AssetBundleConfig& config);
-  static std::optional<AssetBundleConfig> DeserializeWithXml(const crypto::Bytes& bytes,
-                                                             std::string* error = nullptr);
+  static std::optional<AssetBundleConfig> DeserializeWithXml(const crypto::Bytes& bytes, std::string* error = nullptr);
 };

@@ -53,8 +53,10 @@ bool AddFile(const Writer& w, const fs::path& file, const std::string& parent) {
   zip_source_t* src = zip_source_buffer(w.archive, copy, bytes.size(), 1);
   zip_int64_t index = src ? zip_file_add(w.archive, entry.name.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
   if (index < 0) {
-    if (src) zip_source_free(src);
-    else free(copy);
+    if (src)
+      zip_source_free(src);
+    else
+      free(copy);
     engine::Log::Error("[ZipUtility.ZipFile]: " + ZipError(w.archive));
     return false;
   }
@@ -78,8 +80,10 @@ bool AddFolder(const Writer& w, const fs::path& folder, const std::string& paren
   std::error_code ec;
   std::vector<fs::path> files, folders;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->is_directory(ec)) folders.push_back(it->path());
-    else if (it->is_regular_file(ec)) files.push_back(it->path());
+    if (it->is_directory(ec))
+      folders.push_back(it->path());
+    else if (it->is_regular_file(ec))
+      files.push_back(it->path());
   }
   if (ec) {
     engine::Log::Error("[ZipUtility.ZipDirectory]: " + ec.message());
@@ -186,8 +190,10 @@ bool ZipUtility::Zip(const std::vector<fs::path>& paths, const fs::path& output,
   std::error_code ec;
   for (const fs::path& p : paths) {
     bool ok = false;
-    if (fs::is_directory(p, ec)) ok = AddFolder(w, p, "");
-    else if (fs::is_regular_file(p, ec)) ok = AddFile(w, p, "");
+    if (fs::is_directory(p, ec))
+      ok = AddFolder(w, p, "");
+    else if (fs::is_regular_file(p, ec))
+      ok = AddFile(w, p, "");
     if (!ok) {
       zip_discard(archive);
       return finish(false);

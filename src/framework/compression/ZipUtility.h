@@ -44,11 +44,9 @@ class ZipUtility {
                   const std::optional<std::string>& password = std::nullopt, ZipCallback* callback = nullptr);
 
   static bool UnzipFile(const std::filesystem::path& zipFile, const std::filesystem::path& outputFolder,
-                        const std::optional<std::string>& password = std::nullopt,
-                        UnzipCallback* callback = nullptr);
+                        const std::optional<std::string>& password = std::nullopt, UnzipCallback* callback = nullptr);
   static bool UnzipFile(const crypto::Bytes& zipBytes, const std::filesystem::path& outputFolder,
-                        const std::optional<std::string>& password = std::nullopt,
-                        UnzipCallback* callback = nullptr);
+                        const std::optional<std::string>& password = std::nullopt, UnzipCallback* callback = nullptr);
 
   // The target of an entry inside the folder, or nothing when the name is
   // absolute, or its normalised form (symbolic links of existing folders

@@ -26,8 +26,7 @@ bool WriteAll(const std::filesystem::path& file, const Bytes& bytes) {
 }
 
 bool HasHead(const Bytes& data) {
-  return data.size() >= AES::AESHead.size() &&
-         std::equal(AES::AESHead.begin(), AES::AESHead.end(), data.begin());
+  return data.size() >= AES::AESHead.size() && std::equal(AES::AESHead.begin(), AES::AESHead.end(), data.begin());
 }
 
 std::optional<Bytes> Run(bool encrypt, const Bytes& data, std::string_view key, std::string* error) {

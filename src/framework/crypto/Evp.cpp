@@ -77,8 +77,8 @@ std::optional<Bytes> Evp::Cipher(std::string_view name, bool encrypt, const Byte
   const int ivLen = EVP_CIPHER_get_iv_length(cipher.get());
   if (ivLen > 0 && iv.size() != static_cast<std::size_t>(ivLen)) return std::nullopt;
   std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
-  if (!ctx || EVP_CipherInit_ex2(ctx.get(), cipher.get(), key.data(), ivLen > 0 ? iv.data() : nullptr,
-                                 encrypt ? 1 : 0, nullptr) != 1)
+  if (!ctx || EVP_CipherInit_ex2(ctx.get(), cipher.get(), key.data(), ivLen > 0 ? iv.data() : nullptr, encrypt ? 1 : 0,
+                                 nullptr) != 1)
     return std::nullopt;
   EVP_CIPHER_CTX_set_padding(ctx.get(), padding == Padding::Pkcs7 ? 1 : 0);
   Bytes out(size + static_cast<std::size_t>(EVP_CIPHER_get_block_size(cipher.get())) + 16);

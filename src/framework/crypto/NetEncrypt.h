@@ -13,12 +13,10 @@ class NetEncrypt {
   static inline std::string EncryptStringPrefix = "rf#Pf8x2Qe";
 
   static std::optional<std::string> Encrypt_UTF8(std::string_view text, std::string_view password);
-  static std::optional<std::string> Encrypt_UTF8(std::string_view text, std::string_view password,
-                                                 std::string_view iv);
+  static std::optional<std::string> Encrypt_UTF8(std::string_view text, std::string_view password, std::string_view iv);
   // AES, despite the name: the reverse of Encrypt_UTF8.
   static std::optional<std::string> DesDecrypt(std::string_view base64, std::string_view password);
-  static std::optional<std::string> DesDecrypt(std::string_view base64, std::string_view password,
-                                               std::string_view iv);
+  static std::optional<std::string> DesDecrypt(std::string_view base64, std::string_view password, std::string_view iv);
   // The bundle cipher under the bundle key text (ABConst::AesKey).
   static std::optional<std::string> AESEncryptStr(std::string_view text);
   static std::optional<std::string> AESDecryptStr(std::string_view base64);

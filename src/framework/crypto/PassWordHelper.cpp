@@ -75,7 +75,9 @@ std::optional<std::string> PassWordHelper::Sha1(std::string_view text) { return 
 std::optional<std::string> PassWordHelper::Sha256(std::string_view text) { return HashHex("SHA256", text); }
 std::optional<std::string> PassWordHelper::Sha512(std::string_view text) { return HashHex("SHA512", text); }
 
-std::optional<std::string> PassWordHelper::HmacSha1(std::string_view t, std::string_view k) { return HmacHex("SHA1", t, k); }
+std::optional<std::string> PassWordHelper::HmacSha1(std::string_view t, std::string_view k) {
+  return HmacHex("SHA1", t, k);
+}
 std::optional<std::string> PassWordHelper::HmacSha256(std::string_view t, std::string_view k) {
   return HmacHex("SHA256", t, k);
 }
@@ -85,7 +87,9 @@ std::optional<std::string> PassWordHelper::HmacSha384(std::string_view t, std::s
 std::optional<std::string> PassWordHelper::HmacSha512(std::string_view t, std::string_view k) {
   return HmacHex("SHA512", t, k);
 }
-std::optional<std::string> PassWordHelper::HmacMd5(std::string_view t, std::string_view k) { return HmacHex("MD5", t, k); }
+std::optional<std::string> PassWordHelper::HmacMd5(std::string_view t, std::string_view k) {
+  return HmacHex("MD5", t, k);
+}
 
 std::optional<std::string> PassWordHelper::HashAlgorithmBase(std::string_view digest, std::string_view text) {
   auto d = Evp::Digest(digest, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
@@ -137,7 +141,8 @@ std::optional<std::string> PassWordHelper::AesStr(std::string_view text, std::st
   return crypto::Base64Encode(*out);
 }
 
-std::optional<std::string> PassWordHelper::UnAesStr(std::string_view base64, std::string_view key, std::string_view iv) {
+std::optional<std::string> PassWordHelper::UnAesStr(std::string_view base64, std::string_view key,
+                                                    std::string_view iv) {
   auto k = FormatByte(key);
   auto v = FormatByte(iv);
   auto data = crypto::Base64Decode(base64);

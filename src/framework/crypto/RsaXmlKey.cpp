@@ -23,10 +23,10 @@ using PkeyPtr = std::unique_ptr<EVP_PKEY, PkeyFree>;
 
 // XML element name and the OpenSSL parameter it fills, public part first.
 const std::pair<const char*, const char*> kFields[] = {
-    {"Modulus", OSSL_PKEY_PARAM_RSA_N},       {"Exponent", OSSL_PKEY_PARAM_RSA_E},
-    {"D", OSSL_PKEY_PARAM_RSA_D},             {"P", OSSL_PKEY_PARAM_RSA_FACTOR1},
-    {"Q", OSSL_PKEY_PARAM_RSA_FACTOR2},       {"DP", OSSL_PKEY_PARAM_RSA_EXPONENT1},
-    {"DQ", OSSL_PKEY_PARAM_RSA_EXPONENT2},    {"InverseQ", OSSL_PKEY_PARAM_RSA_COEFFICIENT1},
+    {"Modulus", OSSL_PKEY_PARAM_RSA_N},    {"Exponent", OSSL_PKEY_PARAM_RSA_E},
+    {"D", OSSL_PKEY_PARAM_RSA_D},          {"P", OSSL_PKEY_PARAM_RSA_FACTOR1},
+    {"Q", OSSL_PKEY_PARAM_RSA_FACTOR2},    {"DP", OSSL_PKEY_PARAM_RSA_EXPONENT1},
+    {"DQ", OSSL_PKEY_PARAM_RSA_EXPONENT2}, {"InverseQ", OSSL_PKEY_PARAM_RSA_COEFFICIENT1},
 };
 
 PkeyPtr FromXml(std::string_view xml) {
@@ -116,7 +116,11 @@ std::optional<RsaXmlKey::Pair> RsaXmlKey::Generate(int bits) {
   return pair;
 }
 
-std::optional<Bytes> RsaXmlKey::EncryptOaep(std::string_view xmlKey, const Bytes& data) { return Oaep(xmlKey, data, true); }
-std::optional<Bytes> RsaXmlKey::DecryptOaep(std::string_view xmlKey, const Bytes& data) { return Oaep(xmlKey, data, false); }
+std::optional<Bytes> RsaXmlKey::EncryptOaep(std::string_view xmlKey, const Bytes& data) {
+  return Oaep(xmlKey, data, true);
+}
+std::optional<Bytes> RsaXmlKey::DecryptOaep(std::string_view xmlKey, const Bytes& data) {
+  return Oaep(xmlKey, data, false);
+}
 
 }  // namespace crypto

@@ -30,9 +30,8 @@ void EventCenter::Insert(std::string_view eventName, std::shared_ptr<Handler> ha
   auto lit = orderHandlers().find(eventName);
   if (lit == orderHandlers().end()) lit = orderHandlers().emplace(std::string(eventName), HandlerList{}).first;
   HandlerList& list = lit->second;
-  const auto at = std::upper_bound(list.begin(), list.end(), handler->Id, [](const HandlerID& id, const auto& h) {
-    return SortComparer{}(id, h->Id);
-  });
+  const auto at = std::upper_bound(list.begin(), list.end(), handler->Id,
+                                   [](const HandlerID& id, const auto& h) { return SortComparer{}(id, h->Id); });
   handler->eventName = std::string(eventName);
   list.insert(at, handler);
   handlers().emplace(handler->identity, std::move(handler));
@@ -75,9 +74,7 @@ std::shared_ptr<AsyncCallback> EventCenter::DispatchMessage(EventMessage& messag
   return message.EndDispatch();
 }
 
-bool EventCenter::HasEventListener(std::string_view eventName) {
-  return orderHandlers().count(eventName) != 0;
-}
+bool EventCenter::HasEventListener(std::string_view eventName) { return orderHandlers().count(eventName) != 0; }
 
 size_t EventCenter::HandlerCount(std::string_view eventName) {
   auto it = orderHandlers().find(eventName);

@@ -16,8 +16,8 @@ namespace GameEvents::Msgs {
 // The element types are the skills subsystem's; carried here as their number.
 using EElementType = int32_t;
 
-#define GAME_EVENT_NAME(cls)                                         \
-  static constexpr std::string_view kEventName = #cls;               \
+#define GAME_EVENT_NAME(cls)                           \
+  static constexpr std::string_view kEventName = #cls; \
   std::string_view EventName() const override { return kEventName; }
 
 class MSGOnAfterAddElement : public EventMessage {

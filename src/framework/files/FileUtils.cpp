@@ -145,8 +145,10 @@ bool FileUtils::DeleteDirectory(std::string_view path, bool recursive, bool thro
     engine::Log::Error("FileUtils.DeleteDirectory: refused to delete the data folder");
     return false;
   }
-  if (recursive) fs::remove_all(*p, ec);
-  else fs::remove(*p, ec);
+  if (recursive)
+    fs::remove_all(*p, ec);
+  else
+    fs::remove(*p, ec);
   return !ec;
 }
 

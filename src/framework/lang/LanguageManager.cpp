@@ -6,8 +6,8 @@
 #include "platform/core/Log.h"
 #include "save/PlayerPrefsEncrypt.h"
 #include "save/SaveNotifications.h"
-#include "tables/generated/LocalModelManager.h"
 #include "tables/generated/Language_lauguageModel.h"
+#include "tables/generated/LocalModelManager.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ LanguageManager::SystemLanguage FromLocale(std::string_view locale) {
   if (locale.rfind("zh_TW", 0) == 0 || locale.rfind("zh_HK", 0) == 0) return L::ChineseTraditional;
   if (locale.rfind("zh", 0) == 0) return L::ChineseSimplified;
   const std::pair<const char*, L::SystemLanguage> prefixes[] = {
-      {"en", L::English}, {"ru", L::Russian},    {"be", L::Belarusian}, {"ja", L::Japanese},
-      {"ko", L::Korean},  {"fr", L::French},     {"de", L::German},     {"es", L::Spanish},
+      {"en", L::English},    {"ru", L::Russian},    {"be", L::Belarusian}, {"ja", L::Japanese},
+      {"ko", L::Korean},     {"fr", L::French},     {"de", L::German},     {"es", L::Spanish},
       {"pt", L::Portuguese}, {"id", L::Indonesian}, {"it", L::Italian}};
   for (const auto& [prefix, language] : prefixes) {
     if (locale.rfind(prefix, 0) == 0) return language;
@@ -45,20 +45,54 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }  // namespace
 
 const std::vector<std::pair<std::string, std::string>> LanguageManager::languagedic = {
-    {"EN", "English"},   {"CN_s", "简体中文"},  {"KR", "한국어"},       {"JP", "日本語"},
-    {"FR", "Français"},  {"DE", "Deutsch"},     {"ES_ES", "Español"},  {"PT_BR", "Português"},
-    {"ID", "Bahasa Indonesia"}, {"RU", "русский"}, {"CN_t", "繁體中文"}};
+    {"EN", "English"},          {"CN_s", "简体中文"}, {"KR", "한국어"},     {"JP", "日本語"},
+    {"FR", "Français"},         {"DE", "Deutsch"},    {"ES_ES", "Español"}, {"PT_BR", "Português"},
+    {"ID", "Bahasa Indonesia"}, {"RU", "русский"},    {"CN_t", "繁體中文"}};
 
 const std::vector<std::pair<LanguageManager::SystemLanguage, std::string>> LanguageManager::m_LanguageIDMap = {
-    {Chinese, "CN_s"},    {ChineseSimplified, "CN_s"}, {ChineseTraditional, "CN_t"}, {English, "EN"},
-    {Afrikaans, "EN"},    {Arabic, "EN"},     {Basque, "EN"},     {Belarusian, "RU"},   {Bulgarian, "EN"},
-    {Catalan, "EN"},      {Czech, "EN"},      {Danish, "EN"},     {Dutch, "EN"},        {Estonian, "EN"},
-    {Faroese, "EN"},      {Finnish, "EN"},    {French, "EN"},     {German, "EN"},       {Greek, "EN"},
-    {Hebrew, "EN"},       {Hungarian, "EN"},  {Icelandic, "EN"},  {Indonesian, "EN"},   {Italian, "EN"},
-    {Japanese, "JP"},     {Korean, "KR"},     {Latvian, "EN"},    {Lithuanian, "EN"},   {Norwegian, "EN"},
-    {Polish, "EN"},       {Portuguese, "EN"}, {Romanian, "EN"},   {Russian, "RU"},      {SerboCroatian, "EN"},
-    {Slovak, "EN"},       {Slovenian, "EN"},  {Spanish, "EN"},    {Swedish, "EN"},      {Thai, "EN"},
-    {Turkish, "EN"},      {Ukrainian, "EN"},  {Unknown, "EN"},    {Vietnamese, "EN"}};
+    {Chinese, "CN_s"},
+    {ChineseSimplified, "CN_s"},
+    {ChineseTraditional, "CN_t"},
+    {English, "EN"},
+    {Afrikaans, "EN"},
+    {Arabic, "EN"},
+    {Basque, "EN"},
+    {Belarusian, "RU"},
+    {Bulgarian, "EN"},
+    {Catalan, "EN"},
+    {Czech, "EN"},
+    {Danish, "EN"},
+    {Dutch, "EN"},
+    {Estonian, "EN"},
+    {Faroese, "EN"},
+    {Finnish, "EN"},
+    {French, "EN"},
+    {German, "EN"},
+    {Greek, "EN"},
+    {Hebrew, "EN"},
+    {Hungarian, "EN"},
+    {Icelandic, "EN"},
+    {Indonesian, "EN"},
+    {Italian, "EN"},
+    {Japanese, "JP"},
+    {Korean, "KR"},
+    {Latvian, "EN"},
+    {Lithuanian, "EN"},
+    {Norwegian, "EN"},
+    {Polish, "EN"},
+    {Portuguese, "EN"},
+    {Romanian, "EN"},
+    {Russian, "RU"},
+    {SerboCroatian, "EN"},
+    {Slovak, "EN"},
+    {Slovenian, "EN"},
+    {Spanish, "EN"},
+    {Swedish, "EN"},
+    {Thai, "EN"},
+    {Turkish, "EN"},
+    {Ukrainian, "EN"},
+    {Unknown, "EN"},
+    {Vietnamese, "EN"}};
 
 LanguageManager& LanguageManager::Instance() {
   auto& slot = Slot();
@@ -143,8 +177,8 @@ std::string LanguageManager::GetLanguageString() const {
 }
 
 std::string LanguageManager::GetEquipSpecialInfo(int32_t equipId) const {
-  const auto* row = TableTool::LocalModelManager::Instance().Language_lauguage()->GetBeanById(
-      "装备特性描述" + std::to_string(equipId));
+  const auto* row = TableTool::LocalModelManager::Instance().Language_lauguage()->GetBeanById("装备特性描述" +
+                                                                                              std::to_string(equipId));
   return row != nullptr ? GetString(*row) : std::string();
 }
 
@@ -153,4 +187,6 @@ std::string LanguageManager::GetRomanNumber(int32_t number) const {
   return number >= 1 && number <= 12 ? kRoman[number - 1] : "";
 }
 
-std::string LanguageManager::GetSecond(int64_t seconds) { return GetLanguageByTID("倒计时_s", {std::to_string(seconds)}); }
+std::string LanguageManager::GetSecond(int64_t seconds) {
+  return GetLanguageByTID("倒计时_s", {std::to_string(seconds)});
+}

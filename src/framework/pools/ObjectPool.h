@@ -13,7 +13,8 @@
 
 namespace Zek {
 
-inline constexpr const char* kPoolDoubleRelease = "Internal error. Trying to destroy object that is already released to pool.";
+inline constexpr const char* kPoolDoubleRelease =
+    "Internal error. Trying to destroy object that is already released to pool.";
 
 template <class T>
 class ObjectPool {

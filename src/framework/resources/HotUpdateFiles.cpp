@@ -40,8 +40,8 @@ std::optional<HotUpdateFiles::Script> HotUpdateFiles::ReadScript(std::string_vie
         continue;
       }
     }
-    const bool tagged = bytes.size() >= AES::AESHead.size() &&
-                        std::equal(AES::AESHead.begin(), AES::AESHead.end(), bytes.begin());
+    const bool tagged =
+        bytes.size() >= AES::AESHead.size() && std::equal(AES::AESHead.begin(), AES::AESHead.end(), bytes.begin());
     if (ABConst::EncryptLua && tagged) {
       auto plain = AES::AESFileByteDecrypt(bytes, ABConst::AesKey);
       if (!plain) continue;

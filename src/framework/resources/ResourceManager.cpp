@@ -63,8 +63,10 @@ engine::AssetRef<engine::Asset> ResourceManager::LoadResource(std::string_view p
   ResouceItemPtr item = AssetBundleManager::Instance().LoadResouceAssetBundle(crc);
   engine::AssetRef<engine::Asset> obj;
   if (item && item->m_AssetBundle) {
-    if (item->m_Obj) obj = item->m_Obj->type() == type ? item->m_Obj : nullptr;
-    else obj = item->m_AssetBundle->LoadAsset(item->m_AssetName, type);
+    if (item->m_Obj)
+      obj = item->m_Obj->type() == type ? item->m_Obj : nullptr;
+    else
+      obj = item->m_AssetBundle->LoadAsset(item->m_AssetName, type);
   }
   CacheResource(*full, item, crc, obj, 1);
   // A failed load keeps no record, so the bundle references it took are

@@ -78,7 +78,8 @@ class ResourceManager {
   // The sprite lookup inside a loaded atlas belongs to the sprite layer,
   // which sets SpriteFromAtlas; without it the answer is null.
   engine::AssetRef<engine::Asset> LoadSpriteBySpriteAtlas(std::string_view path);
-  std::function<engine::AssetRef<engine::Asset>(const engine::AssetRef<engine::Asset>& atlas, const std::string& sprite)>
+  std::function<engine::AssetRef<engine::Asset>(const engine::AssetRef<engine::Asset>& atlas,
+                                                const std::string& sprite)>
       SpriteFromAtlas;
 
   static const std::vector<std::string>& resList() { return resList_; }

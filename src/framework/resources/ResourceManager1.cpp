@@ -60,7 +60,8 @@ std::string DecodeText(const crypto::Bytes& b) {
         u = 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00);
         i += 2;
       }
-      if (u < 0x80) out.push_back(static_cast<char>(u));
+      if (u < 0x80)
+        out.push_back(static_cast<char>(u));
       else if (u < 0x800) {
         out.push_back(static_cast<char>(0xC0 | (u >> 6)));
         out.push_back(static_cast<char>(0x80 | (u & 63)));
@@ -207,7 +208,8 @@ bool ResourceManager1::DownloadLocalZipFile(std::string_view userName) {
   std::error_code ec;
   fs::create_directories(TempDownloadPath(), ec);
   auto request = engine::WebRequest::Get(DevServerAddress + "/download/" + EscapeSegment(userName) + "/local.zip");
-  request->SetDownloadHandler(std::make_unique<engine::DownloadHandlerFile>(fs::path(TempDownloadPath()) / "local.zip"));
+  request->SetDownloadHandler(
+      std::make_unique<engine::DownloadHandlerFile>(fs::path(TempDownloadPath()) / "local.zip"));
   request->SendWebRequest();
   CurrentDownload() = static_cast<LocalZipDownload*>(
       engine::Engine::Instance().AddSystem(std::make_unique<LocalZipDownload>(std::move(request))));

@@ -20,7 +20,8 @@ void Gather(engine::Transform* t, std::string_view name, std::vector<engine::Tra
 }
 }  // namespace
 
-std::vector<engine::Transform*> TransformExtensions::FindDeepChildren(engine::Transform* parent, std::string_view name) {
+std::vector<engine::Transform*> TransformExtensions::FindDeepChildren(engine::Transform* parent,
+                                                                      std::string_view name) {
   std::vector<engine::Transform*> out;
   if (parent != nullptr) Gather(parent, name, out);
   return out;

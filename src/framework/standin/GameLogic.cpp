@@ -27,7 +27,8 @@ int32_t GameLogic::Random(int32_t min, int32_t max) {
   const uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
   const uint64_t limit = UINT64_MAX - UINT64_MAX % range;
   uint64_t r;
-  do r = Generator()(); while (r >= limit);
+  do r = Generator()();
+  while (r >= limit);
   return static_cast<int32_t>(min + static_cast<int64_t>(r % range));
 }
 

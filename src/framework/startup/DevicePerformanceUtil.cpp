@@ -25,9 +25,12 @@ int TierQualityLevel(DevicePerformanceLevel tier) { return static_cast<int>(tier
 
 std::string_view ToString(DevicePerformanceLevel level) {
   switch (level) {
-    case DevicePerformanceLevel::Low: return "Low";
-    case DevicePerformanceLevel::Mid: return "Mid";
-    case DevicePerformanceLevel::High: return "High";
+    case DevicePerformanceLevel::Low:
+      return "Low";
+    case DevicePerformanceLevel::Mid:
+      return "Mid";
+    case DevicePerformanceLevel::High:
+      return "High";
   }
   return "Unknown";
 }
@@ -53,10 +56,14 @@ DevicePerformanceLevel DevicePerformanceUtil::GetDevicePerformanceLevel() {
 
 int DevicePerformanceUtil::QualityLevelFor(int storedEffectQuality, DevicePerformanceLevel tier) {
   switch (storedEffectQuality) {
-    case 0: return 1;
-    case 1: return 2;
-    case 2: return 3;
-    default: return TierQualityLevel(tier);
+    case 0:
+      return 1;
+    case 1:
+      return 2;
+    case 2:
+      return 3;
+    default:
+      return TierQualityLevel(tier);
   }
 }
 
@@ -78,9 +85,15 @@ void DevicePerformanceUtil::ModifySettingsBasedOnPerformance(DevicePerformanceLe
 
 void DevicePerformanceUtil::ModifySettingsBasedOnPerformance(int low, int mid, int high) {
   switch (GetDevicePerformanceLevel()) {
-    case DevicePerformanceLevel::Low: engine::QualitySettings::SetQualityLevel(low, true); break;
-    case DevicePerformanceLevel::Mid: engine::QualitySettings::SetQualityLevel(mid, true); break;
-    case DevicePerformanceLevel::High: engine::QualitySettings::SetQualityLevel(high, true); break;
+    case DevicePerformanceLevel::Low:
+      engine::QualitySettings::SetQualityLevel(low, true);
+      break;
+    case DevicePerformanceLevel::Mid:
+      engine::QualitySettings::SetQualityLevel(mid, true);
+      break;
+    case DevicePerformanceLevel::High:
+      engine::QualitySettings::SetQualityLevel(high, true);
+      break;
   }
 }
 

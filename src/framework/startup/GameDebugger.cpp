@@ -20,9 +20,12 @@ void GameDebugger::Log(Tag tag, std::string_view text) {
 
 std::string_view GameDebugger::TagName(Tag tag) {
   switch (tag) {
-    case Tag::eHTTP: return "eHTTP";
-    case Tag::ePurchase: return "ePurchase";
-    case Tag::eTest: return "eTest";
+    case Tag::eHTTP:
+      return "eHTTP";
+    case Tag::ePurchase:
+      return "ePurchase";
+    case Tag::eTest:
+      return "eTest";
   }
   return "Unknown";
 }

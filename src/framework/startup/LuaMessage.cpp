@@ -2,9 +2,7 @@
 
 #include "framework/util/Utils.h"
 
-std::string LuaMessage::Plain(LuaMessageId id) {
-  return "{\"funcid\":" + std::to_string(static_cast<int>(id)) + "}";
-}
+std::string LuaMessage::Plain(LuaMessageId id) { return "{\"funcid\":" + std::to_string(static_cast<int>(id)) + "}"; }
 
 std::string LuaMessage::GameOver() { return "{\"funcid\":1,\"params\":{\"id\":1,\"bala\":0}}"; }
 

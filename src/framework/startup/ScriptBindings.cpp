@@ -52,7 +52,9 @@ struct DDALogicScript {
 };
 
 struct DevicePerformanceScript {
-  static int GetDevicePerformanceLevel() { return static_cast<int>(DevicePerformanceUtil::GetDevicePerformanceLevel()); }
+  static int GetDevicePerformanceLevel() {
+    return static_cast<int>(DevicePerformanceUtil::GetDevicePerformanceLevel());
+  }
 };
 
 void FrameworkBindings() {

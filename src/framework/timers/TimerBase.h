@@ -178,8 +178,8 @@ class TimerBase : public engine::Component {
         if (data.times > 0) data.times--;
         // A repeating timer with no positive interval fires at most once a
         // frame instead of for ever.
-        const double next = data.interval > 0 ? prev + data.interval
-                                              : std::nextafter(now, std::numeric_limits<double>::infinity());
+        const double next =
+            data.interval > 0 ? prev + data.interval : std::nextafter(now, std::numeric_limits<double>::infinity());
         mQueue.Enqueue(id, std::move(data), next);
       } else if (!data.key.empty()) {
         mKeys.erase(data.key);
@@ -218,8 +218,7 @@ class TimerBase : public engine::Component {
     return static_cast<uint64_t>(id);
   }
 
-  static void Keyed(std::string_view key, float delay, float interval, Tick t1, Plain t2, Plain cancel,
-                    int32_t times) {
+  static void Keyed(std::string_view key, float delay, float interval, Tick t1, Plain t2, Plain cancel, int32_t times) {
     if (key.empty()) {
       engine::Log::Error("TimerBase.Register: key is null");
       return;

@@ -87,15 +87,20 @@ Decimal FromFloating(double v, int significant) {
 }
 
 bool IsInteger(const FormatArg& a) { return a.kind() == FormatArg::Kind::Int || a.kind() == FormatArg::Kind::UInt; }
-bool IsFloating(const FormatArg& a) { return a.kind() == FormatArg::Kind::Float || a.kind() == FormatArg::Kind::Double; }
+bool IsFloating(const FormatArg& a) {
+  return a.kind() == FormatArg::Kind::Float || a.kind() == FormatArg::Kind::Double;
+}
 
 Decimal ToDecimal(const FormatArg& a) {
   switch (a.kind()) {
     case FormatArg::Kind::Int:
       return FromUnsigned(a.i() < 0 ? 0u - static_cast<uint64_t>(a.i()) : static_cast<uint64_t>(a.i()), a.i() < 0);
-    case FormatArg::Kind::UInt: return FromUnsigned(a.u(), false);
-    case FormatArg::Kind::Float: return FromFloating(a.d(), 7);
-    default: return FromFloating(a.d(), 15);
+    case FormatArg::Kind::UInt:
+      return FromUnsigned(a.u(), false);
+    case FormatArg::Kind::Float:
+      return FromFloating(a.d(), 7);
+    default:
+      return FromFloating(a.d(), 15);
   }
 }
 
@@ -112,8 +117,10 @@ void AppendFixed(std::string& out, Decimal d, int frac, bool group) {
   if (d.negative && !d.IsZero()) out += '-';
   std::string intDigits = d.IntegerDigits();
   if (intDigits.empty()) intDigits.assign(1, '0');
-  if (group) AppendGrouped(out, intDigits);
-  else out += intDigits;
+  if (group)
+    AppendGrouped(out, intDigits);
+  else
+    out += intDigits;
   if (frac > 0) {
     out += '.';
     for (int p = 0; p < frac; ++p) out += d.DigitAfterPoint(p);
@@ -149,13 +156,26 @@ bool AppendNonFinite(std::string& out, const FormatArg& a) {
 
 void AppendPlain(std::string& out, const FormatArg& a) {
   switch (a.kind()) {
-    case FormatArg::Kind::None: break;
-    case FormatArg::Kind::Int: fmt::format_to(std::back_inserter(out), "{}", a.i()); break;
-    case FormatArg::Kind::UInt: fmt::format_to(std::back_inserter(out), "{}", a.u()); break;
-    case FormatArg::Kind::Float: AppendGeneral(out, ToDecimal(a), 7); break;
-    case FormatArg::Kind::Double: AppendGeneral(out, ToDecimal(a), 15); break;
-    case FormatArg::Kind::Bool: out += a.i() ? "True" : "False"; break;
-    case FormatArg::Kind::Text: out += a.text(); break;
+    case FormatArg::Kind::None:
+      break;
+    case FormatArg::Kind::Int:
+      fmt::format_to(std::back_inserter(out), "{}", a.i());
+      break;
+    case FormatArg::Kind::UInt:
+      fmt::format_to(std::back_inserter(out), "{}", a.u());
+      break;
+    case FormatArg::Kind::Float:
+      AppendGeneral(out, ToDecimal(a), 7);
+      break;
+    case FormatArg::Kind::Double:
+      AppendGeneral(out, ToDecimal(a), 15);
+      break;
+    case FormatArg::Kind::Bool:
+      out += a.i() ? "True" : "False";
+      break;
+    case FormatArg::Kind::Text:
+      out += a.text();
+      break;
   }
 }
 
@@ -202,8 +222,10 @@ bool AppendCustom(std::string& out, const FormatArg& a, std::string_view pattern
   while (static_cast<int>(frac.size()) > minFrac && frac.back() == '0') frac.pop_back();
   if (d.negative && !d.IsZero()) out += '-';
   out += prefix;
-  if (group) AppendGrouped(out, intDigits);
-  else out += intDigits;
+  if (group)
+    AppendGrouped(out, intDigits);
+  else
+    out += intDigits;
   if (!frac.empty()) out.append(".").append(frac);
   out += suffix;
   return true;
@@ -248,8 +270,10 @@ bool CompositeFormat::AppendArg(std::string& out, const FormatArg& a, std::strin
     case 'd': {
       if (!IsInteger(a)) break;
       const Decimal d = ToDecimal(a);
-      std::string digits = a.kind() == FormatArg::Kind::Int ? fmt::format("{}", a.i() < 0 ? 0u - static_cast<uint64_t>(a.i()) : static_cast<uint64_t>(a.i()))
-                                                            : fmt::format("{}", a.u());
+      std::string digits =
+          a.kind() == FormatArg::Kind::Int
+              ? fmt::format("{}", a.i() < 0 ? 0u - static_cast<uint64_t>(a.i()) : static_cast<uint64_t>(a.i()))
+              : fmt::format("{}", a.u());
       if (d.negative) out += '-';
       if (static_cast<int>(digits.size()) < precision) out.append(precision - digits.size(), '0');
       out += digits;
@@ -266,9 +290,13 @@ bool CompositeFormat::AppendArg(std::string& out, const FormatArg& a, std::strin
       return true;
     }
     case 'N':
-    case 'n': AppendFixed(out, ToDecimal(a), precision < 0 ? 2 : precision, true); return true;
+    case 'n':
+      AppendFixed(out, ToDecimal(a), precision < 0 ? 2 : precision, true);
+      return true;
     case 'F':
-    case 'f': AppendFixed(out, ToDecimal(a), precision < 0 ? 2 : precision, false); return true;
+    case 'f':
+      AppendFixed(out, ToDecimal(a), precision < 0 ? 2 : precision, false);
+      return true;
     case 'G':
     case 'g': {
       if (IsInteger(a) && precision <= 0) {
@@ -279,13 +307,15 @@ bool CompositeFormat::AppendArg(std::string& out, const FormatArg& a, std::strin
       AppendGeneral(out, ToDecimal(a), precision <= 0 ? defaultPrecision : precision);
       return true;
     }
-    default: break;
+    default:
+      break;
   }
   error = fmt::format("format spec '{}' does not apply to this argument", spec);
   return false;
 }
 
-bool CompositeFormat::Append(std::string& out, std::string_view f, std::span<const FormatArg> args, std::string& error) {
+bool CompositeFormat::Append(std::string& out, std::string_view f, std::span<const FormatArg> args,
+                             std::string& error) {
   const size_t n = f.size();
   size_t i = 0;
   while (i < n) {

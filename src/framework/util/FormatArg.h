@@ -23,7 +23,8 @@ class FormatArg {
   FormatArg(std::string_view s) : kind_(Kind::Text), text_(s) {}
   FormatArg(const std::string& s) : kind_(Kind::Text), text_(s) {}
 
-  template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>, int> = 0>
+  template <class T,
+            std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>, int> = 0>
   FormatArg(T v) : bits_(static_cast<int>(sizeof(T) * 8)) {
     if constexpr (std::is_signed_v<T>) {
       kind_ = Kind::Int;

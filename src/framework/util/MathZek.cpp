@@ -13,9 +13,7 @@ int32_t MathZek::CeilToInt(float f) { return static_cast<int32_t>(std::ceil(f));
 int32_t MathZek::FloorToInt(float f) { return static_cast<int32_t>(std::floor(f)); }
 int32_t MathZek::RoundToInt(float f) { return static_cast<int32_t>(std::nearbyint(f)); }
 
-int32_t MathZek::CeilBig(float f) {
-  return (f > 0 ? 1 : -1) * static_cast<int32_t>(std::ceil(std::fabs(f)));
-}
+int32_t MathZek::CeilBig(float f) { return (f > 0 ? 1 : -1) * static_cast<int32_t>(std::ceil(std::fabs(f))); }
 
 int32_t MathZek::GetSymbol(float value) { return value > 0 ? 1 : -1; }
 int32_t MathZek::GetSymbol(int32_t value) { return value >= 1 ? 1 : -1; }
@@ -35,7 +33,7 @@ int64_t MathZek::Abs(int64_t value) {
 float MathZek::MoveTowardsAngle(float current, float target, float maxDelta) {
   float delta = target - current;
   delta -= std::floor(delta / 360.0f) * 360.0f;  // [0, 360)
-  if (delta > 180.0f) delta -= 360.0f;            // (-180, 180]
+  if (delta > 180.0f) delta -= 360.0f;           // (-180, 180]
   if (-maxDelta < delta && delta < maxDelta) return target;
   const float goal = current + delta;
   if (std::fabs(goal - current) <= maxDelta) return goal;
@@ -43,8 +41,12 @@ float MathZek::MoveTowardsAngle(float current, float target, float maxDelta) {
 }
 
 float MathZek::Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
-int32_t MathZek::Clamp(int32_t value, int32_t min, int32_t max) { return value < min ? min : (value > max ? max : value); }
-int64_t MathZek::Clamp(int64_t value, int64_t min, int64_t max) { return value < min ? min : (value > max ? max : value); }
+int32_t MathZek::Clamp(int32_t value, int32_t min, int32_t max) {
+  return value < min ? min : (value > max ? max : value);
+}
+int64_t MathZek::Clamp(int64_t value, int64_t min, int64_t max) {
+  return value < min ? min : (value > max ? max : value);
+}
 float MathZek::Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 float MathZek::Pow(float f, float p) { return std::pow(f, p); }
 

@@ -37,8 +37,8 @@ void XRandom::setSeed(int64_t s) {
 }
 
 int32_t XRandom::next(int bits) {
-  const uint64_t state = (static_cast<uint64_t>(seed) * static_cast<uint64_t>(multiplier) + addend) &
-                         static_cast<uint64_t>(mask);
+  const uint64_t state =
+      (static_cast<uint64_t>(seed) * static_cast<uint64_t>(multiplier) + addend) & static_cast<uint64_t>(mask);
   seed = static_cast<int64_t>(state);
   return static_cast<int32_t>(static_cast<uint32_t>(state >> (48 - bits)));
 }

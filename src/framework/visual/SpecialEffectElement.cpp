@@ -24,8 +24,10 @@ void SpecialEffectElement::Stop() {
 
 void SpecialEffectElement::Reset() {
   _ResetImpl();
-  if (isPlaying) Play();
-  else Pause();
+  if (isPlaying)
+    Play();
+  else
+    Pause();
 }
 
 bool SpecialEffectElement::IsInPlayTimeInterval(float t) const {

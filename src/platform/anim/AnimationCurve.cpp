@@ -27,8 +27,8 @@ float AnimationCurve::Evaluate(float time) const {
   if (std::isnan(time)) return keys_.front().value;
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
-  auto right = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                [](float t, const Keyframe& k) { return t < k.time; });
+  auto right =
+      std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& k1 = *right;
   const Keyframe& k0 = *(right - 1);
   if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent)) return k0.value;
@@ -48,8 +48,8 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     Log::Warning("AnimationCurve: key with a non-finite time ignored");
     return -1;
   }
-  auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                             [](const Keyframe& k, float t) { return k.time < t; });
+  auto it =
+      std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
   if (it != keys_.end() && it->time == key.time) return -1;
   it = keys_.insert(it, key);
   return static_cast<int>(it - keys_.begin());

@@ -14,7 +14,8 @@ struct Keyframe {
   float inTangent = 0;   // slope arriving at the key (value per second)
   float outTangent = 0;  // slope leaving the key
   constexpr Keyframe() = default;
-  constexpr Keyframe(float t, float v, float in = 0, float out = 0) : time(t), value(v), inTangent(in), outTangent(out) {}
+  constexpr Keyframe(float t, float v, float in = 0, float out = 0)
+      : time(t), value(v), inTangent(in), outTangent(out) {}
   constexpr bool operator==(const Keyframe&) const = default;
 };
 

@@ -11,8 +11,8 @@
 namespace engine {
 
 AnimationSystem& AnimationSystem::Ensure() {
-  static AnimationSystem* system = static_cast<AnimationSystem*>(
-      Engine::Instance().AddSystem(std::make_unique<AnimationSystem>()));
+  static AnimationSystem* system =
+      static_cast<AnimationSystem*>(Engine::Instance().AddSystem(std::make_unique<AnimationSystem>()));
   return *system;
 }
 

@@ -29,7 +29,8 @@ enum class AnimatorConditionMode : int { If = 1, IfNot = 2, Greater = 3, Less = 
 
 struct AnimatorCondition {
   AnimatorCondition() = default;
-  AnimatorCondition(AnimatorConditionMode m, std::string p, float t = 0) : mode(m), parameter(std::move(p)), threshold(t) {}
+  AnimatorCondition(AnimatorConditionMode m, std::string p, float t = 0)
+      : mode(m), parameter(std::move(p)), threshold(t) {}
   AnimatorConditionMode mode = AnimatorConditionMode::If;
   std::string parameter;
   float threshold = 0;

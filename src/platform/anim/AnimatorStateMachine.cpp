@@ -176,8 +176,7 @@ void AnimatorStateMachine::FireEvents() {
     for (const Listener& l : listeners_)
       if (l.name == p.event->functionName) targets.push_back(l.fn);
     if (targets.empty()) {
-      WarnOnce("event:" + p.event->functionName,
-               "AnimationEvent '" + p.event->functionName + "' has no listener");
+      WarnOnce("event:" + p.event->functionName, "AnimationEvent '" + p.event->functionName + "' has no listener");
       continue;
     }
     for (const EventListener& fn : targets) {
@@ -199,12 +198,24 @@ bool AnimatorStateMachine::ConditionsHold(const AnimatorTransition& t) const {
                                                        : (v.b ? 1.0f : 0.0f);
     bool ok = false;
     switch (c.mode) {
-      case AnimatorConditionMode::If: ok = v.b; break;
-      case AnimatorConditionMode::IfNot: ok = !v.b; break;
-      case AnimatorConditionMode::Greater: ok = value > c.threshold; break;
-      case AnimatorConditionMode::Less: ok = value < c.threshold; break;
-      case AnimatorConditionMode::Equals: ok = value == c.threshold; break;
-      case AnimatorConditionMode::NotEqual: ok = value != c.threshold; break;
+      case AnimatorConditionMode::If:
+        ok = v.b;
+        break;
+      case AnimatorConditionMode::IfNot:
+        ok = !v.b;
+        break;
+      case AnimatorConditionMode::Greater:
+        ok = value > c.threshold;
+        break;
+      case AnimatorConditionMode::Less:
+        ok = value < c.threshold;
+        break;
+      case AnimatorConditionMode::Equals:
+        ok = value == c.threshold;
+        break;
+      case AnimatorConditionMode::NotEqual:
+        ok = value != c.threshold;
+        break;
     }
     if (!ok) return false;
   }

@@ -28,10 +28,14 @@ void LegacyAnimation::OnSampled() {
       std::string_view pre(prefix);
       if (view.size() != pre.size() + 2 || view.substr(0, pre.size()) != pre || view[pre.size()] != '.') return;
       char c = view.back();
-      if (c == 'x') target.x = v.value;
-      else if (c == 'y') target.y = v.value;
-      else if (c == 'z') target.z = v.value;
-      else return;
+      if (c == 'x')
+        target.x = v.value;
+      else if (c == 'y')
+        target.y = v.value;
+      else if (c == 'z')
+        target.z = v.value;
+      else
+        return;
       moved = true;
     };
     axis(pos, "localPosition", movedPos);

@@ -152,9 +152,12 @@ void LegacyClipPlayer::SampleState(const LegacyClipState& s, float clipTime) {
   if (!s.clip) return;
   for (const ClipChannel& c : s.clip->channels()) {
     float v = c.curve.Evaluate(clipTime);
-    auto it = std::find_if(sampled_.begin(), sampled_.end(), [&](const SampledValue& sv) { return sv.property == c.property; });
-    if (it != sampled_.end()) it->value = v;
-    else sampled_.push_back({c.property, v});
+    auto it = std::find_if(sampled_.begin(), sampled_.end(),
+                           [&](const SampledValue& sv) { return sv.property == c.property; });
+    if (it != sampled_.end())
+      it->value = v;
+    else
+      sampled_.push_back({c.property, v});
   }
 }
 

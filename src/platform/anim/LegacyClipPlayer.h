@@ -17,11 +17,14 @@ struct LegacyClipState {
   std::string name;
   std::shared_ptr<const AnimationClip> clip;
   float speed = 1;
-  float time = 0;  // seconds; for looping clips it keeps growing past the length
+  float time = 0;                         // seconds; for looping clips it keeps growing past the length
   WrapMode wrapMode = WrapMode::Default;  // Default: the clip's own
   bool enabled = false;                   // playing
   float length() const { return clip ? clip->length() : 0.0f; }
-  float normalizedTime() const { float l = length(); return l > 0 ? time / l : 0.0f; }
+  float normalizedTime() const {
+    float l = length();
+    return l > 0 ? time / l : 0.0f;
+  }
   void SetNormalizedTime(float t) { time = t * length(); }
 };
 

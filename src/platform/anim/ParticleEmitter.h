@@ -76,8 +76,13 @@ class ParticleEmitter {
   void PlayOwn();
   // Ends emission; with StopEmittingAndClear the particles go at once.
   void StopOwn(ParticleSystemStopBehavior behavior);
-  void PauseOwn() { if (playing_) paused_ = true; }
-  void ClearOwn() { particles_.clear(); CheckStopped(); }
+  void PauseOwn() {
+    if (playing_) paused_ = true;
+  }
+  void ClearOwn() {
+    particles_.clear();
+    CheckStopped();
+  }
   // Runs the simulation on by `t` seconds (from a fresh start when `restart`)
   // and leaves it paused, as a preview or a catch-up while the clock stands.
   void SimulateOwn(float t, bool restart);

@@ -68,10 +68,17 @@ void ParticleSystem::StepFrame(float dt) {
 
 void ParticleSystem::OnSystemStopped() {
   switch (main.stopAction) {
-    case ParticleSystemStopAction::Disable: gameObject()->SetActive(false); break;
-    case ParticleSystemStopAction::Destroy: Destroy(gameObject()); break;
-    case ParticleSystemStopAction::Callback: ParticleEmitter::OnSystemStopped(); break;
-    case ParticleSystemStopAction::None: break;
+    case ParticleSystemStopAction::Disable:
+      gameObject()->SetActive(false);
+      break;
+    case ParticleSystemStopAction::Destroy:
+      Destroy(gameObject());
+      break;
+    case ParticleSystemStopAction::Callback:
+      ParticleEmitter::OnSystemStopped();
+      break;
+    case ParticleSystemStopAction::None:
+      break;
   }
 }
 

@@ -17,8 +17,7 @@ class ParticleSystem : public Component, public ParticleEmitter {
   void OnDisable() override;
 
   void Play(bool withChildren = true);
-  void Stop(bool withChildren = true,
-            ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+  void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
   void Pause(bool withChildren = true);
   void Clear(bool withChildren = true);
   void Simulate(float t, bool withChildren = true, bool restart = true);

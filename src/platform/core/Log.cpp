@@ -61,11 +61,16 @@ class CallScope {
 
 const char* KindName(LogKind kind) {
   switch (kind) {
-    case LogKind::Error: return "error";
-    case LogKind::Assert: return "assert";
-    case LogKind::Warning: return "warning";
-    case LogKind::Log: return "info";
-    case LogKind::Exception: return "exception";
+    case LogKind::Error:
+      return "error";
+    case LogKind::Assert:
+      return "assert";
+    case LogKind::Warning:
+      return "warning";
+    case LogKind::Log:
+      return "info";
+    case LogKind::Exception:
+      return "exception";
   }
   return "info";
 }

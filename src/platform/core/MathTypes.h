@@ -23,13 +23,28 @@ struct Vector2 {
   constexpr Vector2 operator-() const { return {-x, -y}; }
   constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-  Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-  Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-  Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+  Vector2& operator+=(Vector2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vector2& operator-=(Vector2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  Vector2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vector2&) const = default;
   float Magnitude() const { return std::sqrt(x * x + y * y); }
   constexpr float SqrMagnitude() const { return x * x + y * y; }
-  Vector2 Normalized() const { float m = Magnitude(); return m > kEpsilon ? *this / m : Vector2{}; }
+  Vector2 Normalized() const {
+    float m = Magnitude();
+    return m > kEpsilon ? *this / m : Vector2{};
+  }
   static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
   static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
   static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
@@ -46,13 +61,31 @@ struct Vector3 {
   constexpr Vector3 operator-() const { return {-x, -y, -z}; }
   constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
   constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-  Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-  Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-  Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+  Vector3& operator+=(Vector3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  Vector3& operator-=(Vector3 o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
+  Vector3& operator*=(float s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vector3&) const = default;
   float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
   constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
-  Vector3 Normalized() const { float m = Magnitude(); return m > kEpsilon ? *this / m : Vector3{}; }
+  Vector3 Normalized() const {
+    float m = Magnitude();
+    return m > kEpsilon ? *this / m : Vector3{};
+  }
   bool IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
   static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
   static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
@@ -80,10 +113,8 @@ struct Quaternion {
   static constexpr Quaternion Identity() { return {0, 0, 0, 1}; }
 
   constexpr Quaternion operator*(Quaternion o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x,
-            w * o.w - x * o.x - y * o.y - z * o.z};
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
   }
   constexpr Vector3 operator*(Vector3 v) const {
     // v' = v + 2w(q x v) + 2 q x (q x v)
@@ -173,9 +204,13 @@ inline Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
 inline Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   float d = Dot(a, b);
-  if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+  if (d < 0) {
+    b = {-b.x, -b.y, -b.z, -b.w};
+    d = -d;
+  }
   if (d > 0.9995f) {
-    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}.Normalized();
+    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+        .Normalized();
   }
   float theta = std::acos(d);
   float sa = std::sin((1 - t) * theta) / std::sin(theta);

@@ -45,7 +45,8 @@ int Index(KeyCode key) {
 void ReportOnce(std::string_view what, std::string_view name) {
   auto& reported = State().reported;
   std::string key = std::string(what) + ":" + std::string(name);
-  if (reported.insert(key).second) Log::Warning("Input: unknown " + std::string(what) + " \"" + std::string(name) + "\"");
+  if (reported.insert(key).second)
+    Log::Warning("Input: unknown " + std::string(what) + " \"" + std::string(name) + "\"");
 }
 
 KeyCode MouseKey(int button) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button); }
@@ -93,9 +94,15 @@ float Input::GetAxisRaw(std::string_view axis) {
   return 0.0f;
 }
 
-bool Input::GetButton(std::string_view button) { return AnyKey(button, [](KeyCode k) { return GetKey(k); }); }
-bool Input::GetButtonDown(std::string_view button) { return AnyKey(button, [](KeyCode k) { return GetKeyDown(k); }); }
-bool Input::GetButtonUp(std::string_view button) { return AnyKey(button, [](KeyCode k) { return GetKeyUp(k); }); }
+bool Input::GetButton(std::string_view button) {
+  return AnyKey(button, [](KeyCode k) { return GetKey(k); });
+}
+bool Input::GetButtonDown(std::string_view button) {
+  return AnyKey(button, [](KeyCode k) { return GetKeyDown(k); });
+}
+bool Input::GetButtonUp(std::string_view button) {
+  return AnyKey(button, [](KeyCode k) { return GetKeyUp(k); });
+}
 
 bool Input::GetMouseButton(int button) { return button >= 0 && button < kMouseButtons && GetKey(MouseKey(button)); }
 bool Input::GetMouseButtonDown(int button) {

@@ -31,10 +31,14 @@ int FingerNumber(SDL_FingerID id, bool allocate) {
 
 int MouseButton(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -42,26 +46,42 @@ int MouseButton(Uint8 sdlButton) {
 
 KeyCode InputFeed::FromSdlKey(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
-  if (key >= SDLK_0 && key <= SDLK_9)
-    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+  if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
   switch (key) {
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
-    case SDLK_ESCAPE: return KeyCode::Escape;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_LALT: return KeyCode::LeftAlt;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    default: return KeyCode::None;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_RETURN:
+      return KeyCode::Return;
+    case SDLK_KP_ENTER:
+      return KeyCode::KeypadEnter;
+    case SDLK_ESCAPE:
+      return KeyCode::Escape;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+      return KeyCode::RightShift;
+    case SDLK_LCTRL:
+      return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+      return KeyCode::RightControl;
+    case SDLK_LALT:
+      return KeyCode::LeftAlt;
+    case SDLK_RALT:
+      return KeyCode::RightAlt;
+    default:
+      return KeyCode::None;
   }
 }
 

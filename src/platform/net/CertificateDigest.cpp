@@ -63,7 +63,8 @@ std::optional<PeerCertificate> CertificateDigest::Describe(X509* cert) {
   std::vector<std::uint8_t> sha256 = Digest(EVP_sha256(), out.der);
   out.sha1Hex = UpperHex(sha1.data(), sha1.size());
   out.sha256Hex = UpperHex(sha256.data(), sha256.size());
-  if (!out.subjectPublicKeyInfo.empty()) out.publicKeyPin = "sha256//" + Base64(Digest(EVP_sha256(), out.subjectPublicKeyInfo));
+  if (!out.subjectPublicKeyInfo.empty())
+    out.publicKeyPin = "sha256//" + Base64(Digest(EVP_sha256(), out.subjectPublicKeyInfo));
   return out;
 }
 

@@ -7,7 +7,11 @@
 
 namespace engine {
 
-enum class NetworkReachability : int { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability : int {
+  NotReachable = 0,
+  ReachableViaCarrierDataNetwork = 1,
+  ReachableViaLocalAreaNetwork = 2
+};
 
 class Reachability {
  public:

@@ -4,11 +4,11 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <strings.h>
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <exception>
-#include <strings.h>
 
 #include "platform/core/Log.h"
 #include "platform/net/CertificateDigest.h"
@@ -81,7 +81,8 @@ std::unique_ptr<WebRequest> WebRequest::Get(std::string url) {
 }
 
 std::unique_ptr<WebRequest> WebRequest::Put(std::string url, std::string body) {
-  return std::unique_ptr<WebRequest>(new WebRequest("PUT", std::move(url), std::move(body), "application/octet-stream"));
+  return std::unique_ptr<WebRequest>(
+      new WebRequest("PUT", std::move(url), std::move(body), "application/octet-stream"));
 }
 
 std::unique_ptr<WebRequest> WebRequest::Post(std::string url, std::string body) {
@@ -257,7 +258,8 @@ void WebRequest::Finish(int curlCode) {
     Fail(WebRequestResult::ConnectionError, "Certificate refused by the certificate handler");
   } else if (code == CURLE_OK) {
     if (responseCode_ >= 400) {
-      Fail(WebRequestResult::ProtocolError, statusLine_.empty() ? "HTTP error " + std::to_string(responseCode_) : statusLine_);
+      Fail(WebRequestResult::ProtocolError,
+           statusLine_.empty() ? "HTTP error " + std::to_string(responseCode_) : statusLine_);
     } else {
       result_ = WebRequestResult::Success;
       done_ = true;
@@ -273,8 +275,8 @@ void WebRequest::Finish(int curlCode) {
   // A server that was not trusted is worth a line of its own, once per
   // request: the caller only sees a connection error.
   if (refusedByHandler_ || code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_PINNEDPUBKEYNOTMATCH) {
-    Log::Warning("web request to " + HostForLog() + ": server certificate refused: " +
-                 (refusedByHandler_ ? error_ : curlText));
+    Log::Warning("web request to " + HostForLog() +
+                 ": server certificate refused: " + (refusedByHandler_ ? error_ : curlText));
   }
 
   bool whole = result_ == WebRequestResult::Success && responseCode_ >= 200 && responseCode_ < 300;

@@ -45,8 +45,8 @@ void Collider::Awake() {
   PhysicsSystem& physics = PhysicsSystem::Instance();
   // Starts disabled; OnEnable, which follows at once when enabled, adds it to
   // queries and contacts.
-  id_ = physics.world().CreateCollider(shape_, CurrentPose(), gameObject()->layer(), trigger_,
-                                       ColliderMotion::Static, this);
+  id_ = physics.world().CreateCollider(shape_, CurrentPose(), gameObject()->layer(), trigger_, ColliderMotion::Static,
+                                       this);
   physics.world().SetEnabled(id_, false);
   physics.Register(this);
   RefreshBody();

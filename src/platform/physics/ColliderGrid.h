@@ -101,10 +101,10 @@ void ColliderGrid::Walk(b2Vec2 start, b2Vec2 dir, float length, Visit&& visit) c
   region.upperBound.Set(static_cast<float>(cx1_ + 1) * kCell, static_cast<float>(cy1_ + 1) * kCell);
   // Enter the region where the ray does.
   float enter = 0;
-  if (dir.x != 0) enter = std::max(enter, std::min((region.lowerBound.x - start.x) * inv.x,
-                                                   (region.upperBound.x - start.x) * inv.x));
-  if (dir.y != 0) enter = std::max(enter, std::min((region.lowerBound.y - start.y) * inv.y,
-                                                   (region.upperBound.y - start.y) * inv.y));
+  if (dir.x != 0)
+    enter = std::max(enter, std::min((region.lowerBound.x - start.x) * inv.x, (region.upperBound.x - start.x) * inv.x));
+  if (dir.y != 0)
+    enter = std::max(enter, std::min((region.lowerBound.y - start.y) * inv.y, (region.upperBound.y - start.y) * inv.y));
   if (!Meets(region, start, dir, inv, length)) return;
   b2Vec2 p = start + enter * dir;
   int32_t x = std::clamp(CellOf(p.x), cx0_, cx1_);

@@ -115,8 +115,8 @@ bool Physics::Linecast(Vector3 start, Vector3 end, int32_t layerMask, QueryTrigg
   return Linecast(start, end, hit, layerMask, triggers);
 }
 
-bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t layerMask,
-                       QueryTriggerInteraction triggers, Skip skip) {
+bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t layerMask, QueryTriggerInteraction triggers,
+                       Skip skip) {
   PhysicsSystem& s = System();
   Filter f(layerMask, triggers, skip);
   PhysicsHit h;
@@ -148,22 +148,20 @@ bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 
 }
 
 std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
-                                                float maxDistance, int32_t layerMask,
-                                                QueryTriggerInteraction triggers, Skip skip) {
+                                                float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers,
+                                                Skip skip) {
   PhysicsSystem& s = System();
   Filter f(layerMask, triggers, skip);
   s.world().CapsuleCastAll(point1, point2, radius, direction, maxDistance, f.filter, ScratchHits());
   return ToHits(s, ScratchHits());
 }
 
-bool Physics::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit& hit,
-                      Quaternion orientation, float maxDistance, int32_t layerMask,
-                      QueryTriggerInteraction triggers, Skip skip) {
+bool Physics::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit& hit, Quaternion orientation,
+                      float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers, Skip skip) {
   PhysicsSystem& s = System();
   Filter f(layerMask, triggers, skip);
   PhysicsHit h;
-  return s.world().BoxCast(center, halfExtents, direction, orientation, maxDistance, f.filter, h) &&
-         ToHit(s, h, hit);
+  return s.world().BoxCast(center, halfExtents, direction, orientation, maxDistance, f.filter, h) && ToHit(s, h, hit);
 }
 
 std::vector<RaycastHit> Physics::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,

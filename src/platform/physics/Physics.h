@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/core/MathTypes.h"
-#include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace engine {

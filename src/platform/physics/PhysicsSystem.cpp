@@ -176,11 +176,21 @@ void PhysicsSystem::Deliver(const std::vector<ContactEvent>& events) {
         auto* listener = dynamic_cast<ContactListener*>(c);
         Engine::Instance().Guarded("contact handler", [&] {
           switch (e.kind) {
-            case ContactKind::TriggerEnter: listener->OnTriggerEnter(other); break;
-            case ContactKind::TriggerStay: listener->OnTriggerStay(other); break;
-            case ContactKind::TriggerExit: listener->OnTriggerExit(other); break;
-            case ContactKind::CollisionEnter: listener->OnCollisionEnter(collision); break;
-            case ContactKind::CollisionExit: listener->OnCollisionExit(collision); break;
+            case ContactKind::TriggerEnter:
+              listener->OnTriggerEnter(other);
+              break;
+            case ContactKind::TriggerStay:
+              listener->OnTriggerStay(other);
+              break;
+            case ContactKind::TriggerExit:
+              listener->OnTriggerExit(other);
+              break;
+            case ContactKind::CollisionEnter:
+              listener->OnCollisionEnter(collision);
+              break;
+            case ContactKind::CollisionExit:
+              listener->OnCollisionExit(collision);
+              break;
           }
         });
       }

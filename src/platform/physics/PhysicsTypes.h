@@ -32,10 +32,10 @@ enum class CapsuleAxis : uint8_t { X = 0, Y = 1, Z = 2 };
 // A collider's shape in its object's space, before the transform is applied.
 struct ColliderShape {
   ShapeKind kind = ShapeKind::Box;
-  Vector3 center;                 // offset from the object's origin
-  Vector3 size{1, 1, 1};          // box
-  float radius = 0.5f;            // sphere, capsule
-  float height = 2.0f;            // capsule, end to end
+  Vector3 center;         // offset from the object's origin
+  Vector3 size{1, 1, 1};  // box
+  float radius = 0.5f;    // sphere, capsule
+  float height = 2.0f;    // capsule, end to end
   CapsuleAxis direction = CapsuleAxis::Y;
 };
 

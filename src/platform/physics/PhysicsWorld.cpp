@@ -110,8 +110,8 @@ float PointDistance(const PlaneShape& shape, b2Vec2 p, b2Vec2* nearest = nullptr
 // Sweeps `moving` along unit `dir` for up to `length` against the fixed
 // `target`, which it does not overlap at the start. Gives the travelled
 // distance, the contact point on the target and its normal.
-bool Sweep(const PlaneShape& target, const PlaneShape& moving, b2Vec2 dir, float length, float& distance,
-           b2Vec2& point, b2Vec2& normal) {
+bool Sweep(const PlaneShape& target, const PlaneShape& moving, b2Vec2 dir, float length, float& distance, b2Vec2& point,
+           b2Vec2& normal) {
   float rA = target.radius();
   float rB = moving.radius();
   b2ShapeCastInput input;
@@ -543,8 +543,7 @@ bool PhysicsWorld::CastShape(const PlaneShape& shape, Vector3 origin, Vector3 di
                                            HalfDiagonal(shape.aabb()) + 1.0f);
       float distance;
       b2Vec2 point, normal;
-      if (reach <= 0 || !Sweep(r.plane, shape, unit2, reach, distance, point, normal) || distance > maxPlane)
-        continue;
+      if (reach <= 0 || !Sweep(r.plane, shape, unit2, reach, distance, point, normal) || distance > maxPlane) continue;
       hit.distance = distance / planeScale;
       hit.point = FromPlane(point, origin.y + unit3.y * hit.distance);
       hit.normal = FromPlane(normal);
@@ -564,8 +563,8 @@ bool PhysicsWorld::CastShape(const PlaneShape& shape, Vector3 origin, Vector3 di
 bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                               const QueryFilter& filter, PhysicsHit& hit) const {
   if (!CheckPoint("sphere cast", origin) || !CheckSize("sphere cast", radius)) return false;
-  if (!CastShape(PlaneShape::Circle(ToPlane(origin), radius), origin, direction, maxDistance, filter,
-                 CastMode::Nearest, scratchHits_))
+  if (!CastShape(PlaneShape::Circle(ToPlane(origin), radius), origin, direction, maxDistance, filter, CastMode::Nearest,
+                 scratchHits_))
     return false;
   hit = scratchHits_.front();
   return true;
@@ -580,8 +579,7 @@ void PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction
 
 bool PhysicsWorld::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, float maxDistance,
                                const QueryFilter& filter, PhysicsHit& hit) const {
-  if (!CheckPoint("capsule cast", point1) || !CheckPoint("capsule cast", point2) ||
-      !CheckSize("capsule cast", radius))
+  if (!CheckPoint("capsule cast", point1) || !CheckPoint("capsule cast", point2) || !CheckSize("capsule cast", radius))
     return false;
   if (!CastShape(PlaneShape::Capsule(ToPlane(point1), ToPlane(point2), radius), (point1 + point2) * 0.5f, direction,
                  maxDistance, filter, CastMode::Nearest, scratchHits_))
@@ -593,8 +591,7 @@ bool PhysicsWorld::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vec
 void PhysicsWorld::CapsuleCastAll(Vector3 point1, Vector3 point2, float radius, Vector3 direction, float maxDistance,
                                   const QueryFilter& filter, std::vector<PhysicsHit>& hits) const {
   hits.clear();
-  if (!CheckPoint("capsule cast", point1) || !CheckPoint("capsule cast", point2) ||
-      !CheckSize("capsule cast", radius))
+  if (!CheckPoint("capsule cast", point1) || !CheckPoint("capsule cast", point2) || !CheckSize("capsule cast", radius))
     return;
   CastShape(PlaneShape::Capsule(ToPlane(point1), ToPlane(point2), radius), (point1 + point2) * 0.5f, direction,
             maxDistance, filter, CastMode::All, hits);

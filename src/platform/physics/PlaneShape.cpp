@@ -65,20 +65,26 @@ PlaneShape& PlaneShape::operator=(const PlaneShape& other) {
 
 float PlaneShape::radius() const {
   switch (kind_) {
-    case Kind::Circle: return circle_.m_radius;
-    case Kind::Capsule: return edge_.m_radius;
+    case Kind::Circle:
+      return circle_.m_radius;
+    case Kind::Capsule:
+      return edge_.m_radius;
     case Kind::Box:
-    case Kind::None: break;
+    case Kind::None:
+      break;
   }
   return 0.0f;
 }
 
 const b2Shape& PlaneShape::shape() const {
   switch (kind_) {
-    case Kind::Circle: return circle_;
-    case Kind::Capsule: return edge_;
+    case Kind::Circle:
+      return circle_;
+    case Kind::Capsule:
+      return edge_;
     case Kind::Box:
-    case Kind::None: break;
+    case Kind::None:
+      break;
   }
   return poly_;
 }
@@ -181,10 +187,21 @@ bool PlaneShape::FromCollider(const ColliderShape& shape, const ColliderPose& po
       float h;
       b2Vec2 axis{0, 0};
       switch (shape.direction) {
-        case CapsuleAxis::X: r = shape.radius * std::max(s.y, s.z); h = shape.height * s.x; axis = b2Mul(rot, b2Vec2(1, 0)); break;
-        case CapsuleAxis::Z: r = shape.radius * std::max(s.x, s.y); h = shape.height * s.z; axis = b2Mul(rot, b2Vec2(0, 1)); break;
+        case CapsuleAxis::X:
+          r = shape.radius * std::max(s.y, s.z);
+          h = shape.height * s.x;
+          axis = b2Mul(rot, b2Vec2(1, 0));
+          break;
+        case CapsuleAxis::Z:
+          r = shape.radius * std::max(s.x, s.y);
+          h = shape.height * s.z;
+          axis = b2Mul(rot, b2Vec2(0, 1));
+          break;
         case CapsuleAxis::Y:
-        default: r = shape.radius * std::max(s.x, s.z); h = shape.height * s.y; break;
+        default:
+          r = shape.radius * std::max(s.x, s.z);
+          h = shape.height * s.y;
+          break;
       }
       if (!(r > 0) || !std::isfinite(r)) {
         why = "capsule scaled to zero";
@@ -202,23 +219,28 @@ bool PlaneShape::FromCollider(const ColliderShape& shape, const ColliderPose& po
 
 bool PlaneShape::Contains(b2Vec2 p) const {
   switch (kind_) {
-    case Kind::Box: return poly_.TestPoint(Identity(), p);
-    case Kind::Circle: return b2DistanceSquared(p, circle_.m_p) <= circle_.m_radius * circle_.m_radius;
+    case Kind::Box:
+      return poly_.TestPoint(Identity(), p);
+    case Kind::Circle:
+      return b2DistanceSquared(p, circle_.m_p) <= circle_.m_radius * circle_.m_radius;
     case Kind::Capsule: {
       b2Vec2 a = edge_.m_vertex1;
       b2Vec2 ab = edge_.m_vertex2 - a;
       float t = std::clamp(b2Dot(p - a, ab) / b2Dot(ab, ab), 0.0f, 1.0f);
       return b2DistanceSquared(p, a + t * ab) <= edge_.m_radius * edge_.m_radius;
     }
-    case Kind::None: break;
+    case Kind::None:
+      break;
   }
   return false;
 }
 
 bool PlaneShape::RayCast(b2Vec2 origin, b2Vec2 dir, float length, float& distance, b2Vec2& normal) const {
   switch (kind_) {
-    case Kind::Box: return ShapeRay(poly_, origin, dir, length, distance, normal);
-    case Kind::Circle: return ShapeRay(circle_, origin, dir, length, distance, normal);
+    case Kind::Box:
+      return ShapeRay(poly_, origin, dir, length, distance, normal);
+    case Kind::Circle:
+      return ShapeRay(circle_, origin, dir, length, distance, normal);
     case Kind::Capsule: {
       // The capsule is the union of its middle rectangle and its two end circles.
       bool hit = false;
@@ -241,7 +263,8 @@ bool PlaneShape::RayCast(b2Vec2 origin, b2Vec2 dir, float length, float& distanc
       }
       return hit;
     }
-    case Kind::None: break;
+    case Kind::None:
+      break;
   }
   return false;
 }

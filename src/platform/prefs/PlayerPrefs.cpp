@@ -150,10 +150,10 @@ bool LoadLocked(Store& s, Reports& reports) {
   if (ec) {
     s.keepOldFile = true;
     reports.Error("PlayerPrefs: cannot read " + s.file.string() + " (" + cause + "); it could not be moved aside (" +
-               ec.message() + ") and will not be overwritten; starting with empty preferences");
+                  ec.message() + ") and will not be overwritten; starting with empty preferences");
   } else {
     reports.Error("PlayerPrefs: cannot read " + s.file.string() + " (" + cause + "); kept as " + bad.string() +
-               ", starting with empty preferences");
+                  ", starting with empty preferences");
   }
   return false;
 }

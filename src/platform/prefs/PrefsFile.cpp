@@ -48,7 +48,8 @@ std::optional<PrefsFile::Entries> PrefsFile::Parse(std::string_view text, std::s
       long long n = 0;
       if (v.is_number_unsigned()) {
         auto u = v.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return fail("int \"" + key + "\" is out of range");
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+          return fail("int \"" + key + "\" is out of range");
         n = static_cast<long long>(u);
       } else {
         n = v.get<long long>();

@@ -22,7 +22,9 @@ Camera* Camera::main() {
 
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
-float Camera::aspect() const { return Screen::height() > 0 ? static_cast<float>(Screen::width()) / Screen::height() : 1.0f; }
+float Camera::aspect() const {
+  return Screen::height() > 0 ? static_cast<float>(Screen::width()) / Screen::height() : 1.0f;
+}
 
 CameraProjection Camera::Projection() const {
   CameraProjection p;

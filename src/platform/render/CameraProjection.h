@@ -18,8 +18,8 @@ struct CameraProjection {
   Vector3 position;
   Quaternion rotation;
   bool orthographic = false;
-  float fieldOfView = 60;       // degrees, vertical
-  float orthographicSize = 5;   // half the view height in world units
+  float fieldOfView = 60;      // degrees, vertical
+  float orthographicSize = 5;  // half the view height in world units
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
   float pixelWidth = 1280;

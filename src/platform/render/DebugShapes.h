@@ -14,12 +14,12 @@ enum class DebugShapeKind : int { Box, Circle, Line };
 
 struct DebugShape {
   DebugShapeKind kind = DebugShapeKind::Box;
-  Vector3 a;            // box centre, circle centre or line start
-  Vector3 b;            // box size (x, z used), line end
-  float radius = 0;     // circles
-  float yaw = 0;        // box heading in degrees
+  Vector3 a;         // box centre, circle centre or line start
+  Vector3 b;         // box size (x, z used), line end
+  float radius = 0;  // circles
+  float yaw = 0;     // box heading in degrees
   Color color;
-  int layerValue = 0;   // drawn with the renderers of this sorting layer position
+  int layerValue = 0;  // drawn with the renderers of this sorting layer position
   int order = 0;
 };
 

@@ -22,9 +22,9 @@ struct DrawItem {
   int order = 0;       // sorting order within the layer
   int sequence = 0;    // submission order, the last tie-break
   Color color;
-  int first = 0;       // index of the first point in DrawList::points
+  int first = 0;  // index of the first point in DrawList::points
   int count = 0;
-  float size = 1;      // circle radius, line width or dot size, in pixels
+  float size = 1;                          // circle radius, line width or dot size, in pixels
   std::shared_ptr<const Texture> texture;  // sprites only; null draws the colour
 };
 

@@ -63,8 +63,14 @@ class Material {
   void SetMainTextureOffset(Vector2 o) { SetTextureOffset("_MainTex", o); }
 
  private:
-  struct FloatProp { int id; float value; };
-  struct ColorProp { int id; Color value; };
+  struct FloatProp {
+    int id;
+    float value;
+  };
+  struct ColorProp {
+    int id;
+    Color value;
+  };
   struct TextureProp {
     int id;
     std::shared_ptr<const Texture> texture;

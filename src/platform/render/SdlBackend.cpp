@@ -37,13 +37,21 @@ void SdlBackend::Draw(const DrawList& list) {
   for (const DrawItem& item : list.items()) {
     const Vector2* pts = list.PointsOf(item);
     switch (item.kind) {
-      case DrawKind::Polygon: FillConvex(pts, item.count, item.color); break;
+      case DrawKind::Polygon:
+        FillConvex(pts, item.count, item.color);
+        break;
       case DrawKind::Circle:
         if (item.count > 0) FillCircle(pts[0], item.size, item.color);
         break;
-      case DrawKind::Polyline: Polyline(pts, item.count, item.size, item.color); break;
-      case DrawKind::Dots: Dots(pts, item.count, item.size, item.color); break;
-      case DrawKind::Sprite: SpriteQuad(item, pts); break;
+      case DrawKind::Polyline:
+        Polyline(pts, item.count, item.size, item.color);
+        break;
+      case DrawKind::Dots:
+        Dots(pts, item.count, item.size, item.color);
+        break;
+      case DrawKind::Sprite:
+        SpriteQuad(item, pts);
+        break;
     }
   }
 }

@@ -20,8 +20,8 @@ struct Texture {
 struct Sprite {
   std::string name;
   std::shared_ptr<const Texture> texture;
-  Rect rect;                    // pixels of the texture
-  Vector2 pivot{0.5f, 0.5f};    // normalised within rect
+  Rect rect;                  // pixels of the texture
+  Vector2 pivot{0.5f, 0.5f};  // normalised within rect
   float pixelsPerUnit = 100;
   // World size of the sprite at scale 1.
   Vector2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/render/SceneDrawing.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlBackend.h"
-#include "platform/render/SceneDrawing.h"
 
 namespace engine {
 
@@ -129,7 +129,8 @@ void Window::RemoveEventHandler(int id) {
 
 int Window::AddOverlayDrawer(int order, std::function<void(SDL_Renderer*)> drawer) {
   int id = nextId_++;
-  auto at = std::upper_bound(drawers_.begin(), drawers_.end(), order, [](int o, const Drawer& d) { return o < d.order; });
+  auto at =
+      std::upper_bound(drawers_.begin(), drawers_.end(), order, [](int o, const Drawer& d) { return o < d.order; });
   drawers_.insert(at, {id, order, std::move(drawer)});
   return id;
 }

@@ -60,7 +60,9 @@ class AssetRef {
   friend bool operator==(const AssetRef& a, std::nullptr_t) { return a.Get() == nullptr; }
   friend bool operator!=(const AssetRef& a, std::nullptr_t) { return a.Get() != nullptr; }
   template <class U>
-  bool operator==(const AssetRef<U>& o) const { return Get() == o.Get(); }
+  bool operator==(const AssetRef<U>& o) const {
+    return Get() == o.Get();
+  }
 
   // The owning pointer, even after unloading (for the engine's bookkeeping).
   const std::shared_ptr<T>& Shared() const { return asset_; }

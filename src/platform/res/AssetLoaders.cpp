@@ -1,8 +1,8 @@
 #include "platform/res/AssetLoaders.h"
 
 #include <algorithm>
-#include <map>
 #include <exception>
+#include <map>
 #include <mutex>
 
 #include <nlohmann/json.hpp>
@@ -32,7 +32,8 @@ struct Registry {
   std::map<std::string, std::shared_ptr<const AssetLoaders::Loader>, std::less<>> loaders;
 
   void Put(std::string type, std::vector<std::string> extensions, AssetLoaders::LoadFn load) {
-    auto loader = std::make_shared<AssetLoaders::Loader>(AssetLoaders::Loader{type, std::move(extensions), std::move(load)});
+    auto loader =
+        std::make_shared<AssetLoaders::Loader>(AssetLoaders::Loader{type, std::move(extensions), std::move(load)});
     loaders[std::move(type)] = std::move(loader);
   }
 
@@ -45,8 +46,7 @@ struct Registry {
           return std::make_shared<TextAsset>(s.name, std::move(s.bytes));
         });
     const std::pair<const char*, std::vector<std::string>> data[] = {
-        {"audioclip", {".wav", ".ogg"}},   {"sprite", {".png"}},
-        {"spriteatlas", {".json"}},        {"material", {".json"}},
+        {"audioclip", {".wav", ".ogg"}},   {"sprite", {".png"}}, {"spriteatlas", {".json"}}, {"material", {".json"}},
         {"animatorcontroller", {".json"}},
     };
     for (const auto& [type, exts] : data) {

@@ -27,8 +27,8 @@ inline bool ReadFloats(const nlohmann::json& j, const char* const* names, int co
                        std::string* error) {
   if (j.is_array()) {
     if (static_cast<int>(j.size()) < required || static_cast<int>(j.size()) > count) {
-      *error = "expected " + std::to_string(required) + (required == count ? "" : "-" + std::to_string(count)) +
-               " numbers";
+      *error =
+          "expected " + std::to_string(required) + (required == count ? "" : "-" + std::to_string(count)) + " numbers";
       return false;
     }
     for (size_t i = 0; i < j.size(); ++i) {

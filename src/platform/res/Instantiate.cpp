@@ -55,8 +55,8 @@ class Builder {
  private:
   GameObject* BuildPlaced(const TemplateNode& node, Transform* parent, int depth) {
     if (depth >= kMaxPlacedDepth) {
-      ReportOnce("Instantiate " + origin + ": templates placed " + std::to_string(kMaxPlacedDepth) +
-                 " deep at \"" + node.templatePath + "\" (a template placing itself?); not placed");
+      ReportOnce("Instantiate " + origin + ": templates placed " + std::to_string(kMaxPlacedDepth) + " deep at \"" +
+                 node.templatePath + "\" (a template placing itself?); not placed");
       return nullptr;
     }
     auto placed = Resources::Load<ObjectTemplate>(node.templatePath);

@@ -122,9 +122,10 @@ struct Reader {
         }
         for (size_t i = 0; i < value.size(); ++i) {
           const Json& c = value[i];
-          std::string childWhere = where + "/" + (c.is_object() && c.contains("name") && c["name"].is_string()
-                                                      ? c["name"].get<std::string>()
-                                                      : "#" + std::to_string(i));
+          std::string childWhere =
+              where + "/" +
+              (c.is_object() && c.contains("name") && c["name"].is_string() ? c["name"].get<std::string>()
+                                                                            : "#" + std::to_string(i));
           if (!c.is_object()) {
             Issue(childWhere, "child is not an object, skipped");
             continue;

@@ -21,7 +21,9 @@ class ResourceRequest {
   float progress() const { return done_ ? 1.0f : 0.0f; }
   const AssetRef<Asset>& asset() const { return asset_; }
   template <class T>
-  AssetRef<T> assetAs() const { return AssetCast<T>(asset_); }
+  AssetRef<T> assetAs() const {
+    return AssetCast<T>(asset_);
+  }
   const std::string& path() const { return path_; }
   const std::string& type() const { return type_; }
 

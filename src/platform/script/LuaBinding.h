@@ -120,8 +120,7 @@ class LuaClassBuilder {
   template <typename C, typename R, typename... Args>
   LuaClassBuilder& Method(const std::string& name, R (C::*fn)(Args...)) {
     static_assert(std::is_base_of_v<C, T>, "the method belongs to another class");
-    info_->methods[name] =
-        std::make_unique<detail::MethodCall<T, C, R (C::*)(Args...), R, Args...>>(name, info_, fn);
+    info_->methods[name] = std::make_unique<detail::MethodCall<T, C, R (C::*)(Args...), R, Args...>>(name, info_, fn);
     return *this;
   }
   template <typename C, typename R, typename... Args>

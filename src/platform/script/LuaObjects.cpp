@@ -73,7 +73,8 @@ int NewIndexBody(lua_State* L) {
   auto it = box->info->fields.find(key);
   if (it == box->info->fields.end()) return LuaObjects::Fail(L, "cannot set unknown " + where);
   std::string problem;
-  if (!it->second->Set(L, object, 3, problem)) return LuaObjects::Fail(L, "bad value for " + where + " (" + problem + ")");
+  if (!it->second->Set(L, object, 3, problem))
+    return LuaObjects::Fail(L, "bad value for " + where + " (" + problem + ")");
   return 0;
 }
 

@@ -55,8 +55,10 @@ struct LuaValue<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, 
     }
     double d = lua_tonumber(L, index);
     // The upper bound is max + 1, which a double holds exactly for every size.
-    const double upper = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;  // NOLINT(bugprone-integer-division)
-    if (!std::isfinite(d) || d != std::trunc(d) || d < static_cast<double>(std::numeric_limits<T>::min()) || d >= upper) {
+    const double upper =
+        static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;  // NOLINT(bugprone-integer-division)
+    if (!std::isfinite(d) || d != std::trunc(d) || d < static_cast<double>(std::numeric_limits<T>::min()) ||
+        d >= upper) {
       problem = "number has no integer representation";
       return false;
     }
@@ -126,8 +128,10 @@ struct LuaValue<std::string_view> {
 template <>
 struct LuaValue<const char*> {
   static void Push(lua_State* L, const char* v) {
-    if (v) lua_pushstring(L, v);
-    else lua_pushnil(L);
+    if (v)
+      lua_pushstring(L, v);
+    else
+      lua_pushnil(L);
   }
   static bool Read(lua_State* L, int index, const char*& out, std::string& problem) {
     if (lua_type(L, index) != LUA_TSTRING) {
@@ -208,11 +212,10 @@ struct LuaArgument {
 
 // A reference to a bound class is read as a pointer to a live object.
 template <typename A>
-  requires(std::is_reference_v<A> && std::is_class_v<std::remove_cvref_t<A>> &&
-           !std::is_same_v<std::remove_cvref_t<A>, std::string> &&
-           !std::is_same_v<std::remove_cvref_t<A>, std::string_view> &&
-           !std::is_same_v<std::remove_cvref_t<A>, LuaRef>)
-struct LuaArgument<A> {
+requires(std::is_reference_v<A>&& std::is_class_v<std::remove_cvref_t<A>> &&
+         !std::is_same_v<std::remove_cvref_t<A>, std::string> &&
+         !std::is_same_v<std::remove_cvref_t<A>, std::string_view> &&
+         !std::is_same_v<std::remove_cvref_t<A>, LuaRef>) struct LuaArgument<A> {
   using Stored = std::remove_reference_t<A>*;
   static A Pass(Stored& v) { return *v; }
 };

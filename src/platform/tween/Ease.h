@@ -6,11 +6,21 @@ namespace engine {
 
 enum class Ease {
   Linear,
-  InSine, OutSine, InOutSine,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InQuint, OutQuint, InOutQuint,
-  InBack, OutBack, InOutBack,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuint,
+  OutQuint,
+  InOutQuint,
+  InBack,
+  OutBack,
+  InOutBack,
 };
 
 // t is clamped to [0, 1].

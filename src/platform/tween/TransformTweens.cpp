@@ -143,7 +143,7 @@ std::shared_ptr<ValueTween<Vector3>> Tweens::Scale(Transform* t, Vector3 end, fl
                   [ref](const Vector3& s) {
                     if (Transform* tr = ref.Get()) tr->SetLocalScale(s);
                   },
-                         end, duration),
+                  end, duration),
               t);
 }
 std::shared_ptr<ValueTween<Vector3>> Tweens::Scale(Transform* t, float end, float duration) {

@@ -98,9 +98,7 @@ void Tween::Guard(const Callback& callback, const char* what) {
 
 void Tween::Goto(double from, double to, bool fire) {
   const double dur = Duration();
-  auto eased = [&](double p) {
-    return static_cast<double>(EaseValue(ease_, static_cast<float>(p / dur))) * dur;
-  };
+  auto eased = [&](double p) { return static_cast<double>(EaseValue(ease_, static_cast<float>(p / dur))) * dur; };
   // The loop a playhead position falls in; an exact loop boundary counts as
   // the end of the loop before it.
   auto loopOf = [&](double t) -> long long {
@@ -136,8 +134,7 @@ void Tween::Goto(double from, double to, bool fire) {
       const bool forward = forwardLoop(loop);
       // A loop that starts from its beginning fires what sits at time 0; a
       // yoyo loop starts where the one before turned, already fired.
-      const bool fresh =
-          newLoop && l0 <= kTweenEpsilon && forward && (loop == 0 || loopType_ == LoopType::Restart);
+      const bool fresh = newLoop && l0 <= kTweenEpsilon && forward && (loop == 0 || loopType_ == LoopType::Restart);
       const double p0 = forward ? l0 : dur - l0;
       const double p1 = forward ? l1 : dur - l1;
       Render(eased(p0), eased(p1), fresh, fire);

@@ -34,19 +34,16 @@ class Tweens {
   // plays to `end` over `duration` seconds.
   static std::shared_ptr<ValueTween<float>> To(std::function<float()> get, std::function<void(const float&)> set,
                                                float end, float duration);
-  static std::shared_ptr<ValueTween<Vector2>> To(std::function<Vector2()> get,
-                                                 std::function<void(const Vector2&)> set, Vector2 end,
-                                                 float duration);
-  static std::shared_ptr<ValueTween<Vector3>> To(std::function<Vector3()> get,
-                                                 std::function<void(const Vector3&)> set, Vector3 end,
-                                                 float duration);
+  static std::shared_ptr<ValueTween<Vector2>> To(std::function<Vector2()> get, std::function<void(const Vector2&)> set,
+                                                 Vector2 end, float duration);
+  static std::shared_ptr<ValueTween<Vector3>> To(std::function<Vector3()> get, std::function<void(const Vector3&)> set,
+                                                 Vector3 end, float duration);
   static std::shared_ptr<ValueTween<Color>> To(std::function<Color()> get, std::function<void(const Color&)> set,
                                                Color end, float duration);
   // The colour of an image or text, or only its alpha, through the widget's
   // accessors; `target` is the widget, for Kill and IsTweening.
   static std::shared_ptr<ValueTween<Color>> ColorTo(const void* target, std::function<Color()> get,
-                                                    std::function<void(const Color&)> set, Color end,
-                                                    float duration);
+                                                    std::function<void(const Color&)> set, Color end, float duration);
   static std::shared_ptr<ValueTween<float>> FadeTo(const void* target, std::function<Color()> get,
                                                    std::function<void(const Color&)> set, float endAlpha,
                                                    float duration);

@@ -9,8 +9,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/widgets/CanvasScaling.h"
 #include "platform/render/Camera.h"
+#include "platform/widgets/CanvasScaling.h"
 
 namespace engine {
 

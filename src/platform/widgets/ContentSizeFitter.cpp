@@ -11,7 +11,8 @@ void ContentSizeFitter::SetLayout() {
   for (int axis = 0; axis < 2; ++axis) {
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (mode == FitMode::Unconstrained) continue;
-    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+    float size =
+        mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
     rt->SetSizeWithCurrentAnchors(axis, size);
   }
 }

@@ -38,7 +38,8 @@ void WalkTree(Transform* t, Canvas* canvas, std::optional<Rect> clip, Walk& walk
   GameObject* object = t->gameObject();
   if (!object->activeInHierarchy()) return;
   if (!isRoot) {
-    if (auto* nested = object->GetComponent<Canvas>(); nested && nested->isActiveAndEnabled() && nested->overrideSorting())
+    if (auto* nested = object->GetComponent<Canvas>();
+        nested && nested->isActiveAndEnabled() && nested->overrideSorting())
       return;
   }
   if (auto* g = object->GetComponent<Graphic>(); g && g->isActiveAndEnabled()) {
@@ -111,7 +112,8 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
     if (e.clip && !e.clip->Contains(data.position)) continue;
     RectTransform* rt = e.graphic->rectTransform();
     Vector2 local;
-    if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, data.position, e.canvas->eventCamera(), &local))
+    if (!rt ||
+        !RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, data.position, e.canvas->eventCamera(), &local))
       continue;
     if (!rt->rect().Contains(local) || !e.graphic->IsRaycastLocationValid(local)) continue;
     RaycastResult r;
@@ -170,7 +172,8 @@ void EventSystem::HandleEnterExit(PointerEventData& d, GameObject* newEnter) {
   GameObject* common = CommonRoot(d.pointerEnter.Get(), newEnter);
   if (GameObject* old = d.pointerEnter.Get()) {
     std::vector<Ref<GameObject>> leaving;
-    for (Transform* t = old->transform(); t && t->gameObject() != common; t = t->parent()) leaving.emplace_back(t->gameObject());
+    for (Transform* t = old->transform(); t && t->gameObject() != common; t = t->parent())
+      leaving.emplace_back(t->gameObject());
     for (auto& l : leaving) {
       if (GameObject* g = l.Get()) ExecuteEvents::Execute(g, d, EventKind::PointerExit);
       std::erase_if(d.hovered, [&l](const Ref<GameObject>& h) { return h == l || h == nullptr; });
@@ -199,8 +202,10 @@ void EventSystem::Press(PointerEventData& d, GameObject* hit) {
   GameObject* pressed = ExecuteEvents::ExecuteHierarchy(hit, d, EventKind::PointerDown);
   if (!pressed) pressed = ExecuteEvents::GetEventHandler(hit, EventKind::PointerClick);
   float now = Time::unscaledTime();
-  if (pressed && pressed == d.pointerPress.Get() && now - d.clickTime < 0.3f) ++d.clickCount;
-  else d.clickCount = 1;
+  if (pressed && pressed == d.pointerPress.Get() && now - d.clickTime < 0.3f)
+    ++d.clickCount;
+  else
+    d.clickCount = 1;
   d.clickTime = now;
   d.pointerPress = pressed;
   d.rawPointerPress = hit;
@@ -292,7 +297,8 @@ void EventSystem::Process() {
   }
   // Pointers whose touch vanished without an end (a reset input) are dropped.
   for (auto it = pointers_.begin(); it != pointers_.end();) {
-    bool live = std::find(seen.begin(), seen.end(), it->first) != seen.end() || (it->first == 0 && Input::mousePresent());
+    bool live =
+        std::find(seen.begin(), seen.end(), it->first) != seen.end() || (it->first == 0 && Input::mousePresent());
     it = live ? std::next(it) : pointers_.erase(it);
   }
   if (Input::GetButtonDown("Submit")) {

@@ -28,7 +28,7 @@ struct GraphicEntry {
   std::optional<Rect> clip;  // screen space, from masks above it
   float alpha = 1;           // canvas groups above it
   bool blocksRaycasts = true;
-  bool drawn = true;         // false for a mask graphic that is not shown
+  bool drawn = true;  // false for a mask graphic that is not shown
 };
 
 class EventSystem {

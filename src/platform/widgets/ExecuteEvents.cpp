@@ -14,20 +14,34 @@ bool IsPointerKind(EventKind kind) { return kind <= EventKind::Scroll; }
 
 bool Handles(Component* c, EventKind kind) {
   switch (kind) {
-    case EventKind::PointerEnter: return dynamic_cast<IPointerEnterHandler*>(c) != nullptr;
-    case EventKind::PointerExit: return dynamic_cast<IPointerExitHandler*>(c) != nullptr;
-    case EventKind::PointerDown: return dynamic_cast<IPointerDownHandler*>(c) != nullptr;
-    case EventKind::PointerUp: return dynamic_cast<IPointerUpHandler*>(c) != nullptr;
-    case EventKind::PointerClick: return dynamic_cast<IPointerClickHandler*>(c) != nullptr;
-    case EventKind::InitializePotentialDrag: return dynamic_cast<IInitializePotentialDragHandler*>(c) != nullptr;
-    case EventKind::BeginDrag: return dynamic_cast<IBeginDragHandler*>(c) != nullptr;
-    case EventKind::Drag: return dynamic_cast<IDragHandler*>(c) != nullptr;
-    case EventKind::EndDrag: return dynamic_cast<IEndDragHandler*>(c) != nullptr;
-    case EventKind::Scroll: return dynamic_cast<IScrollHandler*>(c) != nullptr;
-    case EventKind::Select: return dynamic_cast<ISelectHandler*>(c) != nullptr;
-    case EventKind::Deselect: return dynamic_cast<IDeselectHandler*>(c) != nullptr;
-    case EventKind::Submit: return dynamic_cast<ISubmitHandler*>(c) != nullptr;
-    case EventKind::Move: return dynamic_cast<IMoveHandler*>(c) != nullptr;
+    case EventKind::PointerEnter:
+      return dynamic_cast<IPointerEnterHandler*>(c) != nullptr;
+    case EventKind::PointerExit:
+      return dynamic_cast<IPointerExitHandler*>(c) != nullptr;
+    case EventKind::PointerDown:
+      return dynamic_cast<IPointerDownHandler*>(c) != nullptr;
+    case EventKind::PointerUp:
+      return dynamic_cast<IPointerUpHandler*>(c) != nullptr;
+    case EventKind::PointerClick:
+      return dynamic_cast<IPointerClickHandler*>(c) != nullptr;
+    case EventKind::InitializePotentialDrag:
+      return dynamic_cast<IInitializePotentialDragHandler*>(c) != nullptr;
+    case EventKind::BeginDrag:
+      return dynamic_cast<IBeginDragHandler*>(c) != nullptr;
+    case EventKind::Drag:
+      return dynamic_cast<IDragHandler*>(c) != nullptr;
+    case EventKind::EndDrag:
+      return dynamic_cast<IEndDragHandler*>(c) != nullptr;
+    case EventKind::Scroll:
+      return dynamic_cast<IScrollHandler*>(c) != nullptr;
+    case EventKind::Select:
+      return dynamic_cast<ISelectHandler*>(c) != nullptr;
+    case EventKind::Deselect:
+      return dynamic_cast<IDeselectHandler*>(c) != nullptr;
+    case EventKind::Submit:
+      return dynamic_cast<ISubmitHandler*>(c) != nullptr;
+    case EventKind::Move:
+      return dynamic_cast<IMoveHandler*>(c) != nullptr;
   }
   return false;
 }
@@ -35,22 +49,48 @@ bool Handles(Component* c, EventKind kind) {
 void Call(Component* c, BaseEventData& data, EventKind kind) {
   auto& p = static_cast<PointerEventData&>(data);
   switch (kind) {
-    case EventKind::PointerEnter: dynamic_cast<IPointerEnterHandler*>(c)->OnPointerEnter(p); return;
-    case EventKind::PointerExit: dynamic_cast<IPointerExitHandler*>(c)->OnPointerExit(p); return;
-    case EventKind::PointerDown: dynamic_cast<IPointerDownHandler*>(c)->OnPointerDown(p); return;
-    case EventKind::PointerUp: dynamic_cast<IPointerUpHandler*>(c)->OnPointerUp(p); return;
-    case EventKind::PointerClick: dynamic_cast<IPointerClickHandler*>(c)->OnPointerClick(p); return;
+    case EventKind::PointerEnter:
+      dynamic_cast<IPointerEnterHandler*>(c)->OnPointerEnter(p);
+      return;
+    case EventKind::PointerExit:
+      dynamic_cast<IPointerExitHandler*>(c)->OnPointerExit(p);
+      return;
+    case EventKind::PointerDown:
+      dynamic_cast<IPointerDownHandler*>(c)->OnPointerDown(p);
+      return;
+    case EventKind::PointerUp:
+      dynamic_cast<IPointerUpHandler*>(c)->OnPointerUp(p);
+      return;
+    case EventKind::PointerClick:
+      dynamic_cast<IPointerClickHandler*>(c)->OnPointerClick(p);
+      return;
     case EventKind::InitializePotentialDrag:
       dynamic_cast<IInitializePotentialDragHandler*>(c)->OnInitializePotentialDrag(p);
       return;
-    case EventKind::BeginDrag: dynamic_cast<IBeginDragHandler*>(c)->OnBeginDrag(p); return;
-    case EventKind::Drag: dynamic_cast<IDragHandler*>(c)->OnDrag(p); return;
-    case EventKind::EndDrag: dynamic_cast<IEndDragHandler*>(c)->OnEndDrag(p); return;
-    case EventKind::Scroll: dynamic_cast<IScrollHandler*>(c)->OnScroll(p); return;
-    case EventKind::Select: dynamic_cast<ISelectHandler*>(c)->OnSelect(data); return;
-    case EventKind::Deselect: dynamic_cast<IDeselectHandler*>(c)->OnDeselect(data); return;
-    case EventKind::Submit: dynamic_cast<ISubmitHandler*>(c)->OnSubmit(data); return;
-    case EventKind::Move: dynamic_cast<IMoveHandler*>(c)->OnMove(static_cast<AxisEventData&>(data)); return;
+    case EventKind::BeginDrag:
+      dynamic_cast<IBeginDragHandler*>(c)->OnBeginDrag(p);
+      return;
+    case EventKind::Drag:
+      dynamic_cast<IDragHandler*>(c)->OnDrag(p);
+      return;
+    case EventKind::EndDrag:
+      dynamic_cast<IEndDragHandler*>(c)->OnEndDrag(p);
+      return;
+    case EventKind::Scroll:
+      dynamic_cast<IScrollHandler*>(c)->OnScroll(p);
+      return;
+    case EventKind::Select:
+      dynamic_cast<ISelectHandler*>(c)->OnSelect(data);
+      return;
+    case EventKind::Deselect:
+      dynamic_cast<IDeselectHandler*>(c)->OnDeselect(data);
+      return;
+    case EventKind::Submit:
+      dynamic_cast<ISubmitHandler*>(c)->OnSubmit(data);
+      return;
+    case EventKind::Move:
+      dynamic_cast<IMoveHandler*>(c)->OnMove(static_cast<AxisEventData&>(data));
+      return;
   }
 }
 

@@ -9,9 +9,20 @@
 namespace engine {
 
 enum class EventKind {
-  PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick,
-  InitializePotentialDrag, BeginDrag, Drag, EndDrag, Scroll,
-  Select, Deselect, Submit, Move
+  PointerEnter,
+  PointerExit,
+  PointerDown,
+  PointerUp,
+  PointerClick,
+  InitializePotentialDrag,
+  BeginDrag,
+  Drag,
+  EndDrag,
+  Scroll,
+  Select,
+  Deselect,
+  Submit,
+  Move
 };
 
 class ExecuteEvents {

@@ -39,8 +39,7 @@ float GridLayoutGroup::PreferredSize(int axis) {
   int cols = 1, rows = 1;
   GridShape(n, &cols, &rows);
   if (n == 0) cols = rows = 0;
-  if (axis == 0)
-    return padding.left + padding.right + cols * cellSize.x + std::max(0, cols - 1) * spacing.x;
+  if (axis == 0) return padding.left + padding.right + cols * cellSize.x + std::max(0, cols - 1) * spacing.x;
   return padding.top + padding.bottom + rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
 }
 
@@ -62,8 +61,8 @@ void GridLayoutGroup::SetLayout() {
   for (int i = 0; i < n; ++i) {
     int col = startAxis == Axis::Horizontal ? i % cols : i / rows;
     int row = startAxis == Axis::Horizontal ? i / cols : i % rows;
-    PlaceChild(children[static_cast<size_t>(i)], x0 + col * (cellSize.x + spacing.x), y0 + row * (cellSize.y + spacing.y),
-               cellSize.x, cellSize.y);
+    PlaceChild(children[static_cast<size_t>(i)], x0 + col * (cellSize.x + spacing.x),
+               y0 + row * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
   }
 }
 

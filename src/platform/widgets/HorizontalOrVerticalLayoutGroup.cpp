@@ -33,8 +33,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
   Rect area = me->rect();
   int main = vertical_ ? 1 : 0;
   int cross = 1 - main;
-  float innerMain = (main == 0 ? area.width - padding.left - padding.right : area.height - padding.top - padding.bottom);
-  float innerCross = (cross == 0 ? area.width - padding.left - padding.right : area.height - padding.top - padding.bottom);
+  float innerMain =
+      (main == 0 ? area.width - padding.left - padding.right : area.height - padding.top - padding.bottom);
+  float innerCross =
+      (cross == 0 ? area.width - padding.left - padding.right : area.height - padding.top - padding.bottom);
   bool expandMain = main == 0 ? childForceExpandWidth : childForceExpandHeight;
   bool expandCross = cross == 0 ? childForceExpandWidth : childForceExpandHeight;
   bool controlMain = main == 0 ? childControlWidth : childControlHeight;
@@ -65,8 +67,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     RectTransform* c = children[i];
     float crossSize = (controlCross && expandCross) ? innerCross : ChildSize(c, cross);
     float crossAt = (cross == 0 ? padding.left : padding.top) + (innerCross - crossSize) * alignCross;
-    if (main == 0) PlaceChild(c, at, crossAt, sizes[i], crossSize);
-    else PlaceChild(c, crossAt, at, crossSize, sizes[i]);
+    if (main == 0)
+      PlaceChild(c, at, crossAt, sizes[i], crossSize);
+    else
+      PlaceChild(c, crossAt, at, crossSize, sizes[i]);
     at += sizes[i] + spacing;
   }
 }

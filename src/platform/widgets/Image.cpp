@@ -97,7 +97,8 @@ void Image::FillRadial(VertexHelper& mesh, const Rect& r, const Rect& uv, int te
   int origin = ((fillOrigin_ % 4) + 4) % 4;
   switch (fillMethod_) {
     case FillMethod::Radial90: {
-      const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+      const Vector2 corners[4] = {
+          {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
       const float lows[4] = {0, 270, 180, 90};
       centre = corners[origin];
       low = lows[origin];
@@ -105,7 +106,8 @@ void Image::FillRadial(VertexHelper& mesh, const Rect& r, const Rect& uv, int te
       break;
     }
     case FillMethod::Radial180: {
-      const Vector2 mids[4] = {{r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
+      const Vector2 mids[4] = {
+          {r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
       const float lows[4] = {0, 270, 180, 90};
       centre = mids[origin];
       low = lows[origin];
@@ -148,7 +150,8 @@ void Image::FillRadial(VertexHelper& mesh, const Rect& r, const Rect& uv, int te
     Vector2 p = EdgePoint(centre, a, r);
     mesh.AddVert({p.x, p.y, 0}, c, UvAt(p, r, uv), texture);
   }
-  for (int i = 1; i < static_cast<int>(angles.size()); ++i) mesh.AddTriangle(centreIndex, centreIndex + i, centreIndex + i + 1);
+  for (int i = 1; i < static_cast<int>(angles.size()); ++i)
+    mesh.AddTriangle(centreIndex, centreIndex + i, centreIndex + i + 1);
 }
 
 }  // namespace engine

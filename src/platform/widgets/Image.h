@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "platform/widgets/Graphic.h"
 #include "platform/render/Texture.h"
+#include "platform/widgets/Graphic.h"
 
 namespace engine {
 

@@ -9,15 +9,11 @@
 namespace engine {
 namespace {
 
-Vector2 Finite(Vector2 v, Vector2 fallback) {
-  return (std::isfinite(v.x) && std::isfinite(v.y)) ? v : fallback;
-}
+Vector2 Finite(Vector2 v, Vector2 fallback) { return (std::isfinite(v.x) && std::isfinite(v.y)) ? v : fallback; }
 
 }  // namespace
 
-RectTransform* RectTransform::Of(const Component* c) {
-  return c ? c->GetComponent<RectTransform>() : nullptr;
-}
+RectTransform* RectTransform::Of(const Component* c) { return c ? c->GetComponent<RectTransform>() : nullptr; }
 
 RectTransform* RectTransform::parentRectTransform() const {
   Transform* parent = transform()->parent();
@@ -133,8 +129,10 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float value) {
   Rect parent = parentRect();
   Vector2 d = sizeDelta_;
   if (parentRectTransform()) {
-    if (axis == 0) d.x = value - parent.width * (anchorMax_.x - anchorMin_.x);
-    else d.y = value - parent.height * (anchorMax_.y - anchorMin_.y);
+    if (axis == 0)
+      d.x = value - parent.width * (anchorMax_.x - anchorMin_.x);
+    else
+      d.y = value - parent.height * (anchorMax_.y - anchorMin_.y);
   } else {
     (axis == 0 ? d.x : d.y) = value;
   }

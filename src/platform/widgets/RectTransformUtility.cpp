@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "platform/core/Transform.h"
-#include "platform/widgets/RectTransform.h"
 #include "platform/render/Camera.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace engine {
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rect, Vector2 screen,
-                                                              const Camera* camera, Vector2* local) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rect, Vector2 screen, const Camera* camera,
+                                                              Vector2* local) {
   if (!rect) return false;
   rect->Sync(true);
   // Overlay canvases are seen straight along +z.

@@ -30,9 +30,9 @@ bool RichText::ParseColor(std::string_view value, Color* out) {
     return true;
   }
   static const std::pair<std::string_view, Color> kNames[] = {
-      {"red", {1, 0, 0, 1}},       {"green", {0, 0.5f, 0, 1}},  {"blue", {0, 0, 1, 1}},
-      {"white", {1, 1, 1, 1}},     {"black", {0, 0, 0, 1}},     {"yellow", {1, 1, 0, 1}},
-      {"cyan", {0, 1, 1, 1}},      {"magenta", {1, 0, 1, 1}},   {"grey", {0.5f, 0.5f, 0.5f, 1}},
+      {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},  {"blue", {0, 0, 1, 1}},
+      {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},     {"yellow", {1, 1, 0, 1}},
+      {"cyan", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}},   {"grey", {0.5f, 0.5f, 0.5f, 1}},
       {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.65f, 0, 1}}};
   for (auto& [name, color] : kNames) {
     if (value == name) {

@@ -71,7 +71,7 @@ void ScrollRect::Notify() { onValueChanged_.Invoke(normalizedPosition()); }
 bool ScrollRect::LocalCursor(const PointerEventData& data, Vector2* local) const {
   Canvas* canvas = GetComponentInParent<Canvas>();
   return RectTransformUtility::ScreenPointToLocalPointInRectangle(viewport(), data.position,
-                                                                 canvas ? canvas->eventCamera() : nullptr, local);
+                                                                  canvas ? canvas->eventCamera() : nullptr, local);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {

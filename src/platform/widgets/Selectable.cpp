@@ -31,10 +31,18 @@ void Selectable::ApplyState() {
   }
   Color c = colors_.normalColor;
   switch (currentState()) {
-    case State::Normal: c = colors_.normalColor; break;
-    case State::Highlighted: c = colors_.highlightedColor; break;
-    case State::Pressed: c = colors_.pressedColor; break;
-    case State::Disabled: c = colors_.disabledColor; break;
+    case State::Normal:
+      c = colors_.normalColor;
+      break;
+    case State::Highlighted:
+      c = colors_.highlightedColor;
+      break;
+    case State::Pressed:
+      c = colors_.pressedColor;
+      break;
+    case State::Disabled:
+      c = colors_.disabledColor;
+      break;
   }
   float m = colors_.colorMultiplier;
   g->SetTint(Color{c.r * m, c.g * m, c.b * m, c.a * m});

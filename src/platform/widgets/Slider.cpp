@@ -80,7 +80,7 @@ void Slider::FromPointer(const PointerEventData& data) {
   if (!rt) return;
   Vector2 local;
   if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, data.position, c ? c->eventCamera() : nullptr,
-                                                               &local))
+                                                                &local))
     return;
   Rect r = rt->rect();
   if (r.width <= 0) return;

@@ -47,7 +47,8 @@ int Text::drawnFontSize() const {
   for (int size = hi; size > lo; --size) {
     auto lines = TextMetrics::BreakLines(plain, size, wrapWidth());
     bool fits = lineHeight(size) * static_cast<float>(lines.size()) <= r.height;
-    for (auto& l : lines) fits = fits && TextMetrics::Width(std::string_view(plain).substr(l.begin, l.end - l.begin), size) <= r.width;
+    for (auto& l : lines)
+      fits = fits && TextMetrics::Width(std::string_view(plain).substr(l.begin, l.end - l.begin), size) <= r.width;
     if (fits) return size;
   }
   return lo;
@@ -58,8 +59,8 @@ void Text::OnPopulateMesh(VertexHelper& mesh) {
   if (!rt || text_.empty()) return;
   Rect r = rt->rect();
   int size = drawnFontSize();
-  RichTextResult parsed = richText_ ? RichText::Parse(text_, color())
-                                    : RichTextResult{text_, {{0, text_.size(), color()}}};
+  RichTextResult parsed =
+      richText_ ? RichText::Parse(text_, color()) : RichTextResult{text_, {{0, text_.size(), color()}}};
   for (auto& s : parsed.spans) s.color = s.color * tint();
   const std::string& plain = parsed.plain;
   auto lines = TextMetrics::BreakLines(plain, size, wrapWidth());

@@ -4,9 +4,15 @@
 namespace engine {
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 // 0 left / 0.5 centre / 1 right, and 0 bottom / 0.5 middle / 1 top.

@@ -13,9 +13,9 @@
 namespace engine {
 
 struct UIDrawItem {
-  VertexHelper mesh;           // positions in screen pixels
-  std::optional<Rect> clip;    // screen-space clip from masks
-  int instanceId = 0;          // the widget's object, for tests and debugging
+  VertexHelper mesh;         // positions in screen pixels
+  std::optional<Rect> clip;  // screen-space clip from masks
+  int instanceId = 0;        // the widget's object, for tests and debugging
 };
 
 struct UIDrawList {

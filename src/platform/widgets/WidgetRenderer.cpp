@@ -48,8 +48,10 @@ SDL_Texture* SpriteTexture(Cache& cache, const std::string& path) {
   auto it = cache.sprites.find(path);
   if (it == cache.sprites.end()) {
     SDL_Texture* texture = IMG_LoadTexture(cache.renderer, path.c_str());
-    if (!texture) Log::Warning("WidgetRenderer: cannot load sprite texture \"" + path + "\": " + IMG_GetError());
-    else SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (!texture)
+      Log::Warning("WidgetRenderer: cannot load sprite texture \"" + path + "\": " + IMG_GetError());
+    else
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     it = cache.sprites.emplace(path, CachedTexture{texture, 0}).first;
   }
   it->second.lastUsed = cache.frame;
@@ -119,10 +121,10 @@ void WidgetRenderer::Draw(SDL_Renderer* renderer, const UIDrawList& list) {
       for (; t + 2 < indices.size() && mesh.vertex(indices[t]).texture == textureIndex; t += 3) {
         for (size_t k = 0; k < 3; ++k) {
           const UIVertex& v = mesh.vertex(indices[t + k]);
-          batch.push_back(SDL_Vertex{SDL_FPoint{v.position.x, height - v.position.y},
-                                     SDL_Color{Channel(v.color.r), Channel(v.color.g), Channel(v.color.b),
-                                               Channel(v.color.a)},
-                                     SDL_FPoint{v.uv.x, 1.0f - v.uv.y}});
+          batch.push_back(
+              SDL_Vertex{SDL_FPoint{v.position.x, height - v.position.y},
+                         SDL_Color{Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                         SDL_FPoint{v.uv.x, 1.0f - v.uv.y}});
         }
       }
       SDL_Texture* texture = nullptr;

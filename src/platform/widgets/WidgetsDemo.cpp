@@ -22,7 +22,8 @@ RectTransform* Child(const char* name, Transform* parent, Vector2 size, Vector2 
   return rt;
 }
 
-Text* Label(const char* name, Transform* parent, Vector2 size, Vector2 at, const char* text, int fontSize, Color color) {
+Text* Label(const char* name, Transform* parent, Vector2 size, Vector2 at, const char* text, int fontSize,
+            Color color) {
   RectTransform* rt = Child(name, parent, size, at);
   Text* t = rt ? rt->gameObject()->AddComponent<Text>() : nullptr;
   if (!t) return nullptr;

@@ -13,9 +13,12 @@ void LocalSaveParts::TimeBoxData::TimeBoxOne::UpdateCount(int32_t change, bool o
 
 const char* LocalSaveParts::TimeBoxData::TypeName(int32_t type) {
   switch (type) {
-    case BoxChoose_DiamondLarge: return "BoxChoose_DiamondLarge";
-    case BoxChoose_DiamondNormal: return "BoxChoose_DiamondNormal";
-    default: return nullptr;
+    case BoxChoose_DiamondLarge:
+      return "BoxChoose_DiamondLarge";
+    case BoxChoose_DiamondNormal:
+      return "BoxChoose_DiamondNormal";
+    default:
+      return nullptr;
   }
 }
 
@@ -54,9 +57,7 @@ LocalSaveParts::TimeBoxData::TimeBoxOne* LocalSaveParts::TimeBoxData::Get(int32_
   return it == list.end() ? nullptr : &it->second;
 }
 
-int32_t LocalSaveParts::ShopLocal::get_gold_time(int32_t index) {
-  return index >= 0 && index <= 2 ? mTimes[index] : 0;
-}
+int32_t LocalSaveParts::ShopLocal::get_gold_time(int32_t index) { return index >= 0 && index <= 2 ? mTimes[index] : 0; }
 
 int64_t LocalSaveParts::ShopLocal::get_buy_golds(int32_t index) const {
   if (index < 0 || index > 2) return 0;

@@ -135,7 +135,9 @@ void LocalSaveParts::DropCard::InitCount(int32_t draws) {
 
 // ---- Draw cost -------------------------------------------------------------
 
-nlohmann::ordered_json LocalSaveParts::FakeCardCost::ToJsonObject() const { return {{"count", count}, {"fakerid", fakerid}}; }
+nlohmann::ordered_json LocalSaveParts::FakeCardCost::ToJsonObject() const {
+  return {{"count", count}, {"fakerid", fakerid}};
+}
 void LocalSaveParts::FakeCardCost::FromJson(const nlohmann::json& j) {
   if (!j.is_object()) return;
   count = j.value("count", 0);

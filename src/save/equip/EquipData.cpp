@@ -36,7 +36,8 @@ void LocalSaveParts::EquipData::FromJson(const nlohmann::json& j) {
     }
   }
   if (j.contains("wears") && j["wears"].is_array())
-    for (const auto& w : j["wears"]) wears.push_back(w.is_string() ? std::optional(w.get<std::string>()) : std::nullopt);
+    for (const auto& w : j["wears"])
+      wears.push_back(w.is_string() ? std::optional(w.get<std::string>()) : std::nullopt);
 }
 
 void LocalSaveParts::EquipData::OnRefresh() {
@@ -99,8 +100,8 @@ void LocalSaveParts::EquipData::Init(const std::vector<ServerItem>* serverList) 
   }
   std::string lastMatched;
   for (const auto& item : list) {
-    const bool matched = std::any_of(serverList->begin(), serverList->end(),
-                                     [&](const ServerItem& r) { return r.rowId == item.RowID; });
+    const bool matched =
+        std::any_of(serverList->begin(), serverList->end(), [&](const ServerItem& r) { return r.rowId == item.RowID; });
     if (matched)
       lastMatched = item.UniqueID;
     else
@@ -181,9 +182,8 @@ void LocalSaveParts::EquipData::RemoveEquip(const std::string& uniqueId) {
 void LocalSaveParts::EquipData::EquipWear(const EquipOne& item, int32_t slot) {
   EquipOne* held = GetEquipByUniqueID(item.UniqueID);
   if (!held) {
-    SdkManager::Bugly_Report("LocalSave_Equip",
-                             "UniqueID:" + item.UniqueID + " EquipID:" + std::to_string(item.EquipID) +
-                                 " don't int bags.");
+    SdkManager::Bugly_Report("LocalSave_Equip", "UniqueID:" + item.UniqueID +
+                                                    " EquipID:" + std::to_string(item.EquipID) + " don't int bags.");
     return;
   }
   if (slot < 0 || slot >= static_cast<int32_t>(wears.size())) return;

@@ -29,8 +29,8 @@ class LocalSaveParts::EquipData : public LocalSaveBase {
 
   static constexpr int32_t equipidd = 141010;  // the starter weapon
 
-  std::vector<EquipOne> list;                       // bag order
-  std::vector<std::optional<std::string>> wears;    // slot -> unique id
+  std::vector<EquipOne> list;                     // bag order
+  std::vector<std::optional<std::string>> wears;  // slot -> unique id
   std::vector<std::string> invalids;
   bool bRefresh = false;
   std::vector<std::function<void()>> mUpdateAction;

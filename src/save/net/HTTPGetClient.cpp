@@ -26,9 +26,7 @@ engine::GameObject* HTTPGetClient::HostObject() {
   return Host().Get();
 }
 
-std::string HTTPGetClient::ForLog(const std::string& address) {
-  return address.substr(0, address.find_first_of("?#"));
-}
+std::string HTTPGetClient::ForLog(const std::string& address) { return address.substr(0, address.find_first_of("?#")); }
 
 bool HTTPGetClient::isTimeOut() const {
   return _uwr != nullptr && engine::Time::unscaledTimeAsDouble() - starttime >= _uwr->timeout();
@@ -67,8 +65,8 @@ engine::Routine HTTPGetClient::PlainRoutine(std::string address, bool post, engi
     if (_uwr->isDone()) break;
   }
   const std::string text = _uwr->downloadHandler().text();
-  NetUiLink::Get().DebugLog("length = " + std::to_string(text.size()) + " status = " +
-                            std::to_string(_uwr->responseCode()));
+  NetUiLink::Get().DebugLog("length = " + std::to_string(text.size()) +
+                            " status = " + std::to_string(_uwr->responseCode()));
   if (callback) callback(text);
   engine::Destroy(this);
 }
@@ -161,9 +159,9 @@ engine::Routine HTTPGetClient::RegistrationRoutine(std::string json) {
   const auto result = _uwebr1->result();
   const bool failed =
       result == engine::WebRequestResult::ConnectionError || result == engine::WebRequestResult::ProtocolError;
-  engine::Log::Info("PostData2:" + std::to_string(_uwebr1->responseCode()) +
-                    (failed ? " " + _uwebr1->error()
-                            : " length " + std::to_string(_uwebr1->downloadHandler().data().size())));
+  engine::Log::Info(
+      "PostData2:" + std::to_string(_uwebr1->responseCode()) +
+      (failed ? " " + _uwebr1->error() : " length " + std::to_string(_uwebr1->downloadHandler().data().size())));
 }
 
 }  // namespace Zek::Net

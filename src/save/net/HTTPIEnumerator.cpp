@@ -4,7 +4,9 @@
 
 namespace Zek::Net {
 
-void HTTPIEnumerator::StartDownLoad(std::shared_ptr<HTTPFileWeb> download) { StartRoutine(Download(std::move(download))); }
+void HTTPIEnumerator::StartDownLoad(std::shared_ptr<HTTPFileWeb> download) {
+  StartRoutine(Download(std::move(download)));
+}
 
 engine::Routine HTTPIEnumerator::Download(std::shared_ptr<HTTPFileWeb> download) {
   download->request->SendWebRequest();

@@ -139,9 +139,9 @@ engine::Routine HTTPSendClient::Attempt(int index) {
                   std::to_string(sendcode) + " response " + std::to_string(live->responseCode()) + " isdone " +
                   TrueFalse(live->isDone()));
       if (IsForce()) {
-        ui.SendEventHttp(timedOut ? fmt::format("send timeout sendcode : {0}", sendcode)
-                                  : fmt::format("send isDone sendcode : {0} responseCode : {1}", sendcode,
-                                                live->responseCode()));
+        ui.SendEventHttp(
+            timedOut ? fmt::format("send timeout sendcode : {0}", sendcode)
+                     : fmt::format("send isDone sendcode : {0} responseCode : {1}", sendcode, live->responseCode()));
         ui.ShowTip(kNetworkTip);
       }
       DeliverEmpty();
@@ -237,8 +237,7 @@ void HTTPSendClient::DeliverCommon(const ReplyOutcome& outcome) {
   if (outcome.commonReadFailed) {
     SdkManager::Bugly_Report("HttpSendClient", fmt::format("MSG_RESP_RETURN_MESSAGE read {0} stream error",
                                                            MessageType::MSG_RESP_RETURN_MESSAGE));
-    ui.SendEventHttp(
-        fmt::format("MSG_RESP_RETURN_MESSAGE read {0} steam error", MessageType::MSG_RESP_RETURN_MESSAGE));
+    ui.SendEventHttp(fmt::format("MSG_RESP_RETURN_MESSAGE read {0} steam error", MessageType::MSG_RESP_RETURN_MESSAGE));
   }
   if (callback_ && !delivered_) {
     delivered_ = true;
@@ -271,8 +270,8 @@ void HTTPSendClient::DeliverCommon(const ReplyOutcome& outcome) {
 
 void HTTPSendClient::SilentLog(const NetResponse& response) {
   auto& ui = NetUiLink::Get();
-  ui.DebugLog(fmt::format("静默处理 code:{0} class:{1}", sendcode,
-                          response.data ? response.data->ClassName() : std::string()));
+  ui.DebugLog(
+      fmt::format("静默处理 code:{0} class:{1}", sendcode, response.data ? response.data->ClassName() : std::string()));
   if (sendcode != MessageType::MSG_REQ_ITEM_PACKET) return;
   ui.DebugLog("宝箱开启缓存请求 静默处理");
   const std::vector<uint8_t> packet = entry_->data->buildPacket();

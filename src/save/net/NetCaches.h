@@ -55,8 +55,8 @@ class NetCaches {
   // The entries of a queue file's text, bound to `currentUser`: an entry made
   // by another player (or by nobody known, when `requireOwner`) is dropped
   // with a report. Stops at the first entry that cannot be read.
-  static std::vector<std::shared_ptr<NetCacheOne>> ParseEntries(const std::string& text,
-                                                                const std::string& currentUser, bool requireOwner);
+  static std::vector<std::shared_ptr<NetCacheOne>> ParseEntries(const std::string& text, const std::string& currentUser,
+                                                                bool requireOwner);
 
   // One resend step.
   void OnUpdate();

@@ -13,8 +13,7 @@ bool testMode = false;
 
 std::string NetConfig::GetPath(uint16_t type) {
   using GameProtocol::MessageType;
-  const bool purchase =
-      type == MessageType::MSG_REQ_APP_IN_PURCHASE || type == MessageType::MSG_QUERY_IN_APP_PURCHASE;
+  const bool purchase = type == MessageType::MSG_REQ_APP_IN_PURCHASE || type == MessageType::MSG_QUERY_IN_APP_PURCHASE;
   if (purchase && !HttpIAPPath.empty()) return HttpIAPPath;
   return HttpPath;
 }

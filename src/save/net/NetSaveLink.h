@@ -21,29 +21,28 @@ namespace Zek::Net {
 class NetSaveLink {
  public:
   struct Hooks {
-  // The player's user id: the temporary one while set, else the user id.
-  std::function<std::string()> GetUserID;
-  // The server user id of the local save; 0 before the server assigned one.
-  std::function<uint64_t()> GetServerUserID;
-  // The device's unique identifier.
-  std::function<std::string()> GetUUID;
-  // The app version code.
-  std::function<uint16_t()> GetAppVersionCode;
-  // The next transaction id of the save's extras.
-  std::function<uint32_t()> GetTransID;
-  // Appends the items of an accepted item reply to the equipment bag.
-  std::function<void(const GameProtocol::CRespItemPacket&)> SetEquips;
-  // Adds one granted record to the equipment bag at once.
-  std::function<void(const GameProtocol::CEquipmentItem&)> AddProp;
-  // Asks the equipment bag to check its items (the queue just emptied).
-  std::function<void()> CheckInvalidEquips;
+    // The player's user id: the temporary one while set, else the user id.
+    std::function<std::string()> GetUserID;
+    // The server user id of the local save; 0 before the server assigned one.
+    std::function<uint64_t()> GetServerUserID;
+    // The device's unique identifier.
+    std::function<std::string()> GetUUID;
+    // The app version code.
+    std::function<uint16_t()> GetAppVersionCode;
+    // The next transaction id of the save's extras.
+    std::function<uint32_t()> GetTransID;
+    // Appends the items of an accepted item reply to the equipment bag.
+    std::function<void(const GameProtocol::CRespItemPacket&)> SetEquips;
+    // Adds one granted record to the equipment bag at once.
+    std::function<void(const GameProtocol::CEquipmentItem&)> AddProp;
+    // Asks the equipment bag to check its items (the queue just emptied).
+    std::function<void()> CheckInvalidEquips;
 
-  // Queue file store by file name inside the save folder: the text ("" when
-  // missing or unreadable), a replacing write, a delete.
-  std::function<std::string(const std::string&)> ReadFile;
-  std::function<bool(const std::string&, const std::string&)> WriteFile;
-  std::function<void(const std::string&)> DeleteFile;
-
+    // Queue file store by file name inside the save folder: the text ("" when
+    // missing or unreadable), a replacing write, a delete.
+    std::function<std::string(const std::string&)> ReadFile;
+    std::function<bool(const std::string&, const std::string&)> WriteFile;
+    std::function<void(const std::string&)> DeleteFile;
   };
   // The hooks in use, holding the defaults until replaced.
   static Hooks& Get();

@@ -20,15 +20,22 @@ bool ReplyReader::Depress(std::span<const uint8_t> gz, std::vector<uint8_t>& out
 
 std::shared_ptr<IProtocol> ReplyReader::CreateProtocol(uint16_t type) {
   switch (type) {
-    case MessageType::MSG_REQ_MAIL_LIST: return std::make_shared<CRespMailList>();
+    case MessageType::MSG_REQ_MAIL_LIST:
+      return std::make_shared<CRespMailList>();
     case MessageType::MSG_REQ_ITEM_PACKET:
     case MessageType::MSG_REQ_EQUIP_TRANS:
-    case MessageType::MSG_REQ_EQUIP_COMPOSITE_TRANS: return std::make_shared<CRespItemPacket>();
-    case MessageType::MSG_REQ_USER_LOGIN: return std::make_shared<CRespUserLoginPacket>();
-    case MessageType::MSG_REQ_DIAMOND_TO_COIN: return std::make_shared<CRespDimaonToCoin>();
-    case MessageType::MSG_REQ_APP_IN_PURCHASE: return std::make_shared<CRespInAppPurchase>();
-    case MessageType::MSG_QUERY_FIRST_REWARD_INFO: return std::make_shared<CRespFirstRewardInfo>();
-    default: return nullptr;
+    case MessageType::MSG_REQ_EQUIP_COMPOSITE_TRANS:
+      return std::make_shared<CRespItemPacket>();
+    case MessageType::MSG_REQ_USER_LOGIN:
+      return std::make_shared<CRespUserLoginPacket>();
+    case MessageType::MSG_REQ_DIAMOND_TO_COIN:
+      return std::make_shared<CRespDimaonToCoin>();
+    case MessageType::MSG_REQ_APP_IN_PURCHASE:
+      return std::make_shared<CRespInAppPurchase>();
+    case MessageType::MSG_QUERY_FIRST_REWARD_INFO:
+      return std::make_shared<CRespFirstRewardInfo>();
+    default:
+      return nullptr;
   }
 }
 

@@ -55,7 +55,12 @@ class CMaterialItem : public IProtocol {
   bool FromJson(const nlohmann::ordered_json& in);
 };
 
-enum class eMailType : uint16_t { ENormalMailType = 1, EReimburseMailType = 2, eForcePopType = 3, EInvalidMailType = 4 };
+enum class eMailType : uint16_t {
+  ENormalMailType = 1,
+  EReimburseMailType = 2,
+  eForcePopType = 3,
+  EInvalidMailType = 4
+};
 
 // One mail of the mail list, with the local read and taken marks.
 class CMailInfo {

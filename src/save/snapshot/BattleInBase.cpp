@@ -114,7 +114,9 @@ nlohmann::ordered_json LocalSaveParts::BattleInBase::ToJsonObject() const {
   j["var_entityList"] = var_entityList;
   nlohmann::ordered_json sd = nlohmann::ordered_json::array();
   for (const auto& s : skilldataList)
-    sd.push_back({{"SkillId", s.SkillId}, {"intValues", s.intValues}, {"floatValues", s.floatValues},
+    sd.push_back({{"SkillId", s.SkillId},
+                  {"intValues", s.intValues},
+                  {"floatValues", s.floatValues},
                   {"boolValues", s.boolValues}});
   j["skilldataList"] = std::move(sd);
   j["stageTryCountList"] = IntMap(stageTryCountList);

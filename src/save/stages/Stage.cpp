@@ -9,8 +9,12 @@ ProgressServices& Services() { return LocalSaveParts::Current()->services; }
 }  // namespace
 
 nlohmann::ordered_json LocalSaveParts::Stage::ToJsonObject() const {
-  return {{"CurrentStage", CurrentStage}, {"FirstIn", FirstIn}, {"MaxLevel", MaxLevel}, {"BoxLayerID", BoxLayerID},
-          {"bRefresh", bRefresh}, {"CurrentSource", CurrentSource},
+  return {{"CurrentStage", CurrentStage},
+          {"FirstIn", FirstIn},
+          {"MaxLevel", MaxLevel},
+          {"BoxLayerID", BoxLayerID},
+          {"bRefresh", bRefresh},
+          {"CurrentSource", CurrentSource},
           {"CurrentDungeonDifficulty", CurrentDungeonDifficulty}};
 }
 
@@ -51,8 +55,9 @@ void LocalSaveParts::Stage::InitMaxLevel(int32_t layer) {
   int32_t chapter = 1;
   while (MaxLevel >= GetAllMaxLevel(chapter) && chapter < last) ++chapter;
   CurrentStage = chapter;
-  engine::Log::Info("InitMaxLevel stage:" + std::to_string(chapter) + " all:" + std::to_string(GetAllMaxLevel(chapter)) +
-                    " MaxLevel:" + std::to_string(MaxLevel) + " run:" + std::to_string(Services().runChapter()));
+  engine::Log::Info("InitMaxLevel stage:" + std::to_string(chapter) +
+                    " all:" + std::to_string(GetAllMaxLevel(chapter)) + " MaxLevel:" + std::to_string(MaxLevel) +
+                    " run:" + std::to_string(Services().runChapter()));
   Refresh();
   Services().notify("MainUI_LayerUpdate");
 }

@@ -18,8 +18,7 @@ GoodData AttributeString::Parse(std::string_view text) {
     start = blank + 1;
   }
   if (parts.size() != 3)
-    TableReport::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + std::string(text) + "] is invalid",
-                              "");
+    TableReport::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + std::string(text) + "] is invalid", "");
   GoodData data;
   if (text.empty()) return data;
   data.goodType = std::string(parts[0]);

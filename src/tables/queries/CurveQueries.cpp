@@ -42,7 +42,8 @@ engine::AnimationCurve CurveQueries::BuildCurve(const std::vector<std::string>& 
     size_t start = 0;
     for (int i = 0; i < 4; ++i) {
       const size_t comma = text.find(',', start);
-      parts[i] = ReadFloat(std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+      parts[i] = ReadFloat(
+          std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
       if (comma == std::string::npos) break;
       start = comma + 1;
     }
@@ -56,8 +57,10 @@ const engine::AnimationCurve& CurveQueries::GetCurve(int32_t id) {
   auto it = curves.find(id);
   if (it != curves.end()) return *it->second;
   const Curve_curve* row = LocalModelManager::Instance().Curve_curve()->GetBeanById(id);
-  if (row == nullptr) SdkManager::Bugly_Report("Curve_curveModel", "GetCurve " + std::to_string(id) + " is not in the table");
-  auto curve = std::make_unique<engine::AnimationCurve>(row != nullptr ? BuildCurve(row->Values) : engine::AnimationCurve());
+  if (row == nullptr)
+    SdkManager::Bugly_Report("Curve_curveModel", "GetCurve " + std::to_string(id) + " is not in the table");
+  auto curve =
+      std::make_unique<engine::AnimationCurve>(row != nullptr ? BuildCurve(row->Values) : engine::AnimationCurve());
   return *curves.emplace(id, std::move(curve)).first->second;
 }
 
@@ -76,7 +79,8 @@ int32_t CurveQueries::GetLevelUpCount(int32_t level, int64_t exp, int64_t gained
   for (;;) {
     const int64_t need = GetExp(level + count);
     if (need <= 0) {
-      SdkManager::Bugly_Report("Character_LevelModel", "level " + std::to_string(level + count) + " needs no experience");
+      SdkManager::Bugly_Report("Character_LevelModel",
+                               "level " + std::to_string(level + count) + " needs no experience");
       return count;
     }
     if (total < need) return count;
@@ -111,10 +115,10 @@ std::string CurveQueries::GetBeat(int32_t score) {
   if (found->ID == 0) return "0.1%";
   const Beat_beat* previous = model->GetBeanById(found->ID - 1);
   if (previous == nullptr || found->Score == previous->Score) return FloatText(found->Rate * 100.0f) + "%";
-  const float rate = (previous->Rate + (found->Rate - previous->Rate) *
-                                           (static_cast<float>(score - previous->Score) /
-                                            static_cast<float>(found->Score - previous->Score))) *
-                     100.0f;
+  const float rate =
+      (previous->Rate + (found->Rate - previous->Rate) * (static_cast<float>(score - previous->Score) /
+                                                          static_cast<float>(found->Score - previous->Score))) *
+      100.0f;
   return FloatText(Zek::Util::Utils::GetFloat2(rate)) + "%";
 }
 

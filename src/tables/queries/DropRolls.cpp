@@ -79,7 +79,8 @@ std::vector<DropRolls::DropData> DropRolls::GetDropList(int32_t dropId) {
   std::vector<DropData> lines;
   const DropOneIDData* data = Parsed(dropId);
   if (data == nullptr) {
-    SdkManager::Bugly_Report("Drop_DropModel_Extra", "GetDropList DropID:" + std::to_string(dropId) + " is not in the table!");
+    SdkManager::Bugly_Report("Drop_DropModel_Extra",
+                             "GetDropList DropID:" + std::to_string(dropId) + " is not in the table!");
     return lines;
   }
   auto line = [&](const DropSaveOneData& entry) {

@@ -10,11 +10,20 @@ Equip_equipModel::Equip_equipModel() { Initialise(); }
 void Equip_equipModel::Init() {
   for (const auto& row : GetAllBeans()) {
     switch (row->PropType) {
-      case 0: mQualities[row->Quality].push_back(row->Id); break;
-      case 1: mEquipExps.push_back(row->Id); break;
-      case 2: mRoleExps.push_back(row->Id); break;
-      case 4: mTalentExps.push_back(row->Id); break;
-      default: break;
+      case 0:
+        mQualities[row->Quality].push_back(row->Id);
+        break;
+      case 1:
+        mEquipExps.push_back(row->Id);
+        break;
+      case 2:
+        mRoleExps.push_back(row->Id);
+        break;
+      case 4:
+        mTalentExps.push_back(row->Id);
+        break;
+      default:
+        break;
     }
   }
 }

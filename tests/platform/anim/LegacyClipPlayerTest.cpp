@@ -53,8 +53,8 @@ TEST_F(LegacyClipPlayerTest, NegativeSpeedPlaysFromTheEnd) {
 TEST_F(LegacyClipPlayerTest, WrapModesAtTheEnd) {
   struct Case {
     WrapMode mode;
-    float after;       // seconds played
-    float sampled;     // channel value then
+    float after;    // seconds played
+    float sampled;  // channel value then
     bool stillPlaying;
   };
   const Case cases[] = {

@@ -93,8 +93,8 @@ TEST_F(FrameOrderTest, SystemsMayLeaveAndJoinDuringAReset) {
     bool leaves_, joins_;
   };
   Engine::Instance().AddSystem(std::make_unique<Resettable>(&j, "leaves", true, false), 1);
-  auto* joins = static_cast<Resettable*>(
-      Engine::Instance().AddSystem(std::make_unique<Resettable>(&j, "joins", false, true), 2));
+  auto* joins =
+      static_cast<Resettable*>(Engine::Instance().AddSystem(std::make_unique<Resettable>(&j, "joins", false, true), 2));
   auto* stays = Engine::Instance().AddSystem(std::make_unique<Resettable>(&j, "stays", false, false), 3);
   Engine::Instance().Reset();
   EXPECT_THAT(j, ElementsAre("leaves.OnReset", "joins.OnReset", "stays.OnReset"));

@@ -13,8 +13,8 @@ namespace {
 class KeyReader : public Component {
  public:
   void Update() override {
-    seen.push_back(std::string(Input::GetKeyDown(KeyCode::J) ? "down " : "") + (Input::GetKey(KeyCode::J) ? "held" : "-") +
-                   " touches=" + std::to_string(Input::touchCount()));
+    seen.push_back(std::string(Input::GetKeyDown(KeyCode::J) ? "down " : "") +
+                   (Input::GetKey(KeyCode::J) ? "held" : "-") + " touches=" + std::to_string(Input::touchCount()));
   }
   std::vector<std::string> seen;
 };
@@ -33,7 +33,8 @@ TEST(InputSystemTest, EachEdgeIsSeenByExactlyOneFrame) {
   Input::InjectKey(KeyCode::J, false);
   Engine::Instance().Step();
   Engine::Instance().Step();
-  EXPECT_EQ(reader->seen, (std::vector<std::string>{"down held touches=1", "held touches=1", "- touches=0", "- touches=0"}));
+  EXPECT_EQ(reader->seen,
+            (std::vector<std::string>{"down held touches=1", "held touches=1", "- touches=0", "- touches=0"}));
   Input::InjectKey(KeyCode::W, true);
   Engine::Instance().Reset();  // releases everything
   EXPECT_FALSE(Input::GetKey(KeyCode::W));

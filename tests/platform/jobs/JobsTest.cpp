@@ -25,11 +25,15 @@ struct LogCapture {
 };
 
 TEST(Jobs, EveryIndexRunsOnceWithinTheCall) {
-  struct Case { int count; int grain; };
+  struct Case {
+    int count;
+    int grain;
+  };
   const Case cases[] = {{1, 1}, {7, 1}, {10000, 1}, {10000, 64}, {10000, 20000}, {4099, 13}};
   for (const Case& c : cases) {
     std::vector<std::atomic<int>> hits(static_cast<size_t>(c.count));
-    EXPECT_TRUE(engine::Jobs::ParallelFor(c.count, [&](int i) { hits[static_cast<size_t>(i)].fetch_add(1); }, c.grain));
+    EXPECT_TRUE(engine::Jobs::ParallelFor(
+        c.count, [&](int i) { hits[static_cast<size_t>(i)].fetch_add(1); }, c.grain));
     int wrong = 0;
     for (auto& h : hits) wrong += h.load() != 1;
     EXPECT_EQ(wrong, 0) << "count " << c.count << " grain " << c.grain;
@@ -46,10 +50,13 @@ TEST(Jobs, EmptyOrNegativeCountDoesNothing) {
 TEST(Jobs, FailingJobsAreReportedOnceAndTheRestStillRun) {
   LogCapture log;
   std::atomic<int> ran{0};
-  bool ok = engine::Jobs::ParallelFor(1000, [&](int i) {
-    if (i % 100 == 7) throw std::runtime_error("bad item");
-    ran.fetch_add(1);
-  }, 8);
+  bool ok = engine::Jobs::ParallelFor(
+      1000,
+      [&](int i) {
+        if (i % 100 == 7) throw std::runtime_error("bad item");
+        ran.fetch_add(1);
+      },
+      8);
   EXPECT_FALSE(ok);
   EXPECT_EQ(ran.load(), 990);
   ASSERT_EQ(log.errors.size(), 1u);
@@ -59,9 +66,7 @@ TEST(Jobs, FailingJobsAreReportedOnceAndTheRestStillRun) {
 
 TEST(Jobs, NestedLoopsComplete) {
   std::atomic<int> total{0};
-  engine::Jobs::ParallelFor(50, [&](int) {
-    engine::Jobs::ParallelFor(50, [&](int) { total.fetch_add(1); });
-  });
+  engine::Jobs::ParallelFor(50, [&](int) { engine::Jobs::ParallelFor(50, [&](int) { total.fetch_add(1); }); });
   EXPECT_EQ(total.load(), 2500);
 }
 

@@ -22,7 +22,8 @@ TEST(ReachabilityTest, OverrideWinsAndTheScanAnswersAKnownValue) {
   }
   Reachability::SetOverride(std::nullopt);
   NetworkReachability scanned = Reachability::Current();
-  EXPECT_TRUE(scanned == NetworkReachability::NotReachable || scanned == NetworkReachability::ReachableViaLocalAreaNetwork);
+  EXPECT_TRUE(scanned == NetworkReachability::NotReachable ||
+              scanned == NetworkReachability::ReachableViaLocalAreaNetwork);
   EXPECT_EQ(static_cast<int>(NetworkReachability::ReachableViaCarrierDataNetwork), 1);
 }
 

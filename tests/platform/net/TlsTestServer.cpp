@@ -56,8 +56,8 @@ TlsTestServer::TlsTestServer() {
   certPem_.assign(text, static_cast<std::size_t>(len));
   BIO_free(bio);
 
-  folder_ = std::filesystem::temp_directory_path() / ("roomfall-tls-" + std::to_string(getpid()) + "-" +
-                                                      std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+  folder_ = std::filesystem::temp_directory_path() /
+            ("roomfall-tls-" + std::to_string(getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
   std::filesystem::create_directories(folder_);
   certFile_ = folder_ / "server.pem";
   std::ofstream(certFile_) << certPem_;

@@ -148,10 +148,18 @@ class Destroyer : public Component, public ContactListener {
   void OnTriggerEnter(Collider* other) override {
     Journal().push_back(gameObject()->name() + " enters " + other->gameObject()->name());
     switch (mode) {
-      case Mode::DestroyOther: Destroy(other->gameObject()); break;
-      case Mode::DestroyOtherNow: DestroyImmediate(other->gameObject()); break;
-      case Mode::DisableOther: other->SetEnabled(false); break;
-      case Mode::DisableSelf: GetComponent<Collider>()->SetEnabled(false); break;
+      case Mode::DestroyOther:
+        Destroy(other->gameObject());
+        break;
+      case Mode::DestroyOtherNow:
+        DestroyImmediate(other->gameObject());
+        break;
+      case Mode::DisableOther:
+        other->SetEnabled(false);
+        break;
+      case Mode::DisableSelf:
+        GetComponent<Collider>()->SetEnabled(false);
+        break;
       case Mode::SpawnCollider: {
         GameObject* spawned = GameObject::Create("spawned").Get();
         spawned->transform()->SetPosition(transform()->position());
@@ -177,14 +185,17 @@ TEST_F(PhysicsComponentsTest, HandlersMayDestroyDisableOrCreateCollidersDuringDe
       // at the end of the same frame.
       {Destroyer::Mode::DestroyOther, {"hunter enters a", "hunter enters b", "hunter exits a", "hunter exits b"}, {}},
       // Immediate destroy or disable: each exit at once.
-      {Destroyer::Mode::DestroyOtherNow, {"hunter enters a", "hunter exits a", "hunter enters b", "hunter exits b"}, {}},
+      {Destroyer::Mode::DestroyOtherNow,
+       {"hunter enters a", "hunter exits a", "hunter enters b", "hunter exits b"},
+       {}},
       {Destroyer::Mode::DisableOther, {"hunter enters a", "hunter exits a", "hunter enters b", "hunter exits b"}, {}},
       // The hunter switches itself off on the first enter: the second pair,
       // never entered, has no exit either.
       {Destroyer::Mode::DisableSelf, {"hunter enters a", "hunter exits a"}, {}},
       // Colliders made by handlers take part from the next step (the two
       // spawned are static, so they meet only the moving hunter).
-      {Destroyer::Mode::SpawnCollider, {"hunter enters a", "hunter enters b"},
+      {Destroyer::Mode::SpawnCollider,
+       {"hunter enters a", "hunter enters b"},
        {"hunter enters spawned", "spawned: TriggerEnter hunter", "hunter enters spawned",
         "spawned: TriggerEnter hunter"}},
   };
@@ -262,11 +273,12 @@ TEST_F(PhysicsComponentsTest, QueriesSeeCollidersOnObjects) {
   EXPECT_EQ(hit.gameObject(), hero);
   EXPECT_EQ(hit.distance, 0);
   Collider* own[] = {body};
-  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 50, Physics::kAllLayers,
-                               QueryTriggerInteraction::UseGlobal, own));
+  ASSERT_TRUE(
+      Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 50, Physics::kAllLayers, QueryTriggerInteraction::UseGlobal, own));
   EXPECT_EQ(hit.gameObject()->name(), "stone");
   EXPECT_EQ(hit.rigidbody(), nullptr);
-  std::vector<RaycastHit> all = Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 50, LayerMask::GetMask("MapOutWall", "Stone"));
+  std::vector<RaycastHit> all =
+      Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 50, LayerMask::GetMask("MapOutWall", "Stone"));
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(all[0].gameObject()->name(), "stone");
   EXPECT_EQ(all[2].gameObject()->name(), "far");

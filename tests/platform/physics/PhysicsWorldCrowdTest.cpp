@@ -56,8 +56,14 @@ class PhysicsWorldCrowdTest : public ::testing::Test {
   ColliderShape RandomShape() {
     ColliderShape s;
     switch (Pick(3)) {
-      case 0: s.kind = ShapeKind::Box; s.size = {U(0.2f, 1.5f), 1, U(0.2f, 1.5f)}; break;
-      case 1: s.kind = ShapeKind::Sphere; s.radius = U(0.1f, 0.8f); break;
+      case 0:
+        s.kind = ShapeKind::Box;
+        s.size = {U(0.2f, 1.5f), 1, U(0.2f, 1.5f)};
+        break;
+      case 1:
+        s.kind = ShapeKind::Sphere;
+        s.radius = U(0.1f, 0.8f);
+        break;
       default:
         s.kind = ShapeKind::Capsule;
         s.radius = U(0.1f, 0.5f);
@@ -196,10 +202,16 @@ class PhysicsWorldCrowdTest : public ::testing::Test {
       auto key = std::make_tuple(e.a.serial, e.b.serial, trigger);
       switch (e.kind) {
         case ContactKind::TriggerEnter:
-        case ContactKind::CollisionEnter: EXPECT_TRUE(touching.insert(key).second); break;
-        case ContactKind::TriggerStay: EXPECT_TRUE(touching.count(key)); break;
+        case ContactKind::CollisionEnter:
+          EXPECT_TRUE(touching.insert(key).second);
+          break;
+        case ContactKind::TriggerStay:
+          EXPECT_TRUE(touching.count(key));
+          break;
         case ContactKind::TriggerExit:
-        case ContactKind::CollisionExit: EXPECT_EQ(touching.erase(key), 1u); break;
+        case ContactKind::CollisionExit:
+          EXPECT_EQ(touching.erase(key), 1u);
+          break;
       }
     }
   }
@@ -250,10 +262,14 @@ TEST_F(PhysicsWorldCrowdTest, QueriesAndContactsAgreeWithTestingEveryCollider) {
   // Box2D's circle ray loses precision from that far), endless, with height,
   // and from inside colliders.
   const std::vector<Ray> fixedRays = {
-      {{5, 0, -10}, {0, 0, 1}, 60},          {{-10, 0, 7}, {1, 0, 0}, 60},
-      {{0, 0, 0}, {1, 0, 1}, 60},            {{10.5f, 0, -5}, {0, 0, 1}, kInfiniteDistance},
-      {{2.0e4f - 50, 0, 3}, {1, 0, 0}, 100}, {{-2.0e4f, 0, -100}, {1, 0, 0}, kInfiniteDistance},
-      {{-20, 0, 20}, {1, 0, -0.3f}, kInfiniteDistance}, {{3, 0, 3}, {1, 2, 0.5f}, 30},
+      {{5, 0, -10}, {0, 0, 1}, 60},
+      {{-10, 0, 7}, {1, 0, 0}, 60},
+      {{0, 0, 0}, {1, 0, 1}, 60},
+      {{10.5f, 0, -5}, {0, 0, 1}, kInfiniteDistance},
+      {{2.0e4f - 50, 0, 3}, {1, 0, 0}, 100},
+      {{-2.0e4f, 0, -100}, {1, 0, 0}, kInfiniteDistance},
+      {{-20, 0, 20}, {1, 0, -0.3f}, kInfiniteDistance},
+      {{3, 0, 3}, {1, 2, 0.5f}, 30},
       {{23, 0, 33}, {-1, 0, -1}, kInfiniteDistance},
   };
 
@@ -270,15 +286,21 @@ TEST_F(PhysicsWorldCrowdTest, QueriesAndContactsAgreeWithTestingEveryCollider) {
         if (fixed(id)) continue;
         switch (Pick(5)) {
           case 0:
-          case 1: world.SetPose(id, RandomPose()); break;
+          case 1:
+            world.SetPose(id, RandomPose());
+            break;
           case 2: {
             ColliderMotion m = RandomMotion();
             world.SetMotion(id, m);
             motion[id.serial] = m;
             break;
           }
-          case 3: world.SetEnabled(id, !world.enabled(id), &ended); break;
-          default: world.SetShape(id, RandomShape()); break;
+          case 3:
+            world.SetEnabled(id, !world.enabled(id), &ended);
+            break;
+          default:
+            world.SetShape(id, RandomShape());
+            break;
         }
       }
       for (int i = 0; i < 20; ++i) {
@@ -347,7 +369,7 @@ TEST(PhysicsWorldNearestTest, AColliderMetEarlyButHitLateDoesNotHideANearerOne) 
   struct Case {
     const char* name;
     ShapeKind kind;
-    float x;         // the small collider's centre on the ray's line
+    float x;  // the small collider's centre on the ray's line
     bool smallWins;
     float distance;  // of the nearest hit
   } cases[] = {
@@ -369,9 +391,8 @@ TEST(PhysicsWorldNearestTest, AColliderMetEarlyButHitLateDoesNotHideANearerOne) 
     small.kind = c.kind;
     small.size = {0.2f, 1, 0.4f};
     small.radius = 0.1f;
-    ColliderId other =
-        world.CreateCollider(small, {{c.x, 0, 0.5f}, Quaternion::Identity(), {1, 1, 1}}, 0, false,
-                             ColliderMotion::Static);
+    ColliderId other = world.CreateCollider(small, {{c.x, 0, 0.5f}, Quaternion::Identity(), {1, 1, 1}}, 0, false,
+                                            ColliderMotion::Static);
     PhysicsHit hit;
     ASSERT_TRUE(world.Raycast({0.5f, 0, 0.5f}, {1, 0, 0}, 20, {}, hit));
     EXPECT_EQ(hit.collider, c.smallWins ? other : turned);

@@ -185,14 +185,14 @@ TEST_F(PhysicsWorldTest, SphereCastMeetsOrPassesACorner) {
   // A 2x2 box with a corner at (10, 1); a sphere of radius 0.5 moves along +x.
   Box(11, 0, 2, 2);
   struct Case {
-    float z;          // the sphere's lane
+    float z;  // the sphere's lane
     bool hits;
-    float distance;   // centre travel until the sphere touches
+    float distance;  // centre travel until the sphere touches
   } cases[] = {
-      {0.0f, true, 9.5f},                                   // face on
-      {1.3f, true, 10.0f - std::sqrt(0.25f - 0.09f)},       // grazes the corner
+      {0.0f, true, 9.5f},                              // face on
+      {1.3f, true, 10.0f - std::sqrt(0.25f - 0.09f)},  // grazes the corner
       {1.49f, true, 10.0f - std::sqrt(0.25f - 0.49f * 0.49f)},
-      {1.51f, false, 0},                                    // passes just clear
+      {1.51f, false, 0},  // passes just clear
       {3.0f, false, 0},
   };
   for (const Case& c : cases) {
@@ -212,16 +212,15 @@ TEST_F(PhysicsWorldTest, SphereCastMeetsOrPassesACorner) {
 }
 
 TEST_F(PhysicsWorldTest, ShapeCastsStopAtTheSurface) {
-  Box(10.5f, 0, 1, 10);      // wall face at x = 10
-  Sphere(0, 10, 1);          // post at z = 10, surface at 9
+  Box(10.5f, 0, 1, 10);  // wall face at x = 10
+  Sphere(0, 10, 1);      // post at z = 10, surface at 9
   struct Case {
     const char* name;
     bool hits;
     float distance;
   };
   PhysicsHit hit;
-  Case box{"box", world.BoxCast({0, 0, 0}, {0.5f, 0.5f, 0.5f}, {1, 0, 0}, Quaternion::Identity(), 20, {}, hit),
-           9.5f};
+  Case box{"box", world.BoxCast({0, 0, 0}, {0.5f, 0.5f, 0.5f}, {1, 0, 0}, Quaternion::Identity(), 20, {}, hit), 9.5f};
   EXPECT_TRUE(box.hits);
   EXPECT_NEAR(hit.distance, box.distance, 5e-3f);
   EXPECT_NEAR(hit.normal.x, -1, 1e-2f);
@@ -295,10 +294,10 @@ TEST_F(PhysicsWorldTest, SpheresAndCapsulesAnswerRaysOverlapsAndClosestPoints) {
     ColliderId expect;
     float distance;
   } rays[] = {
-      {{-10, 0, 0}, {1, 0, 0}, cap, 8},        // end cap
-      {{1.5f, 0, -5}, {0, 0, 1}, cap, 4.5f},   // flat side
+      {{-10, 0, 0}, {1, 0, 0}, cap, 8},                               // end cap
+      {{1.5f, 0, -5}, {0, 0, 1}, cap, 4.5f},                          // flat side
       {{1.9f, 0, -5}, {0, 0, 1}, cap, 5 - std::sqrt(0.25f - 0.16f)},  // around the cap
-      {{2.6f, 0, -5}, {0, 0, 1}, {}, 0},        // just past it
+      {{2.6f, 0, -5}, {0, 0, 1}, {}, 0},                              // just past it
       {{0, 0, 20}, {0, 0, -1}, ball, 9},
   };
   for (const Ray& r : rays) {
@@ -382,16 +381,16 @@ std::vector<std::string> Describe(const std::vector<ContactEvent>& events) {
 }
 
 TEST_F(PhysicsWorldTest, TriggerMovedThroughAnotherEntersStaysAndExits) {
-  ColliderId pickup = Box(0, 0, 1, 1, 0, true);  // serial 1, static trigger
+  ColliderId pickup = Box(0, 0, 1, 1, 0, true);                                 // serial 1, static trigger
   ColliderId magnet = Sphere(-3, 0, 0.5f, 0, true, ColliderMotion::Kinematic);  // serial 2
   using V = std::vector<std::string>;
   const V none;
   const V enter{"TriggerEnter 1 2"}, stay{"TriggerStay 1 2"}, exit{"TriggerExit 1 2"};
   struct Step {
-    float x;   // magnet position before the step
+    float x;  // magnet position before the step
     V expect;
-  } steps[] = {{-3, none}, {-1.1f, none}, {-0.9f, enter}, {0, stay}, {0.9f, stay}, {1.1f, exit}, {3, none},
-               {0.5f, enter}, {-0.5f, stay}, {-5, exit}};
+  } steps[] = {{-3, none},   {-1.1f, none}, {-0.9f, enter}, {0, stay},     {0.9f, stay},
+               {1.1f, exit}, {3, none},     {0.5f, enter},  {-0.5f, stay}, {-5, exit}};
   std::vector<ContactEvent> events;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.x);
@@ -508,8 +507,7 @@ TEST_F(PhysicsWorldTest, BadInputIsReportedAndHitsNothing) {
       {"nan sphere", world.SphereCast({0, 0, 0}, kNaN, {1, 0, 0}, 10, {}, hit)},
       {"zero capsule direction", world.CapsuleCast({0, 0, 0}, {0, 0, 1}, 0.5f, {0, 0, 0}, 10, {}, hit)},
       {"negative box", world.BoxCast({0, 0, 0}, {-1, 1, 1}, {1, 0, 0}, Quaternion::Identity(), 10, {}, hit)},
-      {"nan box rotation",
-       world.BoxCast({0, 0, 0}, {1, 1, 1}, {1, 0, 0}, Quaternion{kNaN, 0, 0, 1}, 10, {}, hit)},
+      {"nan box rotation", world.BoxCast({0, 0, 0}, {1, 1, 1}, {1, 0, 0}, Quaternion{kNaN, 0, 0, 1}, 10, {}, hit)},
       {"nan line", world.Linecast({0, 0, 0}, nanPoint, {}, hit)},
   };
   world.RaycastAll({0, 0, 0}, {0, 0, 0}, 10, {}, hits);

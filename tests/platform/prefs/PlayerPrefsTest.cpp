@@ -151,14 +151,14 @@ TEST_F(PrefsTest, HalfWrittenTemporaryFileIsIgnored) {
 
 TEST_F(PrefsTest, UnreadableFileIsReportedOnceKeptAsideAndTheStoreGoesOn) {
   const std::vector<std::string> badFiles = {
-      "",                                        // empty
-      "\x01\x02garbage",                         // not JSON
-      "{\"int\": {\"a\": 1",                     // cut off
-      "[1, 2]",                                  // wrong top level
-      "{\"int\": {\"a\": \"text\"}}",            // wrong kind
-      "{\"int\": {\"a\": 3000000000}}",          // out of range
-      "{\"float\": {\"a\": 1e300}}",             // out of range
-      "{\"colour\": {}}",                        // unknown section
+      "",                                // empty
+      "\x01\x02garbage",                 // not JSON
+      "{\"int\": {\"a\": 1",             // cut off
+      "[1, 2]",                          // wrong top level
+      "{\"int\": {\"a\": \"text\"}}",    // wrong kind
+      "{\"int\": {\"a\": 3000000000}}",  // out of range
+      "{\"float\": {\"a\": 1e300}}",     // out of range
+      "{\"colour\": {}}",                // unknown section
   };
   for (size_t i = 0; i < badFiles.size(); ++i) {
     SCOPED_TRACE("bad file " + std::to_string(i));
@@ -216,7 +216,7 @@ TEST_F(PrefsTest, LogListenerMayUseTheStoreWhileItReports) {
   WriteAll(dir_ / "blocker", "x");
   PlayerPrefs::SetFile(dir_ / "blocker" / "prefs.json");
   PlayerPrefs::SetInt("a", 1);
-  EXPECT_FALSE(PlayerPrefs::Save());  // the save reports its failure
+  EXPECT_FALSE(PlayerPrefs::Save());            // the save reports its failure
   EXPECT_EQ(PlayerPrefs::GetInt("errors"), 1);  // counted afresh: the rebind emptied the store
   EXPECT_EQ(errors_.size(), 2u);
   engine::Log::RemoveListener(counter);

@@ -51,9 +51,9 @@ TEST(CameraProjection, KnownPointsOfATopDownView) {
   };
   const Case cases[] = {
       {{0, 0, 0}, {0.5f, 0.5f, 10}},
-      {{0, 0, 5}, {0.5f, 1.0f, 10}},    // top edge
-      {{10, 0, 0}, {1.0f, 0.5f, 10}},   // right edge: half width 5 * aspect 2
-      {{-10, 0, -5}, {0, 0, 10}},       // bottom left
+      {{0, 0, 5}, {0.5f, 1.0f, 10}},   // top edge
+      {{10, 0, 0}, {1.0f, 0.5f, 10}},  // right edge: half width 5 * aspect 2
+      {{-10, 0, -5}, {0, 0, 10}},      // bottom left
   };
   for (const Case& c : cases) ExpectNear(cam.WorldToViewportPoint(c.world), c.viewport, 1e-4f, "top-down");
   EXPECT_NEAR(cam.UnitsPerPixel(10), 0.1f, 1e-6f);

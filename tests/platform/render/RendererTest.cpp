@@ -4,9 +4,9 @@
 #include "platform/core/Transform.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderFixture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
-#include "platform/render/RenderFixture.h"
 
 namespace engine {
 namespace {

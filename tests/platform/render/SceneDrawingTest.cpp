@@ -5,10 +5,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DebugShapes.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderFixture.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SceneDrawing.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/RenderFixture.h"
 
 namespace engine {
 namespace {
@@ -41,7 +41,7 @@ TEST_F(RenderTest, MainCameraAndWorldToScreenRoundTrip) {
   Camera* other = TopDownCamera("Untagged");
   EXPECT_EQ(Camera::main(), other);  // the only one
   Camera* cam = TopDownCamera();
-  EXPECT_EQ(Camera::main(), cam);    // the tagged one wins
+  EXPECT_EQ(Camera::main(), cam);  // the tagged one wins
   EXPECT_EQ(cam->pixelWidth(), 200);
   const Vector3 points[] = {{0, 0, 0}, {3, 0, -2}, {-9, 0, 4.5f}};
   for (Vector3 p : points) {

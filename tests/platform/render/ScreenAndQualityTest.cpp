@@ -47,7 +47,8 @@ TEST(QualitySettings, LevelsApplyTheirNamedSettings) {
     ShadowQuality shadows;
   };
   const Case cases[] = {
-      {1, 1, 2, ShadowQuality::HardOnly}, {2, 2, 8, ShadowQuality::All},
+      {1, 1, 2, ShadowQuality::HardOnly},
+      {2, 2, 8, ShadowQuality::All},
       {7, 2, 8, ShadowQuality::All},  // outside the list: clamped
       {-1, 0, 0, ShadowQuality::Disable},
   };

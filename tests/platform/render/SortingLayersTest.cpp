@@ -15,8 +15,8 @@ TEST(SortingLayers, LookupFallsBackToTheFirstLayer) {
     int value;
   };
   const Case cases[] = {
-      {"MapBG", "MapBG", 0}, {"Player", "Player", 2}, {"UI", "UI", 4},
-      {"NoSuchLayer", "MapBG", 0}, {"", "MapBG", 0}, {"hit", "MapBG", 0},  // names are case-sensitive
+      {"MapBG", "MapBG", 0},       {"Player", "Player", 2}, {"UI", "UI", 4},
+      {"NoSuchLayer", "MapBG", 0}, {"", "MapBG", 0},        {"hit", "MapBG", 0},  // names are case-sensitive
   };
   for (const Case& c : cases) {
     int id = SortingLayers::NameToID(c.name);

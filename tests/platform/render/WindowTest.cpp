@@ -9,9 +9,9 @@
 #include <string>
 
 #include "platform/render/Camera.h"
+#include "platform/render/RenderFixture.h"
 #include "platform/render/Window.h"
 #include "platform/render/demo/RenderDemo.h"
-#include "platform/render/RenderFixture.h"
 
 namespace engine {
 namespace {

@@ -6,10 +6,10 @@
 #include <unistd.h>
 #include <zip.h>
 
-#include <filesystem>
-#include <fstream>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 
@@ -116,17 +116,22 @@ TEST_F(BundleTest, UnloadWithOrWithoutLoadedAssets) {
 TEST_F(BundleTest, FailuresGiveNoneWithAnError) {
   std::ofstream(dir_ / "garbage.bundle") << "this is not a zip file at all";
   const auto size = fs::file_size(prefixed_);
-  struct Case { const char* what; std::function<std::shared_ptr<AssetBundle>()> load; };
+  struct Case {
+    const char* what;
+    std::function<std::shared_ptr<AssetBundle>()> load;
+  };
   const Case cases[] = {
       {"missing file", [&] { return AssetBundle::LoadFromFile(dir_ / "missing.bundle"); }},
       {"not a zip", [&] { return AssetBundle::LoadFromFile(dir_ / "garbage.bundle"); }},
       {"offset past the end", [&] { return AssetBundle::LoadFromFile(prefixed_, size); }},
       {"offset inside the prefix", [&] { return AssetBundle::LoadFromFile(prefixed_, 40); }},
       {"no bytes", [&] { return AssetBundle::LoadFromMemory({}); }},
-      {"bytes not a zip", [&] { return AssetBundle::LoadFromMemory({1, 2, 3, 4, 5, 6}); }},
-      {"cut-off zip", [&] {
-         return AssetBundle::LoadFromMemory(std::vector<std::uint8_t>(zipBytes_.begin(), zipBytes_.end() - 30));
+      {"bytes not a zip",
+       [&] {
+         return AssetBundle::LoadFromMemory({1, 2, 3, 4, 5, 6});
        }},
+      {"cut-off zip",
+       [&] { return AssetBundle::LoadFromMemory(std::vector<std::uint8_t>(zipBytes_.begin(), zipBytes_.end() - 30)); }},
   };
   for (const Case& c : cases) {
     errors_.clear();

@@ -25,9 +25,16 @@ using engine::TextAsset;
 namespace {
 
 TEST_F(ResTest, RefusedPathsGiveNullWithOneError) {
-  const std::string refused[] = {"..", "../content/Texts/Hello", "Texts/../Texts/Hello", "/etc/passwd",
-                                 "Texts\\Hello", std::string("Texts/Hel\0lo", 12), "", "Texts//Hello",
-                                 "./Texts/Hello", "C:/Windows/win"};
+  const std::string refused[] = {"..",
+                                 "../content/Texts/Hello",
+                                 "Texts/../Texts/Hello",
+                                 "/etc/passwd",
+                                 "Texts\\Hello",
+                                 std::string("Texts/Hel\0lo", 12),
+                                 "",
+                                 "Texts//Hello",
+                                 "./Texts/Hello",
+                                 "C:/Windows/win"};
   for (const std::string& path : refused) {
     errors_.clear();
     EXPECT_FALSE(Resources::Load<TextAsset>(path)) << path;
@@ -154,20 +161,22 @@ TEST_F(ResTest, AsyncLoadsCompleteAfterTheirFrames) {
 
 struct TestMaterial : engine::Asset {
   static constexpr const char* kAssetType = "material";
-  TestMaterial(std::string name, std::string shaderName) : Asset(kAssetType, std::move(name)), shader(std::move(shaderName)) {}
+  TestMaterial(std::string name, std::string shaderName)
+      : Asset(kAssetType, std::move(name)), shader(std::move(shaderName)) {}
   std::string shader;
 };
 
 TEST_F(ResTest, LayersPlugTheirOwnLoadersIn) {
   auto previous = engine::AssetLoaders::Find("material");
-  engine::AssetLoaders::Register("material", {".json"}, [](engine::AssetSource& s, std::string* error) -> std::shared_ptr<engine::Asset> {
-    auto j = nlohmann::json::parse(s.bytes.begin(), s.bytes.end(), nullptr, false);
-    if (!j.is_object() || !j.contains("shader")) {
-      *error = "no shader";
-      return nullptr;
-    }
-    return std::make_shared<TestMaterial>(s.name, j["shader"].get<std::string>());
-  });
+  engine::AssetLoaders::Register("material", {".json"},
+                                 [](engine::AssetSource& s, std::string* error) -> std::shared_ptr<engine::Asset> {
+                                   auto j = nlohmann::json::parse(s.bytes.begin(), s.bytes.end(), nullptr, false);
+                                   if (!j.is_object() || !j.contains("shader")) {
+                                     *error = "no shader";
+                                     return nullptr;
+                                   }
+                                   return std::make_shared<TestMaterial>(s.name, j["shader"].get<std::string>());
+                                 });
   auto material = Resources::Load<TestMaterial>("Materials/Red");
   ASSERT_TRUE(material);
   EXPECT_EQ(material->shader, "Sprites/Default");
@@ -187,12 +196,13 @@ TEST_F(ResTest, LoaderThatThrowsOrGivesNothingIsReportedWithItsCause) {
     const char* cause;
   };
   const Case cases[] = {
-      {"throws an exception", [](engine::AssetSource&, std::string*) -> std::shared_ptr<engine::Asset> {
+      {"throws an exception",
+       [](engine::AssetSource&, std::string*) -> std::shared_ptr<engine::Asset> {
          throw std::runtime_error("bad bytes");
-       }, "bad bytes"},
-      {"throws something else", [](engine::AssetSource&, std::string*) -> std::shared_ptr<engine::Asset> {
-         throw 7;
-       }, "unknown exception"},
+       },
+       "bad bytes"},
+      {"throws something else", [](engine::AssetSource&, std::string*) -> std::shared_ptr<engine::Asset> { throw 7; },
+       "unknown exception"},
       {"gives nothing", [](engine::AssetSource&, std::string*) { return std::shared_ptr<engine::Asset>(); },
        "loader gave nothing"},
   };

@@ -113,7 +113,10 @@ TEST_F(ResTest, UnknownClassesAndFieldsAreReportedOnceAndSkipped) {
 }
 
 TEST_F(ResTest, MalformedTemplatesAreReportedOnceWithTheirCause) {
-  struct Case { const char* path; const char* cause; };
+  struct Case {
+    const char* path;
+    const char* cause;
+  };
   const Case cases[] = {{"Broken/Malformed", "not valid JSON"}, {"Broken/NotAnObject", "not an object"}};
   for (const Case& c : cases) {
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(Resources::Load<ObjectTemplate>(c.path));
@@ -125,7 +128,11 @@ TEST_F(ResTest, MalformedTemplatesAreReportedOnceWithTheirCause) {
 }
 
 TEST_F(ResTest, ReaderHandlesBadShapesWithoutGivingUp) {
-  struct Case { const char* json; int issues; bool refused; };
+  struct Case {
+    const char* json;
+    int issues;
+    bool refused;
+  };
   const Case cases[] = {
       {R"({"name": 5})", 1, false},
       {R"({"layer": 40})", 1, false},
@@ -154,7 +161,8 @@ TEST_F(ResTest, ReaderHandlesBadShapesWithoutGivingUp) {
   for (int i = 0; i < 200; ++i) deep += "]}";
   std::string error;
   std::vector<std::string> issues;
-  EXPECT_FALSE(ObjectTemplate::Parse("Test/Deep", std::vector<std::uint8_t>(deep.begin(), deep.end()), &error, &issues));
+  EXPECT_FALSE(
+      ObjectTemplate::Parse("Test/Deep", std::vector<std::uint8_t>(deep.begin(), deep.end()), &error, &issues));
   EXPECT_NE(error.find("nested deeper"), std::string::npos);
 }
 
@@ -191,10 +199,12 @@ TEST_F(ResTest, InstantiateUnderAParentOrAtAPlace) {
 }
 
 TEST_F(ResTest, InactiveTemplateRootWaitsForActivationToAwake) {
-  std::string text = R"({"name": "Sleeper", "active": false, "components": [{"type": "TestBullet", "fields": {"speed": 7}}]})";
+  std::string text =
+      R"({"name": "Sleeper", "active": false, "components": [{"type": "TestBullet", "fields": {"speed": 7}}]})";
   std::string error;
   std::vector<std::string> issues;
-  auto tmpl = ObjectTemplate::Parse("Test/Sleeper", std::vector<std::uint8_t>(text.begin(), text.end()), &error, &issues);
+  auto tmpl =
+      ObjectTemplate::Parse("Test/Sleeper", std::vector<std::uint8_t>(text.begin(), text.end()), &error, &issues);
   ASSERT_TRUE(tmpl);
   auto obj = engine::Instantiate(*tmpl);
   auto* bullet = obj->GetComponent<TestBullet>();

@@ -46,7 +46,7 @@ TEST_F(LuaStateTest, NamesThatLeaveTheScriptFolderAreRefused) {
     const char* name;
   };
   const Case cases[] = {{false, "../secret.lua"}, {false, "/etc/passwd"}, {false, "link.lua"},
-                        {true, "..secret"},       {true, "link"},          {true, "../secret"}};
+                        {true, "..secret"},       {true, "link"},         {true, "../secret"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     lines.clear();
@@ -159,10 +159,11 @@ TEST_F(LuaStateTest, CallsPassTypedArgumentsAndReadTypedResults) {
 TEST_F(LuaStateTest, ScriptErrorsAreReportedOnceWithTheirTraceback) {
   WriteScript("Bad.lua", "local x = \n");  // a syntax error
   WriteScript("Mod/Bad.lua", "return {\n");
-  ASSERT_TRUE(lua->DoString("function Boom() local t = nil; return t.x end\n"
-                            "function Raise() error({code = 5}) end\n"
-                            "strict = setmetatable({}, {__index = function(_, k) error('no global ' .. k) end})",
-                            "@boom.lua"));
+  ASSERT_TRUE(
+      lua->DoString("function Boom() local t = nil; return t.x end\n"
+                    "function Raise() error({code = 5}) end\n"
+                    "strict = setmetatable({}, {__index = function(_, k) error('no global ' .. k) end})",
+                    "@boom.lua"));
   struct Case {
     std::function<std::string()> run;
     std::string error;
@@ -211,10 +212,14 @@ TEST_F(LuaStateTest, JsonModulesAreLoadedAndMissingModulesSayWhy) {
   for (const char* module : {"pb", "struct", "lpeg", "socket.core", "mime.core"}) {
     SCOPED_TRACE(module);
     lines.clear();
-    std::string code = std::string("local ok, err = pcall(require, '") + module + "')\n"
+    std::string code = std::string("local ok, err = pcall(require, '") + module +
+                       "')\n"
                        "assert(not ok)\n"
-                       "assert(err:find(\"module '" + module + "' is not available in this build\", 1, true), err)\n"
-                       "assert(not pcall(require, '" + module + "'))";
+                       "assert(err:find(\"module '" +
+                       module +
+                       "' is not available in this build\", 1, true), err)\n"
+                       "assert(not pcall(require, '" +
+                       module + "'))";
     EXPECT_TRUE(lua->DoString(code));
     EXPECT_EQ(Count(LogKind::Warning, std::string("module '") + module + "' is not available in this build"), 1)
         << "logged once for two requires";

@@ -62,17 +62,19 @@ TEST_F(TweenTest, SequenceStepsLandOnTheirFrames) {
       .Append(FloatTo(&value, 10.0f, 0.5f)->SetEase(Ease::Linear).shared_from_this());
   seq->SetLoops(2, LoopType::Restart).OnComplete([&] { completes.push_back(frame_ + 1); });
 
-  struct Probe { int frame; float value; bool active; };
+  struct Probe {
+    int frame;
+    float value;
+    bool active;
+  };
   const Probe probes[] = {
-      {59, 0.0f, true},    // still in the interval
-      {60, 0.0f, true},    // 1 s: the callback; the tween starts from 0
-      {75, 5.0f, true},    // halfway through the tween
-      {90, 10.0f, true},   // first loop ends
-      {91, 0.0f, true},    // second loop: the tween is back at its start
-      {150, 0.0f, true},   // second callback
-      {165, 5.0f, true},
-      {179, 9.6667f, true},
-      {180, 10.0f, false},  // 3 s: complete
+      {59, 0.0f, true},                                              // still in the interval
+      {60, 0.0f, true},                                              // 1 s: the callback; the tween starts from 0
+      {75, 5.0f, true},                                              // halfway through the tween
+      {90, 10.0f, true},                                             // first loop ends
+      {91, 0.0f, true},                                              // second loop: the tween is back at its start
+      {150, 0.0f, true},                                             // second callback
+      {165, 5.0f, true}, {179, 9.6667f, true}, {180, 10.0f, false},  // 3 s: complete
   };
   for (const Probe& p : probes) {
     while (frame_ < p.frame) Step();
@@ -106,7 +108,11 @@ TEST_F(TweenTest, NestedTweenLoopsPlayInsideTheSequence) {
 }
 
 TEST_F(TweenTest, KillStopsWithOrWithoutCompleting) {
-  struct Case { bool complete; float valueAfter; int completes; };
+  struct Case {
+    bool complete;
+    float valueAfter;
+    int completes;
+  };
   const Case cases[] = {{false, 3.3333f, 0}, {true, 10.0f, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.complete ? "kill completing" : "kill");
@@ -115,7 +121,9 @@ TEST_F(TweenTest, KillStopsWithOrWithoutCompleting) {
     float value = 0;
     int calls = 0, completes = 0;
     auto seq = Tweens::NewSequence();
-    seq->AppendInterval(1.0f).AppendCallback([&] { ++calls; }).Append(FloatTo(&value, 10.0f, 0.5f)->SetEase(Ease::Linear).shared_from_this());
+    seq->AppendInterval(1.0f)
+        .AppendCallback([&] { ++calls; })
+        .Append(FloatTo(&value, 10.0f, 0.5f)->SetEase(Ease::Linear).shared_from_this());
     seq->SetLoops(2).OnComplete([&] { ++completes; });
     Steps(70);
     ASSERT_EQ(calls, 1);
@@ -134,12 +142,16 @@ TEST_F(TweenTest, KillStopsWithOrWithoutCompleting) {
 }
 
 TEST_F(TweenTest, EasesStartAtZeroEndAtOneAndShapeTheMiddle) {
-  struct Case { Ease ease; float at; float expected; };
+  struct Case {
+    Ease ease;
+    float at;
+    float expected;
+  };
   const Case cases[] = {
-      {Ease::Linear, 0.5f, 0.5f},      {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::Linear, 0.5f, 0.5f},       {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},
       {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InSine, 0.5f, 0.29289f},
-      {Ease::OutSine, 0.5f, 0.70711f},  {Ease::InOutSine, 0.5f, 0.5f},   {Ease::InOutSine, 0.25f, 0.14645f},
-      {Ease::OutQuint, 0.5f, 0.96875f}, {Ease::OutCubic, 0.5f, 0.875f},  {Ease::OutBack, 0.5f, 1.08770f},
+      {Ease::OutSine, 0.5f, 0.70711f},  {Ease::InOutSine, 0.5f, 0.5f},    {Ease::InOutSine, 0.25f, 0.14645f},
+      {Ease::OutQuint, 0.5f, 0.96875f}, {Ease::OutCubic, 0.5f, 0.875f},   {Ease::OutBack, 0.5f, 1.08770f},
       {Ease::InBack, 0.5f, -0.08770f},
   };
   for (const Case& c : cases) {
@@ -154,17 +166,23 @@ TEST_F(TweenTest, EasesStartAtZeroEndAtOneAndShapeTheMiddle) {
 }
 
 TEST_F(TweenTest, ValueTweenLoopsRestartYoyoAndForever) {
-  struct Case { int loops; LoopType type; int frame; float expected; bool active; };
+  struct Case {
+    int loops;
+    LoopType type;
+    int frame;
+    float expected;
+    bool active;
+  };
   const Case cases[] = {
-      {2, LoopType::Restart, 30, 10.0f, true},  {2, LoopType::Restart, 45, 5.0f, true},
-      {2, LoopType::Restart, 60, 10.0f, false}, {2, LoopType::Yoyo, 45, 5.0f, true},
-      {2, LoopType::Yoyo, 50, 3.3333f, true},   {2, LoopType::Yoyo, 60, 0.0f, false},
-      {-1, LoopType::Yoyo, 600, 0.0f, true},    {-1, LoopType::Yoyo, 615, 5.0f, true},
+      {2, LoopType::Restart, 30, 10.0f, true},   {2, LoopType::Restart, 45, 5.0f, true},
+      {2, LoopType::Restart, 60, 10.0f, false},  {2, LoopType::Yoyo, 45, 5.0f, true},
+      {2, LoopType::Yoyo, 50, 3.3333f, true},    {2, LoopType::Yoyo, 60, 0.0f, false},
+      {-1, LoopType::Yoyo, 600, 0.0f, true},     {-1, LoopType::Yoyo, 615, 5.0f, true},
       {-1, LoopType::Restart, 6015, 5.0f, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("loops " + std::to_string(c.loops) + (c.type == LoopType::Yoyo ? " yoyo" : " restart") +
-                 " frame " + std::to_string(c.frame));
+    SCOPED_TRACE("loops " + std::to_string(c.loops) + (c.type == LoopType::Yoyo ? " yoyo" : " restart") + " frame " +
+                 std::to_string(c.frame));
     Tweens::Clear();
     frame_ = 0;
     float value = 0;
@@ -266,9 +284,13 @@ TEST_F(TweenTest, CallbacksMayKillTheirOwnSequenceAndFailuresAreContained) {
 TEST_F(TweenTest, YoyoSequenceFiresCallbacksBothWays) {
   std::vector<std::pair<int, char>> log;
   auto seq = Tweens::NewSequence();
-  seq->AppendCallback([&] { log.push_back({frame_ + 1, 'a'}); })
+  seq->AppendCallback([&] {
+       log.push_back({frame_ + 1, 'a'});
+     })
       .AppendInterval(0.5f)
-      .AppendCallback([&] { log.push_back({frame_ + 1, 'b'}); })
+      .AppendCallback([&] {
+        log.push_back({frame_ + 1, 'b'});
+      })
       .AppendInterval(0.5f);
   seq->SetLoops(3, LoopType::Yoyo);
   Steps(200);
@@ -323,10 +345,10 @@ TEST_F(TweenTest, StartedOrNestedTweensCannotBeRearranged) {
   auto inner = FloatTo(&v, 1.0f, 1.0f);
   seq->Append(inner);
   auto other = Tweens::NewSequence();
-  other->Append(inner);   // already in a sequence: refused
-  other->Append(other);   // itself: refused
+  other->Append(inner);  // already in a sequence: refused
+  other->Append(other);  // itself: refused
   EXPECT_FLOAT_EQ(other->Duration(), 0.0f);
-  inner->Kill();          // nested: only its sequence kills it
+  inner->Kill();  // nested: only its sequence kills it
   EXPECT_TRUE(inner->IsActive());
   Step();
   seq->AppendInterval(3.0f);  // started: refused

@@ -31,7 +31,8 @@ TEST_F(ControlsTest, ToggleGroupKeepsExactlyOneOn) {
   std::vector<std::string> changes;
   for (Toggle* t : {a, b, c}) {
     t->SetGroup(group);
-    t->onValueChanged().AddListener([&changes, t](bool on) { changes.push_back(t->gameObject()->name() + (on ? "+" : "-")); });
+    t->onValueChanged().AddListener(
+        [&changes, t](bool on) { changes.push_back(t->gameObject()->name() + (on ? "+" : "-")); });
   }
   a->SetIsOn(true);
   EXPECT_FALSE(check->enabled());

@@ -44,11 +44,13 @@ TEST_F(EventSystemTest, ClickGoesToTheTopMostTargetUnlessItLetsHitsThrough) {
       {"front under a group that blocks nothing",
        [](Image* f) {
          if (auto* g = f->gameObject()->AddComponent<CanvasGroup>()) g->SetBlocksRaycasts(false);
-       }, {"Back:Click"}},
+       },
+       {"Back:Click"}},
       {"front's group blocks but is not interactable",
        [](Image* f) {
          if (auto* g = f->gameObject()->AddComponent<CanvasGroup>()) g->SetInteractable(false);
-       }, {"Front:Click"}},
+       },
+       {"Front:Click"}},
       {"front inactive", [](Image* f) { f->gameObject()->SetActive(false); }, {"Back:Click"}},
       {"front drawn first", [](Image* f) { f->GetComponent<RectTransform>()->SetAsFirstSibling(); }, {"Back:Click"}},
   };
@@ -122,7 +124,8 @@ TEST_F(EventSystemTest, DragUnderTheThresholdIsAClickAndOverItIsADrag) {
     Vector2 move;
     bool click;
   };
-  const Case cases[] = {{{0, 0}, true}, {{9, 0}, true}, {{6, -7}, true}, {{10, 0}, false}, {{0, 60}, false}, {{-8, 8}, false}};
+  const Case cases[] = {{{0, 0}, true},   {{9, 0}, true},   {{6, -7}, true},
+                        {{10, 0}, false}, {{0, 60}, false}, {{-8, 8}, false}};
   for (const Case& c : cases) {
     journal.clear();
     Press(centre);

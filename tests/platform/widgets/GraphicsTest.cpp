@@ -21,7 +21,8 @@ float MeshArea(const VertexHelper& mesh) {
   float area = 0;
   const auto& idx = mesh.indices();
   for (size_t i = 0; i + 2 < idx.size(); i += 3) {
-    Vector3 a = mesh.vertex(idx[i]).position, b = mesh.vertex(idx[i + 1]).position, c = mesh.vertex(idx[i + 2]).position;
+    Vector3 a = mesh.vertex(idx[i]).position, b = mesh.vertex(idx[i + 1]).position,
+            c = mesh.vertex(idx[i + 2]).position;
     area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
   }
   return area;

@@ -90,11 +90,11 @@ TEST(ScrollMathTest, OffsetBringsContentBackOverTheView) {
     float contentMin, contentMax, viewMin, viewMax, pivot, offset;
   };
   const Case cases[] = {
-      {-100, 300, 0, 200, 0, 0},     // covers the view
-      {50, 450, 0, 200, 0, -50},     // pulled past the min edge
-      {-300, 150, 0, 200, 0, 50},    // pulled past the max edge
-      {20, 120, 0, 200, 0, -20},     // shorter than the view, pivot at min: rests at min
-      {20, 120, 0, 200, 1, 80},      // pivot at max (a top-anchored list): rests at max
+      {-100, 300, 0, 200, 0, 0},   // covers the view
+      {50, 450, 0, 200, 0, -50},   // pulled past the min edge
+      {-300, 150, 0, 200, 0, 50},  // pulled past the max edge
+      {20, 120, 0, 200, 0, -20},   // shorter than the view, pivot at min: rests at min
+      {20, 120, 0, 200, 1, 80},    // pivot at max (a top-anchored list): rests at max
       {0, 100, 0, 200, 1, 100},
   };
   for (const auto& c : cases)

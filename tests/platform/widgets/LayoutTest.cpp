@@ -89,8 +89,9 @@ TEST_F(LayoutTest, GridFillsRowsFromTheTopLeft) {
     int columns;
   };
   // 250 wide fits three 60-wide cells with 10 between.
-  for (Case c : {Case{GridLayoutGroup::Constraint::Flexible, 0, 3}, Case{GridLayoutGroup::Constraint::FixedColumnCount, 2, 2},
-                 Case{GridLayoutGroup::Constraint::FixedRowCount, 2, 4}}) {
+  for (Case c :
+       {Case{GridLayoutGroup::Constraint::Flexible, 0, 3}, Case{GridLayoutGroup::Constraint::FixedColumnCount, 2, 2},
+        Case{GridLayoutGroup::Constraint::FixedRowCount, 2, 4}}) {
     layout->constraint = c.constraint;
     layout->constraintCount = c.count;
     Step();

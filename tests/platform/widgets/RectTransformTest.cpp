@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "WidgetFixture.h"
-#include "platform/widgets/RectTransformUtility.h"
 #include "platform/render/Camera.h"
+#include "platform/widgets/RectTransformUtility.h"
 
 namespace widgets_test {
 namespace {

@@ -28,7 +28,8 @@ class ScrollRectTest : public WidgetFixture {
   // Drags from the centre by `dy` pixels over `frames` frames.
   void Drag(float dy, int frames, bool release = true) {
     Press(centre);
-    for (int i = 1; i <= frames; ++i) MoveTo(centre + Vector2{0, dy * static_cast<float>(i) / static_cast<float>(frames)});
+    for (int i = 1; i <= frames; ++i)
+      MoveTo(centre + Vector2{0, dy * static_cast<float>(i) / static_cast<float>(frames)});
     if (release) Release(centre + Vector2{0, dy});
   }
   float y() { return content->anchoredPosition().y; }

@@ -10,7 +10,8 @@ namespace {
 
 std::vector<std::string> LineTexts(std::string_view text, int size, float wrap) {
   std::vector<std::string> out;
-  for (auto line : TextMetrics::BreakLines(text, size, wrap)) out.emplace_back(text.substr(line.begin, line.end - line.begin));
+  for (auto line : TextMetrics::BreakLines(text, size, wrap))
+    out.emplace_back(text.substr(line.begin, line.end - line.begin));
   return out;
 }
 
@@ -79,7 +80,8 @@ TEST(TextMetricsTest, WrapsBetweenWordsToFit) {
 
 TEST(RichTextTest, ColourTagsSplitTheTextIntoSpans) {
   Color base{0.1f, 0.2f, 0.3f, 1};
-  auto r = RichText::Parse("Gain <color=#FF0000>50</color> gold <color=green>now <color=#0000FF80>!</color></color>", base);
+  auto r =
+      RichText::Parse("Gain <color=#FF0000>50</color> gold <color=green>now <color=#0000FF80>!</color></color>", base);
   EXPECT_EQ(r.plain, "Gain 50 gold now !");
   ASSERT_EQ(r.spans.size(), 5u);
   EXPECT_EQ(r.spans[0].color, base);

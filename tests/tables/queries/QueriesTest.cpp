@@ -85,9 +85,9 @@ TEST_F(QueriesTest, AttributeStringsParse) {
       {"Attack - 12.9", "Attack", -12, false},
       {"Crit% + 0.5", "Crit%", 50, true},
       {"Dodge% - 2.25", "Dodge%", -225, true},
-      {"Attack * 5", "Attack", 0, false},                 // unknown sign
+      {"Attack * 5", "Attack", 0, false},                  // unknown sign
       {"Baby:Attack + 1 extra", "Baby:Attack", 1, false},  // four parts: the first three
-      {"Attack + x", "Attack", 0, false},                 // not a number: 0
+      {"Attack + x", "Attack", 0, false},                  // not a number: 0
       {"", "", 0, false},
   };
   for (const Case& c : cases) {
@@ -148,7 +148,7 @@ TEST_F(QueriesTest, DropRollsOnASeededGenerator) {
       if (line.id == 4) ++tenPercentGroup;
     }
   }
-  EXPECT_GT(seen[2], seen[1]);  // weights 7 against 3
+  EXPECT_GT(seen[2], seen[1]);      // weights 7 against 3
   EXPECT_GT(tenPercentGroup, 100);  // about 200 of 2000 for 10 percent
   EXPECT_LT(tenPercentGroup, 300);
 
@@ -164,7 +164,8 @@ TEST_F(QueriesTest, DropRollsOnASeededGenerator) {
   EXPECT_TRUE(rolls.GetDropList(5).empty());    // only the first five chances count
   EXPECT_TRUE(rolls.GetDropList(999).empty());  // not in the table: reported, no crash
 
-  const std::vector<TableTool::DropRolls::DropData> lines = TableTool::DropRolls::GetDropDatas({"1,1,50", "1,2,5", "1,1,25"});
+  const std::vector<TableTool::DropRolls::DropData> lines =
+      TableTool::DropRolls::GetDropDatas({"1,1,50", "1,2,5", "1,1,25"});
   EXPECT_EQ(TableTool::DropRolls::GetDropGold(&lines), 75);
   EXPECT_EQ(TableTool::DropRolls::GetDropGold(nullptr), 0);
   std::vector<TableTool::DropRolls::DropData> box = TableTool::DropRolls::GetDropDatas({"1,1,10"});
@@ -201,10 +202,8 @@ TEST_F(QueriesTest, LanguageSelectionAndFallback) {
   };
   const Case cases[] = {
       {LanguageManager::French, "EN", "Hello\nworld"},  // French devices read English
-      {LanguageManager::Chinese, "CN_s", "你好"},
-      {LanguageManager::Belarusian, "RU", "Привет"},
-      {LanguageManager::Japanese, "JP", "こんにちは"},
-      {LanguageManager::Unknown, "EN", "Hello\nworld"},
+      {LanguageManager::Chinese, "CN_s", "你好"},      {LanguageManager::Belarusian, "RU", "Привет"},
+      {LanguageManager::Japanese, "JP", "こんにちは"}, {LanguageManager::Unknown, "EN", "Hello\nworld"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
