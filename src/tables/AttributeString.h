@@ -1,7 +1,5 @@
-// The attribute-string helpers the equipment and skill queries still call:
-// the parsed record is the goods data's own (GoodsData::GoodData), so every
-// caller passes one record type around. New code parses with
-// GoodsData::GetGoodData, which also caches.
+// The small helpers around attribute strings that the equipment queries use
+// beside the parser (GoodsData::GetGoodData, which parses and caches).
 #pragma once
 
 #include <cstdint>
@@ -15,10 +13,6 @@ using GoodData = GoodsData::GoodData;
 
 class AttributeString {
  public:
-  // Splits at single blanks; a text without three parts is reported
-  // ("Goods_goods_Extra") and read from what it has. The empty text gives
-  // the empty record. A sign other than "+" or "-" gives the value 0.
-  static GoodData Parse(std::string_view text);
   // True when the whole text is a 32-bit decimal integer.
   static bool IsInt32(std::string_view text, int32_t* out = nullptr);
 };

@@ -61,7 +61,7 @@ int32_t Equip_equipModel::GetAttributeAllCount(int32_t equipId) const {
 std::vector<GoodData> Equip_equipModel::AttributesAtLevel(const Equip_equip& row, int32_t level) const {
   std::vector<GoodData> list;
   for (size_t i = 0; i < row.Attributes.size(); ++i) {
-    GoodData data = AttributeString::Parse(row.Attributes[i]);
+    GoodData data = GoodsData::GetGoodData(row.Attributes[i]);
     const int32_t up = i < row.AttributesUp.size() ? row.AttributesUp[i] : 0;
     // 32-bit step as the design data is written; the sum is 64-bit.
     const int32_t step = static_cast<int32_t>(static_cast<int64_t>(level - 1) * up);

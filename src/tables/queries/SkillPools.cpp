@@ -76,7 +76,7 @@ std::vector<std::string> Skill_slotoutModel::GetAttributes(int32_t cardId, int32
   }
   const int32_t n = level - 1;
   for (size_t i = 0; i < row->BaseAttributes.size(); ++i) {
-    const GoodData data = AttributeString::Parse(row->BaseAttributes[i]);
+    const GoodData data = GoodsData::GetGoodData(row->BaseAttributes[i]);
     const float g = row->AddAttributes[i];
     std::string text;
     if (data.percent) {
