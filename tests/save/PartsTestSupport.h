@@ -25,8 +25,8 @@ namespace savetest {
 // Builds the CSV of table `name` from a header naming some of its columns
 // and rows of those columns; every other column is left empty.
 inline std::string FullCsv(const std::string& name, const std::string& header, const std::vector<std::string>& rows) {
-  const TableTool::TableSpec* spec = TableTool::TableSchema::Find(name);
-  if (!spec) {
+  const TableTool::TableSpec* tableSpec = TableTool::TableSchema::Find(name);
+  if (!tableSpec) {
     ADD_FAILURE() << "no table " << name;
     return {};
   }
@@ -48,13 +48,13 @@ inline std::string FullCsv(const std::string& name, const std::string& header, c
   };
   const auto given = split(header);
   std::ostringstream csv;
-  for (size_t c = 0; c < spec->columns.size(); ++c) csv << (c ? "," : "") << spec->columns[c].name;
+  for (size_t c = 0; c < tableSpec->columns.size(); ++c) csv << (c ? "," : "") << tableSpec->columns[c].name;
   csv << "\n";
   for (const auto& row : rows) {
     const auto cells = split(row);
     std::map<std::string, std::string> byName;
     for (size_t i = 0; i < given.size() && i < cells.size(); ++i) byName[given[i]] = cells[i];
-    for (size_t c = 0; c < spec->columns.size(); ++c) csv << (c ? "," : "") << byName[spec->columns[c].name];
+    for (size_t c = 0; c < tableSpec->columns.size(); ++c) csv << (c ? "," : "") << byName[tableSpec->columns[c].name];
     csv << "\n";
   }
   return csv.str();
@@ -82,13 +82,14 @@ class SaveFixture : public ::testing::Test {
 
   // Adds a table; call before Start().
   void Table(const std::string& name, const std::string& header, const std::vector<std::string>& rows) {
-    const TableTool::TableSpec* spec = TableTool::TableSchema::Find(name);
-    ASSERT_NE(spec, nullptr) << name;
+    const TableTool::TableSpec* tableSpec = TableTool::TableSchema::Find(name);
+    ASSERT_NE(tableSpec, nullptr) << name;
     std::vector<uint8_t> bytes;
     roomfall::tables::CompileError error;
-    ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*spec, FullCsv(name, header, rows), name, bytes, error))
+    ASSERT_TRUE(
+        roomfall::tables::TableCompiler::CompileCsv(*tableSpec, FullCsv(name, header, rows), name, bytes, error))
         << error.Text();
-    files_[spec->file] = bytes;
+    files_[tableSpec->file] = bytes;
   }
 
   // A new registry over the tables added so far and new save parts.

@@ -48,11 +48,11 @@ void InstallTables() {
   static std::map<std::string, TableTool::TableSource::Bytes> files;
   const std::pair<const char*, const char*> sources[] = {{"Config_config", kConfigCsv}, {"Character_Level", kLevelCsv}};
   for (const auto& [name, csv] : sources) {
-    const TableTool::TableSpec* spec = TableTool::TableSchema::FindByFile(name);
-    ASSERT_NE(spec, nullptr) << name;
+    const TableTool::TableSpec* tableSpec = TableTool::TableSchema::FindByFile(name);
+    ASSERT_NE(tableSpec, nullptr) << name;
     std::vector<uint8_t> bytes;
     roomfall::tables::CompileError error;
-    ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*spec, csv, name, bytes, error)) << error.Text();
+    ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*tableSpec, csv, name, bytes, error)) << error.Text();
     files[std::string("Config/Binary/ExcelData/") + name] = bytes;
   }
   TableTool::TableSource::SetLoader([](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {

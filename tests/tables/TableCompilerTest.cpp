@@ -141,12 +141,12 @@ TEST(TableRoundTrip, EveryContentTableCompilesAndDumpsBack) {
     ++tables;
     const std::string name = entry.path().stem().string();
     SCOPED_TRACE(name);
-    const auto* spec = TableSchema::FindByFile(name);
-    ASSERT_NE(spec, nullptr);
+    const auto* tableSpec = TableSchema::FindByFile(name);
+    ASSERT_NE(tableSpec, nullptr);
     const std::string text = ReadText(entry.path());
     std::vector<uint8_t> bytes;
     CompileError error;
-    ASSERT_TRUE(TableCompiler::CompileCsv(*spec, text, name, bytes, error)) << error.Text();
+    ASSERT_TRUE(TableCompiler::CompileCsv(*tableSpec, text, name, bytes, error)) << error.Text();
     // The build's output is byte for byte what the compiler makes here.
     const fs::path built = fs::path(ROOMFALL_RUNTIME_CONTENT_DIR) / "Config/Binary/ExcelData" / (name + ".bytes");
     EXPECT_EQ(ReadText(built), std::string(bytes.begin(), bytes.end()));
@@ -160,12 +160,12 @@ TEST(TableRoundTrip, EveryContentTableCompilesAndDumpsBack) {
     ASSERT_EQ(lines.size(), csv.rows.size() - 1);
     for (size_t r = 0; r < lines.size(); ++r) {
       const auto row = nlohmann::json::parse(lines[r]);
-      ASSERT_EQ(row.size(), spec->columns.size());
+      ASSERT_EQ(row.size(), tableSpec->columns.size());
       for (size_t f = 0; f < csv.rows[0].fields.size(); ++f) {
         const std::string& column = csv.rows[0].fields[f];
-        const auto it =
-            std::find_if(spec->columns.begin(), spec->columns.end(), [&](const auto& c) { return c.name == column; });
-        ASSERT_NE(it, spec->columns.end());
+        const auto it = std::find_if(tableSpec->columns.begin(), tableSpec->columns.end(),
+                                     [&](const auto& c) { return c.name == column; });
+        ASSERT_NE(it, tableSpec->columns.end());
         SCOPED_TRACE(column);
         ExpectCell(it->kind, csv.rows[r + 1].fields[f], row.at(column));
       }

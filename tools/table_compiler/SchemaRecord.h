@@ -19,7 +19,7 @@ using CellValue = std::variant<int16_t, int32_t, int64_t, float, double, bool, s
 
 class SchemaRecord : public TableTool::LocalBean {
  public:
-  explicit SchemaRecord(const TableTool::TableSpec& spec) : spec_(&spec) {}
+  explicit SchemaRecord(const TableTool::TableSpec& tableSpec) : spec_(&tableSpec) {}
 
   const std::vector<CellValue>& cells() const { return cells_; }
 

@@ -243,7 +243,7 @@ bool ReadFile(const std::filesystem::path& path, std::string& text) {
 
 }  // namespace
 
-bool TableCompiler::CompileCsv(const TableSpec& spec, std::string_view csv, const std::string& fileLabel,
+bool TableCompiler::CompileCsv(const TableSpec& tableSpec, std::string_view csv, const std::string& fileLabel,
                                std::vector<uint8_t>& out, CompileError& error) {
   error = CompileError{fileLabel, 0, 0, "", ""};
   CsvTable table;
@@ -261,27 +261,28 @@ bool TableCompiler::CompileCsv(const TableSpec& spec, std::string_view csv, cons
   // Map the header's names to the schema's columns; every column must be there
   // once, and no other name.
   const CsvRow& header = table.rows.front();
-  std::vector<int> fieldOfColumn(spec.columns.size(), -1);
+  std::vector<int> fieldOfColumn(tableSpec.columns.size(), -1);
   for (size_t f = 0; f < header.fields.size(); ++f) {
     const std::string name(Trim(header.fields[f]));
-    auto it = std::find_if(spec.columns.begin(), spec.columns.end(), [&](const auto& c) { return c.name == name; });
+    auto it =
+        std::find_if(tableSpec.columns.begin(), tableSpec.columns.end(), [&](const auto& c) { return c.name == name; });
     error.line = header.line;
     error.column = name;
-    if (it == spec.columns.end()) {
-      error.message = "unknown column (table " + spec.file + " has no column \"" + name + "\")";
+    if (it == tableSpec.columns.end()) {
+      error.message = "unknown column (table " + tableSpec.file + " has no column \"" + name + "\")";
       return false;
     }
-    const size_t index = static_cast<size_t>(it - spec.columns.begin());
+    const size_t index = static_cast<size_t>(it - tableSpec.columns.begin());
     if (fieldOfColumn[index] >= 0) {
       error.message = "column named twice in the header";
       return false;
     }
     fieldOfColumn[index] = static_cast<int>(f);
   }
-  for (size_t c = 0; c < spec.columns.size(); ++c) {
+  for (size_t c = 0; c < tableSpec.columns.size(); ++c) {
     if (fieldOfColumn[c] < 0) {
       error.line = header.line;
-      error.column = spec.columns[c].name;
+      error.column = tableSpec.columns[c].name;
       error.message = "column missing from the header";
       return false;
     }
@@ -303,11 +304,11 @@ bool TableCompiler::CompileCsv(const TableSpec& spec, std::string_view csv, cons
       return false;
     }
     ByteSink cells;
-    for (size_t c = 0; c < spec.columns.size(); ++c) {
+    for (size_t c = 0; c < tableSpec.columns.size(); ++c) {
       const std::string& cell = row.fields[static_cast<size_t>(fieldOfColumn[c])];
-      if (!WriteCell(spec.columns[c].kind, cell, cells, why)) {
-        error.column = spec.columns[c].name;
-        error.message = why + " (" + TableSchema::KindName(spec.columns[c].kind) + " column)";
+      if (!WriteCell(tableSpec.columns[c].kind, cell, cells, why)) {
+        error.column = tableSpec.columns[c].name;
+        error.message = why + " (" + TableSchema::KindName(tableSpec.columns[c].kind) + " column)";
         return false;
       }
     }
@@ -343,8 +344,8 @@ bool TableCompiler::Build(const std::string& srcDir, const std::string& outDir, 
   for (const auto& path : sources) {
     const std::string label = path.string();
     const std::string table = path.stem().string();
-    const TableSpec* spec = TableSchema::FindByFile(table);
-    if (!spec) {
+    const TableSpec* tableSpec = TableSchema::FindByFile(table);
+    if (!tableSpec) {
       error = CompileError{label, 0, 0, "", "no table file named \"" + table + "\" in the table schema"};
       return false;
     }
@@ -354,8 +355,8 @@ bool TableCompiler::Build(const std::string& srcDir, const std::string& outDir, 
       return false;
     }
     std::vector<uint8_t> bytes;
-    if (!CompileCsv(*spec, text, label, bytes, error)) return false;
-    outputs.emplace_back(spec->file, std::move(bytes));
+    if (!CompileCsv(*tableSpec, text, label, bytes, error)) return false;
+    outputs.emplace_back(tableSpec->file, std::move(bytes));
   }
 
   fs::create_directories(outDir, ec);

@@ -28,9 +28,9 @@ struct CompileError {
 
 class TableCompiler {
  public:
-  // Compiles one CSV source of table `spec`. On failure returns false and
+  // Compiles one CSV source of table `tableSpec`. On failure returns false and
   // fills `error` (its file is `fileLabel`).
-  static bool CompileCsv(const TableTool::TableSpec& spec, std::string_view csv, const std::string& fileLabel,
+  static bool CompileCsv(const TableTool::TableSpec& tableSpec, std::string_view csv, const std::string& fileLabel,
                          std::vector<uint8_t>& out, CompileError& error);
 
   // Compiles every *.csv of srcDir into outDir/<table>.bytes. Writes nothing

@@ -63,7 +63,7 @@ std::string ScalarJson(const CellValue& v) {
 
 }  // namespace
 
-bool TableDumper::ReadRows(const TableTool::TableSpec& spec, const std::vector<uint8_t>& bytes,
+bool TableDumper::ReadRows(const TableTool::TableSpec& tableSpec, const std::vector<uint8_t>& bytes,
                            std::vector<std::vector<CellValue>>& rows, std::string& error) {
   rows.clear();
   if (bytes.size() < 4) return true;
@@ -71,7 +71,7 @@ bool TableDumper::ReadRows(const TableTool::TableSpec& spec, const std::vector<u
                                              (uint32_t{bytes[2]} << 8) | bytes[3]);
   int32_t pos = 4;
   for (int32_t i = 0; i < count; ++i) {
-    SchemaRecord record(spec);
+    SchemaRecord record(tableSpec);
     try {
       pos = record.readFromBytes(bytes.data(), bytes.size(), pos);
     } catch (const TableTool::TableReadError& e) {
@@ -83,20 +83,20 @@ bool TableDumper::ReadRows(const TableTool::TableSpec& spec, const std::vector<u
   return true;
 }
 
-std::string TableDumper::RowJson(const TableTool::TableSpec& spec, const std::vector<CellValue>& row) {
+std::string TableDumper::RowJson(const TableTool::TableSpec& tableSpec, const std::vector<CellValue>& row) {
   std::string line = "{";
-  for (size_t c = 0; c < spec.columns.size() && c < row.size(); ++c) {
+  for (size_t c = 0; c < tableSpec.columns.size() && c < row.size(); ++c) {
     if (c) line += ",";
-    line += TextJson(spec.columns[c].name) + ":" + ScalarJson(row[c]);
+    line += TextJson(tableSpec.columns[c].name) + ":" + ScalarJson(row[c]);
   }
   return line + "}";
 }
 
-bool TableDumper::Dump(const TableTool::TableSpec& spec, const std::vector<uint8_t>& bytes, std::ostream& out,
+bool TableDumper::Dump(const TableTool::TableSpec& tableSpec, const std::vector<uint8_t>& bytes, std::ostream& out,
                        std::string& error) {
   std::vector<std::vector<CellValue>> rows;
-  const bool ok = ReadRows(spec, bytes, rows, error);
-  for (const auto& row : rows) out << RowJson(spec, row) << "\n";
+  const bool ok = ReadRows(tableSpec, bytes, rows, error);
+  for (const auto& row : rows) out << RowJson(tableSpec, row) << "\n";
   return ok;
 }
 

@@ -31,8 +31,8 @@ int Build(const std::string& src, const std::string& out) {
 }
 
 int Dump(const std::string& file, const std::string& table) {
-  const TableTool::TableSpec* spec = TableTool::TableSchema::Find(table);
-  if (!spec) {
+  const TableTool::TableSpec* tableSpec = TableTool::TableSchema::Find(table);
+  if (!tableSpec) {
     std::cerr << "roomfall-tables: no table named \"" << table << "\" in the table schema\n";
     return 1;
   }
@@ -43,7 +43,7 @@ int Dump(const std::string& file, const std::string& table) {
   }
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string error;
-  if (!roomfall::tables::TableDumper::Dump(*spec, bytes, std::cout, error)) {
+  if (!roomfall::tables::TableDumper::Dump(*tableSpec, bytes, std::cout, error)) {
     std::cerr << "roomfall-tables: " << file << ": " << error << "\n";
     return 1;
   }

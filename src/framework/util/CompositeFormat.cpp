@@ -240,17 +240,17 @@ size_t CodePoints(std::string_view s) {
 
 }  // namespace
 
-bool CompositeFormat::AppendArg(std::string& out, const FormatArg& a, std::string_view spec, std::string& error) {
-  if (spec.empty() || a.kind() == FormatArg::Kind::Text || a.kind() == FormatArg::Kind::Bool ||
+bool CompositeFormat::AppendArg(std::string& out, const FormatArg& a, std::string_view specifier, std::string& error) {
+  if (specifier.empty() || a.kind() == FormatArg::Kind::Text || a.kind() == FormatArg::Kind::Bool ||
       a.kind() == FormatArg::Kind::None) {
-    // Texts and bools take no numeric spec.
+    // Texts and bools take no numeric specifier.
     AppendPlain(out, a);
     return true;
   }
   if (AppendNonFinite(out, a)) return true;
 
-  const char letter = spec[0];
-  const std::string_view rest = spec.substr(1);
+  const char letter = specifier[0];
+  const std::string_view rest = specifier.substr(1);
   bool standard = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
   int precision = -1;
   if (standard && !rest.empty()) {
@@ -260,8 +260,8 @@ bool CompositeFormat::AppendArg(std::string& out, const FormatArg& a, std::strin
     if (standard) precision = std::atoi(std::string(rest).c_str());
   }
   if (!standard) {
-    if (AppendCustom(out, a, spec)) return true;
-    error = fmt::format("format spec '{}' is not supported", spec);
+    if (AppendCustom(out, a, specifier)) return true;
+    error = fmt::format("format specifier '{}' is not supported", specifier);
     return false;
   }
 
@@ -310,7 +310,7 @@ bool CompositeFormat::AppendArg(std::string& out, const FormatArg& a, std::strin
     default:
       break;
   }
-  error = fmt::format("format spec '{}' does not apply to this argument", spec);
+  error = fmt::format("format specifier '{}' does not apply to this argument", specifier);
   return false;
 }
 
@@ -366,11 +366,11 @@ bool CompositeFormat::Append(std::string& out, std::string_view f, std::span<con
       if (left) width = -width;
       while (i < n && f[i] == ' ') i++;
     }
-    std::string_view spec;
+    std::string_view specifier;
     if (i < n && f[i] == ':') {
       const size_t ss = ++i;
       while (i < n && f[i] != '}' && f[i] != '{') i++;
-      spec = f.substr(ss, i - ss);
+      specifier = f.substr(ss, i - ss);
     }
     if (i >= n || f[i] != '}') {
       error = "placeholder not closed";
@@ -382,11 +382,11 @@ bool CompositeFormat::Append(std::string& out, std::string_view f, std::span<con
       return false;
     }
     if (width == 0) {
-      if (!AppendArg(out, args[index], spec, error)) return false;
+      if (!AppendArg(out, args[index], specifier, error)) return false;
       continue;
     }
     std::string item;
-    if (!AppendArg(item, args[index], spec, error)) return false;
+    if (!AppendArg(item, args[index], specifier, error)) return false;
     const size_t len = CodePoints(item);
     const size_t w = static_cast<size_t>(std::abs(width));
     if (len < w && width > 0) out.append(w - len, ' ');

@@ -32,11 +32,11 @@ class AchievementAndWaveTest : public ::testing::Test {
         "2,2,1,0,0,0,1002,20,1:200\n"
         "3,3,2,0,0,0,1002,20,1:200\n"
         "4,4,1,0,0,0,1002,20,1:200\n";
-    const TableTool::TableSpec* spec = TableTool::TableSchema::FindByFile("Achieve_Achieve");
-    ASSERT_NE(spec, nullptr);
+    const TableTool::TableSpec* tableSpec = TableTool::TableSchema::FindByFile("Achieve_Achieve");
+    ASSERT_NE(tableSpec, nullptr);
     std::vector<uint8_t> bytes;
     roomfall::tables::CompileError error;
-    ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*spec, csv, "Achieve_Achieve", bytes, error))
+    ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*tableSpec, csv, "Achieve_Achieve", bytes, error))
         << error.Text();
     files["Config/Binary/ExcelData/Achieve_Achieve"] = bytes;
     TableTool::TableSource::SetLoader([](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {

@@ -36,11 +36,11 @@ class FoodAndMapGoodsTest : public ::testing::Test {
   static void SetUpTestSuite() {
     static std::map<std::string, TableTool::TableSource::Bytes> files;
     for (const auto& [name, csv] : Sources()) {
-      const TableTool::TableSpec* spec = TableTool::TableSchema::FindByFile(name);
-      ASSERT_NE(spec, nullptr) << name;
+      const TableTool::TableSpec* tableSpec = TableTool::TableSchema::FindByFile(name);
+      ASSERT_NE(tableSpec, nullptr) << name;
       std::vector<uint8_t> bytes;
       roomfall::tables::CompileError error;
-      ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*spec, csv, name, bytes, error)) << error.Text();
+      ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*tableSpec, csv, name, bytes, error)) << error.Text();
       files["Config/Binary/ExcelData/" + name] = bytes;
     }
     TableTool::TableSource::SetLoader([](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {

@@ -29,11 +29,11 @@ class LanguageTextTest : public ::testing::Test {
         "TID,CN_s,CN_t,EN,FR,DE,ID,JP,KR,PT_BR,RU,ES_ES\n"
         "pair,%s2和%s1,,%s1 and %s2,,,,,,,Пара %s1 %s2,\n"
         "many,,,%s1-%s10,,,,,,,,\n";
-    const TableTool::TableSpec* spec = TableTool::TableSchema::FindByFile("Language_lauguage");
-    ASSERT_NE(spec, nullptr);
+    const TableTool::TableSpec* tableSpec = TableTool::TableSchema::FindByFile("Language_lauguage");
+    ASSERT_NE(tableSpec, nullptr);
     std::vector<uint8_t> bytes;
     roomfall::tables::CompileError error;
-    ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*spec, csv, "Language_lauguage", bytes, error))
+    ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*tableSpec, csv, "Language_lauguage", bytes, error))
         << error.Text();
     files["Config/Binary/ExcelData/Language_lauguage"] = bytes;
     TableTool::TableSource::SetLoader([](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
