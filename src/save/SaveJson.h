@@ -6,7 +6,9 @@
 // leaves the default in place.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -72,6 +74,16 @@ bool FromValue(const nlohmann::json& in, T& value) {
     return true;
   } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>) {
     if (!in.is_number()) return false;
+    if constexpr (std::is_integral_v<T>) {
+      // A fraction is cut towards zero; a number whose whole part the field
+      // cannot hold has no value there (converting it would be undefined).
+      if (in.is_number_float()) {
+        const double whole = std::trunc(in.get<double>());
+        const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        const double lowest = std::is_signed_v<T> ? -limit : 0.0;
+        if (!(whole >= lowest && whole < limit)) return false;
+      }
+    }
     value = in.get<T>();
     return true;
   } else if constexpr (std::is_same_v<T, std::string>) {

@@ -107,6 +107,18 @@ TEST_F(RequestQueueTest, DamagedFilesRestoreWhatComesBeforeTheDamage) {
   }
 }
 
+// A text that is not UTF-8 (an id from outside) must not stop the queue
+// file being written nor throw out of the caller's frame.
+TEST_F(RequestQueueTest, TextThatIsNotUtf8IsStillStored) {
+  NetCaches& queue = NetManager::mNetCache();
+  auto entry = Entry(Grant(4));
+  entry->owner = "u1\xff";
+  ASSERT_NO_THROW(queue.Add(entry, false));
+  const std::string stored = ReadFile(42);
+  EXPECT_NE(stored.find("\"m_nCoinAmount\":40"), std::string::npos);
+  EXPECT_NE(stored.find("u1\xEF\xBF\xBD"), std::string::npos);
+}
+
 TEST_F(RequestQueueTest, TryLimit) {
   const struct {
     int tries;

@@ -2,6 +2,7 @@
 // damaged files kept aside, absent and unknown keys, explicit nulls.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -89,6 +90,32 @@ TEST_F(SaveFilesTest, ReadingFillsOnlyPresentKeys) {
   EXPECT_EQ(data.mDropCard.dropid, 1001);  // null keeps the default
   EXPECT_EQ(data.mStage.CurrentStage, 0);  // absent keeps the default
   EXPECT_EQ(data.userInfo.Show_Gold, 100);
+}
+
+// An edited file may hold a floating-point number in an integer field: a
+// fraction is cut towards zero, a number the field cannot hold keeps the
+// default instead of an undefined conversion.
+TEST_F(SaveFilesTest, FloatingNumbersInIntegerFields) {
+  struct Case {
+    const char* json;
+    int32_t level;
+    int64_t gold;
+  };
+  const Case cases[] = {
+      {R"({"userInfo":{"Level":7.9,"Gold":-2.5}})", 7, -2},
+      {R"({"userInfo":{"Level":1e30,"Gold":1e19}})", 1, 0},
+      {R"({"userInfo":{"Level":-1e30,"Gold":-9.3e18}})", 1, 0},
+      {R"({"userInfo":{"Level":2147483648.0,"Gold":9223372036854775808.0}})", 1, 0},
+      {R"({"userInfo":{"Level":-2147483648.0,"Gold":-9223372036854775808.0}})", INT32_MIN, INT64_MIN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    savetest::WriteFile(MainFile(), c.json);
+    LocalSave::SaveData data;
+    EXPECT_EQ(SaveFiles::GetXml("localsave.txt", data), SaveFiles::ReadOutcome::Record);
+    EXPECT_EQ(data.userInfo.Level, c.level);
+    EXPECT_EQ(data.userInfo.Gold, c.gold);
+  }
 }
 
 TEST_F(SaveFilesTest, UnreadableFilesAreKeptAsideAndDefaultsUsed) {

@@ -202,4 +202,23 @@ TEST_F(SnapshotTest, EngineFrameWritesTheDueSnapshot) {
   engine::Engine::Instance().RemoveSystem(system);
 }
 
+// A level name with a byte that is not UTF-8 must not stop the write (nor
+// throw out of the frame): the byte is stored as the replacement character.
+TEST_F(SnapshotTest, NameThatIsNotUtf8IsStillWritten) {
+  Advance(20);
+  P().BattleIn_InGame();
+  P().BattleIn_UpdateRoomID(5, false);
+  P().BattleIn_UpdateTmxID(
+      "tmx\xff"
+      "5",
+      false);
+  ASSERT_NO_THROW(Advance(0.2));
+  const auto disk = OnDisk();
+  ASSERT_TRUE(disk.is_object());
+  EXPECT_EQ(disk["RoomID"], 5);
+  EXPECT_EQ(disk["TmxID"],
+            "tmx\xEF\xBF\xBD"
+            "5");
+}
+
 }  // namespace

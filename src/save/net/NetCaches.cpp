@@ -77,7 +77,7 @@ std::string NetCaches::ToJsonText() const {
   Json file;
   file["serveruserid"] = serveruserid;
   file["mList"] = std::move(list);
-  return file.dump();
+  return file.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::vector<std::shared_ptr<NetCacheOne>> NetCaches::ParseEntries(const std::string& text,

@@ -316,7 +316,7 @@ bool LocalSaveParts::BattleInBase::Pump() {
 void LocalSaveParts::BattleInBase::WriteNow() {
   LocalSaveParts& parts = Parts();
   if (!parts.writeSnapshotFile) return;
-  const std::string text = ToJsonObject().dump();
+  const std::string text = ToJsonObject().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   if (parts.writeSnapshotFile(parts.BattleInFileName(), text))
     ++writes_;
   else
