@@ -16,8 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include <openssl/evp.h>
-#include <openssl/x509.h>
+#include "support/SelfSignedCertificate.h"
 
 namespace httplib {
 class SSLServer;
@@ -49,8 +48,8 @@ class ProtocolTestServer {
 
   void SetHandler(Handler handler);
   std::string Url(const std::string& path) const;
-  const std::string& certificatePem() const { return certPem_; }
-  const std::filesystem::path& certificateFile() const { return certFile_; }
+  const std::string& certificatePem() const { return certificate_.pem(); }
+  const std::filesystem::path& certificateFile() const { return certificate_.file(); }
   std::vector<Seen> Requests() const;
   int hits() const { return hits_.load(); }
 
@@ -65,11 +64,7 @@ class ProtocolTestServer {
  private:
   void Routes();
 
-  std::filesystem::path folder_;
-  std::filesystem::path certFile_;
-  std::string certPem_;
-  EVP_PKEY* key_ = nullptr;
-  X509* cert_ = nullptr;
+  roomfall::test::SelfSignedCertificate certificate_;
   std::unique_ptr<httplib::SSLServer> server_;
   std::thread thread_;
   int port_ = -1;

@@ -12,8 +12,7 @@
 #include <string>
 #include <thread>
 
-#include <openssl/evp.h>
-#include <openssl/x509.h>
+#include "support/SelfSignedCertificate.h"
 
 namespace httplib {
 class SSLServer;
@@ -29,19 +28,15 @@ class TlsTestServer {
   std::string Url(const std::string& path) const;
   int port() const { return port_; }
   // The certificate as PEM text and in a file a client can trust.
-  const std::string& certificatePem() const { return certPem_; }
-  const std::filesystem::path& certificateFile() const { return certFile_; }
+  const std::string& certificatePem() const { return certificate_.pem(); }
+  const std::filesystem::path& certificateFile() const { return certificate_.file(); }
   // Requests that reached a handler.
   int hits() const { return hits_.load(); }
 
  private:
   void Routes();
 
-  std::filesystem::path folder_;
-  std::filesystem::path certFile_;
-  std::string certPem_;
-  EVP_PKEY* key_ = nullptr;
-  X509* cert_ = nullptr;
+  roomfall::test::SelfSignedCertificate certificate_;
   std::unique_ptr<httplib::SSLServer> server_;
   std::thread thread_;
   int port_ = -1;
