@@ -8,7 +8,9 @@ add_library(roomfall_warnings INTERFACE)
 target_compile_options(roomfall_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
   -Wimplicit-fallthrough -Wformat=2
-  $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow>)
+  $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow>
+  # GCC 12 reports false -Wrestrict overlaps inside std::string at -O2.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(ROOMFALL_WERROR)
   target_compile_options(roomfall_warnings INTERFACE -Werror)
 endif()
