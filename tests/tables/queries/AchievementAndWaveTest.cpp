@@ -2,6 +2,8 @@
 // wave-block picker.
 #include <gtest/gtest.h>
 
+#include "CompiledTables.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -25,25 +27,13 @@ using TableTool::WaveBlocks;
 class AchievementAndWaveTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static std::map<std::string, TableTool::TableSource::Bytes> files;
     const std::string csv =
         "ID,Index,Stage,GlobalType,UnlockType,ShowTypeArgs,CondType,CondTypeArgs,Rewards\n"
         "1,1,1,1,0,0,1001,10,1:100\n"
         "2,2,1,0,0,0,1002,20,1:200\n"
         "3,3,2,0,0,0,1002,20,1:200\n"
         "4,4,1,0,0,0,1002,20,1:200\n";
-    const TableTool::TableSpec* tableSpec = TableTool::TableSchema::FindByFile("Achieve_Achieve");
-    ASSERT_NE(tableSpec, nullptr);
-    std::vector<uint8_t> bytes;
-    roomfall::tables::CompileError error;
-    ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*tableSpec, csv, "Achieve_Achieve", bytes, error))
-        << error.Text();
-    files["Config/Binary/ExcelData/Achieve_Achieve"] = bytes;
-    TableTool::TableSource::SetLoader([](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
-      auto it = files.find(path);
-      if (it == files.end()) return std::nullopt;
-      return it->second;
-    });
+    roomfall::test::ServeCompiledTables({{"Achieve_Achieve", csv}});
   }
   void SetUp() override {
     engine::Log::SetConsole(false);

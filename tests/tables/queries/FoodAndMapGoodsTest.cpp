@@ -3,6 +3,8 @@
 // bonus from the room's attributes).
 #include <gtest/gtest.h>
 
+#include "CompiledTables.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -33,22 +35,7 @@ const std::map<std::string, std::string>& Sources() {
 
 class FoodAndMapGoodsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static std::map<std::string, TableTool::TableSource::Bytes> files;
-    for (const auto& [name, csv] : Sources()) {
-      const TableTool::TableSpec* tableSpec = TableTool::TableSchema::FindByFile(name);
-      ASSERT_NE(tableSpec, nullptr) << name;
-      std::vector<uint8_t> bytes;
-      roomfall::tables::CompileError error;
-      ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*tableSpec, csv, name, bytes, error)) << error.Text();
-      files["Config/Binary/ExcelData/" + name] = bytes;
-    }
-    TableTool::TableSource::SetLoader([](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
-      auto it = files.find(path);
-      if (it == files.end()) return std::nullopt;
-      return it->second;
-    });
-  }
+  static void SetUpTestSuite() { roomfall::test::ServeCompiledTables(Sources()); }
   void SetUp() override {
     engine::Log::SetConsole(false);
     FoodGoods::Reset();

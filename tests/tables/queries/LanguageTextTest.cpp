@@ -3,6 +3,8 @@
 // 3D text mesh, and refreshed on a language change only while enabled.
 #include <gtest/gtest.h>
 
+#include "CompiledTables.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -24,23 +26,11 @@ namespace {
 class LanguageTextTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static std::map<std::string, TableTool::TableSource::Bytes> files;
     const std::string csv =
         "TID,CN_s,CN_t,EN,FR,DE,ID,JP,KR,PT_BR,RU,ES_ES\n"
         "pair,%s2和%s1,,%s1 and %s2,,,,,,,Пара %s1 %s2,\n"
         "many,,,%s1-%s10,,,,,,,,\n";
-    const TableTool::TableSpec* tableSpec = TableTool::TableSchema::FindByFile("Language_lauguage");
-    ASSERT_NE(tableSpec, nullptr);
-    std::vector<uint8_t> bytes;
-    roomfall::tables::CompileError error;
-    ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*tableSpec, csv, "Language_lauguage", bytes, error))
-        << error.Text();
-    files["Config/Binary/ExcelData/Language_lauguage"] = bytes;
-    TableTool::TableSource::SetLoader([](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
-      auto it = files.find(path);
-      if (it == files.end()) return std::nullopt;
-      return it->second;
-    });
+    roomfall::test::ServeCompiledTables({{"Language_lauguage", csv}});
   }
   void SetUp() override {
     engine::Log::SetConsole(false);
