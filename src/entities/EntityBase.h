@@ -206,6 +206,19 @@ class EntityBase : public engine::Component, public IEntityClock {
   virtual void SetFlyWater(bool fly) { bFlyWater = fly; }
   // The hit of this entity landed.
   virtual void OnHitTarget() { Event_Hit_Target.Invoke(); }
+  // Kind hooks the numbers call; the kinds that have them override these.
+  // An object of the hero class (the hero or the partner hero).
+  virtual bool IsHeroObject() const { return false; }
+  virtual void ExcuteLevelUpAttributes(std::string_view /*name*/, int64_t /*value*/) {}
+  // The hero's own weapon skills.
+  virtual void AddWeaponSkill(int32_t /*skillId*/) {}
+  // The summoning parent of a summoned entity, or none.
+  virtual EntityBase* CallParent() const { return nullptr; }
+  // A pet re-applies the owner's pet attributes / pet skills.
+  virtual void UpdateAttributes() {}
+  virtual void UpdateSkillIds() {}
+  // A pet's extra attacks per attack.
+  virtual void AddBabyAttackNum(int64_t /*value*/) {}
 
   // ---- Hooks on the entity --------------------------------------------------------
   engine::Event<> Event_DeInit;

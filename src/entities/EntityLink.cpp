@@ -3,6 +3,7 @@
 #include "entities/EBattleAction.h"
 #include "entities/EntityBase.h"
 #include "entities/HitStruct.h"
+#include "framework/standin/GameLogic.h"
 
 namespace {
 
@@ -28,6 +29,14 @@ EntityLink::Hooks Defaults() {
     hit.sourcetype = HitSourceType::eRecover;
     target->ExcuteCommend(EBattleAction::EBattle_Action_Hitted_Once, &hit);
   };
+  h.EffectGet = [](std::string_view) { return engine::Ref<engine::GameObject>(); };
+  h.EffectCache = [](engine::Ref<engine::GameObject> object) { engine::Destroy(object); };
+  h.RandomFloat = [](float min, float max) {
+    // 2^24 steps keep every draw exact in a float.
+    const int32_t r = GameLogic::Random(0, (1 << 24) + 1);
+    return min + (max - min) * (static_cast<float>(r) / static_cast<float>(1 << 24));
+  };
+  h.FireMeteorite = [](EntityBase&, int32_t, int64_t) {};
   h.AddGold = [](float) {};
   h.AddCrystal = [](int64_t) {};
   h.SendBuff = [](EntityBase*, EntityBase*, int32_t) {};
@@ -37,6 +46,7 @@ EntityLink::Hooks Defaults() {
   h.AddPickedSurvivorGold = [](int32_t) {};
   h.CopyHeroAttributes = [](EntityAttributeBase&, EntityData&) {};
   h.HeroAttributeExcute = [](std::string_view, int64_t) { return false; };
+  h.IsHeroAttributeName = [](std::string_view) { return false; };
   h.InGameExp = [] { return 0.0f; };
   h.RemoveAgent = [](EntityBase& e) {
     e.IsAgent = false;

@@ -58,6 +58,16 @@ class EntityLink {
     // Heals the target: by default a hit record {no source, value, Add,
     // eRecover} sent to it as EBattle_Action_Hitted_Once.
     std::function<void(EntityBase*, int64_t)> SendRecover;
+    // An effect object by resource path from the battle's effect pool, and its
+    // return; none and destroy by default.
+    std::function<engine::Ref<engine::GameObject>(std::string_view)> EffectGet;
+    std::function<void(engine::Ref<engine::GameObject>)> EffectCache;
+    // A uniform float from min to max, both included, from the game's seeded
+    // draw.
+    std::function<float(float, float)> RandomFloat;
+    // Fires a meteorite: a slope bullet of that id from above the entity to a
+    // free point within range 7, with that attack; nothing by default.
+    std::function<void(EntityBase&, int32_t bulletId, int64_t attack)> FireMeteorite;
     // Adds to the run's gold and crystals; nothing by default.
     std::function<void(float)> AddGold;
     std::function<void(int64_t)> AddCrystal;
@@ -79,6 +89,8 @@ class EntityLink {
     // Offers a name the set did not take to the run's hero attributes; false
     // (not handled) by default.
     std::function<bool(std::string_view, int64_t)> HeroAttributeExcute;
+    // Whether the run's hero attributes know the name; false by default.
+    std::function<bool(std::string_view)> IsHeroAttributeName;
     // The run's hero attribute InGameExp as a ratio; 0 by default.
     std::function<float()> InGameExp;
 
