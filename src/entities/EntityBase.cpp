@@ -257,6 +257,7 @@ bool EntityBase::IsSurvivorElite() const { return m_Data != nullptr && m_Data->I
 void EntityBase::SetDivideID(std::string id) {
   if (!mDivideID.empty()) return;
   mDivideID = std::move(id);
+  EntityLink::Get().AddDivide(mDivideID, m_Data != nullptr ? m_Data->CharID : ClassID, static_cast<int32_t>(m_Type));
 }
 
 engine::Vector3 EntityBase::position() const {

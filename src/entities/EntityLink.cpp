@@ -15,6 +15,7 @@ EntityLink::Hooks Defaults() {
   h.Self = []() -> EntityBase* { return nullptr; };
   h.FindTarget = [](EntityBase&) -> EntityBase* { return nullptr; };
   h.RemoveLogic = [](EntityBase&) {};
+  h.AddDivide = [](const std::string&, int32_t, int32_t) {};
   h.IsEnterSourceChallenge = [] { return false; };
   h.ChallengeMonsterHide = [] { return false; };
   h.ChallengeMonsterHideRange = [] { return 3.402823466e+38f; };

@@ -42,6 +42,9 @@ class EntityLink {
     std::function<EntityBase*(EntityBase&)> FindTarget;
     // The entity leaves the live registry's logic lists; nothing by default.
     std::function<void(EntityBase&)> RemoveLogic;
+    // Records a split group {divide id, character id, type} with the live
+    // registry; nothing by default.
+    std::function<void(const std::string&, int32_t, int32_t)> AddDivide;
     // The run was entered from a challenge; false by default.
     std::function<bool()> IsEnterSourceChallenge;
     // The run's challenge hides monsters, and within which distance of the

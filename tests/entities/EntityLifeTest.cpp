@@ -279,6 +279,37 @@ TEST_F(EntityLifeTest, BadInputIsReportedAndLeavesNoEntity) {
   EXPECT_EQ(Errors("Game/Models/Monster_Missing"), 1);
 }
 
+TEST_F(EntityLifeTest, HidingChallengeShowsOnlyEntitiesNearTheHero) {
+  RecordingEntity* hero = Make(1001);
+  RecordingEntity* monster = Make(3001);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(monster, nullptr);
+  EntityLink::Get().Self = [hero]() -> EntityBase* { return hero; };
+  EntityLink::Get().ChallengeMonsterHide = [] { return true; };
+  EntityLink::Get().ChallengeMonsterHideRange = [] { return 5.0f; };
+  monster->SetPosition({10, 0, 0});
+  Steps(1);
+  EXPECT_FALSE(monster->showchallenge);
+  EXPECT_FALSE(monster->Child()->activeSelf());
+  EXPECT_TRUE(hero->Child()->activeSelf());  // the hero itself is never hidden
+  monster->SetPosition({3, 0, 4});           // exactly at the range
+  Steps(1);
+  EXPECT_TRUE(monster->showchallenge);
+  EXPECT_TRUE(monster->Child()->activeSelf());
+}
+
+TEST_F(EntityLifeTest, SplitGroupIdIsSetOnceAndRecorded) {
+  RecordingEntity* e = Make(3001);
+  std::vector<std::string> groups;
+  EntityLink::Get().AddDivide = [&groups](const std::string& id, int32_t charId, int32_t type) {
+    groups.push_back(id + "/" + std::to_string(charId) + "/" + std::to_string(type));
+  };
+  e->SetDivideID("g1");
+  e->SetDivideID("g2");
+  EXPECT_EQ(e->DivideID(), "g1");
+  EXPECT_EQ(groups, (std::vector<std::string>{"g1/3001/11"}));
+}
+
 TEST_F(EntityLifeTest, MissingHitEditIsReportedAndInitGoesOn) {
   Ref<EntityBase> e = EntityCreator::Create("Game/Monster/NoHitEdit", 3001);
   ASSERT_NE(e, nullptr);

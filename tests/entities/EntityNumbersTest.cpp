@@ -9,6 +9,8 @@
 #include "EntitiesFixture.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
+#include "framework/actions/CallData.h"
+#include "framework/standin/GameLogic.h"
 #include "platform/core/Engine.h"
 
 namespace entitytest {
@@ -266,6 +268,66 @@ TEST_F(EntityNumbersTest, ElementPriorities) {
   const auto& table = EntityData::ElementData();
   EXPECT_EQ(table.at(E::eThunderFire).HeadPath, "Effect/Attributes/ThunderFireHead");
   EXPECT_EQ(table.at(E::eFire).color, engine::Color(1, 90.0f / 255, 0, 1));
+}
+
+TEST_F(EntityNumbersTest, HealingOnHitKillAndCrit) {
+  std::vector<int64_t> healed;
+  EntityLink::Get().SendRecover = [&healed](EntityBase*, int64_t v) { healed.push_back(v); };
+  int landed = 0;
+  entity->Event_Hit_Target.Add(engine::Callback<void()>(entity, "landed", [&landed] { ++landed; }));
+  data->ExcuteHitAdd();
+  EXPECT_TRUE(healed.empty());
+  EXPECT_EQ(landed, 1);
+  data->ExcuteAttributes("HitVampire", 12);
+  data->ExcuteAttributes("KillVampire%", 500);  // 0.05 of base HP 400
+  data->ExcuteHitAdd();
+  data->ExcuteKillAdd();
+  // Critical hits heal a share of the maximum HP, through the OnCrit hook.
+  entity->OnCrit.Invoke(99);
+  data->ExcuteAttributes("CritAddHP%", 250);
+  entity->OnCrit.Invoke(99);
+  EXPECT_EQ(healed, (std::vector<int64_t>{12, 20, 10}));
+}
+
+TEST_F(EntityNumbersTest, MeteoritesFireByTheirPercentChance) {
+  GameLogic::SetRandomSeed(11);
+  int fired = 0;
+  int64_t attack = 0;
+  EntityLink::Get().FireMeteorite = [&](EntityBase&, int32_t id, int64_t a) {
+    EXPECT_EQ(id, 9001);
+    ++fired;
+    attack = a;
+  };
+  for (int i = 0; i < 100; ++i) entity->Event_OnAttack.Invoke();
+  EXPECT_EQ(fired, 0);
+  auto entry = std::make_shared<Zek::Util::AttackCallData>();
+  entry->id = 9001;
+  entry->weight = 30;
+  entry->hitratio = 1.5f;
+  data->AddAttackMeteorite(entry);
+  data->ExcuteAttributes("Attack", 101);
+  for (int i = 0; i < 2000; ++i) entity->Event_OnAttack.Invoke();
+  EXPECT_GT(fired, 520);
+  EXPECT_LT(fired, 680);
+  EXPECT_EQ(attack, 152);  // ceil(1.5 x 101)
+}
+
+TEST_F(EntityNumbersTest, StandingStillReductionFollowsMoveEvents) {
+  data->ExcuteAttributes("StaticReduce", 40);
+  data->ExcuteAttributes("StaticReduce%", 1500);
+  // Amounts are taken at move changes only.
+  EXPECT_EQ(data->mStaticReduce->value, 0);
+  entity->OnMoveEvent.Invoke(true);
+  EXPECT_EQ(data->mStaticReduce->value, 0);
+  entity->OnMoveEvent.Invoke(false);
+  EXPECT_EQ(data->mStaticReduce->value, 40);
+  EXPECT_EQ(data->mStaticReducePercent->value, 1500);
+  EXPECT_EQ(data->mStaticReducePercent->goodType, "StaticReduce%");
+
+  // Bullets per volley and pet placement.
+  data->ExcuteAttributes("BulletForSide", 1);
+  data->ExcuteAttributes("BulletSide", 2);
+  EXPECT_EQ(EntityData::GetBulletsNum(entity), 1 + 2 + 2);
 }
 
 TEST_F(EntityNumbersTest, TearDownDropsTheNumbersSubscriptions) {
