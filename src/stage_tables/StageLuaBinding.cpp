@@ -10,6 +10,7 @@
 #include "framework/startup/ScriptBindings.h"
 #include "platform/script/LuaBinding.h"
 #include "platform/script/LuaVectorValue.h"
+#include "save/LocalSaveParts.h"
 #include "stage_tables/StageTables.h"
 #include "tables/generated/Stage_ChallengeModel.h"
 #include "tables/generated/Stage_Level_chapter1Model.h"
@@ -50,7 +51,12 @@ StageTables& Stage() { return StageTables::Instance(); }
 // ---- The chapter list ----------------------------------------------------------
 struct ChapterListScript {
   ChapterList& M() const { return Stage().Chapters(); }
-  void Init() { M().Init(); }
+  // The chapter count is known from here on, so the save's chapter
+  // questions are answered here too.
+  void Init() {
+    M().Init();
+    if (LocalSaveParts* save = LocalSaveParts::Current()) StageTables::InstallSave(*save);
+  }
   Stage_Level_stagechapter* GetBeanByChapter(int32_t chapter) { return M().GetBeanByChapter(chapter); }
   Stage_Level_stagechapter* GetBeanById(int32_t id) {
     return Stage().Registry().Stage_Level_stagechapter()->GetBeanById(id);
