@@ -3,6 +3,8 @@
 // battle source.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "StageFixture.h"
 #include "tables/generated/Stage_Level_activitylevelModel.h"
 

@@ -3,7 +3,8 @@
 // ends in a boss room.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 
 #include "StageFixture.h"
 #include "tables/generated/LocalModels.h"
@@ -45,13 +46,17 @@ TEST_F(ContentStageTablesTest, ChapterOneLoadsCleanlyAndEndsInABossRoom) {
 
   const int32_t count = stage.Levels().GetStageLevel_MaxLevel(1);
   EXPECT_GE(count, 13);  // twelve rooms or more and the boss room
-  const std::regex layoutId("[A-Za-z0-9_]{7,}");
+  // Layout ids are plain names of seven characters or more.
+  auto plainId = [](const std::string& id) {
+    return id.size() >= 7 &&
+           std::all_of(id.begin(), id.end(), [](unsigned char ch) { return std::isalnum(ch) != 0 || ch == '_'; });
+  };
   for (int32_t level = 1; level <= count; ++level) {
     SCOPED_TRACE(level);
     const auto& ids = stage.Levels().GetStageLevel_RoomIds(1, level, 1, 0, false, 0);
     ASSERT_FALSE(ids.empty());
     for (const std::string& id : ids) {
-      EXPECT_TRUE(std::regex_match(id, layoutId)) << id;
+      EXPECT_TRUE(plainId(id)) << id;
       // The layout's letter at index 6 names its room type: B for the boss.
       EXPECT_EQ(id[6] == 'B', level == count) << id;
     }
