@@ -6,6 +6,7 @@
 
 #include "StageFixture.h"
 #include "framework/lang/LanguageManager.h"
+#include "save/LocalSaveParts.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ Row Chapter(int id) {
           {"ExpAdd", "3"},
           {"PetEnergy", "80"},
           {"PetEnergyBig", "120"},
+          {"ArgsOpen", std::to_string(id - 90)},
           {"ScrollRate", "1,60,2,4;0,40,0,0"},
           {"ScrollRateBoss", "3,50,2,4"},
           {"RoleRate", "1,100,5,5"},
@@ -256,6 +258,19 @@ TEST_F(ChapterListTest, MalformedPoolEntriesAreReportedAndLeftOut) {
   ASSERT_EQ(pool.Entries().size(), 1u);
   EXPECT_EQ(pool.Entries()[0]->weight, 10);
   EXPECT_EQ(pool.Entries()[0]->count, 1);
+}
+
+TEST_F(ChapterListTest, TheSaveAsksTheGameChapterList) {
+  LocalSaveParts save;
+  TableTool::QueryTables::Use(&registry_);
+  TableTool::StageTables::Reset();
+  TableTool::StageTables::Instance().StartupInit();
+  EXPECT_EQ(save.services.maxChapter(), 5);
+  EXPECT_EQ(save.services.chapterLayers(1), 15);
+  EXPECT_EQ(save.services.chapterLayers(9), 0);
+  EXPECT_EQ(save.services.chapterArgsOpen(2), 12);
+  EXPECT_EQ(save.services.chapterArgsOpen(6), 0);
+  EXPECT_EQ(save.services.chapterEquipDrop(1), 7);
 }
 
 }  // namespace
