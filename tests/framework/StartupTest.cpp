@@ -180,10 +180,11 @@ TEST_F(StartupTest, ContentScriptsStartInOrderAndEachStepOnce) {
     EXPECT_NE(line.kind, engine::LogKind::Exception) << line.text;
     if (line.text.rfind("[script] ", 0) == 0) script.push_back(line.text.substr(9));
   }
-  EXPECT_EQ(script, (std::vector<std::string>{"Tool/utils.lua loaded", "StartScene.lua loaded", "StartMain",
-                                              "StartMain: save loaded", "StartMain: tables loaded",
-                                              "StartMain: resources ready", "StartMain: loading the main scene",
-                                              "OnLevelWasLoaded(1)", "Main.lua loaded", "Main", "Main: ready"}));
+  EXPECT_EQ(script,
+            (std::vector<std::string>{
+                "Tool/utils.lua loaded", "StartScene.lua loaded", "StartMain", "StartMain: save loaded",
+                "StartMain: tables loaded", "StartMain: stage tables gathered", "StartMain: resources ready",
+                "StartMain: loading the main scene", "OnLevelWasLoaded(1)", "Main.lua loaded", "Main", "Main: ready"}));
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Main");
   // Both launchers and the client survive the load into the main scene.
   ASSERT_NE(StartLauncher::Instance(), nullptr);
