@@ -4,7 +4,7 @@
 #include <array>
 #include <exception>
 
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "save/SaveFiles.h"
 
 namespace {
@@ -53,7 +53,7 @@ void SaveWriter::Capture() {
     try {
       if (auto snapshot = source->second()) pending_[type] = std::move(*snapshot);
     } catch (const std::exception& e) {
-      SdkManager::Bugly_Report("FileUtils.SerializeObject", e.what());
+      Zek::link::SdkManager::Bugly_Report("FileUtils.SerializeObject", e.what());
     }
   }
 }
@@ -91,7 +91,7 @@ void SaveWriter::Stop(std::chrono::milliseconds timeout) {
   thread_.join();
   std::lock_guard<std::mutex> lock(mThreadDoing);
   for (const auto& [type, snapshot] : pending_) {
-    SdkManager::Bugly_Report("SaveWriter", "not saved at exit: " + snapshot.path.string());
+    Zek::link::SdkManager::Bugly_Report("SaveWriter", "not saved at exit: " + snapshot.path.string());
   }
   pending_.clear();
 }
@@ -139,7 +139,7 @@ void SaveWriter::Run() {
       }
       ++failures_[type];
       ++consecutiveFailures_;
-      SdkManager::Bugly_Report("SaveWriter", "write failed, will retry: " + error);
+      Zek::link::SdkManager::Bugly_Report("SaveWriter", "write failed, will retry: " + error);
       // Keep the record for the next try unless a newer one replaced it.
       pending_.try_emplace(type, std::move(snapshot));
       if (quit_ && ++triesAtStop >= kTriesAtStop) {

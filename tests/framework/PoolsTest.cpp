@@ -278,10 +278,10 @@ TEST_F(AutoTimerTest, CountdownsRunOnGameTimeAndStandStillWhilePaused) {
     };
     Steps(c.frames - 3);
     EXPECT_FALSE(acted()) << c.what;
-    GameLogic::SetPause(true);
+    Zek::link::GameLogic::SetPause(true);
     Steps(120);
     EXPECT_FALSE(acted()) << c.what << " while paused";
-    GameLogic::SetPause(false);
+    Zek::link::GameLogic::SetPause(false);
     Steps(5);
     EXPECT_TRUE(acted()) << c.what;
     if (o) engine::DestroyImmediate(o.Get());
@@ -320,7 +320,7 @@ TEST_F(AutoTimerTest, AutoDisableWithoutItsColliderOrAfterItWentAway) {
 
 TEST_F(AutoTimerTest, LowEffectQualitySwitchesTheListedObjectsOff) {
   for (int level : {0, 1, 2}) {
-    GameLogic::EffectQualityLevel = level;
+    Zek::link::GameLogic::SetEffectQualityLevel(level);
     Ref<GameObject> fx = GameObject::Create("fx");
     Ref<GameObject> glow = GameObject::Create("glow", fx->transform());
     Ref<GameObject> gone = GameObject::Create("gone", fx->transform());

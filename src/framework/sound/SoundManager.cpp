@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "framework/driver/Updater.h"
+#include "framework/links/GameLogic.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/sound/AutoDespawnSound.h"
 #include "framework/sound/SoundClipAsset.h"
-#include "framework/standin/GameLogic.h"
 #include "framework/standin/GameNode.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -62,7 +62,7 @@ void SoundManager::Update() {
   if (!bSound || !walk_Start) return;
   float now = Zek::Util::Updater::AliveTime();
   if (now - walk_Time <= kWalkInterval) return;
-  walk_walk = GameLogic::Random(1, 8);
+  walk_walk = Zek::link::GameLogic::Random(1, 8);
   walk_path = "walk/footstep0" + std::to_string(walk_walk);
   PlayAudioSource(walk_path, 0.5f);
   walk_Time = now;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/lang/LanguageManager.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "framework/util/CompositeFormat.h"
 
 namespace TableTool {
@@ -53,7 +53,7 @@ GoodsData::GoodData GoodsData::GetGoodData(std::string_view attribute) {
   if (auto it = cache.find(key); it != cache.end()) return it->second.Clone();
   const std::vector<std::string_view> parts = SplitAtBlanks(attribute);
   if (parts.size() != 3) {
-    SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is invalid");
+    Zek::link::SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is invalid");
   }
   GoodData data;
   if (attribute.empty()) return data;
@@ -66,7 +66,7 @@ GoodsData::GoodData GoodsData::GetGoodData(std::string_view attribute) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(number)) {
       // A number part that is not a number reads as 0 after the report.
-      SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is invalid");
+      Zek::link::SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is invalid");
       number = 0.0f;
     }
   }
