@@ -41,11 +41,11 @@ class HoldPoolTest : public AssetsTest {
   void SetUp() override {
     AssetsTest::SetUp();
     TempFolder::WriteFile(tmp_ / "content/Game/Sound/Hit.json", R"({"name": "Template"})");
-    GameNode::SoundNode = GameObject::Create("SoundNode");
+    Zek::link::GameNode::SoundNode = GameObject::Create("SoundNode");
   }
   void TearDown() override {
     pool_.Release();
-    GameNode::SoundNode = nullptr;
+    Zek::link::GameNode::SoundNode = nullptr;
     AssetsTest::TearDown();
   }
   HoldPoolManager pool_;
@@ -77,7 +77,7 @@ TEST_F(HoldPoolTest, MakesFromTheTemplateAndReusesFirstCachedFirst) {
   Ref<GameObject> a = pool_.Get("Game/Sound/Hit");
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->name(), "Game/Sound/Hit");
-  EXPECT_EQ(a->transform()->parent(), GameNode::SoundNode->transform());
+  EXPECT_EQ(a->transform()->parent(), Zek::link::GameNode::SoundNode->transform());
   Ref<GameObject> b = pool_.Get("Game/Sound/Hit");
   ASSERT_NE(b, nullptr);
   EXPECT_NE(a, b);

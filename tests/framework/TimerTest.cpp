@@ -21,7 +21,7 @@ class TimerTest : public FrameworkTest {
   void TearDown() override {
     TimerUI::Unregister();
     Timer::Unregister();
-    GameNode::m_Battle = nullptr;
+    Zek::link::GameNode::m_Battle = nullptr;
     engine::Time::SetMaximumDeltaTime(0.3333333f);
     FrameworkTest::TearDown();
   }
@@ -153,7 +153,7 @@ TEST_F(TimerTest, ACancelCallbackMayRegisterItsOwnKeyAgain) {
 
 TEST_F(TimerTest, InGameTimersWaitForARun) {
   auto battle = engine::GameObject::Create("Battle");
-  GameNode::m_Battle = battle;
+  Zek::link::GameNode::m_Battle = battle;
   std::vector<float> lateness;
   Timer::Register(
       0.5f, 0.5f, [&](float late) { lateness.push_back(late); }, 2);

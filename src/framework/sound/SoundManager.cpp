@@ -22,7 +22,7 @@ const std::map<SoundManager::BackgroundMusicType, SoundManager::BGMusicData> Sou
 
 namespace {
 
-engine::AudioSource* MusicSource() { return GameNode::BackgroundMusic.Get(); }
+engine::AudioSource* MusicSource() { return Zek::link::GameNode::BackgroundMusic.Get(); }
 
 std::shared_ptr<engine::AudioClip> LoadClip(const std::string& path) {
   auto asset = ResourceManager1::Load<SoundClipAsset>(path);
@@ -89,7 +89,7 @@ SoundManager::Obj SoundManager::PlayAtPoint(std::string_view name, engine::Vecto
 SoundData SoundManager::NewSoundObject(const std::string& key, float length) {
   SoundData data;
   engine::Ref<engine::GameObject> obj = engine::GameObject::Create(key);
-  if (engine::GameObject* node = GameNode::SoundNode.Get()) obj->transform()->SetParent(node->transform(), true);
+  if (engine::GameObject* node = Zek::link::GameNode::SoundNode.Get()) obj->transform()->SetParent(node->transform(), true);
   data.obj = obj;
   data.audio = obj->AddComponent<engine::AudioSource>();
   auto* despawn = obj->AddComponent<AutoDespawnSound>();
@@ -256,7 +256,7 @@ void SoundManager::SetBackgroundVolume(float volume) {
 // ---- Tear-down ------------------------------------------------------------------
 
 void SoundManager::DestroySoundObjects() {
-  engine::GameObject* node = GameNode::SoundNode.Get();
+  engine::GameObject* node = Zek::link::GameNode::SoundNode.Get();
   if (!node) return;
   std::vector<engine::GameObject*> children;
   engine::Transform* t = node->transform();

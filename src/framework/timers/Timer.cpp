@@ -11,7 +11,7 @@ namespace Zek::Util {
 double Timer::Now() { return Updater::AliveTime(); }
 bool Timer::RunInProgress() { return Zek::link::GameLogic::InGame(); }
 engine::Transform* Timer::ParentNode() {
-  engine::GameObject* battle = GameNode::m_Battle.Get();
+  engine::GameObject* battle = Zek::link::GameNode::m_Battle.Get();
   return battle ? battle->transform() : nullptr;
 }
 

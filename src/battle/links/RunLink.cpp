@@ -1,0 +1,33 @@
+#include "battle/links/RunLink.h"
+
+#include <string>
+
+#include "platform/core/ResetRegistry.h"
+
+namespace {
+RunLink::Hooks Defaults() {
+  RunLink::Hooks h;
+  h.HasRoomSequencer = [] { return false; };
+  h.GetCurrentRoomID = [] { return 0; };
+  h.GetMode = [] { return 1001; };
+  h.BattleNeedGuide = [] { return false; };
+  h.EquipGuideProcess = [] { return 0; };
+  h.SetRoomIsBossRoom = [] {};
+  h.IsBossRoom = [] { return false; };
+  h.GetHadCreateRoller = [] { return false; };
+  h.SetHadCreateRoller = [](bool) {};
+  h.CreateOneGoods = [](int, int, int) {};
+  h.GetParkourRoomMapAttributes = [] { return std::vector<std::string>(); };
+  h.CameraPositionZero = [] {};
+  h.ActivateDeathSlowMotion = [](const engine::Vector3*) {};
+  return h;
+}
+const engine::ResetRegistry::Entry kReset("battle.RunLink", &RunLink::Reset);
+}  // namespace
+
+RunLink::Hooks& RunLink::Get() {
+  static Hooks hooks = Defaults();
+  return hooks;
+}
+
+void RunLink::Reset() { Get() = Defaults(); }

@@ -1,0 +1,24 @@
+// The battle's narrow link to the window system (subsystem 9) until it
+// lands: opening windows, the game start and end hooks, and the
+// notifications with their optional bodies. The window system fills the
+// hooks when it installs; the defaults do nothing.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+
+class WindowLink {
+ public:
+  struct Hooks {
+    // Opens a window by id (3 = Battle).
+    std::function<void(int)> ShowWindow;
+    // The window system's game start and game end hooks.
+    std::function<void()> GameBegin;
+    std::function<void()> GameOver;
+    // Delivers a notification (name, optional body) to the mediators.
+    std::function<void(const std::string&, const std::any&)> SendNotification;
+  };
+  static Hooks& Get();
+  static void Reset();
+};
