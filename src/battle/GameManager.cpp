@@ -19,10 +19,11 @@ void GameManager::EndGame() {
   WindowLink::Get().GameOver();
 }
 
-void GameManager::ShowJoy(bool show) {
-  LuaClient::loadLuaFunc("{" + Zek::Util::Utils::FormatString("\"funcid\":3,\"show\": {0}", show ? "true" : "false") +
-                         "}");
+std::string GameManager::ShowJoyText(bool show) {
+  return "{" + Zek::Util::Utils::FormatString("\"funcid\":3,\"show\": {0}", show ? "true" : "false") + "}";
 }
+
+void GameManager::ShowJoy(bool show) { LuaClient::loadLuaFunc(ShowJoyText(show)); }
 
 void GameManager::RemoveJoy() { LuaClient::loadLuaFunc("{\"funcid\":4}"); }
 

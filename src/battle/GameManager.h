@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class GameManager {
  public:
@@ -30,6 +31,7 @@ class GameManager {
 
   // Sends the scripts {"funcid":3,"show": true} or false.
   static void ShowJoy(bool show);
+  static std::string ShowJoyText(bool show);
   // Sends the scripts {"funcid":4}.
   static void RemoveJoy();
   // Nothing without a hero; else the hero's controllers join (or leave) the

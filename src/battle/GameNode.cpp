@@ -4,6 +4,7 @@
 #include "battle/GameManager.h"
 #include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
+#include "framework/standin/GameNode.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -89,10 +90,12 @@ engine::Camera* GameNode::UICamera() {
 engine::AudioSource* GameNode::BackgroundMusic() { return ComponentAt(R().music, "CameraControlM/backgroundmusic"); }
 
 GameObject* GameNode::m_Net() { return Made(R().net, "NetNode"); }
-GameObject* GameNode::m_Battle() { return Made(R().battle, "BattleRoot"); }
+// The base's face sees the same nodes (the timers, pools and sounds of the
+// framework place their objects there).
+GameObject* GameNode::m_Battle() { return (Zek::link::GameNode::m_Battle = Made(R().battle, "BattleRoot")).Get(); }
 GameObject* GameNode::m_Room() {
+  GameObject* battle = m_Battle();
   if (!R().room) {
-    GameObject* battle = m_Battle();
     R().room = GameObject::Create("Room", battle->transform());
   }
   return R().room.Get();
@@ -105,18 +108,20 @@ GameObject* GameNode::m_Monster() {
   return R().monster.Get();
 }
 GameObject* GameNode::m_SurviveResRoot() {
+  GameObject* battle = m_Battle();
   if (!R().surviveResRoot) {
-    GameObject* battle = m_Battle();
     R().surviveResRoot = GameObject::Create("SurviveResRoot", battle->transform());
   }
   return R().surviveResRoot.Get();
 }
 GameObject* GameNode::m_MainMapRoot() { return Made(R().mainMapRoot, "MainMapRoot"); }
-GameObject* GameNode::m_PoolParent() { return Made(R().poolParent, "PoolParent"); }
+GameObject* GameNode::m_PoolParent() {
+  return (Zek::link::GameNode::m_PoolParent = Made(R().poolParent, "PoolParent")).Get();
+}
 GameObject* GameNode::m_PoolMapParent() { return Made(R().poolMapParent, "PoolMapParent"); }
 GameObject* GameNode::m_PlayerBullet() { return Made(R().playerBullet, "PlayerBullet"); }
 GameObject* GameNode::m_BulletParent() { return Made(R().bulletParent, "BulletParent"); }
-GameObject* GameNode::SoundNode() { return Made(R().soundNode, "SoundNode"); }
+GameObject* GameNode::SoundNode() { return (Zek::link::GameNode::SoundNode = Made(R().soundNode, "SoundNode")).Get(); }
 GameObject* GameNode::MapCacheNode() { return Made(R().mapCache, "MapCache"); }
 GameObject* GameNode::SlowMotionEffect() { return Made(R().slowMotion, "SlowMotionEffect"); }
 

@@ -145,11 +145,12 @@ class BattleTest : public ::testing::Test {
     engine::Log::SetConsole(true);
   }
 
-  // The local save, initialised.
+  // The local save, initialised, with its run snapshot loaded.
   LocalSave& Save() {
     LocalSave& save = LocalSave::Instance();
     if (!saveReady_) {
       save.InitData();
+      save.BattleIn_CheckInit();
       saveReady_ = true;
     }
     return save;
