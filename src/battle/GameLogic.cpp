@@ -27,6 +27,7 @@
 #include "platform/render/Screen.h"
 #include "save/PlayerPrefsEncrypt.h"
 #include "tables/QueryTables.h"
+#include "tables/TableLinks.h"
 #include "tables/generated/Box_ChapterBoxModel.h"
 #include "tables/generated/Fx_fxModel.h"
 
@@ -76,6 +77,7 @@ void GameLogic::Install() {
   h.RegApplicationEvent = [](const engine::Callback<void(bool)>& action) { RegApplicationEvent(action); };
   h.setDebugLogView = [](bool show) { setDebugLogView(show); };
   h.SetDebugQualityLevel = [](int level) { SetDebugQualityLevel(level); };
+  TableTool::TableLinks::SetSurvivorBattleQuery([] { return BattleData().isEnterSurvivor(); });
   // The render resolution stays the base's (screen metrics).
   h.ResetMaxResolution = BaseHooks().ResetMaxResolution;
   h.SetResolution = BaseHooks().SetResolution;

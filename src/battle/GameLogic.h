@@ -78,6 +78,8 @@ class GameLogic {
   // ---- Run start -------------------------------------------------------------------------
   static void PlayBattle_Main();
   static void ResetInitData();
+  // Plays the opening cut-scene (scenes 1 to 5), then `endAction`.
+  static void CreateEnterAnimator(std::function<void()> endAction);
   static void SetDebugQualityLevel(int level);
 
   // ---- Live enemies and monster deaths -----------------------------------------------
@@ -118,7 +120,17 @@ class GameLogic {
   static int32_t GetRandomElements(const std::vector<int32_t>& A);
   static std::vector<int32_t> GetRandomNumbers(int32_t N, int32_t m);
 
-  // ---- Teams ---------------------------------------------------------------------------
+  // A free cell within `range` cells of the entity, as world x and z; the
+  // entity's own x and z when there is none.
+  static void RandomItem(engine::GameObject* entity, int range, float& endx, float& endz);
+
+  // ---- Targets, teams and lines --------------------------------------------------------
+  static engine::GameObject* FindTarget(engine::GameObject* self);
+  // Whether a shot from `me` reaches `other` without an inner or outer wall
+  // between (the answer is also stored on `other`).
+  static bool GetCanHit(engine::GameObject* me, engine::GameObject* other);
+  // Whether stones or water stand between two entities.
+  static bool CheckLine(engine::GameObject* self, engine::GameObject* other);
   // 0 missing; 1 the hero and its pets and part bodies; 2 every other entity.
   static int32_t GetTeam(const engine::GameObject* entity);
   static bool IsSameTeam(const engine::GameObject* me, const engine::GameObject* other);
@@ -126,6 +138,13 @@ class GameLogic {
   // ---- Drops ----------------------------------------------------------------------------
   static std::vector<BattleDropData> GetGoldList(int32_t gold);
   static std::vector<BattleDropData> GetExpList(int32_t exp);
+
+  // ---- Active-skill energy ------------------------------------------------------------
+  static void AddIntegral(int32_t value, int64_t max);
+  static void SetIntegral(float percent);
+  // Spends one activation after the active skill fired.
+  static void ClearIntegral();
+  static void ActiveSkill();
 
   // ---- Settings and counters -------------------------------------------------------
   static int32_t AdventureMode();
@@ -158,6 +177,11 @@ class GameLogic {
   static void SaveDamageTrack();
   static std::string GetDamageTrackDotInfo();
   static void ResetRectTransform(engine::RectTransform* t);
+  // Instantiates "UIPanel/MainUI/PowerUpdate" under the front event layer and
+  // shows the change.
+  static void ShowPowerUpdate(int64_t before, int64_t after);
+  // Only when assets load from bundles: the bundle configuration.
+  static void LoadAssetBundleConfig();
 
   // ---- Fields (the scripts read and write most of them) ---------------------------------
   static inline int32_t FPS = 60;

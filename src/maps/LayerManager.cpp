@@ -2,7 +2,11 @@
 
 #include <string_view>
 
+#include "maps/ProjectLayers.h"
+#include "maps/RayCastManager.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/physics/LayerMask.h"
+#include "tables/TableLinks.h"
 
 struct LayerManager::Table {
   int32_t UI, Player, Map, Goods, Fly, MapOutWall, Bullet, Bullet2Map, PlayerAbsorb, PlayerAbsorbImme,
@@ -14,6 +18,16 @@ struct LayerManager::Table {
 namespace {
 bool gBuilt = false;
 
+// The weapon table turns a bullet's wall rule into its mask here; the cached
+// layers are read again after an engine reset.
+const bool kInstalled = (TableTool::TableLinks::SetBulletLayerMask(
+                             [](TableTool::BulletLayer rule) { return LayerManager::GetBullet(rule); }),
+                         true);
+const engine::ResetRegistry::Entry kReset("maps.LayerManager", [] {
+  LayerManager::Reset();
+  RayCastManager::Reset();
+});
+
 int32_t Layer(std::string_view name) { return engine::LayerMask::NameToLayer(name); }
 
 // The bit of a layer; an unknown layer (-1) adds nothing.
@@ -23,6 +37,9 @@ int32_t Bit(int32_t layer) { return layer >= 0 && layer < 32 ? static_cast<int32
 const LayerManager::Table& LayerManager::Get() {
   static Table t;
   if (gBuilt) return t;
+  // A layer table that does not name the battle's layers yet gets the
+  // project's settings.
+  if (engine::LayerMask::NameToLayer("Player") < 0) ProjectLayers::Apply();
   t.UI = Layer("UI");
   t.Player = Layer("Player");
   t.Map = Layer("Map");

@@ -1,16 +1,20 @@
 // The one table of the physics layers the battle's colliders live on, and the
 // layer masks that bullets, movers and line-of-sight tests use. Each layer is
 // resolved by name through the engine's layer table on first use; the masks
-// are built once after the layers.
+// are built once after the layers. A layer table that does not name the
+// battle's layers gets the project's (ProjectLayers) on that first use.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "tables/BulletLayer.h"
+
 class LayerManager {
  public:
-  // Which walls a bullet collides with besides entities and bullet resisters.
-  enum class BulletLayer : int32_t { eAll = 0, eOnlyOut = 1, eNone = 2, eOnlyInside = 3 };
+  // Which walls a bullet collides with besides entities and bullet resisters
+  // (the weapon table's wall rule).
+  using BulletLayer = TableTool::BulletLayer;
 
   static constexpr int32_t RenderQueue_Fly = 3000;
   static constexpr int32_t RenderQueue_Default = 2000;

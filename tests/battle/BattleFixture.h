@@ -68,8 +68,8 @@ inline std::string FullCsv(const std::string& name, const std::string& header, c
 }
 
 // The tables of every battle test: key and revive settings, two bag items
-// (30101 stacks, 141010 does not), the chapter chests of chapters 1 and 2,
-// one effect row, and the levels the save reads.
+// (30101 stacks, 141010 does not), the chapter chests of chapters 1 to 3,
+// one effect row, one role's skill energy, and the levels the save reads.
 inline void InstallTables() {
   static bool installed = false;
   if (installed) return;
@@ -89,6 +89,7 @@ inline void InstallTables() {
       // Chapter 1: chests at rooms 10 and 20; chapter 2: room 15; chapter 3: room 30.
       {"Box_ChapterBox", "ID,Chapter,boxtype", {"1,1010,1", "2,1020,1", "3,2015,1", "4,3030,1"}},
       {"Fx_fx", "FxID,Notes,Path,Node,NormalScale,SurvivorScale", {"3100008,summon,Game/Effect/Spark,0,2,0.5"}},
+      {"Skill_Role", "RoleId,energy,SurvivorEnergy", {"1,200,50"}},
   };
   static std::map<std::string, TableTool::TableSource::Bytes> files;
   for (const Source& s : sources) {

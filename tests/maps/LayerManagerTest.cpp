@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MapsFixture.h"
+#include "tables/TableLinks.h"
 
 namespace {
 
@@ -56,10 +57,23 @@ TEST_F(LayerManagerTest, LayersResolveByNameAndObstacleTests) {
 
 TEST_F(LayerManagerTest, AnUnnamedLayerAddsNothingToAMask) {
   engine::Physics::layers().Reset();
+  engine::Physics::layers().SetLayerName(3, "Player");  // a table of its own, without stones
   LayerManager::Reset();
   EXPECT_EQ(LayerManager::Stone(), -1);
   EXPECT_EQ(LayerManager::MapAllInt(), 0);
+  EXPECT_EQ(LayerManager::HitEntity(), 1 << 3);
   EXPECT_FALSE(LayerManager::IsCollisionMap(-1));
+}
+
+TEST_F(LayerManagerTest, ATableWithoutTheBattleLayersGetsTheProjectSettings) {
+  engine::Physics::layers().Reset();
+  LayerManager::Reset();
+  EXPECT_EQ(LayerManager::Stone(), 21);
+  EXPECT_EQ(engine::LayerMask::NameToLayer("Stone"), 21);
+}
+
+TEST_F(LayerManagerTest, TheWeaponTableAsksItsMasksHere) {
+  EXPECT_EQ(TableTool::TableLinks::GetBullet(TableTool::BulletLayer::eNone), LayerManager::GetBullet(BL::eNone));
 }
 
 }  // namespace

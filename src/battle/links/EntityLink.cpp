@@ -11,6 +11,18 @@ EntityLink::Hooks Defaults() {
   h.Self = []() -> engine::GameObject* { return nullptr; };
   h.SetJoyEvents = [](engine::GameObject*, bool) {};
   h.MarkHeroDisplay = [](EntityLink::HeroDisplay) {};
+  h.FindTarget = [](engine::GameObject*) -> engine::GameObject* { return nullptr; };
+  h.ModelNode = [](engine::GameObject*) -> engine::Transform* { return nullptr; };
+  h.MuzzleNode = [](engine::GameObject*) -> engine::Transform* { return nullptr; };
+  h.GetMeshShow = [](engine::GameObject*) { return true; };
+  h.SetCanHit = [](engine::GameObject*, bool) {};
+  h.GetCollidersSize = [](engine::GameObject*) { return 0.0f; };
+  h.HeroHasBuff = [](int) { return false; };
+  h.HeroAttribute = [](const std::string&) { return 0.0; };
+  h.CurrentRoleId = [] { return 0; };
+  h.ActiveSkillIdByRole = [](int) { return 0; };
+  h.HeroAddSkill = [](int) {};
+  h.HeroSkillExcuted = [] {};
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.EntityLink", &EntityLink::Reset);

@@ -7,10 +7,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 class EntityLink {
  public:
@@ -36,6 +38,34 @@ class EntityLink {
     // Marks one of the hero's displays for refresh (gold, crystals, the
     // active-skill energy); nothing without a hero.
     std::function<void(HeroDisplay)> MarkHeroDisplay;
+
+    // ---- Shots and lines of sight ----
+    // The nearest findable target of an entity within the hero's range.
+    std::function<engine::GameObject*(engine::GameObject*)> FindTarget;
+    // The entity's model node and its muzzle node (the body's LeftBullet),
+    // null when it has none.
+    std::function<engine::Transform*(engine::GameObject*)> ModelNode;
+    std::function<engine::Transform*(engine::GameObject*)> MuzzleNode;
+    // The entity's body is shown.
+    std::function<bool(engine::GameObject*)> GetMeshShow;
+    // Stores whether the hero can hit the entity now.
+    std::function<void(engine::GameObject*, bool)> SetCanHit;
+    // The entity's collider radius.
+    std::function<float(engine::GameObject*)> GetCollidersSize;
+
+    // ---- The hero's active skill ----
+    // The hero carries a buff of that id.
+    std::function<bool(int)> HeroHasBuff;
+    // A named attribute of the hero ("activeSkillEnergyAddPercent",
+    // "activeSkillTime", "activeSkillInitialValuePercent"); 0 without a hero.
+    std::function<double(const std::string&)> HeroAttribute;
+    // The current hero's role id and that role's active skill id.
+    std::function<int()> CurrentRoleId;
+    std::function<int(int)> ActiveSkillIdByRole;
+    // Installs a skill on the hero with no arguments.
+    std::function<void(int)> HeroAddSkill;
+    // Raises the hero's skill-executed event when it has subscribers.
+    std::function<void()> HeroSkillExcuted;
   };
   static Hooks& Get();
   static void Reset();

@@ -17,6 +17,8 @@ RunLink::Hooks Defaults() {
   h.GetHadCreateRoller = [] { return false; };
   h.SetHadCreateRoller = [](bool) {};
   h.CreateOneGoods = [](int, int, int) {};
+  h.GetRoundEmpty = [](engine::GameObject*, int) { return std::vector<std::pair<int, int>>(); };
+  h.GetWorldPosition = [](int, int) { return engine::Vector3{}; };
   h.GetParkourRoomMapAttributes = [] { return std::vector<std::string>(); };
   h.CameraPositionZero = [] {};
   h.ActivateDeathSlowMotion = [](const engine::Vector3*) {};

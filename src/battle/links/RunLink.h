@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/MathTypes.h"
@@ -36,6 +37,10 @@ class RunLink {
     std::function<void(bool)> SetHadCreateRoller;
     // The map builder makes goods `id` at grid cell (x, y).
     std::function<void(int, int, int)> CreateOneGoods;
+    // The free grid cells (x, z) within `range` cells around an entity, and
+    // a cell's world position (the map builder's grid queries).
+    std::function<std::vector<std::pair<int, int>>(engine::GameObject*, int)> GetRoundEmpty;
+    std::function<engine::Vector3(int, int)> GetWorldPosition;
     // The map attribute lines of the current parkour room.
     std::function<std::vector<std::string>()> GetParkourRoomMapAttributes;
     // The battle camera moves to the origin.

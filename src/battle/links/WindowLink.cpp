@@ -9,6 +9,8 @@ WindowLink::Hooks Defaults() {
   h.GameBegin = [] {};
   h.GameOver = [] {};
   h.SendNotification = [](const std::string&, const std::any&) {};
+  h.PlayCutScene = [](engine::GameObject*, std::function<void()>, int, int) {};
+  h.InitPowerUpdate = [](engine::GameObject*, int64_t, int64_t) {};
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.WindowLink", &WindowLink::Reset);

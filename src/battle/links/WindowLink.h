@@ -5,8 +5,13 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
+
+namespace engine {
+class GameObject;
+}
 
 class WindowLink {
  public:
@@ -18,6 +23,11 @@ class WindowLink {
     std::function<void()> GameOver;
     // Delivers a notification (name, optional body) to the mediators.
     std::function<void(const std::string&, const std::any&)> SendNotification;
+    // The meta-game screens' controllers on an object made for them: the
+    // intro cut-scene (end action, first scene, last scene) and the
+    // power-change display (before, after).
+    std::function<void(engine::GameObject*, std::function<void()>, int, int)> PlayCutScene;
+    std::function<void(engine::GameObject*, int64_t, int64_t)> InitPowerUpdate;
   };
   static Hooks& Get();
   static void Reset();
