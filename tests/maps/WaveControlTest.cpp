@@ -23,7 +23,9 @@ TEST_F(WaveControlTest, ThePlaneGrowsToAboutTenAndGoesAtTwoSeconds) {
     lastScale = plane->transform()->localScale().x;
     engine::Engine::Instance().Step();
     ++frames;
-    if (wave) EXPECT_EQ(plane->transform()->localScale().y, 1);
+    if (wave) {
+      EXPECT_EQ(plane->transform()->localScale().y, 1);
+    }
   }
   EXPECT_FALSE(wave);
   EXPECT_NEAR(frames, 120, 2);  // 2 s of 1/60 s frames
