@@ -15,6 +15,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "maps/BattleDropData.h"
@@ -138,6 +139,20 @@ class GameLogic {
   // ---- Drops ----------------------------------------------------------------------------
   static std::vector<BattleDropData> GetGoldList(int32_t gold);
   static std::vector<BattleDropData> GetExpList(int32_t exp);
+
+  // The death mark of skill 1023 at the entity, registered as its goods.
+  static void DeadAction(engine::GameObject* entity);
+
+  // ---- The room sequencer's and the dungeons' answers ------------------------------------
+  static void SetBossAreaEnable(bool isEnable);
+  static bool IsBossAreaEnable();
+  static std::pair<engine::Vector3, engine::Vector3> GetBossAreaCoordinate();
+  static void genGreenscreen();
+  // The parkour controller's distance run and countdown, each the largest
+  // integer not above it.
+  static int32_t GetParkourMoveDis();
+  static int32_t GetParkourRemainTime();
+  static void CallPetEquip(int32_t equipId);
 
   // ---- Active-skill energy ------------------------------------------------------------
   static void AddIntegral(int32_t value, int64_t max);

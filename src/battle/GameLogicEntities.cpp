@@ -96,6 +96,30 @@ void GameLogic::RandomItem(engine::GameObject* entity, int range, float& endx, f
   endz = own.z;
 }
 
+void GameLogic::DeadAction(engine::GameObject* entity) {
+  if (entity == nullptr) return;
+  engine::GameObject* mark = EffectGet(std::string("Game/SkillPrefab/") + "SkillAlone1023");
+  if (mark == nullptr) return;
+  mark->transform()->SetPosition(entity->transform()->position());
+  EntityLink::Get().AddAttrGoods(entity, mark, 1, {5});
+}
+
+// ---- The room sequencer's and the dungeons' answers -------------------------------------------
+
+void GameLogic::SetBossAreaEnable(bool isEnable) { RunLink::Get().SetBossAreaEnable(isEnable); }
+bool GameLogic::IsBossAreaEnable() { return RunLink::Get().IsBossAreaEnable(); }
+std::pair<engine::Vector3, engine::Vector3> GameLogic::GetBossAreaCoordinate() {
+  return RunLink::Get().GetBossAreaCoordinate();
+}
+void GameLogic::genGreenscreen() { RunLink::Get().setGreenscreen(); }
+int32_t GameLogic::GetParkourMoveDis() { return static_cast<int32_t>(std::floor(RunLink::Get().ParkourMoveX())); }
+int32_t GameLogic::GetParkourRemainTime() {
+  return static_cast<int32_t>(std::floor(RunLink::Get().ParkourRemainTime()));
+}
+void GameLogic::CallPetEquip(int32_t equipId) {
+  if (Self() != nullptr) EntityLink::Get().HeroCallAutoEquip(equipId);
+}
+
 // ---- Active-skill energy ----------------------------------------------------------------
 
 void GameLogic::AddIntegral(int32_t value, int64_t max) {

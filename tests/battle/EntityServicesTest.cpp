@@ -141,3 +141,14 @@ TEST_F(EntityServicesTest, TheHerosSkillEnergyFillsAndIsSpent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntityServicesTest, ParkourFiguresRoundDown) {
+  RunLink::Get().ParkourMoveX = [] { return 12.9f; };
+  RunLink::Get().ParkourRemainTime = [] { return -0.5f; };
+  EXPECT_EQ(GameLogic::GetParkourMoveDis(), 12);
+  EXPECT_EQ(GameLogic::GetParkourRemainTime(), -1);
+}
+
+}  // namespace

@@ -23,6 +23,8 @@ EntityLink::Hooks Defaults() {
   h.ActiveSkillIdByRole = [](int) { return 0; };
   h.HeroAddSkill = [](int) {};
   h.HeroSkillExcuted = [] {};
+  h.HeroCallAutoEquip = [](int) {};
+  h.AddAttrGoods = [](engine::GameObject*, engine::GameObject*, int, const std::vector<float>&) {};
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.EntityLink", &EntityLink::Reset);

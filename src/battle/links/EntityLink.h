@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -66,6 +67,11 @@ class EntityLink {
     std::function<void(int)> HeroAddSkill;
     // Raises the hero's skill-executed event when it has subscribers.
     std::function<void()> HeroSkillExcuted;
+    // Gives the hero's drone the weapon of an equipment id.
+    std::function<void(int)> HeroCallAutoEquip;
+    // Registers a skill-spawned object of an owner once (count, arguments)
+    // with the skills' attribute goods.
+    std::function<void(engine::GameObject*, engine::GameObject*, int, const std::vector<float>&)> AddAttrGoods;
   };
   static Hooks& Get();
   static void Reset();

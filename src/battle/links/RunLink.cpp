@@ -19,6 +19,12 @@ RunLink::Hooks Defaults() {
   h.CreateOneGoods = [](int, int, int) {};
   h.GetRoundEmpty = [](engine::GameObject*, int) { return std::vector<std::pair<int, int>>(); };
   h.GetWorldPosition = [](int, int) { return engine::Vector3{}; };
+  h.SetBossAreaEnable = [](bool) {};
+  h.IsBossAreaEnable = [] { return false; };
+  h.GetBossAreaCoordinate = [] { return std::pair<engine::Vector3, engine::Vector3>(); };
+  h.setGreenscreen = [] {};
+  h.ParkourMoveX = [] { return 0.0f; };
+  h.ParkourRemainTime = [] { return 0.0f; };
   h.GetParkourRoomMapAttributes = [] { return std::vector<std::string>(); };
   h.CameraPositionZero = [] {};
   h.ActivateDeathSlowMotion = [](const engine::Vector3*) {};

@@ -41,6 +41,14 @@ class RunLink {
     // a cell's world position (the map builder's grid queries).
     std::function<std::vector<std::pair<int, int>>(engine::GameObject*, int)> GetRoundEmpty;
     std::function<engine::Vector3(int, int)> GetWorldPosition;
+    // The room sequencer's boss area: on or off, and its two corners.
+    std::function<void(bool)> SetBossAreaEnable;
+    std::function<bool()> IsBossAreaEnable;
+    std::function<std::pair<engine::Vector3, engine::Vector3>()> GetBossAreaCoordinate;
+    std::function<void()> setGreenscreen;
+    // The parkour controller's distance run and countdown left.
+    std::function<float()> ParkourMoveX;
+    std::function<float()> ParkourRemainTime;
     // The map attribute lines of the current parkour room.
     std::function<std::vector<std::string>()> GetParkourRoomMapAttributes;
     // The battle camera moves to the origin.
