@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "platform/core/ResetRegistry.h"
 
 namespace {
@@ -9,7 +11,7 @@ RunLink::Hooks Defaults() {
   RunLink::Hooks h;
   h.HasRoomSequencer = [] { return false; };
   h.GetCurrentRoomID = [] { return 0; };
-  h.GetMode = [] { return 1001; };
+  h.GetMode = [] { return static_cast<int>(GameLogic::BattleData().GetMode()); };  // the run record's
   h.BattleNeedGuide = [] { return false; };
   h.EquipGuideProcess = [] { return 0; };
   h.SetRoomIsBossRoom = [] {};

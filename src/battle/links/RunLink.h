@@ -23,7 +23,8 @@ class RunLink {
     std::function<bool()> HasRoomSequencer;
     // The room sequencer's current room number.
     std::function<int()> GetCurrentRoomID;
-    // The mode manager's game mode (a BattleModuleData::GameMode value).
+    // The mode manager's game mode (a BattleModuleData::GameMode value); by
+    // default the run record's.
     std::function<int()> GetMode;
     // The run has an in-battle tutorial.
     std::function<bool()> BattleNeedGuide;
