@@ -36,8 +36,8 @@ namespace battletest {
 
 // The CSV of table `name` from some of its columns; the others stay empty.
 inline std::string FullCsv(const std::string& name, const std::string& header, const std::vector<std::string>& rows) {
-  const TableTool::TableSpec* spec = TableTool::TableSchema::Find(name);
-  if (!spec) {
+  const TableTool::TableSpec* tableSpec = TableTool::TableSchema::Find(name);
+  if (!tableSpec) {
     ADD_FAILURE() << "no table " << name;
     return {};
   }
@@ -55,13 +55,13 @@ inline std::string FullCsv(const std::string& name, const std::string& header, c
   };
   const auto given = split(header);
   std::string csv;
-  for (size_t c = 0; c < spec->columns.size(); ++c) csv += (c ? "," : "") + spec->columns[c].name;
+  for (size_t c = 0; c < tableSpec->columns.size(); ++c) csv += (c ? "," : "") + tableSpec->columns[c].name;
   csv += "\n";
   for (const auto& row : rows) {
     const auto cells = split(row);
     std::map<std::string, std::string> byName;
     for (size_t i = 0; i < given.size() && i < cells.size(); ++i) byName[given[i]] = cells[i];
-    for (size_t c = 0; c < spec->columns.size(); ++c) csv += (c ? "," : "") + byName[spec->columns[c].name];
+    for (size_t c = 0; c < tableSpec->columns.size(); ++c) csv += (c ? "," : "") + byName[tableSpec->columns[c].name];
     csv += "\n";
   }
   return csv;
@@ -93,14 +93,14 @@ inline void InstallTables() {
   };
   static std::map<std::string, TableTool::TableSource::Bytes> files;
   for (const Source& s : sources) {
-    const TableTool::TableSpec* spec = TableTool::TableSchema::Find(s.name);
-    ASSERT_NE(spec, nullptr) << s.name;
+    const TableTool::TableSpec* tableSpec = TableTool::TableSchema::Find(s.name);
+    ASSERT_NE(tableSpec, nullptr) << s.name;
     std::vector<uint8_t> bytes;
     roomfall::tables::CompileError error;
-    ASSERT_TRUE(
-        roomfall::tables::TableCompiler::CompileCsv(*spec, FullCsv(s.name, s.header, s.rows), s.name, bytes, error))
+    ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*tableSpec, FullCsv(s.name, s.header, s.rows), s.name,
+                                                            bytes, error))
         << error.Text();
-    files[spec->file] = bytes;
+    files[tableSpec->file] = bytes;
   }
   TableTool::TableSource::SetLoader([](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
     auto it = files.find(path.substr(path.rfind('/') + 1));
