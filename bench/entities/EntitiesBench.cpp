@@ -12,7 +12,7 @@
 #include "entities/EntityCreator.h"
 #include "entities/EntityLink.h"
 #include "framework/driver/Updater.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"
@@ -49,8 +49,8 @@ void UseFixtures() {
 void FreshEngine() {
   Zek::Util::Updater::UpdaterDeinit();
   engine::Engine::Instance().Reset();
-  GameLogic::ResetPause();
-  GameLogic::SetRandomSeed(1);
+  Zek::link::GameLogic::ResetPause();
+  Zek::link::GameLogic::SetRandomSeed(1);
   EntityLink::Reset();
 }
 

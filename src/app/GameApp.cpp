@@ -15,8 +15,8 @@
 #include "app/DataFolderCheck.h"
 #include "framework/crypto/HotUpdateSignature.h"
 #include "framework/files/FileUtils.h"
+#include "framework/links/GameLogic.h"
 #include "framework/resources/ResourceManager1.h"
-#include "framework/standin/GameLogic.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/LuaConst.h"
 #include "framework/startup/StartupScenes.h"
@@ -152,9 +152,9 @@ bool GameApp::Prepare() {
   engine::PlayerPrefs::SetFile(std::filesystem::path(options_.dataDir) / "prefs.json");
   // --seed makes the game's random draws repeatable; without it they follow
   // the wall clock.
-  GameLogic::SetRandomSeed(options_.seedGiven
-                               ? options_.seed
-                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  Zek::link::GameLogic::SetRandomSeed(
+      options_.seedGiven ? options_.seed
+                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   return true;
 }
 

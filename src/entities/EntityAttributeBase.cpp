@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "framework/startup/GameDebugger.h"
 #include "tables/Character_Char.h"
 #include "tables/generated/LocalModels.h"
@@ -249,7 +249,7 @@ void EntityAttributeBase::ValueMult::UpdateValue(int64_t v) {
 
 int32_t EntityAttributeBase::ValueRange::Value() const {
   if (count < 1) return 0;
-  return GameLogic::Random(min, max + 1);
+  return Zek::link::GameLogic::Random(min, max + 1);
 }
 
 void EntityAttributeBase::ValueReduce::UpdateValue(int64_t v) {

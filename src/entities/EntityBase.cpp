@@ -12,8 +12,8 @@
 #include "entities/EntityLink.h"
 #include "entities/HitEditBase.h"
 #include "framework/driver/Updater.h"
-#include "framework/standin/GameLogic.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/GameLogic.h"
+#include "framework/links/SdkManager.h"
 #include "framework/startup/LuaClient.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Time.h"
@@ -53,7 +53,7 @@ EntityBase::EntityBase() {
 EntityBase::~EntityBase() = default;
 
 void EntityBase::ReportError(std::string_view tag, std::string_view message) const {
-  SdkManager::Bugly_Report(tag, message);
+  Zek::link::SdkManager::Bugly_Report(tag, message);
 }
 
 void EntityBase::ReportControllerFault(EntityBase* entity, std::string_view controller, std::string_view where,
@@ -66,7 +66,7 @@ void EntityBase::ReportControllerFault(EntityBase* entity, std::string_view cont
     message += "(none)";
   }
   message += ": " + std::string(what);
-  SdkManager::Bugly_Report("EntityBase", message);
+  Zek::link::SdkManager::Bugly_Report("EntityBase", message);
 }
 
 // ---- Creation --------------------------------------------------------------------
@@ -150,7 +150,7 @@ void EntityBase::UpdateName() {
   if (gameObject() == nullptr) return;
   const std::string id = m_Data != nullptr ? std::to_string(m_Data->CharID) : gameObject()->name();
   gameObject()->SetName("Entity_" + std::string(EntityTypeName(m_Type)) + "_" + id + "_" +
-                        std::to_string(GameLogic::Random(1000, 9999)));
+                        std::to_string(Zek::link::GameLogic::Random(1000, 9999)));
   _namep = gameObject()->name();
 }
 
@@ -297,7 +297,7 @@ void EntityBase::SetHatredTarget(EntityBase* target) {
 void EntityBase::Update() {
   timer += engine::Time::deltaTime();
   if (!(timer > checkFrequence)) return;
-  if (!GameLogic::Paused()) {
+  if (!Zek::link::GameLogic::Paused()) {
     UpdateProcess(Zek::Util::Updater::delta());
     UpdateFixed();
     OnUpdateAction.Invoke();

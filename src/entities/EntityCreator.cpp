@@ -6,14 +6,14 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityLink.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/Resources.h"
 #include "tables/generated/LocalModels.h"
 
 namespace {
 
-void Report(const std::string& message) { SdkManager::Bugly_Report("EntityCreator", message); }
+void Report(const std::string& message) { Zek::link::SdkManager::Bugly_Report("EntityCreator", message); }
 
 std::string For(int32_t id, std::string_view path) {
   return "entity id " + std::to_string(id) + " from template " + std::string(path);

@@ -12,7 +12,7 @@
 #include "framework/config/GameConfig.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/Msgs.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "framework/startup/GameDebugger.h"
 #include "framework/util/MathZek.h"
 #include "framework/util/Utils.h"
@@ -205,7 +205,7 @@ void EntityData::ExcuteAttributes(const TableTool::GoodsData::GoodData& data) {
 void EntityData::ReportOnce(std::string_view text, std::string_view why) {
   static std::unordered_set<std::string> reported;
   if (!reported.insert(std::string(text)).second) return;
-  SdkManager::Bugly_Report("EntityData",
+  Zek::link::SdkManager::Bugly_Report("EntityData",
                            "attribute string [" + std::string(text) + "] " + std::string(why) + ", applied as nothing");
 }
 

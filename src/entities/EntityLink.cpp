@@ -3,7 +3,7 @@
 #include "entities/EBattleAction.h"
 #include "entities/EntityBase.h"
 #include "entities/HitStruct.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ EntityLink::Hooks Defaults() {
   h.EffectCache = [](engine::Ref<engine::GameObject> object) { engine::Destroy(object); };
   h.RandomFloat = [](float min, float max) {
     // 2^24 steps keep every draw exact in a float.
-    const int32_t r = GameLogic::Random(0, (1 << 24) + 1);
+    const int32_t r = Zek::link::GameLogic::Random(0, (1 << 24) + 1);
     return min + (max - min) * (static_cast<float>(r) / static_cast<float>(1 << 24));
   };
   h.FireMeteorite = [](EntityBase&, int32_t, int64_t) {};

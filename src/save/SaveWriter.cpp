@@ -4,7 +4,7 @@
 #include <array>
 #include <exception>
 
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "platform/core/Log.h"
 #include "save/SaveFiles.h"
 
@@ -54,7 +54,7 @@ void SaveWriter::Capture() {
     try {
       if (auto snapshot = source->second()) pending_[type] = std::move(*snapshot);
     } catch (const std::exception& e) {
-      SdkManager::Bugly_Report("FileUtils.SerializeObject", e.what());
+      Zek::link::SdkManager::Bugly_Report("FileUtils.SerializeObject", e.what());
     }
   }
 }
@@ -102,7 +102,7 @@ bool SaveWriter::Stop(std::chrono::milliseconds timeout) {
   std::lock_guard<std::mutex> lock(mThreadDoing);
   const bool allWritten = pending_.empty();
   for (const auto& [type, snapshot] : pending_) {
-    SdkManager::Bugly_Report("SaveWriter",
+    Zek::link::SdkManager::Bugly_Report("SaveWriter",
                              "not saved at exit: " + snapshot.path.string() + " (its last good copy is kept)");
   }
   pending_.clear();
@@ -158,7 +158,7 @@ void SaveWriter::Run() {
       // One report per cause: a folder that stays unwritable does not fill
       // the log with the same line at every retry.
       if (error != lastReported_) {
-        SdkManager::Bugly_Report("SaveWriter", "write failed, will retry: " + error);
+        Zek::link::SdkManager::Bugly_Report("SaveWriter", "write failed, will retry: " + error);
         lastReported_ = error;
       }
       // Keep the record for the next try unless a newer one replaced it.

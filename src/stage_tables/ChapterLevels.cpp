@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
 #include "platform/core/Log.h"
 #include "stage_tables/StageRunLink.h"
@@ -192,7 +192,7 @@ float ChapterLevels::GetChapterHpMax() const {
     start = blank + 1;
   }
   if (parts.size() != 3) {
-    SdkManager::Bugly_Report("Goods_goods_Extra",
+    Zek::link::SdkManager::Bugly_Report("Goods_goods_Extra",
                              Utils::FormatString("GetGoodData(string str)[{0}] is invalid", entry));
     if (parts.size() < 3) return 0.0f;
   }

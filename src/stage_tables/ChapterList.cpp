@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "framework/lang/LanguageManager.h"
-#include "framework/standin/GameLogic.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/GameLogic.h"
+#include "framework/links/SdkManager.h"
 #include "framework/startup/GameDebugger.h"
 #include "framework/util/Utils.h"
 #include "stage_tables/ChapterLevels.h"
@@ -54,7 +54,7 @@ void ChapterList::AddEntries(Pool& pool, const Texts& entries) {
   for (const std::string& entry : entries) {
     const std::vector<std::string_view> parts = Split(entry, ',');
     if (parts.size() != 4) {
-      SdkManager::Bugly_Report("Stage_Level_stagechapterModel_Extra",
+      Zek::link::SdkManager::Bugly_Report("Stage_Level_stagechapterModel_Extra",
                                "some equipexp rate is invalid != 4 ! EquipExpDropData");
     }
     int32_t values[4] = {0, 0, 0, 0};
@@ -72,7 +72,7 @@ void ChapterList::Init() {
   for (int32_t i = 1; i <= kMaxChapters; ++i) {
     if (GetBeanByChapter(i) == nullptr) {
       if (i == 1)
-        SdkManager::Bugly_Report("Stage_Level_stagechapterModel_Extra", "Stage_Level_stagechapter has no chapter 1");
+        Zek::link::SdkManager::Bugly_Report("Stage_Level_stagechapterModel_Extra", "Stage_Level_stagechapter has no chapter 1");
       break;
     }
     maxChapter = i;
@@ -249,7 +249,7 @@ const std::vector<int32_t>& ChapterList::Roll(int32_t kind, int32_t type, int32_
   mEquipExp.one = pool.GetRandom();
   if (mEquipExp.one) {
     for (int32_t i = 0; i < mEquipExp.one->count; ++i) {
-      result.push_back(GameLogic::Random(mEquipExp.one->min, mEquipExp.one->max + 1));
+      result.push_back(Zek::link::GameLogic::Random(mEquipExp.one->min, mEquipExp.one->max + 1));
     }
   }
   if (shift != 0) pool.AddWeightToEmpty(-shift);

@@ -12,7 +12,7 @@
 
 #include "EntitiesFixture.h"
 #include "entities/EntityAttributeBase.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 
 namespace entitytest {
 namespace {
@@ -138,7 +138,7 @@ TEST_F(AttributeSetTest, HoldersComputeInSinglePrecision) {
 }
 
 TEST_F(AttributeSetTest, RangeDrawsEveryValueFromMinToMax) {
-  GameLogic::SetRandomSeed(5);
+  Zek::link::GameLogic::SetRandomSeed(5);
   EAB::ValueRange range(1, 2, 4);
   std::set<int32_t> seen;
   for (int i = 0; i < 200; ++i) {

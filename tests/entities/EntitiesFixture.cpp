@@ -7,7 +7,7 @@
 #include "entities/EntityData.h"
 #include "entities/HitStruct.h"
 #include "framework/driver/Updater.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/res/ComponentTypes.h"
@@ -147,8 +147,8 @@ void EntitiesTest::SetUp() {
   Zek::Util::Updater::UpdaterDeinit();
   engine::Engine::Instance().Reset();
   engine::Time::SetTimeScale(1);
-  GameLogic::ResetPause();
-  GameLogic::SetRandomSeed(1);
+  Zek::link::GameLogic::ResetPause();
+  Zek::link::GameLogic::SetRandomSeed(1);
   EntityLink::Reset();
   EntityLink::Get().MakeAnimator = [](EntityBase&) -> std::unique_ptr<EntityAnimator> {
     Record().push_back("MakeAnimator");
@@ -168,7 +168,7 @@ void EntitiesTest::TearDown() {
   Zek::Util::Updater::UpdaterDeinit();
   engine::Engine::Instance().Reset();
   engine::Time::SetTimeScale(1);
-  GameLogic::ResetPause();
+  Zek::link::GameLogic::ResetPause();
   EntityLink::Reset();
   engine::Log::RemoveListener(logId_);
   engine::Log::SetConsole(true);

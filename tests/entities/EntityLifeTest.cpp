@@ -12,7 +12,7 @@
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLifeCtrl.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -111,7 +111,7 @@ TEST_F(EntityLifeTest, StepRunsOnlyPastTheTimerAndNotWhilePaused) {
 
   // Paused with the clock running: the timer passes the gate and resets,
   // but no step, fixed step or update hook runs.
-  GameLogic::SetPause(true);
+  Zek::link::GameLogic::SetPause(true);
   engine::Time::SetTimeScale(1);
   e->timer = 0;
   updates = 0;
@@ -119,7 +119,7 @@ TEST_F(EntityLifeTest, StepRunsOnlyPastTheTimerAndNotWhilePaused) {
   EXPECT_EQ(e->steps, 0);
   EXPECT_EQ(updates, 0);
   EXPECT_FLOAT_EQ(e->timer, 0.0f);
-  GameLogic::SetPause(false);
+  Zek::link::GameLogic::SetPause(false);
   Steps(3);
   EXPECT_EQ(e->steps, 1);
 }

@@ -10,7 +10,7 @@
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
 #include "framework/actions/CallData.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "platform/core/Engine.h"
 
 namespace entitytest {
@@ -290,7 +290,7 @@ TEST_F(EntityNumbersTest, HealingOnHitKillAndCrit) {
 }
 
 TEST_F(EntityNumbersTest, MeteoritesFireByTheirPercentChance) {
-  GameLogic::SetRandomSeed(11);
+  Zek::link::GameLogic::SetRandomSeed(11);
   int fired = 0;
   int64_t attack = 0;
   EntityLink::Get().FireMeteorite = [&](EntityBase&, int32_t id, int64_t a) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "platform/core/Log.h"
 #include "stage_tables/StageRunLink.h"
 #include "stage_tables/StageTables.h"
@@ -73,7 +73,7 @@ class StageFixture : public ::testing::Test {
       if (kind == engine::LogKind::Error) errors.push_back(text);
     });
     TableTool::StageRunLink::Reset();
-    GameLogic::SetRandomSeed(7);
+    Zek::link::GameLogic::SetRandomSeed(7);
   }
   void TearDown() override {
     engine::Log::RemoveListener(listener_);

@@ -1,10 +1,14 @@
-// Small stand-in for the battle flow's scene nodes: the battle node that the
-// in-game timer's object lives under (empty outside a battle scene).
+// The base's face of the battle's scene nodes: the battle node that the
+// in-game timer's object lives under (empty outside a battle scene), the
+// pool and sound parents and the music source. The battle's own GameNode
+// fills these handles when it makes the nodes; tests may set them directly.
 #pragma once
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+
+namespace Zek::link {
 
 class GameNode {
  public:
@@ -15,3 +19,5 @@ class GameNode {
   // The scene's background-music source.
   static inline engine::Ref<engine::AudioSource> BackgroundMusic;
 };
+
+}  // namespace Zek::link

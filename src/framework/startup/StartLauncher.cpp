@@ -4,7 +4,7 @@
 #include <locale>
 #include <utility>
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "framework/startup/DevicePerformanceUtil.h"
 #include "framework/startup/LuaClient.h"
 #include "platform/core/Log.h"
@@ -26,7 +26,7 @@ void StartLauncher::Awake() {
   engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
   DevicePerformanceUtil::ModifySettingsBasedOnPerformance();
   ApplyCulture();
-  GameLogic::ResetMaxResolution();
+  Zek::link::GameLogic::ResetMaxResolution();
   if (loadLocalBundleList) loadLocalBundleList();
   if (reporter) reporter->SetActive(false);
   engine::Log::Info("StartLauncher: application settings applied");

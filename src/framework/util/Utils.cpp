@@ -7,8 +7,8 @@
 #include <random>
 
 #include "framework/driver/EngineClock.h"
-#include "framework/standin/GameLogic.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/GameLogic.h"
+#include "framework/links/SdkManager.h"
 #include "framework/util/CompositeFormat.h"
 #include "framework/util/MathZek.h"
 #include "platform/core/Log.h"
@@ -43,7 +43,7 @@ std::string FormatOn(Builder& b, std::string_view format, std::span<const Format
   }
   std::string text(message);
   text.append(format);
-  SdkManager::Bugly_Report(name, text, error);
+  Zek::link::SdkManager::Bugly_Report(name, text, error);
   return std::string(format);
 }
 
@@ -186,7 +186,7 @@ engine::Vector3 Utils::GetDirection(float angle) {
 
 float Utils::GetBulletAngle(int32_t current, int32_t count, float allangle) {
   if (allangle >= 360.0f)
-    SdkManager::Bugly_Report("Utils.GetBulletAngle", FormatString("allangle：{0} >= 360f!!!", allangle), "");
+    Zek::link::SdkManager::Bugly_Report("Utils.GetBulletAngle", FormatString("allangle：{0} >= 360f!!!", allangle), "");
   // A single shot flies along the fan's centre instead of dividing by zero.
   if (count < 2) return 0.0f;
   return allangle / static_cast<float>(count - 1) * static_cast<float>(current) - allangle / 2.0f;
@@ -220,7 +220,7 @@ std::string Utils::GenerateUUID() {
     guid += "0123456789abcdef"[b >> 4];
     guid += "0123456789abcdef"[b & 15];
   }
-  return FormatString("{0}{1:D5}", guid, GameLogic::Random(0, 100000));
+  return FormatString("{0}{1:D5}", guid, Zek::link::GameLogic::Random(0, 100000));
 }
 
 std::string Utils::ToHexString(std::span<const uint8_t> bytes) {

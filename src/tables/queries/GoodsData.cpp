@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/lang/LanguageManager.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "framework/util/CompositeFormat.h"
 
 namespace TableTool {
@@ -54,7 +54,7 @@ GoodsData::GoodData GoodsData::GetGoodData(std::string_view attribute) {
   const std::vector<std::string_view> parts = SplitAtBlanks(attribute);
   GoodData data;
   if (parts.size() != 3) {
-    SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is invalid");
+    Zek::link::SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is invalid");
     data.wellFormed = false;
   }
   if (attribute.empty()) return data;
@@ -63,7 +63,7 @@ GoodsData::GoodData GoodsData::GetGoodData(std::string_view attribute) {
   const int32_t sign = parts.size() > 1 ? GetSymbol(parts[1]) : 0;
   if (sign == 0 && data.wellFormed) {
     // An operator other than "+" or "-" reads as 0 after the report.
-    SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is invalid");
+    Zek::link::SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is invalid");
     data.wellFormed = false;
   }
   float number = 0.0f;
@@ -73,7 +73,7 @@ GoodsData::GoodData GoodsData::GetGoodData(std::string_view attribute) {
     if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(number)) {
       // A number part that is not a number reads as 0 after the report.
       if (data.wellFormed) {
-        SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is invalid");
+        Zek::link::SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is invalid");
       }
       number = 0.0f;
       data.wellFormed = false;
@@ -84,7 +84,7 @@ GoodsData::GoodData GoodsData::GetGoodData(std::string_view attribute) {
     // Beyond the 64-bit range the conversion below is undefined: reported,
     // read as 0.
     if (data.wellFormed) {
-      SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is out of range");
+      Zek::link::SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is out of range");
     }
     number = 0.0f;
     data.wellFormed = false;

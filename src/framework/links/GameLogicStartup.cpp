@@ -1,20 +1,26 @@
-// The start-up services of GameLogic, kept apart from the pause counter and
-// the random draw so that the start-up and the driver grow independently.
+// The default start-up services of GameLogicLink, kept apart from the pause
+// counter and the random draw so that the start-up and the driver grow
+// independently.
 #include <cmath>
 #include <string>
 
-#include "framework/standin/GameLogic.h"
 #include "framework/startup/DevicePerformanceUtil.h"
 #include "framework/startup/StartLauncher.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
 
+namespace Zek::link::startup {
 namespace {
 constexpr int kMaxResolutionWidth = 1920;
 int gAppliedWidth = 0;  // the width last applied by ResetMaxResolution
 }  // namespace
 
-void GameLogic::ResetMaxResolution() {
+void SetResolution(int width, int height) {
+  engine::Screen::SetResolution(width, height, engine::Screen::fullScreen());
+}
+
+void ResetMaxResolution() {
   int width = engine::Screen::width();
   int height = engine::Screen::height();
   if (width <= 0 || height <= 0) return;
@@ -27,20 +33,18 @@ void GameLogic::ResetMaxResolution() {
   SetResolution(width, height);
 }
 
-void GameLogic::SetResolution(int width, int height) {
-  engine::Screen::SetResolution(width, height, engine::Screen::fullScreen());
-}
+void ForgetAppliedResolution() { gAppliedWidth = 0; }
 
-void GameLogic::RegApplicationEvent(const engine::Callback<void(bool)>& handler) {
-  StartLauncher::OnAppFocus().Add(handler);
-}
+void RegApplicationEvent(const engine::Callback<void(bool)>& handler) { StartLauncher::OnAppFocus().Add(handler); }
 
-void GameLogic::setDebugLogView(bool show) {
+void setDebugLogView(bool show) {
   if (StartLauncher* launcher = StartLauncher::Instance()) launcher->setLogViewEnable(show);
 }
 
-void GameLogic::SetDebugQualityLevel(int level) {
+void SetDebugQualityLevel(int level) {
   if (level < 1 || level > 3) return;
   DevicePerformanceUtil::ModifySettingsBasedOnPerformance(static_cast<DevicePerformanceLevel>(level - 1));
   engine::Log::Info("切换至质量 " + std::to_string(level));
 }
+
+}  // namespace Zek::link::startup
