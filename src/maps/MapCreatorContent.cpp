@@ -345,7 +345,11 @@ void MapCreator::ShowSpawnWarnings() {
 
 void MapCreator::InitElementData() {
   if (!mWeightStrings.empty()) return;
-  const std::pair<std::initializer_list<int>, const char*> table[] = {
+  struct Strings {
+    std::vector<int> ids;
+    const char* text;
+  };
+  const Strings table[] = {
       {{1, 10}, "1,7;2,7|1,7|1,1|1,1|1,1|1,1;2,1|1,1|1,1|1,1"},
       {{2}, "1,7;2,7|1,7|1,1;2,1|1,1|1,1|1,1|1,1|1,1|1,1|1,1;2,1|1,1|1,1|1,1|1,7;2,7;3,7"},
       {{3, 28, 29, 33, 37}, "1,7;2,7;3,7|1,7|1,1|1,1;2,1|1,1|1,1;2,1|1,1|1,1|1,1|1,1|1,1|1,1|1,1|1,7;2,7;3,7;4,7"},
@@ -360,8 +364,8 @@ void MapCreator::InitElementData() {
       {{19, 35}, "1,7|1,7|1,1|1,1|1,1|1,1;2,1;3,1|1,1|1,1|1,1"},
       {{26, 27}, "1,1|1,1|1,1|1,1|1,1|1,1|1,1|1,1|1,1|1,1|1,1|1,1|1,1;2,1;3,1;4,1"},
   };
-  for (const auto& [ids, text] : table)
-    for (int id : ids) mWeightStrings[id] = text;
+  for (const Strings& entry : table)
+    for (int id : entry.ids) mWeightStrings[id] = entry.text;
 }
 
 bool MapCreator::ElementSlotTable(int slot, Zek::Util::WeightRandom*& table) {

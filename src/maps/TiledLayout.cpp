@@ -113,6 +113,10 @@ bool ReadCsv(std::string_view text, int width, int height, const std::string& la
       if (last) break;
       at = comma + 1;
     }
+    if (x < width) {
+      error = fmt::format("{}: {} row {} has {} entries, the map is {} wide", file, label, y, x, width);
+      return false;
+    }
   }
   return true;
 }
