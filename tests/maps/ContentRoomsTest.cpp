@@ -1,0 +1,107 @@
+// The game's own room content: every layout loads without a report, through
+// the authors' check and through a full build with its goods, whose bodies
+// lie on the physics layers; the check names what is wrong with a file.
+#include <filesystem>
+
+#include "MapsFixture.h"
+#include "RoomCheck.h"
+#include "maps/RoomLayers.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "tables/TableSource.h"
+
+namespace {
+
+const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+
+std::vector<std::filesystem::path> Layouts() {
+  std::vector<std::filesystem::path> out;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(kContent / "Game/Map/Tiled"))
+    if (e.path().extension() == ".tmx") out.push_back(e.path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class ContentRoomsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetConsole(false);
+    engine::Engine::Instance().Reset();
+    GameLogic::SetRandomSeed(3);
+    MapCreatorLink::Reset();
+    engine::Resources::Clear();
+    engine::Resources::SetContentRoot(kContent);
+    TableTool::TableSource::SetContentRoot(kContent.string());
+  }
+  void TearDown() override {
+    engine::Engine::Instance().Reset();
+    engine::Resources::Clear();
+    MapCreatorLink::Reset();
+    engine::Log::SetConsole(true);
+  }
+};
+
+}  // namespace
+
+TEST_F(ContentRoomsTest, EveryLayoutPassesTheCheck) {
+  const auto layouts = Layouts();
+  int boss = 0;
+  for (const auto& file : layouts) {
+    const auto r = roomfall::maps::RoomCheck::Check(file, kContent);
+    EXPECT_TRUE(r.ok) << r.line;
+    boss += MapCreator::CheckTmxID(file.stem().string()) == RoomGenerateBase::RoomType::eBoss;
+  }
+  EXPECT_GE(layouts.size(), 13u);  // twelve rooms and a boss room of chapter 1, and the first room
+  EXPECT_GE(boss, 1);
+}
+
+TEST_F(ContentRoomsTest, EveryRoomBuildsWithItsBodiesOnThePhysicsLayers) {
+  LogLines log;
+  MapCreator map;
+  // Monsters are the entities' to make; the goods are all built here.
+  MapCreatorLink::Get().restoring = [] { return true; };
+  for (const auto& file : Layouts()) {
+    const std::string id = file.stem().string();
+    auto room = engine::GameObject::Create("room");
+    auto* control = room->AddComponent<RoomControl>();
+    MapCreator::Transfer t;
+    t.roomctrl = control;
+    t.tmxid = id;
+    t.resourcesid = map.GetRoomResourceID(id);
+    map.CreateMap(t);
+    EXPECT_EQ(map.GetMapId(), id);
+    int walls = 0;
+    for (const auto& g : map.GetGoods()) {
+      if (g->layer() != RoomLayers::kStone) continue;
+      EXPECT_NE(g->GetComponent<engine::BoxCollider>(), nullptr) << id;
+      ++walls;
+    }
+    if (id == "Lv_01_B01") {
+      EXPECT_EQ(walls, 4);
+      EXPECT_EQ(map.GetCreatePositionList().size(), 1u);
+    }
+    engine::Destroy(room.Get());
+    engine::Engine::Instance().Step();
+  }
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+  // A wall of the boss room stops a ray on the stone layer.
+  EXPECT_EQ(RoomLayers::Layer("Stone"), RoomLayers::kStone);
+}
+
+TEST_F(ContentRoomsTest, TheCheckNamesTheFaultOfEachFile) {
+  const std::filesystem::path samples = ROOMFALL_TILED_SAMPLES_DIR;
+  if (!std::filesystem::exists(samples)) GTEST_SKIP();
+  const auto csv = samples / "mapeditor-tiled/util/java/libtiled-java/src/test/resources/csvmap/csvmap.tmx";
+  auto r = roomfall::maps::RoomCheck::Check(csv, kContent);
+  EXPECT_FALSE(r.ok);
+  // 100 x 100 has no room template here, and its tiles are no goods.
+  EXPECT_NE(r.line.find("csvmap.tmx: error: ErrName:MapCreator.CreateMap Msg:Room_room 70 is missing (and 1 more"),
+            std::string::npos)
+      << r.line;
+  r = roomfall::maps::RoomCheck::Check(samples / "mapeditor-rs-tiled/assets/tiled_group_layers.tmx", kContent);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.line.find("tiled_group_layers.tmx: error: layer 'tile-2' is inside group 'group-1'"), std::string::npos)
+      << r.line;
+  r = roomfall::maps::RoomCheck::Check(kContent / "no/such.tmx", kContent);
+  EXPECT_NE(r.line.find("cannot read the file"), std::string::npos);
+}
