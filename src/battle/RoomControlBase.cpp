@@ -66,6 +66,7 @@ void RoomControlBase::LayerAwake() {
   for (std::size_t i = 0; i < meshes.size(); ++i) {
     texts_layer.emplace_back(meshes[i]);
     if (auto* renderer = meshes[i]->gameObject()->GetComponent<engine::Renderer>()) {
+      textMeshrenderer = renderer;
       renderer->SetSortingLayerName("Player");
       renderer->SetSortingOrder(990 + static_cast<int>(i));
     }

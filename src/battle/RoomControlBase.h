@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Renderer.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/TextMesh.h"
 
@@ -38,6 +39,7 @@ class RoomControlBase : public engine::Component {
   engine::Ref<engine::GameObject> Collider_Door, Collider_Up, Collider_UpSide, Collider_Left, Collider_Right,
       Collider_Down;
   std::vector<engine::Ref<engine::TextMesh>> texts_layer;
+  engine::Ref<engine::Renderer> textMeshrenderer;
 
   // The depth draw of a cloud tries at most this many times before it keeps
   // the last draw (a room whose depth range is below 2 could never succeed).

@@ -53,17 +53,16 @@ bool MapCreator::IsMonster(int id) {
   return t == MapGoodType::Soldier || t == MapGoodType::Boss || t == MapGoodType::Tower;
 }
 
+const std::map<MapCreator::MapGoodType, std::string>& MapCreator::mResList() {
+  static const std::map<MapGoodType, std::string> paths{{MapGoodType::Soldier, "Game/Soldier/SoldierNode"},
+                                                        {MapGoodType::Boss, "Game/Boss/BossNode"},
+                                                        {MapGoodType::Tower, "Game/Tower/TowerNode"}};
+  return paths;
+}
+
 std::string MapCreator::GetEntityPath(int id) {
-  switch (GetGoodType(id)) {
-    case MapGoodType::Soldier:
-      return "Game/Soldier/SoldierNode" + std::to_string(id);
-    case MapGoodType::Boss:
-      return "Game/Boss/BossNode" + std::to_string(id);
-    case MapGoodType::Tower:
-      return "Game/Tower/TowerNode" + std::to_string(id);
-    default:
-      return std::to_string(id);
-  }
+  auto it = mResList().find(GetGoodType(id));
+  return (it == mResList().end() ? std::string() : it->second) + std::to_string(id);
 }
 
 const MapCreatorLink::GoodsRow* MapCreator::GetGoods(int goodsId) {

@@ -243,6 +243,9 @@ class MapCreator {
   engine::Vector3 GetPointAlwaysInMap(engine::Vector3 pointA, engine::Vector3 pointB, float distance,
                                       float distanceToBorder) const;
 
+  // The node path of each class of monster goods.
+  static const std::map<MapGoodType, std::string>& mResList();
+
   // ---- State (the names the rest of the battle reads) ----
   std::vector<std::function<void()>> Event_Button1101;
   std::map<std::string, std::string> mMapStrings;

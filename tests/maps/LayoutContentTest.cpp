@@ -103,7 +103,9 @@ TEST_F(MapsTest, StarGatesPairTwoByTwoInCreationOrder) {
       auto* gate = m.GetGoods()[i]->GetComponentInChildren<GoodStarGate>();
       ASSERT_NE(gate, nullptr);
       EXPECT_EQ(static_cast<bool>(gate->destination), c.paired[i]) << id << " gate " << i;
-      if (gate->destination) EXPECT_NE(gate->destination.Get(), m.GetGoods()[i]->transform());
+      if (gate->destination) {
+        EXPECT_NE(gate->destination.Get(), m.GetGoods()[i]->transform());
+      }
     }
   }
 }

@@ -72,7 +72,9 @@ TEST_F(RoomPointsTest, SpacedPointsStopAfterOneHundredCandidates) {
   EXPECT_GE(zeros, 3);
   for (std::size_t i = 0; i < pts.size(); ++i)
     for (std::size_t j = i + 1; j < pts.size(); ++j)
-      if (!(pts[i] == Vector3{}) && !(pts[j] == Vector3{})) EXPECT_GE(Vector3::Distance(pts[i], pts[j]), 1.3f);
+      if (!(pts[i] == Vector3{}) && !(pts[j] == Vector3{})) {
+        EXPECT_GE(Vector3::Distance(pts[i], pts[j]), 1.3f);
+      }
 }
 
 TEST_F(RoomPointsTest, RectanglePointsKeepAwayFromExceptedPoints) {
