@@ -32,13 +32,17 @@ class ContentRoomsTest : public ::testing::Test {
     engine::Resources::Clear();
     engine::Resources::SetContentRoot(kContent);
     TableTool::TableSource::SetContentRoot(kContent.string());
+    data_ = std::filesystem::temp_directory_path() / ("roomfall_maps_content_" + std::to_string(::getpid()));
+    FileUtils::SetDataFolder(data_);
   }
   void TearDown() override {
     engine::Engine::Instance().Reset();
     engine::Resources::Clear();
     MapCreatorLink::Reset();
+    std::filesystem::remove_all(data_);
     engine::Log::SetConsole(true);
   }
+  std::filesystem::path data_;
 };
 
 }  // namespace

@@ -158,10 +158,14 @@ TEST_F(MapsTest, TmxPathsByModeAndId) {
 }
 
 TEST_F(MapsTest, TheDownloadedCopyOfALayoutWins) {
-  // The override folder is the framework's; a missing copy leaves the packaged text.
   WriteLayout("packaged", Room(5, 5, {}));
-  MapCreator& m = Build("packaged");
-  EXPECT_EQ(m.width, 5);
+  WriteLayout("over", Room(5, 5, {}));
+  Write("data/update/" + AssetBundleManager::AppVersion + "/local/Game/Map/Tiled/eLevel/Main1/over.xml",
+        Room(6, 4, {}));
+  EXPECT_EQ(Build("packaged").width, 5);
+  MapCreator& m = Build("over");
+  EXPECT_EQ(m.width, 6);
+  EXPECT_EQ(m.height, 4);
   EXPECT_TRUE(m.HaveTmx("packaged"));
   EXPECT_FALSE(m.HaveTmx("nothing"));
 }

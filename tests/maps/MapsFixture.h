@@ -18,7 +18,9 @@
 
 #include "battle/RoomControl.h"
 #include "battle/RoomControlLink.h"
+#include "framework/bundles/AssetBundleManager.h"
 #include "framework/driver/Updater.h"
+#include "framework/files/FileUtils.h"
 #include "framework/standin/GameLogic.h"
 #include "maps/MapCreator.h"
 #include "platform/core/Engine.h"
@@ -68,6 +70,8 @@ class MapsTest : public ::testing::Test {
     WriteContent();
     engine::Resources::Clear();
     engine::Resources::SetContentRoot(root_);
+    // Downloaded copies are looked up below the data folder: keep it ours.
+    FileUtils::SetDataFolder(root_ / "data");
     auto& link = MapCreatorLink::Get();
     link.goodsRow = [this](int id) -> std::optional<MapCreatorLink::GoodsRow> {
       auto it = goods.find(id);
