@@ -2,9 +2,12 @@
 // the authors' check and through a full build with its goods, whose bodies
 // lie on the physics layers; the check names what is wrong with a file.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "MapsFixture.h"
 #include "RoomCheck.h"
+#include "RoomContentWriter.h"
 #include "maps/RoomLayers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
@@ -108,4 +111,18 @@ TEST_F(ContentRoomsTest, TheCheckNamesTheFaultOfEachFile) {
       << r.line;
   r = roomfall::maps::RoomCheck::Check(kContent / "no/such.tmx", kContent);
   EXPECT_NE(r.line.find("cannot read the file"), std::string::npos);
+}
+
+// The rooms in content/ are the generator's output: regenerating gives the
+// same files, so the generator stays their one source.
+TEST_F(ContentRoomsTest, TheContentIsTheGeneratorsOutput) {
+  const auto out = data_ / "generated";
+  const auto written = roomfall::maps::RoomContentWriter::Write(out);
+  EXPECT_GE(written.size(), 20u);
+  const std::filesystem::path source = ROOMFALL_CONTENT_DIR;
+  for (const auto& rel : written) {
+    std::ifstream a(out / rel, std::ios::binary), b(source / rel, std::ios::binary);
+    const std::string x((std::istreambuf_iterator<char>(a)), {}), y((std::istreambuf_iterator<char>(b)), {});
+    EXPECT_EQ(x, y) << rel << " differs from the generator's; run roomfall-maps generate content";
+  }
 }
