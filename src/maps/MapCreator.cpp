@@ -8,8 +8,8 @@
 
 #include "battle/RoomControlLink.h"
 #include "framework/resources/ResourceManager1.h"
-#include "framework/standin/GameLogic.h"
 #include "framework/standin/SdkManager.h"
+#include "maps/MapRandom.h"
 #include "maps/MapResources.h"
 #include "maps/RoomLayers.h"
 #include "maps/TiledTileset.h"
@@ -315,7 +315,7 @@ void MapCreator::ReadTiledMapTSX(const std::string& name) {
 
 // ---------------------------------------------------------------- reading the layout
 
-int MapCreator::get_node(int count) { return count <= 1 ? 0 : GameLogic::Random(0, count); }
+int MapCreator::get_node(int count) { return count <= 1 ? 0 : MapRandom::Int(0, count); }
 
 bool MapCreator::LoadLayout(const std::string& id, TiledLayout& out) {
   const std::string text = GetTmxString(id);

@@ -6,11 +6,11 @@
 
 #include "framework/resources/ResourceManager1.h"
 #include "framework/sprites/SpriteManager.h"
-#include "framework/standin/GameLogic.h"
 #include "framework/standin/SdkManager.h"
 #include "maps/GoodStarGate.h"
 #include "maps/Goods2001.h"
 #include "maps/MapCreator.h"
+#include "maps/MapRandom.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/res/Instantiate.h"
@@ -183,7 +183,7 @@ std::string MapCreator::GetWaterID() const {
 int MapCreator::checkwaterid(const std::string& key) {
   const auto& rows = MapCreatorLink::Get().waterRows();
   auto pick = [](const std::vector<int>& ids) {
-    return ids.empty() ? 1501 : ids[static_cast<std::size_t>(GameLogic::Random(0, static_cast<int>(ids.size())))];
+    return ids.empty() ? 1501 : ids[static_cast<std::size_t>(MapRandom::Int(0, static_cast<int>(ids.size())))];
   };
   for (const auto& row : rows)
     if (row.CheckID == key) return pick(row.WaterID);

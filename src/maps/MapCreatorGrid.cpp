@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "framework/standin/GameLogic.h"
 #include "framework/standin/SdkManager.h"
 #include "maps/MapCreator.h"
 #include "maps/MapRandom.h"
@@ -18,7 +17,7 @@ Vector3 PositionOf(const engine::GameObject* entity) { return entity->transform(
 
 template <class T>
 const T& Pick(const std::vector<T>& list) {
-  return list[static_cast<std::size_t>(GameLogic::Random(0, static_cast<int>(list.size())))];
+  return list[static_cast<std::size_t>(MapRandom::Int(0, static_cast<int>(list.size())))];
 }
 
 }  // namespace
@@ -254,7 +253,7 @@ Cell MapCreator::RandomItemSide(const engine::GameObject* entity) {
   return Pick(list);
 }
 
-Cell MapCreator::RandomRoomXY() const { return {GameLogic::Random(0, width), GameLogic::Random(0, height)}; }
+Cell MapCreator::RandomRoomXY() const { return {MapRandom::Int(0, width), MapRandom::Int(0, height)}; }
 
 Cell MapCreator::GetRandomRoomXY() const {
   const int x = MapRandom::Int(0, width);
@@ -263,8 +262,8 @@ Cell MapCreator::GetRandomRoomXY() const {
 
 Vector3 MapCreator::RandomPosition() {
   for (int i = 0; i < kDrawLimit; ++i) {
-    const int x = GameLogic::Random(0, width);
-    const int y = GameLogic::Random(0, height);
+    const int x = MapRandom::Int(0, width);
+    const int y = MapRandom::Int(0, height);
     if (IsEmpty(x, y)) return GetWorldPosition(x, y);
   }
   // The room has no free cell (or almost none): say so and answer its middle
@@ -279,20 +278,20 @@ Vector3 MapCreator::RandomPosition(int area) {
   int x = 0, y = 0;
   switch (area) {
     case 0:
-      x = GameLogic::Random(0, hw);
-      y = GameLogic::Random(0, hh);
+      x = MapRandom::Int(0, hw);
+      y = MapRandom::Int(0, hh);
       break;
     case 1:
-      x = GameLogic::Random(hw, width);
-      y = GameLogic::Random(0, hh);
+      x = MapRandom::Int(hw, width);
+      y = MapRandom::Int(0, hh);
       break;
     case 2:
-      x = GameLogic::Random(0, hw);
-      y = GameLogic::Random(hh, height);
+      x = MapRandom::Int(0, hw);
+      y = MapRandom::Int(hh, height);
       break;
     case 3:
-      x = GameLogic::Random(hw, width);
-      y = GameLogic::Random(hh, height);
+      x = MapRandom::Int(hw, width);
+      y = MapRandom::Int(hh, height);
       break;
     default:
       return RandomPosition();
@@ -301,15 +300,15 @@ Vector3 MapCreator::RandomPosition(int area) {
 }
 
 Vector3 MapCreator::RandomOutPosition() const {
-  switch (GameLogic::Random(0, 4)) {
+  switch (MapRandom::Int(0, 4)) {
     case 0:
-      return GetWorldPosition(0, GameLogic::Random(0, height));
+      return GetWorldPosition(0, MapRandom::Int(0, height));
     case 1:
-      return GetWorldPosition(width - 1, GameLogic::Random(0, height));
+      return GetWorldPosition(width - 1, MapRandom::Int(0, height));
     case 2:
-      return GetWorldPosition(GameLogic::Random(0, width), 0);
+      return GetWorldPosition(MapRandom::Int(0, width), 0);
     default:
-      return GetWorldPosition(GameLogic::Random(0, width), height - 1);
+      return GetWorldPosition(MapRandom::Int(0, width), height - 1);
   }
 }
 
@@ -330,8 +329,8 @@ std::vector<Vector3> MapCreator::RandomOutPositions(int /*count*/) const {
 Vector3 MapCreator::RandomPositionRange(const engine::GameObject* entity, int range) const {
   if (entity == nullptr) return {};
   const Cell c = GetRoomXY(PositionOf(entity));
-  const int x = std::clamp(GameLogic::Random(c.x - range, c.x + range), 2, std::max(2, width - 2));
-  const int y = std::clamp(GameLogic::Random(c.y - range, c.y + range), 2, std::max(2, height - 2));
+  const int x = std::clamp(MapRandom::Int(c.x - range, c.x + range), 2, std::max(2, width - 2));
+  const int y = std::clamp(MapRandom::Int(c.y - range, c.y + range), 2, std::max(2, height - 2));
   return GetWorldPosition(x, y);
 }
 

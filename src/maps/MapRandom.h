@@ -1,6 +1,6 @@
-// The uniform draws of the room-area queries: integers, floats in a closed
-// range and points of the unit disc. All come from the game's one seeded
-// generator, so a seeded run places every point the same way.
+// The map builder's draws: integers, floats in a closed range and points of
+// the unit disc. All come from the game's one seeded generator, so a seeded
+// run builds and fills every room the same way.
 #pragma once
 
 #include "platform/core/MathTypes.h"

@@ -245,3 +245,17 @@ TEST_F(MapsTest, ADelayedRoomWarnsFirstAndCreatesItsMonstersLater) {
   Steps(60);  // 1 s of fixed frames
   EXPECT_NE(engine::GameObject::Find("3001"), nullptr);
 }
+
+TEST_F(MapsTest, ASeededBuildIsTheSameEveryTime) {
+  WriteLayout("seeded", Tmx(5, 1, {{"1,0,0,0,0"}, {"0,0,1,0,0"}, {"0,0,0,0,1"}}));
+  auto run = [&] {
+    GameLogic::SetRandomSeed(99);
+    MapCreator& m = Build("seeded");
+    std::vector<float> out{static_cast<float>(m.LayerIndex())};
+    for (const auto& p : m.GetRandomPointsInRing({}, 5, 1, 2)) out.push_back(p.x);
+    const Vector3 r = m.RandomPosition();
+    out.push_back(r.x);
+    return out;
+  };
+  EXPECT_EQ(run(), run());
+}
