@@ -210,3 +210,21 @@ TEST_F(MapsTest, DecorationElementsByChapter) {
   EXPECT_EQ(m.GetRandomElementID(40), 1);
   EXPECT_TRUE(log->Contains("tile id 1 has no decoration slot 40"));
 }
+
+TEST_F(MapsTest, GoodsOfATurnedRoomStandAtTheirTurnedPositions) {
+  WriteLayout("turned", Room(11, 11, {{2, 3, kWall}}));
+  if (!map) map = std::make_unique<MapCreator>();
+  roomObject = engine::GameObject::Create("Map0101");
+  // As the sequencer places a room: a quarter turn, stretched 1.23 along its own x.
+  roomObject->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 90, 0));
+  roomObject->transform()->SetLocalScale({1.23f, 1, 1});
+  control = roomObject->AddComponent<RoomControl>();
+  MapCreator::Transfer t;
+  t.roomctrl = control;
+  t.resourcesid = 3;
+  t.tmxid = "turned";
+  map->CreateMap(t);
+  ASSERT_EQ(map->GetGoods().size(), 1u);
+  ExpectNear(map->GetGoods()[0]->transform()->position(), {7, 0, 3.69f});
+  ExpectNear(map->GetGoods()[0]->transform()->position(), map->GetReverseWorldPosition(3, 2));
+}
