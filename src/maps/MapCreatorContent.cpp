@@ -7,6 +7,7 @@
 #include "framework/resources/ResourceManager1.h"
 #include "framework/sprites/SpriteManager.h"
 #include "framework/standin/SdkManager.h"
+#include "framework/startup/DDALogic.h"
 #include "maps/GoodStarGate.h"
 #include "maps/Goods2001.h"
 #include "maps/MapCreator.h"
@@ -267,7 +268,16 @@ engine::Ref<engine::GameObject> MapCreator::CreateEntity(const CreateData& d) {
   t->SetPosition({d.x, 0, d.y});
   t->SetLocalScale(Vector3::One());
   t->SetLocalRotation(engine::Quaternion::Identity());
-  if (link.initEntity) lastEntityType_ = link.initEntity(*object, d, mRoomType);
+  // The scripts' difficulty switches can make a soldier (by its DDA or elite
+  // state) or any boss an elite.
+  CreateData request = d;
+  if (DDALogic::IsMonsterAI || DDALogic::IsBossAI) {
+    if (const auto row = link.charRow ? link.charRow(d.entityid) : std::nullopt) {
+      if (row->TypeID == 11 && (row->DDA || row->EliteState) && DDALogic::IsMonsterAI) request.m_bElite = true;
+      if (row->TypeID == 21 && DDALogic::IsBossAI) request.m_bElite = true;
+    }
+  }
+  if (link.initEntity) lastEntityType_ = link.initEntity(*object, request, mRoomType);
   return object;
 }
 
@@ -319,7 +329,8 @@ void MapCreator::InitHeroMode() {
       if (tiledata.At(x, y) <= 0) continue;
       const int id = GetGoodID(x, y);
       if (GetGoodType(id) != MapGoodType::Soldier || id == 3016) continue;
-      elitelist[{x, y}] = HeroModeData{{x, y}, id, main && link.eliteState(id)};
+      const auto row = link.charRow ? link.charRow(id) : std::nullopt;
+      elitelist[{x, y}] = HeroModeData{{x, y}, id, main && row && row->EliteState};
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "maps/MapCreator.h"
 
 #include "tables/QueryTables.h"
+#include "tables/generated/Character_CharModel.h"
 #include "tables/generated/Goods_goodsModel.h"
 #include "tables/generated/Goods_waterModel.h"
 #include "tables/generated/Room_roomModel.h"
@@ -31,6 +32,12 @@ MapCreatorLink::Hooks Defaults() {
         for (const auto& row : model->GetAllBeans()) rows.push_back({row->CheckID, row->WaterID});
     }
     return rows;
+  };
+  h.charRow = [](int id) -> std::optional<MapCreatorLink::CharRow> {
+    auto* model = TableTool::QueryTables::Get().Character_Char();
+    const auto* row = model ? model->GetBeanById(id) : nullptr;
+    if (row == nullptr) return std::nullopt;
+    return MapCreatorLink::CharRow{row->TypeID, row->EliteState, row->DDA};
   };
   h.goodsOffset = [](int roomId) -> std::optional<engine::Vector2> {
     auto* model = TableTool::QueryTables::Get().Room_room();

@@ -30,6 +30,12 @@ struct MapCreatorLink {
     int SizeX = 1;
     int SizeY = 1;
   };
+  // A character row as the builder reads it.
+  struct CharRow {
+    int TypeID = 0;  // 11 soldier, 21 boss
+    bool EliteState = false;
+    bool DDA = false;
+  };
   struct WaterRow {
     std::string CheckID;
     std::vector<int> WaterID;
@@ -40,6 +46,7 @@ struct MapCreatorLink {
     std::function<std::optional<GoodsRow>(int goodsId)> goodsRow;
     // Every water row in file order.
     std::function<const std::vector<WaterRow>&()> waterRows;
+    std::function<std::optional<CharRow>(int charId)> charRow;
     // GoodsOffset of the room template row; nothing when the row is missing.
     std::function<std::optional<engine::Vector2>(int roomTemplateId)> goodsOffset;
 
@@ -55,8 +62,6 @@ struct MapCreatorLink {
     std::function<bool()> waveOrVampireChapter = [] { return false; };
     std::function<bool()> heroMode = [] { return false; };
     std::function<bool()> enteredFromMain = [] { return true; };
-    // The character row of an id has EliteState set.
-    std::function<bool(int charId)> eliteState = [](int) { return false; };
     // A saved run is being restored: the layout's monsters and events wait.
     std::function<bool()> restoring = [] { return false; };
     std::function<bool()> chapterHasGoldTurn = [] { return false; };

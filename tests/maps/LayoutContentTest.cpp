@@ -3,6 +3,7 @@
 // their neighbours, paired star gates, and monsters, bosses and towers at
 // their positions.
 #include "MapsFixture.h"
+#include "framework/startup/DDALogic.h"
 #include "maps/GoodStarGate.h"
 #include "maps/Goods2001.h"
 #include "maps/RoomLayers.h"
@@ -178,7 +179,7 @@ TEST_F(MapsTest, WhileRestoringOnlyPlainGoodsAreMade) {
 TEST_F(MapsTest, HeroModeElites) {
   auto& link = MapCreatorLink::Get();
   link.heroMode = [] { return true; };
-  link.eliteState = [](int id) { return id == 3001 || id == 3016; };
+  link.charRow = [](int id) { return std::optional<MapCreatorLink::CharRow>({11, id == 3001 || id == 3016, false}); };
   std::vector<bool> elite;
   link.initEntity = [&](engine::GameObject&, const MapCreator::CreateData& d, RoomGenerateBase::RoomType) {
     elite.push_back(d.m_bElite);
@@ -192,6 +193,15 @@ TEST_F(MapsTest, HeroModeElites) {
   link.enteredFromMain = [] { return false; };
   Build("hero");
   EXPECT_EQ(elite, (std::vector<bool>{false, false}));  // not a main-chapter run
+
+  // The difficulty switch makes soldiers with a DDA or elite row elite anyway.
+  link.heroMode = [] { return false; };
+  link.charRow = [](int id) { return std::optional<MapCreatorLink::CharRow>({11, false, id == 3016}); };
+  DDALogic::IsMonsterAI = true;
+  elite.clear();
+  Build("hero");
+  DDALogic::IsMonsterAI = false;
+  EXPECT_EQ(elite, (std::vector<bool>{false, true}));
 }
 
 TEST_F(MapsTest, DecorationElementsByChapter) {
