@@ -4,6 +4,7 @@
 #include "battle/RoomControlLink.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/res/ComponentTypes.h"
 
 namespace {
 
@@ -14,9 +15,15 @@ void DestroyChildren(engine::GameObject* node) {
     if (engine::Transform* c = t->GetChild(i)) engine::Destroy(c->gameObject());
 }
 
+const bool kRegistered = [] {
+  engine::ComponentTypes::Register<RoomControl>("RoomControl");
+  return true;
+}();
+
 }  // namespace
 
 void RoomControl::OnAwake() {
+  (void)kRegistered;
   layerObj = Child("WallUp/Layer/Map_LayerIcon");
   bossObj = Child("WallUp/Layer/BossParent");
   if (engine::GameObject* gate = Child("WallUp/gate")) mGateCtrl = gate->GetComponent<RoomGateCtrl>();

@@ -18,6 +18,8 @@ class RoomGateCtrl : public engine::Component {
   engine::Ref<engine::LegacyAnimation> ani;
   engine::Ref<engine::GameObject> effect;
 
+  void Awake() override;
+
   // Opens (plays the theme's opening animations) or closes (plays nothing)
   // and shows the door effect exactly while open.
   virtual void OpenDoor(bool value);
@@ -29,6 +31,7 @@ class RoomGateCtrl : public engine::Component {
   // Loads the door effect once, under Lighteffect, deactivated.
   void EnsureEffect(engine::Ref<engine::GameObject>& slot);
   void Play(engine::LegacyAnimation* animation, const std::string& clip);
+  void FindParts();
   bool firstOpen_ = true;
 };
 

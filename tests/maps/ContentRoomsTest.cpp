@@ -8,9 +8,12 @@
 #include "MapsFixture.h"
 #include "RoomCheck.h"
 #include "RoomContentWriter.h"
+#include "framework/resources/ResourceManager1.h"
 #include "maps/RoomLayers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/ObjectTemplate.h"
 #include "tables/TableSource.h"
 
 namespace {
@@ -125,4 +128,34 @@ TEST_F(ContentRoomsTest, TheContentIsTheGeneratorsOutput) {
     const std::string x((std::istreambuf_iterator<char>(a)), {}), y((std::istreambuf_iterator<char>(b)), {});
     EXPECT_EQ(x, y) << rel << " differs from the generator's; run roomfall-maps generate content";
   }
+}
+
+// The room template of the content: its control finds the walls, the door
+// and the gate; opening the door swaps the upper wall for the door trigger.
+TEST_F(ContentRoomsTest, TheRoomTemplateOpensItsDoor) {
+  LogLines log;
+  auto source = ResourceManager1::Load<engine::ObjectTemplate>("Game/Map/Map010101");
+  ASSERT_TRUE(source);
+  engine::Ref<engine::GameObject> room = engine::Instantiate(source);
+  ASSERT_TRUE(room);
+  auto* control = room->GetComponent<RoomControl>();
+  ASSERT_NE(control, nullptr);
+  ASSERT_TRUE(control->Collider_Door);
+  ASSERT_TRUE(control->mGateCtrl);
+  auto* up = control->Collider_Up->GetComponent<engine::BoxCollider>();
+  ASSERT_NE(up, nullptr);
+  EXPECT_EQ(control->Collider_Up->layer(), RoomLayers::kMapOutWall);
+  control->Init(RoomControlBase::Mode_LevelData{});
+  EXPECT_TRUE(control->Collider_Up->activeSelf());
+  EXPECT_FALSE(control->Collider_Door->activeSelf());
+  control->OpenDoor(true);
+  EXPECT_FALSE(control->Collider_Up->activeSelf());
+  EXPECT_TRUE(control->Collider_Door->activeSelf());
+  EXPECT_TRUE(control->Collider_UpSide->activeSelf());
+  EXPECT_TRUE(control->Collider_Door->GetComponent<engine::BoxCollider>()->isTrigger());
+  EXPECT_TRUE(control->mGateCtrl->gata1);
+  EXPECT_EQ(control->mGateCtrl->openPlays, 1);
+  // The hero's start: the lower wall at z = -8, 1 deep, moved 0.5 + 2 along x.
+  EXPECT_NEAR(control->GetBottomColliderPosition(2).z, -8, 1e-4f);
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }

@@ -280,6 +280,43 @@ std::string Template(const Look& l) {
   return s + "\n}\n";
 }
 
+// A wall node of the room template: a solid block of the given size.
+std::string Wall(const char* name, float x, float z, float w, float d, bool trigger, const std::string& children = "") {
+  if (!children.empty())
+    return fmt::format("{{\"name\": \"{0}\", \"position\": [{1}, 0, {2}], \"children\": [{3}]}}", name, x, z, children);
+  return fmt::format(
+      "{{\"name\": \"{0}\", \"layer\": {1}, \"position\": [{2}, 0, {3}], \"components\": [{{\"type\": "
+      "\"GoodsBlock\", \"fields\": {{\"size\": [{4}, 1, {5}], \"color\": [0.15, 0.15, 0.2, 1], \"trigger\": "
+      "{6}}}}}]}}",
+      name, trigger ? RoomLayers::kGoods : RoomLayers::kMapOutWall, x - (w - 1) / 2, z - (d - 1) / 2, w, d,
+      trigger ? "true" : "false");
+}
+
+// The room of style 0101 for 11 x 15 layouts (goods offset (-5, 7)): the outer
+// walls, the door in the upper wall, the gate, the signs and two clouds, with
+// its room control. Local axes before the sequencer's turn: x the columns,
+// z the rows upward.
+std::string RoomTemplate() {
+  const std::string walls =
+      Wall("up", 0, 8, 13, 1, false) + ",\n      " +
+      Wall("upside", 0, 8, 1, 1, false,
+           Wall("upsideLeft", -4, 0, 5, 1, false) + ", " + Wall("upsideRight", 4, 0, 5, 1, false)) +
+      ",\n      " + Wall("door", 0, 8.5f, 3, 1, true) + ",\n      " + Wall("left", -6, 0, 1, 17, false) + ",\n      " +
+      Wall("right", 6, 0, 1, 17, false) + ",\n      " + Wall("down", 0, -8, 13, 1, false);
+  return "{\n  \"name\": \"Map010101\",\n  \"components\": [{\"type\": \"RoomControl\"}],\n  \"children\": [\n"
+         "    {\"name\": \"Collider\", \"children\": [\n      " +
+         walls +
+         "]},\n"
+         "    {\"name\": \"WallUp\", \"position\": [0, 0, 8], \"children\": [\n"
+         "      {\"name\": \"gate\", \"components\": [{\"type\": \"RoomGateCtrl\"}], \"children\": [\n"
+         "        {\"name\": \"sprite\", \"components\": [{\"type\": \"GoodsBlock\", \"fields\": {\"size\": "
+         "[3, 1, 1], \"color\": [0.5, 0.35, 0.15, 1], \"solid\": false}}]},\n"
+         "        {\"name\": \"Lighteffect\"}]},\n"
+         "      {\"name\": \"Layer\", \"children\": [{\"name\": \"Map_LayerIcon\"}, {\"name\": \"BossParent\"}]}]},\n"
+         "    {\"name\": \"Cloud\", \"children\": [{\"name\": \"cloud01\"}, {\"name\": \"cloud02\"}]}\n"
+         "  ]\n}\n";
+}
+
 }  // namespace
 
 std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& root) {
@@ -295,6 +332,7 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
   put("Game/Map/Tiled/map_boss.tsx", Tileset("map_boss", kBossTiles, std::size(kBossTiles)));
   put("Game/Map/Tiled/map_monster.tsx", Tileset("map_monster", kMonsterTiles, std::size(kMonsterTiles)));
   put("Game/Map/Tiled/map_good.tsx", Tileset("map_good", kGoodTiles, std::size(kGoodTiles)));
+  put("Game/Map/Map010101.json", RoomTemplate());
   put("Game/Map/Tiled/firstroom.tmx", FirstRoom().Tmx(""));
   for (int n = 1; n <= 12; ++n)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n), NormalRoom(n).Tmx("../../"));
