@@ -2,12 +2,12 @@
 // obstacle tests.
 #include <gtest/gtest.h>
 
-#include "MapsFixture.h"
+#include "LayersFixture.h"
 #include "tables/TableLinks.h"
 
 namespace {
 
-using mapstest::MapsTest;
+using layerstest::LayersTest;
 using BL = LayerManager::BulletLayer;
 
 int32_t Mask(std::initializer_list<const char*> names) {
@@ -16,7 +16,7 @@ int32_t Mask(std::initializer_list<const char*> names) {
   return mask;
 }
 
-class LayerManagerTest : public MapsTest {};
+class LayerManagerTest : public LayersTest {};
 
 TEST_F(LayerManagerTest, MasksHoldTheirLayers) {
   struct Case {

@@ -2,13 +2,13 @@
 // ray of 50, the direction of an angle, and which walls a flying cast sees.
 #include <gtest/gtest.h>
 
-#include "MapsFixture.h"
+#include "LayersFixture.h"
 
 namespace {
 
-using mapstest::MapsTest;
+using layerstest::LayersTest;
 
-class RayCastManagerTest : public MapsTest {};
+class RayCastManagerTest : public LayersTest {};
 
 TEST_F(RayCastManagerTest, TheNearestWallWithinFortyWins) {
   engine::BoxCollider* near = Wall("near", {0, 0, 12.5f}, {4, 1, 1}, "MapOutWall");

@@ -2,15 +2,15 @@
 // is up.
 #include <gtest/gtest.h>
 
-#include "MapsFixture.h"
+#include "LayersFixture.h"
 #include "framework/driver/Updater.h"
 #include "maps/WaveControl.h"
 
 namespace {
 
-using mapstest::MapsTest;
+using layerstest::LayersTest;
 
-class WaveControlTest : public MapsTest {};
+class WaveControlTest : public LayersTest {};
 
 TEST_F(WaveControlTest, ThePlaneGrowsToAboutTenAndGoesAtTwoSeconds) {
   engine::Ref<engine::GameObject> wave = engine::GameObject::Create("wave");
