@@ -6,7 +6,7 @@
 #include "battle/GameModeGold1.h"
 #include "battle/GameModeLevel.h"
 #include "battle/RunSave.h"
-#include "battle/links/EntityLink.h"
+#include "battle/links/BattleEntityLink.h"
 #include "battle/links/RunLink.h"
 #include "battle/links/WindowLink.h"
 #include "framework/config/GameConfig.h"
@@ -180,12 +180,12 @@ int32_t BattleModuleData::GetGameTime() const {
 
 void BattleModuleData::AddGold(float value) {
   gold += value;
-  EntityLink::Get().MarkHeroDisplay(EntityLink::HeroDisplay::Gold);
+  BattleEntityLink::Get().MarkHeroDisplay(BattleEntityLink::HeroDisplay::Gold);
 }
 
 void BattleModuleData::AddCrystal(float value) {
   crystal += SwOutputRate * value;
-  EntityLink::Get().MarkHeroDisplay(EntityLink::HeroDisplay::Crystal);
+  BattleEntityLink::Get().MarkHeroDisplay(BattleEntityLink::HeroDisplay::Crystal);
 }
 
 void BattleModuleData::AddEquip(const EquipOne& one) {

@@ -10,7 +10,7 @@
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/RunSave.h"
-#include "battle/links/EntityLink.h"
+#include "battle/links/BattleEntityLink.h"
 #include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
 #include "battle/links/WindowLink.h"
@@ -121,7 +121,7 @@ GameManager* GameLogic::Game() {
 
 BattleModuleData& GameLogic::BattleData() { return HoldManager::BattleData(); }
 
-engine::GameObject* GameLogic::Self() { return EntityLink::Get().Self(); }
+engine::GameObject* GameLogic::Self() { return BattleEntityLink::Get().Self(); }
 
 // ---- Run start ---------------------------------------------------------------------------
 
@@ -183,8 +183,8 @@ void GameLogic::MonsterDead(const std::vector<std::string>& record) {
 void GameLogic::MonsterDead(engine::GameObject* monster) {
   RunLink::Hooks& run = RunLink::Get();
   const int room = run.GetCurrentRoomID();
-  if (monster != nullptr && EntityLink::Get().Type(monster) == EntityLink::EntityType::Boss) run.SetRoomIsBossRoom();
-  if (EntityLink::Get().IsSelf(monster) || !run.IsBossRoom() || EnemyCount() > 0) return;
+  if (monster != nullptr && BattleEntityLink::Get().Type(monster) == BattleEntityLink::EntityType::Boss) run.SetRoomIsBossRoom();
+  if (BattleEntityLink::Get().IsSelf(monster) || !run.IsBossRoom() || EnemyCount() > 0) return;
   ServiceLink::Get().dotLogStrMsg(8025, "RoomTest MonsterDead curRoomIndex:" + std::to_string(room));
   const int32_t chapter = BattleData().Level_CurrentStage();
   int32_t last = 0;
@@ -269,10 +269,10 @@ void GameLogic::HoldCache(engine::GameObject* o) {
 
 int32_t GameLogic::GetTeam(const engine::GameObject* entity) {
   if (entity == nullptr) return 0;
-  const EntityLink::Hooks& e = EntityLink::Get();
+  const BattleEntityLink::Hooks& e = BattleEntityLink::Get();
   if (e.IsSelf(entity)) return 1;
-  const EntityLink::EntityType type = e.Type(entity);
-  if (type == EntityLink::EntityType::Baby || type == EntityLink::EntityType::PartBody) {
+  const BattleEntityLink::EntityType type = e.Type(entity);
+  if (type == BattleEntityLink::EntityType::Baby || type == BattleEntityLink::EntityType::PartBody) {
     const engine::GameObject* parent = e.Parent(entity);
     if (parent != nullptr && e.IsSelf(parent)) return 1;
   }

@@ -7,7 +7,7 @@
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
 #include "battle/RunSave.h"
-#include "battle/links/EntityLink.h"
+#include "battle/links/BattleEntityLink.h"
 #include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
 #include "battle/links/WindowLink.h"
@@ -32,15 +32,15 @@ int32_t Bit(int32_t layer) { return layer >= 0 ? static_cast<int32_t>(1u << laye
 // The current role's active-skill energy; 0 without a row.
 float RoleEnergy() {
   auto* roles = TableTool::QueryTables::Get().Skill_role();
-  const TableTool::Skill_Role* row = roles ? roles->GetBeanById(EntityLink::Get().CurrentRoleId()) : nullptr;
+  const TableTool::Skill_Role* row = roles ? roles->GetBeanById(BattleEntityLink::Get().CurrentRoleId()) : nullptr;
   return row ? static_cast<float>(row->GetEnergy()) : 0.0f;
 }
 }  // namespace
 
-engine::GameObject* GameLogic::FindTarget(engine::GameObject* self) { return EntityLink::Get().FindTarget(self); }
+engine::GameObject* GameLogic::FindTarget(engine::GameObject* self) { return BattleEntityLink::Get().FindTarget(self); }
 
 bool GameLogic::GetCanHit(engine::GameObject* me, engine::GameObject* other) {
-  const EntityLink::Hooks& e = EntityLink::Get();
+  const BattleEntityLink::Hooks& e = BattleEntityLink::Get();
   engine::Transform* child = me ? e.ModelNode(me) : nullptr;
   if (child == nullptr || other == nullptr || !e.GetMeshShow(other) || other->transform()->position().y < -1)
     return false;
@@ -75,7 +75,7 @@ bool GameLogic::CheckLine(engine::GameObject* self, engine::GameObject* other) {
   const float distance = length - 0.5f - 0.01f;
   if (distance <= 0) return false;
   for (const auto& hit :
-       engine::Physics::SphereCastAll(start, EntityLink::Get().GetCollidersSize(self), dir, distance)) {
+       engine::Physics::SphereCastAll(start, BattleEntityLink::Get().GetCollidersSize(self), dir, distance)) {
     const engine::GameObject* o = hit.gameObject();
     if (o && (o->layer() == LayerManager::Stone() || o->layer() == LayerManager::Waters())) return true;
   }
@@ -101,7 +101,7 @@ void GameLogic::DeadAction(engine::GameObject* entity) {
   engine::GameObject* mark = EffectGet(std::string("Game/SkillPrefab/") + "SkillAlone1023");
   if (mark == nullptr) return;
   mark->transform()->SetPosition(entity->transform()->position());
-  EntityLink::Get().AddAttrGoods(entity, mark, 1, {5});
+  BattleEntityLink::Get().AddAttrGoods(entity, mark, 1, {5});
 }
 
 // ---- The room sequencer's and the dungeons' answers -------------------------------------------
@@ -117,27 +117,27 @@ int32_t GameLogic::GetParkourRemainTime() {
   return static_cast<int32_t>(std::floor(RunLink::Get().ParkourRemainTime()));
 }
 void GameLogic::CallPetEquip(int32_t equipId) {
-  if (Self() != nullptr) EntityLink::Get().HeroCallAutoEquip(equipId);
+  if (Self() != nullptr) BattleEntityLink::Get().HeroCallAutoEquip(equipId);
 }
 
 // ---- Active-skill energy ----------------------------------------------------------------
 
 void GameLogic::AddIntegral(int32_t value, int64_t max) {
-  const EntityLink::Hooks& e = EntityLink::Get();
+  const BattleEntityLink::Hooks& e = BattleEntityLink::Get();
   if (e.HeroHasBuff(2087) || e.HeroHasBuff(2115)) return;
   const float before = integral;
   integral += static_cast<float>(e.HeroAttribute("activeSkillEnergyAddPercent") * value);
   integral = std::min(integral, static_cast<float>(max));
   if (integral != before) {
     RunSave::BattleIn_ChangeIntegral(integral);
-    e.MarkHeroDisplay(EntityLink::HeroDisplay::Integral);
+    e.MarkHeroDisplay(BattleEntityLink::HeroDisplay::Integral);
   }
 }
 
 void GameLogic::SetIntegral(float percent) { integral = std::trunc(RoleEnergy() * percent); }
 
 void GameLogic::ClearIntegral() {
-  const EntityLink::Hooks& e = EntityLink::Get();
+  const BattleEntityLink::Hooks& e = BattleEntityLink::Get();
   const float energy = RoleEnergy();
   if (e.HeroAttribute("activeSkillTime") >= 2)
     integral -= energy;
@@ -151,7 +151,7 @@ void GameLogic::ClearIntegral() {
 }
 
 void GameLogic::ActiveSkill() {
-  const EntityLink::Hooks& e = EntityLink::Get();
+  const BattleEntityLink::Hooks& e = BattleEntityLink::Get();
   e.HeroAddSkill(e.ActiveSkillIdByRole(e.CurrentRoleId()));
   ClearIntegral();
   if (Self() != nullptr) e.HeroSkillExcuted();

@@ -1,6 +1,6 @@
 #include "battle/GameManager.h"
 
-#include "battle/links/EntityLink.h"
+#include "battle/links/BattleEntityLink.h"
 #include "battle/links/RunLink.h"
 #include "battle/links/WindowLink.h"
 #include "framework/startup/LuaClient.h"
@@ -28,8 +28,8 @@ void GameManager::ShowJoy(bool show) { LuaClient::loadLuaFunc(ShowJoyText(show))
 void GameManager::RemoveJoy() { LuaClient::loadLuaFunc("{\"funcid\":4}"); }
 
 void GameManager::JoyEnable(bool enable) {
-  engine::GameObject* hero = EntityLink::Get().Self();
+  engine::GameObject* hero = BattleEntityLink::Get().Self();
   if (hero == nullptr) return;
-  EntityLink::Get().SetJoyEvents(hero, enable);
+  BattleEntityLink::Get().SetJoyEvents(hero, enable);
   ShowJoy(enable);
 }

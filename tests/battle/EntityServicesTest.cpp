@@ -5,7 +5,7 @@
 
 #include "BattleFixture.h"
 #include "battle/GameLogic.h"
-#include "battle/links/EntityLink.h"
+#include "battle/links/BattleEntityLink.h"
 #include "battle/links/RunLink.h"
 #include "maps/ProjectLayers.h"
 #include "platform/core/GameObject.h"
@@ -25,7 +25,7 @@ class EntityServicesTest : public BattleTest {
   void SetUp() override {
     BattleTest::SetUp();
     ProjectLayers::Apply();
-    auto& e = EntityLink::Get();
+    auto& e = BattleEntityLink::Get();
     e.ModelNode = [this](GameObject* o) -> engine::Transform* { return o == shooter ? model->transform() : nullptr; };
     e.MuzzleNode = [this](GameObject* o) -> engine::Transform* { return o == shooter ? muzzle->transform() : nullptr; };
     e.SetCanHit = [this](GameObject*, bool can) { canHit.push_back(can); };
@@ -72,7 +72,7 @@ TEST_F(EntityServicesTest, AShotIsBlockedByInnerAndOuterWallsOnly) {
   EXPECT_FALSE(GameLogic::GetCanHit(target, shooter));
   EXPECT_FALSE(GameLogic::GetCanHit(shooter, nullptr));
   EXPECT_FALSE(GameLogic::GetCanHit(shooter, deep));
-  EntityLink::Get().GetMeshShow = [](GameObject*) { return false; };
+  BattleEntityLink::Get().GetMeshShow = [](GameObject*) { return false; };
   EXPECT_FALSE(GameLogic::GetCanHit(shooter, target));
   EXPECT_EQ(canHit.size(), 3u);
 }
@@ -105,12 +105,12 @@ TEST_F(EntityServicesTest, TheHerosSkillEnergyFillsAndIsSpent) {
   std::map<std::string, double> attributes{
       {"activeSkillEnergyAddPercent", 1.5}, {"activeSkillTime", 1}, {"activeSkillInitialValuePercent", 0.1}};
   bool frozen = false;
-  auto& e = EntityLink::Get();
+  auto& e = BattleEntityLink::Get();
   e.HeroAttribute = [&](const std::string& name) { return attributes[name]; };
   e.HeroHasBuff = [&](int id) { return frozen && id == 2115; };
   e.CurrentRoleId = [] { return 1; };
   int marks = 0;
-  e.MarkHeroDisplay = [&](EntityLink::HeroDisplay d) { marks += d == EntityLink::HeroDisplay::Integral; };
+  e.MarkHeroDisplay = [&](BattleEntityLink::HeroDisplay d) { marks += d == BattleEntityLink::HeroDisplay::Integral; };
 
   GameLogic::AddIntegral(40, 1000);
   EXPECT_FLOAT_EQ(GameLogic::integral, 60);

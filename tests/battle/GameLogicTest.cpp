@@ -10,7 +10,7 @@
 #include "BattleFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
-#include "battle/links/EntityLink.h"
+#include "battle/links/BattleEntityLink.h"
 #include "battle/links/RunLink.h"
 #include "framework/links/GameLogic.h"
 #include "platform/core/GameObject.h"
@@ -118,8 +118,8 @@ class BossRoomTest : public GameLogicTest {
       room.goods.push_back(std::to_string(id) + "@" + std::to_string(x) + "," + std::to_string(y));
     };
     boss = GameObject::Create("boss").Get();
-    EntityLink::Get().Type = [this](const GameObject* o) {
-      return o == boss ? EntityLink::EntityType::Boss : EntityLink::EntityType::Soldier;
+    BattleEntityLink::Get().Type = [this](const GameObject* o) {
+      return o == boss ? BattleEntityLink::EntityType::Boss : BattleEntityLink::EntityType::Soldier;
     };
   }
   Room room;
@@ -167,13 +167,13 @@ TEST_F(GameLogicTest, TeamsOfTheHeroItsPetsAndEveryoneElse) {
   GameObject* part = GameObject::Create("part").Get();
   GameObject* strayPet = GameObject::Create("strayPet").Get();
   GameObject* monster = GameObject::Create("monster").Get();
-  auto& e = EntityLink::Get();
+  auto& e = BattleEntityLink::Get();
   e.IsSelf = [hero](const GameObject* o) { return o == hero; };
   e.Type = [&](const GameObject* o) {
-    if (o == hero) return EntityLink::EntityType::Hero;
-    if (o == pet || o == strayPet) return EntityLink::EntityType::Baby;
-    if (o == part) return EntityLink::EntityType::PartBody;
-    return EntityLink::EntityType::Soldier;
+    if (o == hero) return BattleEntityLink::EntityType::Hero;
+    if (o == pet || o == strayPet) return BattleEntityLink::EntityType::Baby;
+    if (o == part) return BattleEntityLink::EntityType::PartBody;
+    return BattleEntityLink::EntityType::Soldier;
   };
   e.Parent = [&](const GameObject* o) -> GameObject* { return (o == pet || o == part) ? hero : monster; };
 

@@ -8,7 +8,7 @@
 #include "battle/GameManager.h"
 #include "battle/GameNode.h"
 #include "battle/ReleaseManager.h"
-#include "battle/links/EntityLink.h"
+#include "battle/links/BattleEntityLink.h"
 #include "battle/links/RunLink.h"
 #include "framework/standin/GameNode.h"
 #include "platform/anim/LegacyAnimation.h"
@@ -57,11 +57,11 @@ TEST_F(ScreenStateTest, TheStickMessagesHaveTheirExactText) {
 
 TEST_F(ScreenStateTest, TheStickNeedsAHero) {
   std::vector<std::string> joins;
-  EntityLink::Get().SetJoyEvents = [&](GameObject*, bool on) { joins.push_back(on ? "join" : "leave"); };
+  BattleEntityLink::Get().SetJoyEvents = [&](GameObject*, bool on) { joins.push_back(on ? "join" : "leave"); };
   GameManager::JoyEnable(true);  // no hero yet
   EXPECT_TRUE(joins.empty());
   GameObject* hero = GameObject::Create("hero").Get();
-  EntityLink::Get().Self = [hero] { return hero; };
+  BattleEntityLink::Get().Self = [hero] { return hero; };
   GameManager::JoyEnable(true);
   GameManager::JoyEnable(false);
   EXPECT_EQ(joins, (std::vector<std::string>{"join", "leave"}));

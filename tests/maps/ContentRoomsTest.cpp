@@ -33,7 +33,7 @@ class ContentRoomsTest : public ::testing::Test {
   void SetUp() override {
     engine::Log::SetConsole(false);
     engine::Engine::Instance().Reset();
-    GameLogic::SetRandomSeed(3);
+    Zek::link::GameLogic::SetRandomSeed(3);
     MapCreatorLink::Reset();
     engine::Resources::Clear();
     engine::Resources::SetContentRoot(kContent);

@@ -249,7 +249,7 @@ TEST_F(MapsTest, ADelayedRoomWarnsFirstAndCreatesItsMonstersLater) {
 TEST_F(MapsTest, ASeededBuildIsTheSameEveryTime) {
   WriteLayout("seeded", Tmx(5, 1, {{"1,0,0,0,0"}, {"0,0,1,0,0"}, {"0,0,0,0,1"}}));
   auto run = [&] {
-    GameLogic::SetRandomSeed(99);
+    Zek::link::GameLogic::SetRandomSeed(99);
     MapCreator& m = Build("seeded");
     std::vector<float> out{static_cast<float>(m.LayerIndex())};
     for (const auto& p : m.GetRandomPointsInRing({}, 5, 1, 2)) out.push_back(p.x);

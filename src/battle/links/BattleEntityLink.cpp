@@ -1,16 +1,16 @@
-#include "battle/links/EntityLink.h"
+#include "battle/links/BattleEntityLink.h"
 
 #include "platform/core/ResetRegistry.h"
 
 namespace {
-EntityLink::Hooks Defaults() {
-  EntityLink::Hooks h;
-  h.Type = [](const engine::GameObject*) { return EntityLink::EntityType::Other; };
+BattleEntityLink::Hooks Defaults() {
+  BattleEntityLink::Hooks h;
+  h.Type = [](const engine::GameObject*) { return BattleEntityLink::EntityType::Other; };
   h.IsSelf = [](const engine::GameObject*) { return false; };
   h.Parent = [](const engine::GameObject*) -> engine::GameObject* { return nullptr; };
   h.Self = []() -> engine::GameObject* { return nullptr; };
   h.SetJoyEvents = [](engine::GameObject*, bool) {};
-  h.MarkHeroDisplay = [](EntityLink::HeroDisplay) {};
+  h.MarkHeroDisplay = [](BattleEntityLink::HeroDisplay) {};
   h.FindTarget = [](engine::GameObject*) -> engine::GameObject* { return nullptr; };
   h.ModelNode = [](engine::GameObject*) -> engine::Transform* { return nullptr; };
   h.MuzzleNode = [](engine::GameObject*) -> engine::Transform* { return nullptr; };
@@ -27,12 +27,12 @@ EntityLink::Hooks Defaults() {
   h.AddAttrGoods = [](engine::GameObject*, engine::GameObject*, int, const std::vector<float>&) {};
   return h;
 }
-const engine::ResetRegistry::Entry kReset("battle.EntityLink", &EntityLink::Reset);
+const engine::ResetRegistry::Entry kReset("battle.BattleEntityLink", &BattleEntityLink::Reset);
 }  // namespace
 
-EntityLink::Hooks& EntityLink::Get() {
+BattleEntityLink::Hooks& BattleEntityLink::Get() {
   static Hooks hooks = Defaults();
   return hooks;
 }
 
-void EntityLink::Reset() { Get() = Defaults(); }
+void BattleEntityLink::Reset() { Get() = Defaults(); }

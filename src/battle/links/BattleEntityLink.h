@@ -15,7 +15,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-class EntityLink {
+class BattleEntityLink {
  public:
   // Entity kinds the battle tells apart: hero 1, soldier 11 and boss 21 are
   // the entity table's codes; the entities map their pet and part-body kinds.
