@@ -1,6 +1,8 @@
 // Start-up cost of the design tables and the cost of a keyed lookup.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,50 @@ void BM_InitializeAll(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InitializeAll)->Unit(benchmark::kMillisecond);
+
+// The same start-up load against a plain read of the very files it reads
+// (open, size, read whole), run in turn; "ratio" is the load over the read.
+void BM_InitializeAllVsPlainRead(benchmark::State& state) {
+  UseContent();
+  std::vector<std::string> files;
+  TableTool::TableSource::SetLoader([&files](const std::string& path) {
+    files.push_back(TableTool::TableSource::ContentRoot() + "/" + path + ".bytes");
+    return TableTool::TableSource::LoadFromFolders(path);
+  });
+  {
+    TableTool::LocalModelManager registry;
+    registry.InitializeAll();
+  }
+  TableTool::TableSource::ResetLoader();
+  double load = 0, read = 0;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    auto t = std::chrono::steady_clock::now();
+    {
+      TableTool::LocalModelManager registry;
+      registry.InitializeAll();
+      benchmark::DoNotOptimize(registry.Config_config());
+    }
+    load += std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+    t = std::chrono::steady_clock::now();
+    for (const std::string& file : files) {
+      std::ifstream in(file, std::ios::binary | std::ios::ate);
+      std::vector<char> data(static_cast<size_t>(in.tellg()));
+      in.seekg(0);
+      in.read(data.data(), static_cast<std::streamsize>(data.size()));
+      bytes += data.size();
+      benchmark::DoNotOptimize(data.data());
+    }
+    read += std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+  }
+  benchmark::DoNotOptimize(bytes);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["files"] = static_cast<double>(files.size());
+  state.counters["load_us"] = load / n * 1e6;
+  state.counters["plain_read_us"] = read / n * 1e6;
+  state.counters["ratio"] = load / read;
+}
+BENCHMARK(BM_InitializeAllVsPlainRead)->Unit(benchmark::kMillisecond);
 
 // 1,000,000 lookups by integer key per iteration, cycling over the table's
 // keys with one absent key in eight.

@@ -107,6 +107,13 @@ class LocalZipDownload : public engine::EngineSystem {
   bool finished_ = false;
 };
 
+// Whether a miss in the local folder was logged since the last reset: the
+// folder is usually absent, and one line says so for every table.
+bool& LocalMissLogged() {
+  static bool logged = false;
+  return logged;
+}
+
 LocalZipDownload*& CurrentDownload() {
   static LocalZipDownload* current = nullptr;
   return current;
@@ -157,7 +164,10 @@ bool ResourceManager1::TryLoaclServerLoad(std::string_view path, std::optional<C
       return true;
     }
   }
-  engine::Log::Info(base + "--TryLoaclServerLoad not exist");
+  if (!LocalMissLogged()) {
+    LocalMissLogged() = true;
+    engine::Log::Info(base + "--TryLoaclServerLoad not exist");
+  }
   return false;
 }
 
@@ -236,6 +246,7 @@ void ResourceManager1::LoadAnsyc(std::string_view path) {
 }
 
 void ResourceManager1::Reset() {
+  LocalMissLogged() = false;
   resList_.clear();
   resSet_.clear();
   resDict1.clear();
