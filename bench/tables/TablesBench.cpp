@@ -2,11 +2,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "framework/files/FileUtils.h"
+#include "framework/resources/ResourceManager1.h"
 #include "platform/core/Log.h"
+#include "platform/res/Resources.h"
 #include "tables/TableSource.h"
 #include "tables/generated/LocalModels.h"
 
@@ -28,10 +32,15 @@ void BM_InitializeAll(benchmark::State& state) {
 }
 BENCHMARK(BM_InitializeAll)->Unit(benchmark::kMillisecond);
 
-// The same start-up load against a plain read of the very files it reads
-// (open, size, read whole), run in turn; "ratio" is the load over the read.
-void BM_InitializeAllVsPlainRead(benchmark::State& state) {
+// The start-up load against a plain read of the very files it reads (open,
+// size, read whole), run in turn; "ratio" is the load over the read. Cold:
+// every iteration starts a fresh registry, and through the resource front
+// end (as the game loads its tables) with the resource cache emptied too.
+void LoadVsPlainRead(benchmark::State& state, bool throughResources) {
   UseContent();
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "roomfall_bench_tables_data";
+  FileUtils::SetDataFolder(data);
+  engine::Resources::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
   std::vector<std::string> files;
   TableTool::TableSource::SetLoader([&files](const std::string& path) {
     files.push_back(TableTool::TableSource::ContentRoot() + "/" + path + ".bytes");
@@ -41,10 +50,18 @@ void BM_InitializeAllVsPlainRead(benchmark::State& state) {
     TableTool::LocalModelManager registry;
     registry.InitializeAll();
   }
-  TableTool::TableSource::ResetLoader();
+  if (throughResources) {
+    TableTool::TableSource::SetLoader(&ResourceManager1::LoadDataFile);
+  } else {
+    TableTool::TableSource::ResetLoader();
+  }
   double load = 0, read = 0;
   size_t bytes = 0;
   for (auto _ : state) {
+    if (throughResources) {
+      ResourceManager1::Reset();
+      engine::Resources::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
+    }
     auto t = std::chrono::steady_clock::now();
     {
       TableTool::LocalModelManager registry;
@@ -55,14 +72,15 @@ void BM_InitializeAllVsPlainRead(benchmark::State& state) {
     t = std::chrono::steady_clock::now();
     for (const std::string& file : files) {
       std::ifstream in(file, std::ios::binary | std::ios::ate);
-      std::vector<char> data(static_cast<size_t>(in.tellg()));
+      std::vector<char> content(static_cast<size_t>(in.tellg()));
       in.seekg(0);
-      in.read(data.data(), static_cast<std::streamsize>(data.size()));
-      bytes += data.size();
-      benchmark::DoNotOptimize(data.data());
+      in.read(content.data(), static_cast<std::streamsize>(content.size()));
+      bytes += content.size();
+      benchmark::DoNotOptimize(content.data());
     }
     read += std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
   }
+  TableTool::TableSource::ResetLoader();
   benchmark::DoNotOptimize(bytes);
   const double n = static_cast<double>(state.iterations());
   state.counters["files"] = static_cast<double>(files.size());
@@ -70,7 +88,10 @@ void BM_InitializeAllVsPlainRead(benchmark::State& state) {
   state.counters["plain_read_us"] = read / n * 1e6;
   state.counters["ratio"] = load / read;
 }
+void BM_InitializeAllVsPlainRead(benchmark::State& state) { LoadVsPlainRead(state, false); }
 BENCHMARK(BM_InitializeAllVsPlainRead)->Unit(benchmark::kMillisecond);
+void BM_InitializeAllThroughResourcesVsPlainRead(benchmark::State& state) { LoadVsPlainRead(state, true); }
+BENCHMARK(BM_InitializeAllThroughResourcesVsPlainRead)->Unit(benchmark::kMillisecond);
 
 // 1,000,000 lookups by integer key per iteration, cycling over the table's
 // keys with one absent key in eight.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <fstream>
 #include <mutex>
 #include <system_error>
 #include <utility>
@@ -107,8 +108,9 @@ std::optional<fs::path> CanonicalRoot(const fs::path& root) {
 namespace {
 
 // Root folders kept open, so a lookup is one call below an open folder. A
-// folder deleted and made again leaves its old handle finding nothing: every
-// answer but Found is asked again of a fresh handle.
+// folder deleted and made again leaves its old handle finding nothing: a
+// miss in a deleted folder, or any unsure answer, is asked again of a fresh
+// handle.
 class RootHandles {
  public:
   ~RootHandles() {
@@ -205,8 +207,10 @@ ResourcePath::Probe ResourcePath::Quick(const fs::path& root, const std::string&
     int base = roots.Get(root.native(), fresh);
     if (base < 0) return errno == ENOENT || errno == ENOTDIR ? Probe::NoRoot : Probe::Unsure;
     Probe answer = OpenBelow(base, relative, bytes, unsupported);
-    if (answer == Probe::Found) return answer;
-    if (fresh) return answer;
+    if (answer == Probe::Found || fresh) return answer;
+    // Only a folder deleted since it was opened (no links left) is asked again.
+    struct stat st {};
+    if (answer == Probe::Missing && ::fstat(base, &st) == 0 && st.st_nlink > 0) return answer;
   }
   return Probe::Unsure;
 #else
@@ -249,15 +253,44 @@ std::optional<fs::path> FindSlowly(const fs::path& root, std::string_view path, 
 
 }  // namespace
 
+namespace {
+
+bool ReadWhole(const fs::path& file, std::vector<std::uint8_t>& bytes) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  bytes.resize(static_cast<std::size_t>(size));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+  return !in.bad() && in.gcount() == size;
+}
+
+}  // namespace
+
 std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_view path, std::string_view extension,
                                            std::string* error) {
+  return Find(root, path, extension, error, nullptr, nullptr);
+}
+
+std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_view path, std::string_view extension,
+                                           std::string* error, std::vector<std::uint8_t>& bytes, bool& read) {
+  return Find(root, path, extension, error, &bytes, &read);
+}
+
+std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_view path, std::string_view extension,
+                                           std::string* error, std::vector<std::uint8_t>* bytes, bool* read) {
+  if (read) *read = false;
   if (!IsWellFormed(path, error)) return std::nullopt;
   std::string relative(path);
   relative += extension;
-  switch (Quick(root, relative)) {
+  switch (Quick(root, relative, bytes)) {
     case Probe::Found:
       // No link on the way, so the resolved file is the resolved root's.
-      if (auto canonicalRoot = CanonicalRoot(root)) return *canonicalRoot / relative;
+      if (auto canonicalRoot = CanonicalRoot(root)) {
+        if (read) *read = true;
+        return *canonicalRoot / relative;
+      }
       break;
     case Probe::NoRoot:
       return std::nullopt;
@@ -265,7 +298,9 @@ std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_vie
     case Probe::Unsure:
       break;
   }
-  return FindSlowly(root, path, extension, error);
+  auto file = FindSlowly(root, path, extension, error);
+  if (file && bytes) *read = ReadWhole(*file, *bytes);
+  return file;
 }
 
 }  // namespace engine

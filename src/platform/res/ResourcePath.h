@@ -25,6 +25,11 @@ class ResourcePath {
   // refused, not when the file is simply missing.
   static std::optional<std::filesystem::path> Find(const std::filesystem::path& root, std::string_view path,
                                                    std::string_view extension, std::string* error);
+  // The same, and a found file read whole into `bytes`; `read` tells
+  // whether that worked.
+  static std::optional<std::filesystem::path> Find(const std::filesystem::path& root, std::string_view path,
+                                                   std::string_view extension, std::string* error,
+                                                   std::vector<std::uint8_t>& bytes, bool& read);
 
   // The quick answer for root/relative, where `relative` has no ".." and is
   // not absolute, taken in exact case by the kernel in one step (Linux):
@@ -35,6 +40,11 @@ class ResourcePath {
   enum class Probe { Found, NoRoot, Missing, Unsure };
   static Probe Quick(const std::filesystem::path& root, const std::string& relative,
                      std::vector<std::uint8_t>* bytes = nullptr);
+
+ private:
+  static std::optional<std::filesystem::path> Find(const std::filesystem::path& root, std::string_view path,
+                                                   std::string_view extension, std::string* error,
+                                                   std::vector<std::uint8_t>* bytes, bool* read);
 };
 
 }  // namespace engine
