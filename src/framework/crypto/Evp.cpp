@@ -38,13 +38,15 @@ void LoadLegacyOnce() { static Providers providers; }
 template <class T, T* (*Fetch)(OSSL_LIB_CTX*, const char*, const char*)>
 T* Cached(const std::string& name) {
   static std::mutex mutex;
-  static std::vector<std::pair<std::string, T*>> fetched;
+  // Never destroyed: OpenSSL's own clean-up at exit runs after the static
+  // destructors, and the algorithms must stay valid (and reachable) until then.
+  static auto* fetched = new std::vector<std::pair<std::string, T*>>();
   std::lock_guard<std::mutex> lock(mutex);
-  for (const auto& [n, algorithm] : fetched) {
+  for (const auto& [n, algorithm] : *fetched) {
     if (n == name) return algorithm;
   }
   T* algorithm = Fetch(nullptr, name.c_str(), nullptr);
-  if (algorithm != nullptr) fetched.emplace_back(name, algorithm);
+  if (algorithm != nullptr) fetched->emplace_back(name, algorithm);
   return algorithm;
 }
 

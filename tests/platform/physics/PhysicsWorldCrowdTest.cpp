@@ -365,12 +365,12 @@ TEST_F(PhysicsWorldCrowdTest, QueriesAndContactsAgreeWithTestingEveryCollider) {
         SCOPED_TRACE(testing::Message() << "cast " << i << " mask " << f.mask);
         std::vector<PhysicsHit> all;
         world.SphereCastAll(origin, radius, direction, length, {f.mask, f.triggers, {}}, all);
-        PhysicsHit hit;
-        bool found = world.SphereCast(origin, radius, direction, length, {f.mask, f.triggers, {}}, hit);
+        PhysicsHit nearest;
+        bool found = world.SphereCast(origin, radius, direction, length, {f.mask, f.triggers, {}}, nearest);
         ASSERT_EQ(found, !all.empty());
         if (!found) continue;
-        EXPECT_EQ(hit.collider, all.front().collider);
-        EXPECT_EQ(hit.distance, all.front().distance);
+        EXPECT_EQ(nearest.collider, all.front().collider);
+        EXPECT_EQ(nearest.distance, all.front().distance);
       }
     }
 
