@@ -75,7 +75,7 @@ void BM_AesCbc16VsPlainEvp(benchmark::State& state) {
       EVP_CIPHER_CTX_set_padding(ctx, 0);
       EVP_CipherUpdate(ctx, out.data(), &len1, data.data(), 16);
       EVP_CipherFinal_ex(ctx, out.data() + len1, &len2);
-      out.resize(static_cast<std::size_t>(len1 + len2));
+      out.resize(static_cast<std::size_t>(len1) + static_cast<std::size_t>(len2));
       benchmark::DoNotOptimize(out);
     }
     plain += std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
