@@ -36,10 +36,20 @@ BENCHMARK(BM_InitializeAll)->Unit(benchmark::kMillisecond);
 // size, read whole), run in turn; "ratio" is the load over the read. Cold:
 // every iteration starts a fresh registry, and through the resource front
 // end (as the game loads its tables) with the resource cache emptied too.
-void LoadVsPlainRead(benchmark::State& state, bool throughResources) {
+enum class Route { Content, EmptyOverride, Resources };
+
+void LoadVsPlainRead(benchmark::State& state, Route route) {
   UseContent();
+  const bool throughResources = route == Route::Resources;
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "roomfall_bench_tables_data";
   FileUtils::SetDataFolder(data);
+  // An override folder that is there but holds no table: every table is
+  // looked for twice in it first.
+  const std::filesystem::path local = data / "update/local/";
+  if (route == Route::EmptyOverride) {
+    std::filesystem::create_directories(local);
+    TableTool::TableSource::SetOverrideFolder(local.string());
+  }
   engine::Resources::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
   std::vector<std::string> files;
   TableTool::TableSource::SetLoader([&files](const std::string& path) {
@@ -81,6 +91,7 @@ void LoadVsPlainRead(benchmark::State& state, bool throughResources) {
     read += std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
   }
   TableTool::TableSource::ResetLoader();
+  TableTool::TableSource::SetOverrideFolder("");
   benchmark::DoNotOptimize(bytes);
   const double n = static_cast<double>(state.iterations());
   state.counters["files"] = static_cast<double>(files.size());
@@ -88,9 +99,11 @@ void LoadVsPlainRead(benchmark::State& state, bool throughResources) {
   state.counters["plain_read_us"] = read / n * 1e6;
   state.counters["ratio"] = load / read;
 }
-void BM_InitializeAllVsPlainRead(benchmark::State& state) { LoadVsPlainRead(state, false); }
+void BM_InitializeAllVsPlainRead(benchmark::State& state) { LoadVsPlainRead(state, Route::Content); }
 BENCHMARK(BM_InitializeAllVsPlainRead)->Unit(benchmark::kMillisecond);
-void BM_InitializeAllThroughResourcesVsPlainRead(benchmark::State& state) { LoadVsPlainRead(state, true); }
+void BM_InitializeAllEmptyOverrideVsPlainRead(benchmark::State& state) { LoadVsPlainRead(state, Route::EmptyOverride); }
+BENCHMARK(BM_InitializeAllEmptyOverrideVsPlainRead)->Unit(benchmark::kMillisecond);
+void BM_InitializeAllThroughResourcesVsPlainRead(benchmark::State& state) { LoadVsPlainRead(state, Route::Resources); }
 BENCHMARK(BM_InitializeAllThroughResourcesVsPlainRead)->Unit(benchmark::kMillisecond);
 
 // 1,000,000 lookups by integer key per iteration, cycling over the table's

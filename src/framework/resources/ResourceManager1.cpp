@@ -149,19 +149,24 @@ bool ResourceManager1::TryLoaclServerLoad(std::string_view path, std::optional<C
     return false;
   }
   const fs::path root = LocalServerLoadPath();
-  if (auto xml = engine::ResourcePath::Find(root, path, ".xml", &error)) {
-    if (auto bytes = ReadAll(*xml)) {
-      out.emplace(*bytes);
-      out->text = DecodeText(*bytes);
-      engine::Log::Info("TryLoaclServerLoad xml:" + xml->filename().string());
-      engine::Log::Info("TryLoaclServerLoad xml2:" + out->text);
-      return true;
+  // Usually there is no local folder at all: one look says so for both files.
+  const bool noFolder =
+      engine::ResourcePath::Quick(root, std::string(path) + ".xml") == engine::ResourcePath::Probe::NoRoot;
+  if (!noFolder) {
+    if (auto xml = engine::ResourcePath::Find(root, path, ".xml", &error)) {
+      if (auto bytes = ReadAll(*xml)) {
+        out.emplace(*bytes);
+        out->text = DecodeText(*bytes);
+        engine::Log::Info("TryLoaclServerLoad xml:" + xml->filename().string());
+        engine::Log::Info("TryLoaclServerLoad xml2:" + out->text);
+        return true;
+      }
     }
-  }
-  if (auto bin = engine::ResourcePath::Find(root, path, ".bytes", &error)) {
-    if (auto bytes = ReadAll(*bin)) {
-      out.emplace(*bytes);
-      return true;
+    if (auto bin = engine::ResourcePath::Find(root, path, ".bytes", &error)) {
+      if (auto bytes = ReadAll(*bin)) {
+        out.emplace(*bytes);
+        return true;
+      }
     }
   }
   if (!LocalMissLogged()) {
