@@ -4,6 +4,9 @@
 // aes-128-cbc` / `aes-256-cbc` at its 16384-byte block.
 #include <benchmark/benchmark.h>
 
+#include <openssl/evp.h>
+
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +49,45 @@ void BM_AesCbc(benchmark::State& state, const char* cipher, std::size_t keyLen) 
 }
 BENCHMARK_CAPTURE(BM_AesCbc, aes_128_cbc, "AES-128-CBC", 16)->Arg(16)->Arg(1024)->Arg(16384);
 BENCHMARK_CAPTURE(BM_AesCbc, aes_256_cbc, "AES-256-CBC", 32)->Arg(16384);
+
+// 16 bytes through Evp::Cipher against plain EVP calls with the cipher and
+// context made once outside the loop (the least any caller can do), run in
+// turn; "ratio" is ours over plain.
+void BM_AesCbc16VsPlainEvp(benchmark::State& state) {
+  const auto data = Data(16);
+  const crypto::Bytes key(16, 0x42), iv(16, 0x24);
+  EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
+  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  constexpr int kRounds = 1000;
+  double ours = 0, plain = 0;
+  for (auto _ : state) {
+    auto t = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRounds; ++i) {
+      auto out = crypto::Evp::Cipher("AES-128-CBC", true, key, iv, data, crypto::Padding::None);
+      benchmark::DoNotOptimize(out);
+    }
+    ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+    t = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRounds; ++i) {
+      crypto::Bytes out(16 + 32);
+      int len1 = 0, len2 = 0;
+      EVP_CipherInit_ex2(ctx, cipher, key.data(), iv.data(), 1, nullptr);
+      EVP_CIPHER_CTX_set_padding(ctx, 0);
+      EVP_CipherUpdate(ctx, out.data(), &len1, data.data(), 16);
+      EVP_CipherFinal_ex(ctx, out.data() + len1, &len2);
+      out.resize(static_cast<std::size_t>(len1) + static_cast<std::size_t>(len2));
+      benchmark::DoNotOptimize(out);
+    }
+    plain += std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+  }
+  EVP_CIPHER_CTX_free(ctx);
+  EVP_CIPHER_free(cipher);
+  const double n = static_cast<double>(state.iterations()) * kRounds;
+  state.counters["ours_ns"] = ours / n * 1e9;
+  state.counters["plain_ns"] = plain / n * 1e9;
+  state.counters["ratio"] = ours / plain;
+}
+BENCHMARK(BM_AesCbc16VsPlainEvp);
 
 // The save codec's text cipher: key derivation, AES-128-CBC and Base64.
 void BM_AesStr(benchmark::State& state) {

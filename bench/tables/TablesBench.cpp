@@ -1,10 +1,16 @@
 // Start-up cost of the design tables and the cost of a keyed lookup.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "framework/files/FileUtils.h"
+#include "framework/resources/ResourceManager1.h"
 #include "platform/core/Log.h"
+#include "platform/res/Resources.h"
 #include "tables/TableSource.h"
 #include "tables/generated/LocalModels.h"
 
@@ -25,6 +31,80 @@ void BM_InitializeAll(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InitializeAll)->Unit(benchmark::kMillisecond);
+
+// The start-up load against a plain read of the very files it reads (open,
+// size, read whole), run in turn; "ratio" is the load over the read. Cold:
+// every iteration starts a fresh registry, and through the resource front
+// end (as the game loads its tables) with the resource cache emptied too.
+enum class Route { Content, EmptyOverride, Resources };
+
+void LoadVsPlainRead(benchmark::State& state, Route route) {
+  UseContent();
+  const bool throughResources = route == Route::Resources;
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "roomfall_bench_tables_data";
+  FileUtils::SetDataFolder(data);
+  // An override folder that is there but holds no table: every table is
+  // looked for twice in it first.
+  const std::filesystem::path local = data / "update/local/";
+  if (route == Route::EmptyOverride) {
+    std::filesystem::create_directories(local);
+    TableTool::TableSource::SetOverrideFolder(local.string());
+  }
+  engine::Resources::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
+  std::vector<std::string> files;
+  TableTool::TableSource::SetLoader([&files](const std::string& path) {
+    files.push_back(TableTool::TableSource::ContentRoot() + "/" + path + ".bytes");
+    return TableTool::TableSource::LoadFromFolders(path);
+  });
+  {
+    TableTool::LocalModelManager registry;
+    registry.InitializeAll();
+  }
+  if (throughResources) {
+    TableTool::TableSource::SetLoader(&ResourceManager1::LoadDataFile);
+  } else {
+    TableTool::TableSource::ResetLoader();
+  }
+  double load = 0, read = 0;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    if (throughResources) {
+      ResourceManager1::Reset();
+      engine::Resources::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
+    }
+    auto t = std::chrono::steady_clock::now();
+    {
+      TableTool::LocalModelManager registry;
+      registry.InitializeAll();
+      benchmark::DoNotOptimize(registry.Config_config());
+    }
+    load += std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+    t = std::chrono::steady_clock::now();
+    for (const std::string& file : files) {
+      std::ifstream in(file, std::ios::binary | std::ios::ate);
+      std::vector<char> content(static_cast<size_t>(in.tellg()));
+      in.seekg(0);
+      in.read(content.data(), static_cast<std::streamsize>(content.size()));
+      bytes += content.size();
+      benchmark::DoNotOptimize(content.data());
+    }
+    read += std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+  }
+  TableTool::TableSource::ResetLoader();
+  TableTool::TableSource::SetOverrideFolder("");
+  benchmark::DoNotOptimize(bytes);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["files"] = static_cast<double>(files.size());
+  state.counters["load_us"] = load / n * 1e6;
+  state.counters["plain_read_us"] = read / n * 1e6;
+  state.counters["ratio"] = load / read;
+}
+void BM_InitializeAllVsPlainRead(benchmark::State& state) { LoadVsPlainRead(state, Route::Content); }
+BENCHMARK(BM_InitializeAllVsPlainRead)->Unit(benchmark::kMillisecond);
+void BM_InitializeAllEmptyOverrideVsPlainRead(benchmark::State& state) { LoadVsPlainRead(state, Route::EmptyOverride); }
+BENCHMARK(BM_InitializeAllEmptyOverrideVsPlainRead)->Unit(benchmark::kMillisecond);
+void BM_InitializeAllThroughResourcesVsPlainRead(benchmark::State& state) { LoadVsPlainRead(state, Route::Resources); }
+BENCHMARK(BM_InitializeAllThroughResourcesVsPlainRead)->Unit(benchmark::kMillisecond);
 
 // 1,000,000 lookups by integer key per iteration, cycling over the table's
 // keys with one absent key in eight.

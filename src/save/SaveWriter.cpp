@@ -36,6 +36,7 @@ void SaveWriter::SetSource(SaveWriteType type, Source source) {
 void SaveWriter::DoThreadSave(SaveWriteType type) {
   std::lock_guard<std::mutex> lock(mThreadDoing);
   mThreadList[type] = true;
+  anyDirty_.store(true, std::memory_order_release);
 }
 
 bool SaveWriter::IsDirty(SaveWriteType type) const {
@@ -45,6 +46,9 @@ bool SaveWriter::IsDirty(SaveWriteType type) const {
 }
 
 void SaveWriter::Capture() {
+  // Cleared before the flags are read: a file marked while this runs is
+  // either taken now or leaves the flag set for the next frame.
+  if (!anyDirty_.exchange(false, std::memory_order_acq_rel)) return;
   std::lock_guard<std::mutex> lock(mThreadDoing);
   for (SaveWriteType type : kWriteOrder) {
     if (!mThreadList[type]) continue;

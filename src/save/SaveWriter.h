@@ -9,6 +9,7 @@
 // with a growing pause; it never ends the writer.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -70,6 +71,8 @@ class SaveWriter {
   bool TakeNext(SaveWriteType& type, Snapshot& snapshot);
 
   mutable std::mutex mThreadDoing;
+  // Set with any dirty flag, so a frame with nothing to save costs one load.
+  std::atomic<bool> anyDirty_{false};
   std::condition_variable wake_;
   std::condition_variable done_;
   std::map<SaveWriteType, bool> mThreadList;

@@ -1,11 +1,13 @@
 #include "tables/TableSource.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/res/ResourcePath.h"
 
 namespace TableTool {
 
@@ -17,6 +19,7 @@ struct SourceState {
   TableSource::Loader loader;
   TableSource::PreferenceWriter preferences;
   TableSource::AssetRelease release;
+  bool missLogged = false;  // a table missing from the override folder was logged
 };
 
 SourceState& State() {
@@ -47,6 +50,36 @@ std::optional<std::filesystem::path> InsideFolder(const std::string& folder, con
   return full;
 }
 
+std::optional<TableSource::Bytes> ReadWholeFile(const std::filesystem::path& path);
+
+// The bytes of folder/relative when it lies inside the folder, and the name
+// of the file read. Most files are found below the folder with no link on
+// the way in one step; the rest take the full check of InsideFolder.
+std::optional<TableSource::Bytes> ReadInside(const std::string& folder, const std::string& relative,
+                                             std::string* name = nullptr) {
+  if (folder.empty() || relative.empty() || relative.front() == '/') return std::nullopt;
+  for (size_t start = 0; start <= relative.size();) {
+    size_t end = std::min(relative.find('/', start), relative.size());
+    if (relative.compare(start, end - start, "..") == 0) return std::nullopt;
+    start = end + 1;
+  }
+  TableSource::Bytes bytes;
+  switch (engine::ResourcePath::Quick(folder, relative, &bytes)) {
+    case engine::ResourcePath::Probe::Found:
+      if (name) *name = relative.substr(relative.rfind('/') + 1);
+      return bytes;
+    case engine::ResourcePath::Probe::NoRoot:
+    case engine::ResourcePath::Probe::Missing:
+      return std::nullopt;
+    case engine::ResourcePath::Probe::Unsure:
+      break;
+  }
+  auto full = InsideFolder(folder, relative);
+  if (!full) return std::nullopt;
+  if (name) *name = full->filename().string();
+  return ReadWholeFile(*full);
+}
+
 std::optional<TableSource::Bytes> ReadWholeFile(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
@@ -61,7 +94,10 @@ std::optional<TableSource::Bytes> ReadWholeFile(const std::filesystem::path& pat
 
 void TableSource::SetContentRoot(std::string folder) { State().contentRoot = std::move(folder); }
 const std::string& TableSource::ContentRoot() { return State().contentRoot; }
-void TableSource::SetOverrideFolder(std::string folder) { State().overrideFolder = std::move(folder); }
+void TableSource::SetOverrideFolder(std::string folder) {
+  State().overrideFolder = std::move(folder);
+  State().missLogged = false;
+}
 const std::string& TableSource::OverrideFolder() { return State().overrideFolder; }
 
 void TableSource::SetLoader(Loader loader) { State().loader = std::move(loader); }
@@ -75,19 +111,19 @@ std::optional<TableSource::Bytes> TableSource::Load(const std::string& resourceP
 std::optional<TableSource::Bytes> TableSource::LoadFromFolders(const std::string& resourcePath) {
   const SourceState& s = State();
   if (!s.overrideFolder.empty()) {
-    if (auto xml = InsideFolder(s.overrideFolder, resourcePath + ".xml")) {
-      if (auto bytes = ReadWholeFile(*xml)) {
-        engine::Log::Info("TryLoaclServerLoad xml:" + xml->filename().string());
-        return bytes;
-      }
+    std::string name;
+    if (auto bytes = ReadInside(s.overrideFolder, resourcePath + ".xml", &name)) {
+      engine::Log::Info("TryLoaclServerLoad xml:" + name);
+      return bytes;
     }
-    if (auto plain = InsideFolder(s.overrideFolder, resourcePath + ".bytes")) {
-      if (auto bytes = ReadWholeFile(*plain)) return bytes;
+    if (auto bytes = ReadInside(s.overrideFolder, resourcePath + ".bytes")) return bytes;
+    // Once: the folder usually holds no table at all.
+    if (!s.missLogged) {
+      State().missLogged = true;
+      engine::Log::Info(s.overrideFolder + resourcePath + "--TryLoaclServerLoad not exist");
     }
-    engine::Log::Info(s.overrideFolder + resourcePath + "--TryLoaclServerLoad not exist");
   }
-  if (auto shipped = InsideFolder(s.contentRoot, resourcePath + ".bytes")) return ReadWholeFile(*shipped);
-  return std::nullopt;
+  return ReadInside(s.contentRoot, resourcePath + ".bytes");
 }
 
 void TableSource::SetPreferenceWriter(PreferenceWriter writer) { State().preferences = std::move(writer); }

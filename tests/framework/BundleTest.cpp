@@ -203,9 +203,16 @@ TEST_F(AssetsTest, DataFileLoadOrderOverrideXmlBytesBundleBuiltIn) {
   EXPECT_EQ(text(), "built in");
   EXPECT_EQ(std::count(ResourceManager1::resList().begin(), ResourceManager1::resList().end(), path), 1);
 
+  // A miss is logged once, not once per table at every start.
   LogCapture log;
+  ResourceManager1::Reset();
   EXPECT_FALSE(ResourceManager1::TryLoaclServerLoad("Config/Missing", asset));
-  EXPECT_TRUE(log.Contains("--TryLoaclServerLoad not exist"));
+  EXPECT_FALSE(ResourceManager1::TryLoaclServerLoad("Config/AlsoMissing", asset));
+  EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                          [](const LogCapture::Line& l) {
+                            return l.text.find("--TryLoaclServerLoad not exist") != std::string::npos;
+                          }),
+            1);
   EXPECT_FALSE(ResourceManager1::TryLoaclServerLoad("../../etc/passwd", asset));
 }
 

@@ -330,4 +330,31 @@ TEST_F(TableFolders, FileNamesCannotLeaveTheFolders) {
   EXPECT_EQ(ErrorLines("../../../../outside load error"), 1);
 }
 
+TEST_F(TableFolders, LinksAreFollowedOnlyInsideTheFolder) {
+  namespace fs = std::filesystem;
+  const fs::path tables = root_ / "content/Config/Binary/ExcelData";
+  Write("elsewhere", "Config_config.bytes", File(1, {ConfigRow(1, "outside", 1)}));
+  Write("content", "Config_real.bytes", File(1, {ConfigRow(1, "linked inside", 2)}));
+  fs::create_symlink(root_ / "elsewhere/Config/Binary/ExcelData/Config_config.bytes", tables / "Config_config.bytes");
+  {
+    Config_configModel model;
+    EXPECT_EQ(model.GetBeanById(1), nullptr);
+  }
+  fs::remove(tables / "Config_config.bytes");
+  fs::create_symlink(tables / "Config_real.bytes", tables / "Config_config.bytes");
+  {
+    Config_configModel model;
+    ASSERT_NE(model.GetBeanById(1), nullptr);
+    EXPECT_EQ(model.GetBeanById(1)->Notes, "linked inside");
+  }
+  // A linked folder on the way is held to the same rule.
+  fs::remove_all(root_ / "content");
+  fs::create_directories(root_ / "content/Config/Binary");
+  fs::create_directory_symlink(root_ / "elsewhere/Config/Binary/ExcelData", tables);
+  {
+    Config_configModel model;
+    EXPECT_EQ(model.GetBeanById(1), nullptr);
+  }
+}
+
 }  // namespace

@@ -4,15 +4,15 @@
 #include <openssl/provider.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace crypto {
 
 namespace {
 
-struct CipherFree {
-  void operator()(EVP_CIPHER* c) const { EVP_CIPHER_free(c); }
-};
 struct CtxFree {
   void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
@@ -32,16 +32,40 @@ struct Providers {
 
 void LoadLegacyOnce() { static Providers providers; }
 
+// Fetched algorithms by name, fetched once each and kept for the run (any
+// thread: the save writer encrypts too). A name OpenSSL does not know is
+// asked again each time, as before.
+template <class T, T* (*Fetch)(OSSL_LIB_CTX*, const char*, const char*)>
+T* Cached(const std::string& name) {
+  static std::mutex mutex;
+  // Never destroyed: OpenSSL's own clean-up at exit runs after the static
+  // destructors, and the algorithms must stay valid (and reachable) until then.
+  static auto* fetched = new std::vector<std::pair<std::string, T*>>();
+  std::lock_guard<std::mutex> lock(mutex);
+  for (const auto& [n, algorithm] : *fetched) {
+    if (n == name) return algorithm;
+  }
+  T* algorithm = Fetch(nullptr, name.c_str(), nullptr);
+  if (algorithm != nullptr) fetched->emplace_back(name, algorithm);
+  return algorithm;
+}
+
+// One cipher context per thread, reset for each use.
+EVP_CIPHER_CTX* ThreadContext() {
+  thread_local std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
+  if (ctx) EVP_CIPHER_CTX_reset(ctx.get());
+  return ctx.get();
+}
+
 }  // namespace
 
 std::optional<Bytes> Evp::Digest(std::string_view name, const std::uint8_t* data, std::size_t size) {
   const std::string n(name);
-  EVP_MD* md = EVP_MD_fetch(nullptr, n.c_str(), nullptr);
+  EVP_MD* md = Cached<EVP_MD, EVP_MD_fetch>(n);
   if (md == nullptr) return std::nullopt;
   Bytes out(static_cast<std::size_t>(EVP_MD_get_size(md)));
   unsigned int len = 0;
   const bool ok = EVP_Digest(data, size, out.data(), &len, md, nullptr) == 1;
-  EVP_MD_free(md);
   if (!ok) return std::nullopt;
   out.resize(len);
   return out;
@@ -71,22 +95,22 @@ std::optional<Bytes> Evp::Cipher(std::string_view name, bool encrypt, const Byte
                                  const std::uint8_t* data, std::size_t size, Padding padding) {
   const std::string n(name);
   if (n.rfind("DES-", 0) == 0 && n.rfind("DES-EDE", 0) != 0) LoadLegacyOnce();
-  std::unique_ptr<EVP_CIPHER, CipherFree> cipher(EVP_CIPHER_fetch(nullptr, n.c_str(), nullptr));
-  if (!cipher) return std::nullopt;
-  if (key.size() != static_cast<std::size_t>(EVP_CIPHER_get_key_length(cipher.get()))) return std::nullopt;
-  const int ivLen = EVP_CIPHER_get_iv_length(cipher.get());
+  EVP_CIPHER* cipher = Cached<EVP_CIPHER, EVP_CIPHER_fetch>(n);
+  if (cipher == nullptr) return std::nullopt;
+  if (key.size() != static_cast<std::size_t>(EVP_CIPHER_get_key_length(cipher))) return std::nullopt;
+  const int ivLen = EVP_CIPHER_get_iv_length(cipher);
   if (ivLen > 0 && iv.size() != static_cast<std::size_t>(ivLen)) return std::nullopt;
-  std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
-  if (!ctx || EVP_CipherInit_ex2(ctx.get(), cipher.get(), key.data(), ivLen > 0 ? iv.data() : nullptr, encrypt ? 1 : 0,
-                                 nullptr) != 1)
+  EVP_CIPHER_CTX* ctx = ThreadContext();
+  if (ctx == nullptr ||
+      EVP_CipherInit_ex2(ctx, cipher, key.data(), ivLen > 0 ? iv.data() : nullptr, encrypt ? 1 : 0, nullptr) != 1)
     return std::nullopt;
-  EVP_CIPHER_CTX_set_padding(ctx.get(), padding == Padding::Pkcs7 ? 1 : 0);
-  Bytes out(size + static_cast<std::size_t>(EVP_CIPHER_get_block_size(cipher.get())) + 16);
+  EVP_CIPHER_CTX_set_padding(ctx, padding == Padding::Pkcs7 ? 1 : 0);
+  Bytes out(size + static_cast<std::size_t>(EVP_CIPHER_get_block_size(cipher)) + 16);
   int len1 = 0, len2 = 0;
   static const std::uint8_t kEmpty = 0;
-  if (EVP_CipherUpdate(ctx.get(), out.data(), &len1, size == 0 ? &kEmpty : data, static_cast<int>(size)) != 1)
+  if (EVP_CipherUpdate(ctx, out.data(), &len1, size == 0 ? &kEmpty : data, static_cast<int>(size)) != 1)
     return std::nullopt;
-  if (EVP_CipherFinal_ex(ctx.get(), out.data() + len1, &len2) != 1) return std::nullopt;
+  if (EVP_CipherFinal_ex(ctx, out.data() + len1, &len2) != 1) return std::nullopt;
   out.resize(static_cast<std::size_t>(len1) + static_cast<std::size_t>(len2));
   return out;
 }

@@ -107,6 +107,13 @@ class LocalZipDownload : public engine::EngineSystem {
   bool finished_ = false;
 };
 
+// Whether a miss in the local folder was logged since the last reset: the
+// folder is usually absent, and one line says so for every table.
+bool& LocalMissLogged() {
+  static bool logged = false;
+  return logged;
+}
+
 LocalZipDownload*& CurrentDownload() {
   static LocalZipDownload* current = nullptr;
   return current;
@@ -142,22 +149,30 @@ bool ResourceManager1::TryLoaclServerLoad(std::string_view path, std::optional<C
     return false;
   }
   const fs::path root = LocalServerLoadPath();
-  if (auto xml = engine::ResourcePath::Find(root, path, ".xml", &error)) {
-    if (auto bytes = ReadAll(*xml)) {
-      out.emplace(*bytes);
-      out->text = DecodeText(*bytes);
-      engine::Log::Info("TryLoaclServerLoad xml:" + xml->filename().string());
-      engine::Log::Info("TryLoaclServerLoad xml2:" + out->text);
-      return true;
+  // Usually there is no local folder at all: one look says so for both files.
+  const bool noFolder =
+      engine::ResourcePath::Quick(root, std::string(path) + ".xml") == engine::ResourcePath::Probe::NoRoot;
+  if (!noFolder) {
+    if (auto xml = engine::ResourcePath::Find(root, path, ".xml", &error)) {
+      if (auto bytes = ReadAll(*xml)) {
+        out.emplace(*bytes);
+        out->text = DecodeText(*bytes);
+        engine::Log::Info("TryLoaclServerLoad xml:" + xml->filename().string());
+        engine::Log::Info("TryLoaclServerLoad xml2:" + out->text);
+        return true;
+      }
+    }
+    if (auto bin = engine::ResourcePath::Find(root, path, ".bytes", &error)) {
+      if (auto bytes = ReadAll(*bin)) {
+        out.emplace(*bytes);
+        return true;
+      }
     }
   }
-  if (auto bin = engine::ResourcePath::Find(root, path, ".bytes", &error)) {
-    if (auto bytes = ReadAll(*bin)) {
-      out.emplace(*bytes);
-      return true;
-    }
+  if (!LocalMissLogged()) {
+    LocalMissLogged() = true;
+    engine::Log::Info(base + "--TryLoaclServerLoad not exist");
   }
-  engine::Log::Info(base + "--TryLoaclServerLoad not exist");
   return false;
 }
 
@@ -236,6 +251,7 @@ void ResourceManager1::LoadAnsyc(std::string_view path) {
 }
 
 void ResourceManager1::Reset() {
+  LocalMissLogged() = false;
   resList_.clear();
   resSet_.clear();
   resDict1.clear();

@@ -25,17 +25,27 @@ void AudioSystem::Register(AudioSource* source) {
 }
 
 void AudioSystem::Unregister(AudioSource* source) {
-  sources_.erase(std::remove(sources_.begin(), sources_.end(), source), sources_.end());
+  auto it = std::find(sources_.begin(), sources_.end(), source);
+  if (it == sources_.end()) return;
+  const std::size_t at = static_cast<size_t>(it - sources_.begin());
+  sources_.erase(it);
+  // Removed while the sources are stepped (by whoever hears one end): the
+  // walk goes on with the source that took its place.
+  if (at < stepEnd_) --stepEnd_;
+  if (at < stepNext_) --stepNext_;
 }
 
 void AudioSystem::Update(float dt) {
   float unscaled = Time::unscaledDeltaTime();
-  // A copy: a source may be disabled by whoever hears its end.
-  std::vector<AudioSource*> step = sources_;
-  for (AudioSource* s : step)
-    if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) s->Advance(dt, unscaled);
+  // Sources added while stepping wait for the next frame.
+  stepEnd_ = sources_.size();
+  for (stepNext_ = 0; stepNext_ < stepEnd_;) sources_[stepNext_++]->Advance(dt, unscaled);
+  stepEnd_ = stepNext_ = 0;
 }
 
-void AudioSystem::OnReset() { sources_.clear(); }
+void AudioSystem::OnReset() {
+  sources_.clear();
+  stepEnd_ = stepNext_ = 0;
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // Headless nothing is opened and every source stays silent.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -30,6 +31,9 @@ class AudioSystem : public EngineSystem {
  private:
   AudioSystem() = default;
   std::vector<AudioSource*> sources_;
+  // The walk of Update: the next source to step and the end of those it steps.
+  std::size_t stepNext_ = 0;
+  std::size_t stepEnd_ = 0;
 };
 
 }  // namespace engine

@@ -63,6 +63,8 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t phase
   raw->gameObject_ = this;
   if (!raw->isTransform_) raw->phaseMask_ = phaseMask;
   components_.push_back(std::move(component));
+  static std::uint64_t attached = 0;  // main thread only, like the component lists
+  componentsVersion_ = ++attached;
   if (destroying_ || !IsAlive()) {
     // Never awoken, so no hooks; it is freed with its object.
     Log::Warning("AddComponent: '" + name_ + "' is being destroyed; the component will not run");

@@ -3,6 +3,7 @@
 // code outside keeps Ref<GameObject> handles across frames.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -103,6 +104,9 @@ class GameObject : public Object {
   T* GetComponentInParent() const;
 
   std::size_t componentCount() const { return components_.size(); }
+  // Changes whenever a component is attached; never the same for two lists
+  // (of this or any other object), so callers can cache what they found.
+  std::uint64_t componentsVersion() const { return componentsVersion_; }
   // nullptr for a slot emptied by DestroyImmediate until the end of frame.
   Component* GetComponentAt(std::size_t index) const { return components_[index].get(); }
 
@@ -136,6 +140,7 @@ class GameObject : public Object {
   int engineIndex_ = -1;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint64_t componentsVersion_ = 0;
 };
 
 // Keeps a root object (and its children) alive across scene loads.

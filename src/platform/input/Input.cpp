@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,9 @@ void ReportOnce(std::string_view what, std::string_view name) {
 KeyCode MouseKey(int button) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button); }
 
 // Keys that make up a named button; empty for an unknown name.
-std::vector<KeyCode> ButtonKeys(std::string_view button) {
-  if (button == "Submit") return {KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space};
+std::span<const KeyCode> ButtonKeys(std::string_view button) {
+  static constexpr KeyCode kSubmit[] = {KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space};
+  if (button == "Submit") return kSubmit;
   return {};
 }
 

@@ -6,6 +6,9 @@
 // and contacts while the component is enabled and its object active.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
@@ -13,6 +16,8 @@
 
 namespace engine {
 
+class ContactListener;
+class GameObject;
 class Rigidbody;
 class PhysicsSystem;
 
@@ -54,8 +59,22 @@ class Collider : public Component {
   void Sync(bool refreshBody);
   void RefreshBody();
 
+  // The contact listeners of the objects told about this collider's
+  // contacts, found again when the body or a component list changes.
+  struct Listener {
+    Ref<Component> component;
+    ContactListener* hooks;
+  };
+  struct ListenerCache {
+    GameObject* objects[2] = {nullptr, nullptr};
+    std::uint64_t versions[2] = {0, 0};
+    bool built = false;
+    std::vector<Listener> listeners;
+  };
+
   ColliderShape shape_;
   bool trigger_ = false;
+  ListenerCache listenerCache_;
   ColliderId id_;
   Ref<Rigidbody> body_;
   int registryIndex_ = -1;  // place in PhysicsSystem's list

@@ -130,12 +130,42 @@ bool PhysicsSystem::EnterPending(const ContactEvent& exit) const {
   return false;
 }
 
+void PhysicsSystem::ListenersOf(Collider* self, std::vector<Collider::Listener>& out) {
+  Collider::ListenerCache& cache = self->listenerCache_;
+  GameObject* objects[2];
+  Receivers(self, objects);
+  bool fresh = cache.built;
+  for (int i = 0; i < 2; ++i) {
+    std::uint64_t version = objects[i] ? objects[i]->componentsVersion() : 0;
+    fresh = fresh && cache.objects[i] == objects[i] && cache.versions[i] == version;
+  }
+  if (!fresh) {
+    cache.listeners.clear();
+    for (int i = 0; i < 2; ++i) {
+      cache.objects[i] = objects[i];
+      cache.versions[i] = objects[i] ? objects[i]->componentsVersion() : 0;
+      if (objects[i] == nullptr) continue;
+      for (size_t k = 0; k < objects[i]->componentCount(); ++k) {
+        Component* c = objects[i]->GetComponentAt(k);
+        if (auto* hooks = c != nullptr ? dynamic_cast<ContactListener*>(c) : nullptr) {
+          cache.listeners.push_back({Ref<Component>(c), hooks});
+        }
+      }
+    }
+    cache.built = true;
+  }
+  // Components destroyed since are skipped by their handles when called.
+  out.assign(cache.listeners.begin(), cache.listeners.end());
+}
+
 void PhysicsSystem::Deliver(const std::vector<ContactEvent>& events) {
   // The step's own list is the outer one; lists delivered from inside its
   // handlers (exits of colliders disabled there) are nested.
   bool outer = outer_ == nullptr;
   if (outer) outer_ = &events;
-  std::vector<Ref<Component>> listeners;
+  if (listenerScratch_.size() <= depth_) listenerScratch_.resize(depth_ + 1);
+  std::vector<Collider::Listener> listeners = std::move(listenerScratch_[depth_]);
+  ++depth_;
   for (size_t index = 0; index < events.size(); ++index) {
     const ContactEvent& e = events[index];
     if (outer) outerNext_ = index + 1;
@@ -154,26 +184,17 @@ void PhysicsSystem::Deliver(const std::vector<ContactEvent>& events) {
       Collider* other = side == 0 ? b.Get() : a.Get();
       if (self == nullptr || other == nullptr) break;
       if (!exit && (!world_.enabled(e.a) || !world_.enabled(e.b))) break;
-      GameObject* objects[2];
-      Receivers(self, objects);
-      listeners.clear();
-      for (GameObject* object : objects) {
-        if (object == nullptr) continue;
-        for (size_t i = 0; i < object->componentCount(); ++i) {
-          Component* c = object->GetComponentAt(i);
-          if (c != nullptr && dynamic_cast<ContactListener*>(c) != nullptr) listeners.emplace_back(c);
-        }
-      }
+      ListenersOf(self, listeners);
       Collision collision;
       if (e.kind == ContactKind::CollisionEnter || e.kind == ContactKind::CollisionExit) {
         collision = MakeCollision(self, other, e, side == 0);
       }
-      for (const Ref<Component>& ref : listeners) {
-        Component* c = ref.Get();
+      for (const Collider::Listener& entry : listeners) {
+        Component* c = entry.component.Get();
         // Re-checked before each call: an earlier handler may have changed either.
         if (c == nullptr || !c->isActiveAndEnabled() || a.Get() == nullptr || b.Get() == nullptr) continue;
         if (!exit && (!world_.enabled(e.a) || !world_.enabled(e.b))) break;
-        auto* listener = dynamic_cast<ContactListener*>(c);
+        ContactListener* listener = entry.hooks;
         Engine::Instance().Guarded("contact handler", [&] {
           switch (e.kind) {
             case ContactKind::TriggerEnter:
@@ -196,6 +217,9 @@ void PhysicsSystem::Deliver(const std::vector<ContactEvent>& events) {
       }
     }
   }
+  --depth_;
+  listeners.clear();
+  listenerScratch_[depth_] = std::move(listeners);
   if (outer) outer_ = nullptr;
 }
 

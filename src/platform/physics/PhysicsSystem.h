@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace engine {
 
-class Collider;
 class Rigidbody;
 
 class PhysicsSystem final : public EngineSystem {
@@ -56,6 +56,8 @@ class PhysicsSystem final : public EngineSystem {
   void EnsureRegistered();
   // True when `exit`'s pair has an enter still waiting in the step's list.
   bool EnterPending(const ContactEvent& exit) const;
+  // Copies the contact listeners told about `self` into `out`.
+  static void ListenersOf(Collider* self, std::vector<Collider::Listener>& out);
 
   PhysicsWorld world_;
   std::vector<Collider*> colliders_;
@@ -66,6 +68,9 @@ class PhysicsSystem final : public EngineSystem {
   bool registered_ = false;
   const std::vector<ContactEvent>* outer_ = nullptr;  // the step's list while it is delivered
   size_t outerNext_ = 0;                              // its first event not yet started
+  // One listener list per nesting depth of Deliver, kept for their capacity.
+  std::vector<std::vector<Collider::Listener>> listenerScratch_;
+  size_t depth_ = 0;
 };
 
 }  // namespace engine

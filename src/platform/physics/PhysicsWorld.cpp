@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Log.h"
 
@@ -158,16 +159,54 @@ bool Sweep(const PlaneShape& target, const PlaneShape& moving, b2Vec2 dir, float
   return true;
 }
 
-struct TreeQuery {
+// Where the ray from `p` along unit `dir` enters `box` within `length`;
+// false when it misses.
+bool Enters(const b2AABB& box, b2Vec2 p, b2Vec2 dir, float length, float& enter) {
+  float t0 = 0, t1 = length;
+  const float lo[] = {box.lowerBound.x, box.lowerBound.y};
+  const float hi[] = {box.upperBound.x, box.upperBound.y};
+  const float at[] = {p.x, p.y};
+  const float d[] = {dir.x, dir.y};
+  for (int a = 0; a < 2; ++a) {
+    if (d[a] != 0) {
+      float inv = 1.0f / d[a];
+      float ta = (lo[a] - at[a]) * inv;
+      float tb = (hi[a] - at[a]) * inv;
+      t0 = std::max(t0, std::min(ta, tb));
+      t1 = std::min(t1, std::max(ta, tb));
+    } else if (at[a] < lo[a] || at[a] > hi[a]) {
+      return false;
+    }
+  }
+  if (!(t0 <= t1)) return false;
+  enter = t0;
+  return true;
+}
+
+// How much a shape cast grows each collider's bounds before the bounds test
+// that orders and prunes its candidates: more than the narrow phase's
+// tolerance, so no collider it would hit is left out.
+constexpr float kCastPad = 0.05f;
+
+template <class Visit>
+struct TreeVisit {
   const b2DynamicTree* tree;
-  std::vector<uint32_t>* out;
+  Visit* visit;
   bool QueryCallback(int32_t proxyId) {
-    out->push_back(DataSlot(tree->GetUserData(proxyId)));
+    (*visit)(DataSlot(tree->GetUserData(proxyId)));
     return true;
   }
 };
 
 }  // namespace
+
+template <class Visit>
+void PhysicsWorld::Candidates(const b2AABB& box, Visit&& visit) const {
+  TreeVisit<std::remove_reference_t<Visit>> grid{&gridTree_, &visit};
+  gridTree_.Query(&grid, box);
+  TreeVisit<std::remove_reference_t<Visit>> loose{&looseTree_, &visit};
+  looseTree_.Query(&loose, box);
+}
 
 PhysicsWorld::PhysicsWorld() = default;
 
@@ -177,8 +216,11 @@ void PhysicsWorld::Clear() {
   }
   grid_.Clear();
   records_.clear();
+  briefs_.clear();
   freeSlots_.clear();
-  pairs_.clear();
+  contacts_.clear();
+  moved_.clear();
+  stepCount_ = 0;
   liveCount_ = 0;
   nextSerial_ = 1;
   queriesHitTriggers_ = true;
@@ -203,6 +245,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderShape& shape, const Collid
   } else {
     slot = static_cast<uint32_t>(records_.size());
     records_.emplace_back();
+    briefs_.emplace_back();
   }
   Record& r = records_[slot];
   r = Record();
@@ -215,15 +258,17 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderShape& shape, const Collid
   r.userData = userData;
   ++liveCount_;
   Rebuild(slot);
+  SyncBrief(slot);
   return {slot, r.serial};
 }
 
 void PhysicsWorld::DestroyCollider(ColliderId id, std::vector<ContactEvent>* ended) {
   Record* r = Find(id);
   if (!r) return;
-  EndContacts(r->serial, ended);
+  EndContacts(id.slot, ended);
   DropProxy(id.slot);
   *r = Record();
+  SyncBrief(id.slot);
   freeSlots_.push_back(id.slot);
   --liveCount_;
 }
@@ -239,6 +284,16 @@ void PhysicsWorld::Rebuild(uint32_t slot) {
   }
   r.reported = !r.valid;
   UpdateProxy(slot, oldCenter);
+  SyncBrief(slot);
+}
+
+void PhysicsWorld::SyncBrief(uint32_t slot) {
+  const Record& r = records_[slot];
+  Brief& b = briefs_[slot];
+  b.box = r.plane.aabb();
+  b.serial = r.serial;
+  b.layer = r.layer;
+  b.trigger = r.trigger;
 }
 
 void PhysicsWorld::DropProxy(uint32_t slot) {
@@ -257,21 +312,23 @@ void PhysicsWorld::UpdateProxy(uint32_t slot, b2Vec2 oldCenter) {
   // A collider that changes trees starts over in its new one.
   if (r.proxy >= 0 && (!wanted || filed != r.filed)) DropProxy(slot);
   if (!wanted) return;
+  r.changed = stepCount_ + 1;
   if (r.proxy < 0) {
     r.filed = filed;
     r.proxy = TreeOf(r).CreateProxy(r.plane.aabb(), SlotData(slot));
-  } else {
-    TreeOf(r).MoveProxy(r.proxy, r.plane.aabb(), r.plane.center() - oldCenter);
+    Queue(slot);
+  } else if (TreeOf(r).MoveProxy(r.proxy, r.plane.aabb(), r.plane.center() - oldCenter)) {
+    // Left its padded tree box: it may meet colliders it had no pair with.
+    Queue(slot);
   }
   if (filed) grid_.File(slot, r.plane.aabb());
 }
 
-void PhysicsWorld::Candidates(const b2AABB& box) const {
-  candidates_.clear();
-  TreeQuery grid{&gridTree_, &candidates_};
-  gridTree_.Query(&grid, box);
-  TreeQuery loose{&looseTree_, &candidates_};
-  looseTree_.Query(&loose, box);
+void PhysicsWorld::Queue(uint32_t slot) {
+  Record& r = records_[slot];
+  if (r.queued) return;
+  r.queued = true;
+  moved_.push_back(slot);
 }
 
 void PhysicsWorld::SetShape(ColliderId id, const ColliderShape& shape) {
@@ -290,11 +347,17 @@ void PhysicsWorld::SetPose(ColliderId id, const ColliderPose& pose) {
 }
 
 void PhysicsWorld::SetLayer(ColliderId id, int layer) {
-  if (Record* r = Find(id)) r->layer = layer;
+  if (Record* r = Find(id)) {
+    r->layer = layer;
+    briefs_[id.slot].layer = layer;
+  }
 }
 
 void PhysicsWorld::SetTrigger(ColliderId id, bool trigger) {
-  if (Record* r = Find(id)) r->trigger = trigger;
+  if (Record* r = Find(id)) {
+    r->trigger = trigger;
+    briefs_[id.slot].trigger = trigger;
+  }
 }
 
 void PhysicsWorld::SetMotion(ColliderId id, ColliderMotion motion) {
@@ -302,6 +365,8 @@ void PhysicsWorld::SetMotion(ColliderId id, ColliderMotion motion) {
   if (!r || r->motion == motion) return;
   r->motion = motion;
   UpdateProxy(id.slot, r->plane.center());
+  // Pairs with static colliders start or stop counting.
+  if (r->proxy >= 0) Queue(id.slot);
 }
 
 void PhysicsWorld::SetUserData(ColliderId id, void* data) {
@@ -311,7 +376,7 @@ void PhysicsWorld::SetUserData(ColliderId id, void* data) {
 void PhysicsWorld::SetEnabled(ColliderId id, bool on, std::vector<ContactEvent>* ended) {
   Record* r = Find(id);
   if (!r || r->enabled == on) return;
-  if (!on) EndContacts(r->serial, ended);
+  if (!on) EndContacts(id.slot, ended);
   r->enabled = on;
   UpdateProxy(id.slot, r->plane.center());
 }
@@ -352,22 +417,28 @@ Bounds PhysicsWorld::bounds(ColliderId id) const {
   return {{c.x, r->plane.heightCenter(), c.y}, {e.x, r->plane.heightExtent(), e.y}};
 }
 
-void PhysicsWorld::EndContacts(uint32_t serial, std::vector<ContactEvent>* ended) {
-  auto involved = [serial](const Pair& p) { return p.serialA == serial || p.serialB == serial; };
-  if (ended) {
-    for (const Pair& p : pairs_) {
-      if (!involved(p)) continue;
+void PhysicsWorld::EndContacts(uint32_t slot, std::vector<ContactEvent>* ended) {
+  Record& r = records_[slot];
+  // The list runs in pair order, so the exits do too.
+  for (int32_t k = r.contacts; k >= 0;) {
+    Pair& p = contacts_[static_cast<size_t>(k)];
+    const bool isA = p.slotA == slot;
+    k = isA ? p.nextA : p.nextB;
+    if (p.dead || (isA ? p.serialA : p.serialB) != r.serial) continue;
+    if (p.touching && ended) {
       ContactEvent e;
       e.kind = p.trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit;
       e.a = {p.slotA, p.serialA};
       e.b = {p.slotB, p.serialB};
       ended->push_back(e);
     }
+    p.touching = false;
+    p.dead = true;
   }
-  pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), involved), pairs_.end());
+  r.contacts = -1;
 }
 
-bool PhysicsWorld::Passes(const Record& r, const QueryFilter& filter) const {
+bool PhysicsWorld::Passes(const Brief& r, const QueryFilter& filter) const {
   if (((static_cast<uint32_t>(filter.layerMask) >> r.layer) & 1u) == 0) return false;
   if (r.trigger) {
     bool hit = filter.triggers == QueryTriggerInteraction::Collide ||
@@ -413,8 +484,8 @@ bool PhysicsWorld::CastRay(Vector3 origin, Vector3 direction, float maxDistance,
     float Reach() const { return mode == CastMode::Nearest && found ? best.distance + 1.0e-3f : maxPlane; }
 
     float Offer(uint32_t slot) {
+      if (!world->Passes(world->briefs_[slot], *filter)) return Reach();
       const Record& r = world->records_[slot];
-      if (!world->Passes(r, *filter)) return Reach();
       float distance;
       b2Vec2 normal;
       if (r.plane.Contains(start)) {
@@ -519,32 +590,38 @@ bool PhysicsWorld::CastShape(const PlaneShape& shape, Vector3 origin, Vector3 di
   const float maxPlane = std::min(maxDistance * planeScale, kFarDistance);
   if (liveCount_ == 0) return false;
 
-  b2AABB swept = shape.aabb();
-  b2AABB moved = swept;
-  moved.lowerBound += maxPlane * unit2;
-  moved.upperBound += maxPlane * unit2;
-  swept.Combine(moved);
-  Candidates(swept);
+  const b2AABB from = shape.aabb();
+  // Each candidate with the distance at which the cast's bounds first meet
+  // its own (grown a little): a nearest cast tests them near to far and
+  // stops once the next one starts beyond its best hit.
+  const b2Vec2 pad = from.GetExtents() + b2Vec2(kCastPad, kCastPad);
+  const b2Vec2 mid = from.GetCenter();
+  if (castSeen_.size() < records_.size()) castSeen_.resize(records_.size(), 0);
+  if (++castWalk_ == 0) {
+    std::fill(castSeen_.begin(), castSeen_.end(), 0);
+    castWalk_ = 1;
+  }
 
   PhysicsHit best;
+  float bestPlane = 0;
   bool found = false;
-  for (uint32_t slot : candidates_) {
+  auto test = [&](uint32_t slot) {
     const Record& r = records_[slot];
-    if (!Passes(r, filter)) continue;
     PhysicsHit hit;
     hit.collider = {slot, r.serial};
+    float planeDistance = 0;
     if (b2TestOverlap(&r.plane.shape(), 0, &shape.shape(), 0, Identity(), Identity())) {
       hit.distance = 0;
       hit.point = origin;
       hit.normal = -unit3;
     } else {
       b2AABB box = r.plane.aabb();
-      float reach = std::min(maxPlane, b2Distance(shape.center(), box.GetCenter()) + HalfDiagonal(box) +
-                                           HalfDiagonal(shape.aabb()) + 1.0f);
-      float distance;
+      float reach = std::min(
+          maxPlane, b2Distance(shape.center(), box.GetCenter()) + HalfDiagonal(box) + HalfDiagonal(from) + 1.0f);
       b2Vec2 point, normal;
-      if (reach <= 0 || !Sweep(r.plane, shape, unit2, reach, distance, point, normal) || distance > maxPlane) continue;
-      hit.distance = distance / planeScale;
+      if (reach <= 0 || !Sweep(r.plane, shape, unit2, reach, planeDistance, point, normal) || planeDistance > maxPlane)
+        return;
+      hit.distance = planeDistance / planeScale;
       hit.point = FromPlane(point, origin.y + unit3.y * hit.distance);
       hit.normal = FromPlane(normal);
     }
@@ -552,8 +629,45 @@ bool PhysicsWorld::CastShape(const PlaneShape& shape, Vector3 origin, Vector3 di
       hits.push_back(hit);
     } else if (!found || HitBefore(hit, best)) {
       best = hit;
+      bestPlane = planeDistance;
       found = true;
     }
+  };
+
+  // In a crowded room the nearest hit is usually close: a nearest cast sweeps
+  // a short way first and goes on only while something nearer may be left.
+  float reach = mode == CastMode::Nearest ? std::min(maxPlane, 0.5f) : maxPlane;
+  for (;;) {
+    b2AABB swept = from;
+    b2AABB moved = swept;
+    moved.lowerBound += reach * unit2;
+    moved.upperBound += reach * unit2;
+    swept.Combine(moved);
+    castCandidates_.clear();
+    Candidates(swept, [&](uint32_t slot) {
+      if (castSeen_[slot] == castWalk_) return;
+      const Brief& r = briefs_[slot];
+      if (!Passes(r, filter)) return;
+      b2AABB box = r.box;
+      box.lowerBound -= pad;
+      box.upperBound += pad;
+      float enter;
+      if (!Enters(box, mid, unit2, reach, enter)) return;
+      castSeen_[slot] = castWalk_;
+      castCandidates_.push_back({enter, slot});
+    });
+    if (mode == CastMode::Nearest) {
+      std::sort(castCandidates_.begin(), castCandidates_.end(),
+                [](const Candidate& a, const Candidate& b) { return a.enter < b.enter; });
+    }
+    for (const Candidate& candidate : castCandidates_) {
+      if (mode == CastMode::Nearest && found && candidate.enter > bestPlane + 1.0e-3f) break;
+      test(candidate.slot);
+    }
+    // Every collider the bounds meet within `reach` has been tried; those
+    // left start further on.
+    if (reach >= maxPlane || (found && bestPlane + 1.0e-3f < reach)) break;
+    reach = std::min(maxPlane, reach * 4.0f);
   }
   if (mode == CastMode::Nearest && found) hits.push_back(best);
   std::sort(hits.begin(), hits.end(), HitBefore);
@@ -629,20 +743,37 @@ void PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direc
 
 void PhysicsWorld::Overlap(const PlaneShape& shape, const QueryFilter& filter, bool sphere,
                            std::vector<ColliderId>& out) const {
-  Candidates(shape.aabb());
   scratchHits_.clear();
-  for (uint32_t slot : candidates_) {
+  const b2AABB box = shape.aabb();
+  // Padded past the narrow phase's tolerance, so the bounds test below never
+  // drops a collider that the exact test would keep.
+  b2AABB near = box;
+  near.lowerBound -= b2Vec2(1.0e-3f, 1.0e-3f);
+  near.upperBound += b2Vec2(1.0e-3f, 1.0e-3f);
+  const b2Vec2 center = shape.center();
+  const float radius = shape.radius();
+  Candidates(box, [&](uint32_t slot) {
+    // Tree bounds are padded; the collider's own bounds must touch too.
+    if (!b2TestOverlap(briefs_[slot].box, near) || !Passes(briefs_[slot], filter)) return;
     const Record& r = records_[slot];
-    if (!Passes(r, filter)) continue;
-    float fromCenter = PointDistance(r.plane, shape.center());
-    bool touches = sphere ? fromCenter <= shape.radius()
-                          : b2TestOverlap(&r.plane.shape(), 0, &shape.shape(), 0, Identity(), Identity());
-    if (!touches) continue;
+    float fromCenter;
+    if (sphere) {
+      fromCenter = r.plane.Distance(center);
+      if (fromCenter > radius) return;
+    } else {
+      // A ball against the query box needs no GJK run: Box2D's overlap test
+      // is the same distance with the same tolerance.
+      bool touches = r.plane.kind() == PlaneShape::Kind::Circle
+                         ? shape.Distance(r.plane.center()) - r.plane.radius() < 10.0f * b2_epsilon
+                         : b2TestOverlap(&r.plane.shape(), 0, &shape.shape(), 0, Identity(), Identity());
+      if (!touches) return;
+      fromCenter = r.plane.Distance(center);
+    }
     PhysicsHit h;
     h.collider = {slot, r.serial};
     h.distance = fromCenter;
     scratchHits_.push_back(h);
-  }
+  });
   std::sort(scratchHits_.begin(), scratchHits_.end(), HitBefore);
   for (const PhysicsHit& h : scratchHits_) out.push_back(h.collider);
 }
@@ -675,7 +806,7 @@ bool PhysicsWorld::ClosestPoint(ColliderId id, Vector3 point, Vector3& closest) 
 
 // --- contacts --------------------------------------------------------------
 
-void PhysicsWorld::Touching(Pair& pair, ContactEvent& event) const {
+void PhysicsWorld::Touching(const Pair& pair, ContactEvent& event) const {
   const Record& a = records_[pair.slotA];
   const Record& b = records_[pair.slotB];
   b2DistanceOutput d = CoreDistance(a.plane, b.plane, Identity());
@@ -689,68 +820,130 @@ void PhysicsWorld::Touching(Pair& pair, ContactEvent& event) const {
   event.normal = FromPlane(n);
 }
 
-void PhysicsWorld::Step(std::vector<ContactEvent>& events) {
-  current_.clear();
-  for (uint32_t slot = 0; slot < records_.size(); ++slot) {
-    const Record& r = records_[slot];
-    if (r.serial == 0 || r.proxy < 0 || r.motion == ColliderMotion::Static) continue;
-    Candidates(r.plane.aabb());
-    for (uint32_t otherSlot : candidates_) {
-      if (otherSlot == slot) continue;
+void PhysicsWorld::FindNewPairs() {
+  newPairs_.clear();
+  // A collider searches the trees with its padded box. Of two that both
+  // moved, the first to search makes the pair.
+  const uint32_t round = stepCount_;
+  for (uint32_t slot : moved_) {
+    Record& r = records_[slot];
+    if (!r.queued) continue;  // searched already, or destroyed since
+    r.queued = false;
+    if (r.proxy < 0) continue;
+    const b2AABB& fat = (r.filed ? gridTree_ : looseTree_).GetFatAABB(r.proxy);
+    Candidates(fat, [&](uint32_t otherSlot) {
+      if (otherSlot == slot) return;
       const Record& o = records_[otherSlot];
-      // A pair of moving colliders is found from both sides; keep one.
-      if (o.motion != ColliderMotion::Static && o.serial < r.serial) continue;
-      if (!layers_.Collides(r.layer, o.layer)) continue;
-      bool trigger = r.trigger || o.trigger;
-      if (!trigger && r.motion != ColliderMotion::Dynamic && o.motion != ColliderMotion::Dynamic) continue;
-      if (!b2TestOverlap(&r.plane.shape(), 0, &o.plane.shape(), 0, Identity(), Identity())) continue;
-      if (r.serial < o.serial) {
-        current_.push_back({r.serial, o.serial, slot, otherSlot, trigger});
-      } else {
-        current_.push_back({o.serial, r.serial, otherSlot, slot, trigger});
+      if (r.motion == ColliderMotion::Static && o.motion == ColliderMotion::Static) return;
+      if (o.searchedAt == round) return;  // it found this one first
+      for (int32_t k = r.contacts; k >= 0;) {
+        const Pair& p = contacts_[static_cast<size_t>(k)];
+        const bool isA = p.slotA == slot;
+        if (!p.dead && (isA ? p.serialB : p.serialA) == o.serial) return;  // paired already
+        k = isA ? p.nextA : p.nextB;
       }
-    }
+      Pair p;
+      if (r.serial < o.serial) {
+        p.serialA = r.serial, p.slotA = slot, p.serialB = o.serial, p.slotB = otherSlot;
+      } else {
+        p.serialA = o.serial, p.slotA = otherSlot, p.serialB = r.serial, p.slotB = slot;
+      }
+      newPairs_.push_back(p);
+    });
+    r.searchedAt = round;
   }
-  std::sort(current_.begin(), current_.end());
+  moved_.clear();
+  std::sort(newPairs_.begin(), newPairs_.end());
+}
 
-  auto emit = [&events](const Pair& p, ContactKind kind) {
+bool PhysicsWorld::UpdatePair(Pair& p, std::vector<ContactEvent>& events) const {
+  if (p.dead) return false;
+  const Record& a = records_[p.slotA];
+  const Record& b = records_[p.slotB];
+  bool valid = a.serial == p.serialA && b.serial == p.serialB && a.proxy >= 0 && b.proxy >= 0 &&
+               (a.motion != ColliderMotion::Static || b.motion != ColliderMotion::Static);
+  // Shapes and tree boxes that have not changed since the last test keep
+  // their answers.
+  const bool changed = a.changed > p.checked || b.changed > p.checked;
+  if (valid && changed) {
+    valid = b2TestOverlap((a.filed ? gridTree_ : looseTree_).GetFatAABB(a.proxy),
+                          (b.filed ? gridTree_ : looseTree_).GetFatAABB(b.proxy));
+  }
+  const bool trigger = a.trigger || b.trigger;
+  bool counts = valid && layers_.Collides(a.layer, b.layer) &&
+                (trigger || a.motion == ColliderMotion::Dynamic || b.motion == ColliderMotion::Dynamic);
+  if (counts && changed) {
+    p.overlap = b2TestOverlap(&a.plane.shape(), 0, &b.plane.shape(), 0, Identity(), Identity());
+    p.checked = stepCount_;
+  }
+  const bool now = counts && p.overlap;
+
+  auto emit = [&](ContactKind kind) {
     ContactEvent e;
     e.kind = kind;
     e.a = {p.slotA, p.serialA};
     e.b = {p.slotB, p.serialB};
     events.push_back(e);
   };
-  auto exitOf = [](const Pair& p) { return p.trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit; };
-  auto enter = [&](Pair& p) {
-    if (p.trigger) {
-      emit(p, ContactKind::TriggerEnter);
+  auto enter = [&] {
+    if (trigger) {
+      emit(ContactKind::TriggerEnter);
     } else {
-      emit(p, ContactKind::CollisionEnter);
+      emit(ContactKind::CollisionEnter);
       Touching(p, events.back());
     }
   };
-
-  size_t i = 0, j = 0;
-  while (i < pairs_.size() || j < current_.size()) {
-    if (j == current_.size() || (i < pairs_.size() && pairs_[i] < current_[j])) {
-      const Pair& gone = pairs_[i++];
-      emit(gone, exitOf(gone));
-    } else if (i == pairs_.size() || current_[j] < pairs_[i]) {
-      enter(current_[j++]);
-    } else {
-      Pair& before = pairs_[i++];
-      Pair& now = current_[j++];
-      if (before.trigger != now.trigger) {
-        // A collider turned trigger or solid while touching: the old kind of
-        // contact ends and the new one begins.
-        emit(before, exitOf(before));
-        enter(now);
-      } else if (now.trigger) {
-        emit(now, ContactKind::TriggerStay);
-      }
+  const ContactKind exitKind = p.trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit;
+  if (p.touching && !now) {
+    emit(exitKind);
+  } else if (!p.touching && now) {
+    enter();
+  } else if (now) {
+    if (p.trigger != trigger) {
+      // A collider turned trigger or solid while touching: the old kind of
+      // contact ends and the new one begins.
+      emit(exitKind);
+      enter();
+    } else if (trigger) {
+      emit(ContactKind::TriggerStay);
     }
   }
-  pairs_.swap(current_);
+  p.touching = now;
+  if (now) p.trigger = trigger;
+  return valid;
+}
+
+void PhysicsWorld::Step(std::vector<ContactEvent>& events) {
+  ++stepCount_;
+  FindNewPairs();
+  // Pairs are tested in pair order, so their events come out in that order.
+  if (newPairs_.empty()) {
+    size_t kept = 0;
+    for (size_t i = 0; i < contacts_.size(); ++i) {
+      if (!UpdatePair(contacts_[i], events)) continue;
+      if (kept != i) contacts_[kept] = contacts_[i];
+      ++kept;
+    }
+    contacts_.resize(kept);
+  } else {
+    merged_.clear();
+    size_t i = 0, j = 0;
+    while (i < contacts_.size() || j < newPairs_.size()) {
+      bool old = j == newPairs_.size() || (i < contacts_.size() && contacts_[i] < newPairs_[j]);
+      Pair& p = old ? contacts_[i++] : newPairs_[j++];
+      if (UpdatePair(p, events)) merged_.push_back(p);
+    }
+    contacts_.swap(merged_);
+  }
+  // Each collider's list of pairs, in pair order.
+  for (Record& r : records_) r.contacts = -1;
+  for (size_t k = contacts_.size(); k-- > 0;) {
+    Pair& p = contacts_[k];
+    p.nextA = records_[p.slotA].contacts;
+    records_[p.slotA].contacts = static_cast<int32_t>(k);
+    p.nextB = records_[p.slotB].contacts;
+    records_[p.slotB].contacts = static_cast<int32_t>(k);
+  }
 }
 
 }  // namespace engine

@@ -116,27 +116,50 @@ class PhysicsWorld {
   void Step(std::vector<ContactEvent>& events);
 
  private:
+  // The fields that queries and steps read first lead, so a collider's
+  // filter, bounds and tree entry share a cache line.
   struct Record {
     uint32_t serial = 0;  // 0 when the slot is free
-    ColliderShape shape;
-    ColliderPose pose;
-    PlaneShape plane;
     int layer = 0;
     bool trigger = false;
     bool enabled = true;
     bool valid = false;     // shape and pose made a plane shape
     bool reported = false;  // its bad shape or pose was logged
     ColliderMotion motion = ColliderMotion::Static;
-    void* userData = nullptr;
+    bool filed = false;   // proxy in gridTree_ and filed in grid_, else in looseTree_
+    bool queued = false;  // in moved_: its tree box changed, so the next step looks for new pairs
     int32_t proxy = -1;
-    bool filed = false;  // proxy in gridTree_ and filed in grid_, else in looseTree_
+    uint32_t changed = 0;     // the step before which its placed shape or tree box last changed
+    int32_t contacts = -1;    // its first pair in contacts_ (see Pair::next)
+    uint32_t searchedAt = 0;  // the step whose pair search it last made
+    PlaneShape plane;
+    ColliderShape shape;
+    ColliderPose pose;
+    void* userData = nullptr;
   };
 
+  // Two colliders whose tree boxes overlap, at least one of them moving: the
+  // pairs the contact step tests. Kept from step to step; a collider whose
+  // shape stays inside its (padded) tree box finds no new pairs.
   struct Pair {
     uint32_t serialA, serialB;  // serialA < serialB
     uint32_t slotA, slotB;
-    bool trigger;
+    int32_t nextA = -1, nextB = -1;  // the next pair of A and of B
+    uint32_t checked = 0;            // the step that last tested the shapes
+    bool overlap = false;            // whether the shapes overlapped then
+    bool touching = false;           // reported as touching (entered, not yet exited)
+    bool trigger = false;            // the kind of contact reported
+    bool dead = false;               // ended; dropped at the next step
     bool operator<(const Pair& o) const { return serialA != o.serialA ? serialA < o.serialA : serialB < o.serialB; }
+  };
+
+  // What a query's bounds test and filter read, kept apart from the records
+  // so that a walk through the trees stays in cache.
+  struct Brief {
+    b2AABB box{};  // the placed shape's bounds
+    uint32_t serial = 0;
+    int layer = 0;
+    bool trigger = false;
   };
 
   enum class CastMode { Nearest, All };
@@ -148,18 +171,26 @@ class PhysicsWorld {
   void UpdateProxy(uint32_t slot, b2Vec2 oldCenter);
   void DropProxy(uint32_t slot);
   b2DynamicTree& TreeOf(const Record& r) { return r.filed ? gridTree_ : looseTree_; }
-  // Fills candidates_ with the slots of the placed colliders whose tree bounds
-  // touch `box`.
-  void Candidates(const b2AABB& box) const;
-  void EndContacts(uint32_t serial, std::vector<ContactEvent>* ended);
-  bool Passes(const Record& r, const QueryFilter& filter) const;
+  // Calls visit(slot) for each placed collider whose tree bounds touch `box`.
+  template <class Visit>
+  void Candidates(const b2AABB& box, Visit&& visit) const;
+  // Queues the collider for a pair search at the next step.
+  void Queue(uint32_t slot);
+  void FindNewPairs();
+  // Ends the collider's pairs; exits of touching ones go to `ended`.
+  void EndContacts(uint32_t slot, std::vector<ContactEvent>* ended);
+  bool Passes(const Brief& b, const QueryFilter& filter) const;
+  void SyncBrief(uint32_t slot);
 
   bool CastRay(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter, CastMode mode,
                std::vector<PhysicsHit>& hits) const;
   bool CastShape(const PlaneShape& shape, Vector3 origin, Vector3 direction, float maxDistance,
                  const QueryFilter& filter, CastMode mode, std::vector<PhysicsHit>& hits) const;
   void Overlap(const PlaneShape& shape, const QueryFilter& filter, bool pointTest, std::vector<ColliderId>& out) const;
-  void Touching(Pair& pair, ContactEvent& event) const;
+  void Touching(const Pair& pair, ContactEvent& event) const;
+  // Brings one pair up to date and appends its contact changes to `events`.
+  // False when the pair is to be dropped.
+  bool UpdatePair(Pair& pair, std::vector<ContactEvent>& events) const;
 
   PhysicsLayers layers_;
   bool queriesHitTriggers_ = true;
@@ -170,15 +201,25 @@ class PhysicsWorld {
   b2DynamicTree looseTree_;
   ColliderGrid grid_;
   std::vector<Record> records_;
+  std::vector<Brief> briefs_;  // by slot
   std::vector<uint32_t> freeSlots_;
   uint32_t nextSerial_ = 1;
   size_t liveCount_ = 0;
-  std::vector<Pair> pairs_;  // touching at the last step, sorted
+  std::vector<Pair> contacts_;   // sorted; pair lists of the colliders index into it
+  std::vector<uint32_t> moved_;  // slots queued for a pair search
+  uint32_t stepCount_ = 0;
 
   // Scratch space reused by queries and steps so they do not allocate.
-  mutable std::vector<uint32_t> candidates_;
+  struct Candidate {
+    float enter;  // how far the cast goes before its bounds meet the collider's
+    uint32_t slot;
+  };
+  mutable std::vector<Candidate> castCandidates_;
+  mutable std::vector<uint32_t> castSeen_;  // by slot: the last cast that tried it
+  mutable uint32_t castWalk_ = 0;
   mutable std::vector<PhysicsHit> scratchHits_;
-  std::vector<Pair> current_;
+  std::vector<Pair> newPairs_;
+  std::vector<Pair> merged_;
 };
 
 }  // namespace engine

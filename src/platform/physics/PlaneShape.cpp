@@ -235,6 +235,40 @@ bool PlaneShape::Contains(b2Vec2 p) const {
   return false;
 }
 
+namespace {
+
+float SegmentDistance(b2Vec2 p, b2Vec2 a, b2Vec2 b) {
+  b2Vec2 ab = b - a;
+  float t = std::clamp(b2Dot(p - a, ab) / b2Dot(ab, ab), 0.0f, 1.0f);
+  return b2Distance(p, a + t * ab);
+}
+
+}  // namespace
+
+float PlaneShape::Distance(b2Vec2 p) const {
+  switch (kind_) {
+    case Kind::Box: {
+      // Outside when beyond some edge: then the nearest edge point decides.
+      bool inside = true;
+      for (int32 i = 0; i < poly_.m_count; ++i)
+        inside = inside && b2Dot(poly_.m_normals[i], p - poly_.m_vertices[i]) <= 0;
+      if (inside) return 0.0f;
+      float best = b2_maxFloat;
+      for (int32 i = 0; i < poly_.m_count; ++i) {
+        best = std::min(best, SegmentDistance(p, poly_.m_vertices[i], poly_.m_vertices[(i + 1) % poly_.m_count]));
+      }
+      return std::max(0.0f, best - poly_.m_radius);
+    }
+    case Kind::Circle:
+      return std::max(0.0f, b2Distance(p, circle_.m_p) - circle_.m_radius);
+    case Kind::Capsule:
+      return std::max(0.0f, SegmentDistance(p, edge_.m_vertex1, edge_.m_vertex2) - edge_.m_radius);
+    case Kind::None:
+      break;
+  }
+  return 0.0f;
+}
+
 bool PlaneShape::RayCast(b2Vec2 origin, b2Vec2 dir, float length, float& distance, b2Vec2& normal) const {
   switch (kind_) {
     case Kind::Box:

@@ -50,6 +50,8 @@ class PlaneShape {
   b2DistanceProxy Proxy() const;
 
   bool Contains(b2Vec2 p) const;
+  // Distance from `p` to the shape's surface; 0 inside.
+  float Distance(b2Vec2 p) const;
   // Ray from `origin` along unit `dir`, `length` long, from outside the shape.
   // Gives the distance to the first surface point and its outward normal.
   bool RayCast(b2Vec2 origin, b2Vec2 dir, float length, float& distance, b2Vec2& normal) const;

@@ -1,9 +1,22 @@
 #include "platform/res/ResourcePath.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <fstream>
+#include <mutex>
 #include <system_error>
+#include <utility>
 #include <vector>
+
+#if defined(__linux__)
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace engine {
 
@@ -71,9 +84,147 @@ bool ResourcePath::IsWellFormed(std::string_view path, std::string* error) {
   return true;
 }
 
-std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_view path, std::string_view extension,
-                                           std::string* error) {
-  if (!IsWellFormed(path, error)) return std::nullopt;
+namespace {
+
+// The root resolved once (links followed) per root path; a root that does
+// not resolve yet is asked again next time.
+std::optional<fs::path> CanonicalRoot(const fs::path& root) {
+  static std::mutex mutex;
+  static std::vector<std::pair<fs::path, fs::path>> known;
+  std::lock_guard<std::mutex> lock(mutex);
+  for (const auto& [given, canonical] : known) {
+    if (given == root) return canonical;
+  }
+  std::error_code ec;
+  fs::path canonical = fs::canonical(root, ec);
+  if (ec) return std::nullopt;
+  known.emplace_back(root, canonical);
+  return canonical;
+}
+
+}  // namespace
+
+#if defined(__linux__) && defined(SYS_openat2)
+namespace {
+
+// Root folders kept open, so a lookup is one call below an open folder. A
+// folder deleted and made again leaves its old handle finding nothing: a
+// miss in a deleted folder, or any unsure answer, is asked again of a fresh
+// handle.
+class RootHandles {
+ public:
+  ~RootHandles() {
+    for (const Entry& e : entries_) ::close(e.fd);
+  }
+  std::mutex& mutex() { return mutex_; }
+  // An open handle of `root`, or -1 (with errno set) when it cannot be opened.
+  int Get(const std::string& root, bool fresh) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i].root != root) continue;
+      if (!fresh) return entries_[i].fd;
+      ::close(entries_[i].fd);
+      entries_.erase(entries_.begin() + static_cast<long>(i));
+      break;
+    }
+    int fd = ::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (entries_.size() >= kKept) {
+      ::close(entries_.front().fd);
+      entries_.erase(entries_.begin());
+    }
+    entries_.push_back({root, fd});
+    return fd;
+  }
+
+ private:
+  static constexpr size_t kKept = 8;
+  struct Entry {
+    std::string root;
+    int fd;
+  };
+  std::mutex mutex_;
+  std::vector<Entry> entries_;
+};
+
+RootHandles& Roots() {
+  static RootHandles* roots = new RootHandles();  // kept to the end of the run
+  return *roots;
+}
+
+ResourcePath::Probe OpenBelow(int base, const std::string& relative, std::vector<std::uint8_t>* bytes,
+                              std::atomic<bool>& unsupported) {
+  using Probe = ResourcePath::Probe;
+  open_how how{};
+  // Non-blocking so that a pipe in the way cannot hold the open.
+  how.flags = (bytes ? O_RDONLY | O_NONBLOCK : O_PATH) | O_CLOEXEC;
+  how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+  int fd = static_cast<int>(::syscall(SYS_openat2, base, relative.c_str(), &how, sizeof how));
+  if (fd < 0) {
+    if (errno == ENOSYS || errno == EPERM || errno == EINVAL) unsupported.store(true);
+    return errno == ENOENT || errno == ENOTDIR ? Probe::Missing : Probe::Unsure;
+  }
+  struct stat st {};
+  Probe answer = Probe::Found;
+  if (::fstat(fd, &st) != 0) {
+    answer = Probe::Unsure;
+  } else if (!S_ISREG(st.st_mode)) {
+    answer = Probe::Missing;
+  } else if (bytes) {
+    // One byte more than the size is asked for, so the usual file takes one
+    // read; a file that grew meanwhile is read on to its end.
+    const std::size_t size = static_cast<std::size_t>(st.st_size);
+    std::size_t have = 0;
+    bytes->resize(size + 1);
+    for (;;) {
+      ssize_t n = ::read(fd, bytes->data() + have, bytes->size() - have);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        answer = Probe::Unsure;
+        break;
+      }
+      if (n == 0) break;
+      have += static_cast<std::size_t>(n);
+      if (have == size) break;  // all of it, as its size said
+      if (have == bytes->size()) bytes->resize(have * 2);
+    }
+    bytes->resize(have);
+  }
+  ::close(fd);
+  return answer;
+}
+
+}  // namespace
+#endif
+
+ResourcePath::Probe ResourcePath::Quick(const fs::path& root, const std::string& relative,
+                                        std::vector<std::uint8_t>* bytes) {
+#if defined(__linux__) && defined(SYS_openat2)
+  static std::atomic<bool> unsupported{false};
+  if (unsupported.load(std::memory_order_relaxed) || relative.empty()) return Probe::Unsure;
+  RootHandles& roots = Roots();
+  std::lock_guard<std::mutex> lock(roots.mutex());
+  for (bool fresh : {false, true}) {
+    int base = roots.Get(root.native(), fresh);
+    if (base < 0) return errno == ENOENT || errno == ENOTDIR ? Probe::NoRoot : Probe::Unsure;
+    Probe answer = OpenBelow(base, relative, bytes, unsupported);
+    if (answer == Probe::Found || fresh) return answer;
+    // Only a folder deleted since it was opened (no links left) is asked again.
+    struct stat st {};
+    if (answer == Probe::Missing && ::fstat(base, &st) == 0 && st.st_nlink > 0) return answer;
+  }
+  return Probe::Unsure;
+#else
+  (void)root, (void)relative, (void)bytes;
+  return Probe::Unsure;
+#endif
+}
+
+namespace {
+
+// The full search: each segment matched exactly or else ignoring case, then
+// the file resolved with its links and checked to lie inside the root.
+std::optional<fs::path> FindSlowly(const fs::path& root, std::string_view path, std::string_view extension,
+                                   std::string* error) {
   std::error_code ec;
   fs::path canonicalRoot = fs::canonical(root, ec);
   if (ec) return std::nullopt;  // no content root: nothing can be found
@@ -98,6 +249,58 @@ std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_vie
     return std::nullopt;
   }
   return real;
+}
+
+}  // namespace
+
+namespace {
+
+bool ReadWhole(const fs::path& file, std::vector<std::uint8_t>& bytes) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  bytes.resize(static_cast<std::size_t>(size));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+  return !in.bad() && in.gcount() == size;
+}
+
+}  // namespace
+
+std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_view path, std::string_view extension,
+                                           std::string* error) {
+  return Find(root, path, extension, error, nullptr, nullptr);
+}
+
+std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_view path, std::string_view extension,
+                                           std::string* error, std::vector<std::uint8_t>& bytes, bool& read) {
+  return Find(root, path, extension, error, &bytes, &read);
+}
+
+std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_view path, std::string_view extension,
+                                           std::string* error, std::vector<std::uint8_t>* bytes, bool* read) {
+  if (read) *read = false;
+  if (!IsWellFormed(path, error)) return std::nullopt;
+  std::string relative(path);
+  relative += extension;
+  switch (Quick(root, relative, bytes)) {
+    case Probe::Found:
+      // No link on the way, so the resolved file is the resolved root's.
+      if (auto canonicalRoot = CanonicalRoot(root)) {
+        if (read) *read = true;
+        return *canonicalRoot / relative;
+      }
+      break;
+    case Probe::NoRoot:
+      return std::nullopt;
+    case Probe::Missing:  // perhaps in another case
+    case Probe::Unsure:
+      break;
+  }
+  auto file = FindSlowly(root, path, extension, error);
+  if (file && bytes) *read = ReadWhole(*file, *bytes);
+  return file;
 }
 
 }  // namespace engine

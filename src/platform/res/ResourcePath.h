@@ -6,10 +6,12 @@
 // folder, since resource paths are written in varying case.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +25,26 @@ class ResourcePath {
   // refused, not when the file is simply missing.
   static std::optional<std::filesystem::path> Find(const std::filesystem::path& root, std::string_view path,
                                                    std::string_view extension, std::string* error);
+  // The same, and a found file read whole into `bytes`; `read` tells
+  // whether that worked.
+  static std::optional<std::filesystem::path> Find(const std::filesystem::path& root, std::string_view path,
+                                                   std::string_view extension, std::string* error,
+                                                   std::vector<std::uint8_t>& bytes, bool& read);
+
+  // The quick answer for root/relative, where `relative` has no ".." and is
+  // not absolute, taken in exact case by the kernel in one step (Linux):
+  // Found when it is a regular file reached below `root` through no symbolic
+  // link (then read into `bytes` when given), NoRoot when the root does not
+  // exist, Missing when the file does not, and Unsure for anything else (a
+  // link on the way, an error, no kernel support): the full check decides.
+  enum class Probe { Found, NoRoot, Missing, Unsure };
+  static Probe Quick(const std::filesystem::path& root, const std::string& relative,
+                     std::vector<std::uint8_t>* bytes = nullptr);
+
+ private:
+  static std::optional<std::filesystem::path> Find(const std::filesystem::path& root, std::string_view path,
+                                                   std::string_view extension, std::string* error,
+                                                   std::vector<std::uint8_t>* bytes, bool* read);
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "platform/res/Resources.h"
 
 #include <exception>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -44,13 +43,6 @@ void ReportOnce(const std::string& line) {
   if (S().reported.insert(line).second) Log::Error(line);
 }
 
-bool ReadFile(const fs::path& file, std::vector<std::uint8_t>* bytes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
 void DropAll() {
   for (auto& [key, asset] : S().cache) asset->MarkUnloaded();
   S().cache.clear();
@@ -77,18 +69,20 @@ AssetRef<Asset> Resources::Load(std::string_view path, std::string_view type) {
 
   for (const std::string& extension : loader->extensions) {
     std::string error;
-    auto file = ResourcePath::Find(s.root, path, extension, &error);
+    std::vector<std::uint8_t> bytes;
+    bool read = false;
+    auto file = ResourcePath::Find(s.root, path, extension, &error, bytes, read);
     if (!error.empty()) {
       Log::Error("Resources.Load: refused \"" + std::string(path) + "\": " + error);
       return nullptr;
     }
     if (!file) continue;
-
-    AssetSource source{std::string(path), file->string(), extension, {}};
-    if (!ReadFile(*file, &source.bytes)) {
+    if (!read) {
       ReportOnce("Resources.Load: cannot read " + file->string());
       return nullptr;
     }
+
+    AssetSource source{std::string(path), file->string(), extension, std::move(bytes)};
     std::shared_ptr<Asset> asset = loader->Load(source, &error);
     if (!asset) {
       ReportOnce("Resources.Load: cannot load " + file->string() + " as " + std::string(type) + ": " + error);

@@ -44,8 +44,11 @@ WidgetSystem& WidgetSystem::Instance() {
 }
 
 void WidgetSystem::UpdateLayout() {
-  auto canvases = Canvas::AllCanvases();
-  for (Canvas* c : canvases) {
+  // By index, not by copy: layout does not add or remove canvases, and the
+  // list is read again at each step should it do so.
+  const std::vector<Canvas*>& canvases = Canvas::AllCanvases();
+  for (std::size_t i = 0; i < canvases.size(); ++i) {
+    Canvas* c = canvases[i];
     if (!c->isRootCanvas()) continue;
     c->UpdateLayout();
     LayoutTree(c->transform());

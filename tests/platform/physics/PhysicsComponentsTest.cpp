@@ -140,6 +140,40 @@ TEST_F(PhysicsComponentsTest, TriggerMovedThroughAnotherReportsToBothObjects) {
   EXPECT_EQ(Frame(), (V{"magnet: TriggerEnter coin"}));
 }
 
+// Listeners found for a collider follow its object's components and its
+// body: one added mid-contact hears the next stay, one destroyed or disabled
+// hears nothing more, and a body's object is told once the body is there.
+TEST_F(PhysicsComponentsTest, ListenersFollowComponentsAddedOrRemovedMidContact) {
+  using V = std::vector<std::string>;
+  GameObject* pad = Object("pad", {0, 0, 0});
+  pad->AddComponent<BoxCollider>()->SetTrigger(true);
+  GameObject* walker = Object("walker", {0, 0, 0});
+  walker->AddComponent<SphereCollider>();
+  walker->AddComponent<Rigidbody>()->SetKinematic(true);
+  EXPECT_EQ(Frame(), V{});  // entered, heard by no one
+
+  auto* first = pad->AddComponent<ContactProbe>();
+  EXPECT_EQ(Frame(), (V{"pad: TriggerStay walker"}));
+  pad->AddComponent<ContactProbe>();
+  EXPECT_EQ(Frame(), (V{"pad: TriggerStay walker", "pad: TriggerStay walker"}));
+  first->SetEnabled(false);
+  EXPECT_EQ(Frame(), (V{"pad: TriggerStay walker"}));
+  first->SetEnabled(true);
+  EXPECT_EQ(Frame(), (V{"pad: TriggerStay walker", "pad: TriggerStay walker"}));
+  DestroyImmediate(first);
+  EXPECT_EQ(Frame(), (V{"pad: TriggerStay walker"}));
+
+  // A collider on a child: its own object and its parent's body's object.
+  GameObject* foot = Object("foot", {0, 0, 0});
+  foot->transform()->SetParent(walker->transform());
+  foot->AddComponent<SphereCollider>()->SetRadius(0.2f);
+  foot->AddComponent<ContactProbe>();
+  walker->AddComponent<ContactProbe>();
+  Frame();  // the foot enters, the walker's new probe hears its own collider's stay
+  EXPECT_EQ(Frame(), (V{"pad: TriggerStay walker", "walker: TriggerStay pad", "pad: TriggerStay foot",
+                        "foot: TriggerStay pad", "walker: TriggerStay pad"}));
+}
+
 // Handlers that tear down what they touch.
 class Destroyer : public Component, public ContactListener {
  public:

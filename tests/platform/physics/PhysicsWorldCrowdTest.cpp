@@ -188,6 +188,7 @@ class PhysicsWorldCrowdTest : public ::testing::Test {
         if (ma == ColliderMotion::Static && mb == ColliderMotion::Static) continue;
         bool trigger = world.trigger(a) || world.trigger(b);
         if (!trigger && ma != ColliderMotion::Dynamic && mb != ColliderMotion::Dynamic) continue;
+        if (!world.layers().Collides(world.layer(a), world.layer(b))) continue;
         if (!b2TestOverlap(&world.planeShape(a)->shape(), 0, &world.planeShape(b)->shape(), 0, xf, xf)) continue;
         out.insert({std::min(a.serial, b.serial), std::max(a.serial, b.serial), trigger});
       }
@@ -352,6 +353,64 @@ TEST_F(PhysicsWorldCrowdTest, QueriesAndContactsAgreeWithTestingEveryCollider) {
     world.Step(events);
     Apply(events);
     EXPECT_EQ(touching, TouchingPairs());
+
+    // Casts: the nearest hit heads the full list, whatever the cast's length.
+    for (int i = 0; i < 30; ++i) {
+      Vector3 origin{U(-5, 25), 0, U(-5, 35)};
+      float a = U(0, 2 * kPi);
+      Vector3 direction{std::sin(a), 0, std::cos(a)};
+      float radius = U(0.05f, 0.6f);
+      float length = i % 3 == 0 ? kInfiniteDistance : U(0.1f, 12);
+      for (const Filter& f : kFilters) {
+        SCOPED_TRACE(testing::Message() << "cast " << i << " mask " << f.mask);
+        std::vector<PhysicsHit> all;
+        world.SphereCastAll(origin, radius, direction, length, {f.mask, f.triggers, {}}, all);
+        PhysicsHit nearest;
+        bool found = world.SphereCast(origin, radius, direction, length, {f.mask, f.triggers, {}}, nearest);
+        ASSERT_EQ(found, !all.empty());
+        if (!found) continue;
+        EXPECT_EQ(nearest.collider, all.front().collider);
+        EXPECT_EQ(nearest.distance, all.front().distance);
+      }
+    }
+
+    // Small steps: movers drift inside and out of their padded bounds, and
+    // a few change layer, trigger, motion or the layer table between steps.
+    for (int step = 0; step < 6; ++step) {
+      SCOPED_TRACE(testing::Message() << "small step " << step);
+      for (ColliderId id : live) {
+        if (fixedSerials.count(id.serial) != 0 || motion.at(id.serial) == ColliderMotion::Static || Pick(3) == 0 ||
+            !world.placed(id))
+          continue;
+        Vector3 at = FromPlane(world.planeShape(id)->center());
+        float reach = step % 3 == 2 ? 0.6f : 0.05f;
+        world.SetPose(id, {at + Vector3{U(-reach, reach), 0, U(-reach, reach)}, Quaternion::Yaw(U(0, 360)), {1, 1, 1}});
+      }
+      for (int i = 0; i < 4; ++i) {
+        ColliderId id = live[Pick(static_cast<int>(live.size()))];
+        if (fixedSerials.count(id.serial) != 0) continue;
+        switch (Pick(3)) {
+          case 0:
+            world.SetLayer(id, Pick(4));
+            break;
+          case 1:
+            world.SetTrigger(id, !world.trigger(id));
+            break;
+          default: {
+            ColliderMotion m = RandomMotion();
+            world.SetMotion(id, m);
+            motion[id.serial] = m;
+            break;
+          }
+        }
+      }
+      world.layers().IgnoreLayerCollision(1, 2, step % 2 == 1);
+      events.clear();
+      world.Step(events);
+      Apply(events);
+      EXPECT_EQ(touching, TouchingPairs());
+    }
+    world.layers().IgnoreLayerCollision(1, 2, false);
   }
 }
 
