@@ -12,8 +12,8 @@
 #include "framework/crypto/NetEncrypt.h"
 #include "framework/files/FileUtils.h"
 #include "framework/links/SdkManager.h"
+#include "framework/prefs/SaveSettings.h"
 #include "platform/core/Log.h"
-#include "save/SaveSettings.h"
 
 namespace fs = std::filesystem;
 

@@ -10,10 +10,10 @@
 #include "FrameworkFixture.h"
 #include "LogCapture.h"
 #include "TempFolder.h"
+#include "framework/data/SpriteManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/sprites/ScriptReference.h"
 #include "framework/sprites/SpriteAtlasCache.h"
-#include "framework/sprites/SpriteManager.h"
 #include "platform/res/Resources.h"
 #include "platform/widgets/Image.h"
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <map>
 
-#include "framework/config/GameConfig.h"
+#include "framework/data/GameConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "save/LocalSave.h"

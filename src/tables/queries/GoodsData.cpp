@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/lang/LanguageManager.h"
+#include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/util/CompositeFormat.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/config/GameConfig.h"
+#include "framework/data/GameConfig.h"
 #include "platform/core/Log.h"
 #include "table_compiler/TableCompiler.h"
 #include "tables/TableSchema.h"

@@ -1,4 +1,4 @@
-#include "framework/sprites/SpriteManager.h"
+#include "framework/data/SpriteManager.h"
 
 #include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"

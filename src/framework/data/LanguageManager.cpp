@@ -1,11 +1,11 @@
-#include "framework/lang/LanguageManager.h"
+#include "framework/data/LanguageManager.h"
 
 #include <cstdlib>
 #include <memory>
 
+#include "framework/events/SaveNotifications.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/Log.h"
-#include "save/PlayerPrefsEncrypt.h"
-#include "save/SaveNotifications.h"
 #include "tables/generated/Language_lauguageModel.h"
 #include "tables/generated/LocalModelManager.h"
 

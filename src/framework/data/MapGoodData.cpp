@@ -1,8 +1,8 @@
-#include "framework/config/MapGoodData.h"
+#include "framework/data/MapGoodData.h"
 
 #include <cmath>
 
-#include "framework/config/GameConfig.h"
+#include "framework/data/GameConfig.h"
 #include "platform/core/Log.h"
 #include "tables/queries/GoodsData.h"
 
