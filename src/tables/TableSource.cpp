@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/ResetRegistry.h"
 
 namespace TableTool {
 
@@ -14,9 +15,6 @@ namespace {
 struct SourceState {
   std::string contentRoot;
   std::string overrideFolder;
-  TableSource::Loader loader;
-  TableSource::PreferenceWriter preferences;
-  TableSource::AssetRelease release;
 };
 
 SourceState& State() {
@@ -64,13 +62,26 @@ const std::string& TableSource::ContentRoot() { return State().contentRoot; }
 void TableSource::SetOverrideFolder(std::string folder) { State().overrideFolder = std::move(folder); }
 const std::string& TableSource::OverrideFolder() { return State().overrideFolder; }
 
-void TableSource::SetLoader(Loader loader) { State().loader = std::move(loader); }
-void TableSource::ResetLoader() { State().loader = nullptr; }
+namespace {
 
-std::optional<TableSource::Bytes> TableSource::Load(const std::string& resourcePath) {
-  if (State().loader) return State().loader(resourcePath);
-  return LoadFromFolders(resourcePath);
+TableSource::Hooks MakeDefaults() {
+  TableSource::Hooks h;
+  h.Load = &TableSource::LoadFromFolders;
+  h.WritePreference = [](const std::string&, const std::string&) {};
+  h.ReleaseAsset = [](const std::string&) {};
+  return h;
 }
+
+const engine::ResetRegistry::Entry kReset("TableSource", &TableSource::Reset);
+
+}  // namespace
+
+TableSource::Hooks& TableSource::Get() {
+  static Hooks hooks = MakeDefaults();
+  return hooks;
+}
+
+void TableSource::Reset() { Get() = MakeDefaults(); }
 
 std::optional<TableSource::Bytes> TableSource::LoadFromFolders(const std::string& resourcePath) {
   const SourceState& s = State();
@@ -88,16 +99,6 @@ std::optional<TableSource::Bytes> TableSource::LoadFromFolders(const std::string
   }
   if (auto shipped = InsideFolder(s.contentRoot, resourcePath + ".bytes")) return ReadWholeFile(*shipped);
   return std::nullopt;
-}
-
-void TableSource::SetPreferenceWriter(PreferenceWriter writer) { State().preferences = std::move(writer); }
-void TableSource::WritePreference(const std::string& key, const std::string& value) {
-  if (State().preferences) State().preferences(key, value);
-}
-
-void TableSource::SetAssetRelease(AssetRelease release) { State().release = std::move(release); }
-void TableSource::ReleaseAsset(const std::string& resourcePath) {
-  if (State().release) State().release(resourcePath);
 }
 
 }  // namespace TableTool

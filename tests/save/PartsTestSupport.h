@@ -65,12 +65,13 @@ class SaveFixture : public ::testing::Test {
   void SetUp() override {
     engine::Log::SetConsole(false);
     Zek::link::GameLogic::SetRandomSeed(7);
-    TableTool::TableSource::SetLoader([this](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
+    TableTool::TableSource::Get().Load =
+        [this](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
       const std::string file = path.substr(path.rfind('/') + 1);
       auto it = files_.find(file);
       if (it == files_.end()) return TableTool::TableSource::Bytes(4, 0);  // an empty table
       return it->second;
-    });
+    };
   }
 
   void TearDown() override {

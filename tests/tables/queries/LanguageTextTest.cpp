@@ -35,6 +35,7 @@ class LanguageTextTest : public ::testing::Test {
   void SetUp() override {
     engine::Log::SetConsole(false);
     engine::Engine::Instance().Reset();
+    roomfall::test::InstallCompiledTables();
     engine::PlayerPrefs::SetFile({});
     LanguageManager::SetDeviceLanguage(LanguageManager::English);
     LanguageManager::ResetInstance();
