@@ -6,6 +6,7 @@
 
 #include "framework/util/Utils.h"
 #include "platform/core/Log.h"
+#include "platform/core/ResetRegistry.h"
 
 namespace Zek::Net {
 namespace {
@@ -82,6 +83,8 @@ NetSaveLink::Hooks MakeDefaults() {
   h.DeleteFile = PlainDelete;
   return h;
 }
+
+const engine::ResetRegistry::Entry kReset("NetSaveLink", &NetSaveLink::Reset);
 
 }  // namespace
 
