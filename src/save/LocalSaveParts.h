@@ -22,6 +22,9 @@
 namespace GameProtocol {
 class CEquipmentItem;
 }
+namespace savejson {
+struct Reader;
+}
 
 class LocalSaveParts {
  public:
@@ -67,7 +70,10 @@ class LocalSaveParts {
   // mGuideData into `record` (the save model puts them in its key order).
   void MainPartsToJson(nlohmann::ordered_json& record) const;
   // Reads whichever of those keys the record has; absent or null keys keep
-  // their defaults.
+  // their defaults, and so do values of the wrong kind (the reader collects
+  // them for the record's report).
+  void MainPartsFromJson(savejson::Reader& reader);
+  // The same from a record alone, with its own report.
   void MainPartsFromJson(const nlohmann::json& record);
   // Gives every main-file part its constructed defaults again, in place, so
   // references to the parts stay valid (a reload of the main file).

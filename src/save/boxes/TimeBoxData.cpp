@@ -22,25 +22,6 @@ const char* LocalSaveParts::TimeBoxData::TypeName(int32_t type) {
   }
 }
 
-nlohmann::ordered_json LocalSaveParts::TimeBoxData::ToJsonObject() const {
-  nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
-  for (const auto& [type, one] : list)
-    if (const char* name = TypeName(type))
-      boxes[name] = {{"maxcount", one.maxcount}, {"count", one.count}, {"time", one.time}};
-  return {{"list", boxes}};
-}
-
-void LocalSaveParts::TimeBoxData::FromJson(const nlohmann::json& j) {
-  list.clear();
-  if (!j.is_object() || !j.contains("list") || !j["list"].is_object()) return;
-  for (int32_t type : {BoxChoose_DiamondLarge, BoxChoose_DiamondNormal}) {
-    const char* name = TypeName(type);
-    if (!j["list"].contains(name) || !j["list"][name].is_object()) continue;
-    const auto& b = j["list"][name];
-    list[type] = {b.value("maxcount", 1), b.value("count", 1), b.value("time", int64_t{0})};
-  }
-}
-
 void LocalSaveParts::TimeBoxData::OnRefresh() { Services().markMain(); }
 
 void LocalSaveParts::TimeBoxData::Init() {
