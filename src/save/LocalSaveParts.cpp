@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "framework/util/Utils.h"
+#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
 #include "save/boxes/TimeBoxData.h"
 #include "save/cards/CardData.h"
@@ -26,29 +27,14 @@ using Zek::Util::Utils;
 
 namespace {
 
-// Plain whole-file store for the snapshot: a temporary file renamed over
-// the old one, so an interrupted write leaves one whole file.
+// Plain whole-file store for the snapshot: an atomic replace, so an
+// interrupted write leaves one whole file.
 bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  const auto tmp = path.string() + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    out.flush();
-    if (!out) return false;
-  }
-  std::filesystem::rename(tmp, path, ec);
-  return !ec;
+  return engine::FileIO::WriteAtomic(path, text);
 }
 
 std::string ReadWhole(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return engine::FileIO::ReadText(path).value_or(std::string());
 }
 
 }  // namespace
