@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +43,26 @@ std::optional<int> RankOf(std::string_view folder) {
   for (const Floor& f : kFloors)
     if (f.folder == folder) return f.rank;
   return std::nullopt;
+}
+
+// The path of a quoted include on `line` ("#include \"a/b.h\""); nothing
+// for other lines and for system includes.
+std::optional<std::string> QuotedInclude(std::string_view line) {
+  auto skipSpace = [&line] {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  };
+  skipSpace();
+  if (!line.starts_with('#')) return std::nullopt;
+  line.remove_prefix(1);
+  skipSpace();
+  if (!line.starts_with("include")) return std::nullopt;
+  line.remove_prefix(7);
+  skipSpace();
+  if (!line.starts_with('"')) return std::nullopt;
+  line.remove_prefix(1);
+  const size_t end = line.find('"');
+  if (end == std::string_view::npos) return std::nullopt;
+  return std::string(line.substr(0, end));
 }
 
 // Why `file` (a path under src/) may not include `included` (as written
@@ -104,9 +123,7 @@ TEST(Layout, IncludesUpAFloorOrAgainstTheBaseOrderAreRefused) {
 TEST(Layout, TheTreeKeepsTheFloors) {
   namespace fs = std::filesystem;
   const fs::path src = fs::path(ROOMFALL_SOURCE_DIR) / "src";
-  const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
-      std::vector<std::string>
-          faults;
+  std::vector<std::string> faults;
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     if (!entry.is_regular_file()) continue;
@@ -117,10 +134,10 @@ TEST(Layout, TheTreeKeepsTheFloors) {
     std::ifstream in(entry.path());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-      std::smatch m;
-      if (!std::regex_search(line, m, include)) continue;
-      if (const auto why = Refusal(file, m[1].str())) {
-        faults.push_back(file + ":" + std::to_string(number) + ": " + m[1].str() + ": " + *why);
+      const auto included = QuotedInclude(line);
+      if (!included) continue;
+      if (const auto why = Refusal(file, *included)) {
+        faults.push_back(file + ":" + std::to_string(number) + ": " + *included + ": " + *why);
       }
     }
   }

@@ -65,7 +65,9 @@ TEST_F(FileIOTest, PathsStayInsideTheirRoot) {
   for (const Case& c : cases) {
     const auto resolved = FileIO::ResolveInside(in, c.relative);
     EXPECT_EQ(resolved.has_value(), c.inside) << c.relative;
-    if (resolved) EXPECT_EQ(resolved->string().rfind(fs::weakly_canonical(in).string(), 0), 0u) << c.relative;
+    if (resolved) {
+      EXPECT_EQ(resolved->string().rfind(fs::weakly_canonical(in).string(), 0), 0u) << c.relative;
+    }
   }
   EXPECT_EQ(FileIO::ResolveInside("", "a.txt"), std::nullopt);
 }
