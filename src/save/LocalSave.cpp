@@ -103,6 +103,8 @@ LocalSave::~LocalSave() {
   if (snapshotSystem_) engine::Engine::Instance().RemoveSystem(snapshotSystem_.get());
   frameSystem_.reset();
   writer_->Stop();
+  // The link's hooks reach this model: none may outlive it.
+  ProgressLink::Reset();
 }
 
 void LocalSave::BindServices() {

@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "save/standin/ProgressServices.h"
+#include "save/ProgressLink.h"
 #include "tables/Drop_DropModel.h"
 #include "tables/Shop_MysticShopModel.h"
 
@@ -62,7 +62,8 @@ class LocalSaveParts {
   // when none exists.
   static LocalSaveParts* Current();
 
-  ProgressServices services;
+  // The parts' link to the rest of the game (the same for every instance).
+  ProgressLink::Hooks& services = ProgressLink::Get();
 
   // ---- Main-file parts as JSON (keys of the main save record) -------------
   // Writes mCardData, mChallengeData, mTimeBoxData, mStage, mMysticShopData,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/links/GameLogic.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "save/LocalSaveParts.h"
 #include "table_compiler/TableCompiler.h"
@@ -64,6 +65,7 @@ class SaveFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetConsole(false);
+    engine::Engine::Instance().Reset();  // every link back to its defaults
     Zek::link::GameLogic::SetRandomSeed(7);
     TableTool::TableSource::Get().Load =
         [this](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {

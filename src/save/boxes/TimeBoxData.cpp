@@ -3,7 +3,7 @@
 #include <algorithm>
 
 namespace {
-ProgressServices& Services() { return LocalSaveParts::Current()->services; }
+ProgressLink::Hooks& Services() { return ProgressLink::Get(); }
 }  // namespace
 
 void LocalSaveParts::TimeBoxData::TimeBoxOne::UpdateCount(int32_t change, bool over) {

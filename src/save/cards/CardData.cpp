@@ -10,7 +10,7 @@
 using TableTool::QueryTables;
 
 namespace {
-ProgressServices& Services() { return LocalSaveParts::Current()->services; }
+ProgressLink::Hooks& Services() { return ProgressLink::Get(); }
 }  // namespace
 
 bool LocalSaveParts::CardOne::IsMaxLevel() const {

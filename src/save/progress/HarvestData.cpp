@@ -15,7 +15,7 @@
 using Zek::Util::Utils;
 
 namespace {
-ProgressServices& Services() { return LocalSaveParts::Current()->services; }
+ProgressLink::Hooks& Services() { return ProgressLink::Get(); }
 }  // namespace
 
 void LocalSaveParts::HarvestData::OnRefresh() { Services().markMain(); }

@@ -1,7 +1,5 @@
 #include "save/snapshot/BattleInBase.h"
 
-#include <chrono>
-
 #include "platform/core/Log.h"
 #include "tables/QueryTables.h"
 #include "tables/Skill_slotinModel.h"
@@ -14,12 +12,7 @@ LocalSaveParts& Parts() { return *LocalSaveParts::Current(); }
 
 LocalSaveParts::BattleInBase::BattleInBase() : preDateTime_(Now()) {}
 
-double LocalSaveParts::BattleInBase::Now() const {
-  LocalSaveParts* parts = LocalSaveParts::Current();
-  if (parts && parts->services.wallClock) return parts->services.wallClock();
-  using namespace std::chrono;
-  return duration<double>(system_clock::now().time_since_epoch()).count();
-}
+double LocalSaveParts::BattleInBase::Now() const { return ProgressLink::Get().wallClock(); }
 
 std::string LocalSaveParts::BattleInBase::GetFileName(uint64_t id) { return std::to_string(id) + "-battle.txt"; }
 
@@ -44,7 +37,7 @@ void LocalSaveParts::BattleInBase::LevelInit() {
 }
 
 bool LocalSaveParts::BattleInBase::GetHaveBattle() const {
-  return serveruserid == Parts().services.serverUserId() && bHaveBattle;
+  return serveruserid == ProgressLink::Get().serverUserId() && bHaveBattle;
 }
 
 void LocalSaveParts::BattleInBase::SetHaveBattle(bool value, bool refresh) {
@@ -53,7 +46,7 @@ void LocalSaveParts::BattleInBase::SetHaveBattle(bool value, bool refresh) {
 }
 
 void LocalSaveParts::BattleInBase::CheckDifferentID() {
-  if (serveruserid != Parts().services.serverUserId()) DeInit();
+  if (serveruserid != ProgressLink::Get().serverUserId()) DeInit();
 }
 
 void LocalSaveParts::BattleInBase::DeInit() {

@@ -5,7 +5,7 @@
 #include "tables/generated/Drop_FakeDropModel.h"
 
 namespace {
-ProgressServices& Services() { return LocalSaveParts::Current()->services; }
+ProgressLink::Hooks& Services() { return ProgressLink::Get(); }
 }  // namespace
 
 void LocalSaveParts::Stage::OnRefresh() {
