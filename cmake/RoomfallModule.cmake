@@ -1,6 +1,7 @@
 # roomfall_module(NAME [DEPS targets...] [PRIVATE_DEPS targets...])
-#   One static library made of every .cpp below the calling folder. Headers
-#   are included by their path under src/ ("platform/core/GameObject.h").
+#   One static library made of every .cpp below the calling folder, but for
+#   sub-folders with a CMakeLists.txt of their own (libraries of their own).
+#   Headers are included by their path under src/ ("platform/core/GameObject.h").
 #
 # roomfall_test(LABEL DEPS targets...)
 #   One GoogleTest executable `test_LABEL` of every .cpp in the calling
@@ -20,6 +21,17 @@ function(roomfall_module name)
   # only after the first build, and re-run CMake and relink on the second).
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  # A sub-folder with a list of its own is a library of its own.
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(REMOVE_ITEM lists ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt)
+  set(excluded "")
+  foreach(sublist IN LISTS lists)
+    get_filename_component(sub ${sublist} DIRECTORY)
+    list(FILTER srcs EXCLUDE REGEX "^${sub}/")
+    list(FILTER hdrs EXCLUDE REGEX "^${sub}/")
+    file(RELATIVE_PATH subrel ${CMAKE_CURRENT_SOURCE_DIR} ${sub})
+    list(APPEND excluded PATTERN ${subrel} EXCLUDE)
+  endforeach()
   add_library(${name} STATIC ${srcs} ${hdrs})
   add_library(Roomfall::${name} ALIAS ${name})
   target_include_directories(${name} PUBLIC
@@ -35,7 +47,7 @@ function(roomfall_module name)
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${rel}
-    FILES_MATCHING PATTERN "*.h")
+    FILES_MATCHING PATTERN "*.h" ${excluded})
 endfunction()
 
 # Our own libraries: every folder of ROOMFALL_MODULE_DIRS, named with "_".

@@ -15,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   (void)once;
   const std::vector<uint8_t> bytes(data, data + size);
-  TableTool::TableSource::SetLoader(
-      [&bytes](const std::string&) -> std::optional<std::vector<uint8_t>> { return bytes; });
+  TableTool::TableSource::Get().Load = [&bytes](const std::string&) -> std::optional<std::vector<uint8_t>> {
+    return bytes;
+  };
   TableTool::Test_AttrValueModel model;
   size_t cells = 0;
   for (const auto& row : model.GetAllBeans()) {

@@ -14,6 +14,7 @@
 
 #include "app/DataFolderCheck.h"
 #include "framework/crypto/HotUpdateSignature.h"
+#include "framework/data/LanguageManager.h"
 #include "framework/files/FileUtils.h"
 #include "framework/links/GameLogic.h"
 #include "framework/resources/ResourceManager1.h"
@@ -147,7 +148,8 @@ bool GameApp::Prepare() {
   Zek::Net::NetSaveLink::SetSaveFolder(FileUtils::GetPath());
   // Tables read through the resource front end: the local override (".xml",
   // then ".bytes"), then a bundle, then the shipped file.
-  TableTool::TableSource::SetLoader(&ResourceManager1::LoadDataFile);
+  TableTool::TableSource::Get().Load = &ResourceManager1::LoadDataFile;
+  LanguageManager::InstallTableLink();
   HotUpdateSignature::PublicKeyPem = HotUpdatePublicKey(options_.contentDir);
   engine::PlayerPrefs::SetFile(std::filesystem::path(options_.dataDir) / "prefs.json");
   // --seed makes the game's random draws repeatable; without it they follow

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "save/PlayerPrefsEncrypt.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
 

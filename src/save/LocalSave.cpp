@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
+#include "framework/events/SaveNotifications.h"
 #include "framework/util/Utils.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineSystem.h"
 #include "save/SaveFiles.h"
-#include "save/SaveNotifications.h"
 #include "save/equip/BoxDropEquip.h"
 #include "save/equip/EquipData.h"
 #include "save/net/NetCaches.h"
@@ -104,6 +104,8 @@ LocalSave::~LocalSave() {
   if (snapshotSystem_) engine::Engine::Instance().RemoveSystem(snapshotSystem_.get());
   frameSystem_.reset();
   writer_->Stop();
+  // The link's hooks reach this model: none may outlive it.
+  ProgressLink::Reset();
 }
 
 void LocalSave::BindServices() {

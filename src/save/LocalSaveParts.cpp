@@ -1,5 +1,7 @@
 #include "save/LocalSaveParts.h"
 
+#include "save/SaveJson.h"
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include <sstream>
 
 #include "framework/util/Utils.h"
+#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
 #include "save/boxes/TimeBoxData.h"
 #include "save/cards/CardData.h"
@@ -24,29 +27,14 @@ using Zek::Util::Utils;
 
 namespace {
 
-// Plain whole-file store for the snapshot: a temporary file renamed over
-// the old one, so an interrupted write leaves one whole file.
+// Plain whole-file store for the snapshot: an atomic replace, so an
+// interrupted write leaves one whole file.
 bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  const auto tmp = path.string() + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    out.flush();
-    if (!out) return false;
-  }
-  std::filesystem::rename(tmp, path, ec);
-  return !ec;
+  return engine::FileIO::WriteAtomic(path, text);
 }
 
 std::string ReadWhole(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return engine::FileIO::ReadText(path).value_or(std::string());
 }
 
 }  // namespace
@@ -87,40 +75,46 @@ LocalSaveParts* LocalSaveParts::Current() { return s_current; }
 
 // ---- Main-file parts ---------------------------------------------------
 
-void LocalSaveParts::MainPartsToJson(nlohmann::ordered_json& r) const {
-  r["mCardData"] = mCardData->ToJsonObject();
-  r["mChallengeData"] = mChallengeData->ToJsonObject();
-  r["mTimeBoxData"] = mTimeBox->ToJsonObject();
-  r["mStage"] = mStage->ToJsonObject();
-  r["mMysticShopData"] = {{"stage", mMysticShopData.stage}, {"rate", mMysticShopData.rate}};
-  r["mExtra"] = SaveExtra->ToJsonObject();
-  r["mFakeStage"] = mFakeStageDrop->ToJsonObject();
-  r["mFakeCardCost"] = mFakeCardCost->ToJsonObject();
-  r["mShopLocal"] = nlohmann::ordered_json::object();
-  r["mDropCard"] = mBoxDropCard->ToJsonObject();
-  r["mHarvest"] = mHarvest->ToJsonObject();
-  r["mGuideData"] = mGuideData->ToJsonObject();
+// The mystic shop's chance as stored: its stage and rate.
+template <>
+struct savejson::FieldsOf<TableTool::Shop_MysticShopModel::MysticShopData> {
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("stage", s.stage);
+    v("rate", s.rate);
+  }
+};
+
+namespace {
+
+// The main-file parts under their keys of the main record.
+template <class Self, class Visit>
+void MainFields(Self& s, Visit& v) {
+  v("mCardData", *s.mCardData);
+  v("mChallengeData", *s.mChallengeData);
+  v("mTimeBoxData", *s.mTimeBox);
+  v("mStage", *s.mStage);
+  v("mMysticShopData", s.mMysticShopData);
+  v("mExtra", *s.SaveExtra);
+  v("mFakeStage", *s.mFakeStageDrop);
+  v("mFakeCardCost", *s.mFakeCardCost);
+  v("mShopLocal", *s.mShop);
+  v("mDropCard", *s.mBoxDropCard);
+  v("mHarvest", *s.mHarvest);
+  v("mGuideData", *s.mGuideData);
 }
 
-void LocalSaveParts::MainPartsFromJson(const nlohmann::json& r) {
-  if (!r.is_object()) return;
-  auto part = [&r](const char* key) -> const nlohmann::json* {
-    return r.contains(key) && r[key].is_object() ? &r[key] : nullptr;
-  };
-  if (auto* j = part("mCardData")) mCardData->FromJson(*j);
-  if (auto* j = part("mChallengeData")) mChallengeData->FromJson(*j);
-  if (auto* j = part("mTimeBoxData")) mTimeBox->FromJson(*j);
-  if (auto* j = part("mStage")) mStage->FromJson(*j);
-  if (auto* j = part("mMysticShopData")) {
-    mMysticShopData.stage = j->value("stage", 1);
-    mMysticShopData.rate = j->value("rate", 0);
-  }
-  if (auto* j = part("mExtra")) SaveExtra->FromJson(*j);
-  if (auto* j = part("mFakeStage")) mFakeStageDrop->FromJson(*j);
-  if (auto* j = part("mFakeCardCost")) mFakeCardCost->FromJson(*j);
-  if (auto* j = part("mDropCard")) mBoxDropCard->FromJson(*j);
-  if (auto* j = part("mHarvest")) mHarvest->FromJson(*j);
-  if (auto* j = part("mGuideData")) mGuideData->FromJson(*j);
+}  // namespace
+
+void LocalSaveParts::MainPartsToJson(nlohmann::ordered_json& r) const {
+  savejson::Writer writer{r};
+  MainFields(*this, writer);
+}
+
+void LocalSaveParts::MainPartsFromJson(savejson::Reader& reader) { MainFields(*this, reader); }
+
+void LocalSaveParts::MainPartsFromJson(const nlohmann::json& record) {
+  savejson::ReadPart("SaveData", record, [this](savejson::Reader& reader) { MainPartsFromJson(reader); });
 }
 
 void LocalSaveParts::ResetMainParts() {

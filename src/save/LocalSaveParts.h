@@ -15,12 +15,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "save/standin/ProgressServices.h"
+#include "save/ProgressLink.h"
 #include "tables/Drop_DropModel.h"
 #include "tables/Shop_MysticShopModel.h"
 
 namespace GameProtocol {
 class CEquipmentItem;
+}
+namespace savejson {
+struct Reader;
 }
 
 class LocalSaveParts {
@@ -59,7 +62,8 @@ class LocalSaveParts {
   // when none exists.
   static LocalSaveParts* Current();
 
-  ProgressServices services;
+  // The parts' link to the rest of the game (the same for every instance).
+  ProgressLink::Hooks& services = ProgressLink::Get();
 
   // ---- Main-file parts as JSON (keys of the main save record) -------------
   // Writes mCardData, mChallengeData, mTimeBoxData, mStage, mMysticShopData,
@@ -67,7 +71,10 @@ class LocalSaveParts {
   // mGuideData into `record` (the save model puts them in its key order).
   void MainPartsToJson(nlohmann::ordered_json& record) const;
   // Reads whichever of those keys the record has; absent or null keys keep
-  // their defaults.
+  // their defaults, and so do values of the wrong kind (the reader collects
+  // them for the record's report).
+  void MainPartsFromJson(savejson::Reader& reader);
+  // The same from a record alone, with its own report.
   void MainPartsFromJson(const nlohmann::json& record);
   // Gives every main-file part its constructed defaults again, in place, so
   // references to the parts stay valid (a reload of the main file).

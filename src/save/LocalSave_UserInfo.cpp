@@ -2,13 +2,13 @@
 // experience, counters, identity and the currency drop texts.
 #include <limits>
 
-#include "framework/config/GameConfig.h"
+#include "framework/data/GameConfig.h"
+#include "framework/events/SaveNotifications.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/util/Utils.h"
 #include "save/LocalSave.h"
-#include "save/PlayerPrefsEncrypt.h"
-#include "save/SaveNotifications.h"
 #include "save/parts/SaveData.h"
 #include "tables/queries/CurveQueries.h"
 #include "tables/queries/DropText.h"

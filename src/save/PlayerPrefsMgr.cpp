@@ -1,6 +1,6 @@
 #include "save/PlayerPrefsMgr.h"
 
-#include "save/PlayerPrefsEncrypt.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 PlayerPrefsMgr::PrefDataInt::PrefDataInt(std::string_view n) : PrefDataBase(n) {
   value = PlayerPrefsEncrypt::GetInt(name, 0);

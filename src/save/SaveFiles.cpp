@@ -1,8 +1,5 @@
 #include "save/SaveFiles.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -12,36 +9,11 @@
 #include "framework/crypto/NetEncrypt.h"
 #include "framework/files/FileUtils.h"
 #include "framework/links/SdkManager.h"
+#include "framework/prefs/SaveSettings.h"
+#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
-#include "save/SaveSettings.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool WriteAll(int fd, std::string_view bytes) {
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-}  // namespace
 
 void SaveFiles::SetDataFolder(const fs::path& folder) { FileUtils::SetDataFolder(folder); }
 
@@ -81,19 +53,10 @@ SaveFiles::ReadResult SaveFiles::ReadXmlFile(const fs::path& path) {
   ReadResult result;
   std::error_code ec;
   if (!fs::exists(path, ec)) return result;  // first launch: a new record
-  std::string text;
-  bool readFailed = false;
-  {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      readFailed = true;
-    } else {
-      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-      readFailed = in.bad();
-    }
-  }
+  const std::optional<std::string> text = engine::FileIO::ReadText(path);
+  const bool readFailed = !text;
   if (!readFailed) {
-    if (auto record = DeserializeObject(DecodeText(text))) {
+    if (auto record = DeserializeObject(DecodeText(*text))) {
       result.outcome = ReadOutcome::Record;
       result.record = std::move(*record);
       return result;
@@ -111,12 +74,11 @@ std::string SaveFiles::GetXmlFileString(std::string_view name) {
   const fs::path path = FullPath(name);
   std::error_code ec;
   if (!fs::exists(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
   std::string text;
-  if (!in) {
-    Zek::link::SdkManager::Bugly_Report("FileUtils.GetXmlFileString", "path : ..... get info failed." + path.string());
+  if (auto read = engine::FileIO::ReadText(path)) {
+    text = std::move(*read);
   } else {
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    Zek::link::SdkManager::Bugly_Report("FileUtils.GetXmlFileString", "path : ..... get info failed." + path.string());
   }
   auto plain = NetEncrypt::DesDecrypt(text, SaveSettings::SavePassword());
   if (!plain) {
@@ -128,33 +90,7 @@ std::string SaveFiles::GetXmlFileString(std::string_view name) {
 }
 
 bool SaveFiles::WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* error) {
-  fs::path temp = path;
-  temp += ".tmp";
-  auto fail = [&](const char* step) {
-    if (error != nullptr) *error = std::string(step) + " " + temp.string() + ": " + std::strerror(errno);
-    return false;
-  };
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("cannot create");
-  if (!WriteAll(fd, bytes)) {
-    const int saved = errno;
-    ::close(fd);
-    errno = saved;
-    return fail("cannot write");
-  }
-  if (::fsync(fd) != 0) {
-    const int saved = errno;
-    ::close(fd);
-    errno = saved;
-    return fail("cannot flush");
-  }
-  if (::close(fd) != 0) return fail("cannot close");
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    if (error != nullptr) *error = "cannot rename over " + path.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  SyncFolder(path.parent_path());
-  return true;
+  return engine::FileIO::WriteAtomic(path, bytes, error);
 }
 
 bool SaveFiles::CreateWriteXML(const fs::path& path, std::string_view json, std::string* error) {

@@ -1,24 +1,32 @@
-// Field visitors that turn a save part into its JSON object and back. A part
-// lists its stored fields once, in declaration order, in a static
-// `Fields(self, visit)`; the writer emits them in that order and the reader
-// fills only the keys present, so absent keys keep the constructed defaults,
-// unknown keys are ignored, and an explicit null or a value of the wrong kind
-// leaves the default in place.
+// Field visitors that turn a save part into its JSON object and back: the
+// one codec of every stored part. A part or a record lists its stored fields
+// once, in declaration order, in a static `Fields(self, visit)`; the writer
+// emits them in that order and the reader fills only the keys present, so
+// absent keys keep the constructed defaults, unknown keys are ignored and an
+// explicit null keeps the default. A value of the wrong kind keeps the
+// default too and is reported: each part read reports its refused fields
+// once, through the services' error report; nothing throws.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "framework/links/SdkManager.h"
 #include "save/LocalSaveBase.h"
 
 namespace savejson {
+
+struct Writer;
+struct Reader;
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -28,6 +36,108 @@ template <class T>
 struct IsMap : std::false_type {};
 template <class K, class V>
 struct IsMap<std::map<K, V>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+// The stored fields of a type that cannot list them itself (a table record
+// kept in the save): specialise with a static Fields(self, visit).
+template <class T>
+struct FieldsOf;
+
+// A plain record stored as an object: it or its FieldsOf lists its fields.
+template <class T>
+concept Record = !std::is_base_of_v<LocalSaveBase, T> && (
+                                                             requires(T & t, Reader& r) { T::Fields(t, r); } ||
+                                                             requires(T & t, Reader& r) { FieldsOf<T>::Fields(t, r); });
+
+template <class T, class Visit>
+void VisitRecord(T& record, Visit& visit) {
+  if constexpr (requires { T::Fields(record, visit); }) {
+    T::Fields(record, visit);
+  } else {
+    FieldsOf<std::remove_const_t<T>>::Fields(record, visit);
+  }
+}
+
+// Shapes that a field can be stored in besides its plain JSON form. Each is
+// made in a part's Fields over the field itself and visited like it.
+
+// A list of records stored as an object keyed by one of their fields
+// (`Key`). A text key names the record on reading; a number key is only the
+// entry's name (the record's own field holds the value).
+template <auto Key, class List>
+struct KeyedBy {
+  List& list;
+};
+template <auto Key, class List>
+KeyedBy<Key, List> Keyed(List& list) {
+  return {list};
+}
+
+// A text stored as null while empty.
+template <class Text>
+struct NullWhenEmpty {
+  Text& text;
+};
+template <class Text>
+NullWhenEmpty<Text> EmptyAsNull(Text& text) {
+  return {text};
+}
+
+// A map stored as an object whose keys are names: `names` lists every known
+// key with its name; entries of other keys are neither written nor read.
+template <class Map>
+struct NamedKeys {
+  Map& map;
+  const std::vector<std::pair<typename std::remove_const_t<Map>::key_type, const char*>>& names;
+};
+template <class Map>
+NamedKeys<Map> Named(Map& map,
+                     const std::vector<std::pair<typename std::remove_const_t<Map>::key_type, const char*>>& names) {
+  return {map, names};
+}
+
+template <class T>
+struct IsShape : std::false_type {};
+template <auto Key, class List>
+struct IsShape<KeyedBy<Key, List>> : std::true_type {};
+template <class Text>
+struct IsShape<NullWhenEmpty<Text>> : std::true_type {};
+template <class Map>
+struct IsShape<NamedKeys<Map>> : std::true_type {};
+
+template <class T>
+nlohmann::ordered_json ToValue(const T& value);
+template <class T>
+bool FromValue(const nlohmann::json& in, T& value, std::vector<std::string>& refused);
+
+struct Writer {
+  nlohmann::ordered_json& out;
+  template <class T>
+  void operator()(const char* name, const T& value) {
+    out[name] = ToValue(value);
+  }
+};
+
+// Reads the fields present; `refused` collects the names (with the path
+// into nested records and lists) of the values that kept their default.
+struct Reader {
+  const nlohmann::json& in;
+  std::vector<std::string>& refused;
+  template <class T>
+  void operator()(const char* name, T&& value) {
+    auto it = in.find(name);
+    if (it == in.end()) return;
+    if constexpr (!IsOptional<std::remove_cvref_t<T>>::value) {
+      if (it->is_null()) return;
+    }
+    std::vector<std::string> inner;
+    if (!FromValue(*it, value, inner)) refused.emplace_back(name);
+    for (auto& path : inner) refused.push_back(std::string(name) + (path.front() == '[' ? "" : ".") + path);
+  }
+};
 
 template <class T>
 nlohmann::ordered_json ToValue(const T& value) {
@@ -35,11 +145,20 @@ nlohmann::ordered_json ToValue(const T& value) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     value.ToJson(out);
     return out;
+  } else if constexpr (Record<T>) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    Writer writer{out};
+    VisitRecord(value, writer);
+    return out;
+  } else if constexpr (IsShape<T>::value) {
+    return ShapeToValue(value);
+  } else if constexpr (IsOptional<T>::value) {
+    return value ? ToValue(*value) : nlohmann::ordered_json(nullptr);
   } else if constexpr (std::is_enum_v<T>) {
     return static_cast<std::underlying_type_t<T>>(value);
   } else if constexpr (IsVector<T>::value) {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
-    for (const auto& item : value) out.push_back(ToValue(item));
+    for (const auto& item : value) out.push_back(ToValue(static_cast<const typename T::value_type&>(item)));
     return out;
   } else if constexpr (IsMap<T>::value) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
@@ -56,90 +175,206 @@ nlohmann::ordered_json ToValue(const T& value) {
   }
 }
 
-// Answers false (leaving `value` as it was) when the JSON does not fit.
-template <class T>
-bool FromValue(const nlohmann::json& in, T& value) {
-  if (in.is_null()) return false;
-  if constexpr (std::is_base_of_v<LocalSaveBase, T>) {
-    if (!in.is_object()) return false;
-    value.FromJson(in);
-    return true;
-  } else if constexpr (std::is_same_v<T, bool>) {
-    if (!in.is_boolean()) return false;
-    value = in.get<bool>();
-    return true;
-  } else if constexpr (std::is_enum_v<T>) {
-    if (!in.is_number_integer()) return false;
-    value = static_cast<T>(in.get<std::underlying_type_t<T>>());
-    return true;
-  } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>) {
-    if (!in.is_number()) return false;
-    if constexpr (std::is_integral_v<T>) {
-      // A fraction is cut towards zero; a number whose whole part the field
-      // cannot hold has no value there (converting it would be undefined).
-      if (in.is_number_float()) {
-        const double whole = std::trunc(in.get<double>());
-        const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
-        const double lowest = std::is_signed_v<T> ? -limit : 0.0;
-        if (!(whole >= lowest && whole < limit)) return false;
-      }
-    }
-    value = in.get<T>();
-    return true;
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    if (!in.is_string()) return false;
-    value = in.get<std::string>();
-    return true;
-  } else if constexpr (IsVector<T>::value) {
-    if (!in.is_array()) return false;
-    T items;
-    for (const auto& element : in) {
-      typename T::value_type item{};
-      if (FromValue(element, item)) items.push_back(std::move(item));
-    }
-    value = std::move(items);
-    return true;
-  } else if constexpr (IsMap<T>::value) {
-    if (!in.is_object()) return false;
-    for (const auto& [key, element] : in.items()) {
-      typename T::mapped_type item{};
-      if (!FromValue(element, item)) continue;
-      if constexpr (std::is_same_v<typename T::key_type, std::string>) {
-        value[key] = std::move(item);
-      } else {
-        try {
-          value[static_cast<typename T::key_type>(std::stoll(key))] = std::move(item);
-        } catch (const std::exception&) {
-          // a key that is not a number cannot name an entry
-        }
-      }
-    }
-    return true;
+// A map key from its text; nothing when the text names no key.
+template <class K>
+std::optional<K> KeyFrom(const std::string& text) {
+  if constexpr (std::is_same_v<K, std::string>) {
+    return text;
   } else {
-    static_assert(sizeof(T) == 0, "no JSON form for this field type");
+    if (text.empty() || text.find_first_not_of("-0123456789") != std::string::npos) return std::nullopt;
+    try {
+      const long long number = std::stoll(text);
+      if (number < static_cast<long long>(std::numeric_limits<K>::min()) ||
+          number > static_cast<long long>(std::numeric_limits<K>::max()))
+        return std::nullopt;
+      return static_cast<K>(number);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
   }
 }
 
-struct Writer {
-  nlohmann::ordered_json& out;
-  template <class T>
-  void operator()(const char* name, const T& value) {
-    out[name] = ToValue(value);
+// Answers false (leaving `value` as it was) when the JSON does not fit;
+// `refused` collects what did not fit inside a record, list or map that was
+// read in part.
+template <class T>
+bool FromValue(const nlohmann::json& in, T& value, std::vector<std::string>& refused) {
+  if constexpr (IsShape<T>::value) {
+    return ShapeFromValue(in, value, refused);
+  } else if constexpr (IsOptional<T>::value) {
+    if (in.is_null()) {
+      value.reset();
+      return true;
+    }
+    typename T::value_type inner{};
+    if (!FromValue(in, inner, refused)) return false;
+    value = std::move(inner);
+    return true;
+  } else {
+    if (in.is_null()) return false;
+    if constexpr (std::is_base_of_v<LocalSaveBase, T>) {
+      if (!in.is_object()) return false;
+      value.FromJson(in);
+      return true;
+    } else if constexpr (Record<T>) {
+      if (!in.is_object()) return false;
+      Reader reader{in, refused};
+      VisitRecord(value, reader);
+      return true;
+    } else if constexpr (std::is_same_v<T, bool>) {
+      if (!in.is_boolean()) return false;
+      value = in.get<bool>();
+      return true;
+    } else if constexpr (std::is_enum_v<T>) {
+      if (!in.is_number_integer()) return false;
+      value = static_cast<T>(in.get<std::underlying_type_t<T>>());
+      return true;
+    } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>) {
+      if (!in.is_number()) return false;
+      if constexpr (std::is_integral_v<T>) {
+        // A fraction is cut towards zero; a number whose whole part the field
+        // cannot hold has no value there (converting it would be undefined).
+        if (in.is_number_float()) {
+          const double whole = std::trunc(in.get<double>());
+          const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+          const double lowest = std::is_signed_v<T> ? -limit : 0.0;
+          if (!(whole >= lowest && whole < limit)) return false;
+        }
+      }
+      value = in.get<T>();
+      return true;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      if (!in.is_string()) return false;
+      value = in.get<std::string>();
+      return true;
+    } else if constexpr (IsVector<T>::value) {
+      if (!in.is_array()) return false;
+      T items;
+      for (size_t i = 0; i < in.size(); ++i) {
+        typename T::value_type item{};
+        std::vector<std::string> inner;
+        if (FromValue(in[i], item, inner)) {
+          items.push_back(std::move(item));
+        } else {
+          refused.push_back("[" + std::to_string(i) + "]");
+        }
+        for (auto& path : inner) refused.push_back("[" + std::to_string(i) + "]." + path);
+      }
+      value = std::move(items);
+      return true;
+    } else if constexpr (IsMap<T>::value) {
+      if (!in.is_object()) return false;
+      for (const auto& [key, element] : in.items()) {
+        typename T::mapped_type item{};
+        std::vector<std::string> inner;
+        const auto k = KeyFrom<typename T::key_type>(key);
+        if (k && FromValue(element, item, inner)) {
+          value[*k] = std::move(item);
+        } else {
+          refused.push_back(key);
+        }
+        for (auto& path : inner) refused.push_back(key + "." + path);
+      }
+      return true;
+    } else {
+      static_assert(sizeof(T) == 0, "no JSON form for this field type");
+    }
   }
-};
+}
 
-struct Reader {
-  const nlohmann::json& in;
-  template <class T>
-  void operator()(const char* name, T& value) {
-    auto it = in.find(name);
-    if (it != in.end()) FromValue(*it, value);
+template <auto Key, class List>
+nlohmann::ordered_json ShapeToValue(const KeyedBy<Key, List>& shape) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const auto& item : shape.list) {
+    const auto& key = item.*Key;
+    if constexpr (std::is_same_v<std::decay_t<decltype(key)>, std::string>) {
+      out[key] = ToValue(item);
+    } else {
+      out[std::to_string(key)] = ToValue(item);
+    }
   }
-};
+  return out;
+}
+
+template <auto Key, class List>
+bool ShapeFromValue(const nlohmann::json& in, KeyedBy<Key, List>& shape, std::vector<std::string>& refused) {
+  if (!in.is_object()) return false;
+  std::remove_const_t<List> items;
+  for (const auto& [key, element] : in.items()) {
+    typename std::remove_const_t<List>::value_type item{};
+    std::vector<std::string> inner;
+    if (FromValue(element, item, inner)) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(item.*Key)>, std::string>) item.*Key = key;
+      items.push_back(std::move(item));
+    } else {
+      refused.push_back(key);
+    }
+    for (auto& path : inner) refused.push_back(key + "." + path);
+  }
+  shape.list = std::move(items);
+  return true;
+}
+
+template <class Text>
+nlohmann::ordered_json ShapeToValue(const NullWhenEmpty<Text>& shape) {
+  return shape.text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(shape.text);
+}
+
+template <class Text>
+bool ShapeFromValue(const nlohmann::json& in, NullWhenEmpty<Text>& shape, std::vector<std::string>&) {
+  if (!in.is_string()) return false;
+  shape.text = in.get<std::string>();
+  return true;
+}
+
+template <class Map>
+nlohmann::ordered_json ShapeToValue(const NamedKeys<Map>& shape) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const auto& [key, item] : shape.map) {
+    for (const auto& [known, name] : shape.names)
+      if (known == key) out[name] = ToValue(item);
+  }
+  return out;
+}
+
+template <class Map>
+bool ShapeFromValue(const nlohmann::json& in, NamedKeys<Map>& shape, std::vector<std::string>& refused) {
+  if (!in.is_object()) return false;
+  std::remove_const_t<Map> map;
+  for (const auto& [key, name] : shape.names) {
+    auto it = in.find(name);
+    if (it == in.end() || it->is_null()) continue;
+    typename std::remove_const_t<Map>::mapped_type item{};
+    std::vector<std::string> inner;
+    if (FromValue(*it, item, inner)) {
+      map[key] = std::move(item);
+    } else {
+      refused.emplace_back(name);
+    }
+    for (auto& path : inner) refused.push_back(std::string(name) + "." + path);
+  }
+  shape.map = std::move(map);
+  return true;
+}
+
+// Reads `fields` of a part from `in` and reports what kept its default,
+// once: "<part>: a stored value of the wrong kind kept its default: a, b.c".
+template <class Visitable>
+void ReadPart(const char* part, const nlohmann::json& in, Visitable&& visitFields) {
+  std::vector<std::string> refused;
+  Reader reader{in, refused};
+  visitFields(reader);
+  if (refused.empty()) return;
+  std::string names;
+  for (const auto& name : refused) names += (names.empty() ? "" : ", ") + name;
+  Zek::link::SdkManager::Bugly_Report(
+      "LocalSave.FromJson", std::string(part) + ": a stored value of the wrong kind kept its default: " + names);
+}
 
 }  // namespace savejson
 
-// Base of a stored part: its JSON form comes from Derived::Fields.
+// Base of a stored part: its JSON form comes from Derived::Fields, and
+// Derived::kSaveName names it in reports.
 template <class Derived>
 class SavePart : public LocalSaveBase {
  public:
@@ -148,7 +383,7 @@ class SavePart : public LocalSaveBase {
     Derived::Fields(static_cast<const Derived&>(*this), writer);
   }
   void FromJson(const nlohmann::json& in) override {
-    savejson::Reader reader{in};
-    Derived::Fields(static_cast<Derived&>(*this), reader);
+    savejson::ReadPart(Derived::kSaveName, in,
+                       [this](savejson::Reader& reader) { Derived::Fields(static_cast<Derived&>(*this), reader); });
   }
 };

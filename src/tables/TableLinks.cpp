@@ -1,26 +1,28 @@
 #include "tables/TableLinks.h"
 
-#include <utility>
+#include "platform/core/ResetRegistry.h"
 
 namespace TableTool {
 
 namespace {
 
-struct Links {
-  std::function<bool()> survivor;
-  std::function<int(BulletLayer)> mask;
-};
-
-Links& State() {
-  static Links links;
-  return links;
+TableLinks::Hooks MakeDefaults() {
+  TableLinks::Hooks h;
+  h.IsEnterSurvivor = [] { return false; };
+  h.GetBullet = [](BulletLayer) { return 0; };
+  h.GetLanguageByTID = [](std::string_view id) { return std::string(id); };
+  return h;
 }
+
+const engine::ResetRegistry::Entry kReset("TableLinks", &TableLinks::Reset);
 
 }  // namespace
 
-void TableLinks::SetSurvivorBattleQuery(std::function<bool()> query) { State().survivor = std::move(query); }
-bool TableLinks::IsEnterSurvivor() { return State().survivor ? State().survivor() : false; }
-void TableLinks::SetBulletLayerMask(std::function<int(BulletLayer)> mask) { State().mask = std::move(mask); }
-int TableLinks::GetBullet(BulletLayer rule) { return State().mask ? State().mask(rule) : 0; }
+TableLinks::Hooks& TableLinks::Get() {
+  static Hooks hooks = MakeDefaults();
+  return hooks;
+}
+
+void TableLinks::Reset() { Get() = MakeDefaults(); }
 
 }  // namespace TableTool

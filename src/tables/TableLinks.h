@@ -1,10 +1,13 @@
-// What a few table records ask of the running game: whether the current
-// battle is a survivor battle, and the physics layer mask of a bullet wall
-// rule. The battle and room subsystems install their answers; until then a
-// battle is not a survivor battle and every mask is 0.
+// What a few table records and queries ask of the running game: whether the
+// current battle is a survivor battle, the physics layer mask of a bullet
+// wall rule, and a localised text. The battle, the room subsystem and the
+// language manager install their answers; until then a battle is not a
+// survivor battle, every mask is 0 and a text is its own id.
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "tables/BulletLayer.h"
 
@@ -12,12 +15,22 @@ namespace TableTool {
 
 class TableLinks {
  public:
-  static void SetSurvivorBattleQuery(std::function<bool()> query);
-  static bool IsEnterSurvivor();
+  struct Hooks {
+    // The current battle is a survivor battle.
+    std::function<bool()> IsEnterSurvivor;
+    // The 32-bit layer mask that bullets of this wall rule collide with.
+    std::function<int(BulletLayer)> GetBullet;
+    // The text of a text id in the chosen language; the id when unknown.
+    std::function<std::string(std::string_view)> GetLanguageByTID;
+  };
+  // The hooks in use, holding the defaults until replaced.
+  static Hooks& Get();
+  // Back to the defaults.
+  static void Reset();
 
-  static void SetBulletLayerMask(std::function<int(BulletLayer)> mask);
-  // The 32-bit layer mask that bullets of this wall rule collide with.
-  static int GetBullet(BulletLayer rule);
+  static bool IsEnterSurvivor() { return Get().IsEnterSurvivor(); }
+  static int GetBullet(BulletLayer rule) { return Get().GetBullet(rule); }
+  static std::string GetLanguageByTID(std::string_view id) { return Get().GetLanguageByTID(id); }
 };
 
 }  // namespace TableTool

@@ -1,7 +1,7 @@
-// The reporting calls that table loads and table queries make, standing in
-// for the platform services' reporting hub until it exists: Bugly_Report
-// writes one error log line; ReportBug reaches the scripts' error callback
-// only when forced. The hub replaces either through its setter.
+// The reporting calls that table loads and table queries make, a link to the
+// platform services' reporting hub: Bugly_Report goes to the services' error
+// report (an error log line until they install); ReportBug reaches the
+// scripts' error callback only when forced. The hub replaces the hooks.
 #pragma once
 
 #include <functional>
@@ -11,19 +11,28 @@ namespace TableTool {
 
 class TableReport {
  public:
-  using BuglyHook = std::function<void(const std::string& name, const std::string& message, const std::string& stack)>;
-  using BugHook = std::function<void(const std::string& name, const std::string& message, bool force)>;
-  using ErrorCallback = std::function<void(const std::string& name, const std::string& message)>;
+  struct Hooks {
+    // An error report: name, message and the stack text (may be empty). The
+    // default is the services' report, "ErrName:" + name + " Msg:" + message
+    // (+ " StackTrace:" + stack) as an error line until they install.
+    std::function<void(const std::string& name, const std::string& message, const std::string& stack)> Bugly_Report;
+    // A bug report; the default hands name and message to ErrorCallback when
+    // force is set and stays silent otherwise.
+    std::function<void(const std::string& name, const std::string& message, bool force)> ReportBug;
+    // The scripts' error callback; does nothing until the scripts register.
+    std::function<void(const std::string& name, const std::string& message)> ErrorCallback;
+  };
+  // The hooks in use, holding the defaults until replaced.
+  static Hooks& Get();
+  // Back to the defaults.
+  static void Reset();
 
-  // Writes "ErrName:" + name + " Msg:" + message (+ " StackTrace:" + stack).
-  static void Bugly_Report(const std::string& name, const std::string& message, const std::string& stack);
-  // Hands name and message to the scripts' error callback when force is set
-  // and a callback is registered; otherwise silent.
-  static void ReportBug(const std::string& name, const std::string& message, bool force);
-
-  static void SetBuglyHook(BuglyHook hook);
-  static void SetBugHook(BugHook hook);
-  static void SetErrorCallback(ErrorCallback callback);
+  static void Bugly_Report(const std::string& name, const std::string& message, const std::string& stack) {
+    Get().Bugly_Report(name, message, stack);
+  }
+  static void ReportBug(const std::string& name, const std::string& message, bool force) {
+    Get().ReportBug(name, message, force);
+  }
 };
 
 }  // namespace TableTool

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
+#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/res/ResourcePath.h"
 
 namespace TableTool {
@@ -16,9 +16,6 @@ namespace {
 struct SourceState {
   std::string contentRoot;
   std::string overrideFolder;
-  TableSource::Loader loader;
-  TableSource::PreferenceWriter preferences;
-  TableSource::AssetRelease release;
   bool missLogged = false;  // a table missing from the override folder was logged
 };
 
@@ -27,30 +24,9 @@ SourceState& State() {
   return state;
 }
 
-// Joins folder and a relative resource path, refusing any path that would
-// leave the folder (absolute paths, "..", or a symlinked escape).
 std::optional<std::filesystem::path> InsideFolder(const std::string& folder, const std::string& relative) {
-  namespace fs = std::filesystem;
-  if (folder.empty() || relative.empty()) return std::nullopt;
-  const fs::path rel(relative);
-  if (rel.is_absolute() || rel.has_root_name()) return std::nullopt;
-  for (const auto& part : rel) {
-    if (part == "..") return std::nullopt;
-  }
-  std::error_code ec;
-  const fs::path base = fs::weakly_canonical(fs::path(folder), ec);
-  if (ec) return std::nullopt;
-  const fs::path full = fs::weakly_canonical(base / rel, ec);
-  if (ec) return std::nullopt;
-  auto b = base.begin();
-  auto f = full.begin();
-  for (; b != base.end(); ++b, ++f) {
-    if (f == full.end() || *b != *f) return std::nullopt;
-  }
-  return full;
+  return engine::FileIO::ResolveInside(folder, relative);
 }
-
-std::optional<TableSource::Bytes> ReadWholeFile(const std::filesystem::path& path);
 
 // The bytes of folder/relative when it lies inside the folder, and the name
 // of the file read. Most files are found below the folder with no link on
@@ -77,17 +53,7 @@ std::optional<TableSource::Bytes> ReadInside(const std::string& folder, const st
   auto full = InsideFolder(folder, relative);
   if (!full) return std::nullopt;
   if (name) *name = full->filename().string();
-  return ReadWholeFile(*full);
-}
-
-std::optional<TableSource::Bytes> ReadWholeFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  TableSource::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  return engine::FileIO::ReadBytes(*full);
 }
 
 }  // namespace
@@ -100,12 +66,28 @@ void TableSource::SetOverrideFolder(std::string folder) {
 }
 const std::string& TableSource::OverrideFolder() { return State().overrideFolder; }
 
-void TableSource::SetLoader(Loader loader) { State().loader = std::move(loader); }
-void TableSource::ResetLoader() { State().loader = nullptr; }
+namespace {
 
-std::optional<TableSource::Bytes> TableSource::Load(const std::string& resourcePath) {
-  if (State().loader) return State().loader(resourcePath);
-  return LoadFromFolders(resourcePath);
+TableSource::Hooks MakeDefaults() {
+  TableSource::Hooks h;
+  h.Load = &TableSource::LoadFromFolders;
+  h.WritePreference = [](const std::string&, const std::string&) {};
+  h.ReleaseAsset = [](const std::string&) {};
+  return h;
+}
+
+const engine::ResetRegistry::Entry kReset("TableSource", &TableSource::Reset);
+
+}  // namespace
+
+TableSource::Hooks& TableSource::Get() {
+  static Hooks hooks = MakeDefaults();
+  return hooks;
+}
+
+void TableSource::Reset() {
+  Get() = MakeDefaults();
+  State().missLogged = false;
 }
 
 std::optional<TableSource::Bytes> TableSource::LoadFromFolders(const std::string& resourcePath) {
@@ -124,16 +106,6 @@ std::optional<TableSource::Bytes> TableSource::LoadFromFolders(const std::string
     }
   }
   return ReadInside(s.contentRoot, resourcePath + ".bytes");
-}
-
-void TableSource::SetPreferenceWriter(PreferenceWriter writer) { State().preferences = std::move(writer); }
-void TableSource::WritePreference(const std::string& key, const std::string& value) {
-  if (State().preferences) State().preferences(key, value);
-}
-
-void TableSource::SetAssetRelease(AssetRelease release) { State().release = std::move(release); }
-void TableSource::ReleaseAsset(const std::string& resourcePath) {
-  if (State().release) State().release(resourcePath);
 }
 
 }  // namespace TableTool

@@ -9,6 +9,7 @@
 #include "framework/actions/ActionBattle.h"
 #include "framework/actions/CallData.h"
 #include "framework/actions/ConditionBase.h"
+#include "framework/links/WindowLink.h"
 
 using Zek::Util::Updater;
 
@@ -280,12 +281,11 @@ TEST_F(ActionQueueTest, DelegateKindsAndMask) {
   EXPECT_TRUE(d.IsEnd());
 
   std::vector<bool> masks;
-  ActionBasic::ActionShowMaskUI::ShowMask = [&](bool show) { masks.push_back(show); };
+  Zek::link::WindowLink::Get().ShowMask = [&](bool show) { masks.push_back(show); };
   ActionBasic::ActionShowMaskUI on(true);
   on.Init();
   EXPECT_TRUE(on.IsEnd());
   EXPECT_EQ(masks, (std::vector<bool>{true}));
-  ActionBasic::ActionShowMaskUI::ShowMask = nullptr;
 }
 
 TEST_F(ActionQueueTest, TimeConditionsAndCallData) {

@@ -9,9 +9,9 @@
 #include "FrameworkFixture.h"
 #include "LogCapture.h"
 #include "framework/errorlog/ErrorLog.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "save/PlayerPrefsEncrypt.h"
 
 namespace {
 

@@ -10,10 +10,11 @@
 #include "FrameworkFixture.h"
 #include "LogCapture.h"
 #include "TempFolder.h"
+#include "framework/data/RunLink.h"
+#include "framework/data/SpriteManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/sprites/ScriptReference.h"
 #include "framework/sprites/SpriteAtlasCache.h"
-#include "framework/sprites/SpriteManager.h"
 #include "platform/res/Resources.h"
 #include "platform/widgets/Image.h"
 
@@ -28,13 +29,11 @@ class SpriteManagerTest : public FrameworkTest {
     ResourceManager1::SetUsingAssetBundle(false);
     SpriteAtlasCache::Reset();
     SpriteAtlasCache::Install();
-    SpriteManager::RunStyle = nullptr;
     WriteAtlas("uicommon", {"Btn_x", "Btn_d", "Icon_D", "Currency_Gold", "Currency_Diamond"});
     WriteAtlas("map0101", {"shadow_unified", "shadow_room3"});
   }
   void TearDown() override {
     SpriteAtlasCache::Reset();
-    SpriteManager::RunStyle = nullptr;
     FrameworkTest::TearDown();
     engine::Resources::Clear();
     ResourceManager1::Reset();
@@ -124,7 +123,7 @@ TEST_F(SpriteManagerTest, MapsFollowTheStyleAndShadowsFallBack) {
   EXPECT_EQ(SpriteManager::GetMapShadow("shadow_room9", "shadow_unified")->name, "shadow_unified");
 
   WriteAtlas("map0203", {"floor"});
-  SpriteManager::RunStyle = [] { return std::string("0203"); };
+  Zek::link::RunLink::Get().RunStyle = [] { return std::string("0203"); };
   EXPECT_EQ(SpriteManager::GetMap("floor")->name, "floor");
 }
 

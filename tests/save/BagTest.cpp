@@ -46,7 +46,9 @@ TEST_F(BagTest, ANewBagWearsTheStarterWeaponInSlotZero) {
   EXPECT_GT(equipMarks, 0);
 
   // Reloaded from its own text it keeps the same item worn.
-  const std::string text = Bag().ToJsonObject().dump();
+  nlohmann::ordered_json stored;
+  Bag().ToJson(stored);
+  const std::string text = stored.dump();
   P().InitEquips(text);
   ASSERT_EQ(Bag().list.size(), 1u);
   EXPECT_EQ(Bag().list[0].WearIndex, 0);

@@ -40,7 +40,8 @@ TEST_F(BoxesTest, FirstStartHasBothBoxesFull) {
     EXPECT_EQ(P().mTimeBox->Get(type)->maxcount, 1);
     EXPECT_EQ(P().GetTimeBoxTime(type), 0);
   }
-  const auto j = P().mTimeBox->ToJsonObject();
+  nlohmann::ordered_json j;
+  P().mTimeBox->ToJson(j);
   EXPECT_TRUE(j["list"].contains("BoxChoose_DiamondNormal"));
   EXPECT_TRUE(j["list"].contains("BoxChoose_DiamondLarge"));
 }

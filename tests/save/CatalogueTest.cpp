@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/LogCapture.h"
+#include "platform/core/Engine.h"
 #include "save/net/NetManager.h"
 #include "save/net/NetSaveLink.h"
 #include "save/protocol/ProtocolReplies.h"
@@ -24,12 +25,12 @@ Bytes BodyOf(CProtocolBase& request) {
 class CatalogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    NetSaveLink::Reset();
+    engine::Engine::Instance().Reset();
     NetSaveLink::defaultUserID = "u1";
     NetSaveLink::defaultServerUserID = 7;
     NetSaveLink::Get().GetUUID = [] { return std::string("d"); };
   }
-  void TearDown() override { NetSaveLink::Reset(); }
+  void TearDown() override { engine::Engine::Instance().Reset(); }
 };
 
 TEST_F(CatalogueTest, RequestFieldsInWireOrder) {

@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "SaveTestSupport.h"
+#include "framework/events/SaveNotifications.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/util/Utils.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/script/LuaState.h"
 #include "save/LocalSave.h"
-#include "save/PlayerPrefsEncrypt.h"
 #include "save/SaveFiles.h"
 #include "save/SaveLuaBinding.h"
-#include "save/SaveNotifications.h"
 #include "save/equip/EquipData.h"
 #include "save/parts/SaveData.h"
 #include "save/snapshot/BattleInBase.h"

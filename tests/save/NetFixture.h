@@ -44,21 +44,12 @@ class NetFixture : public ::testing::Test {
     engine::Engine::Instance().Reset();
     NetManager::Reset();
     NetConfig::Reset();
-    NetSaveLink::Reset();
-    NetUiLink::Reset();
     engine::Reachability::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     folder = std::filesystem::temp_directory_path() / ("roomfall-save-" + std::to_string(getpid()) + "-" +
                                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     NetSaveLink::SetSaveFolder(folder);
-    NetSaveLink::defaultUserID = "u1";
-    NetSaveLink::defaultServerUserID = 42;
-    NetSaveLink::Get().SetEquips = [this](const GameProtocol::CRespItemPacket& reply) {
-      for (const auto& item : reply.m_arrayEquipItems) bag.push_back(item);
-    };
-    auto& ui = NetUiLink::Get();
-    ui.ShowTip = [this](int id) { tips.push_back(id); };
-    ui.ShowNetDoing = [this](bool show, NetDoingType) { busy += show ? 1 : -1; };
+    InstallLinks();
     server = std::make_unique<ProtocolTestServer>();
     engine::WebRequest::SetTrustedCaFile(server->certificateFile().string());
     NetConfig::HttpPath = server->Url("/game");
@@ -71,10 +62,21 @@ class NetFixture : public ::testing::Test {
     engine::Reachability::SetOverride(std::nullopt);
     NetManager::Reset();
     NetConfig::Reset();
-    NetSaveLink::Reset();
-    NetUiLink::Reset();
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
+  }
+
+  // The player's ids and the recorders of the bag and the screens, in the
+  // links (again after each engine reset, which puts their defaults back).
+  void InstallLinks() {
+    NetSaveLink::defaultUserID = "u1";
+    NetSaveLink::defaultServerUserID = 42;
+    NetSaveLink::Get().SetEquips = [this](const GameProtocol::CRespItemPacket& reply) {
+      for (const auto& item : reply.m_arrayEquipItems) bag.push_back(item);
+    };
+    auto& ui = NetUiLink::Get();
+    ui.ShowTip = [this](int id) { tips.push_back(id); };
+    ui.ShowNetDoing = [this](bool show, NetDoingType) { busy += show ? 1 : -1; };
   }
 
   // Engine frames of 1/60 s of engine time until `done`, at most `frames`;

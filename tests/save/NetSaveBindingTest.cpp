@@ -31,7 +31,6 @@ class NetSaveBindingTest : public savetest::SaveTest {
   void SetUp() override {
     SaveTest::SetUp();
     NetManager::Reset();
-    NetSaveLink::Reset();
     engine::PlayerPrefs::DeleteKey(NetSaveBinding::kDeviceIdKey);
     LocalSave::Instance().InitData();
     LocalSave::Instance().SetUserID(LocalSave::LoginType::eGP, "u1", "one");
@@ -41,7 +40,6 @@ class NetSaveBindingTest : public savetest::SaveTest {
   void TearDown() override {
     engine::Engine::Instance().Reset();
     NetManager::Reset();
-    NetSaveLink::Reset();
     SaveTest::TearDown();
   }
   // A fresh start of the app: the save and the queue are read from their files.
@@ -51,7 +49,6 @@ class NetSaveBindingTest : public savetest::SaveTest {
     NetManager::Reset();
     LocalSave::Shutdown();
     LocalSave::Instance().InitData();
-    NetSaveLink::Reset();
     NetSaveBinding::Install();
   }
   static std::shared_ptr<NetCacheOne> Grant(uint32_t trans) {
@@ -111,7 +108,7 @@ TEST_F(NetSaveBindingTest, QueueIsStoredThroughTheSaveCodecAndRestoredAfterARest
 class NetSaveBindingPartsTest : public savetest::SaveFixture {
  protected:
   void TearDown() override {
-    NetSaveLink::Reset();
+    engine::Engine::Instance().Reset();
     SaveFixture::TearDown();
   }
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/LogCapture.h"
+#include "platform/core/Engine.h"
 #include "save/net/NetSaveLink.h"
 #include "save/protocol/CCommonRespMsg.h"
 #include "save/protocol/CustomBinaryReader.h"
@@ -20,12 +21,12 @@ using Zek::Net::NetSaveLink;
 class PacketTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    NetSaveLink::Reset();
+    engine::Engine::Instance().Reset();
     NetSaveLink::defaultUserID = "u1";
     NetSaveLink::defaultServerUserID = 7;
     NetSaveLink::Get().GetUUID = [] { return std::string("d"); };
   }
-  void TearDown() override { NetSaveLink::Reset(); }
+  void TearDown() override { engine::Engine::Instance().Reset(); }
 };
 
 TEST_F(PacketTest, RequestHeadAndWorkedPackets) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/links/GameLogic.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "save/LocalSaveParts.h"
 #include "table_compiler/TableCompiler.h"
@@ -64,13 +65,15 @@ class SaveFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetConsole(false);
+    engine::Engine::Instance().Reset();  // every link back to its defaults
     Zek::link::GameLogic::SetRandomSeed(7);
-    TableTool::TableSource::SetLoader([this](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
+    TableTool::TableSource::Get().Load =
+        [this](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
       const std::string file = path.substr(path.rfind('/') + 1);
       auto it = files_.find(file);
       if (it == files_.end()) return TableTool::TableSource::Bytes(4, 0);  // an empty table
       return it->second;
-    });
+    };
   }
 
   void TearDown() override {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "SaveTestSupport.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/prefs/SaveSettings.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "save/DailyPassTracker.h"
-#include "save/PlayerPrefsEncrypt.h"
 #include "save/PlayerPrefsMgr.h"
-#include "save/SaveSettings.h"
 
 namespace {
 

@@ -49,6 +49,7 @@ class RequestQueueTest : public NetFixture {
   // A fresh start of the app: the queue is read again from its files.
   void Restart() {
     engine::Engine::Instance().Reset();
+    InstallLinks();
     NetManager::Reset();
   }
 };

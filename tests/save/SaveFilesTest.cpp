@@ -9,9 +9,9 @@
 #include "SaveTestSupport.h"
 #include "framework/crypto/PassWordHelper.h"
 #include "framework/files/FileUtils.h"
+#include "framework/prefs/SaveSettings.h"
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
-#include "save/SaveSettings.h"
 #include "save/parts/SaveData.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <map>
 
-#include "framework/config/GameConfig.h"
+#include "framework/data/GameConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "save/LocalSave.h"
@@ -42,25 +42,27 @@ constexpr const char* kLevelCsv =
 }  // namespace
 
 void InstallTables() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
   static std::map<std::string, TableTool::TableSource::Bytes> files;
-  const std::pair<const char*, const char*> sources[] = {{"Config_config", kConfigCsv}, {"Character_Level", kLevelCsv}};
-  for (const auto& [name, csv] : sources) {
-    const TableTool::TableSpec* tableSpec = TableTool::TableSchema::FindByFile(name);
-    ASSERT_NE(tableSpec, nullptr) << name;
-    std::vector<uint8_t> bytes;
-    roomfall::tables::CompileError error;
-    ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*tableSpec, csv, name, bytes, error)) << error.Text();
-    files[std::string("Config/Binary/ExcelData/") + name] = bytes;
+  static bool compiled = false;
+  if (!compiled) {
+    compiled = true;
+    const std::pair<const char*, const char*> sources[] = {{"Config_config", kConfigCsv},
+                                                           {"Character_Level", kLevelCsv}};
+    for (const auto& [name, csv] : sources) {
+      const TableTool::TableSpec* tableSpec = TableTool::TableSchema::FindByFile(name);
+      ASSERT_NE(tableSpec, nullptr) << name;
+      std::vector<uint8_t> bytes;
+      roomfall::tables::CompileError error;
+      ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*tableSpec, csv, name, bytes, error)) << error.Text();
+      files[std::string("Config/Binary/ExcelData/") + name] = bytes;
+    }
+    GameConfig::ResetCache();
   }
-  TableTool::TableSource::SetLoader([](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
+  TableTool::TableSource::Get().Load = [](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
     auto it = files.find(path);
     if (it == files.end()) return std::nullopt;
     return it->second;
-  });
-  GameConfig::ResetCache();
+  };
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -75,8 +77,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 
 void SaveTest::SetUp() {
   static std::atomic<int> counter{0};
-  InstallTables();
   engine::Engine::Instance().Reset();
+  InstallTables();
   dataDir_ = std::filesystem::temp_directory_path() /
              ("roomfall-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(dataDir_);

@@ -11,7 +11,8 @@
 
 namespace savetest {
 
-// Installs the test tables once per process (Config_config, Character_Level).
+// Serves the test tables (Config_config, Character_Level, compiled once per
+// process) to the table registry; again after each engine reset.
 void InstallTables();
 
 // Reads a whole file; empty when missing.

@@ -191,7 +191,6 @@ namespace {
 
 // The engine system writes a due snapshot during a frame.
 TEST_F(SnapshotTest, EngineFrameWritesTheDueSnapshot) {
-  engine::Engine::Instance().Reset();
   auto* system = engine::Engine::Instance().AddSystem(std::make_unique<SnapshotWriteSystem>());
   clock += 20;
   P().BattleIn_InGame();

@@ -159,7 +159,7 @@ TEST_F(Registry, PropertiesReadTheFilesTheirTablesNameThemselves) {
 // The shipped content: every start-up table compiles, loads without a fault
 // and holds the rows the game starts from.
 TEST_F(Registry, ContentTablesLoadCleanly) {
-  TableTool::TableSource::ResetLoader();
+  TableTool::TableSource::Get().Load = &TableTool::TableSource::LoadFromFolders;
   TableTool::TableSource::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
   LocalModelManager registry;
   registry.InitializeAll();

@@ -279,7 +279,7 @@ class TableFolders : public tabletest::TableFixture {
  protected:
   void SetUp() override {
     TableFixture::SetUp();
-    TableTool::TableSource::ResetLoader();
+    TableTool::TableSource::Get().Load = &TableTool::TableSource::LoadFromFolders;
     root_ = std::filesystem::path(::testing::TempDir()) / ("tables_folders_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     TableTool::TableSource::SetContentRoot((root_ / "content").string());

@@ -109,7 +109,7 @@ TEST_F(TableQueries, WeaponSpecialAttributeFlagsAndWallRule) {
   Bytes rows;
   for (const auto& c : cases) rows.Append(WeaponRow(5000 + c.special, c.special));
   Put("Weapon_weapon", File(static_cast<int32_t>(std::size(cases)), {rows}));
-  TableLinks::SetBulletLayerMask([](BulletLayer rule) { return 100 + static_cast<int>(rule); });
+  TableLinks::Get().GetBullet = [](BulletLayer rule) { return 100 + static_cast<int>(rule); };
   Weapon_weaponModel model;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.special);
@@ -170,7 +170,7 @@ TEST_F(TableQueries, RoleEnergyFollowsTheBattleKind) {
   const Skill_Role* role = model.GetBeanById(1);
   EXPECT_EQ(role->GetEnergy(), 50);
   bool survivor = true;
-  TableLinks::SetSurvivorBattleQuery([&] { return survivor; });
+  TableLinks::Get().IsEnterSurvivor = [&] { return survivor; };
   EXPECT_EQ(role->GetEnergy(), 30);
   survivor = false;
   EXPECT_EQ(role->GetEnergy(), 50);
@@ -222,10 +222,10 @@ Bytes AchieveRow(int32_t id, int32_t global, std::initializer_list<std::string> 
 
 TEST_F(TableQueries, AchievementRewardsParseOnceAndReportBadEntries) {
   std::vector<std::pair<std::string, std::string>> reports;
-  TableReport::SetBuglyHook([&](const std::string& n, const std::string& m, const std::string& stack) {
+  TableReport::Get().Bugly_Report = [&](const std::string& n, const std::string& m, const std::string& stack) {
     EXPECT_TRUE(stack.empty());
     reports.emplace_back(n, m);
-  });
+  };
   Put("Achieve_Achieve", File(3, {AchieveRow(1, 1, {"1:100", "2:5"}), AchieveRow(2, 0, {"2:x", "1:2:3", "7", "y:4"}),
                                   AchieveRow(3, 0, {})}));
   Achieve_AchieveModel model;
@@ -314,7 +314,7 @@ Bytes TextRow(const std::string& tid, const std::string& en) {
 
 TEST_F(TableQueries, LanguageReloadReadsTheFileAnew) {
   std::vector<std::string> released;
-  TableSource::SetAssetRelease([&](const std::string& path) { released.push_back(path); });
+  TableSource::Get().ReleaseAsset = [&](const std::string& path) { released.push_back(path); };
   Put("Language_lauguage", File(1, {TextRow("old_only", "Old")}));
   Language_lauguageModel model;
   EXPECT_EQ(model.GetBeanById("old_only")->EN, "Old");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "tables/TableLinks.h"
 #include "tables/TableReport.h"
@@ -81,29 +82,25 @@ class TableFixture : public ::testing::Test {
     logId_ = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
       logs.push_back({text, kind});
     });
-    TableTool::TableSource::SetLoader([this](const std::string& path) -> std::optional<std::vector<uint8_t>> {
+    TableTool::TableSource::Get().Load = [this](const std::string& path) -> std::optional<std::vector<uint8_t>> {
       loads.push_back(path);
       auto it = files.find(path);
       if (it == files.end()) return std::nullopt;
       return it->second;
-    });
-    TableTool::TableSource::SetPreferenceWriter([this](const std::string& k, const std::string& v) { prefs[k] = v; });
-    TableTool::TableReport::SetBugHook([this](const std::string& n, const std::string& m, bool force) {
+    };
+    TableTool::TableSource::Get().WritePreference = [this](const std::string& k, const std::string& v) {
+      prefs[k] = v;
+    };
+    TableTool::TableReport::Get().ReportBug = [this](const std::string& n, const std::string& m, bool force) {
       bugs.push_back({n, m, force});
-    });
+    };
   }
 
   void TearDown() override {
     engine::Log::RemoveListener(logId_);
-    TableTool::TableSource::ResetLoader();
     TableTool::TableSource::SetContentRoot("");
     TableTool::TableSource::SetOverrideFolder("");
-    TableTool::TableSource::SetPreferenceWriter(nullptr);
-    TableTool::TableSource::SetAssetRelease(nullptr);
-    TableTool::TableReport::SetBugHook(nullptr);
-    TableTool::TableReport::SetBuglyHook(nullptr);
-    TableTool::TableLinks::SetSurvivorBattleQuery(nullptr);
-    TableTool::TableLinks::SetBulletLayerMask(nullptr);
+    engine::Engine::Instance().Reset();  // every link back to its defaults
   }
 
   void Put(const std::string& table, std::vector<uint8_t> bytes) {

@@ -1,5 +1,7 @@
 #include "framework/actions/ActionBasic.h"
 
+#include "framework/links/WindowLink.h"
+
 #include "framework/driver/EngineClock.h"
 #include "framework/driver/Updater.h"
 
@@ -95,7 +97,7 @@ void ActionBasic::ActionParallel::OnForceEnd() {
 }
 
 void ActionBasic::ActionShowMaskUI::OnInit() {
-  if (ShowMask) ShowMask(show);
+  Zek::link::WindowLink::Get().ShowMask(show);
   End();
 }
 

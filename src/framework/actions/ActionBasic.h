@@ -133,9 +133,7 @@ class ActionBasic {
   class ActionShowMaskUI : public ActionBase {
    public:
     explicit ActionShowMaskUI(bool s) : show(s) {}
-    bool show;
-    // The window system's mask switch; set by the UI framework.
-    static inline std::function<void(bool)> ShowMask;
+    bool show;  // through WindowLink::ShowMask
 
    protected:
     void OnInit() override;

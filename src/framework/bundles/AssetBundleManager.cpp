@@ -13,6 +13,7 @@
 #include "framework/crypto/HotUpdateSignature.h"
 #include "framework/files/FileUtils.h"
 #include "framework/links/SdkManager.h"
+#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"
 #include "platform/res/TextAsset.h"
@@ -33,11 +34,7 @@ bool SafeName(const std::string& name) {
          name.front() != '/' && name.find('\0') == std::string::npos;
 }
 
-std::optional<crypto::Bytes> ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return crypto::Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::optional<crypto::Bytes> ReadAll(const fs::path& file) { return engine::FileIO::ReadBytes(file); }
 
 // The short resource path of a configuration entry: without the prefix and
 // the extension of the file name, lower-cased.

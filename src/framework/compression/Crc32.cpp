@@ -1,5 +1,7 @@
 #include "framework/compression/Crc32.h"
 
+#include "platform/core/FileIO.h"
+
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -35,13 +37,12 @@ std::uint32_t Crc32::GetCrc32(std::string_view text) {
 }
 
 std::optional<std::string> Crc32::GetMD5HashFromFile(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const std::optional<crypto::Bytes> bytes = engine::FileIO::ReadBytes(file);
+  if (!bytes) {
     if (error) *error = "GetMD5HashFromFile() fail,error:cannot open " + file.string();
     return std::nullopt;
   }
-  crypto::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto d = crypto::Evp::Digest("MD5", bytes);
+  auto d = crypto::Evp::Digest("MD5", *bytes);
   if (!d) {
     if (error) *error = "GetMD5HashFromFile() fail,error:digest failed";
     return std::nullopt;

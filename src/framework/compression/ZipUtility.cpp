@@ -11,6 +11,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -40,12 +41,12 @@ std::string Join(const std::string& parent, const std::string& name) {
 bool AddFile(const Writer& w, const fs::path& file, const std::string& parent) {
   ZipUtility::Entry entry{Join(parent, file.filename().string()), false, 0};
   if (w.callback && !w.callback->OnPreZip(entry)) return true;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> read = engine::FileIO::ReadText(file);
+  if (!read) {
     engine::Log::Error("[ZipUtility.ZipFile]: cannot read " + file.string());
     return false;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string& bytes = *read;
   entry.size = bytes.size();
   // The archive keeps the buffer until it is written out on close.
   void* copy = malloc(bytes.empty() ? 1 : bytes.size());
@@ -155,18 +156,10 @@ bool Unpack(zip_t* archive, const fs::path& output, const std::optional<std::str
 }  // namespace
 
 std::optional<fs::path> ZipUtility::TargetInside(const fs::path& folder, const std::string& entryName) {
-  fs::path rel(entryName);
-  if (rel.is_absolute() || rel.has_root_name() || entryName.find('\\') != std::string::npos) return std::nullopt;
+  if (entryName.find('\\') != std::string::npos) return std::nullopt;
+  auto target = engine::FileIO::ResolveInside(folder, entryName);
   std::error_code ec;
-  fs::path root = fs::weakly_canonical(folder, ec);
-  if (ec) return std::nullopt;
-  fs::path target = fs::weakly_canonical(root / rel, ec);
-  if (ec) return std::nullopt;
-  auto r = root.begin();
-  auto t = target.begin();
-  for (; r != root.end(); ++r, ++t)
-    if (t == target.end() || *r != *t) return std::nullopt;
-  if (t == target.end()) return std::nullopt;  // the folder itself
+  if (!target || *target == fs::weakly_canonical(folder, ec)) return std::nullopt;  // not the folder itself
   return target;
 }
 

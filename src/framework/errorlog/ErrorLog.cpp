@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "framework/links/SdkManager.h"
-#include "save/PlayerPrefsEncrypt.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 void ErrorLog::Start() { StartRoutine(StartUp()); }
 

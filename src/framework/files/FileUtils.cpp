@@ -6,6 +6,7 @@
 
 #include "framework/crypto/NetEncrypt.h"
 #include "framework/links/SdkManager.h"
+#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -213,12 +214,12 @@ std::optional<crypto::Bytes> FileUtils::GetFileBytes(std::string_view folder, st
   engine::Log::Info("encryptFullPath2:" + file);
   auto resolved = ResolveInData(file);
   if (!resolved || !fs::is_regular_file(*resolved, ec)) return std::nullopt;
-  std::ifstream in(*resolved, std::ios::binary);
-  crypto::Bytes raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  const std::optional<crypto::Bytes> read = engine::FileIO::ReadBytes(*resolved);
+  if (!read) {
     Zek::link::SdkManager::Bugly_Report("FileUtils.GetFileBytes", "FileUtils " + file + " get info failed.");
     return std::nullopt;
   }
+  const crypto::Bytes& raw = *read;
   auto plain = NetEncrypt::DesDecrypt(crypto::Base64Encode(raw), EncryptKey);
   if (!plain) return std::nullopt;
   return crypto::Base64Decode(*plain);

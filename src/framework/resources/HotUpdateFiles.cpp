@@ -9,6 +9,7 @@
 #include "framework/crypto/HotUpdateSignature.h"
 #include "framework/files/FileUtils.h"
 #include "framework/links/SdkManager.h"
+#include "platform/core/FileIO.h"
 #include "platform/res/Resources.h"
 
 namespace fs = std::filesystem;
@@ -31,8 +32,7 @@ std::optional<HotUpdateFiles::Script> HotUpdateFiles::ReadScript(std::string_vie
   for (const auto& [folder, hot] : ScriptFolders()) {
     const fs::path file = folder / n;
     if (!fs::is_regular_file(file, ec)) continue;
-    std::ifstream in(file, std::ios::binary);
-    crypto::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    crypto::Bytes bytes = engine::FileIO::ReadBytes(file).value_or(crypto::Bytes{});
     if (hot) {
       std::string why;
       if (!HotUpdateSignature::VerifyFile(file, bytes, &why)) {

@@ -11,6 +11,7 @@
 #include "framework/pools/NodePool.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/FileIO.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/net/DownloadHandlerFile.h"
@@ -22,13 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<crypto::Bytes> ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  crypto::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
+std::optional<crypto::Bytes> ReadAll(const fs::path& file) { return engine::FileIO::ReadBytes(file); }
 
 // Percent-encoding of one URL path segment (RFC 3986 unreserved kept).
 std::string EscapeSegment(std::string_view s) {

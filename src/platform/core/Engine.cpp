@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "platform/core/Application.h"
+#include "platform/core/Assert.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
@@ -239,10 +240,8 @@ void Engine::ReportHookException(const Component* component, const char* hook, c
 
 void Engine::AddSystem(EngineSystem* system, int order) {
   if (system == nullptr) return;
-  if (system->registered_) {
-    Log::Warning("Engine.AddSystem: system already registered");
-    return;
-  }
+  ENGINE_ASSERT(!system->registered_, "Engine.AddSystem: system already registered");
+  if (system->registered_) return;
   system->registered_ = true;
   SystemEntry entry{system, order, nullptr};
   // Stable by order; a system added during a frame joins at its place but is

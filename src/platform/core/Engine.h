@@ -59,10 +59,18 @@ class Engine {
   // OnReset; then the functions of ResetRegistry run. Refused inside a frame.
   void Reset();
 
-  // Systems run in order of `order`, then of registration. Not owned.
-  void AddSystem(EngineSystem* system, int order = 0);
+  // Systems run in the order of their slots, then of registration. Not
+  // owned. Registering a system twice is a programmer's mistake.
+  void AddSystem(EngineSystem* system, SystemSlot slot = SystemSlot::Default) {
+    AddSystem(system, static_cast<int>(slot));
+  }
   // Owned by the engine until removed or the run ends; returns the system.
-  EngineSystem* AddSystem(std::unique_ptr<EngineSystem> system, int order = 0);
+  EngineSystem* AddSystem(std::unique_ptr<EngineSystem> system, SystemSlot slot = SystemSlot::Default) {
+    return AddSystem(std::move(system), static_cast<int>(slot));
+  }
+  // The same at a position of its own among the slots' values (tests).
+  void AddSystem(EngineSystem* system, int order);
+  EngineSystem* AddSystem(std::unique_ptr<EngineSystem> system, int order);
   // Safe during a frame: a removed system is not called again.
   void RemoveSystem(EngineSystem* system);
 

@@ -1,9 +1,27 @@
 // EngineSystem: an engine-wide service stepped by the frame loop (physics
 // contacts, animators, tweens, audio, rendering). Registered with
-// Engine::AddSystem; it removes itself when destroyed.
+// Engine::AddSystem in its slot of SystemSlot; it removes itself when
+// destroyed.
 #pragma once
 
 namespace engine {
+
+// Where a system runs among the others, in every phase: the order of the
+// systems is written once, here. Systems of one slot run in the order they
+// were added.
+enum class SystemSlot : int {
+  // The physics step, before every other system's fixed step, so that
+  // contacts are known to all of them.
+  Physics = -100,
+  // Animators, tweens, audio, widgets, resources, web requests, the script
+  // looper and the game's own systems (save writer, downloads).
+  Default = 0,
+  // Drawing, after the animators so that trails follow this frame's poses.
+  Render = 100,
+  // The input's end of frame, last: everything that reads this frame's
+  // edges runs first.
+  Input = 1000,
+};
 
 class EngineSystem {
  public:

@@ -11,8 +11,7 @@ void InputSystem::Install() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  // Late in the order: everything that reads this frame's edges runs first.
-  Engine::Instance().AddSystem(std::make_unique<InputSystem>(), 1000);
+  Engine::Instance().AddSystem(std::make_unique<InputSystem>(), SystemSlot::Input);
 }
 
 void InputSystem::EndOfFrame() { Input::EndFrame(); }

@@ -12,9 +12,6 @@
 namespace engine {
 namespace {
 
-// The physics step runs before other systems' fixed steps.
-constexpr int kSystemOrder = -100;
-
 // The objects told about a collider's contacts: its own, and its body's when
 // the body sits on another object (a parent).
 void Receivers(Collider* c, GameObject* out[2]) {
@@ -51,7 +48,7 @@ PhysicsSystem& PhysicsSystem::Instance() {
 void PhysicsSystem::EnsureRegistered() {
   if (registered_) return;
   registered_ = true;
-  Engine::Instance().AddSystem(this, kSystemOrder);
+  Engine::Instance().AddSystem(this, SystemSlot::Physics);
 }
 
 void PhysicsSystem::Register(Collider* collider) {

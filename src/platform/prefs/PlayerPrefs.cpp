@@ -1,17 +1,13 @@
 #include "platform/prefs/PlayerPrefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsFile.h"
 
@@ -53,54 +49,6 @@ Store& TheStore() {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-// Writes all of `text` to `path` through a temporary file in the same folder:
-// the old file is replaced only once the new one is completely on disk.
-bool WriteAtomically(const fs::path& path, const std::string& text, std::string* cause) {
-  std::error_code ec;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-  fs::path temp = path;
-  temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    *cause = "cannot create " + temp.string() + ": " + ErrnoText();
-    return false;
-  }
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      *cause = "cannot write " + temp.string() + ": " + ErrnoText();
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    *cause = "cannot flush " + temp.string() + ": " + ErrnoText();
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return false;
-  }
-  ::close(fd);
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    *cause = "cannot rename " + temp.string() + " to " + path.string() + ": " + ErrnoText();
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // Make the rename itself durable.
-  fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
-}
-
 fs::path FreeBadName(const fs::path& file) {
   fs::path bad = file;
   bad += ".bad";
@@ -125,26 +73,19 @@ bool LoadLocked(Store& s, Reports& reports) {
 
   std::string cause;
   std::optional<PrefsFile::Entries> read;
-  std::ifstream in(s.file, std::ios::binary);
-  if (!in) {
-    cause = "cannot open: " + ErrnoText();
+  const std::optional<std::string> text = FileIO::ReadText(s.file);
+  if (!text) {
+    cause = "cannot read: " + ErrnoText();
   } else {
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-      cause = "read error";
-    } else {
-      std::string warning;
-      read = PrefsFile::Parse(text.str(), &cause, &warning);
-      if (read && !warning.empty()) reports.Warning("PlayerPrefs: " + s.file.string() + ": " + warning);
-    }
+    std::string warning;
+    read = PrefsFile::Parse(*text, &cause, &warning);
+    if (read && !warning.empty()) reports.Warning("PlayerPrefs: " + s.file.string() + ": " + warning);
   }
   if (read) {
     s.entries = std::move(*read);
     return true;
   }
 
-  in.close();
   fs::path bad = FreeBadName(s.file);
   fs::rename(s.file, bad, ec);
   if (ec) {
@@ -233,7 +174,7 @@ bool PlayerPrefs::Save() {
     if (s.keepOldFile) {
       reports.Error("PlayerPrefs: not saved: " + s.file.string() +
                     " is an unreadable file that could not be moved aside");
-    } else if (!WriteAtomically(s.file, PrefsFile::Serialize(s.entries), &cause)) {
+    } else if (!FileIO::WriteAtomic(s.file, PrefsFile::Serialize(s.entries), &cause)) {
       reports.Error("PlayerPrefs: not saved: " + cause);
     } else {
       s.dirty = false;

@@ -10,9 +10,8 @@
 namespace engine {
 
 RenderSystem& RenderSystem::Ensure() {
-  // After the animation system, so trails follow this frame's poses.
   static RenderSystem* system =
-      static_cast<RenderSystem*>(Engine::Instance().AddSystem(std::make_unique<RenderSystem>(), 100));
+      static_cast<RenderSystem*>(Engine::Instance().AddSystem(std::make_unique<RenderSystem>(), SystemSlot::Render));
   return *system;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 namespace {
-ProgressServices& Services() { return LocalSaveParts::Current()->services; }
+ProgressLink::Hooks& Services() { return ProgressLink::Get(); }
 }  // namespace
 
 void LocalSaveParts::TimeBoxData::TimeBoxOne::UpdateCount(int32_t change, bool over) {
@@ -19,25 +19,6 @@ const char* LocalSaveParts::TimeBoxData::TypeName(int32_t type) {
       return "BoxChoose_DiamondNormal";
     default:
       return nullptr;
-  }
-}
-
-nlohmann::ordered_json LocalSaveParts::TimeBoxData::ToJsonObject() const {
-  nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
-  for (const auto& [type, one] : list)
-    if (const char* name = TypeName(type))
-      boxes[name] = {{"maxcount", one.maxcount}, {"count", one.count}, {"time", one.time}};
-  return {{"list", boxes}};
-}
-
-void LocalSaveParts::TimeBoxData::FromJson(const nlohmann::json& j) {
-  list.clear();
-  if (!j.is_object() || !j.contains("list") || !j["list"].is_object()) return;
-  for (int32_t type : {BoxChoose_DiamondLarge, BoxChoose_DiamondNormal}) {
-    const char* name = TypeName(type);
-    if (!j["list"].contains(name) || !j["list"][name].is_object()) continue;
-    const auto& b = j["list"][name];
-    list[type] = {b.value("maxcount", 1), b.value("count", 1), b.value("time", int64_t{0})};
   }
 }
 

@@ -10,27 +10,40 @@
 
 #include <nlohmann/json.hpp>
 
-#include "save/LocalSaveBase.h"
 #include "save/LocalSaveParts.h"
+#include "save/SaveJson.h"
 
-class LocalSaveParts::TimeBoxData : public LocalSaveBase {
+class LocalSaveParts::TimeBoxData : public SavePart<LocalSaveParts::TimeBoxData> {
  public:
+  static constexpr const char* kSaveName = "TimeBoxData";
   enum TimeBoxType : int32_t { BoxChoose_DiamondLarge = 1023, BoxChoose_DiamondNormal = 1026 };
   struct TimeBoxOne {
     int32_t maxcount = 1;
     int32_t count = 1;
     int64_t time = 0;
+
+    template <class Self, class Visit>
+    static void Fields(Self& s, Visit& v) {
+      v("maxcount", s.maxcount);
+      v("count", s.count);
+      v("time", s.time);
+    }
     bool IsMax() const { return count >= maxcount; }
     void UpdateCount(int32_t change, bool over);
     void SetCount(int32_t c) { count = c; }
   };
 
-  std::map<int32_t, TimeBoxOne> list;
+  std::map<int32_t, TimeBoxOne> list;  // stored by the box's name
 
   static const char* TypeName(int32_t type);
-  nlohmann::ordered_json ToJsonObject() const;
-  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
-  void FromJson(const nlohmann::json& j) override;
+
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    static const std::vector<std::pair<int32_t, const char*>> kNames = {
+        {BoxChoose_DiamondLarge, TypeName(BoxChoose_DiamondLarge)},
+        {BoxChoose_DiamondNormal, TypeName(BoxChoose_DiamondNormal)}};
+    v("list", savejson::Named(s.list, kNames));
+  }
 
   void Init();
   TimeBoxOne* Get(int32_t type);

@@ -10,27 +10,12 @@
 using TableTool::QueryTables;
 
 namespace {
-ProgressServices& Services() { return LocalSaveParts::Current()->services; }
+ProgressLink::Hooks& Services() { return ProgressLink::Get(); }
 }  // namespace
 
 bool LocalSaveParts::CardOne::IsMaxLevel() const {
   const auto* row = QueryTables::Get().Skill_slotout()->GetBeanById(CardID);
   return !row || level >= row->LevelLimit;
-}
-
-nlohmann::ordered_json LocalSaveParts::CardData::ToJsonObject() const {
-  nlohmann::ordered_json cards = nlohmann::ordered_json::object();
-  for (const auto& c : mList) cards[std::to_string(c.CardID)] = {{"CardID", c.CardID}, {"level", c.level}};
-  return {{"mList", cards}};
-}
-
-void LocalSaveParts::CardData::FromJson(const nlohmann::json& j) {
-  mList.clear();
-  if (!j.is_object() || !j.contains("mList") || !j["mList"].is_object()) return;
-  for (const auto& [key, value] : j["mList"].items()) {
-    if (!value.is_object()) continue;
-    mList.push_back({value.value("CardID", 0), value.value("level", 0)});
-  }
 }
 
 void LocalSaveParts::CardData::OnRefresh() { Services().markMain(); }
@@ -81,12 +66,6 @@ void LocalSaveParts::CardData::Clear() {
 
 // ---- Draw plan -------------------------------------------------------------
 
-nlohmann::ordered_json LocalSaveParts::DropCard::ToJsonObject() const { return {{"count", count}, {"dropid", dropid}}; }
-void LocalSaveParts::DropCard::FromJson(const nlohmann::json& j) {
-  if (!j.is_object()) return;
-  count = j.value("count", 0);
-  dropid = j.value("dropid", kFirstRow);
-}
 void LocalSaveParts::DropCard::OnRefresh() { Services().markMain(); }
 
 std::optional<LocalSaveParts::DropData> LocalSaveParts::DropCard::GetRandom(CardData& cards) const {
@@ -136,14 +115,6 @@ void LocalSaveParts::DropCard::InitCount(int32_t draws) {
 
 // ---- Draw cost -------------------------------------------------------------
 
-nlohmann::ordered_json LocalSaveParts::FakeCardCost::ToJsonObject() const {
-  return {{"count", count}, {"fakerid", fakerid}};
-}
-void LocalSaveParts::FakeCardCost::FromJson(const nlohmann::json& j) {
-  if (!j.is_object()) return;
-  count = j.value("count", 0);
-  fakerid = j.value("fakerid", 1);
-}
 void LocalSaveParts::FakeCardCost::OnRefresh() { Services().markMain(); }
 
 void LocalSaveParts::FakeCardCost::AddCount() {

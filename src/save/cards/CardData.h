@@ -11,27 +11,35 @@
 
 #include <nlohmann/json.hpp>
 
-#include "save/LocalSaveBase.h"
 #include "save/LocalSaveParts.h"
+#include "save/SaveJson.h"
 
 class LocalSaveParts::CardOne {
  public:
   int32_t CardID = 0;
   int32_t level = 0;
+
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("CardID", s.CardID);
+    v("level", s.level);
+  }
   bool Unlock() const { return level > 0; }
   // True for a card without a table row (nothing more to draw for it).
   bool IsMaxLevel() const;
 };
 
-class LocalSaveParts::CardData : public LocalSaveBase {
+class LocalSaveParts::CardData : public SavePart<LocalSaveParts::CardData> {
  public:
-  std::vector<CardOne> mList;  // collection order
+  static constexpr const char* kSaveName = "CardData";
+  std::vector<CardOne> mList;  // collection order, stored by card id
+
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("mList", savejson::Keyed<&CardOne::CardID>(s.mList));
+  }
   // Raised after every AddOne.
   static inline std::function<void()> CardUpdateEvent;
-
-  nlohmann::ordered_json ToJsonObject() const;
-  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
-  void FromJson(const nlohmann::json& j) override;
 
   // Fills an empty collection from the card table (groups above 100).
   void Init();
@@ -45,8 +53,9 @@ class LocalSaveParts::CardData : public LocalSaveBase {
   void OnRefresh() override;
 };
 
-class LocalSaveParts::DropCard : public LocalSaveBase {
+class LocalSaveParts::DropCard : public SavePart<LocalSaveParts::DropCard> {
  public:
+  static constexpr const char* kSaveName = "DropCard";
   static constexpr int32_t kFirstRow = 1001;
   // Re-rolls of one row that all name a card at its limit before the plan
   // gives up for this draw.
@@ -54,9 +63,11 @@ class LocalSaveParts::DropCard : public LocalSaveBase {
   int32_t count = 0;
   int32_t dropid = kFirstRow;
 
-  nlohmann::ordered_json ToJsonObject() const;
-  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
-  void FromJson(const nlohmann::json& j) override;
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("count", s.count);
+    v("dropid", s.dropid);
+  }
 
   // The next card of the plan without counting it; nothing when the row
   // yields nothing or only cards at their limit.
@@ -69,14 +80,17 @@ class LocalSaveParts::DropCard : public LocalSaveBase {
   void OnRefresh() override;
 };
 
-class LocalSaveParts::FakeCardCost : public LocalSaveBase {
+class LocalSaveParts::FakeCardCost : public SavePart<LocalSaveParts::FakeCardCost> {
  public:
+  static constexpr const char* kSaveName = "FakeCardCost";
   int32_t count = 0;
   int32_t fakerid = 1;
 
-  nlohmann::ordered_json ToJsonObject() const;
-  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
-  void FromJson(const nlohmann::json& j) override;
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("count", s.count);
+    v("fakerid", s.fakerid);
+  }
 
   void AddCount();
   void InitCount(int32_t value);

@@ -29,7 +29,7 @@ std::optional<LocalSaveParts::DropData> LocalSaveParts::BoxDropEquip::GetRandom(
     dropid = row->JumpDrop;
   }
   Refresh();
-  DropList drops = LocalSaveParts::Current()->services.rollDrop(row->DropID);
+  DropList drops = ProgressLink::Get().rollDrop(row->DropID);
   if (drops.empty()) return std::nullopt;
   return drops.front();
 }

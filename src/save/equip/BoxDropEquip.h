@@ -31,7 +31,7 @@ class LocalSaveParts::BoxDropEquip : public LocalSaveBase {
   std::optional<DropData> GetRandom();
 
  protected:
-  void OnRefresh() override { LocalSaveParts::Current()->services.markMain(); }
+  void OnRefresh() override { ProgressLink::Get().markMain(); }
 
  private:
   // Restarts the plan at the chapter's first row when the chapter changed.

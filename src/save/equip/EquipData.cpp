@@ -10,35 +10,8 @@
 using TableTool::QueryTables;
 
 namespace {
-ProgressServices& Services() { return LocalSaveParts::Current()->services; }
+ProgressLink::Hooks& Services() { return ProgressLink::Get(); }
 }  // namespace
-
-nlohmann::ordered_json LocalSaveParts::EquipData::ToJsonObject() const {
-  nlohmann::ordered_json j;
-  nlohmann::ordered_json items = nlohmann::ordered_json::object();
-  for (const auto& item : list) items[item.UniqueID] = item.ToJson();
-  j["list"] = std::move(items);
-  nlohmann::ordered_json slots = nlohmann::ordered_json::array();
-  for (const auto& w : wears) slots.push_back(w ? nlohmann::ordered_json(*w) : nlohmann::ordered_json(nullptr));
-  j["wears"] = std::move(slots);
-  return j;
-}
-
-void LocalSaveParts::EquipData::FromJson(const nlohmann::json& j) {
-  list.clear();
-  wears.clear();
-  if (!j.is_object()) return;
-  if (j.contains("list") && j["list"].is_object()) {
-    for (auto it = j["list"].begin(); it != j["list"].end(); ++it) {
-      EquipOne item = EquipOne::FromJson(it.value());
-      item.UniqueID = it.key();  // every record's id is its key
-      list.push_back(std::move(item));
-    }
-  }
-  if (j.contains("wears") && j["wears"].is_array())
-    for (const auto& w : j["wears"])
-      wears.push_back(w.is_string() ? std::optional(w.get<std::string>()) : std::nullopt);
-}
 
 void LocalSaveParts::EquipData::OnRefresh() {
   bRefresh = true;

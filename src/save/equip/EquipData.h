@@ -13,12 +13,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "save/LocalSaveBase.h"
 #include "save/LocalSaveParts.h"
+#include "save/SaveJson.h"
 #include "save/equip/EquipOne.h"
 
-class LocalSaveParts::EquipData : public LocalSaveBase {
+class LocalSaveParts::EquipData : public SavePart<LocalSaveParts::EquipData> {
  public:
+  static constexpr const char* kSaveName = "EquipData";
   // The fields of one server item record that the bag reads.
   struct ServerItem {
     uint64_t rowId = 0;
@@ -29,15 +30,17 @@ class LocalSaveParts::EquipData : public LocalSaveBase {
 
   static constexpr int32_t equipidd = 141010;  // the starter weapon
 
-  std::vector<EquipOne> list;                     // bag order
+  std::vector<EquipOne> list;                     // bag order, stored by unique id
   std::vector<std::optional<std::string>> wears;  // slot -> unique id
   std::vector<std::string> invalids;
   bool bRefresh = false;
   std::vector<std::function<void()>> mUpdateAction;
 
-  nlohmann::ordered_json ToJsonObject() const;
-  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
-  void FromJson(const nlohmann::json& j) override;
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("list", savejson::Keyed<&EquipOne::UniqueID>(s.list));
+    v("wears", s.wears);
+  }
 
   // Load-time set-up: a new bag gets six empty slots and the starter weapon
   // worn in slot 0.

@@ -9,33 +9,6 @@
 
 using TableTool::QueryTables;
 
-nlohmann::ordered_json LocalSaveParts::EquipOne::ToJson() const {
-  nlohmann::ordered_json j;
-  j["UniqueID"] = UniqueID.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(UniqueID);
-  j["RowID"] = RowID;
-  j["EquipID"] = EquipID;
-  j["Level"] = Level;
-  j["dropRoomId"] = dropRoomId;
-  j["Count"] = Count;
-  j["WearIndex"] = WearIndex;
-  j["bNew"] = bNew;
-  return j;
-}
-
-LocalSaveParts::EquipOne LocalSaveParts::EquipOne::FromJson(const nlohmann::json& j) {
-  EquipOne e;
-  if (!j.is_object()) return e;
-  if (j.contains("UniqueID") && j["UniqueID"].is_string()) e.UniqueID = j["UniqueID"].get<std::string>();
-  e.RowID = j.value("RowID", uint64_t{0});
-  e.EquipID = j.value("EquipID", 0);
-  e.Level = j.value("Level", 1);
-  e.dropRoomId = j.value("dropRoomId", 0);
-  e.Count = j.value("Count", 0);
-  e.WearIndex = j.value("WearIndex", -1);
-  e.bNew = j.value("bNew", true);
-  return e;
-}
-
 const TableTool::Equip_equip* LocalSaveParts::EquipOne::data() const {
   if (!_data || _dataId != EquipID) {
     _data = QueryTables::Get().Equip_equip()->GetBeanById(EquipID);

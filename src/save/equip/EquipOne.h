@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "save/LocalSaveParts.h"
+#include "save/SaveJson.h"
 #include "tables/generated/Equip_equip.h"
 #include "tables/queries/GoodsData.h"
 
@@ -25,8 +26,17 @@ class LocalSaveParts::EquipOne {
   int32_t WearIndex = -1;
   bool bNew = true;
 
-  nlohmann::ordered_json ToJson() const;
-  static EquipOne FromJson(const nlohmann::json& j);
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("UniqueID", savejson::EmptyAsNull(s.UniqueID));
+    v("RowID", s.RowID);
+    v("EquipID", s.EquipID);
+    v("Level", s.Level);
+    v("dropRoomId", s.dropRoomId);
+    v("Count", s.Count);
+    v("WearIndex", s.WearIndex);
+    v("bNew", s.bNew);
+  }
 
   // The Equip_equip row, fetched again when EquipID changed; null without.
   const TableTool::Equip_equip* data() const;

@@ -1,11 +1,11 @@
 #include "save/net/NetSaveLink.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "framework/util/Utils.h"
+#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
+#include "platform/core/ResetRegistry.h"
 
 namespace Zek::Net {
 namespace {
@@ -22,38 +22,16 @@ uint32_t& TransCounter() {
 
 std::string PlainRead(const std::string& name) {
   if (Folder().empty()) return {};
-  std::ifstream in(Folder() / name, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return engine::FileIO::ReadText(Folder() / name).value_or(std::string());
 }
 
-// Writes beside the target and renames over it, so a stop mid-write never
-// leaves a damaged queue file.
+// Written atomically, so a stop mid-write never leaves a damaged queue file.
 bool PlainWrite(const std::string& name, const std::string& text) {
   if (Folder().empty()) return false;
-  std::error_code ec;
-  std::filesystem::create_directories(Folder(), ec);
-  const auto target = Folder() / name;
-  const auto temp = Folder() / (name + ".tmp");
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      engine::Log::Error("NetSaveLink: cannot write " + name);
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    engine::Log::Error("NetSaveLink: cannot replace " + name + ": " + ec.message());
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  std::string error;
+  if (engine::FileIO::WriteAtomic(Folder() / name, text, &error)) return true;
+  engine::Log::Error("NetSaveLink: cannot write " + name + ": " + error);
+  return false;
 }
 
 void PlainDelete(const std::string& name) {
@@ -82,6 +60,8 @@ NetSaveLink::Hooks MakeDefaults() {
   h.DeleteFile = PlainDelete;
   return h;
 }
+
+const engine::ResetRegistry::Entry kReset("NetSaveLink", &NetSaveLink::Reset);
 
 }  // namespace
 

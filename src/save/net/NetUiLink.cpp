@@ -1,6 +1,7 @@
 #include "save/net/NetUiLink.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/ResetRegistry.h"
 #include "save/netwindows/NetWindows.h"
 
 namespace Zek::Net {
@@ -15,6 +16,8 @@ NetUiLink::Hooks MakeDefaults() {
   h.DebugLog = [](const std::string& line) { engine::Log::Info(line); };
   return h;
 }
+
+const engine::ResetRegistry::Entry kReset("NetUiLink", &NetUiLink::Reset);
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <map>
 
-#include "framework/lang/LanguageManager.h"
+#include "framework/data/LanguageManager.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"

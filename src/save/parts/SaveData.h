@@ -59,9 +59,10 @@ class LocalSave::SaveData final : public LocalSaveBase {
     parts_.MainPartsToJson(out);
   }
   void FromJson(const nlohmann::json& in) override {
-    savejson::Reader reader{in};
-    OwnFields(*this, reader);
-    parts_.MainPartsFromJson(in);
+    savejson::ReadPart("SaveData", in, [this](savejson::Reader& reader) {
+      OwnFields(*this, reader);
+      parts_.MainPartsFromJson(reader);
+    });
   }
 
  protected:

@@ -9,12 +9,14 @@
 
 class LocalSave::EditorInfo final : public MainFilePart<LocalSave::EditorInfo> {
  public:
+  static constexpr const char* kSaveName = "EditorInfo";
   template <class Self, class Visit>
   static void Fields(Self&, Visit&) {}
 };
 
 class LocalSave::AchieveData final : public MainFilePart<LocalSave::AchieveData> {
  public:
+  static constexpr const char* kSaveName = "AchieveData";
   void Init() {}
   template <class Self, class Visit>
   static void Fields(Self&, Visit&) {}
@@ -22,6 +24,7 @@ class LocalSave::AchieveData final : public MainFilePart<LocalSave::AchieveData>
 
 class LocalSave::ActiveData final : public MainFilePart<LocalSave::ActiveData> {
  public:
+  static constexpr const char* kSaveName = "ActiveData";
   void Init() {}
   template <class Self, class Visit>
   static void Fields(Self&, Visit&) {}
@@ -29,6 +32,7 @@ class LocalSave::ActiveData final : public MainFilePart<LocalSave::ActiveData> {
 
 class LocalSave::PurchaseData final : public MainFilePart<LocalSave::PurchaseData> {
  public:
+  static constexpr const char* kSaveName = "PurchaseData";
   template <class Self, class Visit>
   static void Fields(Self&, Visit&) {}
 };

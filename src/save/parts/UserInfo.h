@@ -10,6 +10,7 @@
 
 class LocalSave::UserInfo final : public MainFilePart<LocalSave::UserInfo> {
  public:
+  static constexpr const char* kSaveName = "UserInfo";
   std::string UserID;
   std::string UserID_Temp;  // not stored
   std::string UserName;

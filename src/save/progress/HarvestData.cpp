@@ -15,35 +15,8 @@
 using Zek::Util::Utils;
 
 namespace {
-ProgressServices& Services() { return LocalSaveParts::Current()->services; }
+ProgressLink::Hooks& Services() { return ProgressLink::Get(); }
 }  // namespace
-
-nlohmann::ordered_json LocalSaveParts::HarvestData::ToJsonObject() const {
-  nlohmann::ordered_json items = nlohmann::ordered_json::object();
-  for (const auto& [id, d] : mItems)
-    items[std::to_string(id)] = {
-        {"type", static_cast<int>(d.type)}, {"id", d.id}, {"count", d.count}, {"uniqueid", d.uniqueId}};
-  return {
-      {"beforeexcutetime", beforeexcutetime}, {"startservertime", startservertime}, {"gold", gold}, {"mItems", items}};
-}
-
-void LocalSaveParts::HarvestData::FromJson(const nlohmann::json& j) {
-  if (!j.is_object()) return;
-  beforeexcutetime = j.value("beforeexcutetime", int64_t{-1});
-  startservertime = j.value("startservertime", int64_t{0});
-  gold = j.value("gold", 0);
-  mItems.clear();
-  if (j.contains("mItems") && j["mItems"].is_object())
-    for (const auto& [k, v] : j["mItems"].items()) {
-      if (!v.is_object()) continue;
-      DropData d;
-      d.type = static_cast<TableTool::PropType>(v.value("type", 3));
-      d.id = v.value("id", 0);
-      d.count = v.value("count", 0);
-      if (v.contains("uniqueid") && v["uniqueid"].is_string()) d.uniqueId = v["uniqueid"].get<std::string>();
-      mItems[d.id] = d;
-    }
-}
 
 void LocalSaveParts::HarvestData::OnRefresh() { Services().markMain(); }
 
@@ -131,37 +104,6 @@ void LocalSaveParts::HarvestData::init_last_time(int64_t time) {
 
 // ---- Extras ----------------------------------------------------------------
 
-nlohmann::ordered_json LocalSaveParts::LocalSaveExtra::ToJsonObject() const {
-  nlohmann::ordered_json layers = nlohmann::ordered_json::object();
-  for (const auto& [k, v] : list) layers[std::to_string(k)] = v;
-  return {{"stage", stage},
-          {"list", layers},
-          {"overopencount", overopencount},
-          {"battleinmode", battleinmode},
-          {"guideequipalllayer", guideequipalllayer},
-          {"guidebattleProcess", guidebattleProcess},
-          {"EquipDropRate", EquipDropRate},
-          {"mTransID", mTransID},
-          {"chapterTryCount", chapterTryCount}};
-}
-
-void LocalSaveParts::LocalSaveExtra::FromJson(const nlohmann::json& j) {
-  if (!j.is_object()) return;
-  stage = j.value("stage", 1);
-  list.clear();
-  if (j.contains("list") && j["list"].is_object())
-    for (const auto& [k, v] : j["list"].items())
-      if (v.is_number_integer() && !k.empty() && k.find_first_not_of("-0123456789") == std::string::npos)
-        list[std::stoi(k)] = v.get<int32_t>();
-  overopencount = j.value("overopencount", 0);
-  battleinmode = j.value("battleinmode", 1001);
-  guideequipalllayer = j.value("guideequipalllayer", 0);
-  guidebattleProcess = j.value("guidebattleProcess", 0);
-  EquipDropRate = j.value("EquipDropRate", int64_t{0});
-  mTransID = j.value("mTransID", uint32_t{0});
-  chapterTryCount = j.value("chapterTryCount", 0);
-}
-
 void LocalSaveParts::LocalSaveExtra::OnRefresh() { Services().markMain(); }
 
 void LocalSaveParts::LocalSaveExtra::Init() {
@@ -195,12 +137,6 @@ uint32_t LocalSaveParts::LocalSaveExtra::GetTransID() {
   ++mTransID;
   Refresh();
   return mTransID;
-}
-
-void LocalSaveParts::GuideData::FromJson(const nlohmann::json& j) {
-  if (!j.is_object()) return;
-  mDiamondBox = j.value("mDiamondBox", 0);
-  mGameSystemMask = j.value("mGameSystemMask", int64_t{0});
 }
 
 void LocalSaveParts::GuideData::OnRefresh() { Services().markMain(); }

@@ -9,19 +9,36 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/util/WeightRandom.h"
-#include "save/LocalSaveBase.h"
 #include "save/LocalSaveParts.h"
+#include "save/SaveJson.h"
 
-class LocalSaveParts::HarvestData : public LocalSaveBase {
+// A harvest item as stored: its kind, id, count and unique id.
+template <>
+struct savejson::FieldsOf<LocalSaveParts::DropData> {
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("type", s.type);
+    v("id", s.id);
+    v("count", s.count);
+    v("uniqueid", s.uniqueId);
+  }
+};
+
+class LocalSaveParts::HarvestData : public SavePart<LocalSaveParts::HarvestData> {
  public:
+  static constexpr const char* kSaveName = "HarvestData";
   int64_t beforeexcutetime = -1;
   int64_t startservertime = 0;
   int32_t gold = 0;
-  std::map<int32_t, DropData> mItems;
+  std::map<int32_t, DropData> mItems;  // by the item's id
 
-  nlohmann::ordered_json ToJsonObject() const;
-  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
-  void FromJson(const nlohmann::json& j) override;
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("beforeexcutetime", s.beforeexcutetime);
+    v("startservertime", s.startservertime);
+    v("gold", s.gold);
+    v("mItems", s.mItems);
+  }
 
   // Item weights and the longest harvest (configuration 140, days), the
   // seconds computed in 64 bits.
@@ -43,8 +60,9 @@ class LocalSaveParts::HarvestData : public LocalSaveBase {
   Zek::Util::WeightRandom mEquipExpWeight;
 };
 
-class LocalSaveParts::LocalSaveExtra : public LocalSaveBase {
+class LocalSaveParts::LocalSaveExtra : public SavePart<LocalSaveParts::LocalSaveExtra> {
  public:
+  static constexpr const char* kSaveName = "LocalSaveExtra";
   int32_t stage = 1;
   std::map<int32_t, int32_t> list;
   int32_t overopencount = 0;
@@ -55,9 +73,19 @@ class LocalSaveParts::LocalSaveExtra : public LocalSaveBase {
   uint32_t mTransID = 0;
   int32_t chapterTryCount = 0;
 
-  nlohmann::ordered_json ToJsonObject() const;
-  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
-  void FromJson(const nlohmann::json& j) override;
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("stage", s.stage);
+    v("list", s.list);
+    v("overopencount", s.overopencount);
+    v("battleinmode", s.battleinmode);
+    v("guideequipalllayer", s.guideequipalllayer);
+    v("guidebattleProcess", s.guidebattleProcess);
+    v("EquipDropRate", s.EquipDropRate);
+    v("mTransID", s.mTransID);
+    v("chapterTryCount", s.chapterTryCount);
+  }
+
   // Last start-up step: a player who has reached any layer is past the
   // battle guide.
   void Init();
@@ -70,15 +98,17 @@ class LocalSaveParts::LocalSaveExtra : public LocalSaveBase {
   void OnRefresh() override;
 };
 
-class LocalSaveParts::GuideData : public LocalSaveBase {
+class LocalSaveParts::GuideData : public SavePart<LocalSaveParts::GuideData> {
  public:
+  static constexpr const char* kSaveName = "GuideData";
   int32_t mDiamondBox = 0;
   int64_t mGameSystemMask = 0;
-  nlohmann::ordered_json ToJsonObject() const {
-    return {{"mDiamondBox", mDiamondBox}, {"mGameSystemMask", mGameSystemMask}};
+
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("mDiamondBox", s.mDiamondBox);
+    v("mGameSystemMask", s.mGameSystemMask);
   }
-  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
-  void FromJson(const nlohmann::json& j) override;
   bool is_system_open(int32_t bit) const;
 
  protected:

@@ -16,17 +16,26 @@
 
 #include <nlohmann/json.hpp>
 
-#include "save/LocalSaveBase.h"
 #include "save/LocalSaveParts.h"
+#include "save/SaveJson.h"
 #include "save/equip/EquipOne.h"
 
-class LocalSaveParts::BattleInBase : public LocalSaveBase {
+class LocalSaveParts::BattleInBase : public SavePart<LocalSaveParts::BattleInBase> {
  public:
+  static constexpr const char* kSaveName = "BattleInBase";
   struct SkillDataOne {
     int32_t SkillId = 0;
     std::vector<int32_t> intValues;
     std::vector<float> floatValues;
     std::vector<bool> boolValues;
+
+    template <class Self, class Visit>
+    static void Fields(Self& s, Visit& v) {
+      v("SkillId", s.SkillId);
+      v("intValues", s.intValues);
+      v("floatValues", s.floatValues);
+      v("boolValues", s.boolValues);
+    }
   };
 
   static constexpr double kWriteSpacing = 10.0;  // seconds between writes
@@ -83,9 +92,56 @@ class LocalSaveParts::BattleInBase : public LocalSaveBase {
   // The wall clock starts the first 10 s window at construction.
   BattleInBase();
 
-  nlohmann::ordered_json ToJsonObject() const;
-  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
-  void FromJson(const nlohmann::json& j) override;
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("bHaveBattle", s.bHaveBattle);
+    v("serveruserid", s.serveruserid);
+    v("attackNum", s.attackNum);
+    v("starNum", s.starNum);
+    v("talentStars", s.talentStars);
+    v("heroLevel", s.heroLevel);
+    v("heroExp", s.heroExp);
+    v("diamond", s.diamond);
+    v("gold", s.gold);
+    v("crystal", s.crystal);
+    v("hp", s.hp);
+    v("shield", s.shield);
+    v("shieldCount", s.shieldCount);
+    v("battleInTime", s.battleInTime);
+    v("curHeroIndex", s.curHeroIndex);
+    v("stage", s.stage);
+    v("RoomID", s.RoomID);
+    v("ResourcesID", s.ResourcesID);
+    v("TmxID", s.TmxID);
+    v("reborn_skill_count", s.reborn_skill_count);
+    v("reborn_ui_count", s.reborn_ui_count);
+    v("reborn_hp_percent", s.reborn_hp_percent);
+    v("leveluptype", s.leveluptype);
+    v("bGoldTurn", s.bGoldTurn);
+    v("integral", s.integral);
+    v("Noinjury", s.Noinjury);
+    v("Rifleman", s.Rifleman);
+    v("Freeze", s.Freeze);
+    v("Weapondamage", s.Weapondamage);
+    v("skillscount", s.skillscount);
+    v("skillids", s.skillids);
+    v("goodids", s.goodids);
+    v("equips", s.equips);
+    v("levelupskills", s.levelupskills);
+    v("learnskills", s.learnskills);
+    v("firstshopbuy", s.firstshopbuy);
+    v("potions", s.potions);
+    v("dic_Task", s.dic_Task);
+    v("var_entityList", s.var_entityList);
+    v("skilldataList", s.skilldataList);
+    v("stageTryCountList", s.stageTryCountList);
+    v("skillWeightPlusList", s.skillWeightPlusList);
+    v("survivorWave", s.survivorWave);
+    v("battleSource", s.battleSource);
+    v("heroSurvivorGold", s.heroSurvivorGold);
+    v("survivorExpDict", s.survivorExpDict);
+    v("hasFinishLevel", s.hasFinishLevel);
+  }
 
   static std::string GetFileName(uint64_t serveruserid);
   // Reads the current user's file (a missing or unreadable one gives a new

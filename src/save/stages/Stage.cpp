@@ -5,29 +5,8 @@
 #include "tables/generated/Drop_FakeDropModel.h"
 
 namespace {
-ProgressServices& Services() { return LocalSaveParts::Current()->services; }
+ProgressLink::Hooks& Services() { return ProgressLink::Get(); }
 }  // namespace
-
-nlohmann::ordered_json LocalSaveParts::Stage::ToJsonObject() const {
-  return {{"CurrentStage", CurrentStage},
-          {"FirstIn", FirstIn},
-          {"MaxLevel", MaxLevel},
-          {"BoxLayerID", BoxLayerID},
-          {"bRefresh", bRefresh},
-          {"CurrentSource", CurrentSource},
-          {"CurrentDungeonDifficulty", CurrentDungeonDifficulty}};
-}
-
-void LocalSaveParts::Stage::FromJson(const nlohmann::json& j) {
-  if (!j.is_object()) return;
-  CurrentStage = j.value("CurrentStage", 0);
-  FirstIn = j.value("FirstIn", false);
-  MaxLevel = j.value("MaxLevel", 0);
-  BoxLayerID = j.value("BoxLayerID", 0);
-  bRefresh = j.value("bRefresh", false);
-  CurrentSource = j.value("CurrentSource", 0);
-  CurrentDungeonDifficulty = j.value("CurrentDungeonDifficulty", 0);
-}
 
 void LocalSaveParts::Stage::OnRefresh() {
   bRefresh = true;
@@ -88,15 +67,6 @@ void LocalSaveParts::Stage::GetLayerBoxStageLayer(int32_t layer, int32_t& chapte
   }
 }
 
-nlohmann::ordered_json LocalSaveParts::ChallengeData::ToJsonObject() const {
-  return {{"ChallengeID", ChallengeID}, {"bFirstIn", bFirstIn}, {"isinit", isinit}};
-}
-void LocalSaveParts::ChallengeData::FromJson(const nlohmann::json& j) {
-  if (!j.is_object()) return;
-  ChallengeID = j.value("ChallengeID", 2101);
-  bFirstIn = j.value("bFirstIn", false);
-  isinit = j.value("isinit", false);
-}
 void LocalSaveParts::ChallengeData::OnRefresh() { Services().markMain(); }
 void LocalSaveParts::ChallengeData::ChallengeSucceed() {
   ++ChallengeID;
@@ -104,15 +74,6 @@ void LocalSaveParts::ChallengeData::ChallengeSucceed() {
   Refresh();
 }
 
-nlohmann::ordered_json LocalSaveParts::FakeStageDrop::ToJsonObject() const {
-  return {{"stage", stage}, {"count", count}, {"fakerid", fakerid}};
-}
-void LocalSaveParts::FakeStageDrop::FromJson(const nlohmann::json& j) {
-  if (!j.is_object()) return;
-  stage = j.value("stage", -1);
-  count = j.value("count", 0);
-  fakerid = j.value("fakerid", -1);
-}
 void LocalSaveParts::FakeStageDrop::OnRefresh() { Services().markMain(); }
 
 std::optional<LocalSaveParts::DropList> LocalSaveParts::FakeStageDrop::GetDropList() {

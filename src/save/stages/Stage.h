@@ -7,11 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "save/LocalSaveBase.h"
 #include "save/LocalSaveParts.h"
+#include "save/SaveJson.h"
 
-class LocalSaveParts::Stage : public LocalSaveBase {
+class LocalSaveParts::Stage : public SavePart<LocalSaveParts::Stage> {
  public:
+  static constexpr const char* kSaveName = "Stage";
   int32_t CurrentStage = 0;
   bool FirstIn = false;
   int32_t MaxLevel = 0;
@@ -21,9 +22,16 @@ class LocalSaveParts::Stage : public LocalSaveBase {
   int32_t CurrentDungeonDifficulty = 0;
   bool bNewBestLevel = false;  // not stored
 
-  nlohmann::ordered_json ToJsonObject() const;
-  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
-  void FromJson(const nlohmann::json& j) override;
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("CurrentStage", s.CurrentStage);
+    v("FirstIn", s.FirstIn);
+    v("MaxLevel", s.MaxLevel);
+    v("BoxLayerID", s.BoxLayerID);
+    v("bRefresh", s.bRefresh);
+    v("CurrentSource", s.CurrentSource);
+    v("CurrentDungeonDifficulty", s.CurrentDungeonDifficulty);
+  }
 
   void UpdateMaxLevel(int32_t layer);
   void InitMaxLevel(int32_t layer);
@@ -39,30 +47,40 @@ class LocalSaveParts::Stage : public LocalSaveBase {
   void OnRefresh() override;
 };
 
-class LocalSaveParts::ChallengeData : public LocalSaveBase {
+class LocalSaveParts::ChallengeData : public SavePart<LocalSaveParts::ChallengeData> {
  public:
+  static constexpr const char* kSaveName = "ChallengeData";
   int32_t ChallengeID = 2101;
   bool bFirstIn = false;
   bool isinit = false;
 
-  nlohmann::ordered_json ToJsonObject() const;
-  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
-  void FromJson(const nlohmann::json& j) override;
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("ChallengeID", s.ChallengeID);
+    v("bFirstIn", s.bFirstIn);
+    v("isinit", s.isinit);
+  }
+
   void ChallengeSucceed();
 
  protected:
   void OnRefresh() override;
 };
 
-class LocalSaveParts::FakeStageDrop : public LocalSaveBase {
+class LocalSaveParts::FakeStageDrop : public SavePart<LocalSaveParts::FakeStageDrop> {
  public:
+  static constexpr const char* kSaveName = "FakeStageDrop";
   int32_t stage = -1;
   int32_t count = 0;
   int32_t fakerid = -1;
 
-  nlohmann::ordered_json ToJsonObject() const;
-  void ToJson(nlohmann::ordered_json& out) const override { out = ToJsonObject(); }
-  void FromJson(const nlohmann::json& j) override;
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("stage", s.stage);
+    v("count", s.count);
+    v("fakerid", s.fakerid);
+  }
+
   // The equipment drop of the chapter being played; nothing when the
   // chapter has no scripted drop.
   std::optional<DropList> GetDropList();

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "framework/links/SdkManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/scene/GameTools.h"
-#include "save/PlayerPrefsEncrypt.h"
 #include "tables/Equip_equipModel.h"
 #include "tables/generated/Box_SilverBoxModel.h"
 #include "tables/generated/Box_SilverNormalBoxModel.h"

@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/lang/LanguageManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/util/CompositeFormat.h"
+#include "tables/TableLinks.h"
 
 namespace TableTool {
 
@@ -101,7 +101,7 @@ GoodsData::GoodShowData GoodsData::GetGoodShowData(std::string_view attribute) {
 GoodsData::GoodShowData GoodsData::GetGoodShowData(const GoodData& data) {
   GoodShowData show;
   show.iconname = "Attr_" + data.goodType;
-  show.goodType = LanguageManager::Instance().GetLanguageByTID(show.iconname);
+  show.goodType = TableLinks::GetLanguageByTID(show.iconname);
   show.symbol = data.value < 1 ? "-" : "+";
   if (data.percent) {
     show.value = FloatText(static_cast<float>(std::llabs(data.value)) / 100.0f) + "%";

@@ -17,10 +17,26 @@
 
 namespace roomfall::test {
 
-// Replaces what the registry reads; call from SetUpTestSuite (failures are
-// reported as test failures).
-inline void ServeCompiledTables(const std::map<std::string, std::string>& sources) {
+// The compiled files that InstallCompiledTables serves.
+inline std::map<std::string, TableTool::TableSource::Bytes>& CompiledFiles() {
   static std::map<std::string, TableTool::TableSource::Bytes> files;
+  return files;
+}
+
+// Makes the registry read the compiled files; again after each engine reset,
+// which puts the default source back.
+inline void InstallCompiledTables() {
+  TableTool::TableSource::Get().Load = [](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
+    auto it = CompiledFiles().find(path);
+    if (it == CompiledFiles().end()) return std::nullopt;
+    return it->second;
+  };
+}
+
+// Compiles the sources and serves them in place of what the registry reads;
+// call from SetUpTestSuite (failures are reported as test failures).
+inline void ServeCompiledTables(const std::map<std::string, std::string>& sources) {
+  auto& files = CompiledFiles();
   files.clear();
   for (const auto& [name, csv] : sources) {
     const TableTool::TableSpec* tableSpec = TableTool::TableSchema::FindByFile(name);
@@ -30,11 +46,7 @@ inline void ServeCompiledTables(const std::map<std::string, std::string>& source
     ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*tableSpec, csv, name, bytes, error)) << error.Text();
     files["Config/Binary/ExcelData/" + name] = bytes;
   }
-  TableTool::TableSource::SetLoader([](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
-    auto it = files.find(path);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
-  });
+  InstallCompiledTables();
 }
 
 }  // namespace roomfall::test

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "framework/links/GameLogic.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "save/PlayerPrefsEncrypt.h"
 #include "table_compiler/TableCompiler.h"
 #include "tables/TableSchema.h"
 #include "tables/TableSource.h"

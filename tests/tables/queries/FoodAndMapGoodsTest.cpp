@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/config/GameConfig.h"
+#include "framework/data/GameConfig.h"
+#include "framework/data/RunLink.h"
 #include "platform/core/Log.h"
 #include "table_compiler/TableCompiler.h"
 #include "tables/TableSchema.h"
@@ -39,10 +40,10 @@ class FoodAndMapGoodsTest : public ::testing::Test {
   void SetUp() override {
     engine::Log::SetConsole(false);
     FoodGoods::Reset();
-    MapGoodData::CurrentRunMap = nullptr;
+    Zek::link::RunLink::Reset();
   }
   void TearDown() override {
-    MapGoodData::CurrentRunMap = nullptr;
+    Zek::link::RunLink::Reset();
     engine::Log::SetConsole(true);
   }
   static TableTool::Goods_food* Row(int id) {
@@ -91,7 +92,7 @@ TEST_F(FoodAndMapGoodsTest, MapValuesFollowTheRoomsAttributes) {
   EXPECT_EQ(&map, &GameConfig::MapGood());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MapGoodData::CurrentRunMap = [&c] { return MapGoodData::RunMap{c.room, c.attributes, 120}; };
+    Zek::link::RunLink::Get().CurrentRunMap = [&c] { return MapGoodData::RunMap{c.room, c.attributes, 120}; };
     map.Init();
     EXPECT_EQ(map.GetTrapHit(), c.trap);
     EXPECT_FLOAT_EQ(map.GetHPAddPercent(), c.hpAdd);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/lang/LanguageManager.h"
-#include "framework/lang/LanguageText.h"
+#include "framework/data/LanguageManager.h"
+#include "framework/data/LanguageText.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -35,6 +35,7 @@ class LanguageTextTest : public ::testing::Test {
   void SetUp() override {
     engine::Log::SetConsole(false);
     engine::Engine::Instance().Reset();
+    roomfall::test::InstallCompiledTables();
     engine::PlayerPrefs::SetFile({});
     LanguageManager::SetDeviceLanguage(LanguageManager::English);
     LanguageManager::ResetInstance();

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/lang/LanguageManager.h"
+#include "framework/data/LanguageManager.h"
+#include "framework/events/SaveNotifications.h"
 #include "framework/links/GameLogic.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "save/PlayerPrefsEncrypt.h"
-#include "save/SaveNotifications.h"
 #include "table_compiler/TableCompiler.h"
 #include "tables/TableSchema.h"
 #include "tables/TableSource.h"

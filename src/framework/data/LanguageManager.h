@@ -71,6 +71,9 @@ class LanguageManager {
   static const std::vector<std::pair<SystemLanguage, std::string>> m_LanguageIDMap;
 
   static LanguageManager& Instance();
+  // Answers the tables' text lookups (TableLinks::GetLanguageByTID) from this
+  // manager; the program calls it after each engine reset.
+  static void InstallTableLink();
   // Drops the instance; the next Instance() chooses the language again.
   static void ResetInstance();
   // The device's language (taken from the environment's locale unless set).

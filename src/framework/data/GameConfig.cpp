@@ -1,4 +1,4 @@
-#include "framework/config/GameConfig.h"
+#include "framework/data/GameConfig.h"
 
 #include "framework/links/GameLogic.h"
 #include "tables/generated/Config_configModel.h"

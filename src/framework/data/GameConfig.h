@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "framework/config/MapGoodData.h"
+#include "framework/data/MapGoodData.h"
 
 class GameConfig {
  public:

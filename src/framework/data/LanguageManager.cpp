@@ -1,11 +1,12 @@
-#include "framework/lang/LanguageManager.h"
+#include "framework/data/LanguageManager.h"
 
 #include <cstdlib>
 #include <memory>
 
+#include "framework/events/SaveNotifications.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/Log.h"
-#include "save/PlayerPrefsEncrypt.h"
-#include "save/SaveNotifications.h"
+#include "tables/TableLinks.h"
 #include "tables/generated/Language_lauguageModel.h"
 #include "tables/generated/LocalModelManager.h"
 
@@ -142,6 +143,10 @@ std::string LanguageManager::GetString(const TableTool::Language_lauguage& row) 
   if (code == "CN_s") return row.CN_s;
   if (code == "CN_t") return row.CN_t;
   return row.EN;
+}
+
+void LanguageManager::InstallTableLink() {
+  TableTool::TableLinks::Get().GetLanguageByTID = [](std::string_view id) { return Instance().GetLanguageByTID(id); };
 }
 
 std::string LanguageManager::GetLanguageByTID(std::string_view id, const std::vector<std::string>& args) {

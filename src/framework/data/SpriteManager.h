@@ -23,10 +23,6 @@ class SpriteManager {
 
   // Currency icons in the "uicommon" atlas.
   static const std::map<CurrencyType, std::string> PropPath;
-  // The style text of the current room while a run is set up; empty (the
-  // default "0101") otherwise. The battle flow installs it.
-  static inline std::function<std::string()> RunStyle;
-
   static SpritePtr GetSprite(std::string_view atlasName, std::string_view name);
   static SpritePtr GetUICommon(std::string_view name);
   static SpritePtr GetUICommonCurrency(CurrencyType type);

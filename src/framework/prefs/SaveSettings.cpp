@@ -1,4 +1,4 @@
-#include "save/SaveSettings.h"
+#include "framework/prefs/SaveSettings.h"
 
 #include "framework/files/FileUtils.h"
 

@@ -1,9 +1,10 @@
-#include "framework/sound/SoundManager.h"
+#include "framework/data/SoundManager.h"
 
 #include <vector>
 
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/sound/AutoDespawnSound.h"
 #include "framework/sound/SoundClipAsset.h"
@@ -11,7 +12,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "save/PlayerPrefsEncrypt.h"
 #include "tables/generated/LocalModelManager.h"
 #include "tables/generated/Sound_soundModel.h"
 

@@ -1,8 +1,8 @@
-#include "framework/lang/LanguageText.h"
+#include "framework/data/LanguageText.h"
 
 #include <nlohmann/json.hpp>
 
-#include "framework/lang/LanguageManager.h"
+#include "framework/data/LanguageManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/Text.h"

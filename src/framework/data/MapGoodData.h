@@ -11,14 +11,13 @@
 
 class MapGoodData {
  public:
-  // The run's current room, as the battle flow reports it.
+  // The run's current room, as the battle flow reports it (through
+  // RunLink::CurrentRunMap).
   struct RunMap {
     int32_t roomId = 0;
     std::vector<std::string> attributes;
     int64_t standardDefence = 0;
   };
-  // Installed by the battle flow; without it there is no room (id 0).
-  static inline std::function<RunMap()> CurrentRunMap;
 
   // A count raised by a percentage out of 10000.
   struct ValueBase {

@@ -1,8 +1,9 @@
-#include "framework/config/MapGoodData.h"
+#include "framework/data/MapGoodData.h"
 
 #include <cmath>
 
-#include "framework/config/GameConfig.h"
+#include "framework/data/GameConfig.h"
+#include "framework/data/RunLink.h"
 #include "platform/core/Log.h"
 #include "tables/queries/GoodsData.h"
 
@@ -16,7 +17,7 @@ void MapGoodData::Init() {
   TrapHit.Recompute();
   HPAddPercent.percent = 0;
   HPAddPercent.Recompute();
-  const RunMap run = CurrentRunMap ? CurrentRunMap() : RunMap{};
+  const RunMap run = Zek::link::RunLink::Get().CurrentRunMap();
   if (run.roomId < 1) {
     attributes.clear();
     StandardDefence = 0;

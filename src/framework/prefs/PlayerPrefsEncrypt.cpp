@@ -1,4 +1,4 @@
-#include "save/PlayerPrefsEncrypt.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,9 +6,9 @@
 
 #include "framework/crypto/Evp.h"
 #include "framework/crypto/PassWordHelper.h"
+#include "framework/prefs/SaveSettings.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "save/SaveSettings.h"
 
 namespace {
 

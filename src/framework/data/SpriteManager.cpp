@@ -1,4 +1,6 @@
-#include "framework/sprites/SpriteManager.h"
+#include "framework/data/SpriteManager.h"
+
+#include "framework/data/RunLink.h"
 
 #include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
@@ -82,7 +84,8 @@ std::string SpriteManager::getIDString(int32_t number) {
 }
 
 std::string SpriteManager::GetStylePrefix() {
-  std::string style = RunStyle ? RunStyle() : std::string();
+  // The style of the current room (RunLink), "0101" outside a run.
+  std::string style = Zek::link::RunLink::Get().RunStyle();
   return style.empty() ? "0101" : style;
 }
 

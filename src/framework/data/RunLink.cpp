@@ -1,0 +1,26 @@
+#include "framework/data/RunLink.h"
+
+#include "platform/core/ResetRegistry.h"
+
+namespace Zek::link {
+namespace {
+
+RunLink::Hooks MakeDefaults() {
+  RunLink::Hooks h;
+  h.CurrentRunMap = [] { return MapGoodData::RunMap{}; };
+  h.RunStyle = [] { return std::string(); };
+  return h;
+}
+
+const engine::ResetRegistry::Entry kReset("RunLink", &RunLink::Reset);
+
+}  // namespace
+
+RunLink::Hooks& RunLink::Get() {
+  static Hooks hooks = MakeDefaults();
+  return hooks;
+}
+
+void RunLink::Reset() { Get() = MakeDefaults(); }
+
+}  // namespace Zek::link

@@ -1,0 +1,25 @@
+#include "framework/links/WindowLink.h"
+
+#include "platform/core/ResetRegistry.h"
+
+namespace Zek::link {
+namespace {
+
+WindowLink::Hooks MakeDefaults() {
+  WindowLink::Hooks h;
+  h.ShowMask = [](bool) {};
+  return h;
+}
+
+const engine::ResetRegistry::Entry kReset("WindowLink", &WindowLink::Reset);
+
+}  // namespace
+
+WindowLink::Hooks& WindowLink::Get() {
+  static Hooks hooks = MakeDefaults();
+  return hooks;
+}
+
+void WindowLink::Reset() { Get() = MakeDefaults(); }
+
+}  // namespace Zek::link

@@ -1,0 +1,38 @@
+// FileIO: the engine's whole-file reads, atomic replacing writes and the
+// confinement of a relative path to a root folder. Everything that stores or
+// reads files (preferences, save files, the request queue, tables, archives,
+// scripts) goes through these, so a write that stops half-way never leaves a
+// damaged file and no outside path leaves its folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class FileIO {
+ public:
+  // The whole content of a regular file; nothing when it is missing, not a
+  // regular file or cannot be read.
+  static std::optional<std::string> ReadText(const std::filesystem::path& path);
+  static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path);
+
+  // Writes `bytes` to path + ".tmp" (creating the folder), flushes it to
+  // disk, renames it over `path` and flushes the folder, so the old file is
+  // replaced only once the new one is whole. On failure the temporary file
+  // is removed, `path` is untouched and `error` (when given) says why.
+  static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
+  // `relative` joined to `root`, or nothing when it would leave the root: an
+  // empty root or path, an absolute path or a root name, ".." parts that
+  // climb out, or a symbolic link that leads out. The answer is the
+  // canonical full path (the root itself when `relative` names it).
+  static std::optional<std::filesystem::path> ResolveInside(const std::filesystem::path& root,
+                                                            const std::filesystem::path& relative);
+};
+
+}  // namespace engine

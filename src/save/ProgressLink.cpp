@@ -1,0 +1,14 @@
+#include "save/ProgressLink.h"
+
+#include "platform/core/ResetRegistry.h"
+
+namespace {
+const engine::ResetRegistry::Entry kReset("ProgressLink", &ProgressLink::Reset);
+}  // namespace
+
+ProgressLink::Hooks& ProgressLink::Get() {
+  static Hooks hooks;
+  return hooks;
+}
+
+void ProgressLink::Reset() { Get() = Hooks{}; }

@@ -1,0 +1,151 @@
+// The floors of the source tree, checked on every include of src/: the engine
+// (platform) includes only itself; the base goes framework, tables, then the
+// framework's table readers (framework/data), then save, each including only
+// those before it; the game folders may include the base, the engine and one
+// another; app sits on top. A call that must go up goes through a link.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Floors by rank: a folder may include a folder of the same or a lower rank.
+struct Floor {
+  std::string_view folder;
+  int rank;
+};
+constexpr std::array kFloors = {
+    Floor{"platform", 0},   Floor{"framework", 1}, Floor{"tables", 2},      Floor{"framework/data", 3},
+    Floor{"save", 4},       Floor{"entities", 5},  Floor{"entity_view", 5}, Floor{"weapons", 5},
+    Floor{"battle", 5},     Floor{"maps", 5},      Floor{"ui", 5},          Floor{"ai", 5},
+    Floor{"ai_moves", 5},   Floor{"skills", 5},    Floor{"attacks", 5},     Floor{"stage_tables", 5},
+    Floor{"side_modes", 5}, Floor{"screens", 5},   Floor{"services", 5},    Floor{"app", 6},
+};
+
+// The folder a path under src/ belongs to ("framework/data/GameConfig.h" ->
+// "framework/data"); empty when the path has no folder.
+std::string FolderOf(std::string_view path) {
+  const size_t slash = path.find('/');
+  if (slash == std::string_view::npos) return {};
+  std::string first(path.substr(0, slash));
+  if (first == "framework" && path.substr(slash + 1).starts_with("data/")) return "framework/data";
+  return first;
+}
+
+std::optional<int> RankOf(std::string_view folder) {
+  for (const Floor& f : kFloors)
+    if (f.folder == folder) return f.rank;
+  return std::nullopt;
+}
+
+// The path of a quoted include on `line` ("#include \"a/b.h\""); nothing
+// for other lines and for system includes.
+std::optional<std::string> QuotedInclude(std::string_view line) {
+  auto skipSpace = [&line] {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  };
+  skipSpace();
+  if (!line.starts_with('#')) return std::nullopt;
+  line.remove_prefix(1);
+  skipSpace();
+  if (!line.starts_with("include")) return std::nullopt;
+  line.remove_prefix(7);
+  skipSpace();
+  if (!line.starts_with('"')) return std::nullopt;
+  line.remove_prefix(1);
+  const size_t end = line.find('"');
+  if (end == std::string_view::npos) return std::nullopt;
+  return std::string(line.substr(0, end));
+}
+
+// Why `file` (a path under src/) may not include `included` (as written
+// between the quotes); nothing when it may.
+std::optional<std::string> Refusal(std::string_view file, std::string_view included) {
+  const std::string from = FolderOf(file);
+  const std::string to = FolderOf(included);
+  const auto fromRank = RankOf(from);
+  if (!fromRank) return "the file is in no known folder";
+  if (to.empty()) return "the include names no folder (write it by its path under src/)";
+  const auto toRank = RankOf(to);
+  if (!toRank) return "'" + to + "' is no folder of src/";
+  if (*toRank > *fromRank) {
+    return "'" + from + "' may not include '" + to +
+           "': " + (*fromRank <= 4 && *toRank <= 4 ? "against the base's order" : "it goes up a floor");
+  }
+  return std::nullopt;
+}
+
+TEST(Layout, IncludesUpAFloorOrAgainstTheBaseOrderAreRefused) {
+  struct Case {
+    const char* file;
+    const char* included;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"platform/core/Engine.cpp", "platform/core/Log.h", true},
+      {"platform/core/Engine.cpp", "framework/links/GameLogic.h", false},  // the engine knows no game
+      {"platform/render/Screen.cpp", "app/GameApp.h", false},
+      {"framework/util/Utils.cpp", "platform/core/Log.h", true},
+      {"framework/util/Utils.cpp", "framework/links/SdkManager.h", true},
+      {"framework/lang/Foo.cpp", "tables/generated/LocalModelManager.h", false},  // the framework reads no table
+      {"framework/sound/Foo.cpp", "framework/data/SoundManager.h", false},        // data sits above tables
+      {"framework/errorlog/ErrorLog.cpp", "save/SaveFiles.h", false},
+      {"tables/queries/GoodsData.cpp", "framework/util/CompositeFormat.h", true},
+      {"tables/queries/GoodsData.cpp", "framework/data/LanguageManager.h", false},
+      {"tables/queries/DiamondBoxes.cpp", "save/LocalSave.h", false},
+      {"framework/data/GameConfig.cpp", "tables/generated/Config_configModel.h", true},
+      {"framework/data/GameConfig.cpp", "save/LocalSave.h", false},
+      {"save/LocalSave.cpp", "framework/data/GameConfig.h", true},
+      {"save/LocalSave.cpp", "tables/queries/DropText.h", true},
+      {"save/LocalSave.cpp", "battle/GameLogic.h", false},  // the base reaches the battle through a link
+      {"framework/driver/Updater.cpp", "ui/Window.h", false},
+      {"battle/GameLogic.cpp", "weapons/WeaponBase.h", true},  // game folders call each other
+      {"weapons/WeaponBase.cpp", "battle/GameLogic.h", true},
+      {"battle/GameLogic.cpp", "save/LocalSave.h", true},
+      {"battle/GameLogic.cpp", "app/GameApp.h", false},
+      {"app/GameApp.cpp", "services/SdkManager.h", true},
+      {"save/LocalSave.cpp", "LocalSave.h", false},
+      {"save/LocalSave.cpp", "nowhere/Thing.h", false},
+  };
+  for (const Case& c : cases) {
+    const auto why = Refusal(c.file, c.included);
+    EXPECT_EQ(!why.has_value(), c.allowed) << c.file << " -> " << c.included << (why ? ": " + *why : "");
+  }
+}
+
+TEST(Layout, TheTreeKeepsTheFloors) {
+  namespace fs = std::filesystem;
+  const fs::path src = fs::path(ROOMFALL_SOURCE_DIR) / "src";
+  std::vector<std::string> faults;
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".h" && ext != ".cpp") continue;
+    ++files;
+    const std::string file = fs::relative(entry.path(), src).generic_string();
+    std::ifstream in(entry.path());
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      const auto included = QuotedInclude(line);
+      if (!included) continue;
+      if (const auto why = Refusal(file, *included)) {
+        faults.push_back(file + ":" + std::to_string(number) + ": " + *included + ": " + *why);
+      }
+    }
+  }
+  EXPECT_GT(files, 100);  // the tree was found
+  std::sort(faults.begin(), faults.end());
+  std::string list;
+  for (const auto& f : faults) list += "\n  " + f;
+  EXPECT_TRUE(faults.empty()) << faults.size() << " includes break the floors:" << list;
+}
+
+}  // namespace
