@@ -39,11 +39,11 @@ void UseFixtures() {
   roomfall::tables::TableCompiler::CompileCsv(*TableTool::TableSchema::FindByFile("Character_Char"), csv,
                                               "Character_Char", bytes, error);
   files["Config/Binary/ExcelData/Character_Char"] = bytes;
-  TableTool::TableSource::SetLoader([](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
+  TableTool::TableSource::Get().Load = [](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
     auto it = files.find(path);
     if (it == files.end()) return std::nullopt;
     return it->second;
-  });
+  };
 }
 
 void FreshEngine() {

@@ -52,18 +52,18 @@ void LoadVsPlainRead(benchmark::State& state, Route route) {
   }
   engine::Resources::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
   std::vector<std::string> files;
-  TableTool::TableSource::SetLoader([&files](const std::string& path) {
+  TableTool::TableSource::Get().Load = [&files](const std::string& path) {
     files.push_back(TableTool::TableSource::ContentRoot() + "/" + path + ".bytes");
     return TableTool::TableSource::LoadFromFolders(path);
-  });
+  };
   {
     TableTool::LocalModelManager registry;
     registry.InitializeAll();
   }
   if (throughResources) {
-    TableTool::TableSource::SetLoader(&ResourceManager1::LoadDataFile);
+    TableTool::TableSource::Get().Load = &ResourceManager1::LoadDataFile;
   } else {
-    TableTool::TableSource::ResetLoader();
+    TableTool::TableSource::Get().Load = &TableTool::TableSource::LoadFromFolders;
   }
   double load = 0, read = 0;
   size_t bytes = 0;
@@ -90,7 +90,7 @@ void LoadVsPlainRead(benchmark::State& state, Route route) {
     }
     read += std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
   }
-  TableTool::TableSource::ResetLoader();
+  TableTool::TableSource::Get().Load = &TableTool::TableSource::LoadFromFolders;
   TableTool::TableSource::SetOverrideFolder("");
   benchmark::DoNotOptimize(bytes);
   const double n = static_cast<double>(state.iterations());

@@ -9,11 +9,11 @@
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/RunLink.h"
 #include "battle/links/WindowLink.h"
-#include "framework/config/GameConfig.h"
+#include "framework/data/GameConfig.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
-#include "save/PlayerPrefsEncrypt.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "side_modes/ChallengeModeBase.h"
 
 namespace {

@@ -14,18 +14,18 @@
 #include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
 #include "battle/links/WindowLink.h"
-#include "framework/config/GameConfig.h"
+#include "framework/data/GameConfig.h"
 #include "framework/driver/EngineClock.h"
 #include "framework/links/GameLogicLink.h"
 #include "framework/pools/EffectManager.h"
 #include "framework/scene/GameTools.h"
-#include "framework/sound/SoundManager.h"
+#include "framework/data/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
-#include "save/PlayerPrefsEncrypt.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "tables/QueryTables.h"
 #include "tables/TableLinks.h"
 #include "tables/generated/Box_ChapterBoxModel.h"
@@ -77,7 +77,7 @@ void GameLogic::Install() {
   h.RegApplicationEvent = [](const engine::Callback<void(bool)>& action) { RegApplicationEvent(action); };
   h.setDebugLogView = [](bool show) { setDebugLogView(show); };
   h.SetDebugQualityLevel = [](int level) { SetDebugQualityLevel(level); };
-  TableTool::TableLinks::SetSurvivorBattleQuery([] { return BattleData().isEnterSurvivor(); });
+  TableTool::TableLinks::Get().IsEnterSurvivor = [] { return BattleData().isEnterSurvivor(); };
   // The render resolution stays the base's (screen metrics).
   h.ResetMaxResolution = BaseHooks().ResetMaxResolution;
   h.SetResolution = BaseHooks().SetResolution;

@@ -11,7 +11,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/widgets/RectTransform.h"
 #include "save/DailyPassTracker.h"
-#include "save/PlayerPrefsEncrypt.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
 constexpr const char* kDayKey = "Diffcult_DayOfYear";

@@ -9,7 +9,7 @@
 #include "framework/scene/GameTools.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Instantiate.h"
-#include "save/PlayerPrefsEncrypt.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
 const engine::Vector3 kParked{10000, 0, 0};

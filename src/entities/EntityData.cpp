@@ -7,7 +7,7 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
-#include "framework/config/GameConfig.h"
+#include "framework/data/GameConfig.h"
 #include "framework/driver/Updater.h"
 #include "framework/util/MathZek.h"
 #include "framework/util/Utils.h"

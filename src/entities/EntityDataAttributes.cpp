@@ -9,7 +9,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
-#include "framework/config/GameConfig.h"
+#include "framework/data/GameConfig.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/Msgs.h"
 #include "framework/links/SdkManager.h"

@@ -19,13 +19,17 @@ namespace {
 bool gBuilt = false;
 
 // The weapon table turns a bullet's wall rule into its mask here; the cached
-// layers are read again after an engine reset.
-const bool kInstalled = (TableTool::TableLinks::SetBulletLayerMask(
-                             [](TableTool::BulletLayer rule) { return LayerManager::GetBullet(rule); }),
-                         true);
+// layers are read again after an engine reset. Game entries of the reset
+// registry run after the base's Link resets (their names sort later), so the
+// hook is filled again after each reset.
+void InstallBulletLink() {
+  TableTool::TableLinks::Get().GetBullet = [](TableTool::BulletLayer rule) { return LayerManager::GetBullet(rule); };
+}
+const bool kInstalled = (InstallBulletLink(), true);
 const engine::ResetRegistry::Entry kReset("maps.LayerManager", [] {
   LayerManager::Reset();
   RayCastManager::Reset();
+  InstallBulletLink();
 });
 
 int32_t Layer(std::string_view name) { return engine::LayerMask::NameToLayer(name); }

@@ -23,7 +23,7 @@
 #include "battle/RoomControlBase.h"
 #include "battle/RoomGenerateBase.h"
 #include "framework/clocks/SequencePool.h"
-#include "framework/sprites/SpriteManager.h"
+#include "framework/data/SpriteManager.h"
 #include "framework/util/WeightRandom.h"
 #include "maps/MapCreatorLink.h"
 #include "maps/RoomGrid.h"

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "framework/resources/ResourceManager1.h"
-#include "framework/sprites/SpriteManager.h"
+#include "framework/data/SpriteManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/startup/DDALogic.h"
 #include "maps/GoodStarGate.h"

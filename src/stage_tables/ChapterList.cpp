@@ -5,7 +5,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "framework/lang/LanguageManager.h"
+#include "framework/data/LanguageManager.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
 #include "framework/startup/GameDebugger.h"

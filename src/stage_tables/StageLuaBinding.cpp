@@ -55,7 +55,7 @@ struct ChapterListScript {
   // questions are answered here too.
   void Init() {
     M().Init();
-    if (LocalSaveParts* save = LocalSaveParts::Current()) StageTables::InstallSave(*save);
+    StageTables::InstallSave();
   }
   Stage_Level_stagechapter* GetBeanByChapter(int32_t chapter) { return M().GetBeanByChapter(chapter); }
   Stage_Level_stagechapter* GetBeanById(int32_t id) {

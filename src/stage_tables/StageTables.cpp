@@ -1,7 +1,7 @@
 // The holder of the stage tables and their start-up gathering.
 #include "stage_tables/StageTables.h"
 
-#include "save/LocalSaveParts.h"
+#include "save/ProgressLink.h"
 #include "tables/QueryTables.h"
 #include "tables/generated/Stage_Level_stagechapterModel.h"
 
@@ -34,11 +34,11 @@ void StageTables::StartupInit() {
   chapters_.Init();
   levels_.Init();
   activities_.Init();
-  if (LocalSaveParts* save = LocalSaveParts::Current()) InstallSave(*save);
+  InstallSave();
 }
 
-void StageTables::InstallSave(LocalSaveParts& save) {
-  ProgressServices& services = save.services;
+void StageTables::InstallSave() {
+  ProgressLink::Hooks& services = ProgressLink::Get();
   services.maxChapter = [] { return Instance().Chapters().maxChapter; };
   services.chapterLayers = [](int32_t chapter) { return Instance().Chapters().GetCurrentMaxLevel(chapter); };
   services.chapterArgsOpen = [](int32_t chapter) {

@@ -14,7 +14,6 @@
 #include "stage_tables/SecretWorlds.h"
 #include "tables/generated/LocalModelManager.h"
 
-class LocalSaveParts;
 
 namespace TableTool {
 
@@ -32,7 +31,7 @@ class StageTables {
   // The save's chapter questions (last chapter, levels of a chapter, the
   // room that unlocks it, its first scripted equipment drop) answered by
   // the game's stage tables (Instance()).
-  static void InstallSave(LocalSaveParts& save);
+  static void InstallSave();
 
   LocalModelManager& Registry() { return registry_; }
   ChapterLevels& Levels() { return levels_; }

@@ -19,7 +19,7 @@
 #include "battle/links/ServiceLink.h"
 #include "battle/links/StageTableLink.h"
 #include "battle/links/WindowLink.h"
-#include "framework/config/GameConfig.h"
+#include "framework/data/GameConfig.h"
 #include "framework/resources/ResourceManager1.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -70,10 +70,24 @@ inline std::string FullCsv(const std::string& name, const std::string& header, c
 // The tables of every battle test: key and revive settings, two bag items
 // (30101 stacks, 141010 does not), the chapter chests of chapters 1 to 3,
 // one effect row, one role's skill energy, and the levels the save reads.
+// Compiled once; the loader is set again after every engine reset, which
+// puts the table source's hooks back to their defaults.
 inline void InstallTables() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
+  static std::map<std::string, TableTool::TableSource::Bytes> files;
+  static bool compiled = false;
+  auto install = [] {
+    TableTool::TableSource::Get().Load = [](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
+      auto it = files.find(path.substr(path.rfind('/') + 1));
+      if (it == files.end()) return TableTool::TableSource::Bytes(4, 0);  // an empty table
+      return it->second;
+    };
+    GameConfig::ResetCache();
+  };
+  if (compiled) {
+    install();
+    return;
+  }
+  compiled = true;
   struct Source {
     const char* name;
     const char* header;
@@ -91,7 +105,6 @@ inline void InstallTables() {
       {"Fx_fx", "FxID,Notes,Path,Node,NormalScale,SurvivorScale", {"3100008,summon,Game/Effect/Spark,0,2,0.5"}},
       {"Skill_Role", "RoleId,energy,SurvivorEnergy", {"1,200,50"}},
   };
-  static std::map<std::string, TableTool::TableSource::Bytes> files;
   for (const Source& s : sources) {
     const TableTool::TableSpec* tableSpec = TableTool::TableSchema::Find(s.name);
     ASSERT_NE(tableSpec, nullptr) << s.name;
@@ -102,20 +115,15 @@ inline void InstallTables() {
         << error.Text();
     files[tableSpec->file] = bytes;
   }
-  TableTool::TableSource::SetLoader([](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
-    auto it = files.find(path.substr(path.rfind('/') + 1));
-    if (it == files.end()) return TableTool::TableSource::Bytes(4, 0);  // an empty table
-    return it->second;
-  });
-  GameConfig::ResetCache();
+  install();
 }
 
 class BattleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetConsole(false);
-    InstallTables();
     engine::Engine::Instance().Reset();
+    InstallTables();
     engine::Time::SetTimeScale(1);
     engine::PlayerPrefs::SetFile({});
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -13,7 +13,7 @@
 #include "battle/links/RunLink.h"
 #include "framework/links/SdkManagerLink.h"
 #include "platform/core/Time.h"
-#include "save/PlayerPrefsEncrypt.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "save/progress/HarvestData.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/stages/Stage.h"

@@ -9,7 +9,7 @@
 #include "battle/GameModeGold1.h"
 #include "battle/GameModeLevel.h"
 #include "battle/links/RunLink.h"
-#include "save/PlayerPrefsEncrypt.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "save/stages/Stage.h"
 #include "side_modes/ChallengeModeBase.h"
 #include "tables/Soldier_soldier.h"

@@ -11,7 +11,7 @@
 #include "battle/ReleaseManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "save/PlayerPrefsEncrypt.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
 

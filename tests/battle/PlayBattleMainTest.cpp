@@ -6,7 +6,7 @@
 #include "battle/BattleModuleData.h"
 #include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
-#include "save/PlayerPrefsEncrypt.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/stages/Stage.h"
 

@@ -15,7 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
-#include "save/PlayerPrefsEncrypt.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
 

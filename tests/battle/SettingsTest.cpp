@@ -6,7 +6,7 @@
 #include "battle/GameLogic.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/RectTransform.h"
-#include "save/PlayerPrefsEncrypt.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "EntitiesFixture.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
-#include "framework/config/GameConfig.h"
+#include "framework/data/GameConfig.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/Msgs.h"
 

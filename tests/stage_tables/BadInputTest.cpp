@@ -56,10 +56,10 @@ TEST_F(BadInputTest, TruncatedTableKeepsTheRowsReadBeforeTheFault) {
       roomfall::tables::TableCompiler::CompileCsv(*spec, Csv("Stage_Level_chapter1", rows), "chapter1", bytes, error))
       << error.Text();
   bytes.resize(bytes.size() - 3);  // the last row loses its end
-  TableTool::TableSource::SetLoader([&](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
+  TableTool::TableSource::Get().Load = [&](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
     if (path == "Config/Binary/ExcelData/Stage_Level_chapter1") return bytes;
     return std::nullopt;
-  });
+  };
   LocalModelManager registry;
   StageTables stage(registry);
   stage.Levels().Init();

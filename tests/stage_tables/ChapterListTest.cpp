@@ -5,7 +5,7 @@
 #include <set>
 
 #include "StageFixture.h"
-#include "framework/lang/LanguageManager.h"
+#include "framework/data/LanguageManager.h"
 #include "save/LocalSaveParts.h"
 
 namespace {

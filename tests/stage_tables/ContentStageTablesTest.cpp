@@ -18,7 +18,7 @@ class ContentStageTablesTest : public stagetest::StageFixture {
  protected:
   void SetUp() override {
     StageFixture::SetUp();
-    TableTool::TableSource::ResetLoader();
+    TableTool::TableSource::Get().Load = &TableTool::TableSource::LoadFromFolders;
     TableTool::TableSource::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
   }
   void TearDown() override {

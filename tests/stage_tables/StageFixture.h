@@ -78,7 +78,7 @@ class StageFixture : public ::testing::Test {
   void TearDown() override {
     engine::Log::RemoveListener(listener_);
     engine::Log::SetConsole(true);
-    TableTool::TableSource::ResetLoader();
+    TableTool::TableSource::Get().Load = &TableTool::TableSource::LoadFromFolders;
     TableTool::QueryTables::Use(nullptr);
     TableTool::StageTables::Reset();
     TableTool::StageRunLink::Reset();
