@@ -19,4 +19,6 @@ class BodyMaskBase : public engine::Component {
   // Where effects on the body hang (the shield); the body's own transform by
   // default.
   virtual engine::Transform* EffectMask() { return transform(); }
+  // Shows a hit from that direction, with the hit type.
+  virtual void Hitted(engine::Vector3 /*direction*/, int32_t /*hitType*/) {}
 };

@@ -473,6 +473,7 @@ void EntityBase::DeInitLogic() {
 }
 
 void EntityBase::DeInitMesh(bool showeffect) {
+  KillDeadSeq();
   const EntityLink::Hooks& link = EntityLink::Get();
   // 1. The death effect, unless its pool node is crowded.
   if (showeffect && child != nullptr) {

@@ -20,6 +20,7 @@
 #include "entities/EntityHitCtrl.h"
 #include "entities/EntityParts.h"
 #include "entities/EntityType.h"
+#include "entities/HittedData.h"
 #include "entities/HookLastAnswer.h"
 #include "framework/actions/ActionBattle.h"
 #include "framework/actions/IEntityClock.h"
@@ -31,12 +32,14 @@
 namespace TableTool {
 class Character_Char;
 }
+namespace engine {
+class Sequence;
+}
 class EntityData;
 class BuffCtrlBase;
 class HitEditBase;
 class BodyMaskBase;
 class BulletTransmit;
-struct HittedData;
 struct HitStruct;
 
 class EntityBase : public engine::Component, public IEntityClock {
@@ -140,10 +143,35 @@ class EntityBase : public engine::Component, public IEntityClock {
   int32_t getBuffHurtCount(int32_t buffID) const;
   bool getBuffType(int32_t buffID) const;
 
-  // What the life controller does with a hit; the hit application fills it.
-  virtual void ApplyHit(const HitStruct& /*hit*/) {}
+  // What the life controller does with a hit: the hit application.
+  virtual void ApplyHit(const HitStruct& hit);
   // The death-before command: the kind's hook before it dies.
   void DeadBefore() { OnDeadBefore(); }
+
+  // ---- HP change, hit reaction and death -------------------------------------
+  // No numbers, or HP below 1.
+  bool GetIsDead() const;
+  // The ordinary HP change: nothing on an entity without numbers or at 0 HP.
+  virtual void ChangeHP(EntityBase* source, int64_t HP);
+  // The HP change without the alive check (buff hits).
+  virtual void ChangeHPMust(EntityBase* source, int64_t HP);
+  // The death road: "Dead", the logic tear-down at once, the body after
+  // 0.8 of the death animation.
+  virtual void DeadCallBack(bool isShowEff = true, bool isCount = true, bool isClear = false);
+  void ExcuteForceDead();
+  void OnCritFire() { Event_Crit_Fire.Invoke(); }
+  void CheckBuffAddWhenReborn();
+  // A new reaction record: eInvincible when the entity cannot be hit now.
+  HittedData GetHittedData(bool bulletthrough, float bulletangle);
+  virtual HittedData OnHittedData(const HittedData& data, bool bulletthrough, float bulletangle);
+  // The knock-back reaction; false under super armour.
+  virtual bool SetHitted(const HittedData& data);
+  void PlaySound(int32_t soundid);
+  void PlayHittedSound();
+  // Plays an effect by id at the point, turned by a yaw, for a hit type.
+  void PlayEffect(int32_t effectId, engine::Vector3 at, float yaw = 0, int32_t hitType = 0);
+  // The body-tear-down delay of the death road, while it runs.
+  std::shared_ptr<engine::Sequence> mDeadSeq;
 
   // Reports a throwing controller against its entity (id and name).
   static void ReportControllerFault(EntityBase* entity, std::string_view controller, std::string_view where,
@@ -370,6 +398,8 @@ class EntityBase : public engine::Component, public IEntityClock {
   // The two halves of the tear-down, also used by the death road.
   void DeInitLogic();
   void DeInitMesh(bool showeffect);
+  // Stops a pending body tear-down of the death road.
+  void KillDeadSeq();
   void UpdateName();
   void CreateModel();
   void OnInitAfter();

@@ -1,0 +1,161 @@
+// The entity's side of a hit and of its HP: whether it can be hit now, its
+// knock-back reaction, hit sounds and effects, the ordinary and the forced
+// HP change with the hit hooks and kill credit, and the death road.
+#include <cmath>
+#include <memory>
+
+#include "entities/BodyMaskBase.h"
+#include "entities/CombatLink.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityLifeCtrl.h"
+#include "entities/EntityLink.h"
+#include "framework/driver/Updater.h"
+#include "framework/util/MathZek.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tweens.h"
+#include "tables/Character_Char.h"
+
+void EntityBase::ApplyHit(const HitStruct& hit) { EntityLifeCtrl::OnEntityHittedOnce(*this, hit); }
+
+bool EntityBase::GetIsDead() const { return m_EntityData == nullptr || m_EntityData->CurrentHP < 1; }
+
+// ---- Hit reaction ---------------------------------------------------------------
+
+HittedData EntityBase::GetHittedData(bool bulletthrough, float bulletangle) {
+  HittedData data;
+  const bool canHit = m_EntityData != nullptr &&
+                      Zek::Util::Updater::AliveTime() - HittedLastTime >= m_EntityData->HittedInterval &&
+                      !m_EntityData->GetInvincible() && !isParkourMode;
+  if (!canHit) {
+    data.type = EHittedType::eInvincible;
+    return data;
+  }
+  return OnHittedData(data, bulletthrough, bulletangle);
+}
+
+HittedData EntityBase::OnHittedData(const HittedData& data, bool /*bulletthrough*/, float /*bulletangle*/) {
+  return data;
+}
+
+bool EntityBase::SetHitted(const HittedData& data) {
+  if (mSuperArmor > 0) return false;
+  HittedAngle = data.angle();
+  HittedX = Zek::Util::MathZek::Sin(HittedAngle) * data.backtatio;
+  HittedY = Zek::Util::MathZek::Cos(HittedAngle) * data.backtatio;
+  HittedDirection = m_Type == EntityType::Boss ? engine::Vector3() : engine::Vector3(HittedX, 0, HittedY);
+  if (!data.GetPlayHitted()) return true;
+  if (m_AniCtrl != nullptr) {
+    m_AniCtrl->SendEvent("Hitted");
+    if (m_Type != EntityType::Hero && m_Body != nullptr) {
+      m_Body->Hitted(HittedDirection, static_cast<int32_t>(data.hittype));
+    }
+  }
+  return true;
+}
+
+void EntityBase::PlaySound(int32_t soundid) {
+  if (soundid == 0) return;
+  CombatLink::Get().PlayHitted(soundid, position());
+}
+
+void EntityBase::PlayHittedSound() {
+  if (m_Data != nullptr && m_Data->HittedEffectID != 0) PlaySound(m_Data->HittedEffectID);
+}
+
+void EntityBase::PlayEffect(int32_t effectId, engine::Vector3 at, float yaw, int32_t hitType) {
+  if (effectId == 0) return;
+  CombatLink::Get().PlayEffect(*this, effectId, at, yaw, static_cast<HitType>(hitType));
+}
+
+// ---- HP change ------------------------------------------------------------------------
+
+void EntityBase::ChangeHP(EntityBase* source, int64_t HP) {
+  if (m_EntityData == nullptr || m_EntityData->CurrentHP <= 0) return;
+  const int64_t before = m_EntityData->CurrentHP;
+  engine::Ref<EntityBase> keep(source);
+  ChangeHPMust(source, HP);
+  if (HP >= 0) return;
+  hit_Entity = keep;
+  changeHp = -HP < before ? -HP : before;
+  Event_Hit_ChangeHP.Invoke();
+  hp = HP;
+  Event_OnHitted.Invoke();
+  UpdateHittedTime();
+}
+
+void EntityBase::ChangeHPMust(EntityBase* source, int64_t HP) {
+  if (m_EntityData == nullptr) return;
+  // The source may be torn down by what the change sets off.
+  engine::Ref<EntityBase> src(source);
+  const int64_t applied = m_EntityData->ChangeHP(source, HP);
+  if (m_Type == EntityType::Boss) CombatLink::Get().BossChangeHP(applied);
+  if (GetIsDead()) {
+    if (m_AniCtrl == nullptr) return;
+    DeadCallBack(true, true, false);
+  }
+  OnChangeHP(src.Get(), applied);
+  if (src != nullptr && !src->OnHitAction.empty()) src->OnHitAction.Invoke(this, HittedDirection);
+  if (m_EntityData != nullptr && m_EntityData->CurrentHP > 0) return;
+  if (m_Data != nullptr && m_Data->DeadSoundID != 0) CombatLink::Get().PlayEntityDead(m_Data->DeadSoundID, position());
+  SetCollider(false);
+  if (src != nullptr && src->m_EntityData != nullptr) src->m_EntityData->ExcuteKillAdd();
+}
+
+// ---- Death ------------------------------------------------------------------------------
+
+void EntityBase::KillDeadSeq() {
+  if (mDeadSeq == nullptr) return;
+  std::shared_ptr<engine::Sequence> seq = std::move(mDeadSeq);
+  mDeadSeq.reset();
+  seq->Kill();
+}
+
+void EntityBase::DeadCallBack(bool isShowEff, bool isCount, bool isClear) {
+  const CombatLink::Hooks& link = CombatLink::Get();
+  if (isCount) link.AddKillCount();
+  if (m_MoveCtrl != nullptr) m_MoveCtrl->ResetRigidBody();
+  if (m_AniCtrl != nullptr) m_AniCtrl->SendEvent("Dead");
+  link.RoomMonsterDead(*this);
+  DeInitLogic();
+  float t = 0;
+  if (m_AniCtrl != nullptr) {
+    m_AniCtrl->DeadDown();
+    t = m_AniCtrl->GetAnimationTime("Dead");
+  }
+  if (link.IsSurvivorNotGold() && m_Type == EntityType::Soldier) t = 0;
+  (void)isClear;
+  KillDeadSeq();
+  engine::Ref<EntityBase> self(this);
+  mDeadSeq = engine::Tweens::NewSequence();
+  mDeadSeq->AppendInterval(t * 0.8f);
+  mDeadSeq->AppendCallback([self, isShowEff] {
+    if (self == nullptr) return;
+    // The sequence ends with this call: forget it before the tear-down.
+    self->mDeadSeq.reset();
+    self->DeInitMesh(isShowEff);
+  });
+}
+
+void EntityBase::ExcuteForceDead() {
+  if (m_EntityData != nullptr) m_EntityData->CurrentHP = 0;
+  if (m_AniCtrl == nullptr) return;
+  if (m_MoveCtrl != nullptr) m_MoveCtrl->ResetRigidBody();
+  m_AniCtrl->SendEvent("Dead");
+  DeInitLogic();
+  m_AniCtrl->DeadDown();
+  KillDeadSeq();
+  engine::Ref<EntityBase> self(this);
+  mDeadSeq = engine::Tweens::NewSequence();
+  mDeadSeq->AppendInterval(0);
+  mDeadSeq->AppendCallback([self] {
+    if (self == nullptr) return;
+    self->mDeadSeq.reset();
+    self->DeInitMesh(false);
+  });
+}
+
+void EntityBase::CheckBuffAddWhenReborn() {
+  if (m_EntityData == nullptr) return;
+  if (m_EntityData->GetTagPercent("RebornAttack") > 0) EntityLink::Get().SendBuff(this, this, 7106);
+}
