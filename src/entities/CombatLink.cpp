@@ -14,6 +14,9 @@ CombatLink::Hooks MakeDefaults() {
   h.EntityCount = [] { return int32_t{0}; };
   h.IsBossRoom = [] { return false; };
   h.IsSurvivorNotGold = [] { return false; };
+  h.IsGoldDungeon = [] { return false; };
+  h.IsParkourRun = [] { return false; };
+  h.RoomInsidePosition = [](engine::Vector3 p) { return p; };
   h.CreateHPChanger = [](EntityBase*, EntityBase*, const HitStruct&) {};
   h.BossChangeHP = [](int64_t) {};
   h.AddKillCount = [] {};

@@ -35,6 +35,12 @@ class CombatLink {
     std::function<bool()> IsBossRoom;
     // The run is a survivor-style run other than the gold dungeon.
     std::function<bool()> IsSurvivorNotGold;
+    // The run is a gold dungeon; a parkour run.
+    std::function<bool()> IsGoldDungeon;
+    std::function<bool()> IsParkourRun;
+    // The world position of the room cell nearest to a point (the split push
+    // lands inside the room); the point itself by default.
+    std::function<engine::Vector3(engine::Vector3)> RoomInsidePosition;
 
     // ---- Reports ------------------------------------------------------------------
     // Shows a floating number for the finished record.

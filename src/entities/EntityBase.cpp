@@ -329,7 +329,12 @@ void EntityBase::ShowEntity(bool visible) {
   if (child != nullptr) child->SetActive(visible);
 }
 
-void EntityBase::SetCollider(bool enable) { collidercount += enable ? 1 : -1; }
+void EntityBase::SetCollider(bool enable) {
+  collidercount += enable ? 1 : -1;
+  if (mHitCtrl) mHitCtrl->SetCollider(collidercount > 0);
+  SetFlyStone(bFlyStone);
+  SetFlyWater(bFlyWater);
+}
 
 void EntityBase::UpdateHittedTime() { HittedLastTime = Zek::Util::Updater::AliveTime(); }
 
@@ -467,7 +472,9 @@ void EntityBase::DeInitLogic() {
   if (mHitCtrl) mHitCtrl->RemoveColliders();
   RemoveControllers();
   EntityLink::Get().UnInstallAllSkills(*this);
-  // 14. The split push registers nothing until it runs.
+  // 14. The split push.
+  Zek::Util::Updater::RemoveUpdate("DivideAction",
+                                   Zek::Util::Updater::UpdateCallback(this, &EntityBase::OnDivideUpdate));
   // 15.
   OnDeInitLogic();
 }

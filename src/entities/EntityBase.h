@@ -170,6 +170,39 @@ class EntityBase : public engine::Component, public IEntityClock {
   void PlayHittedSound();
   // Plays an effect by id at the point, turned by a yaw, for a hit type.
   void PlayEffect(int32_t effectId, engine::Vector3 at, float yaw = 0, int32_t hitType = 0);
+  void SetSuperArmor(bool on) { mSuperArmor += on ? 1 : -1; }
+  bool GetSuperArmor() const { return mSuperArmor > 0; }
+  engine::Vector3 GetHittedDirection() const { return HittedDirection; }
+  void SetHitWithoutBack(bool value) { isHitWithoutBack = value; }
+  // Shows the can't-hit or the can-hit marker when the value changes.
+  void SetCanHit(bool value);
+  void SetParkModeEnable(bool on) { isParkourMode = on; }
+  bool GetParkModeEnable() const { return isParkourMode; }
+
+  // ---- Colliders, flying and relative moves ---------------------------------
+  // The hit colliders directly, without the counter.
+  void SetCanbeAttacked(bool value);
+  void SetTrigger(bool on);
+  bool GetTrigger() const;
+  float GetColliderHeight() const;
+  float GetCollidersSize() const;
+  void SetCollidersScale(float scale);
+  void RemoveColliders();
+  bool GetColliderEnable() const;
+  void SetFlying(bool fly);
+  bool GetFlying() const { return bFlyStone; }
+  // False lets the entity pass stones and water; true restores the flags
+  // from the numbers' fly-over counters.
+  void SetObstacleCollider(bool value);
+  // A relative move; a forced-move target is landed on, not passed.
+  void SetPositionBy(engine::Vector3 delta);
+  // The same unless stunned.
+  void SelfMoveBy(engine::Vector3 delta);
+  void SetBabayPosition(engine::Vector3 pos);
+  // The split push: inside the room, a fifth of it on each of 5 frames.
+  void DivideAction(float x, float z);
+  void OnDivideUpdate(float delta);
+
   // The body-tear-down delay of the death road, while it runs.
   std::shared_ptr<engine::Sequence> mDeadSeq;
 
@@ -218,7 +251,7 @@ class EntityBase : public engine::Component, public IEntityClock {
   // Shows or hides HP bar, body and colliders together.
   virtual void ShowEntity(bool visible);
   // Sets the body's scale factor.
-  virtual void SetBodyScale(float /*scale*/) {}
+  virtual void SetBodyScale(float scale);
   // The death slide of one step.
   virtual void DeadSlideStep() {}
   // Makes the HP bar of the entity.
@@ -230,8 +263,8 @@ class EntityBase : public engine::Component, public IEntityClock {
   // Pets' arguments.
   virtual void SetBabyArgs(int64_t value) { mBabyArgs.push_back(value); }
   // Flying over stones and water.
-  virtual void SetFlyStone(bool fly) { bFlyStone = fly; }
-  virtual void SetFlyWater(bool fly) { bFlyWater = fly; }
+  virtual void SetFlyStone(bool fly);
+  virtual void SetFlyWater(bool fly);
   // The hit of this entity landed.
   virtual void OnHitTarget() { Event_Hit_Target.Invoke(); }
   // Kind hooks the numbers call; the kinds that have them override these.
@@ -400,6 +433,7 @@ class EntityBase : public engine::Component, public IEntityClock {
   void DeInitMesh(bool showeffect);
   // Stops a pending body tear-down of the death road.
   void KillDeadSeq();
+  void SetPositionByInternal(engine::Vector3 delta);
   void UpdateName();
   void CreateModel();
   void OnInitAfter();

@@ -3,6 +3,7 @@
 // HP change with the hit hooks and kill credit, and the death road.
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
@@ -158,4 +159,113 @@ void EntityBase::ExcuteForceDead() {
 void EntityBase::CheckBuffAddWhenReborn() {
   if (m_EntityData == nullptr) return;
   if (m_EntityData->GetTagPercent("RebornAttack") > 0) EntityLink::Get().SendBuff(this, this, 7106);
+}
+
+// ---- Colliders and flying ----------------------------------------------------------
+
+void EntityBase::SetCanHit(bool value) {
+  if (value == bCanHit) return;
+  bCanHit = value;
+  if (CantHitTarget != nullptr) CantHitTarget->SetActive(!value);
+  if (HitTarget != nullptr) HitTarget->SetActive(value);
+}
+
+void EntityBase::SetCanbeAttacked(bool value) {
+  if (mHitCtrl) mHitCtrl->SetCollider(value);
+}
+
+void EntityBase::SetTrigger(bool on) {
+  if (mHitCtrl) mHitCtrl->SetTrigger(on);
+}
+bool EntityBase::GetTrigger() const { return mHitCtrl ? mHitCtrl->GetTrigger() : true; }
+float EntityBase::GetColliderHeight() const { return mHitCtrl ? mHitCtrl->GetColliderHeight() : 0.0f; }
+float EntityBase::GetCollidersSize() const { return mHitCtrl ? mHitCtrl->GetCollidersSize() : 0.0f; }
+void EntityBase::SetCollidersScale(float scale) {
+  if (mHitCtrl) mHitCtrl->SetCollidersScale(scale);
+}
+void EntityBase::RemoveColliders() {
+  if (mHitCtrl) mHitCtrl->RemoveColliders();
+}
+bool EntityBase::GetColliderEnable() const { return mHitCtrl ? mHitCtrl->GetColliderEnable() : false; }
+void EntityBase::SetBodyScale(float scale) {
+  if (mHitCtrl) mHitCtrl->SetBodyScale(scale);
+}
+
+void EntityBase::SetFlyWater(bool fly) {
+  bFlyWater = fly;
+  if (mHitCtrl) mHitCtrl->SetFlyOne(std::string(Entity2Water), fly);
+}
+
+void EntityBase::SetFlyStone(bool fly) {
+  bFlyStone = fly;
+  if (mHitCtrl) mHitCtrl->SetFlyOne(std::string(Entity2Stone), fly);
+  OnSetFlying(fly);
+}
+
+void EntityBase::SetFlying(bool fly) {
+  SetFlyWater(fly);
+  SetFlyStone(fly);
+  OnSetFlying(fly);
+}
+
+void EntityBase::SetObstacleCollider(bool value) {
+  if (!value) {
+    SetFlyStone(true);
+    SetFlyWater(true);
+    return;
+  }
+  SetFlyStone(m_EntityData != nullptr && m_EntityData->IsFlyStone());
+  SetFlyWater(m_EntityData != nullptr && m_EntityData->IsFlyWater());
+}
+
+// ---- Relative moves -------------------------------------------------------------------
+
+void EntityBase::SetPositionBy(engine::Vector3 delta) {
+  if (gameObject() == nullptr || !gameObject()->IsAlive() || !GetCanPositionBy()) return;
+  SetPositionBy_P = delta;
+  engine::Vector3 step = delta;
+  if (move_target.x != 0 || move_target.y != 0 || move_target.z != 0) {
+    const engine::Vector3 here = position();
+    const engine::Vector3 after = here + delta;
+    auto dist = [](engine::Vector3 a, engine::Vector3 b) {
+      const engine::Vector3 d = a - b;
+      return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    };
+    if (dist(here, after) > dist(here, move_target)) step = move_target - here;
+  }
+  SetPositionByInternal(step);
+}
+
+void EntityBase::SelfMoveBy(engine::Vector3 delta) {
+  if (m_EntityData != nullptr && m_EntityData->IsDizzy()) return;
+  SetPositionBy(delta);
+}
+
+void EntityBase::SetPositionByInternal(engine::Vector3 delta) {
+  engine::Transform* t = transform();
+  t->SetPosition(t->position() + delta);
+  Event_PositionBy.Invoke(delta);
+  OnSetPositionBy(delta);
+  _position = t->position();
+}
+
+void EntityBase::SetBabayPosition(engine::Vector3 pos) {
+  if (m_EntityData != nullptr) m_EntityData->SetBabyPosition(pos);
+}
+
+void EntityBase::DivideAction(float x, float z) {
+  const engine::Vector3 here = position();
+  dividemove = CombatLink::Get().RoomInsidePosition(here + engine::Vector3(x, 0, z)) - here;
+  divide_frame = 0;
+  const std::string label = std::to_string(m_Data != nullptr ? m_Data->CharID : ClassID) + ".DivideAction";
+  Zek::Util::Updater::AddUpdate(label, Zek::Util::Updater::UpdateCallback(this, &EntityBase::OnDivideUpdate));
+}
+
+void EntityBase::OnDivideUpdate(float /*delta*/) {
+  SetPositionBy(dividemove * (1.0f / static_cast<float>(divide_maxframe)));
+  ++divide_frame;
+  if (divide_frame >= divide_maxframe) {
+    Zek::Util::Updater::RemoveUpdate("DivideAction",
+                                     Zek::Util::Updater::UpdateCallback(this, &EntityBase::OnDivideUpdate));
+  }
 }
