@@ -29,7 +29,6 @@ CombatLink::Hooks MakeDefaults() {
   h.PlayBattleSpecial = [](int32_t, engine::Vector3) {};
   h.PlayHitted = [](int32_t, engine::Vector3) {};
   h.PlayEntityDead = [](int32_t, engine::Vector3) {};
-  h.PlayEffect = [](EntityBase&, int32_t, engine::Vector3, float, HitType) {};
   h.RoomMonsterDead = [](EntityBase&) {};
   h.DamageTrackerOn = [] { return false; };
   h.RecordDamage = [](const std::string&, int64_t) {};

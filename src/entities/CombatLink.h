@@ -56,9 +56,6 @@ class CombatLink {
     std::function<void(int32_t soundId, engine::Vector3 at)> PlayBattleSpecial;
     std::function<void(int32_t soundId, engine::Vector3 at)> PlayHitted;
     std::function<void(int32_t soundId, engine::Vector3 at)> PlayEntityDead;
-    // A hit effect of that id played on the target at a point, turned by a
-    // yaw in degrees, for a hit type.
-    std::function<void(EntityBase& target, int32_t effectId, engine::Vector3 at, float yaw, HitType)> PlayEffect;
     // A monster of the room died (room sequencer).
     std::function<void(EntityBase&)> RoomMonsterDead;
 

@@ -326,7 +326,9 @@ void EntityBase::UpdateProcess(float /*delta*/) {
 }
 
 void EntityBase::ShowEntity(bool visible) {
-  if (child != nullptr) child->SetActive(visible);
+  ShowHP(visible);
+  ShowMesh(visible);
+  SetCollider(visible);
 }
 
 void EntityBase::SetCollider(bool enable) {

@@ -28,6 +28,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
+#include "platform/script/LuaRef.h"
 
 namespace TableTool {
 class Character_Char;
@@ -168,8 +169,33 @@ class EntityBase : public engine::Component, public IEntityClock {
   virtual bool SetHitted(const HittedData& data);
   void PlaySound(int32_t soundid);
   void PlayHittedSound();
-  // Plays an effect by id at the point, turned by a yaw, for a hit type.
-  void PlayEffect(int32_t effectId, engine::Vector3 at, float yaw = 0, int32_t hitType = 0);
+  // ---- Effects, nodes and visibility --------------------------------------------
+  // An effect of the effect table placed at the row's key node (or at pos);
+  // none when the row is missing, the effect is suppressed by the budget or
+  // its pool gives none.
+  engine::Ref<engine::GameObject> PlayEffect(int32_t fxId, engine::Vector3 pos, engine::Quaternion rota,
+                                             HitType hType = HitType::Normal, bool isIgnoreOpt = false);
+  engine::Ref<engine::GameObject> PlayEffect(int32_t fxId) { return PlayEffect(fxId, {}, engine::Quaternion()); }
+  engine::Ref<engine::GameObject> PlayEffect(int32_t fxId, engine::Vector3 pos) {
+    return PlayEffect(fxId, pos, engine::Quaternion());
+  }
+  engine::Ref<engine::GameObject> GetEffect(int32_t fxId) { return PlayEffect(fxId); }
+  engine::Ref<engine::GameObject> PlayEffectIgnoreOpt(int32_t fxId, engine::Vector3 pos) {
+    return PlayEffect(fxId, pos, engine::Quaternion(), HitType::Normal, true);
+  }
+  engine::Transform* PlayEffectSpecial(int32_t fxId, engine::Vector3 pos, engine::Quaternion rota);
+  void RecycleEffect(engine::Ref<engine::GameObject> object);
+  engine::Transform* GetKetNode(int32_t index);
+  engine::Transform* GetBulletCreateNode(int32_t index);
+  static engine::Vector3 GetBulletEulerAngles(engine::Transform* start, engine::Transform* end);
+  virtual engine::Transform* GetHittedMask();
+  void SetHPSlider(engine::LuaRef bar) { m_LuaHpSlider = std::move(bar); }
+  void ShowHP(bool show);
+  void ShowMesh(bool show);
+  bool GetMeshShow() const { return showmeshcount > 0; }
+  bool GetIsInCamera() const;
+  // The HP bar of the script layer, when it made one.
+  engine::LuaRef m_LuaHpSlider;
   void SetSuperArmor(bool on) { mSuperArmor += on ? 1 : -1; }
   bool GetSuperArmor() const { return mSuperArmor > 0; }
   engine::Vector3 GetHittedDirection() const { return HittedDirection; }

@@ -64,11 +64,6 @@ void EntityBase::PlayHittedSound() {
   if (m_Data != nullptr && m_Data->HittedEffectID != 0) PlaySound(m_Data->HittedEffectID);
 }
 
-void EntityBase::PlayEffect(int32_t effectId, engine::Vector3 at, float yaw, int32_t hitType) {
-  if (effectId == 0) return;
-  CombatLink::Get().PlayEffect(*this, effectId, at, yaw, static_cast<HitType>(hitType));
-}
-
 // ---- HP change ------------------------------------------------------------------------
 
 void EntityBase::ChangeHP(EntityBase* source, int64_t HP) {

@@ -71,7 +71,7 @@ void PlayTargetHitEffect(EntityBase& target, HitStruct& data) {
     id = weapon->MonsterHittedEffId;
   }
   const engine::Vector3 at = target.m_Body != nullptr ? target.m_Body->EffectMask()->position() : target.position();
-  target.PlayEffect(id, at, Yaw(target.HittedDirection), static_cast<int32_t>(data.type));
+  target.PlayEffect(id, at, engine::Quaternion::Euler(0, Yaw(target.HittedDirection), 0), data.type);
 }
 
 bool ShowsEffects(HitSourceType k) {
@@ -283,7 +283,8 @@ void EntityLifeCtrl::OnEntityHittedOnce(EntityBase& target, HitStruct data) {
         if (!source->OnShowHittedEffectAction.empty()) id = source->OnShowHittedEffectAction.Call(id, id);
         entry.hittedEffectId = id;
         entry.negAngle = angle;
-        target.PlayEffect(id, target.m_Body->EffectMask()->position(), angle, static_cast<int32_t>(data.type));
+        target.PlayEffect(id, target.m_Body->EffectMask()->position(), engine::Quaternion::Euler(0, angle, 0),
+                          data.type);
       }
     }
     target.PlaySound(data.soundid);
@@ -364,8 +365,8 @@ void EntityLifeCtrl::OnEntityHittedOnceByCache(EntityBase& target, const HitCach
       if (entry.IsOnLight45 && source != nullptr) {
         source->OnLight45.Invoke(&target);
       } else if (entry.hittedEffectId > 0 && target.m_Body != nullptr) {
-        target.PlayEffect(entry.hittedEffectId, target.m_Body->EffectMask()->position(), entry.negAngle,
-                          static_cast<int32_t>(data.type));
+        target.PlayEffect(entry.hittedEffectId, target.m_Body->EffectMask()->position(),
+                          engine::Quaternion::Euler(0, entry.negAngle, 0), data.type);
       }
     }
     target.PlaySound(data.soundid);

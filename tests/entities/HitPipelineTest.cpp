@@ -669,8 +669,11 @@ TEST_F(HitPipelineTest, KillingHitOnABossShowsHeadShotAndRewritingChains) {
   RecordingEntity* boss = Make(5018);
   boss->m_Type = EntityType::Boss;
   boss->m_EntityData->CurrentHP = 30;
-  HitType seen = HitType::Normal;
-  CombatLink::Get().PlayEffect = [&](EntityBase&, int32_t, engine::Vector3, float, HitType t) { seen = t; };
+  std::vector<std::string> effects;
+  EntityLink::Get().MapEffectGet = [&](std::string_view path) {
+    effects.emplace_back(path);
+    return engine::GameObject::Create(std::string(path));
+  };
   // The target's chain runs first, then the source's, each on the result.
   RecordingEntity* source = Make(3002);
   std::vector<std::string> order;
@@ -689,7 +692,10 @@ TEST_F(HitPipelineTest, KillingHitOnABossShowsHeadShotAndRewritingChains) {
   EXPECT_EQ(order, (std::vector<std::string>{"target", "source"}));
   EXPECT_EQ(boss->m_EntityData->CurrentHP, 9);
   Hit(boss, Of(HitSourceType::eBody, source, -10));
-  EXPECT_EQ(seen, HitType::HeadShot);
+  // The plain hit effect first, then the head-hit effect of the kill.
+  ASSERT_EQ(effects.size(), 2u);
+  EXPECT_EQ(effects[0], "Effect/Hit/Plain");
+  EXPECT_EQ(effects[1], "Effect/WeaponHit/Hitted_HitHead");
   EXPECT_EQ(boss->m_EntityData->CurrentHP, 0);
 }
 
