@@ -41,6 +41,7 @@ class BuffCtrlBase;
 class HitEditBase;
 class BodyMaskBase;
 class BulletTransmit;
+class BulletBase;
 struct HitStruct;
 
 class EntityBase : public engine::Component, public IEntityClock {
@@ -164,6 +165,10 @@ class EntityBase : public engine::Component, public IEntityClock {
   void CheckBuffAddWhenReborn();
   // A new reaction record: eInvincible when the entity cannot be hit now.
   HittedData GetHittedData(bool bulletthrough, float bulletangle);
+  // The same for a bullet touching the entity: its row's wall rule and yaw.
+  HittedData GetHittedData(BulletBase* bullet);
+  // Removes the script layer's HP bar, when there is one.
+  void RemoveHPBar();
   virtual HittedData OnHittedData(const HittedData& data, bool bulletthrough, float bulletangle);
   // The knock-back reaction; false under super armour.
   virtual bool SetHitted(const HittedData& data);

@@ -12,10 +12,13 @@
 #include "entities/EntityLifeCtrl.h"
 #include "entities/EntityLink.h"
 #include "framework/driver/Updater.h"
+#include "framework/startup/LuaClient.h"
 #include "framework/util/MathZek.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
 #include "tables/Character_Char.h"
+#include "tables/Weapon_weapon.h"
+#include "weapons/BulletBase.h"
 
 void EntityBase::ApplyHit(const HitStruct& hit) { EntityLifeCtrl::OnEntityHittedOnce(*this, hit); }
 
@@ -33,6 +36,18 @@ HittedData EntityBase::GetHittedData(bool bulletthrough, float bulletangle) {
     return data;
   }
   return OnHittedData(data, bulletthrough, bulletangle);
+}
+
+HittedData EntityBase::GetHittedData(BulletBase* bullet) {
+  if (bullet == nullptr) return GetHittedData(false, 0);
+  const bool through = bullet->weapon != nullptr && bullet->weapon->bThroughWall();
+  return GetHittedData(through, bullet->yaw);
+}
+
+void EntityBase::RemoveHPBar() {
+  if (!m_LuaHpSlider.valid()) return;
+  LuaClient::loadLuaFunc("{\"funcid\":11}", m_LuaHpSlider);
+  m_LuaHpSlider = engine::LuaRef();
 }
 
 HittedData EntityBase::OnHittedData(const HittedData& data, bool /*bulletthrough*/, float /*bulletangle*/) {
@@ -109,6 +124,7 @@ void EntityBase::KillDeadSeq() {
 
 void EntityBase::DeadCallBack(bool isShowEff, bool isCount, bool isClear) {
   const CombatLink::Hooks& link = CombatLink::Get();
+  RemoveHPBar();
   if (isCount) link.AddKillCount();
   if (m_MoveCtrl != nullptr) m_MoveCtrl->ResetRigidBody();
   if (m_AniCtrl != nullptr) m_AniCtrl->SendEvent("Dead");
@@ -136,6 +152,7 @@ void EntityBase::DeadCallBack(bool isShowEff, bool isCount, bool isClear) {
 void EntityBase::ExcuteForceDead() {
   if (m_EntityData != nullptr) m_EntityData->CurrentHP = 0;
   if (m_AniCtrl == nullptr) return;
+  RemoveHPBar();
   if (m_MoveCtrl != nullptr) m_MoveCtrl->ResetRigidBody();
   m_AniCtrl->SendEvent("Dead");
   DeInitLogic();

@@ -13,6 +13,7 @@
 #include "framework/config/GameConfig.h"
 #include "framework/driver/Updater.h"
 #include "framework/standin/GameLogic.h"
+#include "framework/startup/LuaClient.h"
 #include "platform/core/Time.h"
 #include "tables/Character_Char.h"
 #include "tables/queries/CurveQueries.h"
@@ -111,6 +112,8 @@ int64_t EntityData::ChangeHP(EntityBase* other, int64_t change) {
     self->PlayEffect(kHealEffect, self->position());
     if (self->IsSelf()) link.PlayBattleSpecial(kHealSound, self->position());
   }
+  // 7. The script HP bar's refresh.
+  if (self != nullptr && self->m_LuaHpSlider.valid()) LuaClient::loadLuaFunc("{\"funcid\":15}", self->m_LuaHpSlider);
   // 8. Death.
   if (self != nullptr && self->GetIsDead()) {
     engine::Ref<EntityBase> keep(self);

@@ -10,6 +10,10 @@
 
 #include "entities/HittedData.h"
 
+namespace TableTool {
+class Weapon_weapon;
+}
+
 // The shooter's numbers a bullet carries from the moment it was fired.
 class BulletTransmit {
  public:
@@ -21,6 +25,8 @@ class BulletTransmit {
 class BulletBase {
  public:
   virtual ~BulletBase() = default;
+  // The weapon row the bullet was fired with.
+  TableTool::Weapon_weapon* weapon = nullptr;
   // Yaw in degrees about the vertical axis.
   float yaw = 0;
   BulletTransmit mBulletTransmit;
