@@ -576,6 +576,36 @@ TEST_F(HitPipelineTest, LostHPAttackSpeedBonus) {
   EXPECT_EQ(d->mHP2AttackSpeed, 0);
 }
 
+TEST_F(HitPipelineTest, EntityChangeHPHooksBossBarAndKillOrder) {
+  RecordingEntity* e = Make();
+  RecordingEntity* source = Make(3002);
+  e->m_Type = EntityType::Boss;
+  std::vector<int64_t> bar;
+  CombatLink::Get().BossChangeHP = [&](int64_t v) { bar.push_back(v); };
+  e->m_EntityData->CurrentHP = 30;
+  e->ChangeHP(source, -10);
+  EXPECT_EQ(e->changeHp, 10);
+  EXPECT_EQ(e->hp, -10);
+  EXPECT_EQ(e->hit_Entity, source);
+  // A heal leaves the hit fields alone.
+  e->HittedLastTime = -5;
+  e->ChangeHP(nullptr, 5);
+  EXPECT_EQ(e->hp, -10);
+  EXPECT_EQ(e->HittedLastTime, -5.0f);
+  // The killing hit: the death road before OnChangeHP and the source's hook.
+  Record().clear();
+  source->OnHitAction.Add(engine::Callback<void(EntityBase*, engine::Vector3)>(
+      this, "probe-order", [](EntityBase*, engine::Vector3) { Record().push_back("source.OnHitAction"); }));
+  e->ChangeHP(source, -100);
+  EXPECT_EQ(e->changeHp, 25);
+  EXPECT_EQ(bar, (std::vector<int64_t>{-10, 5, -25}));
+  ASSERT_GE(IndexOf("Animator.Dead"), 0);
+  EXPECT_LT(IndexOf("Animator.Dead"), IndexOf("source.OnHitAction"));
+  // At 0 HP the ordinary change does nothing.
+  e->ChangeHP(source, -5);
+  EXPECT_EQ(bar.size(), 3u);
+}
+
 // ---- Hit pipeline ----------------------------------------------------------------
 
 TEST_F(HitPipelineTest, PetsDeadTargetsAndGoneSendersTakeNothing) {
