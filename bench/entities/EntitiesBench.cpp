@@ -44,6 +44,12 @@ void UseFixtures() {
   roomfall::tables::TableCompiler::CompileCsv(*TableTool::TableSchema::FindByFile("Character_Char"), csv,
                                               "Character_Char", bytes, error);
   files["Config/Binary/ExcelData/Character_Char"] = bytes;
+  std::vector<uint8_t> fx;
+  roomfall::tables::TableCompiler::CompileCsv(*TableTool::TableSchema::FindByFile("Fx_fx"),
+                                              "FxID,Notes,Path,Node,NormalScale,SurvivorScale\n"
+                                              "2100009,plain hit,Effect/Hit/Plain,2,1,1\n",
+                                              "Fx_fx", fx, error);
+  files["Config/Binary/ExcelData/Fx_fx"] = fx;
   TableTool::TableSource::SetLoader([](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
     auto it = files.find(path);
     if (it == files.end()) return std::nullopt;
@@ -140,7 +146,9 @@ void BM_Hits100000Against60(benchmark::State& state) {
                                                                 (i & 1) != 0 ? &body : &shot);
     }
   }
-  benchmark::DoNotOptimize(targets[0]->m_EntityData->CurrentHP);
+  // HP taken from the first target over all runs: shows that the hits land.
+  state.counters["hp_lost_first"] =
+      static_cast<double>(targets[0]->m_EntityData->MaxHP - targets[0]->m_EntityData->CurrentHP);
   state.counters["per_hit"] = benchmark::Counter(
       static_cast<double>(kHits), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   FreshEngine();
