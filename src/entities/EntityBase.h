@@ -286,7 +286,7 @@ class EntityBase : public engine::Component, public IEntityClock {
   // The death slide of one step.
   virtual void DeadSlideStep() {}
   // Makes the HP bar of the entity.
-  virtual void CreateHP() {}
+  virtual void CreateHP();
   // Boss HP handling at initialisation.
   virtual void InitBossHP() {}
   // Installs an innate skill (through the skills subsystem).

@@ -163,6 +163,12 @@ engine::Transform* EntityBase::GetHittedMask() {
   return nullptr;
 }
 
+void EntityBase::CreateHP() {
+  // Survivor runs give bars only to the hero and survivor elites.
+  if (EntityLink::Get().IsEnterSurvivor() && !IsSelf() && !IsSurvivorElite()) return;
+  LuaClient::loadLuaFunc("{\"funcid\":5}", this);
+}
+
 void EntityBase::ShowHP(bool show) {
   showhpcount += show ? 1 : -1;
   if (!m_LuaHpSlider.valid()) return;
