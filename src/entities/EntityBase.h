@@ -161,6 +161,12 @@ class EntityBase : public engine::Component, public IEntityClock {
   // 0.8 of the death animation.
   virtual void DeadCallBack(bool isShowEff = true, bool isCount = true, bool isClear = false);
   void ExcuteForceDead();
+  // The logic tear-down, callable from outside.
+  void FakeDeInitLogic() { DeInitLogic(); }
+  // Parks the entity's object in the pools' body store under ClassID.
+  void DeadWithoutClear();
+  // Hides the HP bar of a boss that neither splits nor is a split child.
+  void MissBossHP();
   void OnCritFire() { Event_Crit_Fire.Invoke(); }
   void CheckBuffAddWhenReborn();
   // A new reaction record: eInvincible when the entity cannot be hit now.
@@ -465,6 +471,11 @@ class EntityBase : public engine::Component, public IEntityClock {
   // Stops a pending body tear-down of the death road.
   void KillDeadSeq();
   void SetPositionByInternal(engine::Vector3 delta);
+  // Starts the death slide.
+  void StartDeadOffSet() {
+    Dead_bPlay = true;
+    Dead_CurrentCount = 0;
+  }
   void UpdateName();
   void CreateModel();
   void OnInitAfter();

@@ -8,6 +8,7 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityCacheManager.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLifeCtrl.h"
 #include "entities/EntityLink.h"
@@ -166,6 +167,17 @@ void EntityBase::ExcuteForceDead() {
     self->mDeadSeq.reset();
     self->DeInitMesh(false);
   });
+}
+
+void EntityBase::DeadWithoutClear() {
+  EntityCacheManager* pools = EntityLink::Get().EntityCache();
+  if (pools != nullptr && gameObject() != nullptr) pools->CacheEntityBody(ClassID, gameObject(), kPoolCapPerId);
+}
+
+void EntityBase::MissBossHP() {
+  if (m_Type == EntityType::Boss && m_Data != nullptr && m_Data->Divide == 0 && mDivideID.empty() && !bDivide) {
+    ShowHP(false);
+  }
 }
 
 void EntityBase::CheckBuffAddWhenReborn() {
