@@ -686,6 +686,28 @@ TEST_F(HitPipelineTest, ReboundSendsBackCountAndShareNotAgainstBosses) {
   }
 }
 
+TEST_F(HitPipelineTest, ForbiddenHealsAndZeroHitsShowNothing) {
+  CombatLink::Get().ChallengeRecoverHP = [] { return false; };
+  RecordingEntity* hero = Make(1001);
+  hero->m_EntityData->MaxHP = 1000;
+  hero->m_EntityData->CurrentHP = 500;
+  Hit(hero, Of(HitSourceType::eRecover, nullptr, 100));
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(hero->m_EntityData->CurrentHP, 500);
+  // A zero value that is not a miss changes nothing and shows nothing.
+  RecordingEntity* e = Make();
+  HitStruct zero = Of(HitSourceType::eRecover, nullptr, 0);
+  Hit(e, zero);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(e->m_EntityData->CurrentHP, 400);
+  // A dodged bullet shows its miss and changes nothing.
+  e->m_EntityData->attribute->MissRate.InitValuePercent(10000);
+  draws = {0.99f};
+  Hit(e, Bullet(Make(3002), -50));
+  EXPECT_EQ(shown, (std::vector<int64_t>{0}));
+  EXPECT_EQ(e->m_EntityData->CurrentHP, 400);
+}
+
 TEST_F(HitPipelineTest, HeroAtTenHPIgnoresAHitWithItsRecoverCharge) {
   RecordingEntity* hero = Make(1001);
   hero->m_EntityData->CurrentHP = 8;
