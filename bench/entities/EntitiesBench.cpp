@@ -1,6 +1,7 @@
 // The entity hot paths: one frame of 300 live entities stepping with their
-// controllers and hooks, and creating and tearing down 1,000 entities from a
-// template through the entity pools.
+// controllers and hooks, creating and tearing down 1,000 entities from a
+// template through the entity pools, and 100,000 hits through the whole hit
+// pipeline against 60 live entities.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -10,7 +11,9 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityCreator.h"
+#include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/HitStruct.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
 #include "platform/core/Engine.h"
@@ -19,6 +22,8 @@
 #include "table_compiler/TableCompiler.h"
 #include "tables/TableSchema.h"
 #include "tables/TableSource.h"
+#include "tables/Weapon_weapon.h"
+#include "weapons/BulletBase.h"
 
 namespace {
 
@@ -39,6 +44,12 @@ void UseFixtures() {
   roomfall::tables::TableCompiler::CompileCsv(*TableTool::TableSchema::FindByFile("Character_Char"), csv,
                                               "Character_Char", bytes, error);
   files["Config/Binary/ExcelData/Character_Char"] = bytes;
+  std::vector<uint8_t> fx;
+  roomfall::tables::TableCompiler::CompileCsv(*TableTool::TableSchema::FindByFile("Fx_fx"),
+                                              "FxID,Notes,Path,Node,NormalScale,SurvivorScale\n"
+                                              "2100009,plain hit,Effect/Hit/Plain,2,1,1\n",
+                                              "Fx_fx", fx, error);
+  files["Config/Binary/ExcelData/Fx_fx"] = fx;
   TableTool::TableSource::Get().Load = [](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
     auto it = files.find(path);
     if (it == files.end()) return std::nullopt;
@@ -94,5 +105,54 @@ void BM_CreateAndTearDown1000(benchmark::State& state) {
   FreshEngine();
 }
 BENCHMARK(BM_CreateAndTearDown1000)->Unit(benchmark::kMillisecond);
+
+// Each hit is sent as the hit command: the life controller, the reaction
+// record, the damage rule (dodge, block, critical draws included), the
+// shields, knock-back, rebound check, the floating-number report and the HP
+// change. Bullets and body hits alternate; HP is large enough that no one
+// dies.
+void BM_Hits100000Against60(benchmark::State& state) {
+  UseFixtures();
+  FreshEngine();
+  constexpr int kTargets = 60;
+  constexpr int kHits = 100000;
+  std::vector<EntityBase*> targets;
+  for (int i = 0; i < kTargets; ++i) {
+    EntityBase* e = EntityCreator::Create("Game/Monster/Plain", 3002).Get();
+    e->m_EntityData->MaxHP = int64_t{1} << 50;
+    e->m_EntityData->CurrentHP = e->m_EntityData->MaxHP;
+    e->m_EntityData->attribute->BlockRate.InitValuePercent(1000);
+    targets.push_back(e);
+  }
+  EntityBase* source = EntityCreator::Create("Game/Monster/Plain", 3002).Get();
+  source->m_EntityData->attribute->CritRate.InitValuePercent(2000);
+  TableTool::Weapon_weapon weapon;
+  weapon.WeaponID = 1001;
+  weapon.BackRatio = 1;
+  BulletBase bullet;
+  bullet.mBulletTransmit.CritRate = 0.2f;
+  HitBulletStruct part{&weapon, &bullet};
+  HitStruct shot;
+  shot.source = engine::Ref<EntityBase>(source);
+  shot.before_hit = -37;
+  shot.sourcetype = HitSourceType::eBullet;
+  shot.bulletdata = &part;
+  HitStruct body = shot;
+  body.sourcetype = HitSourceType::eBody;
+  body.bulletdata = nullptr;
+  for (auto _ : state) {
+    for (int i = 0; i < kHits; ++i) {
+      targets[static_cast<size_t>(i % kTargets)]->ExcuteCommend(EBattleAction::EBattle_Action_Hitted_Once,
+                                                                (i & 1) != 0 ? &body : &shot);
+    }
+  }
+  // HP taken from the first target over all runs: shows that the hits land.
+  state.counters["hp_lost_first"] =
+      static_cast<double>(targets[0]->m_EntityData->MaxHP - targets[0]->m_EntityData->CurrentHP);
+  state.counters["per_hit"] = benchmark::Counter(
+      static_cast<double>(kHits), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  FreshEngine();
+}
+BENCHMARK(BM_Hits100000Against60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

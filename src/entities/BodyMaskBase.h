@@ -4,6 +4,8 @@
 // registers its own class under that name.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 
 class EntityBase;
@@ -19,4 +21,17 @@ class BodyMaskBase : public engine::Component {
   // Where effects on the body hang (the shield); the body's own transform by
   // default.
   virtual engine::Transform* EffectMask() { return transform(); }
+  // The key nodes effects and bullets attach to; the body's own transform
+  // where a body has no such node.
+  virtual engine::Transform* Body() { return transform(); }
+  virtual engine::Transform* HPMask() { return transform(); }
+  virtual engine::Transform* FootMask() { return transform(); }
+  virtual engine::Transform* HeadMask() { return transform(); }
+  virtual engine::Transform* BulletHitMask() { return transform(); }
+  virtual engine::Transform* LeftBullet() { return transform(); }
+  std::vector<engine::Transform*> BulletList;
+  // In view of the camera; kept by the body view.
+  bool bVisible = true;
+  // Shows a hit from that direction, with the hit type.
+  virtual void Hitted(engine::Vector3 /*direction*/, int32_t /*hitType*/) {}
 };

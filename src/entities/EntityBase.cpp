@@ -326,10 +326,17 @@ void EntityBase::UpdateProcess(float /*delta*/) {
 }
 
 void EntityBase::ShowEntity(bool visible) {
-  if (child != nullptr) child->SetActive(visible);
+  ShowHP(visible);
+  ShowMesh(visible);
+  SetCollider(visible);
 }
 
-void EntityBase::SetCollider(bool enable) { collidercount += enable ? 1 : -1; }
+void EntityBase::SetCollider(bool enable) {
+  collidercount += enable ? 1 : -1;
+  if (mHitCtrl) mHitCtrl->SetCollider(collidercount > 0);
+  SetFlyStone(bFlyStone);
+  SetFlyWater(bFlyWater);
+}
 
 void EntityBase::UpdateHittedTime() { HittedLastTime = Zek::Util::Updater::AliveTime(); }
 
@@ -467,12 +474,15 @@ void EntityBase::DeInitLogic() {
   if (mHitCtrl) mHitCtrl->RemoveColliders();
   RemoveControllers();
   EntityLink::Get().UnInstallAllSkills(*this);
-  // 14. The split push registers nothing until it runs.
+  // 14. The split push.
+  Zek::Util::Updater::RemoveUpdate("DivideAction",
+                                   Zek::Util::Updater::UpdateCallback(this, &EntityBase::OnDivideUpdate));
   // 15.
   OnDeInitLogic();
 }
 
 void EntityBase::DeInitMesh(bool showeffect) {
+  KillDeadSeq();
   const EntityLink::Hooks& link = EntityLink::Get();
   // 1. The death effect, unless its pool node is crowded.
   if (showeffect && child != nullptr) {

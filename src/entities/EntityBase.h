@@ -20,6 +20,7 @@
 #include "entities/EntityHitCtrl.h"
 #include "entities/EntityParts.h"
 #include "entities/EntityType.h"
+#include "entities/HittedData.h"
 #include "entities/HookLastAnswer.h"
 #include "framework/actions/ActionBattle.h"
 #include "framework/actions/IEntityClock.h"
@@ -27,16 +28,20 @@
 #include "platform/core/Event.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
+#include "platform/script/LuaRef.h"
 
 namespace TableTool {
 class Character_Char;
+}
+namespace engine {
+class Sequence;
 }
 class EntityData;
 class BuffCtrlBase;
 class HitEditBase;
 class BodyMaskBase;
 class BulletTransmit;
-struct HittedData;
+class BulletBase;
 struct HitStruct;
 
 class EntityBase : public engine::Component, public IEntityClock {
@@ -140,10 +145,103 @@ class EntityBase : public engine::Component, public IEntityClock {
   int32_t getBuffHurtCount(int32_t buffID) const;
   bool getBuffType(int32_t buffID) const;
 
-  // What the life controller does with a hit; the hit application fills it.
-  virtual void ApplyHit(const HitStruct& /*hit*/) {}
+  // What the life controller does with a hit: the hit application.
+  virtual void ApplyHit(const HitStruct& hit);
   // The death-before command: the kind's hook before it dies.
   void DeadBefore() { OnDeadBefore(); }
+
+  // ---- HP change, hit reaction and death -------------------------------------
+  // No numbers, or HP below 1.
+  bool GetIsDead() const;
+  // The ordinary HP change: nothing on an entity without numbers or at 0 HP.
+  virtual void ChangeHP(EntityBase* source, int64_t HP);
+  // The HP change without the alive check (buff hits).
+  virtual void ChangeHPMust(EntityBase* source, int64_t HP);
+  // The death road: "Dead", the logic tear-down at once, the body after
+  // 0.8 of the death animation.
+  virtual void DeadCallBack(bool isShowEff = true, bool isCount = true, bool isClear = false);
+  void ExcuteForceDead();
+  // The logic tear-down, callable from outside.
+  void FakeDeInitLogic() { DeInitLogic(); }
+  // Parks the entity's object in the pools' body store under ClassID.
+  void DeadWithoutClear();
+  // Hides the HP bar of a boss that neither splits nor is a split child.
+  void MissBossHP();
+  void OnCritFire() { Event_Crit_Fire.Invoke(); }
+  void CheckBuffAddWhenReborn();
+  // A new reaction record: eInvincible when the entity cannot be hit now.
+  HittedData GetHittedData(bool bulletthrough, float bulletangle);
+  // The same for a bullet touching the entity: its row's wall rule and yaw.
+  HittedData GetHittedData(BulletBase* bullet);
+  // Removes the script layer's HP bar, when there is one.
+  void RemoveHPBar();
+  virtual HittedData OnHittedData(const HittedData& data, bool bulletthrough, float bulletangle);
+  // The knock-back reaction; false under super armour.
+  virtual bool SetHitted(const HittedData& data);
+  void PlaySound(int32_t soundid);
+  void PlayHittedSound();
+  // ---- Effects, nodes and visibility --------------------------------------------
+  // An effect of the effect table placed at the row's key node (or at pos);
+  // none when the row is missing, the effect is suppressed by the budget or
+  // its pool gives none.
+  engine::Ref<engine::GameObject> PlayEffect(int32_t fxId, engine::Vector3 pos, engine::Quaternion rota,
+                                             HitType hType = HitType::Normal, bool isIgnoreOpt = false);
+  engine::Ref<engine::GameObject> PlayEffect(int32_t fxId) { return PlayEffect(fxId, {}, engine::Quaternion()); }
+  engine::Ref<engine::GameObject> PlayEffect(int32_t fxId, engine::Vector3 pos) {
+    return PlayEffect(fxId, pos, engine::Quaternion());
+  }
+  engine::Ref<engine::GameObject> GetEffect(int32_t fxId) { return PlayEffect(fxId); }
+  engine::Ref<engine::GameObject> PlayEffectIgnoreOpt(int32_t fxId, engine::Vector3 pos) {
+    return PlayEffect(fxId, pos, engine::Quaternion(), HitType::Normal, true);
+  }
+  engine::Transform* PlayEffectSpecial(int32_t fxId, engine::Vector3 pos, engine::Quaternion rota);
+  void RecycleEffect(engine::Ref<engine::GameObject> object);
+  engine::Transform* GetKetNode(int32_t index);
+  engine::Transform* GetBulletCreateNode(int32_t index);
+  static engine::Vector3 GetBulletEulerAngles(engine::Transform* start, engine::Transform* end);
+  virtual engine::Transform* GetHittedMask();
+  void SetHPSlider(engine::LuaRef bar) { m_LuaHpSlider = std::move(bar); }
+  void ShowHP(bool show);
+  void ShowMesh(bool show);
+  bool GetMeshShow() const { return showmeshcount > 0; }
+  bool GetIsInCamera() const;
+  // The HP bar of the script layer, when it made one.
+  engine::LuaRef m_LuaHpSlider;
+  void SetSuperArmor(bool on) { mSuperArmor += on ? 1 : -1; }
+  bool GetSuperArmor() const { return mSuperArmor > 0; }
+  engine::Vector3 GetHittedDirection() const { return HittedDirection; }
+  void SetHitWithoutBack(bool value) { isHitWithoutBack = value; }
+  // Shows the can't-hit or the can-hit marker when the value changes.
+  void SetCanHit(bool value);
+  void SetParkModeEnable(bool on) { isParkourMode = on; }
+  bool GetParkModeEnable() const { return isParkourMode; }
+
+  // ---- Colliders, flying and relative moves ---------------------------------
+  // The hit colliders directly, without the counter.
+  void SetCanbeAttacked(bool value);
+  void SetTrigger(bool on);
+  bool GetTrigger() const;
+  float GetColliderHeight() const;
+  float GetCollidersSize() const;
+  void SetCollidersScale(float scale);
+  void RemoveColliders();
+  bool GetColliderEnable() const;
+  void SetFlying(bool fly);
+  bool GetFlying() const { return bFlyStone; }
+  // False lets the entity pass stones and water; true restores the flags
+  // from the numbers' fly-over counters.
+  void SetObstacleCollider(bool value);
+  // A relative move; a forced-move target is landed on, not passed.
+  void SetPositionBy(engine::Vector3 delta);
+  // The same unless stunned.
+  void SelfMoveBy(engine::Vector3 delta);
+  void SetBabayPosition(engine::Vector3 pos);
+  // The split push: inside the room, a fifth of it on each of 5 frames.
+  void DivideAction(float x, float z);
+  void OnDivideUpdate(float delta);
+
+  // The body-tear-down delay of the death road, while it runs.
+  std::shared_ptr<engine::Sequence> mDeadSeq;
 
   // Reports a throwing controller against its entity (id and name).
   static void ReportControllerFault(EntityBase* entity, std::string_view controller, std::string_view where,
@@ -190,11 +288,11 @@ class EntityBase : public engine::Component, public IEntityClock {
   // Shows or hides HP bar, body and colliders together.
   virtual void ShowEntity(bool visible);
   // Sets the body's scale factor.
-  virtual void SetBodyScale(float /*scale*/) {}
+  virtual void SetBodyScale(float scale);
   // The death slide of one step.
   virtual void DeadSlideStep() {}
   // Makes the HP bar of the entity.
-  virtual void CreateHP() {}
+  virtual void CreateHP();
   // Boss HP handling at initialisation.
   virtual void InitBossHP() {}
   // Installs an innate skill (through the skills subsystem).
@@ -202,8 +300,8 @@ class EntityBase : public engine::Component, public IEntityClock {
   // Pets' arguments.
   virtual void SetBabyArgs(int64_t value) { mBabyArgs.push_back(value); }
   // Flying over stones and water.
-  virtual void SetFlyStone(bool fly) { bFlyStone = fly; }
-  virtual void SetFlyWater(bool fly) { bFlyWater = fly; }
+  virtual void SetFlyStone(bool fly);
+  virtual void SetFlyWater(bool fly);
   // The hit of this entity landed.
   virtual void OnHitTarget() { Event_Hit_Target.Invoke(); }
   // Kind hooks the numbers call; the kinds that have them override these.
@@ -370,6 +468,14 @@ class EntityBase : public engine::Component, public IEntityClock {
   // The two halves of the tear-down, also used by the death road.
   void DeInitLogic();
   void DeInitMesh(bool showeffect);
+  // Stops a pending body tear-down of the death road.
+  void KillDeadSeq();
+  void SetPositionByInternal(engine::Vector3 delta);
+  // Starts the death slide.
+  void StartDeadOffSet() {
+    Dead_bPlay = true;
+    Dead_CurrentCount = 0;
+  }
   void UpdateName();
   void CreateModel();
   void OnInitAfter();

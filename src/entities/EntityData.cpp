@@ -114,6 +114,8 @@ void EntityData::InitAfter() {
 }
 
 void EntityData::DeInit() {
+  Zek::Util::Updater::RemoveUpdate("EntityData_Update.RebornUpdate",
+                                   Zek::Util::Updater::UpdateCallback(this, &EntityData::OnRebornUpdate));
   if (m_Entity == nullptr) return;
   m_Entity->OnCrit.Remove(engine::Callback<void(int64_t)>(this, &EntityData::OnCritHandler));
   m_Entity->OnMonsterDeadAction.Remove(engine::Callback<void(EntityBase*)>(this, &EntityData::OnMonsterDead));

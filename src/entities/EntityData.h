@@ -27,6 +27,12 @@
 
 class EntityBase;
 class BulletBase;
+namespace TableTool {
+class Weapon_weapon;
+}
+namespace engine {
+class AnimationCurve;
+}
 
 // One element's look: trail and head effects with their priorities, and the
 // colour its hits are shown in.
@@ -230,6 +236,28 @@ class EntityData {
   static bool ParseSkillTag(std::string_view text, std::string& name, int32_t& value, float& percent, std::string& op);
   void ExcuteSkillTag(std::string_view text, bool removing);
 
+  // ---- Damage rule ----------------------------------------------------------------------
+  // Runs the rule on a hit against this entity: writes type and real_hit.
+  // A value that is not a finite number is reported once and deals nothing.
+  HitStruct GetHurt(HitStruct data);
+  bool GetMiss(EntityBase* source);
+  float GetBuffBulletValue(EntityBase* source, BulletBase* bullet, const TableTool::Weapon_weapon* weapon, float value);
+  float GetBuffValueInternal(EntityBase* source, std::string_view name, float value);
+  void ExcuteBuffs(EntityBase* source, int32_t buffId, std::string_view name, float value);
+  // The instant-kill roll of a soldier, kept for the life of the numbers.
+  bool GetHeadShot();
+
+  // ---- HP change, death and revival --------------------------------------------------------
+  // Applies a signed change with the last-chance, reborn and death rules;
+  // returns the change applied.
+  int64_t ChangeHP(EntityBase* other, int64_t change);
+  void DoDeadCommand(EntityBase* killer);
+  void UseDeadRecover() { --mDeadRecover; }
+  void RebornUpdate();
+  void OnRebornUpdate(float delta);
+  void AddDeadCall(std::shared_ptr<Zek::Util::DeadCallData> entry);
+  void OnMonsterDeadCall(EntityBase* killed);
+
   // ---- Element looks ----------------------------------------------------------------------------
   static const std::map<EElementType, ElementDataClass>& ElementData();
   void AddElement(EElementType element);
@@ -313,6 +341,9 @@ class EntityData {
   float hittedSoundTime = 0;
   float mRebornStartTime = 0;
   float mRebornAllTime = 0;
+  const engine::AnimationCurve* mRebornCurve = nullptr;
+  // Set while the reborn gives its HP back, so that no second reborn is rolled.
+  bool mInRebornRoll = false;
   float encirclSpeed = 0;
   float activeSkillEnergyAddPercent = 0;
   float activeSkillInitialValuePercent = 0;
@@ -322,7 +353,7 @@ class EntityData {
  private:
   // The handlers Init subscribes on the entity.
   void OnCritHandler(int64_t value) { OnCritEvent(value); }
-  void OnMonsterDead(EntityBase* /*dead*/) {}
+  void OnMonsterDead(EntityBase* dead) { OnMonsterDeadCall(dead); }
   void OnMoveEvent(bool moving);
   // Sends healing, limited so the entity keeps at least 1 HP.
   void SendHealing(float amount);

@@ -1,13 +1,15 @@
 // The life controller: the hit, the death notice before and the death of its
-// entity (commands 0 to 2). A hit is applied by the hit-application step of
-// the entity, which the combat rules fill in; the death-before command calls
-// the entity's DeadBefore; the death command changes nothing here.
+// entity (commands 0 to 2). A hit is decided, valued, rewritten by skills,
+// shielded, knocked back, rebounded, shown and applied to HP; the further
+// targets of one bullet sweep replay the first target's hit. The
+// death-before command calls the entity's DeadBefore.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
 #include "entities/EntityCtrlBase.h"
+#include "entities/HittedData.h"
 
 class EntityLifeCtrl : public EntityCtrlBase {
  public:
@@ -16,4 +18,12 @@ class EntityLifeCtrl : public EntityCtrlBase {
   void OnStart(std::vector<EBattleAction>& actIds) override;
   void ExcuteCommend(EBattleAction id, const BattleCommandData& payload) override;
   std::string_view TypeName() const override { return kTypeName; }
+
+  // The controller keeps no state: these work on the target they are given.
+  static void OnEntityHittedOnce(EntityBase& target, HitStruct data);
+  static void OnEntityHittedOnceByCache(EntityBase& target, const HitCacheStruct& entry);
+  static void TrackDamage(EntityBase& target, const HitStruct& data);
+  static void CheckBulletFireStatus(EntityBase& target, const HitStruct& data);
+  static void OnEntityDeadBefore(EntityBase* entity);
+  static void OnEntityDead(EntityBase* /*entity*/) {}
 };

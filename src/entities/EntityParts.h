@@ -26,6 +26,9 @@ class EntityAnimator {
   virtual void UpdateAttackSpeed(float /*speed*/) {}
   virtual void UpdateWeaponSpeed(float /*speed*/) {}
   virtual void SetAllSpeed(float /*speed*/) {}
+  // The death pose, and the length of a state's clip in seconds.
+  virtual void DeadDown() {}
+  virtual float GetAnimationTime(std::string_view /*state*/) const { return 0; }
 };
 
 // The move controller and the aim and attack controller of a moving entity.

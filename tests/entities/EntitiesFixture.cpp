@@ -39,6 +39,11 @@ const std::map<std::string, std::string>& Tables() {
        "5018,11,Boss_Big,1,boss,0,,,,1,0,0,9000,1,360,50,0,,1,1,0,0,0,false,0,false,false,false\n"},
       {"Config_config", "ID,Notes,Value\n20,first dead recover,0\n2003,encircle speed,180\n"},
       {"Exp_exp", "LevelID,Notes,Exp,ExpSurvivor\n1,a,10,5\n2,b,20,10\n3,c,30,15\n4,d,40,20\n"},
+      {"Fx_fx",
+       "FxID,Notes,Path,Node,NormalScale,SurvivorScale\n2100002,hit,Effect/Hit/Default,2,1,1\n"
+       "2100009,plain hit,Effect/Hit/Plain,2,1,1\n3100010,heal,Effect/Heal,4,1,1\n"
+       "3100012,reborn,Effect/Reborn,9,1,1\n4001,at head,Effect/Head,5,1,1\n4002,nowhere,Effect/Free,0,1,1\n"
+       "4010,at mask,Effect/Mask,10,1,1\n2000001,never,Effect/Never,9,1,1\n"},
   };
   return tables;
 }

@@ -290,12 +290,15 @@ TEST_F(EntityLifeTest, HidingChallengeShowsOnlyEntitiesNearTheHero) {
   monster->SetPosition({10, 0, 0});
   Steps(1);
   EXPECT_FALSE(monster->showchallenge);
-  EXPECT_FALSE(monster->Child()->activeSelf());
-  EXPECT_TRUE(hero->Child()->activeSelf());  // the hero itself is never hidden
-  monster->SetPosition({3, 0, 4});           // exactly at the range
+  // Hidden: HP bar, body and colliders each one count lower.
+  EXPECT_FALSE(monster->GetMeshShow());
+  EXPECT_EQ(monster->showhpcount, 0);
+  EXPECT_TRUE(hero->GetMeshShow());  // the hero itself is never hidden
+  monster->SetPosition({3, 0, 4});   // exactly at the range
   Steps(1);
   EXPECT_TRUE(monster->showchallenge);
-  EXPECT_TRUE(monster->Child()->activeSelf());
+  EXPECT_TRUE(monster->GetMeshShow());
+  EXPECT_EQ(monster->showhpcount, 1);
 }
 
 TEST_F(EntityLifeTest, SplitGroupIdIsSetOnceAndRecorded) {

@@ -1,0 +1,195 @@
+// An entity's hit colliders on the engine's physics: the map child colliders
+// copied from the main collider, the collider counter, flying over one layer
+// at a time, trigger requests, body scaling; the forced-move landing and the
+// 5-frame split push.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "EntitiesFixture.h"
+#include "entities/CombatLink.h"
+#include "entities/EntityCreator.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHitCtrl.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsLayers.h"
+
+namespace entitytest {
+namespace {
+
+class EntityCollidersTest : public EntitiesTest {
+ protected:
+  void SetUp() override {
+    EntitiesTest::SetUp();
+    CombatLink::Reset();
+    engine::Physics::layers().SetLayerName(20, "Entity2MapOutWall");
+    engine::Physics::layers().SetLayerName(21, "Entity2Stone");
+    engine::Physics::layers().SetLayerName(22, "Entity2Water");
+  }
+  void TearDown() override {
+    CombatLink::Reset();
+    EntitiesTest::TearDown();
+  }
+  // An entity whose object carries a capsule; the hit controller is made
+  // again so that it finds it.
+  RecordingEntity* WithCapsule(int32_t id) {
+    auto* e = dynamic_cast<RecordingEntity*>(EntityCreator::Create("Game/Monster/Recording", id).Get());
+    auto* capsule = e->gameObject()->AddComponent<engine::CapsuleCollider>();
+    capsule->SetCenter(engine::Vector3(0, 0.8f, 0.1f));
+    capsule->SetRadius(0.5f);
+    capsule->SetHeight(1.6f);
+    capsule->SetDirection(1);
+    e->mHitCtrl->RemoveColliders();
+    e->mHitCtrl = std::make_unique<EntityHitCtrl>();
+    e->mHitCtrl->Init(e);
+    return e;
+  }
+};
+
+TEST_F(EntityCollidersTest, HeroGetsThreeGroundLevelCapsuleCopiesOnTheirLayers) {
+  RecordingEntity* hero = WithCapsule(1001);
+  EntityHitCtrl& c = *hero->mHitCtrl;
+  ASSERT_EQ(c.m_ChildsCapsuleCollider.size(), 3u);
+  int layer = 20;
+  for (const char* name : {"Entity2MapOutWall", "Entity2Stone", "Entity2Water"}) {
+    SCOPED_TRACE(name);
+    engine::CapsuleCollider* child = c.m_ChildsCapsuleCollider.at(name);
+    EXPECT_EQ(child->radius(), 0.5f);
+    EXPECT_EQ(child->height(), 1.6f);
+    EXPECT_EQ(child->direction(), 1);
+    EXPECT_EQ(child->center().y, 0.0f);
+    EXPECT_EQ(child->center().z, 0.1f);
+    EXPECT_EQ(child->gameObject()->layer(), layer++);
+    EXPECT_EQ(child->gameObject()->name(), name);
+    EXPECT_EQ(child->transform()->parent(), hero->transform());
+  }
+  EXPECT_EQ(c.GetColliderHeight(), 1.6f);
+  EXPECT_EQ(c.GetCollidersSize(), 0.5f);
+  // The tear-down of the colliders destroys the children.
+  engine::Ref<engine::GameObject> water(c.m_ChildsCapsuleCollider.at("Entity2Water")->gameObject());
+  c.RemoveColliders();
+  EXPECT_TRUE(c.m_ChildsCapsuleCollider.empty());
+  Steps(1);
+  EXPECT_EQ(water, nullptr);
+}
+
+TEST_F(EntityCollidersTest, SurvivorMonstersGetNoMapColliders) {
+  EntityLink::Get().IsEnterSurvivor = [] { return true; };
+  RecordingEntity* monster = WithCapsule(3001);
+  EXPECT_TRUE(monster->mHitCtrl->m_ChildsCapsuleCollider.empty());
+  monster->mHitCtrl->SetFlyOne("Entity2Water", true);  // nothing to switch
+  CombatLink::Get().IsGoldDungeon = [] { return true; };
+  EXPECT_EQ(WithCapsule(3001)->mHitCtrl->m_ChildsCapsuleCollider.size(), 3u);
+}
+
+TEST_F(EntityCollidersTest, ColliderCounterAndFlyingOneLayerAtATime) {
+  RecordingEntity* e = WithCapsule(3001);
+  EntityHitCtrl& c = *e->mHitCtrl;
+  engine::CapsuleCollider* main = c.m_CapsuleCollider;
+  // The fixture kind records SetCollider; the base's counter is what counts.
+  e->EntityBase::SetCollider(false);
+  e->EntityBase::SetCollider(false);
+  e->EntityBase::SetCollider(true);
+  EXPECT_EQ(e->collidercount, 0);
+  EXPECT_FALSE(main->enabled());
+  EXPECT_FALSE(c.m_ChildsCapsuleCollider.at("Entity2MapOutWall")->enabled());
+  // The fly flags are applied again after the switch: stone and water
+  // children follow them, not the counter.
+  EXPECT_TRUE(c.m_ChildsCapsuleCollider.at("Entity2Stone")->enabled());
+  e->EntityBase::SetCollider(true);
+  EXPECT_TRUE(main->enabled());
+  EXPECT_TRUE(c.GetColliderEnable());
+  // Flying over water: only the water child goes; walls and stones block.
+  e->m_EntityData->Modify_FlyWater(1);
+  EXPECT_TRUE(e->bFlyWater);
+  EXPECT_FALSE(c.m_ChildsCapsuleCollider.at("Entity2Water")->enabled());
+  EXPECT_TRUE(c.m_ChildsCapsuleCollider.at("Entity2Stone")->enabled());
+  EXPECT_TRUE(c.m_ChildsCapsuleCollider.at("Entity2MapOutWall")->enabled());
+  // The counter's switch-on applies the fly flags again.
+  e->EntityBase::SetCollider(false);
+  e->EntityBase::SetCollider(true);
+  EXPECT_FALSE(c.m_ChildsCapsuleCollider.at("Entity2Water")->enabled());
+  e->m_EntityData->Modify_FlyWater(-1);
+  EXPECT_TRUE(c.m_ChildsCapsuleCollider.at("Entity2Water")->enabled());
+  // A charge through obstacles and its end restore the counters' state.
+  e->SetObstacleCollider(false);
+  EXPECT_TRUE(e->bFlyStone);
+  EXPECT_TRUE(e->bFlyWater);
+  e->SetObstacleCollider(true);
+  EXPECT_FALSE(e->bFlyStone);
+  EXPECT_FALSE(e->bFlyWater);
+}
+
+TEST_F(EntityCollidersTest, TriggerRequestsNestAndBodyScaleAccumulates) {
+  RecordingEntity* e = WithCapsule(3001);
+  EntityHitCtrl& c = *e->mHitCtrl;
+  c.SetTrigger(true);
+  c.SetTrigger(true);
+  c.SetTrigger(false);
+  EXPECT_TRUE(c.GetTrigger());
+  EXPECT_TRUE(c.GetColliderTrigger());
+  c.SetTrigger(false);
+  EXPECT_FALSE(c.GetTrigger());
+  c.SetBodyScale(1.2f);
+  c.SetBodyScale(1.2f);
+  EXPECT_FLOAT_EQ(c.m_CapsuleCollider->radius(), 0.5f * 1.44f);
+  c.SetCollidersScale(2);
+  EXPECT_FLOAT_EQ(c.m_CapsuleCollider->radius(), 0.5f * 1.44f * 2);
+  EXPECT_EQ(c.m_ChildsCapsuleCollider.at("Entity2Stone")->transform()->localScale().x, 2.0f);
+  // Without a main collider GetTrigger answers true.
+  EntityHitCtrl bare;
+  EXPECT_TRUE(bare.GetTrigger());
+}
+
+TEST_F(EntityCollidersTest, CanHitMarkersSwitchOnlyOnChange) {
+  RecordingEntity* e = WithCapsule(3001);
+  e->CantHitTarget = engine::GameObject::Create("cant");
+  e->HitTarget = engine::GameObject::Create("can");
+  e->SetCanHit(true);  // unchanged: markers untouched
+  EXPECT_TRUE(e->CantHitTarget->activeSelf());
+  e->SetCanHit(false);
+  EXPECT_TRUE(e->CantHitTarget->activeSelf());
+  EXPECT_FALSE(e->HitTarget->activeSelf());
+  e->SetCanHit(true);
+  EXPECT_FALSE(e->CantHitTarget->activeSelf());
+  EXPECT_TRUE(e->HitTarget->activeSelf());
+}
+
+TEST_F(EntityCollidersTest, ForcedMoveLandsOnItsTargetAndTheSplitPushTakesFiveFrames) {
+  RecordingEntity* e = WithCapsule(3001);
+  e->transform()->SetPosition(engine::Vector3());
+  e->move_target = engine::Vector3(1, 0, 0);
+  e->SetPositionBy(engine::Vector3(3, 0, 0));
+  EXPECT_NEAR(e->position().x, 1.0f, 1e-5f);
+  e->move_target = engine::Vector3();
+  e->SetPositionBy(engine::Vector3(3, 0, 0));
+  EXPECT_NEAR(e->position().x, 4.0f, 1e-5f);
+  // Stunned entities do not move themselves.
+  e->m_EntityData->UpdateDizzy(1);
+  e->SelfMoveBy(engine::Vector3(1, 0, 0));
+  EXPECT_NEAR(e->position().x, 4.0f, 1e-5f);
+  e->m_EntityData->UpdateDizzy(-1);
+  // The push lands inside the room: the room clamps x to 6.
+  CombatLink::Get().RoomInsidePosition = [](engine::Vector3 p) { return engine::Vector3(p.x > 6 ? 6 : p.x, p.y, p.z); };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const float startX = e->position().x;
+    const float startZ = e->position().z;
+    e->DivideAction(5, 5);
+    const float pushX = (startX + 5 > 6 ? 6 : startX + 5) - startX;
+    for (int f = 1; f <= 7; ++f) {
+      Steps(1);
+      const int done = f < 5 ? f : 5;
+      EXPECT_NEAR(e->position().z, startZ + 5.0f * static_cast<float>(done) / 5.0f, 1e-4f) << f;
+    }
+    EXPECT_NEAR(e->position().x, startX + pushX, 1e-4f);
+    EXPECT_EQ(e->divide_frame, 5);
+  }
+}
+
+}  // namespace
+}  // namespace entitytest

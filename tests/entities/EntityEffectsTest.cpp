@@ -1,0 +1,129 @@
+// An entity's effects: the survivor runs' budget, placement by key node,
+// the head-hit effect, the bullet nodes and the show counters.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EntitiesFixture.h"
+#include "entities/BodyMaskBase.h"
+#include "entities/EntityCreator.h"
+#include "framework/standin/GameLogic.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsLayers.h"
+
+namespace entitytest {
+namespace {
+
+using engine::Ref;
+
+class EntityEffectsTest : public EntitiesTest {
+ protected:
+  void SetUp() override {
+    EntitiesTest::SetUp();
+    pool = engine::GameObject::Create("pool");
+    EntityLink::Get().GetPoolByName = [this](std::string_view) { return pool; };
+    EntityLink::Get().MapEffectGet = [this](std::string_view path) {
+      taken.emplace_back(path);
+      return engine::GameObject::Create(std::string(path));
+    };
+    entity = dynamic_cast<RecordingEntity*>(EntityCreator::Create("Game/Monster/Recording", 3001).Get());
+    ASSERT_NE(entity, nullptr);
+    ASSERT_NE(entity->m_Body, nullptr);
+    entity->transform()->SetPosition({1, 0, 2});
+    entity->m_Body->transform()->SetPosition({1, 1.5f, 2});
+  }
+  void TearDown() override {
+    GameLogic::EffectQualityLevel = 2;
+    EntitiesTest::TearDown();
+  }
+  Ref<engine::GameObject> pool;
+  std::vector<std::string> taken;
+  RecordingEntity* entity = nullptr;
+};
+
+TEST_F(EntityEffectsTest, SurvivorBudgetSparesBossesAndIgnoredEffects) {
+  EntityLink::Get().IsEnterSurvivor = [] { return true; };
+  GameLogic::EffectQualityLevel = 0;
+  EXPECT_EQ(entity->PlayEffect(2100002), nullptr);  // node 2 on a soldier
+  EXPECT_NE(entity->PlayEffect(4001), nullptr);     // node 5 is not budgeted
+  EXPECT_NE(entity->PlayEffectIgnoreOpt(2100002, {}), nullptr);
+  entity->m_Type = EntityType::Boss;
+  EXPECT_NE(entity->PlayEffect(2100002), nullptr);
+  // A crowded pool stops a soldier's effect, not a boss's.
+  GameLogic::EffectQualityLevel = 2;
+  for (int i = 0; i < 31; ++i) engine::GameObject::Create("busy", pool->transform());
+  EXPECT_NE(entity->PlayEffect(4001), nullptr);
+  entity->m_Type = EntityType::Soldier;
+  EXPECT_EQ(entity->PlayEffect(4001), nullptr);
+  // Outside survivor runs neither rule applies.
+  EntityLink::Get().IsEnterSurvivor = [] { return false; };
+  GameLogic::EffectQualityLevel = 0;
+  EXPECT_NE(entity->PlayEffect(2100002), nullptr);
+  // Never shown, and a missing row.
+  EXPECT_EQ(entity->PlayEffect(2000001), nullptr);
+  EXPECT_EQ(entity->PlayEffect(999), nullptr);
+}
+
+TEST_F(EntityEffectsTest, PlacementByKeyNode) {
+  const engine::Quaternion turn = engine::Quaternion::Euler(0, 90, 0);
+  // No such node: under the pool at the given point.
+  Ref<engine::GameObject> free = entity->PlayEffect(4002, {5, 0, 5}, turn);
+  ASSERT_NE(free, nullptr);
+  EXPECT_EQ(free->transform()->parent(), pool->transform());
+  EXPECT_NEAR(free->transform()->position().x, 5.0f, 1e-5f);
+  EXPECT_NEAR(free->transform()->eulerAngles().y, 90.0f, 1e-3f);
+  // Node 10: at the effect node's world position, under the pool.
+  Ref<engine::GameObject> mask = entity->PlayEffect(4010, {9, 9, 9}, engine::Quaternion());
+  EXPECT_EQ(mask->transform()->parent(), pool->transform());
+  EXPECT_NEAR(mask->transform()->position().y, 1.5f, 1e-5f);
+  // Other nodes: attached to the node and following it.
+  Ref<engine::GameObject> own = entity->PlayEffect(3100012, {9, 9, 9}, engine::Quaternion());
+  EXPECT_EQ(own->transform()->parent(), entity->transform());
+  EXPECT_NEAR(own->transform()->position().x, 1.0f, 1e-5f);
+  // A head shot takes the head-hit effect at the effect node.
+  Ref<engine::GameObject> head = entity->PlayEffect(2100002, {}, engine::Quaternion(), HitType::HeadShot);
+  EXPECT_EQ(taken.back(), "Effect/WeaponHit/Hitted_HitHead");
+  EXPECT_EQ(head->transform()->parent(), pool->transform());
+  EXPECT_NEAR(head->transform()->position().y, 1.5f, 1e-5f);
+  // An empty effect pool gives none.
+  EntityLink::Get().MapEffectGet = [](std::string_view) { return Ref<engine::GameObject>(); };
+  EXPECT_EQ(entity->PlayEffect(4002), nullptr);
+}
+
+TEST_F(EntityEffectsTest, KeyAndBulletNodes) {
+  EXPECT_EQ(entity->GetKetNode(9), entity->transform());
+  EXPECT_EQ(entity->GetKetNode(2), entity->m_Body->EffectMask());
+  EXPECT_EQ(entity->GetKetNode(7), nullptr);  // no HP bar
+  EXPECT_EQ(entity->GetKetNode(11), nullptr);
+  Ref<engine::GameObject> a = engine::GameObject::Create("a");
+  Ref<engine::GameObject> b = engine::GameObject::Create("b");
+  entity->m_Body->BulletList = {a->transform(), b->transform()};
+  EXPECT_EQ(entity->GetBulletCreateNode(11), b->transform());
+  EXPECT_EQ(entity->GetBulletCreateNode(12), nullptr);
+  EXPECT_EQ(entity->GetBulletCreateNode(2), entity->transform());
+  EXPECT_EQ(entity->GetBulletCreateNode(5), entity->m_Body->LeftBullet());
+  a->transform()->SetPosition({0, 0, 0});
+  b->transform()->SetPosition({1, 0, 0});
+  EXPECT_NEAR(EntityBase::GetBulletEulerAngles(a->transform(), b->transform()).y, 90.0f, 1e-3f);
+}
+
+TEST_F(EntityEffectsTest, ShowCountersMoveTheBodyBetweenLayers) {
+  engine::Physics::layers().SetLayerName(8, "Player");
+  engine::Physics::layers().SetLayerName(9, "Hide");
+  entity->ShowEntity(false);
+  EXPECT_FALSE(entity->GetMeshShow());
+  EXPECT_EQ(entity->m_Body->gameObject()->layer(), 9);
+  entity->ShowMesh(false);
+  entity->ShowMesh(true);
+  EXPECT_FALSE(entity->GetMeshShow());
+  entity->ShowEntity(true);
+  EXPECT_TRUE(entity->GetMeshShow());
+  EXPECT_EQ(entity->m_Body->gameObject()->layer(), 8);
+  EXPECT_EQ(entity->showhpcount, 1);
+}
+
+}  // namespace
+}  // namespace entitytest
