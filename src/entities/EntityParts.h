@@ -26,6 +26,11 @@ class EntityAnimator {
   virtual void UpdateAttackSpeed(float /*speed*/) {}
   virtual void UpdateWeaponSpeed(float /*speed*/) {}
   virtual void SetAllSpeed(float /*speed*/) {}
+  // The animation state controller's current state and its parameters;
+  // without one no state is current and parameters are dropped.
+  virtual bool IsCurrentState(std::string_view /*state*/) const { return false; }
+  virtual void SetAnimatorBool(std::string_view /*name*/, bool /*value*/) {}
+  virtual void SetAnimatorFloat(std::string_view /*name*/, float /*value*/) {}
 };
 
 // The move controller and the aim and attack controller of a moving entity.
