@@ -81,6 +81,10 @@ EntityManager* EntityManager::Create() {
     EntityManager* m = ref.Get();
     return m != nullptr ? m->GetNearTarget(e) : nullptr;
   };
+  link.GetRoundEntities = [ref](EntityBase& target, float range) {
+    EntityManager* m = ref.Get();
+    return m != nullptr ? m->GetRoundEntities(target, range, false) : std::vector<EntityBase*>{};
+  };
   link.Self = [ref]() -> EntityBase* {
     EntityManager* m = ref.Get();
     return m != nullptr ? m->Self() : nullptr;

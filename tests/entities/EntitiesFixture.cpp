@@ -39,6 +39,15 @@ const std::map<std::string, std::string>& Tables() {
        "5018,11,Boss_Big,1,boss,0,,,,1,0,0,9000,1,360,50,0,,1,1,0,0,0,false,0,false,false,false\n"},
       {"Config_config", "ID,Notes,Value\n20,first dead recover,0\n2003,encircle speed,180\n"},
       {"Exp_exp", "LevelID,Notes,Exp,ExpSurvivor\n1,a,10,5\n2,b,20,10\n3,c,30,15\n4,d,40,20\n"},
+      {"Skill_skill",
+       "SkillID,SkillIcon,MarkIcon,Element,SkillCategory,SkillPriority,Attributes,Effects,Buffs,Debuffs,LearnEffectID,"
+       "Args\n"
+       "1000101,0,,0,0,0,,,,,0,\n"
+       "1000102,0,,0,0,0,,,,,0,HeroSkill\n"
+       "1000103,0,,0,0,0,,,,,0,a;b;HeroSkill\n"
+       "1000104,0,,0,0,0,,,,,0,a;HeroSkill\n"
+       "9030001,0,,0,0,0,,,,,0,\n"},
+      {"Goods_food", "GoodID,Notes,DropSound,GetSound,CollectFx,Values\n4001,attack,,0,0,Attack + 50\n"},
   };
   return tables;
 }
