@@ -4,6 +4,8 @@
 // registers its own class under that name.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 
 class EntityBase;
@@ -19,4 +21,7 @@ class BodyMaskBase : public engine::Component {
   // Where effects on the body hang (the shield); the body's own transform by
   // default.
   virtual engine::Transform* EffectMask() { return transform(); }
+  // Where a weapon model is held: node 1 the right hand, else the left; the
+  // body's own transform by default.
+  virtual engine::Transform* WeaponNode(int32_t /*node*/) { return transform(); }
 };

@@ -191,6 +191,8 @@ class EntityBase : public engine::Component, public IEntityClock {
   void UnInstallWeapon();
   void PlayAttack();
   void WeaponHandShow(bool show);
+  // Rebuilds the weapon model in the hand.
+  virtual void WeaponHandUpdate();
   void UseActiveSkill(int32_t skillId, int32_t soundId, std::function<void()> damgeAction, bool canMove = false);
   void GetGoods(int32_t goodid);
   void BattleInGetGoods(int32_t goodid);

@@ -5,15 +5,19 @@
 
 #include <algorithm>
 
+#include "entities/BodyMaskBase.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "framework/scene/GameUtility.h"
 #include "framework/standin/SdkManager.h"
 #include "framework/util/Utils.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
 #include "tables/generated/LocalModels.h"
@@ -203,7 +207,10 @@ void EntityBase::InitWeapon(int32_t WeaponID) {
   std::unique_ptr<EntityWeapon> weapon = registry.Contains(name) ? registry.Create(name) : nullptr;
   if (!weapon) weapon = EntityLink::Get().MakePlainWeapon();
   m_Weapon = std::move(weapon);
-  if (m_Weapon) m_Weapon->Init(*this, WeaponID);
+  if (m_Weapon) {
+    m_Weapon->m_WeaponID = WeaponID;
+    m_Weapon->Init(*this, WeaponID);
+  }
 }
 
 void EntityBase::ChangeWeapon(int32_t WeaponID) {
@@ -220,6 +227,41 @@ void EntityBase::UnInstallWeapon() {
 void EntityBase::PlayAttack() {
   if (m_AniCtrl) m_AniCtrl->SendEvent("AttackEnd");
   if (m_Weapon) m_Weapon->Attack();
+}
+
+void EntityBase::WeaponHandUpdate() {
+  if (engine::GameObject* old = m_WeaponHand.Get()) engine::Destroy(old);
+  m_WeaponHand = nullptr;
+  if (!m_Weapon) return;
+  auto* model = TableTool::LocalModelManager::Instance().Weapon_weapon();
+  const TableTool::Weapon_weapon* row = model != nullptr ? model->GetBeanById(m_Weapon->m_WeaponID) : nullptr;
+  if (row == nullptr) return;
+  engine::Ref<engine::GameObject> hand =
+      EntityLink::Get().EffectGet("Game/WeaponHand/WeaponHand" + std::to_string(row->WeaponID));
+  if (!hand) return;
+  BodyMaskBase* body = m_Body.Get();
+  engine::Transform* node = body != nullptr ? body->WeaponNode(row->WeaponNode) : nullptr;
+  if (node == nullptr && child) node = child->transform();
+  if (node == nullptr) node = transform();
+  if (IsSelf()) {
+    if (!row->Args.empty()) {
+      if (engine::Transform* slot = node->Find(row->Args[0])) {
+        node = slot;
+      } else {
+        engine::Log::Error("请在武器下面添加武器的Slot");
+      }
+    } else {
+      engine::Log::Error("请填写主角武器Slot参数，位于Weapon表中的Args第0个数据");
+    }
+  }
+  engine::Transform* t = hand->transform();
+  t->SetParent(node, false);
+  t->SetLocalPosition(engine::Vector3(0, 0, 0));
+  t->SetLocalScale(engine::Vector3(1, 1, 1));
+  t->SetLocalRotation(engine::Quaternion::Identity());
+  m_WeaponHand = hand;
+  const int layer = engine::LayerMask::NameToLayer("Player");
+  if (layer >= 0) GameUtility::ChangeChildLayer(hand.Get(), layer);
 }
 
 void EntityBase::WeaponHandShow(bool show) {

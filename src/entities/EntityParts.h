@@ -68,6 +68,8 @@ class EntityWeapon {
   virtual void UnInstall() = 0;
   // Fires one volley.
   virtual void Attack() {}
+  // The weapon id it was installed with.
+  int32_t m_WeaponID = 0;
 };
 
 // The arguments a skill is installed with.

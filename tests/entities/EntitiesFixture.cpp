@@ -48,6 +48,13 @@ const std::map<std::string, std::string>& Tables() {
        "1000104,0,,0,0,0,,,,,0,a;HeroSkill\n"
        "9030001,0,,0,0,0,,,,,0,\n"},
       {"Goods_food", "GoodID,Notes,DropSound,GetSound,CollectFx,Values\n4001,attack,,0,0,Attack + 50\n"},
+      {"Weapon_weapon",
+       "WeaponID,SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,Attributes,DebuffID,LookCamera,BulletType,"
+       "Attack,Distance,Speed,AttackSpeed,RandomAngle,WeaponNode,CreateNode,RotateSpeed,AttackPrevString,"
+       "AttackEndString,Ballistic,BackRatio,CreatePath,CreateSoundID,DeadSoundID,HitWallSoundID,MonsterHittedEffId,"
+       "HittedEffectID,AliveTime,DeadDelay,DeadEffectID,DeadNode,Args\n"
+       "1234,0,bow,1,1,,0,0,0,10,5,1,1,0,1,0,0,,,0,1,,0,0,0,0,0,0,0,0,0,Slot\n"
+       "99,0,gun,1,1,,0,0,0,10,5,1,1,0,2,0,0,,,0,1,,0,0,0,0,0,0,0,0,0,\n"},
   };
   return tables;
 }

@@ -230,6 +230,51 @@ TEST_F(EntitySkillsTest, WeaponByClassNameWithThePlainFallback) {
   e->PlayAttack();  // without a weapon only the animation
 }
 
+TEST_F(EntitySkillsTest, WeaponHandModelGoesToTheHandOrTheHeroSlot) {
+  std::vector<std::string> asked;
+  bool haveModel = true;
+  EntityLink::Get().EffectGet = [&](std::string_view path) -> engine::Ref<engine::GameObject> {
+    asked.emplace_back(path);
+    if (!haveModel) return nullptr;
+    engine::GameObject* model = engine::GameObject::Create(std::string(path)).Get();
+    engine::GameObject::Create("blade", model->transform());
+    return model;
+  };
+  engine::Physics::layers().SetLayerName(8, "Player");
+  EntityBase* monster = Make();
+  monster->WeaponHandUpdate();  // no weapon: nothing
+  EXPECT_TRUE(asked.empty());
+  monster->InitWeapon(99);
+  monster->WeaponHandUpdate();
+  ASSERT_NE(monster->m_WeaponHand, nullptr);
+  EXPECT_EQ(asked, std::vector<std::string>{"Game/WeaponHand/WeaponHand99"});
+  engine::Transform* hand = monster->m_WeaponHand->transform();
+  EXPECT_EQ(hand->localPosition(), engine::Vector3(0, 0, 0));
+  EXPECT_EQ(monster->m_WeaponHand->layer(), 8);
+  EXPECT_EQ(hand->GetChild(0)->gameObject()->layer(), 8);
+  monster->WeaponHandShow(false);
+  EXPECT_FALSE(monster->m_WeaponHand->activeSelf());
+
+  // The hero's row names a slot; without it the model stays on the node.
+  EntityBase* hero = Make(1001);
+  hero->InitWeapon(1234);
+  hero->WeaponHandUpdate();
+  EXPECT_EQ(Errors("Slot"), 1);
+  ASSERT_NE(hero->m_WeaponHand, nullptr);
+  engine::Transform* node = hero->m_WeaponHand->transform()->parent();
+  engine::GameObject* slot = engine::GameObject::Create("Slot", node).Get();
+  hero->WeaponHandUpdate();
+  EXPECT_EQ(hero->m_WeaponHand->transform()->parent(), slot->transform());
+
+  // The model missing from the resources: none, the old one gone.
+  engine::Ref<engine::GameObject> old = hero->m_WeaponHand;
+  haveModel = false;
+  hero->WeaponHandUpdate();
+  EXPECT_EQ(hero->m_WeaponHand, nullptr);
+  Steps(1);
+  EXPECT_EQ(old, nullptr);
+}
+
 TEST_F(EntitySkillsTest, ActiveSkillPlaysOnTimeAndReturnsToNormal) {
   EntityBase* e = Make();
   std::vector<int32_t> effects;
