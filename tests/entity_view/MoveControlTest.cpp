@@ -236,8 +236,7 @@ TEST_F(MoveControlTest, SpeedByRecordForOthersFollowsTheModelOrTheTravelDirectio
   EXPECT_EQ(m->MoveDirection, Vector3(0, 0, -5));
 
   // A speed change while moving applies at once.
-  entity->m_EntityData->attribute->MoveSpeed.InitValueCount(1000);
-  m->OnMoveSpeedUpdate();
+  entity->m_EntityData->ExcuteAttributes("MoveSpeed + 500");
   EXPECT_EQ(m->MoveDirection, Vector3(0, 0, -10));
   // Not in the normal state: unchanged.
   entity->m_State = EntityState::Skill;
