@@ -3,7 +3,9 @@
 // purge, and the target and area queries the battle asks of it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -176,9 +178,22 @@ class EntityManager : public engine::Component {
   bool HeroTeam(EntityBase& e);
   bool Survivor() const;
   float HeroAttackRange();
-  // Sphere query on the hit-entity layer, triggers included, into mOverlap;
-  // the entities of the hit colliders go to mSphere in the engine's order.
-  const std::vector<EntityBase*>& SphereEntities(engine::Vector3 center, float radius);
+  // Sphere query on the hit-entity layer, triggers included: the entities of
+  // the hit colliders in the engine's order. Each walk has its own buffer
+  // while it lasts, so a query asked from inside another's walk (through a
+  // hook) does not overwrite the list being walked.
+  class SphereWalk {
+   public:
+    SphereWalk(EntityManager& manager, engine::Vector3 center, float radius);
+    ~SphereWalk() { --manager_.sphereDepth_; }
+    SphereWalk(const SphereWalk&) = delete;
+    SphereWalk& operator=(const SphereWalk&) = delete;
+    const std::vector<EntityBase*>& list() const { return list_; }
+
+   private:
+    EntityManager& manager_;
+    std::vector<EntityBase*>& list_;
+  };
   static bool ListContains(const std::vector<engine::Ref<EntityBase>>& list, const EntityBase* e);
   static void DeInitEntity(EntityBase* e);
   // The body's position, or the root's without a body.
@@ -199,7 +214,8 @@ class EntityManager : public engine::Component {
   std::map<std::string, DivideData> mDivideList;
   std::vector<engine::Ref<EntityBase>> m_PartBodyList;
   std::vector<engine::Collider*> mOverlap;
-  std::vector<EntityBase*> mSphere;
+  std::deque<std::vector<EntityBase*>> mSphere;  // one buffer per nested walk
+  size_t sphereDepth_ = 0;
   std::vector<std::pair<EntityBase*, float>> mNearSlots;
   std::vector<int32_t> mDraw;
 };

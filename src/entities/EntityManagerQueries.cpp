@@ -46,18 +46,22 @@ Vector3 EntityManager::BodyPosition(const EntityBase* e) {
   return e->position();
 }
 
-const std::vector<EntityBase*>& EntityManager::SphereEntities(Vector3 center, float radius) {
-  mSphere.clear();
-  if (Empty(radius)) return mSphere;
+EntityManager::SphereWalk::SphereWalk(EntityManager& manager, Vector3 center, float radius)
+    : manager_(manager),
+      list_(manager.sphereDepth_ < manager.mSphere.size() ? manager.mSphere[manager.sphereDepth_]
+                                                          : manager.mSphere.emplace_back()) {
+  ++manager_.sphereDepth_;
+  list_.clear();
+  if (Empty(radius)) return;
   const int layer = engine::LayerMask::NameToLayer("Player");
-  if (layer < 0) return mSphere;
-  engine::Physics::OverlapSphere(center, radius, mOverlap, 1 << layer, engine::QueryTriggerInteraction::Collide);
-  for (engine::Collider* c : mOverlap) {
+  if (layer < 0) return;
+  std::vector<engine::Collider*>& hits = manager_.mOverlap;
+  engine::Physics::OverlapSphere(center, radius, hits, 1 << layer, engine::QueryTriggerInteraction::Collide);
+  for (engine::Collider* c : hits) {
     engine::GameObject* o = c != nullptr ? c->gameObject() : nullptr;
     if (o == nullptr) continue;
-    if (EntityBase* e = o->GetComponent<EntityBase>()) mSphere.push_back(e);
+    if (EntityBase* e = o->GetComponent<EntityBase>()) list_.push_back(e);
   }
-  return mSphere;
 }
 
 // ---- Single-target queries -----------------------------------------------------------
@@ -72,7 +76,8 @@ EntityBase* EntityManager::FindTargetInCamera() {
   EntityBase* find_mintarget = nullptr;
   const Vector3 p = hero->position();
   const bool survivor = Survivor();
-  for (EntityBase* e : SphereEntities(p, range)) {
+  SphereWalk walk(*this, p, range);
+  for (EntityBase* e : walk.list()) {
     if (!Exists(e) || !Active(e) || !AliveHp(e) || !InCamera(e) || CheckIsSameTeamForHero(e) || !Collidable(e) ||
         !Shown(e))
       continue;
@@ -129,7 +134,8 @@ EntityBase* EntityManager::FindArrowEject(EntityBase& entity, float diatance) {
   mCanHitList.clear();
   mRangeList.clear();
   const bool survivor = Survivor();
-  for (EntityBase* e : SphereEntities(entity.position(), diatance)) {
+  SphereWalk walk(*this, entity.position(), diatance);
+  for (EntityBase* e : walk.list()) {
     if (!Exists(e) || e == &entity || !Active(e) || !AliveHp(e) || !InCamera(e)) continue;
     mRangeList.push_back(e);
     if (survivor || Hittable(entity, *e)) mCanHitList.push_back(e);
@@ -187,7 +193,8 @@ EntityBase* EntityManager::GetNearTarget(EntityBase& self) {
     }
   };
   if (CheckIsSameTeamForHero(&self)) {
-    for (EntityBase* e : SphereEntities(p, near_min)) consider(e);
+    SphereWalk walk(*this, p, near_min);
+    for (EntityBase* e : walk.list()) consider(e);
   } else {
     for (const auto& r : GetTargetList(self, false)) consider(r.Get());
   }
@@ -201,7 +208,8 @@ EntityBase* EntityManager::GetNearTargetWithLock(EntityBase& self) {
   EntityBase* last = nullptr;
   int counted = 0;
   const Vector3 p = self.position();
-  for (EntityBase* e : SphereEntities(p, near_min)) {
+  SphereWalk walk(*this, p, near_min);
+  for (EntityBase* e : walk.list()) {
     if (!Exists(e) || e == &self || !Active(e) || !AliveHp(e) || !e->isFindable) continue;
     ++counted;
     last = e;
@@ -281,7 +289,8 @@ std::vector<EntityBase*> EntityManager::GetRoundEntities(EntityBase& entity, flo
 std::vector<EntityBase*> EntityManager::GetRoundEntitiesWithPos(Vector3 entityPos, EntityBase* entity, float range,
                                                                 bool haveself) {
   std::vector<EntityBase*> result;
-  for (EntityBase* e : SphereEntities(entityPos, range)) {
+  SphereWalk walk(*this, entityPos, range);
+  for (EntityBase* e : walk.list()) {
     if (!Exists(e) || e->m_Type == EntityType::Hero || !Active(e) || !AliveHp(e)) continue;
     if (e == entity && !haveself) continue;
     result.push_back(e);
@@ -293,7 +302,8 @@ std::vector<EntityBase*> EntityManager::GetRoundEntitiesWithPos(Vector3 entityPo
 const std::vector<EntityBase*>& EntityManager::GetRoundEntitiesForPosition(Vector3 pos, float range, bool sameteam) {
   round_list.clear();
   EntityBase* hero = Self();
-  for (EntityBase* e : SphereEntities(pos, range)) {
+  SphereWalk walk(*this, pos, range);
+  for (EntityBase* e : walk.list()) {
     if (!Exists(e) || e == hero || !Active(e) || !AliveHp(e) || HeroTeam(*e) != sameteam) continue;
     round_list.push_back(e);
   }

@@ -278,6 +278,21 @@ TEST_F(EntityManagerTest, ATargetDestroyedBetweenFramesIsNeverHandedOut) {
   EXPECT_EQ(manager->FindCanAttackRandom(*hero), nullptr);
 }
 
+TEST_F(EntityManagerTest, AQueryAskedFromAHookDoesNotDisturbTheWalk) {
+  Hero();
+  EntityBase* a = Monster({2, 0, 0});
+  Monster({4, 0, 0});
+  Monster({6, 0, 0});
+  Sync();
+  size_t inner = 0;
+  EntityManager::Link().IsInCamera = [this, &inner](EntityBase& e) {
+    inner += manager->GetRoundEntities(e, 0.5f, true).size();  // its own sphere walk
+    return true;
+  };
+  EXPECT_EQ(manager->FindTargetInCamera(), a);
+  EXPECT_EQ(inner, 3u);
+}
+
 TEST_F(EntityManagerTest, NearTargetUsesTheHeroRangeAndTheLockRule) {
   EntityBase* hero = Hero();
   EntityBase* m = Monster({12, 0, 0});
