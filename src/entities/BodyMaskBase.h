@@ -4,6 +4,7 @@
 // registers its own class under that name.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -34,4 +35,7 @@ class BodyMaskBase : public engine::Component {
   bool bVisible = true;
   // Shows a hit from that direction, with the hit type.
   virtual void Hitted(engine::Vector3 /*direction*/, int32_t /*hitType*/) {}
+  // Where a weapon model is held: node 1 the right hand, else the left; the
+  // body's own transform by default.
+  virtual engine::Transform* WeaponNode(int32_t /*node*/) { return transform(); }
 };

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -247,6 +248,58 @@ class EntityBase : public engine::Component, public IEntityClock {
   static void ReportControllerFault(EntityBase* entity, std::string_view controller, std::string_view where,
                                     std::string_view what);
 
+  // ---- Skills, weapon and debuffs (EntityBaseSkills.cpp) ----------------------
+  // Learned skills: the rewrite hooks, the install, the saved-run record.
+  void AddSkill(int32_t skillId, const SkillArgs& args = {});
+  // A saved run restored or a hero switched: no rewrite, no record.
+  void BattleInInitSkill(int32_t skillId) { AddSkillInternal(skillId, {}); }
+  // Innate skills, once per id.
+  void AddSkillAuto(int32_t skillId, const SkillArgs& args);
+  // Every call installs another copy.
+  void AddSkillAttribute(int32_t skillId, const SkillArgs& args = {});
+  void AddSkillOverLying(int32_t skillId, const SkillArgs& args = {});
+  void AddSkillBaby(int32_t skillId, const SkillArgs& args = {}) { AddSkillOverLying(skillId, args); }
+  // Installs on the pet, kept (and uninstalled) here.
+  void AddBabySkillOverLying(EntityBase* entity, int32_t skillId, const SkillArgs& args = {});
+  void AddSkillTest(int32_t skillId);
+  void RemoveSkill(int32_t skillId);
+  EntitySkill* GetCurSkill(int32_t skillId) const;
+  const std::vector<int32_t>& GetSkillList() const { return skillidList; }
+  int32_t GetCurSkillCount() const { return static_cast<int32_t>(skillsList.size()); }
+  // Logic tear-down: every store uninstalled and emptied.
+  void UnInstallAllSkills();
+  void AddBabySkillID(int32_t id) { mBabySkillIds.push_back(id); }
+  void RemoveBabySkillID(int32_t id);
+  void BabiesClone();
+  int64_t GetBabyArgs(int32_t index) const;
+  int32_t GetBabyGroundIndex() { return mBabyGroundIndex++; }
+  engine::Vector3 GetBabyGroundPos(int32_t index) const;
+  void AddDebuff(int32_t id);
+  void RemoveDebuff(int32_t id);
+  const std::vector<int32_t>& GetDebuffList() const { return DebuffList; }
+  bool IsHaveDebuff() const { return !DebuffList.empty(); }
+  void AddForeverDebuff(int32_t id);
+  void RemoveForeverDebuff(int32_t id);
+  const std::vector<int32_t>& GetForeverDebuffList() const { return ForeverDebuffList; }
+  void AddThunder2Round(EntityBase* target, int32_t debuffid, float ThunderRatio) {
+    AddThunder2Round(target, debuffid, 6.0f, ThunderRatio);
+  }
+  void AddThunder2Round(EntityBase* target, int32_t debuffid, float range, float ThunderRatio);
+  void ChangeWeapon(int32_t WeaponID);
+  void UnInstallWeapon();
+  void PlayAttack();
+  void WeaponHandShow(bool show);
+  // Rebuilds the weapon model in the hand.
+  virtual void WeaponHandUpdate();
+  void UseActiveSkill(int32_t skillId, int32_t soundId, std::function<void()> damgeAction, bool canMove = false);
+  void GetGoods(int32_t goodid);
+  void BattleInGetGoods(int32_t goodid);
+
+  std::map<int32_t, std::unique_ptr<EntitySkill>> skillsList;
+  std::map<int32_t, std::unique_ptr<EntitySkill>> skillsAutoList;
+  std::vector<std::unique_ptr<EntitySkill>> skillsAttributeList;
+  std::vector<std::unique_ptr<EntitySkill>> skillsOverlyingList;
+
   // ---- Virtual operations, in slot order ----------------------------------------
   virtual std::string ModelPath() const { return "Game/Player/player"; }
   virtual void StartInit() {}
@@ -270,7 +323,8 @@ class EntityBase : public engine::Component, public IEntityClock {
   virtual void OnDeadBefore() { RemoveMove(); }
   virtual void OnCreateModel() {}
   virtual void InitCharacter();
-  virtual void InitWeapon(int32_t /*WeaponID*/) {}
+  // Installs the weapon class "Weapon" + id, else the plain weapon.
+  virtual void InitWeapon(int32_t WeaponID);
   // The entity step; `delta` is the driver's scaled frame time.
   virtual void UpdateProcess(float delta);
   virtual void UpdateFixed() {}
@@ -402,7 +456,8 @@ class EntityBase : public engine::Component, public IEntityClock {
   std::vector<int64_t> mBabyArgs;
   bool IsPartner = false;
   bool IsSurvivorAnimation = false;
-  std::vector<engine::Vector3> mBabyGroundPos;
+  std::vector<engine::Vector3> mBabyGroundPos{
+      {-2, 0, 0}, {-1.5f, 0, -1.5f}, {0, 0, -1.5f}, {1.5f, 0, -1.5f}, {2, 0, 0}};
   int32_t mBabyGroundIndex = 0;
   std::vector<int32_t> DebuffList, ForeverDebuffList;
   int32_t mCallID = 0;
@@ -481,6 +536,9 @@ class EntityBase : public engine::Component, public IEntityClock {
   void OnInitAfter();
   void AddInitSkills();
   void AddController(std::shared_ptr<EntityCtrlBase> controller);
+  void AddSkillInternal(int32_t skillId, const SkillArgs& args);
+  // The hero switched for another: every store but the innate one emptied.
+  void UnInstallskillsOverlyingList();
 
  private:
   void RemoveControllerAt(size_t index);
@@ -488,5 +546,7 @@ class EntityBase : public engine::Component, public IEntityClock {
 
   std::vector<std::shared_ptr<EntityCtrlBase>> ctrlsList;
   std::shared_ptr<BuffCtrlBase> buffCtrl;
+  // Skills of rows marked "HeroSkill": installed, never listed.
+  std::vector<std::unique_ptr<EntitySkill>> unlistedSkills_;
   int commandDepth_ = 0;
 };

@@ -7,9 +7,9 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 #include "framework/scene/GameUtility.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "framework/standin/GameNode.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "framework/startup/LuaClient.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -39,7 +39,7 @@ engine::Ref<engine::GameObject> EntityBase::PlayEffect(int32_t fxId, engine::Vec
   const bool survivor = link.IsEnterSurvivor();
   const bool boss = m_Type == EntityType::Boss;
   // 2, 3. The survivor runs' budget.
-  if (!boss && !isIgnoreOpt && survivor && GameLogic::EffectQualityLevel < 1 && BudgetNode(row->Node)) return {};
+  if (!boss && !isIgnoreOpt && survivor && Zek::link::GameLogic::EffectQualityLevel < 1 && BudgetNode(row->Node)) return {};
   engine::Ref<engine::GameObject> pool = link.GetPoolByName(row->Path);
   if (!isIgnoreOpt && !IsSurvivorElite() && !boss && survivor && pool != nullptr &&
       pool->transform()->childCount() > static_cast<size_t>(kSurvivorPoolLimit)) {
@@ -158,7 +158,7 @@ engine::Vector3 EntityBase::GetBulletEulerAngles(engine::Transform* start, engin
 }
 
 engine::Transform* EntityBase::GetHittedMask() {
-  SdkManager::Bugly_Report("EntityBase",
+  Zek::link::SdkManager::Bugly_Report("EntityBase",
                            "EntityBase " + std::string(EntityTypeName(m_Type)) + " don't achieve GetHittedTransform");
   return nullptr;
 }

@@ -11,7 +11,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
-#include "framework/config/GameConfig.h"
+#include "framework/data/GameConfig.h"
 #include "platform/core/Log.h"
 #include "save/formulas/Formula.h"
 #include "tables/Character_Char.h"

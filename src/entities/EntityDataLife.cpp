@@ -10,9 +10,9 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
-#include "framework/config/GameConfig.h"
+#include "framework/data/GameConfig.h"
 #include "framework/driver/Updater.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "framework/startup/LuaClient.h"
 #include "platform/core/Time.h"
 #include "tables/Character_Char.h"
@@ -51,7 +51,7 @@ int64_t EntityData::ChangeHP(EntityBase* other, int64_t change) {
     if (b >= 1 && !link.ChallengeRecoverHP()) b = 0;
     bool hunted = false;
     if (link.CurHeroId() == kHuntHeroId && CurrentHP + b <= 0 && attribute->activeHuntSkillTimeValue.ValueLong() >= 1) {
-      const int32_t f = GameLogic::Random(1, 50);
+      const int32_t f = Zek::link::GameLogic::Random(1, 50);
       link.ActiveSkill();
       attribute->activeHuntSkillTimeValue.UpdateValueCount(-1);
       b = f - CurrentHP;
@@ -59,7 +59,7 @@ int64_t EntityData::ChangeHP(EntityBase* other, int64_t change) {
     }
     if (!hunted && CurrentHP + b <= 0 && mDeadRecover >= 1 && MaxHP > 0 &&
         static_cast<float>(std::llabs(CurrentHP + b)) / static_cast<float>(MaxHP) < 0.3f) {
-      if (GameConfig::GetFirstDeadRecover()) b = GameLogic::Random(1, 50) - CurrentHP;
+      if (GameConfig::GetFirstDeadRecover()) b = Zek::link::GameLogic::Random(1, 50) - CurrentHP;
       UseDeadRecover();
     }
   }
@@ -182,7 +182,7 @@ void EntityData::AddDeadCall(std::shared_ptr<Zek::Util::DeadCallData> entry) {
 }
 
 void EntityData::OnMonsterDeadCall(EntityBase* killed) {
-  if (GameLogic::Random(0, 100) >= mCallWeight.GetAllWeight()) return;
+  if (Zek::link::GameLogic::Random(0, 100) >= mCallWeight.GetAllWeight()) return;
   std::shared_ptr<Zek::Util::DeadCallData> entry = mCallWeight.GetRandom();
   if (entry != nullptr && entry->OnDead) entry->OnDead(killed);
 }

@@ -10,8 +10,22 @@ namespace {
 EntityLink::Hooks Defaults() {
   EntityLink::Hooks h;
   h.MakeAnimator = [](EntityBase&) { return std::unique_ptr<EntityAnimator>(); };
-  h.AddSkillAuto = [](EntityBase&, int32_t) {};
-  h.UnInstallAllSkills = [](EntityBase&) {};
+  h.AddSkillAuto = [](EntityBase& e, int32_t id) { e.AddSkillAuto(id, {}); };
+  h.UnInstallAllSkills = [](EntityBase& e) { e.UnInstallAllSkills(); };
+  h.MakeSkill = [] { return std::make_unique<EntitySkill>(); };
+  h.MakePlainWeapon = []() -> std::unique_ptr<EntityWeapon> {
+    struct PlainWeapon : EntityWeapon {
+      void UnInstall() override {}
+    };
+    return std::make_unique<PlainWeapon>();
+  };
+  h.BattleInUpdateSkill = [](int32_t) {};
+  h.BattleInUpdateGood = [](int32_t) {};
+  h.SendBuffInternal = [](EntityBase*, EntityBase*, int32_t, const std::vector<float>&) {};
+  h.ThunderLine = [](EntityBase&, EntityBase&) {};
+  h.PlayEffect = [](EntityBase&, int32_t) {};
+  h.PlayBattleSpecial = [](int32_t, engine::Vector3) {};
+  h.GetRoundEntities = [](EntityBase&, float) { return std::vector<EntityBase*>{}; };
   h.Self = []() -> EntityBase* { return nullptr; };
   h.FindTarget = [](EntityBase&) -> EntityBase* { return nullptr; };
   h.RemoveLogic = [](EntityBase&) {};

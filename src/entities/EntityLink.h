@@ -12,8 +12,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 
 class EntityBase;
@@ -21,6 +23,8 @@ class EntityData;
 class EntityAnimator;
 class EntityCacheManager;
 class EntityAttributeBase;
+class EntitySkill;
+class EntityWeapon;
 struct HitStruct;
 
 class EntityLink {
@@ -34,6 +38,26 @@ class EntityLink {
     std::function<void(EntityBase&, int32_t skillId)> AddSkillAuto;
     // Uninstalls every skill of the entity; nothing by default.
     std::function<void(EntityBase&)> UnInstallAllSkills;
+    // A new skill object to install a row with; a plain skill by default.
+    std::function<std::unique_ptr<EntitySkill>()> MakeSkill;
+    // The plain weapon, used when no weapon class is registered under
+    // "Weapon" + id; one that does nothing by default.
+    std::function<std::unique_ptr<EntityWeapon>()> MakePlainWeapon;
+    // The saved run records a learned skill / a taken good; nothing by default.
+    std::function<void(int32_t)> BattleInUpdateSkill;
+    std::function<void(int32_t)> BattleInUpdateGood;
+    // Sends a buff with arguments from the source to the target; nothing by default.
+    std::function<void(EntityBase* target, EntityBase* source, int32_t buffId, const std::vector<float>& args)>
+        SendBuffInternal;
+    // Joins two entities with a thunder line effect; nothing by default.
+    std::function<void(EntityBase& from, EntityBase& to)> ThunderLine;
+    // Plays an effect of the Fx_fx id at the entity; a battle sound at a
+    // point; nothing by default.
+    std::function<void(EntityBase&, int32_t fxId)> PlayEffect;
+    std::function<void(int32_t soundId, engine::Vector3 pos)> PlayBattleSpecial;
+    // The live registry's entities around the target within range, itself
+    // left out; none by default.
+    std::function<std::vector<EntityBase*>(EntityBase& target, float range)> GetRoundEntities;
 
     // ---- Battle service point and run record --------------------------------
     // The hero of the running battle, or none.

@@ -4,9 +4,15 @@
 // subsystems that build them derive from these classes.
 #pragma once
 
+#include <any>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 class EntityBase;
+namespace TableTool {
+class Skill_skill;
+}
 
 // The animation front end: initialised with the entity when its body exists,
 // torn down with the body.
@@ -29,6 +35,15 @@ class EntityAnimator {
   // The death pose, and the length of a state's clip in seconds.
   virtual void DeadDown() {}
   virtual float GetAnimationTime(std::string_view /*state*/) const { return 0; }
+  // The animation state controller's current state and its parameters;
+  // without one no state is current and parameters are dropped.
+  virtual bool IsCurrentState(std::string_view /*state*/) const { return false; }
+  virtual void SetAnimatorBool(std::string_view /*name*/, bool /*value*/) {}
+  virtual void SetAnimatorFloat(std::string_view /*name*/, float /*value*/) {}
+  // Changes the state even when it is the current one.
+  virtual void SendEventForced(std::string_view state) { SendEvent(state); }
+  // The animation state controller's skill-playing flag.
+  virtual void SetPlaySkillAction(bool /*playing*/) {}
 };
 
 // The move controller and the aim and attack controller of a moving entity.
@@ -51,5 +66,23 @@ class EntityAttackControl {
 class EntityWeapon {
  public:
   virtual ~EntityWeapon() = default;
+  // Binds the weapon to its entity, loads its row and installs it.
+  virtual void Init(EntityBase& /*entity*/, int32_t /*weaponId*/) {}
   virtual void UnInstall() = 0;
+  // Fires one volley.
+  virtual void Attack() {}
+  // The weapon id it was installed with.
+  int32_t m_WeaponID = 0;
+};
+
+// The arguments a skill is installed with.
+using SkillArgs = std::vector<std::any>;
+
+// One installed skill, run by the skills subsystem; the plain one does
+// nothing.
+class EntitySkill {
+ public:
+  virtual ~EntitySkill() = default;
+  virtual void Install(EntityBase& /*entity*/, const TableTool::Skill_skill& /*row*/, const SkillArgs& /*args*/) {}
+  virtual void Uninstall() {}
 };

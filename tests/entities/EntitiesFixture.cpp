@@ -44,6 +44,22 @@ const std::map<std::string, std::string>& Tables() {
        "2100009,plain hit,Effect/Hit/Plain,2,1,1\n3100010,heal,Effect/Heal,4,1,1\n"
        "3100012,reborn,Effect/Reborn,9,1,1\n4001,at head,Effect/Head,5,1,1\n4002,nowhere,Effect/Free,0,1,1\n"
        "4010,at mask,Effect/Mask,10,1,1\n2000001,never,Effect/Never,9,1,1\n"},
+      {"Skill_skill",
+       "SkillID,SkillIcon,MarkIcon,Element,SkillCategory,SkillPriority,Attributes,Effects,Buffs,Debuffs,LearnEffectID,"
+       "Args\n"
+       "1000101,0,,0,0,0,,,,,0,\n"
+       "1000102,0,,0,0,0,,,,,0,HeroSkill\n"
+       "1000103,0,,0,0,0,,,,,0,a;b;HeroSkill\n"
+       "1000104,0,,0,0,0,,,,,0,a;HeroSkill\n"
+       "9030001,0,,0,0,0,,,,,0,\n"},
+      {"Goods_food", "GoodID,Notes,DropSound,GetSound,CollectFx,Values\n4001,attack,,0,0,Attack + 50\n"},
+      {"Weapon_weapon",
+       "WeaponID,SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,Attributes,DebuffID,LookCamera,BulletType,"
+       "Attack,Distance,Speed,AttackSpeed,RandomAngle,WeaponNode,CreateNode,RotateSpeed,AttackPrevString,"
+       "AttackEndString,Ballistic,BackRatio,CreatePath,CreateSoundID,DeadSoundID,HitWallSoundID,MonsterHittedEffId,"
+       "HittedEffectID,AliveTime,DeadDelay,DeadEffectID,DeadNode,Args\n"
+       "1234,0,bow,1,1,,0,0,0,10,5,1,1,0,1,0,0,,,0,1,,0,0,0,0,0,0,0,0,0,Slot\n"
+       "99,0,gun,1,1,,0,0,0,10,5,1,1,0,2,0,0,,,0,1,,0,0,0,0,0,0,0,0,0,\n"},
   };
   return tables;
 }

@@ -1,0 +1,354 @@
+// Skills, weapon and debuffs on an entity: the four skill stores and their
+// uniqueness rules, "HeroSkill" rows, the rewrite hooks and the saved-run
+// record, removal and tear-down order, pet lists, debuff lists, the weapon by
+// class name with its fallback, the active-skill timing, goods, and the
+// thunder spread through the live registry.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EntitiesFixture.h"
+#include "entities/EntityAction.h"
+#include "entities/EntityAttributeBase.h"
+#include "entities/EntityCreator.h"
+#include "entities/EntityData.h"
+#include "entities/EntityManager.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/SphereCollider.h"
+#include "tables/generated/Skill_skill.h"
+
+namespace entitytest {
+namespace {
+
+class ProbeSkill : public EntitySkill {
+ public:
+  void Install(EntityBase& entity, const TableTool::Skill_skill& row, const SkillArgs& args) override {
+    id = row.SkillID;
+    Record().push_back("install " + std::to_string(id) + " on " + entity.gameObject()->name() + " args " +
+                       std::to_string(args.size()));
+  }
+  void Uninstall() override { Record().push_back("uninstall " + std::to_string(id)); }
+  int32_t id = 0;
+};
+
+class ProbeWeapon : public EntityWeapon {
+ public:
+  void Init(EntityBase&, int32_t weaponId) override { Record().push_back("weapon init " + std::to_string(weaponId)); }
+  void UnInstall() override { Record().push_back("weapon uninstall"); }
+  void Attack() override { Record().push_back("weapon attack"); }
+};
+
+const bool kWeaponRegistered = engine::ClassRegistry<EntityWeapon>::Instance().Register<ProbeWeapon>("Weapon1234");
+
+int Count(const std::string& entry) {
+  int n = 0;
+  for (const auto& r : Record()) n += r == entry;
+  return n;
+}
+
+class EntitySkillsTest : public EntitiesTest {
+ protected:
+  void SetUp() override {
+    EntitiesTest::SetUp();
+    (void)kWeaponRegistered;
+    EntityLink::Hooks& link = EntityLink::Get();
+    link.UnInstallAllSkills = [](EntityBase& e) { e.UnInstallAllSkills(); };
+    link.MakeSkill = [] { return std::make_unique<ProbeSkill>(); };
+    link.BattleInUpdateSkill = [](int32_t id) { Record().push_back("saved skill " + std::to_string(id)); };
+    link.BattleInUpdateGood = [](int32_t id) { Record().push_back("saved good " + std::to_string(id)); };
+  }
+  EntityBase* Make(int32_t id = 3002) {
+    EntityBase* e = EntityCreator::Create("Game/Monster/Recording", id).Get();
+    EXPECT_NE(e, nullptr);
+    Record().clear();
+    return e;
+  }
+};
+
+TEST_F(EntitySkillsTest, StoresKeepTheirUniquenessRules) {
+  EntityBase* e = Make();
+  const std::string on = " on " + e->gameObject()->name() + " args 0";
+  e->AddSkill(1000101);
+  e->AddSkill(1000101);
+  EXPECT_EQ(Count("install 1000101" + on), 1);
+  EXPECT_EQ(e->GetSkillList(), std::vector<int32_t>{1000101});
+  EXPECT_EQ(e->GetCurSkillCount(), 1);
+  ASSERT_NE(e->GetCurSkill(1000101), nullptr);
+
+  e->AddSkillAttribute(1000101);
+  e->AddSkillAttribute(1000101);
+  EXPECT_EQ(Count("install 1000101" + on), 3);
+  e->AddSkillAuto(1000101, {});
+  e->AddSkillAuto(1000101, {});
+  EXPECT_EQ(Count("install 1000101" + on), 4);  // a second copy in the innate store, once
+  e->AddSkillOverLying(1000101, {std::any(1), std::any(2.5f)});
+  EXPECT_TRUE(Recorded("install 1000101 on " + e->gameObject()->name() + " args 2"));
+  EXPECT_EQ(e->skillsOverlyingList.size(), 1u);
+  EXPECT_EQ(e->GetSkillList(), std::vector<int32_t>{1000101});
+
+  // No row: nothing installed or stored; not a hero, so nothing saved either.
+  e->AddSkill(555);
+  e->AddSkillAttribute(555);
+  EXPECT_EQ(e->GetCurSkill(555), nullptr);
+  EXPECT_FALSE(Recorded("saved skill 555"));
+
+  // Removal only touches the learned store; stacking and innate ones stay.
+  Record().clear();
+  e->RemoveSkill(1000101);
+  EXPECT_EQ(Record(), std::vector<std::string>{"uninstall 1000101"});
+  EXPECT_TRUE(e->GetSkillList().empty());
+  e->RemoveSkill(1000101);
+  EXPECT_EQ(Record().size(), 1u);
+  EXPECT_EQ(e->skillsAutoList.size(), 1u);
+  EXPECT_EQ(e->skillsAttributeList.size(), 2u);
+}
+
+TEST_F(EntitySkillsTest, HeroSkillRowsInstallEveryTimeAndAreNeverListed) {
+  EntityBase* e = Make();
+  int learned = 0;
+  struct L {
+    int* n;
+    void On() { ++*n; }
+  } l{&learned};
+  e->m_EntityAction->OnDoLearnSkill.Add(engine::Callback<void()>(&l, &L::On));
+  for (int i = 0; i < 2; ++i) {
+    e->AddSkill(1000102);
+    e->AddSkill(1000103);
+  }
+  EXPECT_EQ(Count("install 1000102 on " + e->gameObject()->name() + " args 0"), 2);
+  EXPECT_EQ(Count("install 1000103 on " + e->gameObject()->name() + " args 0"), 2);
+  EXPECT_TRUE(e->GetSkillList().empty());
+  EXPECT_EQ(learned, 0);
+  e->AddSkill(1000104);  // "HeroSkill" second of two: an ordinary skill
+  EXPECT_EQ(e->GetSkillList(), std::vector<int32_t>{1000104});
+  EXPECT_EQ(learned, 1);
+  // The tear-down does not uninstall them.
+  Record().clear();
+  e->UnInstallAllSkills();
+  EXPECT_EQ(Record(), std::vector<std::string>{"uninstall 1000104"});
+}
+
+TEST_F(EntitySkillsTest, RewriteHooksAndTheHeroSavedRunRecord) {
+  EntityBase* hero = Make(1001);
+  struct Rewrite {
+    int32_t To(int32_t id) { return id == 1 ? 1000101 : id; }
+    std::pair<int32_t, int32_t> Up(int32_t id) { return {id == 1000101 ? 1000104 : id, 9}; }
+  } r;
+  hero->OnSkillAddAction.Add(EntityBase::SkillIdDelegate::Handler(&r, &Rewrite::To));
+  hero->AddSkill(1);
+  EXPECT_EQ(hero->GetSkillList(), std::vector<int32_t>{1000101});
+  EXPECT_TRUE(Recorded("saved skill 1000101"));
+  hero->activeSkillUpAction.Add(EntityBase::SkillUPDelegate::Handler(&r, &Rewrite::Up));
+  hero->AddSkill(1);
+  EXPECT_EQ(hero->GetSkillList(), (std::vector<int32_t>{1000101, 1000104}));
+  // Saved also without a row; weapon skills never.
+  hero->AddSkill(777);
+  EXPECT_TRUE(Recorded("saved skill 777"));
+  hero->AddSkill(9030001);
+  EXPECT_FALSE(Recorded("saved skill 9030001"));
+  Record().clear();
+  hero->BattleInInitSkill(1000102);
+  EXPECT_FALSE(Recorded("saved skill 1000102"));
+}
+
+TEST_F(EntitySkillsTest, TearDownUninstallsStoreByStoreInOrder) {
+  EntityBase* e = Make();
+  EntityBase* pet = Make();
+  e->AddSkillAttribute(1000104);
+  e->AddSkillOverLying(1000101);
+  e->AddBabySkillOverLying(pet, 1000104);
+  e->AddSkillAuto(1000104, {});
+  e->AddSkill(1000101);
+  e->AddSkillTest(1000104);
+  EXPECT_TRUE(Recorded("install 1000104 on " + pet->gameObject()->name() + " args 0"));
+  EXPECT_EQ(e->GetSkillList(), (std::vector<int32_t>{1000101, 1000104}));
+  Record().clear();
+  e->DeInit();
+  std::vector<std::string> uninstalls;
+  for (const auto& r : Record())
+    if (r.rfind("uninstall", 0) == 0) uninstalls.push_back(r);
+  EXPECT_EQ(uninstalls, (std::vector<std::string>{"uninstall 1000101", "uninstall 1000104", "uninstall 1000101",
+                                                  "uninstall 1000104", "uninstall 1000104", "uninstall 1000104"}));
+  EXPECT_TRUE(e->GetSkillList().empty());
+  EXPECT_TRUE(e->skillsAutoList.empty());
+  EXPECT_TRUE(e->skillsOverlyingList.empty());
+}
+
+TEST_F(EntitySkillsTest, PetListsAndDebuffs) {
+  EntityBase* e = Make();
+  EXPECT_EQ(e->GetBabyGroundPos(-3), engine::Vector3(-2, 0, 0));
+  EXPECT_EQ(e->GetBabyGroundPos(7), engine::Vector3(0, 0, -1.5f));
+  EXPECT_EQ(e->GetBabyGroundIndex(), 0);
+  EXPECT_EQ(e->GetBabyGroundIndex(), 1);
+
+  e->SetBabyArgs(42);
+  EXPECT_EQ(e->GetBabyArgs(0), 42);
+  for (int32_t bad : {1, -1}) EXPECT_EQ(e->GetBabyArgs(bad), 0);
+  EXPECT_EQ(Errors("is out of range."), 2);
+
+  e->AddBabySkillID(1000101);
+  e->AddBabySkillID(1000104);
+  e->AddBabySkillID(1000101);
+  e->RemoveBabySkillID(1000101);
+  e->BabiesClone();
+  EXPECT_EQ(e->mBabySkillIds, (std::vector<int32_t>{1000104, 1000101}));
+  EXPECT_EQ(e->skillsOverlyingList.size(), 2u);
+
+  e->AddDebuff(7);
+  e->AddDebuff(7);
+  e->RemoveDebuff(7);
+  EXPECT_TRUE(e->IsHaveDebuff());
+  e->RemoveDebuff(7);
+  e->RemoveDebuff(7);
+  EXPECT_FALSE(e->IsHaveDebuff());
+  e->AddForeverDebuff(8);
+  e->AddForeverDebuff(9);
+  e->RemoveForeverDebuff(8);
+  EXPECT_EQ(e->GetForeverDebuffList(), std::vector<int32_t>{9});
+}
+
+TEST_F(EntitySkillsTest, WeaponByClassNameWithThePlainFallback) {
+  EntityBase* e = Make();
+  e->InitWeapon(1234);
+  EXPECT_TRUE(Recorded("weapon init 1234"));
+  ASSERT_NE(dynamic_cast<ProbeWeapon*>(e->m_Weapon.get()), nullptr);
+  e->PlayAttack();
+  ASSERT_GE(IndexOf("Animator.AttackEnd"), 0);
+  EXPECT_LT(IndexOf("Animator.AttackEnd"), IndexOf("weapon attack"));
+  e->ChangeWeapon(99);
+  EXPECT_TRUE(Recorded("weapon uninstall"));
+  ASSERT_NE(e->m_Weapon, nullptr);
+  EXPECT_EQ(dynamic_cast<ProbeWeapon*>(e->m_Weapon.get()), nullptr);  // the plain weapon
+  e->UnInstallWeapon();
+  EXPECT_EQ(e->m_Weapon, nullptr);
+  e->UnInstallWeapon();
+  e->PlayAttack();  // without a weapon only the animation
+}
+
+TEST_F(EntitySkillsTest, WeaponHandModelGoesToTheHandOrTheHeroSlot) {
+  std::vector<std::string> asked;
+  bool haveModel = true;
+  EntityLink::Get().EffectGet = [&](std::string_view path) -> engine::Ref<engine::GameObject> {
+    asked.emplace_back(path);
+    if (!haveModel) return nullptr;
+    engine::GameObject* model = engine::GameObject::Create(std::string(path)).Get();
+    engine::GameObject::Create("blade", model->transform());
+    return model;
+  };
+  engine::Physics::layers().SetLayerName(8, "Player");
+  EntityBase* monster = Make();
+  monster->WeaponHandUpdate();  // no weapon: nothing
+  EXPECT_TRUE(asked.empty());
+  monster->InitWeapon(99);
+  monster->WeaponHandUpdate();
+  ASSERT_NE(monster->m_WeaponHand, nullptr);
+  EXPECT_EQ(asked, std::vector<std::string>{"Game/WeaponHand/WeaponHand99"});
+  engine::Transform* hand = monster->m_WeaponHand->transform();
+  EXPECT_EQ(hand->localPosition(), engine::Vector3(0, 0, 0));
+  EXPECT_EQ(monster->m_WeaponHand->layer(), 8);
+  EXPECT_EQ(hand->GetChild(0)->gameObject()->layer(), 8);
+  monster->WeaponHandShow(false);
+  EXPECT_FALSE(monster->m_WeaponHand->activeSelf());
+
+  // The hero's row names a slot; without it the model stays on the node.
+  EntityBase* hero = Make(1001);
+  hero->InitWeapon(1234);
+  hero->WeaponHandUpdate();
+  EXPECT_EQ(Errors("Slot"), 1);
+  ASSERT_NE(hero->m_WeaponHand, nullptr);
+  engine::Transform* node = hero->m_WeaponHand->transform()->parent();
+  engine::GameObject* slot = engine::GameObject::Create("Slot", node).Get();
+  hero->WeaponHandUpdate();
+  EXPECT_EQ(hero->m_WeaponHand->transform()->parent(), slot->transform());
+
+  // The model missing from the resources: none, the old one gone.
+  engine::Ref<engine::GameObject> old = hero->m_WeaponHand;
+  haveModel = false;
+  hero->WeaponHandUpdate();
+  EXPECT_EQ(hero->m_WeaponHand, nullptr);
+  Steps(1);
+  EXPECT_EQ(old, nullptr);
+}
+
+TEST_F(EntitySkillsTest, ActiveSkillPlaysOnTimeAndReturnsToNormal) {
+  EntityBase* e = Make();
+  std::vector<int32_t> effects;
+  EntityLink::Get().PlayEffect = [&effects](EntityBase&, int32_t id) { effects.push_back(id); };
+  int damage = 0;
+  e->UseActiveSkill(
+      1000101, 33, [&damage] { ++damage; }, false);
+  EXPECT_EQ(e->m_State, EntityState::Skill);
+  EXPECT_TRUE(Recorded("Animator.Skill"));
+  Steps(6);  // 0.1 s
+  EXPECT_TRUE(effects.empty());
+  Steps(3);  // past 0.13 s
+  EXPECT_EQ(effects, std::vector<int32_t>{1000101});
+  EXPECT_EQ(damage, 1);
+  EXPECT_EQ(e->m_State, EntityState::Skill);
+  Steps(15);  // past 0.36 s
+  EXPECT_EQ(e->m_State, EntityState::Normal);
+  EXPECT_TRUE(Recorded("Animator.Run"));
+
+  // Free to move: the state is left alone, but still Normal at the end.
+  e->m_State = EntityState::Hitted;
+  e->UseActiveSkill(1000101, 33, nullptr, true);
+  EXPECT_EQ(e->m_State, EntityState::Hitted);
+  Steps(30);
+  EXPECT_EQ(e->m_State, EntityState::Normal);
+}
+
+TEST_F(EntitySkillsTest, GoodsApplyTheirAttributesAndAreRecorded) {
+  EntityBase* e = Make();
+  const int64_t before = e->m_EntityData->attribute->AttackValue.ValueLong();
+  e->BattleInGetGoods(4001);
+  EXPECT_EQ(e->m_EntityData->attribute->AttackValue.ValueLong(), before + 50);
+  EXPECT_FALSE(Recorded("saved good 4001"));
+  e->GetGoods(4001);
+  EXPECT_EQ(e->m_EntityData->attribute->AttackValue.ValueLong(), before + 100);
+  EXPECT_TRUE(Recorded("saved good 4001"));
+  e->BattleInGetGoods(1);  // no row
+}
+
+TEST_F(EntitySkillsTest, ThunderSpreadsToTheRegistryNeighbours) {
+  engine::PhysicsLayers& layers = engine::Physics::layers();
+  layers.Reset();
+  layers.SetLayerName(8, "Player");
+  EntityManager::ResetLink();
+  EntityManager* manager = EntityManager::Create();
+  auto place = [](EntityBase* e, engine::Vector3 p) {
+    e->gameObject()->SetLayer(8);
+    e->gameObject()->AddComponent<engine::SphereCollider>()->SetRadius(0.4f);
+    e->SetPosition(p);
+  };
+  EntityBase* source = Make();
+  EntityBase* target = Make();
+  EntityBase* near = Make();
+  EntityBase* far = Make();
+  place(target, {0, 0, 0});
+  place(near, {3, 0, 0});
+  place(far, {9, 0, 0});
+  for (EntityBase* e : {target, near, far}) manager->Add(e);
+  engine::Physics::SyncTransforms();
+  std::vector<std::string> sent;
+  EntityLink::Get().SendBuffInternal = [&sent, near](EntityBase* to, EntityBase*, int32_t id,
+                                                     const std::vector<float>& args) {
+    sent.push_back(std::string(to == near ? "near" : "other") + " " + std::to_string(id) + " " +
+                   std::to_string(args.at(0)));
+  };
+  std::vector<int32_t> sounds;
+  EntityLink::Get().PlayBattleSpecial = [&sounds](int32_t id, engine::Vector3) { sounds.push_back(id); };
+  source->AddThunder2Round(target, 77, 0.5f);
+  EXPECT_EQ(sent, std::vector<std::string>{"near 77 0.500000"});
+  EXPECT_EQ(sounds, std::vector<int32_t>{5000010});
+  source->AddThunder2Round(far, 77, 1.0f, 0.5f);  // nobody within 1
+  EXPECT_EQ(sounds.size(), 1u);
+  EntityManager::ResetLink();
+}
+
+}  // namespace
+}  // namespace entitytest

@@ -1,0 +1,401 @@
+// The move controllers on a real entity and real colliders: the stick flow
+// and its filters, speed by record for the hero and for others, the AI move
+// tick, facing while attacking and the attack blend, the dash with its decay
+// and wall ray, per-axis wall clipping, the parkour run, the foot marker, and
+// resting or broken stick records.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entities/EntityAttributeBase.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityLink.h"
+#include "entity_view/AttackControl.h"
+#include "entity_view/MoveControl.h"
+#include "entity_view/MoveControlHero.h"
+#include "entity_view/MoveControlHeroAI.h"
+#include "entity_view/MoveControlLink.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/SphereCollider.h"
+#include "ui/ScrollCircle.h"
+
+namespace {
+
+using engine::Vector3;
+
+std::vector<std::string>& Journal() {
+  static std::vector<std::string> j;
+  return j;
+}
+bool Heard(const std::string& s) {
+  for (const auto& e : Journal())
+    if (e == s) return true;
+  return false;
+}
+
+class ProbeAnimator : public EntityAnimator {
+ public:
+  void Init(EntityBase&) override {}
+  void DeInit() override {}
+  void SendEvent(std::string_view state) override { Journal().push_back("anim " + std::string(state)); }
+  bool IsCurrentState(std::string_view state) const override { return state == current; }
+  void SetAnimatorBool(std::string_view name, bool v) override {
+    Journal().push_back(std::string(name) + (v ? "=true" : "=false"));
+  }
+  void SetAnimatorFloat(std::string_view name, float v) override {
+    if (name == "attackX") attackX = v;
+    if (name == "attackZ") attackZ = v;
+  }
+  std::string current;
+  float attackX = 0, attackZ = 0;
+};
+
+class ProbeAim : public AttackControl {
+ public:
+  bool GetAttacking() const override { return attacking; }
+  void MoveEndCallBack() override { Journal().push_back("MoveEndCallBack"); }
+  bool attacking = false;
+};
+
+JoyData Stick(Vector3 dir, float angle, const char* name = "MoveJoy", float length = 0) {
+  JoyData d;
+  d.name = name;
+  d.direction = dir;
+  d.angle = angle;
+  d.length = length;
+  d.action = "Run";
+  return d;
+}
+
+class MoveControlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetConsole(false);
+    engine::Engine::Instance().Reset();
+    engine::Engine::Instance().Step();  // a frame time of 1/60 s
+    EntityLink::Reset();
+    MoveControlLink::Reset();
+    ScrollCircle::ClearEvents();
+    engine::PhysicsLayers& layers = engine::Physics::layers();
+    layers.Reset();
+    int i = 8;
+    for (const char* name : {"Player", "MapOutWall", "Stone", "Waters"}) layers.SetLayerName(i++, name);
+    MoveControlLink::Hooks& link = MoveControlLink::Get();
+    link.SetRunning = [] { Journal().push_back("SetRunning"); };
+    link.PlayWalk = [] { Journal().push_back("PlayWalk"); };
+    link.StopWalk = [] { Journal().push_back("StopWalk"); };
+    link.DoMoveStart = [](EntityBase&) { Journal().push_back("DoMoveStart"); };
+    link.DoMoveEnd = [](EntityBase&) { Journal().push_back("DoMoveEnd"); };
+    link.SmoothDeltaTime = [] { return 1.0f / 60.0f; };
+    Journal().clear();
+  }
+  void TearDown() override {
+    ScrollCircle::ClearEvents();
+    MoveControlLink::Reset();
+    engine::Engine::Instance().Reset();
+  }
+
+  // An entity of the type with move speed 5, a hit collider, a probe
+  // animator and aim controller, and a move controller of kind C.
+  template <class C = MoveControl>
+  C* Make(EntityType type, Vector3 pos = {0, 0, 0}) {
+    engine::GameObject* o = engine::GameObject::Create("walker").Get();
+    o->SetLayer(engine::LayerMask::NameToLayer("Player"));
+    o->AddComponent<engine::SphereCollider>()->SetRadius(0.4f);
+    EntityBase* e = o->AddComponent<EntityBase>();
+    e->m_Type = type;
+    e->m_EntityData = std::make_unique<EntityData>();
+    e->m_EntityData->CurrentHP = 100;
+    e->m_EntityData->attribute->MoveSpeed.InitValueCount(500);
+    e->SetPosition(pos);
+    auto anim = std::make_unique<ProbeAnimator>();
+    animator = anim.get();
+    e->m_AniCtrl = std::move(anim);
+    auto a = std::make_unique<ProbeAim>();
+    aim = a.get();
+    e->m_AttackCtrl = std::move(a);
+    auto m = std::make_unique<C>();
+    C* raw = m.get();
+    e->m_MoveCtrl = std::move(m);
+    raw->Init(e);
+    raw->Start();
+    entity = e;
+    return raw;
+  }
+  void Wall(Vector3 pos, Vector3 size, const char* layer = "MapOutWall") {
+    engine::GameObject* o = engine::GameObject::Create("wall").Get();
+    o->transform()->SetPosition(pos);
+    o->SetLayer(engine::LayerMask::NameToLayer(layer));
+    o->AddComponent<engine::BoxCollider>()->SetSize(size);
+    engine::Physics::SyncTransforms();
+  }
+
+  EntityBase* entity = nullptr;
+  ProbeAnimator* animator = nullptr;
+  ProbeAim* aim = nullptr;
+};
+
+TEST_F(MoveControlTest, StickFlowMovesTheHeroAndEndsCleanly) {
+  MoveControlHero* move = Make<MoveControlHero>(EntityType::Hero);
+  std::vector<bool> moveEvents;
+  struct Listener {
+    std::vector<bool>* out;
+    void On(bool b) { out->push_back(b); }
+  } listener{&moveEvents};
+  entity->OnMoveEvent.Add(engine::Callback<void(bool)>(&listener, &Listener::On));
+
+  ScrollCircle::On_JoyTouchStart().Invoke(Stick({1, 0, 0}, 90));
+  EXPECT_TRUE(move->bMoveing);
+  EXPECT_TRUE(move->bTouchMove);
+  EXPECT_TRUE(Heard("SetRunning") && Heard("PlayWalk") && Heard("TouchMoveJoy=true") && Heard("DoMoveStart"));
+  EXPECT_FALSE(Heard("anim Run"));  // the press sends no animation
+
+  ScrollCircle::On_JoyTouching().Invoke(Stick({0, 0, 1.23f}, 0));
+  EXPECT_TRUE(Heard("anim Run"));
+  EXPECT_FLOAT_EQ(aim->wantedAngle, 0);
+  EXPECT_EQ(move->MoveDirection, Vector3(0, 0, 1.23f * 5));
+  EXPECT_EQ(move->joyDataDir, Vector3(0, 0, 1.23f));
+
+  // "AttackJoy" records never move anything.
+  ScrollCircle::On_JoyTouching().Invoke(Stick({1, 0, 0}, 90, "AttackJoy"));
+  EXPECT_EQ(move->MoveDirection, Vector3(0, 0, 1.23f * 5));
+
+  move->UpdateProgress();
+  EXPECT_NEAR(entity->position().z, 1.23f * 5 / 60, 1e-5f);
+
+  Journal().clear();
+  ScrollCircle::On_JoyTouchEnd().Invoke(Stick({}, 0));
+  EXPECT_FALSE(move->bMoveing);
+  EXPECT_EQ(move->MoveDirection, Vector3());
+  EXPECT_EQ(move->joyDataDir, Vector3());
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"anim Idle", "MoveEndCallBack", "StopWalk", "TouchMoveJoy=false", "DoMoveEnd"}));
+  EXPECT_EQ(moveEvents, (std::vector<bool>{true, false}));
+
+  // Torn down: the stick no longer reaches it.
+  move->DeInit();
+  ScrollCircle::On_JoyTouchStart().Invoke(Stick({1, 0, 0}, 90));
+  EXPECT_FALSE(move->bMoveing);
+}
+
+TEST_F(MoveControlTest, StickReachesOnlyTheLivingPlayerHero) {
+  MoveControl* monster = Make(EntityType::Soldier);
+  ScrollCircle::On_JoyTouchStart().Invoke(Stick({1, 0, 0}, 90));
+  EXPECT_FALSE(monster->bMoveing);
+
+  EntityBase* partnerEntity = nullptr;
+  {
+    engine::GameObject* o = engine::GameObject::Create("partner").Get();
+    partnerEntity = o->AddComponent<EntityBase>();
+    partnerEntity->m_Type = EntityType::Hero;
+    partnerEntity->IsPartner = true;
+  }
+  MoveControl partner;
+  partner.Init(partnerEntity);
+  partner.Start();
+  EXPECT_FALSE(partner.bRegister);
+
+  MoveControl* hero = Make(EntityType::Hero);
+  EXPECT_TRUE(hero->bRegister);
+  hero->RegisterJoyEvent();  // once only
+  entity->m_EntityData->CurrentHP = 0;
+  ScrollCircle::On_JoyTouchStart().Invoke(Stick({1, 0, 0}, 90));
+  EXPECT_FALSE(hero->bMoveing);
+  entity->m_EntityData->CurrentHP = 1;
+  ScrollCircle::On_JoyTouchStart().Invoke(Stick({1, 0, 0}, 90));
+  EXPECT_TRUE(hero->bMoveing);
+}
+
+TEST_F(MoveControlTest, SpeedByRecordForOthersFollowsTheModelOrTheTravelDirection) {
+  MoveControl* m = Make(EntityType::Soldier);
+  aim->updateangley = 90;
+  JoyData d = Stick({0, 0, 0.5f}, 0);  // scaled down: half speed
+  m->AIMoveStart(d);
+  EXPECT_TRUE(m->bMoveing);
+  EXPECT_TRUE(Heard("anim Run"));
+  m->AIMoving(d);
+  EXPECT_FLOAT_EQ(aim->wantedAngle, 0);
+  EXPECT_NEAR(m->MoveDirection.x, 2.5f, 1e-5f);  // along the current yaw, not the record
+  EXPECT_NEAR(m->MoveDirection.z, 0, 1e-5f);
+
+  d._moveDirection = Vector3(0, 0, -1);
+  m->AIMoving(d);
+  EXPECT_EQ(m->MoveDirection, Vector3(0, 0, -5));
+
+  // A speed change while moving applies at once.
+  entity->m_EntityData->ExcuteAttributes("MoveSpeed + 500");
+  EXPECT_EQ(m->MoveDirection, Vector3(0, 0, -10));
+  // Not in the normal state: unchanged.
+  entity->m_State = EntityState::Skill;
+  entity->m_EntityData->attribute->MoveSpeed.InitValueCount(100);
+  m->OnMoveSpeedUpdate();
+  EXPECT_EQ(m->MoveDirection, Vector3(0, 0, -10));
+  entity->m_State = EntityState::Normal;
+
+  // An attack starting during an AI move ends it.
+  aim->attacking = true;
+  m->OnMoving(d);
+  EXPECT_FALSE(m->bMoveing);
+  m->OnMoving(d);  // attacking: does not start again
+  EXPECT_FALSE(m->bMoveing);
+
+  MoveControlHeroAI ai;
+  ai.Init(entity);
+  ai.m_JoyData = Stick({1, 0, 0}, 90);
+  entity->m_State = EntityState::Hitted;
+  ai.OnMoveSpeedUpdate();
+  EXPECT_EQ(ai.MoveDirection, Vector3(1, 0, 0));
+}
+
+TEST_F(MoveControlTest, WhileAttackingTheStickMovesWithoutTurningAndFeedsTheBlend) {
+  MoveControl* hero = Make(EntityType::Hero);
+  entity->transform()->SetEulerAngles({0, 90, 0});  // model faces +x
+  aim->wantedAngle = 45;
+  aim->attacking = true;
+  ScrollCircle::On_JoyTouchStart().Invoke(Stick({0, 0, 1}, 0));
+  ScrollCircle::On_JoyTouching().Invoke(Stick({0, 0, 1}, 0));
+  EXPECT_FLOAT_EQ(aim->wantedAngle, 45);
+  EXPECT_EQ(hero->MoveDirection, Vector3(0, 0, 5));
+  hero->UpdateProgress();
+  EXPECT_TRUE(Heard("isAttack=true"));
+  EXPECT_TRUE(Heard("isMoving=true"));
+  // World +z seen from a model facing +x is its left.
+  EXPECT_NEAR(animator->attackX, -1, 1e-5f);
+  EXPECT_NEAR(animator->attackZ, 0, 1e-5f);
+}
+
+TEST_F(MoveControlTest, DashDecaysFromFourAndAHalfTimesAndReturnsOnTheSixteenthStep) {
+  MoveControl* hero = Make(EntityType::Hero);
+  const JoyData right = Stick({1, 0, 0}, 90);
+  ScrollCircle::On_JoyTouchStart().Invoke(right);
+  ScrollCircle::On_JoyTouching().Invoke(right);
+  ScrollCircle::On_DashPress().Invoke();
+  EXPECT_EQ(hero->currentState, MoveControl::MoveState::Rolling);
+  EXPECT_TRUE(Heard("anim Roll"));
+  ScrollCircle::On_DashPress().Invoke();  // already dashing
+  EXPECT_FLOAT_EQ(hero->RollingSpeed, 25);
+
+  const float dt = engine::Time::deltaTime();
+  hero->UpdateProgress();
+  EXPECT_NEAR(entity->position().x, 4.5f * 5 * dt, 1e-4f);
+  int steps = 1;
+  while (hero->currentState == MoveControl::MoveState::Rolling && steps < 40) {
+    hero->UpdateProgress();
+    ++steps;
+  }
+  EXPECT_EQ(steps, 16);
+  // The step that ended the dash is the normal one.
+  EXPECT_NEAR(hero->Update_Speed.x, 5.0f / 60, 1e-5f);
+
+  // A dash step that would reach a collider is dropped.
+  ScrollCircle::On_DashPress().Invoke();
+  const float x = entity->position().x;
+  Wall({x + 0.4f, 0, 0}, {0.2f, 2, 2}, "Default");  // not a clipping layer
+  hero->UpdateProgress();
+  EXPECT_FLOAT_EQ(entity->position().x, x);
+}
+
+TEST_F(MoveControlTest, HeroStopsPointSixFromAWallWhileSlidingAlongIt) {
+  MoveControl* hero = Make(EntityType::Hero);
+  Wall({2.1f, 0, 0}, {0.2f, 2, 20});  // face at x = 2
+  const JoyData diagonal = Stick(Vector3(1, 0, 1).Normalized(), 45);
+  ScrollCircle::On_JoyTouchStart().Invoke(diagonal);
+  ScrollCircle::On_JoyTouching().Invoke(diagonal);
+  for (int i = 0; i < 120; ++i) hero->UpdateProgress();
+  EXPECT_NEAR(entity->position().x, 2 - MoveControl::kWallGap, 1e-3f);
+  EXPECT_GT(entity->position().z, 5);  // slid along the wall
+  // Already nearer than the gap: pushed back to it.
+  entity->SetPosition({1.8f, 0, 0});
+  hero->UpdateProgress();
+  EXPECT_NEAR(entity->position().x, 2 - MoveControl::kWallGap, 1e-3f);
+}
+
+TEST_F(MoveControlTest, ParkourRunsAlongXAndTheStickOnlySteersSideways) {
+  MoveControl* hero = Make(EntityType::Hero);
+  entity->isParkourMode = true;
+  ScrollCircle::On_JoyTouchStart().Invoke(Stick({0, 0, 1}, 0));
+  EXPECT_FALSE(Heard("SetRunning"));
+  ScrollCircle::On_JoyTouching().Invoke(Stick({0, 0, 1}, 0));
+  EXPECT_FLOAT_EQ(aim->wantedAngle, 0);
+  ScrollCircle::On_JoyTouchEnd().Invoke(Stick({}, 0));
+  EXPECT_EQ(hero->MoveDirection, Vector3());
+  hero->UpdateProgress();
+  EXPECT_FLOAT_EQ(aim->wantedAngle, 90);
+  EXPECT_EQ(hero->MoveDirection, Vector3(7.5f, 0, 0));
+  EXPECT_TRUE(Heard("anim Run"));
+  EXPECT_NEAR(entity->position().x, 7.5f / 60, 1e-5f);
+  EXPECT_NEAR(entity->position().z, 0, 1e-6f);
+}
+
+TEST_F(MoveControlTest, FootMarkerUndoesTheStickStretch) {
+  engine::GameObject* foot = engine::GameObject::Create("FootDirection").Get();
+  engine::GameObject* marker = engine::GameObject::Create("Direction", foot->transform()).Get();
+  MoveControlLink::Get().FootDirection = [foot](EntityBase&) { return foot; };
+  Make<MoveControlHero>(EntityType::Hero);
+  EXPECT_FALSE(marker->activeSelf());
+  ScrollCircle::On_JoyTouchStart().Invoke(Stick({1, 0, 0}, 90, "MoveJoy", 120));
+  EXPECT_TRUE(marker->activeSelf());
+  ScrollCircle::On_JoyTouching().Invoke(Stick({1, 0, 0}, 90, "MoveJoy", 120));
+  EXPECT_EQ(marker->transform()->localPosition(), Vector3(2, 0, 0));
+  ScrollCircle::On_JoyTouching().Invoke(Stick({0, 0, 1.23f}, 0, "MoveJoy", 60));
+  EXPECT_NEAR(marker->transform()->localPosition().z, 1, 1e-6f);
+  ScrollCircle::On_JoyTouchEnd().Invoke(Stick({}, 0));
+  EXPECT_FALSE(marker->activeSelf());
+}
+
+TEST_F(MoveControlTest, RestingOrBrokenStickRecordsLeaveTheEntityStanding) {
+  MoveControl* hero = Make(EntityType::Hero, {1, 0, 1});
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const JoyData& d : {Stick({}, 0), Stick({nan, 0, nan}, nan), Stick({inf, 0, 0}, 90)}) {
+    ScrollCircle::On_JoyTouchStart().Invoke(d);
+    ScrollCircle::On_JoyTouching().Invoke(d);
+    hero->OnMoving(d);
+    for (int i = 0; i < 3; ++i) hero->UpdateProgress();
+    EXPECT_EQ(entity->position(), Vector3(1, 0, 1));
+    EXPECT_TRUE(std::isfinite(aim->wantedAngle));
+    ScrollCircle::On_JoyTouchEnd().Invoke(d);
+  }
+  JoyData d = Stick({0, 0, 1}, 0);
+  d._moveDirection = Vector3(nan, 0, 0);
+  ScrollCircle::On_JoyTouchStart().Invoke(d);
+  ScrollCircle::On_JoyTouching().Invoke(d);
+  EXPECT_EQ(hero->MoveDirection, Vector3(0, 0, 5));
+}
+
+TEST(JoyDataTest, DirectionByAngleRevertAndMoveDirection) {
+  JoyData d;
+  d.UpdateDirectionByAngle(90);
+  EXPECT_NEAR(d.direction.x, 1, 1e-6f);
+  EXPECT_NEAR(d.direction.z, 0, 1e-6f);
+  EXPECT_EQ(d.MoveDirection(), d.direction);
+  d._moveDirection = Vector3(0, 0, 1);
+  EXPECT_EQ(d.MoveDirection(), Vector3(0, 0, 1));
+  d.Revert();
+  EXPECT_FLOAT_EQ(d.angle, 270);
+  EXPECT_NEAR(d.direction.x, -1, 1e-6f);
+  EXPECT_EQ(d._moveDirection, Vector3(0, 0, 1));
+  d.angle = -200;
+  d.Revert();
+  EXPECT_FLOAT_EQ(d.angle, -20);  // the remainder keeps the dividend's sign
+  MoveControl m;
+  m.InitParkourJoyData();
+  EXPECT_EQ(m.m_ParkourJoyData.name, "MoveJoy");
+  EXPECT_EQ(m.m_ParkourJoyData.direction, Vector3(1, 0, 0));
+  EXPECT_FLOAT_EQ(m.m_ParkourJoyData.angle, 90);
+}
+
+}  // namespace
