@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "framework/pools/ContainerPools.h"
 #include "framework/pools/NodePool.h"
 #include "maps/MapCreator.h"
 #include "maps/MapCreatorLink.h"
@@ -136,7 +135,8 @@ void FindPath::FindingPathForAuto(Vector3 s, Vector3 e, std::vector<Node>& out) 
 void FindPath::Search(Node* start, Node* end, bool noCornerSqueeze, std::vector<Node>& out) {
   out.clear();
   NextStamp();
-  std::vector<Node*>* open = Zek::ListPool<Node*>::Get();
+  std::vector<Node*>* open = &open_;
+  open->clear();
   open->push_back(start);
   SetOpen(start, true);
   const Node* found = nullptr;
@@ -187,7 +187,7 @@ void FindPath::Search(Node* start, Node* end, bool noCornerSqueeze, std::vector<
     }
   }
   generatePath(start, found, out);
-  Zek::ListPool<Node*>::Release(open);
+  open->clear();
 }
 
 void FindPath::generatePath(const Node* startNode, const Node* endNode, std::vector<Node>& out) {
@@ -206,8 +206,10 @@ std::vector<Node*> FindPath::FindingPathForAutoIsland(Vector3 s) {
   std::vector<Node*> result;
   Node* start = GetItemByReverseXY(s, true);
   NextStamp();
-  std::vector<Node*>* open = Zek::ListPool<Node*>::Get();
-  std::vector<Node*>* closed = Zek::ListPool<Node*>::Get();
+  std::vector<Node*>* open = &open_;
+  std::vector<Node*>* closed = &closed_;
+  open->clear();
+  closed->clear();
   open->push_back(start);
   SetOpen(start, true);
   while (!open->empty()) {
@@ -243,8 +245,8 @@ std::vector<Node*> FindPath::FindingPathForAutoIsland(Vector3 s) {
       }
     }
   }
-  Zek::ListPool<Node*>::Release(open);
-  Zek::ListPool<Node*>::Release(closed);
+  open->clear();
+  closed->clear();
   return result;
 }
 
@@ -266,7 +268,8 @@ std::vector<Node> FindPath::generateLinePath(const Node& startNode, const Node& 
   int hx = startNode.x, hy = startNode.y;
   int curX = startNode.x, curY = startNode.y;
   bool fresh = true;
-  std::vector<Node*>* walk = Zek::ListPool<Node*>::Get();
+  std::vector<Node*>* walk = &walk_;
+  walk->clear();
   auto wall = [this](int x, int y) { return grid_.getItem(x, y)->isWall; };
   while ((endNode.x - m) * sx >= 0 && sy * (endNode.y - o) >= 0) {
     m += sx * 0.01;
@@ -314,7 +317,7 @@ std::vector<Node> FindPath::generateLinePath(const Node& startNode, const Node& 
       for (const Node* n : *walk) out.push_back(reverseItemXY(*n));
     }
   }
-  Zek::ListPool<Node*>::Release(walk);
+  walk->clear();
   return out;
 }
 

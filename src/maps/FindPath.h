@@ -93,4 +93,8 @@ class FindPath {
   std::vector<uint32_t> openMark_;
   std::vector<uint32_t> closedMark_;
   uint32_t stamp_ = 0;
+  // Working lists, kept between searches so a warm search allocates nothing.
+  std::vector<Node*> open_;
+  std::vector<Node*> closed_;
+  std::vector<Node*> walk_;
 };
