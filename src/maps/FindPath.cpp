@@ -132,6 +132,23 @@ void FindPath::FindingPathForAuto(Vector3 s, Vector3 e, std::vector<Node>& out) 
   Search(start, end, true, out);
 }
 
+std::size_t FindPath::PickOpen(const std::vector<Node*>& open) {
+  std::size_t pickAt = 0;
+  int pickF = open[0]->fCost(), pickH = open[0]->hCost;
+  const std::size_t count = open.size();
+  Node* const* items = open.data();
+  for (std::size_t i = 1; i < count; ++i) {
+    const Node* n = items[i];
+    const int f = n->gCost + n->hCost;
+    if (f <= pickF && n->hCost < pickH) {
+      pickAt = i;
+      pickF = f;
+      pickH = n->hCost;
+    }
+  }
+  return pickAt;
+}
+
 void FindPath::Search(Node* start, Node* end, bool noCornerSqueeze, std::vector<Node>& out) {
   out.clear();
   NextStamp();
@@ -141,23 +158,8 @@ void FindPath::Search(Node* start, Node* end, bool noCornerSqueeze, std::vector<
   SetOpen(start, true);
   const Node* found = nullptr;
   while (!open->empty()) {
-    // The pick: the first node, replaced by a later one only when its f is
-    // not greater and its h is strictly smaller.
-    std::size_t pickAt = 0;
-    Node* pick = (*open)[0];
-    int pickF = pick->fCost(), pickH = pick->hCost;
-    const std::size_t count = open->size();
-    Node* const* items = open->data();
-    for (std::size_t i = 1; i < count; ++i) {
-      const Node* n = items[i];
-      const int f = n->gCost + n->hCost;
-      if (f <= pickF && n->hCost < pickH) {
-        pickAt = i;
-        pickF = f;
-        pickH = n->hCost;
-      }
-    }
-    pick = (*open)[pickAt];
+    const std::size_t pickAt = PickOpen(*open);
+    Node* pick = (*open)[pickAt];
     open->erase(open->begin() + static_cast<std::ptrdiff_t>(pickAt));
     SetOpen(pick, false);
     SetClosed(pick);

@@ -68,6 +68,10 @@ class FindPath {
   // what it has, 2 and more walls are ignored.
   std::vector<Node> generateLinePath(const Node& startNode, const Node& endNode, bool onlyTarget, int status);
 
+  // The open node the route search expands next: the first one, replaced
+  // by a later one only when its f is not greater and its h strictly smaller.
+  static std::size_t PickOpen(const std::vector<Node*>& open);
+
   engine::Ref<engine::GameObject> GetSphere();
   void CacheSphere(engine::GameObject* o);
 

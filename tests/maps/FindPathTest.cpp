@@ -294,3 +294,31 @@ TEST_F(FindPathTest, TheRoomBuildsPathGridIsTheOneSearched) {
   for (const Node& n : route) EXPECT_FALSE(fp.GetGrid().At(n.y, n.x).isWall);
   EXPECT_EQ(Cells(route).front(), (Cell{0, 1}));
 }
+
+TEST(FindPathPick, LaterNodeWinsOnlyWithNoGreaterFAndSmallerH) {
+  auto node = [](int g, int h) {
+    Node n(false, 0, 0);
+    n.gCost = g;
+    n.hCost = h;
+    return n;
+  };
+  struct Case {
+    std::vector<std::pair<int, int>> fh;  // f, h in open-list order
+    std::size_t pick;
+  };
+  const std::vector<Case> cases{
+      {{{60, 40}, {50, 40}}, 0},            // same h: the first stays, its f notwithstanding
+      {{{60, 40}, {60, 30}}, 1},            // same f, smaller h
+      {{{50, 40}, {60, 10}}, 0},            // smaller h but greater f
+      {{{60, 40}, {50, 30}, {50, 20}}, 2},  // the walk goes on from the new pick
+      {{{60, 40}, {40, 30}, {50, 20}}, 1},  // the new pick's f bars the last
+      {{{70, 50}}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<Node> nodes;
+    for (auto [f, h] : c.fh) nodes.push_back(node(f - h, h));
+    std::vector<Node*> open;
+    for (Node& n : nodes) open.push_back(&n);
+    EXPECT_EQ(FindPath::PickOpen(open), c.pick) << c.fh.size() << " " << c.fh[0].first;
+  }
+}
