@@ -9,6 +9,7 @@
 #include "battle/RoomControlLink.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/links/SdkManager.h"
+#include "maps/FindPath.h"
 #include "maps/MapRandom.h"
 #include "maps/MapResources.h"
 #include "maps/RoomLayers.h"
@@ -348,6 +349,7 @@ void MapCreator::readTileMap() {
   layerIndex_ = get_node(static_cast<int>(layout_.layers.size()));
   ReadTiles(layout_, layerIndex_);
   initRoomRealRectGoods();
+  Bomberman_Init();
 }
 
 void MapCreator::ReadTiles(const TiledLayout& layout, int layer) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@
 #include "framework/clocks/SequencePool.h"
 #include "framework/data/SpriteManager.h"
 #include "framework/util/WeightRandom.h"
+#include "maps/Grid.h"
 #include "maps/MapCreatorLink.h"
 #include "maps/RoomGrid.h"
 #include "maps/TMXGoodsData.h"
@@ -32,6 +34,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
+
+class FindPath;
 
 struct Cell {
   int x = 0;
@@ -243,6 +247,27 @@ class MapCreator {
   engine::Vector3 GetPointAlwaysInMap(engine::Vector3 pointA, engine::Vector3 pointB, float distance,
                                       float distanceToBorder) const;
 
+  // ---- Bomb danger grid (the bomb-laying challenge) ----
+  // Both grids anew from the layout and a path finder of their own.
+  void Bomberman_Init();
+  void Bomberman_Use(engine::Vector3 position, int length);
+  void Bomberman_Cache(engine::Vector3 position);
+  bool Bomberman_is_empty(engine::Vector3 position) const;
+  // Every danger cell of 10 or less back to 0.
+  void Bomberman_danger_reset();
+  // The crosses of every bomb, then the bomb path finder loaded with them.
+  void Bomberman_update_danger();
+  void Bomberman_set_danger(int length, int x, int y);
+  bool Bomberman_is_danger(int x, int y);
+  bool Bomberman_is_danger(Cell c) { return Bomberman_is_danger(c.x, c.y); }
+  bool Bomberman_is_danger(const Grid::NodeItem& node) { return Bomberman_is_danger(node.x, node.y); }
+  // One of the three safe cells nearest to the position.
+  Cell Bomberman_get_safe_near(engine::Vector3 position);
+  std::vector<Grid::NodeItem> Bomberman_find_path(engine::Vector3 start, engine::Vector3 end);
+  const RoomGrid<int>& Bomberman_GetDanger() const { return bomberman_danger; }
+  const RoomGrid<int>& Bomberman_GetRect() const { return bomberman_rect; }
+  FindPath* Bomberman_Path() const { return Bomberman_path.get(); }
+
   // The node path of each class of monster goods.
   static const std::map<MapGoodType, std::string>& mResList();
 
@@ -281,6 +306,9 @@ class MapCreator {
   std::map<int, int> allMonsters;
   bool isWaveChallengeSpawn = false;
   bool isChallengeSpawn = false;
+  RoomGrid<int> bomberman_rect;
+  RoomGrid<int> bomberman_danger;
+  std::unique_ptr<FindPath> Bomberman_path;
 
   // The layout file of the current room as read, for the content tools.
   const TiledLayout& Layout() const { return layout_; }

@@ -69,6 +69,14 @@ struct MapCreatorLink {
     std::function<void(bool first)> challengeEvent = [](bool) {};
     // The survivor-style and parkour pieces of the run.
     std::function<float()> parkourRoomStartX = [] { return 0.0f; };
+    // The run holder's map builder (the one the run's path finder walks on);
+    // null outside a run.
+    std::function<MapCreator*()> runMapCreator = [] { return static_cast<MapCreator*>(nullptr); };
+    // The room sequencer's new-room event: subscribe gives a token that
+    // unsubscribe takes back. Nothing to subscribe to outside a run.
+    std::function<int(std::function<void(const RoomGenerateBase::Room&)>)> subscribeRoomChange =
+        [](std::function<void(const RoomGenerateBase::Room&)>) { return 0; };
+    std::function<void(int token)> unsubscribeRoomChange = [](int) {};
     std::function<bool()> bossAreaEnable = [] { return false; };
     std::function<std::pair<engine::Vector3, engine::Vector3>()> bossArea = [] {
       return std::pair<engine::Vector3, engine::Vector3>{};
