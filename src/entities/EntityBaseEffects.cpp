@@ -39,7 +39,7 @@ engine::Ref<engine::GameObject> EntityBase::PlayEffect(int32_t fxId, engine::Vec
   const bool survivor = link.IsEnterSurvivor();
   const bool boss = m_Type == EntityType::Boss;
   // 2, 3. The survivor runs' budget.
-  if (!boss && !isIgnoreOpt && survivor && Zek::link::GameLogic::EffectQualityLevel < 1 && BudgetNode(row->Node)) return {};
+  if (!boss && !isIgnoreOpt && survivor && Zek::link::GameLogic::EffectQualityLevel() < 1 && BudgetNode(row->Node)) return {};
   engine::Ref<engine::GameObject> pool = link.GetPoolByName(row->Path);
   if (!isIgnoreOpt && !IsSurvivorElite() && !boss && survivor && pool != nullptr &&
       pool->transform()->childCount() > static_cast<size_t>(kSurvivorPoolLimit)) {
@@ -52,7 +52,7 @@ engine::Ref<engine::GameObject> EntityBase::PlayEffect(int32_t fxId, engine::Vec
   engine::Transform* t = effect->transform();
   engine::Transform* poolT = pool != nullptr ? pool->transform() : nullptr;
   engine::Transform* node = GetKetNode(row->Node);
-  engine::Transform* parentFrame = GameNode::m_PoolParent != nullptr ? GameNode::m_PoolParent->transform() : nullptr;
+  engine::Transform* parentFrame = Zek::link::GameNode::m_PoolParent != nullptr ? Zek::link::GameNode::m_PoolParent->transform() : nullptr;
   engine::Transform* effectMask = m_Body != nullptr ? m_Body->EffectMask() : nullptr;
   engine::Quaternion rotation = rota;
   // 5.
@@ -102,7 +102,7 @@ engine::Transform* EntityBase::PlayEffectSpecial(int32_t fxId, engine::Vector3 /
   if (m_Body != nullptr) t->SetParent(m_Body->EffectMask(), false);
   t->SetLocalPosition(engine::Vector3());
   t->SetLocalScale(engine::Vector3(1, 1, 1));
-  if (GameNode::m_PoolParent != nullptr) t->SetParent(GameNode::m_PoolParent->transform(), true);
+  if (Zek::link::GameNode::m_PoolParent != nullptr) t->SetParent(Zek::link::GameNode::m_PoolParent->transform(), true);
   t->SetRotation(rota);
   return t;
 }

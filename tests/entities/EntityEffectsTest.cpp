@@ -36,7 +36,7 @@ class EntityEffectsTest : public EntitiesTest {
     entity->m_Body->transform()->SetPosition({1, 1.5f, 2});
   }
   void TearDown() override {
-    Zek::link::GameLogic::EffectQualityLevel = 2;
+    Zek::link::GameLogic::SetEffectQualityLevel(2);
     EntitiesTest::TearDown();
   }
   Ref<engine::GameObject> pool;
@@ -46,21 +46,21 @@ class EntityEffectsTest : public EntitiesTest {
 
 TEST_F(EntityEffectsTest, SurvivorBudgetSparesBossesAndIgnoredEffects) {
   EntityLink::Get().IsEnterSurvivor = [] { return true; };
-  Zek::link::GameLogic::EffectQualityLevel = 0;
+  Zek::link::GameLogic::SetEffectQualityLevel(0);
   EXPECT_EQ(entity->PlayEffect(2100002), nullptr);  // node 2 on a soldier
   EXPECT_NE(entity->PlayEffect(4001), nullptr);     // node 5 is not budgeted
   EXPECT_NE(entity->PlayEffectIgnoreOpt(2100002, {}), nullptr);
   entity->m_Type = EntityType::Boss;
   EXPECT_NE(entity->PlayEffect(2100002), nullptr);
   // A crowded pool stops a soldier's effect, not a boss's.
-  Zek::link::GameLogic::EffectQualityLevel = 2;
+  Zek::link::GameLogic::SetEffectQualityLevel(2);
   for (int i = 0; i < 31; ++i) engine::GameObject::Create("busy", pool->transform());
   EXPECT_NE(entity->PlayEffect(4001), nullptr);
   entity->m_Type = EntityType::Soldier;
   EXPECT_EQ(entity->PlayEffect(4001), nullptr);
   // Outside survivor runs neither rule applies.
   EntityLink::Get().IsEnterSurvivor = [] { return false; };
-  Zek::link::GameLogic::EffectQualityLevel = 0;
+  Zek::link::GameLogic::SetEffectQualityLevel(0);
   EXPECT_NE(entity->PlayEffect(2100002), nullptr);
   // Never shown, and a missing row.
   EXPECT_EQ(entity->PlayEffect(2000001), nullptr);

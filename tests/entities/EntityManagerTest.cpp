@@ -115,9 +115,9 @@ TEST_F(EntityManagerTest, RegistersWithTheSurvivorDeferralAndPurges) {
   // A destroyed entry is purged and counted down; the purge also runs paused.
   EntityBase* b = Monster({2, 0, 0});
   engine::DestroyImmediate(b->gameObject());
-  GameLogic::SetPause(true);
+  Zek::link::GameLogic::SetPause(true);
   Steps(1);
-  GameLogic::SetPause(false);
+  Zek::link::GameLogic::SetPause(false);
   EXPECT_EQ(manager->GetEntityCount(), 0);
   EXPECT_EQ(manager->CurMonsterCount, 0);
 
@@ -394,9 +394,9 @@ TEST_F(EntityManagerTest, RandomPicksComeFromTheSeededDraw) {
   ASSERT_EQ(two->size(), 2u);
   EXPECT_NE((*two)[0], (*two)[1]);
 
-  GameLogic::SetRandomSeed(7);
+  Zek::link::GameLogic::SetRandomSeed(7);
   EntityBase* r1 = manager->GetRandomEntity(*hero, 10, false);
-  GameLogic::SetRandomSeed(7);
+  Zek::link::GameLogic::SetRandomSeed(7);
   EXPECT_EQ(manager->GetRandomEntity(*hero, 10, false), r1);
   EXPECT_NE(r1, nullptr);
 }
