@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/SpriteAsset.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/WidgetFields.h"
 
 namespace engine {
 namespace {
@@ -153,5 +155,19 @@ void Image::FillRadial(VertexHelper& mesh, const Rect& r, const Rect& uv, int te
   for (int i = 1; i < static_cast<int>(angles.size()); ++i)
     mesh.AddTriangle(centreIndex, centreIndex + i, centreIndex + i + 1);
 }
+
+namespace {
+const bool registered = [] {
+  auto type = ComponentTypes::Register<Image>("Image");
+  GraphicFields(type)
+      .Field("sprite", &Image::sprite, &Image::SetSprite)
+      .Field("type", &Image::type, &Image::SetType)
+      .Field("fillMethod", &Image::fillMethod, &Image::SetFillMethod)
+      .Field("fillOrigin", &Image::fillOrigin, &Image::SetFillOrigin)
+      .Field("fillClockwise", &Image::fillClockwise, &Image::SetFillClockwise)
+      .Field("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine
