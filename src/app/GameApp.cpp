@@ -25,6 +25,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/physics/ColliderGizmos.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Window.h"
 #include "platform/render/demo/RenderDemo.h"
@@ -92,6 +93,8 @@ int GameApp::Run() {
       // sound plays only where there is a window (headless stays silent).
       engine::WidgetSystem::Instance().AttachToWindow(*window_);
       engine::AudioSystem::Instance().OpenDevice();
+      // F3 shows the colliders over the scene.
+      engine::ColliderGizmos::InstallSwitch(*window_);
     }
   }
   StartContent();
