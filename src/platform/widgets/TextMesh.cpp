@@ -16,6 +16,14 @@ Rect TextMesh::localBounds() const {
   return Rect{-s.x * AnchorX(anchor_), -s.y * AnchorY(anchor_), s.x, s.y};
 }
 
+ComponentList<TextMesh>& TextMesh::enabledTexts() {
+  static ComponentList<TextMesh> texts;
+  return texts;
+}
+
+void TextMesh::OnEnable() { enabledTexts().Add(this); }
+void TextMesh::OnDisable() { enabledTexts().Remove(this); }
+
 namespace {
 const bool registered = [] {
   ComponentTypes::Register<TextMesh>("TextMesh")

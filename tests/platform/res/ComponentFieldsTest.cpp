@@ -159,6 +159,7 @@ const Row kRows[] = {
     {"Image", "fillMethod", "0"},
     {"Image", "fillOrigin", "1"},
     {"Image", "fillClockwise", "false"},
+    {"Image", "fillCenter", "false"},
     {"Image", "fillAmount", "0.5"},
     {"Text", "color", "[0, 0, 1, 1]"},
     {"Text", "raycastTarget", "false"},
