@@ -3,6 +3,8 @@
 // draw that the framework reads. The battle-flow subsystem takes it over.
 #pragma once
 
+#include "platform/core/MathTypes.h"
+
 #include <cstddef>  // platform/core/Callback.h uses std::max_align_t without it
 #include <cstdint>
 
@@ -29,6 +31,10 @@ class GameLogic {
   static inline int32_t EffectQualityLevel = 2;
   // A run is in progress; the in-game timers fire only while it is set.
   static inline bool mInGame = false;
+  // The screen size in UI units (Utils::World2Screen scales viewport points by it).
+  static inline int32_t Width = 0;
+  static inline int32_t Height = 0;
+  static inline engine::Vector2 ScreenSize;
 
   // ---- Start-up services (GameLogicStartup.cpp) ----------------------------
   // Caps the render resolution at width 1920 with the screen's aspect ratio
