@@ -248,7 +248,9 @@ TEST_F(AssetsTest, TheLauncherRegistersOnlyThePackagedBundlesAtStart) {
     auto launcher = engine::GameObject::Create("Launcher");
     launcher->AddComponent<StartLauncher>();  // the settings, the bundle list among them, run on creation
     EXPECT_EQ(AssetBundleManager::Instance().ResouceItems().size(), c.items);
-    if (c.items) EXPECT_TRUE(AssetBundleManager::Instance().GetAssetsPath("UI/Icons/icon").has_value());
+    if (c.items) {
+      EXPECT_TRUE(AssetBundleManager::Instance().GetAssetsPath("UI/Icons/icon").has_value());
+    }
     engine::DestroyImmediate(launcher.Get());
   }
   ABConst::LoadFromAB = true;
