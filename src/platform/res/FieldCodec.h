@@ -273,7 +273,10 @@ struct StructCodec {
       return false;
     }
     S value = *out;
-    for (const auto& [key, v] : j.items()) {
+    for (const auto& item : j.items()) {
+      // Plain names: the lambda below cannot capture structured bindings everywhere.
+      const std::string& key = item.key();
+      const nlohmann::json& v = item.value();
       bool known = false, ok = true;
       std::apply(
           [&](const auto&... m) {
