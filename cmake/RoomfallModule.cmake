@@ -15,7 +15,10 @@ set_property(GLOBAL PROPERTY ROOMFALL_LIBRARIES "")
 
 function(roomfall_module name)
   cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_BINARY_DIR}/generated/*.cpp)
+  # Only sources of the tree: a module that generates code lists those files
+  # itself from their own source (a glob of the build folder would find them
+  # only after the first build, and re-run CMake and relink on the second).
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${srcs} ${hdrs})
   add_library(Roomfall::${name} ALIAS ${name})

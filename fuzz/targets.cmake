@@ -10,3 +10,7 @@ roomfall_fuzz(gzip_reader DEPS framework platform_core)
 roomfall_fuzz(zip_reader DEPS framework platform_core)
 roomfall_fuzz(nrbf_reader DEPS framework platform_core)
 roomfall_fuzz(packet_reader DEPS save framework tables platform_net platform_core)
+# The room layout readers alone (their two sources), without the map builder's libraries.
+roomfall_fuzz(tiled_layout DEPS platform_core)
+target_sources(fuzz_tiled_layout PRIVATE ${PROJECT_SOURCE_DIR}/src/maps/TiledLayout.cpp ${PROJECT_SOURCE_DIR}/src/maps/TiledTileset.cpp)
+target_link_libraries(fuzz_tiled_layout PRIVATE pugixml::pugixml fmt::fmt)

@@ -1,8 +1,8 @@
 -- The first scene's script: from StartMain on, the scripts decide the order
 -- of the start. Each initialiser is called here, in start order, once the
 -- game exposes it: the mediator facade (to come), LocalSave.InitData,
--- LocalModelManager.InitializeAll, ResourceManager1.Init, then GameConfig.Init
--- and the first windows (to come).
+-- LocalModelManager.InitializeAll, the stage tables' gatherings,
+-- ResourceManager1.Init, then GameConfig.Init and the first windows (to come).
 
 -- Scene loads before the main script has run.
 function OnLevelWasLoaded(index)
@@ -15,6 +15,11 @@ function StartMain()
   Log("StartMain: save loaded")
   LocalModelManager.InitializeAll()
   Log("StartMain: tables loaded")
+  -- Each once, before the first chapter, level or activity question.
+  LocalModelManager.Stage_Level_stagechapter():Init()
+  LocalModelManager.Stage_Level_chapter1():Init()
+  LocalModelManager.Stage_Level_activity():Init()
+  Log("StartMain: stage tables gathered")
   ResourceManager1.Init()
   Log("StartMain: resources ready")
   Log("StartMain: loading the main scene")

@@ -5,6 +5,11 @@
 #include <filesystem>
 #include <system_error>
 
+// The share folder under the install prefix (the build names it).
+#ifndef ROOMFALL_INSTALL_DATADIR
+#define ROOMFALL_INSTALL_DATADIR "share"
+#endif
+
 namespace app {
 namespace {
 
@@ -20,7 +25,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* UsageText() {
   return "usage: roomfall [--headless] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
-         "                [--screenshot FILE.png] [--demo render|widgets]";
+         "                [--screenshot FILE.png] [--demo render|widgets] [--verbose]";
 }
 
 std::string DefaultDataDir() {
@@ -60,7 +65,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     std::string v;
     if (name == "--headless" && !inlineValue) {
       o.headless = true;
-    } else if (name == "--help" || name == "-h") {
+    } else if (name == "--verbose" && !inlineValue) {
+      o.verbose = true;
+    } else if ((name == "--help" || name == "-h") && !inlineValue) {
       o.help = true;
     } else if (name == "--frames") {
       if (!value(v)) return result;
@@ -94,8 +101,31 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return result;
     }
   }
+  if (o.headless && !o.screenshot.empty()) {
+    result.error = "--screenshot needs a window; it cannot be used with --headless";
+    return result;
+  }
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   return result;
+}
+
+std::vector<std::filesystem::path> DefaultContentRoots(const std::filesystem::path& executableDir) {
+  const std::filesystem::path prefix = executableDir.parent_path();
+  return {prefix / "content", prefix / ROOMFALL_INSTALL_DATADIR / "roomfall" / "content"};
+}
+
+std::string ResolveContentDir(AppOptions& options, const std::filesystem::path& executableDir) {
+  if (!options.contentDir.empty()) return {};
+  std::string tried;
+  for (const std::filesystem::path& root : DefaultContentRoots(executableDir)) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(root, ec)) {
+      options.contentDir = root.lexically_normal().string();
+      return {};
+    }
+    tried += (tried.empty() ? "" : ", ") + root.lexically_normal().string();
+  }
+  return "no content root found (looked in " + tried + "); build the game or name one with --content DIR";
 }
 
 std::string CheckOptions(const AppOptions& options) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,10 +15,11 @@ struct AppOptions {
   std::optional<int64_t> frames;  // stop after this many frames
   uint64_t seed = 0;
   bool seedGiven = false;
-  std::string contentDir = "content";
-  std::string dataDir;  // resolved default: $XDG_DATA_HOME/roomfall or ~/.local/share/roomfall
+  std::string contentDir;  // empty: the assembled content root next to the executable
+  std::string dataDir;     // resolved default: $XDG_DATA_HOME/roomfall or ~/.local/share/roomfall
   std::string screenshot;
-  std::string demo;  // "render" or "widgets": a small scene instead of the game
+  std::string demo;      // "render" or "widgets": a small scene instead of the game
+  bool verbose = false;  // info lines on the console too
   bool help = false;
 };
 
@@ -32,6 +34,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args);
 
 // Checks what needs the file system: the content folder must exist.
 std::string CheckOptions(const AppOptions& options);
+
+// The content roots tried when --content is not given, in order: the one the
+// build assembles next to the executable (bin/../content), then the one
+// `cmake --install` puts in the share folder (bin/../share/roomfall/content).
+std::vector<std::filesystem::path> DefaultContentRoots(const std::filesystem::path& executableDir);
+
+// Fills options.contentDir with the first default root that exists when none
+// was given. Answers a one-line error when none does.
+std::string ResolveContentDir(AppOptions& options, const std::filesystem::path& executableDir);
 
 // $XDG_DATA_HOME/roomfall, else $HOME/.local/share/roomfall, else ./roomfall-data.
 std::string DefaultDataDir();

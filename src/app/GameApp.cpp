@@ -12,10 +12,11 @@
 #include <thread>
 #include <utility>
 
+#include "app/DataFolderCheck.h"
 #include "framework/crypto/HotUpdateSignature.h"
 #include "framework/files/FileUtils.h"
+#include "framework/links/GameLogic.h"
 #include "framework/resources/ResourceManager1.h"
-#include "framework/standin/GameLogic.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/LuaConst.h"
 #include "framework/startup/StartupScenes.h"
@@ -34,6 +35,7 @@
 #include "platform/res/Resources.h"
 #include "platform/widgets/WidgetSystem.h"
 #include "platform/widgets/WidgetsDemo.h"
+#include "save/LocalSave.h"
 #include "save/net/NetSaveLink.h"
 #include "tables/TableSource.h"
 
@@ -47,6 +49,17 @@ constexpr double kFixedFrame = 1.0 / 60.0;
 std::atomic<bool> gStopRequested{false};
 
 void OnStopSignal(int) { gStopRequested = true; }
+
+bool EnvironmentSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
+// A window needs an X or Wayland display, unless the user picked SDL's video
+// driver (offscreen, kmsdrm, ...) themselves.
+bool DisplayAvailable() {
+  return EnvironmentSet("SDL_VIDEODRIVER") || EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY");
+}
 
 // The public key that hot-update files must be signed with: the PEM file named
 // by ROOMFALL_HOTUPDATE_KEY, else "<content>/hotupdate-public.pem". With
@@ -81,13 +94,20 @@ GameApp::~GameApp() = default;
 int GameApp::Run() {
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
+  // The console shows warnings and errors; info lines with --verbose. The
+  // log's listeners hear every line.
+  engine::Log::SetConsoleInfo(options_.verbose);
   if (!Prepare()) return 2;
 
+  if (!options_.headless && !DisplayAvailable()) {
+    engine::Log::Warning("roomfall: no display (DISPLAY and WAYLAND_DISPLAY are not set); running headless");
+    options_.headless = true;
+  }
   if (!options_.headless) {
     std::string error;
     window_ = engine::Window::Open(kWindowWidth, kWindowHeight, "Roomfall", &error);
     if (!window_) {
-      std::printf("roomfall: no display available (%s); running headless\n", error.c_str());
+      engine::Log::Warning("roomfall: no display available (" + error + "); running headless");
       options_.headless = true;
     } else {
       window_->SetKeepLastFrame(!options_.screenshot.empty());
@@ -115,11 +135,10 @@ int GameApp::Run() {
 }
 
 bool GameApp::Prepare() {
-  std::error_code ec;
-  std::filesystem::create_directories(options_.dataDir, ec);
-  if (ec) {
-    std::fprintf(stderr, "roomfall: cannot create data folder '%s': %s\n", options_.dataDir.c_str(),
-                 ec.message().c_str());
+  // An unusable data folder stops the start here, with its cause, rather
+  // than failing each save later.
+  if (std::string problem = DataFolderCheck::Problem(options_.dataDir); !problem.empty()) {
+    std::fprintf(stderr, "roomfall: %s\n", problem.c_str());
     return false;
   }
   engine::Engine::Instance().Reset();
@@ -140,9 +159,9 @@ bool GameApp::Prepare() {
   engine::PlayerPrefs::SetFile(std::filesystem::path(options_.dataDir) / "prefs.json");
   // --seed makes the game's random draws repeatable; without it they follow
   // the wall clock.
-  GameLogic::SetRandomSeed(options_.seedGiven
-                               ? options_.seed
-                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  Zek::link::GameLogic::SetRandomSeed(
+      options_.seedGiven ? options_.seed
+                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   return true;
 }
 
@@ -195,14 +214,27 @@ void GameApp::RunWindowed() {
 }
 
 void GameApp::Finish() {
-  if (window_ && !options_.screenshot.empty()) {
-    if (!window_->SaveScreenshot(options_.screenshot)) {
+  if (!options_.screenshot.empty()) {
+    if (!window_) {
+      std::fprintf(stderr, "roomfall: no window to capture; screenshot '%s' not written\n",
+                   options_.screenshot.c_str());
+      if (exitCode_ == 0) exitCode_ = 1;
+    } else if (!window_->SaveScreenshot(options_.screenshot)) {
       std::fprintf(stderr, "roomfall: could not write screenshot '%s'\n", options_.screenshot.c_str());
       if (exitCode_ == 0) exitCode_ = 1;
     }
   }
   window_.reset();
-  engine::PlayerPrefs::Save();
+  // The save writer ends here, before main() returns: at exit the libraries
+  // it encrypts with are torn down. It writes what is still dirty, or gives
+  // up after a few quick tries and keeps the last good files.
+  bool saved = !LocalSave::HasInstance() || LocalSave::Shutdown();
+  saved = engine::PlayerPrefs::Save() && saved;
+  if (!saved) {
+    std::fprintf(stderr, "roomfall: the data folder '%s' did not take the last changes; the last good save is kept\n",
+                 options_.dataDir.c_str());
+    if (exitCode_ == 0) exitCode_ = 1;
+  }
   std::printf("%lld frames, %.1f s simulated\n", static_cast<long long>(framesRun_), simulatedSeconds_);
   std::fflush(stdout);
 }

@@ -1,13 +1,29 @@
 // roomfall: the desktop game and the headless runner.
 //
 // Exit codes: 0 after a clean run, 1 when the game's start-up fails in a
-// headless run, 2 for bad command-line options or a missing content folder.
+// headless run or what the run saved at quit could not be written, 2 for bad
+// command-line options, no content root or an unusable data folder.
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+
+namespace {
+
+// The folder of the running executable: the default content root is found
+// from there, wherever the program is started from.
+std::filesystem::path ExecutableDir(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || self.empty()) self = std::filesystem::absolute(argv0, ec);
+  return self.parent_path();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,7 +36,9 @@ int main(int argc, char** argv) {
     std::puts(app::UsageText());
     return 0;
   }
-  if (std::string problem = app::CheckOptions(parsed.options); !problem.empty()) {
+  std::string problem = app::ResolveContentDir(parsed.options, ExecutableDir(argv[0]));
+  if (problem.empty()) problem = app::CheckOptions(parsed.options);
+  if (!problem.empty()) {
     std::fprintf(stderr, "roomfall: %s\n", problem.c_str());
     return 2;
   }

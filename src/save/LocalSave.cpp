@@ -86,11 +86,12 @@ LocalSave& LocalSave::Instance() {
 
 bool LocalSave::HasInstance() { return Slot() != nullptr; }
 
-void LocalSave::Shutdown() {
+bool LocalSave::Shutdown() {
   auto& slot = Slot();
-  if (!slot) return;
-  slot->writer_->Stop();
+  if (!slot) return true;
+  const bool written = slot->writer_->Stop();
   slot.reset();
+  return written;
 }
 
 void LocalSave::SetWriterIdle(std::chrono::milliseconds idle) { WriterIdle() = idle; }

@@ -56,8 +56,8 @@ class LocalSave : public LocalSaveParts {
   static bool HasInstance();
   // Writes what is dirty, ends the writer and drops the instance, so the next
   // Instance() loads from the files again. Runs at application quit and at
-  // process exit.
-  static void Shutdown();
+  // process exit. Answers whether everything dirty was written.
+  static bool Shutdown();
   // How long the idle writer waits between looks (2 s unless changed; a
   // change applies to writers started afterwards).
   static void SetWriterIdle(std::chrono::milliseconds idle);

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "framework/config/GameConfig.h"
-#include "framework/standin/GameLogic.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/GameLogic.h"
+#include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
 #include "save/LocalSave.h"
 #include "save/PlayerPrefsEncrypt.h"
@@ -345,14 +345,14 @@ void LocalSave::Modify_drop(const std::vector<std::string>& texts) {
 void LocalSave::Modify_drop(const std::string& text) {
   const auto drop = TableTool::DropText::GetDropOne(text);
   if (!drop.wellFormed) {
-    SdkManager::Bugly_Report("LocalSave_UserInfo", "Modify_drop : " + text + " is error.");
+    Zek::link::SdkManager::Bugly_Report("LocalSave_UserInfo", "Modify_drop : " + text + " is error.");
     return;
   }
   if (drop.type != TableTool::PropType::eCurrency) {
-    SdkManager::Bugly_Report("LocalSave_UserInfo", "Modify_drop other : " + text + " is not a valid type.");
+    Zek::link::SdkManager::Bugly_Report("LocalSave_UserInfo", "Modify_drop other : " + text + " is not a valid type.");
     return;
   }
-  const int32_t count = drop.min == drop.max ? drop.min : GameLogic::Random(drop.min, drop.max + 1);
+  const int32_t count = drop.min == drop.max ? drop.min : Zek::link::GameLogic::Random(drop.min, drop.max + 1);
   switch (drop.id) {
     case 1:
       Modify_Gold(count, true);
@@ -367,8 +367,8 @@ void LocalSave::Modify_drop(const std::string& text) {
       Modify_RebornCount(count);
       break;
     default:
-      SdkManager::Bugly_Report("LocalSave_UserInfo",
-                               "Modify_drop currency : " + text + " is not a valid currency type.");
+      Zek::link::SdkManager::Bugly_Report("LocalSave_UserInfo",
+                                          "Modify_drop currency : " + text + " is not a valid currency type.");
       break;
   }
 }

@@ -11,7 +11,7 @@
 
 #include "framework/crypto/NetEncrypt.h"
 #include "framework/files/FileUtils.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "platform/core/Log.h"
 #include "save/SaveSettings.h"
 
@@ -59,9 +59,9 @@ std::optional<nlohmann::json> SaveFiles::DeserializeObject(std::string_view text
   if (text.empty()) return std::nullopt;
   nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
   if (value.is_discarded() || !value.is_object()) {
-    SdkManager::Bugly_Report("FileUtils.DeserializeObject",
-                             value.is_discarded() ? "the text is not JSON" : "the text is not a JSON object");
-    SdkManager::Bugly_Report("FileUtils.DeserializeObject", "string:" + std::string(text) + " .... error");
+    Zek::link::SdkManager::Bugly_Report(
+        "FileUtils.DeserializeObject", value.is_discarded() ? "the text is not JSON" : "the text is not a JSON object");
+    Zek::link::SdkManager::Bugly_Report("FileUtils.DeserializeObject", "string:" + std::string(text) + " .... error");
     return std::nullopt;
   }
   return value;
@@ -114,14 +114,14 @@ std::string SaveFiles::GetXmlFileString(std::string_view name) {
   std::ifstream in(path, std::ios::binary);
   std::string text;
   if (!in) {
-    SdkManager::Bugly_Report("FileUtils.GetXmlFileString", "path : ..... get info failed." + path.string());
+    Zek::link::SdkManager::Bugly_Report("FileUtils.GetXmlFileString", "path : ..... get info failed." + path.string());
   } else {
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   auto plain = NetEncrypt::DesDecrypt(text, SaveSettings::SavePassword());
   if (!plain) {
-    SdkManager::Bugly_Report("FileUtils.GetXmlFileString",
-                             "GetXmlFileString failed!!!!!!!!!!!!!!!!!!!!!! path:" + path.string());
+    Zek::link::SdkManager::Bugly_Report("FileUtils.GetXmlFileString",
+                                        "GetXmlFileString failed!!!!!!!!!!!!!!!!!!!!!! path:" + path.string());
     return {};
   }
   return std::move(*plain);
@@ -178,9 +178,11 @@ fs::path SaveFiles::KeepAside(const fs::path& path) {
   }
   fs::rename(path, target, ec);
   if (ec) {
-    SdkManager::Bugly_Report("SaveFiles.KeepAside", "cannot keep " + path.string() + " aside: " + ec.message());
+    Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside",
+                                        "cannot keep " + path.string() + " aside: " + ec.message());
     return {};
   }
-  SdkManager::Bugly_Report("SaveFiles.KeepAside", "unreadable save " + path.string() + " kept as " + target.string());
+  Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside",
+                                      "unreadable save " + path.string() + " kept as " + target.string());
   return target;
 }

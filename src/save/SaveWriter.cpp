@@ -4,7 +4,8 @@
 #include <array>
 #include <exception>
 
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
+#include "platform/core/Log.h"
 #include "save/SaveFiles.h"
 
 namespace {
@@ -53,7 +54,7 @@ void SaveWriter::Capture() {
     try {
       if (auto snapshot = source->second()) pending_[type] = std::move(*snapshot);
     } catch (const std::exception& e) {
-      SdkManager::Bugly_Report("FileUtils.SerializeObject", e.what());
+      Zek::link::SdkManager::Bugly_Report("FileUtils.SerializeObject", e.what());
     }
   }
 }
@@ -77,23 +78,35 @@ bool SaveWriter::Flush(std::chrono::milliseconds timeout) {
   if (!thread_.joinable()) return pending_.empty();
   wakeNow_ = true;
   wake_.notify_all();
-  return done_.wait_for(lock, timeout, [this] { return pending_.empty() && !writing_; });
+  // A failed write answers too: the folder refuses the files, and waiting out
+  // the retries would only hold the caller (the quit) for the whole timeout.
+  const int64_t failedBefore = failedWrites_;
+  const bool settled =
+      done_.wait_for(lock, timeout, [&] { return (pending_.empty() && !writing_) || failedWrites_ != failedBefore; });
+  return settled && pending_.empty() && !writing_;
 }
 
-void SaveWriter::Stop(std::chrono::milliseconds timeout) {
-  Flush(timeout);
+bool SaveWriter::Stop(std::chrono::milliseconds timeout) {
+  Capture();
   {
     std::lock_guard<std::mutex> lock(mThreadDoing);
-    if (!thread_.joinable()) return;
+    // Without a thread, what was captured waits for the next Start.
+    if (!thread_.joinable()) return pending_.empty();
+    // The writer drains what is pending and returns; a failing file gets its
+    // last tries now, not after the growing pauses.
     quit_ = true;
+    quitBy_ = std::chrono::steady_clock::now() + timeout;
     wake_.notify_all();
   }
   thread_.join();
   std::lock_guard<std::mutex> lock(mThreadDoing);
+  const bool allWritten = pending_.empty();
   for (const auto& [type, snapshot] : pending_) {
-    SdkManager::Bugly_Report("SaveWriter", "not saved at exit: " + snapshot.path.string());
+    Zek::link::SdkManager::Bugly_Report("SaveWriter",
+                             "not saved at exit: " + snapshot.path.string() + " (its last good copy is kept)");
   }
   pending_.clear();
+  return allWritten;
 }
 
 int32_t SaveWriter::WriteCount(SaveWriteType type) const {
@@ -133,19 +146,29 @@ void SaveWriter::Run() {
       writing_ = false;
       if (ok) {
         ++writes_[type];
+        if (!lastReported_.empty()) engine::Log::Warning("SaveWriter: saves are written again");
+        lastReported_.clear();
         consecutiveFailures_ = 0;
         done_.notify_all();
         continue;  // more dirty files are written at once
       }
       ++failures_[type];
+      ++failedWrites_;
       ++consecutiveFailures_;
-      SdkManager::Bugly_Report("SaveWriter", "write failed, will retry: " + error);
+      // One report per cause: a folder that stays unwritable does not fill
+      // the log with the same line at every retry.
+      if (error != lastReported_) {
+        Zek::link::SdkManager::Bugly_Report("SaveWriter", "write failed, will retry: " + error);
+        lastReported_ = error;
+      }
       // Keep the record for the next try unless a newer one replaced it.
       pending_.try_emplace(type, std::move(snapshot));
-      if (quit_ && ++triesAtStop >= kTriesAtStop) {
+      done_.notify_all();
+      if (quit_ && (++triesAtStop >= kTriesAtStop || std::chrono::steady_clock::now() >= quitBy_)) {
         done_.notify_all();
         return;
       }
+      if (quit_) continue;  // the last tries go without a pause
       const auto pause = std::min<std::chrono::milliseconds>(
           idle_, std::chrono::milliseconds(int64_t{50} << std::min<int32_t>(consecutiveFailures_, 6)));
       wake_.wait_for(lock, pause, [this] { return quit_; });

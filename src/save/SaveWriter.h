@@ -4,8 +4,9 @@
 // a record is never read while it changes; the writer thread then encrypts
 // and replaces each captured file, one at a time, in the order eBattle,
 // eEquip, eLocal, eNet. A burst of changes costs one write per file: a newer
-// capture replaces an older one that is not yet written. A failed write is
-// reported and retried with a growing pause; it never ends the writer.
+// capture replaces an older one that is not yet written. A failed write
+// keeps the last good file, is reported once per run of failures and retried
+// with a growing pause; it never ends the writer.
 #pragma once
 
 #include <chrono>
@@ -51,11 +52,14 @@ class SaveWriter {
   void Start(std::chrono::milliseconds idle);
   bool Running() const;
   // Captures, wakes the writer and waits until every captured file has been
-  // written or `timeout` passed. Answers whether all were written.
+  // written, a write failed or `timeout` passed. Answers whether all were
+  // written.
   bool Flush(std::chrono::milliseconds timeout);
-  // Flush, then ends the thread. Files still failing after a few more tries
-  // are reported as lost.
-  void Stop(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+  // Captures, writes what is pending and ends the thread, which is joined
+  // before this returns. A failing file is tried a few more times without
+  // pauses, for at most `timeout`, then reported as not saved (its last good
+  // file stays). Answers whether everything captured was written.
+  bool Stop(std::chrono::milliseconds timeout = std::chrono::milliseconds(2000));
 
   // Files written and writes failed since construction, per kind.
   int32_t WriteCount(SaveWriteType type) const;
@@ -78,5 +82,8 @@ class SaveWriter {
   bool writing_ = false;
   bool wakeNow_ = false;
   bool quit_ = false;
+  std::chrono::steady_clock::time_point quitBy_{};
   int32_t consecutiveFailures_ = 0;
+  int64_t failedWrites_ = 0;
+  std::string lastReported_;  // the failure reported last; repeats are not
 };

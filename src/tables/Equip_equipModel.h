@@ -31,7 +31,7 @@ class Equip_equipModel final : public Equip_equipModelBase {
 
   // That quality's ids, or null.
   const std::vector<int32_t>* GetQuality(int32_t quality) const;
-  // Uniform picks (GameLogic::Random); 0 when the list is missing or empty.
+  // Uniform picks (Zek::link::GameLogic::Random); 0 when the list is missing or empty.
   int32_t RandomByQuality(int32_t quality) const;
   int32_t RandomEquipExp() const;
   int32_t RandomRoleExp() const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,8 @@ namespace {
 using app::ParseOptions;
 
 TEST(AppOptions, ParsesEveryFlagInBothSpellings) {
-  auto r = ParseOptions({"--headless", "--frames", "600", "--seed=42", "--content", "c", "--data-dir=/tmp/d",
-                         "--screenshot", "s.png", "--demo", "render"});
+  auto r = ParseOptions({"--headless", "--frames", "600", "--seed=42", "--content", "c", "--data-dir=/tmp/d", "--demo",
+                         "render", "--verbose"});
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 600);
@@ -19,16 +20,20 @@ TEST(AppOptions, ParsesEveryFlagInBothSpellings) {
   EXPECT_TRUE(r.options.seedGiven);
   EXPECT_EQ(r.options.contentDir, "c");
   EXPECT_EQ(r.options.dataDir, "/tmp/d");
-  EXPECT_EQ(r.options.screenshot, "s.png");
   EXPECT_EQ(r.options.demo, "render");
+  EXPECT_TRUE(r.options.verbose);
+  auto windowed = ParseOptions({"--screenshot", "s.png"});
+  ASSERT_TRUE(windowed.ok()) << windowed.error;
+  EXPECT_EQ(windowed.options.screenshot, "s.png");
+  EXPECT_FALSE(windowed.options.verbose);
 }
 
-TEST(AppOptions, DefaultsAreTheContentFolderAndTheXdgDataFolder) {
+TEST(AppOptions, DefaultsLeaveTheContentRootToTheExecutableAndUseTheXdgDataFolder) {
   auto r = ParseOptions({});
   ASSERT_TRUE(r.ok());
   EXPECT_FALSE(r.options.headless);
   EXPECT_FALSE(r.options.frames.has_value());
-  EXPECT_EQ(r.options.contentDir, "content");
+  EXPECT_EQ(r.options.contentDir, "");
   EXPECT_EQ(r.options.dataDir, app::DefaultDataDir());
   EXPECT_NE(r.options.dataDir.find("roomfall"), std::string::npos);
 }
@@ -46,6 +51,8 @@ TEST(AppOptions, BadInputGivesOneLineErrors) {
       {{"--seed", "1x"}, "--seed needs a whole number of 0 or more, got '1x'"},
       {{"--demo", "x"}, "--demo takes render or widgets, got 'x'"},
       {{"--headless=yes"}, "unknown option '--headless=yes'"},
+      {{"--headless", "--screenshot", "s.png"}, "--screenshot needs a window; it cannot be used with --headless"},
+      {{"--screenshot=s.png", "--headless"}, "--screenshot needs a window; it cannot be used with --headless"},
   };
   for (const Case& c : cases) {
     auto r = ParseOptions(c.args);
@@ -60,6 +67,35 @@ TEST(AppOptions, MissingContentFolderIsReported) {
   EXPECT_EQ(app::CheckOptions(o), "content folder '/nonexistent/roomfall/content' not found");
   o.contentDir = ROOMFALL_SOURCE_DIR;
   EXPECT_EQ(app::CheckOptions(o), "");
+}
+
+// Without --content the game takes the root the build assembles next to its
+// executable (bin/../content), else the installed one in the share folder.
+TEST(AppOptions, DefaultContentRootIsTheAssembledOneNextToTheExecutable) {
+  namespace fs = std::filesystem;
+  const fs::path prefix = fs::temp_directory_path() / "roomfall-content-roots";
+  fs::remove_all(prefix);
+  fs::create_directories(prefix / "bin");
+  const fs::path built = prefix / "content";
+  const fs::path installed = prefix / "share" / "roomfall" / "content";
+  EXPECT_EQ(app::DefaultContentRoots(prefix / "bin"), (std::vector<fs::path>{built, installed}));
+
+  app::AppOptions o;
+  EXPECT_EQ(app::ResolveContentDir(o, prefix / "bin"), "no content root found (looked in " + built.string() + ", " +
+                                                           installed.string() +
+                                                           "); build the game or name one with --content DIR");
+  fs::create_directories(installed);
+  EXPECT_EQ(app::ResolveContentDir(o, prefix / "bin"), "");
+  EXPECT_EQ(o.contentDir, installed.string());
+  fs::create_directories(built);
+  o.contentDir.clear();
+  EXPECT_EQ(app::ResolveContentDir(o, prefix / "bin"), "");
+  EXPECT_EQ(o.contentDir, built.string());
+  // A root named on the command line is kept as it is.
+  o.contentDir = "elsewhere";
+  EXPECT_EQ(app::ResolveContentDir(o, prefix / "bin"), "");
+  EXPECT_EQ(o.contentDir, "elsewhere");
+  fs::remove_all(prefix);
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 // Runs the real `roomfall` executable as a user would.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <array>
 #include <cstdint>
@@ -13,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,9 +30,7 @@ struct RunResult {
   std::string output;  // standard output and standard error together
 };
 
-// `wrapper` goes before the executable (environment settings, xvfb-run).
-RunResult RunRoomfall(const std::string& args, const std::string& wrapper = "") {
-  std::string command = wrapper + std::string(ROOMFALL_EXE) + " " + args + " 2>&1";
+RunResult RunCommand(const std::string& command) {
   RunResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return result;
@@ -35,6 +40,41 @@ RunResult RunRoomfall(const std::string& args, const std::string& wrapper = "") 
   int status = pclose(pipe);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+// `wrapper` goes before the executable (environment settings, xvfb-run).
+RunResult RunRoomfall(const std::string& args, const std::string& wrapper = "") {
+  return RunCommand(wrapper + std::string(ROOMFALL_EXE) + " " + args + " 2>&1");
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Starts the executable in the background, both its outputs into `output`.
+pid_t SpawnRoomfall(const std::vector<std::string>& args, const std::filesystem::path& output) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) _exit(127);
+  dup2(fd, 1);
+  dup2(fd, 2);
+  std::vector<char*> argv;
+  std::string exe = ROOMFALL_EXE;
+  argv.push_back(exe.data());
+  std::vector<std::string> copy = args;
+  for (std::string& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  execv(exe.c_str(), argv.data());
+  _exit(127);
 }
 
 std::string LastLine(const std::string& text) {
@@ -47,11 +87,17 @@ std::string LastLine(const std::string& text) {
 class Runner : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps suites of other build folders, run at the same
+    // time, out of this folder.
     dataDir_ = std::filesystem::temp_directory_path() /
-               ("roomfall-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("roomfall-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir_);
   }
-  void TearDown() override { std::filesystem::remove_all(dataDir_); }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+  }
   std::string Common() const {
     return "--content " + std::string(ROOMFALL_RUNTIME_CONTENT_DIR) + " --data-dir " + dataDir_.string();
   }
@@ -66,18 +112,146 @@ TEST_F(Runner, HeadlessRunReportsFramesAndSimulatedSeconds) {
 }
 
 TEST_F(Runner, BadOptionsExitWithCodeTwoAndOneLine) {
-  for (const std::string& args :
-       {std::string("--no-such-flag"), std::string("--content /nonexistent/dir --headless")}) {
+  for (const std::string& args : {std::string("--no-such-flag"), std::string("--content /nonexistent/dir --headless"),
+                                  std::string("--headless --screenshot shot.png")}) {
     RunResult r = RunRoomfall(args);
     EXPECT_EQ(r.exitCode, 2) << args;
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
   }
 }
 
+// Without --content the game runs on the content root the build assembled
+// next to the executable, wherever it is started from; the console shows no
+// info line unless --verbose asks for them.
+TEST_F(Runner, DefaultContentRootIsTheAssembledOneAndTheConsoleIsQuiet) {
+  const std::string run = "cd " + std::string(ROOMFALL_SOURCE_DIR) + " && ";
+  RunResult quiet = RunRoomfall("--headless --frames 60 --data-dir " + dataDir_.string(), run);
+  EXPECT_EQ(quiet.exitCode, 0) << quiet.output;
+  EXPECT_EQ(quiet.output, "60 frames, 1.0 s simulated\n");
+
+  RunResult verbose = RunRoomfall("--headless --frames 60 --verbose --data-dir " + dataDir_.string(), run);
+  EXPECT_EQ(verbose.exitCode, 0) << verbose.output;
+  EXPECT_NE(verbose.output.find("[info] [script] Main: ready\n"), std::string::npos) << verbose.output;
+  EXPECT_EQ(verbose.output.find("load error"), std::string::npos) << verbose.output;
+  EXPECT_EQ(verbose.output.find("[error]"), std::string::npos) << verbose.output;
+}
+
+// A data folder that cannot take files stops the start with one line naming
+// why, before anything is written. As root a read-only mode bit does not
+// stop a write, so the cases are ones that refuse root too.
+TEST_F(Runner, UnusableDataFolderStopsTheStartWithOneLineNamingTheCause) {
+  std::filesystem::create_directories(dataDir_);
+  const std::filesystem::path file = dataDir_ / "a-file";
+  std::ofstream(file) << "not a folder\n";
+  struct Case {
+    std::string dataDir;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"/proc", "roomfall: data folder '/proc' cannot be written: it is on a kernel file system that holds no files"},
+      {"/proc/sys/roomfall",
+       "roomfall: data folder '/proc/sys/roomfall' cannot be created: it is on a kernel file system that holds no "
+       "files"},
+      {file.string(), "roomfall: data folder '" + file.string() + "' cannot be used: it is a file, not a folder"},
+      {(file / "data").string(), "roomfall: data folder '" + (file / "data").string() + "' cannot be created: '" +
+                                     file.string() + "' is a file, not a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dataDir);
+    RunResult r = RunRoomfall("--headless --frames 60 --content " + std::string(ROOMFALL_RUNTIME_CONTENT_DIR) +
+                              " --data-dir " + c.dataDir);
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_EQ(r.output, c.line + "\n");
+  }
+}
+
+// The save folder stops taking files while the game runs (a temporary file's
+// name taken by a folder refuses root too): the failure is reported once,
+// the quit gives up quickly and joins the writer before exit (no crash, no
+// sanitiser report), the last good save stays whole, and the next start in
+// the mended folder writes again.
+TEST_F(Runner, DataFolderThatStopsTakingSavesEndsTheRunCleanly) {
+  RunResult first = RunRoomfall("--headless --frames 30 " + Common());
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  const std::filesystem::path save = dataDir_ / "Save";
+  const std::string goodMain = ReadAll(save / "localsave.txt");
+  ASSERT_FALSE(goodMain.empty());
+  // The equipment file is written again on the next start; its temporary
+  // file cannot be made.
+  std::filesystem::remove(save / "localequip.txt");
+  std::filesystem::create_directories(save / "localequip.txt.tmp");
+
+  const std::filesystem::path output = dataDir_.string() + ".out";
+  const pid_t pid =
+      SpawnRoomfall({"--headless", "--content", ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", dataDir_.string()}, output);
+  ASSERT_GT(pid, 0);
+  std::string text;
+  for (int i = 0; i < 600 && text.find("write failed") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    text = ReadAll(output);
+  }
+  kill(pid, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  text = ReadAll(output);
+  std::filesystem::remove(output);
+  ASSERT_TRUE(WIFEXITED(status)) << text;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << text;
+  std::size_t failed = 0;
+  for (const std::string& line : Lines(text)) failed += line.find("write failed") != std::string::npos;
+  EXPECT_EQ(failed, 1u) << text;
+  EXPECT_NE(text.find("not saved at exit: " + (save / "localequip.txt").string()), std::string::npos) << text;
+  EXPECT_NE(text.find("roomfall: the data folder '" + dataDir_.string() +
+                      "' did not take the last changes; the last good save is kept\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("Sanitizer"), std::string::npos) << text;
+  EXPECT_EQ(text.find("runtime error"), std::string::npos) << text;
+  EXPECT_EQ(LastLine(text).find(" frames, "), LastLine(text).find(' ')) << text;
+  EXPECT_EQ(ReadAll(save / "localsave.txt"), goodMain);
+
+  std::filesystem::remove(save / "localequip.txt.tmp");
+  RunResult mended = RunRoomfall("--headless --frames 30 " + Common());
+  EXPECT_EQ(mended.exitCode, 0) << mended.output;
+  EXPECT_EQ(mended.output, "30 frames, 0.5 s simulated\n");
+  EXPECT_TRUE(std::filesystem::is_regular_file(save / "localequip.txt"));
+  EXPECT_EQ(ReadAll(save / "localsave.txt"), goodMain);
+}
+
+// Without a display the game says so in one line and runs headless; a video
+// driver the user picked is used as it is.
+TEST_F(Runner, NoDisplayGivesOneLineAndAHeadlessRun) {
+  RunResult r = RunRoomfall("--frames 30 " + Common(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.output,
+            "[warning] roomfall: no display (DISPLAY and WAYLAND_DISPLAY are not set); running headless\n"
+            "30 frames, 0.5 s simulated\n");
+
+  RunResult chosen =
+      RunRoomfall("--frames 30 " + Common(),
+                  "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 ");
+  EXPECT_EQ(chosen.exitCode, 0) << chosen.output;
+  EXPECT_EQ(chosen.output.find("no display"), std::string::npos) << chosen.output;
+  EXPECT_EQ(chosen.output.find("ALSA lib"), std::string::npos) << chosen.output;
+  EXPECT_EQ(LastLine(chosen.output).rfind("30 frames, ", 0), 0u) << chosen.output;
+}
+
+TEST_F(Runner, HelpPrintsTheUsageOfBothPrograms) {
+  for (const std::string& exe : {std::string(ROOMFALL_EXE), std::string(ROOMFALL_TABLES_EXE)}) {
+    SCOPED_TRACE(exe);
+    RunResult r = RunCommand(exe + " --help 2>&1");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.rfind("usage: " + std::filesystem::path(exe).filename().string() + " ", 0), 0u) << r.output;
+  }
+  RunResult r = RunRoomfall("--help");
+  EXPECT_NE(r.output.find("--verbose"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("--demo"), std::string::npos) << r.output;
+}
+
 // The game starts through the start-up scripts; the log shows each step once
 // and in order.
 TEST_F(Runner, HeadlessGameStartsThroughTheScripts) {
-  RunResult r = RunRoomfall("--headless --frames 120 " + Common());
+  RunResult r = RunRoomfall("--headless --frames 120 --verbose " + Common());
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(LastLine(r.output), "120 frames, 2.0 s simulated") << r.output;
   std::size_t at = 0;

@@ -8,7 +8,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -23,7 +23,7 @@ std::vector<int32_t> DrawsAfterARun(const std::string& seed) {
   int code = app::GameApp(parsed.options).Run();
   EXPECT_EQ(code, 0);
   std::vector<int32_t> draws;
-  for (int i = 0; i < 8; ++i) draws.push_back(GameLogic::Random(0, 1'000'000));
+  for (int i = 0; i < 8; ++i) draws.push_back(Zek::link::GameLogic::Random(0, 1'000'000));
   std::filesystem::remove_all(data);
   return draws;
 }

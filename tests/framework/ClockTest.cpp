@@ -90,11 +90,11 @@ TEST_F(ClockTest, ARepeatThatFellBehindCatchesUpOneStepAtATime) {
   const int index = TimeRegister::Register(
       "late", 1.0f, [&] { frames.push_back(engine::Time::frameCount()); }, false, 0.0f);
   // The driver stands still for 3.5 s of battle time.
-  GameLogic::SetPause(true);
+  Zek::link::GameLogic::SetPause(true);
   engine::Time::SetTimeScale(1);
   Steps(210);
   EXPECT_TRUE(frames.empty());
-  GameLogic::SetPause(false);
+  Zek::link::GameLogic::SetPause(false);
   Steps(70);
   TimeRegister::UnRegister(index);
   ASSERT_GE(frames.size(), 4u);

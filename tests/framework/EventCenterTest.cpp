@@ -212,7 +212,7 @@ TEST(EventPool, CapAndRestore) {
 }
 
 TEST(EventUtilities, ListsAndTexts) {
-  GameLogic::SetRandomSeed(3);
+  Zek::link::GameLogic::SetRandomSeed(3);
   const std::vector<int> in{1, 2, 3};
   for (int i = 0; i < 20; ++i) {
     std::vector<int> out = ListExtensions::RandomSortList(in);

@@ -1,11 +1,12 @@
-// Framework tests start from an empty engine with a fresh clock, no pause, the
-// default effect quality, no run in progress and a seeded global random.
+// Framework tests start from an empty engine with a fresh clock and a seeded
+// global random; the engine reset puts the links (no pause, the default effect
+// quality, no run in progress) back to their defaults.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "framework/driver/Updater.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -17,16 +18,12 @@ class FrameworkTest : public ::testing::Test {
     Zek::Util::Updater::UpdaterDeinit();
     engine::Engine::Instance().Reset();
     engine::Time::SetTimeScale(1);
-    GameLogic::ResetPause();
-    GameLogic::EffectQualityLevel = 2;
-    GameLogic::mInGame = false;
-    GameLogic::SetRandomSeed(1);
+    Zek::link::GameLogic::SetRandomSeed(1);
   }
   void TearDown() override {
     Zek::Util::Updater::UpdaterDeinit();
     engine::Engine::Instance().Reset();
     engine::Time::SetTimeScale(1);
-    GameLogic::ResetPause();
     engine::Log::SetConsole(true);
   }
 

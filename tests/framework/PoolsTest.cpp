@@ -41,11 +41,11 @@ class HoldPoolTest : public AssetsTest {
   void SetUp() override {
     AssetsTest::SetUp();
     TempFolder::WriteFile(tmp_ / "content/Game/Sound/Hit.json", R"({"name": "Template"})");
-    GameNode::SoundNode = GameObject::Create("SoundNode");
+    Zek::link::GameNode::SoundNode = GameObject::Create("SoundNode");
   }
   void TearDown() override {
     pool_.Release();
-    GameNode::SoundNode = nullptr;
+    Zek::link::GameNode::SoundNode = nullptr;
     AssetsTest::TearDown();
   }
   HoldPoolManager pool_;
@@ -77,7 +77,7 @@ TEST_F(HoldPoolTest, MakesFromTheTemplateAndReusesFirstCachedFirst) {
   Ref<GameObject> a = pool_.Get("Game/Sound/Hit");
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->name(), "Game/Sound/Hit");
-  EXPECT_EQ(a->transform()->parent(), GameNode::SoundNode->transform());
+  EXPECT_EQ(a->transform()->parent(), Zek::link::GameNode::SoundNode->transform());
   Ref<GameObject> b = pool_.Get("Game/Sound/Hit");
   ASSERT_NE(b, nullptr);
   EXPECT_NE(a, b);
@@ -278,10 +278,10 @@ TEST_F(AutoTimerTest, CountdownsRunOnGameTimeAndStandStillWhilePaused) {
     };
     Steps(c.frames - 3);
     EXPECT_FALSE(acted()) << c.what;
-    GameLogic::SetPause(true);
+    Zek::link::GameLogic::SetPause(true);
     Steps(120);
     EXPECT_FALSE(acted()) << c.what << " while paused";
-    GameLogic::SetPause(false);
+    Zek::link::GameLogic::SetPause(false);
     Steps(5);
     EXPECT_TRUE(acted()) << c.what;
     if (o) engine::DestroyImmediate(o.Get());
@@ -320,7 +320,7 @@ TEST_F(AutoTimerTest, AutoDisableWithoutItsColliderOrAfterItWentAway) {
 
 TEST_F(AutoTimerTest, LowEffectQualitySwitchesTheListedObjectsOff) {
   for (int level : {0, 1, 2}) {
-    GameLogic::EffectQualityLevel = level;
+    Zek::link::GameLogic::SetEffectQualityLevel(level);
     Ref<GameObject> fx = GameObject::Create("fx");
     Ref<GameObject> glow = GameObject::Create("glow", fx->transform());
     Ref<GameObject> gone = GameObject::Create("gone", fx->transform());

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "framework/links/GameLogic.h"
 #include "framework/scene/GameTools.h"
 #include "framework/scene/GameUtility.h"
 #include "framework/scene/MeshLayerHelper.h"
 #include "framework/scene/Tools.h"
 #include "framework/scene/VariableArray.h"
-#include "framework/standin/GameLogic.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/MeshRenderer.h"
@@ -162,7 +162,7 @@ TEST(ToolsText, LooseValues) {
 
 TEST(GameToolsShuffle, TwoElementsAlwaysSwapAndOneStays) {
   for (std::uint64_t seed = 1; seed < 20; ++seed) {
-    GameLogic::SetRandomSeed(seed);
+    Zek::link::GameLogic::SetRandomSeed(seed);
     std::vector<int> two{1, 2};
     GameTools::RandomSort(two);
     EXPECT_EQ(two, (std::vector<int>{2, 1}));

@@ -59,13 +59,13 @@ class SoundManagerTest : public FrameworkTest {
     WriteWav(tmp / "Sound/BG/UI_Bg.wav", 3.0f);
     WriteWav(tmp / "Sound/BG/Battle_Bg.wav", 3.0f);
     for (int i = 1; i <= 7; ++i) WriteWav(tmp / ("Sound/walk/footstep0" + std::to_string(i) + ".wav"), 1.0f);
-    GameNode::SoundNode = engine::GameObject::Create("SoundNode");
+    Zek::link::GameNode::SoundNode = engine::GameObject::Create("SoundNode");
     musicObj = engine::GameObject::Create("Music");
-    GameNode::BackgroundMusic = musicObj->AddComponent<engine::MusicSource>();
+    Zek::link::GameNode::BackgroundMusic = musicObj->AddComponent<engine::MusicSource>();
   }
   void TearDown() override {
-    GameNode::SoundNode = nullptr;
-    GameNode::BackgroundMusic = nullptr;
+    Zek::link::GameNode::SoundNode = nullptr;
+    Zek::link::GameNode::BackgroundMusic = nullptr;
     FrameworkTest::TearDown();
     engine::Resources::Clear();
     ResourceManager1::Reset();
@@ -76,7 +76,7 @@ class SoundManagerTest : public FrameworkTest {
     auto obj = engine::GameObject::Create("SoundManager");
     return obj->AddComponent<SoundManager>();
   }
-  engine::MusicSource* Music() { return static_cast<engine::MusicSource*>(GameNode::BackgroundMusic.Get()); }
+  engine::MusicSource* Music() { return static_cast<engine::MusicSource*>(Zek::link::GameNode::BackgroundMusic.Get()); }
 
   TempFolder tmp;
   engine::Ref<engine::GameObject> musicObj;
@@ -111,7 +111,7 @@ TEST_F(SoundManagerTest, PooledObjectComesBackAfterTheClipEvenWhilePaused) {
   EXPECT_TRUE(source->isPlaying());
   EXPECT_FLOAT_EQ(source->volume(), 0.7f);
   EXPECT_EQ(first->transform()->position(), (engine::Vector3{1, 2, 3}));
-  EXPECT_EQ(first->transform()->parent(), GameNode::SoundNode->transform());
+  EXPECT_EQ(first->transform()->parent(), Zek::link::GameNode::SoundNode->transform());
 
   engine::Time::SetTimeScale(0);
   Steps(110);  // about 1.8 s
@@ -224,7 +224,7 @@ TEST_F(SoundManagerTest, DeInitEmptiesPoolsAndDestroysSoundObjects) {
   EXPECT_TRUE(sm->bulletCreateAudioFrameDict.empty());
   Steps(1);
   EXPECT_EQ(obj, nullptr);
-  EXPECT_EQ(GameNode::SoundNode->transform()->childCount(), 0u);
+  EXPECT_EQ(Zek::link::GameNode::SoundNode->transform()->childCount(), 0u);
 }
 
 TEST_F(SoundManagerTest, VideoRewardCallsSubscribers) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "StartupFixture.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "framework/startup/GameLauncher.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/StartLauncher.h"
@@ -116,7 +116,7 @@ TEST_F(StartupTest, DebugQualityLevelAcceptsOneToThree) {
   for (int level : {0, 1, 2, 3, 4}) {
     LogCapture log;
     engine::QualitySettings::SetQualityLevel(5);
-    GameLogic::SetDebugQualityLevel(level);
+    Zek::link::GameLogic::SetDebugQualityLevel(level);
     bool valid = level >= 1 && level <= 3;
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), valid ? level : 5) << level;
     EXPECT_EQ(log.Contains("切换至质量 " + std::to_string(level)), valid) << level;
@@ -145,7 +145,7 @@ TEST_F(StartupTest, TierRenderSettings) {
 
 TEST_F(StartupTest, LauncherFixesTheApplicationSettingsAndHidesTheLogViewer) {
   engine::Screen::SetSize(1000, 500);
-  GameLogic::ResetMaxResolution();  // a known last width
+  Zek::link::GameLogic::ResetMaxResolution();  // a known last width
   engine::Screen::SetSize(2560, 1440);
   engine::Time::SetTargetFrameRate(-1);
   engine::Ref<engine::GameObject> viewer = engine::GameObject::Create("Reporter");
@@ -164,16 +164,16 @@ TEST_F(StartupTest, LauncherFixesTheApplicationSettingsAndHidesTheLogViewer) {
 
   // A narrower screen keeps its size; the same width is not applied twice.
   engine::Screen::SetSize(1280, 720);
-  GameLogic::ResetMaxResolution();
+  Zek::link::GameLogic::ResetMaxResolution();
   EXPECT_EQ(engine::Screen::width(), 1280);
 
   // Before its first frame the launcher is not the instance yet.
   EXPECT_EQ(StartLauncher::Instance(), nullptr);
-  GameLogic::setDebugLogView(true);  // no launcher to reach: nothing happens
+  Zek::link::GameLogic::setDebugLogView(true);  // no launcher to reach: nothing happens
   EXPECT_FALSE(viewer->activeSelf());
   Steps(1);
   ASSERT_NE(StartLauncher::Instance(), nullptr);
-  GameLogic::setDebugLogView(true);
+  Zek::link::GameLogic::setDebugLogView(true);
   EXPECT_TRUE(viewer->activeSelf());
 }
 
@@ -183,7 +183,7 @@ TEST_F(StartupTest, FocusChangesReachTheRegisteredHandlers) {
     void OnFocus(bool focused) { seen.push_back(focused); }
   } probe;
   engine::Callback<void(bool)> handler(&probe, &Probe::OnFocus);
-  GameLogic::RegApplicationEvent(handler);
+  Zek::link::GameLogic::RegApplicationEvent(handler);
   engine::GameObject::Create("StartLauncher")->AddComponent<StartLauncher>();
   engine::Application::SetFocus(false);
   engine::Application::SetFocus(true);
@@ -206,10 +206,11 @@ TEST_F(StartupTest, ContentScriptsStartInOrderAndEachStepOnce) {
     EXPECT_NE(line.kind, engine::LogKind::Exception) << line.text;
     if (line.text.rfind("[script] ", 0) == 0) script.push_back(line.text.substr(9));
   }
-  EXPECT_EQ(script, (std::vector<std::string>{"Tool/utils.lua loaded", "StartScene.lua loaded", "StartMain",
-                                              "StartMain: save loaded", "StartMain: tables loaded",
-                                              "StartMain: resources ready", "StartMain: loading the main scene",
-                                              "OnLevelWasLoaded(1)", "Main.lua loaded", "Main", "Main: ready"}));
+  EXPECT_EQ(script,
+            (std::vector<std::string>{
+                "Tool/utils.lua loaded", "StartScene.lua loaded", "StartMain", "StartMain: save loaded",
+                "StartMain: tables loaded", "StartMain: stage tables gathered", "StartMain: resources ready",
+                "StartMain: loading the main scene", "OnLevelWasLoaded(1)", "Main.lua loaded", "Main", "Main: ready"}));
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Main");
   // Both launchers and the client survive the load into the main scene.
   ASSERT_NE(StartLauncher::Instance(), nullptr);

@@ -21,7 +21,7 @@ class TimerTest : public FrameworkTest {
   void TearDown() override {
     TimerUI::Unregister();
     Timer::Unregister();
-    GameNode::m_Battle = nullptr;
+    Zek::link::GameNode::m_Battle = nullptr;
     engine::Time::SetMaximumDeltaTime(0.3333333f);
     FrameworkTest::TearDown();
   }
@@ -153,14 +153,14 @@ TEST_F(TimerTest, ACancelCallbackMayRegisterItsOwnKeyAgain) {
 
 TEST_F(TimerTest, InGameTimersWaitForARun) {
   auto battle = engine::GameObject::Create("Battle");
-  GameNode::m_Battle = battle;
+  Zek::link::GameNode::m_Battle = battle;
   std::vector<float> lateness;
   Timer::Register(
       0.5f, 0.5f, [&](float late) { lateness.push_back(late); }, 2);
   EXPECT_EQ(Timer::GetInstance()->transform()->parent(), battle->transform());
   Steps(60);  // no run in progress
   EXPECT_TRUE(lateness.empty());
-  GameLogic::mInGame = true;
+  Zek::link::GameLogic::SetInGame(true);
   Steps(1);
   ASSERT_EQ(lateness.size(), 2u);  // both due firings at once, each late
   EXPECT_NEAR(lateness[0], 61.0f / 60.0f - 0.5f, 1e-3f);
@@ -225,7 +225,7 @@ TEST_F(TimerTest, TimeScaleZeroHoldsEveryTimer) {
   int fired = 0;
   TimerUI::Register(0.1f, [&] { fired++; });
   Timer::Register(0.1f, [&] { fired++; });
-  GameLogic::mInGame = true;
+  Zek::link::GameLogic::SetInGame(true);
   engine::Time::SetTimeScale(0);
   Steps(60);
   EXPECT_EQ(fired, 0);

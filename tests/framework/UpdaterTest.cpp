@@ -31,7 +31,7 @@ struct Probe {
 class UpdaterTest : public FrameworkTest {};
 
 TEST_F(UpdaterTest, LowQualityRunsEverySecondFrameWithTheFramesDelta) {
-  GameLogic::EffectQualityLevel = 0;
+  Zek::link::GameLogic::SetEffectQualityLevel(0);
   Probe scaled, unscaled, ui;
   Updater::AddUpdate("Probe", scaled.step());
   Updater::AddUpdate("Probe", unscaled.step(), true);
@@ -46,7 +46,7 @@ TEST_F(UpdaterTest, LowQualityRunsEverySecondFrameWithTheFramesDelta) {
 
   // A driver made at another quality steps every frame.
   Updater::UpdaterDeinit();
-  GameLogic::EffectQualityLevel = 1;
+  Zek::link::GameLogic::SetEffectQualityLevel(1);
   Probe every;
   Updater::AddUpdate("Probe", every.step());
   Steps(3);
@@ -74,7 +74,7 @@ TEST_F(UpdaterTest, PauseStopsTheFrameStepsButNotLateOrPhysics) {
   Updater::AddUpdate("Probe", realTime.step(), true);
   Updater::AddLateUpdate({&p, &Probe::Late});
   Updater::AddFixedUpdate({&p, &Probe::Fixed});
-  GameLogic::SetPause(true);
+  Zek::link::GameLogic::SetPause(true);
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
   engine::Time::SetTimeScale(1);  // some other code runs time again
   Steps(6);
@@ -83,7 +83,7 @@ TEST_F(UpdaterTest, PauseStopsTheFrameStepsButNotLateOrPhysics) {
   EXPECT_EQ(p.late, 6);
   EXPECT_GT(p.fixed, 0);
   const float aliveBefore = Updater::GetAliveTime();
-  GameLogic::SetPause(false);
+  Zek::link::GameLogic::SetPause(false);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   Steps(1);
   EXPECT_EQ(p.deltas.size(), 1u);
@@ -237,17 +237,17 @@ struct Stepper : PauseObject {
 }  // namespace
 
 TEST_F(UpdaterTest, PauseObjectThrottleAndPause) {
-  GameLogic::EffectQualityLevel = 0;
+  Zek::link::GameLogic::SetEffectQualityLevel(0);
   Stepper* s = engine::GameObject::Create("bullet")->AddComponent<Stepper>();
   Steps(6);
   EXPECT_EQ(s->steps, 3);
   EXPECT_FLOAT_EQ(s->checkFrequence, 0.032f);
 
-  GameLogic::SetPause(true);
+  Zek::link::GameLogic::SetPause(true);
   engine::Time::SetTimeScale(1);
   Steps(4);
   EXPECT_EQ(s->steps, 3);
-  GameLogic::SetPause(false);
+  Zek::link::GameLogic::SetPause(false);
 
   engine::Time::SetTimeScale(0);
   Steps(1);

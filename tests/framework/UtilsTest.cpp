@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
+#include "framework/links/GameLogicLink.h"
 #include "framework/standin/GameNode.h"
 #include "framework/util/Utils.h"
 #include "platform/core/Engine.h"
@@ -254,9 +255,8 @@ class UtilsScene : public ::testing::Test {
     engine::Engine::Instance().Reset();
   }
   void TearDown() override {
-    GameNode::m_Camera = nullptr;
-    GameLogic::Width = 0;
-    GameLogic::Height = 0;
+    Zek::link::GameNode::m_Camera = nullptr;
+    Zek::link::GameLogicLink::Reset();
     engine::Engine::Instance().Reset();
   }
 };
@@ -297,9 +297,8 @@ TEST_F(UtilsScene, World2ScreenScalesTheBattleCamerasViewportPoint) {
   auto* camera = cam->AddComponent<engine::Camera>();
   camera->orthographic = true;
   camera->orthographicSize = 5;
-  GameNode::m_Camera = camera;
-  GameLogic::Width = 1080;
-  GameLogic::Height = 1920;
+  Zek::link::GameNode::m_Camera = camera;
+  Zek::link::GameLogic::SetScreenSize(1080, 1920);
   engine::Vector3 centre = Utils::World2Screen({0, 0, 0});
   EXPECT_NEAR(centre.x, 540, 1e-3);
   EXPECT_NEAR(centre.y, 960, 1e-3);

@@ -71,10 +71,10 @@ TEST_F(VisualHelpersTest, ColliderEnableSwitchesAfterBattleTimeAndWaitsWhilePaus
   EXPECT_FALSE(sphere->enabled());
   Steps(20);
   EXPECT_FALSE(sphere->enabled());
-  GameLogic::SetPause(true);
+  Zek::link::GameLogic::SetPause(true);
   Steps(60);
   EXPECT_FALSE(sphere->enabled());  // battle time stands still
-  GameLogic::SetPause(false);
+  Zek::link::GameLogic::SetPause(false);
   Steps(12);
   EXPECT_TRUE(sphere->enabled());
 }
@@ -141,9 +141,9 @@ TEST_F(VisualHelpersTest, RealTimeAnimationRunsOnTheRealClock) {
       {engine::WrapMode::Loop, false, 270, 0.5f, true},
   };
   for (const Case& c : cases) {
-    GameLogic::ResetPause();
+    Zek::link::GameLogic::ResetPause();
     engine::Time::SetTimeScale(1);
-    if (c.paused) GameLogic::SetPause(true);
+    if (c.paused) Zek::link::GameLogic::SetPause(true);
     auto clip = std::make_shared<engine::AnimationClip>("move", 2.0f, c.wrap);
     clip->SetChannel("localPosition.x", engine::AnimationCurve::Linear(0, 0, 2, 2));
     engine::Ref<GameObject> o = GameObject::Create("anim");
@@ -170,7 +170,7 @@ TEST_F(VisualHelpersTest, RealTimeAnimationWithoutAutoPlayWaitsForPlay) {
   auto* real = o->AddComponent<RealTimeAnimation>();
   o->SetActive(true);
   EXPECT_FALSE(real->IsPlaying);
-  GameLogic::SetPause(true);
+  Zek::link::GameLogic::SetPause(true);
   Steps(30);
   EXPECT_EQ(o->transform()->localPosition().x, 0);
   real->Play();
@@ -198,7 +198,7 @@ TEST_F(VisualHelpersTest, RealTimeParticleAdvancesOnlyWhileTimeIsStopped) {
       {true, true, 1, 1}, {false, true, 1, 0}, {true, false, 1, 1},  // the engine's own stepping, not doubled
   };
   for (const Case& c : cases) {
-    GameLogic::ResetPause();
+    Zek::link::GameLogic::ResetPause();
     engine::Time::SetTimeScale(1);
     engine::Ref<GameObject> fx = GameObject::Create("fx");
     fx->SetActive(false);
@@ -206,7 +206,7 @@ TEST_F(VisualHelpersTest, RealTimeParticleAdvancesOnlyWhileTimeIsStopped) {
     GameObject* sub = GameObject::Create("sub", fx->transform()).Get();
     auto* child = sub->AddComponent<engine::ParticleSystem>();
     fx->AddComponent<RealTimeParticle>()->withChildren = c.withChildren;
-    if (c.paused) GameLogic::SetPause(true);
+    if (c.paused) Zek::link::GameLogic::SetPause(true);
     fx->SetActive(true);
     Steps(61);  // the first frame only takes the clock's reading
     EXPECT_NEAR(own->time(), c.own, 0.02f) << c.withChildren << c.paused;
@@ -226,7 +226,7 @@ TEST_F(VisualHelpersTest, RealTimeParticleSkipsAChildSystemDestroyedSinceStart) 
   fx->SetActive(true);
   Steps(1);
   EXPECT_EQ(rt->_particles_count, 2);
-  GameLogic::SetPause(true);
+  Zek::link::GameLogic::SetPause(true);
   engine::DestroyImmediate(sub);
   Steps(5);
   EXPECT_EQ(rt->_particles_count, 2);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "framework/util/CommonFunctionHelper.h"
 #include "framework/util/WeightRandom.h"
 #include "framework/util/WeightRandomCount.h"
@@ -15,7 +15,7 @@ using namespace Zek::Util;
 
 class WeightRandomTest : public ::testing::Test {
  protected:
-  void SetUp() override { GameLogic::SetRandomSeed(12345); }
+  void SetUp() override { Zek::link::GameLogic::SetRandomSeed(12345); }
 };
 
 TEST_F(WeightRandomTest, ZeroWeightsAreNeverDrawnAndTiesSplitEvenly) {

@@ -1,5 +1,6 @@
 # cmake -P script: install BUILD_DIR into WORK_DIR/prefix, then configure,
-# build and run the consumer program against that prefix.
+# build and run the consumer program against that prefix, and run the
+# installed game on the content root installed with it.
 file(REMOVE_RECURSE ${WORK_DIR})
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -14,3 +15,12 @@ run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run(${WORK_DIR}/build/consumer)
 message(STATUS "${last_output}")
+
+# The installed game finds its content in the prefix's share folder, from
+# any working folder, and prints nothing but its last line.
+execute_process(COMMAND ${WORK_DIR}/prefix/bin/roomfall --headless --frames 30 --data-dir ${WORK_DIR}/data
+  WORKING_DIRECTORY ${WORK_DIR}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "30 frames, 0.5 s simulated\n" OR NOT err STREQUAL "")
+  message(FATAL_ERROR "the installed game (exit ${rc}) printed:\n${out}\n${err}")
+endif()

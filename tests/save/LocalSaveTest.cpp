@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "framework/util/Utils.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/script/LuaState.h"
 #include "save/LocalSave.h"
 #include "save/PlayerPrefsEncrypt.h"
@@ -152,6 +154,43 @@ TEST_F(LocalSaveTest, FailedWriteIsRetriedAndTheWriterKeepsRunning) {
   save.Modify_Gold(5, false);
   ASSERT_TRUE(save.FlushNow());
   EXPECT_EQ(ReadMain()["userInfo"]["Gold"], 110);
+}
+
+// A data folder that stops taking saves during a run: the failure is reported
+// once, not at every retry; the quit gives up after its last quick tries,
+// joins the writer and says the change was not saved; the last good file
+// stays whole and is what the next start reads.
+TEST_F(LocalSaveTest, FolderThatStopsTakingSavesKeepsTheLastGoodFileAtQuit) {
+  std::vector<std::string> errors;
+  std::mutex errorsMutex;
+  const int listener = engine::Log::AddListener([&](const std::string& text, const std::string&, engine::LogKind kind) {
+    if (kind != engine::LogKind::Error) return;
+    std::lock_guard<std::mutex> lock(errorsMutex);
+    errors.push_back(text);
+  });
+  LocalSave& save = Started();
+  ASSERT_TRUE(save.FlushNow());
+  const fs::path blocker = dataDir_ / "Save" / "localsave.txt.tmp";
+  fs::create_directories(blocker);  // even root cannot create the temporary file now
+  for (int i = 0; i < 3; ++i) {
+    save.Modify_Gold(5, false);
+    EXPECT_FALSE(save.FlushNow(std::chrono::milliseconds(300)));
+  }
+  EXPECT_GE(save.Writer().FailureCount(Type::eLocal), 2);
+  EXPECT_FALSE(LocalSave::Shutdown());
+  engine::Log::RemoveListener(listener);
+
+  auto count = [&](const std::string& part) {
+    return std::count_if(errors.begin(), errors.end(),
+                         [&](const std::string& e) { return e.find(part) != std::string::npos; });
+  };
+  EXPECT_EQ(count("write failed"), 1) << ::testing::PrintToString(errors);
+  EXPECT_EQ(count("not saved at exit: " + MainFile().string()), 1) << ::testing::PrintToString(errors);
+  EXPECT_EQ(ReadMain()["userInfo"]["Gold"], 100);
+
+  fs::remove(blocker);
+  EXPECT_EQ(Started().GetGold(), 100);
+  EXPECT_TRUE(LocalSave::Shutdown());
 }
 
 TEST_F(LocalSaveTest, QuitWritesWhatIsDirty) {

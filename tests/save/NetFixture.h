@@ -17,7 +17,6 @@
 
 #include "ProtocolTestServer.h"
 #include "framework/LogCapture.h"
-#include "framework/standin/GameLogic.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/net/Reachability.h"
@@ -47,7 +46,6 @@ class NetFixture : public ::testing::Test {
     NetConfig::Reset();
     NetSaveLink::Reset();
     NetUiLink::Reset();
-    GameLogic::mInGame = false;
     engine::Reachability::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     folder = std::filesystem::temp_directory_path() / ("roomfall-save-" + std::to_string(getpid()) + "-" +
                                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -75,7 +73,6 @@ class NetFixture : public ::testing::Test {
     NetConfig::Reset();
     NetSaveLink::Reset();
     NetUiLink::Reset();
-    GameLogic::mInGame = false;
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
   }

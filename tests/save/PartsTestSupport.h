@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "platform/core/Log.h"
 #include "save/LocalSaveParts.h"
 #include "table_compiler/TableCompiler.h"
@@ -64,7 +64,7 @@ class SaveFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetConsole(false);
-    GameLogic::SetRandomSeed(7);
+    Zek::link::GameLogic::SetRandomSeed(7);
     TableTool::TableSource::SetLoader([this](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
       const std::string file = path.substr(path.rfind('/') + 1);
       auto it = files_.find(file);

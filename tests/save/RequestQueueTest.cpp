@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "NetFixture.h"
+#include "framework/links/GameLogic.h"
 #include "save/net/HTTPSendClient.h"
 #include "save/protocol/ProtocolRequests.h"
 
@@ -147,10 +148,10 @@ TEST_F(RequestQueueTest, SendsOneAtATimeNeverDuringARunAndRotatesFailures) {
   queue.Add(Entry(Grant(2)), false);
   queue.Init();
 
-  GameLogic::mInGame = true;
+  Zek::link::GameLogic::SetInGame(true);
   PumpFor(2);
   EXPECT_EQ(server->hits(), 0);
-  GameLogic::mInGame = false;
+  Zek::link::GameLogic::SetInGame(false);
 
   ASSERT_TRUE(Pump([&] { return server->hits() >= 4; }, 20000));
   const auto seen = server->Requests();

@@ -68,12 +68,12 @@ TEST_F(ShopTest, MysticShopChanceAfterTwoMisses) {
   // first two eligible rooms of a new stage.
   uint64_t seed = 1;
   for (;; ++seed) {
-    GameLogic::SetRandomSeed(seed);
-    const int32_t r1 = GameLogic::Random(0, 10000);
-    const int32_t r2 = GameLogic::Random(0, 10000);
+    Zek::link::GameLogic::SetRandomSeed(seed);
+    const int32_t r1 = Zek::link::GameLogic::Random(0, 10000);
+    const int32_t r2 = Zek::link::GameLogic::Random(0, 10000);
     if (r1 >= 1000 && r2 >= 1500) break;
   }
-  GameLogic::SetRandomSeed(seed);
+  Zek::link::GameLogic::SetRandomSeed(seed);
   const int marksBefore = mainMarks;
   EXPECT_EQ(shop.RandomShop(2, 3, 1), 0);
   EXPECT_EQ(shop.RandomShop(2, 0, 1), 0);  // not eligible: no draw, no change

@@ -170,7 +170,7 @@ TEST_F(Registry, ContentTablesLoadCleanly) {
   EXPECT_EQ(registry.Config_config()->GetValue<int32_t>(91), 2);
   EXPECT_EQ(registry.Shop_Shop()->get_buy_gold_diamond(0), 12);
   EXPECT_NE(registry.Language_lauguage()->GetBeanById("popwindow_sure"), nullptr);
-  EXPECT_TRUE(registry.Stage_Level_chapter1()->GetAllBeans().empty());
+  EXPECT_FALSE(registry.Stage_Level_chapter1()->GetAllBeans().empty());
 }
 
 }  // namespace

@@ -13,9 +13,12 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: roomfall-tables build SRC_DIR OUT_DIR\n"
+    "       roomfall-tables dump FILE.bytes --table NAME\n";
+
 int Usage() {
-  std::cerr << "usage: roomfall-tables build SRC_DIR OUT_DIR\n"
-               "       roomfall-tables dump FILE.bytes --table NAME\n";
+  std::cerr << kUsage;
   return 2;
 }
 
@@ -56,6 +59,10 @@ int main(int argc, char** argv) {
   // Text decoding faults of a dumped file go to standard error with the rest.
   engine::Log::SetConsole(true);
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kUsage;
+    return 0;
+  }
   if (args.size() == 3 && args[0] == "build") return Build(args[1], args[2]);
   if (args.size() == 4 && args[0] == "dump" && args[2] == "--table") return Dump(args[1], args[3]);
   if (args.size() == 4 && args[0] == "dump" && args[1] == "--table") return Dump(args[3], args[2]);

@@ -116,7 +116,18 @@ std::vector<Table> ReadSchema(const std::string& path) {
     t.recordExt = j.value("record_ext", false);
     t.modelExt = j.value("model_ext", false);
     t.stage = j.value("stage", false);
-    std::istringstream cols(j.at("columns").get<std::string>());
+    if (j.contains("columns_of")) {
+      // Same-shaped tables name the one table that lists their columns.
+      const std::string of = j["columns_of"].get<std::string>();
+      const Table* source = nullptr;
+      for (const auto& earlier : tables) {
+        if (earlier.name == of) source = &earlier;
+      }
+      if (source == nullptr) Fail(t.name + ": columns_of names " + of + ", which is no earlier table");
+      if (j.contains("columns")) Fail(t.name + ": columns and columns_of together");
+      t.columns = source->columns;
+    }
+    std::istringstream cols(j.contains("columns_of") ? std::string() : j.at("columns").get<std::string>());
     std::string item;
     std::set<std::string> colNames;
     while (cols >> item) {
@@ -174,6 +185,11 @@ std::string ColumnsHeader(const Table& t) {
   o << "// The columns of the table " << t.file << ", in file order.\n";
   o << "class " << t.name << "Columns : public LocalBean {\n public:\n";
   for (const auto& c : t.columns) o << "  " << CppType(c.kind) << " " << c.name << Initialiser(c.kind) << ";\n";
+  o << "\n  // Calls visit(name, member pointer) for every column, in file order (the\n"
+       "  // script bindings expose the columns by name from it).\n"
+    << "  template <class Visit>\n  static void ForEachColumn(Visit&& visit) {\n";
+  for (const auto& c : t.columns) o << "    visit(\"" << c.name << "\", &" << t.name << "Columns::" << c.name << ");\n";
+  o << "  }\n";
   o << "\n protected:\n  bool ReadImpl() override;\n  // Copies the column values only; fields beside the columns "
        "start fresh.\n"
     << "  void CopyColumnsTo(" << t.name << "Columns& to) const;\n};\n\n}  // namespace TableTool\n";

@@ -12,7 +12,7 @@
 #include "framework/crypto/AES.h"
 #include "framework/crypto/HotUpdateSignature.h"
 #include "framework/files/FileUtils.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"
 #include "platform/res/TextAsset.h"
@@ -76,7 +76,8 @@ std::string AssetBundleManager::GetUpdateFilePath(const std::string& name) const
     auto bytes = ReadAll(file);
     std::string why = "cannot read";
     if (bytes && HotUpdateSignature::VerifyFile(file, *bytes, &why)) return file.string();
-    SdkManager::Bugly_Report("AssetBundleManager", "hot-update bundle refused (" + why + "): " + file.string());
+    Zek::link::SdkManager::Bugly_Report("AssetBundleManager",
+                                        "hot-update bundle refused (" + why + "): " + file.string());
   }
   return {};
 }
@@ -130,7 +131,7 @@ bool AssetBundleManager::LoadAssetBundleConfig(const std::optional<std::vector<s
   auto config = SerializeHelper::DeserializeWithBinary(asset->bytes(), &error);
   bundle->Unload(true);
   if (!config) {
-    SdkManager::Bugly_Report("AssetBundleManager", "AssetBundleConfig unreadable: " + error);
+    Zek::link::SdkManager::Bugly_Report("AssetBundleManager", "AssetBundleConfig unreadable: " + error);
     return false;
   }
   for (const ABBase& e : config->ABList) {

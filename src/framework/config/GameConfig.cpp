@@ -1,6 +1,6 @@
 #include "framework/config/GameConfig.h"
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "tables/generated/Config_configModel.h"
 #include "tables/generated/LocalModelManager.h"
 
@@ -15,7 +15,7 @@ template int64_t GameConfig::GetValue<int64_t>(int32_t);
 template float GameConfig::GetValue<float>(int32_t);
 
 int32_t GameConfig::BattleAdUnlockTalentLevel() { return GetValue<int32_t>(3003); }
-bool GameConfig::GetFirstDeadRecover() { return GameLogic::Random(0, 100) < GetValue<int32_t>(20); }
+bool GameConfig::GetFirstDeadRecover() { return Zek::link::GameLogic::Random(0, 100) < GetValue<int32_t>(20); }
 float GameConfig::GetArrowEject() { return GetValue<float>(30); }
 float GameConfig::GetReboundHit() { return GetValue<float>(40); }
 float GameConfig::GetReboundSpeed() { return GetValue<float>(41); }

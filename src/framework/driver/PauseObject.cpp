@@ -1,17 +1,17 @@
 #include "framework/driver/PauseObject.h"
 
 #include "framework/driver/EngineClock.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 
 void PauseObject::Update() {
   if (!settled_) {
     // The throttle follows the effect quality before the first frame.
-    checkFrequence = GameLogic::EffectQualityLevel == 0 ? 0.032f : 0.0f;
+    checkFrequence = Zek::link::GameLogic::EffectQualityLevel() == 0 ? 0.032f : 0.0f;
     settled_ = true;
   }
   pTimer += Zek::EngineClock::DeltaTime();
   if (pTimer > checkFrequence) {
-    if (!GameLogic::Paused() && Zek::EngineClock::TimeScale() > 0) UpdateProcess();
+    if (!Zek::link::GameLogic::Paused() && Zek::EngineClock::TimeScale() > 0) UpdateProcess();
     pTimer = 0;
   }
 }

@@ -1,7 +1,7 @@
 #include "framework/driver/Updater.h"
 
 #include "framework/driver/EngineClock.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 
@@ -17,7 +17,7 @@ Updater* Updater::GetUpdater() {
   return u;
 }
 
-void Updater::Awake() { checkFrequence_ = GameLogic::EffectQualityLevel == 0 ? 0.032f : 0.0f; }
+void Updater::Awake() { checkFrequence_ = Zek::link::GameLogic::EffectQualityLevel() == 0 ? 0.032f : 0.0f; }
 
 void Updater::UpdaterDeinit() {
   Updater* u = current_;
@@ -130,7 +130,7 @@ void Updater::Update() {
     bombBulletNum = 0;
   }
   if (timer > checkFrequence_) {
-    if (!GameLogic::Paused()) {
+    if (!Zek::link::GameLogic::Paused()) {
       _unscaledeltatime = u;
       _unscaleAliveTime += u;
       onUpdateIgnoreTimeList.clear();

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "save/PlayerPrefsEncrypt.h"
 
 void ErrorLog::Start() { StartRoutine(StartUp()); }
@@ -59,7 +59,7 @@ void ErrorLog::MyLogCallback(const std::string& condition, const std::string& st
         if (condition.find(tag) != std::string::npos) {
           // The report writes an error line, which comes back here and
           // becomes `message`.
-          SdkManager::Bugly_Report(tag, condition, stackTrace);
+          Zek::link::SdkManager::Bugly_Report(tag, condition, stackTrace);
           return;
         }
       }

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "framework/callback/Callback.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "framework/util/Utils.h"
 
 class CollectionHelper {
@@ -53,7 +53,7 @@ class ListExtensions {
     std::vector<T> out;
     out.reserve(list.size());
     for (const T& e : list) {
-      const int32_t at = GameLogic::Random(0, static_cast<int32_t>(out.size()) + 1);
+      const int32_t at = Zek::link::GameLogic::Random(0, static_cast<int32_t>(out.size()) + 1);
       out.insert(out.begin() + at, e);
     }
     return out;

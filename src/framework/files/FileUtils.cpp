@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "framework/crypto/NetEncrypt.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -216,7 +216,7 @@ std::optional<crypto::Bytes> FileUtils::GetFileBytes(std::string_view folder, st
   std::ifstream in(*resolved, std::ios::binary);
   crypto::Bytes raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) {
-    SdkManager::Bugly_Report("FileUtils.GetFileBytes", "FileUtils " + file + " get info failed.");
+    Zek::link::SdkManager::Bugly_Report("FileUtils.GetFileBytes", "FileUtils " + file + " get info failed.");
     return std::nullopt;
   }
   auto plain = NetEncrypt::DesDecrypt(crypto::Base64Encode(raw), EncryptKey);

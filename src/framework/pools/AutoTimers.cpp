@@ -1,8 +1,8 @@
 #include "framework/pools/AutoTimers.h"
 
 #include "framework/driver/Updater.h"
+#include "framework/links/GameLogic.h"
 #include "framework/pools/EffectManager.h"
-#include "framework/standin/GameLogic.h"
 #include "platform/physics/SphereCollider.h"
 
 void AutoDespawn::OnEnable() {
@@ -68,7 +68,7 @@ void AutoDisable::Update() {
 }
 
 void AutoEffectOpt::Start() {
-  if (GameLogic::EffectQualityLevel > 1) return;
+  if (Zek::link::GameLogic::EffectQualityLevel() > 1) return;
   for (auto& o : disableList)
     if (engine::GameObject* g = o.Get()) g->SetActive(false);
 }

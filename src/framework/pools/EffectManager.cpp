@@ -28,7 +28,7 @@ EffectManager::~EffectManager() {
 }
 
 engine::Transform* EffectManager::PoolNode() {
-  engine::GameObject* node = GameNode::m_PoolParent.Get();
+  engine::GameObject* node = Zek::link::GameNode::m_PoolParent.Get();
   return node ? node->transform() : nullptr;
 }
 

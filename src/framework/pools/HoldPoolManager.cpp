@@ -8,7 +8,7 @@
 
 namespace {
 engine::Transform* SoundNode() {
-  engine::GameObject* n = GameNode::SoundNode.Get();
+  engine::GameObject* n = Zek::link::GameNode::SoundNode.Get();
   return n ? n->transform() : nullptr;
 }
 }  // namespace

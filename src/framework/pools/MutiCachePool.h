@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/links/GameLogic.h"
 #include "framework/pools/LocalSceneObjectPool.h"
-#include "framework/standin/GameLogic.h"
 #include "platform/core/Transform.h"
 
 template <class T>
@@ -45,8 +45,8 @@ class MutiCachePool {
     for (auto& r : mUsed) {
       T* item = r.Get();
       if (item == nullptr || std::find(mCached.begin(), mCached.end(), item) != mCached.end()) continue;
-      const float x = static_cast<float>(GameLogic::Random(-10000, -5000));
-      const float y = static_cast<float>(GameLogic::Random(-50000, 50000));
+      const float x = static_cast<float>(Zek::link::GameLogic::Random(-10000, -5000));
+      const float y = static_cast<float>(Zek::link::GameLogic::Random(-50000, 50000));
       item->transform()->SetLocalPosition(engine::Vector3{x, y, 0});
       mCached.push_back(r);
     }

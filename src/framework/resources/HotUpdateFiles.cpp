@@ -8,7 +8,7 @@
 #include "framework/crypto/AES.h"
 #include "framework/crypto/HotUpdateSignature.h"
 #include "framework/files/FileUtils.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "platform/res/Resources.h"
 
 namespace fs = std::filesystem;
@@ -24,7 +24,7 @@ std::optional<HotUpdateFiles::Script> HotUpdateFiles::ReadScript(std::string_vie
   const std::string n(name);
   if (n.empty() || n.front() == '/' || n.find("..") != std::string::npos || n.find('\\') != std::string::npos ||
       n.find('\0') != std::string::npos) {
-    SdkManager::Bugly_Report("HotUpdateFiles", "refused script name: " + n);
+    Zek::link::SdkManager::Bugly_Report("HotUpdateFiles", "refused script name: " + n);
     return std::nullopt;
   }
   std::error_code ec;
@@ -36,7 +36,8 @@ std::optional<HotUpdateFiles::Script> HotUpdateFiles::ReadScript(std::string_vie
     if (hot) {
       std::string why;
       if (!HotUpdateSignature::VerifyFile(file, bytes, &why)) {
-        SdkManager::Bugly_Report("HotUpdateFiles", "hot-update script refused (" + why + "): " + file.string());
+        Zek::link::SdkManager::Bugly_Report("HotUpdateFiles",
+                                            "hot-update script refused (" + why + "): " + file.string());
         continue;
       }
     }

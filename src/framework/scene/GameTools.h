@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
@@ -63,7 +63,7 @@ class GameTools {
     for (int i = 0; i < n; ++i) {
       T item = std::move(list[static_cast<std::size_t>(i)]);
       list.erase(list.begin() + i);
-      const int at = GameLogic::Random(0, n - 1);
+      const int at = Zek::link::GameLogic::Random(0, n - 1);
       list.insert(list.begin() + at, std::move(item));
     }
   }

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "framework/driver/Updater.h"
+#include "framework/links/GameLogic.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/sound/AutoDespawnSound.h"
 #include "framework/sound/SoundClipAsset.h"
-#include "framework/standin/GameLogic.h"
 #include "framework/standin/GameNode.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -22,7 +22,7 @@ const std::map<SoundManager::BackgroundMusicType, SoundManager::BGMusicData> Sou
 
 namespace {
 
-engine::AudioSource* MusicSource() { return GameNode::BackgroundMusic.Get(); }
+engine::AudioSource* MusicSource() { return Zek::link::GameNode::BackgroundMusic.Get(); }
 
 std::shared_ptr<engine::AudioClip> LoadClip(const std::string& path) {
   auto asset = ResourceManager1::Load<SoundClipAsset>(path);
@@ -62,7 +62,7 @@ void SoundManager::Update() {
   if (!bSound || !walk_Start) return;
   float now = Zek::Util::Updater::AliveTime();
   if (now - walk_Time <= kWalkInterval) return;
-  walk_walk = GameLogic::Random(1, 8);
+  walk_walk = Zek::link::GameLogic::Random(1, 8);
   walk_path = "walk/footstep0" + std::to_string(walk_walk);
   PlayAudioSource(walk_path, 0.5f);
   walk_Time = now;
@@ -89,7 +89,7 @@ SoundManager::Obj SoundManager::PlayAtPoint(std::string_view name, engine::Vecto
 SoundData SoundManager::NewSoundObject(const std::string& key, float length) {
   SoundData data;
   engine::Ref<engine::GameObject> obj = engine::GameObject::Create(key);
-  if (engine::GameObject* node = GameNode::SoundNode.Get()) obj->transform()->SetParent(node->transform(), true);
+  if (engine::GameObject* node = Zek::link::GameNode::SoundNode.Get()) obj->transform()->SetParent(node->transform(), true);
   data.obj = obj;
   data.audio = obj->AddComponent<engine::AudioSource>();
   auto* despawn = obj->AddComponent<AutoDespawnSound>();
@@ -256,7 +256,7 @@ void SoundManager::SetBackgroundVolume(float volume) {
 // ---- Tear-down ------------------------------------------------------------------
 
 void SoundManager::DestroySoundObjects() {
-  engine::GameObject* node = GameNode::SoundNode.Get();
+  engine::GameObject* node = Zek::link::GameNode::SoundNode.Get();
   if (!node) return;
   std::vector<engine::GameObject*> children;
   engine::Transform* t = node->transform();

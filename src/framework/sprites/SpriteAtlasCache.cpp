@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/sprites/SpriteAsset.h"
-#include "framework/standin/SdkManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
@@ -55,13 +55,14 @@ std::shared_ptr<const engine::Sprite> SpriteAtlasCache::GetSprite(std::string_vi
                                                                   std::string_view spriteName) {
   const std::string key = AtlasPath(atlasName);
   auto atlas = GetAtlas(key);
-  if (!atlas) SdkManager::Bugly_Report("ResourceManager.GetSprite", fmt::format("GetAtlas[{0}] is not found!", key));
+  if (!atlas)
+    Zek::link::SdkManager::Bugly_Report("ResourceManager.GetSprite", fmt::format("GetAtlas[{0}] is not found!", key));
   if (atlas) return atlas->GetSprite(spriteName);
-  SdkManager::Bugly_Report("ResourceManager.GetSprite",
-                           fmt::format("GetAtlas[{0}] try sprite:{1} is not found!", key, spriteName));
+  Zek::link::SdkManager::Bugly_Report("ResourceManager.GetSprite",
+                                      fmt::format("GetAtlas[{0}] try sprite:{1} is not found!", key, spriteName));
   if (spriteName != "element1201")
-    SdkManager::Bugly_Report("ResourceManager.GetSprite",
-                             fmt::format("GetAtlas[{0}] sprite:{1} is not found!", key, spriteName));
+    Zek::link::SdkManager::Bugly_Report("ResourceManager.GetSprite",
+                                        fmt::format("GetAtlas[{0}] sprite:{1} is not found!", key, spriteName));
   return nullptr;
 }
 

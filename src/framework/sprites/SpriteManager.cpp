@@ -1,9 +1,9 @@
 #include "framework/sprites/SpriteManager.h"
 
+#include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/sprites/SpriteAsset.h"
 #include "framework/sprites/SpriteAtlasCache.h"
-#include "framework/standin/SdkManager.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/Image.h"
 #include "tables/generated/LocalModelManager.h"
@@ -38,7 +38,8 @@ SpritePtr SpriteManager::GetUICommonCurrency(CurrencyType type) {
   if (it != PropPath.end()) {
     name = it->second;
   } else {
-    SdkManager::Bugly_Report("SpriteManager", "GetUICommonCurrency[" + CurrencyTypeName(type) + "] is not in PropPath");
+    Zek::link::SdkManager::Bugly_Report("SpriteManager",
+                                        "GetUICommonCurrency[" + CurrencyTypeName(type) + "] is not in PropPath");
   }
   return GetUICommon(name);
 }

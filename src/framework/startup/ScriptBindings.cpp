@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "framework/startup/DDALogic.h"
 #include "framework/startup/DevicePerformanceUtil.h"
 #include "framework/startup/GameDebugger.h"
@@ -38,8 +38,8 @@ struct GameDebuggerScript {
 };
 
 struct GameLogicScript {
-  static void SetDebugQualityLevel(int level) { GameLogic::SetDebugQualityLevel(level); }
-  static void setDebugLogView(bool show) { GameLogic::setDebugLogView(show); }
+  static void SetDebugQualityLevel(int level) { Zek::link::GameLogic::SetDebugQualityLevel(level); }
+  static void setDebugLogView(bool show) { Zek::link::GameLogic::setDebugLogView(show); }
 };
 
 struct DDALogicScript {

@@ -7,7 +7,7 @@
 
 #include "framework/bundles/ABConst.h"
 #include "framework/bundles/AssetBundleManager.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "framework/startup/DevicePerformanceUtil.h"
 #include "framework/startup/LuaClient.h"
 #include "platform/core/Log.h"
@@ -29,7 +29,7 @@ void StartLauncher::Awake() {
   engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
   DevicePerformanceUtil::ModifySettingsBasedOnPerformance();
   ApplyCulture();
-  GameLogic::ResetMaxResolution();
+  Zek::link::GameLogic::ResetMaxResolution();
   if (loadLocalBundleList) loadLocalBundleList();
   if (reporter) reporter->SetActive(false);
   engine::Log::Info("StartLauncher: application settings applied");

@@ -2,16 +2,16 @@
 
 #include "framework/driver/EngineClock.h"
 #include "framework/driver/Updater.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "framework/standin/GameNode.h"
 #include "framework/timers/TimerUI.h"
 
 namespace Zek::Util {
 
 double Timer::Now() { return Updater::AliveTime(); }
-bool Timer::RunInProgress() { return GameLogic::mInGame; }
+bool Timer::RunInProgress() { return Zek::link::GameLogic::InGame(); }
 engine::Transform* Timer::ParentNode() {
-  engine::GameObject* battle = GameNode::m_Battle.Get();
+  engine::GameObject* battle = Zek::link::GameNode::m_Battle.Get();
   return battle ? battle->transform() : nullptr;
 }
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 
 namespace CommonFunc {
 
@@ -16,7 +16,7 @@ class CommonFunctionHelper {
   static void RandomIndex(std::vector<T>& list) {
     const int32_t count = static_cast<int32_t>(list.size());
     for (int32_t i = 0; i < count; ++i) {
-      const int32_t j = GameLogic::Random(0, count);
+      const int32_t j = Zek::link::GameLogic::Random(0, count);
       if (j != i) std::swap(list[i], list[j]);
     }
   }

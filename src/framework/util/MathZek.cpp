@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 
 namespace Zek::Util {
 
@@ -50,7 +50,7 @@ int64_t MathZek::Clamp(int64_t value, int64_t min, int64_t max) {
 float MathZek::Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 float MathZek::Pow(float f, float p) { return std::pow(f, p); }
 
-int32_t MathZek::RandomSymbol() { return GameLogic::Random(0, 2) == 1 ? -1 : 1; }
-bool MathZek::RandomBool() { return GameLogic::Random(0, 2) == 0; }
+int32_t MathZek::RandomSymbol() { return Zek::link::GameLogic::Random(0, 2) == 1 ? -1 : 1; }
+bool MathZek::RandomBool() { return Zek::link::GameLogic::Random(0, 2) == 0; }
 
 }  // namespace Zek::Util

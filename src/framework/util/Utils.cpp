@@ -8,9 +8,9 @@
 
 #include "framework/driver/EngineClock.h"
 #include "framework/lang/LanguageManager.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
+#include "framework/links/SdkManager.h"
 #include "framework/standin/GameNode.h"
-#include "framework/standin/SdkManager.h"
 #include "framework/util/CompositeFormat.h"
 #include "framework/util/MathZek.h"
 #include "platform/core/GameObject.h"
@@ -51,7 +51,7 @@ std::string FormatOn(Builder& b, std::string_view format, std::span<const Format
   }
   std::string text(message);
   text.append(format);
-  SdkManager::Bugly_Report(name, text, error);
+  Zek::link::SdkManager::Bugly_Report(name, text, error);
   return std::string(format);
 }
 
@@ -194,7 +194,7 @@ engine::Vector3 Utils::GetDirection(float angle) {
 
 float Utils::GetBulletAngle(int32_t current, int32_t count, float allangle) {
   if (allangle >= 360.0f)
-    SdkManager::Bugly_Report("Utils.GetBulletAngle", FormatString("allangle：{0} >= 360f!!!", allangle), "");
+    Zek::link::SdkManager::Bugly_Report("Utils.GetBulletAngle", FormatString("allangle：{0} >= 360f!!!", allangle), "");
   // A single shot flies along the fan's centre instead of dividing by zero.
   if (count < 2) return 0.0f;
   return allangle / static_cast<float>(count - 1) * static_cast<float>(current) - allangle / 2.0f;
@@ -228,7 +228,7 @@ std::string Utils::GenerateUUID() {
     guid += "0123456789abcdef"[b >> 4];
     guid += "0123456789abcdef"[b & 15];
   }
-  return FormatString("{0}{1:D5}", guid, GameLogic::Random(0, 100000));
+  return FormatString("{0}{1:D5}", guid, Zek::link::GameLogic::Random(0, 100000));
 }
 
 std::string Utils::ToHexString(std::span<const uint8_t> bytes) {
@@ -293,11 +293,12 @@ bool Utils::CheckIsWeaponSkill(int32_t id) { return static_cast<uint32_t>(id) - 
 bool Utils::CheckIsCardSkill(int32_t id) { return static_cast<uint32_t>(id) - 7500101u < 98u; }
 
 engine::Vector3 Utils::World2Screen(engine::Vector3 world) {
-  engine::Camera* camera = GameNode::m_Camera.Get();
+  engine::Camera* camera = Zek::link::GameNode::m_Camera.Get();
   if (!camera) camera = engine::Camera::main();
   if (!camera) return {};
   engine::Vector3 v = camera->WorldToViewportPoint(world);
-  return {v.x * static_cast<float>(GameLogic::Width), v.y * static_cast<float>(GameLogic::Height), 0};
+  return {v.x * static_cast<float>(Zek::link::GameLogic::Width()),
+          v.y * static_cast<float>(Zek::link::GameLogic::Height()), 0};
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/util/WeightRandom.h"
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "framework/util/Utils.h"
 #include "platform/core/Log.h"
 
@@ -12,7 +12,7 @@ void WeightRandom::Add(int32_t id, int32_t weight) {
 }
 
 int32_t WeightRandom::GetRandom() {
-  ran = GameLogic::Random(0, allweight);
+  ran = Zek::link::GameLogic::Random(0, allweight);
   for (const WeightRandomDataBase& e : list) {
     if (ran < e.weight) return e.id;
     ran -= e.weight;

@@ -1,6 +1,6 @@
 #include "framework/util/WeightRandomCount.h"
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "platform/core/Log.h"
 
 namespace Zek::Util {
@@ -44,7 +44,7 @@ int32_t WeightRandomCount::GetRandom() {
     return kNoId;
   }
   for (;;) {
-    ran = GameLogic::Random(0, allweight);
+    ran = Zek::link::GameLogic::Random(0, allweight);
     WeightRandomCountData* hit = nullptr;
     for (WeightRandomCountData& e : list) {
       if (ran < e.weight) {

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "framework/util/TypeName.h"
 #include "framework/util/Utils.h"
 #include "framework/util/WeightRandomDataBase.h"
@@ -34,7 +34,7 @@ class WeightRandomT {
   // The drawn entry; an empty table or weights all 0 report
   // "WeightRandom<{type}>.GetRandom Weight Random Error!!!" and give null.
   std::shared_ptr<T> GetRandom() {
-    ran = GameLogic::Random(0, allweight);
+    ran = Zek::link::GameLogic::Random(0, allweight);
     for (const std::shared_ptr<T>& e : list) {
       if (ran < e->weight) return e;
       ran -= e->weight;

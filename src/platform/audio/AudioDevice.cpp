@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/core/Log.h"
@@ -34,6 +38,37 @@ bool OpenMixer(std::string* error) {
   return true;
 }
 
+// ALSA prints its own lines to standard error when it finds no sound card
+// ("cannot find card '0'", "Unknown PCM default"); the device's own warning
+// says the same once. Its lines go to the log as info instead, so listeners
+// still hear them. SDL loads the library itself: the handler is set on the
+// same loaded copy, if there is one.
+void AlsaLine(const char* file, int line, const char* function, int error, const char* format, ...) {
+  (void)file;
+  (void)line;
+  (void)function;
+  (void)error;
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  Log::Info(std::string("ALSA: ") + text);
+}
+
+void RouteAlsaLines() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (alsa == nullptr) return;  // no ALSA: nothing prints
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (set != nullptr) set(&AlsaLine);
+  // The library stays loaded: SDL holds it, and the handler must outlive it.
+}
+
 int MixVolume(float volume) {
   if (!std::isfinite(volume)) return 0;
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -44,6 +79,7 @@ int MixVolume(float volume) {
 bool AudioDevice::OpenDesktop() {
   if (CurrentMode() == Mode::Rendering) return true;
   if (CurrentMode() == Mode::Decoder) Close();
+  RouteAlsaLines();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() + "), playing silently");
     return false;

@@ -11,6 +11,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/core/RoutineRunner.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -576,6 +577,7 @@ void Engine::Reset() {
   }
   --systemsWalking_;
   CompactSystems();
+  ResetRegistry::RunAll();
 }
 
 }  // namespace engine

@@ -56,7 +56,7 @@ class Engine {
   // Destroys every object at once (their OnDisable/OnDestroy run), drops
   // pending destroys and scene loads, and resets the clock, the application
   // state and the scenes' active index. Systems stay registered and get
-  // OnReset. Refused inside a frame.
+  // OnReset; then the functions of ResetRegistry run. Refused inside a frame.
   void Reset();
 
   // Systems run in order of `order`, then of registration. Not owned.

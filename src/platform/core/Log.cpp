@@ -25,6 +25,7 @@ struct LogState {
   std::condition_variable callEnded;
   bool enabled = true;
   bool console = true;
+  bool consoleInfo = true;
   int nextId = 1;
   std::vector<std::shared_ptr<ListenerEntry>> listeners;
 };
@@ -91,7 +92,7 @@ void Log::Write(LogKind kind, std::string_view text, std::string_view stack) {
     std::lock_guard<std::mutex> lock(s.mutex);
     bool severe = kind == LogKind::Error || kind == LogKind::Exception || kind == LogKind::Assert;
     if (!s.enabled && !severe) return;
-    print = s.enabled && s.console;
+    print = s.enabled && s.console && (kind != LogKind::Log || s.consoleInfo);
     targets = s.listeners;
   }
   std::string line(text);
@@ -127,6 +128,11 @@ bool Log::Enabled() {
 void Log::SetConsole(bool on) {
   std::lock_guard<std::mutex> lock(State().mutex);
   State().console = on;
+}
+
+void Log::SetConsoleInfo(bool on) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().consoleInfo = on;
 }
 
 int Log::AddListener(Listener listener) {

@@ -30,6 +30,9 @@ class Log {
 
   // Lines also go to standard error unless muted (tests mute the console).
   static void SetConsole(bool on);
+  // Whether info lines reach the console too (on by default); warnings and
+  // worse always do. Listeners hear every line either way.
+  static void SetConsoleInfo(bool on);
 
   // Returns an id for RemoveListener. Listeners run on the thread that logs.
   static int AddListener(Listener listener);

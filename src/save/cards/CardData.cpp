@@ -1,6 +1,6 @@
 #include "save/cards/CardData.h"
 
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "tables/QueryTables.h"
 #include "tables/Skill_slotoutModel.h"
 #include "tables/generated/Drop_FakeDropModel.h"
@@ -92,7 +92,7 @@ void LocalSaveParts::DropCard::OnRefresh() { Services().markMain(); }
 std::optional<LocalSaveParts::DropData> LocalSaveParts::DropCard::GetRandom(CardData& cards) const {
   const auto* row = QueryTables::Get().Drop_FakeDrop()->GetBeanById(dropid);
   if (!row) {
-    SdkManager::Bugly_Report("LocalSave_BoxDrop", "Drop_FakeDrop[" + std::to_string(dropid) + "] get null.");
+    Zek::link::SdkManager::Bugly_Report("LocalSave_BoxDrop", "Drop_FakeDrop[" + std::to_string(dropid) + "] get null.");
     return std::nullopt;
   }
   // The row is rolled again while it names a card at its limit, but not
@@ -100,7 +100,8 @@ std::optional<LocalSaveParts::DropData> LocalSaveParts::DropCard::GetRandom(Card
   for (int32_t attempt = 0; attempt < kMaxRerolls; ++attempt) {
     DropList drops = Services().rollDrop(row->DropID);
     if (drops.empty()) {
-      SdkManager::Bugly_Report("LocalSave_BoxDrop", "Drop_Drop[" + std::to_string(row->DropID) + "] get null.");
+      Zek::link::SdkManager::Bugly_Report("LocalSave_BoxDrop",
+                                          "Drop_Drop[" + std::to_string(row->DropID) + "] get null.");
       return std::nullopt;
     }
     const CardOne* card = cards.GetCardByID(drops.front().id);

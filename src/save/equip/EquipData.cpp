@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
 #include "tables/QueryTables.h"
 #include "tables/generated/Equip_equipModel.h"
@@ -134,7 +134,7 @@ void LocalSaveParts::EquipData::Init(const std::vector<ServerItem>* serverList) 
 
 void LocalSaveParts::EquipData::AddEquipInternal(EquipOne item) {
   if (item.UniqueID.empty()) {
-    SdkManager::Bugly_Report("AddEquipInternal", "m_nRowID:" + std::to_string(item.RowID) + " uuid is null");
+    Zek::link::SdkManager::Bugly_Report("AddEquipInternal", "m_nRowID:" + std::to_string(item.RowID) + " uuid is null");
     item.UniqueID = Zek::Util::Utils::GenerateUUID();
   }
   if (item.Overlying()) {
@@ -182,8 +182,8 @@ void LocalSaveParts::EquipData::RemoveEquip(const std::string& uniqueId) {
 void LocalSaveParts::EquipData::EquipWear(const EquipOne& item, int32_t slot) {
   EquipOne* held = GetEquipByUniqueID(item.UniqueID);
   if (!held) {
-    SdkManager::Bugly_Report("LocalSave_Equip", "UniqueID:" + item.UniqueID +
-                                                    " EquipID:" + std::to_string(item.EquipID) + " don't int bags.");
+    Zek::link::SdkManager::Bugly_Report("LocalSave_Equip", "UniqueID:" + item.UniqueID + " EquipID:" +
+                                                               std::to_string(item.EquipID) + " don't int bags.");
     return;
   }
   if (slot < 0 || slot >= static_cast<int32_t>(wears.size())) return;

@@ -1,6 +1,6 @@
 #include "save/equip/EquipOne.h"
 
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
 #include "save/equip/EquipData.h"
 #include "tables/Equip_equipModel.h"
@@ -47,7 +47,7 @@ const TableTool::Equip_equip* LocalSaveParts::EquipOne::data() const {
 bool LocalSaveParts::EquipOne::Overlying() const {
   const auto* row = data();
   if (!row) {
-    SdkManager::Bugly_Report("LocalSave_Equip", ToString() + " data is null");
+    Zek::link::SdkManager::Bugly_Report("LocalSave_Equip", ToString() + " data is null");
     return false;
   }
   return row->Overlying != 0;
@@ -56,7 +56,7 @@ bool LocalSaveParts::EquipOne::Overlying() const {
 int32_t LocalSaveParts::EquipOne::PropType() const {
   const auto* row = data();
   if (!row) {
-    SdkManager::Bugly_Report("LocalSave_Equip", ToString());
+    Zek::link::SdkManager::Bugly_Report("LocalSave_Equip", ToString());
     return -1;
   }
   return row->PropType;
@@ -96,7 +96,8 @@ int32_t LocalSaveParts::EquipOne::HaveMatCount() const {
 int32_t LocalSaveParts::EquipOne::NeedMatCount() const {
   const auto* row = QueryTables::Get().Equip_Upgrade()->GetBeanById(Level);
   if (!row) {
-    SdkManager::Bugly_Report("LocalSave_Equip", "NeedMatCount level:" + std::to_string(Level) + " is not in excel.");
+    Zek::link::SdkManager::Bugly_Report("LocalSave_Equip",
+                                        "NeedMatCount level:" + std::to_string(Level) + " is not in excel.");
     return 9999;
   }
   return row->UpMaterials;
@@ -105,7 +106,8 @@ int32_t LocalSaveParts::EquipOne::NeedMatCount() const {
 int32_t LocalSaveParts::EquipOne::NeedGold() const {
   const auto* row = QueryTables::Get().Equip_Upgrade()->GetBeanById(Level);
   if (!row) {
-    SdkManager::Bugly_Report("LocalSave_Equip", "NeedGold level:" + std::to_string(Level) + " is not in excel.");
+    Zek::link::SdkManager::Bugly_Report("LocalSave_Equip",
+                                        "NeedGold level:" + std::to_string(Level) + " is not in excel.");
     return 0;
   }
   return row->UpCoins;

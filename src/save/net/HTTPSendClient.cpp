@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "framework/crypto/PassWordHelper.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -109,7 +109,7 @@ engine::Routine HTTPSendClient::Attempt(int index) {
     if (packet.empty()) {
       // The message does not fit the packet format: it can never be sent, so
       // it is answered empty and not queued.
-      SdkManager::Bugly_Report("HTTPSendClient", fmt::format("packet {0} refused", sendcode));
+      Zek::link::SdkManager::Bugly_Report("HTTPSendClient", fmt::format("packet {0} refused", sendcode));
       DeliverEmpty();
       DeInit();
       co_return;
@@ -167,8 +167,8 @@ engine::Routine HTTPSendClient::Attempt(int index) {
         DeInit();
         co_return;
       case ReplyOutcome::Kind::NoReplyClass:
-        SdkManager::Bugly_Report(fmt::format("HTTPSendClient.SendCode:{0} ", sendcode),
-                                 fmt::format("DoReader code;{0} dont deal.", outcome.type));
+        Zek::link::SdkManager::Bugly_Report(fmt::format("HTTPSendClient.SendCode:{0} ", sendcode),
+                                            fmt::format("DoReader code;{0} dont deal.", outcome.type));
         ui.SendEventHttp(fmt::format("DoReader code : {0} dont deal.", outcome.type));
         DeliverEmpty();
         CacheError(entry_, true);
@@ -212,7 +212,7 @@ void HTTPSendClient::DeliverReply(const ReplyOutcome& outcome) {
   auto* item = dynamic_cast<CRespItemPacket*>(outcome.reply.get());
   if (outcome.kind == ReplyOutcome::Kind::ReadFailed) {
     if (item == nullptr) {
-      SdkManager::Bugly_Report("HttpSendClient", fmt::format("read {0} stream error", outcome.type));
+      Zek::link::SdkManager::Bugly_Report("HttpSendClient", fmt::format("read {0} stream error", outcome.type));
     }
     NetUiLink::Get().SendEventHttp(fmt::format("readfromstream error code : {0}", outcome.type));
     // An item reply keeps what it read (and answers IsSuccess false); any
@@ -235,8 +235,8 @@ void HTTPSendClient::DeliverCommon(const ReplyOutcome& outcome) {
   auto& ui = NetUiLink::Get();
   const CCommonRespMsg& common = *outcome.common;
   if (outcome.commonReadFailed) {
-    SdkManager::Bugly_Report("HttpSendClient", fmt::format("MSG_RESP_RETURN_MESSAGE read {0} stream error",
-                                                           MessageType::MSG_RESP_RETURN_MESSAGE));
+    Zek::link::SdkManager::Bugly_Report("HttpSendClient", fmt::format("MSG_RESP_RETURN_MESSAGE read {0} stream error",
+                                                                      MessageType::MSG_RESP_RETURN_MESSAGE));
     ui.SendEventHttp(fmt::format("MSG_RESP_RETURN_MESSAGE read {0} steam error", MessageType::MSG_RESP_RETURN_MESSAGE));
   }
   if (callback_ && !delivered_) {
@@ -259,9 +259,10 @@ void HTTPSendClient::DeliverCommon(const ReplyOutcome& outcome) {
     }
   }
   if (!common.IsSuccessStatus()) {
-    SdkManager::Bugly_Report(fmt::format("HTTPSendClient.SendCode:{0} ", sendcode),
-                             fmt::format("通用信息返回 : receivecode:{0} statecode:{1}, info:{2}",
-                                         MessageType::MSG_RESP_RETURN_MESSAGE, common.m_nStatusCode, common.m_strInfo));
+    Zek::link::SdkManager::Bugly_Report(
+        fmt::format("HTTPSendClient.SendCode:{0} ", sendcode),
+        fmt::format("通用信息返回 : receivecode:{0} statecode:{1}, info:{2}", MessageType::MSG_RESP_RETURN_MESSAGE,
+                    common.m_nStatusCode, common.m_strInfo));
     ui.SendEventHttp(fmt::format("sendcode : {0} normal response error code : {1} info : {2}", sendcode,
                                  common.m_nStatusCode, common.m_strInfo));
     CacheError(entry_, true);

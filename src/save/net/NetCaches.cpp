@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -128,7 +128,7 @@ void NetCaches::OnUpdate() {
     return;
   }
   if (bSendLogin && now - mSendLoginStartTime > mCheckDelay) bSendLogin = false;
-  if (GameLogic::mInGame) return;
+  if (Zek::link::GameLogic::InGame()) return;
   if (now - mTime <= mCheckDelay) return;
   NetManager::UpdateNetConnect();
   if (NetManager::IsNetConnect() && bCurrentSendOver) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
 #include "save/netwindows/NetWindows.h"
 
@@ -10,12 +10,12 @@ namespace Zek::Net {
 
 void ServerAssertUICtrl::OnOpen(std::optional<Transfer> transfer) {
   if (!transfer) {
-    SdkManager::Bugly_Report("ServerAssertUICtrl", "proxy is null.");
-    SdkManager::Bugly_Report("ServerAssertUICtrl", "proxy.Data is not a ServerAssertProxy.Transfer.");
+    Zek::link::SdkManager::Bugly_Report("ServerAssertUICtrl", "proxy is null.");
+    Zek::link::SdkManager::Bugly_Report("ServerAssertUICtrl", "proxy.Data is not a ServerAssertProxy.Transfer.");
   }
   mTransfer = transfer;
   if (!mTransfer || mTransfer->assertendtime == 0)
-    SdkManager::Bugly_Report("ServerAssertUICtrl", "mTransfer is invalid.");
+    Zek::link::SdkManager::Bugly_Report("ServerAssertUICtrl", "mTransfer is invalid.");
   OnLanguageUpdate();
   if (!mTransfer || Text_Content == nullptr) return;
   const int64_t left = mTransfer->assertendtime - NetWindows::NowTicks()();

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <set>
 
-#include "framework/standin/GameLogic.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/GameLogic.h"
+#include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
 #include "save/equip/EquipData.h"
 #include "save/stages/Stage.h"
@@ -82,8 +82,8 @@ bool LocalSaveParts::HarvestData::refresh_rewards() {
   if (m <= 0) return false;
   const auto* row = TableTool::QueryTables::Get().Drop_harvest()->GetBeanById(level);
   if (!row) {
-    SdkManager::Bugly_Report("LocalSave_Harvest",
-                             "refresh_rewards Drop_harvest ID:" + std::to_string(level) + " is not in excel.");
+    Zek::link::SdkManager::Bugly_Report(
+        "LocalSave_Harvest", "refresh_rewards Drop_harvest ID:" + std::to_string(level) + " is not in excel.");
     return false;
   }
   const double add = std::ceil(static_cast<double>(row->GoldDrop) * static_cast<double>(m));
@@ -91,7 +91,7 @@ bool LocalSaveParts::HarvestData::refresh_rewards() {
   std::map<int32_t, bool> canUse;
   EquipData* bag = LocalSaveParts::Current()->mEquip.get();
   for (int64_t i = 0; i < m; ++i) {
-    if (GameLogic::Random(0, 10000) >= row->EquipExp) continue;
+    if (Zek::link::GameLogic::Random(0, 10000) >= row->EquipExp) continue;
     const int32_t id = mEquipExpWeight.GetRandom();
     if (id == Zek::Util::WeightRandom::kNoId) break;  // nothing can be drawn
     auto it = canUse.find(id);

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "platform/core/Log.h"
 
 namespace GameProtocol {
@@ -33,7 +33,7 @@ void CRespItemPacket::ReadFromStream(CustomBinaryReader& r) {
   } catch (const StreamReadError&) {
     readFailed = true;
     engine::Log::Info("!!!!!!!!!!!!!!!!!!!! resp equips error");
-    SdkManager::Bugly_Report("CRespItemPacket", "ReadFromStream error");
+    Zek::link::SdkManager::Bugly_Report("CRespItemPacket", "ReadFromStream error");
   }
 }
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
 #include "tables/generated/Beat_beatModel.h"
 #include "tables/generated/Character_LevelModel.h"
@@ -58,7 +58,7 @@ const engine::AnimationCurve& CurveQueries::GetCurve(int32_t id) {
   if (it != curves.end()) return *it->second;
   const Curve_curve* row = LocalModelManager::Instance().Curve_curve()->GetBeanById(id);
   if (row == nullptr)
-    SdkManager::Bugly_Report("Curve_curveModel", "GetCurve " + std::to_string(id) + " is not in the table");
+    Zek::link::SdkManager::Bugly_Report("Curve_curveModel", "GetCurve " + std::to_string(id) + " is not in the table");
   auto curve =
       std::make_unique<engine::AnimationCurve>(row != nullptr ? BuildCurve(row->Values) : engine::AnimationCurve());
   return *curves.emplace(id, std::move(curve)).first->second;
@@ -79,8 +79,8 @@ int32_t CurveQueries::GetLevelUpCount(int32_t level, int64_t exp, int64_t gained
   for (;;) {
     const int64_t need = GetExp(level + count);
     if (need <= 0) {
-      SdkManager::Bugly_Report("Character_LevelModel",
-                               "level " + std::to_string(level + count) + " needs no experience");
+      Zek::link::SdkManager::Bugly_Report("Character_LevelModel",
+                                          "level " + std::to_string(level + count) + " needs no experience");
       return count;
     }
     if (total < need) return count;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "framework/links/SdkManager.h"
 #include "framework/scene/GameTools.h"
-#include "framework/standin/SdkManager.h"
 #include "save/PlayerPrefsEncrypt.h"
 #include "tables/Equip_equipModel.h"
 #include "tables/generated/Box_SilverBoxModel.h"
@@ -37,8 +37,8 @@ std::vector<DiamondBoxes::DropData> DiamondBoxes::Open(uint64_t serverUserId, in
     first = true;
   }
   if (!rowFound) {
-    SdkManager::Bugly_Report("Drop_DropModel_Extra",
-                             std::string(table) + " has no row for stage " + std::to_string(stage));
+    Zek::link::SdkManager::Bugly_Report("Drop_DropModel_Extra",
+                                        std::string(table) + " has no row for stage " + std::to_string(stage));
     return {};
   }
   std::vector<DropData> roll = DropRolls::Instance().GetDropList(singleDrop);

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "framework/standin/GameLogic.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/GameLogic.h"
+#include "framework/links/SdkManager.h"
 #include "tables/generated/LocalModelManager.h"
 
 namespace TableTool {
@@ -66,9 +66,9 @@ int32_t DropRolls::RandomCount(const DropSaveOneData& entry) {
     const float m = GetGoldDropPercent();
     const auto low = static_cast<int32_t>(std::trunc(m * static_cast<float>(entry.min)));
     const auto high = static_cast<int32_t>(std::trunc(m * static_cast<float>(entry.max)));
-    return GameLogic::Random(low, high + 1);
+    return Zek::link::GameLogic::Random(low, high + 1);
   }
-  return GameLogic::Random(entry.min, entry.max + 1);
+  return Zek::link::GameLogic::Random(entry.min, entry.max + 1);
 }
 
 int32_t DropRolls::Count(const DropSaveOneData& entry) {
@@ -79,8 +79,8 @@ std::vector<DropRolls::DropData> DropRolls::GetDropList(int32_t dropId) {
   std::vector<DropData> lines;
   const DropOneIDData* data = Parsed(dropId);
   if (data == nullptr) {
-    SdkManager::Bugly_Report("Drop_DropModel_Extra",
-                             "GetDropList DropID:" + std::to_string(dropId) + " is not in the table!");
+    Zek::link::SdkManager::Bugly_Report("Drop_DropModel_Extra",
+                                        "GetDropList DropID:" + std::to_string(dropId) + " is not in the table!");
     return lines;
   }
   auto line = [&](const DropSaveOneData& entry) {
@@ -94,8 +94,8 @@ std::vector<DropRolls::DropData> DropRolls::GetDropList(int32_t dropId) {
     for (const auto& entry : data->mFixedData.list) line(entry);
   } else if (data->dropType == 1) {
     for (const auto& group : data->list) {
-      if (GameLogic::Random(0, 10000) >= group.RandomPercent) continue;
-      int32_t w = GameLogic::Random(0, group.weight);
+      if (Zek::link::GameLogic::Random(0, 10000) >= group.RandomPercent) continue;
+      int32_t w = Zek::link::GameLogic::Random(0, group.weight);
       for (const auto& entry : group.list) {
         if (w < entry.weight) {
           line(entry);
@@ -105,8 +105,8 @@ std::vector<DropRolls::DropData> DropRolls::GetDropList(int32_t dropId) {
       }
     }
   } else {
-    SdkManager::Bugly_Report("Drop_DropModel_Extra",
-                             "DropOneIDData.GetRandomDrop DropType:" + std::to_string(data->dropType) + " is invalid!");
+    Zek::link::SdkManager::Bugly_Report("Drop_DropModel_Extra", "DropOneIDData.GetRandomDrop DropType:" +
+                                                                    std::to_string(data->dropType) + " is invalid!");
   }
   return lines;
 }

@@ -1,7 +1,7 @@
 // Rolls of the drop table "Drop_Drop": the parsed groups of each row (made on
 // the row's first roll and kept), one roll of a row into reward lines, and
 // the sums over a reward list. All draws come from the game's global random
-// generator (GameLogic::Random), in the order the rolls make them.
+// generator (Zek::link::GameLogic::Random), in the order the rolls make them.
 #pragma once
 
 #include <cstdint>

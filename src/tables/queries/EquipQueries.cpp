@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "tables/Equip_equipModel.h"
 
 namespace TableTool {
@@ -35,7 +35,7 @@ const std::vector<int32_t>* Equip_equipModel::GetQuality(int32_t quality) const 
 
 int32_t Equip_equipModel::RandomOf(const std::vector<int32_t>& list) {
   if (list.empty()) return 0;
-  return list[static_cast<size_t>(GameLogic::Random(0, static_cast<int32_t>(list.size())))];
+  return list[static_cast<size_t>(Zek::link::GameLogic::Random(0, static_cast<int32_t>(list.size())))];
 }
 
 int32_t Equip_equipModel::RandomByQuality(int32_t quality) const {

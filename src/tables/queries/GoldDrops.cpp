@@ -1,7 +1,7 @@
 #include "tables/queries/GoldDrops.h"
 
-#include "framework/standin/GameLogic.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/GameLogic.h"
+#include "framework/links/SdkManager.h"
 #include "tables/generated/LocalModelManager.h"
 #include "tables/queries/DropText.h"
 
@@ -41,7 +41,8 @@ std::vector<int32_t> GoldDrops::DropWeight::GetDrops() {
   const int32_t index = mRandom.GetRandom();
   auto it = mList.find(index);
   if (it == mList.end()) return piles;
-  for (int32_t i = 0; i < it->second.Count; ++i) piles.push_back(GameLogic::Random(it->second.Min, it->second.Max + 1));
+  for (int32_t i = 0; i < it->second.Count; ++i)
+    piles.push_back(Zek::link::GameLogic::Random(it->second.Min, it->second.Max + 1));
   return piles;
 }
 
@@ -66,7 +67,8 @@ std::vector<GoldDrops::DropGold> GoldDrops::GetDropList(int32_t dropId) {
   std::vector<DropGold> out;
   DropWeight* weight = GetDropWeight(dropId);
   if (!weight) {
-    SdkManager::Bugly_Report("Drop_GoldModel", "GetDropList DropID:" + std::to_string(dropId) + " is not in Drop_Gold");
+    Zek::link::SdkManager::Bugly_Report("Drop_GoldModel",
+                                        "GetDropList DropID:" + std::to_string(dropId) + " is not in Drop_Gold");
     return out;
   }
   for (int32_t gold : weight->GetDrops()) out.push_back(DropGold{gold});

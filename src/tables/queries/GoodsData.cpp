@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/lang/LanguageManager.h"
-#include "framework/standin/SdkManager.h"
+#include "framework/links/SdkManager.h"
 #include "framework/util/CompositeFormat.h"
 
 namespace TableTool {
@@ -52,25 +52,43 @@ GoodsData::GoodData GoodsData::GetGoodData(std::string_view attribute) {
   const std::string key(attribute);
   if (auto it = cache.find(key); it != cache.end()) return it->second.Clone();
   const std::vector<std::string_view> parts = SplitAtBlanks(attribute);
-  if (parts.size() != 3) {
-    SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is invalid");
-  }
   GoodData data;
+  if (parts.size() != 3) {
+    Zek::link::SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is invalid");
+    data.wellFormed = false;
+  }
   if (attribute.empty()) return data;
   data.goodType = std::string(parts[0]);
   data.percent = data.goodType.find('%') != std::string::npos;
   const int32_t sign = parts.size() > 1 ? GetSymbol(parts[1]) : 0;
+  if (sign == 0 && data.wellFormed) {
+    // An operator other than "+" or "-" reads as 0 after the report.
+    Zek::link::SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is invalid");
+    data.wellFormed = false;
+  }
   float number = 0.0f;
   if (parts.size() > 2) {
     const std::string_view text = parts[2];
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(number)) {
       // A number part that is not a number reads as 0 after the report.
-      SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is invalid");
+      if (data.wellFormed) {
+        Zek::link::SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is invalid");
+      }
       number = 0.0f;
+      data.wellFormed = false;
     }
   }
   if (data.percent) number *= 100.0f;
+  if (!(std::fabs(number) < 9.2233720368547758e18f)) {
+    // Beyond the 64-bit range the conversion below is undefined: reported,
+    // read as 0.
+    if (data.wellFormed) {
+      Zek::link::SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + key + "] is out of range");
+    }
+    number = 0.0f;
+    data.wellFormed = false;
+  }
   data.value = sign * static_cast<int64_t>(std::trunc(number));
   cache.emplace(key, data);
   return data.Clone();

@@ -17,6 +17,9 @@ class GoodsData {
     std::string goodType;  // the name as written, "%" included
     int64_t value = 0;     // signed; a percentage in 1/10000
     bool percent = false;
+    // False for a text the parser reported: not three words, an operator
+    // other than "+" or "-", or a number that is not one or is out of range.
+    bool wellFormed = true;
 
     GoodData Clone() const { return *this; }
     std::string GetSymbolString() const { return value < 0 ? "-" : "+"; }

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "tables/Box_ChapterBoxModel.h"
 #include "tables/QueryTables.h"
 #include "tables/Shop_GoldModel.h"
@@ -134,7 +134,7 @@ int32_t Shop_MysticShopModel::RandomShop(int32_t stage, int32_t roomId, int32_t 
   if (roomId == 0 || roomId < show->ShowRoom[0] || roomId > show->ShowRoom[1]) return 0;
   if (!mMysticShopData) return 0;  // Init not run: no saved chance to draw against
   if (mMysticShopData->stage != stage) mMysticShopData->Reset(stage, show->ShowProb);
-  if (GameLogic::Random(0, 10000) < mMysticShopData->rate) {
+  if (Zek::link::GameLogic::Random(0, 10000) < mMysticShopData->rate) {
     mMysticShopData->ResetRate(show->ShowProb);
     return 1;
   }

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 
 namespace TableTool {
 
@@ -39,7 +39,7 @@ class WaveBlocks {
                                              const std::function<std::optional<int32_t>(const Row&)>& durationOf) {
     std::vector<std::vector<Row>> blocks = Blocks(rows, durationOf);
     if (blocks.empty()) return {};
-    const int32_t index = GameLogic::Random(0, static_cast<int32_t>(blocks.size()));
+    const int32_t index = Zek::link::GameLogic::Random(0, static_cast<int32_t>(blocks.size()));
     return blocks[static_cast<size_t>(index)];
   }
 };

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "platform/core/Log.h"
 #include "table_compiler/TableCompiler.h"
 #include "tables/TableSchema.h"
@@ -37,7 +37,7 @@ class AchievementAndWaveTest : public ::testing::Test {
   }
   void SetUp() override {
     engine::Log::SetConsole(false);
-    GameLogic::SetRandomSeed(5);
+    Zek::link::GameLogic::SetRandomSeed(5);
   }
   void TearDown() override { engine::Log::SetConsole(true); }
 };

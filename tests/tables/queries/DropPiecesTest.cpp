@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "save/PlayerPrefsEncrypt.h"
@@ -61,7 +61,7 @@ class DropPiecesTest : public ::testing::Test {
   void SetUp() override {
     engine::Log::SetConsole(false);
     engine::PlayerPrefs::SetFile({});
-    GameLogic::SetRandomSeed(11);
+    Zek::link::GameLogic::SetRandomSeed(11);
   }
   void TearDown() override { engine::Log::SetConsole(true); }
 };
@@ -92,7 +92,7 @@ TEST_F(DropPiecesTest, OnlyTheFirstOpeningOfEitherSizeAvoidsAWeapon) {
   for (uint64_t seed = 1; seed <= 30; ++seed) {
     SCOPED_TRACE(seed);
     engine::PlayerPrefs::SetFile({});
-    GameLogic::SetRandomSeed(seed);
+    Zek::link::GameLogic::SetRandomSeed(seed);
     auto first = DiamondBoxes::GetDiamondBoxLarge(42, 1);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].id, 2001);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/lang/LanguageManager.h"
-#include "framework/standin/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "save/PlayerPrefsEncrypt.h"
 #include "save/SaveNotifications.h"
@@ -55,7 +55,7 @@ class QueriesTest : public ::testing::Test {
   void SetUp() override {
     engine::PlayerPrefs::SetFile({});
     LanguageManager::ResetInstance();
-    GameLogic::SetRandomSeed(7);
+    Zek::link::GameLogic::SetRandomSeed(7);
   }
 };
 
@@ -115,9 +115,9 @@ TEST_F(QueriesTest, CallersCopyCannotChangeTheCache) {
 TEST_F(QueriesTest, DropRollsOnASeededGenerator) {
   TableTool::DropRolls rolls(TableTool::LocalModelManager::Instance().Drop_Drop());
   // Same seed, same rolls.
-  GameLogic::SetRandomSeed(42);
+  Zek::link::GameLogic::SetRandomSeed(42);
   const auto a = rolls.GetDropList(1);
-  GameLogic::SetRandomSeed(42);
+  Zek::link::GameLogic::SetRandomSeed(42);
   const auto b = rolls.GetDropList(1);
   ASSERT_EQ(a.size(), b.size());
   for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].id, b[i].id);

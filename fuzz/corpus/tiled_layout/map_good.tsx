@@ -1,0 +1,13 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<tileset version="1.2" tiledversion="1.2.3" name="map_good" tilewidth="32" tileheight="32" tilecount="64" columns="8">
+ <image source="../../../Atlas/map0101.png" width="256" height="256"/>
+ <terraintypes>
+  <terrain name="1001" tile="20"/>
+  <terrain name="1004" tile="21"/>
+  <terrain name="1006" tile="22"/>
+  <terrain name="1500" tile="23"/>
+  <terrain name="2001" tile="24"/>
+  <terrain name="2002" tile="25"/>
+  <terrain name="2016" tile="26"/>
+ </terraintypes>
+</tileset>

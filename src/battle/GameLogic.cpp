@@ -1,0 +1,342 @@
+#include "battle/GameLogic.h"
+
+#include <algorithm>
+
+#include "battle/BattleModuleData.h"
+#include "battle/DamageTrackerMgr.h"
+#include "battle/GameManager.h"
+#include "battle/GameNode.h"
+#include "battle/HoldManager.h"
+#include "battle/MapEffectManager.h"
+#include "battle/ReleaseManager.h"
+#include "battle/RunSave.h"
+#include "battle/links/BattleEntityLink.h"
+#include "battle/links/RunLink.h"
+#include "battle/links/ServiceLink.h"
+#include "battle/links/WindowLink.h"
+#include "framework/config/GameConfig.h"
+#include "framework/driver/EngineClock.h"
+#include "framework/links/GameLogicLink.h"
+#include "framework/pools/EffectManager.h"
+#include "framework/scene/GameTools.h"
+#include "framework/sound/SoundManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/ResetRegistry.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "save/PlayerPrefsEncrypt.h"
+#include "tables/QueryTables.h"
+#include "tables/TableLinks.h"
+#include "tables/generated/Box_ChapterBoxModel.h"
+#include "tables/generated/Fx_fxModel.h"
+
+namespace {
+
+using Link = Zek::link::GameLogicLink;
+
+// The base's start-up services as the link had them before the battle
+// installed; the battle keeps using them.
+Link::Hooks& BaseHooks() {
+  static Link::Hooks hooks;
+  return hooks;
+}
+bool gInstalled = false;
+
+void Breadcrumb(const std::string& text) { ServiceLink::Get().dotLogStrMsg(8023, text); }
+
+// Installed when the library is linked; installed again after every engine
+// reset, which first puts the base's link back to its defaults.
+const bool kInstalledAtStart = (GameLogic::Install(), true);
+const engine::ResetRegistry::Entry kReset("battle.GameLogic", [] {
+  gInstalled = false;
+  GameLogic::ResetState();
+  HoldManager::ResetBattleData();
+  DamageTrackerMgr::Instance().Clear();
+  GameNode::Reset();
+  GameLogic::Install();
+});
+
+}  // namespace
+
+// ---- Installation -------------------------------------------------------------------
+
+void GameLogic::Install() {
+  Link::Hooks& h = Link::Get();
+  if (!gInstalled) BaseHooks() = h;
+  gInstalled = true;
+  h.Paused = [] { return Paused(); };
+  h.SetPause = [](bool pause) { SetPause(pause); };
+  h.ResetPause = [] { bPause = 0; };
+  h.Random = [](int32_t min, int32_t max) { return Random(min, max); };
+  h.SetRandomSeed = [](uint64_t seed) { SetRandomSeed(seed); };
+  h.InGame = [] { return InGame(); };
+  h.SetInGame = [](bool gaming) { SetInGame(gaming); };
+  h.EffectQualityLevel = [] { return EffectQualityLevel; };
+  h.SetEffectQualityLevel = [](int32_t level) { EffectQualityLevel = level; };
+  h.RegApplicationEvent = [](const engine::Callback<void(bool)>& action) { RegApplicationEvent(action); };
+  h.setDebugLogView = [](bool show) { setDebugLogView(show); };
+  h.SetDebugQualityLevel = [](int level) { SetDebugQualityLevel(level); };
+  TableTool::TableLinks::SetSurvivorBattleQuery([] { return BattleData().isEnterSurvivor(); });
+  // The render resolution stays the base's (screen metrics).
+  h.ResetMaxResolution = BaseHooks().ResetMaxResolution;
+  h.SetResolution = BaseHooks().SetResolution;
+}
+
+// ---- Pause and state -------------------------------------------------------------------
+
+void GameLogic::SetPause(bool pause) {
+  bPause += pause ? 1 : -1;
+  Zek::EngineClock::SetTimeScale(bPause < 1 ? 1.0f : 0.0f);
+}
+
+void GameLogic::SetPauseOnlyActor(bool pause) { bPause += pause ? 1 : -1; }
+
+void GameLogic::SetGameState(EGameState state) {
+  GameState = state;
+  GameManager* game = Game();
+  if (game == nullptr) return;
+  if (state == EGameState::Over)
+    game->EndGame();
+  else if (state == EGameState::Gaming)
+    game->StartGame();
+}
+
+void GameLogic::SetInGame(bool gaming) {
+  mInGame = gaming;
+  if (engine::Camera* camera = GameNode::m_Camera()) camera->gameObject()->SetActive(gaming);
+}
+
+// ---- Holders and hero ------------------------------------------------------------------
+
+HoldManager* GameLogic::Hold() { return _Hold.Get(); }
+ReleaseManager* GameLogic::Release() { return _Release.Get(); }
+void GameLogic::SetHold(HoldManager* hold) { _Hold = hold; }
+void GameLogic::SetRelease(ReleaseManager* release) { _Release = release; }
+
+GameManager* GameLogic::Game() {
+  ReleaseManager* release = Release();
+  return release ? &release->Game() : nullptr;
+}
+
+BattleModuleData& GameLogic::BattleData() { return HoldManager::BattleData(); }
+
+engine::GameObject* GameLogic::Self() { return BattleEntityLink::Get().Self(); }
+
+// ---- Run start ---------------------------------------------------------------------------
+
+void GameLogic::PlayBattle_Main() {
+  Breadcrumb("GameLogic PlayBattle_Main");
+  RunSave::Modify_Key(GameConfig::GetModeLevelKey(), true);
+  EnemyCount(-EnemyCount());
+  if (SoundManager::Instance) SoundManager::Instance->PlayBackgroundMusic(SoundManager::BackgroundMusicType::eBattle);
+  BattleModuleData& data = BattleData();
+  const int32_t source = data.Level_CurrentSource();
+  data.SetMode(BattleModuleData::GameMode::eLevel, static_cast<BattleModuleData::BattleSource>(source));
+  RunSave::BattleIn_UpdateSource(source, true);
+  data.ResetInitData();
+  data.InitSwData();
+  Breadcrumb("GameLogic PlayBattle_Main1");
+  killMonsterCount = 0;
+  FPSLowCount = 0;
+  DamageTrackerMgr::Instance().InitTrack(data.Level_CurrentStage());
+  const int width = engine::Screen::width(), height = engine::Screen::height();
+  if (height > 0) IsLongPhone = static_cast<float>(width) / static_cast<float>(height) > 2.05f;
+  if (data.isEnterSurvivor()) {
+    EffectQualityLevel = PlayerPrefsEncrypt::GetInt("EffectQualityLevel", 1);
+    if (EffectQualityLevel >= 0 && EffectQualityLevel <= 2) SetDebugQualityLevel(EffectQualityLevel + 1);
+    IsRemoveOutSideMonsterClose = PlayerPrefsEncrypt::GetInt("RemoveOutSideMonsterClose", 0) == 1;
+    IsWaveClearMonster = PlayerPrefsEncrypt::GetInt("WaveClearMonster", 1) == 1;
+  } else {
+    EffectQualityLevel = 2;
+  }
+  Breadcrumb("GameLogic PlayBattle_Main2");
+  WindowLink::Get().ShowWindow(3);
+  Breadcrumb("GameLogic PlayBattle_Main3");
+}
+
+void GameLogic::RegApplicationEvent(const engine::Callback<void(bool)>& action) {
+  if (BaseHooks().RegApplicationEvent) BaseHooks().RegApplicationEvent(action);
+}
+
+void GameLogic::setDebugLogView(bool enable) {
+  if (BaseHooks().setDebugLogView) BaseHooks().setDebugLogView(enable);
+}
+
+void GameLogic::ResetInitData() { BattleData().ResetInitData(); }
+
+void GameLogic::SetDebugQualityLevel(int level) {
+  if (BaseHooks().SetDebugQualityLevel) BaseHooks().SetDebugQualityLevel(level);
+}
+
+// ---- Live enemies and monster deaths ------------------------------------------------------
+
+void GameLogic::EnemyCount(int32_t value) { enemyCount = std::max(0, enemyCount + value); }
+
+void GameLogic::MonsterDead(const std::vector<std::string>& record) {
+  var_entitylist.push_back(record);
+  EnemyCount(-1);
+  ServiceLink::Get().dotLogStrMsg(8025, "RoomTest MonsterDead EnemyCount:" + std::to_string(EnemyCount()));
+  if (entityDeadAction) entityDeadAction();
+}
+
+void GameLogic::MonsterDead(engine::GameObject* monster) {
+  RunLink::Hooks& run = RunLink::Get();
+  const int room = run.GetCurrentRoomID();
+  if (monster != nullptr && BattleEntityLink::Get().Type(monster) == BattleEntityLink::EntityType::Boss) run.SetRoomIsBossRoom();
+  if (BattleEntityLink::Get().IsSelf(monster) || !run.IsBossRoom() || EnemyCount() > 0) return;
+  ServiceLink::Get().dotLogStrMsg(8025, "RoomTest MonsterDead curRoomIndex:" + std::to_string(room));
+  const int32_t chapter = BattleData().Level_CurrentStage();
+  int32_t last = 0;
+  if (auto* boxes = TableTool::QueryTables::Get().Box_ChapterBox()) {
+    for (const auto& row : boxes->GetAllBeans()) {
+      const int32_t c = row->Chapter;
+      if (c / 1000 - (c / 100000) * 100 == chapter) last = std::max(last, c % 1000);
+    }
+  }
+  if (room >= last) return;
+  if (!run.GetHadCreateRoller() && !BattleData().IsEnterParkourMode()) {
+    ServiceLink::Get().dotLogStrMsg(8025, "RoomTest MonsterDead CreateOneGoods 9017");
+    run.CreateOneGoods(9017, 5, 5);
+  }
+  run.SetHadCreateRoller(true);
+}
+
+// ---- Pooled objects ------------------------------------------------------------------------
+
+engine::GameObject* GameLogic::EffectGet(const std::string& key) {
+  ReleaseManager* release = Release();
+  if (release == nullptr) return nullptr;
+  if (BattleData().isEnterSurvivor()) return release->MapEffect().Get(key);
+  EffectManager* effects = EffectManager::Current();
+  return effects ? effects->Get(key).Get() : nullptr;
+}
+
+void GameLogic::EffectCache(engine::GameObject* o) {
+  if (o == nullptr) return;
+  ReleaseManager* release = Release();
+  EffectManager* effects = EffectManager::Current();
+  if (release != nullptr && BattleData().isEnterSurvivor())
+    release->MapEffect().Cache(o);
+  else if (release != nullptr && effects != nullptr)
+    effects->Cache(o);
+  else
+    engine::Destroy(o);
+}
+
+engine::GameObject* GameLogic::MapEffectGet(const std::string& path) {
+  ReleaseManager* release = Release();
+  return release ? release->MapEffect().Get(path) : nullptr;
+}
+
+engine::GameObject* GameLogic::PlayEffectWithRet(int32_t fxId, engine::Vector3 position) {
+  ReleaseManager* release = Release();
+  if (release == nullptr) return nullptr;
+  auto* fx = TableTool::QueryTables::Get().Fx_fx();
+  const TableTool::Fx_fx* row = fx ? fx->GetBeanById(fxId) : nullptr;
+  if (row == nullptr) return nullptr;
+  engine::GameObject* o = release->MapEffect().Get(row->Path);
+  if (o == nullptr) return nullptr;
+  o->transform()->SetPosition(position);
+  const float scale = BattleData().isEnterSurvivor() ? row->SurvivorScale : row->NormalScale;
+  o->transform()->SetLocalScale({scale, scale, scale});
+  return o;
+}
+
+void GameLogic::PlayEffect(int32_t fxId, engine::Vector3 position) { PlayEffectWithRet(fxId, position); }
+
+void GameLogic::PlayEffect(const std::string& path, engine::Transform* parent) {
+  if (Release() == nullptr) return;
+  engine::GameObject* o = EffectGet(path);
+  if (o == nullptr) return;
+  GameTools::SetParentNormal(o->transform(), parent);
+}
+
+engine::GameObject* GameLogic::HoldGet(const std::string& key) {
+  HoldManager* hold = Hold();
+  return hold ? hold->HoldPool().Get(key).Get() : nullptr;
+}
+
+void GameLogic::HoldCache(engine::GameObject* o) {
+  if (o == nullptr) return;
+  if (HoldManager* hold = Hold())
+    hold->HoldPool().Cache(o);
+  else
+    engine::Destroy(o);
+}
+
+// ---- Teams ------------------------------------------------------------------------------------
+
+int32_t GameLogic::GetTeam(const engine::GameObject* entity) {
+  if (entity == nullptr) return 0;
+  const BattleEntityLink::Hooks& e = BattleEntityLink::Get();
+  if (e.IsSelf(entity)) return 1;
+  const BattleEntityLink::EntityType type = e.Type(entity);
+  if (type == BattleEntityLink::EntityType::Baby || type == BattleEntityLink::EntityType::PartBody) {
+    const engine::GameObject* parent = e.Parent(entity);
+    if (parent != nullptr && e.IsSelf(parent)) return 1;
+  }
+  return 2;
+}
+
+bool GameLogic::IsSameTeam(const engine::GameObject* me, const engine::GameObject* other) {
+  return GetTeam(me) == GetTeam(other);
+}
+
+// ---- Drops -----------------------------------------------------------------------------------
+
+std::vector<BattleDropData> GameLogic::GetGoldList(int32_t gold) {
+  std::vector<BattleDropData> list;
+  auto coin = [&list](FoodOneType id, int32_t value) { list.emplace_back(FoodType::eGold, id, value); };
+  for (int32_t i = 0; i < gold / 1000; ++i) coin(FoodOneType::eGold06, 1000);
+  int32_t r = gold % 1000;
+  for (int32_t i = 0; i < r / 500; ++i) coin(FoodOneType::eGold05, 500);
+  r %= 500;
+  for (int32_t i = 0; i < r / 100; ++i) coin(FoodOneType::eGold04, 100);
+  r %= 100;
+  if (r > 0) coin(FoodOneType::eGold04, r);
+  return list;
+}
+
+std::vector<BattleDropData> GameLogic::GetExpList(int32_t exp) {
+  std::vector<BattleDropData> list;
+  for (int32_t i = 0; i < exp / 10; ++i) list.emplace_back(FoodType::eExp, FoodOneType::eExp02, 0);
+  for (int32_t i = 0; i < exp % 10; ++i) list.emplace_back(FoodType::eExp, FoodOneType::eExp01, 0);
+  return list;
+}
+
+// ---- Reset --------------------------------------------------------------------------------------
+
+void GameLogic::ResetState() {
+  bPause = 0;
+  enemyCount = 0;
+  FPS = 60;
+  ShowFPS = false;
+  GameState = EGameState::Main;
+  My_EquipID = 0;
+  mInGame = false;
+  BulletID = 0;
+  Noinjury = Freeze = Rifleman = 0;
+  Weapondamage = 0;
+  integral = 0;
+  dic_Task.clear();
+  var_entitylist.clear();
+  entityDeadAction = nullptr;
+  Stealth = false;
+  killMonsterCount = 0;
+  EffectQualityLevel = 2;
+  FPSLowCount = 0;
+  IsLongPhone = false;
+  IsShowDamageDisplay = false;
+  IsRemoveOutSideMonsterClose = false;
+  HeroDetailData.clear();
+  IsExtBabyAutoAttack = true;
+  bossDiffHpFx = monsterDiffHpAdd = CrystalVipSpeed = 0;
+  IsWaveClearMonster = false;
+  PreParkourRank = 1;
+  NewParkourRank = 100;
+  ParkourRankData.clear();
+  _Hold = nullptr;
+  _Release = nullptr;
+  SetRandomSeed(kFirstSeed);
+}

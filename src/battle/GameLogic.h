@@ -1,0 +1,240 @@
+// The battle's service point: static members only, the one place through
+// which every subsystem reaches the battle. It holds the pause counter (the
+// only owner of the engine's time scale) and the game state, the two
+// holders of battle services and the hero, the main-chapter run start, the
+// live-enemy counter and the monster deaths, the game's seeded random draws
+// and weighted picks, the sides of entities, the splitting of gold and
+// experience into pickups, small settings and per-day counters, and the
+// services the scripts call. Installing it fills the base's GameLogic link,
+// so the framework's pause, random, in-run and quality calls land here.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "maps/BattleDropData.h"
+#include "platform/core/Callback.h"
+#include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+class BattleModuleData;
+class GameManager;
+class HoldManager;
+class ReleaseManager;
+
+class GameLogic {
+ public:
+  enum class EGameState : int32_t { Main = 0, Gaming = 1, Pause = 2, Over = 3 };
+
+  static constexpr float RoomScaleZ = 1.23f;
+  static constexpr float laserHitHeight = 0.8f;
+  static constexpr const char* QualityString = "SettingQuality";
+  // The random generator's seed at first use.
+  static constexpr uint64_t kFirstSeed = 20240601u;
+
+  // ---- Installation --------------------------------------------------------------
+  // Fills the base's GameLogic link with this service point (done when the
+  // battle library is linked, and again after every engine reset).
+  static void Install();
+  // Back to the values of a first use (the engine reset, tests).
+  static void ResetState();
+
+  // ---- Pause and state ---------------------------------------------------------------
+  // +1 (true) or -1 (false), then the engine's time scale is 1 while the
+  // counter is below 1, else 0. Nothing clamps the counter: each pausing
+  // window takes away exactly what it added.
+  static void SetPause(bool pause);
+  // The same count, the time scale left alone (scripts).
+  static void SetPauseOnlyActor(bool pause);
+  static bool Paused() { return bPause > 0; }
+  static void SetGameState(EGameState state);
+  static bool InGame() { return mInGame; }
+  // Also shows or hides the battle camera's object.
+  static void SetInGame(bool gaming);
+
+  // ---- Holders and hero ---------------------------------------------------------------
+  static HoldManager* Hold();
+  static ReleaseManager* Release();
+  static void SetHold(HoldManager* hold);
+  static void SetRelease(ReleaseManager* release);
+  // The room and stick state of the running battle; null without one.
+  static GameManager* Game();
+  // The run record (kept by the long-lived holder for the whole application).
+  static BattleModuleData& BattleData();
+  // The hero of the running battle, or null.
+  static engine::GameObject* Self();
+
+  // ---- Run start -------------------------------------------------------------------------
+  static void PlayBattle_Main();
+  static void ResetInitData();
+  // Plays the opening cut-scene (scenes 1 to 5), then `endAction`.
+  static void CreateEnterAnimator(std::function<void()> endAction);
+  static void SetDebugQualityLevel(int level);
+
+  // ---- Live enemies and monster deaths -----------------------------------------------
+  // Never below 0.
+  static int32_t EnemyCount() { return enemyCount; }
+  // Adds `value` (it does not assign), then clamps at 0.
+  static void EnemyCount(int32_t value);
+  static void MonsterDead(const std::vector<std::string>& record);
+  // The boss-room follow-up of a death.
+  static void MonsterDead(engine::GameObject* monster);
+
+  // ---- Pooled objects (null, or destroyed on return, without a battle) ---------------
+  static engine::GameObject* EffectGet(const std::string& key);
+  static void EffectCache(engine::GameObject* o);
+  static engine::GameObject* MapEffectGet(const std::string& path);
+  static void PlayEffect(int32_t fxId, engine::Vector3 position);
+  static engine::GameObject* PlayEffectWithRet(int32_t fxId, engine::Vector3 position);
+  static void PlayEffect(const std::string& path, engine::Transform* parent);
+  static engine::GameObject* HoldGet(const std::string& key);
+  static void HoldCache(engine::GameObject* o);
+  static int32_t GetBulletID() { return BulletID++; }
+
+  // ---- Random draws (the game's one seeded generator) --------------------------------
+  // Uniform in [min, max], both ends included.
+  static float Random(float min, float max);
+  // Uniform integer in [min, max); min when max <= min.
+  static int32_t Random(int32_t min, int32_t max);
+  // The same over the whole 64-bit range (bounds are not cut to 32 bits).
+  static int64_t Random(int64_t min, int64_t max);
+  // A uniform draw in [0, 1] below `percent`.
+  static bool RandomPercent(float percent);
+  static void SetRandomSeed(uint64_t seed);
+  // -1 on bad input (reported) and when no element reaches the draw (all
+  // weights 0).
+  static int32_t GetRandomElementWithWight(const std::vector<int32_t>& A, const std::vector<int32_t>& B);
+  static std::vector<int32_t> GetRandomElementsWithWeight(const std::vector<int32_t>& A, const std::vector<int32_t>& B,
+                                                          int32_t N);
+  static int32_t GetRandomElements(const std::vector<int32_t>& A);
+  static std::vector<int32_t> GetRandomNumbers(int32_t N, int32_t m);
+
+  // A free cell within `range` cells of the entity, as world x and z; the
+  // entity's own x and z when there is none.
+  static void RandomItem(engine::GameObject* entity, int range, float& endx, float& endz);
+
+  // ---- Targets, teams and lines --------------------------------------------------------
+  static engine::GameObject* FindTarget(engine::GameObject* self);
+  // Whether a shot from `me` reaches `other` without an inner or outer wall
+  // between (the answer is also stored on `other`).
+  static bool GetCanHit(engine::GameObject* me, engine::GameObject* other);
+  // Whether stones or water stand between two entities.
+  static bool CheckLine(engine::GameObject* self, engine::GameObject* other);
+  // 0 missing; 1 the hero and its pets and part bodies; 2 every other entity.
+  static int32_t GetTeam(const engine::GameObject* entity);
+  static bool IsSameTeam(const engine::GameObject* me, const engine::GameObject* other);
+
+  // ---- Drops ----------------------------------------------------------------------------
+  static std::vector<BattleDropData> GetGoldList(int32_t gold);
+  static std::vector<BattleDropData> GetExpList(int32_t exp);
+
+  // The death mark of skill 1023 at the entity, registered as its goods.
+  static void DeadAction(engine::GameObject* entity);
+
+  // ---- The room sequencer's and the dungeons' answers ------------------------------------
+  static void SetBossAreaEnable(bool isEnable);
+  static bool IsBossAreaEnable();
+  static std::pair<engine::Vector3, engine::Vector3> GetBossAreaCoordinate();
+  static void genGreenscreen();
+  // The parkour controller's distance run and countdown, each the largest
+  // integer not above it.
+  static int32_t GetParkourMoveDis();
+  static int32_t GetParkourRemainTime();
+  static void CallPetEquip(int32_t equipId);
+
+  // ---- Active-skill energy ------------------------------------------------------------
+  static void AddIntegral(int32_t value, int64_t max);
+  static void SetIntegral(float percent);
+  // Spends one activation after the active skill fired.
+  static void ClearIntegral();
+  static void ActiveSkill();
+
+  // ---- Settings and counters -------------------------------------------------------
+  static int32_t AdventureMode();
+  static void SetAdventureMode(int32_t value);
+  static int32_t Main_Stage();
+  static void SetMain_Stage(int32_t value);
+  static int32_t QualityID();
+  static void SetQualityID(int32_t value);
+  static bool GetShake();
+  static void SetShake(bool shake);
+  static void UpdateDiffcultValue(const std::string& key, int32_t value);
+  // Day of the year (1..366) of 1970-01-01 00:00 UTC plus `timeStamp` seconds.
+  static int32_t GetDayInYearFromTimeStamp(int64_t timeStamp);
+  static int32_t GetDailyPassCount();
+
+  // ---- Services the scripts call ------------------------------------------------------
+  static void RegApplicationEvent(const engine::Callback<void(bool)>& action);
+  // A value of 1024 characters or more keeps its first 1000.
+  static void SetCrashReportMeta(const std::string& key, const std::string& value);
+  static void OpenURL(const std::string& url);
+  static void OpenURLToAppStore();
+  static void updateFPS(int32_t fps) { FPS = fps; }
+  static void showFPS(int32_t status) { ShowFPS = status == 1; }
+  static void setDebugLogView(bool enable);
+  static void HeroStealth() { Stealth = !Stealth; }
+  // Folder name -> level names (files starting with "L", not ending in "a",
+  // without their last 4 characters) below the level folder of
+  // `streamingAssetsPath`.
+  static std::map<std::string, std::vector<std::string>> HandleStageNameList();
+  static void SaveDamageTrack();
+  static std::string GetDamageTrackDotInfo();
+  static void ResetRectTransform(engine::RectTransform* t);
+  // Instantiates "UIPanel/MainUI/PowerUpdate" under the front event layer and
+  // shows the change.
+  static void ShowPowerUpdate(int64_t before, int64_t after);
+  // Only when assets load from bundles: the bundle configuration.
+  static void LoadAssetBundleConfig();
+
+  // ---- Fields (the scripts read and write most of them) ---------------------------------
+  static inline int32_t FPS = 60;
+  static inline bool ShowFPS = false;
+  static inline EGameState GameState = EGameState::Main;
+  static inline int32_t My_EquipID = 0;
+  static inline bool mInGame = false;
+  static inline int32_t BulletID = 0;
+  static inline int32_t Noinjury = 0;
+  static inline int32_t Freeze = 0;
+  static inline int32_t Rifleman = 0;
+  static inline int64_t Weapondamage = 0;
+  static inline float integral = 0;
+  static inline std::map<int32_t, int32_t> dic_Task;
+  static inline std::vector<std::vector<std::string>> var_entitylist;
+  static inline std::function<void()> entityDeadAction;
+  static inline bool Stealth = false;
+  static inline int32_t killMonsterCount = 0;
+  static inline int32_t EffectQualityLevel = 2;
+  static inline int32_t FPSLowCount = 0;
+  static inline bool IsLongPhone = false;
+  static inline bool IsShowDamageDisplay = false;
+  static inline bool IsRemoveOutSideMonsterClose = false;
+  static inline std::string HeroDetailData;
+  static inline bool IsExtBabyAutoAttack = true;
+  static inline float bossDiffHpFx = 0;
+  static inline float monsterDiffHpAdd = 0;
+  static inline float CrystalVipSpeed = 0;
+  static inline bool IsWaveClearMonster = false;
+  static inline int32_t PreParkourRank = 1;
+  static inline int32_t NewParkourRank = 100;
+  static inline std::string ParkourRankData;
+  // The engine's streaming-assets folder (a setting of the program).
+  static inline std::string streamingAssetsPath;
+
+ private:
+  static inline int32_t bPause = 0;
+  static inline int32_t enemyCount = 0;
+  static inline engine::Ref<HoldManager> _Hold;
+  static inline engine::Ref<ReleaseManager> _Release;
+};

@@ -1,0 +1,189 @@
+// GameLogic's services around entities: targets and lines of sight, free
+// cells near an entity, the hero's active-skill energy, and the cut-scene
+// and power-change displays made for the screens.
+#include <algorithm>
+#include <cmath>
+
+#include "battle/GameLogic.h"
+#include "battle/GameNode.h"
+#include "battle/RunSave.h"
+#include "battle/links/BattleEntityLink.h"
+#include "battle/links/RunLink.h"
+#include "battle/links/ServiceLink.h"
+#include "battle/links/WindowLink.h"
+#include "framework/bundles/ABConst.h"
+#include "framework/bundles/AssetBundleManager.h"
+#include "framework/resources/ResourceManager1.h"
+#include "framework/util/Utils.h"
+#include "maps/LayerManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Screen.h"
+#include "platform/res/Instantiate.h"
+#include "platform/widgets/RectTransform.h"
+#include "tables/QueryTables.h"
+#include "tables/Skill_Role.h"
+#include "tables/generated/Skill_RoleModel.h"
+
+namespace {
+int32_t Bit(int32_t layer) { return layer >= 0 ? static_cast<int32_t>(1u << layer) : 0; }
+
+// The current role's active-skill energy; 0 without a row.
+float RoleEnergy() {
+  auto* roles = TableTool::QueryTables::Get().Skill_role();
+  const TableTool::Skill_Role* row = roles ? roles->GetBeanById(BattleEntityLink::Get().CurrentRoleId()) : nullptr;
+  return row ? static_cast<float>(row->GetEnergy()) : 0.0f;
+}
+}  // namespace
+
+engine::GameObject* GameLogic::FindTarget(engine::GameObject* self) { return BattleEntityLink::Get().FindTarget(self); }
+
+bool GameLogic::GetCanHit(engine::GameObject* me, engine::GameObject* other) {
+  const BattleEntityLink::Hooks& e = BattleEntityLink::Get();
+  engine::Transform* child = me ? e.ModelNode(me) : nullptr;
+  if (child == nullptr || other == nullptr || !e.GetMeshShow(other) || other->transform()->position().y < -1)
+    return false;
+  const engine::Vector3 mePos = me->transform()->position(), otherPos = other->transform()->position();
+  // The muzzle as it would be with `me` aiming at `other`.
+  const engine::Quaternion savedChild = child->localRotation();
+  child->SetLocalEulerAngles({0, Zek::Util::Utils::getAngle(otherPos.x - mePos.x, otherPos.z - mePos.z), 0});
+  engine::Transform* muzzle = e.MuzzleNode(me);
+  const engine::Vector3 from = muzzle ? muzzle->position() : mePos;
+  engine::Vector3 dir = otherPos - from;
+  if (muzzle) muzzle->SetEulerAngles({0, Zek::Util::Utils::getAngle(dir.x, dir.z), 0});
+  dir.y = 0;
+  const engine::Vector3 origin{from.x, 0, from.z};
+  const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);
+  const auto hits = engine::Physics::RaycastAll(origin, dir, length,
+                                                Bit(LayerManager::Bullet2Map()) | Bit(LayerManager::MapOutWall()));
+  child->SetLocalRotation(savedChild);
+  if (muzzle) muzzle->SetLocalRotation(engine::Quaternion::Identity());
+  const bool clear = hits.empty();
+  e.SetCanHit(other, clear);
+  return clear;
+}
+
+bool GameLogic::CheckLine(engine::GameObject* self, engine::GameObject* other) {
+  if (self == nullptr || other == nullptr) return false;
+  const engine::Vector3 from = self->transform()->position();
+  const engine::Vector3 v = other->transform()->position() - from;
+  const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  if (length <= 0) return false;
+  const engine::Vector3 dir{v.x / length, v.y / length, v.z / length};
+  const engine::Vector3 start{from.x + dir.x * 0.01f, from.y + dir.y * 0.01f, from.z + dir.z * 0.01f};
+  const float distance = length - 0.5f - 0.01f;
+  if (distance <= 0) return false;
+  for (const auto& hit :
+       engine::Physics::SphereCastAll(start, BattleEntityLink::Get().GetCollidersSize(self), dir, distance)) {
+    const engine::GameObject* o = hit.gameObject();
+    if (o && (o->layer() == LayerManager::Stone() || o->layer() == LayerManager::Waters())) return true;
+  }
+  return false;
+}
+
+void GameLogic::RandomItem(engine::GameObject* entity, int range, float& endx, float& endz) {
+  const auto cells = RunLink::Get().GetRoundEmpty(entity, range);
+  if (!cells.empty()) {
+    const auto& cell = cells[static_cast<size_t>(Random(0, static_cast<int32_t>(cells.size())))];
+    const engine::Vector3 p = RunLink::Get().GetWorldPosition(cell.first, cell.second);
+    endx = p.x;
+    endz = p.z;
+    return;
+  }
+  const engine::Vector3 own = entity ? entity->transform()->position() : engine::Vector3{};
+  endx = own.x;
+  endz = own.z;
+}
+
+void GameLogic::DeadAction(engine::GameObject* entity) {
+  if (entity == nullptr) return;
+  engine::GameObject* mark = EffectGet(std::string("Game/SkillPrefab/") + "SkillAlone1023");
+  if (mark == nullptr) return;
+  mark->transform()->SetPosition(entity->transform()->position());
+  BattleEntityLink::Get().AddAttrGoods(entity, mark, 1, {5});
+}
+
+// ---- The room sequencer's and the dungeons' answers -------------------------------------------
+
+void GameLogic::SetBossAreaEnable(bool isEnable) { RunLink::Get().SetBossAreaEnable(isEnable); }
+bool GameLogic::IsBossAreaEnable() { return RunLink::Get().IsBossAreaEnable(); }
+std::pair<engine::Vector3, engine::Vector3> GameLogic::GetBossAreaCoordinate() {
+  return RunLink::Get().GetBossAreaCoordinate();
+}
+void GameLogic::genGreenscreen() { RunLink::Get().setGreenscreen(); }
+int32_t GameLogic::GetParkourMoveDis() { return static_cast<int32_t>(std::floor(RunLink::Get().ParkourMoveX())); }
+int32_t GameLogic::GetParkourRemainTime() {
+  return static_cast<int32_t>(std::floor(RunLink::Get().ParkourRemainTime()));
+}
+void GameLogic::CallPetEquip(int32_t equipId) {
+  if (Self() != nullptr) BattleEntityLink::Get().HeroCallAutoEquip(equipId);
+}
+
+// ---- Active-skill energy ----------------------------------------------------------------
+
+void GameLogic::AddIntegral(int32_t value, int64_t max) {
+  const BattleEntityLink::Hooks& e = BattleEntityLink::Get();
+  if (e.HeroHasBuff(2087) || e.HeroHasBuff(2115)) return;
+  const float before = integral;
+  integral += static_cast<float>(e.HeroAttribute("activeSkillEnergyAddPercent") * value);
+  integral = std::min(integral, static_cast<float>(max));
+  if (integral != before) {
+    RunSave::BattleIn_ChangeIntegral(integral);
+    e.MarkHeroDisplay(BattleEntityLink::HeroDisplay::Integral);
+  }
+}
+
+void GameLogic::SetIntegral(float percent) { integral = std::trunc(RoleEnergy() * percent); }
+
+void GameLogic::ClearIntegral() {
+  const BattleEntityLink::Hooks& e = BattleEntityLink::Get();
+  const float energy = RoleEnergy();
+  if (e.HeroAttribute("activeSkillTime") >= 2)
+    integral -= energy;
+  else
+    integral = 0;
+  const float floor = static_cast<float>(e.HeroAttribute("activeSkillInitialValuePercent")) * energy;
+  if (integral < floor) integral = floor;
+  // A role without energy shows an empty button rather than dividing by 0.
+  const int32_t shown = energy > 0 ? static_cast<int32_t>(std::trunc(integral * 100 / energy)) : 0;
+  WindowLink::Get().SendNotification("ActiveSkills", shown);
+}
+
+void GameLogic::ActiveSkill() {
+  const BattleEntityLink::Hooks& e = BattleEntityLink::Get();
+  e.HeroAddSkill(e.ActiveSkillIdByRole(e.CurrentRoleId()));
+  ClearIntegral();
+  if (Self() != nullptr) e.HeroSkillExcuted();
+}
+
+// ---- Displays made for the screens --------------------------------------------------------
+
+void GameLogic::CreateEnterAnimator(std::function<void()> endAction) {
+  auto asset = ResourceManager1::Load<engine::ObjectTemplate>(
+      Zek::Util::Utils::FormatString("Game/cutscene/{0}", Zek::Util::Utils::FormatString("scene{0}", 1)));
+  if (asset) {
+    engine::Ref<engine::GameObject> scene = engine::Instantiate(asset);
+    if (scene) {
+      scene->transform()->SetLocalScale({2, 2, 2});
+      WindowLink::Get().PlayCutScene(scene.Get(), std::move(endAction), 1, 5);
+    }
+  }
+  ServiceLink::Get().dotLogJsonMsg(8015, "{ \"eventName\":\"enterOpening\"}", false);
+}
+
+void GameLogic::ShowPowerUpdate(int64_t before, int64_t after) {
+  auto asset = ResourceManager1::Load<engine::ObjectTemplate>("UIPanel/MainUI/PowerUpdate");
+  engine::GameObject* layer = GameNode::m_FrontEvent();
+  if (!asset || layer == nullptr) return;
+  engine::Ref<engine::GameObject> panel = engine::Instantiate(asset, layer->transform());
+  if (!panel) return;
+  if (auto* rect = panel->GetComponent<engine::RectTransform>())
+    rect->SetAnchoredPosition({0, -0.1f * static_cast<float>(engine::Screen::height())});
+  WindowLink::Get().InitPowerUpdate(panel.Get(), before, after);
+}
+
+void GameLogic::LoadAssetBundleConfig() {
+  if (!ABConst::LoadFromAB) return;
+  AssetBundleManager::Instance().LoadAssetBundleConfig();
+}

@@ -1,0 +1,57 @@
+#include "battle/GameModeLevel.h"
+
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/RunSave.h"
+#include "battle/links/RunLink.h"
+#include "battle/links/StageTableLink.h"
+#include "tables/Soldier_soldier.h"
+
+namespace {
+BattleModuleData& Data() { return GameLogic::BattleData(); }
+int32_t Stage() { return Data().Level_CurrentStage(); }
+int32_t Room() { return RunLink::Get().GetCurrentRoomID(); }
+bool HasSequencer() { return RunLink::Get().HasRoomSequencer(); }
+}  // namespace
+
+std::vector<std::string> GameModeLevel::GetMonsterTmxAttributes() {
+  if (!HasSequencer()) return {};
+  return StageTableLink::Get().GetStageLevel_Attributes(Stage(), Room());
+}
+
+std::vector<std::string> GameModeLevel::GetMapAttributes() {
+  if (!HasSequencer()) return {};
+  if (Data().IsEnterParkourMode()) return RunLink::Get().GetParkourRoomMapAttributes();
+  return StageTableLink::Get().GetStageLevelMapAttributes(Stage(), Room());
+}
+
+std::vector<std::string> GameModeLevel::GetTmxIds(int32_t roomNumber, int32_t roomCount) {
+  auto& tables = StageTableLink::Get();
+  const int32_t stage = Stage();
+  return tables.GetStageLevel_RoomIds(stage, roomNumber, roomCount, tables.GetEasyModeByChapter(stage),
+                                      stage >= RunSave::Stage_GetStage(), RunSave::GetLayerOneTryCount());
+}
+
+int32_t GameModeLevel::GetMaxLayer() {
+  BattleModuleData& data = Data();
+  if (data.Challenge_ismainchallenge()) {
+    auto row = data.ActiveData();
+    return row ? row->MaxLayer : 0;
+  }
+  if (data.isEnterSurvivor()) return StageTableLink::Get().GetSurvivorTotalWave(Stage());
+  return StageTableLink::Get().GetCurrentMaxLevel(Stage());
+}
+
+int64_t GameModeLevel::GetMapStandardDefence() {
+  if (!HasSequencer()) return 0;
+  return StageTableLink::Get().GetStageLevelStandardDefence(Stage(), Room());
+}
+
+DropManager::DropData GameModeLevel::GetDropData() {
+  DropManager::DropData data;
+  if (auto row = StageTableLink::Get().GetCurrentStageLevel()) data.EquipProb = row->EquipProb;
+  return data;
+}
+
+int32_t GameModeLevel::GetDropDataGold(const TableTool::Soldier_soldier& row) { return row.GoldDropLevel; }
+int32_t GameModeLevel::GetDropDataEquipExp(const TableTool::Soldier_soldier& row) { return row.ScrollDropLevel; }

@@ -1,0 +1,29 @@
+#include "battle/HoldManager.h"
+
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+
+HoldManager::HoldManager() { GameLogic::SetHold(this); }
+
+HoldManager::~HoldManager() {
+  if (GameLogic::Hold() == this) GameLogic::SetHold(nullptr);
+}
+
+namespace {
+std::unique_ptr<BattleModuleData>& Record() {
+  static std::unique_ptr<BattleModuleData> record;
+  return record;
+}
+}  // namespace
+
+BattleModuleData& HoldManager::BattleData() {
+  if (!Record()) Record() = std::make_unique<BattleModuleData>();
+  return *Record();
+}
+
+void HoldManager::ResetBattleData() { Record().reset(); }
+
+void HoldManager::OnDestroy() {
+  holdPool_.Release();
+  if (GameLogic::Hold() == this) GameLogic::SetHold(nullptr);
+}

@@ -1,0 +1,28 @@
+// The battle's narrow link to the platform services (subsystem 17) until
+// they land: breadcrumbs and analytics messages for the scripts, the
+// device's vibration, crash-report metadata, the web view and the store
+// review. The services fill the hooks when they install; the defaults do
+// nothing (nothing leaves the device).
+#pragma once
+
+#include <functional>
+#include <string>
+
+class ServiceLink {
+ public:
+  struct Hooks {
+    // A breadcrumb (code, text); written only while breadcrumbs are enabled.
+    std::function<void(int, const std::string&)> dotLogStrMsg;
+    // An analytics message (code, JSON text, force).
+    std::function<void(int, const std::string&, bool)> dotLogJsonMsg;
+    std::function<void()> Vibrate;
+    std::function<void(const std::string&, const std::string&)> SetCrashReportMeta;
+    // Opens an address in the in-app web view.
+    std::function<void(const std::string&)> ShowWebView;
+    // Opens an address in the system's browser.
+    std::function<void(const std::string&)> OpenBrowser;
+    std::function<void()> RequestStoreReview;
+  };
+  static Hooks& Get();
+  static void Reset();
+};

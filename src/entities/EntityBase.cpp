@@ -1,0 +1,510 @@
+#include "entities/EntityBase.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "entities/BodyMaskBase.h"
+#include "entities/BuffCtrlBase.h"
+#include "entities/EntityCacheManager.h"
+#include "entities/EntityData.h"
+#include "entities/EntityLifeCtrl.h"
+#include "entities/EntityLink.h"
+#include "entities/HitEditBase.h"
+#include "framework/driver/Updater.h"
+#include "framework/links/GameLogic.h"
+#include "framework/links/SdkManager.h"
+#include "framework/startup/LuaClient.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Time.h"
+#include "platform/res/ComponentTypes.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/Resources.h"
+#include "tables/Character_Char.h"
+#include "tables/generated/LocalModels.h"
+
+namespace {
+
+const bool kRegistered = [] {
+  engine::ComponentTypes::Register<EntityBase>("EntityBase")
+      .Field("checkFrequence", &EntityBase::checkFrequence)
+      .Field("IsUseAnimatorInSurvivor", &EntityBase::IsUseAnimatorInSurvivor)
+      .Field("isUseLoopAttackAnimation", &EntityBase::isUseLoopAttackAnimation)
+      .Field("isForbidAttackRotate", &EntityBase::isForbidAttackRotate)
+      .Field("HPOffsetY", &EntityBase::HPOffsetY);
+  engine::ComponentTypes::Register<HitEditBase>("HitEdit");
+  engine::ComponentTypes::Register<BodyMaskBase>("BodyMask");
+  return true;
+}();
+
+std::string ControllerLabel(int32_t charId, std::string_view type) {
+  return std::to_string(charId) + ".AddController<" + std::string(type) + ">";
+}
+
+}  // namespace
+
+EntityBase::EntityBase() {
+  (void)kRegistered;
+  mBabyGroundPos = {{-2, 0, 0}, {-1.5f, 0, -1.5f}, {0, 0, -1.5f}, {1.5f, 0, -1.5f}, {2, 0, 0}};
+  mPartBodyList[1801] = 10;
+  for (int32_t id = 1802; id <= 1807; ++id) mPartBodyList[id] = 8;
+}
+
+EntityBase::~EntityBase() = default;
+
+void EntityBase::ReportError(std::string_view tag, std::string_view message) const {
+  Zek::link::SdkManager::Bugly_Report(tag, message);
+}
+
+void EntityBase::ReportControllerFault(EntityBase* entity, std::string_view controller, std::string_view where,
+                                       std::string_view what) {
+  std::string message = std::string(controller) + "." + std::string(where) + " failed on entity ";
+  if (entity != nullptr) {
+    message += std::to_string(entity->ClassID);
+    if (entity->gameObject() != nullptr) message += " (" + entity->gameObject()->name() + ")";
+  } else {
+    message += "(none)";
+  }
+  message += ": " + std::string(what);
+  Zek::link::SdkManager::Bugly_Report("EntityBase", message);
+}
+
+// ---- Creation --------------------------------------------------------------------
+
+bool EntityBase::Init(int32_t id) {
+  // 1. The row. An id without a row is refused before anything is made: the
+  // later steps all read the row.
+  const TableTool::Character_Char* row = TableTool::LocalModelManager::Instance().Character_Char()->GetBeanById(id);
+  if (row == nullptr) {
+    ReportError(ClassName, "Init: no Character_Char row for id " + std::to_string(id) + " on " +
+                               (gameObject() != nullptr ? gameObject()->name() : std::string()));
+    return false;
+  }
+  ClassID = id;
+  m_Data = row;
+  UpdateName();
+  // 2. The rigid body is frozen for an entity that cannot move; no template
+  // gives entities one, so there is nothing to freeze.
+  // 3.
+  if (m_Type == EntityType::Invalid) {
+    m_Type = static_cast<EntityType>(m_Data->TypeID);
+    UpdateName();
+  }
+  // 4.
+  OnInitBefore();
+  // 5.
+  m_HitEdit = GetComponent<HitEditBase>();
+  if (m_HitEdit == nullptr) ReportError(ClassName, " dont have HitEdit!!!");
+  // 6, 7.
+  if (!m_EntityData) m_EntityData = std::make_unique<EntityData>();
+  m_EntityAction = std::make_unique<EntityAction>();
+  // 8.
+  if (!(m_AniCtrl && isReuse)) {
+    m_AniCtrl.reset();
+    if (EntityLink::Get().MakeAnimator) m_AniCtrl = EntityLink::Get().MakeAnimator(*this);
+  }
+  // 9.
+  mHitCtrl = std::make_unique<EntityHitCtrl>();
+  mHitCtrl->Init(this);
+  // 10 to 18.
+  AddController<EntityLifeCtrl>();
+  AddController(BuffCtrlBase::kTypeName);
+  mAction.Init(this);
+  SetPosition(transform()->position());
+  InitCharacter();
+  CreateModel();
+  OnInit();
+  OnInitAfter();
+  if (EntityLink::Get().IsEnterSourceChallenge()) UpdateChallengeValue();
+  if (isReuse) {
+    collidercount = 1;
+    SetCollider(true);
+  }
+  return true;
+}
+
+void EntityBase::InitFromPool(int32_t /*id*/) {
+  // Steps 2 and 5, then 9 to 18 with the existing hit controller.
+  m_HitEdit = GetComponent<HitEditBase>();
+  if (m_HitEdit == nullptr) ReportError(ClassName, " dont have HitEdit!!!");
+  if (!mHitCtrl) mHitCtrl = std::make_unique<EntityHitCtrl>();
+  mHitCtrl->Init(this);
+  if (!m_EntityAction) m_EntityAction = std::make_unique<EntityAction>();
+  if (!m_EntityData) m_EntityData = std::make_unique<EntityData>();
+  AddController<EntityLifeCtrl>();
+  AddController(BuffCtrlBase::kTypeName);
+  mAction.Init(this);
+  SetPosition(transform()->position());
+  InitCharacter();
+  CreateModel();
+  OnInit();
+  OnInitAfter();
+  if (EntityLink::Get().IsEnterSourceChallenge()) UpdateChallengeValue();
+  if (isReuse) {
+    collidercount = 1;
+    SetCollider(true);
+  }
+}
+
+void EntityBase::UpdateName() {
+  if (gameObject() == nullptr) return;
+  const std::string id = m_Data != nullptr ? std::to_string(m_Data->CharID) : gameObject()->name();
+  gameObject()->SetName("Entity_" + std::string(EntityTypeName(m_Type)) + "_" + id + "_" +
+                        std::to_string(Zek::link::GameLogic::Random(1000, 9999)));
+  _namep = gameObject()->name();
+}
+
+void EntityBase::InitCharacter() { m_EntityData->Init(this, ClassID); }
+
+void EntityBase::CreateModel() {
+  // 1. The body object.
+  engine::Ref<engine::GameObject> body;
+  EntityCacheManager* pools = EntityLink::Get().EntityCache();
+  if (isReuse) {
+    body = child;
+    if (body == nullptr && pools != nullptr) body = pools->GetEntityBody(ClassID, false);
+  }
+  if (body == nullptr) {
+    const std::string path = "Game/Models/" + m_Data->ModelID;
+    auto source = engine::Resources::Load<engine::ObjectTemplate>(path);
+    if (child != nullptr) {
+      engine::Destroy(child);
+      child.Reset();
+    }
+    if (source == nullptr) {
+      ReportError(ClassName, "CreateModel: no body template " + path + " for id " + std::to_string(ClassID));
+    } else {
+      body = engine::Instantiate(source);
+    }
+  }
+  // 2.
+  _hasThunderLine = false;
+  if (body != nullptr) {
+    body->SetActive(true);
+    body->transform()->SetParent(transform(), false);
+    body->transform()->SetLocalPosition(engine::Vector3());
+    body->transform()->SetLocalRotation(engine::Quaternion::Identity());
+    body->transform()->SetLocalScale(engine::Vector3::One());
+    child = body;
+    m_Body = body->GetComponent<BodyMaskBase>();
+  } else {
+    m_Body.Reset();
+  }
+  // 3 to 5.
+  if (m_Type != EntityType::Baby && !IsPartner) CreateHP();
+  if (m_AniCtrl) m_AniCtrl->Init(*this);
+  OnCreateModel();
+}
+
+void EntityBase::OnInitAfter() {
+  // 1. The boss bar, 0.3 s later.
+  if (m_Type == EntityType::Boss && !bDivide && !bCall && ClassID > 5000) {
+    const int32_t id = ClassID;
+    Invoke("BossBar", 0.3f, [id] { LuaClient::loadLuaFunc("{\"funcid\":18}", id); });
+  }
+  // 2 to 10.
+  if (m_MoveCtrl) m_MoveCtrl->Start();
+  if (m_AttackCtrl) m_AttackCtrl->Start();
+  if (m_HitEdit != nullptr) m_HitEdit->Init(this);
+  AddInitSkills();
+  AliveTime = Zek::Util::Updater::AliveTime();
+  InitBossHP();
+  if (m_Body != nullptr) m_Body->SetEntity(this);
+  m_EntityData->InitAfter();
+  StartInit();
+}
+
+void EntityBase::AddInitSkills() {
+  if (m_Data == nullptr) return;
+  for (int32_t id : m_Data->Skills) AddSkillAuto(id);
+}
+
+void EntityBase::AddSkillAuto(int32_t skillId) {
+  if (EntityLink::Get().AddSkillAuto) EntityLink::Get().AddSkillAuto(*this, skillId);
+}
+
+// ---- Identity ----------------------------------------------------------------------
+
+EntityType EntityBase::Type() {
+  if (m_Type == EntityType::Invalid) {
+    ReportError("EntityBase", "EntityType Invalid " + (gameObject() != nullptr ? gameObject()->name() : _namep));
+    return EntityType::Invalid;
+  }
+  return m_Type;
+}
+
+void EntityBase::SetEntityType(EntityType type) {
+  m_Type = type;
+  UpdateName();
+}
+
+void EntityBase::SetRoomType(int32_t roomType) {
+  if (roomType == 3 && !bCall) {
+    m_Type = EntityType::Boss;
+    UpdateName();
+  }
+}
+
+void EntityBase::SetEntityDivide(int32_t roomType) {
+  if (roomType == 3 && bDivide) {
+    m_Type = EntityType::Boss;
+    UpdateName();
+  }
+}
+
+bool EntityBase::IsSurvivorElite() const { return m_Data != nullptr && m_Data->IsSurvivorElite; }
+
+void EntityBase::SetDivideID(std::string id) {
+  if (!mDivideID.empty()) return;
+  mDivideID = std::move(id);
+  EntityLink::Get().AddDivide(mDivideID, m_Data != nullptr ? m_Data->CharID : ClassID, static_cast<int32_t>(m_Type));
+}
+
+engine::Vector3 EntityBase::position() const {
+  if (IsAlive() && gameObject() != nullptr) return transform()->position();
+  return _position;
+}
+
+void EntityBase::SetPosition(engine::Vector3 pos) {
+  if (IsAlive() && gameObject() != nullptr) transform()->SetPosition(pos);
+  _position = pos;
+}
+
+EntityBase* EntityBase::m_HatredTarget() {
+  EntityBase* cached = m_HatredTargetP.Get();
+  if (cached != nullptr &&
+      (cached->IsSelf() || (cached->m_EntityData != nullptr && cached->m_EntityData->CurrentHP > 0))) {
+    return cached;
+  }
+  EntityBase* found = EntityLink::Get().FindTarget(*this);
+  m_HatredTargetP = found;
+  return found;
+}
+
+void EntityBase::SetHatredTarget(EntityBase* target) {
+  if (IsSelf()) {
+    m_HatredTargetP = target;
+    return;
+  }
+  if (target != nullptr && target->IsAlive() && target->m_EntityData != nullptr &&
+      target->m_EntityData->CurrentHP >= 1) {
+    m_HatredTargetP = target;
+  }
+}
+
+// ---- Step ----------------------------------------------------------------------------
+
+void EntityBase::Update() {
+  timer += engine::Time::deltaTime();
+  if (!(timer > checkFrequence)) return;
+  if (!Zek::link::GameLogic::Paused()) {
+    UpdateProcess(Zek::Util::Updater::delta());
+    UpdateFixed();
+    OnUpdateAction.Invoke();
+  }
+  timer = 0;
+}
+
+void EntityBase::UpdateProcess(float /*delta*/) {
+  if (!m_EntityData) return;
+  const float frame = Zek::Util::Updater::delta();
+  if (!m_EntityData->IsDizzy()) AliveTime += frame;
+  if (IsSelf()) EntityLink::Get().BattleInUpdateBattleInTime(frame);
+  const EntityLink::Hooks& link = EntityLink::Get();
+  if (link.ChallengeMonsterHide()) {
+    EntityBase* hero = link.Self();
+    if (hero != nullptr && hero != this) {
+      const engine::Vector3 d = position() - hero->position();
+      const bool visible = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) <= link.ChallengeMonsterHideRange();
+      if (visible != showchallenge) {
+        showchallenge = visible;
+        ShowEntity(visible);
+      }
+    }
+  }
+  DeadSlideStep();
+}
+
+void EntityBase::ShowEntity(bool visible) {
+  if (child != nullptr) child->SetActive(visible);
+}
+
+void EntityBase::SetCollider(bool enable) { collidercount += enable ? 1 : -1; }
+
+void EntityBase::UpdateHittedTime() { HittedLastTime = Zek::Util::Updater::AliveTime(); }
+
+// ---- Commands and controllers ---------------------------------------------------
+
+void EntityBase::ExcuteCommend(EBattleAction action, const BattleCommandData& payload) {
+  const size_t n = ctrlsList.size();
+  if (n == 0) return;
+  ++commandDepth_;
+  for (size_t i = 0; i < n; ++i) {
+    if (i >= ctrlsList.size()) break;
+    // Held for the call, so a controller removed by its own command stays
+    // alive until it returns.
+    const std::shared_ptr<EntityCtrlBase> ctrl = ctrlsList[i];
+    try {
+      ctrl->ExcuteCommend(action, payload);
+    } catch (const std::exception& e) {
+      ReportControllerFault(this, ctrl->TypeName(), "ExcuteCommend", e.what());
+    } catch (...) {
+      ReportControllerFault(this, ctrl->TypeName(), "ExcuteCommend", "unknown exception");
+    }
+  }
+  --commandDepth_;
+}
+
+void EntityBase::AddController(std::shared_ptr<EntityCtrlBase> controller) {
+  if (!controller) return;
+  controller->OnStart(controller->mActionsList);
+  controller->SetEntity(this);
+  if (controller->UseUpdate()) {
+    Zek::Util::Updater::AddUpdate(ControllerLabel(ClassID, controller->TypeName()),
+                                  Zek::Util::Updater::UpdateCallback(controller.get(), &EntityCtrlBase::GuardedUpdate));
+  }
+  ctrlsList.push_back(std::move(controller));
+}
+
+EntityCtrlBase* EntityBase::AddController(std::string_view className) {
+  auto& registry = engine::ClassRegistry<EntityCtrlBase>::Instance();
+  if (!registry.Contains(className)) {
+    ReportError(ClassName, "AddController: no controller class " + std::string(className) + " for entity " +
+                               std::to_string(ClassID));
+    return nullptr;
+  }
+  std::shared_ptr<EntityCtrlBase> made(registry.Create(className).release());
+  EntityCtrlBase* raw = made.get();
+  AddController(std::move(made));
+  return raw;
+}
+
+void EntityBase::RemoveControllerAt(size_t index) {
+  const std::shared_ptr<EntityCtrlBase> ctrl = ctrlsList[index];
+  if (ctrl->UseUpdate()) {
+    Zek::Util::Updater::RemoveUpdate(ControllerLabel(ClassID, ctrl->TypeName()),
+                                     Zek::Util::Updater::UpdateCallback(ctrl.get(), &EntityCtrlBase::GuardedUpdate));
+  }
+  ctrl->OnRemove();
+  ctrlsList.erase(ctrlsList.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void EntityBase::RemoveControllers() {
+  for (size_t i = ctrlsList.size(); i-- > 0;) {
+    const std::shared_ptr<EntityCtrlBase> ctrl = ctrlsList[i];
+    if (ctrl->UseUpdate()) {
+      Zek::Util::Updater::RemoveUpdate(ControllerLabel(ClassID, ctrl->TypeName()),
+                                       Zek::Util::Updater::UpdateCallback(ctrl.get(), &EntityCtrlBase::GuardedUpdate));
+    }
+    ctrl->OnRemove();
+  }
+  ctrlsList.clear();
+}
+
+BuffCtrlBase* EntityBase::BuffCtrl() {
+  if (!buffCtrl) {
+    for (const auto& c : ctrlsList) {
+      if (c->TypeName() == BuffCtrlBase::kTypeName) {
+        buffCtrl = std::dynamic_pointer_cast<BuffCtrlBase>(c);
+        break;
+      }
+    }
+  }
+  return buffCtrl.get();
+}
+
+int32_t EntityBase::getBuffHurtCount(int32_t buffID) const {
+  for (const auto& c : ctrlsList) {
+    if (c->TypeName() != BuffCtrlBase::kTypeName) continue;
+    if (const auto* b = dynamic_cast<const BuffCtrlBase*>(c.get())) return b->checkBuffHurtCount(buffID);
+    break;
+  }
+  return 0;
+}
+
+bool EntityBase::getBuffType(int32_t buffID) const {
+  for (const auto& c : ctrlsList) {
+    if (c->TypeName() != BuffCtrlBase::kTypeName) continue;
+    if (const auto* b = dynamic_cast<const BuffCtrlBase*>(c.get()); b != nullptr && b->CheckBuffByID(buffID)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- Tear-down --------------------------------------------------------------------
+
+void EntityBase::DeInit() {
+  DeInitLogic();
+  DeInitMesh(false);
+  OnDeInit();
+}
+
+void EntityBase::DeInitLogic() {
+  // 1 to 3.
+  Event_DeInit.Invoke();
+  IsTargetLock = false;
+  EntityLink::Get().RemoveLogic(*this);
+  // 4.
+  if (m_AttackCtrl) m_AttackCtrl->DeInit();
+  if (m_MoveCtrl) m_MoveCtrl->DeInit();
+  if (m_HitEdit != nullptr) m_HitEdit->DeInit();
+  mAction.DeInit();
+  // 5. A reused body keeps its view for the next life.
+  if (!isReuse && m_Body != nullptr) m_Body->DeInit();
+  // 6. The script HP bar is made and forgotten by the HP-bar messages.
+  // 7.
+  if (m_Weapon) {
+    m_Weapon->UnInstall();
+    m_Weapon.reset();
+  }
+  // 8, 9.
+  if (m_EntityData) m_EntityData->DeInit();
+  if (m_MoveCtrl) m_MoveCtrl->ResetRigidBody();
+  // 10. The orbiting rings belong to the attachments, which stop their own.
+  // 11 to 13.
+  SetCollider(false);
+  if (mHitCtrl) mHitCtrl->RemoveColliders();
+  RemoveControllers();
+  EntityLink::Get().UnInstallAllSkills(*this);
+  // 14. The split push registers nothing until it runs.
+  // 15.
+  OnDeInitLogic();
+}
+
+void EntityBase::DeInitMesh(bool showeffect) {
+  const EntityLink::Hooks& link = EntityLink::Get();
+  // 1. The death effect, unless its pool node is crowded.
+  if (showeffect && child != nullptr) {
+    engine::Ref<engine::GameObject> node = link.GetPoolByName(deadEffPath);
+    if (node != nullptr && node->transform()->childCount() <= static_cast<size_t>(kDeadEffectPoolLimit)) {
+      engine::Ref<engine::GameObject> effect = link.MapEffectGet(deadEffPath);
+      if (effect != nullptr) {
+        engine::Transform* at = m_Body != nullptr ? m_Body->DeadNode() : child->transform();
+        effect->transform()->SetPosition(at->position());
+        effect->transform()->SetParent(node->transform(), true);
+      }
+    }
+  }
+  // 2 to 4.
+  if (m_AniCtrl) {
+    m_AniCtrl->DeInit();
+    if (!isReuse) m_AniCtrl.reset();
+  }
+  if (m_Body != nullptr) m_Body->CacheEffect();
+  // 5.
+  if (gameObject() == nullptr || !gameObject()->IsAlive() || gameObject()->IsDestroyRequested()) return;
+  if (rvoAgentId > 0) link.RemoveAgent(*this);
+  EntityCacheManager* pools = isReuse ? link.EntityCache() : nullptr;
+  if (pools != nullptr) {
+    pools->CacheEntity(ClassID, gameObject(), kPoolCapPerId);
+  } else {
+    engine::Destroy(gameObject());
+  }
+}
+
+void EntityBase::OnDestroy() {
+  // Whatever a life left registered with the driver goes with the object.
+  mAction.DeInit();
+  RemoveControllers();
+}

@@ -1,0 +1,68 @@
+#include "entities/EntityLink.h"
+
+#include "entities/EBattleAction.h"
+#include "entities/EntityBase.h"
+#include "entities/HitStruct.h"
+#include "framework/links/GameLogic.h"
+
+namespace {
+
+EntityLink::Hooks Defaults() {
+  EntityLink::Hooks h;
+  h.MakeAnimator = [](EntityBase&) { return std::unique_ptr<EntityAnimator>(); };
+  h.AddSkillAuto = [](EntityBase&, int32_t) {};
+  h.UnInstallAllSkills = [](EntityBase&) {};
+  h.Self = []() -> EntityBase* { return nullptr; };
+  h.FindTarget = [](EntityBase&) -> EntityBase* { return nullptr; };
+  h.RemoveLogic = [](EntityBase&) {};
+  h.AddDivide = [](const std::string&, int32_t, int32_t) {};
+  h.IsEnterSourceChallenge = [] { return false; };
+  h.ChallengeMonsterHide = [] { return false; };
+  h.ChallengeMonsterHideRange = [] { return 3.402823466e+38f; };
+  h.EntityCache = []() -> EntityCacheManager* { return nullptr; };
+  h.GetPoolByName = [](std::string_view) { return engine::Ref<engine::GameObject>(); };
+  h.MapEffectGet = [](std::string_view) { return engine::Ref<engine::GameObject>(); };
+  h.SendRecover = [](EntityBase* target, int64_t value) {
+    if (target == nullptr || !target->IsAlive()) return;
+    HitStruct hit;
+    hit.before_hit = value;
+    hit.type = HitType::Add;
+    hit.sourcetype = HitSourceType::eRecover;
+    target->ExcuteCommend(EBattleAction::EBattle_Action_Hitted_Once, &hit);
+  };
+  h.EffectGet = [](std::string_view) { return engine::Ref<engine::GameObject>(); };
+  h.EffectCache = [](engine::Ref<engine::GameObject> object) { engine::Destroy(object); };
+  h.RandomFloat = [](float min, float max) {
+    // 2^24 steps keep every draw exact in a float.
+    const int32_t r = Zek::link::GameLogic::Random(0, (1 << 24) + 1);
+    return min + (max - min) * (static_cast<float>(r) / static_cast<float>(1 << 24));
+  };
+  h.FireMeteorite = [](EntityBase&, int32_t, int64_t) {};
+  h.AddGold = [](float) {};
+  h.AddCrystal = [](int64_t) {};
+  h.SendBuff = [](EntityBase*, EntityBase*, int32_t) {};
+  h.GameMode = [] { return int32_t{0}; };
+  h.IsEnterSurvivor = [] { return false; };
+  h.ScoreRate = [] { return 1.0f; };
+  h.AddPickedSurvivorGold = [](int32_t) {};
+  h.CopyHeroAttributes = [](EntityAttributeBase&, EntityData&) {};
+  h.HeroAttributeExcute = [](std::string_view, int64_t) { return false; };
+  h.IsHeroAttributeName = [](std::string_view) { return false; };
+  h.InGameExp = [] { return 0.0f; };
+  h.RemoveAgent = [](EntityBase& e) {
+    e.IsAgent = false;
+    e.rvoAgentId = -1;
+  };
+  h.BattleInUpdateBattleInTime = [](float) {};
+  h.BattleInGetRebornSkill = [] { return int32_t{0}; };
+  return h;
+}
+
+}  // namespace
+
+EntityLink::Hooks& EntityLink::Get() {
+  static Hooks hooks = Defaults();
+  return hooks;
+}
+
+void EntityLink::Reset() { Get() = Defaults(); }

@@ -1,0 +1,94 @@
+#include "framework/links/GameLogicLink.h"
+
+#include <random>
+
+#include "framework/driver/EngineClock.h"
+#include "platform/core/ResetRegistry.h"
+
+namespace Zek::link {
+
+// The start-up services' defaults (GameLogicStartup.cpp).
+namespace startup {
+void ResetMaxResolution();
+void ForgetAppliedResolution();
+void SetResolution(int width, int height);
+void RegApplicationEvent(const engine::Callback<void(bool)>& handler);
+void setDebugLogView(bool show);
+void SetDebugQualityLevel(int level);
+}  // namespace startup
+
+namespace {
+
+constexpr uint64_t kFirstSeed = 20240601u;
+
+// The state behind the defaults.
+struct DefaultState {
+  int32_t pause = 0;
+  bool inGame = false;
+  int32_t effectQuality = 2;
+  int32_t width = 0;
+  int32_t height = 0;
+  std::mt19937_64 generator{kFirstSeed};
+};
+
+DefaultState& State() {
+  static DefaultState state;
+  return state;
+}
+
+int32_t DefaultRandom(int32_t min, int32_t max) {
+  if (max <= min) return min;
+  // Unbiased: rejection on the 64-bit draw, so sequences do not depend on
+  // the standard library's distribution code.
+  const uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
+  const uint64_t limit = UINT64_MAX - UINT64_MAX % range;
+  uint64_t r;
+  do r = State().generator();
+  while (r >= limit);
+  return static_cast<int32_t>(min + static_cast<int64_t>(r % range));
+}
+
+GameLogicLink::Hooks MakeDefaults() {
+  GameLogicLink::Hooks h;
+  h.Paused = [] { return State().pause > 0; };
+  h.SetPause = [](bool pause) {
+    State().pause += pause ? 1 : -1;
+    Zek::EngineClock::SetTimeScale(State().pause < 1 ? 1.0f : 0.0f);
+  };
+  h.ResetPause = [] { State().pause = 0; };
+  h.Random = DefaultRandom;
+  h.SetRandomSeed = [](uint64_t seed) { State().generator.seed(seed); };
+  h.InGame = [] { return State().inGame; };
+  h.SetInGame = [](bool inGame) { State().inGame = inGame; };
+  h.EffectQualityLevel = [] { return State().effectQuality; };
+  h.SetEffectQualityLevel = [](int32_t level) { State().effectQuality = level; };
+  h.Width = [] { return State().width; };
+  h.Height = [] { return State().height; };
+  h.SetScreenSize = [](int32_t width, int32_t height) {
+    State().width = width;
+    State().height = height;
+  };
+  h.ResetMaxResolution = startup::ResetMaxResolution;
+  h.SetResolution = startup::SetResolution;
+  h.RegApplicationEvent = startup::RegApplicationEvent;
+  h.setDebugLogView = startup::setDebugLogView;
+  h.SetDebugQualityLevel = startup::SetDebugQualityLevel;
+  return h;
+}
+
+const engine::ResetRegistry::Entry kReset("GameLogicLink", &GameLogicLink::Reset);
+
+}  // namespace
+
+GameLogicLink::Hooks& GameLogicLink::Get() {
+  static Hooks hooks = MakeDefaults();
+  return hooks;
+}
+
+void GameLogicLink::Reset() {
+  State() = DefaultState{};
+  startup::ForgetAppliedResolution();
+  Get() = MakeDefaults();
+}
+
+}  // namespace Zek::link

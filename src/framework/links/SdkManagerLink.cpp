@@ -1,0 +1,36 @@
+#include "framework/links/SdkManagerLink.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/ResetRegistry.h"
+
+namespace Zek::link {
+namespace {
+
+void LogReport(std::string_view name, std::string_view message, std::string_view stack) {
+  std::string line;
+  line.reserve(name.size() + message.size() + stack.size() + 24);
+  line.append("ErrName:").append(name).append(" Msg:").append(message);
+  if (!stack.empty()) line.append(" StackTrace:").append(stack);
+  engine::Log::Error(line);
+}
+
+SdkManagerLink::Hooks MakeDefaults() {
+  SdkManagerLink::Hooks h;
+  h.Bugly_Report = LogReport;
+  return h;
+}
+
+const engine::ResetRegistry::Entry kReset("SdkManagerLink", &SdkManagerLink::Reset);
+
+}  // namespace
+
+SdkManagerLink::Hooks& SdkManagerLink::Get() {
+  static Hooks hooks = MakeDefaults();
+  return hooks;
+}
+
+void SdkManagerLink::Reset() { Get() = MakeDefaults(); }
+
+}  // namespace Zek::link

@@ -1,0 +1,305 @@
+// The map builder: turns the Tiled layout of a room into the playable room.
+// It reads the layout into the room's grids (tiles, footprints, the path and
+// summon grids, the cell records), creates the layout's goods, traps, water,
+// star gates, monsters, bosses and towers, and answers the cell and area
+// questions of every mover and spawner of the run. One per run.
+//
+// Frames: the room object stands at the origin, turned a quarter turn and
+// stretched by 1.23 along its own x. With (offX, offY) the room template's
+// goods offset, cell (x, y) (column, row) has the local position
+// (offX + x, 0, offY - y) under the goods parent, the plain position
+// P = ((offX + x) * 1.23, 0, offY - y) and the turned (world) position
+// W = (offY - y, 0, -(offX + x) * 1.23). Each operation says which it uses.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/RoomControlBase.h"
+#include "battle/RoomGenerateBase.h"
+#include "framework/clocks/SequencePool.h"
+#include "framework/sprites/SpriteManager.h"
+#include "framework/util/WeightRandom.h"
+#include "maps/MapCreatorLink.h"
+#include "maps/RoomGrid.h"
+#include "maps/TMXGoodsData.h"
+#include "maps/TiledLayout.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
+
+struct Cell {
+  int x = 0;
+  int y = 0;
+  constexpr bool operator==(const Cell&) const = default;
+  constexpr auto operator<=>(const Cell&) const = default;
+};
+
+// A spawn request: the entity to create and where.
+struct MapCreatorCreateData {
+  engine::Ref<engine::GameObject> parent;
+  int entityid = 0;
+  Cell v;
+  float x = 0;  // world x
+  float y = 0;  // world z
+  bool m_bElite = false;
+  bool bDivide = false;
+  bool bCall = false;
+  bool isReuse = false;
+  bool IsSpecialElite = false;
+  // The template path of the character ("Game/Soldier/SoldierNode3001").
+  std::string path() const;
+};
+
+class MapCreator {
+ public:
+  static constexpr float kScaleX = 1.23f;
+
+  enum class MapGoodType { Empty = 0, Goods = 1, Soldier = 2, Boss = 3, Event = 4, Tower = 5 };
+
+  using CreateData = MapCreatorCreateData;
+
+  struct Transfer {
+    engine::Ref<RoomControlBase> roomctrl;
+    int roomid = 0;
+    int resourcesid = 0;
+    std::string tmxid;
+    bool delay = false;
+    RoomGenerateBase::RoomType roomtype = RoomGenerateBase::RoomType::eInvalid;
+    std::string ToString() const;
+  };
+
+  struct HeroModeData {
+    Cell roompos;
+    int entityid = 0;
+    bool m_bElite = false;
+  };
+
+  MapCreator();
+  ~MapCreator();
+  MapCreator(const MapCreator&) = delete;
+  MapCreator& operator=(const MapCreator&) = delete;
+
+  // ---- Room build and layout ----
+  void CreateMap(const Transfer& t);
+  void Deinit();
+  void readTileMap();
+  std::string GetTmxPath(const std::string& id) const;
+  std::string GetTmxString(const std::string& id);
+  bool HaveTmx(const std::string& id) { return !GetTmxString(id).empty(); }
+  int GetRoomWidth(const std::string& source, const std::string& id);
+  int GetRoomHeight(const std::string& source, const std::string& id);
+  int GetRoomResourceID(const std::string& id);
+  static RoomGenerateBase::RoomType CheckTmxID(std::string_view id);
+  void InitTiledMap2Goods();
+  void ReadTiledMapTSX(const std::string& name);
+  // Index of a uniformly drawn layer of `count`.
+  static int get_node(int count);
+  void initRoomRealRectGoods();
+  void initRoomRealRectGoodsWithTileData(const RoomGrid<int>& tiles);
+  void CreateAllGoods();
+  void PreGetOneWaveMonsters();
+  void PreLoadNormalEffect();
+  static MapGoodType GetGoodType(int id);
+  static bool IsMonster(int id);
+  static std::string GetEntityPath(int id);
+  int GetGoodID(int x, int y) const;
+  const MapCreatorLink::GoodsRow* GetGoods(int goodsId);
+  int RoomID() const { return roomid; }
+  const std::string& GetMapId() const { return MapID; }
+  RoomGenerateBase::RoomType GetRoomType() const { return mRoomType; }
+  RoomControlBase* GetRoomCtrl() const { return mRoomCtrl.Get(); }
+  const RoomGrid<int>& GetRects() const { return tiledata; }
+  const RoomGrid<int>& GetFindPathRect() const { return findpathRect; }
+  const std::vector<engine::Ref<engine::GameObject>>& GetGoods() const { return mGoodsList; }
+  void ClearGoods();
+
+  // ---- Cell and world conversions ----
+  engine::Vector3 GetWorldPosition(int x, int y) const;
+  engine::Vector3 GetWorldPosition(Cell c) const { return GetWorldPosition(c.x, c.y); }
+  engine::Vector3 GetWorldPositionUnscale(int x, int y) const;
+  engine::Vector3 GetWorldPositionUnscale(Cell c) const { return GetWorldPositionUnscale(c.x, c.y); }
+  engine::Vector3 RandomMaxPosition() const { return GetWorldPosition(width, height); }
+  Cell GetRoomXYWithOutside(engine::Vector3 p) const;
+  Cell GetRoomXY(engine::Vector3 p) const;
+  Cell GetRoomXY(float x, float z) const { return GetRoomXY(engine::Vector3{x, 0, z}); }
+  Cell GetRoomXYInside(engine::Vector3 p) const;
+  Cell GetReverseRoomXY(engine::Vector3 p) const;
+  Cell GetReverseRoomXYWithOutside(engine::Vector3 p) const;
+  // Its first argument is a row and its second a column.
+  engine::Vector3 GetReverseWorldPosition(int x, int y) const;
+  // Coordinate to index: truncation plus one when the first decimal is 5 or more.
+  static int R(float v);
+
+  // ---- Grid queries ----
+  bool IsValid(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height; }
+  bool IsValid(Cell c) const { return IsValid(c.x, c.y); }
+  bool IsXMiddle(int x) const { return x == (width - 1) / 2; }
+  bool IsYMiddle(int y) const { return y == (height - 1) / 2; }
+  bool IsEmpty(int x, int y) const;
+  bool IsEmpty(Cell c) const { return IsEmpty(c.x, c.y); }
+  bool IsEmpty(bool flystone, bool flywater, int x, int y) const;
+  bool GetStage3MiddleWater() const;
+  const std::vector<Cell>& GetRoundEmpty(engine::Vector3 p, int size);
+  const std::vector<Cell>& GetRoundFly(engine::Vector3 p, int size);
+  const std::vector<Cell>& GetRoundSideEmpty(const RoomGrid<int>& grid, engine::Vector3 p, int size);
+  std::vector<Cell> GetHorizontalEmpty(const engine::GameObject* entity) const;
+  std::vector<Cell> GetVerticalEmpty(const engine::GameObject* entity) const;
+  bool GetNearestEmpty(Cell c, int count, Cell& v) const;
+  Cell GetNearestEmpty(Cell c) const;
+  std::vector<Cell> GetNearEmptyList(engine::Vector3 p, Cell& centre, int radius, bool isUseCenter) const;
+  void RandomItem(engine::Vector3 p, int range, float& x, float& z);
+  void RandomItem(const engine::GameObject* entity, int range, float& x, float& z);
+  void RandomFly(const engine::GameObject* entity, int range, float& x, float& z);
+  void RandomItemSide(const engine::GameObject* entity, int range, float& x, float& z);
+  void RandomItemSides(const engine::GameObject* entity, int rangemin, int rangemax, float& x, float& z);
+  bool RandomItemLine(const engine::GameObject* entity, bool dir, int rangemin, int rangemax, float& x, float& z);
+  Cell RandomItemSide(const engine::GameObject* entity);
+  Cell RandomRoomXY() const;
+  Cell GetRandomRoomXY() const;
+  engine::Vector3 RandomPosition();
+  engine::Vector3 RandomPosition(int area);
+  engine::Vector3 RandomOutPosition() const;
+  std::vector<engine::Vector3> RandomOutPositions(int count) const;
+  engine::Vector3 RandomPositionRange(const engine::GameObject* entity, int range) const;
+  std::vector<engine::Vector3> GetRoundNotSame(engine::Vector3 p, int range, int count);
+  bool GetCanCall(const engine::GameObject* entity, int radiusmin, int radiusmax);
+  bool RandomCallSide(const engine::GameObject* entity, int range, float& x, float& z);
+  bool RandomCallSide(const engine::GameObject* entity, int radiusmin, int radiusmax, float& x, float& z);
+  void CallPositionRecover(engine::Vector3 position);
+  bool ExcuteRelativeDirection(Cell from, Cell to, Cell& dir, bool fly) const;
+  // Draws RandomPosition and RandomOutPositions make at most before they
+  // report the room and fall back (a room with no free cell never ends them).
+  static constexpr int kDrawLimit = 10000;
+
+  // ---- Layout content ----
+  void CreateOneGoods(int id, int x, int y);
+  engine::Ref<engine::GameObject> CreateGood(int id, int x, int y);
+  engine::Ref<engine::GameObject> CreateGoodNotTrap(int id, int x, int y);
+  engine::Ref<engine::GameObject> CreateGoodExtra(int id, int x, int y) { return CreateGoodNotTrap(id, x, y); }
+  void DealTrap();
+  void DealWater();
+  void DealStarGate();
+  int FindTrapUpEnd(int x, int y) const;
+  int FindTrapDownEnd(int x, int y) const;
+  int FindTrapLeftEnd(int x, int y) const;
+  int FindTrapRightEnd(int x, int y) const;
+  bool IsWater(int x, int y) const;
+  void CreateWater(int x, int y);
+  void water_checkround(int x, int y);
+  std::string GetWaterID() const;
+  int checkwaterid(const std::string& key);
+  engine::Ref<engine::GameObject> CreateEntity(const CreateData& d);
+  engine::Ref<engine::GameObject> CreateEntityOneWorld(const CreateData& d);
+  engine::Ref<engine::GameObject> CreateDivideEntity(const engine::GameObject* parent, int entityid, float x, float z,
+                                                     bool isReuse);
+  // The summoned monster, or null when what was created is no monster.
+  engine::Ref<engine::GameObject> CreateEntityCall(int entityid, float x, float z, bool IsSpecialElite, bool isReuse);
+  void InitHeroMode();
+  bool heromode_is_elite(int x, int y) const;
+  void heromode_end() { elitelist.clear(); }
+  std::vector<Cell> GetCreatePositionList() const;
+  void InitElementData();
+  int GetRandomElementID(int slot);
+  // The map sprite "element{slot:D2}{variant:D2}" of a drawn variant.
+  SpriteManager::SpritePtr GetRandomElement(int slot, int& variant);
+  static SpriteManager::SpritePtr GetElementShadow(int slot, int variant);
+  static std::string ElementName(int slot, int variant);
+  // The spawn warnings of a delayed room, at the plain positions.
+  void ShowSpawnWarnings();
+
+  // ---- Random points in the room area (turned frame) ----
+  std::pair<engine::Vector3, engine::Vector3> GetCorners() const;
+  std::vector<engine::Vector3> GetCorners4() const;
+  engine::Vector3 CheckPosInMap(engine::Vector3 centre, float radius) const;
+  engine::Vector3 GetRandomPositionInsideRoom(engine::Vector3 centre, float radius, float borderDis,
+                                              bool isUseBorder) const;
+  std::vector<engine::Vector3> GetRandomPositionsInsideRoom(engine::Vector3 centre, int count, float dis, float radius,
+                                                            float borderDis, bool isUseBorder) const;
+  std::vector<engine::Vector3> GetRandomPositionsInsideRoom(int count) const;
+  static std::vector<engine::Vector3> RandomPointsWithDistance(int numPoints, float minX, float maxX, float minZ,
+                                                               float maxZ, float minDistance);
+  static std::vector<engine::Vector3> GetRandomPointsInRectangle(int numPoints, engine::Vector3 centre, float weight,
+                                                                 float height);
+  std::vector<engine::Vector3> GetRandomPointsInRectangle(int numPoints, float minDistance, float minXOffset,
+                                                          float maxXOffset, float minZOffset, float maxZOffset,
+                                                          const std::vector<engine::Vector3>* existedPoints,
+                                                          const std::vector<engine::Vector3>* exceptedPoints) const;
+  std::vector<engine::Vector3> GetRandomPointsInRectangleForSurvivor(int numPoints, float radius, float minXOffset,
+                                                                     float maxXOffset, float minZOffset,
+                                                                     float maxZOffset, engine::Vector3 heroPoint,
+                                                                     const std::vector<engine::Vector3>* exceptedPoints,
+                                                                     bool isRandom);
+  static engine::Vector3 GetRandomPointInRing(engine::Vector3 centre, float minRadius, float maxRadius);
+  static std::vector<engine::Vector3> GetRandomPointsInRing(engine::Vector3 centre, int count, float minRadius,
+                                                            float maxRadius);
+  static engine::Vector2 GetIntersection(engine::Vector2 bottomLeft, engine::Vector2 topRight, engine::Vector2 pointA,
+                                         engine::Vector2 pointB, float distance);
+  engine::Vector3 GetPointAlwaysInMap(engine::Vector3 pointA, engine::Vector3 pointB, float distance,
+                                      float distanceToBorder) const;
+
+  // The node path of each class of monster goods.
+  static const std::map<MapGoodType, std::string>& mResList();
+
+  // ---- State (the names the rest of the battle reads) ----
+  std::vector<std::function<void()>> Event_Button1101;
+  std::map<std::string, std::string> mMapStrings;
+  Zek::Util::SequencePool mSequencePool;
+  std::string MapID;
+  RoomGenerateBase::RoomType mRoomType = RoomGenerateBase::RoomType::eInvalid;
+  engine::Ref<RoomControlBase> mRoomCtrl;
+  int width = 0;
+  int height = 0;
+  engine::Vector2 CombineOffset;
+  std::map<int, std::optional<MapCreatorLink::GoodsRow>> GoodsList;
+  std::map<int, int> TileMap2Goods;
+  RoomGrid<int> tiledata;
+  RoomGrid<int> RoomRealRect;
+  RoomGrid<int> findpathRect;
+  RoomGrid<TMXGoodsData> TmxGoodsList;
+  int roomid = 0;
+  std::vector<engine::Ref<engine::GameObject>> mGoodsList;
+  Transfer mTransfer;
+  RoomGrid<int> mCallRect;
+  bool NormalPreLoad = false;
+  int curRangeIndex = 0;
+  std::map<int, std::map<int, Zek::Util::WeightRandom>> mElementData;
+  std::map<int, std::string> mWeightStrings;
+  std::map<Cell, HeroModeData> elitelist;
+  Cell GetRoundEmpty_v;
+  std::vector<Cell> GetRoundEmpty_list;
+  std::vector<Cell> sides_resultlist;
+  std::vector<Cell> sides_list;
+  std::vector<Cell> sides_listtemp;
+  bool waterchecks[3][3] = {};
+  bool isLastRoomBossRoom = false;
+  std::map<int, int> allMonsters;
+  bool isWaveChallengeSpawn = false;
+  bool isChallengeSpawn = false;
+
+  // The layout file of the current room as read, for the content tools.
+  const TiledLayout& Layout() const { return layout_; }
+  // The shape key of the last water tile made.
+  const std::string& LastWaterKey() const { return lastWaterKey_; }
+  // Index of the layer the current room was built from.
+  int LayerIndex() const { return layerIndex_; }
+
+ private:
+  void ReadTiles(const TiledLayout& layout, int layer);
+  bool LoadLayout(const std::string& id, TiledLayout& out);
+  int RoomSize(const char* tag, const std::string& source, const std::string& id, bool wantWidth);
+  engine::GameObject* GoodsParentNode() const;
+  void PlaceUnderGoodsParent(engine::GameObject& object, int x, int y);
+  bool ElementSlotTable(int slot, Zek::Util::WeightRandom*& table);
+
+  TiledLayout layout_;
+  int layerIndex_ = 0;
+  // Entity type the last CreateEntity reported (0: no monster).
+  int lastEntityType_ = 0;
+  std::string lastWaterKey_;
+};

@@ -1,0 +1,103 @@
+// What the map builder asks of the run and of the subsystems that create
+// entities, run waves and dungeons, and show notifications. Each hook has a
+// safe default (a plain main-chapter run of chapter 1 with no extras); the
+// battle and the side modes fill them when they install. The table rows the
+// builder reads come through here too, so a test can hand it small tables.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/RoomGenerateBase.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
+
+class MapCreator;
+struct MapCreatorCreateData;
+
+struct MapCreatorLink {
+  // How the run was entered, for the build's choice of steps.
+  enum class Entry { Plain, MaterialDungeon, CrystalDungeon, Parkour, GoldDungeon, Survivor };
+
+  // A goods table row as the builder reads it.
+  struct GoodsRow {
+    int GoodsType = 0;
+    int Ground = 0;
+    int SizeX = 1;
+    int SizeY = 1;
+  };
+  // A character row as the builder reads it.
+  struct CharRow {
+    int TypeID = 0;  // 11 soldier, 21 boss
+    bool EliteState = false;
+    bool DDA = false;
+  };
+  struct WaterRow {
+    std::string CheckID;
+    std::vector<int> WaterID;
+  };
+
+  struct Hooks {
+    // ---- Tables ----
+    std::function<std::optional<GoodsRow>(int goodsId)> goodsRow;
+    // Every water row in file order.
+    std::function<const std::vector<WaterRow>&()> waterRows;
+    std::function<std::optional<CharRow>(int charId)> charRow;
+    // GoodsOffset of the room template row; nothing when the row is missing.
+    std::function<std::optional<engine::Vector2>(int roomTemplateId)> goodsOffset;
+
+    // ---- Run ----
+    std::function<Entry()> entry = [] { return Entry::Plain; };
+    // Name of the run's game mode ("eLevel") and the chapter's tile-map id.
+    std::function<std::string()> modeName = [] { return std::string("eLevel"); };
+    std::function<int()> tiledId = [] { return 1; };
+    std::function<int()> currentStage = [] { return 1; };
+    std::function<int()> activityDifficult = [] { return 1; };
+    std::function<bool()> mainChallenge = [] { return false; };
+    std::function<int()> sequencerRoom = [] { return 0; };
+    std::function<bool()> waveOrVampireChapter = [] { return false; };
+    std::function<bool()> heroMode = [] { return false; };
+    std::function<bool()> enteredFromMain = [] { return true; };
+    // A saved run is being restored: the layout's monsters and events wait.
+    std::function<bool()> restoring = [] { return false; };
+    std::function<bool()> chapterHasGoldTurn = [] { return false; };
+    std::function<void()> passBossRoom = [] {};
+    std::function<void(bool first)> challengeEvent = [](bool) {};
+    // The survivor-style and parkour pieces of the run.
+    std::function<float()> parkourRoomStartX = [] { return 0.0f; };
+    std::function<bool()> bossAreaEnable = [] { return false; };
+    std::function<std::pair<engine::Vector3, engine::Vector3>()> bossArea = [] {
+      return std::pair<engine::Vector3, engine::Vector3>{};
+    };
+
+    // ---- Outside steps the build starts ----
+    std::function<void(const std::string& name, int body)> sendNotification = [](const std::string&, int) {};
+    // Mode steps of the build by name ("MaterialDungeon::DoBeforeCreateMonsters",
+    // "waveroom_init", ...), run at the time the build asks for them.
+    std::function<void(const std::string& step)> modeStep = [](const std::string&) {};
+    std::function<void(int effectId, engine::Vector3 position)> playEffect = [](int, engine::Vector3) {};
+    std::function<void(const std::string& path)> preloadEffect = [](const std::string&) {};
+
+    // ---- Entities ----
+    // Where created monsters go (the battle's monster node); null: the scene root.
+    std::function<engine::Transform*()> monsterNode = [] { return static_cast<engine::Transform*>(nullptr); };
+    // Hands the spawn request to the entity that was just created and
+    // initialises it; gives its entity type (11 soldier, 21 boss), or 0 when
+    // the object is no monster.
+    std::function<int(engine::GameObject&, const MapCreatorCreateData&, RoomGenerateBase::RoomType)> initEntity;
+    std::function<engine::Ref<engine::GameObject>(int entityId)> entityFromCache = [](int) {
+      return engine::Ref<engine::GameObject>();
+    };
+    std::function<void(engine::GameObject&, RoomGenerateBase::RoomType)> setEntityDivide =
+        [](engine::GameObject&, RoomGenerateBase::RoomType) {};
+    std::function<void(engine::GameObject&)> startCall = [](engine::GameObject&) {};
+  };
+
+  static Hooks& Get();
+  // Back to the defaults (tables read from the game's table registry).
+  static void Reset();
+};

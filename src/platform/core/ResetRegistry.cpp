@@ -1,0 +1,25 @@
+#include "platform/core/ResetRegistry.h"
+
+#include <map>
+
+#include "platform/core/Engine.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, std::function<void()>>& Resets() {
+  static auto* resets = new std::map<std::string, std::function<void()>>;  // filled from static initialisers
+  return *resets;
+}
+
+}  // namespace
+
+void ResetRegistry::Add(const std::string& name, std::function<void()> reset) { Resets()[name] = std::move(reset); }
+
+void ResetRegistry::RunAll() {
+  for (auto& [name, reset] : Resets()) {
+    if (reset) Engine::Instance().Guarded("ResetRegistry", [&] { reset(); });
+  }
+}
+
+}  // namespace engine

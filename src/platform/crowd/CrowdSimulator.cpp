@@ -1,0 +1,517 @@
+#include "platform/crowd/CrowdSimulator.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "platform/jobs/Jobs.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kEpsilon = 0.00001f;
+
+float Sqr(float v) { return v * v; }
+
+// > 0 when c lies to the left of the line from a to b.
+float LeftOf(CrowdVector a, CrowdVector b, CrowdVector c) { return Det(a - c, b - a); }
+
+float DistSqPointSegment(CrowdVector a, CrowdVector b, CrowdVector c) {
+  const float r = Dot(c - a, b - a) / AbsSq(b - a);
+  if (r < 0.0f) return AbsSq(c - a);
+  if (r > 1.0f) return AbsSq(c - b);
+  return AbsSq(c - (a + r * (b - a)));
+}
+
+// Per-thread scratch lists, grown once and reused by every step.
+struct Scratch {
+  std::vector<std::pair<float, int>> agentNeighbors;     // (distSq, agent index)
+  std::vector<std::pair<float, int>> obstacleNeighbors;  // (distSq, vertex index)
+  std::vector<CrowdLine> lines;
+  std::vector<CrowdLine> projLines;
+};
+
+}  // namespace
+
+CrowdSimulator::CrowdSimulator() = default;
+
+void CrowdSimulator::Clear() {
+  agents_.clear();
+  obstacles_.clear();
+  obstacleCount_ = 0;
+  slotOfId_.clear();
+  idBase_ = nextId_;
+  tree_.Clear();
+  treePositions_.clear();
+  timeStep_ = 0.1f;
+  globalTime_ = 0.0f;
+}
+
+void CrowdSimulator::Dispose() {
+  Clear();
+  std::vector<Agent>().swap(agents_);
+  std::vector<ObstacleVertex>().swap(obstacles_);
+  std::vector<int>().swap(slotOfId_);
+  std::vector<CrowdVector>().swap(treePositions_);
+}
+
+void CrowdSimulator::SetAgentDefaults(float neighborDist, int maxNeighbors, float timeHorizon, float timeHorizonObst,
+                                      float radius, float maxSpeed, CrowdVector velocity) {
+  defaults_ = {neighborDist, maxNeighbors, timeHorizon, timeHorizonObst, radius, maxSpeed, velocity};
+}
+
+int CrowdSimulator::AddAgent(CrowdVector position) {
+  Agent agent;
+  agent.position = position;
+  agent.velocity = defaults_.velocity;
+  agent.radius = defaults_.radius;
+  agent.maxSpeed = defaults_.maxSpeed;
+  agent.neighborDist = defaults_.neighborDist;
+  agent.maxNeighbors = std::max(0, defaults_.maxNeighbors);
+  agent.timeHorizon = defaults_.timeHorizon;
+  agent.timeHorizonObst = defaults_.timeHorizonObst;
+  agent.id = nextId_++;
+  slotOfId_.push_back(static_cast<int>(agents_.size()));
+  agents_.push_back(agent);
+  return agent.id;
+}
+
+int CrowdSimulator::AddObstacle(const std::vector<CrowdVector>& vertices) {
+  if (vertices.size() < 2) return -1;
+  const int first = static_cast<int>(obstacles_.size());
+  const int count = static_cast<int>(vertices.size());
+  for (int i = 0; i < count; ++i) {
+    ObstacleVertex v;
+    v.point = vertices[static_cast<size_t>(i)];
+    v.prev = first + (i == 0 ? count - 1 : i - 1);
+    v.next = first + (i == count - 1 ? 0 : i + 1);
+    const CrowdVector next = vertices[static_cast<size_t>(i == count - 1 ? 0 : i + 1)];
+    const CrowdVector prev = vertices[static_cast<size_t>(i == 0 ? count - 1 : i - 1)];
+    v.unitDir = Normalize(next - v.point);
+    v.convex = count == 2 || LeftOf(prev, v.point, next) >= 0.0f;
+    obstacles_.push_back(v);
+  }
+  ++obstacleCount_;
+  slotOfId_.push_back(-1);
+  return nextId_++;
+}
+
+int CrowdSimulator::IndexOf(int id) const {
+  const int64_t offset = static_cast<int64_t>(id) - idBase_;
+  if (offset < 0 || offset >= static_cast<int64_t>(slotOfId_.size())) return -1;
+  return slotOfId_[static_cast<size_t>(offset)];
+}
+
+CrowdSimulator::Agent* CrowdSimulator::Find(int id) {
+  const int index = IndexOf(id);
+  return index < 0 ? nullptr : &agents_[static_cast<size_t>(index)];
+}
+
+const CrowdSimulator::Agent* CrowdSimulator::Find(int id) const {
+  const int index = IndexOf(id);
+  return index < 0 ? nullptr : &agents_[static_cast<size_t>(index)];
+}
+
+void CrowdSimulator::SetAgentPosition(int id, CrowdVector position) {
+  if (Agent* a = Find(id)) a->position = position;
+}
+void CrowdSimulator::SetAgentRadius(int id, float radius) {
+  if (Agent* a = Find(id)) a->radius = radius;
+}
+void CrowdSimulator::SetAgentMaxSpeed(int id, float maxSpeed) {
+  if (Agent* a = Find(id)) a->maxSpeed = maxSpeed;
+}
+void CrowdSimulator::SetAgentPrefVelocity(int id, CrowdVector velocity) {
+  if (Agent* a = Find(id)) a->prefVelocity = velocity;
+}
+void CrowdSimulator::SetAgentVelocity(int id, CrowdVector velocity) {
+  if (Agent* a = Find(id)) a->velocity = velocity;
+}
+CrowdVector CrowdSimulator::GetAgentPosition(int id) const {
+  const Agent* a = Find(id);
+  return a ? a->position : CrowdVector{};
+}
+CrowdVector CrowdSimulator::GetAgentVelocity(int id) const {
+  const Agent* a = Find(id);
+  return a ? a->velocity : CrowdVector{};
+}
+CrowdVector CrowdSimulator::GetAgentPrefVelocity(int id) const {
+  const Agent* a = Find(id);
+  return a ? a->prefVelocity : CrowdVector{};
+}
+float CrowdSimulator::GetAgentRadius(int id) const {
+  const Agent* a = Find(id);
+  return a ? a->radius : 0.0f;
+}
+float CrowdSimulator::GetAgentMaxSpeed(int id) const {
+  const Agent* a = Find(id);
+  return a ? a->maxSpeed : 0.0f;
+}
+
+void CrowdSimulator::SyncAgentPosToList(std::vector<CrowdVector>& list, int firstId) const {
+  for (const Agent& a : agents_) {
+    const int64_t slot = static_cast<int64_t>(a.id) - firstId;
+    if (slot >= 0 && slot < static_cast<int64_t>(list.size())) list[static_cast<size_t>(slot)] = a.position;
+  }
+}
+
+void CrowdSimulator::SetAgentPrefVelocityByList(const std::vector<CrowdVector>& list, int firstId) {
+  for (Agent& a : agents_) {
+    const int64_t slot = static_cast<int64_t>(a.id) - firstId;
+    if (slot >= 0 && slot < static_cast<int64_t>(list.size())) a.prefVelocity = list[static_cast<size_t>(slot)];
+  }
+}
+
+void CrowdSimulator::DoStep() {
+  const int count = static_cast<int>(agents_.size());
+  treePositions_.resize(agents_.size());
+  for (size_t i = 0; i < agents_.size(); ++i) treePositions_[i] = agents_[i].position;
+  tree_.Build(treePositions_);
+
+  // Every new velocity reads only the previous positions and velocities, so
+  // the agents can be computed in any order and on any thread.
+  if (parallel_ && count > 32) {
+    Jobs::ParallelFor(
+        count, [this](int i) { ComputeNewVelocity(i); }, 16);
+  } else {
+    for (int i = 0; i < count; ++i) ComputeNewVelocity(i);
+  }
+  for (Agent& a : agents_) {
+    a.velocity = a.newVelocity;
+    a.position += a.velocity * timeStep_;
+  }
+  globalTime_ += timeStep_;
+}
+
+namespace {
+thread_local Scratch tScratch;
+}
+
+void CrowdSimulator::ComputeNewVelocity(int index) {
+  Agent& agent = agents_[static_cast<size_t>(index)];
+  if (agent.maxSpeed <= 0.0f) {
+    // A standing agent (a parked one, a static post) never moves.
+    agent.newVelocity = {};
+    return;
+  }
+  std::vector<Line>& lines = tScratch.lines;
+  lines.clear();
+  AddObstacleLines(agent, lines);
+  const size_t numObstLines = lines.size();
+  AddAgentLines(agent, lines);
+
+  CrowdVector result;
+  const size_t failed = LinearProgram2(lines, agent.maxSpeed, agent.prefVelocity, false, result);
+  if (failed < lines.size()) LinearProgram3(lines, numObstLines, failed, agent.maxSpeed, result);
+  agent.newVelocity = result;
+}
+
+void CrowdSimulator::AddObstacleLines(const Agent& agent, std::vector<Line>& lines) const {
+  if (obstacles_.empty()) return;
+  auto& neighbors = tScratch.obstacleNeighbors;
+  neighbors.clear();
+  const float rangeSq = Sqr(agent.timeHorizonObst * agent.maxSpeed + agent.radius);
+  // Edges the agent sees from outside, within range, nearest first.
+  for (int i = 0; i < static_cast<int>(obstacles_.size()); ++i) {
+    const ObstacleVertex& o1 = obstacles_[static_cast<size_t>(i)];
+    const ObstacleVertex& o2 = obstacles_[static_cast<size_t>(o1.next)];
+    const float leftOfLine = LeftOf(o1.point, o2.point, agent.position);
+    if (leftOfLine >= 0.0f) continue;
+    if (Sqr(leftOfLine) / AbsSq(o2.point - o1.point) >= rangeSq) continue;
+    const float distSq = DistSqPointSegment(o1.point, o2.point, agent.position);
+    if (distSq >= rangeSq) continue;
+    neighbors.emplace_back(distSq, i);
+  }
+  std::stable_sort(neighbors.begin(), neighbors.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+  const float invTimeHorizonObst = 1.0f / agent.timeHorizonObst;
+  const float radius = agent.radius;
+  const float radiusSq = Sqr(radius);
+  const CrowdVector velocity = agent.velocity;
+  auto push = [&lines](CrowdVector point, CrowdVector direction) { lines.push_back({point, direction}); };
+
+  for (const auto& [unusedDist, vertex] : neighbors) {
+    const ObstacleVertex* obstacle1 = &obstacles_[static_cast<size_t>(vertex)];
+    const ObstacleVertex* obstacle2 = &obstacles_[static_cast<size_t>(obstacle1->next)];
+    const CrowdVector relPos1 = obstacle1->point - agent.position;
+    const CrowdVector relPos2 = obstacle2->point - agent.position;
+
+    // Skip an edge whose velocity obstacle the lines so far already cover.
+    bool covered = false;
+    for (const Line& line : lines) {
+      if (Det(invTimeHorizonObst * relPos1 - line.point, line.direction) - invTimeHorizonObst * radius >= -kEpsilon &&
+          Det(invTimeHorizonObst * relPos2 - line.point, line.direction) - invTimeHorizonObst * radius >= -kEpsilon) {
+        covered = true;
+        break;
+      }
+    }
+    if (covered) continue;
+
+    const float distSq1 = AbsSq(relPos1);
+    const float distSq2 = AbsSq(relPos2);
+    const CrowdVector obstacleVector = obstacle2->point - obstacle1->point;
+    const float s = Dot(-relPos1, obstacleVector) / AbsSq(obstacleVector);
+    const float distSqLine = AbsSq(-relPos1 - s * obstacleVector);
+
+    // Already touching the edge or one of its ends.
+    if (s < 0.0f && distSq1 <= radiusSq) {
+      if (obstacle1->convex) push({}, Normalize({-relPos1.y, relPos1.x}));
+      continue;
+    }
+    if (s > 1.0f && distSq2 <= radiusSq) {
+      // The next edge handles a right end it shares, unless it faces away.
+      if (obstacle2->convex && Det(relPos2, obstacle2->unitDir) >= 0.0f) push({}, Normalize({-relPos2.y, relPos2.x}));
+      continue;
+    }
+    if (s >= 0.0f && s < 1.0f && distSqLine <= radiusSq) {
+      push({}, -obstacle1->unitDir);
+      continue;
+    }
+
+    // Not touching: the legs of the cone toward the edge.
+    CrowdVector leftLeg;
+    CrowdVector rightLeg;
+    if (s < 0.0f && distSqLine <= radiusSq) {
+      // Seen end-on: the left end alone shapes the cone.
+      if (!obstacle1->convex) continue;
+      obstacle2 = obstacle1;
+      const float leg1 = std::sqrt(distSq1 - radiusSq);
+      leftLeg = CrowdVector{relPos1.x * leg1 - relPos1.y * radius, relPos1.x * radius + relPos1.y * leg1} / distSq1;
+      rightLeg = CrowdVector{relPos1.x * leg1 + relPos1.y * radius, -relPos1.x * radius + relPos1.y * leg1} / distSq1;
+    } else if (s > 1.0f && distSqLine <= radiusSq) {
+      if (!obstacle2->convex) continue;
+      obstacle1 = obstacle2;
+      const float leg2 = std::sqrt(distSq2 - radiusSq);
+      leftLeg = CrowdVector{relPos2.x * leg2 - relPos2.y * radius, relPos2.x * radius + relPos2.y * leg2} / distSq2;
+      rightLeg = CrowdVector{relPos2.x * leg2 + relPos2.y * radius, -relPos2.x * radius + relPos2.y * leg2} / distSq2;
+    } else {
+      if (obstacle1->convex) {
+        const float leg1 = std::sqrt(distSq1 - radiusSq);
+        leftLeg = CrowdVector{relPos1.x * leg1 - relPos1.y * radius, relPos1.x * radius + relPos1.y * leg1} / distSq1;
+      } else {
+        leftLeg = -obstacle1->unitDir;
+      }
+      if (obstacle2->convex) {
+        const float leg2 = std::sqrt(distSq2 - radiusSq);
+        rightLeg = CrowdVector{relPos2.x * leg2 + relPos2.y * radius, -relPos2.x * radius + relPos2.y * leg2} / distSq2;
+      } else {
+        rightLeg = obstacle1->unitDir;
+      }
+    }
+
+    // A leg that points into the neighbouring edge is that edge's business.
+    const ObstacleVertex& leftNeighbor = obstacles_[static_cast<size_t>(obstacle1->prev)];
+    bool leftForeign = false;
+    bool rightForeign = false;
+    if (obstacle1->convex && Det(leftLeg, -leftNeighbor.unitDir) >= 0.0f) {
+      leftLeg = -leftNeighbor.unitDir;
+      leftForeign = true;
+    }
+    if (obstacle2->convex && Det(rightLeg, obstacle2->unitDir) <= 0.0f) {
+      rightLeg = obstacle2->unitDir;
+      rightForeign = true;
+    }
+
+    const CrowdVector leftCutoff = invTimeHorizonObst * (obstacle1->point - agent.position);
+    const CrowdVector rightCutoff = invTimeHorizonObst * (obstacle2->point - agent.position);
+    const CrowdVector cutoffVec = rightCutoff - leftCutoff;
+    const bool sameVertex = obstacle1 == obstacle2;
+
+    const float t = sameVertex ? 0.5f : Dot(velocity - leftCutoff, cutoffVec) / AbsSq(cutoffVec);
+    const float tLeft = Dot(velocity - leftCutoff, leftLeg);
+    const float tRight = Dot(velocity - rightCutoff, rightLeg);
+
+    if ((t < 0.0f && tLeft < 0.0f) || (sameVertex && tLeft < 0.0f && tRight < 0.0f)) {
+      const CrowdVector unitW = Normalize(velocity - leftCutoff);
+      push(leftCutoff + radius * invTimeHorizonObst * unitW, {unitW.y, -unitW.x});
+      continue;
+    }
+    if (t > 1.0f && tRight < 0.0f) {
+      const CrowdVector unitW = Normalize(velocity - rightCutoff);
+      push(rightCutoff + radius * invTimeHorizonObst * unitW, {unitW.y, -unitW.x});
+      continue;
+    }
+
+    // Nearest of the cut-off segment and the two legs.
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float distSqCutoff =
+        (t < 0.0f || t > 1.0f || sameVertex) ? inf : AbsSq(velocity - (leftCutoff + t * cutoffVec));
+    const float distSqLeft = tLeft < 0.0f ? inf : AbsSq(velocity - (leftCutoff + tLeft * leftLeg));
+    const float distSqRight = tRight < 0.0f ? inf : AbsSq(velocity - (rightCutoff + tRight * rightLeg));
+
+    if (distSqCutoff <= distSqLeft && distSqCutoff <= distSqRight) {
+      const CrowdVector direction = -obstacle1->unitDir;
+      push(leftCutoff + radius * invTimeHorizonObst * CrowdVector{-direction.y, direction.x}, direction);
+    } else if (distSqLeft <= distSqRight) {
+      if (leftForeign) continue;
+      push(leftCutoff + radius * invTimeHorizonObst * CrowdVector{-leftLeg.y, leftLeg.x}, leftLeg);
+    } else {
+      if (rightForeign) continue;
+      const CrowdVector direction = -rightLeg;
+      push(rightCutoff + radius * invTimeHorizonObst * CrowdVector{-direction.y, direction.x}, direction);
+    }
+  }
+}
+
+void CrowdSimulator::AddAgentLines(const Agent& agent, std::vector<Line>& lines) const {
+  if (agent.maxNeighbors <= 0) return;
+  auto& neighbors = tScratch.agentNeighbors;
+  neighbors.clear();
+  const size_t maxNeighbors = static_cast<size_t>(agent.maxNeighbors);
+  const int self = static_cast<int>(&agent - agents_.data());
+  float rangeSq = Sqr(agent.neighborDist);
+  // Keep the nearest maxNeighbors, in order; once full, the range shrinks to
+  // the farthest kept.
+  tree_.Query(agent.position, rangeSq, [&](int other, float distSq, float& range) {
+    if (other == self) return;
+    if (neighbors.size() < maxNeighbors) neighbors.emplace_back(distSq, other);
+    size_t i = neighbors.size() - 1;
+    while (i != 0 && distSq < neighbors[i - 1].first) {
+      neighbors[i] = neighbors[i - 1];
+      --i;
+    }
+    neighbors[i] = {distSq, other};
+    if (neighbors.size() == maxNeighbors) range = neighbors.back().first;
+  });
+
+  const float invTimeHorizon = 1.0f / agent.timeHorizon;
+  const float invTimeStep = 1.0f / timeStep_;
+  for (const auto& [distSq, otherIndex] : neighbors) {
+    const Agent& other = agents_[static_cast<size_t>(otherIndex)];
+    const CrowdVector relPos = other.position - agent.position;
+    const CrowdVector relVel = agent.velocity - other.velocity;
+    const float combinedRadius = agent.radius + other.radius;
+    const float combinedRadiusSq = Sqr(combinedRadius);
+
+    Line line;
+    CrowdVector u;
+    if (distSq > combinedRadiusSq) {
+      // Apart: the cone of velocities that collide within the time horizon.
+      const CrowdVector w = relVel - invTimeHorizon * relPos;
+      const float wLengthSq = AbsSq(w);
+      const float dot1 = Dot(w, relPos);
+      if (dot1 < 0.0f && Sqr(dot1) > combinedRadiusSq * wLengthSq) {
+        const float wLength = std::sqrt(wLengthSq);
+        const CrowdVector unitW = w / wLength;
+        line.direction = {unitW.y, -unitW.x};
+        u = (combinedRadius * invTimeHorizon - wLength) * unitW;
+      } else {
+        const float leg = std::sqrt(distSq - combinedRadiusSq);
+        if (Det(relPos, w) > 0.0f) {
+          line.direction =
+              CrowdVector{relPos.x * leg - relPos.y * combinedRadius, relPos.x * combinedRadius + relPos.y * leg} /
+              distSq;
+        } else {
+          line.direction =
+              -CrowdVector{relPos.x * leg + relPos.y * combinedRadius, -relPos.x * combinedRadius + relPos.y * leg} /
+              distSq;
+        }
+        u = Dot(relVel, line.direction) * line.direction - relVel;
+      }
+    } else {
+      // Overlapping: push apart within one step. Two agents at the same
+      // place with the same velocity give no direction; they are left to
+      // the other lines rather than turned into NaN.
+      const CrowdVector w = relVel - invTimeStep * relPos;
+      const float wLength = Abs(w);
+      if (!(wLength > kEpsilon)) continue;
+      const CrowdVector unitW = w / wLength;
+      line.direction = {unitW.y, -unitW.x};
+      u = (combinedRadius * invTimeStep - wLength) * unitW;
+    }
+    line.point = agent.velocity + 0.5f * u;
+    lines.push_back(line);
+  }
+}
+
+bool CrowdSimulator::LinearProgram1(const std::vector<Line>& lines, size_t lineNo, float radius,
+                                    CrowdVector optVelocity, bool directionOpt, CrowdVector& result) {
+  const Line& line = lines[lineNo];
+  const float dotProduct = Dot(line.point, line.direction);
+  const float discriminant = Sqr(dotProduct) + Sqr(radius) - AbsSq(line.point);
+  if (discriminant < 0.0f) return false;  // the speed circle misses the line
+
+  const float sqrtDiscriminant = std::sqrt(discriminant);
+  float tLeft = -dotProduct - sqrtDiscriminant;
+  float tRight = -dotProduct + sqrtDiscriminant;
+  for (size_t i = 0; i < lineNo; ++i) {
+    const float denominator = Det(line.direction, lines[i].direction);
+    const float numerator = Det(lines[i].direction, line.point - lines[i].point);
+    if (std::fabs(denominator) <= kEpsilon) {
+      if (numerator < 0.0f) return false;  // parallel and on the wrong side
+      continue;
+    }
+    const float t = numerator / denominator;
+    if (denominator >= 0.0f) {
+      tRight = std::min(tRight, t);
+    } else {
+      tLeft = std::max(tLeft, t);
+    }
+    if (tLeft > tRight) return false;
+  }
+
+  if (directionOpt) {
+    result = line.point + (Dot(optVelocity, line.direction) > 0.0f ? tRight : tLeft) * line.direction;
+  } else {
+    const float t = Dot(line.direction, optVelocity - line.point);
+    result = line.point + std::clamp(t, tLeft, tRight) * line.direction;
+  }
+  return true;
+}
+
+size_t CrowdSimulator::LinearProgram2(const std::vector<Line>& lines, float radius, CrowdVector optVelocity,
+                                      bool directionOpt, CrowdVector& result) {
+  if (directionOpt) {
+    result = optVelocity * radius;  // optVelocity is a unit direction here
+  } else if (AbsSq(optVelocity) > Sqr(radius)) {
+    result = Normalize(optVelocity) * radius;
+  } else {
+    result = optVelocity;
+  }
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (Det(lines[i].direction, lines[i].point - result) > 0.0f) {
+      // The result breaks line i: the best point on it that keeps the others.
+      const CrowdVector previous = result;
+      if (!LinearProgram1(lines, i, radius, optVelocity, directionOpt, result)) {
+        result = previous;
+        return i;
+      }
+    }
+  }
+  return lines.size();
+}
+
+void CrowdSimulator::LinearProgram3(const std::vector<Line>& lines, size_t numObstLines, size_t beginLine, float radius,
+                                    CrowdVector& result) {
+  // No velocity keeps every agent line: the one that breaks them least, by
+  // the farthest distance, while the obstacle lines stay hard.
+  auto& projLines = tScratch.projLines;
+  float distance = 0.0f;
+  for (size_t i = beginLine; i < lines.size(); ++i) {
+    if (Det(lines[i].direction, lines[i].point - result) <= distance) continue;
+    projLines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(numObstLines));
+    for (size_t j = numObstLines; j < i; ++j) {
+      Line line;
+      const float determinant = Det(lines[i].direction, lines[j].direction);
+      if (std::fabs(determinant) <= kEpsilon) {
+        if (Dot(lines[i].direction, lines[j].direction) > 0.0f) continue;  // same direction
+        line.point = 0.5f * (lines[i].point + lines[j].point);
+      } else {
+        line.point = lines[i].point +
+                     (Det(lines[j].direction, lines[i].point - lines[j].point) / determinant) * lines[i].direction;
+      }
+      line.direction = Normalize(lines[j].direction - lines[i].direction);
+      projLines.push_back(line);
+    }
+    const CrowdVector previous = result;
+    if (LinearProgram2(projLines, radius, {-lines[i].direction.y, lines[i].direction.x}, true, result) <
+        projLines.size()) {
+      // Only rounding can get here: the result already satisfied these.
+      result = previous;
+    }
+    distance = Det(lines[i].direction, lines[i].point - result);
+  }
+}
+
+}  // namespace engine

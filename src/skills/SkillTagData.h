@@ -1,0 +1,20 @@
+// A skill tag's numbers: a whole value and a percent ratio, kept per entity
+// by tag name and read by skills, bullets, buffs and the damage rule.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/util/Utils.h"
+
+class SkillTagData {
+ public:
+  SkillTagData() = default;
+  SkillTagData(int32_t v, float p) : value(v), percent(p) {}
+
+  // "value:{0} percent:{1}", for the log.
+  std::string ToString() const { return Zek::Util::Utils::FormatString("value:{0} percent:{1}", value, percent); }
+
+  int32_t value = 0;
+  float percent = 0;
+};

@@ -1,0 +1,34 @@
+// The defaults of the stage queries' link to the run record and the save.
+#include "stage_tables/StageRunLink.h"
+
+#include "save/LocalSave.h"
+
+namespace TableTool {
+
+namespace {
+
+StageRunLink::Hooks Defaults() {
+  StageRunLink::Hooks h;
+  h.CurrentStage = [] { return 1; };
+  h.GameMode = [] { return StageRunLink::kModeLevel; };
+  h.ActiveID = [] { return 0; };
+  h.Layer = [] { return 0; };
+  h.CurrentDungeonDifficulty = [] { return 2; };
+  h.IsEnterGoldDungeon = [] { return false; };
+  h.IsEnterMaterialDungeon = [] { return false; };
+  h.CurrentRoomID = [] { return std::optional<int32_t>{}; };
+  h.PlayerStage = [] { return LocalSave::HasInstance() ? LocalSave::Instance().Stage_GetStage() : 1; };
+  h.PlayerLevel = [] { return LocalSave::HasInstance() ? LocalSave::Instance().GetLevel() : 1; };
+  return h;
+}
+
+}  // namespace
+
+StageRunLink::Hooks& StageRunLink::Get() {
+  static Hooks hooks = Defaults();
+  return hooks;
+}
+
+void StageRunLink::Reset() { Get() = Defaults(); }
+
+}  // namespace TableTool

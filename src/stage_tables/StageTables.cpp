@@ -1,0 +1,51 @@
+// The holder of the stage tables and their start-up gathering.
+#include "stage_tables/StageTables.h"
+
+#include "save/LocalSaveParts.h"
+#include "tables/QueryTables.h"
+#include "tables/generated/Stage_Level_stagechapterModel.h"
+
+namespace TableTool {
+
+namespace {
+std::unique_ptr<StageTables>& Slot() {
+  static std::unique_ptr<StageTables> instance;
+  return instance;
+}
+}  // namespace
+
+StageTables::StageTables(LocalModelManager& registry)
+    : registry_(registry),
+      levels_(registry),
+      chapters_(registry, levels_),
+      activities_(registry),
+      activityLayers_(registry),
+      secretWorlds_(registry) {}
+
+StageTables& StageTables::Instance() {
+  auto& slot = Slot();
+  if (!slot) slot = std::make_unique<StageTables>(QueryTables::Get());
+  return *slot;
+}
+
+void StageTables::Reset() { Slot().reset(); }
+
+void StageTables::StartupInit() {
+  chapters_.Init();
+  levels_.Init();
+  activities_.Init();
+  if (LocalSaveParts* save = LocalSaveParts::Current()) InstallSave(*save);
+}
+
+void StageTables::InstallSave(LocalSaveParts& save) {
+  ProgressServices& services = save.services;
+  services.maxChapter = [] { return Instance().Chapters().maxChapter; };
+  services.chapterLayers = [](int32_t chapter) { return Instance().Chapters().GetCurrentMaxLevel(chapter); };
+  services.chapterArgsOpen = [](int32_t chapter) {
+    const Stage_Level_stagechapter* row = Instance().Chapters().GetBeanByChapter(chapter);
+    return row ? row->ArgsOpen : 0;
+  };
+  services.chapterEquipDrop = [](int32_t chapter) { return Instance().Chapters().GetEquipDropID(chapter); };
+}
+
+}  // namespace TableTool

@@ -1,0 +1,177 @@
+// Shared set-up of the battle tests: an empty engine (whose reset puts the
+// battle's service point and links back to a first use), memory-only
+// preferences, a fresh local save in its own data folder, the design tables
+// the battle reads (compiled from the CSV rows below, once per process), a
+// content root for object templates, and recording hooks for the
+// neighbours that have not landed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/GameLogic.h"
+#include "battle/links/ServiceLink.h"
+#include "battle/links/StageTableLink.h"
+#include "battle/links/WindowLink.h"
+#include "framework/config/GameConfig.h"
+#include "framework/resources/ResourceManager1.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/res/Resources.h"
+#include "save/LocalSave.h"
+#include "save/SaveFiles.h"
+#include "table_compiler/TableCompiler.h"
+#include "tables/TableSchema.h"
+#include "tables/TableSource.h"
+
+namespace battletest {
+
+// The CSV of table `name` from some of its columns; the others stay empty.
+inline std::string FullCsv(const std::string& name, const std::string& header, const std::vector<std::string>& rows) {
+  const TableTool::TableSpec* tableSpec = TableTool::TableSchema::Find(name);
+  if (!tableSpec) {
+    ADD_FAILURE() << "no table " << name;
+    return {};
+  }
+  auto split = [](const std::string& line) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (char ch : line) {
+      if (ch == '"') quoted = !quoted;
+      if (ch == ',' && !quoted)
+        cells.emplace_back();
+      else
+        cells.back() += ch;
+    }
+    return cells;
+  };
+  const auto given = split(header);
+  std::string csv;
+  for (size_t c = 0; c < tableSpec->columns.size(); ++c) csv += (c ? "," : "") + tableSpec->columns[c].name;
+  csv += "\n";
+  for (const auto& row : rows) {
+    const auto cells = split(row);
+    std::map<std::string, std::string> byName;
+    for (size_t i = 0; i < given.size() && i < cells.size(); ++i) byName[given[i]] = cells[i];
+    for (size_t c = 0; c < tableSpec->columns.size(); ++c) csv += (c ? "," : "") + byName[tableSpec->columns[c].name];
+    csv += "\n";
+  }
+  return csv;
+}
+
+// The tables of every battle test: key and revive settings, two bag items
+// (30101 stacks, 141010 does not), the chapter chests of chapters 1 to 3,
+// one effect row, one role's skill energy, and the levels the save reads.
+inline void InstallTables() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  struct Source {
+    const char* name;
+    const char* header;
+    std::vector<std::string> rows;
+  };
+  const Source sources[] = {
+      {"Config_config",
+       "ID,Notes,Value",
+       {"20,first death recovery,30", "91,revives,2", "150,key trust count,20", "1001,key maximum,5",
+        "1002,seconds per key,600", "1003,keys per mode level,-1"}},
+      {"Character_Level", "ID,Exp", {"1,100", "2,100", "3,100"}},
+      {"Equip_equip", "Id,PropType,Overlying,Position", {"30101,1,1,0", "141010,0,0,1"}},
+      // Chapter 1: chests at rooms 10 and 20; chapter 2: room 15; chapter 3: room 30.
+      {"Box_ChapterBox", "ID,Chapter,boxtype", {"1,1010,1", "2,1020,1", "3,2015,1", "4,3030,1"}},
+      {"Fx_fx", "FxID,Notes,Path,Node,NormalScale,SurvivorScale", {"3100008,summon,Game/Effect/Spark,0,2,0.5"}},
+      {"Skill_Role", "RoleId,energy,SurvivorEnergy", {"1,200,50"}},
+  };
+  static std::map<std::string, TableTool::TableSource::Bytes> files;
+  for (const Source& s : sources) {
+    const TableTool::TableSpec* tableSpec = TableTool::TableSchema::Find(s.name);
+    ASSERT_NE(tableSpec, nullptr) << s.name;
+    std::vector<uint8_t> bytes;
+    roomfall::tables::CompileError error;
+    ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*tableSpec, FullCsv(s.name, s.header, s.rows), s.name,
+                                                            bytes, error))
+        << error.Text();
+    files[tableSpec->file] = bytes;
+  }
+  TableTool::TableSource::SetLoader([](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
+    auto it = files.find(path.substr(path.rfind('/') + 1));
+    if (it == files.end()) return TableTool::TableSource::Bytes(4, 0);  // an empty table
+    return it->second;
+  });
+  GameConfig::ResetCache();
+}
+
+class BattleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetConsole(false);
+    InstallTables();
+    engine::Engine::Instance().Reset();
+    engine::Time::SetTimeScale(1);
+    engine::PlayerPrefs::SetFile({});
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / "test-tmp" /
+           (std::string("battle_") + info->test_suite_name() + "_" + info->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "content");
+    SaveFiles::SetDataFolder(dir_ / "data");
+    LocalSave::SetWriterIdle(std::chrono::milliseconds(60000));
+    engine::Resources::SetContentRoot(dir_ / "content");
+    ResourceManager1::Reset();
+    WindowLink::Get().ShowWindow = [this](int id) { log.push_back("window " + std::to_string(id)); };
+    WindowLink::Get().SendNotification = [this](const std::string& name, const std::any& body) {
+      notes.emplace_back(name, body);
+    };
+    ServiceLink::Get().dotLogStrMsg = [this](int code, const std::string& text) {
+      log.push_back(std::to_string(code) + " " + text);
+    };
+    StageTableLink::Get().maxChapter = [] { return 10; };
+  }
+
+  void TearDown() override {
+    LocalSave::Shutdown();
+    engine::Resources::Clear();
+    engine::Engine::Instance().Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+    engine::Log::SetConsole(true);
+  }
+
+  // The local save, initialised, with its run snapshot loaded.
+  LocalSave& Save() {
+    LocalSave& save = LocalSave::Instance();
+    if (!saveReady_) {
+      save.InitData();
+      save.BattleIn_CheckInit();
+      saveReady_ = true;
+    }
+    return save;
+  }
+
+  // An object template at `path` of the content root.
+  void Template(const std::string& path, const std::string& json) {
+    const auto file = dir_ / "content" / (path + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << json;
+  }
+
+  static void Steps(int n) {
+    for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
+  }
+
+  std::vector<std::string> log;
+  std::vector<std::pair<std::string, std::any>> notes;
+  std::filesystem::path dir_;
+  bool saveReady_ = false;
+};
+
+}  // namespace battletest

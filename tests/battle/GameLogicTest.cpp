@@ -1,0 +1,303 @@
+// The battle service point: the pause counter and the time scale, the base's
+// link landing here, the live-enemy counter, the boss-room follow-up of a
+// death, teams, the coin and experience splits, and the random draws and
+// weighted picks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "BattleFixture.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/links/BattleEntityLink.h"
+#include "battle/links/RunLink.h"
+#include "framework/links/GameLogic.h"
+#include "platform/core/GameObject.h"
+
+namespace {
+
+using battletest::BattleTest;
+using engine::GameObject;
+
+class GameLogicTest : public BattleTest {};
+
+TEST_F(GameLogicTest, PausingWindowsNestAndTheTimeScaleFollowsTheCounter) {
+  GameLogic::SetPause(true);  // the skill choice opens
+  GameLogic::SetPause(true);  // and the pause window over it
+  EXPECT_TRUE(GameLogic::Paused());
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  GameLogic::SetPause(false);  // one closes: still paused
+  EXPECT_TRUE(GameLogic::Paused());
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  GameLogic::SetPause(false);  // the last closes
+  EXPECT_FALSE(GameLogic::Paused());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(GameLogicTest, TheCounterIsNotClampedSoAnExtraCloseShowsInTheNextPause) {
+  GameLogic::SetPause(false);  // an extra close takes the counter to -1
+  EXPECT_FALSE(GameLogic::Paused());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  GameLogic::SetPause(true);  // back to 0: this window does not pause
+  EXPECT_FALSE(GameLogic::Paused());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  GameLogic::SetPause(true);
+  EXPECT_TRUE(GameLogic::Paused());
+}
+
+TEST_F(GameLogicTest, PauseOnlyActorCountsButLeavesTheTimeScale) {
+  GameLogic::SetPauseOnlyActor(true);
+  EXPECT_TRUE(GameLogic::Paused());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  GameLogic::SetPauseOnlyActor(false);
+  EXPECT_FALSE(GameLogic::Paused());
+}
+
+TEST_F(GameLogicTest, TheBaseFaceLandsOnTheBattleServicePoint) {
+  Zek::link::GameLogic::SetPause(true);
+  EXPECT_TRUE(GameLogic::Paused());
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  GameLogic::SetPause(false);
+  EXPECT_FALSE(Zek::link::GameLogic::Paused());
+
+  Zek::link::GameLogic::SetInGame(true);
+  EXPECT_TRUE(GameLogic::InGame());
+  GameLogic::EffectQualityLevel = 0;
+  EXPECT_EQ(Zek::link::GameLogic::EffectQualityLevel(), 0);
+
+  // One generator: the face's draws and the battle's draws share a sequence.
+  Zek::link::GameLogic::SetRandomSeed(99);
+  const int32_t viaFace = Zek::link::GameLogic::Random(0, 1000000);
+  GameLogic::SetRandomSeed(99);
+  EXPECT_EQ(GameLogic::Random(0, 1000000), viaFace);
+}
+
+TEST_F(GameLogicTest, EnemyCountAddsWhatIsWrittenAndClampsAtZero) {
+  GameLogic::EnemyCount(2);
+  GameLogic::EnemyCount(1);
+  EXPECT_EQ(GameLogic::EnemyCount(), 3);
+  GameLogic::EnemyCount(-5);
+  EXPECT_EQ(GameLogic::EnemyCount(), 0);
+  GameLogic::EnemyCount(4);
+  GameLogic::EnemyCount(-GameLogic::EnemyCount());  // the door passage empties it
+  EXPECT_EQ(GameLogic::EnemyCount(), 0);
+}
+
+TEST_F(GameLogicTest, AMonsterDeathIsRecordedCountedAndAnnounced) {
+  int raised = 0;
+  GameLogic::entityDeadAction = [&] { ++raised; };
+  GameLogic::EnemyCount(2);
+  GameLogic::MonsterDead(std::vector<std::string>{"3001", "a", "b", "c", "d", "e"});
+  EXPECT_EQ(GameLogic::EnemyCount(), 1);
+  ASSERT_EQ(GameLogic::var_entitylist.size(), 1u);
+  EXPECT_EQ(GameLogic::var_entitylist[0][0], "3001");
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"8025 RoomTest MonsterDead EnemyCount:1"}));
+}
+
+// A room sequencer stand-in for the boss-room follow-up.
+struct Room {
+  int number = 0;
+  bool boss = false;
+  bool roller = false;
+  std::vector<std::string> goods;
+};
+
+class BossRoomTest : public GameLogicTest {
+ protected:
+  void SetUp() override {
+    GameLogicTest::SetUp();
+    auto& run = RunLink::Get();
+    run.GetCurrentRoomID = [this] { return room.number; };
+    run.SetRoomIsBossRoom = [this] { room.boss = true; };
+    run.IsBossRoom = [this] { return room.boss; };
+    run.GetHadCreateRoller = [this] { return room.roller; };
+    run.SetHadCreateRoller = [this](bool v) { room.roller = v; };
+    run.CreateOneGoods = [this](int id, int x, int y) {
+      room.goods.push_back(std::to_string(id) + "@" + std::to_string(x) + "," + std::to_string(y));
+    };
+    boss = GameObject::Create("boss").Get();
+    BattleEntityLink::Get().Type = [this](const GameObject* o) {
+      return o == boss ? BattleEntityLink::EntityType::Boss : BattleEntityLink::EntityType::Soldier;
+    };
+  }
+  Room room;
+  GameObject* boss = nullptr;
+};
+
+TEST_F(BossRoomTest, TheLastBossDeathBelowTheLastChestRoomMakesTheRollerOncePerRoom) {
+  room.number = 5;  // chapter 1's chests are at rooms 10 and 20
+  GameLogic::MonsterDead(boss);
+  EXPECT_TRUE(room.boss);
+  EXPECT_EQ(room.goods, (std::vector<std::string>{"9017@5,5"}));
+  GameLogic::MonsterDead(boss);  // a second boss of the same room
+  EXPECT_EQ(room.goods.size(), 1u);
+  EXPECT_TRUE(room.roller);
+}
+
+TEST_F(BossRoomTest, NoRollerAtOrAboveTheLastChestRoomOrWhileEnemiesLive) {
+  struct Case {
+    int room;
+    int enemies;
+    size_t goods;
+  } cases[] = {{20, 0, 0}, {25, 0, 0}, {19, 0, 1}, {5, 1, 0}};
+  for (const Case& c : cases) {
+    room = Room{};
+    room.number = c.room;
+    GameLogic::EnemyCount(-GameLogic::EnemyCount());
+    GameLogic::EnemyCount(c.enemies);
+    GameLogic::MonsterDead(boss);
+    EXPECT_EQ(room.goods.size(), c.goods) << "room " << c.room << " enemies " << c.enemies;
+  }
+}
+
+TEST_F(BossRoomTest, AParkourRunMakesNoGoodsButSpendsTheRoomsTurn) {
+  // Parkour runs play chapter 3, whose last chest room is 30.
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eParkour);
+  room.number = 1;
+  GameLogic::MonsterDead(boss);
+  EXPECT_TRUE(room.goods.empty());
+  EXPECT_TRUE(room.roller);
+}
+
+TEST_F(GameLogicTest, TeamsOfTheHeroItsPetsAndEveryoneElse) {
+  GameObject* hero = GameObject::Create("hero").Get();
+  GameObject* pet = GameObject::Create("pet").Get();
+  GameObject* part = GameObject::Create("part").Get();
+  GameObject* strayPet = GameObject::Create("strayPet").Get();
+  GameObject* monster = GameObject::Create("monster").Get();
+  auto& e = BattleEntityLink::Get();
+  e.IsSelf = [hero](const GameObject* o) { return o == hero; };
+  e.Type = [&](const GameObject* o) {
+    if (o == hero) return BattleEntityLink::EntityType::Hero;
+    if (o == pet || o == strayPet) return BattleEntityLink::EntityType::Baby;
+    if (o == part) return BattleEntityLink::EntityType::PartBody;
+    return BattleEntityLink::EntityType::Soldier;
+  };
+  e.Parent = [&](const GameObject* o) -> GameObject* { return (o == pet || o == part) ? hero : monster; };
+
+  EXPECT_EQ(GameLogic::GetTeam(nullptr), 0);
+  EXPECT_EQ(GameLogic::GetTeam(hero), 1);
+  EXPECT_EQ(GameLogic::GetTeam(pet), 1);
+  EXPECT_EQ(GameLogic::GetTeam(part), 1);
+  EXPECT_EQ(GameLogic::GetTeam(strayPet), 2);
+  EXPECT_EQ(GameLogic::GetTeam(monster), 2);
+  EXPECT_TRUE(GameLogic::IsSameTeam(hero, pet));
+  EXPECT_FALSE(GameLogic::IsSameTeam(hero, monster));
+  EXPECT_TRUE(GameLogic::IsSameTeam(nullptr, nullptr));
+  EXPECT_FALSE(GameLogic::IsSameTeam(nullptr, monster));
+}
+
+std::vector<std::pair<int, int>> Coins(const std::vector<BattleDropData>& list) {
+  std::vector<std::pair<int, int>> out;
+  for (const auto& d : list) {
+    EXPECT_EQ(d.type, FoodType::eGold);
+    out.emplace_back(static_cast<int>(d.childtype), d.IntData());
+  }
+  return out;
+}
+
+TEST_F(GameLogicTest, GoldSplitsIntoCoinsLargestFirst) {
+  using V = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(Coins(GameLogic::GetGoldList(1234)), (V{{2106, 1000}, {2104, 100}, {2104, 100}, {2104, 34}}));
+  EXPECT_EQ(Coins(GameLogic::GetGoldList(1200)), (V{{2106, 1000}, {2104, 100}, {2104, 100}}));
+  EXPECT_EQ(Coins(GameLogic::GetGoldList(0)), V{});
+  EXPECT_EQ(Coins(GameLogic::GetGoldList(99)), (V{{2104, 99}}));
+  EXPECT_EQ(Coins(GameLogic::GetGoldList(500)), (V{{2105, 500}}));
+  EXPECT_EQ(Coins(GameLogic::GetGoldList(2750)),
+            (V{{2106, 1000}, {2106, 1000}, {2105, 500}, {2104, 100}, {2104, 100}, {2104, 50}}));
+}
+
+TEST_F(GameLogicTest, ExperienceSplitsIntoTensThenOnes) {
+  const auto list = GameLogic::GetExpList(25);
+  std::vector<int> ids;
+  for (const auto& d : list) {
+    EXPECT_EQ(d.type, FoodType::eExp);
+    EXPECT_EQ(d.IntData(), 0);
+    ids.push_back(static_cast<int>(d.childtype));
+  }
+  EXPECT_EQ(ids, (std::vector<int>{3002, 3002, 3001, 3001, 3001, 3001, 3001}));
+  EXPECT_TRUE(GameLogic::GetExpList(0).empty());
+  EXPECT_EQ(list[0].ToString(), "FoodType:eExp FoodOneType:eExp02 data:0");
+}
+
+TEST_F(GameLogicTest, RandomRangesKeepTheirEnds) {
+  GameLogic::SetRandomSeed(3);
+  EXPECT_EQ(GameLogic::Random(7, 7), 7);
+  EXPECT_EQ(GameLogic::Random(7, 2), 7);
+  std::set<int32_t> ints;
+  for (int i = 0; i < 400; ++i) ints.insert(GameLogic::Random(0, 4));
+  EXPECT_EQ(ints, (std::set<int32_t>{0, 1, 2, 3}));  // the maximum is excluded
+  EXPECT_EQ(GameLogic::Random(2.5f, 2.5f), 2.5f);    // the float form includes its ends
+  for (int i = 0; i < 400; ++i) {
+    const float f = GameLogic::Random(-1.0f, 1.0f);
+    EXPECT_GE(f, -1.0f);
+    EXPECT_LE(f, 1.0f);
+  }
+  EXPECT_FALSE(GameLogic::RandomPercent(0.0f));
+  EXPECT_TRUE(GameLogic::RandomPercent(1.01f));
+}
+
+TEST_F(GameLogicTest, SixtyFourBitBoundsAreDrawnWhole) {
+  // Cutting these bounds to 32 bits would give a range of nothing (both end
+  // in 0x00000000) and always answer the minimum.
+  const int64_t min = int64_t{5} << 32, max = int64_t{6} << 32;
+  GameLogic::SetRandomSeed(11);
+  std::set<int64_t> seen;
+  for (int i = 0; i < 20; ++i) {
+    const int64_t v = GameLogic::Random(min, max);
+    EXPECT_GE(v, min);
+    EXPECT_LT(v, max);
+    seen.insert(v);
+  }
+  EXPECT_GT(seen.size(), 1u);
+  // Within 32 bits the 64-bit form draws exactly as the 32-bit one.
+  GameLogic::SetRandomSeed(11);
+  const int64_t wide = GameLogic::Random(int64_t{-50}, int64_t{50});
+  GameLogic::SetRandomSeed(11);
+  EXPECT_EQ(wide, GameLogic::Random(-50, 50));
+}
+
+TEST_F(GameLogicTest, WeightedPicks) {
+  GameLogic::SetRandomSeed(5);
+  EXPECT_EQ(GameLogic::GetRandomElementWithWight({1, 2, 3}, {0, 0, 0}), -1);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(GameLogic::GetRandomElementWithWight({10, 20}, {0, 5}), 20);
+  EXPECT_EQ(GameLogic::GetRandomElementWithWight({}, {}), -1);
+  EXPECT_EQ(GameLogic::GetRandomElementWithWight({1, 2}, {1}), -1);
+  EXPECT_EQ(GameLogic::GetRandomElementWithWight({1, 2}, {1, -1}), -1);
+
+  std::map<int32_t, int> counts;
+  for (int i = 0; i < 4000; ++i) ++counts[GameLogic::GetRandomElementWithWight({1, 2}, {1, 3})];
+  EXPECT_NEAR(counts[2] / 4000.0, 0.75, 0.03);
+
+  EXPECT_EQ(GameLogic::GetRandomElementsWithWeight({1, 2}, {0, 0}, 3), (std::vector<int32_t>{0, 0, 0}));
+  EXPECT_EQ(GameLogic::GetRandomElementsWithWeight({7}, {2}, 2), (std::vector<int32_t>{7, 7}));
+  EXPECT_TRUE(GameLogic::GetRandomElementsWithWeight({1, 2}, {1}, 3).empty());
+}
+
+TEST_F(GameLogicTest, RandomNumbersRepeatOnlyWhenTheyMust) {
+  GameLogic::SetRandomSeed(8);
+  auto perm = GameLogic::GetRandomNumbers(5, 5);
+  std::sort(perm.begin(), perm.end());
+  EXPECT_EQ(perm, (std::vector<int32_t>{0, 1, 2, 3, 4}));
+  const auto some = GameLogic::GetRandomNumbers(3, 5);
+  EXPECT_EQ(some.size(), 5u);
+  for (int32_t v : some) EXPECT_TRUE(v >= 0 && v < 3);
+  EXPECT_EQ(GameLogic::GetRandomElements({42}), 42);
+}
+
+TEST_F(GameLogicTest, ASeededRunDrawsTheSameSequence) {
+  auto draw = [] {
+    std::vector<int64_t> out;
+    for (int i = 0; i < 10; ++i) out.push_back(GameLogic::Random(0, 1000));
+    out.push_back(GameLogic::GetRandomElementWithWight({1, 2, 3}, {1, 1, 1}));
+    return out;
+  };
+  GameLogic::SetRandomSeed(2024);
+  const auto first = draw();
+  GameLogic::SetRandomSeed(2024);
+  EXPECT_EQ(draw(), first);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The room and stick state, and the scene nodes: made once and remembered,
+// made again after their destruction, camera shakes only while the room
+// runs, and the named pool parents.
+#include <gtest/gtest.h>
+
+#include "BattleFixture.h"
+#include "battle/GameLogic.h"
+#include "battle/GameManager.h"
+#include "battle/GameNode.h"
+#include "battle/ReleaseManager.h"
+#include "battle/links/BattleEntityLink.h"
+#include "battle/links/RunLink.h"
+#include "framework/standin/GameNode.h"
+#include "platform/anim/LegacyAnimation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "save/PlayerPrefsEncrypt.h"
+
+namespace {
+
+using battletest::BattleTest;
+using engine::GameObject;
+
+class ScreenStateTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    holder = GameObject::Create("ReleaseManager").Get();
+    release = holder->AddComponent<ReleaseManager>();
+    WindowLink::Get().GameBegin = [this] { log.push_back("GameBegin"); };
+    WindowLink::Get().GameOver = [this] { log.push_back("GameOver"); };
+    RunLink::Get().CameraPositionZero = [this] { log.push_back("camera to origin"); };
+  }
+  GameObject* holder = nullptr;
+  ReleaseManager* release = nullptr;
+};
+
+TEST_F(ScreenStateTest, TheGameStateTellsTheWindowSystem) {
+  GameManager& game = release->Game();
+  EXPECT_EQ(GameLogic::Game(), &game);
+  EXPECT_EQ(game.GetRoomState(), GameManager::RoomState::Invalid);
+  game.SetRunning();
+  EXPECT_EQ(game.GetRoomState(), GameManager::RoomState::Runing);
+  game.SetGameState(GameManager::GameState::eGaming);
+  game.SetGameState(GameManager::GameState::eMain);
+  GameLogic::SetGameState(GameLogic::EGameState::Over);
+  GameLogic::SetGameState(GameLogic::EGameState::Pause);
+  EXPECT_EQ(GameLogic::GameState, GameLogic::EGameState::Pause);
+  EXPECT_EQ(log, (std::vector<std::string>{"GameBegin", "GameOver", "camera to origin", "GameOver"}));
+}
+
+TEST_F(ScreenStateTest, TheStickMessagesHaveTheirExactText) {
+  EXPECT_EQ(GameManager::ShowJoyText(true), "{\"funcid\":3,\"show\": true}");
+  EXPECT_EQ(GameManager::ShowJoyText(false), "{\"funcid\":3,\"show\": false}");
+}
+
+TEST_F(ScreenStateTest, TheStickNeedsAHero) {
+  std::vector<std::string> joins;
+  BattleEntityLink::Get().SetJoyEvents = [&](GameObject*, bool on) { joins.push_back(on ? "join" : "leave"); };
+  GameManager::JoyEnable(true);  // no hero yet
+  EXPECT_TRUE(joins.empty());
+  GameObject* hero = GameObject::Create("hero").Get();
+  BattleEntityLink::Get().Self = [hero] { return hero; };
+  GameManager::JoyEnable(true);
+  GameManager::JoyEnable(false);
+  EXPECT_EQ(joins, (std::vector<std::string>{"join", "leave"}));
+}
+
+TEST_F(ScreenStateTest, MadeNodesAreRememberedAndMadeAgainInOrderAfterDestruction) {
+  GameObject* monster = GameNode::m_Monster();
+  EXPECT_EQ(monster->name(), "Monster");
+  EXPECT_EQ(monster->transform()->parent()->gameObject(), GameNode::m_Room());
+  EXPECT_EQ(GameNode::m_Room()->transform()->parent()->gameObject(), GameNode::m_Battle());
+  EXPECT_EQ(GameNode::m_Monster(), monster);
+  EXPECT_EQ(Zek::link::GameNode::m_Battle.Get(), GameNode::m_Battle());  // the base sees the same node
+
+  const size_t before = GameObject::AllObjects().size();
+  engine::Destroy(GameNode::m_Battle());
+  Steps(1);
+  GameObject* again = GameNode::m_Monster();
+  EXPECT_NE(again, nullptr);
+  // Three objects made anew: BattleRoot first, then Room, then Monster.
+  const auto& all = GameObject::AllObjects();
+  EXPECT_EQ(all.size(), before);
+  EXPECT_EQ(again->transform()->parent()->gameObject()->name(), "Room");
+  EXPECT_EQ(again->transform()->parent()->parent()->gameObject()->name(), "BattleRoot");
+  EXPECT_EQ(Zek::link::GameNode::m_Battle.Get(), GameNode::m_Battle());
+
+  engine::Ref<GameObject> old = again;
+  GameNode::DestroyMonsterNode();
+  Steps(1);
+  EXPECT_FALSE(old);
+  EXPECT_NE(GameNode::m_Monster(), nullptr);
+  EXPECT_EQ(GameNode::m_Monster()->transform()->parent()->gameObject(), GameNode::m_Room());
+}
+
+TEST_F(ScreenStateTest, SceneNodesAreFoundByNameAndPath) {
+  EXPECT_EQ(GameNode::m_Root(), nullptr);
+  GameObject* root = GameObject::Create("UIRoot").Get();
+  GameObject* inGame = GameObject::Create("InGame", root->transform()).Get();
+  GameObject* hp = GameObject::Create("HPParent", inGame->transform()).Get();
+  GameObject* rig = GameObject::Create("CameraControlM").Get();
+  GameObject* child = GameObject::Create("Child", rig->transform()).Get();
+  GameObject* camObj = GameObject::Create("Camera", child->transform()).Get();
+  auto* camera = camObj->AddComponent<engine::Camera>();
+  EXPECT_EQ(GameNode::m_Root(), root);
+  EXPECT_EQ(GameNode::m_HP(), hp);
+  EXPECT_EQ(GameNode::m_Camera(), camera);
+
+  // The in-run flag shows and hides the battle camera.
+  GameLogic::SetInGame(false);
+  EXPECT_FALSE(camObj->activeSelf());
+  GameLogic::SetInGame(true);
+  EXPECT_TRUE(camObj->activeSelf());
+  EXPECT_TRUE(GameLogic::InGame());
+}
+
+TEST_F(ScreenStateTest, CameraShakesOnlyWhileTheRoomRunsAndShakeIsOn) {
+  GameObject* rig = GameObject::Create("CameraControlM").Get();
+  auto* ani = rig->AddComponent<engine::LegacyAnimation>();
+  (void)ani;
+  int vibrations = 0;
+  ServiceLink::Get().Vibrate = [&] { ++vibrations; };
+
+  GameNode::CameraShake(GameNode::CameraShakeType::Crit);  // the run's state is still Invalid
+  EXPECT_EQ(vibrations, 0);
+  release->Game().SetRoomState(GameManager::RoomState::Throughing);
+  GameNode::CameraShake(GameNode::CameraShakeType::Crit);
+  EXPECT_EQ(vibrations, 0);
+  release->Game().SetRunning();
+  GameNode::CameraShake(GameNode::CameraShakeType::Crit);
+  EXPECT_EQ(vibrations, 1);
+  GameNode::CameraShake(GameNode::CameraShakeType::EquipDrop);  // no vibration for the others
+  EXPECT_EQ(vibrations, 1);
+  GameLogic::SetShake(false);
+  GameNode::CameraShake(GameNode::CameraShakeType::Crit);
+  EXPECT_EQ(vibrations, 1);
+
+  int slow = 0;
+  RunLink::Get().ActivateDeathSlowMotion = [&](const engine::Vector3* at) { slow += at ? 10 : 1; };
+  GameNode::ActivateDeathSlowMotion({1, 0, 2});
+  release->Game().SetRoomState(GameManager::RoomState::Over);
+  GameNode::ActivateDeathSlowMotion();
+  EXPECT_EQ(slow, 10);
+  EXPECT_NE(GameObject::Find("SlowMotionEffect"), nullptr);
+}
+
+TEST_F(ScreenStateTest, PoolParentsByNameAreKept) {
+  GameObject* a = GameNode::GetPoolByName("Bullet");
+  EXPECT_EQ(a->name(), "Pool_Bullet");
+  EXPECT_EQ(GameNode::GetPoolByName("Bullet"), a);
+  EXPECT_NE(GameNode::GetPoolByName("Effect"), a);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include "EntitiesFixture.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "entities/EntityData.h"
+#include "entities/HitStruct.h"
+#include "framework/driver/Updater.h"
+#include "framework/links/GameLogic.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/res/ComponentTypes.h"
+#include "platform/res/Resources.h"
+#include "tables/queries/CompiledTables.h"
+
+namespace entitytest {
+
+namespace {
+
+const bool kRegistered = [] {
+  engine::ComponentTypes::Register<RecordingEntity>("RecordingEntity")
+      .Field("checkFrequence", static_cast<float RecordingEntity::*>(&EntityBase::checkFrequence));
+  engine::ComponentTypes::Register<RecordingHitEdit>("RecordingHitEdit");
+  engine::ComponentTypes::Register<RecordingBody>("RecordingBody");
+  return true;
+}();
+
+const std::map<std::string, std::string>& Tables() {
+  static const std::map<std::string, std::string> tables = {
+      {"Character_Char",
+       "CharID,TypeID,ModelID,BodyScale,TextureID,WeaponID,WeaponIds,BulletIds,WeaponArgs,Attackrangetype,Speed,"
+       "RushSpeed,HP,HPNum,RotateSpeed,BodyAttack,Divide,Skills,BackRatio,ActionSpeed,HittedEffectID,DeadSoundID,"
+       "Cache,AttackIgnoreBody,BodyHitAttackRate,EliteState,IsSurvivorElite,DDA\n"
+       "1001,1,Monster_Slime,1,hero,0,,,,1,450,0,600,1,720,0,0,,1,1,0,0,0,false,0,false,false,false\n"
+       "3001,11,Monster_Slime,1,slime,0,,,,1,180,5,400,1,360,30,0,7001;7002,1,1,0,0,0,false,100,false,false,false\n"
+       "3002,11,Monster_Plain,1,plain,0,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3003,11,Monster_Missing,1,none,0,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "5018,11,Boss_Big,1,boss,0,,,,1,0,0,9000,1,360,50,0,,1,1,0,0,0,false,0,false,false,false\n"},
+      {"Config_config", "ID,Notes,Value\n20,first dead recover,0\n2003,encircle speed,180\n"},
+      {"Exp_exp", "LevelID,Notes,Exp,ExpSurvivor\n1,a,10,5\n2,b,20,10\n3,c,30,15\n4,d,40,20\n"},
+  };
+  return tables;
+}
+
+}  // namespace
+
+std::vector<std::string>& Record() {
+  static std::vector<std::string> record;
+  return record;
+}
+bool Recorded(const std::string& entry) { return IndexOf(entry) >= 0; }
+int IndexOf(const std::string& entry) {
+  const auto& r = Record();
+  auto it = std::find(r.begin(), r.end(), entry);
+  return it == r.end() ? -1 : static_cast<int>(it - r.begin());
+}
+
+void UseFixtureContent() {
+  (void)kRegistered;
+  static bool served = false;
+  if (!served) {
+    roomfall::test::ServeCompiledTables(Tables());
+    served = true;
+  }
+  engine::Resources::SetContentRoot(ROOMFALL_FIXTURES_DIR "/entities/content");
+}
+
+// ---- Recording parts ---------------------------------------------------------------
+
+void RecordingEntity::OnInitBefore() {
+  Record().push_back("OnInitBefore");
+  m_MoveCtrl = std::make_unique<RecordingMove>();
+  m_AttackCtrl = std::make_unique<RecordingAttack>();
+}
+void RecordingEntity::InitCharacter() {
+  Record().push_back(m_EntityData ? "InitCharacter" : "InitCharacter without numbers");
+  EntityBase::InitCharacter();
+}
+void RecordingEntity::CreateHP() { Record().push_back("CreateHP"); }
+void RecordingEntity::OnCreateModel() { Record().push_back("OnCreateModel"); }
+void RecordingEntity::OnInit() {
+  Record().push_back("OnInit");
+  if (throwInOnInit) throw std::runtime_error("kind failed to start");
+}
+void RecordingEntity::InitBossHP() { Record().push_back("InitBossHP"); }
+void RecordingEntity::StartInit() {
+  Record().push_back("StartInit");
+  m_Weapon = std::make_unique<RecordingWeapon>();
+}
+void RecordingEntity::UpdateChallengeValue() { Record().push_back("UpdateChallengeValue"); }
+void RecordingEntity::SetCollider(bool enable) {
+  Record().push_back(enable ? "SetCollider(true)" : "SetCollider(false)");
+  EntityBase::SetCollider(enable);
+}
+void RecordingEntity::UpdateProcess(float delta) {
+  ++steps;
+  Record().push_back("UpdateProcess");
+  EntityBase::UpdateProcess(delta);
+}
+void RecordingEntity::UpdateFixed() { Record().push_back("UpdateFixed"); }
+void RecordingEntity::OnDeadBefore() {
+  Record().push_back("life:DeadBefore");
+  EntityBase::OnDeadBefore();
+}
+void RecordingEntity::OnDeInitLogic() { Record().push_back("OnDeInitLogic"); }
+void RecordingEntity::OnDeInit() { Record().push_back("OnDeInit"); }
+void RecordingEntity::ApplyHit(const HitStruct& hit) {
+  Record().push_back("life:ApplyHit");
+  lastHit = hit.before_hit;
+}
+
+void RecordingHitEdit::Init(EntityBase*) { Record().push_back("HitEdit.Init"); }
+void RecordingHitEdit::DeInit() { Record().push_back("HitEdit.DeInit"); }
+void RecordingBody::SetEntity(EntityBase*) { Record().push_back("Body.SetEntity"); }
+void RecordingBody::DeInit() { Record().push_back("Body.DeInit"); }
+void RecordingBody::CacheEffect() { Record().push_back("Body.CacheEffect"); }
+void RecordingAnimator::Init(EntityBase&) { Record().push_back("Animator.Init"); }
+void RecordingAnimator::DeInit() { Record().push_back("Animator.DeInit"); }
+void RecordingAnimator::SendEvent(std::string_view state) { Record().push_back("Animator." + std::string(state)); }
+void RecordingAnimator::DizzyEnd() { Record().push_back("Animator.DizzyEnd"); }
+void RecordingMove::Start() { Record().push_back("MoveCtrl.Start"); }
+void RecordingMove::DeInit() { Record().push_back("MoveCtrl.DeInit"); }
+void RecordingMove::ResetRigidBody() { Record().push_back("MoveCtrl.ResetRigidBody"); }
+void RecordingAttack::Start() { Record().push_back("AttackCtrl.Start"); }
+void RecordingAttack::DeInit() { Record().push_back("AttackCtrl.DeInit"); }
+void RecordingWeapon::UnInstall() { Record().push_back("Weapon.UnInstall"); }
+
+void ProbeCtrl::ExcuteCommend(EBattleAction id, const BattleCommandData&) {
+  Record().push_back(tag + ":" + std::to_string(static_cast<int>(id)));
+  if (onCommand) onCommand(*this, id);
+}
+void ProbeCtrl::OnRemove() { Record().push_back(tag + ".OnRemove"); }
+
+void ThrowingCtrl::ExcuteCommend(EBattleAction, const BattleCommandData&) {
+  throw std::runtime_error("controller broke");
+}
+void ThrowingCtrl::OnUpdate(float) { throw std::runtime_error("update broke"); }
+
+// ---- Fixture ------------------------------------------------------------------------
+
+void EntitiesTest::SetUp() {
+  engine::Log::SetConsole(false);
+  logId_ = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
+    if (kind == engine::LogKind::Error || kind == engine::LogKind::Exception) errors.push_back(text);
+  });
+  Zek::Util::Updater::UpdaterDeinit();
+  engine::Engine::Instance().Reset();
+  engine::Time::SetTimeScale(1);
+  Zek::link::GameLogic::ResetPause();
+  Zek::link::GameLogic::SetRandomSeed(1);
+  EntityLink::Reset();
+  EntityLink::Get().MakeAnimator = [](EntityBase&) -> std::unique_ptr<EntityAnimator> {
+    Record().push_back("MakeAnimator");
+    return std::make_unique<RecordingAnimator>();
+  };
+  EntityLink::Get().AddSkillAuto = [](EntityBase&, int32_t id) {
+    Record().push_back("AddSkillAuto " + std::to_string(id));
+  };
+  EntityLink::Get().RemoveLogic = [](EntityBase&) { Record().push_back("RemoveLogic"); };
+  EntityLink::Get().UnInstallAllSkills = [](EntityBase&) { Record().push_back("UnInstallAllSkills"); };
+  RecordingEntity::throwInOnInit = false;
+  UseFixtureContent();
+  Record().clear();
+}
+
+void EntitiesTest::TearDown() {
+  Zek::Util::Updater::UpdaterDeinit();
+  engine::Engine::Instance().Reset();
+  engine::Time::SetTimeScale(1);
+  Zek::link::GameLogic::ResetPause();
+  EntityLink::Reset();
+  engine::Log::RemoveListener(logId_);
+  engine::Log::SetConsole(true);
+}
+
+void EntitiesTest::Steps(int n) {
+  for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
+}
+
+int EntitiesTest::Errors(const std::string& part) const {
+  int n = 0;
+  for (const auto& e : errors) n += e.find(part) != std::string::npos;
+  return n;
+}
+
+}  // namespace entitytest

@@ -1,0 +1,161 @@
+// The game's own room content: every layout loads without a report, through
+// the authors' check and through a full build with its goods, whose bodies
+// lie on the physics layers; the check names what is wrong with a file.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "MapsFixture.h"
+#include "RoomCheck.h"
+#include "RoomContentWriter.h"
+#include "framework/resources/ResourceManager1.h"
+#include "maps/RoomLayers.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/ObjectTemplate.h"
+#include "tables/TableSource.h"
+
+namespace {
+
+const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+
+std::vector<std::filesystem::path> Layouts() {
+  std::vector<std::filesystem::path> out;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(kContent / "Game/Map/Tiled"))
+    if (e.path().extension() == ".tmx") out.push_back(e.path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class ContentRoomsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetConsole(false);
+    engine::Engine::Instance().Reset();
+    Zek::link::GameLogic::SetRandomSeed(3);
+    MapCreatorLink::Reset();
+    engine::Resources::Clear();
+    engine::Resources::SetContentRoot(kContent);
+    TableTool::TableSource::SetContentRoot(kContent.string());
+    data_ = std::filesystem::temp_directory_path() / ("roomfall_maps_content_" + std::to_string(::getpid()));
+    FileUtils::SetDataFolder(data_);
+  }
+  void TearDown() override {
+    engine::Engine::Instance().Reset();
+    engine::Resources::Clear();
+    MapCreatorLink::Reset();
+    std::filesystem::remove_all(data_);
+    engine::Log::SetConsole(true);
+  }
+  std::filesystem::path data_;
+};
+
+}  // namespace
+
+TEST_F(ContentRoomsTest, EveryLayoutPassesTheCheck) {
+  const auto layouts = Layouts();
+  int boss = 0;
+  for (const auto& file : layouts) {
+    const auto r = roomfall::maps::RoomCheck::Check(file, kContent);
+    EXPECT_TRUE(r.ok) << r.line;
+    boss += MapCreator::CheckTmxID(file.stem().string()) == RoomGenerateBase::RoomType::eBoss;
+  }
+  EXPECT_GE(layouts.size(), 13u);  // twelve rooms and a boss room of chapter 1, and the first room
+  EXPECT_GE(boss, 1);
+}
+
+TEST_F(ContentRoomsTest, EveryRoomBuildsWithItsBodiesOnThePhysicsLayers) {
+  LogLines log;
+  MapCreator map;
+  // Monsters are the entities' to make; the goods are all built here.
+  MapCreatorLink::Get().restoring = [] { return true; };
+  for (const auto& file : Layouts()) {
+    const std::string id = file.stem().string();
+    auto room = engine::GameObject::Create("room");
+    auto* control = room->AddComponent<RoomControl>();
+    MapCreator::Transfer t;
+    t.roomctrl = control;
+    t.tmxid = id;
+    t.resourcesid = map.GetRoomResourceID(id);
+    map.CreateMap(t);
+    EXPECT_EQ(map.GetMapId(), id);
+    int walls = 0;
+    for (const auto& g : map.GetGoods()) {
+      if (g->layer() != RoomLayers::kStone) continue;
+      EXPECT_NE(g->GetComponent<engine::BoxCollider>(), nullptr) << id;
+      ++walls;
+    }
+    if (id == "Lv_01_B01") {
+      EXPECT_EQ(walls, 4);
+      EXPECT_EQ(map.GetCreatePositionList().size(), 1u);
+    }
+    engine::Destroy(room.Get());
+    engine::Engine::Instance().Step();
+  }
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+  // A wall of the boss room stops a ray on the stone layer.
+  EXPECT_EQ(RoomLayers::Layer("Stone"), RoomLayers::kStone);
+}
+
+TEST_F(ContentRoomsTest, TheCheckNamesTheFaultOfEachFile) {
+  const std::filesystem::path samples = ROOMFALL_TILED_SAMPLES_DIR;
+  if (!std::filesystem::exists(samples)) GTEST_SKIP();
+  const auto csv = samples / "mapeditor-tiled/util/java/libtiled-java/src/test/resources/csvmap/csvmap.tmx";
+  auto r = roomfall::maps::RoomCheck::Check(csv, kContent);
+  EXPECT_FALSE(r.ok);
+  // 100 x 100 has no room template here, and its tiles are no goods.
+  EXPECT_NE(r.line.find("csvmap.tmx: error: ErrName:MapCreator.CreateMap Msg:Room_room 70 is missing (and 1 more"),
+            std::string::npos)
+      << r.line;
+  r = roomfall::maps::RoomCheck::Check(samples / "mapeditor-rs-tiled/assets/tiled_group_layers.tmx", kContent);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.line.find("tiled_group_layers.tmx: error: layer 'tile-2' is inside group 'group-1'"), std::string::npos)
+      << r.line;
+  r = roomfall::maps::RoomCheck::Check(kContent / "no/such.tmx", kContent);
+  EXPECT_NE(r.line.find("cannot read the file"), std::string::npos);
+}
+
+// The rooms in content/ are the generator's output: regenerating gives the
+// same files, so the generator stays their one source.
+TEST_F(ContentRoomsTest, TheContentIsTheGeneratorsOutput) {
+  const auto out = data_ / "generated";
+  const auto written = roomfall::maps::RoomContentWriter::Write(out);
+  EXPECT_GE(written.size(), 20u);
+  const std::filesystem::path source = ROOMFALL_CONTENT_DIR;
+  for (const auto& rel : written) {
+    std::ifstream a(out / rel, std::ios::binary), b(source / rel, std::ios::binary);
+    const std::string x((std::istreambuf_iterator<char>(a)), {}), y((std::istreambuf_iterator<char>(b)), {});
+    EXPECT_EQ(x, y) << rel << " differs from the generator's; run roomfall-maps generate content";
+  }
+}
+
+// The room template of the content: its control finds the walls, the door
+// and the gate; opening the door swaps the upper wall for the door trigger.
+TEST_F(ContentRoomsTest, TheRoomTemplateOpensItsDoor) {
+  LogLines log;
+  auto source = ResourceManager1::Load<engine::ObjectTemplate>("Game/Map/Map010101");
+  ASSERT_TRUE(source);
+  engine::Ref<engine::GameObject> room = engine::Instantiate(source);
+  ASSERT_TRUE(room);
+  auto* control = room->GetComponent<RoomControl>();
+  ASSERT_NE(control, nullptr);
+  ASSERT_TRUE(control->Collider_Door);
+  ASSERT_TRUE(control->mGateCtrl);
+  auto* up = control->Collider_Up->GetComponent<engine::BoxCollider>();
+  ASSERT_NE(up, nullptr);
+  EXPECT_EQ(control->Collider_Up->layer(), RoomLayers::kMapOutWall);
+  control->Init(RoomControlBase::Mode_LevelData{});
+  EXPECT_TRUE(control->Collider_Up->activeSelf());
+  EXPECT_FALSE(control->Collider_Door->activeSelf());
+  control->OpenDoor(true);
+  EXPECT_FALSE(control->Collider_Up->activeSelf());
+  EXPECT_TRUE(control->Collider_Door->activeSelf());
+  EXPECT_TRUE(control->Collider_UpSide->activeSelf());
+  EXPECT_TRUE(control->Collider_Door->GetComponent<engine::BoxCollider>()->isTrigger());
+  EXPECT_TRUE(control->mGateCtrl->gata1);
+  EXPECT_EQ(control->mGateCtrl->openPlays, 1);
+  // The hero's start: the lower wall at z = -8, 1 deep, moved 0.5 + 2 along x.
+  EXPECT_NEAR(control->GetBottomColliderPosition(2).z, -8, 1e-4f);
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}

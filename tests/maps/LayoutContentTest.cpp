@@ -1,0 +1,240 @@
+// What a layout creates: goods under the goods parent, colliders on the
+// physics layers, moving traps and their rails, water tiles by the shape of
+// their neighbours, paired star gates, and monsters, bosses and towers at
+// their positions.
+#include "MapsFixture.h"
+#include "framework/startup/DDALogic.h"
+#include "maps/GoodStarGate.h"
+#include "maps/Goods2001.h"
+#include "maps/RoomLayers.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+
+using engine::Vector3;
+
+namespace {
+void ExpectNear(Vector3 a, Vector3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+}  // namespace
+
+TEST_F(MapsTest, GoodsGoUnderTheGoodsParentWithTheirColliders) {
+  WriteLayout("goods", Room(11, 11, {{2, 3, kWall}, {4, 7, kBigWall}}));
+  MapCreator& m = Build("goods", 3);
+  ASSERT_EQ(m.GetGoods().size(), 2u);
+  engine::GameObject* wall = m.GetGoods()[0].Get();
+  EXPECT_EQ(wall->transform()->parent(), control->GoodsParent()->transform());
+  ExpectNear(wall->transform()->localPosition(), {-3, 0, 7});
+  // The room object's turn and stretch are its own; under an unturned room the
+  // local position is the world one.
+  auto* box = wall->GetComponent<engine::BoxCollider>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->size(), (Vector3{1, 1, 1}));
+  engine::Ref<engine::GameObject> kept = m.GetGoods()[1];
+  m.ClearGoods();
+  EXPECT_TRUE(m.GetGoods().empty());
+  Steps(1);
+  EXPECT_FALSE(kept);
+}
+
+TEST_F(MapsTest, WaterShapesAndTheirKeys) {
+  // Water at (3, 2), (3, 3) and (3, 4): the middle one has water above and below.
+  WriteLayout("water", Room(7, 7, {{3, 2, kWater}, {3, 3, kWater}, {3, 4, kWater}, {0, 0, kWater}}));
+  MapCreator& m = Build("water");
+  EXPECT_TRUE(m.IsWater(3, 3));
+  EXPECT_FALSE(m.IsWater(-1, 0));
+  m.water_checkround(3, 3);
+  EXPECT_EQ(m.GetWaterID(), "010010010");
+  EXPECT_EQ(m.checkwaterid("010010010"), 1601);  // exact row
+  EXPECT_EQ(m.checkwaterid("110011000"), 1700);  // "_" matches anything
+  EXPECT_EQ(m.checkwaterid("111101111"), 1501);  // no row: the fallback, reported
+  EXPECT_TRUE(log->Contains("ErrName:MapCreator_Water.checkwaterid Msg:111101111 is check error."));
+  m.water_checkround(0, 0);  // outside cells are not water
+  EXPECT_EQ(m.GetWaterID(), "000010000");
+  // Four water objects, on the water layer.
+  int waters = 0;
+  for (const auto& g : m.GetGoods()) waters += g->layer() == RoomLayers::kWaters;
+  EXPECT_EQ(waters, 4);
+  EXPECT_EQ(RoomLayers::Layer("Waters"), RoomLayers::kWaters);
+}
+
+TEST_F(MapsTest, AMovingTrapRunsToItsFirstMarker) {
+  // Trap 2001 at (4, 8), markers at (4, 3) and (4, 1): it runs from row 8 to row 3.
+  WriteLayout("trap", Room(9, 10, {{4, 8, kTrapUp}, {4, 3, kTrapUpEnd}, {4, 1, kTrapUpEnd}}));
+  MapCreator& m = Build("trap", 3);
+  EXPECT_EQ(m.FindTrapUpEnd(4, 8), 3);
+  EXPECT_EQ(m.FindTrapUpEnd(2, 8), -1);
+  EXPECT_EQ(m.FindTrapDownEnd(4, 0), -1);
+  Goods2001* rail = nullptr;
+  std::vector<std::string> names;
+  for (const auto& g : m.GetGoods()) {
+    if (auto* r = g->GetComponent<Goods2001>()) rail = r;
+    names.push_back(g->name());
+  }
+  ASSERT_NE(rail, nullptr);
+  ExpectNear(rail->endPosition, {-5 + 4.0f, 0, 10 - 3.0f});
+  // Trap, rail end 2012 at the trap, rail end 2011 at the end; the markers make nothing.
+  ASSERT_EQ(m.GetGoods().size(), 3u);
+  ExpectNear(m.GetGoods()[1]->transform()->localPosition(), m.GetWorldPositionUnscale(4, 8));
+  ExpectNear(m.GetGoods()[2]->transform()->localPosition(), m.GetWorldPositionUnscale(4, 3));
+}
+
+TEST_F(MapsTest, StarGatesPairTwoByTwoInCreationOrder) {
+  struct Case {
+    std::vector<std::array<int, 3>> cells;
+    std::vector<bool> paired;  // per gate in creation order (column by column)
+  };
+  const Case cases[] = {
+      // 2016, 2017, 2016: one pair of 2016, the lone 2017 unpaired.
+      {{{0, 0, kGate2016}, {1, 0, kGate2017}, {2, 0, kGate2016}}, {true, false, true}},
+      // Three 2018: one pair and one unpaired gate.
+      {{{0, 0, kGate2018}, {1, 0, kGate2018}, {2, 0, kGate2018}}, {true, true, false}},
+      // A lone 2016 first ends the pairing for every later group.
+      {{{0, 0, kGate2016}, {1, 0, kGate2017}, {2, 0, kGate2017}}, {false, false, false}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string id = "gates" + std::to_string(n++);
+    WriteLayout(id, Room(5, 3, c.cells));
+    MapCreator& m = Build(id);
+    ASSERT_EQ(m.GetGoods().size(), c.paired.size()) << id;
+    for (std::size_t i = 0; i < c.paired.size(); ++i) {
+      auto* gate = m.GetGoods()[i]->GetComponentInChildren<GoodStarGate>();
+      ASSERT_NE(gate, nullptr);
+      EXPECT_EQ(static_cast<bool>(gate->destination), c.paired[i]) << id << " gate " << i;
+      if (gate->destination) {
+        EXPECT_NE(gate->destination.Get(), m.GetGoods()[i]->transform());
+      }
+    }
+  }
+}
+
+TEST_F(MapsTest, SoldiersAtTheTurnedAndTowersAtThePlainPosition) {
+  std::vector<MapCreator::CreateData> made;
+  MapCreatorLink::Get().initEntity = [&](engine::GameObject&, const MapCreator::CreateData& d,
+                                         RoomGenerateBase::RoomType) {
+    made.push_back(d);
+    return d.entityid >= 8000 ? 0 : d.entityid >= 5000 ? 21 : 11;
+  };
+  WriteLayout("monsters", Room(11, 11, {{2, 3, kSoldier}, {6, 3, kTower}, {5, 5, kBoss}}));
+  MapCreator& m = Build("monsters", 3);
+  ASSERT_EQ(made.size(), 3u);
+  // Column by column: the soldier (2, 3), the boss (5, 5), the tower (6, 3).
+  EXPECT_EQ(made[0].entityid, 3001);
+  EXPECT_EQ(made[0].v, (Cell{3, 2}));
+  EXPECT_NEAR(made[0].x, 7, 1e-4f);
+  EXPECT_NEAR(made[0].y, 3.69f, 1e-4f);
+  ExpectNear(engine::GameObject::Find("3001")->transform()->position(), {7, 0, 3.69f});
+  EXPECT_EQ(made[2].entityid, 8001);
+  EXPECT_EQ(made[2].v, (Cell{6, 3}));
+  ExpectNear(engine::GameObject::Find("8001")->transform()->position(), m.GetWorldPosition(6, 3));
+  EXPECT_EQ(made[0].path(), "Game/Soldier/SoldierNode3001");
+  EXPECT_EQ(MapCreator::GetEntityPath(5001), "Game/Boss/BossNode5001");
+  EXPECT_EQ(MapCreator::GetEntityPath(8001), "Game/Tower/TowerNode8001");
+  EXPECT_EQ(m.allMonsters.at(3001), 1);
+  EXPECT_EQ(m.allMonsters.count(8001), 0u);
+  // A boss of 5001 or more marks the room; the next build counts it passed.
+  EXPECT_TRUE(m.isLastRoomBossRoom);
+  int passed = 0;
+  MapCreatorLink::Get().passBossRoom = [&] { ++passed; };
+  WriteLayout("after", Room(5, 5, {}));
+  Build("after");
+  EXPECT_EQ(passed, 1);
+  EXPECT_FALSE(m.isLastRoomBossRoom);
+}
+
+TEST_F(MapsTest, ASummonOfATowerGivesNothingThoughTheTowerExists) {
+  WriteLayout("s", Room(11, 11, {}));
+  MapCreator& m = Build("s", 3);
+  int starts = 0;
+  MapCreatorLink::Get().startCall = [&](engine::GameObject&) { ++starts; };
+  EXPECT_FALSE(m.CreateEntityCall(8001, 1, 2, false, false));
+  EXPECT_NE(engine::GameObject::Find("8001"), nullptr);
+  auto soldier = m.CreateEntityCall(3001, 7, 3.69f, true, false);
+  ASSERT_TRUE(soldier);
+  EXPECT_EQ(starts, 1);
+  auto child = m.CreateDivideEntity(nullptr, 3001, 7, 3.69f, false);
+  ASSERT_TRUE(child);
+  ExpectNear(child->transform()->position(), {7, 0, 3.69f});
+  // A missing template is reported, not a crash.
+  EXPECT_FALSE(m.CreateEntityCall(3999, 0, 0, false, false));
+  EXPECT_TRUE(log->Contains("Game/Soldier/SoldierNode3999 is missing"));
+}
+
+TEST_F(MapsTest, WhileRestoringOnlyPlainGoodsAreMade) {
+  MapCreatorLink::Get().restoring = [] { return true; };
+  goods[9018] = {900, 1, 1, 1};
+  Write("Game/Goods/9018.json", R"({"components": [{"type": "GoodsBlock", "fields": {"solid": false}}]})");
+  WriteLayout("restore", Room(11, 11, {{1, 1, kWall}, {2, 3, kSoldier}, {6, 3, kTower}}));
+  MapCreator& m = Build("restore");
+  EXPECT_EQ(m.GetGoods().size(), 1u);
+  EXPECT_EQ(engine::GameObject::Find("3001"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("8001"), nullptr);
+  m.CreateOneGoods(9018, 5, 5);  // an event goods waits too
+  EXPECT_EQ(m.GetGoods().size(), 1u);
+}
+
+TEST_F(MapsTest, HeroModeElites) {
+  auto& link = MapCreatorLink::Get();
+  link.heroMode = [] { return true; };
+  link.charRow = [](int id) { return std::optional<MapCreatorLink::CharRow>({11, id == 3001 || id == 3016, false}); };
+  std::vector<bool> elite;
+  link.initEntity = [&](engine::GameObject&, const MapCreator::CreateData& d, RoomGenerateBase::RoomType) {
+    elite.push_back(d.m_bElite);
+    return 11;
+  };
+  WriteLayout("hero", Room(5, 5, {{1, 1, kSoldier}, {3, 1, kSoldier3016}}));
+  Build("hero");
+  EXPECT_EQ(elite, (std::vector<bool>{true, false}));  // 3016 is never elite
+  EXPECT_TRUE(map->elitelist.empty());                 // emptied once the content is made
+  elite.clear();
+  link.enteredFromMain = [] { return false; };
+  Build("hero");
+  EXPECT_EQ(elite, (std::vector<bool>{false, false}));  // not a main-chapter run
+
+  // The difficulty switch makes soldiers with a DDA or elite row elite anyway.
+  link.heroMode = [] { return false; };
+  link.charRow = [](int id) { return std::optional<MapCreatorLink::CharRow>({11, false, id == 3016}); };
+  DDALogic::IsMonsterAI = true;
+  elite.clear();
+  Build("hero");
+  DDALogic::IsMonsterAI = false;
+  EXPECT_EQ(elite, (std::vector<bool>{false, true}));
+}
+
+TEST_F(MapsTest, DecorationElementsByChapter) {
+  MapCreator m;
+  MapCreatorLink::Get().tiledId = [] { return 6; };
+  int variant = 0;
+  m.GetRandomElement(1, variant);
+  EXPECT_EQ(variant, 1);
+  EXPECT_EQ(MapCreator::ElementName(1, variant), "element0101");
+  MapCreatorLink::Get().tiledId = [] { return 1; };
+  std::set<int> seen;
+  for (int i = 0; i < 60; ++i) seen.insert(m.GetRandomElementID(1));
+  EXPECT_EQ(seen, (std::set<int>{1, 2}));
+  EXPECT_EQ(m.GetRandomElementID(2), 1);
+  // A slot the chapter lacks: reported, variant 1.
+  EXPECT_EQ(m.GetRandomElementID(40), 1);
+  EXPECT_TRUE(log->Contains("tile id 1 has no decoration slot 40"));
+}
+
+TEST_F(MapsTest, GoodsOfATurnedRoomStandAtTheirTurnedPositions) {
+  WriteLayout("turned", Room(11, 11, {{2, 3, kWall}}));
+  if (!map) map = std::make_unique<MapCreator>();
+  roomObject = engine::GameObject::Create("Map0101");
+  // As the sequencer places a room: a quarter turn, stretched 1.23 along its own x.
+  roomObject->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 90, 0));
+  roomObject->transform()->SetLocalScale({1.23f, 1, 1});
+  control = roomObject->AddComponent<RoomControl>();
+  MapCreator::Transfer t;
+  t.roomctrl = control;
+  t.resourcesid = 3;
+  t.tmxid = "turned";
+  map->CreateMap(t);
+  ASSERT_EQ(map->GetGoods().size(), 1u);
+  ExpectNear(map->GetGoods()[0]->transform()->position(), {7, 0, 3.69f});
+  ExpectNear(map->GetGoods()[0]->transform()->position(), map->GetReverseWorldPosition(3, 2));
+}

@@ -1,0 +1,261 @@
+// Building a room from its layout: the layer pick, tile values, footprints,
+// the path and summon grids, the conversions between cells and positions,
+// the room type and template from the layout, and the fallbacks of bad
+// layouts.
+#include "MapsFixture.h"
+
+using engine::Vector3;
+using RoomType = RoomGenerateBase::RoomType;
+
+namespace {
+void ExpectNear(Vector3 a, Vector3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+}  // namespace
+
+TEST_F(MapsTest, TrailingCommaAndTenThousandOffsetReadAsTheSameTile) {
+  // Row 0: "1,0,0," in a 3-wide room; 10001 and 1 both stand for tile 0 (the boss).
+  WriteLayout("comma",
+              "<map width=\"3\" height=\"2\"><layer name=\"a\"><data encoding=\"csv\">\n1,0,0,\n10001,0,0\n"
+              "</data></layer></map>");
+  MapCreator& m = Build("comma");
+  EXPECT_EQ(m.width, 3);
+  EXPECT_EQ(m.height, 2);
+  EXPECT_EQ(m.GetRects().Get(0, 0), 1);
+  EXPECT_EQ(m.GetRects().Get(1, 0), 0);
+  EXPECT_EQ(m.GetRects().Get(0, 1), 10001);
+  EXPECT_EQ(m.GetGoodID(0, 0), 5001);
+  EXPECT_EQ(m.GetGoodID(0, 1), 5001);
+  // The map_good entry for tile 0 came after the boss tileset's and is ignored.
+  EXPECT_EQ(m.TileMap2Goods.at(0), 5001);
+  EXPECT_TRUE(log->errors.empty()) << log->errors[0];
+}
+
+TEST_F(MapsTest, ARoomOfThreeLayersBuildsOneDrawnAtRandom) {
+  const std::string a = "1,0,0", b = "0,1,0", c = "0,0,1";
+  WriteLayout("three", Tmx(3, 1, {{a}, {b}, {c}}));
+  std::set<int> layers;
+  for (int i = 0; i < 30; ++i) {
+    MapCreator& m = Build("three");
+    layers.insert(m.LayerIndex());
+    // The built cells are those of the drawn layer.
+    EXPECT_EQ(m.GetRects().Get(m.LayerIndex(), 0), 1);
+  }
+  EXPECT_EQ(layers, (std::set<int>{0, 1, 2}));
+}
+
+TEST_F(MapsTest, FootprintsAndThePathAndSummonGrids) {
+  // A 2x2 wall 1500 at (4, 7) covers (4, 7), (5, 7), (4, 6) and (5, 6); a
+  // goods 2010 is no wall; an unknown tile blocks its path cell.
+  WriteLayout("grids", Room(8, 9, {{4, 7, kBigWall}, {1, 1, kWall}, {2, 2, kGoods2010}, {6, 1, kBlocked}}));
+  MapCreator& m = Build("grids");
+  for (auto [x, y] : {std::pair{4, 7}, {5, 7}, {4, 6}, {5, 6}}) {
+    EXPECT_EQ(m.RoomRealRect.Get(x, y), kBigWall + 1) << x << "," << y;
+    EXPECT_EQ(m.TmxGoodsList.Get(x, y).ParentType, TMXGoodsParentType::Obstacle_GroundUp);
+    EXPECT_EQ(m.GetFindPathRect().Get(x, y), 1500);
+    EXPECT_FALSE(m.IsEmpty(x, y));
+  }
+  EXPECT_EQ(m.RoomRealRect.Get(4, 8), 0);
+  EXPECT_EQ(m.RoomRealRect.Get(6, 7), 0);
+  EXPECT_EQ(m.GetFindPathRect().Get(1, 1), 1001);
+  EXPECT_EQ(m.GetFindPathRect().Get(2, 2), 0);
+  EXPECT_EQ(m.TmxGoodsList.Get(2, 2).ParentType, TMXGoodsParentType::Through_Trap);
+  EXPECT_TRUE(m.IsEmpty(2, 2));
+  EXPECT_EQ(m.GetFindPathRect().Get(6, 1), kBlocked + 1);
+  EXPECT_TRUE(m.IsEmpty(6, 1));  // no record: only the path grid knows it
+  EXPECT_EQ(m.mCallRect.Get(4, 7), 1500);
+  EXPECT_TRUE(log->Contains("hold a tile of no goods tileset, first (6, 1) = 51"));
+}
+
+TEST_F(MapsTest, AFootprintPastTheGridEdgeIsCutAtTheEdge) {
+  WriteLayout("edge", Room(3, 3, {{2, 0, kBigWall}}));
+  MapCreator& m = Build("edge");
+  EXPECT_EQ(m.GetFindPathRect().Get(2, 0), 1500);
+  EXPECT_EQ(m.GetFindPathRect().Get(1, 0), 0);
+}
+
+TEST_F(MapsTest, ConvertsBetweenCellsAndBothFrames) {
+  WriteLayout("conv", Room(11, 15, {}));
+  MapCreator& m = Build("conv", 3);  // template 3 has the goods offset (-5, 10)
+  ExpectNear(m.GetWorldPosition(2, 3), {-3.69f, 0, 7});
+  const Vector3 turned{7, 0, 3.69f};
+  ExpectNear(m.GetReverseWorldPosition(3, 2), turned);
+  EXPECT_EQ(m.GetRoomXY(Vector3{-3.69f, 0, 7}), (Cell{2, 3}));
+  EXPECT_EQ(m.GetReverseRoomXY(turned), (Cell{2, 3}));
+  ExpectNear(m.GetWorldPositionUnscale(2, 3), {-3, 0, 7});
+  // Outside the room: the border cell, or the cell beyond it.
+  EXPECT_EQ(m.GetRoomXY(Vector3{-30, 0, 40}), (Cell{0, 0}));
+  EXPECT_EQ(m.GetRoomXYWithOutside(Vector3{-30, 0, 40}).y, -30);
+  EXPECT_LT(m.GetRoomXYWithOutside(Vector3{-30, 0, 40}).x, 0);
+  EXPECT_EQ(m.GetRoomXY(Vector3{300, 0, -300}), (Cell{10, 14}));
+  EXPECT_EQ(m.GetRoomXYInside(Vector3{-30, 0, 40}), (Cell{1, 1}));
+  // R: halves go up, negatives are truncated.
+  EXPECT_EQ(MapCreator::R(2.5f), 3);
+  EXPECT_EQ(MapCreator::R(2.49f), 2);
+  EXPECT_EQ(MapCreator::R(-0.7f), 0);
+  EXPECT_EQ(MapCreator::R(-1.6f), -1);
+}
+
+TEST_F(MapsTest, WideRoomsInvertTheTurnedPosition) {
+  WriteLayout("wide", Room(40, 12, {}));
+  offsets[40] = {-19.5f, 6};
+  MapCreator& m = Build("wide", 40);
+  for (Cell c : {Cell{0, 0}, Cell{13, 4}, Cell{39, 11}}) {
+    const Vector3 p = m.GetWorldPosition(c);
+    const Vector3 w{p.z, 0, -p.x};
+    EXPECT_EQ(m.GetRoomXY(w), c);
+  }
+}
+
+TEST_F(MapsTest, RoomTypeAndTemplateFromTheLayout) {
+  struct Id {
+    const char* id;
+    RoomType type;
+  };
+  for (const Id& c :
+       {Id{"abc", RoomType::eNormal}, Id{"Lv_01_B", RoomType::eBoss}, Id{"Lv_01_A", RoomType::eBoss},
+        Id{"Lv_01_OxE", RoomType::eEvent}, Id{"Lv_01_Ox", RoomType::eNormal}, Id{"Lv_01_N3", RoomType::eNormal}})
+    EXPECT_EQ(MapCreator::CheckTmxID(c.id), c.type) << c.id;
+
+  struct Size {
+    int w, h, id;
+  };
+  MapCreator m;
+  int n = 0;
+  for (const Size& s : {Size{22, 15, 12}, Size{11, 15, 2}, Size{11, 50, 80}, Size{22, 50, 50}, Size{11, 13, 1},
+                        Size{11, 11, 3}, Size{22, 21, 11}, Size{11, 21, 1}, Size{22, 27, 14}, Size{9, 27, 4},
+                        Size{40, 40, 40}, Size{11, 100, 70}, Size{20, 20, 60}}) {
+    const std::string id = "size" + std::to_string(n++);
+    WriteLayout(id, Room(s.w, s.h, {}));
+    EXPECT_EQ(m.GetRoomResourceID(id), s.id) << s.w << "x" << s.h;
+  }
+  // No layout: both sizes fall back to 11 (template 3), with a report.
+  EXPECT_EQ(m.GetRoomWidth("test", "missing"), 11);
+  EXPECT_EQ(m.GetRoomResourceID("missing"), 3);
+  EXPECT_TRUE(log->Contains("ErrName:GetRoomWidth Msg:source : [test] the tmxpath:[missing] is not found!"));
+}
+
+TEST_F(MapsTest, TmxPathsByModeAndId) {
+  MapCreator m;
+  auto& link = MapCreatorLink::Get();
+  EXPECT_EQ(m.GetTmxPath("firstroom"), "Game/Map/Tiled/firstroom");
+  EXPECT_EQ(m.GetTmxPath("a_emptyroom"), "Game/Map/Tiled/a_emptyroom");
+  EXPECT_EQ(m.GetTmxPath("Level_P_3_1"), "Game/Map/Tiled/parkour/Level_P_3_1");
+  link.tiledId = [] { return 7; };
+  EXPECT_EQ(m.GetTmxPath("L_01"), "Game/Map/Tiled/eLevel/Main7/L_01");
+  link.modeName = [] { return std::string("eGold1"); };
+  link.activityDifficult = [] { return 4; };
+  EXPECT_EQ(m.GetTmxPath("G"), "Game/Map/Tiled/eGold1/4/G");
+  link.modeName = [] { return std::string("eChest1"); };
+  EXPECT_EQ(m.GetTmxPath("C"), "Game/Map/Tiled/eChest1/1/C");
+  link.mainChallenge = [] { return true; };
+  EXPECT_EQ(m.GetTmxPath("C"), "Game/Map/Tiled/eLevel/Main7/C");
+  EXPECT_FALSE(log->Contains("random a empty tmxid"));
+  m.GetTmxPath("");
+  EXPECT_TRUE(log->Contains("ErrName:MapCreator.GetTmxPath Msg:stage:1 mode:eChest1 roomid:0 random a empty tmxid!!!"));
+}
+
+TEST_F(MapsTest, TheDownloadedCopyOfALayoutWins) {
+  WriteLayout("packaged", Room(5, 5, {}));
+  WriteLayout("over", Room(5, 5, {}));
+  Write("data/update/" + AssetBundleManager::AppVersion + "/local/Game/Map/Tiled/eLevel/Main1/over.xml",
+        Room(6, 4, {}));
+  EXPECT_EQ(Build("packaged").width, 5);
+  MapCreator& m = Build("over");
+  EXPECT_EQ(m.width, 6);
+  EXPECT_EQ(m.height, 4);
+  EXPECT_TRUE(m.HaveTmx("packaged"));
+  EXPECT_FALSE(m.HaveTmx("nothing"));
+}
+
+// Bad layouts: one report naming the file, then the first room instead.
+TEST_F(MapsTest, BadLayoutsFallBackToTheFirstRoom) {
+  struct Bad {
+    const char* id;
+    std::string text;
+    const char* reason;
+  };
+  const Bad cases[] = {
+      {"malformed", "<map width=\"3\" height=\"3\"><layer><data encoding=\"csv\">", "not a readable XML file"},
+      {"truncated", Room(6, 6, {}).substr(0, 150), "not a readable XML file"},
+      {"huge", Tmx(5000, 5000, {}), "whole numbers from 1 to 1000"},
+      {"wrong_size", Tmx(4, 3, {{"0,0,0,0", "0,0,0,0"}}), "has 2 rows between"},
+      {"base64", "<map width=\"2\" height=\"2\"><layer name=\"L\"><data encoding=\"base64\">AAAA</data></layer></map>",
+       "layer 'L': encoding base64"},
+  };
+  for (const Bad& b : cases) {
+    log->errors.clear();
+    WriteLayout(b.id, b.text);
+    MapCreator& m = Build(b.id);
+    EXPECT_EQ(m.GetMapId(), "firstroom") << b.id;
+    EXPECT_EQ(m.width, 11) << b.id;
+    const std::string file = std::string("Game/Map/Tiled/eLevel/Main1/") + b.id + ": ";
+    ASSERT_FALSE(log->errors.empty()) << b.id;
+    EXPECT_NE(log->errors[0].find(file), std::string::npos) << log->errors[0];
+    EXPECT_NE(log->errors[0].find(b.reason), std::string::npos) << log->errors[0];
+    EXPECT_TRUE(log->Contains("readTileMap [" + std::string(b.id) + "] mode:eLevel stage:1 is not found!!!"));
+  }
+}
+
+TEST_F(MapsTest, AMissingLayoutAndAMissingFirstRoomStillGiveARoom) {
+  std::filesystem::remove(root_ / "Game/Map/Tiled/firstroom.tmx");
+  MapCreator& m = Build("nowhere");
+  EXPECT_EQ(m.width, 11);
+  EXPECT_EQ(m.height, 11);
+  EXPECT_TRUE(m.IsEmpty(5, 5));
+  EXPECT_TRUE(log->Contains("ResourceManager.Load[Game/Map/Tiled/eLevel/Main1/nowhere] is null!"));
+  EXPECT_TRUE(log->Contains("an empty 11x11 room is used"));
+}
+
+TEST_F(MapsTest, AMissingGoodsRowKeepsTheGoodsIdButNoFootprint) {
+  goods.erase(1500);
+  WriteLayout("norow", Room(5, 5, {{1, 3, kBigWall}}));
+  MapCreator& m = Build("norow");
+  EXPECT_EQ(m.TmxGoodsList.Get(1, 3).GoodsID, 1500);
+  EXPECT_TRUE(m.IsEmpty(1, 3));
+  EXPECT_EQ(m.GetFindPathRect().Get(1, 3), 1500);  // still a wall for walkers
+  EXPECT_EQ(m.GetFindPathRect().Get(2, 3), 0);
+  EXPECT_TRUE(log->Contains("ErrName:MapCreator_Rect.initRoomRealRectGoods Msg:goods is null 1500"));
+}
+
+TEST_F(MapsTest, TheChallengeHazardStartsFromTheSecondRoomOnce) {
+  int starts = 0;
+  MapCreatorLink::Get().challengeEvent = [&](bool) { ++starts; };
+  WriteLayout("r", Room(5, 5, {}));
+  Build("r", 1, false, 0);
+  EXPECT_EQ(starts, 0);
+  Build("r", 1, false, 1);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(map->GetRoomType(), RoomType::eNormal);
+}
+
+TEST_F(MapsTest, ADelayedRoomWarnsFirstAndCreatesItsMonstersLater) {
+  std::vector<Vector3> warnings;
+  MapCreatorLink::Get().playEffect = [&](int id, Vector3 p) {
+    EXPECT_EQ(id, 3100023);
+    warnings.push_back(p);
+  };
+  WriteLayout("delay", Room(11, 11, {{2, 3, kSoldier}}));
+  MapCreator& m = Build("delay", 3, true);
+  ASSERT_EQ(warnings.size(), 1u);
+  ExpectNear(warnings[0], m.GetWorldPosition(2, 3));
+  EXPECT_EQ(engine::GameObject::Find("3001"), nullptr);
+  Steps(60);  // 1 s of fixed frames
+  EXPECT_NE(engine::GameObject::Find("3001"), nullptr);
+}
+
+TEST_F(MapsTest, ASeededBuildIsTheSameEveryTime) {
+  WriteLayout("seeded", Tmx(5, 1, {{"1,0,0,0,0"}, {"0,0,1,0,0"}, {"0,0,0,0,1"}}));
+  auto run = [&] {
+    Zek::link::GameLogic::SetRandomSeed(99);
+    MapCreator& m = Build("seeded");
+    std::vector<float> out{static_cast<float>(m.LayerIndex())};
+    for (const auto& p : m.GetRandomPointsInRing({}, 5, 1, 2)) out.push_back(p.x);
+    const Vector3 r = m.RandomPosition();
+    out.push_back(r.x);
+    return out;
+  };
+  EXPECT_EQ(run(), run());
+}

@@ -1,0 +1,211 @@
+// Map tests start from an empty engine with a seeded random, the map
+// builder's hooks at their defaults with small in-memory goods and water
+// tables, and a content root of their own holding the goods tilesets, goods
+// and character templates and whatever layouts a test writes.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "battle/RoomControl.h"
+#include "battle/RoomControlLink.h"
+#include "framework/bundles/AssetBundleManager.h"
+#include "framework/driver/Updater.h"
+#include "framework/files/FileUtils.h"
+#include "framework/links/GameLogic.h"
+#include "maps/MapCreator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/res/Resources.h"
+
+class LogLines {
+ public:
+  LogLines() {
+    id_ = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
+      if (kind == engine::LogKind::Error) errors.push_back(text);
+    });
+  }
+  ~LogLines() { engine::Log::RemoveListener(id_); }
+  bool Contains(const std::string& part) const {
+    for (const auto& l : errors)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+  std::vector<std::string> errors;
+
+ private:
+  int id_ = 0;
+};
+
+class MapsTest : public ::testing::Test {
+ protected:
+  // Tile indices of the fixture tilesets.
+  static constexpr int kBoss = 0, kSoldier = 1, kTower = 2, kSoldier3016 = 3, kWall = 9, kBigWall = 10, kWater = 11,
+                       kGoods2010 = 12, kTrapUp = 13, kTrapUpEnd = 14, kGate2016 = 15, kGate2017 = 16, kGate2018 = 17,
+                       kBlocked = 50;
+
+  void SetUp() override {
+    engine::Log::SetConsole(false);
+    Zek::Util::Updater::UpdaterDeinit();
+    engine::Engine::Instance().Reset();
+    engine::Time::SetTimeScale(1);
+    Zek::link::GameLogic::ResetPause();
+    Zek::link::GameLogic::SetRandomSeed(7);
+    MapCreatorLink::Reset();
+    RoomControlLink::Reset();
+    root_ = std::filesystem::temp_directory_path() / ("roomfall_maps_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root_);
+    WriteContent();
+    engine::Resources::Clear();
+    engine::Resources::SetContentRoot(root_);
+    // Downloaded copies are looked up below the data folder: keep it ours.
+    FileUtils::SetDataFolder(root_ / "data");
+    auto& link = MapCreatorLink::Get();
+    link.goodsRow = [this](int id) -> std::optional<MapCreatorLink::GoodsRow> {
+      auto it = goods.find(id);
+      if (it == goods.end()) return std::nullopt;
+      return it->second;
+    };
+    link.waterRows = [this]() -> const std::vector<MapCreatorLink::WaterRow>& { return water; };
+    link.goodsOffset = [this](int id) -> std::optional<engine::Vector2> {
+      auto it = offsets.find(id);
+      if (it == offsets.end()) return std::nullopt;
+      return it->second;
+    };
+    log = std::make_unique<LogLines>();
+  }
+
+  void TearDown() override {
+    log.reset();
+    map.reset();
+    engine::Engine::Instance().Reset();
+    engine::Resources::Clear();
+    MapCreatorLink::Reset();
+    RoomControlLink::Reset();
+    std::filesystem::remove_all(root_);
+    engine::Log::SetConsole(true);
+  }
+
+  void Write(const std::string& path, const std::string& text) {
+    const auto file = root_ / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+  }
+
+  // A layout of the default mode and chapter: "Game/Map/Tiled/eLevel/Main1/<id>.tmx".
+  void WriteLayout(const std::string& id, const std::string& text) {
+    Write("Game/Map/Tiled/eLevel/Main1/" + id + ".tmx", text);
+  }
+
+  // A map text with one CSV layer per entry of `layers`, each a list of rows.
+  static std::string Tmx(int w, int h, const std::vector<std::vector<std::string>>& layers) {
+    std::string s =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.4\" orientation=\"orthogonal\" width=\"" +
+        std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" infinite=\"0\">\n";
+    int n = 1;
+    for (const auto& rows : layers) {
+      s += " <layer id=\"" + std::to_string(n) + "\" name=\"layer" + std::to_string(n) + "\" width=\"" +
+           std::to_string(w) + "\" height=\"" + std::to_string(h) + "\">\n  <data encoding=\"csv\">\n";
+      for (std::size_t i = 0; i < rows.size(); ++i) s += rows[i] + (i + 1 < rows.size() ? ",\n" : "\n");
+      s += "</data>\n </layer>\n";
+      ++n;
+    }
+    return s + "</map>\n";
+  }
+
+  // An empty room of w x h with some cells set: {x, y, tile index}.
+  static std::string Room(int w, int h, const std::vector<std::array<int, 3>>& cells) {
+    std::vector<std::vector<int>> grid(static_cast<std::size_t>(h), std::vector<int>(static_cast<std::size_t>(w), 0));
+    for (const auto& c : cells) grid[static_cast<std::size_t>(c[1])][static_cast<std::size_t>(c[0])] = c[2] + 1;
+    std::vector<std::string> rows;
+    for (const auto& r : grid) {
+      std::string line;
+      for (std::size_t i = 0; i < r.size(); ++i) line += (i ? "," : "") + std::to_string(r[i]);
+      rows.push_back(line);
+    }
+    return Tmx(w, h, {rows});
+  }
+
+  // Builds a layout into a fresh room object with a RoomControl.
+  MapCreator& Build(const std::string& id, int resourcesid = 1, bool delay = false, int roomid = 0) {
+    if (!map) map = std::make_unique<MapCreator>();
+    roomObject = engine::GameObject::Create("Map0101");
+    control = roomObject->AddComponent<RoomControl>();
+    MapCreator::Transfer t;
+    t.roomctrl = control;
+    t.roomid = roomid;
+    t.resourcesid = resourcesid;
+    t.tmxid = id;
+    t.delay = delay;
+    map->CreateMap(t);
+    return *map;
+  }
+
+  static void Steps(int n) {
+    for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
+  }
+
+  std::map<int, MapCreatorLink::GoodsRow> goods{
+      {1001, {1, 0, 1, 1}},   {1500, {2, 0, 2, 2}},   {1006, {101, 1, 1, 1}}, {2010, {200, 1, 1, 1}},
+      {2001, {200, 1, 1, 1}}, {2002, {200, 1, 1, 1}}, {2011, {900, 1, 1, 1}}, {2012, {900, 1, 1, 1}},
+      {2016, {900, 1, 1, 1}}, {2017, {900, 1, 1, 1}}, {2018, {900, 1, 1, 1}}, {9018, {900, 1, 1, 1}},
+  };
+  std::vector<MapCreatorLink::WaterRow> water{{"010010010", {1601}}, {"____1____", {1700}}};
+  std::map<int, engine::Vector2> offsets{{1, {0, 0}}, {3, {-5, 10}}};
+  std::unique_ptr<MapCreator> map;
+  engine::Ref<engine::GameObject> roomObject;
+  RoomControl* control = nullptr;
+  std::unique_ptr<LogLines> log;
+  std::filesystem::path root_;
+
+ private:
+  void WriteContent() {
+    auto tileset = [](const std::vector<std::pair<int, int>>& terrains) {
+      std::string s =
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tileset name=\"goods\" tilewidth=\"32\" "
+          "tileheight=\"32\" tilecount=\"64\" columns=\"8\">\n <terraintypes>\n";
+      for (const auto& [goods, tile] : terrains)
+        s += "  <terrain name=\"" + std::to_string(goods) + "\" tile=\"" + std::to_string(tile) + "\"/>\n";
+      return s + " </terraintypes>\n</tileset>\n";
+    };
+    Write("Game/Map/Tiled/map_boss.tsx", tileset({{5001, kBoss}}));
+    Write("Game/Map/Tiled/map_monster.tsx", tileset({{3001, kSoldier}, {8001, kTower}, {3016, kSoldier3016}}));
+    // Tile 0 again: the boss tileset, read first, keeps it.
+    Write("Game/Map/Tiled/map_good.tsx", tileset({{1234, 0},
+                                                  {1001, kWall},
+                                                  {1500, kBigWall},
+                                                  {1006, kWater},
+                                                  {2010, kGoods2010},
+                                                  {2001, kTrapUp},
+                                                  {2002, kTrapUpEnd},
+                                                  {2016, kGate2016},
+                                                  {2017, kGate2017},
+                                                  {2018, kGate2018}}));
+    Write("Game/Map/Tiled/firstroom.tmx", Room(11, 11, {}));
+    const std::string block = R"({"components": [{"type": "GoodsBlock"}]})";
+    for (int id : {1001, 1500, 2010, 2002, 2011, 2012}) Write("Game/Goods/" + std::to_string(id) + ".json", block);
+    Write("Game/Goods/1006.json", R"({"layer": 22, "components": [{"type": "GoodsBlock"}]})");
+    Write("Game/Goods/2001.json", R"({"components": [{"type": "GoodsBlock"}, {"type": "Goods2001"}]})");
+    for (int id : {2016, 2017, 2018})
+      Write(
+          "Game/Goods/" + std::to_string(id) + ".json",
+          R"({"children": [{"name": "child", "children": [{"name": "gate", "components": [{"type": "GoodStarGate", "fields": {"GoodId": )" +
+              std::to_string(id) + "}}]}]}]}");
+    Write("Game/Soldier/SoldierNode3001.json", R"({"name": "3001"})");
+    Write("Game/Soldier/SoldierNode3016.json", R"({"name": "3016"})");
+    Write("Game/Boss/BossNode5001.json", R"({"name": "5001"})");
+    Write("Game/Tower/TowerNode8001.json", R"({"name": "8001"})");
+  }
+};

@@ -1,0 +1,111 @@
+// Test support for the stage tables: table sources written as rows of named
+// cells (the header comes from the table schema), compiled and served to the
+// registry in place of the content root, every other stage table served
+// empty; a capture of error lines; the run link and the random generator
+// reset around each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/links/GameLogic.h"
+#include "platform/core/Log.h"
+#include "stage_tables/StageRunLink.h"
+#include "stage_tables/StageTables.h"
+#include "tables/QueryTables.h"
+#include "tables/TableSchema.h"
+#include "tables/TableSource.h"
+#include "tables/queries/CompiledTables.h"
+
+namespace stagetest {
+
+using Row = std::map<std::string, std::string>;
+
+// A table source: the schema's header, then one line per row; cells not
+// named are empty. A cell holding "," or a quote is quoted.
+inline std::string Csv(const std::string& table, const std::vector<Row>& rows) {
+  const TableTool::TableSpec* spec = TableTool::TableSchema::FindByFile(table);
+  EXPECT_NE(spec, nullptr) << table;
+  if (spec == nullptr) return "";
+  std::string out;
+  for (size_t i = 0; i < spec->columns.size(); ++i) out += (i ? "," : "") + spec->columns[i].name;
+  out += "\n";
+  for (const Row& row : rows) {
+    for (const auto& [name, value] : row) {
+      bool known = false;
+      for (const auto& c : spec->columns) known = known || c.name == name;
+      EXPECT_TRUE(known) << table << " has no column " << name;
+    }
+    for (size_t i = 0; i < spec->columns.size(); ++i) {
+      auto it = row.find(spec->columns[i].name);
+      std::string cell = it == row.end() ? "" : it->second;
+      if (cell.find_first_of(",\"\n") != std::string::npos) {
+        std::string quoted = "\"";
+        for (char ch : cell) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+        cell = quoted + "\"";
+      }
+      out += (i ? "," : "") + cell;
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+// The stage tables these tests read.
+inline const std::vector<std::string>& StageTableNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n = {"Stage_Level_stagechapter", "Stage_Level_activity", "Stage_Level_activitylevel",
+                                  "Stage_SecretWorld", "Stage_Challenge"};
+    for (int c = 1; c <= 41; ++c) n.push_back("Stage_Level_chapter" + std::to_string(c));
+    return n;
+  }();
+  return names;
+}
+
+class StageFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetConsole(false);
+    listener_ = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
+      if (kind == engine::LogKind::Error) errors.push_back(text);
+    });
+    TableTool::StageRunLink::Reset();
+    Zek::link::GameLogic::SetRandomSeed(7);
+  }
+  void TearDown() override {
+    engine::Log::RemoveListener(listener_);
+    engine::Log::SetConsole(true);
+    TableTool::TableSource::ResetLoader();
+    TableTool::QueryTables::Use(nullptr);
+    TableTool::StageTables::Reset();
+    TableTool::StageRunLink::Reset();
+  }
+
+  // Serves the given sources; every other stage table is served empty
+  // (header only) unless it is named in `missing`.
+  void Serve(std::map<std::string, std::string> sources, const std::vector<std::string>& missing = {}) {
+    for (const std::string& name : StageTableNames()) {
+      bool skip = false;
+      for (const auto& m : missing) skip = skip || m == name;
+      if (!skip && !sources.count(name)) sources[name] = Csv(name, {});
+    }
+    roomfall::test::ServeCompiledTables(sources);
+  }
+
+  bool Logged(const std::string& part) const {
+    for (const auto& e : errors) {
+      if (e.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  std::vector<std::string> errors;
+
+ private:
+  int listener_ = 0;
+};
+
+}  // namespace stagetest

@@ -1,0 +1,122 @@
+// Room layout check: one line per file.
+#include "RoomCheck.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "maps/MapCreator.h"
+#include "maps/TiledLayout.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/res/Resources.h"
+#include "tables/TableSource.h"
+
+namespace roomfall::maps {
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file, bool& ok) {
+  std::ifstream in(file, std::ios::binary);
+  ok = static_cast<bool>(in);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+RoomCheckResult RoomCheck::Check(const std::filesystem::path& file, const std::filesystem::path& contentRoot) {
+  RoomCheckResult result;
+  const std::string name = file.string();
+  bool readable = false;
+  const std::string text = ReadFile(file, readable);
+  if (!readable) {
+    result.line = name + ": error: cannot read the file";
+    return result;
+  }
+  // The reader's verdict first, so a refused file names its own feature.
+  TiledLayout layout;
+  std::string error;
+  if (!TiledLayout::Read(text, name, layout, error)) {
+    result.line =
+        error.rfind(name, 0) == 0 ? name + ": error:" + error.substr(name.size() + 1) : name + ": error: " + error;
+    return result;
+  }
+
+  if (contentRoot.empty()) {
+    result.line = name + ": error: no content root (Game/Map/Tiled/map_good.tsx) above the file; use --content";
+    return result;
+  }
+
+  std::vector<std::string> reports;
+  const int listener = engine::Log::AddListener([&](const std::string& line, const std::string&, engine::LogKind kind) {
+    if (kind == engine::LogKind::Error || kind == engine::LogKind::Exception) reports.push_back(line);
+  });
+  engine::Engine::Instance().Reset();
+  engine::Resources::Clear();
+  engine::Resources::SetContentRoot(contentRoot);
+  TableTool::TableSource::SetContentRoot(contentRoot.string());
+  MapCreatorLink::Reset();
+  // The layout's monsters are counted, not created: their templates belong
+  // to the entities, and a check needs none.
+  MapCreatorLink::Get().restoring = [] { return true; };
+
+  std::set<int> missingTemplates;
+  int walls = 0, goods = 0, traps = 0, spawns = 0;
+  {
+    MapCreator map;
+    const std::string id = file.stem().string();
+    map.mMapStrings[map.GetTmxPath(id)] = text;
+    MapCreator::Transfer t;
+    t.tmxid = id;
+    t.resourcesid = map.GetRoomResourceID(id);
+    t.roomtype = RoomGenerateBase::RoomType::eInvalid;
+    map.CreateMap(t);
+    if (map.GetMapId() == id) {
+      for (int x = 0; x < map.width; ++x) {
+        for (int y = 0; y < map.height; ++y) {
+          if (map.GetRects().Get(x, y) <= 0) continue;
+          const int g = map.GetGoodID(x, y);
+          const auto type = MapCreator::GetGoodType(g);
+          if (g >= 1001 && g <= 1999)
+            ++walls;
+          else if ((g >= 2001 && g <= 2008) ||
+                   (map.GetGoods(g) && map.GetGoods(g)->GoodsType >= 200 && map.GetGoods(g)->GoodsType < 300))
+            ++traps;
+          else if (type == MapCreator::MapGoodType::Goods || type == MapCreator::MapGoodType::Event)
+            ++goods;
+          const bool makesObject =
+              (type == MapCreator::MapGoodType::Goods || g == 2001 || g == 2003 || g == 2005 || g == 2007) &&
+              !(g >= 2002 && g <= 2008 && g % 2 == 0);
+          if (makesObject && !std::filesystem::exists(contentRoot / ("Game/Goods/" + std::to_string(g) + ".json")))
+            missingTemplates.insert(g);
+        }
+      }
+      spawns = static_cast<int>(map.GetCreatePositionList().size());
+    }
+    map.ClearGoods();
+  }
+  engine::Engine::Instance().Reset();
+  engine::Log::RemoveListener(listener);
+
+  if (!reports.empty()) {
+    result.line = name + ": error: " + reports.front();
+    if (reports.size() > 1) result.line += fmt::format(" (and {} more reports)", reports.size() - 1);
+    return result;
+  }
+  if (!missingTemplates.empty()) {
+    result.line = fmt::format("{}: error: goods {} has no template Game/Goods/{}", name, *missingTemplates.begin(),
+                              *missingTemplates.begin());
+    return result;
+  }
+  result.ok = true;
+  result.line = fmt::format("{}: {}x{}, {} layer{}, walls {}, goods {}, traps {}, spawn points {}", name, layout.width,
+                            layout.height, layout.layers.size(), layout.layers.size() == 1 ? "" : "s", walls, goods,
+                            traps, spawns);
+  return result;
+}
+
+}  // namespace roomfall::maps

@@ -1,0 +1,26 @@
+// The content authors' check of room layouts: each file is loaded as the
+// game loads it (the layout reader, the goods tilesets, the grids and the
+// goods of the room) and summed up in one line, or refused with the first
+// report it raised.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace roomfall::maps {
+
+struct RoomCheckResult {
+  bool ok = false;
+  // "<file>: 11x15, 1 layer, walls 12, goods 3, traps 1, spawn points 5" or
+  // "<file>: error: <what>".
+  std::string line;
+};
+
+class RoomCheck {
+ public:
+  // contentRoot holds the goods tilesets (Game/Map/Tiled/map_*.tsx), the goods
+  // templates and the compiled tables; empty: only the layout reader runs.
+  static RoomCheckResult Check(const std::filesystem::path& file, const std::filesystem::path& contentRoot);
+};
+
+}  // namespace roomfall::maps

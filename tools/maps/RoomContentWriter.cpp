@@ -1,0 +1,355 @@
+// Chapter-1 room content, drawn by rules so every room is reproducible.
+#include "RoomContentWriter.h"
+
+#include <array>
+#include <fstream>
+#include <map>
+#include <random>
+
+#include <fmt/format.h>
+#include <zlib.h>
+
+#include "maps/RoomLayers.h"
+
+namespace roomfall::maps {
+
+namespace {
+
+// Tile indices of the goods tilesets (a layout cell holds index + 1).
+struct Tile {
+  int index;
+  int goods;
+};
+constexpr Tile kBossTiles[] = {{0, 5001}};
+constexpr Tile kMonsterTiles[] = {{10, 3001}, {11, 3002}, {12, 3003}};
+constexpr Tile kGoodTiles[] = {{20, 1001}, {21, 1004}, {22, 1006}, {23, 1500}, {24, 2001}, {25, 2002}, {26, 2016}};
+
+int Cell(int goods) {
+  for (const Tile& t : kBossTiles)
+    if (t.goods == goods) return t.index + 1;
+  for (const Tile& t : kMonsterTiles)
+    if (t.goods == goods) return t.index + 1;
+  for (const Tile& t : kGoodTiles)
+    if (t.goods == goods) return t.index + 1;
+  return 0;
+}
+
+class Grid {
+ public:
+  Grid(int w, int h) : w_(w), h_(h), cells_(static_cast<std::size_t>(w * h), 0) {}
+  void Put(int x, int y, int goods) {
+    if (x >= 0 && y >= 0 && x < w_ && y < h_) cells_[static_cast<std::size_t>(y * w_ + x)] = Cell(goods);
+  }
+  bool Free(int x, int y) const { return cells_[static_cast<std::size_t>(y * w_ + x)] == 0; }
+  int w() const { return w_; }
+  int h() const { return h_; }
+  // tilesets: the goods tilesets' folder relative to the layout file.
+  std::string Tmx(const std::string& tilesets) const {
+    std::string s = fmt::format(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<map version=\"1.4\" tiledversion=\"1.4.3\" orientation=\"orthogonal\" renderorder=\"right-down\" "
+        "width=\"{0}\" height=\"{1}\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\" nextlayerid=\"2\" "
+        "nextobjectid=\"1\">\n"
+        " <tileset firstgid=\"1\" source=\"{2}map_boss.tsx\"/>\n"
+        " <layer id=\"1\" name=\"layer1\" width=\"{0}\" height=\"{1}\">\n"
+        "  <data encoding=\"csv\">\n",
+        w_, h_, tilesets);
+    for (int y = 0; y < h_; ++y) {
+      for (int x = 0; x < w_; ++x)
+        s += fmt::format("{}{}", cells_[static_cast<std::size_t>(y * w_ + x)], x + 1 < w_ || y + 1 < h_ ? "," : "");
+      s += "\n";
+    }
+    return s + "</data>\n </layer>\n</map>\n";
+  }
+
+ private:
+  int w_, h_;
+  std::vector<int> cells_;
+};
+
+// Soldiers on free cells of the upper two thirds, away from the landing rows.
+void Soldiers(Grid& g, std::mt19937& rng, int count) {
+  std::uniform_int_distribution<int> xs(1, g.w() - 2), ys(2, g.h() - 6), kind(0, 2);
+  for (int placed = 0, tries = 0; placed < count && tries < 200; ++tries) {
+    const int x = xs(rng), y = ys(rng);
+    if (!g.Free(x, y)) continue;
+    g.Put(x, y, 3001 + kind(rng));
+    ++placed;
+  }
+}
+
+Grid NormalRoom(int n) {
+  Grid g(11, 15);
+  std::mt19937 rng(static_cast<unsigned>(1000 + n));
+  switch (n) {
+    case 1:
+      break;
+    case 2:
+      for (auto [x, y] : {std::pair{2, 3}, {8, 3}, {2, 9}, {8, 9}}) g.Put(x, y, 1001);
+      break;
+    case 3:
+      g.Put(4, 7, 1004);  // a 2x2 crate over (4..5, 6..7)
+      break;
+    case 4:
+      for (int x = 4; x <= 6; ++x)
+        for (int y = 5; y <= 7; ++y) g.Put(x, y, 1006);
+      break;
+    case 5:
+      for (int x = 0; x < 11; ++x)
+        if (x != 5) g.Put(x, 6, 1001);
+      break;
+    case 6:
+      g.Put(5, 10, 2001);  // a trap running up to its marker
+      g.Put(5, 2, 2002);
+      for (int y = 3; y <= 9; y += 3) {
+        g.Put(2, y, 1001);
+        g.Put(8, y, 1001);
+      }
+      break;
+    case 7:
+      g.Put(1, 8, 2016);
+      g.Put(9, 3, 2016);
+      for (int x = 3; x <= 7; ++x) g.Put(x, 6, 1500);
+      break;
+    case 8:
+      for (int y = 2; y <= 10; ++y)
+        if (y != 6) g.Put(5, y, 1006);
+      break;
+    case 9:
+      for (int x = 1; x <= 3; ++x) g.Put(x, 4, 1500);
+      for (int x = 7; x <= 9; ++x) g.Put(x, 8, 1500);
+      break;
+    case 10: {
+      std::uniform_int_distribution<int> xs(0, 10), ys(1, 10);
+      for (int i = 0; i < 10; ++i) g.Put(xs(rng), ys(rng), 1001);
+      break;
+    }
+    case 11:
+      g.Put(2, 4, 1004);
+      g.Put(7, 9, 1004);
+      g.Put(5, 6, 1001);
+      break;
+    default:
+      for (int x = 2; x <= 8; x += 2) g.Put(x, 3, 1001);
+      for (int x = 3; x <= 7; ++x) g.Put(x, 8, 1006);
+      break;
+  }
+  Soldiers(g, rng, 2 + n % 4);
+  return g;
+}
+
+Grid BossRoom() {
+  Grid g(11, 15);
+  for (auto [x, y] : {std::pair{2, 3}, {8, 3}, {2, 10}, {8, 10}}) g.Put(x, y, 1001);
+  g.Put(5, 5, 5001);
+  return g;
+}
+
+Grid FirstRoom() {
+  Grid g(11, 11);
+  g.Put(2, 2, 1001);
+  g.Put(8, 2, 1001);
+  return g;
+}
+
+// The tile sheet: 8 x 8 tiles of 32 pixels, tile i at column i % 8, row i / 8,
+// each a flat colour of its goods with a darker rim. Shared by the editor's
+// tilesets and the map atlas of the first style.
+constexpr int kTile = 32, kColumns = 8, kSheet = kTile * kColumns;
+
+std::array<uint8_t, 3> TileColour(int goods) {
+  switch (goods) {
+    case 5001:
+      return {200, 40, 160};
+    case 3001:
+      return {230, 120, 30};
+    case 3002:
+      return {230, 200, 30};
+    case 3003:
+      return {170, 230, 40};
+    case 1001:
+      return {115, 115, 128};
+    case 1004:
+      return {140, 90, 50};
+    case 1006:
+      return {50, 115, 230};
+    case 1500:
+      return {75, 64, 50};
+    case 2001:
+      return {215, 40, 40};
+    case 2002:
+      return {120, 20, 20};
+    case 2016:
+      return {150, 75, 215};
+    default:
+      return {0, 0, 0};
+  }
+}
+
+std::string Png() {
+  std::vector<uint8_t> raw;
+  raw.reserve(static_cast<std::size_t>(kSheet * (kSheet * 4 + 1)));
+  std::map<int, int> goodsAt;
+  for (const Tile& t : kBossTiles) goodsAt[t.index] = t.goods;
+  for (const Tile& t : kMonsterTiles) goodsAt[t.index] = t.goods;
+  for (const Tile& t : kGoodTiles) goodsAt[t.index] = t.goods;
+  for (int y = 0; y < kSheet; ++y) {
+    raw.push_back(0);  // no filter
+    for (int x = 0; x < kSheet; ++x) {
+      const int index = (y / kTile) * kColumns + x / kTile;
+      auto it = goodsAt.find(index);
+      const bool rim = x % kTile < 2 || y % kTile < 2 || x % kTile > kTile - 3 || y % kTile > kTile - 3;
+      if (it == goodsAt.end()) {
+        raw.insert(raw.end(), {0, 0, 0, 0});
+        continue;
+      }
+      auto c = TileColour(it->second);
+      for (auto& v : c) v = rim ? static_cast<uint8_t>(v / 2) : v;
+      raw.insert(raw.end(), {c[0], c[1], c[2], 255});
+    }
+  }
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  std::vector<uint8_t> packed(size);
+  compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9);
+  packed.resize(size);
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
+    auto be = [&](uint32_t v) {
+      for (int i = 3; i >= 0; --i) png.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    be(static_cast<uint32_t>(data.size()));
+    std::string body(type, 4);
+    body.append(data.begin(), data.end());
+    png += body;
+    be(static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+  };
+  std::vector<uint8_t> header = {0, 0, 1, 0, 0, 0, 1, 0, 8, 6, 0, 0, 0};  // 256 x 256, 8-bit RGBA
+  chunk("IHDR", header);
+  chunk("IDAT", packed);
+  chunk("IEND", {});
+  return png;
+}
+
+// The map atlas of style 0101: the water sprites the water tiles ask for.
+std::string MapAtlas() {
+  const std::pair<const char*, int> sprites[] = {{"water1501", 22}, {"water1601", 22}, {"water1602", 22}};
+  std::string s =
+      "{\n  \"tag\": \"map0101\",\n  \"texture\": {\"file\": \"map0101.png\", \"width\": 256, "
+      "\"height\": 256},\n  \"sprites\": [\n";
+  for (std::size_t i = 0; i < std::size(sprites); ++i) {
+    const int tile = sprites[i].second;
+    s += fmt::format("    {{\"name\": \"{}\", \"rect\": [{}, {}, {}, {}], \"pivot\": [0.5, 0.5]}}{}\n",
+                     sprites[i].first, (tile % kColumns) * kTile, (tile / kColumns) * kTile, kTile, kTile,
+                     i + 1 < std::size(sprites) ? "," : "");
+  }
+  return s + "  ]\n}\n";
+}
+
+std::string Tileset(const char* name, const Tile* tiles, std::size_t count) {
+  std::string s = fmt::format(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<tileset version=\"1.2\" tiledversion=\"1.2.3\" name=\"{}\" tilewidth=\"32\" tileheight=\"32\" "
+      "tilecount=\"64\" columns=\"8\">\n <image source=\"../../../Atlas/map0101.png\" width=\"256\" "
+      "height=\"256\"/>\n <terraintypes>\n",
+      name);
+  for (std::size_t i = 0; i < count; ++i)
+    s += fmt::format("  <terrain name=\"{}\" tile=\"{}\"/>\n", tiles[i].goods, tiles[i].index);
+  return s + " </terraintypes>\n</tileset>\n";
+}
+
+struct Look {
+  int goods;
+  int layer;
+  std::array<float, 3> size;
+  std::array<float, 4> colour;
+  bool trigger;
+  const char* extra;  // more components
+};
+
+std::string Template(const Look& l) {
+  std::string s = fmt::format(
+      "{{\n  \"name\": \"{0}\",\n  \"layer\": {1},\n  \"components\": [\n    {{\"type\": \"GoodsBlock\", \"fields\": "
+      "{{\"size\": [{2}, {3}, {4}], \"color\": [{5}, {6}, {7}, {8}], \"trigger\": {9}}}}}{10}\n  ]",
+      l.goods, l.layer, l.size[0], l.size[1], l.size[2], l.colour[0], l.colour[1], l.colour[2], l.colour[3],
+      l.trigger ? "true" : "false", l.extra);
+  if (l.goods >= 2016 && l.goods <= 2026)
+    s += fmt::format(
+        ",\n  \"children\": [{{\"name\": \"child\", \"children\": [{{\"name\": \"gate\", \"components\": "
+        "[{{\"type\": \"GoodStarGate\", \"fields\": {{\"GoodId\": {}}}}}]}}]}}]",
+        l.goods);
+  return s + "\n}\n";
+}
+
+// A wall node of the room template: a solid block of the given size.
+std::string Wall(const char* name, float x, float z, float w, float d, bool trigger, const std::string& children = "") {
+  if (!children.empty())
+    return fmt::format("{{\"name\": \"{0}\", \"position\": [{1}, 0, {2}], \"children\": [{3}]}}", name, x, z, children);
+  return fmt::format(
+      "{{\"name\": \"{0}\", \"layer\": {1}, \"position\": [{2}, 0, {3}], \"components\": [{{\"type\": "
+      "\"GoodsBlock\", \"fields\": {{\"size\": [{4}, 1, {5}], \"color\": [0.15, 0.15, 0.2, 1], \"trigger\": "
+      "{6}}}}}]}}",
+      name, trigger ? RoomLayers::kGoods : RoomLayers::kMapOutWall, x - (w - 1) / 2, z - (d - 1) / 2, w, d,
+      trigger ? "true" : "false");
+}
+
+// The room of style 0101 for 11 x 15 layouts (goods offset (-5, 7)): the outer
+// walls, the door in the upper wall, the gate, the signs and two clouds, with
+// its room control. Local axes before the sequencer's turn: x the columns,
+// z the rows upward.
+std::string RoomTemplate() {
+  const std::string walls =
+      Wall("up", 0, 8, 13, 1, false) + ",\n      " +
+      Wall("upside", 0, 8, 1, 1, false,
+           Wall("upsideLeft", -4, 0, 5, 1, false) + ", " + Wall("upsideRight", 4, 0, 5, 1, false)) +
+      ",\n      " + Wall("door", 0, 8.5f, 3, 1, true) + ",\n      " + Wall("left", -6, 0, 1, 17, false) + ",\n      " +
+      Wall("right", 6, 0, 1, 17, false) + ",\n      " + Wall("down", 0, -8, 13, 1, false);
+  return "{\n  \"name\": \"Map010101\",\n  \"components\": [{\"type\": \"RoomControl\"}],\n  \"children\": [\n"
+         "    {\"name\": \"Collider\", \"children\": [\n      " +
+         walls +
+         "]},\n"
+         "    {\"name\": \"WallUp\", \"position\": [0, 0, 8], \"children\": [\n"
+         "      {\"name\": \"gate\", \"components\": [{\"type\": \"RoomGateCtrl\"}], \"children\": [\n"
+         "        {\"name\": \"sprite\", \"components\": [{\"type\": \"GoodsBlock\", \"fields\": {\"size\": "
+         "[3, 1, 1], \"color\": [0.5, 0.35, 0.15, 1], \"solid\": false}}]},\n"
+         "        {\"name\": \"Lighteffect\"}]},\n"
+         "      {\"name\": \"Layer\", \"children\": [{\"name\": \"Map_LayerIcon\"}, {\"name\": \"BossParent\"}]}]},\n"
+         "    {\"name\": \"Cloud\", \"children\": [{\"name\": \"cloud01\"}, {\"name\": \"cloud02\"}]}\n"
+         "  ]\n}\n";
+}
+
+}  // namespace
+
+std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& root) {
+  std::vector<std::string> written;
+  auto put = [&](const std::string& rel, const std::string& text) {
+    const auto file = root / rel;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+    written.push_back(rel);
+  };
+  put("Atlas/map0101.png", Png());
+  put("Atlas/map0101.json", MapAtlas());
+  put("Game/Map/Tiled/map_boss.tsx", Tileset("map_boss", kBossTiles, std::size(kBossTiles)));
+  put("Game/Map/Tiled/map_monster.tsx", Tileset("map_monster", kMonsterTiles, std::size(kMonsterTiles)));
+  put("Game/Map/Tiled/map_good.tsx", Tileset("map_good", kGoodTiles, std::size(kGoodTiles)));
+  put("Game/Map/Map010101.json", RoomTemplate());
+  put("Game/Map/Tiled/firstroom.tmx", FirstRoom().Tmx(""));
+  for (int n = 1; n <= 12; ++n)
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n), NormalRoom(n).Tmx("../../"));
+  put("Game/Map/Tiled/eLevel/Main1/Lv_01_B01.tmx", BossRoom().Tmx("../../"));
+
+  const Look looks[] = {
+      {1001, RoomLayers::kStone, {1, 1, 1}, {0.45f, 0.45f, 0.5f, 1}, false, ""},
+      {1004, RoomLayers::kStone, {2, 1, 2}, {0.55f, 0.35f, 0.2f, 1}, false, ""},
+      {1006, RoomLayers::kWaters, {1, 0.2f, 1}, {0.2f, 0.45f, 0.9f, 1}, false, ""},
+      {1500, RoomLayers::kStone, {1, 1, 1}, {0.3f, 0.25f, 0.2f, 1}, false, ""},
+      {2001, RoomLayers::kGoods, {1, 0.5f, 1}, {0.85f, 0.15f, 0.15f, 1}, true, ",\n    {\"type\": \"Goods2001\"}"},
+      {2011, RoomLayers::kGoods, {0.4f, 0.1f, 0.4f}, {0.9f, 0.8f, 0.2f, 1}, true, ""},
+      {2012, RoomLayers::kGoods, {0.4f, 0.1f, 0.4f}, {0.9f, 0.8f, 0.2f, 1}, true, ""},
+      {2016, RoomLayers::kGoods, {1, 0.1f, 1}, {0.6f, 0.3f, 0.85f, 1}, true, ""},
+  };
+  for (const Look& l : looks) put(fmt::format("Game/Goods/{}.json", l.goods), Template(l));
+  return written;
+}
+
+}  // namespace roomfall::maps
