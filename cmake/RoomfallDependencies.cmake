@@ -42,4 +42,4 @@ endif()
 
 # The DejaVu font that texts are drawn with, and the Lua C modules path.
 set(ROOMFALL_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "Font used for UI texts")
-set(ROOMFALL_LUA_CPATH "/usr/lib/x86_64-linux-gnu/lua/5.1/?.so" CACHE STRING "Search path for Lua C modules (cjson)")
+set(ROOMFALL_LUA_CPATH "/usr/lib/x86_64-linux-gnu/lua/5.1/?.so" CACHE STRING "Search path for Lua C modules (cjson, lpeg)")

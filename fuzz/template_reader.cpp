@@ -46,8 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (tmpl) {
     // Writing the checked values must be safe for every accepted template.
     FuzzBullet probe;
+    const engine::TemplateScope scope(nullptr, "Fuzz/Template");
     for (const auto& c : tmpl->root().components) {
-      for (const auto& apply : c.fields) apply(probe);
+      for (const auto& apply : c.fields) apply(probe, scope);
     }
   }
   return 0;

@@ -27,6 +27,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/physics/ColliderGizmos.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Window.h"
 #include "platform/render/demo/RenderDemo.h"
@@ -113,6 +116,8 @@ int GameApp::Run() {
       // sound plays only where there is a window (headless stays silent).
       engine::WidgetSystem::Instance().AttachToWindow(*window_);
       engine::AudioSystem::Instance().OpenDevice();
+      // F3 shows the colliders over the scene.
+      engine::ColliderGizmos::InstallSwitch(*window_);
     }
   }
   StartContent();
@@ -140,6 +145,8 @@ bool GameApp::Prepare() {
   engine::Engine::Instance().Reset();
   engine::Resources::SetContentRoot(options_.contentDir);
   TableTool::TableSource::SetContentRoot(options_.contentDir);
+  // The physics layer names, before any collider is made.
+  engine::Physics::layers().LoadSettings("Settings/PhysicsLayers");
   // One data folder: FileUtils holds it (and the save folder under it) for
   // the save files, the resource front end and the hot-update folders; the
   // protocol's request queue and downloads use the same folders.

@@ -7,6 +7,8 @@
 #include "LogCapture.h"
 #include "framework/compression/Crc32.h"
 #include "framework/compression/Nrbf.h"
+#include "framework/startup/StartLauncher.h"
+#include "platform/core/GameObject.h"
 #include "platform/res/ObjectTemplate.h"
 #include "platform/res/TextAsset.h"
 
@@ -235,4 +237,37 @@ TEST_F(AssetsTest, HotUpdateBundleIsUsedOnlyWhenSigned) {
   auto signedLoad = ResourceManager1::Load<engine::ObjectTemplate>("Game/A");
   ASSERT_NE(signedLoad, nullptr);
   EXPECT_EQ(signedLoad->root().name, "hot");
+}
+
+TEST_F(AssetsTest, TheLauncherRegistersOnlyThePackagedBundlesAtStart) {
+  const crypto::Bytes bytes = Fixture();
+  WriteShippedBundle("assetbundleconfig.bundle", {{ABConst::ABBYTEPATH, std::string(bytes.begin(), bytes.end())}});
+  TempFolder::WriteFile(tmp_ / "content/localABCfg.json", R"(["ui.bundle"])");
+  ASSERT_TRUE(StartLauncher::loadLocalBundleList) << "installed by default";
+  struct Case {
+    bool loadFromAB;
+    size_t items;
+  };
+  for (Case c : {Case{true, 1}, Case{false, 0}}) {
+    SCOPED_TRACE(c.loadFromAB);
+    AssetBundleManager::Instance().Reset();
+    ABConst::LoadFromAB = c.loadFromAB;
+    auto launcher = engine::GameObject::Create("Launcher");
+    launcher->AddComponent<StartLauncher>();  // the settings, the bundle list among them, run on creation
+    EXPECT_EQ(AssetBundleManager::Instance().ResouceItems().size(), c.items);
+    if (c.items) {
+      EXPECT_TRUE(AssetBundleManager::Instance().GetAssetsPath("UI/Icons/icon").has_value());
+    }
+    engine::DestroyImmediate(launcher.Get());
+  }
+  ABConst::LoadFromAB = true;
+  // Content without a bundle configuration starts quietly with no bundles.
+  std::filesystem::remove(tmp_ / "content/ab/assetbundleconfig.bundle");
+  AssetBundleManager::Instance().Reset();
+  LogCapture log;
+  auto launcher = engine::GameObject::Create("Launcher");
+  launcher->AddComponent<StartLauncher>();
+  EXPECT_TRUE(AssetBundleManager::Instance().ResouceItems().empty());
+  EXPECT_EQ(log.Count(engine::LogKind::Error), 0);
+  engine::DestroyImmediate(launcher.Get());
 }

@@ -3,8 +3,11 @@
 // tier, and the start order of the real content scripts.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
+#include <locale>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Shader.h"
+#include "save/PlayerPrefsEncrypt.h"
 #include "save/SaveFiles.h"
 #include "tables/TableSource.h"
 
@@ -51,7 +55,9 @@ TEST_F(StartupTest, QualityLevelFollowsTheStoredEffectQualityThenTheDeviceTier) 
     SCOPED_TRACE(c.what);
     engine::Engine::Instance().Reset();
     engine::PlayerPrefs::DeleteAll();
-    if (c.stored) engine::PlayerPrefs::SetInt("EffectQualityLevel", *c.stored);
+    if (c.stored) PlayerPrefsEncrypt::SetInt("EffectQualityLevel", *c.stored);
+    // The plain store's key of that name is not the setting.
+    engine::PlayerPrefs::SetInt("EffectQualityLevel", 0);
     engine::SystemInfo::SetGraphicsDeviceVendorID(c.vendor);
     engine::QualitySettings::SetQualityLevel(0);
     engine::SceneManager::LoadScene(StartupScenes::kStartScene);  // the launcher's settings run on creation
@@ -60,8 +66,28 @@ TEST_F(StartupTest, QualityLevelFollowsTheStoredEffectQualityThenTheDeviceTier) 
   }
 }
 
+TEST_F(StartupTest, TheLauncherSetsTheEnUsCultureWhateverTheMachineLocale) {
+  const char* old = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = old ? old : "C";
+  // A machine in German: decimal commas and "." grouping until the launcher runs.
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale is missing (scripts/deps)";
+  std::locale::global(std::locale("de_DE.UTF-8"));
+  auto texts = [] {
+    char c[32];
+    std::snprintf(c, sizeof c, "%.2f", 1234.5);
+    std::ostringstream stream;
+    stream << 1234.5 << " " << 1234567;
+    return std::string(c) + "|" + stream.str();
+  };
+  ASSERT_EQ(texts(), "1234,50|1.234,5 1.234.567");
+  engine::SceneManager::LoadScene(StartupScenes::kStartScene);  // the launcher's settings run on creation
+  EXPECT_EQ(texts(), "1234.50|1234.5 1234567");
+  std::locale::global(std::locale::classic());
+  std::setlocale(LC_ALL, saved.c_str());
+}
+
 TEST_F(StartupTest, TheEffectQualityReaderCanBeReplaced) {
-  engine::PlayerPrefs::SetInt("EffectQualityLevel", 2);
+  PlayerPrefsEncrypt::SetInt("EffectQualityLevel", 2);
   DevicePerformanceUtil::SetEffectQualityReader([] { return 0; });
   engine::SceneManager::LoadScene(StartupScenes::kStartScene);
   EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);

@@ -2,12 +2,22 @@
 
 #include <clocale>
 #include <cmath>
+#include <locale>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "LogCapture.h"
+#include "framework/links/GameLogic.h"
+#include "framework/links/GameLogicLink.h"
+#include "framework/standin/GameNode.h"
 #include "framework/util/Utils.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 
 using Zek::Util::DateTime;
 using Zek::Util::Utils;
@@ -73,8 +83,12 @@ TEST(UtilsFormat, NumbersInTheEnUsCulture) {
 TEST(UtilsFormat, IgnoresTheMachineLocale) {
   const char* old = std::setlocale(LC_ALL, nullptr);
   const std::string saved = old ? old : "C";
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) std::setlocale(LC_ALL, "C.UTF-8");
-  EXPECT_EQ(Utils::FormatString("{0:N2}|{1}", 1234.5, 0.25f), "1,234.50|0.25");
+  // German: a decimal comma and "." grouping for the C library and the streams.
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale is missing (scripts/deps)";
+  std::locale::global(std::locale("de_DE.UTF-8"));
+  EXPECT_EQ(Utils::FormatString("{0:N2}|{1}|{2}", 1234.5, 0.25f, 1234567), "1,234.50|0.25|1234567");
+  EXPECT_EQ(Utils::FormatStringThread("{0:F1}", 2.5), "2.5");
+  std::locale::global(std::locale::classic());
   std::setlocale(LC_ALL, saved.c_str());
 }
 
@@ -221,3 +235,76 @@ TEST(UtilsIds, UuidsAndHex) {
   EXPECT_TRUE(Utils::strToHexByte("zz").empty());
   EXPECT_EQ(log.Count(engine::LogKind::Error), 3);
 }
+
+namespace {
+
+// A box wall on the walls' layer.
+engine::Collider* Wall(const char* name, engine::Vector3 at, engine::Vector3 size, int layer = 12) {
+  auto wall = engine::GameObject::Create(name);
+  wall->SetLayer(layer);
+  wall->transform()->SetPosition(at);
+  auto* box = wall->AddComponent<engine::BoxCollider>();
+  box->SetSize(size);
+  return box;
+}
+
+class UtilsScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetConsole(false);
+    engine::Engine::Instance().Reset();
+  }
+  void TearDown() override {
+    Zek::link::GameNode::m_Camera = nullptr;
+    Zek::link::GameLogicLink::Reset();
+    engine::Engine::Instance().Reset();
+  }
+};
+
+TEST_F(UtilsScene, WallReboundTurnsTheHeadingByTheFaceItMeets) {
+  engine::Collider* ahead = Wall("Ahead", {0, 0, 5}, {4, 1, 1});     // faces across z at z 4.5 and 5.5
+  engine::Collider* beside = Wall("Beside", {-5, 0, 0}, {1, 1, 4});  // faces across x at x -4.5 and -5.5
+  Wall("Other", {0, 0, 3}, {1, 1, 0.2f});                            // same layer, another object: passed over
+  Wall("Blocker", {0, 0, 2}, {1, 1, 0.2f}, 0);                       // another layer: not seen
+  engine::Engine::Instance().Step();
+
+  // Heading 0 casts along +z and meets the near z face.
+  EXPECT_FLOAT_EQ(Utils::ExcuteReboundWallSkill(0, {0, 0, 0}, nullptr, ahead), 180);
+  EXPECT_FLOAT_EQ(Utils::ExcuteReboundWallSkill(10, {0.5f, 0, 0}, nullptr, ahead), 170);
+  // Heading 90 casts along -x and meets a face across x: the x part turns round.
+  EXPECT_FLOAT_EQ(Utils::ExcuteReboundWallSkill(90, {0, 0, 0}, nullptr, beside), -90);
+  // No hit of the wall: -angle too.
+  EXPECT_FLOAT_EQ(Utils::ExcuteReboundWallSkill(180, {0, 0, 0}, nullptr, ahead), -180);
+  EXPECT_FLOAT_EQ(Utils::ExcuteReboundWallSkill(30, {0, 0, 0}, nullptr, nullptr), -30);
+  // The red-line form takes the transform's position and yaw.
+  auto mover = engine::GameObject::Create("Mover");
+  mover->transform()->SetPosition({0.5f, 0, 0});
+  mover->transform()->SetRotation(engine::Quaternion::Yaw(10));
+  EXPECT_NEAR(Utils::ExcuteReboundWallRedLine(mover->transform(), ahead), 170, 1e-3);
+
+  // The short form: a 2-unit cast through the position along the heading.
+  EXPECT_FLOAT_EQ(Utils::ExcuteReboundWall(0, {0, 0, 4}, ahead->gameObject()), 180);
+  EXPECT_FLOAT_EQ(Utils::ExcuteReboundWall(270, {-3.8f, 0, 0}, beside->gameObject()), -270);
+  EXPECT_FLOAT_EQ(Utils::ExcuteReboundWall(0, {0, 0, 0}, ahead->gameObject()), 0) << "too far: no hit";
+  EXPECT_FLOAT_EQ(Utils::ExcuteReboundWall(0, {0, 0, 4}, nullptr), 0);
+}
+
+TEST_F(UtilsScene, World2ScreenScalesTheBattleCamerasViewportPoint) {
+  EXPECT_EQ(Utils::World2Screen({1, 2, 3}), (engine::Vector3{0, 0, 0})) << "no camera";
+  auto cam = engine::GameObject::Create("Camera");
+  cam->transform()->SetPosition({0, 20, 0});
+  cam->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 5;
+  Zek::link::GameNode::m_Camera = camera;
+  Zek::link::GameLogic::SetScreenSize(1080, 1920);
+  engine::Vector3 centre = Utils::World2Screen({0, 0, 0});
+  EXPECT_NEAR(centre.x, 540, 1e-3);
+  EXPECT_NEAR(centre.y, 960, 1e-3);
+  EXPECT_EQ(centre.z, 0);
+  engine::Vector3 top = Utils::World2Screen({0, 0, 5});  // the top edge of the view
+  EXPECT_NEAR(top.y, 1920, 1e-2);
+}
+
+}  // namespace

@@ -26,6 +26,10 @@ class GameLogic {
   static int32_t EffectQualityLevel() { return GameLogicLink::Get().EffectQualityLevel(); }
   static void SetEffectQualityLevel(int32_t level) { GameLogicLink::Get().SetEffectQualityLevel(level); }
 
+  static int32_t Width() { return GameLogicLink::Get().Width(); }
+  static int32_t Height() { return GameLogicLink::Get().Height(); }
+  static void SetScreenSize(int32_t width, int32_t height) { GameLogicLink::Get().SetScreenSize(width, height); }
+
   static void ResetMaxResolution() { GameLogicLink::Get().ResetMaxResolution(); }
   static void SetResolution(int width, int height) { GameLogicLink::Get().SetResolution(width, height); }
   static void RegApplicationEvent(const engine::Callback<void(bool)>& handler) {

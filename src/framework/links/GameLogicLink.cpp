@@ -26,6 +26,8 @@ struct DefaultState {
   int32_t pause = 0;
   bool inGame = false;
   int32_t effectQuality = 2;
+  int32_t width = 0;
+  int32_t height = 0;
   std::mt19937_64 generator{kFirstSeed};
 };
 
@@ -60,6 +62,12 @@ GameLogicLink::Hooks MakeDefaults() {
   h.SetInGame = [](bool inGame) { State().inGame = inGame; };
   h.EffectQualityLevel = [] { return State().effectQuality; };
   h.SetEffectQualityLevel = [](int32_t level) { State().effectQuality = level; };
+  h.Width = [] { return State().width; };
+  h.Height = [] { return State().height; };
+  h.SetScreenSize = [](int32_t width, int32_t height) {
+    State().width = width;
+    State().height = height;
+  };
   h.ResetMaxResolution = startup::ResetMaxResolution;
   h.SetResolution = startup::SetResolution;
   h.RegApplicationEvent = startup::RegApplicationEvent;

@@ -38,6 +38,12 @@ class GameLogicLink {
     std::function<int32_t()> EffectQualityLevel;
     std::function<void(int32_t)> SetEffectQualityLevel;
 
+    // The screen size in UI units (Utils::World2Screen scales viewport
+    // points by it); 0 until set.
+    std::function<int32_t()> Width;
+    std::function<int32_t()> Height;
+    std::function<void(int32_t, int32_t)> SetScreenSize;
+
     // Caps the render resolution at width 1920 with the screen's aspect
     // ratio (the screen's own size when narrower); an unchanged width is not
     // applied again.
@@ -53,7 +59,7 @@ class GameLogicLink {
   static Hooks& Get();
 
   // Back to the defaults with their state cleared: no pause, the generator's
-  // first seed, no run, quality 2, no resolution applied yet.
+  // first seed, no run, quality 2, no screen size, no resolution applied yet.
   static void Reset();
 };
 

@@ -10,20 +10,18 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioClipAsset.h"
 #include "platform/res/Asset.h"
 
-class SoundClipAsset : public engine::Asset {
+// The engine's clip asset, so template fields of clip type take these too.
+class SoundClipAsset : public engine::AudioClipAsset {
  public:
   static constexpr const char* kAssetType = "audioclip";
 
   SoundClipAsset(std::string name, std::shared_ptr<engine::AudioClip> clip);
-  const std::shared_ptr<engine::AudioClip>& clip() const { return clip_; }
 
   // Installs the loader of the tag (idempotent; call before loading clips).
   static void RegisterLoader();
   // Seconds of sound in a PCM WAV file; negative when the bytes are not one.
-  static float WavLength(const std::vector<std::uint8_t>& bytes);
-
- private:
-  std::shared_ptr<engine::AudioClip> clip_;
+  static float WavLength(const std::vector<std::uint8_t>& bytes) { return engine::AudioClipAsset::WavLength(bytes); }
 };

@@ -5,14 +5,15 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SystemInfo.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/QualitySettings.h"
+#include "save/PlayerPrefsEncrypt.h"
 
 namespace {
 
 constexpr int kIntelVendorId = 0x8086;
 
-int ReadFromPreferences() { return engine::PlayerPrefs::GetInt("EffectQualityLevel", 1); }
+// The setting is kept in the encrypted store, as the settings write it.
+int ReadFromPreferences() { return PlayerPrefsEncrypt::GetInt("EffectQualityLevel", 1); }
 
 DevicePerformanceUtil::EffectQualityReader& Reader() {
   static DevicePerformanceUtil::EffectQualityReader reader = ReadFromPreferences;

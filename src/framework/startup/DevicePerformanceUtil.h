@@ -37,7 +37,7 @@ class DevicePerformanceUtil {
   static int QualityLevelFor(int storedEffectQuality, DevicePerformanceLevel tier);
 
   // Answers the stored "EffectQualityLevel", 1 when absent. An empty reader
-  // puts back the default, which reads the engine's preference store.
+  // puts back the default, which reads the encrypted preference store.
   using EffectQualityReader = std::function<int()>;
   static void SetEffectQualityReader(EffectQualityReader reader);
   static int ReadEffectQuality();

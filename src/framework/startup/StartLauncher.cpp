@@ -1,9 +1,12 @@
 #include "framework/startup/StartLauncher.h"
 
 #include <clocale>
+#include <filesystem>
 #include <locale>
 #include <utility>
 
+#include "framework/bundles/ABConst.h"
+#include "framework/bundles/AssetBundleManager.h"
 #include "framework/links/GameLogic.h"
 #include "framework/startup/DevicePerformanceUtil.h"
 #include "framework/startup/LuaClient.h"
@@ -30,6 +33,21 @@ void StartLauncher::Awake() {
   if (loadLocalBundleList) loadLocalBundleList();
   if (reporter) reporter->SetActive(false);
   engine::Log::Info("StartLauncher: application settings applied");
+}
+
+void StartLauncher::LoadLocalBundleList() {
+  if (!ABConst::LoadFromAB) return;
+  AssetBundleManager& bundles = AssetBundleManager::Instance();
+  // Content that ships no bundle configuration has no bundles: every load
+  // goes to the content folder, and that is no error.
+  std::error_code ec;
+  const std::string& config = AssetBundleManager::m_ABConfigABName;
+  if (bundles.GetUpdateFilePath(config).empty() &&
+      !std::filesystem::is_regular_file(bundles.ABLoadPath() + config, ec)) {
+    engine::Log::Info("StartLauncher: no packaged bundles, resources load from the content folder");
+    return;
+  }
+  bundles.LoadLocalABConfig();
 }
 
 void StartLauncher::ApplyCulture() {

@@ -22,9 +22,13 @@ class StartLauncher : public engine::Component {
   // Raised with the new focus state when the application gains or loses focus.
   static engine::Event<bool>& OnAppFocus();
 
-  // Loads the packaged bundle list at start. Set by the bundle registry while
-  // assets load from bundles; empty means no bundles are used.
-  static inline std::function<void()> loadLocalBundleList;
+  // Loads the packaged bundle list at start: by default, when assets load
+  // from bundles (ABConst::LoadFromAB) and the content ships the bundle
+  // configuration, the bundle registry takes the bundles named in
+  // "localABCfg" (AssetBundleManager::LoadLocalABConfig). Empty means no
+  // bundle list is loaded.
+  static void LoadLocalBundleList();
+  static inline std::function<void()> loadLocalBundleList = LoadLocalBundleList;
 
   // Shows or hides the in-game log viewer when there is one.
   void setLogViewEnable(bool enable);

@@ -7,11 +7,19 @@
 #include <random>
 
 #include "framework/driver/EngineClock.h"
+#include "framework/lang/LanguageManager.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
+#include "framework/standin/GameNode.h"
 #include "framework/util/CompositeFormat.h"
 #include "framework/util/MathZek.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/render/Camera.h"
 
 namespace Zek::Util {
 namespace {
@@ -283,5 +291,102 @@ std::string Utils::GetFileName(std::string_view path) {
 
 bool Utils::CheckIsWeaponSkill(int32_t id) { return static_cast<uint32_t>(id) - 9030000u < 10000u; }
 bool Utils::CheckIsCardSkill(int32_t id) { return static_cast<uint32_t>(id) - 7500101u < 98u; }
+
+engine::Vector3 Utils::World2Screen(engine::Vector3 world) {
+  engine::Camera* camera = Zek::link::GameNode::m_Camera.Get();
+  if (!camera) camera = engine::Camera::main();
+  if (!camera) return {};
+  engine::Vector3 v = camera->WorldToViewportPoint(world);
+  return {v.x * static_cast<float>(Zek::link::GameLogic::Width()),
+          v.y * static_cast<float>(Zek::link::GameLogic::Height()), 0};
+}
+
+namespace {
+
+// The wall-rebound test from a cast's origin, direction and length: `factor`
+// and `inclusive` are the long form's 0.5 and strict comparisons or the short
+// form's 1.23 and at-most ones; `needBox` skips hits on an object without a
+// box collider (the long form), else such a hit gives 0. `hitFound` tells
+// whether a hit qualified.
+float Rebound(float angle, engine::GameObject* wall, engine::Vector3 origin, engine::Vector3 direction, float length,
+              float factor, bool inclusive, bool needBox, bool* hitFound) {
+  *hitFound = false;
+  if (!wall) return 0 - angle;
+  const int32_t mask = static_cast<int32_t>(1u << static_cast<unsigned>(wall->layer()));
+  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(origin, direction, length, mask)) {
+    if (!hit.collider || hit.collider->gameObject() != wall) continue;
+    auto* box = wall->GetComponent<engine::BoxCollider>();
+    if (!box) {
+      if (needBox) continue;
+      return 0;
+    }
+    *hitFound = true;
+    engine::Vector3 centre = wall->transform()->position();
+    engine::Vector3 scale = wall->transform()->lossyScale();
+    float dz = hit.point.z - centre.z;
+    float dx = std::fabs(hit.point.x - centre.x);
+    float ratio = (box->size().x * scale.x) / (box->size().z * factor * scale.z);
+    bool acrossZ = inclusive ? (dz > 0 && dx <= dz * ratio) || (dz < 0 && dx <= -dz * ratio)
+                             : (dz > 0 && dx < dz * ratio) || (dz < 0 && dx < -dz * ratio);
+    return acrossZ ? 180 - angle : 0 - angle;
+  }
+  return 0 - angle;
+}
+
+}  // namespace
+
+float Utils::ExcuteReboundWallSkill(float angle, engine::Vector3 position, engine::Collider* /*body*/,
+                                    engine::Collider* wall) {
+  const float s = MathZek::Sin(angle), c = MathZek::Cos(angle);
+  const float offset = 0;
+  engine::Vector3 origin{position.x - s * offset, position.y, position.z + c * offset};
+  bool found = false;
+  return Rebound(angle, wall ? wall->gameObject() : nullptr, origin, {-s, 0, c}, 100, 0.5f, false, true, &found);
+}
+
+float Utils::ExcuteReboundWallRedLine(engine::Transform* transform, engine::Collider* wall) {
+  if (!transform) return 0;
+  return ExcuteReboundWallSkill(transform->eulerAngles().y, transform->position(), nullptr, wall);
+}
+
+float Utils::ExcuteReboundWall(float angle, engine::Vector3 position, engine::GameObject* wall) {
+  const float s = MathZek::Sin(angle), c = MathZek::Cos(angle);
+  engine::Vector3 direction{s, 0, c};
+  bool found = false;
+  float result = Rebound(angle, wall, position - direction, direction, 2, 1.23f, true, false, &found);
+  return found ? result : 0;
+}
+
+std::string Utils::GetTimeGo(double stamp) {
+  // Span components as a calendar span has them: each truncated toward zero.
+  const int64_t ticks = GetCurrentDataTime().Ticks - ConvertIntDateTime(stamp).Ticks;
+  const int64_t perSecond = DateTime::kTicksPerSecond;
+  const int64_t days = ticks / (perSecond * 86400);
+  const int64_t hours = ticks / (perSecond * 3600) % 24;
+  const int64_t minutes = ticks / (perSecond * 60) % 60;
+  const int64_t seconds = ticks / perSecond % 60;
+  std::string_view key;
+  int64_t count = 0;
+  if (days > 364) {
+    key = "几年前";
+    count = days / 365;
+  } else if (days > 29) {
+    key = "几月前";
+    count = days / 30;
+  } else if (days >= 1) {
+    key = "几天前";
+    count = days;
+  } else if (hours >= 1) {
+    key = "几小时前";
+    count = hours;
+  } else if (minutes < 1) {
+    key = "几秒前";
+    count = seconds;
+  } else {
+    key = "几分钟前";
+    count = minutes;
+  }
+  return LanguageManager::Instance().GetLanguageByTID(key, {std::to_string(count)});
+}
 
 }  // namespace Zek::Util

@@ -15,6 +15,12 @@
 #include "framework/util/FormatArg.h"
 #include "platform/core/MathTypes.h"
 
+namespace engine {
+class Collider;
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace Zek::Util {
 
 class Utils {
@@ -79,6 +85,27 @@ class Utils {
   static engine::Vector3 GetDirection(float angle);
   // Offset of shot `current` of `count` over a fan of `allangle` degrees.
   static float GetBulletAngle(int32_t current, int32_t count, float allangle);
+  // The screen point of a world position: the battle camera's viewport point
+  // (GameNode::m_Camera, else the main camera) times GameLogic::Width and
+  // Height, z 0. The zero point without a camera.
+  static engine::Vector3 World2Screen(engine::Vector3 world);
+
+  // ---- Wall rebounds -------------------------------------------------------
+  // The heading after a body heading `angle` at `position` meets the box
+  // collider `wall`: 180 - angle off a face across z, else -angle (also when
+  // the cast finds the wall's box nowhere). Not wrapped. `body` is not used.
+  static float ExcuteReboundWallSkill(float angle, engine::Vector3 position, engine::Collider* body,
+                                      engine::Collider* wall);
+  // The same for a transform's position and yaw.
+  static float ExcuteReboundWallRedLine(engine::Transform* transform, engine::Collider* wall);
+  // The short form against a wall object: a 2-unit cast through the position,
+  // 0 when it finds no collider of the wall.
+  static float ExcuteReboundWall(float angle, engine::Vector3 position, engine::GameObject* wall);
+
+  // ---- Time texts --------------------------------------------------------------
+  // "n years/months/days/hours/minutes/seconds ago" of a stamp, in the current
+  // language (texts "几年前" ... "几秒前" with the count as their argument).
+  static std::string GetTimeGo(double stamp);
 
   // ---- Numbers ---------------------------------------------------------------
   static float GetFloat1(float f);

@@ -1,7 +1,9 @@
 #include "platform/anim/LegacyAnimation.h"
 
+#include "platform/anim/AnimationFields.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Transform.h"
+#include "platform/res/ComponentTypes.h"
 
 namespace engine {
 
@@ -46,5 +48,26 @@ void LegacyAnimation::OnSampled() {
   if (movedScale) t->SetLocalScale(scale);
   if (movedEuler) t->SetLocalEulerAngles(euler);
 }
+
+namespace {
+using ClipList = std::vector<std::shared_ptr<const AnimationClip>>;
+const bool registered = [] {
+  ComponentTypes::Register<LegacyAnimation>("Animation")
+      .Field<ClipList>(
+          "clips",
+          [](LegacyAnimation& a) {
+            ClipList clips;
+            for (const auto& s : a.states()) clips.push_back(s.clip);
+            return clips;
+          },
+          [](LegacyAnimation& a, const ClipList& clips) {
+            for (const auto& clip : clips) a.AddClip(clip);
+          })
+      .Field("defaultClip", &LegacyAnimation::defaultClip, &LegacyAnimation::SetDefaultClip)
+      .Field("playAutomatically", &LegacyAnimation::playAutomatically)
+      .Field("wrapMode", &LegacyAnimation::wrapMode);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "platform/anim/ParticleSystem.h"
 
+#include "platform/anim/AnimationFields.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Transform.h"
+#include "platform/res/ComponentTypes.h"
 
 namespace engine {
 
@@ -81,5 +83,30 @@ void ParticleSystem::OnSystemStopped() {
       break;
   }
 }
+
+namespace {
+const bool registered = [] {
+  using P = ParticleSystem;
+  using M = ParticleMainSettings;
+  ComponentTypes::Register<P>("ParticleSystem")
+      .Field("main.duration", &P::main, &M::duration)
+      .Field("main.loop", &P::main, &M::loop)
+      .Field("main.playOnAwake", &P::main, &M::playOnAwake)
+      .Field("main.startLifetime", &P::main, &M::startLifetime)
+      .Field("main.startSpeed", &P::main, &M::startSpeed)
+      .Field("main.startSize", &P::main, &M::startSize)
+      .Field("main.startSizeYMultiplier", &P::main, &M::startSizeYMultiplier)
+      .Field("main.startColor", &P::main, &M::startColor)
+      .Field("main.maxParticles", &P::main, &M::maxParticles)
+      .Field("main.simulationSpeed", &P::main, &M::simulationSpeed)
+      .Field("main.stopAction", &P::main, &M::stopAction)
+      .Field("emission.enabled", &P::emission, &ParticleEmission::enabled)
+      .Field("emission.rateOverTime", &P::emission, &ParticleEmission::rateOverTime)
+      .Field("emission.bursts", &P::emission, &ParticleEmission::bursts)
+      .Field("shapeRadius", &P::shapeRadius)
+      .Field("randomSeed", &P::randomSeed);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -28,14 +28,24 @@ std::shared_ptr<AudioClip> AudioClip::FromData(std::string name, float lengthSec
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string name) {
+  return Decode(SDL_RWFromFile(path.c_str(), "rb"), path, std::move(name));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::vector<std::uint8_t>& bytes, const std::string& origin,
+                                                std::string name) {
+  return Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), origin, std::move(name));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(SDL_RWops* source, const std::string& origin, std::string name) {
   std::string error;
   if (!AudioDevice::EnsureDecoder(&error)) {
-    Log::Error("AudioClip: cannot decode \"" + path + "\": " + error);
+    if (source) SDL_RWclose(source);
+    Log::Error("AudioClip: cannot decode \"" + origin + "\": " + error);
     return nullptr;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
   if (!chunk) {
-    Log::Error("AudioClip: cannot load \"" + path + "\": " + Mix_GetError());
+    Log::Error("AudioClip: cannot load \"" + origin + "\": " + Mix_GetError());
     return nullptr;
   }
   int frequency = 0, channels = 0, bytes = 0;

@@ -3,10 +3,13 @@
 // decoded samples the desktop mixer plays.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
+struct SDL_RWops;
 
 namespace engine {
 
@@ -16,6 +19,9 @@ class AudioClip {
   // Decodes a WAV or OGG file; the length comes from the decoded samples.
   // Reports and returns null when the file cannot be decoded.
   static std::shared_ptr<AudioClip> Load(const std::string& path, std::string name);
+  // The same from a file's bytes (a bundle entry); `origin` names it in messages.
+  static std::shared_ptr<AudioClip> FromBytes(const std::vector<std::uint8_t>& bytes, const std::string& origin,
+                                              std::string name);
 
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
@@ -28,6 +34,7 @@ class AudioClip {
 
  private:
   AudioClip(std::string name, float length, Mix_Chunk* chunk);
+  static std::shared_ptr<AudioClip> Decode(SDL_RWops* source, const std::string& origin, std::string name);
   std::string name_;
   float length_ = 0;
   Mix_Chunk* chunk_ = nullptr;

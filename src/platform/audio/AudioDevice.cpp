@@ -100,6 +100,26 @@ bool AudioDevice::OpenDesktop() {
   return true;
 }
 
+bool AudioDevice::OpenDriver(const std::string& driver) {
+  if (CurrentMode() != Mode::Closed) Close();
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+  std::string error;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+  } else if (!SDL_GetCurrentAudioDriver() || driver != SDL_GetCurrentAudioDriver()) {
+    error = "driver not available";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  } else if (!OpenMixer(&error)) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  } else {
+    CurrentMode() = Mode::Rendering;
+    return true;
+  }
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  Log::Warning("Audio: cannot open the \"" + driver + "\" driver (" + error + ")");
+  return false;
+}
+
 bool AudioDevice::EnsureDecoder(std::string* error) {
   if (CurrentMode() != Mode::Closed) return true;
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -161,6 +181,8 @@ void AudioDevice::Halt(int channel) {
 void AudioDevice::SetVolume(int channel, float volume) {
   if (rendering() && channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
+
+int AudioDevice::playingChannels() { return rendering() ? Mix_Playing(-1) : 0; }
 
 void AudioDevice::HaltChunk(Mix_Chunk* chunk) {
   if (CurrentMode() == Mode::Closed || !chunk) return;

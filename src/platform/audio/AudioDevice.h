@@ -15,6 +15,11 @@ class AudioDevice {
   // Opens the real sound device. False (and reported) when none can be
   // opened; audio then stays silent and clock-driven.
   static bool OpenDesktop();
+  // Renders through a named SDL audio driver even when it reaches no
+  // speaker ("dummy", or "disk", which writes the mix to SDL_DISKAUDIOFILE):
+  // the whole sound path runs without a sound card. False (and reported)
+  // when the driver cannot be opened.
+  static bool OpenDriver(const std::string& driver);
   // Makes sure clip files can be decoded (opens the silent driver when no
   // device is open). False when even that fails.
   static bool EnsureDecoder(std::string* error);
@@ -31,6 +36,8 @@ class AudioDevice {
   static void Resume(int channel);
   static void Halt(int channel);
   static void SetVolume(int channel, float volume);
+  // How many mixer channels are sounding now (0 when not rendering).
+  static int playingChannels();
   // Halts every channel playing `chunk` (before the chunk is freed).
   static void HaltChunk(Mix_Chunk* chunk);
 };

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AudioClipAsset.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
+#include "platform/res/ComponentTypes.h"
 
 namespace engine {
 
@@ -73,5 +75,16 @@ void AudioSource::OnDestroy() {
   Stop();
   AudioSystem::Instance().Unregister(this);
 }
+
+namespace {
+const bool registered = [] {
+  ComponentTypes::Register<AudioSource>("AudioSource")
+      .Field("clip", &AudioSource::clip, &AudioSource::SetClip)
+      .Field("volume", &AudioSource::volume, &AudioSource::SetVolume)
+      .Field("loop", &AudioSource::loop, &AudioSource::SetLoop)
+      .Field("followTimeScale", &AudioSource::followTimeScale, &AudioSource::SetFollowTimeScale);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "platform/physics/BoxCollider.h"
+#include "platform/res/ComponentTypes.h"
 
 namespace engine {
 
@@ -11,5 +12,15 @@ void BoxCollider::SetSize(Vector3 size) {
   shape().size = size;
   ShapeChanged();
 }
+
+namespace {
+const bool registered = [] {
+  ComponentTypes::Register<BoxCollider>("BoxCollider")
+      .Field("isTrigger", &Collider::isTrigger, &Collider::SetTrigger)
+      .Field("center", &BoxCollider::center, &BoxCollider::SetCenter)
+      .Field("size", &BoxCollider::size, &BoxCollider::SetSize);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/res/ComponentTypes.h"
 
 namespace engine {
 
@@ -29,5 +30,17 @@ void CapsuleCollider::SetDirection(int direction) {
   shape().direction = static_cast<CapsuleAxis>(direction);
   ShapeChanged();
 }
+
+namespace {
+const bool registered = [] {
+  ComponentTypes::Register<CapsuleCollider>("CapsuleCollider")
+      .Field("isTrigger", &Collider::isTrigger, &Collider::SetTrigger)
+      .Field("center", &CapsuleCollider::center, &CapsuleCollider::SetCenter)
+      .Field("radius", &CapsuleCollider::radius, &CapsuleCollider::SetRadius)
+      .Field("height", &CapsuleCollider::height, &CapsuleCollider::SetHeight)
+      .Field("direction", &CapsuleCollider::direction, &CapsuleCollider::SetDirection);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

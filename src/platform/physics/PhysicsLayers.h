@@ -39,6 +39,17 @@ class PhysicsLayers {
   // Back to the state of a fresh table.
   void Reset();
 
+  // Names the layers from a settings file's JSON:
+  //   { "layers": [ { "layer": 8, "name": "Player" }, ... ],
+  //     "ignoreCollisions": [ ["Bullet", "Goods"], ... ] }
+  // (the second list optional, by name). The table is reset first. False,
+  // with the cause in `error` and the table as it was, for a layer outside
+  // 0-31, a layer or name given twice, an unknown name or key.
+  bool ReadSettings(std::string_view json, std::string* error);
+  // The same from a text resource ("Settings/PhysicsLayers"); a missing or
+  // bad file is reported and leaves the table as it was.
+  bool LoadSettings(std::string_view resourcePath);
+
  private:
   std::array<std::string, kCount> names_;
   std::array<uint32_t, kCount> collides_{};

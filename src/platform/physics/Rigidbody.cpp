@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/res/ComponentTypes.h"
 
 namespace engine {
 
@@ -41,5 +42,15 @@ void Rigidbody::Integrate(float dt) {
   Transform* t = transform();
   t->SetPosition(t->position() + step);
 }
+
+namespace {
+const bool registered = [] {
+  ComponentTypes::Register<Rigidbody>("Rigidbody")
+      .Field("velocity", &Rigidbody::velocity, &Rigidbody::SetVelocity)
+      .Field("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetKinematic)
+      .Field("constraints", &Rigidbody::constraints, &Rigidbody::SetConstraints);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "platform/physics/SphereCollider.h"
+#include "platform/res/ComponentTypes.h"
 
 namespace engine {
 
@@ -11,5 +12,15 @@ void SphereCollider::SetRadius(float radius) {
   shape().radius = radius;
   ShapeChanged();
 }
+
+namespace {
+const bool registered = [] {
+  ComponentTypes::Register<SphereCollider>("SphereCollider")
+      .Field("isTrigger", &Collider::isTrigger, &Collider::SetTrigger)
+      .Field("center", &SphereCollider::center, &SphereCollider::SetCenter)
+      .Field("radius", &SphereCollider::radius, &SphereCollider::SetRadius);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/res/ComponentTypes.h"
 
 namespace engine {
 
@@ -39,5 +40,18 @@ CameraProjection Camera::Projection() const {
   p.pixelHeight = static_cast<float>(Screen::height());
   return p;
 }
+
+namespace {
+const bool registered = [] {
+  ComponentTypes::Register<Camera>("Camera")
+      .Field("orthographic", &Camera::orthographic)
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("depth", &Camera::depth);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/RendererFields.h"
 #include "platform/render/ViewMapping.h"
 
 namespace engine {
@@ -56,5 +57,21 @@ void LineRenderer::AppendTo(DrawList& list, const CameraProjection& camera, floa
   list.Begin(DrawKind::Polyline, LayerValue(), sortingOrder(), c, px);
   for (Vector2 p : pts) list.Point(p);
 }
+
+namespace {
+const bool registered = [] {
+  auto type = ComponentTypes::Register<LineRenderer>("LineRenderer");
+  RendererFields(type)
+      .Field("positions", &LineRenderer::positions, &LineRenderer::SetPositions)
+      .Field("widthMultiplier", &LineRenderer::widthMultiplier)
+      .Field("startWidth", &LineRenderer::startWidth)
+      .Field("endWidth", &LineRenderer::endWidth)
+      .Field("startColor", &LineRenderer::startColor)
+      .Field("endColor", &LineRenderer::endColor)
+      .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+      .Field("loop", &LineRenderer::loop);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/RendererFields.h"
 #include "platform/render/ViewMapping.h"
 
 namespace engine {
@@ -35,5 +36,13 @@ void MeshRenderer::AppendTo(DrawList& list, const CameraProjection& camera, floa
   list.Begin(DrawKind::Polygon, LayerValue(), sortingOrder(), MaterialColor());
   for (Vector2 p : px) list.Point(p);
 }
+
+namespace {
+const bool registered = [] {
+  auto type = ComponentTypes::Register<MeshRenderer>("MeshRenderer");
+  RendererFields(type).Field("mesh", &MeshRenderer::sharedMesh);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

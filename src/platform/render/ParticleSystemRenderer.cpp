@@ -2,6 +2,7 @@
 
 #include "platform/anim/ParticleSystem.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/RendererFields.h"
 #include "platform/render/ViewMapping.h"
 
 namespace engine {
@@ -15,5 +16,13 @@ void ParticleSystemRenderer::AppendTo(DrawList& list, const CameraProjection& ca
   for (const Particle& p : ps->particles())
     if (ToWindow(camera, p.position, windowHeight, w)) list.Point(w);
 }
+
+namespace {
+const bool registered = [] {
+  auto type = ComponentTypes::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
+  RendererFields(type);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

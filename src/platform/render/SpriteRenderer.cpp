@@ -2,6 +2,8 @@
 
 #include "platform/core/Transform.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/RendererFields.h"
+#include "platform/render/SpriteAsset.h"
 #include "platform/render/ViewMapping.h"
 
 namespace engine {
@@ -23,5 +25,17 @@ void SpriteRenderer::AppendTo(DrawList& list, const CameraProjection& camera, fl
   item.texture = sprite ? sprite->texture : nullptr;
   for (Vector2 p : px) list.Point(p);
 }
+
+namespace {
+const bool registered = [] {
+  auto type = ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
+  RendererFields(type)
+      .Field("sprite", &SpriteRenderer::sprite)
+      .Field("color", &SpriteRenderer::color)
+      .Field("flipX", &SpriteRenderer::flipX)
+      .Field("flipY", &SpriteRenderer::flipY);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -17,12 +17,20 @@ struct Texture {
   std::string file;  // image on disk, empty for a texture made in code
 };
 
+// Pixels of a sprite's rectangle kept unscaled at each side when an image
+// draws it sliced or tiled.
+struct SpriteBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  bool any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+};
+
 struct Sprite {
   std::string name;
   std::shared_ptr<const Texture> texture;
   Rect rect;                  // pixels of the texture
   Vector2 pivot{0.5f, 0.5f};  // normalised within rect
   float pixelsPerUnit = 100;
+  SpriteBorder border;
   // World size of the sprite at scale 1.
   Vector2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
 };

@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/RendererFields.h"
 #include "platform/render/ViewMapping.h"
 
 namespace engine {
@@ -54,5 +55,21 @@ void TrailRenderer::AppendTo(DrawList& list, const CameraProjection& camera, flo
     if (ToWindow(camera, p.position, windowHeight, w)) list.Point(w);
   if (emitting && ToWindow(camera, head, windowHeight, w)) list.Point(w);
 }
+
+namespace {
+const bool registered = [] {
+  auto type = ComponentTypes::Register<TrailRenderer>("TrailRenderer");
+  RendererFields(type)
+      .Field("time", &TrailRenderer::time)
+      .Field("startWidth", &TrailRenderer::startWidth)
+      .Field("endWidth", &TrailRenderer::endWidth)
+      .Field("widthMultiplier", &TrailRenderer::widthMultiplier)
+      .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
+      .Field("emitting", &TrailRenderer::emitting)
+      .Field("startColor", &TrailRenderer::startColor)
+      .Field("endColor", &TrailRenderer::endColor);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -12,6 +12,10 @@
 //   spriteatlas         .json                             DataAsset
 //   material            .json                             DataAsset
 //   animatorcontroller  .json                             DataAsset
+//
+// The engine's own layers replace some of these with their classes as they
+// link in: sprite (render's SpriteAsset), material (MaterialAsset),
+// animatorcontroller (AnimatorControllerAsset), audioclip (AudioClipAsset).
 #pragma once
 
 #include <cstdint>

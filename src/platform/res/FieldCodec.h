@@ -1,14 +1,18 @@
-// Reading one component field's value from a template's JSON. The kinds a
-// field can have: bool, the integer types, float and double, text, Vector2,
-// Vector3, Color, enums (stored as their number), and lists of any of these.
-// Vectors are [x, y, z] or {"x": .., "y": .., "z": ..}; colours [r, g, b, a]
-// (alpha optional) or {"r": .., ...} or "#RRGGBB" / "#RRGGBBAA".
+// Reading one component field's value from a template's JSON, and writing it
+// back (tools and tests read a component's fields through the same table).
+// The kinds a field can have: bool, the integer types, float and double,
+// text, Vector2, Vector3, Color, Rect, enums (stored as their number), lists
+// of any of these, plain structs described by a StructCodec, and resources
+// by path (see AssetFieldCodec.h). Vectors are [x, y, z] or
+// {"x": .., "y": .., "z": ..}; colours [r, g, b, a] (alpha optional) or
+// {"r": .., ...} or "#RRGGBB" / "#RRGGBBAA"; rects [x, y, width, height].
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -77,6 +81,7 @@ struct FieldCodec<bool> {
     *out = j.get<bool>();
     return true;
   }
+  static nlohmann::json Write(bool v) { return v; }
 };
 
 template <class M>
@@ -105,6 +110,7 @@ struct FieldCodec<M, std::enable_if_t<std::is_integral_v<M> && !std::is_same_v<M
     *out = j.is_number_unsigned() ? static_cast<M>(j.get<std::uint64_t>()) : static_cast<M>(j.get<std::int64_t>());
     return true;
   }
+  static nlohmann::json Write(M v) { return v; }
 };
 
 template <class M>
@@ -122,6 +128,7 @@ struct FieldCodec<M, std::enable_if_t<std::is_floating_point_v<M>>> {
     *out = static_cast<M>(d);
     return true;
   }
+  static nlohmann::json Write(M v) { return v; }
 };
 
 template <class M>
@@ -132,6 +139,7 @@ struct FieldCodec<M, std::enable_if_t<std::is_enum_v<M>>> {
     *out = static_cast<M>(n);
     return true;
   }
+  static nlohmann::json Write(M v) { return static_cast<std::underlying_type_t<M>>(v); }
 };
 
 template <>
@@ -144,6 +152,7 @@ struct FieldCodec<std::string> {
     *out = j.get<std::string>();
     return true;
   }
+  static nlohmann::json Write(const std::string& v) { return v; }
 };
 
 template <>
@@ -155,6 +164,7 @@ struct FieldCodec<Vector2> {
     *out = {v[0], v[1]};
     return true;
   }
+  static nlohmann::json Write(Vector2 v) { return {v.x, v.y}; }
 };
 
 template <>
@@ -166,6 +176,19 @@ struct FieldCodec<Vector3> {
     *out = {v[0], v[1], v[2]};
     return true;
   }
+  static nlohmann::json Write(Vector3 v) { return {v.x, v.y, v.z}; }
+};
+
+template <>
+struct FieldCodec<Rect> {
+  static bool Read(const nlohmann::json& j, Rect* out, std::string* error) {
+    static const char* const names[] = {"x", "y", "width", "height"};
+    float v[4] = {0, 0, 0, 0};
+    if (!detail::ReadFloats(j, names, 4, 4, v, error)) return false;
+    *out = Rect{v[0], v[1], v[2], v[3]};
+    return true;
+  }
+  static nlohmann::json Write(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 };
 
 template <>
@@ -196,6 +219,7 @@ struct FieldCodec<Color> {
     *out = {v[0], v[1], v[2], v[3]};
     return true;
   }
+  static nlohmann::json Write(Color c) { return {c.r, c.g, c.b, c.a}; }
 };
 
 template <class E>
@@ -217,6 +241,75 @@ struct FieldCodec<std::vector<E>> {
     }
     *out = std::move(items);
     return true;
+  }
+  static nlohmann::json Write(const std::vector<E>& v) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& item : v) list.push_back(FieldCodec<E>::Write(item));
+    return list;
+  }
+};
+
+// A plain struct read member by member from a JSON object (members left out
+// keep their defaults; an unknown member is an error). Describe one with
+//
+//   template <> struct FieldCodec<Burst> : StructCodec<Burst> {
+//     static auto Members() { return std::make_tuple(Member("time", &Burst::time), ...); }
+//   };
+template <class S, class M>
+struct StructMember {
+  const char* name;
+  M S::*member;
+};
+template <class S, class M>
+constexpr StructMember<S, M> Member(const char* name, M S::*member) {
+  return {name, member};
+}
+
+template <class S>
+struct StructCodec {
+  static bool Read(const nlohmann::json& j, S* out, std::string* error) {
+    if (!j.is_object()) {
+      *error = "expected an object";
+      return false;
+    }
+    S value = *out;
+    for (const auto& item : j.items()) {
+      // Plain names: the lambda below cannot capture structured bindings everywhere.
+      const std::string& key = item.key();
+      const nlohmann::json& v = item.value();
+      bool known = false, ok = true;
+      std::apply(
+          [&](const auto&... m) {
+            (
+                [&] {
+                  if (known || key != m.name) return;
+                  known = true;
+                  using M = std::remove_reference_t<decltype(value.*(m.member))>;
+                  if (!FieldCodec<M>::Read(v, &(value.*(m.member)), error)) ok = false;
+                }(),
+                ...);
+          },
+          FieldCodec<S>::Members());
+      if (!known) {
+        *error = "unexpected member \"" + key + "\"";
+        return false;
+      }
+      if (!ok) {
+        *error = "\"" + key + "\": " + *error;
+        return false;
+      }
+    }
+    *out = std::move(value);
+    return true;
+  }
+  static nlohmann::json Write(const S& value) {
+    nlohmann::json j = nlohmann::json::object();
+    std::apply(
+        [&](const auto&... m) {
+          ((j[m.name] = FieldCodec<std::remove_cvref_t<decltype(value.*(m.member))>>::Write(value.*(m.member))), ...);
+        },
+        FieldCodec<S>::Members());
+    return j;
   }
 };
 

@@ -1,7 +1,9 @@
 #include "platform/res/Instantiate.h"
 
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -22,8 +24,11 @@ void ReportOnce(const std::string& line) {
 class Builder {
  public:
   // Builds `node` under `parent` (null for the root); `place` carries the
-  // keys of a placing node that override a placed template's root.
-  GameObject* Build(const TemplateNode& node, const TemplateNode* place, Transform* parent, int depth) {
+  // keys of a placing node that override a placed template's root. A
+  // template's root (`scope` null) opens the scope its objects' reference
+  // fields resolve in.
+  GameObject* Build(const TemplateNode& node, const TemplateNode* place, Transform* parent, int depth,
+                    const TemplateScope* scope) {
     if (!node.templatePath.empty()) return BuildPlaced(node, parent, depth);
 
     const TemplateNode& o = place ? *place : node;
@@ -40,14 +45,24 @@ class Builder {
     t->SetLocalEulerAngles(place && place->hasRotation ? o.rotation : node.rotation);
     t->SetLocalScale(place && place->hasScale ? o.scale : node.scale);
 
+    if (!scope) {
+      scopes_.push_back(std::make_unique<TemplateScope>(object, origin));
+      scope = scopes_.back().get();
+    }
     for (const TemplateComponent& c : node.components) {
       Component* component = object->AddComponent(c.type->Create());
       if (!component) continue;
-      for (const auto& apply : c.fields) apply(*component);
+      for (const auto& apply : c.fields) pending_.push_back({component, &apply, scope});
       if (!c.enabled) component->SetEnabled(false);
     }
-    for (const TemplateNode& child : node.children) Build(child, nullptr, t, depth);
+    for (const TemplateNode& child : node.children) Build(child, nullptr, t, depth, scope);
     return object;
+  }
+
+  // Writes every component's template fields, once the whole tree exists.
+  void ApplyFields() {
+    for (const Pending& p : pending_) (*p.apply)(*p.component, *p.scope);
+    pending_.clear();
   }
 
   std::string origin;
@@ -64,8 +79,18 @@ class Builder {
       ReportOnce("Instantiate " + origin + ": placed template \"" + node.templatePath + "\" not found");
       return nullptr;
     }
-    return Build(placed->root(), &node, parent, depth + 1);
+    held_.push_back(placed);
+    return Build(placed->root(), &node, parent, depth + 1, nullptr);
   }
+
+  struct Pending {
+    Component* component;
+    const ComponentField::Apply* apply;
+    const TemplateScope* scope;
+  };
+  std::vector<Pending> pending_;
+  std::vector<std::unique_ptr<TemplateScope>> scopes_;
+  std::vector<AssetRef<ObjectTemplate>> held_;  // placed templates, alive while their fields are written
 };
 
 Ref<GameObject> Make(const ObjectTemplate& source, Transform* parent, const Vector3* position,
@@ -73,8 +98,9 @@ Ref<GameObject> Make(const ObjectTemplate& source, Transform* parent, const Vect
   Builder builder;
   builder.origin = source.name();
   const TemplateNode& root = source.root();
-  GameObject* object = builder.Build(root, nullptr, nullptr, 0);
+  GameObject* object = builder.Build(root, nullptr, nullptr, 0, nullptr);
   if (!object) return nullptr;
+  builder.ApplyFields();
   Ref<GameObject> handle(object);
   Transform* t = object->transform();
   if (parent) t->SetParent(parent, false);

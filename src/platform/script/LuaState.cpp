@@ -16,7 +16,7 @@ const char kStateKey = 0;
 
 // Modules the scripts may ask for that this build does not carry (no Debian
 // package offers them, or they would give scripts raw sockets).
-const char* const kUnavailableModules[] = {"pb", "struct", "lpeg", "socket.core", "mime.core"};
+const char* const kUnavailableModules[] = {"pb", "struct", "socket.core", "mime.core"};
 
 bool ValidModuleName(std::string_view name) {
   if (name.empty()) return false;
@@ -141,7 +141,7 @@ void LuaState::OpenModules() {
   lua_State* L = core_->L;
   lua_getglobal(L, "package");
   // Script files come only through our loader; C modules only from the
-  // configured folder (cjson).
+  // configured folder (cjson, lpeg).
   lua_pushstring(L, "");
   lua_setfield(L, -2, "path");
   lua_pushstring(L, ROOMFALL_LUA_CPATH);
@@ -167,8 +167,8 @@ void LuaState::OpenModules() {
   }
   lua_pop(L, 2);
 
-  // cjson and cjson.safe are loaded at once, so they sit in package.loaded.
-  for (const char* name : {"cjson", "cjson.safe"}) {
+  // cjson, cjson.safe and lpeg are loaded at once, so they sit in package.loaded.
+  for (const char* name : {"cjson", "cjson.safe", "lpeg"}) {
     lua_getglobal(L, "require");
     lua_pushstring(L, name);
     std::string error, traceback;

@@ -1,4 +1,5 @@
 #include "platform/widgets/Button.h"
+#include "platform/widgets/WidgetFields.h"
 
 namespace engine {
 
@@ -13,5 +14,13 @@ void Button::OnPointerClick(PointerEventData& data) {
 }
 
 void Button::OnSubmit(BaseEventData&) { Press(); }
+
+namespace {
+const bool registered = [] {
+  auto type = ComponentTypes::Register<Button>("Button");
+  SelectableFields(type);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

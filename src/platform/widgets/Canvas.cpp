@@ -5,6 +5,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/render/Screen.h"
+#include "platform/res/ComponentTypes.h"
 #include "platform/widgets/RectTransform.h"
 
 namespace engine {
@@ -102,5 +103,22 @@ void Canvas::ForceUpdateCanvases() {
   for (Canvas* c : canvases)
     if (c->isRootCanvas()) c->UpdateLayout();
 }
+
+namespace {
+const bool registered = [] {
+  ComponentTypes::Register<Canvas>("Canvas")
+      .Field("renderMode", &Canvas::renderMode, &Canvas::SetRenderMode)
+      .Field("worldCamera", &Canvas::worldCamera, &Canvas::SetWorldCamera)
+      .Field("planeDistance", &Canvas::planeDistance, &Canvas::SetPlaneDistance)
+      .Field("sortingOrder", &Canvas::sortingOrder, &Canvas::SetSortingOrder)
+      .Field("overrideSorting", &Canvas::overrideSorting, &Canvas::SetOverrideSorting)
+      .Field("sortingLayerName", &Canvas::sortingLayerName, &Canvas::SetSortingLayerName)
+      .Field("scaleMode", &Canvas::scaleMode, &Canvas::SetScaleMode)
+      .Field("referenceResolution", &Canvas::referenceResolution, &Canvas::SetReferenceResolution)
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight, &Canvas::SetMatchWidthOrHeight)
+      .Field("constantScaleFactor", &Canvas::constantScaleFactor, &Canvas::SetConstantScaleFactor);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

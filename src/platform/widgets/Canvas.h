@@ -46,6 +46,7 @@ class Canvas : public Component {
   float matchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float m) { match_ = m; }
   // The factor used when scaleMode is ConstantPixelSize.
+  float constantScaleFactor() const { return constantScale_; }
   void SetConstantScaleFactor(float f) { constantScale_ = f; }
   // Screen pixels per canvas unit (a nested canvas uses its root's).
   float scaleFactor() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Transform.h"
+#include "platform/res/ComponentTypes.h"
 
 namespace engine {
 namespace {
@@ -44,5 +45,16 @@ bool CanvasGroup::BlocksRaycastsAt(const GameObject* object) {
   WalkGroups(object, [&on](const CanvasGroup& g) { on = on && g.blocksRaycasts(); });
   return on;
 }
+
+namespace {
+const bool registered = [] {
+  ComponentTypes::Register<CanvasGroup>("CanvasGroup")
+      .Field("alpha", &CanvasGroup::alpha, &CanvasGroup::SetAlpha)
+      .Field("interactable", &CanvasGroup::interactable, &CanvasGroup::SetInteractable)
+      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts, &CanvasGroup::SetBlocksRaycasts)
+      .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

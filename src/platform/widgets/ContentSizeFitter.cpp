@@ -1,5 +1,6 @@
 #include "platform/widgets/ContentSizeFitter.h"
 
+#include "platform/res/ComponentTypes.h"
 #include "platform/widgets/LayoutUtility.h"
 #include "platform/widgets/RectTransform.h"
 
@@ -16,5 +17,14 @@ void ContentSizeFitter::SetLayout() {
     rt->SetSizeWithCurrentAnchors(axis, size);
   }
 }
+
+namespace {
+const bool registered = [] {
+  ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter")
+      .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+      .Field("verticalFit", &ContentSizeFitter::verticalFit);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/ExecuteEvents.h"
 #include "platform/widgets/Graphic.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Mask.h"
 #include "platform/widgets/RectMask2D.h"
 #include "platform/widgets/RectTransform.h"
@@ -34,7 +35,7 @@ struct Walk {
 
 // Depth first in sibling order; a nested canvas that sorts itself is left to
 // its own walk.
-void WalkTree(Transform* t, Canvas* canvas, std::optional<Rect> clip, Walk& walk, bool isRoot) {
+void WalkTree(Transform* t, Canvas* canvas, std::optional<Rect> clip, Graphic* shape, Walk& walk, bool isRoot) {
   GameObject* object = t->gameObject();
   if (!object->activeInHierarchy()) return;
   if (!isRoot) {
@@ -49,6 +50,7 @@ void WalkTree(Transform* t, Canvas* canvas, std::optional<Rect> clip, Walk& walk
     e.sortingOrder = canvas->sortingOrder();
     e.depth = walk.depth++;
     e.clip = clip;
+    e.shapeMask = shape;
     e.alpha = CanvasGroup::AlphaAt(object);
     e.blocksRaycasts = CanvasGroup::BlocksRaycastsAt(object);
     auto* mask = object->GetComponent<Mask>();
@@ -60,8 +62,12 @@ void WalkTree(Transform* t, Canvas* canvas, std::optional<Rect> clip, Walk& walk
   if ((mask && mask->enabled()) || (rectMask && rectMask->enabled())) {
     if (auto* rt = object->GetComponent<RectTransform>())
       clip = Intersect(clip, RectTransformUtility::ScreenRect(rt, canvas->eventCamera()));
+    if (mask && mask->enabled()) {
+      auto* image = object->GetComponent<Image>();
+      if (image && image->isActiveAndEnabled() && image->sprite()) shape = image;
+    }
   }
-  for (std::size_t i = 0; i < t->childCount(); ++i) WalkTree(t->GetChild(i), canvas, clip, walk, false);
+  for (std::size_t i = 0; i < t->childCount(); ++i) WalkTree(t->GetChild(i), canvas, clip, shape, walk, false);
 }
 
 GameObject* CommonRoot(GameObject* a, GameObject* b) {
@@ -98,7 +104,7 @@ void EventSystem::CollectGraphics(std::vector<GraphicEntry>& out) {
           clip = Intersect(clip, RectTransformUtility::ScreenRect(rt, c->eventCamera()));
       }
     }
-    WalkTree(c->transform(), c, clip, walk, true);
+    WalkTree(c->transform(), c, clip, nullptr, walk, true);
   }
 }
 

@@ -29,6 +29,9 @@ struct GraphicEntry {
   float alpha = 1;           // canvas groups above it
   bool blocksRaycasts = true;
   bool drawn = true;  // false for a mask graphic that is not shown
+  // The innermost mask above it whose graphic has a shape of its own (an
+  // image with a sprite): drawing keeps only what lies inside its alpha.
+  Graphic* shapeMask = nullptr;
 };
 
 class EventSystem {

@@ -5,6 +5,7 @@
 
 #include "platform/widgets/LayoutUtility.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/WidgetFields.h"
 
 namespace engine {
 
@@ -65,5 +66,19 @@ void GridLayoutGroup::SetLayout() {
                y0 + row * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
   }
 }
+
+namespace {
+const bool registered = [] {
+  using G = GridLayoutGroup;
+  auto type = ComponentTypes::Register<G>("GridLayoutGroup");
+  LayoutGroupFields(type)
+      .Field("cellSize", &G::cellSize)
+      .Field("spacing", &G::spacing)
+      .Field("startAxis", &G::startAxis)
+      .Field("constraint", &G::constraint)
+      .Field("constraintCount", &G::constraintCount);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "platform/widgets/LayoutUtility.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/WidgetFields.h"
 
 namespace engine {
 
@@ -74,5 +75,24 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     at += sizes[i] + spacing;
   }
 }
+
+namespace {
+template <class T>
+void Register(const char* name) {
+  using G = HorizontalOrVerticalLayoutGroup;
+  auto type = ComponentTypes::Register<T>(name);
+  LayoutGroupFields(type)
+      .Field("spacing", &G::spacing)
+      .Field("childControlWidth", &G::childControlWidth)
+      .Field("childControlHeight", &G::childControlHeight)
+      .Field("childForceExpandWidth", &G::childForceExpandWidth)
+      .Field("childForceExpandHeight", &G::childForceExpandHeight);
+}
+const bool registered = [] {
+  Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/SpriteAsset.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/WidgetFields.h"
 
 namespace engine {
 namespace {
@@ -62,6 +64,10 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
                     ? mesh.AddTexture({UITexture::Kind::Sprite, sprite_->texture->file, 0})
                     : 0;
   Color c = drawColor();
+  if ((type_ == Type::Sliced || type_ == Type::Tiled) && sprite_) {
+    FillSliced(mesh, r, uv, texture, c, type_ == Type::Tiled);
+    return;
+  }
   if (type_ == Type::Filled && fillAmount_ <= 0) return;
   if (type_ == Type::Filled && fillAmount_ < 1 &&
       (fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical)) {
@@ -86,6 +92,57 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
                       {{r.xMax(), r.yMax(), 0}, c, {uv.xMax(), uv.yMax()}, texture},
                       {{r.xMax(), r.yMin(), 0}, c, {uv.xMax(), uv.yMin()}, texture}};
   mesh.AddQuad(quad);
+}
+
+void Image::FillSliced(VertexHelper& mesh, const Rect& r, const Rect& uv, int texture, Color c, bool tiled) const {
+  const Sprite& s = *sprite_;
+  SpriteBorder b = s.border;
+  // Borders wider than the rectangle shrink alike so they still meet.
+  float scaleX = b.left + b.right > r.width && b.left + b.right > 0 ? r.width / (b.left + b.right) : 1;
+  float scaleY = b.bottom + b.top > r.height && b.bottom + b.top > 0 ? r.height / (b.bottom + b.top) : 1;
+  const float xs[4] = {r.xMin(), r.xMin() + b.left * scaleX, r.xMax() - b.right * scaleX, r.xMax()};
+  const float ys[4] = {r.yMin(), r.yMin() + b.bottom * scaleY, r.yMax() - b.top * scaleY, r.yMax()};
+  // Texture coordinates of the sprite's border lines.
+  float pw = s.rect.width > 0 ? uv.width / s.rect.width : 0;
+  float ph = s.rect.height > 0 ? uv.height / s.rect.height : 0;
+  const float us[4] = {uv.xMin(), uv.xMin() + b.left * pw, uv.xMax() - b.right * pw, uv.xMax()};
+  const float vs[4] = {uv.yMin(), uv.yMin() + b.bottom * ph, uv.yMax() - b.top * ph, uv.yMax()};
+  auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
+    if (x1 - x0 <= 0 || y1 - y0 <= 0) return;
+    UIVertex q[4] = {{{x0, y0, 0}, c, {u0, v0}, texture},
+                     {{x0, y1, 0}, c, {u0, v1}, texture},
+                     {{x1, y1, 0}, c, {u1, v1}, texture},
+                     {{x1, y0, 0}, c, {u1, v0}, texture}};
+    mesh.AddQuad(q);
+  };
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 3; ++i) {
+      bool middle = i == 1 && j == 1;
+      if (middle && !fillCenter_) continue;
+      if (!(tiled && middle)) {
+        quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
+        continue;
+      }
+      // The middle repeats at the sprite's own middle size, the last tile of
+      // each row and column cut short (its texture cut alike).
+      float tileW = s.rect.width - b.left - b.right, tileH = s.rect.height - b.bottom - b.top;
+      if (tileW <= 0 || tileH <= 0) continue;
+      constexpr int kMaxTiles = 4096;
+      float spanW = xs[2] - xs[1], spanH = ys[2] - ys[1];
+      if ((spanW / tileW) * (spanH / tileH) > kMaxTiles) {
+        quad(xs[1], ys[1], xs[2], ys[2], us[1], vs[1], us[2], vs[2]);
+        continue;
+      }
+      for (float y = ys[1]; y < ys[2] - 1e-4f; y += tileH) {
+        float h = std::min(tileH, ys[2] - y);
+        for (float x = xs[1]; x < xs[2] - 1e-4f; x += tileW) {
+          float w = std::min(tileW, xs[2] - x);
+          quad(x, y, x + w, y + h, us[1], vs[1], us[1] + (us[2] - us[1]) * (w / tileW),
+               vs[1] + (vs[2] - vs[1]) * (h / tileH));
+        }
+      }
+    }
+  }
 }
 
 void Image::FillRadial(VertexHelper& mesh, const Rect& r, const Rect& uv, int texture, Color c) const {
@@ -153,5 +210,20 @@ void Image::FillRadial(VertexHelper& mesh, const Rect& r, const Rect& uv, int te
   for (int i = 1; i < static_cast<int>(angles.size()); ++i)
     mesh.AddTriangle(centreIndex, centreIndex + i, centreIndex + i + 1);
 }
+
+namespace {
+const bool registered = [] {
+  auto type = ComponentTypes::Register<Image>("Image");
+  GraphicFields(type)
+      .Field("sprite", &Image::sprite, &Image::SetSprite)
+      .Field("type", &Image::type, &Image::SetType)
+      .Field("fillMethod", &Image::fillMethod, &Image::SetFillMethod)
+      .Field("fillOrigin", &Image::fillOrigin, &Image::SetFillOrigin)
+      .Field("fillClockwise", &Image::fillClockwise, &Image::SetFillClockwise)
+      .Field("fillCenter", &Image::fillCenter, &Image::SetFillCenter)
+      .Field("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -1,6 +1,9 @@
-// A sprite (or a flat colour without one) drawn over the rectangle, whole or
-// filled in part: horizontally, vertically, or radially over 90, 180 or 360
-// degrees from a chosen origin, clockwise or not.
+// A sprite (or a flat colour without one) drawn over the rectangle: whole
+// (simple), sliced (the sprite's borders keep their size, the middle
+// stretches), tiled (the middle repeats at the sprite's size, the borders
+// stretch along their edges), or filled in part: horizontally, vertically, or
+// radially over 90, 180 or 360 degrees from a chosen origin, clockwise or not.
+// Sizes are canvas units, one per sprite pixel.
 #pragma once
 
 #include <memory>
@@ -12,7 +15,7 @@ namespace engine {
 
 class Image : public Graphic {
  public:
-  enum class Type { Simple, Filled };
+  enum class Type { Simple, Sliced, Tiled, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
   // Fill origins by method. Horizontal: 0 left, 1 right. Vertical: 0 bottom,
   // 1 top. Radial90: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right.
@@ -26,6 +29,9 @@ class Image : public Graphic {
   void SetFillMethod(FillMethod m) { fillMethod_ = m; }
   int fillOrigin() const { return fillOrigin_; }
   void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+  // Sliced and tiled: whether the middle is drawn (off leaves a frame).
+  bool fillCenter() const { return fillCenter_; }
+  void SetFillCenter(bool on) { fillCenter_ = on; }
   bool fillClockwise() const { return fillClockwise_; }
   void SetFillClockwise(bool cw) { fillClockwise_ = cw; }
   float fillAmount() const { return fillAmount_; }
@@ -43,12 +49,14 @@ class Image : public Graphic {
 
  private:
   void FillRadial(VertexHelper& mesh, const Rect& r, const Rect& uv, int texture, Color c) const;
+  void FillSliced(VertexHelper& mesh, const Rect& r, const Rect& uv, int texture, Color c, bool tiled) const;
 
   std::shared_ptr<const Sprite> sprite_;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Radial360;
   int fillOrigin_ = 0;
   bool fillClockwise_ = true;
+  bool fillCenter_ = true;
   float fillAmount_ = 1;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Transform.h"
+#include "platform/res/ComponentTypes.h"
 #include "platform/widgets/RectLayout.h"
 
 namespace engine {
@@ -157,5 +158,17 @@ int RectTransform::GetSiblingIndex() const { return transform()->GetSiblingIndex
 void RectTransform::SetSiblingIndex(int index) { transform()->SetSiblingIndex(index); }
 void RectTransform::SetAsFirstSibling() { transform()->SetAsFirstSibling(); }
 void RectTransform::SetAsLastSibling() { transform()->SetAsLastSibling(); }
+
+namespace {
+const bool registered = [] {
+  ComponentTypes::Register<RectTransform>("RectTransform")
+      .Field("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
+      .Field("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)
+      .Field("pivot", &RectTransform::pivot, &RectTransform::SetPivot)
+      .Field("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition)
+      .Field("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/res/ComponentTypes.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/RectTransformUtility.h"
 #include "platform/widgets/ScrollMath.h"
 
@@ -207,5 +209,22 @@ void ScrollRect::SetNormalizedPosition(Vector2 p) {
 }
 void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetNormalized(0, v); }
 void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalized(1, v); }
+
+namespace {
+const bool registered = [] {
+  using S = ScrollRect;
+  ComponentTypes::Register<S>("ScrollRect")
+      .Field("content", &S::content, &S::SetContent)
+      .Field("viewport", &S::viewport, &S::SetViewport)
+      .Field("horizontal", &S::horizontal, &S::SetHorizontal)
+      .Field("vertical", &S::vertical, &S::SetVertical)
+      .Field("movementType", &S::movementType, &S::SetMovementType)
+      .Field("elasticity", &S::elasticity, &S::SetElasticity)
+      .Field("inertia", &S::inertia, &S::SetInertia)
+      .Field("decelerationRate", &S::decelerationRate, &S::SetDecelerationRate)
+      .Field("scrollSensitivity", &S::scrollSensitivity, &S::SetScrollSensitivity);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

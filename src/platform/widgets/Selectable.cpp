@@ -1,5 +1,6 @@
 #include "platform/widgets/Selectable.h"
 
+#include "platform/core/Time.h"
 #include "platform/widgets/CanvasGroup.h"
 
 namespace engine {
@@ -22,10 +23,12 @@ Selectable::State Selectable::currentState() const {
   return State::Normal;
 }
 
-void Selectable::ApplyState() {
+void Selectable::ApplyState(bool instant) {
   Graphic* g = target_.Get();
   if (!g) return;
   if (transition_ != Transition::ColorTint) {
+    fading_ = false;
+    fadeTo_ = Color::White();
     g->SetTint(Color::White());
     return;
   }
@@ -45,10 +48,22 @@ void Selectable::ApplyState() {
       break;
   }
   float m = colors_.colorMultiplier;
-  g->SetTint(Color{c.r * m, c.g * m, c.b * m, c.a * m});
+  Color goal{c.r * m, c.g * m, c.b * m, c.a * m};
+  if (instant || !(colors_.fadeDuration > 0)) {
+    fading_ = false;
+    fadeTo_ = goal;
+    g->SetTint(goal);
+    return;
+  }
+  if (!(goal == fadeTo_)) {
+    fadeFrom_ = g->tint();
+    fadeTo_ = goal;
+    fadeElapsed_ = 0;
+    fading_ = true;
+  }
 }
 
-void Selectable::OnEnable() { ApplyState(); }
+void Selectable::OnEnable() { ApplyState(true); }
 
 void Selectable::OnDisable() {
   inside_ = false;
@@ -56,7 +71,16 @@ void Selectable::OnDisable() {
   if (Graphic* g = target_.Get()) g->SetTint(Color::White());
 }
 
-void Selectable::LateUpdate() { ApplyState(); }
+void Selectable::LateUpdate() {
+  ApplyState();
+  Graphic* g = target_.Get();
+  if (!fading_ || !g) return;
+  fadeElapsed_ += Time::unscaledDeltaTime();
+  float t = fadeElapsed_ >= colors_.fadeDuration ? 1.0f : fadeElapsed_ / colors_.fadeDuration;
+  g->SetTint(Color{fadeFrom_.r + (fadeTo_.r - fadeFrom_.r) * t, fadeFrom_.g + (fadeTo_.g - fadeFrom_.g) * t,
+                   fadeFrom_.b + (fadeTo_.b - fadeFrom_.b) * t, fadeFrom_.a + (fadeTo_.a - fadeFrom_.a) * t});
+  if (t >= 1) fading_ = false;
+}
 
 void Selectable::OnPointerDown(PointerEventData& data) {
   if (data.button != PointerEventData::InputButton::Left) return;

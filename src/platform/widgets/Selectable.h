@@ -1,7 +1,8 @@
 // Base of the widgets a pointer works (buttons, toggles, sliders): whether it
 // is interactable (itself and every canvas group above), and the colour tint
 // of its target graphic for the normal, highlighted, pressed and disabled
-// states, refreshed every frame.
+// states, faded to over the colour block's fade duration on unscaled time
+// (taken at once on enabling) and refreshed every frame.
 #pragma once
 
 #include "platform/core/Ref.h"
@@ -16,6 +17,8 @@ struct ColorBlock {
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   float colorMultiplier = 1;
+  // Seconds (unscaled) the tint takes to reach a new state's colour; 0 is at once.
+  float fadeDuration = 0.1f;
 };
 
 class Selectable : public Component,
@@ -54,7 +57,8 @@ class Selectable : public Component,
   void OnPointerExit(PointerEventData& data) override;
 
  protected:
-  void ApplyState();
+  // Aims the tint at the current state's colour (at once when `instant`).
+  void ApplyState(bool instant = false);
 
  private:
   bool interactable_ = true;
@@ -63,6 +67,10 @@ class Selectable : public Component,
   Ref<Graphic> target_;
   bool inside_ = false;
   bool down_ = false;
+  Color fadeFrom_ = Color::White();
+  Color fadeTo_ = Color::White();
+  float fadeElapsed_ = 0;
+  bool fading_ = false;
 };
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/RectTransformUtility.h"
+#include "platform/widgets/WidgetFields.h"
 
 namespace engine {
 
@@ -97,5 +99,19 @@ void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThr
 void Slider::OnDrag(PointerEventData& data) {
   if (data.button == PointerEventData::InputButton::Left) FromPointer(data);
 }
+
+namespace {
+const bool registered = [] {
+  auto type = ComponentTypes::Register<Slider>("Slider");
+  SelectableFields(type)
+      .Field("minValue", &Slider::minValue, &Slider::SetMinValue)
+      .Field("maxValue", &Slider::maxValue, &Slider::SetMaxValue)
+      .Field("wholeNumbers", &Slider::wholeNumbers, &Slider::SetWholeNumbers)
+      .Field("value", &Slider::value, &Slider::SetValueWithoutNotify)
+      .Field("fillRect", &Slider::fillRect, &Slider::SetFillRect)
+      .Field("handleRect", &Slider::handleRect, &Slider::SetHandleRect);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -29,6 +29,8 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
   UIEvent<float>& onValueChanged() { return onValueChanged_; }
 
   // The fill stretches from the left to the value; the handle sits on it.
+  RectTransform* fillRect() const { return fill_.Get(); }
+  RectTransform* handleRect() const { return handle_.Get(); }
   void SetFillRect(RectTransform* r);
   void SetHandleRect(RectTransform* r);
 

@@ -8,6 +8,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/RichText.h"
 #include "platform/widgets/TextMetrics.h"
+#include "platform/widgets/WidgetFields.h"
 
 namespace engine {
 
@@ -97,5 +98,23 @@ void Text::OnPopulateMesh(VertexHelper& mesh) {
     }
   }
 }
+
+namespace {
+const bool registered = [] {
+  auto type = ComponentTypes::Register<Text>("Text");
+  GraphicFields(type)
+      .Field("text", &Text::text, &Text::SetText)
+      .Field("fontSize", &Text::fontSize, &Text::SetFontSize)
+      .Field("alignment", &Text::alignment, &Text::SetAlignment)
+      .Field("supportRichText", &Text::supportRichText, &Text::SetSupportRichText)
+      .Field("horizontalOverflow", &Text::horizontalOverflow, &Text::SetHorizontalOverflow)
+      .Field("verticalOverflow", &Text::verticalOverflow, &Text::SetVerticalOverflow)
+      .Field("lineSpacing", &Text::lineSpacing, &Text::SetLineSpacing)
+      .Field("resizeTextForBestFit", &Text::resizeTextForBestFit, &Text::SetResizeTextForBestFit)
+      .Field("resizeTextMinSize", &Text::resizeTextMinSize, &Text::SetResizeTextMinSize)
+      .Field("resizeTextMaxSize", &Text::resizeTextMaxSize, &Text::SetResizeTextMaxSize);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

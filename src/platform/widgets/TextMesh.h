@@ -4,6 +4,8 @@
 // measures itself with TextMetrics.
 #pragma once
 
+#include "platform/anim/ComponentList.h"
+
 #include <string>
 
 #include "platform/core/Component.h"
@@ -29,6 +31,11 @@ class TextMesh : public Component {
   Vector2 size() const;
   // The local rectangle the text covers, placed by its anchor.
   Rect localBounds() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  // The enabled world texts, for drawing.
+  static ComponentList<TextMesh>& enabledTexts();
 
  private:
   std::string text_;

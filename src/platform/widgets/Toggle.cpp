@@ -1,6 +1,7 @@
 #include "platform/widgets/Toggle.h"
 
 #include "platform/widgets/ToggleGroup.h"
+#include "platform/widgets/WidgetFields.h"
 
 namespace engine {
 
@@ -52,5 +53,16 @@ void Toggle::OnPointerClick(PointerEventData& data) {
 void Toggle::OnSubmit(BaseEventData&) {
   if (isActiveAndEnabled() && IsInteractable()) SetIsOn(!isOn_);
 }
+
+namespace {
+const bool registered = [] {
+  auto type = ComponentTypes::Register<Toggle>("Toggle");
+  SelectableFields(type)
+      .Field("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify)
+      .Field("graphic", &Toggle::graphic, &Toggle::SetGraphic)
+      .Field("group", &Toggle::group, &Toggle::SetGroup);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

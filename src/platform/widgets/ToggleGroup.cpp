@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/res/ComponentTypes.h"
 #include "platform/widgets/Toggle.h"
 
 namespace engine {
@@ -45,5 +46,13 @@ void ToggleGroup::SetAllTogglesOff() {
     if (t) t->SetIsOn(false);
   allowSwitchOff_ = keep;
 }
+
+namespace {
+const bool registered = [] {
+  ComponentTypes::Register<ToggleGroup>("ToggleGroup")
+      .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff, &ToggleGroup::SetAllowSwitchOff);
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 // (headless) consumes it, and tests read it.
 #pragma once
 
+#include <memory>
+
 #include <optional>
 #include <vector>
 
@@ -15,7 +17,10 @@ namespace engine {
 struct UIDrawItem {
   VertexHelper mesh;         // positions in screen pixels
   std::optional<Rect> clip;  // screen-space clip from masks
-  int instanceId = 0;        // the widget's object, for tests and debugging
+  // A shaped mask's mesh (screen pixels): only what lies under its alpha is
+  // drawn. Consecutive items share the pointer of the same mask.
+  std::shared_ptr<const VertexHelper> shape;
+  int instanceId = 0;  // the widget's object, for tests and debugging
 };
 
 struct UIDrawList {

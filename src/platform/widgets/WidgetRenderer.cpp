@@ -79,6 +79,120 @@ SDL_Texture* TextTexture(Cache& cache, const std::string& text, int fontSize) {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// The triangles of one mesh, one SDL call per run of the same texture.
+void DrawMesh(SDL_Renderer* renderer, Cache& cache, const VertexHelper& mesh, float height, int dx, int dy,
+              std::vector<SDL_Vertex>& batch) {
+  const auto& indices = mesh.indices();
+  size_t t = 0;
+  while (t + 2 < indices.size()) {
+    int textureIndex = mesh.vertex(indices[t]).texture;
+    batch.clear();
+    for (; t + 2 < indices.size() && mesh.vertex(indices[t]).texture == textureIndex; t += 3) {
+      for (size_t k = 0; k < 3; ++k) {
+        const UIVertex& v = mesh.vertex(indices[t + k]);
+        batch.push_back(SDL_Vertex{
+            SDL_FPoint{v.position.x - static_cast<float>(dx), height - v.position.y - static_cast<float>(dy)},
+            SDL_Color{Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+            SDL_FPoint{v.uv.x, 1.0f - v.uv.y}});
+      }
+    }
+    SDL_Texture* texture = nullptr;
+    if (textureIndex > 0 && textureIndex < static_cast<int>(mesh.textures().size())) {
+      const UITexture& tex = mesh.textures()[static_cast<size_t>(textureIndex)];
+      texture = tex.kind == UITexture::Kind::Sprite ? SpriteTexture(cache, tex.key)
+                                                    : TextTexture(cache, tex.key, tex.fontSize);
+      if (!texture && tex.kind == UITexture::Kind::TextRun) continue;  // no font: draw no box for text
+    }
+    SDL_RenderGeometry(renderer, texture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+  }
+}
+
+// One item, its vertices moved by (-dx, -dy) pixels of the SDL target (the
+// top-left origin of an offscreen target inside the screen).
+void DrawItem(SDL_Renderer* renderer, Cache& cache, const UIDrawItem& item, float height, int dx, int dy,
+              std::vector<SDL_Vertex>& batch) {
+  if (item.clip) {
+    SDL_Rect clip{static_cast<int>(std::floor(item.clip->x)) - dx,
+                  static_cast<int>(std::floor(height - item.clip->yMax())) - dy,
+                  static_cast<int>(std::ceil(item.clip->width)), static_cast<int>(std::ceil(item.clip->height))};
+    if (clip.w <= 0 || clip.h <= 0) return;  // fully masked
+    SDL_RenderSetClipRect(renderer, &clip);
+  } else {
+    SDL_RenderSetClipRect(renderer, nullptr);
+  }
+  DrawMesh(renderer, cache, item.mesh, height, dx, dy, batch);
+}
+
+// Draws items [from, to), which share one shaped mask, through an offscreen
+// target: the items are drawn into it, then every pixel's alpha is
+// multiplied by the mask mesh's alpha there, and the result is laid over the
+// screen. Read back on the CPU, which every SDL renderer supports.
+void DrawMasked(SDL_Renderer* renderer, Cache& cache, const std::vector<UIDrawItem>& items, size_t from, size_t to,
+                int outW, int outH, std::vector<SDL_Vertex>& batch) {
+  const VertexHelper& shape = *items[from].shape;
+  const float height = static_cast<float>(outH);
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const UIVertex& v : shape.vertices()) {
+    x0 = std::min(x0, v.position.x);
+    x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, height - v.position.y);
+    y1 = std::max(y1, height - v.position.y);
+  }
+  SDL_Rect area{std::max(0, static_cast<int>(std::floor(x0))), std::max(0, static_cast<int>(std::floor(y0))), 0, 0};
+  area.w = std::min(outW, static_cast<int>(std::ceil(x1))) - area.x;
+  area.h = std::min(outH, static_cast<int>(std::ceil(y1))) - area.y;
+  if (area.w <= 0 || area.h <= 0) return;
+
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+  SDL_Texture* result = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
+  if (!target || !result || SDL_SetRenderTarget(renderer, target) != 0) {
+    static bool reported = false;
+    if (!reported) Log::Warning(std::string("WidgetRenderer: no offscreen target for shaped masks: ") + SDL_GetError());
+    reported = true;
+    if (target) SDL_DestroyTexture(target);
+    if (result) SDL_DestroyTexture(result);
+    // Without a target the items are drawn clipped to the mask's rectangle only.
+    for (size_t i = from; i < to; ++i) DrawItem(renderer, cache, items[i], height, 0, 0, batch);
+    return;
+  }
+  std::vector<Uint32> content(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
+  std::vector<Uint32> alpha(content.size());
+  const int pitch = area.w * 4;
+  auto clear = [&] {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  };
+  clear();
+  for (size_t i = from; i < to; ++i) DrawItem(renderer, cache, items[i], height, area.x, area.y, batch);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, content.data(), pitch);
+  clear();
+  SDL_RenderSetClipRect(renderer, nullptr);
+  DrawMesh(renderer, cache, shape, height, area.x, area.y, batch);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, alpha.data(), pitch);
+  SDL_SetRenderTarget(renderer, previous);
+
+  // Drawn over transparent black, the colours came out multiplied by their
+  // alpha: undo that, then take the mask's alpha in.
+  for (size_t p = 0; p < content.size(); ++p) {
+    Uint8* c = reinterpret_cast<Uint8*>(&content[p]);
+    const Uint8* m = reinterpret_cast<const Uint8*>(&alpha[p]);
+    int a = c[3];
+    if (a > 0 && a < 255)
+      for (int k = 0; k < 3; ++k) c[k] = static_cast<Uint8>(std::min(255, c[k] * 255 / a));
+    c[3] = static_cast<Uint8>(a * m[3] / 255);
+  }
+  SDL_UpdateTexture(result, nullptr, content.data(), pitch);
+  SDL_SetTextureBlendMode(result, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderCopy(renderer, result, nullptr, &area);
+  SDL_DestroyTexture(result);
+  SDL_DestroyTexture(target);
+}
+
 }  // namespace
 
 void WidgetRenderer::ReleaseTextures() {
@@ -101,41 +215,17 @@ void WidgetRenderer::Draw(SDL_Renderer* renderer, const UIDrawList& list) {
 
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   std::vector<SDL_Vertex> batch;
-  for (const UIDrawItem& item : list.items) {
-    if (item.clip) {
-      SDL_Rect clip{static_cast<int>(std::floor(item.clip->x)),
-                    static_cast<int>(std::floor(height - item.clip->yMax())),
-                    static_cast<int>(std::ceil(item.clip->width)), static_cast<int>(std::ceil(item.clip->height))};
-      if (clip.w <= 0 || clip.h <= 0) continue;  // fully masked
-      SDL_RenderSetClipRect(renderer, &clip);
-    } else {
-      SDL_RenderSetClipRect(renderer, nullptr);
+  const auto& items = list.items;
+  for (size_t i = 0; i < items.size();) {
+    if (!items[i].shape) {
+      DrawItem(renderer, cache, items[i], height, 0, 0, batch);
+      ++i;
+      continue;
     }
-    const VertexHelper& mesh = item.mesh;
-    const auto& indices = mesh.indices();
-    size_t t = 0;
-    while (t + 2 < indices.size()) {
-      // One batch per run of triangles that sample the same texture.
-      int textureIndex = mesh.vertex(indices[t]).texture;
-      batch.clear();
-      for (; t + 2 < indices.size() && mesh.vertex(indices[t]).texture == textureIndex; t += 3) {
-        for (size_t k = 0; k < 3; ++k) {
-          const UIVertex& v = mesh.vertex(indices[t + k]);
-          batch.push_back(
-              SDL_Vertex{SDL_FPoint{v.position.x, height - v.position.y},
-                         SDL_Color{Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                         SDL_FPoint{v.uv.x, 1.0f - v.uv.y}});
-        }
-      }
-      SDL_Texture* texture = nullptr;
-      if (textureIndex > 0 && textureIndex < static_cast<int>(mesh.textures().size())) {
-        const UITexture& tex = mesh.textures()[static_cast<size_t>(textureIndex)];
-        texture = tex.kind == UITexture::Kind::Sprite ? SpriteTexture(cache, tex.key)
-                                                      : TextTexture(cache, tex.key, tex.fontSize);
-        if (!texture && tex.kind == UITexture::Kind::TextRun) continue;  // no font: draw no box for text
-      }
-      SDL_RenderGeometry(renderer, texture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
-    }
+    size_t end = i + 1;
+    while (end < items.size() && items[end].shape == items[i].shape) ++end;
+    DrawMasked(renderer, cache, items, i, end, outW, outH, batch);
+    i = end;
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 

@@ -14,6 +14,7 @@
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/RectTransformUtility.h"
+#include "platform/widgets/TextMeshDrawing.h"
 #include "platform/widgets/TextMetrics.h"
 #include "platform/widgets/WidgetRenderer.h"
 
@@ -69,18 +70,33 @@ void WidgetSystem::BuildDrawList(UIDrawList& out) {
   UpdateLayout();
   std::vector<GraphicEntry> entries;
   EventSystem::CollectGraphics(entries);
+  auto screenMesh = [](Graphic* graphic, Canvas* canvas, float alpha, VertexHelper& mesh) {
+    graphic->FillMesh(mesh);
+    Transform* t = graphic->transform();
+    Camera* camera = canvas->eventCamera();
+    for (UIVertex& v : mesh.vertices()) {
+      Vector2 s = RectTransformUtility::WorldToScreenPoint(camera, t->TransformPoint(v.position));
+      v.position = {s.x, s.y, 0};
+      v.color.a *= alpha;
+    }
+  };
+  Graphic* lastShape = nullptr;
+  std::shared_ptr<const VertexHelper> shape;
   for (const GraphicEntry& e : entries) {
     if (!e.drawn || e.alpha <= 0) continue;
     UIDrawItem item;
-    e.graphic->FillMesh(item.mesh);
+    screenMesh(e.graphic, e.canvas, e.alpha, item.mesh);
     if (item.mesh.currentIndexCount() == 0) continue;
-    Transform* t = e.graphic->transform();
-    Camera* camera = e.canvas->eventCamera();
-    for (UIVertex& v : item.mesh.vertices()) {
-      Vector2 s = RectTransformUtility::WorldToScreenPoint(camera, t->TransformPoint(v.position));
-      v.position = {s.x, s.y, 0};
-      v.color.a *= e.alpha;
+    if (e.shapeMask != lastShape) {
+      lastShape = e.shapeMask;
+      shape = nullptr;
+      if (lastShape) {
+        auto mesh = std::make_shared<VertexHelper>();
+        screenMesh(lastShape, e.canvas, 1, *mesh);
+        shape = std::move(mesh);
+      }
     }
+    item.shape = shape;
     item.clip = e.clip;
     item.instanceId = e.graphic->gameObject()->GetInstanceID();
     out.items.push_back(std::move(item));
@@ -108,6 +124,12 @@ namespace engine {
 
 bool WidgetSystem::AttachToWindow(Window& window) {
   window.AddEventHandler([](const SDL_Event& e) { WidgetSystem::FeedEvent(e); });
+  // World texts over the scene, under the canvases.
+  window.AddOverlayDrawer(50, [](SDL_Renderer* r) {
+    static UIDrawList texts;
+    TextMeshDrawing::Build(texts);
+    WidgetRenderer::Draw(r, texts);
+  });
   window.AddOverlayDrawer(100, [](SDL_Renderer* r) { WidgetSystem::Instance().Draw(r); });
   return TextMetrics::fontLoaded() || TextMetrics::LoadFont(ROOMFALL_FONT_FILE);
 }

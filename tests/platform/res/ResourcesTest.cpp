@@ -10,7 +10,9 @@
 #include <stdexcept>
 
 #include "TestComponents.h"
+#include "platform/audio/AudioClipAsset.h"
 #include "platform/core/Time.h"
+#include "platform/render/MaterialAsset.h"
 #include "platform/res/AssetLoaders.h"
 #include "platform/res/DataAsset.h"
 #include "platform/res/ObjectTemplate.h"
@@ -76,14 +78,15 @@ TEST_F(ResTest, TypesPickTheirExtensionsInOrder) {
   ASSERT_TRUE(asText);
   ASSERT_TRUE(asTemplate);
   EXPECT_NE(asText->GetInstanceID(), asTemplate->GetInstanceID());
-  // Plain data types until their layer plugs a loader in.
-  auto material = Resources::Load("Materials/Red", "material");
-  auto clip = Resources::Load("Sounds/Click", "audioclip");
+  // The engine's layers give materials and clips as their own classes.
+  auto material = Resources::Load<engine::MaterialAsset>("Materials/Red");
+  auto clip = Resources::Load<engine::AudioClipAsset>("Sounds/Beep");
   ASSERT_TRUE(material);
   ASSERT_TRUE(clip);
-  auto data = engine::AssetCast<engine::DataAsset>(material);
-  EXPECT_EQ(data->json()["shader"], "Sprites/Default");
-  EXPECT_EQ(engine::AssetCast<engine::DataAsset>(clip)->extension(), ".wav");
+  EXPECT_EQ(material->material()->shader(), "Sprites/Default");
+  EXPECT_EQ(material->material()->color(), (engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(clip->clip()->name(), "Beep");
+  EXPECT_NEAR(clip->clip()->length(), 0.05f, 0.005f);
   EXPECT_EQ(Errors(), 0);
 }
 

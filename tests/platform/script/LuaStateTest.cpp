@@ -206,10 +206,17 @@ TEST_F(LuaStateTest, JsonModulesAreLoadedAndMissingModulesSayWhy) {
     assert(cjson.decode(cjson.encode({a = {1, 2}})).a[2] == 2)
     local v, err = safe.decode('{"param":}}')
     assert(v == nil and err ~= nil)
-    assert(not pcall(cjson.decode, '{"param":}}')))"));
+    assert(not pcall(cjson.decode, '{"param":}}'))
+    assert(package.loaded["lpeg"], "lpeg not preloaded")
+    local lpeg = require "lpeg"
+    local digits = lpeg.C(lpeg.R("09")^1)
+    local list = lpeg.Ct(digits * ("," * digits)^0) * -1
+    local t = lpeg.match(list, "12,3,456")
+    assert(t and #t == 3 and t[3] == "456")
+    assert(lpeg.match(list, "12,,3") == nil))"));
   EXPECT_EQ(Errors(), 0);
 
-  for (const char* module : {"pb", "struct", "lpeg", "socket.core", "mime.core"}) {
+  for (const char* module : {"pb", "struct", "socket.core", "mime.core"}) {
     SCOPED_TRACE(module);
     lines.clear();
     std::string code = std::string("local ok, err = pcall(require, '") + module +

@@ -1,4 +1,5 @@
 #include "WidgetFixture.h"
+#include "platform/core/Time.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Toggle.h"
@@ -85,12 +86,40 @@ TEST_F(ControlsTest, SliderClampsRoundsAndFollowsThePointer) {
   EXPECT_FLOAT_EQ(slider->value(), 20);
 }
 
+TEST_F(ControlsTest, ButtonTintFadesToItsStateOnUnscaledTime) {
+  Image* face = MakeImage("Button", canvas->transform(), {100, 40});
+  auto* button = face->gameObject()->AddComponent<Button>();
+  ColorBlock colors;
+  colors.pressedColor = {0.5f, 0.5f, 0.5f, 1};
+  colors.fadeDuration = 0.1f;
+  button->SetColors(colors);
+  engine::Time::SetTimeScale(0);  // a paused game still fades its buttons
+  Step();
+  EXPECT_EQ(face->tint(), colors.normalColor);
+  Press({400, 300});
+  Step(2);  // three frames of 1/60 s: about half way
+  EXPECT_NEAR(face->tint().r, 0.75f, 0.1f);
+  EXPECT_LT(face->tint().r, 0.9f);
+  EXPECT_FLOAT_EQ(face->tint().a, 1);
+  for (int i = 0; i < 4; ++i) Step();
+  EXPECT_EQ(face->tint(), colors.pressedColor);
+  // A new state mid-fade starts from the colour shown.
+  Release({400, 300});
+  Step();
+  EXPECT_GT(face->tint().r, 0.5f);
+  EXPECT_LT(face->tint().r, 0.7f);
+  for (int i = 0; i < 7; ++i) Step();
+  EXPECT_EQ(face->tint(), colors.normalColor);
+  engine::Time::SetTimeScale(1);
+}
+
 TEST_F(ControlsTest, ButtonTintFollowsItsState) {
   Image* face = MakeImage("Button", canvas->transform(), {100, 40});
   auto* button = face->gameObject()->AddComponent<Button>();
   ColorBlock colors;
   colors.pressedColor = {0.5f, 0.5f, 0.5f, 1};
   colors.disabledColor = {0.2f, 0.2f, 0.2f, 0.5f};
+  colors.fadeDuration = 0;
   button->SetColors(colors);
   Step();
   EXPECT_EQ(face->tint(), colors.normalColor);
