@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SystemInfo.h"
 #include "platform/render/QualitySettings.h"
-#include "save/PlayerPrefsEncrypt.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
 

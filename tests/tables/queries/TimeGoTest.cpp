@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "framework/lang/LanguageManager.h"
+#include "framework/data/LanguageManager.h"
 #include "framework/util/Utils.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
