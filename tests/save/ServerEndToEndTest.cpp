@@ -134,6 +134,32 @@ TEST_F(ServerEndToEndTest, AWrongPinIsATransportFailure) {
   EXPECT_TRUE(bag.empty());
 }
 
+TEST_F(ServerEndToEndTest, ARedirectIsRefusedAndTheRequestKept) {
+  // The pinned server answers with a redirect to its plain-text address: the
+  // signed packet is not sent again, and the request stays queued.
+  const std::string plain = "http" + server->Url("/game").substr(5);
+  server->SetHandler([plain](const ProtocolTestServer::Seen&) {
+    return ProtocolTestServer::Reply{307, "", {{"Location", plain}}, false};
+  });
+  Send(NewGrant(3, 30), SendType::eCache, 1, 10);
+  ASSERT_TRUE(Pump([&] { return !responses.empty(); }));
+  EXPECT_FALSE(responses[0].IsSuccess());
+  EXPECT_EQ(server->hits(), 1);
+  ASSERT_EQ(Queue().size(), 1u);
+  EXPECT_TRUE(bag.empty());
+
+  // A plain address for the game server is refused while keys are pinned.
+  responses.clear();
+  NetConfig::HttpPath = plain;
+  EXPECT_EQ(NetConfig::GetPath(7), "");
+  Send(NewGrant(4, 40), SendType::eCache, 1, 10);
+  ASSERT_TRUE(Pump([&] { return !responses.empty(); }));
+  EXPECT_FALSE(responses[0].IsSuccess());
+  EXPECT_EQ(server->hits(), 1);
+  EXPECT_EQ(Queue().size(), 2u);
+  EXPECT_TRUE(log.Contains("plain http address is refused"));
+}
+
 TEST_F(ServerEndToEndTest, AServerThatStopsMidQueueGetsEveryRequestOnce) {
   NetCaches& queue = NetManager::mNetCache();
   for (uint32_t trans = 1; trans <= 3; ++trans) {

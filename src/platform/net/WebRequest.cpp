@@ -149,9 +149,13 @@ void WebRequest::SetPinnedPublicKey(std::string pins) { pins_ = std::move(pins);
 
 void WebRequest::Configure() {
   curl_easy_setopt(curl_, CURLOPT_URL, url_.c_str());
-  curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https");
+  // A request whose peer is checked (a pin or the certificate hook) goes only
+  // where it was sent: a redirect would carry its body past the check, or in
+  // the clear, so it is never followed and ends the request as an error.
+  // Pinned requests speak only https.
+  curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, pins_.empty() ? "http,https" : "https");
   curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, checked() ? 0L : 1L);
   curl_easy_setopt(curl_, CURLOPT_MAXREDIRS, 32L);
   curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, curlError_);
@@ -257,7 +261,10 @@ void WebRequest::Finish(int curlCode) {
   if (refusedByHandler_) {
     Fail(WebRequestResult::ConnectionError, "Certificate refused by the certificate handler");
   } else if (code == CURLE_OK) {
-    if (responseCode_ >= 400) {
+    if (checked() && responseCode_ >= 300 && responseCode_ < 400) {
+      Fail(WebRequestResult::ProtocolError,
+           "Redirect refused: " + (statusLine_.empty() ? std::to_string(responseCode_) : statusLine_));
+    } else if (responseCode_ >= 400) {
       Fail(WebRequestResult::ProtocolError,
            statusLine_.empty() ? "HTTP error " + std::to_string(responseCode_) : statusLine_);
     } else {
@@ -266,6 +273,8 @@ void WebRequest::Finish(int curlCode) {
     }
   } else if (code == CURLE_WRITE_ERROR && !download_->error().empty()) {
     Fail(WebRequestResult::DataProcessingError, download_->error());
+  } else if (code == CURLE_UNSUPPORTED_PROTOCOL && !pins_.empty()) {
+    Fail(WebRequestResult::ConnectionError, "A pinned request is sent only over https");
   } else if (code == CURLE_OPERATION_TIMEDOUT) {
     Fail(WebRequestResult::ConnectionError, "Request timeout");
   } else {

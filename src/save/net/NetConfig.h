@@ -20,7 +20,8 @@ class NetConfig {
   static constexpr int AppVersion = 2;
   static constexpr const char* AppVersionName = "1.0.1";
 
-  // The address a request of `type` is put to.
+  // The address a request of `type` is put to; empty (and reported) for an
+  // http:// address while keys are pinned.
   static std::string GetPath(uint16_t type);
 
   // The salt that prefixes the signed bytes of every request: 37 upper-case
