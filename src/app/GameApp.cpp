@@ -136,6 +136,11 @@ bool GameApp::Prepare() {
     std::fprintf(stderr, "roomfall: %s\n", problem.c_str());
     return false;
   }
+  // One game per data folder: a second one would write the same saves.
+  if (std::string problem = folderLock_.Acquire(options_.dataDir); !problem.empty()) {
+    std::fprintf(stderr, "roomfall: %s\n", problem.c_str());
+    return false;
+  }
   engine::Engine::Instance().Reset();
   engine::Resources::SetContentRoot(options_.contentDir);
   TableTool::TableSource::SetContentRoot(options_.contentDir);
