@@ -66,9 +66,14 @@ void HTTPSendClient::StartSend(std::shared_ptr<CProtocolBase> request, SendType 
   entry_->sendcode = request->GetMsgType();
   entry_->trycount = 0;
   entry_->owner = request->m_strUserID();
+  // A request made before the player has an id belongs to this device's
+  // player until one is set.
+  if (entry_->owner.empty()) entry_->owner = NetCaches::DeviceOwner();
   entry_->data = std::move(request);
   sendcode = entry_->sendcode;
   callback_ = std::move(callback);
+  // Stored before it is sent: a stop at any moment from here on keeps it.
+  if (IsCache()) NetManager::mNetCache().Hold(entry_);
   for (int i = 0; i < count; ++i) StartRoutine(Attempt(i));
 }
 
@@ -79,8 +84,8 @@ bool HTTPSendClient::Preflight() {
   if (!NetManager::IsNetConnect()) {
     ui.DebugLog("无网络 " + std::to_string(sendcode) + " cache " + TrueFalse(IsCache()));
     if (IsForce()) ui.ShowTip(kNetworkTip);
-    DeliverEmpty();
     CacheError(entry_, false);
+    DeliverEmpty();
     DeInit();
     return true;
   }
@@ -91,8 +96,8 @@ bool HTTPSendClient::Preflight() {
   }
   if (sendcount < 0) {
     if (IsForce()) ui.ShowTip(kNetworkTip);
-    DeliverEmpty();
     CacheError(entry_, true);
+    DeliverEmpty();
     DeInit();
     return true;
   }
@@ -110,6 +115,7 @@ engine::Routine HTTPSendClient::Attempt(int index) {
       // The message does not fit the packet format: it can never be sent, so
       // it is answered empty and not queued.
       SdkManager::Bugly_Report("HTTPSendClient", fmt::format("packet {0} refused", sendcode));
+      Settle();
       DeliverEmpty();
       DeInit();
       co_return;
@@ -144,8 +150,8 @@ engine::Routine HTTPSendClient::Attempt(int index) {
                      : fmt::format("send isDone sendcode : {0} responseCode : {1}", sendcode, live->responseCode()));
         ui.ShowTip(kNetworkTip);
       }
-      DeliverEmpty();
       CacheError(entry_, false);
+      DeliverEmpty();
       DeInit();
       co_return;
     }
@@ -170,8 +176,8 @@ engine::Routine HTTPSendClient::Attempt(int index) {
         SdkManager::Bugly_Report(fmt::format("HTTPSendClient.SendCode:{0} ", sendcode),
                                  fmt::format("DoReader code;{0} dont deal.", outcome.type));
         ui.SendEventHttp(fmt::format("DoReader code : {0} dont deal.", outcome.type));
-        DeliverEmpty();
         CacheError(entry_, true);
+        DeliverEmpty();
         DeInit();
         co_return;
       case ReplyOutcome::Kind::Common:
@@ -224,6 +230,8 @@ void HTTPSendClient::DeliverReply(const ReplyOutcome& outcome) {
     // or a short body adds nothing.
     if (item != nullptr && item->m_commMsg && item->m_commMsg->IsSuccessStatus()) NetSaveLink::Get().SetEquips(*item);
   }
+  // The reply has been applied: only now does the entry leave the queue.
+  Settle();
   if (callback_) {
     Deliver(response, "readfromstream success but callback error code : {0}");
   } else {
@@ -234,6 +242,13 @@ void HTTPSendClient::DeliverReply(const ReplyOutcome& outcome) {
 void HTTPSendClient::DeliverCommon(const ReplyOutcome& outcome) {
   auto& ui = NetUiLink::Get();
   const CCommonRespMsg& common = *outcome.common;
+  // Settled before the caller hears of it: an error status goes back to the
+  // queue counted, a success leaves it, each in one write of the file.
+  if (common.IsSuccessStatus()) {
+    Settle();
+  } else {
+    CacheError(entry_, true);
+  }
   if (outcome.commonReadFailed) {
     SdkManager::Bugly_Report("HttpSendClient", fmt::format("MSG_RESP_RETURN_MESSAGE read {0} stream error",
                                                            MessageType::MSG_RESP_RETURN_MESSAGE));
@@ -264,7 +279,6 @@ void HTTPSendClient::DeliverCommon(const ReplyOutcome& outcome) {
                                          MessageType::MSG_RESP_RETURN_MESSAGE, common.m_nStatusCode, common.m_strInfo));
     ui.SendEventHttp(fmt::format("sendcode : {0} normal response error code : {1} info : {2}", sendcode,
                                  common.m_nStatusCode, common.m_strInfo));
-    CacheError(entry_, true);
   }
 }
 
@@ -300,6 +314,12 @@ void HTTPSendClient::CacheError(const std::shared_ptr<NetCacheOne>& entry, bool 
   if (IsCache()) NetManager::mNetCache().Add(entry, countIt);
 }
 
+void HTTPSendClient::Settle() {
+  if (!IsCache() || !entry_) return;
+  entry_->sending = false;
+  NetManager::mNetCache().Remove(entry_);
+}
+
 std::string HTTPSendClient::GetSHA256(int64_t timestamp, std::span<const uint8_t> packet) {
   sha_list.clear();
   const std::string& key = NetConfig::ShaKey();
@@ -330,6 +350,8 @@ void HTTPSendClient::Release() {
     if (request && !request->isDone()) request->Abort();
   }
   uwrlist.clear();
+  // Dropped mid-send: the entry stays stored and may be sent again.
+  if (entry_ && !delivered_) entry_->sending = false;
 }
 
 void HTTPSendClient::DeInit() {

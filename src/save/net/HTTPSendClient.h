@@ -55,6 +55,9 @@ class HTTPSendClient : public engine::Component {
   // Queues the entry when the send type caches, counting one more try when
   // `count` is set.
   void CacheError(const std::shared_ptr<NetCacheOne>& entry, bool count);
+  // The send is settled for good (its reply applied, or it can never be
+  // sent): a caching send's entry leaves the queue.
+  void Settle();
   // Ends the send: lowers the busy indicator it raised, stops every attempt,
   // aborts their requests and destroys the component.
   void DeInit();
