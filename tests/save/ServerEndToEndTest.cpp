@@ -160,6 +160,39 @@ TEST_F(ServerEndToEndTest, ARedirectIsRefusedAndTheRequestKept) {
   EXPECT_TRUE(log.Contains("plain http address is refused"));
 }
 
+// Replies that must not count as answers: an endless body stops at the cap
+// while it arrives, and a 200 whose transfer is cut off is a failure; the
+// request stays queued either way.
+TEST_F(ServerEndToEndTest, OversizedAndCutOffRepliesFailAndTheRequestIsKept) {
+  struct Case {
+    const char* name;
+    ProtocolTestServer::Reply reply;
+    const char* logged;
+  };
+  ProtocolTestServer::Reply endless;
+  endless.stream = std::size_t{64} << 20;
+  ProtocolTestServer::Reply cut;
+  cut.body = Common(0);
+  cut.cut = true;
+  const Case cases[] = {{"64 MB endless reply", endless, "larger than 4194304 bytes"},
+                        {"cut off after a 200", cut, "reply failed"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    server->SetHandler([&c](const ProtocolTestServer::Seen&) { return c.reply; });
+    const double start = engine::Time::realtimeAsDouble();
+    Send(NewGrant(9, 90), SendType::eCache, 1, 10);
+    ASSERT_TRUE(Pump([&] { return !responses.empty(); }, 20000));
+    EXPECT_LT(engine::Time::realtimeAsDouble() - start, 5.0);
+    EXPECT_FALSE(responses[0].IsSuccess());
+    ASSERT_EQ(Queue().size(), 1u);
+    EXPECT_EQ(Queue()[0]->trycount, 0);
+    EXPECT_TRUE(log.Contains(c.logged));
+    EXPECT_TRUE(bag.empty());
+  }
+}
+
 TEST_F(ServerEndToEndTest, AServerThatStopsMidQueueGetsEveryRequestOnce) {
   NetCaches& queue = NetManager::mNetCache();
   for (uint32_t trans = 1; trans <= 3; ++trans) {

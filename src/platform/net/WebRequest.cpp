@@ -160,6 +160,7 @@ void WebRequest::Configure() {
   curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, curlError_);
   curl_easy_setopt(curl_, CURLOPT_TIMEOUT, static_cast<long>(timeout_));
+  if (maxBody_ > 0) curl_easy_setopt(curl_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody_));
   curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
   curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(curl_, CURLOPT_HEADERFUNCTION, &WebRequest::OnHeader);
@@ -260,6 +261,8 @@ void WebRequest::Finish(int curlCode) {
 
   if (refusedByHandler_) {
     Fail(WebRequestResult::ConnectionError, "Certificate refused by the certificate handler");
+  } else if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+    Fail(WebRequestResult::DataProcessingError, "Reply body larger than " + std::to_string(maxBody_) + " bytes");
   } else if (code == CURLE_OK) {
     if (checked() && responseCode_ >= 300 && responseCode_ < 400) {
       Fail(WebRequestResult::ProtocolError,
@@ -311,6 +314,11 @@ std::string WebRequest::GetResponseHeader(const std::string& name) const {
 std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
   auto* request = static_cast<WebRequest*>(self);
   std::size_t bytes = size * count;
+  // The cap holds while the body arrives, whatever the length announced.
+  if (request->maxBody_ > 0 && request->received_ + bytes > request->maxBody_) {
+    request->tooLarge_ = true;
+    return 0;  // ends as CURLE_WRITE_ERROR
+  }
   // Nothing may be thrown back through libcurl: a handler that throws stops
   // the transfer like one that refuses the data.
   bool taken = false;

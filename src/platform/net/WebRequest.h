@@ -50,6 +50,9 @@ class WebRequest {
   // Whole seconds for the whole transfer; 0 means none.
   void SetTimeout(int seconds);
   int timeout() const { return timeout_; }
+  // The most body bytes the reply may have; 0 means no cap. A longer reply
+  // is cut off while it arrives and ends as a data processing error.
+  void SetMaxBodyBytes(std::uint64_t bytes) { maxBody_ = bytes; }
   void SetDownloadHandler(std::unique_ptr<DownloadHandler> handler);
   void SetCertificateHandler(std::shared_ptr<CertificateHandler> handler);
   // Pins in libcurl's form ("sha256//<base64>;sha256//<base64>"): the server's
@@ -116,6 +119,8 @@ class WebRequest {
   bool done_ = false;
   bool inTransfers_ = false;
   bool refusedByHandler_ = false;
+  bool tooLarge_ = false;
+  std::uint64_t maxBody_ = 0;
   WebRequestResult result_ = WebRequestResult::InProgress;
   std::string error_;
   long responseCode_ = 0;

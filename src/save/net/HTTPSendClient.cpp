@@ -1,5 +1,7 @@
 #include "save/net/HTTPSendClient.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include <fmt/format.h>
@@ -50,6 +52,7 @@ void HTTPSendClient::StartSend(std::shared_ptr<NetCacheOne> entry, Callback call
   sendcode = entry->sendcode;
   entry_ = std::move(entry);
   callback_ = std::move(callback);
+  deadline_ = engine::Time::realtimeAsDouble() + static_cast<double>(count) * timeout;
   for (int i = 0; i < count; ++i) StartRoutine(Attempt(i));
 }
 
@@ -74,6 +77,7 @@ void HTTPSendClient::StartSend(std::shared_ptr<CProtocolBase> request, SendType 
   callback_ = std::move(callback);
   // Stored before it is sent: a stop at any moment from here on keeps it.
   if (IsCache()) NetManager::mNetCache().Hold(entry_);
+  deadline_ = engine::Time::realtimeAsDouble() + static_cast<double>(count) * timeout;
   for (int i = 0; i < count; ++i) StartRoutine(Attempt(i));
 }
 
@@ -122,10 +126,13 @@ engine::Routine HTTPSendClient::Attempt(int index) {
     }
     AbortAttempt(index);
     auto request = engine::WebRequest::Put(NetConfig::GetPath(sendcode), std::string(packet.begin(), packet.end()));
-    const int limit = (count - index) * timeout;
-    request->SetTimeout(limit);
-    request->SetCertificateHandler(std::make_shared<CPelmoraSSLCertVerify>());
+    // Every attempt, and a re-send after a malformed reply, ends when the
+    // whole send's time is up.
     const double start = engine::Time::realtimeAsDouble();
+    const double left = deadline_ - start;
+    request->SetTimeout(std::max(1, static_cast<int>(std::ceil(left))));
+    request->SetMaxBodyBytes(NetConfig::MaxReplyBytes);
+    request->SetCertificateHandler(std::make_shared<CPelmoraSSLCertVerify>());
     starttimes[index] = start;
     const int64_t stamp = Zek::Util::Utils::GetTimeStamp();
     request->SetRequestHeader("TervoTime", std::to_string(stamp));
@@ -134,13 +141,17 @@ engine::Routine HTTPSendClient::Attempt(int index) {
     uwrlist[index] = std::move(request);
     live->SendWebRequest();
 
-    while (!live->isDone() && engine::Time::realtimeAsDouble() - start < limit) {
+    while (!live->isDone() && engine::Time::realtimeAsDouble() < deadline_) {
       co_await engine::WaitOneFrame();
       if (ended_) co_return;
     }
 
+    // A 200 whose transfer was cut off (or passed the cap) is a failure too.
     const bool timedOut = !live->isDone();
-    if (timedOut || live->responseCode() != 200) {
+    if (timedOut || live->responseCode() != 200 || live->result() != engine::WebRequestResult::Success) {
+      if (!timedOut && live->result() != engine::WebRequestResult::Success) {
+        engine::Log::Warning(fmt::format("HTTPSendClient.SendCode:{0} reply failed: {1}", sendcode, live->error()));
+      }
       ui.DebugLog(std::string(timedOut ? "超时 重新请求 sendcode = " : "返回数据错误 重新请求 sendcode = ") +
                   std::to_string(sendcode) + " response " + std::to_string(live->responseCode()) + " isdone " +
                   TrueFalse(live->isDone()));

@@ -95,6 +95,8 @@ class HTTPSendClient : public engine::Component {
   std::vector<uint8_t> sha_list;
   bool ended_ = false;
   bool delivered_ = false;
+  // Real time at which the whole send expires (attempts × spacing after it began).
+  double deadline_ = 0;
 };
 
 }  // namespace Zek::Net

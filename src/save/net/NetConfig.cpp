@@ -50,6 +50,7 @@ void NetConfig::Reset() {
   HttpIAPPath.clear();
   ShaKey() = kDefaultShaKey;
   PinnedKeys.clear();
+  MaxReplyBytes = kDefaultMaxReplyBytes;
   testMode = false;
 }
 

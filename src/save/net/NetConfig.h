@@ -34,6 +34,11 @@ class NetConfig {
   // to the normal certificate validation; empty: no pin beyond it.
   static inline std::vector<std::string> PinnedKeys;
 
+  // The largest reply body taken from the game server; a longer one is cut
+  // off while it arrives and the send fails (and stays queued).
+  static constexpr uint64_t kDefaultMaxReplyBytes = 4 * 1024 * 1024;
+  static inline uint64_t MaxReplyBytes = kDefaultMaxReplyBytes;
+
   // The test switch: every send answers at once and every answer counts as
   // a success. Only debug and test builds can turn it on; a release build
   // refuses (and reports) the request.

@@ -288,6 +288,23 @@ TEST_F(WebRequestTest, ResultKindsAndBodies) {
   EXPECT_FALSE(closed->error().empty());
 }
 
+TEST_F(WebRequestTest, ABodyOverTheCapEndsTheRequestAsADataError) {
+  for (std::uint64_t cap : {std::uint64_t{3}, std::uint64_t{5}}) {
+    SCOPED_TRACE(cap);
+    auto request = WebRequest::Get(server->Url("/hello"));
+    request->SetMaxBodyBytes(cap);
+    Run(*request);
+    if (cap < 5) {
+      EXPECT_EQ(request->result(), WebRequestResult::DataProcessingError) << request->error();
+      EXPECT_NE(request->error().find("larger than 3 bytes"), std::string::npos) << request->error();
+      EXPECT_LE(request->downloadedBytes(), cap);
+    } else {
+      EXPECT_EQ(request->result(), WebRequestResult::Success) << request->error();
+      EXPECT_EQ(request->downloadHandler().text(), "hello");
+    }
+  }
+}
+
 TEST_F(WebRequestTest, CompletionMayDropARequestThatEndedInTheSamePoll) {
   // Both fail at their first step (a refused scheme), so they end in one poll
   // and the first to complete drops the other before it is finished.
