@@ -30,6 +30,7 @@
 #include "platform/render/Window.h"
 #include "platform/render/demo/RenderDemo.h"
 #include "platform/res/Resources.h"
+#include "platform/script/LuaState.h"
 #include "platform/widgets/WidgetSystem.h"
 #include "platform/widgets/WidgetsDemo.h"
 #include "save/LocalSave.h"
@@ -45,7 +46,12 @@ constexpr double kFixedFrame = 1.0 / 60.0;
 
 std::atomic<bool> gStopRequested{false};
 
-void OnStopSignal(int) { gStopRequested = true; }
+// Ends the frame loop at the next frame, and a script running now at its
+// next instruction count, so a stop never waits on a looping script.
+void OnStopSignal(int) {
+  gStopRequested = true;
+  engine::LuaState::Interrupt(true);
+}
 
 bool EnvironmentSet(const char* name) {
   const char* value = std::getenv(name);
@@ -123,7 +129,9 @@ int GameApp::Run() {
     RunWindowed();
   }
   // The run is over: the quit hooks run now (the script client closes its
-  // machine and calls the scripts' "OnApplicationQuit").
+  // machine and calls the scripts' "OnApplicationQuit"), with scripts let
+  // run again after a stop signal.
+  engine::LuaState::Interrupt(false);
   engine::Application::Quit();
   Finish();
   return exitCode_;

@@ -190,9 +190,12 @@ TEST_F(Runner, ASecondGameOnTheSameDataFolderExitsTwo) {
   EXPECT_EQ(second.exitCode, 2) << second.output;
   EXPECT_EQ(second.output, "roomfall: data folder '" + dataDir_.string() + "' is in use by another running game\n");
 
+  // A stop signal ends the run within a second.
+  const auto stopAt = std::chrono::steady_clock::now();
   ::kill(first, SIGTERM);
   int status = 0;
   ::waitpid(first, &status, 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - stopAt, std::chrono::seconds(1));
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadAll(output);
   std::filesystem::remove(output);
   RunResult after = RunRoomfall("--headless --frames 60 " + Common());
@@ -311,6 +314,8 @@ TEST_F(Runner, BrokenScriptsAreReportedAndOnlyAFailingStartMainFailsTheRun) {
   const Case cases[] = {
       {"StartMain raises", "function StartMain() error('start broke') end", true, 1, "start broke"},
       {"no Main.lua", "function StartMain() Framework.LoadScene(1) end", false, 0, "no file 'Main.lua'"},
+      {"StartMain never returns", "function StartMain() local i = 0 while true do i = i + 1 end end", true, 1,
+       "budget of 200000000 instructions"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
