@@ -34,6 +34,7 @@
 #include "platform/render/Window.h"
 #include "platform/render/demo/RenderDemo.h"
 #include "platform/res/Resources.h"
+#include "platform/script/LuaState.h"
 #include "platform/widgets/WidgetSystem.h"
 #include "platform/widgets/WidgetsDemo.h"
 #include "save/LocalSave.h"
@@ -49,7 +50,12 @@ constexpr double kFixedFrame = 1.0 / 60.0;
 
 std::atomic<bool> gStopRequested{false};
 
-void OnStopSignal(int) { gStopRequested = true; }
+// Ends the frame loop at the next frame, and a script running now at its
+// next instruction count, so a stop never waits on a looping script.
+void OnStopSignal(int) {
+  gStopRequested = true;
+  engine::LuaState::Interrupt(true);
+}
 
 bool EnvironmentSet(const char* name) {
   const char* value = std::getenv(name);
@@ -129,7 +135,9 @@ int GameApp::Run() {
     RunWindowed();
   }
   // The run is over: the quit hooks run now (the script client closes its
-  // machine and calls the scripts' "OnApplicationQuit").
+  // machine and calls the scripts' "OnApplicationQuit"), with scripts let
+  // run again after a stop signal.
+  engine::LuaState::Interrupt(false);
   engine::Application::Quit();
   Finish();
   return exitCode_;
@@ -139,6 +147,11 @@ bool GameApp::Prepare() {
   // An unusable data folder stops the start here, with its cause, rather
   // than failing each save later.
   if (std::string problem = DataFolderCheck::Problem(options_.dataDir); !problem.empty()) {
+    std::fprintf(stderr, "roomfall: %s\n", problem.c_str());
+    return false;
+  }
+  // One game per data folder: a second one would write the same saves.
+  if (std::string problem = folderLock_.Acquire(options_.dataDir); !problem.empty()) {
     std::fprintf(stderr, "roomfall: %s\n", problem.c_str());
     return false;
   }

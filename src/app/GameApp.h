@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/DataFolderLock.h"
 
 namespace engine {
 class Window;
@@ -35,6 +36,8 @@ class GameApp {
   void Finish();
 
   AppOptions options_;
+  // Held from the start to the end of the run (released last).
+  DataFolderLock folderLock_;
   std::unique_ptr<engine::Window> window_;
   int64_t framesRun_ = 0;
   double simulatedSeconds_ = 0;

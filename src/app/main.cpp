@@ -2,7 +2,8 @@
 //
 // Exit codes: 0 after a clean run, 1 when the game's start-up fails in a
 // headless run or what the run saved at quit could not be written, 2 for bad
-// command-line options, no content root or an unusable data folder.
+// command-line options, no content root, an unusable data folder or one that
+// another running game holds.
 #include <cstdio>
 #include <filesystem>
 #include <string>

@@ -1,5 +1,10 @@
 #include "save/SaveFiles.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -9,11 +14,101 @@
 #include "framework/crypto/NetEncrypt.h"
 #include "framework/files/FileUtils.h"
 #include "framework/links/SdkManager.h"
-#include "framework/prefs/SaveSettings.h"
-#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
+#include "framework/prefs/SaveSettings.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+bool WriteAll(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// The whole content of a regular file, or the cause it cannot be read.
+std::optional<std::string> ReadWhole(const fs::path& path, std::string* why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *why = std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    *why = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *why = std::strerror(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return text;
+}
+
+// Keeps the file about to be replaced as "<path>.bak", whole: a hard link
+// to it (a copy where links are not supported) swapped in by rename. A
+// failure leaves the previous .bak and is reported; the write goes on.
+void KeepPrevious(const fs::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+  fs::path backup = path;
+  backup += ".bak";
+  fs::path staging = backup;
+  staging += ".tmp";
+  ::unlink(staging.c_str());
+  std::error_code ec;
+  if (::link(path.c_str(), staging.c_str()) != 0)
+    fs::copy_file(path, staging, fs::copy_options::overwrite_existing, ec);
+  if (ec || ::rename(staging.c_str(), backup.c_str()) != 0) {
+    ::unlink(staging.c_str());
+    engine::Log::Warning("SaveFiles: the previous copy of " + path.string() + " could not be kept");
+  }
+}
+
+// Renames `from` to `to` unless `to` exists; answers false with errno set.
+bool RenameNoReplace(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: a link cannot replace either.
+  if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str()) == 0;
+  if (errno != EPERM) return false;
+  std::error_code ec;
+  if (fs::exists(to, ec)) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
 
 void SaveFiles::SetDataFolder(const fs::path& folder) { FileUtils::SetDataFolder(folder); }
 
@@ -29,11 +124,20 @@ std::string SaveFiles::SerializeObject(const nlohmann::ordered_json& record) {
 
 std::optional<nlohmann::json> SaveFiles::DeserializeObject(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-  if (value.is_discarded() || !value.is_object()) {
-    Zek::link::SdkManager::Bugly_Report(
-        "FileUtils.DeserializeObject", value.is_discarded() ? "the text is not JSON" : "the text is not a JSON object");
-    Zek::link::SdkManager::Bugly_Report("FileUtils.DeserializeObject", "string:" + std::string(text) + " .... error");
+  // The text is a player's decrypted save: the report holds its length and
+  // where parsing stopped, never the text.
+  nlohmann::json value;
+  try {
+    value = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    Zek::link::SdkManager::Bugly_Report("FileUtils.DeserializeObject", "the text is not JSON (" + std::to_string(text.size()) +
+                                                                " bytes, error at byte " + std::to_string(e.byte) +
+                                                                ")");
+    return std::nullopt;
+  }
+  if (!value.is_object()) {
+    Zek::link::SdkManager::Bugly_Report("FileUtils.DeserializeObject",
+                             "the text is not a JSON object (" + std::to_string(text.size()) + " bytes)");
     return std::nullopt;
   }
   return value;
@@ -52,21 +156,34 @@ std::string SaveFiles::DecodeText(std::string_view fileText) {
 SaveFiles::ReadResult SaveFiles::ReadXmlFile(const fs::path& path) {
   ReadResult result;
   std::error_code ec;
-  if (!fs::exists(path, ec)) return result;  // first launch: a new record
-  const std::optional<std::string> text = engine::FileIO::ReadText(path);
-  const bool readFailed = !text;
-  if (!readFailed) {
+  if (!fs::exists(path, ec) && !ec) return result;  // first launch: a new record
+  std::string why;
+  if (auto text = ReadWhole(path, &why)) {
     if (auto record = DeserializeObject(DecodeText(*text))) {
       result.outcome = ReadOutcome::Record;
       result.record = std::move(*record);
       return result;
     }
+    why = "it holds no record";
   }
-  // The file exists but yields no record: keep it before a new one replaces it.
-  engine::Log::Warning("SaveFiles: " + path.string() + (readFailed ? " could not be read" : " holds no record") +
-                       "; a new record is used");
-  result.outcome = ReadOutcome::KeptAside;
+  // The file exists but yields no record: keep it before a new one replaces
+  // it, then fall back to the copy the last write kept.
   result.keptAsideAs = KeepAside(path);
+  fs::path backup = path;
+  backup += ".bak";
+  std::string backupWhy;
+  if (auto text = fs::exists(backup, ec) ? ReadWhole(backup, &backupWhy) : std::nullopt) {
+    if (auto record = DeserializeObject(DecodeText(*text))) {
+      Zek::link::SdkManager::Bugly_Report("SaveFiles", path.string() + " is unusable (" + why + "); its previous copy " +
+                                                backup.filename().string() + " is loaded");
+      result.outcome = ReadOutcome::Record;
+      result.fromBackup = true;
+      result.record = std::move(*record);
+      return result;
+    }
+  }
+  engine::Log::Warning("SaveFiles: " + path.string() + " is unusable (" + why + "); a new record is used");
+  result.outcome = ReadOutcome::KeptAside;
   return result;
 }
 
@@ -74,23 +191,50 @@ std::string SaveFiles::GetXmlFileString(std::string_view name) {
   const fs::path path = FullPath(name);
   std::error_code ec;
   if (!fs::exists(path, ec)) return {};
-  std::string text;
-  if (auto read = engine::FileIO::ReadText(path)) {
-    text = std::move(*read);
-  } else {
-    Zek::link::SdkManager::Bugly_Report("FileUtils.GetXmlFileString", "path : ..... get info failed." + path.string());
+  std::string why;
+  std::string text = ReadWhole(path, &why).value_or(std::string());
+  if (!why.empty()) {
+    Zek::link::SdkManager::Bugly_Report("FileUtils.GetXmlFileString",
+                             "path : ..... get info failed." + path.string() + ": " + why);
   }
   auto plain = NetEncrypt::DesDecrypt(text, SaveSettings::SavePassword());
   if (!plain) {
     Zek::link::SdkManager::Bugly_Report("FileUtils.GetXmlFileString",
-                                        "GetXmlFileString failed!!!!!!!!!!!!!!!!!!!!!! path:" + path.string());
+                             "GetXmlFileString failed!!!!!!!!!!!!!!!!!!!!!! path:" + path.string());
     return {};
   }
   return std::move(*plain);
 }
 
 bool SaveFiles::WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* error) {
-  return engine::FileIO::WriteAtomic(path, bytes, error);
+  fs::path temp = path;
+  temp += ".tmp";
+  auto fail = [&](const char* step) {
+    if (error != nullptr) *error = std::string(step) + " " + temp.string() + ": " + std::strerror(errno);
+    return false;
+  };
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("cannot create");
+  if (!WriteAll(fd, bytes)) {
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return fail("cannot write");
+  }
+  if (::fsync(fd) != 0) {
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return fail("cannot flush");
+  }
+  if (::close(fd) != 0) return fail("cannot close");
+  KeepPrevious(path);
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    if (error != nullptr) *error = "cannot rename over " + path.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  SyncFolder(path.parent_path());
+  return true;
 }
 
 bool SaveFiles::CreateWriteXML(const fs::path& path, std::string_view json, std::string* error) {
@@ -105,20 +249,21 @@ bool SaveFiles::CreateWriteXML(const fs::path& path, std::string_view json, std:
 }
 
 fs::path SaveFiles::KeepAside(const fs::path& path) {
-  std::error_code ec;
+  // The first free name: an older copy kept aside is never replaced.
   fs::path target = path;
   target += ".bad";
-  for (int n = 1; fs::exists(target, ec) && n < 1000; ++n) {
+  int error = 0;
+  for (int n = 1; n < 100000; ++n) {
+    if (RenameNoReplace(path, target)) {
+      Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside",
+                               "unreadable save " + path.string() + " kept as " + target.string());
+      return target;
+    }
+    error = errno;
+    if (error != EEXIST && error != ENOTEMPTY) break;
     target = path;
     target += ".bad." + std::to_string(n);
   }
-  fs::rename(path, target, ec);
-  if (ec) {
-    Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside",
-                                        "cannot keep " + path.string() + " aside: " + ec.message());
-    return {};
-  }
-  Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside",
-                                      "unreadable save " + path.string() + " kept as " + target.string());
-  return target;
+  Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside", "cannot keep " + path.string() + " aside: " + std::strerror(error));
+  return {};
 }

@@ -2,7 +2,8 @@
 // (JSON text, AES under the save password, Base64), reading with fallbacks
 // and replacing a file atomically. A file that exists but yields no record
 // is kept aside under "<name>.bad" (".bad.N" when taken) before anything can
-// overwrite it, so a damaged or foreign save is never destroyed.
+// overwrite it, so a damaged or foreign save is never destroyed; the copy the
+// last write replaced ("<name>.bak") is read in its place.
 #pragma once
 
 #include <filesystem>
@@ -43,10 +44,13 @@ class SaveFiles {
   struct ReadResult {
     ReadOutcome outcome = ReadOutcome::Missing;
     nlohmann::json record;              // the object when outcome is Record
-    std::filesystem::path keptAsideAs;  // when outcome is KeptAside
+    std::filesystem::path keptAsideAs;  // when the file was unusable
+    bool fromBackup = false;            // the record is the "<name>.bak" copy
   };
   // Reads one record file. Never fails: a missing file is Missing; a file
-  // that cannot be read, decrypted or parsed is renamed aside and reported.
+  // that cannot be read (a folder in its place, an I/O error), decrypted or
+  // parsed is renamed aside and reported, and its "<name>.bak" copy is read
+  // instead (Record, fromBackup); KeptAside when that is unusable too.
   static ReadResult ReadXmlFile(const std::filesystem::path& path);
   // Fills `record` (already holding its constructed defaults) from the file
   // of that name; keys absent from the file keep their defaults.
@@ -62,7 +66,8 @@ class SaveFiles {
 
   // ---- Writing -----------------------------------------------------------
   // Replaces the file's whole content: writes "<path>.tmp", flushes it to
-  // disk, renames it over the old file and flushes the folder, so that an
+  // disk, keeps the old file as "<path>.bak", renames the new one over it
+  // and flushes the folder, so that an
   // interrupted write leaves either the old or the new file whole. On failure
   // answers false with the cause; the old file is left as it was.
   static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,6 +166,42 @@ TEST_F(Runner, UnusableDataFolderStopsTheStartWithOneLineNamingTheCause) {
   }
 }
 
+// One game per data folder: a second one started on the folder in use says
+// so in one line and exits 2; once the first has ended the folder is free.
+TEST_F(Runner, ASecondGameOnTheSameDataFolderExitsTwo) {
+  std::filesystem::create_directories(dataDir_);
+  const std::filesystem::path output = dataDir_.string() + "-first.txt";
+  const pid_t first = SpawnRoomfall({"--headless", "--frames", "100000000", "--content", ROOMFALL_RUNTIME_CONTENT_DIR,
+                                     "--data-dir", dataDir_.string()},
+                                    output);
+  ASSERT_GT(first, 0);
+  // Held once the lock file cannot be locked from here.
+  bool held = false;
+  for (int i = 0; i < 1000 && !held; ++i) {
+    const int fd = ::open((dataDir_ / ".roomfall-lock").c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0) {
+      held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+      ::close(fd);
+    }
+    if (!held) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(held);
+  RunResult second = RunRoomfall("--headless --frames 60 " + Common());
+  EXPECT_EQ(second.exitCode, 2) << second.output;
+  EXPECT_EQ(second.output, "roomfall: data folder '" + dataDir_.string() + "' is in use by another running game\n");
+
+  // A stop signal ends the run within a second.
+  const auto stopAt = std::chrono::steady_clock::now();
+  ::kill(first, SIGTERM);
+  int status = 0;
+  ::waitpid(first, &status, 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - stopAt, std::chrono::seconds(1));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadAll(output);
+  std::filesystem::remove(output);
+  RunResult after = RunRoomfall("--headless --frames 60 " + Common());
+  EXPECT_EQ(after.exitCode, 0) << after.output;
+}
+
 // The save folder stops taking files while the game runs (a temporary file's
 // name taken by a folder refuses root too): the failure is reported once,
 // the quit gives up quickly and joins the writer before exit (no crash, no
@@ -277,6 +314,8 @@ TEST_F(Runner, BrokenScriptsAreReportedAndOnlyAFailingStartMainFailsTheRun) {
   const Case cases[] = {
       {"StartMain raises", "function StartMain() error('start broke') end", true, 1, "start broke"},
       {"no Main.lua", "function StartMain() Framework.LoadScene(1) end", false, 0, "no file 'Main.lua'"},
+      {"StartMain never returns", "function StartMain() local i = 0 while true do i = i + 1 end end", true, 1,
+       "budget of 200000000 instructions"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

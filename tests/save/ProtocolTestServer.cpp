@@ -86,7 +86,27 @@ void ProtocolTestServer::Routes() {
     }
     res.status = reply.status;
     for (const auto& [key, value] : reply.headers) res.set_header(key, value);
-    res.set_content(reply.body, "application/octet-stream");
+    if (reply.stream > 0) {
+      const std::size_t total = reply.stream;
+      res.set_chunked_content_provider("application/octet-stream",
+                                       [total](std::size_t offset, httplib::DataSink& sink) {
+                                         if (offset >= total) {
+                                           sink.done();
+                                           return true;
+                                         }
+                                         static const std::string chunk(64 * 1024, 'x');
+                                         return sink.write(chunk.data(), std::min(chunk.size(), total - offset));
+                                       });
+    } else if (reply.cut) {
+      const std::string body = reply.body;
+      res.set_content_provider(body.size() * 2, "application/octet-stream",
+                               [body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                 sink.write(body.data(), body.size());
+                                 return false;
+                               });
+    } else {
+      res.set_content(reply.body, "application/octet-stream");
+    }
   };
   server_->Put(".*", serve);
   server_->Post(".*", serve);

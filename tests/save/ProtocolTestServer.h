@@ -36,6 +36,12 @@ class ProtocolTestServer {
     std::map<std::string, std::string> headers;
     // Holds the reply until ReleaseHeld or Stop (at most 30 s).
     bool hang = false;
+    // Instead of `body`: this many bytes streamed in chunks of unknown total
+    // length (an endless reply), as long as the client takes them.
+    std::size_t stream = 0;
+    // Announces twice the body's length, sends the body and drops the
+    // connection.
+    bool cut = false;
   };
   // Runs on the server's thread, one request at a time, under the server's
   // lock: it must not call back into the server object.

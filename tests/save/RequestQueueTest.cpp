@@ -109,6 +109,84 @@ TEST_F(RequestQueueTest, DamagedFilesRestoreWhatComesBeforeTheDamage) {
   }
 }
 
+// A damaged file keeps every entry that still reads, and the file itself is
+// kept aside before the queue writes its list again.
+TEST_F(RequestQueueTest, ADamagedFileKeepsItsReadableEntriesAndIsKeptAside) {
+  const std::string one = "{\"sendcode\":7,\"trycount\":0,\"owner\":\"u1\",\"data\":{\"m_nTransID\":1}}";
+  const std::string three =
+      "{\"sendcode\":7,\"trycount\":0,\"owner\":\"u1\",\"data\":{\"m_nTransID\":3,\"m_nInfo\":\"}{\"}}";
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<uint32_t> kept;
+  } cases[] = {
+      {"damage between entries", "{\"serveruserid\":42,\"mList\":[" + one + ",{\"sendc#@!" + three + "]}", {1, 3}},
+      {"cut short", "{\"serveruserid\":42,\"mList\":[" + one + "," + three + ",{\"sendcode\":7,\"da", {1, 3}},
+      {"a bad entry between good ones",
+       "{\"mList\":[" + one + ",{\"sendcode\":13,\"data\":{\"m_nType\":\"x\"}}," + three + "]}",
+       {1, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder);
+    Restart();
+    WriteFile(42, c.text);
+    std::vector<uint32_t> kept;
+    for (const auto& entry : Queue()) kept.push_back(std::static_pointer_cast<CReqItemPacket>(entry->data)->m_nTransID);
+    EXPECT_EQ(kept, c.kept);
+    std::ifstream aside(folder / (NetCaches::GetFileName(42) + ".bad"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.text);
+    EXPECT_NE(ReadFile(42).find("\"m_nTransID\":3"), std::string::npos);
+  }
+}
+
+// A caching send is stored before it goes out and leaves the file only once
+// its reply has been applied.
+TEST_F(RequestQueueTest, AFirstSendIsStoredBeforeItGoesOut) {
+  server->SetHandler([](const ProtocolTestServer::Seen&) {
+    return ProtocolTestServer::Reply{200, Common(0), {}, true};
+  });
+  Send(Grant(8), SendType::eCache);
+  EXPECT_NE(ReadFile(42).find("\"m_nTransID\":8"), std::string::npos);
+  ASSERT_TRUE(Pump([&] { return server->hits() == 1; }, 20000));
+  // The resend step does not send it a second time while it is in flight.
+  NetManager::mNetCache().Init();
+  PumpFor(0.5);
+  EXPECT_EQ(server->hits(), 1);
+  EXPECT_NE(ReadFile(42).find("\"m_nTransID\":8"), std::string::npos);
+  server->ReleaseHeld();
+  ASSERT_TRUE(Pump([&] { return !responses.empty(); }, 20000));
+  EXPECT_TRUE(Queue().empty());
+  EXPECT_EQ(ReadFile(42).find("\"m_nTransID\":8"), std::string::npos);
+}
+
+// Before the player has a user id, its requests are bound to the device and
+// kept across launches; once an id is set they are that player's.
+TEST_F(RequestQueueTest, APlayerWithoutAnIdKeepsTheQueueAcrossLaunches) {
+  NetSaveLink::defaultUserID = "";
+  NetSaveLink::defaultServerUserID = 0;
+  NetSaveLink::Get().GetUUID = [] { return std::string("device-7"); };
+  server->Stop();
+  Send(Grant(5), SendType::eCache, 1, 1);
+  ASSERT_TRUE(Pump([&] { return !responses.empty(); }, 20000));
+  ASSERT_EQ(Queue().size(), 1u);
+  EXPECT_EQ(Queue()[0]->owner, "device:device-7");
+
+  Restart();
+  ASSERT_EQ(Queue().size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(folder / NetCaches::GetFileName(0)));
+
+  // The player gets its ids: the entry moves to its queue under its user id.
+  NetSaveLink::defaultUserID = "u5";
+  NetSaveLink::defaultServerUserID = 42;
+  Restart();
+  ASSERT_EQ(Queue().size(), 1u);
+  EXPECT_EQ(Queue()[0]->owner, "u5");
+  EXPECT_EQ(Queue()[0]->data->m_strUserID(), "u5");
+  EXPECT_NE(ReadFile(42).find("\"m_nTransID\":5"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder / NetCaches::GetFileName(0)));
+}
+
 // A text that is not UTF-8 (an id from outside) must not stop the queue
 // file being written nor throw out of the caller's frame.
 TEST_F(RequestQueueTest, TextThatIsNotUtf8IsStillStored) {
@@ -134,6 +212,8 @@ TEST_F(RequestQueueTest, TryLimit) {
     NetManager::mNetCache().Add(entry, c.counted);
     if (c.after < 0) {
       EXPECT_TRUE(Queue().empty()) << c.tries;
+      // Never silently: the drop names the request's type.
+      EXPECT_TRUE(log.Contains("request of type 7 failed 22 times and is dropped")) << c.tries;
     } else {
       ASSERT_EQ(Queue().size(), 1u) << c.tries;
       EXPECT_EQ(Queue()[0]->trycount, c.after);

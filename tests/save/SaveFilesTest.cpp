@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "SaveTestSupport.h"
+#include "framework/LogCapture.h"
 #include "framework/crypto/PassWordHelper.h"
 #include "framework/files/FileUtils.h"
 #include "framework/prefs/SaveSettings.h"
@@ -181,12 +183,90 @@ TEST_F(SaveFilesTest, AtomicWriteReplacesWholeAndLeavesOldFileOnFailure) {
   EXPECT_FALSE(fs::exists(dataDir_ / "Save" / "localsave.txt.tmp"));
 }
 
+// Each write keeps the file it replaces as "<name>.bak"; an unusable file
+// (a flipped bit, a folder in its place) is kept aside and that copy loaded.
+TEST_F(SaveFilesTest, AnUnusableFileFallsBackToThePreviousCopy) {
+  auto write = [&](int64_t gold) {
+    LocalSave::SaveData data;
+    data.userInfo.Gold = gold;
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    data.ToJson(json);
+    std::string error;
+    ASSERT_TRUE(SaveFiles::CreateWriteXML(MainFile(), SaveFiles::SerializeObject(json), &error)) << error;
+  };
+  const fs::path backup = dataDir_ / "Save" / "localsave.txt.bak";
+  fs::create_directories(MainFile().parent_path());
+  write(100);
+  EXPECT_FALSE(fs::exists(backup));
+  write(200);
+  write(300);
+  EXPECT_EQ(SaveFiles::DecodeText(savetest::ReadFile(backup)).find("\"Gold\":200") != std::string::npos, true);
+
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+  };
+  const Case cases[] = {
+      {"a flipped bit",
+       [&] {
+         std::string bytes = savetest::ReadFile(MainFile());
+         bytes[bytes.size() / 2] ^= 0x01;
+         savetest::WriteFile(MainFile(), bytes);
+       }},
+      {"a folder in its place",
+       [&] {
+         fs::remove(MainFile());
+         fs::create_directories(MainFile() / "inner");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dataDir_ / "Save");
+    fs::create_directories(MainFile().parent_path());
+    write(200);
+    write(300);
+    c.damage();
+    LogCapture log;
+    SaveFiles::ReadResult result = SaveFiles::ReadXmlFile(MainFile());
+    EXPECT_EQ(result.outcome, SaveFiles::ReadOutcome::Record);
+    EXPECT_TRUE(result.fromBackup);
+    EXPECT_EQ(result.record["userInfo"]["Gold"], 200);
+    EXPECT_EQ(result.keptAsideAs, dataDir_ / "Save" / "localsave.txt.bad");
+    EXPECT_TRUE(fs::exists(result.keptAsideAs));
+    EXPECT_TRUE(log.Contains("localsave.txt.bak is loaded"));
+    // The log names the cause and the size, never the decrypted save.
+    for (const auto& line : log.lines) EXPECT_EQ(line.text.find("userInfo"), std::string::npos) << line.text;
+    // The next write does not replace the good copy with the damaged file.
+    write(400);
+    EXPECT_NE(SaveFiles::DecodeText(savetest::ReadFile(backup)).find("\"Gold\":200"), std::string::npos);
+  }
+
+  // Both unusable: kept aside, and a new record is used.
+  fs::remove_all(dataDir_ / "Save");
+  savetest::WriteFile(MainFile(), "damaged");
+  savetest::WriteFile(backup, "damaged too");
+  LocalSave::SaveData data;
+  EXPECT_EQ(SaveFiles::GetXml("localsave.txt", data), SaveFiles::ReadOutcome::KeptAside);
+  EXPECT_EQ(data.userInfo.Gold, 0);
+}
+
+TEST_F(SaveFilesTest, TheReportOfABadTextHoldsItsLengthNotTheText) {
+  LogCapture log;
+  EXPECT_FALSE(SaveFiles::DeserializeObject("{\"secret\": 12"));
+  EXPECT_FALSE(SaveFiles::DeserializeObject("[\"secret\"]"));
+  EXPECT_FALSE(log.Contains("secret"));
+  EXPECT_TRUE(log.Contains("13 bytes"));
+}
+
 TEST_F(SaveFilesTest, GetXmlFileStringDecryptsOrAnswersEmpty) {
   savetest::WriteFile(dataDir_ / "Save" / "7-netcache.txt", SaveFiles::EncodeText("[1]"));
   EXPECT_EQ(SaveFiles::GetXmlFileString("7-netcache.txt"), "[1]");
   savetest::WriteFile(dataDir_ / "Save" / "7-netcache.txt", "[1]");
   EXPECT_EQ(SaveFiles::GetXmlFileString("7-netcache.txt"), "");
   EXPECT_EQ(SaveFiles::GetXmlFileString("absent.txt"), "");
+  // A folder in place of the file is reported, not thrown.
+  fs::create_directories(dataDir_ / "Save" / "8-netcache.txt");
+  EXPECT_EQ(SaveFiles::GetXmlFileString("8-netcache.txt"), "");
 }
 
 }  // namespace

@@ -134,6 +134,65 @@ TEST_F(ServerEndToEndTest, AWrongPinIsATransportFailure) {
   EXPECT_TRUE(bag.empty());
 }
 
+TEST_F(ServerEndToEndTest, ARedirectIsRefusedAndTheRequestKept) {
+  // The pinned server answers with a redirect to its plain-text address: the
+  // signed packet is not sent again, and the request stays queued.
+  const std::string plain = "http" + server->Url("/game").substr(5);
+  server->SetHandler([plain](const ProtocolTestServer::Seen&) {
+    return ProtocolTestServer::Reply{307, "", {{"Location", plain}}, false};
+  });
+  Send(NewGrant(3, 30), SendType::eCache, 1, 10);
+  ASSERT_TRUE(Pump([&] { return !responses.empty(); }));
+  EXPECT_FALSE(responses[0].IsSuccess());
+  EXPECT_EQ(server->hits(), 1);
+  ASSERT_EQ(Queue().size(), 1u);
+  EXPECT_TRUE(bag.empty());
+
+  // A plain address for the game server is refused while keys are pinned.
+  responses.clear();
+  NetConfig::HttpPath = plain;
+  EXPECT_EQ(NetConfig::GetPath(7), "");
+  Send(NewGrant(4, 40), SendType::eCache, 1, 10);
+  ASSERT_TRUE(Pump([&] { return !responses.empty(); }));
+  EXPECT_FALSE(responses[0].IsSuccess());
+  EXPECT_EQ(server->hits(), 1);
+  EXPECT_EQ(Queue().size(), 2u);
+  EXPECT_TRUE(log.Contains("plain http address is refused"));
+}
+
+// Replies that must not count as answers: an endless body stops at the cap
+// while it arrives, and a 200 whose transfer is cut off is a failure; the
+// request stays queued either way.
+TEST_F(ServerEndToEndTest, OversizedAndCutOffRepliesFailAndTheRequestIsKept) {
+  struct Case {
+    const char* name;
+    ProtocolTestServer::Reply reply;
+    const char* logged;
+  };
+  ProtocolTestServer::Reply endless;
+  endless.stream = std::size_t{64} << 20;
+  ProtocolTestServer::Reply cut;
+  cut.body = Common(0);
+  cut.cut = true;
+  const Case cases[] = {{"64 MB endless reply", endless, "larger than 4194304 bytes"},
+                        {"cut off after a 200", cut, "reply failed"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    server->SetHandler([&c](const ProtocolTestServer::Seen&) { return c.reply; });
+    const double start = engine::Time::realtimeAsDouble();
+    Send(NewGrant(9, 90), SendType::eCache, 1, 10);
+    ASSERT_TRUE(Pump([&] { return !responses.empty(); }, 20000));
+    EXPECT_LT(engine::Time::realtimeAsDouble() - start, 5.0);
+    EXPECT_FALSE(responses[0].IsSuccess());
+    ASSERT_EQ(Queue().size(), 1u);
+    EXPECT_EQ(Queue()[0]->trycount, 0);
+    EXPECT_TRUE(log.Contains(c.logged));
+    EXPECT_TRUE(bag.empty());
+  }
+}
+
 TEST_F(ServerEndToEndTest, AServerThatStopsMidQueueGetsEveryRequestOnce) {
   NetCaches& queue = NetManager::mNetCache();
   for (uint32_t trans = 1; trans <= 3; ++trans) {

@@ -217,6 +217,10 @@ TEST_F(TempDir, BadSourcesStopTheBuildWithFileRowAndColumn) {
       {"bad text", "Config_config.csv", "ID,Notes,Value\n1,\xC3\x28,2\n", 1, "Notes", "UTF-8"},
       {"unknown table", "Config_cnofig.csv", "ID,Notes,Value\n", 0, "", "no table file"},
       {"no header", "Config_config.csv", "", 0, "", "no header"},
+      {"id twice", "Config_config.csv", "ID,Notes,Value\n1,a,2\n2,b,2\n 1,c,3\n", 3, "ID", "taken already (line 2)"},
+      {"two signs", "Config_config.csv", "ID,Notes,Value\n+-30,a,2\n", 1, "ID", "not an integer"},
+      {"two signs in a float", "Config_config.csv", "ID,Notes,Value\n1,a,+-3.5\n", 1, "Value", "not a float"},
+      {"empty row", "Config_config.csv", "ID,Notes,Value\n1,a,2\n,,\n", 2, "", "empty row"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -233,6 +237,23 @@ TEST_F(TempDir, BadSourcesStopTheBuildWithFileRowAndColumn) {
     EXPECT_NE(error.message.find(c.message), std::string::npos) << error.Text();
     EXPECT_FALSE(fs::exists(dir_ / "out")) << error.Text();
   }
+}
+
+// A long bad cell is echoed cut short; a whitespace-only line is skipped;
+// a link in a loop is no table file and does not stop the build.
+TEST_F(TempDir, LongCellsLinkLoopsAndWhitespaceLines) {
+  Source("Config_config.csv", "ID,Notes,Value\n1,a," + std::string(5000, '9') + "x\n");
+  CompileError error;
+  EXPECT_FALSE(TableCompiler::Build((dir_ / "src").string(), (dir_ / "out").string(), error));
+  EXPECT_LT(error.message.size(), 200u) << error.message;
+  EXPECT_NE(error.message.find("(5001 bytes)"), std::string::npos) << error.message;
+
+  Source("Config_config.csv", "ID,Notes,Value\n1,a,2\n   \t \n2,b,3\n");
+  fs::create_symlink(dir_ / "src" / "Loop_b.csv", dir_ / "src" / "Loop_a.csv");
+  fs::create_symlink(dir_ / "src" / "Loop_a.csv", dir_ / "src" / "Loop_b.csv");
+  ASSERT_TRUE(TableCompiler::Build((dir_ / "src").string(), (dir_ / "out").string(), error)) << error.Text();
+  const std::string bytes = ReadText(dir_ / "out" / "Config_config.bytes");
+  EXPECT_EQ(DumpLines("Config_config", std::vector<uint8_t>(bytes.begin(), bytes.end())).size(), 2u);
 }
 
 TEST_F(TempDir, SourceConventions) {

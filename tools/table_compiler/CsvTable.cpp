@@ -52,7 +52,8 @@ bool ParseCsv(std::string_view text, CsvTable& out, std::string& error, int& err
           field += text[i++];
         }
       }
-      if (!field.empty()) blank = false;
+      // A line of spaces and tabs alone is as blank as an empty one.
+      if (field.find_first_not_of(" \t") != std::string::npos) blank = false;
       row.fields.push_back(std::move(field));
       field.clear();
       if (i >= text.size()) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 
 #include "table_compiler/CsvTable.h"
@@ -34,6 +35,14 @@ namespace {
 // own two bytes and is a signed 16-bit number.
 constexpr size_t kMaxTextBytes = 32767 - 2;
 constexpr size_t kMaxArrayCount = 32767;
+// The most bytes of a cell a message repeats.
+constexpr size_t kMaxEchoedBytes = 64;
+
+// A cell as a message shows it: quoted, cut after kMaxEchoedBytes.
+std::string Echo(std::string_view cell) {
+  if (cell.size() <= kMaxEchoedBytes) return "\"" + std::string(cell) + "\"";
+  return "\"" + std::string(cell.substr(0, kMaxEchoedBytes)) + "...\" (" + std::to_string(cell.size()) + " bytes)";
+}
 
 class ByteSink {
  public:
@@ -112,7 +121,7 @@ bool WriteScalar(ColumnKind kind, std::string_view cell, ByteSink& sink, std::st
     } else if (lower == "1" || lower == "true") {
       sink.Short(1);
     } else {
-      why = "\"" + std::string(cell) + "\" is not a bool (true, false, 1 or 0)";
+      why = Echo(cell) + " is not a bool (true, false, 1 or 0)";
       return false;
     }
     return true;
@@ -121,22 +130,23 @@ bool WriteScalar(ColumnKind kind, std::string_view cell, ByteSink& sink, std::st
     double d = 0.0;
     if (!v.empty()) {
       std::string_view num = v;
-      if (!num.empty() && num.front() == '+') num.remove_prefix(1);
+      // One sign at most: "+-30" is no number.
+      if (num.size() > 1 && num.front() == '+' && num[1] != '-') num.remove_prefix(1);
       auto [ptr, ec] = std::from_chars(num.data(), num.data() + num.size(), d, std::chars_format::general);
       if (ec == std::errc::result_out_of_range ||
           (ec == std::errc() && ptr == num.data() + num.size() && !std::isfinite(d))) {
-        why = "\"" + std::string(cell) + "\" is out of range for a " + TableSchema::KindName(kind);
+        why = Echo(cell) + " is out of range for a " + TableSchema::KindName(kind);
         return false;
       }
       if (ec != std::errc() || ptr != num.data() + num.size() || num.empty() ||
           num.find_first_of("nNiI") != std::string_view::npos) {
-        why = "\"" + std::string(cell) + "\" is not a " + TableSchema::KindName(kind);
+        why = Echo(cell) + " is not a " + TableSchema::KindName(kind);
         return false;
       }
     }
     if (kind == ColumnKind::Float) {
       if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
-        why = "\"" + std::string(cell) + "\" is out of range for a float";
+        why = Echo(cell) + " is out of range for a float";
         return false;
       }
       sink.Float(static_cast<float>(d));
@@ -149,14 +159,14 @@ bool WriteScalar(ColumnKind kind, std::string_view cell, ByteSink& sink, std::st
   int64_t n = 0;
   if (!v.empty()) {
     std::string_view num = v;
-    if (num.front() == '+') num.remove_prefix(1);
+    if (num.size() > 1 && num.front() == '+' && num[1] != '-') num.remove_prefix(1);
     auto [ptr, ec] = std::from_chars(num.data(), num.data() + num.size(), n);
     if (ec == std::errc::result_out_of_range) {
-      why = "\"" + std::string(cell) + "\" is out of range for a " + TableSchema::KindName(kind);
+      why = Echo(cell) + " is out of range for a " + TableSchema::KindName(kind);
       return false;
     }
     if (ec != std::errc() || ptr != num.data() + num.size() || num.empty()) {
-      why = "\"" + std::string(cell) + "\" is not an integer";
+      why = Echo(cell) + " is not an integer";
       return false;
     }
   }
@@ -170,8 +180,8 @@ bool WriteScalar(ColumnKind kind, std::string_view cell, ByteSink& sink, std::st
     hi = std::numeric_limits<int16_t>::max();
   }
   if (n < lo || n > hi) {
-    why = "\"" + std::string(cell) + "\" is out of range for a " + TableSchema::KindName(kind) + " (" +
-          std::to_string(lo) + " to " + std::to_string(hi) + ")";
+    why = Echo(cell) + " is out of range for a " + TableSchema::KindName(kind) + " (" + std::to_string(lo) + " to " +
+          std::to_string(hi) + ")";
     return false;
   }
   if (kind == ColumnKind::Int)
@@ -294,6 +304,7 @@ bool TableCompiler::CompileCsv(const TableSpec& tableSpec, std::string_view csv,
   }
   ByteSink file;
   file.Int(static_cast<int32_t>(table.rows.size() - 1));
+  std::map<std::string, int> keys;  // key -> line of its first row
   for (size_t r = 1; r < table.rows.size(); ++r) {
     const CsvRow& row = table.rows[r];
     error.line = row.line;
@@ -302,6 +313,20 @@ bool TableCompiler::CompileCsv(const TableSpec& tableSpec, std::string_view csv,
       error.message = "has " + std::to_string(row.fields.size()) + " fields, the header has " +
                       std::to_string(header.fields.size());
       return false;
+    }
+    if (std::all_of(row.fields.begin(), row.fields.end(), [](const std::string& f) { return Trim(f).empty(); })) {
+      error.message = "an empty row (every field is empty)";
+      return false;
+    }
+    if (tableSpec.keyColumn >= 0) {
+      const std::string key(
+          Trim(row.fields[static_cast<size_t>(fieldOfColumn[static_cast<size_t>(tableSpec.keyColumn)])]));
+      auto [it, fresh] = keys.emplace(key, row.line);
+      if (!fresh) {
+        error.column = tableSpec.columns[static_cast<size_t>(tableSpec.keyColumn)].name;
+        error.message = "the id " + Echo(key) + " is taken already (line " + std::to_string(it->second) + ")";
+        return false;
+      }
     }
     ByteSink cells;
     for (size_t c = 0; c < tableSpec.columns.size(); ++c) {
@@ -332,7 +357,10 @@ bool TableCompiler::Build(const std::string& srcDir, const std::string& outDir, 
   }
   std::vector<fs::path> sources;
   for (const auto& entry : fs::directory_iterator(srcDir, ec)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".csv") sources.push_back(entry.path());
+    // A link that leads nowhere or in a loop is no table file; asked without
+    // an error code it would throw.
+    std::error_code typeError;
+    if (entry.path().extension() == ".csv" && entry.is_regular_file(typeError)) sources.push_back(entry.path());
   }
   if (ec) {
     error.message = "cannot list the folder: " + ec.message();

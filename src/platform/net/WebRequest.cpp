@@ -149,13 +149,18 @@ void WebRequest::SetPinnedPublicKey(std::string pins) { pins_ = std::move(pins);
 
 void WebRequest::Configure() {
   curl_easy_setopt(curl_, CURLOPT_URL, url_.c_str());
-  curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https");
+  // A request whose peer is checked (a pin or the certificate hook) goes only
+  // where it was sent: a redirect would carry its body past the check, or in
+  // the clear, so it is never followed and ends the request as an error.
+  // Pinned requests speak only https.
+  curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, pins_.empty() ? "http,https" : "https");
   curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, checked() ? 0L : 1L);
   curl_easy_setopt(curl_, CURLOPT_MAXREDIRS, 32L);
   curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, curlError_);
   curl_easy_setopt(curl_, CURLOPT_TIMEOUT, static_cast<long>(timeout_));
+  if (maxBody_ > 0) curl_easy_setopt(curl_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody_));
   curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
   curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(curl_, CURLOPT_HEADERFUNCTION, &WebRequest::OnHeader);
@@ -256,8 +261,13 @@ void WebRequest::Finish(int curlCode) {
 
   if (refusedByHandler_) {
     Fail(WebRequestResult::ConnectionError, "Certificate refused by the certificate handler");
+  } else if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+    Fail(WebRequestResult::DataProcessingError, "Reply body larger than " + std::to_string(maxBody_) + " bytes");
   } else if (code == CURLE_OK) {
-    if (responseCode_ >= 400) {
+    if (checked() && responseCode_ >= 300 && responseCode_ < 400) {
+      Fail(WebRequestResult::ProtocolError,
+           "Redirect refused: " + (statusLine_.empty() ? std::to_string(responseCode_) : statusLine_));
+    } else if (responseCode_ >= 400) {
       Fail(WebRequestResult::ProtocolError,
            statusLine_.empty() ? "HTTP error " + std::to_string(responseCode_) : statusLine_);
     } else {
@@ -266,6 +276,8 @@ void WebRequest::Finish(int curlCode) {
     }
   } else if (code == CURLE_WRITE_ERROR && !download_->error().empty()) {
     Fail(WebRequestResult::DataProcessingError, download_->error());
+  } else if (code == CURLE_UNSUPPORTED_PROTOCOL && !pins_.empty()) {
+    Fail(WebRequestResult::ConnectionError, "A pinned request is sent only over https");
   } else if (code == CURLE_OPERATION_TIMEDOUT) {
     Fail(WebRequestResult::ConnectionError, "Request timeout");
   } else {
@@ -302,6 +314,11 @@ std::string WebRequest::GetResponseHeader(const std::string& name) const {
 std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
   auto* request = static_cast<WebRequest*>(self);
   std::size_t bytes = size * count;
+  // The cap holds while the body arrives, whatever the length announced.
+  if (request->maxBody_ > 0 && request->received_ + bytes > request->maxBody_) {
+    request->tooLarge_ = true;
+    return 0;  // ends as CURLE_WRITE_ERROR
+  }
   // Nothing may be thrown back through libcurl: a handler that throws stops
   // the transfer like one that refuses the data.
   bool taken = false;

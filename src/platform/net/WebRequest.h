@@ -50,10 +50,15 @@ class WebRequest {
   // Whole seconds for the whole transfer; 0 means none.
   void SetTimeout(int seconds);
   int timeout() const { return timeout_; }
+  // The most body bytes the reply may have; 0 means no cap. A longer reply
+  // is cut off while it arrives and ends as a data processing error.
+  void SetMaxBodyBytes(std::uint64_t bytes) { maxBody_ = bytes; }
   void SetDownloadHandler(std::unique_ptr<DownloadHandler> handler);
   void SetCertificateHandler(std::shared_ptr<CertificateHandler> handler);
   // Pins in libcurl's form ("sha256//<base64>;sha256//<base64>"): the server's
-  // key must match one of them in addition to the normal validation.
+  // key must match one of them in addition to the normal validation. A
+  // pinned request is sent only over https; it and a request with a
+  // certificate handler follow no redirect (a 3xx reply is a protocol error).
   void SetPinnedPublicKey(std::string pins);
 
   // Extra trust anchors (a PEM file) for every request sent after the call,
@@ -89,6 +94,8 @@ class WebRequest {
   void Finish(int curlCode);
   void Fail(WebRequestResult kind, std::string error);
   std::string HostForLog() const;
+  // The peer is checked beyond the normal validation (a pin or the hook).
+  bool checked() const { return certificateHandler_ || !pins_.empty(); }
 
   static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
   static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
@@ -112,6 +119,8 @@ class WebRequest {
   bool done_ = false;
   bool inTransfers_ = false;
   bool refusedByHandler_ = false;
+  bool tooLarge_ = false;
+  std::uint64_t maxBody_ = 0;
   WebRequestResult result_ = WebRequestResult::InProgress;
   std::string error_;
   long responseCode_ = 0;

@@ -1,6 +1,11 @@
 #include "platform/script/LuaState.h"
 
+#include <luajit.h>
+
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/core/Log.h"
 
@@ -13,6 +18,17 @@ namespace {
 
 // Registry key under which a state keeps its LuaState.
 const char kStateKey = 0;
+
+// Instructions between two runs of the count hook.
+constexpr int kHookStep = 1000;
+
+std::atomic<bool>& Interrupted() {
+  static std::atomic<bool> flag{false};
+  return flag;
+}
+
+// Compiled chunks are refused: scripts load as text only.
+bool IsBinaryChunk(std::string_view code) { return !code.empty() && code[0] == '\x1b'; }
 
 // Modules the scripts may ask for that this build does not carry (no Debian
 // package offers them, or they would give scripts raw sockets).
@@ -108,10 +124,59 @@ LuaState* LuaState::From(lua_State* L) {
   return state;
 }
 
-LuaState::LuaState() : core_(std::make_shared<LuaStateCore>()) {
-  // LuaJIT is built in 64-bit GC mode here, so its own allocator works under
-  // AddressSanitizer and luaL_newstate is safe to use.
-  lua_State* L = luaL_newstate();
+LuaState::Limits& LuaState::DefaultLimits() {
+  static Limits limits;
+  return limits;
+}
+
+void LuaState::Interrupt(bool on) { Interrupted().store(on, std::memory_order_relaxed); }
+
+void* LuaState::Allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize) {
+  auto* state = static_cast<LuaState*>(self);
+  if (newSize == 0) {
+    std::free(block);
+    state->memoryUsed_ -= block ? oldSize : 0;
+    return nullptr;
+  }
+  const std::size_t before = block ? oldSize : 0;
+  // Past the cap the allocation fails, which the script sees as "not enough
+  // memory"; the count hook turns a slower climb into an error before that.
+  if (state->limits_.memoryBytes > 0 && newSize > before &&
+      state->memoryUsed_ + (newSize - before) > state->limits_.memoryBytes) {
+    return nullptr;
+  }
+  void* moved = std::realloc(block, newSize);
+  if (moved != nullptr) state->memoryUsed_ = state->memoryUsed_ - before + newSize;
+  return moved;
+}
+
+void LuaState::CountHook(lua_State* L, lua_Debug*) {
+  LuaState* state = From(L);
+  if (state == nullptr) return;
+  state->executed_ += kHookStep;
+  const bool over = Interrupted().load(std::memory_order_relaxed) ||
+                    (state->limits_.instructions > 0 && state->executed_ > state->limits_.instructions);
+  // Once over, the hook runs at every instruction: a script's own pcall
+  // cannot hold the error, which fires again as soon as it returns.
+  if (over) lua_sethook(L, &LuaState::CountHook, LUA_MASKCOUNT, 1);
+  if (Interrupted().load(std::memory_order_relaxed)) luaL_error(L, "script stopped: the game is quitting");
+  if (state->limits_.instructions > 0 && state->executed_ > state->limits_.instructions) {
+    luaL_error(L, "script ran past its budget of %d instructions",
+               static_cast<int>(std::min<std::uint64_t>(state->limits_.instructions, INT32_MAX)));
+  }
+  // A climb towards the cap stops here with a traceback, before allocations fail.
+  if (state->limits_.memoryBytes > 0 && state->memoryUsed_ > state->limits_.memoryBytes / 10 * 9) {
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    if (state->memoryUsed_ > state->limits_.memoryBytes / 10 * 9) {
+      luaL_error(L, "script memory past its cap of %d MB", static_cast<int>(state->limits_.memoryBytes >> 20));
+    }
+  }
+}
+
+LuaState::LuaState() : limits_(DefaultLimits()), core_(std::make_shared<LuaStateCore>()) {
+  // LuaJIT is built in 64-bit GC mode here, so a state may have its own
+  // allocator: it counts the bytes held, for the memory cap.
+  lua_State* L = lua_newstate(&LuaState::Allocate, this);
   if (L == nullptr) {
     Log::Error("cannot create the script state");
     return;
@@ -121,6 +186,12 @@ LuaState::LuaState() : core_(std::make_shared<LuaStateCore>()) {
   lua_pushlightuserdata(L, this);
   lua_rawset(L, LUA_REGISTRYINDEX);
   luaL_openlibs(L);
+  if (limits_.instructions > 0) {
+    // Compiled traces do not run the count hook (opening the jit library
+    // turned the compiler on, so this comes after).
+    luaJIT_setmode(L, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
+  }
+  lua_sethook(L, &LuaState::CountHook, LUA_MASKCOUNT, kHookStep);
   OpenModules();
   LuaObjects::Open(L);
   lua_settop(L, 0);
@@ -166,6 +237,17 @@ void LuaState::OpenModules() {
     lua_setfield(L, -2, name);
   }
   lua_pop(L, 2);
+
+  // The scripts' own loaders take text only, never compiled chunks.
+  luaL_loadbufferx(L,
+                   "local load_ = load\n"
+                   "load = function(chunk, name, mode, env) return load_(chunk, name, 't', env) end\n"
+                   "loadstring = function(text, name) return load_(text, name, 't') end\n",
+                   std::strlen("local load_ = load\n"
+                               "load = function(chunk, name, mode, env) return load_(chunk, name, 't', env) end\n"
+                               "loadstring = function(text, name) return load_(text, name, 't') end\n"),
+                   "=textonly", "t");
+  lua_call(L, 0, 0);
 
   // cjson, cjson.safe and lpeg are loaded at once, so they sit in package.loaded.
   for (const char* name : {"cjson", "cjson.safe", "lpeg"}) {
@@ -260,8 +342,13 @@ bool LuaState::LoadText(lua_State* L, const std::string& relative, std::string c
     }
     code = std::move(*plain);
   }
+  if (IsBinaryChunk(code)) {
+    std::string text = "script file '" + relative + "' is compiled code; scripts load as text only";
+    lua_pushlstring(L, text.data(), text.size());
+    return false;
+  }
   std::string chunk = "@" + relative;
-  return luaL_loadbuffer(L, code.data(), code.size(), chunk.c_str()) == 0;
+  return luaL_loadbufferx(L, code.data(), code.size(), chunk.c_str(), "t") == 0;
 }
 
 int LuaState::Searcher(lua_State* L) {
@@ -307,7 +394,14 @@ bool LuaState::ProtectedCall(int nargs, int nresults, std::string& error, std::s
   int functionIndex = lua_gettop(L) - nargs;
   lua_pushcfunction(L, &TracebackHandler);
   lua_insert(L, functionIndex);
+  // Each call from the game gets the whole instruction budget.
+  if (callDepth_ == 0) {
+    executed_ = 0;
+    lua_sethook(L, &LuaState::CountHook, LUA_MASKCOUNT, kHookStep);
+  }
+  ++callDepth_;
   int status = lua_pcall(L, nargs, nresults, functionIndex);
+  --callDepth_;
   if (status == 0) {
     lua_remove(L, functionIndex);
     return true;
@@ -375,7 +469,7 @@ LuaResult<void> LuaState::DoString(std::string_view code, std::string_view chunk
   lua_State* L = this->L();
   int top = lua_gettop(L);
   std::string chunk(chunkName);
-  if (luaL_loadbuffer(L, code.data(), code.size(), chunk.c_str()) != 0) {
+  if (luaL_loadbufferx(L, code.data(), code.size(), chunk.c_str(), "t") != 0) {
     result.error = lua_isstring(L, -1) ? lua_tostring(L, -1) : "cannot load the chunk";
     lua_settop(L, top);
     Report(result.error, {});

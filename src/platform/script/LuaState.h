@@ -6,6 +6,8 @@
 // the call then answers the error and the stack is as it was.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,6 +27,22 @@ namespace engine {
 
 class LuaState {
  public:
+  // Bounds on what scripts may take, so that a script that never returns or
+  // allocates without end becomes a script error (with its traceback)
+  // instead of a hung game. Read when a state is made; 0 turns one off.
+  struct Limits {
+    // Virtual-machine instructions one call from the game may run, counted
+    // in steps of a thousand. Counting needs the interpreter, so the JIT
+    // compiler is off while it is set.
+    std::uint64_t instructions = 200'000'000;
+    // Bytes the state may hold.
+    std::size_t memoryBytes = std::size_t{1} << 30;
+  };
+  static Limits& DefaultLimits();
+  // Makes every running script of every state fail at its next count (a
+  // stop signal); safe to call from a signal handler. Cleared with false.
+  static void Interrupt(bool on);
+
   // Turns the bytes after the tag into script text; nothing when they cannot
   // be deciphered.
   using DecryptHook = std::function<std::optional<std::string>(std::string_view body)>;
@@ -116,6 +134,13 @@ class LuaState {
   bool LoadText(lua_State* L, const std::string& relative, std::string code);
   std::optional<std::filesystem::path> Resolve(const std::string& relative, std::string& why) const;
 
+  static void CountHook(lua_State* L, lua_Debug* ar);
+  static void* Allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize);
+
+  Limits limits_;
+  std::size_t memoryUsed_ = 0;
+  std::uint64_t executed_ = 0;
+  int callDepth_ = 0;
   std::shared_ptr<LuaStateCore> core_;
   std::vector<std::filesystem::path> searchPaths_;
   std::string decryptTag_;

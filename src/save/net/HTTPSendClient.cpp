@@ -1,5 +1,7 @@
 #include "save/net/HTTPSendClient.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include <fmt/format.h>
@@ -50,6 +52,7 @@ void HTTPSendClient::StartSend(std::shared_ptr<NetCacheOne> entry, Callback call
   sendcode = entry->sendcode;
   entry_ = std::move(entry);
   callback_ = std::move(callback);
+  deadline_ = engine::Time::realtimeAsDouble() + static_cast<double>(count) * timeout;
   for (int i = 0; i < count; ++i) StartRoutine(Attempt(i));
 }
 
@@ -66,9 +69,15 @@ void HTTPSendClient::StartSend(std::shared_ptr<CProtocolBase> request, SendType 
   entry_->sendcode = request->GetMsgType();
   entry_->trycount = 0;
   entry_->owner = request->m_strUserID();
+  // A request made before the player has an id belongs to this device's
+  // player until one is set.
+  if (entry_->owner.empty()) entry_->owner = NetCaches::DeviceOwner();
   entry_->data = std::move(request);
   sendcode = entry_->sendcode;
   callback_ = std::move(callback);
+  // Stored before it is sent: a stop at any moment from here on keeps it.
+  if (IsCache()) NetManager::mNetCache().Hold(entry_);
+  deadline_ = engine::Time::realtimeAsDouble() + static_cast<double>(count) * timeout;
   for (int i = 0; i < count; ++i) StartRoutine(Attempt(i));
 }
 
@@ -79,8 +88,8 @@ bool HTTPSendClient::Preflight() {
   if (!NetManager::IsNetConnect()) {
     ui.DebugLog("无网络 " + std::to_string(sendcode) + " cache " + TrueFalse(IsCache()));
     if (IsForce()) ui.ShowTip(kNetworkTip);
-    DeliverEmpty();
     CacheError(entry_, false);
+    DeliverEmpty();
     DeInit();
     return true;
   }
@@ -91,8 +100,8 @@ bool HTTPSendClient::Preflight() {
   }
   if (sendcount < 0) {
     if (IsForce()) ui.ShowTip(kNetworkTip);
-    DeliverEmpty();
     CacheError(entry_, true);
+    DeliverEmpty();
     DeInit();
     return true;
   }
@@ -110,16 +119,20 @@ engine::Routine HTTPSendClient::Attempt(int index) {
       // The message does not fit the packet format: it can never be sent, so
       // it is answered empty and not queued.
       Zek::link::SdkManager::Bugly_Report("HTTPSendClient", fmt::format("packet {0} refused", sendcode));
+      Settle();
       DeliverEmpty();
       DeInit();
       co_return;
     }
     AbortAttempt(index);
     auto request = engine::WebRequest::Put(NetConfig::GetPath(sendcode), std::string(packet.begin(), packet.end()));
-    const int limit = (count - index) * timeout;
-    request->SetTimeout(limit);
-    request->SetCertificateHandler(std::make_shared<CPelmoraSSLCertVerify>());
+    // Every attempt, and a re-send after a malformed reply, ends when the
+    // whole send's time is up.
     const double start = engine::Time::realtimeAsDouble();
+    const double left = deadline_ - start;
+    request->SetTimeout(std::max(1, static_cast<int>(std::ceil(left))));
+    request->SetMaxBodyBytes(NetConfig::MaxReplyBytes);
+    request->SetCertificateHandler(std::make_shared<CPelmoraSSLCertVerify>());
     starttimes[index] = start;
     const int64_t stamp = Zek::Util::Utils::GetTimeStamp();
     request->SetRequestHeader("TervoTime", std::to_string(stamp));
@@ -128,13 +141,17 @@ engine::Routine HTTPSendClient::Attempt(int index) {
     uwrlist[index] = std::move(request);
     live->SendWebRequest();
 
-    while (!live->isDone() && engine::Time::realtimeAsDouble() - start < limit) {
+    while (!live->isDone() && engine::Time::realtimeAsDouble() < deadline_) {
       co_await engine::WaitOneFrame();
       if (ended_) co_return;
     }
 
+    // A 200 whose transfer was cut off (or passed the cap) is a failure too.
     const bool timedOut = !live->isDone();
-    if (timedOut || live->responseCode() != 200) {
+    if (timedOut || live->responseCode() != 200 || live->result() != engine::WebRequestResult::Success) {
+      if (!timedOut && live->result() != engine::WebRequestResult::Success) {
+        engine::Log::Warning(fmt::format("HTTPSendClient.SendCode:{0} reply failed: {1}", sendcode, live->error()));
+      }
       ui.DebugLog(std::string(timedOut ? "超时 重新请求 sendcode = " : "返回数据错误 重新请求 sendcode = ") +
                   std::to_string(sendcode) + " response " + std::to_string(live->responseCode()) + " isdone " +
                   TrueFalse(live->isDone()));
@@ -144,8 +161,8 @@ engine::Routine HTTPSendClient::Attempt(int index) {
                      : fmt::format("send isDone sendcode : {0} responseCode : {1}", sendcode, live->responseCode()));
         ui.ShowTip(kNetworkTip);
       }
-      DeliverEmpty();
       CacheError(entry_, false);
+      DeliverEmpty();
       DeInit();
       co_return;
     }
@@ -170,8 +187,8 @@ engine::Routine HTTPSendClient::Attempt(int index) {
         Zek::link::SdkManager::Bugly_Report(fmt::format("HTTPSendClient.SendCode:{0} ", sendcode),
                                             fmt::format("DoReader code;{0} dont deal.", outcome.type));
         ui.SendEventHttp(fmt::format("DoReader code : {0} dont deal.", outcome.type));
-        DeliverEmpty();
         CacheError(entry_, true);
+        DeliverEmpty();
         DeInit();
         co_return;
       case ReplyOutcome::Kind::Common:
@@ -224,6 +241,8 @@ void HTTPSendClient::DeliverReply(const ReplyOutcome& outcome) {
     // or a short body adds nothing.
     if (item != nullptr && item->m_commMsg && item->m_commMsg->IsSuccessStatus()) NetSaveLink::Get().SetEquips(*item);
   }
+  // The reply has been applied: only now does the entry leave the queue.
+  Settle();
   if (callback_) {
     Deliver(response, "readfromstream success but callback error code : {0}");
   } else {
@@ -234,6 +253,13 @@ void HTTPSendClient::DeliverReply(const ReplyOutcome& outcome) {
 void HTTPSendClient::DeliverCommon(const ReplyOutcome& outcome) {
   auto& ui = NetUiLink::Get();
   const CCommonRespMsg& common = *outcome.common;
+  // Settled before the caller hears of it: an error status goes back to the
+  // queue counted, a success leaves it, each in one write of the file.
+  if (common.IsSuccessStatus()) {
+    Settle();
+  } else {
+    CacheError(entry_, true);
+  }
   if (outcome.commonReadFailed) {
     Zek::link::SdkManager::Bugly_Report("HttpSendClient", fmt::format("MSG_RESP_RETURN_MESSAGE read {0} stream error",
                                                                       MessageType::MSG_RESP_RETURN_MESSAGE));
@@ -265,7 +291,6 @@ void HTTPSendClient::DeliverCommon(const ReplyOutcome& outcome) {
                     common.m_nStatusCode, common.m_strInfo));
     ui.SendEventHttp(fmt::format("sendcode : {0} normal response error code : {1} info : {2}", sendcode,
                                  common.m_nStatusCode, common.m_strInfo));
-    CacheError(entry_, true);
   }
 }
 
@@ -301,6 +326,12 @@ void HTTPSendClient::CacheError(const std::shared_ptr<NetCacheOne>& entry, bool 
   if (IsCache()) NetManager::mNetCache().Add(entry, countIt);
 }
 
+void HTTPSendClient::Settle() {
+  if (!IsCache() || !entry_) return;
+  entry_->sending = false;
+  NetManager::mNetCache().Remove(entry_);
+}
+
 std::string HTTPSendClient::GetSHA256(int64_t timestamp, std::span<const uint8_t> packet) {
   sha_list.clear();
   const std::string& key = NetConfig::ShaKey();
@@ -331,6 +362,8 @@ void HTTPSendClient::Release() {
     if (request && !request->isDone()) request->Abort();
   }
   uwrlist.clear();
+  // Dropped mid-send: the entry stays stored and may be sent again.
+  if (entry_ && !delivered_) entry_->sending = false;
 }
 
 void HTTPSendClient::DeInit() {

@@ -55,6 +55,9 @@ class HTTPSendClient : public engine::Component {
   // Queues the entry when the send type caches, counting one more try when
   // `count` is set.
   void CacheError(const std::shared_ptr<NetCacheOne>& entry, bool count);
+  // The send is settled for good (its reply applied, or it can never be
+  // sent): a caching send's entry leaves the queue.
+  void Settle();
   // Ends the send: lowers the busy indicator it raised, stops every attempt,
   // aborts their requests and destroys the component.
   void DeInit();
@@ -92,6 +95,8 @@ class HTTPSendClient : public engine::Component {
   std::vector<uint8_t> sha_list;
   bool ended_ = false;
   bool delivered_ = false;
+  // Real time at which the whole send expires (attempts × spacing after it began).
+  double deadline_ = 0;
 };
 
 }  // namespace Zek::Net

@@ -1,6 +1,7 @@
 // The unit that is sent and queued: the message type, the counted failures
 // met so far, the request, and the user id of the player who made it (a
-// queued request is only ever sent for that player).
+// queued request is only ever sent for that player; one made before the
+// player had an id is bound to the device until an id is set).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,8 @@ struct NetCacheOne {
   int32_t trycount = 0;
   std::shared_ptr<GameProtocol::CProtocolBase> data;
   std::string owner;
+  // Not stored: a send of this entry is running now.
+  bool sending = false;
 };
 
 }  // namespace Zek::Net

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/links/GameLogic.h"
+#include "framework/links/SdkManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -25,7 +26,14 @@ void NetCaches::Init() {
 }
 
 void NetCaches::Add(const std::shared_ptr<NetCacheOne>& entry, bool countIt) {
-  if (entry == nullptr || entry->trycount > kTryLimit) return;
+  if (entry == nullptr) return;
+  entry->sending = false;
+  if (entry->trycount > kTryLimit) {
+    Zek::link::SdkManager::Bugly_Report("NetCaches", "a queued request of type " + std::to_string(entry->sendcode) + " failed " +
+                                              std::to_string(entry->trycount + 1) + " times and is dropped");
+    Remove(entry);
+    return;
+  }
   if (countIt) ++entry->trycount;
   if (NetSaveLink::Get().GetServerUserID() != serveruserid) {
     Clear();
@@ -44,6 +52,19 @@ void NetCaches::Remove(const std::shared_ptr<NetCacheOne>& entry) {
     if (mList.empty()) NetSaveLink::Get().CheckInvalidEquips();
   }
   Refresh();
+}
+
+void NetCaches::Hold(const std::shared_ptr<NetCacheOne>& entry) {
+  if (entry == nullptr) return;
+  entry->sending = true;
+  if (std::find(mList.begin(), mList.end(), entry) == mList.end()) mList.push_back(entry);
+  Refresh();
+}
+
+std::string NetCaches::DeviceOwner() { return "device:" + NetSaveLink::Get().GetUUID(); }
+
+bool NetCaches::BelongsTo(const std::string& owner, const std::string& user) {
+  return owner == user || owner == DeviceOwner();
 }
 
 void NetCaches::Clear() {
@@ -80,38 +101,89 @@ std::string NetCaches::ToJsonText() const {
   return file.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+namespace {
+
+// The entry objects that still read in a damaged text: each balanced object
+// that starts with a "sendcode" key.
+std::vector<Json> SalvageEntries(const std::string& text) {
+  std::vector<Json> found;
+  for (std::size_t at = text.find("{\"sendcode\""); at != std::string::npos; at = text.find("{\"sendcode\"", at + 1)) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = at; i < text.size(); ++i) {
+      const char c = text[i];
+      if (inString) {
+        if (c == '\\')
+          ++i;
+        else if (c == '"')
+          inString = false;
+        continue;
+      }
+      if (c == '"')
+        inString = true;
+      else if (c == '{')
+        ++depth;
+      else if (c == '}' && --depth == 0) {
+        Json one = Json::parse(text.begin() + static_cast<std::ptrdiff_t>(at),
+                               text.begin() + static_cast<std::ptrdiff_t>(i + 1), nullptr, false);
+        if (!one.is_discarded()) found.push_back(std::move(one));
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
 std::vector<std::shared_ptr<NetCacheOne>> NetCaches::ParseEntries(const std::string& text,
-                                                                  const std::string& currentUser, bool requireOwner) {
+                                                                  const std::string& currentUser, bool requireOwner,
+                                                                  bool* damaged) {
   std::vector<std::shared_ptr<NetCacheOne>> out;
-  try {
-    const Json file = Json::parse(text);
-    for (const Json& element : file.at("mList")) {
+  bool bad = false;
+  std::vector<Json> elements;
+  const Json file = Json::parse(text, nullptr, false);
+  if (file.is_object() && file.contains("mList") && file["mList"].is_array()) {
+    elements.assign(file["mList"].begin(), file["mList"].end());
+  } else {
+    bad = true;
+    elements = SalvageEntries(text);
+    engine::Log::Warning("NetCaches: the queue file is damaged; " + std::to_string(elements.size()) +
+                         " entries still read");
+  }
+  for (const Json& element : elements) {
+    try {
       const Json& data = element.at("data");
       const auto type = element.at("sendcode").get<uint16_t>();
-      const std::string owner = element.value("owner", std::string());
+      std::string owner = element.value("owner", std::string());
       auto request = GameProtocol::CreateRequest(type);
       if (request == nullptr) {
         engine::Log::Warning("NetCaches: a queued entry of type " + std::to_string(type) +
                              " has no request class and is dropped");
         continue;
       }
-      if ((requireOwner && owner.empty()) || (!owner.empty() && owner != currentUser)) {
+      const bool fromDevice = owner == DeviceOwner();
+      if ((requireOwner && owner.empty()) || (!owner.empty() && !BelongsTo(owner, currentUser))) {
         engine::Log::Warning("NetCaches: a queued entry of type " + std::to_string(type) +
                              " was made by another player and is dropped");
         continue;
       }
       if (!request->FromJson(data)) throw std::invalid_argument("bad request fields");
-      if (!owner.empty()) request->m_strUserID(owner);
+      // An entry made before the player had an id is the player's once one is set.
+      if (fromDevice && !currentUser.empty()) owner = currentUser;
+      if (!owner.empty() && !fromDevice) request->m_strUserID(owner);
       auto entry = std::make_shared<NetCacheOne>();
       entry->sendcode = type;
       entry->trycount = 0;
       entry->owner = owner.empty() ? currentUser : owner;
       entry->data = std::move(request);
       out.push_back(std::move(entry));
+    } catch (const std::exception& e) {
+      bad = true;
+      engine::Log::Warning(std::string("NetCaches: a queued entry cannot be read and is skipped: ") + e.what());
     }
-  } catch (const std::exception& e) {
-    engine::Log::Warning(std::string("NetCaches: the queue file stops being readable: ") + e.what());
   }
+  if (damaged != nullptr) *damaged = bad;
   return out;
 }
 
@@ -135,14 +207,17 @@ void NetCaches::OnUpdate() {
     mCount = mList.size();
     // Entries made by another player are never sent for this one.
     const std::string user = NetSaveLink::Get().GetUserID();
-    while (!mList.empty() && mList.front()->owner != user) {
+    while (!mList.empty() && !BelongsTo(mList.front()->owner, user)) {
       engine::Log::Warning("NetCaches: a queued entry of another player is dropped");
       Remove(mList.front());
     }
-    if (!mList.empty()) {
+    // The first entry not in flight already (a first send holds its entry).
+    auto next = std::find_if(mList.begin(), mList.end(),
+                             [&](const auto& e) { return !e->sending && BelongsTo(e->owner, user); });
+    if (next != mList.end()) {
       bCurrentSendOver = false;
-      mCurrent = mList.front();
-      Refresh();
+      mCurrent = *next;
+      mCurrent->sending = true;
       auto entry = mCurrent;
       NetManager::SendInternal(entry, [entry](NetResponse&) { NetManager::mNetCache().OnSendOver(entry); });
     }
@@ -151,12 +226,9 @@ void NetCaches::OnUpdate() {
 }
 
 void NetCaches::OnSendOver(const std::shared_ptr<NetCacheOne>& entry) {
-  // The send has ended; a failure puts the entry back through Add right
-  // after this, at the end of the list.
-  auto it = std::find(mList.begin(), mList.end(), entry);
-  if (it != mList.end()) mList.erase(it);
-  Refresh();
-  if (mList.empty()) NetSaveLink::Get().CheckInvalidEquips();
+  // The sender has already settled the entry: removed once its reply was
+  // applied, or moved to the end by Add, in one write of the file.
+  (void)entry;
   bCurrentSendOver = true;
   mCurrent.reset();
   if (mList.empty()) {

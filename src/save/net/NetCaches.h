@@ -1,8 +1,10 @@
 // The queue of unsent requests of one server user: failed sends of the
 // caching kinds come back here and are re-sent one at a time while the
 // device is online and no run is in progress. The list is stored in the
-// user's queue file after every change; an entry stays stored while it is in
-// flight and leaves the list only when its send has ended.
+// user's queue file after every change. A caching send's entry is stored
+// before it is first sent, stays stored while it is in flight and leaves
+// only when its reply has been applied (or it passed the try limit, which is
+// reported).
 #pragma once
 
 #include <cstdint>
@@ -27,7 +29,8 @@ class NetCaches {
   double mSendLoginStartTime = 0;
   bool bCurrentSendOver = true;
 
-  // Entries that have met more counted failures than this are dropped.
+  // Entries that have met more counted failures than this are dropped (and
+  // reported with their type).
   static constexpr int32_t kTryLimit = 20;
 
   // Starts the resend steps (every 0.2 s of unscaled time) on the network
@@ -37,6 +40,15 @@ class NetCaches {
   // its try count first.
   void Add(const std::shared_ptr<NetCacheOne>& entry, bool countIt);
   void Remove(const std::shared_ptr<NetCacheOne>& entry);
+  // A caching send is about to start: its entry is stored (at the end, when
+  // not in the list yet) and marked in flight, so that the resend step does
+  // not send it as well.
+  void Hold(const std::shared_ptr<NetCacheOne>& entry);
+  // Whether an entry's owner is `user`: the same user id, or the device's
+  // player (an entry made before the player had an id).
+  static bool BelongsTo(const std::string& owner, const std::string& user);
+  // The owner of an entry made while the player has no user id yet.
+  static std::string DeviceOwner();
   // Takes the stored list of the current server user instead of this one.
   void Clear();
   // Gives `other` this queue's entries.
@@ -54,13 +66,17 @@ class NetCaches {
   std::string ToJsonText() const;
   // The entries of a queue file's text, bound to `currentUser`: an entry made
   // by another player (or by nobody known, when `requireOwner`) is dropped
-  // with a report. Stops at the first entry that cannot be read.
+  // with a report. An entry that cannot be read is skipped with a report and
+  // the others kept; in a text that is not JSON as a whole, every entry
+  // object that still reads is kept. `damaged` tells whether anything could
+  // not be read.
   static std::vector<std::shared_ptr<NetCacheOne>> ParseEntries(const std::string& text, const std::string& currentUser,
-                                                                bool requireOwner);
+                                                                bool requireOwner, bool* damaged = nullptr);
 
   // One resend step.
   void OnUpdate();
-  // The send of `entry` has ended, whatever its outcome.
+  // The send of `entry` has ended, whatever its outcome; the sender has
+  // already removed or re-added the entry.
   void OnSendOver(const std::shared_ptr<NetCacheOne>& entry);
 };
 

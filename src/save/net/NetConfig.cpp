@@ -1,5 +1,7 @@
 #include "save/net/NetConfig.h"
 
+#include <strings.h>
+
 #include "platform/core/Log.h"
 #include "save/protocol/MessageType.h"
 
@@ -14,8 +16,15 @@ bool testMode = false;
 std::string NetConfig::GetPath(uint16_t type) {
   using GameProtocol::MessageType;
   const bool purchase = type == MessageType::MSG_REQ_APP_IN_PURCHASE || type == MessageType::MSG_QUERY_IN_APP_PURCHASE;
-  if (purchase && !HttpIAPPath.empty()) return HttpIAPPath;
-  return HttpPath;
+  const std::string& path = purchase && !HttpIAPPath.empty() ? HttpIAPPath : HttpPath;
+  // A pinned server is reached over https only: a plain address would send
+  // the signed packet in the clear past the pin. The request fails (and
+  // stays queued) instead.
+  if (!PinnedKeys.empty() && path.size() >= 7 && strncasecmp(path.c_str(), "http://", 7) == 0) {
+    engine::Log::Error("NetConfig: a plain http address is refused while server keys are pinned");
+    return {};
+  }
+  return path;
 }
 
 std::string& NetConfig::ShaKey() {
@@ -41,6 +50,7 @@ void NetConfig::Reset() {
   HttpIAPPath.clear();
   ShaKey() = kDefaultShaKey;
   PinnedKeys.clear();
+  MaxReplyBytes = kDefaultMaxReplyBytes;
   testMode = false;
 }
 

@@ -20,7 +20,8 @@ class NetConfig {
   static constexpr int AppVersion = 2;
   static constexpr const char* AppVersionName = "1.0.1";
 
-  // The address a request of `type` is put to.
+  // The address a request of `type` is put to; empty (and reported) for an
+  // http:// address while keys are pinned.
   static std::string GetPath(uint16_t type);
 
   // The salt that prefixes the signed bytes of every request: 37 upper-case
@@ -32,6 +33,11 @@ class NetConfig {
   // its SubjectPublicKeyInfo; a backup pin may follow). Checked in addition
   // to the normal certificate validation; empty: no pin beyond it.
   static inline std::vector<std::string> PinnedKeys;
+
+  // The largest reply body taken from the game server; a longer one is cut
+  // off while it arrives and the send fails (and stays queued).
+  static constexpr uint64_t kDefaultMaxReplyBytes = 4 * 1024 * 1024;
+  static inline uint64_t MaxReplyBytes = kDefaultMaxReplyBytes;
 
   // The test switch: every send answers at once and every answer counts as
   // a success. Only debug and test builds can turn it on; a release build

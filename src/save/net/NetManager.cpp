@@ -80,7 +80,9 @@ void NetManager::UpdateNetConnect() {
   _netcurrent = IsNetConnect();
   if (_netcurrent == _netconnect) return;
   _netconnect = _netcurrent;
-  if (_netconnect) NetCaches::DeleteFile(0);
+  // The file of id 0 is adopted (and deleted) by the queue's first use; a
+  // queue still at id 0 keeps its entries in it, so it stays until then.
+  if (_netconnect && Cache() != nullptr && Cache()->serveruserid != 0) NetCaches::DeleteFile(0);
 }
 
 // ---- Queue ---------------------------------------------------------------------------------------
@@ -94,13 +96,15 @@ NetCaches& NetManager::mNetCache() {
   if (Cache() == nullptr) {
     mTemps.clear();
     check(0);
-    NetCaches::DeleteFile(0);
     const uint64_t current = NetSaveLink::Get().GetServerUserID();
     if (current != 0) check(current);
     Cache() = std::make_unique<NetCaches>();
     Cache()->serveruserid = current;
     Cache()->mList = mTemps;
+    // The adopted entries are stored under the current id before the file of
+    // id 0 goes, so a stop in between loses none.
     Cache()->Refresh();
+    if (current != 0) NetCaches::DeleteFile(0);
   }
   return *Cache();
 }
@@ -110,7 +114,10 @@ void NetManager::check(uint64_t serverUserId) {
   if (text.empty()) return;
   // Entries written before the server assigned an id carry no server user,
   // so only those made by the current player are adopted.
-  auto entries = NetCaches::ParseEntries(text, NetSaveLink::Get().GetUserID(), serverUserId == 0);
+  bool damaged = false;
+  auto entries = NetCaches::ParseEntries(text, NetSaveLink::Get().GetUserID(), serverUserId == 0, &damaged);
+  // What could not be read stays on disk; the readable entries go on.
+  if (damaged && NetSaveLink::Get().KeepAside) NetSaveLink::Get().KeepAside(NetCaches::GetFileName(serverUserId));
   mTemps.insert(mTemps.end(), entries.begin(), entries.end());
 }
 

@@ -64,7 +64,17 @@ void CheckInvalidEquips() {
   if (LocalSaveParts::EquipData* bag = Bag()) bag->check_invalid();
 }
 
-std::string ReadQueueFile(const std::string& name) { return SaveFiles::GetXmlFileString(name); }
+// A queue file that exists but does not decrypt is kept aside, never read
+// as empty and then overwritten.
+std::string ReadQueueFile(const std::string& name) {
+  std::string text = SaveFiles::GetXmlFileString(name);
+  std::error_code ec;
+  if (text.empty() && std::filesystem::exists(SaveFiles::FullPath(name), ec)) {
+    engine::Log::Warning("NetSaveBinding: the request queue file " + name + " cannot be read");
+    SaveFiles::KeepAside(SaveFiles::FullPath(name));
+  }
+  return text;
+}
 
 bool WriteQueueFile(const std::string& name, const std::string& text) {
   std::string error;
@@ -105,6 +115,7 @@ void NetSaveBinding::Install() {
   h.ReadFile = ReadQueueFile;
   h.WriteFile = WriteQueueFile;
   h.DeleteFile = DeleteQueueFile;
+  h.KeepAside = [](const std::string& name) { SaveFiles::KeepAside(SaveFiles::FullPath(name)); };
   NetSaveLink::SetSaveFolder(SaveFiles::SaveFolder());
   NetSaveLink::SetDataFolder(SaveFiles::DataFolder());
 }

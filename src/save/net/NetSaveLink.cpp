@@ -40,6 +40,19 @@ void PlainDelete(const std::string& name) {
   std::filesystem::remove(Folder() / name, ec);
 }
 
+void PlainKeepAside(const std::string& name) {
+  if (Folder().empty()) return;
+  const auto source = Folder() / name;
+  std::error_code ec;
+  for (int n = 0; n < 1000; ++n) {
+    const auto target = Folder() / (name + (n == 0 ? ".bad" : ".bad." + std::to_string(n)));
+    if (std::filesystem::exists(target, ec)) continue;
+    std::filesystem::rename(source, target, ec);
+    if (ec) engine::Log::Error("NetSaveLink: cannot keep " + name + " aside: " + ec.message());
+    return;
+  }
+}
+
 const std::string& DeviceId() {
   static const std::string id = Zek::Util::Utils::GenerateUUID();
   return id;
@@ -58,6 +71,7 @@ NetSaveLink::Hooks MakeDefaults() {
   h.ReadFile = PlainRead;
   h.WriteFile = PlainWrite;
   h.DeleteFile = PlainDelete;
+  h.KeepAside = PlainKeepAside;
   return h;
 }
 

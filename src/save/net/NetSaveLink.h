@@ -43,6 +43,8 @@ class NetSaveLink {
     std::function<std::string(const std::string&)> ReadFile;
     std::function<bool(const std::string&, const std::string&)> WriteFile;
     std::function<void(const std::string&)> DeleteFile;
+    // Renames a damaged queue file aside (never over an older copy).
+    std::function<void(const std::string&)> KeepAside;
   };
   // The hooks in use, holding the defaults until replaced.
   static Hooks& Get();

@@ -71,6 +71,18 @@ void TlsTestServer::Routes() {
       return false;
     });
   });
+  // Redirects: to the plain-text address of the same server and to /hello
+  // over https.
+  server_->Put("/to-http", [this](const Request&, Response& res) {
+    ++hits_;
+    res.status = 307;
+    res.set_header("Location", "http://127.0.0.1:" + std::to_string(port_) + "/echo");
+  });
+  server_->Get("/to-https", [this](const Request&, Response& res) {
+    ++hits_;
+    res.status = 302;
+    res.set_header("Location", Url("/hello"));
+  });
   server_->Get("/slow", [this](const Request&, Response& res) {
     ++hits_;
     // Answers after 5 s at most, or at once when the server is stopping.

@@ -147,6 +147,41 @@ TEST_F(WebRequestTest, GetAndPutFollowThePin) {
   }
 }
 
+TEST_F(WebRequestTest, CheckedRequestsFollowNoRedirectAndPinnedOnesSpeakOnlyHttps) {
+  struct Case {
+    const char* name;
+    bool pinned, hook;
+    std::string url;
+    WebRequestResult result;
+    int hits;  // requests the server sees
+  };
+  const std::vector<Case> cases = {
+      {"pinned PUT redirected to http", true, false, server->Url("/to-http"), WebRequestResult::ProtocolError, 1},
+      {"hooked PUT redirected to http", false, true, server->Url("/to-http"), WebRequestResult::ProtocolError, 1},
+      {"pinned GET redirected to https", true, false, server->Url("/to-https"), WebRequestResult::ProtocolError, 1},
+      {"plain GET redirected to https", false, false, server->Url("/to-https"), WebRequestResult::Success, 2},
+      {"pinned request to http", true, false, "http://127.0.0.1:" + std::to_string(server->port()) + "/echo",
+       WebRequestResult::ConnectionError, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int hitsBefore = server->hits();
+    const bool put = c.url.find("/to-https") == std::string::npos;
+    auto request = put ? WebRequest::Put(c.url, "signed packet") : WebRequest::Get(c.url);
+    if (c.pinned) request->SetPinnedPublicKey(pin);
+    if (c.hook) request->SetCertificateHandler(std::make_shared<RecordingHandler>(true));
+    Run(*request);
+    EXPECT_EQ(request->result(), c.result) << request->error();
+    EXPECT_EQ(server->hits() - hitsBefore, c.hits);
+    if (c.result == WebRequestResult::Success) {
+      EXPECT_EQ(request->downloadHandler().text(), "hello");
+    } else {
+      EXPECT_FALSE(request->error().empty());
+      EXPECT_TRUE(request->downloadHandler().data().empty() || request->responseCode() >= 300);
+    }
+  }
+}
+
 TEST_F(WebRequestTest, CertificateHandlerSeesTheServerCertificateAndMayRefuseIt) {
   PeerCertificate expected = *PeerCertificate::FromPem(server->certificatePem());
   EXPECT_EQ(expected.publicKeyHex.size(), 540u) << "2048-bit RSA key in its PKCS#1 form";
@@ -251,6 +286,23 @@ TEST_F(WebRequestTest, ResultKindsAndBodies) {
   Run(*closed);
   EXPECT_EQ(closed->result(), WebRequestResult::ConnectionError);
   EXPECT_FALSE(closed->error().empty());
+}
+
+TEST_F(WebRequestTest, ABodyOverTheCapEndsTheRequestAsADataError) {
+  for (std::uint64_t cap : {std::uint64_t{3}, std::uint64_t{5}}) {
+    SCOPED_TRACE(cap);
+    auto request = WebRequest::Get(server->Url("/hello"));
+    request->SetMaxBodyBytes(cap);
+    Run(*request);
+    if (cap < 5) {
+      EXPECT_EQ(request->result(), WebRequestResult::DataProcessingError) << request->error();
+      EXPECT_NE(request->error().find("larger than 3 bytes"), std::string::npos) << request->error();
+      EXPECT_LE(request->downloadedBytes(), cap);
+    } else {
+      EXPECT_EQ(request->result(), WebRequestResult::Success) << request->error();
+      EXPECT_EQ(request->downloadHandler().text(), "hello");
+    }
+  }
 }
 
 TEST_F(WebRequestTest, CompletionMayDropARequestThatEndedInTheSamePoll) {

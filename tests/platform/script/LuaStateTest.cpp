@@ -38,6 +38,51 @@ TEST_F(LuaStateTest, FilesAndModulesComeFromTheScriptFolder) {
   EXPECT_EQ(lua_gettop(lua->L()), 0);
 }
 
+// A script that never returns or allocates without end becomes a script
+// error with its traceback; each call from the game has the whole budget.
+TEST_F(LuaStateTest, RunawayScriptsEndAsScriptErrors) {
+  LuaState::Limits saved = LuaState::DefaultLimits();
+  LuaState::DefaultLimits() = {5'000'000, std::size_t{64} << 20};
+  LuaState bounded;
+  LuaState::DefaultLimits() = saved;
+  ASSERT_TRUE(
+      bounded.DoString("function Spin() local i = 0 while true do i = i + 1 end end\n"
+                       "function Hoard() local t = {} for i = 1, 1e9 do t[i] = string.rep('x', 1000) .. i end end\n"
+                       "function Guarded() while true do pcall(function() while true do end end) end end\n"
+                       "function Work(n) local s = 0 for i = 1, n do s = s + i end return s % 1000003 end\n"));
+  const struct {
+    const char* function;
+    const char* error;
+  } cases[] = {{"Spin", "budget of 5000000 instructions"},
+               {"Hoard", "memory past its cap of 64 MB"},
+               {"Guarded", "budget of 5000000 instructions"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.function);
+    LuaResult<void> result = bounded.Call<void>(c.function);
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    EXPECT_NE(result.traceback.find("in function <DoString:"), std::string::npos) << result.traceback;
+    EXPECT_EQ(lua_gettop(bounded.L()), 0);
+  }
+  // The state goes on, and many calls each within the budget all run.
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(bounded.Call<int>("Work", 200000).value_or(0), 40000) << i;
+  // A stop signal ends a running script at its next count.
+  LuaState::Interrupt(true);
+  LuaResult<void> stopped = bounded.Call<void>("Spin");
+  LuaState::Interrupt(false);
+  EXPECT_NE(stopped.error.find("script stopped"), std::string::npos) << stopped.error;
+}
+
+TEST_F(LuaStateTest, CompiledChunksAreRefused) {
+  ASSERT_TRUE(lua->DoString("compiled = string.dump(function() return 7 end)"));
+  WriteScript("Compiled.lua", std::string("\x1bLJ\x02junk"));
+  LuaResult<void> file = lua->DoFile("Compiled.lua");
+  EXPECT_NE(file.error.find("scripts load as text only"), std::string::npos) << file.error;
+  EXPECT_FALSE(lua->DoString(std::string("\x1bLJ\x02junk")).ok());
+  ASSERT_TRUE(lua->DoString("a, b = load(compiled) c, d = loadstring(compiled) e = loadstring('return 8')()"));
+  EXPECT_EQ(lua->DoString("assert(a == nil and b ~= nil and c == nil and e == 8)").error, "");
+}
+
 TEST_F(LuaStateTest, NamesThatLeaveTheScriptFolderAreRefused) {
   std::ofstream(root / "secret.lua") << "leaked = true";
   std::filesystem::create_symlink(root / "secret.lua", root / "scripts" / "link.lua");
