@@ -47,9 +47,17 @@ class RequestQueueTest : public NetFixture {
   }
   std::string ReadFile(uint64_t id) { return NetSaveLink::Get().ReadFile(NetCaches::GetFileName(id)); }
   // A fresh start of the app: the queue is read again from its files.
+  // The engine reset puts every Link back to its defaults; the player and
+  // device a test chose are the same after the restart.
   void Restart() {
+    auto uuid = NetSaveLink::Get().GetUUID;
+    const std::string user = NetSaveLink::defaultUserID;
+    const uint64_t serverUser = NetSaveLink::defaultServerUserID;
     engine::Engine::Instance().Reset();
     InstallLinks();
+    NetSaveLink::Get().GetUUID = uuid;
+    NetSaveLink::defaultUserID = user;
+    NetSaveLink::defaultServerUserID = serverUser;
     NetManager::Reset();
   }
 };
