@@ -6,8 +6,10 @@
 #include "platform/core/Log.h"
 #include "save/PlayerPrefsEncrypt.h"
 #include "save/SaveNotifications.h"
+#include "save/stages/Stage.h"
 #include "tables/generated/Language_lauguageModel.h"
 #include "tables/generated/LocalModelManager.h"
+#include "tables/generated/Skill_skillModel.h"
 
 namespace {
 
@@ -189,4 +191,28 @@ std::string LanguageManager::GetRomanNumber(int32_t number) const {
 
 std::string LanguageManager::GetSecond(int64_t seconds) {
   return GetLanguageByTID("倒计时_s", {std::to_string(seconds)});
+}
+
+namespace {
+
+// The text of prefix + the skill's icon number; empty for an unknown skill.
+std::string SkillText(LanguageManager& lang, const char* prefix, int32_t skillId) {
+  const auto* row = TableTool::LocalModelManager::Instance().Skill_skill()->GetBeanById(skillId);
+  if (row == nullptr) return {};
+  return lang.GetLanguageByTID(prefix + std::to_string(row->SkillIcon));
+}
+
+}  // namespace
+
+std::string LanguageManager::GetSkillName(int32_t skillId) { return SkillText(*this, "技能名称", skillId); }
+
+std::string LanguageManager::GetSkillContent(int32_t skillId) { return SkillText(*this, "技能描述", skillId); }
+
+std::string LanguageManager::GetStageLayer(int32_t level) {
+  // Without a save model the chapters are unknown: the level counts as a
+  // layer of chapter 1.
+  int32_t chapter = 1;
+  int32_t layer = level;
+  if (LocalSaveParts::Current() != nullptr) LocalSaveParts::Stage::GetLayerBoxStageLayer(level, chapter, layer);
+  return GetLanguageByTID("stagelist_stage_layer", {std::to_string(chapter), std::to_string(layer)});
 }
