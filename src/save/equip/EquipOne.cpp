@@ -2,6 +2,7 @@
 
 #include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
+#include "save/SaveJson.h"
 #include "save/equip/EquipData.h"
 #include "tables/Equip_equipModel.h"
 #include "tables/QueryTables.h"
@@ -25,14 +26,16 @@ nlohmann::ordered_json LocalSaveParts::EquipOne::ToJson() const {
 LocalSaveParts::EquipOne LocalSaveParts::EquipOne::FromJson(const nlohmann::json& j) {
   EquipOne e;
   if (!j.is_object()) return e;
-  if (j.contains("UniqueID") && j["UniqueID"].is_string()) e.UniqueID = j["UniqueID"].get<std::string>();
-  e.RowID = j.value("RowID", uint64_t{0});
-  e.EquipID = j.value("EquipID", 0);
-  e.Level = j.value("Level", 1);
-  e.dropRoomId = j.value("dropRoomId", 0);
-  e.Count = j.value("Count", 0);
-  e.WearIndex = j.value("WearIndex", -1);
-  e.bNew = j.value("bNew", true);
+  // A field of the wrong kind, or a number it cannot hold, keeps its default.
+  savejson::Reader read{j};
+  read("UniqueID", e.UniqueID);
+  read("RowID", e.RowID);
+  read("EquipID", e.EquipID);
+  read("Level", e.Level);
+  read("dropRoomId", e.dropRoomId);
+  read("Count", e.Count);
+  read("WearIndex", e.WearIndex);
+  read("bNew", e.bNew);
   return e;
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/core/Log.h"
+#include "save/SaveJson.h"
 #include "tables/QueryTables.h"
 #include "tables/Skill_slotinModel.h"
 #include "tables/generated/Skill_RandomModel.h"
@@ -41,7 +42,8 @@ std::vector<T> ReadList(const nlohmann::json& j, const char* key) {
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (e.is_string()) out.push_back(e.get<std::string>());
     } else {
-      if (e.is_number()) out.push_back(e.get<T>());
+      T value{};
+      if (e.is_number() && savejson::FromValue(e, value)) out.push_back(value);
     }
   }
   return out;
@@ -133,7 +135,9 @@ void LocalSaveParts::BattleInBase::FromJson(const nlohmann::json& j) {
   if (!j.is_object()) return;
   auto num = [&j](const char* key, auto fallback) {
     using T = decltype(fallback);
-    return j.contains(key) && j[key].is_number() ? j[key].get<T>() : fallback;
+    T value = fallback;  // a number the field cannot hold keeps the default
+    if (j.contains(key)) savejson::FromValue(j[key], value);
+    return value;
   };
   auto flag = [&j](const char* key) { return j.contains(key) && j[key].is_boolean() && j[key].get<bool>(); };
   bHaveBattle = flag("bHaveBattle");
@@ -190,7 +194,7 @@ void LocalSaveParts::BattleInBase::FromJson(const nlohmann::json& j) {
     for (const auto& s : j["skilldataList"]) {
       if (!s.is_object()) continue;
       SkillDataOne one;
-      one.SkillId = s.value("SkillId", 0);
+      if (s.contains("SkillId")) savejson::FromValue(s["SkillId"], one.SkillId);
       one.intValues = ReadList<int32_t>(s, "intValues");
       one.floatValues = ReadList<float>(s, "floatValues");
       one.boolValues = ReadList<bool>(s, "boolValues");
