@@ -14,3 +14,6 @@ roomfall_fuzz(packet_reader DEPS save framework tables platform_net platform_cor
 roomfall_fuzz(tiled_layout DEPS platform_core)
 target_sources(fuzz_tiled_layout PRIVATE ${PROJECT_SOURCE_DIR}/src/maps/TiledLayout.cpp ${PROJECT_SOURCE_DIR}/src/maps/TiledTileset.cpp)
 target_link_libraries(fuzz_tiled_layout PRIVATE pugixml::pugixml fmt::fmt)
+roomfall_fuzz(request_queue DEPS save framework tables platform_net platform_prefs platform_anim platform_core)
+roomfall_fuzz(equip_bag DEPS save framework tables platform_prefs platform_anim platform_core)
+roomfall_fuzz(run_snapshot DEPS save framework tables platform_prefs platform_anim platform_core)

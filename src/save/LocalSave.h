@@ -156,6 +156,9 @@ class LocalSave : public LocalSaveParts {
   void BattleAd_Set(int32_t count);
   int32_t BattleAd_Get() const;
   void BattleAd_Use();
+  // A battle ad may show: one is left and the player has drawn at least as
+  // many cards as configuration value 3003 asks.
+  bool BattleAd_CanShow() const;
   void SetDiamondBoxGuide();
   bool GetDiamondBoxGuide() const;
 
@@ -173,6 +176,8 @@ class LocalSave : public LocalSaveParts {
   void SetServerUserID(uint64_t id);
   std::string GetServerUserIDSub() const;
   int64_t GetNetID();
+  // The next request number: NetID + 1 (nothing without the user part).
+  void UpdateNetID();
 
   void Modify_drop(const std::vector<std::string>& texts);
   void Modify_drop(const std::string& text);

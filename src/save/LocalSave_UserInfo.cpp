@@ -9,7 +9,12 @@
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/util/Utils.h"
 #include "save/LocalSave.h"
+#include "framework/events/SaveNotifications.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "save/cards/CardData.h"
 #include "save/parts/SaveData.h"
+#include "tables/Config_configModel.h"
+#include "tables/QueryTables.h"
 #include "tables/queries/CurveQueries.h"
 #include "tables/queries/DropText.h"
 
@@ -270,6 +275,11 @@ void LocalSave::BattleAd_Use() {
   // The run record is told by the battle flow once it exists.
 }
 
+bool LocalSave::BattleAd_CanShow() const {
+  return BattleAd_Get() >= 1 &&
+         mFakeCardCost->count >= TableTool::QueryTables::Get().Config_config()->GetValue<int32_t>(3003);
+}
+
 void LocalSave::SetDiamondBoxGuide() {
   userInfo->guide_diamondbox = true;
   userInfo->Refresh();
@@ -333,9 +343,14 @@ std::string LocalSave::GetServerUserIDSub() const {
 int64_t LocalSave::GetNetID() {
   if (userInfo == nullptr) return 0;
   const int64_t id = userInfo->NetID;
+  UpdateNetID();
+  return id;
+}
+
+void LocalSave::UpdateNetID() {
+  if (userInfo == nullptr) return;
   ++userInfo->NetID;
   userInfo->Refresh();
-  return id;
 }
 
 void LocalSave::Modify_drop(const std::vector<std::string>& texts) {

@@ -28,8 +28,8 @@ std::string ZipError(zip_t* z) { return z ? zip_strerror(z) : "zip error"; }
 
 bool SetEntryOptions(const Writer& w, zip_int64_t index) {
   if (zip_set_file_compression(w.archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 6) != 0) return false;
-  if (w.password->has_value() &&
-      zip_file_set_encryption(w.archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, (*w.password)->c_str()) != 0)
+  if (w.password->has_value() && zip_file_set_encryption(w.archive, static_cast<zip_uint64_t>(index),
+                                                         ZIP_EM_TRAD_PKWARE, (*w.password)->c_str()) != 0)
     return false;
   return zip_file_set_mtime(w.archive, static_cast<zip_uint64_t>(index), time(nullptr), 0) == 0;
 }

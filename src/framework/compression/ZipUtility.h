@@ -1,5 +1,6 @@
-// Zip archives of files and folders (deflate, level 6, optional password)
-// and their unpacking, with optional callbacks around each entry. Entry
+// Zip archives of files and folders (deflate, level 6, optional password
+// with the traditional PKWARE encryption that every unzip tool opens) and
+// their unpacking, with optional callbacks around each entry. Entry
 // names use '/' between folders; a folder entry ends with '/'. Unpacking
 // never writes outside the output folder: an entry whose target would lie
 // outside it is skipped and reported.

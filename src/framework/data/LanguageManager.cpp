@@ -9,6 +9,7 @@
 #include "tables/TableLinks.h"
 #include "tables/generated/Language_lauguageModel.h"
 #include "tables/generated/LocalModelManager.h"
+#include "tables/generated/Skill_skillModel.h"
 
 namespace {
 
@@ -195,3 +196,18 @@ std::string LanguageManager::GetRomanNumber(int32_t number) const {
 std::string LanguageManager::GetSecond(int64_t seconds) {
   return GetLanguageByTID("倒计时_s", {std::to_string(seconds)});
 }
+
+namespace {
+
+// The text of prefix + the skill's icon number; empty for an unknown skill.
+std::string SkillText(LanguageManager& lang, const char* prefix, int32_t skillId) {
+  const auto* row = TableTool::LocalModelManager::Instance().Skill_skill()->GetBeanById(skillId);
+  if (row == nullptr) return {};
+  return lang.GetLanguageByTID(prefix + std::to_string(row->SkillIcon));
+}
+
+}  // namespace
+
+std::string LanguageManager::GetSkillName(int32_t skillId) { return SkillText(*this, "技能名称", skillId); }
+
+std::string LanguageManager::GetSkillContent(int32_t skillId) { return SkillText(*this, "技能描述", skillId); }

@@ -94,6 +94,16 @@ class LanguageManager {
   std::string GetEquipSpecialInfo(int32_t equipId) const;
   std::string GetRomanNumber(int32_t number) const;
   std::string GetSecond(int64_t seconds);
+  // The name and description texts of a skill, by the skill row's icon
+  // number; the empty text when the skill table has no such skill.
+  std::string GetSkillName(int32_t skillId);
+  std::string GetSkillContent(int32_t skillId);
+  // "stagelist_stage_layer" with the chapter and the layer within it of an
+  // overall level, as the stage progress counts them.
+  std::string GetStageLayer(int32_t level);
+  // The texts of "EquipUI_Level" and "EquipUI_Count".
+  std::string Level() { return GetLanguageByTID("EquipUI_Level"); }
+  std::string Count() { return GetLanguageByTID("EquipUI_Count"); }
 
   engine::Event<> onLocalize;
   int32_t argsLength = 0;

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/crypto/Bytes.h"
 
 class FileUtils {
@@ -86,7 +88,74 @@ class FileUtils {
   static std::string UTF8ByteArrayToString(const crypto::Bytes& bytes) { return crypto::ToText(bytes); }
   static crypto::Bytes StringToUTF8ByteArray(std::string_view text) { return crypto::ToBytes(text); }
 
+  // ---- Save files (defined with the save, save/FileUtilsSave.cpp): the save codec over these paths ----
+  // Every save file is written encrypted and decrypted when read.
+  static bool isEncrypt() { return true; }
+  static std::string SerializeObject(const nlohmann::ordered_json& record);
+  // The JSON object of a text; nothing for an empty text, bad JSON or no
+  // object (logged with the name "FileUtils.DeserializeObject").
+  static std::optional<nlohmann::json> DeserializeObject(std::string_view text);
+  // Serialises, encrypts and replaces the file at the path whole; false when
+  // the path is refused or the write fails (the old file stays).
+  static bool CreateWriteXML(std::string_view path, const nlohmann::ordered_json& record);
+  // CreateWriteXML of the save-folder file of that name, at once, on the
+  // calling thread.
+  static bool WriteXmlThread(std::string_view name, const nlohmann::ordered_json& record);
+  // The stored object of a file, or nothing (missing, refused, or not
+  // readable: such a file is kept aside).
+  static std::optional<nlohmann::json> ReadXmlRecord(std::string_view path);
+  // A record of the type read from the file at the path; a missing or
+  // damaged file gives the record as its constructor makes it.
+  template <class Record>
+  static Record ReadXmlFile(std::string_view path) {
+    Record record{};
+    if (auto stored = ReadXmlRecord(path)) record.FromJson(*stored);
+    return record;
+  }
+  template <class Record>
+  static Record GetXml(std::string_view name) {
+    return ReadXmlFile<Record>(GetFullPath(name));
+  }
+  // The decrypted text of a save-folder file; empty when missing or when it
+  // does not decrypt.
+  static std::string GetXmlFileString(std::string_view name);
+
+  // Ask the save writer for the main file, the equipment bag or the run
+  // snapshot (the writer takes the save model's current record). False, with
+  // an error line, when no save model exists to take the request.
+  template <class Record>
+  static bool WriteXml(std::string_view name, const Record&) {
+    return AskWriter(kWriteLocal, "WriteXml", name);
+  }
+  template <class Record>
+  static bool WriteEquip(std::string_view name, const Record&) {
+    return AskWriter(kWriteEquip, "WriteEquip", name);
+  }
+  template <class Snapshot>
+  static bool WriteBattleIn(const Snapshot&) {
+    return AskWriter(kWriteBattle, "WriteBattleIn", BattleInFileName());
+  }
+  // The run snapshot of the current server user, written at once, and read.
+  template <class Snapshot>
+  static bool WriteBattleInThread(const Snapshot& snapshot) {
+    nlohmann::ordered_json record;
+    snapshot.ToJson(record);
+    return WriteXmlThread(BattleInFileName(), record);
+  }
+  template <class Snapshot>
+  static Snapshot GetBattleIn() {
+    return GetXml<Snapshot>(BattleInFileName());
+  }
+  // "{0}-battle.txt" with the current server user id (0 without a save).
+  static std::string BattleInFileName();
+
  private:
+  // The save writer's kinds of file, as its flags number them.
+  static constexpr int kWriteBattle = 0;
+  static constexpr int kWriteEquip = 1;
+  static constexpr int kWriteLocal = 3;
+  static bool AskWriter(int type, std::string_view operation, std::string_view name);
+
   static inline std::string _localpath;
   static inline std::optional<std::string> _FilesDir;  // NOLINT(bugprone-reserved-identifier): the layer's own name
   static inline std::optional<std::string> configuredFolder_;

@@ -18,7 +18,7 @@ void ResetRegistry::Add(const std::string& name, std::function<void()> reset) { 
 
 void ResetRegistry::RunAll() {
   for (auto& [name, reset] : Resets()) {
-    if (reset) Engine::Instance().Guarded("ResetRegistry", [&] { reset(); });
+    if (reset) Engine::Instance().Guarded("ResetRegistry", [&fn = reset] { fn(); });
   }
 }
 

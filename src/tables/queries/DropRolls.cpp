@@ -126,6 +126,15 @@ std::vector<DropRolls::DropData> DropRolls::GetDropDatas(const std::vector<std::
   return lines;
 }
 
+std::vector<DropRolls::DropData*> DropRolls::GetDropEquips(std::vector<DropData>* lines) {
+  std::vector<DropData*> equips;
+  if (lines == nullptr) return equips;
+  for (DropData& line : *lines) {
+    if (line.type == PropType::eEquip) equips.push_back(&line);
+  }
+  return equips;
+}
+
 int64_t DropRolls::Sum(const std::vector<DropData>* lines, int32_t currencyId) {
   int64_t sum = 0;
   if (lines == nullptr) return 0;

@@ -59,6 +59,9 @@ class DropRolls {
   static int64_t GetDropExp(const std::vector<DropData>* list) { return Sum(list, 1001); }
   static int64_t GetDropDiamondBoxNormal(const std::vector<DropData>* list) { return Sum(list, 21); }
   static int64_t GetDropDiamondBoxLarge(const std::vector<DropData>* list) { return Sum(list, 22); }
+  // The equipment lines of a list, in order, as the list's own line objects
+  // (a change through them changes the list); empty for no list.
+  static std::vector<DropData*> GetDropEquips(std::vector<DropData>* list);
   // Adds each gift line's count to the first equal line (same type and id),
   // or appends the gift line.
   static void GetDiamondBox_ExcuteHave(std::vector<DropData>& list, const std::vector<DropData>& gifts);

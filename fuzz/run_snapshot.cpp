@@ -1,0 +1,27 @@
+// Feeds arbitrary bytes to the reader of the run snapshot file: the
+// save-file decoder and JSON reader, the filling of a fresh snapshot, and
+// the snapshot written back out and read again, which must give the same
+// record.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "save/LocalSaveParts.h"
+#include "save/SaveFiles.h"
+#include "save/snapshot/BattleInBase.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static LocalSaveParts parts;  // the save model the snapshot reaches
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  auto record = SaveFiles::DeserializeObject(SaveFiles::DecodeText(bytes));
+  if (!record) return 0;
+  LocalSaveParts::BattleInBase snapshot;
+  snapshot.FromJson(*record);
+  (void)snapshot.GetHaveBattle();
+  const std::string once = SaveFiles::SerializeObject(snapshot.ToJsonObject());
+  LocalSaveParts::BattleInBase again;
+  again.FromJson(*SaveFiles::DeserializeObject(once));
+  if (SaveFiles::SerializeObject(again.ToJsonObject()) != once) std::abort();
+  return 0;
+}
