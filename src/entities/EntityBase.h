@@ -38,6 +38,7 @@ namespace engine {
 class Sequence;
 }
 class EntityData;
+class AIMoveInSurvivorBase;
 class BuffCtrlBase;
 class HitEditBase;
 class BodyMaskBase;
@@ -480,6 +481,9 @@ class EntityBase : public engine::Component, public IEntityClock {
   bool IsAgent = false, IsAgentMoveEnable = false;
   bool IsUseAnimatorInSurvivor = false;
   float rvoRadius = 0.6f;
+  // The running survivor crowd move, shared with the AI that runs it; none
+  // while the entity is not walked by crowd avoidance.
+  std::shared_ptr<AIMoveInSurvivorBase> survivorMoveAction;
   bool IsTargetLock = false;
   std::string deadEffPath = "Effect/Battle/eff_die_flarered_exposion";
   bool isUseLoopAttackAnimation = false;

@@ -60,6 +60,9 @@ class EntityAttackControl {
   virtual ~EntityAttackControl() = default;
   virtual void Start() = 0;
   virtual void DeInit() = 0;
+  // Sets the wanted facing toward `target`; an entity steered by crowd
+  // avoidance also turns its model there at once.
+  virtual void RotateHero(EntityBase* /*target*/) {}
 };
 
 // The installed weapon.

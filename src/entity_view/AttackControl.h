@@ -13,6 +13,8 @@ class AttackControl : public EntityAttackControl {
   virtual bool GetAttacking() const { return false; }
   // Sets the wanted heading in degrees; the model turns toward it each step.
   virtual void RotateHero(float angle) { wantedAngle = angle; }
+  // Toward an entity: the aim controller of the attack subsystem fills it.
+  using EntityAttackControl::RotateHero;
   // A move ended (the hero drops its target here).
   virtual void MoveEndCallBack() {}
 
