@@ -48,12 +48,12 @@ TEST_F(BadInputTest, TruncatedTableKeepsTheRowsReadBeforeTheFault) {
                     {"Attributes", "Attack + 1;HPMax% + 300"},
                     {"RoomIDs", "R" + std::to_string(l)}});
   }
-  const TableTool::TableSpec* spec = TableTool::TableSchema::FindByFile("Stage_Level_chapter1");
-  ASSERT_NE(spec, nullptr);
+  const TableTool::TableSpec* tableSpec = TableTool::TableSchema::FindByFile("Stage_Level_chapter1");
+  ASSERT_NE(tableSpec, nullptr);
   std::vector<uint8_t> bytes;
   roomfall::tables::CompileError error;
   ASSERT_TRUE(
-      roomfall::tables::TableCompiler::CompileCsv(*spec, Csv("Stage_Level_chapter1", rows), "chapter1", bytes, error))
+      roomfall::tables::TableCompiler::CompileCsv(*tableSpec, Csv("Stage_Level_chapter1", rows), "chapter1", bytes, error))
       << error.Text();
   bytes.resize(bytes.size() - 3);  // the last row loses its end
   TableTool::TableSource::Get().Load = [&](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {

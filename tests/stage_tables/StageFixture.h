@@ -27,20 +27,20 @@ using Row = std::map<std::string, std::string>;
 // A table source: the schema's header, then one line per row; cells not
 // named are empty. A cell holding "," or a quote is quoted.
 inline std::string Csv(const std::string& table, const std::vector<Row>& rows) {
-  const TableTool::TableSpec* spec = TableTool::TableSchema::FindByFile(table);
-  EXPECT_NE(spec, nullptr) << table;
-  if (spec == nullptr) return "";
+  const TableTool::TableSpec* tableSpec = TableTool::TableSchema::FindByFile(table);
+  EXPECT_NE(tableSpec, nullptr) << table;
+  if (tableSpec == nullptr) return "";
   std::string out;
-  for (size_t i = 0; i < spec->columns.size(); ++i) out += (i ? "," : "") + spec->columns[i].name;
+  for (size_t i = 0; i < tableSpec->columns.size(); ++i) out += (i ? "," : "") + tableSpec->columns[i].name;
   out += "\n";
   for (const Row& row : rows) {
     for (const auto& [name, value] : row) {
       bool known = false;
-      for (const auto& c : spec->columns) known = known || c.name == name;
+      for (const auto& c : tableSpec->columns) known = known || c.name == name;
       EXPECT_TRUE(known) << table << " has no column " << name;
     }
-    for (size_t i = 0; i < spec->columns.size(); ++i) {
-      auto it = row.find(spec->columns[i].name);
+    for (size_t i = 0; i < tableSpec->columns.size(); ++i) {
+      auto it = row.find(tableSpec->columns[i].name);
       std::string cell = it == row.end() ? "" : it->second;
       if (cell.find_first_of(",\"\n") != std::string::npos) {
         std::string quoted = "\"";
