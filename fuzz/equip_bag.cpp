@@ -6,9 +6,21 @@
 #include <cstdlib>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "save/LocalSaveParts.h"
 #include "save/SaveFiles.h"
 #include "save/equip/EquipData.h"
+
+namespace {
+// A part's record as the save codec writes it.
+template <class Part>
+nlohmann::ordered_json AsJson(const Part& part) {
+  nlohmann::ordered_json out;
+  part.ToJson(out);
+  return out;
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static LocalSaveParts parts;  // the save model the bag's items reach
@@ -17,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!record) return 0;
   LocalSaveParts::EquipData bag;
   bag.FromJson(*record);
-  const std::string once = SaveFiles::SerializeObject(bag.ToJsonObject());
+  const std::string once = SaveFiles::SerializeObject(AsJson(bag));
   LocalSaveParts::EquipData again;
   again.FromJson(*SaveFiles::DeserializeObject(once));
-  if (SaveFiles::SerializeObject(again.ToJsonObject()) != once) std::abort();
+  if (SaveFiles::SerializeObject(AsJson(again)) != once) std::abort();
   return 0;
 }

@@ -7,9 +7,21 @@
 #include <cstdlib>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "save/LocalSaveParts.h"
 #include "save/SaveFiles.h"
 #include "save/snapshot/BattleInBase.h"
+
+namespace {
+// A part's record as the save codec writes it.
+template <class Part>
+nlohmann::ordered_json AsJson(const Part& part) {
+  nlohmann::ordered_json out;
+  part.ToJson(out);
+  return out;
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static LocalSaveParts parts;  // the save model the snapshot reaches
@@ -19,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LocalSaveParts::BattleInBase snapshot;
   snapshot.FromJson(*record);
   (void)snapshot.GetHaveBattle();
-  const std::string once = SaveFiles::SerializeObject(snapshot.ToJsonObject());
+  const std::string once = SaveFiles::SerializeObject(AsJson(snapshot));
   LocalSaveParts::BattleInBase again;
   again.FromJson(*SaveFiles::DeserializeObject(once));
-  if (SaveFiles::SerializeObject(again.ToJsonObject()) != once) std::abort();
+  if (SaveFiles::SerializeObject(AsJson(again)) != once) std::abort();
   return 0;
 }
