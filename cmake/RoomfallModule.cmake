@@ -148,6 +148,8 @@ function(roomfall_bench name)
   add_executable(bench_${name} ${B_SOURCES})
   roomfall_whole(bench_${name} ${B_DEPS})
   target_link_libraries(bench_${name} PRIVATE benchmark::benchmark benchmark::benchmark_main roomfall_warnings)
+  # Shared benchmark helpers ("support/AllocationCounter.h").
+  target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
   target_compile_definitions(bench_${name} PRIVATE
     ROOMFALL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     ROOMFALL_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")

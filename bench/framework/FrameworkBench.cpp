@@ -4,10 +4,8 @@
 // per frame (or per dispatch) once warmed up, which should be 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "framework/actions/ActionBasic.h"
@@ -17,33 +15,7 @@
 #include "framework/timers/TimerUI.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions (malloc-backed on
-// both sides, which GCC cannot see through).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -79,13 +51,14 @@ void BM_ActionQueues1000(benchmark::State& state) {
     queues.back()->Init();
   }
   for (int i = 0; i < 120; ++i) engine::Engine::Instance().Step();  // warm up
-  const long before = g_allocations.load();
+  const long long before = benchsupport::AllocationCount();
   long frames = 0;
   for (auto _ : state) {
     engine::Engine::Instance().Step();
     frames++;
   }
-  state.counters["allocs/frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+  state.counters["allocs/frame"] =
+      static_cast<double>(benchsupport::AllocationCount() - before) / static_cast<double>(frames);
   state.counters["loops"] = static_cast<double>(queues[0]->loops);
   queues.clear();
   FreshEngine();
@@ -99,13 +72,14 @@ void BM_Timers1000(benchmark::State& state) {
     Zek::Util::TimerUI::Register(
         0.01f * static_cast<float>(i % 50), 0.05f + 0.01f * static_cast<float>(i % 7), [&fired] { fired++; }, 0);
   for (int i = 0; i < 120; ++i) engine::Engine::Instance().Step();
-  const long before = g_allocations.load();
+  const long long before = benchsupport::AllocationCount();
   long frames = 0;
   for (auto _ : state) {
     engine::Engine::Instance().Step();
     frames++;
   }
-  state.counters["allocs/frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+  state.counters["allocs/frame"] =
+      static_cast<double>(benchsupport::AllocationCount() - before) / static_cast<double>(frames);
   state.counters["fired/frame"] = static_cast<double>(fired) / static_cast<double>(frames + 120);
   FreshEngine();
 }
@@ -133,11 +107,11 @@ void BM_EventDispatch100000(benchmark::State& state) {
   for (Listener& l : listeners) EventCenter::AddEventListener<Msg>(Msg::kEventName, {&l, &Listener::On});
   Msg message;
   EventCenter::Dispatch(message);  // warm up the pooled list
-  const long before = g_allocations.load();
+  const long long before = benchsupport::AllocationCount();
   for (auto _ : state)
     for (int i = 0; i < 100000; ++i) EventCenter::Dispatch(message);
-  state.counters["allocs/dispatch"] =
-      static_cast<double>(g_allocations.load() - before) / (static_cast<double>(state.iterations()) * 100000.0);
+  state.counters["allocs/dispatch"] = static_cast<double>(benchsupport::AllocationCount() - before) /
+                                      (static_cast<double>(state.iterations()) * 100000.0);
   state.counters["dispatches/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 100000.0, benchmark::Counter::kIsRate);
   EventCenter::Clear();

@@ -5,10 +5,8 @@
 // and the route length.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <queue>
 #include <random>
 #include <vector>
@@ -17,33 +15,7 @@
 #include "maps/MapCreator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions (malloc-backed on
-// both sides, which GCC cannot see through).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -187,13 +159,13 @@ void RunFindPath(benchmark::State& state, int w, int h, unsigned seed) {
   std::vector<Grid::NodeItem> route;
   room.path->FindingPath(s, e, route);  // warm the pools and the list
   if (route.empty()) state.SkipWithError("no route on this grid");
-  const long before = g_allocations.load();
+  const long long before = benchsupport::AllocationCount();
   for (auto _ : state) {
     room.path->FindingPath(s, e, route);
     benchmark::DoNotOptimize(route.data());
   }
   state.counters["allocs/search"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(benchsupport::AllocationCount() - before) / static_cast<double>(state.iterations());
   state.counters["route"] = static_cast<double>(route.size());
 }
 
@@ -201,13 +173,13 @@ void RunTextbook(benchmark::State& state, int w, int h, unsigned seed) {
   TextbookAStar astar(Walls(w, h, seed));
   int length = astar.Search(0, 0, w - 1, h - 1);
   if (length == 0) state.SkipWithError("no route on this grid");
-  const long before = g_allocations.load();
+  const long long before = benchsupport::AllocationCount();
   for (auto _ : state) {
     length = astar.Search(0, 0, w - 1, h - 1);
     benchmark::DoNotOptimize(length);
   }
   state.counters["allocs/search"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(benchsupport::AllocationCount() - before) / static_cast<double>(state.iterations());
   state.counters["route"] = length;
 }
 

@@ -5,10 +5,8 @@
 // allocation functions.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <random>
 #include <string>
 
@@ -30,33 +28,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/WidgetSystem.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// Counting replacements of the global allocation functions (malloc-backed on
-// both sides, which GCC cannot see through).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -148,14 +120,14 @@ void BuildScene() {
 
 void BM_SteadyFrame(benchmark::State& state) {
   BuildScene();
-  long long before = g_allocations.load();
+  long long before = benchsupport::AllocationCount();
   long long heardBefore = Probe::heard;
   long long frames = 0;
   for (auto _ : state) {
     Engine::Instance().Step();
     ++frames;
   }
-  long long allocations = g_allocations.load() - before;
+  long long allocations = benchsupport::AllocationCount() - before;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
   state.counters["allocs_total"] = static_cast<double>(allocations);
   state.counters["contacts_heard_per_frame"] =
