@@ -1,17 +1,17 @@
 // The body view on an entity's body object, as the entity drives it: told its
 // entity, asked for the node a death effect plays at, and released at
-// tear-down. Object templates name it "BodyMask" until the body view
-// registers its own class under that name.
+// tear-down. It steps as a pause object. Object templates name it
+// "BodyMask" until the body view registers its own class under that name.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "framework/driver/PauseObject.h"
 
 class EntityBase;
 
-class BodyMaskBase : public engine::Component {
+class BodyMaskBase : public PauseObject {
  public:
   virtual void SetEntity(EntityBase* /*entity*/) {}
   virtual void DeInit() {}

@@ -6,6 +6,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +77,27 @@ class EntityWeapon {
   virtual void Attack() {}
   // The weapon id it was installed with.
   int32_t m_WeaponID = 0;
+
+  // The attack stick pressed and released on the owner; nothing by default.
+  virtual void AttackJoyTouchDown() {}
+  virtual void AttackJoyTouchUp() {}
+  // The body's draw order; nothing by default.
+  virtual void SetOrder(int32_t /*order*/) {}
+  // A looping attack: whether the weapon plays one, the step before its
+  // loop starts and whether the loop has ended.
+  virtual bool UseLoopAnimation() const { return false; }
+  virtual void BeforeLoopAttack() {}
+  virtual bool IsFinished() const { return true; }
+  // The entity the next volley aims at, set by the aim controller.
+  EntityBase* Target = nullptr;
+  // Notices of the attack cycle, each called only when set: the wind-up
+  // starts and ends, the follow-through starts and ends, the attack is cut
+  // short by movement or a stun.
+  std::function<void()> OnAttackStartStartAction;
+  std::function<void()> OnAttackStartEndAction;
+  std::function<void()> OnAttackEndStartAction;
+  std::function<void()> OnAttackEndEndAction;
+  std::function<void()> OnAttackInterruptAction;
 };
 
 // The arguments a skill is installed with.

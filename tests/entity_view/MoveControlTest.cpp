@@ -329,7 +329,7 @@ TEST_F(MoveControlTest, ParkourRunsAlongXAndTheStickOnlySteersSideways) {
   ScrollCircle::On_JoyTouchStart().Invoke(Stick({0, 0, 1}, 0));
   EXPECT_FALSE(Heard("SetRunning"));
   ScrollCircle::On_JoyTouching().Invoke(Stick({0, 0, 1}, 0));
-  EXPECT_FLOAT_EQ(aim->wantedAngle, 0);
+  EXPECT_FLOAT_EQ(aim->wantedAngle, 270);  // the aim controller's start heading, not turned
   ScrollCircle::On_JoyTouchEnd().Invoke(Stick({}, 0));
   EXPECT_EQ(hero->MoveDirection, Vector3());
   hero->UpdateProgress();

@@ -41,6 +41,10 @@ class Renderer : public Component {
   void SetSortingLayerName(const std::string& name);
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
+  // Whether the renderer casts and receives shadows (kept for the quality
+  // settings; the top-down view draws no shadows).
+  bool castShadows = true;
+  bool receiveShadows = true;
 
   // Whether the frame draws it: enabled, object active, something to draw.
   bool IsDrawn() const { return isActiveAndEnabled(); }
