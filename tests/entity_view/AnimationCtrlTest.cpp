@@ -1,0 +1,303 @@
+// The animation state controllers on real entities with clip players: the
+// rule table of events, the attack cycle's timing and notices, speeds, the
+// interruptions, the controller chosen per kind, the survivor filter, and
+// bodies that lack clips.
+#include <string>
+#include <vector>
+
+#include "EntityViewFixture.h"
+#include "entity_view/AnimationCtrlBoss.h"
+#include "entity_view/AnimationCtrlHero.h"
+#include "entity_view/AnimationCtrlMonster.h"
+#include "entity_view/AnimationCtrlMonsterAdvance.h"
+#include "entity_view/AnimationCtrlSurvivorMonster.h"
+
+class AnimationCtrlTest : public EntityViewTest {
+ protected:
+  // Steps until the weapon has fired `volleys` times; the seconds it took.
+  float TimeToVolley(Made& m, int volleys, int limit = 600) {
+    const float start = Zek::Util::Updater::AliveTime();
+    for (int i = 0; i < limit && m.weapon->volleys < volleys; ++i) Steps(1);
+    return Zek::Util::Updater::AliveTime() - start;
+  }
+  static std::string Current(const Made& m) {
+    return m.ctrl()->CurrentState != nullptr ? m.ctrl()->CurrentState->name : std::string("none");
+  }
+  // Puts the controller into a state, past the rules.
+  static void Enter(Made& m, const char* state) {
+    if (std::string(state) == AnimationCtrlBase::Reset) {
+      m.ctrl()->ResetCurrentState();
+      return;
+    }
+    m.ctrl()->ChangeState(*m.ctrl()->Find(state));
+    m.ctrl()->StopAllActions();
+  }
+};
+
+TEST_F(AnimationCtrlTest, TheRuleTableOfEvents) {
+  struct Case {
+    const char* from;
+    const char* event;
+    bool force;
+    bool entered;
+  };
+  const Case cases[] = {
+      {"AttackPrev", "Idle", true, false},  {"AttackPrev", "Idle", false, false},
+      {"AttackPrev", "Run", false, true},   {"AttackPrev", "Run", true, true},
+      {"AttackPrev", "Hitted", false, false}, {"AttackPrev", "Dizzy", false, true},
+      {"AttackEnd", "Idle", true, true},    {"AttackEnd", "Idle", false, false},
+      {"Dead", "Idle", true, false},        {"Dead", "Run", true, false},
+      {"Dead", "Hitted", false, false},     {"Dead", "Dead", false, true},
+      {"Reset", "Idle", false, true},       {"Reset", "Call", false, true},
+      {"Reset", "Skill", false, true},      {"Idle", "AttackEnd", false, false},
+      {"Idle", "AttackPrev02", true, false}, {"Run", "Run", false, false},
+  };
+  for (const Case& c : cases) {
+    Made m = Make(EntityType::Soldier);
+    Enter(m, c.from);
+    m.facade()->SendEvent(c.event, c.force);
+    const std::string expect = c.entered ? c.event : c.from;
+    EXPECT_EQ(Current(m), expect) << c.from << " + " << c.event << (c.force ? " (forced)" : "");
+  }
+  // "Dead" from every state.
+  for (const char* from : {"Idle", "Run", "Roll", "Hitted", "AttackPrev", "AttackEnd", "Call", "Skill", "SkillEnd",
+                           "Continuous", "Dizzy", "Dead", "Reset"}) {
+    Made m = Make(EntityType::Soldier);
+    Enter(m, from);
+    m.facade()->SendEvent("Dead", false);
+    EXPECT_EQ(Current(m), "Dead") << "from " << from;
+  }
+}
+
+TEST_F(AnimationCtrlTest, LocksAndTheHitCallback) {
+  Made m = Make(EntityType::Soldier);
+  int hits = 0;
+  m.ctrl()->SetHittedCallBack([&] { hits++; });
+  Enter(m, "Dead");
+  m.facade()->SendEvent("Hitted", false);
+  EXPECT_EQ(hits, 1);  // runs even though the change is refused
+  EXPECT_EQ(Current(m), "Dead");
+
+  m.ctrl()->Reborn();
+  EXPECT_EQ(Current(m), "Idle");
+  m.ctrl()->SetDontPlayHittedAction();
+  m.facade()->SendEvent("Hitted", false);
+  EXPECT_EQ(hits, 1);
+  EXPECT_EQ(Current(m), "Idle");
+
+  m.ctrl()->SetSkillLock(true);
+  m.facade()->SendEvent("Dead", false);
+  m.facade()->SendEvent("Run", true);
+  EXPECT_EQ(Current(m), "Idle");
+  m.ctrl()->SetSkillLock(false);
+  m.facade()->SendEvent("Run", false);
+  EXPECT_EQ(Current(m), "Run");
+}
+
+TEST_F(AnimationCtrlTest, TheAttackCycleFiresOncePerWindUpAfterItsClipOverItsSpeed) {
+  Made m = Make(EntityType::Soldier);
+  m.facade()->SendEvent("AttackPrev", false);
+  ASSERT_EQ(Current(m), "AttackPrev");
+  const float windUp = TimeToVolley(m, 1);
+  // The wait starts on the queue's next step and the fire step follows it
+  // one step later: the clip length plus at most three frames.
+  EXPECT_GE(windUp, 0.5f);
+  EXPECT_LE(windUp, 0.5f + 3.0f / 60);
+  EXPECT_EQ(Current(m), "AttackEnd");
+  Steps(60);
+  EXPECT_EQ(m.weapon->volleys, 1);  // once per wind-up
+  EXPECT_EQ(Current(m), "Idle");
+  // The shot sends "AttackEnd" before the volley leaves.
+  const std::vector<std::string> cycle{"StartStart", "EndStart", "Attack", "StartEnd", "EndEnd"};
+  EXPECT_EQ(m.weapon->log, cycle);
+
+  // Attack speed halving the state's speed doubles the wait.
+  m.ctrl()->UpdateWeaponSpeed(-0.5f);
+  EXPECT_FLOAT_EQ(m.ctrl()->Find("AttackPrev")->Speed, 0.5f);
+  m.facade()->SendEvent("AttackPrev", false);
+  const float slow = TimeToVolley(m, 2);
+  EXPECT_NEAR(slow - windUp, 0.5f, 1.0f / 60 + 1e-4f);
+  EXPECT_NEAR(m.facade()->GetAnimationTime("AttackPrev"), 1.0f, 1e-5f);
+  EXPECT_EQ(m.facade()->GetAnimationTime("AttackPrev02"), 1.0f);  // no such state
+}
+
+TEST_F(AnimationCtrlTest, SpeedChangesRestoreAndScale) {
+  Made m = Make(EntityType::Soldier);
+  AnimationCtrlBase* c = m.ctrl();
+  c->UpdateWeaponSpeed(0);
+  EXPECT_FLOAT_EQ(c->Find("AttackPrev")->Speed, 1);
+  c->UpdateWeaponSpeed(0.5f);
+  EXPECT_FLOAT_EQ(c->Find("AttackEnd")->Speed, 2);
+  c->UpdateWeaponSpeed(-0.5f);
+  EXPECT_FLOAT_EQ(c->Find("AttackEnd")->Speed, 1);
+  c->UpdateWeaponSpeed(0.25f);
+  EXPECT_NEAR(c->Find("AttackPrev")->Speed, 1.3333f, 1e-4f);
+  c->UpdateWeaponSpeed(-0.25f);
+  EXPECT_NEAR(c->Find("AttackPrev")->Speed, 1.0f, 1e-5f);
+  c->UpdateAnimationSpeed("Run", 0.2f);
+  c->UpdateAnimationSpeed("Run", -0.2f);
+  EXPECT_NEAR(c->Find("Run")->Speed, 1, 1e-6f);
+  // Applying a reversed state's speed to the body.
+  c->SetAnimationRevert("Run", true);
+  c->UpdateAnimationSpeed(*c->Find("Run"));
+  EXPECT_FLOAT_EQ(m.clips->GetState("Run")->speed, -1);
+}
+
+TEST_F(AnimationCtrlTest, TheInterruptionNotices) {
+  // "Run" during the wind-up cancels the shot and tells the weapon.
+  {
+    Made m = Make(EntityType::Soldier);
+    m.facade()->SendEvent("AttackPrev", false);
+    Steps(5);
+    m.facade()->SendEvent("Run", false);
+    Steps(60);
+    EXPECT_EQ(m.weapon->volleys, 0);
+    EXPECT_EQ(m.weapon->Count("Interrupt"), 1);
+    EXPECT_EQ(m.weapon->Count("EndEnd"), 1);
+  }
+  // A stun cancels it too.
+  {
+    Made m = Make(EntityType::Soldier);
+    m.facade()->SendEvent("AttackPrev", false);
+    m.facade()->SendEvent("Dizzy", false);
+    Steps(60);
+    EXPECT_EQ(m.weapon->volleys, 0);
+    EXPECT_EQ(m.weapon->Count("EndEnd"), 1);
+  }
+  // The hero back in "Reset" after its cycle hears no interruption on "Run".
+  {
+    Made m = Make(EntityType::Hero);
+    m.facade()->SendEvent("AttackPrev", false);
+    Steps(60);
+    EXPECT_EQ(Current(m), "Reset");
+    m.facade()->SendEvent("Run", false);
+    EXPECT_EQ(Current(m), "Run");
+    EXPECT_EQ(m.weapon->Count("Interrupt"), 0);
+  }
+  // A soldier still holding its move stick when the follow-through ends
+  // runs on: its weapon hears the end once and no interruption.
+  {
+    Made m = Make(EntityType::Soldier);
+    m.facade()->SetBool("TouchMoveJoy", true);
+    m.facade()->SendEvent("AttackPrev", false);
+    Steps(60);
+    EXPECT_EQ(Current(m), "Run");
+    EXPECT_EQ(m.weapon->Count("EndEnd"), 1);
+    EXPECT_EQ(m.weapon->Count("Interrupt"), 0);
+  }
+  // "Roll" out of "Run" tells the weapon.
+  {
+    Made m = Make(EntityType::Soldier);
+    m.facade()->SendEvent("Run", false);
+    m.facade()->SendEvent("Roll", false);
+    EXPECT_EQ(Current(m), "Roll");
+    EXPECT_EQ(m.weapon->Count("Interrupt"), 1);
+  }
+}
+
+TEST_F(AnimationCtrlTest, ALoopingAttackWaitsForItsWeapon) {
+  Made m = Make(EntityType::Soldier, StandardClips(), false);
+  m.entity->isUseLoopAttackAnimation = true;
+  m.entity->m_AniCtrl = std::make_unique<AnimatorBase>();
+  m.entity->m_AniCtrl->Init(*m.entity);
+  ASSERT_NE(dynamic_cast<AnimationCtrlMonsterAdvance*>(m.ctrl()), nullptr);
+  m.weapon->loop = true;
+  m.weapon->finished = false;
+  m.facade()->SendEvent("AttackPrev", false);
+  Steps(120);
+  EXPECT_EQ(m.weapon->volleys, 0);
+  m.weapon->finished = true;
+  Steps(3);
+  EXPECT_EQ(m.weapon->volleys, 1);
+}
+
+TEST_F(AnimationCtrlTest, TheControllerIsChosenPerKindAndSurvivorSoldiersAreFiltered) {
+  struct Case {
+    EntityType type;
+    bool loop, survivor, gold, elite, keepAnimator;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {EntityType::Hero, false, false, false, false, false, "Hero"},
+      {EntityType::Elite, false, false, false, false, false, "Hero"},
+      {EntityType::Baby, false, false, false, false, false, "Hero"},
+      {EntityType::Tower, false, false, false, false, false, "Hero"},
+      {EntityType::Boss, false, false, false, false, false, "Boss"},
+      {EntityType::Boss, true, false, false, false, false, "MonsterAdvance"},
+      {EntityType::Soldier, true, true, false, false, false, "MonsterAdvance"},
+      {EntityType::Soldier, false, false, false, false, false, "Monster"},
+      {EntityType::Soldier, false, true, false, false, false, "SurvivorMonster"},
+      {EntityType::Soldier, false, true, false, true, false, "Monster"},
+      {EntityType::Soldier, false, true, false, false, true, "Monster"},
+      {EntityType::Soldier, false, true, true, false, false, "Monster"},
+  };
+  for (const Case& c : cases) {
+    Made m = Make(c.type, StandardClips(), false);
+    m.entity->isUseLoopAttackAnimation = c.loop;
+    m.entity->IsUseAnimatorInSurvivor = c.keepAnimator;
+    const_cast<TableTool::Character_Char*>(m.entity->m_Data)->IsSurvivorElite = c.elite;
+    auto made = AnimatorBase::MakeController(*m.entity, c.survivor, c.gold);
+    const char* got = dynamic_cast<AnimationCtrlMonsterAdvance*>(made.get())    ? "MonsterAdvance"
+                      : dynamic_cast<AnimationCtrlSurvivorMonster*>(made.get()) ? "SurvivorMonster"
+                      : dynamic_cast<AnimationCtrlBoss*>(made.get())            ? "Boss"
+                      : dynamic_cast<AnimationCtrlMonster*>(made.get())         ? "Monster"
+                                                                                : "Hero";
+    EXPECT_STREQ(got, c.expected) << static_cast<int>(c.type) << (c.survivor ? " survivor" : "");
+  }
+  // The inert controller has no table and no queues.
+  AnimationCtrlSurvivorMonster inert;
+  inert.OnStart();
+  EXPECT_TRUE(inert.mAniStringList.empty());
+  EXPECT_TRUE(inert.mActionList.empty());
+  EXPECT_EQ(inert.GetAnimationTime("Run"), 1);
+}
+
+TEST_F(AnimationCtrlTest, ASurvivorEliteHearsOnlyRunOutsideTheGoldDungeon) {
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel,
+                                  BattleModuleData::BattleSource::eMaterialDungeon);
+  GameLogic::BattleData().ResetInitData();
+  ASSERT_TRUE(GameLogic::BattleData().isEnterSurvivor());
+  Made m = Make(EntityType::Soldier, StandardClips(), false);
+  const_cast<TableTool::Character_Char*>(m.entity->m_Data)->IsSurvivorElite = true;
+  m.entity->m_AniCtrl = std::make_unique<AnimatorBase>();
+  m.entity->m_AniCtrl->Init(*m.entity);
+  ASSERT_NE(dynamic_cast<AnimationCtrlMonster*>(m.ctrl()), nullptr);
+  EXPECT_EQ(Current(m), "Idle");  // the start state, never played through the filter
+  for (const char* e : {"AttackPrev", "Hitted", "Idle"}) {
+    m.facade()->SendEvent(e, false);
+    EXPECT_EQ(Current(m), "Idle") << e;
+  }
+  m.facade()->SendEvent("Run", false);
+  EXPECT_EQ(Current(m), "Run");
+  // With its survivor animation flag it hears everything.
+  m.entity->IsSurvivorAnimation = true;
+  m.facade()->SendEvent("AttackPrev", false);
+  EXPECT_EQ(Current(m), "AttackPrev");
+}
+
+TEST_F(AnimationCtrlTest, AMissingClipIsReportedOnceAndTheEntityKeepsItsPose) {
+  std::map<std::string, float> clips = StandardClips();
+  clips.erase("Skill");
+  Made m = Make(EntityType::Soldier, clips);
+  std::vector<std::string> warnings;
+  const int listener = engine::Log::AddListener([&](const std::string& text, const std::string&, engine::LogKind kind) {
+    if (kind == engine::LogKind::Warning) warnings.push_back(text);
+  });
+  m.facade()->SendEvent("Run", false);
+  for (int i = 0; i < 3; ++i) m.facade()->SendEvent("Skill", false);
+  EXPECT_EQ(Current(m), "Run");
+  EXPECT_TRUE(m.clips->IsPlaying("Run"));
+  int skill = 0;
+  for (const auto& w : warnings) skill += w.find("\"Skill\"") != std::string::npos;
+  EXPECT_EQ(skill, 1);
+  // A cleared clip name disables the state; an empty name restores it.
+  m.facade()->ClearString("Run");
+  m.facade()->SendEvent("Idle", true);
+  m.facade()->SendEvent("Run", false);
+  EXPECT_EQ(Current(m), "Idle");
+  m.facade()->SetString("Run", "");
+  m.facade()->SendEvent("Run", false);
+  EXPECT_EQ(Current(m), "Run");
+  EXPECT_EQ(m.facade()->GetString("NoSuchState"), "");
+  engine::Log::RemoveListener(listener);
+}
