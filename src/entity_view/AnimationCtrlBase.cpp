@@ -11,6 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/core/Log.h"
+#include "platform/core/ResetRegistry.h"
 #include "tables/Character_Char.h"
 
 namespace {
@@ -20,6 +21,8 @@ std::set<std::string>& Reported() {
   static std::set<std::string> names;
   return names;
 }
+
+const engine::ResetRegistry::Entry kReset("entity_view.AnimationCtrlBase", [] { Reported().clear(); });
 
 void ReportOnce(const std::string& key, const std::string& text) {
   if (!Reported().insert(key).second) return;

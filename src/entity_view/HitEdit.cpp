@@ -29,14 +29,17 @@ void Install() {
       .Field("HittedWhiteMax", &HitEdit::HittedWhiteMax);
 }
 
-const bool kInstalled = (Install(), true);
-const engine::ResetRegistry::Entry kReset("entity_view.HitEdit", &Install);
-
 // Controllers already reported missing.
 std::set<std::string>& ReportedControllers() {
   static std::set<std::string> names;
   return names;
 }
+
+const bool kInstalled = (Install(), true);
+const engine::ResetRegistry::Entry kReset("entity_view.HitEdit", [] {
+  ReportedControllers().clear();
+  Install();
+});
 
 bool SurvivorSoldier(const EntityBase* e) {
   return e != nullptr && e->m_Type == EntityType::Soldier && GameLogic::BattleData().isEnterSurvivor();

@@ -42,15 +42,12 @@ TEST_F(AnimationCtrlTest, TheRuleTableOfEvents) {
     bool entered;
   };
   const Case cases[] = {
-      {"AttackPrev", "Idle", true, false},  {"AttackPrev", "Idle", false, false},
-      {"AttackPrev", "Run", false, true},   {"AttackPrev", "Run", true, true},
-      {"AttackPrev", "Hitted", false, false}, {"AttackPrev", "Dizzy", false, true},
-      {"AttackEnd", "Idle", true, true},    {"AttackEnd", "Idle", false, false},
-      {"Dead", "Idle", true, false},        {"Dead", "Run", true, false},
-      {"Dead", "Hitted", false, false},     {"Dead", "Dead", false, true},
-      {"Reset", "Idle", false, true},       {"Reset", "Call", false, true},
-      {"Reset", "Skill", false, true},      {"Idle", "AttackEnd", false, false},
-      {"Idle", "AttackPrev02", true, false}, {"Run", "Run", false, false},
+      {"AttackPrev", "Idle", true, false}, {"AttackPrev", "Idle", false, false},   {"AttackPrev", "Run", false, true},
+      {"AttackPrev", "Run", true, true},   {"AttackPrev", "Hitted", false, false}, {"AttackPrev", "Dizzy", false, true},
+      {"AttackEnd", "Idle", true, true},   {"AttackEnd", "Idle", false, false},    {"Dead", "Idle", true, false},
+      {"Dead", "Run", true, false},        {"Dead", "Hitted", false, false},       {"Dead", "Dead", false, true},
+      {"Reset", "Idle", false, true},      {"Reset", "Call", false, true},         {"Reset", "Skill", false, true},
+      {"Idle", "AttackEnd", false, false}, {"Idle", "AttackPrev02", true, false},  {"Run", "Run", false, false},
   };
   for (const Case& c : cases) {
     Made m = Make(EntityType::Soldier);
@@ -253,8 +250,7 @@ TEST_F(AnimationCtrlTest, TheControllerIsChosenPerKindAndSurvivorSoldiersAreFilt
 }
 
 TEST_F(AnimationCtrlTest, ASurvivorEliteHearsOnlyRunOutsideTheGoldDungeon) {
-  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel,
-                                  BattleModuleData::BattleSource::eMaterialDungeon);
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eMaterialDungeon);
   GameLogic::BattleData().ResetInitData();
   ASSERT_TRUE(GameLogic::BattleData().isEnterSurvivor());
   Made m = Make(EntityType::Soldier, StandardClips(), false);

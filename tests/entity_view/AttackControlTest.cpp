@@ -56,8 +56,8 @@ TEST_F(AttackControlTest, NegativeHeadingsAndThePlainDifferenceOfTheTurnEnd) {
 
   aim->RotateHero(-450.0f);
   EXPECT_FLOAT_EQ(aim->RotateAngle, -90);
-  EXPECT_FLOAT_EQ(AttackControl::GetHeroRotate(350, 0, 1, 30), 0);     // across the seam, within one step
-  EXPECT_FLOAT_EQ(AttackControl::GetHeroRotate(10, -1, 0, 30), 340);   // toward 270 the short way
+  EXPECT_FLOAT_EQ(AttackControl::GetHeroRotate(350, 0, 1, 30), 0);      // across the seam, within one step
+  EXPECT_FLOAT_EQ(AttackControl::GetHeroRotate(10, -1, 0, 30), 340);    // toward 270 the short way
   EXPECT_FLOAT_EQ(AttackControl::GetHeroRotate(89.95f, 1, 0, 30), 90);  // within 0.1
 }
 

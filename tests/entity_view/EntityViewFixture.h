@@ -80,9 +80,9 @@ class EntityViewTest : public ::testing::Test {
  protected:
   // Clips every full controller can play, with their lengths in seconds.
   static std::map<std::string, float> StandardClips() {
-    return {{"Idle", 1},    {"Run", 0.8f},   {"Roll", 0.4f}, {"Hitted", 0.3f},   {"AttackPrev", 0.5f},
-            {"AttackEnd", 0.25f}, {"Dead", 1}, {"Call", 0.6f}, {"Skill", 0.7f}, {"SkillEnd", 0.2f},
-            {"Continuous", 1}, {"Dizzy", 1}};
+    return {{"Idle", 1},          {"Run", 0.8f},        {"Roll", 0.4f},    {"Hitted", 0.3f},
+            {"AttackPrev", 0.5f}, {"AttackEnd", 0.25f}, {"Dead", 1},       {"Call", 0.6f},
+            {"Skill", 0.7f},      {"SkillEnd", 0.2f},   {"Continuous", 1}, {"Dizzy", 1}};
   }
 
   void SetUp() override {

@@ -1,0 +1,257 @@
+// The body view, its material looks and the hit reaction on a real body: the
+// draw order by depth, the items over the head, the element looks with and
+// without a running flash, the texture refresh, the gold look, the flash
+// curve's rescale, the squash restart and the reports of missing parts.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EntityViewFixture.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/render/Texture.h"
+
+using engine::Vector3;
+
+namespace {
+
+std::shared_ptr<engine::Texture> Tex(const std::string& name) {
+  auto t = std::make_shared<engine::Texture>();
+  t->name = name;
+  return t;
+}
+
+// A squash controller with its rest state and one squash.
+std::shared_ptr<engine::AnimatorController> Jelly() {
+  auto c = std::make_shared<engine::AnimatorController>("Jelly");
+  c->AddClip(engine::AnimationClip("Normal", 1));
+  c->AddClip(engine::AnimationClip("jelly_likestone", 0.4f));
+  c->AddState(engine::AnimatorStateDesc("Normal", "Normal"));
+  c->AddState(engine::AnimatorStateDesc("jelly_likestone", "jelly_likestone"));
+  c->AddState(engine::AnimatorStateDesc("Sprint", "Normal"));
+  return c;
+}
+
+}  // namespace
+
+class BodyMaskTest : public EntityViewTest {
+ protected:
+  void SetUp() override {
+    EntityViewTest::SetUp();
+    textures["Game/ModelsTexture/vfx_ice"] = Tex("vfx_ice");
+    textures["Game/ModelsTexture/skin2"] = Tex("skin2");
+    EntityViewLink::Get().LoadTexture = [this](std::string_view path) -> std::shared_ptr<const engine::Texture> {
+      auto it = textures.find(std::string(path));
+      return it != textures.end() ? it->second : nullptr;
+    };
+    EntityViewLink::Get().LoadAnimatorController = [](std::string_view path) {
+      return path == HitEdit::kJellyController ? Jelly() : nullptr;
+    };
+  }
+  // A bound body with a flash curve of 1 falling to 0 over 0.3 s.
+  Made Bound(EntityType type = EntityType::Soldier) {
+    Made m = Make(type);
+    m.hit->HittedWhiteCurve = engine::AnimationCurve::Linear(0, 1, 0.3f, 0);
+    m.hit->Init(m.entity);
+    m.body->SetEntity(m.entity);
+    return m;
+  }
+  std::shared_ptr<engine::Material> Look(const Made& m) const { return m.mesh->sharedMaterial(); }
+  bool IceShown(const Made& m) const {
+    auto t = Look(m)->mainTexture();
+    return Look(m)->shader() == "Custom/OutLightA" && t && t->name == "vfx_ice";
+  }
+  std::map<std::string, std::shared_ptr<engine::Texture>> textures;
+};
+
+TEST_F(BodyMaskTest, DrawOrderFollowsDepth) {
+  EXPECT_EQ(BodyMask::OrderOf(-5, false), 3);
+  EXPECT_EQ(BodyMask::OrderOf(0, false), -1);
+  EXPECT_EQ(BodyMask::OrderOf(-100, true), 999);
+  Made m = Bound();
+  m.entity->transform()->SetPosition({2, 0, -5});
+  m.body->SetOrder();
+  EXPECT_EQ(m.mesh->sortingOrder(), 3);
+  m.body->SetFlyStone(true);
+  m.body->SetOrder();
+  EXPECT_EQ(m.mesh->sortingOrder(), 999);
+}
+
+TEST_F(BodyMaskTest, ItemsOverTheHeadSitOnACircleAndCloseUp) {
+  Made m = Bound();
+  std::vector<engine::GameObject*> items;
+  for (int id : {11, 12, 13}) {
+    items.push_back(engine::GameObject::Create("item").Get());
+    m.body->AddHeadTop(id, items.back());
+  }
+  m.body->AddHeadTop(12, engine::GameObject::Create("again").Get());  // an id already there is ignored
+  auto at = [](engine::GameObject* o) { return o->transform()->localPosition(); };
+  auto expect = [&](engine::GameObject* o, float deg) {
+    const float a = deg * 0.017453292f;
+    EXPECT_NEAR(at(o).x, std::sin(a) * 1.5f, 1e-4f) << deg;
+    EXPECT_NEAR(at(o).z, std::cos(a) * 1.5f, 1e-4f) << deg;
+  };
+  expect(items[0], -120);
+  expect(items[1], 0);
+  expect(items[2], 120);
+  m.body->RemoveHeadTop(12);
+  expect(items[0], -60);
+  expect(items[2], 60);
+  EXPECT_EQ(m.body->GetHeadPosition(12), m.body->transform()->position());
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back(), "BodyMask_HeadTop:GetHeadPosition[12] dont have!");
+}
+
+TEST_F(BodyMaskTest, IceAndFireLooksWithTheHitFlash) {
+  // Ice alone shows, and its removal restores the default look.
+  {
+    Made m = Bound();
+    m.body->AddIceElement();
+    EXPECT_TRUE(IceShown(m));
+    EXPECT_FLOAT_EQ(Look(m)->GetFloat("_RimPower"), 0.4f);
+    m.body->RemoveElement(EElementType::eIce);
+    EXPECT_EQ(Look(m)->shader(), "Custom/OutLine");
+    EXPECT_FLOAT_EQ(Look(m)->GetFloat("_RimPower"), 0.7f);
+    EXPECT_EQ(Look(m)->color(), engine::Color(0.2f, 0.8f, 0.2f, 1));
+  }
+  // Ice added during a flash never shows, not even when the flash ends.
+  {
+    Made m = Bound();
+    m.body->Hitted({}, 0);
+    m.body->AddIceElement();
+    EXPECT_FALSE(IceShown(m));
+    Steps(30);
+    EXPECT_FALSE(m.body->bHittedColor);
+    EXPECT_FALSE(IceShown(m));
+    EXPECT_EQ(m.body->ElementCount(EElementType::eIce), 1);
+  }
+  // Ice after fire shows nothing; the flash end keeps the look while an element runs.
+  {
+    Made m = Bound();
+    m.body->AddElement(EElementType::eFire);
+    m.body->AddIceElement();
+    EXPECT_FALSE(IceShown(m));
+    Look(m)->SetShader("Marked");
+    m.body->Hitted({}, 0);
+    Steps(30);
+    EXPECT_EQ(Look(m)->shader(), "Marked");
+    m.body->RemoveElement(EElementType::eFire);  // fire's count reaches 0: default again
+    EXPECT_EQ(Look(m)->shader(), "Custom/OutLine");
+  }
+  // With no element the flash end restores the default look, and the flash's
+  // end action runs once.
+  {
+    Made m = Bound();
+    int ended = 0;
+    m.body->HittedEndAction = [&](EntityBase*) { ended++; };
+    Look(m)->SetShader("Marked");
+    m.body->Hitted({}, 0);
+    Steps(2);
+    EXPECT_GT(m.body->mHittedWhite, 0);
+    Steps(30);
+    EXPECT_EQ(Look(m)->shader(), "Custom/OutLine");
+    EXPECT_EQ(m.body->mHittedWhite, 0);
+    EXPECT_EQ(ended, 1);
+    m.body->Hitted({}, 0);
+    Steps(30);
+    EXPECT_EQ(ended, 1);
+  }
+}
+
+TEST_F(BodyMaskTest, TexturesRefreshAndTheGoldLookIsKeptOnAReusedBody) {
+  Made m = Bound();
+  m.body->SetTexture("skin2");
+  m.body->RefreshTexture();
+  m.body->AddIceElement();
+  m.body->RemoveElement(EElementType::eIce);
+  ASSERT_TRUE(Look(m)->mainTexture());
+  EXPECT_EQ(Look(m)->mainTexture()->name, "skin2");
+  // A name that is no plain identifier is refused with a report.
+  m.body->SetTexture("../secret");
+  EXPECT_EQ(Look(m)->mainTexture()->name, "skin2");
+  EXPECT_EQ(reports.back(), "SetTexture:texture name refused: ../secret");
+  m.body->SetTextureWithoutInit("");
+  EXPECT_EQ(reports.back(), "SetTextureWithoutInit:BodyMask SetTextureWithoutInit value is NUll");
+
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eGold1, BattleModuleData::BattleSource::eActivity);
+  Made gold = Bound();
+  EXPECT_NE(dynamic_cast<BodyShaderGold*>(gold.body->mShaderBase.get()), nullptr);
+  EXPECT_EQ(Look(gold)->shader(), "Custom/OutLightA");
+  EXPECT_FLOAT_EQ(Look(gold)->GetFloat("_RimPower"), 0.1f);
+  Made hero = Bound(EntityType::Hero);
+  EXPECT_NE(dynamic_cast<BodyShaderDefault*>(hero.body->mShaderBase.get()), nullptr);
+  // Reused from the pool in another mode, the body keeps its strategy.
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eWorld);
+  gold.entity->isReuse = true;
+  gold.body->SetEntity(gold.entity);
+  EXPECT_NE(dynamic_cast<BodyShaderGold*>(gold.body->mShaderBase.get()), nullptr);
+}
+
+TEST_F(BodyMaskTest, TheWhiteCurveIsRescaledToTheFlashLength) {
+  Made m = Make(EntityType::Soldier);
+  m.hit->HittedWhiteCurve = engine::AnimationCurve({{0, 1}, {0.075f, 0.5f}, {0.15f, 0}});
+  m.hit->Init(m.entity);
+  const auto& keys = m.hit->HittedWhiteCurve.keys();
+  ASSERT_EQ(keys.size(), 3u);
+  EXPECT_FLOAT_EQ(keys[0].time, 0);
+  EXPECT_FLOAT_EQ(keys[1].time, 0.15f);
+  EXPECT_FLOAT_EQ(keys[2].time, 0.3f);
+  EXPECT_FLOAT_EQ(keys[1].value, 0.5f);
+  EXPECT_EQ(m.hit->GetHittedWhiteByTime(-0.01f), 1);
+  EXPECT_FLOAT_EQ(m.hit->GetHittedWhiteByTime(0.15f), 0.5f);
+  EXPECT_EQ(m.hit->GetHittedWhiteByTime(0.31f), 0);
+  EXPECT_TRUE(m.hit->IsHittedWhiteEnd(0.3f));
+  // Shrinking moves the keys the other way round.
+  Made s = Make(EntityType::Soldier);
+  s.hit->HittedWhiteCurve = engine::AnimationCurve({{0, 1}, {0.3f, 0.5f}, {0.6f, 0}});
+  s.hit->Init(s.entity);
+  EXPECT_FLOAT_EQ(s.hit->HittedWhiteCurve.keys()[1].time, 0.15f);
+  EXPECT_FLOAT_EQ(s.hit->HittedWhiteCurve.keys()[2].time, 0.3f);
+  // No keys: reported with the character id.
+  Made e = Make(EntityType::Soldier, StandardClips(), true, 4242);
+  e.hit->Init(e.entity);
+  EXPECT_EQ(reports.back(), "HitEdit:EntityID:4242, HitEdit.HittedWhiteCurve.length <= 0");
+}
+
+TEST_F(BodyMaskTest, ASecondHitRestartsTheSquashTwoUpdatesAfterANormalFrame) {
+  Made m = Make(EntityType::Soldier);
+  m.hit->HittedScaleAnimation = HitEdit::EHittedScaleAnimation::jelly_likestone;
+  m.hit->HittedWhiteCurve = engine::AnimationCurve::Linear(0, 1, 0.3f, 0);
+  m.hit->Init(m.entity);
+  ASSERT_NE(m.hit->m_AnimatorJelly, nullptr);
+  auto state = [&] { return m.hit->m_AnimatorJelly->GetCurrentStateInfo(0).name; };
+  m.facade()->SendEvent("Hitted", false);  // the controller hands every hit to the reaction
+  EXPECT_EQ(state(), "jelly_likestone");
+  m.facade()->SendEvent("Hitted", false);
+  EXPECT_TRUE(m.hit->bPlayJelly);
+  Steps(1);
+  EXPECT_EQ(state(), "Normal");
+  Steps(1);
+  EXPECT_EQ(state(), "Normal");
+  Steps(1);
+  EXPECT_EQ(state(), "jelly_likestone");
+  EXPECT_FALSE(m.hit->bPlayJelly);
+
+  // The hero gets no squash animator; a missing controller is reported once.
+  Made hero = Make(EntityType::Hero);
+  hero.hit->Init(hero.entity);
+  EXPECT_EQ(hero.hit->m_AnimatorJelly, nullptr);
+  int missing = 0;
+  for (int i = 0; i < 2; ++i) {
+    Made other = Make(EntityType::Soldier);
+    other.hit->Init(other.entity);
+  }
+  for (const auto& r : reports) missing += r == "HitEdit:no animator controller Ani/AnimatorControllers/PosAni";
+  EXPECT_EQ(missing, 1);
+}
+
+TEST_F(BodyMaskTest, MissingNodesAreReportedWhenTheViewIsMade) {
+  auto o = engine::GameObject::Create("bare");
+  o->AddComponent<BodyMask>();
+  const std::vector<std::string> expected{"BodyMask: BulletHitMask == null", "BodyMask: Body == null",
+                                          "BodyMask: EffectMask == null", "BodyMask: HPMask == null",
+                                          "BodyMask: HeadMask == null"};
+  EXPECT_EQ(reports, expected);
+  EXPECT_NE(o->transform()->Find("Zero"), nullptr);
+}
