@@ -195,7 +195,7 @@ void AnimationCtrlBase::SendEvent(std::string_view event, bool force) {
     return;
   }
   // 6.
-  if (force && !(current == AttackPrev && event == Idle) && current != Dead) {
+  if (force && !(current == AttackPrev && (event == Idle || event == Run)) && current != Dead) {
     ChangeState(*target);
     return;
   }
