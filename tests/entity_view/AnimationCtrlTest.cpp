@@ -11,6 +11,8 @@
 #include "entity_view/AnimationCtrlMonster.h"
 #include "entity_view/AnimationCtrlMonsterAdvance.h"
 #include "entity_view/AnimationCtrlSurvivorMonster.h"
+#include "entity_view/MoveControl.h"
+#include "platform/anim/Animator.h"
 
 class AnimationCtrlTest : public EntityViewTest {
  protected:
@@ -296,4 +298,108 @@ TEST_F(AnimationCtrlTest, AMissingClipIsReportedOnceAndTheEntityKeepsItsPose) {
   EXPECT_EQ(Current(m), "Run");
   EXPECT_EQ(m.facade()->GetString("NoSuchState"), "");
   engine::Log::RemoveListener(listener);
+}
+
+// A hero animated by an animator: its alternative clips, the layer of its
+// attack clips while it walks, the waits taken from the plain clips, and the
+// weapon drone that fires without waiting.
+class AnimatorBodyTest : public AnimationCtrlTest {
+ protected:
+  static std::shared_ptr<engine::AnimatorController> Controller() {
+    auto c = std::make_shared<engine::AnimatorController>("Hero");
+    const std::pair<const char*, float> clips[] = {{"Idle", 1},          {"Idle_d", 1},        {"Run", 0.8f},
+                                                   {"Run_d", 0.8f},      {"AttackPrev", 0.5f}, {"AttackPrev_d", 2},
+                                                   {"AttackEnd", 0.25f}, {"AttackEnd_d", 2},   {"Empty", 1}};
+    for (const auto& [name, length] : clips) c->AddClip(engine::AnimationClip(name, length, engine::WrapMode::Loop));
+    for (const auto& [name, length] : clips) c->AddState(0, engine::AnimatorStateDesc(name, name));
+    c->AddState(1, engine::AnimatorStateDesc("Empty", "Empty"));
+    for (const char* name : {"AttackPrev", "AttackPrev_d", "AttackEnd", "AttackEnd_d"})
+      c->AddState(1, engine::AnimatorStateDesc(name, name));
+    return c;
+  }
+  Made MakeAnimated(EntityType type, int32_t classId = 1001) {
+    Made m = Make(type, {}, false, classId);
+    auto* animator = m.body->gameObject()->AddComponent<engine::Animator>();
+    animator->SetController(Controller());
+    m.entity->m_AniCtrl = std::make_unique<AnimatorBase>();
+    m.entity->m_AniCtrl->Init(*m.entity);
+    return m;
+  }
+  static std::string Playing(const Made& m, int layer) {
+    return m.facade()->m_AnimatorBase->GetCurrentStateInfo(layer).name;
+  }
+};
+
+TEST_F(AnimatorBodyTest, TheHeroPlaysItsAlternativeClipsAndTimesThemByThePlainOnes) {
+  GameLogic::My_EquipID = 140001;
+  Made m = MakeAnimated(EntityType::Hero);
+  auto* hero = dynamic_cast<AnimationCtrlHero*>(m.ctrl());
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(m.ctrl()->aniCtr, nullptr);  // accepted: it plays a clip on layer 0
+  hero->goods = {{140000, 0}, {140001, 1}};
+  m.facade()->SendEvent("Idle", true);
+  EXPECT_TRUE(hero->flag);
+  EXPECT_EQ(Playing(m, 0), "Idle_d");
+  m.facade()->SendEvent("AttackPrev", false);
+  EXPECT_EQ(Playing(m, 0), "AttackPrev_d");
+  const float windUp = TimeToVolley(m, 1);
+  EXPECT_LE(windUp, 0.5f + 3.0f / 60);  // the plain clip's 0.5 s, not the alternative's 2 s
+  Steps(30);
+  EXPECT_EQ(Current(m), "Reset");
+
+  // Walking, the hero plays its attack on layer 1 at the animator's own speed.
+  auto* move = new MoveControl();
+  m.entity->m_MoveCtrl.reset(move);
+  move->Init(m.entity);
+  move->bMoveing = true;
+  m.ctrl()->Find("AttackPrev")->UpdateSpeedIn(1);  // speed 2
+  m.facade()->SendEvent("AttackPrev", false);
+  EXPECT_EQ(Playing(m, 1), "AttackPrev_d");
+  EXPECT_FLOAT_EQ(m.facade()->m_AnimatorBase->speed(), 1);
+  EXPECT_LE(TimeToVolley(m, 2), 0.25f + 3.0f / 60);  // the wait still uses the state's speed
+
+  // Another worn weapon switches the alternative clips off.
+  GameLogic::My_EquipID = 140000;
+  Steps(30);
+  m.facade()->SendEvent("Idle", true);
+  EXPECT_FALSE(hero->flag);
+  EXPECT_EQ(Playing(m, 0), "Idle");
+  GameLogic::My_EquipID = 0;
+}
+
+TEST_F(AnimatorBodyTest, TheWeaponDroneFiresOnTheNextQueueStep) {
+  Made drone = MakeAnimated(EntityType::Baby, AnimationCtrlHero::kWeaponDroneId);
+  drone.facade()->SendEvent("AttackPrev", false);
+  Steps(2);
+  EXPECT_EQ(drone.weapon->volleys, 1);
+  Made other = MakeAnimated(EntityType::Baby);
+  other.facade()->SendEvent("AttackPrev", false);
+  Steps(2);
+  EXPECT_EQ(other.weapon->volleys, 0);
+  // A clip name the animator lacks times as 1 s; a state it has by its clip.
+  EXPECT_FLOAT_EQ(other.facade()->GetAnimationTime("AttackEnd"), 0.25f);
+  other.facade()->SetString("Call", "NoSuchClip");
+  EXPECT_EQ(other.facade()->GetAnimationTime("Call"), 1);
+}
+
+TEST_F(AnimationCtrlTest, ASkillEndsIntoItsFollowUpOrBackToTheMoveState) {
+  Made m = Make(EntityType::Soldier);
+  int ended = 0;
+  struct Counter {
+    int* n;
+    void On() { ++*n; }
+  } counter{&ended};
+  m.entity->OnSkillActionEnd.Add(engine::Callback<void()>(&counter, &Counter::On));
+  m.facade()->SendEvent("Skill", true);
+  Steps(60);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(Current(m), "Idle");
+  // An AI's follow-up clip on "SkillEnd": the skill ends into it, then back.
+  m.facade()->SetString("SkillEnd", "Call");
+  m.facade()->SendEvent("Skill", true);
+  Steps(50);
+  EXPECT_EQ(ended, 2);
+  EXPECT_EQ(Current(m), "SkillEnd");
+  Steps(60);
+  EXPECT_EQ(Current(m), "Idle");
 }

@@ -112,6 +112,7 @@ class EntityViewTest : public ::testing::Test {
   // An entity of the type with 100 HP, turn speed 720, a design row with 12
   // action speeds of 1, a body with a box mesh and a clip player of `clips`,
   // a hit reaction, a probe weapon and, when `animate`, the animation facade.
+  // With no clips the body gets no clip player.
   Made Make(EntityType type, std::map<std::string, float> clips = StandardClips(), bool animate = true,
             int32_t classId = 1001) {
     Made m;
@@ -163,9 +164,12 @@ class EntityViewTest : public ::testing::Test {
     material->SetColor(engine::Color(0.2f, 0.8f, 0.2f, 1));
     material->SetFloat("_RimPower", 0.7f);
     m.mesh->SetSharedMaterial(material);
-    m.clips = body->AddComponent<engine::LegacyAnimation>();
-    m.clips->playAutomatically = false;
-    for (const auto& [name, length] : clips) m.clips->AddClip(std::make_shared<engine::AnimationClip>(name, length));
+    // No clips: no clip player either (a body animated by an animator).
+    if (!clips.empty()) {
+      m.clips = body->AddComponent<engine::LegacyAnimation>();
+      m.clips->playAutomatically = false;
+      for (const auto& [name, length] : clips) m.clips->AddClip(std::make_shared<engine::AnimationClip>(name, length));
+    }
     body->SetActive(true);
     e->child = body;
     e->m_Body = engine::Ref<BodyMaskBase>(view);
