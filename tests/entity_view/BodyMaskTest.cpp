@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "EntityViewFixture.h"
+#include "battle/GameManager.h"
+#include "battle/ReleaseManager.h"
+#include "framework/links/GameLogicLink.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 
 using engine::Vector3;
@@ -254,4 +258,67 @@ TEST_F(BodyMaskTest, MissingNodesAreReportedWhenTheViewIsMade) {
                                           "BodyMask: HeadMask == null"};
   EXPECT_EQ(reports, expected);
   EXPECT_NE(o->transform()->Find("Zero"), nullptr);
+}
+
+TEST_F(BodyMaskTest, TheOnScreenCheckRunsEveryTenthOfASecondWhileTheRoomRuns) {
+  Zek::link::GameLogicLink::Get().Width = [] { return 1280; };
+  Zek::link::GameLogicLink::Get().Height = [] { return 720; };
+  auto cam = engine::GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform()->SetPosition({0, 20, 0});
+  cam->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 9;
+  auto holder = engine::GameObject::Create("release");
+  auto* release = holder->AddComponent<ReleaseManager>();
+  GameLogic::SetRelease(release);
+
+  Made m = Bound();
+  m.body->SetIsVislble(false);
+  Steps(7);
+  EXPECT_FALSE(m.body->GetIsInCamera());  // the room is not running yet
+  release->Game().SetRunning();
+  Steps(7);
+  EXPECT_TRUE(m.body->GetIsInCamera());
+  // Right after a check the body leaves the screen: the next check comes
+  // 0.1 s later.
+  const float last = m.body->mCamera->currentTime;
+  while (m.body->mCamera->currentTime == last) Steps(1);
+  m.entity->transform()->SetPosition({40, 0, 0});
+  Steps(1);
+  EXPECT_TRUE(m.body->GetIsInCamera());
+  Steps(6);
+  EXPECT_FALSE(m.body->GetIsInCamera());
+
+  // The hero's flag is left alone; in survivor runs every body counts as on screen.
+  Made hero = Bound(EntityType::Hero);
+  hero.body->SetIsVislble(false);
+  Steps(7);
+  EXPECT_FALSE(hero.body->GetIsInCamera());
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eMaterialDungeon);
+  GameLogic::BattleData().ResetInitData();
+  Made survivor = Bound();
+  survivor.entity->transform()->SetPosition({40, 0, 0});
+  Steps(7);
+  EXPECT_TRUE(survivor.body->GetIsInCamera());
+  GameLogic::SetRelease(nullptr);
+}
+
+TEST_F(BodyMaskTest, TheBodyScaleFollowsTheTableAndTheRunKind) {
+  Made m = Make(EntityType::Soldier);
+  const_cast<TableTool::Character_Char*>(m.entity->m_Data)->BodyScale = 1.2f;
+  m.body->SetEntity(m.entity);
+  EXPECT_NEAR(m.body->EffectMaskObj->parent()->localScale().x, 1.2f, 1e-5f);
+  EXPECT_NEAR(m.body->RotateMask->localScale().x, 1.2f, 1e-5f);
+  m.body->AddScale(0.3f);
+  EXPECT_NEAR(m.body->ZeroMask->localScale().x, 1.5f, 1e-5f);
+
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eParkour);
+  GameLogic::BattleData().ResetInitData();
+  Made p = Make(EntityType::Soldier);
+  const_cast<TableTool::Character_Char*>(p.entity->m_Data)->BodyScale = 1.2f;
+  p.body->SetEntity(p.entity);
+  EXPECT_NEAR(p.body->RotateMask->localScale().x, 0.84f, 1e-5f);           // 70 % in the parkour run
+  EXPECT_NEAR(p.body->EffectMaskObj->parent()->localScale().x, 1, 1e-5f);  // left alone
 }
