@@ -288,6 +288,13 @@ TEST_F(AnimationCtrlTest, AMissingClipIsReportedOnceAndTheEntityKeepsItsPose) {
   int skill = 0;
   for (const auto& w : warnings) skill += w.find("\"Skill\"") != std::string::npos;
   EXPECT_EQ(skill, 1);
+  // An event that names no state is reported once too.
+  m.facade()->SendEvent("NoSuchState", false);
+  m.facade()->SendEvent("NoSuchState", false);
+  int unknown = 0;
+  for (const auto& w : warnings) unknown += w.find("\"NoSuchState\"") != std::string::npos;
+  EXPECT_EQ(unknown, 1);
+  EXPECT_EQ(Current(m), "Run");
   // A cleared clip name disables the state; an empty name restores it.
   m.facade()->ClearString("Run");
   m.facade()->SendEvent("Idle", true);
