@@ -410,3 +410,24 @@ TEST_F(AnimationCtrlTest, ASkillEndsIntoItsFollowUpOrBackToTheMoveState) {
   Steps(60);
   EXPECT_EQ(Current(m), "Idle");
 }
+
+TEST_F(AnimationCtrlTest, DesignSpeedsComeFromTheRowAndAShortRowKeepsTheRestAtOne) {
+  Made m = Make(EntityType::Soldier, StandardClips(), false);
+  auto* row = const_cast<TableTool::Character_Char*>(m.entity->m_Data);
+  row->ActionSpeed = {0.5f, 2, 1, 4};  // Idle, Run, Hitted, AttackPrev only
+  std::vector<std::string> warnings;
+  const int listener = engine::Log::AddListener([&](const std::string& text, const std::string&, engine::LogKind kind) {
+    if (kind == engine::LogKind::Warning) warnings.push_back(text);
+  });
+  m.entity->m_AniCtrl = std::make_unique<AnimatorBase>();
+  m.entity->m_AniCtrl->Init(*m.entity);
+  engine::Log::RemoveListener(listener);
+  EXPECT_FLOAT_EQ(m.ctrl()->Find("Idle")->Speed, 0.5f);
+  EXPECT_FLOAT_EQ(m.ctrl()->Find("Run")->Speed, 2);
+  EXPECT_FLOAT_EQ(m.ctrl()->Find("AttackPrev")->Speed, 4);
+  EXPECT_FLOAT_EQ(m.ctrl()->Find("AttackEnd")->Speed, 1);
+  EXPECT_FLOAT_EQ(m.ctrl()->Find("Dizzy")->Speed, 1);
+  EXPECT_FLOAT_EQ(m.ctrl()->Find("SkillEnd")->Speed, 1);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("has 4 action speeds"), std::string::npos);
+}
