@@ -69,8 +69,8 @@ void ScrollCircle::DealDrag(engine::Vector3 p, bool updateui) {
   DealDrag_touchpos = offset;
   DealDrag_touchpos1 = knob;
   m_Data.length = std::sqrt(offset.x * offset.x + offset.y * offset.y);
-  const engine::Vector2 n = m_Data.length > 0 ? engine::Vector2{offset.x / m_Data.length, offset.y / m_Data.length}
-                                              : engine::Vector2{0, 0};
+  const engine::Vector2 n =
+      m_Data.length > 0 ? engine::Vector2{offset.x / m_Data.length, offset.y / m_Data.length} : engine::Vector2{0, 0};
   m_Data.direction.x = n.x;
   m_Data.direction.z = n.y * kDirectionScaleZ;
   m_Data.angle = Zek::Util::Utils::getAngle(m_Data.direction.x, m_Data.direction.z);

@@ -37,10 +37,10 @@ class LoggedWindow : public WindowMediator {
 };
 
 // One class per window table row the tests open.
-#define UITEST_WINDOW(Class, Panel)                    \
-  class Class : public LoggedWindow {                  \
-   public:                                             \
-    Class() : LoggedWindow(Panel, #Class) {}           \
+#define UITEST_WINDOW(Class, Panel)          \
+  class Class : public LoggedWindow {        \
+   public:                                   \
+    Class() : LoggedWindow(Panel, #Class) {} \
   };
 UITEST_WINDOW(MainModuleMediator, "MainUIPanel")
 UITEST_WINDOW(SettingMediator, "SettingUIPanel")

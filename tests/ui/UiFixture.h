@@ -41,9 +41,10 @@ class UiTest : public ::testing::Test {
     engine::Resources::SetContentRoot(dir_ / "content");
     ResourceManager1::Reset();
     NotificationScript::SetTap([this](const Notification& n) { scripts.push_back(n); });
-    errorListener_ = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
-      if (kind == engine::LogKind::Error) errors.push_back(text);
-    });
+    errorListener_ =
+        engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
+          if (kind == engine::LogKind::Error) errors.push_back(text);
+        });
   }
 
   void TearDown() override {
@@ -72,8 +73,8 @@ class UiTest : public ::testing::Test {
   void Panel(const std::string& name, const std::string& ctrlType = "") {
     std::string json = R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform"}])";
     if (!ctrlType.empty())
-      json += R"(, "children": [{"name": "offset", "components": [{"type": "RectTransform"}, {"type": ")" +
-              ctrlType + R"("}]}])";
+      json += R"(, "children": [{"name": "offset", "components": [{"type": "RectTransform"}, {"type": ")" + ctrlType +
+              R"("}]}])";
     json += "}";
     Write("UIPanel/" + name, json);
   }

@@ -58,7 +58,7 @@ TEST_F(WindowMediatorTest, APopUpShowsInItsFrameAndHidesItAfterTheDelayUnlessReo
 TEST_F(WindowMediatorTest, ACachedWindowSkipsItsOneTimeHookAndLanguageComesBeforeTheHandler) {
   WindowUI::ShowWindow(W::WindowID_Main);
   EXPECT_EQ(HookLog(), (std::vector<std::string>{"MainModuleMediator.before", "MainModuleMediator.once",
-                                                  "MainModuleMediator.every", "MainModuleMediator.language"}));
+                                                 "MainModuleMediator.every", "MainModuleMediator.language"}));
   engine::GameObject* panel = GameNode::m_UIMain()->transform()->Find("MainUIPanel")->gameObject();
   WindowUI::CloseWindow(W::WindowID_Main);
   EXPECT_FALSE(panel->activeSelf());
@@ -66,19 +66,19 @@ TEST_F(WindowMediatorTest, ACachedWindowSkipsItsOneTimeHookAndLanguageComesBefor
   WindowUI::ShowWindow(W::WindowID_Main);
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(HookLog(), (std::vector<std::string>{"MainModuleMediator.before", "MainModuleMediator.every",
-                                                  "MainModuleMediator.language"}));
+                                                 "MainModuleMediator.language"}));
   HookLog().clear();
   Facade::Instance()->SendNotification("PUB_LANGUAGE_UPDATE");
   Facade::Instance()->SendNotification("Extra");
-  EXPECT_EQ(HookLog(), (std::vector<std::string>{"MainModuleMediator.language",
-                                                  "MainModuleMediator.hear PUB_LANGUAGE_UPDATE",
-                                                  "MainModuleMediator.hear Extra"}));
+  EXPECT_EQ(HookLog(),
+            (std::vector<std::string>{"MainModuleMediator.language", "MainModuleMediator.hear PUB_LANGUAGE_UPDATE",
+                                      "MainModuleMediator.hear Extra"}));
 }
 
 TEST_F(WindowMediatorTest, AControllerIsInitialisedAgainAtEveryAccess) {
   WindowUI::ShowWindow(W::WindowID_GoldBuy);
   EXPECT_EQ(HookLog(), (std::vector<std::string>{"ctrl.initBefore", "ctrl.init", "ctrl.open", "ctrl.initBefore",
-                                                  "ctrl.init", "ctrl.language"}));
+                                                 "ctrl.init", "ctrl.language"}));
   HookLog().clear();
   Facade::Instance()->SendNotification("PUB_UI_UPDATE_PING");
   EXPECT_EQ(HookLog(), (std::vector<std::string>{"ctrl.initBefore", "ctrl.init", "ctrl.hear PUB_UI_UPDATE_PING"}));
@@ -101,8 +101,8 @@ TEST_F(WindowMediatorTest, AControllerFitsItsRectangleToTheScreenUnlessToldNot) 
     float expectW, expectH;
   };
   Zek::link::GameLogic::SetScreenSize(1666, 750);
-  for (const Case& c : {Case{2400, 1080, 1666, 750}, Case{1280, 720, 750.0f * 1280 / 720, 750},
-                        Case{1024, 768, 1000, 750}}) {
+  for (const Case& c :
+       {Case{2400, 1080, 1666, 750}, Case{1280, 720, 750.0f * 1280 / 720, 750}, Case{1024, 768, 1000, 750}}) {
     engine::Screen::SetSize(c.screenW, c.screenH);
     engine::Ref<engine::GameObject> o = engine::GameObject::Create("ctrl");
     o->AddComponent<engine::RectTransform>();

@@ -27,9 +27,11 @@ class WindowUITest : public UiTest {
     FromGameContent("UIPanel/ACommon/PopUpParent");
     FromGameContent("UIPanel/ACommon/FrontEventCtrl");
     WindowUI::OnInGameWindowOpen().Add(engine::Event<W, const std::vector<W>&>::Handler(
-        this, "open", [this](W id, const std::vector<W>& all) { events.push_back("open " + Id(id) + " " + Ids(all)); }));
+        this, "open",
+        [this](W id, const std::vector<W>& all) { events.push_back("open " + Id(id) + " " + Ids(all)); }));
     WindowUI::OnInGameWindowClose().Add(engine::Event<W, const std::vector<W>&>::Handler(
-        this, "close", [this](W id, const std::vector<W>& all) { events.push_back("close " + Id(id) + " " + Ids(all)); }));
+        this, "close",
+        [this](W id, const std::vector<W>& all) { events.push_back("close " + Id(id) + " " + Ids(all)); }));
   }
   static std::string Id(W id) { return std::to_string(static_cast<int>(id)); }
   static std::string Ids(const std::vector<W>& ids) {

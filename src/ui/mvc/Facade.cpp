@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/data/SoundManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/startup/LuaClient.h"
 #include "platform/core/Log.h"
 #include "ui/mvc/NotificationScript.h"

@@ -17,8 +17,8 @@ void MediatorCtrlBase::Init() {
       const float screenH = static_cast<float>(engine::Screen::height());
       const float ratio = screenH > 0 ? screenW / screenH : 0;
       if (ratio > kWideRatio) {
-        rect->SetSizeDelta({static_cast<float>(Zek::link::GameLogic::Width()),
-                            static_cast<float>(Zek::link::GameLogic::Height())});
+        rect->SetSizeDelta(
+            {static_cast<float>(Zek::link::GameLogic::Width()), static_cast<float>(Zek::link::GameLogic::Height())});
       } else {
         rect->SetSizeDelta({kDesignHeight * screenW / screenH, kDesignHeight});
       }

@@ -68,14 +68,22 @@ void WindowMediator::HandleNotification(const Notification& notification) {
 
 engine::GameObject* WindowMediator::GetParent(const std::string& name) {
   switch (UIResourceDefine::GetWindowLayerType(name)) {
-    case LayerType::eRoot: return GameNode::m_UIMain();
-    case LayerType::eInGame: return GameNode::m_InGame();
-    case LayerType::eFront: return GameNode::m_Front();
-    case LayerType::eFrontEvent: return GameNode::m_FrontEvent();
-    case LayerType::eFront2: return GameNode::m_Front2();
-    case LayerType::eFront3: return GameNode::m_Front3();
-    case LayerType::eFrontMask: return GameNode::m_FrontMask();
-    case LayerType::eFrontNet: return GameNode::m_FrontNet();
+    case LayerType::eRoot:
+      return GameNode::m_UIMain();
+    case LayerType::eInGame:
+      return GameNode::m_InGame();
+    case LayerType::eFront:
+      return GameNode::m_Front();
+    case LayerType::eFrontEvent:
+      return GameNode::m_FrontEvent();
+    case LayerType::eFront2:
+      return GameNode::m_Front2();
+    case LayerType::eFront3:
+      return GameNode::m_Front3();
+    case LayerType::eFrontMask:
+      return GameNode::m_FrontMask();
+    case LayerType::eFrontNet:
+      return GameNode::m_FrontNet();
   }
   return nullptr;
 }

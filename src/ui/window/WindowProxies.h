@@ -97,7 +97,7 @@ class NetDoingProxy : public Proxy {
 
 class BattleLoadProxy : public Proxy {
  public:
-  enum class LoadingType : int32_t { eMiss = 0 };
+  enum class LoadingType : int32_t { eMiss = 0, eFirstBattle = 1 };
   struct BattleLoadData {
     std::function<void()> LoadingDo, LoadEnd1Do, LoadEnd2Do;
     LoadingType loadingType = LoadingType::eMiss;

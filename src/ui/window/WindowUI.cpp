@@ -10,12 +10,12 @@
 #include "framework/resources/ResourceManager1.h"
 #include "framework/startup/LuaClient.h"
 #include "platform/core/ClassRegistry.h"
-#include "platform/core/ResetRegistry.h"
-#include "platform/res/ObjectTemplate.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/core/Time.h"
+#include "platform/res/ObjectTemplate.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/UIResourceDefine.h"
 #include "ui/window/WindowMediator.h"
@@ -67,8 +67,8 @@ std::string IdText(WindowID id) { return std::to_string(static_cast<int32_t>(id)
 std::shared_ptr<WindowMediator> MakeMediator(WindowID id, const std::string& className) {
   auto& registry = engine::ClassRegistry<Mediator>::Instance();
   if (!registry.Contains(className)) {
-    WindowReports::Once("class:" + className, "window " + IdText(id) + ": no window class '" + className +
-                                                  "'; the window stays closed");
+    WindowReports::Once("class:" + className,
+                        "window " + IdText(id) + ": no window class '" + className + "'; the window stays closed");
     return nullptr;
   }
   std::shared_ptr<Mediator> made = registry.Create(className);
