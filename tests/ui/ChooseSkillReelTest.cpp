@@ -3,6 +3,7 @@
 // on every crossing of the middle line, and taps that only the landed
 // middle symbol answers.
 #include "UiFixture.h"
+#include "platform/core/Object.h"
 #include "platform/widgets/RectTransform.h"
 #include "ui/screens/ChooseSkillOneCtrl.h"
 
@@ -14,6 +15,11 @@ class ChooseSkillReelTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
+    MakeReel();
+  }
+  // A fresh reel of three symbols in their slots.
+  void MakeReel() {
+    if (column) engine::DestroyImmediate(column.Get());
     column = engine::GameObject::Create("columnctrl");
     for (int i = 0; i < 3; ++i) {
       engine::Ref<engine::GameObject> s = engine::GameObject::Create(std::to_string(i), column->transform());
@@ -43,7 +49,7 @@ TEST_F(ChooseSkillReelTest, EachReelLandsItsOwnMiddleSymbolAfterItsSteps) {
     float seconds;
   };
   for (const Case& c : {Case{10, 0, 1.0f}, Case{15, 1, 1.5f}, Case{20, 2, 2.0f}}) {
-    SetUp();
+    MakeReel();
     int landedIndex = -1, landedFrame = -1, frame = 0;
     for (auto* s : symbols) {
       s->AddAction(0, c.count, nullptr);
