@@ -1,0 +1,106 @@
+// The proxies of the windows that the window manager's one-call openers
+// fill: each window's input record (a nested Transfer) wrapped in a proxy
+// named after the proxy class, as every window looks its input up by name.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/mvc/Proxy.h"
+
+// One reward line of a reward window: a kind, an id and an amount.
+struct RewardEntry {
+  int32_t type = 0;
+  int32_t id = 0;
+  int64_t count = 0;
+};
+
+class RewardSimpleProxy : public Proxy {
+ public:
+  struct Transfer {
+    std::vector<RewardEntry> list;
+  };
+  explicit RewardSimpleProxy(Transfer t) : Proxy("RewardSimpleProxy", std::move(t)) {}
+};
+
+class RewardShowProxy : public Proxy {
+ public:
+  struct Transfer {
+    std::vector<RewardEntry> list;
+  };
+  explicit RewardShowProxy(Transfer t) : Proxy("RewardShowProxy", std::move(t)) {}
+};
+
+class PopWindowProxy : public Proxy {
+ public:
+  struct Transfer {
+    std::string title, content;
+    std::function<void()> callback;
+  };
+  explicit PopWindowProxy(Transfer t) : Proxy("PopWindowProxy", std::move(t)) {}
+};
+
+class PopWindowOneProxy : public Proxy {
+ public:
+  struct Transfer {
+    std::string title, content, sure;
+    std::function<void()> callback;
+    bool showclosebutton = false;
+  };
+  explicit PopWindowOneProxy(Transfer t) : Proxy("PopWindowOneProxy", std::move(t)) {}
+};
+
+class GoldBuyModuleProxy : public Proxy {
+ public:
+  struct Transfer {
+    int32_t buytype = 0;
+    int64_t gold = 0;
+    std::function<void(int32_t)> callback;
+  };
+  explicit GoldBuyModuleProxy(Transfer t) : Proxy("GoldBuy", std::move(t)) {}
+};
+
+class ShopSingleProxy : public Proxy {
+ public:
+  struct Transfer {
+    int32_t type = 0;
+  };
+  explicit ShopSingleProxy(Transfer t) : Proxy("ShopSingleProxy", std::move(t)) {}
+};
+
+class ServerAssertProxy : public Proxy {
+ public:
+  struct Transfer {
+    int64_t assertendtime = 0;
+  };
+  explicit ServerAssertProxy(Transfer t) : Proxy("ServerAssertProxy", std::move(t)) {}
+};
+
+class AdInsideProxy : public Proxy {
+ public:
+  struct Transfer {
+    int32_t source = 0;
+    std::function<void(bool)> finish_callback;
+  };
+  explicit AdInsideProxy(Transfer t) : Proxy("AdInsideProxy", std::move(t)) {}
+};
+
+class NetDoingProxy : public Proxy {
+ public:
+  struct Transfer {
+    int32_t type = 0;
+  };
+  explicit NetDoingProxy(Transfer t) : Proxy("NetDoingProxy", std::move(t)) {}
+};
+
+class BattleLoadProxy : public Proxy {
+ public:
+  enum class LoadingType : int32_t { eMiss = 0, eFirstBattle = 1 };
+  struct BattleLoadData {
+    std::function<void()> LoadingDo, LoadEnd1Do, LoadEnd2Do;
+    LoadingType loadingType = LoadingType::eMiss;
+  };
+  explicit BattleLoadProxy(BattleLoadData d) : Proxy("BattleLoadProxy", std::move(d)) {}
+};

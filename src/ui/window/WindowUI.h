@@ -1,0 +1,96 @@
+// WindowUI: the window manager. Every screen is opened and closed by its id:
+// the id is looked up in the window table and checked against the game state
+// (hub or run), the window's mediator is made by class name and registered
+// with the default facade core. It also switches between hub and run windows,
+// keeps the open-window lists and their events, counts the mask and
+// network-busy requests, keeps one currency bar, offers one-call openers and
+// sweeps the cache of closed panels.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "ui/window/WindowID.h"
+#include "ui/window/WindowProxies.h"
+
+class WindowUI {
+ public:
+  static constexpr float kSweepInterval = 34.5f;
+  static constexpr float kCacheAge = 180.0f;
+
+  using WindowEvent = engine::Event<WindowID, const std::vector<WindowID>&>;
+
+  // Starts the cache sweep (once).
+  static void Init();
+  static void ShowWindow(WindowID id);
+  static void CloseWindow(WindowID id);
+  static bool IsWindowOpened(WindowID id);
+  static bool GetOnlyMain();
+  static void CloseGameIn();
+  static void CloseGameOut();
+  static void CloseAllWindows();
+  static void GameOver();
+  static void GameBegin();
+  static void ShowCurrency(WindowID id);
+  static void CloseCurrency();
+  // Counted: the mask opens at 1 on a show and closes at 0 on a hide; the
+  // count is not clamped.
+  static void ShowMask(bool show);
+  static void ShowNetDoing(bool show, int32_t type);
+  static void setParamType(int32_t type) { paramType = type; }
+  static void ReOpenMain();
+  static bool GetReOpenMainClose(WindowID id);
+  static void ShowPop() {}
+  static void Pop_MissBefore() {}
+  static void PopClose() {}
+
+  // ---- One-call openers ---------------------------------------------------------------
+  static void ShowRewardSimple(const std::vector<RewardEntry>& list);
+  static void ShowRewardUI(const std::vector<RewardEntry>& list);
+  static void ShowPopWindowUI(const std::string& title, const std::string& content, std::function<void()> callback);
+  static void ShowPopWindowOneUI(const std::string& title, const std::string& content, const std::string& sure,
+                                 bool showclosebutton, std::function<void()> callback);
+  static void ShowGoldBuy(int32_t buytype, int64_t gold, std::function<void(int32_t)> callback);
+  static void ShowShopSingle(int32_t type, std::function<void()> onClose);
+  static void ShowServerAssert(int64_t assertendtime);
+  static void ShowAdInsideUI(int32_t source, std::function<void(bool)> finish);
+  static void ShowLoading(std::function<void()> loading, std::function<void()> end1, std::function<void()> end2,
+                          BattleLoadProxy::LoadingType type);
+
+  // One pass of the cache sweep: destroys at most one closed panel older than
+  // kCacheAge seconds.
+  static void OnUpdate();
+
+  static WindowEvent& OnInGameWindowOpen();
+  static WindowEvent& OnInGameWindowClose();
+
+  // ---- State (read by tests and the scripts) ---------------------------------------
+  static const std::vector<WindowID>& OutGameList() { return mOutGameList; }
+  static const std::vector<WindowID>& InGameList() { return mInGameList; }
+  static const std::vector<WindowID>& AllList() { return mAllList; }
+  static int32_t MaskCount() { return mMaskCount; }
+  static int32_t NetDoingCount() { return mNetDoingCount; }
+  static WindowID CurrentCurrencyID() { return mCurrentCurrencyID; }
+  static int32_t ParamType() { return paramType; }
+  // Back to the values of a first use: lists, counters, currency ids, the
+  // sweep, the panel cache (the engine reset, tests).
+  static void ResetState();
+  // Fills the battle's and the base's window links with this manager.
+  static void Install();
+
+ private:
+  static void CloseMediator(WindowID id);
+  static void RemoveFirst(std::vector<WindowID>& list, WindowID id);
+
+  static inline WindowID mCurrentCurrencyID = WindowID::WindowID_Invaild;
+  static inline WindowID mBeforeCurrencyID = WindowID::WindowID_Invaild;
+  static inline int32_t mMaskCount = 0;
+  static inline int32_t mNetDoingCount = 0;
+  static inline int32_t paramType = 1;
+  static inline std::vector<WindowID> mOutGameList, mInGameList, mAllList;
+  static inline bool Update_bInit = false;
+};
