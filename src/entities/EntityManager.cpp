@@ -17,6 +17,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/core/ResetRegistry.h"
 
 namespace {
 
@@ -371,3 +372,8 @@ void EntityManager::DeInit() {
   DeInitBabies();
   DeInitPartBodies();
 }
+
+namespace {
+// Back to the defaults at every engine reset.
+const engine::ResetRegistry::Entry kEntityManagerReset("entities.EntityManager", &EntityManager::ResetLink);
+}  // namespace

@@ -9,6 +9,7 @@
 #include "tables/generated/Goods_goodsModel.h"
 #include "tables/generated/Goods_waterModel.h"
 #include "tables/generated/Room_roomModel.h"
+#include "platform/core/ResetRegistry.h"
 
 namespace {
 
@@ -64,3 +65,8 @@ MapCreatorLink::Hooks& MapCreatorLink::Get() {
 }
 
 void MapCreatorLink::Reset() { Get() = Defaults(); }
+
+namespace {
+// Back to the defaults at every engine reset.
+const engine::ResetRegistry::Entry kMapCreatorLinkReset("maps.MapCreatorLink", &MapCreatorLink::Reset);
+}  // namespace
