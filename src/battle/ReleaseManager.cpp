@@ -32,11 +32,17 @@ std::string Mark(int n) { return "logIdx" + std::to_string(n); }
 }  // namespace
 
 const std::array<const char*, ReleaseManager::kSteps>& ReleaseManager::SkipTexts() {
-  static const std::array<const char*, kSteps> texts = {
-      "Bullet.Release err",         "Game.Release err",          "Entity.DeInit err",
-      "Mode.DeInit err",            "Updater.Release err",       "_MapCreator.Deinit err",
-      "_Entity.DestroyImmediate err", "TimerBase.Unregister err", "TimeClock.Clear err",
-      "GameNode.m_HP.DestroyChildren err", "GC.Collect err"};
+  static const std::array<const char*, kSteps> texts = {"Bullet.Release err",
+                                                        "Game.Release err",
+                                                        "Entity.DeInit err",
+                                                        "Mode.DeInit err",
+                                                        "Updater.Release err",
+                                                        "_MapCreator.Deinit err",
+                                                        "_Entity.DestroyImmediate err",
+                                                        "TimerBase.Unregister err",
+                                                        "TimeClock.Clear err",
+                                                        "GameNode.m_HP.DestroyChildren err",
+                                                        "GC.Collect err"};
   return texts;
 }
 
@@ -134,7 +140,9 @@ void ReleaseManager::InstallLinks() {
   run.SetRoomIsBossRoom = [sequencer] {
     if (auto* s = sequencer()) s->SetRoomIsBossRoom(s->GetCurrentRoomID());
   };
-  run.IsBossRoom = [sequencer] { return sequencer() && sequencer()->GetRoomIsBossRoom(sequencer()->GetCurrentRoomID()); };
+  run.IsBossRoom = [sequencer] {
+    return sequencer() && sequencer()->GetRoomIsBossRoom(sequencer()->GetCurrentRoomID());
+  };
   run.GetHadCreateRoller = [sequencer] { return sequencer() && sequencer()->HadCreateRoller; };
   run.SetHadCreateRoller = [sequencer](bool v) {
     if (auto* s = sequencer()) s->HadCreateRoller = v;

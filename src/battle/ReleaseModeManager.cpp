@@ -45,18 +45,30 @@ std::map<int32_t, ReleaseModeManager::SequencerFactory>& Factories() {
 const char* ModeName(BattleModuleData::GameMode mode) {
   using M = BattleModuleData::GameMode;
   switch (mode) {
-    case M::eLevel: return "eLevel";
-    case M::eGold1: return "eGold1";
-    case M::eMaterial: return "eMaterial";
-    case M::eChallenge101: return "eChallenge101";
-    case M::eChallenge102: return "eChallenge102";
-    case M::eChallenge103: return "eChallenge103";
-    case M::eChallenge104: return "eChallenge104";
-    case M::eBomberman: return "eBomberman";
-    case M::eBombDodge: return "eBombDodge";
-    case M::eFlyDodge: return "eFlyDodge";
-    case M::eMatchDefenceTime: return "eMatchDefenceTime";
-    default: return "eNone";
+    case M::eLevel:
+      return "eLevel";
+    case M::eGold1:
+      return "eGold1";
+    case M::eMaterial:
+      return "eMaterial";
+    case M::eChallenge101:
+      return "eChallenge101";
+    case M::eChallenge102:
+      return "eChallenge102";
+    case M::eChallenge103:
+      return "eChallenge103";
+    case M::eChallenge104:
+      return "eChallenge104";
+    case M::eBomberman:
+      return "eBomberman";
+    case M::eBombDodge:
+      return "eBombDodge";
+    case M::eFlyDodge:
+      return "eFlyDodge";
+    case M::eMatchDefenceTime:
+      return "eMatchDefenceTime";
+    default:
+      return "eNone";
   }
 }
 
@@ -103,9 +115,8 @@ void ReleaseModeManager::HandleInit() {
   run.ClearBattleAttributes();
   Breadcrumb("ReleaseModeManager HandleInit2");
   ownToken_ = SubscribeGotoNextRoom([this](const RoomGenerateBase::Room& room) { OnGotoNextRoomEvent(room); });
-  skillToken_ = SubscribeGotoNextRoom([](const RoomGenerateBase::Room& room) {
-    RunFlowLink::Get().SkillGoodsOnGotoNextRoom(room);
-  });
+  skillToken_ = SubscribeGotoNextRoom(
+      [](const RoomGenerateBase::Room& room) { RunFlowLink::Get().SkillGoodsOnGotoNextRoom(room); });
   run.SkillGoodsInitData();
   mMode = GameLogic::BattleData().GetMode();
   Breadcrumb("ReleaseModeManager HandleInit3");
@@ -157,9 +168,9 @@ void ReleaseModeManager::SwitchModeNotGuide() {
   if (mMode == M::eBombDodge) RunFlowLink::Get().SetCollidersScale(playerNode.Get(), 0.7f);
   auto it = Factories().find(key);
   if (key == 0 || it == Factories().end() || !it->second) {
-    Zek::link::SdkManager::Bugly_Report(
-        "ReleaseModeManager",
-        fmt::format("SwitchModeNotGuide In {0} the GameNode.{1} is not achieve!", "ReleaseModeManager", ModeName(mMode)));
+    Zek::link::SdkManager::Bugly_Report("ReleaseModeManager",
+                                        fmt::format("SwitchModeNotGuide In {0} the GameNode.{1} is not achieve!",
+                                                    "ReleaseModeManager", ModeName(mMode)));
     _RoomGenerate.reset();
     return;
   }

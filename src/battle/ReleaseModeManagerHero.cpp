@@ -56,8 +56,10 @@ std::vector<int32_t> LineUp() {
     engine::Log::Error("the hero line-up is not a list of role ids: " + text);
     return out;
   }
-  for (const auto& v : list)
+  for (const auto& v : list) {
     if (v.is_number_integer()) out.push_back(v.get<int32_t>());
+    if (v.is_string()) out.push_back(ParseInt(v.get<std::string>(), ReleaseModeManager::kDefaultRole));
+  }
   return out;
 }
 

@@ -3,11 +3,11 @@
 
 #include "battle/GameLogic.h"
 #include "battle/RoomControlLink.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tweens.h"
-#include "platform/core/ResetRegistry.h"
 
 namespace {
 

@@ -452,8 +452,8 @@ std::string RoomGenerateBase::RandomTmx(const std::vector<std::string>& list, XR
     if (CanRandomTmx(id)) AddUsedTmx(id);
     tried.push_back(id);
     if (Builder() && Builder()->HaveTmx(id)) return id;
-    Report("RoomGenerateBase", fmt::format("stage:{0} RandomTmx[{1}] is dont have!!!",
-                                           GameLogic::BattleData().Level_CurrentStage(), id));
+    Report("RoomGenerateBase",
+           fmt::format("stage:{0} RandomTmx[{1}] is dont have!!!", GameLogic::BattleData().Level_CurrentStage(), id));
   }
 }
 
