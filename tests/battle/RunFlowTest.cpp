@@ -52,11 +52,14 @@ class RunFlowTest : public BattleTest {
   void SetUp() override {
     BattleTest::SetUp();
     ReleaseModeManager::ResetSequencerFactories();
-    // The game's own room template, so that doors and colliders are real.
-    std::ifstream in(std::filesystem::path(ROOMFALL_RUNTIME_CONTENT_DIR) / "Game/Map/Map010101.json");
-    const std::string room((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_FALSE(room.empty());
-    for (const char* name : {"Game/Map/Map010101", "Game/Map/Map010103"}) Template(name, room);
+    // The game's own room templates (11 x 15 and 11 x 11), so that doors and
+    // colliders are real.
+    for (const char* name : {"Game/Map/Map010102", "Game/Map/Map010103"}) {
+      std::ifstream in(std::filesystem::path(ROOMFALL_SOURCE_DIR) / "content" / (std::string(name) + ".json"));
+      const std::string room((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      ASSERT_FALSE(room.empty()) << name;
+      Template(name, room);
+    }
     Template("Game/Soldier/SoldierNode3001", R"({"name": "3001"})");
     Template("Game/Player/PlayerNode", R"({"name": "PlayerNode"})");
     auto tileset = [](const std::string& terrains) {
@@ -67,7 +70,7 @@ class RunFlowTest : public BattleTest {
     Write("Game/Map/Tiled/map_monster.tsx", tileset("  <terrain name=\"3001\" tile=\"10\"/>\n"));
     Write("Game/Map/Tiled/map_good.tsx", tileset(""));
     Write("Game/Map/Tiled/firstroom.tmx", Layout(11, 11, false));
-    for (int i = 1; i <= 8; ++i) WriteLayout(RoomLayout(i), Layout(11, 21, i != emptyRoom));
+    for (int i = 1; i <= 8; ++i) WriteLayout(RoomLayout(i), Layout(11, 15, i != emptyRoom));
 
     Zek::link::SdkManagerLink::Get().Bugly_Report = [this](std::string_view tag, std::string_view message,
                                                            std::string_view) {
@@ -380,6 +383,86 @@ TEST_F(RunFlowTest, ModesWithoutASequencerAreReportedAndSetUpNoRun) {
   EXPECT_EQ(reports.back(),
             "ReleaseModeManager: SwitchModeNotGuide In ReleaseModeManager the GameNode.eNone is not achieve!");
   EXPECT_EQ(std::find(log.begin(), log.end(), "8023 ReleaseModeManager HandleInit5"), log.end());
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own chapter 1: its stage rows and its room layouts.
+class ChapterOneRunTest : public RunFlowTest {
+ protected:
+  void SetUp() override {
+    RunFlowTest::SetUp();
+    const std::filesystem::path content = ROOMFALL_RUNTIME_CONTENT_DIR;
+    for (const char* folder : {"Game/Map", "Game/Goods"})
+      std::filesystem::copy(
+          content / folder, dir_ / "content" / folder,
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    // The chapter's rows, straight from the table source: room -> layout ids.
+    std::ifstream csv(std::filesystem::path(ROOMFALL_SOURCE_DIR) / "content/tables/Stage_Level_chapter1.csv");
+    std::string line;
+    std::getline(csv, line);
+    while (std::getline(csv, line)) {
+      std::vector<std::string> cells(1);
+      for (char ch : line) {
+        if (ch == ',')
+          cells.emplace_back();
+        else
+          cells.back() += ch;
+      }
+      if (cells.size() < 6) continue;
+      std::vector<std::string> ids(1);
+      for (char ch : cells[5]) {
+        if (ch == ';')
+          ids.emplace_back();
+        else
+          ids.back() += ch;
+      }
+      chapter[std::stoi(cells[0]) % 1000] = ids;
+    }
+    rooms = static_cast<int>(chapter.size());
+    StageTableLink::Get().GetStageLevel_RoomIds = [this](int32_t, int32_t room, int32_t, bool, bool, int32_t) {
+      return chapter[room];
+    };
+    // Only the rooms are of interest here: the layouts' monsters and events wait.
+    MapCreatorLink::Get().restoring = [] { return true; };
+    MapCreatorLink::Get().goodsRow = [](int) {
+      return std::optional<MapCreatorLink::GoodsRow>(MapCreatorLink::GoodsRow{});
+    };
+  }
+  std::map<int, std::vector<std::string>> chapter;
+};
+
+TEST_F(ChapterOneRunTest, EveryRoomOfTheChapterIsBuiltFromItsOwnLayout) {
+  ASSERT_EQ(rooms, 15);
+  Holder().Mode().HandleInit();
+  RoomGenerateBase& seq = Sequencer();
+  std::vector<std::string> built{seq.GetRoom(0)->TMXID};
+  while (seq.IsBattleLoad()) {
+    seq.EnterDoor();
+    const RoomGenerateBase::Room* room = seq.GetRoom(seq.GetCurrentRoomID() - 1);
+    ASSERT_NE(room, nullptr);
+    built.push_back(room->TMXID);
+    ASSERT_LT(built.size(), 20u);
+  }
+  EXPECT_TRUE(GameOver());
+  // Water looks need the water table and atlas, which this run leaves out;
+  // nothing else may be reported.
+  std::string all;
+  for (const auto& r : reports)
+    if (r.rfind("MapCreator_Water", 0) != 0 && r.rfind("ResourceManager.GetSprite", 0) != 0) all += r + "\n";
+  EXPECT_TRUE(all.empty()) << all;
+  ASSERT_EQ(built.size(), 15u) << "the first room and rooms 1 to 14";
+  EXPECT_EQ(built[0], "firstroom");
+  for (size_t i = 1; i < built.size(); ++i) {
+    const auto& ids = chapter[static_cast<int>(i)];
+    EXPECT_NE(std::find(ids.begin(), ids.end(), built[i]), ids.end()) << i << " " << built[i];
+  }
+  // The boss row is the last room's next room: listed, typed, never entered.
+  ASSERT_NE(seq.GetRoom(15), nullptr);
+  EXPECT_EQ(seq.GetRoom(15)->TMXID, "Lv_01_B01");
+  EXPECT_TRUE(seq.GetRoom(15)->IsBossRoom());
 }
 
 }  // namespace
