@@ -1,0 +1,41 @@
+// The mediator of the battle window (window 3, panel "BattleUI"): at every
+// opening it puts up the panel that the run's game mode needs (made once per
+// mode and reused by later runs) and starts the run set-up; while the window
+// is open it passes the battle notifications and queries on to the mode
+// panel's controller.
+#pragma once
+
+#include <any>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/BattleModuleData.h"
+#include "platform/core/Ref.h"
+#include "ui/MediatorCtrlBase.h"
+#include "ui/WindowMediator.h"
+
+class BattleModuleMediator : public WindowMediator {
+ public:
+  static constexpr const char* NAME = "BattleModuleMediator";
+  static constexpr const char* Event_GetGoldPosition = "Event_GetGoldPosition";
+
+  BattleModuleMediator() : WindowMediator("BattleUI") {}
+
+  std::any GetEvent(const std::string& eventName) override;
+  std::vector<std::string> OnListNotificationInterests() override;
+  void OnRemoveAfter() override;
+  void OnRegisterOnce() override {}
+  void OnRegisterEvery() override;
+  void OnHandleNotification(const std::string& name, const std::any& body) override;
+  void OnLanguageChange() override;
+
+  // The panel controllers made so far, by game mode, kept for the whole
+  // application; and the current run's one, or null.
+  static std::map<BattleModuleData::GameMode, engine::Ref<MediatorCtrlBase>>& mModeCtrlList();
+  static MediatorCtrlBase* mCurrentModeCtrl();
+  static void ResetPanels();
+
+ private:
+  static engine::Ref<MediatorCtrlBase>& Current();
+};
