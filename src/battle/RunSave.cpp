@@ -15,7 +15,10 @@ int32_t RunSave::Stage_GetStage() { return Save().mStage ? Save().Stage_GetStage
 bool RunSave::BattleIn_GetIn() { return Save().BattleIn_GetIn(); }
 
 void RunSave::BattleIn_Init() {
-  Save().BattleIn_CheckInit();
+  // Loaded once: whether a run is to be resumed is what the file said then,
+  // not what this run has since written (a tutorial handing over to the
+  // mode's own rooms starts them afresh).
+  if (!Save().mBattleIn) Save().BattleIn_CheckInit();
   Save().BattleIn_InGame();
 }
 

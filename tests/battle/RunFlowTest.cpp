@@ -466,3 +466,169 @@ TEST_F(ChapterOneRunTest, EveryRoomOfTheChapterIsBuiltFromItsOwnLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunFlowTest, TheSetUpRunsItsStepsAndBuffsInOrder) {
+  std::vector<std::string> steps;
+  auto& run = RunFlowLink::Get();
+  run.ClearBattleAttributes = [&] { steps.push_back("clear bonuses"); };
+  run.RestoreSnapshot = [&](engine::GameObject* hero) { steps.push_back(hero ? "restore hero" : "restore none"); };
+  run.SurvivorInit = [&] { steps.push_back("survivor"); };
+  run.StartDrop = [&](engine::GameObject*) { steps.push_back("drop"); };
+  run.SendBuff = [&](engine::GameObject*, int32_t id) { steps.push_back("buff " + std::to_string(id)); };
+  ServiceLink::Get().dotLogStrMsg = [&](int code, const std::string& text) {
+    if (code == 8023) steps.push_back(text);
+  };
+  Holder().Mode().HandleInit();
+  EXPECT_EQ(steps, (std::vector<std::string>{"ReleaseModeManager HandleInit",
+                                             "clear bonuses",
+                                             "ReleaseModeManager HandleInit2",
+                                             "ReleaseModeManager HandleInit3",
+                                             "restore hero",
+                                             "survivor",
+                                             "ReleaseModeManager HandleInit4",
+                                             "ReleaseModeManager RoomGenerate.Init",
+                                             "ReleaseModeManager RoomGenerate.StartGame",
+                                             "ReleaseModeManager RoomGenerate.SetGuideEndAction",
+                                             "ReleaseModeManager HandleInit5",
+                                             "drop",
+                                             "ReleaseModeManager HandleInit6",
+                                             "buff 10000",
+                                             "buff 10001",
+                                             "buff 10002",
+                                             "buff 10003",
+                                             "buff 10004",
+                                             "buff 10007",
+                                             "buff 7100"}));
+  EXPECT_TRUE(GameLogic::InGame());
+  // The hero stands at the first room's lower wall, not high above it.
+  ASSERT_NE(Holder().Mode().Hero(), nullptr);
+  EXPECT_LT(Holder().Mode().Hero()->transform()->position().y, 100);
+}
+
+TEST_F(RunFlowTest, TheOpeningCutSceneIsChosenByTheTutorialAndThePreferences) {
+  Template("Game/cutscene/scene1", R"({"name": "scene1"})");
+  int scenes = 0;
+  std::vector<int> entries;
+  WindowLink::Get().PlayCutScene = [&](engine::GameObject*, std::function<void()> end, int, int) {
+    ++scenes;
+    end();
+  };
+  RunFlowLink::Get().EnterBattleCallBack = [&](int v) { entries.push_back(v); };
+  bool guide = false;
+  RunFlowLink::Get().BattleNeedGuide = [&] { return guide; };
+  struct Case {
+    bool guide;
+    int hide, force;
+    int scenes;
+  };
+  for (const Case c : {Case{false, 0, 0, 0}, Case{false, 0, 1, 1}, Case{true, 0, 0, 1}, Case{true, 1, 0, 0}}) {
+    scenes = 0;
+    entries.clear();
+    guide = c.guide;
+    PlayerPrefsEncrypt::SetInt("HideStartAnim", c.hide);
+    PlayerPrefsEncrypt::SetInt("ForceStartAnim", c.force);
+    Holder().Mode().Init();
+    EXPECT_EQ(scenes, c.scenes) << c.guide << c.hide << c.force;
+    EXPECT_EQ(entries, c.scenes ? std::vector<int>{1} : std::vector<int>{});
+    ASSERT_NE(Holder().Mode().RoomGenerate(), nullptr) << "the set-up ran either way";
+    Holder().Release();
+  }
+}
+
+// A sequencer of a later mode, for the mode table.
+class MarkedSequencer : public RoomGenerateBase {
+ public:
+  const char* ClassName() const override { return "Marked"; }
+  std::string OnGetTmxID(int32_t n) override { return "Lv_T_N0" + std::to_string(n); }
+};
+
+TEST_F(RunFlowTest, TheSequencerFollowsTheModeAndTheTutorialHandsOver) {
+  float scale = 0;
+  RunFlowLink::Get().SetCollidersScale = [&](engine::GameObject*, float s) { scale = s; };
+  int made = 0;
+  ReleaseModeManager::SetSequencerFactory(static_cast<int32_t>(GameMode::eChallenge101), [&] {
+    ++made;
+    return std::make_unique<MarkedSequencer>();
+  });
+  for (GameMode mode : {GameMode::eChallenge101, GameMode::eBomberman}) {
+    GameLogic::BattleData().SetMode(mode, Source::eActivity);
+    Holder().Mode().HandleInit();
+    ASSERT_NE(Holder().Mode().RoomGenerate(), nullptr);
+    EXPECT_STREQ(Holder().Mode().RoomGenerate()->ClassName(), "Marked");
+    Holder().Release();
+  }
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(scale, 0) << "only bomb dodging shrinks the hero";
+  GameLogic::BattleData().SetMode(GameMode::eBombDodge, Source::eActivity);
+  Holder().Mode().HandleInit();
+  EXPECT_FLOAT_EQ(scale, 0.7f);
+  Holder().Release();
+
+  // The tutorial runs its own sequencer; its end hands over to the mode's,
+  // which enters its first door at once.
+  RunFlowLink::Get().BattleNeedGuide = [] { return true; };
+  ReleaseModeManager::SetSequencerFactory(0, [] { return std::make_unique<MarkedSequencer>(); });
+  GameLogic::BattleData().SetMode(GameMode::eLevel, Source::eWorld);
+  Holder().Mode().HandleInit();
+  RoomGenerateBase* tutorial = Holder().Mode().RoomGenerate();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_STREQ(tutorial->ClassName(), "Marked");
+  ASSERT_TRUE(tutorial->mGuidEndAction);
+  tutorial->mGuidEndAction();
+  RoomGenerateBase& level = Sequencer();
+  EXPECT_STREQ(level.ClassName(), "RoomGenerateLevel");
+  EXPECT_EQ(level.GetCurrentRoomID(), 1) << "through the first door into room 1";
+  ASSERT_NE(level.GetRoom(1), nullptr);
+  EXPECT_EQ(monsters.size(), 1u);
+}
+
+TEST_F(RunFlowTest, DemonChanceAndLayoutDraws) {
+  Holder().Mode().HandleInit();
+  RoomGenerateBase& seq = Sequencer();
+  // Damage lowers the chance by 25 down to 40; healing leaves it.
+  EXPECT_EQ(seq.DemonRatio(), 100);
+  seq.PlayerHitted(-5);
+  EXPECT_EQ(seq.DemonRatio(), 75);
+  seq.PlayerHitted(+50);
+  EXPECT_EQ(seq.DemonRatio(), 75);
+  seq.PlayerHitted(-1);
+  seq.PlayerHitted(-1);
+  EXPECT_EQ(seq.DemonRatio(), 40);
+  seq.EnterDoor();
+  EXPECT_EQ(seq.DemonRatio(), 100);
+
+  // Draws never repeat a layout of the run; a missing one is reported and
+  // drawn past; once all were used they may come again.
+  const std::vector<std::string> list{RoomLayout(6), "Lv_T_Gone", RoomLayout(7), RoomLayout(8)};
+  std::vector<std::string> drawn;
+  for (int i = 0; i < 3; ++i) drawn.push_back(seq.RandomTmx(list));
+  std::sort(drawn.begin(), drawn.end());
+  EXPECT_EQ(drawn, (std::vector<std::string>{RoomLayout(6), RoomLayout(7), RoomLayout(8)}));
+  const std::string again = seq.RandomTmx(list);
+  EXPECT_NE(std::find(reports.begin(), reports.end(), "RoomGenerateBase: stage:1 RandomTmx[Lv_T_Gone] is dont have!!!"),
+            reports.end())
+      << ::testing::PrintToString(reports);
+  EXPECT_NE(std::find(list.begin(), list.end(), again), list.end());
+  EXPECT_NE(again, "Lv_T_Gone");
+  EXPECT_EQ(seq.RandomTmx({}), "");
+  EXPECT_EQ(seq.RandomTmx({"Lv_T_Gone"}), "");
+}
+
+TEST_F(RunFlowTest, ASurvivorArenaIsListedUnderBothFirstNumbers) {
+  StageTableLink::Get().is_survivor_room = [] { return true; };
+  StageTableLink::Get().GetSurvivorTotalWave = [](int32_t) { return 10; };
+  Template("Game/Map/Map010140", "{\"name\": \"arena\", \"components\": [{\"type\": \"RoomControl\"}]}");
+  GameLogic::BattleData().ResetInitData();  // the survivor question is asked afresh
+  WriteLayout("Level_X_1_0001", Layout(11, 15, false));
+  Holder().Mode().HandleInit();
+  RoomGenerateBase& seq = Sequencer();
+  ASSERT_NE(seq.GetRoom(0), nullptr);
+  ASSERT_NE(seq.GetRoom(1), nullptr);
+  EXPECT_EQ(seq.GetRoom(0)->TMXID, seq.GetRoom(1)->TMXID);
+  EXPECT_EQ(seq.GetRoom(0)->TMXID, "Level_X_1_0001");
+  EXPECT_EQ(seq.GetCurrentRoomID(), 1);
+}
+
+}  // namespace
