@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
 #include "battle/MapEffectManager.h"
@@ -136,6 +137,12 @@ void ReleaseManager::InstallLinks() {
     return r && r->ModeIfAny() ? r->ModeIfAny()->RoomGenerate() : nullptr;
   };
   run.HasRoomSequencer = [sequencer] { return sequencer() != nullptr; };
+  run.GetMode = [] {
+    ReleaseManager* r = GameLogic::Release();
+    ReleaseModeManager* m = r ? r->ModeIfAny() : nullptr;
+    if (m && m->GetMode() != BattleModuleData::GameMode::eNone) return static_cast<int>(m->GetMode());
+    return static_cast<int>(GameLogic::BattleData().GetMode());
+  };
   run.GetCurrentRoomID = [sequencer] { return sequencer() ? sequencer()->GetCurrentRoomID() : 0; };
   run.SetRoomIsBossRoom = [sequencer] {
     if (auto* s = sequencer()) s->SetRoomIsBossRoom(s->GetCurrentRoomID());
@@ -165,6 +172,7 @@ void ReleaseManager::RemoveLinks() {
   map.sequencerRoom = defaults.sequencerRoom;
   RunLink::Hooks& run = RunLink::Get();
   run.HasRoomSequencer = [] { return false; };
+  run.GetMode = [] { return static_cast<int>(GameLogic::BattleData().GetMode()); };
   run.GetCurrentRoomID = [] { return 0; };
   run.SetRoomIsBossRoom = [] {};
   run.IsBossRoom = [] { return false; };

@@ -13,6 +13,7 @@
 #include "battle/ReleaseManager.h"
 #include "battle/RoomGenerateLevel.h"
 #include "battle/links/RunFlowLink.h"
+#include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/SdkManager.h"
@@ -92,7 +93,7 @@ ReleaseModeManager::~ReleaseModeManager() = default;
 // ---- Set-up --------------------------------------------------------------------------------
 
 void ReleaseModeManager::Init() {
-  const bool guide = RunFlowLink::Get().BattleNeedGuide();
+  const bool guide = RunLink::Get().BattleNeedGuide();
   if ((guide && PlayerPrefsEncrypt::GetInt("HideStartAnim", 0) == 0) ||
       PlayerPrefsEncrypt::GetInt("ForceStartAnim", 0) == 1) {
     GameLogic::CreateEnterAnimator([this] { EnterHandleInit(); });
@@ -138,7 +139,7 @@ void ReleaseModeManager::HandleInit() {
 }
 
 void ReleaseModeManager::SwitchMode() {
-  if (RunFlowLink::Get().BattleNeedGuide()) {
+  if (RunLink::Get().BattleNeedGuide()) {
     Breadcrumb("GameLogic RoomGenerateLevelGuide");
     auto it = Factories().find(0);
     if (it != Factories().end() && it->second)

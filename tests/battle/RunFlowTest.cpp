@@ -16,6 +16,7 @@
 #include "battle/RoomControlBase.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/RunFlowLink.h"
+#include "battle/links/RunLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
@@ -517,7 +518,7 @@ TEST_F(RunFlowTest, TheOpeningCutSceneIsChosenByTheTutorialAndThePreferences) {
   };
   RunFlowLink::Get().EnterBattleCallBack = [&](int v) { entries.push_back(v); };
   bool guide = false;
-  RunFlowLink::Get().BattleNeedGuide = [&] { return guide; };
+  RunLink::Get().BattleNeedGuide = [&] { return guide; };
   struct Case {
     bool guide;
     int hide, force;
@@ -568,7 +569,7 @@ TEST_F(RunFlowTest, TheSequencerFollowsTheModeAndTheTutorialHandsOver) {
 
   // The tutorial runs its own sequencer; its end hands over to the mode's,
   // which enters its first door at once.
-  RunFlowLink::Get().BattleNeedGuide = [] { return true; };
+  RunLink::Get().BattleNeedGuide = [] { return true; };
   ReleaseModeManager::SetSequencerFactory(0, [] { return std::make_unique<MarkedSequencer>(); });
   GameLogic::BattleData().SetMode(GameMode::eLevel, Source::eWorld);
   Holder().Mode().HandleInit();

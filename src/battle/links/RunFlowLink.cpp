@@ -8,7 +8,6 @@
 namespace {
 RunFlowLink::Hooks Defaults() {
   RunFlowLink::Hooks h;
-  h.BattleNeedGuide = [] { return false; };
   h.EnterBattleCallBack = [](int) {};
   h.ClearBattleAttributes = [] {};
   h.InitSelfAttributes = [] {};

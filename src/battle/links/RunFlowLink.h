@@ -20,9 +20,7 @@ class GameObject;
 class RunFlowLink {
  public:
   struct Hooks {
-    // ---- Tutorial and cut-scene ----
-    // The run needs the in-battle tutorial.
-    std::function<bool()> BattleNeedGuide;
+    // ---- Cut-scene ----
     // Battle entry reported to the scripts' callback.
     std::function<void(int)> EnterBattleCallBack;
 
