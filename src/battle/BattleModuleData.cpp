@@ -12,8 +12,8 @@
 #include "framework/data/GameConfig.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/SdkManager.h"
-#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/util/Utils.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "side_modes/ChallengeModeBase.h"
 
 namespace {

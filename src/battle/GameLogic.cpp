@@ -15,17 +15,17 @@
 #include "battle/links/ServiceLink.h"
 #include "battle/links/WindowLink.h"
 #include "framework/data/GameConfig.h"
-#include "framework/data/SoundManager.h"
 #include "framework/driver/EngineClock.h"
 #include "framework/links/GameLogicLink.h"
 #include "framework/pools/EffectManager.h"
-#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/scene/GameTools.h"
+#include "framework/data/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "tables/QueryTables.h"
 #include "tables/TableLinks.h"
 #include "tables/generated/Box_ChapterBoxModel.h"
@@ -183,8 +183,7 @@ void GameLogic::MonsterDead(const std::vector<std::string>& record) {
 void GameLogic::MonsterDead(engine::GameObject* monster) {
   RunLink::Hooks& run = RunLink::Get();
   const int room = run.GetCurrentRoomID();
-  if (monster != nullptr && BattleEntityLink::Get().Type(monster) == BattleEntityLink::EntityType::Boss)
-    run.SetRoomIsBossRoom();
+  if (monster != nullptr && BattleEntityLink::Get().Type(monster) == BattleEntityLink::EntityType::Boss) run.SetRoomIsBossRoom();
   if (BattleEntityLink::Get().IsSelf(monster) || !run.IsBossRoom() || EnemyCount() > 0) return;
   ServiceLink::Get().dotLogStrMsg(8025, "RoomTest MonsterDead curRoomIndex:" + std::to_string(room));
   const int32_t chapter = BattleData().Level_CurrentStage();

@@ -5,11 +5,11 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
-#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/scene/GameTools.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Instantiate.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
 const engine::Vector3 kParked{10000, 0, 0};

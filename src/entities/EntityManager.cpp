@@ -12,12 +12,12 @@
 #include "entities/EntityLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/core/ResetRegistry.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "entity_view/MoveControlLink.h"
 
 #include "entities/EntityBase.h"
-#include "platform/core/Time.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/Time.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "maps/MapCreator.h"
 
+#include "platform/core/ResetRegistry.h"
 #include "tables/QueryTables.h"
 #include "tables/generated/Character_CharModel.h"
 #include "tables/generated/Goods_goodsModel.h"
 #include "tables/generated/Goods_waterModel.h"
 #include "tables/generated/Room_roomModel.h"
-#include "platform/core/ResetRegistry.h"
 
 namespace {
 

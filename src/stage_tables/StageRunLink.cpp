@@ -1,8 +1,8 @@
 // The defaults of the stage queries' link to the run record and the save.
 #include "stage_tables/StageRunLink.h"
 
-#include "save/LocalSave.h"
 #include "platform/core/ResetRegistry.h"
+#include "save/LocalSave.h"
 
 namespace TableTool {
 

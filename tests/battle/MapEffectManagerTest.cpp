@@ -9,9 +9,9 @@
 #include "battle/GameNode.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
-#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "battle/ReleaseManager.h"
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/RunLink.h"
-#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/standin/GameNode.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
 
