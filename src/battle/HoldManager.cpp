@@ -23,6 +23,8 @@ BattleModuleData& HoldManager::BattleData() {
 
 void HoldManager::ResetBattleData() { Record().reset(); }
 
+void HoldManager::BattleDataReset() { BattleData().Reset(); }
+
 void HoldManager::OnDestroy() {
   holdPool_.Release();
   if (GameLogic::Hold() == this) GameLogic::SetHold(nullptr);

@@ -21,6 +21,8 @@ class HoldManager : public engine::Component {
   static BattleModuleData& BattleData();
   // A fresh record (the engine reset, tests).
   static void ResetBattleData();
+  // The run set-up's reset of the run record (kept, not replaced).
+  static void BattleDataReset();
   HoldPoolManager& HoldPool() { return holdPool_; }
 
   void OnDestroy() override;

@@ -1,12 +1,84 @@
 #include "battle/ReleaseManager.h"
 
-#include "battle/GameLogic.h"
-#include "battle/MapEffectManager.h"
+#include <exception>
+#include <string>
 
-ReleaseManager::ReleaseManager() { GameLogic::SetRelease(this); }
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/GameNode.h"
+#include "battle/MapEffectManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/links/RunLink.h"
+#include "battle/links/ServiceLink.h"
+#include "entities/EntityCacheManager.h"
+#include "entities/EntityManager.h"
+#include "framework/clocks/TimeClock.h"
+#include "framework/driver/Updater.h"
+#include "framework/events/EventCenter.h"
+#include "framework/links/SdkManager.h"
+#include "framework/pools/EffectManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/scene/GameTools.h"
+#include "framework/timers/Timer.h"
+#include "maps/FindPath.h"
+#include "maps/MapCreator.h"
+#include "maps/MapCreatorLink.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+namespace {
+std::string Mark(int n) { return "logIdx" + std::to_string(n); }
+}  // namespace
+
+const std::array<const char*, ReleaseManager::kSteps>& ReleaseManager::SkipTexts() {
+  static const std::array<const char*, kSteps> texts = {"Bullet.Release err",
+                                                        "Game.Release err",
+                                                        "Entity.DeInit err",
+                                                        "Mode.DeInit err",
+                                                        "Updater.Release err",
+                                                        "_MapCreator.Deinit err",
+                                                        "_Entity.DestroyImmediate err",
+                                                        "TimerBase.Unregister err",
+                                                        "TimeClock.Clear err",
+                                                        "GameNode.m_HP.DestroyChildren err",
+                                                        "GC.Collect err"};
+  return texts;
+}
+
+ReleaseManager::ReleaseManager() {
+  GameLogic::SetRelease(this);
+  InstallLinks();
+}
 
 ReleaseManager::~ReleaseManager() {
-  if (GameLogic::Release() == this) GameLogic::SetRelease(nullptr);
+  if (GameLogic::Release() == this) {
+    RemoveLinks();
+    GameLogic::SetRelease(nullptr);
+  }
+}
+
+void ReleaseManager::OnDestroy() {
+  if (GameLogic::Release() == this) {
+    RemoveLinks();
+    GameLogic::SetRelease(nullptr);
+  }
+}
+
+// ---- Managers, made on first use ---------------------------------------------------------------
+
+GameManager& ReleaseManager::Game() {
+  if (!game_) game_ = std::make_unique<GameManager>();
+  return *game_;
+}
+
+EntityManager& ReleaseManager::Entity() {
+  if (!_isEntityInit || !entity_) {
+    entity_ = EntityManager::Create();
+    _isEntityInit = true;
+  }
+  return *entity_;
 }
 
 MapEffectManager& ReleaseManager::MapEffect() {
@@ -14,6 +86,186 @@ MapEffectManager& ReleaseManager::MapEffect() {
   return *mapEffect_;
 }
 
-void ReleaseManager::OnDestroy() {
-  if (GameLogic::Release() == this) GameLogic::SetRelease(nullptr);
+EntityCacheManager& ReleaseManager::EntityCache() {
+  if (!entityCache_) entityCache_ = std::make_unique<EntityCacheManager>();
+  return *entityCache_;
+}
+
+EffectManager& ReleaseManager::Effect() {
+  if (!effect_) effect_ = std::make_unique<EffectManager>();
+  return *effect_;
+}
+
+MapCreator& ReleaseManager::MapCreatorCtrl() {
+  if (!mapCreator_) mapCreator_ = std::make_unique<MapCreator>();
+  return *mapCreator_;
+}
+
+FindPath& ReleaseManager::Path() {
+  if (!path_) path_ = std::make_unique<FindPath>();
+  return *path_;
+}
+
+ReleaseModeManager& ReleaseManager::Mode() {
+  if (!mode_) mode_ = std::make_unique<ReleaseModeManager>();
+  return *mode_;
+}
+
+// ---- Links the run fills --------------------------------------------------------------------
+
+void ReleaseManager::InstallLinks() {
+  MapCreatorLink::Hooks& map = MapCreatorLink::Get();
+  map.runMapCreator = [] {
+    ReleaseManager* r = GameLogic::Release();
+    return r ? r->MapCreatorIfAny() : nullptr;
+  };
+  map.subscribeRoomChange = [](std::function<void(const RoomGenerateBase::Room&)> handler) {
+    ReleaseManager* r = GameLogic::Release();
+    return r ? r->Mode().SubscribeGotoNextRoom(std::move(handler)) : 0;
+  };
+  map.unsubscribeRoomChange = [](int token) {
+    ReleaseManager* r = GameLogic::Release();
+    if (r && r->ModeIfAny()) r->ModeIfAny()->UnsubscribeGotoNextRoom(token);
+  };
+  map.sequencerRoom = [] {
+    ReleaseManager* r = GameLogic::Release();
+    return r && r->ModeIfAny() ? r->ModeIfAny()->GetCurrentRoomID() : 0;
+  };
+  RunLink::Hooks& run = RunLink::Get();
+  auto sequencer = []() -> RoomGenerateBase* {
+    ReleaseManager* r = GameLogic::Release();
+    return r && r->ModeIfAny() ? r->ModeIfAny()->RoomGenerate() : nullptr;
+  };
+  run.HasRoomSequencer = [sequencer] { return sequencer() != nullptr; };
+  run.GetMode = [] {
+    ReleaseManager* r = GameLogic::Release();
+    ReleaseModeManager* m = r ? r->ModeIfAny() : nullptr;
+    if (m && m->GetMode() != BattleModuleData::GameMode::eNone) return static_cast<int>(m->GetMode());
+    return static_cast<int>(GameLogic::BattleData().GetMode());
+  };
+  run.GetCurrentRoomID = [sequencer] { return sequencer() ? sequencer()->GetCurrentRoomID() : 0; };
+  run.SetRoomIsBossRoom = [sequencer] {
+    if (auto* s = sequencer()) s->SetRoomIsBossRoom(s->GetCurrentRoomID());
+  };
+  run.IsBossRoom = [sequencer] {
+    return sequencer() && sequencer()->GetRoomIsBossRoom(sequencer()->GetCurrentRoomID());
+  };
+  run.GetHadCreateRoller = [sequencer] { return sequencer() && sequencer()->HadCreateRoller; };
+  run.SetHadCreateRoller = [sequencer](bool v) {
+    if (auto* s = sequencer()) s->HadCreateRoller = v;
+  };
+  run.SetBossAreaEnable = [sequencer](bool v) {
+    if (auto* s = sequencer()) s->SetBossAreaEnable(v);
+  };
+  run.IsBossAreaEnable = [sequencer] { return sequencer() && sequencer()->IsBossAreaEnable(); };
+  run.GetBossAreaCoordinate = [sequencer] {
+    return sequencer() ? sequencer()->GetBossAreaCoordinate() : std::pair<engine::Vector3, engine::Vector3>();
+  };
+}
+
+void ReleaseManager::RemoveLinks() {
+  MapCreatorLink::Hooks defaults;
+  MapCreatorLink::Hooks& map = MapCreatorLink::Get();
+  map.runMapCreator = defaults.runMapCreator;
+  map.subscribeRoomChange = defaults.subscribeRoomChange;
+  map.unsubscribeRoomChange = defaults.unsubscribeRoomChange;
+  map.sequencerRoom = defaults.sequencerRoom;
+  RunLink::Hooks& run = RunLink::Get();
+  run.HasRoomSequencer = [] { return false; };
+  run.GetMode = [] { return static_cast<int>(GameLogic::BattleData().GetMode()); };
+  run.GetCurrentRoomID = [] { return 0; };
+  run.SetRoomIsBossRoom = [] {};
+  run.IsBossRoom = [] { return false; };
+  run.GetHadCreateRoller = [] { return false; };
+  run.SetHadCreateRoller = [](bool) {};
+  run.SetBossAreaEnable = [](bool) {};
+  run.IsBossAreaEnable = [] { return false; };
+  run.GetBossAreaCoordinate = [] { return std::pair<engine::Vector3, engine::Vector3>(); };
+}
+
+// ---- Tear-down ---------------------------------------------------------------------------------
+
+void ReleaseManager::Release() {
+  engine::Time::SetTimeScale(1);
+  const bool prev = PlayerPrefsEncrypt::GetBool("checkLogErr", false);
+  PlayerPrefsEncrypt::SetBool("checkLogErr", true);
+  for (int n = 1; n <= kSteps; ++n) {
+    if (n == kSteps) ForgetManagers();
+    if (prev && !PlayerPrefsEncrypt::GetBool(Mark(n), false)) {
+      ServiceLink::Get().dotLogStrMsg(8020, SkipTexts()[static_cast<size_t>(n - 1)]);
+      continue;
+    }
+    // A step that fails is reported; the later steps still run.
+    try {
+      RunStep(n);
+    } catch (const std::exception& e) {
+      Zek::link::SdkManager::Bugly_Report("ReleaseManager",
+                                          std::string(SkipTexts()[static_cast<size_t>(n - 1)]) + ": " + e.what());
+    } catch (...) {
+      Zek::link::SdkManager::Bugly_Report("ReleaseManager", SkipTexts()[static_cast<size_t>(n - 1)]);
+    }
+    PlayerPrefsEncrypt::SetBool(Mark(n), true);
+  }
+  PlayerPrefsEncrypt::SetBool("checkLogErr", false);
+  for (int n = 1; n <= kSteps; ++n) PlayerPrefsEncrypt::SetBool(Mark(n), false);
+}
+
+void ReleaseManager::RunStep(int n) {
+  switch (n) {
+    case 1:
+      if (effect_) effect_->Release();
+      break;
+    case 2:
+      if (path_) path_->DeInit();
+      Game().Release();
+      EntityCache().Release();
+      break;
+    case 3:
+      Entity().DeInit();
+      break;
+    case 4:
+      if (mode_) mode_->DeInit();
+      MapEffect().Release();
+      break;
+    case 5: {
+      Zek::Util::Updater::OnRelease();
+      Zek::Util::Updater::UpdaterDeinit();
+      if (engine::GameObject* battle = GameNode::m_Battle()) engine::DestroyImmediate(battle);
+      if (engine::GameObject* cache = GameNode::MapCacheNode()) GameTools::DestroyChildren(cache->transform());
+      break;
+    }
+    case 6:
+      if (mapCreator_) mapCreator_->Deinit();
+      GameEvents::EventCenter::Clear();
+      break;
+    case 7:
+      if (_isEntityInit && entity_) engine::DestroyImmediate(entity_->gameObject());
+      entity_ = nullptr;
+      _isEntityInit = false;
+      break;
+    case 8:
+      Zek::Util::Timer::Unregister();
+      break;
+    case 9:
+      Zek::Util::TimeClock::Clear();
+      break;
+    case 10:
+      if (engine::GameObject* hp = GameNode::m_HP()) GameTools::DestroyChildren(hp->transform());
+      break;
+    case 11:
+      // The engine frees objects as they go; nothing is left to collect.
+      break;
+    default:
+      break;
+  }
+}
+
+void ReleaseManager::ForgetManagers() {
+  game_.reset();
+  effect_.reset();
+  mapEffect_.reset();
+  entityCache_.reset();
+  path_.reset();
+  mode_.reset();
+  mapCreator_.reset();
 }

@@ -1,27 +1,69 @@
 // The per-run battle holder: registers itself as GameLogic::Release when its
-// scene component is created and keeps the services of one run. So far: the
-// room and stick state (Game) and the map-effect pool (made on first use);
-// the holder grows with the run set-up and tear-down.
+// scene component is created and keeps the managers of one run, each made on
+// first use (room and stick state, entity registry, entity cache, effect
+// cache, map effects, map builder, path finder, the mode manager), and tears
+// the run down in a fixed order of eleven steps. Each step leaves a
+// completion mark in the encrypted preferences, so that a tear-down that was
+// cut off part-way (the application ended during it) skips the unfinished
+// steps the next time instead of repeating a step that crashed.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "battle/GameManager.h"
 #include "platform/core/Component.h"
 
+class EffectManager;
+class EntityCacheManager;
+class EntityManager;
+class FindPath;
+class MapCreator;
 class MapEffectManager;
+class ReleaseModeManager;
 
 class ReleaseManager : public engine::Component {
  public:
+  static constexpr int kSteps = 11;
+  // The text written for a skipped step.
+  static const std::array<const char*, kSteps>& SkipTexts();
+
   ReleaseManager();
   ~ReleaseManager() override;
 
-  GameManager& Game() { return game_; }
+  GameManager& Game();
+  EntityManager& Entity();
+  bool HasEntity() const { return _isEntityInit; }
   MapEffectManager& MapEffect();
+  EntityCacheManager& EntityCache();
+  EffectManager& Effect();
+  MapCreator& MapCreatorCtrl();
+  MapCreator* MapCreatorIfAny() const { return mapCreator_.get(); }
+  FindPath& Path();
+  ReleaseModeManager& Mode();
+  ReleaseModeManager* ModeIfAny() const { return mode_.get(); }
+
+  // The tear-down of the run.
+  void Release();
 
   void OnDestroy() override;
 
+ protected:
+  // Runs step n (1 to 11) of the tear-down.
+  virtual void RunStep(int n);
+
  private:
-  GameManager game_;
+  void InstallLinks();
+  void RemoveLinks();
+  void ForgetManagers();
+
+  std::unique_ptr<GameManager> game_;
+  engine::Ref<EntityManager> entity_;
+  bool _isEntityInit = false;
+  std::unique_ptr<EffectManager> effect_;
   std::unique_ptr<MapEffectManager> mapEffect_;
+  std::unique_ptr<EntityCacheManager> entityCache_;
+  std::unique_ptr<MapCreator> mapCreator_;
+  std::unique_ptr<FindPath> path_;
+  std::unique_ptr<ReleaseModeManager> mode_;
 };

@@ -1,9 +1,31 @@
-// The room sequencer's shared records: the room record handed to every
-// room-change subscriber and the room types. The sequencer itself grows here.
+// The room sequencer: leads the hero from room to room in one run. It keeps
+// the run's rooms (number, layout, template, type), has the map builder
+// build each one, finds a room clear, opens its door 2.5 s of game time
+// later, carries the hero into the next room, writes the run snapshot that
+// lets an interrupted run resume, and ends the run after the last room with
+// "BATTLE_GAMEOVER". Every game mode changes the loop only through the
+// virtual hooks. One per run, main thread only.
 #pragma once
 
+#include <any>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/clocks/SequencePool.h"
+#include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+class RoomControlBase;
+class XRandom;
 
 class RoomGenerateBase {
  public:
@@ -19,5 +41,136 @@ class RoomGenerateBase {
     float playery = 0;
     float playerx = 0;
     bool IsBossRoom() const { return roomType == RoomType::eBoss; }
+    void SetBossRoom() { roomType = RoomType::eBoss; }
+    // A numbered room whose layout is not known yet.
+    void SetRoomID(int32_t id);
+    // Fixes the layout (the save's test selection and the test preference
+    // win over `id`) and reads type, template and size from it.
+    void SetTmx(const std::string& id);
   };
+
+  // What an in-room event window sends when it closes.
+  struct EventCloseTransfer {
+    int32_t windowid = 0;
+    std::any data;
+  };
+
+  RoomGenerateBase();
+  virtual ~RoomGenerateBase();
+  RoomGenerateBase(const RoomGenerateBase&) = delete;
+  RoomGenerateBase& operator=(const RoomGenerateBase&) = delete;
+
+  // ---- The run ----
+  void Init();
+  void StartGame();
+  void GotoNextDoor();
+  void CheckOpenDoor();
+  void OpenDoor() { OpenDoorDelay(2.5f); }
+  void OpenDoorDelay(float seconds);
+  bool IsBattleLoad();
+  void EnterDoor();
+  void UpdateBattleIn();
+  void DeInit();
+  void Clear() {}
+  static void PreloadMap(int) {}
+
+  // ---- Room number ----
+  void SetCurrentRoomID(int32_t number);
+  int32_t GetCurrentRoomID() const { return currentRoomID_; }
+  int32_t GetMaxRoomID() const { return maxRoomID; }
+  void SetRoomIsBossRoom(int32_t number);
+  bool GetRoomIsBossRoom(int32_t number) const;
+  const Room* GetRoom(int32_t number) const;
+  const std::map<int32_t, Room>& Rooms() const { return roomList; }
+
+  // ---- Door and events ----
+  bool CanOpenDoorToBool();
+  bool IsDoorOpen() const;
+  void PlayerHitted(int64_t change);
+  void MonsterDead(engine::GameObject* entity) { OnMonsterDead(entity); }
+  void EventClose(const EventCloseTransfer& t) { OnEventClose(t); }
+  void SendEvent(const std::string& name, const std::any& data) { OnReceiveEvent(name, data); }
+  std::any GetEvent(const std::string& name, const std::any& data) { return OnGetEvent(name, data); }
+  void PlayerMove();
+  float GetCurrentRoomTime() const { return mCurrentRoomTime; }
+  void ShowBossDeadEvent();
+  // The room hazards of challenge entries; nothing outside them yet.
+  void OnChallengeEvent(bool onlyMonsters);
+
+  // ---- Layouts ----
+  std::string RandomTmx(const std::vector<std::string>& list, XRandom* random = nullptr);
+  bool CanRandomTmx(const std::string& id) const;
+  void AddUsedTmx(const std::string& id) { mUsedMaps.push_back(id); }
+  const std::vector<std::string>& UsedMaps() const { return mUsedMaps; }
+
+  // ---- Room objects ----
+  engine::GameObject* CreateMapObject(int32_t templateNumber);
+  engine::GameObject* CreateMapObject(const std::string& path);
+  engine::GameObject* CreateMapObject2(const std::string& path);
+  engine::GameObject* CreateMapObjectSurvivor();
+  static void CacheMap(engine::GameObject* object);
+  engine::GameObject* CurrentMap() const { return currentMap.Get(); }
+  RoomControlBase* RoomCtrl() const;
+  void AddGuildToMap(engine::GameObject* hint);
+  void SetBossAreaEnable(bool enable);
+  bool IsBossAreaEnable() const;
+  std::pair<engine::Vector3, engine::Vector3> GetBossAreaCoordinate() const;
+  void setGreenscreen();
+
+  void SetGuideEndAction(std::function<void()> action) { mGuidEndAction = std::move(action); }
+  int32_t DemonRatio() const { return mDemonRatio; }
+  int32_t OpenDoorIndex() const { return opendoorIndex; }
+
+  // ---- Hooks, in slot order (the game modes override them) ----
+  virtual void OnInit() {}
+  virtual void OnDeInit() {}
+  virtual bool IsLastRoom() { return true; }
+  virtual void PlayerDead() {}
+  virtual void OnStartGame() {}
+  virtual std::string OnGetFirstRoomTMX() { return "firstroom"; }
+  virtual void OnStartGameEnd() {}
+  virtual bool gotonextdoor_canopen();
+  virtual void OnEnterDoorBefore() {}
+  virtual void OnEnterDoorAfter() {}
+  virtual std::string OnGetTmxID(int32_t roomNumber);
+  virtual bool CanOpenDoor();
+  virtual void OnOpenDoor() {}
+  virtual void OnEventClose(const EventCloseTransfer&) {}
+  virtual void OnMonsterDead(engine::GameObject*) {}
+  virtual void OnPlayerHitted(int64_t) {}
+  virtual void OnEnd();
+  virtual void OnReceiveEvent(const std::string&, const std::any&) {}
+  virtual std::any OnGetEvent(const std::string&, const std::any&) { return {}; }
+
+  // The sequencer's class name in reports.
+  virtual const char* ClassName() const { return "RoomGenerateBase"; }
+
+  bool HadCreateRoller = false;
+  bool openDoorStatus = false;
+  std::function<void()> mGuidEndAction;
+  std::function<void()> onOpenDoorAction;
+
+ protected:
+  void RandomNextRoom();
+  void RandomNextRoomSurvivor();
+  // The room number with its breadcrumb; every assignment clears the boss HP record.
+  void SetRoomNumber(int32_t number, const std::string& breadcrumb);
+  void OpenDoorNow();
+  // A resumed run's snapshot that fits this chapter; false (reported) when
+  // it names another chapter, a room outside it or a layout that is missing.
+  bool SnapshotFits(int32_t room, const std::string& tmx);
+
+  std::vector<std::string> mUsedMaps;
+  std::map<std::string, engine::Ref<engine::GameObject>> mapList;
+  std::map<int32_t, Room> roomList;
+  int32_t maxRoomID = 0;
+  int32_t opendoorIndex = -1;
+  engine::Ref<RoomControlBase> roomCtrl;
+  engine::Ref<engine::GameObject> currentMap;
+  float mCurrentRoomTime = 0;
+  Zek::Util::SequencePool mSequencePool;
+  int32_t mDemonRatio = 100;
+
+ private:
+  int32_t currentRoomID_ = 0;
 };

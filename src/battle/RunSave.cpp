@@ -14,6 +14,14 @@ LocalSaveParts::BattleInBase* Snapshot() { return Save().mBattleIn.get(); }
 int32_t RunSave::Stage_GetStage() { return Save().mStage ? Save().Stage_GetStage() : 1; }
 bool RunSave::BattleIn_GetIn() { return Save().BattleIn_GetIn(); }
 
+void RunSave::BattleIn_Init() {
+  // Loaded once: whether a run is to be resumed is what the file said then,
+  // not what this run has since written (a tutorial handing over to the
+  // mode's own rooms starts them afresh).
+  if (!Save().mBattleIn) Save().BattleIn_CheckInit();
+  Save().BattleIn_InGame();
+}
+
 float RunSave::BattleIn_GetGold() { return Snapshot() ? Snapshot()->gold : 0.0f; }
 float RunSave::BattleIn_GetCrystal() { return Snapshot() ? Snapshot()->crystal : 0.0f; }
 int64_t RunSave::BattleIn_GetDiamond() { return Snapshot() ? Snapshot()->diamond : 0; }

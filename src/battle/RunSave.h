@@ -18,6 +18,9 @@ class RunSave {
 
   static int32_t Stage_GetStage();
   static bool BattleIn_GetIn();
+  // Loads the run snapshot and marks a new run in it (owner, mode and the
+  // in-progress flag), then saves it.
+  static void BattleIn_Init();
   // The run snapshot's stored amounts; 0 without a snapshot.
   static float BattleIn_GetGold();
   static float BattleIn_GetCrystal();

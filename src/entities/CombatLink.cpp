@@ -3,6 +3,7 @@
 #include "entities/CombatLink.h"
 
 #include "entities/EntityBase.h"
+#include "platform/core/ResetRegistry.h"
 
 namespace {
 
@@ -64,3 +65,8 @@ CombatLink::Hooks& CombatLink::Get() {
 }
 
 void CombatLink::Reset() { Get() = MakeDefaults(); }
+
+namespace {
+// Back to the defaults at every engine reset.
+const engine::ResetRegistry::Entry kCombatLinkReset("entities.CombatLink", &CombatLink::Reset);
+}  // namespace

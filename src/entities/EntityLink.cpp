@@ -4,6 +4,7 @@
 #include "entities/EntityBase.h"
 #include "entities/HitStruct.h"
 #include "framework/links/GameLogic.h"
+#include "platform/core/ResetRegistry.h"
 
 namespace {
 
@@ -80,3 +81,8 @@ EntityLink::Hooks& EntityLink::Get() {
 }
 
 void EntityLink::Reset() { Get() = Defaults(); }
+
+namespace {
+// Back to the defaults at every engine reset.
+const engine::ResetRegistry::Entry kEntityLinkReset("entities.EntityLink", &EntityLink::Reset);
+}  // namespace

@@ -12,6 +12,7 @@
 #include "entities/EntityLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
@@ -371,3 +372,8 @@ void EntityManager::DeInit() {
   DeInitBabies();
   DeInitPartBodies();
 }
+
+namespace {
+// Back to the defaults at every engine reset.
+const engine::ResetRegistry::Entry kEntityManagerReset("entities.EntityManager", &EntityManager::ResetLink);
+}  // namespace

@@ -2,6 +2,7 @@
 #include "entity_view/MoveControlLink.h"
 
 #include "entities/EntityBase.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/core/Time.h"
 
 namespace {
@@ -31,3 +32,8 @@ MoveControlLink::Hooks& MoveControlLink::Get() {
 }
 
 void MoveControlLink::Reset() { Get() = Defaults(); }
+
+namespace {
+// Back to the defaults at every engine reset.
+const engine::ResetRegistry::Entry kMoveControlLinkReset("entity_view.MoveControlLink", &MoveControlLink::Reset);
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "maps/MapCreator.h"
 
+#include "platform/core/ResetRegistry.h"
 #include "tables/QueryTables.h"
 #include "tables/generated/Character_CharModel.h"
 #include "tables/generated/Goods_goodsModel.h"
@@ -64,3 +65,8 @@ MapCreatorLink::Hooks& MapCreatorLink::Get() {
 }
 
 void MapCreatorLink::Reset() { Get() = Defaults(); }
+
+namespace {
+// Back to the defaults at every engine reset.
+const engine::ResetRegistry::Entry kMapCreatorLinkReset("maps.MapCreatorLink", &MapCreatorLink::Reset);
+}  // namespace

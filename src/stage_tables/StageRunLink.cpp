@@ -1,6 +1,7 @@
 // The defaults of the stage queries' link to the run record and the save.
 #include "stage_tables/StageRunLink.h"
 
+#include "platform/core/ResetRegistry.h"
 #include "save/LocalSave.h"
 
 namespace TableTool {
@@ -32,3 +33,8 @@ StageRunLink::Hooks& StageRunLink::Get() {
 void StageRunLink::Reset() { Get() = Defaults(); }
 
 }  // namespace TableTool
+
+namespace {
+// Back to the defaults at every engine reset.
+const engine::ResetRegistry::Entry kStageRunLinkReset("stage_tables.StageRunLink", &TableTool::StageRunLink::Reset);
+}  // namespace

@@ -97,7 +97,8 @@ inline void InstallTables() {
       {"Config_config",
        "ID,Notes,Value",
        {"20,first death recovery,30", "91,revives,2", "150,key trust count,20", "1001,key maximum,5",
-        "1002,seconds per key,600", "1003,keys per mode level,-1"}},
+        "1002,seconds per key,600", "1003,keys per mode level,-1", "60,demon chance minimum,40",
+        "61,demon chance per hit,25"}},
       {"Character_Level", "ID,Exp", {"1,100", "2,100", "3,100"}},
       {"Equip_equip", "Id,PropType,Overlying,Position", {"30101,1,1,0", "141010,0,0,1"}},
       // Chapter 1: chests at rooms 10 and 20; chapter 2: room 15; chapter 3: room 30.

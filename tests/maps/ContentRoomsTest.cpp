@@ -134,7 +134,7 @@ TEST_F(ContentRoomsTest, TheContentIsTheGeneratorsOutput) {
 // and the gate; opening the door swaps the upper wall for the door trigger.
 TEST_F(ContentRoomsTest, TheRoomTemplateOpensItsDoor) {
   LogLines log;
-  auto source = ResourceManager1::Load<engine::ObjectTemplate>("Game/Map/Map010101");
+  auto source = ResourceManager1::Load<engine::ObjectTemplate>("Game/Map/Map010102");
   ASSERT_TRUE(source);
   engine::Ref<engine::GameObject> room = engine::Instantiate(source);
   ASSERT_TRUE(room);

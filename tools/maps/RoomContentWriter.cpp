@@ -292,22 +292,25 @@ std::string Wall(const char* name, float x, float z, float w, float d, bool trig
       trigger ? "true" : "false");
 }
 
-// The room of style 0101 for 11 x 15 layouts (goods offset (-5, 7)): the outer
-// walls, the door in the upper wall, the gate, the signs and two clouds, with
-// its room control. Local axes before the sequencer's turn: x the columns,
-// z the rows upward.
-std::string RoomTemplate() {
+// A room of style 0101 named after its room template number (the map
+// builder's number for the layout's size): 02 for 11 x 15 layouts (goods
+// offset (-5, 7)), 03 for 11 x 11 ones (-5, 5). `half` is the distance of the
+// upper and lower walls from the middle. The outer walls, the door in the
+// upper wall, the gate, the signs and two clouds, with its room control.
+// Local axes before the sequencer's turn: x the columns, z the rows upward.
+std::string RoomTemplate(const char* name, float half) {
+  const float side = 2 * half + 1;
   const std::string walls =
-      Wall("up", 0, 8, 13, 1, false) + ",\n      " +
-      Wall("upside", 0, 8, 1, 1, false,
+      Wall("up", 0, half, 13, 1, false) + ",\n      " +
+      Wall("upside", 0, half, 1, 1, false,
            Wall("upsideLeft", -4, 0, 5, 1, false) + ", " + Wall("upsideRight", 4, 0, 5, 1, false)) +
-      ",\n      " + Wall("door", 0, 8.5f, 3, 1, true) + ",\n      " + Wall("left", -6, 0, 1, 17, false) + ",\n      " +
-      Wall("right", 6, 0, 1, 17, false) + ",\n      " + Wall("down", 0, -8, 13, 1, false);
-  return "{\n  \"name\": \"Map010101\",\n  \"components\": [{\"type\": \"RoomControl\"}],\n  \"children\": [\n"
-         "    {\"name\": \"Collider\", \"children\": [\n      " +
-         walls +
-         "]},\n"
-         "    {\"name\": \"WallUp\", \"position\": [0, 0, 8], \"children\": [\n"
+      ",\n      " + Wall("door", 0, half + 0.5f, 3, 1, true) + ",\n      " + Wall("left", -6, 0, 1, side, false) +
+      ",\n      " + Wall("right", 6, 0, 1, side, false) + ",\n      " + Wall("down", 0, -half, 13, 1, false);
+  return fmt::format(
+             "{{\n  \"name\": \"{0}\",\n  \"components\": [{{\"type\": \"RoomControl\"}}],\n  \"children\": [\n",
+             name) +
+         "    {\"name\": \"Collider\", \"children\": [\n      " + walls + "]},\n" +
+         fmt::format("    {{\"name\": \"WallUp\", \"position\": [0, 0, {0}], \"children\": [\n", half) +
          "      {\"name\": \"gate\", \"components\": [{\"type\": \"RoomGateCtrl\"}], \"children\": [\n"
          "        {\"name\": \"sprite\", \"components\": [{\"type\": \"GoodsBlock\", \"fields\": {\"size\": "
          "[3, 1, 1], \"color\": [0.5, 0.35, 0.15, 1], \"solid\": false}}]},\n"
@@ -332,7 +335,8 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
   put("Game/Map/Tiled/map_boss.tsx", Tileset("map_boss", kBossTiles, std::size(kBossTiles)));
   put("Game/Map/Tiled/map_monster.tsx", Tileset("map_monster", kMonsterTiles, std::size(kMonsterTiles)));
   put("Game/Map/Tiled/map_good.tsx", Tileset("map_good", kGoodTiles, std::size(kGoodTiles)));
-  put("Game/Map/Map010101.json", RoomTemplate());
+  put("Game/Map/Map010102.json", RoomTemplate("Map010102", 8));
+  put("Game/Map/Map010103.json", RoomTemplate("Map010103", 6));
   put("Game/Map/Tiled/firstroom.tmx", FirstRoom().Tmx(""));
   for (int n = 1; n <= 12; ++n)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n), NormalRoom(n).Tmx("../../"));

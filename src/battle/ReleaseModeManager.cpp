@@ -1,0 +1,256 @@
+// The run set-up in its order, the choice of the room sequencer by game
+// mode, the room-change event and the mode manager's tear-down.
+#include "battle/ReleaseModeManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/GameLogic.h"
+#include "battle/GameNode.h"
+#include "battle/HoldManager.h"
+#include "battle/MapEffectManager.h"
+#include "battle/ReleaseManager.h"
+#include "battle/RoomGenerateLevel.h"
+#include "battle/links/RunFlowLink.h"
+#include "battle/links/RunLink.h"
+#include "battle/links/ServiceLink.h"
+#include "framework/driver/Updater.h"
+#include "framework/links/SdkManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/resources/ResourceManager1.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/ObjectTemplate.h"
+#include "tables/QueryTables.h"
+#include "tables/generated/Event_7Grow_taskModel.h"
+#include "tables/generated/Event_Newbie_taskModel.h"
+#include "tables/generated/LocalModelManager.h"
+#include "tables/generated/Pass_TaskModel.h"
+
+namespace {
+
+void Breadcrumb(const std::string& text) { ServiceLink::Get().dotLogStrMsg(8023, text); }
+
+std::map<int32_t, ReleaseModeManager::SequencerFactory> DefaultFactories() {
+  std::map<int32_t, ReleaseModeManager::SequencerFactory> f;
+  f[static_cast<int32_t>(BattleModuleData::GameMode::eLevel)] = [] { return std::make_unique<RoomGenerateLevel>(); };
+  return f;
+}
+std::map<int32_t, ReleaseModeManager::SequencerFactory>& Factories() {
+  static std::map<int32_t, ReleaseModeManager::SequencerFactory> f = DefaultFactories();
+  return f;
+}
+
+const char* ModeName(BattleModuleData::GameMode mode) {
+  using M = BattleModuleData::GameMode;
+  switch (mode) {
+    case M::eLevel:
+      return "eLevel";
+    case M::eGold1:
+      return "eGold1";
+    case M::eMaterial:
+      return "eMaterial";
+    case M::eChallenge101:
+      return "eChallenge101";
+    case M::eChallenge102:
+      return "eChallenge102";
+    case M::eChallenge103:
+      return "eChallenge103";
+    case M::eChallenge104:
+      return "eChallenge104";
+    case M::eBomberman:
+      return "eBomberman";
+    case M::eBombDodge:
+      return "eBombDodge";
+    case M::eFlyDodge:
+      return "eFlyDodge";
+    case M::eMatchDefenceTime:
+      return "eMatchDefenceTime";
+    default:
+      return "eNone";
+  }
+}
+
+template <class Model>
+void AddTasks(Model* model) {
+  if (model == nullptr) return;
+  for (const auto& row : model->GetAllBeans())
+    if (row->TaskID != 0 && !GameLogic::dic_Task.count(row->TaskID)) GameLogic::dic_Task[row->TaskID] = 0;
+}
+
+}  // namespace
+
+void ReleaseModeManager::SetSequencerFactory(int32_t mode, SequencerFactory factory) {
+  Factories()[mode] = std::move(factory);
+}
+void ReleaseModeManager::ResetSequencerFactories() { Factories() = DefaultFactories(); }
+
+ReleaseModeManager::ReleaseModeManager() = default;
+ReleaseModeManager::~ReleaseModeManager() = default;
+
+// ---- Set-up --------------------------------------------------------------------------------
+
+void ReleaseModeManager::Init() {
+  const bool guide = RunLink::Get().BattleNeedGuide();
+  if ((guide && PlayerPrefsEncrypt::GetInt("HideStartAnim", 0) == 0) ||
+      PlayerPrefsEncrypt::GetInt("ForceStartAnim", 0) == 1) {
+    GameLogic::CreateEnterAnimator([this] { EnterHandleInit(); });
+    return;
+  }
+  HandleInit();
+}
+
+void ReleaseModeManager::EnterHandleInit() {
+  RunFlowLink::Get().EnterBattleCallBack(1);
+  HandleInit();
+}
+
+void ReleaseModeManager::HandleInit() {
+  RunFlowLink::Hooks& run = RunFlowLink::Get();
+  Breadcrumb("ReleaseModeManager HandleInit");
+  GameLogic::SetInGame(true);
+  if (auto* updater = Zek::Util::Updater::Instance()) updater->Init();
+  HoldManager::BattleDataReset();
+  run.ClearBattleAttributes();
+  Breadcrumb("ReleaseModeManager HandleInit2");
+  ownToken_ = SubscribeGotoNextRoom([this](const RoomGenerateBase::Room& room) { OnGotoNextRoomEvent(room); });
+  skillToken_ = SubscribeGotoNextRoom(
+      [](const RoomGenerateBase::Room& room) { RunFlowLink::Get().SkillGoodsOnGotoNextRoom(room); });
+  run.SkillGoodsInitData();
+  mMode = GameLogic::BattleData().GetMode();
+  Breadcrumb("ReleaseModeManager HandleInit3");
+  CreatePlayer();
+  run.RestoreSnapshot(playerNode.Get());
+  run.SurvivorInit();
+  Breadcrumb("ReleaseModeManager HandleInit4");
+  SwitchMode();
+  if (!_RoomGenerate) return;  // a mode without a sequencer: reported, no run
+  Breadcrumb("ReleaseModeManager HandleInit5");
+  startdrop();
+  Breadcrumb("ReleaseModeManager HandleInit6");
+  target = playerNode;
+  for (int32_t id : {10000, 10001, 10002, 10003, 10004, 10007, 7100}) run.SendBuff(target.Get(), id);
+  auto& tables = TableTool::QueryTables::Get();
+  AddTasks(tables.Pass_task());
+  AddTasks(tables.Event_Newbie_task());
+  AddTasks(tables.Event_7Grow_task());
+}
+
+void ReleaseModeManager::SwitchMode() {
+  if (RunLink::Get().BattleNeedGuide()) {
+    Breadcrumb("GameLogic RoomGenerateLevelGuide");
+    auto it = Factories().find(0);
+    if (it != Factories().end() && it->second)
+      _RoomGenerate = it->second();
+    else
+      SwitchModeNotGuide();  // no tutorial sequencer in this build: the mode's own
+  } else {
+    SwitchModeNotGuide();
+  }
+  if (!_RoomGenerate) return;
+  StartSequencer();
+  Breadcrumb("ReleaseModeManager RoomGenerate.SetGuideEndAction");
+  _RoomGenerate->SetGuideEndAction([this] { GuideEndAction(); });
+}
+
+void ReleaseModeManager::StartSequencer() {
+  Breadcrumb("ReleaseModeManager RoomGenerate.Init");
+  _RoomGenerate->Init();
+  Breadcrumb("ReleaseModeManager RoomGenerate.StartGame");
+  _RoomGenerate->StartGame();
+}
+
+void ReleaseModeManager::SwitchModeNotGuide() {
+  using M = GameMode;
+  int32_t key = static_cast<int32_t>(mMode);
+  if (mMode == M::eBomberman) key = static_cast<int32_t>(M::eChallenge101);
+  if (mMode == M::eBombDodge) RunFlowLink::Get().SetCollidersScale(playerNode.Get(), 0.7f);
+  auto it = Factories().find(key);
+  if (key == 0 || it == Factories().end() || !it->second) {
+    Zek::link::SdkManager::Bugly_Report("ReleaseModeManager",
+                                        fmt::format("SwitchModeNotGuide In {0} the GameNode.{1} is not achieve!",
+                                                    "ReleaseModeManager", ModeName(mMode)));
+    _RoomGenerate.reset();
+    return;
+  }
+  _RoomGenerate = it->second();
+}
+
+void ReleaseModeManager::GuideEndAction() {
+  if (_RoomGenerate) _RoomGenerate->DeInit();
+  _RoomGenerate.reset();
+  SwitchModeNotGuide();
+  if (!_RoomGenerate) return;
+  _RoomGenerate->Init();
+  _RoomGenerate->StartGame();
+  _RoomGenerate->EnterDoor();
+}
+
+void ReleaseModeManager::startdrop() { RunFlowLink::Get().StartDrop(playerNode.Get()); }
+
+// ---- The run -------------------------------------------------------------------------------
+
+int32_t ReleaseModeManager::GetCurrentRoomID() const {
+  if (!_RoomGenerate) return 0;
+  return _RoomGenerate->GetCurrentRoomID();
+}
+
+void ReleaseModeManager::EnterDoor() {
+  if (_RoomGenerate) _RoomGenerate->EnterDoor();
+}
+void ReleaseModeManager::UpdateBattleIn() {
+  if (_RoomGenerate) _RoomGenerate->UpdateBattleIn();
+}
+void ReleaseModeManager::PlayerDead() {
+  if (_RoomGenerate) _RoomGenerate->PlayerDead();
+}
+
+void ReleaseModeManager::SetGoodsParent(engine::GameObject* parent) { goodsParent = parent; }
+
+void ReleaseModeManager::CreateJoy() {
+  auto source = ResourceManager1::Load<engine::ObjectTemplate>("Game/UI/MoveJoy");
+  engine::GameObject* joy = GameNode::m_Joy();
+  if (!source) return;
+  engine::Ref<engine::GameObject> o = engine::Instantiate(source, joy ? joy->transform() : nullptr);
+  if (!o) return;
+  o->transform()->SetLocalPosition({0, 0, 0});
+  o->transform()->SetLocalScale({1, 1, 1});
+  o->SetActive(false);
+  MoveJoy = o;
+}
+
+// ---- Room-change event -----------------------------------------------------------------------
+
+int32_t ReleaseModeManager::SubscribeGotoNextRoom(RoomEvent handler) {
+  const int32_t token = nextToken_++;
+  onGotoNextRoom_.emplace_back(token, std::move(handler));
+  return token;
+}
+
+void ReleaseModeManager::UnsubscribeGotoNextRoom(int32_t token) {
+  std::erase_if(onGotoNextRoom_, [token](const auto& e) { return e.first == token; });
+}
+
+void ReleaseModeManager::OnGotoNextRoom(const RoomGenerateBase::Room& room) {
+  // A copy: a handler may subscribe or leave while the event runs.
+  const auto handlers = onGotoNextRoom_;
+  for (const auto& [token, handler] : handlers)
+    if (handler) handler(room);
+}
+
+void ReleaseModeManager::OnGotoNextRoomEvent(const RoomGenerateBase::Room&) {
+  if (ReleaseManager* holder = GameLogic::Release()) holder->MapEffect().MapCache();
+}
+
+void ReleaseModeManager::DeInit() {
+  RunFlowLink::Get().SkillGoodsDeInitData();
+  UnsubscribeGotoNextRoom(ownToken_);
+  ownToken_ = 0;
+  if (_RoomGenerate) {
+    _RoomGenerate->DeInit();
+    _RoomGenerate.reset();
+  }
+  RunFlowLink::Get().SurvivorDeInit();
+}

@@ -1,0 +1,39 @@
+#include "battle/RoomGenerateLevel.h"
+
+#include <fmt/format.h>
+
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/RoomControlBase.h"
+#include "battle/links/StageTableLink.h"
+#include "framework/links/SdkManager.h"
+#include "save/LocalSave.h"
+#include "save/progress/HarvestData.h"
+
+namespace {
+int32_t Stage() { return GameLogic::BattleData().Level_CurrentStage(); }
+}  // namespace
+
+void RoomGenerateLevel::OnStartGame() { maxRoomID = StageTableLink::Get().GetCurrentMaxLevel(Stage()); }
+
+void RoomGenerateLevel::ShowRoomNumber() {
+  if (RoomControlBase* ctrl = RoomCtrl())
+    ctrl->SetText(GetCurrentRoomID() == 0 ? std::string() : std::to_string(GetCurrentRoomID()));
+}
+
+std::string RoomGenerateLevel::OnGetTmxID(int32_t roomNumber) {
+  BattleModuleData& data = GameLogic::BattleData();
+  if (data.isEnterSurvivor() && data.IsEnterMainChapter()) return fmt::format("Level_X_{0}_0001", Stage());
+  GameModeBase* mode = data.ModeData();
+  if (mode == nullptr) return {};
+  int32_t visits = 0;
+  if (LocalSave::HasInstance())
+    if (auto* extra = LocalSave::Instance().SaveExtra.get()) visits = extra->GetLayerCount(Stage(), roomNumber);
+  return RandomTmx(mode->GetTmxIds(roomNumber, visits));
+}
+
+bool RoomGenerateLevel::IsLastRoom() { return GetCurrentRoomID() >= StageTableLink::Get().GetCurrentMaxLevel(Stage()); }
+
+void RoomGenerateLevel::OnReceiveEvent(const std::string& name, const std::any&) {
+  Zek::link::SdkManager::Bugly_Report(ClassName(), fmt::format("OnReceiveEvent [{0}] is not handled", name));
+}

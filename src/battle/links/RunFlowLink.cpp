@@ -1,0 +1,58 @@
+// The defaults of the run flow's link: a run without the later subsystems.
+#include "battle/links/RunFlowLink.h"
+
+#include "entities/EntityBase.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/ResetRegistry.h"
+
+namespace {
+RunFlowLink::Hooks Defaults() {
+  RunFlowLink::Hooks h;
+  h.EnterBattleCallBack = [](int) {};
+  h.ClearBattleAttributes = [] {};
+  h.InitSelfAttributes = [] {};
+  h.InitBabies = [] {};
+  h.InitEntity = [](engine::GameObject* o, int32_t model) {
+    if (o == nullptr) return;
+    if (auto* e = o->GetComponent<EntityBase>()) e->Init(model);
+  };
+  h.ShowRenderTexture = [](engine::GameObject*) {};
+  h.SetCollidersScale = [](engine::GameObject*, float) {};
+  h.SetPartnerAI = [](engine::GameObject*) {};
+  h.ChangeHPMust = [](engine::GameObject*, int64_t) {};
+  h.RestoreSnapshot = [](engine::GameObject*) {};
+  h.StartDrop = [](engine::GameObject*) {};
+  h.SendBuff = [](engine::GameObject*, int32_t) {};
+  h.SetAbsorb = [](engine::GameObject*, bool) {};
+  h.OnInBossRoom = [](engine::GameObject*) {};
+  h.HeroOnGotoNextRoom = [](engine::GameObject*) {};
+  h.WaveCompleted = [](engine::GameObject*, int32_t) {};
+  h.HeroTask = [](engine::GameObject*) {};
+  h.ReadHeroState = [](engine::GameObject*, RunFlowLink::Hooks::HeroState&) { return false; };
+  h.SkillGoodsInitData = [] {};
+  h.SkillGoodsDeInitData = [] {};
+  h.SkillGoodsOnGotoNextRoom = [](const RoomGenerateBase::Room&) {};
+  h.SurvivorInit = [] {};
+  h.SurvivorDeInit = [] {};
+  h.ResetCameraPosition = [] {};
+  h.ResetCameraSize = [] {};
+  h.PlayCameraStartAnimate = [] {};
+  h.SetCameraSettleMaxBound = [] {};
+  h.SetCameraBattleMaxBound = [] {};
+  h.BulletCacheAll = [] {};
+  h.PlayUISound = [](int32_t) {};
+  h.ShowLoading = [](std::function<void()> covered) {
+    if (covered) covered();
+  };
+  h.SnapshotSendData = [](int32_t) {};
+  return h;
+}
+const engine::ResetRegistry::Entry kReset("battle.RunFlowLink", &RunFlowLink::Reset);
+}  // namespace
+
+RunFlowLink::Hooks& RunFlowLink::Get() {
+  static Hooks hooks = Defaults();
+  return hooks;
+}
+
+void RunFlowLink::Reset() { Get() = Defaults(); }

@@ -1,0 +1,270 @@
+// The scripts' face of the live entity registry: the class "EntityManager"
+// with its registration, split-family and teardown calls, the target and
+// area queries, and the properties Self and CurMonsterCount (read and
+// write). Entities go as handles of the class "EntityBase"; points go as
+// tables {x = , y = , z = }. Calls that C++ overloads are one name here,
+// told apart by their arguments.
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "entities/EntityBase.h"
+#include "entities/EntityManager.h"
+#include "framework/startup/ScriptBindings.h"
+#include "platform/core/GameObject.h"
+#include "platform/script/LuaBinding.h"
+#include "platform/script/LuaVectorValue.h"
+
+namespace {
+
+// A point as the scripts write it.
+struct ScriptPoint {
+  engine::Vector3 v;
+};
+
+// A list that may be missing (nil for the scripts).
+struct MaybeEntities {
+  std::optional<std::vector<EntityBase*>> list;
+};
+
+// What GetDivideDead hands out: its answer and its two out values.
+struct DivideDeadResult {
+  bool result = false;
+  std::optional<std::vector<int32_t>> goodlist;
+  int32_t entitytype = 0;
+};
+
+}  // namespace
+
+namespace engine {
+
+template <>
+struct LuaValue<ScriptPoint> {
+  static void Push(lua_State* L, const ScriptPoint& p) {
+    lua_createtable(L, 0, 3);
+    lua_pushnumber(L, p.v.x);
+    lua_setfield(L, -2, "x");
+    lua_pushnumber(L, p.v.y);
+    lua_setfield(L, -2, "y");
+    lua_pushnumber(L, p.v.z);
+    lua_setfield(L, -2, "z");
+  }
+  static bool Read(lua_State* L, int index, ScriptPoint& out, std::string& problem) {
+    if (!lua_istable(L, index)) {
+      problem = "point expected, got " + LuaObjects::TypeName(L, index);
+      return false;
+    }
+    const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
+    float* parts[] = {&out.v.x, &out.v.y, &out.v.z};
+    const char* names[] = {"x", "y", "z"};
+    for (int i = 0; i < 3; ++i) {
+      lua_getfield(L, at, names[i]);
+      if (!lua_isnumber(L, -1)) {
+        lua_pop(L, 1);
+        problem = std::string("point with a number ") + names[i] + " expected";
+        return false;
+      }
+      *parts[i] = static_cast<float>(lua_tonumber(L, -1));
+      lua_pop(L, 1);
+    }
+    return true;
+  }
+};
+
+template <>
+struct LuaValue<MaybeEntities> {
+  static void Push(lua_State* L, const MaybeEntities& m) {
+    if (m.list)
+      LuaValue<std::vector<EntityBase*>>::Push(L, *m.list);
+    else
+      lua_pushnil(L);
+  }
+};
+
+template <>
+struct LuaValue<DivideDeadResult> {
+  static void Push(lua_State* L, const DivideDeadResult& r) {
+    lua_createtable(L, 0, 3);
+    lua_pushboolean(L, r.result);
+    lua_setfield(L, -2, "result");
+    if (r.goodlist) {
+      LuaValue<std::vector<int32_t>>::Push(L, *r.goodlist);
+      lua_setfield(L, -2, "goodlist");
+    }
+    lua_pushinteger(L, r.entitytype);
+    lua_setfield(L, -2, "entitytype");
+  }
+};
+
+}  // namespace engine
+
+namespace {
+
+using engine::LuaClassInfo;
+using engine::LuaObjects;
+
+// A method of the registry written as a function of the registry and the
+// script's arguments.
+template <typename R, typename... Args>
+struct Face : LuaClassInfo::Callable {
+  using Fn = R (*)(EntityManager&, Args...);
+  Face(std::string n, Fn f) : name(std::move(n)), fn(f) {}
+  int Call(lua_State* L) override {
+    std::string problem;
+    auto* self = static_cast<EntityManager*>(LuaObjects::To(L, 1, LuaObjects::Find(typeid(EntityManager)), problem));
+    if (self == nullptr) return LuaObjects::Fail(L, "calling '" + name + "' on bad self (" + problem + ")");
+    std::tuple<typename engine::LuaArgument<Args>::Stored...> values;
+    if (int bad = engine::detail::ReadArguments<Args...>(L, 2, values, problem, std::index_sequence_for<Args...>{}))
+      return LuaObjects::Fail(L, "bad argument #" + std::to_string(bad) + " to '" + name + "' (" + problem + ")");
+    return engine::detail::CallAndPush<R>(L, name, [&]() -> R {
+      return std::apply([&](auto&... v) -> R { return fn(*self, engine::LuaArgument<Args>::Pass(v)...); }, values);
+    });
+  }
+  std::string name;
+  Fn fn;
+};
+
+template <typename R, typename... Args>
+std::unique_ptr<LuaClassInfo::Callable> MakeFace(const std::string& name, R (*fn)(EntityManager&, Args...)) {
+  return std::make_unique<Face<R, Args...>>(name, fn);
+}
+
+// One script name for two C++ forms: `second` when `pick` says so.
+struct Either : LuaClassInfo::Callable {
+  Either(std::unique_ptr<Callable> a, std::unique_ptr<Callable> b, bool (*p)(lua_State*))
+      : first(std::move(a)), second(std::move(b)), pick(p) {}
+  int Call(lua_State* L) override { return pick(L) ? second->Call(L) : first->Call(L); }
+  std::unique_ptr<Callable> first, second;
+  bool (*pick)(lua_State*);
+};
+
+// A property with its own reading and writing.
+template <typename V>
+struct Property : LuaClassInfo::FieldAccess {
+  V (*get)(EntityManager&);
+  void (*set)(EntityManager&, V);
+  Property(V (*g)(EntityManager&), void (*s)(EntityManager&, V)) : get(g), set(s) {}
+  void Get(lua_State* L, void* object) override {
+    engine::LuaValue<V>::Push(L, get(*static_cast<EntityManager*>(object)));
+  }
+  bool Set(lua_State* L, void* object, int index, std::string& problem) override {
+    V value{};
+    if (!engine::LuaValue<V>::Read(L, index, value, problem)) return false;
+    set(*static_cast<EntityManager*>(object), value);
+    return true;
+  }
+};
+
+using Entities = std::vector<EntityBase*>;
+
+void RegisterEntityManagerLuaBindings() {
+  using engine::LuaBinding;
+  using M = EntityManager;
+  LuaBinding::Class<EntityBase>("EntityBase").Method("gameObject", &EntityBase::gameObject);
+  LuaBinding::Class<M>("EntityManager")
+      .Method("AddHero", &M::AddHero)
+      .Method("IsSelfObject", &M::IsSelfObject)
+      .Static("CheckIsSameTeamForHero", &M::CheckIsSameTeamForHero)
+      .Method("Add", &M::Add)
+      .Method("RemoveLogic", &M::RemoveLogic)
+      .Method("Remove", &M::Remove)
+      .Method("GetEntities", &M::GetEntities)
+      .Method("GetEntityCount", &M::GetEntityCount)
+      .Method("GetActiveEntityCount", &M::GetActiveEntityCount)
+      .Method("GetEntityBase", &M::GetEntityBase)
+      .Method("GetEntityByChild", &M::GetEntityByChild)
+      .Method("AddTower", &M::AddTower)
+      .Method("RemoveTower", &M::RemoveTower)
+      .Method("SetBaby", &M::SetBaby)
+      .Method("RemoveBaby", &M::RemoveBaby)
+      .Method("SetPartBody", &M::SetPartBody)
+      .Method("RemovePartBody", &M::RemovePartBody)
+      .Method("RemoveDivide", &M::RemoveDivide)
+      .Method("MonstersClear", &M::MonstersClear)
+      .Method("DeInit", &M::DeInit)
+      .Method("FindTargetInCamera", &M::FindTargetInCamera)
+      .Method("FindTargetExclude", &M::FindTargetExclude)
+      .Method("FindCanAttackRandom", &M::FindCanAttackRandom)
+      .Method("FindArrowEject", &M::FindArrowEject)
+      .Method("FindNearAliveArrowEjectEntity", &M::FindNearAliveArrowEjectEntity)
+      .Method("GetNearTarget", &M::GetNearTarget)
+      .Method("GetNearTargetWithLock", &M::GetNearTargetWithLock)
+      .Method("GetRandomEntity", &M::GetRandomEntity)
+      .Method("GetNearEntitiesWithNum", &M::GetNearEntitiesWithNum)
+      .Method("GetRoundEntities", &M::GetRoundEntities)
+      .Method("GetRoundSelfEntities", &M::GetRoundSelfEntities)
+      .Method("GetEntitiesInCamera", &M::GetEntitiesInCamera)
+      .Static("IsObstacleBetweenEntities", &M::IsObstacleBetweenEntities)
+      .Method("IsHearNearWall", &M::IsHearNearWall);
+
+  LuaClassInfo& info = LuaObjects::Declare("EntityManager", typeid(M));
+  info.fields["Self"] =
+      std::make_unique<Property<EntityBase*>>([](M& m) { return m.Self(); }, [](M& m, EntityBase* e) { m.SetSelf(e); });
+  info.fields["CurMonsterCount"] = std::make_unique<Property<int32_t>>([](M& m) { return m.CurMonsterCount; },
+                                                                       [](M& m, int32_t v) { m.CurMonsterCount = v; });
+  info.methods["SetSelf"] = MakeFace(
+      "SetSelf", +[](M& m, EntityBase* e) { m.SetSelf(e); });
+  info.methods["AddDivide"] = MakeFace(
+      "AddDivide", +[](M& m, std::string id, int32_t charid, int32_t type) {
+        m.AddDivide(id, {id, charid, static_cast<EntityType>(type)});
+      });
+  info.methods["GetDivideDead"] = MakeFace(
+      "GetDivideDead", +[](M& m, std::string id) {
+        DivideDeadResult r;
+        EntityType type = EntityType::Invalid;
+        r.result = m.GetDivideDead(id, r.goodlist, type);
+        r.entitytype = static_cast<int32_t>(type);
+        return r;
+      });
+  info.methods["GetRoundEntitiesWithPos"] = MakeFace(
+      "GetRoundEntitiesWithPos", +[](M& m, ScriptPoint p, EntityBase* e, float range, bool haveself) {
+        return m.GetRoundEntitiesWithPos(p.v, e, range, haveself);
+      });
+  info.methods["GetRoundEntitiesForPosition"] = MakeFace(
+      "GetRoundEntitiesForPosition", +[](M& m, ScriptPoint p, float range, bool sameteam) -> Entities {
+        return m.GetRoundEntitiesForPosition(p.v, range, sameteam);
+      });
+  info.methods["GetRoundPosEntities"] = MakeFace(
+      "GetRoundPosEntities", +[](M& m, ScriptPoint p, float range, bool sameteam) -> Entities {
+        return m.GetRoundPosEntities(p.v, range, sameteam);
+      });
+  // (self, range, sameteam, diffTarget) or (owner, bulletPos, sameteam).
+  info.methods["GetNearEntity"] = std::make_unique<Either>(
+      MakeFace(
+          "GetNearEntity", +[](M& m, EntityBase& self, float range, bool sameteam,
+                               bool diffTarget) { return m.GetNearEntity(self, range, sameteam, diffTarget); }),
+      MakeFace(
+          "GetNearEntity", +[](M& m, EntityBase& owner, ScriptPoint pos,
+                               bool sameteam) { return m.GetNearEntity(owner, pos.v, sameteam); }),
+      +[](lua_State* L) { return lua_istable(L, 3) != 0; });
+  // (entity, range, haveself) or (entity, range, count, haveself).
+  info.methods["GetRandomEntitiesInCamera"] = std::make_unique<Either>(
+      MakeFace(
+          "GetRandomEntitiesInCamera", +[](M& m, EntityBase* e, float range,
+                                           bool haveself) { return m.GetRandomEntitiesInCamera(e, range, haveself); }),
+      MakeFace(
+          "GetRandomEntitiesInCamera",
+          +[](M& m, EntityBase* e, float range, int32_t count, bool haveself) {
+            return MaybeEntities{m.GetRandomEntitiesInCamera(e, range, count, haveself)};
+          }),
+      +[](lua_State* L) { return lua_gettop(L) >= 5; });
+  // (self, range, middleangle, offsetangle, sameteam) or (self, dis, angle, sameteam).
+  info.methods["GetSectorEntities"] = std::make_unique<Either>(
+      MakeFace(
+          "GetSectorEntities",
+          +[](M& m, EntityBase& self, float dis, float angle, bool sameteam) -> Entities {
+            return m.GetSectorEntities(self, dis, angle, sameteam);
+          }),
+      MakeFace(
+          "GetSectorEntities",
+          +[](M& m, EntityBase& self, float range, float middle, float offset, bool sameteam) -> Entities {
+            return m.GetSectorEntities(self, range, middle, offset, sameteam);
+          }),
+      +[](lua_State* L) { return lua_gettop(L) >= 6; });
+}
+
+const bool kEntityManagerBindings = ScriptBindings::Add("EntityManager", [] { RegisterEntityManagerLuaBindings(); });
+
+}  // namespace

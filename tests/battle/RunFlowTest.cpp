@@ -1,0 +1,635 @@
+// One run from its set-up to its tear-down on a small fixture chapter whose
+// monsters are plain entities: the room loop with its door timings and the
+// snapshot after every room, the resume, bad chapters and snapshots, the
+// tear-down's order, failures and interrupted recovery, and the line-up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "BattleFixture.h"
+#include "battle/BattleModuleData.h"
+#include "battle/HoldManager.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomControlBase.h"
+#include "battle/RoomGenerateBase.h"
+#include "battle/links/RunFlowLink.h"
+#include "battle/links/RunLink.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityManager.h"
+#include "framework/links/SdkManagerLink.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "maps/MapCreatorLink.h"
+#include "platform/core/GameObject.h"
+#include "save/snapshot/BattleInBase.h"
+
+namespace {
+
+using battletest::BattleTest;
+using GameMode = BattleModuleData::GameMode;
+using Source = BattleModuleData::BattleSource;
+
+// A layout of w x h cells, with a soldier (tile 11 = monster 3001) at the
+// middle when `monster`.
+std::string Layout(int w, int h, bool monster) {
+  std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.4\" width=\"" + std::to_string(w) +
+                  "\" height=\"" + std::to_string(h) +
+                  "\">\n <layer id=\"1\" name=\"layer1\">\n  <data encoding=\"csv\">\n";
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      s += (monster && x == w / 2 && y == h / 2) ? "11" : "0";
+      s += (x + 1 < w || y + 1 < h) ? "," : "";
+    }
+    s += "\n";
+  }
+  return s + "</data>\n </layer>\n</map>\n";
+}
+
+class RunFlowTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    ReleaseModeManager::ResetSequencerFactories();
+    // The game's own room templates (11 x 15 and 11 x 11), so that doors and
+    // colliders are real.
+    for (const char* name : {"Game/Map/Map010102", "Game/Map/Map010103"}) {
+      std::ifstream in(std::filesystem::path(ROOMFALL_SOURCE_DIR) / "content" / (std::string(name) + ".json"));
+      const std::string room((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      ASSERT_FALSE(room.empty()) << name;
+      Template(name, room);
+    }
+    Template("Game/Soldier/SoldierNode3001", R"({"name": "3001"})");
+    Template("Game/Player/PlayerNode", R"({"name": "PlayerNode"})");
+    auto tileset = [](const std::string& terrains) {
+      return "<?xml version=\"1.0\"?>\n<tileset name=\"t\" tilecount=\"64\" columns=\"8\">\n <terraintypes>\n" +
+             terrains + " </terraintypes>\n</tileset>\n";
+    };
+    Write("Game/Map/Tiled/map_boss.tsx", tileset(""));
+    Write("Game/Map/Tiled/map_monster.tsx", tileset("  <terrain name=\"3001\" tile=\"10\"/>\n"));
+    Write("Game/Map/Tiled/map_good.tsx", tileset(""));
+    Write("Game/Map/Tiled/firstroom.tmx", Layout(11, 11, false));
+    for (int i = 1; i <= 8; ++i) WriteLayout(RoomLayout(i), Layout(11, 15, i != emptyRoom));
+
+    Zek::link::SdkManagerLink::Get().Bugly_Report = [this](std::string_view tag, std::string_view message,
+                                                           std::string_view) {
+      reports.push_back(std::string(tag) + ": " + std::string(message));
+    };
+    StageTableLink::Get().GetCurrentMaxLevel = [this](int32_t) { return rooms; };
+    StageTableLink::Get().GetStageLevel_RoomIds = [this](int32_t, int32_t room, int32_t, bool, bool, int32_t) {
+      if (room == missingRoom) return std::vector<std::string>{"Lv_T_Missing"};
+      return std::vector<std::string>{RoomLayout(room)};
+    };
+    // The layout's soldiers become plain entities of the run's registry.
+    MapCreatorLink::Get().initEntity = [this](engine::GameObject& o, const MapCreatorCreateData&,
+                                              RoomGenerateBase::RoomType) {
+      auto* e = o.AddComponent<EntityBase>();
+      e->m_EntityData = std::make_unique<EntityData>();
+      e->m_EntityData->CurrentHP = 10;
+      GameLogic::Release()->Entity().Add(e);
+      monsters.push_back(e);
+      return 11;
+    };
+    MapCreatorLink::Get().goodsOffset = [](int) { return std::optional<engine::Vector2>(engine::Vector2{}); };
+    RunFlowLink::Get().InitEntity = [this](engine::GameObject*, int32_t model) { models.push_back(model); };
+
+    Save();
+    GameLogic::BattleData().SetMode(GameMode::eLevel, Source::eWorld);
+    GameLogic::BattleData().SetLevel_CurrentStage(1);
+    holders = engine::GameObject::Create("holders");
+    holders->AddComponent<HoldManager>();
+  }
+
+  static std::string RoomLayout(int i) { return "Lv_T_N0" + std::to_string(i); }
+  void Write(const std::string& path, const std::string& text) {
+    const auto file = dir_ / "content" / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+  void WriteLayout(const std::string& id, const std::string& text) {
+    Write("Game/Map/Tiled/eLevel/Main1/" + id + ".tmx", text);
+  }
+
+  ReleaseManager& Holder() {
+    if (!release) release = holders->AddComponent<ReleaseManager>();
+    return *release;
+  }
+  RoomGenerateBase& Sequencer() {
+    RoomGenerateBase* s = Holder().Mode().RoomGenerate();
+    EXPECT_NE(s, nullptr);
+    return *s;
+  }
+  void KillAll() {
+    for (EntityBase* e : monsters)
+      if (e->m_EntityData) e->m_EntityData->CurrentHP = 0;
+    monsters.clear();
+    Death();
+  }
+  // A monster's death asks for the clear test as the monsters do: only
+  // while the room has not been found clear.
+  void Death() {
+    if (!Sequencer().openDoorStatus) Sequencer().CheckOpenDoor();
+  }
+  static void Seconds(float s) { Steps(static_cast<int>(s * 60.0f + 0.5f)); }
+  LocalSaveParts::BattleInBase& Snap() { return *Save().mBattleIn; }
+  bool GameOver() const {
+    for (const auto& n : notes)
+      if (n.first == "BATTLE_GAMEOVER") return true;
+    return false;
+  }
+
+  int rooms = 5;
+  int emptyRoom = 4;
+  int missingRoom = -1;
+  engine::Ref<engine::GameObject> holders;
+  ReleaseManager* release = nullptr;
+  std::vector<EntityBase*> monsters;
+  std::vector<int32_t> models;
+  std::vector<std::string> reports;
+};
+
+TEST_F(RunFlowTest, AMainChapterRunGoesFromRoomZeroToTheLastRoom) {
+  ASSERT_NE(Save().mBattleIn, nullptr);
+  Holder().Mode().HandleInit();
+  RoomGenerateBase& seq = Sequencer();
+  // The first room has no monster: its number advances and its door opens
+  // during the build.
+  EXPECT_EQ(seq.GetCurrentRoomID(), 1);
+  EXPECT_TRUE(seq.IsDoorOpen());
+  EXPECT_EQ(Snap().RoomID, 1);
+
+  std::vector<std::string> built;
+  for (int room = 1; room < rooms; ++room) {
+    ASSERT_TRUE(seq.IsBattleLoad()) << room;
+    seq.EnterDoor();
+    built.push_back(seq.GetRoom(room)->TMXID);
+    if (room == emptyRoom) {
+      EXPECT_TRUE(seq.IsDoorOpen()) << "an empty room opens at once";
+      EXPECT_EQ(seq.GetCurrentRoomID(), room + 1);
+      continue;
+    }
+    EXPECT_EQ(seq.GetCurrentRoomID(), room);
+    EXPECT_FALSE(seq.IsDoorOpen());
+    EXPECT_EQ(Snap().RoomID, room) << "the snapshot of the room just built";
+    ASSERT_EQ(monsters.size(), 1u);
+    KillAll();
+    // Cleared: the number has moved on and the snapshot shows it at once.
+    EXPECT_EQ(seq.GetCurrentRoomID(), room + 1);
+    EXPECT_EQ(Snap().RoomID, room + 1);
+    EXPECT_EQ(*Snap().TmxID, RoomLayout(room + 1));
+    Seconds(2.4f);
+    EXPECT_FALSE(seq.IsDoorOpen()) << room;
+    Seconds(0.2f);
+    EXPECT_TRUE(seq.IsDoorOpen()) << room;
+    // A later death in the same room changes nothing, and the door of
+    // this number is not opened twice.
+    Death();
+    seq.OpenDoorDelay(2.5f);
+    EXPECT_EQ(seq.GetCurrentRoomID(), room + 1);
+    EXPECT_EQ(seq.OpenDoorIndex(), room + 1);
+  }
+  EXPECT_EQ(built, (std::vector<std::string>{RoomLayout(1), RoomLayout(2), RoomLayout(3), RoomLayout(4)}));
+  EXPECT_FALSE(GameOver());
+  EXPECT_FALSE(seq.IsBattleLoad()) << "the last door ends the run";
+  EXPECT_TRUE(GameOver());
+  EXPECT_TRUE(Snap().hasFinishLevel || !Snap().bHaveBattle);
+  EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+TEST_F(RunFlowTest, AResumeFromSnapshotRoomFiveBuildsRoomFour) {
+  rooms = 8;
+  emptyRoom = 0;
+  Snap().RoomID = 5;
+  Snap().TmxID = RoomLayout(5);
+  Snap().stage = 1;
+  Snap().SetHaveBattle(true, false);
+  Save().BattleIn_In = true;
+  Holder().Mode().HandleInit();
+  RoomGenerateBase& seq = Sequencer();
+  EXPECT_EQ(seq.GetCurrentRoomID(), 4);
+  ASSERT_NE(seq.GetRoom(4), nullptr);
+  EXPECT_EQ(seq.GetRoom(4)->TMXID, RoomLayout(5));
+  EXPECT_EQ(seq.GetRoom(0), nullptr);
+  EXPECT_NE(std::find(log.begin(), log.end(), "8025 RoomTest StartGame currentRoomID1=4"), log.end());
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(RunFlowTest, BadChaptersAndSnapshotsStartFreshWithAReport) {
+  struct Case {
+    const char* name;
+    int rooms;
+    int missingRoom;
+    int snapStage;  // 0: no snapshot
+    int snapRoom;
+    const char* snapTmx;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"no rooms", 0, -1, 0, 0, "", "maxRoomID is 0"},
+      {"a room without layout", 3, 2, 0, 0, "", "room 2 has no layout"},
+      {"another chapter", 5, -1, 3, 2, "Lv_T_N02", "of stage 3"},
+      {"a room outside the chapter", 5, -1, 1, 99, "Lv_T_N02", "room 99 is outside"},
+      {"a missing layout", 5, -1, 1, 2, "Lv_X_gone", "layout [Lv_X_gone] is missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reports.clear();
+    notes.clear();
+    rooms = c.rooms;
+    missingRoom = c.missingRoom;
+    emptyRoom = 0;
+    const int keys = Save().GetKey();
+    if (c.snapStage) {
+      Snap().RoomID = c.snapRoom;
+      Snap().TmxID = std::string(c.snapTmx);
+      Snap().stage = c.snapStage;
+      Snap().SetHaveBattle(true, false);
+      Save().BattleIn_In = true;
+    }
+    Holder().Mode().HandleInit();
+    RoomGenerateBase& seq = Sequencer();
+    ASSERT_NE(seq.GetRoom(0), nullptr) << "a fresh start from room 0";
+    EXPECT_EQ(seq.GetRoom(0)->TMXID, "firstroom");
+    // The run goes on to its end without a crash, room by room.
+    for (int guard = 0; guard < 10 && seq.IsBattleLoad(); ++guard) {
+      seq.EnterDoor();
+      if (!monsters.empty()) KillAll();
+      Seconds(3);
+    }
+    bool reported = false;
+    for (const auto& r : reports) reported |= r.find(c.report) != std::string::npos;
+    std::string all;
+    for (const auto& r : reports) all += r + "\n";
+    EXPECT_TRUE(reported) << all;
+    EXPECT_TRUE(GameOver());
+    EXPECT_EQ(Save().GetKey(), keys) << "the main save is untouched";
+    Holder().Release();
+  }
+}
+
+// Records the steps it runs; one step may fail.
+class RecordingRelease : public ReleaseManager {
+ public:
+  std::vector<int> ran;
+  int failing = 0;
+
+ protected:
+  void RunStep(int n) override {
+    ran.push_back(n);
+    if (n == failing) throw std::runtime_error("step failed");
+    ReleaseManager::RunStep(n);
+  }
+};
+
+TEST_F(RunFlowTest, TheTearDownRunsElevenStepsInOrderAndRecoversFromAnInterruption) {
+  auto* r = holders->AddComponent<RecordingRelease>();
+  release = r;
+  auto marksClear = [] {
+    bool clear = !PlayerPrefsEncrypt::GetBool("checkLogErr", false);
+    for (int n = 1; n <= 11; ++n) clear &= !PlayerPrefsEncrypt::GetBool("logIdx" + std::to_string(n), false);
+    return clear;
+  };
+  auto skipped = [this] {
+    std::vector<std::string> out;
+    for (const auto& l : log)
+      if (l.rfind("8020 ", 0) == 0) out.push_back(l.substr(5));
+    return out;
+  };
+
+  // A normal tear-down of a played run.
+  r->Mode().HandleInit();
+  r->Release();
+  EXPECT_EQ(r->ran, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_TRUE(skipped().empty());
+  EXPECT_TRUE(marksClear());
+  EXPECT_EQ(r->ModeIfAny(), nullptr) << "the managers are forgotten";
+  EXPECT_EQ(r->MapCreatorIfAny(), nullptr);
+  EXPECT_FALSE(r->HasEntity());
+
+  // A step that fails is reported and the later ones still run.
+  r->ran.clear();
+  r->failing = 3;
+  r->Release();
+  EXPECT_EQ(r->ran, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(reports, (std::vector<std::string>{"ReleaseManager: Entity.DeInit err: step failed"}));
+  EXPECT_TRUE(marksClear());
+
+  // The application ended inside step 5 of an earlier tear-down.
+  r->ran.clear();
+  r->failing = 0;
+  PlayerPrefsEncrypt::SetBool("checkLogErr", true);
+  for (int n = 1; n <= 4; ++n) PlayerPrefsEncrypt::SetBool("logIdx" + std::to_string(n), true);
+  r->Mode();  // a manager made in the run
+  r->Release();
+  EXPECT_EQ(r->ran, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(skipped(),
+            (std::vector<std::string>{"Updater.Release err", "_MapCreator.Deinit err", "_Entity.DestroyImmediate err",
+                                      "TimerBase.Unregister err", "TimeClock.Clear err",
+                                      "GameNode.m_HP.DestroyChildren err", "GC.Collect err"}));
+  EXPECT_EQ(r->ModeIfAny(), nullptr) << "still forgotten";
+  EXPECT_TRUE(marksClear());
+
+  // And the tear-down after that runs every step again.
+  r->ran.clear();
+  log.clear();
+  r->Release();
+  EXPECT_EQ(r->ran.size(), 11u);
+  EXPECT_TRUE(skipped().empty());
+}
+
+TEST_F(RunFlowTest, TheLineUpReplacesAFallenHeroInChallengeRuns) {
+  GameLogic::BattleData().SetMode(GameMode::eChallenge101, Source::eChallenge1);
+  ReleaseModeManager& mode = Holder().Mode();
+  PlayerPrefsEncrypt::SetString("udkey_beforHero", "[111010,111020,111030]");
+  EXPECT_EQ(mode.GetHeroIndex(), 0);
+  EXPECT_TRUE(mode.NextHero());
+  mode.CreatePlayer();
+  mode.SwitchPlayer();
+  EXPECT_EQ(mode.GetCurHeroId(), 111020);
+  mode.SwitchPlayer();
+  EXPECT_EQ(mode.GetHeroIndex(), 2);
+  EXPECT_EQ(mode.GetCurHeroId(), 111030);
+  EXPECT_FALSE(mode.NextHero());
+  mode.AddHeroIndex();
+  mode.SwitchPlayer();
+  EXPECT_EQ(mode.GetHeroIndex(), 2) << "never past the end";
+  // One entity initialisation at creation and one per real switch; roles
+  // without a role row take the hero's fallback model.
+  EXPECT_EQ(models, (std::vector<int32_t>{1001, 1001, 1001}));
+
+  // Escaped quotes are read without their backslashes.
+  mode.clearHeroIndex();
+  PlayerPrefsEncrypt::SetString("udkey_beforHero", "[\\\"111040\\\",111050]");
+  EXPECT_EQ(mode.GetCurHeroId(), 111040);
+  EXPECT_TRUE(mode.NextHero());
+  PlayerPrefsEncrypt::SetString("udkey_beforHero", "");
+  EXPECT_EQ(mode.GetCurHeroId(), 111010);
+  EXPECT_FALSE(mode.NextHero());
+
+  // A main-chapter run keeps the chosen hero whatever the line-up holds.
+  GameLogic::BattleData().SetMode(GameMode::eLevel, Source::eWorld);
+  PlayerPrefsEncrypt::SetString("udkey_beforHero", "[111010,111020]");
+  PlayerPrefsEncrypt::SetString("heroId", "111060");
+  EXPECT_FALSE(mode.NextHero());
+  EXPECT_EQ(mode.GetCurHeroId(), 111060);
+}
+
+TEST_F(RunFlowTest, ModesWithoutASequencerAreReportedAndSetUpNoRun) {
+  GameLogic::BattleData().SetMode(GameMode::eNone, Source::eActivity);
+  Holder().Mode().HandleInit();
+  EXPECT_EQ(Holder().Mode().RoomGenerate(), nullptr);
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back(),
+            "ReleaseModeManager: SwitchModeNotGuide In ReleaseModeManager the GameNode.eNone is not achieve!");
+  EXPECT_EQ(std::find(log.begin(), log.end(), "8023 ReleaseModeManager HandleInit5"), log.end());
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own chapter 1: its stage rows and its room layouts.
+class ChapterOneRunTest : public RunFlowTest {
+ protected:
+  void SetUp() override {
+    RunFlowTest::SetUp();
+    const std::filesystem::path content = ROOMFALL_RUNTIME_CONTENT_DIR;
+    for (const char* folder : {"Game/Map", "Game/Goods"})
+      std::filesystem::copy(
+          content / folder, dir_ / "content" / folder,
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    // The chapter's rows, straight from the table source: room -> layout ids.
+    std::ifstream csv(std::filesystem::path(ROOMFALL_SOURCE_DIR) / "content/tables/Stage_Level_chapter1.csv");
+    std::string line;
+    std::getline(csv, line);
+    while (std::getline(csv, line)) {
+      std::vector<std::string> cells(1);
+      for (char ch : line) {
+        if (ch == ',')
+          cells.emplace_back();
+        else
+          cells.back() += ch;
+      }
+      if (cells.size() < 6) continue;
+      std::vector<std::string> ids(1);
+      for (char ch : cells[5]) {
+        if (ch == ';')
+          ids.emplace_back();
+        else
+          ids.back() += ch;
+      }
+      chapter[std::stoi(cells[0]) % 1000] = ids;
+    }
+    rooms = static_cast<int>(chapter.size());
+    StageTableLink::Get().GetStageLevel_RoomIds = [this](int32_t, int32_t room, int32_t, bool, bool, int32_t) {
+      return chapter[room];
+    };
+    // Only the rooms are of interest here: the layouts' monsters and events wait.
+    MapCreatorLink::Get().restoring = [] { return true; };
+    MapCreatorLink::Get().goodsRow = [](int) {
+      return std::optional<MapCreatorLink::GoodsRow>(MapCreatorLink::GoodsRow{});
+    };
+  }
+  std::map<int, std::vector<std::string>> chapter;
+};
+
+TEST_F(ChapterOneRunTest, EveryRoomOfTheChapterIsBuiltFromItsOwnLayout) {
+  ASSERT_EQ(rooms, 15);
+  Holder().Mode().HandleInit();
+  RoomGenerateBase& seq = Sequencer();
+  std::vector<std::string> built{seq.GetRoom(0)->TMXID};
+  while (seq.IsBattleLoad()) {
+    seq.EnterDoor();
+    const RoomGenerateBase::Room* room = seq.GetRoom(seq.GetCurrentRoomID() - 1);
+    ASSERT_NE(room, nullptr);
+    built.push_back(room->TMXID);
+    ASSERT_LT(built.size(), 20u);
+  }
+  EXPECT_TRUE(GameOver());
+  // Water looks need the water table and atlas, which this run leaves out;
+  // nothing else may be reported.
+  std::string all;
+  for (const auto& r : reports)
+    if (r.rfind("MapCreator_Water", 0) != 0 && r.rfind("ResourceManager.GetSprite", 0) != 0) all += r + "\n";
+  EXPECT_TRUE(all.empty()) << all;
+  ASSERT_EQ(built.size(), 15u) << "the first room and rooms 1 to 14";
+  EXPECT_EQ(built[0], "firstroom");
+  for (size_t i = 1; i < built.size(); ++i) {
+    const auto& ids = chapter[static_cast<int>(i)];
+    EXPECT_NE(std::find(ids.begin(), ids.end(), built[i]), ids.end()) << i << " " << built[i];
+  }
+  // The boss row is the last room's next room: listed, typed, never entered.
+  ASSERT_NE(seq.GetRoom(15), nullptr);
+  EXPECT_EQ(seq.GetRoom(15)->TMXID, "Lv_01_B01");
+  EXPECT_TRUE(seq.GetRoom(15)->IsBossRoom());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunFlowTest, TheSetUpRunsItsStepsAndBuffsInOrder) {
+  std::vector<std::string> steps;
+  auto& run = RunFlowLink::Get();
+  run.ClearBattleAttributes = [&] { steps.push_back("clear bonuses"); };
+  run.RestoreSnapshot = [&](engine::GameObject* hero) { steps.push_back(hero ? "restore hero" : "restore none"); };
+  run.SurvivorInit = [&] { steps.push_back("survivor"); };
+  run.StartDrop = [&](engine::GameObject*) { steps.push_back("drop"); };
+  run.SendBuff = [&](engine::GameObject*, int32_t id) { steps.push_back("buff " + std::to_string(id)); };
+  ServiceLink::Get().dotLogStrMsg = [&](int code, const std::string& text) {
+    if (code == 8023) steps.push_back(text);
+  };
+  Holder().Mode().HandleInit();
+  EXPECT_EQ(steps, (std::vector<std::string>{"ReleaseModeManager HandleInit",
+                                             "clear bonuses",
+                                             "ReleaseModeManager HandleInit2",
+                                             "ReleaseModeManager HandleInit3",
+                                             "restore hero",
+                                             "survivor",
+                                             "ReleaseModeManager HandleInit4",
+                                             "ReleaseModeManager RoomGenerate.Init",
+                                             "ReleaseModeManager RoomGenerate.StartGame",
+                                             "ReleaseModeManager RoomGenerate.SetGuideEndAction",
+                                             "ReleaseModeManager HandleInit5",
+                                             "drop",
+                                             "ReleaseModeManager HandleInit6",
+                                             "buff 10000",
+                                             "buff 10001",
+                                             "buff 10002",
+                                             "buff 10003",
+                                             "buff 10004",
+                                             "buff 10007",
+                                             "buff 7100"}));
+  EXPECT_TRUE(GameLogic::InGame());
+  // The hero stands at the first room's lower wall, not high above it.
+  ASSERT_NE(Holder().Mode().Hero(), nullptr);
+  EXPECT_LT(Holder().Mode().Hero()->transform()->position().y, 100);
+}
+
+TEST_F(RunFlowTest, TheOpeningCutSceneIsChosenByTheTutorialAndThePreferences) {
+  Template("Game/cutscene/scene1", R"({"name": "scene1"})");
+  int scenes = 0;
+  std::vector<int> entries;
+  WindowLink::Get().PlayCutScene = [&](engine::GameObject*, std::function<void()> end, int, int) {
+    ++scenes;
+    end();
+  };
+  RunFlowLink::Get().EnterBattleCallBack = [&](int v) { entries.push_back(v); };
+  bool guide = false;
+  RunLink::Get().BattleNeedGuide = [&] { return guide; };
+  struct Case {
+    bool guide;
+    int hide, force;
+    int scenes;
+  };
+  for (const Case c : {Case{false, 0, 0, 0}, Case{false, 0, 1, 1}, Case{true, 0, 0, 1}, Case{true, 1, 0, 0}}) {
+    scenes = 0;
+    entries.clear();
+    guide = c.guide;
+    PlayerPrefsEncrypt::SetInt("HideStartAnim", c.hide);
+    PlayerPrefsEncrypt::SetInt("ForceStartAnim", c.force);
+    Holder().Mode().Init();
+    EXPECT_EQ(scenes, c.scenes) << c.guide << c.hide << c.force;
+    EXPECT_EQ(entries, c.scenes ? std::vector<int>{1} : std::vector<int>{});
+    ASSERT_NE(Holder().Mode().RoomGenerate(), nullptr) << "the set-up ran either way";
+    Holder().Release();
+  }
+}
+
+// A sequencer of a later mode, for the mode table.
+class MarkedSequencer : public RoomGenerateBase {
+ public:
+  const char* ClassName() const override { return "Marked"; }
+  std::string OnGetTmxID(int32_t n) override { return "Lv_T_N0" + std::to_string(n); }
+};
+
+TEST_F(RunFlowTest, TheSequencerFollowsTheModeAndTheTutorialHandsOver) {
+  float scale = 0;
+  RunFlowLink::Get().SetCollidersScale = [&](engine::GameObject*, float s) { scale = s; };
+  int made = 0;
+  ReleaseModeManager::SetSequencerFactory(static_cast<int32_t>(GameMode::eChallenge101), [&] {
+    ++made;
+    return std::make_unique<MarkedSequencer>();
+  });
+  for (GameMode mode : {GameMode::eChallenge101, GameMode::eBomberman}) {
+    GameLogic::BattleData().SetMode(mode, Source::eActivity);
+    Holder().Mode().HandleInit();
+    ASSERT_NE(Holder().Mode().RoomGenerate(), nullptr);
+    EXPECT_STREQ(Holder().Mode().RoomGenerate()->ClassName(), "Marked");
+    Holder().Release();
+  }
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(scale, 0) << "only bomb dodging shrinks the hero";
+  GameLogic::BattleData().SetMode(GameMode::eBombDodge, Source::eActivity);
+  Holder().Mode().HandleInit();
+  EXPECT_FLOAT_EQ(scale, 0.7f);
+  Holder().Release();
+
+  // The tutorial runs its own sequencer; its end hands over to the mode's,
+  // which enters its first door at once.
+  RunLink::Get().BattleNeedGuide = [] { return true; };
+  ReleaseModeManager::SetSequencerFactory(0, [] { return std::make_unique<MarkedSequencer>(); });
+  GameLogic::BattleData().SetMode(GameMode::eLevel, Source::eWorld);
+  Holder().Mode().HandleInit();
+  RoomGenerateBase* tutorial = Holder().Mode().RoomGenerate();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_STREQ(tutorial->ClassName(), "Marked");
+  ASSERT_TRUE(tutorial->mGuidEndAction);
+  tutorial->mGuidEndAction();
+  RoomGenerateBase& level = Sequencer();
+  EXPECT_STREQ(level.ClassName(), "RoomGenerateLevel");
+  EXPECT_EQ(level.GetCurrentRoomID(), 1) << "through the first door into room 1";
+  ASSERT_NE(level.GetRoom(1), nullptr);
+  EXPECT_EQ(monsters.size(), 1u);
+}
+
+TEST_F(RunFlowTest, DemonChanceAndLayoutDraws) {
+  Holder().Mode().HandleInit();
+  RoomGenerateBase& seq = Sequencer();
+  // Damage lowers the chance by 25 down to 40; healing leaves it.
+  EXPECT_EQ(seq.DemonRatio(), 100);
+  seq.PlayerHitted(-5);
+  EXPECT_EQ(seq.DemonRatio(), 75);
+  seq.PlayerHitted(+50);
+  EXPECT_EQ(seq.DemonRatio(), 75);
+  seq.PlayerHitted(-1);
+  seq.PlayerHitted(-1);
+  EXPECT_EQ(seq.DemonRatio(), 40);
+  seq.EnterDoor();
+  EXPECT_EQ(seq.DemonRatio(), 100);
+
+  // Draws never repeat a layout of the run; a missing one is reported and
+  // drawn past; once all were used they may come again.
+  const std::vector<std::string> list{RoomLayout(6), "Lv_T_Gone", RoomLayout(7), RoomLayout(8)};
+  std::vector<std::string> drawn;
+  for (int i = 0; i < 3; ++i) drawn.push_back(seq.RandomTmx(list));
+  std::sort(drawn.begin(), drawn.end());
+  EXPECT_EQ(drawn, (std::vector<std::string>{RoomLayout(6), RoomLayout(7), RoomLayout(8)}));
+  const std::string again = seq.RandomTmx(list);
+  EXPECT_NE(std::find(reports.begin(), reports.end(), "RoomGenerateBase: stage:1 RandomTmx[Lv_T_Gone] is dont have!!!"),
+            reports.end())
+      << ::testing::PrintToString(reports);
+  EXPECT_NE(std::find(list.begin(), list.end(), again), list.end());
+  EXPECT_NE(again, "Lv_T_Gone");
+  EXPECT_EQ(seq.RandomTmx({}), "");
+  EXPECT_EQ(seq.RandomTmx({"Lv_T_Gone"}), "");
+}
+
+TEST_F(RunFlowTest, ASurvivorArenaIsListedUnderBothFirstNumbers) {
+  StageTableLink::Get().is_survivor_room = [] { return true; };
+  StageTableLink::Get().GetSurvivorTotalWave = [](int32_t) { return 10; };
+  Template("Game/Map/Map010140", "{\"name\": \"arena\", \"components\": [{\"type\": \"RoomControl\"}]}");
+  GameLogic::BattleData().ResetInitData();  // the survivor question is asked afresh
+  WriteLayout("Level_X_1_0001", Layout(11, 15, false));
+  Holder().Mode().HandleInit();
+  RoomGenerateBase& seq = Sequencer();
+  ASSERT_NE(seq.GetRoom(0), nullptr);
+  ASSERT_NE(seq.GetRoom(1), nullptr);
+  EXPECT_EQ(seq.GetRoom(0)->TMXID, seq.GetRoom(1)->TMXID);
+  EXPECT_EQ(seq.GetRoom(0)->TMXID, "Level_X_1_0001");
+  EXPECT_EQ(seq.GetCurrentRoomID(), 1);
+}
+
+}  // namespace
