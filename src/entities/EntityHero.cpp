@@ -14,11 +14,17 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/res/ComponentTypes.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/Resources.h"
 #include "tables/Character_Char.h"
 
 namespace {
+
+const bool kRegistered = [] {
+  engine::ComponentTypes::Register<EntityHero>("EntityHero");
+  return true;
+}();
 
 engine::Transform* FindDeep(engine::Transform* node, std::string_view name) {
   if (node == nullptr) return nullptr;
@@ -49,6 +55,7 @@ bool SurvivorChapter() { return EntityLink::Get().IsEnterSurvivor() && !CombatLi
 }  // namespace
 
 EntityHero::EntityHero() {
+  (void)kRegistered;
   ClassName = "EntityHero";
   m_Type = EntityType::Hero;
 }

@@ -44,9 +44,11 @@ std::string Localised(std::string_view key) {
 void HpChangerMono::Awake() {
   (void)kRegistered;
   if (found_) return;
-  found_ = true;
   engine::Transform* root = transform();
-  if (engine::Transform* obj = root->Find("offset/HpChangerObj")) HpChangerObj = engine::Ref<engine::GameObject>(obj->gameObject());
+  engine::Transform* obj = root->Find("offset/HpChangerObj");
+  if (obj == nullptr) return;  // the parts are looked for again on the first show
+  found_ = true;
+  HpChangerObj = engine::Ref<engine::GameObject>(obj->gameObject());
   baojiImg = Part<engine::Image>(root, "baojiImg");
   baotouImg = Part<engine::Image>(root, "baotouImg");
   desTxt = Part<engine::Text>(root, "desTxt");
