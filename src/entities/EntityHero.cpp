@@ -77,7 +77,8 @@ void EntityHero::OnInit() {
   if (m_EntityData != nullptr) m_EntityData->HittedInterval = 0.5f;
   // 4.
   engine::Transform* absorb = FindDeep(child != nullptr ? child->transform() : transform(), "Coin_Absorb");
-  Coin_Absorb = absorb != nullptr ? engine::Ref<engine::GameObject>(absorb->gameObject()) : engine::Ref<engine::GameObject>();
+  Coin_Absorb =
+      absorb != nullptr ? engine::Ref<engine::GameObject>(absorb->gameObject()) : engine::Ref<engine::GameObject>();
   // 6.
   OnLevelUp.AddUnique(engine::Callback<void(int32_t)>(this, &EntityHero::OnLevelUpEvent));
   // 7.

@@ -77,7 +77,8 @@ bool EntityHero::DoRebornInternal() {
   link.AdLog("DoRebornInternal");
   // A revive is spent only on a fallen hero that still has one.
   if (!GetIsDead() || !link.CanReborn() || m_EntityData == nullptr) {
-    Zek::link::SdkManager::Bugly_Report("EntityHero", "DoRebornInternal refused: the hero is not down or has no revive left");
+    Zek::link::SdkManager::Bugly_Report("EntityHero",
+                                        "DoRebornInternal refused: the hero is not down or has no revive left");
     return false;
   }
   link.UseReborn();

@@ -153,18 +153,27 @@ static void RunRecords(EntityHero& hero, const std::vector<std::shared_ptr<Recor
 
 void EntityHero::DoMoveStart() {
   RunRecords(
-      *this, mMoveStartList, [](EventMoveStartData& r) { if (r.mEvent) r.mEvent(); },
+      *this, mMoveStartList,
+      [](EventMoveStartData& r) {
+        if (r.mEvent) r.mEvent();
+      },
       [this](float s, std::function<void()> cb) { Delay(s, std::move(cb)); });
 }
 
 void EntityHero::DoMoving(const JoyData& data) {
   RunRecords(
-      *this, mMovingList, [data](EventMovingData& r) { if (r.mEvent) r.mEvent(data); },
+      *this, mMovingList,
+      [data](EventMovingData& r) {
+        if (r.mEvent) r.mEvent(data);
+      },
       [this](float s, std::function<void()> cb) { Delay(s, std::move(cb)); });
 }
 
 void EntityHero::DoMoveEnd() {
   RunRecords(
-      *this, mMoveEndList, [](EventMoveEndData& r) { if (r.mEvent) r.mEvent(); },
+      *this, mMoveEndList,
+      [](EventMoveEndData& r) {
+        if (r.mEvent) r.mEvent();
+      },
       [this](float s, std::function<void()> cb) { Delay(s, std::move(cb)); });
 }

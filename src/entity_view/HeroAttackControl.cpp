@@ -49,7 +49,8 @@ bool Living(EntityBase* e) { return e != nullptr && e->IsAlive() && !e->GetIsDea
 HeroAttackControl::HeroAttackControl() = default;
 
 HeroAttackControl::~HeroAttackControl() {
-  if (subscribed_) HeroAttackLink::OnGotoNextRoom().Remove(engine::Callback<void()>(this, &HeroAttackControl::OnGotoNextRoom));
+  if (subscribed_)
+    HeroAttackLink::OnGotoNextRoom().Remove(engine::Callback<void()>(this, &HeroAttackControl::OnGotoNextRoom));
 }
 
 void HeroAttackControl::Init(EntityBase* owner) {

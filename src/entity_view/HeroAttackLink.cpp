@@ -14,9 +14,7 @@ HeroAttackLink::Hooks Defaults() {
   HeroAttackLink::Hooks h;
   h.AttackEnable = [] { return true; };
   h.Stealth = [] { return false; };
-  h.GetCanHit = [](EntityBase& owner, EntityBase& target) {
-    return EntityManager::Link().GetCanHit(owner, target);
-  };
+  h.GetCanHit = [](EntityBase& owner, EntityBase& target) { return EntityManager::Link().GetCanHit(owner, target); };
   h.FindTargetInCamera = [](EntityBase&) -> EntityBase* {
     EntityManager* registry = HeroLink::Get().Registry();
     return registry != nullptr ? registry->FindTargetInCamera() : nullptr;

@@ -18,31 +18,45 @@ void HpChangerFlow::ResetPool() {
 
 std::string_view HpChangerFlow::HitTypeName(int32_t hitType) {
   switch (hitType) {
-    case 1: return "Crit";
-    case 2: return "HeadShot";
-    case 3: return "Add";
-    case 4: return "Rebound";
-    case 5: return "Block";
-    case 6: return "Miss";
-    case 7: return "HPMaxChange";
-    default: return "Normal";
+    case 1:
+      return "Crit";
+    case 2:
+      return "HeadShot";
+    case 3:
+      return "Add";
+    case 4:
+      return "Rebound";
+    case 5:
+      return "Block";
+    case 6:
+      return "Miss";
+    case 7:
+      return "HPMaxChange";
+    default:
+      return "Normal";
   }
 }
 
 std::string_view HpChangerFlow::ElementName(int32_t element) {
   switch (element) {
-    case 1: return "eThunder";
-    case 2: return "eFire";
-    case 3: return "eIce";
-    case 4: return "ePoison";
-    case 5: return "eThunderFire";
-    default: return "eNone";
+    case 1:
+      return "eThunder";
+    case 2:
+      return "eFire";
+    case 3:
+      return "eIce";
+    case 4:
+      return "ePoison";
+    case 5:
+      return "eThunderFire";
+    default:
+      return "eNone";
   }
 }
 
 void HpChangerFlow::CreateHPChanger(EntityBase* target, const HitStruct& hit) {
-  const std::string_view kind = hit.buffid == 2090 ? std::string_view("PlayerSkill")
-                                                   : HitTypeName(static_cast<int32_t>(hit.type));
+  const std::string_view kind =
+      hit.buffid == 2090 ? std::string_view("PlayerSkill") : HitTypeName(static_cast<int32_t>(hit.type));
   CreateHpChanger(target, ElementName(static_cast<int32_t>(hit.element)), hit.real_hit, kind);
 }
 

@@ -106,7 +106,8 @@ void HpChangerManager::Cache(engine::GameObject* o, engine::GameObject* parent, 
 
 void HpChangerManager::UseSet(std::string_view key, engine::GameObject* o) {
   auto it = mUseList.find(key);
-  if (it == mUseList.end()) it = mUseList.emplace(std::string(key), std::vector<engine::Ref<engine::GameObject>>{}).first;
+  if (it == mUseList.end())
+    it = mUseList.emplace(std::string(key), std::vector<engine::Ref<engine::GameObject>>{}).first;
   it->second.push_back(engine::Ref<engine::GameObject>(o));
 }
 
@@ -114,7 +115,8 @@ void HpChangerManager::UseRemove(engine::GameObject* o) {
   auto it = mUseList.find(o->name());
   if (it == mUseList.end()) return;
   auto& list = it->second;
-  auto found = std::find_if(list.begin(), list.end(), [o](const engine::Ref<engine::GameObject>& r) { return r.Get() == o; });
+  auto found =
+      std::find_if(list.begin(), list.end(), [o](const engine::Ref<engine::GameObject>& r) { return r.Get() == o; });
   if (found != list.end()) list.erase(found);
 }
 

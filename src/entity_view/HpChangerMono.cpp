@@ -63,9 +63,12 @@ void HpChangerMono::Awake() {
   HideAll();
   for (const char* key : {"eThunder", "eFire", "eIce", "ePoison", "eThunderFire", "Normal"}) realHitDict[key] = 0;
   actionDictionary = {
-      {"Normal", &HpChangerMono::ShowNormal},     {"Crit", &HpChangerMono::ShowCrit},
-      {"PlayerSkill", &HpChangerMono::ShowCrit},  {"HeadShot", &HpChangerMono::ShowHeadShot},
-      {"Add", &HpChangerMono::ShowAdd},           {"Miss", &HpChangerMono::ShowMiss},
+      {"Normal", &HpChangerMono::ShowNormal},
+      {"Crit", &HpChangerMono::ShowCrit},
+      {"PlayerSkill", &HpChangerMono::ShowCrit},
+      {"HeadShot", &HpChangerMono::ShowHeadShot},
+      {"Add", &HpChangerMono::ShowAdd},
+      {"Miss", &HpChangerMono::ShowMiss},
       {"HPMaxChange", &HpChangerMono::ShowHPMaxChange},
   };
 }
@@ -217,8 +220,7 @@ void HpChangerMono::Step() {
     t = t < 0 ? 0 : (t > allTime ? allTime : t);
     float y = sy + 50 + t * offy;
     const int32_t h = Zek::link::GameLogic::Height();
-    const bool longPhone =
-        h > 0 && static_cast<float>(Zek::link::GameLogic::Width()) / static_cast<float>(h) > 2.05f;
+    const bool longPhone = h > 0 && static_cast<float>(Zek::link::GameLogic::Width()) / static_cast<float>(h) > 2.05f;
     if (EntityLink::Get().IsEnterSurvivor()) {
       y -= 200;
     } else if (longPhone) {

@@ -13,8 +13,6 @@
 
 #include "EntitiesFixture.h"
 #include "entities/CombatLink.h"
-#include "tables/generated/LocalModels.h"
-#include "tables/queries/CompiledTables.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
@@ -27,6 +25,8 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "tables/generated/LocalModels.h"
+#include "tables/queries/CompiledTables.h"
 
 namespace entitytest {
 namespace {

@@ -257,7 +257,7 @@ TEST_F(HeroAttackControlTest, WalkEndAndNewRoomClearTheTarget) {
   attack->DeInit();
   engine::Engine::Instance().Step();
   EXPECT_EQ(ring, nullptr);
-  EXPECT_EQ(red, nullptr);  // neither marker outlives the controller
+  EXPECT_EQ(red, nullptr);                    // neither marker outlives the controller
   HeroAttackLink::OnGotoNextRoom().Invoke();  // no longer listening
 }
 

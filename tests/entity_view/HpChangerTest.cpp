@@ -102,11 +102,16 @@ TEST_F(HpChangerTest, KindsShowTheirPartWithItsText) {
     const char* text;
   };
   const Case cases[] = {
-      {"Normal", -120, "gongjiTxt", "120"},  {"Normal", 25, "AddTxt", "+25"},
-      {"Crit", -300, "baojiTxt", "300"},     {"PlayerSkill", -42, "baojiTxt", "42"},
-      {"HeadShot", -77, "baotouTxt", "77"},  {"Add", 40, "AddTxt", "+40"},
-      {"Miss", 0, "desTxt", "Skill_1000114"}, {"HPMaxChange", 50, "desTxt", "ResUI_RoleHpMax+50"},
-      {"HPMaxChange", 0, "desTxt", "ResUI_RoleHpMax-0"}, {"Normal", -12345678, "gongjiTxt", "1.234568E+07"},
+      {"Normal", -120, "gongjiTxt", "120"},
+      {"Normal", 25, "AddTxt", "+25"},
+      {"Crit", -300, "baojiTxt", "300"},
+      {"PlayerSkill", -42, "baojiTxt", "42"},
+      {"HeadShot", -77, "baotouTxt", "77"},
+      {"Add", 40, "AddTxt", "+40"},
+      {"Miss", 0, "desTxt", "Skill_1000114"},
+      {"HPMaxChange", 50, "desTxt", "ResUI_RoleHpMax+50"},
+      {"HPMaxChange", 0, "desTxt", "ResUI_RoleHpMax-0"},
+      {"Normal", -12345678, "gongjiTxt", "1.234568E+07"},
   };
   for (const Case& c : cases) {
     pool->MapCache(true);
@@ -119,7 +124,8 @@ TEST_F(HpChangerTest, KindsShowTheirPartWithItsText) {
       ASSERT_NE(t, nullptr);
       EXPECT_EQ(Shown(t), t->gameObject()->name() == c.part) << c.kind << " " << t->gameObject()->name();
     }
-    engine::Text* shown = m->transform()->Find(std::string("offset/HpChangerObj/") + c.part)->gameObject()->GetComponent<engine::Text>();
+    engine::Text* shown =
+        m->transform()->Find(std::string("offset/HpChangerObj/") + c.part)->gameObject()->GetComponent<engine::Text>();
     EXPECT_EQ(shown->text(), c.text) << c.kind << " " << c.value;
     EXPECT_FALSE(Shown(m->baojiImg));
     EXPECT_FALSE(Shown(m->baotouImg));
@@ -142,7 +148,8 @@ TEST_F(HpChangerTest, ElementHitsShowOnlyTheirElementText) {
     HpChangerMono* m = Show(c.element, -64, "Crit");  // the kind is ignored
     ASSERT_NE(m, nullptr);
     EXPECT_FALSE(Shown(m->baojiTxt)) << c.element;
-    engine::Text* t = m->transform()->Find(std::string("offset/HpChangerObj/") + c.part)->gameObject()->GetComponent<engine::Text>();
+    engine::Text* t =
+        m->transform()->Find(std::string("offset/HpChangerObj/") + c.part)->gameObject()->GetComponent<engine::Text>();
     EXPECT_TRUE(Shown(t)) << c.element;
     EXPECT_EQ(t->text(), "64") << c.element;
     EXPECT_EQ(m->realHitDict[c.element], -64);
@@ -185,7 +192,8 @@ TEST_F(HpChangerTest, PoolRefusesPast150InUseAndKeeps250Free) {
   Steps(1);
   int alive = 0;
   engine::Transform* t = canvas->transform();
-  for (size_t k = 0; k < t->childCount(); ++k) alive += t->GetChild(k)->gameObject()->name() == HpChangerManager::kBattleKey;
+  for (size_t k = 0; k < t->childCount(); ++k)
+    alive += t->GetChild(k)->gameObject()->name() == HpChangerManager::kBattleKey;
   EXPECT_EQ(alive, 251);  // 250 free and the template; the one past the cap is gone
 }
 
