@@ -74,9 +74,10 @@ class HeroLink {
     std::function<std::unique_ptr<HeroAutoPilot>(EntityHero&)> MakeAutoPilot;
 
     // ---- Start of the run --------------------------------------------------------------
-    // One named start-up step of other concerns ("InitBabyEquipSkills", ...,
-    // "InitSkillList", "AddStarSkills", "InitPassiveSkill", "initEditorSkills");
-    // nothing by default.
+    // One named step of other concerns: the start-up steps
+    // ("InitBabyEquipSkills", ..., "InitSkillList", "AddStarSkills",
+    // "InitPassiveSkill", "initEditorSkills") and, at the logic tear-down,
+    // "RemoveSuperSkill"; nothing by default.
     std::function<void(EntityHero&, std::string_view step)> RunStartStep;
     // The worn weapon's id; 0 (none) by default.
     std::function<int32_t()> WornWeapon;

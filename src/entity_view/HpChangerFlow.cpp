@@ -1,6 +1,7 @@
 // The floating numbers' creation path and return.
 #include "entity_view/HpChangerFlow.h"
 
+#include "entities/CombatLink.h"
 #include "entities/HitStruct.h"
 #include "entity_view/HpChangerManager.h"
 #include "entity_view/HpChangerMono.h"
@@ -14,6 +15,12 @@ std::function<HpChangerManager*()>& HpChangerFlow::Pool() {
 
 void HpChangerFlow::ResetPool() {
   Pool() = []() -> HpChangerManager* { return nullptr; };
+}
+
+void HpChangerFlow::Install() {
+  CombatLink::Get().CreateHPChanger = [](EntityBase* /*source*/, EntityBase* target, const HitStruct& hit) {
+    CreateHPChanger(target, hit);
+  };
 }
 
 std::string_view HpChangerFlow::HitTypeName(int32_t hitType) {

@@ -16,6 +16,8 @@ class GameObject;
 
 class HpChangerFlow {
  public:
+  // Routes the combat rules' floating-number report here.
+  static void Install();
   // The run holder's pool; none outside a run (the default).
   static std::function<HpChangerManager*()>& Pool();
   static void ResetPool();

@@ -679,5 +679,38 @@ TEST_F(EntityHeroTest, RunBubblesEveryTwoUnits) {
   EXPECT_FLOAT_EQ(hero->mBubbleDistance, 3);
 }
 
+TEST_F(EntityHeroTest, ChallengeCampSkillAndSprintEffect) {
+  int made = 0;
+  int32_t camp = 103;
+  CombatLink::Get().CurHeroId = [] { return 1001; };
+  HeroLink::Get().PrefInt = [&](std::string_view key, int32_t def) {
+    if (key == "udkey_challenge_heroCamp") return camp;
+    if (key == "udkey_challenge_heroSkill") return 1000101;
+    return def;
+  };
+  EntityHero* hero = MakeHero();
+  ASSERT_NE(hero, nullptr);
+  EntityLink::Get().MakeSkill = [&] {
+    ++made;
+    return std::make_unique<EntitySkill>();
+  };
+  hero->UpdateChallengeValue();  // camp 3 + 100 matches
+  EXPECT_EQ(made, 1);
+  camp = 104;
+  hero->UpdateChallengeValue();
+  EXPECT_EQ(made, 1);
+
+  Record().clear();
+  hero->SetSprintEffectEnable(true);
+  ASSERT_NE(hero->sprintEffect, nullptr);
+  EXPECT_TRUE(hero->sprintEffect->activeSelf());
+  EXPECT_EQ(hero->sprintEffect->transform()->localPosition(), Vector3(0, -0.3f, 0));
+  EXPECT_NEAR(hero->sprintEffect->transform()->localEulerAngles().y, 270, 1e-3f);
+  hero->SetSprintEffectEnable(false);
+  EXPECT_FALSE(hero->sprintEffect->activeSelf());
+  hero->SetSprintEffectEnable(true);
+  EXPECT_EQ(Count("effect Effect/Sprint"), 1);  // made on first use only
+}
+
 }  // namespace
 }  // namespace entitytest

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 #include "entities/HitStruct.h"
@@ -165,12 +166,14 @@ TEST_F(HpChangerTest, ElementHitsShowOnlyTheirElementText) {
     ASSERT_NE(m, nullptr);
     for (engine::Text* t : {m->gongjiTxt, m->baojiTxt, m->desTxt, m->AddTxt}) EXPECT_FALSE(Shown(t)) << kind;
   }
-  // The record's way: buff 2090 is shown as a player skill.
+  // The record's way from the combat rules: buff 2090 is shown as a player skill.
+  HpChangerFlow::Install();
   HitStruct hit;
   hit.real_hit = -9;
   hit.type = HitType::Normal;
   hit.buffid = 2090;
-  HpChangerFlow::CreateHPChanger(target, hit);
+  CombatLink::Get().CreateHPChanger(nullptr, target, hit);
+  CombatLink::Reset();
   HpChangerMono* skill = pool->mUseList[HpChangerManager::kBattleKey].back()->GetComponent<HpChangerMono>();
   EXPECT_EQ(skill->type, "PlayerSkill");
   EXPECT_EQ(skill->element, "eNone");
