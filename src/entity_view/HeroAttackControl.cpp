@@ -42,8 +42,6 @@ void PlaceUnder(engine::GameObject* o, engine::Transform* parent) {
   o->transform()->SetLocalRotation(engine::Quaternion::Identity());
 }
 
-bool Living(EntityBase* e) { return e != nullptr && e->IsAlive() && !e->GetIsDead(); }
-
 }  // namespace
 
 HeroAttackControl::HeroAttackControl() = default;

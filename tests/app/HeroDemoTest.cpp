@@ -18,6 +18,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/res/Resources.h"
+#include "platform/widgets/TextMetrics.h"
 #include "ui/ScrollCircle.h"
 
 namespace {
@@ -39,6 +40,7 @@ class HeroDemoTest : public ::testing::Test {
     MoveControlLink::Reset();
     ScrollCircle::ClearEvents();
     engine::Engine::Instance().Reset();
+    engine::TextMetrics::UnloadFont();  // the demo loaded it
   }
   static void Steps(int n) {
     for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();

@@ -645,7 +645,9 @@ TEST_F(EntityHeroTest, RoomChangeSwapsTheColourBuffAndRenewsTheAutopilot) {
     const int32_t before = hero->lastBuffID;
     hero->OnGotoNextRoom();
     ++given[hero->lastBuffID];
-    if (before != -1) EXPECT_TRUE(Recorded("probe:4"));
+    if (before != -1) {
+      EXPECT_TRUE(Recorded("probe:4"));
+    }
     EXPECT_TRUE(Recorded("buff " + std::to_string(hero->lastBuffID)));
   }
   ASSERT_EQ(given.size(), 4u);
