@@ -25,7 +25,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* UsageText() {
   return "usage: roomfall [--headless] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
-         "                [--screenshot FILE.png] [--demo render|widgets] [--verbose]";
+         "                [--screenshot FILE.png] [--demo render|widgets|hero] [--verbose]";
 }
 
 std::string DefaultDataDir() {
@@ -92,8 +92,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.screenshot)) return result;
     } else if (name == "--demo") {
       if (!value(o.demo)) return result;
-      if (o.demo != "render" && o.demo != "widgets") {
-        result.error = "--demo takes render or widgets, got '" + o.demo + "'";
+      if (o.demo != "render" && o.demo != "widgets" && o.demo != "hero") {
+        result.error = "--demo takes render, widgets or hero, got '" + o.demo + "'";
         return result;
       }
     } else {

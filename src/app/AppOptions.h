@@ -18,7 +18,7 @@ struct AppOptions {
   std::string contentDir;  // empty: the assembled content root next to the executable
   std::string dataDir;     // resolved default: $XDG_DATA_HOME/roomfall or ~/.local/share/roomfall
   std::string screenshot;
-  std::string demo;      // "render" or "widgets": a small scene instead of the game
+  std::string demo;      // "render", "widgets" or "hero": a small scene instead of the game
   bool verbose = false;  // info lines on the console too
   bool help = false;
 };

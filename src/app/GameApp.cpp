@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/DataFolderCheck.h"
+#include "app/HeroDemo.h"
 #include "framework/crypto/HotUpdateSignature.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/files/FileUtils.h"
@@ -185,6 +186,8 @@ void GameApp::StartContent() {
     engine::BuildRenderDemo();
   } else if (options_.demo == "widgets") {
     engine::BuildWidgetsDemo();
+  } else if (options_.demo == "hero") {
+    BuildHeroDemo();
   }
   if (!options_.demo.empty()) return;
   // The game: the first scene's launcher starts the scripts from

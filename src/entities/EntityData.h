@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "platform/core/Ref.h"
 #include "skills/SkillTagData.h"
 #include "tables/queries/GoodsData.h"
+#include "ui/ProgressAniManager.h"
 
 class EntityBase;
 class BulletBase;
@@ -226,8 +228,24 @@ class EntityData {
   void Attribute_HPPercent(int64_t value);
   void Attribute_HPBasePercent(int64_t value);
   void CheckCollectEvent();
-  // Experience gained in the run; the level steps arrive with the levels.
-  void AddExp(float value);
+  // ---- Experience and levels (EntityDataExp.cpp) -----------------------------------------
+  // Builds the needs from the experience table and starts the bar.
+  void InitExp();
+  // Pushes level, value and needs into the bar's model.
+  void UpdateExp();
+  // A gain in table units with the bar animation; at the level cap only the
+  // callback runs.
+  void AddExp(float gain, const std::function<void()>& callback = {});
+  // A survivor gain, at once; nothing at the level cap.
+  void AddExp2(float gain);
+  // A dry run of a gain from the current level: the share of the next level
+  // reached, the levels gained and the rest of the gain.
+  void CalculateUpgrade(float gain, float& share, int32_t& count, float& rest) const;
+  bool IsMaxLevel() const { return Level >= MaxLevel; }
+  void SetCurrentExpLevel(float exp, int32_t level);
+  int32_t GetLevel() const { return Level; }
+  float GetCurrentExp() const { return Exp; }
+  void DeinitExp() { exp_data.Deinit(); }
 
   SkillTagData& GetTagData(const std::string& name);
   int32_t GetTagValue(const std::string& name) { return GetTagData(name).value; }
@@ -332,6 +350,7 @@ class EntityData {
   int32_t Level = 1;
   float Exp = 0;
   std::map<int32_t, float> explist;
+  ProgressAniManager exp_data;
   bool bInitHeadShot = false;
   bool bHeadShot = false;
   int64_t Shield_Count = 0;

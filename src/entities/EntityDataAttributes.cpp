@@ -275,8 +275,6 @@ void EntityData::Modify_AllSpeed(int64_t value) {
   attribute->MoveSpeed.UpdateValuePercent(value);
 }
 
-void EntityData::AddExp(float value) { Exp += value; }
-
 // ---- Healing -----------------------------------------------------------------------------------------------
 
 void EntityData::SendHealing(float amount) {

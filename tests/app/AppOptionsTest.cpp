@@ -49,7 +49,7 @@ TEST(AppOptions, BadInputGivesOneLineErrors) {
       {{"--frames", "ten"}, "--frames needs a whole number of 0 or more, got 'ten'"},
       {{"--frames", "-1"}, "--frames needs a whole number of 0 or more, got '-1'"},
       {{"--seed", "1x"}, "--seed needs a whole number of 0 or more, got '1x'"},
-      {{"--demo", "x"}, "--demo takes render or widgets, got 'x'"},
+      {{"--demo", "x"}, "--demo takes render, widgets or hero, got 'x'"},
       {{"--headless=yes"}, "unknown option '--headless=yes'"},
       {{"--headless", "--screenshot", "s.png"}, "--screenshot needs a window; it cannot be used with --headless"},
       {{"--screenshot=s.png", "--headless"}, "--screenshot needs a window; it cannot be used with --headless"},

@@ -447,4 +447,23 @@ TEST_F(Runner, WindowUnderXvfbWritesAScreenshotOfTheWindowSize) {
   EXPECT_EQ(height, 720u);
 }
 
+TEST_F(Runner, HeroDemoWindowUnderXvfbShowsItsScene) {
+  const char* display = std::getenv("DISPLAY");
+  const bool haveDisplay = display != nullptr && display[0] != '\0';
+  if (!haveDisplay && std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "no display and xvfb-run is not installed";
+  }
+  std::filesystem::create_directories(dataDir_);
+  std::filesystem::path shot = dataDir_ / "hero.png";
+  RunResult r = RunRoomfall("--demo hero --frames 60 --screenshot " + shot.string() + " " + Common(),
+                            haveDisplay ? "ASAN_OPTIONS=detect_leaks=0 " : "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a ");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(LastLine(r.output).rfind("60 frames, ", 0), 0u) << r.output;
+  uint32_t width = 0;
+  uint32_t height = 0;
+  ASSERT_TRUE(PngSize(shot, width, height)) << r.output;
+  EXPECT_EQ(width, 1280u);
+  EXPECT_EQ(height, 720u);
+}
+
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(AttributeStringsTest, SideEffectNamesAndExtraNames) {
   gold = 0;
   data->ExcuteAttributes("Exp", 10);
   EXPECT_EQ(gold, 15.0f);
-  EXPECT_EQ(data->Exp, 10.0f);
+  EXPECT_EQ(data->Exp, 1000.0f);  // the bar counts in hundredths
 
   // A summoned entity takes its parent's attack.
   engine::Ref<engine::GameObject> o = engine::GameObject::Create("called");

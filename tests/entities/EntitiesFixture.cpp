@@ -43,7 +43,9 @@ const std::map<std::string, std::string>& Tables() {
        "FxID,Notes,Path,Node,NormalScale,SurvivorScale\n2100002,hit,Effect/Hit/Default,2,1,1\n"
        "2100009,plain hit,Effect/Hit/Plain,2,1,1\n3100010,heal,Effect/Heal,4,1,1\n"
        "3100012,reborn,Effect/Reborn,9,1,1\n4001,at head,Effect/Head,5,1,1\n4002,nowhere,Effect/Free,0,1,1\n"
-       "4010,at mask,Effect/Mask,10,1,1\n2000001,never,Effect/Never,9,1,1\n"},
+       "4010,at mask,Effect/Mask,10,1,1\n2000001,never,Effect/Never,9,1,1\n"
+       "1200001,coin,Effect/Coin,9,1,1\n1200002,heart,Effect/Heart,9,1,1\n1200003,equip,Effect/Equip,9,1,1\n"
+       "1200004,gem,Effect/Gem,9,1,1\n4000017,level up,Effect/LevelUp,9,1,1\n2100014,sprint,Effect/Sprint,9,1,1\n"},
       {"Skill_skill",
        "SkillID,SkillIcon,MarkIcon,Element,SkillCategory,SkillPriority,Attributes,Effects,Buffs,Debuffs,LearnEffectID,"
        "Args\n"
@@ -52,6 +54,10 @@ const std::map<std::string, std::string>& Tables() {
        "1000103,0,,0,0,0,,,,,0,a;b;HeroSkill\n"
        "1000104,0,,0,0,0,,,,,0,a;HeroSkill\n"
        "9030001,0,,0,0,0,,,,,0,\n"},
+      {"Role_role",
+       "RoleId,Name,Role_des,Overlying,Type,Camp,RoleIcon,RoleMod,Quality,Attack,HP,Attack_add,HP_add,Skills,SkillsUp,"
+       "UnlockCondition,Unlock_num,MaxLevel,SkillVideoReward,UpgradeNeed,UpstarNeed\n"
+       "1001,hero,,0,0,3,0,m,0,0,0,0,0,,,,,0,0,0,0\n"},
       {"Goods_food", "GoodID,Notes,DropSound,GetSound,CollectFx,Values\n4001,attack,,0,0,Attack + 50\n"},
       {"Weapon_weapon",
        "WeaponID,SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,Attributes,DebuffID,LookCamera,BulletType,"

@@ -1,0 +1,272 @@
+// The hero entity: construction, start-up, the per-step work (pass-by
+// points, notifications), knock-back, the frontal shield and the level-up
+// attributes.
+#include "entities/EntityHero.h"
+
+#include <cmath>
+#include <string>
+
+#include "entities/BodyMaskBase.h"
+#include "entities/CombatLink.h"
+#include "entities/EntityData.h"
+#include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/res/ComponentTypes.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/Resources.h"
+#include "tables/Character_Char.h"
+
+namespace {
+
+const bool kRegistered = [] {
+  engine::ComponentTypes::Register<EntityHero>("EntityHero");
+  return true;
+}();
+
+engine::Transform* FindDeep(engine::Transform* node, std::string_view name) {
+  if (node == nullptr) return nullptr;
+  for (std::size_t i = 0; i < node->childCount(); ++i) {
+    engine::Transform* c = node->GetChild(i);
+    if (c != nullptr && c->gameObject()->name() == name) return c;
+    if (engine::Transform* found = FindDeep(c, name)) return found;
+  }
+  return nullptr;
+}
+
+// A template instance placed under the parent at rest: zero position, no
+// rotation, unit scale. None when the template is missing.
+engine::Ref<engine::GameObject> MakeUnder(std::string_view path, engine::Transform* parent) {
+  auto source = engine::Resources::Load<engine::ObjectTemplate>(path);
+  if (source == nullptr) return {};
+  engine::Ref<engine::GameObject> o = engine::Instantiate(source);
+  if (o == nullptr) return {};
+  o->transform()->SetParent(parent, false);
+  o->transform()->SetLocalPosition(engine::Vector3());
+  o->transform()->SetLocalRotation(engine::Quaternion::Identity());
+  o->transform()->SetLocalScale(engine::Vector3::One());
+  return o;
+}
+
+bool SurvivorChapter() { return EntityLink::Get().IsEnterSurvivor() && !CombatLink::Get().IsParkourRun(); }
+
+}  // namespace
+
+EntityHero::EntityHero() {
+  (void)kRegistered;
+  ClassName = "EntityHero";
+  m_Type = EntityType::Hero;
+}
+
+EntityHero::~EntityHero() = default;
+
+void EntityHero::OnInitBefore() {
+  if (EntityManager* registry = HeroLink::Get().Registry()) registry->SetSelf(this);
+}
+
+void EntityHero::OnInit() {
+  // 1.
+  EntityBase::OnInit();
+  // 2. The makers bind the controllers to the hero; the aim faces yaw 0.
+  HeroLink::Hooks& link = HeroLink::Get();
+  m_MoveCtrl = link.MakeMoveControl(*this);
+  m_AttackCtrl = link.MakeAttackControl(*this);
+  // 3.
+  if (m_EntityData != nullptr) m_EntityData->HittedInterval = 0.5f;
+  // 4.
+  engine::Transform* absorb = FindDeep(child != nullptr ? child->transform() : transform(), "Coin_Absorb");
+  Coin_Absorb =
+      absorb != nullptr ? engine::Ref<engine::GameObject>(absorb->gameObject()) : engine::Ref<engine::GameObject>();
+  // 6.
+  OnLevelUp.AddUnique(engine::Callback<void(int32_t)>(this, &EntityHero::OnLevelUpEvent));
+  // 7.
+  CreateTarget();
+  // 8.
+  if (EntityLink::Get().IsEnterSurvivor() && Coin_Absorb != nullptr) {
+    if (auto* capsule = Coin_Absorb->GetComponent<engine::CapsuleCollider>()) capsule->SetRadius(2);
+  }
+}
+
+void EntityHero::CreateTarget() {
+  engine::Transform* centre = m_Body != nullptr ? m_Body->Body() : transform();
+  if (TargetBlue == nullptr) TargetBlue = MakeUnder("Effect/Target_blue", centre);
+  if (TargetBlueBase == nullptr) {
+    TargetBlueBase = MakeUnder("Effect/Target_blue_base", centre);
+    // The base follows the ring just behind it.
+    if (TargetBlueBase != nullptr) TargetBlueBase->transform()->SetLocalPosition(engine::Vector3(0, 0, -0.1f));
+  }
+}
+
+void EntityHero::OnCreateModel() {
+  if (EntityLink::Get().GameMode() == 3001) return;
+  if (FootDirection == nullptr) FootDirection = MakeUnder("Game/Player/FootDirection", transform());
+  if (SurvivorChapter()) {
+    attackRange = 14;
+    if (AttackRangeCircle == nullptr) AttackRangeCircle = MakeUnder("Game/Player/AttackRangeCircle", transform());
+    if (AttackRangeCircle != nullptr) {
+      const float s = attackRange * 2 / 28;
+      AttackRangeCircle->transform()->SetLocalScale(engine::Vector3(s, s, s));
+    }
+  } else {
+    attackRange = kNoRange;
+  }
+}
+
+void EntityHero::InitCharacter() {
+  if (m_EntityData != nullptr) m_EntityData->Init(this, m_Data != nullptr ? m_Data->CharID : ClassID);
+}
+
+void EntityHero::StartInit() {
+  HeroLink::Hooks& link = HeroLink::Get();
+  // 1.
+  m_EntityData->InitExp();
+  // 2. The attack speed applied once more so the animation speed follows it.
+  m_EntityData->ExcuteAttributes(
+      "AttackSpeed%", static_cast<int64_t>(std::trunc(m_EntityData->attribute->AttackSpeed.Value * 10000.0f)));
+  // 3.
+  link.SetExtBabyAutoAttack(link.PrefInt("ExtBabyAutoAttack", 0) == 1);
+  // 4.
+  for (const char* step : {"InitBabyEquipSkills", "InitLabTalents", "InitLabTalentSkills", "InitEquipSkills",
+                           "InitTechSkills", "InitTechSPAttr", "InitCardSkills"}) {
+    link.RunStartStep(*this, step);
+  }
+  // 5.
+  const int32_t weapon = link.WornWeapon();
+  InitWeapon(weapon != 0 ? weapon : 1007);
+  // 6, 7 (the body was built by the base before this step), 8.
+  for (const char* step : {"InitCards", "InitSkillList", "AddStarSkills", "InitPassiveSkill", "initEditorSkills"}) {
+    link.RunStartStep(*this, step);
+  }
+  // 9.
+  mTotalPetEnergy = link.PetEnergyByChapter(SurvivorChapter());
+  if (mTotalPetEnergy < 1) mTotalPetEnergy = link.PetEnergyByChapter(false);
+  // 10.
+  if (SurvivorChapter()) SetBodyScale(1.2f);
+}
+
+void EntityHero::UpdateProcess(float delta) {
+  HeroLink::Hooks& link = HeroLink::Get();
+  // 1, 2.
+  EntityBase::UpdateProcess(delta);
+  if (m_AttackCtrl != nullptr) link.AttackUpdate(*this);
+  // 3.
+  if (pointTimer > pointFrequency) {
+    pointTimer = 0;
+    SetPoints(position());
+  }
+  // 4 to 7.
+  if (isIntegralDirty) {
+    isIntegralDirty = false;
+    if (skillEnergy > 0 && m_EntityData != nullptr) {
+      const float reduce = m_EntityData->GetTagPercent("RoleSkillEnergyReduce");
+      skillEnergy = std::trunc(initSkillEnergy * (1.0f - reduce));
+      link.SendNotification("ActiveSkills", std::any(link.Integral() / skillEnergy * 100.0f));
+    }
+  }
+  if (isPetEnergyDirty) {
+    isPetEnergyDirty = false;
+    link.SendNotification("PlaneSkills", std::any(CurPetEnergy));
+  }
+  if (isGoldDirty) {
+    isGoldDirty = false;
+    link.SendNotification("BATTLE_GET_GOLD", std::any(0.0f));
+  }
+  if (isCrystalDirty) {
+    isCrystalDirty = false;
+    link.SendNotification("BATTLE_GET_CRYSTAL", std::any(0.0f));
+  }
+  // 8.
+  pointTimer += delta;
+}
+
+void EntityHero::SetPoints(engine::Vector3 pos) {
+  passByPoints.insert(passByPoints.begin(), pos);
+  if (static_cast<int32_t>(passByPoints.size()) > maxCount) passByPoints.erase(passByPoints.begin() + maxCount);
+}
+
+engine::Vector3 EntityHero::GetPassbyPoint(float time) const {
+  // Before any point is recorded the hero stands where it is.
+  if (passByPoints.empty()) return position();
+  // Halves round to even (0.25 s back is index 2).
+  const auto index = static_cast<int64_t>(std::nearbyint(time / pointFrequency));
+  if (index < 0) return passByPoints.front();
+  if (index >= maxCount || index >= static_cast<int64_t>(passByPoints.size())) return passByPoints.back();
+  return passByPoints[static_cast<std::size_t>(index)];
+}
+
+// ---- Knock-back and frontal shield ---------------------------------------------------------
+
+bool EntityHero::SetHitted(const HittedData& data) {
+  if (!EntityBase::SetHitted(data)) return false;
+  if (data.backtatio > 0 && m_State == EntityState::Normal) {
+    HittedBackIndex = 3;
+    HittedReal = data.backtatio * 30;
+    m_State = EntityState::Hitted;
+  }
+  return true;
+}
+
+void EntityHero::StartHittedBack(float ratio) {
+  if (m_State != EntityState::Normal) return;
+  HittedBackIndex = 3;
+  HittedReal = ratio * 30;
+  m_State = EntityState::Hitted;
+}
+
+void EntityHero::StepHittedBack() {
+  if (m_State != EntityState::Hitted) return;
+  if (HittedBackIndex < 0) {
+    HittedV = 0;
+    if (m_MoveCtrl != nullptr) m_MoveCtrl->ResetRigidBody();
+    m_State = EntityState::Normal;
+    return;
+  }
+  HittedV = HittedReal * static_cast<float>(HittedBackIndex) / 3.0f;
+  --HittedBackIndex;
+}
+
+void EntityHero::UpdateFixed() {
+  StepHittedBack();
+  if (m_MoveCtrl != nullptr) HeroLink::Get().MoveUpdate(*this);
+}
+
+HittedData EntityHero::OnHittedData(const HittedData& data, bool bulletthrough, float bulletangle) {
+  HittedData result = data;
+  bFrontShield = m_EntityData != nullptr && m_EntityData->GetFrontShield();
+  if (bFrontShield && !bulletthrough) {
+    const float d = eulerAngles().y - bulletangle;
+    if (!(std::fabs(d) < 90 || std::fabs(d + 360) < 90 || std::fabs(d - 360) < 90)) {
+      result.type = EHittedType::eDefence;
+      result.hitratio = 0.4f;
+    }
+  }
+  return result;
+}
+
+// ---- Level-up attributes --------------------------------------------------------------------
+
+void EntityHero::ExcuteLevelUpAttributes(std::string_view name, int64_t value) {
+  mLevelUps.push_back({std::string(name), value});
+}
+
+void EntityHero::OnLevelUpEvent(int32_t /*level*/) {
+  if (m_EntityData == nullptr) return;
+  for (const LevelUpData& entry : mLevelUps) m_EntityData->ExcuteAttributes(entry.name, entry.value);
+}
+
+void EntityHero::LevelUp() {
+  PlayEffect(4000017);
+  OnLevelUpEvent(m_EntityData != nullptr ? m_EntityData->Level : 0);
+}
+
+void EntityHero::UnInstallskillsOverlyingList() {
+  mLevelUps.clear();
+  EntityBase::UnInstallskillsOverlyingList();
+}
+
+void EntityHero::OnDeInitLogic() {
+  HeroLink::Get().RunStartStep(*this, "RemoveSuperSkill");
+  EntityBase::OnDeInitLogic();
+}

@@ -1,0 +1,175 @@
+// EntityHero: the entity the player steers, the one hero of a run and the
+// battle's self. It records where it walked, takes knock-backs and frontal
+// shield hits, applies level-up attributes, decides what its death means
+// (revive, next hero, end of run), collects pickups, keeps the magnet and
+// the move callbacks, and passes doors into the next room.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entities/EntityBase.h"
+#include "entities/HeroLink.h"
+#include "entities/PickupFaces.h"
+
+struct JoyData;
+namespace engine {
+class Sequence;
+}
+
+class EntityHero : public EntityBase {
+ public:
+  struct LevelUpData {
+    std::string name;
+    int64_t value = 0;
+  };
+  // Script-made move callback records; a record is registered once.
+  struct EventMoveStartData {
+    std::function<void()> mEvent;
+    float delay = 0;
+  };
+  struct EventMovingData {
+    std::function<void(const JoyData&)> mEvent;
+    float delay = 0;
+  };
+  struct EventMoveEndData {
+    std::function<void()> mEvent;
+    float delay = 0;
+  };
+
+  // Food id to the effect played when such a food is collected.
+  static const std::map<int32_t, int32_t> AbsorbDic;
+  // The candidate colour buffs of each colour skill.
+  static const std::map<int32_t, std::vector<int32_t>> ColorSkillBuffs;
+  static constexpr int32_t kEquipAbsorbKey = 9999;
+  static constexpr int32_t kEquipAbsorbEffect = 1200003;
+  static constexpr float kNoRange = 2147483648.0f;
+
+  EntityHero();
+  ~EntityHero() override;
+
+  // ---- Hero entity (EntityHero.cpp) ------------------------------------------------
+  void OnInitBefore() override;
+  void OnInit() override;
+  void StartInit() override;
+  void OnCreateModel() override;
+  void InitCharacter() override;
+  void UpdateProcess(float delta) override;
+  void UpdateFixed() override;
+  bool SetHitted(const HittedData& data) override;
+  void StartHittedBack(float ratio);
+  HittedData OnHittedData(const HittedData& data, bool bulletthrough, float bulletangle) override;
+  void OnDeInitLogic() override;
+  void OnDeadBefore() override {}
+  void OnSetFlying(bool /*fly*/) override {}
+  void SetCollider(bool enable) override { EntityBase::SetCollider(enable); }
+  bool IsHeroObject() const override { return true; }
+  void LevelUp();
+  void OnLevelUpEvent(int32_t level);
+  void ExcuteLevelUpAttributes(std::string_view name, int64_t value) override;
+  void UnInstallskillsOverlyingList();
+  void SetPoints(engine::Vector3 pos);
+  engine::Vector3 GetPassbyPoint(float time) const;
+  int32_t HittedArgsLength() const { return 3; }
+
+  // ---- Death, revival and hero switch (EntityHeroDeath.cpp) -----------------------------
+  void OnChangeHP(EntityBase* entity, int64_t HP) override;
+  void Reborn_Dead();
+  void FellGround();
+  void DeadCallBack(bool isShowEff = true, bool isCount = true, bool isClear = false) override;
+  void DoReborn();
+  // Refused (false, reported) unless the hero is down and a revive is left.
+  bool DoRebornInternal();
+  void Reborn_DeadEnd();
+  void Reborn_DeadEndInternal();
+  void Switch_Dead();
+  void OnDeInit() override;
+
+  // ---- Pickups and move callbacks (EntityHeroPickups.cpp) -------------------------------
+  void AbsorbFoods(PickupFood& food);
+  void AbsorbFoods(PickupSurvivorFood& food);
+  void AbsorbEquips(PickupEquip& equip);
+  float GetAbsorbTime(int32_t foodId) const;
+  void UpdateAbsorbTime(int32_t foodId);
+  void SetAbsorb(bool enable, int32_t source);
+  bool GetAbsorbEnable() const { return mAbsorb > 0; }
+  void SetAbsorbRangeMax(bool /*max*/) {}
+  void AddMoveStart(std::shared_ptr<EventMoveStartData> data);
+  void AddMoving(std::shared_ptr<EventMovingData> data);
+  void AddMoveEnd(std::shared_ptr<EventMoveEndData> data);
+  // Callbacks compare by identity: the record's callback of that target.
+  void RemoveMoveStart(const std::shared_ptr<EventMoveStartData>& data);
+  void RemoveMoving(const std::shared_ptr<EventMovingData>& data);
+  void RemoveMoveEnd(const std::shared_ptr<EventMoveEndData>& data);
+  void DoMoveStart();
+  void DoMoving(const JoyData& data);
+  void DoMoveEnd();
+
+  // ---- Room passage and small extras (EntityHeroRooms.cpp) -----------------------------
+  void OnOverlapEnterExtra(engine::GameObject* o) override;
+  void TriggerDoor(engine::GameObject* door);
+  void OnGotoNextRoom();
+  virtual void Action_OngotoNextRoom();
+  void CheckColorSkill();
+  void setAutoPass(bool on);
+  void UpdateChallengeValue() override;
+  void OnSetPositionBy(engine::Vector3 pos) override;
+  void DoRunBubble(float distance);
+  void SetSprintEffectEnable(bool on);
+  void NoAttackTest();
+
+  // ---- Fields --------------------------------------------------------------------------
+  engine::Ref<engine::GameObject> Coin_Absorb;
+  int32_t mAbsorb = 1;
+  std::vector<int32_t> equipskills;
+  std::map<int32_t, float> mAbsorbTimes;
+  float mAbsorbInterval = 0.1f;
+  std::vector<std::shared_ptr<engine::Sequence>> mSequenceList;
+  std::vector<std::shared_ptr<EventMoveStartData>> mMoveStartList;
+  std::vector<std::shared_ptr<EventMovingData>> mMovingList;
+  std::vector<std::shared_ptr<EventMoveEndData>> mMoveEndList;
+  std::vector<LevelUpData> mLevelUps;
+  float mBubbleDistance = 0;
+  bool bFrontShield = false;
+  std::vector<int32_t> mLearnSkillList;
+  std::vector<int32_t> mHeroSkillList;
+  std::vector<int32_t> mExtraLearnSkillList;
+  std::map<int32_t, int32_t> mUnlockCardSkills;
+  float HittedReal = 0;
+  int32_t HittedBackIndex = 0;
+  int32_t lastBuffID = -1;
+  float pointFrequency = 0.1f;
+  float pointTimer = 1;
+  int32_t maxCount = 15;
+  std::unique_ptr<HeroAutoPilot> m_AIBase;
+  int32_t CurPetEnergy = 0;
+  int32_t mTotalPetEnergy = 100;
+  bool isIntegralDirty = false, isPetEnergyDirty = false, isGoldDirty = false, isCrystalDirty = false;
+  float skillEnergy = 0;
+  float initSkillEnergy = 0;
+  float attackRange = kNoRange;
+  engine::Ref<engine::GameObject> sprintEffect;
+  std::vector<engine::Vector3> passByPoints;  // newest first
+  engine::Ref<engine::GameObject> FootDirection;
+  engine::Ref<engine::GameObject> AttackRangeCircle;
+  int32_t lastSourceWay = -1;
+  // The target markers under the body centre.
+  engine::Ref<engine::GameObject> TargetBlue, TargetBlueBase;
+
+ private:
+  void CreateTarget();
+  void ShowFoot(bool show);
+  void StepHittedBack();
+  void AddBubbleDistance(float distance);
+  // Starts a battle-time delay kept in mSequenceList.
+  void Delay(float seconds, std::function<void()> callback);
+  bool IntervalPassed(int32_t key) const;
+  void PlayEffectAt(int32_t fxId);
+  void GiveSelfBuff(int32_t buffId);
+  // The door passage's three loading actions, made once and reused.
+  std::function<void()> doorCovered_, doorFirstEnd_, doorSecondEnd_;
+};

@@ -1,0 +1,152 @@
+// The hero around the room flow: the door passage with its loading screen,
+// the next-room reset (move delays, autopilot, colour buff), the challenge
+// camp skill, run bubbles, the sprint effect and the no-attack test switch.
+#include <cmath>
+
+#include "entities/BattleStruct.h"
+#include "entities/BodyMaskBase.h"
+#include "entities/CombatLink.h"
+#include "entities/EntityHero.h"
+#include "entities/EntityLink.h"
+#include "framework/links/GameLogic.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/tween/Sequence.h"
+#include "tables/generated/LocalModels.h"
+
+const std::map<int32_t, std::vector<int32_t>> EntityHero::ColorSkillBuffs = {
+    {1000192, {2029, 2030}}, {1000193, {2031}}, {1000194, {2032}}, {1000195, {2033}}, {1000196, {2034}},
+    {1000197, {2035, 2036}}, {1000198, {2037}}, {1000199, {2038}}, {1000200, {2039}}, {1000201, {2040}},
+};
+
+// ---- Door --------------------------------------------------------------------------------------------
+
+void EntityHero::OnOverlapEnterExtra(engine::GameObject* o) {
+  if (o == nullptr) return;
+  if (o->layer() == engine::LayerMask::NameToLayer("Map") && o->tag() == "Map_Door") TriggerDoor(o);
+}
+
+void EntityHero::TriggerDoor(engine::GameObject* /*door*/) {
+  HeroLink::Hooks& link = HeroLink::Get();
+  if (!link.IsBattleLoad()) return;
+  if (!doorCovered_) {
+    doorCovered_ = [] {
+      HeroLink::Hooks& l = HeroLink::Get();
+      l.ScriptMessageBool("{\"funcid\":20}", true);
+      l.SetRoomState(3);
+      l.EnterDoor();
+    };
+    engine::Ref<EntityHero> self(this);
+    doorFirstEnd_ = [self] {
+      HeroLink::Hooks& l = HeroLink::Get();
+      l.JoyEnable(false);
+      if (self != nullptr) l.SetCameraPosition(self->position() + engine::Vector3(0, 0, -1.2f));
+      l.SetCameraFollowSpeed(5);
+    };
+    doorSecondEnd_ = [] {
+      HeroLink::Hooks& l = HeroLink::Get();
+      l.ScriptMessage("{\"funcid\":20}");
+      l.JoyEnable(true);
+      l.ResetCameraSpeed();
+      l.SetRoomState(2);
+      l.ShowGuideUI();
+    };
+  }
+  link.ShowLoading(0, doorCovered_, doorFirstEnd_, doorSecondEnd_);
+}
+
+// ---- Next room ----------------------------------------------------------------------------------------
+
+void EntityHero::OnGotoNextRoom() {
+  Action_OngotoNextRoom();
+  CheckColorSkill();
+}
+
+void EntityHero::Action_OngotoNextRoom() {
+  std::vector<std::shared_ptr<engine::Sequence>> pending = std::move(mSequenceList);
+  mSequenceList.clear();
+  for (auto& seq : pending) {
+    if (seq != nullptr) seq->Kill();
+  }
+  if (m_AIBase != nullptr) {
+    setAutoPass(false);
+    setAutoPass(true);
+  }
+}
+
+void EntityHero::CheckColorSkill() {
+  if (lastBuffID != -1) {
+    BattleStruct::BuffStruct payload;
+    payload.entity = engine::Ref<EntityBase>(this);
+    payload.buffId = lastBuffID;
+    ExcuteCommend(EBattleAction::EBattle_Action_Remove_Buff, &payload);
+  }
+  std::vector<int32_t> candidates;
+  for (const auto& [skill, buffs] : ColorSkillBuffs) {
+    if (skillsList.count(skill) != 0) candidates.insert(candidates.end(), buffs.begin(), buffs.end());
+  }
+  if (candidates.empty()) return;
+  const int32_t pick = Zek::link::GameLogic::Random(0, static_cast<int32_t>(candidates.size()));
+  lastBuffID = candidates[static_cast<std::size_t>(pick)];
+  EntityLink::Get().SendBuff(this, this, lastBuffID);
+}
+
+// ---- Autopilot and challenge ---------------------------------------------------------------------
+
+void EntityHero::setAutoPass(bool on) {
+  if (on) {
+    if (m_AIBase == nullptr) m_AIBase = HeroLink::Get().MakeAutoPilot(*this);
+    return;
+  }
+  if (m_AIBase != nullptr) {
+    m_AIBase->DeInit();
+    m_AIBase.reset();
+  }
+}
+
+void EntityHero::UpdateChallengeValue() {
+  EntityBase::UpdateChallengeValue();
+  HeroLink::Hooks& link = HeroLink::Get();
+  const int32_t heroId = CombatLink::Get().CurHeroId();
+  const int32_t camp = link.PrefInt("udkey_challenge_heroCamp", 0);
+  const int32_t skill = link.PrefInt("udkey_challenge_heroSkill", 0);
+  for (const auto& row : TableTool::LocalModelManager::Instance().Role_role()->GetAllBeans()) {
+    if (row->RoleId != heroId) continue;
+    if (row->Camp + 100 == camp) AddSkill(skill);
+    break;
+  }
+}
+
+// ---- Run bubbles, sprint, test switch ---------------------------------------------------------------
+
+void EntityHero::OnSetPositionBy(engine::Vector3 pos) { AddBubbleDistance(pos.Magnitude()); }
+
+void EntityHero::DoRunBubble(float distance) { AddBubbleDistance(distance); }
+
+void EntityHero::AddBubbleDistance(float distance) {
+  mBubbleDistance += distance;
+  if (mBubbleDistance < 2) return;
+  mBubbleDistance -= 2;
+  engine::Ref<engine::GameObject> bubble = EntityLink::Get().EffectGet("Game/Player/RunBubble");
+  if (bubble == nullptr) return;
+  engine::Transform* t = bubble->transform();
+  t->SetParent(m_Body != nullptr ? m_Body->FootMask() : transform(), false);
+  t->SetLocalPosition(engine::Vector3());
+  t->SetLocalScale(engine::Vector3::One());
+  t->SetLocalEulerAngles(engine::Vector3(0, EntityLink::Get().RandomFloat(0, 360), 0));
+  if (engine::GameObject* pool = HeroLink::Get().PoolParent()) t->SetParent(pool->transform(), true);
+}
+
+void EntityHero::SetSprintEffectEnable(bool on) {
+  if (sprintEffect == nullptr) {
+    sprintEffect = PlayEffectIgnoreOpt(2100014, engine::Vector3(0, -0.3f, 0));
+    if (sprintEffect != nullptr) {
+      sprintEffect->transform()->SetLocalEulerAngles(engine::Vector3(0, -90, 0));
+      sprintEffect->transform()->SetLocalPosition(engine::Vector3(0, -0.3f, 0));
+    }
+  }
+  if (sprintEffect != nullptr) sprintEffect->SetActive(on);
+}
+
+void EntityHero::NoAttackTest() { HeroLink::Get().ToggleAttackForbidden(*this); }

@@ -1,0 +1,151 @@
+// The hero's narrow link to the battle flow, the run snapshot, the room
+// sequencer, the screens, the scripts and the controllers made above this
+// folder. Every hook has a safe default so that a hero works on its own; the
+// battle and the entity view fill them when they install. Reset() restores
+// the defaults.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/MathTypes.h"
+
+class EntityHero;
+class EntityManager;
+class EntityMoveControl;
+class EntityAttackControl;
+struct JoyData;
+namespace engine {
+class GameObject;
+}
+
+// The hero's autopilot while it is switched on.
+class HeroAutoPilot {
+ public:
+  virtual ~HeroAutoPilot() = default;
+  virtual void DeInit() = 0;
+};
+
+class HeroLink {
+ public:
+  struct Hooks {
+    // ---- Scripts, screens and notifications ---------------------------------------
+    // A script message without value, with a bool and with a whole number; by
+    // default sent to the scripts' entry.
+    std::function<void(std::string_view json)> ScriptMessage;
+    std::function<void(std::string_view json, bool)> ScriptMessageBool;
+    std::function<void(std::string_view json, int32_t)> ScriptMessageInt;
+    // A notification through the facade; nothing by default.
+    std::function<void(const std::string& name, const std::any& body)> SendNotification;
+    // The ad hook's log; nothing by default.
+    std::function<void(std::string_view)> AdLog;
+    // The loading screen with its type and its three actions (while covered,
+    // first end, second end); nothing by default.
+    std::function<void(int32_t type, const std::function<void()>& covered, const std::function<void()>& firstEnd,
+                       const std::function<void()>& secondEnd)>
+        ShowLoading;
+    std::function<void()> ShowGuideUI;
+
+    // ---- Registry and controllers -------------------------------------------------
+    // The run's live registry; by default the component of the scene object
+    // "EntityManager", when there is one.
+    std::function<EntityManager*()> Registry;
+    // The hero's move controller and its aim and attack controller, made and
+    // bound to the hero (the aim faces yaw 0 at once); none by default.
+    std::function<std::unique_ptr<EntityMoveControl>(EntityHero&)> MakeMoveControl;
+    std::function<std::unique_ptr<EntityAttackControl>(EntityHero&)> MakeAttackControl;
+    // The move controller's move end; the attack controller's reset; the
+    // attack controller's no-attack switch flipped. Nothing by default.
+    std::function<void(EntityHero&)> MoveEnd;
+    std::function<void(EntityHero&)> AttackReset;
+    // The animation controller's revive; nothing by default.
+    std::function<void(EntityHero&)> AnimatorReborn;
+    std::function<void(EntityHero&)> ToggleAttackForbidden;
+    // Drives the attack controller's step and the move controller's
+    // physics step; nothing by default.
+    std::function<void(EntityHero&)> AttackUpdate;
+    std::function<void(EntityHero&)> MoveUpdate;
+    // A fresh autopilot for the hero, started; none by default.
+    std::function<std::unique_ptr<HeroAutoPilot>(EntityHero&)> MakeAutoPilot;
+
+    // ---- Start of the run --------------------------------------------------------------
+    // One named step of other concerns: the start-up steps
+    // ("InitBabyEquipSkills", ..., "InitSkillList", "AddStarSkills",
+    // "InitPassiveSkill", "initEditorSkills") and, at the logic tear-down,
+    // "RemoveSuperSkill"; nothing by default.
+    std::function<void(EntityHero&, std::string_view step)> RunStartStep;
+    // The worn weapon's id; 0 (none) by default.
+    std::function<int32_t()> WornWeapon;
+    // The drone energy cap of the current stage; 100 by default.
+    std::function<int32_t(bool big)> PetEnergyByChapter;
+    // The run's active-skill energy; 0 by default.
+    std::function<float()> Integral;
+    // The run allows extra pets to attack on their own (the preference).
+    std::function<void(bool)> SetExtBabyAutoAttack;
+    // An encrypted preference as a whole number; the encrypted preferences by
+    // default.
+    std::function<int32_t(std::string_view key, int32_t defaultValue)> PrefInt;
+
+    // ---- Run record and line-up -----------------------------------------------------
+    std::function<bool()> CanReborn;  // revives left; false by default
+    std::function<void()> UseReborn;
+    std::function<int32_t()> CurrentStage;  // 0 by default
+    std::function<bool()> IsMaterialDungeon;
+    std::function<bool()> IsCrystalDungeon;
+    std::function<bool()> FromMainChapters;
+    std::function<bool()> NextHero;  // false by default
+    std::function<int32_t()> HeroIndex;
+    // The next hero of the line-up initialises the same hero object again.
+    std::function<void(EntityHero&)> SwitchPlayer;
+    std::function<void(bool)> SetWin;
+    std::function<void(EntityHero&)> Task;
+
+    // ---- Run snapshot ----------------------------------------------------------------
+    std::function<void(int64_t)> SnapshotUpdateHP;
+    std::function<float()> SnapshotRebornHpPercent;  // 1 by default
+    std::function<void(bool have, bool writeNow)> SnapshotSetHaveBattle;
+    std::function<void(float)> SnapshotUpdateExp;
+    std::function<void(int32_t)> SnapshotUpdateLevel;
+    std::function<float()> SnapshotExp;
+    std::function<int32_t()> SnapshotLevel;  // 1 by default
+    std::function<std::vector<int32_t>()> SnapshotLearnedSkills;
+    std::function<void()> SnapshotSetFinished;
+    std::function<void(int32_t status)> SnapshotSendData;
+    std::function<void()> SnapshotDeInit;
+
+    // ---- Rooms ----------------------------------------------------------------------
+    std::function<bool()> HasRoomSequencer;  // false by default
+    std::function<void(int64_t)> PlayerHitted;
+    std::function<void()> PlayerDead;
+    std::function<int32_t()> CurrentRoomId;
+    std::function<int32_t()> MaxLayer;
+    std::function<bool()> CanOpenDoor;
+    std::function<void()> RoomUpdateBattleIn;
+    // The room sequencer allows the passage through the open door.
+    std::function<bool()> IsBattleLoad;
+    std::function<void(int32_t)> SetRoomState;
+    std::function<void()> EnterDoor;
+    std::function<void(engine::Vector3)> SetCameraPosition;
+    std::function<void(float)> SetCameraFollowSpeed;
+    std::function<void()> ResetCameraSpeed;
+    // The scene node pooled effects return to; none by default.
+    std::function<engine::GameObject*()> PoolParent;
+
+    // ---- Control, sound and analytics ---------------------------------------------
+    std::function<void(bool)> JoyEnable;
+    std::function<void()> PlayWalk;
+    std::function<void()> StopWalk;
+    std::function<void(int32_t soundId, engine::Vector3 at)> PlayMonsterSkill;
+    std::function<void(int32_t soundId, engine::Vector3 at)> PlayGetGoods;
+    std::function<void(int32_t roomId)> SendDeadLayer;
+    // Adds an equipment item to the run's collected equipment.
+    std::function<void(const std::any& item)> AddEquip;
+  };
+  static Hooks& Get();
+  static void Reset();
+};

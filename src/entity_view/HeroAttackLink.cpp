@@ -1,0 +1,45 @@
+// The automatic attack link's defaults.
+#include "entity_view/HeroAttackLink.h"
+
+#include "entities/EntityBase.h"
+#include "entities/EntityManager.h"
+#include "entities/HeroLink.h"
+#include "framework/startup/LuaClient.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+namespace {
+
+HeroAttackLink::Hooks Defaults() {
+  HeroAttackLink::Hooks h;
+  h.AttackEnable = [] { return true; };
+  h.Stealth = [] { return false; };
+  h.GetCanHit = [](EntityBase& owner, EntityBase& target) { return EntityManager::Link().GetCanHit(owner, target); };
+  h.FindTargetInCamera = [](EntityBase&) -> EntityBase* {
+    EntityManager* registry = HeroLink::Get().Registry();
+    return registry != nullptr ? registry->FindTargetInCamera() : nullptr;
+  };
+  h.WeaponTouchDown = [](EntityBase&, EntityBase*) {};
+  h.WeaponTouchUp = [](EntityBase&) {};
+  h.UIRoot = []() -> engine::GameObject* { return nullptr; };
+  h.HpBarNode = [](const engine::LuaRef& bar) -> engine::Transform* {
+    engine::Transform* node = nullptr;
+    LuaClient::loadLuaFunc("{\"funcid\":14}", bar, node);
+    return node;
+  };
+  return h;
+}
+
+}  // namespace
+
+HeroAttackLink::Hooks& HeroAttackLink::Get() {
+  static Hooks hooks = Defaults();
+  return hooks;
+}
+
+void HeroAttackLink::Reset() { Get() = Defaults(); }
+
+engine::Event<>& HeroAttackLink::OnGotoNextRoom() {
+  static engine::Event<> event;
+  return event;
+}

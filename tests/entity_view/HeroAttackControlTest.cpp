@@ -1,0 +1,287 @@
+// The hero's automatic attack on a hand-built hero and enemies: the target
+// choice, pressing on every step and releasing only when the hero faces its
+// target, the ring and red markers, the gates that stop it, a walk's end and
+// a new room clearing the target, and the join to the hero entity.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entities/BodyMaskBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHero.h"
+#include "entities/EntityLink.h"
+#include "entities/HeroLink.h"
+#include "entity_view/HeroAttackControl.h"
+#include "entity_view/HeroAttackLink.h"
+#include "entity_view/HeroControls.h"
+#include "entity_view/MoveControlLink.h"
+#include "framework/driver/Updater.h"
+#include "framework/links/GameLogic.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/LegacyAnimation.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/res/Resources.h"
+
+namespace {
+
+using engine::Vector3;
+
+std::vector<std::string>& Journal() {
+  static std::vector<std::string> j;
+  return j;
+}
+
+class JournalAnimator : public EntityAnimator {
+ public:
+  void Init(EntityBase&) override {}
+  void DeInit() override {}
+  void SendEvent(std::string_view state) override { Journal().push_back("anim " + std::string(state)); }
+};
+
+class PlainWeapon : public EntityWeapon {
+ public:
+  void UnInstall() override {}
+};
+
+class HeroAttackControlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetConsole(false);
+    engine::Engine::Instance().Reset();
+    Zek::Util::Updater::GetUpdater();
+    engine::Resources::SetContentRoot(ROOMFALL_FIXTURES_DIR "/entity_view/content");
+    EntityLink::Reset();
+    HeroLink::Reset();
+    HeroAttackLink::Reset();
+    HeroAttackLink::OnGotoNextRoom().Clear();
+    Zek::link::GameLogic::ResetPause();
+    Journal().clear();
+    HeroAttackLink::Hooks& link = HeroAttackLink::Get();
+    link.FindTargetInCamera = [this](EntityBase&) -> EntityBase* {
+      EntityBase* best = nullptr;
+      float d = 1e9f;
+      for (EntityBase* e : enemies) {
+        if (e == nullptr || e->GetIsDead()) continue;
+        const float m = (e->position() - hero->position()).Magnitude();
+        if (m < d) {
+          d = m;
+          best = e;
+        }
+      }
+      return best;
+    };
+    link.GetCanHit = [this](EntityBase&, EntityBase& target) { return &target != walled; };
+    link.WeaponTouchDown = [](EntityBase&, EntityBase* target) {
+      Journal().push_back(std::string("press ") + (target != nullptr ? target->gameObject()->name() : "none"));
+    };
+    link.WeaponTouchUp = [](EntityBase&) { Journal().push_back("release"); };
+    uiRoot = engine::GameObject::Create("UIRoot").Get();
+    link.UIRoot = [this] { return uiRoot; };
+
+    engine::GameObject* o = engine::GameObject::Create("hero").Get();
+    hero = o->AddComponent<EntityHero>();
+    hero->m_EntityData = std::make_unique<EntityData>();
+    hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP = 100;
+    hero->m_EntityData->attribute->RotateSpeed.InitValueCount(720);
+    hero->child = engine::GameObject::Create("model", o->transform());
+    hero->m_AniCtrl = std::make_unique<JournalAnimator>();
+    hero->m_Weapon = std::make_unique<PlainWeapon>();
+    auto control = std::make_unique<HeroAttackControl>();
+    attack = control.get();
+    hero->m_AttackCtrl = std::move(control);
+    attack->Init(hero);
+    attack->SetRotate(0);
+    attack->Start();
+  }
+  void TearDown() override {
+    HeroAttackLink::Reset();
+    HeroAttackLink::OnGotoNextRoom().Clear();
+    HeroLink::Reset();
+    MoveControlLink::Reset();
+    engine::Engine::Instance().Reset();
+  }
+
+  EntityBase* Enemy(const char* name, Vector3 pos) {
+    engine::GameObject* o = engine::GameObject::Create(name).Get();
+    auto* e = o->AddComponent<EntityBase>();
+    e->m_Type = EntityType::Soldier;
+    e->m_EntityData = std::make_unique<EntityData>();
+    e->m_EntityData->CurrentHP = 10;
+    auto* body = engine::GameObject::Create("body", o->transform())->AddComponent<BodyMaskBase>();
+    body->bVisible = true;
+    e->m_Body = engine::Ref<BodyMaskBase>(body);
+    e->SetPosition(pos);
+    enemies.push_back(e);
+    return e;
+  }
+  // One frame, then the hero's attack step.
+  void Step(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      engine::Engine::Instance().Step();
+      attack->UpdateProgress();
+    }
+  }
+  int Count(const std::string& what) const {
+    int n = 0;
+    for (const auto& j : Journal()) n += j == what;
+    return n;
+  }
+
+  EntityHero* hero = nullptr;
+  HeroAttackControl* attack = nullptr;
+  std::vector<EntityBase*> enemies;
+  EntityBase* walled = nullptr;
+  engine::GameObject* uiRoot = nullptr;
+};
+
+TEST_F(HeroAttackControlTest, PressesEveryStepAndReleasesOnlyWhenFacing) {
+  EntityBase* near = Enemy("near", {3, 0, 0});
+  Enemy("far", {0, 0, 9});
+  std::vector<float> releasedAt;
+  HeroAttackLink::Get().WeaponTouchUp = [&](EntityBase&) {
+    Journal().push_back("release");
+    releasedAt.push_back(attack->updateangley);
+  };
+  Step();
+  EXPECT_EQ(hero->m_HatredTargetP.Get(), near);
+  EXPECT_TRUE(attack->GetAttacking());
+  EXPECT_EQ(Journal().front(), "anim AttackPrev");
+  EXPECT_EQ(Journal()[1], "press near");
+  EXPECT_FLOAT_EQ(attack->wantedAngle, 90);
+  // 12 degrees a step at 720 per second: the hero faces the target on the
+  // ninth step and releases from then on, pressing again every step.
+  Step(8);
+  EXPECT_EQ(Count("press near"), 9);
+  ASSERT_EQ(releasedAt.size(), 2u);  // the first step faced the old heading 0
+  EXPECT_FLOAT_EQ(releasedAt[0], 0);
+  EXPECT_FLOAT_EQ(releasedAt[1], 90);
+  EXPECT_FLOAT_EQ(attack->updateangley, 90);
+  Step(3);
+  EXPECT_EQ(Count("release"), 5);
+  EXPECT_EQ(Count("press near"), 12);
+}
+
+TEST_F(HeroAttackControlTest, MarkersFollowANewTargetAndHideWithNoEnemy) {
+  EntityBase* a = Enemy("a", {3, 0, 0});
+  // The ring's animation with its show clip.
+  engine::GameObject* ring = attack->TargetImage();
+  ASSERT_NE(ring, nullptr);
+  EXPECT_FALSE(ring->activeSelf());  // hidden from the start
+  auto* anim = ring->GetComponent<engine::LegacyAnimation>();
+  ASSERT_NE(anim, nullptr);
+  anim->AddClip(std::make_shared<engine::AnimationClip>("TargetShow", 1.0f), "TargetShow");
+  Step();
+  EXPECT_TRUE(ring->activeSelf());
+  EXPECT_TRUE(attack->TargetRed()->activeSelf());
+  EXPECT_EQ(attack->TargetRed()->name(), "TargetRed");
+  EXPECT_EQ(ring->transform()->parent(), a->m_Body->transform());
+  ASSERT_TRUE(anim->GetState("TargetShow")->enabled);
+  anim->Stop();
+  Step(3);
+  EXPECT_FALSE(anim->GetState("TargetShow")->enabled);  // shown once per target
+
+  EntityBase* b = Enemy("b", {1, 0, 0});
+  Step();
+  EXPECT_EQ(hero->m_HatredTargetP.Get(), b);
+  EXPECT_EQ(ring->transform()->parent(), b->m_Body->transform());
+  EXPECT_TRUE(anim->GetState("TargetShow")->enabled);
+
+  enemies.clear();
+  Step();
+  EXPECT_EQ(hero->m_HatredTargetP.Get(), nullptr);
+  EXPECT_FALSE(ring->activeSelf());
+  EXPECT_FALSE(attack->TargetRed()->activeSelf());
+}
+
+TEST_F(HeroAttackControlTest, TargetBehindAWallIsFacedWithoutNewMarkers) {
+  walled = Enemy("walled", {0, 0, -4});
+  Step(2);
+  EXPECT_EQ(hero->m_HatredTargetP.Get(), walled);
+  EXPECT_FLOAT_EQ(attack->wantedAngle, 180);  // turned to it all the same
+  EXPECT_FALSE(attack->TargetImage()->activeSelf());
+  EXPECT_FALSE(attack->showTarget);
+}
+
+TEST_F(HeroAttackControlTest, GatesLeaveTargetAndMarkersAsTheyAre) {
+  Enemy("e", {3, 0, 0});
+  struct Gate {
+    const char* name;
+    std::function<void(bool)> set;
+  };
+  bool stealth = false, allowed = true;
+  HeroAttackLink::Get().Stealth = [&] { return stealth; };
+  HeroAttackLink::Get().AttackEnable = [&] { return allowed; };
+  const Gate gates[] = {
+      {"parkour", [this](bool on) { hero->SetParkModeEnable(on); }},
+      {"stealth", [&](bool on) { stealth = on; }},
+      {"forbidden", [this](bool on) { attack->attackForbiden = on; }},
+      {"challenge", [&](bool on) { allowed = !on; }},
+  };
+  for (const Gate& g : gates) {
+    hero->SetHatredTarget(nullptr);
+    Journal().clear();
+    g.set(true);
+    Step(3);
+    EXPECT_EQ(hero->m_HatredTargetP.Get(), nullptr) << g.name;
+    EXPECT_TRUE(Journal().empty()) << g.name;
+    g.set(false);
+    Step();
+    EXPECT_NE(hero->m_HatredTargetP.Get(), nullptr) << g.name;
+  }
+  // A dead hero does not attack either.
+  hero->SetHatredTarget(nullptr);
+  hero->m_EntityData->CurrentHP = 0;
+  Journal().clear();
+  Step();
+  EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(HeroAttackControlTest, WalkEndAndNewRoomClearTheTarget) {
+  EntityBase* e = Enemy("e", {3, 0, 0});
+  Step();
+  attack->MoveEndCallBack();
+  EXPECT_EQ(hero->m_HatredTargetP.Get(), nullptr);
+  EXPECT_EQ(attack->m_LastTarget.Get(), e);
+  Step();
+  EXPECT_EQ(hero->m_HatredTargetP.Get(), e);  // chosen again
+  HeroAttackLink::OnGotoNextRoom().Invoke();
+  EXPECT_EQ(hero->m_HatredTargetP.Get(), nullptr);
+
+  engine::Ref<engine::GameObject> ring(attack->TargetImage());
+  engine::Ref<engine::GameObject> red(attack->TargetRed());
+  attack->DeInit();
+  engine::Engine::Instance().Step();
+  EXPECT_EQ(ring, nullptr);
+  EXPECT_EQ(red, nullptr);                    // neither marker outlives the controller
+  HeroAttackLink::OnGotoNextRoom().Invoke();  // no longer listening
+}
+
+TEST_F(HeroAttackControlTest, HeroControlsJoinTheHeroToItsControllers) {
+  HeroControls::Install();
+  std::unique_ptr<EntityAttackControl> made = HeroLink::Get().MakeAttackControl(*hero);
+  auto* control = dynamic_cast<HeroAttackControl*>(made.get());
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->m_EntityHero, hero);
+  EXPECT_EQ(control->m_JoyData.name, "AttackJoy");
+  EXPECT_FLOAT_EQ(control->updateangley, 0);
+  EXPECT_NE(HeroLink::Get().MakeMoveControl(*hero), nullptr);
+  // The no-attack test switch flips the hero's own controller.
+  hero->NoAttackTest();
+  EXPECT_TRUE(attack->attackForbiden);
+  hero->NoAttackTest();
+  EXPECT_FALSE(attack->attackForbiden);
+  // The move controllers reach the hero's move callbacks.
+  auto start = std::make_shared<EntityHero::EventMoveStartData>();
+  int started = 0;
+  start->mEvent = [&] { ++started; };
+  hero->AddMoveStart(start);
+  MoveControlLink::Get().DoMoveStart(*hero);
+  EXPECT_EQ(started, 1);
+}
+
+}  // namespace
