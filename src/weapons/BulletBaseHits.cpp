@@ -45,7 +45,9 @@ bool Contains(const std::vector<engine::Ref<EntityBase>>& list, const EntityBase
 
 void BulletBase::TriggerTest() {
   const float d = FrameDistance();
-  TriggerTest_Interval = d > 0 ? static_cast<int32_t>(0.1f / d) : 0;
+  // The small margin keeps whole ratios whole: 3 m/s over a 1/60 s step is
+  // 0.05 m, whose quotient would otherwise come out just below 2.
+  TriggerTest_Interval = d > 0 ? static_cast<int32_t>(0.1 / static_cast<double>(d) + 1e-4) : 0;
   bExcuteReboundWall = false;
   const int32_t frame = engine::Time::frameCount();
   if (frame - TriggerTest_TriggerFrame > TriggerTest_Interval) {
