@@ -123,3 +123,47 @@ TEST_F(WeaponsTest, BulletBlockersEndOtherShootersBullets) {
 
 }  // namespace
 }  // namespace weaponstest
+
+namespace weaponstest {
+namespace {
+
+TEST_F(WeaponsTest, CloseRangeBoostCountsOnceAtTheHit) {
+  EntityBase* hero = Hero();
+  hero->m_EntityData->mBulletScaleCount = 1;
+  EntityBase* m = Monster({0, 0, 2.9f});
+  BulletBase* b = BulletPools::PlayerBullet().CreateBullet(hero, 9011, {0, 0, 0}, 0);
+  ASSERT_NE(b, nullptr);
+  Steps(1);
+  EXPECT_NEAR(b->transform()->localScale().x, 1.5f, 0.01f);  // drawn larger at 0 m
+  Steps(40);
+  // About 2.4 m flown: 1 + 0.5 x 2.6 / 5, once; a product over the steps
+  // spent within 5 m would be many times that.
+  ASSERT_EQ(Values(m).size(), 1u);
+  EXPECT_GE(Values(m)[0], -130);
+  EXPECT_LE(Values(m)[0], -120);
+  EXPECT_FLOAT_EQ(b->mBulletTransmit.attackratio, 1.0f);
+}
+
+TEST_F(WeaponsTest, PersistingBulletIsReportedAtAWallAndFliesOn) {
+  EntityBase* hero = Hero();
+  Wall({0, 0, 3}, {4, 1, 0.5f}, LayerManager::MapOutWall());
+  BulletBase* b = BulletPools::PlayerBullet().CreateBullet(hero, 9014, {0, 0, 0}, 0);
+  ASSERT_NE(b, nullptr);
+  Steps(90);
+  EXPECT_TRUE(b->bInit);
+  EXPECT_GT(b->transform()->position().z, 4.0f);
+  EXPECT_GE(Errors("9014"), 1);
+}
+
+TEST_F(WeaponsTest, BulletLeavingTheRoomSquareEndsWhileTheRoomRuns) {
+  BulletBase* b = BulletPools::Bullet().CreateBullet(nullptr, 9011, {99.95f, 0, 0}, 90);
+  ASSERT_NE(b, nullptr);
+  Steps(3);
+  EXPECT_TRUE(b->bInit);  // the room is not running yet
+  release->Game().SetRunning();
+  Steps(1);
+  EXPECT_FALSE(b->bInit);
+}
+
+}  // namespace
+}  // namespace weaponstest
