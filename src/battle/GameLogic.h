@@ -258,8 +258,7 @@ class GameLogic {
   // of enemies' bullets and bodies and for traps.
   static void CreateHPChanger(EntityBase* from, EntityBase* to, const HitStruct& hs);
   // Nothing while more than 150 texts are in use.
-  static void CreateHpChanger(EntityBase* target, const std::string& element, int64_t realHit,
-                              const std::string& type);
+  static void CreateHpChanger(EntityBase* target, const std::string& element, int64_t realHit, const std::string& type);
   static void ShowHPMaxChange(int64_t change);
   static engine::GameObject* HpChangerCanvas();
   static engine::GameObject* CreateHpSlider();

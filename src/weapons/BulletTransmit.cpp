@@ -69,17 +69,23 @@ void BulletTransmit::ComputeAttack() {
 int32_t BulletTransmit::GetBulletId() const { return weapondata != nullptr ? weapondata->WeaponID : 0; }
 
 void BulletTransmit::ReUse(EntityBase* entity) {
+  // The same state as a fresh plain snapshot of the new shooter, in the held
+  // object: a reused snapshot keeps nothing of the earlier shot (its
+  // attribute set would otherwise take the row's attribute strings again on
+  // every reuse, and another shooter's values would leak into this one).
   m_Entity = entity;
   mThunderRatio = 1;
   attackratio = 1;
-  mThroughEnemy = 0;
-  trailType = EElementType::eNone;
-  headType = EElementType::eNone;
+  CritRate = 0;
+  bulletCritValue = 0;
+  entityAttackRatio = 0;
+  fireStatusPlus = 0;
+  mThroughRatio = 0;
+  mHitSputter = 0;
+  m_AttackStruct = HitStruct();
   // A snapshot that shared its shooter's list gets its own empty one, so
   // that the reset never empties an entity's list.
-  sharesDebuffs_ = false;
-  mDebuffList.clear();
-  mForeverDebuffList.clear();
+  Clear();
   attack = 0;
   ComputeAttack();
 }

@@ -32,7 +32,8 @@ class BulletTransmit {
   BulletTransmit& operator=(const BulletTransmit&) = delete;
 
   int32_t GetBulletId() const;
-  // Resets the snapshot for a new shot of the same id by `entity`.
+  // Resets the held snapshot for a new shot of the same id by `entity`: the
+  // state of a fresh plain snapshot of that shooter.
   void ReUse(EntityBase* entity);
   // The plain reset: a fresh base attribute set of the shooter's row, no
   // pass-through, no debuffs, no element looks.

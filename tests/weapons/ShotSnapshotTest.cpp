@@ -1,7 +1,7 @@
 // The shot snapshot: hit values taken up to the next integer in 64 bits, the
 // full snapshot's shared debuff list against its copied lasting list, reuse
-// that leaves the shooter's list alone, and the eject floor of the debuff
-// argument.
+// that leaves the shooter's list alone and keeps nothing of the earlier shot,
+// and the eject floor of the debuff argument.
 #include "WeaponsFixture.h"
 #include "entities/EntityAttributeBase.h"
 #include "weapons/BulletTransmit.h"
@@ -51,10 +51,15 @@ TEST_F(WeaponsTest, FullSnapshotSharesLiveDebuffsAndReuseLeavesTheShooterAlone) 
   EXPECT_EQ(sent, (std::vector<int32_t>{11, 12, 21}));
 
   full.SetCrit(0.3f);
+  full.mHitSputter = 0;
+  full.attribute->ReboundWall = EntityAttributeBase::ValueRange(1, 2, 2);
   full.ReUse(shooter);
   EXPECT_EQ(shooter->DebuffList, (std::vector<int32_t>{11, 12}));
   EXPECT_TRUE(full.DebuffList().empty());
-  EXPECT_FLOAT_EQ(full.CritRate, 0.3f);  // kept from the earlier shot
+  // Nothing of the earlier shot stays: a reused snapshot is a fresh plain one.
+  EXPECT_EQ(full.CritRate, 0.0f);
+  EXPECT_EQ(full.attribute->ReboundWall.Count(), 0);
+  EXPECT_EQ(full.GetAttack(), 40);
 
   BulletTransmit plain(shooter, 9001, true, 0);
   EXPECT_TRUE(plain.DebuffList().empty());
