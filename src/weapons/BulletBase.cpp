@@ -50,6 +50,8 @@ void BulletBase::Awake() {
 
 void BulletBase::OnDestroy() {
   RemoveDeathLink();
+  if (EntityBase* owner = lastBulletOwner_.Get())
+    if (owner->m_EntityData && owner->m_EntityData->mLastBullet == this) owner->m_EntityData->mLastBullet = nullptr;
   if (mBulletLine) mBulletLine->DeInit();
   action.DeInit();
   mSeqPool.Clear();

@@ -98,6 +98,9 @@ class BulletBase : public PauseObject {
   void SetPosFromTarget(float dis);
   void SetArgs(std::vector<float> args);
   void SetLastBullet(BulletBase* o);
+  // Makes this bullet the shooter's previous bullet (EntityData::mLastBullet);
+  // the shooter forgets it again when the bullet object is destroyed.
+  void BecomeLastBulletOf(EntityBase* shooter);
   void UpdateMoveDirection();
   engine::Vector3 GetMoveDirection(float angle) const;
   void BulletDestroy() { overDistance(); }
@@ -317,5 +320,6 @@ class BulletBase : public PauseObject {
   bool catapultRegistered_ = false;
   engine::Ref<EntityBase> mIgnoreEntity;
   engine::Ref<EntityBase> deathLinkOwner_;
+  engine::Ref<EntityBase> lastBulletOwner_;
   int32_t deathLinkId_ = 0;
 };

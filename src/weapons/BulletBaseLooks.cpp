@@ -213,6 +213,12 @@ void BulletBase::SetLastBullet(BulletBase* o) {
   CreateBulletLine();
 }
 
+void BulletBase::BecomeLastBulletOf(EntityBase* shooter) {
+  if (shooter == nullptr || !shooter->m_EntityData) return;
+  shooter->m_EntityData->mLastBullet = this;
+  lastBulletOwner_ = shooter;
+}
+
 void BulletBase::CreateBulletLine() {
   EntityBase* shooter = m_Entity.Get();
   BulletBase* last = mLastBullet.Get();

@@ -319,9 +319,8 @@ namespace {
 // Links a bullet fired from a start point to its shooter's previous one.
 void LinkLastBullet(EntityBase* shooter, BulletBase* bullet) {
   if (shooter == nullptr || !shooter->m_EntityData) return;
-  BulletBase* last = shooter->m_EntityData->mLastBullet;
-  bullet->SetLastBullet(last != nullptr && last->IsAlive() ? last : nullptr);
-  shooter->m_EntityData->mLastBullet = bullet;
+  bullet->SetLastBullet(shooter->m_EntityData->mLastBullet);
+  bullet->BecomeLastBulletOf(shooter);
 }
 
 }  // namespace

@@ -111,3 +111,36 @@ TEST_F(WeaponsTest, BossBulletEndsSilentlyWhenItsShooterIsAboutToDie) {
 
 }  // namespace
 }  // namespace weaponstest
+
+namespace weaponstest {
+namespace {
+
+TEST_F(WeaponsTest, AnEndedBulletOutsideTheRoomSquareStillReturnsAfterItsDeadDelay) {
+  release->Game().SetRunning();
+  BulletManager& pool = BulletPools::Bullet();
+  BulletBase* b = pool.CreateBullet(nullptr, 9001, {99.95f, 0, 0}, 90);
+  ASSERT_NE(b, nullptr);
+  Steps(2);
+  EXPECT_FALSE(b->bbMoveEnable);  // ended by the far check, waiting 0.3 s
+  EXPECT_TRUE(b->bInit);
+  Steps(25);
+  EXPECT_FALSE(b->bInit);
+  EXPECT_EQ(pool.IdleCount(9001), 1u);
+}
+
+TEST_F(WeaponsTest, ShooterForgetsItsPreviousBulletWhenThatBulletIsDestroyed) {
+  EntityBase* shooter = Monster({0, 0, 0});
+  BulletManager& pool = BulletPools::Bullet();
+  BulletBase* first = pool.CreateBulletAdvance(shooter, nullptr, 9011, {0, 0, 0}, {0, 0, 5}, true);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(shooter->m_EntityData->mLastBullet, first);
+  BulletBase* second = pool.CreateBulletAdvance(shooter, nullptr, 9011, {1, 0, 0}, {1, 0, 5}, true);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->mLastBullet.Get(), first);
+  engine::Destroy(second->gameObject());
+  Steps(1);
+  EXPECT_EQ(shooter->m_EntityData->mLastBullet, nullptr);
+}
+
+}  // namespace
+}  // namespace weaponstest
