@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -30,7 +31,16 @@ class Transform;
 }  // namespace engine
 
 class BattleModuleData;
+class EntityBase;
 class GameManager;
+struct HitStruct;
+struct HitBulletStruct;
+enum class HitType : int32_t;
+enum class HitSourceType : int32_t;
+enum class EElementType : int32_t;
+namespace engine {
+class AnimationCurve;
+}
 class HoldManager;
 class ReleaseManager;
 
@@ -197,6 +207,63 @@ class GameLogic {
   static void ShowPowerUpdate(int64_t before, int64_t after);
   // Only when assets load from bundles: the bundle configuration.
   static void LoadAssetBundleConfig();
+
+  // ---- Hits and buffs (GameLogicHits.cpp) -----------------------------------------------
+  // Each sender builds the hit record by its source's rules and hands it to
+  // the target as command 0; the builders return the record unsent. The type
+  // rule: a value of 1 or more is a heal (Add), else the given type.
+  static HitStruct GetHitStruct(EntityBase* source, int64_t beforehit, HitType hittype,
+                                const HitBulletStruct* bulletdata, HitSourceType sourcetype, EElementType element,
+                                int32_t buffid, int32_t soundid);
+  static HitStruct GetBulletHitStruct(EntityBase* target, EntityBase* source, int64_t beforehit, HitType hittype,
+                                      const HitBulletStruct* bulletdata, EElementType elementType);
+  static HitStruct GetBulletHitStruct(EntityBase* source, int64_t beforehit, HitType hittype,
+                                      const HitBulletStruct* bulletdata, int32_t soundid, EElementType elementType);
+  static HitStruct GetTrapHitStruct(EntityBase* target, int64_t beforehit);
+  static HitStruct GetTrapHitStruct(int64_t beforehit, int32_t soundid);
+  static HitStruct GetBodyHitStruct(EntityBase* source, int64_t beforehit, int32_t soundid = 4100001);
+  static HitStruct GetBuffHitStruct(EntityBase* source, int64_t beforehit, EElementType element, int32_t buffid);
+  static HitStruct GetReboundHitStruct(EntityBase* source, const HitStruct& hs);
+  static HitStruct GetSkillHitStruct(EntityBase* target, EntityBase* source, int64_t beforehit, EElementType element);
+  static HitStruct GetSkillHitStruct(EntityBase* source, int64_t beforehit, int32_t soundid);
+  static HitStruct GetRecoverStruct(int64_t value);
+  static void SendHit_Bullet(EntityBase* target, EntityBase* source, int64_t beforehit, HitType hittype,
+                             const HitBulletStruct* bulletdata, EElementType elementType);
+  static void SendHit_Bullet(EntityBase* target, EntityBase* source, int64_t beforehit, HitType hittype,
+                             const HitBulletStruct* bulletdata, int32_t soundid, EElementType elementType);
+  static void SendHit_Trap(EntityBase* target, int64_t beforehit);
+  static void SendHit_Trap(EntityBase* target, int64_t beforehit, int32_t soundid);
+  static void SendHit_Body(EntityBase* target, EntityBase* source, int64_t beforehit);
+  // Nothing unless beforehit is below 0.
+  static void SendHit_Body(EntityBase* target, EntityBase* source, int64_t beforehit, int32_t soundid);
+  static void SendHit_Buff(EntityBase* target, EntityBase* source, int64_t beforehit, EElementType element,
+                           int32_t buffid);
+  static void SendHit_Rebound(EntityBase* target, EntityBase* source, const HitStruct& hs);
+  static void SendHit_Skill(EntityBase* source, EntityBase* target, int64_t beforehit);
+  static void SendHit_Skill(EntityBase* source, EntityBase* target, int64_t beforehit, EElementType element);
+  static void SendHit_Skill(EntityBase* target, int64_t beforehit);
+  static void SendHit_Skill(EntityBase* target, int64_t beforehit, int32_t soundid);
+  // Always Add, whatever the sign.
+  static void Send_Recover(EntityBase* target, int64_t value);
+  static void SendBuff(EntityBase* target, EntityBase* source, int32_t buffid, std::vector<float> args);
+  static void SendBuff(EntityBase* target, int32_t buffid, std::vector<float> args);
+  static void SendBuffInternal(EntityBase* target, EntityBase* source, int32_t buffid,
+                               std::optional<std::vector<float>> args);
+  static void RemoveBuff(EntityBase* target, int32_t buffid, std::vector<float> args);
+  // "Att_Fire", "Att_Poison", "Att_Thunder", "Att_Ice"; eNone otherwise.
+  static EElementType GetElement(const std::string& value);
+  static std::string GetHitTypeStr(HitType hType);
+  static std::string GetElementTypeStr(EElementType eType);
+  // The floating text of an applied hit, then the Crit camera shake for hits
+  // of enemies' bullets and bodies and for traps.
+  static void CreateHPChanger(EntityBase* from, EntityBase* to, const HitStruct& hs);
+  // Nothing while more than 150 texts are in use.
+  static void CreateHpChanger(EntityBase* target, const std::string& element, int64_t realHit, const std::string& type);
+  static void ShowHPMaxChange(int64_t change);
+  static engine::GameObject* HpChangerCanvas();
+  static engine::GameObject* CreateHpSlider();
+  // Curve `curve` (0..2) of the hit type's floating-number animation.
+  static const engine::AnimationCurve* GetHPChangerAnimation(HitType type, int32_t curve);
 
   // ---- Fields (the scripts read and write most of them) ---------------------------------
   static inline int32_t FPS = 60;

@@ -1,0 +1,108 @@
+// The hit and buff senders of the battle service point: the type rule, each
+// sender's fields and guards, rebound and healing, the buff commands, the
+// names, and the HP-text kinds with their limit.
+#include "WeaponsFixture.h"
+#include "battle/GameLogic.h"
+#include "battle/links/HpTextLink.h"
+
+namespace weaponstest {
+namespace {
+
+TEST_F(WeaponsTest, SendersFollowTheTypeRuleAndTheirGuards) {
+  EntityBase* source = Monster({0, 0, 0});
+  EntityBase* target = Monster({3, 0, 0});
+  auto& hits = probes[target]->hits;
+  HitBulletStruct part;
+
+  GameLogic::SendHit_Bullet(target, source, 5, HitType::Crit, &part, EElementType::eFire);
+  GameLogic::SendHit_Bullet(target, source, 0, HitType::Crit, &part, EElementType::eFire);
+  GameLogic::SendHit_Body(target, source, 0);
+  GameLogic::SendHit_Body(target, source, 3);
+  GameLogic::SendHit_Body(target, source, -4);
+  GameLogic::Send_Recover(target, -9);
+  GameLogic::SendHit_Trap(target, -2, 77);
+  GameLogic::SendHit_Skill(nullptr, target, -6);  // needs both entities
+  GameLogic::SendHit_Skill(target, -6);
+  GameLogic::SendHit_Buff(target, source, -1, EElementType::ePoison, 2090);
+  HitStruct received;
+  received.before_hit = -30;
+  received.sourcetype = HitSourceType::eBody;
+  received.element = EElementType::eIce;
+  received.bulletdata = &part;
+  GameLogic::SendHit_Rebound(target, source, received);
+
+  ASSERT_EQ(hits.size(), 8u);
+  EXPECT_EQ(hits[0].type, HitType::Add);
+  EXPECT_EQ(hits[0].bulletdata, &part);
+  EXPECT_EQ(hits[0].element, EElementType::eFire);
+  EXPECT_EQ(hits[1].type, HitType::Crit);
+  EXPECT_EQ(hits[2].sourcetype, HitSourceType::eBody);
+  EXPECT_EQ(hits[2].before_hit, -4);
+  EXPECT_EQ(hits[2].soundid, 4100001);
+  EXPECT_EQ(hits[3].type, HitType::Add);
+  EXPECT_EQ(hits[3].sourcetype, HitSourceType::eRecover);
+  EXPECT_EQ(hits[3].before_hit, -9);
+  EXPECT_EQ(hits[4].sourcetype, HitSourceType::eTrap);
+  EXPECT_EQ(hits[4].soundid, 77);
+  EXPECT_EQ(hits[4].source, nullptr);
+  EXPECT_EQ(hits[5].sourcetype, HitSourceType::eSkill);
+  EXPECT_EQ(hits[6].buffid, 2090);
+  EXPECT_EQ(hits[6].element, EElementType::ePoison);
+  EXPECT_EQ(hits[7].type, HitType::Rebound);
+  EXPECT_EQ(hits[7].sourcetype, HitSourceType::eBody);
+  EXPECT_EQ(hits[7].element, EElementType::eNone);
+  EXPECT_EQ(hits[7].bulletdata, nullptr);
+  EXPECT_EQ(hits[7].before_hit, -30);
+  for (const HitStruct& h : hits) EXPECT_EQ(h.real_hit, 0);
+
+  // No target: nothing, and nothing breaks.
+  GameLogic::SendHit_Trap(nullptr, -1);
+  GameLogic::Send_Recover(nullptr, 1);
+  GameLogic::SendBuff(nullptr, 3, {});
+}
+
+TEST_F(WeaponsTest, BuffCommandsCarrySourceIdAndArguments) {
+  EntityBase* source = Monster({0, 0, 0});
+  EntityBase* target = Monster({3, 0, 0});
+  GameLogic::SendBuff(target, source, 1500, {0.5f});
+  GameLogic::SendBuff(target, 1501, {});
+  auto& buffs = probes[target]->buffs;
+  ASSERT_EQ(buffs.size(), 2u);
+  EXPECT_EQ(buffs[0].entity.Get(), source);
+  EXPECT_EQ(buffs[0].buffId, 1500);
+  EXPECT_EQ(buffs[0].args->at(0), 0.5f);
+  EXPECT_EQ(buffs[1].entity, nullptr);
+}
+
+TEST_F(WeaponsTest, ElementAndHitTypeNames) {
+  EXPECT_EQ(GameLogic::GetElement("Att_Fire"), EElementType::eFire);
+  EXPECT_EQ(GameLogic::GetElement("Att_Poison"), EElementType::ePoison);
+  EXPECT_EQ(GameLogic::GetElement("Att_Thunder"), EElementType::eThunder);
+  EXPECT_EQ(GameLogic::GetElement("Att_Ice"), EElementType::eIce);
+  EXPECT_EQ(GameLogic::GetElement("Att_Water"), EElementType::eNone);
+  EXPECT_EQ(GameLogic::GetElement(""), EElementType::eNone);
+  EXPECT_EQ(GameLogic::GetHitTypeStr(HitType::HPMaxChange), "HPMaxChange");
+  EXPECT_EQ(GameLogic::GetHitTypeStr(static_cast<HitType>(9)), "Normal");
+  EXPECT_EQ(GameLogic::GetElementTypeStr(EElementType::eThunderFire), "eThunderFire");
+  EXPECT_EQ(GameLogic::GetElementTypeStr(static_cast<EElementType>(6)), "eNone");
+}
+
+TEST_F(WeaponsTest, HpTextsShowTheirKindUpToTheLimit) {
+  std::vector<std::string> shown;
+  int32_t inUse = 0;
+  HpTextLink::Get().InUse = [&](const std::string&) { return inUse; };
+  HpTextLink::Get().Show = [&](const std::string&, EntityBase*, const std::string& element, int64_t,
+                               const std::string& type) { shown.push_back(element + " " + type); };
+  HitStruct hs;
+  hs.type = HitType::Crit;
+  hs.element = EElementType::eFire;
+  GameLogic::CreateHPChanger(nullptr, nullptr, hs);
+  hs.buffid = 2090;
+  GameLogic::CreateHPChanger(nullptr, nullptr, hs);
+  inUse = 151;
+  GameLogic::CreateHPChanger(nullptr, nullptr, hs);
+  EXPECT_EQ(shown, (std::vector<std::string>{"eFire Crit", "eFire PlayerSkill"}));
+}
+
+}  // namespace
+}  // namespace weaponstest
