@@ -5,6 +5,7 @@
 #include "ai/AIBase.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityMonsterBase.h"
+#include "entities/MonsterLink.h"
 #include "platform/core/Log.h"
 
 EntityCallBase::EntityCallBase() { ClassName = "EntityCallBase"; }
@@ -41,6 +42,11 @@ void EntityCallBase::CreateAI() {
   if (!m_AIBase) return;
   m_AIBase->SetEntity(this);
   m_AIBase->Init(false);
+}
+
+void EntityCallBase::MakeControllers() {
+  m_MoveCtrl = MonsterLink::Get().MakeMoveControl(*this);
+  m_AttackCtrl = MonsterLink::Get().MakeAttackControl(*this);
 }
 
 void EntityCallBase::RemoveMove() {

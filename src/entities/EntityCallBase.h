@@ -34,6 +34,8 @@ class EntityCallBase : public EntityBase {
   engine::Ref<EntityBase> m_Parent;
 
  protected:
+  // New move and aim controllers from the control layer's makers.
+  void MakeControllers();
   // Makes and binds the AI of the entity's id; none when no class of either
   // name is registered (reported as a warning with the id).
   void CreateAI();

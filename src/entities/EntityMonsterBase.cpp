@@ -89,8 +89,9 @@ void EntityMonsterBase::OnCreateModel() {
 }
 
 void EntityMonsterBase::OnInit() {
-  // 1, 2. The controllers come from the control layer's makers.
+  // 1, 2.
   EntityCallBase::OnInit();
+  MakeControllers();
   // 3.
   m_SoldierData = TableTool::LocalModelManager::Instance().Soldier_soldier()->GetBeanById(ClassID);
   if (m_SoldierData == nullptr) {

@@ -31,6 +31,7 @@ EntityPartBodyBase::~EntityPartBodyBase() {
 
 void EntityPartBodyBase::OnInit() {
   EntityCallBase::OnInit();
+  MakeControllers();
   if (EntityManager* m = MonsterLink::Get().Registry()) m->SetPartBody(this);
   if (m_EntityData) m_EntityData->Modify_Invincible(true);
   SetCollider(false);

@@ -24,6 +24,7 @@ const bool kRegistered = [] {
 
 void EntityTowerBase::OnInit() {
   EntityCallBase::OnInit();
+  MakeControllers();
   if (EntityManager* m = MonsterLink::Get().Registry()) m->AddTower(this);
   SetCollider(false);
   if (m_AttackCtrl) m_AttackCtrl->SetRotate(0);

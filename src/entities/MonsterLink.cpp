@@ -1,5 +1,6 @@
 #include "entities/MonsterLink.h"
 
+#include "entities/EntityParts.h"
 #include "platform/core/ResetRegistry.h"
 
 namespace {
@@ -11,6 +12,8 @@ SurvivorDropCounters& Counters() {
 
 MonsterLink::Hooks Defaults() {
   MonsterLink::Hooks h;
+  h.MakeMoveControl = [](EntityBase&) { return std::unique_ptr<EntityMoveControl>(); };
+  h.MakeAttackControl = [](EntityBase&) { return std::unique_ptr<EntityAttackControl>(); };
   h.Registry = []() -> EntityManager* { return nullptr; };
   h.BattleNode = []() -> engine::Transform* { return nullptr; };
   h.BulletNode = []() -> engine::Transform* { return nullptr; };

@@ -20,6 +20,8 @@
 
 class EntityBase;
 class EntityManager;
+class EntityMoveControl;
+class EntityAttackControl;
 namespace TableTool {
 class Soldier_soldier;
 }
@@ -64,6 +66,12 @@ class MonsterDrop {
 class MonsterLink {
  public:
   struct Hooks {
+    // ---- Controllers ------------------------------------------------------------
+    // A new move controller and a new aim controller for an AI-driven entity;
+    // none by default (the entity stands and keeps its facing).
+    std::function<std::unique_ptr<EntityMoveControl>(EntityBase&)> MakeMoveControl;
+    std::function<std::unique_ptr<EntityAttackControl>(EntityBase&)> MakeAttackControl;
+
     // ---- Registry --------------------------------------------------------------
     // The run's live registry, or none (the default).
     std::function<EntityManager*()> Registry;
