@@ -385,6 +385,27 @@ TEST_F(MonsterTest, BossDeathCountsTheBossAndRewardsALivingHero) {
   EXPECT_EQ(buffs.size(), 1u);
 }
 
+TEST_F(MonsterTest, SurvivorSoldiersAreFlungUnlessTheRoomIsCleared) {
+  CombatLink::Get().IsSurvivorNotGold = [] { return true; };
+  int flings = 0, resets = 0;
+  MonsterLink::Get().PlayDeathFling = [&](EntityBase&) {
+    ++flings;
+    return 0.5f;
+  };
+  MonsterLink::Get().ResetDeathFling = [&](EntityBase&) { ++resets; };
+  Ref<EntityBase> cleared = EntityCreator::Create("Game/Monster/Recording", 3001);
+  cleared->DeadCallBack(true, true, true);
+  EXPECT_EQ(flings, 0);
+  Ref<EntityBase> flung = EntityCreator::Create("Game/Monster/Recording", 3001);
+  flung->DeadCallBack(true, true, false);
+  EXPECT_EQ(flings, 1);
+  // The body goes after the fling's wait, then the pose is undone.
+  Steps(20);
+  EXPECT_EQ(resets, 0);
+  Steps(20);
+  EXPECT_EQ(resets, 1);
+}
+
 // ---- Mode drop lists -------------------------------------------------------------------------------
 
 TEST_F(MonsterTest, SurvivorCoinsAndCappedProps) {
