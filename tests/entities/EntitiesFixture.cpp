@@ -39,6 +39,7 @@ const std::map<std::string, std::string>& Tables() {
        "5018,11,Boss_Big,1,boss,0,,,,1,0,0,9000,1,360,50,0,,1,1,0,0,0,false,0,false,false,false\n"
        "5004,11,Boss_Big,1,boss,0,,,,1,0,0,9000,1,360,50,0,,1,1,0,0,0,false,0,false,false,false\n"
        "3004,11,Monster_Plain,1,plain,0,,,,1,180,0,120,1,360,30,1,,1,1,0,0,0,false,100,false,false,false\n"
+       "3042,11,Monster_Extra,1,plain,0,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
        "1801,32,Monster_Plain,1,part,0,,,,1,180,0,50,1,360,10,0,,1,1,0,0,0,false,100,false,false,false\n"
        "1802,32,Monster_Plain,1,part,0,,,,1,180,0,50,1,360,10,0,,1,1,0,0,0,false,100,false,false,false\n"},
       {"Soldier_soldier",

@@ -11,6 +11,7 @@
 
 #include "EntitiesFixture.h"
 #include "ai/AIBase.h"
+#include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityBossBase.h"
 #include "entities/EntityCacheManager.h"
@@ -27,6 +28,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/res/ComponentTypes.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/GoodsData.h"
 
@@ -79,6 +81,28 @@ struct AimProbe : EntityAttackControl {
   void DeInit() override {}
   void SetRotate(float angle) override { angles.push_back(angle); }
   std::vector<float> angles;
+};
+
+// A body with a detachable extra part (shown until hidden).
+struct ExtraBody : BodyMaskBase {
+  void Awake() override { extra = engine::GameObject::Create("Extra", transform()); }
+  engine::GameObject* BodyExtra() override { return extra.Get(); }
+  void Hitted(engine::Vector3, int32_t) override { Record().push_back("Body.Hitted"); }
+  engine::Ref<engine::GameObject> extra;
+};
+const bool kExtraBody = [] {
+  engine::ComponentTypes::Register<ExtraBody>("ExtraBody");
+  return true;
+}();
+
+// The animation parameters a hit sets.
+struct HitAnimator : EntityAnimator {
+  void Init(EntityBase&) override {}
+  void DeInit() override {}
+  void SendEvent(std::string_view s) override { Record().push_back("Animator." + std::string(s)); }
+  void SetString(std::string_view name, std::string_view value) override {
+    Record().push_back(std::string(name) + "=" + std::string(value));
+  }
 };
 
 struct DropProbe : MonsterDrop {
@@ -576,6 +600,21 @@ TEST_F(MonsterTest, NumberedHitReactions) {
   m3041->isCanHit = true;
   EXPECT_TRUE(m3041->SetHitted(hit));
   EXPECT_EQ(m3041->State(), EntityState::Hitted);
+
+  // 3042 with its extra part shown: "Hitted01", no push; hidden: as any monster.
+  (void)kExtraBody;
+  EntityLink::Get().MakeAnimator = [](EntityBase&) { return std::make_unique<HitAnimator>(); };
+  EntityMonsterBase* m3042 = Make("Game/Soldier/Monster3042", 3042);
+  ASSERT_NE(m3042, nullptr);
+  Record().clear();
+  EXPECT_TRUE(m3042->SetHitted(hit));
+  EXPECT_EQ(Record(), (std::vector<std::string>{"Hitted=Hitted01", "Animator.Hitted", "Body.Hitted"}));
+  EXPECT_EQ(m3042->State(), EntityState::Normal);
+  m3042->m_Body->BodyExtra()->SetActive(false);
+  Record().clear();
+  EXPECT_TRUE(m3042->SetHitted(hit));
+  EXPECT_EQ(Record().front(), "Hitted=Hitted");
+  EXPECT_EQ(m3042->State(), EntityState::Hitted);
 
   // The front guard of 3039 while it walks: a frontal bullet is guarded, one
   // from behind is not; standing still nothing is guarded.
