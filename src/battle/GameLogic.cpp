@@ -68,6 +68,8 @@ void GameLogic::Install() {
   h.Paused = [] { return Paused(); };
   h.SetPause = [](bool pause) { SetPause(pause); };
   h.ResetPause = [] { bPause = 0; };
+  h.TimeScale = [] { return TimeScale(); };
+  h.SetTimeScale = [](float scale) { SetTimeScale(scale); };
   h.Random = [](int32_t min, int32_t max) { return Random(min, max); };
   h.SetRandomSeed = [](uint64_t seed) { SetRandomSeed(seed); };
   h.InGame = [] { return InGame(); };
@@ -87,7 +89,12 @@ void GameLogic::Install() {
 
 void GameLogic::SetPause(bool pause) {
   bPause += pause ? 1 : -1;
-  Zek::EngineClock::SetTimeScale(bPause < 1 ? 1.0f : 0.0f);
+  Zek::EngineClock::SetTimeScale(bPause < 1 ? mTimeScale : 0.0f);
+}
+
+void GameLogic::SetTimeScale(float scale) {
+  mTimeScale = scale;
+  if (bPause < 1) Zek::EngineClock::SetTimeScale(scale);
 }
 
 void GameLogic::SetPauseOnlyActor(bool pause) { bPause += pause ? 1 : -1; }
@@ -309,6 +316,7 @@ std::vector<BattleDropData> GameLogic::GetExpList(int32_t exp) {
 
 void GameLogic::ResetState() {
   bPause = 0;
+  mTimeScale = 1;
   enemyCount = 0;
   FPS = 60;
   ShowFPS = false;

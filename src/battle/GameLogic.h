@@ -69,6 +69,11 @@ class GameLogic {
   // The same count, the time scale left alone (scripts).
   static void SetPauseOnlyActor(bool pause);
   static bool Paused() { return bPause > 0; }
+  // The running time scale the slow motions set (1 otherwise): the engine
+  // takes it at once while the counter is below 1, and again when the last
+  // pause is taken away.
+  static float TimeScale() { return mTimeScale; }
+  static void SetTimeScale(float scale);
   static void SetGameState(EGameState state);
   static bool InGame() { return mInGame; }
   // Also shows or hides the battle camera's object.
@@ -301,6 +306,7 @@ class GameLogic {
 
  private:
   static inline int32_t bPause = 0;
+  static inline float mTimeScale = 1;
   static inline int32_t enemyCount = 0;
   static inline engine::Ref<HoldManager> _Hold;
   static inline engine::Ref<ReleaseManager> _Release;

@@ -38,4 +38,13 @@ class BodyMaskBase : public PauseObject {
   // Where a weapon model is held: node 1 the right hand, else the left; the
   // body's own transform by default.
   virtual engine::Transform* WeaponNode(int32_t /*node*/) { return transform(); }
+  // The node a body turns on, the animated object and the first extra mesh
+  // (none where a body has none), and the special hit node.
+  virtual engine::Transform* RotateMask() { return nullptr; }
+  virtual engine::Transform* AnimatorBodyObj() { return transform(); }
+  virtual engine::GameObject* BodyExtra() { return nullptr; }
+  virtual engine::Transform* SpecialHitMask() { return transform(); }
+  // The strengthened look, and an element look on the body.
+  virtual void SetStrengh() {}
+  virtual void AddElement(int32_t /*element*/) {}
 };

@@ -46,8 +46,8 @@ std::string ControllerLabel(int32_t charId, std::string_view type) {
 EntityBase::EntityBase() {
   (void)kRegistered;
   mBabyGroundPos = {{-2, 0, 0}, {-1.5f, 0, -1.5f}, {0, 0, -1.5f}, {1.5f, 0, -1.5f}, {2, 0, 0}};
-  mPartBodyList[1801] = 10;
-  for (int32_t id = 1802; id <= 1807; ++id) mPartBodyList[id] = 8;
+  mPartBodyList[1801] = {0, 10};
+  for (int32_t id = 1802; id <= 1807; ++id) mPartBodyList[id] = {0, 8};
 }
 
 EntityBase::~EntityBase() = default;
@@ -468,7 +468,8 @@ void EntityBase::DeInitLogic() {
   // 8, 9.
   if (m_EntityData) m_EntityData->DeInit();
   if (m_MoveCtrl) m_MoveCtrl->ResetRigidBody();
-  // 10. The orbiting rings belong to the attachments, which stop their own.
+  // 10.
+  DeInitRings();
   // 11 to 13.
   SetCollider(false);
   if (mHitCtrl) mHitCtrl->RemoveColliders();

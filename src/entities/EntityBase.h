@@ -23,6 +23,7 @@
 #include "entities/EntityType.h"
 #include "entities/HittedData.h"
 #include "entities/HookLastAnswer.h"
+#include "entities/RotateClass.h"
 #include "framework/actions/ActionBattle.h"
 #include "framework/actions/IEntityClock.h"
 #include "platform/core/Component.h"
@@ -44,6 +45,7 @@ class HitEditBase;
 class BodyMaskBase;
 class BulletTransmit;
 class BulletBase;
+class EntityPartBodyBase;
 struct HitStruct;
 
 class EntityBase : public engine::Component, public IEntityClock {
@@ -301,6 +303,37 @@ class EntityBase : public engine::Component, public IEntityClock {
   std::vector<std::unique_ptr<EntitySkill>> skillsAttributeList;
   std::vector<std::unique_ptr<EntitySkill>> skillsOverlyingList;
 
+  // ---- Orbiting attachments and part bodies (EntityBaseRings.cpp) -------------
+  using RotateClass = ::RotateClass;
+  using RotateBallClass = ::RotateBallClass;
+  using RotateFollowData = ::RotateFollowData;
+  using PartBodyData = ::PartBodyData;
+  // The skill rings, made on their first member and kept for the object's life.
+  void AddNewRotateAttribute(engine::GameObject* o);
+  void AddNewRotateShield(engine::GameObject* o);
+  void AddNewRotateSword(engine::GameObject* o);
+  void RemoveRotateAttribute(engine::GameObject* o);
+  void RemoveRotateShield(engine::GameObject* o);
+  void RemoveRotateSword(engine::GameObject* o);
+  // Followers circle this entity in the ring of their char id.
+  void AddRotateFollow(EntityBase* entity);
+  void RemoveRotateFollow(EntityBase* entity);
+  engine::Vector3 GetRotateFollowPosition(EntityBase* entity) const;
+  void SetRotateFollowIndex(int32_t key, int32_t index) { mRotateIndexList[key] = index; }
+  int32_t GetRotateFollowIndex(int32_t key) const;
+  // Balls a little above the entity, spread over evenly spaced slots.
+  void AddEncircleBall(engine::Transform* ball);
+  void RemoveEncircleBall(engine::Transform* ball);
+  void StartEncircl();
+  // A part body of that id (1801 to 1807) at pos, for `time` seconds when
+  // above 0; none when its kind is at its cap or its template is missing.
+  EntityPartBodyBase* CreatePartBody(int32_t partbodyid, engine::Vector3 pos, float time);
+  void OnPartBodyRemove(int32_t partbodyid);
+  std::unique_ptr<RotateBallClass> mRotateAttribute;
+  std::unique_ptr<RotateBallClass> mRotateSword;
+  std::unique_ptr<RotateClass> mRotateShield;
+  std::map<int32_t, std::unique_ptr<RotateFollowData>> mRotateFollowList;
+
   // ---- Virtual operations, in slot order ----------------------------------------
   virtual std::string ModelPath() const { return "Game/Player/player"; }
   virtual void StartInit() {}
@@ -492,8 +525,8 @@ class EntityBase : public engine::Component, public IEntityClock {
   bool isHitWithoutBack = false;
   bool isEntityRemove = false, isInList = false;
   bool isParkourMode = false;
-  // Part-body caps per part-body id.
-  std::map<int32_t, int32_t> mPartBodyList;
+  // Live part bodies and their cap per part-body id.
+  std::map<int32_t, PartBodyData> mPartBodyList;
   std::map<int32_t, int32_t> mRotateIndexList;
   std::vector<int32_t> skillidList;
   EntityType m_Type = EntityType::Invalid;
@@ -543,6 +576,9 @@ class EntityBase : public engine::Component, public IEntityClock {
   void AddSkillInternal(int32_t skillId, const SkillArgs& args);
   // The hero switched for another: every store but the innate one emptied.
   void UnInstallskillsOverlyingList();
+  // The logic tear-down stops the attribute and shield rings turning.
+  void DeInitRings();
+  void LayoutEncircleSlots();
 
  private:
   void RemoveControllerAt(size_t index);

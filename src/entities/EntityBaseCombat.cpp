@@ -12,6 +12,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityLifeCtrl.h"
 #include "entities/EntityLink.h"
+#include "entities/MonsterLink.h"
 #include "framework/driver/Updater.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/util/MathZek.h"
@@ -136,17 +137,29 @@ void EntityBase::DeadCallBack(bool isShowEff, bool isCount, bool isClear) {
     m_AniCtrl->DeadDown();
     t = m_AniCtrl->GetAnimationTime("Dead");
   }
-  if (link.IsSurvivorNotGold() && m_Type == EntityType::Soldier) t = 0;
-  (void)isClear;
+  float wait = t * 0.8f;
+  bool flung = false;
+  if (link.IsSurvivorNotGold() && m_Type == EntityType::Soldier) {
+    wait = 0;
+    // A body that carries the fling is flung instead, unless the room is cleared.
+    if (!isClear) {
+      const float fling = MonsterLink::Get().PlayDeathFling(*this);
+      if (fling >= 0) {
+        wait = fling;
+        flung = true;
+      }
+    }
+  }
   KillDeadSeq();
   engine::Ref<EntityBase> self(this);
   mDeadSeq = engine::Tweens::NewSequence();
-  mDeadSeq->AppendInterval(t * 0.8f);
-  mDeadSeq->AppendCallback([self, isShowEff] {
+  mDeadSeq->AppendInterval(wait);
+  mDeadSeq->AppendCallback([self, isShowEff, flung] {
     if (self == nullptr) return;
     // The sequence ends with this call: forget it before the tear-down.
     self->mDeadSeq.reset();
     self->DeInitMesh(isShowEff);
+    if (flung && self != nullptr) MonsterLink::Get().ResetDeathFling(*self);
   });
 }
 

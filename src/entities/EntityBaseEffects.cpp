@@ -6,10 +6,10 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
-#include "framework/scene/GameUtility.h"
 #include "framework/links/GameLogic.h"
-#include "framework/standin/GameNode.h"
 #include "framework/links/SdkManager.h"
+#include "framework/scene/GameUtility.h"
+#include "framework/standin/GameNode.h"
 #include "framework/startup/LuaClient.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -39,7 +39,8 @@ engine::Ref<engine::GameObject> EntityBase::PlayEffect(int32_t fxId, engine::Vec
   const bool survivor = link.IsEnterSurvivor();
   const bool boss = m_Type == EntityType::Boss;
   // 2, 3. The survivor runs' budget.
-  if (!boss && !isIgnoreOpt && survivor && Zek::link::GameLogic::EffectQualityLevel() < 1 && BudgetNode(row->Node)) return {};
+  if (!boss && !isIgnoreOpt && survivor && Zek::link::GameLogic::EffectQualityLevel() < 1 && BudgetNode(row->Node))
+    return {};
   engine::Ref<engine::GameObject> pool = link.GetPoolByName(row->Path);
   if (!isIgnoreOpt && !IsSurvivorElite() && !boss && survivor && pool != nullptr &&
       pool->transform()->childCount() > static_cast<size_t>(kSurvivorPoolLimit)) {
@@ -52,7 +53,8 @@ engine::Ref<engine::GameObject> EntityBase::PlayEffect(int32_t fxId, engine::Vec
   engine::Transform* t = effect->transform();
   engine::Transform* poolT = pool != nullptr ? pool->transform() : nullptr;
   engine::Transform* node = GetKetNode(row->Node);
-  engine::Transform* parentFrame = Zek::link::GameNode::m_PoolParent != nullptr ? Zek::link::GameNode::m_PoolParent->transform() : nullptr;
+  engine::Transform* parentFrame =
+      Zek::link::GameNode::m_PoolParent != nullptr ? Zek::link::GameNode::m_PoolParent->transform() : nullptr;
   engine::Transform* effectMask = m_Body != nullptr ? m_Body->EffectMask() : nullptr;
   engine::Quaternion rotation = rota;
   // 5.
@@ -158,8 +160,8 @@ engine::Vector3 EntityBase::GetBulletEulerAngles(engine::Transform* start, engin
 }
 
 engine::Transform* EntityBase::GetHittedMask() {
-  Zek::link::SdkManager::Bugly_Report("EntityBase",
-                           "EntityBase " + std::string(EntityTypeName(m_Type)) + " don't achieve GetHittedTransform");
+  Zek::link::SdkManager::Bugly_Report(
+      "EntityBase", "EntityBase " + std::string(EntityTypeName(m_Type)) + " don't achieve GetHittedTransform");
   return nullptr;
 }
 

@@ -205,8 +205,8 @@ void EntityData::ExcuteAttributes(const TableTool::GoodsData::GoodData& data) {
 void EntityData::ReportOnce(std::string_view text, std::string_view why) {
   static std::unordered_set<std::string> reported;
   if (!reported.insert(std::string(text)).second) return;
-  Zek::link::SdkManager::Bugly_Report("EntityData",
-                           "attribute string [" + std::string(text) + "] " + std::string(why) + ", applied as nothing");
+  Zek::link::SdkManager::Bugly_Report(
+      "EntityData", "attribute string [" + std::string(text) + "] " + std::string(why) + ", applied as nothing");
 }
 
 bool EntityData::IsKnownName(std::string_view name) const {

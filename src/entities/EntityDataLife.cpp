@@ -166,11 +166,11 @@ void EntityData::RebornUpdate() {
 void EntityData::OnRebornUpdate(float /*delta*/) {
   const float t = Zek::Util::Updater::unscaleAliveTime() - mRebornStartTime;
   if (t < kRebornSlowSeconds) {
-    engine::Time::SetTimeScale(mRebornCurve != nullptr ? mRebornCurve->Evaluate(t / kRebornSlowSeconds) : 1.0f);
+    Zek::link::GameLogic::SetTimeScale(mRebornCurve != nullptr ? mRebornCurve->Evaluate(t / kRebornSlowSeconds) : 1.0f);
     return;
   }
   if (m_Entity != nullptr) m_Entity->CheckBuffAddWhenReborn();
-  engine::Time::SetTimeScale(1.0f);
+  Zek::link::GameLogic::SetTimeScale(1.0f);
   Zek::Util::Updater::RemoveUpdate("EntityData_Update.RebornUpdate",
                                    Zek::Util::Updater::UpdateCallback(this, &EntityData::OnRebornUpdate));
 }

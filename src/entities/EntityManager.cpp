@@ -8,8 +8,11 @@
 #include <algorithm>
 
 #include "entities/EntityBase.h"
+#include "entities/EntityCacheManager.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityPartBodyBase.h"
+#include "entities/MonsterLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
@@ -72,6 +75,10 @@ EntityManager* EntityManager::Create() {
   EntityManager* manager = o->AddComponent<EntityManager>();
   engine::Ref<EntityManager> ref(manager);
   EntityLink::Hooks& link = EntityLink::Get();
+  MonsterLink::Get().Registry = [ref]() -> EntityManager* { return ref.Get(); };
+  Link().SetGotoRoomRemove = [](EntityBase& e, bool gotonextroom) {
+    if (auto* body = dynamic_cast<EntityPartBodyBase*>(&e)) body->bGotoRoomRemove = gotonextroom;
+  };
   link.RemoveLogic = [ref](EntityBase& e) {
     if (EntityManager* m = ref.Get()) m->RemoveLogic(&e);
   };
@@ -284,6 +291,27 @@ void EntityManager::DeInitBabies() {
     if (i < m_BabyList.size()) DeInitEntity(m_BabyList[i].Get());
   }
   m_BabyList.clear();
+}
+
+void EntityManager::PreLoadEntities(int32_t entityId, int32_t count, int32_t maxCount) {
+  EntityCacheManager* pools = EntityLink::Get().EntityCache();
+  if (pools == nullptr) return;
+  std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>>> made;
+  for (int32_t i = 0; i < count; ++i) {
+    engine::Ref<engine::GameObject> entity = pools->GetEntity(entityId, true);
+    engine::Ref<engine::GameObject> body = pools->GetEntityBody(entityId, true);
+    if (entity != nullptr) entity->transform()->SetPosition({1000, 1000, 0});
+    if (body != nullptr) body->transform()->SetPosition({1000, 1000, 0});
+    made.emplace_back(entity, body);
+  }
+  for (auto& [entity, body] : made) {
+    pools->CacheEntity(entityId, entity.Get(), maxCount);
+    pools->CacheEntityBody(entityId, body.Get(), maxCount);
+  }
+}
+
+void EntityManager::ReleasePreLoadEntities(int32_t entityId) {
+  if (EntityCacheManager* pools = EntityLink::Get().EntityCache()) pools->ReleaseSpecifiedEntities(entityId);
 }
 
 void EntityManager::SetPartBody(EntityBase* partbody) { m_PartBodyList.emplace_back(partbody); }

@@ -123,6 +123,12 @@ class EntityManager : public engine::Component {
   bool GetDivideDead(const std::string& divideid, std::optional<std::vector<int32_t>>& goodlist,
                      EntityType& entitytype);
 
+  // ---- Pools ------------------------------------------------------------------------
+  // Parks `count` new copies of the id's entity and body out of sight, at
+  // most `maxCount` of each kept; nothing without the run's pools.
+  static void PreLoadEntities(int32_t entityId, int32_t count, int32_t maxCount);
+  static void ReleasePreLoadEntities(int32_t entityId);
+
   // ---- Teardown -----------------------------------------------------------------
   void MonstersClear();
   void DeInit();

@@ -127,7 +127,8 @@ EntityBase* EntityManager::FindCanAttackRandom(EntityBase& self) {
     findcanattacklist.push_back(e);
   }
   if (findcanattacklist.empty()) return nullptr;
-  return findcanattacklist[static_cast<size_t>(Zek::link::GameLogic::Random(0, static_cast<int32_t>(findcanattacklist.size())))];
+  return findcanattacklist[static_cast<size_t>(
+      Zek::link::GameLogic::Random(0, static_cast<int32_t>(findcanattacklist.size())))];
 }
 
 EntityBase* EntityManager::FindArrowEject(EntityBase& entity, float diatance) {

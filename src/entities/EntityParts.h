@@ -45,6 +45,8 @@ class EntityAnimator {
   virtual void SendEventForced(std::string_view state) { SendEvent(state); }
   // The animation state controller's skill-playing flag.
   virtual void SetPlaySkillAction(bool /*playing*/) {}
+  // A text parameter of the controller (the state a hit plays, "Hitted").
+  virtual void SetString(std::string_view /*name*/, std::string_view /*value*/) {}
 };
 
 // The move controller and the aim and attack controller of a moving entity.
@@ -54,6 +56,9 @@ class EntityMoveControl {
   virtual void Start() = 0;
   virtual void DeInit() = 0;
   virtual void ResetRigidBody() {}
+  // One physics step of the motion, and whether the entity walks now.
+  virtual void StepMove() {}
+  virtual bool IsMoving() const { return false; }
 };
 
 class EntityAttackControl {
@@ -64,6 +69,10 @@ class EntityAttackControl {
   // Sets the wanted facing toward `target`; an entity steered by crowd
   // avoidance also turns its model there at once.
   virtual void RotateHero(EntityBase* /*target*/) {}
+  // Faces the yaw in degrees at once.
+  virtual void SetRotate(float /*angle*/) {}
+  // One step of the aim.
+  virtual void StepAim() {}
 };
 
 // The installed weapon.

@@ -46,6 +46,22 @@ TEST_F(GameLogicTest, TheCounterIsNotClampedSoAnExtraCloseShowsInTheNextPause) {
   EXPECT_TRUE(GameLogic::Paused());
 }
 
+TEST_F(GameLogicTest, SlowMotionsSetTheRunningScaleThroughTheCounter) {
+  // Through the base's face, as the slow motions reach it.
+  Zek::link::GameLogic::SetTimeScale(0.15f);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.15f);
+  // A pause over a slow motion stops the game; the slow motion goes on
+  // setting its scale, which the engine takes once the pause ends.
+  GameLogic::SetPause(true);
+  Zek::link::GameLogic::SetTimeScale(0.5f);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_FLOAT_EQ(GameLogic::TimeScale(), 0.5f);
+  GameLogic::SetPause(false);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+  GameLogic::ResetState();
+  EXPECT_FLOAT_EQ(GameLogic::TimeScale(), 1.0f);
+}
+
 TEST_F(GameLogicTest, PauseOnlyActorCountsButLeavesTheTimeScale) {
   GameLogic::SetPauseOnlyActor(true);
   EXPECT_TRUE(GameLogic::Paused());

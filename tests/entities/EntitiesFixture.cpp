@@ -36,8 +36,24 @@ const std::map<std::string, std::string>& Tables() {
        "3001,11,Monster_Slime,1,slime,0,,,,1,180,5,400,1,360,30,0,7001;7002,1,1,0,0,0,false,100,false,false,false\n"
        "3002,11,Monster_Plain,1,plain,0,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
        "3003,11,Monster_Missing,1,none,0,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
-       "5018,11,Boss_Big,1,boss,0,,,,1,0,0,9000,1,360,50,0,,1,1,0,0,0,false,0,false,false,false\n"},
-      {"Config_config", "ID,Notes,Value\n20,first dead recover,0\n2003,encircle speed,180\n"},
+       "5018,11,Boss_Big,1,boss,0,,,,1,0,0,9000,1,360,50,0,,1,1,0,0,0,false,0,false,false,false\n"
+       "5004,11,Boss_Big,1,boss,0,,,,1,0,0,9000,1,360,50,0,,1,1,0,0,0,false,0,false,false,false\n"
+       "3004,11,Monster_Plain,1,plain,0,,,,1,180,0,120,1,360,30,1,,1,1,0,0,0,false,100,false,false,false\n"
+       "3042,11,Monster_Extra,1,plain,0,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "1801,32,Monster_Plain,1,part,0,,,,1,180,0,50,1,360,10,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "1802,32,Monster_Plain,1,part,0,,,,1,180,0,50,1,360,10,0,,1,1,0,0,0,false,100,false,false,false\n"},
+      {"Soldier_soldier",
+       "CharID,Notes,GoldDropLevel,ScrollDropLevel,GoldDropGold1,GoldDropGold2,EquipRate,Exp,DropRadius,HPDrop1,"
+       "HPDrop2,HPDrop3,BodyHitSoundID,FirstStage,SurvivorGold\n"
+       "3002,plain,0,0,0,0,0,12,2,100,0,50,4200001,0,0\n"
+       "3004,splits,0,0,0,0,0,12,2,0,0,0,0,0,0\n"
+       "5018,boss,0,0,0,0,0,50,3,0,0,0,0,0,0\n"
+       "5004,boss,0,0,0,0,0,50,3,0,0,0,0,0,0\n"},
+      {"Character_Survivor",
+       "CharID,SurvivorGold,SurvivorCoin,DropHP,DropBomb,DropAgentia,DropChou\n"
+       "3002,27,0,100,100,100,100\n"
+       "5018,27,0,100,100,100,0\n"},
+      {"Config_config", "ID,Notes,Value\n20,first dead recover,0\n2003,encircle speed,180\n2004,encircle radius,2\n"},
       {"Exp_exp", "LevelID,Notes,Exp,ExpSurvivor\n1,a,10,5\n2,b,20,10\n3,c,30,15\n4,d,40,20\n"},
       {"Fx_fx",
        "FxID,Notes,Path,Node,NormalScale,SurvivorScale\n2100002,hit,Effect/Hit/Default,2,1,1\n"
@@ -53,7 +69,9 @@ const std::map<std::string, std::string>& Tables() {
        "1000102,0,,0,0,0,,,,,0,HeroSkill\n"
        "1000103,0,,0,0,0,,,,,0,a;b;HeroSkill\n"
        "1000104,0,,0,0,0,,,,,0,a;HeroSkill\n"
-       "9030001,0,,0,0,0,,,,,0,\n"},
+       "9030001,0,,0,0,0,,,,,0,\n"
+       "1020002,0,,0,0,0,,,,,0,\n"
+       "1020003,0,,0,0,0,,,,,0,\n"},
       {"Role_role",
        "RoleId,Name,Role_des,Overlying,Type,Camp,RoleIcon,RoleMod,Quality,Attack,HP,Attack_add,HP_add,Skills,SkillsUp,"
        "UnlockCondition,Unlock_num,MaxLevel,SkillVideoReward,UpgradeNeed,UpstarNeed\n"
@@ -89,6 +107,9 @@ void UseFixtureContent() {
   if (!served) {
     roomfall::test::ServeCompiledTables(Tables());
     served = true;
+  } else {
+    // An engine reset puts the default table source back.
+    roomfall::test::InstallCompiledTables();
   }
   engine::Resources::SetContentRoot(ROOMFALL_FIXTURES_DIR "/entities/content");
 }

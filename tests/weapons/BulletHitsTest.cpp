@@ -110,7 +110,7 @@ TEST_F(WeaponsTest, BulletBlockersEndOtherShootersBullets) {
   EntityBase* monster = Monster({30, 0, -30});
   for (EntityBase* shooter : {monster, hero}) {
     engine::GameObject* shield = Wall({0, 0, 2}, {2, 1, 0.5f}, LayerManager::BulletResist());
-    shield->AddComponent<EntityParentBase>()->SetEntity(hero);
+    shield->AddComponent<EntityParentBase>()->SetEntityParent(hero);
     BulletBase* b = Fire(shooter, 9011);
     ASSERT_NE(b, nullptr);
     Steps(30);

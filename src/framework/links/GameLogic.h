@@ -16,6 +16,8 @@ class GameLogic {
   static bool Paused() { return GameLogicLink::Get().Paused(); }
   static void SetPause(bool pause) { GameLogicLink::Get().SetPause(pause); }
   static void ResetPause() { GameLogicLink::Get().ResetPause(); }
+  static float TimeScale() { return GameLogicLink::Get().TimeScale(); }
+  static void SetTimeScale(float scale) { GameLogicLink::Get().SetTimeScale(scale); }
 
   static int32_t Random(int32_t min, int32_t max) { return GameLogicLink::Get().Random(min, max); }
   static void SetRandomSeed(uint64_t seed) { GameLogicLink::Get().SetRandomSeed(seed); }

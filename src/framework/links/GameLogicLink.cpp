@@ -24,6 +24,7 @@ constexpr uint64_t kFirstSeed = 20240601u;
 // The state behind the defaults.
 struct DefaultState {
   int32_t pause = 0;
+  float timeScale = 1;
   bool inGame = false;
   int32_t effectQuality = 2;
   int32_t width = 0;
@@ -53,9 +54,14 @@ GameLogicLink::Hooks MakeDefaults() {
   h.Paused = [] { return State().pause > 0; };
   h.SetPause = [](bool pause) {
     State().pause += pause ? 1 : -1;
-    Zek::EngineClock::SetTimeScale(State().pause < 1 ? 1.0f : 0.0f);
+    Zek::EngineClock::SetTimeScale(State().pause < 1 ? State().timeScale : 0.0f);
   };
   h.ResetPause = [] { State().pause = 0; };
+  h.TimeScale = [] { return State().timeScale; };
+  h.SetTimeScale = [](float scale) {
+    State().timeScale = scale;
+    if (State().pause < 1) Zek::EngineClock::SetTimeScale(scale);
+  };
   h.Random = DefaultRandom;
   h.SetRandomSeed = [](uint64_t seed) { State().generator.seed(seed); };
   h.InGame = [] { return State().inGame; };

@@ -22,6 +22,11 @@ class GameLogicLink {
     std::function<void(bool)> SetPause;
     // Clears the pause counter (run tear-down and tests).
     std::function<void()> ResetPause;
+    // The running time scale of the battle (1 unless a slow motion holds
+    // it). The engine time scale follows it while the pause counter is
+    // below 1; a pause keeps its 0 and leaving the pause restores this one.
+    std::function<float()> TimeScale;
+    std::function<void(float)> SetTimeScale;
 
     // Uniform integer with min <= r < max from the global generator; min
     // itself when max <= min.

@@ -1,0 +1,65 @@
+#include "entities/EntityBossBase.h"
+
+#include "entities/EntityLink.h"
+#include "entities/MonsterLink.h"
+#include "framework/links/GameLogic.h"
+#include "platform/res/ComponentTypes.h"
+
+namespace {
+template <class T>
+void Register(const char* name) {
+  engine::ComponentTypes::Register<T>(name).Field("checkFrequence",
+                                                  static_cast<float T::*>(&EntityBase::checkFrequence));
+}
+const bool kRegistered = [] {
+  Register<EntityBossBase>("EntityBossBase");
+  Register<EntityBoss5004>("EntityBoss5004");
+  Register<EntityBoss5008>("EntityBoss5008");
+  Register<EntityBoss5014>("EntityBoss5014");
+  Register<EntityBoss5018>("EntityBoss5018");
+  Register<EntityBoss5021>("EntityBoss5021");
+  Register<EntityBoss5023>("EntityBoss5023");
+  Register<EntityBoss5027>("EntityBoss5027");
+  return true;
+}();
+}  // namespace
+
+void EntityBossBase::OnDeadBefore() {
+  EntityBase* hero = EntityLink::Get().Self();
+  if (hero != nullptr && !hero->GetIsDead()) EntityLink::Get().SendBuff(hero, nullptr, kBossKillBuff);
+  EntityMonsterBase::OnDeadBefore();
+}
+
+void EntityBossBase::FaceRandomDiagonal() {
+  const int32_t k = Zek::link::GameLogic::Random(0, 4);
+  if (m_AttackCtrl) m_AttackCtrl->SetRotate(45.0f + 90.0f * static_cast<float>(k));
+}
+
+int64_t EntityBossBase::OwnPlus(std::initializer_list<std::pair<int32_t, int32_t>> parts) {
+  int64_t total = EntityMonsterBase::GetBossHP();
+  for (const auto& [count, id] : parts) total += static_cast<int64_t>(count) * MonsterLink::Get().GetMaxHP(id);
+  return total;
+}
+
+void EntityBoss5004::OnInit() {
+  EntityBossBase::OnInit();
+  InitAfter();
+  InitDivideID();
+}
+int64_t EntityBoss5004::GetBossHP() { return OwnPlus({{2, 3008}, {4, 3009}, {8, 3010}}); }
+
+void EntityBoss5014::OnInit() {
+  EntityBossBase::OnInit();
+  InitAfter();
+}
+int64_t EntityBoss5014::GetBossHP() { return OwnPlus({{2, 3058}, {4, 3059}, {8, 3060}}); }
+
+void EntityBoss5018::OnInit() { EntityBossBase::OnInit(); }
+int64_t EntityBoss5018::GetBossHP() { return OwnPlus({{2, 3061}, {6, 3062}}); }
+
+void EntityBoss5027::OnInit() {
+  EntityBossBase::OnInit();
+  InitDivideID();
+  PlayEffect(3100021);
+}
+int64_t EntityBoss5027::GetBossHP() { return OwnPlus({{6, 3073}, {12, 3074}}); }

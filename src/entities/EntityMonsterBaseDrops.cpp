@@ -1,0 +1,295 @@
+// The monster base's mode rules: what a killed monster drops in each kind of
+// run, the survivor-style prop drops with their run-wide caps, the
+// difficulty scaling of HP and attack when the model is built, and the extra
+// skills of challenge runs.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "entities/CombatLink.h"
+#include "entities/EntityAttributeBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityLink.h"
+#include "entities/EntityMonsterBase.h"
+#include "framework/links/GameLogic.h"
+#include "platform/core/Log.h"
+#include "tables/generated/LocalModels.h"
+#include "tables/queries/GoodsData.h"
+
+namespace {
+
+float Roll() { return EntityLink::Get().RandomFloat(0, 100); }
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t at = text.find(sep, start);
+    const size_t end = at == std::string::npos ? text.size() : at;
+    parts.push_back(text.substr(start, end - start));
+    if (at == std::string::npos) break;
+    start = at + 1;
+  }
+  return parts;
+}
+
+const TableTool::Character_Survivor* SurvivorRow(int32_t id) {
+  return TableTool::LocalModelManager::Instance().Character_Survivor()->GetBeanById(id);
+}
+
+BattleDropData Prop(int32_t kind) {
+  return BattleDropData(FoodType::eSurvivorProp, static_cast<FoodOneType>(kind), int32_t{0});
+}
+
+}  // namespace
+
+// ---- Death drops -------------------------------------------------------------------------------
+
+void EntityMonsterBase::SurvivorCoins(std::vector<BattleDropData>& list, int32_t g) {
+  if (g < 0) g = 0;
+  for (int32_t i = 0; i < g / 10; ++i) list.emplace_back(FoodType::eSurvivorGold, FoodOneType::eSurvivorGold03, 10);
+  for (int32_t i = 0; i < (g % 10) / 5; ++i)
+    list.emplace_back(FoodType::eSurvivorGold, FoodOneType::eSurvivorGold02, 5);
+  for (int32_t i = 0; i < g % 5; ++i) list.emplace_back(FoodType::eSurvivorGold, FoodOneType::eSurvivorGold01, 1);
+}
+
+std::vector<BattleDropData> EntityMonsterBase::goodsList() {
+  const MonsterLink::Hooks& link = MonsterLink::Get();
+  std::vector<BattleDropData> list;
+  // 1.
+  if (!link.RoomRunning() || bCall) return list;
+  const float expPercent = m_EntityData != nullptr ? m_EntityData->attribute->Monster_ExpPercent.Value : 0.0f;
+  const TableTool::Character_Survivor* survivor = SurvivorRow(ClassID);
+  const MonsterRunKind kind = link.RunKind();
+  auto survivorGold = [&] { return static_cast<int32_t>(survivor->SurvivorGold * (1.0f + expPercent)); };
+  switch (kind) {
+    case MonsterRunKind::MaterialDungeon:  // 2.
+      if (survivor != nullptr) {
+        if (auto wave = link.CurrentWave())
+          DropProps(list, *survivor, wave->DropHpMax, wave->DropBombMax, wave->DropAgentiaMax);
+      }
+      break;
+    case MonsterRunKind::GoldDungeon:  // 3.
+      if (link.ChallengeDropExp()) {
+        int32_t g = m_SoldierData != nullptr ? m_SoldierData->Exp : 0;
+        if (auto rate = link.GoldOutputRate()) g = static_cast<int32_t>(*rate * static_cast<float>(g));
+        list = link.GetGoldList(g);
+      }
+      break;
+    case MonsterRunKind::CrystalDungeon:
+    case MonsterRunKind::Parkour:  // 4.
+      if (survivor != nullptr) {
+        SurvivorCoins(list, survivorGold());
+        if (crystalDropList.size() == 2) {
+          for (int32_t i = 0; i < crystalDropList[1]; ++i)
+            list.emplace_back(FoodType::eSurvivorProp, static_cast<FoodOneType>(crystalDropList[0]), int32_t{1});
+        }
+        if (auto wave = link.CurrentWave())
+          DropProps(list, *survivor, wave->DropHpMax, wave->DropBombMax, wave->DropAgentiaMax);
+      } else {
+        AddParkourBossDrop(list);
+      }
+      break;
+    case MonsterRunKind::SurvivorChapter:  // 5.
+      if (survivor != nullptr) {
+        SurvivorCoins(list, survivorGold());
+        if (auto wave = link.CurrentWave())
+          DropProps(list, *survivor, wave->DropHpMax, wave->DropBombMax, wave->DropAgentiaMax);
+      }
+      break;
+    case MonsterRunKind::Main:  // 6.
+      if (link.ChallengeDropExp()) {
+        const int32_t exp = m_SoldierData != nullptr ? m_SoldierData->Exp : 0;
+        list = link.GetExpList(static_cast<int32_t>((1.0f + expPercent) * static_cast<float>(exp)));
+      }
+      if (CombatLink::Get().ChallengeRecoverHP()) {
+        const BattleDropData hp(FoodType::eHP, FoodOneType::eHP0020, int32_t{0});
+        const float hpDrop = m_EntityData != nullptr ? m_EntityData->attribute->Monster_HPDrop.Value : 0.0f;
+        if (m_SoldierData != nullptr) {
+          for (int32_t chance : {m_SoldierData->HPDrop1, m_SoldierData->HPDrop2, m_SoldierData->HPDrop3}) {
+            if (Roll() < (1.0f + hpDrop) * static_cast<float>(chance)) list.push_back(hp);
+          }
+        }
+      }
+      break;
+  }
+  // 7.
+  if (mDrop) {
+    std::vector<BattleDropData> dead = mDrop->GetDropDead();
+    if (!dead.empty()) {
+      engine::Log::Info("GGM.Log: dropDead.Count:" + std::to_string(dead.size()));
+      list.insert(list.end(), dead.begin(), dead.end());
+    }
+  }
+  // 8.
+  for (const BattleDropData& d : list) {
+    if (d.type != FoodType::eEquip) continue;
+    const auto* equip = std::get_if<LocalSaveParts::EquipOne>(&d.data);
+    if (equip != nullptr && equip->EquipID > 300000) engine::Log::Info("battleDropData.type ");
+  }
+  return list;
+}
+
+void EntityMonsterBase::DropProps(std::vector<BattleDropData>& list, const TableTool::Character_Survivor& info,
+                                  int32_t dropHpMax, int32_t dropBombMax, int32_t dropAgentiaMax) {
+  if (!CombatLink::Get().ChallengeRecoverHP()) return;
+  const MonsterLink::Hooks& link = MonsterLink::Get();
+  SurvivorDropCounters& counters = link.SurvivorCounters();
+  const EntityAttributeBase* a = m_EntityData != nullptr ? m_EntityData->attribute.get() : nullptr;
+  const float hpDrop = a != nullptr ? a->Monster_HPDrop.Value : 0.0f;
+  const float bombDrop = a != nullptr ? a->Monster_BombDrop.Value : 0.0f;
+  const float agentiaDrop = a != nullptr ? a->Monster_AgentiaDrop.Value : 0.0f;
+  bool taken = false;
+  // 1. The HP prop: capped for soldiers, free for bosses.
+  if (m_Type == EntityType::Soldier && counters.hpDropCount < dropHpMax) {
+    if (Roll() < (1.0f + hpDrop) * static_cast<float>(info.DropHP)) {
+      list.push_back(Prop(3006));
+      ++counters.hpDropCount;
+      taken = true;
+    }
+  } else if (m_Type == EntityType::Boss) {
+    if (Roll() < (1.0f + hpDrop) * static_cast<float>(info.DropHP)) {
+      list.push_back(Prop(3006));
+      taken = true;
+    }
+  }
+  // 2, 3. A bomb or a potion, never a second prop of the three.
+  auto capped = [&](int32_t& count, int32_t max, const std::vector<int32_t>& kinds, float factor, int32_t chance) {
+    if (count >= max) return;
+    const int32_t kind =
+        kinds.empty() ? 0
+                      : kinds[static_cast<size_t>(Zek::link::GameLogic::Random(0, static_cast<int32_t>(kinds.size())))];
+    if (Roll() < (1.0f + factor) * static_cast<float>(chance) && !taken) {
+      list.push_back(Prop(kind));
+      ++count;
+      taken = true;
+    }
+  };
+  capped(counters.bombDropCount, dropBombMax, link.DropBombs(), bombDrop, info.DropBomb);
+  capped(counters.agentiaDropCount, dropAgentiaMax, link.DropAgentias(), agentiaDrop, info.DropAgentia);
+  // 4. The draw prop.
+  if (link.RunKind() != MonsterRunKind::Parkour) {
+    if (Roll() < static_cast<float>(info.DropChou) && !(m_Type == EntityType::Boss && link.IsFinalWave()))
+      list.push_back(Prop(3009));
+  } else if (m_Type == EntityType::Boss) {
+    list.push_back(Prop(3009));
+  } else if (Roll() < static_cast<float>(info.DropChou)) {
+    list.push_back(Prop(3009));
+  }
+}
+
+void EntityMonsterBase::AddParkourBossDrop(std::vector<BattleDropData>& list) {
+  if (MonsterLink::Get().RunKind() == MonsterRunKind::Parkour && m_Type == EntityType::Boss) list.push_back(Prop(3009));
+}
+
+// ---- Difficulty scaling -------------------------------------------------------------------------------
+
+void EntityMonsterBase::RaiseHolder(bool hp, float f, const std::string& before, const std::string& after) {
+  if (m_EntityData == nullptr) return;
+  EntityAttributeBase::ValueBase& holder = hp ? m_EntityData->attribute->HPValue : m_EntityData->attribute->AttackValue;
+  auto shown = [&] { return hp ? holder.ValueLong() : holder.ValuePercent(); };
+  engine::Log::Info(before + std::to_string(shown()));
+  const int64_t previous = m_EntityData->attribute->HPValue.ValueLong();
+  const float multiplier = static_cast<float>(holder.ValuePercent()) / 10000.0f + 1.0f;
+  holder.UpdateValuePercent(static_cast<int64_t>(multiplier * f * 10000.0f));
+  if (hp) m_EntityData->OnHPUpdate(previous);
+  engine::Log::Info(after + std::to_string(shown()));
+}
+
+void EntityMonsterBase::RaiseHP(float f, const std::string& before, const std::string& after) {
+  RaiseHolder(true, f, before, after);
+}
+void EntityMonsterBase::RaiseAttack(float f, const std::string& before, const std::string& after) {
+  RaiseHolder(false, f, before, after);
+}
+
+void EntityMonsterBase::ExcuteSoldierUp() {
+  const MonsterLink::Hooks& link = MonsterLink::Get();
+  if (!link.HasModeData() || m_EntityData == nullptr) return;
+  // 2.
+  std::vector<TableTool::GoodsData::GoodData> extra;
+  if (EntityLink::Get().IsEnterSourceChallenge()) {
+    const std::string pref = link.PrefString("udkey_challenge_MonsterAttributes");
+    if (pref.size() > 3)
+      for (const std::string& part : Split(pref, ',')) extra.push_back(TableTool::GoodsData::GetGoodData(part));
+  }
+  for (const std::string& text : link.MonsterTmxAttributes()) {
+    TableTool::GoodsData::GoodData record = TableTool::GoodsData::GetGoodData(text);
+    if (m_bElite && record.goodType == "HPMax%")
+      record.value = static_cast<int64_t>(static_cast<float>(record.value) * 1.25f);
+    for (const auto& add : extra)
+      if (add.wellFormed && add.goodType == record.goodType) record.value += add.value;
+    m_EntityData->ExcuteAttributes(record);
+  }
+  // 3.
+  const int32_t d = link.PrefInt("DiffCult_HPDrop");
+  if (d > 0) m_EntityData->ExcuteAttributes("HPDrop% + " + std::to_string(d));
+  if (d < 0) m_EntityData->ExcuteAttributes("HPDrop% - " + std::to_string(-static_cast<int64_t>(d)));
+  // 4, 5.
+  if (link.bossDiffHpFx() > 0 && link.CurrentRoomID() == 30 && m_Type == EntityType::Boss)
+    RaiseHP(-link.bossDiffHpFx(), "hp before:", "hp end:");
+  if (link.monsterDiffHpAdd() > 0) RaiseHP(link.monsterDiffHpAdd(), "monsterDiff hp before:", "monsterDiff hp end:");
+  // 6.
+  if (m_Type == EntityType::Soldier && m_bElite) {
+    if (link.DDAMonsterHP() > 0) RaiseHP(link.DDAMonsterHP(), "monsterDDA hp before:", "monsterDDA hp end:");
+    if (link.DDAMonsterATK() > 0)
+      RaiseAttack(link.DDAMonsterATK(), "monsterDDA attack before:", "monsterDDA attack end:");
+  }
+  // 7.
+  if (m_Type == EntityType::Boss) {
+    if (link.DDABossHP() > 0) RaiseHP(link.DDABossHP(), "bossDDA hp before:", "bossDDA hp end:");
+    if (link.DDABossATK() > 0) RaiseAttack(link.DDABossATK(), "bossDDA attack before:", "bossDDA attack end:");
+  }
+}
+
+void EntityMonsterBase::ExcuteSoldierUpInSurvivor() {
+  const MonsterLink::Hooks& link = MonsterLink::Get();
+  if (!link.HasModeData() || m_EntityData == nullptr) return;
+  const std::optional<std::vector<std::string>> attributes = link.WaveAttributes();
+  if (!attributes) {
+    engine::Log::Error("当前取到的波次信息为空");
+    return;
+  }
+  const bool parkour = link.RunKind() == MonsterRunKind::Parkour;
+  const bool soldier = m_Type == EntityType::Soldier;
+  const bool survivorElite = IsSurvivorElite();
+  const bool boss = m_Type == EntityType::Boss;
+  for (const std::string& text : *attributes) {
+    TableTool::GoodsData::GoodData record = TableTool::GoodsData::GetGoodData(text);
+    if (record.goodType == "HPMax%") {
+      if ((soldier && !survivorElite) || (parkour && soldier)) m_EntityData->ExcuteAttributes(record);
+    } else if (record.goodType == "BossHPMax%") {
+      record.goodType = "HPMax%";
+      if ((survivorElite && !parkour) || boss) m_EntityData->ExcuteAttributes(record);
+    } else {
+      m_EntityData->ExcuteAttributes(record);
+    }
+  }
+  if (link.bossDiffHpFx() > 0 && link.CurrentRoomID() == 20 && boss)
+    RaiseHP(-link.bossDiffHpFx(), "hp before:", "hp end:");
+  if (link.monsterDiffHpAdd() > 0) RaiseHP(link.monsterDiffHpAdd(), "monsterDiff hp before:", "monsterDiff hp end:");
+}
+
+// ---- Challenge skills ---------------------------------------------------------------------------------
+
+void EntityMonsterBase::UpdateChallengeValue() {
+  const std::string list = MonsterLink::Get().PrefString("udkey_challenge_enemySkillList");
+  if (list.empty()) return;
+  const bool survivor = EntityLink::Get().IsEnterSurvivor();
+  const int32_t c = m_EntityData != nullptr ? m_EntityData->CharID : ClassID;
+  for (const std::string& part : Split(list, '|')) {
+    int32_t id = 0;
+    try {
+      size_t used = 0;
+      id = std::stoi(part, &used);
+      if (used != part.size()) continue;
+    } catch (...) {
+      continue;
+    }
+    if (!survivor) {
+      if (c >= 5001 && (id == 1020002 || id == 1020004 || id == 1020005)) continue;
+      if (c <= 4999 && id == 1020003) continue;
+    }
+    AddSkill(id);
+  }
+}

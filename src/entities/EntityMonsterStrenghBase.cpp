@@ -1,0 +1,26 @@
+#include "entities/EntityMonsterStrenghBase.h"
+
+#include "entities/BodyMaskBase.h"
+#include "entities/EntityLink.h"
+#include "entities/MonsterLink.h"
+
+void EntityMonsterStrenghBase::StartInit() {
+  EntityMonsterBase::StartInit();
+  if (m_Body != nullptr) m_Body->SetStrengh();
+  effect_strengh = EntityLink::Get().EffectGet(kEffectPath);
+  if (effect_strengh == nullptr) return;
+  engine::Transform* t = effect_strengh->transform();
+  t->SetParent(m_Body != nullptr ? m_Body->AnimatorBodyObj() : transform(), false);
+  t->SetLocalPosition(engine::Vector3());
+  t->SetLocalRotation(engine::Quaternion::Identity());
+  t->SetLocalScale(engine::Vector3::One());
+  MonsterLink::Get().InitStrenghMesh(*effect_strengh, *this);
+}
+
+void EntityMonsterStrenghBase::OnDeInit() {
+  EntityMonsterBase::OnDeInit();
+  if (effect_strengh != nullptr) {
+    EntityLink::Get().EffectCache(effect_strengh);
+    effect_strengh.Reset();
+  }
+}

@@ -1,0 +1,128 @@
+#include "entities/EntityPartBodyBase.h"
+
+#include "entities/BodyMaskBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
+#include "entities/MonsterLink.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/res/ComponentTypes.h"
+#include "tables/Character_Char.h"
+
+namespace {
+template <class T>
+void Register(const char* name) {
+  engine::ComponentTypes::Register<T>(name).Field("checkFrequence",
+                                                  static_cast<float T::*>(&EntityBase::checkFrequence));
+}
+const bool kRegistered = [] {
+  Register<EntityPartBodyBase>("EntityPartBodyBase");
+  Register<EntityPartBody1801>("EntityPartBody1801");
+  Register<EntityPartBody1802>("EntityPartBody1802");
+  Register<EntityPartBody1803>("EntityPartBody1803");
+  Register<EntityPartBody1804>("EntityPartBody1804");
+  return true;
+}();
+}  // namespace
+
+EntityPartBodyBase::~EntityPartBodyBase() {
+  if (roomToken_ != 0) MonsterLink::Get().UnsubscribeRoomChange(roomToken_);
+}
+
+void EntityPartBodyBase::OnInit() {
+  EntityCallBase::OnInit();
+  MakeControllers();
+  if (EntityManager* m = MonsterLink::Get().Registry()) m->SetPartBody(this);
+  if (m_EntityData) m_EntityData->Modify_Invincible(true);
+  SetCollider(false);
+  engine::Ref<EntityPartBodyBase> self(this);
+  roomToken_ = MonsterLink::Get().SubscribeRoomChange([self] {
+    if (self != nullptr) self->OnGotoNextRoom();
+  });
+}
+
+void EntityPartBodyBase::StartInit() {
+  EntityCallBase::StartInit();
+  ShowHP(false);
+  MonsterLink::Get().PlayEffectAt(kPartBodyEffect, m_Body != nullptr ? m_Body->EffectMask()->position() : position());
+}
+
+void EntityPartBodyBase::SetAliveTime(float time) {
+  mCondition = ConditionBase::Create<ConditionTime>();
+  mCondition->time = time;
+}
+
+void EntityPartBodyBase::FireRemoveEvent() {
+  if (!OnRemoveEvent) return;
+  std::function<void(int32_t)> event = std::move(OnRemoveEvent);
+  OnRemoveEvent = nullptr;
+  event(ClassID);
+}
+
+void EntityPartBodyBase::RemoveSelf(bool gotonextroom) {
+  if (gotonextroom) bGotoRoomRemove = true;
+  if (EntityManager* m = MonsterLink::Get().Registry())
+    m->RemovePartBody(this, gotonextroom);
+  else
+    DeInit();
+}
+
+void EntityPartBodyBase::UpdateProcess(float delta) {
+  EntityCallBase::UpdateProcess(delta);
+  if (GetIsDead()) return;
+  if (m_AttackCtrl) m_AttackCtrl->StepAim();
+  if (mCondition && mCondition->IsEnd()) {
+    mCondition.reset();
+    FireRemoveEvent();
+    RemoveSelf(false);
+  }
+}
+
+void EntityPartBodyBase::UpdateFixed() {
+  if (!GetIsDead() && m_MoveCtrl) m_MoveCtrl->StepMove();
+}
+
+void EntityPartBodyBase::OnGotoNextRooms() { RemoveSelf(true); }
+
+void EntityPartBodyBase::OnDeInitLogic() {
+  if (roomToken_ != 0) {
+    MonsterLink::Get().UnsubscribeRoomChange(roomToken_);
+    roomToken_ = 0;
+  }
+  FireRemoveEvent();
+  if (!bGotoRoomRemove) MonsterLink::Get().PlayEffectAt(kPartBodyEffect, position());
+  EntityCallBase::OnDeInitLogic();
+}
+
+// ---- Numbered part bodies ----------------------------------------------------------------------
+
+void EntityPartBody1803::ContactHit(engine::GameObject* o) {
+  if (o == nullptr) return;
+  const int layer = o->layer();
+  if (layer != engine::LayerMask::NameToLayer("Player") && layer != engine::LayerMask::NameToLayer("Fly")) return;
+  EntityManager* m = MonsterLink::Get().Registry();
+  EntityBase* e = m != nullptr ? m->GetEntityByChild(o) : o->GetComponentInParent<EntityBase>();
+  if (e == nullptr || e == this || EntityManager::Link().IsSameTeam(*this, *e)) return;
+  const int64_t bodyHit = m_EntityData != nullptr ? m_EntityData->GetBodyHit() : 0;
+  MonsterLink::Get().SendHitBody(e, this, -bodyHit, 4100001);
+  RemoveSelf(false);
+}
+
+void EntityPartBody1802::OnDeInitLogic() {
+  if (EntityBase* owner = GetParent()) owner->RemoveRotateFollow(this);
+  EntityPartBody1803::OnDeInitLogic();
+}
+
+void EntityPartBody1802::OnGotoNextRooms() {
+  EntityBase* owner = GetParent();
+  if (owner == nullptr) return;
+  const engine::Vector3 at = owner->position();
+  const float dx = EntityLink::Get().RandomFloat(-2, 2);
+  const float dz = EntityLink::Get().RandomFloat(0, 2);
+  SetPosition({at.x + dx, 0, at.z + dz});
+}
+
+void EntityPartBody1804::StartInit() {
+  EntityPartBodyBase::StartInit();
+  if (m_Data != nullptr) InitWeapon(m_Data->WeaponID);
+}

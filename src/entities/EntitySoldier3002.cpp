@@ -1,0 +1,114 @@
+#include "entities/EntitySoldier3002.h"
+
+#include <cmath>
+
+#include "entities/BodyMaskBase.h"
+#include "entities/EntityLink.h"
+#include "entities/MonsterLink.h"
+#include "framework/links/GameLogic.h"
+#include "platform/res/ComponentTypes.h"
+#include "tables/Character_Char.h"
+
+namespace {
+template <class T>
+void Register(const char* name) {
+  engine::ComponentTypes::Register<T>(name).Field("checkFrequence",
+                                                  static_cast<float T::*>(&EntityBase::checkFrequence));
+}
+const bool kRegistered = [] {
+  Register<EntitySoldier3002>("EntitySoldier3002");
+  Register<EntitySoldier3005>("EntitySoldier3005");
+  Register<EntitySoldier3016>("EntitySoldier3016");
+  Register<EntitySoldier3019>("EntitySoldier3019");
+  Register<EntitySoldier3020>("EntitySoldier3020");
+  Register<EntitySoldier3032>("EntitySoldier3032");
+  Register<EntitySoldier3037>("EntitySoldier3037");
+  Register<EntitySoldier3039>("EntitySoldier3039");
+  Register<EntitySoldier3041>("EntitySoldier3041");
+  Register<EntitySoldier3054>("EntitySoldier3054");
+  Register<EntitySoldier3058>("EntitySoldier3058");
+  Register<EntitySoldier3072>("EntitySoldier3072");
+  Register<EntitySoldier3079>("EntitySoldier3079");
+  Register<EntitySoldier3082>("EntitySoldier3082");
+  Register<EntitySoldier3086>("EntitySoldier3086");
+  Register<EntitySoldier3089>("EntitySoldier3089");
+  Register<EntitySoldier3113>("EntitySoldier3113");
+  return true;
+}();
+}  // namespace
+
+void EntitySoldier3002::StartInit() {
+  EntityMonsterBase::StartInit();
+  PlayEffect(3100020);
+}
+
+void EntitySoldier3089::InitAfter() {
+  const int32_t k = Zek::link::GameLogic::Random(0, 4);
+  if (m_AttackCtrl) m_AttackCtrl->SetRotate(45.0f + 90.0f * static_cast<float>(k));
+}
+
+void EntitySoldier3019::StartInit() {
+  EntityMonsterBase::StartInit();
+  InitDivideID();
+  PlayEffect(3100021);
+}
+
+void EntitySoldier3020::StartInit() {
+  EntityMonsterBase::StartInit();
+  InitDivideID();
+}
+
+HittedData EntitySoldier3039::OnHittedData(const HittedData& data, bool bulletthrough, float bulletangle) {
+  if (bulletthrough || m_MoveCtrl == nullptr || !m_MoveCtrl->IsMoving()) return data;
+  const float d = eulerAngles().y - bulletangle;
+  // A bullet flying along the soldier's facing strikes its back or flank.
+  if (std::fabs(d) < 90 || std::fabs(d + 360) < 90 || std::fabs(d - 360) < 90) return data;
+  if (m_Body != nullptr) PlayEffect(1300001, m_Body->SpecialHitMask()->position());
+  HittedData guarded = data;
+  guarded.type = EHittedType::eDefence;
+  guarded.hitratio = 0.4f;
+  guarded.backtatio = 0.7f;
+  return guarded;
+}
+
+void EntitySoldier3041::OnInit() {
+  EntityMonsterBase::OnInit();
+  if (m_AttackCtrl) m_AttackCtrl->SetRotate(0);
+}
+
+void EntitySoldier3054::StartInit() {
+  EntityMonsterBase::StartInit();
+  InitWeapon(1043);
+}
+
+void EntitySoldier3058::StartInit() {
+  EntityMonsterBase::StartInit();
+  if (m_Body == nullptr) return;
+  if (engine::Transform* node = m_Body->RotateMask()) node->SetLocalScale(localScale);
+}
+
+void EntitySoldier3079::StartInit() {
+  EntityMonsterBase::StartInit();
+  PlayEffect(3100022);
+  if (m_Body != nullptr) m_Body->AddElement(2);
+}
+
+void EntitySoldier3079::OnHitEntity(EntityBase* e) {
+  if (e != nullptr) EntityLink::Get().SendBuff(e, this, kContactBuff);
+}
+
+bool EntitySoldier3086::SetHitted(const HittedData& data) {
+  const bool accepted = EntityMonsterBase::SetHitted(data);
+  if (accepted && m_Data != nullptr) {
+    engine::Transform* from = m_Body != nullptr ? m_Body->EffectMask() : transform();
+    const EntityLink::Hooks& link = EntityLink::Get();
+    MonsterLink::Get().CreateBullet(*this, m_Data->WeaponID, from, link.RandomFloat(0, 180));
+    MonsterLink::Get().CreateBullet(*this, m_Data->WeaponID, from, link.RandomFloat(180, 360));
+  }
+  return accepted;
+}
+
+void EntitySoldier3113::StartInit() {
+  EntityMonsterStrenghBase::StartInit();
+  if (m_Data != nullptr) InitWeapon(m_Data->WeaponID);
+}

@@ -1,0 +1,47 @@
+#include "entities/EntityTowerBase.h"
+
+#include "entities/EntityData.h"
+#include "entities/EntityManager.h"
+#include "entities/MonsterLink.h"
+#include "platform/res/ComponentTypes.h"
+
+namespace {
+template <class T>
+void Register(const char* name) {
+  engine::ComponentTypes::Register<T>(name).Field("checkFrequence",
+                                                  static_cast<float T::*>(&EntityBase::checkFrequence));
+}
+const bool kRegistered = [] {
+  Register<EntityTowerBase>("EntityTowerBase");
+  Register<EntityTower8001>("EntityTower8001");
+  Register<EntityTower8002>("EntityTower8002");
+  Register<EntityTower8003>("EntityTower8003");
+  Register<EntityTower8004>("EntityTower8004");
+  Register<EntityTower8005>("EntityTower8005");
+  return true;
+}();
+}  // namespace
+
+void EntityTowerBase::OnInit() {
+  EntityCallBase::OnInit();
+  MakeControllers();
+  if (EntityManager* m = MonsterLink::Get().Registry()) m->AddTower(this);
+  SetCollider(false);
+  if (m_AttackCtrl) m_AttackCtrl->SetRotate(0);
+}
+
+void EntityTowerBase::OnCreateModel() {
+  EntityCallBase::OnCreateModel();
+  ShowHP(false);
+}
+
+void EntityTowerBase::UpdateProcess(float delta) {
+  EntityCallBase::UpdateProcess(delta);
+  if (!GetIsDead() && m_AttackCtrl) m_AttackCtrl->StepAim();
+}
+
+void EntityTowerBase::UpdateFixed() {
+  if (!GetIsDead() && m_MoveCtrl) m_MoveCtrl->StepMove();
+}
+
+int64_t EntityTowerBase::GetBossHP() { return m_EntityData != nullptr ? m_EntityData->MaxHP : 0; }
