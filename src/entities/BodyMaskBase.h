@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "entities/EElementType.h"
 #include "platform/core/Component.h"
 
 class EntityBase;
@@ -38,4 +39,8 @@ class BodyMaskBase : public engine::Component {
   // Where a weapon model is held: node 1 the right hand, else the left; the
   // body's own transform by default.
   virtual engine::Transform* WeaponNode(int32_t /*node*/) { return transform(); }
+  // One more / one less count of an element's look on the body (buffs of
+  // fire and ice); nothing by default.
+  virtual void AddElement(EElementType /*element*/) {}
+  virtual void RemoveElement(EElementType /*element*/) {}
 };

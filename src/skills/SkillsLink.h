@@ -1,0 +1,45 @@
+// The skills subsystem's link to the battle services it calls but that live
+// above or beside it (the buff command of the service point, the error
+// reporter, the hero's worn skills, pet energy, the other-side query). Each
+// hook has a working default so skills and buffs run on bare entities;
+// Reset() restores the defaults (run at every engine reset).
+// Install() fills the entity link's skill maker with SkillBase.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class EntityBase;
+
+class SkillsLink {
+ public:
+  struct Hooks {
+    // Lays a buff on the target with the source (may be none) and arguments:
+    // by default the add-buff command handed to the target when it exists.
+    std::function<void(EntityBase* target, EntityBase* source, int32_t buffId, std::optional<std::vector<float>> args)>
+        SendBuff;
+    // The error reporter's unforced bug report (name, message): by default the
+    // tables' reporting hub, unforced, plus a warning line.
+    std::function<void(std::string_view name, std::string_view message)> ReportBug;
+    // The skill ids the hero wears (equipment and pets); none by default.
+    std::function<std::vector<int32_t>(EntityBase& hero)> EquipSkills;
+    // The hero gains pet energy; nothing by default.
+    std::function<void(EntityBase& hero, int32_t energy)> UpdateCurPetEnergy;
+    // The live entities strictly within range of `self`, on its side or the
+    // other: by default the registry object "EntityManager" when there is one.
+    std::function<std::vector<EntityBase*>(EntityBase& self, float range, bool sameteam)> GetRoundSelfEntities;
+    // The run's current hero role id; 0 by default.
+    std::function<int32_t()> CurrentRoleId;
+  };
+  // The hooks in use, holding the defaults until replaced.
+  static Hooks& Get();
+  // Back to the defaults.
+  static void Reset();
+  // Makes the entities' installers make skills of this subsystem (SkillBase);
+  // done when the library is loaded and again at every engine reset.
+  static void Install();
+};
