@@ -62,13 +62,13 @@ std::string BuffRows() {
       // Thunder and extra damage.
       "300,chain fixed,0,2,0,0,Att_Thunder,Range + 3;OtherFixedDamage - 20,,,1;1,,100,0\n"
       "301,chain ratio,0,2,0,0,Att_Thunder,Range + 3,,,0.5;0.3,,100,0\n"
-      "302,no range,0,2,0,0,Att_Thunder,SelfFixedDamage - 10;AttackBase% - 5000,,,1;1,,100,0\n"
+      "302,no range,0,2,0,0,Att_Thunder,SelfFixedDamage - 10;AttackBase% - 50,,,1;1,,100,0\n"
       "303,life,0,2,0,0,Att_Life,SelfFixedDamage - 50,,,1,,100,0\n"
       "6001,thunder all,4001,2,0,0,Att_Thunder,Range + 3;OtherFixedDamage - 20,,,1,,100,0\n"
       // Numbered buffs.
       "6002,pulse,0,0,0,0,,FixedDamage - 1,,,4;0,,1000,0\n"
       "6003,pulsed,0,-1,0,0,,,,,,,1000,0\n"
-      "6004,ring pulse,0,0,0,0,,FixedDamage - 1,,,10;0,,1000,0\n"
+      "6004,ring pulse,0,0,0,0,,FixedDamage - 1,,,4;0,,1000,0\n"
       "6005,ring pulsed,0,-1,0,0,,,,,,,1000,0\n"
       "7081,kills,0,0,0,0,,,,,,,2000,0\n"
       "2001,kill gift,0,-1,0,0,,,,,,,5000,0\n"
@@ -175,6 +175,8 @@ void SkillsTest::SetUp() {
   if (!served) {
     roomfall::test::ServeCompiledTables(Tables());
     served = true;
+  } else {
+    roomfall::test::InstallCompiledTables();  // the engine reset took the source back
   }
   engine::Resources::SetContentRoot(ROOMFALL_FIXTURES_DIR "/skills/content");
 

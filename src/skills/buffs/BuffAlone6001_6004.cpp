@@ -52,9 +52,11 @@ void BuffAlone6001::Excute_Thunder() {
 void BuffAlone6002::OnStart() {
   range = Arg(buff_data->Args, 0);
   odds = Arg(buff_data->Args, 1);
+  read_ = true;
 }
 
 void BuffAlone6002::ExcuteBuff(const BuffData&) {
+  if (!read_) OnStart();
   if (m_Entity == nullptr) return;
   const std::vector<EntityBase*> list = SkillsLink::Get().GetRoundSelfEntities(*m_Entity, range, false);
   for (EntityBase* e : list) SkillsLink::Get().SendBuff(e, m_Entity, 6003, std::nullopt);
@@ -63,9 +65,11 @@ void BuffAlone6002::ExcuteBuff(const BuffData&) {
 void BuffAlone6004::OnStart() {
   range = Arg(buff_data->Args, 0);
   odds = Arg(buff_data->Args, 1);
+  read_ = true;
 }
 
 void BuffAlone6004::ExcuteBuff(const BuffData&) {
+  if (!read_) OnStart();
   if (m_Entity == nullptr) return;
   const engine::Vector3 p = m_Entity->position();
   const std::vector<EntityBase*> list = SkillsLink::Get().GetRoundSelfEntities(*m_Entity, range, false);

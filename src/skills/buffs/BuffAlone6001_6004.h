@@ -10,6 +10,9 @@ class BuffAlone6001 : public BuffAloneBase {
   void Excute_Thunder() override;
 };
 
+// The pulses read their row in OnStart, which the base runs after the
+// first effects: the start pulse reads it first itself, so it reaches the
+// entities around the holder rather than none.
 class BuffAlone6002 : public BuffAloneBase {
  public:
   void OnStart() override;
@@ -18,6 +21,9 @@ class BuffAlone6002 : public BuffAloneBase {
 
   float range = 0;
   float odds = 0;  // read from the row, not used
+
+ private:
+  bool read_ = false;
 };
 
 class BuffAlone6004 : public BuffAloneBase {
@@ -29,4 +35,7 @@ class BuffAlone6004 : public BuffAloneBase {
   float odds = 0;  // read from the row, not used
   float outRadius = 5;
   float inRadius = 3;
+
+ private:
+  bool read_ = false;
 };
