@@ -34,6 +34,7 @@ SkillsLink::Hooks Defaults() {
     return m != nullptr ? m->GetRoundSelfEntities(self, range, sameteam) : std::vector<EntityBase*>{};
   };
   h.CurrentRoleId = [] { return int32_t{0}; };
+  h.CreatePartBody = [](EntityBase&, int32_t, engine::Vector3, float) -> EntityBase* { return nullptr; };
   return h;
 }
 

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/MathTypes.h"
+
 class EntityBase;
 
 class SkillsLink {
@@ -34,6 +36,9 @@ class SkillsLink {
     std::function<std::vector<EntityBase*>(EntityBase& self, float range, bool sameteam)> GetRoundSelfEntities;
     // The run's current hero role id; 0 by default.
     std::function<int32_t()> CurrentRoleId;
+    // The owner makes a part body of that id at a point for a lifetime in
+    // seconds, or refuses (its per-id cap): none by default.
+    std::function<EntityBase*(EntityBase& owner, int32_t partId, engine::Vector3 at, float seconds)> CreatePartBody;
   };
   // The hooks in use, holding the defaults until replaced.
   static Hooks& Get();

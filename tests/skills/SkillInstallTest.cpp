@@ -19,6 +19,7 @@
 #include "skills/SkillTagData.h"
 #include "skills/SkillsLink.h"
 #include "skills/effects/SkillAloneFrailty.h"
+#include "skills/effects/SkillAlonePartBase.h"
 #include "skills/effects/SkillAloneShieldBases.h"
 #include "tables/generated/Role_talent.h"
 #include "tables/generated/Skill_skill.h"
@@ -65,6 +66,14 @@ class SkillAlone9005 : public ProbeEffect {};
 class SkillAlone9006 : public ProbeEffect {};
 class SkillAlone9903 : public ProbeEffect {};
 class SkillAlone9904 : public ProbeEffect {};
+class SkillAlone9007 : public SkillAlonePartBase {
+ public:
+  void OnDeadAction(EntityBase* dead, EntityBase* body) override {
+    EffectLog().push_back("part body made");
+    (void)dead;
+    (void)body;
+  }
+};
 class NotAnEffect : public SkillObjectBase {};
 SKILLS_REGISTER_CLASS(SkillAlone9001);
 SKILLS_REGISTER_CLASS(SkillAlone9002);
@@ -72,6 +81,7 @@ SKILLS_REGISTER_CLASS(SkillAlone9003);
 SKILLS_REGISTER_CLASS(SkillAlone9004);
 SKILLS_REGISTER_CLASS(SkillAlone9005);
 SKILLS_REGISTER_CLASS(SkillAlone9006);
+SKILLS_REGISTER_CLASS(SkillAlone9007);
 SKILLS_REGISTER_CLASS(SkillAlone9903);
 SKILLS_REGISTER_CLASS(SkillAlone9904);
 ENGINE_REGISTER_CLASS_AS(SkillObjectBase, NotAnEffect, "SkillAlone9902");
@@ -320,6 +330,40 @@ TEST_F(SkillInstallTest, FrailtyActsOnSlowedStunnedOrFrailTargetsOnly) {
   owner->RemoveSkill(1000004);
   owner->Event_OnAttack.Invoke();
   EXPECT_EQ(FrailtyProbe::calls, 3);
+}
+
+TEST_F(SkillInstallTest, PartBodiesComeOnKillsWithTheirAttributesAndOutliveTheEffect) {
+  EntityBase* owner = Make();
+  std::vector<std::pair<int32_t, float>> made;
+  std::vector<EntityBase*> bodies;
+  SkillsLink::Get().CreatePartBody = [&](EntityBase&, int32_t id, engine::Vector3, float seconds) {
+    made.emplace_back(id, seconds);
+    bodies.push_back(Make());
+    return bodies.back();
+  };
+  owner->AddSkill(1000060);
+  EntityBase* dead = Make();
+  const int64_t hp = dead->m_EntityData->attribute->HPValue.ValueCount();
+  owner->m_EntityData->OnMonsterDeadCall(dead);  // weight 100: every kill
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0], (std::pair<int32_t, float>{3001, 5.0f}));
+  EXPECT_EQ(bodies[0]->Type(), EntityType::PartBody);
+  EXPECT_EQ(bodies[0]->m_EntityData->attribute->HPValue.ValueCount(), hp + 10);
+  EXPECT_EQ(EffectLog(), std::vector<std::string>{"part body made"});
+
+  // The pool keeps the entry after the skill is gone; the entry no longer
+  // reaches the effect.
+  owner->RemoveSkill(1000060);
+  owner->m_EntityData->OnMonsterDeadCall(dead);
+  EXPECT_EQ(made.size(), 2u);
+  EXPECT_EQ(EffectLog().size(), 1u);
+
+  // An argument that does not parse: reported, no entry.
+  EntityBase* other = Make();
+  other->AddSkill(1000061);
+  other->m_EntityData->OnMonsterDeadCall(dead);
+  EXPECT_EQ(made.size(), 2u);
+  EXPECT_EQ(Reports("SkillAlone9007: OnInstall SkillAlone9007 argument does not parse: \"Time ++ 5000\""), 1);
 }
 
 TEST_F(SkillInstallTest, TagRecordRoleLookupsAndMasteries) {

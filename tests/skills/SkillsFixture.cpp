@@ -137,6 +137,9 @@ const std::map<std::string, std::string>& Tables() {
        "1000040,0,,0,0,0,Attack + 10;Attack ** 3,9001,100,71,5001,\n"
        "1000041,0,,0,0,0,Attack + 10,9904;9001,,,0,\n"
        "1000042,0,,0,0,0,,9002,,,0,three\n"
+       // Part body on kills.
+       "1000060,0,,0,0,0,,9007,,,0,CallID + 3001;Time + 5000;Weight + 100;HPMax + 10\n"
+       "1000061,0,,0,0,0,,9007,,,0,CallID + 3001;Time ++ 5000\n"
        // Effect order.
        "1000050,0,,0,0,0,,9005;9006,,,0,\n"},
       {"Skill_alone",
@@ -147,6 +150,7 @@ const std::map<std::string, std::string>& Tables() {
        "9004,frailty,,,0,,\n"
        "9005,probe,HPMax + 40,,0,,\n"
        "9006,probe two,,,0,,\n"
+       "9007,part body,,,0,,\n"
        "9902,not an effect,,,0,,\n"
        "9904,bad strings,Attack + 5;Nothing + 3,,0,,\n"},
   };
