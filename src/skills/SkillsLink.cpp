@@ -7,6 +7,8 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
+#include "entities/HitStruct.h"
+#include "platform/core/Transform.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
@@ -35,6 +37,20 @@ SkillsLink::Hooks Defaults() {
   };
   h.CurrentRoleId = [] { return int32_t{0}; };
   h.CreatePartBody = [](EntityBase&, int32_t, engine::Vector3, float) -> EntityBase* { return nullptr; };
+  h.SendHit_Skill = [](EntityBase* target, int64_t value) {
+    if (target == nullptr || !target->IsAlive()) return;
+    HitStruct hit;
+    hit.before_hit = value;
+    hit.sourcetype = HitSourceType::eSkill;
+    target->ExcuteCommend(EBattleAction::EBattle_Action_Hitted_Once, &hit);
+  };
+  h.GetEntityByChild = [](engine::GameObject* body) -> EntityBase* {
+    for (engine::Transform* t = body != nullptr ? body->transform() : nullptr; t != nullptr; t = t->parent()) {
+      if (EntityBase* e = t->gameObject()->GetComponent<EntityBase>()) return e;
+    }
+    return nullptr;
+  };
+  h.IsSameTeam = [](EntityBase& a, EntityBase& b) { return EntityManager::Link().IsSameTeam(a, b); };
   return h;
 }
 

@@ -16,6 +16,9 @@
 #include "platform/core/MathTypes.h"
 
 class EntityBase;
+namespace engine {
+class GameObject;
+}
 
 class SkillsLink {
  public:
@@ -39,6 +42,14 @@ class SkillsLink {
     // The owner makes a part body of that id at a point for a lifetime in
     // seconds, or refuses (its per-id cap): none by default.
     std::function<EntityBase*(EntityBase& owner, int32_t partId, engine::Vector3 at, float seconds)> CreatePartBody;
+    // A skill hit without source: by default the hit command {no source,
+    // value, source type eSkill} handed to the target when it lives.
+    std::function<void(EntityBase* target, int64_t value)> SendHit_Skill;
+    // The entity a body belongs to: by default the entity component on the
+    // object or the nearest of its parents.
+    std::function<EntityBase*(engine::GameObject* body)> GetEntityByChild;
+    // Whether two entities are on one side: by default the registry's rule.
+    std::function<bool(EntityBase& a, EntityBase& b)> IsSameTeam;
   };
   // The hooks in use, holding the defaults until replaced.
   static Hooks& Get();

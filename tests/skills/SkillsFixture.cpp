@@ -140,6 +140,8 @@ const std::map<std::string, std::string>& Tables() {
        // Part body on kills.
        "1000060,0,,0,0,0,,9007,,,0,CallID + 3001;Time + 5000;Weight + 100;HPMax + 10\n"
        "1000061,0,,0,0,0,,9007,,,0,CallID + 3001;Time ++ 5000\n"
+       // A timed area's effect: its life is skill argument 1.
+       "1000070,0,,0,0,0,,9008,,,0,x;1.5\n"
        // Effect order.
        "1000050,0,,0,0,0,,9005;9006,,,0,\n"},
       {"Skill_alone",
@@ -151,6 +153,7 @@ const std::map<std::string, std::string>& Tables() {
        "9005,probe,HPMax + 40,,0,,\n"
        "9006,probe two,,,0,,\n"
        "9007,part body,,,0,,\n"
+       "9008,area,,100;6003,0,,\n"
        "9902,not an effect,,,0,,\n"
        "9904,bad strings,Attack + 5;Nothing + 3,,0,,\n"},
   };
