@@ -8,10 +8,10 @@
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "entities/HitStruct.h"
-#include "platform/core/Transform.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/Transform.h"
 #include "skills/SkillBase.h"
 #include "tables/TableReport.h"
 
@@ -51,6 +51,14 @@ SkillsLink::Hooks Defaults() {
     return nullptr;
   };
   h.IsSameTeam = [](EntityBase& a, EntityBase& b) { return EntityManager::Link().IsSameTeam(a, b); };
+  h.GetNearEnemy = [](EntityBase& self, float range) -> EntityBase* {
+    engine::GameObject* o = engine::GameObject::Find("EntityManager");
+    EntityManager* m = o != nullptr ? o->GetComponent<EntityManager>() : nullptr;
+    return m != nullptr ? m->GetNearEntity(self, range, false, false) : nullptr;
+  };
+  h.LightningLine = [](engine::GameObject&, engine::Vector3, EntityBase&) {};
+  h.CreateRotatingBeam = [](EntityBase&, engine::Vector3, float, float) { return engine::Ref<engine::GameObject>(); };
+  h.RemoveRotatingBeam = [](engine::Ref<engine::GameObject>) {};
   return h;
 }
 

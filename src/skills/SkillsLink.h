@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
 
 class EntityBase;
 namespace engine {
@@ -50,6 +51,17 @@ class SkillsLink {
     std::function<EntityBase*(engine::GameObject* body)> GetEntityByChild;
     // Whether two entities are on one side: by default the registry's rule.
     std::function<bool(EntityBase& a, EntityBase& b)> IsSameTeam;
+    // The nearest living enemy of `self` within range: by default the
+    // registry object "EntityManager" when there is one.
+    std::function<EntityBase*(EntityBase& self, float range)> GetNearEnemy;
+    // Draws a pooled lightning object as a line from a node to an entity;
+    // nothing by default.
+    std::function<void(engine::GameObject& line, engine::Vector3 from, EntityBase& to)> LightningLine;
+    // The rotating beam (bullet 1056) of an owner at a point with its range
+    // and hit ratio, and its return to its pool; none and nothing by default.
+    std::function<engine::Ref<engine::GameObject>(EntityBase& owner, engine::Vector3 at, float range, float hitratio)>
+        CreateRotatingBeam;
+    std::function<void(engine::Ref<engine::GameObject>)> RemoveRotatingBeam;
   };
   // The hooks in use, holding the defaults until replaced.
   static Hooks& Get();

@@ -1,10 +1,12 @@
 // The effect bases that live on world objects: the timed area that lays its
-// effect's debuffs on the enemies inside it, and the contact component with
-// its run-wide registry (refusals, room-change drop or blink, hits).
+// effect's debuffs on the enemies inside it, the contact component with its
+// run-wide registry (refusals, room-change drop or blink, hits), and the
+// timed clouds (strikes at intervals, a buff on contact, a zero life time).
 #include <gtest/gtest.h>
 
 #include "SkillsFixture.h"
 #include "entities/EntityData.h"
+#include "framework/links/SdkManagerLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
@@ -14,6 +16,7 @@
 #include "skills/SkillsLink.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "skills/effects/SkillAloneGoodCtrlBase.h"
+#include "skills/effects/SkillCreateBase.h"
 
 namespace skilltest {
 
@@ -120,6 +123,85 @@ TEST_F(SkillWorldObjectsTest, ContactRegistryDropsOrBlinksItsObjectsAtRoomChange
   EXPECT_EQ(a->deinits + b->deinits, 2);
   EXPECT_FALSE(SkillAloneAttrGoodBase::Remove(stays));
   EXPECT_TRUE(SkillAloneAttrGoodBase::Add(hero, stays, false, {}).has_value());  // a pooled object again
+}
+
+}  // namespace
+}  // namespace skilltest
+
+namespace skilltest {
+namespace {
+
+TEST_F(SkillWorldObjectsTest, StrikingCloudHitsTheNearestEnemyEachIntervalUntilItsTime) {
+  EntityBase* owner = Make(1001, 100);
+  EntityBase* enemy = Make();
+  bool inRange = true;
+  float askedRange = 0;
+  SkillsLink::Get().GetNearEnemy = [&](EntityBase&, float range) -> EntityBase* {
+    askedRange = range;
+    return inRange ? enemy : nullptr;
+  };
+  std::vector<std::string> linesDrawn;
+  SkillsLink::Get().LightningLine = [&](engine::GameObject& o, engine::Vector3, EntityBase& to) {
+    linesDrawn.push_back(o.name() + (&to == enemy ? " to enemy" : ""));
+  };
+  engine::GameObject* o = engine::GameObject::Create("SkillAlone1003").Get();
+  auto* cloud = o->AddComponent<SkillCreate1003>();
+  int done = 0;
+  cloud->SetTimeCallback([&done](SkillCreateBase*) { ++done; });
+  cloud->Init(owner, {"10", "1", "2", "6"});
+  StepSeconds(3.05f);
+  EXPECT_FLOAT_EQ(askedRange, 6);
+  ASSERT_EQ(skillHits.size(), 3u);
+  for (const auto& [t, v] : skillHits) {
+    EXPECT_EQ(t, enemy);
+    EXPECT_EQ(v, -2 * owner->m_EntityData->GetAttackBase());
+  }
+  EXPECT_EQ(linesDrawn.size(), 3u);
+  EXPECT_EQ(linesDrawn[0], "Game/SkillPrefab/SkillAlone1042_One to enemy");
+  inRange = false;
+  StepSeconds(2.0f);
+  EXPECT_EQ(skillHits.size(), 3u);  // nobody near: no strike, no line
+  EXPECT_EQ(linesDrawn.size(), 3u);
+  EXPECT_EQ(done, 0);
+  StepSeconds(5.0f);
+  EXPECT_EQ(done, 1);
+  cloud->Deinit();
+  inRange = true;
+  StepSeconds(2.0f);
+  EXPECT_EQ(skillHits.size(), 3u);
+  EXPECT_EQ(std::count(effects.begin(), effects.end(), "cache SkillAlone1003"), 1);
+
+  // A life time of 0 is reported and the callback comes at once.
+  std::vector<std::string> bugs;
+  Zek::link::SdkManagerLink::Get().Bugly_Report = [&bugs](std::string_view n, std::string_view m, std::string_view) {
+    bugs.push_back(std::string(n) + ": " + std::string(m));
+  };
+  auto* quick = engine::GameObject::Create("Quick").Get()->AddComponent<SkillCreate1022>();
+  int quickDone = 0;
+  quick->SetTimeCallback([&quickDone](SkillCreateBase*) { ++quickDone; });
+  quick->Init(owner, {"x"});
+  Steps(2);
+  EXPECT_EQ(bugs, std::vector<std::string>{"SkillCreateBase: Init SkillCreate1022 time is 0"});
+  EXPECT_EQ(quickDone, 1);
+}
+
+TEST_F(SkillWorldObjectsTest, BuffCloudLaysItsBuffOnEnemiesAtEachContact) {
+  EntityBase* owner = Make(1001);
+  EntityBase* enemy = Make();
+  EntityBase* friendHero = Make(1001);
+  auto* cloud = engine::GameObject::Create("SkillAlone1022").Get()->AddComponent<SkillCreate1022>();
+  cloud->Init(owner, {"5"});
+  std::vector<std::pair<EntityBase*, int32_t>> laid;
+  SkillsLink::Get().SendBuff = [&laid](EntityBase* t, EntityBase* source, int32_t id,
+                                       std::optional<std::vector<float>>) {
+    laid.emplace_back(t, id);
+    (void)source;
+  };
+  engine::Collider* body = BodyOf(enemy);
+  cloud->OnTriggerEnter(body);
+  cloud->OnTriggerEnter(body);
+  cloud->OnTriggerEnter(BodyOf(friendHero));
+  EXPECT_EQ(laid, (std::vector<std::pair<EntityBase*, int32_t>>{{enemy, 1031}, {enemy, 1031}}));
 }
 
 }  // namespace
