@@ -59,6 +59,16 @@ SkillsLink::Hooks Defaults() {
   h.LightningLine = [](engine::GameObject&, engine::Vector3, EntityBase&) {};
   h.CreateRotatingBeam = [](EntityBase&, engine::Vector3, float, float) { return engine::Ref<engine::GameObject>(); };
   h.RemoveRotatingBeam = [](engine::Ref<engine::GameObject>) {};
+  h.BindBaby = [](EntityBase&, EntityBase&, std::function<void()>) {};
+  h.RemoveBaby = [](EntityBase& pet) {
+    engine::GameObject* o = engine::GameObject::Find("EntityManager");
+    EntityManager* m = o != nullptr ? o->GetComponent<EntityManager>() : nullptr;
+    if (m != nullptr) {
+      m->RemoveBaby(&pet);
+    } else {
+      pet.DeInit();
+    }
+  };
   return h;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,12 @@ class SkillsLink {
     std::function<engine::Ref<engine::GameObject>(EntityBase& owner, engine::Vector3 at, float range, float hitratio)>
         CreateRotatingBeam;
     std::function<void(engine::Ref<engine::GameObject>)> RemoveRotatingBeam;
+    // Makes the owner the pet's parent and hands the pet the effect's
+    // add-state callback; nothing by default.
+    std::function<void(EntityBase& pet, EntityBase& owner, std::function<void()> addBabyState)> BindBaby;
+    // The registry takes a pet down: by default the registry object
+    // "EntityManager" when there is one, else the pet's own tear-down.
+    std::function<void(EntityBase& pet)> RemoveBaby;
   };
   // The hooks in use, holding the defaults until replaced.
   static Hooks& Get();

@@ -15,13 +15,28 @@
 #include "skills/SkillBase.h"
 #include "skills/SkillsLink.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
+#include "skills/effects/SkillAloneBabyBase.h"
 #include "skills/effects/SkillAloneGoodCtrlBase.h"
 #include "skills/effects/SkillCreateBase.h"
+#include "tables/generated/Skill_skill.h"
 
 namespace skilltest {
 
 class SkillAlone9008 : public SkillAloneBase {};
 SKILLS_REGISTER_CLASS(SkillAlone9008);
+
+// A pet effect that takes its pet id from skill argument 0.
+class SkillAlone9009 : public SkillAloneBabyBase {
+ public:
+  using SkillAloneBabyBase::OnInstall;
+  void OnInstall() override {
+    mBabyID = std::stoi(m_SkillData->Args.at(0));
+    SkillAloneBabyBase::OnInstall();
+  }
+  void AddBabyState() override { ++states; }
+  static inline int states = 0;
+};
+SKILLS_REGISTER_CLASS(SkillAlone9009);
 
 namespace {
 
@@ -202,6 +217,51 @@ TEST_F(SkillWorldObjectsTest, BuffCloudLaysItsBuffOnEnemiesAtEachContact) {
   cloud->OnTriggerEnter(body);
   cloud->OnTriggerEnter(BodyOf(friendHero));
   EXPECT_EQ(laid, (std::vector<std::pair<EntityBase*, int32_t>>{{enemy, 1031}, {enemy, 1031}}));
+}
+
+}  // namespace
+}  // namespace skilltest
+
+namespace skilltest {
+namespace {
+
+TEST_F(SkillWorldObjectsTest, PetEffectsMakeTheirPetAndTakeItBack) {
+  EntityBase* owner = Make(1001);
+  owner->SetPosition({5, 0, 5});
+  std::function<void()> state;
+  EntityBase* boundTo = nullptr;
+  SkillsLink::Get().BindBaby = [&](EntityBase&, EntityBase& o, std::function<void()> s) {
+    boundTo = &o;
+    state = std::move(s);
+  };
+  std::vector<EntityBase*> removed;
+  SkillsLink::Get().RemoveBaby = [&removed](EntityBase& pet) { removed.push_back(&pet); };
+  owner->AddSkill(1000080);
+  ASSERT_EQ(owner->m_EntityData->GetBabyCount(), 1);
+  EntityBase* pet = owner->m_EntityData->GetBabyEntities().at(0);
+  EXPECT_EQ(boundTo, owner);
+  EXPECT_TRUE(pet->m_EntityData->IsFlyStone());
+  EXPECT_TRUE(pet->m_EntityData->IsFlyWater());
+  EXPECT_LE(std::fabs(pet->transform()->localPosition().x - 5), 2.0f);
+  EXPECT_EQ(owner->mBabySkillIds, std::vector<int32_t>{1000080});
+  state();
+  EXPECT_EQ(SkillAlone9009::states, 1);
+
+  owner->RemoveSkill(1000080);
+  EXPECT_EQ(owner->m_EntityData->GetBabyCount(), 0);
+  EXPECT_TRUE(owner->mBabySkillIds.empty());
+  EXPECT_EQ(removed, std::vector<EntityBase*>{pet});
+  state();  // the effect is gone: the pet's callback reaches nothing
+  EXPECT_EQ(SkillAlone9009::states, 1);
+
+  // No pet id: reported, no pet.
+  std::vector<std::string> bugs;
+  Zek::link::SdkManagerLink::Get().Bugly_Report = [&bugs](std::string_view n, std::string_view m, std::string_view) {
+    bugs.push_back(std::string(n) + ": " + std::string(m));
+  };
+  owner->AddSkill(1000081);
+  EXPECT_EQ(bugs, std::vector<std::string>{"SkillAloneBabyBase: OnInstall SkillAlone 9009 baby is null"});
+  EXPECT_EQ(owner->m_EntityData->GetBabyCount(), 0);
 }
 
 }  // namespace

@@ -142,6 +142,9 @@ const std::map<std::string, std::string>& Tables() {
        "1000061,0,,0,0,0,,9007,,,0,CallID + 3001;Time ++ 5000\n"
        // A timed area's effect: its life is skill argument 1.
        "1000070,0,,0,0,0,,9008,,,0,x;1.5\n"
+       // Pets: a pet id, none.
+       "1000080,0,,0,0,0,,9009,,,0,3002\n"
+       "1000081,0,,0,0,0,,9009,,,0,0\n"
        // Effect order.
        "1000050,0,,0,0,0,,9005;9006,,,0,\n"},
       {"Skill_alone",
@@ -154,6 +157,7 @@ const std::map<std::string, std::string>& Tables() {
        "9006,probe two,,,0,,\n"
        "9007,part body,,,0,,\n"
        "9008,area,,100;6003,0,,\n"
+       "9009,pet,,,0,,\n"
        "9902,not an effect,,,0,,\n"
        "9904,bad strings,Attack + 5;Nothing + 3,,0,,\n"},
   };
