@@ -223,3 +223,30 @@ TEST_F(RunningBuffTest, SkillsRetuneARunningBuff) {
 
 }  // namespace
 }  // namespace skilltest
+
+namespace skilltest {
+
+// Takes its holder's logic down from inside its own tick.
+class BuffAlone122 : public BuffAloneBase {
+ public:
+  void OnBuffUpdate(float) override {
+    if (m_Entity != nullptr) m_Entity->FakeDeInitLogic();
+  }
+};
+SKILLS_REGISTER_CLASS(BuffAlone122);
+
+namespace {
+
+TEST_F(RunningBuffTest, ATickThatTakesItsHolderDownEndsEveryBuffOfIt) {
+  EntityBase* e = Make();
+  const int64_t count = e->m_EntityData->attribute->AttackValue.ValueCount();
+  Send(e, 103);  // independent, Attack + 7
+  Send(e, 102);  // keyed, Attack + 5
+  Send(e, 122);  // takes the holder down at its first tick
+  StepSeconds(0.2f);
+  EXPECT_EQ(e->m_EntityData->attribute->AttackValue.ValueCount(), count);
+  EXPECT_FALSE(e->getBuffType(102));
+}
+
+}  // namespace
+}  // namespace skilltest

@@ -59,6 +59,7 @@ std::string BuffRows() {
       "119,stun boss first,0,0,1,100,,FixedDamage - 40,,Attack + 3,,,2000,0\n"
       "120,over forever,0,2,0,0,,,,,,,0,0\n"
       "121,no class,0,-1,0,0,,,,,,,0,0\n"
+      "122,takes its holder down,0,0,0,0,,,,,,,0,0\n"
       // Thunder and extra damage.
       "300,chain fixed,0,2,0,0,Att_Thunder,Range + 3;OtherFixedDamage - 20,,,1;1,,100,0\n"
       "301,chain ratio,0,2,0,0,Att_Thunder,Range + 3,,,0.5;0.3,,100,0\n"
