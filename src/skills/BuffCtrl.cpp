@@ -99,7 +99,10 @@ std::unique_ptr<BuffAloneBase> BuffCtrl::getBuff(const BattleStruct::BuffStruct&
 
 void BuffCtrl::AddBuff(const BattleStruct::BuffStruct& data) {
   const TableTool::Buff_alone* row = Row(data.buffId);
-  if (row == nullptr) return;
+  if (row == nullptr) {
+    Report(data.buffId, "Buff " + std::to_string(data.buffId) + " has no row");
+    return;
+  }
   const int32_t key = row->BuffID;
   if (!IsKeyed(row->OverType)) {
     if (std::unique_ptr<BuffAloneBase> buff = getBuff(data, *row)) mOverBuffs.push_back(std::move(buff));
@@ -128,7 +131,12 @@ void BuffCtrl::AddBuff(const BattleStruct::BuffStruct& data) {
 // ---- Removing --------------------------------------------------------------------------------
 
 void BuffCtrl::RemoveBuff(const BattleStruct::BuffStruct& data) {
-  if (const TableTool::Buff_alone* row = Row(data.buffId)) RemoveBuff(row->BuffID);
+  const TableTool::Buff_alone* row = Row(data.buffId);
+  if (row == nullptr) {
+    Report(data.buffId, "Buff " + std::to_string(data.buffId) + " has no row");
+    return;
+  }
+  RemoveBuff(row->BuffID);
 }
 
 void BuffCtrl::RemoveBuff(int32_t buffId) {

@@ -41,6 +41,7 @@ class BuffCtrl : public BuffCtrlBase {
   BuffAloneBase* GetBuff(int32_t buffId) const;
   bool CheckBuffByID(int32_t buffId) const override;
   int32_t checkBuffHurtCount(int32_t buffId) const override;
+  // An id without a Buff_alone row is reported once and ignored.
   // Makes and initialises one buff object: "BuffAlone" + id when such a
   // class is registered, the plain base buff otherwise; none (reported once
   // per id) when the name is registered for something that is not a buff or

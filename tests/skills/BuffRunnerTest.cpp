@@ -188,14 +188,16 @@ TEST_F(BuffRunnerTest, RefusedBuffsAreReportedOncePerIdAndLeaveNothing) {
   EXPECT_EQ(a.AttackValue.ValueCount(), count);
   EXPECT_TRUE(hits.empty());
 
-  // No row: nothing, silently; no class of its own: the plain base buff.
+  // No row: nothing, reported once; no class of its own: the plain base buff.
+  Send(e, 4242);
   Send(e, 4242);
   Remove(e, 4242);
   EXPECT_TRUE(buffs->KeyedBuffs().empty());
+  EXPECT_EQ(Reports("BuffCtrl: Buff 4242 has no row"), 1);
   Send(e, 121);
   ASSERT_NE(buffs->GetBuff(121), nullptr);
   EXPECT_EQ(typeid(*buffs->GetBuff(121)), typeid(BuffAloneBase));
-  EXPECT_EQ(reports.size(), 4u);
+  EXPECT_EQ(reports.size(), 5u);
   EXPECT_EQ(BuffCtrl::GetBuffAloneName(121), "BuffAlone121");
 }
 

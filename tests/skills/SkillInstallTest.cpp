@@ -21,6 +21,7 @@
 #include "skills/effects/SkillAloneFrailty.h"
 #include "skills/effects/SkillAlonePartBase.h"
 #include "skills/effects/SkillAloneShieldBases.h"
+#include "tables/TableReport.h"
 #include "tables/generated/Role_talent.h"
 #include "tables/generated/Skill_skill.h"
 
@@ -233,7 +234,16 @@ TEST_F(SkillInstallTest, EffectsThatCannotInstallAreReportedOnceAndTheRestInstal
   EXPECT_EQ(skill.Effects()[0]->ClassName(), "SkillAlone9001");
   EXPECT_EQ(skill.Effects()[1]->ClassID(), 9005);
 
-  // A skill without a row installs nothing.
+  // A skill id without a row installs nothing and is reported once.
+  std::vector<std::string> bugs;
+  TableTool::TableReport::Get().ReportBug = [&bugs](const std::string& n, const std::string& m, bool) {
+    bugs.push_back(n + ": " + m);
+  };
+  e->AddSkill(4242);
+  e->AddSkillAttribute(4242);
+  e->AddSkillOverLying(4242);
+  EXPECT_EQ(bugs, std::vector<std::string>{"AddSkill: error 1"});
+  EXPECT_EQ(e->GetCurSkill(4242), nullptr);
   SkillBase loose;
   loose.Install(e, nullptr, {});
   loose.Uninstall();
