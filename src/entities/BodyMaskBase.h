@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "entities/EElementType.h"
 #include "framework/driver/PauseObject.h"
 
 class EntityBase;
@@ -46,5 +47,8 @@ class BodyMaskBase : public PauseObject {
   virtual engine::Transform* SpecialHitMask() { return transform(); }
   // The strengthened look, and an element look on the body.
   virtual void SetStrengh() {}
-  virtual void AddElement(int32_t /*element*/) {}
+  // One more / one less count of an element's look on the body (buffs of
+  // fire and ice); nothing by default.
+  virtual void AddElement(EElementType /*element*/) {}
+  virtual void RemoveElement(EElementType /*element*/) {}
 };

@@ -295,6 +295,7 @@ void EntityBase::SetHatredTarget(EntityBase* target) {
 // ---- Step ----------------------------------------------------------------------------
 
 void EntityBase::Update() {
+  removedCtrls_.clear();
   timer += engine::Time::deltaTime();
   if (!(timer > checkFrequence)) return;
   if (!Zek::link::GameLogic::Paused()) {
@@ -394,6 +395,7 @@ void EntityBase::RemoveControllerAt(size_t index) {
   }
   ctrl->OnRemove();
   ctrlsList.erase(ctrlsList.begin() + static_cast<std::ptrdiff_t>(index));
+  removedCtrls_.push_back(ctrl);
 }
 
 void EntityBase::RemoveControllers() {
@@ -404,6 +406,7 @@ void EntityBase::RemoveControllers() {
                                        Zek::Util::Updater::UpdateCallback(ctrl.get(), &EntityCtrlBase::GuardedUpdate));
     }
     ctrl->OnRemove();
+    removedCtrls_.push_back(ctrl);
   }
   ctrlsList.clear();
 }

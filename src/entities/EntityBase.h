@@ -585,6 +585,9 @@ class EntityBase : public engine::Component, public IEntityClock {
   void ReportError(std::string_view tag, std::string_view message) const;
 
   std::vector<std::shared_ptr<EntityCtrlBase>> ctrlsList;
+  // Controllers taken off, kept until the entity's next step: one may be
+  // taken off from inside its own update (a buff tick that ends the entity).
+  std::vector<std::shared_ptr<EntityCtrlBase>> removedCtrls_;
   std::shared_ptr<BuffCtrlBase> buffCtrl;
   // Skills of rows marked "HeroSkill": installed, never listed.
   std::vector<std::unique_ptr<EntitySkill>> unlistedSkills_;

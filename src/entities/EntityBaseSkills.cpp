@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityAction.h"
@@ -20,14 +21,21 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
+#include "tables/TableReport.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/FoodGoods.h"
 
 namespace {
 
+// A skill id without a row is reported once per id ("error 1") and installs
+// nothing.
 const TableTool::Skill_skill* SkillRow(int32_t skillId) {
   auto* model = TableTool::LocalModelManager::Instance().Skill_skill();
-  return model != nullptr ? model->GetBeanById(skillId) : nullptr;
+  const TableTool::Skill_skill* row = model != nullptr ? model->GetBeanById(skillId) : nullptr;
+  static std::set<int32_t> reported;
+  if (row == nullptr && reported.insert(skillId).second)
+    TableTool::TableReport::ReportBug("AddSkill", "error 1", false);
+  return row;
 }
 
 // A row marked "HeroSkill" (first argument, or third of at least three)

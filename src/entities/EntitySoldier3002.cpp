@@ -90,7 +90,7 @@ void EntitySoldier3058::StartInit() {
 void EntitySoldier3079::StartInit() {
   EntityMonsterBase::StartInit();
   PlayEffect(3100022);
-  if (m_Body != nullptr) m_Body->AddElement(2);
+  if (m_Body != nullptr) m_Body->AddElement(EElementType::eFire);
 }
 
 void EntitySoldier3079::OnHitEntity(EntityBase* e) {

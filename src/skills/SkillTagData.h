@@ -12,8 +12,8 @@ class SkillTagData {
   SkillTagData() = default;
   SkillTagData(int32_t v, float p) : value(v), percent(p) {}
 
-  // "value:{0} percent:{1}", for the log.
-  std::string ToString() const { return Zek::Util::Utils::FormatString("value:{0} percent:{1}", value, percent); }
+  // "Value: {0}, Percent: {1}", for the log.
+  std::string ToString() const { return Zek::Util::Utils::FormatString("Value: {0}, Percent: {1}", value, percent); }
 
   int32_t value = 0;
   float percent = 0;

@@ -76,6 +76,9 @@ const std::map<std::string, std::string>& Tables() {
        "RoleId,Name,Role_des,Overlying,Type,Camp,RoleIcon,RoleMod,Quality,Attack,HP,Attack_add,HP_add,Skills,SkillsUp,"
        "UnlockCondition,Unlock_num,MaxLevel,SkillVideoReward,UpgradeNeed,UpstarNeed\n"
        "1001,hero,,0,0,3,0,m,0,0,0,0,0,,,,,0,0,0,0\n"},
+      {"Buff_alone",
+       "BuffID,Notes,FxId,OverType,BuffType,DizzyChance,Attribute,FirstEffects,Effects,Attributes,Args,ArgsContent,"
+       "Time,Delay_time\n2049,refresh,0,0,0,0,,,,,,,3000,0\n7,ignore,0,-1,0,0,,,,,,,0,0\n"},
       {"Goods_food", "GoodID,Notes,DropSound,GetSound,CollectFx,Values\n4001,attack,,0,0,Attack + 50\n"},
       {"Weapon_weapon",
        "WeaponID,SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,Attributes,DebuffID,LookCamera,BulletType,"

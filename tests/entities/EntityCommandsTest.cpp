@@ -90,7 +90,8 @@ TEST_F(EntityCommandsTest, RemovedBuffRunnerStaysCachedButAnswersNothing) {
   EXPECT_FALSE(entity->getBuffType(7));
   EXPECT_EQ(entity->getBuffHurtCount(7), 0);
   EXPECT_EQ(entity->BuffCtrl(), cached);
-  EXPECT_TRUE(cached->CheckBuffByID(7));
+  // Taken off, the runner removed its buffs.
+  EXPECT_FALSE(cached->CheckBuffByID(7));
 }
 
 TEST_F(EntityCommandsTest, ThrowingControllerIsReportedAndTheRestGoOn) {

@@ -1,0 +1,96 @@
+#include "skills/SkillsLink.h"
+
+#include <string>
+
+#include "entities/BattleStruct.h"
+#include "entities/EBattleAction.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
+#include "entities/HitStruct.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/ResetRegistry.h"
+#include "platform/core/Transform.h"
+#include "skills/SkillBase.h"
+#include "tables/TableReport.h"
+
+namespace {
+
+SkillsLink::Hooks Defaults() {
+  SkillsLink::Hooks h;
+  h.SendBuff = [](EntityBase* target, EntityBase* source, int32_t buffId, std::optional<std::vector<float>> args) {
+    if (target == nullptr || !target->IsAlive()) return;
+    const BattleStruct::BuffStruct record{engine::Ref<EntityBase>(source), buffId, std::move(args)};
+    target->ExcuteCommend(EBattleAction::EBattle_Action_Add_Buff, &record);
+  };
+  h.ReportBug = [](std::string_view name, std::string_view message) {
+    engine::Log::Warning(std::string(name) + ": " + std::string(message));
+    TableTool::TableReport::ReportBug(std::string(name), std::string(message), false);
+  };
+  h.EquipSkills = [](EntityBase&) { return std::vector<int32_t>{}; };
+  h.UpdateCurPetEnergy = [](EntityBase&, int32_t) {};
+  h.GetRoundSelfEntities = [](EntityBase& self, float range, bool sameteam) {
+    engine::GameObject* o = engine::GameObject::Find("EntityManager");
+    EntityManager* m = o != nullptr ? o->GetComponent<EntityManager>() : nullptr;
+    return m != nullptr ? m->GetRoundSelfEntities(self, range, sameteam) : std::vector<EntityBase*>{};
+  };
+  h.CurrentRoleId = [] { return int32_t{0}; };
+  h.CreatePartBody = [](EntityBase&, int32_t, engine::Vector3, float) -> EntityBase* { return nullptr; };
+  h.SendHit_Skill = [](EntityBase* target, int64_t value) {
+    if (target == nullptr || !target->IsAlive()) return;
+    HitStruct hit;
+    hit.before_hit = value;
+    hit.sourcetype = HitSourceType::eSkill;
+    target->ExcuteCommend(EBattleAction::EBattle_Action_Hitted_Once, &hit);
+  };
+  h.GetEntityByChild = [](engine::GameObject* body) -> EntityBase* {
+    for (engine::Transform* t = body != nullptr ? body->transform() : nullptr; t != nullptr; t = t->parent()) {
+      if (EntityBase* e = t->gameObject()->GetComponent<EntityBase>()) return e;
+    }
+    return nullptr;
+  };
+  h.IsSameTeam = [](EntityBase& a, EntityBase& b) { return EntityManager::Link().IsSameTeam(a, b); };
+  h.GetNearEnemy = [](EntityBase& self, float range) -> EntityBase* {
+    engine::GameObject* o = engine::GameObject::Find("EntityManager");
+    EntityManager* m = o != nullptr ? o->GetComponent<EntityManager>() : nullptr;
+    return m != nullptr ? m->GetNearEntity(self, range, false, false) : nullptr;
+  };
+  h.LightningLine = [](engine::GameObject&, engine::Vector3, EntityBase&) {};
+  h.CreateRotatingBeam = [](EntityBase&, engine::Vector3, float, float) { return engine::Ref<engine::GameObject>(); };
+  h.RemoveRotatingBeam = [](engine::Ref<engine::GameObject>) {};
+  h.BindBaby = [](EntityBase&, EntityBase&, std::function<void()>) {};
+  h.RemoveBaby = [](EntityBase& pet) {
+    engine::GameObject* o = engine::GameObject::Find("EntityManager");
+    EntityManager* m = o != nullptr ? o->GetComponent<EntityManager>() : nullptr;
+    if (m != nullptr) {
+      m->RemoveBaby(&pet);
+    } else {
+      pet.DeInit();
+    }
+  };
+  return h;
+}
+
+const engine::ResetRegistry::Entry kReset("skills.SkillsLink", [] {
+  SkillsLink::Reset();
+  SkillsLink::Install();
+});
+
+const bool kInstalled = [] {
+  SkillsLink::Install();
+  return true;
+}();
+
+}  // namespace
+
+SkillsLink::Hooks& SkillsLink::Get() {
+  static Hooks hooks = Defaults();
+  return hooks;
+}
+
+void SkillsLink::Reset() { Get() = Defaults(); }
+
+void SkillsLink::Install() {
+  EntityLink::Get().MakeSkill = []() -> std::unique_ptr<EntitySkill> { return std::make_unique<SkillBase>(); };
+}

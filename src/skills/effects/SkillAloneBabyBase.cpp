@@ -1,0 +1,43 @@
+#include "skills/effects/SkillAloneBabyBase.h"
+
+#include <string>
+
+#include "entities/EntityBase.h"
+#include "entities/EntityData.h"
+#include "framework/links/SdkManager.h"
+#include "skills/SkillsLink.h"
+#include "tables/generated/Skill_skill.h"
+
+void SkillAloneBabyBase::OnInstall() {
+  if (mBabyID == 0) {
+    Zek::link::SdkManager::Bugly_Report("SkillAloneBabyBase",
+                                        "OnInstall SkillAlone " + std::to_string(ClassID()) + " baby is null");
+    return;
+  }
+  EntityBase* pet = CreateBaby(mBabyID);
+  if (pet == nullptr || m_Entity == nullptr) return;
+  baby = engine::Ref<EntityBase>(pet);
+  self_ = std::make_shared<SkillAloneBabyBase*>(this);
+  std::weak_ptr<SkillAloneBabyBase*> weak = self_;
+  SkillsLink::Get().BindBaby(*pet, *m_Entity, [weak] {
+    if (std::shared_ptr<SkillAloneBabyBase*> e = weak.lock()) (*e)->AddBabyState();
+  });
+  pet->SetEntityType(EntityType::Baby);
+  pet->Init(mBabyID);
+  if (pet->m_EntityData) {
+    pet->m_EntityData->Modify_FlyStone(1);
+    pet->m_EntityData->Modify_FlyWater(1);
+  }
+  if (m_Entity->m_EntityData) m_Entity->m_EntityData->AddBaby(pet);
+  if (m_SkillData != nullptr) m_Entity->AddBabySkillID(m_SkillData->SkillID);
+}
+
+void SkillAloneBabyBase::OnUninstall() {
+  EntityBase* pet = baby.Get();
+  self_.reset();
+  if (pet == nullptr || m_Entity == nullptr || !m_Entity->IsAlive()) return;
+  if (m_SkillData != nullptr) m_Entity->RemoveBabySkillID(m_SkillData->SkillID);
+  if (m_Entity->m_EntityData) m_Entity->m_EntityData->RemoveBaby(pet);
+  SkillsLink::Get().RemoveBaby(*pet);
+  baby = nullptr;
+}

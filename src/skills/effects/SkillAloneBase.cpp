@@ -1,0 +1,28 @@
+#include "skills/effects/SkillAloneBase.h"
+
+#include <string>
+
+#include "entities/EntityBase.h"
+#include "entities/EntityLink.h"
+#include "framework/standin/GameNode.h"
+#include "platform/core/Transform.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/ObjectTemplate.h"
+#include "platform/res/Resources.h"
+
+EntityBase* SkillAloneBase::CreateBaby(int32_t babyID) {
+  if (m_Entity == nullptr || !m_Entity->IsAlive()) return nullptr;
+  auto source = engine::Resources::Load<engine::ObjectTemplate>("Game/Baby/BabyNode" + std::to_string(babyID));
+  if (!source) return nullptr;
+  engine::GameObject* battle = Zek::link::GameNode::m_Battle.Get();
+  engine::Ref<engine::GameObject> made = engine::Instantiate(source, battle != nullptr ? battle->transform() : nullptr);
+  if (!made) return nullptr;
+  const engine::Vector3 p = m_Entity->position();
+  const float r1 = EntityLink::Get().RandomFloat(-2, 2);
+  const float r2 = EntityLink::Get().RandomFloat(-2, 2);
+  engine::Transform* t = made->transform();
+  t->SetLocalPosition(engine::Vector3(p.x + r1, 0, p.z + r2));
+  t->SetLocalScale(engine::Vector3(1, 1, 1));
+  t->SetLocalRotation(engine::Quaternion::Identity());
+  return made->GetComponent<EntityBase>();
+}

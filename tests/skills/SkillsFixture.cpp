@@ -1,0 +1,277 @@
+#include "SkillsFixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "entities/CombatLink.h"
+#include "entities/EntityCreator.h"
+#include "entities/EntityData.h"
+#include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
+#include "framework/driver/Updater.h"
+#include "framework/events/EventCenter.h"
+#include "framework/links/GameLogic.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/res/ComponentTypes.h"
+#include "platform/res/Resources.h"
+#include "skills/BuffCtrl.h"
+#include "skills/SkillBase.h"
+#include "skills/SkillsLink.h"
+#include "tables/queries/CompiledTables.h"
+
+namespace skilltest {
+
+namespace {
+
+const bool kRegistered = [] {
+  engine::ComponentTypes::Register<SkillsTestBody>("SkillsTestBody");
+  return true;
+}();
+
+// Buff rows: BuffID,Notes,FxId,OverType,BuffType,DizzyChance,Attribute,
+// FirstEffects,Effects,Attributes,Args,ArgsContent,Time,Delay_time.
+std::string BuffRows() {
+  std::string s =
+      "BuffID,Notes,FxId,OverType,BuffType,DizzyChance,Attribute,FirstEffects,Effects,Attributes,Args,ArgsContent,"
+      "Time,Delay_time\n"
+      // The runner's stacking rules.
+      "100,ignore,0,-1,0,0,,,,,,,3000,0\n"
+      "101,refresh,0,0,0,0,,,FixedDamage - 500/30,,,,3000,0\n"
+      "102,stack,0,3,0,0,,,,AttackValue% + 1000;Attack + 5,,,3000,0\n"
+      "103,over,0,2,0,0,,,,Attack + 7,,,1000,0\n"
+      "104,over long,0,2,0,0,,,,,,,2000,0\n"
+      "105,stun,4001,0,1,100,,,FixedDamage - 500/10,Attack + 3,,,2000,0\n"
+      "106,stun two,0,0,1,100,,,,,,,4000,0\n"
+      "107,delayed,0,0,0,0,,,FixedDamage - 100/7,Attack + 50,,,3000,1\n"
+      "108,ice,4001,0,0,0,Att_Ice,,,,,,4000,0\n"
+      "109,fire,4001,0,0,0,Att_Fire,,,,,,1000,0\n"
+      "110,poison,0,0,0,0,Att_Poison,,,,,,1000,0\n"
+      "111,every tick,0,0,0,0,,,FixedDamage - 0/1,,,,0,0\n"
+      "112,half second,0,0,0,0,,,FixedDamage - 500/30,,,,0,0\n"
+      "113,bad first,0,0,0,0,,FixedDamage -,,Attack + 9,,,0,0\n"
+      "114,bad every,0,0,0,0,,,FixedDamage - 500,Attack + 9,,,0,0\n"
+      "115,bad attribute,0,0,0,0,,,,Attack ++ 9,,,0,0\n"
+      "116,not a buff,0,0,0,0,,,,,,,0,0\n"
+      "117,adds in its tick,0,0,0,0,,,,,,,0,0\n"
+      "118,heal,0,0,0,0,,,HPRecover% + 1000/5,,,,0,0\n"
+      "119,stun boss first,0,0,1,100,,FixedDamage - 40,,Attack + 3,,,2000,0\n"
+      "120,over forever,0,2,0,0,,,,,,,0,0\n"
+      "121,no class,0,-1,0,0,,,,,,,0,0\n"
+      "122,takes its holder down,0,0,0,0,,,,,,,0,0\n"
+      // Thunder and extra damage.
+      "300,chain fixed,0,2,0,0,Att_Thunder,Range + 3;OtherFixedDamage - 20,,,1;1,,100,0\n"
+      "301,chain ratio,0,2,0,0,Att_Thunder,Range + 3,,,0.5;0.3,,100,0\n"
+      "302,no range,0,2,0,0,Att_Thunder,SelfFixedDamage - 10;AttackBase% - 50,,,1;1,,100,0\n"
+      "303,life,0,2,0,0,Att_Life,SelfFixedDamage - 50,,,1,,100,0\n"
+      "6001,thunder all,4001,2,0,0,Att_Thunder,Range + 3;OtherFixedDamage - 20,,,1,,100,0\n"
+      // Numbered buffs.
+      "6002,pulse,0,0,0,0,,FixedDamage - 1,,,4;0,,1000,0\n"
+      "6003,pulsed,0,-1,0,0,,,,,,,1000,0\n"
+      "6004,ring pulse,0,0,0,0,,FixedDamage - 1,,,4;0,,1000,0\n"
+      "6005,ring pulsed,0,-1,0,0,,,,,,,1000,0\n"
+      "7081,kills,0,0,0,0,,,,,,,2000,0\n"
+      "2001,kill gift,0,-1,0,0,,,,,,,5000,0\n"
+      "2002,kill gift two,0,3,0,0,,,,Attack + 1,,,5000,0\n"
+      "7100,pet energy,0,0,0,0,,FixedDamage - 50,FixedDamage - 100/50,,,,0,0\n"
+      "7103,entry speed,0,0,0,0,,,,,,,0,0\n"
+      "7104,entry attack,0,0,0,0,,,,,,,0,0\n"
+      "7105,miss attack,0,3,0,0,,,,,,,0,0\n"
+      "7106,reborn attack,0,0,0,0,,,,,,,0,0\n"
+      "7202,card shield,0,0,0,0,,,,,,,1000,0\n"
+      "7203,card heal,0,2,0,0,,HPRecover% + 10,,,,,100,0\n";
+  // One first effect per hit type, ids 200 on.
+  const char* types[] = {"FixedDamage", "HPRecover",      "Attack%",      "SelfAttack%", "AttackBase%",
+                         "BodyHit%",    "SourceHP%",      "SourceHPMax%", "TargetHP%",   "TargetHPMax%",
+                         "HPRecover%",  "HPRecoverBase%", "Unknown"};
+  for (int i = 0; i < 13; ++i) {
+    const std::string t = types[i];
+    const bool percent = t.find('%') != std::string::npos;
+    s += std::to_string(200 + i) + ",hit type,0,2,0,0,," + t + (percent ? " - 10" : " - 25") + ",,,,,100,0\n";
+  }
+  s += "220,fire amount,0,2,0,0,Att_Fire,FixedDamage - 25,,,,,100,0\n";
+  return s;
+}
+
+const std::map<std::string, std::string>& Tables() {
+  static const std::map<std::string, std::string> tables = {
+      {"Character_Char",
+       "CharID,TypeID,ModelID,BodyScale,TextureID,WeaponID,WeaponIds,BulletIds,WeaponArgs,Attackrangetype,Speed,"
+       "RushSpeed,HP,HPNum,RotateSpeed,BodyAttack,Divide,Skills,BackRatio,ActionSpeed,HittedEffectID,DeadSoundID,"
+       "Cache,AttackIgnoreBody,BodyHitAttackRate,EliteState,IsSurvivorElite,DDA\n"
+       "1001,1,Skills_Body,1,hero,0,,,,1,450,0,1000,1,720,0,0,,1,1,0,0,0,false,0,false,false,false\n"
+       "3002,11,Skills_Body,1,plain,0,,,,1,180,0,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3003,11,Skills_Body,1,plain,0,,,,1,180,0,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "5018,11,Skills_Body,1,boss,0,,,,1,0,0,9000,1,360,50,0,,1,1,0,0,0,false,0,false,false,false\n"},
+      {"Config_config", "ID,Notes,Value\n20,first dead recover,0\n2003,encircle speed,180\n"},
+      {"Exp_exp", "LevelID,Notes,Exp,ExpSurvivor\n1,a,10,5\n2,b,20,10\n"},
+      {"Fx_fx",
+       "FxID,Notes,Path,Node,NormalScale,SurvivorScale\n4001,look,Effect/Look,2,1,1\n"
+       "3000007,thunder hit,Effect/ThunderHit,2,1,1\n5001,learn,Effect/Learn,2,1,1\n"
+       "5002,effect look,Effect/SkillLook,2,1,1\n"},
+      {"Buff_alone", BuffRows()},
+      {"Skill_Soldier", "CharID,Notes,energy\n3003,worth three,3\n"},
+      {"Skill_Role", "RoleId,CharId,energy,SurvivorEnergy,skillID,time,passiveSkillId\n2,1001,0,0,1000555,0,0\n"},
+      {"Skill_skill",
+       "SkillID,SkillIcon,MarkIcon,Element,SkillCategory,SkillPriority,Attributes,Effects,Buffs,Debuffs,LearnEffectID,"
+       "Args\n"
+       // Installable effects, one skill each (the effect table's rows below).
+       "1000001,0,,0,0,0,Attack + 10;SP:Probe + 3,9001,100,71;72,5001,\n"
+       "1000002,0,,0,0,0,,9002,,,0,3\n"
+       "1000003,0,,0,0,0,,9003,,,0,500\n"
+       "1000004,0,,0,0,0,,9004,,,0,\n"
+       "1000005,0,,0,0,0,,9005,,,0,\n"
+       // Several effects, some of which cannot install.
+       "1000010,0,,0,0,0,Attack + 10,9901;9001;9902;9903;9005,100,71,5001,\n"
+       // Category rule: worn (3, 2); new ones of priority 1, 2, 3.
+       "1000020,0,,0,3,2,,,,,0,\n"
+       "1000021,0,,0,3,1,Attack + 10,9001,100,71,5001,\n"
+       "1000022,0,,0,3,2,Attack + 10,9001,100,71,5001,\n"
+       "1000023,0,,0,3,3,Attack + 10,9001,100,71,5001,\n"
+       // Weapon skill keeps its attributes; the next id does not.
+       "9030005,0,,0,0,0,Attack + 10;SP:Weapon + 2,9001,,71,0,\n"
+       "9030100,0,,0,0,0,Attack + 10;SP:Weapon + 2,9001,,71,0,\n"
+       // Tags: "=" stays, "+" goes back.
+       "1000030,0,,0,0,0,SP:Kept = 4;SP:Added + 2,,,,0,\n"
+       // Strings that do not parse: the skill's own, an effect's.
+       "1000040,0,,0,0,0,Attack + 10;Attack ** 3,9001,100,71,5001,\n"
+       "1000041,0,,0,0,0,Attack + 10,9904;9001,,,0,\n"
+       "1000042,0,,0,0,0,,9002,,,0,three\n"
+       // Part body on kills.
+       "1000060,0,,0,0,0,,9007,,,0,CallID + 3001;Time + 5000;Weight + 100;HPMax + 10\n"
+       "1000061,0,,0,0,0,,9007,,,0,CallID + 3001;Time ++ 5000\n"
+       // A timed area's effect: its life is skill argument 1.
+       "1000070,0,,0,0,0,,9008,,,0,x;1.5\n"
+       // Pets: a pet id, none.
+       "1000080,0,,0,0,0,,9009,,,0,3002\n"
+       "1000081,0,,0,0,0,,9009,,,0,0\n"
+       // Effect order.
+       "1000050,0,,0,0,0,,9005;9006,,,0,\n"},
+      {"Skill_alone",
+       "SkillID,Notes,Attributes,DeBuffs,CreateEffectID,Args,ArgsNote\n"
+       "9001,plain,Attack + 20;MoveSpeed + 30,,5002,,\n"
+       "9002,count shield,,,0,,\n"
+       "9003,value shield,,,0,,\n"
+       "9004,frailty,,,0,,\n"
+       "9005,probe,HPMax + 40,,0,,\n"
+       "9006,probe two,,,0,,\n"
+       "9007,part body,,,0,,\n"
+       "9008,area,,100;6003,0,,\n"
+       "9009,pet,,,0,,\n"
+       "9902,not an effect,,,0,,\n"
+       "9904,bad strings,Attack + 5;Nothing + 3,,0,,\n"},
+  };
+  return tables;
+}
+
+}  // namespace
+
+void SkillsTest::SetUp() {
+  (void)kRegistered;
+  engine::Log::SetConsole(false);
+  Zek::Util::Updater::UpdaterDeinit();
+  engine::Engine::Instance().Reset();
+  engine::Time::SetTimeScale(1);
+  Zek::link::GameLogic::ResetPause();
+  Zek::link::GameLogic::SetRandomSeed(1);
+  GameEvents::EventCenter::Clear();
+  EntityLink::Reset();
+  CombatLink::Reset();
+  EntityManager::ResetLink();
+  SkillsLink::Reset();
+  SkillsLink::Install();
+  BuffCtrl::ResetReports();
+  SkillBase::ResetReports();
+  static bool served = false;
+  if (!served) {
+    roomfall::test::ServeCompiledTables(Tables());
+    served = true;
+  } else {
+    roomfall::test::InstallCompiledTables();  // the engine reset took the source back
+  }
+  engine::Resources::SetContentRoot(ROOMFALL_FIXTURES_DIR "/skills/content");
+
+  CombatLink::Get().SendHitBuff = [this](EntityBase* e, EntityBase* source, int64_t v, EElementType el, int32_t id) {
+    hits.push_back({e, source, v, el, id});
+  };
+  SkillsLink::Get().ReportBug = [this](std::string_view name, std::string_view message) {
+    reports.push_back(std::string(name) + ": " + std::string(message));
+  };
+  EntityLink::Hooks& link = EntityLink::Get();
+  link.EffectGet = [this](std::string_view path) {
+    effects.push_back("get " + std::string(path));
+    return engine::GameObject::Create(std::string(path));
+  };
+  link.EffectCache = [this](engine::Ref<engine::GameObject> o) {
+    if (o) effects.push_back("cache " + o->name());
+    engine::Destroy(o);
+  };
+  link.MapEffectGet = [this](std::string_view path) {
+    effects.push_back("play " + std::string(path));
+    return engine::GameObject::Create(std::string(path));
+  };
+  link.ThunderLine = [this](EntityBase& from, EntityBase& to) { lines.emplace_back(&from, &to); };
+  link.PlayBattleSpecial = [this](int32_t id, engine::Vector3) { sounds.push_back(id); };
+}
+
+void SkillsTest::TearDown() {
+  Zek::Util::Updater::UpdaterDeinit();
+  engine::Engine::Instance().Reset();
+  GameEvents::EventCenter::Clear();
+  EntityLink::Reset();
+  CombatLink::Reset();
+  EntityManager::ResetLink();
+  SkillsLink::Reset();
+  SkillsLink::Install();
+  engine::Log::SetConsole(true);
+}
+
+EntityBase* SkillsTest::Make(int32_t charId, int64_t attack) {
+  EntityBase* e = EntityCreator::Create("Game/Monster/Skills", charId).Get();
+  EXPECT_NE(e, nullptr);
+  if (e == nullptr) return nullptr;
+  if (charId == 1001) e->SetEntityType(EntityType::Hero);
+  if (charId == 5018) e->SetEntityType(EntityType::Boss);
+  EntityData& d = *e->m_EntityData;
+  d.ExcuteAttributes("Attack", attack - d.attribute->AttackValue.ValueCount());
+  return e;
+}
+
+void SkillsTest::Steps(int n) {
+  for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
+}
+
+void SkillsTest::StepSeconds(float seconds) {
+  const float end = Now() + seconds - 1e-4f;
+  while (Now() < end) engine::Engine::Instance().Step();
+}
+
+float SkillsTest::Now() { return Zek::Util::Updater::AliveTime(); }
+
+BuffCtrl* SkillsTest::Buffs(EntityBase* e) { return dynamic_cast<BuffCtrl*>(e->BuffCtrl()); }
+
+void SkillsTest::Send(EntityBase* target, int32_t buffId, EntityBase* source, std::vector<float> args) {
+  SkillsLink::Get().SendBuff(target, source, buffId, std::move(args));
+}
+
+void SkillsTest::Remove(EntityBase* target, int32_t buffId) {
+  const BattleStruct::BuffStruct record{engine::Ref<EntityBase>(), buffId, std::nullopt};
+  target->ExcuteCommend(EBattleAction::EBattle_Action_Remove_Buff, &record);
+}
+
+SkillsTestBody* SkillsTest::Body(EntityBase* e) { return dynamic_cast<SkillsTestBody*>(e->m_Body.Get()); }
+
+std::vector<int64_t> SkillsTest::HitsOn(EntityBase* target) const {
+  std::vector<int64_t> out;
+  for (const Hit& h : hits)
+    if (h.target == target) out.push_back(h.value);
+  return out;
+}
+
+int SkillsTest::Reports(const std::string& part) const {
+  return static_cast<int>(std::count_if(reports.begin(), reports.end(),
+                                        [&](const std::string& r) { return r.find(part) != std::string::npos; }));
+}
+
+}  // namespace skilltest
