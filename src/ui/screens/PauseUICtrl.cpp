@@ -183,7 +183,8 @@ void PauseUICtrl::LayoutRow(engine::ScrollRect* rect, engine::RectTransform* con
     content->SetAnchoredPosition(pos);
   }
   if (rect != nullptr)
-    rect->SetMovementType(n < 7 ? engine::ScrollRect::MovementType::Clamped : engine::ScrollRect::MovementType::Elastic);
+    rect->SetMovementType(n < 7 ? engine::ScrollRect::MovementType::Clamped
+                                : engine::ScrollRect::MovementType::Elastic);
 }
 
 void PauseUICtrl::UpdateSkills() {
@@ -237,7 +238,8 @@ void PauseUICtrl::UpdateEquips() {
         prop->bAlreadyGot = true;
         prop->InitEquip(c->mEquipDatas[i].EquipID, c->mEquipDatas[i].Count);
       }
-      if (c->mScrollContentThing != nullptr) GameTools::SetParentNormal(icon.Get(), c->mScrollContentThing->transform());
+      if (c->mScrollContentThing != nullptr)
+        GameTools::SetParentNormal(icon.Get(), c->mScrollContentThing->transform());
       if (auto* rect = icon->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({ItemX(n, i), 0});
     });
     seq1->AppendInterval(0.01f);

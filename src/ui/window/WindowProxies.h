@@ -104,3 +104,13 @@ class BattleLoadProxy : public Proxy {
   };
   explicit BattleLoadProxy(BattleLoadData d) : Proxy("BattleLoadProxy", std::move(d)) {}
 };
+
+// The skill choice request: a level-up choice or the first choice of a run.
+class ChooseSkillProxy : public Proxy {
+ public:
+  enum class ChooseSkillType : int32_t { eLevel = 0, eFirst = 1 };
+  struct Transfer {
+    ChooseSkillType type = ChooseSkillType::eLevel;
+  };
+  explicit ChooseSkillProxy(Transfer t) : Proxy("ChooseSkillProxy", t) {}
+};

@@ -1,0 +1,69 @@
+// BattleLevelUICtrl: the controller of a battle HUD panel: the pause button,
+// the run's gold, the hero's level bar, the boss bar, the wave panel, the
+// room's map label and the queue of pending level-up skill choices. It also
+// turns the game over and the boss's HP into messages to the scripts. The
+// battle window makes one per game mode and forwards its notifications.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/actions/ActionBasic.h"
+#include "platform/tween/Sequence.h"
+#include "ui/screens/BattleHUDWidgets.h"
+#include "ui/window/MediatorCtrlBase.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+class Text;
+}  // namespace engine
+class LocalSceneObjectPool;
+
+// An action queue owned by a screen, with nothing added.
+class ActionUpdateCtrl : public ActionBasic {};
+
+class BattleLevelUICtrl : public MediatorCtrlBase {
+ public:
+  static constexpr float kLevelUpDelay = 0.8f;
+  static constexpr int kLevelUpSound = 5000007;
+
+  void OnInit() override;
+  void OnOpen() override;
+  void OnClose() override;
+  void OnHandleNotification(const Notification& notification) override;
+  void OnLanguageChange() override {}
+  std::any OnGetEvent(const std::string& query) override;
+
+  void OpenLevelUpUI();
+  void OnCloseLevelUpUI();
+  void ShowBossHP(bool show);
+
+  engine::Button* Button_Pause = nullptr;
+  BattleExpCtrl* mExpCtrl = nullptr;
+  BattleBossHPCtrl* mHPCtrl = nullptr;
+  BattleGoldCtrl* mGoldCtrl = nullptr;
+  engine::GameObject* copyitems = nullptr;
+  engine::GameObject* copyGold = nullptr;
+  engine::RectTransform* Image_Gold = nullptr;
+  engine::Transform* challenge_parent = nullptr;
+  std::unique_ptr<ActionUpdateCtrl> mActionUpdateCtrl;
+  BattleLevelWaveCtrl* mLevelWaveCtrl = nullptr;
+  engine::SequencePtr seq_levelup;
+  int32_t levelupCount = 0;
+  int64_t tGold = 0;
+  std::vector<int64_t> getgoldlist;
+  bool bGoldAniPlaying = false;
+  LocalSceneObjectPool* mObjPool = nullptr;
+  engine::Text* Text_Map_Info = nullptr;
+
+ private:
+  void InitUI();
+  void UpdatePauseButton();
+  void UpdateGold();
+  void OnWaveUpdate(const std::shared_ptr<BattleLevelWaveData>& data);
+
+  bool found_ = false;
+  int32_t roomToken_ = 0;
+};
