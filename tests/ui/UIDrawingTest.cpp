@@ -1,0 +1,196 @@
+// The battle screens in a real window (under xvfb-run; skipped without a
+// display): the HUD panel with the stick, whose knob follows a mouse drag
+// through the event system, and the pause window, whose continue button
+// closes it on a click. Each screenshot is checked by pixel.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "UiFixture.h"
+#include "framework/links/GameLogic.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Window.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/ObjectTemplate.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/EventSystem.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/WidgetRenderer.h"
+#include "platform/widgets/WidgetSystem.h"
+#include "tables/TableSource.h"
+#include "ui/ScrollCircle.h"
+#include "ui/screens/PauseUICtrl.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+struct QuietDriver {
+  QuietDriver() { __lsan_disable(); }
+  ~QuietDriver() { __lsan_enable(); }
+};
+#else
+struct QuietDriver {};
+#endif
+
+namespace {
+
+using uitest::UiTest;
+const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+constexpr int kW = 1280, kH = 720;
+constexpr engine::Color kKnob{1, 0.4f, 0.1f, 1};
+
+engine::RectTransform* Stretch(engine::GameObject* o) {
+  auto* rt = o->GetComponent<engine::RectTransform>();
+  if (rt == nullptr) rt = o->AddComponent<engine::RectTransform>();
+  rt->SetAnchors({0, 0}, {1, 1});
+  rt->SetSizeDelta({0, 0});
+  return rt;
+}
+
+// Pixels of colour `c` (within 40 per channel) in the screen box around
+// (x, y) with origin bottom left.
+int CountNear(SDL_Surface* s, int cx, int cy, int half, engine::Color c) {
+  int n = 0;
+  for (int y = cy - half; y < cy + half; ++y)
+    for (int x = cx - half; x < cx + half; ++x) {
+      const int row = s->h - 1 - y;
+      if (x < 0 || row < 0 || x >= s->w || row >= s->h) continue;
+      Uint32 p = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + row * s->pitch + x * 4);
+      Uint8 r, g, b;
+      SDL_GetRGB(p, s->format, &r, &g, &b);
+      auto close = [](Uint8 v, float f) { return std::abs(static_cast<int>(v) - static_cast<int>(f * 255)) < 40; };
+      if (close(r, c.r) && close(g, c.g) && close(b, c.b)) ++n;
+    }
+  return n;
+}
+
+class UIDrawingTest : public UiTest {
+ protected:
+  SDL_Surface* Shot(engine::Window& window, const char* name) {
+    const auto file = std::filesystem::path(ROOMFALL_BINARY_DIR) / name;
+    if (!window.SaveScreenshot(file.string())) return nullptr;
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (loaded == nullptr) return nullptr;
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return image;
+  }
+};
+
+TEST_F(UIDrawingTest, TheStickFollowsADragAndThePauseWindowClosesOnContinue) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  [[maybe_unused]] QuietDriver quiet;
+  std::string error;
+  std::unique_ptr<engine::Window> window = engine::Window::Open(kW, kH, "battle screens test", &error);
+  if (!window) GTEST_SKIP() << "no window: " << error;
+  engine::Resources::SetContentRoot(kContent);
+  TableTool::TableSource::SetContentRoot(kContent.string());
+  engine::InputSystem::Install();
+  engine::Input::Reset();
+  ASSERT_TRUE(engine::WidgetSystem::Instance().AttachToWindow(*window));
+  Zek::link::GameLogic::SetScreenSize(kW, kH);
+
+  // The UI root: a screen canvas with its layer nodes.
+  engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIRoot");
+  root->AddComponent<engine::Canvas>();
+  Stretch(root.Get());
+  for (const char* path : {"Main", "InGame", "Front", "FrontEvent", "Front2", "Front3", "FrontMask", "FrontNet"})
+    Stretch(engine::GameObject::Create(path, root->transform()).Get());
+  engine::Ref<engine::GameObject> gameUI = engine::GameObject::Create("GameUI", root->transform()->Find("InGame"));
+  Stretch(gameUI.Get());
+  engine::Ref<engine::GameObject> holder = engine::GameObject::Create("Release");
+  GameLogic::SetRelease(holder->AddComponent<ReleaseManager>());
+  Game().SetGameState(GameManager::GameState::eGaming);
+
+  // The HUD panel and the stick, whose look the scripts draw through its
+  // hooks: here a base and a knob that follow them the same way.
+  auto hudSource = engine::Resources::Load<engine::ObjectTemplate>("UIPanel/BattleUI/BattleLevelPanel");
+  ASSERT_TRUE(hudSource);
+  engine::Ref<engine::GameObject> hud = engine::Instantiate(hudSource, gameUI->transform());
+  engine::Ref<engine::GameObject> joy = engine::GameObject::Create("Joy", gameUI->transform());
+  Stretch(joy.Get());
+  joy->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+  auto* stick = joy->AddComponent<ScrollCircle>();
+  auto knobRect = [&](const char* name, engine::Vector2 size, engine::Color color) {
+    engine::Ref<engine::GameObject> o = engine::GameObject::Create(name, joy->transform());
+    auto* rt = o->AddComponent<engine::RectTransform>();
+    rt->SetSizeDelta(size);
+    auto* image = o->AddComponent<engine::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return rt;
+  };
+  engine::RectTransform* base = knobRect("base", {160, 160}, {0.2f, 0.25f, 0.35f, 0.8f});
+  engine::RectTransform* knob = knobRect("knob", {60, 60}, kKnob);
+  engine::Vector3 origin;
+  stick->onPointerDown = [&](engine::Vector3 p) {
+    origin = p;
+    base->SetAnchoredPosition({p.x, p.y});
+    knob->SetAnchoredPosition({p.x, p.y});
+  };
+  stick->onDrag = [&](engine::Vector3 k, engine::Quaternion) {
+    knob->SetAnchoredPosition({origin.x + k.x, origin.y + k.y});
+  };
+  stick->onPointerUp = [&] { knob->SetAnchoredPosition({origin.x, origin.y}); };
+  int moves = 0;
+  float lastAngle = -1;
+  ScrollCircle::On_JoyTouching().Add(engine::Event<JoyData>::Handler(this, "move", [&](JoyData d) {
+    ++moves;
+    lastAngle = d.angle;
+  }));
+
+  auto frame = [&] {
+    window->PollEvents();
+    engine::Engine::Instance().Step();
+    window->Present();
+  };
+  frame();
+  // A drag from (300, 200) to the right: the knob leaves the base's centre.
+  const engine::Vector2 press{300, 200};
+  engine::Input::InjectMouseButton(0, true, press);
+  frame();
+  for (int i = 1; i <= 6; ++i) {
+    engine::Input::InjectMouseMove({press.x + 15.0f * i, press.y});
+    frame();
+  }
+  frame();
+  SDL_Surface* hudShot = Shot(*window, "ui_hud_stick.png");
+  ASSERT_NE(hudShot, nullptr);
+  EXPECT_GT(moves, 0);
+  EXPECT_FLOAT_EQ(lastAngle, 90);
+  // The knob (60 x 60) sits 60 units right of the press point (its small
+  // radius), not on it.
+  EXPECT_GT(CountNear(hudShot, 360, 200, 20, kKnob), 1000);
+  EXPECT_LT(CountNear(hudShot, 290, 200, 6, kKnob), 10);
+  SDL_FreeSurface(hudShot);
+  engine::Input::InjectMouseButton(0, false, {press.x + 90, press.y});
+  frame();
+
+  // The pause window over the HUD; its continue button closes it.
+  WindowUI::ShowWindow(WindowID::WindowID_Pause);
+  for (int i = 0; i < 20; ++i) frame();
+  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_Pause));
+  SDL_Surface* pauseShot = Shot(*window, "ui_pause.png");
+  ASSERT_NE(pauseShot, nullptr);
+  // The panel's colour fills the middle of the screen.
+  EXPECT_GT(CountNear(pauseShot, kW / 2, kH / 2 - 150, 30, {0.16f, 0.18f, 0.24f, 1}), 1500);
+  SDL_FreeSurface(pauseShot);
+  auto* cont = engine::GameObject::Find("Button_Continue")->GetComponent<engine::RectTransform>();
+  engine::Vector3 c[4];
+  cont->GetWorldCorners(c);
+  const engine::Vector2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+  engine::Input::InjectMouseButton(0, true, at);
+  frame();
+  engine::Input::InjectMouseButton(0, false, at);
+  frame();
+  frame();
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_Pause));
+  ScrollCircle::ClearEvents();
+  engine::WidgetRenderer::ReleaseTextures();
+}
+
+}  // namespace
