@@ -1,4 +1,5 @@
 #include "save/LocalSave.h"
+#include "save/net/NetSaveBinding.h"
 
 #include <cstdlib>
 
@@ -57,7 +58,7 @@ engine::Color Rgb(int r, int g, int b) { return engine::Color(r / 255.0f, g / 25
 
 }  // namespace
 
-const std::array<engine::Color, 10> LocalSave::QualityColors = {
+const std::array<engine::Color, 10> LocalSaveParts::QualityColors = {
     Rgb(226, 226, 226), Rgb(226, 226, 226), Rgb(105, 217, 99), Rgb(58, 191, 227), Rgb(215, 108, 255),
     Rgb(215, 108, 255), Rgb(254, 228, 17),  Rgb(255, 235, 14), Rgb(255, 235, 14), Rgb(255, 235, 14)};
 
@@ -106,6 +107,7 @@ LocalSave::~LocalSave() {
   writer_->Stop();
   // The link's hooks reach this model: none may outlive it.
   ProgressLink::Reset();
+  Zek::Net::NetSaveBinding::Detach(this);
 }
 
 void LocalSave::BindServices() {
@@ -163,7 +165,7 @@ void LocalSave::InitData() {
   mHarvest->Init();
   mShop->Init();
   if (!snapshotSystem_) {
-    snapshotSystem_ = std::make_unique<SnapshotWriteSystem>();
+    snapshotSystem_ = std::make_unique<SnapshotWriteSystem>(*this);
     engine::Engine::Instance().AddSystem(snapshotSystem_.get());
   }
 }

@@ -43,7 +43,6 @@ class LocalSave : public LocalSaveParts {
 
   enum class LoginType : int32_t { eInvalid = 0, eWeiXin = 1, eGP = 2, eGameCenter = 3 };
 
-  static const std::array<engine::Color, 10> QualityColors;
   // Raised by the card operations.
   static engine::Event<>& CardUpdateEvent();
   // Raised by Modify_Gold with the new gold total and the change.

@@ -410,9 +410,12 @@ TEST_F(LocalSaveTest, ModelPartsMarkTheirFilesAndSurviveARestart) {
     LocalSave::SaveData standalone;
     ASSERT_EQ(SaveFiles::GetXml("localsave.txt", standalone), SaveFiles::ReadOutcome::Record);
     EXPECT_EQ(standalone.mStage.MaxLevel, 3);
-    EXPECT_NE(LocalSaveParts::Current(), &again);
+    // Each record's parts reach their own siblings, never the model's.
+    EXPECT_NE(standalone.mStage.Owner(), &again);
+    EXPECT_NE(standalone.mStage.Owner(), nullptr);
   }
-  EXPECT_EQ(LocalSaveParts::Current(), &again);  // the standalone parts hand back on destruction
+  EXPECT_EQ(again.mStage->Owner(), &again);
+  EXPECT_EQ(again.mEquip->Owner(), &again);
 }
 
 TEST_F(LocalSaveTest, PartsReachTheUserPartAndTheNotifications) {

@@ -191,7 +191,7 @@ namespace {
 
 // The engine system writes a due snapshot during a frame.
 TEST_F(SnapshotTest, EngineFrameWritesTheDueSnapshot) {
-  auto* system = engine::Engine::Instance().AddSystem(std::make_unique<SnapshotWriteSystem>());
+  auto* system = engine::Engine::Instance().AddSystem(std::make_unique<SnapshotWriteSystem>(P()));
   clock += 20;
   P().BattleIn_InGame();
   EnterRoom(8, 10);
