@@ -1,5 +1,7 @@
 #include "save/LocalSave.h"
 #include "save/net/NetSaveBinding.h"
+#include "save/protocol/ProtocolRequests.h"
+#include "save/snapshot/SnapshotLink.h"
 
 #include <cstdlib>
 
@@ -107,6 +109,7 @@ LocalSave::~LocalSave() {
   writer_->Stop();
   // The link's hooks reach this model: none may outlive it.
   ProgressLink::Reset();
+  SnapshotLink::Get().runScriptCallback = SnapshotLink::Hooks{}.runScriptCallback;
   Zek::Net::NetSaveBinding::Detach(this);
 }
 
@@ -129,6 +132,29 @@ void LocalSave::BindServices() {
   };
   services.diamondNormalExtra = [this] { return userInfo != nullptr ? userInfo->DiamondNormalExtraCount : 0; };
   services.diamondLargeExtra = [this] { return userInfo != nullptr ? userInfo->DiamondLargeExtraCount : 0; };
+  services.setDiamondNormalExtra = [this](int32_t count) {
+    if (userInfo == nullptr) return false;
+    userInfo->DiamondNormalExtraCount = count;
+    userInfo->Refresh();
+    return true;
+  };
+  services.setDiamondLargeExtra = [this](int32_t count) {
+    if (userInfo == nullptr) return false;
+    userInfo->DiamondLargeExtraCount = count;
+    userInfo->Refresh();
+    return true;
+  };
+  services.sendSystemOpen = [](int32_t bit, std::function<void()> done) {
+    auto request = std::make_shared<GameProtocol::CReqSyncGameSystemMask>();
+    request->m_syncMsg.m_nStatusCode = static_cast<uint16_t>(bit);
+    request->m_syncMsg.m_strInfo.clear();
+    Zek::Net::NetManager::SendInternal(request, Zek::Net::SendType::eCache, [done = std::move(done)](auto&) {
+      if (done) done();
+    });
+  };
+  SnapshotLink::Get().runScriptCallback = [this](const std::string& name, int32_t code, const std::string& data) {
+    RunCBByName(name, code, data);
+  };
   services.serverUserId = [this] { return GetServerUserID(); };
   services.requestQueueEmpty = [] { return Zek::Net::NetManager::mNetCache().IsEmpty(); };
   services.rollDrop = [](int32_t dropId) { return TableTool::DropRolls::Instance().GetDropList(dropId); };
@@ -232,7 +258,10 @@ void LocalSave::InitActive() {
   mActiveData->Init();
 }
 
-void LocalSave::InitEditorInfo() { editorInfo = &mSaveData->editorInfo; }
+void LocalSave::InitEditorInfo() {
+  editorInfo = &mSaveData->editorInfo;
+  editorInfo->selectList.clear();
+}
 
 void LocalSave::InitEquips() {
   SaveFiles::ReadResult result = SaveFiles::ReadXmlFile(SaveFiles::FullPath("localequip.txt"));

@@ -53,6 +53,14 @@ class ProgressLink {
     std::function<int32_t()> runMode = [] { return 1001; };
     // The run record already holds equipment found in this run.
     std::function<bool()> runHasFoundEquip = [] { return false; };
+    // The run is a main challenge, and the achievement it plays for.
+    std::function<bool()> runIsMainChallenge = [] { return false; };
+    std::function<int32_t()> runActiveId = [] { return 0; };
+    // The condition object of an achievement runs its check.
+    std::function<void(int32_t)> excuteAchieveCondition = [](int32_t) {};
+    // The activity table's groups in order: the Number of each group's
+    // first row (the activity list fills it).
+    std::function<std::vector<int32_t>()> activityGroupNumbers = [] { return std::vector<int32_t>{}; };
     // The equipment guide's step (0 until it progressed).
     std::function<int32_t()> equipGuideStep = [] { return 0; };
 
