@@ -165,11 +165,11 @@ void LocalSave::BindServices() {
     SaveFiles::ReadResult result = SaveFiles::ReadXmlFile(SaveFiles::FullPath(name));
     return result.outcome == SaveFiles::ReadOutcome::Record ? result.record.dump() : std::string();
   };
-  writeSnapshotFile = [](const std::string& name, const std::string& text) {
-    std::string error;
-    if (SaveFiles::CreateWriteXML(SaveFiles::FullPath(name), text, &error)) return true;
-    engine::Log::Error("LocalSave: the run snapshot " + name + " was not written: " + error);
-    return false;
+  // The snapshot's due write goes to the writer thread, which encrypts,
+  // fsyncs and then replaces the file; the main thread only marks it.
+  writeSnapshotFile = [this](const std::string&, const std::string&) {
+    DoThreadSave(EThreadWriteType::eBattle);
+    return true;
   };
 }
 
@@ -232,8 +232,15 @@ void LocalSave::BindWriterSources() {
     mEquip->ToJson(json);
     return SaveWriter::Snapshot{SaveFiles::FullPath("localequip.txt"), SaveFiles::SerializeObject(json)};
   });
-  // The run snapshot and the request queue plug their sources in when they
-  // exist (SaveWriter::SetSource with eBattle and eNet).
+  // The run snapshot as it stands when captured; nothing while none is
+  // loaded. The request queue keeps its own write: a request must be on
+  // disk before it is sent, so it cannot wait for the writer.
+  writer_->SetSource(EThreadWriteType::eBattle, [this]() -> std::optional<SaveWriter::Snapshot> {
+    if (!mBattleIn) return std::nullopt;
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    mBattleIn->ToJson(json);
+    return SaveWriter::Snapshot{SaveFiles::FullPath(BattleInFileName()), SaveFiles::SerializeObject(json)};
+  });
 }
 
 void LocalSave::DoThreadSave(EThreadWriteType type) { writer_->DoThreadSave(type); }

@@ -25,7 +25,7 @@
 namespace GameProtocol {
 class CEquipmentItem;
 class CRespItemPacket;
-}
+}  // namespace GameProtocol
 namespace savejson {
 struct Reader;
 }

@@ -8,8 +8,8 @@
 #include "framework/util/Utils.h"
 #include "platform/core/Log.h"
 #include "save/LocalSaveParts.h"
-#include "save/snapshot/BattleInBase.h"
 #include "save/progress/HarvestData.h"
+#include "save/snapshot/BattleInBase.h"
 #include "save/snapshot/SnapshotLink.h"
 
 std::string LocalSaveParts::BattleInFileName() const { return BattleInBase::GetFileName(services.serverUserId()); }
@@ -47,7 +47,8 @@ void LocalSaveParts::BattleIn_Restore() {
   if (BattleIn_Mode == 1001 && s.potions)
     for (int32_t id : *s.potions) link.applyPotion(id);
   for (size_t i = s.skillids.size(); i-- > 0;)
-    if (Zek::Util::Utils::CheckIsWeaponSkill(s.skillids[i])) s.skillids.erase(s.skillids.begin() + static_cast<long>(i));
+    if (Zek::Util::Utils::CheckIsWeaponSkill(s.skillids[i]))
+      s.skillids.erase(s.skillids.begin() + static_cast<long>(i));
   for (int32_t id : s.skillids) link.heroInitSkill(id);
   for (int32_t id : s.learnskills) link.heroLearnSkill(id);
   for (int32_t id : s.goodids) link.heroGetGoods(id);
@@ -89,8 +90,8 @@ void LocalSaveParts::BattleIn_SendData(int32_t status) {
   mBattleIn->Task();
   nlohmann::ordered_json record;
   mBattleIn->ToJson(record);
-  SnapshotLink::Get().runScriptCallback(
-      "BattleIn", status, record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+  SnapshotLink::Get().runScriptCallback("BattleIn", status,
+                                        record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 void LocalSaveParts::BattleIn_SetHaveBattle(bool value, bool refresh) {
@@ -120,9 +121,13 @@ void LocalSaveParts::BattleIn_UpdateResourcesID(int32_t v, bool r) {
 }
 void LocalSaveParts::BattleIn_UpdateGold(float v, bool r) { Record(mBattleIn.get(), &BattleInBase::gold, v, r); }
 void LocalSaveParts::BattleIn_UpdateCrystal(float v, bool r) { Record(mBattleIn.get(), &BattleInBase::crystal, v, r); }
-void LocalSaveParts::BattleIn_UpdateDiamond(int64_t v, bool r) { Record(mBattleIn.get(), &BattleInBase::diamond, v, r); }
+void LocalSaveParts::BattleIn_UpdateDiamond(int64_t v, bool r) {
+  Record(mBattleIn.get(), &BattleInBase::diamond, v, r);
+}
 void LocalSaveParts::BattleIn_UpdateExp(float v, bool r) { Record(mBattleIn.get(), &BattleInBase::heroExp, v, r); }
-void LocalSaveParts::BattleIn_UpdateLevel(int32_t v, bool r) { Record(mBattleIn.get(), &BattleInBase::heroLevel, v, r); }
+void LocalSaveParts::BattleIn_UpdateLevel(int32_t v, bool r) {
+  Record(mBattleIn.get(), &BattleInBase::heroLevel, v, r);
+}
 void LocalSaveParts::BattleIn_UpdateAttackNum(int64_t attack) {
   // The 64-bit attack keeps its low 32 bits.
   Record(mBattleIn.get(), &BattleInBase::attackNum, static_cast<int32_t>(static_cast<uint32_t>(attack)), true);

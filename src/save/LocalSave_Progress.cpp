@@ -5,10 +5,10 @@
 #include <cctype>
 #include <charconv>
 
+#include "framework/events/SaveNotifications.h"
 #include "framework/startup/GameDebugger.h"
 #include "platform/core/Log.h"
 #include "save/LocalSave.h"
-#include "framework/events/SaveNotifications.h"
 #include "save/net/NetManager.h"
 #include "save/parts/SaveData.h"
 #include "save/protocol/CCommonRespMsg.h"

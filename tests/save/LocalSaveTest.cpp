@@ -452,6 +452,9 @@ TEST_F(LocalSaveTest, RunSnapshotIsWrittenEncryptedByTheFrameAndResumed) {
   const fs::path file = dataDir_ / "Save" / "77-battle.txt";
   clock += 11.0;  // past the write spacing and the delay
   for (int frame = 0; frame < 3; ++frame) engine::Engine::Instance().Step();
+  // The frame only hands the snapshot to the writer thread, which writes it.
+  ASSERT_TRUE(save.FlushNow());
+  EXPECT_GE(save.Writer().WriteCount(LocalSave::EThreadWriteType::eBattle), 1);
   ASSERT_TRUE(fs::exists(file));
   const std::string bytes = savetest::ReadFile(file);
   EXPECT_EQ(bytes.find("room9"), std::string::npos);  // not stored in the clear

@@ -5,12 +5,12 @@
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
-#include "tables/queries/GoodsData.h"
 #include "tables/QueryTables.h"
 #include "tables/Skill_slotoutModel.h"
 #include "tables/generated/Drop_FakeDropModel.h"
 #include "tables/generated/Drop_harvestModel.h"
 #include "tables/generated/Skill_slotoutcostModel.h"
+#include "tables/queries/GoodsData.h"
 
 using TableTool::QueryTables;
 

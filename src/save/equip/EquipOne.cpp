@@ -5,9 +5,9 @@
 
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
-#include "tables/AttributeString.h"
 #include "framework/util/Utils.h"
 #include "save/equip/EquipData.h"
+#include "tables/AttributeString.h"
 #include "tables/Equip_equipModel.h"
 #include "tables/QueryTables.h"
 #include "tables/generated/Equip_UpgradeModel.h"
@@ -96,7 +96,9 @@ bool LocalSaveParts::EquipOne::CanLevelUp() const {
   return !Overlying() && !IsMax() && HaveMatCount() >= NeedMatCount();
 }
 
-bool LocalSaveParts::EquipOne::CanCombine() const { return owner && owner->mEquip && owner->mEquip->combine_can(*this); }
+bool LocalSaveParts::EquipOne::CanCombine() const {
+  return owner && owner->mEquip && owner->mEquip->combine_can(*this);
+}
 
 const std::string* LocalSaveParts::EquipOne::NeedMatUniqueID() const {
   const EquipOne* mat = BagItemOf(owner, NeedMatID());

@@ -10,10 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/data/SpriteManager.h"
 #include "save/LocalSaveParts.h"
 #include "save/SaveJson.h"
 #include "tables/generated/Equip_equip.h"
-#include "framework/data/SpriteManager.h"
 #include "tables/queries/GoodsData.h"
 
 // The attribute set a worn item adds to (the hero's own attributes): the

@@ -5,10 +5,10 @@
 
 #include "framework/data/GameConfig.h"
 #include "framework/links/GameLogic.h"
-#include "platform/core/Log.h"
-#include "save/boxes/TimeBoxData.h"
 #include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
+#include "platform/core/Log.h"
+#include "save/boxes/TimeBoxData.h"
 #include "save/equip/EquipData.h"
 #include "save/stages/Stage.h"
 #include "tables/Config_configModel.h"
@@ -263,7 +263,8 @@ void LocalSaveParts::GuideData::SetGameSystemMask(int64_t mask) {
 void LocalSaveParts::GuideData::check_diamondbox_first_open() {
   if (is_system_open(GAME_SYSTEM_DIAMONDBOX)) return;
   engine::Log::Info("check_diamondbox_first_open: the diamond box system opens");
-  mGameSystemMask = static_cast<int64_t>(static_cast<uint64_t>(mGameSystemMask) | (uint64_t{1} << GAME_SYSTEM_DIAMONDBOX));
+  mGameSystemMask =
+      static_cast<int64_t>(static_cast<uint64_t>(mGameSystemMask) | (uint64_t{1} << GAME_SYSTEM_DIAMONDBOX));
   Refresh();
   if (Owner()) {
     Owner()->SetTimeBoxTime(TimeBoxData::BoxChoose_DiamondNormal, Utils::GetTimeStamp());
