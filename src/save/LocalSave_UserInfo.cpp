@@ -9,6 +9,8 @@
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/util/Utils.h"
 #include "save/LocalSave.h"
+#include "framework/events/SaveNotifications.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "save/cards/CardData.h"
 #include "save/parts/SaveData.h"
 #include "tables/Config_configModel.h"

@@ -14,8 +14,8 @@
 #include "framework/crypto/NetEncrypt.h"
 #include "framework/files/FileUtils.h"
 #include "framework/links/SdkManager.h"
-#include "framework/prefs/SaveSettings.h"
 #include "platform/core/Log.h"
+#include "framework/prefs/SaveSettings.h"
 
 namespace fs = std::filesystem;
 
@@ -130,14 +130,14 @@ std::optional<nlohmann::json> SaveFiles::DeserializeObject(std::string_view text
   try {
     value = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
-    Zek::link::SdkManager::Bugly_Report("FileUtils.DeserializeObject",
-                                        "the text is not JSON (" + std::to_string(text.size()) +
-                                            " bytes, error at byte " + std::to_string(e.byte) + ")");
+    Zek::link::SdkManager::Bugly_Report("FileUtils.DeserializeObject", "the text is not JSON (" + std::to_string(text.size()) +
+                                                                " bytes, error at byte " + std::to_string(e.byte) +
+                                                                ")");
     return std::nullopt;
   }
   if (!value.is_object()) {
     Zek::link::SdkManager::Bugly_Report("FileUtils.DeserializeObject",
-                                        "the text is not a JSON object (" + std::to_string(text.size()) + " bytes)");
+                             "the text is not a JSON object (" + std::to_string(text.size()) + " bytes)");
     return std::nullopt;
   }
   return value;
@@ -174,9 +174,8 @@ SaveFiles::ReadResult SaveFiles::ReadXmlFile(const fs::path& path) {
   std::string backupWhy;
   if (auto text = fs::exists(backup, ec) ? ReadWhole(backup, &backupWhy) : std::nullopt) {
     if (auto record = DeserializeObject(DecodeText(*text))) {
-      Zek::link::SdkManager::Bugly_Report(
-          "SaveFiles",
-          path.string() + " is unusable (" + why + "); its previous copy " + backup.filename().string() + " is loaded");
+      Zek::link::SdkManager::Bugly_Report("SaveFiles", path.string() + " is unusable (" + why + "); its previous copy " +
+                                                backup.filename().string() + " is loaded");
       result.outcome = ReadOutcome::Record;
       result.fromBackup = true;
       result.record = std::move(*record);
@@ -196,12 +195,12 @@ std::string SaveFiles::GetXmlFileString(std::string_view name) {
   std::string text = ReadWhole(path, &why).value_or(std::string());
   if (!why.empty()) {
     Zek::link::SdkManager::Bugly_Report("FileUtils.GetXmlFileString",
-                                        "path : ..... get info failed." + path.string() + ": " + why);
+                             "path : ..... get info failed." + path.string() + ": " + why);
   }
   auto plain = NetEncrypt::DesDecrypt(text, SaveSettings::SavePassword());
   if (!plain) {
     Zek::link::SdkManager::Bugly_Report("FileUtils.GetXmlFileString",
-                                        "GetXmlFileString failed!!!!!!!!!!!!!!!!!!!!!! path:" + path.string());
+                             "GetXmlFileString failed!!!!!!!!!!!!!!!!!!!!!! path:" + path.string());
     return {};
   }
   return std::move(*plain);
@@ -257,7 +256,7 @@ fs::path SaveFiles::KeepAside(const fs::path& path) {
   for (int n = 1; n < 100000; ++n) {
     if (RenameNoReplace(path, target)) {
       Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside",
-                                          "unreadable save " + path.string() + " kept as " + target.string());
+                               "unreadable save " + path.string() + " kept as " + target.string());
       return target;
     }
     error = errno;
@@ -265,7 +264,6 @@ fs::path SaveFiles::KeepAside(const fs::path& path) {
     target = path;
     target += ".bad." + std::to_string(n);
   }
-  Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside",
-                                      "cannot keep " + path.string() + " aside: " + std::strerror(error));
+  Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside", "cannot keep " + path.string() + " aside: " + std::strerror(error));
   return {};
 }

@@ -29,9 +29,8 @@ void NetCaches::Add(const std::shared_ptr<NetCacheOne>& entry, bool countIt) {
   if (entry == nullptr) return;
   entry->sending = false;
   if (entry->trycount > kTryLimit) {
-    Zek::link::SdkManager::Bugly_Report("NetCaches", "a queued request of type " + std::to_string(entry->sendcode) +
-                                                         " failed " + std::to_string(entry->trycount + 1) +
-                                                         " times and is dropped");
+    Zek::link::SdkManager::Bugly_Report("NetCaches", "a queued request of type " + std::to_string(entry->sendcode) + " failed " +
+                                              std::to_string(entry->trycount + 1) + " times and is dropped");
     Remove(entry);
     return;
   }
