@@ -8,6 +8,7 @@
 #include "framework/visual/BeamLine.h"
 #include "framework/visual/ColliderEnable.h"
 #include "framework/visual/MarkerHelpers.h"
+#include "framework/visual/OutlineDrawer.h"
 #include "framework/visual/ParticleAtlasSetter.h"
 #include "framework/visual/RealTimeAnimation.h"
 #include "framework/visual/RealTimeParticle.h"
@@ -17,10 +18,13 @@
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystemRenderer.h"
+#include "platform/render/SceneDrawing.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -350,11 +354,51 @@ TEST_F(VisualHelpersTest, ParticleAtlasSetterTakesTheSpriteTextureOrNamesWhatIsM
     Steps(1);
     if (c.error) {
       EXPECT_TRUE(log.Contains(c.error));
-      if (renderer && renderer->sharedMaterial()) EXPECT_EQ(renderer->material()->mainTexture(), nullptr);
+      if (renderer && renderer->sharedMaterial()) {
+        EXPECT_EQ(renderer->material()->mainTexture(), nullptr);
+      }
     } else {
       EXPECT_EQ(renderer->material()->mainTexture(), texture);
     }
   }
+}
+
+TEST_F(VisualHelpersTest, OutlineDrawerHoldsOneBufferPerCameraUntilDisabled) {
+  auto makeCamera = [](const char* name) {
+    GameObject* go = GameObject::Create(name).Get();
+    go->transform()->SetPosition({0, 10, 0});
+    go->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    return cam;
+  };
+  engine::Camera* a = makeCamera("a");
+  engine::Camera* b = makeCamera("b");
+  GameObject* o = GameObject::Create("hero").Get();
+  auto* mesh = o->AddComponent<engine::MeshRenderer>();
+  mesh->sharedMesh =
+      std::make_shared<engine::Mesh>(engine::Mesh{"Cube", engine::MeshShape::Box, engine::Vector3::One(), 1});
+  mesh->SetSharedMaterials({std::make_shared<engine::Material>(), std::make_shared<engine::Material>()});
+  auto* outline = o->AddComponent<OutlineDrawer>();
+  engine::DrawList list;
+  engine::GatherScene(list, a, 200, 100);  // no outline material yet: nothing held
+  EXPECT_TRUE(outline->cameras.empty());
+  outline->material = std::make_shared<engine::Material>();
+  outline->material->SetColor(engine::Color::Yellow());
+  for (int frame = 0; frame < 2; ++frame) {
+    engine::GatherScene(list, a, 200, 100);
+    engine::GatherScene(list, b, 200, 100);
+  }
+  ASSERT_EQ(outline->cameras.size(), 2u);
+  ASSERT_EQ(a->GetCommandBuffers(engine::CameraEvent::AfterForwardOpaque).size(), 1u);
+  const auto& buffer = a->GetCommandBuffers(engine::CameraEvent::AfterForwardOpaque).front();
+  EXPECT_EQ(buffer->name, "Command Buffer");
+  EXPECT_EQ(buffer->commands().size(), 2u);  // one draw per material of the renderer
+  EXPECT_EQ(list.items().back().color, engine::Color::Yellow());
+  outline->SetEnabled(false);
+  EXPECT_TRUE(outline->cameras.empty());
+  EXPECT_TRUE(a->GetCommandBuffers(engine::CameraEvent::AfterForwardOpaque).empty());
+  EXPECT_TRUE(b->GetCommandBuffers(engine::CameraEvent::AfterForwardOpaque).empty());
 }
 
 }  // namespace
