@@ -51,6 +51,9 @@ class ProgressLink {
     std::function<int32_t()> runChapter = [] { return 1; };
     std::function<void(int32_t)> setRunChapter = [](int32_t) {};
     std::function<int32_t()> runMode = [] { return 1001; };
+    // The run record takes the player's chapter when it has no chosen
+    // chapter of its own (after a new best layer moved it).
+    std::function<void()> runInitState = [] {};
     // The run record already holds equipment found in this run.
     std::function<bool()> runHasFoundEquip = [] { return false; };
     // The run is a main challenge, and the achievement it plays for.

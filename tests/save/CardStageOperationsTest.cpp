@@ -119,8 +119,12 @@ TEST_F(CardStageOperationsTest, StageReadersSettersAndLayerBoxes) {
   EXPECT_EQ(P().Stage_GetNextID(), 2);
   P().Stage_InitNextID(10);
   EXPECT_EQ(P().Stage_GetNextID(), 11);
-  P().mStage->MaxLevel = 57;  // chapter 2, layer 7 with 50 layers a chapter
   P().services.maxChapter = [] { return 3; };
+  int initStates = 0;
+  P().services.runInitState = [&] { ++initStates; };
+  P().UpdateStageLevel(57);  // chapter 2, layer 7 with 50 layers a chapter
+  EXPECT_EQ(initStates, 1);  // the run record took the new chapter
+  EXPECT_EQ(P().Stage_GetStage(), 2);
   EXPECT_EQ(P().mStage->GetCurrentMaxLevel(), 7);
   EXPECT_EQ(P().mStage->ToString(), "Stage:2, FirstIn:False, MaxLevel:57");
 

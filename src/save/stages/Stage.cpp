@@ -34,6 +34,7 @@ void LocalSaveParts::Stage::InitMaxLevel(int32_t layer) {
   int32_t chapter = 1;
   while (MaxLevel >= GetAllMaxLevel(chapter) && chapter < last) ++chapter;
   CurrentStage = chapter;
+  Services().runInitState();
   engine::Log::Info("InitMaxLevel stage:" + std::to_string(chapter) +
                     " all:" + std::to_string(GetAllMaxLevel(chapter)) + " MaxLevel:" + std::to_string(MaxLevel) +
                     " run:" + std::to_string(Services().runChapter()));
