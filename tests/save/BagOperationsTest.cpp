@@ -216,6 +216,23 @@ TEST_F(BagOperationsTest, GuideForcesTheFirstEquipmentDropOnlyForANewPlayer) {
   EXPECT_FALSE(P().GetEquipGuide_mustdrop());
 }
 
+TEST_F(BagOperationsTest, DisplayValuesOfAnItem) {
+  EquipOne weapon = P().GetNewEquipByID(141010, 1);
+  EXPECT_EQ(weapon.IconBase(), 1401);  // the icon's last two digits become 01
+  EXPECT_EQ(weapon.qualityColor(), LocalSaveParts::QualityColors[1]);
+  EXPECT_FALSE(weapon.ShowQualityGoldImage());
+  EquipOne mat = P().GetNewEquipByID(30101, 1);
+  EXPECT_EQ(mat.IconBase(), 301);  // a stackable item keeps its icon
+  EXPECT_EQ(mat.TypeIcon(), nullptr);
+  EquipOne plain = P().GetNewEquipByID(141010, 1);
+  plain.EquipID = 141099;                           // no row: quality 0
+  EXPECT_EQ(plain.NameString().rfind("·", 0), 0u);  // the empty quality text, then the dot
+  EXPECT_EQ(weapon.GetAttName(5), "");
+  P().UpdateOneEquip(Item("mat", 30101, 4));
+  ASSERT_NE(weapon.NeedMatUniqueID(), nullptr);
+  EXPECT_EQ(*weapon.NeedMatUniqueID(), "mat");
+}
+
 TEST_F(BagOperationsTest, NewEquipmentCountersLiveInThePreferences) {
   engine::PlayerPrefs::DeleteAll();
   EXPECT_EQ(LocalSaveParts::EquipAchieve_GetNewEquipString(5, 3), "EquipAcheveCount_5_3");

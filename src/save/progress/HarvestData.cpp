@@ -3,7 +3,6 @@
 #include <cmath>
 #include <set>
 
-#include "framework/data/GameConfig.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
@@ -180,18 +179,27 @@ void LocalSaveParts::LocalSaveExtra::AddEquipAllLayer() {
   Refresh();
 }
 
+namespace {
+// Configuration values through the registry the parts read (the game's
+// own unless a tool or test installed another).
+int32_t Config(int32_t id) { return TableTool::QueryTables::Get().Config_config()->GetValue<int32_t>(id); }
+constexpr int32_t kEquipUnlockTalentLevel = 3001;     // GameConfig::GetEquipUnlockTalentLevel
+constexpr int32_t kEquipExpUnlockTalentLevel = 3002;  // GameConfig::GetEquipExpUnlockTalentLevel
+constexpr int32_t kEquipGuideAllLayer = 120;          // GameConfig::GetEquipGuide_alllayer
+}  // namespace
+
 bool LocalSaveParts::LocalSaveExtra::Get_Equip_Drop() const {
   const LocalSaveParts* parts = Owner();
   if (parts) {
-    if (parts->Card_GetLevel() >= GameConfig::GetEquipUnlockTalentLevel()) return true;
+    if (parts->Card_GetLevel() >= Config(kEquipUnlockTalentLevel)) return true;
     if (parts->mEquip && parts->mEquip->GetHaveEquips(true).size() > 1) return true;
     if (parts->Stage_GetStage() > 1) return true;
   }
-  return guideequipalllayer >= GameConfig::GetEquipGuide_alllayer();
+  return guideequipalllayer >= Config(kEquipGuideAllLayer);
 }
 
 bool LocalSaveParts::LocalSaveExtra::Get_EquipExp_Drop() const {
-  return Get_Equip_Drop() && Owner() && Owner()->Card_GetLevel() >= GameConfig::GetEquipExpUnlockTalentLevel();
+  return Get_Equip_Drop() && Owner() && Owner()->Card_GetLevel() >= Config(kEquipExpUnlockTalentLevel);
 }
 
 void LocalSaveParts::LocalSaveExtra::SetGuideBattleProcess(int32_t value) {
@@ -220,6 +228,10 @@ uint32_t LocalSaveParts::LocalSaveExtra::GetTransID() {
 void LocalSaveParts::GuideData::OnRefresh() { Services().markMain(); }
 
 bool LocalSaveParts::GuideData::is_system_open(int32_t bit) const {
+  std::string binary;
+  for (uint64_t m = static_cast<uint64_t>(mGameSystemMask); m != 0; m >>= 1)
+    binary.insert(binary.begin(), (m & 1u) ? '1' : '0');
+  engine::Log::Info("is_system_open " + (binary.empty() ? std::string("0") : binary));
   return bit >= 0 && bit <= 63 && ((static_cast<uint64_t>(mGameSystemMask) >> bit) & 1u) != 0;
 }
 
