@@ -53,6 +53,12 @@ bool FileUtils::AskWriter(int type, std::string_view operation, std::string_view
     engine::Log::Error("FileUtils." + std::string(operation) + ": no save model to write " + std::string(name));
     return false;
   }
-  LocalSave::Instance().DoThreadSave(static_cast<LocalSave::EThreadWriteType>(type));
+  LocalSave& save = LocalSave::Instance();
+  if (type == kWriteBattle && !save.BattleIn()) {
+    engine::Log::Error("FileUtils." + std::string(operation) + ": no run snapshot is loaded to write " +
+                       std::string(name));
+    return false;
+  }
+  save.DoThreadSave(static_cast<LocalSave::EThreadWriteType>(type));
   return true;
 }

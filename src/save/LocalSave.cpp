@@ -1,4 +1,7 @@
 #include "save/LocalSave.h"
+#include "save/net/NetSaveBinding.h"
+#include "save/protocol/ProtocolRequests.h"
+#include "save/snapshot/SnapshotLink.h"
 
 #include <cstdlib>
 
@@ -57,7 +60,7 @@ engine::Color Rgb(int r, int g, int b) { return engine::Color(r / 255.0f, g / 25
 
 }  // namespace
 
-const std::array<engine::Color, 10> LocalSave::QualityColors = {
+const std::array<engine::Color, 10> LocalSaveParts::QualityColors = {
     Rgb(226, 226, 226), Rgb(226, 226, 226), Rgb(105, 217, 99), Rgb(58, 191, 227), Rgb(215, 108, 255),
     Rgb(215, 108, 255), Rgb(254, 228, 17),  Rgb(255, 235, 14), Rgb(255, 235, 14), Rgb(255, 235, 14)};
 
@@ -106,6 +109,8 @@ LocalSave::~LocalSave() {
   writer_->Stop();
   // The link's hooks reach this model: none may outlive it.
   ProgressLink::Reset();
+  SnapshotLink::Get().runScriptCallback = SnapshotLink::Hooks{}.runScriptCallback;
+  Zek::Net::NetSaveBinding::Detach(this);
 }
 
 void LocalSave::BindServices() {
@@ -127,6 +132,29 @@ void LocalSave::BindServices() {
   };
   services.diamondNormalExtra = [this] { return userInfo != nullptr ? userInfo->DiamondNormalExtraCount : 0; };
   services.diamondLargeExtra = [this] { return userInfo != nullptr ? userInfo->DiamondLargeExtraCount : 0; };
+  services.setDiamondNormalExtra = [this](int32_t count) {
+    if (userInfo == nullptr) return false;
+    userInfo->DiamondNormalExtraCount = count;
+    userInfo->Refresh();
+    return true;
+  };
+  services.setDiamondLargeExtra = [this](int32_t count) {
+    if (userInfo == nullptr) return false;
+    userInfo->DiamondLargeExtraCount = count;
+    userInfo->Refresh();
+    return true;
+  };
+  services.sendSystemOpen = [](int32_t bit, std::function<void()> done) {
+    auto request = std::make_shared<GameProtocol::CReqSyncGameSystemMask>();
+    request->m_syncMsg.m_nStatusCode = static_cast<uint16_t>(bit);
+    request->m_syncMsg.m_strInfo.clear();
+    Zek::Net::NetManager::SendInternal(request, Zek::Net::SendType::eCache, [done = std::move(done)](auto&) {
+      if (done) done();
+    });
+  };
+  SnapshotLink::Get().runScriptCallback = [this](const std::string& name, int32_t code, const std::string& data) {
+    RunCBByName(name, code, data);
+  };
   services.serverUserId = [this] { return GetServerUserID(); };
   services.requestQueueEmpty = [] { return Zek::Net::NetManager::mNetCache().IsEmpty(); };
   services.rollDrop = [](int32_t dropId) { return TableTool::DropRolls::Instance().GetDropList(dropId); };
@@ -137,11 +165,11 @@ void LocalSave::BindServices() {
     SaveFiles::ReadResult result = SaveFiles::ReadXmlFile(SaveFiles::FullPath(name));
     return result.outcome == SaveFiles::ReadOutcome::Record ? result.record.dump() : std::string();
   };
-  writeSnapshotFile = [](const std::string& name, const std::string& text) {
-    std::string error;
-    if (SaveFiles::CreateWriteXML(SaveFiles::FullPath(name), text, &error)) return true;
-    engine::Log::Error("LocalSave: the run snapshot " + name + " was not written: " + error);
-    return false;
+  // The snapshot's due write goes to the writer thread, which encrypts,
+  // fsyncs and then replaces the file; the main thread only marks it.
+  writeSnapshotFile = [this](const std::string&, const std::string&) {
+    DoThreadSave(EThreadWriteType::eBattle);
+    return true;
   };
 }
 
@@ -163,7 +191,7 @@ void LocalSave::InitData() {
   mHarvest->Init();
   mShop->Init();
   if (!snapshotSystem_) {
-    snapshotSystem_ = std::make_unique<SnapshotWriteSystem>();
+    snapshotSystem_ = std::make_unique<SnapshotWriteSystem>(*this);
     engine::Engine::Instance().AddSystem(snapshotSystem_.get());
   }
 }
@@ -204,8 +232,15 @@ void LocalSave::BindWriterSources() {
     mEquip->ToJson(json);
     return SaveWriter::Snapshot{SaveFiles::FullPath("localequip.txt"), SaveFiles::SerializeObject(json)};
   });
-  // The run snapshot and the request queue plug their sources in when they
-  // exist (SaveWriter::SetSource with eBattle and eNet).
+  // The run snapshot as it stands when captured; nothing while none is
+  // loaded. The request queue keeps its own write: a request must be on
+  // disk before it is sent, so it cannot wait for the writer.
+  writer_->SetSource(EThreadWriteType::eBattle, [this]() -> std::optional<SaveWriter::Snapshot> {
+    if (!mBattleIn) return std::nullopt;
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    mBattleIn->ToJson(json);
+    return SaveWriter::Snapshot{SaveFiles::FullPath(BattleInFileName()), SaveFiles::SerializeObject(json)};
+  });
 }
 
 void LocalSave::DoThreadSave(EThreadWriteType type) { writer_->DoThreadSave(type); }
@@ -230,7 +265,10 @@ void LocalSave::InitActive() {
   mActiveData->Init();
 }
 
-void LocalSave::InitEditorInfo() { editorInfo = &mSaveData->editorInfo; }
+void LocalSave::InitEditorInfo() {
+  editorInfo = &mSaveData->editorInfo;
+  editorInfo->selectList.clear();
+}
 
 void LocalSave::InitEquips() {
   SaveFiles::ReadResult result = SaveFiles::ReadXmlFile(SaveFiles::FullPath("localequip.txt"));

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,13 +38,51 @@ class LocalSave : public LocalSaveParts {
   class SaveData;
   class UserInfo;
   class EditorInfo;
+  class AchieveDataOne;
   class AchieveData;
+  struct ActiveOne;
   class ActiveData;
   class PurchaseData;
 
+  // The stage discount offer received at run time (never stored).
+  struct StageDiscountInfo {
+    std::string product_id;
+  };
+  struct StageDiscountCurrent {
+    std::string product_id;
+    std::vector<std::string> reward_info;  // "type,id,count"
+  };
+  struct StageDiscountBody {
+    std::optional<StageDiscountInfo> purchased_info;
+    std::optional<StageDiscountCurrent> current_purchase;
+    // An offer's number: the last three characters of its product id; 0
+    // when there is none or they are not a number.
+    static int32_t Number(const std::string& productId);
+    bool IsValid() const;
+    // The rewards as drop entries; wrong or zero rewards are skipped.
+    DropList GetList() const;
+    bool Is_Ad_Free() const;
+    std::string ToString() const;
+  };
+
+  // The record family of battle requests kept aside; no save part holds one.
+  enum class NetCacheType : int32_t { eBattleBegin = 0, eBattleEnd = 1 };
+  struct NetCacheBase {
+    NetCacheType type = NetCacheType::eBattleBegin;
+    virtual ~NetCacheBase() = default;
+  };
+  struct NetCacheBattleBegin : NetCacheBase {};
+  struct NetCacheBattleEnd : NetCacheBase {};
+  struct NetCache {
+    std::vector<std::shared_ptr<NetCacheBase>> list;
+    void SendAllCache() {
+      for (const auto& one : list) SendOne(*one);
+    }
+    void SendOne(const NetCacheBase&) {}
+  };
+
   enum class LoginType : int32_t { eInvalid = 0, eWeiXin = 1, eGP = 2, eGameCenter = 3 };
 
-  static const std::array<engine::Color, 10> QualityColors;
   // Raised by the card operations.
   static engine::Event<>& CardUpdateEvent();
   // Raised by Modify_Gold with the new gold total and the change.
@@ -178,6 +217,35 @@ class LocalSave : public LocalSaveParts {
   int64_t GetNetID();
   // The next request number: NetID + 1 (nothing without the user part).
   void UpdateNetID();
+
+  // ---- Achievements, activities, editor selection, purchases, discount -------
+  // (LocalSave_Progress.cpp.)
+  AchieveDataOne& Achieve_Get(int32_t id);
+  void Achieve_AddProgress(int32_t id, int32_t count);
+  bool Achieve_IsFinish(int32_t id);
+  bool Achieve_Isgot(int32_t id);
+  // In a main challenge run, the run's achievement checks its condition.
+  void Achieve_ExcuteCurrentStage();
+  int32_t Achieve_get_finish_count(int32_t chapter);
+  int32_t Achieve_get_finish_notgot_count(int32_t chapter);
+  // Summed over every chapter.
+  int32_t Achieve_get_finish_notgot_count();
+  std::vector<ActiveOne>& GetActives();
+  // An index outside the list is logged and gives 0.
+  int32_t GetActiveCount(int32_t index);
+  void UseActiveCount(ActiveOne& entry);
+  void addSelectMap(const std::string& layoutId);
+  // The first queued layout id, removed; nothing when none is queued.
+  std::optional<std::string> popSelectMap();
+  void StageDiscount_Init(const std::string& json);
+  std::string StageDiscount_GetProductID() const;
+  int32_t StageDiscount_GetCurrentID() const;
+  int32_t StageDiscount_GetLastID() const;
+  bool StageDiscount_IsValid() const;
+  std::optional<DropList> StageDiscount_GetList() const;
+  // Asks the server for the offer; the callback gets the reply's info text.
+  void StageDiscount_Send(std::function<void(const std::string&)> callback);
+  std::optional<StageDiscountBody> mStageDiscount;
 
   void Modify_drop(const std::vector<std::string>& texts);
   void Modify_drop(const std::string& text);

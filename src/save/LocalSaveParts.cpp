@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "framework/files/FileUtils.h"
+#include "framework/startup/GameDebugger.h"
 #include "framework/util/Utils.h"
 #include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
@@ -56,8 +58,7 @@ LocalSaveParts::LocalSaveParts()
       mHarvest(std::make_unique<HarvestData>()),
       SaveExtra(std::make_unique<LocalSaveExtra>()),
       mGuideData(std::make_unique<GuideData>()) {
-  previous_ = s_current;
-  s_current = this;
+  AdoptParts();
   mMysticShopData.onRefresh = [this] { services.markMain(); };
   readSnapshotFile = [this](const std::string& name) {
     return snapshotFolder.empty() ? std::string() : ReadWhole(std::filesystem::path(snapshotFolder) / name);
@@ -67,11 +68,24 @@ LocalSaveParts::LocalSaveParts()
   };
 }
 
-LocalSaveParts::~LocalSaveParts() {
-  if (s_current == this) s_current = previous_;
-}
+LocalSaveParts::~LocalSaveParts() = default;
 
-LocalSaveParts* LocalSaveParts::Current() { return s_current; }
+void LocalSaveParts::AdoptParts() {
+  mEquip->SetOwner(this);
+  mCardData->SetOwner(this);
+  mBoxDropCard->SetOwner(this);
+  mFakeCardCost->SetOwner(this);
+  if (mBoxDropEquip) mBoxDropEquip->SetOwner(this);
+  mStage->SetOwner(this);
+  mChallengeData->SetOwner(this);
+  mFakeStageDrop->SetOwner(this);
+  if (mBattleIn) mBattleIn->SetOwner(this);
+  mTimeBox->SetOwner(this);
+  mShop->owner = this;
+  mHarvest->SetOwner(this);
+  SaveExtra->SetOwner(this);
+  mGuideData->SetOwner(this);
+}
 
 // ---- Main-file parts ---------------------------------------------------
 
@@ -136,7 +150,10 @@ void LocalSaveParts::ResetMainParts() {
 // ---- Start-up ----------------------------------------------------------
 
 void LocalSaveParts::InitBoxDrop() {
-  if (!mBoxDropEquip) mBoxDropEquip = std::make_unique<BoxDropEquip>();
+  if (!mBoxDropEquip) {
+    mBoxDropEquip = std::make_unique<BoxDropEquip>();
+    mBoxDropEquip->SetOwner(this);
+  }
 }
 void LocalSaveParts::InitCard() { mCardData->Init(); }
 void LocalSaveParts::InitChallenge() {
@@ -156,10 +173,12 @@ void LocalSaveParts::InitStage() {
 
 void LocalSaveParts::InitEquips(const std::string& text) {
   mEquip = std::make_unique<EquipData>();
+  mEquip->SetOwner(this);
   if (!text.empty()) {
     const auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_object()) mEquip->FromJson(j);
   }
+  mEquip->init_equipone_uniqueid();
   mEquip->Init();
 }
 
@@ -330,7 +349,7 @@ std::optional<LocalSaveParts::DropData> LocalSaveParts::GetDropEquipRandom() {
 // ---- Cards -------------------------------------------------------------
 
 LocalSaveParts::CardOne* LocalSaveParts::Card_GetRandom() {
-  const auto entry = mBoxDropCard->GetRandom(*mCardData);
+  const auto entry = Card_GetRandomOnly();
   if (!entry) return nullptr;
   mFakeCardCost->AddCount();
   return mCardData->AddOne(entry->id);
@@ -350,7 +369,13 @@ int32_t LocalSaveParts::Card_GetLevel() const { return mFakeCardCost->count; }
 
 // ---- Stages ------------------------------------------------------------
 
-int32_t LocalSaveParts::Stage_GetStage() const { return mStage->CurrentStage; }
+int32_t LocalSaveParts::Stage_GetStage() const {
+  if (!mStage) {
+    FileUtils::WriteError("Stage_GetStage stage is null.");
+    return 1;
+  }
+  return mStage->CurrentStage;
+}
 
 void LocalSaveParts::Stage_CheckUnlockNext(int32_t roomId) {
   const int32_t c = services.runChapter();
@@ -363,109 +388,14 @@ void LocalSaveParts::Stage_CheckUnlockNext(int32_t roomId) {
 
 void LocalSaveParts::UpdateStageLevel(int32_t layer) { mStage->UpdateMaxLevel(layer); }
 
-// ---- Run snapshot ------------------------------------------------------
-
-std::string LocalSaveParts::BattleInFileName() const { return BattleInBase::GetFileName(services.serverUserId()); }
-
-void LocalSaveParts::BattleIn_InitInternal() {
-  if (mBattleIn) return;
-  BattleIn_Mode = SaveExtra->battleinmode;
-  if (BattleIn_Mode != 1001) return;
-  mBattleIn = BattleInBase::Get();
-  mBattleIn->LevelInit();
-}
-
-void LocalSaveParts::BattleIn_CheckInit() {
-  BattleIn_InitInternal();
-  if (mBattleIn) BattleIn_In = mBattleIn->GetHaveBattle();
-}
-
-bool LocalSaveParts::BattleIn_GetIn() {
-  if (mBattleIn && (!mBattleIn->TmxID || mBattleIn->TmxID->empty())) {
-    mBattleIn->DeInit();
-    BattleIn_In = false;
-    return false;
-  }
-  return BattleIn_In;
-}
-
-void LocalSaveParts::BattleIn_InGame() {
-  if (!mBattleIn) return;
-  const int32_t mode = services.runMode();
-  if (mode == 1001) {
-    mBattleIn->CheckDifferentID();
-    mBattleIn->SetHaveBattle(true, true);
-    mBattleIn->serveruserid = services.serverUserId();
-    BattleIn_Mode = mode;
-    SaveExtra->battleinmode = mode;
-    SaveExtra->Refresh();
-  } else {
-    mBattleIn->SetHaveBattle(false, true);
-  }
-  mBattleIn->Refresh();
-}
-
-void LocalSaveParts::BattleIn_DeInit() {
-  if (mBattleIn) mBattleIn->DeInit();
-  BattleIn_In = false;
-}
-
-void LocalSaveParts::BattleIn_UpdateRoomID(int32_t roomid, bool refresh) {
-  if (!mBattleIn) return;
-  mBattleIn->RoomID = roomid;
-  if (refresh) mBattleIn->Refresh();
-}
-
-void LocalSaveParts::BattleIn_UpdateTmxID(const std::string& tmxid, bool refresh) {
-  if (!mBattleIn) return;
-  mBattleIn->TmxID = tmxid;
-  if (refresh) mBattleIn->Refresh();
-}
-
-void LocalSaveParts::BattleIn_UpdateHP(int64_t hp) {
-  if (!mBattleIn) return;
-  mBattleIn->hp = hp;
-  engine::Log::Info("OnChangeHP hp:" + std::to_string(hp));
-  mBattleIn->Refresh();
-}
-
-void LocalSaveParts::BattleIn_UpdateLevel(int32_t level, bool refresh) {
-  if (!mBattleIn) return;
-  mBattleIn->heroLevel = level;
-  if (refresh) mBattleIn->Refresh();
-}
-
-void LocalSaveParts::BattleIn_UpdateSkill(int32_t skillid) {
-  if (!mBattleIn) return;
-  mBattleIn->skillids.push_back(skillid);
-  mBattleIn->Refresh();
-}
-
-int32_t LocalSaveParts::BattleIn_GetRoomID() const { return mBattleIn ? mBattleIn->RoomID : 0; }
-int64_t LocalSaveParts::BattleIn_GetHP() const { return mBattleIn ? mBattleIn->hp : 0; }
-int32_t LocalSaveParts::BattleIn_GetLevel() const { return mBattleIn ? mBattleIn->heroLevel : 1; }
-std::string LocalSaveParts::BattleIn_GetTmxID() const {
-  return mBattleIn && mBattleIn->TmxID ? *mBattleIn->TmxID : std::string();
-}
-
-int32_t LocalSaveParts::GetSkillWeightPlusById(int32_t skillId) const {
-  if (!mBattleIn) return 0;
-  auto it = mBattleIn->skillWeightPlusList.find(skillId);
-  return it == mBattleIn->skillWeightPlusList.end() ? 0 : it->second;
-}
-
-void LocalSaveParts::PumpSnapshot() {
-  if (mBattleIn) mBattleIn->Pump();
-}
-
 // ---- Timed boxes -------------------------------------------------------
 
 void LocalSaveParts::SetTimeBoxTime(int32_t type, int64_t time) {
   if (time == 0) time = Utils::GetTimeStamp();
-  auto* box = mTimeBox->Get(type);
-  if (!box) return;
-  box->time = time;
-  mTimeBox->Refresh();
+  const char* name = TimeBoxData::TypeName(type);
+  GameDebugger::Log(std::string("SetTimeBoxTime ") + (name ? std::string(name) : std::to_string(type)) + " -> " +
+                    std::to_string(time));
+  mTimeBox->SetTime(type, time);
 }
 
 int64_t LocalSaveParts::GetTimeBoxTime(int32_t type) const {

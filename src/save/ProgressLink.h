@@ -34,6 +34,14 @@ class ProgressLink {
     std::function<void(int64_t)> modifyRevive = [](int64_t) {};
     std::function<int32_t()> diamondNormalExtra = [] { return 0; };
     std::function<int32_t()> diamondLargeExtra = [] { return 0; };
+    // Sets an extra-openings counter of the user part and saves it; false
+    // without a user part.
+    std::function<bool(int32_t)> setDiamondNormalExtra = [](int32_t) { return false; };
+    std::function<bool(int32_t)> setDiamondLargeExtra = [](int32_t) { return false; };
+    // The ad switch is off (no ads shown).
+    std::function<bool()> adFree = [] { return true; };
+    // A chest-opening proxy registered with the screens for a drop list.
+    std::function<void(const DropList&)> openChest = [](const DropList&) {};
 
     // Server identity and the queue of unsent requests.
     std::function<uint64_t()> serverUserId = [] { return uint64_t{0}; };
@@ -43,6 +51,21 @@ class ProgressLink {
     std::function<int32_t()> runChapter = [] { return 1; };
     std::function<void(int32_t)> setRunChapter = [](int32_t) {};
     std::function<int32_t()> runMode = [] { return 1001; };
+    // The run record takes the player's chapter when it has no chosen
+    // chapter of its own (after a new best layer moved it).
+    std::function<void()> runInitState = [] {};
+    // The run record already holds equipment found in this run.
+    std::function<bool()> runHasFoundEquip = [] { return false; };
+    // The run is a main challenge, and the achievement it plays for.
+    std::function<bool()> runIsMainChallenge = [] { return false; };
+    std::function<int32_t()> runActiveId = [] { return 0; };
+    // The condition object of an achievement runs its check.
+    std::function<void(int32_t)> excuteAchieveCondition = [](int32_t) {};
+    // The activity table's groups in order: the Number of each group's
+    // first row (the activity list fills it).
+    std::function<std::vector<int32_t>()> activityGroupNumbers = [] { return std::vector<int32_t>{}; };
+    // The equipment guide's step (0 until it progressed).
+    std::function<int32_t()> equipGuideStep = [] { return 0; };
 
     // The chapter table: the last chapter, layers of a chapter, the room that
     // unlocks a chapter and its first scripted equipment drop row.
@@ -53,6 +76,15 @@ class ProgressLink {
 
     // A roll of a drop table; empty when the table has no such row.
     std::function<DropList(int32_t)> rollDrop = [](int32_t) { return DropList{}; };
+
+    // The guide's mask view on a screen rectangle, and its removal.
+    std::function<void(float, float, float, float)> showGuideMask = [](float, float, float, float) {};
+    std::function<void()> removeGuideMask = [] {};
+    // Tells the server that a game system opened (a queued request); the
+    // callback runs with the reply.
+    std::function<void(int32_t, std::function<void()>)> sendSystemOpen = [](int32_t, std::function<void()>) {};
+    // The harvest gold's fly-in effect.
+    std::function<void(int64_t)> playGoldFly = [](int64_t) {};
 
     // UI notifications by name ("MainUI_ShopRedCountUpdate", ...).
     std::function<void(const std::string&)> notify = [](const std::string&) {};

@@ -375,9 +375,22 @@ void ReadPart(const char* part, const nlohmann::json& in, Visitable&& visitField
 
 // Base of a stored part: its JSON form comes from Derived::Fields, and
 // Derived::kSaveName names it in reports.
+class LocalSaveParts;
+
 template <class Derived>
 class SavePart : public LocalSaveBase {
  public:
+  SavePart() = default;
+  SavePart(const SavePart&) = default;
+  // A part given new values in place keeps its owner.
+  SavePart& operator=(const SavePart&) { return *this; }
+  ~SavePart() override = default;
+
+  // The save model whose part this is, through which it reaches its
+  // siblings; set when the model builds its parts, null for a part alone.
+  LocalSaveParts* Owner() const { return owner_; }
+  void SetOwner(LocalSaveParts* owner) { owner_ = owner; }
+
   void ToJson(nlohmann::ordered_json& out) const override {
     savejson::Writer writer{out};
     Derived::Fields(static_cast<const Derived&>(*this), writer);
@@ -386,4 +399,7 @@ class SavePart : public LocalSaveBase {
     savejson::ReadPart(Derived::kSaveName, in,
                        [this](savejson::Reader& reader) { Derived::Fields(static_cast<Derived&>(*this), reader); });
   }
+
+ private:
+  LocalSaveParts* owner_ = nullptr;
 };

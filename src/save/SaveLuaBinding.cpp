@@ -12,7 +12,7 @@ namespace {
 // replies and the request queue read and write the real save.
 void InitSaveData() {
   LocalSave::Instance().InitData();
-  Zek::Net::NetSaveBinding::Install();
+  Zek::Net::NetSaveBinding::Install(LocalSave::Instance());
 }
 void InitializeAllTables() { TableTool::LocalModelManager::Instance().InitializeAll(); }
 

@@ -54,9 +54,19 @@ void SaveWriter::Capture() {
     if (!mThreadList[type]) continue;
     mThreadList[type] = false;
     auto source = sources_.find(type);
-    if (source == sources_.end() || !source->second) continue;
+    // A request with nothing to write behind it is reported, never dropped
+    // in silence.
+    if (source == sources_.end() || !source->second) {
+      engine::Log::Warning("SaveWriter: no record of kind " + std::to_string(static_cast<int32_t>(type)) +
+                           " to write; the request is dropped");
+      continue;
+    }
     try {
-      if (auto snapshot = source->second()) pending_[type] = std::move(*snapshot);
+      if (auto snapshot = source->second())
+        pending_[type] = std::move(*snapshot);
+      else
+        engine::Log::Warning("SaveWriter: the record of kind " + std::to_string(static_cast<int32_t>(type)) +
+                             " does not exist; nothing written");
     } catch (const std::exception& e) {
       Zek::link::SdkManager::Bugly_Report("FileUtils.SerializeObject", e.what());
     }
@@ -106,8 +116,8 @@ bool SaveWriter::Stop(std::chrono::milliseconds timeout) {
   std::lock_guard<std::mutex> lock(mThreadDoing);
   const bool allWritten = pending_.empty();
   for (const auto& [type, snapshot] : pending_) {
-    Zek::link::SdkManager::Bugly_Report("SaveWriter",
-                             "not saved at exit: " + snapshot.path.string() + " (its last good copy is kept)");
+    Zek::link::SdkManager::Bugly_Report(
+        "SaveWriter", "not saved at exit: " + snapshot.path.string() + " (its last good copy is kept)");
   }
   pending_.clear();
   return allWritten;

@@ -105,7 +105,6 @@ TEST_F(FileUtilsSaveTest, WriterRequestsNeedASaveModel) {
   const Case cases[] = {
       {[] { return FileUtils::WriteXml("localsave.txt", Counter{}); }, Type::eLocal},
       {[] { return FileUtils::WriteEquip("localequip.txt", Counter{}); }, Type::eEquip},
-      {[] { return FileUtils::WriteBattleIn(Counter{}); }, Type::eBattle},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
@@ -113,6 +112,26 @@ TEST_F(FileUtilsSaveTest, WriterRequestsNeedASaveModel) {
     EXPECT_TRUE(c.ask());
     EXPECT_TRUE(save.Writer().IsDirty(c.type));  // marked, not written
   }
+}
+
+TEST_F(FileUtilsSaveTest, BattleRequestWritesTheLoadedSnapshotOrReports) {
+  LocalSave& save = LocalSave::Instance();
+  save.InitData();
+  save.SetServerUserID(77);
+  {
+    LogCapture log;
+    EXPECT_FALSE(FileUtils::WriteBattleIn(Counter{}));  // no snapshot loaded
+    EXPECT_TRUE(log.Contains("no run snapshot"));
+    EXPECT_FALSE(save.Writer().IsDirty(LocalSave::EThreadWriteType::eBattle));
+  }
+  save.BattleIn_CheckInit();
+  ASSERT_NE(save.BattleIn(), nullptr);
+  save.BattleIn()->RoomID = 9;
+  const int32_t before = save.Writer().WriteCount(LocalSave::EThreadWriteType::eBattle);
+  EXPECT_TRUE(FileUtils::WriteBattleIn(Counter{}));
+  ASSERT_TRUE(save.FlushNow());
+  EXPECT_GT(save.Writer().WriteCount(LocalSave::EThreadWriteType::eBattle), before);
+  EXPECT_EQ(FileUtils::GetBattleIn<LocalSave::BattleInBase>().RoomID, 9);
 }
 
 TEST_F(FileUtilsSaveTest, RunSnapshotGoesUnderTheServerUsersName) {

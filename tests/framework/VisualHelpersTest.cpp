@@ -4,9 +4,12 @@
 #include "FrameworkFixture.h"
 #include "LogCapture.h"
 #include "framework/driver/Updater.h"
+#include "framework/links/EntityVisualLink.h"
 #include "framework/visual/BeamLine.h"
 #include "framework/visual/ColliderEnable.h"
 #include "framework/visual/MarkerHelpers.h"
+#include "framework/visual/OutlineDrawer.h"
+#include "framework/visual/ParticleAtlasSetter.h"
 #include "framework/visual/RealTimeAnimation.h"
 #include "framework/visual/RealTimeParticle.h"
 #include "framework/visual/RotationHelpers.h"
@@ -15,8 +18,13 @@
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystemRenderer.h"
+#include "platform/render/SceneDrawing.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -232,3 +240,165 @@ TEST_F(VisualHelpersTest, RealTimeParticleSkipsAChildSystemDestroyedSinceStart) 
   EXPECT_EQ(rt->_particles_count, 2);
   EXPECT_GT(fx->GetComponent<engine::ParticleSystem>()->time(), 0);
 }
+
+namespace {
+
+// Entities as the beams see them: a component with a thunder mark and a
+// body node.
+struct FakeEntity : engine::Component {
+  bool mark = false;
+};
+
+class BeamEntitiesTest : public FrameworkTest {
+ protected:
+  void SetUp() override {
+    FrameworkTest::SetUp();
+    engine::SortingLayers::SetLayers({"Default", "Hit", "BulletEffect"});
+    auto& link = Zek::link::EntityVisualLink::Get();
+    link.hasThunderLine = [](engine::Component* e) { return static_cast<FakeEntity*>(e)->mark; };
+    link.setThunderLine = [](engine::Component* e, bool on) { static_cast<FakeEntity*>(e)->mark = on; };
+    link.deadNode = [](engine::Component* e) { return e->transform(); };
+    link.effectNode = [](engine::Component* e) { return e->transform(); };
+  }
+  FakeEntity* Entity(const char* name, engine::Vector3 at) {
+    GameObject* o = GameObject::Create(name).Get();
+    o->transform()->SetPosition(at);
+    return o->AddComponent<FakeEntity>();
+  }
+};
+
+TEST_F(BeamEntitiesTest, ThunderBeamStretchesBetweenMarkedEntitiesAndFreezesWhenAMarkGoes) {
+  GameObject* beam = GameObject::Create("thunder").Get();
+  GameObject* line = GameObject::Create("line", beam->transform()).Get();
+  auto* mesh = line->AddComponent<engine::MeshRenderer>();
+  auto* ctrl = beam->AddComponent<ThunderLineCtrl>();
+  EXPECT_EQ(mesh->sortingLayerName(), "BulletEffect");
+  FakeEntity* a = Entity("a", {0, 0, 0});
+  FakeEntity* b = Entity("b", {10, 0, 0});
+  ctrl->UpdateEntity(a, b);
+  EXPECT_TRUE(a->mark && b->mark);
+  EXPECT_FLOAT_EQ(line->transform()->localScale().x, 6);
+  EXPECT_FLOAT_EQ(beam->transform()->position().y, 0.5f);
+  b->transform()->SetPosition({5, 0, 0});
+  Steps(1);
+  EXPECT_FLOAT_EQ(line->transform()->localScale().x, 3);
+  a->mark = false;  // the beam ends: it stays where it was
+  b->transform()->SetPosition({20, 0, 0});
+  Steps(1);
+  EXPECT_FLOAT_EQ(line->transform()->localScale().x, 3);
+  a->mark = true;
+  Steps(1);
+  EXPECT_FLOAT_EQ(line->transform()->localScale().x, 12);
+  engine::Destroy(b->gameObject());
+  Steps(1);  // gone at the frame's end
+  b = nullptr;
+  a->transform()->SetPosition({-10, 0, 0});
+  Steps(2);  // a dead end draws nothing
+  EXPECT_FLOAT_EQ(line->transform()->localScale().x, 12);
+}
+
+TEST_F(BeamEntitiesTest, LightningBeamFollowsItsTargetsEffectNode) {
+  GameObject* beam = GameObject::Create("lightning").Get();
+  GameObject* child = GameObject::Create("child", beam->transform()).Get();
+  auto* line = child->AddComponent<engine::LineRenderer>();
+  line->SetSharedMaterial(std::make_shared<engine::Material>());
+  GameObject* end = GameObject::Create("break", beam->transform()).Get();
+  auto* ctrl = beam->AddComponent<LightingLineCtrl>();
+  EXPECT_EQ(line->sortingLayerName(), "Hit");
+  GameObject* start = GameObject::Create("ball").Get();
+  FakeEntity* target = Entity("t", {6, 0, 0});
+  ctrl->Init(start->transform(), target);
+  EXPECT_FLOAT_EQ(end->transform()->position().x, 6);
+  EXPECT_FLOAT_EQ(line->material()->GetTextureScale("_MainTex").x, 2);
+  target->transform()->SetPosition({9, 0, 0});
+  Steps(1);
+  EXPECT_FLOAT_EQ(end->transform()->position().x, 9);
+  engine::Destroy(target->gameObject());
+  Steps(1);  // gone at the frame's end
+  end->transform()->SetPosition({0, 0, 0});
+  Steps(2);  // no target: nothing is drawn
+  EXPECT_FLOAT_EQ(end->transform()->position().x, 0);
+}
+
+TEST_F(VisualHelpersTest, ParticleAtlasSetterTakesTheSpriteTextureOrNamesWhatIsMissing) {
+  auto texture = std::make_shared<engine::Texture>();
+  auto atlas = std::make_shared<Zek::ZekSpriteAtlas>("fx");
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = "spark";
+  sprite->texture = texture;
+  atlas->sprites.push_back(sprite);
+  struct Case {
+    const char* name;
+    bool renderer, material, withAtlas;
+    const char* sprite;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"no renderer", false, false, false, "", "no particle renderer"},
+      {"no material", true, false, false, "", "has no material"},
+      {"no atlas", true, true, false, "spark", "no sprite atlas"},
+      {"no sprite name", true, true, true, "", "no sprite name"},
+      {"unknown sprite", true, true, true, "smoke", "no sprite named smoke"},
+      {"all set", true, true, true, "spark", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    GameObject* o = GameObject::Create("particles").Get();
+    engine::ParticleSystemRenderer* renderer = nullptr;
+    if (c.renderer) renderer = o->AddComponent<engine::ParticleSystemRenderer>();
+    if (c.material) renderer->SetSharedMaterial(std::make_shared<engine::Material>());
+    auto* setter = o->AddComponent<ParticleAtlasSetter>();
+    if (c.withAtlas) setter->externalSpriteAtlas = atlas;
+    setter->spriteName = c.sprite;
+    Steps(1);
+    if (c.error) {
+      EXPECT_TRUE(log.Contains(c.error));
+      if (renderer && renderer->sharedMaterial()) {
+        EXPECT_EQ(renderer->material()->mainTexture(), nullptr);
+      }
+    } else {
+      EXPECT_EQ(renderer->material()->mainTexture(), texture);
+    }
+  }
+}
+
+TEST_F(VisualHelpersTest, OutlineDrawerHoldsOneBufferPerCameraUntilDisabled) {
+  auto makeCamera = [](const char* name) {
+    GameObject* go = GameObject::Create(name).Get();
+    go->transform()->SetPosition({0, 10, 0});
+    go->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    return cam;
+  };
+  engine::Camera* a = makeCamera("a");
+  engine::Camera* b = makeCamera("b");
+  GameObject* o = GameObject::Create("hero").Get();
+  auto* mesh = o->AddComponent<engine::MeshRenderer>();
+  mesh->sharedMesh =
+      std::make_shared<engine::Mesh>(engine::Mesh{"Cube", engine::MeshShape::Box, engine::Vector3::One(), 1});
+  mesh->SetSharedMaterials({std::make_shared<engine::Material>(), std::make_shared<engine::Material>()});
+  auto* outline = o->AddComponent<OutlineDrawer>();
+  engine::DrawList list;
+  engine::GatherScene(list, a, 200, 100);  // no outline material yet: nothing held
+  EXPECT_TRUE(outline->cameras.empty());
+  outline->material = std::make_shared<engine::Material>();
+  outline->material->SetColor(engine::Color::Yellow());
+  for (int frame = 0; frame < 2; ++frame) {
+    engine::GatherScene(list, a, 200, 100);
+    engine::GatherScene(list, b, 200, 100);
+  }
+  ASSERT_EQ(outline->cameras.size(), 2u);
+  ASSERT_EQ(a->GetCommandBuffers(engine::CameraEvent::AfterForwardOpaque).size(), 1u);
+  const auto& buffer = a->GetCommandBuffers(engine::CameraEvent::AfterForwardOpaque).front();
+  EXPECT_EQ(buffer->name, "Command Buffer");
+  EXPECT_EQ(buffer->commands().size(), 2u);  // one draw per material of the renderer
+  EXPECT_EQ(list.items().back().color, engine::Color::Yellow());
+  outline->SetEnabled(false);
+  EXPECT_TRUE(outline->cameras.empty());
+  EXPECT_TRUE(a->GetCommandBuffers(engine::CameraEvent::AfterForwardOpaque).empty());
+  EXPECT_TRUE(b->GetCommandBuffers(engine::CameraEvent::AfterForwardOpaque).empty());
+}
+
+}  // namespace

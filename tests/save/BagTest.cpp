@@ -113,7 +113,7 @@ TEST_F(BagTest, OneRecordSyncKeepsUnconfirmedItemsWhileRequestsAreQueued) {
   Bag().list[0].RowID = 9;
   Bag().AddEquipInternal(Item("offline", 501010));  // row id 0: not yet confirmed
   Bag().AddEquipInternal(Item("old", 501020, 1, 5));
-  const std::vector<ServerItem> one{{9, 141010, 2, 0}};
+  const std::vector<ServerItem> one{{9, 141010, 2, 0, ""}};
 
   queueEmpty = false;
   Bag().Init(&one);
@@ -134,7 +134,7 @@ TEST_F(BagTest, OneRecordSyncKeepsUnconfirmedItemsWhileRequestsAreQueued) {
 }
 
 TEST_F(BagTest, ServerRecordsAddNewItemsAndSkipUnknownRows) {
-  const std::vector<ServerItem> list{{11, 501010, 3, 0}, {12, 777777, 1, 0}, {13, 30101, 1, 4}};
+  const std::vector<ServerItem> list{{11, 501010, 3, 0, ""}, {12, 777777, 1, 0, ""}, {13, 30101, 1, 4, ""}};
   Bag().Init(&list);
   const EquipOne* added = Bag().get_by_rowid(11);
   ASSERT_NE(added, nullptr);

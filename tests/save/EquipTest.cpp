@@ -63,6 +63,7 @@ TEST_F(EquipTest, ItemIdentityQualityAndLevelNeeds) {
   auto& parts = Start();
   parts.InitEquips("");
   LocalSaveParts::EquipOne item;
+  item.owner = &parts;  // its material counts come from this bag
   item.EquipID = 141010;
   item.Level = 1;
   EXPECT_EQ(item.IdBase(), 141001);
@@ -97,9 +98,7 @@ TEST_F(EquipTest, CombineReturnAddsSpentLevelsIntoExistingEntries) {
   mat.UniqueID = "m";
   parts.mEquip->AddEquipInternal(mat);
 
-  LocalSaveParts::EquipOne item;
-  item.EquipID = 141010;
-  item.Level = 1;
+  LocalSaveParts::EquipOne item = parts.GetNewEquipByID(141010, 1);  // of this bag
   LocalSaveParts::DropList list;
   item.CombineReturn(list);
   EXPECT_TRUE(list.empty());

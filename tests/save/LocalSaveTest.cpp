@@ -410,9 +410,12 @@ TEST_F(LocalSaveTest, ModelPartsMarkTheirFilesAndSurviveARestart) {
     LocalSave::SaveData standalone;
     ASSERT_EQ(SaveFiles::GetXml("localsave.txt", standalone), SaveFiles::ReadOutcome::Record);
     EXPECT_EQ(standalone.mStage.MaxLevel, 3);
-    EXPECT_NE(LocalSaveParts::Current(), &again);
+    // Each record's parts reach their own siblings, never the model's.
+    EXPECT_NE(standalone.mStage.Owner(), &again);
+    EXPECT_NE(standalone.mStage.Owner(), nullptr);
   }
-  EXPECT_EQ(LocalSaveParts::Current(), &again);  // the standalone parts hand back on destruction
+  EXPECT_EQ(again.mStage->Owner(), &again);
+  EXPECT_EQ(again.mEquip->Owner(), &again);
 }
 
 TEST_F(LocalSaveTest, PartsReachTheUserPartAndTheNotifications) {
@@ -449,6 +452,9 @@ TEST_F(LocalSaveTest, RunSnapshotIsWrittenEncryptedByTheFrameAndResumed) {
   const fs::path file = dataDir_ / "Save" / "77-battle.txt";
   clock += 11.0;  // past the write spacing and the delay
   for (int frame = 0; frame < 3; ++frame) engine::Engine::Instance().Step();
+  // The frame only hands the snapshot to the writer thread, which writes it.
+  ASSERT_TRUE(save.FlushNow());
+  EXPECT_GE(save.Writer().WriteCount(LocalSave::EThreadWriteType::eBattle), 1);
   ASSERT_TRUE(fs::exists(file));
   const std::string bytes = savetest::ReadFile(file);
   EXPECT_EQ(bytes.find("room9"), std::string::npos);  // not stored in the clear

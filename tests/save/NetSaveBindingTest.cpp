@@ -35,7 +35,7 @@ class NetSaveBindingTest : public savetest::SaveTest {
     LocalSave::Instance().InitData();
     LocalSave::Instance().SetUserID(LocalSave::LoginType::eGP, "u1", "one");
     LocalSave::Instance().SetServerUserID(42);
-    NetSaveBinding::Install();
+    NetSaveBinding::Install(LocalSave::Instance());
   }
   void TearDown() override {
     engine::Engine::Instance().Reset();
@@ -49,7 +49,7 @@ class NetSaveBindingTest : public savetest::SaveTest {
     NetManager::Reset();
     LocalSave::Shutdown();
     LocalSave::Instance().InitData();
-    NetSaveBinding::Install();
+    NetSaveBinding::Install(LocalSave::Instance());
   }
   static std::shared_ptr<NetCacheOne> Grant(uint32_t trans) {
     auto grant = std::make_shared<CReqItemPacket>();
@@ -115,7 +115,7 @@ class NetSaveBindingPartsTest : public savetest::SaveFixture {
 
 TEST_F(NetSaveBindingPartsTest, TransactionIdsAndGrantedItemsReachTheParts) {
   LocalSaveParts& parts = Start();
-  NetSaveBinding::Install();
+  NetSaveBinding::Install(parts);
   NetSaveLink::Hooks& link = NetSaveLink::Get();
   EXPECT_EQ(link.GetTransID(), 1u);
   EXPECT_EQ(link.GetTransID(), 2u);

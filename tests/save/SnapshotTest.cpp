@@ -9,7 +9,9 @@
 #include <fstream>
 
 #include "PartsTestSupport.h"
+#include "framework/files/FileUtils.h"
 #include "platform/core/Engine.h"
+#include "save/SaveFiles.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/snapshot/SnapshotWriteSystem.h"
 
@@ -175,14 +177,27 @@ TEST_F(SnapshotTest, ResumedInASecondProcess) {
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0);
 
+  // Written encrypted, as the game stores it, and read back through the
+  // same codec by this process.
+  const std::string before = FileUtils::GetDataFolder();
+  FileUtils::SetDataFolder(data);
+  const fs::path file = SaveFiles::FullPath("42-battle.txt");
+  ASSERT_TRUE(fs::exists(file));
+  std::ifstream raw(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes.find("room7"), std::string::npos);
   Start();
-  P().snapshotFolder = (data / "Save").string();
+  P().readSnapshotFile = [](const std::string& name) {
+    SaveFiles::ReadResult result = SaveFiles::ReadXmlFile(SaveFiles::FullPath(name));
+    return result.outcome == SaveFiles::ReadOutcome::Record ? result.record.dump() : std::string();
+  };
   P().BattleIn_CheckInit();
   ASSERT_TRUE(P().BattleIn_GetIn());
   EXPECT_EQ(P().BattleIn_GetRoomID(), 7);
   EXPECT_EQ(P().BattleIn_GetTmxID(), "room7");
   EXPECT_EQ(P().BattleIn_GetHP(), 321);
   EXPECT_EQ(P().BattleIn_GetLevel(), 4);
+  FileUtils::SetDataFolder(before);
 }
 
 }  // namespace
@@ -191,7 +206,7 @@ namespace {
 
 // The engine system writes a due snapshot during a frame.
 TEST_F(SnapshotTest, EngineFrameWritesTheDueSnapshot) {
-  auto* system = engine::Engine::Instance().AddSystem(std::make_unique<SnapshotWriteSystem>());
+  auto* system = engine::Engine::Instance().AddSystem(std::make_unique<SnapshotWriteSystem>(P()));
   clock += 20;
   P().BattleIn_InGame();
   EnterRoom(8, 10);

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "TableTestSupport.h"
+#include "tables/TableSchema.h"
+#include "tables/TableSource.h"
 #include "tables/generated/LocalModels.h"
 
 namespace {
@@ -171,6 +173,22 @@ TEST_F(Registry, ContentTablesLoadCleanly) {
   EXPECT_EQ(registry.Shop_Shop()->get_buy_gold_diamond(0), 12);
   EXPECT_NE(registry.Language_lauguage()->GetBeanById("popwindow_sure"), nullptr);
   EXPECT_FALSE(registry.Stage_Level_chapter1()->GetAllBeans().empty());
+}
+
+// Every model of the catalogue loads from the content folder with no report
+// and holds at least one row; every table of the schema has its compiled
+// file there.
+TEST_F(Registry, EveryModelOfTheCatalogueLoadsFromContent) {
+  TableTool::TableSource::Get().Load = &TableTool::TableSource::LoadFromFolders;
+  TableTool::TableSource::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
+  LocalModelManager registry;
+  const auto models = registry.LoadEveryModel();
+  EXPECT_GT(models.size(), 150u);
+  for (const auto& [property, rows] : models) EXPECT_GT(rows, 0u) << property << " has no rows";
+  EXPECT_EQ(ErrorCount(), 0) << (logs.empty() ? "" : logs.front().text);
+  for (const auto& spec : TableTool::TableSchema::All())
+    EXPECT_TRUE(TableTool::TableSource::LoadFromFolders("Config/Binary/ExcelData/" + spec.file).has_value())
+        << spec.file;
 }
 
 }  // namespace

@@ -285,7 +285,9 @@ std::string Source(const Table& t) {
 
 std::string ManagerHeader(const std::vector<Table>& tables) {
   std::ostringstream o;
-  o << kBanner << "#pragma once\n\n#include <memory>\n\nnamespace TableTool {\n\n";
+  o << kBanner
+    << "#pragma once\n\n#include <cstddef>\n#include <memory>\n#include <string>\n#include <utility>\n#include "
+       "<vector>\n\nnamespace TableTool {\n\n";
   for (const auto& t : tables) {
     if (!t.model.empty()) o << "class " << t.model << ";\n";
   }
@@ -297,7 +299,10 @@ std::string ManagerHeader(const std::vector<Table>& tables) {
        "~LocalModelManager();\n"
     << "  LocalModelManager(const LocalModelManager&) = delete;\n  LocalModelManager& operator=(const "
        "LocalModelManager&) = delete;\n\n"
-    << "  // Loads at once the tables that start-up needs.\n  void InitializeAll();\n\n";
+    << "  // Loads at once the tables that start-up needs.\n  void InitializeAll();\n"
+    << "  // Every registry property with its model's row count, in catalogue\n"
+    << "  // order; asking creates (and so loads) each model.\n"
+    << "  std::vector<std::pair<std::string, std::size_t>> LoadEveryModel();\n\n";
   for (const auto& t : tables) {
     if (!t.property.empty()) o << "  ::TableTool::" << t.model << "* " << t.property << "();\n";
   }
@@ -327,6 +332,13 @@ std::string ManagerSource(const std::vector<Table>& tables, const std::vector<st
     o << "::TableTool::" << t.model << "* LocalModelManager::" << t.property << "() {\n  if (!_" << t.model << ") _"
       << t.model << " = std::make_unique<::TableTool::" << t.model << ">();\n  return _" << t.model << ".get();\n}\n\n";
   }
+  o << "std::vector<std::pair<std::string, std::size_t>> LocalModelManager::LoadEveryModel() {\n"
+    << "  std::vector<std::pair<std::string, std::size_t>> models;\n";
+  for (const auto& t : tables) {
+    if (t.property.empty()) continue;
+    o << "  models.emplace_back(\"" << t.property << "\", " << t.property << "()->GetAllBeans().size());\n";
+  }
+  o << "  return models;\n}\n\n";
   o << "void LocalModelManager::InitializeAll() {\n";
   for (const auto& p : initAll) {
     if (!props.count(p)) Fail("initialize_all names " + p + ", which is no registry property");

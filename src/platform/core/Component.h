@@ -41,6 +41,8 @@ class Component : public Object {
   virtual void FixedUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // Before a renderer of this object is drawn for a camera (Camera::current).
+  virtual void OnWillRenderObject() {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}

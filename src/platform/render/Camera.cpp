@@ -54,4 +54,18 @@ const bool registered = [] {
 }();
 }  // namespace
 
+void Camera::AddCommandBuffer(CameraEvent, std::shared_ptr<CommandBuffer> buffer) {
+  if (buffer) afterOpaque_.push_back(std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent, const std::shared_ptr<CommandBuffer>& buffer) {
+  for (auto it = afterOpaque_.begin(); it != afterOpaque_.end(); ++it)
+    if (*it == buffer) {
+      afterOpaque_.erase(it);
+      return;
+    }
+}
+
+const std::vector<std::shared_ptr<CommandBuffer>>& Camera::GetCommandBuffers(CameraEvent) const { return afterOpaque_; }
+
 }  // namespace engine

@@ -1,13 +1,21 @@
 // A camera: its lens (perspective field of view or orthographic size, clip
 // planes) on its transform, seeing the whole screen. The main camera is the
 // enabled one tagged "MainCamera", else the first enabled one; the top-down
-// view draws through it.
+// view draws through it. Command buffers attached to it run at their point of
+// its frame.
 #pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/CommandBuffer.h"
 
 #include "platform/core/Component.h"
 #include "platform/render/CameraProjection.h"
 
 namespace engine {
+
+class DrawList;
 
 class Camera : public Component {
  public:
@@ -22,6 +30,13 @@ class Camera : public Component {
   float depth = 0;  // lower first when several draw
 
   static Camera* main();
+  // The camera whose frame is being gathered; null outside a gather.
+  static Camera* current() { return current_; }
+
+  // Command buffers run at a point of this camera's frame, in the order added.
+  void AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer);
+  void RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer);
+  const std::vector<std::shared_ptr<CommandBuffer>>& GetCommandBuffers(CameraEvent event) const;
 
   int pixelWidth() const;
   int pixelHeight() const;
@@ -37,6 +52,11 @@ class Camera : public Component {
   Vector3 ViewportToScreenPoint(Vector3 viewport) const { return Projection().ViewportToScreenPoint(viewport); }
   Ray ScreenPointToRay(Vector3 screen) const { return Projection().ScreenPointToRay(screen); }
   Ray ViewportPointToRay(Vector3 viewport) const { return Projection().ViewportPointToRay(viewport); }
+
+ private:
+  friend void GatherScene(DrawList&, Camera*, float, float);
+  static inline Camera* current_ = nullptr;
+  std::vector<std::shared_ptr<CommandBuffer>> afterOpaque_;
 };
 
 }  // namespace engine

@@ -35,4 +35,8 @@ void DrawList::Sort() {
   });
 }
 
+void DrawList::Recolor(size_t first, Color color) {
+  for (size_t i = first; i < items_.size(); ++i) items_[i].color = color;
+}
+
 }  // namespace engine

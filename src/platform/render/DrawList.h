@@ -34,6 +34,9 @@ class DrawList {
   // Starts an item; add its points with Point() right after.
   DrawItem& Begin(DrawKind kind, int layerValue, int order, Color color, float size = 1);
   void Point(Vector2 p);
+  // Gives every item from `first` on the colour (a redraw with another
+  // material).
+  void Recolor(size_t first, Color color);
   // Stable order: layer, then sorting order, then submission.
   void Sort();
 

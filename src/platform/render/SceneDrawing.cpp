@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/DebugShapes.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ViewMapping.h"
@@ -42,15 +43,35 @@ void AppendShape(DrawList& list, const DebugShape& s, const CameraProjection& ca
 }  // namespace
 
 void GatherScene(DrawList& list, float windowWidth, float windowHeight) {
+  GatherScene(list, Camera::main(), windowWidth, windowHeight);
+}
+
+void GatherScene(DrawList& list, Camera* camera, float windowWidth, float windowHeight) {
   list.Clear();
-  Camera* camera = Camera::main();
   if (!camera) return;
   CameraProjection cam = camera->Projection();
   cam.pixelWidth = windowWidth;
   cam.pixelHeight = windowHeight;
+  Camera::current_ = camera;
+  static std::vector<Component*> heard;  // reused: no allocation per frame
   RenderSystem::Ensure().renderers().ForEach([&](Renderer* r) {
+    if (!r->IsDrawn()) return;
+    heard.clear();
+    r->gameObject()->GetComponents(heard);
+    for (Component* c : heard)
+      if (c->IsAlive()) c->OnWillRenderObject();
     if (r->IsDrawn()) r->AppendTo(list, cam, windowHeight);
   });
+  for (const auto& buffer : camera->GetCommandBuffers(CameraEvent::AfterForwardOpaque)) {
+    for (const auto& command : buffer->commands()) {
+      Renderer* r = command.renderer.Get();
+      if (r == nullptr || !r->IsDrawn()) continue;
+      const size_t first = list.items().size();
+      r->AppendTo(list, cam, windowHeight);
+      if (command.material) list.Recolor(first, command.material->GetColor("_Color"));
+    }
+  }
+  Camera::current_ = nullptr;
   for (const DebugShape& s : DebugShapes::shown()) AppendShape(list, s, cam, windowHeight);
   list.Sort();
 }

@@ -7,6 +7,12 @@
 
 namespace engine {
 
+class Camera;
+
 void GatherScene(DrawList& list, float windowWidth, float windowHeight);
+// The same through one camera: before each drawn renderer's shapes, its
+// object's components hear OnWillRenderObject (Camera::current is the
+// camera); after the renderers, the camera's AfterForwardOpaque buffers run.
+void GatherScene(DrawList& list, Camera* camera, float windowWidth, float windowHeight);
 
 }  // namespace engine

@@ -47,6 +47,12 @@ class LocalSaveParts::TimeBoxData : public SavePart<LocalSaveParts::TimeBoxData>
 
   void Init();
   TimeBoxOne* Get(int32_t type);
+  const TimeBoxOne* Get(int32_t type) const;
+  void SetTime(int32_t type, int64_t time);
+  void SetCount(int32_t type, int32_t count);
+  void UpdateCount(int32_t type, int32_t change, bool over);
+  // The shop's red mark follows the diamond boxes' counts.
+  void UpdateRedNode(int32_t type);
 
  protected:
   void OnRefresh() override;
@@ -57,6 +63,15 @@ class LocalSaveParts::ShopLocal : public LocalSaveBase {
  public:
   static constexpr int32_t mTimes[3] = {8, 24, 72};
   bool bRefresh = true;
+  // The save model whose harvest card sizes the packs; null alone. Kept
+  // when the part is given new values in place.
+  LocalSaveParts* owner = nullptr;
+  ShopLocal() = default;
+  ShopLocal(const ShopLocal&) = default;
+  ShopLocal& operator=(const ShopLocal& other) {
+    bRefresh = other.bRefresh;
+    return *this;
+  }
   void ToJson(nlohmann::ordered_json& out) const override { out = nlohmann::ordered_json::object(); }
   void FromJson(const nlohmann::json&) override {}
   void Init() { bRefresh = true; }

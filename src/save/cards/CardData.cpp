@@ -1,11 +1,16 @@
 #include "save/cards/CardData.h"
 
+#include <cstdlib>
+
+#include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
+#include "framework/util/Utils.h"
 #include "tables/QueryTables.h"
 #include "tables/Skill_slotoutModel.h"
 #include "tables/generated/Drop_FakeDropModel.h"
 #include "tables/generated/Drop_harvestModel.h"
 #include "tables/generated/Skill_slotoutcostModel.h"
+#include "tables/queries/GoodsData.h"
 
 using TableTool::QueryTables;
 
@@ -16,6 +21,53 @@ ProgressLink::Hooks& Services() { return ProgressLink::Get(); }
 bool LocalSaveParts::CardOne::IsMaxLevel() const {
   const auto* row = QueryTables::Get().Skill_slotout()->GetBeanById(CardID);
   return !row || level >= row->LevelLimit;
+}
+
+const TableTool::Skill_slotout* LocalSaveParts::CardOne::data() const {
+  return QueryTables::Get().Skill_slotout()->GetBeanById(CardID);
+}
+
+std::string LocalSaveParts::CardOne::GetTypeName(int32_t index) const {
+  const auto* row = data();
+  if (!row || index < 0 || static_cast<size_t>(index) >= row->BaseAttributes.size()) return "";
+  const auto attr = TableTool::GoodsData::GetGoodData(row->BaseAttributes[static_cast<size_t>(index)]);
+  return LanguageManager::Instance().GetLanguageByTID("Up_" + attr.goodType);
+}
+
+std::string LocalSaveParts::CardOne::GetAttribute(int32_t index, int32_t n) const {
+  const auto* row = data();
+  if (!row || index < 0 || static_cast<size_t>(index) >= row->BaseAttributes.size()) return "";
+  auto attr = TableTool::GoodsData::GetGoodData(row->BaseAttributes[static_cast<size_t>(index)]);
+  if (n > 0) {
+    const float step =
+        static_cast<size_t>(index) < row->AddAttributes.size() ? row->AddAttributes[static_cast<size_t>(index)] : 0.0f;
+    const float grown = static_cast<float>(n - 1) * step;
+    attr.value += attr.percent ? static_cast<int64_t>(grown * 100.0f) : static_cast<int64_t>(grown);
+  }
+  if (attr.percent) return Zek::Util::Utils::FormatString("{0}", static_cast<float>(attr.value) / 100.0f) + "%";
+  return std::to_string(attr.value);
+}
+
+std::string LocalSaveParts::CardOne::GetValue(const std::string& text) {
+  if (text.empty() || text.back() != 'f') return text;
+  const std::string number = text.substr(0, text.size() - 1);
+  char* end = nullptr;
+  const double v = std::strtod(number.c_str(), &end);
+  if (number.empty() || end != number.c_str() + number.size()) return text;
+  return Zek::Util::Utils::FormatString("{0}", static_cast<float>(v / 1000.0));
+}
+
+bool LocalSaveParts::CardData::HaveCard(int32_t cardId) {
+  const CardOne* card = GetCardByID(cardId);
+  return card && card->level > 0;
+}
+
+int32_t LocalSaveParts::CardData::GetIndex(int32_t cardId) const {
+  for (size_t i = 0; i < mList.size(); ++i)
+    if (mList[i].CardID == cardId) return static_cast<int32_t>(i);
+  Zek::link::SdkManager::Bugly_Report("LocalSave_Card",
+                                      "CardData.GetIndex " + std::to_string(cardId) + " is dont have!");
+  return 0;
 }
 
 void LocalSaveParts::CardData::OnRefresh() { Services().markMain(); }

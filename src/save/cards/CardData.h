@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "save/LocalSaveParts.h"
 #include "save/SaveJson.h"
+#include "tables/generated/Skill_slotout.h"
 
 class LocalSaveParts::CardOne {
  public:
@@ -24,9 +26,23 @@ class LocalSaveParts::CardOne {
     v("CardID", s.CardID);
     v("level", s.level);
   }
+  CardOne() = default;
+  CardOne(int32_t id, int32_t lv) : CardID(id), level(lv) {}
   bool Unlock() const { return level > 0; }
   // True for a card without a table row (nothing more to draw for it).
   bool IsMaxLevel() const;
+  // The card's Skill_slotout row; null without one.
+  const TableTool::Skill_slotout* data() const;
+  // "Up_{name}" localised for the index-th base attribute.
+  std::string GetTypeName(int32_t index) const;
+  // The index-th attribute's value text after n levels: the base value,
+  // grown by (n - 1) steps when n is above 0; a percentage as "v%".
+  std::string GetAttribute(int32_t index, int32_t n) const;
+  std::string GetCurrentAttribute(int32_t index) const { return GetAttribute(index, level - 1); }
+  std::string GetNextAttribute(int32_t index) const { return GetAttribute(index, level); }
+  // "12f" -> 0.012 in general number format; any other text unchanged.
+  static std::string GetValue(const std::string& text);
+  std::string ToString() const { return "ID:" + std::to_string(CardID); }
 };
 
 class LocalSaveParts::CardData : public SavePart<LocalSaveParts::CardData> {
@@ -46,6 +62,12 @@ class LocalSaveParts::CardData : public SavePart<LocalSaveParts::CardData> {
   CardOne* AddOne(int32_t cardId);
   void SetOne(int32_t cardId, int32_t level);
   CardOne* GetCardByID(int32_t cardId);
+  bool IsEmpty() const { return mList.empty(); }
+  int32_t GetCount() const { return static_cast<int32_t>(mList.size()); }
+  const std::vector<CardOne>& GetCards() const { return mList; }
+  bool HaveCard(int32_t cardId);
+  // The card's position in collection order; 0 (reported) when not held.
+  int32_t GetIndex(int32_t cardId) const;
   bool GetAllMax() const;
   void Clear();
 

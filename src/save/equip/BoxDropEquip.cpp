@@ -6,7 +6,7 @@
 #include "tables/generated/Drop_FakeDropModel.h"
 
 void LocalSaveParts::BoxDropEquip::UpdateStage() {
-  const int32_t chapter = LocalSaveParts::Current()->Stage_GetStage();
+  const int32_t chapter = Owner() ? Owner()->Stage_GetStage() : 1;
   if (chapter == stage) return;
   stage = chapter;
   count = 0;

@@ -8,21 +8,20 @@
 
 #include "save/LocalSaveBase.h"
 #include "save/LocalSaveParts.h"
+#include "save/SaveJson.h"
 
-class LocalSaveParts::BoxDropEquip : public LocalSaveBase {
+class LocalSaveParts::BoxDropEquip : public SavePart<LocalSaveParts::BoxDropEquip> {
  public:
+  static constexpr const char* kSaveName = "BoxDropEquip";
   int32_t stage = -1;
   int32_t count = 0;
   int32_t dropid = 0;
 
-  void ToJson(nlohmann::ordered_json& out) const override {
-    out = {{"stage", stage}, {"count", count}, {"dropid", dropid}};
-  }
-  void FromJson(const nlohmann::json& in) override {
-    if (!in.is_object()) return;
-    stage = in.value("stage", -1);
-    count = in.value("count", 0);
-    dropid = in.value("dropid", 0);
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("stage", s.stage);
+    v("count", s.count);
+    v("dropid", s.dropid);
   }
 
   // The next drop: the first entry of a roll of the plan row's drop; the

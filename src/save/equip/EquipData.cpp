@@ -30,6 +30,7 @@ void LocalSaveParts::EquipData::Init() {
     starter.Count = 1;
     starter.bNew = false;
     starter.UniqueID = Zek::Util::Utils::GenerateUUID();
+    starter.owner = Owner();
     list.push_back(starter);
     EquipWear(starter, 0);
   }
@@ -68,6 +69,7 @@ void LocalSaveParts::EquipData::Init(const std::vector<ServerItem>* serverList) 
       item.Level = rec.level;
       item.Count = rec.fragment;
       item.bNew = false;
+      item.owner = Owner();
       list.push_back(std::move(item));
     }
   }
@@ -92,7 +94,7 @@ void LocalSaveParts::EquipData::Init(const std::vector<ServerItem>* serverList) 
     if (slot0Held) {
       if (EquipOne* kept = GetEquipByUniqueID(lastMatched)) {
         int32_t slot = -1;
-        if (LocalSaveParts::Current()->Equip_GetCanWearIndex(*kept, slot)) EquipWear(*kept, slot);
+        if (Owner() && Owner()->Equip_GetCanWearIndex(*kept, slot)) EquipWear(*kept, slot);
       }
     }
   }
@@ -106,6 +108,7 @@ void LocalSaveParts::EquipData::Init(const std::vector<ServerItem>* serverList) 
 }
 
 void LocalSaveParts::EquipData::AddEquipInternal(EquipOne item) {
+  item.owner = Owner();
   if (item.UniqueID.empty()) {
     Zek::link::SdkManager::Bugly_Report("AddEquipInternal", "m_nRowID:" + std::to_string(item.RowID) + " uuid is null");
     item.UniqueID = Zek::Util::Utils::GenerateUUID();
@@ -214,9 +217,85 @@ bool LocalSaveParts::EquipData::combine_can(const EquipOne& item) const {
 }
 
 void LocalSaveParts::EquipData::Refresh_EquipExp_CanDrop(const EquipOne& item) {
-  const int32_t mat = item.NeedMatID();
+  Refresh_EquipExp_CanDrop(item.NeedMatID());
+}
+
+void LocalSaveParts::EquipData::Refresh_EquipExp_CanDrop(int32_t mat) {
   if (mat > 0 && std::find(mEquipExpCanDropList.begin(), mEquipExpCanDropList.end(), mat) == mEquipExpCanDropList.end())
     mEquipExpCanDropList.push_back(mat);
+}
+
+void LocalSaveParts::EquipData::Refresh_EquipExp_CanDrop() {
+  for (const auto& item : list) Refresh_EquipExp_CanDrop(item);
+}
+
+bool LocalSaveParts::EquipData::Get_EquipExp_CanDrop(const EquipOne* item) const {
+  if (!item || item->NeedMatID() <= 0) return false;
+  return Get_EquipExp_CanDrop(item->NeedMatID());
+}
+
+void LocalSaveParts::EquipData::SetEquips(const std::vector<ServerItem>& items) {
+  auto* table = QueryTables::Get().Equip_equip();
+  for (const ServerItem& rec : items) {
+    const auto* row = table->GetBeanById(rec.equipId);
+    if (!row || row->Overlying != 0) continue;
+    EquipOne item;
+    item.UniqueID = rec.uniqueId;
+    item.RowID = rec.rowId;
+    item.EquipID = rec.equipId;
+    item.Level = rec.level;
+    item.Count = rec.fragment;
+    AddEquipInternal(item);
+  }
+  combine_refresh();
+  Refresh();
+}
+
+void LocalSaveParts::EquipData::SetNew(const std::string& uniqueId) {
+  if (EquipOne* item = GetEquipByUniqueID(uniqueId)) {
+    item->bNew = false;
+    Refresh();
+  }
+}
+
+int32_t LocalSaveParts::EquipData::GetNewCount() const {
+  return static_cast<int32_t>(std::count_if(list.begin(), list.end(), [](const EquipOne& e) { return e.bNew; }));
+}
+
+int32_t LocalSaveParts::EquipData::GetCanWearCount() const {
+  int32_t n = 0;
+  for (const auto& item : list) {
+    if (item.PropType() != 0 || IsWorn(item)) continue;
+    for (int32_t s = 0; s < static_cast<int32_t>(wears.size()) && s < EquipCount; ++s)
+      if (EquipPosition(s) == item.Position() && !wears[static_cast<size_t>(s)]) {
+        ++n;
+        break;
+      }
+  }
+  return n;
+}
+
+int32_t LocalSaveParts::EquipData::GetCanUpCount() const {
+  int32_t n = 0;
+  for (const auto& item : list)
+    if (IsWorn(item) && item.CanLevelUp()) ++n;
+  return n;
+}
+
+int32_t LocalSaveParts::EquipData::combine_can_count() const {
+  auto* table = QueryTables::Get().Equip_equip();
+  int32_t n = 0;
+  for (const auto& [id, have] : mCombines) {
+    const auto* row = table->GetBeanById(id);
+    if (row && have >= row->BreakNeed) ++n;
+  }
+  return n;
+}
+
+void LocalSaveParts::EquipData::init_equipone_uniqueid() {
+  // The keyed list already holds each record under its key; the items only
+  // need their owner.
+  for (auto& item : list) item.owner = Owner();
 }
 
 bool LocalSaveParts::EquipData::Get_EquipExp_CanDrop(int32_t materialId) const {
@@ -227,6 +306,12 @@ LocalSaveParts::EquipOne* LocalSaveParts::EquipData::GetEquipByUniqueID(const st
   if (uniqueId.empty()) return nullptr;
   for (auto& item : list)
     if (item.UniqueID == uniqueId) return &item;
+  return nullptr;
+}
+
+LocalSaveParts::EquipOne* LocalSaveParts::EquipData::GetPropByID(int32_t equipId) {
+  for (auto& item : list)
+    if (item.EquipID == equipId) return &item;
   return nullptr;
 }
 
@@ -256,6 +341,6 @@ std::vector<const LocalSaveParts::EquipOne*> LocalSaveParts::EquipData::GetHaveE
 
 void LocalSaveParts::EquipData::UpdateCallBack() {
   const auto actions = mUpdateAction;  // a callback may change the list
-  for (const auto& action : actions)
+  for (const auto& [handle, action] : actions)
     if (action) action();
 }

@@ -26,6 +26,7 @@ class LocalSaveParts::EquipData : public SavePart<LocalSaveParts::EquipData> {
     int32_t equipId = 0;
     int32_t level = 1;
     int32_t fragment = 0;
+    std::string uniqueId;
   };
 
   static constexpr int32_t equipidd = 141010;  // the starter weapon
@@ -34,7 +35,9 @@ class LocalSaveParts::EquipData : public SavePart<LocalSaveParts::EquipData> {
   std::vector<std::optional<std::string>> wears;  // slot -> unique id
   std::vector<std::string> invalids;
   bool bRefresh = false;
-  std::vector<std::function<void()>> mUpdateAction;
+  // Run after loading, wear changes and level-ups, each under the handle
+  // Equip_AddUpdateAction gave it.
+  std::vector<std::pair<int32_t, std::function<void()>>> mUpdateAction;
 
   template <class Self, class Visit>
   static void Fields(Self& s, Visit& v) {
@@ -48,6 +51,9 @@ class LocalSaveParts::EquipData : public SavePart<LocalSaveParts::EquipData> {
   // Follows the server's list (see the bag's sync rules); null does nothing.
   void Init(const std::vector<ServerItem>* serverList);
 
+  // Appends the wearable items of a reply (stackable ones and ones without
+  // a row are skipped).
+  void SetEquips(const std::vector<ServerItem>& items);
   void AddEquipInternal(EquipOne item);
   void RemoveEquip(const std::string& uniqueId);
   void EquipWear(const EquipOne& item, int32_t slot);
@@ -57,13 +63,34 @@ class LocalSaveParts::EquipData : public SavePart<LocalSaveParts::EquipData> {
   void check_invalid() { check_invalid_internal(false); }
   void combine_refresh();
   bool combine_can(const EquipOne& item) const;
+  // Equipment ids held in at least their merge need of copies.
+  int32_t combine_can_count() const;
   bool Get_EquipExp_CanDrop(int32_t materialId) const;
+  // The item's material may drop; false for a missing item or one without.
+  bool Get_EquipExp_CanDrop(const EquipOne* item) const;
+  void Refresh_EquipExp_CanDrop();
+  void Refresh_EquipExp_CanDrop(const EquipOne& item);
+  void Refresh_EquipExp_CanDrop(int32_t materialId);
+  void SetNew(const std::string& uniqueId);
+  int32_t GetNewCount() const;
+  int32_t GetCanWearCount() const;
+  int32_t GetCanUpCount() const;
+  // Every record's unique id taken from its key (loading step 3); gives each
+  // item its owner.
+  void init_equipone_uniqueid();
+  void SetWears() { bInitWear = true; }
+  bool wear_enable() const { return wears.size() > 5; }
+  void DebugLog() const {}
 
   EquipOne* GetEquipByUniqueID(const std::string& uniqueId);
   const EquipOne* GetPropByID(int32_t equipId) const;
   EquipOne* get_by_rowid(uint64_t rowId);
+  EquipOne* get_by_row_id(uint64_t rowId) { return get_by_rowid(rowId); }
+  EquipOne* GetPropByID(int32_t equipId);
   std::vector<const EquipOne*> GetHaveEquips(bool havewear) const;
   bool IsEmpty() const { return list.empty(); }
+  // Worn: its slot index holds its unique id.
+  bool IsWorn(const EquipOne& item) const;
   void UpdateCallBack();
 
  protected:
@@ -71,8 +98,6 @@ class LocalSaveParts::EquipData : public SavePart<LocalSaveParts::EquipData> {
 
  private:
   void check_invalid_internal(bool force);
-  void Refresh_EquipExp_CanDrop(const EquipOne& item);
-  bool IsWorn(const EquipOne& item) const;
 
   bool bInitWear = false;
   std::vector<int32_t> mEquipExpCanDropList;

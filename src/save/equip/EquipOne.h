@@ -10,10 +10,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/data/SpriteManager.h"
 #include "save/LocalSaveParts.h"
 #include "save/SaveJson.h"
 #include "tables/generated/Equip_equip.h"
 #include "tables/queries/GoodsData.h"
+
+// The attribute set a worn item adds to (the hero's own attributes): the
+// bonus share of an item position and the application of one attribute.
+// The entity layer implements it over its attribute set.
+class LocalSaveParts::EquipAttributeSet {
+ public:
+  virtual ~EquipAttributeSet() = default;
+  // Bonus fraction for a position (1 weapon, 2 armour, 5 ornament, 6 pet).
+  virtual float GetUpPercent(int32_t position) const = 0;
+  // Applies one parsed attribute.
+  virtual void Excute(const TableTool::GoodsData::GoodData& attribute) = 0;
+};
 
 class LocalSaveParts::EquipOne {
  public:
@@ -25,6 +38,10 @@ class LocalSaveParts::EquipOne {
   int32_t Count = 0;
   int32_t WearIndex = -1;
   bool bNew = true;
+  // The save model whose bag the item's material and merge counts come
+  // from (not stored); the bag and the snapshot set it. Without one the
+  // bag counts as empty.
+  LocalSaveParts* owner = nullptr;
 
   template <class Self, class Visit>
   static void Fields(Self& s, Visit& v) {
@@ -61,7 +78,31 @@ class LocalSaveParts::EquipOne {
   int32_t BreakNeed() const;
   bool CanCombine() const;
 
+  const std::string* NeedMatUniqueID() const;
+  int32_t IconBase() const;
+  bool ShowQualityGoldImage() const { return !Overlying() && Quality() == 5; }
+  engine::Color qualityColor() const;
+  // "equip_type_{position}" of the character screen atlas; none for a
+  // stackable item.
+  SpriteManager::SpritePtr TypeIcon() const;
+  SpriteManager::SpritePtr Icon() const;
+  std::string NameOnlyString() const;
+  std::string QualityString() const;
+  std::string NameString() const;
+  std::string InfoString() const;
+  std::string SpecialInfoString() const;
+  // "Attr_{name}" localised for the index-th attribute; empty outside.
+  std::string GetAttName(int32_t index) const;
+
+  // Adds the item's attributes at its level, with its position's bonus,
+  // then its attribute-string addition skills, to the set.
+  void EquipWear(EquipAttributeSet& set) const;
   std::vector<int32_t> GetSkills() const;
+  // The pet forms: the "EquipBaby:" attributes (grown with the level) and
+  // addition skills (not grown); their texts; the integer addition skills.
+  std::vector<TableTool::GoodsData::GoodData> GetBabyAttributes() const;
+  std::vector<std::string> GetBabyEquipAttributes() const;
+  std::vector<int32_t> GetBabySkills() const;
   // The attributes at the item's level, as the battle applies them.
   std::vector<TableTool::GoodsData::GoodData> GetEquipAttributes() const;
   void QualityUp();

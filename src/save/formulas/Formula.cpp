@@ -1,5 +1,7 @@
 #include "save/formulas/Formula.h"
 
+#include "save/LocalSave.h"
+
 #include "framework/util/MathZek.h"
 #include "save/LocalSaveParts.h"
 #include "save/boxes/TimeBoxData.h"
@@ -24,7 +26,7 @@ int32_t Formula::GetNeedDiamond(int64_t gold, const std::array<int64_t, 3>& g, c
 }
 
 int32_t Formula::GetNeedDiamond(int64_t gold) {
-  LocalSaveParts* parts = LocalSaveParts::Current();
+  LocalSaveParts* parts = LocalSave::HasInstance() ? &LocalSave::Instance() : nullptr;
   if (!parts) return 0;
   auto* shop = TableTool::QueryTables::Get().Shop_Shop();
   std::array<int64_t, 3> golds{};

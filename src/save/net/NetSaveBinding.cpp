@@ -19,10 +19,10 @@
 namespace Zek::Net {
 namespace {
 
-LocalSaveParts::EquipData* Bag() {
-  LocalSaveParts* parts = LocalSaveParts::Current();
-  return parts != nullptr ? parts->mEquip.get() : nullptr;
-}
+// The save model the hooks serve; cleared when it goes.
+LocalSaveParts* s_parts = nullptr;
+
+LocalSaveParts::EquipData* Bag() { return s_parts != nullptr ? s_parts->mEquip.get() : nullptr; }
 
 std::string DeviceId() {
   std::string id = engine::PlayerPrefs::GetString(NetSaveBinding::kDeviceIdKey);
@@ -37,8 +37,7 @@ std::string DeviceId() {
 // A stand-in counter only serves while the parts model is missing; ids from
 // it are not kept across launches, which the log says once.
 uint32_t NextTransID() {
-  LocalSaveParts* parts = LocalSaveParts::Current();
-  if (parts != nullptr && parts->SaveExtra) return parts->SaveExtra->GetTransID();
+  if (s_parts != nullptr && s_parts->SaveExtra) return s_parts->SaveExtra->GetTransID();
   static uint32_t fallback = 0;
   if (fallback == 0) engine::Log::Warning("NetSaveBinding: no save extras, transaction ids are not kept");
   return ++fallback;
@@ -95,13 +94,22 @@ std::function<void(const GameProtocol::CRespItemPacket&)>& NetSaveBinding::Appen
   static std::function<void(const GameProtocol::CRespItemPacket&)> hook =
       [](const GameProtocol::CRespItemPacket& reply) {
         if (reply.m_arrayEquipItems.empty()) return;
-        engine::Log::Error("NetSaveBinding: the bag cannot append replies yet, " +
-                           std::to_string(reply.m_arrayEquipItems.size()) + " items not added");
+        if (Bag() == nullptr) {
+          engine::Log::Error("NetSaveBinding: no bag, " + std::to_string(reply.m_arrayEquipItems.size()) +
+                             " items not added");
+          return;
+        }
+        s_parts->SetEquips(&reply);
       };
   return hook;
 }
 
-void NetSaveBinding::Install() {
+void NetSaveBinding::Detach(const LocalSaveParts* parts) {
+  if (s_parts == parts) s_parts = nullptr;
+}
+
+void NetSaveBinding::Install(LocalSaveParts& parts) {
+  s_parts = &parts;
   NetSaveLink::Hooks& h = NetSaveLink::Get();
   h.GetUserID = [] { return LocalSave::Instance().GetUserID(); };
   h.GetServerUserID = [] { return LocalSave::Instance().GetServerUserID(); };

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class LocalSaveParts;
+
 namespace GameProtocol {
 class CRespItemPacket;
 }  // namespace GameProtocol
@@ -19,11 +21,14 @@ class NetSaveBinding {
 
   // Replaces the link's hooks with the ones below. Called when the local save
   // is set up; NetSaveLink::Reset goes back to the plain defaults.
-  static void Install();
+  // The hooks serve `parts` (the save model) until it detaches.
+  static void Install(LocalSaveParts& parts);
+  // The model going away: the hooks stop reaching it.
+  static void Detach(const LocalSaveParts* parts);
 
-  // Appending an accepted item reply to the bag belongs to the bag itself;
-  // until the bag offers it, this hook is called with the reply. Its default
-  // reports the items it could not add, so none vanish silently.
+  // Appends an accepted item reply to the bag (LocalSaveParts::SetEquips);
+  // without a bag it reports the items it could not add, so none vanish
+  // silently.
   static std::function<void(const GameProtocol::CRespItemPacket&)>& AppendReplyToBag();
 };
 

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "framework/util/WeightRandom.h"
+#include "platform/core/MathTypes.h"
 #include "save/LocalSaveParts.h"
 #include "save/SaveJson.h"
 
@@ -48,8 +50,15 @@ class LocalSaveParts::HarvestData : public SavePart<LocalSaveParts::HarvestData>
   bool get_can_reward() const;
   int64_t get_current_refresh_minutes();
   bool refresh_rewards();
+  void AddGold(int32_t add);
   void AddItem(const DropData& entry);
+  // Gold first (when above 0), then every item with a count above 0.
+  DropList GetList() const;
+  // The gathered gold to the wallet, then Clear and the harvest notice.
+  void Get_to_pack();
   void Clear();
+  // Clear, then both clocks at now (not saved by itself).
+  void Unlock();
   void init_last_time(int64_t time);
   int64_t mMaxTime = 0;
 
@@ -92,6 +101,17 @@ class LocalSaveParts::LocalSaveExtra : public SavePart<LocalSaveParts::LocalSave
   void InitData(int32_t chapter, int32_t layer);
   void AddLayerCount(int32_t chapter, int32_t layer);
   int32_t GetLayerCount(int32_t chapter, int32_t layer);
+  // Tries of layer 1, 0 without an entry.
+  int32_t GetLayerOneTryCount() const;
+  void AddEquipAllLayer();
+  // Equipment may drop: enough card draws, more than one wearable item, a
+  // chapter past the first, or else enough layers for the equipment guide.
+  bool Get_Equip_Drop() const;
+  // Materials may drop: equipment may, and enough card draws.
+  bool Get_EquipExp_Drop() const;
+  void SetGuideBattleProcess(int32_t value);
+  void SetEquipDropRate(int64_t value);
+  void InitTransID(uint32_t id);
   uint32_t GetTransID();
 
  protected:
@@ -109,7 +129,28 @@ class LocalSaveParts::GuideData : public SavePart<LocalSaveParts::GuideData> {
     v("mDiamondBox", s.mDiamondBox);
     v("mGameSystemMask", s.mGameSystemMask);
   }
+
+ private:
+  bool mCtrl = false;
+
+ public:
+  static constexpr uint16_t GAME_SYSTEM_DIAMONDBOX = 1;
+  // Only the next step of the diamond-box guide is taken.
+  void SetIndex(int32_t step);
+  // Shows the guide mask on the rectangle and answers true when the step is
+  // the current one, 0 or 1, and the normal box has a free opening.
+  bool CheckDiamondBox(const engine::Rect& rect, int32_t step);
+  void create_mask(const engine::Rect& rect);
+  void remove();
   bool is_system_open(int32_t bit) const;
+  void system_open(int32_t bit);
+  void SetGameSystemMask(int64_t mask);
+  // The first opening of the diamond-box system: its bit, both box clocks
+  // restarted, and the server told.
+  void check_diamondbox_first_open();
+  void send_system_open(int32_t bit, std::function<void(bool)> callback);
+  // The guide mask view is shown.
+  bool HasMask() const { return mCtrl; }
 
  protected:
   void OnRefresh() override;

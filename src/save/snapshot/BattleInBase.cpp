@@ -1,14 +1,10 @@
 #include "save/snapshot/BattleInBase.h"
 
 #include "platform/core/Log.h"
+#include "save/snapshot/SnapshotLink.h"
 #include "tables/QueryTables.h"
 #include "tables/Skill_slotinModel.h"
 #include "tables/generated/Skill_RandomModel.h"
-
-namespace {
-
-LocalSaveParts& Parts() { return *LocalSaveParts::Current(); }
-}  // namespace
 
 LocalSaveParts::BattleInBase::BattleInBase() : preDateTime_(Now()) {}
 
@@ -16,9 +12,9 @@ double LocalSaveParts::BattleInBase::Now() const { return ProgressLink::Get().wa
 
 std::string LocalSaveParts::BattleInBase::GetFileName(uint64_t id) { return std::to_string(id) + "-battle.txt"; }
 
-std::unique_ptr<LocalSaveParts::BattleInBase> LocalSaveParts::BattleInBase::Get() {
+std::unique_ptr<LocalSaveParts::BattleInBase> LocalSaveParts::BattleInBase::Get(LocalSaveParts& parts) {
   auto snapshot = std::make_unique<BattleInBase>();
-  LocalSaveParts& parts = Parts();
+  snapshot->SetOwner(&parts);
   const std::string text = parts.readSnapshotFile ? parts.readSnapshotFile(parts.BattleInFileName()) : "";
   if (!text.empty()) {
     const auto j = nlohmann::json::parse(text, nullptr, false);
@@ -85,6 +81,7 @@ void LocalSaveParts::BattleInBase::DeInit() {
   LevelInit();
   firstshopbuy = std::vector<bool>{false, false};
   potions = std::vector<int32_t>{};
+  OnDeInit();
   ForceRefresh();
 }
 
@@ -123,8 +120,8 @@ bool LocalSaveParts::BattleInBase::Pump() {
 }
 
 void LocalSaveParts::BattleInBase::WriteNow() {
-  LocalSaveParts& parts = Parts();
-  if (!parts.writeSnapshotFile) return;
+  if (!Owner() || !Owner()->writeSnapshotFile) return;
+  LocalSaveParts& parts = *Owner();
   nlohmann::ordered_json record;
   ToJson(record);
   const std::string text = record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -136,6 +133,7 @@ void LocalSaveParts::BattleInBase::WriteNow() {
 
 void LocalSaveParts::BattleInBase::AddEquip(EquipOne item) {
   item.dropRoomId = RoomID;
+  item.owner = Owner();
   if (item.Overlying()) {
     bool stacked = false;
     for (auto& e : equips)
@@ -149,6 +147,39 @@ void LocalSaveParts::BattleInBase::AddEquip(EquipOne item) {
     equips.push_back(std::move(item));
   }
   Refresh();
+}
+
+void LocalSaveParts::BattleInBase::AddPotion(int32_t id) {
+  if (!potions) potions = std::vector<int32_t>{};
+  potions->push_back(id);
+}
+
+void LocalSaveParts::BattleInBase::AddRebornSkill() {
+  ++reborn_skill_count;
+  Refresh();
+}
+
+void LocalSaveParts::BattleInBase::AddRebornUI() {
+  ++reborn_ui_count;
+  Refresh();
+}
+
+void LocalSaveParts::BattleInBase::SetRebornHpPercent(float percent) {
+  reborn_hp_percent = percent;
+  Refresh();
+}
+
+void LocalSaveParts::BattleInBase::Task() {
+  dic_Task = SnapshotLink::Get().taskDictionary();
+  Refresh();
+}
+
+void LocalSaveParts::BattleInBase::ChangeTask() {
+  SnapshotLink::TaskCounters counters = SnapshotLink::Get().taskCounters();
+  Noinjury = counters.Noinjury;
+  Freeze = counters.Freeze;
+  Weapondamage = counters.Weapondamage;
+  var_entityList = std::move(counters.entityList);
 }
 
 void LocalSaveParts::BattleInBase::InitSkillWeightPlusList(int32_t tryCount, bool survivor) {

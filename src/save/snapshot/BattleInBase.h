@@ -20,23 +20,25 @@
 #include "save/SaveJson.h"
 #include "save/equip/EquipOne.h"
 
+// Values a skill that grows over a run keeps in the snapshot.
+struct LocalSaveParts::SkillDataOne {
+  int32_t SkillId = 0;
+  std::vector<int32_t> intValues;
+  std::vector<float> floatValues;
+  std::vector<bool> boolValues;
+
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("SkillId", s.SkillId);
+    v("intValues", s.intValues);
+    v("floatValues", s.floatValues);
+    v("boolValues", s.boolValues);
+  }
+};
+
 class LocalSaveParts::BattleInBase : public SavePart<LocalSaveParts::BattleInBase> {
  public:
   static constexpr const char* kSaveName = "BattleInBase";
-  struct SkillDataOne {
-    int32_t SkillId = 0;
-    std::vector<int32_t> intValues;
-    std::vector<float> floatValues;
-    std::vector<bool> boolValues;
-
-    template <class Self, class Visit>
-    static void Fields(Self& s, Visit& v) {
-      v("SkillId", s.SkillId);
-      v("intValues", s.intValues);
-      v("floatValues", s.floatValues);
-      v("boolValues", s.boolValues);
-    }
-  };
 
   static constexpr double kWriteSpacing = 10.0;  // seconds between writes
   static constexpr double kWriteDelay = 0.1;     // seconds from request to write
@@ -146,7 +148,7 @@ class LocalSaveParts::BattleInBase : public SavePart<LocalSaveParts::BattleInBas
   static std::string GetFileName(uint64_t serveruserid);
   // Reads the current user's file (a missing or unreadable one gives a new
   // snapshot) and clears it when it holds no run of this user.
-  static std::unique_ptr<BattleInBase> Get();
+  static std::unique_ptr<BattleInBase> Get(LocalSaveParts& parts);
 
   void LevelInit();
   bool GetHaveBattle() const;
@@ -156,6 +158,17 @@ class LocalSaveParts::BattleInBase : public SavePart<LocalSaveParts::BattleInBas
   // Schedules a write without the 10 s rule.
   void ForceRefresh();
   void AddEquip(EquipOne item);
+  // Appends to the potions (made when absent) without saving.
+  void AddPotion(int32_t id);
+  void AddRebornSkill();
+  void AddRebornUI();
+  void SetRebornHpPercent(float percent);
+  void RefreshEquips(const std::vector<EquipOne>& items) { equips = items; }
+  // Copies the battle's task dictionary and saves.
+  void Task();
+  // Copies the battle's no-injury, freeze and weapon-damage counters and
+  // its entity records.
+  void ChangeTask();
   void InitSkillWeightPlusList(int32_t tryCount, bool survivor);
   std::string ToString() const;
 
@@ -166,6 +179,8 @@ class LocalSaveParts::BattleInBase : public SavePart<LocalSaveParts::BattleInBas
 
  protected:
   void OnRefresh() override;
+  // Run at the end of DeInit.
+  virtual void OnDeInit() {}
 
  private:
   double Now() const;

@@ -2,6 +2,4 @@
 
 #include "save/LocalSaveParts.h"
 
-void SnapshotWriteSystem::Update(float) {
-  if (LocalSaveParts* parts = LocalSaveParts::Current()) parts->PumpSnapshot();
-}
+void SnapshotWriteSystem::Update(float) { parts_.PumpSnapshot(); }

@@ -5,7 +5,13 @@
 
 #include "platform/core/EngineSystem.h"
 
+class LocalSaveParts;
+
 class SnapshotWriteSystem final : public engine::EngineSystem {
  public:
+  explicit SnapshotWriteSystem(LocalSaveParts& parts) : parts_(parts) {}
   void Update(float dt) override;
+
+ private:
+  LocalSaveParts& parts_;
 };

@@ -34,6 +34,7 @@ void LocalSaveParts::Stage::InitMaxLevel(int32_t layer) {
   int32_t chapter = 1;
   while (MaxLevel >= GetAllMaxLevel(chapter) && chapter < last) ++chapter;
   CurrentStage = chapter;
+  Services().runInitState();
   engine::Log::Info("InitMaxLevel stage:" + std::to_string(chapter) +
                     " all:" + std::to_string(GetAllMaxLevel(chapter)) + " MaxLevel:" + std::to_string(MaxLevel) +
                     " run:" + std::to_string(Services().runChapter()));
@@ -67,6 +68,23 @@ void LocalSaveParts::Stage::GetLayerBoxStageLayer(int32_t layer, int32_t& chapte
   }
 }
 
+int32_t LocalSaveParts::Stage::GetCurrentMaxLevel() const {
+  int32_t chapter = 1;
+  int32_t layer = 0;
+  GetStageLayer(MaxLevel, chapter, layer);
+  return layer;
+}
+
+void LocalSaveParts::Stage::GetStageBoxEnd() {
+  ++BoxLayerID;
+  Refresh();
+}
+
+std::string LocalSaveParts::Stage::ToString() const {
+  return "Stage:" + std::to_string(CurrentStage) + ", FirstIn:" + (FirstIn ? "True" : "False") +
+         ", MaxLevel:" + std::to_string(MaxLevel);
+}
+
 void LocalSaveParts::ChallengeData::OnRefresh() { Services().markMain(); }
 void LocalSaveParts::ChallengeData::ChallengeSucceed() {
   ++ChallengeID;
@@ -80,12 +98,7 @@ std::optional<LocalSaveParts::DropList> LocalSaveParts::FakeStageDrop::GetDropLi
   const int32_t c = Services().runChapter();
   const int32_t e = Services().chapterEquipDrop(c);
   if (e == 0) return std::nullopt;
-  if (c != stage) {
-    fakerid = e;
-    stage = c;
-    count = 0;
-    Refresh();
-  }
+  UpdateStage(c, e);
   const auto* row = TableTool::QueryTables::Get().Drop_FakeDrop()->GetBeanById(fakerid);
   if (!row) return DropList{};
   ++count;
@@ -95,4 +108,12 @@ std::optional<LocalSaveParts::DropList> LocalSaveParts::FakeStageDrop::GetDropLi
   }
   Refresh();
   return Services().rollDrop(row->DropID);
+}
+
+void LocalSaveParts::FakeStageDrop::UpdateStage(int32_t chapter, int32_t planRow) {
+  if (chapter == stage) return;
+  stage = chapter;
+  fakerid = planRow;
+  count = 0;
+  Refresh();
 }

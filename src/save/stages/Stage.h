@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +43,11 @@ class LocalSaveParts::Stage : public SavePart<LocalSaveParts::Stage> {
   static void GetLayerBoxStageLayer(int32_t layer, int32_t& chapter, int32_t& inChapter);
   // Layers of chapters 1 .. c.
   static int32_t GetAllMaxLevel(int32_t c);
+  // The best layer's layer within its chapter.
+  int32_t GetCurrentMaxLevel() const;
+  // A layer box was claimed: the next one, saved.
+  void GetStageBoxEnd();
+  std::string ToString() const;
 
  protected:
   void OnRefresh() override;
@@ -84,6 +90,8 @@ class LocalSaveParts::FakeStageDrop : public SavePart<LocalSaveParts::FakeStageD
   // The equipment drop of the chapter being played; nothing when the
   // chapter has no scripted drop.
   std::optional<DropList> GetDropList();
+  // A new chapter restarts the plan at its first row.
+  void UpdateStage(int32_t chapter, int32_t planRow);
 
  protected:
   void OnRefresh() override;

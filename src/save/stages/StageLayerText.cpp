@@ -9,10 +9,10 @@
 #include "save/stages/Stage.h"
 
 std::string LanguageManager::GetStageLayer(int32_t level) {
-  // Without a save model the chapters are unknown: the level counts as a
-  // layer of chapter 1.
+  // The chapters come from the chapter table's link; until it is filled
+  // there is one chapter, so the level counts as a layer of chapter 1.
   int32_t chapter = 1;
   int32_t layer = level;
-  if (LocalSaveParts::Current() != nullptr) LocalSaveParts::Stage::GetLayerBoxStageLayer(level, chapter, layer);
+  LocalSaveParts::Stage::GetLayerBoxStageLayer(level, chapter, layer);
   return GetLanguageByTID("stagelist_stage_layer", {std::to_string(chapter), std::to_string(layer)});
 }

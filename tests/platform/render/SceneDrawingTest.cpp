@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CommandBuffer.h"
 #include "platform/render/DebugShapes.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderFixture.h"
@@ -116,6 +117,31 @@ TEST_F(RenderTest, MeshesShowTheirFootprintInTheirColour) {
   EXPECT_EQ(disc.color, Color::White());
   EXPECT_NEAR(disc.size, 15, 1e-3f);
   EXPECT_NEAR(list.PointsOf(disc)[0].x, 150, 1e-3f);
+}
+
+TEST_F(RenderTest, CameraCommandBuffersRedrawARendererInTheirMaterialAfterTheScene) {
+  Camera* cam = TopDownCamera();
+  Ref<GameObject> box = GameObject::Create("box");
+  MeshRenderer* view = box->AddComponent<MeshRenderer>();
+  view->sharedMesh = std::make_shared<Mesh>(Mesh{"Cube", MeshShape::Box, Vector3::One(), 1});
+  auto outline = std::make_shared<Material>("outline");
+  outline->SetColor(Color::Green());
+  auto buffer = std::make_shared<CommandBuffer>();
+  buffer->DrawRenderer(view, outline);
+  cam->AddCommandBuffer(CameraEvent::AfterForwardOpaque, buffer);
+  DrawList list;
+  GatherScene(list, 200, 100);
+  ASSERT_EQ(list.items().size(), 2u);
+  EXPECT_EQ(list.items()[0].color, Color::White());
+  EXPECT_EQ(list.items()[1].color, Color::Green());  // drawn after, in the outline's colour
+  cam->RemoveCommandBuffer(CameraEvent::AfterForwardOpaque, buffer);
+  GatherScene(list, 200, 100);
+  EXPECT_EQ(list.items().size(), 1u);
+  // A destroyed renderer in a buffer draws nothing.
+  cam->AddCommandBuffer(CameraEvent::AfterForwardOpaque, buffer);
+  DestroyImmediate(box.Get());
+  GatherScene(list, 200, 100);
+  EXPECT_TRUE(list.items().empty());
 }
 
 TEST_F(RenderTest, DebugShapesShowForTheFrameAfterTheyAreSubmitted) {

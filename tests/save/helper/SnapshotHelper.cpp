@@ -1,10 +1,13 @@
 // Plays the start of an eLevel run into a snapshot under --data-dir/Save
-// (server user 42, room 7, HP 321, hero level 4) and exits 0 once the
-// throttled write has landed; 1 on a bad command line or a failed write.
+// (server user 42, room 7, HP 321, hero level 4), through the save files'
+// encrypted codec as the game writes it, and exits 0 once the throttled
+// write has landed; 1 on a bad command line or a failed write.
 #include <cstring>
 #include <string>
 
+#include "framework/files/FileUtils.h"
 #include "save/LocalSaveParts.h"
+#include "save/SaveFiles.h"
 #include "save/snapshot/BattleInBase.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +20,15 @@ int main(int argc, char** argv) {
   LocalSaveParts parts;
   parts.services.serverUserId = [] { return uint64_t{42}; };
   parts.services.wallClock = [&clock] { return clock; };
-  parts.snapshotFolder = dataDir + "/Save";
+  FileUtils::SetDataFolder(dataDir);
+  parts.readSnapshotFile = [](const std::string& name) {
+    SaveFiles::ReadResult result = SaveFiles::ReadXmlFile(SaveFiles::FullPath(name));
+    return result.outcome == SaveFiles::ReadOutcome::Record ? result.record.dump() : std::string();
+  };
+  parts.writeSnapshotFile = [](const std::string& name, const std::string& text) {
+    std::string error;
+    return SaveFiles::CreateWriteXML(SaveFiles::FullPath(name), text, &error);
+  };
   parts.BattleIn_CheckInit();
   parts.BattleIn_InGame();
   parts.BattleIn_UpdateRoomID(7, false);

@@ -78,7 +78,6 @@ TEST_F(LanguageLookupsTest, StageLayerCountsChaptersOfTheStageProgress) {
 }
 
 TEST_F(LanguageLookupsTest, StageLayerWithoutASaveModelIsALayerOfChapterOne) {
-  ASSERT_EQ(LocalSaveParts::Current(), nullptr);
   EXPECT_EQ(LanguageManager::Instance().GetStageLayer(7), "Chapter 1 - 7");
 }
 

@@ -1,0 +1,56 @@
+// What the run snapshot asks of the run and the hero when a run is resumed
+// or handed to the scripts: the battle's task counters, the run set-up's
+// start of a resumed run, the scripts' callback and the hero and run record
+// that a restore rebuilds. The battle flow fills the hooks when it installs;
+// until then the defaults do nothing and give empty values.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "save/LocalSaveParts.h"
+
+class SnapshotLink {
+ public:
+  // The battle's task counters that the snapshot copies.
+  struct TaskCounters {
+    int32_t Noinjury = 0;
+    int32_t Freeze = 0;
+    int64_t Weapondamage = 0;
+    std::vector<std::vector<std::string>> entityList;
+  };
+
+  struct Hooks {
+    // The battle's task dictionary (task id to progress).
+    std::function<std::map<int32_t, int32_t>()> taskDictionary = [] { return std::map<int32_t, int32_t>{}; };
+    // The battle's no-injury, freeze and weapon-damage counters and its
+    // entity records.
+    std::function<TaskCounters()> taskCounters = [] { return TaskCounters{}; };
+    // The player chose to continue: the run record takes this mode with
+    // source eWorld and the battle window opens.
+    std::function<void(int32_t)> startResumedRun = [](int32_t) {};
+    // The scripts' callback registered under a name (the save model fills it).
+    std::function<void(const std::string&, int32_t, const std::string&)> runScriptCallback =
+        [](const std::string&, int32_t, const std::string&) {};
+
+    // ---- Restore: the hero just created and the run record -------------
+    // A potion of the first shop applied again (its Shop_item id).
+    std::function<void(int32_t)> applyPotion = [](int32_t) {};
+    std::function<void(int32_t)> heroInitSkill = [](int32_t) {};
+    std::function<void(int32_t)> heroLearnSkill = [](int32_t) {};
+    std::function<void(int32_t)> heroGetGoods = [](int32_t) {};
+    std::function<void(const LocalSaveParts::EquipOne&)> runAddEquip = [](const LocalSaveParts::EquipOne&) {};
+    std::function<void(float, int32_t)> heroSetExpLevel = [](float, int32_t) {};
+    std::function<void()> heroResetShieldCount = [] {};
+    std::function<int64_t()> heroMaxHp = [] { return int64_t{0}; };
+    // Changes the hero's HP by the amount, with no source.
+    std::function<void(int64_t)> heroChangeHp = [](int64_t) {};
+  };
+  // The hooks in use, holding the defaults until replaced.
+  static Hooks& Get();
+  // Back to the defaults.
+  static void Reset();
+};
