@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -24,6 +22,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -82,9 +81,8 @@ std::string HotUpdatePublicKey(const std::filesystem::path& contentDir) {
       engine::Log::Warning("roomfall: no hot-update key file " + file.string() + "; hot-update files are refused");
     return {};
   }
-  std::ifstream in(file, std::ios::binary);
-  std::string pem((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || pem.empty()) {
+  const std::string pem = engine::FileIO::ReadText(file).value_or(std::string());
+  if (pem.empty()) {
     engine::Log::Warning("roomfall: cannot read the hot-update key " + file.string() +
                          "; hot-update files are refused");
     return {};

@@ -32,11 +32,14 @@ std::optional<Container> ReadWhole(const fs::path& path, std::string* why) {
     ::close(fd);
     return fail(S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file");
   }
-  Container content;
-  if (info.st_size > 0) content.reserve(static_cast<size_t>(info.st_size));
-  char buffer[65536];
+  // Read straight into the content at the size the file has, growing it
+  // while the file still gives more (a file that grows, or one that tells
+  // no size).
+  Container content(info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0, 0);
+  size_t used = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (used == content.size()) content.resize(content.size() + 65536);
+    const ssize_t n = ::read(fd, content.data() + used, content.size() - used);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -44,8 +47,9 @@ std::optional<Container> ReadWhole(const fs::path& path, std::string* why) {
       ::close(fd);
       return fail(std::strerror(saved));
     }
-    content.insert(content.end(), buffer, buffer + n);
+    used += static_cast<size_t>(n);
   }
+  content.resize(used);
   ::close(fd);
   return content;
 }
