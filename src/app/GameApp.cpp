@@ -16,6 +16,7 @@
 #include "framework/files/FileUtils.h"
 #include "framework/links/GameLogic.h"
 #include "framework/resources/ResourceManager1.h"
+#include "framework/startup/GameLauncher.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/LuaConst.h"
 #include "framework/startup/StartupScenes.h"
@@ -38,6 +39,7 @@
 #include "platform/widgets/WidgetsDemo.h"
 #include "save/LocalSave.h"
 #include "save/net/NetSaveLink.h"
+#include "tables/TableReport.h"
 #include "tables/TableSource.h"
 
 namespace app {
@@ -203,6 +205,7 @@ void GameApp::RunHeadless() {
     engine.Step();
     ++framesRun_;
     simulatedSeconds_ += kFixedFrame;
+    AfterFrame();
   }
 }
 
@@ -219,6 +222,7 @@ void GameApp::RunWindowed() {
     window_->Present();
     ++framesRun_;
     simulatedSeconds_ += delta;
+    AfterFrame();
     // Pace to the target frame rate; the frame's own work counts against it.
     int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
     auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
@@ -226,7 +230,20 @@ void GameApp::RunWindowed() {
   }
 }
 
+void GameApp::AfterFrame() {
+  // The main scene's launcher has started and run the main script.
+  if (!startupReported_ && GameLauncher::Instance() != nullptr) ReportStartup();
+}
+
+void GameApp::ReportStartup() {
+  startupReported_ = true;
+  if (std::string tables = TableTool::TableReport::LoadFailureSummary(); !tables.empty())
+    engine::Log::Warning("roomfall: " + tables);
+}
+
 void GameApp::Finish() {
+  // A run that ends before the main scene: its start-up ended with it.
+  if (!startupReported_) ReportStartup();
   if (!options_.screenshot.empty()) {
     if (!window_) {
       std::fprintf(stderr, "roomfall: no window to capture; screenshot '%s' not written\n",

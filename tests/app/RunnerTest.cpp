@@ -339,6 +339,46 @@ TEST_F(Runner, BrokenScriptsAreReportedAndOnlyAFailingStartMainFailsTheRun) {
   }
 }
 
+// Tables that fail to load are named, with their causes, in one line once
+// start-up is over (the main scene is up), while the game goes on running.
+TEST_F(Runner, TablesThatFailedToLoadAreNamedOnceAtTheEndOfStartUp) {
+  const std::filesystem::path content = dataDir_ / "content";
+  std::filesystem::create_directories(dataDir_);
+  std::filesystem::copy(ROOMFALL_RUNTIME_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+  const std::filesystem::path tables = content / "Config" / "Binary" / "ExcelData";
+  std::ofstream(tables / "Config_config.bytes", std::ios::binary | std::ios::trunc) << std::string("\0\0\1", 3);
+  std::ofstream(tables / "Language_lauguage.bytes", std::ios::binary | std::ios::trunc)
+      << std::string("\xff\xff\xff\xfe", 4);
+
+  const std::filesystem::path output = dataDir_.string() + ".out";
+  const pid_t pid = SpawnRoomfall(
+      {"--headless", "--verbose", "--content", content.string(), "--data-dir", (dataDir_ / "data").string()}, output);
+  ASSERT_GT(pid, 0);
+  std::string text;
+  for (int i = 0; i < 600 && text.find("failed to load") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    text = ReadAll(output);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // frames go on after the line
+  kill(pid, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  text = ReadAll(output);
+  std::filesystem::remove(output);
+  ASSERT_TRUE(WIFEXITED(status)) << text;
+  std::vector<std::string> said;
+  for (const std::string& line : Lines(text))
+    if (line.find("failed to load") != std::string::npos) said.push_back(line);
+  ASSERT_EQ(said.size(), 1u) << text;
+  EXPECT_EQ(said[0],
+            "[warning] roomfall: 2 tables failed to load: Config/Binary/ExcelData/Config_config (the file is 3 bytes, "
+            "too short for its 4-byte row count); Config/Binary/ExcelData/Language_lauguage (negative row count -2)")
+      << text;
+  // Said after the main script ran, though the console keeps warnings and info
+  // lines in separate streams: the "Main: ready" line is in the output.
+  EXPECT_NE(text.find("[script] Main: ready"), std::string::npos) << text;
+}
+
 // A script copy in the data folder's hot-update folder runs only when it is
 // signed with the key the content ships ("hotupdate-public.pem"); otherwise it
 // is refused and the shipped script runs.
