@@ -19,6 +19,7 @@
 #include "save/net/NetSaveLink.h"
 #include "save/protocol/CustomBinaryReader.h"
 #include "save/protocol/MessageType.h"
+#include "save/protocol/ProtocolReplies.h"
 #include "save/protocol/ProtocolRequests.h"
 
 namespace GameProtocol {
@@ -215,6 +216,119 @@ TEST_F(PacketFieldsTest, QueueFormReadsAsItAlwaysHas) {
   // A record stands alone: not an object is no record.
   CEquipmentItem record;
   EXPECT_FALSE(record.FromJson(Json::array()));
+}
+
+CEquipmentItem Record(uint32_t n) {
+  CEquipmentItem item;
+  item.m_nUniqueID = "e" + std::to_string(n);
+  item.m_nRowID = 0x0102030405060708ull + n;
+  item.m_nEquipID = 1000 + n;
+  item.m_nLevel = n;
+  item.m_nFragment = 2 * n;
+  return item;
+}
+
+std::shared_ptr<IProtocol> ReplyReaderFor(uint16_t type) {
+  switch (type) {
+    case MessageType::MSG_RESP_MAIL_LIST:
+      return std::make_shared<CRespMailList>();
+    case MessageType::MSG_REQ_USER_LOGIN:
+      return std::make_shared<CRespUserLoginPacket>();
+    case MessageType::MSG_REQ_DIAMOND_TO_COIN:
+      return std::make_shared<CRespDimaonToCoin>();
+    case MessageType::MSG_REQ_APP_IN_PURCHASE:
+      return std::make_shared<CRespInAppPurchase>();
+    case MessageType::MSG_QUERY_FIRST_REWARD_INFO:
+      return std::make_shared<CRespFirstRewardInfo>();
+    case MessageType::MSG_REQ_ITEM_PACKET:
+      return std::make_shared<CRespItemPacket>();
+    default:
+      return nullptr;
+  }
+}
+
+// The replies with every field set.
+std::vector<std::shared_ptr<IProtocol>> FilledReplies() {
+  auto mails = std::make_shared<CRespMailList>();
+  for (uint32_t i = 1; i <= 2; ++i) {
+    CMailInfo mail;
+    mail.m_nMailID = 70 + i;
+    mail.m_strTitle = "title" + std::to_string(i);
+    mail.m_strContent = "content";
+    mail.m_nMailType = 2;
+    mail.m_i64PubTime = 1700000000000ull + i;
+    mail.m_nCoins = 5;
+    mail.m_nDiamond = 6;
+    mails->mailList.push_back(mail);
+  }
+  auto login = std::make_shared<CRespUserLoginPacket>();
+  login->m_arrayEquipData = {Record(1), Record(2)};
+  login->m_arrayRestoreData = {CRestoreItem{-3, 9, 123456789ull}};
+  login->m_arrayTimestampData = {CTimestampItem{11}, CTimestampItem{22}};
+  login->m_nTransID = 0x01020304;
+  login->m_nCoins = 500;
+  login->m_nDiamonds = 60;
+  login->m_nMaxLayer = 7;
+  login->m_nLayerBoxID = 8;
+  login->m_nLevel = 9;
+  login->m_nExperince = 1234;
+  login->m_nTreasureRandomCount = 3;
+  login->m_nBattleRebornCount = 2;
+  login->m_strUserAccessToken = "token";
+  login->m_nUserRawId = 0xA0B0C0D0E0F00102ull;
+  login->m_nExtraNormalDiamondItem = 4;
+  login->m_nExtraLargeDiamondItem = 5;
+  login->m_nGameSystemMask = -2;
+  auto coins = std::make_shared<CRespDimaonToCoin>();
+  coins->m_nCoins = 77;
+  coins->m_nDiamonds = 88;
+  auto purchase = std::make_shared<CRespInAppPurchase>();
+  purchase->m_strIAPTransID = "iap";
+  purchase->m_nTotalCoins = 1;
+  purchase->m_nTotalDiamonds = 2;
+  purchase->m_nBattleRebornCount = 3;
+  purchase->m_nNormalDiamondItems = 4;
+  purchase->m_nLargeDiamondItems = 5;
+  purchase->m_arrEquipInfo = {Record(3)};
+  auto reward = std::make_shared<CRespFirstRewardInfo>();
+  reward->m_strProductId = "p";
+  reward->m_strRewardinfo = R"(["1,2,3"])";
+  auto item = std::make_shared<CRespItemPacket>();
+  item->m_commMsg = CCommonRespMsg{};
+  item->m_commMsg->m_nStatusCode = 1;
+  item->m_commMsg->m_strInfo = "ok";
+  item->m_arrayEquipItems = {Record(4), Record(5)};
+  return {mails, login, coins, purchase, reward, item};
+}
+
+// Golden: the replies' bytes, as they were before the replies listed their
+// fields once; each reads its bytes back to itself.
+TEST_F(PacketFieldsTest, EveryReplyKeepsItsBytes) {
+  const char* goldens[] = {
+      "0d0500480002004700000006007469746c65310700636f6e74656e7402000168e5cf8b01000005000600480000000600"
+      "7469746c65320700636f6e74656e7402000268e5cf8b01000005000600",
+      "0d080089000200020065310907060504030201e90300000100000002000000020065320a07060504030201ea03000002"
+      "000000040000000100fdff090015cd5b070000000002000b00000000000000160000000000000004030201f40100003c"
+      "000000070008000900d20400000300000002000500746f6b656e0201f0e0d0c0b0a004000500feffffffffffffff",
+      "0d0a0008004d00000058000000",
+      "0d0f002d00030069617001000000020000000300040005000100020065330b07060504030201eb030000030000000600"
+      "0000",
+      "0d11000e0001007009005b22312c322c33225d",
+      "0d07003800010002006f6b0200020065340c07060504030201ec0300000400000008000000020065350d070605040302"
+      "01ed030000050000000a000000",
+  };
+  const auto replies = FilledReplies();
+  ASSERT_EQ(replies.size(), std::size(goldens));
+  for (size_t i = 0; i < replies.size(); ++i) {
+    SCOPED_TRACE(replies[i]->ClassName());
+    const std::vector<uint8_t> packet = replies[i]->buildPacket();
+    EXPECT_EQ(Hex(packet), goldens[i]);
+    auto back = ReplyReaderFor(replies[i]->GetMsgType());
+    ASSERT_NE(back, nullptr);
+    CustomBinaryReader reader(std::span<const uint8_t>(packet).subspan(PacketHeader::kSize));
+    back->ReadFromStream(reader);
+    EXPECT_EQ(Hex(back->buildPacket()), goldens[i]);
+  }
 }
 
 TEST_F(PacketFieldsTest, ALongUniqueIdIsCutOnReading) {
