@@ -1,7 +1,7 @@
 // Visitors over a message's one field list: each request and record lists
 // its fields once, in wire order, in a static `Fields(self, visit)`, and the
 // same list writes and reads the binary stream and the queue file's JSON.
-// Widths follow the C++ types (u8, i16, u16, i32, u32, u64; texts with a u16
+// Widths follow the C++ types (u8, i16, u16, i32, u32, u64, i64; texts with a u16
 // byte count; byte blocks and record lists with a u16 count; a record inside
 // a message without one).
 #pragma once
@@ -100,6 +100,8 @@ struct StreamWriter {
       w.WriteUInt32(value);
     } else if constexpr (std::is_same_v<T, uint64_t>) {
       w.WriteUInt64(value);
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+      w.WriteInt64(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
       w.Write(value);
     } else if constexpr (std::is_same_v<T, std::vector<uint8_t>>) {
@@ -144,6 +146,8 @@ struct StreamReader {
       value = r.ReadUInt32();
     } else if constexpr (std::is_same_v<T, uint64_t>) {
       value = r.ReadUInt64();
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+      value = r.ReadInt64();
     } else if constexpr (std::is_same_v<T, std::string>) {
       value = r.ReadString();
     } else if constexpr (std::is_same_v<T, std::vector<uint8_t>>) {
