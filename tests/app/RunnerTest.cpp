@@ -220,11 +220,17 @@ TEST_F(Runner, DataFolderThatStopsTakingSavesEndsTheRunCleanly) {
   // name can be made.
   std::filesystem::remove(save / "localequip.txt");
   const std::string canonicalSave = std::filesystem::weakly_canonical(save).string();
+  // Under AddressSanitizer the preloaded library comes before its runtime.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string asanOptions =
+      std::string(asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : "") + "verify_asan_link_order=0";
 
   const std::filesystem::path output = dataDir_.string() + ".out";
-  const pid_t pid = SpawnRoomfall(
-      {"--headless", "--content", ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", dataDir_.string()}, output,
-      {{"LD_PRELOAD", ROOMFALL_REFUSE_CREATE_LIB}, {"ROOMFALL_REFUSE_CREATE", canonicalSave + "/localequip.txt"}});
+  const pid_t pid =
+      SpawnRoomfall({"--headless", "--content", ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", dataDir_.string()}, output,
+                    {{"LD_PRELOAD", ROOMFALL_REFUSE_CREATE_LIB},
+                     {"ROOMFALL_REFUSE_CREATE", canonicalSave + "/localequip.txt"},
+                     {"ASAN_OPTIONS", asanOptions}});
   ASSERT_GT(pid, 0);
   std::string text;
   for (int i = 0; i < 600 && text.find("write failed") == std::string::npos; ++i) {
