@@ -115,7 +115,7 @@ engine::Vector2 GameLogic::GetClampPos(engine::Vector3 worldPos, engine::Canvas*
       arrow->gameObject()->SetActive(true);
       // Up axis along (-d.x, -d.y): the tip points back at the off-screen point.
       const float degrees = std::atan2(d.x, -d.y) * 57.29578f;
-      arrow->SetLocalRotation(engine::Quaternion::AngleAxis(degrees, engine::Vector3::Forward()));
+      arrow->SetRotation(engine::Quaternion::AngleAxis(degrees, engine::Vector3::Forward()));
     } else {
       arrow->gameObject()->SetActive(false);
     }
