@@ -1,3 +1,5 @@
+// Shared battle objects made from their templates, put under a parent when
+// one is given.
 #include "battle/BattleResourceCreator.h"
 
 #include "framework/resources/ResourceManager1.h"

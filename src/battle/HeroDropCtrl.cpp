@@ -1,3 +1,5 @@
+// The hero's landing at the start of a run: the fall on the curve, the
+// touch-down effects and the hand-over to the player after the wait.
 #include "battle/HeroDropCtrl.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The battle camera rig's sizing, easing, room bounds, placement and start
+// zoom, and the links through which the run flow and the hero reach it.
 #include "maps/CameraControlM.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The start zoom of the battle camera: a linear size change on the battle
+// clock, registered with the driver while it runs.
 #include "maps/CameraStartCtrl.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// Turns an object to face the same way as the battle camera after every
+// frame's updates.
 #include "maps/FollowCamera.h"
 
 #include "battle/GameNode.h"
