@@ -92,6 +92,8 @@ class MovesTest : public ::testing::Test {
   static constexpr int kSize = 11;
 
   void SetUp() override {
+    walkers.clear();
+    list = LoopList();
     engine::Log::SetConsole(false);
     Zek::Util::Updater::UpdaterDeinit();
     engine::Engine::Instance().Reset();
@@ -117,6 +119,8 @@ class MovesTest : public ::testing::Test {
     BattleEntityLink::Get().Self = [this]() -> engine::GameObject* { return hero ? hero->gameObject() : nullptr; };
   }
   void TearDown() override {
+    list = LoopList();
+    walkers.clear();
     Zek::Util::Updater::UpdaterDeinit();
     engine::Engine::Instance().Reset();
     MoveControlLink::Reset();
@@ -132,12 +136,13 @@ class MovesTest : public ::testing::Test {
     Map().findpathRect.At(x, y) = 1;
     Box(Map().GetWorldPosition(x, y), {1.23f, 2, 1}, layer);
   }
-  static void Box(engine::Vector3 at, engine::Vector3 size, const char* layer) {
+  static engine::GameObject* Box(engine::Vector3 at, engine::Vector3 size, const char* layer) {
     engine::GameObject* o = engine::GameObject::Create("wall").Get();
     o->transform()->SetPosition(at);
     o->SetLayer(engine::LayerMask::NameToLayer(layer));
     o->AddComponent<engine::BoxCollider>()->SetSize(size);
     engine::Physics::SyncTransforms();
+    return o;
   }
 
   EntityBase* MakeEntity(EntityType type, engine::Vector3 at, int64_t speed) {
