@@ -17,6 +17,8 @@ class AIMove1065 : public AIMoveBase {
  protected:
   void OnInitBase() override;
   void OnUpdate() override;
+  // Stops a walk that an end from outside left running.
+  void OnEnd() override { StopCtrl(); }
   virtual void RandomNextMove();
 };
 

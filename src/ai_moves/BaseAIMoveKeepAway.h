@@ -20,6 +20,8 @@ class AIMoveCornerBase : public AIMoveBase {
   bool ChooseCorner(bool mirror);
   // Fills the record toward `target`.
   void AimAtCorner();
+  // Stops a walk that an end from outside left running.
+  void OnEnd() override { StopCtrl(); }
   // The walk window with a turn toward the record before each start.
   void CornerWindow(float windowStart, float windowLength);
 };

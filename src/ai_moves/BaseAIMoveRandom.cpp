@@ -78,3 +78,8 @@ void AutoAIMoveRandom::MoveNormal() {
   if (move != nullptr) move->OnHeroMoveEnd(JoyData(m_MoveData));
   End();
 }
+
+void AutoAIMoveRandom::OnEnd() {
+  MoveControl* move = MoveCtrl();
+  if (move != nullptr && move->bMoveing) move->OnHeroMoveEnd(JoyData(m_MoveData));
+}

@@ -18,6 +18,8 @@ class BaseAIMoveRandom : public AIMoveBase {
  protected:
   void OnInitBase() override;
   void OnUpdate() override;
+  // Stops a walk that an end from outside left running.
+  void OnEnd() override { StopCtrl(); }
   virtual void MoveNormal();
   virtual void RandomNextMove();
 };
@@ -48,6 +50,8 @@ class AutoAIMoveRandom : public AIMoveBase {
  protected:
   void OnInitBase() override;
   void OnUpdate() override { MoveNormal(); }
+  // Releases the stick when an end from outside left the hero walking.
+  void OnEnd() override;
   virtual void MoveNormal();
   virtual void RandomNextMove();
 };

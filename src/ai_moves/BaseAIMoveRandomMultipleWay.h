@@ -17,6 +17,8 @@ class BaseAIMoveRandomMultipleWay : public AIMoveBase {
  protected:
   void OnInitBase() override { Move_NextTime = Now(); }
   void OnUpdate() override;
+  // Stops a walk that an end from outside left running.
+  void OnEnd() override { StopCtrl(); }
   virtual void MoveNormal();
   virtual void RandomNextMove();
 };
