@@ -210,16 +210,18 @@ AIMoveBase::Draw AIMoveBase::DrawDirection(float min, float max) const {
   Draw d;
   d.nextTime = Now();
   d.duration = GameLogic::Random(min, max);
-  float x = GameLogic::Random(-1.0f, 1.0f);
-  float y = GameLogic::Random(-1.0f, 1.0f);
+  DrawUnitDirection(d.x, d.y);
+  return d;
+}
+
+void AIMoveBase::DrawUnitDirection(float& x, float& y) {
+  x = GameLogic::Random(-1.0f, 1.0f);
+  y = GameLogic::Random(-1.0f, 1.0f);
   const float len = std::sqrt(x * x + y * y);
   if (len > 0) {
     x /= len;
     y /= len;
   }
-  d.x = x;
-  d.y = y;
-  return d;
 }
 
 bool AIMoveBase::IsRunFree(Vector3 direction, float distance) const {

@@ -96,6 +96,8 @@ class AIMoveBase : public ActionBasic::ActionUIBase {
     float nextTime = 0, duration = 0, x = 0, y = 0;
   };
   Draw DrawDirection(float min, float max) const;
+  // A unit direction from two uniform draws in [-1, 1] (x, then y).
+  static void DrawUnitDirection(float& x, float& y);
   // Whether a walk of `distance` along `direction` is free of walls.
   bool IsRunFree(engine::Vector3 direction, float distance) const;
   // Draws windows and directions until one is free (at most 101 draws; the

@@ -37,9 +37,7 @@ void BaseAIMoveRandomMultipleWay::RandomNextMove() {
   EntityBase* e = Entity();
   const float speed = e != nullptr && e->m_EntityData != nullptr ? e->m_EntityData->GetSpeed() : 0.0f;
   for (int attempt = 0; attempt <= 100; ++attempt) {
-    const Draw d = DrawDirection(0, 0);
-    Move_NextX = d.x;
-    Move_NextY = d.y;
+    DrawUnitDirection(Move_NextX, Move_NextY);
     SteerDirection(Move_NextX, Move_NextY, Turn::None);
     if (IsRunFree(m_MoveData.direction, speed * findFreq)) {
       findTimer = Now();

@@ -111,9 +111,10 @@ TEST_F(MovesTest, OnlyFlyersCountAsNearThroughAStone) {
           const Vector3 p = w.entity->position(), h = hero->position();
           const float d = (h - p).Magnitude();
           EXPECT_LT(d, 8.0f) << c.name;
-          if (!fly)
+          if (!fly) {
             EXPECT_FALSE(engine::Physics::Raycast(p, h - p, d, engine::LayerMask::GetMask({"Stone", "Waters"})))
                 << c.name << ": stopped with the stone between";
+          }
         }
         if (list.Ends(m) > 0) endTime = Now();
       }

@@ -65,7 +65,9 @@ TEST_F(CrowdMoveTest, TheManagerEndsTheMoveOnTimeOrDistanceAtItsNextTick) {
     EXPECT_LE(Now() - start, c.endsAfterMax) << c.name;
     EXPECT_EQ(m->survivorMoveAction, nullptr) << c.name;
     EXPECT_FALSE(m->IsAgentMoveEnable) << c.name;
-    if (c.stop > 0) EXPECT_LT((m->position() - hero->position()).Magnitude(), c.stop + 0.1f) << c.name;
+    if (c.stop > 0) {
+      EXPECT_LT((m->position() - hero->position()).Magnitude(), c.stop + 0.1f) << c.name;
+    }
     TearDown();
   }
 }

@@ -91,7 +91,9 @@ TEST_F(ShieldedChaseTest, TheEliteCountsTheDamageTakenDuringItsShield) {
     EXPECT_EQ(m->shieldDamage, 250) << c.name;
     EXPECT_EQ(m->perBulletDamage, 50) << c.name;
     for (int64_t hit : c.hits) w.entity->OnHitted.Invoke(nullptr, hit);
-    if (!m->IsEnd()) ASSERT_GT(FramesUntilEnd(m, 600), 0) << c.name;
+    if (!m->IsEnd()) {
+      ASSERT_GT(FramesUntilEnd(m, 600), 0) << c.name;
+    }
     EXPECT_EQ(m->count, c.count) << c.name;
     TearDown();
   }

@@ -78,6 +78,29 @@ TEST_F(MovesTest, TheDistanceWanderStopsAtOnceNearItsTarget) {
   EXPECT_FALSE(w.move->bMoveing);
 }
 
+TEST_F(MovesTest, TheSeveralWayWanderStandsUntilItsFirstBeatThenTurnsOnEachBeat) {
+  Walker w = MakeWalker({0, 0, 0}, 100);
+  auto m = std::make_shared<AIMoveRandomMultipleWay>(w.entity, 3.0f, -1.0f, 0.5f);
+  list.Add(m);
+  std::vector<float> draws;
+  float lastTimer = m->findTimer;
+  while (list.Ends(m) == 0 && Now() < 10) {
+    Frame();
+    if (Now() < 0.5f) {
+      EXPECT_EQ(w.entity->position(), Vector3()) << "the first run starts with no direction";
+    }
+    if (m->findTimer != lastTimer) {
+      draws.push_back(m->findTimer);
+      lastTimer = m->findTimer;
+      EXPECT_NEAR(m->m_MoveData.direction.Magnitude(), 1, 1e-4f);
+    }
+  }
+  ASSERT_GE(draws.size(), 4u);
+  EXPECT_GT(draws.front(), 0.5f);
+  for (size_t i = 1; i < draws.size(); ++i) EXPECT_GT(draws[i] - draws[i - 1], 0.5f);
+  EXPECT_GT(w.entity->position().Magnitude(), 0.5f);
+}
+
 TEST_F(MovesTest, BounceHeadingsAreTheFourDiagonals) {
   std::set<int> headings;
   for (uint64_t seed = 1; seed <= 24; ++seed) {
