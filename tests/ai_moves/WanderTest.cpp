@@ -101,6 +101,33 @@ TEST_F(MovesTest, TheSeveralWayWanderStandsUntilItsFirstBeatThenTurnsOnEachBeat)
   EXPECT_GT(w.entity->position().Magnitude(), 0.5f);
 }
 
+TEST_F(MovesTest, TheAutoPilotWanderDrivesTheHerosStickAndReleasesItOnAStun) {
+  // The hero with its controllers walks by the stick entries.
+  Walker w = MakeWalker({0, 0, 0}, 300);
+  w.entity->m_Type = EntityType::Hero;
+  auto m = std::make_shared<AutoAIMoveRandom>(w.entity, 0.5f, -1.0f);
+  list.Add(m);
+  Frame();
+  EXPECT_TRUE(w.move->bMoveing);
+  EXPECT_TRUE(w.move->bTouchMove);
+  // It keeps walking while attacking (the other wanders pause).
+  w.aim->attacking = true;
+  const Vector3 at = w.entity->position();
+  Frames(5);
+  EXPECT_GT((w.entity->position() - at).Magnitude(), 0.2f);
+  w.aim->attacking = false;
+  Frame();
+  ASSERT_GT(FramesUntilEnd(m), 0);
+  EXPECT_NEAR(Now(), 0.5f + 2 * kDt, 2 * kDt);
+  EXPECT_FALSE(w.move->bMoveing);
+  // The next run is stunned half-way: the stick is released.
+  Frames(10);
+  ASSERT_TRUE(w.move->bMoveing);
+  w.entity->OnDizzy.Invoke(true);
+  EXPECT_FALSE(w.move->bMoveing);
+  EXPECT_FALSE(w.move->bTouchMove);
+}
+
 TEST_F(MovesTest, BounceHeadingsAreTheFourDiagonals) {
   std::set<int> headings;
   for (uint64_t seed = 1; seed <= 24; ++seed) {
