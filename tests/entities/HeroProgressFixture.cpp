@@ -60,6 +60,7 @@ void HeroProgressTest::SetUp() {
     if (const auto* i = std::any_cast<int32_t>(&body)) text += " " + std::to_string(*i);
     notes.push_back(text);
   };
+  defaultStartStep = h.RunStartStep;
   h.RunStartStep = [](EntityHero&, std::string_view) {};
   h.AddStageTry = [](int32_t) { return 0; };
   h.InitSkillWeightPlus = [](int32_t, bool) {};

@@ -4,6 +4,7 @@
 // a hero that records the drone weapon skills handed to it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -114,6 +115,8 @@ class HeroProgressTest : public EntitiesTest {
   // A bare hero component that records the drone weapon skills it gets.
   ProbeHero* MakeProbe();
 
+  // The hero link's own start-up steps (the fixture turns them off).
+  std::function<void(EntityHero&, std::string_view)> defaultStartStep;
   std::map<std::string, std::string> prefs;
   std::vector<HeroBagItem> bag;
   std::vector<std::string> notes;
