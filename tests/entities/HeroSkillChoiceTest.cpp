@@ -75,10 +75,12 @@ TEST_F(HeroSkillChoiceTest, RunStartCountsTriesAndWritesTheNarrowingSettings) {
       {"not from the chapter list", true, false, 2, 0, 20},
       {"another stage", false, true, 2, 0, 20},
   };
+  int32_t stored = 0;
+  std::vector<std::pair<int32_t, bool>> weightCalls;
   for (const Case& c : cases) {
     prefs.clear();
-    int32_t stored = c.storedTries;
-    std::vector<std::pair<int32_t, bool>> weightCalls;
+    stored = c.storedTries;
+    weightCalls.clear();
     HeroLink::Hooks& h = HeroLink::Get();
     h.CurrentStage = [] { return 3; };
     h.PlayerStage = [on = c.onCurrentStage] { return on ? 3 : 4; };

@@ -81,6 +81,16 @@ TEST_F(HpSliderTest, TheHerosBarLaysAMarkEvery200HpAndGrowsToItsCap) {
   EXPECT_FALSE(hero->OnMaxHpUpdate.Contains(engine::Callback<void(int64_t, int64_t)>(bar, &HpSlider::OnMaxHPUpdate)));
 }
 
+TEST_F(HpSliderTest, ABaseHpOfZeroStillGivesAFiniteWidth) {
+  EntityBase* hero = MakeHero(400);
+  hero->m_EntityData->attribute->HPValue.InitValueCount(0);
+  HpSlider* bar = MakeBar();
+  bar->Init(hero);
+  // Counted as a base of 1: 400 / 0.25 × 30.
+  EXPECT_FLOAT_EQ(bar->HP_Parent->sizeDelta().x, 48000);
+  EXPECT_EQ(bar->mHPLineList.size(), 2u);
+}
+
 TEST_F(HpSliderTest, OtherEntitiesKeepTheTemplateLayout) {
   EntityBase* monster = Make(EntityType::Soldier, {}, false).entity;
   monster->m_EntityData->MaxHP = 1000;
@@ -123,7 +133,9 @@ TEST_F(HpSliderTest, ADropTrailsAtLeastTheSmallestStepThenFlashesOnTheNextFrame)
     bar->Step();
     ++frames;
     const float now = bar->Image_Fg_Reduce->localScale().x;
-    if (bar->bReducingHP) EXPECT_GE(last - now, 0.008f - 1e-6f);
+    if (bar->bReducingHP) {
+      EXPECT_GE(last - now, 0.008f - 1e-6f);
+    }
     last = now;
   }
   EXPECT_LT(frames, 500);
