@@ -1,3 +1,5 @@
+// The hero progress tests' set-up: the extra tables compiled once and served
+// with the fixture's, the hero link's stores kept in the test, and the heroes.
 #include "HeroProgressFixture.h"
 
 #include "entities/EntityCreator.h"

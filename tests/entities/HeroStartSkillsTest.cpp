@@ -31,8 +31,10 @@ TEST_F(HeroStartSkillsTest, TheHerosStartUpRunsTheInstallersAndBuildsThePool) {
   HeroLink::Get().EquipSkills = [] { return Ids{2001}; };
   prefs["SCardsTransform"] = R"({"1":170001})";
   SelfAttributeData::Instance().starSkills = {5101};
+  prefs["ExtBabyAutoAttack"] = "1";
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
+  EXPECT_TRUE(hero->mExtBabyAutoAttack);  // drone weapon skills may be learned this run
   EXPECT_EQ(hero->equipskills, Ids{2001});
   EXPECT_EQ(hero->mHeroSkillList, Ids{5101});
   EXPECT_EQ(hero->mUnlockCardSkills.size(), 6u);
