@@ -15,6 +15,13 @@
 #include "weapons/WepaonSprint.h"
 
 using engine::Vector3;
+
+namespace {
+
+// The mask of one layer index; none for a missing layer.
+int32_t LayerBit(int32_t layer) { return layer >= 0 ? static_cast<int32_t>(1u << layer) : 0; }
+
+}  // namespace
 using Zek::Util::Updater;
 
 namespace GameFunctional::FunctionalWeapons {
@@ -48,7 +55,7 @@ void WeaponJump::JumpAttack(engine::Transform* startTransform, Vector3 targetPos
     float dis = RayCastManager::kMaxDistance;
     Vector3 point = owner->position();
     engine::Collider* hit = nullptr;
-    RayCastManager::CastMinDistance(owner->position(), dir, LayerManager::Stone() | LayerManager::MapOutWall(), dis,
+    RayCastManager::CastMinDistance(owner->position(), dir, LayerBit(LayerManager::Stone()) | LayerBit(LayerManager::MapOutWall()), dis,
                                     point, hit);
     if (length > dis) target = point;
   }

@@ -14,6 +14,13 @@
 
 using engine::Vector3;
 
+namespace {
+
+// The mask of one layer index; none for a missing layer.
+int32_t LayerBit(int32_t layer) { return layer >= 0 ? static_cast<int32_t>(1u << layer) : 0; }
+
+}  // namespace
+
 void WepaonSprint::SprintAttackToPoint(engine::Transform* startTransform, bool isFly, Vector3 targetPos,
                                        float sprintSpeed, bool isSpawnBullet, std::function<void()> onSprintFinished) {
   SprintAttack(0, targetPos, startTransform, isFly, 0, sprintSpeed, isSpawnBullet, std::move(onSprintFinished));
@@ -48,8 +55,8 @@ void WepaonSprint::SprintAttack(int32_t sprintWay, Vector3 targetPos, engine::Tr
       length = dis;
     }
   };
-  if (!isFly) stopAt(LayerManager::Stone());
-  stopAt(LayerManager::MapOutWall());
+  if (!isFly) stopAt(LayerBit(LayerManager::Stone()));
+  stopAt(LayerBit(LayerManager::MapOutWall()));
   auto tween = engine::Tweens::Move(owner->transform(), end, length / sprintSpeed);
   tween->SetEase(engine::Ease::Linear);
   if (onSprintFinished) tween->OnComplete([done = std::move(onSprintFinished)] { done(); });
