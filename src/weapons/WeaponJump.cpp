@@ -55,8 +55,9 @@ void WeaponJump::JumpAttack(engine::Transform* startTransform, Vector3 targetPos
     float dis = RayCastManager::kMaxDistance;
     Vector3 point = owner->position();
     engine::Collider* hit = nullptr;
-    RayCastManager::CastMinDistance(owner->position(), dir, LayerBit(LayerManager::Stone()) | LayerBit(LayerManager::MapOutWall()), dis,
-                                    point, hit);
+    RayCastManager::CastMinDistance(owner->position(), dir,
+                                    LayerBit(LayerManager::Stone()) | LayerBit(LayerManager::MapOutWall()), dis, point,
+                                    hit);
     if (length > dis) target = point;
   }
   jumpForward = dir;

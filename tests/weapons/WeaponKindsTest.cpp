@@ -13,6 +13,7 @@
 #include "weapons/BulletHelper.h"
 #include "weapons/BulletRedLineCtrl.h"
 #include "weapons/RedLineCtrl.h"
+#include "weapons/SkillBullets.h"
 #include "weapons/SkillWeapons.h"
 #include "weapons/WeaponActor.h"
 #include "weapons/WeaponJump.h"
@@ -205,6 +206,30 @@ TEST_F(WeaponKindsTest, TheSpinningBladeWeaponRaisesTheDamageFactorWhileInstalle
   e->UnInstallWeapon();
   EXPECT_NEAR(static_cast<double>(e->m_EntityData->attribute->AttackModify.ValueLong()), static_cast<double>(before),
               1.0);
+}
+
+}  // namespace
+}  // namespace weaponstest
+
+namespace weaponstest {
+namespace {
+
+TEST_F(WeaponKindsTest, TheReturningBladeHitsAgainOnItsWayBackWithTheReturnBonus) {
+  for (int bonus = 0; bonus < 2; ++bonus) {
+    SCOPED_TRACE(bonus);
+    const float x = 20.0f * static_cast<float>(bonus);
+    EntityBase* hero = Hero({x, 0, 0});
+    hero->m_EntityData->attribute->WeaponRoundBackAttackPercent.InitValuePercent(5000 * bonus);
+    EntityBase* enemy = Monster({x, 0, 4});
+    Wall({x, 0, 8}, {4, 1, 0.5f}, LayerManager::MapOutWall());
+    BulletBase* b = BulletPools::PlayerBullet().CreateBulletInternal(hero, 8001, {x, 0, 0}, 0, false, false);
+    ASSERT_NE(b, nullptr) << (errors.empty() ? std::string() : errors.back());
+    ASSERT_NE(dynamic_cast<Bullet8001*>(b), nullptr);
+    Steps(240);
+    const std::vector<int64_t> want = bonus != 0 ? std::vector<int64_t>{-100, -150} : std::vector<int64_t>{-100, -100};
+    EXPECT_EQ(Values(enemy), want);
+    EXPECT_FALSE(b->bInit);  // ended near its shooter
+  }
 }
 
 }  // namespace
