@@ -11,6 +11,7 @@
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
 #include "weapons/BulletHelper.h"
+#include "weapons/BulletLineCtrl.h"
 #include "weapons/BulletRedLineCtrl.h"
 #include "weapons/RedLineCtrl.h"
 #include "weapons/SkillBullets.h"
@@ -229,6 +230,36 @@ TEST_F(WeaponKindsTest, TheReturningBladeHitsAgainOnItsWayBackWithTheReturnBonus
     const std::vector<int64_t> want = bonus != 0 ? std::vector<int64_t>{-100, -150} : std::vector<int64_t>{-100, -100};
     EXPECT_EQ(Values(enemy), want);
     EXPECT_FALSE(b->bInit);  // ended near its shooter
+  }
+}
+
+}  // namespace
+}  // namespace weaponstest
+
+namespace weaponstest {
+namespace {
+
+TEST_F(WeaponKindsTest, ALinkLineEndsOnceItsBulletsAreMoreThanAThousandApart) {
+  EntityBase* shooter = Monster({0, 0, -5});
+  for (float apart : {1000.0f, 1000.01f}) {
+    SCOPED_TRACE(apart);
+    BulletBase* a = BulletPools::Bullet().CreateBulletInternal(shooter, 9004, {0, 0, 0}, 0, false, false);
+    BulletBase* b = BulletPools::Bullet().CreateBulletInternal(shooter, 9004, {apart, 0, 0}, 0, false, false);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    engine::GameObject* o = engine::GameObject::Create("BulletLine").Get();
+    auto* line = o->AddComponent<BulletLineCtrl>();
+    int ended = 0;
+    line->mOverDistanceEvent = [&ended] { ++ended; };
+    line->Init(a, b);
+    Steps(2);
+    EXPECT_EQ(line->bStart, apart <= 1000.0f);
+    EXPECT_EQ(ended, apart <= 1000.0f ? 0 : 1);
+    line->Cache();
+    line->Cache();  // only once
+    EXPECT_EQ(ended, 1);
+    a->BulletCache();
+    b->BulletCache();
   }
 }
 
