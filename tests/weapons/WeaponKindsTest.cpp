@@ -265,3 +265,23 @@ TEST_F(WeaponKindsTest, ALinkLineEndsOnceItsBulletsAreMoreThanAThousandApart) {
 
 }  // namespace
 }  // namespace weaponstest
+
+namespace weaponstest {
+namespace {
+
+TEST_F(WeaponKindsTest, TheReturningBladeWeaponTakesItsSkillAwayAgain) {
+  EntityBase* e = Monster({0, 0, 0});
+  const int64_t before = e->m_EntityData->attribute->AttackModify.ValueLong();
+  for (int i = 0; i < 2; ++i) {
+    e->ChangeWeapon(8001);
+    EXPECT_EQ(e->skillsAttributeList.size(), 1u) << i;
+    EXPECT_LT(e->m_EntityData->attribute->AttackModify.ValueLong(), before);
+  }
+  e->UnInstallWeapon();
+  EXPECT_TRUE(e->skillsAttributeList.empty());
+  EXPECT_NEAR(static_cast<double>(e->m_EntityData->attribute->AttackModify.ValueLong()), static_cast<double>(before),
+              1.0);
+}
+
+}  // namespace
+}  // namespace weaponstest

@@ -86,6 +86,7 @@ inline void ServeTables() {
                                "7002,0,,1,1,0,50,6,0,0,0,0,0,,1,10,,", "7003,0,Dash,1,1,0,50,6,0,0,0,0,0,,1,0,,",
                                "8003,0,,1,1,0,50,6,0,0,0,0,0,,1,0,,",  "8001,4,,1,1,0,50,6,0,0,0,0,0,,1,0,,",
                            })},
+      {file("Skill_skill"), battletest::FullCsv("Skill_skill", "SkillID", {"1200001"})},
       {file("Fx_fx"),
        battletest::FullCsv("Fx_fx", "FxID,Notes,Path,Node",
                            {"2000006,circle,Effect/Tip/RedCircle,0", "2000009,line,Effect/Tip/RedLine,0"})},
