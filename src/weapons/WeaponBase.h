@@ -67,6 +67,9 @@ class WeaponBase : public EntityWeapon {
   engine::Transform* CreateBullet(engine::Vector3 offsetpos) { return CreateBullet(offsetpos, 0, false); }
   engine::Transform* CreateBulletBase(engine::Vector3 startPoint, float angle, bool withTrail);
   engine::Transform* CreateBulletAlong(engine::Vector3 startPoint, engine::Vector3 dir, bool withTrail);
+  engine::Transform* CreateBullet(engine::Vector3 startPoint, engine::Vector3 dir, bool withTrail) {
+    return CreateBulletAlong(startPoint, dir, withTrail);
+  }
 
   // ---- Creation (the bullet with a full snapshot) ---------------------------------------
   BulletBase* CreateBulletOverride(engine::Vector3 offsetpos, float rota, bool withTrail);
@@ -74,6 +77,9 @@ class WeaponBase : public EntityWeapon {
   BulletBase* CreateBulletOverride() { return CreateBulletOverride(engine::Vector3{}, 0, false); }
   BulletBase* CreateBulletOverride(engine::Vector3 offsetpos) { return CreateBulletOverride(offsetpos, 0, false); }
   BulletBase* CreateBulletOverrideScaled(engine::Vector3 offsetpos, float rota, engine::Vector3 scale);
+  BulletBase* CreateBulletOverride(engine::Vector3 offsetpos, float rota, engine::Vector3 scale) {
+    return CreateBulletOverrideScaled(offsetpos, rota, scale);
+  }
   BulletBase* CreateBulletByOther(engine::Vector3 offsetpos, float rota, bool withTrail) {
     return CreateBulletOverride(offsetpos, rota, withTrail);
   }
