@@ -285,3 +285,21 @@ TEST_F(WeaponKindsTest, TheReturningBladeWeaponTakesItsSkillAwayAgain) {
 
 }  // namespace
 }  // namespace weaponstest
+
+namespace weaponstest {
+namespace {
+
+TEST_F(WeaponKindsTest, AJumpWeaponRemovedUnusedLeavesItsOwnerInPlaceAndBlockedAgain) {
+  EntityBase* e = Monster({2, 0, 3});
+  EntityData& d = *e->m_EntityData;
+  const bool stone = d.IsFlyStone();
+  Arm<WeaponJump>(e, 7001);
+  EXPECT_TRUE(d.IsFlyStone());
+  e->UnInstallWeapon();
+  EXPECT_EQ(d.IsFlyStone(), stone);
+  EXPECT_NEAR(e->position().x, 2, 1e-5f);
+  EXPECT_NEAR(e->position().z, 3, 1e-5f);
+}
+
+}  // namespace
+}  // namespace weaponstest
