@@ -12,6 +12,7 @@
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/startup/LuaClient.h"
 #include "platform/core/GameObject.h"
+#include "save/LocalSave.h"
 #include "save/LocalSaveParts.h"
 #include "save/equip/EquipData.h"
 #include "save/equip/EquipOne.h"
@@ -59,24 +60,24 @@ HeroLink::Hooks Defaults() {
   };
   h.IsGoldDungeon = [] { return false; };
   h.PlayerStage = [] {
-    LocalSaveParts* save = LocalSaveParts::Current();
+    LocalSaveParts* save = LocalSave::HasInstance() ? &LocalSave::Instance() : nullptr;
     return save != nullptr && save->mStage != nullptr ? save->Stage_GetStage() : 1;
   };
   h.AddStageTry = [](int32_t stage) {
-    LocalSaveParts* save = LocalSaveParts::Current();
+    LocalSaveParts* save = LocalSave::HasInstance() ? &LocalSave::Instance() : nullptr;
     if (save == nullptr || save->mBattleIn == nullptr) return 0;
     const int32_t tries = ++save->mBattleIn->stageTryCountList[stage];
     save->mBattleIn->Refresh();
     return tries;
   };
   h.InitSkillWeightPlus = [](int32_t tries, bool survivor) {
-    LocalSaveParts* save = LocalSaveParts::Current();
+    LocalSaveParts* save = LocalSave::HasInstance() ? &LocalSave::Instance() : nullptr;
     if (save == nullptr || save->mBattleIn == nullptr) return;
     save->mBattleIn->skillWeightPlusList.clear();
     if (tries > 0) save->mBattleIn->InitSkillWeightPlusList(tries, survivor);
   };
   h.SkillWeightPlus = [](int32_t skillId) {
-    LocalSaveParts* save = LocalSaveParts::Current();
+    LocalSaveParts* save = LocalSave::HasInstance() ? &LocalSave::Instance() : nullptr;
     return save != nullptr && save->mBattleIn != nullptr ? save->GetSkillWeightPlusById(skillId) : 0;
   };
   h.SkillRanInfo = [](int32_t stage) {
@@ -88,7 +89,7 @@ HeroLink::Hooks Defaults() {
   h.EquipSkillInBattle = [](EntityHero&) {};
   h.BagItems = [] {
     std::vector<HeroBagItem> items;
-    LocalSaveParts* save = LocalSaveParts::Current();
+    LocalSaveParts* save = LocalSave::HasInstance() ? &LocalSave::Instance() : nullptr;
     if (save == nullptr || save->mEquip == nullptr) return items;
     const auto& equip = *save->mEquip;
     for (const auto& one : equip.list) {
@@ -102,7 +103,7 @@ HeroLink::Hooks Defaults() {
   };
   h.EquipSkills = [] {
     std::vector<int32_t> skills;
-    LocalSaveParts* save = LocalSaveParts::Current();
+    LocalSaveParts* save = LocalSave::HasInstance() ? &LocalSave::Instance() : nullptr;
     if (save == nullptr || save->mEquip == nullptr) return skills;
     for (const auto& wear : save->mEquip->wears) {
       if (!wear.has_value()) continue;
