@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -19,12 +17,14 @@
 #include "framework/files/FileUtils.h"
 #include "framework/links/GameLogic.h"
 #include "framework/resources/ResourceManager1.h"
+#include "framework/startup/GameLauncher.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/LuaConst.h"
 #include "framework/startup/StartupScenes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -40,6 +40,7 @@
 #include "platform/widgets/WidgetsDemo.h"
 #include "save/LocalSave.h"
 #include "save/net/NetSaveLink.h"
+#include "tables/TableReport.h"
 #include "tables/TableSource.h"
 
 namespace app {
@@ -83,9 +84,8 @@ std::string HotUpdatePublicKey(const std::filesystem::path& contentDir) {
       engine::Log::Warning("roomfall: no hot-update key file " + file.string() + "; hot-update files are refused");
     return {};
   }
-  std::ifstream in(file, std::ios::binary);
-  std::string pem((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || pem.empty()) {
+  const std::string pem = engine::FileIO::ReadText(file).value_or(std::string());
+  if (pem.empty()) {
     engine::Log::Warning("roomfall: cannot read the hot-update key " + file.string() +
                          "; hot-update files are refused");
     return {};
@@ -208,6 +208,7 @@ void GameApp::RunHeadless() {
     engine.Step();
     ++framesRun_;
     simulatedSeconds_ += kFixedFrame;
+    AfterFrame();
   }
 }
 
@@ -224,6 +225,7 @@ void GameApp::RunWindowed() {
     window_->Present();
     ++framesRun_;
     simulatedSeconds_ += delta;
+    AfterFrame();
     // Pace to the target frame rate; the frame's own work counts against it.
     int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
     auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
@@ -231,7 +233,20 @@ void GameApp::RunWindowed() {
   }
 }
 
+void GameApp::AfterFrame() {
+  // The main scene's launcher has started and run the main script.
+  if (!startupReported_ && GameLauncher::Instance() != nullptr) ReportStartup();
+}
+
+void GameApp::ReportStartup() {
+  startupReported_ = true;
+  if (std::string tables = TableTool::TableReport::LoadFailureSummary(); !tables.empty())
+    engine::Log::Warning("roomfall: " + tables);
+}
+
 void GameApp::Finish() {
+  // A run that ends before the main scene: its start-up ended with it.
+  if (!startupReported_) ReportStartup();
   if (!options_.screenshot.empty()) {
     if (!window_) {
       std::fprintf(stderr, "roomfall: no window to capture; screenshot '%s' not written\n",

@@ -33,6 +33,11 @@ class GameApp {
   void RunHeadless();
   void RunWindowed();
   bool ShouldStop() const;
+  // After each frame: once the main scene's launcher has started (the main
+  // script has run), start-up is over and ReportStartup runs.
+  void AfterFrame();
+  // Says once, in one line, which tables failed to load during start-up.
+  void ReportStartup();
   void Finish();
 
   AppOptions options_;
@@ -42,6 +47,7 @@ class GameApp {
   int64_t framesRun_ = 0;
   double simulatedSeconds_ = 0;
   int exitCode_ = 0;
+  bool startupReported_ = false;
 };
 
 }  // namespace app

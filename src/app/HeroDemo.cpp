@@ -30,6 +30,8 @@
 #include "platform/widgets/TextMetrics.h"
 #include "platform/widgets/WidgetSystem.h"
 #include "ui/ScrollCircle.h"
+#include "weapons/BulletBase.h"
+#include "weapons/WeaponBase.h"
 
 namespace app {
 namespace {
@@ -117,6 +119,39 @@ class DemoHits : public engine::Component {
   unsigned next_ = 0;
 };
 
+// The hero's bow in the demo: the plain volley, each bullet drawn as a
+// small bright sphere.
+class DemoBow : public WeaponBase {
+ protected:
+  void OnBulletCreate(BulletBase* bullet) override {
+    if (bullet->gameObject()->GetComponent<engine::MeshRenderer>() != nullptr) return;
+    engine::GameObject* look = engine::GameObject::Create("look", bullet->transform()).Get();
+    look->transform()->SetLocalScale({0.25f, 0.25f, 0.6f});
+    AddShape(look, engine::MeshShape::Sphere, {1, 0.85f, 0.3f, 1});
+    bullet->gameObject()->AddComponent<engine::MeshRenderer>();
+  }
+};
+
+// Fires the hero's volley at the dummy every so often: three abreast with a
+// fan of two, so that the volley's shape shows.
+class DemoVolley : public engine::Component {
+ public:
+  EntityBase* hero = nullptr;
+  EntityBase* dummy = nullptr;
+
+ protected:
+  void Update() override {
+    timer_ += engine::Time::deltaTime();
+    if (timer_ < 0.6f || hero == nullptr || !hero->m_Weapon) return;
+    timer_ = 0;
+    hero->m_Weapon->Target = dummy;
+    hero->m_Weapon->Attack();
+  }
+
+ private:
+  float timer_ = 0;
+};
+
 HpChangerManager& DemoPool() {
   static HpChangerManager pool;
   return pool;
@@ -179,6 +214,15 @@ void BuildHeroDemo() {
   hero->m_MoveCtrl->Start();
   hero->m_AttackCtrl->Start();
   heroObject->AddComponent<DemoStick>();
+  // The bow and its volleys.
+  hero->m_EntityData->attribute->Bullet_Forward.InitValueCount(3);
+  hero->m_EntityData->attribute->Bullet_ForSide.InitValueCount(1);
+  hero->m_Weapon = std::make_unique<DemoBow>();
+  hero->m_Weapon->m_WeaponID = 1001;
+  hero->m_Weapon->Init(*hero, 1001);
+  auto* volley = heroObject->AddComponent<DemoVolley>();
+  volley->hero = hero;
+  volley->dummy = dummy;
 
   // The number canvas: the numbers' battle-canvas positions (screen point
   // times 1.8 and 1.78) are scaled back onto the screen.

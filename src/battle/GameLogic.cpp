@@ -15,17 +15,17 @@
 #include "battle/links/ServiceLink.h"
 #include "battle/links/WindowLink.h"
 #include "framework/data/GameConfig.h"
+#include "framework/data/SoundManager.h"
 #include "framework/driver/EngineClock.h"
 #include "framework/links/GameLogicLink.h"
 #include "framework/pools/EffectManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/scene/GameTools.h"
-#include "framework/data/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
-#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "tables/QueryTables.h"
 #include "tables/TableLinks.h"
 #include "tables/generated/Box_ChapterBoxModel.h"
@@ -80,9 +80,27 @@ void GameLogic::Install() {
   h.setDebugLogView = [](bool show) { setDebugLogView(show); };
   h.SetDebugQualityLevel = [](int level) { SetDebugQualityLevel(level); };
   TableTool::TableLinks::Get().IsEnterSurvivor = [] { return BattleData().isEnterSurvivor(); };
-  // The render resolution stays the base's (screen metrics).
-  h.ResetMaxResolution = BaseHooks().ResetMaxResolution;
-  h.SetResolution = BaseHooks().SetResolution;
+  h.Width = [] {
+    InitScreenMetrics();
+    return Width;
+  };
+  h.Height = [] {
+    InitScreenMetrics();
+    return Height;
+  };
+  // A fixed UI size (tools and tests): the metrics follow it.
+  h.SetScreenSize = [](int32_t width, int32_t height) {
+    screenMetricsReady = true;
+    Width = width;
+    Height = height;
+    WidthScale = static_cast<float>(Width) / static_cast<float>(DesignWidth);
+    HeightScale = static_cast<float>(Height) / static_cast<float>(DesignHeight);
+    OffW = static_cast<float>(Width - DesignWidth) * 0.5f;
+    OffH = static_cast<float>(Height - DesignHeight) * 0.5f;
+    ScreenSize = {static_cast<float>(Width), static_cast<float>(Height)};
+  };
+  h.ResetMaxResolution = [] { ResetMaxResolution(); };
+  h.SetResolution = [](int width, int height) { SetResolution(width, height); };
 }
 
 // ---- Pause and state -------------------------------------------------------------------
@@ -190,7 +208,8 @@ void GameLogic::MonsterDead(const std::vector<std::string>& record) {
 void GameLogic::MonsterDead(engine::GameObject* monster) {
   RunLink::Hooks& run = RunLink::Get();
   const int room = run.GetCurrentRoomID();
-  if (monster != nullptr && BattleEntityLink::Get().Type(monster) == BattleEntityLink::EntityType::Boss) run.SetRoomIsBossRoom();
+  if (monster != nullptr && BattleEntityLink::Get().Type(monster) == BattleEntityLink::EntityType::Boss)
+    run.SetRoomIsBossRoom();
   if (BattleEntityLink::Get().IsSelf(monster) || !run.IsBossRoom() || EnemyCount() > 0) return;
   ServiceLink::Get().dotLogStrMsg(8025, "RoomTest MonsterDead curRoomIndex:" + std::to_string(room));
   const int32_t chapter = BattleData().Level_CurrentStage();
@@ -346,5 +365,11 @@ void GameLogic::ResetState() {
   ParkourRankData.clear();
   _Hold = nullptr;
   _Release = nullptr;
+  screenMetricsReady = false;
+  ScreenWidth = ScreenHeight = ResolutionWidth = ResolutionHeight = Width = Height = 0;
+  ScreenRatio = WidthScale = HeightScale = OffW = OffH = 0;
+  ScreenSize = {};
+  WidthScaleAll = 1;
+  mBeforeWidth = -1;
   SetRandomSeed(kFirstSeed);
 }

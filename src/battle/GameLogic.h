@@ -25,6 +25,7 @@
 #include "platform/core/Ref.h"
 
 namespace engine {
+class Canvas;
 class GameObject;
 class RectTransform;
 class Transform;
@@ -213,6 +214,50 @@ class GameLogic {
   // Only when assets load from bundles: the bundle configuration.
   static void LoadAssetBundleConfig();
 
+  // ---- Screen metrics, render resolution and UI placement (GameLogicScreen.cpp) -----
+  // Computes the UI metrics below from the engine's screen size once; later
+  // calls keep them (a later change of the screen size is not followed).
+  static void InitScreenMetrics();
+  // The quality setting's render width (a stored quality outside 1..6 counts
+  // as 6).
+  static void UpdateResolution();
+  static void ResetMaxResolution();
+  // Applies (res, matching height) when the screen is at least that large and
+  // returns true; else applies the screen's own size and returns false.
+  static bool SetResolution(int32_t res);
+  // Applies a render size: nothing for the width applied last; below 1920 both
+  // values are raised by 1.5.
+  static void SetResolution(int32_t width, int32_t height);
+  static engine::Vector2 GetScreenPoint(engine::Vector3 worldPos);
+  // The screen point of `worldPos` in `rectTrans`'s local space through the UI
+  // camera, plus (0, 50).
+  static engine::Vector2 GetTipPos(engine::RectTransform* rectTrans, engine::Vector3 worldPos);
+  static engine::Rect CalRectByCanvas(engine::Canvas* c, engine::Vector2 uiSize);
+  // The tip kept inside the canvas; the arrow (when given) points at the
+  // off-screen point, or is hidden when the tip was not moved.
+  static engine::Vector2 GetClampPos(engine::Vector3 worldPos, engine::Canvas* canvas, engine::RectTransform* rectTrans,
+                                     engine::Transform* arrow);
+
+  static constexpr int32_t DesignWidth = 1334;
+  static constexpr int32_t DesignHeight = 750;
+  static constexpr float DesignRatio = static_cast<float>(DesignWidth) / static_cast<float>(DesignHeight);
+  static inline int32_t ScreenWidth = 0;
+  static inline int32_t ScreenHeight = 0;
+  static inline float ScreenRatio = 0;
+  static inline int32_t ResolutionWidth = 0;
+  static inline int32_t ResolutionHeight = 0;
+  static inline int32_t Width = 0;
+  static inline int32_t Height = 0;
+  static inline float WidthScale = 0;
+  static inline float HeightScale = 0;
+  static inline float OffW = 0;
+  static inline float OffH = 0;
+  static inline engine::Vector2 ScreenSize;
+  static inline float WidthScaleAll = 1;
+  static inline const std::map<int32_t, int32_t> mQualitys = {{1, 480},  {2, 720},  {3, 1080},
+                                                              {4, 1920}, {5, 2160}, {6, 4096}};
+  static inline int32_t mBeforeWidth = -1;
+
   // ---- Hits and buffs (GameLogicHits.cpp) -----------------------------------------------
   // Each sender builds the hit record by its source's rules and hands it to
   // the target as command 0; the builders return the record unsent. The type
@@ -310,4 +355,5 @@ class GameLogic {
   static inline int32_t enemyCount = 0;
   static inline engine::Ref<HoldManager> _Hold;
   static inline engine::Ref<ReleaseManager> _Release;
+  static inline bool screenMetricsReady = false;
 };

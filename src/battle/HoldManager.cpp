@@ -1,7 +1,22 @@
 #include "battle/HoldManager.h"
 
+#include <charconv>
+
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/MapEffectManager.h"
+#include "battle/ReleaseManager.h"
+#include "battle/links/RunFlowLink.h"
+#include "framework/data/SoundManager.h"
+#include "framework/links/SdkManager.h"
+#include "framework/pools/EffectManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "tables/Character_Char.h"
+#include "tables/QueryTables.h"
+#include "tables/Weapon_weapon.h"
+#include "tables/generated/Fx_fxModel.h"
+#include "tables/generated/LocalModels.h"
 
 HoldManager::HoldManager() { GameLogic::SetHold(this); }
 
@@ -28,4 +43,162 @@ void HoldManager::BattleDataReset() { BattleData().Reset(); }
 void HoldManager::OnDestroy() {
   holdPool_.Release();
   if (GameLogic::Hold() == this) GameLogic::SetHold(nullptr);
+}
+
+// ---- Preloading ------------------------------------------------------------------------
+
+namespace {
+
+// "a,b": the first part and the count; false for an item without a comma or
+// with a count that is not a number (reported).
+bool SplitItem(const std::string& item, std::string& first, int32_t& count) {
+  const size_t comma = item.find(',');
+  if (comma == std::string::npos) {
+    Zek::link::SdkManager::Bugly_Report("HoldManager", "preload item without a count: " + item);
+    return false;
+  }
+  first = item.substr(0, comma);
+  const std::string rest = item.substr(comma + 1);
+  const auto [ptr, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), count);
+  if (ec != std::errc{} || ptr != rest.data() + rest.size()) {
+    Zek::link::SdkManager::Bugly_Report("HoldManager", "preload item with a bad count: " + item);
+    return false;
+  }
+  return true;
+}
+
+bool SplitIdItem(const std::string& item, int32_t& id, int32_t& count) {
+  std::string first;
+  if (!SplitItem(item, first, count)) return false;
+  const auto [ptr, ec] = std::from_chars(first.data(), first.data() + first.size(), id);
+  if (ec != std::errc{} || ptr != first.data() + first.size()) {
+    Zek::link::SdkManager::Bugly_Report("HoldManager", "preload item with a bad id: " + item);
+    return false;
+  }
+  return true;
+}
+
+std::string FxPath(int32_t fxId) {
+  auto* model = TableTool::QueryTables::Get().Fx_fx();
+  const TableTool::Fx_fx* row = model != nullptr ? model->GetBeanById(fxId) : nullptr;
+  return row != nullptr ? row->Path : std::string();
+}
+
+}  // namespace
+
+void HoldManager::PreLoadResources(int32_t entityId) {
+  if (RunFlowLink::Get().RoomMaxWave() > 0) return;
+  const TableTool::Character_Char* row =
+      TableTool::LocalModelManager::Instance().Character_Char()->GetBeanById(entityId);
+  if (row == nullptr) return;
+  for (const auto& [bulletId, count] : row->BulletIdDict()) {
+    if (bulletId == 0) continue;
+    PreLoadBullet(bulletId, count);
+    const std::string hitted = FxPath(row->HittedEffectID);
+    if (!hitted.empty()) PreLoadMapEffect(hitted, 1);
+    const TableTool::Weapon_weapon* weapon =
+        TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(bulletId);
+    if (weapon == nullptr) continue;
+    if (!weapon->CreatePath.empty()) PreLoadMapEffect(weapon->CreatePath, count);
+    const std::string hit = FxPath(weapon->HittedEffectID);
+    if (!hit.empty()) PreLoadMapEffect(hit, 2);
+    const std::string dead = FxPath(weapon->DeadEffectID);
+    if (!dead.empty()) PreLoadMapEffect(dead, count);
+    for (int32_t sound : {weapon->CreateSoundID, weapon->DeadSoundID, weapon->HitWallSoundID})
+      if (sound != 0) PreloadSoundBullet(sound);
+  }
+}
+
+void HoldManager::PreLoadBullet(int32_t BulletID, int32_t count) {
+  RunFlowLink::Hooks& run = RunFlowLink::Get();
+  std::vector<engine::GameObject*> taken;
+  for (int32_t i = 0; i < count; ++i)
+    if (engine::GameObject* o = run.BulletGet(BulletID, true)) taken.push_back(o);
+  for (engine::GameObject* o : taken) run.BulletCache(BulletID, o);
+}
+
+void HoldManager::PreLoadBullet(int32_t BulletID) {
+  RunFlowLink::Hooks& run = RunFlowLink::Get();
+  std::vector<engine::GameObject*> taken;
+  for (int32_t i = 0; i < 6; ++i)
+    if (engine::GameObject* o = run.BulletGet(BulletID, false)) taken.push_back(o);
+  for (engine::GameObject* o : taken) run.BulletCache(BulletID, o);
+}
+
+void HoldManager::PreLoadPlayerBullet(int32_t BulletID, int32_t count) {
+  RunFlowLink::Hooks& run = RunFlowLink::Get();
+  std::vector<engine::GameObject*> taken;
+  for (int32_t i = 0; i < count; ++i)
+    if (engine::GameObject* o = run.PlayerBulletGet(BulletID)) taken.push_back(o);
+  for (engine::GameObject* o : taken) run.PlayerBulletCache(BulletID, o);
+}
+
+void HoldManager::PreLoadMapEffect(const std::string& path, int32_t count) {
+  for (int32_t i = 0; i < count; ++i)
+    if (engine::GameObject* o = GameLogic::MapEffectGet(path)) o->transform()->SetPosition({0, -100, 0});
+}
+
+void HoldManager::PreLoadEffect(const std::string& path, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) GameLogic::EffectGet(path);
+}
+
+void HoldManager::PreLoadGoods(int32_t goodid, int32_t count) {
+  const std::string path = "Game/Food/" + std::to_string(goodid);
+  std::vector<engine::GameObject*> taken;
+  for (int32_t i = 0; i < count; ++i)
+    if (engine::GameObject* o = GameLogic::EffectGet(path)) taken.push_back(o);
+  for (engine::GameObject* o : taken) GameLogic::EffectCache(o);
+}
+
+void HoldManager::PreloadSoundBullet(int32_t soundid) {
+  if (SoundManager::Instance) SoundManager::Instance->PlayBulletCreate(soundid, sound_pos);
+}
+
+void HoldManager::PreloadSound(int32_t soundid) {
+  if (SoundManager::Instance) SoundManager::Instance->PlayHitted(soundid, sound_pos, -1);
+}
+
+void HoldManager::PreLoadSounds(const std::vector<int32_t>& ids) {
+  for (int32_t id : ids) PreloadSound(id);
+}
+
+void HoldManager::PreLoadBullets(const std::vector<std::string>& s) {
+  int32_t id = 0, count = 0;
+  for (const std::string& item : s)
+    if (SplitIdItem(item, id, count)) PreLoadBullet(id, count);
+}
+
+void HoldManager::PreLoadPlayerBullets(const std::vector<std::string>& s) {
+  int32_t id = 0, count = 0;
+  for (const std::string& item : s)
+    if (SplitIdItem(item, id, count)) PreLoadPlayerBullet(id, count);
+}
+
+void HoldManager::PreLoadEffects(const std::vector<std::string>& s) {
+  std::string path;
+  int32_t count = 0;
+  for (const std::string& item : s)
+    if (SplitItem(item, path, count)) PreLoadEffect(path, count);
+}
+
+void HoldManager::PreLoadMapEffects(const std::vector<std::string>& s) {
+  std::string path;
+  int32_t count = 0;
+  for (const std::string& item : s)
+    if (SplitItem(item, path, count)) PreLoadMapEffect(path, count);
+}
+
+void HoldManager::PreLoadGoods(const std::vector<std::string>& s) {
+  int32_t id = 0, count = 0;
+  for (const std::string& item : s)
+    if (SplitIdItem(item, id, count)) PreLoadGoods(id, count);
+}
+
+void HoldManager::ReleaseAllResourcesAboutEntity() {
+  ReleaseManager* release = GameLogic::Release();
+  if (release == nullptr) return;
+  RunFlowLink::Get().BulletReleaseInBattle();
+  release->Effect().ReleaseInBattle();
+  release->MapEffect().ReleaseInBattle();
+  RunFlowLink::Get().GoodsReleaseInBattle();
 }

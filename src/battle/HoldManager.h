@@ -1,14 +1,19 @@
 // The long-lived battle holder: registers itself as GameLogic::Hold when its
-// scene component is created and keeps the services that outlive runs. So
-// far: the run record (one for the whole application, made on first use)
-// and the pool of objects kept across runs; the holder grows with the run
-// set-up.
+// scene component is created and keeps the services that outlive runs: the
+// run record (one for the whole application, made on first use), the pool of
+// objects kept across runs, the preloading that fills the running battle's
+// pools before the first shot, and the release of battle-time objects at
+// wave ends and room changes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/pools/HoldPoolManager.h"
 #include "platform/core/Component.h"
+#include "platform/core/MathTypes.h"
 
 class BattleModuleData;
 
@@ -24,6 +29,36 @@ class HoldManager : public engine::Component {
   // The run set-up's reset of the run record (kept, not replaced).
   static void BattleDataReset();
   HoldPoolManager& HoldPool() { return holdPool_; }
+
+  // ---- Preloading (on the running battle's pools) ----------------------------------
+  // Preloaded sounds play here, far from the camera.
+  static constexpr engine::Vector3 sound_pos{1000, 1000, 1000};
+  // The bullets, effects and sounds of one character; nothing in rooms with
+  // waves and for unknown characters.
+  static void PreLoadResources(int32_t entityId);
+  // `count` new bullet objects of the shared pool, then all given back.
+  static void PreLoadBullet(int32_t BulletID, int32_t count);
+  // 6 bullet objects of the shared pool (pooled ones first), then given back.
+  static void PreLoadBullet(int32_t BulletID);
+  static void PreLoadPlayerBullet(int32_t BulletID, int32_t count);
+  // Taken from the map-effect pool and put below the floor; not given back.
+  static void PreLoadMapEffect(const std::string& path, int32_t count);
+  // Taken from the effect cache; not given back.
+  static void PreLoadEffect(const std::string& path, int32_t count);
+  // "Game/Food/" + goodid objects, taken and given back.
+  static void PreLoadGoods(int32_t goodid, int32_t count);
+  static void PreloadSoundBullet(int32_t soundid);
+  static void PreloadSound(int32_t soundid);
+  static void PreLoadSounds(const std::vector<int32_t>& ids);
+  // The list forms: items "id,count" (or "path,count" for effects).
+  static void PreLoadBullets(const std::vector<std::string>& s);
+  static void PreLoadPlayerBullets(const std::vector<std::string>& s);
+  static void PreLoadEffects(const std::vector<std::string>& s);
+  static void PreLoadMapEffects(const std::vector<std::string>& s);
+  static void PreLoadGoods(const std::vector<std::string>& s);
+  // The battle-time objects of the shared bullet pool, the effect cache, the
+  // map-effect pool and the goods spawners are released; the pools stay.
+  static void ReleaseAllResourcesAboutEntity();
 
   void OnDestroy() override;
 

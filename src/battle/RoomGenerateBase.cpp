@@ -11,6 +11,7 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
+#include "battle/HoldManager.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
@@ -316,7 +317,10 @@ void RoomGenerateBase::OpenDoorDelay(float seconds) {
 
 void RoomGenerateBase::OpenDoorNow() {
   BattleModuleData& data = GameLogic::BattleData();
-  if (!data.isEnterSurvivor() && Holder()) Holder()->EntityCache().Release();
+  if (!data.isEnterSurvivor()) {
+    if (Holder()) Holder()->EntityCache().Release();
+    HoldManager::ReleaseAllResourcesAboutEntity();
+  }
   RunFlowLink::Get().SetCameraSettleMaxBound();
   RunFlowLink::Get().PlayUISound(5000008);
   if (roomCtrl) {

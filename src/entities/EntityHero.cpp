@@ -126,7 +126,8 @@ void EntityHero::StartInit() {
   m_EntityData->ExcuteAttributes(
       "AttackSpeed%", static_cast<int64_t>(std::trunc(m_EntityData->attribute->AttackSpeed.Value * 10000.0f)));
   // 3.
-  link.SetExtBabyAutoAttack(link.PrefInt("ExtBabyAutoAttack", 0) == 1);
+  mExtBabyAutoAttack = link.PrefInt("ExtBabyAutoAttack", 0) == 1;
+  link.SetExtBabyAutoAttack(mExtBabyAutoAttack);
   // 4.
   for (const char* step : {"InitBabyEquipSkills", "InitLabTalents", "InitLabTalentSkills", "InitEquipSkills",
                            "InitTechSkills", "InitTechSPAttr", "InitCardSkills"}) {

@@ -9,7 +9,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "entities/EntityBase.h"
@@ -122,6 +124,49 @@ class EntityHero : public EntityBase {
   void SetSprintEffectEnable(bool on);
   void NoAttackTest();
 
+  // ---- Level-up skill choice (EntityHeroSkillChoice.cpp) -------------------------------
+  void InitSkillList();
+  // Nine ids for an ordinary choice and for the first choice of a run.
+  std::vector<int32_t> GetSkill9();
+  std::vector<int32_t> GetFirstSkill9();
+  void checkUpdateSkill();
+  void GetTotalSkillList(std::vector<int32_t>& list);
+  void GetRandomSkills(std::vector<int32_t>& list, std::vector<int32_t>& result);
+  // A uniformly drawn pool skill; 0 for an empty pool.
+  int32_t GetRandomSkill();
+  void LearnSkill(int32_t skillId);
+  void LearnExtraSkill(int32_t skillId);
+  void OnLearnSkill(int32_t skillId);
+  int32_t GetLearnSkillCount() const { return static_cast<int32_t>(mLearnSkillList.size()); }
+  bool GetCurHeroSkill(int32_t skillId) const;
+  const std::vector<int32_t>& GetEquipSkills() const { return equipskills; }
+  bool IsCardSkillUnlock(int32_t group, int32_t skillId) const;
+  // The draw weight of a pool skill in the current stage.
+  int32_t SkillWeight(int32_t skillId) const;
+
+  // ---- Start-of-run skills (EntityHeroStartSkills.cpp) ----------------------------------
+  // Runs one named start-up step of the hero's own (the hero link's default).
+  void RunStartStepDefault(std::string_view step);
+  void InitBabyEquipSkills();
+  void InitLabTalents();
+  void InitLabTalentSkills();
+  void InitEquipSkills();
+  void InitTechSkills();
+  void InitTechSPAttr();
+  void InitCardSkills();
+  void InitCards();
+  void InitCard() {}
+  void AddStarSkills();
+  void InitPassiveSkill();
+  void initEditorSkills();
+  void InitLabTalent() {}
+  void InitSuperSkill(int32_t superSkillId);
+  void RemoveOldSuperSkill();
+  void DeInitSuperSkill();
+  void OnDoubleClick();
+  // The final-skill text of a technology item for that skill, if any.
+  std::optional<std::string> GetFinalSkillProSkill(int32_t skillId) const;
+
   // ---- Fields --------------------------------------------------------------------------
   engine::Ref<engine::GameObject> Coin_Absorb;
   int32_t mAbsorb = 1;
@@ -146,6 +191,11 @@ class EntityHero : public EntityBase {
   float pointTimer = 1;
   int32_t maxCount = 15;
   std::unique_ptr<HeroAutoPilot> m_AIBase;
+  // The run's level-up pool, skill ids in table order as added.
+  std::vector<int32_t> mSkillList;
+  // Drone weapon skills may be learned (the run's start read the preference).
+  bool mExtBabyAutoAttack = false;
+  std::unique_ptr<HeroSuperSkill> mSuperSkill;
   int32_t CurPetEnergy = 0;
   int32_t mTotalPetEnergy = 100;
   bool isIntegralDirty = false, isPetEnergyDirty = false, isGoldDirty = false, isCrystalDirty = false;

@@ -3,6 +3,7 @@
 #include "entities/EBattleAction.h"
 #include "entities/EntityBase.h"
 #include "entities/HitStruct.h"
+#include "entities/SelfAttributeData.h"
 #include "framework/links/GameLogic.h"
 #include "platform/core/ResetRegistry.h"
 
@@ -60,10 +61,25 @@ EntityLink::Hooks Defaults() {
   h.IsEnterSurvivor = [] { return false; };
   h.ScoreRate = [] { return 1.0f; };
   h.AddPickedSurvivorGold = [](int32_t) {};
-  h.CopyHeroAttributes = [](EntityAttributeBase&, EntityData&) {};
-  h.HeroAttributeExcute = [](std::string_view, int64_t) { return false; };
-  h.IsHeroAttributeName = [](std::string_view) { return false; };
-  h.InGameExp = [] { return 0.0f; };
+  // The run's hero attributes: the application's assembled instance (a set
+  // never assembled copies nothing).
+  h.CopyHeroAttributes = [](EntityAttributeBase& set, EntityData& data) {
+    SelfAttributeData& self = SelfAttributeData::Instance();
+    if (self.attribute == nullptr) return;
+    self.attribute->AttributeTo(set);
+    self.Attribute2LevelUp(data);
+  };
+  h.HeroAttributeExcute = [](std::string_view name, int64_t value) {
+    return SelfAttributeData::Instance().Excute(name, value);
+  };
+  h.IsHeroAttributeName = [](std::string_view name) {
+    for (std::string_view known :
+         {"Global_HarvestLevel", "Global_InGameGold%", "Global_InGameExp%", "Global_UP_Weapon%", "Global_UP_Hero%",
+          "Global_UP_Armor%", "Global_UP_Pet%", "Global_UP_Ornament%", "Global_UP_EquipAll%"})
+      if (name == known) return true;
+    return false;
+  };
+  h.InGameExp = [] { return SelfAttributeData::Instance().InGameExp.Value; };
   h.RemoveAgent = [](EntityBase& e) {
     e.IsAgent = false;
     e.rvoAgentId = -1;

@@ -7,64 +7,17 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "framework/crypto/NetEncrypt.h"
 #include "framework/files/FileUtils.h"
 #include "framework/links/SdkManager.h"
-#include "platform/core/Log.h"
 #include "framework/prefs/SaveSettings.h"
+#include "platform/core/FileIO.h"
+#include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool WriteAll(int fd, std::string_view bytes) {
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// The whole content of a regular file, or the cause it cannot be read.
-std::optional<std::string> ReadWhole(const fs::path& path, std::string* why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    *why = std::strerror(errno);
-    return std::nullopt;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    *why = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::string text;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      *why = std::strerror(errno);
-      ::close(fd);
-      return std::nullopt;
-    }
-    text.append(buffer, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return text;
-}
 
 // Keeps the file about to be replaced as "<path>.bak", whole: a hard link
 // to it (a copy where links are not supported) swapped in by rename. A
@@ -74,12 +27,14 @@ void KeepPrevious(const fs::path& path) {
   if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
   fs::path backup = path;
   backup += ".bak";
-  fs::path staging = backup;
-  staging += ".tmp";
-  ::unlink(staging.c_str());
+  fs::path staging;
   std::error_code ec;
-  if (::link(path.c_str(), staging.c_str()) != 0)
-    fs::copy_file(path, staging, fs::copy_options::overwrite_existing, ec);
+  int linked = -1;
+  do {
+    staging = engine::FileIO::UniqueSibling(backup);
+    linked = ::link(path.c_str(), staging.c_str());
+  } while (linked != 0 && errno == EEXIST);
+  if (linked != 0) fs::copy_file(path, staging, fs::copy_options::none, ec);
   if (ec || ::rename(staging.c_str(), backup.c_str()) != 0) {
     ::unlink(staging.c_str());
     engine::Log::Warning("SaveFiles: the previous copy of " + path.string() + " could not be kept");
@@ -99,13 +54,6 @@ bool RenameNoReplace(const fs::path& from, const fs::path& to) {
     return false;
   }
   return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 }  // namespace
@@ -130,14 +78,14 @@ std::optional<nlohmann::json> SaveFiles::DeserializeObject(std::string_view text
   try {
     value = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
-    Zek::link::SdkManager::Bugly_Report("FileUtils.DeserializeObject", "the text is not JSON (" + std::to_string(text.size()) +
-                                                                " bytes, error at byte " + std::to_string(e.byte) +
-                                                                ")");
+    Zek::link::SdkManager::Bugly_Report("FileUtils.DeserializeObject",
+                                        "the text is not JSON (" + std::to_string(text.size()) +
+                                            " bytes, error at byte " + std::to_string(e.byte) + ")");
     return std::nullopt;
   }
   if (!value.is_object()) {
     Zek::link::SdkManager::Bugly_Report("FileUtils.DeserializeObject",
-                             "the text is not a JSON object (" + std::to_string(text.size()) + " bytes)");
+                                        "the text is not a JSON object (" + std::to_string(text.size()) + " bytes)");
     return std::nullopt;
   }
   return value;
@@ -158,7 +106,7 @@ SaveFiles::ReadResult SaveFiles::ReadXmlFile(const fs::path& path) {
   std::error_code ec;
   if (!fs::exists(path, ec) && !ec) return result;  // first launch: a new record
   std::string why;
-  if (auto text = ReadWhole(path, &why)) {
+  if (auto text = engine::FileIO::ReadText(path, &why)) {
     if (auto record = DeserializeObject(DecodeText(*text))) {
       result.outcome = ReadOutcome::Record;
       result.record = std::move(*record);
@@ -172,10 +120,11 @@ SaveFiles::ReadResult SaveFiles::ReadXmlFile(const fs::path& path) {
   fs::path backup = path;
   backup += ".bak";
   std::string backupWhy;
-  if (auto text = fs::exists(backup, ec) ? ReadWhole(backup, &backupWhy) : std::nullopt) {
+  if (auto text = fs::exists(backup, ec) ? engine::FileIO::ReadText(backup, &backupWhy) : std::nullopt) {
     if (auto record = DeserializeObject(DecodeText(*text))) {
-      Zek::link::SdkManager::Bugly_Report("SaveFiles", path.string() + " is unusable (" + why + "); its previous copy " +
-                                                backup.filename().string() + " is loaded");
+      Zek::link::SdkManager::Bugly_Report(
+          "SaveFiles",
+          path.string() + " is unusable (" + why + "); its previous copy " + backup.filename().string() + " is loaded");
       result.outcome = ReadOutcome::Record;
       result.fromBackup = true;
       result.record = std::move(*record);
@@ -192,49 +141,22 @@ std::string SaveFiles::GetXmlFileString(std::string_view name) {
   std::error_code ec;
   if (!fs::exists(path, ec)) return {};
   std::string why;
-  std::string text = ReadWhole(path, &why).value_or(std::string());
+  std::string text = engine::FileIO::ReadText(path, &why).value_or(std::string());
   if (!why.empty()) {
     Zek::link::SdkManager::Bugly_Report("FileUtils.GetXmlFileString",
-                             "path : ..... get info failed." + path.string() + ": " + why);
+                                        "path : ..... get info failed." + path.string() + ": " + why);
   }
   auto plain = NetEncrypt::DesDecrypt(text, SaveSettings::SavePassword());
   if (!plain) {
     Zek::link::SdkManager::Bugly_Report("FileUtils.GetXmlFileString",
-                             "GetXmlFileString failed!!!!!!!!!!!!!!!!!!!!!! path:" + path.string());
+                                        "GetXmlFileString failed!!!!!!!!!!!!!!!!!!!!!! path:" + path.string());
     return {};
   }
   return std::move(*plain);
 }
 
 bool SaveFiles::WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* error) {
-  fs::path temp = path;
-  temp += ".tmp";
-  auto fail = [&](const char* step) {
-    if (error != nullptr) *error = std::string(step) + " " + temp.string() + ": " + std::strerror(errno);
-    return false;
-  };
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("cannot create");
-  if (!WriteAll(fd, bytes)) {
-    const int saved = errno;
-    ::close(fd);
-    errno = saved;
-    return fail("cannot write");
-  }
-  if (::fsync(fd) != 0) {
-    const int saved = errno;
-    ::close(fd);
-    errno = saved;
-    return fail("cannot flush");
-  }
-  if (::close(fd) != 0) return fail("cannot close");
-  KeepPrevious(path);
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    if (error != nullptr) *error = "cannot rename over " + path.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  SyncFolder(path.parent_path());
-  return true;
+  return engine::FileIO::WriteAtomic(path, bytes, error, [&] { KeepPrevious(path); });
 }
 
 bool SaveFiles::CreateWriteXML(const fs::path& path, std::string_view json, std::string* error) {
@@ -256,7 +178,7 @@ fs::path SaveFiles::KeepAside(const fs::path& path) {
   for (int n = 1; n < 100000; ++n) {
     if (RenameNoReplace(path, target)) {
       Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside",
-                               "unreadable save " + path.string() + " kept as " + target.string());
+                                          "unreadable save " + path.string() + " kept as " + target.string());
       return target;
     }
     error = errno;
@@ -264,6 +186,7 @@ fs::path SaveFiles::KeepAside(const fs::path& path) {
     target = path;
     target += ".bad." + std::to_string(n);
   }
-  Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside", "cannot keep " + path.string() + " aside: " + std::strerror(error));
+  Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside",
+                                      "cannot keep " + path.string() + " aside: " + std::strerror(error));
   return {};
 }

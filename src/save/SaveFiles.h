@@ -65,9 +65,9 @@ class SaveFiles {
   static std::string GetXmlFileString(std::string_view name);
 
   // ---- Writing -----------------------------------------------------------
-  // Replaces the file's whole content: writes "<path>.tmp", flushes it to
-  // disk, keeps the old file as "<path>.bak", renames the new one over it
-  // and flushes the folder, so that an
+  // Replaces the file's whole content: writes a temporary file of its own
+  // name next to it, flushes it to disk, keeps the old file as "<path>.bak",
+  // renames the new one over it and flushes the folder, so that an
   // interrupted write leaves either the old or the new file whole. On failure
   // answers false with the cause; the old file is left as it was.
   static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error);

@@ -170,10 +170,14 @@ void SaveWriter::Run() {
       ++failedWrites_;
       ++consecutiveFailures_;
       // One report per cause: a folder that stays unwritable does not fill
-      // the log with the same line at every retry.
-      if (error != lastReported_) {
+      // the log with the same line at every retry. The cause is the file and
+      // the system's reason; each try's temporary file has a name of its own.
+      const auto reason = error.rfind(": ");
+      const std::string cause =
+          snapshot.path.string() + " " + (reason == std::string::npos ? error : error.substr(reason));
+      if (cause != lastReported_) {
         Zek::link::SdkManager::Bugly_Report("SaveWriter", "write failed, will retry: " + error);
-        lastReported_ = error;
+        lastReported_ = cause;
       }
       // Keep the record for the next try unless a newer one replaced it.
       pending_.try_emplace(type, std::move(snapshot));

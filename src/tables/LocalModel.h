@@ -96,21 +96,33 @@ class LocalModel {
     ArrangeBeans();
   }
 
-  // True when all N rows were read.
+  // True when all N rows were read. Every failure is reported with the
+  // file and its cause: a missing file, a file too short for its row count,
+  // a negative count, or the row and byte offset where reading stopped.
   bool ReadFromFile() {
     const std::string name = Filename();
     TableSource::WritePreference(name + ".bytes", "");
     _BeanList.clear();
     try {
       auto bytes = TableSource::Load(kFolder + name);
-      if (!bytes) throw TableReadError("the table asset " + std::string(kFolder) + name + " is missing");
-      if (bytes->size() < 4) return false;
+      if (!bytes) throw TableReadError("the table file is missing");
+      if (bytes->empty()) return false;  // an empty asset is an empty table
+      if (bytes->size() < 4) {
+        throw TableReadError("the file is " + std::to_string(bytes->size()) +
+                             " bytes, too short for its 4-byte row count");
+      }
       const int32_t count = GetBeanCount(bytes->data());
+      if (count < 0) throw TableReadError("negative row count " + std::to_string(count));
       int32_t pos = 4;
       for (int32_t i = 0; i < count; ++i) {
         auto bean = CreateBean();
-        const int32_t next = bean->readFromBytes(bytes->data(), bytes->size(), pos);
-        if (next < 0) throw TableReadError("row " + std::to_string(i) + " declined");
+        int32_t next = -1;
+        try {
+          next = bean->readFromBytes(bytes->data(), bytes->size(), pos);
+        } catch (const TableReadError& e) {
+          throw TableReadError(RowAt(i, pos, count) + ": " + e.what());
+        }
+        if (next < 0) throw TableReadError(RowAt(i, pos, count) + " declined");
         _BeanList.push_back(std::move(bean));
         pos = next;
       }
@@ -133,7 +145,7 @@ class LocalModel {
         _BeanMap.insert_or_assign(key, bean);
         _BeanKeyList.push_back(std::move(key));
       } catch (const TableKeyError& e) {
-        ReportLoadFailure(Filename(), e.what());
+        ReportLoadFailure(Filename(), "row " + std::to_string(i + 1) + ": " + e.what());
         continue;
       }
       if (kept != i) _BeanList[kept] = std::move(_BeanList[i]);
@@ -150,9 +162,15 @@ class LocalModel {
   std::vector<Key> _BeanKeyList;
 
  private:
+  // "row 2 of 3 (at byte 57)", counting rows from 1.
+  static std::string RowAt(int32_t index, int32_t offset, int32_t count) {
+    return "row " + std::to_string(index + 1) + " of " + std::to_string(count) + " (at byte " + std::to_string(offset) +
+           ")";
+  }
   static void ReportLoadFailure(const std::string& name, const std::string& what) {
     engine::Log::Error(name + " load error");
     TableReport::ReportBug("ReadFromFile failed", "Filename:" + name + " " + what, false);
+    TableReport::AddLoadFailure(kFolder + name, what);
   }
 };
 

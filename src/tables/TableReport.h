@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace TableTool {
 
@@ -24,8 +25,21 @@ class TableReport {
   };
   // The hooks in use, holding the defaults until replaced.
   static Hooks& Get();
-  // Back to the defaults.
+  // Back to the defaults; the load failures are forgotten.
   static void Reset();
+
+  // A table that did not load whole: its resource path and the first cause.
+  struct LoadFailure {
+    std::string file;
+    std::string cause;
+  };
+  // Notes a failed load; a file already noted keeps its first cause.
+  static void AddLoadFailure(const std::string& file, const std::string& cause);
+  // The failed loads since the last reset, in the order they first failed.
+  static std::vector<LoadFailure> LoadFailures();
+  // One line naming every failed table and its cause ("2 tables failed to
+  // load: <file> (<cause>); <file> (<cause>)"), or empty when none failed.
+  static std::string LoadFailureSummary();
 
   static void Bugly_Report(const std::string& name, const std::string& message, const std::string& stack) {
     Get().Bugly_Report(name, message, stack);

@@ -22,6 +22,7 @@
 #include "tables/Weapon_weapon.h"
 #include "tables/generated/LocalModels.h"
 #include "weapons/BulletBase.h"
+#include "weapons/BulletLineCtrl.h"
 #include "weapons/BulletWorld.h"
 
 using engine::Vector3;
@@ -235,11 +236,21 @@ void BulletBase::BulletLine::Init(BulletBase* bullet, BulletBase* lastbullet) {
   if (line == nullptr) return;
   if (engine::GameObject* pool = GameNode::m_PoolParent()) line->transform()->SetParent(pool->transform(), true);
   mBulletLine = line;
+  if (auto* ctrl = line->GetComponent<BulletLineCtrl>()) ctrl->Init(bullet, lastbullet);
 }
 
 void BulletBase::BulletLine::DeInit() {
-  if (engine::GameObject* line = mBulletLine.Get()) GameLogic::EffectCache(line);
+  engine::GameObject* line = mBulletLine.Get();
   mBulletLine = nullptr;
+  if (line == nullptr) return;
+  // A drawn line returns itself once when it ends; it is returned here only
+  // while it still serves this bullet.
+  auto* ctrl = line->GetComponent<BulletLineCtrl>();
+  if (ctrl == nullptr) {
+    GameLogic::EffectCache(line);
+  } else if (ctrl->bStart && ctrl->mBullet.Get() == mBullet.Get()) {
+    ctrl->Cache();
+  }
 }
 
 // ---- Shadow and spin ----------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
 #include "battle/ReleaseManager.h"
+#include "battle/links/RunFlowLink.h"
 #include "entities/EntityBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
@@ -40,6 +41,18 @@ void Follow() {
   p.hadOwner = current != nullptr;
 }
 
+// The run flow's hooks to the pools (preloading, room changes).
+void InstallRunFlow() {
+  RunFlowLink::Hooks& h = RunFlowLink::Get();
+  h.BulletCacheAll = [] { BulletPools::Bullet().CacheAll(); };
+  h.BulletGet = [](int32_t id, bool forceNew) { return BulletPools::Bullet().Get(id, forceNew); };
+  h.BulletCache = [](int32_t id, engine::GameObject* o) { BulletPools::Bullet().Cache(id, o); };
+  h.PlayerBulletGet = [](int32_t id) { return BulletPools::PlayerBullet().Get(id, false); };
+  h.PlayerBulletCache = [](int32_t id, engine::GameObject* o) { BulletPools::PlayerBullet().Cache(id, o); };
+  h.BulletReleaseInBattle = [] { BulletPools::Bullet().ReleaseInBattle(); };
+}
+const bool kRunFlowInstalled = (InstallRunFlow(), true);
+
 // Objects are gone with the engine reset; the managers are only forgotten.
 const engine::ResetRegistry::Entry kReset("weapons.BulletPools", [] {
   Pools& p = P();
@@ -47,6 +60,7 @@ const engine::ResetRegistry::Entry kReset("weapons.BulletPools", [] {
   p.hero.reset();
   p.owner = nullptr;
   p.hadOwner = false;
+  InstallRunFlow();
 });
 
 }  // namespace

@@ -60,10 +60,13 @@ std::string ReadAll(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Starts the executable in the background, both its outputs into `output`.
-pid_t SpawnRoomfall(const std::vector<std::string>& args, const std::filesystem::path& output) {
+// Starts the executable in the background, both its outputs into `output`,
+// with `env` (pairs of name and value) added to its environment.
+pid_t SpawnRoomfall(const std::vector<std::string>& args, const std::filesystem::path& output,
+                    const std::vector<std::pair<std::string, std::string>>& env = {}) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
+  for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
   const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) _exit(127);
   dup2(fd, 1);
@@ -202,25 +205,32 @@ TEST_F(Runner, ASecondGameOnTheSameDataFolderExitsTwo) {
   EXPECT_EQ(after.exitCode, 0) << after.output;
 }
 
-// The save folder stops taking files while the game runs (a temporary file's
-// name taken by a folder refuses root too): the failure is reported once,
-// the quit gives up quickly and joins the writer before exit (no crash, no
-// sanitiser report), the last good save stays whole, and the next start in
-// the mended folder writes again.
+// The save folder stops taking files while the game runs (the disk refuses
+// the equipment file, as a full disk refuses root too): the failure is
+// reported once, the quit gives up quickly and joins the writer before exit
+// (no crash, no sanitiser report), the last good save stays whole, and the
+// next start in the mended folder writes again.
 TEST_F(Runner, DataFolderThatStopsTakingSavesEndsTheRunCleanly) {
   RunResult first = RunRoomfall("--headless --frames 30 " + Common());
   ASSERT_EQ(first.exitCode, 0) << first.output;
   const std::filesystem::path save = dataDir_ / "Save";
   const std::string goodMain = ReadAll(save / "localsave.txt");
   ASSERT_FALSE(goodMain.empty());
-  // The equipment file is written again on the next start; its temporary
-  // file cannot be made.
+  // The equipment file is written again on the next start; no file of its
+  // name can be made.
   std::filesystem::remove(save / "localequip.txt");
-  std::filesystem::create_directories(save / "localequip.txt.tmp");
+  const std::string canonicalSave = std::filesystem::weakly_canonical(save).string();
+  // Under AddressSanitizer the preloaded library comes before its runtime.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string asanOptions =
+      std::string(asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : "") + "verify_asan_link_order=0";
 
   const std::filesystem::path output = dataDir_.string() + ".out";
   const pid_t pid =
-      SpawnRoomfall({"--headless", "--content", ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", dataDir_.string()}, output);
+      SpawnRoomfall({"--headless", "--content", ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", dataDir_.string()}, output,
+                    {{"LD_PRELOAD", ROOMFALL_REFUSE_CREATE_LIB},
+                     {"ROOMFALL_REFUSE_CREATE", canonicalSave + "/localequip.txt"},
+                     {"ASAN_OPTIONS", asanOptions}});
   ASSERT_GT(pid, 0);
   std::string text;
   for (int i = 0; i < 600 && text.find("write failed") == std::string::npos; ++i) {
@@ -247,7 +257,6 @@ TEST_F(Runner, DataFolderThatStopsTakingSavesEndsTheRunCleanly) {
   EXPECT_EQ(LastLine(text).find(" frames, "), LastLine(text).find(' ')) << text;
   EXPECT_EQ(ReadAll(save / "localsave.txt"), goodMain);
 
-  std::filesystem::remove(save / "localequip.txt.tmp");
   RunResult mended = RunRoomfall("--headless --frames 30 " + Common());
   EXPECT_EQ(mended.exitCode, 0) << mended.output;
   EXPECT_EQ(mended.output, "30 frames, 0.5 s simulated\n");
@@ -334,6 +343,46 @@ TEST_F(Runner, BrokenScriptsAreReportedAndOnlyAFailingStartMainFailsTheRun) {
       EXPECT_NE(r.output.find("stack traceback"), std::string::npos) << r.output;
     }
   }
+}
+
+// Tables that fail to load are named, with their causes, in one line once
+// start-up is over (the main scene is up), while the game goes on running.
+TEST_F(Runner, TablesThatFailedToLoadAreNamedOnceAtTheEndOfStartUp) {
+  const std::filesystem::path content = dataDir_ / "content";
+  std::filesystem::create_directories(dataDir_);
+  std::filesystem::copy(ROOMFALL_RUNTIME_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+  const std::filesystem::path tables = content / "Config" / "Binary" / "ExcelData";
+  std::ofstream(tables / "Config_config.bytes", std::ios::binary | std::ios::trunc) << std::string("\0\0\1", 3);
+  std::ofstream(tables / "Language_lauguage.bytes", std::ios::binary | std::ios::trunc)
+      << std::string("\xff\xff\xff\xfe", 4);
+
+  const std::filesystem::path output = dataDir_.string() + ".out";
+  const pid_t pid = SpawnRoomfall(
+      {"--headless", "--verbose", "--content", content.string(), "--data-dir", (dataDir_ / "data").string()}, output);
+  ASSERT_GT(pid, 0);
+  std::string text;
+  for (int i = 0; i < 600 && text.find("failed to load") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    text = ReadAll(output);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // frames go on after the line
+  kill(pid, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  text = ReadAll(output);
+  std::filesystem::remove(output);
+  ASSERT_TRUE(WIFEXITED(status)) << text;
+  std::vector<std::string> said;
+  for (const std::string& line : Lines(text))
+    if (line.find("failed to load") != std::string::npos) said.push_back(line);
+  ASSERT_EQ(said.size(), 1u) << text;
+  EXPECT_EQ(said[0],
+            "[warning] roomfall: 2 tables failed to load: Config/Binary/ExcelData/Config_config (the file is 3 bytes, "
+            "too short for its 4-byte row count); Config/Binary/ExcelData/Language_lauguage (negative row count -2)")
+      << text;
+  // Said after the main script ran, though the console keeps warnings and info
+  // lines in separate streams: the "Main: ready" line is in the output.
+  EXPECT_NE(text.find("[script] Main: ready"), std::string::npos) << text;
 }
 
 // A script copy in the data folder's hot-update folder runs only when it is

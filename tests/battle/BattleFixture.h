@@ -103,7 +103,20 @@ inline void InstallTables() {
       {"Equip_equip", "Id,PropType,Overlying,Position", {"30101,1,1,0", "141010,0,0,1"}},
       // Chapter 1: chests at rooms 10 and 20; chapter 2: room 15; chapter 3: room 30.
       {"Box_ChapterBox", "ID,Chapter,boxtype", {"1,1010,1", "2,1020,1", "3,2015,1", "4,3030,1"}},
-      {"Fx_fx", "FxID,Notes,Path,Node,NormalScale,SurvivorScale", {"3100008,summon,Game/Effect/Spark,0,2,0.5"}},
+      {"Fx_fx",
+       "FxID,Notes,Path,Node,NormalScale,SurvivorScale",
+       {"3100008,summon,Game/Effect/Spark,0,2,0.5", "3100001,body hit,Effect/CharHit,0,1,1",
+        "3100002,bullet hit,Effect/BulletHit,0,1,1", "3100003,bullet dead,Effect/BulletDead,0,1,1"}},
+      // The landing's fall: from the full height down to the floor.
+      {"Curve_curve", "ID,Notes,Values", {"100007,drop,\"0,1,0,-1;1,0,-1,0\""}},
+      // 3001 fires bullet 1001 (5 held ready), whose row names every resource.
+      {"Character_Char", "CharID,TypeID,BulletIds,HittedEffectID", {"3001,11,\"1001,5\",3100001", "3002,11,,0"}},
+      {"Weapon_weapon",
+       "WeaponID,CreatePath,CreateSoundID,DeadSoundID,HitWallSoundID,HittedEffectID,DeadEffectID",
+       {"1001,Effect/Create1001,11,12,13,3100002,3100003"}},
+      // Camera bounds: a plain room (below 40: only the depth bounds) and the
+      // 40-high room with its own right bound.
+      {"Room_room", "RoomID,Notes,GoodsOffset,CameraRound", {"4,plain,0;0,-1;-1;-3;3", "40,tall,0;0,-2;4;-6;6"}},
       {"Skill_Role", "RoleId,energy,SurvivorEnergy", {"1,200,50"}},
   };
   for (const Source& s : sources) {

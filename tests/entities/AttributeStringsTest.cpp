@@ -171,7 +171,7 @@ TEST_F(AttributeStringsTest, HeroChangesAreAnnounced) {
   } listener{&announced};
   GameEvents::EventCenter::AddEventListener<GameEvents::Msgs::MSGOnEntityAttributeChange>(
       GameEvents::Msgs::MSGOnEntityAttributeChange::kEventName,
-      Zek::Callback<GameEvents::Msgs::MSGOnEntityAttributeChange&>(&listener, &Listener::On));
+      engine::Callback<void(GameEvents::Msgs::MSGOnEntityAttributeChange&)>(&listener, &Listener::On));
   data->ExcuteAttributes("Attack", 5);
   EXPECT_EQ(announced, 0);
   entity->m_Type = EntityType::Hero;
@@ -179,7 +179,7 @@ TEST_F(AttributeStringsTest, HeroChangesAreAnnounced) {
   EXPECT_EQ(announced, 1);
   GameEvents::EventCenter::RemoveEventListener<GameEvents::Msgs::MSGOnEntityAttributeChange>(
       GameEvents::Msgs::MSGOnEntityAttributeChange::kEventName,
-      Zek::Callback<GameEvents::Msgs::MSGOnEntityAttributeChange&>(&listener, &Listener::On));
+      engine::Callback<void(GameEvents::Msgs::MSGOnEntityAttributeChange&)>(&listener, &Listener::On));
 }
 
 TEST_F(AttributeStringsTest, HealingFormulas) {

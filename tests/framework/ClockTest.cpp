@@ -126,7 +126,7 @@ TEST_F(ClockTest, TimeClassFiresLastAddedFirstAndKeepsPerFrameOrder) {
   EXPECT_EQ(order, "baqp");
   EXPECT_TRUE(owner.IsCallBackOver({&a, &Tag::Fire}));
   EXPECT_EQ(owner.TimeCount, 1);
-  owner.RemoveCallBack(Zek::Callback<>(&c, &Tag::Fire));  // a fresh callback finds it
+  owner.RemoveCallBack(engine::Callback<void()>(&c, &Tag::Fire));  // a fresh callback finds it
   EXPECT_EQ(owner.TimeCount, 0);
   owner.StopPerFrame({&q, &Tag::Fire});
   EXPECT_EQ(owner.TimePerFrameCount, 1);

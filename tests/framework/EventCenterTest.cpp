@@ -31,7 +31,7 @@ struct Listener {
     if (removeSelf) EventCenter::RemoveEventListener<MSGOnTest>(kTest, {this, &Listener::On});
     if (removeOther) EventCenter::RemoveEventListener<MSGOnTest>(kTest, {removeOther, &Listener::On});
   }
-  Zek::Callback<MSGOnTest&> cb() { return {this, &Listener::On}; }
+  engine::Callback<void(MSGOnTest&)> cb() { return {this, &Listener::On}; }
 };
 
 }  // namespace

@@ -163,6 +163,25 @@ TEST_F(UpdaterTest, IdentityIsOwnerAndMethodAndFreedSlotsAreReusedLastFirst) {
   EXPECT_EQ(order, (std::vector<char>{'a', 'c', 'e'}));
 }
 
+// An engine component whose object is destroyed while its update is still
+// registered is not called again: the callback holds it by handle.
+TEST_F(UpdaterTest, ADestroyedComponentsUpdateIsNoLongerCalled) {
+  struct Stepper : engine::Component {
+    int* steps = nullptr;
+    void Step(float) { ++*steps; }
+  };
+  int steps = 0;
+  engine::Ref<engine::GameObject> object = engine::GameObject::Create("stepper");
+  auto* stepper = object->AddComponent<Stepper>();
+  stepper->steps = &steps;
+  Updater::AddUpdate("stepper", {stepper, &Stepper::Step});
+  Steps(1);
+  EXPECT_EQ(steps, 1);
+  engine::DestroyImmediate(object.Get());
+  Steps(2);
+  EXPECT_EQ(steps, 1);
+}
+
 TEST_F(UpdaterTest, ExplosionThrottleAllowsFivePerWindow) {
   Updater::GetUpdater();
   Steps(1);

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <locale>
 #include <string>
 #include <thread>
@@ -76,6 +77,12 @@ TEST(UtilsFormat, NumbersInTheEnUsCulture) {
       {Utils::FormatString("{0}", -0.5), "-0.5"},
       {Utils::FormatString("{0}", int64_t{-9000000000}), "-9000000000"},
       {Utils::FormatString("{0:G3}", 1234.5), "1.23E+03"},
+      // Values that are not numbers read as such, plain as with a specifier
+      // (a plain one once read past the end of its digits).
+      {Utils::FormatString("{0}|{1}|{2}", std::numeric_limits<float>::quiet_NaN(),
+                           std::numeric_limits<float>::infinity(), -std::numeric_limits<double>::infinity()),
+       "NaN|Infinity|-Infinity"},
+      {Utils::FormatString("{0:F2}", std::numeric_limits<double>::quiet_NaN()), "NaN"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 }

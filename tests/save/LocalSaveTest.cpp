@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -14,6 +15,7 @@
 #include "framework/util/Utils.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
 #include "platform/script/LuaState.h"
 #include "save/LocalSave.h"
@@ -142,15 +144,16 @@ TEST_F(LocalSaveTest, WriterTakesFilesInItsOrder) {
 TEST_F(LocalSaveTest, FailedWriteIsRetriedAndTheWriterKeepsRunning) {
   LocalSave& save = Started();
   save.FlushNow();
-  const fs::path blocker = dataDir_ / "Save" / "localsave.txt.tmp";
-  fs::create_directories(blocker);  // the temporary file cannot be created
+  // The disk refuses the main file's temporary file.
+  engine::FileIO::SetWriteFault(
+      [&](const fs::path& target) { return target.filename() == "localsave.txt" ? ENOSPC : 0; });
   save.Modify_Gold(5, false);
   EXPECT_FALSE(save.FlushNow(std::chrono::milliseconds(400)));
   EXPECT_GE(save.Writer().FailureCount(Type::eLocal), 1);
   EXPECT_TRUE(save.Writer().Running());
   EXPECT_EQ(ReadMain()["userInfo"]["Gold"], 100);  // the old file is whole
 
-  fs::remove(blocker);
+  engine::FileIO::SetWriteFault(nullptr);
   save.Modify_Gold(5, false);
   ASSERT_TRUE(save.FlushNow());
   EXPECT_EQ(ReadMain()["userInfo"]["Gold"], 110);
@@ -170,8 +173,9 @@ TEST_F(LocalSaveTest, FolderThatStopsTakingSavesKeepsTheLastGoodFileAtQuit) {
   });
   LocalSave& save = Started();
   ASSERT_TRUE(save.FlushNow());
-  const fs::path blocker = dataDir_ / "Save" / "localsave.txt.tmp";
-  fs::create_directories(blocker);  // even root cannot create the temporary file now
+  // The disk refuses the main file's temporary file from now on.
+  engine::FileIO::SetWriteFault(
+      [&](const fs::path& target) { return target.filename() == "localsave.txt" ? ENOSPC : 0; });
   for (int i = 0; i < 3; ++i) {
     save.Modify_Gold(5, false);
     EXPECT_FALSE(save.FlushNow(std::chrono::milliseconds(300)));
@@ -188,7 +192,7 @@ TEST_F(LocalSaveTest, FolderThatStopsTakingSavesKeepsTheLastGoodFileAtQuit) {
   EXPECT_EQ(count("not saved at exit: " + MainFile().string()), 1) << ::testing::PrintToString(errors);
   EXPECT_EQ(ReadMain()["userInfo"]["Gold"], 100);
 
-  fs::remove(blocker);
+  engine::FileIO::SetWriteFault(nullptr);
   EXPECT_EQ(Started().GetGold(), 100);
   EXPECT_TRUE(LocalSave::Shutdown());
 }

@@ -2,6 +2,8 @@
 // damaged files kept aside, absent and unknown keys, explicit nulls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +14,7 @@
 #include "framework/crypto/PassWordHelper.h"
 #include "framework/files/FileUtils.h"
 #include "framework/prefs/SaveSettings.h"
+#include "platform/core/FileIO.h"
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
 #include "save/parts/SaveData.h"
@@ -172,15 +175,21 @@ TEST_F(SaveFilesTest, AtomicWriteReplacesWholeAndLeavesOldFileOnFailure) {
   fs::create_directories(MainFile().parent_path());
   ASSERT_TRUE(SaveFiles::WriteFileAtomic(MainFile(), "old", &error)) << error;
   EXPECT_EQ(savetest::ReadFile(MainFile()), "old");
-  // A folder where the temporary file would go makes the write fail.
-  fs::create_directories(dataDir_ / "Save" / "localsave.txt.tmp");
+  // A disk that refuses the temporary file makes the write fail.
+  engine::FileIO::SetWriteFault([&](const fs::path& target) { return target.filename() == "localsave.txt" ? EIO : 0; });
   EXPECT_FALSE(SaveFiles::WriteFileAtomic(MainFile(), "new", &error));
   EXPECT_NE(error.find("localsave.txt.tmp"), std::string::npos) << error;
   EXPECT_EQ(savetest::ReadFile(MainFile()), "old");
-  fs::remove(dataDir_ / "Save" / "localsave.txt.tmp");
+  engine::FileIO::SetWriteFault(nullptr);
+  // A leftover at the old fixed temporary name blocks nothing.
+  fs::create_directories(dataDir_ / "Save" / "localsave.txt.tmp");
   ASSERT_TRUE(SaveFiles::WriteFileAtomic(MainFile(), "new", &error)) << error;
   EXPECT_EQ(savetest::ReadFile(MainFile()), "new");
-  EXPECT_FALSE(fs::exists(dataDir_ / "Save" / "localsave.txt.tmp"));
+  EXPECT_EQ(savetest::ReadFile(dataDir_ / "Save" / "localsave.txt.bak"), "old");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dataDir_ / "Save")) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"localsave.txt", "localsave.txt.bak", "localsave.txt.tmp"}));
 }
 
 // Each write keeps the file it replaces as "<name>.bak"; an unusable file

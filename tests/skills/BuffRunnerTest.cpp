@@ -45,7 +45,7 @@ class BuffRunnerTest : public SkillsTest {
   void SetUp() override {
     SkillsTest::SetUp();
     GameEvents::EventCenter::AddEventListener<GameEvents::Msgs::MsgOnRemoveBuff>(
-        "MsgOnRemoveBuff", Zek::Callback<GameEvents::Msgs::MsgOnRemoveBuff&>(&log, &RemovalLog::On));
+        "MsgOnRemoveBuff", engine::Callback<void(GameEvents::Msgs::MsgOnRemoveBuff&)>(&log, &RemovalLog::On));
   }
   RemovalLog log;
 };

@@ -186,7 +186,7 @@ struct ElementLog {
 TEST_F(RunningBuffTest, FireAndIceLayTheirLookWhileTheyRunPoisonLaysNone) {
   ElementLog log;
   GameEvents::EventCenter::AddEventListener<GameEvents::Msgs::MSGOnAfterAddElement>(
-      "MSGOnAfterAddElement", Zek::Callback<GameEvents::Msgs::MSGOnAfterAddElement&>(&log, &ElementLog::On));
+      "MSGOnAfterAddElement", engine::Callback<void(GameEvents::Msgs::MSGOnAfterAddElement&)>(&log, &ElementLog::On));
   EntityBase* e = Make();
   SkillsTestBody* body = Body(e);
   ASSERT_NE(body, nullptr);

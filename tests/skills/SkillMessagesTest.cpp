@@ -81,8 +81,8 @@ TEST_F(SkillMessagesTest, BeforeMessagesAreRewrittenLatestListenerFirstForOneVol
   std::vector<std::string> order;
   BiggerBalls bigger{order};
   MoreBalls more{order};
-  const auto biggerCb = Zek::Callback<MsgOnSkillBeforeFireBall&>(&bigger, &BiggerBalls::On);
-  const auto moreCb = Zek::Callback<MsgOnSkillBeforeFireBall&>(&more, &MoreBalls::On);
+  const auto biggerCb = engine::Callback<void(MsgOnSkillBeforeFireBall&)>(&bigger, &BiggerBalls::On);
+  const auto moreCb = engine::Callback<void(MsgOnSkillBeforeFireBall&)>(&more, &MoreBalls::On);
   EventCenter::AddEventListener<MsgOnSkillBeforeFireBall>("MsgOnSkillBeforeFireBall", biggerCb);
   EventCenter::AddEventListener<MsgOnSkillBeforeFireBall>("MsgOnSkillBeforeFireBall", moreCb);
 
@@ -107,12 +107,12 @@ struct MarkerSkill {
   void Install() {
     if (EventCenter::HasEventListener(MsgOnSkillAlone2038::kEventName)) return;
     EventCenter::AddEventListener<MsgOnSkillAlone2038>(MsgOnSkillAlone2038::kEventName,
-                                                       Zek::Callback<MsgOnSkillAlone2038&>(this, &MarkerSkill::Mark));
+                                                       engine::Callback<void(MsgOnSkillAlone2038&)>(this, &MarkerSkill::Mark));
     hooked = true;
   }
   void Uninstall() {
     EventCenter::RemoveEventListener<MsgOnSkillAlone2038>(
-        MsgOnSkillAlone2038::kEventName, Zek::Callback<MsgOnSkillAlone2038&>(this, &MarkerSkill::Mark));
+        MsgOnSkillAlone2038::kEventName, engine::Callback<void(MsgOnSkillAlone2038&)>(this, &MarkerSkill::Mark));
   }
   void Mark(MsgOnSkillAlone2038&) {}
   bool hooked = false;
@@ -140,7 +140,7 @@ struct RemovalWatch {
 TEST_F(SkillMessagesTest, RemovalMessagesFollowTheUndoInTheOrderOfRemoval) {
   RemovalWatch watch;
   EventCenter::AddEventListener<MsgOnRemoveBuff>("MsgOnRemoveBuff",
-                                                 Zek::Callback<MsgOnRemoveBuff&>(&watch, &RemovalWatch::On));
+                                                 engine::Callback<void(MsgOnRemoveBuff&)>(&watch, &RemovalWatch::On));
   EntityBase* e = Make();
   const int64_t attack = e->m_EntityData->attribute->AttackValue.ValueCount();
   Send(e, 102);  // Attack + 5, 3 s

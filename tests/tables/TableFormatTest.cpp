@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "TableTestSupport.h"
 #include "tables/LocalBean.h"
@@ -37,15 +38,13 @@ Bytes AttrRow(const std::string& key, int16_t test, const std::string& notes = "
   return b;
 }
 
-TEST_F(TableFormat, ShortOrEmptyFilesGiveEmptyTablesSilently) {
+TEST_F(TableFormat, EmptyFilesAndZeroCountsGiveEmptyTablesSilently) {
   const struct {
     const char* name;
     std::vector<uint8_t> bytes;
   } cases[] = {
       {"no bytes", {}},
-      {"three bytes", {0, 0, 1}},
       {"count of zero", {0, 0, 0, 0}},
-      {"negative count", File(-5, {ConfigRow(1, "x", 1)})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -58,7 +57,69 @@ TEST_F(TableFormat, ShortOrEmptyFilesGiveEmptyTablesSilently) {
     EXPECT_EQ(model.GetBeanById(1), nullptr);
     EXPECT_EQ(ErrorCount(), 0);
     EXPECT_TRUE(bugs.empty());
+    EXPECT_TRUE(TableTool::TableReport::LoadFailures().empty());
   }
+}
+
+// Every failed load names its file and its cause, in the bug report and in
+// the run's list of failed tables: a missing file, a file too short for its
+// row count and a negative count (each an empty table), and the row and byte
+// offset where a row stopped (the rows before it kept).
+TEST_F(TableFormat, EveryLoadFailureNamesTheFileAndItsCause) {
+  Bytes cut = ConfigRow(2, "second", 2.0f);
+  cut.data.resize(cut.data.size() - 3);
+  const Bytes first = ConfigRow(1, "first", 1.25f);  // 17 bytes: the second row starts at byte 21
+  const struct {
+    const char* name;
+    std::optional<std::vector<uint8_t>> bytes;
+    size_t rowsKept;
+    std::string cause;  // the start of it
+    const char* detail;
+  } cases[] = {
+      {"missing file", std::nullopt, 0, "the table file is missing", ""},
+      {"three bytes", std::vector<uint8_t>{0, 0, 1}, 0, "the file is 3 bytes, too short for its 4-byte row count", ""},
+      {"negative count", File(-5, {ConfigRow(1, "x", 1)}), 0, "negative row count -5", ""},
+      {"row cut short", File(2, {first, cut}), 1, "row 2 of 2 (at byte 21): ", "past the end of"},
+      {"negative text length", File(2, {first, Bytes().I16(0).I32(2).I16(-4)}), 1,
+       "row 2 of 2 (at byte 21): ", "text length -4"},
+      {"count larger than the rows", File(3, {first}), 1, "row 2 of 3 (at byte 21): ", "past the end of 21 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    logs.clear();
+    bugs.clear();
+    files.clear();
+    TableTool::TableReport::Reset();
+    TableTool::TableReport::Get().ReportBug = [this](const std::string& n, const std::string& m, bool force) {
+      bugs.push_back({n, m, force});
+    };
+    if (c.bytes) Put("Config_config", *c.bytes);
+    Config_configModel model;
+    EXPECT_EQ(model.GetAllBeans().size(), c.rowsKept);
+    EXPECT_EQ(ErrorLines("Config_config load error"), 1);
+    ASSERT_EQ(bugs.size(), 1u);
+    EXPECT_EQ(bugs[0].message.rfind("Filename:Config_config " + c.cause, 0), 0u) << bugs[0].message;
+    EXPECT_NE(bugs[0].message.find(c.detail), std::string::npos) << bugs[0].message;
+    const auto failures = TableTool::TableReport::LoadFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].file, "Config/Binary/ExcelData/Config_config");
+    EXPECT_EQ("Filename:Config_config " + failures[0].cause, bugs[0].message);
+  }
+}
+
+// The run's failed tables make one line, each table once with its first
+// cause, in the order they failed.
+TEST_F(TableFormat, FailedTablesMakeOneSummaryLine) {
+  EXPECT_EQ(TableTool::TableReport::LoadFailureSummary(), "");
+  Put("Config_config", {0, 0});
+  { Config_configModel model; }
+  Put("Test_AttrValue", File(-1, {}));
+  { Test_AttrValueModel model; }
+  Put("Config_config", File(1, {}));
+  { Config_configModel again; }  // fails again, with another cause
+  EXPECT_EQ(TableTool::TableReport::LoadFailureSummary(),
+            "2 tables failed to load: Config/Binary/ExcelData/Config_config (the file is 2 bytes, too short for its "
+            "4-byte row count); Config/Binary/ExcelData/Test_AttrValue (negative row count -1)");
 }
 
 TEST_F(TableFormat, TruncatedSecondRowKeepsTheFirstAndReportsTheLoad) {

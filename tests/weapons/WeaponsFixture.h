@@ -69,28 +69,27 @@ inline void ServeTables() {
   auto file = [](const char* name) { return TableTool::TableSchema::Find(name)->file; };
   const std::string weaponHeader =
       "WeaponID,SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,Attack,Distance,Speed,Ballistic,RotateSpeed,"
-      "AliveTime,DeadDelay,DeadNode,CreatePath";
+      "AliveTime,DeadDelay,DeadNode,CreatePath,AttackSpeed,RandomAngle,AttackPrevString,AttackEndString";
   roomfall::test::ServeCompiledTables({
-      {file("Weapon_weapon"), battletest::FullCsv("Weapon_weapon", weaponHeader,
-                                                  {
-                                                      "9001,0,,1,1,0,5,10,0,0,0,300,0,",
-                                                      "9002,0,,1,1,0,50,3,0,0,0,0,0,",
-                                                      "9003,0,,1,1,0,50,12,0,0,0,0,0,",
-                                                      "9004,17,,1,1,0,10,0,0,0,3000,0,0,",
-                                                      "9005,0,,1,1,0,10,5,2,0,0,0,0,",
-                                                      "9006,0,Arrow,2,3,0,50,1,0,10,0,0,0,",
-                                                      "9007,1,,1,1,0,5,0,0,0,2000,0,0,",
-                                                      "9008,0,,1,1,0,5,0,0,0,0,0,0,",
-                                                      "9009,0,,1,1,0,5,10,0,0,0,0,0,",
-                                                      "9010,0,Missing,1,1,0,50,1,0,0,0,0,0,",
-                                                      "9011,0,,1,1,0,50,6,0,0,0,0,0,",
-                                                      "9012,2,,1,1,0,50,6,0,0,0,0,0,",
-                                                      "9013,0,,1,1,0,50,6,0,0,0,0,0,",
-                                                      "9014,1,,1,1,0,50,6,0,0,5000,0,0,",
-                                                      "5092,0,,1,1,0,50,6,0,0,0,0,0,",
-                                                      "90300801,0,,1,1,0,0,0,0,0,0,0,0,",
-                                                      "90300802,0,,1,1,0,0,0,0,0,0,0,0,",
-                                                  })},
+      {file("Weapon_weapon"),
+       battletest::FullCsv("Weapon_weapon", weaponHeader,
+                           {
+                               "9001,0,,1,1,0,5,10,0,0,0,300,0,",      "9002,0,,1,1,0,50,3,0,0,0,0,0,",
+                               "9003,0,,1,1,0,50,12,0,0,0,0,0,",       "9004,17,,1,1,0,10,0,0,0,3000,0,0,",
+                               "9005,0,,1,1,0,10,5,2,0,0,0,0,",        "9006,0,Arrow,2,3,0,50,1,0,10,0,0,0,",
+                               "9007,1,,1,1,0,5,0,0,0,2000,0,0,",      "9008,0,,1,1,0,5,0,0,0,0,0,0,",
+                               "9009,0,,1,1,0,5,10,0,0,0,0,0,",        "9010,0,Missing,1,1,0,50,1,0,0,0,0,0,",
+                               "9011,0,,1,1,0,50,6,0,0,0,0,0,",        "9012,2,,1,1,0,50,6,0,0,0,0,0,",
+                               "9013,0,,1,1,0,50,6,0,0,0,0,0,",        "9014,1,,1,1,0,50,6,0,0,5000,0,0,",
+                               "5092,0,,1,1,0,50,6,0,0,0,0,0,",        "90300801,0,,1,1,0,0,0,0,0,0,0,0,",
+                               "90300802,0,,1,1,0,0,0,0,0,0,0,0,",     "7001,0,,1,1,0,50,6,0,0,0,0,0,,1.5,0,WPrev,WEnd",
+                               "7002,0,,1,1,0,50,6,0,0,0,0,0,,1,10,,", "7003,0,Dash,1,1,0,50,6,0,0,0,0,0,,1,0,,",
+                               "8003,0,,1,1,0,50,6,0,0,0,0,0,,1,0,,",  "8001,4,,1,1,0,50,6,0,0,0,0,0,,1,0,,",
+                           })},
+      {file("Skill_skill"), battletest::FullCsv("Skill_skill", "SkillID", {"1200001"})},
+      {file("Fx_fx"),
+       battletest::FullCsv("Fx_fx", "FxID,Notes,Path,Node",
+                           {"2000006,circle,Effect/Tip/RedCircle,0", "2000009,line,Effect/Tip/RedLine,0"})},
       {file("Character_Char"),
        battletest::FullCsv("Character_Char", "CharID,TypeID,ModelID,HP,HPNum,Speed",
                            {"1001,1,Monster_Plain,100000,1,450", "3002,11,Monster_Plain,100000,1,180"})},

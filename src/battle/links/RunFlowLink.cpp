@@ -1,6 +1,7 @@
 // The defaults of the run flow's link: a run without the later subsystems.
 #include "battle/links/RunFlowLink.h"
 
+#include "battle/HeroDropCtrl.h"
 #include "entities/EntityBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
@@ -21,7 +22,9 @@ RunFlowLink::Hooks Defaults() {
   h.SetPartnerAI = [](engine::GameObject*) {};
   h.ChangeHPMust = [](engine::GameObject*, int64_t) {};
   h.RestoreSnapshot = [](engine::GameObject*) {};
-  h.StartDrop = [](engine::GameObject*) {};
+  h.StartDrop = [](engine::GameObject*) { HeroDropCtrl::Begin(); };
+  h.PendingLevelUpType = []() -> std::optional<int32_t> { return std::nullopt; };
+  h.OpenChooseSkill = [](int32_t) {};
   h.SendBuff = [](engine::GameObject*, int32_t) {};
   h.SetAbsorb = [](engine::GameObject*, bool) {};
   h.OnInBossRoom = [](engine::GameObject*) {};
@@ -40,6 +43,13 @@ RunFlowLink::Hooks Defaults() {
   h.SetCameraSettleMaxBound = [] {};
   h.SetCameraBattleMaxBound = [] {};
   h.BulletCacheAll = [] {};
+  h.BulletGet = [](int32_t, bool) -> engine::GameObject* { return nullptr; };
+  h.BulletCache = [](int32_t, engine::GameObject*) {};
+  h.PlayerBulletGet = [](int32_t) -> engine::GameObject* { return nullptr; };
+  h.PlayerBulletCache = [](int32_t, engine::GameObject*) {};
+  h.BulletReleaseInBattle = [] {};
+  h.GoodsReleaseInBattle = [] {};
+  h.RoomMaxWave = [] { return 0; };
   h.PlayUISound = [](int32_t) {};
   h.ShowLoading = [](std::function<void()> covered) {
     if (covered) covered();

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "battle/RoomGenerateBase.h"
@@ -39,8 +40,14 @@ class RunFlowLink {
     std::function<void(engine::GameObject*, int64_t)> ChangeHPMust;
     // The saved run is applied to the new hero (when there is a snapshot).
     std::function<void(engine::GameObject*)> RestoreSnapshot;
-    // The hero's drop into the first room.
+    // The hero's drop into the first room (by default the landing of
+    // HeroDropCtrl).
     std::function<void(engine::GameObject*)> StartDrop;
+    // The level-up type of a resumed run's snapshot when it holds pending
+    // level-up skills; none by default.
+    std::function<std::optional<int32_t>()> PendingLevelUpType;
+    // Registers the skill-choice window's proxy for a choice of `type`.
+    std::function<void(int32_t type)> OpenChooseSkill;
     // A buff from the hero to the hero, with no arguments.
     std::function<void(engine::GameObject*, int32_t)> SendBuff;
     // The hero's drop attraction on or off.
@@ -76,6 +83,19 @@ class RunFlowLink {
     std::function<void()> SetCameraBattleMaxBound;
     // The shared bullet pool takes back every bullet it handed out.
     std::function<void()> BulletCacheAll;
+    // The bullet pools of the run (shared and the hero's): take an object of a
+    // bullet id (the shared pool can be made to build a new one) and give it
+    // back; null without pools.
+    std::function<engine::GameObject*(int32_t id, bool forceNew)> BulletGet;
+    std::function<void(int32_t id, engine::GameObject*)> BulletCache;
+    std::function<engine::GameObject*(int32_t id)> PlayerBulletGet;
+    std::function<void(int32_t id, engine::GameObject*)> PlayerBulletCache;
+    // The battle-time objects of the shared bullet pool and of the goods
+    // spawners are released (the pools stay).
+    std::function<void()> BulletReleaseInBattle;
+    std::function<void()> GoodsReleaseInBattle;
+    // The largest wave of the current room; 0 for a room without waves.
+    std::function<int32_t()> RoomMaxWave;
     std::function<void(int32_t)> PlayUISound;
     // The loading window, whose covered step runs `covered`.
     std::function<void(std::function<void()> covered)> ShowLoading;

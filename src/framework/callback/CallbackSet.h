@@ -9,14 +9,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/callback/Callback.h"
+#include "platform/core/Callback.h"
 
 namespace Zek {
 
 template <class... A>
 class CallbackSet {
  public:
-  using CallbackType = Callback<A...>;
+  using CallbackType = engine::Callback<void(A...)>;
 
   // One entry of a pass's copy.
   struct Entry {
@@ -100,7 +100,7 @@ class CallbackSet {
 
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_;
-  std::unordered_map<CallbackId, uint32_t, CallbackIdHash> index_;
+  std::unordered_map<engine::CallbackId, uint32_t, engine::CallbackIdHash> index_;
   size_t count_ = 0;
   uint64_t serial_ = 0;
 };

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/callback/Callback.h"
+#include "platform/core/Callback.h"
 
 class TimeClass {
  public:
-  using CallbackType = Zek::Callback<>;
+  using CallbackType = engine::Callback<void()>;
 
   TimeClass() = default;
   TimeClass(float start, float delay, CallbackType cb) : StartTime(start), DelayTime(delay), callback(cb) {}

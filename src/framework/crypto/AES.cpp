@@ -1,28 +1,19 @@
 #include "framework/crypto/AES.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "framework/crypto/Evp.h"
 #include "framework/crypto/PasswordDeriveBytes.h"
+#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
 
 using crypto::Bytes;
 
 namespace {
 
-std::optional<Bytes> ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
+std::optional<Bytes> ReadAll(const std::filesystem::path& file) { return engine::FileIO::ReadBytes(file); }
 
+// The file is rewritten in place: a write cut short keeps the old content.
 bool WriteAll(const std::filesystem::path& file, const Bytes& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
+  return engine::FileIO::WriteAtomic(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 bool HasHead(const Bytes& data) {

@@ -1,12 +1,13 @@
 #include "framework/crypto/HotUpdateSignature.h"
 
+#include "platform/core/FileIO.h"
+
 #include <openssl/bio.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 bool HotUpdateSignature::Verify(const crypto::Bytes& data, const crypto::Bytes& signature) {
   if (PublicKeyPem.empty() || signature.empty()) return false;
@@ -37,12 +38,12 @@ std::filesystem::path HotUpdateSignature::SignaturePath(const std::filesystem::p
 }
 
 bool HotUpdateSignature::VerifyFile(const std::filesystem::path& file, const crypto::Bytes& data, std::string* why) {
-  std::ifstream in(SignaturePath(file), std::ios::binary);
-  if (!in) {
+  std::optional<std::string> read = engine::FileIO::ReadText(SignaturePath(file));
+  if (!read) {
     if (why) *why = "no signature file";
     return false;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text = std::move(*read);
   const auto first = text.find_first_not_of(" \t\r\n");
   const auto last = text.find_last_not_of(" \t\r\n");
   text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);

@@ -16,8 +16,8 @@ namespace Zek::Util {
 
 class Updater : public engine::Component {
  public:
-  using UpdateCallback = Callback<float>;
-  using PlainCallback = Callback<>;
+  using UpdateCallback = engine::Callback<void(float)>;
+  using PlainCallback = engine::Callback<void()>;
 
   // ---- Lifetime ------------------------------------------------------------
   // The driver; creates the kept object "Updater" and the driver when none

@@ -11,9 +11,9 @@ EventCenter::NameMap& EventCenter::orderHandlers() {
   return map;
 }
 
-std::unordered_map<Zek::CallbackId, std::shared_ptr<EventCenter::Handler>, Zek::CallbackIdHash>&
+std::unordered_map<engine::CallbackId, std::shared_ptr<EventCenter::Handler>, engine::CallbackIdHash>&
 EventCenter::handlers() {
-  static std::unordered_map<Zek::CallbackId, std::shared_ptr<Handler>, Zek::CallbackIdHash> map;
+  static std::unordered_map<engine::CallbackId, std::shared_ptr<Handler>, engine::CallbackIdHash> map;
   return map;
 }
 
@@ -37,7 +37,7 @@ void EventCenter::Insert(std::string_view eventName, std::shared_ptr<Handler> ha
   handlers().emplace(handler->identity, std::move(handler));
 }
 
-void EventCenter::Remove(std::string_view, const Zek::CallbackId& identity) {
+void EventCenter::Remove(std::string_view, const engine::CallbackId& identity) {
   auto it = handlers().find(identity);
   if (it == handlers().end()) return;
   std::shared_ptr<Handler> h = it->second;

@@ -12,10 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/callback/Callback.h"
 #include "framework/events/AsyncCallback.h"
 #include "framework/events/EventMessage.h"
 #include "framework/events/Pool.h"
+#include "platform/core/Callback.h"
 
 namespace GameEvents {
 
@@ -45,7 +45,7 @@ class EventCenter {
     virtual ~Handler() = default;
     virtual void Invoke(EventMessage& message) = 0;
     HandlerID Id;
-    Zek::CallbackId identity;
+    engine::CallbackId identity;
     std::string eventName;
     bool registered = true;
   };
@@ -53,7 +53,7 @@ class EventCenter {
   template <class T>
   class TypedHandler : public Handler {
    public:
-    TypedHandler(Zek::Callback<T&> action, int order) : Action(action) {
+    TypedHandler(engine::Callback<void(T&)> action, int order) : Action(action) {
       identity = action.id();
       Id.Batch = ++batchId;
       Id.Order = order;
@@ -62,18 +62,18 @@ class EventCenter {
     void Invoke(EventMessage& message) override {
       if (T* m = dynamic_cast<T*>(&message)) Action(*m);
     }
-    Zek::Callback<T&> Action;
+    engine::Callback<void(T&)> Action;
     static inline int batchId = 0;
   };
 
   // Registers; the same owner and method registered twice is refused (an
   // error report) while it is registered.
   template <class T>
-  static void AddEventListener(std::string_view eventName, Zek::Callback<T&> handler, int order = 0) {
+  static void AddEventListener(std::string_view eventName, engine::Callback<void(T&)> handler, int order = 0) {
     Insert(eventName, std::make_shared<TypedHandler<T>>(handler, order));
   }
   template <class T>
-  static void RemoveEventListener(std::string_view eventName, Zek::Callback<T&> handler) {
+  static void RemoveEventListener(std::string_view eventName, engine::Callback<void(T&)> handler) {
     Remove(eventName, handler.id());
   }
   // Delivers the message; the handle is done at return unless a handler
@@ -101,11 +101,11 @@ class EventCenter {
   using NameMap = std::unordered_map<std::string, HandlerList, NameHash, std::equal_to<>>;
 
   static void Insert(std::string_view eventName, std::shared_ptr<Handler> handler);
-  static void Remove(std::string_view eventName, const Zek::CallbackId& identity);
+  static void Remove(std::string_view eventName, const engine::CallbackId& identity);
   static std::shared_ptr<AsyncCallback> DispatchMessage(EventMessage& message);
 
   static NameMap& orderHandlers();
-  static std::unordered_map<Zek::CallbackId, std::shared_ptr<Handler>, Zek::CallbackIdHash>& handlers();
+  static std::unordered_map<engine::CallbackId, std::shared_ptr<Handler>, engine::CallbackIdHash>& handlers();
   static Pool<HandlerList>& temporaryCache();
 };
 

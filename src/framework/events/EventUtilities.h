@@ -14,9 +14,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/callback/Callback.h"
 #include "framework/links/GameLogic.h"
 #include "framework/util/Utils.h"
+#include "platform/core/Callback.h"
 
 class CollectionHelper {
  public:
@@ -63,9 +63,9 @@ class ListExtensions {
 class HashCodeHelper {
  public:
   // Tag followed by the callback's (or object's) hash number ("{0}{1}").
-  template <class... A>
-  static std::string GetStringHashCode(const Zek::Callback<A...>& callback, std::string_view tag) {
-    return Zek::Util::Utils::FormatString("{0}{1}", tag, Zek::CallbackIdHash{}(callback.id()));
+  template <class Signature>
+  static std::string GetStringHashCode(const engine::Callback<Signature>& callback, std::string_view tag) {
+    return Zek::Util::Utils::FormatString("{0}{1}", tag, engine::CallbackIdHash{}(callback.id()));
   }
   static std::string GetStringHashCode(const void* object, std::string_view tag) {
     return Zek::Util::Utils::FormatString("{0}{1}", tag, std::hash<const void*>{}(object));

@@ -75,23 +75,23 @@ std::string FileUtils::GetFullPath(std::string_view name) {
 }
 
 std::optional<fs::path> FileUtils::ResolveInData(std::string_view path) {
+  auto refuse = [&]() -> std::optional<fs::path> {
+    engine::Log::Error("FileUtils: refused path outside the data folder: " + std::string(path));
+    return std::nullopt;
+  };
+  if (path.empty() || path.find('\0') != std::string_view::npos) return refuse();
   std::error_code ec;
   const fs::path root = fs::weakly_canonical(GetDataFolder(), ec);
-  fs::path p(path);
-  if (path.empty() || path.find('\0') != std::string_view::npos) {
-    engine::Log::Error("FileUtils: refused path outside the data folder: " + std::string(path));
-    return std::nullopt;
+  if (ec) return refuse();
+  fs::path relative(path);
+  if (relative.is_absolute()) {
+    // An absolute path counts where it really leads, below the data folder.
+    const fs::path full = fs::weakly_canonical(relative, ec);
+    if (ec) return refuse();
+    relative = full.lexically_relative(root);
   }
-  fs::path full = fs::weakly_canonical(p.is_absolute() ? p : root / p, ec);
-  auto r = root.begin();
-  auto f = full.begin();
-  for (; !ec && r != root.end(); ++r, ++f)
-    if (f == full.end() || *r != *f) break;
-  if (ec || r != root.end()) {
-    engine::Log::Error("FileUtils: refused path outside the data folder: " + std::string(path));
-    return std::nullopt;
-  }
-  return full;
+  std::optional<fs::path> full = engine::FileIO::ResolveInside(root, relative);
+  return full ? full : refuse();
 }
 
 void FileUtils::CreateDirectory(std::string_view path) {
@@ -113,13 +113,13 @@ bool FileUtils::CreateFile(std::string_view folder, std::string_view name, std::
 
 bool FileUtils::ClearFile(std::string_view name) {
   auto p = ResolveInData(Join(GetDataFolder(), name));
-  if (!p) return false;
-  std::ofstream out(*p, std::ios::binary | std::ios::trunc);
-  return static_cast<bool>(out);
+  return p && engine::FileIO::WriteAtomic(*p, {});
 }
 
 bool FileUtils::Write(std::string_view name, std::string_view text) {
-  return ClearFile(name) && CreateFile(GetDataFolder(), name, text);
+  // The old content is replaced whole or not at all.
+  auto p = ResolveInData(Join(GetDataFolder(), name));
+  return p && engine::FileIO::WriteAtomic(*p, std::string(text) + "\r\n");
 }
 
 bool FileUtils::DeleteFile(std::string_view folder, std::string_view name) {
@@ -185,9 +185,7 @@ bool FileUtils::CreateFileOverride(std::string_view name, const crypto::Bytes& b
   auto cipher = NetEncrypt::Encrypt_UTF8(crypto::Base64Encode(bytes), EncryptKey);
   auto raw = cipher ? crypto::Base64Decode(*cipher) : std::nullopt;
   if (!raw) return false;
-  std::ofstream out(*p, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(raw->data()), static_cast<std::streamsize>(raw->size()));
-  return static_cast<bool>(out);
+  return engine::FileIO::WriteAtomic(*p, std::string_view(reinterpret_cast<const char*>(raw->data()), raw->size()));
 }
 
 bool FileUtils::CreateFileOverride(std::string_view folder, std::string_view name, std::string_view text) {
@@ -196,9 +194,7 @@ bool FileUtils::CreateFileOverride(std::string_view folder, std::string_view nam
   if (!dir || !p) return false;
   std::error_code ec;
   fs::create_directories(*dir, ec);
-  std::ofstream out(*p, std::ios::binary | std::ios::trunc);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  return static_cast<bool>(out);
+  return engine::FileIO::WriteAtomic(*p, text);
 }
 
 std::optional<crypto::Bytes> FileUtils::GetFileBytes(std::string_view folder, std::string_view name) {

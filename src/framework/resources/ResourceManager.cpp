@@ -2,8 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-
+#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/res/Resources.h"
@@ -226,12 +225,12 @@ std::int32_t ResourceManager::DecreaseResoucerRef(const ResouceObj* request, std
 }
 
 bool ResourceManager::LoadResConfig() {
-  std::ifstream in("Assets/ResConfig/Res_Config1.json");
-  if (!in) {
+  const std::optional<std::string> text = engine::FileIO::ReadText("Assets/ResConfig/Res_Config1.json");
+  if (!text) {
     engine::Log::Error("LoadResConfig: Assets/ResConfig/Res_Config1.json not found");
     return false;
   }
-  auto json = nlohmann::json::parse(in, nullptr, false);
+  auto json = nlohmann::json::parse(*text, nullptr, false);
   if (!json.is_object()) {
     engine::Log::Error("LoadResConfig: Res_Config1.json is not a JSON object");
     return false;

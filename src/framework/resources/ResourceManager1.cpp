@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <iterator>
 
 #include "framework/bundles/AssetBundleManager.h"
@@ -193,8 +192,8 @@ void ResourceManager1::Init() {
 }
 
 bool ResourceManager1::LoadResConfig() {
-  std::ifstream in("Assets/ResConfig/Res_Config1.json");
-  auto json = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+  const std::optional<std::string> text = engine::FileIO::ReadText("Assets/ResConfig/Res_Config1.json");
+  auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
   if (!json.is_object()) {
     engine::Log::Error("LoadResConfig: Assets/ResConfig/Res_Config1.json missing or not a JSON object");
     return false;

@@ -165,10 +165,10 @@ void AppendPlain(std::string& out, const FormatArg& a) {
       fmt::format_to(std::back_inserter(out), "{}", a.u());
       break;
     case FormatArg::Kind::Float:
-      AppendGeneral(out, ToDecimal(a), 7);
+      if (!AppendNonFinite(out, a)) AppendGeneral(out, ToDecimal(a), 7);
       break;
     case FormatArg::Kind::Double:
-      AppendGeneral(out, ToDecimal(a), 15);
+      if (!AppendNonFinite(out, a)) AppendGeneral(out, ToDecimal(a), 15);
       break;
     case FormatArg::Kind::Bool:
       out += a.i() ? "True" : "False";

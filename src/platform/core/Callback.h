@@ -2,9 +2,11 @@
 // a freshly built Callback(this, &X::OnHit) equals (and removes) the one added
 // earlier. Made from an owner and member function, a free function, or any
 // callable with an explicit owner and key. An owner that is an engine object
-// is held by handle: once it is destroyed the callback does nothing.
+// is held by handle: once it is destroyed the callback does nothing. The one
+// owner-and-method callback of the engine and every layer above it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +18,34 @@
 #include "platform/core/Object.h"
 
 namespace engine {
+
+// Who a callback calls, whatever its signature: the owner and the bits of its
+// method, function or key. Callbacks of equal identity call the same target,
+// so identities key the lists that hold callbacks of several signatures.
+struct CallbackId {
+  const void* owner = nullptr;
+  std::array<unsigned char, 2 * sizeof(void*)> key{};
+  std::size_t keySize = 0;
+  bool named = false;
+  bool set = false;
+
+  bool operator==(const CallbackId&) const = default;
+};
+
+struct CallbackIdHash {
+  std::size_t operator()(const CallbackId& id) const noexcept {
+    std::uint64_t hash = 1469598103934665603ull;  // FNV-1a over the parts
+    auto mix = [&hash](const void* bytes, std::size_t n) {
+      const auto* p = static_cast<const unsigned char*>(bytes);
+      for (std::size_t i = 0; i < n; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+    };
+    mix(&id.owner, sizeof id.owner);
+    mix(id.key.data(), id.keySize);
+    const unsigned char flags = static_cast<unsigned char>((id.named ? 1 : 0) | (id.set ? 2 : 0));
+    mix(&flags, 1);
+    return static_cast<std::size_t>(hash);
+  }
+};
 
 template <class Signature>
 class Callback;
@@ -90,10 +120,17 @@ class Callback<R(Args...)> {
   explicit operator bool() const { return call_ != nullptr; }
   const void* owner() const { return owner_; }
 
-  bool operator==(const Callback& other) const {
-    return owner_ == other.owner_ && named_ == other.named_ && keySize_ == other.keySize_ &&
-           std::memcmp(key_, other.key_, keySize_) == 0 && (call_ == nullptr) == (other.call_ == nullptr);
+  CallbackId id() const {
+    CallbackId id;
+    id.owner = owner_;
+    std::memcpy(id.key.data(), key_, sizeof key_);
+    id.keySize = keySize_;
+    id.named = named_;
+    id.set = call_ != nullptr;
+    return id;
   }
+
+  bool operator==(const Callback& other) const { return id() == other.id(); }
   bool operator!=(const Callback& other) const { return !(*this == other); }
 
  private:

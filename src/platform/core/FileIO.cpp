@@ -1,13 +1,17 @@
 #include "platform/core/FileIO.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iterator>
+#include <mutex>
 #include <system_error>
+
+#include "platform/core/ResetRegistry.h"
 
 namespace engine {
 
@@ -16,13 +20,37 @@ namespace fs = std::filesystem;
 namespace {
 
 template <class Container>
-std::optional<Container> ReadWhole(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  Container content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+std::optional<Container> ReadWhole(const fs::path& path, std::string* why) {
+  auto fail = [&](std::string cause) -> std::optional<Container> {
+    if (why != nullptr) *why = std::move(cause);
+    return std::nullopt;
+  };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return fail(S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file");
+  }
+  // Read straight into the content at the size the file has, growing it
+  // while the file still gives more (a file that grows, or one that tells
+  // no size).
+  Container content(info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0, 0);
+  size_t used = 0;
+  for (;;) {
+    if (used == content.size()) content.resize(content.size() + 65536);
+    const ssize_t n = ::read(fd, content.data() + used, content.size() - used);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int saved = errno;
+      ::close(fd);
+      return fail(std::strerror(saved));
+    }
+    used += static_cast<size_t>(n);
+  }
+  content.resize(used);
+  ::close(fd);
   return content;
 }
 
@@ -41,25 +69,67 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-}  // namespace
-
-std::optional<std::string> FileIO::ReadText(const fs::path& path) { return ReadWhole<std::string>(path); }
-
-std::optional<std::vector<uint8_t>> FileIO::ReadBytes(const fs::path& path) {
-  return ReadWhole<std::vector<uint8_t>>(path);
+std::mutex& FaultMutex() {
+  static std::mutex m;
+  return m;
 }
 
-bool FileIO::WriteAtomic(const fs::path& path, std::string_view bytes, std::string* error) {
+FileIO::WriteFault& Fault() {
+  static FileIO::WriteFault fault;
+  return fault;
+}
+
+int AskFault(const fs::path& target) {
+  std::lock_guard<std::mutex> lock(FaultMutex());
+  return Fault() ? Fault()(target) : 0;
+}
+
+const ResetRegistry::Entry kResetFault("FileIO", [] { FileIO::SetWriteFault(nullptr); });
+
+}  // namespace
+
+void FileIO::SetWriteFault(WriteFault fault) {
+  std::lock_guard<std::mutex> lock(FaultMutex());
+  Fault() = std::move(fault);
+}
+
+fs::path FileIO::UniqueSibling(const fs::path& path) {
+  static std::atomic<unsigned long long> serial{0};
+  for (;;) {
+    fs::path name = path;
+    name += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++serial);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(name, ec))) return name;
+  }
+}
+
+std::optional<std::string> FileIO::ReadText(const fs::path& path, std::string* why) {
+  return ReadWhole<std::string>(path, why);
+}
+
+std::optional<std::vector<uint8_t>> FileIO::ReadBytes(const fs::path& path, std::string* why) {
+  return ReadWhole<std::vector<uint8_t>>(path, why);
+}
+
+bool FileIO::WriteAtomic(const fs::path& path, std::string_view bytes, std::string* error,
+                         const std::function<void()>& beforeReplace) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-  fs::path temp = path;
-  temp += ".tmp";
+  fs::path temp;
   auto fail = [&](const char* step, const fs::path& what) {
     const int saved = errno;
     if (error != nullptr) *error = std::string(step) + " " + what.string() + ": " + std::strerror(saved);
     return false;
   };
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = -1;
+  do {
+    temp = UniqueSibling(path);
+    if (const int refused = AskFault(path); refused != 0) {
+      errno = refused;
+      return fail("cannot create", temp);
+    }
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  } while (fd < 0 && errno == EEXIST);
   if (fd < 0) return fail("cannot create", temp);
   const bool written = WriteAll(fd, bytes);
   if (!written || ::fsync(fd) != 0) {
@@ -73,6 +143,7 @@ bool FileIO::WriteAtomic(const fs::path& path, std::string_view bytes, std::stri
     ::unlink(temp.c_str());
     return false;
   }
+  if (beforeReplace) beforeReplace();
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     fail("cannot rename over", path);
     ::unlink(temp.c_str());

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,15 +18,31 @@ namespace engine {
 class FileIO {
  public:
   // The whole content of a regular file; nothing when it is missing, not a
-  // regular file or cannot be read.
-  static std::optional<std::string> ReadText(const std::filesystem::path& path);
-  static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path);
+  // regular file or cannot be read, and then `why` (when given) says which.
+  static std::optional<std::string> ReadText(const std::filesystem::path& path, std::string* why = nullptr);
+  static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path, std::string* why = nullptr);
 
-  // Writes `bytes` to path + ".tmp" (creating the folder), flushes it to
-  // disk, renames it over `path` and flushes the folder, so the old file is
-  // replaced only once the new one is whole. On failure the temporary file
-  // is removed, `path` is untouched and `error` (when given) says why.
-  static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+  // Writes `bytes` to a temporary file of a name no other write uses, in
+  // the same folder (creating the folder), flushes it to disk, runs
+  // `beforeReplace` (when given), renames the temporary file over `path`
+  // and flushes the folder, so the old file is replaced only once the new
+  // one is whole. On failure the temporary file is removed, `path` is
+  // untouched and `error` (when given) says why.
+  static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
+                          const std::function<void()>& beforeReplace = nullptr);
+
+  // A name next to `path` that no file has at the time of asking and that
+  // this process never handed out before: "<name>.tmp.<process>.<serial>".
+  // Whoever creates it must still do so exclusively (O_EXCL, link) and ask
+  // again when it was taken meanwhile.
+  static std::filesystem::path UniqueSibling(const std::filesystem::path& path);
+
+  // Tests: asked with the target before each atomic write creates its
+  // temporary file; a non-zero errno it answers makes that creation fail
+  // with it, as a full or refusing disk would. Empty by default; an engine
+  // reset clears it.
+  using WriteFault = std::function<int(const std::filesystem::path& target)>;
+  static void SetWriteFault(WriteFault fault);
 
   // `relative` joined to `root`, or nothing when it would leave the root: an
   // empty root or path, an absolute path or a root name, ".." parts that

@@ -1,10 +1,11 @@
 #include "platform/res/ResourcePath.h"
 
+#include "platform/core/FileIO.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 #include <utility>
@@ -253,21 +254,6 @@ std::optional<fs::path> FindSlowly(const fs::path& root, std::string_view path, 
 
 }  // namespace
 
-namespace {
-
-bool ReadWhole(const fs::path& file, std::vector<std::uint8_t>& bytes) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  bytes.resize(static_cast<std::size_t>(size));
-  in.seekg(0);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-  return !in.bad() && in.gcount() == size;
-}
-
-}  // namespace
-
 std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_view path, std::string_view extension,
                                            std::string* error) {
   return Find(root, path, extension, error, nullptr, nullptr);
@@ -299,7 +285,11 @@ std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_vie
       break;
   }
   auto file = FindSlowly(root, path, extension, error);
-  if (file && bytes) *read = ReadWhole(*file, *bytes);
+  if (file && bytes) {
+    std::optional<std::vector<std::uint8_t>> whole = FileIO::ReadBytes(*file);
+    *read = whole.has_value();
+    if (whole) *bytes = std::move(*whole);
+  }
   return file;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
 
 #ifndef ROOMFALL_LUA_CPATH
@@ -97,15 +98,6 @@ std::string ReadWhole(const std::filesystem::path& path, bool& ok) {
     std::fclose(file);
   }
   return out;
-}
-
-bool Inside(const std::filesystem::path& root, const std::filesystem::path& candidate) {
-  auto r = root.begin(), c = candidate.begin();
-  for (; r != root.end(); ++r, ++c) {
-    if (r->empty()) continue;
-    if (c == candidate.end() || *r != *c) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -293,11 +285,11 @@ std::optional<std::filesystem::path> LuaState::Resolve(const std::string& relati
   if (!PlainRelativeName(relative, why)) return std::nullopt;
   std::filesystem::path rel(relative);
   for (const auto& root : searchPaths_) {
-    std::error_code ec;
-    std::filesystem::path candidate = std::filesystem::weakly_canonical(root / rel, ec);
     // A link inside the folder must not lead out of it either.
-    if (ec || !Inside(root, candidate)) continue;
-    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    std::optional<std::filesystem::path> candidate = FileIO::ResolveInside(root, rel);
+    if (!candidate) continue;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(*candidate, ec)) return candidate;
   }
   why = "no file '" + relative + "' in the script folders";
   return std::nullopt;

@@ -6,15 +6,9 @@ namespace GameProtocol {
 
 uint16_t CCommonRespMsg::GetMsgType() const { return MessageType::MSG_RESP_RETURN_MESSAGE; }
 
-void CCommonRespMsg::ReadFromStream(CustomBinaryReader& reader) {
-  m_nStatusCode = reader.ReadUInt16();
-  m_strInfo = reader.ReadString();
-}
+void CCommonRespMsg::ReadFromStream(CustomBinaryReader& reader) { fields::StreamReader{reader}.Take(*this); }
 
-void CCommonRespMsg::WriteToStream(CustomBinaryWriter& writer) {
-  writer.WriteUInt16(m_nStatusCode);
-  writer.Write(m_strInfo);
-}
+void CCommonRespMsg::WriteToStream(CustomBinaryWriter& writer) { fields::StreamWriter{writer}.Put(*this); }
 
 std::vector<uint8_t> CCommonRespMsg::buildPacket() {
   return FramePacket(GetMsgType(), [this](CustomBinaryWriter& w) { WriteToStream(w); });

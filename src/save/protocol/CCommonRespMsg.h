@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "save/protocol/IProtocol.h"
+#include "save/protocol/PacketFields.h"
 
 namespace GameProtocol {
 
@@ -59,6 +60,12 @@ class CCommonRespMsg : public IProtocol {
   // `status()`.
   uint16_t m_nStatusCode = 0;
   std::string m_strInfo;
+
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_nStatusCode", self.m_nStatusCode);
+    visit("m_strInfo", self.m_strInfo);
+  }
 
   int16_t status() const { return static_cast<int16_t>(m_nStatusCode); }
   // 0 and 1 are success; everything else, the negative codes included, fails.

@@ -1,6 +1,7 @@
 // Base of every request: the common head (user id, version, device id,
 // access token) written before the message's own fields, the packet builder,
-// and the queue-file form of the message's own fields. A head value that is
+// and the queue-file form of the message's own fields; `Request` makes both
+// forms from a message's one field list. A head value that is
 // missing is fetched from the local save or the device at its first use and
 // then stays with this message object, so a re-sent message carries the head
 // it was first built with.
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "save/protocol/IProtocol.h"
+#include "save/protocol/PacketFields.h"
 
 namespace GameProtocol {
 
@@ -50,6 +52,35 @@ class CProtocolBase : public IProtocol {
   uint16_t _nSoftVersion = 0;
   std::string _strDeviceID;
   std::string _strAccessToken;
+};
+
+// A request whose own fields are listed once, in wire order, in a static
+// `Derived::Fields(self, visit)`: the stream and the queue-file forms both
+// come from that list. `Derived::kTypeInQueue` adds the message type to the
+// queue form ("GetMsgType", after the fields).
+template <class Derived>
+class Request : public CProtocolBase {
+ public:
+  void ToJson(nlohmann::ordered_json& out) const override {
+    fields::JsonWriter visit{out};
+    Derived::Fields(static_cast<const Derived&>(*this), visit);
+    if constexpr (Derived::kTypeInQueue) out["GetMsgType"] = this->GetMsgType();
+  }
+  bool FromJson(const nlohmann::ordered_json& in) override {
+    fields::JsonReader visit{in};
+    Derived::Fields(static_cast<Derived&>(*this), visit);
+    return true;
+  }
+
+ protected:
+  void OnReadFromStream(CustomBinaryReader& reader) override {
+    fields::StreamReader visit{reader};
+    Derived::Fields(static_cast<Derived&>(*this), visit);
+  }
+  void OnWriteToStream(CustomBinaryWriter& writer) override {
+    fields::StreamWriter visit{writer};
+    Derived::Fields(static_cast<const Derived&>(*this), visit);
+  }
 };
 
 }  // namespace GameProtocol

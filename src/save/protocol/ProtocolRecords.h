@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "save/protocol/IProtocol.h"
+#include "save/protocol/PacketFields.h"
 
 namespace GameProtocol {
 
@@ -31,7 +32,20 @@ class CEquipmentItem : public IProtocol {
   std::vector<uint8_t> buildPacket() override { return {}; }
   std::string ClassName() const override { return "GameProtocol::CEquipmentItem"; }
 
+  // The record's fields, in wire order (the queue file keeps them in the same
+  // order); the unique id is cut on reading from the stream.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_nUniqueID", fields::Cap(self.m_nUniqueID, kMaxUniqueIdLength));
+    visit("m_nRowID", self.m_nRowID);
+    visit("m_nEquipID", self.m_nEquipID);
+    visit("m_nLevel", self.m_nLevel);
+    visit("m_nFragment", self.m_nFragment);
+  }
+
   void ToJson(nlohmann::ordered_json& out) const;
+  // False (and the record unchanged) when `in` is no object; missing keys
+  // take their defaults.
   bool FromJson(const nlohmann::ordered_json& in);
   bool operator==(const CEquipmentItem& o) const {
     return m_nUniqueID == o.m_nUniqueID && m_nRowID == o.m_nRowID && m_nEquipID == o.m_nEquipID &&
@@ -50,6 +64,12 @@ class CMaterialItem : public IProtocol {
   void WriteToStream(CustomBinaryWriter& writer) override;
   std::vector<uint8_t> buildPacket() override { return {}; }
   std::string ClassName() const override { return "GameProtocol::CMaterialItem"; }
+
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_nEquipID", self.m_nEquipID);
+    visit("m_nMaterial", self.m_nMaterial);
+  }
 
   void ToJson(nlohmann::ordered_json& out) const;
   bool FromJson(const nlohmann::ordered_json& in);
@@ -75,6 +95,17 @@ class CMailInfo {
   // Not on the wire.
   bool IsReaded = false;
   bool IsGot = false;
+
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_nMailID", self.m_nMailID);
+    visit("m_strTitle", self.m_strTitle);
+    visit("m_strContent", self.m_strContent);
+    visit("m_nMailType", self.m_nMailType);
+    visit("m_i64PubTime", self.m_i64PubTime);
+    visit("m_nCoins", self.m_nCoins);
+    visit("m_nDiamond", self.m_nDiamond);
+  }
 
   void ReadFromStream(CustomBinaryReader& reader);
   void WriteToStream(CustomBinaryWriter& writer) const;
@@ -103,6 +134,13 @@ class CRestoreItem {
   uint16_t m_nMax = 0;
   uint64_t m_i64Timestamp = 0;
 
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_nMin", self.m_nMin);
+    visit("m_nMax", self.m_nMax);
+    visit("m_i64Timestamp", self.m_i64Timestamp);
+  }
+
   void ReadFromStream(CustomBinaryReader& reader);
   void WriteToStream(CustomBinaryWriter& writer) const;
 };
@@ -114,6 +152,11 @@ class CTimestampItem {
  public:
   uint64_t m_i64Timestamp = 0;
 
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_i64Timestamp", self.m_i64Timestamp);
+  }
+
   void ReadFromStream(CustomBinaryReader& reader);
   void WriteToStream(CustomBinaryWriter& writer) const;
 };
@@ -121,21 +164,14 @@ class CTimestampItem {
 // ---- Lists -------------------------------------------------------------------------
 template <class T>
 std::vector<T> ReadList(CustomBinaryReader& reader) {
-  const uint16_t count = reader.ReadUInt16();
   std::vector<T> out;
-  for (uint16_t i = 0; i < count; ++i) {
-    T item;
-    item.ReadFromStream(reader);
-    out.push_back(std::move(item));
-  }
+  fields::StreamReader{reader}.Take(out);
   return out;
 }
 
 template <class T>
-void WriteList(CustomBinaryWriter& writer, std::vector<T>& list) {
-  writer.WriteCount(list.size());
-  if (list.size() > 0xFFFF) return;
-  for (auto& item : list) item.WriteToStream(writer);
+void WriteList(CustomBinaryWriter& writer, const std::vector<T>& list) {
+  fields::StreamWriter{writer}.Put(list);
 }
 
 // A drop entry {type, id, count} as the drop tables describe rewards.

@@ -14,8 +14,8 @@ std::vector<uint8_t> CRespBase::buildPacket() {
 }
 
 // ---- 5 -------------------------------------------------------------------------------
-void CRespMailList::ReadFromStream(CustomBinaryReader& r) { mailList = ReadList<CMailInfo>(r); }
-void CRespMailList::WriteToStream(CustomBinaryWriter& w) { WriteList(w, mailList); }
+void CRespMailList::ReadFromStream(CustomBinaryReader& r) { fields::StreamReader{r}.Take(*this); }
+void CRespMailList::WriteToStream(CustomBinaryWriter& w) { fields::StreamWriter{w}.Put(*this); }
 
 // ---- 7 -------------------------------------------------------------------------------
 void CRespItemPacket::ReadFromStream(CustomBinaryReader& r) {
@@ -44,45 +44,9 @@ void CRespItemPacket::WriteToStream(CustomBinaryWriter& w) {
 }
 
 // ---- 8 -------------------------------------------------------------------------------
-void CRespUserLoginPacket::ReadFromStream(CustomBinaryReader& r) {
-  m_arrayEquipData = ReadList<CEquipmentItem>(r);
-  m_arrayRestoreData = ReadList<CRestoreItem>(r);
-  m_arrayTimestampData = ReadList<CTimestampItem>(r);
-  m_nTransID = r.ReadUInt32();
-  m_nCoins = r.ReadUInt32();
-  m_nDiamonds = r.ReadUInt32();
-  m_nMaxLayer = r.ReadUInt16();
-  m_nLayerBoxID = r.ReadUInt16();
-  m_nLevel = r.ReadUInt16();
-  m_nExperince = r.ReadUInt32();
-  m_nTreasureRandomCount = r.ReadUInt32();
-  m_nBattleRebornCount = r.ReadUInt16();
-  m_strUserAccessToken = r.ReadString();
-  m_nUserRawId = r.ReadUInt64();
-  m_nExtraNormalDiamondItem = r.ReadUInt16();
-  m_nExtraLargeDiamondItem = r.ReadUInt16();
-  m_nGameSystemMask = r.ReadInt64();
-}
+void CRespUserLoginPacket::ReadFromStream(CustomBinaryReader& r) { fields::StreamReader{r}.Take(*this); }
 
-void CRespUserLoginPacket::WriteToStream(CustomBinaryWriter& w) {
-  WriteList(w, m_arrayEquipData);
-  WriteList(w, m_arrayRestoreData);
-  WriteList(w, m_arrayTimestampData);
-  w.WriteUInt32(m_nTransID);
-  w.WriteUInt32(m_nCoins);
-  w.WriteUInt32(m_nDiamonds);
-  w.WriteUInt16(m_nMaxLayer);
-  w.WriteUInt16(m_nLayerBoxID);
-  w.WriteUInt16(m_nLevel);
-  w.WriteUInt32(m_nExperince);
-  w.WriteUInt32(m_nTreasureRandomCount);
-  w.WriteUInt16(m_nBattleRebornCount);
-  w.Write(m_strUserAccessToken);
-  w.WriteUInt64(m_nUserRawId);
-  w.WriteUInt16(m_nExtraNormalDiamondItem);
-  w.WriteUInt16(m_nExtraLargeDiamondItem);
-  w.WriteInt64(m_nGameSystemMask);
-}
+void CRespUserLoginPacket::WriteToStream(CustomBinaryWriter& w) { fields::StreamWriter{w}.Put(*this); }
 
 uint64_t CRespUserLoginPacket::GetTime(int index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= m_arrayTimestampData.size()) return 0;
@@ -95,44 +59,16 @@ const CRestoreItem* CRespUserLoginPacket::GetRestore(int index) const {
 }
 
 // ---- 10 ------------------------------------------------------------------------------
-void CRespDimaonToCoin::ReadFromStream(CustomBinaryReader& r) {
-  m_nCoins = r.ReadUInt32();
-  m_nDiamonds = r.ReadUInt32();
-}
-void CRespDimaonToCoin::WriteToStream(CustomBinaryWriter& w) {
-  w.WriteUInt32(m_nCoins);
-  w.WriteUInt32(m_nDiamonds);
-}
+void CRespDimaonToCoin::ReadFromStream(CustomBinaryReader& r) { fields::StreamReader{r}.Take(*this); }
+void CRespDimaonToCoin::WriteToStream(CustomBinaryWriter& w) { fields::StreamWriter{w}.Put(*this); }
 
 // ---- 15 ------------------------------------------------------------------------------
-void CRespInAppPurchase::ReadFromStream(CustomBinaryReader& r) {
-  m_strIAPTransID = r.ReadString();
-  m_nTotalCoins = r.ReadUInt32();
-  m_nTotalDiamonds = r.ReadUInt32();
-  m_nBattleRebornCount = r.ReadUInt16();
-  m_nNormalDiamondItems = r.ReadUInt16();
-  m_nLargeDiamondItems = r.ReadUInt16();
-  m_arrEquipInfo = ReadList<CEquipmentItem>(r);
-}
-void CRespInAppPurchase::WriteToStream(CustomBinaryWriter& w) {
-  w.Write(m_strIAPTransID);
-  w.WriteUInt32(m_nTotalCoins);
-  w.WriteUInt32(m_nTotalDiamonds);
-  w.WriteUInt16(m_nBattleRebornCount);
-  w.WriteUInt16(m_nNormalDiamondItems);
-  w.WriteUInt16(m_nLargeDiamondItems);
-  WriteList(w, m_arrEquipInfo);
-}
+void CRespInAppPurchase::ReadFromStream(CustomBinaryReader& r) { fields::StreamReader{r}.Take(*this); }
+void CRespInAppPurchase::WriteToStream(CustomBinaryWriter& w) { fields::StreamWriter{w}.Put(*this); }
 
 // ---- 17 ------------------------------------------------------------------------------
-void CRespFirstRewardInfo::ReadFromStream(CustomBinaryReader& r) {
-  m_strProductId = r.ReadString();
-  m_strRewardinfo = r.ReadString();
-}
-void CRespFirstRewardInfo::WriteToStream(CustomBinaryWriter& w) {
-  w.Write(m_strProductId);
-  w.Write(m_strRewardinfo);
-}
+void CRespFirstRewardInfo::ReadFromStream(CustomBinaryReader& r) { fields::StreamReader{r}.Take(*this); }
+void CRespFirstRewardInfo::WriteToStream(CustomBinaryWriter& w) { fields::StreamWriter{w}.Put(*this); }
 
 bool CRespFirstRewardInfo::IsValid() {
   parsed_.clear();

@@ -27,6 +27,11 @@ class CRespMailList : public CRespBase {
 
   uint16_t GetMsgType() const override { return MessageType::MSG_RESP_MAIL_LIST; }
   std::string ClassName() const override { return "GameProtocol::CRespMailList"; }
+  // The reply's fields, in wire order.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("mailList", self.mailList);
+  }
   void ReadFromStream(CustomBinaryReader& reader) override;
   void WriteToStream(CustomBinaryWriter& writer) override;
 };
@@ -69,6 +74,27 @@ class CRespUserLoginPacket : public CRespBase {
 
   uint16_t GetMsgType() const override { return MessageType::MSG_REQ_USER_LOGIN; }
   std::string ClassName() const override { return "GameProtocol::CRespUserLoginPacket"; }
+  // The reply's fields, in wire order.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_arrayEquipData", self.m_arrayEquipData);
+    visit("m_arrayRestoreData", self.m_arrayRestoreData);
+    visit("m_arrayTimestampData", self.m_arrayTimestampData);
+    visit("m_nTransID", self.m_nTransID);
+    visit("m_nCoins", self.m_nCoins);
+    visit("m_nDiamonds", self.m_nDiamonds);
+    visit("m_nMaxLayer", self.m_nMaxLayer);
+    visit("m_nLayerBoxID", self.m_nLayerBoxID);
+    visit("m_nLevel", self.m_nLevel);
+    visit("m_nExperince", self.m_nExperince);
+    visit("m_nTreasureRandomCount", self.m_nTreasureRandomCount);
+    visit("m_nBattleRebornCount", self.m_nBattleRebornCount);
+    visit("m_strUserAccessToken", self.m_strUserAccessToken);
+    visit("m_nUserRawId", self.m_nUserRawId);
+    visit("m_nExtraNormalDiamondItem", self.m_nExtraNormalDiamondItem);
+    visit("m_nExtraLargeDiamondItem", self.m_nExtraLargeDiamondItem);
+    visit("m_nGameSystemMask", self.m_nGameSystemMask);
+  }
   void ReadFromStream(CustomBinaryReader& reader) override;
   void WriteToStream(CustomBinaryWriter& writer) override;
 
@@ -87,6 +113,12 @@ class CRespDimaonToCoin : public CRespBase {
 
   uint16_t GetMsgType() const override { return MessageType::MSG_REQ_DIAMOND_TO_COIN; }
   std::string ClassName() const override { return "GameProtocol::CRespDimaonToCoin"; }
+  // The reply's fields, in wire order.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_nCoins", self.m_nCoins);
+    visit("m_nDiamonds", self.m_nDiamonds);
+  }
   void ReadFromStream(CustomBinaryReader& reader) override;
   void WriteToStream(CustomBinaryWriter& writer) override;
 };
@@ -105,6 +137,17 @@ class CRespInAppPurchase : public CRespBase {
 
   uint16_t GetMsgType() const override { return MessageType::MSG_REQ_APP_IN_PURCHASE; }
   std::string ClassName() const override { return "GameProtocol::CRespInAppPurchase"; }
+  // The reply's fields, in wire order.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_strIAPTransID", self.m_strIAPTransID);
+    visit("m_nTotalCoins", self.m_nTotalCoins);
+    visit("m_nTotalDiamonds", self.m_nTotalDiamonds);
+    visit("m_nBattleRebornCount", self.m_nBattleRebornCount);
+    visit("m_nNormalDiamondItems", self.m_nNormalDiamondItems);
+    visit("m_nLargeDiamondItems", self.m_nLargeDiamondItems);
+    visit("m_arrEquipInfo", self.m_arrEquipInfo);
+  }
   void ReadFromStream(CustomBinaryReader& reader) override;
   void WriteToStream(CustomBinaryWriter& writer) override;
 };
@@ -118,6 +161,12 @@ class CRespFirstRewardInfo : public CRespBase {
 
   uint16_t GetMsgType() const override { return MessageType::MSG_QUERY_FIRST_REWARD_INFO; }
   std::string ClassName() const override { return "GameProtocol::CRespFirstRewardInfo"; }
+  // The reply's fields, in wire order.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_strProductId", self.m_strProductId);
+    visit("m_strRewardinfo", self.m_strRewardinfo);
+  }
   void ReadFromStream(CustomBinaryReader& reader) override;
   void WriteToStream(CustomBinaryWriter& writer) override;
 

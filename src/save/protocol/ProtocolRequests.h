@@ -50,22 +50,22 @@ enum class eLifeTransType : uint8_t {
   EInvalidType = 6,
 };
 
-class CReqAnnonceMailList : public CProtocolBase {
+class CReqAnnonceMailList : public Request<CReqAnnonceMailList> {
  public:
   uint32_t m_nLastMailID = 0;
 
   uint16_t GetMsgType() const override { return MessageType::MSG_REQ_MAIL_LIST; }
   std::string ClassName() const override { return "GameProtocol::CReqAnnonceMailList"; }
-  void ToJson(nlohmann::ordered_json& out) const override;
-  bool FromJson(const nlohmann::ordered_json& in) override;
-
- protected:
-  void OnReadFromStream(CustomBinaryReader& reader) override;
-  void OnWriteToStream(CustomBinaryWriter& writer) override;
+  static constexpr bool kTypeInQueue = true;
+  // The fields after the head, in wire order.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_nLastMailID", self.m_nLastMailID);
+  }
 };
 
 // Item grant: currencies, keys, experience, boxes and equipment records.
-class CReqItemPacket : public CProtocolBase {
+class CReqItemPacket : public Request<CReqItemPacket> {
  public:
   uint32_t m_nTransID = 0;
   uint16_t m_nPacketType = 0;
@@ -82,27 +82,35 @@ class CReqItemPacket : public CProtocolBase {
 
   uint16_t GetMsgType() const override { return MessageType::MSG_REQ_ITEM_PACKET; }
   std::string ClassName() const override { return "GameProtocol::CReqItemPacket"; }
-  void ToJson(nlohmann::ordered_json& out) const override;
-  bool FromJson(const nlohmann::ordered_json& in) override;
-
- protected:
-  void OnReadFromStream(CustomBinaryReader& reader) override;
-  void OnWriteToStream(CustomBinaryWriter& writer) override;
+  static constexpr bool kTypeInQueue = false;
+  // The fields after the head, in wire order.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_nTransID", self.m_nTransID);
+    visit("m_nPacketType", self.m_nPacketType);
+    visit("m_nFromType", self.m_nFromType);
+    visit("m_nExtraInfo", self.m_nExtraInfo);
+    visit("m_nCoinAmount", self.m_nCoinAmount);
+    visit("m_nDiamondAmount", self.m_nDiamondAmount);
+    visit("m_nLife", self.m_nLife);
+    visit("m_nExperince", self.m_nExperince);
+    visit("arrayEquipItems", self.arrayEquipItems);
+    visit("m_nNormalDiamondItem", self.m_nNormalDiamondItem);
+    visit("m_nLargeDiamondItem", self.m_nLargeDiamondItem);
+    visit("m_nRebornCount", self.m_nRebornCount);
+  }
 };
 
-class CUserLoginPacket : public CProtocolBase {
+class CUserLoginPacket : public Request<CUserLoginPacket> {
  public:
   uint16_t GetMsgType() const override { return MessageType::MSG_REQ_USER_LOGIN; }
   std::string ClassName() const override { return "GameProtocol::CUserLoginPacket"; }
-  void ToJson(nlohmann::ordered_json& out) const override;
-  bool FromJson(const nlohmann::ordered_json& in) override;
-
- protected:
-  void OnReadFromStream(CustomBinaryReader&) override {}
-  void OnWriteToStream(CustomBinaryWriter&) override {}
+  static constexpr bool kTypeInQueue = true;
+  template <class Self, class Visit>
+  static void Fields(Self&, Visit&) {}
 };
 
-class CItemUpgarde : public CProtocolBase {
+class CItemUpgarde : public Request<CItemUpgarde> {
  public:
   uint32_t m_nTransID = 0;
   uint64_t m_nRowID = 0;
@@ -112,15 +120,19 @@ class CItemUpgarde : public CProtocolBase {
 
   uint16_t GetMsgType() const override { return MessageType::MSG_REQ_ITEM_UPGRADE; }
   std::string ClassName() const override { return "GameProtocol::CItemUpgarde"; }
-  void ToJson(nlohmann::ordered_json& out) const override;
-  bool FromJson(const nlohmann::ordered_json& in) override;
-
- protected:
-  void OnReadFromStream(CustomBinaryReader& reader) override;
-  void OnWriteToStream(CustomBinaryWriter& writer) override;
+  static constexpr bool kTypeInQueue = true;
+  // The fields after the head, in wire order.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_nTransID", self.m_nTransID);
+    visit("m_nRowID", self.m_nRowID);
+    visit("m_nCoins", self.m_nCoins);
+    visit("m_nDiamonds", self.m_nDiamonds);
+    visit("arrayItems", self.arrayItems);
+  }
 };
 
-class CDiamondToCoin : public CProtocolBase {
+class CDiamondToCoin : public Request<CDiamondToCoin> {
  public:
   uint32_t m_nTransID = 0;
   uint32_t m_nCoins = 0;
@@ -128,16 +140,18 @@ class CDiamondToCoin : public CProtocolBase {
 
   uint16_t GetMsgType() const override { return MessageType::MSG_REQ_DIAMOND_TO_COIN; }
   std::string ClassName() const override { return "GameProtocol::CDiamondToCoin"; }
-  void ToJson(nlohmann::ordered_json& out) const override;
-  bool FromJson(const nlohmann::ordered_json& in) override;
-
- protected:
-  void OnReadFromStream(CustomBinaryReader& reader) override;
-  void OnWriteToStream(CustomBinaryWriter& writer) override;
+  static constexpr bool kTypeInQueue = true;
+  // The fields after the head, in wire order.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_nTransID", self.m_nTransID);
+    visit("m_nCoins", self.m_nCoins);
+    visit("m_nDiamonds", self.m_nDiamonds);
+  }
 };
 
 // Equipment trade: one record (no count), its price and the trade kind.
-class CEquipTrans : public CProtocolBase {
+class CEquipTrans : public Request<CEquipTrans> {
  public:
   uint32_t m_nTransID = 0;
   CEquipmentItem m_stEquipItem;
@@ -147,28 +161,29 @@ class CEquipTrans : public CProtocolBase {
 
   uint16_t GetMsgType() const override { return MessageType::MSG_REQ_EQUIP_TRANS; }
   std::string ClassName() const override { return "GameProtocol::CEquipTrans"; }
-  void ToJson(nlohmann::ordered_json& out) const override;
-  bool FromJson(const nlohmann::ordered_json& in) override;
-
- protected:
-  void OnReadFromStream(CustomBinaryReader& reader) override;
-  void OnWriteToStream(CustomBinaryWriter& writer) override;
+  static constexpr bool kTypeInQueue = true;
+  // The fields after the head, in wire order.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_nTransID", self.m_nTransID);
+    visit("m_stEquipItem", self.m_stEquipItem);
+    visit("m_nCoins", self.m_nCoins);
+    visit("m_nDiamonds", self.m_nDiamonds);
+    visit("m_nType", self.m_nType);
+  }
 };
 
-class CTruncateUser : public CProtocolBase {
+class CTruncateUser : public Request<CTruncateUser> {
  public:
   uint16_t GetMsgType() const override { return MessageType::MSG_REQ_TRUNCATE_USER; }
   std::string ClassName() const override { return "GameProtocol::CTruncateUser"; }
-  void ToJson(nlohmann::ordered_json& out) const override;
-  bool FromJson(const nlohmann::ordered_json& in) override;
-
- protected:
-  void OnReadFromStream(CustomBinaryReader&) override {}
-  void OnWriteToStream(CustomBinaryWriter&) override {}
+  static constexpr bool kTypeInQueue = true;
+  template <class Self, class Visit>
+  static void Fields(Self&, Visit&) {}
 };
 
 // Key, potion and revive exchange.
-class CLifeTransPacket : public CProtocolBase {
+class CLifeTransPacket : public Request<CLifeTransPacket> {
  public:
   uint32_t m_nTransID = 0;
   uint16_t m_nMaterial = 0;
@@ -176,15 +191,17 @@ class CLifeTransPacket : public CProtocolBase {
 
   uint16_t GetMsgType() const override { return MessageType::MSG_REQ_LIFE_TRANS; }
   std::string ClassName() const override { return "GameProtocol::CLifeTransPacket"; }
-  void ToJson(nlohmann::ordered_json& out) const override;
-  bool FromJson(const nlohmann::ordered_json& in) override;
-
- protected:
-  void OnReadFromStream(CustomBinaryReader& reader) override;
-  void OnWriteToStream(CustomBinaryWriter& writer) override;
+  static constexpr bool kTypeInQueue = false;
+  // The fields after the head, in wire order.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_nTransID", self.m_nTransID);
+    visit("m_nMaterial", self.m_nMaterial);
+    visit("m_nType", self.m_nType);
+  }
 };
 
-class CReqObtainTreasure : public CProtocolBase {
+class CReqObtainTreasure : public Request<CReqObtainTreasure> {
  public:
   uint32_t m_nTransID = 0;
   uint32_t m_nCoin = 0;
@@ -192,16 +209,18 @@ class CReqObtainTreasure : public CProtocolBase {
 
   uint16_t GetMsgType() const override { return MessageType::MSG_REQ_OBTAIN_TREASURE; }
   std::string ClassName() const override { return "GameProtocol::CReqObtainTreasure"; }
-  void ToJson(nlohmann::ordered_json& out) const override;
-  bool FromJson(const nlohmann::ordered_json& in) override;
-
- protected:
-  void OnReadFromStream(CustomBinaryReader& reader) override;
-  void OnWriteToStream(CustomBinaryWriter& writer) override;
+  static constexpr bool kTypeInQueue = true;
+  // The fields after the head, in wire order.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_nTransID", self.m_nTransID);
+    visit("m_nCoin", self.m_nCoin);
+    visit("m_stTreasureItems", self.m_stTreasureItems);
+  }
 };
 
 // Store purchase with its receipt.
-class CInAppPurchase : public CProtocolBase {
+class CInAppPurchase : public Request<CInAppPurchase> {
  public:
   uint32_t m_nTransID = 0;
   uint16_t m_nPlatformIndex = 0;
@@ -210,17 +229,20 @@ class CInAppPurchase : public CProtocolBase {
 
   uint16_t GetMsgType() const override { return MessageType::MSG_REQ_APP_IN_PURCHASE; }
   std::string ClassName() const override { return "GameProtocol::CInAppPurchase"; }
-  void ToJson(nlohmann::ordered_json& out) const override;
-  bool FromJson(const nlohmann::ordered_json& in) override;
-
- protected:
-  void OnReadFromStream(CustomBinaryReader& reader) override;
-  void OnWriteToStream(CustomBinaryWriter& writer) override;
+  static constexpr bool kTypeInQueue = false;
+  // The fields after the head, in wire order.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_nTransID", self.m_nTransID);
+    visit("m_nPlatformIndex", self.m_nPlatformIndex);
+    visit("m_nProductID", self.m_nProductID);
+    visit("m_strReceiptData", self.m_strReceiptData);
+  }
 };
 
 // Purchase query with the receipt hash as a byte block. The block's count is
 // a u16 both ways, like every other count of the protocol.
-class CQueryIAPInfo : public CProtocolBase {
+class CQueryIAPInfo : public Request<CQueryIAPInfo> {
  public:
   uint16_t m_nPlatformIndex = 0;
   std::string m_strProductID;
@@ -228,56 +250,56 @@ class CQueryIAPInfo : public CProtocolBase {
 
   uint16_t GetMsgType() const override { return MessageType::MSG_QUERY_IN_APP_PURCHASE; }
   std::string ClassName() const override { return "GameProtocol::CQueryIAPInfo"; }
-  void ToJson(nlohmann::ordered_json& out) const override;
-  bool FromJson(const nlohmann::ordered_json& in) override;
-
- protected:
-  void OnReadFromStream(CustomBinaryReader& reader) override;
-  void OnWriteToStream(CustomBinaryWriter& writer) override;
+  static constexpr bool kTypeInQueue = true;
+  // The fields after the head, in wire order.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_nPlatformIndex", self.m_nPlatformIndex);
+    visit("m_strProductID", self.m_strProductID);
+    visit("m_arrSHA256", self.m_arrSHA256);
+  }
 };
 
-class CQueryFirstRewardInfoPacket : public CProtocolBase {
+class CQueryFirstRewardInfoPacket : public Request<CQueryFirstRewardInfoPacket> {
  public:
   uint16_t GetMsgType() const override { return MessageType::MSG_QUERY_FIRST_REWARD_INFO; }
   std::string ClassName() const override { return "GameProtocol::CQueryFirstRewardInfoPacket"; }
-  void ToJson(nlohmann::ordered_json& out) const override;
-  bool FromJson(const nlohmann::ordered_json& in) override;
-
- protected:
-  void OnReadFromStream(CustomBinaryReader&) override {}
-  void OnWriteToStream(CustomBinaryWriter&) override {}
+  static constexpr bool kTypeInQueue = true;
+  template <class Self, class Visit>
+  static void Fields(Self&, Visit&) {}
 };
 
 // Equipment combine: the records that take part.
-class CEquipCompositeTrans : public CProtocolBase {
+class CEquipCompositeTrans : public Request<CEquipCompositeTrans> {
  public:
   uint32_t m_nTransID = 0;
   std::vector<CEquipmentItem> m_arrCompositeInfo;
 
   uint16_t GetMsgType() const override { return MessageType::MSG_REQ_EQUIP_COMPOSITE_TRANS; }
   std::string ClassName() const override { return "GameProtocol::CEquipCompositeTrans"; }
-  void ToJson(nlohmann::ordered_json& out) const override;
-  bool FromJson(const nlohmann::ordered_json& in) override;
-
- protected:
-  void OnReadFromStream(CustomBinaryReader& reader) override;
-  void OnWriteToStream(CustomBinaryWriter& writer) override;
+  static constexpr bool kTypeInQueue = true;
+  // The fields after the head, in wire order.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_nTransID", self.m_nTransID);
+    visit("m_arrCompositeInfo", self.m_arrCompositeInfo);
+  }
 };
 
 // System-open sync: the opened system's index in the status field, an empty
 // text in the info field.
-class CReqSyncGameSystemMask : public CProtocolBase {
+class CReqSyncGameSystemMask : public Request<CReqSyncGameSystemMask> {
  public:
   CCommonRespMsg m_syncMsg;
 
   uint16_t GetMsgType() const override { return MessageType::MSG_SYNC_GAME_SYSTEM_MASK; }
   std::string ClassName() const override { return "GameProtocol::CReqSyncGameSystemMask"; }
-  void ToJson(nlohmann::ordered_json& out) const override;
-  bool FromJson(const nlohmann::ordered_json& in) override;
-
- protected:
-  void OnReadFromStream(CustomBinaryReader& reader) override;
-  void OnWriteToStream(CustomBinaryWriter& writer) override;
+  static constexpr bool kTypeInQueue = true;
+  // The fields after the head, in wire order.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit& visit) {
+    visit("m_syncMsg", fields::Merge(self.m_syncMsg));
+  }
 };
 
 // A new request of the given type; nothing for a type with no request class.

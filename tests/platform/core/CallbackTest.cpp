@@ -73,7 +73,14 @@ TEST_F(CallbackTest, EqualityIsByOwnerAndMethod) {
   };
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     EXPECT_EQ(rows[i].left == rows[i].right, rows[i].equal) << "row " << i;
+    // The identity (which keys lists of callbacks of any signature) agrees,
+    // and equal identities hash alike.
+    EXPECT_EQ(rows[i].left.id() == rows[i].right.id(), rows[i].equal) << "row " << i;
+    if (rows[i].equal) {
+      EXPECT_EQ(engine::CallbackIdHash{}(rows[i].left.id()), engine::CallbackIdHash{}(rows[i].right.id()));
+    }
   }
+  EXPECT_FALSE(C().id() == C(&FreeHandler).id());
   Callback<int(int)> twice(&a, &Listener::Twice);
   EXPECT_EQ(twice(21), 42);
 }

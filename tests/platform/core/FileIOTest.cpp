@@ -4,9 +4,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/core/FileIO.h"
 
@@ -24,8 +29,16 @@ class FileIOTest : public ::testing::Test {
     fs::create_directories(root_);
   }
   void TearDown() override {
+    FileIO::SetWriteFault(nullptr);
     std::error_code ec;
     fs::remove_all(root_, ec);
+  }
+  // The names in a folder, sorted.
+  static std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
   fs::path root_;
 };
@@ -39,13 +52,51 @@ TEST_F(FileIOTest, WritesReplaceWholeAndReadsAnswerNothingForMissingFiles) {
   EXPECT_EQ(FileIO::ReadText(file), std::string("one\0two", 7));
   ASSERT_TRUE(FileIO::WriteAtomic(file, "second"));
   EXPECT_EQ(FileIO::ReadBytes(file), (std::vector<uint8_t>{'s', 'e', 'c', 'o', 'n', 'd'}));
-  EXPECT_FALSE(fs::exists(root_ / "sub" / "a.txt.tmp"));
+  EXPECT_EQ(Names(root_ / "sub"), std::vector<std::string>{"a.txt"});  // no temporary file stays
 
-  // A write that cannot make its temporary file leaves the old file as it was.
-  fs::create_directories(root_ / "sub" / "a.txt.tmp");
+  // A write that cannot make its temporary file (a full disk) leaves the old
+  // file as it was, and says which file and why.
+  FileIO::SetWriteFault([&](const fs::path& target) { return target == file ? ENOSPC : 0; });
   EXPECT_FALSE(FileIO::WriteAtomic(file, "third", &error));
   EXPECT_NE(error.find("a.txt.tmp"), std::string::npos) << error;
+  EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
   EXPECT_EQ(FileIO::ReadText(file), "second");
+  EXPECT_EQ(Names(root_ / "sub"), std::vector<std::string>{"a.txt"});
+  FileIO::SetWriteFault(nullptr);
+
+  // A stale file or folder at any fixed temporary name blocks nothing.
+  fs::create_directories(root_ / "sub" / "a.txt.tmp");
+  ASSERT_TRUE(FileIO::WriteAtomic(file, "fourth", &error)) << error;
+  EXPECT_EQ(FileIO::ReadText(file), "fourth");
+  EXPECT_EQ(Names(root_ / "sub"), (std::vector<std::string>{"a.txt", "a.txt.tmp"}));
+
+  // The cause of a failed read is told.
+  std::string why;
+  EXPECT_EQ(FileIO::ReadText(root_ / "sub" / "a.txt.tmp", &why), std::nullopt);
+  EXPECT_EQ(why, "it is a folder");
+  EXPECT_EQ(FileIO::ReadBytes(root_ / "missing", &why), std::nullopt);
+  EXPECT_EQ(why, std::strerror(ENOENT));
+}
+
+// Writers of one file at the same time each use their own temporary file:
+// every write succeeds and the file is always one of them, whole.
+TEST_F(FileIOTest, SimultaneousWritersOfOneFileNeverShareATemporaryFile) {
+  const fs::path file = root_ / "shared.txt";
+  std::vector<std::string> contents;
+  for (int t = 0; t < 6; ++t) contents.push_back(std::string(50000 + t, static_cast<char>('a' + t)));
+  std::vector<int> failures(contents.size(), 0);
+  std::vector<std::thread> writers;
+  for (size_t t = 0; t < contents.size(); ++t) {
+    writers.emplace_back([&, t] {
+      for (int i = 0; i < 40; ++i) failures[t] += !FileIO::WriteAtomic(file, contents[t]);
+    });
+  }
+  for (auto& w : writers) w.join();
+  EXPECT_EQ(failures, std::vector<int>(contents.size(), 0));
+  const auto final = FileIO::ReadText(file);
+  ASSERT_TRUE(final.has_value());
+  EXPECT_NE(std::find(contents.begin(), contents.end(), *final), contents.end()) << final->size();
+  EXPECT_EQ(Names(root_), std::vector<std::string>{"shared.txt"});
 }
 
 TEST_F(FileIOTest, PathsStayInsideTheirRoot) {

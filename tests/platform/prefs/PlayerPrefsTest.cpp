@@ -141,10 +141,10 @@ TEST_F(PrefsTest, HalfWrittenTemporaryFileIsIgnored) {
   EXPECT_FALSE(PlayerPrefs::HasKey("gold"));
   EXPECT_TRUE(errors_.empty());
 
-  // The next save replaces the stale temporary file and then the main file.
+  // The next save goes through a temporary file of its own: the stale one
+  // neither blocks it nor leaks into it.
   PlayerPrefs::SetInt("level", 14);
   ASSERT_TRUE(PlayerPrefs::Save());
-  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
   Restart();
   EXPECT_EQ(PlayerPrefs::GetInt("level"), 14);
 }

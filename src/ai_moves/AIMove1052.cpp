@@ -1,0 +1,32 @@
+// Move 1052: the flight to a random flyable cell.
+#include "ai_moves/AIMove1052.h"
+
+#include "entities/EntityBase.h"
+#include "framework/util/Utils.h"
+#include "maps/MapCreator.h"
+
+void AIMove1052::OnInitBase() {
+  float x = Position().x, z = Position().z;
+  if (MapCreator* map = Map()) map->RandomFly(Entity()->gameObject(), range, x, z);
+  endpos = engine::Vector3(x, 0, z);
+  UpdateDirection();
+  StartCtrl();
+}
+
+void AIMove1052::UpdateDirection() {
+  const engine::Vector3 d = endpos - Position();
+  const engine::Vector3 ground(d.x, 0, d.z);
+  const engine::Vector3 unit = ground.Magnitude() > 0 ? ground.Normalized() : engine::Vector3();
+  m_MoveData.angle = Zek::Util::Utils::getAngle(ground.x, ground.z);
+  m_MoveData.direction = unit;
+  TurnToAngle();
+}
+
+void AIMove1052::OnUpdate() {
+  if ((endpos - Position()).Magnitude() <= 0.2f) {
+    End();
+    return;
+  }
+  UpdateDirection();
+  SteerCtrl();
+}

@@ -1,0 +1,77 @@
+// The bomb-mode move.
+#include "ai_moves/AIMoveBomberman.h"
+
+#include "entities/EntityBase.h"
+#include "framework/util/Utils.h"
+#include "maps/FindPath.h"
+#include "maps/MapCreator.h"
+
+using engine::Vector3;
+
+void AIMoveBomberman::OnInitBase() {
+  target = Hero();
+  InitPos();
+  Find();
+  AIMoveStart();
+}
+
+void AIMoveBomberman::InitPos() {
+  MapCreator* map = Map();
+  float x = Position().x, z = Position().z;
+  if (map != nullptr) map->RandomItemSide(Entity()->gameObject(), range, x, z);
+  endpos = Vector3(x, 0, z);
+}
+
+void AIMoveBomberman::Find() {
+  MapCreator* map = Map();
+  FindPath* finder = Path();
+  if (Hero() == nullptr || map == nullptr || finder == nullptr) return;
+  const Cell s = map->Bomberman_get_safe_near(Position());
+  findpath = finder->FindingPath(Position(), map->GetWorldPosition(s.x, s.y));
+  if (findpath.empty()) {
+    InitPos();
+    findpath = map->Bomberman_find_path(Position(), endpos);
+  }
+  if (!findpath.empty()) {
+    checkposX = findpath.front().x;
+    checkposY = findpath.front().y;
+    nextpos = map->GetWorldPosition(findpath.front().x, findpath.front().y);
+    UpdateDirection();
+  }
+}
+
+void AIMoveBomberman::UpdateDirection() {
+  const Vector3 d = nextpos - Position();
+  const Vector3 ground(d.x, 0, d.z);
+  m_MoveData.direction = ground.Magnitude() > 0 ? ground.Normalized() : Vector3();
+  m_MoveData.angle = Zek::Util::Utils::getAngle(ground.x, ground.z);
+  TurnToAngle();
+}
+
+void AIMoveBomberman::AIMoveStart() {
+  UpdateMoveData();
+  StartCtrl();
+}
+
+void AIMoveBomberman::UpdateMoveData() {
+  MapCreator* map = Map();
+  if (!findpath.empty() && !issamepos(findpath.front()) && map != nullptr && map->Bomberman_is_danger(findpath.front()))
+    Find();
+  if (findpath.empty()) {
+    End();
+    return;
+  }
+  UpdateDirection();
+  if ((Position() - nextpos).Magnitude() < 0.1f) {
+    findpath.erase(findpath.begin());
+    if (!findpath.empty() && map != nullptr) {
+      nextpos = map->GetWorldPosition(findpath.front().x, findpath.front().y);
+      UpdateDirection();
+    }
+  }
+}
+
+void AIMoveBomberman::OnUpdate() {
+  UpdateMoveData();
+  if (!IsEnd()) SteerCtrl();
+}

@@ -1,0 +1,312 @@
+// Chases and follows in the fixture room: the table of paths and timings,
+// the near stop that needs a clear line for walkers (distance alone for
+// flyers) and the 0.2 s wait after it, time limits, the once-drawn limit of
+// move 1063, the parkour shift, and the stun cases: every move's end stops
+// the walk so the entity does not slide on.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "MovesFixture.h"
+#include "ai_moves/AIMove1002.h"
+#include "ai_moves/AIMove1052.h"
+#include "ai_moves/AIMove1062.h"
+#include "ai_moves/AIMove1063.h"
+#include "ai_moves/AIMove1065.h"
+#include "ai_moves/AIMove1066.h"
+#include "ai_moves/BaseAIMoveFollow.h"
+#include "ai_moves/BaseAIMoveKeepAway.h"
+#include "ai_moves/BaseAIMoveRandom.h"
+#include "ai_moves/BaseAIMoveRandomMultipleWay.h"
+#include "ai_moves/BaseAIMoveSymmetric.h"
+#include "maps/MapCreatorLink.h"
+
+namespace {
+
+using engine::Vector3;
+using Make = std::function<std::shared_ptr<ActionBasic::ActionBase>(EntityBase*)>;
+
+TEST_F(MovesTest, MovesFollowTheirPathsFrameByFrame) {
+  struct Point {
+    int frame;
+    Vector3 at;
+  };
+  const struct {
+    const char* name;
+    Vector3 start, hero;
+    int64_t speed;
+    Make make;
+    std::vector<Point> points;
+  } cases[] = {
+      // The bounce walks its diagonal at the square root of two times 3.
+      {"AIMove1318 from the centre",
+       {0, 0, 0},
+       {5, 0, 0},
+       300,
+       [](EntityBase* e) { return std::make_shared<AIMove1318>(e); },
+       {{1, {-0.05f, 0, 0.05f}}, {20, {-1, 0, 1}}, {60, {-3, 0, 3}}}},
+      // The straight follow walks at 3 and stands 4 short of the hero (near 1.025).
+      {"AIMove1066 to the hero",
+       {0, 0, 0},
+       {5, 0, 0},
+       300,
+       [](EntityBase* e) { return std::make_shared<AIMove1066>(e, 1.025f); },
+       {{1, {0.05f, 0, 0}}, {20, {1, 0, 0}}, {60, {3, 0, 0}}, {81, {4, 0, 0}}, {92, {4, 0, 0}}}},
+      {"AIMove1066 at 1.5 a second",
+       {-2, 0, 1},
+       {-2, 0, -4},
+       150,
+       [](EntityBase* e) { return std::make_shared<AIMove1066>(e, 1.0125f); },
+       {{40, {-2, 0, 0}}, {80, {-2, 0, -1}}, {200, {-2, 0, -3}}}},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    LoadGrid();
+    hero->SetPosition(c.hero);
+    Walker w = MakeWalker(c.start, c.speed);
+    list.Add(c.make(w.entity));
+    int frame = 0;
+    for (const Point& p : c.points) {
+      Frames(p.frame - frame);
+      frame = p.frame;
+      const Vector3 at = w.entity->position();
+      EXPECT_NEAR(at.x, p.at.x, 2e-3f) << c.name << " frame " << p.frame;
+      EXPECT_NEAR(at.z, p.at.z, 2e-3f) << c.name << " frame " << p.frame;
+    }
+    TearDown();
+  }
+}
+
+TEST_F(MovesTest, OnlyFlyersCountAsNearThroughAStone) {
+  const struct {
+    const char* name;
+    std::function<std::shared_ptr<ActionBasic::ActionBase>(EntityBase*, bool)> make;
+  } cases[] = {
+      {"AIMove1062", [](EntityBase* e, bool fly) { return std::make_shared<AIMove1062>(e, 8.0f, fly); }},
+      {"AIMove1067", [](EntityBase* e, bool fly) { return std::make_shared<AIMove1067>(e, 8.0f, fly); }},
+      {"AIMoveFollowWithDistance",
+       [](EntityBase* e, bool fly) { return std::make_shared<AIMoveFollowWithDistance>(e, 8.0f, fly); }},
+      {"AIMoveFollowWithDistanceOrTime",
+       [](EntityBase* e, bool fly) { return std::make_shared<AIMoveFollowWithDistanceOrTime>(e, 8.0f, 100.0f, fly); }},
+  };
+  for (const auto& c : cases) {
+    for (bool fly : {true, false}) {
+      SetUp();
+      // A stone wall down the middle column, rows 2 to 8.
+      for (int y = 2; y <= 8; ++y) Stone(5, y);
+      LoadGrid();
+      hero->SetPosition(Map().GetWorldPosition(8, 5));
+      const Vector3 start = Map().GetWorldPosition(2, 5);
+      Walker w = MakeWalker(start, 300);
+      auto m = c.make(w.entity, fly);
+      list.Add(m);
+      bool stopped = false;
+      float stopTime = 0, endTime = -1;
+      for (int i = 0; i < 900 && endTime < 0; ++i) {
+        const bool moving = w.move->bMoveing;
+        Frame();
+        if (!stopped && list.Ends(m) == 0 && moving && !w.move->bMoveing) {
+          stopped = true;
+          stopTime = Now();
+          const Vector3 p = w.entity->position(), h = hero->position();
+          const float d = (h - p).Magnitude();
+          EXPECT_LT(d, 8.0f) << c.name;
+          if (!fly) {
+            EXPECT_FALSE(engine::Physics::Raycast(p, h - p, d, engine::LayerMask::GetMask({"Stone", "Waters"})))
+                << c.name << ": stopped with the stone between";
+          }
+        }
+        if (list.Ends(m) > 0) endTime = Now();
+      }
+      ASSERT_GT(endTime, 0) << c.name << (fly ? " flying" : " walking");
+      if (fly) {
+        // Near at once: it ends 0.2 s after its start without moving.
+        EXPECT_EQ(w.entity->position(), start) << c.name;
+      } else {
+        ASSERT_TRUE(stopped) << c.name;
+        EXPECT_GT(w.entity->position().x, start.x + 2) << c.name << ": it walked round the stone";
+        EXPECT_GE(endTime - stopTime, 0.2f - 1e-4f) << c.name;
+        EXPECT_LE(endTime - stopTime, 0.2f + kDt + 1e-4f) << c.name;
+      }
+      TearDown();
+    }
+  }
+}
+
+TEST_F(MovesTest, TimeLimitedFollowsEndOnTimeWhileFar) {
+  const struct {
+    const char* name;
+    float seconds;
+    Make make;
+  } cases[] = {
+      {"AIMoveFollowWithTime 1 s", 1.0f, [](EntityBase* e) { return std::make_shared<AIMoveFollowWithTime>(e, 1.0f); }},
+      {"AIMoveFollowWithDistanceOrTime 3 s", 3.0f,
+       [](EntityBase* e) { return std::make_shared<AIMoveFollowWithDistanceOrTime>(e, 1.0f, 3.0f, false); }},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    LoadGrid();
+    hero->SetPosition(Map().GetWorldPosition(9, 9));
+    Walker w = MakeWalker(Map().GetWorldPosition(1, 1), 50);
+    auto m = c.make(w.entity);
+    list.Add(m);
+    Frame();
+    const float start = Now();
+    ASSERT_GT(FramesUntilEnd(m), 0) << c.name;
+    EXPECT_NEAR(Now() - start, c.seconds, kDt + 1e-4f) << c.name;
+    EXPECT_FALSE(w.move->bMoveing) << c.name;
+    TearDown();
+  }
+}
+
+TEST_F(MovesTest, TheTimedChaseDrawsItsLimitOnceForEveryRun) {
+  LoadGrid();
+  hero->SetPosition(Map().GetWorldPosition(9, 9));
+  Walker w = MakeWalker(Map().GetWorldPosition(1, 1), 0);
+  auto m = std::make_shared<AIMove1063>(w.entity, 1000, 3000);
+  const float ms = m->updatetime * 1000.0f;
+  EXPECT_NEAR(ms, std::round(ms), 1e-2f);
+  EXPECT_GE(ms, 1000.0f);
+  EXPECT_LE(ms, 2999.0f);
+  list.Add(m);
+  float lengths[2] = {0, 0};
+  for (float& length : lengths) {
+    Frame();
+    const float start = Now();
+    ASSERT_GT(FramesUntilEnd(m), 0);
+    length = Now() - start;
+  }
+  EXPECT_NEAR(lengths[0], lengths[1], 1e-3f);
+  EXPECT_NEAR(lengths[0], m->updatetime, kDt + 1e-4f);
+  // Without a positive minimum there is no limit.
+  EXPECT_FALSE(AIMove1063(w.entity, 0, 3000).bUpdateTime);
+}
+
+TEST_F(MovesTest, AStraightFollowStartedNearEndsWithoutMoving) {
+  hero->SetPosition({0.5f, 0, 0});
+  Walker w = MakeWalker({0, 0, 0});
+  bool started = false;
+  struct Probe {
+    bool* flag;
+    void On(bool moving) { *flag = *flag || moving; }
+  } probe{&started};
+  w.entity->OnMoveEvent.Add(engine::Callback<void(bool)>(&probe, &Probe::On));
+  auto m = std::make_shared<AIMove1066>(w.entity, 1.0f);
+  list.Add(m);
+  Frame();
+  EXPECT_EQ(list.Ends(m), 1);
+  EXPECT_FALSE(started);
+}
+
+TEST_F(MovesTest, ParkourRunsShiftNodePointsOnlyForTheShiftingChases) {
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eParkour);
+  MapCreatorLink::Get().entry = [] { return MapCreatorLink::Entry::Parkour; };
+  MapCreatorLink::Get().parkourRoomStartX = [] { return 100.0f; };
+  LoadGrid();
+  const Vector3 shift(100, 0, 0);
+  hero->SetPosition(Map().GetWorldPosition(9, 9) + shift);
+  const struct {
+    const char* name;
+    bool shifted;
+    std::function<Vector3(EntityBase*)> firstPoint;
+  } cases[] = {
+      {"AIMove1062", false,
+       [this](EntityBase* e) {
+         auto m = std::make_shared<AIMove1062>(e, 0.1f, false);
+         list.Add(m);
+         Frame();
+         return m->nextpos;
+       }},
+      {"AIMove1063", true,
+       [this](EntityBase* e) {
+         auto m = std::make_shared<AIMove1063>(e, 0, 0);
+         list.Add(m);
+         Frame();
+         return m->nextpos;
+       }},
+      {"AIMoveFollowWithDistanceOrTime", true,
+       [this](EntityBase* e) {
+         auto m = std::make_shared<AIMoveFollowWithDistanceOrTime>(e, 0.1f, 10.0f, false);
+         list.Add(m);
+         Frame();
+         return m->nextpos;
+       }},
+  };
+  const Vector3 start = Map().GetWorldPosition(1, 1) + shift;
+  for (const auto& c : cases) {
+    list = LoopList();
+    Walker w = MakeWalker(start, 0);
+    const Vector3 p = c.firstPoint(w.entity);
+    // The first node lies next to the start cell, in the piece (shifted) or at the origin.
+    const Vector3 near = c.shifted ? start : start - shift;
+    EXPECT_LT((Vector3(p.x, 0, p.z) - near).Magnitude(), 2.0f) << c.name << " x " << p.x;
+  }
+  MapCreatorLink::Reset();
+}
+
+TEST_F(MovesTest, TheFlightEndsWithinAFifthOfItsFlyableCell) {
+  LoadGrid();
+  hero->SetPosition(Map().GetWorldPosition(9, 9));
+  Walker w = MakeWalker(Map().GetWorldPosition(5, 5), 300);
+  auto m = std::make_shared<AIMove1052>(w.entity, 2);
+  list.Add(m);
+  Frame();
+  const Vector3 goal = m->endpos;
+  EXPECT_LE(std::abs(goal.x - w.entity->position().x), 3 * 1.23f + 1e-3f);
+  ASSERT_GT(FramesUntilEnd(m), 0);
+  EXPECT_LE((goal - w.entity->position()).Magnitude(), 0.2f);
+  EXPECT_FALSE(w.move->bMoveing);
+}
+
+TEST_F(MovesTest, AStunStopsEveryMoveSoTheEntityDoesNotSlideOn) {
+  const struct {
+    const char* name;
+    Make make;
+  } cases[] = {
+      {"AIMove1062", [](EntityBase* e) { return std::make_shared<AIMove1062>(e, 0.5f, false); }},
+      {"AIMove1067", [](EntityBase* e) { return std::make_shared<AIMove1067>(e, 0.5f, false); }},
+      {"AIMove1066", [](EntityBase* e) { return std::make_shared<AIMove1066>(e, 0.5f); }},
+      {"AIMove1063", [](EntityBase* e) { return std::make_shared<AIMove1063>(e, 0, 0); }},
+      {"AIMove1052", [](EntityBase* e) { return std::make_shared<AIMove1052>(e, 4); }},
+      {"AIMove1065", [](EntityBase* e) { return std::make_shared<AIMove1065>(e, 5000, -1); }},
+      {"AIMove1002", [](EntityBase* e) { return std::make_shared<AIMove1002>(e, 5000, -1); }},
+      {"AIMoveRandom", [](EntityBase* e) { return std::make_shared<AIMoveRandom>(e, 5.0f, -1.0f); }},
+      {"AIMove1318", [](EntityBase* e) { return std::make_shared<AIMove1318>(e); }},
+      {"AIMoveRandomMultipleWay",
+       [](EntityBase* e) { return std::make_shared<AIMoveRandomMultipleWay>(e, 5.0f, -1.0f, 0.1f); }},
+      {"AIMoveRandomWithDistance",
+       [](EntityBase* e) { return std::make_shared<AIMoveRandomWithDistance>(e, 0.5f, 5.0f, -1.0f); }},
+      {"AIMoveFollowWithDistance",
+       [](EntityBase* e) { return std::make_shared<AIMoveFollowWithDistance>(e, 0.5f, false); }},
+      {"AIMoveFollowWithTime", [](EntityBase* e) { return std::make_shared<AIMoveFollowWithTime>(e, 10.0f); }},
+      {"AIMoveFollowWithDistanceOrTime",
+       [](EntityBase* e) { return std::make_shared<AIMoveFollowWithDistanceOrTime>(e, 0.5f, 10.0f, false); }},
+      {"AIMoveKeepAway", [](EntityBase* e) { return std::make_shared<AIMoveKeepAway>(e, 100.0f, 5.0f, -1.0f); }},
+      {"AIMoveKeepAwayWithFind",
+       [](EntityBase* e) { return std::make_shared<AIMoveKeepAwayWithFind>(e, 100.0f, 5.0f, -1.0f); }},
+      {"AIMove1315", [](EntityBase* e) { return std::make_shared<AIMove1315>(e, 5000, -1); }},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    LoadGrid();
+    hero->SetPosition(Map().GetWorldPosition(9, 5));
+    Walker w = MakeWalker(Map().GetWorldPosition(4, 5), 200);
+    auto m = c.make(w.entity);
+    list.Add(m);
+    Frames(15);
+    ASSERT_TRUE(w.move->bMoveing) << c.name;
+    w.entity->OnDizzy.Invoke(true);
+    EXPECT_EQ(list.Ends(m), 0) << c.name;
+    EXPECT_TRUE(m->IsEnd()) << c.name;
+    EXPECT_FALSE(w.move->bMoveing) << c.name;
+    // The AI does not tick while stunned; after the stun the entity stands.
+    list.ticking = false;
+    w.entity->OnDizzy.Invoke(false);
+    const Vector3 at = w.entity->position();
+    Frames(10);
+    EXPECT_EQ(w.entity->position(), at) << c.name;
+    TearDown();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The hero's fall into the first room: the hang at the start height, the
+// fall's length, the landing's effects and the hand-over after 0.6 s, the
+// first skill choice of new and resumed runs, and a curve that stays above
+// the floor.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BattleFixture.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/GameManager.h"
+#include "battle/HeroDropCtrl.h"
+#include "battle/ReleaseManager.h"
+#include "battle/links/BattleEntityLink.h"
+#include "battle/links/RunFlowLink.h"
+#include "battle/links/StageTableLink.h"
+#include "entities/EntityAttributeBase.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityData.h"
+#include "entities/HeroLink.h"
+#include "framework/driver/Updater.h"
+#include "platform/anim/AnimationCurve.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "save/LocalSave.h"
+
+namespace {
+
+using battletest::BattleTest;
+using engine::GameObject;
+
+class HeroLandingTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    holder = GameObject::Create("ReleaseManager").Get();
+    release = holder->AddComponent<ReleaseManager>();
+    release->Effect();  // the run's effect cache
+    heroObject = GameObject::Create("hero");
+    hero = heroObject->AddComponent<EntityBase>();
+    hero->m_EntityData = std::make_unique<EntityData>();
+    hero->m_EntityData->CurrentHP = 100;
+    GameObject* self = heroObject.Get();
+    BattleEntityLink::Get().Self = [self] { return self; };
+    BattleEntityLink::Get().SetJoyEvents = [this](GameObject*, bool on) { log.push_back(on ? "joy on" : "joy off"); };
+    RunFlowLink::Get().OpenChooseSkill = [this](int32_t type) { log.push_back("choose " + std::to_string(type)); };
+    HeroLink::Get().ShowGuideUI = [this] { log.push_back("guide"); };
+    Template("Effect/Smoke/Smoke", "{}");
+    Template("Game/Player/wave", "{}");
+  }
+
+  float Height() const { return heroObject->transform()->position().y; }
+
+  // Frames until the hero stands on the floor (at most `limit`).
+  int StepsUntilLanded(int limit) {
+    for (int i = 1; i <= limit; ++i) {
+      Steps(1);
+      if (!HeroDropCtrl::Current()->Dropping()) return i;
+    }
+    return -1;
+  }
+
+  GameObject* holder = nullptr;
+  ReleaseManager* release = nullptr;
+  engine::Ref<GameObject> heroObject;
+  EntityBase* hero = nullptr;
+};
+
+TEST_F(HeroLandingTest, TheHeroHangsThenFallsAndTheRoomRunsAfterTheWait) {
+  RunFlowLink::Get().StartDrop(heroObject.Get());  // the run set-up's call
+  ASSERT_NE(HeroDropCtrl::Current(), nullptr);
+  Steps(1);  // the queued start
+  ASSERT_TRUE(HeroDropCtrl::Current()->Dropping());
+  EXPECT_EQ(heroObject->transform()->position(), (engine::Vector3{-7, 32.5f, 0}));
+  EXPECT_EQ(log, (std::vector<std::string>{"joy off"}));
+  // Three frames, then 0.15 s of the fall's clock at curve(0).
+  const int hang = 3 + 9;  // 9 frames of 1/60 s stay at or below 0.15 s
+  for (int i = 0; i < hang - 1; ++i) {
+    Steps(1);
+    EXPECT_FLOAT_EQ(Height(), 32.5f) << i;
+  }
+  Steps(2);
+  EXPECT_LT(Height(), 32.5f);
+  EXPECT_GT(Height(), 0.0f);
+  // 0.47 s of fall clock in all: two frames skipped after the start frame,
+  // then 29 frames of 1/60 s.
+  const int rest = StepsUntilLanded(60);
+  EXPECT_EQ(hang - 1 + 2 + rest, 2 + 29);
+  EXPECT_FLOAT_EQ(Height(), 0.0f);
+  EXPECT_EQ(heroObject->transform()->position().x, -7);
+  // Landed: no stick and no running room yet.
+  EXPECT_EQ(GameLogic::Game()->GetRoomState(), GameManager::RoomState::Invalid);
+  EXPECT_EQ(log.size(), 1u);
+  for (int i = 0; i < 35; ++i) Steps(1);  // 0.58 s
+  EXPECT_EQ(log.size(), 1u);
+  Steps(3);
+  EXPECT_EQ(GameLogic::Game()->GetRoomState(), GameManager::RoomState::Runing);
+  EXPECT_EQ(log, (std::vector<std::string>{"joy off", "guide", "joy on"}));
+  EXPECT_TRUE(HeroDropCtrl::Current()->Ended());
+}
+
+TEST_F(HeroLandingTest, TheLandingPutsTheSmokeAtTheHero) {
+  HeroDropCtrl::Begin();
+  StepsUntilLanded(80);
+  int effects = 0;
+  for (GameObject* o : GameObject::AllObjects())
+    if (o->activeSelf() && (o->name() == "Effect/Smoke/Smoke" || o->name() == "Game/Player/wave")) {
+      ++effects;
+      EXPECT_EQ(o->transform()->position(), heroObject->transform()->position()) << o->name();
+    }
+  EXPECT_EQ(effects, 2);
+}
+
+TEST_F(HeroLandingTest, TheFirstSkillChoiceOpensForANewRunWithExtraChoicesOnly) {
+  struct Case {
+    bool resumed;
+    int64_t extra;
+    std::optional<int32_t> pending;
+    std::vector<std::string> choices;
+  };
+  const Case cases[] = {
+      {false, 1, std::nullopt, {"choose 1"}},  // a new run with an extra choice: the first choice
+      {false, 0, std::nullopt, {}},
+      {true, 2, std::nullopt, {}},  // resumed without a pending level-up: none, whatever the extras
+      {true, 0, 3, {"choose 3"}},   // resumed with a pending level-up: its type
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    // A resumed run has a snapshot of its room.
+    if (c.resumed) Save().BattleIn_UpdateTmxID("Level_0101", false);
+    Save().BattleIn_In = c.resumed;
+    hero->m_EntityData->attribute->ExtraSkill.InitValueCount(c.extra);
+    RunFlowLink::Get().PendingLevelUpType = [&c] { return c.pending; };
+    HeroDropCtrl::Begin();
+    StepsUntilLanded(80);
+    for (int i = 0; i < 40; ++i) Steps(1);
+    std::vector<std::string> choices;
+    for (const std::string& line : log)
+      if (line.rfind("choose", 0) == 0) choices.push_back(line);
+    EXPECT_EQ(choices, c.choices) << c.resumed << " " << c.extra;
+    // From here on the run counts as a running one.
+    EXPECT_FALSE(Save().BattleIn_In);
+  }
+}
+
+TEST_F(HeroLandingTest, ASurvivorRunLandsInTheMiddle) {
+  StageTableLink::Get().is_survivor_room = [] { return true; };
+  HeroDropCtrl::Begin();
+  Steps(1);
+  EXPECT_EQ(heroObject->transform()->position().x, 0);
+}
+
+TEST_F(HeroLandingTest, ACurveThatStaysAboveTheFloorStillLands) {
+  engine::AnimationCurve high;
+  high.AddKey(0, 1);
+  high.AddKey(1, 0.5f);
+  HeroDropCtrl& drop = HeroDropCtrl::Begin();
+  drop.curve = &high;
+  EXPECT_GT(StepsUntilLanded(80), 0);
+  EXPECT_FLOAT_EQ(Height(), 0.0f);
+  for (int i = 0; i < 40; ++i) Steps(1);
+  EXPECT_EQ(GameLogic::Game()->GetRoomState(), GameManager::RoomState::Runing);
+}
+
+TEST_F(HeroLandingTest, APausedGameHoldsTheLanding) {
+  HeroDropCtrl::Begin();
+  Steps(5);
+  GameLogic::SetPause(true);
+  const float h = Height();
+  Steps(60);
+  EXPECT_FLOAT_EQ(Height(), h);
+  GameLogic::SetPause(false);
+  EXPECT_GT(StepsUntilLanded(80), 0);
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// Preloading a character fills the run's pools with its bullets, effects and
+// sounds before the first shot; rooms with waves preload nothing; the list
+// forms read "id,count" items.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BattleFixture.h"
+#include "battle/GameLogic.h"
+#include "battle/HoldManager.h"
+#include "battle/MapEffectManager.h"
+#include "battle/ReleaseManager.h"
+#include "battle/links/RunFlowLink.h"
+#include "framework/data/SoundManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+namespace {
+
+using battletest::BattleTest;
+using engine::GameObject;
+
+class PreloadTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    holder = GameObject::Create("ReleaseManager").Get();
+    release = holder->AddComponent<ReleaseManager>();
+    release->Effect();  // the run's effect cache
+    RunFlowLink::Hooks& run = RunFlowLink::Get();
+    run.BulletGet = [this](int32_t id, bool forceNew) {
+      bullets.push_back("get " + std::to_string(id) + (forceNew ? " new" : ""));
+      made.push_back(GameObject::Create("bullet"));
+      return made.back().Get();
+    };
+    run.BulletCache = [this](int32_t id, GameObject*) { bullets.push_back("back " + std::to_string(id)); };
+    for (const char* path : {"Effect/CharHit", "Effect/BulletHit", "Effect/BulletDead", "Effect/Create1001"})
+      Template(path, "{}");
+  }
+
+  // The active objects whose name holds `name` (the pools keep an inactive
+  // source object of each template besides).
+  static std::vector<GameObject*> Made(const std::string& name) {
+    std::vector<GameObject*> out;
+    for (GameObject* o : GameObject::AllObjects())
+      if (o->activeSelf() && o->name().find(name) != std::string::npos) out.push_back(o);
+    return out;
+  }
+  // Every object made of a template, in use or waiting in a pool.
+  static size_t Built(const std::string& name) {
+    size_t n = 0;
+    for (GameObject* o : GameObject::AllObjects())
+      if (o->name().find(name) != std::string::npos) ++n;
+    return n;
+  }
+
+  // How many objects of each effect template the map-effect pool handed
+  // out; each lies below the floor.
+  std::map<std::string, int> MapEffectsInUse() {
+    std::map<std::string, int> n;
+    for (const char* name : {"CharHit", "BulletHit", "BulletDead", "Create1001"}) {
+      for (GameObject* o : Made(name)) {
+        ++n[name];
+        EXPECT_EQ(o->transform()->position(), (engine::Vector3{0, -100, 0})) << name;
+      }
+    }
+    return n;
+  }
+
+  GameObject* holder = nullptr;
+  ReleaseManager* release = nullptr;
+  std::vector<std::string> bullets;
+  std::vector<engine::Ref<GameObject>> made;
+};
+
+TEST_F(PreloadTest, ACharacterPreloadsItsBulletsEffectsAndSounds) {
+  HoldManager::PreLoadResources(3001);
+
+  std::vector<std::string> expected(5, "get 1001 new");
+  expected.insert(expected.end(), 5, "back 1001");
+  EXPECT_EQ(bullets, expected);
+  EXPECT_EQ(MapEffectsInUse(),
+            (std::map<std::string, int>{{"CharHit", 1}, {"BulletHit", 2}, {"BulletDead", 5}, {"Create1001", 5}}));
+}
+
+TEST_F(PreloadTest, NothingIsPreloadedInAWaveRoomOrForAnUnknownCharacter) {
+  RunFlowLink::Get().RoomMaxWave = [] { return 1; };
+  HoldManager::PreLoadResources(3001);
+  RunFlowLink::Get().RoomMaxWave = [] { return 0; };
+  HoldManager::PreLoadResources(3999);
+  HoldManager::PreLoadResources(3002);  // no bullets
+  EXPECT_TRUE(bullets.empty());
+  EXPECT_TRUE(MapEffectsInUse().empty());
+}
+
+TEST_F(PreloadTest, TheListFormsReadIdAndCount) {
+  HoldManager::PreLoadBullets({"5092,20", "bad", "7,x"});
+  EXPECT_EQ(std::count(bullets.begin(), bullets.end(), "get 5092 new"), 20);
+  EXPECT_EQ(std::count(bullets.begin(), bullets.end(), "back 5092"), 20);
+  EXPECT_EQ(bullets.size(), 40u);  // the malformed items are skipped
+  HoldManager::PreLoadMapEffects({"Effect/BulletHit,3"});
+  EXPECT_EQ(MapEffectsInUse(), (std::map<std::string, int>{{"BulletHit", 3}}));
+}
+
+TEST_F(PreloadTest, PreloadedGoodsGoBackToTheEffectCache) {
+  Template("Game/Food/1001", "{}");
+  HoldManager::PreLoadGoods({"1001,3"});
+  // Given back: three objects wait in the cache, and the next three takes
+  // reuse them.
+  EXPECT_TRUE(Made("Food/1001").empty());
+  const size_t built = Built("Food/1001");
+  EXPECT_EQ(built, 3u);
+  for (int i = 0; i < 3; ++i) GameLogic::EffectGet("Game/Food/1001");
+  EXPECT_EQ(Made("Food/1001").size(), 3u);
+  EXPECT_EQ(Built("Food/1001"), built);
+}
+
+TEST_F(PreloadTest, ReleasingTheBattleObjectsKeepsThePools) {
+  int bulletReleases = 0;
+  RunFlowLink::Get().BulletReleaseInBattle = [&] { ++bulletReleases; };
+  HoldManager::PreLoadMapEffect("Effect/BulletHit", 2);
+  HoldManager::ReleaseAllResourcesAboutEntity();
+  EXPECT_EQ(bulletReleases, 1);
+  // The map effects are back in their pool: the next take reuses one.
+  EXPECT_TRUE(Made("BulletHit").empty());
+  const size_t built = Built("BulletHit");
+  GameLogic::MapEffectGet("Effect/BulletHit");
+  EXPECT_EQ(Built("BulletHit"), built);
+}
+
+}  // namespace
