@@ -9,6 +9,9 @@
 #include <filesystem>
 
 #include "UiFixture.h"
+#include "battle/links/BattleEntityLink.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHero.h"
 #include "framework/links/GameLogic.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -21,8 +24,12 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/WidgetRenderer.h"
 #include "platform/widgets/WidgetSystem.h"
+#include "save/LocalSave.h"
+#include "save/SaveFiles.h"
+#include "save/snapshot/BattleInBase.h"
 #include "tables/TableSource.h"
 #include "ui/ScrollCircle.h"
+#include "ui/screens/ChooseSkillUICtrl.h"
 #include "ui/screens/PauseUICtrl.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -41,14 +48,6 @@ using uitest::UiTest;
 const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 constexpr int kW = 1280, kH = 720;
 constexpr engine::Color kKnob{1, 0.4f, 0.1f, 1};
-
-engine::RectTransform* Stretch(engine::GameObject* o) {
-  auto* rt = o->GetComponent<engine::RectTransform>();
-  if (rt == nullptr) rt = o->AddComponent<engine::RectTransform>();
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
-  return rt;
-}
 
 // Pixels of colour `c` (within 40 per channel) in the screen box around
 // (x, y) with origin bottom left.
@@ -95,15 +94,9 @@ TEST_F(UIDrawingTest, TheStickFollowsADragAndThePauseWindowClosesOnContinue) {
   Zek::link::GameLogic::SetScreenSize(kW, kH);
 
   // The UI root: a screen canvas with its layer nodes.
-  engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIRoot");
-  root->AddComponent<engine::Canvas>();
-  Stretch(root.Get());
-  for (const char* path : {"Main", "InGame", "Front", "FrontEvent", "Front2", "Front3", "FrontMask", "FrontNet"})
-    Stretch(engine::GameObject::Create(path, root->transform()).Get());
-  engine::Ref<engine::GameObject> gameUI = engine::GameObject::Create("GameUI", root->transform()->Find("InGame"));
-  Stretch(gameUI.Get());
-  engine::Ref<engine::GameObject> holder = engine::GameObject::Create("Release");
-  GameLogic::SetRelease(holder->AddComponent<ReleaseManager>());
+  MakeScene(true);
+  engine::GameObject* gameUI = GameNode::m_InGame();
+  ASSERT_NE(gameUI, nullptr);
   Game().SetGameState(GameManager::GameState::eGaming);
 
   // The HUD panel and the stick, whose look the scripts draw through its
@@ -190,6 +183,57 @@ TEST_F(UIDrawingTest, TheStickFollowsADragAndThePauseWindowClosesOnContinue) {
   frame();
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_Pause));
   ScrollCircle::ClearEvents();
+  engine::WidgetRenderer::ReleaseTextures();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIDrawingTest, TheSkillChoiceShowsThreeReelsAndTheirLandedSkills) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  [[maybe_unused]] QuietDriver quiet;
+  std::string error;
+  std::unique_ptr<engine::Window> window = engine::Window::Open(kW, kH, "skill choice test", &error);
+  if (!window) GTEST_SKIP() << "no window: " << error;
+  engine::Resources::SetContentRoot(kContent);
+  TableTool::TableSource::SetContentRoot(kContent.string());
+  SaveFiles::SetDataFolder(dir_ / "data");
+  ASSERT_TRUE(engine::WidgetSystem::Instance().AttachToWindow(*window));
+  Zek::link::GameLogic::SetScreenSize(kW, kH);
+  MakeScene(true);
+  Game().SetGameState(GameManager::GameState::eGaming);
+  engine::Ref<engine::GameObject> hero = engine::GameObject::Create("hero");
+  auto* heroEntity = hero->AddComponent<EntityHero>();
+  heroEntity->m_EntityData = std::make_unique<EntityData>();
+  heroEntity->m_EntityData->MaxLevel = 30;
+  BattleEntityLink::Get().Self = [&] { return hero.Get(); };
+  LocalSave& save = LocalSave::Instance();
+  save.InitData();
+  save.BattleIn_CheckInit();
+  ASSERT_NE(save.mBattleIn, nullptr);
+  save.mBattleIn->TmxID = "Lv_01_N01";
+  save.BattleIn_In = true;
+  save.BattleIn_UpdateLevelUpSkills(0, std::vector<int32_t>{1001, 1002, 1003, 1004, 1005, 1006, 1001, 1002, 1003});
+  Facade::Instance()->RegisterProxy(std::make_shared<ChooseSkillProxy>(ChooseSkillProxy::Transfer{}));
+  WindowUI::ShowWindow(WindowID::WindowID_ChooseSkill);
+  for (int i = 0; i < 150; ++i) {
+    window->PollEvents();
+    engine::Engine::Instance().Step(0.02f);
+    window->Present();
+  }
+  SDL_Surface* shot = Shot(*window, "ui_choose_skill.png");
+  ASSERT_NE(shot, nullptr);
+  // The three reels' frames, red, blue and green, left to right.
+  const engine::Color frames[3] = {{0.85f, 0.35f, 0.3f, 1}, {0.3f, 0.6f, 0.85f, 1}, {0.45f, 0.8f, 0.4f, 1}};
+  for (int i = 0; i < 3; ++i) {
+    const int x = kW / 2 + (-230 + 230 * i) - 90;  // the left side of reel i
+    EXPECT_GT(CountNear(shot, x, kH / 2, 3, frames[i]), 10) << "reel " << i;
+  }
+  SDL_FreeSurface(shot);
+  WindowUI::CloseWindow(WindowID::WindowID_ChooseSkill);
+  LocalSave::Shutdown();
   engine::WidgetRenderer::ReleaseTextures();
 }
 

@@ -22,6 +22,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Resources.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/RectTransform.h"
 #include "ui/mvc/Facade.h"
 #include "ui/mvc/NotificationScript.h"
 #include "ui/window/WindowUI.h"
@@ -58,13 +60,28 @@ class UiTest : public ::testing::Test {
   }
 
   // The UI root with its layer nodes, and a run holder for the game state.
-  void MakeScene() {
+  // A drawable scene makes the root a screen canvas whose layers fill it.
+  void MakeScene(bool drawable = false) {
     engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIRoot");
-    for (const char* path : {"Main", "InGame", "Front", "FrontEvent", "Front2", "Front3", "FrontMask", "FrontNet"})
-      engine::GameObject::Create(path, root->transform());
-    engine::GameObject::Create("GameUI", root->transform()->Find("InGame"));
+    if (drawable) {
+      root->AddComponent<engine::Canvas>();
+      Stretch(root.Get());
+    }
+    for (const char* path : {"Main", "InGame", "Front", "FrontEvent", "Front2", "Front3", "FrontMask", "FrontNet"}) {
+      engine::Ref<engine::GameObject> layer = engine::GameObject::Create(path, root->transform());
+      if (drawable) Stretch(layer.Get());
+    }
+    engine::Ref<engine::GameObject> gameUI = engine::GameObject::Create("GameUI", root->transform()->Find("InGame"));
+    if (drawable) Stretch(gameUI.Get());
     engine::Ref<engine::GameObject> holder = engine::GameObject::Create("Release");
     GameLogic::SetRelease(holder->AddComponent<ReleaseManager>());
+  }
+  static engine::RectTransform* Stretch(engine::GameObject* o) {
+    auto* rt = o->GetComponent<engine::RectTransform>();
+    if (rt == nullptr) rt = o->AddComponent<engine::RectTransform>();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    return rt;
   }
 
   GameManager& Game() { return *GameLogic::Game(); }
