@@ -27,6 +27,8 @@ int32_t AIClassIdOf(const std::string& typeName) {
   return id;
 }
 
+AIBase::AIBase() = default;
+
 AIBase::~AIBase() {
   if (mEntityAttack) mEntityAttack->UnInstall();
 }

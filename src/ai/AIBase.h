@@ -250,7 +250,7 @@ class AIBase : public ActionBasic {
   };
 
   // ---- Life ----------------------------------------------------------------------
-  AIBase() = default;
+  AIBase();
   ~AIBase() override;
 
   // Binds the AI to its entity and sets the logic interval.

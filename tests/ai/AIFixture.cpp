@@ -1,0 +1,118 @@
+#include "AIFixture.h"
+
+#include <algorithm>
+#include <map>
+
+#include "ai/AILink.h"
+#include "battle/GameLogic.h"
+#include "entities/EntityData.h"
+#include "entities/EntityLink.h"
+#include "entity_view/AttackControl.h"
+#include "framework/driver/Updater.h"
+#include "framework/links/GameLogic.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "tables/queries/CompiledTables.h"
+
+namespace aitest {
+
+namespace {
+
+const std::map<std::string, std::string>& Tables() {
+  static const std::map<std::string, std::string> tables = {
+      {"Character_Char",
+       "CharID,TypeID,ModelID,BodyScale,TextureID,WeaponID,WeaponIds,BulletIds,WeaponArgs,Attackrangetype,Speed,"
+       "RushSpeed,HP,HPNum,RotateSpeed,BodyAttack,Divide,Skills,BackRatio,ActionSpeed,HittedEffectID,DeadSoundID,"
+       "Cache,AttackIgnoreBody,BodyHitAttackRate,EliteState,IsSurvivorElite,DDA\n"
+       "1001,1,m,1,hero,0,,,,1,450,0,600,1,720,0,0,,1,1,0,0,0,false,0,false,false,false\n"
+       "3001,11,m,1,a,1001,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3005,11,m,1,stand,1005,,,,1,0,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3018,11,m,1,b,1007,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,true,100,false,false,false\n"},
+  };
+  return tables;
+}
+
+}  // namespace
+
+std::vector<std::string>& Record() {
+  static std::vector<std::string> record;
+  return record;
+}
+int Count(const std::string& entry) {
+  return static_cast<int>(std::count(Record().begin(), Record().end(), entry));
+}
+
+void RecAnimator::SendEvent(std::string_view state) { Record().push_back("event " + std::string(state)); }
+void RecAnimator::SetString(std::string_view name, std::string_view value) {
+  Record().push_back("string " + std::string(name) + "=" + std::string(value));
+}
+void RecWeapon::Init(EntityBase&, int32_t id) { Record().push_back("weapon " + std::to_string(id)); }
+void RecWeapon::AttackJoyTouchDown() { Record().push_back("press"); }
+void RecWeapon::AttackJoyTouchUp() { Record().push_back("release"); }
+
+void AITest::SetUp() {
+  static bool served = false;
+  if (!served) {
+    roomfall::test::ServeCompiledTables(Tables());
+    served = true;
+  }
+  engine::Log::SetConsole(false);
+  logId_ = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
+    if (kind != engine::LogKind::Log) reports.push_back(text);
+  });
+  Zek::Util::Updater::UpdaterDeinit();
+  engine::Engine::Instance().Reset();
+  roomfall::test::InstallCompiledTables();
+  engine::Time::SetTimeScale(1);
+  Zek::link::GameLogic::ResetPause();
+  Zek::link::GameLogic::SetRandomSeed(1);
+  GameLogic::Stealth = false;
+  EntityLink::Reset();
+  AILink::Reset();
+  EntityLink::Get().MakePlainWeapon = [] { return std::make_unique<RecWeapon>(); };
+  Record().clear();
+  hero = MakeEntity(1001, 0, 5, EntityType::Hero);
+}
+
+void AITest::TearDown() {
+  for (auto& ai : ais_) ai->DeInit();
+  ais_.clear();
+  objects_.clear();
+  Zek::Util::Updater::UpdaterDeinit();
+  engine::Engine::Instance().Reset();
+  engine::Log::RemoveListener(logId_);
+}
+
+EntityBase* AITest::MakeEntity(int32_t id, float x, float z, EntityType type) {
+  engine::Ref<engine::GameObject> go = engine::GameObject::Create("entity" + std::to_string(id));
+  auto* e = go->AddComponent<EntityBase>();
+  e->ClassID = id;
+  e->m_Type = type;
+  e->m_EntityData = std::make_unique<EntityData>();
+  e->m_EntityData->MaxHP = e->m_EntityData->CurrentHP = 100;
+  e->m_AniCtrl = std::make_unique<RecAnimator>();
+  auto aim = std::make_unique<AttackControl>();
+  aim->Init(e);
+  e->m_AttackCtrl = std::move(aim);
+  e->SetPosition(engine::Vector3(x, 0, z));
+  if (hero != nullptr) e->SetHatredTarget(hero);
+  objects_.push_back(go);
+  return e;
+}
+
+ScriptAI* AITest::Script(EntityBase* e, std::function<void(ScriptAI&)> build) {
+  return Start<ScriptAI>(e, [&](ScriptAI& ai) { ai.build = std::move(build); });
+}
+
+void AITest::Steps(int n) {
+  for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
+}
+
+int AITest::Reports(const std::string& part) const {
+  return static_cast<int>(
+      std::count_if(reports.begin(), reports.end(), [&](const std::string& r) { return r.find(part) != std::string::npos; }));
+}
+
+}  // namespace aitest
