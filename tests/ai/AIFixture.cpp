@@ -76,9 +76,13 @@ void AITest::SetUp() {
   hero = MakeEntity(1001, 0, 5, EntityType::Hero);
 }
 
-void AITest::TearDown() {
+void AITest::StopAll() {
   for (auto& ai : ais_) ai->DeInit();
   ais_.clear();
+}
+
+void AITest::TearDown() {
+  StopAll();
   objects_.clear();
   Zek::Util::Updater::UpdaterDeinit();
   engine::Engine::Instance().Reset();

@@ -81,6 +81,8 @@ class AITest : public ::testing::Test {
   }
   ScriptAI* Script(EntityBase* e, std::function<void(ScriptAI&)> build);
   static void Steps(int n);
+  // Ends every AI started so far (between the cases of a table).
+  void StopAll();
   static RecAnimator* Anim(EntityBase* e) { return static_cast<RecAnimator*>(e->m_AniCtrl.get()); }
   // Warning and error lines since SetUp that contain `part`.
   int Reports(const std::string& part) const;
