@@ -1,0 +1,158 @@
+// Each soldier AI's pattern in a fixture room: the monster 5 away from the
+// hero (1 away where the table says so), moves recorded by name and lasting
+// a quarter of a second, attacks recorded by the weapon they switch to. The
+// table gives the first steps in order and when the first one happens.
+#include "AIFixture.h"
+#include "ai/AILink.h"
+#include "ai/AIMoveKind.h"
+#include "framework/driver/Updater.h"
+
+namespace aitest {
+namespace {
+
+using Zek::Util::Updater;
+
+// A move that records its name when it starts and ends 0.25 s later.
+class RecMove : public ActionBasic::ActionBase, public AIMoveKind {
+ public:
+  explicit RecMove(std::string n) { name = std::move(n); }
+
+ protected:
+  void OnInit() override {
+    Record().push_back("move " + name);
+    start_ = Updater::AliveTime();
+  }
+  void OnUpdate() override {
+    if (Updater::AliveTime() - start_ >= 0.25f) End();
+  }
+  void OnForceEnd() override {}
+
+ private:
+  float start_ = 0;
+};
+
+class SoldierPatternsTest : public AITest {
+ protected:
+  void SetUp() override {
+    AITest::SetUp();
+    AILink::Get().MakeMove = [](EntityBase*, const std::string& cls, const std::vector<std::any>&) {
+      return std::make_shared<RecMove>(cls);
+    };
+  }
+};
+
+struct Pattern {
+  int32_t id;
+  float distance;                  // from the hero
+  std::vector<std::string> first;  // the first steps, in order
+  float firstAt, firstBy;          // when the first step happens (seconds)
+};
+
+// The moves and weapon switches of a record.
+std::vector<std::string> MovesAndWeapons(const std::vector<std::string>& record) {
+  std::vector<std::string> out;
+  for (const std::string& r : record)
+    if (r.rfind("move ", 0) == 0 || r.rfind("weapon ", 0) == 0) out.push_back(r);
+  return out;
+}
+
+std::string M(const char* n) { return std::string("move ") + n; }
+std::string W(int32_t id) { return "weapon " + std::to_string(id); }
+
+TEST_F(SoldierPatternsTest, EachSoldierRunsItsListInOrder) {
+  const Pattern patterns[] = {
+      {3001, 5, {M("AIMove1062"), M("AIMove1062")}, 0, 0.05f},
+      {3001, 1, {W(1001), M("AIMove1058"), W(1001), M("AIMove1058")}, 0.1f, 0.22f},
+      {3002, 5, {M("AIMove1059"), M("AIMove1061"), M("AIMove1059")}, 0, 0.05f},
+      {3003, 5, {W(1003), M("AIMoveRandom"), W(1003), M("AIMoveRandom")}, 0.5f, 0.55f},
+      {3004, 5, {M("AIMove1068"), W(1004), M("AIMove1068")}, 0, 0.05f},
+      {3005, 5, {W(1005), W(1005)}, 0.8f, 1.02f},
+      {3006, 5, {W(1006), W(1006)}, 1.5f, 1.62f},
+      {3007, 5, {W(1048), M("AIMove1075"), W(1048)}, 0, 0.05f},
+      {3008, 5, {M("AIMove1065"), M("AIMove1065"), M("AIMove1065"), M("AIMove1065")}, 0, 0.05f},
+      {3009, 5, {M("AIMove1065"), M("AIMove1065")}, 0, 0.05f},
+      {3010, 5, {M("AIMove1063"), M("AIMove1077"), M("AIMove1063")}, 0, 0.05f},
+      {3011, 5, {W(1011), W(1011), W(1011), W(1011), W(1011), W(1011)}, 1.5f, 1.62f},
+      {3012, 5, {M("AIMove1065"), M("AIMove1065"), M("AIMove1065"), M("AIMove1065")}, 0, 0.05f},
+      {3013, 5, {M("AIMove1065"), W(1013), M("AIMove1065")}, 1.0f, 1.05f},
+      {3014, 5, {M("AIMove1062"), W(1222), M("AIMove1062")}, 0, 0.05f},
+      {3015, 5, {M("AIMove1019"), M("AIMove1019"), M("AIMove1019")}, 0.3f, 0.82f},
+      {3016, 5, {W(1016), M("AIMove1073"), W(1016)}, 0, 0.05f},
+      {3017, 5, {M("AIMove1084"), M("AIMove1084")}, 0, 0.05f},
+      {3017, 9, {M("AIMove1004"), M("AIMove1004")}, 0, 0.05f},
+      {3018, 5, {W(1007), M("AIMove1059"), W(1007)}, 0, 0.05f},
+      {3019, 5, {M("AIMove1013"), M("AIMove1013")}, 0, 0.05f},
+      {3020, 5, {M("AIMove1081"), M("AIMove1081")}, 0, 0.05f},
+      {3021, 5, {M("AIMove1062")}, 0, 0.05f},
+      {3022, 5, {M("AIMove1059"), M("AIMove1083"), M("AIMove1083"), M("AIMove1059")}, 0, 0.05f},
+      {3023, 5, {W(1023), M("AIMoveRandom")}, 0.5f, 0.55f},
+      {3024, 5, {W(1024), W(1024)}, 1.7f, 2.12f},
+      {3025, 5, {W(5317), M("AIMoveRandom"), W(5317)}, 0.5f, 0.55f},
+      {3025, 7, {W(5316), M("AIMoveRandom"), W(5316)}, 0.5f, 0.55f},
+      {3026, 5, {W(5318), W(5318)}, 0, 0.05f},
+      {3026, 9, {M("AIMove1062"), M("AIMove1062")}, 0, 0.05f},
+      {3027, 5, {M("AIMove3027Attack02"), M("AIMoveRandom"), W(5321), M("AIMoveRandom")}, 0.5f, 0.55f},
+      {3028, 5, {M("AIMove1084"), M("AIMove1084")}, 0, 0.05f},
+      {3029, 5, {W(1049), M("AIMove1075"), W(1049)}, 0, 0.05f},
+      {3030, 5, {M("AIMove1317"), M("AIMove1317"), M("AIMove1317")}, 0.3f, 0.82f},
+  };
+  for (const Pattern& p : patterns) {
+    const std::string cls = "AI" + std::to_string(p.id);
+    SCOPED_TRACE(cls + " at " + std::to_string(p.distance));
+    StopAll();
+    Record().clear();
+    ASSERT_TRUE(AIBase::Registry::Instance().Contains(cls));
+    EntityBase* m = MakeEntity(p.id, 0, 5 - p.distance);
+    auto made = AIBase::Registry::Instance().Create(cls);
+    ScriptAI* holder = Script(m, {});  // keeps the fixture's bookkeeping of live AIs
+    holder->DeInit();
+    made->SetEntity(m);
+    const float start = Updater::AliveTime();
+    made->Init(false);
+    float firstAt = -1;
+    std::vector<std::string> steps;
+    for (int i = 0; i < 600 && steps.size() < p.first.size(); ++i) {
+      Steps(1);
+      steps = MovesAndWeapons(Record());
+      if (firstAt < 0 && !steps.empty()) firstAt = Updater::AliveTime() - start;
+    }
+    made->DeInit();
+    ASSERT_GE(steps.size(), p.first.size());
+    EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + p.first.size()), p.first);
+    EXPECT_GE(firstAt, p.firstAt);
+    EXPECT_LE(firstAt, p.firstBy + 0.05f);
+  }
+}
+
+TEST_F(SoldierPatternsTest, TheFarTargetDashStopsForGoodOnceTheTargetCameNear) {
+  EntityBase* m = MakeEntity(3017, 0, -4);  // 9 away
+  auto ai = AIBase::Registry::Instance().Create("AI3017");
+  ai->SetEntity(m);
+  ai->Init(false);
+  Steps(30);
+  EXPECT_GE(Count(M("AIMove1004")), 1);
+  m->SetPosition(engine::Vector3(0, 0, 2));  // 3 away
+  Steps(30);
+  const int dashes = Count(M("AIMove1004"));
+  m->SetPosition(engine::Vector3(0, 0, -4));  // far again
+  Steps(60);
+  EXPECT_EQ(Count(M("AIMove1004")), dashes);
+  ai->DeInit();
+}
+
+TEST_F(SoldierPatternsTest, SkillTwoFollowsTwoInstallsOfSkillOneAtMediumRange) {
+  EntityBase* m = MakeEntity(3026, 0, 1);  // 4 away: skill one
+  auto ai = AIBase::Registry::Instance().Create("AI3026");
+  ai->SetEntity(m);
+  ai->Init(false);
+  while (Count(W(5318)) < 2) Steps(1);
+  m->SetPosition(engine::Vector3(0, 0, -1));  // 6 away, clear line
+  for (int i = 0; i < 60 && Count(W(5319)) == 0; ++i) Steps(1);
+  EXPECT_EQ(Count(W(5319)), 1);
+  Steps(30);
+  EXPECT_EQ(Count(W(5319)), 1);  // the counts started again
+  ai->DeInit();
+}
+
+}  // namespace
+}  // namespace aitest
