@@ -385,12 +385,12 @@ class AIBase : public ActionBasic {
 int32_t AIClassIdOf(const std::string& typeName);
 
 // Registers an AI class by name; the made object knows its name.
-#define AI_REGISTER(Derived, nameText)                                                         \
-  namespace {                                                                                  \
-  [[maybe_unused]] const bool ENGINE_DETAIL_CONCAT(aiClassRegistered_, __COUNTER__) =          \
-      ::AIBase::Registry::Instance().Register(nameText, []() -> std::unique_ptr<::AIBase> {    \
-        auto made = std::make_unique<Derived>();                                               \
-        made->mTypeName = nameText;                                                            \
-        return made;                                                                           \
-      });                                                                                      \
+#define AI_REGISTER(Derived, nameText)                                                      \
+  namespace {                                                                               \
+  [[maybe_unused]] const bool ENGINE_DETAIL_CONCAT(aiClassRegistered_, __COUNTER__) =       \
+      ::AIBase::Registry::Instance().Register(nameText, []() -> std::unique_ptr<::AIBase> { \
+        auto made = std::make_unique<Derived>();                                            \
+        made->mTypeName = nameText;                                                         \
+        return made;                                                                        \
+      });                                                                                   \
   }

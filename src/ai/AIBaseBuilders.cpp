@@ -58,7 +58,9 @@ AIBase::ActionPtr AIBase::GetActionWaitDelegate(int32_t milliseconds, std::funct
   return seq;
 }
 
-AIBase::ActionPtr AIBase::GetActionAttack(int32_t attackId, bool rotate) { return GetActionAttack("", attackId, rotate); }
+AIBase::ActionPtr AIBase::GetActionAttack(int32_t attackId, bool rotate) {
+  return GetActionAttack("", attackId, rotate);
+}
 
 AIBase::ActionPtr AIBase::GetActionAttack(const std::string& name, int32_t attackId, bool rotate) {
   auto a = Make<ActionAttack>(name);
@@ -248,7 +250,8 @@ void AIBase::Divide(int32_t classId, int32_t count, bool isReuse) {
   if (link.RemoveFromBattle) link.RemoveFromBattle(m_Entity);
   const engine::Vector3 p = m_Entity->position();
   auto make = [&]() -> EntityBase* {
-    EntityBase* child = link.CreateDivideEntity ? link.CreateDivideEntity(m_Entity, classId, p.x, p.z, isReuse) : nullptr;
+    EntityBase* child =
+        link.CreateDivideEntity ? link.CreateDivideEntity(m_Entity, classId, p.x, p.z, isReuse) : nullptr;
     if (child != nullptr) child->SetDivideID(m_Entity->DivideID());
     return child;
   };
@@ -303,7 +306,8 @@ int32_t AIBase::GetAliveCount(int32_t classId) const {
 }
 
 bool AIBase::IsCallStand(int32_t classId) const {
-  const TableTool::Character_Char* row = TableTool::LocalModelManager::Instance().Character_Char()->GetBeanById(classId);
+  const TableTool::Character_Char* row =
+      TableTool::LocalModelManager::Instance().Character_Char()->GetBeanById(classId);
   return row != nullptr && row->Speed == 0;
 }
 

@@ -34,7 +34,8 @@ void AIHangBase::OnInit() {
 void AIBeeBase::OnInitOnce() {
   seq = engine::Tweens::NewSequence();
   seq->AppendCallback([this] {
-    if (m_Entity != nullptr && SoundManager::Instance != nullptr) SoundManager::Instance->PlayMonsterSkill(5100005, m_Entity->position());
+    if (m_Entity != nullptr && SoundManager::Instance != nullptr)
+      SoundManager::Instance->PlayMonsterSkill(5100005, m_Entity->position());
   });
   seq->AppendInterval(2.2f);
   seq->SetLoops(-1);

@@ -32,7 +32,8 @@ AILink::Hooks Defaults() {
     return map != nullptr && e != nullptr && map->RandomCallSide(e->gameObject(), rmin, rmax, x, z);
   };
   h.RandomItemSides = [](EntityBase* e, int32_t rmin, int32_t rmax, float& x, float& z) {
-    if (MapCreator* map = Map(); map != nullptr && e != nullptr) map->RandomItemSides(e->gameObject(), rmin, rmax, x, z);
+    if (MapCreator* map = Map(); map != nullptr && e != nullptr)
+      map->RandomItemSides(e->gameObject(), rmin, rmax, x, z);
   };
   h.IsRoomCellEmpty = [](engine::Vector3 p) {
     MapCreator* map = Map();

@@ -6,8 +6,8 @@
 // restores the defaults.
 #pragma once
 
-#include <cstdint>
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>

@@ -6,8 +6,7 @@
 
 class AITimeEvent {
  public:
-  AITimeEvent(float interval, std::function<void()> onTrigger)
-      : Interval(interval), OnTrigger(std::move(onTrigger)) {}
+  AITimeEvent(float interval, std::function<void()> onTrigger) : Interval(interval), OnTrigger(std::move(onTrigger)) {}
 
   // Adds delta; true (after the callback) when the interval was reached.
   bool CheckAndTrigger(float delta) {

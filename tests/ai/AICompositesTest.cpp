@@ -84,7 +84,7 @@ TEST_F(AICompositesTest, ChooseTakesTheBranchOfItsConditionAndEndsAtOnceWithoutO
   EXPECT_EQ(Count("next"), 1);
   flag = false;
   Record().clear();
-  Steps(12);                     // the running true branch ends first
+  Steps(12);                    // the running true branch ends first
   EXPECT_GE(Count("next"), 4);  // then the missing branch ends at once each lap
 }
 
@@ -110,9 +110,8 @@ TEST_F(AICompositesTest, ChooseRandomMapsTheDrawOntoRunningSumsOfWeights) {
     std::vector<int32_t> weights;
     int32_t draw;
     const char* picked;
-  } cases[] = {{{30, 50, 20}, 0, "c0"},  {{30, 50, 20}, 29, "c0"}, {{30, 50, 20}, 30, "c1"},
-               {{30, 50, 20}, 79, "c1"}, {{30, 50, 20}, 80, "c2"}, {{30, 50, 20}, 99, "c2"},
-               {{1, 0}, 0, "c0"},        {{0, 0}, 0, "c0"}};
+  } cases[] = {{{30, 50, 20}, 0, "c0"},  {{30, 50, 20}, 29, "c0"}, {{30, 50, 20}, 30, "c1"}, {{30, 50, 20}, 79, "c1"},
+               {{30, 50, 20}, 80, "c2"}, {{30, 50, 20}, 99, "c2"}, {{1, 0}, 0, "c0"},        {{0, 0}, 0, "c0"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.draw) + " " + c.picked);
     Record().clear();

@@ -102,9 +102,7 @@ std::vector<std::string>& Record() {
   static std::vector<std::string> record;
   return record;
 }
-int Count(const std::string& entry) {
-  return static_cast<int>(std::count(Record().begin(), Record().end(), entry));
-}
+int Count(const std::string& entry) { return static_cast<int>(std::count(Record().begin(), Record().end(), entry)); }
 
 void RecAnimator::SendEvent(std::string_view state) { Record().push_back("event " + std::string(state)); }
 void RecAnimator::SetString(std::string_view name, std::string_view value) {
@@ -178,8 +176,8 @@ void AITest::Steps(int n) {
 }
 
 int AITest::Reports(const std::string& part) const {
-  return static_cast<int>(
-      std::count_if(reports.begin(), reports.end(), [&](const std::string& r) { return r.find(part) != std::string::npos; }));
+  return static_cast<int>(std::count_if(reports.begin(), reports.end(),
+                                        [&](const std::string& r) { return r.find(part) != std::string::npos; }));
 }
 
 }  // namespace aitest

@@ -236,7 +236,8 @@ void AI3026::InitActions(int32_t skillOne, int32_t skillTwo) {
                   If([this, skillOne] { return SkillCondition(skillOne); }, GetActionAttack(skillTwo, true),
                      GetMove("AIMove1062", {distanceB, true})));
   AddAction(If([this] { return Within(*this, distanceA); },
-               If([this] { return Within(*this, distanceB); }, near, medium), GetMove("AIMove1062", {distanceB, true})));
+               If([this] { return Within(*this, distanceB); }, near, medium),
+               GetMove("AIMove1062", {distanceB, true})));
 }
 
 void AI3027::OnInit() {

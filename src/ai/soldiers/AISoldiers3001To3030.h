@@ -9,10 +9,10 @@
 #include "ai/AIGroundBase.h"
 #include "platform/core/MathTypes.h"
 
-#define SOLDIER_AI(Name, Base)   \
-  class Name : public Base {     \
-   protected:                    \
-    void OnInit() override;      \
+#define SOLDIER_AI(Name, Base) \
+  class Name : public Base {   \
+   protected:                  \
+    void OnInit() override;    \
   };
 
 SOLDIER_AI(AI3001, AIBase)

@@ -69,14 +69,15 @@ float TargetDistance(const AIBase& ai) {
 
 bool Within(const AIBase& ai, float d) {
   EntityBase* e = ai.GetEntity();
-  return Commands::BehaviorTree::ActionCommand::GetDistanceLessCondition(e, e != nullptr ? e->m_HatredTarget() : nullptr,
-                                                                         d);
+  return Commands::BehaviorTree::ActionCommand::GetDistanceLessCondition(
+      e, e != nullptr ? e->m_HatredTarget() : nullptr, d);
 }
 
 void WallRebounds(AIBase& ai, int32_t n) {
   EntityBase* e = ai.GetEntity();
   if (e == nullptr || !e->m_EntityData) return;
-  for (const char* name : {"ReboundWall", "ReboundWallMin", "ReboundWallMax"}) e->m_EntityData->ExcuteAttributes(name, n);
+  for (const char* name : {"ReboundWall", "ReboundWallMin", "ReboundWallMax"})
+    e->m_EntityData->ExcuteAttributes(name, n);
 }
 
 void BulletFromHead(AIBase& ai, int32_t bulletId, float heading) {
