@@ -95,6 +95,50 @@ TEST_F(SoldierPatternsTest, EachSoldierRunsItsListInOrder) {
       {3028, 5, {M("AIMove1084"), M("AIMove1084")}, 0, 0.05f},
       {3029, 5, {W(1049), M("AIMove1075"), W(1049)}, 0, 0.05f},
       {3030, 5, {M("AIMove1317"), M("AIMove1317"), M("AIMove1317")}, 0.3f, 0.82f},
+      {3031, 5, {M("AIMove1073"), W(1330), M("AIMove1073")}, 0.5f, 0.55f},
+      {3032, 5, {W(5304), M("AIMoveRandom"), W(5304), M("AIMoveRandom")}, 0.5f, 0.55f},
+      {3033, 5, {W(5305), M("AIMoveRandom"), W(5305)}, 0.5f, 0.55f},
+      {3034, 5, {M("AIMove1302"), M("AIMove1302")}, 0, 0.05f},
+      {3035, 5, {M("AIMove1062"), M("AIMove1312"), M("AIMove1315")}, 0, 0.05f},
+      {3036, 5, {M("AIMove1306"), W(5312), M("AIMove1306")}, 0.5f, 0.55f},
+      {3037, 5, {M("AIMoveRandom"), W(5313), M("AIMoveRandom")}, 0.5f, 0.55f},
+      {3038, 5, {W(1038), M("AIMove1065"), W(1038)}, 0.5f, 0.55f},
+      {3039, 5, {W(1311), M("AIMove1065"), W(1311)}, 0.5f, 0.55f},
+      {3040, 5, {M("AIMoveRandom"), W(5327), M("AIMoveRandom")}, 0, 0.05f},
+      {3041, 5, {M("AIMove3041Attack02"), W(5493), M("AIMoveRandom"), W(5493)}, 0.5f, 0.55f},
+      {3042, 5, {M("AIMoveRandom"), W(5327)}, 0, 0.05f},
+      {3043, 5, {M("AIMoveRandom"), W(5394), M("AIMoveRandom"), W(5394)}, 0.5f, 0.55f},
+      {3043, 3, {M("AIMoveRandom"), W(5391)}, 0.5f, 0.55f},
+      {3044, 5, {M("AIMove1004"), W(1234), W(1235)}, 0.3f, 0.55f},
+      {3045, 5, {M("AIMove3045"), M("AIMove3045")}, 0, 0.05f},
+      {3046, 5, {W(5331), W(5331)}, 0, 0.05f},
+      {3047, 5, {M("AIMoveRandom"), W(5358), M("AIMoveRandom")}, 1.0f, 1.05f},
+      // The second B is the same, already ended object: the loop steps past it.
+      {3048,
+       5,
+       {M("AIMoveFollowWithDistanceOrTime"), W(5346), W(5346), M("AIMoveFollowWithDistanceOrTime")},
+       0.5f,
+       0.55f},
+      {3048, 1, {W(5347), W(5347)}, 0, 0.05f},
+      {3049, 5, {W(5349), M("AIMoveRandom"), W(5349)}, 0.5f, 0.55f},
+      {3050, 5, {W(5343), W(5342), W(5343)}, 0.5f, 0.55f},
+      {3051, 5, {W(5343), W(5344), W(5343)}, 0.5f, 0.55f},
+      {3052, 5, {M("AIMoveRandom"), W(5360), M("AIMoveRandom")}, 1.0f, 1.05f},
+      {3053, 5, {M("AIMoveRandom"), M("AIMoveFollowWithDistance"), W(5363), M("AIMoveRandom")}, 0.5f, 0.55f},
+      {3054, 5, {M("AIMove1052"), W(1054), M("AIMove1052")}, 0, 0.05f},
+      {3055, 5, {M("AIMove1073"), W(5367), M("AIMove1073")}, 0.5f, 0.55f},
+      {3056, 5, {W(5368), M("AIMoveRandomWithDistance"), W(5368)}, 0, 0.05f},
+      {3057, 5, {W(5368), M("AIMoveRandomWithDistance")}, 0, 0.05f},
+      {3058, 5, {M("AIMove1318"), M("AIMove1318")}, 0.26f, 0.32f},
+      {3059, 5, {M("AIMove1007"), M("AIMove1007")}, 0, 0.05f},
+      {3060, 5, {M("AIMove1007")}, 0, 0.05f},
+      {3061,
+       5,
+       {M("AIMove1034"), M("AIMove1034"), M("AIMove1034"), M("AIMove1034"), W(5038), M("AIMove1034")},
+       1.0f,
+       1.05f},
+      {3062, 5, {M("AIMove1034"), M("AIMove1034"), M("AIMove1034"), M("AIMove1034"), W(1040)}, 1.0f, 1.05f},
+      {3063, 5, {M("AIMove1052"), M("AIMove1052")}, 0, 0.05f},
   };
   for (const Pattern& p : patterns) {
     const std::string cls = "AI" + std::to_string(p.id);
@@ -122,6 +166,16 @@ TEST_F(SoldierPatternsTest, EachSoldierRunsItsListInOrder) {
     EXPECT_GE(firstAt, p.firstAt);
     EXPECT_LE(firstAt, p.firstBy + 0.05f);
   }
+}
+
+TEST_F(SoldierPatternsTest, TheTestAIWithAnEmptyListNeverActs) {
+  EntityBase* m = MakeEntity(3060);
+  auto ai = AIBase::Registry::Instance().Create("AI3999");
+  ai->SetEntity(m);
+  ai->Init(false);
+  Steps(120);
+  EXPECT_TRUE(MovesAndWeapons(Record()).empty());
+  ai->DeInit();
 }
 
 TEST_F(SoldierPatternsTest, TheFarTargetDashStopsForGoodOnceTheTargetCameNear) {
