@@ -9,6 +9,7 @@
 #include "maps/MapCreator.h"
 #include "maps/RVOManager.h"
 #include "platform/core/ResetRegistry.h"
+#include "ui/mvc/Facade.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 #include "weapons/BulletWorld.h"
@@ -72,6 +73,12 @@ AILink::Hooks Defaults() {
   };
   h.EffectGet = [](const std::string& path) { return GameLogic::EffectGet(path); };
   h.EffectCache = [](engine::GameObject* o) { GameLogic::EffectCache(o); };
+  h.SubscribeButton1101 = [](std::function<void()> onPress) {
+    if (MapCreator* map = Map()) map->Event_Button1101.push_back(std::move(onPress));
+  };
+  h.SendNotification = [](const std::string& name, std::any body) {
+    Facade::Instance()->SendNotification(name, std::move(body));
+  };
   h.MakeAimLines = []() -> std::unique_ptr<AIAimLines> { return nullptr; };
   return h;
 }

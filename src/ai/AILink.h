@@ -71,6 +71,10 @@ class AILink {
     // An effect from the battle's effect pool by path, and its return.
     std::function<engine::GameObject*(const std::string& path)> EffectGet;
     std::function<void(engine::GameObject* effect)> EffectCache;
+    // Subscribes to the room's floor-button press (map goods 1101).
+    std::function<void(std::function<void()> onPress)> SubscribeButton1101;
+    // Sends a notification to the windows.
+    std::function<void(const std::string& name, std::any body)> SendNotification;
     // A new fan of aim lines; null shows none.
     std::function<std::unique_ptr<AIAimLines>()> MakeAimLines;
   };
