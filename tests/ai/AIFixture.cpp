@@ -133,6 +133,7 @@ void AITest::SetUp() {
   AILink::Reset();
   EntityLink::Get().MakePlainWeapon = [] { return std::make_unique<RecWeapon>(); };
   Record().clear();
+  hero = nullptr;
   hero = MakeEntity(1001, 0, 5, EntityType::Hero);
 }
 

@@ -161,7 +161,9 @@ TEST_F(SoldierHooksTest, ButtonTowersFireThreeShotsPerPressInTheirDirection) {
       // The queue takes a frame for each of its waits and callbacks.
       EXPECT_GE(shots[i].at - start, at[i] - 0.001f) << i;
       EXPECT_LE(shots[i].at - start, at[i] + 0.17f) << i;
-      if (i > 0) EXPECT_GT(shots[i].at, shots[i - 1].at) << i;
+      if (i > 0) {
+        EXPECT_GT(shots[i].at, shots[i - 1].at) << i;
+      }
     }
     ai->DeInit();
     presses[0]();  // after the end nothing happens
