@@ -14,6 +14,7 @@
 #include "entities/EntityMonsterBase.h"
 #include "framework/driver/Updater.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 using Zek::Util::Updater;
 
@@ -50,6 +51,13 @@ void AIBase::OnInit1() {
   actionTime = Updater::AliveTime();
   mRoomTime = 0.01f;
   mCreateNewTime = 0.3f;
+  // An entity without its character row has no numbers to act on: it keeps
+  // an empty list and stands, and the room goes on.
+  if (m_Entity != nullptr && m_Entity->m_Data == nullptr) {
+    engine::Log::Warning(ClassName + ": entity " + std::to_string(m_Entity->ClassID) +
+                         " has no character row; it stands still");
+    return;
+  }
   if (m_Entity != nullptr && m_Entity->m_bElite) OnElite();
   PreLoad();
   OnInitOnce();

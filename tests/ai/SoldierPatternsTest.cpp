@@ -168,6 +168,24 @@ TEST_F(SoldierPatternsTest, EachSoldierRunsItsListInOrder) {
   }
 }
 
+TEST_F(SoldierPatternsTest, AMonsterWithoutItsRowStandsWithOneReportAndTheRoomGoesOn) {
+  EntityBase* lost = MakeEntity(3999);  // no character row
+  ASSERT_EQ(lost->m_Data, nullptr);
+  auto stands = AIBase::Registry::Instance().Create("AI3001");
+  stands->SetEntity(lost);
+  stands->Init(false);
+  EntityBase* other = MakeEntity(3009);
+  auto acts = AIBase::Registry::Instance().Create("AI3009");
+  acts->SetEntity(other);
+  acts->Init(false);
+  Steps(120);
+  EXPECT_TRUE(stands->GetActionList().empty());
+  EXPECT_EQ(Reports("has no character row"), 1);
+  EXPECT_EQ(Count(M("AIMove1065")), 1);  // a 0.25 s move, then a 2 s wait
+  stands->DeInit();
+  acts->DeInit();
+}
+
 TEST_F(SoldierPatternsTest, TheTestAIWithAnEmptyListNeverActs) {
   EntityBase* m = MakeEntity(3060);
   auto ai = AIBase::Registry::Instance().Create("AI3999");
