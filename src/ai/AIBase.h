@@ -324,6 +324,8 @@ class AIBase : public ActionBasic {
   void CallOne(int32_t classId, engine::Vector3 position);
   EntityBase* CallOneInternal(int32_t classId, engine::Vector3 position, bool showEffect, bool isReuse);
   void CallAcidarmor(int32_t bulletId, bool flag);
+  // Adds to the speeds of the animation states "AttackPrev" and "AttackEnd".
+  virtual void ChangeAttackSpeeds(float prev, float end);
   // Clears the list and builds it again (the rebuild of bReRandom AIs).
   void ReRandomAI();
 

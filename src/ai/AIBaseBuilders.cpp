@@ -26,6 +26,13 @@ AttackControl* AIBase::Aim() const {
   return m_Entity != nullptr ? dynamic_cast<AttackControl*>(m_Entity->m_AttackCtrl.get()) : nullptr;
 }
 
+void AIBase::ChangeAttackSpeeds(float prev, float end) {
+  if (AnimationCtrlBase* ctrl = m_Entity != nullptr ? AnimatorBase::Ctrl(m_Entity) : nullptr) {
+    ctrl->UpdateAnimationSpeed("AttackPrev", prev);
+    ctrl->UpdateAnimationSpeed("AttackEnd", end);
+  }
+}
+
 // ---- Builders ---------------------------------------------------------------------------
 
 AIBase::ActionPtr AIBase::GetActionWait(const std::string& name, float seconds) {
@@ -86,17 +93,42 @@ AIBase::ActionPtr AIBase::GetActionAttackWait(int32_t attackId, int32_t wait, in
   return seq;
 }
 
+namespace {
+
+// The speed bracket: raised before the wrapped action, lowered after it, and
+// lowered as well when the bracket is cut short after raising, so that
+// speeds do not pile up lap after lap.
+class SpeedBracket : public AIBase::ActionSequence {
+ public:
+  std::function<void(float, float)> change;
+  float prev = 0, end = 0;
+  bool raised = false;
+
+ protected:
+  void OnForceEnd() override {
+    AIBase::ActionSequence::OnForceEnd();
+    if (raised && change) change(-prev, -end);
+    raised = false;
+  }
+};
+
+}  // namespace
+
 AIBase::ActionPtr AIBase::AttackWithChangeSpeed(ActionPtr action, float prevSpeedAdd, float endSpeedAdd) {
-  auto change = [this](float prev, float end) {
-    if (AnimationCtrlBase* ctrl = m_Entity != nullptr ? AnimatorBase::Ctrl(m_Entity) : nullptr) {
-      ctrl->UpdateAnimationSpeed("AttackPrev", prev);
-      ctrl->UpdateAnimationSpeed("AttackEnd", end);
-    }
-  };
-  auto seq = Make<ActionSequence>();
-  seq->AddAction(GetActionDelegate([change, prevSpeedAdd, endSpeedAdd] { change(prevSpeedAdd, endSpeedAdd); }));
+  auto seq = Make<SpeedBracket>();
+  seq->change = [this](float prev, float end) { ChangeAttackSpeeds(prev, end); };
+  seq->prev = prevSpeedAdd;
+  seq->end = endSpeedAdd;
+  SpeedBracket* self = seq.get();
+  seq->AddAction(GetActionDelegate([self] {
+    self->change(self->prev, self->end);
+    self->raised = true;
+  }));
   seq->AddAction(std::move(action));
-  seq->AddAction(GetActionDelegate([change, prevSpeedAdd, endSpeedAdd] { change(-prevSpeedAdd, -endSpeedAdd); }));
+  seq->AddAction(GetActionDelegate([self] {
+    self->change(-self->prev, -self->end);
+    self->raised = false;
+  }));
   return seq;
 }
 

@@ -41,6 +41,20 @@ TEST_F(AIBuildersTest, AttackWaitWaitsAFixedOrRandomTimeAfterTheAttack) {
   }
 }
 
+TEST_F(AIBuildersTest, ASpeedBracketUndoesItsChangeWhenEndedAndWhenCutShort) {
+  EntityBase* m = MakeEntity(3001);
+  ScriptAI* ai =
+      Script(m, [](ScriptAI& a) { a.AddAction(a.AttackWithChangeSpeed(a.GetActionWait("w", 0.5f), 0.5f, 0.25f)); });
+  Steps(5);
+  EXPECT_FLOAT_EQ(ai->prevSpeed, 0.5f);
+  EXPECT_FLOAT_EQ(ai->endSpeed, 0.25f);
+  Steps(60);
+  EXPECT_FLOAT_EQ(ai->prevSpeed, 0.5f);  // a later lap raised again
+  ai->RemoveCurrentAction();             // cut short, as by a stun or the end
+  EXPECT_FLOAT_EQ(ai->prevSpeed, 0.0f);
+  EXPECT_FLOAT_EQ(ai->endSpeed, 0.0f);
+}
+
 TEST_F(AIBuildersTest, CallDataBatchesRespectTheAliveAndTotalCaps) {
   AIBase::CallData d;
   d.CallID = 3001;

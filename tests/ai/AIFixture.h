@@ -48,8 +48,13 @@ class ScriptAI : public AIBase {
   std::function<void(ScriptAI&)> build;
   std::function<void(ScriptAI&)> deinit;
   int builds = 0;
+  float prevSpeed = 0, endSpeed = 0;  // what the speed brackets added
   using AIBase::GetActionWait;
   using AIBase::Make;
+  void ChangeAttackSpeeds(float prev, float end) override {
+    prevSpeed += prev;
+    endSpeed += end;
+  }
 
  protected:
   void OnInit() override {

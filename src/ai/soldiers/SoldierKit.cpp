@@ -8,8 +8,6 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entity_view/AnimationCtrlBase.h"
-#include "entity_view/AnimatorBase.h"
 #include "platform/core/Transform.h"
 #include "tables/Character_Char.h"
 
@@ -93,12 +91,6 @@ void BulletFromHere(AIBase& ai, int32_t bulletId, float heading) {
   AILink::Get().CreateBullet(e, bulletId, e->position(), heading);
 }
 
-void AttackSpeeds(AIBase& ai, float prev, float end) {
-  EntityBase* e = ai.GetEntity();
-  if (AnimationCtrlBase* ctrl = e != nullptr ? AnimatorBase::Ctrl(e) : nullptr) {
-    ctrl->UpdateAnimationSpeed("AttackPrev", prev);
-    ctrl->UpdateAnimationSpeed("AttackEnd", end);
-  }
-}
+void AttackSpeeds(AIBase& ai, float prev, float end) { ai.ChangeAttackSpeeds(prev, end); }
 
 }  // namespace soldierkit
