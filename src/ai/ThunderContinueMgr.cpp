@@ -1,0 +1,60 @@
+// The strike chain: one tween sequence per strike.
+#include "ai/ThunderContinueMgr.h"
+
+#include <cmath>
+
+#include "ai/AILink.h"
+#include "entities/EntityBase.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Tweens.h"
+
+std::shared_ptr<ThunderContinueMgr::ThunderContinueReceive> ThunderContinueMgr::GetThunderContinue(
+    const ThunderContinueData& data) {
+  auto receive = std::make_shared<ThunderContinueReceive>();
+  if (data.entity == nullptr) return receive;
+  AILink::Hooks& link = AILink::Get();
+  for (int32_t i = 0; i < data.count; ++i) {
+    auto seq = engine::Tweens::NewSequence();
+    seq->AppendInterval(data.delay * static_cast<float>(i));
+    auto point = std::make_shared<engine::Vector3>();
+    EntityBase* caster = data.entity;
+    const int32_t quarter = i % 4;
+    seq->AppendCallback([=, &link, receive = std::weak_ptr<ThunderContinueReceive>(receive)] {
+      const engine::Vector3 from = caster->position();
+      auto draw = [&] {
+        return link.RandomPositionInQuarter ? link.RandomPositionInQuarter(quarter) : engine::Vector3();
+      };
+      engine::Vector3 p = draw();
+      for (int k = 0; k < 20; ++k) {
+        const engine::Vector3 d = p - from;
+        if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) >= 2) break;
+        p = draw();
+      }
+      *point = p;
+      engine::GameObject* prev = link.EffectGet ? link.EffectGet("Game/PrevEffect/BulletPrev_1083") : nullptr;
+      if (prev == nullptr) return;
+      prev->transform()->SetPosition(from);
+      prev->transform()->SetLocalScale(engine::Vector3(data.prev_scale, data.prev_scale, data.prev_scale));
+      if (auto r = receive.lock()) r->prev_effects.push_back(prev);
+      engine::Tweens::Move(prev->transform(), p, data.delay);
+    });
+    seq->AppendInterval(1.4f);
+    seq->AppendCallback([=, &link] {
+      if (link.CreateBullet) link.CreateBullet(caster, data.bulletid, *point, 0);
+    });
+    receive->seqs.push_back(seq);
+  }
+  return receive;
+}
+
+void ThunderContinueMgr::ThunderContinueReceive::Deinit() {
+  for (auto& seq : seqs)
+    if (seq) seq->Kill();
+  for (engine::GameObject* prev : prev_effects) {
+    engine::Tweens::Kill(prev->transform());
+    if (AILink::Get().EffectCache) AILink::Get().EffectCache(prev);
+  }
+  seqs.clear();
+  prev_effects.clear();
+}

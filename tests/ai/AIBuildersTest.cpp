@@ -1,0 +1,222 @@
+// The builders and the operations that act at once: the attack-and-wait
+// step, the summon bookkeeping with its batches, spots and counts, splitting
+// and the summon-by-attack steps.
+#include <cmath>
+
+#include "AIFixture.h"
+#include "ai/AILink.h"
+#include "ai/EntityAttack.h"
+#include "framework/driver/Updater.h"
+
+namespace aitest {
+namespace {
+
+using Zek::Util::Updater;
+
+class AIBuildersTest : public AITest {};
+
+TEST_F(AIBuildersTest, AttackWaitWaitsAFixedOrRandomTimeAfterTheAttack) {
+  struct Case {
+    int32_t wait, max;
+    float lo, hi;
+  } cases[] = {{1000, -1, 1.0f, 1.1f}, {1000, 2000, 1.0f, 2.1f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.max);
+    EntityBase* m = MakeEntity(3001);
+    float attacked = -1, after = -1;
+    Script(m, [&](ScriptAI& a) {
+      a.AddAction(a.GetActionDelegate([&] {
+        if (attacked < 0) attacked = Updater::AliveTime();
+      }));
+      a.AddAction(a.GetActionAttackWait(1001, c.wait, c.max));
+      a.AddAction(a.GetActionDelegate([&] {
+        if (after < 0) after = Updater::AliveTime();
+      }));
+    });
+    Steps(150);
+    ASSERT_GE(after, 0);
+    EXPECT_GE(after - attacked, c.lo);
+    EXPECT_LE(after - attacked, c.hi);
+    StopAll();
+  }
+}
+
+TEST_F(AIBuildersTest, ASpeedBracketUndoesItsChangeWhenEndedAndWhenCutShort) {
+  EntityBase* m = MakeEntity(3001);
+  ScriptAI* ai =
+      Script(m, [](ScriptAI& a) { a.AddAction(a.AttackWithChangeSpeed(a.GetActionWait("w", 0.5f), 0.5f, 0.25f)); });
+  Steps(5);
+  EXPECT_FLOAT_EQ(ai->prevSpeed, 0.5f);
+  EXPECT_FLOAT_EQ(ai->endSpeed, 0.25f);
+  Steps(60);
+  EXPECT_FLOAT_EQ(ai->prevSpeed, 0.5f);  // a later lap raised again
+  ai->RemoveCurrentAction();             // cut short, as by a stun or the end
+  EXPECT_FLOAT_EQ(ai->prevSpeed, 0.0f);
+  EXPECT_FLOAT_EQ(ai->endSpeed, 0.0f);
+}
+
+TEST_F(AIBuildersTest, CallDataBatchesRespectTheAliveAndTotalCaps) {
+  AIBase::CallData d;
+  d.CallID = 3001;
+  d.MaxAliveCount = 3;
+  d.MaxCount = 10;
+  d.perCount = 2;
+  std::vector<int32_t> batches;
+  // Each round: a batch, then one summon dies.
+  for (int round = 0; round < 12; ++round) {
+    const int32_t n = d.GetCanCall() ? d.GetCallCount() : 0;
+    for (int32_t i = 0; i < n; ++i) d.AddCall();
+    batches.push_back(n);
+    if (round >= 1) d.RemoveCall();
+  }
+  EXPECT_EQ(batches, (std::vector<int32_t>{2, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(d.CurAllCount, 10);
+}
+
+TEST_F(AIBuildersTest, CanCallTurnsBackOnWhenASummonGoes) {
+  EntityBase* m = MakeEntity(3001);
+  ScriptAI ai;
+  ai.SetEntity(m);
+  EXPECT_FALSE(ai.GetCanCall(3001));  // no record
+  EXPECT_EQ(ai.GetCallCount(3001), 0);
+  ai.InitCallData(3001, 3, 10, 2, 1, 3);
+  for (int i = 0; i < 3; ++i) ai.AddCallCount(3001);
+  EXPECT_FALSE(ai.GetCanCall(3001));
+  ai.RemoveCall(3001, engine::Vector3());
+  EXPECT_TRUE(ai.GetCanCall(3001));
+  EXPECT_EQ(ai.GetAliveCount(3001), 2);
+  // Updating the record keeps its counters.
+  ai.InitCallData(3001, 5, 10, 2, 1, 3);
+  EXPECT_EQ(ai.GetAliveCount(3001), 2);
+  EXPECT_EQ(ai.GetCallList().at(3001).CurAllCount, 3);
+}
+
+TEST_F(AIBuildersTest, OnlyAStandingSummonFreesItsGridCell) {
+  std::vector<engine::Vector3> freed;
+  AILink::Get().CallPositionRecover = [&](engine::Vector3 p) { freed.push_back(p); };
+  ScriptAI ai;
+  ai.SetEntity(MakeEntity(3001));
+  ai.InitCallData(3005, 3, 10, 1, 1, 2);
+  ai.InitCallData(3001, 3, 10, 1, 1, 2);
+  ai.RemoveCall(3005, engine::Vector3(2, 0, 3));  // 3005 has speed 0
+  ai.RemoveCall(3001, engine::Vector3(4, 0, 4));
+  ASSERT_EQ(freed.size(), 1u);
+  EXPECT_EQ(freed[0], engine::Vector3(2, 0, 3));
+}
+
+TEST_F(AIBuildersTest, TheSummonSpotSearchGivesUpInARoomWithoutFreeCells) {
+  int asked = 0;
+  AILink::Get().RandomItemSides = [&](EntityBase*, int32_t, int32_t, float& x, float& z) {
+    ++asked;
+    x = 1;
+    z = 1;
+  };
+  AILink::Get().IsRoomCellEmpty = [](engine::Vector3) { return false; };
+  ScriptAI ai;
+  ai.SetEntity(MakeEntity(3001));
+  ai.InitCallData(3001, 3, 10, 1, 1, 2);
+  engine::Vector3 spot;
+  EXPECT_FALSE(ai.GetRandomCall(3001, ai.GetCallList().at(3001), spot));
+  EXPECT_EQ(asked, AIBase::kCallSpotTries);
+  EXPECT_EQ(Reports("no free summon spot"), 1);
+  // Then summon-by-attack appends nothing.
+  ai.AddActionAddCall(3001, 1050);
+  EXPECT_TRUE(ai.GetActionList().empty());
+}
+
+TEST_F(AIBuildersTest, SummonByAttackCountsTurnsAndAttacks) {
+  AILink::Get().RandomItemSides = [](EntityBase*, int32_t, int32_t, float& x, float& z) {
+    x = 3;
+    z = -2;
+  };
+  ScriptAI ai;
+  ai.SetEntity(MakeEntity(3001));
+  ai.AddActionAddCall(3001, 1050);  // no record: nothing
+  EXPECT_TRUE(ai.GetActionList().empty());
+  ai.InitCallData(3001, 3, 10, 1, 1, 2);
+  ai.AddActionAddCall(3001, 1050);
+  // A bare entity is no monster: the count and the attack, without the turn.
+  ASSERT_EQ(ai.GetActionList().size(), 2u);
+  EXPECT_NE(dynamic_cast<AIBase::ActionAttack*>(ai.GetActionList()[1].get()), nullptr);
+}
+
+TEST_F(AIBuildersTest, ABatchCountsOnlyTheSummonsThatWereMade) {
+  int made = 0, effects = 0;
+  AILink::Get().RandomCallSide = [&](EntityBase*, int32_t, int32_t, float& x, float& z) {
+    x = static_cast<float>(made);
+    z = 0;
+    return made < 1;  // one free cell only
+  };
+  AILink::Get().CreateEntityCall = [&](int32_t id, float x, float z, bool) -> EntityBase* {
+    ++made;
+    return MakeEntity(id, x, z);
+  };
+  AILink::Get().PlayEffect = [&](int32_t id, engine::Vector3) { effects += id == 3100008; };
+  ScriptAI ai;
+  ai.SetEntity(MakeEntity(3001));
+  ai.InitCallData(3005, 3, 10, 3, 1, 2);
+  ai.Call({3005});
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(effects, 1);
+  EXPECT_EQ(ai.GetAliveCount(3005), 1);
+  EXPECT_TRUE(ai.GetCanCall(3005));
+}
+
+TEST_F(AIBuildersTest, SplittingPlacesChildrenAndPushesThemRoundTheParent) {
+  struct Case {
+    int32_t count;
+    std::vector<float> angles;  // empty: no push
+  } cases[] = {{1, {}}, {2, {-180, 0}}, {3, {-180, -60, 60}}, {4, {-180, -90, 0, 90}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    std::vector<EntityBase*> children;
+    int removed = 0;
+    AILink::Get().RemoveFromBattle = [&](EntityBase*) { ++removed; };
+    AILink::Get().CreateDivideEntity = [&](EntityBase*, int32_t id, float x, float z, bool) -> EntityBase* {
+      children.push_back(MakeEntity(id, x, z));
+      return children.back();
+    };
+    EntityBase* parent = MakeEntity(3001, 2, 3);
+    parent->SetDivideID("group7");
+    ScriptAI ai;
+    ai.SetEntity(parent);
+    ai.Divide(3001, c.count, false);
+    EXPECT_EQ(removed, 1);
+    ASSERT_EQ(children.size(), static_cast<size_t>(c.count));
+    for (size_t k = 0; k < children.size(); ++k) {
+      EXPECT_EQ(children[k]->DivideID(), "group7");
+      const engine::Vector3 push = children[k]->dividemove;
+      if (c.angles.empty()) {
+        EXPECT_EQ(push, engine::Vector3());
+      } else {
+        const float r = c.angles[k] * 0.017453292f;
+        EXPECT_NEAR(push.x, std::cos(r), 1e-3) << k;
+        EXPECT_NEAR(push.z, std::sin(r), 1e-3) << k;
+      }
+    }
+  }
+}
+
+TEST_F(AIBuildersTest, TheSummoningSequenceSplitsTheCallAnimationAroundTheSummon) {
+  std::vector<float> at;
+  AILink::Get().RandomItemSides = [](EntityBase*, int32_t, int32_t, float& x, float& z) { x = z = 1; };
+  AILink::Get().CreateEntityCall = [&](int32_t id, float x, float z, bool) -> EntityBase* {
+    at.push_back(Updater::AliveTime());
+    return MakeEntity(id, x, z);
+  };
+  EntityBase* m = MakeEntity(3001);
+  Anim(m)->callTime = 1.0f;
+  const float start = Updater::AliveTime();
+  ScriptAI* ai = Script(m, [](ScriptAI& a) {
+    a.InitCallData(3001, 1, 5, 1, 1, 2);
+    a.AddAction(a.GetActionCall(3001));
+  });
+  Steps(35);
+  ASSERT_EQ(at.size(), 1u);
+  EXPECT_NEAR(at[0] - start, 0.43f, 0.04f);  // 0.4 of the clip after the event
+  EXPECT_EQ(Count("event Call"), 1);
+  EXPECT_EQ(ai->GetAliveCount(3001), 1);
+}
+
+}  // namespace
+}  // namespace aitest

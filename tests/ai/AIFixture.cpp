@@ -1,0 +1,184 @@
+#include "AIFixture.h"
+
+#include <algorithm>
+#include <map>
+
+#include "ai/AILink.h"
+#include "battle/GameLogic.h"
+#include "entities/EntityData.h"
+#include "entities/EntityLink.h"
+#include "entity_view/AttackControl.h"
+#include "framework/driver/Updater.h"
+#include "framework/links/GameLogic.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "tables/Character_Char.h"
+#include "tables/generated/LocalModels.h"
+#include "tables/queries/CompiledTables.h"
+
+namespace aitest {
+
+namespace {
+
+const std::map<std::string, std::string>& Tables() {
+  static const std::map<std::string, std::string> tables = {
+      {"Character_Char",
+       "CharID,TypeID,ModelID,BodyScale,TextureID,WeaponID,WeaponIds,BulletIds,WeaponArgs,Attackrangetype,Speed,"
+       "RushSpeed,HP,HPNum,RotateSpeed,BodyAttack,Divide,Skills,BackRatio,ActionSpeed,HittedEffectID,DeadSoundID,"
+       "Cache,AttackIgnoreBody,BodyHitAttackRate,EliteState,IsSurvivorElite,DDA\n"
+       "1001,1,m,1,hero,0,,,,1,450,0,600,1,720,0,0,,1,1,0,0,0,false,0,false,false,false\n"
+       "3001,11,m,1,a,1001,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3005,11,m,1,stand,1005,,,,1,0,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3018,11,m,1,b,1007,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,true,100,false,false,false\n"
+       "3002,11,m,1,s,1002,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3003,11,m,1,s,1003,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3004,11,m,1,s,1004,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3006,11,m,1,s,1006,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3007,11,m,1,s,1007,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3008,11,m,1,s,1008,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3009,11,m,1,s,1009,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3010,11,m,1,s,1010,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3011,11,m,1,s,1011,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3012,11,m,1,s,1012,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3013,11,m,1,s,1013,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3014,11,m,1,s,1014,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3015,11,m,1,s,1015,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3016,11,m,1,s,1016,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3017,11,m,1,s,1017,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3019,11,m,1,s,1019,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3020,11,m,1,s,1020,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3021,11,m,1,s,1021,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3022,11,m,1,s,1022,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3023,11,m,1,s,1023,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3024,11,m,1,s,1024,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3025,11,m,1,s,1025,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3026,11,m,1,s,1026,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3027,11,m,1,s,1027,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3028,11,m,1,s,1028,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3029,11,m,1,s,1029,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3030,11,m,1,s,1030,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3031,11,m,1,s,1031,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3032,11,m,1,s,1032,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3033,11,m,1,s,1033,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3034,11,m,1,s,1034,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3035,11,m,1,s,1035,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3036,11,m,1,s,1036,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3037,11,m,1,s,1037,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3038,11,m,1,s,1038,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3039,11,m,1,s,1039,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3040,11,m,1,s,1040,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3041,11,m,1,s,1041,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3042,11,m,1,s,1042,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3043,11,m,1,s,1043,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3044,11,m,1,s,1044,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3045,11,m,1,s,1045,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3046,11,m,1,s,1046,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3047,11,m,1,s,1047,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3048,11,m,1,s,1048,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3049,11,m,1,s,1049,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3050,11,m,1,s,1050,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3051,11,m,1,s,1051,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3052,11,m,1,s,1052,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3053,11,m,1,s,1053,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3054,11,m,1,s,1054,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3055,11,m,1,s,1055,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3056,11,m,1,s,1056,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3057,11,m,1,s,1057,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3058,11,m,1,s,1058,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3059,11,m,1,s,1059,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3060,11,m,1,s,1060,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3061,11,m,1,s,1061,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3062,11,m,1,s,1062,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3063,11,m,1,s,1063,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"},
+  };
+  return tables;
+}
+
+}  // namespace
+
+std::vector<std::string>& Record() {
+  static std::vector<std::string> record;
+  return record;
+}
+int Count(const std::string& entry) { return static_cast<int>(std::count(Record().begin(), Record().end(), entry)); }
+
+void RecAnimator::SendEvent(std::string_view state) { Record().push_back("event " + std::string(state)); }
+void RecAnimator::SetString(std::string_view name, std::string_view value) {
+  Record().push_back("string " + std::string(name) + "=" + std::string(value));
+}
+void RecWeapon::Init(EntityBase&, int32_t id) { Record().push_back("weapon " + std::to_string(id)); }
+void RecWeapon::AttackJoyTouchDown() { Record().push_back("press"); }
+void RecWeapon::AttackJoyTouchUp() { Record().push_back("release"); }
+
+void AITest::SetUp() {
+  static bool served = false;
+  if (!served) {
+    roomfall::test::ServeCompiledTables(Tables());
+    served = true;
+  }
+  engine::Log::SetConsole(false);
+  logId_ = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
+    if (kind != engine::LogKind::Log) reports.push_back(text);
+  });
+  Zek::Util::Updater::UpdaterDeinit();
+  engine::Engine::Instance().Reset();
+  roomfall::test::InstallCompiledTables();
+  engine::Time::SetTimeScale(1);
+  Zek::link::GameLogic::ResetPause();
+  Zek::link::GameLogic::SetRandomSeed(1);
+  GameLogic::Stealth = false;
+  EntityLink::Reset();
+  AILink::Reset();
+  EntityLink::Get().MakePlainWeapon = [] { return std::make_unique<RecWeapon>(); };
+  Record().clear();
+  hero = nullptr;
+  hero = MakeEntity(1001, 0, 5, EntityType::Hero);
+}
+
+void AITest::StopAll() {
+  for (auto& ai : ais_) ai->DeInit();
+  ais_.clear();
+}
+
+void AITest::TearDown() {
+  StopAll();
+  objects_.clear();
+  Zek::Util::Updater::UpdaterDeinit();
+  engine::Engine::Instance().Reset();
+  engine::Log::RemoveListener(logId_);
+}
+
+EntityBase* AITest::MakeEntity(int32_t id, float x, float z, EntityType type) {
+  engine::Ref<engine::GameObject> go = engine::GameObject::Create("entity" + std::to_string(id));
+  auto* e = go->AddComponent<EntityBase>();
+  e->ClassID = id;
+  e->m_Data = TableTool::LocalModelManager::Instance().Character_Char()->GetBeanById(id);
+  e->m_Type = type;
+  e->m_EntityData = std::make_unique<EntityData>();
+  e->m_EntityData->MaxHP = e->m_EntityData->CurrentHP = 100;
+  e->m_AniCtrl = std::make_unique<RecAnimator>();
+  auto aim = std::make_unique<AttackControl>();
+  aim->Init(e);
+  e->m_AttackCtrl = std::move(aim);
+  e->SetPosition(engine::Vector3(x, 0, z));
+  if (hero != nullptr) e->SetHatredTarget(hero);
+  objects_.push_back(go);
+  return e;
+}
+
+ScriptAI* AITest::Script(EntityBase* e, std::function<void(ScriptAI&)> build) {
+  return Start<ScriptAI>(e, [&](ScriptAI& ai) { ai.build = std::move(build); });
+}
+
+void AITest::Steps(int n) {
+  for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
+}
+
+int AITest::Reports(const std::string& part) const {
+  return static_cast<int>(std::count_if(reports.begin(), reports.end(),
+                                        [&](const std::string& r) { return r.find(part) != std::string::npos; }));
+}
+
+}  // namespace aitest

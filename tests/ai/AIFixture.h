@@ -1,0 +1,104 @@
+// AI tests start from an empty engine with a fresh clock and driver, a
+// seeded random, the entity and AI links at their defaults and a small
+// table of characters. Entities are bare: a scene object with the entity
+// component, live numbers, the real aim controller and a recording
+// animator and weapon; a hero stands as everyone's target.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/AIBase.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityParts.h"
+
+namespace aitest {
+
+// What the recording parts were asked, in order.
+std::vector<std::string>& Record();
+int Count(const std::string& entry);
+
+class RecAnimator : public EntityAnimator {
+ public:
+  void Init(EntityBase&) override {}
+  void DeInit() override {}
+  void SendEvent(std::string_view state) override;
+  void SetString(std::string_view name, std::string_view value) override;
+  bool IsCurrentState(std::string_view state) const override { return attacking && state == "AttackPrev"; }
+  float GetAnimationTime(std::string_view state) const override { return state == "Call" ? callTime : 0.0f; }
+  bool attacking = false;
+  float callTime = 1.0f;
+};
+
+class RecWeapon : public EntityWeapon {
+ public:
+  void Init(EntityBase&, int32_t id) override;
+  void UnInstall() override {}
+  void AttackJoyTouchDown() override;
+  void AttackJoyTouchUp() override;
+};
+
+// An AI whose list is built by a function set before it starts.
+class ScriptAI : public AIBase {
+ public:
+  std::function<void(ScriptAI&)> build;
+  std::function<void(ScriptAI&)> deinit;
+  int builds = 0;
+  float prevSpeed = 0, endSpeed = 0;  // what the speed brackets added
+  using AIBase::GetActionWait;
+  using AIBase::Make;
+  void ChangeAttackSpeeds(float prev, float end) override {
+    prevSpeed += prev;
+    endSpeed += end;
+  }
+
+ protected:
+  void OnInit() override {
+    ++builds;
+    if (build) build(*this);
+  }
+  void OnAIDeInit() override {
+    if (deinit) deinit(*this);
+  }
+};
+
+class AITest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A bare entity of the character id at (x, 0, z).
+  EntityBase* MakeEntity(int32_t id, float x = 0, float z = 0, EntityType type = EntityType::Soldier);
+  // The AI bound to the entity and started.
+  template <class T = ScriptAI>
+  T* Start(EntityBase* e, std::function<void(T&)> prepare = {}) {
+    auto ai = std::make_unique<T>();
+    T* raw = ai.get();
+    if (prepare) prepare(*raw);
+    raw->SetEntity(e);
+    raw->Init(false);
+    ais_.push_back(std::move(ai));
+    return raw;
+  }
+  ScriptAI* Script(EntityBase* e, std::function<void(ScriptAI&)> build);
+  static void Steps(int n);
+  // Ends every AI started so far (between the cases of a table).
+  void StopAll();
+  static RecAnimator* Anim(EntityBase* e) { return static_cast<RecAnimator*>(e->m_AniCtrl.get()); }
+  // Warning and error lines since SetUp that contain `part`.
+  int Reports(const std::string& part) const;
+
+  EntityBase* hero = nullptr;
+  std::vector<std::string> reports;
+
+ private:
+  std::vector<engine::Ref<engine::GameObject>> objects_;
+  std::vector<std::unique_ptr<AIBase>> ais_;
+  int logId_ = 0;
+};
+
+}  // namespace aitest

@@ -1,0 +1,116 @@
+// The summoning tower's cycle and the part bodies' turrets and rebuilds.
+#include "AIFixture.h"
+#include "ai/AILink.h"
+#include "ai/AITowerCallBase.h"
+#include "entities/EntityLink.h"
+#include "framework/driver/Updater.h"
+#include "framework/links/SdkManagerLink.h"
+#include "platform/core/GameObject.h"
+
+namespace aitest {
+namespace {
+
+using Zek::Util::Updater;
+
+class TwoSpotTower : public AITowerCallBase {
+ protected:
+  void OnInitOnce() override {
+    callid = 3109;
+    callcount = 2;
+    AITowerCallBase::OnInitOnce();
+  }
+};
+
+class TowersAndPartBodiesTest : public AITest {
+ protected:
+  void SetUp() override {
+    AITest::SetUp();
+    AILink::Get().RandomPositionInQuarter = [](int32_t q) { return engine::Vector3(3.0f + q, 0, 3); };
+    AILink::Get().EffectGet = [this](const std::string&) {
+      markers.push_back(engine::GameObject::Create("marker"));
+      return markers.back().Get();
+    };
+    AILink::Get().EffectCache = [this](engine::GameObject*) { ++returned; };
+    AILink::Get().CreateEntityCall = [this](int32_t id, float x, float z, bool) -> EntityBase* {
+      summons.push_back({Updater::AliveTime(), engine::Vector3(x, 0, z)});
+      return MakeEntity(id, x, z);
+    };
+  }
+  struct Summon {
+    float at;
+    engine::Vector3 spot;
+  };
+  std::vector<engine::Ref<engine::GameObject>> markers;
+  std::vector<Summon> summons;
+  int returned = 0;
+};
+
+TEST_F(TowersAndPartBodiesTest, ATowerSummonsOnEachSpotASecondAfterItsMarkerLeft) {
+  auto* tower = Start<TwoSpotTower>(MakeEntity(3060));
+  const float built = Updater::AliveTime();
+  // The cycle begins after the phase drawn at build.
+  const auto& list = tower->GetActionList();
+  ASSERT_EQ(list.size(), 3u);
+  const float phase = static_cast<ActionBasic::ActionWait*>(list[0].get())->waitTime;
+  EXPECT_GE(phase, 0.5f);
+  EXPECT_LT(phase, 1.5f);
+  Steps(static_cast<int>((phase + 1.4f) * 60));
+  ASSERT_EQ(summons.size(), 2u);
+  EXPECT_NEAR(summons[0].at - built, phase + 1.0f, 0.06f);
+  EXPECT_NEAR(summons[1].at - built, phase + 1.25f, 0.06f);
+  EXPECT_EQ(summons[0].spot, engine::Vector3(3, 0, 3));
+  EXPECT_EQ(summons[1].spot, engine::Vector3(4, 0, 3));
+  EXPECT_EQ(tower->prevs.size(), 2u);
+}
+
+TEST_F(TowersAndPartBodiesTest, ATowerEndingInItsCycleSummonsNothingMoreAndReturnsItsMarkers) {
+  auto* tower = Start<TwoSpotTower>(MakeEntity(3060));
+  const float phase = static_cast<ActionBasic::ActionWait*>(tower->GetActionList()[0].get())->waitTime;
+  Steps(static_cast<int>((phase + 0.5f) * 60));
+  tower->DeInit();
+  Steps(120);
+  EXPECT_TRUE(summons.empty());
+  EXPECT_EQ(returned, 2);
+}
+
+TEST_F(TowersAndPartBodiesTest, ATowerWithoutItsMonsterIsReported) {
+  std::vector<std::string> bugs;
+  Zek::link::SdkManagerLink::Get().Bugly_Report = [&](std::string_view, std::string_view m, std::string_view) {
+    bugs.emplace_back(m);
+  };
+  Start<AITowerCallBase>(MakeEntity(3060));
+  EXPECT_EQ(bugs, (std::vector<std::string>{"AIBase.callid == 0", "AIBase.callcount == 0"}));
+}
+
+TEST_F(TowersAndPartBodiesTest, ATurretWithoutATargetOnlyWaits) {
+  EntityLink::Get().FindTarget = [](EntityBase&) -> EntityBase* { return nullptr; };
+  for (const char* cls : {"AI1801", "AI1804", "AI1805", "AI1806", "AI1807"}) {
+    SCOPED_TRACE(cls);
+    Record().clear();
+    EntityBase* body = MakeEntity(3060);
+    body->m_HatredTargetP = nullptr;
+    auto ai = AIBase::Registry::Instance().Create(cls);
+    ai->SetEntity(body);
+    ai->Init(false);
+    Steps(120);
+    EXPECT_EQ(Count("weapon 1060"), 0);
+    body->SetHatredTarget(hero);
+    Steps(60);
+    EXPECT_GE(Count("weapon 1060"), 1);
+    ai->DeInit();
+  }
+}
+
+TEST_F(TowersAndPartBodiesTest, TheSprintingBodyWaitsOnlyOnItsFirstBuild) {
+  EntityBase* body = MakeEntity(3060);
+  auto ai = AIBase::Registry::Instance().Create("AI1803");
+  ai->SetEntity(body);
+  ai->Init(false);
+  EXPECT_EQ(ai->GetActionList().size(), 5u);  // wait, collider, chase, sprint, rebuild
+  Steps(120);
+  EXPECT_EQ(ai->GetActionList().size(), 3u);  // chase, sprint, rebuild
+  ai->DeInit();
+}
+
+}  // namespace
+}  // namespace aitest
