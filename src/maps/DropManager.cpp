@@ -1,0 +1,186 @@
+#include "maps/DropManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/data/GameConfig.h"
+#include "framework/links/GameLogic.h"
+#include "battle/links/ServiceLink.h"
+#include "platform/core/ResetRegistry.h"
+#include "save/LocalSave.h"
+#include "save/progress/HarvestData.h"
+
+namespace {
+LocalSaveParts::LocalSaveExtra* Extra() { return LocalSave::Instance().SaveExtra.get(); }
+}  // namespace
+
+DropManager::Hooks DropManager::Hooks::Defaults() {
+  Hooks h;
+  h.ModeDropData = [] { return DropData{}; };
+  h.LoadEquipDropRate = [] { return Extra() ? Extra()->EquipDropRate : int64_t{0}; };
+  h.SaveEquipDropRate = [](int64_t rate) {
+    if (auto* extra = Extra()) {
+      extra->EquipDropRate = rate;
+      extra->Refresh();
+    }
+  };
+  h.EquipGuideMustDrop = [] { return false; };
+  h.ClearEquipGuideMustDrop = [] {};
+  h.EquipExpDropEnabled = [] { return true; };
+  h.DropRate = [] { return 1.0f; };
+  h.ChapterSoldierDrop = [] { return true; };
+  h.MaxRate = [] { return static_cast<int64_t>(GameConfig::GetEquipDropMaxRate() * 100000000.0); };
+  h.HeroEquipDrop = [] { return 0.0f; };
+  h.CheckSpecialDrop = [] { return std::pair<bool, std::string>{false, {}}; };
+  h.SpecialDropItems = [](const std::string&) { return std::vector<EquipOne>{}; };
+  h.ScriptedDrop = [] { return std::vector<EquipOne>{}; };
+  h.IsWearable = [](const EquipOne& one) { return one.Position() != 1; };
+  h.BagNeeds = [](const EquipOne&) { return true; };
+  h.ScrollCounts = h.RoleCounts = h.GeneCounts = [](int32_t) { return std::vector<int32_t>{}; };
+  h.ScrollLimit = h.RoleLimit = h.GeneLimit = [] { return 0; };
+  h.RandomScrollId = h.RandomRoleId = [] { return 0; };
+  h.GeneItemId = [](int32_t) { return 0; };
+  h.GoldPiles = [](int32_t) { return std::vector<int32_t>{}; };
+  h.Random = [](int32_t min, int32_t max) { return Zek::link::GameLogic::Random(min, max); };
+  return h;
+}
+
+DropManager::Hooks& DropManager::Link() {
+  static Hooks hooks = Hooks::Defaults();
+  return hooks;
+}
+
+void DropManager::ResetLink() {
+  Link() = Hooks::Defaults();
+  Instance() = DropManager();
+}
+
+namespace {
+const engine::ResetRegistry::Entry kReset("maps.DropManager", &DropManager::ResetLink);
+
+BattleDropData EquipRecord(LocalSaveParts::EquipOne one) {
+  return BattleDropData(FoodType::eEquip, BattleDropData::Data(std::move(one)));
+}
+}  // namespace
+
+DropManager& DropManager::Instance() {
+  static DropManager manager;
+  return manager;
+}
+
+void DropManager::Reset() {
+  Reset_Level();
+  scrollCount = roleCount = genesCount = 0;
+}
+
+void DropManager::Reset_Level() {
+  Hooks& h = Link();
+  level_dropequip = h.LoadEquipDropRate();
+  mDropData = h.ModeDropData();
+  equipexp_talent_enable = h.EquipExpDropEnabled();
+  equip_must_drop = h.EquipGuideMustDrop();
+}
+
+void DropManager::GetRandomLevel(std::vector<BattleDropData>& list, const Monster& m) {
+  if (auto& log = ServiceLink::Get().dotLogStrMsg) log(8025, "RoomTest GetRandomLevel GetRandomEquip");
+  GetRandomEquip(list, m);
+  GetRandomEquipExp(list, m);
+  GetRandomRoleExp(list, m);
+  GetRandomTalentExp(list, m);
+}
+
+void DropManager::GetRandomEquip(std::vector<BattleDropData>& list, const Monster& m) {
+  Hooks& h = Link();
+  const float r = h.DropRate();
+  const float e = m.EquipRate;
+  const auto p = static_cast<float>(mDropData.EquipProb);
+  const float b = h.HeroEquipDrop();
+  std::pair<bool, std::string> special{false, {}};
+  if (m.CharID >= 5001) special = h.CheckSpecialDrop();
+
+  if (equip_must_drop) {
+    if (m.CharID < 5001) return;
+    for (int32_t draw = 0; draw < kMustDropDraws; ++draw) {
+      for (BattleDropData& record : GetDropList()) {
+        const auto* one = std::get_if<EquipOne>(&record.data);
+        if (record.type == FoodType::eEquip && one != nullptr && h.IsWearable(*one)) {
+          list.push_back(std::move(record));
+          equip_must_drop = false;
+          h.ClearEquipGuideMustDrop();
+          return;
+        }
+      }
+    }
+    return;
+  }
+  if (!h.ChapterSoldierDrop()) return;
+  if (special.first) {
+    for (EquipOne& one : h.SpecialDropItems(special.second)) list.push_back(EquipRecord(std::move(one)));
+    return;
+  }
+  level_dropequip += static_cast<int64_t>(r * (e * p) * 100.0f * (1.0f + b));
+  level_dropequip = std::clamp<int64_t>(level_dropequip, 0, std::max<int64_t>(0, h.MaxRate()));
+  const int32_t u = h.Random(0, 10000000);
+  if (level_dropequip > u) {
+    level_dropequip = 0;
+    for (BattleDropData& record : GetDropList()) list.push_back(std::move(record));
+  }
+  h.SaveEquipDropRate(level_dropequip);
+}
+
+std::vector<BattleDropData> DropManager::GetDropList() {
+  Hooks& h = Link();
+  std::vector<BattleDropData> out;
+  for (EquipOne& one : h.ScriptedDrop()) {
+    if (one.Overlying() && (!equipexp_talent_enable || !h.BagNeeds(one))) continue;
+    out.push_back(EquipRecord(std::move(one)));
+  }
+  return out;
+}
+
+namespace {
+LocalSaveParts::EquipOne NewItem(int32_t id, int32_t count) {
+  LocalSaveParts::EquipOne one;
+  one.EquipID = id;
+  one.Count = count;
+  return one;
+}
+}  // namespace
+
+void DropManager::GetRandomEquipExp(std::vector<BattleDropData>& list, const Monster& m) {
+  Hooks& h = Link();
+  if (h.DropRate() * static_cast<float>(h.ScrollLimit()) <= static_cast<float>(scrollCount)) return;
+  for (int32_t count : h.ScrollCounts(m.TypeID)) {
+    if (count <= 0) continue;
+    EquipOne one = NewItem(h.RandomScrollId(), count);
+    if (!h.BagNeeds(one)) continue;
+    list.push_back(EquipRecord(std::move(one)));
+    scrollCount += count;
+  }
+}
+
+void DropManager::GetRandomRoleExp(std::vector<BattleDropData>& list, const Monster& m) {
+  Hooks& h = Link();
+  if (h.DropRate() * static_cast<float>(h.RoleLimit()) <= static_cast<float>(roleCount)) return;
+  for (int32_t count : h.RoleCounts(m.TypeID)) {
+    if (count <= 0) continue;
+    list.push_back(EquipRecord(NewItem(h.RandomRoleId(), count)));
+    roleCount += count;
+  }
+}
+
+void DropManager::GetRandomTalentExp(std::vector<BattleDropData>& list, const Monster& m) {
+  Hooks& h = Link();
+  if (h.DropRate() * static_cast<float>(h.GeneLimit()) <= static_cast<float>(genesCount)) return;
+  for (int32_t count : h.GeneCounts(m.TypeID)) {
+    const int32_t id = h.GeneItemId(m.TypeID);
+    if (id == 0) continue;
+    list.push_back(EquipRecord(NewItem(id, count)));
+    genesCount += count;
+  }
+}
+
+void DropManager::GetRandomGoldHitted(std::vector<BattleDropData>& list, const Monster& m) {
+  for (int32_t pile : Link().GoldPiles(m.GoldDropGold1))
+    list.emplace_back(FoodType::eGold, BattleDropData::Data(pile));
+}
