@@ -45,7 +45,8 @@ void BM_PickupIndexReachQuery(benchmark::State& state) {
     total += found.size();
     benchmark::DoNotOptimize(found.data());
   }
-  state.counters["found/query"] = benchmark::Counter(static_cast<double>(total) / static_cast<double>(state.iterations()));
+  state.counters["found/query"] =
+      benchmark::Counter(static_cast<double>(total) / static_cast<double>(state.iterations()));
   engine::Engine::Instance().Reset();
 }
 BENCHMARK(BM_PickupIndexReachQuery);

@@ -96,7 +96,8 @@ BattleDropData::BattleDropData(FoodType t, Data d) {
       break;
     }
     default:
-      Zek::link::SdkManager::Bugly_Report("GameData.BattleDropData", "new BattleDropData type[" + TypeName(t) + "] is error!");
+      Zek::link::SdkManager::Bugly_Report("GameData.BattleDropData",
+                                          "new BattleDropData type[" + TypeName(t) + "] is error!");
       return;
   }
   type = t;

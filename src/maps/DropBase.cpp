@@ -39,8 +39,8 @@ std::vector<BattleDropData> DropGold::OnGetHittedList(int64_t hp) {
   currentHP += hp;
   if (MaxHP <= 0) return mHittedList;
   // Single precision, truncated toward zero: the coins still held.
-  const auto held = static_cast<int32_t>(static_cast<float>(currentHP) / static_cast<float>(MaxHP) *
-                                         static_cast<float>(listcount));
+  const auto held =
+      static_cast<int32_t>(static_cast<float>(currentHP) / static_cast<float>(MaxHP) * static_cast<float>(listcount));
   const int32_t release = allcount - held;
   for (int32_t i = 0; i < release && !mList.empty(); ++i) {
     mHittedList.push_back(std::move(mList.front()));

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/links/ServiceLink.h"
 #include "framework/data/GameConfig.h"
 #include "framework/links/GameLogic.h"
-#include "battle/links/ServiceLink.h"
 #include "platform/core/ResetRegistry.h"
 #include "save/LocalSave.h"
 #include "save/progress/HarvestData.h"
@@ -181,6 +181,5 @@ void DropManager::GetRandomTalentExp(std::vector<BattleDropData>& list, const Mo
 }
 
 void DropManager::GetRandomGoldHitted(std::vector<BattleDropData>& list, const Monster& m) {
-  for (int32_t pile : Link().GoldPiles(m.GoldDropGold1))
-    list.emplace_back(FoodType::eGold, BattleDropData::Data(pile));
+  for (int32_t pile : Link().GoldPiles(m.GoldDropGold1)) list.emplace_back(FoodType::eGold, BattleDropData::Data(pile));
 }

@@ -41,8 +41,7 @@ void EquipBase::OnTriggerEnter(engine::Collider* other) {
 }
 
 void EquipBase::TouchedBy(std::string_view layerName) {
-  const bool starts =
-      bAbsorbImme ? layerName == FoodBase::kImmediateLayer : layerName == FoodBase::kMagnetLayer;
+  const bool starts = bAbsorbImme ? layerName == FoodBase::kImmediateLayer : layerName == FoodBase::kMagnetLayer;
   if (starts) BeAbsorb(GameLogic::Self());
 }
 

@@ -35,8 +35,10 @@ TEST_F(DropsTest, PickupIdFollowsKindAndAmount) {
     int32_t amount;
     FoodOneType id;
   } cases[] = {
-      {FoodType::eGold, 9, FoodOneType::eGold01},         {FoodType::eGold, 10, FoodOneType::eGold02},
-      {FoodType::eGold, 999, FoodOneType::eGold03},       {FoodType::eGold, 1000, FoodOneType::eGold04},
+      {FoodType::eGold, 9, FoodOneType::eGold01},
+      {FoodType::eGold, 10, FoodOneType::eGold02},
+      {FoodType::eGold, 999, FoodOneType::eGold03},
+      {FoodType::eGold, 1000, FoodOneType::eGold04},
       {FoodType::eSurvivorGold, 1, FoodOneType::eSurvivorGold01},
       {FoodType::eSurvivorGold, 2, FoodOneType::eSurvivorGold02},
       {FoodType::eSurvivorGold, 5, FoodOneType::eSurvivorGold02},
@@ -51,7 +53,8 @@ TEST_F(DropsTest, PickupIdFollowsKindAndAmount) {
   EXPECT_EQ(BattleDropData(FoodType::eEquip, BattleDropData::Data(Item(10101))).childtype, FoodOneType::eGold01);
 
   std::vector<std::string> reports;
-  Zek::link::SdkManagerLink::Get().Bugly_Report = [&](std::string_view tag, std::string_view message, std::string_view) {
+  Zek::link::SdkManagerLink::Get().Bugly_Report = [&](std::string_view tag, std::string_view message,
+                                                      std::string_view) {
     reports.push_back(std::string(tag) + "|" + std::string(message));
   };
   BattleDropData bad(FoodType::eHP, BattleDropData::Data(5));

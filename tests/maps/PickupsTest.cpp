@@ -167,7 +167,7 @@ TEST_F(DropsTest, IndexCellsAndTheReachOfAQuery) {
   moved->transform()->SetPosition({1, 0, 0});
   index.Remove(moved);  // its new cell has no list: nothing happens
   EXPECT_NE(index.CellList({10, 0}), nullptr);
-  EXPECT_EQ(index.Query({0, 0, 0}, 3.7f).size(), 2u);       // its old cell is not visited
+  EXPECT_EQ(index.Query({0, 0, 0}, 3.7f).size(), 2u);    // its old cell is not visited
   const auto nearOld = index.Query({9.0f, 0, 0}, 8.5f);  // its old cell is visited: found at its new place
   EXPECT_NE(std::find(nearOld.begin(), nearOld.end(), moved), nearOld.end());
 
