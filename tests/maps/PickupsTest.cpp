@@ -10,6 +10,7 @@
 #include "DropsFixture.h"
 #include "battle/GameLogic.h"
 #include "battle/links/BattleEntityLink.h"
+#include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "maps/EquipBase.h"
 #include "maps/FoodBase.h"
@@ -203,4 +204,39 @@ TEST_F(DropsTest, CollectorRunsEveryFewHundredthsUnlessPausedOrOff) {
   collector->Init();
   collector->Tick(0.03f);
   EXPECT_FLOAT_EQ(collector->timer, 0.06f);  // no live hero: no pass, the timer keeps growing
+}
+
+TEST_F(DropsTest, CollectorStartsThePropsInReachAndTheMagnetOnlyGold3003) {
+  engine::Ref<engine::GameObject> heroObject = At({0.5f, 0, 0.5f});
+  auto* hero = heroObject->AddComponent<EntityHero>();
+  hero->m_EntityData = std::make_unique<EntityData>();
+  hero->m_EntityData->CurrentHP = 100;
+  BattleEntityLink::Get().Self = [&heroObject] { return heroObject.Get(); };
+
+  auto prop = [](engine::Vector3 p, int32_t foodId) {
+    auto* food = At(p)->AddComponent<FoodSurvivorProp>();
+    food->FoodID = foodId;
+    food->dropRadius = 0;
+    food->Init(FoodType::eSurvivorGold, BattleDropData::Data(1));  // lands and registers
+    return food;
+  };
+  SpatialIndexManager* collector = SpatialIndexManager::Instance();
+  FoodSurvivorProp* near = prop({3.5f, 0, 0.5f}, 3004);
+  FoodSurvivorProp* far = prop({8.5f, 0, 0.5f}, 3003);
+  FoodSurvivorProp* farOther = prop({0.5f, 0, 40}, 3005);
+  collector->Tick(0.03f);
+  EXPECT_FALSE(near->isCollect);  // not yet 0.04 s
+  collector->Tick(0.03f);
+  EXPECT_TRUE(near->isCollect);
+  EXPECT_TRUE(near->IsAbsorbing());
+  EXPECT_FALSE(far->isCollect);
+  EXPECT_FLOAT_EQ(collector->timer, 0);
+
+  collector->CollectAllEnergy();
+  EXPECT_TRUE(far->isCollect);
+  EXPECT_FALSE(farOther->isCollect);
+  const auto left = collector->Query({0.5f, 0, 40}, 1);
+  ASSERT_EQ(left.size(), 1u);  // the other pickups stay registered
+  EXPECT_EQ(left[0].Get(), farOther->gameObject());
+  collector->Clear();
 }
