@@ -2,6 +2,7 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "maps/DropManager.h"
 
 HoldManager::HoldManager() { GameLogic::SetHold(this); }
 
@@ -23,7 +24,10 @@ BattleModuleData& HoldManager::BattleData() {
 
 void HoldManager::ResetBattleData() { Record().reset(); }
 
-void HoldManager::BattleDataReset() { BattleData().Reset(); }
+void HoldManager::BattleDataReset() {
+  BattleData().Reset();
+  DropManager::Instance().Reset();
+}
 
 void HoldManager::OnDestroy() {
   holdPool_.Release();

@@ -11,7 +11,10 @@
 #include "save/progress/HarvestData.h"
 
 namespace {
-LocalSaveParts::LocalSaveExtra* Extra() { return LocalSave::Instance().SaveExtra.get(); }
+// The save part of the chance; none before the save is loaded.
+LocalSaveParts::LocalSaveExtra* Extra() {
+  return LocalSave::HasInstance() ? LocalSave::Instance().SaveExtra.get() : nullptr;
+}
 }  // namespace
 
 DropManager::Hooks DropManager::Hooks::Defaults() {
