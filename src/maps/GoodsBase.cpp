@@ -10,6 +10,7 @@
 #include "framework/data/GameConfig.h"
 #include "framework/data/MapGoodData.h"
 #include "framework/driver/Updater.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/core/Time.h"
@@ -35,6 +36,10 @@ const bool kRegistered = [] {
   engine::ComponentTypes::Register<Goods1003>("Goods1003");
   engine::ComponentTypes::Register<Goods1004>("Goods1004");
   engine::ComponentTypes::Register<Goods2018>("Goods2018");
+  engine::ComponentTypes::Register<Goods1002>("Goods1002");
+  engine::ComponentTypes::Register<Goods1104>("Goods1104");
+  engine::ComponentTypes::Register<Goods2017>("Goods2017");
+  engine::ComponentTypes::Register<Goods1101>("Goods1101");
   return true;
 }();
 }  // namespace
@@ -79,9 +84,9 @@ void GoodsBase::OnTriggerExit(engine::Collider* other) {
 
 // ---- 1004 ---------------------------------------------------------------------------------------
 
-void Goods1004::ChildTriggerEnter(engine::GameObject* other) {
-  EntityBase* hero = HeroOf(other);
-  Rules& r = Get();
+void SpikeRule::Report(engine::GameObject* other) {
+  EntityBase* hero = GoodsBase::HeroOf(other);
+  GoodsBase::Rules& r = GoodsBase::Get();
   if (hero == nullptr || r.Flying(hero) || !r.Alive(hero) || !r.CanTrapHit(hero)) return;
   const float now = r.Now();
   if (now - lastHitTime >= 1.0f || r.Frame() - lastStepFrame >= 2) {
@@ -164,4 +169,89 @@ void Goods2018::ChildTriggerEnter(engine::GameObject* other) {
     }
   }
   engine::Destroy(gameObject());
+}
+
+// ---- 1002 ---------------------------------------------------------------------------------------
+
+void Goods1002::ChildTriggerEnter(engine::GameObject* other) {
+  EntityBase* hero = HeroOf(other);
+  if (hero == nullptr || Get().Flying(hero)) return;
+  standing = true;
+  Step(Get().Now());
+}
+
+void Goods1002::ChildTriggetExit(engine::GameObject* other) {
+  if (HeroOf(other) != nullptr) standing = false;
+}
+
+void Goods1002::Step(float now) {
+  if (!standing || now - lastBuff < 0.1f) return;
+  EntityBase* hero = Get().Hero();
+  if (hero == nullptr || Get().Flying(hero)) return;
+  lastBuff = now;
+  GameLogic::SendBuff(hero, 1020, {});
+}
+
+// ---- 1104 ---------------------------------------------------------------------------------------
+
+void Goods1104::OnUp() {
+  if (engine::Transform* child = transform()->Find("spikes"))
+    if (auto* box = child->gameObject()->GetComponent<engine::Collider>()) box->SetEnabled(true);
+}
+
+void Goods1104::OnDown() {
+  if (engine::Transform* child = transform()->Find("spikes"))
+    if (auto* box = child->gameObject()->GetComponent<engine::Collider>()) box->SetEnabled(false);
+}
+
+void Goods1104::UpdateProcess() {
+  Goods1003::UpdateProcess();
+  spikes.lastStepFrame = Get().Frame();
+}
+
+void Goods1104::ChildTriggerEnter(engine::GameObject* other) {
+  if (Up()) spikes.Report(other);
+}
+
+// ---- 2017 ---------------------------------------------------------------------------------------
+
+void Goods2017::ChildTriggerEnter(engine::GameObject* other) {
+  EntityBase* hero = HeroOf(other);
+  if (hero == nullptr || !Get().Alive(hero) || !Get().CanTrapHit(hero)) return;
+  GameLogic::SendBuff(hero, hero, 3023, {});
+  engine::Destroy(parent != nullptr ? parent : gameObject());
+}
+
+void Goods2017::UpdateProcess() { Age(engine::Time::deltaTime()); }
+
+void Goods2017::Age(float dt) {
+  alive += dt;
+  if (alive >= duration) engine::Destroy(parent != nullptr ? parent : gameObject());
+}
+
+// ---- 1101 ---------------------------------------------------------------------------------------
+
+namespace {
+void MoveButton(GoodsBase& goods, float y) {
+  if (engine::Transform* button = goods.transform()->Find("button")) {
+    engine::Vector3 p = button->localPosition();
+    button->SetLocalPosition({p.x, y, p.z});
+  }
+}
+}  // namespace
+
+void Goods1101::ChildTriggerEnter(engine::GameObject* other) {
+  if (HeroOf(other) == nullptr) return;
+  MoveButton(*this, y_down);
+  ReleaseManager* release = GameLogic::Release();
+  MapCreator* map = release != nullptr ? release->MapCreatorIfAny() : nullptr;
+  if (map == nullptr) return;
+  // A copy: a listener may change the list.
+  const auto listeners = map->Event_Button1101;
+  for (const auto& listener : listeners)
+    if (listener) listener();
+}
+
+void Goods1101::ChildTriggetExit(engine::GameObject* other) {
+  if (HeroOf(other) != nullptr) MoveButton(*this, y_up);
 }

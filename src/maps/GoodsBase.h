@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/driver/PauseObject.h"
+#include "platform/core/MathTypes.h"
 #include "platform/physics/ContactListener.h"
 
 class EntityBase;
@@ -54,15 +55,35 @@ class GoodsBase : public PauseObject, public engine::ContactListener {
 // collider: a hero on the ground, alive and open to trap hits takes the trap
 // damage at most once per second, or again when the goods' own step has not
 // run for 2 frames.
+struct SpikeRule {
+  void Report(engine::GameObject* other);
+  float lastHitTime = -1000;
+  int lastStepFrame = 0;
+};
+
 class Goods1004 : public GoodsBase {
  public:
   Goods1004() : GoodsBase(1004) {}
-  void ChildTriggerEnter(engine::GameObject* other) override;
-  float lastHitTime = -1000;
-  int lastStepFrame = 0;
+  void ChildTriggerEnter(engine::GameObject* other) override { rule.Report(other); }
+  SpikeRule rule;
 
  protected:
-  void UpdateProcess() override { lastStepFrame = Get().Frame(); }
+  void UpdateProcess() override { rule.lastStepFrame = Get().Frame(); }
+};
+
+// A buff floor: while the hero stands on it (not flying), the buff 1020
+// every 0.1 s of battle time, the first at once.
+class Goods1002 : public GoodsBase {
+ public:
+  Goods1002() : GoodsBase(1002) {}
+  void ChildTriggerEnter(engine::GameObject* other) override;
+  void ChildTriggetExit(engine::GameObject* other) override;
+  void Step(float now);
+  bool standing = false;
+  float lastBuff = -1000;
+
+ protected:
+  void UpdateProcess() override { Step(Get().Now()); }
 };
 
 // A periodic trap: every 4 s on its own clock it comes up for 2 s; a contact
@@ -83,6 +104,45 @@ class Goods1003 : public GoodsBase {
   void UpdateProcess() override;
   virtual void OnUp();
   virtual void OnDown();
+};
+
+// Rising spikes: the cycle of 1003, its "spikes" collider on only while
+// up, and while up the rule of 1004 for a hero reported on it.
+class Goods1104 : public Goods1003 {
+ public:
+  Goods1104() { ClassID = 1104; }
+  void ChildTriggerEnter(engine::GameObject* other) override;
+  SpikeRule spikes;  // the once-per-second rule
+
+ protected:
+  void OnUp() override;
+  void OnDown() override;
+  void UpdateProcess() override;
+};
+
+// A buff pickup: a hero alive and open to trap hits touching it gets buff
+// 3023 and the pickup goes; untouched it goes after 10 s.
+class Goods2017 : public GoodsBase {
+ public:
+  Goods2017() : GoodsBase(2017) {}
+  void ChildTriggerEnter(engine::GameObject* other) override;
+  void Age(float dt);
+  float duration = 10;
+  float alive = 0;
+  engine::GameObject* parent = nullptr;  // the object that goes (its own when unset)
+
+ protected:
+  void UpdateProcess() override;
+};
+
+// A floor button: pressed by the hero it sinks to 0.07 and raises the
+// room's button event; released it comes back to 0.128.
+class Goods1101 : public GoodsBase {
+ public:
+  Goods1101() : GoodsBase(1101) {}
+  void ChildTriggerEnter(engine::GameObject* other) override;
+  void ChildTriggetExit(engine::GameObject* other) override;
+  float y_up = 0.128f, y_down = 0.07f;
 };
 
 // A map bomb: the hero touching it kills the plain soldiers within 12 with

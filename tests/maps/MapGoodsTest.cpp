@@ -1,6 +1,7 @@
 // Map goods against a hero on a fixed frame step: the spikes' once-per-second
 // hit, the periodic trap's cycle, the map bomb, hold-to-break by frames and
 // by time, the teleport doors' 0.4 s and the star gates' jump.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "maps/GoodStarGate.h"
 #include "maps/Goods1021.h"
 #include "maps/Goods1151.h"
+#include "maps/Goods2001.h"
 #include "maps/GoodsBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -68,7 +70,7 @@ TEST_F(MapGoodsTest, SpikesHitAStandingHeroOncePerSecond) {
   auto* spikes = Goods<Goods1004>();
   for (int i = 0; i < 60 * 3; ++i) {  // three seconds on the spikes, stepped every frame
     spikes->ChildTriggerEnter(heroObject.Get());
-    spikes->lastStepFrame = frame;  // the goods' own step ran this frame
+    spikes->rule.lastStepFrame = frame;  // the goods' own step ran this frame
     NextFrame();
   }
   ASSERT_EQ(hits.size(), 3u);
@@ -262,6 +264,51 @@ TEST_F(MapGoodsTest, MapBombKillsSoldiersAndHurtsBossesAroundTheHero) {
   EXPECT_EQ(skillHits, expected);
   engine::Engine::Instance().Step();
   EXPECT_FALSE(bomb);  // the bomb is gone
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapGoodsTest, RailTrapRisingSpikesAndTheBuffPickup) {
+  // 2001: out to the end at speed 3 and back, overshooting by at most a step.
+  auto* rail = Goods<Goods2001>();
+  rail->SetEndPosition({6, 0, 0});
+  float furthest = 0;
+  bool back = false;
+  for (int i = 0; i < 300; ++i) {
+    rail->Move(0.1f);
+    furthest = std::max(furthest, rail->transform()->localPosition().x);
+    back = back || (rail->state == 1 && rail->transform()->localPosition().x < 3);
+  }
+  EXPECT_LE(furthest, 6.0f + 0.3f + 1e-4f);
+  EXPECT_GE(furthest, 6.0f);
+  EXPECT_TRUE(back);
+  rail->ChildTriggerEnter(heroObject.Get());
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].value, -150);
+
+  // 1104: down at first; while up, the spikes' once-per-second rule.
+  hits.clear();
+  auto* spikes = Goods<Goods1104>();
+  spikes->ChildTriggerEnter(heroObject.Get());
+  EXPECT_TRUE(hits.empty());
+  for (int i = 0; i < 16; ++i) spikes->Cycle(0.25f);
+  ASSERT_TRUE(spikes->Up());
+  now = 20;
+  spikes->ChildTriggerEnter(heroObject.Get());
+  spikes->ChildTriggerEnter(heroObject.Get());
+  EXPECT_EQ(hits.size(), 1u);
+
+  // 2017: untouched, it goes after 10 s.
+  engine::Ref<engine::GameObject> pickup = engine::GameObject::Create("buff pickup");
+  auto* buff = pickup->AddComponent<Goods2017>();
+  buff->Age(9.9f);
+  engine::Engine::Instance().Step();
+  EXPECT_TRUE(pickup);
+  buff->Age(0.1f);
+  engine::Engine::Instance().Step();
+  EXPECT_FALSE(pickup);
 }
 
 }  // namespace
