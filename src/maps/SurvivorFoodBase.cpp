@@ -2,11 +2,15 @@
 
 #include <charconv>
 
+#include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
+#include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
+#include "entities/EntityType.h"
 #include "framework/driver/Updater.h"
 #include "maps/FoodBase.h"
+#include "maps/GoodsBase.h"
 #include "maps/SpatialIndexManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -127,4 +131,33 @@ void FoodSurvivorProp::AbsorbEnd() {
   isCollect = false;
   SurvivorFoodBase::AbsorbEnd();
   transform()->SetPosition({0, -9999, 0});
+}
+
+// ---- Special props ------------------------------------------------------------------------------
+
+void FoodSurvivor3102::OnGetGoods(EntityHero&) { SpatialIndexManager::Instance()->CollectAllEnergy(); }
+
+std::function<void(EntityBase*, EntityBase*, int64_t)>& FoodSurvivorBomb3101::SkillHit() {
+  static std::function<void(EntityBase*, EntityBase*, int64_t)> hit =
+      [](EntityBase* source, EntityBase* target, int64_t hp) { GameLogic::SendHit_Skill(source, target, hp); };
+  return hit;
+}
+
+void FoodSurvivorBomb3101::OnGetGoods(EntityHero& hero) {
+  GameLogic::PlayEffect(6310004, hero.position());
+  if (hero.m_EntityData == nullptr || hero.m_EntityData->attribute == nullptr) return;
+  const auto attack = static_cast<float>(hero.m_EntityData->attribute->AttackValue.ValueLong());
+  // The same area query as the map bomb's: the living of the other side.
+  const std::vector<EntityBase*> around = Goods2018::Around()(hero, bombRadius);
+  for (EntityBase* e : around) {
+    if (e == nullptr) continue;
+    if (e->Type() == EntityType::Boss || e->IsSurvivorElite()) {
+      DamageTrackerMgr::Instance().SetDamageName("FoodSurvivorBomb3101");
+      SkillHit()(&hero, e, -static_cast<int64_t>(attack * toBossDamageMul));
+    } else if (e->Type() == EntityType::Soldier) {
+      const int64_t maxHP = e->m_EntityData != nullptr ? e->m_EntityData->MaxHP : 0;
+      DamageTrackerMgr::Instance().SetDamageName("FoodSurvivorBomb3101");
+      SkillHit()(&hero, e, -maxHP);
+    }
+  }
 }

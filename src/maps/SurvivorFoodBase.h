@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "framework/driver/PauseObject.h"
 #include "maps/BattleDropData.h"
 #include "maps/FoodFlight.h"
+
+class EntityBase;
 
 namespace TableTool {
 class Goods_food;
@@ -90,3 +93,24 @@ class FoodSurvivorProp : public SurvivorFoodBase {
 
 class Food3004 : public FoodSurvivorProp {};
 class Food3005 : public FoodSurvivorProp {};
+
+// The magnet prop: on arrival every lying gold piece 3003 within 110 of the
+// hero starts its flight.
+class FoodSurvivor3102 : public FoodSurvivorProp {
+ protected:
+  void OnGetGoods(EntityHero& hero) override;
+};
+
+// The bomb prop: on arrival it kills the plain soldiers within 12 of the
+// collector and hurts each boss and survivor elite by 20 times the
+// collector's attack.
+class FoodSurvivorBomb3101 : public FoodSurvivorProp {
+ public:
+  float bombRadius = 12;
+  float toBossDamageMul = 20;
+  // A skill hit from the hero; the battle's by default.
+  static std::function<void(EntityBase* source, EntityBase* target, int64_t)>& SkillHit();
+
+ protected:
+  void OnGetGoods(EntityHero& hero) override;
+};

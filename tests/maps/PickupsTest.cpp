@@ -10,10 +10,13 @@
 #include "DropsFixture.h"
 #include "battle/GameLogic.h"
 #include "battle/links/BattleEntityLink.h"
+#include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
+#include "entities/EntityType.h"
 #include "maps/EquipBase.h"
 #include "maps/FoodBase.h"
+#include "maps/GoodsBase.h"
 #include "maps/SpatialIndexManager.h"
 #include "maps/SurvivorFoodBase.h"
 #include "platform/core/GameObject.h"
@@ -239,4 +242,35 @@ TEST_F(DropsTest, CollectorStartsThePropsInReachAndTheMagnetOnlyGold3003) {
   ASSERT_EQ(left.size(), 1u);  // the other pickups stay registered
   EXPECT_EQ(left[0].Get(), farOther->gameObject());
   collector->Clear();
+}
+
+TEST_F(DropsTest, BombPropKillsSoldiersAndHurtsBossesByTwentyAttacks) {
+  auto* hero = At({0, 0, 0})->AddComponent<EntityHero>();
+  hero->m_EntityData = std::make_unique<EntityData>();
+  hero->m_EntityData->attribute = std::make_unique<EntityAttributeBase>();
+  hero->m_EntityData->attribute->AttackValue = EntityAttributeBase::ValueBase(35);
+  auto entity = [](EntityType type, int64_t maxHP) {
+    EntityBase* e = At({1, 0, 1})->AddComponent<EntityBase>();
+    e->SetEntityType(type);
+    e->m_EntityData = std::make_unique<EntityData>();
+    e->m_EntityData->MaxHP = maxHP;
+    return e;
+  };
+  EntityBase* soldier = entity(EntityType::Soldier, 400);
+  EntityBase* boss = entity(EntityType::Boss, 90000);
+  float range = 0;
+  Goods2018::Around() = [&](EntityBase&, float r) {
+    range = r;
+    return std::vector<EntityBase*>{soldier, boss};
+  };
+  std::vector<std::pair<EntityBase*, int64_t>> hits;
+  FoodSurvivorBomb3101::SkillHit() = [&](EntityBase* source, EntityBase* target, int64_t hp) {
+    EXPECT_EQ(source, hero);
+    hits.emplace_back(target, hp);
+  };
+  auto* bomb = At({0, 0, 0})->AddComponent<FoodSurvivorBomb3101>();
+  bomb->GetGoods(*hero);
+  EXPECT_FLOAT_EQ(range, 12.0f);
+  const std::vector<std::pair<EntityBase*, int64_t>> expected = {{soldier, -400}, {boss, -700}};
+  EXPECT_EQ(hits, expected);
 }
