@@ -3,19 +3,44 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
 #include "battle/links/ServiceLink.h"
 #include "framework/data/GameConfig.h"
 #include "framework/links/GameLogic.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/ResetRegistry.h"
 #include "save/LocalSave.h"
 #include "save/progress/HarvestData.h"
+#include "tables/generated/LocalModels.h"
 
 namespace {
 // The save part of the chance; none before the save is loaded.
 LocalSaveParts::LocalSaveExtra* Extra() {
   return LocalSave::HasInstance() ? LocalSave::Instance().SaveExtra.get() : nullptr;
 }
+
+LocalSaveParts::EquipOne NewItem(int32_t id, int32_t count) {
+  LocalSaveParts::EquipOne one;
+  one.EquipID = id;
+  one.Count = count;
+  return one;
+}
 }  // namespace
+
+std::pair<bool, std::string> DropManager::CheckSpecialDrop(int32_t chapter, int32_t room) {
+  const int32_t topChapter = PlayerPrefsEncrypt::GetInt("topChapter", 0);
+  const int32_t topLevel = PlayerPrefsEncrypt::GetInt("topLevel", 0);
+  if (chapter < topChapter || room - 1 < topLevel) return {false, {}};
+  auto* model = TableTool::LocalModelManager::Instance().Drop_must();
+  if (model == nullptr) return {false, {}};
+  const std::string want = std::to_string(chapter) + "-" + std::to_string(room - 1);
+  for (const auto& row : model->GetAllBeans())
+    if (row != nullptr && row->Stage == want) return {true, row->Stage};
+  return {false, {}};
+}
 
 DropManager::Hooks DropManager::Hooks::Defaults() {
   Hooks h;
@@ -34,8 +59,21 @@ DropManager::Hooks DropManager::Hooks::Defaults() {
   h.ChapterSoldierDrop = [] { return true; };
   h.MaxRate = [] { return static_cast<int64_t>(GameConfig::GetEquipDropMaxRate() * 100000000.0); };
   h.HeroEquipDrop = [] { return 0.0f; };
-  h.CheckSpecialDrop = [] { return std::pair<bool, std::string>{false, {}}; };
-  h.SpecialDropItems = [](const std::string&) { return std::vector<EquipOne>{}; };
+  h.CheckSpecialDrop = [] {
+    ReleaseManager* release = GameLogic::Release();
+    const ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
+    const int32_t room = mode != nullptr ? mode->GetCurrentRoomID() : 0;
+    return DropManager::CheckSpecialDrop(GameLogic::BattleData().Level_CurrentStage(), room);
+  };
+  h.SpecialDropItems = [](const std::string& stage) {
+    std::vector<EquipOne> items;
+    auto* model = TableTool::LocalModelManager::Instance().Drop_must();
+    const TableTool::Drop_must* row = model != nullptr ? model->GetBeanById(stage) : nullptr;
+    if (row == nullptr) return items;
+    if (row->EquipId > 0) items.push_back(NewItem(row->EquipId, 1));
+    if (row->ItemId > 0) items.push_back(NewItem(row->ItemId, 1));
+    return items;
+  };
   h.ScriptedDrop = [] { return std::vector<EquipOne>{}; };
   h.IsWearable = [](const EquipOne& one) { return one.Position() != 1; };
   h.BagNeeds = [](const EquipOne&) { return true; };
@@ -140,15 +178,6 @@ std::vector<BattleDropData> DropManager::GetDropList() {
   }
   return out;
 }
-
-namespace {
-LocalSaveParts::EquipOne NewItem(int32_t id, int32_t count) {
-  LocalSaveParts::EquipOne one;
-  one.EquipID = id;
-  one.Count = count;
-  return one;
-}
-}  // namespace
 
 void DropManager::GetRandomEquipExp(std::vector<BattleDropData>& list, const Monster& m) {
   Hooks& h = Link();

@@ -94,6 +94,10 @@ class DropManager {
   void GetRandomTalentExp(std::vector<BattleDropData>& list, const Monster& m);
   // One coin record per gold pile of the monster's gold row.
   void GetRandomGoldHitted(std::vector<BattleDropData>& list, const Monster& m);
+  // The fixed boss drop of a chapter and room: the first Drop_must row whose
+  // stage is "chapter-(room - 1)", once the chapter and room reach the
+  // preferences "topChapter" and "topLevel".
+  static std::pair<bool, std::string> CheckSpecialDrop(int32_t chapter, int32_t room);
   // The next scripted drop as eEquip records.
   std::vector<BattleDropData> GetDropList();
 

@@ -39,6 +39,10 @@ class DropsTest : public ::testing::Test {
            "2101,coin,,0,0,Gold + 1\n"
            "3003,survivor gold,,0,0,Gold + 1\n"
            "3001,orb,,0,0,Exp + 4\n"},
+          {"Drop_must",
+           "Stage,Time,EquipId,EquipNum,ItemId,ItemNum\n"
+           "2-4,0,1020101,3,0,0\n"
+           "3-4,0,1010101,2,181110,5\n"},
       });
     } else {
       roomfall::test::InstallCompiledTables();

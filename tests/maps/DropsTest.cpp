@@ -11,6 +11,7 @@
 #include "entities/HeroLink.h"
 #include "entities/MonsterLink.h"
 #include "framework/links/SdkManagerLink.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "maps/DeadGoodMgr.h"
 #include "maps/DropBase.h"
 #include "maps/RunLootSave.h"
@@ -174,6 +175,35 @@ TEST_F(DropsTest, EquipmentGuideForcesOneWearableBossDropWithinABound) {
   EXPECT_TRUE(list.empty());
   EXPECT_EQ(draws, DropManager::kMustDropDraws);
   EXPECT_TRUE(drops.equip_must_drop);
+}
+
+TEST_F(DropsTest, FixedBossDropOfTheChapterAndRoom) {
+  PlayerPrefsEncrypt::SetInt("topChapter", 3);
+  PlayerPrefsEncrypt::SetInt("topLevel", 2);
+  struct Case {
+    int32_t chapter, room;
+    bool found;
+  } cases[] = {{3, 5, true}, {3, 4, false}, {2, 5, false}, {3, 2, false}, {4, 5, false}};
+  for (const Case& c : cases) {
+    const auto [found, stage] = DropManager::CheckSpecialDrop(c.chapter, c.room);
+    EXPECT_EQ(found, c.found) << c.chapter << "-" << c.room;
+    if (c.found) EXPECT_EQ(stage, "3-4");
+  }
+
+  // A boss of that room drops the row's item and its material, one each,
+  // and leaves the chance alone.
+  auto& h = DropManager::Link();
+  h.CheckSpecialDrop = [] { return DropManager::CheckSpecialDrop(3, 5); };
+  DropManager& drops = DropManager::Instance();
+  drops.Reset();
+  drops.level_dropequip = 55;
+  std::vector<BattleDropData> list;
+  drops.GetRandomEquip(list, {5003, 1.0f});
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(IdOf(list[0]), 1010101);
+  EXPECT_EQ(std::get<EquipOne>(list[1].data).EquipID, 181110);
+  EXPECT_EQ(std::get<EquipOne>(list[1].data).Count, 1);
+  EXPECT_EQ(drops.level_dropequip, 55);
 }
 
 TEST_F(DropsTest, SprayReleasesOnePickupEveryThirdFrame) {
