@@ -14,6 +14,7 @@
 #include "platform/core/ResetRegistry.h"
 #include "save/LocalSave.h"
 #include "save/progress/HarvestData.h"
+#include "save/stages/Stage.h"
 #include "tables/generated/LocalModels.h"
 
 namespace {
@@ -74,7 +75,14 @@ DropManager::Hooks DropManager::Hooks::Defaults() {
     if (row->ItemId > 0) items.push_back(NewItem(row->ItemId, 1));
     return items;
   };
-  h.ScriptedDrop = [] { return std::vector<EquipOne>{}; };
+  h.ScriptedDrop = [] {
+    std::vector<EquipOne> items;
+    if (!LocalSave::HasInstance() || !LocalSave::Instance().mFakeStageDrop) return items;
+    const auto list = LocalSave::Instance().mFakeStageDrop->GetDropList();
+    if (!list) return items;
+    for (const auto& entry : *list) items.push_back(NewItem(entry.id, entry.count));
+    return items;
+  };
   h.IsWearable = [](const EquipOne& one) { return one.Position() != 1; };
   h.BagNeeds = [](const EquipOne&) { return true; };
   h.ScrollCounts = h.RoleCounts = h.GeneCounts = [](int32_t) { return std::vector<int32_t>{}; };
