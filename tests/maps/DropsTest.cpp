@@ -187,7 +187,9 @@ TEST_F(DropsTest, FixedBossDropOfTheChapterAndRoom) {
   for (const Case& c : cases) {
     const auto [found, stage] = DropManager::CheckSpecialDrop(c.chapter, c.room);
     EXPECT_EQ(found, c.found) << c.chapter << "-" << c.room;
-    if (c.found) EXPECT_EQ(stage, "3-4");
+    if (c.found) {
+      EXPECT_EQ(stage, "3-4");
+    }
   }
 
   // A boss of that room drops the row's item and its material, one each,
