@@ -90,6 +90,17 @@ DropManager::Hooks DropManager::Hooks::Defaults() {
   h.RandomScrollId = h.RandomRoleId = [] { return 0; };
   h.GeneItemId = [](int32_t) { return 0; };
   h.GoldPiles = [](int32_t) { return std::vector<int32_t>{}; };
+  h.NoScrollRun = [] {
+    const BattleModuleData& run = GameLogic::BattleData();
+    return run.IsEnterGoldDungeon() || run.IsEnterMaterialDungeon() || run.IsEnterCrystalDungeon() ||
+           run.IsEnterParkourMode();
+  };
+  h.SavedChapter = [] { return LocalSave::HasInstance() ? LocalSave::Instance().Stage_GetStage() : 1; };
+  h.CurrentRoom = [] {
+    ReleaseManager* release = GameLogic::Release();
+    const ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
+    return mode != nullptr ? mode->GetCurrentRoomID() : 0;
+  };
   h.Random = [](int32_t min, int32_t max) { return Zek::link::GameLogic::Random(min, max); };
   return h;
 }
@@ -190,10 +201,19 @@ std::vector<BattleDropData> DropManager::GetDropList() {
 void DropManager::GetRandomEquipExp(std::vector<BattleDropData>& list, const Monster& m) {
   Hooks& h = Link();
   if (h.DropRate() * static_cast<float>(h.ScrollLimit()) <= static_cast<float>(scrollCount)) return;
-  for (int32_t count : h.ScrollCounts(m.TypeID)) {
+  if (h.NoScrollRun()) return;
+  const int32_t s = PlayerPrefsEncrypt::GetInt("DropSwitch", 0);
+  std::vector<int32_t> counts = h.ScrollCounts(m.TypeID);
+  bool firstPass = false;
+  if (h.SavedChapter() == 1) {
+    firstPass = PlayerPrefsEncrypt::GetBool("firstPass", true);
+    if (h.CurrentRoom() > 0 && !counts.empty()) PlayerPrefsEncrypt::SetBool("firstPass", false);
+    if (firstPass && m.CharID == 5001 && counts.empty()) counts.push_back(1);
+  }
+  for (int32_t count : counts) {
     if (count <= 0) continue;
-    EquipOne one = NewItem(h.RandomScrollId(), count);
-    if (!h.BagNeeds(one)) continue;
+    EquipOne one = NewItem(firstPass ? kFirstPassScroll : h.RandomScrollId(), count);
+    if (s != 0 && !h.BagNeeds(one)) continue;
     list.push_back(EquipRecord(std::move(one)));
     scrollCount += count;
   }
@@ -202,9 +222,14 @@ void DropManager::GetRandomEquipExp(std::vector<BattleDropData>& list, const Mon
 void DropManager::GetRandomRoleExp(std::vector<BattleDropData>& list, const Monster& m) {
   Hooks& h = Link();
   if (h.DropRate() * static_cast<float>(h.RoleLimit()) <= static_cast<float>(roleCount)) return;
+  const int32_t s = PlayerPrefsEncrypt::GetInt("DropSwitch", 0);
+  const std::string heroes = PlayerPrefsEncrypt::GetString("udkey_heros", "");
   for (int32_t count : h.RoleCounts(m.TypeID)) {
     if (count <= 0) continue;
-    list.push_back(EquipRecord(NewItem(h.RandomRoleId(), count)));
+    const int32_t id = h.RandomRoleId();
+    const std::string key = "11" + std::to_string(id % 10000);
+    if (s != 0 && heroes.find(key) == std::string::npos) continue;
+    list.push_back(EquipRecord(NewItem(id, count)));
     roleCount += count;
   }
 }

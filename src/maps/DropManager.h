@@ -70,6 +70,11 @@ class DropManager {
     std::function<int32_t()> ScrollLimit, RoleLimit, GeneLimit;
     std::function<int32_t()> RandomScrollId, RandomRoleId;
     std::function<int32_t(int32_t)> GeneItemId;  // the rolled gene of a count's roll
+    // Runs without scrolls (gold, material and crystal dungeons, parkour),
+    // the saved chapter and the current room number.
+    std::function<bool()> NoScrollRun;
+    std::function<int32_t()> SavedChapter;
+    std::function<int32_t()> CurrentRoom;
     // The gold piles of a Drop_Gold row.
     std::function<std::vector<int32_t>(int32_t)> GoldPiles;
     // [min, max) from the game's seeded generator.
@@ -105,6 +110,8 @@ class DropManager {
   // at most this often for one boss; a chapter whose lists never hold a
   // wearable item then drops nothing instead of drawing for ever.
   static constexpr int32_t kMustDropDraws = 20;
+  // The scroll of a first pass through the first chapter.
+  static constexpr int32_t kFirstPassScroll = 181110;
 
   int64_t level_dropequip = 0;
   DropData mDropData;

@@ -208,6 +208,67 @@ TEST_F(DropsTest, FixedBossDropOfTheChapterAndRoom) {
   EXPECT_EQ(drops.level_dropequip, 55);
 }
 
+TEST_F(DropsTest, ScrollAndRoleRollsFollowTheirLimitsAndSwitches) {
+  auto& h = DropManager::Link();
+  h.ScrollLimit = h.RoleLimit = [] { return 3; };
+  h.ScrollCounts = h.RoleCounts = [](int32_t) { return std::vector<int32_t>{2, 0}; };
+  h.RandomScrollId = [] { return 30101; };
+  h.RandomRoleId = [] { return 1190002; };
+  h.NoScrollRun = [] { return false; };
+  h.SavedChapter = [] { return 2; };
+  h.CurrentRoom = [] { return 3; };
+  bool bagNeeds = false;
+  h.BagNeeds = [&bagNeeds](const EquipOne&) { return bagNeeds; };
+  DropManager& drops = DropManager::Instance();
+  drops.Reset();
+
+  // With the switch off everything drops, up to the limit.
+  std::vector<BattleDropData> list;
+  drops.GetRandomEquipExp(list, {3001});
+  drops.GetRandomEquipExp(list, {3001});
+  drops.GetRandomEquipExp(list, {3001});  // 4 held: above 3, nothing more
+  EXPECT_EQ(list.size(), 2u);
+  EXPECT_EQ(drops.scrollCount, 4);
+
+  // With the switch on only what the bag needs, and role items only for
+  // heroes named in "udkey_heros" ("11" + id mod 10000).
+  PlayerPrefsEncrypt::SetInt("DropSwitch", 1);
+  drops.Reset();
+  list.clear();
+  drops.GetRandomEquipExp(list, {3001});
+  drops.GetRandomRoleExp(list, {3001});
+  EXPECT_TRUE(list.empty());
+  PlayerPrefsEncrypt::SetString("udkey_heros", "[110,112]");  // 1190002: key "112"
+  drops.GetRandomRoleExp(list, {3001});
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(IdOf(list[0]), 1190002);
+  EXPECT_EQ(drops.roleCount, 2);
+
+  // The first pass through chapter 1: the boss 5001 gives one scroll 181110
+  // even with no counts, and a roll with counts ends the first pass.
+  PlayerPrefsEncrypt::SetInt("DropSwitch", 0);
+  h.SavedChapter = [] { return 1; };
+  h.ScrollCounts = [](int32_t) { return std::vector<int32_t>{}; };
+  drops.Reset();
+  list.clear();
+  drops.GetRandomEquipExp(list, {5001});
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(IdOf(list[0]), DropManager::kFirstPassScroll);
+  h.ScrollCounts = [](int32_t) { return std::vector<int32_t>{1}; };
+  drops.GetRandomEquipExp(list, {3001});
+  EXPECT_EQ(IdOf(list[1]), DropManager::kFirstPassScroll);
+  EXPECT_FALSE(PlayerPrefsEncrypt::GetBool("firstPass", true));
+  drops.GetRandomEquipExp(list, {3001});
+  EXPECT_EQ(IdOf(list[2]), 30101);
+
+  // No scrolls in the dungeons and parkour.
+  h.NoScrollRun = [] { return true; };
+  drops.Reset();
+  list.clear();
+  drops.GetRandomEquipExp(list, {3001});
+  EXPECT_TRUE(list.empty());
+}
+
 TEST_F(DropsTest, SprayReleasesOnePickupEveryThirdFrame) {
   int frame = 0;
   std::vector<std::pair<int, std::string>> spawned;
