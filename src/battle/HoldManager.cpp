@@ -17,6 +17,7 @@
 #include "tables/Weapon_weapon.h"
 #include "tables/generated/Fx_fxModel.h"
 #include "tables/generated/LocalModels.h"
+#include "maps/DropManager.h"
 
 HoldManager::HoldManager() { GameLogic::SetHold(this); }
 
@@ -38,7 +39,10 @@ BattleModuleData& HoldManager::BattleData() {
 
 void HoldManager::ResetBattleData() { Record().reset(); }
 
-void HoldManager::BattleDataReset() { BattleData().Reset(); }
+void HoldManager::BattleDataReset() {
+  BattleData().Reset();
+  DropManager::Instance().Reset();
+}
 
 void HoldManager::OnDestroy() {
   holdPool_.Release();

@@ -19,6 +19,8 @@
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/resources/ResourceManager1.h"
+#include "maps/DeadGoodMgr.h"
+#include "maps/Goods1151.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Instantiate.h"
@@ -242,6 +244,9 @@ void ReleaseModeManager::OnGotoNextRoom(const RoomGenerateBase::Room& room) {
 
 void ReleaseModeManager::OnGotoNextRoomEvent(const RoomGenerateBase::Room&) {
   if (ReleaseManager* holder = GameLogic::Release()) holder->MapEffect().MapCache();
+  // Sprays of the last room stop; its teleport doors are forgotten.
+  DeadGoodMgr::Instance().DeInit();
+  Goods1151::DoorData().Clear();
 }
 
 void ReleaseModeManager::DeInit() {
@@ -253,4 +258,6 @@ void ReleaseModeManager::DeInit() {
     _RoomGenerate.reset();
   }
   RunFlowLink::Get().SurvivorDeInit();
+  DeadGoodMgr::Instance().DeInit();
+  Goods1151::Forget();
 }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "framework/links/SdkManager.h"
+
 namespace {
 std::string TypeName(FoodType t) {
   switch (t) {
@@ -66,4 +68,38 @@ std::string BattleDropData::ToString() const {
   else if (const auto* e = std::get_if<LocalSaveParts::EquipOne>(&data))
     payload = std::to_string(e->EquipID);
   return "FoodType:" + TypeName(type) + " FoodOneType:" + ChildName(childtype) + " data:" + payload;
+}
+
+BattleDropData::BattleDropData(FoodType t, Data d) {
+  const auto amountOf = [&d] {
+    const int32_t* v = std::get_if<int32_t>(&d);
+    return v ? *v : 0;
+  };
+  switch (t) {
+    case FoodType::eGold: {
+      const int32_t amount = amountOf();
+      childtype = amount < 10     ? FoodOneType::eGold01
+                  : amount < 100  ? FoodOneType::eGold02
+                  : amount < 1000 ? FoodOneType::eGold03
+                                  : FoodOneType::eGold04;
+      break;
+    }
+    case FoodType::eEquip:
+    case FoodType::eSurvivorProp:
+      childtype = FoodOneType::eGold01;
+      break;
+    case FoodType::eSurvivorGold: {
+      const int32_t amount = amountOf();
+      childtype = amount < 2    ? FoodOneType::eSurvivorGold01
+                  : amount <= 5 ? FoodOneType::eSurvivorGold02
+                                : FoodOneType::eSurvivorGold03;
+      break;
+    }
+    default:
+      Zek::link::SdkManager::Bugly_Report("GameData.BattleDropData",
+                                          "new BattleDropData type[" + TypeName(t) + "] is error!");
+      return;
+  }
+  type = t;
+  data = std::move(d);
 }

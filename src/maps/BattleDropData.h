@@ -56,6 +56,10 @@ class BattleDropData {
   using Data = std::variant<std::monostate, int32_t, LocalSaveParts::EquipOne>;
 
   BattleDropData() = default;
+  // Picks the pickup id from the kind and, for coins, the amount; any kind
+  // but eGold, eEquip, eSurvivorGold and eSurvivorProp is reported and
+  // leaves the record empty.
+  BattleDropData(FoodType t, Data d);
   BattleDropData(FoodType t, FoodOneType child, Data d) { Init(t, child, std::move(d)); }
   void Init(FoodType t, FoodOneType child, Data d) {
     type = t;

@@ -1,12 +1,23 @@
-// A moving trap's rail: the far end it runs to, a local position under the
-// goods parent. The trap's motion grows here.
+// A moving trap on its rail (the map builder gives it the far end, in its
+// parent's frame): out to the end and back at speed 3, its "trapEntity"
+// turned 0 degrees out and 180 back; a contact begun with a hero on the
+// ground takes the room's trap damage. It overshoots each end by up to one
+// step before it turns.
 #pragma once
 
-#include "platform/core/Component.h"
+#include "maps/GoodsBase.h"
 #include "platform/core/MathTypes.h"
 
-class Goods2001 : public engine::Component {
+class Goods2001 : public GoodsBase {
  public:
-  engine::Vector3 endPosition;
-  void SetEndPosition(engine::Vector3 end) { endPosition = end; }
+  Goods2001() : GoodsBase(2001) {}
+  void SetEndPosition(engine::Vector3 end);
+  void ChildTriggerEnter(engine::GameObject* other) override;
+  void Move(float dt);
+  engine::Vector3 startpos, endpos, dir, endPosition;
+  float dis = 0, speed = 3;
+  int state = 0;
+
+ protected:
+  void UpdateProcess() override;
 };

@@ -132,6 +132,9 @@ void AITest::SetUp() {
   EntityLink::Reset();
   AILink::Reset();
   EntityLink::Get().MakePlainWeapon = [] { return std::make_unique<RecWeapon>(); };
+  auto& weaponClasses = engine::ClassRegistry<EntityWeapon>::Instance();
+  for (const std::string& name : weaponClasses.Names())
+    weapons_[name] = weaponClasses.Replace(name, [] { return std::unique_ptr<EntityWeapon>(new RecWeapon()); });
   Record().clear();
   hero = nullptr;
   hero = MakeEntity(1001, 0, 5, EntityType::Hero);
@@ -144,6 +147,8 @@ void AITest::StopAll() {
 
 void AITest::TearDown() {
   StopAll();
+  for (auto& [name, factory] : weapons_) engine::ClassRegistry<EntityWeapon>::Instance().Replace(name, factory);
+  weapons_.clear();
   objects_.clear();
   Zek::Util::Updater::UpdaterDeinit();
   engine::Engine::Instance().Reset();

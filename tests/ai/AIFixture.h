@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "ai/AIBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityParts.h"
+#include "platform/core/ClassRegistry.h"
 
 namespace aitest {
 
@@ -99,6 +101,9 @@ class AITest : public ::testing::Test {
   std::vector<engine::Ref<engine::GameObject>> objects_;
   std::vector<std::unique_ptr<AIBase>> ais_;
   int logId_ = 0;
+  // The game's numbered weapons, stood in for by the recording weapon while
+  // a test runs and put back after it.
+  std::map<std::string, engine::ClassRegistry<EntityWeapon>::Factory> weapons_;
 };
 
 }  // namespace aitest

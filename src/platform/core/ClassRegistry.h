@@ -46,6 +46,20 @@ class ClassRegistry {
 
   bool Contains(std::string_view name) const { return factories_.find(name) != factories_.end(); }
 
+  // Puts `factory` in place of the named class's (registering it when the
+  // name is new) and answers the one it replaced, empty when there was none;
+  // an empty factory removes the name. For stand-ins that a caller puts back.
+  Factory Replace(const std::string& name, Factory factory) {
+    Factory old;
+    auto it = factories_.find(name);
+    if (it != factories_.end()) {
+      old = std::move(it->second);
+      factories_.erase(it);
+    }
+    if (factory) factories_.emplace(name, std::move(factory));
+    return old;
+  }
+
   // A new object of the named class, or nullptr (with an error) when the name
   // is unknown.
   std::unique_ptr<Base> Create(std::string_view name) const {

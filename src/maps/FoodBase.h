@@ -1,0 +1,108 @@
+// The floor pickup of a plain run: a healing heart, an experience orb or a
+// coin with its landing hop; the hero's magnet or immediate collector starts
+// its absorb by layer, it flies to the hero and hands itself over on arrival
+// and goes back to the effect pool. Food1001 (the heart) only answers the
+// immediate collector, so the magnet does not pull it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "entities/PickupFaces.h"
+#include "framework/driver/PauseObject.h"
+#include "maps/BattleDropData.h"
+#include "maps/FoodFlight.h"
+#include "platform/physics/ContactListener.h"
+
+class GoodsDrop;
+namespace TableTool {
+class Goods_food;
+}
+
+class FoodBase : public PauseObject, public engine::ContactListener, public PickupFood {
+ public:
+  FoodBase() = default;
+  explicit FoodBase(int32_t classId) : FoodID(classId), ClassID(classId) {}
+
+  static constexpr std::string_view kMagnetLayer = "PlayerAbsorb";
+  static constexpr std::string_view kImmediateLayer = "PlayerAbsorbImme";
+
+  void Init(BattleDropData::Data payload);
+  void SetEndPosition(engine::Vector3 start, engine::Vector3 end);
+  void DropEnd() { OnDropEnd(); }
+  // Starts the absorb when the other collider's layer is the one this
+  // pickup answers.
+  void OnTriggerEnter(engine::Collider* other) override;
+  // Starts the absorb for a collector on the named layer.
+  void TouchedBy(std::string_view layerName);
+  void AutoAbsorb();
+  void BeAbsorb(engine::GameObject* hero);
+  void AbsorbEnd();
+  bool IsAbsorbing() const { return bStartAbsorb; }
+
+  // PickupFood
+  int32_t FoodId() const override { return ClassID; }
+  int32_t GetSound() const override;
+  void GetGoods(EntityHero& hero) override { OnGetGoods(hero); }
+
+  // The attribute strings this pickup applies (the healing rows take the
+  // chapter's healing string first).
+  virtual std::vector<std::string> GoodsStrings() const;
+
+  int32_t FoodID = 0;
+  int32_t ClassID = 0;
+  BattleDropData::Data data;
+  engine::Vector3 EndPosition;
+  bool bAbsorbImme = false;
+  bool bStartAbsorb = false;
+  engine::GameObject* AbsorbEntity = nullptr;
+  FoodFlight flight;
+  // The chapter's healing string of the rows 1001 and 3006.
+  static inline std::string HealingString = "HPRecover + 170";
+
+ protected:
+  void Awake() override;
+  void OnEnable() override { OnEnables(); }
+  void UpdateProcess() override { Absorbing(); }
+  virtual void OnEnables() {}
+  virtual void OnInit() {}
+  virtual void OnDropEnd() {}
+  virtual void OnAbsorbStart() {}
+  virtual void OnGetGoods(EntityHero& hero);
+  virtual void OnGetGoodsEnd() {}
+  void Absorbing();
+  const TableTool::Goods_food* Row() const;
+};
+
+class Food1001 : public FoodBase {
+ public:
+  Food1001() : FoodBase(1001) {}
+
+ protected:
+  void OnEnables() override { bAbsorbImme = true; }
+};
+
+class Food3001 : public FoodBase {
+ public:
+  Food3001() : FoodBase(3001) {}
+  explicit Food3001(int32_t id) : FoodBase(id) {}
+};
+
+class Food3002 : public Food3001 {
+ public:
+  Food3002() : Food3001(3002) {}
+};
+
+// The bag-item pickup: slower, later flight without turning; hands the item
+// to the run's equipment list.
+class FoodEquipBase : public FoodBase {
+ public:
+  FoodEquipBase();
+  bool IsEquipFood() const override { return true; }
+  std::any EquipItem() const override;
+  std::vector<std::string> GoodsStrings() const override { return {}; }
+
+ protected:
+  void OnInit() override;
+  void OnGetGoods(EntityHero&) override {}
+};

@@ -1,0 +1,13 @@
+#include "maps/RunLootSave.h"
+
+#include "battle/BattleModuleData.h"
+#include "save/LocalSave.h"
+#include "save/equip/EquipData.h"
+
+void RunLootSave::CommitRun(const BattleModuleData& run) {
+  LocalSave& save = LocalSave::Instance();
+  if (run.GetGold() > 0) save.Modify_Gold(run.GetGold(), false);
+  if (save.mEquip == nullptr) return;
+  for (const auto& one : run.GetEquips()) save.mEquip->AddEquipInternal(one);
+  save.mEquip->Refresh();
+}

@@ -1,0 +1,13 @@
+// The hand-over of a run's loot to the local save: the gold and the bag
+// items the hero collected go in through the save's own operations (gold
+// through Modify_Gold, items through the bag), so the save writes them.
+#pragma once
+
+class BattleModuleData;
+
+class RunLootSave {
+ public:
+  // Adds the run's collected gold and equipment to the save and marks the
+  // changed files for writing.
+  static void CommitRun(const BattleModuleData& run);
+};

@@ -1,0 +1,67 @@
+// Drop and pickup tests start from an empty engine with a seeded random, a
+// few food and configuration rows served as compiled tables, and a save in
+// a data folder of their own, so a run's loot can be read back from disk.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+
+#include "../tables/queries/CompiledTables.h"
+#include "framework/data/GameConfig.h"
+#include "framework/driver/Updater.h"
+#include "framework/links/GameLogic.h"
+#include "maps/DropManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "save/LocalSave.h"
+#include "save/SaveFiles.h"
+
+class DropsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static std::atomic<int> counter{0};
+    engine::Log::SetConsole(false);
+    Zek::Util::Updater::UpdaterDeinit();
+    engine::Engine::Instance().Reset();
+    static bool served = false;
+    if (!served) {
+      served = true;
+      roomfall::test::ServeCompiledTables({
+          {"Config_config", "ID,Notes,Value\n130,equipment chance cap,0.0003\n"},
+          {"Goods_food",
+           "GoodID,Notes,DropSound,GetSound,CollectFx,Values\n"
+           "1001,heart,,0,0,HPRecover + 50\n"
+           "2101,coin,,0,0,Gold + 1\n"
+           "3003,survivor gold,,0,0,Gold + 1\n"
+           "3001,orb,,0,0,Exp + 4\n"},
+          {"Drop_must",
+           "Stage,Time,EquipId,EquipNum,ItemId,ItemNum\n"
+           "2-4,0,1020101,3,0,0\n"
+           "3-4,0,1010101,2,181110,5\n"},
+      });
+    } else {
+      roomfall::test::InstallCompiledTables();
+    }
+    GameConfig::ResetCache();
+    Zek::link::GameLogic::SetRandomSeed(35);
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("roomfall-drops-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    SaveFiles::SetDataFolder(dataDir_);
+    engine::PlayerPrefs::SetFile({});
+    LocalSave::SetWriterIdle(std::chrono::milliseconds(60000));
+  }
+  void TearDown() override {
+    LocalSave::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+  }
+
+  std::filesystem::path dataDir_;
+};
