@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/AIMoveKind.h"
 #include "entity_view/JoyData.h"
 #include "framework/actions/ActionBasic.h"
 #include "framework/actions/ConditionBase.h"
@@ -28,7 +29,7 @@ class AttackControl;
 class MapCreator;
 class FindPath;
 
-class AIMoveBase : public ActionBasic::ActionUIBase {
+class AIMoveBase : public ActionBasic::ActionUIBase, public AIMoveKind {
  public:
   using Node = Grid::NodeItem;
 

@@ -3,16 +3,18 @@
 
 #include "battle/HeroDropCtrl.h"
 #include "entities/EntityBase.h"
+#include "entities/SelfAttributeData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
+#include "save/LocalSave.h"
 
 namespace {
 RunFlowLink::Hooks Defaults() {
   RunFlowLink::Hooks h;
   h.EnterBattleCallBack = [](int) {};
-  h.ClearBattleAttributes = [] {};
-  h.InitSelfAttributes = [] {};
-  h.InitBabies = [] {};
+  h.ClearBattleAttributes = [] { SelfAttributeData::Instance().ClearBattle(); };
+  h.InitSelfAttributes = [] { SelfAttributeData::Instance().Init(); };
+  h.InitBabies = [] { SelfAttributeData::Instance().InitBabies(); };
   h.InitEntity = [](engine::GameObject* o, int32_t model) {
     if (o == nullptr) return;
     if (auto* e = o->GetComponent<EntityBase>()) e->Init(model);
@@ -23,7 +25,13 @@ RunFlowLink::Hooks Defaults() {
   h.ChangeHPMust = [](engine::GameObject*, int64_t) {};
   h.RestoreSnapshot = [](engine::GameObject*) {};
   h.StartDrop = [](engine::GameObject*) { HeroDropCtrl::Begin(); };
-  h.PendingLevelUpType = []() -> std::optional<int32_t> { return std::nullopt; };
+  // A resumed run's pending choice, kept in the run snapshot.
+  h.PendingLevelUpType = []() -> std::optional<int32_t> {
+    if (!LocalSave::HasInstance()) return std::nullopt;
+    LocalSave& save = LocalSave::Instance();
+    if (!save.BattleIn_GetLevelUpSkills()) return std::nullopt;
+    return save.BattleIn_GetLevelUpType();
+  };
   h.OpenChooseSkill = [](int32_t) {};
   h.SendBuff = [](engine::GameObject*, int32_t) {};
   h.SetAbsorb = [](engine::GameObject*, bool) {};
