@@ -40,16 +40,16 @@ namespace {
 using engine::Vector3;
 
 // The CSV of a table with only some of its columns filled.
-std::string Csv(const TableTool::TableSpec& spec, const std::vector<std::string>& header,
+std::string Csv(const TableTool::TableSpec& tableSpec, const std::vector<std::string>& header,
                 const std::vector<std::vector<std::string>>& rows) {
   std::string csv;
-  for (size_t c = 0; c < spec.columns.size(); ++c) csv += (c ? "," : "") + spec.columns[c].name;
+  for (size_t c = 0; c < tableSpec.columns.size(); ++c) csv += (c ? "," : "") + tableSpec.columns[c].name;
   csv += "\n";
   for (const auto& row : rows) {
-    for (size_t c = 0; c < spec.columns.size(); ++c) {
+    for (size_t c = 0; c < tableSpec.columns.size(); ++c) {
       std::string cell;
       for (size_t i = 0; i < header.size(); ++i)
-        if (header[i] == spec.columns[c].name) cell = row[i];
+        if (header[i] == tableSpec.columns[c].name) cell = row[i];
       csv += (c ? "," : "") + cell;
     }
     csv += "\n";
@@ -62,11 +62,11 @@ void ServeTables() {
   if (files.empty()) {
     auto add = [](const char* name, const std::vector<std::string>& header,
                   const std::vector<std::vector<std::string>>& rows) {
-      const TableTool::TableSpec* spec = TableTool::TableSchema::Find(name);
+      const TableTool::TableSpec* tableSpec = TableTool::TableSchema::Find(name);
       std::vector<uint8_t> bytes;
       roomfall::tables::CompileError error;
-      if (roomfall::tables::TableCompiler::CompileCsv(*spec, Csv(*spec, header, rows), name, bytes, error))
-        files["Config/Binary/ExcelData/" + spec->file] = bytes;
+      if (roomfall::tables::TableCompiler::CompileCsv(*tableSpec, Csv(*tableSpec, header, rows), name, bytes, error))
+        files["Config/Binary/ExcelData/" + tableSpec->file] = bytes;
     };
     add("Weapon_weapon", {"WeaponID", "SpecialAttribute", "Distance", "Speed", "ModelScale"},
         {{"9100", "4", "1000000", "12", "1"}});

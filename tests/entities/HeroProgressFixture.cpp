@@ -24,12 +24,12 @@ const std::map<std::string, TableTool::TableSource::Bytes>& CompiledProgressTabl
         ExtraSkillRows();
     std::map<std::string, TableTool::TableSource::Bytes> out;
     for (const auto& [name, csv] : sources) {
-      const TableTool::TableSpec* spec = TableTool::TableSchema::FindByFile(name);
-      EXPECT_NE(spec, nullptr) << name;
-      if (spec == nullptr) continue;
+      const TableTool::TableSpec* tableSpec = TableTool::TableSchema::FindByFile(name);
+      EXPECT_NE(tableSpec, nullptr) << name;
+      if (tableSpec == nullptr) continue;
       std::vector<uint8_t> bytes;
       roomfall::tables::CompileError error;
-      EXPECT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*spec, csv, name, bytes, error)) << error.Text();
+      EXPECT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*tableSpec, csv, name, bytes, error)) << error.Text();
       out["Config/Binary/ExcelData/" + name] = bytes;
     }
     return out;

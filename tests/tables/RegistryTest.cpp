@@ -186,9 +186,9 @@ TEST_F(Registry, EveryModelOfTheCatalogueLoadsFromContent) {
   EXPECT_GT(models.size(), 150u);
   for (const auto& [property, rows] : models) EXPECT_GT(rows, 0u) << property << " has no rows";
   EXPECT_EQ(ErrorCount(), 0) << (logs.empty() ? "" : logs.front().text);
-  for (const auto& spec : TableTool::TableSchema::All())
-    EXPECT_TRUE(TableTool::TableSource::LoadFromFolders("Config/Binary/ExcelData/" + spec.file).has_value())
-        << spec.file;
+  for (const auto& tableSpec : TableTool::TableSchema::All())
+    EXPECT_TRUE(TableTool::TableSource::LoadFromFolders("Config/Binary/ExcelData/" + tableSpec.file).has_value())
+        << tableSpec.file;
 }
 
 }  // namespace
