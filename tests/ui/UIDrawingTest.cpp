@@ -104,6 +104,7 @@ TEST_F(UIDrawingTest, TheStickFollowsADragAndThePauseWindowClosesOnContinue) {
   auto hudSource = engine::Resources::Load<engine::ObjectTemplate>("UIPanel/BattleUI/BattleLevelPanel");
   ASSERT_TRUE(hudSource);
   engine::Ref<engine::GameObject> hud = engine::Instantiate(hudSource, gameUI->transform());
+  ASSERT_TRUE(hud);
   engine::Ref<engine::GameObject> joy = engine::GameObject::Create("Joy", gameUI->transform());
   Stretch(joy.Get());
   joy->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
