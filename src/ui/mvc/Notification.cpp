@@ -24,8 +24,8 @@ std::string Notification::ToString() const {
   return text;
 }
 
-void Notification::getDebugInfo(std::source_location where) {
-  FileName = where.file_name();
-  FuncName = where.function_name();
-  LineNumber = static_cast<int>(where.line());
+void Notification::getDebugInfo(const char* file, const char* function, int line) {
+  FileName = file;
+  FuncName = function;
+  LineNumber = line;
 }

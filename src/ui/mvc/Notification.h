@@ -5,7 +5,6 @@
 
 #include <any>
 #include <optional>
-#include <source_location>
 #include <string>
 
 class Notification {
@@ -19,7 +18,8 @@ class Notification {
   // own lines ("null" for either when absent).
   std::string ToString() const;
   // Fills the debug fields from the place that asks.
-  void getDebugInfo(std::source_location where = std::source_location::current());
+  void getDebugInfo(const char* file = __builtin_FILE(), const char* function = __builtin_FUNCTION(),
+                    int line = __builtin_LINE());
 
   std::string Name;
   std::any Body;
