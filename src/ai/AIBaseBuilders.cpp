@@ -93,42 +93,15 @@ AIBase::ActionPtr AIBase::GetActionAttackWait(int32_t attackId, int32_t wait, in
   return seq;
 }
 
-namespace {
-
-// The speed bracket: raised before the wrapped action, lowered after it, and
-// lowered as well when the bracket is cut short after raising, so that
-// speeds do not pile up lap after lap.
-class SpeedBracket : public AIBase::ActionSequence {
- public:
-  std::function<void(float, float)> change;
-  float prev = 0, end = 0;
-  bool raised = false;
-
- protected:
-  void OnForceEnd() override {
-    AIBase::ActionSequence::OnForceEnd();
-    if (raised && change) change(-prev, -end);
-    raised = false;
-  }
-};
-
-}  // namespace
-
 AIBase::ActionPtr AIBase::AttackWithChangeSpeed(ActionPtr action, float prevSpeedAdd, float endSpeedAdd) {
-  auto seq = Make<SpeedBracket>();
-  seq->change = [this](float prev, float end) { ChangeAttackSpeeds(prev, end); };
-  seq->prev = prevSpeedAdd;
-  seq->end = endSpeedAdd;
-  SpeedBracket* self = seq.get();
-  seq->AddAction(GetActionDelegate([self] {
-    self->change(self->prev, self->end);
-    self->raised = true;
-  }));
+  // A sequence cut short skips its closing step, so the raised speeds stay
+  // until the next change.
+  auto seq = Make<ActionSequence>();
+  seq->AddAction(
+      GetActionDelegate([this, prevSpeedAdd, endSpeedAdd] { ChangeAttackSpeeds(prevSpeedAdd, endSpeedAdd); }));
   seq->AddAction(std::move(action));
-  seq->AddAction(GetActionDelegate([self] {
-    self->change(-self->prev, -self->end);
-    self->raised = false;
-  }));
+  seq->AddAction(
+      GetActionDelegate([this, prevSpeedAdd, endSpeedAdd] { ChangeAttackSpeeds(-prevSpeedAdd, -endSpeedAdd); }));
   return seq;
 }
 

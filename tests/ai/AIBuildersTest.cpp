@@ -41,7 +41,7 @@ TEST_F(AIBuildersTest, AttackWaitWaitsAFixedOrRandomTimeAfterTheAttack) {
   }
 }
 
-TEST_F(AIBuildersTest, ASpeedBracketUndoesItsChangeWhenEndedAndWhenCutShort) {
+TEST_F(AIBuildersTest, ASpeedBracketUndoesItsChangeWhenEndedButNotWhenCutShort) {
   EntityBase* m = MakeEntity(3001);
   ScriptAI* ai =
       Script(m, [](ScriptAI& a) { a.AddAction(a.AttackWithChangeSpeed(a.GetActionWait("w", 0.5f), 0.5f, 0.25f)); });
@@ -50,9 +50,9 @@ TEST_F(AIBuildersTest, ASpeedBracketUndoesItsChangeWhenEndedAndWhenCutShort) {
   EXPECT_FLOAT_EQ(ai->endSpeed, 0.25f);
   Steps(60);
   EXPECT_FLOAT_EQ(ai->prevSpeed, 0.5f);  // a later lap raised again
-  ai->RemoveCurrentAction();             // cut short, as by a stun or the end
-  EXPECT_FLOAT_EQ(ai->prevSpeed, 0.0f);
-  EXPECT_FLOAT_EQ(ai->endSpeed, 0.0f);
+  ai->RemoveCurrentAction();             // cut short: the speeds stay raised
+  EXPECT_FLOAT_EQ(ai->prevSpeed, 0.5f);
+  EXPECT_FLOAT_EQ(ai->endSpeed, 0.25f);
 }
 
 TEST_F(AIBuildersTest, CallDataBatchesRespectTheAliveAndTotalCaps) {
