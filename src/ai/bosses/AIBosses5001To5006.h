@@ -32,6 +32,8 @@ class AI5002 : public AIBase {
 // Wanders and charges; summons a wave at 90 %, 60 % and 30 % of its health.
 class AI5003 : public AIBase {
  public:
+  ~AI5003() override { KillWave(); }
+
   int32_t callid = 3002;
   int32_t idx = 0;
   engine::SequencePtr seq;
