@@ -10,6 +10,7 @@
 #include "ai/AILink.h"
 #include "ai/AIMoveKind.h"
 #include "ai/EntityAttackBase.h"
+#include "ai/bosses/AIBosses5001To5006.h"
 #include "entities/EntityData.h"
 #include "framework/driver/Updater.h"
 #include "framework/startup/DDALogic.h"
@@ -48,6 +49,21 @@ struct Summon {
 struct Shot {
   int32_t id;
   float heading;
+};
+
+// A boss whose list is one step made by one of its offered builders, as
+// the AIs derived from it build theirs; it records its speed changes.
+template <class Boss>
+class Built : public Boss {
+ public:
+  std::function<AIBase::ActionPtr(Boss&)> make;
+  void ChangeAttackSpeeds(float prev, float end) override {
+    Record().push_back("speeds " + std::to_string(static_cast<int>(prev)) + " " +
+                       std::to_string(static_cast<int>(end)));
+  }
+
+ protected:
+  void OnInit() override { this->AddAction(make(*this)); }
 };
 
 class BossPatternsTest : public AITest {
@@ -108,6 +124,13 @@ class BossPatternsTest : public AITest {
     laps.pop_back();  // the lap still running
     return laps;
   }
+  // Starts a boss whose list is the one step of its builder.
+  template <class Boss>
+  std::function<AIBase*(EntityBase*)> Using(std::function<AIBase::ActionPtr(Boss&)> make) {
+    return [this, make](EntityBase* m) -> AIBase* {
+      return Start<Built<Boss>>(m, [make](Built<Boss>& ai) { ai.make = make; });
+    };
+  }
   void SetHP(EntityBase* m, int64_t hp) { m->m_EntityData->CurrentHP = hp; }
   int Rings() const {
     return static_cast<int>(std::count_if(shots.begin(), shots.end(), [](const Shot& s) { return s.id == 1208; })) / 8;
@@ -151,6 +174,49 @@ TEST_F(BossPatternsTest, EachBossRunsItsListInOrder) {
     ai->DeInit();
     ASSERT_GE(steps.size(), p.first.size());
     EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + static_cast<long>(p.first.size())), p.first);
+  }
+}
+
+TEST_F(BossPatternsTest, TheOfferedBuildersPlayTheirAttacks) {
+  const std::string up = "speeds 0 1", down = "speeds 0 -1";
+  struct Case {
+    const char* name;
+    std::function<AIBase*(EntityBase*)> start;
+    std::vector<std::string> firstLap;  // in order, speed changes included
+    std::set<std::string> overLaps;     // every weapon seen over 40 laps
+  };
+  const Case cases[] = {
+      {"GetAttack1_2",
+       Using<AI5001>([](AI5001& ai) { return ai.GetAttack1_2(); }),
+       {up, W(5206), down, W(1114)},
+       {W(5206), W(1114)}},
+      {"GetAttack1_3",
+       Using<AI5001>([](AI5001& ai) { return ai.GetAttack1_3(); }),
+       {up, W(5206), down, W(5437)},
+       {W(5206), W(5437)}},
+      {"Attack01", Using<AI5002>([](AI5002& ai) { return ai.Attack01(); }), {W(5435)}, {W(5435)}},
+      {"Attack2_3", Using<AI5002>([](AI5002& ai) { return ai.Attack2_3(); }), {}, {W(1202), W(1220)}},
+      {"attack01", Using<AI5006>([](AI5006& ai) { return ai.attack01(); }), {W(1380)}, {W(1380)}},
+      {"attack02", Using<AI5006>([](AI5006& ai) { return ai.attack02(); }), {W(1215)}, {W(1215)}},
+      {"Attack1_2", Using<AI5006>([](AI5006& ai) { return ai.Attack1_2(); }), {}, {W(1380), W(1215)}},
+      {"Attack4", Using<AI5006>([](AI5006& ai) { return ai.Attack4(); }), {W(5506)}, {W(5506)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StopAll();
+    Record().clear();
+    AIBase* ai = c.start(MakeEntity(5006));
+    MarkLaps(*ai);
+    while (Laps(Acts()).size() < 40) Steps(1);
+    std::vector<std::string> first;
+    for (const std::string& r : Record()) {
+      if (r == "lap") break;
+      if (r.rfind("weapon ", 0) == 0 || r.rfind("speeds ", 0) == 0) first.push_back(r);
+    }
+    if (!c.firstLap.empty()) EXPECT_EQ(first, c.firstLap);
+    std::set<std::string> seen;
+    for (const auto& lap : Laps(Acts())) seen.insert(lap.begin(), lap.end());
+    EXPECT_EQ(seen, c.overLaps);
   }
 }
 
