@@ -213,7 +213,9 @@ TEST_F(BossPatternsTest, TheOfferedBuildersPlayTheirAttacks) {
       if (r == "lap") break;
       if (r.rfind("weapon ", 0) == 0 || r.rfind("speeds ", 0) == 0) first.push_back(r);
     }
-    if (!c.firstLap.empty()) EXPECT_EQ(first, c.firstLap);
+    if (!c.firstLap.empty()) {
+      EXPECT_EQ(first, c.firstLap);
+    }
     std::set<std::string> seen;
     for (const auto& lap : Laps(Acts())) seen.insert(lap.begin(), lap.end());
     EXPECT_EQ(seen, c.overLaps);
