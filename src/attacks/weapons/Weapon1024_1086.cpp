@@ -144,7 +144,7 @@ void Weapon1066::OnInstall() {
   if (body != nullptr) {
     const float facing = e->eulerAngles().y;
     const Vector3 p = body->transform()->position();
-    float left = 0, right = 0;
+    float left = RayCastManager::kMaxDistance, right = RayCastManager::kMaxDistance;
     const auto side = [](float a) { return Vector3(Zek::Util::MathZek::Sin(a), 0, Zek::Util::MathZek::Cos(a)) * 0.5f; };
     RayCastManager::CastMinDistance(p + side(facing + 90), facing, false, right);
     RayCastManager::CastMinDistance(p + side(facing - 90), facing, false, left);
