@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "battle/BattleFixture.h"
+#include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
+#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "framework/data/GameConfig.h"
 #include "framework/driver/Updater.h"
@@ -50,11 +52,11 @@ inline std::vector<std::string> WeaponRows() {
   // SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,Attack,Distance,Speed,Ballistic,RotateSpeed,AliveTime,
   // DeadDelay,DeadNode,CreatePath,AttackSpeed,RandomAngle,AttackPrevString,AttackEndString
   const std::string slow = "0,,1,1,10,50,2,0,0,0,0,0,,1,0,,";
-  for (int id : {1003, 1004, 1005, 1006, 1008, 1009, 1010, 1011, 1012, 1013, 1016, 1021, 1028, 1030, 1032,
-                 1033, 1036, 1037, 1039, 1040, 1043, 1047, 1051, 1052, 1053, 1054, 1057, 1058, 1059, 1060,
-                 1063, 1064, 1065, 1066, 1071, 1072, 1074, 1077, 1078, 1084, 1085, 1086, 1088, 1089, 1090,
-                 1093, 1097, 1098, 1099, 1100, 1101, 1103, 1104, 1105, 1107, 1108, 1109, 1110, 1111, 1114,
-                 1115, 1116, 1117, 1208, 1209, 1221, 4001, 4003, 4006, 5434, 5435, 5437, 3011, 3013, 3018})
+  for (int id : {1003, 1004, 1018, 1005, 1006, 1008, 1009, 1010, 1011, 1012, 1013, 1016, 1021, 1028, 1030, 1032,
+                 1033, 1036, 1037, 1039, 1040, 1043, 1047, 1051, 1052, 1053, 1054, 1057, 1058, 1059, 1060, 1063,
+                 1064, 1065, 1066, 1071, 1072, 1074, 1077, 1078, 1084, 1085, 1086, 1088, 1089, 1090, 1093, 1097,
+                 1098, 1099, 1100, 1101, 1103, 1104, 1105, 1107, 1108, 1109, 1110, 1111, 1114, 1115, 1116, 1117,
+                 1208, 1209, 1221, 4001, 4003, 4006, 5434, 5435, 5437, 3011, 3013, 3018})
     row(id, slow);
   row(1002, "0,,1,1,10,50,2,2,0,0,0,0,,1,0,,");  // a lob
   row(1020, "0,,1,1,10,8,4,0,0,0,0,0,,1,0,,");   // the boomerang
@@ -161,6 +163,10 @@ class AttacksTest : public ::testing::Test {
     entities = EntityManager::Create();
     release = engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
     effects = std::make_unique<EffectManager>();
+    // The battle's effect pool serves the entities' looks (the weapon hand).
+    EntityLink::Get().EffectGet = [](std::string_view path) {
+      return engine::Ref<engine::GameObject>(GameLogic::EffectGet(std::string(path)));
+    };
     hero = Spawn({0, 0, -20}, 1001, EntityType::Hero);
     entities->SetSelf(hero);
     hero->m_EntityData->MaxHP = hero->m_EntityData->CurrentHP = 1000;
