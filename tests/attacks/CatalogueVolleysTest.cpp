@@ -181,7 +181,9 @@ TEST_F(CatalogueVolleysTest, TheSweepingRingTurnsTenDegreesPerRing) {
       EXPECT_NEAR(Wrap(s.yaw - (90.0f * static_cast<float>(j) + 10.0f * static_cast<float>(k))), 0, 1e-3f) << k;
       EXPECT_EQ(s.at, shots[k * 4].at);
     }
-    if (k > 0) EXPECT_GT(shots[k * 4].at, shots[(k - 1) * 4].at);
+    if (k > 0) {
+      EXPECT_GT(shots[k * 4].at, shots[(k - 1) * 4].at);
+    }
   }
 }
 
@@ -344,7 +346,9 @@ TEST_F(CatalogueVolleysTest, TheSecondBulletFollowsTheShootersTuning) {
     EXPECT_EQ(Fired(1114).size(), 1u);
     const std::vector<Shot> extra = Fired(5437);
     ASSERT_EQ(extra.size(), c.extra);
-    if (!extra.empty()) EXPECT_NEAR(Wrap(extra[0].yaw - 180), 0, 1e-3f);
+    if (!extra.empty()) {
+      EXPECT_NEAR(Wrap(extra[0].yaw - 180), 0, 1e-3f);
+    }
   }
 }
 
