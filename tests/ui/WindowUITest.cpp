@@ -21,8 +21,10 @@ class WindowUITest : public UiTest {
     MakeScene();
     HookLog().clear();
     for (const char* p : {"MainUIPanel", "SettingUIPanel", "CharacterUIPanel2", "BattleUI", "GameTurnTableUIPanel",
-                          "CurrencyUIPanel", "NetDoingUIPanel", "RewardSimpleUIPanel", "BattleLoadUIPanel"})
+                          "CurrencyUIPanel", "NetDoingUIPanel", "BattleLoadUIPanel"})
       Panel(p);
+    FromGameContent("UIPanel/RewardSimpleUIPanel");
+    FromGameContent("UIPanel/CharUI/EquipPropOne");
     FromGameContent("UIPanel/MaskUIPanel");
     FromGameContent("UIPanel/ACommon/PopUpParent");
     FromGameContent("UIPanel/ACommon/FrontEventCtrl");
@@ -148,7 +150,10 @@ TEST_F(WindowUITest, OpenersRegisterTheirProxyFirstAndAnEmptyRewardOpensNothing)
   WindowUI::ShowRewardSimple({});
   EXPECT_FALSE(Facade::Instance()->HasProxy("RewardSimpleProxy"));
   EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_RewardSimple));
-  WindowUI::ShowRewardSimple({{1, 2, 30}});
+  RewardEntry diamonds;
+  diamonds.id = 2;
+  diamonds.count = 30;
+  WindowUI::ShowRewardSimple({diamonds});
   auto proxy = Facade::Instance()->RetrieveProxy("RewardSimpleProxy");
   ASSERT_NE(proxy, nullptr);
   EXPECT_EQ(std::any_cast<RewardSimpleProxy::Transfer>(proxy->Data).list[0].count, 30);
