@@ -230,6 +230,44 @@ TEST_F(WindowUITest, AWindowWithoutClassPanelOrControllerIsReportedOnceAndStaysC
   EXPECT_NE(errors[2].find("'offset'"), std::string::npos);
 }
 
+TEST_F(WindowUITest, APanelWithoutANodeItsControllerNeedsIsReportedOnceAndStaysClosed) {
+  struct Case {
+    W id;
+    const char* panel;
+    const char* ctrl;
+    const char* firstMissing;
+  };
+  Game().SetGameState(GameManager::GameState::eGaming);
+  for (const Case& c :
+       {Case{W::WindowID_RewardSimple, "RewardSimpleUIPanel", "RewardSimpleUICtrl", "offset/child"},
+        Case{W::WindowID_EquipBuyInfo, "EquipBuyInfoUIPanel", "EquipBuyInfoUICtrl", "offset/Button_Close"},
+        Case{W::WindowID_PopWindow, "PopWindowUIPanel", "PopWindowUICtrl", "offset/Text_Title"}}) {
+    SCOPED_TRACE(c.panel);
+    Panel(c.panel, c.ctrl);  // the controller's node and nothing below it
+    errors.clear();
+    WindowUI::ShowWindow(c.id);
+    const size_t reported = errors.size();
+    WindowUI::ShowWindow(c.id);
+    EXPECT_FALSE(WindowUI::IsWindowOpened(c.id));
+    EXPECT_EQ(errors.size(), reported);  // once per node
+    ASSERT_GE(reported, 1u);
+    const std::string id = std::to_string(static_cast<int>(c.id));
+    EXPECT_NE(errors[0].find("window " + id + " ("), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(std::string("'") + c.firstMissing + "'"), std::string::npos) << errors[0];
+  }
+  // The reveal (a hub window): every missing node is named.
+  Game().SetGameState(GameManager::GameState::eMain);
+  Panel("RewardShowUIPanel", "RewardShowUICtrl");
+  errors.clear();
+  WindowUI::ShowWindow(W::WindowID_RewardShow);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_RewardShow));
+  EXPECT_EQ(errors.size(), 5u);
+  EXPECT_TRUE(WindowUI::AllList().empty());
+  // The game goes on: other windows still open.
+  WindowUI::ShowWindow(W::WindowID_Setting);
+  EXPECT_TRUE(WindowUI::IsWindowOpened(W::WindowID_Setting));
+}
+
 TEST_F(WindowUITest, TheTableAnswersLayersAndPopUpsByClassName) {
   EXPECT_EQ(UIResourceDefine::windowClass().size(), 72u);
   EXPECT_EQ(UIResourceDefine::GetWindowLayerType("PauseModuleMediator"), WindowMediator::LayerType::eInGame);
