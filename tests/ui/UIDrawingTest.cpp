@@ -1,7 +1,7 @@
 // The battle screens in a real window (under xvfb-run; skipped without a
 // display): the HUD panel with the stick, whose knob follows a mouse drag
-// through the event system, and the pause window, whose continue button
-// closes it on a click. Each screenshot is checked by pixel.
+// through the event system and walks the hero, and the pause window, whose
+// continue button closes it on a click. Each screenshot is checked by pixel.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -12,6 +12,8 @@
 #include "battle/links/BattleEntityLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
+#include "entities/HeroLink.h"
+#include "entity_view/HeroControls.h"
 #include "framework/links/GameLogic.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -130,6 +132,17 @@ TEST_F(UIDrawingTest, TheStickFollowsADragAndThePauseWindowClosesOnContinue) {
     knob->SetAnchoredPosition({origin.x + k.x, origin.y + k.y});
   };
   stick->onPointerUp = [&] { knob->SetAnchoredPosition({origin.x, origin.y}); };
+  // The hero that the stick steers, with its move controller listening to
+  // the stick's events as in a run.
+  HeroControls::Install();
+  engine::Ref<engine::GameObject> heroObject = engine::GameObject::Create("Hero");
+  auto* hero = heroObject->AddComponent<EntityHero>();
+  hero->m_EntityData = std::make_unique<EntityData>();
+  hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP = 1000;
+  hero->m_EntityData->attribute->MoveSpeed.InitValueCount(500);
+  hero->m_MoveCtrl = HeroLink::Get().MakeMoveControl(*hero);
+  hero->m_MoveCtrl->Start();
+  const engine::Vector3 heroStart = hero->position();
   int moves = 0;
   float lastAngle = -1;
   ScrollCircle::On_JoyTouching().Add(engine::Event<JoyData>::Handler(this, "move", [&](JoyData d) {
@@ -161,6 +174,9 @@ TEST_F(UIDrawingTest, TheStickFollowsADragAndThePauseWindowClosesOnContinue) {
   EXPECT_GT(CountNear(hudShot, 360, 200, 20, kKnob), 1000);
   EXPECT_LT(CountNear(hudShot, 290, 200, 6, kKnob), 10);
   SDL_FreeSurface(hudShot);
+  // The drag walked the hero to the right (heading 90) and nowhere else.
+  EXPECT_GT(hero->position().x - heroStart.x, 0.1f);
+  EXPECT_NEAR(hero->position().z, heroStart.z, 1e-4f);
   engine::Input::InjectMouseButton(0, false, {press.x + 90, press.y});
   frame();
 
