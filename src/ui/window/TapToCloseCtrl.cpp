@@ -1,6 +1,7 @@
 #include "ui/window/TapToCloseCtrl.h"
 
 #include "framework/data/LanguageManager.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/tween/Tweens.h"
@@ -39,9 +40,14 @@ void TapToCloseCtrl::Play() {
   engine::Color color = text->color();
   color.a = 0;
   text->SetColor(color);
+  // The tween holds a handle: a text destroyed under it is left alone.
+  engine::Ref<engine::Text> hint(text);
   engine::Tweens::FadeTo(
-      text, [text] { return text->color(); }, [text](const engine::Color& c) { text->SetColor(c); }, 1.0f,
-      kBlinkSeconds)
+      text, [hint] { return hint ? hint->color() : engine::Color(); },
+      [hint](const engine::Color& c) {
+        if (engine::Text* t = hint.Get()) t->SetColor(c);
+      },
+      1.0f, kBlinkSeconds)
       ->SetLoops(-1, engine::LoopType::Yoyo)
       .SetEase(engine::Ease::InOutQuad)
       .SetUpdate(true);
