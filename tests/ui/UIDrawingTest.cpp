@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -33,6 +34,8 @@
 #include "ui/ScrollCircle.h"
 #include "ui/screens/ChooseSkillUICtrl.h"
 #include "ui/screens/PauseUICtrl.h"
+#include "ui/screens/RewardSimpleUICtrl.h"
+#include "ui/widgets/PropOneEquip.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -251,6 +254,61 @@ TEST_F(UIDrawingTest, TheSkillChoiceShowsThreeReelsAndTheirLandedSkills) {
   SDL_FreeSurface(shot);
   WindowUI::CloseWindow(WindowID::WindowID_ChooseSkill);
   LocalSave::Shutdown();
+  engine::WidgetRenderer::ReleaseTextures();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIDrawingTest, TheRewardListDrawsItsIconsInOneCentredRow) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  [[maybe_unused]] QuietDriver quiet;
+  std::string error;
+  std::unique_ptr<engine::Window> window = engine::Window::Open(kW, kH, "reward list test", &error);
+  if (!window) GTEST_SKIP() << "no window: " << error;
+  engine::Resources::SetContentRoot(kContent);
+  TableTool::TableSource::SetContentRoot(kContent.string());
+  ASSERT_TRUE(engine::WidgetSystem::Instance().AttachToWindow(*window));
+  Zek::link::GameLogic::SetScreenSize(kW, kH);
+  MakeScene(true);
+  std::vector<RewardEntry> list(3);
+  for (RewardEntry& e : list) e.count = 10;
+  WindowUI::ShowRewardSimple(list);
+  for (int i = 0; i < 30; ++i) {
+    window->PollEvents();
+    engine::Engine::Instance().Step(0.02f);
+    window->Present();
+  }
+  SDL_Surface* shot = Shot(*window, "ui_reward_list.png");
+  ASSERT_NE(shot, nullptr);
+  // Each icon's quality frame shows around its picture, where the layout put it.
+  std::vector<float> xs;
+  int icons = 0;
+  auto mediator = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("RewardSimpleMediator"));
+  ASSERT_NE(mediator, nullptr);
+  auto* ctrl = dynamic_cast<RewardSimpleUICtrl*>(mediator->ctrl());
+  ASSERT_NE(ctrl, nullptr);
+  engine::Transform* parent = ctrl->itemparent->transform();
+  for (size_t i = 0; i < parent->childCount(); ++i) {
+    auto* icon = parent->GetChild(i)->gameObject()->GetComponent<PropOneEquip>();
+    if (icon == nullptr || !icon->gameObject()->activeSelf()) continue;
+    ++icons;
+    engine::Vector3 c[4];
+    icon->Image_BG->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    xs.push_back((c[0].x + c[2].x) / 2);
+    // A corner inside the frame, outside the picture.
+    EXPECT_GT(CountNear(shot, static_cast<int>(c[0].x) + 5, static_cast<int>(c[0].y) + 5, 3, {0.5f, 0.52f, 0.58f, 1}),
+              20);
+  }
+  EXPECT_EQ(icons, 3);
+  std::sort(xs.begin(), xs.end());
+  ASSERT_EQ(xs.size(), 3u);
+  EXPECT_NEAR(xs[1], kW / 2.0f, 2);
+  EXPECT_NEAR(xs[1] - xs[0], xs[2] - xs[1], 1);
+  SDL_FreeSurface(shot);
+  WindowUI::CloseWindow(WindowID::WindowID_RewardSimple);
   engine::WidgetRenderer::ReleaseTextures();
 }
 
