@@ -192,6 +192,22 @@ TEST_F(SharedPopUpsTest, AnEmptyRevealGoesStraightToTheSummary) {
   EXPECT_EQ(ctrl->mState, RewardShowUICtrl::EState::eDone);
 }
 
+TEST_F(SharedPopUpsTest, ARevealWhoseItemWindowCannotOpenPassesItsItemsAndEnds) {
+  // A content root without the single-item window's template.
+  for (const char* path : {"UIPanel/RewardShowUIPanel", "UIPanel/CharUI/EquipPropOne"}) FromGameContent(path);
+  engine::Resources::SetContentRoot(dir_ / "content");
+  ResourceManager1::Reset();
+  WindowUI::ShowRewardUI({Gold(1), Gold(2)});
+  auto* ctrl = Ctrl<RewardShowUICtrl>(W::WindowID_RewardShow);
+  ASSERT_NE(ctrl, nullptr);
+  Steps(60, 0.02f);
+  EXPECT_EQ(ctrl->currentIndex, 2);
+  EXPECT_EQ(ctrl->mState, RewardShowUICtrl::EState::eDone);
+  EXPECT_TRUE(ctrl->mButtonClose->gameObject()->activeInHierarchy());
+  ASSERT_EQ(errors.size(), 1u);  // the missing window, once
+  EXPECT_NE(errors[0].find("BoxOpenOneUIPanel"), std::string::npos);
+}
+
 TEST_F(SharedPopUpsTest, ARevealWithoutItsRecordIsReportedAndStaysOpen) {
   struct Case {
     std::shared_ptr<Proxy> proxy;

@@ -126,6 +126,9 @@ void RewardShowUICtrl::OpenCurrent() {
   Facade::Instance()->RegisterProxy(
       std::make_shared<BoxOpenOneProxy>(BoxOpenOneProxy::Transfer{mEquipTransfer[static_cast<size_t>(currentIndex)]}));
   WindowUI::ShowWindow(WindowID::WindowID_BoxOpenOne);
+  // A reveal window that cannot open (reported by the window manager) would
+  // hold the reveal for ever, its close button hidden: the item is passed.
+  if (!WindowUI::IsWindowOpened(WindowID::WindowID_BoxOpenOne)) Advance();
 }
 
 void RewardShowUICtrl::Advance() {
