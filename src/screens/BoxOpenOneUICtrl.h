@@ -3,6 +3,9 @@
 // which is how a reveal of several items moves on to the next one.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Ref.h"
 #include "screens/BoxOpenOneProxy.h"
 #include "ui/window/MediatorBase.h"
@@ -14,6 +17,7 @@ class TapToCloseCtrl;
 class BoxOpenOneMediator : public MediatorBase {
  public:
   BoxOpenOneMediator() : MediatorBase("BoxOpenOneUIPanel") {}
+  std::vector<std::string> RequiredNodes() const override { return {"offset/item", "offset/TapToClose"}; }
 };
 
 class BoxOpenOneUICtrl : public MediatorCtrlBase {

@@ -262,6 +262,10 @@ TEST_F(WindowUITest, APanelWithoutANodeItsControllerNeedsIsReportedOnceAndStaysC
   WindowUI::ShowWindow(W::WindowID_RewardShow);
   EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_RewardShow));
   EXPECT_EQ(errors.size(), 5u);
+  Panel("BoxOpenOneUIPanel", "BoxOpenOneUICtrl");
+  WindowUI::ShowWindow(W::WindowID_BoxOpenOne);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_BoxOpenOne));
+  EXPECT_NE(errors.back().find("'offset/TapToClose'"), std::string::npos);
   EXPECT_TRUE(WindowUI::AllList().empty());
   // The game goes on: other windows still open.
   WindowUI::ShowWindow(W::WindowID_Setting);
