@@ -63,6 +63,9 @@ class BulletShapingTest : public WeaponsTest {
       return nullptr;
     };
     AILink::Get().PlayEffect = [this](int32_t id, Vector3) { effects.push_back(id); };
+    // The per-frame driver, so that every step lasts the fixed 1/60 s.
+    Zek::Util::Updater::GetUpdater();
+    Steps(1);
   }
   CallerMonster* Caller(Vector3 pos) {
     auto* m = dynamic_cast<CallerMonster*>(EntityCreator::Create("Game/Monster/Caller", 3002).Get());
