@@ -113,6 +113,10 @@ void LaserBullet::OnOverDistance() {
 void LaserBullet::OnDeInit() {
   BulletBase::OnDeInit();
   mPool.Clear();
+  // A beam taken back before its end (at a room change) gives its lines
+  // their full width back too, so that its next life does not start from a
+  // narrowed width.
+  for (engine::LineRenderer* l : lines) l->widthMultiplier = startwidth;
 }
 
 void LaserBullet::OnDestroy() {

@@ -110,6 +110,16 @@ TEST_F(LaserTest, TheBeamWidensAtItsStartAndNarrowsAtTheEndOfItsLife) {
   Steps(10);
   EXPECT_FALSE(b->bInit);
   EXPECT_FLOAT_EQ(b->lines[0]->widthMultiplier, full);
+
+  // Taken back half widened at a room change, it starts its next life at
+  // its full width all the same.
+  LaserBullet* next = Fire(9212, target);
+  ASSERT_EQ(next, b);
+  Steps(6);
+  BulletPools::Bullet().CacheAll();
+  LaserBullet* third = Fire(9212, target);
+  ASSERT_EQ(third, b);
+  EXPECT_FLOAT_EQ(third->startwidth, full);
 }
 
 TEST_F(WeaponsTest, AWallCrossingBulletFliesSixtyUnitsInItsThreeSeconds) {
