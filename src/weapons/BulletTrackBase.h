@@ -1,7 +1,6 @@
-// A homing bullet: it turns toward its shooter's target by a limited angle
-// per step, for a limited time when one is set, stops homing after a
-// rebound or an eject, looks for a new target at most twice, and may speed
-// up once after a delay.
+// A homing bullet: a limited turn per step toward the shooter's target, for
+// a limited time when set, none after a rebound or an eject; at most two
+// looks for a new target, and one speed-up after a delay.
 #pragma once
 
 #include "platform/core/Ref.h"

@@ -1,7 +1,6 @@
-// A beam from the bullet toward its target point, as long as the nearest
-// wall allows (up to 100), drawn by line renderers between start and end
-// particle nodes; it widens at its start and narrows to nothing at the end
-// of its life.
+// A beam toward the target point as long as the nearest wall allows (up to
+// 100), drawn by line renderers between start and end particle nodes; it
+// widens at its start and narrows to nothing at the end of its life.
 #pragma once
 
 #include <string>

@@ -1,7 +1,6 @@
-// A monster's red aim lines drawn on the desktop (under xvfb-run): the fan
-// the AI asks for through its link, made of the game's own aim-line pieces,
-// shows on screen from the monster toward its target and nowhere behind
-// it. Skipped where there is no display.
+// A monster's red aim lines on the desktop (under xvfb-run): the fan the AI
+// asks for through its link, of the game's own aim-line pieces, shows from
+// the monster toward its target only. Skipped where there is no display.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <unistd.h>

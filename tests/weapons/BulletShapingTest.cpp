@@ -1,12 +1,12 @@
-// Bullets that shape their own flight: straight to an end point, the
-// summoning arc and its summon, the lobbed bullet's landing offset, homing
-// with its turn limit, time limit and retargets, the curve-driven speed,
-// the sideways drift and the growing fire line.
+// Bullets that shape their own flight: to an end point, the summoning arc,
+// the lobbed bullet's landing offset, homing with its limits and retargets,
+// the curve-driven speed, the sideways drift and the growing fire line.
 #include <cmath>
 
 #include "WeaponsFixture.h"
 #include "ai/AIBase.h"
 #include "ai/AILink.h"
+#include "entities/BodyMaskBase.h"
 #include "entities/EntityMonsterBase.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/res/ComponentTypes.h"
@@ -301,6 +301,27 @@ TEST_F(BulletShapingTest, TheFireLineGrowsStaysAndVanishes) {
     EXPECT_NEAR(b->mBoxCollider->center().z, c.length / 2, 0.01f);
     EXPECT_FLOAT_EQ(b->mBoxCollider->size().x, 0.5f);
   }
+}
+
+TEST_F(BulletShapingTest, TheFireLineRidesItsShootersHandAndTurnsToItsTarget) {
+  EntityBase* shooter = Monster({0, 0, 0});
+  engine::GameObject* body = engine::GameObject::Create("body", shooter->transform()).Get();
+  body->transform()->SetLocalPosition({0.5f, 1, 0});
+  shooter->m_Body = engine::Ref<BodyMaskBase>(body->AddComponent<BodyMaskBase>());
+  EntityBase* target = Monster({5, 0, 5});
+  shooter->m_HatredTargetP = target;
+  auto* b = dynamic_cast<BulletFireLineBase*>(BulletPools::Bullet().CreateBullet(shooter, 9207, {0, 0, 0}, 0));
+  ASSERT_NE(b, nullptr);
+  b->isMoveBullet = true;
+  b->isBulletTrack = true;
+  Steps(1);
+  EXPECT_EQ(b->transform()->position(), (Vector3{0.5f, 1, 0}));
+  shooter->SetPosition({-2, 0, 0});
+  Steps(1);
+  EXPECT_EQ(b->transform()->position(), (Vector3{-1.5f, 1, 0}));
+  // From (-1.5, 1, 0) toward (5, 0, 5).
+  EXPECT_NEAR(b->yaw, std::atan2(6.5f, 5.0f) * 180 / 3.14159265f, 0.05f);
+  EXPECT_EQ(b->mTrackTarget.Get(), target);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-// The small reusable bullets: the delayed hit window, the beam measured to
-// the nearest wall and its width over its life, the wall-crossing flight,
-// the bullet glued to a node (also the dash's), the fixed rebound count,
-// the ring split on a real end only, and the bullet bound to its room.
+// The small reusable bullets: delayed hit window, beam length and width,
+// wall-crossing flight, bullets glued to a node (also the dash's), fixed
+// rebounds, the ring split on a real end only, the room-bound bullet.
 #include <cmath>
 #include <set>
 

@@ -37,9 +37,13 @@ TEST_F(WeaponsTest, TheHandHeldWeaponDrawsLaterWhileItsOwnerFlies) {
       }
     }
     w->SetFlying(true);
-    if (mesh != nullptr) EXPECT_EQ(mesh->sharedMaterial()->renderQueue(), 3000);
+    if (mesh != nullptr) {
+      EXPECT_EQ(mesh->sharedMaterial()->renderQueue(), 3000);
+    }
     w->SetFlying(false);
-    if (mesh != nullptr) EXPECT_EQ(mesh->sharedMaterial()->renderQueue(), 2000);
+    if (mesh != nullptr) {
+      EXPECT_EQ(mesh->sharedMaterial()->renderQueue(), 2000);
+    }
     w->SetFlying(true);
     // Only this hand's own copy changes; others that share the material do not.
     EXPECT_EQ(shared->renderQueue(), 2000);
