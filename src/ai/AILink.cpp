@@ -13,6 +13,7 @@
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 #include "weapons/BulletWorld.h"
+#include "weapons/RedLineCtrl.h"
 
 namespace {
 
@@ -24,6 +25,20 @@ MapCreator* Map() {
 EntityBase* EntityOf(const engine::Ref<engine::GameObject>& object) {
   return object ? object->GetComponent<EntityBase>() : nullptr;
 }
+
+// The weapons' red aim lines behind the AI's face of them.
+class RedAimLines : public AIAimLines {
+ public:
+  ~RedAimLines() override { lines_.DeInit(); }
+  void Init(EntityBase* entity, bool throughWall, int32_t reboundCount, int32_t count, float perangle) override {
+    lines_.Init(entity, throughWall, reboundCount, count, perangle);
+  }
+  void Update() override { lines_.Update(); }
+  void DeInit() override { lines_.DeInit(); }
+
+ private:
+  RedLinesCtrl lines_;
+};
 
 AILink::Hooks Defaults() {
   AILink::Hooks h;
@@ -79,7 +94,7 @@ AILink::Hooks Defaults() {
   h.SendNotification = [](const std::string& name, std::any body) {
     Facade::Instance()->SendNotification(name, std::move(body));
   };
-  h.MakeAimLines = []() -> std::unique_ptr<AIAimLines> { return nullptr; };
+  h.MakeAimLines = []() -> std::unique_ptr<AIAimLines> { return std::make_unique<RedAimLines>(); };
   return h;
 }
 

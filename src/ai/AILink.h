@@ -75,7 +75,8 @@ class AILink {
     std::function<void(std::function<void()> onPress)> SubscribeButton1101;
     // Sends a notification to the windows.
     std::function<void(const std::string& name, std::any body)> SendNotification;
-    // A new fan of aim lines; null shows none.
+    // A new fan of aim lines (the weapons' red lines by default); null shows
+    // none.
     std::function<std::unique_ptr<AIAimLines>()> MakeAimLines;
   };
   static Hooks& Get();
