@@ -101,6 +101,25 @@ class FoodSurvivor3102 : public FoodSurvivorProp {
   void OnGetGoods(EntityHero& hero) override;
 };
 
+// The potion prop: outside parkour a drop tip shows on the HUD until the
+// flight starts; on arrival the hero learns the skill of the row's first
+// attribute string (when there is one) and the normal tip names the food.
+class FoodSurvivorAgentia : public FoodSurvivorProp {
+ protected:
+  void OnInit() override;
+  void OnAbsorbStart() override;
+  void OnGetGoods(EntityHero& hero) override;
+};
+
+// The boss-chest prop: on arrival the boss chest window opens.
+class FoodSurvivorProp3009 : public FoodSurvivorProp {
+ public:
+  static constexpr int kWindowBattleBossChou = 74;
+
+ protected:
+  void OnGetGoods(EntityHero& hero) override;
+};
+
 // The bomb prop: on arrival it kills the plain soldiers within 12 of the
 // collector and hurts each boss and survivor elite by 20 times the
 // collector's attack.
