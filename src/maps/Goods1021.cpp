@@ -241,6 +241,7 @@ void Goods2999::OnLeftEarly() {
 }
 
 void Goods2999::OnBreak() {
+  BreakHoldGoods(*this);
   isDoneOpen = true;
   SetActive(effObject, false);
   SetActive(effObjectBefore, false);
