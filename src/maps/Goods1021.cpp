@@ -51,6 +51,13 @@ engine::Transform* BreakHoldGoods(GoodsBase& goods) {
   return Grandparent(goods);
 }
 
+void BreakAndSpray(GoodsBase& goods, std::vector<BattleDropData> reward) {
+  engine::Transform* root = BreakHoldGoods(goods);
+  const engine::Vector3 p = root->position();
+  DeadGoodMgr::Instance().StartDrop(p.x, p.y, p.z, std::move(reward), 1);
+  engine::Destroy(root->gameObject());
+}
+
 // ---- The progress bar ---------------------------------------------------------------------------
 
 void HoldProgressBar::Show(GoodsBase& goods, float value) {
@@ -105,10 +112,7 @@ void Goods1021::Step() {
     broken = true;
     bStartCheck = false;
     bar.Hide();
-    engine::Transform* root = BreakHoldGoods(*this);
-    const engine::Vector3 p = root->position();
-    DeadGoodMgr::Instance().StartDrop(p.x, p.y, p.z, GameLogic::GetExpList(10), 1);
-    engine::Destroy(root->gameObject());
+    BreakAndSpray(*this, GameLogic::GetExpList(10));
   }
 }
 
@@ -161,10 +165,7 @@ float Goods1025::Progress() const {
 
 void Goods1025::OnBreak() {
   bar.Hide();
-  engine::Transform* root = BreakHoldGoods(*this);
-  const engine::Vector3 p = root->position();
-  DeadGoodMgr::Instance().StartDrop(p.x, p.y, p.z, GameLogic::GetExpList(10), 1);
-  engine::Destroy(root->gameObject());
+  BreakAndSpray(*this, GameLogic::GetExpList(10));
 }
 
 // ---- 1026: the crystal --------------------------------------------------------------------------
@@ -216,12 +217,8 @@ void Goods1026::OnLeftEarly() {
 
 void Goods1026::OnBreak() {
   StopPulse();
-  engine::Transform* root = BreakHoldGoods(*this);
-  const engine::Vector3 p = root->position();
-  const std::vector<BattleDropData> gold = {
-      BattleDropData(FoodType::eSurvivorGold, static_cast<FoodOneType>(foodOneType), BattleDropData::Data(0))};
-  DeadGoodMgr::Instance().StartDrop(p.x, p.y, p.z, gold, 1);
-  engine::Destroy(root->gameObject());
+  BreakAndSpray(
+      *this, {BattleDropData(FoodType::eSurvivorGold, static_cast<FoodOneType>(foodOneType), BattleDropData::Data(0))});
 }
 
 void Goods1026::OnDestroy() { StopPulse(); }

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "maps/BattleDropData.h"
 #include "maps/GoodsBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathTypes.h"
@@ -150,3 +152,6 @@ class Goods2999 : public GoodsHoldOnClock {
 // The shared start of a hold goods' break: every collider under the goods'
 // parent off; answers the grandparent object the reward comes from.
 engine::Transform* BreakHoldGoods(GoodsBase& goods);
+// The break of the goods that leave a reward: the reward sprayed from the
+// grandparent object with radius 1, then the grandparent removed.
+void BreakAndSpray(GoodsBase& goods, std::vector<BattleDropData> reward);
