@@ -2,8 +2,8 @@
 // scene component is created and keeps the managers of one run, each made on
 // first use (room and stick state, entity registry, entity cache, effect
 // cache, map effects, map builder, path finder, goods spawners, the mode
-// manager), and tears
-// the run down in a fixed order of eleven steps. Each step leaves a
+// manager), and tears the run down in a fixed order of eleven steps, after
+// handing the run's loot to the save. Each step leaves a
 // completion mark in the encrypted preferences, so that a tear-down that was
 // cut off part-way (the application ended during it) skips the unfinished
 // steps the next time instead of repeating a step that crashed.

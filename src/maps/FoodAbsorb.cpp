@@ -1,3 +1,4 @@
+// The absorb steps shared by the plain and the survivor pickups.
 #include "maps/FoodAbsorb.h"
 
 #include "battle/GameLogic.h"

@@ -1,3 +1,4 @@
+// The spawned objects' hooks and the straight-flying projectile.
 #include "maps/GoodsCreateBase.h"
 
 #include "battle/GameLogic.h"

@@ -1,3 +1,4 @@
+// The spawner pool: queues of free objects by id and the objects in use.
 #include "maps/GoodsCreateManager.h"
 
 #include <algorithm>

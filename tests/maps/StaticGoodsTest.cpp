@@ -1,6 +1,6 @@
 // Static goods' looks drawn from the chapter's tile set, the room-event
-// bubble's clip, and the spawner pool with its straight-flying projectile,
-// on templates and atlases written into the test's own content root.
+// bubble's clip with the greedy shop's, and the spawner pool with its
+// straight-flying projectile, on templates and atlases of the test's own.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "maps/GoodsCreateBase.h"
 #include "maps/GoodsCreateManager.h"
 #include "maps/GoodsEventEmojiCtrl.h"
+#include "maps/GoodsGreedyShopCtrl.h"
 #include "maps/LayerManager.h"
 #include "maps/MapCreatorLink.h"
 #include "maps/MapGoodBase.h"
@@ -175,6 +176,25 @@ TEST_F(StaticGoodsTest, EmojiBubbleGrowsInNearAndShrinksAwayFar) {
   }
   bubble->SetActive(false);
   EXPECT_FALSE(ani->enabled());
+
+  // The greedy shop plays its miss animation backward when it shows up and
+  // forward, with its bubble coming near, when the hero enters it.
+  bubble->SetActive(true);
+  auto shop = engine::GameObject::Create("greedy shop");
+  shop->SetActive(false);
+  auto* shopAni = shop->AddComponent<engine::LegacyAnimation>();
+  shopAni->playAutomatically = false;
+  shopAni->AddClip(std::make_shared<engine::AnimationClip>("GreedyShop_Miss", 0.4f));
+  auto* greedy = shop->AddComponent<GoodsGreedyShopCtrl>();
+  greedy->ani = shopAni;
+  greedy->emoji = emoji;
+  emoji->Far();
+  shop->SetActive(true);
+  EXPECT_TRUE(shopAni->IsPlaying("GreedyShop_Miss"));
+  EXPECT_FLOAT_EQ(shopAni->GetState("GreedyShop_Miss")->speed, -1);
+  greedy->OnHeroEnter();
+  EXPECT_FLOAT_EQ(shopAni->GetState("GreedyShop_Miss")->speed, 1);
+  EXPECT_FLOAT_EQ(ani->GetState("EventEmojiNear")->speed, 1);
 }
 
 class SpawnerPoolTest : public StaticGoodsTest {
