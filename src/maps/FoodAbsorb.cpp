@@ -7,6 +7,7 @@
 #include "framework/driver/Updater.h"
 #include "maps/FoodBase.h"
 #include "maps/FoodFlight.h"
+#include "maps/SurvivorFoodBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "tables/generated/LocalModels.h"
@@ -55,3 +56,30 @@ void FoodAbsorb::Apply(EntityHero& hero, const std::vector<std::string>& strings
     });
   }
 }
+
+template <class P>
+void FoodAbsorb::BeAbsorb(P& pickup, engine::GameObject* hero) {
+  if (Begin(pickup.bStartAbsorb, pickup.AbsorbEntity, pickup.flight, hero)) pickup.OnAbsorbStart();
+}
+
+template <class P>
+void FoodAbsorb::Absorbing(P& pickup) {
+  if (EntityHero* hero = Step(pickup.bStartAbsorb, pickup.AbsorbEntity, pickup.flight, *pickup.transform())) {
+    hero->AbsorbFoods(pickup);
+    pickup.AbsorbEnd();
+  }
+}
+
+template <class P>
+void FoodAbsorb::AbsorbEnd(P& pickup) {
+  pickup.OnGetGoodsEnd();
+  pickup.bStartAbsorb = false;
+  GameLogic::EffectCache(pickup.gameObject());
+}
+
+template void FoodAbsorb::BeAbsorb(FoodBase&, engine::GameObject*);
+template void FoodAbsorb::Absorbing(FoodBase&);
+template void FoodAbsorb::AbsorbEnd(FoodBase&);
+template void FoodAbsorb::BeAbsorb(SurvivorFoodBase&, engine::GameObject*);
+template void FoodAbsorb::Absorbing(SurvivorFoodBase&);
+template void FoodAbsorb::AbsorbEnd(SurvivorFoodBase&);

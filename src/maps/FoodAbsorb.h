@@ -20,6 +20,16 @@ class Goods_food;
 
 class FoodAbsorb {
  public:
+  // The absorb of a pickup class P (the plain and the survivor pickup):
+  // starting toward the hero, its step, which lets the hero collect it on
+  // arrival, and its end, which returns it to the effect pool.
+  template <class P>
+  static void BeAbsorb(P& pickup, engine::GameObject* hero);
+  template <class P>
+  static void Absorbing(P& pickup);
+  template <class P>
+  static void AbsorbEnd(P& pickup);
+
   static const TableTool::Goods_food* Row(int32_t foodId);
   // Starts the absorb toward `hero` on the battle clock; false (nothing
   // changed) while already absorbing or without a hero.

@@ -73,22 +73,11 @@ void FoodBase::TouchedBy(std::string_view layerName) {
 
 void FoodBase::AutoAbsorb() { BeAbsorb(GameLogic::Self()); }
 
-void FoodBase::BeAbsorb(engine::GameObject* hero) {
-  if (FoodAbsorb::Begin(bStartAbsorb, AbsorbEntity, flight, hero)) OnAbsorbStart();
-}
+void FoodBase::BeAbsorb(engine::GameObject* hero) { FoodAbsorb::BeAbsorb(*this, hero); }
 
-void FoodBase::Absorbing() {
-  if (EntityHero* hero = FoodAbsorb::Step(bStartAbsorb, AbsorbEntity, flight, *transform())) {
-    hero->AbsorbFoods(*this);
-    AbsorbEnd();
-  }
-}
+void FoodBase::Absorbing() { FoodAbsorb::Absorbing(*this); }
 
-void FoodBase::AbsorbEnd() {
-  OnGetGoodsEnd();
-  bStartAbsorb = false;
-  GameLogic::EffectCache(gameObject());
-}
+void FoodBase::AbsorbEnd() { FoodAbsorb::AbsorbEnd(*this); }
 
 std::vector<std::string> FoodBase::GoodsStrings() const { return FoodAbsorb::RowStrings(ClassID); }
 

@@ -76,6 +76,7 @@ class FoodBase : public PauseObject, public engine::ContactListener, public Pick
   virtual void OnGetGoodsEnd() {}
   void Absorbing();
   const TableTool::Goods_food* Row() const;
+  friend class FoodAbsorb;
 };
 
 class Food1001 : public FoodBase {

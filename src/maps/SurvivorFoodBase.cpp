@@ -80,22 +80,11 @@ void SurvivorFoodBase::AutoAbsorb() {
   BeAbsorb(GameLogic::Self());
 }
 
-void SurvivorFoodBase::BeAbsorb(engine::GameObject* hero) {
-  if (FoodAbsorb::Begin(bStartAbsorb, AbsorbEntity, flight, hero)) OnAbsorbStart();
-}
+void SurvivorFoodBase::BeAbsorb(engine::GameObject* hero) { FoodAbsorb::BeAbsorb(*this, hero); }
 
-void SurvivorFoodBase::Absorbing() {
-  if (EntityHero* hero = FoodAbsorb::Step(bStartAbsorb, AbsorbEntity, flight, *transform())) {
-    hero->AbsorbFoods(*this);
-    AbsorbEnd();
-  }
-}
+void SurvivorFoodBase::Absorbing() { FoodAbsorb::Absorbing(*this); }
 
-void SurvivorFoodBase::AbsorbEnd() {
-  OnGetGoodsEnd();
-  bStartAbsorb = false;
-  GameLogic::EffectCache(gameObject());
-}
+void SurvivorFoodBase::AbsorbEnd() { FoodAbsorb::AbsorbEnd(*this); }
 
 std::vector<std::string> SurvivorFoodBase::GoodsStrings() const {
   std::vector<std::string> values = FoodAbsorb::RowStrings(FoodID);

@@ -65,6 +65,7 @@ class SurvivorFoodBase : public PauseObject, public PickupSurvivorFood {
   virtual void OnGetGoodsEnd() {}
   void Absorbing();
   const TableTool::Goods_food* Row() const;
+  friend class FoodAbsorb;
 };
 
 class Food2101 : public SurvivorFoodBase {};
