@@ -1,8 +1,13 @@
-// Defaults of the AI's link: the battle's map builder, effects, crowd agents,
-// entity registry and bullet pools when they exist; nothing otherwise.
+// Defaults of the AI's link: the battle's map builder, effects, preloading,
+// crowd agents, entity registry, bullet pools, the weapon's attack-end notice
+// and the weapons' aim lines when they exist; nothing otherwise.
 #include "ai/AILink.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "battle/GameLogic.h"
+#include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityManager.h"
@@ -13,6 +18,8 @@
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 #include "weapons/BulletWorld.h"
+#include "weapons/RedLineCtrl.h"
+#include "weapons/WeaponBase.h"
 
 namespace {
 
@@ -25,9 +32,48 @@ EntityBase* EntityOf(const engine::Ref<engine::GameObject>& object) {
   return object ? object->GetComponent<EntityBase>() : nullptr;
 }
 
+// The listeners of one weapon's attack-end notice. The weapon holds a single
+// callback; this one stays in place while listeners come and go, so that a
+// listener may leave from inside the notice without the callback being
+// replaced while it runs.
+struct AttackEndListeners {
+  using List = std::vector<std::pair<const void*, std::function<void()>>>;
+  std::shared_ptr<List> list = std::make_shared<List>();
+  void operator()() const {
+    const List now = *list;
+    for (const auto& [owner, onEnd] : now) {
+      // One that left during an earlier call of this notice is not called.
+      const bool still = std::any_of(list->begin(), list->end(), [o = owner](const auto& l) { return l.first == o; });
+      if (still && onEnd) onEnd();
+    }
+  }
+};
+
+WeaponBase* WeaponOf(EntityBase* e) { return e != nullptr ? dynamic_cast<WeaponBase*>(e->m_Weapon.get()) : nullptr; }
+
+AttackEndListeners::List* ListenersOf(WeaponBase& weapon, bool make) {
+  if (auto* listeners = weapon.Event_EntityAttack_AttackEnd.target<AttackEndListeners>()) return listeners->list.get();
+  if (!make) return nullptr;
+  weapon.Event_EntityAttack_AttackEnd = AttackEndListeners();
+  return weapon.Event_EntityAttack_AttackEnd.target<AttackEndListeners>()->list.get();
+}
+
+// The weapons' fan of red aim lines.
+class RedAimLines : public AIAimLines {
+ public:
+  void Init(EntityBase* entity, bool throughWall, int32_t reboundCount, int32_t count, float perangle) override {
+    lines_.Init(entity, throughWall, reboundCount, count, perangle);
+  }
+  void Update() override { lines_.Update(); }
+  void DeInit() override { lines_.DeInit(); }
+
+ private:
+  RedLinesCtrl lines_;
+};
+
 AILink::Hooks Defaults() {
   AILink::Hooks h;
-  h.PreLoad = [](int32_t) {};
+  h.PreLoad = [](int32_t classId) { HoldManager::PreLoadResources(classId); };
   h.RandomCallSide = [](EntityBase* e, int32_t rmin, int32_t rmax, float& x, float& z) {
     MapCreator* map = Map();
     return map != nullptr && e != nullptr && map->RandomCallSide(e->gameObject(), rmin, rmax, x, z);
@@ -62,8 +108,24 @@ AILink::Hooks Defaults() {
   h.StopAgent = [](EntityBase* e) {
     if (RVOManager* rvo = RVOManager::Instance()) rvo->SetAgentMoveEnable(e, false);
   };
-  h.SubscribeAttackEnd = [](EntityBase*, const void*, std::function<void()>) { return false; };
-  h.UnsubscribeAttackEnd = [](EntityBase*, const void*) {};
+  h.SubscribeAttackEnd = [](EntityBase* e, const void* owner, std::function<void()> onEnd) {
+    WeaponBase* weapon = WeaponOf(e);
+    if (weapon == nullptr) return false;
+    AttackEndListeners::List* list = ListenersOf(*weapon, true);
+    for (auto& [o, f] : *list)
+      if (o == owner) {
+        f = std::move(onEnd);
+        return true;
+      }
+    list->emplace_back(owner, std::move(onEnd));
+    return true;
+  };
+  h.UnsubscribeAttackEnd = [](EntityBase* e, const void* owner) {
+    WeaponBase* weapon = WeaponOf(e);
+    AttackEndListeners::List* list = weapon != nullptr ? ListenersOf(*weapon, false) : nullptr;
+    if (list == nullptr) return;
+    std::erase_if(*list, [owner](const auto& l) { return l.first == owner; });
+  };
   h.MakeMove = [](EntityBase*, const std::string&, const std::vector<std::any>&) {
     return std::shared_ptr<ActionBasic::ActionBase>();
   };
@@ -79,7 +141,7 @@ AILink::Hooks Defaults() {
   h.SendNotification = [](const std::string& name, std::any body) {
     Facade::Instance()->SendNotification(name, std::move(body));
   };
-  h.MakeAimLines = []() -> std::unique_ptr<AIAimLines> { return nullptr; };
+  h.MakeAimLines = []() -> std::unique_ptr<AIAimLines> { return std::make_unique<RedAimLines>(); };
   return h;
 }
 

@@ -1,9 +1,10 @@
 // The AI's link to the room services it acts through: summon spots and the
 // room grid, the creation of summoned and split monsters, effects, bullets,
 // preloading, the crowd agents, the weapon's attack-end notice and the aim
-// lines. The defaults reach the battle's map builder where it exists and
-// otherwise do nothing; tests and the battle may fill the hooks. Reset()
-// restores the defaults.
+// lines. The defaults reach the battle's map builder, pools and preloading,
+// the weapons and their aim lines where they exist and otherwise do nothing;
+// the moves library fills the move maker, and tests may fill any hook.
+// Reset() restores the defaults.
 #pragma once
 
 #include <any>
@@ -62,6 +63,7 @@ class AILink {
     std::function<void(EntityBase* entity, const void* owner)> UnsubscribeAttackEnd;
     // A move of the named class for the entity, built with the arguments
     // that follow the entity in its constructor; null when no such move.
+    // The moves library fills it from its registry at every reset.
     std::function<std::shared_ptr<ActionBasic::ActionBase>(EntityBase* entity, const std::string& className,
                                                            const std::vector<std::any>& args)>
         MakeMove;
