@@ -1,11 +1,13 @@
 // Defaults of the AI's link: the battle's map builder, effects, preloading,
 // crowd agents, entity registry, bullet pools, the weapon's attack-end notice
-// and the weapons' aim lines when they exist; nothing otherwise.
+// and the weapons' aim lines when they exist, nothing otherwise; the moves
+// by class name from the moves' registry.
 #include "ai/AILink.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "ai_moves/AIMoveRegistry.h"
 #include "battle/GameLogic.h"
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
@@ -126,8 +128,8 @@ AILink::Hooks Defaults() {
     if (list == nullptr) return;
     std::erase_if(*list, [owner](const auto& l) { return l.first == owner; });
   };
-  h.MakeMove = [](EntityBase*, const std::string&, const std::vector<std::any>&) {
-    return std::shared_ptr<ActionBasic::ActionBase>();
+  h.MakeMove = [](EntityBase* e, const std::string& className, const std::vector<std::any>& args) {
+    return AIMoveRegistry::Instance().Create(e, className, args);
   };
   h.RandomPositionInQuarter = [](int32_t quarter) {
     MapCreator* map = Map();

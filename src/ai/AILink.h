@@ -3,7 +3,7 @@
 // preloading, the crowd agents, the weapon's attack-end notice and the aim
 // lines. The defaults reach the battle's map builder, pools and preloading,
 // the weapons and their aim lines where they exist and otherwise do nothing;
-// the moves library fills the move maker, and tests may fill any hook.
+// moves come from the moves' registry by class name; tests may fill any hook.
 // Reset() restores the defaults.
 #pragma once
 
@@ -63,7 +63,7 @@ class AILink {
     std::function<void(EntityBase* entity, const void* owner)> UnsubscribeAttackEnd;
     // A move of the named class for the entity, built with the arguments
     // that follow the entity in its constructor; null when no such move.
-    // The moves library fills it from its registry at every reset.
+    // By default the moves' registry makes it.
     std::function<std::shared_ptr<ActionBasic::ActionBase>(EntityBase* entity, const std::string& className,
                                                            const std::vector<std::any>& args)>
         MakeMove;

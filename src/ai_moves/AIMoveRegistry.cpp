@@ -1,12 +1,10 @@
-// The move registry's lookup and argument conversions, and the AI link's
-// move maker, filled from it whenever the engine resets.
+// The move registry's lookup and argument conversions.
 #include "ai_moves/AIMoveRegistry.h"
 
 #include <cmath>
 #include <limits>
 #include <set>
 
-#include "ai/AILink.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
 
@@ -73,16 +71,5 @@ std::optional<bool> AIMoveRegistry::AsBool(const std::any& value) {
 }
 
 namespace {
-
-void FillMoveMaker() {
-  Reported().clear();
-  AILink::Get().MakeMove = [](EntityBase* entity, const std::string& className, const AIMoveRegistry::Args& args) {
-    return AIMoveRegistry::Instance().Create(entity, className, args);
-  };
-}
-
-const bool kMoveMakerFilled = (FillMoveMaker(), true);
-// After the AI link's own reset ("ai." sorts before "ai_moves.").
-const engine::ResetRegistry::Entry kReset("ai_moves.AIMoveRegistry", &FillMoveMaker);
-
+const engine::ResetRegistry::Entry kReset("ai_moves.AIMoveRegistry", [] { Reported().clear(); });
 }  // namespace

@@ -1,7 +1,7 @@
 // AIMoveRegistry: the AI moves made by class name with the arguments that
 // follow the entity in their constructors, as the AIs' lists name them
 // ("AIMove1062", {1.5f, true}). Each move class registers its constructor
-// forms here; the AI link's move maker is filled from it.
+// forms here; the AI link's move maker asks it by default.
 #pragma once
 
 #include <any>
