@@ -17,6 +17,7 @@
 #include "maps/RVOManager.h"
 #include "platform/core/ResetRegistry.h"
 #include "ui/mvc/Facade.h"
+#include "weapons/BulletHelper.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 #include "weapons/BulletWorld.h"
@@ -106,6 +107,32 @@ AILink::Hooks Defaults() {
   h.PlayEffect = [](int32_t id, engine::Vector3 p) { GameLogic::PlayEffect(id, p); };
   h.CreateBullet = [](EntityBase* e, int32_t id, engine::Vector3 p, float heading) {
     BulletPools::Bullet().CreateBullet(e, id, p, heading);
+  };
+  h.CreateBulletAdvance = [](EntityBase* e, EntityBase* target, int32_t id, engine::Vector3 start,
+                             engine::Vector3 targetPosition) {
+    BulletPools::Bullet().CreateBulletAdvance(e, target, id, start, targetPosition, true, false);
+  };
+  h.PlayBulletFx = [](EntityBase* e, int32_t fxId, engine::Vector3 p, engine::Quaternion rotation) {
+    BulletHelper::CreateBulletFxWithRotation(e, fxId, p, rotation);
+  };
+  h.RandomPositionsAround = [](engine::Vector3 centre, int32_t n, float spacing, float radius) {
+    MapCreator* map = Map();
+    return map != nullptr ? map->GetRandomPositionsInsideRoom(centre, n, spacing, radius, 0, false)
+                          : std::vector<engine::Vector3>();
+  };
+  h.CreateEntityAt = [](int32_t id, engine::Vector3 p) -> EntityBase* {
+    MapCreator* map = Map();
+    if (map == nullptr) return nullptr;
+    MapCreator::CreateData d;
+    d.entityid = id;
+    d.x = p.x;
+    d.y = p.z;
+    d.v = map->GetRoomXY(p);
+    d.isReuse = true;
+    return EntityOf(map->CreateEntity(d));
+  };
+  h.AddAgent = [](EntityBase* e) {
+    if (RVOManager* rvo = RVOManager::Instance(); rvo != nullptr && e != nullptr) rvo->AddAgent(e);
   };
   h.StopAgent = [](EntityBase* e) {
     if (RVOManager* rvo = RVOManager::Instance()) rvo->SetAgentMoveEnable(e, false);

@@ -55,6 +55,24 @@ class AILink {
     std::function<void(int32_t effectId, engine::Vector3 position)> PlayEffect;
     // Fires a bullet from the entity.
     std::function<void(EntityBase* entity, int32_t bulletId, engine::Vector3 position, float heading)> CreateBullet;
+    // Fires a bullet from a start point at a target and its position, the
+    // height difference ignored, no trail.
+    std::function<void(EntityBase* entity, EntityBase* target, int32_t bulletId, engine::Vector3 start,
+                       engine::Vector3 targetPosition)>
+        CreateBulletAdvance;
+    // Shows a bullet effect at a point with a rotation.
+    std::function<void(EntityBase* entity, int32_t fxId, engine::Vector3 position, engine::Quaternion rotation)>
+        PlayBulletFx;
+    // n room points at least `spacing` apart within `radius` of the centre,
+    // no border margin, a point outside the room mirrored about the centre;
+    // none without a room.
+    std::function<std::vector<engine::Vector3>(engine::Vector3 centre, int32_t n, float spacing, float radius)>
+        RandomPositionsAround;
+    // Creates a monster of the id on the room cell of the point (reused from
+    // the entity pool); null when none was made.
+    std::function<EntityBase*(int32_t classId, engine::Vector3 position)> CreateEntityAt;
+    // Makes the entity a crowd agent.
+    std::function<void(EntityBase* entity)> AddAgent;
     // Stops a crowd agent.
     std::function<void(EntityBase* entity)> StopAgent;
     // Subscribes to the entity weapon's attack-end notice; false when the
