@@ -168,5 +168,18 @@ TEST_F(SoldierRoomTest, AMonsterWithoutAnAIClassOrARowStandsWithOneReportWhileTh
   EXPECT_EQ(Reports("has no character row"), 1);
 }
 
+// Every soldier's list names its moves with values those moves take: a
+// move of the game that a list cannot build would stand the soldier still.
+TEST_F(SoldierRoomTest, EverySoldiersListPassesItsMovesValuesTheyTake) {
+  MakeRoom();
+  for (int32_t id = 3001; id <= 3063; ++id) {
+    if (!AIBase::Registry::Instance().Contains("AI" + std::to_string(id))) continue;
+    SCOPED_TRACE(id);
+    MakeSoldier(id, 0, -3);
+  }
+  Steps(60);
+  for (const std::string& r : reports) EXPECT_EQ(r.find("AI moves:"), std::string::npos) << r;
+}
+
 }  // namespace
 }  // namespace aitest
