@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <typeinfo>
 
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
@@ -21,7 +22,13 @@ std::string TypesOf(const AIMoveRegistry::Args& args) {
   std::string text;
   for (const std::any& a : args) {
     if (!text.empty()) text += ", ";
-    text += a.type().name();
+    const std::type_info& t = a.type();
+    text += t == typeid(float)     ? "float"
+            : t == typeid(double)  ? "double"
+            : t == typeid(int32_t) ? "int"
+            : t == typeid(int64_t) ? "int64"
+            : t == typeid(bool)    ? "bool"
+                                   : "other";
   }
   return text;
 }
