@@ -142,10 +142,11 @@ TEST_F(SoldierRoomTest, TheSoldiersMovesWalkThemThroughTheRoom) {
   for (const Case c : {Case{3001, true}, Case{3003, true}, Case{3004, true}, Case{3005, false}, Case{3006, false},
                        Case{3008, true}, Case{3009, true}, Case{3010, true}}) {
     const size_t i = static_cast<size_t>(c.id - 3001);
-    if (c.walks)
+    if (c.walks) {
       EXPECT_GT(farthest[i], 0.5f) << c.id;
-    else
+    } else {
       EXPECT_EQ(farthest[i], 0.0f) << c.id;
+    }
   }
   // The room is open: nobody leaves it.
   for (RoomSoldier* s : room) {
