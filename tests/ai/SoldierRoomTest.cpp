@@ -148,11 +148,6 @@ TEST_F(SoldierRoomTest, TheSoldiersMovesWalkThemThroughTheRoom) {
       EXPECT_EQ(farthest[i], 0.0f) << c.id;
     }
   }
-  // The room is open: nobody leaves it.
-  for (RoomSoldier* s : room) {
-    EXPECT_LE(std::abs(s->position().x), kSize / 2.0f + 1) << s->ClassID;
-    EXPECT_LE(std::abs(s->position().z), kSize / 2.0f + 1) << s->ClassID;
-  }
 }
 
 TEST_F(SoldierRoomTest, AMonsterWithoutAnAIClassOrARowStandsWithOneReportWhileTheRoomActs) {

@@ -249,11 +249,24 @@ TEST_F(MoveControlTest, AMonstersOwnStepsTurnAndMoveItThroughItsControllers) {
   // Turning at its turn speed, not yet there.
   EXPECT_GT(turn->GetCurrentAngle(), 30.0f);
   EXPECT_LT(turn->GetCurrentAngle(), 90.0f);
-  // A crowd agent is moved by the crowd, not by its controller.
-  monster->rvoAgentId = 1;
-  const Vector3 at = monster->position();
+  // A forced-move target is landed on, not passed.
+  monster->move_target = monster->position() + Vector3(0, 0, -0.01f);
   engine::Engine::Instance().Step();
-  EXPECT_EQ(monster->position(), at);
+  EXPECT_EQ(monster->position(), monster->move_target);
+  monster->move_target = Vector3();
+  // Stunned, or a crowd agent (moved by the crowd), it does not step.
+  struct Case {
+    const char* name;
+    int32_t dizzy;
+    int32_t agent;
+  };
+  for (const Case c : {Case{"stunned", 1, -1}, Case{"crowd agent", 0, 1}}) {
+    monster->m_EntityData->DizzyCount = c.dizzy;
+    monster->rvoAgentId = c.agent;
+    const Vector3 at = monster->position();
+    engine::Engine::Instance().Step();
+    EXPECT_EQ(monster->position(), at) << c.name;
+  }
 }
 
 TEST_F(MoveControlTest, SpeedByRecordForOthersFollowsTheModelOrTheTravelDirection) {
