@@ -1,6 +1,8 @@
 #include "battle/GameLogic.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "battle/BattleModuleData.h"
 #include "battle/DamageTrackerMgr.h"
@@ -14,6 +16,7 @@
 #include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
 #include "battle/links/WindowLink.h"
+#include "entities/EntityLink.h"
 #include "framework/data/GameConfig.h"
 #include "framework/data/SoundManager.h"
 #include "framework/driver/EngineClock.h"
@@ -56,6 +59,21 @@ const engine::ResetRegistry::Entry kReset("battle.GameLogic", [] {
   GameNode::Reset();
   GameLogic::Install();
 });
+
+// The entities' effect hooks reach the battle's effect pools (weapon hands,
+// skill marks). Filled after the entities' own reset, which names sort after.
+void InstallEntityEffects() {
+  EntityLink::Hooks& e = EntityLink::Get();
+  e.EffectGet = [](std::string_view path) {
+    return engine::Ref<engine::GameObject>(GameLogic::EffectGet(std::string(path)));
+  };
+  e.EffectCache = [](engine::Ref<engine::GameObject> o) { GameLogic::EffectCache(o.Get()); };
+  e.MapEffectGet = [](std::string_view path) {
+    return engine::Ref<engine::GameObject>(GameLogic::MapEffectGet(std::string(path)));
+  };
+}
+const bool kEffectsAtStart = (InstallEntityEffects(), true);
+const engine::ResetRegistry::Entry kEffectsReset("pools.GameLogic", &InstallEntityEffects);
 
 }  // namespace
 

@@ -171,10 +171,6 @@ class AttacksTest : public ::testing::Test {
     entities = EntityManager::Create();
     release = engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
     effects = std::make_unique<EffectManager>();
-    // The battle's effect pool serves the entities' looks (the weapon hand).
-    EntityLink::Get().EffectGet = [](std::string_view path) {
-      return engine::Ref<engine::GameObject>(GameLogic::EffectGet(std::string(path)));
-    };
     hero = Spawn({0, 0, -20}, 1001, EntityType::Hero);
     entities->SetSelf(hero);
     hero->m_EntityData->MaxHP = hero->m_EntityData->CurrentHP = 1000;
