@@ -26,14 +26,17 @@
 #include "framework/sound/SoundClipAsset.h"
 #include "framework/sprites/SpriteAsset.h"
 #include "framework/sprites/SpriteAtlasCache.h"
+#include "maps/RoomLayers.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Window.h"
+#include "platform/res/ComponentTypes.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
 #include "platform/res/Resources.h"
@@ -189,7 +192,17 @@ TEST_F(ArtContentTest, EveryCharacterHasItsBodyEntityWeaponsAndSounds) {
                                            : nullptr;
     ASSERT_NE(node, nullptr) << "type " << row->TypeID;
     const std::string nodePath = row->TypeID == 1 ? node : node + std::to_string(row->CharID);
-    EXPECT_TRUE(ResourceManager1::Load<engine::ObjectTemplate>(nodePath)) << nodePath;
+    auto entity = ResourceManager1::Load<engine::ObjectTemplate>(nodePath);
+    ASSERT_TRUE(entity) << nodePath;
+    // A character with a numbered entity class carries that class.
+    std::string expected = row->TypeID == 1 ? "EntityHero" : row->TypeID == 11 ? "EntityMonsterBase" : "EntityBossBase";
+    for (const char* kind : {"EntitySoldier", "EntityMonster", "EntityBoss"}) {
+      const std::string numbered = kind + std::to_string(row->CharID);
+      if (row->TypeID != 1 && engine::ComponentTypes::Find(numbered) != nullptr) expected = numbered;
+    }
+    bool carried = false;
+    for (const auto& c : entity->root().components) carried = carried || (c.type && c.type->name() == expected);
+    EXPECT_TRUE(carried) << nodePath << " lacks " << expected;
     if (row->TypeID == 11) {
       EXPECT_TRUE(AIBase::Registry::Instance().Contains("AI" + std::to_string(row->CharID)));
     }
@@ -214,6 +227,31 @@ TEST_F(ArtContentTest, EveryCharacterHasItsBodyEntityWeaponsAndSounds) {
     }
     EXPECT_GT(tiles, 0) << tileset;
   }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The hero's ground markers draw their pictures; its body carries the
+// pickup magnet's trigger, off until the magnet is switched on.
+TEST_F(ArtContentTest, TheHeroCarriesItsMarkersAndMagnet) {
+  for (const char* path : {"Game/Player/FootDirection", "Effect/Target_blue", "Effect/Target_blue_base"}) {
+    auto marker = ResourceManager1::Load<engine::ObjectTemplate>(path);
+    ASSERT_TRUE(marker) << path;
+    engine::Ref<engine::GameObject> made = engine::Instantiate(marker);
+    ASSERT_TRUE(made);
+    ExpectPicture(*made, "sprite", path);
+  }
+  const auto* hero = LocalModelManager::Instance().Character_Char()->GetBeanById(1001);
+  ASSERT_NE(hero, nullptr);
+  engine::Ref<engine::GameObject> body =
+      engine::Instantiate(ResourceManager1::Load<engine::ObjectTemplate>("Game/Models/" + hero->ModelID));
+  ASSERT_TRUE(body);
+  engine::Transform* magnet = body->transform()->Find("Coin_Absorb");
+  ASSERT_NE(magnet, nullptr);
+  EXPECT_FALSE(magnet->gameObject()->activeSelf());
+  EXPECT_EQ(magnet->gameObject()->layer(), RoomLayers::kPlayerAbsorb);
+  auto* trigger = magnet->gameObject()->GetComponent<engine::CapsuleCollider>();
+  ASSERT_NE(trigger, nullptr);
+  EXPECT_TRUE(trigger->isTrigger());
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -63,6 +63,15 @@ PICKUPS = {
     "1010101": ("equipment", sp.equipment, 0.7),
 }
 
+# The hero's ground markers: template path -> (drawing, world size, order,
+# forward offset): the facing chevron at its feet and the ring and disc that
+# mark it among the monsters.
+MARKERS = {
+    "Game/Player/FootDirection": (sp.facing_chevron, 0.7, 4, 0.9),
+    "Effect/Target_blue": (sp.hero_ring, 1.6, 3, 0),
+    "Effect/Target_blue_base": (sp.hero_disc, 1.6, 1, 0),
+}
+
 # Room tiles, also single sprites for the goods and the room's walls.
 TILES = {
     "floor": sp.floor,
@@ -110,7 +119,12 @@ UI_COMMON = {
 SKILL_FAMILY_OF = {"Attack": "attack", "AttackSpeed": "speed", "HPMax": "health", "Critical%": "critical",
                    "MoveSpeed": "move", "HPRecover": "heal"}
 
+# Characters whose entity is a class of its own (the others take the base of
+# their kind).
+ENTITY_CLASSES = {"3005": "EntitySoldier3005"}
+
 PLAYER_LAYER = 8
+ABSORB_LAYER = 15
 BULLET_LAYER = 13
 GOODS_LAYER = 10
 
@@ -243,6 +257,10 @@ def bodies(out, chars):
                    {"name": "hit", "position": [0, 0.5, 0]},
                    {"name": "foot"},
                    {"name": "bullet", "position": [0, 0.5, half]}]}
+        if group == "Hero":
+            # The pickup magnet's trigger, shown while the magnet is on.
+            doc["children"].append({"name": "Coin_Absorb", "layer": ABSORB_LAYER, "active": False, "components": [
+                {"type": "CapsuleCollider", "fields": {"isTrigger": True, "radius": 1.5, "height": 2}}]})
         out.put("Game/Models/%s.json" % model, dumps(doc))
 
 
@@ -257,6 +275,7 @@ def entity_nodes(out, chars):
         path, component = kinds[row["TypeID"]]
         if "%s" in path:
             path = path % row["CharID"]
+        component = ENTITY_CLASSES.get(row["CharID"], component)
         _, _, size = BODIES[row["ModelID"]]
         radius = round(0.4 * size * float(row["BodyScale"] or 1), 3)
         doc = {"name": row["CharID"], "layer": PLAYER_LAYER,
@@ -291,6 +310,15 @@ def pickups(out):
         out.put("Game/Food/%s.json" % tid,
                 dumps({"name": tid, "layer": GOODS_LAYER,
                        "children": [{"name": "child", "children": [flat_sprite(path, sprite_scale(BULLET, size), ORDER_PICKUP)]}]}))
+
+
+def markers(out):
+    for path, (fn, size, order, ahead) in sorted(MARKERS.items()):
+        picture = "Game/Sprites/Marker/" + path.rsplit("/", 1)[1]
+        out.png(picture + ".png", BODY, BODY, sp.draw(fn, BODY))
+        node = flat_sprite(picture, sprite_scale(BODY, size), order, lift=0.01)
+        node["position"][2] = ahead
+        out.put(path + ".json", dumps({"name": path.rsplit("/", 1)[1], "children": [node]}))
 
 
 def tiles(out):
@@ -330,6 +358,7 @@ def build(content):
     entity_nodes(out, chars)
     bullets(out, read_table(content, "Weapon_weapon"))
     pickups(out)
+    markers(out)
     tiles(out)
     map_sheet(out, chars)
     atlas(out, "uicommon", ICON, sorted(UI_COMMON.items()), 6)

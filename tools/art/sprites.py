@@ -340,6 +340,24 @@ def editor_marker(colour):
     return draw
 
 
+# ---- the hero's ground markers (64 x 64)
+
+
+def facing_chevron(c, s):
+    m = s / 2
+    c.outlined_polygon([(m - 18, m + 8), (m, m - 14), (m + 18, m + 8), (m, m - 2)], rgb("#7fd8ff", 220), INK, 2)
+
+
+def hero_ring(c, s):
+    m = s / 2
+    c.ring(m, m, s / 2 - 4, 4, rgb("#3fb0ff", 230))
+
+
+def hero_disc(c, s):
+    m = s / 2
+    c.circle(m, m, s / 2 - 5, rgb("#3fb0ff", 60))
+
+
 # ---- the interface (64 x 64)
 
 
