@@ -23,7 +23,7 @@ TILE = 32
 ICON = 64
 
 # Character model name -> drawing. The body sprite is laid flat under the
-# entity, front toward +z, `size` world units across.
+# entity, front toward +z, `size` x the row's BodyScale world units across.
 BODIES = {
     "Hero_Ranger": (sp.hero, BODY, 1.3),
     "Monster_Slime": (sp.slime, BODY, 1.2),
@@ -36,7 +36,7 @@ BODIES = {
     "Monster_BroodMother": (sp.brood_mother, BODY, 1.4),
     "Monster_Bouncer": (sp.bouncer, BODY, 1.2),
     "Monster_Sniper": (sp.sniper, BODY, 1.2),
-    "Boss_Warden": (sp.warden, BODY * 2, 2.6),
+    "Boss_Warden": (sp.warden, BODY * 2, 1.6),
 }
 
 # Weapon model name -> bullet drawing.
@@ -234,11 +234,14 @@ def map_sheet(out, chars):
 
 
 def bodies(out, chars):
+    scale_of = {}
     for row in chars:
         model = row["ModelID"]
         if model not in BODIES:
             raise ArtError("no drawing for the character model %s (character %s)" % (model, row["CharID"]))
+        scale_of.setdefault(model, float(row["BodyScale"] or 1))
     for model, (fn, pixels, size) in sorted(BODIES.items()):
+        size *= scale_of.get(model, 1.0)
         group = "Boss" if model.startswith("Boss_") else "Hero" if model.startswith("Hero_") else "Monster"
         path = "Game/Sprites/%s/%s" % (group, model)
         out.png(path + ".png", pixels, pixels, sp.draw(fn, pixels))

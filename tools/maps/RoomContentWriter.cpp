@@ -194,12 +194,14 @@ std::string LookNode(const Look& l) {
       (l.size[0] - 1) / 2, (l.size[2] - 1) / 2, l.size[0] * 100 / 32, l.size[2] * 100 / 32, l.sprite);
 }
 
+// A kind with a picture keeps its block colour clear: the block is drawn in
+// the depth order of the room, which would lay it over the picture.
 std::string Template(const Look& l) {
   std::string s = fmt::format(
       "{{\n  \"name\": \"{0}\",\n  \"layer\": {1},\n  \"components\": [\n    {{\"type\": \"GoodsBlock\", \"fields\": "
       "{{\"size\": [{2}, {3}, {4}], \"color\": [{5}, {6}, {7}, {8}], \"trigger\": {9}}}}}{10}\n  ]",
-      l.goods, l.layer, l.size[0], l.size[1], l.size[2], l.colour[0], l.colour[1], l.colour[2], l.colour[3],
-      l.trigger ? "true" : "false", l.extra);
+      l.goods, l.layer, l.size[0], l.size[1], l.size[2], l.colour[0], l.colour[1], l.colour[2],
+      *l.sprite ? 0.0f : l.colour[3], l.trigger ? "true" : "false", l.extra);
   std::vector<std::string> children;
   if (*l.sprite) children.push_back(LookNode(l));
   if (l.goods >= 2016 && l.goods <= 2026)
