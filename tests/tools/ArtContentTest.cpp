@@ -8,11 +8,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,6 +53,22 @@ namespace fs = std::filesystem;
 using TableTool::LocalModelManager;
 
 const fs::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+
+// The runs of digits in a text, as numbers.
+std::vector<int> Numbers(const std::string& text) {
+  std::vector<int> out;
+  for (size_t i = 0; i < text.size();) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    out.push_back(std::stoi(text.substr(i, end - i)));
+    i = end;
+  }
+  return out;
+}
 
 std::string Read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -209,21 +225,20 @@ TEST_F(ArtContentTest, EveryCharacterHasItsBodyEntityWeaponsAndSounds) {
 
     std::vector<int> weapons;
     if (row->WeaponID != 0) weapons.push_back(row->WeaponID);
-    std::smatch m;
-    for (std::string rest = row->WeaponIds; std::regex_search(rest, m, std::regex("[0-9]+")); rest = m.suffix())
-      weapons.push_back(std::stoi(m.str()));
+    for (int w : Numbers(row->WeaponIds)) weapons.push_back(w);
     for (int w : weapons) EXPECT_NE(tables.Weapon_weapon()->GetBeanById(w), nullptr) << "weapon " << w;
     for (int sound : {row->DeadSoundID, row->HittedEffectID})
       EXPECT_NE(tables.Sound_sound()->GetBeanById(sound), nullptr) << "sound " << sound;
   }
   for (const char* tileset : {"map_monster.tsx", "map_boss.tsx"}) {
     const std::string text = Read(kContent / "Game/Map/Tiled" / tileset);
-    std::smatch m;
+    const std::string key = "terrain name=\"";
     int tiles = 0;
-    for (std::string rest = text; std::regex_search(rest, m, std::regex("terrain name=\"([0-9]+)\""));
-         rest = m.suffix()) {
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
       ++tiles;
-      EXPECT_TRUE(characters.count(std::stoi(m[1].str()))) << tileset << ": " << m[1];
+      const std::vector<int> id =
+          Numbers(text.substr(at + key.size(), text.find('"', at + key.size()) - at - key.size()));
+      EXPECT_TRUE(id.size() == 1 && characters.count(id[0])) << tileset << " at " << at;
     }
     EXPECT_GT(tiles, 0) << tileset;
   }
