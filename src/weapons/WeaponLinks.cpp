@@ -1,10 +1,12 @@
-// The weapons fill the entities' and the entity view's links: the plain
-// weapon every entity falls back to, and the shooterless bullet of the bomb
-// layer.
+// The weapons fill the entities', the entity view's and the moves' links:
+// the plain weapon every entity falls back to, the shooterless bullet of the
+// bomb layer, and the moves' landing bullets and warning circles.
+#include "ai_moves/AIMoveLink.h"
 #include "entities/EntityLink.h"
 #include "entity_view/EntityViewLink.h"
 #include "platform/core/ResetRegistry.h"
 #include "weapons/BulletBase.h"
+#include "weapons/BulletHelper.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 #include "weapons/WeaponBase.h"
@@ -19,6 +21,12 @@ void Fill() {
     b->SetTarget(nullptr, 1);
     b->mBulletTransmit.SetAttack(attack);
     return true;
+  };
+  AIMoveLink::Get().CreateBullet = [](EntityBase* e, int32_t id, engine::Vector3 p, float heading) {
+    BulletPools::Bullet().CreateBullet(e, id, p, heading);
+  };
+  AIMoveLink::Get().TipRedCircle = [](EntityBase* e, engine::Vector3 p, float radius, float duration) {
+    BulletHelper::CreateTipRedCircle(e, p, radius, duration);
   };
 }
 

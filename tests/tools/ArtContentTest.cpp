@@ -270,12 +270,19 @@ TEST_F(ArtContentTest, TheHeroCarriesItsMarkersAndMagnet) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-// Every weapon row: the bullet template it fires and the flying picture of
-// its model.
+// Every weapon row: the bullet template it fires (of the bullet's own class
+// where it has one) and the flying picture of its model.
 TEST_F(ArtContentTest, EveryWeaponHasItsBulletAndPicture) {
   for (const auto& row : LocalModelManager::Instance().Weapon_weapon()->GetAllBeans()) {
     SCOPED_TRACE("weapon " + std::to_string(row->WeaponID));
-    EXPECT_TRUE(ResourceManager1::Load<engine::ObjectTemplate>("Game/Bullet/Bullet" + std::to_string(row->WeaponID)));
+    const std::string bullet = "Bullet" + std::to_string(row->WeaponID);
+    auto flying = ResourceManager1::Load<engine::ObjectTemplate>("Game/Bullet/" + bullet);
+    ASSERT_TRUE(flying) << bullet;
+    // A bullet with a class of its own flies as that class.
+    const std::string expected = engine::ComponentTypes::Find(bullet) != nullptr ? bullet : "BulletBase";
+    bool carried = false;
+    for (const auto& c : flying->root().components) carried = carried || (c.type && c.type->name() == expected);
+    EXPECT_TRUE(carried) << bullet << " lacks " << expected;
     auto model = ResourceManager1::Load<engine::ObjectTemplate>("Game/BulletModels/" + row->ModelID);
     ASSERT_TRUE(model) << row->ModelID;
     engine::Ref<engine::GameObject> made = engine::Instantiate(model);

@@ -20,7 +20,6 @@ void RegisterTestWindows() {
   IfMissing<GameTurnTableMediator>("GameTurnTableMediator");
   IfMissing<CurrencyModuleMediator>("CurrencyModuleMediator");
   IfMissing<NetDoingMediator>("NetDoingMediator");
-  IfMissing<RewardSimpleMediator>("RewardSimpleMediator");
   IfMissing<BattleLoadMediator>("BattleLoadMediator");
   IfMissing<GoldBuyMediator>("GoldBuyMediator");
   static const bool ctrl = [] {

@@ -49,7 +49,6 @@ UITEST_WINDOW(BattleModuleMediator, "BattleUI")
 UITEST_WINDOW(GameTurnTableMediator, "GameTurnTableUIPanel")
 UITEST_WINDOW(CurrencyModuleMediator, "CurrencyUIPanel")
 UITEST_WINDOW(NetDoingMediator, "NetDoingUIPanel")
-UITEST_WINDOW(RewardSimpleMediator, "RewardSimpleUIPanel")
 UITEST_WINDOW(BattleLoadMediator, "BattleLoadUIPanel")
 #undef UITEST_WINDOW
 

@@ -1,10 +1,11 @@
 // The battle screens in a real window (under xvfb-run; skipped without a
 // display): the HUD panel with the stick, whose knob follows a mouse drag
-// through the event system, and the pause window, whose continue button
-// closes it on a click. Each screenshot is checked by pixel.
+// through the event system and walks the hero, and the pause window, whose
+// continue button closes it on a click. Each screenshot is checked by pixel.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -12,6 +13,8 @@
 #include "battle/links/BattleEntityLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
+#include "entities/HeroLink.h"
+#include "entity_view/HeroControls.h"
 #include "framework/links/GameLogic.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -31,6 +34,8 @@
 #include "ui/ScrollCircle.h"
 #include "ui/screens/ChooseSkillUICtrl.h"
 #include "ui/screens/PauseUICtrl.h"
+#include "ui/screens/RewardSimpleUICtrl.h"
+#include "ui/widgets/PropOneEquip.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -130,6 +135,17 @@ TEST_F(UIDrawingTest, TheStickFollowsADragAndThePauseWindowClosesOnContinue) {
     knob->SetAnchoredPosition({origin.x + k.x, origin.y + k.y});
   };
   stick->onPointerUp = [&] { knob->SetAnchoredPosition({origin.x, origin.y}); };
+  // The hero that the stick steers, with its move controller listening to
+  // the stick's events as in a run.
+  HeroControls::Install();
+  engine::Ref<engine::GameObject> heroObject = engine::GameObject::Create("Hero");
+  auto* hero = heroObject->AddComponent<EntityHero>();
+  hero->m_EntityData = std::make_unique<EntityData>();
+  hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP = 1000;
+  hero->m_EntityData->attribute->MoveSpeed.InitValueCount(500);
+  hero->m_MoveCtrl = HeroLink::Get().MakeMoveControl(*hero);
+  hero->m_MoveCtrl->Start();
+  const engine::Vector3 heroStart = hero->position();
   int moves = 0;
   float lastAngle = -1;
   ScrollCircle::On_JoyTouching().Add(engine::Event<JoyData>::Handler(this, "move", [&](JoyData d) {
@@ -161,6 +177,9 @@ TEST_F(UIDrawingTest, TheStickFollowsADragAndThePauseWindowClosesOnContinue) {
   EXPECT_GT(CountNear(hudShot, 360, 200, 20, kKnob), 1000);
   EXPECT_LT(CountNear(hudShot, 290, 200, 6, kKnob), 10);
   SDL_FreeSurface(hudShot);
+  // The drag walked the hero to the right (heading 90) and nowhere else.
+  EXPECT_GT(hero->position().x - heroStart.x, 0.1f);
+  EXPECT_NEAR(hero->position().z, heroStart.z, 1e-4f);
   engine::Input::InjectMouseButton(0, false, {press.x + 90, press.y});
   frame();
 
@@ -235,6 +254,61 @@ TEST_F(UIDrawingTest, TheSkillChoiceShowsThreeReelsAndTheirLandedSkills) {
   SDL_FreeSurface(shot);
   WindowUI::CloseWindow(WindowID::WindowID_ChooseSkill);
   LocalSave::Shutdown();
+  engine::WidgetRenderer::ReleaseTextures();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIDrawingTest, TheRewardListDrawsItsIconsInOneCentredRow) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  [[maybe_unused]] QuietDriver quiet;
+  std::string error;
+  std::unique_ptr<engine::Window> window = engine::Window::Open(kW, kH, "reward list test", &error);
+  if (!window) GTEST_SKIP() << "no window: " << error;
+  engine::Resources::SetContentRoot(kContent);
+  TableTool::TableSource::SetContentRoot(kContent.string());
+  ASSERT_TRUE(engine::WidgetSystem::Instance().AttachToWindow(*window));
+  Zek::link::GameLogic::SetScreenSize(kW, kH);
+  MakeScene(true);
+  std::vector<RewardEntry> list(3);
+  for (RewardEntry& e : list) e.count = 10;
+  WindowUI::ShowRewardSimple(list);
+  for (int i = 0; i < 30; ++i) {
+    window->PollEvents();
+    engine::Engine::Instance().Step(0.02f);
+    window->Present();
+  }
+  SDL_Surface* shot = Shot(*window, "ui_reward_list.png");
+  ASSERT_NE(shot, nullptr);
+  // Each icon's quality frame shows around its picture, where the layout put it.
+  std::vector<float> xs;
+  int icons = 0;
+  auto mediator = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("RewardSimpleMediator"));
+  ASSERT_NE(mediator, nullptr);
+  auto* ctrl = dynamic_cast<RewardSimpleUICtrl*>(mediator->ctrl());
+  ASSERT_NE(ctrl, nullptr);
+  engine::Transform* parent = ctrl->itemparent->transform();
+  for (size_t i = 0; i < parent->childCount(); ++i) {
+    auto* icon = parent->GetChild(i)->gameObject()->GetComponent<PropOneEquip>();
+    if (icon == nullptr || !icon->gameObject()->activeSelf()) continue;
+    ++icons;
+    engine::Vector3 c[4];
+    icon->Image_BG->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    xs.push_back((c[0].x + c[2].x) / 2);
+    // A corner inside the frame, outside the picture.
+    EXPECT_GT(CountNear(shot, static_cast<int>(c[0].x) + 5, static_cast<int>(c[0].y) + 5, 3, {0.5f, 0.52f, 0.58f, 1}),
+              20);
+  }
+  EXPECT_EQ(icons, 3);
+  std::sort(xs.begin(), xs.end());
+  ASSERT_EQ(xs.size(), 3u);
+  EXPECT_NEAR(xs[1], kW / 2.0f, 2);
+  EXPECT_NEAR(xs[1] - xs[0], xs[2] - xs[1], 1);
+  SDL_FreeSurface(shot);
+  WindowUI::CloseWindow(WindowID::WindowID_RewardSimple);
   engine::WidgetRenderer::ReleaseTextures();
 }
 

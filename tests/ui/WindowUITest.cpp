@@ -21,8 +21,10 @@ class WindowUITest : public UiTest {
     MakeScene();
     HookLog().clear();
     for (const char* p : {"MainUIPanel", "SettingUIPanel", "CharacterUIPanel2", "BattleUI", "GameTurnTableUIPanel",
-                          "CurrencyUIPanel", "NetDoingUIPanel", "RewardSimpleUIPanel", "BattleLoadUIPanel"})
+                          "CurrencyUIPanel", "NetDoingUIPanel", "BattleLoadUIPanel"})
       Panel(p);
+    FromGameContent("UIPanel/RewardSimpleUIPanel");
+    FromGameContent("UIPanel/CharUI/EquipPropOne");
     FromGameContent("UIPanel/MaskUIPanel");
     FromGameContent("UIPanel/ACommon/PopUpParent");
     FromGameContent("UIPanel/ACommon/FrontEventCtrl");
@@ -148,7 +150,10 @@ TEST_F(WindowUITest, OpenersRegisterTheirProxyFirstAndAnEmptyRewardOpensNothing)
   WindowUI::ShowRewardSimple({});
   EXPECT_FALSE(Facade::Instance()->HasProxy("RewardSimpleProxy"));
   EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_RewardSimple));
-  WindowUI::ShowRewardSimple({{1, 2, 30}});
+  RewardEntry diamonds;
+  diamonds.id = 2;
+  diamonds.count = 30;
+  WindowUI::ShowRewardSimple({diamonds});
   auto proxy = Facade::Instance()->RetrieveProxy("RewardSimpleProxy");
   ASSERT_NE(proxy, nullptr);
   EXPECT_EQ(std::any_cast<RewardSimpleProxy::Transfer>(proxy->Data).list[0].count, 30);
@@ -223,6 +228,48 @@ TEST_F(WindowUITest, AWindowWithoutClassPanelOrControllerIsReportedOnceAndStaysC
   Facade::Instance()->SendNotification("PUB_UI_UPDATE_CURRENCY");
   ASSERT_EQ(errors.size(), 3u);
   EXPECT_NE(errors[2].find("'offset'"), std::string::npos);
+}
+
+TEST_F(WindowUITest, APanelWithoutANodeItsControllerNeedsIsReportedOnceAndStaysClosed) {
+  struct Case {
+    W id;
+    const char* panel;
+    const char* ctrl;
+    const char* firstMissing;
+  };
+  Game().SetGameState(GameManager::GameState::eGaming);
+  for (const Case& c :
+       {Case{W::WindowID_RewardSimple, "RewardSimpleUIPanel", "RewardSimpleUICtrl", "offset/child"},
+        Case{W::WindowID_EquipBuyInfo, "EquipBuyInfoUIPanel", "EquipBuyInfoUICtrl", "offset/Button_Close"},
+        Case{W::WindowID_PopWindow, "PopWindowUIPanel", "PopWindowUICtrl", "offset/Text_Title"}}) {
+    SCOPED_TRACE(c.panel);
+    Panel(c.panel, c.ctrl);  // the controller's node and nothing below it
+    errors.clear();
+    WindowUI::ShowWindow(c.id);
+    const size_t reported = errors.size();
+    WindowUI::ShowWindow(c.id);
+    EXPECT_FALSE(WindowUI::IsWindowOpened(c.id));
+    EXPECT_EQ(errors.size(), reported);  // once per node
+    ASSERT_GE(reported, 1u);
+    const std::string id = std::to_string(static_cast<int>(c.id));
+    EXPECT_NE(errors[0].find("window " + id + " ("), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(std::string("'") + c.firstMissing + "'"), std::string::npos) << errors[0];
+  }
+  // The reveal (a hub window): every missing node is named.
+  Game().SetGameState(GameManager::GameState::eMain);
+  Panel("RewardShowUIPanel", "RewardShowUICtrl");
+  errors.clear();
+  WindowUI::ShowWindow(W::WindowID_RewardShow);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_RewardShow));
+  EXPECT_EQ(errors.size(), 5u);
+  Panel("BoxOpenOneUIPanel", "BoxOpenOneUICtrl");
+  WindowUI::ShowWindow(W::WindowID_BoxOpenOne);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_BoxOpenOne));
+  EXPECT_NE(errors.back().find("'offset/TapToClose'"), std::string::npos);
+  EXPECT_TRUE(WindowUI::AllList().empty());
+  // The game goes on: other windows still open.
+  WindowUI::ShowWindow(W::WindowID_Setting);
+  EXPECT_TRUE(WindowUI::IsWindowOpened(W::WindowID_Setting));
 }
 
 TEST_F(WindowUITest, TheTableAnswersLayersAndPopUpsByClassName) {

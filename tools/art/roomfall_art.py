@@ -52,7 +52,13 @@ BULLETS = {
     "Bullet_WardenOrb": sp.orb(sp.rgb("#c2303f"), sp.rgb("#ffd0a0")),
     "Bullet_WardenBurst": sp.spiked_orb(sp.rgb("#f08a24")),
     "Bullet_WardenSpike": sp.spiked_orb(sp.rgb("#8e1d2c")),
+    "Bullet_Shard": sp.shard,
+    "Bullet_Rock": sp.rock,
 }
+
+# Weapons whose bullet is a class of its own (the others fly as the plain
+# bullet).
+BULLET_CLASSES = {w: "Bullet" + w for w in ("1001", "1002", "1012", "1202", "1220")}
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size).
 PICKUPS = {
@@ -293,7 +299,7 @@ def bullets(out, weapons):
         if model not in BULLETS:
             raise ArtError("no drawing for the bullet model %s (weapon %s)" % (model, row["WeaponID"]))
         doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER,
-               "components": [{"type": "BulletBase"},
+               "components": [{"type": BULLET_CLASSES.get(row["WeaponID"], "BulletBase")},
                               {"type": "SphereCollider", "fields": {"radius": 0.15, "isTrigger": True}}]}
         out.put("Game/Bullet/Bullet%s.json" % row["WeaponID"], dumps(doc))
     for model, fn in sorted(BULLETS.items()):

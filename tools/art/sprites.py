@@ -206,6 +206,13 @@ def shard(c, s):
     c.polygon([(m, m - 9), (m + 2, m), (m, m + 9), (m - 2, m)], WHITE)
 
 
+def rock(c, s):
+    m = s / 2
+    c.outlined_polygon([(m - 9, m - 4), (m - 3, m - 10), (m + 7, m - 8), (m + 10, m + 1), (m + 4, m + 9), (m - 7, m + 8)],
+                       rgb("#8a7f72"), INK, 1.5)
+    c.circle(m - 2, m - 3, 2.2, rgb("#b5aa9c"))
+
+
 def ring_shot(c, s):
     m = s / 2
     c.ring(m, m, 8, 5, INK)

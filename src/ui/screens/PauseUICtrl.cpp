@@ -29,6 +29,7 @@
 #include "tables/generated/LocalModelManager.h"
 #include "tables/generated/Skill_skillModel.h"
 #include "ui/screens/PopWindowUICtrl.h"
+#include "ui/widgets/PropOneEquip.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
@@ -77,18 +78,13 @@ void PauseUISkillIconCtrl::Init(int32_t skillId) {
   if (Text_SkillID != nullptr) Text_SkillID->SetText(std::to_string(skillId));
 }
 
-void PropOneEquip::InitEquip(int32_t id, int64_t n) {
-  equipId = id;
-  count = n;
-  if (engine::Transform* t = transform()->Find("Text_Count"))
-    if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(n > 1 ? std::to_string(n) : "");
-}
-
 // ---- Window -----------------------------------------------------------------------------
 
 void PauseUICtrl::OnInit() {
   if (!made_) {
     made_ = true;
+    if (PropOneEquip* copything = UIResourceCreator::Instance().GetPropOneEquip(gameObject()))
+      copything->gameObject()->SetActive(false);
     mPool = LocalSceneObjectPool::Create(gameObject());
     mPool->CreateCache("skill", ResourceManager1::Load<engine::ObjectTemplate>(kSkillIcon));
     mPool->CreateCache("equip", ResourceManager1::Load<engine::ObjectTemplate>(kEquipIcon));
@@ -235,7 +231,7 @@ void PauseUICtrl::UpdateEquips() {
       engine::Ref<engine::GameObject> icon = c->mPool->DeQueue("equip");
       if (!icon) return;
       if (auto* prop = icon->GetComponent<PropOneEquip>()) {
-        prop->bAlreadyGot = true;
+        prop->SetAlreadyGet(true);
         prop->InitEquip(c->mEquipDatas[i].EquipID, c->mEquipDatas[i].Count);
       }
       if (c->mScrollContentThing != nullptr)
@@ -266,7 +262,6 @@ namespace {
 const bool registered = [] {
   engine::ComponentTypes::Register<PauseUICtrl>("PauseUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   engine::ComponentTypes::Register<PauseUISkillIconCtrl>("PauseUISkillIconCtrl");
-  engine::ComponentTypes::Register<PropOneEquip>("PropOneEquip");
   return true;
 }();
 }  // namespace

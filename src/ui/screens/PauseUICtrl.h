@@ -10,6 +10,7 @@
 #include "save/LocalSaveParts.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/MediatorCtrlBase.h"
+#include "ui/window/UIResourceCreator.h"
 
 namespace engine {
 class Button;
@@ -34,20 +35,11 @@ class PauseUISkillIconCtrl : public engine::Component {
   engine::Text* Text_SkillID = nullptr;
 };
 
-// One equipment icon: the item's id and count, marked as already owned.
-class PropOneEquip : public engine::Component {
- public:
-  void InitEquip(int32_t equipId, int64_t count);
-  bool bAlreadyGot = false;
-  int32_t equipId = 0;
-  int64_t count = 0;
-};
-
 class PauseUICtrl : public MediatorCtrlBase {
  public:
   static constexpr float kItemWidth = 125.0f;
   static constexpr const char* kSkillIcon = "UIPanel/PauseUI/SkillLearnOne";
-  static constexpr const char* kEquipIcon = "UIPanel/ACommon/PropOneEquip";
+  static constexpr const char* kEquipIcon = UIResourceCreator::kPropOneEquip;
 
   void OnInit() override;
   void OnOpen() override;

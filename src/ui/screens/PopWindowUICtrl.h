@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/window/MediatorBase.h"
 #include "ui/window/MediatorCtrlBase.h"
@@ -30,11 +31,18 @@ class PanelParts {
 class PopWindowMediator : public MediatorBase {
  public:
   PopWindowMediator() : MediatorBase("PopWindowUIPanel") {}
+  std::vector<std::string> RequiredNodes() const override {
+    return {"offset/Text_Title", "offset/Text_Content", "offset/Button_Sure/Text_Sure",
+            "offset/Button_Refuse/Text_Refuse"};
+  }
 };
 
 class PopWindowOneMediator : public MediatorBase {
  public:
   PopWindowOneMediator() : MediatorBase("PopWindowOneUIPanel") {}
+  std::vector<std::string> RequiredNodes() const override {
+    return {"offset/Text_Title", "offset/Text_Content", "offset/Button_Sure/Text_Sure", "offset/Button_Close"};
+  }
 };
 
 class PopWindowUICtrl : public MediatorCtrlBase {

@@ -42,6 +42,9 @@ class WindowMediator : public Mediator {
   void WindowShowUI(bool show);
   // The panel, or null.
   engine::GameObject* Panel() const { return MonoView.Get(); }
+  // The nodes the window's controller looks up, as paths below the panel's
+  // root; the window manager opens no window whose template lacks one.
+  virtual std::vector<std::string> RequiredNodes() const { return {}; }
   // False once the panel template could not be loaded at registration.
   bool HasPanel() const { return static_cast<bool>(MonoView); }
 

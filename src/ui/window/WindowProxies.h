@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Ref.h"
+#include "tables/Drop_DropModel.h"
 #include "ui/mvc/Proxy.h"
+#include "ui/screens/BlackItemOnectrl.h"
 
-// One reward line of a reward window: a kind, an id and an amount.
-struct RewardEntry {
-  int32_t type = 0;
-  int32_t id = 0;
-  int64_t count = 0;
-};
+// One reward line of a reward window: a kind, an id, an amount and the
+// close action a reveal attaches.
+using RewardEntry = TableTool::Drop_DropModel::DropData;
 
 class RewardSimpleProxy : public Proxy {
  public:
@@ -31,6 +31,17 @@ class RewardShowProxy : public Proxy {
     std::vector<RewardEntry> list;
   };
   explicit RewardShowProxy(Transfer t) : Proxy("RewardShowProxy", std::move(t)) {}
+};
+
+// The shop item shown by the item detail (window 64): the offer's tile and
+// what its buy button does with it.
+class EquipBuyInfoProxy : public Proxy {
+ public:
+  struct Transfer {
+    engine::Ref<BlackItemOnectrl> itemone;
+    std::function<void(BlackItemOnectrl*)> callback;
+  };
+  explicit EquipBuyInfoProxy(Transfer t) : Proxy("EquipBuyInfoProxy", std::move(t)) {}
 };
 
 class PopWindowProxy : public Proxy {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
@@ -81,16 +82,57 @@ std::shared_ptr<WindowMediator> MakeMediator(WindowID id, const std::string& cla
   return window;
 }
 
+// The child of a template node named `name`; a placed template counts
+// under its own root's name unless the placement renames it, and its
+// children are the placed template's.
+const engine::TemplateNode* ChildNamed(const engine::TemplateNode& node, std::string_view name) {
+  for (const engine::TemplateNode& child : node.children) {
+    if (child.templatePath.empty()) {
+      if (child.name == name) return &child;
+      continue;
+    }
+    auto placed = ResourceManager1::Load<engine::ObjectTemplate>(child.templatePath);
+    if (!placed) continue;
+    const std::string& shown = child.hasName ? child.name : placed->root().name;
+    if (shown == name) return &placed->root();
+  }
+  return nullptr;
+}
+
+// Whether the template holds the node at `path` ("offset/child/Text").
+bool HasNode(const engine::TemplateNode& root, std::string_view path) {
+  const engine::TemplateNode* node = &root;
+  while (node != nullptr && !path.empty()) {
+    const size_t slash = path.find('/');
+    node = ChildNamed(*node, path.substr(0, slash));
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return node != nullptr;
+}
+
 // Whether the window's panel can be shown: a live cached panel, or a
-// template that loads (reported once when it does not).
+// template that loads and holds every node its controller looks up (each
+// fault reported once, with the window and the node).
 bool PanelAvailable(WindowID id, const WindowMediator& mediator) {
   for (const auto& entry : WindowMediator::CacheUIPanel())
     if (entry.name == mediator.MediatorName() && entry.obj) return true;
-  if (ResourceManager1::Load<engine::ObjectTemplate>(WindowMediator::kPanelFolder + mediator.UIPath)) return true;
-  WindowReports::Once("panel:" + mediator.MediatorName(),
-                      "window " + IdText(id) + " (" + mediator.MediatorName() + "): panel template '" +
-                          WindowMediator::kPanelFolder + mediator.UIPath + "' is missing; the window stays closed");
-  return false;
+  const std::string path = WindowMediator::kPanelFolder + mediator.UIPath;
+  auto source = ResourceManager1::Load<engine::ObjectTemplate>(path);
+  if (!source) {
+    WindowReports::Once("panel:" + mediator.MediatorName(), "window " + IdText(id) + " (" + mediator.MediatorName() +
+                                                                "): panel template '" + path +
+                                                                "' is missing; the window stays closed");
+    return false;
+  }
+  bool whole = true;
+  for (const std::string& node : mediator.RequiredNodes()) {
+    if (HasNode(source->root(), node)) continue;
+    WindowReports::Once("node:" + mediator.MediatorName() + ":" + node,
+                        "window " + IdText(id) + " (" + mediator.MediatorName() + "): panel template '" + path +
+                            "' has no node '" + node + "'; the window stays closed");
+    whole = false;
+  }
+  return whole;
 }
 
 }  // namespace

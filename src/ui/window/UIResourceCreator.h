@@ -1,0 +1,42 @@
+// UIResourceCreator: the supplier of the common UI item templates. Each
+// operation makes a new instance of its template, takes the named component
+// from it and, when a parent is given, puts it there with a reset local pose.
+// A template that does not load, or lacks its component, gives null.
+#pragma once
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+class PropOneEquip;
+class BlackItemOnectrl;
+
+class UIResourceCreator {
+ public:
+  static constexpr const char* kPropOneEquip = "UIPanel/CharUI/EquipPropOne";
+  static constexpr const char* kBlackShopOne = "UIPanel/CharUI/BlackItemOne";
+  static constexpr const char* kEquipOneUp = "UIPanel/CharUI/Equip_Up";
+
+  static UIResourceCreator& Instance();
+
+  PropOneEquip* GetPropOneEquip(engine::GameObject* parent = nullptr);
+  BlackItemOnectrl* GetBlackShopOne(engine::GameObject* parent = nullptr);
+  engine::GameObject* GetEquipOne_UP(engine::GameObject* parent = nullptr);
+
+  // A new instance of the template at `path`, or null (reported).
+  engine::Ref<engine::GameObject> Create(const std::string& path, engine::GameObject* parent = nullptr);
+  // The component T of a new instance; the instance is destroyed again and
+  // null returned when it has none.
+  template <class T>
+  T* Get(const std::string& path, engine::GameObject* parent = nullptr) {
+    engine::Ref<engine::GameObject> made = Create(path, parent);
+    if (!made) return nullptr;
+    T* component = made->GetComponent<T>();
+    if (component == nullptr) Missing(path, made.Get());
+    return component;
+  }
+
+ private:
+  static void Missing(const std::string& path, engine::GameObject* made);
+};

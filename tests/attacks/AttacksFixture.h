@@ -1,0 +1,261 @@
+// Catalogue tests run on the real headless engine with the real collision
+// world: a fresh engine, weapon rows for every catalogue id (no random
+// angle, slow long flights), fixture bullet templates carrying the
+// catalogue's bullet classes, a shooter at the origin facing +z and a hero
+// 20 behind it as the target. A shot log reads every bullet the shared pool
+// hands out, in creation order, with the clock of the step it appeared on.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/BattleFixture.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityCreator.h"
+#include "entities/EntityData.h"
+#include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
+#include "framework/data/GameConfig.h"
+#include "framework/driver/Updater.h"
+#include "framework/links/GameLogic.h"
+#include "framework/pools/EffectManager.h"
+#include "maps/LayerManager.h"
+#include "maps/ProjectLayers.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/res/Resources.h"
+#include "tables/TableSchema.h"
+#include "tables/Weapon_weapon.h"
+#include "tables/queries/CompiledTables.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
+#include "weapons/WeaponBase.h"
+
+namespace attackstest {
+
+// Every id the catalogue tests fire or create, with its flight.
+inline std::vector<std::string> WeaponRows() {
+  std::vector<std::string> rows;
+  auto row = [&rows](int id, const std::string& rest) { rows.push_back(std::to_string(id) + "," + rest); };
+  // SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,Attack,Distance,Speed,Ballistic,RotateSpeed,AliveTime,
+  // DeadDelay,DeadNode,CreatePath,AttackSpeed,RandomAngle,AttackPrevString,AttackEndString
+  const std::string slow = "0,,1,1,10,50,2,0,0,0,0,0,,1,0,,";
+  for (int id : {1003, 1004, 1018, 1005, 1006, 1008, 1009, 1010, 1011, 1012, 1013, 1016, 1021, 1028, 1030, 1032,
+                 1033, 1036, 1037, 1039, 1040, 1043, 1047, 1051, 1052, 1053, 1054, 1057, 1058, 1059, 1060, 1063,
+                 1064, 1065, 1066, 1071, 1072, 1074, 1077, 1078, 1084, 1085, 1086, 1088, 1089, 1090, 1093, 1097,
+                 1098, 1099, 1100, 1101, 1103, 1104, 1105, 1107, 1108, 1109, 1110, 1111, 1114, 1115, 1116, 1117,
+                 1208, 1209, 1221, 4001, 4003, 4006, 5434, 5435, 5437, 3011, 3013, 3018})
+    row(id, slow);
+  row(1002, "0,,1,1,10,50,2,2,0,0,0,0,,1,0,,");  // a lob
+  row(1020, "0,,1,1,10,8,4,0,0,0,0,0,,1,0,,");   // the boomerang
+  row(1096, "0,,1,1,10,8,4,0,0,0,0,0,,1,0,,");
+  row(1211, "0,,1,1,10,50,10,0,0,0,0,0,,1,0,,");  // fast, to reach walls
+  row(1212, "0,,1,1,10,50,10,0,0,0,0,0,,1,0,,");
+  row(1202, "0,,1,1,10,50,10,0,0,0,0,0,,1,0,,");
+  row(1220, "0,,1,1,10,50,10,0,0,0,0,0,,1,0,,");
+  row(3004, "0,,1,1,10,500,10,0,0,0,0,0,,1,0,,");
+  row(3007, "0,,1,1,10,0,0,0,0,0,0,0,,1,0,,");
+  row(3014, "0,,1,1,10,50,3,0,0,0,0,0,,1,0,,");
+  // Beams live by their timer: flag 1, no speed, 1 s.
+  for (int id : {1024, 1025, 1026, 1027, 1048, 1049, 4004}) row(id, "1,,1,1,10,50,0,0,0,1000,0,0,,1,0,,");
+  row(9024, "9,,1,1,10,50,0,0,0,1000,0,0,,1,0,,");  // a beam that passes inner walls
+  return rows;
+}
+
+inline void ServeTables() {
+  static bool served = false;
+  if (served) {
+    roomfall::test::InstallCompiledTables();
+    return;
+  }
+  served = true;
+  auto file = [](const char* name) { return TableTool::TableSchema::Find(name)->file; };
+  const std::string weaponHeader =
+      "WeaponID,SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,Attack,Distance,Speed,Ballistic,RotateSpeed,"
+      "AliveTime,DeadDelay,DeadNode,CreatePath,AttackSpeed,RandomAngle,AttackPrevString,AttackEndString";
+  roomfall::test::ServeCompiledTables({
+      {file("Weapon_weapon"), battletest::FullCsv("Weapon_weapon", weaponHeader, WeaponRows())},
+      {file("Skill_skill"), battletest::FullCsv("Skill_skill", "SkillID", {"1100003"})},
+      {file("Fx_fx"),
+       battletest::FullCsv("Fx_fx", "FxID,Notes,Path,Node",
+                           {"2000006,circle,Effect/Tip/RedCircle,0", "2000009,line,Effect/Tip/RedLine,0"})},
+      {file("Character_Char"),
+       battletest::FullCsv("Character_Char", "CharID,TypeID,ModelID,HP,HPNum,Speed,WeaponID,RotateSpeed,ActionSpeed",
+                           {"1001,1,Monster_Plain,100000,1,450,0,720,1;1;1;1;1;1;1;1;1;1;1;1",
+                            "3002,11,Monster_Plain,100000,1,180,0,720,1;1;1;1;1;1;1;1;1;1;1;1",
+                            // Soldiers of the room, each with the weapon its AI fires.
+                            "3004,11,Monster_Plain,100000,1,180,1004,720,1;1;1;1;1;1;1;1;1;1;1;1",
+                            "3005,11,Monster_Plain,100000,1,0,1005,720,1;1;1;1;1;1;1;1;1;1;1;1",
+                            "3006,11,Monster_Plain,100000,1,180,1006,720,1;1;1;1;1;1;1;1;1;1;1;1",
+                            "3007,11,Monster_Plain,100000,1,180,1007,720,1;1;1;1;1;1;1;1;1;1;1;1",
+                            "3011,11,Monster_Plain,100000,1,180,1011,720,1;1;1;1;1;1;1;1;1;1;1;1",
+                            "3016,11,Monster_Plain,100000,1,180,1016,720,1;1;1;1;1;1;1;1;1;1;1;1"})},
+      {file("Config_config"), battletest::FullCsv("Config_config", "ID,Notes,Value",
+                                                  {"30,eject,0.2", "40,rebound hit,0.8", "41,rebound speed,0.6"})},
+      {file("Curve_curve"),
+       battletest::FullCsv("Curve_curve", "ID,Notes,Values",
+                           {"100002,arc,\"0,0,0,4;0.5,1,0,0;1,0,-4,0\"", "100003,flat,\"0,1,0,0;1,1,0,0\""})},
+  });
+}
+
+// One bullet handed out by the shared pool.
+struct Shot {
+  int32_t id = 0;
+  float yaw = 0;  // flight yaw when it appeared, in (-180, 180]
+  float at = 0;   // battle clock of the step it appeared on
+  engine::Vector3 pos;
+  engine::Ref<BulletBase> bullet;
+};
+
+inline float Wrap(float a) {
+  a = std::remainder(a, 360.0f);
+  return a <= -180 ? a + 360 : a;
+}
+
+// Reads the shared pool's in-use list: entries are keyed by a rising serial,
+// so whatever is above the last serial seen is new.
+class ShotLog {
+ public:
+  void Scan() {
+    for (const auto& [serial, ref] : BulletPools::Bullet().m_UseList) {
+      if (serial <= last_) continue;
+      last_ = serial;
+      engine::GameObject* o = ref.Get();
+      BulletBase* b = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
+      if (b == nullptr) continue;
+      Shot s;
+      s.id = b->m_Data != nullptr ? b->m_Data->WeaponID : b->BulletID;
+      s.yaw = Wrap(b->bulletAngle);
+      s.at = Zek::Util::Updater::AliveTime();
+      s.pos = b->transform()->position();
+      s.bullet = b;
+      shots.push_back(s);
+    }
+  }
+  std::vector<Shot> shots;
+
+ private:
+  uint64_t last_ = 0;
+};
+
+class AttacksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetConsole(false);
+    logId_ = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
+      if (kind == engine::LogKind::Error || kind == engine::LogKind::Exception) errors.push_back(text);
+    });
+    Zek::Util::Updater::UpdaterDeinit();
+    engine::Engine::Instance().Reset();
+    engine::Time::SetTimeScale(1);
+    Zek::link::GameLogic::ResetPause();
+    Zek::link::GameLogic::SetRandomSeed(1);
+    ServeTables();
+    GameConfig::ResetCache();
+    engine::Resources::SetContentRoot(ROOMFALL_FIXTURES_DIR "/attacks/content");
+    ProjectLayers::Apply();
+    LayerManager::Reset();
+    engine::Physics::SetAutoSyncTransforms(true);
+    entities = EntityManager::Create();
+    release = engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
+    effects = std::make_unique<EffectManager>();
+    // The battle's effect pool serves the entities' looks (the weapon hand).
+    EntityLink::Get().EffectGet = [](std::string_view path) {
+      return engine::Ref<engine::GameObject>(GameLogic::EffectGet(std::string(path)));
+    };
+    hero = Spawn({0, 0, -20}, 1001, EntityType::Hero);
+    entities->SetSelf(hero);
+    hero->m_EntityData->MaxHP = hero->m_EntityData->CurrentHP = 1000;
+  }
+
+  void TearDown() override {
+    effects.reset();
+    Zek::Util::Updater::UpdaterDeinit();
+    engine::Engine::Instance().Reset();
+    engine::Log::RemoveListener(logId_);
+    engine::Log::SetConsole(true);
+  }
+
+  static void Steps(int n) {
+    for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
+  }
+  // Steps n frames, reading the pool after each.
+  void Run(int n) {
+    for (int i = 0; i < n; ++i) {
+      Steps(1);
+      log.Scan();
+    }
+  }
+
+  EntityBase* Spawn(engine::Vector3 pos, int32_t id = 3002, EntityType type = EntityType::Soldier) {
+    EntityBase* e = EntityCreator::Create("Game/Monster/Plain", id).Get();
+    EXPECT_NE(e, nullptr);
+    if (e == nullptr) return nullptr;
+    e->SetEntityType(type);
+    e->gameObject()->SetLayer(LayerManager::Player());
+    auto* c = e->gameObject()->AddComponent<engine::SphereCollider>();
+    c->SetRadius(0.4f);
+    c->SetTrigger(true);
+    e->SetPosition(pos);
+    return e;
+  }
+  // A soldier at the origin facing +z, its default volley one straight shot,
+  // aiming at the hero.
+  EntityBase* Shooter(bool elite = false, engine::Vector3 pos = {0, 0, 0}) {
+    EntityBase* e = Spawn(pos);
+    entities->Add(e);
+    e->SetElite(elite);
+    auto& a = *e->m_EntityData->attribute;
+    a.Bullet_Forward.InitValueCount(1);
+    a.Bullet_Backward.InitValueCount(0);
+    a.Bullet_ForSide.InitValueCount(0);
+    a.Bullet_Side.InitValueCount(0);
+    e->SetHatredTarget(hero);
+    return e;
+  }
+  // The weapon of the id on the shooter, made by the factory as an AI
+  // attack makes it, aimed at the shooter's target.
+  WeaponBase* Arm(EntityBase* e, int32_t id) {
+    e->ChangeWeapon(id);
+    auto* w = dynamic_cast<WeaponBase*>(e->m_Weapon.get());
+    if (w != nullptr) w->Target = e->m_HatredTarget();
+    return w;
+  }
+  engine::GameObject* Wall(engine::Vector3 pos, engine::Vector3 size, int layer) {
+    engine::GameObject* o = engine::GameObject::Create("wall").Get();
+    o->transform()->SetPosition(pos);
+    o->SetLayer(layer);
+    o->AddComponent<engine::BoxCollider>()->SetSize(size);
+    return o;
+  }
+  std::vector<Shot> Fired(int32_t id) const {
+    std::vector<Shot> out;
+    for (const Shot& s : log.shots)
+      if (s.id == id) out.push_back(s);
+    return out;
+  }
+
+  EntityManager* entities = nullptr;
+  ReleaseManager* release = nullptr;
+  std::unique_ptr<EffectManager> effects;
+  EntityBase* hero = nullptr;
+  ShotLog log;
+  std::vector<std::string> errors;
+
+ private:
+  int logId_ = 0;
+};
+
+}  // namespace attackstest
