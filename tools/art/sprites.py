@@ -44,18 +44,20 @@ def regular(cx, cy, r, sides, turn=-math.pi / 2):
 
 def hero(c, s):
     m = s / 2
-    shadow(c, m, m + 4, 22, 20)
-    # a bow held in front: a curved limb and its string
-    for i in range(12):
-        a0 = math.pi * (1.15 + 0.7 * i / 12)
-        a1 = math.pi * (1.15 + 0.7 * (i + 1) / 12)
-        c.line(m + 22 * math.cos(a0), m + 4 + 22 * math.sin(a0), m + 22 * math.cos(a1), m + 4 + 22 * math.sin(a1), 4.5,
-               rgb("#6b3f1d"))
-    c.line(m - 12.6, m - 14, m + 12.6, m - 14, 1.4, WHITE)
-    c.outlined_ellipse(m, m + 4, 17, 17, rgb("#2f7de1"), INK, 2.5)  # cloak
-    c.circle(m, m + 1, 10, rgb("#f2c79a"))  # face from above
-    c.polygon([(m - 11, m - 2), (m, m - 13), (m + 11, m - 2), (m, m + 6)], rgb("#1c4f9c"))  # hood peak
-    c.outlined_polygon([(m - 3, m - 22), (m + 3, m - 22), (m, m - 30)], rgb("#ffe27a"), INK, 1.2)  # arrow head
+    shadow(c, m, m + 6, 22, 20)
+    c.outlined_ellipse(m, m + 6, 17, 17, rgb("#2f7de1"), INK, 2.5)  # cloak
+    c.circle(m, m + 4, 10, rgb("#f2c79a"))  # face from above
+    c.polygon([(m - 11, m + 1), (m, m - 10), (m + 11, m + 1), (m, m + 9)], rgb("#1c4f9c"))  # hood peak
+    # the bow held out in front: a curved limb over the string, an arrow nocked
+    limb = [(m + 21 * math.cos(a), m + 8 + 21 * math.sin(a))
+            for a in [math.pi * (1.2 + 0.6 * i / 12) for i in range(13)]]
+    for p, q in zip(limb, limb[1:]):
+        c.line(p[0], p[1], q[0], q[1], 6, INK)
+    for p, q in zip(limb, limb[1:]):
+        c.line(p[0], p[1], q[0], q[1], 3.2, rgb("#a0642c"))
+    c.line(limb[0][0], limb[0][1], limb[-1][0], limb[-1][1], 1.2, WHITE)
+    c.line(m, limb[0][1] + 2, m, m - 22, 2.2, rgb("#e8d7a5"))
+    c.outlined_polygon([(m - 4, m - 21), (m + 4, m - 21), (m, m - 29)], rgb("#ffe27a"), INK, 1.2)  # arrow head
 
 
 def slime(c, s):
