@@ -9,6 +9,7 @@
 import csv
 import json
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -91,13 +92,17 @@ TILES = {
     "gate": sp.gate,
 }
 
-# The map sheet: 8 x 8 tiles of 32 pixels. The room editor's tilesets give
-# each goods kind a fixed tile (boss 0, soldiers 10 to 19, goods 20 to 26);
-# the floor, wall and door follow from 27.
+# The map sheet: 8 x 8 tiles of 32 pixels. Where each goods kind, soldier
+# and boss lies on it is the room editor's tilesets' word (written by
+# roomfall-maps generate); the free tiles from 27 hold the floor, wall and
+# door, and the map sprites name tiles by what they show.
 SHEET_COLUMNS = 8
-EDITOR_TILES = {20: "wall", 21: "crate", 22: "water", 23: "fence", 24: "spikes", 25: "spike_marker", 26: "gate",
-                27: "floor", 28: "wall", 29: "door"}
-MAP_SPRITES = {"water1501": 22, "water1601": 22, "water1602": 22, "floor": 27, "wall": 28, "door": 29}
+ENTITY_TILESETS = ("map_boss.tsx", "map_monster.tsx")
+GOODS_TILESET = "map_good.tsx"
+GOODS_TILES = {"1001": "wall", "1004": "crate", "1006": "water", "1500": "fence", "2001": "spikes",
+               "2002": "spike_marker", "2016": "gate"}
+OWN_TILES = {27: "floor", 28: "wall", 29: "door"}
+MAP_SPRITES = {"water1501": "1006", "water1601": "1006", "water1602": "1006", "floor": 27, "wall": 28, "door": 29}
 
 # Interface pictures of the "uicommon" atlas, by the names the screens ask for.
 UI_COMMON = {
@@ -212,28 +217,45 @@ def atlas(out, tag, cell, names_and_drawings, columns):
     out.put("Atlas/%s.json" % tag, dumps(doc))
 
 
-def map_sheet(out, chars):
+def editor_tiles(content, name):
+    """Goods or character id -> tile index, from one room editor tileset."""
+    with open(os.path.join(content, "Game", "Map", "Tiled", name), encoding="utf-8") as f:
+        return {goods: int(tile) for goods, tile in re.findall(r'<terrain name="([0-9]+)" tile="([0-9]+)"', f.read())}
+
+
+def map_sheet(out, content, chars):
     """The map atlas of style 0101 and the room editor's tile sheet."""
     size = SHEET_COLUMNS * TILE
     sheet = bytearray(size * size * 4)
-    boss_ids = [r["CharID"] for r in chars if r["TypeID"] == "21"]
-    soldier_ids = [r["CharID"] for r in chars if r["TypeID"] == "11"]
-    if len(soldier_ids) > 10 or len(boss_ids) > 1:
-        raise ArtError("the editor sheet holds one boss and ten soldier tiles")
     model_of = {r["CharID"]: r["ModelID"] for r in chars}
+    kind_of = {r["CharID"]: r["TypeID"] for r in chars}
+    entities = {}
+    for name in ENTITY_TILESETS:
+        entities.update(editor_tiles(content, name))
+    goods_tiles = editor_tiles(content, GOODS_TILESET)
 
-    def put(index, fn, pixels=TILE):
+    def put(index, pixels):
+        if not 0 <= index < SHEET_COLUMNS * SHEET_COLUMNS or index in OWN_TILES:
+            raise ArtError("tile %d is not a free tile of the map sheet" % index)
         blit(sheet, size, pixels, TILE, TILE, (index % SHEET_COLUMNS) * TILE, (index // SHEET_COLUMNS) * TILE)
 
-    for index, cid in [(0, b) for b in boss_ids] + [(10 + i, s) for i, s in enumerate(soldier_ids)]:
+    for cid, index in sorted(entities.items()):
+        if cid not in model_of:
+            raise ArtError("the room editor's tile %d stands for character %s, which has no row" % (index, cid))
         fn, pixels, _ = BODIES[model_of[cid]]
-        marker = sp.draw(sp.editor_marker(sp.rgb("#3b3a44") if index else sp.rgb("#5a2030")), TILE)
-        put(index, None, over(marker, shrink(sp.draw(fn, pixels), pixels, pixels // TILE)))
-    for index, name in EDITOR_TILES.items():
-        put(index, None, sp.draw(TILES[name], TILE))
+        ground = sp.rgb("#5a2030") if kind_of[cid] == "21" else sp.rgb("#3b3a44")
+        put(index, over(sp.draw(sp.editor_marker(ground), TILE), shrink(sp.draw(fn, pixels), pixels, pixels // TILE)))
+    for goods, index in sorted(goods_tiles.items()):
+        if goods not in GOODS_TILES:
+            raise ArtError("the room editor's tile %d stands for goods %s, which has no picture" % (index, goods))
+        put(index, sp.draw(TILES[GOODS_TILES[goods]], TILE))
+    for index, name in OWN_TILES.items():
+        blit(sheet, size, sp.draw(TILES[name], TILE), TILE, TILE, (index % SHEET_COLUMNS) * TILE,
+             (index // SHEET_COLUMNS) * TILE)
+    places = {n: goods_tiles[t] if isinstance(t, str) else t for n, t in MAP_SPRITES.items()}
     out.png("Atlas/map0101.png", size, size, sheet)
     sprites = [{"name": n, "rect": [(i % SHEET_COLUMNS) * TILE, size - (i // SHEET_COLUMNS + 1) * TILE, TILE, TILE],
-                "pivot": [0.5, 0.5]} for n, i in MAP_SPRITES.items()]
+                "pivot": [0.5, 0.5]} for n, i in places.items()]
     doc = {"tag": "map0101", "texture": {"file": "map0101.png", "width": size, "height": size},
            "pixelsPerUnit": TILE, "sprites": sprites}
     out.put("Atlas/map0101.json", dumps(doc))
@@ -369,7 +391,7 @@ def build(content):
     pickups(out)
     markers(out)
     tiles(out)
-    map_sheet(out, chars)
+    map_sheet(out, content, chars)
     atlas(out, "uicommon", ICON, sorted(UI_COMMON.items()), 6)
     skill_icons(out, read_table(content, "Skill_skill"))
     sound_files(out, read_table(content, "Sound_sound"))
