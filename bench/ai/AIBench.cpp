@@ -1,5 +1,6 @@
-// One frame of AI logic for a room of 60 soldiers (AI3001 to AI3030, twice),
-// their moves standing in as steps that end after a few frames.
+// One frame of AI logic for a room of 60 soldiers (AI3001 to AI3030, twice)
+// with the game's own moves and controllers in an open room; the moves'
+// motion and the rest of the frame stay outside the figure.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -10,16 +11,28 @@
 
 #include "ai/AIBase.h"
 #include "ai/AILink.h"
-#include "ai/AIMoveKind.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/links/BattleEntityLink.h"
+#include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHitCtrl.h"
 #include "entities/EntityLink.h"
+#include "entities/MonsterLink.h"
 #include "entity_view/AttackControl.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
+#include "maps/FindPath.h"
+#include "maps/MapCreator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "table_compiler/TableCompiler.h"
 #include "tables/Character_Char.h"
 #include "tables/TableSchema.h"
@@ -27,18 +40,6 @@
 #include "tables/generated/LocalModels.h"
 
 namespace {
-
-class StepMove : public ActionBasic::ActionBase, public AIMoveKind {
- protected:
-  void OnInit() override { frames_ = 8; }
-  void OnUpdate() override {
-    if (--frames_ <= 0) End();
-  }
-  void OnForceEnd() override {}
-
- private:
-  int frames_ = 0;
-};
 
 std::string Characters() {
   std::string csv =
@@ -60,9 +61,14 @@ EntityBase* Make(int32_t id, float x, float z, std::vector<engine::Ref<engine::G
   e->m_Data = TableTool::LocalModelManager::Instance().Character_Char()->GetBeanById(id);
   e->m_EntityData = std::make_unique<EntityData>();
   e->m_EntityData->MaxHP = e->m_EntityData->CurrentHP = 100;
-  auto aim = std::make_unique<AttackControl>();
-  aim->Init(e);
-  e->m_AttackCtrl = std::move(aim);
+  e->m_EntityData->attribute->MoveSpeed.InitValueCount(180);
+  e->m_EntityData->attribute->RotateSpeed.InitValueCount(360);
+  go->SetLayer(engine::LayerMask::NameToLayer("Player"));
+  go->AddComponent<engine::CapsuleCollider>()->SetRadius(0.4f);
+  e->mHitCtrl = std::make_unique<EntityHitCtrl>();
+  e->mHitCtrl->Init(e);
+  e->m_MoveCtrl = MonsterLink::Get().MakeMoveControl(*e);
+  e->m_AttackCtrl = MonsterLink::Get().MakeAttackControl(*e);
   e->SetPosition(engine::Vector3(x, 0, z));
   keep.push_back(go);
   return e;
@@ -84,18 +90,35 @@ void ServeTables() {
   };
 }
 
+// An open 13 x 13 room around the origin with its path grid.
+void MakeRoom(EntityBase*& hero) {
+  engine::PhysicsLayers& layers = engine::Physics::layers();
+  layers.Reset();
+  int i = 8;
+  for (const char* name : {"Player", "MapOutWall", "Stone", "Waters"}) layers.SetLayerName(i++, name);
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eWorld);
+  auto* release = engine::GameObject::Create("release")->AddComponent<ReleaseManager>();
+  MapCreator& map = release->MapCreatorCtrl();
+  constexpr int kSize = 13;
+  map.width = kSize;
+  map.height = kSize;
+  map.CombineOffset = {-(kSize - 1) / 2.0f, (kSize - 1) / 2.0f};
+  map.findpathRect.Reset(kSize, kSize, 0);
+  map.tiledata.Reset(kSize, kSize, 0);
+  release->Path().Init(map.findpathRect);
+  BattleEntityLink::Get().Self = [&hero]() -> engine::GameObject* { return hero ? hero->gameObject() : nullptr; };
+}
+
 void BM_SixtySoldiersOneFrame(benchmark::State& state) {
   engine::Log::SetConsole(false);
   Zek::Util::Updater::UpdaterDeinit();
   engine::Engine::Instance().Reset();
   ServeTables();
   Zek::link::GameLogic::SetRandomSeed(1);
-  AILink::Reset();
-  AILink::Get().MakeMove = [](EntityBase*, const std::string&, const std::vector<std::any>&) {
-    return std::make_shared<StepMove>();
-  };
   std::vector<engine::Ref<engine::GameObject>> keep;
-  EntityBase* hero = Make(1001, 0, 0, keep);
+  static EntityBase* hero = nullptr;
+  MakeRoom(hero);
+  hero = Make(1001, 0, 0, keep);
   std::vector<std::unique_ptr<AIBase>> ais;
   for (int i = 0; i < 60; ++i) {
     const int32_t id = 3001 + i % 30;
@@ -112,11 +135,17 @@ void BM_SixtySoldiersOneFrame(benchmark::State& state) {
     // The clock and the rest of the frame stay outside the figure.
     state.PauseTiming();
     engine::Engine::Instance().Step();
+    for (int i = 1; i < static_cast<int>(keep.size()); ++i) {
+      EntityBase* m = keep[static_cast<size_t>(i)]->GetComponent<EntityBase>();
+      m->m_AttackCtrl->StepAim();
+      m->m_MoveCtrl->StepMove();
+    }
     state.ResumeTiming();
   }
   for (auto& ai : ais) ai->DeInit();
   ais.clear();
   keep.clear();
+  hero = nullptr;
   Zek::Util::Updater::UpdaterDeinit();
   engine::Engine::Instance().Reset();
 }

@@ -1,8 +1,15 @@
-// Defaults of the AI's link: the battle's map builder, effects, crowd agents,
-// entity registry and bullet pools when they exist; nothing otherwise.
+// Defaults of the AI's link: the battle's map builder, effects, preloading,
+// crowd agents, entity registry, bullet pools, the weapon's attack-end notice
+// and the weapons' aim lines when they exist, nothing otherwise; the moves
+// by class name from the moves' registry.
 #include "ai/AILink.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "ai_moves/AIMoveRegistry.h"
 #include "battle/GameLogic.h"
+#include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityManager.h"
@@ -10,9 +17,12 @@
 #include "maps/RVOManager.h"
 #include "platform/core/ResetRegistry.h"
 #include "ui/mvc/Facade.h"
+#include "weapons/BulletHelper.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 #include "weapons/BulletWorld.h"
+#include "weapons/RedLineCtrl.h"
+#include "weapons/WeaponBase.h"
 
 namespace {
 
@@ -25,9 +35,49 @@ EntityBase* EntityOf(const engine::Ref<engine::GameObject>& object) {
   return object ? object->GetComponent<EntityBase>() : nullptr;
 }
 
+// The listeners of one weapon's attack-end notice. The weapon holds a single
+// callback; this one stays in place while listeners come and go, so that a
+// listener may leave from inside the notice without the callback being
+// replaced while it runs.
+struct AttackEndListeners {
+  using List = std::vector<std::pair<const void*, std::function<void()>>>;
+  std::shared_ptr<List> list = std::make_shared<List>();
+  void operator()() const {
+    const List now = *list;
+    for (const auto& [owner, onEnd] : now) {
+      // One that left during an earlier call of this notice is not called.
+      const bool still = std::any_of(list->begin(), list->end(), [o = owner](const auto& l) { return l.first == o; });
+      if (still && onEnd) onEnd();
+    }
+  }
+};
+
+WeaponBase* WeaponOf(EntityBase* e) { return e != nullptr ? dynamic_cast<WeaponBase*>(e->m_Weapon.get()) : nullptr; }
+
+AttackEndListeners::List* ListenersOf(WeaponBase& weapon, bool make) {
+  if (auto* listeners = weapon.Event_EntityAttack_AttackEnd.target<AttackEndListeners>()) return listeners->list.get();
+  if (!make) return nullptr;
+  weapon.Event_EntityAttack_AttackEnd = AttackEndListeners();
+  return weapon.Event_EntityAttack_AttackEnd.target<AttackEndListeners>()->list.get();
+}
+
+// The weapons' fan of red aim lines.
+class RedAimLines : public AIAimLines {
+ public:
+  ~RedAimLines() override { lines_.DeInit(); }
+  void Init(EntityBase* entity, bool throughWall, int32_t reboundCount, int32_t count, float perangle) override {
+    lines_.Init(entity, throughWall, reboundCount, count, perangle);
+  }
+  void Update() override { lines_.Update(); }
+  void DeInit() override { lines_.DeInit(); }
+
+ private:
+  RedLinesCtrl lines_;
+};
+
 AILink::Hooks Defaults() {
   AILink::Hooks h;
-  h.PreLoad = [](int32_t) {};
+  h.PreLoad = [](int32_t classId) { HoldManager::PreLoadResources(classId); };
   h.RandomCallSide = [](EntityBase* e, int32_t rmin, int32_t rmax, float& x, float& z) {
     MapCreator* map = Map();
     return map != nullptr && e != nullptr && map->RandomCallSide(e->gameObject(), rmin, rmax, x, z);
@@ -59,13 +109,55 @@ AILink::Hooks Defaults() {
   h.CreateBullet = [](EntityBase* e, int32_t id, engine::Vector3 p, float heading) {
     BulletPools::Bullet().CreateBullet(e, id, p, heading);
   };
+  h.CreateBulletAdvance = [](EntityBase* e, EntityBase* target, int32_t id, engine::Vector3 start,
+                             engine::Vector3 targetPosition) {
+    BulletPools::Bullet().CreateBulletAdvance(e, target, id, start, targetPosition, true, false);
+  };
+  h.PlayBulletFx = [](EntityBase* e, int32_t fxId, engine::Vector3 p, engine::Quaternion rotation) {
+    BulletHelper::CreateBulletFxWithRotation(e, fxId, p, rotation);
+  };
+  h.RandomPositionsAround = [](engine::Vector3 centre, int32_t n, float spacing, float radius) {
+    MapCreator* map = Map();
+    return map != nullptr ? map->GetRandomPositionsInsideRoom(centre, n, spacing, radius, 0, false)
+                          : std::vector<engine::Vector3>();
+  };
+  h.CreateEntityAt = [](int32_t id, engine::Vector3 p) -> EntityBase* {
+    MapCreator* map = Map();
+    if (map == nullptr) return nullptr;
+    MapCreator::CreateData d;
+    d.entityid = id;
+    d.x = p.x;
+    d.y = p.z;
+    d.v = map->GetRoomXY(p);
+    d.isReuse = true;
+    return EntityOf(map->CreateEntity(d));
+  };
+  h.AddAgent = [](EntityBase* e) {
+    if (RVOManager* rvo = RVOManager::Instance(); rvo != nullptr && e != nullptr) rvo->AddAgent(e);
+  };
   h.StopAgent = [](EntityBase* e) {
     if (RVOManager* rvo = RVOManager::Instance()) rvo->SetAgentMoveEnable(e, false);
   };
-  h.SubscribeAttackEnd = [](EntityBase*, const void*, std::function<void()>) { return false; };
-  h.UnsubscribeAttackEnd = [](EntityBase*, const void*) {};
-  h.MakeMove = [](EntityBase*, const std::string&, const std::vector<std::any>&) {
-    return std::shared_ptr<ActionBasic::ActionBase>();
+  h.SubscribeAttackEnd = [](EntityBase* e, const void* owner, std::function<void()> onEnd) {
+    WeaponBase* weapon = WeaponOf(e);
+    if (weapon == nullptr) return false;
+    AttackEndListeners::List* list = ListenersOf(*weapon, true);
+    for (auto& [o, f] : *list)
+      if (o == owner) {
+        f = std::move(onEnd);
+        return true;
+      }
+    list->emplace_back(owner, std::move(onEnd));
+    return true;
+  };
+  h.UnsubscribeAttackEnd = [](EntityBase* e, const void* owner) {
+    WeaponBase* weapon = WeaponOf(e);
+    AttackEndListeners::List* list = weapon != nullptr ? ListenersOf(*weapon, false) : nullptr;
+    if (list == nullptr) return;
+    std::erase_if(*list, [owner](const auto& l) { return l.first == owner; });
+  };
+  h.MakeMove = [](EntityBase* e, const std::string& className, const std::vector<std::any>& args) {
+    return AIMoveRegistry::Instance().Create(e, className, args);
   };
   h.RandomPositionInQuarter = [](int32_t quarter) {
     MapCreator* map = Map();
@@ -79,7 +171,7 @@ AILink::Hooks Defaults() {
   h.SendNotification = [](const std::string& name, std::any body) {
     Facade::Instance()->SendNotification(name, std::move(body));
   };
-  h.MakeAimLines = []() -> std::unique_ptr<AIAimLines> { return nullptr; };
+  h.MakeAimLines = []() -> std::unique_ptr<AIAimLines> { return std::make_unique<RedAimLines>(); };
   return h;
 }
 

@@ -1,9 +1,10 @@
 // The AI's link to the room services it acts through: summon spots and the
 // room grid, the creation of summoned and split monsters, effects, bullets,
 // preloading, the crowd agents, the weapon's attack-end notice and the aim
-// lines. The defaults reach the battle's map builder where it exists and
-// otherwise do nothing; tests and the battle may fill the hooks. Reset()
-// restores the defaults.
+// lines. The defaults reach the battle's map builder, pools and preloading,
+// the weapons and their aim lines where they exist and otherwise do nothing;
+// moves come from the moves' registry by class name; tests may fill any hook.
+// Reset() restores the defaults.
 #pragma once
 
 #include <any>
@@ -54,6 +55,24 @@ class AILink {
     std::function<void(int32_t effectId, engine::Vector3 position)> PlayEffect;
     // Fires a bullet from the entity.
     std::function<void(EntityBase* entity, int32_t bulletId, engine::Vector3 position, float heading)> CreateBullet;
+    // Fires a bullet from a start point at a target and its position, the
+    // height difference ignored, no trail.
+    std::function<void(EntityBase* entity, EntityBase* target, int32_t bulletId, engine::Vector3 start,
+                       engine::Vector3 targetPosition)>
+        CreateBulletAdvance;
+    // Shows a bullet effect at a point with a rotation.
+    std::function<void(EntityBase* entity, int32_t fxId, engine::Vector3 position, engine::Quaternion rotation)>
+        PlayBulletFx;
+    // n room points at least `spacing` apart within `radius` of the centre,
+    // no border margin, a point outside the room mirrored about the centre;
+    // none without a room.
+    std::function<std::vector<engine::Vector3>(engine::Vector3 centre, int32_t n, float spacing, float radius)>
+        RandomPositionsAround;
+    // Creates a monster of the id on the room cell of the point (reused from
+    // the entity pool); null when none was made.
+    std::function<EntityBase*(int32_t classId, engine::Vector3 position)> CreateEntityAt;
+    // Makes the entity a crowd agent.
+    std::function<void(EntityBase* entity)> AddAgent;
     // Stops a crowd agent.
     std::function<void(EntityBase* entity)> StopAgent;
     // Subscribes to the entity weapon's attack-end notice; false when the
@@ -62,6 +81,7 @@ class AILink {
     std::function<void(EntityBase* entity, const void* owner)> UnsubscribeAttackEnd;
     // A move of the named class for the entity, built with the arguments
     // that follow the entity in its constructor; null when no such move.
+    // By default the moves' registry makes it.
     std::function<std::shared_ptr<ActionBasic::ActionBase>(EntityBase* entity, const std::string& className,
                                                            const std::vector<std::any>& args)>
         MakeMove;
@@ -75,7 +95,8 @@ class AILink {
     std::function<void(std::function<void()> onPress)> SubscribeButton1101;
     // Sends a notification to the windows.
     std::function<void(const std::string& name, std::any body)> SendNotification;
-    // A new fan of aim lines; null shows none.
+    // A new fan of aim lines (the weapons' red lines by default); null shows
+    // none.
     std::function<std::unique_ptr<AIAimLines>()> MakeAimLines;
   };
   static Hooks& Get();

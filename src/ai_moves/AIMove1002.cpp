@@ -1,5 +1,6 @@
 // Move 1002: the numbered wander.
 #include "ai_moves/AIMove1002.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 AIMove1002::AIMove1002(EntityBase* entity, int32_t min_, int32_t max_)
     : AIMoveBase(entity, "AIMove1002"), min(min_), max(max_ == -1 ? min_ : max_) {}
@@ -31,3 +32,5 @@ void AIMove1002::OnUpdate() {
   }
   End();
 }
+
+AI_MOVE_REGISTER(AIMove1002, int32_t, int32_t);

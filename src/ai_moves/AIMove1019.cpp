@@ -1,5 +1,6 @@
 // Move 1019: the announced high leap.
 #include "ai_moves/AIMove1019.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 #include "ai_moves/AIMoveLink.h"
 #include "entities/EntityBase.h"
@@ -64,3 +65,5 @@ void AIMove1019::OnEnd() {
   if (e->m_EntityData && e->m_EntityData->CurrentHP > 0) AIMoveLink::Get().CreateBullet(e, 1219, e->position(), 0);
   if (e->m_AniCtrl) e->m_AniCtrl->SendEvent("Idle");
 }
+
+AI_MOVE_REGISTER(AIMove1019);

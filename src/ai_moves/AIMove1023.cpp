@@ -1,5 +1,6 @@
 // Move 1023: the path walk to a near cell.
 #include "ai_moves/AIMove1023.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 #include "entities/EntityBase.h"
 #include "maps/MapCreator.h"
@@ -45,3 +46,5 @@ void AIMove1023::OnUpdate() {
   }
   SteerCtrl();
 }
+
+AI_MOVE_REGISTER(AIMove1023, int32_t);

@@ -1,5 +1,6 @@
 // Move 1024: the low hop over obstacles.
 #include "ai_moves/AIMove1024.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 #include "entities/EntityBase.h"
 #include "entity_view/AttackControl.h"
@@ -64,3 +65,5 @@ void AIMove1024::OnFly(float t) {
 void AIMove1024::OnEnd() {
   if (EntityBase* e = Entity()) e->SetObstacleCollider(true);
 }
+
+AI_MOVE_REGISTER(AIMove1024, int32_t);

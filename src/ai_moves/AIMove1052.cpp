@@ -1,5 +1,6 @@
 // Move 1052: the flight to a random flyable cell.
 #include "ai_moves/AIMove1052.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 #include "entities/EntityBase.h"
 #include "framework/util/Utils.h"
@@ -30,3 +31,5 @@ void AIMove1052::OnUpdate() {
   UpdateDirection();
   SteerCtrl();
 }
+
+AI_MOVE_REGISTER(AIMove1052, int32_t);

@@ -1,5 +1,6 @@
 // Moves 1061 and 1071: the body-hit charge and the blink.
 #include "ai_moves/AIMove1061.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 #include <algorithm>
 
@@ -66,7 +67,9 @@ void AIMove1061::RandomNextMoveLoop() {
   if (e == nullptr) return;
   const Vector3 u = m_MoveData.direction;
   engine::RaycastHit hit;
-  if (engine::Physics::SphereCast(e->position() - u * 0.1f, e->GetCollidersSize() * 0.999f, u, hit, alldis + 0.1f,
+  // Standing on the target point there is no way to look along.
+  if (u != Vector3() &&
+      engine::Physics::SphereCast(e->position() - u * 0.1f, e->GetCollidersSize() * 0.999f, u, hit, alldis + 0.1f,
                                   engine::LayerMask::GetMask({"Stone", "Waters", "MapOutWall"})))
     alldis = hit.distance - 0.1f;
   EntityBase* t = LiveTarget();
@@ -144,3 +147,6 @@ void AIMove1071::OnEnd() {
   if (EntityBase* e = Entity()) e->SetPosition(Vector3(endpos.x, 0, endpos.z));
   AIMove1061::OnEnd();
 }
+
+AI_MOVE_REGISTER(AIMove1061, int32_t, float);
+AI_MOVE_REGISTER(AIMove1071, int32_t, float);

@@ -1,5 +1,6 @@
 // Moves 1062 and 1067: path chases that stop near the hero.
 #include "ai_moves/AIMove1062.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
@@ -78,3 +79,6 @@ void AIMove1067::NearStop() {
     if (e->m_AniCtrl) e->m_AniCtrl->SendEvent("Idle");
   }
 }
+
+AI_MOVE_REGISTER(AIMove1062, float, bool);
+AI_MOVE_REGISTER(AIMove1067, float, bool);

@@ -1,5 +1,6 @@
 // Move 1063: the time-limited path chase.
 #include "ai_moves/AIMove1063.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
@@ -67,3 +68,5 @@ void AIMove1063::OnUpdate() {
   UpdateMoveData();
   SteerCtrl();
 }
+
+AI_MOVE_REGISTER(AIMove1063, int32_t, int32_t);

@@ -1,5 +1,6 @@
 // Moves 1065 and 1068: the checked random walk.
 #include "ai_moves/AIMove1065.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 AIMove1065::AIMove1065(EntityBase* entity, int32_t min_, int32_t max_, std::string className)
     : AIMoveBase(entity, std::move(className)), min(min_), max(max_ == -1 ? min_ : max_) {}
@@ -22,3 +23,6 @@ void AIMove1065::OnUpdate() {
     StartCtrl();
   });
 }
+
+AI_MOVE_REGISTER(AIMove1065, int32_t, int32_t);
+AI_MOVE_REGISTER(AIMove1068, int32_t, int32_t);

@@ -1,5 +1,6 @@
 // Move 1066: the straight follow.
 #include "ai_moves/AIMove1066.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 #include "entities/EntityBase.h"
 
@@ -43,3 +44,5 @@ void AIMove1066::OnUpdate() {
   UpdateDirection();
   SteerCtrl();
 }
+
+AI_MOVE_REGISTER(AIMove1066, float);

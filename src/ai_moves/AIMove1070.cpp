@@ -1,5 +1,6 @@
 // Move 1070: the high leap onto the hero.
 #include "ai_moves/AIMove1070.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 #include "ai_moves/AIMoveLink.h"
 #include "entities/EntityBase.h"
@@ -52,3 +53,5 @@ void AIMove1070::OnEnd() {
   AIMoveLink::Get().CreateBullet(e, 1204, e->position(), 0);
   if (e->m_AniCtrl) e->m_AniCtrl->SendEvent("Run");
 }
+
+AI_MOVE_REGISTER(AIMove1070);

@@ -1,5 +1,6 @@
 // The bomb-mode move.
 #include "ai_moves/AIMoveBomberman.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 #include "entities/EntityBase.h"
 #include "framework/util/Utils.h"
@@ -75,3 +76,5 @@ void AIMoveBomberman::OnUpdate() {
   UpdateMoveData();
   if (!IsEnd()) SteerCtrl();
 }
+
+AI_MOVE_REGISTER(AIMoveBomberman, int32_t);

@@ -1,5 +1,9 @@
 // The survivor crowd moves.
 #include "ai_moves/AIMoveInSurvivorBase.h"
+#include "ai_moves/AIMoveRegistry.h"
+
+#include <array>
+#include <optional>
 
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
@@ -70,3 +74,27 @@ void AIMoveInSurvivorKeepAway::OnInit() {
   const engine::Vector3 n = away.Magnitude() > 0 ? away.Normalized() : engine::Vector3();
   targetPos = h + n * (keepDistance + 2);
 }
+
+namespace {
+
+// The AIs name the crowd moves with their floats and may pass one more
+// value, which the moves do not read.
+template <class T, size_t Floats>
+AIMoveRegistry::Move MakeCrowdMove(EntityBase* entity, const AIMoveRegistry::Args& args) {
+  if (args.size() != Floats && args.size() != Floats + 1) return nullptr;
+  std::array<float, Floats> v{};
+  for (size_t i = 0; i < Floats; ++i) {
+    const std::optional<float> f = AIMoveRegistry::AsFloat(args[i]);
+    if (!f) return nullptr;
+    v[i] = *f;
+  }
+  if constexpr (Floats == 2)
+    return std::make_shared<T>(entity, v[0], v[1], false);
+  else
+    return std::make_shared<T>(entity, v[0], v[1], v[2], false);
+}
+
+const AIMoveRegistry::Entry kCrowdMove("AIMoveInSurvivorBase", &MakeCrowdMove<AIMoveInSurvivorBase, 2>);
+const AIMoveRegistry::Entry kCrowdKeepAway("AIMoveInSurvivorKeepAway", &MakeCrowdMove<AIMoveInSurvivorKeepAway, 3>);
+
+}  // namespace

@@ -1,5 +1,6 @@
 // The shielded chases of elites 3027 and 3041.
 #include "ai_moves/AIMoveShieldedChase.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -114,3 +115,6 @@ void AIMove3041Attack02::OnShieldEnd() {
   const int32_t n = perBulletDamage > 0 ? static_cast<int32_t>(totalDamage / perBulletDamage) + 1 : 1;
   count = std::clamp(n, 1, 5);
 }
+
+AI_MOVE_REGISTER(AIMove3027Attack02, float);
+AI_MOVE_REGISTER(AIMove3041Attack02, float);

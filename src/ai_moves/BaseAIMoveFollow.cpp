@@ -1,5 +1,6 @@
 // The follow moves.
 #include "ai_moves/BaseAIMoveFollow.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
@@ -141,3 +142,7 @@ void BaseAIMoveFollowWithDistanceOrTime::OnUpdate() {
   }
   MoveNormal();
 }
+
+AI_MOVE_REGISTER(AIMoveFollowWithDistance, float, bool);
+AI_MOVE_REGISTER(AIMoveFollowWithTime, float);
+AI_MOVE_REGISTER(AIMoveFollowWithDistanceOrTime, float, float, bool);

@@ -1,5 +1,6 @@
 // The keep-away moves and the flight to the far corner.
 #include "ai_moves/BaseAIMoveKeepAway.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
@@ -184,3 +185,7 @@ void AIMove1315::OnUpdate() {
   }
   CornerWindow(Move_NextTime, Move_NextDurationTime);
 }
+
+AI_MOVE_REGISTER(AIMoveKeepAway, float, float, float);
+AI_MOVE_REGISTER(AIMoveKeepAwayWithFind, float, float, float);
+AI_MOVE_REGISTER(AIMove1315, int32_t, int32_t);

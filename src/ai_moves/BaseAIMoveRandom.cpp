@@ -1,5 +1,6 @@
 // Random wanders and the auto-pilot wander.
 #include "ai_moves/BaseAIMoveRandom.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 #include <algorithm>
 
@@ -83,3 +84,7 @@ void AutoAIMoveRandom::OnEnd() {
   MoveControl* move = MoveCtrl();
   if (move != nullptr && move->bMoveing) move->OnHeroMoveEnd(JoyData(m_MoveData));
 }
+
+AI_MOVE_REGISTER(AIMoveRandom, float, float);
+AI_MOVE_REGISTER(AIMoveRandomWithDistance, float, float, float);
+AI_MOVE_REGISTER(AutoAIMoveRandom, float, float);

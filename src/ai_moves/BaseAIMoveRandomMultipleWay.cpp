@@ -1,5 +1,6 @@
 // The several-way wander.
 #include "ai_moves/BaseAIMoveRandomMultipleWay.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 #include <algorithm>
 
@@ -45,3 +46,5 @@ void BaseAIMoveRandomMultipleWay::RandomNextMove() {
     }
   }
 }
+
+AI_MOVE_REGISTER(AIMoveRandomMultipleWay, float, float, float);

@@ -1,5 +1,6 @@
 // The diagonal bounce and its contact object.
 #include "ai_moves/BaseAIMoveSymmetric.h"
+#include "ai_moves/AIMoveRegistry.h"
 
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
@@ -80,3 +81,6 @@ void BaseAIMoveSymmetric::OnEnd() {
   mCollision = nullptr;
   StopCtrl();
 }
+
+AI_MOVE_REGISTER(AIMoveSymmetric);
+AI_MOVE_REGISTER(AIMove1318);

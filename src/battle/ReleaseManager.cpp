@@ -21,8 +21,10 @@
 #include "framework/scene/GameTools.h"
 #include "framework/timers/Timer.h"
 #include "maps/FindPath.h"
+#include "maps/GoodsCreateManager.h"
 #include "maps/MapCreator.h"
 #include "maps/MapCreatorLink.h"
+#include "maps/RunLootSave.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
@@ -99,6 +101,11 @@ EffectManager& ReleaseManager::Effect() {
 MapCreator& ReleaseManager::MapCreatorCtrl() {
   if (!mapCreator_) mapCreator_ = std::make_unique<MapCreator>();
   return *mapCreator_;
+}
+
+GoodsCreateManager& ReleaseManager::GoodsCreate() {
+  if (!goodsCreate_) goodsCreate_ = std::make_unique<GoodsCreateManager>();
+  return *goodsCreate_;
 }
 
 FindPath& ReleaseManager::Path() {
@@ -187,6 +194,8 @@ void ReleaseManager::RemoveLinks() {
 
 void ReleaseManager::Release() {
   engine::Time::SetTimeScale(1);
+  // What the hero collected goes into the save before the run is forgotten.
+  RunLootSave::CommitRun(GameLogic::BattleData());
   const bool prev = PlayerPrefsEncrypt::GetBool("checkLogErr", false);
   PlayerPrefsEncrypt::SetBool("checkLogErr", true);
   for (int n = 1; n <= kSteps; ++n) {
@@ -214,6 +223,7 @@ void ReleaseManager::RunStep(int n) {
   switch (n) {
     case 1:
       if (effect_) effect_->Release();
+      if (goodsCreate_) goodsCreate_->Release();
       break;
     case 2:
       if (path_) path_->DeInit();
@@ -266,6 +276,7 @@ void ReleaseManager::ForgetManagers() {
   mapEffect_.reset();
   entityCache_.reset();
   path_.reset();
+  goodsCreate_.reset();
   mode_.reset();
   mapCreator_.reset();
 }

@@ -1,8 +1,9 @@
 // The per-run battle holder: registers itself as GameLogic::Release when its
 // scene component is created and keeps the managers of one run, each made on
 // first use (room and stick state, entity registry, entity cache, effect
-// cache, map effects, map builder, path finder, the mode manager), and tears
-// the run down in a fixed order of eleven steps. Each step leaves a
+// cache, map effects, map builder, path finder, goods spawners, the mode
+// manager), and tears the run down in a fixed order of eleven steps, after
+// handing the run's loot to the save. Each step leaves a
 // completion mark in the encrypted preferences, so that a tear-down that was
 // cut off part-way (the application ended during it) skips the unfinished
 // steps the next time instead of repeating a step that crashed.
@@ -18,6 +19,7 @@ class EffectManager;
 class EntityCacheManager;
 class EntityManager;
 class FindPath;
+class GoodsCreateManager;
 class MapCreator;
 class MapEffectManager;
 class ReleaseModeManager;
@@ -40,6 +42,8 @@ class ReleaseManager : public engine::Component {
   MapCreator& MapCreatorCtrl();
   MapCreator* MapCreatorIfAny() const { return mapCreator_.get(); }
   FindPath& Path();
+  GoodsCreateManager& GoodsCreate();
+  GoodsCreateManager* GoodsCreateIfAny() const { return goodsCreate_.get(); }
   ReleaseModeManager& Mode();
   ReleaseModeManager* ModeIfAny() const { return mode_.get(); }
 
@@ -65,5 +69,6 @@ class ReleaseManager : public engine::Component {
   std::unique_ptr<EntityCacheManager> entityCache_;
   std::unique_ptr<MapCreator> mapCreator_;
   std::unique_ptr<FindPath> path_;
+  std::unique_ptr<GoodsCreateManager> goodsCreate_;
   std::unique_ptr<ReleaseModeManager> mode_;
 };

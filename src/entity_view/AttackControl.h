@@ -79,6 +79,7 @@ class AttackControl : public EntityAttackControl {
   virtual bool GetAttacking() const;
   // The turning step, each entity step.
   virtual void UpdateProgress();
+  void StepAim() override { UpdateProgress(); }
   // A move ended (the hero drops its target here).
   virtual void MoveEndCallBack() {}
 

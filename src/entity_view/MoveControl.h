@@ -50,6 +50,9 @@ class MoveControl : public EntityMoveControl {
   void MoveEnd();
   void HeroMoveEndForce();
   void ResetRigidBody() override { MoveDirection = engine::Vector3(); }
+  // The entity's physics step: one step of the motion.
+  void StepMove() override { UpdateProgress(); }
+  bool IsMoving() const override { return bMoveing; }
   void SetMoving(bool moving);
   void SetMovingInternal(bool moving) { bMoveing = moving; }
   bool GetMoving() const { return bMoveing; }

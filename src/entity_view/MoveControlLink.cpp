@@ -18,7 +18,7 @@ MoveControlLink::Hooks Defaults() {
   h.DoMoving = [](EntityBase&, const JoyData&) {};
   h.DoMoveEnd = [](EntityBase&) {};
   h.FootDirection = [](EntityBase&) -> engine::GameObject* { return nullptr; };
-  h.SelfMoveBy = [](EntityBase& e, engine::Vector3 step) { e.SetPosition(e.position() + step); };
+  h.SelfMoveBy = [](EntityBase& e, engine::Vector3 step) { e.SelfMoveBy(step); };
   h.SetOrder = [](EntityBase&) {};
   h.SmoothDeltaTime = [] { return engine::Time::deltaTime(); };
   return h;

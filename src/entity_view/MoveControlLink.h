@@ -31,7 +31,8 @@ class MoveControlLink {
     std::function<void(EntityBase&)> DoMoveEnd;
     // The hero's foot direction object, or none (the default).
     std::function<engine::GameObject*(EntityBase&)> FootDirection;
-    // Moves the entity by the step; by default its position is moved.
+    // Moves the entity by the step; by default the entity's own relative
+    // move (none while stunned; a forced-move target is landed on).
     std::function<void(EntityBase&, engine::Vector3)> SelfMoveBy;
     // The body's draw order follows its depth; nothing by default.
     std::function<void(EntityBase&)> SetOrder;

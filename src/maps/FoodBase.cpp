@@ -1,30 +1,49 @@
 #include "maps/FoodBase.h"
 
+#include "battle/BattleResourceCreator.h"
 #include "battle/GameLogic.h"
-#include "entities/EntityData.h"
 #include "entities/EntityHero.h"
+#include "framework/data/SoundManager.h"
+#include "framework/data/SpriteManager.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/SdkManager.h"
+#include "framework/resources/ResourceManager1.h"
+#include "framework/scene/GameTools.h"
+#include "maps/FoodAbsorb.h"
 #include "maps/GoodsDrop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/res/ComponentTypes.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/ObjectTemplate.h"
+#include "save/equip/EquipOne.h"
+#include "tables/generated/Equip_equip.h"
 #include "tables/generated/LocalModels.h"
-#include "tables/queries/FoodGoods.h"
 
 using Zek::Util::Updater;
 
+namespace {
+const bool kRegistered = [] {
+  engine::ComponentTypes::Register<FoodBase>("FoodBase").Field("FoodID", &FoodBase::FoodID);
+  engine::ComponentTypes::Register<Food1001>("Food1001");
+  engine::ComponentTypes::Register<Food3001>("Food3001");
+  engine::ComponentTypes::Register<Food3002>("Food3002");
+  engine::ComponentTypes::Register<FoodEquipBase>("FoodEquipBase");
+  return true;
+}();
+}  // namespace
+
 void FoodBase::Awake() {
+  (void)kRegistered;
   GoodsDrop* drop = gameObject()->GetComponent<GoodsDrop>();
   if (drop == nullptr) drop = gameObject()->AddComponent<GoodsDrop>();
   drop->mDropEndAction = [this] { DropEnd(); };
 }
 
-const TableTool::Goods_food* FoodBase::Row() const {
-  auto* model = TableTool::LocalModelManager::Instance().Goods_food();
-  return model != nullptr ? model->GetBeanById(ClassID) : nullptr;
-}
+const TableTool::Goods_food* FoodBase::Row() const { return FoodAbsorb::Row(ClassID); }
 
 int32_t FoodBase::GetSound() const {
   const auto* row = Row();
@@ -54,50 +73,15 @@ void FoodBase::TouchedBy(std::string_view layerName) {
 
 void FoodBase::AutoAbsorb() { BeAbsorb(GameLogic::Self()); }
 
-void FoodBase::BeAbsorb(engine::GameObject* hero) {
-  if (bStartAbsorb || hero == nullptr) return;
-  AbsorbEntity = hero;
-  bStartAbsorb = true;
-  flight.Start(Updater::AliveTime());
-  OnAbsorbStart();
-}
+void FoodBase::BeAbsorb(engine::GameObject* hero) { FoodAbsorb::BeAbsorb(*this, hero); }
 
-void FoodBase::Absorbing() {
-  if (!bStartAbsorb) return;
-  engine::GameObject* hero = AbsorbEntity;
-  if (hero == nullptr || hero != GameLogic::Self()) return;
-  auto* entity = hero->GetComponent<EntityHero>();
-  if (entity == nullptr || entity->GetIsDead()) return;
-  engine::Vector3 p = transform()->position();
-  const FoodFlight::Phase phase = flight.Step(Updater::delta(), p, hero->transform()->position());
-  transform()->SetPosition(p);
-  if (phase == FoodFlight::Phase::Caught) {
-    entity->AbsorbFoods(*this);
-    AbsorbEnd();
-  }
-}
+void FoodBase::Absorbing() { FoodAbsorb::Absorbing(*this); }
 
-void FoodBase::AbsorbEnd() {
-  OnGetGoodsEnd();
-  bStartAbsorb = false;
-  GameLogic::EffectCache(gameObject());
-}
+void FoodBase::AbsorbEnd() { FoodAbsorb::AbsorbEnd(*this); }
 
-std::vector<std::string> FoodBase::GoodsStrings() const {
-  const auto* row = Row();
-  if (row == nullptr) return {};
-  std::vector<std::string> values = row->Values;
-  if ((ClassID == 1001 || ClassID == 3006) && !values.empty()) values[0] = HealingString;
-  return values;
-}
+std::vector<std::string> FoodBase::GoodsStrings() const { return FoodAbsorb::RowStrings(ClassID); }
 
-void FoodBase::OnGetGoods(EntityHero& hero) {
-  for (const std::string& text : GoodsStrings()) {
-    TableTool::FoodGoods::GetAttribute(text, [&hero](const TableTool::FoodGoods::GoodData& d) {
-      if (hero.m_EntityData) hero.m_EntityData->ExcuteAttributes(d);
-    });
-  }
-}
+void FoodBase::OnGetGoods(EntityHero& hero) { FoodAbsorb::Apply(hero, GoodsStrings()); }
 
 FoodEquipBase::FoodEquipBase() {
   flight.flyTime = 0.4f;
@@ -105,9 +89,92 @@ FoodEquipBase::FoodEquipBase() {
   flight.flySpeed = 0.3f;
 }
 
+void FoodEquipBase::Awake() {
+  FoodBase::Awake();
+  auto renderer = [this](std::string_view path) -> engine::SpriteRenderer* {
+    engine::Transform* t = transform()->Find(path);
+    return t != nullptr ? t->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
+  };
+  spriteBg = renderer("child/rotate/spriteBg");
+  sprite = renderer("child/rotate/sprite");
+}
+
 void FoodEquipBase::OnInit() {
-  if (!std::holds_alternative<LocalSaveParts::EquipOne>(data))
+  if (spriteBg != nullptr) spriteBg->gameObject()->SetActive(false);
+  // What an earlier use of the pooled object left behind.
+  if (meshparent != nullptr) GameTools::DestroyChildren(meshparent);
+  if (effectparent != nullptr) GameTools::DestroyChildren(effectparent);
+  const auto* item = std::get_if<LocalSaveParts::EquipOne>(&data);
+  if (item == nullptr) {
     Zek::link::SdkManager::Bugly_Report("FoodEquipBase.cs", "[data] is not [LocalSave.EquipOne] type.");
+    return;
+  }
+  if (item->PropType() != 0 || item->Position() != 1) {
+    transform()->SetLocalEulerAngles({0, 0, 0});
+    ShowIcon(*item);
+  } else {
+    // A weapon shows its hand model.
+    auto source =
+        ResourceManager1::Load<engine::ObjectTemplate>("Game/WeaponHand/WeaponHand" + std::to_string(item->EquipID));
+    engine::Transform* parent = meshparent != nullptr ? meshparent : transform();
+    if (source) {
+      if (engine::Ref<engine::GameObject> model = engine::Instantiate(source, parent)) {
+        model->transform()->SetLocalPosition({0.67f, 2, -0.06f});
+        model->transform()->SetLocalScale({3.5f, 3.5f, 3.5f});
+        model->transform()->SetLocalEulerAngles({-25, 45, -12});
+      }
+    }
+    if (sprite != nullptr) sprite->gameObject()->SetActive(false);
+    transform()->SetLocalEulerAngles({0, 45, 0});
+    transform()->SetLocalScale({1, 1, 1});
+  }
+  HideDropEffect();
+}
+
+void FoodEquipBase::ShowIcon(const LocalSaveParts::EquipOne& item) {
+  if (sprite == nullptr) return;
+  sprite->gameObject()->SetActive(true);
+  const auto* row = item.data();
+  const int32_t icon = row != nullptr ? row->EquipIcon : 0;
+  switch (item.PropType()) {
+    case 2:
+      sprite->sprite = SpriteManager::GetUIRes(std::to_string(icon));
+      break;
+    case 3:
+      sprite->sprite = SpriteManager::GetUIRes("currency_8");
+      break;
+    case 4:
+      if (spriteBg != nullptr) {
+        spriteBg->gameObject()->SetActive(true);
+        const int32_t id = row != nullptr ? row->Id : 0;
+        spriteBg->sprite = SpriteManager::GetUITech("tech_bg_" + std::to_string(id % 10 + 1));
+      }
+      sprite->sprite = SpriteManager::GetUIRes(std::to_string(icon));
+      break;
+    default:
+      sprite->sprite = item.Icon();
+      break;
+  }
+}
+
+void FoodEquipBase::OnDropEnd() {
+  const auto* item = std::get_if<LocalSaveParts::EquipOne>(&data);
+  if (item == nullptr) return;
+  if (item->PropType() != 4) ShowDropEffect();
+  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayBattleSpecial(5000013, transform()->position());
+}
+
+void FoodEquipBase::ShowDropEffect() {
+  if (effectparent == nullptr) return;
+  effectparent->gameObject()->SetActive(true);
+  const auto* item = std::get_if<LocalSaveParts::EquipOne>(&data);
+  BattleResourceCreator& creator = BattleResourceCreator::Instance();
+  effect = item != nullptr && item->Overlying() ? creator.GetFoodEquipEffect_EquipExp(effectparent)
+                                                : creator.GetFoodEquipEffect_Equip(effectparent);
+}
+
+void FoodEquipBase::HideDropEffect() {
+  if (effectparent != nullptr) effectparent->gameObject()->SetActive(false);
 }
 
 std::any FoodEquipBase::EquipItem() const {

@@ -15,6 +15,10 @@
 #include "platform/physics/ContactListener.h"
 
 class GoodsDrop;
+namespace engine {
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
 namespace TableTool {
 class Goods_food;
 }
@@ -72,6 +76,7 @@ class FoodBase : public PauseObject, public engine::ContactListener, public Pick
   virtual void OnGetGoodsEnd() {}
   void Absorbing();
   const TableTool::Goods_food* Row() const;
+  friend class FoodAbsorb;
 };
 
 class Food1001 : public FoodBase {
@@ -94,7 +99,8 @@ class Food3002 : public Food3001 {
 };
 
 // The bag-item pickup: slower, later flight without turning; hands the item
-// to the run's equipment list.
+// to the run's equipment list. It shows the item as a flat icon, or a
+// weapon as its hand model, and a drop effect once it has landed.
 class FoodEquipBase : public FoodBase {
  public:
   FoodEquipBase();
@@ -102,7 +108,22 @@ class FoodEquipBase : public FoodBase {
   std::any EquipItem() const override;
   std::vector<std::string> GoodsStrings() const override { return {}; }
 
+  // Nodes set on the object template.
+  engine::Transform* effectparent = nullptr;
+  engine::Transform* meshparent = nullptr;
+  engine::SpriteRenderer* spriteBg = nullptr;
+  engine::SpriteRenderer* sprite = nullptr;
+  engine::Ref<engine::GameObject> effect;  // the current drop effect
+
  protected:
+  void Awake() override;
   void OnInit() override;
+  void OnDropEnd() override;
+  void OnAbsorbStart() override { HideDropEffect(); }
   void OnGetGoods(EntityHero&) override {}
+
+ private:
+  void ShowIcon(const LocalSaveParts::EquipOne& item);
+  void ShowDropEffect();
+  void HideDropEffect();
 };

@@ -1,20 +1,31 @@
 #include "maps/Goods1021.h"
 
 #include <algorithm>
+#include <any>
 
 #include "battle/GameLogic.h"
+#include "battle/links/WindowLink.h"
 #include "entities/EntityBase.h"
+#include "framework/pools/AutoTimers.h"
+#include "framework/util/Utils.h"
 #include "maps/DeadGoodMgr.h"
+#include "maps/MapCreatorLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/res/ComponentTypes.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tweens.h"
+#include "platform/widgets/Slider.h"
 
 namespace {
 const bool kRegistered = [] {
   engine::ComponentTypes::Register<Goods1021>("Goods1021");
   engine::ComponentTypes::Register<Goods1025>("Goods1025");
+  engine::ComponentTypes::Register<Goods1026>("Goods1026");
+  engine::ComponentTypes::Register<Goods2999>("Goods2999");
   return true;
 }();
 
@@ -24,17 +35,47 @@ engine::Transform* Grandparent(GoodsBase& goods) {
   if (t->parent() != nullptr) t = t->parent();
   return t;
 }
+
+void SetActive(const engine::Ref<engine::GameObject>& o, bool active) {
+  if (o) o->SetActive(active);
+}
+
+void Notify(const char* name, engine::GameObject* body) { WindowLink::Get().SendNotification(name, std::any(body)); }
 }  // namespace
 
-void BreakHoldGoods(GoodsBase& goods) {
+engine::Transform* BreakHoldGoods(GoodsBase& goods) {
   (void)kRegistered;
   engine::Transform* parent = goods.transform()->parent() != nullptr ? goods.transform()->parent() : goods.transform();
   for (engine::Collider* c : parent->gameObject()->GetComponentsInChildren<engine::Collider>(true))
     c->SetEnabled(false);
-  engine::Transform* root = Grandparent(goods);
+  return Grandparent(goods);
+}
+
+void BreakAndSpray(GoodsBase& goods, std::vector<BattleDropData> reward) {
+  engine::Transform* root = BreakHoldGoods(goods);
   const engine::Vector3 p = root->position();
-  DeadGoodMgr::Instance().StartDrop(p.x, p.y, p.z, GameLogic::GetExpList(10), 1);
+  DeadGoodMgr::Instance().StartDrop(p.x, p.y, p.z, std::move(reward), 1);
   engine::Destroy(root->gameObject());
+}
+
+// ---- The progress bar ---------------------------------------------------------------------------
+
+void HoldProgressBar::Show(GoodsBase& goods, float value) {
+  if (!sliderObject) sliderObject = GameLogic::CreateHpSlider();
+  if (!sliderObject) return;
+  sliderObject->SetActive(true);
+  auto* slider = sliderObject->GetComponentInChildren<engine::Slider>(true);
+  if (slider == nullptr) return;
+  const engine::Vector3 screen = Zek::Util::Utils::World2Screen(Grandparent(goods)->position());
+  slider->transform()->SetLocalPosition({screen.x * 1.8f, screen.y * 1.78f - 100.0f, 0});
+  slider->SetValue(value);
+}
+
+void HoldProgressBar::Hide() { SetActive(sliderObject, false); }
+
+void HoldProgressBar::Destroy() {
+  if (sliderObject) engine::Destroy(sliderObject.Get());
+  sliderObject = nullptr;
 }
 
 // ---- 1021: counted in steps ---------------------------------------------------------------------
@@ -56,6 +97,7 @@ void Goods1021::ChildTriggetExit(engine::GameObject*) {
   if (trapTime > 0) {
     trapTime = lifeTime;
     bStartCheck = false;
+    bar.Hide();
   }
 }
 
@@ -64,49 +106,143 @@ void Goods1021::Step() {
   const int frame = Get().Frame();
   if (frame == framecount) return;
   framecount = frame;
-  if (--trapTime == 0) {
+  --trapTime;
+  bar.Show(*this, Progress());
+  if (trapTime == 0) {
     broken = true;
     bStartCheck = false;
-    BreakHoldGoods(*this);
+    bar.Hide();
+    BreakAndSpray(*this, GameLogic::GetExpList(10));
   }
 }
 
-// ---- 1025: on the battle clock ------------------------------------------------------------------
+// ---- On the battle clock ------------------------------------------------------------------------
 
-void Goods1025::Init() {
+void GoodsHoldOnClock::Init() {
   bStartCheck = false;
   trapTime = 0;
 }
 
-float Goods1025::Progress() const {
-  if (!bStartCheck) return 100.0f;
-  const float remaining = std::max(0.0f, trapTime - Get().Now());
-  return 50.0f + 50.0f * remaining / lifeTime;
-}
-
-void Goods1025::ChildTriggerEnter(engine::GameObject* other) {
+void GoodsHoldOnClock::ChildTriggerEnter(engine::GameObject* other) {
   EntityBase* hero = HeroOf(other);
-  if (hero == nullptr || !Get().Alive(hero) || bStartCheck) return;
+  if (hero == nullptr || !Get().Alive(hero) || bStartCheck || broken) return;
   bStartCheck = true;
   trapTime = Get().Now() + lifeTime;
+  OnCountStart();
 }
 
-void Goods1025::ChildTriggetExit(engine::GameObject* other) {
+void GoodsHoldOnClock::ChildTriggetExit(engine::GameObject* other) {
   if (HeroOf(other) == nullptr || !bStartCheck) return;
   if (Get().Now() < trapTime) {
     bStartCheck = false;
     trapTime = 0;
+    OnLeftEarly();
   }
 }
 
-void Goods1025::Step() {
+void GoodsHoldOnClock::Step() {
   if (!bStartCheck || broken) return;
-  const int frame = Get().Frame();
-  if (frame == framecount) return;
-  framecount = frame;
+  if (oncePerFrame_) {
+    const int frame = Get().Frame();
+    if (frame == framecount) return;
+    framecount = frame;
+  }
   if (Get().Now() >= trapTime) {
     broken = true;
     bStartCheck = false;
-    BreakHoldGoods(*this);
+    OnBreak();
+  } else {
+    OnCounting();
   }
+}
+
+// ---- 1025 ---------------------------------------------------------------------------------------
+
+float Goods1025::Progress() const {
+  if (!bStartCheck) return 100.0f;
+  return HoldProgressBar::Value(std::max(0.0f, trapTime - Get().Now()), lifeTime);
+}
+
+void Goods1025::OnBreak() {
+  bar.Hide();
+  BreakAndSpray(*this, GameLogic::GetExpList(10));
+}
+
+// ---- 1026: the crystal --------------------------------------------------------------------------
+
+void Goods1026::Awake() {
+  if (engine::Transform* parent = transform()->parent()) initialScale = parent->localScale();
+}
+
+void Goods1026::Init() {
+  GoodsHoldOnClock::Init();
+  // The speed-up shortens the base hold time (each enable starts from it,
+  // so re-enabling does not shorten it again).
+  lifeTime = GameLogic::CrystalVipSpeed > 0 ? kLifeTime / GameLogic::CrystalVipSpeed : kLifeTime;
+}
+
+void Goods1026::OnCountStart() {
+  if (!bPlayDig) {
+    bPlayDig = true;
+    const engine::Vector3 at = Grandparent(*this)->position() + engine::Vector3{0.5f, 1, 0};
+    sliderObject = GameLogic::PlayEffectWithRet(2100013, at);
+    if (sliderObject) {
+      auto* despawn = sliderObject->GetComponent<AutoDespawn>();
+      if (despawn == nullptr) despawn = sliderObject->AddComponent<AutoDespawn>();
+      despawn->SetDespawnTime(lifeTime);
+    }
+  } else {
+    SetActive(sliderObject, true);
+  }
+  engine::Transform* parent = transform()->parent();
+  if (parent == nullptr) return;
+  StopPulse();
+  animationSequence = engine::Tweens::NewSequence();
+  animationSequence->AppendInterval(0.25f)
+      .Append(engine::Tweens::Scale(parent, initialScale * 0.9f, 0.06f))
+      .Append(engine::Tweens::Scale(parent, initialScale, 0.06f));
+  animationSequence->SetLoops(-1);
+}
+
+void Goods1026::StopPulse() {
+  if (animationSequence) animationSequence->Kill();
+  animationSequence.reset();
+}
+
+void Goods1026::OnLeftEarly() {
+  SetActive(sliderObject, false);
+  StopPulse();
+  if (engine::Transform* parent = transform()->parent()) parent->SetLocalScale(initialScale);
+}
+
+void Goods1026::OnBreak() {
+  StopPulse();
+  BreakAndSpray(
+      *this, {BattleDropData(FoodType::eSurvivorGold, static_cast<FoodOneType>(foodOneType), BattleDropData::Data(0))});
+}
+
+void Goods1026::OnDestroy() { StopPulse(); }
+
+// ---- 2999: the parkour door switch --------------------------------------------------------------
+
+void Goods2999::Start() { SetActive(tipObj, true); }
+
+void Goods2999::OnCountStart() {
+  Notify("Parkour_ShowOpenDoorTip", gameObject());
+  SetActive(effObject, true);
+}
+
+void Goods2999::OnLeftEarly() {
+  Notify("Parkour_HideOpenDoorTip", gameObject());
+  SetActive(effObject, false);
+}
+
+void Goods2999::OnBreak() {
+  BreakHoldGoods(*this);
+  isDoneOpen = true;
+  SetActive(effObject, false);
+  SetActive(effObjectBefore, false);
+  SetActive(tipObj, false);
+  Notify("Parkour_HideOpenDoorTip", gameObject());
+  MapCreatorLink::Get().openParkourDoor();
 }

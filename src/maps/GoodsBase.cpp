@@ -1,5 +1,7 @@
 #include "maps/GoodsBase.h"
 
+#include "maps/LayerManager.h"
+
 #include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
@@ -35,6 +37,8 @@ const engine::ResetRegistry::Entry kReset("maps.GoodsBase", [] {
 const bool kRegistered = [] {
   engine::ComponentTypes::Register<Goods1003>("Goods1003");
   engine::ComponentTypes::Register<Goods1004>("Goods1004");
+  engine::ComponentTypes::Register<Goods1005>("Goods1005");
+  engine::ComponentTypes::Register<Goods1005EffectCtrl>("Goods1005EffectCtrl");
   engine::ComponentTypes::Register<Goods2018>("Goods2018");
   engine::ComponentTypes::Register<Goods1002>("Goods1002");
   engine::ComponentTypes::Register<Goods1104>("Goods1104");
@@ -132,6 +136,22 @@ void Goods1003::OnDown() {
 
 void Goods1003::ChildTriggerEnter(engine::GameObject* other) {
   if (EntityBase* hero = HeroOf(other)) Get().TrapHit(hero, -20);
+}
+
+// ---- 1005 ---------------------------------------------------------------------------------------
+
+void Goods1005::Awake() {
+  engine::Transform* child = transform()->Find("Goods1005");
+  if (child == nullptr) return;
+  effect = child->gameObject()->GetComponent<Goods1005EffectCtrl>();
+  if (effect == nullptr) effect = child->gameObject()->AddComponent<Goods1005EffectCtrl>();
+}
+
+void Goods1005EffectCtrl::UpdateProcess() { transform()->Rotate({0, kDegreesPerStep, 0}); }
+
+void Goods1005EffectCtrl::OnTriggerEnter(engine::Collider* other) {
+  if (other == nullptr || other->gameObject()->layer() != LayerManager::Player()) return;
+  if (EntityBase* hero = GoodsBase::HeroOf(other->gameObject())) GoodsBase::Get().TrapHit(hero, -20);
 }
 
 // ---- 2018 ---------------------------------------------------------------------------------------

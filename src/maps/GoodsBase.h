@@ -106,6 +106,25 @@ class Goods1003 : public GoodsBase {
   virtual void OnDown();
 };
 
+// A rotating trap: its child "Goods1005" turns 2 degrees about the vertical
+// axis every step, and the hero's collider (layer "Player") entering the
+// child's trigger takes 20.
+class Goods1005EffectCtrl : public PauseObject, public engine::ContactListener {
+ public:
+  void OnTriggerEnter(engine::Collider* other) override;
+  static constexpr float kDegreesPerStep = 2;
+
+ protected:
+  void UpdateProcess() override;
+};
+
+class Goods1005 : public GoodsBase {
+ public:
+  Goods1005() : GoodsBase(1005) {}
+  void Awake() override;
+  Goods1005EffectCtrl* effect = nullptr;
+};
+
 // Rising spikes: the cycle of 1003, its "spikes" collider on only while
 // up, and while up the rule of 1004 for a hero reported on it.
 class Goods1104 : public Goods1003 {

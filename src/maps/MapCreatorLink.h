@@ -69,6 +69,10 @@ struct MapCreatorLink {
     std::function<void(bool first)> challengeEvent = [](bool) {};
     // The survivor-style and parkour pieces of the run.
     std::function<float()> parkourRoomStartX = [] { return 0.0f; };
+    // Whether the parkour run is in a sprint piece, and the opening of the
+    // current parkour room's door (the parkour controller's).
+    std::function<bool()> parkourSprint = [] { return false; };
+    std::function<void()> openParkourDoor = [] {};
     // The run holder's map builder (the one the run's path finder walks on);
     // null outside a run.
     std::function<MapCreator*()> runMapCreator = [] { return static_cast<MapCreator*>(nullptr); };

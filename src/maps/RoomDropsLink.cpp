@@ -1,16 +1,19 @@
 // The rooms' side of the monsters' and the hero's drop hooks: the drop
 // strategy of each monster, the spray of a death list, and the hand-over of
-// collected gold and bag items to the run record. Filled again after every
-// engine reset.
+// collected gold and bag items to the run record, and the goods spawners'
+// release with the battle's pools. Filled again after every engine reset.
 #include <any>
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/links/RunFlowLink.h"
 #include "entities/EntityLink.h"
 #include "entities/HeroLink.h"
 #include "entities/MonsterLink.h"
 #include "maps/DeadGoodMgr.h"
 #include "maps/DropBase.h"
+#include "maps/GoodsCreateManager.h"
 #include "platform/core/ResetRegistry.h"
 
 namespace {
@@ -33,6 +36,11 @@ void Install() {
   EntityLink::Get().AddGold = [](float value) { GameLogic::BattleData().AddGold(value); };
   HeroLink::Get().AddEquip = [](const std::any& item) {
     if (const auto* one = std::any_cast<LocalSaveParts::EquipOne>(&item)) GameLogic::BattleData().AddEquip(*one);
+  };
+  // The goods spawners let go of their battle-time objects with the other pools.
+  RunFlowLink::Get().GoodsReleaseInBattle = [] {
+    ReleaseManager* holder = GameLogic::Release();
+    if (GoodsCreateManager* goods = holder != nullptr ? holder->GoodsCreateIfAny() : nullptr) goods->ReleaseInBattle();
   };
 }
 

@@ -5,6 +5,8 @@
 #include "save/equip/EquipData.h"
 
 void RunLootSave::CommitRun(const BattleModuleData& run) {
+  // A run that gathered nothing leaves the save untouched.
+  if (run.GetGold() <= 0 && run.GetEquips().empty()) return;
   LocalSave& save = LocalSave::Instance();
   if (run.GetGold() > 0) save.Modify_Gold(run.GetGold(), false);
   if (save.mEquip == nullptr) return;

@@ -8,6 +8,6 @@ class BattleModuleData;
 class RunLootSave {
  public:
   // Adds the run's collected gold and equipment to the save and marks the
-  // changed files for writing.
+  // changed files for writing; the run's tear-down calls it.
   static void CommitRun(const BattleModuleData& run);
 };

@@ -1,30 +1,60 @@
 #include "maps/SurvivorFoodBase.h"
 
+#include <any>
 #include <charconv>
 
+#include "battle/BattleModuleData.h"
 #include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
+#include "battle/links/ServiceLink.h"
+#include "battle/links/WindowLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityType.h"
 #include "framework/driver/Updater.h"
-#include "maps/FoodBase.h"
+#include "maps/FoodAbsorb.h"
 #include "maps/GoodsBase.h"
+#include "maps/MapCreatorLink.h"
 #include "maps/SpatialIndexManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/res/ComponentTypes.h"
 #include "tables/generated/LocalModels.h"
-#include "tables/queries/FoodGoods.h"
 
 using Zek::Util::Updater;
 
-SurvivorFoodBase::SurvivorFoodBase() { flight.maxAbsorbDuration = 1.0f; }
-
-const TableTool::Goods_food* SurvivorFoodBase::Row() const {
-  auto* model = TableTool::LocalModelManager::Instance().Goods_food();
-  return model != nullptr ? model->GetBeanById(FoodID) : nullptr;
+namespace {
+template <class T>
+void Register(const char* name) {
+  engine::ComponentTypes::Register<T>(name).Field("FoodID", &T::FoodID);
 }
+const bool kRegistered = [] {
+  Register<Food2101>("Food2101");
+  Register<Food2002>("Food2002");
+  Register<Food2003>("Food2003");
+  Register<Food2004>("Food2004");
+  engine::ComponentTypes::Register<FoodSurvivorProp>("FoodSurvivorProp")
+      .Field("FoodID", &FoodSurvivorProp::FoodID)
+      .Field("isGuidable", &FoodSurvivorProp::isGuidable);
+  Register<Food3004>("Food3004");
+  Register<Food3005>("Food3005");
+  Register<FoodSurvivorAgentia>("FoodSurvivorAgentia");
+  Register<FoodSurvivorBomb3101>("FoodSurvivorBomb3101");
+  Register<FoodSurvivor3102>("FoodSurvivor3102");
+  Register<FoodSurvivorProp3009>("FoodSurvivorProp3009");
+  return true;
+}();
+
+void Notify(const char* name, engine::GameObject* body) { WindowLink::Get().SendNotification(name, std::any(body)); }
+}  // namespace
+
+SurvivorFoodBase::SurvivorFoodBase() {
+  (void)kRegistered;
+  flight.maxAbsorbDuration = 1.0f;
+}
+
+const TableTool::Goods_food* SurvivorFoodBase::Row() const { return FoodAbsorb::Row(FoodID); }
 
 int32_t SurvivorFoodBase::GetSound() const {
   const auto* row = Row();
@@ -50,62 +80,32 @@ void SurvivorFoodBase::AutoAbsorb() {
   BeAbsorb(GameLogic::Self());
 }
 
-void SurvivorFoodBase::BeAbsorb(engine::GameObject* hero) {
-  if (bStartAbsorb || hero == nullptr) return;
-  AbsorbEntity = hero;
-  bStartAbsorb = true;
-  flight.Start(Updater::AliveTime());
-  OnAbsorbStart();
-}
+void SurvivorFoodBase::BeAbsorb(engine::GameObject* hero) { FoodAbsorb::BeAbsorb(*this, hero); }
 
-void SurvivorFoodBase::Absorbing() {
-  if (!bStartAbsorb) return;
-  engine::GameObject* hero = AbsorbEntity;
-  if (hero == nullptr || hero != GameLogic::Self()) return;
-  auto* entity = hero->GetComponent<EntityHero>();
-  if (entity == nullptr || entity->GetIsDead()) return;
-  engine::Vector3 p = transform()->position();
-  const FoodFlight::Phase phase = flight.Step(Updater::delta(), p, hero->transform()->position());
-  transform()->SetPosition(p);
-  if (phase == FoodFlight::Phase::Caught) {
-    entity->AbsorbFoods(*this);
-    AbsorbEnd();
-  }
-}
+void SurvivorFoodBase::Absorbing() { FoodAbsorb::Absorbing(*this); }
 
-void SurvivorFoodBase::AbsorbEnd() {
-  OnGetGoodsEnd();
-  bStartAbsorb = false;
-  GameLogic::EffectCache(gameObject());
-}
+void SurvivorFoodBase::AbsorbEnd() { FoodAbsorb::AbsorbEnd(*this); }
 
 std::vector<std::string> SurvivorFoodBase::GoodsStrings() const {
-  const auto* row = Row();
-  if (row == nullptr) return {};
-  std::vector<std::string> values = row->Values;
-  if (values.empty()) return values;
-  if (FoodID == 1001 || FoodID == 3006) {
-    values[0] = FoodBase::HealingString;
-  } else if (foodType == FoodType::eGold) {
+  std::vector<std::string> values = FoodAbsorb::RowStrings(FoodID);
+  const bool healing = FoodID == 1001 || FoodID == 3006;
+  if (!values.empty() && !healing && foodType == FoodType::eGold) {
     if (const int32_t* n = std::get_if<int32_t>(&data)) values[0] = "Gold + " + std::to_string(*n);
   }
   return values;
 }
 
-void SurvivorFoodBase::OnGetGoods(EntityHero& hero) {
-  for (const std::string& text : GoodsStrings()) {
-    TableTool::FoodGoods::GetAttribute(text, [&hero](const TableTool::FoodGoods::GoodData& d) {
-      if (hero.m_EntityData) hero.m_EntityData->ExcuteAttributes(d);
-    });
-  }
-}
+void SurvivorFoodBase::OnGetGoods(EntityHero& hero) { FoodAbsorb::Apply(hero, GoodsStrings()); }
 
 // ---- Props --------------------------------------------------------------------------------------
 
 void FoodSurvivorProp::OnInit() {
   isCollect = false;
   SpatialIndexManager::Instance()->Insert(gameObject());
-  dropLifeType = DropLifeType::AlwaysExist;
+  if (GameLogic::BattleData().IsEnterParkourMode()) isGuidable = false;
+  // In the sprint stretch of parkour the props wait for the end of the wave.
+  const bool sprint = GameLogic::BattleData().IsEnterParkourMode() && MapCreatorLink::Get().parkourSprint();
+  dropLifeType = sprint ? DropLifeType::CollectAfterWave : DropLifeType::AlwaysExist;
 }
 
 void FoodSurvivorProp::OnDropEnd() {
@@ -114,6 +114,7 @@ void FoodSurvivorProp::OnDropEnd() {
   p.x += GameLogic::Random(-dropRadius, dropRadius);
   p.z += GameLogic::Random(-dropRadius, dropRadius);
   transform()->SetPosition(p);
+  if (isGuidable) Notify("BattleUI_GUIDE_SHOW", gameObject());
 }
 
 void FoodSurvivorProp::ToCollect() {
@@ -131,6 +132,32 @@ void FoodSurvivorProp::AbsorbEnd() {
   isCollect = false;
   SurvivorFoodBase::AbsorbEnd();
   transform()->SetPosition({0, -9999, 0});
+  if (isGuidable) Notify("BattleUI_GUIDE_HIDE", gameObject());
+}
+
+// ---- Potion and boss chest ----------------------------------------------------------------------
+
+void FoodSurvivorAgentia::OnInit() {
+  FoodSurvivorProp::OnInit();
+  if (!GameLogic::BattleData().IsEnterParkourMode()) Notify("BattleUI_DROPTIP_SHOW", gameObject());
+}
+
+void FoodSurvivorAgentia::OnAbsorbStart() { Notify("BattleUI_DROPTIP_HIDE", gameObject()); }
+
+void FoodSurvivorAgentia::OnGetGoods(EntityHero& hero) {
+  const auto* row = Row();
+  if (row != nullptr && !row->Values.empty()) {
+    int32_t skill = 0;
+    const std::string& text = row->Values.front();
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), skill);
+    if (ec == std::errc()) hero.LearnSkill(skill);
+  }
+  WindowLink::Get().SendNotification("BATTLE_NORMAL_TIP", std::any(FoodID));
+}
+
+void FoodSurvivorProp3009::OnGetGoods(EntityHero&) {
+  ServiceLink::Get().dotLogStrMsg(8025, "RoomTest FoodSurvivorProp3009 BattleBossChou");
+  WindowLink::Get().ShowWindow(kWindowBattleBossChou);
 }
 
 // ---- Special props ------------------------------------------------------------------------------

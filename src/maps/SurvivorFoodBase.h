@@ -65,6 +65,7 @@ class SurvivorFoodBase : public PauseObject, public PickupSurvivorFood {
   virtual void OnGetGoodsEnd() {}
   void Absorbing();
   const TableTool::Goods_food* Row() const;
+  friend class FoodAbsorb;
 };
 
 class Food2101 : public SurvivorFoodBase {};
@@ -97,6 +98,25 @@ class Food3005 : public FoodSurvivorProp {};
 // The magnet prop: on arrival every lying gold piece 3003 within 110 of the
 // hero starts its flight.
 class FoodSurvivor3102 : public FoodSurvivorProp {
+ protected:
+  void OnGetGoods(EntityHero& hero) override;
+};
+
+// The potion prop: outside parkour a drop tip shows on the HUD until the
+// flight starts; on arrival the hero learns the skill of the row's first
+// attribute string (when there is one) and the normal tip names the food.
+class FoodSurvivorAgentia : public FoodSurvivorProp {
+ protected:
+  void OnInit() override;
+  void OnAbsorbStart() override;
+  void OnGetGoods(EntityHero& hero) override;
+};
+
+// The boss-chest prop: on arrival the boss chest window opens.
+class FoodSurvivorProp3009 : public FoodSurvivorProp {
+ public:
+  static constexpr int kWindowBattleBossChou = 74;
+
  protected:
   void OnGetGoods(EntityHero& hero) override;
 };

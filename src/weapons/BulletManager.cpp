@@ -27,7 +27,9 @@
 #include "tables/Weapon_weapon.h"
 #include "tables/generated/LocalModels.h"
 #include "weapons/BulletBase.h"
+#include "weapons/BulletCallBase.h"
 #include "weapons/BulletPools.h"
+#include "weapons/BulletSlopeBase.h"
 #include "weapons/BulletWorld.h"
 
 using engine::Vector3;
@@ -307,6 +309,18 @@ BulletBase* BulletManager::CreateBullet(EntityBase* entity, int32_t BulletID, Ve
   return CreateBulletInternal(entity, BulletID, pos, rota, true, withTrail);
 }
 
+BulletSlopeBase* BulletManager::CreateSlopeBullet(EntityBase* entity, int32_t BulletID, Vector3 startpos,
+                                                  Vector3 endpos) {
+  BulletBase* b = CreateBulletInternal(entity, BulletID, startpos, 0, true, false);
+  if (b == nullptr) return nullptr;
+  auto* slope = dynamic_cast<BulletSlopeBase*>(b);
+  if (slope == nullptr)
+    return static_cast<BulletSlopeBase*>(
+        Refuse(b->gameObject(), BulletID, "template has no end-point bullet component"));
+  slope->SetEndPos(endpos);
+  return slope;
+}
+
 BulletBase* BulletManager::CreateBullet(EntityBase* entity, EntityBase* target, int32_t BulletID, Vector3 pos,
                                         float rota, bool withTrail) {
   BulletBase* b = CreateBulletInternal(entity, BulletID, pos, rota, true, withTrail);
@@ -396,6 +410,10 @@ BulletBase* BulletManager::CreateCallBullet(EntityBase* entity, int32_t BulletID
   if (!bullet->bInit || !std::isfinite(bullet->mSpeed)) return Refuse(o, BulletID, "bullet did not start");
   bullet->SetBulletAttribute(BulletTransmit(entity, BulletID, true, 0));
   bullet->SetTarget(nullptr, 1);
+  if (auto* call = dynamic_cast<BulletCallBase*>(bullet))
+    call->SetEndPos(endpos);
+  else
+    ReportOnce(BulletID, "template has no summoning bullet component");
   return bullet;
 }
 

@@ -53,6 +53,10 @@ class BulletManager {
                            bool withTrail = false);
   BulletBase* CreateBullet(EntityBase* entity, EntityBase* target, int32_t BulletID, engine::Vector3 pos, float rota,
                            bool withTrail = false);
+  // At `startpos` with yaw 0, flying straight to `endpos`; null when the
+  // template's bullet is not an end-point bullet.
+  BulletSlopeBase* CreateSlopeBullet(EntityBase* entity, int32_t BulletID, engine::Vector3 startpos,
+                                     engine::Vector3 endpos);
   BulletBase* CreateBulletAdvance(EntityBase* m_Entity, EntityBase* Target, int32_t BulletID,
                                   engine::Vector3 startPoint, engine::Vector3 targetPosition, bool isIgnoreY,
                                   bool withTrail = false);

@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
@@ -39,18 +40,29 @@ float FreeLength(Vector3 at, float heading, float width, bool fly) {
   return std::min(a, b);
 }
 
-void Size(engine::SpriteRenderer* s, float length, float height) {
+// Stretches the sprite to the length and height and keeps its near end on
+// `anchor` (its place in the template), so that the line starts where the
+// piece stands and runs along the sprite's own x whatever its pivot.
+void Size(engine::SpriteRenderer* s, float length, float height, Vector3 anchor) {
   const engine::Vector2 native = s->size();
   engine::Transform* t = s->transform();
   const Vector3 old = t->localScale();
   t->SetLocalScale({native.x != 0 ? length / native.x : length, native.y != 0 ? height / native.y : height, old.z});
+  const float pivot = s->sprite ? s->sprite->pivot.x : 0.5f;
+  t->SetLocalPosition(anchor + t->localRotation() * Vector3(pivot * length, 0, 0));
 }
 
 }  // namespace
 
 void BulletRedLineCtrl::Awake() {
-  if (line1 != nullptr) line1height = line1->size().y * line1->transform()->localScale().y;
-  if (line2 != nullptr) line2height = line2->size().y * line2->transform()->localScale().y;
+  if (line1 != nullptr) {
+    line1height = line1->size().y * line1->transform()->localScale().y;
+    line1Anchor_ = line1->transform()->localPosition();
+  }
+  if (line2 != nullptr) {
+    line2height = line2->size().y * line2->transform()->localScale().y;
+    line2Anchor_ = line2->transform()->localPosition();
+  }
 }
 
 void BulletRedLineCtrl::SetLine(bool islast, float length) {
@@ -61,7 +73,7 @@ void BulletRedLineCtrl::SetLine(bool islast, float length) {
   if (hide != nullptr) hide->gameObject()->SetActive(false);
   if (show != nullptr) {
     show->gameObject()->SetActive(true);
-    Size(show, length, height);
+    Size(show, length, height, islast ? line1Anchor_ : line2Anchor_);
   }
   shown_ = {length, height};
 }

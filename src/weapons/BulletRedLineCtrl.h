@@ -40,6 +40,8 @@ class BulletRedLineCtrl : public engine::Component {
  private:
   void SetWidthScale(float x);
   engine::Vector2 shown_;
+  engine::Vector3 line1Anchor_;
+  engine::Vector3 line2Anchor_;
   bool last_ = false;
   std::shared_ptr<engine::Tween> widthTween_;
 };

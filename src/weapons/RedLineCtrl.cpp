@@ -110,7 +110,9 @@ void RedLineCtrl::RemoveRedLine() {
 }
 
 void RedLinesCtrl::Init(EntityBase* entity, bool throughwall, int32_t reboundCount, int32_t count, float perangle) {
-  list.clear();
+  // The lines of an earlier fan go back to the pool first; forgotten, they
+  // would stay shown where they were.
+  DeInit();
   list.resize(static_cast<size_t>(std::max(count, 0)));
   for (int32_t i = 0; i < count; ++i)
     list[static_cast<size_t>(i)].Init(entity, throughwall, reboundCount,

@@ -12,6 +12,7 @@
 #include "maps/RayCastManager.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tween.h"
+#include "weapons/FollowingBullet.h"
 #include "weapons/WepaonSprint.h"
 
 using engine::Vector3;
@@ -64,8 +65,10 @@ void WeaponJump::JumpAttack(engine::Transform* startTransform, Vector3 targetPos
   jumpG = g;
   InitJump(owner->position(), target, jumpHeight);
   onJumpFinished = std::move(onSprintFinished);
-  if (isSpawnBullet && startTransform != nullptr)
-    CreateBulletWithDir(startTransform->position(), startTransform->forward(), false);
+  if (isSpawnBullet && startTransform != nullptr) {
+    BulletBase* bullet = CreateBulletWithDir(startTransform->position(), startTransform->forward(), false);
+    FunctionalBullets::FollowingBullet::FollowIfFollowing(bullet, startTransform);
+  }
 }
 
 void WeaponJump::InitJump(Vector3 startpos, Vector3 targetPos, float h) {

@@ -11,6 +11,7 @@
 #include "platform/core/Transform.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
+#include "weapons/FollowingBullet.h"
 
 using engine::Vector3;
 
@@ -61,8 +62,10 @@ void WepaonSprint::SprintAttack(int32_t sprintWay, Vector3 targetPos, engine::Tr
   tween->SetEase(engine::Ease::Linear);
   if (onSprintFinished) tween->OnComplete([done = std::move(onSprintFinished)] { done(); });
   moveTween = tween;
-  if (isSpawnBullet && startTransform != nullptr)
-    CreateBulletWithDir(startTransform->position(), startTransform->forward(), false);
+  if (isSpawnBullet && startTransform != nullptr) {
+    BulletBase* bullet = CreateBulletWithDir(startTransform->position(), startTransform->forward(), false);
+    GameFunctional::FunctionalBullets::FollowingBullet::FollowIfFollowing(bullet, startTransform);
+  }
 }
 
 void WepaonSprint::OnUnInstall() {

@@ -9,6 +9,7 @@
 #include "ai/EntityAttack1007.h"
 #include "entities/EntityLink.h"
 #include "framework/driver/Updater.h"
+#include "weapons/WeaponBase.h"
 
 namespace aitest {
 namespace {
@@ -183,6 +184,53 @@ TEST_F(AttackObjectsTest, ANewAttackDuringTheAimUninstallsTheOldOne) {
   EXPECT_EQ(Count("event Idle"), 1);
   Steps(90);
   EXPECT_EQ(Count("press"), 1);  // only the new plain attack
+}
+
+// The weapon's attack-end notice, as the game's weapons raise it.
+TEST_F(AttackObjectsTest, AnAttackThatIgnoresTheBodyGetsItBackAtTheWeaponsAttackEnd) {
+  // The attack switches to a weapon of the game's own kind.
+  EntityLink::Get().MakePlainWeapon = [] { return std::make_unique<WeaponBase>(); };
+  EntityBase* m = MakeEntity(3018, 5, 5);  // its row ignores the body while attacking
+  const int32_t before = m->collidercount;
+  EntityAttack attack;
+  attack.Init(m, 1234);
+  auto* weapon = dynamic_cast<WeaponBase*>(m->m_Weapon.get());
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_EQ(m->collidercount, before - 1);
+  weapon->OnAttackEnd();
+  EXPECT_EQ(m->collidercount, before);
+  // The attack left the notice when it heard it: a second end changes nothing.
+  weapon->OnAttackEnd();
+  EXPECT_EQ(m->collidercount, before);
+  attack.UnInstall();
+}
+
+TEST_F(AttackObjectsTest, TheAttackEndNoticeReachesItsListenersAndNotOneThatLeftDuringIt) {
+  EntityBase* m = MakeEntity(3001, 5, 5);
+  AILink::Hooks& link = AILink::Get();
+  // The recording weapon has no notice to listen to.
+  EXPECT_FALSE(link.SubscribeAttackEnd(m, this, [] {}));
+  auto owned = std::make_unique<WeaponBase>();
+  WeaponBase* weapon = owned.get();
+  m->m_Weapon = std::move(owned);
+  int first = 0, second = 0;
+  const int a = 0, b = 0;
+  ASSERT_TRUE(link.SubscribeAttackEnd(m, &a, [&] {
+    ++first;
+    link.UnsubscribeAttackEnd(m, &a);
+    link.UnsubscribeAttackEnd(m, &b);
+  }));
+  ASSERT_TRUE(link.SubscribeAttackEnd(m, &b, [&] { ++second; }));
+  weapon->OnAttackEnd();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  weapon->OnAttackEnd();
+  EXPECT_EQ(first, 1);
+  // A listener that comes back hears the next end once.
+  ASSERT_TRUE(link.SubscribeAttackEnd(m, &b, [&] { ++second; }));
+  ASSERT_TRUE(link.SubscribeAttackEnd(m, &b, [&] { ++second; }));
+  weapon->OnAttackEnd();
+  EXPECT_EQ(second, 1);
 }
 
 }  // namespace

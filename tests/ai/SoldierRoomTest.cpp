@@ -1,70 +1,113 @@
-// A room of soldiers 3001 to 3010 acting headless for 60 s: the same seed
-// gives the same positions frame for frame, another seed differs. The moves
-// here walk a direction drawn from the game's generator when they start.
+// A room of soldiers 3001 to 3010 with the hero, acting headless for 60 s
+// with the game's own moves and controllers: the monsters' entity steps
+// advance their aim and move controllers, so the moves really walk. The same
+// seed gives the same positions frame for frame, another seed differs; a
+// monster whose AI has no class or no character row stands with one report.
 #include <cmath>
 
 #include "AIFixture.h"
 #include "ai/AILink.h"
-#include "ai/AIMoveKind.h"
-#include "framework/driver/Updater.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/links/BattleEntityLink.h"
+#include "entities/EntityAttributeBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHitCtrl.h"
+#include "entities/EntityMonsterBase.h"
+#include "entity_view/MoveControl.h"
 #include "framework/links/GameLogic.h"
+#include "maps/FindPath.h"
+#include "maps/MapCreator.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "tables/Character_Char.h"
+#include "tables/generated/LocalModels.h"
 
 namespace aitest {
 namespace {
 
-using Zek::Util::Updater;
-
-class WalkMove : public ActionBasic::ActionBase, public AIMoveKind {
+// A monster made without its model: the room's steps are the monster's own.
+class RoomSoldier : public EntityMonsterBase {
  public:
-  explicit WalkMove(EntityBase* e) : entity_(e) {}
-
- protected:
-  void OnInit() override {
-    const float a = static_cast<float>(Zek::link::GameLogic::Random(0, 360)) * 0.017453292f;
-    step_ = engine::Vector3(std::sin(a), 0, std::cos(a)) * 0.05f;
-    frames_ = Zek::link::GameLogic::Random(5, 20);
-  }
-  void OnUpdate() override {
-    entity_->SetPosition(entity_->position() + step_);
-    if (--frames_ <= 0) End();
-  }
-  void OnForceEnd() override {}
-
- private:
-  EntityBase* entity_;
-  engine::Vector3 step_;
-  int frames_ = 0;
+  using EntityCallBase::CreateAI;
+  using EntityCallBase::MakeControllers;
 };
 
 class SoldierRoomTest : public AITest {
  protected:
+  static constexpr int kSize = 11;
+
+  // An open 11 x 11 room around the origin with its path grid.
+  void MakeRoom() {
+    engine::PhysicsLayers& layers = engine::Physics::layers();
+    layers.Reset();
+    int i = 8;
+    for (const char* name : {"Player", "MapOutWall", "Stone", "Waters"}) layers.SetLayerName(i++, name);
+    GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eWorld);
+    auto* release = engine::GameObject::Create("release")->AddComponent<ReleaseManager>();
+    MapCreator& map = release->MapCreatorCtrl();
+    map.width = kSize;
+    map.height = kSize;
+    map.CombineOffset = {-(kSize - 1) / 2.0f, (kSize - 1) / 2.0f};
+    map.findpathRect.Reset(kSize, kSize, 0);
+    map.tiledata.Reset(kSize, kSize, 0);
+    release->Path().Init(map.findpathRect);
+    BattleEntityLink::Get().Self = [this]() -> engine::GameObject* { return hero ? hero->gameObject() : nullptr; };
+  }
+
+  // A soldier of the id at (x, 0, z) whose character row is looked up or
+  // left out; its controllers come from the monster link, its AI by class.
+  RoomSoldier* MakeSoldier(int32_t id, float x, float z, bool withRow = true) {
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("soldier" + std::to_string(id));
+    go->SetLayer(engine::LayerMask::NameToLayer("Player"));
+    go->AddComponent<engine::CapsuleCollider>()->SetRadius(0.4f);
+    auto* s = go->AddComponent<RoomSoldier>();
+    s->ClassID = id;
+    s->m_Data = withRow ? TableTool::LocalModelManager::Instance().Character_Char()->GetBeanById(id) : nullptr;
+    s->m_Type = EntityType::Soldier;
+    s->m_EntityData = std::make_unique<EntityData>();
+    s->m_EntityData->MaxHP = s->m_EntityData->CurrentHP = 100;
+    s->m_EntityData->attribute->MoveSpeed.InitValueCount(s->m_Data != nullptr ? s->m_Data->Speed : 180);
+    s->m_EntityData->attribute->RotateSpeed.InitValueCount(360);
+    s->m_AniCtrl = std::make_unique<RecAnimator>();
+    s->mHitCtrl = std::make_unique<EntityHitCtrl>();
+    s->mHitCtrl->Init(s);
+    s->SetPosition(engine::Vector3(x, 0, z));
+    s->SetHatredTarget(hero);
+    s->MakeControllers();
+    s->CreateAI();
+    soldiers_.push_back(go);
+    return s;
+  }
+
   // Positions of every soldier, every frame, for 60 s on the seed.
   std::vector<engine::Vector3> Run(uint64_t seed) {
     // Each run starts from a fresh engine, as a run of the game does.
+    soldiers_.clear();
     TearDown();
     SetUp();
+    MakeRoom();
     Zek::link::GameLogic::SetRandomSeed(seed);
-    AILink::Get().MakeMove = [](EntityBase* e, const std::string&, const std::vector<std::any>&) {
-      return std::make_shared<WalkMove>(e);
-    };
-    std::vector<EntityBase*> soldiers;
-    std::vector<std::unique_ptr<AIBase>> ais;
-    for (int32_t id = 3001; id <= 3010; ++id) {
-      EntityBase* m = MakeEntity(id, static_cast<float>(id - 3005), -3);
-      auto ai = AIBase::Registry::Instance().Create("AI" + std::to_string(id));
-      ai->SetEntity(m);
-      ai->Init(false);
-      soldiers.push_back(m);
-      ais.push_back(std::move(ai));
-    }
+    std::vector<EntityBase*> room;
+    for (int32_t id = 3001; id <= 3010; ++id) room.push_back(MakeSoldier(id, static_cast<float>(id - 3005), -3));
     std::vector<engine::Vector3> trace;
     for (int frame = 0; frame < 60 * 60; ++frame) {
       Steps(1);
-      for (EntityBase* m : soldiers) trace.push_back(m->position());
+      for (EntityBase* m : room) trace.push_back(m->position());
     }
-    for (auto& ai : ais) ai->DeInit();
     return trace;
   }
+
+  void TearDown() override {
+    soldiers_.clear();
+    AITest::TearDown();
+  }
+
+  std::vector<engine::Ref<engine::GameObject>> soldiers_;
 };
 
 TEST_F(SoldierRoomTest, TheSameSeedGivesTheSameRoomFrameForFrame) {
@@ -74,8 +117,64 @@ TEST_F(SoldierRoomTest, TheSameSeedGivesTheSameRoomFrameForFrame) {
   ASSERT_EQ(first.size(), again.size());
   for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], again[i]) << "at sample " << i;
   EXPECT_NE(first, other);
-  // The soldiers did walk.
-  EXPECT_NE(first.front(), first.back());
+  EXPECT_EQ(Reports("AI moves:"), 0) << "every move of these soldiers takes its arguments";
+  EXPECT_EQ(Reports("Physics:"), 0);
+}
+
+TEST_F(SoldierRoomTest, TheSoldiersMovesWalkThemThroughTheRoom) {
+  MakeRoom();
+  std::vector<RoomSoldier*> room;
+  for (int32_t id = 3001; id <= 3010; ++id) room.push_back(MakeSoldier(id, static_cast<float>(id - 3005), -3));
+  std::vector<engine::Vector3> start;
+  for (RoomSoldier* s : room) start.push_back(s->position());
+  std::vector<float> farthest(room.size(), 0.0f);
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    Steps(1);
+    for (size_t i = 0; i < room.size(); ++i)
+      farthest[i] = std::max(farthest[i], (room[i]->position() - start[i]).Magnitude());
+  }
+  // Soldiers with a chase or a wander among their actions walk; 3005 and
+  // 3006 only wait and shoot.
+  struct Case {
+    int32_t id;
+    bool walks;
+  };
+  for (const Case c : {Case{3001, true}, Case{3003, true}, Case{3004, true}, Case{3005, false}, Case{3006, false},
+                       Case{3008, true}, Case{3009, true}, Case{3010, true}}) {
+    const size_t i = static_cast<size_t>(c.id - 3001);
+    if (c.walks) {
+      EXPECT_GT(farthest[i], 0.5f) << c.id;
+    } else {
+      EXPECT_EQ(farthest[i], 0.0f) << c.id;
+    }
+  }
+}
+
+TEST_F(SoldierRoomTest, AMonsterWithoutAnAIClassOrARowStandsWithOneReportWhileTheRoomActs) {
+  MakeRoom();
+  RoomSoldier* noClass = MakeSoldier(3064, 2, -2);  // neither an AI class nor a row
+  RoomSoldier* noRow = MakeSoldier(3009, -2, -2, false);
+  RoomSoldier* acts = MakeSoldier(3009, 0, -3);
+  const engine::Vector3 before = acts->position();
+  Steps(60 * 10);
+  EXPECT_EQ(noClass->position(), engine::Vector3(2, 0, -2));
+  EXPECT_EQ(noRow->position(), engine::Vector3(-2, 0, -2));
+  EXPECT_NE(acts->position(), before);
+  EXPECT_EQ(Reports("has no AI class AI3064"), 1);
+  EXPECT_EQ(Reports("has no character row"), 1);
+}
+
+// Every soldier's list names its moves with values those moves take: a
+// move of the game that a list cannot build would stand the soldier still.
+TEST_F(SoldierRoomTest, EverySoldiersListPassesItsMovesValuesTheyTake) {
+  MakeRoom();
+  for (int32_t id = 3001; id <= 3063; ++id) {
+    if (!AIBase::Registry::Instance().Contains("AI" + std::to_string(id))) continue;
+    SCOPED_TRACE(id);
+    MakeSoldier(id, 0, -3);
+  }
+  Steps(60);
+  for (const std::string& r : reports) EXPECT_EQ(r.find("AI moves:"), std::string::npos) << r;
 }
 
 }  // namespace

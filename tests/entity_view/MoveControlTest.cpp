@@ -15,6 +15,8 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityMonsterBase.h"
+#include "entities/MonsterLink.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/MoveControl.h"
 #include "entity_view/MoveControlHero.h"
@@ -217,6 +219,54 @@ TEST_F(MoveControlTest, StickReachesOnlyTheLivingPlayerHero) {
   entity->m_EntityData->CurrentHP = 1;
   ScrollCircle::On_JoyTouchStart().Invoke(Stick({1, 0, 0}, 90));
   EXPECT_TRUE(hero->bMoveing);
+}
+
+// A monster's controllers are this folder's, and the monster's own entity
+// step turns it and its physics step moves it along an AI move's record.
+TEST_F(MoveControlTest, AMonstersOwnStepsTurnAndMoveItThroughItsControllers) {
+  engine::GameObject* o = engine::GameObject::Create("monster").Get();
+  auto* monster = o->AddComponent<EntityMonsterBase>();
+  monster->m_Type = EntityType::Soldier;
+  monster->m_EntityData = std::make_unique<EntityData>();
+  monster->m_EntityData->CurrentHP = 100;
+  monster->m_EntityData->attribute->MoveSpeed.InitValueCount(500);
+  monster->m_EntityData->attribute->RotateSpeed.InitValueCount(600);
+  monster->m_MoveCtrl = MonsterLink::Get().MakeMoveControl(*monster);
+  monster->m_AttackCtrl = MonsterLink::Get().MakeAttackControl(*monster);
+  auto* move = dynamic_cast<MoveControl*>(monster->m_MoveCtrl.get());
+  auto* turn = dynamic_cast<AttackControl*>(monster->m_AttackCtrl.get());
+  ASSERT_NE(move, nullptr);
+  ASSERT_NE(turn, nullptr);
+  JoyData d = Stick({0, 0, -1}, 180);
+  d._moveDirection = Vector3(0, 0, -1);
+  move->AIMoveStart(d);
+  move->AIMoving(d);
+  turn->SetRotate(0);
+  turn->RotateHero(90.0f);
+  EXPECT_TRUE(monster->m_MoveCtrl->IsMoving());
+  for (int i = 0; i < 6; ++i) engine::Engine::Instance().Step();
+  EXPECT_NEAR(monster->position().z, -6 * 5.0f / 60.0f, 1e-4f);
+  // Turning at its turn speed, not yet there.
+  EXPECT_GT(turn->GetCurrentAngle(), 30.0f);
+  EXPECT_LT(turn->GetCurrentAngle(), 90.0f);
+  // A forced-move target is landed on, not passed.
+  monster->move_target = monster->position() + Vector3(0, 0, -0.01f);
+  engine::Engine::Instance().Step();
+  EXPECT_EQ(monster->position(), monster->move_target);
+  monster->move_target = Vector3();
+  // Stunned, or a crowd agent (moved by the crowd), it does not step.
+  struct Case {
+    const char* name;
+    int32_t dizzy;
+    int32_t agent;
+  };
+  for (const Case c : {Case{"stunned", 1, -1}, Case{"crowd agent", 0, 1}}) {
+    monster->m_EntityData->DizzyCount = c.dizzy;
+    monster->rvoAgentId = c.agent;
+    const Vector3 at = monster->position();
+    engine::Engine::Instance().Step();
+    EXPECT_EQ(monster->position(), at) << c.name;
+  }
 }
 
 TEST_F(MoveControlTest, SpeedByRecordForOthersFollowsTheModelOrTheTravelDirection) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../tables/queries/CompiledTables.h"
+#include "battle/BattleFixture.h"
 #include "framework/data/GameConfig.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
@@ -38,7 +39,11 @@ class DropsTest : public ::testing::Test {
            "1001,heart,,0,0,HPRecover + 50\n"
            "2101,coin,,0,0,Gold + 1\n"
            "3003,survivor gold,,0,0,Gold + 1\n"
-           "3001,orb,,0,0,Exp + 4\n"},
+           "3001,orb,,0,0,Exp + 4\n"
+           "3201,potion,,0,0,1000101\n"
+           "3202,empty potion,,0,0,\n"},
+          {"Equip_equip", battletest::FullCsv("Equip_equip", "Id,PropType,Overlying,Position",
+                                              {"1010101,0,0,1", "1030101,0,0,2", "1040101,3,0,2"})},
           {"Drop_must",
            "Stage,Time,EquipId,EquipNum,ItemId,ItemNum\n"
            "2-4,0,1020101,3,0,0\n"

@@ -7,6 +7,7 @@
 #include "DropsFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityLink.h"
 #include "entities/HeroLink.h"
 #include "entities/MonsterLink.h"
@@ -14,7 +15,6 @@
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "maps/DeadGoodMgr.h"
 #include "maps/DropBase.h"
-#include "maps/RunLootSave.h"
 #include "save/equip/EquipData.h"
 #include "save/progress/HarvestData.h"
 
@@ -313,7 +313,9 @@ TEST_F(DropsTest, CollectedGoldAndEquipmentAreInTheSaveAfterTheRun) {
   ASSERT_EQ(run.GetGold(), 42);
   ASSERT_EQ(run.GetEquips().size(), 1u);
 
-  RunLootSave::CommitRun(run);
+  // The run ends: its tear-down hands the loot to the save.
+  auto* holder = engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
+  holder->Release();
   ASSERT_TRUE(LocalSave::Instance().FlushNow());
   LocalSave::Shutdown();  // the program ends; the next one reads the files
 

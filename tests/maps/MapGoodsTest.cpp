@@ -1,12 +1,15 @@
 // Map goods against a hero on a fixed frame step: the spikes' once-per-second
 // hit, the periodic trap's cycle, the map bomb, hold-to-break by frames and
-// by time, the teleport doors' 0.4 s and the star gates' jump.
+// by time with its progress bar, the crystal and the parkour door switch,
+// the rotating trap, the teleport doors' 0.4 s and the star gates' jump.
 #include <algorithm>
+#include <any>
 #include <string>
 #include <vector>
 
 #include "DropsFixture.h"
 #include "battle/GameLogic.h"
+#include "battle/links/WindowLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -17,8 +20,12 @@
 #include "maps/Goods1151.h"
 #include "maps/Goods2001.h"
 #include "maps/GoodsBase.h"
+#include "maps/LayerManager.h"
+#include "maps/MapCreatorLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/widgets/Slider.h"
 
 namespace {
 
@@ -309,6 +316,187 @@ TEST_F(MapGoodsTest, RailTrapRisingSpikesAndTheBuffPickup) {
   buff->Age(0.1f);
   engine::Engine::Instance().Step();
   EXPECT_FALSE(pickup);
+}
+
+}  // namespace
+
+namespace {
+
+// A goods with the parent and grandparent objects of its template.
+struct HeldGoods {
+  engine::Ref<engine::GameObject> root, parent, self;
+  engine::BoxCollider* collider = nullptr;
+};
+
+template <class T>
+HeldGoods Held(const char* name) {
+  HeldGoods g;
+  g.root = engine::GameObject::Create(std::string(name) + " root");
+  g.root->transform()->SetPosition({4, 0, 6});
+  g.parent = engine::GameObject::Create("parent", g.root->transform());
+  g.parent->transform()->SetLocalScale({2, 2, 2});
+  g.collider = g.parent->AddComponent<engine::BoxCollider>();
+  g.self = engine::GameObject::Create("goods", g.parent->transform());
+  g.self->AddComponent<T>();
+  return g;
+}
+
+TEST_F(MapGoodsTest, CrystalHoldsHalfAsLongWithASpeedUpOfTwoAndSpraysOneSurvivorGoldPiece) {
+  std::vector<std::string> spawned;
+  DeadGoodCtrl::Spawner() = [&](const std::string& path) -> engine::GameObject* {
+    spawned.push_back(path);
+    return nullptr;
+  };
+  GameLogic::CrystalVipSpeed = 2;
+  HeldGoods g = Held<Goods1026>("crystal");
+  auto* crystal = g.self->GetComponent<Goods1026>();
+  EXPECT_FLOAT_EQ(crystal->lifeTime, 1.5f);
+  g.self->SetActive(false);
+  g.self->SetActive(true);
+  EXPECT_FLOAT_EQ(crystal->lifeTime, 1.5f);  // enabling again does not shorten it further
+
+  // Held for 1.4 s the parent pulses; leaving undoes the count and the pulse.
+  crystal->ChildTriggerEnter(heroObject.Get());
+  bool pulsed = false;
+  const float start = now;
+  while (now < start + 1.4f) {
+    NextFrame();
+    engine::Engine::Instance().Step();
+    crystal->Step();
+    pulsed = pulsed || g.parent->transform()->localScale().x < 1.99f;
+  }
+  EXPECT_TRUE(pulsed);
+  EXPECT_FALSE(crystal->Broken());
+  crystal->ChildTriggetExit(heroObject.Get());
+  EXPECT_FALSE(crystal->bStartCheck);
+  EXPECT_EQ(g.parent->transform()->localScale(), (engine::Vector3{2, 2, 2}));
+  for (int i = 0; i < 30; ++i) engine::Engine::Instance().Step();
+  EXPECT_EQ(g.parent->transform()->localScale(), (engine::Vector3{2, 2, 2}));  // the pulse is gone
+
+  // A full 1.5 s again breaks it: colliders off, one survivor gold piece 3003.
+  crystal->ChildTriggerEnter(heroObject.Get());
+  const float again = now;
+  while (!crystal->Broken() && now < again + 3) {
+    NextFrame();
+    crystal->Step();
+  }
+  EXPECT_NEAR(now - again, 1.5f, 1.0f / 60.0f + 1e-4f);
+  EXPECT_FALSE(g.collider->enabled());
+  EXPECT_EQ(DeadGoodMgr::Instance().Count(), 1u);
+  for (int i = 0; i < 6; ++i) engine::Engine::Instance().Step();
+  EXPECT_FALSE(g.root);
+  GameLogic::CrystalVipSpeed = 0;
+  EXPECT_EQ(spawned, std::vector<std::string>{"Game/Food/3003"});
+}
+
+TEST_F(MapGoodsTest, ParkourSwitchShowsItsTipWhileHeldAndOpensTheDoorOnce) {
+  std::vector<std::string> notes;
+  WindowLink::Get().SendNotification = [&](const std::string& name, const std::any&) { notes.push_back(name); };
+  int opened = 0;
+  MapCreatorLink::Get().openParkourDoor = [&] { ++opened; };
+  HeldGoods g = Held<Goods2999>("switch");
+  auto* door = g.self->GetComponent<Goods2999>();
+  door->effObjectBefore = engine::GameObject::Create("before");
+  door->effObject = engine::GameObject::Create("effect");
+  door->tipObj = engine::GameObject::Create("tip");
+  door->effObject->SetActive(false);
+  door->tipObj->SetActive(false);
+  engine::Engine::Instance().Step();
+  EXPECT_TRUE(door->tipObj->activeSelf());  // shown from the start
+
+  door->ChildTriggerEnter(heroObject.Get());
+  EXPECT_TRUE(door->effObject->activeSelf());
+  for (int i = 0; i < 60; ++i, NextFrame()) door->Step();
+  door->ChildTriggetExit(heroObject.Get());
+  EXPECT_FALSE(door->effObject->activeSelf());
+  EXPECT_EQ(notes, (std::vector<std::string>{"Parkour_ShowOpenDoorTip", "Parkour_HideOpenDoorTip"}));
+
+  door->ChildTriggerEnter(heroObject.Get());
+  for (int i = 0; i < 181 && !door->isDoneOpen; ++i) {
+    NextFrame();
+    door->Step();
+  }
+  EXPECT_TRUE(door->isDoneOpen);
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(door->effObjectBefore->activeSelf());
+  EXPECT_FALSE(door->tipObj->activeSelf());
+  EXPECT_FALSE(g.collider->enabled());
+  EXPECT_EQ(notes.back(), "Parkour_HideOpenDoorTip");
+
+  // Done: touching it again does nothing.
+  const size_t seen = notes.size();
+  door->ChildTriggerEnter(heroObject.Get());
+  for (int i = 0; i < 240; ++i, NextFrame()) door->Step();
+  EXPECT_EQ(notes.size(), seen);
+  EXPECT_EQ(opened, 1);
+}
+
+TEST_F(MapGoodsTest, RotatingTrapTurnsTwoDegreesAStepAndHurtsOnlyTheHerosPlayerCollider) {
+  engine::Ref<engine::GameObject> trap = engine::GameObject::Create("trap");
+  engine::Ref<engine::GameObject> blade = engine::GameObject::Create("Goods1005", trap->transform());
+  auto* goods = trap->AddComponent<Goods1005>();
+  ASSERT_NE(goods->effect, nullptr);
+  PauseObject* turning = goods->effect;
+  for (int i = 0; i < 45; ++i) turning->UpdateProcess();
+  EXPECT_NEAR(blade->transform()->localEulerAngles().y, 90.0f, 1e-3f);
+
+  auto collider = [](engine::GameObject* o, int layer) {
+    o->SetLayer(layer);
+    return o->AddComponent<engine::BoxCollider>();
+  };
+  engine::Collider* heroOnPlayer = collider(heroObject.Get(), LayerManager::Player());
+  engine::Collider* otherOnPlayer = collider(engine::GameObject::Create("partner").Get(), LayerManager::Player());
+  engine::GameObject* heroPart = engine::GameObject::Create("absorb", heroObject->transform()).Get();
+  engine::Collider* heroOnAbsorb = collider(heroPart, LayerManager::PlayerAbsorb());
+  for (engine::Collider* c : {otherOnPlayer, heroOnAbsorb}) goods->effect->OnTriggerEnter(c);
+  EXPECT_TRUE(hits.empty());
+  goods->effect->OnTriggerEnter(heroOnPlayer);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].value, -20);  // not the room's trap damage
+}
+
+TEST_F(MapGoodsTest, HoldProgressBarGoesFromAHundredToFiftyWhileCountingAndHidesOnLeaving) {
+  auto bar = [] {
+    engine::Ref<engine::GameObject> o = engine::GameObject::Create("bar");
+    auto* slider = engine::GameObject::Create("slider", o->transform())->AddComponent<engine::Slider>();
+    slider->SetMinValue(0);
+    slider->SetMaxValue(100);
+    o->SetActive(false);
+    return o;
+  };
+  auto value = [](const engine::Ref<engine::GameObject>& o) {
+    return o->GetComponentInChildren<engine::Slider>(true)->value();
+  };
+  HeldGoods a = Held<Goods1021>("stone");
+  auto* stone = a.self->GetComponent<Goods1021>();
+  stone->bar.sliderObject = bar();
+  stone->ChildTriggerEnter(heroObject.Get());
+  for (int i = 0; i < 45; ++i, NextFrame()) stone->Step();
+  EXPECT_TRUE(stone->bar.sliderObject->activeSelf());
+  EXPECT_NEAR(value(stone->bar.sliderObject), 75.0f, 1e-3f);
+  stone->ChildTriggetExit(heroObject.Get());
+  EXPECT_FALSE(stone->bar.sliderObject->activeSelf());
+
+  HeldGoods b = Held<Goods1025>("chest");
+  auto* chest = b.self->GetComponent<Goods1025>();
+  chest->bar.sliderObject = bar();
+  chest->ChildTriggerEnter(heroObject.Get());
+  EXPECT_TRUE(chest->bar.sliderObject->activeSelf());
+  EXPECT_NEAR(value(chest->bar.sliderObject), 100.0f, 1e-3f);
+  const float start = now;
+  while (now < start + 0.75f - 1e-4f) {
+    NextFrame();
+    chest->Step();
+  }
+  EXPECT_NEAR(value(chest->bar.sliderObject), 75.0f, 0.6f);
+  chest->ChildTriggetExit(heroObject.Get());
+  EXPECT_FALSE(chest->bar.sliderObject->activeSelf());
+
+  // The bar goes with its goods.
+  engine::Ref<engine::GameObject> shown = chest->bar.sliderObject;
+  engine::DestroyImmediate(b.root.Get());
+  engine::Engine::Instance().Step();
+  EXPECT_FALSE(shown);
 }
 
 }  // namespace

@@ -1,30 +1,48 @@
 // The pickups of a run: the flight timeline shared by plain and survivor
 // pickups, which collector starts which pickup, a survivor coin's exact
 // gold, the one-second flight cap, the older equipment pickup's flight, and
-// the pickup index with its collector.
+// the pickup index with its collector; the potion, boss chest and guide
+// arrow of the survivor props, and the bag-item pickup's looks.
 #include <algorithm>
+#include <any>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "DropsFixture.h"
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/links/BattleEntityLink.h"
+#include "battle/links/ServiceLink.h"
+#include "battle/links/WindowLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityType.h"
+#include "framework/resources/ResourceManager1.h"
 #include "maps/EquipBase.h"
 #include "maps/FoodBase.h"
 #include "maps/GoodsBase.h"
+#include "maps/MapCreatorLink.h"
 #include "maps/SpatialIndexManager.h"
 #include "maps/SurvivorFoodBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/res/Resources.h"
+#include "save/equip/EquipOne.h"
 #include "tables/queries/FoodGoods.h"
 
 namespace {
 using Phase = FoodFlight::Phase;
+
+LocalSaveParts::EquipOne Item(int32_t id) {
+  LocalSaveParts::EquipOne one;
+  one.EquipID = id;
+  one.Count = 1;
+  return one;
+}
 
 engine::Ref<engine::GameObject> At(engine::Vector3 p) {
   engine::Ref<engine::GameObject> o = engine::GameObject::Create("pickup");
@@ -274,3 +292,165 @@ TEST_F(DropsTest, BombPropKillsSoldiersAndHurtsBossesByTwentyAttacks) {
   const std::vector<std::pair<EntityBase*, int64_t>> expected = {{soldier, -400}, {boss, -700}};
   EXPECT_EQ(hits, expected);
 }
+
+namespace {
+
+// What the survivor props tell the HUD and the window system.
+class PropsTest : public DropsTest {
+ protected:
+  void SetUp() override {
+    DropsTest::SetUp();
+    heroObject = At({0, 0, 0});
+    hero = heroObject->AddComponent<EntityHero>();
+    hero->m_EntityData = std::make_unique<EntityData>();
+    hero->m_EntityData->CurrentHP = 100;
+    BattleEntityLink::Get().Self = [this] { return heroObject.Get(); };
+    WindowLink::Get().SendNotification = [this](const std::string& name, const std::any& body) {
+      if (name == "MainUI_LayerUpdate") return;  // the run source's own, set by the cases
+      const auto* object = std::any_cast<engine::GameObject*>(&body);
+      const auto* id = std::any_cast<int32_t>(&body);
+      notes.push_back(name + (object != nullptr ? " object" : id != nullptr ? " " + std::to_string(*id) : ""));
+    };
+    GameLogic::BattleData().SetBattleSource(BattleModuleData::BattleSource::eWorld);
+  }
+  void TearDown() override {
+    GameLogic::BattleData().SetBattleSource(BattleModuleData::BattleSource::eWorld);
+    SpatialIndexManager::Instance()->Clear();
+    DropsTest::TearDown();
+  }
+  template <class T>
+  T* Prop(int32_t foodId, bool guidable = false) {
+    auto* food = At({2, 0, 2})->AddComponent<T>();
+    food->FoodID = foodId;
+    food->isGuidable = guidable;
+    food->Init(FoodType::eSurvivorGold, BattleDropData::Data(0));
+    return food;
+  }
+
+  engine::Ref<engine::GameObject> heroObject;
+  EntityHero* hero = nullptr;
+  std::vector<std::string> notes;
+};
+
+TEST_F(PropsTest, PotionShowsItsTipUntilItFliesAndTeachesTheSkillOfItsRow) {
+  auto* potion = Prop<FoodSurvivorAgentia>(3201);
+  EXPECT_EQ(notes, std::vector<std::string>{"BattleUI_DROPTIP_SHOW object"});
+  potion->ToCollect();
+  EXPECT_EQ(notes.back(), "BattleUI_DROPTIP_HIDE object");
+  potion->GetGoods(*hero);
+  EXPECT_EQ(hero->GetLearnSkillCount(), 1);
+  EXPECT_EQ(notes.back(), "BATTLE_NORMAL_TIP 3201");
+
+  // A row without strings teaches nothing but still names the food.
+  notes.clear();
+  Prop<FoodSurvivorAgentia>(3202)->GetGoods(*hero);
+  EXPECT_EQ(hero->GetLearnSkillCount(), 1);
+  EXPECT_EQ(notes.back(), "BATTLE_NORMAL_TIP 3202");
+
+  // In parkour no tip is shown.
+  notes.clear();
+  GameLogic::BattleData().SetBattleSource(BattleModuleData::BattleSource::eParkour);
+  Prop<FoodSurvivorAgentia>(3201);
+  EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(PropsTest, BossChestOpensItsWindowWithABreadcrumb) {
+  std::vector<int> windows;
+  std::vector<std::pair<int, std::string>> crumbs;
+  WindowLink::Get().ShowWindow = [&](int id) { windows.push_back(id); };
+  ServiceLink::Get().dotLogStrMsg = [&](int id, const std::string& text) { crumbs.emplace_back(id, text); };
+  Prop<FoodSurvivorProp3009>(3009)->GetGoods(*hero);
+  EXPECT_EQ(windows, std::vector<int>{74});
+  const std::vector<std::pair<int, std::string>> expected = {{8025, "RoomTest FoodSurvivorProp3009 BattleBossChou"}};
+  EXPECT_EQ(crumbs, expected);
+}
+
+TEST_F(PropsTest, GuideArrowFollowsAGuidablePropOutsideParkourAndSprintPropsWaitForTheWave) {
+  struct Case {
+    BattleModuleData::BattleSource source;
+    bool sprint;
+    bool guidable;
+    std::vector<std::string> shown;  // after landing and after arriving
+    DropLifeType life;
+  };
+  const std::vector<Case> cases = {
+      {BattleModuleData::BattleSource::eWorld,
+       false,
+       true,
+       {"BattleUI_GUIDE_SHOW object", "BattleUI_GUIDE_HIDE object"},
+       DropLifeType::AlwaysExist},
+      {BattleModuleData::BattleSource::eWorld, false, false, {}, DropLifeType::AlwaysExist},
+      {BattleModuleData::BattleSource::eParkour, false, true, {}, DropLifeType::AlwaysExist},
+      {BattleModuleData::BattleSource::eParkour, true, true, {}, DropLifeType::CollectAfterWave},
+  };
+  for (const Case& c : cases) {
+    notes.clear();
+    GameLogic::BattleData().SetBattleSource(c.source);
+    MapCreatorLink::Get().parkourSprint = [&c] { return c.sprint; };
+    auto* prop = Prop<Food3004>(3003, c.guidable);
+    EXPECT_EQ(prop->GetDropLifeType(), c.life);
+    prop->AbsorbEnd();
+    EXPECT_EQ(notes, c.shown);
+  }
+}
+
+// The bag-item pickup's looks on a template of our own.
+class BagItemLooksTest : public DropsTest {
+ protected:
+  void SetUp() override {
+    DropsTest::SetUp();
+    content_ = dataDir_ / "content";
+    std::filesystem::create_directories(content_ / "Game/WeaponHand");
+    std::ofstream(content_ / "Game/WeaponHand/WeaponHand1010101.json") << R"({"name": "bow"})";
+    engine::Resources::Clear();
+    engine::Resources::SetContentRoot(content_);
+    ResourceManager1::Reset();
+    ResourceManager1::SetUsingAssetBundle(false);
+  }
+  void TearDown() override {
+    engine::Resources::Clear();
+    ResourceManager1::Reset();
+    ResourceManager1::SetUsingAssetBundle(true);
+    DropsTest::TearDown();
+  }
+  std::filesystem::path content_;
+};
+
+TEST_F(BagItemLooksTest, WeaponsShowTheirHandModelAndOtherItemsAFlatIcon) {
+  engine::Ref<engine::GameObject> pickup = At({0, 0, 0});
+  engine::GameObject* rotate =
+      engine::GameObject::Create("rotate", engine::GameObject::Create("child", pickup->transform())->transform()).Get();
+  auto* sprite = engine::GameObject::Create("sprite", rotate->transform())->AddComponent<engine::SpriteRenderer>();
+  auto* back = engine::GameObject::Create("spriteBg", rotate->transform())->AddComponent<engine::SpriteRenderer>();
+  auto* food = pickup->AddComponent<FoodEquipBase>();
+  ASSERT_EQ(food->sprite, sprite);
+  ASSERT_EQ(food->spriteBg, back);
+  food->meshparent = engine::GameObject::Create("mesh", pickup->transform())->transform();
+  food->effectparent = engine::GameObject::Create("effects", pickup->transform())->transform();
+
+  // A weapon (type 0, slot 1): its hand model under the mesh node, no flat sprite.
+  food->Init(BattleDropData::Data(Item(1010101)));
+  ASSERT_EQ(food->meshparent->childCount(), 1u);
+  engine::Transform* model = food->meshparent->GetChild(0);
+  EXPECT_EQ(model->localPosition(), (engine::Vector3{0.67f, 2, -0.06f}));
+  EXPECT_EQ(model->localScale(), (engine::Vector3{3.5f, 3.5f, 3.5f}));
+  EXPECT_FALSE(sprite->gameObject()->activeSelf());
+  EXPECT_FALSE(back->gameObject()->activeSelf());
+  EXPECT_NEAR(pickup->transform()->localEulerAngles().y, 45.0f, 1e-3f);
+  EXPECT_FALSE(food->effectparent->gameObject()->activeSelf());  // until it lands
+
+  // Reused for another item: the old model goes and a flat icon shows, unturned.
+  food->Init(BattleDropData::Data(Item(1040101)));
+  engine::Engine::Instance().Step();
+  EXPECT_EQ(food->meshparent->childCount(), 0u);
+  EXPECT_TRUE(sprite->gameObject()->activeSelf());
+  EXPECT_NEAR(pickup->transform()->localEulerAngles().y, 0.0f, 1e-3f);
+
+  // Landing shows the drop effect node; the flight hides it again.
+  food->DropEnd();
+  EXPECT_TRUE(food->effectparent->gameObject()->activeSelf());
+  food->BeAbsorb(pickup.Get());
+  EXPECT_FALSE(food->effectparent->gameObject()->activeSelf());
+}
+
+}  // namespace

@@ -173,6 +173,24 @@ TEST_F(WeaponKindsTest, AimLinesBendAtWallsAndFanOut) {
   EXPECT_TRUE(fan.list.empty());
 }
 
+TEST_F(WeaponKindsTest, AFanStartedAgainPutsAwayItsEarlierLines) {
+  EntityBase* shooter = Monster({0, 0, 0});
+  shooter->m_HatredTargetP = Hero({0, 0, 8});
+  RedLinesCtrl fan;
+  fan.Init(shooter, true, 0, 3, 20);
+  std::vector<engine::Ref<engine::GameObject>> first;
+  for (RedLineCtrl& line : fan.list) first.insert(first.end(), line.RedLineList.begin(), line.RedLineList.end());
+  ASSERT_EQ(first.size(), 3u);
+  fan.Init(shooter, true, 0, 1, 0);
+  ASSERT_EQ(fan.list.size(), 1u);
+  // One of the returned pieces is taken again for the new line; the others
+  // lie hidden in the pool instead of staying shown where they were.
+  int shown = 0;
+  for (const auto& o : first) shown += o.Get() != nullptr && o->activeInHierarchy() ? 1 : 0;
+  EXPECT_LE(shown, 1);
+  fan.DeInit();
+}
+
 TEST_F(WeaponKindsTest, RedDecalsTakeTheirPlaceSizeAndTime) {
   EntityLink::Get().MapEffectGet = [](std::string_view path) {
     auto asset = engine::Resources::Load<engine::ObjectTemplate>(std::string(path));

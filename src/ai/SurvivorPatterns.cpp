@@ -1,0 +1,115 @@
+// The survivor-style AIs' recurring steps, through the AI link's services.
+#include "ai/SurvivorPatterns.h"
+
+#include "ai/AILink.h"
+#include "ai/ActionCommand.h"
+#include "entities/BodyMaskBase.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityParts.h"
+#include "platform/core/Transform.h"
+
+using engine::Vector3;
+
+engine::Transform* SurvivorPatterns::Node(EntityBase* entity, BodyPoint point) {
+  if (entity == nullptr || point == BodyPoint::Position) return nullptr;
+  BodyMaskBase* body = entity->m_Body.Get();
+  if (body == nullptr) return nullptr;
+  switch (point) {
+    case BodyPoint::LeftBullet:
+      return body->LeftBullet();
+    case BodyPoint::FirstBullet:
+      return body->BulletList.empty() ? body->LeftBullet() : body->BulletList.front();
+    case BodyPoint::Head:
+      return body->HeadMask();
+    case BodyPoint::Foot:
+      return body->FootMask();
+    case BodyPoint::LeftWeapon:
+      return body->WeaponNode(0);
+    case BodyPoint::RightWeapon:
+      return body->WeaponNode(1);
+    case BodyPoint::Position:
+      break;
+  }
+  return nullptr;
+}
+
+Vector3 SurvivorPatterns::PointOf(EntityBase* entity, BodyPoint point) {
+  if (entity == nullptr) return Vector3();
+  engine::Transform* node = Node(entity, point);
+  return node != nullptr ? node->position() : entity->position();
+}
+
+EntityBase* SurvivorPatterns::LiveTarget(EntityBase* entity) {
+  if (entity == nullptr) return nullptr;
+  EntityBase* target = entity->m_HatredTarget();
+  if (target == nullptr || !target->IsAlive() || target->GetIsDead()) return nullptr;
+  return target;
+}
+
+bool SurvivorPatterns::Within(EntityBase* entity, float d) {
+  return Commands::BehaviorTree::ActionCommand::GetDistanceLessCondition(
+      entity, entity != nullptr ? entity->m_HatredTarget() : nullptr, d);
+}
+
+bool SurvivorPatterns::EvenChance() { return Commands::BehaviorTree::ActionCommand::RandomCondition(0.5f); }
+
+bool SurvivorPatterns::Coin() { return Commands::BehaviorTree::ActionCommand::RandomCondition(); }
+
+void SurvivorPatterns::AimedShot(EntityBase* entity, int32_t bulletId, BodyPoint from) {
+  AimedShotFrom(entity, bulletId, PointOf(entity, from));
+}
+
+void SurvivorPatterns::AimedShotFrom(EntityBase* entity, int32_t bulletId, Vector3 from) {
+  EntityBase* target = LiveTarget(entity);
+  if (target == nullptr) return;
+  AILink::Get().CreateBulletAdvance(entity, target, bulletId, from, target->position());
+}
+
+void SurvivorPatterns::DroppedBullet(EntityBase* entity, int32_t bulletId, Vector3 at, float yaw) {
+  if (entity == nullptr) return;
+  AILink::Get().CreateBullet(entity, bulletId, at, yaw);
+}
+
+void SurvivorPatterns::SprintStrike(EntityBase* entity, BodyPoint from, float speed) {
+  if (entity == nullptr) return;
+  // The effect plays even when there is nobody to dash at.
+  engine::Transform* node = Node(entity, from);
+  const engine::Transform* frame = node != nullptr ? node : entity->transform();
+  AILink::Get().PlayBulletFx(entity, kSprintEffect, frame->position(), frame->rotation());
+  EntityBase* target = LiveTarget(entity);
+  if (target == nullptr) return;
+  Commands::Battle::ActionCommand::SprintAttackWithDistance(entity, target->position(), nullptr, false, kSprintDistance,
+                                                            speed, false, {});
+}
+
+std::vector<Vector3> SurvivorPatterns::PointsAroundTarget(EntityBase* entity, int32_t n, float spacing, float radius) {
+  EntityBase* target = LiveTarget(entity);
+  if (target == nullptr) return {};
+  return AILink::Get().RandomPositionsAround(target->position(), n, spacing, radius);
+}
+
+void SurvivorPatterns::StrikeFromPoints(EntityBase* entity, const std::vector<Vector3>& points, int32_t bulletId) {
+  for (const Vector3& p : points) {
+    // The target may die between two strikes of the same step.
+    EntityBase* target = LiveTarget(entity);
+    if (target == nullptr) return;
+    AILink::Get().CreateBulletAdvance(entity, target, bulletId, p, Vector3());
+  }
+}
+
+EntityBase* SurvivorPatterns::SpawnMonster(int32_t classId, Vector3 at) {
+  AILink::Hooks& link = AILink::Get();
+  EntityBase* made = link.CreateEntityAt(classId, at);
+  if (made == nullptr) return nullptr;
+  link.AddAgent(made);
+  made->IsAgentMoveEnable = false;
+  link.StopAgent(made);
+  return made;
+}
+
+void SurvivorPatterns::AnimationMark(EntityBase* entity, bool survivorAnimation) {
+  if (entity == nullptr) return;
+  if (survivorAnimation) entity->IsSurvivorAnimation = true;
+  if (entity->m_AniCtrl) entity->m_AniCtrl->SendEventForced("Run");
+}

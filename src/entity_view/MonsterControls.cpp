@@ -1,0 +1,29 @@
+// The monster link's controller makers.
+#include "entity_view/MonsterControls.h"
+
+#include <memory>
+
+#include "entities/MonsterLink.h"
+#include "entity_view/AttackControl.h"
+#include "entity_view/MoveControl.h"
+#include "platform/core/ResetRegistry.h"
+
+void MonsterControls::Install() {
+  MonsterLink::Hooks& link = MonsterLink::Get();
+  link.MakeMoveControl = [](EntityBase& entity) -> std::unique_ptr<EntityMoveControl> {
+    auto move = std::make_unique<MoveControl>();
+    move->Init(&entity);
+    return move;
+  };
+  link.MakeAttackControl = [](EntityBase& entity) -> std::unique_ptr<EntityAttackControl> {
+    auto aim = std::make_unique<AttackControl>();
+    aim->Init(&entity);
+    return aim;
+  };
+}
+
+namespace {
+const bool kInstalled = (MonsterControls::Install(), true);
+// After the monster link's own reset ("MonsterLink" sorts before "entity_view.").
+const engine::ResetRegistry::Entry kReset("entity_view.MonsterControls", &MonsterControls::Install);
+}  // namespace

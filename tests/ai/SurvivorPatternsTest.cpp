@@ -1,0 +1,177 @@
+// The survivor-style AIs' steps: the distance and chance tests, aimed and
+// dropped shots, the sprint strike, strikes from points around the target,
+// the spawn of a stopped crowd agent and the animation mark, each against a
+// live and a missing target; and a list of an opening and a crowd move that
+// chases for the monster's whole life.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AIFixture.h"
+#include "ai/AILink.h"
+#include "ai/SurvivorPatterns.h"
+#include "ai_moves/AIMoveInSurvivorBase.h"
+#include "entities/EntityData.h"
+#include "framework/links/GameLogic.h"
+
+namespace aitest {
+namespace {
+
+using engine::Vector3;
+using Point = SurvivorPatterns::BodyPoint;
+
+std::string At(Vector3 p) {
+  return std::to_string(static_cast<int>(std::lround(p.x * 10))) + "," +
+         std::to_string(static_cast<int>(std::lround(p.z * 10)));
+}
+
+class SurvivorPatternsTest : public AITest {
+ protected:
+  void SetUp() override {
+    AITest::SetUp();
+    AILink::Hooks& link = AILink::Get();
+    link.CreateBulletAdvance = [](EntityBase*, EntityBase* target, int32_t id, Vector3 from, Vector3 to) {
+      Record().push_back("shot " + std::to_string(id) + " from " + At(from) + " to " + At(to) +
+                         (target != nullptr ? "" : " no target"));
+    };
+    link.CreateBullet = [](EntityBase*, int32_t id, Vector3 at, float yaw) {
+      Record().push_back("drop " + std::to_string(id) + " at " + At(at) + " yaw " + std::to_string(int(yaw)));
+    };
+    link.PlayBulletFx = [](EntityBase*, int32_t id, Vector3 at, engine::Quaternion) {
+      Record().push_back("fx " + std::to_string(id) + " at " + At(at));
+    };
+    link.RandomPositionsAround = [](Vector3 centre, int32_t n, float spacing, float radius) {
+      Record().push_back("points " + std::to_string(n) + " around " + At(centre) + " " + std::to_string(int(spacing)) +
+                         " " + std::to_string(int(radius)));
+      std::vector<Vector3> points;
+      for (int32_t i = 0; i < n; ++i) points.push_back(centre + Vector3(static_cast<float>(i + 1), 0, 0));
+      return points;
+    };
+    link.AddAgent = [](EntityBase*) { Record().push_back("agent"); };
+    link.StopAgent = [](EntityBase*) { Record().push_back("agent stopped"); };
+  }
+  void Kill(EntityBase* e) { e->m_EntityData->CurrentHP = 0; }
+};
+
+TEST_F(SurvivorPatternsTest, WithinMeasuresToTheHatredTargetAndIsFalseWithoutOne) {
+  EntityBase* m = MakeEntity(3001, 0, 2);  // 3 from the hero
+  EXPECT_TRUE(SurvivorPatterns::Within(m, 3));
+  EXPECT_FALSE(SurvivorPatterns::Within(m, 2.9f));
+  EXPECT_FALSE(SurvivorPatterns::Within(nullptr, 100));
+}
+
+TEST_F(SurvivorPatternsTest, TheEvenChanceAndTheCoinSplitTheDrawsOnEitherSideOfFifty) {
+  // The same seed gives the same draws: each test is compared with its draw.
+  std::vector<int32_t> draws;
+  Zek::link::GameLogic::SetRandomSeed(42);
+  for (int i = 0; i < 400; ++i) draws.push_back(Zek::link::GameLogic::Random(0, 100));
+  Zek::link::GameLogic::SetRandomSeed(42);
+  int fifties = 0;
+  for (int i = 0; i < 200; ++i) {
+    EXPECT_EQ(SurvivorPatterns::EvenChance(), 50 > draws[2 * i]) << draws[2 * i];
+    EXPECT_EQ(SurvivorPatterns::Coin(), draws[2 * i + 1] > 50) << draws[2 * i + 1];
+    fifties += (draws[2 * i] == 50) + (draws[2 * i + 1] == 50);
+  }
+  EXPECT_GT(fifties, 0) << "the draws reach the edge case 50, which neither test takes";
+}
+
+TEST_F(SurvivorPatternsTest, ShotsAndStrikesAimAtALiveTargetAndSkipAMissingOne) {
+  struct Case {
+    const char* name;
+    bool targetAlive;
+    std::function<void(EntityBase*)> step;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"aimed shot, alive",
+       true,
+       [](EntityBase* m) { SurvivorPatterns::AimedShot(m, 1301, Point::Head); },
+       {"shot 1301 from 20,-20 to 0,50"}},
+      {"aimed shot, dead", false, [](EntityBase* m) { SurvivorPatterns::AimedShot(m, 1301, Point::Head); }, {}},
+      {"dropped bullet, dead",
+       false,
+       [](EntityBase* m) { SurvivorPatterns::DroppedBullet(m, 1302, m->position(), 45); },
+       {"drop 1302 at 20,-20 yaw 45"}},
+      {"points then strike, alive",
+       true,
+       [](EntityBase* m) {
+         const auto points = SurvivorPatterns::PointsAroundTarget(m, 2, 3, 6);
+         SurvivorPatterns::StrikeFromPoints(m, points, 1303);
+       },
+       {"points 2 around 0,50 3 6", "shot 1303 from 10,50 to 0,0", "shot 1303 from 20,50 to 0,0"}},
+      {"points, dead", false, [](EntityBase* m) { (void)SurvivorPatterns::PointsAroundTarget(m, 2, 3, 6); }, {}},
+      {"strike, dead",
+       false,
+       [](EntityBase* m) { SurvivorPatterns::StrikeFromPoints(m, {Vector3(1, 0, 1)}, 1303); },
+       {}},
+      {"sprint, dead",
+       false,
+       [](EntityBase* m) { SurvivorPatterns::SprintStrike(m, Point::Foot, 20); },
+       {"fx 6000053 at 20,-20"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record().clear();
+    hero->m_EntityData->CurrentHP = c.targetAlive ? 100 : 0;
+    EntityBase* m = MakeEntity(3001, 2, -2);  // no body: every point is its position
+    if (!c.targetAlive) m->SetHatredTarget(nullptr);
+    c.step(m);
+    EXPECT_EQ(Record(), c.expected);
+  }
+}
+
+TEST_F(SurvivorPatternsTest, TheSprintStrikeDashesTenUnitsTowardTheTarget) {
+  EntityBase* m = MakeEntity(3001, 0, -20);  // the hero is 25 away
+  SurvivorPatterns::SprintStrike(m, Point::Position, 20);
+  EXPECT_EQ(Count("fx 6000053 at 0,-200"), 1);
+  Steps(120);
+  EXPECT_NEAR(m->position().x, 0, 1e-3f);
+  EXPECT_NEAR(m->position().z, -10, 0.05f);
+}
+
+TEST_F(SurvivorPatternsTest, ASpawnedMonsterIsAStoppedCrowdAgent) {
+  EntityBase* made = MakeEntity(3002, 9, 9);
+  made->IsAgentMoveEnable = true;
+  Vector3 asked;
+  AILink::Get().CreateEntityAt = [&](int32_t id, Vector3 at) -> EntityBase* {
+    asked = at;
+    return id == 3002 ? made : nullptr;
+  };
+  EXPECT_EQ(SurvivorPatterns::SpawnMonster(3002, Vector3(1, 0, 2)), made);
+  EXPECT_EQ(asked, Vector3(1, 0, 2));
+  EXPECT_FALSE(made->IsAgentMoveEnable);
+  EXPECT_EQ(Record(), (std::vector<std::string>{"agent", "agent stopped"}));
+  Record().clear();
+  EXPECT_EQ(SurvivorPatterns::SpawnMonster(3999, Vector3()), nullptr);
+  EXPECT_TRUE(Record().empty());
+}
+
+TEST_F(SurvivorPatternsTest, TheAnimationMarkForcesRunAndSetsTheFlagOnlyWhenAsked) {
+  for (const bool flag : {false, true}) {
+    Record().clear();
+    EntityBase* m = MakeEntity(3001);
+    SurvivorPatterns::AnimationMark(m, flag);
+    EXPECT_EQ(Count("event Run"), 1);
+    EXPECT_EQ(m->IsSurvivorAnimation, flag);
+  }
+}
+
+TEST_F(SurvivorPatternsTest, AnOpeningAndAnEndlessCrowdMoveChaseForTheMonstersWholeLife) {
+  EntityBase* m = MakeEntity(3001, 0, -4);
+  m->SetFindable(false);
+  ScriptAI* ai = Script(m, [](ScriptAI& s) {
+    s.AddAction(s.WaitAtStart());
+    // The AIs pass a third value, which the move does not read.
+    s.AddAction(s.GetMove("AIMoveInSurvivorBase", {-1.0f, -1.0f, 0.5f}));
+  });
+  Steps(60 * 20);
+  EXPECT_TRUE(m->IsFindable());
+  ASSERT_NE(m->survivorMoveAction, nullptr);
+  EXPECT_FALSE(m->survivorMoveAction->Ended());
+  EXPECT_EQ(ai->GetActionList().size(), 2u);
+  EXPECT_EQ(Reports("no move class"), 0);
+}
+
+}  // namespace
+}  // namespace aitest
