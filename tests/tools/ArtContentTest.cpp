@@ -183,7 +183,7 @@ TEST_F(ArtContentTest, AtlasesHoldTheSpritesTheGameAsksFor) {
 
 // Every character row: its body template draws its picture and binds its
 // mask points; its entity template (hero, soldier or boss) loads cleanly;
-// each soldier has its AI; its weapons and sounds are rows of their tables.
+// each soldier and boss has its AI; its weapons and sounds are rows of their tables.
 // Every monster the rooms' editor tiles stand for is a character row.
 TEST_F(ArtContentTest, EveryCharacterHasItsBodyEntityWeaponsAndSounds) {
   auto& tables = LocalModelManager::Instance();
@@ -219,7 +219,7 @@ TEST_F(ArtContentTest, EveryCharacterHasItsBodyEntityWeaponsAndSounds) {
     bool carried = false;
     for (const auto& c : entity->root().components) carried = carried || (c.type && c.type->name() == expected);
     EXPECT_TRUE(carried) << nodePath << " lacks " << expected;
-    if (row->TypeID == 11) {
+    if (row->TypeID != 1) {
       EXPECT_TRUE(AIBase::Registry::Instance().Contains("AI" + std::to_string(row->CharID)));
     }
 
