@@ -1,5 +1,5 @@
 # Thin front door to CMake. Every target installs missing packages first.
-.PHONY: deps play test test-release test-dev bench format lint fuzz-smoke clean
+.PHONY: deps play test test-release test-dev bench format lint fuzz-smoke art clean
 
 JOBS ?= $(shell nproc)
 # Tests that open a window need a display: without one, the suites run under
@@ -47,6 +47,11 @@ lint: release
 
 fuzz-smoke: deps
 	@bash scripts/fuzz-smoke $${FUZZ_SECONDS:-30}
+
+# Redraws the sprites, atlases, body and bullet templates and sounds in
+# content/ from the content tables (commit what changes).
+art:
+	python3 tools/art/roomfall_art.py content
 
 clean:
 	rm -rf build

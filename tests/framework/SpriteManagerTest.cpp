@@ -3,6 +3,7 @@
 // map style, the release sweep and the two image operations.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -82,6 +83,40 @@ TEST_F(SpriteManagerTest, LookupIsCaseBlindAndVariantsAnswerToTheirBase) {
   EXPECT_EQ(Reports(log), 0);  // a sprite missing from a present atlas is not reported
   ASSERT_EQ(SpriteAtlasCache::mAtlasList.size(), 1u);
   EXPECT_EQ(SpriteAtlasCache::mAtlasList[0].first, "Atlas/uicommon");
+}
+
+// An atlas file finds its texture beside it (a texture that is not there
+// keeps its plain name), and its sprites take the atlas's pixels per unit
+// unless they give their own.
+TEST_F(SpriteManagerTest, AtlasTexturesLieBesideTheAtlasAndSpritesKeepTheirScale) {
+  TempFolder::WriteFile(tmp / "Atlas/sheet.png", "png bytes");
+  TempFolder::WriteFile(tmp / "Atlas/sheet.json",
+                        R"({"texture":{"file":"sheet.png","width":64,"height":32},"pixelsPerUnit":32,"sprites":[)"
+                        R"({"name":"a","rect":[0,0,32,32]},{"name":"b","rect":[32,0,32,32],"pixelsPerUnit":16},)"
+                        R"({"name":"c","rect":[32,0,32,32],"pixelsPerUnit":-1}]})");
+  TempFolder::WriteFile(tmp / "Atlas/plain.json",
+                        R"({"texture":{"file":"missing.png","width":8,"height":8},"sprites":[{"name":"a"}]})");
+  struct Case {
+    const char* atlas;
+    const char* sprite;
+    float pixelsPerUnit;
+    bool besideTheAtlas;
+  };
+  const Case cases[] = {
+      {"sheet", "a", 32, true}, {"sheet", "b", 16, true}, {"sheet", "c", 32, true}, {"plain", "a", 100, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.atlas) + "/" + c.sprite);
+    auto sprite = SpriteManager::GetSprite(c.atlas, c.sprite);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FLOAT_EQ(sprite->pixelsPerUnit, c.pixelsPerUnit);
+    ASSERT_TRUE(sprite->texture);
+    if (c.besideTheAtlas) {
+      EXPECT_TRUE(std::filesystem::equivalent(sprite->texture->file, tmp / "Atlas/sheet.png"));
+      EXPECT_FLOAT_EQ(sprite->size().x, 32 / c.pixelsPerUnit);
+    } else {
+      EXPECT_EQ(sprite->texture->file, "missing.png");
+    }
+  }
 }
 
 TEST_F(SpriteManagerTest, MissingAtlasReportsAndIsLookedForAgain) {

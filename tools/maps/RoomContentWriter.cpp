@@ -3,11 +3,10 @@
 
 #include <array>
 #include <fstream>
-#include <map>
 #include <random>
 
 #include <fmt/format.h>
-#include <zlib.h>
+#include <fmt/ranges.h>
 
 #include "maps/RoomLayers.h"
 
@@ -20,8 +19,9 @@ struct Tile {
   int index;
   int goods;
 };
-constexpr Tile kBossTiles[] = {{0, 5001}};
-constexpr Tile kMonsterTiles[] = {{10, 3001}, {11, 3002}, {12, 3003}};
+constexpr Tile kBossTiles[] = {{0, 5002}};
+constexpr Tile kMonsterTiles[] = {{10, 3001}, {11, 3003}, {12, 3005}, {13, 3006}, {14, 3008},
+                                  {15, 3009}, {16, 3011}, {17, 3012}, {18, 3013}, {19, 3024}};
 constexpr Tile kGoodTiles[] = {{20, 1001}, {21, 1004}, {22, 1006}, {23, 1500}, {24, 2001}, {25, 2002}, {26, 2016}};
 
 int Cell(int goods) {
@@ -67,13 +67,23 @@ class Grid {
   std::vector<int> cells_;
 };
 
+// The soldiers a room may hold: the first rooms meet the plain kinds, later
+// rooms add the casters, chargers and the brood mother.
+std::vector<int> SoldierKinds(int room) {
+  std::vector<int> kinds{3001, 3003, 3005, 3008};
+  if (room >= 4) kinds.insert(kinds.end(), {3006, 3009, 3013});
+  if (room >= 8) kinds.insert(kinds.end(), {3011, 3012, 3024});
+  return kinds;
+}
+
 // Soldiers on free cells of the upper two thirds, away from the landing rows.
-void Soldiers(Grid& g, std::mt19937& rng, int count) {
-  std::uniform_int_distribution<int> xs(1, g.w() - 2), ys(2, g.h() - 6), kind(0, 2);
+void Soldiers(Grid& g, std::mt19937& rng, int count, const std::vector<int>& kinds) {
+  std::uniform_int_distribution<int> xs(1, g.w() - 2), ys(2, g.h() - 6);
+  std::uniform_int_distribution<std::size_t> kind(0, kinds.size() - 1);
   for (int placed = 0, tries = 0; placed < count && tries < 200; ++tries) {
     const int x = xs(rng), y = ys(rng);
     if (!g.Free(x, y)) continue;
-    g.Put(x, y, 3001 + kind(rng));
+    g.Put(x, y, kinds[kind(rng)]);
     ++placed;
   }
 }
@@ -134,14 +144,14 @@ Grid NormalRoom(int n) {
       for (int x = 3; x <= 7; ++x) g.Put(x, 8, 1006);
       break;
   }
-  Soldiers(g, rng, 2 + n % 4);
+  Soldiers(g, rng, 2 + n % 4 + n / 4, SoldierKinds(n));
   return g;
 }
 
 Grid BossRoom() {
   Grid g(11, 15);
   for (auto [x, y] : {std::pair{2, 3}, {8, 3}, {2, 10}, {8, 10}}) g.Put(x, y, 1001);
-  g.Put(5, 5, 5001);
+  g.Put(5, 5, 5002);
   return g;
 }
 
@@ -150,99 +160,6 @@ Grid FirstRoom() {
   g.Put(2, 2, 1001);
   g.Put(8, 2, 1001);
   return g;
-}
-
-// The tile sheet: 8 x 8 tiles of 32 pixels, tile i at column i % 8, row i / 8,
-// each a flat colour of its goods with a darker rim. Shared by the editor's
-// tilesets and the map atlas of the first style.
-constexpr int kTile = 32, kColumns = 8, kSheet = kTile * kColumns;
-
-std::array<uint8_t, 3> TileColour(int goods) {
-  switch (goods) {
-    case 5001:
-      return {200, 40, 160};
-    case 3001:
-      return {230, 120, 30};
-    case 3002:
-      return {230, 200, 30};
-    case 3003:
-      return {170, 230, 40};
-    case 1001:
-      return {115, 115, 128};
-    case 1004:
-      return {140, 90, 50};
-    case 1006:
-      return {50, 115, 230};
-    case 1500:
-      return {75, 64, 50};
-    case 2001:
-      return {215, 40, 40};
-    case 2002:
-      return {120, 20, 20};
-    case 2016:
-      return {150, 75, 215};
-    default:
-      return {0, 0, 0};
-  }
-}
-
-std::string Png() {
-  std::vector<uint8_t> raw;
-  raw.reserve(static_cast<std::size_t>(kSheet * (kSheet * 4 + 1)));
-  std::map<int, int> goodsAt;
-  for (const Tile& t : kBossTiles) goodsAt[t.index] = t.goods;
-  for (const Tile& t : kMonsterTiles) goodsAt[t.index] = t.goods;
-  for (const Tile& t : kGoodTiles) goodsAt[t.index] = t.goods;
-  for (int y = 0; y < kSheet; ++y) {
-    raw.push_back(0);  // no filter
-    for (int x = 0; x < kSheet; ++x) {
-      const int index = (y / kTile) * kColumns + x / kTile;
-      auto it = goodsAt.find(index);
-      const bool rim = x % kTile < 2 || y % kTile < 2 || x % kTile > kTile - 3 || y % kTile > kTile - 3;
-      if (it == goodsAt.end()) {
-        raw.insert(raw.end(), {0, 0, 0, 0});
-        continue;
-      }
-      auto c = TileColour(it->second);
-      for (auto& v : c) v = rim ? static_cast<uint8_t>(v / 2) : v;
-      raw.insert(raw.end(), {c[0], c[1], c[2], 255});
-    }
-  }
-  uLongf size = compressBound(static_cast<uLong>(raw.size()));
-  std::vector<uint8_t> packed(size);
-  compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9);
-  packed.resize(size);
-  std::string png("\x89PNG\r\n\x1a\n", 8);
-  auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
-    auto be = [&](uint32_t v) {
-      for (int i = 3; i >= 0; --i) png.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-    };
-    be(static_cast<uint32_t>(data.size()));
-    std::string body(type, 4);
-    body.append(data.begin(), data.end());
-    png += body;
-    be(static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
-  };
-  std::vector<uint8_t> header = {0, 0, 1, 0, 0, 0, 1, 0, 8, 6, 0, 0, 0};  // 256 x 256, 8-bit RGBA
-  chunk("IHDR", header);
-  chunk("IDAT", packed);
-  chunk("IEND", {});
-  return png;
-}
-
-// The map atlas of style 0101: the water sprites the water tiles ask for.
-std::string MapAtlas() {
-  const std::pair<const char*, int> sprites[] = {{"water1501", 22}, {"water1601", 22}, {"water1602", 22}};
-  std::string s =
-      "{\n  \"tag\": \"map0101\",\n  \"texture\": {\"file\": \"map0101.png\", \"width\": 256, "
-      "\"height\": 256},\n  \"sprites\": [\n";
-  for (std::size_t i = 0; i < std::size(sprites); ++i) {
-    const int tile = sprites[i].second;
-    s += fmt::format("    {{\"name\": \"{}\", \"rect\": [{}, {}, {}, {}], \"pivot\": [0.5, 0.5]}}{}\n",
-                     sprites[i].first, (tile % kColumns) * kTile, (tile / kColumns) * kTile, kTile, kTile,
-                     i + 1 < std::size(sprites) ? "," : "");
-  }
-  return s + "  ]\n}\n";
 }
 
 std::string Tileset(const char* name, const Tile* tiles, std::size_t count) {
@@ -263,20 +180,37 @@ struct Look {
   std::array<float, 3> size;
   std::array<float, 4> colour;
   bool trigger;
-  const char* extra;  // more components
+  const char* extra;   // more components
+  const char* sprite;  // the picture over its footprint (drawn by the art tool), or empty
 };
 
+// The picture of a goods kind: flat over its footprint, over the block's own
+// colour (its sprite loads at 100 pixels a unit, 32 pixels a cell).
+std::string LookNode(const Look& l) {
+  return fmt::format(
+      "{{\"name\": \"look\", \"position\": [{0}, 0.02, {1}], \"rotation\": [90, 0, 0], \"scale\": [{2}, {3}, 1], "
+      "\"components\": [{{\"type\": \"SpriteRenderer\", \"fields\": {{\"sprite\": \"Game/Sprites/Map/{4}\", "
+      "\"sortingOrder\": 1}}}}]}}",
+      (l.size[0] - 1) / 2, (l.size[2] - 1) / 2, l.size[0] * 100 / 32, l.size[2] * 100 / 32, l.sprite);
+}
+
+// A kind with a picture keeps its block colour clear: the block is drawn in
+// the depth order of the room, which would lay it over the picture.
 std::string Template(const Look& l) {
   std::string s = fmt::format(
       "{{\n  \"name\": \"{0}\",\n  \"layer\": {1},\n  \"components\": [\n    {{\"type\": \"GoodsBlock\", \"fields\": "
       "{{\"size\": [{2}, {3}, {4}], \"color\": [{5}, {6}, {7}, {8}], \"trigger\": {9}}}}}{10}\n  ]",
-      l.goods, l.layer, l.size[0], l.size[1], l.size[2], l.colour[0], l.colour[1], l.colour[2], l.colour[3],
-      l.trigger ? "true" : "false", l.extra);
+      l.goods, l.layer, l.size[0], l.size[1], l.size[2], l.colour[0], l.colour[1], l.colour[2],
+      *l.sprite ? 0.0f : l.colour[3], l.trigger ? "true" : "false", l.extra);
+  std::vector<std::string> children;
+  if (*l.sprite) children.push_back(LookNode(l));
   if (l.goods >= 2016 && l.goods <= 2026)
-    s += fmt::format(
-        ",\n  \"children\": [{{\"name\": \"child\", \"children\": [{{\"name\": \"gate\", \"components\": "
-        "[{{\"type\": \"GoodStarGate\", \"fields\": {{\"GoodId\": {}}}}}]}}]}}]",
-        l.goods);
+    children.push_back(fmt::format(
+        "{{\"name\": \"gate\", \"components\": [{{\"type\": \"GoodStarGate\", \"fields\": {{\"GoodId\": {}}}}}]}}",
+        l.goods));
+  if (!children.empty())
+    s += ",\n  \"children\": [{\"name\": \"child\", \"children\": [" + fmt::format("{}", fmt::join(children, ", ")) +
+         "]}]";
   return s + "\n}\n";
 }
 
@@ -330,8 +264,6 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
     std::ofstream(file, std::ios::binary) << text;
     written.push_back(rel);
   };
-  put("Atlas/map0101.png", Png());
-  put("Atlas/map0101.json", MapAtlas());
   put("Game/Map/Tiled/map_boss.tsx", Tileset("map_boss", kBossTiles, std::size(kBossTiles)));
   put("Game/Map/Tiled/map_monster.tsx", Tileset("map_monster", kMonsterTiles, std::size(kMonsterTiles)));
   put("Game/Map/Tiled/map_good.tsx", Tileset("map_good", kGoodTiles, std::size(kGoodTiles)));
@@ -343,14 +275,20 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
   put("Game/Map/Tiled/eLevel/Main1/Lv_01_B01.tmx", BossRoom().Tmx("../../"));
 
   const Look looks[] = {
-      {1001, RoomLayers::kStone, {1, 1, 1}, {0.45f, 0.45f, 0.5f, 1}, false, ""},
-      {1004, RoomLayers::kStone, {2, 1, 2}, {0.55f, 0.35f, 0.2f, 1}, false, ""},
-      {1006, RoomLayers::kWaters, {1, 0.2f, 1}, {0.2f, 0.45f, 0.9f, 1}, false, ""},
-      {1500, RoomLayers::kStone, {1, 1, 1}, {0.3f, 0.25f, 0.2f, 1}, false, ""},
-      {2001, RoomLayers::kGoods, {1, 0.5f, 1}, {0.85f, 0.15f, 0.15f, 1}, true, ",\n    {\"type\": \"Goods2001\"}"},
-      {2011, RoomLayers::kGoods, {0.4f, 0.1f, 0.4f}, {0.9f, 0.8f, 0.2f, 1}, true, ""},
-      {2012, RoomLayers::kGoods, {0.4f, 0.1f, 0.4f}, {0.9f, 0.8f, 0.2f, 1}, true, ""},
-      {2016, RoomLayers::kGoods, {1, 0.1f, 1}, {0.6f, 0.3f, 0.85f, 1}, true, ""},
+      {1001, RoomLayers::kStone, {1, 1, 1}, {0.45f, 0.45f, 0.5f, 1}, false, "", "wall"},
+      {1004, RoomLayers::kStone, {2, 1, 2}, {0.55f, 0.35f, 0.2f, 1}, false, "", "crate"},
+      {1006, RoomLayers::kWaters, {1, 0.2f, 1}, {0.2f, 0.45f, 0.9f, 1}, false, "", ""},
+      {1500, RoomLayers::kStone, {1, 1, 1}, {0.3f, 0.25f, 0.2f, 1}, false, "", "fence"},
+      {2001,
+       RoomLayers::kGoods,
+       {1, 0.5f, 1},
+       {0.85f, 0.15f, 0.15f, 1},
+       true,
+       ",\n    {\"type\": \"Goods2001\"}",
+       "spikes"},
+      {2011, RoomLayers::kGoods, {0.4f, 0.1f, 0.4f}, {0.9f, 0.8f, 0.2f, 1}, true, "", ""},
+      {2012, RoomLayers::kGoods, {0.4f, 0.1f, 0.4f}, {0.9f, 0.8f, 0.2f, 1}, true, "", ""},
+      {2016, RoomLayers::kGoods, {1, 0.1f, 1}, {0.6f, 0.3f, 0.85f, 1}, true, "", "gate"},
   };
   for (const Look& l : looks) put(fmt::format("Game/Goods/{}.json", l.goods), Template(l));
   return written;

@@ -26,6 +26,7 @@ struct DrawItem {
   int count = 0;
   float size = 1;                          // circle radius, line width or dot size, in pixels
   std::shared_ptr<const Texture> texture;  // sprites only; null draws the colour
+  Rect uv{0, 0, 1, 1};                     // sprites only: the part of the texture (0..1, v up)
 };
 
 class DrawList {

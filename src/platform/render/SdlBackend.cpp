@@ -121,8 +121,11 @@ void SdlBackend::SpriteQuad(const DrawItem& item, const Vector2* pts) {
   }
   SDL_Color c = ToSdl(item.color);
   // Corners come bottom-left, bottom-right, top-right, top-left of the image.
-  SDL_Vertex v[4] = {Vertex(pts[0], c, 0, 1), Vertex(pts[1], c, 1, 1), Vertex(pts[2], c, 1, 0),
-                     Vertex(pts[3], c, 0, 0)};
+  // The sprite's part of the texture, v up; SDL counts from the top.
+  const float u0 = item.uv.x, u1 = item.uv.x + item.uv.width;
+  const float bottom = 1 - item.uv.y, top = 1 - (item.uv.y + item.uv.height);
+  SDL_Vertex v[4] = {Vertex(pts[0], c, u0, bottom), Vertex(pts[1], c, u1, bottom), Vertex(pts[2], c, u1, top),
+                     Vertex(pts[3], c, u0, top)};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
 }

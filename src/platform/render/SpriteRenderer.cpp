@@ -8,6 +8,14 @@
 
 namespace engine {
 
+Rect SpriteRenderer::UvOf(const Sprite* sprite) {
+  if (sprite == nullptr || !sprite->texture || sprite->texture->width <= 0 || sprite->texture->height <= 0 ||
+      sprite->rect.width <= 0 || sprite->rect.height <= 0)
+    return {0, 0, 1, 1};
+  const float w = static_cast<float>(sprite->texture->width), h = static_cast<float>(sprite->texture->height);
+  return {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w, sprite->rect.height / h};
+}
+
 void SpriteRenderer::AppendTo(DrawList& list, const CameraProjection& camera, float windowHeight) const {
   const Transform* t = transform();
   Vector2 s = size();
@@ -23,6 +31,7 @@ void SpriteRenderer::AppendTo(DrawList& list, const CameraProjection& camera, fl
     if (!ToWindow(camera, t->TransformPoint(corners[i]), windowHeight, px[i])) return;
   DrawItem& item = list.Begin(DrawKind::Sprite, LayerValue(), sortingOrder(), color * MaterialColor());
   item.texture = sprite ? sprite->texture : nullptr;
+  item.uv = UvOf(sprite.get());
   for (Vector2 p : px) list.Point(p);
 }
 

@@ -20,6 +20,10 @@ class SpriteRenderer : public Renderer {
   Vector2 size() const { return sprite ? sprite->size() : Vector2{1, 1}; }
 
   void AppendTo(DrawList& list, const CameraProjection& camera, float windowHeight) const override;
+  // The sprite's rectangle as texture coordinates (0..1, v up, as sprite
+  // rectangles count from the texture's bottom left); the whole texture for
+  // no sprite or a texture without a size.
+  static Rect UvOf(const Sprite* sprite);
 };
 
 }  // namespace engine

@@ -85,6 +85,40 @@ TEST_F(RenderTest, DrawListFollowsLayersOrdersAndVisibility) {
   }
 }
 
+// A sprite draws its own part of its texture: its rectangle (counted from
+// the texture's bottom left) as texture coordinates; a sprite without one,
+// or a texture without a size, draws the whole texture.
+TEST_F(RenderTest, SpritesCarryTheirPartOfTheTexture) {
+  TopDownCamera();
+  auto sheet = std::make_shared<Texture>();
+  sheet->width = 256;
+  sheet->height = 128;
+  auto unsized = std::make_shared<Texture>();
+  struct Case {
+    const char* what;
+    std::shared_ptr<const Texture> texture;
+    Rect rect;
+    Rect uv;
+  };
+  const Case cases[] = {
+      {"a tile of a sheet", sheet, {64, 32, 32, 32}, {0.25f, 0.25f, 0.125f, 0.25f}},
+      {"the whole sheet", sheet, {0, 0, 256, 128}, {0, 0, 1, 1}},
+      {"a texture without a size", unsized, {64, 32, 32, 32}, {0, 0, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture = c.texture;
+    sprite->rect = c.rect;
+    Sprite(c.what, "Default", 0, {0, 0, 0})->sprite = sprite;
+  }
+  Sprite("no sprite", "Default", 0, {0, 0, 0});
+  DrawList list;
+  GatherScene(list, 200, 100);
+  ASSERT_EQ(list.items().size(), std::size(cases) + 1);
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(list.items()[i].uv, cases[i].uv) << cases[i].what;
+  EXPECT_EQ(list.items().back().uv, (Rect{0, 0, 1, 1}));
+}
+
 TEST_F(RenderTest, MeshesShowTheirFootprintInTheirColour) {
   TopDownCamera();
   auto red = std::make_shared<Material>("red");

@@ -1,0 +1,387 @@
+// The drawn content: the committed pictures and sounds are what the art tool
+// draws from the tables, and each of them loads through the game's own
+// loaders: atlases with the sprites the screens ask for, every character's
+// body and entity templates, every weapon's bullet, every sound row's clip.
+// Under xvfb-run the pictures are also drawn and looked at.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ai/AIBase.h"
+#include "entity_view/BodyMask.h"
+#include "framework/data/SpriteManager.h"
+#include "framework/resources/ResourceManager1.h"
+#include "framework/sound/SoundClipAsset.h"
+#include "framework/sprites/SpriteAsset.h"
+#include "framework/sprites/SpriteAtlasCache.h"
+#include "maps/RoomLayers.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Window.h"
+#include "platform/res/ComponentTypes.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/ObjectTemplate.h"
+#include "platform/res/Resources.h"
+#include "tables/TableSource.h"
+#include "tables/generated/Character_CharModel.h"
+#include "tables/generated/LocalModelManager.h"
+#include "tables/generated/Skill_skillModel.h"
+#include "tables/generated/Sound_soundModel.h"
+#include "tables/generated/Weapon_weaponModel.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TableTool::LocalModelManager;
+
+const fs::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+
+// The runs of digits in a text, as numbers.
+std::vector<int> Numbers(const std::string& text) {
+  std::vector<int> out;
+  for (size_t i = 0; i < text.size();) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    out.push_back(std::stoi(text.substr(i, end - i)));
+    i = end;
+  }
+  return out;
+}
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class ArtContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetConsole(false);
+    engine::Engine::Instance().Reset();
+    engine::Resources::Clear();
+    engine::Resources::SetContentRoot(kContent);
+    TableTool::TableSource::SetContentRoot(kContent.string());
+    ResourceManager1::Reset();
+    ResourceManager1::SetUsingAssetBundle(false);
+    SpriteAtlasCache::Reset();
+    SpriteAtlasCache::Install();
+    SoundClipAsset::RegisterLoader();
+    listener_ = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
+      if (kind == engine::LogKind::Error) errors.push_back(text);
+    });
+  }
+  void TearDown() override {
+    engine::Log::RemoveListener(listener_);
+    SpriteAtlasCache::Reset();
+    engine::Engine::Instance().Reset();
+    engine::Resources::Clear();
+    ResourceManager1::Reset();
+    ResourceManager1::SetUsingAssetBundle(true);
+    TableTool::TableSource::SetContentRoot("");
+    engine::Log::SetConsole(true);
+  }
+
+  // The sprite a loaded template draws at `path` below its root, checked to
+  // have a picture that lies on disk.
+  void ExpectPicture(const engine::GameObject& root, const std::string& path, const std::string& what) {
+    engine::Transform* node = root.transform()->Find(path);
+    ASSERT_NE(node, nullptr) << what << ": no " << path;
+    auto* renderer = node->gameObject()->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr) << what;
+    ASSERT_TRUE(renderer->sprite && renderer->sprite->texture) << what;
+    EXPECT_TRUE(fs::is_regular_file(renderer->sprite->texture->file))
+        << what << ": " << renderer->sprite->texture->file;
+  }
+
+  std::vector<std::string> errors;
+
+ private:
+  int listener_ = 0;
+};
+
+#if defined(ROOMFALL_PYTHON) && defined(ROOMFALL_ART_TOOL)
+// The committed pictures, templates and sounds are the tool's drawing of
+// today's tables: a table row added without redrawing shows here.
+TEST_F(ArtContentTest, TheCommittedArtIsWhatTheToolDraws) {
+  const std::string command =
+      std::string("\"") + ROOMFALL_PYTHON + "\" \"" + ROOMFALL_ART_TOOL + "\" \"" + ROOMFALL_CONTENT_DIR + "\" --check";
+  EXPECT_EQ(std::system(command.c_str()), 0) << "run: make art (" << command << ")";
+}
+#endif
+
+// Every atlas of the content: its texture lies beside it with the size it
+// names, every sprite lies inside the texture, and the sprites the screens
+// and rooms ask for by name are there.
+TEST_F(ArtContentTest, AtlasesHoldTheSpritesTheGameAsksFor) {
+  int atlases = 0;
+  for (const auto& e : fs::directory_iterator(kContent / "Atlas")) {
+    if (e.path().extension() != ".json") continue;
+    ++atlases;
+    const std::string tag = e.path().stem().string();
+    SCOPED_TRACE(tag);
+    const auto doc = nlohmann::json::parse(Read(e.path()));
+    const int width = doc["texture"]["width"], height = doc["texture"]["height"];
+    for (const auto& entry : doc["sprites"]) {
+      const std::string name = entry["name"];
+      auto sprite = SpriteManager::GetSprite(tag, name);
+      ASSERT_NE(sprite, nullptr) << name;
+      ASSERT_TRUE(sprite->texture);
+      const auto bytes = Read(sprite->texture->file);
+      int w = 0, h = 0;
+      ASSERT_TRUE(SpriteAsset::PngSize(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), &w, &h))
+          << sprite->texture->file;
+      EXPECT_EQ(w, width);
+      EXPECT_EQ(h, height);
+      const engine::Rect r = sprite->rect;
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.xMax() <= w && r.yMax() <= h) << name;
+    }
+  }
+  EXPECT_GE(atlases, 3);
+
+  struct Asked {
+    std::string atlas, name;
+  };
+  std::vector<Asked> asked = {{"map0101", "water1501"},
+                              {"map0101", "water1601"},
+                              {"map0101", "water1602"},
+                              {"uicommon", "PauseUIPanel_btnbg"},
+                              {"uicommon", "PauseUIPanel_btnbgdark"},
+                              {"uicommon", "PauseUIPanel_Sound"},
+                              {"uicommon", "PauseUIPanel_SoundDark"},
+                              {"uicommon", "PauseUIPanel_Music"},
+                              {"uicommon", "PauseUIPanel_MusicDark"}};
+  for (const auto& [type, name] : SpriteManager::PropPath) asked.push_back({"uicommon", name});
+  for (const Asked& a : asked)
+    EXPECT_NE(SpriteManager::GetSprite(a.atlas, a.name), nullptr) << a.atlas << "/" << a.name;
+  // The skill choice shows each skill's icon.
+  for (const auto& skill : LocalModelManager::Instance().Skill_skill()->GetAllBeans())
+    EXPECT_NE(SpriteManager::GetSkillIconByID(skill->SkillID), nullptr) << "skill " << skill->SkillID;
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Every character row: its body template draws its picture and binds its
+// mask points; its entity template (hero, soldier or boss) loads cleanly;
+// each soldier and boss has its AI; its weapons and sounds are rows of their tables.
+// Every monster the rooms' editor tiles stand for is a character row.
+TEST_F(ArtContentTest, EveryCharacterHasItsBodyEntityWeaponsAndSounds) {
+  auto& tables = LocalModelManager::Instance();
+  std::set<int> characters;
+  for (const auto& row : tables.Character_Char()->GetAllBeans()) {
+    SCOPED_TRACE("character " + std::to_string(row->CharID));
+    characters.insert(row->CharID);
+    auto body = ResourceManager1::Load<engine::ObjectTemplate>("Game/Models/" + row->ModelID);
+    ASSERT_TRUE(body) << row->ModelID;
+    engine::Ref<engine::GameObject> made = engine::Instantiate(body);
+    ASSERT_TRUE(made);
+    auto* mask = made->GetComponent<BodyMask>();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_NE(mask->Body(), made->transform());
+    EXPECT_NE(mask->HPMask(), made->transform());
+    ExpectPicture(*made, "body/sprite", row->ModelID);
+    engine::Destroy(made.Get());
+
+    const char* node = row->TypeID == 1    ? "Game/Player/PlayerNode"
+                       : row->TypeID == 11 ? "Game/Soldier/SoldierNode"
+                       : row->TypeID == 21 ? "Game/Boss/BossNode"
+                                           : nullptr;
+    ASSERT_NE(node, nullptr) << "type " << row->TypeID;
+    const std::string nodePath = row->TypeID == 1 ? node : node + std::to_string(row->CharID);
+    auto entity = ResourceManager1::Load<engine::ObjectTemplate>(nodePath);
+    ASSERT_TRUE(entity) << nodePath;
+    // A character with a numbered entity class carries that class.
+    std::string expected = row->TypeID == 1 ? "EntityHero" : row->TypeID == 11 ? "EntityMonsterBase" : "EntityBossBase";
+    for (const char* kind : {"EntitySoldier", "EntityMonster", "EntityBoss"}) {
+      const std::string numbered = kind + std::to_string(row->CharID);
+      if (row->TypeID != 1 && engine::ComponentTypes::Find(numbered) != nullptr) expected = numbered;
+    }
+    bool carried = false;
+    for (const auto& c : entity->root().components) carried = carried || (c.type && c.type->name() == expected);
+    EXPECT_TRUE(carried) << nodePath << " lacks " << expected;
+    if (row->TypeID != 1) {
+      EXPECT_TRUE(AIBase::Registry::Instance().Contains("AI" + std::to_string(row->CharID)));
+    }
+
+    std::vector<int> weapons;
+    if (row->WeaponID != 0) weapons.push_back(row->WeaponID);
+    for (int w : Numbers(row->WeaponIds)) weapons.push_back(w);
+    for (int w : weapons) EXPECT_NE(tables.Weapon_weapon()->GetBeanById(w), nullptr) << "weapon " << w;
+    for (int sound : {row->DeadSoundID, row->HittedEffectID})
+      EXPECT_NE(tables.Sound_sound()->GetBeanById(sound), nullptr) << "sound " << sound;
+  }
+  for (const char* tileset : {"map_monster.tsx", "map_boss.tsx"}) {
+    const std::string text = Read(kContent / "Game/Map/Tiled" / tileset);
+    const std::string key = "terrain name=\"";
+    int tiles = 0;
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+      ++tiles;
+      const std::vector<int> id =
+          Numbers(text.substr(at + key.size(), text.find('"', at + key.size()) - at - key.size()));
+      EXPECT_TRUE(id.size() == 1 && characters.count(id[0])) << tileset << " at " << at;
+    }
+    EXPECT_GT(tiles, 0) << tileset;
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The hero's ground markers draw their pictures; its body carries the
+// pickup magnet's trigger, off until the magnet is switched on.
+TEST_F(ArtContentTest, TheHeroCarriesItsMarkersAndMagnet) {
+  for (const char* path : {"Game/Player/FootDirection", "Effect/Target_blue", "Effect/Target_blue_base"}) {
+    auto marker = ResourceManager1::Load<engine::ObjectTemplate>(path);
+    ASSERT_TRUE(marker) << path;
+    engine::Ref<engine::GameObject> made = engine::Instantiate(marker);
+    ASSERT_TRUE(made);
+    ExpectPicture(*made, "sprite", path);
+  }
+  const auto* hero = LocalModelManager::Instance().Character_Char()->GetBeanById(1001);
+  ASSERT_NE(hero, nullptr);
+  engine::Ref<engine::GameObject> body =
+      engine::Instantiate(ResourceManager1::Load<engine::ObjectTemplate>("Game/Models/" + hero->ModelID));
+  ASSERT_TRUE(body);
+  engine::Transform* magnet = body->transform()->Find("Coin_Absorb");
+  ASSERT_NE(magnet, nullptr);
+  EXPECT_FALSE(magnet->gameObject()->activeSelf());
+  EXPECT_EQ(magnet->gameObject()->layer(), RoomLayers::kPlayerAbsorb);
+  auto* trigger = magnet->gameObject()->GetComponent<engine::CapsuleCollider>();
+  ASSERT_NE(trigger, nullptr);
+  EXPECT_TRUE(trigger->isTrigger());
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Every weapon row: the bullet template it fires (of the bullet's own class
+// where it has one) and the flying picture of its model.
+TEST_F(ArtContentTest, EveryWeaponHasItsBulletAndPicture) {
+  for (const auto& row : LocalModelManager::Instance().Weapon_weapon()->GetAllBeans()) {
+    SCOPED_TRACE("weapon " + std::to_string(row->WeaponID));
+    const std::string bullet = "Bullet" + std::to_string(row->WeaponID);
+    auto flying = ResourceManager1::Load<engine::ObjectTemplate>("Game/Bullet/" + bullet);
+    ASSERT_TRUE(flying) << bullet;
+    // A bullet with a class of its own flies as that class.
+    const std::string expected = engine::ComponentTypes::Find(bullet) != nullptr ? bullet : "BulletBase";
+    bool carried = false;
+    for (const auto& c : flying->root().components) carried = carried || (c.type && c.type->name() == expected);
+    EXPECT_TRUE(carried) << bullet << " lacks " << expected;
+    auto model = ResourceManager1::Load<engine::ObjectTemplate>("Game/BulletModels/" + row->ModelID);
+    ASSERT_TRUE(model) << row->ModelID;
+    engine::Ref<engine::GameObject> made = engine::Instantiate(model);
+    ASSERT_TRUE(made);
+    ExpectPicture(*made, "sprite", row->ModelID);
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Every sound row names a clip that loads, and so do both music tracks.
+TEST_F(ArtContentTest, EverySoundRowHasAClip) {
+  std::vector<std::string> clips = {"Sound/BG/Battle_Bg", "Sound/BG/UI_Bg"};
+  for (const auto& row : LocalModelManager::Instance().Sound_sound()->GetAllBeans())
+    clips.push_back("Sound/" + row->Path + std::to_string(row->ID));
+  for (const std::string& path : clips) {
+    auto clip = ResourceManager1::Load<SoundClipAsset>(path);
+    ASSERT_TRUE(clip) << path;
+    ASSERT_TRUE(clip->clip()) << path;
+    EXPECT_GT(clip->clip()->length(), 0.0f) << path;
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+struct Pixel {
+  int r, g, b;
+};
+
+Pixel At(SDL_Surface* s, int x, int y) {
+  Uint32 value = 0;
+  const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+  std::memcpy(&value, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+  Uint8 r, g, b;
+  SDL_GetRGB(value, s->format, &r, &g, &b);
+  return {r, g, b};
+}
+
+// Drawn from above: each picture shows its own colours where it lies, and an
+// atlas sprite shows its own tile rather than the whole sheet.
+TEST_F(ArtContentTest, PicturesDrawInTheirColoursSeenFromAbove) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no DISPLAY (run under xvfb-run)";
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  static const bool videoHeld = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!videoHeld) GTEST_SKIP() << SDL_GetError();
+  engine::Screen::Reset();
+  std::string error;
+  std::unique_ptr<engine::Window> window = engine::Window::Open(1280, 720, "Roomfall art test", &error);
+  if (!window) GTEST_SKIP() << error;
+
+  auto place = [](const std::string& path, engine::Vector3 at) {
+    engine::Ref<engine::GameObject> o = engine::Instantiate(ResourceManager1::Load<engine::ObjectTemplate>(path));
+    if (o) o->transform()->SetPosition(at);
+    return o;
+  };
+  ASSERT_TRUE(place("Game/Models/Monster_Slime", {-4, 0, 0}));
+  ASSERT_TRUE(place("Game/Food/2101", {0, 0, 0}));
+  ASSERT_TRUE(place("Game/Models/Boss_Warden", {4, 0, 0}));
+  engine::Ref<engine::GameObject> water = engine::GameObject::Create("water");
+  water->transform()->SetPosition({0, 0, -4});
+  water->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
+  water->AddComponent<engine::SpriteRenderer>()->sprite = SpriteManager::GetSprite("map0101", "water1501");
+
+  auto cam = engine::GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform()->SetPosition({0, 20, 0});
+  cam->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 6;
+  engine::Engine::Instance().Step();
+  window->SetClearColor(engine::Color::Black());
+  window->PollEvents();
+  window->Present();
+  const fs::path shot = fs::path(ROOMFALL_BINARY_DIR) / "art_content_test.png";
+  ASSERT_TRUE(window->SaveScreenshot(shot.string()));
+  SDL_Surface* image = IMG_Load(shot.string().c_str());
+  ASSERT_NE(image, nullptr) << IMG_GetError();
+  auto pixelOf = [&](engine::Vector3 world) {
+    const engine::Vector3 s = camera->WorldToScreenPoint(world);
+    return At(image, static_cast<int>(s.x), image->h - 1 - static_cast<int>(s.y));
+  };
+  struct Case {
+    const char* what;
+    engine::Vector3 where;
+    bool (*looks)(Pixel);
+  };
+  const Case cases[] = {
+      {"green slime", {-4, 0, -0.3f}, [](Pixel p) { return p.g > 150 && p.g > p.r + 40 && p.g > p.b + 40; }},
+      {"gold coin", {0.1f, 0, 0}, [](Pixel p) { return p.r > 200 && p.g > 150 && p.b < 120; }},
+      {"crimson boss armour", {4, 0, -0.8f}, [](Pixel p) { return p.r > 120 && p.g < 80 && p.b < 90; }},
+      {"blue water tile", {0, 0, -4}, [](Pixel p) { return p.b > 150 && p.r < 100; }},
+      {"bare ground", {0, 0, 4}, [](Pixel p) { return p.r + p.g + p.b < 30; }},
+  };
+  for (const Case& c : cases) {
+    const Pixel p = pixelOf(c.where);
+    EXPECT_TRUE(c.looks(p)) << c.what << ": " << p.r << "," << p.g << "," << p.b;
+  }
+  SDL_FreeSurface(image);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace

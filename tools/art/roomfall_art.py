@@ -1,0 +1,421 @@
+#!/usr/bin/env python3
+# roomfall-art: draws the game's pictures and sounds into the content folder.
+# What to draw comes from the content tables (the characters' and weapons'
+# model names, the skills' icons, the sound rows); every name there must have
+# a drawing here, or the tool stops with the name.
+#
+#   roomfall_art.py CONTENT_DIR            redraw everything below CONTENT_DIR
+#   roomfall_art.py CONTENT_DIR --check    only tell whether the files differ
+import csv
+import json
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import sounds  # noqa: E402
+import sprites as sp  # noqa: E402
+from raster import blit, over, png_bytes, shrink  # noqa: E402
+
+BODY = 64  # pixels of a body sprite; the boss is drawn at twice that
+BULLET = 32
+TILE = 32
+ICON = 64
+
+# Character model name -> drawing. The body sprite is laid flat under the
+# entity, front toward +z, `size` x the row's BodyScale world units across.
+BODIES = {
+    "Hero_Ranger": (sp.hero, BODY, 1.3),
+    "Monster_Slime": (sp.slime, BODY, 1.2),
+    "Monster_Spitter": (sp.spitter, BODY, 1.2),
+    "Monster_Sentry": (sp.sentry, BODY, 1.2),
+    "Monster_Hexer": (sp.hexer, BODY, 1.2),
+    "Monster_Bat": (sp.bat, BODY, 1.2),
+    "Monster_Boar": (sp.boar, BODY, 1.3),
+    "Monster_FrostWisp": (sp.frost_wisp, BODY, 1.2),
+    "Monster_BroodMother": (sp.brood_mother, BODY, 1.4),
+    "Monster_Bouncer": (sp.bouncer, BODY, 1.2),
+    "Monster_Sniper": (sp.sniper, BODY, 1.2),
+    "Boss_Warden": (sp.warden, BODY * 2, 1.6),
+}
+
+# Weapon model name -> bullet drawing.
+BULLETS = {
+    "Bullet_Arrow": sp.arrow,
+    "Bullet_SpitOrb": sp.orb(sp.rgb("#f08a24"), sp.rgb("#ffe0a0")),
+    "Bullet_SentryOrb": sp.orb(sp.rgb("#e03a3a"), sp.rgb("#ffc0c0")),
+    "Bullet_Claw": sp.claw,
+    "Bullet_RingShot": sp.ring_shot,
+    "Bullet_IceShard": sp.shard,
+    "Bullet_HexOrb": sp.orb(sp.rgb("#b054f0"), sp.rgb("#f3d0ff")),
+    "Bullet_Dart": sp.dart,
+    "Bullet_WardenOrb": sp.orb(sp.rgb("#c2303f"), sp.rgb("#ffd0a0")),
+    "Bullet_WardenBurst": sp.spiked_orb(sp.rgb("#f08a24")),
+    "Bullet_WardenSpike": sp.spiked_orb(sp.rgb("#8e1d2c")),
+    "Bullet_Shard": sp.shard,
+    "Bullet_Rock": sp.rock,
+}
+
+# Weapons whose bullet is a class of its own (the others fly as the plain
+# bullet).
+BULLET_CLASSES = {w: "Bullet" + w for w in ("1001", "1002", "1012", "1202", "1220")}
+
+# Pickups: template id below Game/Food -> (sprite name, drawing, world size).
+PICKUPS = {
+    "2101": ("coin", sp.coin, 0.5),
+    "1001": ("heart", sp.heart, 0.6),
+    "4001": ("heart", sp.heart, 0.6),
+    "3001": ("exp", sp.exp_gem, 0.45),
+    "1010101": ("equipment", sp.equipment, 0.7),
+}
+
+# The hero's ground markers: template path -> (drawing, world size, order,
+# forward offset): the facing chevron at its feet and the ring and disc that
+# mark it among the monsters.
+MARKERS = {
+    "Game/Player/FootDirection": (sp.facing_chevron, 0.7, 4, 0.9),
+    "Effect/Target_blue": (sp.hero_ring, 1.6, 3, 0),
+    "Effect/Target_blue_base": (sp.hero_disc, 1.6, 1, 0),
+}
+
+# Room tiles, also single sprites for the goods and the room's walls.
+TILES = {
+    "floor": sp.floor,
+    "wall": sp.wall,
+    "water": sp.water,
+    "door": sp.door,
+    "crate": sp.crate,
+    "fence": sp.fence,
+    "spikes": sp.spikes,
+    "spike_marker": sp.spike_marker,
+    "gate": sp.gate,
+}
+
+# The map sheet: 8 x 8 tiles of 32 pixels. Where each goods kind, soldier
+# and boss lies on it is the room editor's tilesets' word (written by
+# roomfall-maps generate); the free tiles from 27 hold the floor, wall and
+# door, and the map sprites name tiles by what they show.
+SHEET_COLUMNS = 8
+ENTITY_TILESETS = ("map_boss.tsx", "map_monster.tsx")
+GOODS_TILESET = "map_good.tsx"
+GOODS_TILES = {"1001": "wall", "1004": "crate", "1006": "water", "1500": "fence", "2001": "spikes",
+               "2002": "spike_marker", "2016": "gate"}
+OWN_TILES = {27: "floor", 28: "wall", 29: "door"}
+MAP_SPRITES = {"water1501": "1006", "water1601": "1006", "water1602": "1006", "floor": 27, "wall": 28, "door": 29}
+
+# Interface pictures of the "uicommon" atlas, by the names the screens ask for.
+UI_COMMON = {
+    "PauseUIPanel_btnbg": sp.button_bg(False),
+    "PauseUIPanel_btnbgdark": sp.button_bg(True),
+    "PauseUIPanel_Sound": sp.speaker(False),
+    "PauseUIPanel_SoundDark": sp.speaker(True),
+    "PauseUIPanel_Music": sp.note(False),
+    "PauseUIPanel_MusicDark": sp.note(True),
+    "Currency_Gold": sp.currency(sp.rgb("#f4c430"), sp.mark_coin),
+    "Currency_Diamond": sp.currency(sp.rgb("#3fb8e8"), sp.mark_gem),
+    "Currency_Key": sp.currency(sp.rgb("#d8b04a"), sp.mark_key),
+    "Currency_AdRemove": sp.currency(sp.rgb("#9aa3a8"), sp.mark_ad),
+    "Currency_DiamondBoxNormal": sp.currency(sp.rgb("#3fb8e8"), sp.mark_box(False)),
+    "Currency_DiamondBoxLarge": sp.currency(sp.rgb("#3fb8e8"), sp.mark_box(True)),
+    "Currency_Equip_Random_Quality_3": sp.currency(sp.rgb("#2f7de1"), sp.mark_stars(3)),
+    "Currency_Equip_Random_Quality_4": sp.currency(sp.rgb("#8d4fd6"), sp.mark_stars(4)),
+    "Currency_Equip_Random_Quality_5": sp.currency(sp.rgb("#e0a020"), sp.mark_stars(5)),
+    "Currency_Equip_Random_Quality_6": sp.currency(sp.rgb("#e04a4a"), sp.mark_stars(6)),
+    "Currency_Equip_Random_Quality_7": sp.currency(sp.rgb("#3fb8a8"), sp.mark_stars(7)),
+    "Currency_EquipExp_Random": sp.currency(sp.rgb("#56e07a"), sp.mark_scroll),
+}
+
+# The attribute a skill raises -> its icon family.
+SKILL_FAMILY_OF = {"Attack": "attack", "AttackSpeed": "speed", "HPMax": "health", "Critical%": "critical",
+                   "MoveSpeed": "move", "HPRecover": "heal"}
+
+# Characters whose entity is a class of its own (the others take the base of
+# their kind).
+ENTITY_CLASSES = {"3005": "EntitySoldier3005"}
+
+PLAYER_LAYER = 8
+ABSORB_LAYER = 15
+BULLET_LAYER = 13
+GOODS_LAYER = 10
+
+
+class ArtError(Exception):
+    pass
+
+
+def read_table(content, name):
+    with open(os.path.join(content, "tables", name + ".csv"), encoding="utf-8-sig", newline="") as f:
+        return list(csv.DictReader(f))
+
+
+def dumps(doc):
+    return json.dumps(doc, indent=1) + "\n"
+
+
+# Draw order of the flat pictures: pickups over the ground, bodies over
+# pickups, bullets over everything.
+ORDER_PICKUP, ORDER_BODY, ORDER_BULLET = 2, 5, 10
+
+
+def flat_sprite(path, scale, order, lift=0.02):
+    """A child node: the sprite at `path` flat on the ground, at `scale` (the
+    sprites load at 100 pixels a unit; sprite_scale gives a world size)."""
+    return {"name": "sprite", "position": [0, lift, 0], "rotation": [90, 0, 0], "scale": [scale, scale, 1],
+            "components": [{"type": "SpriteRenderer", "fields": {"sprite": path, "sortingOrder": order}}]}
+
+
+def sprite_scale(pixels, size):
+    return round(size * 100.0 / pixels, 4)
+
+
+class Output:
+    """Collects every file to write, so a check can compare without writing."""
+
+    def __init__(self, root):
+        self.root = root
+        self.files = {}
+
+    def put(self, rel, data):
+        if rel in self.files:
+            raise ArtError("two drawings for " + rel)
+        self.files[rel] = data.encode("utf-8") if isinstance(data, str) else bytes(data)
+
+    def png(self, rel, width, height, rgba):
+        self.put(rel, png_bytes(width, height, rgba))
+
+    def differing(self):
+        out = []
+        for rel, data in sorted(self.files.items()):
+            path = os.path.join(self.root, rel)
+            if not os.path.exists(path) or open(path, "rb").read() != data:
+                out.append(rel)
+        return out
+
+    def write(self):
+        for rel, data in sorted(self.files.items()):
+            path = os.path.join(self.root, rel)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(data)
+
+
+def atlas(out, tag, cell, names_and_drawings, columns):
+    """One sheet of equal cells and its atlas description below Atlas/
+    (sprite rectangles count from the sheet's bottom left)."""
+    rows = (len(names_and_drawings) + columns - 1) // columns
+    width, height = columns * cell, max(1, rows) * cell
+    sheet = bytearray(width * height * 4)
+    sprites = []
+    for i, (name, fn) in enumerate(names_and_drawings):
+        x, y = (i % columns) * cell, (i // columns) * cell
+        blit(sheet, width, sp.draw(fn, cell), cell, cell, x, y)
+        sprites.append({"name": name, "rect": [x, height - y - cell, cell, cell], "pivot": [0.5, 0.5]})
+    out.png("Atlas/%s.png" % tag, width, height, sheet)
+    doc = {"tag": tag, "texture": {"file": tag + ".png", "width": width, "height": height},
+           "pixelsPerUnit": cell, "sprites": sprites}
+    out.put("Atlas/%s.json" % tag, dumps(doc))
+
+
+def editor_tiles(content, name):
+    """Goods or character id -> tile index, from one room editor tileset."""
+    with open(os.path.join(content, "Game", "Map", "Tiled", name), encoding="utf-8") as f:
+        return {goods: int(tile) for goods, tile in re.findall(r'<terrain name="([0-9]+)" tile="([0-9]+)"', f.read())}
+
+
+def map_sheet(out, content, chars):
+    """The map atlas of style 0101 and the room editor's tile sheet."""
+    size = SHEET_COLUMNS * TILE
+    sheet = bytearray(size * size * 4)
+    model_of = {r["CharID"]: r["ModelID"] for r in chars}
+    kind_of = {r["CharID"]: r["TypeID"] for r in chars}
+    entities = {}
+    for name in ENTITY_TILESETS:
+        entities.update(editor_tiles(content, name))
+    goods_tiles = editor_tiles(content, GOODS_TILESET)
+
+    def put(index, pixels):
+        if not 0 <= index < SHEET_COLUMNS * SHEET_COLUMNS or index in OWN_TILES:
+            raise ArtError("tile %d is not a free tile of the map sheet" % index)
+        blit(sheet, size, pixels, TILE, TILE, (index % SHEET_COLUMNS) * TILE, (index // SHEET_COLUMNS) * TILE)
+
+    for cid, index in sorted(entities.items()):
+        if cid not in model_of:
+            raise ArtError("the room editor's tile %d stands for character %s, which has no row" % (index, cid))
+        fn, pixels, _ = BODIES[model_of[cid]]
+        ground = sp.rgb("#5a2030") if kind_of[cid] == "21" else sp.rgb("#3b3a44")
+        put(index, over(sp.draw(sp.editor_marker(ground), TILE), shrink(sp.draw(fn, pixels), pixels, pixels // TILE)))
+    for goods, index in sorted(goods_tiles.items()):
+        if goods not in GOODS_TILES:
+            raise ArtError("the room editor's tile %d stands for goods %s, which has no picture" % (index, goods))
+        put(index, sp.draw(TILES[GOODS_TILES[goods]], TILE))
+    for index, name in OWN_TILES.items():
+        blit(sheet, size, sp.draw(TILES[name], TILE), TILE, TILE, (index % SHEET_COLUMNS) * TILE,
+             (index // SHEET_COLUMNS) * TILE)
+    places = {n: goods_tiles[t] if isinstance(t, str) else t for n, t in MAP_SPRITES.items()}
+    out.png("Atlas/map0101.png", size, size, sheet)
+    sprites = [{"name": n, "rect": [(i % SHEET_COLUMNS) * TILE, size - (i // SHEET_COLUMNS + 1) * TILE, TILE, TILE],
+                "pivot": [0.5, 0.5]} for n, i in places.items()]
+    doc = {"tag": "map0101", "texture": {"file": "map0101.png", "width": size, "height": size},
+           "pixelsPerUnit": TILE, "sprites": sprites}
+    out.put("Atlas/map0101.json", dumps(doc))
+
+
+def bodies(out, chars):
+    scale_of = {}
+    for row in chars:
+        model = row["ModelID"]
+        if model not in BODIES:
+            raise ArtError("no drawing for the character model %s (character %s)" % (model, row["CharID"]))
+        scale_of.setdefault(model, float(row["BodyScale"] or 1))
+    for model, (fn, pixels, size) in sorted(BODIES.items()):
+        size *= scale_of.get(model, 1.0)
+        group = "Boss" if model.startswith("Boss_") else "Hero" if model.startswith("Hero_") else "Monster"
+        path = "Game/Sprites/%s/%s" % (group, model)
+        out.png(path + ".png", pixels, pixels, sp.draw(fn, pixels))
+        # The body: its mask points (the shots leave from the front, the bar
+        # floats over the head) and the flat picture.
+        half = size / 2
+        doc = {"name": model,
+               "components": [{"type": "BodyMask", "fields": {
+                   "Body": "body", "EffectMask": "effect", "HPMask": "hp", "HeadMask": "head",
+                   "BulletHitMask": "hit", "FootMask": "foot", "LeftBullet": "bullet", "RightBullet": "bullet"}}],
+               "children": [
+                   {"name": "body", "children": [flat_sprite(path, sprite_scale(pixels, size), ORDER_BODY)]},
+                   {"name": "effect", "position": [0, 0.5, 0]},
+                   {"name": "hp", "position": [0, 0, half + 0.3]},
+                   {"name": "head", "position": [0, 1, 0]},
+                   {"name": "hit", "position": [0, 0.5, 0]},
+                   {"name": "foot"},
+                   {"name": "bullet", "position": [0, 0.5, half]}]}
+        if group == "Hero":
+            # The pickup magnet's trigger, shown while the magnet is on.
+            doc["children"].append({"name": "Coin_Absorb", "layer": ABSORB_LAYER, "active": False, "components": [
+                {"type": "CapsuleCollider", "fields": {"isTrigger": True, "radius": 1.5, "height": 2}}]})
+        out.put("Game/Models/%s.json" % model, dumps(doc))
+
+
+def entity_nodes(out, chars):
+    """The entity objects the rooms and the battle make: the hero's, each
+    soldier's and each boss's, with the body's size as their collider."""
+    kinds = {"1": ("Game/Player/PlayerNode", "EntityHero"), "11": ("Game/Soldier/SoldierNode%s", "EntityMonsterBase"),
+             "21": ("Game/Boss/BossNode%s", "EntityBossBase")}
+    for row in chars:
+        if row["TypeID"] not in kinds:
+            continue
+        path, component = kinds[row["TypeID"]]
+        if "%s" in path:
+            path = path % row["CharID"]
+        component = ENTITY_CLASSES.get(row["CharID"], component)
+        _, _, size = BODIES[row["ModelID"]]
+        radius = round(0.4 * size * float(row["BodyScale"] or 1), 3)
+        doc = {"name": row["CharID"], "layer": PLAYER_LAYER,
+               "components": [{"type": component}, {"type": "HitEdit"},
+                              {"type": "SphereCollider", "fields": {"radius": radius, "center": [0, 0.5, 0]}}]}
+        out.put(path + ".json", dumps(doc))
+
+
+def bullets(out, weapons):
+    for row in weapons:
+        model = row["ModelID"]
+        if model not in BULLETS:
+            raise ArtError("no drawing for the bullet model %s (weapon %s)" % (model, row["WeaponID"]))
+        doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER,
+               "components": [{"type": BULLET_CLASSES.get(row["WeaponID"], "BulletBase")},
+                              {"type": "SphereCollider", "fields": {"radius": 0.15, "isTrigger": True}}]}
+        out.put("Game/Bullet/Bullet%s.json" % row["WeaponID"], dumps(doc))
+    for model, fn in sorted(BULLETS.items()):
+        path = "Game/Sprites/Bullet/" + model
+        out.png(path + ".png", BULLET, BULLET, sp.draw(fn, BULLET))
+        out.put("Game/BulletModels/%s.json" % model,
+                dumps({"name": model, "children": [flat_sprite(path, sprite_scale(BULLET, 0.6), ORDER_BULLET, lift=0.3)]}))
+
+
+def pickups(out):
+    drawn = {}
+    for tid, (name, fn, size) in sorted(PICKUPS.items()):
+        path = "Game/Sprites/Pickup/" + name
+        if name not in drawn:
+            out.png(path + ".png", BULLET, BULLET, sp.draw(fn, BULLET))
+            drawn[name] = True
+        out.put("Game/Food/%s.json" % tid,
+                dumps({"name": tid, "layer": GOODS_LAYER,
+                       "children": [{"name": "child", "children": [flat_sprite(path, sprite_scale(BULLET, size), ORDER_PICKUP)]}]}))
+
+
+def markers(out):
+    for path, (fn, size, order, ahead) in sorted(MARKERS.items()):
+        picture = "Game/Sprites/Marker/" + path.rsplit("/", 1)[1]
+        out.png(picture + ".png", BODY, BODY, sp.draw(fn, BODY))
+        node = flat_sprite(picture, sprite_scale(BODY, size), order, lift=0.01)
+        node["position"][2] = ahead
+        out.put(path + ".json", dumps({"name": path.rsplit("/", 1)[1], "children": [node]}))
+
+
+def tiles(out):
+    for name, fn in sorted(TILES.items()):
+        out.png("Game/Sprites/Map/%s.png" % name, TILE, TILE, sp.draw(fn, TILE))
+
+
+def skill_icons(out, skills):
+    seen = {}
+    cells = []
+    for row in sorted(skills, key=lambda r: int(r["SkillIcon"])):
+        attribute = row["Attributes"].split(";")[0].split(" ")[0]
+        family = SKILL_FAMILY_OF.get(attribute)
+        if family is None:
+            raise ArtError("no icon family for skill %s (raises %s)" % (row["SkillID"], attribute))
+        if row["SkillIcon"] in dict(cells):
+            continue
+        seen[family] = seen.get(family, 0) + 1
+        cells.append((row["SkillIcon"], sp.skill_icon(family, min(3, seen[family]))))
+    atlas(out, "skillicon", ICON, cells, 8)
+
+
+def sound_files(out, sound_rows):
+    made = sounds.catalogue()
+    for row in sound_rows:
+        name = row["Path"] + row["ID"]
+        if name not in made:
+            raise ArtError("no sound drawn for the sound row %s (%s)" % (row["ID"], name))
+    for name, samples in sorted(made.items()):
+        out.put("Sound/%s.wav" % name, sounds.wav_bytes(samples))
+
+
+def build(content):
+    out = Output(content)
+    chars = read_table(content, "Character_Char")
+    bodies(out, chars)
+    entity_nodes(out, chars)
+    bullets(out, read_table(content, "Weapon_weapon"))
+    pickups(out)
+    markers(out)
+    tiles(out)
+    map_sheet(out, content, chars)
+    atlas(out, "uicommon", ICON, sorted(UI_COMMON.items()), 6)
+    skill_icons(out, read_table(content, "Skill_skill"))
+    sound_files(out, read_table(content, "Sound_sound"))
+    return out
+
+
+def main(argv):
+    if len(argv) < 2 or argv[1].startswith("-"):
+        sys.stderr.write("usage: roomfall_art.py CONTENT_DIR [--check]\n")
+        return 2
+    try:
+        out = build(argv[1])
+    except (ArtError, OSError, KeyError) as e:
+        sys.stderr.write("roomfall-art: %s\n" % e)
+        return 1
+    if "--check" in argv[2:]:
+        stale = out.differing()
+        for rel in stale:
+            print("differs: " + rel)
+        return 1 if stale else 0
+    out.write()
+    print("roomfall-art: %d files below %s" % (len(out.files), argv[1]))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,521 @@
+# The drawings of every sprite kind: the hero, each monster, the boss, the
+# bullets, the pickups, the room tiles and the interface pictures. Bodies are
+# seen from above with their front at the top of the image; each kind has its
+# own outline shape and colour so it reads at a glance.
+import math
+
+from raster import Canvas, shade
+
+INK = (24, 20, 28, 255)  # the dark outline every body shares
+WHITE = (250, 250, 245, 255)
+
+
+def rgb(hex_colour, alpha=255):
+    v = int(hex_colour.lstrip("#"), 16)
+    return ((v >> 16) & 255, (v >> 8) & 255, v & 255, alpha)
+
+
+def eyes(c, cx, cy, gap, r, pupil=INK, white=WHITE):
+    for dx in (-gap, gap):
+        c.circle(cx + dx, cy, r, white)
+        c.circle(cx + dx, cy - r * 0.3, r * 0.55, pupil)
+
+
+def shadow(c, cx, cy, rx, ry):
+    c.ellipse(cx, cy, rx, ry, (0, 0, 0, 70))
+
+
+def star(cx, cy, outer, inner, points, turn=-math.pi / 2):
+    pts = []
+    for i in range(points * 2):
+        r = outer if i % 2 == 0 else inner
+        a = turn + math.pi * i / points
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def regular(cx, cy, r, sides, turn=-math.pi / 2):
+    return [(cx + r * math.cos(turn + 2 * math.pi * i / sides), cy + r * math.sin(turn + 2 * math.pi * i / sides))
+            for i in range(sides)]
+
+
+# ---- the hero and the monsters (64 x 64) and the boss (128 x 128)
+
+
+def hero(c, s):
+    m = s / 2
+    shadow(c, m, m + 6, 22, 20)
+    c.outlined_ellipse(m, m + 6, 17, 17, rgb("#2f7de1"), INK, 2.5)  # cloak
+    c.circle(m, m + 4, 10, rgb("#f2c79a"))  # face from above
+    c.polygon([(m - 11, m + 1), (m, m - 10), (m + 11, m + 1), (m, m + 9)], rgb("#1c4f9c"))  # hood peak
+    # the bow held out in front: a curved limb over the string, an arrow nocked
+    limb = [(m + 21 * math.cos(a), m + 8 + 21 * math.sin(a))
+            for a in [math.pi * (1.2 + 0.6 * i / 12) for i in range(13)]]
+    for p, q in zip(limb, limb[1:]):
+        c.line(p[0], p[1], q[0], q[1], 6, INK)
+    for p, q in zip(limb, limb[1:]):
+        c.line(p[0], p[1], q[0], q[1], 3.2, rgb("#a0642c"))
+    c.line(limb[0][0], limb[0][1], limb[-1][0], limb[-1][1], 1.2, WHITE)
+    c.line(m, limb[0][1] + 2, m, m - 22, 2.2, rgb("#e8d7a5"))
+    c.outlined_polygon([(m - 4, m - 21), (m + 4, m - 21), (m, m - 29)], rgb("#ffe27a"), INK, 1.2)  # arrow head
+
+
+def slime(c, s):
+    m = s / 2
+    shadow(c, m, m + 10, 22, 10)
+    body = [(m - 22, m + 12), (m - 20, m - 4), (m - 10, m - 18), (m, m - 21), (m + 10, m - 18), (m + 20, m - 4),
+            (m + 22, m + 12), (m + 12, m + 16), (m - 12, m + 16)]
+    c.outlined_polygon(body, rgb("#5fcf4a"), INK, 2.5)
+    c.ellipse(m - 9, m - 10, 5, 3, rgb("#c9f5b8"))
+    eyes(c, m, m - 2, 7, 4.5)
+
+
+def spitter(c, s):
+    m = s / 2
+    shadow(c, m, m + 6, 20, 16)
+    c.outlined_polygon(star(m, m + 2, 24, 15, 6), rgb("#f08a24"), INK, 2.2)  # petals
+    c.outlined_ellipse(m, m + 2, 11, 11, rgb("#ffd15c"), INK, 2)
+    c.outlined_ellipse(m, m - 6, 5, 7, rgb("#5a1a08"), INK, 1.2)  # the spitting mouth
+
+
+def sentry(c, s):
+    m = s / 2
+    shadow(c, m, m + 6, 22, 16)
+    c.outlined_polygon([(m - 18, m - 12), (m + 18, m - 12), (m + 18, m + 18), (m - 18, m + 18)], rgb("#8c96a3"), INK,
+                       2.5)
+    c.rect(m - 5, m - 28, 10, 20, INK)  # barrel
+    c.rect(m - 3, m - 27, 6, 18, rgb("#4b535d"))
+    c.outlined_ellipse(m, m + 3, 9, 9, rgb("#d8412f"), INK, 1.5)  # the eye
+    c.circle(m - 3, m, 2.5, WHITE)
+
+
+def hexer(c, s):
+    m = s / 2
+    shadow(c, m, m + 8, 18, 14)
+    c.outlined_polygon([(m, m - 26), (m + 22, m + 18), (m - 22, m + 18)], rgb("#8d4fd6"), INK, 2.5)  # robe and hat
+    c.polygon([(m - 12, m + 4), (m + 12, m + 4), (m + 9, m + 10), (m - 9, m + 10)], rgb("#e6c84a"))  # belt of runes
+    eyes(c, m, m - 2, 5, 3, pupil=rgb("#ffef7a"), white=INK)
+    c.circle(m + 18, m - 10, 5, rgb("#f39bff"))  # the orb it casts from
+    c.ring(m + 18, m - 10, 5, 1.2, INK)
+
+
+def bat(c, s):
+    m = s / 2
+    shadow(c, m, m + 8, 24, 8)
+    wing = [(m - 4, m - 4), (m - 28, m - 14), (m - 22, m - 2), (m - 28, m + 6), (m - 16, m + 2), (m - 14, m + 12),
+            (m - 4, m + 6)]
+    c.outlined_polygon(wing, rgb("#4a2b6b"), INK, 2)
+    c.outlined_polygon([(2 * m - x, y) for x, y in wing], rgb("#4a2b6b"), INK, 2)
+    c.outlined_ellipse(m, m, 9, 11, rgb("#6e3f9e"), INK, 2)
+    c.polygon([(m - 7, m - 9), (m - 4, m - 17), (m - 1, m - 9)], rgb("#6e3f9e"))  # ears
+    c.polygon([(m + 1, m - 9), (m + 4, m - 17), (m + 7, m - 9)], rgb("#6e3f9e"))
+    eyes(c, m, m - 3, 4, 2.6, pupil=rgb("#ff3b3b"), white=rgb("#ffd0d0"))
+
+
+def boar(c, s):
+    m = s / 2
+    shadow(c, m, m + 6, 20, 22)
+    c.outlined_ellipse(m, m + 4, 17, 23, rgb("#8a5a33"), INK, 2.5)
+    c.polygon([(m - 10, m + 2), (m, m - 6), (m + 10, m + 2), (m + 6, m + 26), (m - 6, m + 26)], rgb("#6b4224"))  # mane
+    c.outlined_ellipse(m, m - 15, 8, 6, rgb("#d99a82"), INK, 1.5)  # snout
+    for dx in (-1, 1):
+        c.outlined_polygon([(m + dx * 7, m - 14), (m + dx * 12, m - 26), (m + dx * 10, m - 12)], WHITE, INK, 1.2)
+    eyes(c, m, m - 8, 8, 2.4, pupil=INK, white=rgb("#ffef9a"))
+
+
+def frost_wisp(c, s):
+    m = s / 2
+    shadow(c, m, m + 8, 16, 10)
+    c.outlined_polygon(star(m, m, 26, 10, 6, turn=-math.pi / 2), rgb("#9fe8ff"), INK, 2)
+    c.outlined_polygon(regular(m, m, 12, 6), rgb("#35b4e8"), INK, 1.5)
+    c.polygon(regular(m, m, 6, 6), WHITE)
+
+
+def brood_mother(c, s):
+    m = s / 2
+    shadow(c, m, m + 6, 24, 20)
+    c.outlined_ellipse(m, m + 3, 22, 20, rgb("#c8323c"), INK, 2.5)
+    for dx, dy in ((-12, 8), (0, 13), (12, 8), (-7, -2), (7, -2)):
+        c.outlined_ellipse(m + dx, m + dy, 5, 4, rgb("#f7d9a8"), INK, 1.2)  # eggs on its back
+    c.outlined_ellipse(m, m - 16, 10, 7, rgb("#8e1f28"), INK, 2)  # head
+    eyes(c, m, m - 17, 4, 2.4, pupil=INK, white=rgb("#ffe066"))
+
+
+def bouncer(c, s):
+    m = s / 2
+    shadow(c, m, m + 6, 20, 18)
+    c.outlined_ellipse(m, m, 21, 21, rgb("#f2d43a"), INK, 2.5)
+    for k in (-8, 2, 12):
+        half = math.sqrt(max(0.0, 19 * 19 - k * k)) - 3
+        c.line(m - half, m + k - 3, m + half, m + k + 3, 3.5, rgb("#c4821e"))  # bands
+    eyes(c, m, m - 8, 7, 4)
+
+
+def sniper(c, s):
+    m = s / 2
+    shadow(c, m, m + 6, 18, 20)
+    c.outlined_polygon([(m, m - 22), (m + 18, m + 4), (m, m + 24), (m - 18, m + 4)], rgb("#3d7a45"), INK, 2.5)
+    c.rect(m - 2.5, m - 31, 5, 24, INK)  # the long barrel
+    c.rect(m - 1.2, m - 30, 2.4, 22, rgb("#9aa3a8"))
+    c.outlined_ellipse(m + 8, m + 2, 5, 5, rgb("#ff5a36"), INK, 1.5)  # scope eye
+
+
+def warden(c, s):
+    """The boss: a crowned, horned giant in crimson armour (128 x 128)."""
+    m = s / 2
+    shadow(c, m, m + 10, 52, 44)
+    c.outlined_polygon(regular(m, m + 6, 46, 8, turn=-math.pi / 8), rgb("#8e1d2c"), INK, 4)  # armour plates
+    c.outlined_polygon(regular(m, m + 6, 30, 8, turn=-math.pi / 8), rgb("#c2303f"), INK, 3)
+    for dx in (-1, 1):  # horns
+        c.outlined_polygon([(m + dx * 16, m - 24), (m + dx * 46, m - 52), (m + dx * 28, m - 18)], rgb("#efe3c2"), INK,
+                           3)
+    c.outlined_polygon([(m - 22, m - 20), (m - 22, m - 40), (m - 11, m - 28), (m, m - 44), (m + 11, m - 28),
+                        (m + 22, m - 40), (m + 22, m - 20)], rgb("#f4c430"), INK, 3)  # crown
+    eyes(c, m, m - 6, 12, 7, pupil=rgb("#ffdf3a"), white=INK)
+    c.polygon([(m - 12, m + 14), (m + 12, m + 14), (m, m + 24)], INK)  # mouth
+
+
+# ---- bullets (32 x 32, flying toward the top)
+
+
+def arrow(c, s):
+    m = s / 2
+    c.line(m, m + 12, m, m - 6, 3.4, INK)
+    c.line(m, m + 12, m, m - 6, 1.6, rgb("#e8d7a5"))
+    c.outlined_polygon([(m - 5, m - 5), (m + 5, m - 5), (m, m - 14)], rgb("#fff2a8"), INK, 1.2)
+    c.polygon([(m - 4, m + 13), (m, m + 8), (m + 4, m + 13), (m, m + 15)], rgb("#4fb3ff"))
+
+
+def orb(fill, core):
+    def draw(c, s):
+        m = s / 2
+        c.circle(m, m, 11, shade(fill, 0.5)[:3] + (110,))
+        c.outlined_ellipse(m, m, 8, 8, fill, INK, 1.5)
+        c.circle(m - 2, m - 2, 3.5, core)
+    return draw
+
+
+def claw(c, s):
+    m = s / 2
+    for dx in (-6, 0, 6):
+        c.line(m + dx - 3, m + 9, m + dx + 3, m - 9, 4, INK)
+        c.line(m + dx - 3, m + 9, m + dx + 3, m - 9, 2, rgb("#ffb0a0"))
+
+
+def shard(c, s):
+    m = s / 2
+    c.outlined_polygon([(m, m - 13), (m + 5, m), (m, m + 13), (m - 5, m)], rgb("#bff3ff"), INK, 1.5)
+    c.polygon([(m, m - 9), (m + 2, m), (m, m + 9), (m - 2, m)], WHITE)
+
+
+def rock(c, s):
+    m = s / 2
+    c.outlined_polygon([(m - 9, m - 4), (m - 3, m - 10), (m + 7, m - 8), (m + 10, m + 1), (m + 4, m + 9), (m - 7, m + 8)],
+                       rgb("#8a7f72"), INK, 1.5)
+    c.circle(m - 2, m - 3, 2.2, rgb("#b5aa9c"))
+
+
+def ring_shot(c, s):
+    m = s / 2
+    c.ring(m, m, 8, 5, INK)
+    c.ring(m, m, 8, 3, rgb("#ffe14d"))
+
+
+def dart(c, s):
+    m = s / 2
+    c.outlined_polygon([(m, m - 14), (m + 3, m + 6), (m, m + 12), (m - 3, m + 6)], rgb("#ff6b3d"), INK, 1.2)
+
+
+def spiked_orb(fill):
+    def draw(c, s):
+        m = s / 2
+        c.outlined_polygon(star(m, m, 14, 8, 8), fill, INK, 1.5)
+        c.circle(m, m, 5, WHITE)
+    return draw
+
+
+# ---- pickups (32 x 32)
+
+
+def coin(c, s):
+    m = s / 2
+    c.outlined_ellipse(m, m, 11, 11, rgb("#f4c430"), INK, 1.8)
+    c.ring(m, m, 7.5, 1.5, rgb("#c08a12"))
+    c.rect(m - 1.5, m - 5, 3, 10, rgb("#fff3b0"))
+
+
+def heart(c, s):
+    m = s / 2
+    pts = []
+    for i in range(40):
+        t = 2 * math.pi * i / 40
+        x = 16 * math.sin(t) ** 3
+        y = -(13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t))
+        pts.append((m + x * 0.7, m + 1 + y * 0.7))
+    c.outlined_polygon(pts, rgb("#ee2e4c"), INK, 1.8)
+    c.circle(m - 5, m - 4, 2.5, rgb("#ffb3c0"))
+
+
+def equipment(c, s):
+    """A sword over a blue shield: a piece of equipment."""
+    m = s / 2
+    c.outlined_polygon([(m - 10, m - 9), (m + 10, m - 9), (m + 10, m + 1), (m, m + 12), (m - 10, m + 1)],
+                       rgb("#3a6fd8"), INK, 1.8)
+    c.line(m - 7, m + 8, m + 8, m - 10, 3.6, INK)
+    c.line(m - 7, m + 8, m + 8, m - 10, 1.8, rgb("#e8eef5"))
+    c.line(m - 9, m + 2, m - 2, m + 9, 2.6, rgb("#8a5a33"))
+
+
+def exp_gem(c, s):
+    m = s / 2
+    c.outlined_polygon([(m, m - 11), (m + 8, m), (m, m + 11), (m - 8, m)], rgb("#56e07a"), INK, 1.6)
+    c.polygon([(m, m - 7), (m + 3, m), (m, m - 1), (m - 3, m)], rgb("#d7ffd9"))
+
+
+# ---- room tiles (32 x 32, seen from above)
+
+
+def floor(c, s):
+    c.rect(0, 0, s, s, rgb("#3b3a44"))
+    for x, y in ((0, 0), (s / 2, s / 2)):
+        c.rect(x + 1, y + 1, s / 2 - 2, s / 2 - 2, rgb("#45444f"))
+    c.circle(s * 0.7, s * 0.25, 1.2, rgb("#2f2e37"))
+
+
+def wall(c, s):
+    c.rect(0, 0, s, s, rgb("#26232b"))
+    h = s / 4
+    for row in range(4):
+        off = (row % 2) * s / 4
+        for col in range(-1, 3):
+            x = col * s / 2 + off
+            c.rect(x + 1, row * h + 1, s / 2 - 2, h - 2, rgb("#7a7485") if row % 2 else rgb("#8a8496"))
+
+
+def water(c, s):
+    c.rect(0, 0, s, s, rgb("#2a64c9"))
+    for y in (s * 0.3, s * 0.7):
+        for x in range(0, s, 10):
+            c.line(x + 1, y, x + 5, y - 2, 1.4, rgb("#8fc4ff"))
+            c.line(x + 5, y - 2, x + 9, y, 1.4, rgb("#8fc4ff"))
+
+
+def door(c, s):
+    c.rect(0, 0, s, s, rgb("#26232b"))
+    c.outlined_polygon([(3, s), (3, 10), (s / 2, 3), (s - 3, 10), (s - 3, s)], rgb("#8a5a2b"), INK, 1.5)
+    for x in (10, 16, 22):
+        c.line(x, 9, x, s - 1, 1.6, rgb("#5a3a1b"))
+    c.circle(s - 9, s * 0.62, 1.8, rgb("#f4c430"))
+
+
+def crate(c, s):
+    c.outlined_polygon([(2, 2), (s - 2, 2), (s - 2, s - 2), (2, s - 2)], rgb("#a8703a"), INK, 1.5)
+    c.line(4, 4, s - 4, s - 4, 2.4, rgb("#6e4520"))
+    c.line(s - 4, 4, 4, s - 4, 2.4, rgb("#6e4520"))
+
+
+def fence(c, s):
+    c.rect(0, 0, s, s, rgb("#3b3a44"))
+    for x in (6, 16, 26):
+        c.outlined_polygon([(x - 3, s - 3), (x - 3, 7), (x, 3), (x + 3, 7), (x + 3, s - 3)], rgb("#8c6a44"), INK, 1)
+    c.rect(2, 12, s - 4, 3, rgb("#5e4428"))
+
+
+def spikes(c, s):
+    c.rect(0, 0, s, s, rgb("#4a2a2a"))
+    for x in (8, 16, 24):
+        for y in (8, 16, 24):
+            c.outlined_polygon(regular(x, y, 4, 3), rgb("#d8d8e0"), INK, 0.8)
+
+
+def spike_marker(c, s):
+    c.rect(0, 0, s, s, rgb("#4a2a2a"))
+    c.outlined_polygon(regular(s / 2, s / 2 + 2, 11, 3), rgb("#ff5a36"), INK, 1.5)
+    c.rect(s / 2 - 1.2, s / 2 - 4, 2.4, 7, INK)
+
+
+def gate(c, s):
+    m = s / 2
+    c.rect(0, 0, s, s, rgb("#2a2236"))
+    c.ring(m, m, 11, 3, rgb("#b07cff"))
+    c.ring(m, m, 6, 2, rgb("#e0c8ff"))
+    c.circle(m, m, 2.5, WHITE)
+
+
+def editor_marker(colour):
+    """The ground of a room editor tile that stands for an entity."""
+    def draw(c, s):
+        c.outlined_polygon([(2, 2), (s - 2, 2), (s - 2, s - 2), (2, s - 2)], colour, INK, 1.5)
+    return draw
+
+
+# ---- the hero's ground markers (64 x 64)
+
+
+def facing_chevron(c, s):
+    m = s / 2
+    c.outlined_polygon([(m - 18, m + 8), (m, m - 14), (m + 18, m + 8), (m, m - 2)], rgb("#7fd8ff", 220), INK, 2)
+
+
+def hero_ring(c, s):
+    m = s / 2
+    c.ring(m, m, s / 2 - 4, 4, rgb("#3fb0ff", 230))
+
+
+def hero_disc(c, s):
+    m = s / 2
+    c.circle(m, m, s / 2 - 5, rgb("#3fb0ff", 60))
+
+
+# ---- the interface (64 x 64)
+
+
+def button_bg(dark):
+    def draw(c, s):
+        fill = rgb("#2b2f3a") if dark else rgb("#3f7fe0")
+        c.outlined_polygon(regular(s / 2, s / 2, s / 2 - 3, 8, turn=math.pi / 8), fill, INK, 2.5)
+    return draw
+
+
+def speaker(dark):
+    def draw(c, s):
+        col = rgb("#7a7f8a") if dark else WHITE
+        m = s / 2
+        c.polygon([(m - 16, m - 6), (m - 8, m - 6), (m + 2, m - 15), (m + 2, m + 15), (m - 8, m + 6), (m - 16, m + 6)],
+                  col)
+        for r in (8, 14):
+            for i in range(8):
+                a0, a1 = -0.8 + 1.6 * i / 8, -0.8 + 1.6 * (i + 1) / 8
+                c.line(m + 2 + r * math.cos(a0), m + r * math.sin(a0), m + 2 + r * math.cos(a1), m + r * math.sin(a1),
+                       2.5, col)
+        if dark:
+            c.line(m - 18, m + 18, m + 18, m - 18, 4, rgb("#e04a4a"))
+    return draw
+
+
+def note(dark):
+    def draw(c, s):
+        col = rgb("#7a7f8a") if dark else WHITE
+        m = s / 2
+        c.ellipse(m - 10, m + 12, 7, 5, col)
+        c.ellipse(m + 10, m + 8, 7, 5, col)
+        c.line(m - 4, m + 12, m - 4, m - 14, 3, col)
+        c.line(m + 16, m + 8, m + 16, m - 18, 3, col)
+        c.polygon([(m - 5.5, m - 14), (m + 17.5, m - 18), (m + 17.5, m - 11), (m - 5.5, m - 7)], col)
+        if dark:
+            c.line(m - 18, m + 18, m + 18, m - 18, 4, rgb("#e04a4a"))
+    return draw
+
+
+def currency(fill, mark):
+    def draw(c, s):
+        m = s / 2
+        c.outlined_ellipse(m, m, 24, 24, fill, INK, 3)
+        mark(c, m)
+    return draw
+
+
+def mark_coin(c, m):
+    c.ring(m, m, 16, 3, rgb("#c08a12"))
+    c.rect(m - 3, m - 10, 6, 20, rgb("#fff3b0"))
+
+
+def mark_gem(c, m):
+    c.outlined_polygon([(m - 12, m - 4), (m - 6, m - 12), (m + 6, m - 12), (m + 12, m - 4), (m, m + 14)], rgb("#9ff0ff"),
+                       INK, 1.5)
+
+
+def mark_key(c, m):
+    c.ring(m - 6, m - 6, 6, 3, INK)
+    c.line(m - 2, m - 2, m + 12, m + 12, 4, INK)
+    c.line(m + 6, m + 6, m + 10, m + 2, 3, INK)
+
+
+def mark_ad(c, m):
+    c.ring(m, m, 14, 3, INK)
+    c.line(m - 10, m + 10, m + 10, m - 10, 4, INK)
+
+
+def mark_box(big):
+    def draw(c, m):
+        w = 14 if big else 10
+        c.outlined_polygon([(m - w, m - 4), (m + w, m - 4), (m + w, m + w), (m - w, m + w)], rgb("#8a5a2b"), INK, 1.5)
+        c.rect(m - w, m - 8, 2 * w, 5, rgb("#c2303f"))
+    return draw
+
+
+def mark_stars(n):
+    def draw(c, m):
+        for i in range(n):
+            x = m + (i - (n - 1) / 2) * 8
+            c.polygon(star(x, m, 5, 2.2, 5), WHITE)
+    return draw
+
+
+def mark_scroll(c, m):
+    c.outlined_polygon([(m - 10, m - 12), (m + 10, m - 12), (m + 10, m + 12), (m - 10, m + 12)], rgb("#f2e2b8"), INK, 1.5)
+    for y in (-5, 0, 5):
+        c.line(m - 6, m + y, m + 6, m + y, 1.5, INK)
+
+
+# Skill icons: one colour family per effect kind and a glyph of the attribute
+# the skill raises (attack, speed, health, critical hits, moving, healing).
+def glyph_attack(c, m, col):
+    c.line(m - 12, m + 12, m + 12, m - 12, 6, col)
+    c.polygon([(m + 6, m - 16), (m + 16, m - 16), (m + 16, m - 6)], col)
+    c.line(m - 14, m + 6, m - 6, m + 14, 4, col)
+
+
+def glyph_speed(c, m, col):
+    for dy in (-10, 0, 10):
+        c.polygon([(m - 14, m + dy - 5), (m - 2, m + dy), (m - 14, m + dy + 5)], col)
+        c.polygon([(m, m + dy - 5), (m + 12, m + dy), (m, m + dy + 5)], col)
+
+
+def glyph_health(c, m, col):
+    c.rect(m - 5, m - 16, 10, 32, col)
+    c.rect(m - 16, m - 5, 32, 10, col)
+
+
+def glyph_critical(c, m, col):
+    c.polygon(star(m, m, 18, 7, 4), col)
+
+
+def glyph_move(c, m, col):
+    c.ellipse(m - 7, m + 6, 6, 9, col)
+    c.ellipse(m + 7, m - 6, 6, 9, col)
+
+
+def glyph_heal(c, m, col):
+    c.polygon([(m, m - 16), (m + 11, m + 2), (m + 6, m + 14), (m - 6, m + 14), (m - 11, m + 2)], col)
+    c.rect(m - 1.5, m - 4, 3, 14, rgb("#2a6b3a"))
+    c.rect(m - 7, m + 1.5, 14, 3, rgb("#2a6b3a"))
+
+
+SKILL_FAMILIES = {
+    "attack": (rgb("#c8323c"), glyph_attack),
+    "speed": (rgb("#e0a020"), glyph_speed),
+    "health": (rgb("#2f9e4f"), glyph_health),
+    "critical": (rgb("#8d4fd6"), glyph_critical),
+    "move": (rgb("#2f7de1"), glyph_move),
+    "heal": (rgb("#3fb8a8"), glyph_heal),
+}
+
+
+def skill_icon(family, rank):
+    fill, glyph = SKILL_FAMILIES[family]
+
+    def draw(c, s):
+        m = s / 2
+        c.outlined_polygon([(4, 4), (s - 4, 4), (s - 4, s - 4), (4, s - 4)], fill, INK, 3)
+        c.polygon([(7, 7), (s - 7, 7), (s - 7, s * 0.4), (7, s * 0.55)], shade(fill, 1.25))
+        glyph(c, m, WHITE)
+        for i in range(rank):  # pips: the stronger forms of one family
+            c.circle(12 + i * 8, s - 11, 2.6, rgb("#ffe27a"))
+    return draw
+
+
+def draw(fn, size):
+    c = Canvas(size, size)
+    fn(c, size)
+    return c.pixels()
