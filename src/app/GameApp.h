@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/AutoPilotRun.h"
 #include "app/DataFolderLock.h"
 
 namespace engine {
@@ -44,6 +45,8 @@ class GameApp {
   // Held from the start to the end of the run (released last).
   DataFolderLock folderLock_;
   std::unique_ptr<engine::Window> window_;
+  // The chapter run's watcher (the game, not a demo).
+  std::unique_ptr<AutoPilotRun> run_;
   int64_t framesRun_ = 0;
   double simulatedSeconds_ = 0;
   int exitCode_ = 0;
