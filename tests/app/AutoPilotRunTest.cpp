@@ -40,9 +40,9 @@ std::string Record(uint64_t seed, int frames, const std::string& tag) {
   const auto data = std::filesystem::path(ROOMFALL_BINARY_DIR) / "test-tmp" / ("autopilot_" + tag);
   std::filesystem::remove_all(data);
   std::filesystem::create_directories(data);
-  const std::string out = RunCommand(std::string(ROOMFALL_EXE) + " --headless --autopilot --seed " +
-                                     std::to_string(seed) + " --frames " + std::to_string(frames) + " --data-dir " +
-                                     data.string() + " 2>/dev/null");
+  const std::string out =
+      RunCommand(std::string(ROOMFALL_EXE) + " --headless --autopilot --seed " + std::to_string(seed) + " --frames " +
+                 std::to_string(frames) + " --data-dir " + data.string() + " 2>/dev/null");
   std::filesystem::remove_all(data);
   return LastLine(out);
 }

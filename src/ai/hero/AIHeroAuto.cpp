@@ -63,8 +63,7 @@ void AIHeroAuto::OnInit() {
       const engine::Vector3 d = first->position() - from;
       const float distance = d.Magnitude();
       const bool blocked =
-          distance > 0 &&
-          engine::Physics::Raycast(from, d, distance, engine::LayerMask::GetMask({"Stone", "Waters"}));
+          distance > 0 && engine::Physics::Raycast(from, d, distance, engine::LayerMask::GetMask({"Stone", "Waters"}));
       wander = distance < kEnemyNear && !blocked;
     }
     if (wander)
