@@ -29,7 +29,7 @@ function Main()
   WindowUI.Init()
   Log("Main: windows ready")
   GameLogic.PlayBattle_Main()
-  Log("Main: chapter run started")
+  Log("Main: ready")
 end
 
 function OnApplicationQuit()
