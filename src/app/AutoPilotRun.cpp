@@ -75,6 +75,9 @@ void AutoPilotRun::OnNotification(const std::string& name) {
   EntityHero* hero = Hero();
   const bool dead = hero == nullptr || hero->m_EntityData == nullptr || hero->m_EntityData->CurrentHP <= 0;
   record_.result = dead ? "dead" : "cleared";
+  // The chapter's last door: every room of it is behind the hero.
+  if (!dead)
+    if (RoomGenerateBase* seq = Sequencer()) record_.roomsCleared = seq->GetCurrentRoomID();
   over_ = true;
 }
 

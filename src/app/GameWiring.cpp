@@ -1,7 +1,11 @@
 #include "app/GameWiring.h"
 
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/GameManager.h"
 #include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/StageTableLink.h"
 #include "entities/EntityBase.h"
@@ -9,9 +13,14 @@
 #include "entities/HeroLink.h"
 #include "entities/MonsterLink.h"
 #include "entity_view/HeroControls.h"
+#include "maps/CameraControlM.h"
 #include "platform/core/GameObject.h"
+#include "save/LocalSave.h"
+#include "save/snapshot/BattleInBase.h"
 #include "stage_tables/StageTables.h"
 #include "tables/generated/Stage_Level_stagechapter.h"
+#include "ui/mvc/Facade.h"
+#include "ui/window/WindowUI.h"
 
 namespace app {
 namespace {
@@ -104,9 +113,108 @@ void InstallBattleEntities() {
   };
 }
 
+RoomGenerateBase* Sequencer() {
+  ReleaseManager* release = GameLogic::Release();
+  ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
+  return mode != nullptr ? mode->RoomGenerate() : nullptr;
+}
+
+LocalSaveParts::BattleInBase* Snapshot() {
+  return LocalSave::HasInstance() ? LocalSave::Instance().mBattleIn.get() : nullptr;
+}
+
+// The hero's questions to the run: the room sequencer and its doors, the
+// loading screen of a door passage, the camera, the stick, revives, the run
+// snapshot and the windows' notifications.
+void InstallHero() {
+  HeroLink::Hooks& h = HeroLink::Get();
+  h.SendNotification = [](const std::string& name, const std::any& body) {
+    if (Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->SendNotification(name, body);
+  };
+  h.ShowLoading = [](int32_t type, const std::function<void()>& covered, const std::function<void()>& firstEnd,
+                     const std::function<void()>& secondEnd) {
+    WindowUI::ShowLoading(covered, firstEnd, secondEnd, static_cast<BattleLoadProxy::LoadingType>(type));
+  };
+  h.CurHeroId = [] {
+    ReleaseManager* release = GameLogic::Release();
+    return release != nullptr ? release->Mode().GetCurHeroId() : ReleaseModeManager::kDefaultRole;
+  };
+  h.IsGoldDungeon = [] { return GameLogic::BattleData().IsEnterGoldDungeon(); };
+  h.SetHeroDetailData = [](const std::string& data) { GameLogic::HeroDetailData = data; };
+  h.CanReborn = [] { return GameLogic::BattleData().GetCanReborn(); };
+  h.UseReborn = [] { GameLogic::BattleData().UseReborn(); };
+  h.CurrentStage = [] { return GameLogic::BattleData().Level_CurrentStage(); };
+  h.IsMaterialDungeon = [] { return GameLogic::BattleData().IsEnterMaterialDungeon(); };
+  h.IsCrystalDungeon = [] { return GameLogic::BattleData().IsEnterCrystalDungeon(); };
+  h.FromMainChapters = [] { return GameLogic::BattleData().isEnterSourceMain(); };
+  h.SetWin = [](bool) {};
+
+  h.SnapshotUpdateHP = [](int64_t hp) {
+    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateHP(hp);
+  };
+  h.SnapshotSetHaveBattle = [](bool have, bool writeNow) {
+    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_SetHaveBattle(have, writeNow);
+  };
+  h.SnapshotSetFinished = [] {
+    if (auto* snap = Snapshot()) {
+      snap->hasFinishLevel = true;
+      snap->Refresh();
+    }
+  };
+  h.SnapshotDeInit = [] {
+    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_DeInit();
+  };
+
+  h.HasRoomSequencer = [] { return Sequencer() != nullptr; };
+  h.PlayerHitted = [](int64_t change) {
+    if (RoomGenerateBase* seq = Sequencer()) seq->PlayerHitted(change);
+  };
+  h.PlayerDead = [] {
+    if (ReleaseManager* release = GameLogic::Release(); release != nullptr && release->ModeIfAny() != nullptr)
+      release->Mode().PlayerDead();
+  };
+  h.CurrentRoomId = [] {
+    RoomGenerateBase* seq = Sequencer();
+    return seq != nullptr ? seq->GetCurrentRoomID() : 0;
+  };
+  h.MaxLayer = [] {
+    RoomGenerateBase* seq = Sequencer();
+    return seq != nullptr ? seq->GetMaxRoomID() : 0;
+  };
+  h.CanOpenDoor = [] {
+    RoomGenerateBase* seq = Sequencer();
+    return seq != nullptr && seq->CanOpenDoorToBool();
+  };
+  h.RoomUpdateBattleIn = [] {
+    if (RoomGenerateBase* seq = Sequencer()) seq->UpdateBattleIn();
+  };
+  h.IsBattleLoad = [] {
+    RoomGenerateBase* seq = Sequencer();
+    return seq != nullptr && seq->IsBattleLoad();
+  };
+  h.SetRoomState = [](int32_t state) {
+    if (GameManager* game = GameLogic::Game()) game->SetRoomState(static_cast<GameManager::RoomState>(state));
+  };
+  h.EnterDoor = [] {
+    if (ReleaseManager* release = GameLogic::Release(); release != nullptr && release->ModeIfAny() != nullptr)
+      release->Mode().EnterDoor();
+  };
+  h.SetCameraPosition = [](engine::Vector3 at) {
+    if (CameraControlM::Instance != nullptr) CameraControlM::Instance->SetCameraPosition(at);
+  };
+  h.SetCameraFollowSpeed = [](float speed) {
+    if (CameraControlM::Instance != nullptr) CameraControlM::Instance->SetCameraSpeed(speed);
+  };
+  h.ResetCameraSpeed = [] {
+    if (CameraControlM::Instance != nullptr) CameraControlM::Instance->ResetCameraSpeed();
+  };
+  h.JoyEnable = [](bool enable) { GameManager::JoyEnable(enable); };
+}
+
 }  // namespace
 
 void GameWiring::Install() {
+  InstallHero();
   InstallStageTables();
   InstallBattleEntities();
   HeroControls::Install();

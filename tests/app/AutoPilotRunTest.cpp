@@ -57,7 +57,9 @@ TEST(AutoPilotRunTest, TheRecordIsTheLastLineAndOneJsonObject) {
   EXPECT_TRUE(result == "cleared" || result == "dead" || result == "timeout") << line;
   EXPECT_LE(record["frames"].get<int>(), 600);
   EXPECT_GE(record["level"].get<int>(), 1) << "the hero stands in the battle: " << line;
-  if (result == "timeout") EXPECT_EQ(record["frames"].get<int>(), 600);
+  if (result == "timeout") {
+    EXPECT_EQ(record["frames"].get<int>(), 600);
+  }
 }
 
 TEST(AutoPilotRunTest, ASeedGivesTheSameRecordEveryTime) {
@@ -85,7 +87,9 @@ TEST(AutoPilotRunTest, TheCommandLineRulesOfTheAutoPilot) {
   for (const Case& c : cases) {
     const app::ParseResult parsed = app::ParseOptions(c.args);
     EXPECT_EQ(parsed.ok(), c.ok) << c.args.back() << ": " << parsed.error;
-    if (c.ok) EXPECT_EQ(parsed.options.frames, c.frames) << c.args.back();
+    if (c.ok) {
+      EXPECT_EQ(parsed.options.frames, c.frames) << c.args.back();
+    }
   }
 }
 
