@@ -12,9 +12,17 @@
 #include "entities/EntityManager.h"
 #include "entities/HeroLink.h"
 #include "entities/MonsterLink.h"
+#include "entity_view/AttackControl.h"
 #include "entity_view/HeroControls.h"
+#include "entity_view/MoveControl.h"
+#include "framework/links/SdkManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/startup/DDALogic.h"
 #include "maps/CameraControlM.h"
+#include "maps/MapCreator.h"
+#include "maps/MapCreatorLink.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
 #include "stage_tables/StageTables.h"
@@ -211,9 +219,86 @@ void InstallHero() {
   h.JoyEnable = [](bool enable) { GameManager::JoyEnable(enable); };
 }
 
+// A monster of a room layout: the object made from its template becomes the
+// entity of its id, registered with the run and counted as a live enemy.
+int InitRoomEntity(engine::GameObject& o, const MapCreatorCreateData& d, RoomGenerateBase::RoomType roomType) {
+  auto* e = o.GetComponent<EntityBase>();
+  if (e == nullptr) {
+    Zek::link::SdkManager::Bugly_Report("GameWiring",
+                                        "no entity component in the template of entity " + std::to_string(d.entityid));
+    engine::Destroy(&o);
+    return 0;
+  }
+  e->m_bElite = d.m_bElite;
+  e->bCall = d.bCall;
+  e->bDivide = d.bDivide;
+  e->isReuse = d.isReuse;
+  e->IsSpecialElite = d.IsSpecialElite;
+  e->SetRoomType(static_cast<int32_t>(roomType));
+  if (!e->Init(d.entityid)) {
+    Zek::link::SdkManager::Bugly_Report("GameWiring", "entity " + std::to_string(d.entityid) + " refused to start");
+    engine::Destroy(&o);
+    return 0;
+  }
+  return d.entityid >= 5000 && d.entityid <= 5999 ? 21 : 11;
+}
+
+// The monsters' questions to the run: controllers, the room and its door,
+// the kill counters, the live-enemy count, hits and the scripts' tuning.
+void InstallMonsters() {
+  MapCreatorLink::Get().initEntity = &InitRoomEntity;
+  MonsterLink::Hooks& h = MonsterLink::Get();
+  h.MakeMoveControl = [](EntityBase& e) -> std::unique_ptr<EntityMoveControl> {
+    auto move = std::make_unique<MoveControl>();
+    move->Init(&e);
+    return move;
+  };
+  h.MakeAttackControl = [](EntityBase& e) -> std::unique_ptr<EntityAttackControl> {
+    auto attack = std::make_unique<AttackControl>();
+    attack->Init(&e);
+    return attack;
+  };
+  h.RoomRunning = [] {
+    GameManager* game = GameLogic::Game();
+    return game != nullptr && game->GetRoomState() == GameManager::RoomState::Runing;
+  };
+  h.DoorOpen = [] {
+    RoomGenerateBase* seq = Sequencer();
+    return seq != nullptr && seq->openDoorStatus;
+  };
+  h.HasRoomSequencer = [] { return Sequencer() != nullptr; };
+  h.CheckOpenDoor = [] {
+    if (RoomGenerateBase* seq = Sequencer()) seq->CheckOpenDoor();
+  };
+  h.CurrentRoomID = [] {
+    RoomGenerateBase* seq = Sequencer();
+    return seq != nullptr ? seq->GetCurrentRoomID() : 0;
+  };
+  h.GetGoldList = [](int32_t gold) { return GameLogic::GetGoldList(gold); };
+  h.GetExpList = [](int32_t exp) { return GameLogic::GetExpList(exp); };
+  h.AddKillBoss = [](int32_t id) { GameLogic::BattleData().AddKillBoss(id); };
+  h.AddKillMonsters = [](int32_t id) { GameLogic::BattleData().AddKillMonsters(id); };
+  h.AddEnemyCount = [](int32_t n) { GameLogic::EnemyCount(n); };
+  h.SendHitBody = [](EntityBase* target, EntityBase* source, int64_t value, int32_t sound) {
+    GameLogic::SendHit_Body(target, source, value, sound);
+  };
+  h.SendHitSkill = [](EntityBase* target, EntityBase* source, int64_t value) {
+    GameLogic::SendHit_Skill(source, target, value);
+  };
+  h.bossDiffHpFx = [] { return GameLogic::bossDiffHpFx; };
+  h.monsterDiffHpAdd = [] { return GameLogic::monsterDiffHpAdd; };
+  h.DDAMonsterHP = [] { return DDALogic::MonsterHP; };
+  h.DDAMonsterATK = [] { return DDALogic::MonsterATK; };
+  h.DDABossHP = [] { return DDALogic::BossHP; };
+  h.DDABossATK = [] { return DDALogic::BossATK; };
+  h.PrefString = [](std::string_view key) { return PlayerPrefsEncrypt::GetString(key, ""); };
+  h.PrefInt = [](std::string_view key) { return PlayerPrefsEncrypt::GetInt(key, 0); };
+}
+
 }  // namespace
 
 void GameWiring::Install() {
+  InstallMonsters();
   InstallHero();
   InstallStageTables();
   InstallBattleEntities();
