@@ -213,13 +213,29 @@ bool GameApp::ShouldStop() const {
 }
 
 void GameApp::RunHeadless() {
-  engine::Engine& engine = engine::Engine::Instance();
-  while (!ShouldStop()) {
-    engine.Step();
-    ++framesRun_;
-    simulatedSeconds_ += kFixedFrame;
-    AfterFrame();
-  }
+  while (!ShouldStop()) StepHeadless();
+}
+
+void GameApp::StepHeadless() {
+  engine::Engine::Instance().Step();
+  ++framesRun_;
+  simulatedSeconds_ += kFixedFrame;
+  AfterFrame();
+}
+
+bool GameApp::StartHeadless() {
+  engine::Log::SetConsoleInfo(options_.verbose);
+  if (!Prepare()) return false;
+  options_.headless = true;
+  StartContent();
+  return true;
+}
+
+int GameApp::Stop() {
+  engine::LuaState::Interrupt(false);
+  engine::Application::Quit();
+  Finish();
+  return exitCode_;
 }
 
 void GameApp::RunWindowed() {

@@ -27,6 +27,15 @@ class GameApp {
   // arrives. Returns the process exit code.
   int Run();
 
+  // The headless game without its frame loop, for tools that step it
+  // themselves (the benchmarks): StartHeadless prepares and starts it as Run
+  // does (false when the data folder cannot be used), StepHeadless runs one
+  // fixed frame, Stop ends it as Run does and answers the exit code.
+  bool StartHeadless();
+  void StepHeadless();
+  int Stop();
+  const AutoPilotRun* Watcher() const { return run_.get(); }
+
  private:
   bool Prepare();
   // The game's start-up, or the demo scene asked for on the command line.
