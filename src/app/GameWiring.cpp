@@ -9,6 +9,7 @@
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/StageTableLink.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
 #include "entities/HeroLink.h"
 #include "entities/MonsterLink.h"
@@ -90,6 +91,11 @@ EntityManager* Registry() {
 }
 
 void InstallBattleEntities() {
+  // The hero's target search reaches as far as the hero's attack range.
+  EntityManager::Link().AttackRange = [](EntityBase& e) {
+    auto* hero = dynamic_cast<EntityHero*>(&e);
+    return hero != nullptr ? static_cast<float>(hero->attackRange) : 0.0f;
+  };
   HeroLink::Get().Registry = &Registry;
   MonsterLink::Get().Registry = &Registry;
   using Link = BattleEntityLink;
