@@ -121,6 +121,27 @@ void InstallBattleEntities() {
     EntityBase* hero = Hero();
     return hero != nullptr ? hero->gameObject() : nullptr;
   };
+  // The hero's controllers join or leave the on-screen stick; leaving ends
+  // a move in progress as a release of the stick would.
+  h.SetJoyEvents = [](engine::GameObject* o, bool on) {
+    EntityBase* e = EntityOf(o);
+    if (e == nullptr) return;
+    auto* move = dynamic_cast<MoveControl*>(e->m_MoveCtrl.get());
+    auto* aim = dynamic_cast<AttackControl*>(e->m_AttackCtrl.get());
+    if (on) {
+      if (move != nullptr) move->RegisterJoyEvent();
+      if (aim != nullptr) aim->RegisterJoyEvent();
+      return;
+    }
+    if (move != nullptr) {
+      move->RemoveJoyEvent();
+      move->OnMoveEnd();
+    }
+    if (aim != nullptr) {
+      aim->RemoveJoyEvent();
+      aim->OnMoveEnd();
+    }
+  };
   h.IsSelf = [](const engine::GameObject* o) {
     EntityBase* hero = Hero();
     return o != nullptr && hero != nullptr && hero->gameObject() == o;
