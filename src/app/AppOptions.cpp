@@ -24,7 +24,7 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* UsageText() {
-  return "usage: roomfall [--headless] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
+  return "usage: roomfall [--headless] [--autopilot] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
          "                [--screenshot FILE.png] [--demo render|widgets|hero] [--verbose]";
 }
 
@@ -65,6 +65,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     std::string v;
     if (name == "--headless" && !inlineValue) {
       o.headless = true;
+    } else if (name == "--autopilot" && !inlineValue) {
+      o.autopilot = true;
     } else if (name == "--verbose" && !inlineValue) {
       o.verbose = true;
     } else if ((name == "--help" || name == "-h") && !inlineValue) {
@@ -105,6 +107,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     result.error = "--screenshot needs a window; it cannot be used with --headless";
     return result;
   }
+  if (o.autopilot && !o.demo.empty()) {
+    result.error = "--autopilot runs the chapter; it cannot be used with --demo";
+    return result;
+  }
+  if (o.autopilot && !o.frames) o.frames = kAutopilotFrameCap;
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   return result;
 }

@@ -20,8 +20,14 @@ struct AppOptions {
   std::string screenshot;
   std::string demo;      // "render", "widgets" or "hero": a small scene instead of the game
   bool verbose = false;  // info lines on the console too
+  // The hero's auto-pilot walks the chapter; the run record is printed last.
+  bool autopilot = false;
   bool help = false;
 };
+
+// The frame cap of an auto-pilot run when --frames is not given: ten
+// simulated minutes.
+constexpr int64_t kAutopilotFrameCap = 36000;
 
 struct ParseResult {
   AppOptions options;

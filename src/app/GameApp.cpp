@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "app/DataFolderCheck.h"
+#include "app/GameWiring.h"
 #include "app/HeroDemo.h"
+#include "battle/BattleScene.h"
 #include "framework/crypto/HotUpdateSignature.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/files/FileUtils.h"
@@ -157,6 +159,7 @@ bool GameApp::Prepare() {
     return false;
   }
   engine::Engine::Instance().Reset();
+  GameWiring::Install();
   engine::Resources::SetContentRoot(options_.contentDir);
   TableTool::TableSource::SetContentRoot(options_.contentDir);
   // The physics layer names, before any collider is made.
@@ -193,23 +196,46 @@ void GameApp::StartContent() {
   // The game: the first scene's launcher starts the scripts from
   // <content>/scripts; the data folder holds what they write.
   LuaConst::Configure(options_.contentDir, options_.dataDir);
-  if (StartupScenes::Register()) engine::SceneManager::LoadScene(StartupScenes::kStartScene);
+  run_ = std::make_unique<AutoPilotRun>(options_.autopilot);
+  if (StartupScenes::Register()) {
+    // The main scene carries the battle's standing objects.
+    BattleScene::Register();
+    engine::SceneManager::LoadScene(StartupScenes::kStartScene);
+  }
 }
 
 bool GameApp::ShouldStop() const {
   if (gStopRequested) return true;
   if (options_.frames && framesRun_ >= *options_.frames) return true;
+  // An auto-pilot run ends with the chapter or the hero.
+  if (options_.autopilot && run_ && run_->Over()) return true;
   return false;
 }
 
 void GameApp::RunHeadless() {
-  engine::Engine& engine = engine::Engine::Instance();
-  while (!ShouldStop()) {
-    engine.Step();
-    ++framesRun_;
-    simulatedSeconds_ += kFixedFrame;
-    AfterFrame();
-  }
+  while (!ShouldStop()) StepHeadless();
+}
+
+void GameApp::StepHeadless() {
+  engine::Engine::Instance().Step();
+  ++framesRun_;
+  simulatedSeconds_ += kFixedFrame;
+  AfterFrame();
+}
+
+bool GameApp::StartHeadless() {
+  engine::Log::SetConsoleInfo(options_.verbose);
+  if (!Prepare()) return false;
+  options_.headless = true;
+  StartContent();
+  return true;
+}
+
+int GameApp::Stop() {
+  engine::LuaState::Interrupt(false);
+  engine::Application::Quit();
+  Finish();
+  return exitCode_;
 }
 
 void GameApp::RunWindowed() {
@@ -236,6 +262,7 @@ void GameApp::RunWindowed() {
 void GameApp::AfterFrame() {
   // The main scene's launcher has started and run the main script.
   if (!startupReported_ && GameLauncher::Instance() != nullptr) ReportStartup();
+  if (run_) run_->AfterFrame();
 }
 
 void GameApp::ReportStartup() {
@@ -269,6 +296,8 @@ void GameApp::Finish() {
     if (exitCode_ == 0) exitCode_ = 1;
   }
   std::printf("%lld frames, %.1f s simulated\n", static_cast<long long>(framesRun_), simulatedSeconds_);
+  // The run record comes last, on one line.
+  if (options_.autopilot && run_) std::printf("%s\n", run_->Record(framesRun_, simulatedSeconds_).ToJson().c_str());
   std::fflush(stdout);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/AutoPilotRun.h"
 #include "app/DataFolderLock.h"
 
 namespace engine {
@@ -26,6 +27,15 @@ class GameApp {
   // arrives. Returns the process exit code.
   int Run();
 
+  // The headless game without its frame loop, for tools that step it
+  // themselves (the benchmarks): StartHeadless prepares and starts it as Run
+  // does (false when the data folder cannot be used), StepHeadless runs one
+  // fixed frame, Stop ends it as Run does and answers the exit code.
+  bool StartHeadless();
+  void StepHeadless();
+  int Stop();
+  const AutoPilotRun* Watcher() const { return run_.get(); }
+
  private:
   bool Prepare();
   // The game's start-up, or the demo scene asked for on the command line.
@@ -44,6 +54,8 @@ class GameApp {
   // Held from the start to the end of the run (released last).
   DataFolderLock folderLock_;
   std::unique_ptr<engine::Window> window_;
+  // The chapter run's watcher (the game, not a demo).
+  std::unique_ptr<AutoPilotRun> run_;
   int64_t framesRun_ = 0;
   double simulatedSeconds_ = 0;
   int exitCode_ = 0;

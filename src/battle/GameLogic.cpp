@@ -97,6 +97,7 @@ void GameLogic::Install() {
   h.RegApplicationEvent = [](const engine::Callback<void(bool)>& action) { RegApplicationEvent(action); };
   h.setDebugLogView = [](bool show) { setDebugLogView(show); };
   h.SetDebugQualityLevel = [](int level) { SetDebugQualityLevel(level); };
+  h.PlayBattle_Main = [] { PlayBattle_Main(); };
   TableTool::TableLinks::Get().IsEnterSurvivor = [] { return BattleData().isEnterSurvivor(); };
   h.Width = [] {
     InitScreenMetrics();

@@ -101,7 +101,14 @@ engine::Vector3 RoomControlBase::GetBottomColliderPosition(float offset) const {
   if (!Collider_Down) return engine::Vector3{};
   engine::Vector3 p = Collider_Down->transform()->position();
   float depth = 0;
-  if (auto* box = Collider_Down->GetComponent<engine::BoxCollider>()) depth = box->size().z;
+  if (auto* box = Collider_Down->GetComponent<engine::BoxCollider>()) {
+    depth = box->size().z;
+    // The wall's middle: a box may sit off its node (a block laid from its
+    // first cell), and the hero stands in front of the middle.
+    const float y = p.y;
+    p = Collider_Down->transform()->TransformPoint(box->center());
+    p.y = y;
+  }
   p.x += depth / 2 + offset;
   return p;
 }

@@ -1,5 +1,8 @@
 #include "entities/EntityBase.h"
 
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+
 #include <cmath>
 #include <exception>
 #include <string>
@@ -521,4 +524,22 @@ void EntityBase::OnDestroy() {
   // Whatever a life left registered with the driver goes with the object.
   mAction.DeInit();
   RemoveControllers();
+}
+
+// ---- Contacts ------------------------------------------------------------------------------------
+
+void EntityBase::OnTriggerEnter(engine::Collider* other) {
+  if (other != nullptr) OnOverlapEnterExtra(other->gameObject());
+}
+
+void EntityBase::OnTriggerExit(engine::Collider* other) {
+  if (other != nullptr) OnOverlapExitExtra(other->gameObject());
+}
+
+void EntityBase::OnCollisionEnter(const engine::Collision& collision) {
+  if (engine::GameObject* o = collision.gameObject()) CollisionEnterExtra(o);
+}
+
+void EntityBase::OnCollisionExit(const engine::Collision& collision) {
+  if (engine::GameObject* o = collision.gameObject()) CollisionExitExtra(o);
 }

@@ -30,6 +30,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
+#include "platform/physics/ContactListener.h"
 #include "platform/script/LuaRef.h"
 
 namespace TableTool {
@@ -48,7 +49,7 @@ class BulletBase;
 class EntityPartBodyBase;
 struct HitStruct;
 
-class EntityBase : public engine::Component, public IEntityClock {
+class EntityBase : public engine::Component, public IEntityClock, public engine::ContactListener {
  public:
   // Layers of the hit colliders; flying switches the last two.
   static constexpr std::string_view Entity2MapOutWall = "Entity2MapOutWall";
@@ -370,6 +371,12 @@ class EntityBase : public engine::Component, public IEntityClock {
   virtual void OnOverlapExitExtra(engine::GameObject* /*o*/) {}
   virtual void CollisionEnterExtra(engine::GameObject* /*o*/) {}
   virtual void CollisionExitExtra(engine::GameObject* /*o*/) {}
+  // The physics step's contacts of the entity's object go straight to the
+  // hooks above.
+  void OnTriggerEnter(engine::Collider* other) override;
+  void OnTriggerExit(engine::Collider* other) override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnCollisionExit(const engine::Collision& collision) override;
   virtual void OnChangeHP(EntityBase* /*entity*/, int64_t /*HP*/) {}
   virtual void OnSetPositionBy(engine::Vector3 /*pos*/) {}
   virtual bool GetCanPositionBy() { return true; }

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
@@ -24,9 +25,24 @@ using Zek::Util::Updater;
 namespace {
 
 void Install() {
+  // The flash curve is written as its keys, four numbers each (time, value,
+  // in and out slopes).
   engine::ComponentTypes::Register<HitEdit>("HitEdit")
       .Field("HittedWhiteTime", &HitEdit::HittedWhiteTime)
-      .Field("HittedWhiteMax", &HitEdit::HittedWhiteMax);
+      .Field("HittedWhiteMax", &HitEdit::HittedWhiteMax)
+      .Field<std::vector<float>>(
+          "HittedWhiteCurve",
+          [](HitEdit& h) {
+            std::vector<float> flat;
+            for (const engine::Keyframe& k : h.HittedWhiteCurve.keys())
+              flat.insert(flat.end(), {k.time, k.value, k.inTangent, k.outTangent});
+            return flat;
+          },
+          [](HitEdit& h, const std::vector<float>& flat) {
+            h.HittedWhiteCurve = engine::AnimationCurve();
+            for (std::size_t i = 0; i + 3 < flat.size(); i += 4)
+              h.HittedWhiteCurve.AddKey(engine::Keyframe(flat[i], flat[i + 1], flat[i + 2], flat[i + 3]));
+          });
 }
 
 // Controllers already reported missing.

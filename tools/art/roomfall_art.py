@@ -309,10 +309,17 @@ def entity_nodes(out, chars):
         component = ENTITY_CLASSES.get(row["CharID"], component)
         _, _, size = BODIES[row["ModelID"]]
         radius = round(0.4 * size * float(row["BodyScale"] or 1), 3)
+        # A kinematic body, so that trigger contacts (doors, pickups) reach the
+        # entity; the hit flash fades over half a second.
         doc = {"name": row["CharID"], "layer": PLAYER_LAYER,
-               "components": [{"type": component}, {"type": "HitEdit"},
-                              {"type": "SphereCollider", "fields": {"radius": radius, "center": [0, 0.5, 0]}}]}
+               "components": [{"type": component},
+                              {"type": "HitEdit", "fields": {"HittedWhiteCurve": HIT_FLASH_CURVE}},
+                              {"type": "SphereCollider", "fields": {"radius": radius, "center": [0, 0.5, 0]}},
+                              {"type": "Rigidbody", "fields": {"isKinematic": True}}]}
         out.put(path + ".json", dumps(doc))
+
+
+HIT_FLASH_CURVE = [0, 0, 0, 0, 0.5, 1, 0, 0, 1, 0, 0, 0]
 
 
 def bullets(out, weapons):

@@ -155,8 +155,10 @@ Grid BossRoom() {
   return g;
 }
 
+// The start room is as tall as a plain room: the hero lands at the height of
+// a plain room's lower end.
 Grid FirstRoom() {
-  Grid g(11, 11);
+  Grid g(11, 15);
   g.Put(2, 2, 1001);
   g.Put(8, 2, 1001);
   return g;
@@ -226,6 +228,16 @@ std::string Wall(const char* name, float x, float z, float w, float d, bool trig
       trigger ? "true" : "false");
 }
 
+// The door: a trigger on the map layer with the tag the hero's door test
+// looks for, open (active) once the room is cleared.
+std::string Door(float x, float z) {
+  return fmt::format(
+      "{{\"name\": \"door\", \"layer\": {0}, \"tag\": \"Map_Door\", \"position\": [{1}, 0, {2}], \"components\": "
+      "[{{\"type\": \"GoodsBlock\", \"fields\": {{\"size\": [3, 1, 1], \"color\": [0.15, 0.15, 0.2, 1], \"trigger\": "
+      "true}}}}]}}",
+      RoomLayers::kMap, x - 1, z);
+}
+
 // A room of style 0101 named after its room template number (the map
 // builder's number for the layout's size): 02 for 11 x 15 layouts (goods
 // offset (-5, 7)), 03 for 11 x 11 ones (-5, 5). `half` is the distance of the
@@ -238,8 +250,8 @@ std::string RoomTemplate(const char* name, float half) {
       Wall("up", 0, half, 13, 1, false) + ",\n      " +
       Wall("upside", 0, half, 1, 1, false,
            Wall("upsideLeft", -4, 0, 5, 1, false) + ", " + Wall("upsideRight", 4, 0, 5, 1, false)) +
-      ",\n      " + Wall("door", 0, half + 0.5f, 3, 1, true) + ",\n      " + Wall("left", -6, 0, 1, side, false) +
-      ",\n      " + Wall("right", 6, 0, 1, side, false) + ",\n      " + Wall("down", 0, -half, 13, 1, false);
+      ",\n      " + Door(0, half + 0.5f) + ",\n      " + Wall("left", -6, 0, 1, side, false) + ",\n      " +
+      Wall("right", 6, 0, 1, side, false) + ",\n      " + Wall("down", 0, -half, 13, 1, false);
   return fmt::format(
              "{{\n  \"name\": \"{0}\",\n  \"components\": [{{\"type\": \"RoomControl\"}}],\n  \"children\": [\n",
              name) +

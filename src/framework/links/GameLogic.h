@@ -39,6 +39,7 @@ class GameLogic {
   }
   static void setDebugLogView(bool show) { GameLogicLink::Get().setDebugLogView(show); }
   static void SetDebugQualityLevel(int level) { GameLogicLink::Get().SetDebugQualityLevel(level); }
+  static void PlayBattle_Main() { GameLogicLink::Get().PlayBattle_Main(); }
 };
 
 }  // namespace Zek::link

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "framework/driver/EngineClock.h"
+#include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
 
 namespace Zek::link {
@@ -79,6 +80,7 @@ GameLogicLink::Hooks MakeDefaults() {
   h.RegApplicationEvent = startup::RegApplicationEvent;
   h.setDebugLogView = startup::setDebugLogView;
   h.SetDebugQualityLevel = startup::SetDebugQualityLevel;
+  h.PlayBattle_Main = [] { engine::Log::Warning("GameLogic.PlayBattle_Main: no battle in this build"); };
   return h;
 }
 

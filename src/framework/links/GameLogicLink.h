@@ -59,6 +59,9 @@ class GameLogicLink {
     std::function<void(const engine::Callback<void(bool)>&)> RegApplicationEvent;
     std::function<void(bool)> setDebugLogView;
     std::function<void(int)> SetDebugQualityLevel;
+    // Starts a main-chapter run (the scripts' start button); without the
+    // battle it only says so in the log.
+    std::function<void()> PlayBattle_Main;
   };
   // The hooks in use, holding the defaults until replaced.
   static Hooks& Get();

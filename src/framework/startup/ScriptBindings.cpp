@@ -40,6 +40,7 @@ struct GameDebuggerScript {
 struct GameLogicScript {
   static void SetDebugQualityLevel(int level) { Zek::link::GameLogic::SetDebugQualityLevel(level); }
   static void setDebugLogView(bool show) { Zek::link::GameLogic::setDebugLogView(show); }
+  static void PlayBattle_Main() { Zek::link::GameLogic::PlayBattle_Main(); }
 };
 
 struct DDALogicScript {
@@ -72,7 +73,8 @@ void FrameworkBindings() {
       .Static("SetEnable", &GameDebuggerScript::SetEnable);
   LuaBinding::Class<GameLogicScript>("GameLogic")
       .Static("SetDebugQualityLevel", &GameLogicScript::SetDebugQualityLevel)
-      .Static("setDebugLogView", &GameLogicScript::setDebugLogView);
+      .Static("setDebugLogView", &GameLogicScript::setDebugLogView)
+      .Static("PlayBattle_Main", &GameLogicScript::PlayBattle_Main);
   LuaBinding::Class<DDALogicScript>("DDALogic")
       .Static("SetIsMonsterAI", &DDALogicScript::SetIsMonsterAI)
       .Static("SetIsBossAI", &DDALogicScript::SetIsBossAI)

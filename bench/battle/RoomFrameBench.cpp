@@ -1,0 +1,51 @@
+// One frame of a chapter-1 room in the headless game: the game starts through
+// its scripts on the assembled content, the room with the most spawn points
+// of the chapter is put first, the hero's auto-pilot walks into it, and the
+// benchmark steps the frame with all its monsters alive.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "battle/GameLogic.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+
+namespace {
+
+// The busiest layouts of chapter 1 have five spawn points; this one also
+// has walls to path around.
+constexpr const char* kBusiestRoom = "Lv_01_N11";
+
+void BM_ChapterOneRoomFrame(benchmark::State& state) {
+  const auto data = std::filesystem::temp_directory_path() / "roomfall-bench-room-frame";
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  app::AppOptions options;
+  options.headless = true;
+  options.autopilot = true;
+  options.seed = 1;
+  options.seedGiven = true;
+  options.contentDir = ROOMFALL_RUNTIME_CONTENT_DIR;
+  options.dataDir = data.string();
+  app::GameApp game(options);
+  if (!game.StartHeadless()) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  PlayerPrefsEncrypt::SetString("TestTMXID", kBusiestRoom);
+  // Start-up, the landing, the start room and the walk into the busy room.
+  int32_t most = 0;
+  for (int frame = 0; frame < 60 * 30 && most < 5; ++frame) {
+    game.StepHeadless();
+    most = std::max(most, GameLogic::EnemyCount());
+  }
+  state.counters["monsters"] = static_cast<double>(GameLogic::EnemyCount());
+  for (auto _ : state) game.StepHeadless();
+  game.Stop();
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_ChapterOneRoomFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

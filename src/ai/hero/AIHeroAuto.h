@@ -1,0 +1,37 @@
+// AIHeroAuto: the hero's auto-pilot. It never shoots (the hero's attack
+// controller does); it lets the hero stand while the enemies keep losing
+// health, walks toward the first enemy when they stop losing it (or wanders
+// when that enemy is close with a clear line), and heads for the point
+// beyond the room's exit once no enemy is left. One decision per lap: at
+// most one move, then a 0.5 s wait; the list is built again after each lap.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "ai/AIBase.h"
+#include "entities/HeroLink.h"
+
+class AIHeroAuto : public AIBase, public HeroAutoPilot {
+ public:
+  // The health sum at the last decision; the largest value before the first.
+  int64_t m_EntitiesHPs = std::numeric_limits<int64_t>::max();
+
+  void DeInit() override { AIBase::DeInit(); }
+
+  // Fills the hero link's maker of the pilot (done when the library is
+  // linked, and again after every engine reset).
+  static void Install();
+
+ protected:
+  void OnInit() override;
+  void OnAIDeInit() override {}
+};
+
+// AIHero: the hero-shaped enemy; each lap, by weight, a short wander
+// (20) or an attack with 1001, turning first (10).
+class AIHero : public AIBase {
+ protected:
+  void OnInit() override;
+  void OnAIDeInit() override {}
+};

@@ -1,0 +1,137 @@
+#include "app/AutoPilotRun.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHero.h"
+#include "platform/core/GameObject.h"
+#include "platform/widgets/Button.h"
+#include "ui/mvc/Facade.h"
+#include "ui/mvc/Mediator.h"
+#include "ui/screens/ChooseSkillUICtrl.h"
+#include "ui/window/WindowUI.h"
+
+namespace app {
+namespace {
+
+// Hears the battle's ends and the skill choice's landing for the runner.
+class RunWatcher : public Mediator {
+ public:
+  explicit RunWatcher(AutoPilotRun& run) : Mediator("AutoPilotRunWatcher"), run_(run) {}
+  std::vector<std::string> ListNotificationInterests() override {
+    return {"BATTLE_GAMEOVER", "BATTLE_CHOOSESKILL_ACTION_END"};
+  }
+  void HandleNotification(const Notification& n) override { run_.OnNotification(n.Name); }
+
+ private:
+  AutoPilotRun& run_;
+};
+
+EntityHero* Hero() {
+  engine::GameObject* self = GameLogic::Self();
+  return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
+}
+
+RoomGenerateBase* Sequencer() {
+  ReleaseManager* release = GameLogic::Release();
+  ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
+  return mode != nullptr ? mode->RoomGenerate() : nullptr;
+}
+
+// Frames a skill choice may stay open without its reels landing before the
+// runner takes the first offer anyway.
+constexpr int32_t kChoiceWaitFrames = 600;
+
+}  // namespace
+
+std::string RunRecord::ToJson() const {
+  return fmt::format(
+      "{{\"rooms_cleared\":{},\"kills\":{},\"level\":{},\"gold\":{},\"result\":\"{}\",\"frames\":{},"
+      "\"simulated_seconds\":{:.3f}}}",
+      roomsCleared, kills, level, gold, result, frames, seconds);
+}
+
+AutoPilotRun::AutoPilotRun(bool autopilot) : autopilot_(autopilot) {}
+
+AutoPilotRun::~AutoPilotRun() {
+  if (watching_ && Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->RemoveMediator("AutoPilotRunWatcher");
+}
+
+void AutoPilotRun::OnNotification(const std::string& name) {
+  if (name == "BATTLE_CHOOSESKILL_ACTION_END") {
+    choiceLanded_ = true;
+    return;
+  }
+  if (name != "BATTLE_GAMEOVER" || over_) return;
+  Sample();
+  EntityHero* hero = Hero();
+  const bool dead = hero == nullptr || hero->m_EntityData == nullptr || hero->m_EntityData->CurrentHP <= 0;
+  record_.result = dead ? "dead" : "cleared";
+  // The chapter's last door: every room of it is behind the hero.
+  if (!dead)
+    if (RoomGenerateBase* seq = Sequencer()) record_.roomsCleared = seq->GetCurrentRoomID();
+  over_ = true;
+}
+
+void AutoPilotRun::AfterFrame() {
+  if (over_) return;
+  Watch();
+  Sample();
+  if (autopilot_) Steer();
+}
+
+void AutoPilotRun::Watch() {
+  // The scripts make the window system's facade at the main scene's start.
+  if (watching_ || !Facade::HasCore(Facade::DEFAULT_KEY)) return;
+  auto watcher = std::make_shared<RunWatcher>(*this);
+  Facade::Instance()->RegisterMediator(watcher);
+  watcher_ = watcher;
+  watching_ = true;
+}
+
+void AutoPilotRun::Sample() {
+  BattleModuleData& data = GameLogic::BattleData();
+  record_.kills = data.GetKillMonsters() + data.GetKillBoss();
+  record_.gold = data.GetGold();
+  if (RoomGenerateBase* seq = Sequencer()) record_.roomsCleared = std::max(0, seq->GetCurrentRoomID() - 1);
+  if (EntityHero* hero = Hero(); hero != nullptr && hero->m_EntityData != nullptr)
+    record_.level = hero->m_EntityData->GetLevel();
+}
+
+void AutoPilotRun::Steer() {
+  EntityHero* hero = Hero();
+  if (hero == nullptr) return;
+  // The pilot walks once the hero has landed and the room is played.
+  GameManager* game = GameLogic::Game();
+  const bool running = game != nullptr && game->GetRoomState() == GameManager::RoomState::Runing;
+  if (running && hero->m_AIBase == nullptr && !hero->GetIsDead()) hero->setAutoPass(true);
+
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill)) {
+    ++choiceWait_;
+    ChooseSkillUICtrl* choice = engine::FindObjectOfType<ChooseSkillUICtrl>();
+    if (choice != nullptr && (choiceLanded_ || choiceWait_ > kChoiceWaitFrames) && choice->skillbutton[0] != nullptr) {
+      choiceLanded_ = false;
+      choiceWait_ = 0;
+      choice->skillbutton[0]->onClick().Invoke();
+    }
+  } else {
+    choiceWait_ = 0;
+  }
+}
+
+RunRecord AutoPilotRun::Record(int64_t frames, double seconds) const {
+  RunRecord r = record_;
+  r.frames = frames;
+  r.seconds = seconds;
+  return r;
+}
+
+}  // namespace app

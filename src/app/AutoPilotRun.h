@@ -1,0 +1,59 @@
+// What the runner watches during a chapter run: it switches the hero's
+// auto-pilot on once the hero stands in the battle (with --autopilot), takes
+// the first skill of each skill choice once its reels have landed, declines
+// the revive prompt, and keeps the run record that the runner prints last.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace app {
+
+// The run record: one JSON object on one line.
+struct RunRecord {
+  int32_t roomsCleared = 0;
+  int32_t kills = 0;
+  int32_t level = 0;
+  int32_t gold = 0;
+  // "cleared" (the chapter's last door), "dead" (game over) or "timeout"
+  // (the frame cap came first).
+  std::string result = "timeout";
+  int64_t frames = 0;
+  double seconds = 0;
+
+  std::string ToJson() const;
+};
+
+class AutoPilotRun {
+ public:
+  explicit AutoPilotRun(bool autopilot);
+  ~AutoPilotRun();
+  AutoPilotRun(const AutoPilotRun&) = delete;
+  AutoPilotRun& operator=(const AutoPilotRun&) = delete;
+
+  // After each frame of the engine.
+  void AfterFrame();
+  // The run has ended (game over or the end of the chapter).
+  bool Over() const { return over_; }
+  // The record as it stands, with the frames and simulated seconds run.
+  RunRecord Record(int64_t frames, double seconds) const;
+
+  // Called by the runner's watcher on the battle's notifications.
+  void OnNotification(const std::string& name);
+
+ private:
+  void Watch();
+  void Steer();
+  void Sample();
+
+  bool autopilot_;
+  bool watching_ = false;
+  bool over_ = false;
+  bool choiceLanded_ = false;
+  int32_t choiceWait_ = 0;
+  RunRecord record_;
+  std::shared_ptr<void> watcher_;
+};
+
+}  // namespace app

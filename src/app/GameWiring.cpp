@@ -1,0 +1,335 @@
+#include "app/GameWiring.h"
+
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/GameManager.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
+#include "battle/links/BattleEntityLink.h"
+#include "battle/links/StageTableLink.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityHero.h"
+#include "entities/EntityManager.h"
+#include "entities/HeroLink.h"
+#include "entities/MonsterLink.h"
+#include "entity_view/AttackControl.h"
+#include "entity_view/HeroControls.h"
+#include "entity_view/MoveControl.h"
+#include "framework/links/SdkManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/startup/DDALogic.h"
+#include "maps/CameraControlM.h"
+#include "maps/MapCreator.h"
+#include "maps/MapCreatorLink.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "save/LocalSave.h"
+#include "save/snapshot/BattleInBase.h"
+#include "stage_tables/StageTables.h"
+#include "tables/generated/Stage_Level_stagechapter.h"
+#include "ui/mvc/Facade.h"
+#include "ui/window/WindowUI.h"
+
+namespace app {
+namespace {
+
+std::optional<StageTableLink::ChapterRow> Chapter(const TableTool::Stage_Level_stagechapter* row) {
+  if (row == nullptr) return std::nullopt;
+  StageTableLink::ChapterRow out;
+  out.DropAddProb = row->DropAddProb;
+  out.DropAddCond = row->DropAddCond;
+  out.EquipProb = row->EquipProb;
+  return out;
+}
+
+void InstallStageTables() {
+  using TableTool::StageTables;
+  StageTableLink::Hooks& h = StageTableLink::Get();
+  h.maxChapter = [] { return StageTables::Instance().Chapters().GetMaxChapter(); };
+  h.GetBeanByChapter = [](int32_t chapter) {
+    return Chapter(StageTables::Instance().Chapters().GetBeanByChapter(chapter));
+  };
+  h.GetCurrentStageLevel = [] { return Chapter(StageTables::Instance().Chapters().GetCurrentStageLevel()); };
+  h.GetHereMode = [](int32_t chapter) { return StageTables::Instance().Chapters().GetHereMode(chapter); };
+  h.GetCurrentMaxLevel = [](int32_t chapter) { return StageTables::Instance().Chapters().GetCurrentMaxLevel(chapter); };
+  h.GetEasyModeByChapter = [](int32_t chapter) {
+    return StageTables::Instance().Chapters().GetEasyModeByChapter(chapter) != 0;
+  };
+  h.GetStageLevelMapAttributes = [](int32_t stage, int32_t layer) {
+    return StageTables::Instance().Chapters().GetStageLevelMapAttributes(stage, layer);
+  };
+  h.GetStageLevelStandardDefence = [](int32_t stage, int32_t layer) {
+    return StageTables::Instance().Chapters().GetStageLevelStandardDefence(stage, layer);
+  };
+  h.GetStageLevel_Attributes = [](int32_t stage, int32_t layer) {
+    return StageTables::Instance().Levels().GetStageLevel_Attributes(stage, layer);
+  };
+  h.GetStageLevel_RoomIds = [](int32_t stage, int32_t level, int32_t count, bool easyMode, bool newChapter,
+                               int32_t tries) {
+    return StageTables::Instance().Levels().GetStageLevel_RoomIds(stage, level, count, easyMode ? 1 : 0, newChapter,
+                                                                  tries);
+  };
+}
+
+EntityBase* EntityOf(const engine::GameObject* o) {
+  return o != nullptr ? const_cast<engine::GameObject*>(o)->GetComponent<EntityBase>() : nullptr;
+}
+
+EntityBase* Hero() {
+  ReleaseManager* release = GameLogic::Release();
+  if (release == nullptr || !release->HasEntity()) return nullptr;
+  return release->Entity().Self();
+}
+
+// The battle's view of the entities: kinds, the hero, the owners of pets and
+// part bodies.
+// The run's live registry, made on first use by the per-run holder.
+EntityManager* Registry() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? &release->Entity() : nullptr;
+}
+
+void InstallBattleEntities() {
+  // The hero's target search reaches as far as the hero's attack range.
+  EntityManager::Link().AttackRange = [](EntityBase& e) {
+    auto* hero = dynamic_cast<EntityHero*>(&e);
+    return hero != nullptr ? static_cast<float>(hero->attackRange) : 0.0f;
+  };
+  HeroLink::Get().Registry = &Registry;
+  MonsterLink::Get().Registry = &Registry;
+  using Link = BattleEntityLink;
+  Link::Hooks& h = Link::Get();
+  h.Type = [](const engine::GameObject* o) {
+    const EntityBase* e = EntityOf(o);
+    if (e == nullptr) return Link::EntityType::Other;
+    switch (e->m_Type) {
+      case EntityType::Hero:
+        return Link::EntityType::Hero;
+      case EntityType::Soldier:
+      case EntityType::Elite:
+        return Link::EntityType::Soldier;
+      case EntityType::Boss:
+        return Link::EntityType::Boss;
+      case EntityType::Baby:
+        return Link::EntityType::Baby;
+      default:
+        return Link::EntityType::Other;
+    }
+  };
+  h.Self = []() -> engine::GameObject* {
+    EntityBase* hero = Hero();
+    return hero != nullptr ? hero->gameObject() : nullptr;
+  };
+  // The hero's controllers join or leave the on-screen stick; leaving ends
+  // a move in progress as a release of the stick would.
+  h.SetJoyEvents = [](engine::GameObject* o, bool on) {
+    EntityBase* e = EntityOf(o);
+    if (e == nullptr) return;
+    auto* move = dynamic_cast<MoveControl*>(e->m_MoveCtrl.get());
+    auto* aim = dynamic_cast<AttackControl*>(e->m_AttackCtrl.get());
+    if (on) {
+      if (move != nullptr) move->RegisterJoyEvent();
+      if (aim != nullptr) aim->RegisterJoyEvent();
+      return;
+    }
+    if (move != nullptr) {
+      move->RemoveJoyEvent();
+      move->OnMoveEnd();
+    }
+    if (aim != nullptr) {
+      aim->RemoveJoyEvent();
+      aim->OnMoveEnd();
+    }
+  };
+  h.IsSelf = [](const engine::GameObject* o) {
+    EntityBase* hero = Hero();
+    return o != nullptr && hero != nullptr && hero->gameObject() == o;
+  };
+}
+
+RoomGenerateBase* Sequencer() {
+  ReleaseManager* release = GameLogic::Release();
+  ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
+  return mode != nullptr ? mode->RoomGenerate() : nullptr;
+}
+
+LocalSaveParts::BattleInBase* Snapshot() {
+  return LocalSave::HasInstance() ? LocalSave::Instance().mBattleIn.get() : nullptr;
+}
+
+// The hero's questions to the run: the room sequencer and its doors, the
+// loading screen of a door passage, the camera, the stick, revives, the run
+// snapshot and the windows' notifications.
+void InstallHero() {
+  HeroLink::Hooks& h = HeroLink::Get();
+  h.SendNotification = [](const std::string& name, const std::any& body) {
+    if (Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->SendNotification(name, body);
+  };
+  h.ShowLoading = [](int32_t type, const std::function<void()>& covered, const std::function<void()>& firstEnd,
+                     const std::function<void()>& secondEnd) {
+    WindowUI::ShowLoading(covered, firstEnd, secondEnd, static_cast<BattleLoadProxy::LoadingType>(type));
+  };
+  h.CurHeroId = [] {
+    ReleaseManager* release = GameLogic::Release();
+    return release != nullptr ? release->Mode().GetCurHeroId() : ReleaseModeManager::kDefaultRole;
+  };
+  h.IsGoldDungeon = [] { return GameLogic::BattleData().IsEnterGoldDungeon(); };
+  h.SetHeroDetailData = [](const std::string& data) { GameLogic::HeroDetailData = data; };
+  h.CanReborn = [] { return GameLogic::BattleData().GetCanReborn(); };
+  h.UseReborn = [] { GameLogic::BattleData().UseReborn(); };
+  h.CurrentStage = [] { return GameLogic::BattleData().Level_CurrentStage(); };
+  h.IsMaterialDungeon = [] { return GameLogic::BattleData().IsEnterMaterialDungeon(); };
+  h.IsCrystalDungeon = [] { return GameLogic::BattleData().IsEnterCrystalDungeon(); };
+  h.FromMainChapters = [] { return GameLogic::BattleData().isEnterSourceMain(); };
+  h.SetWin = [](bool) {};
+
+  h.SnapshotUpdateHP = [](int64_t hp) {
+    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateHP(hp);
+  };
+  h.SnapshotSetHaveBattle = [](bool have, bool writeNow) {
+    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_SetHaveBattle(have, writeNow);
+  };
+  h.SnapshotSetFinished = [] {
+    if (auto* snap = Snapshot()) {
+      snap->hasFinishLevel = true;
+      snap->Refresh();
+    }
+  };
+  h.SnapshotDeInit = [] {
+    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_DeInit();
+  };
+
+  h.HasRoomSequencer = [] { return Sequencer() != nullptr; };
+  h.PlayerHitted = [](int64_t change) {
+    if (RoomGenerateBase* seq = Sequencer()) seq->PlayerHitted(change);
+  };
+  h.PlayerDead = [] {
+    if (ReleaseManager* release = GameLogic::Release(); release != nullptr && release->ModeIfAny() != nullptr)
+      release->Mode().PlayerDead();
+  };
+  h.CurrentRoomId = [] {
+    RoomGenerateBase* seq = Sequencer();
+    return seq != nullptr ? seq->GetCurrentRoomID() : 0;
+  };
+  h.MaxLayer = [] {
+    RoomGenerateBase* seq = Sequencer();
+    return seq != nullptr ? seq->GetMaxRoomID() : 0;
+  };
+  h.CanOpenDoor = [] {
+    RoomGenerateBase* seq = Sequencer();
+    return seq != nullptr && seq->CanOpenDoorToBool();
+  };
+  h.RoomUpdateBattleIn = [] {
+    if (RoomGenerateBase* seq = Sequencer()) seq->UpdateBattleIn();
+  };
+  h.IsBattleLoad = [] {
+    RoomGenerateBase* seq = Sequencer();
+    return seq != nullptr && seq->IsBattleLoad();
+  };
+  h.SetRoomState = [](int32_t state) {
+    if (GameManager* game = GameLogic::Game()) game->SetRoomState(static_cast<GameManager::RoomState>(state));
+  };
+  h.EnterDoor = [] {
+    if (ReleaseManager* release = GameLogic::Release(); release != nullptr && release->ModeIfAny() != nullptr)
+      release->Mode().EnterDoor();
+  };
+  h.SetCameraPosition = [](engine::Vector3 at) {
+    if (CameraControlM::Instance != nullptr) CameraControlM::Instance->SetCameraPosition(at);
+  };
+  h.SetCameraFollowSpeed = [](float speed) {
+    if (CameraControlM::Instance != nullptr) CameraControlM::Instance->SetCameraSpeed(speed);
+  };
+  h.ResetCameraSpeed = [] {
+    if (CameraControlM::Instance != nullptr) CameraControlM::Instance->ResetCameraSpeed();
+  };
+  h.JoyEnable = [](bool enable) { GameManager::JoyEnable(enable); };
+}
+
+// A monster of a room layout: the object made from its template becomes the
+// entity of its id, registered with the run and counted as a live enemy.
+int InitRoomEntity(engine::GameObject& o, const MapCreatorCreateData& d, RoomGenerateBase::RoomType roomType) {
+  auto* e = o.GetComponent<EntityBase>();
+  if (e == nullptr) {
+    Zek::link::SdkManager::Bugly_Report("GameWiring",
+                                        "no entity component in the template of entity " + std::to_string(d.entityid));
+    engine::Destroy(&o);
+    return 0;
+  }
+  e->m_bElite = d.m_bElite;
+  e->bCall = d.bCall;
+  e->bDivide = d.bDivide;
+  e->isReuse = d.isReuse;
+  e->IsSpecialElite = d.IsSpecialElite;
+  e->SetRoomType(static_cast<int32_t>(roomType));
+  if (!e->Init(d.entityid)) {
+    Zek::link::SdkManager::Bugly_Report("GameWiring", "entity " + std::to_string(d.entityid) + " refused to start");
+    engine::Destroy(&o);
+    return 0;
+  }
+  return d.entityid >= 5000 && d.entityid <= 5999 ? 21 : 11;
+}
+
+// The monsters' questions to the run: controllers, the room and its door,
+// the kill counters, the live-enemy count, hits and the scripts' tuning.
+void InstallMonsters() {
+  MapCreatorLink::Get().initEntity = &InitRoomEntity;
+  MonsterLink::Hooks& h = MonsterLink::Get();
+  h.MakeMoveControl = [](EntityBase& e) -> std::unique_ptr<EntityMoveControl> {
+    auto move = std::make_unique<MoveControl>();
+    move->Init(&e);
+    return move;
+  };
+  h.MakeAttackControl = [](EntityBase& e) -> std::unique_ptr<EntityAttackControl> {
+    auto attack = std::make_unique<AttackControl>();
+    attack->Init(&e);
+    return attack;
+  };
+  h.RoomRunning = [] {
+    GameManager* game = GameLogic::Game();
+    return game != nullptr && game->GetRoomState() == GameManager::RoomState::Runing;
+  };
+  h.DoorOpen = [] {
+    RoomGenerateBase* seq = Sequencer();
+    return seq != nullptr && seq->openDoorStatus;
+  };
+  h.HasRoomSequencer = [] { return Sequencer() != nullptr; };
+  h.CheckOpenDoor = [] {
+    if (RoomGenerateBase* seq = Sequencer()) seq->CheckOpenDoor();
+  };
+  h.CurrentRoomID = [] {
+    RoomGenerateBase* seq = Sequencer();
+    return seq != nullptr ? seq->GetCurrentRoomID() : 0;
+  };
+  h.GetGoldList = [](int32_t gold) { return GameLogic::GetGoldList(gold); };
+  h.GetExpList = [](int32_t exp) { return GameLogic::GetExpList(exp); };
+  h.AddKillBoss = [](int32_t id) { GameLogic::BattleData().AddKillBoss(id); };
+  h.AddKillMonsters = [](int32_t id) { GameLogic::BattleData().AddKillMonsters(id); };
+  h.AddEnemyCount = [](int32_t n) { GameLogic::EnemyCount(n); };
+  h.SendHitBody = [](EntityBase* target, EntityBase* source, int64_t value, int32_t sound) {
+    GameLogic::SendHit_Body(target, source, value, sound);
+  };
+  h.SendHitSkill = [](EntityBase* target, EntityBase* source, int64_t value) {
+    GameLogic::SendHit_Skill(source, target, value);
+  };
+  h.bossDiffHpFx = [] { return GameLogic::bossDiffHpFx; };
+  h.monsterDiffHpAdd = [] { return GameLogic::monsterDiffHpAdd; };
+  h.DDAMonsterHP = [] { return DDALogic::MonsterHP; };
+  h.DDAMonsterATK = [] { return DDALogic::MonsterATK; };
+  h.DDABossHP = [] { return DDALogic::BossHP; };
+  h.DDABossATK = [] { return DDALogic::BossATK; };
+  h.PrefString = [](std::string_view key) { return PlayerPrefsEncrypt::GetString(key, ""); };
+  h.PrefInt = [](std::string_view key) { return PlayerPrefsEncrypt::GetInt(key, 0); };
+}
+
+}  // namespace
+
+void GameWiring::Install() {
+  InstallMonsters();
+  InstallHero();
+  InstallStageTables();
+  InstallBattleEntities();
+  HeroControls::Install();
+}
+
+}  // namespace app

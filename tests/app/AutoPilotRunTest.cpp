@@ -1,0 +1,96 @@
+// The headless auto-pilot run of chapter 1 through the real executable: the
+// run record is the last line and one JSON object, a seed gives the same
+// record every time, and the command line's rules for --autopilot.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+
+namespace {
+
+std::string RunCommand(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
+  std::array<char, 4096> buffer{};
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
+  pclose(pipe);
+  return output;
+}
+
+std::string LastLine(const std::string& text) {
+  std::istringstream in(text);
+  std::string last;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) last = line;
+  return last;
+}
+
+// The record of one auto-pilot run on a fresh data folder.
+std::string Record(uint64_t seed, int frames, const std::string& tag) {
+  const auto data = std::filesystem::path(ROOMFALL_BINARY_DIR) / "test-tmp" / ("autopilot_" + tag);
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  const std::string out =
+      RunCommand(std::string(ROOMFALL_EXE) + " --headless --autopilot --seed " + std::to_string(seed) + " --frames " +
+                 std::to_string(frames) + " --data-dir " + data.string() + " 2>/dev/null");
+  std::filesystem::remove_all(data);
+  return LastLine(out);
+}
+
+TEST(AutoPilotRunTest, TheRecordIsTheLastLineAndOneJsonObject) {
+  const std::string line = Record(7, 600, "shape");
+  const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+  ASSERT_TRUE(record.is_object()) << line;
+  for (const char* key : {"rooms_cleared", "kills", "level", "gold", "frames", "simulated_seconds"})
+    EXPECT_TRUE(record[key].is_number()) << key << " in " << line;
+  const std::string result = record.value("result", "");
+  EXPECT_TRUE(result == "cleared" || result == "dead" || result == "timeout") << line;
+  EXPECT_LE(record["frames"].get<int>(), 600);
+  EXPECT_GE(record["level"].get<int>(), 1) << "the hero stands in the battle: " << line;
+  if (result == "timeout") {
+    EXPECT_EQ(record["frames"].get<int>(), 600);
+  }
+}
+
+TEST(AutoPilotRunTest, ASeedGivesTheSameRecordEveryTime) {
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    const std::string first = Record(seed, 1800, "a" + std::to_string(seed));
+    const std::string second = Record(seed, 1800, "b" + std::to_string(seed));
+    ASSERT_FALSE(first.empty()) << seed;
+    EXPECT_EQ(first, second) << "seed " << seed;
+  }
+}
+
+TEST(AutoPilotRunTest, TheCommandLineRulesOfTheAutoPilot) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+    std::optional<int64_t> frames;
+  };
+  const Case cases[] = {
+      {{"--headless", "--autopilot"}, true, app::kAutopilotFrameCap},
+      {{"--autopilot", "--frames", "120"}, true, 120},
+      {{"--autopilot", "--demo", "hero"}, false, std::nullopt},
+      {{"--autopilot=1"}, false, std::nullopt},
+      {{"--headless"}, true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const app::ParseResult parsed = app::ParseOptions(c.args);
+    EXPECT_EQ(parsed.ok(), c.ok) << c.args.back() << ": " << parsed.error;
+    if (c.ok) {
+      EXPECT_EQ(parsed.options.frames, c.frames) << c.args.back();
+    }
+  }
+}
+
+}  // namespace
