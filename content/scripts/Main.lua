@@ -25,10 +25,14 @@ end)
 
 function Main()
   Log("Main")
-  Facade.CreateAppFacade()
-  WindowUI.Init()
-  Log("Main: windows ready")
-  GameLogic.PlayBattle_Main()
+  -- The game's windows and battle; a bare framework (tools, its own tests)
+  -- binds neither.
+  if Facade ~= nil then
+    Facade.CreateAppFacade()
+    WindowUI.Init()
+    Log("Main: windows ready")
+    GameLogic.PlayBattle_Main()
+  end
   Log("Main: ready")
 end
 

@@ -34,6 +34,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/SortingLayers.h"
 #include "platform/render/Window.h"
 #include "platform/render/demo/RenderDemo.h"
 #include "platform/res/Resources.h"
@@ -164,6 +165,9 @@ bool GameApp::Prepare() {
   TableTool::TableSource::SetContentRoot(options_.contentDir);
   // The physics layer names, before any collider is made.
   engine::Physics::layers().LoadSettings("Settings/PhysicsLayers");
+  // The drawing layers, first drawn first: the room and the bodies, bullet
+  // trails, skill effects, then hit sparks and numbers over everything.
+  engine::SortingLayers::SetLayers({"Default", "Player", "BulletEffect", "SkillEffect", "Hit"});
   // One data folder: FileUtils holds it (and the save folder under it) for
   // the save files, the resource front end and the hot-update folders; the
   // protocol's request queue and downloads use the same folders.

@@ -253,18 +253,18 @@ engine::GameObject* GameLogic::EffectGet(const std::string& key) {
   ReleaseManager* release = Release();
   if (release == nullptr) return nullptr;
   if (BattleData().isEnterSurvivor()) return release->MapEffect().Get(key);
-  EffectManager* effects = EffectManager::Current();
-  return effects ? effects->Get(key).Get() : nullptr;
+  // The run's effect pool, made on first use (also in a resumed run, whose
+  // first shot can come before any room change).
+  return release->Effect().Get(key).Get();
 }
 
 void GameLogic::EffectCache(engine::GameObject* o) {
   if (o == nullptr) return;
   ReleaseManager* release = Release();
-  EffectManager* effects = EffectManager::Current();
   if (release != nullptr && BattleData().isEnterSurvivor())
     release->MapEffect().Cache(o);
-  else if (release != nullptr && effects != nullptr)
-    effects->Cache(o);
+  else if (release != nullptr)
+    release->Effect().Cache(o);
   else
     engine::Destroy(o);
 }

@@ -261,7 +261,35 @@ def map_sheet(out, content, chars):
     out.put("Atlas/map0101.json", dumps(doc))
 
 
-def bodies(out, chars):
+# The body's clips: every state the entities' animation controllers enter,
+# the hit clip they name and the attack clips the weapon rows name, each also
+# in its "_d" form. A clip's length is the state's time (the wind-up before a
+# shot); the body swells a little during it, so a wind-up can be seen.
+STATE_CLIPS = {"Idle": (1.0, True), "Run": (0.5, True), "Roll": (0.4, False), "Reset": (1.0, True),
+               "Hitted": (0.2, False), "Hitted01": (0.2, False), "AttackPrev": (0.3, False),
+               "AttackEnd": (0.2, False), "Dead": (0.5, False), "Call": (0.5, False), "Skill": (0.5, False),
+               "SkillEnd": (0.2, False), "Continuous": (1.0, True), "Dizzy": (1.0, True)}
+WEAPON_CLIP_TIME = {"AttackPrevString": 0.3, "AttackEndString": 0.2}
+
+
+def body_clips(weapons):
+    times = dict(STATE_CLIPS)
+    for row in weapons:
+        for column, length in WEAPON_CLIP_TIME.items():
+            if row[column]:
+                times.setdefault(row[column], (length, False))
+    clips = []
+    for name, (length, loop) in sorted(times.items()):
+        for clip in (name, name + "_d"):
+            swell = [[0, 1], [length / 2, 1.08], [length, 1]]
+            clips.append({"name": clip, "length": length, "wrapMode": 2 if loop else 1,
+                          "channels": [{"property": "localScale.x", "keys": swell},
+                                       {"property": "localScale.z", "keys": swell}]})
+    return clips
+
+
+def bodies(out, chars, weapons):
+    clips = body_clips(weapons)
     scale_of = {}
     for row in chars:
         model = row["ModelID"]
@@ -279,9 +307,11 @@ def bodies(out, chars):
         doc = {"name": model,
                "components": [{"type": "BodyMask", "fields": {
                    "Body": "body", "EffectMask": "effect", "HPMask": "hp", "HeadMask": "head",
-                   "BulletHitMask": "hit", "FootMask": "foot", "LeftBullet": "bullet", "RightBullet": "bullet"}}],
+                   "BulletHitMask": "hit", "FootMask": "foot", "LeftBullet": "bullet", "RightBullet": "bullet",
+                   "AnimatorBodyObj": "body"}}],
                "children": [
-                   {"name": "body", "children": [flat_sprite(path, sprite_scale(pixels, size), ORDER_BODY)]},
+                   {"name": "body", "components": [{"type": "Animation", "fields": {"clips": clips}}],
+                    "children": [flat_sprite(path, sprite_scale(pixels, size), ORDER_BODY)]},
                    {"name": "effect", "position": [0, 0.5, 0]},
                    {"name": "hp", "position": [0, 0, half + 0.3]},
                    {"name": "head", "position": [0, 1, 0]},
@@ -314,7 +344,8 @@ def entity_nodes(out, chars):
         doc = {"name": row["CharID"], "layer": PLAYER_LAYER,
                "components": [{"type": component},
                               {"type": "HitEdit", "fields": {"HittedWhiteCurve": HIT_FLASH_CURVE}},
-                              {"type": "SphereCollider", "fields": {"radius": radius, "center": [0, 0.5, 0]}},
+                              {"type": "CapsuleCollider",
+                               "fields": {"radius": radius, "height": max(1.0, 2 * radius), "center": [0, 0.5, 0]}},
                               {"type": "Rigidbody", "fields": {"isKinematic": True}}]}
         out.put(path + ".json", dumps(doc))
 
@@ -389,14 +420,33 @@ def sound_files(out, sound_rows):
         out.put("Sound/%s.wav" % name, sounds.wav_bytes(samples))
 
 
+# The hit reaction's squash and nudge controllers: a rest state and one short
+# clip per reaction the entities name, each ending back at rest.
+SQUASHES = ["jelly_likebat", "jelly_likeflower", "jelly_likestone", "jelly_likeghost",
+            "jelly_likestonesmall1", "jelly_likestonesmall2"]
+
+
+def animators(out):
+    def controller(name, clips):
+        doc = {"name": name,
+               "clips": [{"name": c, "length": length} for c, length in clips],
+               "layers": [{"name": "Base Layer", "defaultState": "Normal",
+                           "states": [{"name": c, "clip": c} for c, _ in clips]}]}
+        out.put("Ani/AnimatorControllers/%s.json" % name, dumps(doc))
+    controller("Jelly", [("Normal", 1), ("Sprint", 1)] + [(c, 0.4) for c in SQUASHES])
+    controller("PosAni", [("Normal", 1), ("pos_likestone", 0.3)])
+
+
 def build(content):
     out = Output(content)
     chars = read_table(content, "Character_Char")
-    bodies(out, chars)
+    weapons = read_table(content, "Weapon_weapon")
+    bodies(out, chars, weapons)
     entity_nodes(out, chars)
-    bullets(out, read_table(content, "Weapon_weapon"))
+    bullets(out, weapons)
     pickups(out)
     markers(out)
+    animators(out)
     tiles(out)
     map_sheet(out, content, chars)
     atlas(out, "uicommon", ICON, sorted(UI_COMMON.items()), 6)
