@@ -1,7 +1,8 @@
 // One frame of a chapter-1 room in the headless game: the game starts through
 // its scripts on the assembled content, the room with the most spawn points
 // of the chapter is put first, the hero's auto-pilot walks into it, and the
-// benchmark steps the frame with all its monsters alive.
+// benchmark steps the frame with all its monsters alive: there the hero holds
+// its fire and cannot fall, so the monsters live and shoot at it throughout.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +11,9 @@
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "battle/GameLogic.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityData.h"
+#include "entity_view/HeroAttackControl.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
@@ -41,6 +45,14 @@ void BM_ChapterOneRoomFrame(benchmark::State& state) {
     game.StepHeadless();
     most = std::max(most, GameLogic::EnemyCount());
   }
+  engine::GameObject* self = GameLogic::Self();
+  auto* hero = self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
+  if (hero == nullptr || hero->m_EntityData == nullptr) {
+    state.SkipWithError("no hero in the room");
+    return;
+  }
+  if (auto* attack = dynamic_cast<HeroAttackControl*>(hero->m_AttackCtrl.get())) attack->attackForbiden = true;
+  hero->m_EntityData->MaxHP = hero->m_EntityData->CurrentHP = int64_t{1} << 40;
   state.counters["monsters"] = static_cast<double>(GameLogic::EnemyCount());
   for (auto _ : state) game.StepHeadless();
   game.Stop();
