@@ -33,9 +33,8 @@ void AIMove1015::OnInitBase() {
   std::vector<Node> path;
   if (target != nullptr) FindPathTo(target->position(), path);
   float x = startpos.x, z = startpos.z;
-  MapCreator* map = Map();
-  if (!path.empty() && map != nullptr) {
-    const Vector3 p = map->GetWorldPosition(path.front().x, path.front().y);
+  if (!path.empty()) {
+    const Vector3 p = NodePoint(path.front(), false);
     x = p.x;
     z = p.z;
   } else {

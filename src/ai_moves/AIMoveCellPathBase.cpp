@@ -3,7 +3,6 @@
 
 #include "entity_view/AttackControl.h"
 #include "framework/util/Utils.h"
-#include "maps/MapCreator.h"
 
 using engine::Vector3;
 
@@ -15,10 +14,7 @@ void AIMoveCellPathBase::AimAt(Vector3 p, float k) {
   TurnToAngle();
 }
 
-Vector3 AIMoveCellPathBase::CellPoint(const Node& node) const {
-  MapCreator* map = Map();
-  return map != nullptr ? map->GetWorldPosition(node.x, node.y) : Vector3();
-}
+Vector3 AIMoveCellPathBase::CellPoint(const Node& node) const { return NodePoint(node, false); }
 
 void AIMoveCellPathBase::FindTo(Vector3 goal) {
   FindPathTo(goal, findpath);

@@ -20,7 +20,8 @@ class AIMoveCellPathBase : public AIMoveBase {
  protected:
   // Point aiming at p with speed factor k.
   void AimAt(engine::Vector3 p, float k = 1);
-  // The world point of a path node's cell.
+  // The world point of a path node's cell (the path grid holds its nodes
+  // turned against the room's cells).
   engine::Vector3 CellPoint(const Node& node) const;
   // Finds the path to `goal` and aims at its first node.
   void FindTo(engine::Vector3 goal);

@@ -40,6 +40,7 @@ class ShotsTest : public MovesTest {
  protected:
   void SetUp() override {
     MovesTest::SetUp();
+    shots.clear();
     AIMoveLink::Reset();
     AIMoveShotLink::Reset();
     AIMoveLink::Get().CreateBullet = [this](EntityBase*, int32_t id, engine::Vector3 at, float heading) {
