@@ -64,8 +64,9 @@ Cell AIMove1034::RandomSide() {
 
 Cell AIMove1034::UpdateMove2Player() {
   MapCreator* map = Map();
-  EntityBase* hero = target;
-  if (hero == nullptr || !hero->IsAlive()) return RandomSide();
+  // The hero taken at construction, while it is still the battle's hero.
+  EntityBase* hero = Hero();
+  if (hero == nullptr || hero != target) return RandomSide();
   const Vector3 d = hero->position() - Position();
   const float h = Zek::Util::Utils::getAngle(d.x, d.z);
   Cell out;

@@ -30,7 +30,9 @@ void AIMove1035::OnInitBase() {
   EntityBase* e = Entity();
   currenttime = 0;
   const float r = GameLogic::Random(0.0f, 1.0f);
-  const bool alive = target != nullptr && target->IsAlive();
+  // The hero taken at construction, while it is still the battle's hero.
+  EntityBase* hero = Hero();
+  const bool alive = hero != nullptr && hero == target;
   if (alive && (target->position() - Position()).Magnitude() < playerrange && r < ratio) {
     endpos = target->position();
   } else {

@@ -168,7 +168,9 @@ TEST_F(CellMovesTest, TheGridStepPicksTheNeighbourWhoseHeadingRangeHoldsTheHero)
     Cell out;
     const bool found = AIMove1034::CellTowardHeading(Map(), {5, 5}, c.heading, out);
     EXPECT_EQ(found, c.found) << c.heading;
-    if (found) EXPECT_EQ(out, c.cell) << c.heading;
+    if (found) {
+      EXPECT_EQ(out, c.cell) << c.heading;
+    }
     if (c.blocked.x >= 0) Block(c.blocked.x, c.blocked.y, false);
   }
 }
