@@ -107,7 +107,8 @@ TEST_F(TowersAndPartBodiesTest, TheSprintingBodyWaitsOnlyOnItsFirstBuild) {
   ai->SetEntity(body);
   ai->Init(false);
   EXPECT_EQ(ai->GetActionList().size(), 5u);  // wait, collider, chase, sprint, rebuild
-  Steps(120);
+  // One lap: the 1 s wait, a chase of up to 1 s and the 1.2 s sprint.
+  Steps(240);
   EXPECT_EQ(ai->GetActionList().size(), 3u);  // chase, sprint, rebuild
   ai->DeInit();
 }
