@@ -1,0 +1,86 @@
+// Move 1049: the curve leap onto the hero.
+#include "ai_moves/AIMove1049.h"
+#include "ai_moves/AIMoveRegistry.h"
+
+#include "battle/GameLogic.h"
+#include "entities/EntityBase.h"
+#include "entity_view/AnimationCtrlBase.h"
+#include "entity_view/AnimatorBase.h"
+#include "entity_view/AttackControl.h"
+#include "framework/util/MathZek.h"
+#include "framework/util/Utils.h"
+#include "platform/anim/AnimationCurve.h"
+#include "platform/core/Transform.h"
+#include "skills/effects/SkillAloneAttrGoodBase.h"
+#include "tables/queries/CurveQueries.h"
+
+using engine::Vector3;
+
+namespace {
+constexpr int32_t kCurveRow = 100020;
+constexpr const char* kLandingEffect = "Effect/Boss/BossJumpHit5028";
+}  // namespace
+
+AIMove1049::AIMove1049(EntityBase* entity) : AIMoveBase(entity, "AIMove1049") {
+  curve = &TableTool::CurveQueries::GetCurve(kCurveRow);
+}
+
+void AIMove1049::OnInitBase() {
+  target = Hero();
+  startpos = Position();
+  endpos = target != nullptr ? target->position() : startpos;
+  startTime = Now();
+  const float k = 1 - skillspeed;
+  endtime = 1.1f / k;
+  delaytime = 0.1f / k;
+  jumptime = 0.55f / k;
+  bjumpend = false;
+  AIMoveStart();
+}
+
+void AIMove1049::AIMoveStart() {
+  EntityBase* e = Entity();
+  const Vector3 d = endpos - startpos;
+  if (AttackControl* aim = Aim()) aim->SetRotate(Zek::Util::Utils::getAngle(d.x, d.z));
+  if (AnimationCtrlBase* ctrl = AnimatorBase::Ctrl(e)) ctrl->UpdateAnimationSpeed("Skill", -skillspeed);
+  if (e->m_AniCtrl) e->m_AniCtrl->SendEvent("Skill");
+  e->SetTrigger(true);
+  changed_ = true;
+}
+
+void AIMove1049::OnUpdate() {
+  if (Entity() == nullptr) return;
+  const float elapsed = Now() - startTime;
+  if (bjumpend) {
+    if (elapsed > endtime) End();
+    return;
+  }
+  if (elapsed > delaytime) AIMoving(elapsed);
+}
+
+void AIMove1049::AIMoving(float elapsed) {
+  EntityBase* e = Entity();
+  const float t = Zek::Util::MathZek::Clamp01((elapsed - delaytime) / jumptime);
+  const float lift = curve != nullptr ? curve->Evaluate(t) * height : 0.0f;
+  e->SetPosition(startpos + (endpos - startpos) * t + Vector3(0, lift, 0));
+  if (t < 1) return;
+  engine::GameObject* effect = GameLogic::EffectGet(kLandingEffect);
+  obj = effect;
+  if (effect != nullptr) {
+    effect->transform()->SetPosition(e->position());
+    SkillAloneAttrGoodBase::Add(e, effect, true, {1});
+  }
+  bjumpend = true;
+}
+
+void AIMove1049::OnEnd() {
+  SkillAloneAttrGoodBase::Remove(obj.Get());
+  if (!changed_) return;
+  changed_ = false;
+  EntityBase* e = Entity();
+  if (e == nullptr) return;
+  e->SetTrigger(false);
+  if (AnimationCtrlBase* ctrl = AnimatorBase::Ctrl(e)) ctrl->UpdateAnimationSpeed("Skill", skillspeed);
+}
+
+AI_MOVE_REGISTER(AIMove1049);

@@ -1,0 +1,30 @@
+// Move 1069: the rolling charge.
+#include "ai_moves/AIMove1069.h"
+#include "ai_moves/AIMoveRegistry.h"
+
+#include "entities/EntityBase.h"
+
+namespace {
+void Send(EntityBase* e, const char* event) {
+  if (e != nullptr && e->m_AniCtrl) e->m_AniCtrl->SendEvent(event);
+}
+}  // namespace
+
+void AIMove1069::OnInitBase() {
+  StartRun();
+  Send(Entity(), "Roll");
+  RandomNextMoveLoop();
+}
+
+void AIMove1069::OnUpdate() {
+  Send(Entity(), "SkillEnd");
+  AIMove1061::OnUpdate();
+}
+
+void AIMove1069::OnEnd() {
+  EntityBase* e = Entity();
+  Send(e, "Skill");
+  if (e != nullptr) e->move_target = engine::Vector3();
+}
+
+AI_MOVE_REGISTER(AIMove1069, int32_t, float);
