@@ -3,6 +3,7 @@
 #include "ai_moves/AIMoveRegistry.h"
 
 #include "entities/EntityBase.h"
+#include "entity_view/AttackControl.h"
 #include "framework/data/SoundManager.h"
 #include "platform/core/Transform.h"
 
@@ -28,7 +29,9 @@ void AIMove1048::AIMoveStart() {
   armourHeld_ = true;
   m_MoveData.action = "Skill";
   if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayMonsterSkill(kRunSound, e->position());
-  m_MoveData.UpdateDirectionByAngle(e->transform()->eulerAngles().y);
+  // The facing is the aim's current yaw, which the move controller walks along.
+  AttackControl* aim = Aim();
+  m_MoveData.UpdateDirectionByAngle(aim != nullptr ? aim->GetCurrentAngle() : e->transform()->eulerAngles().y);
   m_MoveData.direction = m_MoveData.direction * kRunSpeed;
   StartCtrl();
 }
