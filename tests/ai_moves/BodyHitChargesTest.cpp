@@ -169,6 +169,12 @@ TEST_F(BodyHitChargesTest, TheRushRaisesItsSpeedsForTheRunAndGivesThemBackOnce) 
   rush->ForceEnd();
   EXPECT_NEAR(w.entity->m_EntityData->GetSpeed(), before, 1e-3f);
   EXPECT_EQ(w.entity->move_target, Vector3());
+
+  // An entity without a move speed has nothing to scale the rush speed by:
+  // no boost, rather than a division by zero.
+  Walker still = Charger({2, 0, 2}, 0);
+  still.entity->m_EntityData->attribute->RushSpeed.InitValueCount(600);
+  EXPECT_EQ(AIMove1064(still.entity, 6, true, 0.5f, false).speedRate, 0);
 }
 
 TEST_F(BodyHitChargesTest, RushVariantsByTheirSettings) {
