@@ -9,7 +9,6 @@
 #include "entity_view/AttackControl.h"
 #include "framework/util/MathZek.h"
 #include "framework/util/Utils.h"
-#include "platform/anim/AnimationCurve.h"
 #include "platform/core/Transform.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "tables/queries/CurveQueries.h"
@@ -22,7 +21,7 @@ constexpr const char* kLandingEffect = "Effect/Boss/BossJumpHit5028";
 }  // namespace
 
 AIMove1049::AIMove1049(EntityBase* entity) : AIMoveBase(entity, "AIMove1049") {
-  curve = &TableTool::CurveQueries::GetCurve(kCurveRow);
+  curve = TableTool::CurveQueries::GetCurve(kCurveRow);
 }
 
 void AIMove1049::OnInitBase() {
@@ -61,7 +60,7 @@ void AIMove1049::OnUpdate() {
 void AIMove1049::AIMoving(float elapsed) {
   EntityBase* e = Entity();
   const float t = Zek::Util::MathZek::Clamp01((elapsed - delaytime) / jumptime);
-  const float lift = curve != nullptr ? curve->Evaluate(t) * height : 0.0f;
+  const float lift = curve.Evaluate(t) * height;
   e->SetPosition(startpos + (endpos - startpos) * t + Vector3(0, lift, 0));
   if (t < 1) return;
   engine::GameObject* effect = GameLogic::EffectGet(kLandingEffect);

@@ -4,12 +4,9 @@
 #pragma once
 
 #include "ai_moves/AIMoveBase.h"
+#include "platform/anim/AnimationCurve.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-
-namespace engine {
-class AnimationCurve;
-}
 
 class AIMove1049 : public AIMoveBase {
  public:
@@ -21,7 +18,8 @@ class AIMove1049 : public AIMoveBase {
   float jumptime = 0;
   float endtime = 0;
   bool bjumpend = false;
-  const engine::AnimationCurve* curve = nullptr;
+  // The lift over the leap's fraction, kept with the move.
+  engine::AnimationCurve curve;
   engine::Vector3 startpos;
   engine::Vector3 endpos;
   float height = 5;

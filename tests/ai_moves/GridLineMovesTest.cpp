@@ -77,7 +77,9 @@ TEST_F(GridLineMovesTest, TheStatusDigitsChooseTheLengthAndTheWalkBack) {
         EXPECT_EQ(walk->targetPos, start);  // left aimed at its start point
       }
       // Whether it came home or not it ends facing its start point.
-      if (Ground(end, start) > 0.1f) EXPECT_NEAR(w.aim->GetHeroRotate(), Heading(end, start), 0.5f);
+      if (Ground(end, start) > 0.1f) {
+        EXPECT_NEAR(w.aim->GetHeroRotate(), Heading(end, start), 0.5f);
+      }
       EXPECT_EQ(w.entity->move_target, Vector3());
       EXPECT_FALSE(w.move->bMoveing);
       // Home again for the next draw, to stay clear of the room's edge.

@@ -273,7 +273,9 @@ TEST_F(LeapsAndGlidesTest, AStunInTheAirFiresOnlyTheEndBulletsAndLeavesTheHeight
     w.entity->OnDizzy.Invoke(true);
     EXPECT_EQ(list.actions[0]->IsEnd(), true);
     EXPECT_EQ(ShotIds(), c.shots);
-    if (high) EXPECT_GT(w.entity->position().y, 0);
+    if (high) {
+      EXPECT_GT(w.entity->position().y, 0);
+    }
     shots.clear();
     TearDown();
   }
