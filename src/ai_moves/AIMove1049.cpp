@@ -34,6 +34,7 @@ void AIMove1049::OnInitBase() {
   delaytime = 0.1f / k;
   jumptime = 0.55f / k;
   bjumpend = false;
+  inFlight_ = false;
   AIMoveStart();
 }
 
@@ -62,6 +63,7 @@ void AIMove1049::AIMoving(float elapsed) {
   const float t = Zek::Util::MathZek::Clamp01((elapsed - delaytime) / jumptime);
   const float lift = curve.Evaluate(t) * height;
   e->SetPosition(startpos + (endpos - startpos) * t + Vector3(0, lift, 0));
+  inFlight_ = t < 1;
   if (t < 1) return;
   engine::GameObject* effect = GameLogic::EffectGet(kLandingEffect);
   obj = effect;
@@ -73,10 +75,20 @@ void AIMove1049::AIMoving(float elapsed) {
 }
 
 void AIMove1049::OnEnd() {
-  SkillAloneAttrGoodBase::Remove(obj.Get());
+  // Only this run's landing effect goes, back to the pool; an earlier run's
+  // was handed back at its own end (or by the room step) and may be in
+  // another owner's hands by now.
+  if (engine::GameObject* effect = obj.Get(); effect != nullptr && SkillAloneAttrGoodBase::Remove(effect))
+    GameLogic::EffectCache(effect);
+  obj = nullptr;
+  EntityBase* e = Entity();
+  if (e != nullptr && inFlight_) {
+    const Vector3 p = e->position();
+    e->SetPosition(Vector3(p.x, 0, p.z));
+  }
+  inFlight_ = false;
   if (!changed_) return;
   changed_ = false;
-  EntityBase* e = Entity();
   if (e == nullptr) return;
   e->SetTrigger(false);
   if (AnimationCtrlBase* ctrl = AnimatorBase::Ctrl(e)) ctrl->UpdateAnimationSpeed("Skill", skillspeed);

@@ -36,4 +36,6 @@ class AIMove1049 : public AIMoveBase {
  private:
   // The trigger and animation speed this run changed.
   bool changed_ = false;
+  // Off the ground: a run ended now comes down where it is.
+  bool inFlight_ = false;
 };

@@ -52,10 +52,11 @@ void AIMove1059::UpdateDirection() {
   e->move_target = targetPos;
 }
 
-void AIMove1059::AIMoveEnd() {
+void AIMove1059::AIMoveEnd() { End(); }
+
+void AIMove1059::OnEnd() {
   if (EntityBase* e = Entity()) e->move_target = Vector3();
   StopCtrl();
-  End();
 }
 
 void AIMove1059::OnUpdate() {

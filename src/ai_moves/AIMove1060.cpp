@@ -43,10 +43,11 @@ void AIMove1060::UpdateDirection() {
   e->move_target = targetPos;
 }
 
-void AIMove1060::AIMoveEnd() {
+void AIMove1060::AIMoveEnd() { End(); }
+
+void AIMove1060::OnEnd() {
   if (EntityBase* e = Entity()) e->move_target = Vector3();
   StopCtrl();
-  End();
 }
 
 void AIMove1060::OnUpdate() {

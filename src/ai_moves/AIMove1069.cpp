@@ -3,6 +3,7 @@
 #include "ai_moves/AIMoveRegistry.h"
 
 #include "entities/EntityBase.h"
+#include "entities/EntityData.h"
 
 namespace {
 void Send(EntityBase* e, const char* event) {
@@ -24,7 +25,10 @@ void AIMove1069::OnUpdate() {
 void AIMove1069::OnEnd() {
   EntityBase* e = Entity();
   Send(e, "Skill");
-  if (e != nullptr) e->move_target = engine::Vector3();
+  if (e == nullptr) return;
+  // Ended from outside too, the roll drops its raised contact damage.
+  if (e->m_EntityData) e->m_EntityData->setEnableBodyHitRate(false);
+  e->move_target = engine::Vector3();
 }
 
 AI_MOVE_REGISTER(AIMove1069, int32_t, float);

@@ -37,10 +37,11 @@ void AIMove1076::UpdateDirection() {
   e->move_target = targetPos;
 }
 
-void AIMove1076::AIMoveEnd() {
+void AIMove1076::AIMoveEnd() { End(); }
+
+void AIMove1076::OnEnd() {
   if (EntityBase* e = Entity()) e->move_target = Vector3();
   StopCtrl();
-  End();
 }
 
 void AIMove1076::OnUpdate() {

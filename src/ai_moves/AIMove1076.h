@@ -21,6 +21,10 @@ class AIMove1076 : public AIMoveBase {
  protected:
   void OnInitBase() override;
   void OnUpdate() override;
+  // However the walk ends (arrival, a stun, the AI): the move target is
+  // cleared and the controller stopped, so no later offset is cut at the
+  // line's end and the entity does not walk on.
+  void OnEnd() override;
   void UpdateDirection();
   void AIMoveStart() { StartCtrl(); }
   void AIMoving() { SteerCtrl(); }

@@ -3,6 +3,7 @@
 #include "ai_moves/AIMoveRegistry.h"
 
 #include "entities/EntityBase.h"
+#include "entities/EntityData.h"
 
 void AIMove1077::OnInitBase() {
   StartRun();
@@ -13,6 +14,11 @@ void AIMove1077::OnInitBase() {
   UpdateDirection();
   alldis = static_cast<float>(stepLen);
   dis = alldis;
+}
+
+void AIMove1077::OnEnd() {
+  if (EntityBase* e = Entity(); e != nullptr && e->m_EntityData) e->m_EntityData->setEnableBodyHitRate(false);
+  AIMove1061::OnEnd();
 }
 
 AI_MOVE_REGISTER(AIMove1077, int32_t, float);

@@ -11,4 +11,6 @@ class AIMove1077 : public AIMove1061 {
 
  protected:
   void OnInitBase() override;
+  // A charge ended from outside also drops its raised contact damage.
+  void OnEnd() override;
 };

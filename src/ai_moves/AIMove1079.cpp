@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "entities/EntityBase.h"
+#include "entities/EntityData.h"
 #include "maps/MapCreator.h"
 
 namespace {
@@ -32,6 +33,8 @@ void AIMove1079::OnEnd() {
   EntityBase* e = Entity();
   if (e == nullptr) return;
   if (e->m_AniCtrl) e->m_AniCtrl->SendEvent("Idle");
+  // Ended from outside too, the run drops its raised contact damage.
+  if (e->m_EntityData) e->m_EntityData->setEnableBodyHitRate(false);
   e->move_target = engine::Vector3();
 }
 

@@ -31,6 +31,7 @@ void AIMoveTimedArc::BeginArc() {
   }
   halftime = alltime * 0.5f;
   startpos = Position();
+  inFlight_ = false;
 }
 
 void AIMoveTimedArc::SetEnd(float x, float z) {
@@ -64,10 +65,18 @@ void AIMoveTimedArc::OnFly() {
     const float steps = static_cast<float>(flyframe);
     const float y = startpos.y + g * (1 - 4 * (t - 0.5f) * (t - 0.5f));
     e->SetPosition(Vector3(startpos.x + t * perendx * steps, y, startpos.z + t * perendz * steps));
+    inFlight_ = g != 0;
     OnAirborne();
     return;
   }
+  inFlight_ = false;
   OnLanding();
+}
+
+void AIMoveTimedArc::OnEnd1() {
+  if (inFlight_) LandWhereItIs();
+  inFlight_ = false;
+  AIMoveBase::OnEnd1();
 }
 
 void AIMoveTimedArc::LandWhereItIs() {

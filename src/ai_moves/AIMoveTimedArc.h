@@ -31,6 +31,9 @@ class AIMoveTimedArc : public AIMoveBase {
                  bool ownClock);
 
   void OnUpdate() override { MoveNormal(); }
+  // After the member's own end: an arc ended in the air (a stun, the AI)
+  // comes down where it is instead of hanging at its last height.
+  void OnEnd1() override;
   void MoveNormal();
   void OnFly();
   // The clock's start, the delay and the start point.
@@ -56,6 +59,7 @@ class AIMoveTimedArc : public AIMoveBase {
   virtual void OnLanding() = 0;
 
  private:
+  bool inFlight_ = false;
   float delay_;
   bool ownClock_;
 };

@@ -219,4 +219,37 @@ TEST_F(BodyHitChargesTest, RushVariantsByTheirSettings) {
   SetUp();
 }
 
+// A charge ended from outside (a stun) while it runs drops its raised
+// contact damage and its move target, as its own end does.
+TEST_F(BodyHitChargesTest, AChargeStunnedWhileItRunsDropsItsContactDamage) {
+  const struct {
+    const char* name;
+    std::shared_ptr<AIMove1061> (*make)(EntityBase*);
+  } cases[] = {
+      {"AIMove1077",
+       [](EntityBase* e) -> std::shared_ptr<AIMove1061> { return std::make_shared<AIMove1077>(e, 6, 1.0f); }},
+      {"AIMove1069",
+       [](EntityBase* e) -> std::shared_ptr<AIMove1061> { return std::make_shared<AIMove1069>(e, 6, 1.0f); }},
+      {"AIMove1079",
+       [](EntityBase* e) -> std::shared_ptr<AIMove1061> { return std::make_shared<AIMove1079>(e, 6, 1.0f); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Map().TmxGoodsList.Reset(kSize, kSize);
+    hero->SetPosition(Vector3(5, 0, 0));
+    Walker w = Charger({0, 0, 0});
+    auto charge = c.make(w.entity);
+    list.Add(charge);
+    Frames(45);  // past any wind-up, in the charge
+    ASSERT_TRUE(w.entity->m_EntityData->enableBodyHitRate);
+    w.entity->OnDizzy.Invoke(true);
+    EXPECT_EQ(list.actions[0]->IsEnd(), true);
+    EXPECT_FALSE(w.entity->m_EntityData->enableBodyHitRate);
+    EXPECT_EQ(w.entity->move_target, Vector3());
+    TearDown();
+  }
+  SetUp();
+}
+
 }  // namespace

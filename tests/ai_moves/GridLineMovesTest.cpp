@@ -226,4 +226,36 @@ TEST_F(GridLineMovesTest, TheStraightRunGoesAlongItsFacingAtSixTimesItsSpeedInSu
   EXPECT_TRUE(w.entity->GetSuperArmor());  // the counter was not driven below zero
 }
 
+// A walk ended from outside clears the move target and stops the
+// controller: the entity stands, and a later offset is not cut at the
+// line's end.
+TEST_F(GridLineMovesTest, AWalkStunnedOnItsWayStopsAndLetsGoOfItsEnd) {
+  LoadGrid();
+  hero->SetPosition(Vector3(0, 0, -4));
+  const struct {
+    const char* name;
+    std::function<std::shared_ptr<ActionBasic::ActionBase>(EntityBase*)> make;
+  } cases[] = {
+      {"AIMove1059", [](EntityBase* e) { return std::make_shared<AIMove1059>(e, 4, 0); }},
+      {"AIMove1075", [](EntityBase* e) { return std::make_shared<AIMove1075>(e, 4, 0); }},
+      {"AIMove1060", [](EntityBase* e) { return std::make_shared<AIMove1060>(e, 4, false); }},
+      {"AIMove1076", [](EntityBase* e) { return std::make_shared<AIMove1076>(e, 3, false); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Walker w = MakeWalker({0, 0, 0}, 300);
+    auto walk = c.make(w.entity);
+    list = LoopList();
+    list.Add(walk);
+    Frames(10);
+    ASSERT_TRUE(w.move->bMoveing);
+    ASSERT_NE(w.entity->move_target, Vector3());
+    w.entity->OnDizzy.Invoke(true);
+    EXPECT_EQ(list.actions[0]->IsEnd(), true);
+    EXPECT_EQ(w.entity->move_target, Vector3());
+    EXPECT_FALSE(w.move->bMoveing);
+    w.entity->gameObject()->SetActive(false);
+  }
+}
+
 }  // namespace

@@ -20,6 +20,8 @@
 #include "ai_moves/AIMoveLink.h"
 #include "entities/EntityParts.h"
 #include "framework/links/SdkManagerLink.h"
+#include "framework/pools/EffectManager.h"
+#include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "tables/Character_Char.h"
 
 namespace {
@@ -249,7 +251,9 @@ TEST_F(LeapsAndGlidesTest, HopsInPlaceWhenTheHeroIsNearOrNoCellIsFree) {
   EXPECT_NEAR(peak, 3, 0.05f);
 }
 
-TEST_F(LeapsAndGlidesTest, AStunInTheAirFiresOnlyTheEndBulletsAndLeavesTheHeight) {
+// A stun in the air fires only what a member fires on every end, and the
+// entity comes down where it is rather than hanging at its last height.
+TEST_F(LeapsAndGlidesTest, AStunInTheAirFiresOnlyTheEndBulletsAndBringsItDown) {
   const struct {
     const char* name;
     Make make;
@@ -259,6 +263,7 @@ TEST_F(LeapsAndGlidesTest, AStunInTheAirFiresOnlyTheEndBulletsAndLeavesTheHeight
       {"AIMove1080", [](EntityBase* e) { return std::make_shared<AIMove1080>(e); }, {1223, 1223, 1223, 1223}},
       {"AIMove1046", [](EntityBase* e) { return std::make_shared<AIMove1046>(e); }, {}},
       {"AIMove1058", [](EntityBase* e) { return std::make_shared<AIMove1058>(e); }, {}},
+      {"AIMove1081", [](EntityBase* e) { return std::make_shared<AIMove1081>(e); }, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -269,13 +274,11 @@ TEST_F(LeapsAndGlidesTest, AStunInTheAirFiresOnlyTheEndBulletsAndLeavesTheHeight
     auto move = c.make(w.entity);
     list.Add(move);
     Frames(20);
-    const bool high = w.entity->position().y > 0;
+    const Vector3 air = w.entity->position();
     w.entity->OnDizzy.Invoke(true);
     EXPECT_EQ(list.actions[0]->IsEnd(), true);
     EXPECT_EQ(ShotIds(), c.shots);
-    if (high) {
-      EXPECT_GT(w.entity->position().y, 0);
-    }
+    EXPECT_EQ(w.entity->position(), Vector3(air.x, 0, air.z));
     shots.clear();
     TearDown();
   }
@@ -365,6 +368,47 @@ TEST_F(LeapsAndGlidesTest, TheCurveLeapLandsOnTheHeroAsATriggerAndEndsAfterItsSt
   const int frames = 50 + FramesUntilEnd(leap);
   EXPECT_NEAR(frames, 83, 1);
   EXPECT_FALSE(w.entity->GetTrigger());
+}
+
+// The landing effect comes from the effect pool, is registered while it
+// stands and goes back when the move ends; a later run that ends before it
+// lands leaves the pooled object alone, even in another owner's hands.
+TEST_F(LeapsAndGlidesTest, TheCurveLeapHandsBackOnlyItsOwnLandingEffect) {
+  EffectManager pool;
+  const char* key = "Effect/Boss/BossJumpHit5028";
+  engine::Ref<engine::GameObject> fx = engine::GameObject::Create(key);
+  pool.Cache(fx.Get());
+  auto registered = [&fx] {
+    for (const auto& entry : SkillAloneAttrGoodBase::Registered())
+      if (entry.o.Get() == fx.Get()) return true;
+    return false;
+  };
+  hero->SetPosition(Vector3(2, 0, 0));
+  Walker w = Leaper({0, 0, 0});
+  auto leap = std::make_shared<AIMove1049>(w.entity);
+  list.Add(leap);
+  Frames(50);
+  ASSERT_TRUE(leap->bjumpend);
+  EXPECT_EQ(leap->obj.Get(), fx.Get());
+  EXPECT_TRUE(registered());
+  EXPECT_EQ(pool.mEffectList[key].size(), 0u);
+  FramesUntilEnd(leap);
+  EXPECT_FALSE(registered());
+  EXPECT_EQ(pool.mEffectList[key].size(), 1u);
+
+  // Another owner takes the object; the leap's next run is stunned in the air.
+  engine::GameObject* taken = pool.Get(key).Get();
+  ASSERT_EQ(taken, fx.Get());
+  ASSERT_TRUE(SkillAloneAttrGoodBase::Add(hero, taken, true, {1}).has_value());
+  while (list.Ends(leap) < 2 && w.entity->position().y == 0 && Ground(w.entity->position(), Vector3()) == 0) Frame();
+  Frames(5);
+  ASSERT_FALSE(leap->bjumpend);
+  w.entity->OnDizzy.Invoke(true);
+  EXPECT_TRUE(registered());
+  EXPECT_EQ(pool.mEffectList[key].size(), 0u);
+  EXPECT_EQ(w.entity->position().y, 0);
+  EXPECT_FALSE(w.entity->GetTrigger());
+  SkillAloneAttrGoodBase::Remove(taken);
 }
 
 }  // namespace
