@@ -3,7 +3,10 @@
 // advance their aim and move controllers, so the moves really walk. The same
 // seed gives the same positions frame for frame, another seed differs; a
 // monster whose AI has no class or no character row stands with one report.
+#include <any>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "AIFixture.h"
 #include "ai/AILink.h"
@@ -133,14 +136,14 @@ TEST_F(SoldierRoomTest, TheSoldiersMovesWalkThemThroughTheRoom) {
     for (size_t i = 0; i < room.size(); ++i)
       farthest[i] = std::max(farthest[i], (room[i]->position() - start[i]).Magnitude());
   }
-  // Soldiers with a chase or a wander among their actions walk; 3005 and
-  // 3006 only wait and shoot.
+  // Soldiers with a chase, a wander, a grid-line walk or a charge among their
+  // actions walk; 3005 and 3006 only wait and shoot.
   struct Case {
     int32_t id;
     bool walks;
   };
-  for (const Case c : {Case{3001, true}, Case{3003, true}, Case{3004, true}, Case{3005, false}, Case{3006, false},
-                       Case{3008, true}, Case{3009, true}, Case{3010, true}}) {
+  for (const Case c : {Case{3001, true}, Case{3002, true}, Case{3003, true}, Case{3004, true}, Case{3005, false},
+                       Case{3006, false}, Case{3007, true}, Case{3008, true}, Case{3009, true}, Case{3010, true}}) {
     const size_t i = static_cast<size_t>(c.id - 3001);
     if (c.walks) {
       EXPECT_GT(farthest[i], 0.5f) << c.id;
@@ -162,6 +165,24 @@ TEST_F(SoldierRoomTest, AMonsterWithoutAnAIClassOrARowStandsWithOneReportWhileTh
   EXPECT_NE(acts->position(), before);
   EXPECT_EQ(Reports("has no AI class AI3064"), 1);
   EXPECT_EQ(Reports("has no character row"), 1);
+}
+
+// Every move that soldiers 3001 to 3010 name is a move of the game: a name
+// the moves cannot make becomes a move that ends at once, and the soldier
+// stands where it should walk.
+TEST_F(SoldierRoomTest, EveryMoveTheRoomsSoldiersNameIsMade) {
+  MakeRoom();
+  std::vector<std::string> missing;
+  const auto make = AILink::Get().MakeMove;
+  AILink::Get().MakeMove = [make, &missing](EntityBase* e, const std::string& className,
+                                            const std::vector<std::any>& args) {
+    auto made = make ? make(e, className, args) : nullptr;
+    if (!made) missing.push_back(className);
+    return made;
+  };
+  for (int32_t id = 3001; id <= 3010; ++id) MakeSoldier(id, static_cast<float>(id - 3005), -3);
+  Steps(60 * 20);
+  EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 // Every soldier's list names its moves with values those moves take: a
