@@ -249,13 +249,20 @@ void GameLogic::MonsterDead(engine::GameObject* monster) {
 
 // ---- Pooled objects ------------------------------------------------------------------------
 
+namespace {
+// The effect pool in use, else the run's own, made on first use (a resumed
+// run's first shot can come before the room change that makes it).
+EffectManager& CurrentEffects(ReleaseManager& release) {
+  EffectManager* current = EffectManager::Current();
+  return current != nullptr ? *current : release.Effect();
+}
+}  // namespace
+
 engine::GameObject* GameLogic::EffectGet(const std::string& key) {
   ReleaseManager* release = Release();
   if (release == nullptr) return nullptr;
   if (BattleData().isEnterSurvivor()) return release->MapEffect().Get(key);
-  // The run's effect pool, made on first use (also in a resumed run, whose
-  // first shot can come before any room change).
-  return release->Effect().Get(key).Get();
+  return CurrentEffects(*release).Get(key).Get();
 }
 
 void GameLogic::EffectCache(engine::GameObject* o) {
@@ -264,7 +271,7 @@ void GameLogic::EffectCache(engine::GameObject* o) {
   if (release != nullptr && BattleData().isEnterSurvivor())
     release->MapEffect().Cache(o);
   else if (release != nullptr)
-    release->Effect().Cache(o);
+    CurrentEffects(*release).Cache(o);
   else
     engine::Destroy(o);
 }
