@@ -26,8 +26,10 @@
 #include "framework/links/GameLogic.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/res/ComponentTypes.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/GoodsData.h"
@@ -334,6 +336,35 @@ TEST_F(MonsterTest, ContactHurtsAtOnceThenEvery1_2Seconds) {
   m->TriggerEnter(hero->gameObject());
   EXPECT_FALSE(m->isinTrigger);
   EXPECT_TRUE(skillHits.empty());
+}
+
+// The contact comes from the collision world: a monster walking into the
+// hero's moving body hurts it, and stepping away ends the hits.
+TEST_F(MonsterTest, WalkingIntoTheHerosBodyHurtsIt) {
+  Steps(90);
+  RecordingEntity* hero = MakeHero();
+  auto body = [](EntityBase* e, bool kinematic) {
+    auto* c = e->gameObject()->AddComponent<engine::CapsuleCollider>();
+    c->SetRadius(0.5f);
+    c->SetHeight(1.0f);
+    e->gameObject()->AddComponent<engine::Rigidbody>()->SetKinematic(kinematic);
+  };
+  body(hero, false);
+  EntityMonsterBase* m = Make();
+  body(m, true);
+  m->SetCollider(true);
+  m->SetPosition({0, 0, 3});
+  Steps(2);
+  EXPECT_TRUE(bodyHits.empty()) << "apart";
+  m->SetPosition({0.2f, 0, 0.4f});
+  Steps(2);
+  ASSERT_EQ(bodyHits.size(), 1u);
+  EXPECT_EQ(bodyHits[0].target, hero);
+  EXPECT_EQ(bodyHits[0].value, -m->m_EntityData->GetBodyHit());
+  m->SetPosition({0, 0, 3});
+  Steps(150);
+  EXPECT_FALSE(m->isinTrigger);
+  EXPECT_EQ(bodyHits.size(), 1u);
 }
 
 TEST_F(MonsterTest, ParkourHeroKillsWhatRunsIntoIt) {

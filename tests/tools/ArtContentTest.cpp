@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -20,18 +21,22 @@
 #include <nlohmann/json.hpp>
 
 #include "ai/AIBase.h"
+#include "entities/EntityBase.h"
 #include "entity_view/BodyMask.h"
 #include "framework/data/SpriteManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/sound/SoundClipAsset.h"
 #include "framework/sprites/SpriteAsset.h"
 #include "framework/sprites/SpriteAtlasCache.h"
+#include "maps/ProjectLayers.h"
 #include "maps/RoomLayers.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/ContactListener.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
@@ -241,6 +246,46 @@ TEST_F(ArtContentTest, EveryCharacterHasItsBodyEntityWeaponsAndSounds) {
       EXPECT_TRUE(id.size() == 1 && characters.count(id[0])) << tileset << " at " << at;
     }
     EXPECT_GT(tiles, 0) << tileset;
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Hears the solid contacts of the object it sits on.
+class ContactRecorder : public engine::Component, public engine::ContactListener {
+ public:
+  void OnCollisionEnter(const engine::Collision& c) override { touched.push_back(c.gameObject()); }
+  std::vector<engine::GameObject*> touched;
+};
+
+// A monster that walks into the hero touches it: the chapter's entity
+// templates carry bodies that report the contact on the monster's side,
+// where the contact damage starts (a body of two kinematic sides hears
+// nothing).
+TEST_F(ArtContentTest, EveryMonsterHearsItsContactWithTheHero) {
+  ProjectLayers::Apply();
+  auto make = [](const std::string& path, engine::Vector3 at) {
+    engine::Ref<engine::GameObject> o = engine::Instantiate(ResourceManager1::Load<engine::ObjectTemplate>(path));
+    // The entity itself stays out: only the bodies meet here.
+    for (size_t i = 0; o && i < o->componentCount(); ++i)
+      if (auto* e = dynamic_cast<EntityBase*>(o->GetComponentAt(i))) e->SetEnabled(false);
+    if (o) o->transform()->SetPosition(at);
+    return o;
+  };
+  engine::Ref<engine::GameObject> hero = make("Game/Player/PlayerNode", {0, 0, 0});
+  ASSERT_TRUE(hero);
+  for (const auto& row : LocalModelManager::Instance().Character_Char()->GetAllBeans()) {
+    if (row->TypeID != 11) continue;
+    SCOPED_TRACE("soldier " + std::to_string(row->CharID));
+    engine::Ref<engine::GameObject> monster = make("Game/Soldier/SoldierNode" + std::to_string(row->CharID), {0, 0, 3});
+    ASSERT_TRUE(monster);
+    auto* heard = monster->AddComponent<ContactRecorder>();
+    engine::Engine::Instance().Step();
+    EXPECT_TRUE(heard->touched.empty()) << "apart";
+    monster->transform()->SetPosition({0.3f, 0, 0.2f});  // walked into the hero
+    engine::Engine::Instance().Step();
+    EXPECT_NE(std::find(heard->touched.begin(), heard->touched.end(), hero.Get()), heard->touched.end());
+    engine::Destroy(monster.Get());
+    engine::Engine::Instance().Step();
   }
   EXPECT_TRUE(errors.empty()) << errors.front();
 }

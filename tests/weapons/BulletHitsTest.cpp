@@ -3,6 +3,8 @@
 // their exceptions, and bullet-blocking objects.
 #include "WeaponsFixture.h"
 #include "entities/EntityParentBase.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace weaponstest {
 namespace {
@@ -102,6 +104,32 @@ TEST_F(WeaponsTest, WallsStopBulletsByTheirRules) {
     }
     engine::Destroy(wall);
     Steps(1);
+  }
+}
+
+// A monster's bullet ends on the hero whichever body the hero has: the
+// fixture's trigger sphere, or a solid capsule on a moving body as the
+// game's hero template gives it.
+TEST_F(WeaponsTest, AMonstersBulletHitsTheHeroInItsPath) {
+  for (const bool solidBody : {false, true}) {
+    SCOPED_TRACE(solidBody ? "solid capsule" : "trigger sphere");
+    EntityBase* hero = Hero({10.0f * solidBody, 0, 3});
+    if (solidBody) {
+      engine::GameObject* o = hero->gameObject();
+      engine::Destroy(o->GetComponent<engine::SphereCollider>());
+      auto* capsule = o->AddComponent<engine::CapsuleCollider>();
+      capsule->SetRadius(0.5f);
+      capsule->SetHeight(1.0f);
+      o->AddComponent<engine::Rigidbody>();
+    }
+    EntityBase* monster = Monster({10.0f * solidBody, 0, 0});
+    monster->m_EntityData->attribute->AttackValue.InitValueCount(40);
+    BulletBase* b = Fire(monster, 9011, false, monster->position());
+    ASSERT_NE(b, nullptr);
+    Steps(60);
+    EXPECT_EQ(Values(hero), (std::vector<int64_t>{-40}));
+    EXPECT_FALSE(b->bInit) << "the bullet ends on the hero";
+    EXPECT_TRUE(Values(monster).empty());
   }
 }
 

@@ -339,18 +339,24 @@ def entity_nodes(out, chars):
         component = ENTITY_CLASSES.get(row["CharID"], component)
         _, _, size = BODIES[row["ModelID"]]
         radius = round(0.4 * size * float(row["BodyScale"] or 1), 3)
-        # A kinematic body, so that trigger contacts (doors, pickups) reach the
-        # entity; the hit flash fades over half a second.
+        # Every entity has a body, so that trigger contacts (doors, pickups)
+        # reach it. Solid contacts are only reported when one side has a
+        # moving body: the hero's is one, so a monster that walks into the hero
+        # hears the contact and deals its body hit. The monsters' bodies stay
+        # kinematic, as their touching each other means nothing. The hit flash
+        # fades over half a second.
         doc = {"name": row["CharID"], "layer": PLAYER_LAYER,
                "components": [{"type": component},
                               {"type": "HitEdit", "fields": {"HittedWhiteCurve": HIT_FLASH_CURVE}},
                               {"type": "CapsuleCollider",
                                "fields": {"radius": radius, "height": max(1.0, 2 * radius), "center": [0, 0.5, 0]}},
-                              {"type": "Rigidbody", "fields": {"isKinematic": True}}]}
+                              {"type": "Rigidbody", "fields": {"isKinematic": row["TypeID"] != HERO_TYPE}}]}
         out.put(path + ".json", dumps(doc))
 
 
 HIT_FLASH_CURVE = [0, 0, 0, 0, 0.5, 1, 0, 0, 1, 0, 0, 0]
+# The character type of the hero in the character table.
+HERO_TYPE = "1"
 
 
 def bullets(out, weapons):
