@@ -12,6 +12,7 @@ end
 local WINDOW_GAMEOVER = 2
 local WINDOW_BATTLE = 3
 local WINDOW_CHOOSESKILL = 11
+local WINDOW_PAUSE = 24
 
 -- The chapter's HUD, placed under the battle window's panel; no compiled
 -- controller drives it.
@@ -23,7 +24,12 @@ local function ShowBattleScreen()
   if not WindowUI.IsWindowOpened(WINDOW_BATTLE) then
     return false
   end
-  if not WindowUI.LoadPanel(BATTLE_MEDIATOR, CHAPTER_HUD) then
+  if WindowUI.LoadPanel(BATTLE_MEDIATOR, CHAPTER_HUD) then
+    -- The HUD's pause button opens the pause window.
+    WindowUI.SetButtonClick(BATTLE_MEDIATOR, "BattleLevelPanel/offset/Button_Pause", function()
+      WindowUI.ShowWindow(WINDOW_PAUSE)
+    end)
+  else
     Framework.LogWarning("[script] the chapter HUD could not be placed")
   end
   WindowUI.DrawStick()

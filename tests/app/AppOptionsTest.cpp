@@ -64,6 +64,8 @@ TEST(AppOptions, BadInputGivesOneLineErrors) {
       {{"--keys", "-5:D+"}, "--keys: '-5:D+' is not FRAME:KEY+ or FRAME:KEY-"},
       {{"--keys", "10:+"}, "--keys: '10:+' is not FRAME:KEY+ or FRAME:KEY-"},
       {{"--keys", "0:W+ 10:Q+"}, "--keys: unknown key 'Q' (W A S D J Up Down Left Right Escape)"},
+      {{"--keys", "5:Click@10"}, "--keys: '5:Click@10' is not FRAME:Click@X,Y"},
+      {{"--keys", "5:Click@x,10"}, "--keys: '5:Click@x,10' is not FRAME:Click@X,Y"},
   };
   for (const Case& c : cases) {
     auto r = ParseOptions(c.args);
@@ -98,6 +100,17 @@ TEST(AppOptions, TheKeyScriptPressesAndReleasesItsKeysAtTheirFrames) {
   engine::Input::Reset();
   script->Apply(90);
   EXPECT_TRUE(engine::Input::GetKeyDown(KeyCode::Escape));
+  engine::Input::Reset();
+  // A click presses the left button where it says and lets go a frame later.
+  std::optional<app::KeyScript> click = app::KeyScript::Parse("7:Click@1240,675.5", error);
+  ASSERT_TRUE(click) << error;
+  click->Apply(7);
+  EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+  EXPECT_EQ(engine::Input::mousePosition().x, 1240);
+  EXPECT_EQ(engine::Input::mousePosition().y, 675.5f);
+  engine::Input::EndFrame();
+  click->Apply(8);
+  EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
   engine::Input::Reset();
 }
 

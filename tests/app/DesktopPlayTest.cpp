@@ -1,7 +1,8 @@
 // The desktop game played in a real window (under xvfb-run; skipped without a
 // display): the real `roomfall` runs chapter 1 from a key script, and its
 // last frame is checked by pixel - the room with the HUD and the stick after
-// 30 s of play, the pause window that Escape opens and closes, and the skill
+// 30 s of play, the pause window that Escape or the HUD's pause button opens
+// and Escape closes, and the skill
 // choice and game over that a test preference brings up. The screenshots
 // stay in the build folder (desktop_play_*.png).
 #include <SDL.h>
@@ -153,14 +154,16 @@ TEST_F(DesktopPlay, ThirtySecondsOfKeyPlayShowTheRoomWithTheHudAndTheStick) {
   EXPECT_EQ(HeroRingAtLanding(shot), 0);
 }
 
-TEST_F(DesktopPlay, EscapeOpensThePauseWindowAndClosesItAgain) {
+TEST_F(DesktopPlay, EscapeOrThePauseButtonOpensThePauseWindowAndEscapeClosesIt) {
   struct Case {
     const char* name;
     const char* keys;
     bool paused;
   };
   for (const Case& c : {Case{"pause", "200:Escape+ 202:Escape-", true},
-                        Case{"pause_closed", "200:Escape+ 202:Escape- 300:Escape+ 302:Escape-", false}}) {
+                        Case{"pause_closed", "200:Escape+ 202:Escape- 300:Escape+ 302:Escape-", false},
+                        // A click on the HUD's pause button, top right.
+                        Case{"pause_button", "200:Click@1247,675", true}}) {
     SCOPED_TRACE(c.name);
     const GameRun run = Play(420, c.keys, c.name);
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -1,18 +1,22 @@
 // The scripts' face of the window manager: start-up, opening and closing by
 // id, the black-shop parameter, the return to the hub, showing or hiding an
 // open window without closing it, panels that the scripts drive placed under
-// a window's panel, and the look and visibility of the on-screen stick.
+// a window's panel with their buttons' clicks, and the look and visibility of
+// the on-screen stick.
 #include <memory>
 #include <string>
 
 #include "battle/GameNode.h"
 #include "framework/resources/ResourceManager1.h"
+#include "framework/startup/LuaClient.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
 #include "platform/script/LuaBinding.h"
+#include "platform/script/LuaState.h"
+#include "platform/widgets/Button.h"
 #include "ui/ScrollCircle.h"
 #include "ui/StickLook.h"
 #include "ui/mvc/Facade.h"
@@ -59,6 +63,21 @@ struct WindowUIScript {
     made->transform()->SetLocalScale({1, 1, 1});
     return true;
   }
+  // Makes a click on the button at `path` below the panel of the open
+  // window mediator of that name run `handler` (in place of what it ran
+  // before). False when there is no such button.
+  static bool SetButtonClick(std::string mediatorName, std::string path, engine::LuaRef handler) {
+    auto window = std::dynamic_pointer_cast<WindowMediator>(Facade::Instance()->RetrieveMediator(mediatorName));
+    engine::GameObject* panel = window ? window->Panel() : nullptr;
+    engine::Transform* at = panel != nullptr ? panel->transform()->Find(path) : nullptr;
+    auto* button = at != nullptr ? at->gameObject()->GetComponent<engine::Button>() : nullptr;
+    if (button == nullptr || !handler.isFunction()) return false;
+    button->onClick().RemoveAllListeners();
+    button->onClick().AddListener([handler] {
+      if (engine::LuaState* state = LuaClient::GetMainState()) state->Call<void>(handler);
+    });
+    return true;
+  }
   // Gives every stick of the scene its drawn base and knob; false when the
   // scene has none.
   static bool DrawStick() {
@@ -86,6 +105,7 @@ const bool kWindowBindings = ScriptBindings::Add("WindowUI", [] {
       .Static("ShowMask", &WindowUIScript::ShowMask)
       .Static("WindowShowUI", &WindowUIScript::WindowShowUI)
       .Static("LoadPanel", &WindowUIScript::LoadPanel)
+      .Static("SetButtonClick", &WindowUIScript::SetButtonClick)
       .Static("DrawStick", &WindowUIScript::DrawStick)
       .Static("ShowStick", &WindowUIScript::ShowStick);
 });
