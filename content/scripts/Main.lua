@@ -46,15 +46,28 @@ SetMessageHandler(4, function(message)
   WindowUI.ShowStick(false)
 end)
 
+-- Level-ups whose skill choice is still to come, the one on screen included.
+local levelUps = 0
+
 -- {"funcid":999}: a facade notification. The chapter HUD has no compiled
--- controller, so its duties come here: the battle window's opening shows
--- it, and the end of the battle shows game over.
+-- controller, so its duties come here: each level-up gets its skill choice,
+-- one after the other, and the end of the battle shows game over.
 SetMessageHandler(999, function(message, notification)
   if notification == nil then
     return nil
   end
   local name = notification.Name
-  if name == "BATTLE_GAMEOVER" then
+  if name == "BATTLE_LEVEL_UP" then
+    levelUps = levelUps + 1
+    if levelUps == 1 then
+      WindowUI.OpenLevelUpChoice()
+    end
+  elseif name == "BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE" then
+    levelUps = math.max(levelUps - 1, 0)
+    if levelUps >= 1 then
+      WindowUI.OpenLevelUpChoice()
+    end
+  elseif name == "BATTLE_GAMEOVER" then
     if not WindowUI.IsWindowOpened(WINDOW_GAMEOVER) then
       Log("game over")
       WindowUI.ShowWindow(WINDOW_GAMEOVER)

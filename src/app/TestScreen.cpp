@@ -1,15 +1,12 @@
 #include "app/TestScreen.h"
 
 #include <any>
-#include <memory>
 
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
-#include "framework/startup/LuaClient.h"
 #include "platform/core/Log.h"
 #include "ui/mvc/Facade.h"
-#include "ui/screens/ChooseSkillUICtrl.h"
 #include "ui/window/WindowUI.h"
 
 namespace app {
@@ -25,9 +22,8 @@ void TestScreen::AfterFrame() {
   done_ = true;
   engine::Log::Info("TestScreen: " + screen_);
   if (screen_ == "ChooseSkill") {
-    // What a level-up does: the choice's input, then the scripts' message.
-    Facade::Instance()->RegisterProxy(std::make_shared<ChooseSkillProxy>(ChooseSkillProxy::Transfer{}));
-    LuaClient::loadLuaFunc("{\"funcid\":9}", static_cast<int32_t>(ChooseSkillProxy::ChooseSkillType::eLevel));
+    // The notification of a level-up, on which the HUD opens the choice.
+    Facade::Instance()->SendNotification("BATTLE_LEVEL_UP", std::any{});
   } else if (screen_ == "GameOver") {
     Facade::Instance()->SendNotification("BATTLE_GAMEOVER", std::any{});
   } else {

@@ -1,8 +1,8 @@
 // The scripts' face of the window manager: start-up, opening and closing by
 // id, the black-shop parameter, the return to the hub, showing or hiding an
 // open window without closing it, panels that the scripts drive placed under
-// a window's panel with their buttons' clicks, and the look and visibility of
-// the on-screen stick.
+// a window's panel with their buttons' clicks, a level-up's skill choice, and
+// the look and visibility of the on-screen stick.
 #include <memory>
 #include <string>
 
@@ -20,6 +20,7 @@
 #include "ui/ScrollCircle.h"
 #include "ui/StickLook.h"
 #include "ui/mvc/Facade.h"
+#include "ui/screens/BattleLevelUICtrl.h"
 #include "ui/window/WindowMediator.h"
 #include "ui/window/WindowUI.h"
 
@@ -78,6 +79,12 @@ struct WindowUIScript {
     });
     return true;
   }
+  // A level-up's skill choice for a HUD that the scripts drive, as the
+  // compiled HUD opens it.
+  static void OpenLevelUpChoice() {
+    static engine::SequencePtr pending;
+    BattleLevelUICtrl::OpenLevelUpChoice(pending);
+  }
   // Gives every stick of the scene its drawn base and knob; false when the
   // scene has none.
   static bool DrawStick() {
@@ -106,6 +113,7 @@ const bool kWindowBindings = ScriptBindings::Add("WindowUI", [] {
       .Static("WindowShowUI", &WindowUIScript::WindowShowUI)
       .Static("LoadPanel", &WindowUIScript::LoadPanel)
       .Static("SetButtonClick", &WindowUIScript::SetButtonClick)
+      .Static("OpenLevelUpChoice", &WindowUIScript::OpenLevelUpChoice)
       .Static("DrawStick", &WindowUIScript::DrawStick)
       .Static("ShowStick", &WindowUIScript::ShowStick);
 });
