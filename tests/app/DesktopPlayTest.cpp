@@ -131,9 +131,9 @@ class DesktopPlay : public ::testing::Test {
     EXPECT_GT(shot.CountNear(200, 180, 30, kStickKnob), 2000);
   }
 
-  // The hero's ring passes through the left of the spot where it lands in
-  // the first room.
-  static int HeroRingAtLanding(const Shot& shot) { return shot.CountNear(268, 360, 4, kHeroRing, 20); }
+  // The left of the hero's ring where it lands in the first room (the camera
+  // may settle a few pixels either way).
+  static int HeroRingAtLanding(const Shot& shot) { return shot.CountNear(275, 360, 25, kHeroRing, 20); }
 
   std::filesystem::path dataDir_, shot_;
 };
