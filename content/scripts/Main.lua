@@ -1,6 +1,7 @@
 -- The main scene's script, run once the main scene has started: it sets up
--- the window system and starts the chapter run, and answers the battle's
--- messages (skill choice, game over) by opening their windows.
+-- the window system and starts the chapter run, shows the chapter's HUD and
+-- draws the stick, and answers the battle's messages (skill choice, game
+-- over, the stick's showing and hiding) by opening their windows.
 
 -- Scene loads from now on (rooms and screens to come).
 function OnLevelWasLoaded(index)
@@ -9,7 +10,71 @@ end
 
 -- Window ids of the window table.
 local WINDOW_GAMEOVER = 2
+local WINDOW_BATTLE = 3
 local WINDOW_CHOOSESKILL = 11
+local WINDOW_PAUSE = 24
+
+-- The chapter's HUD, placed under the battle window's panel; no compiled
+-- controller drives it.
+local BATTLE_MEDIATOR = "BattleModuleMediator"
+local CHAPTER_HUD = "BattleUI/BattleLevelPanel"
+
+-- Shows the HUD once the battle window is open, and gives the stick its look.
+local function ShowBattleScreen()
+  if not WindowUI.IsWindowOpened(WINDOW_BATTLE) then
+    return false
+  end
+  if WindowUI.LoadPanel(BATTLE_MEDIATOR, CHAPTER_HUD) then
+    -- The HUD's pause button opens the pause window.
+    WindowUI.SetButtonClick(BATTLE_MEDIATOR, "BattleLevelPanel/offset/Button_Pause", function()
+      WindowUI.ShowWindow(WINDOW_PAUSE)
+    end)
+  else
+    Framework.LogWarning("[script] the chapter HUD could not be placed")
+  end
+  WindowUI.DrawStick()
+  return true
+end
+
+-- {"funcid":3,"show":...}: the battle shows or hides the stick.
+SetMessageHandler(3, function(message)
+  WindowUI.ShowStick(message.show == true)
+end)
+
+-- {"funcid":4}: the battle removes the stick.
+SetMessageHandler(4, function(message)
+  WindowUI.ShowStick(false)
+end)
+
+-- Level-ups whose skill choice is still to come, the one on screen included.
+local levelUps = 0
+
+-- {"funcid":999}: a facade notification. The chapter HUD has no compiled
+-- controller, so its duties come here: each level-up gets its skill choice,
+-- one after the other, and the end of the battle shows game over.
+SetMessageHandler(999, function(message, notification)
+  if notification == nil then
+    return nil
+  end
+  local name = notification.Name
+  if name == "BATTLE_LEVEL_UP" then
+    levelUps = levelUps + 1
+    if levelUps == 1 then
+      WindowUI.OpenLevelUpChoice()
+    end
+  elseif name == "BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE" then
+    levelUps = math.max(levelUps - 1, 0)
+    if levelUps >= 1 then
+      WindowUI.OpenLevelUpChoice()
+    end
+  elseif name == "BATTLE_GAMEOVER" then
+    if not WindowUI.IsWindowOpened(WINDOW_GAMEOVER) then
+      Log("game over")
+      WindowUI.ShowWindow(WINDOW_GAMEOVER)
+    end
+  end
+  return nil
+end)
 
 -- {"funcid":9}: the battle registered the skill choice's input; show it.
 SetMessageHandler(9, function(message)
@@ -32,6 +97,9 @@ function Main()
     WindowUI.Init()
     Log("Main: windows ready")
     GameLogic.PlayBattle_Main()
+    if not ShowBattleScreen() then
+      Framework.LogWarning("[script] the battle window did not open")
+    end
   end
   Log("Main: ready")
 end

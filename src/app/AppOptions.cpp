@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "app/KeyScript.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +27,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* UsageText() {
   return "usage: roomfall [--headless] [--autopilot] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
-         "                [--screenshot FILE.png] [--demo render|widgets|hero] [--verbose]";
+         "                [--screenshot FILE.png] [--keys STEPS] [--demo render|widgets|hero] [--verbose]";
 }
 
 std::string DefaultDataDir() {
@@ -92,6 +94,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.dataDir)) return result;
     } else if (name == "--screenshot") {
       if (!value(o.screenshot)) return result;
+    } else if (name == "--keys") {
+      if (!value(o.keys)) return result;
+      if (!KeyScript::Parse(o.keys, result.error)) return result;
     } else if (name == "--demo") {
       if (!value(o.demo)) return result;
       if (o.demo != "render" && o.demo != "widgets" && o.demo != "hero") {

@@ -22,6 +22,8 @@ struct AppOptions {
   bool verbose = false;  // info lines on the console too
   // The hero's auto-pilot walks the chapter; the run record is printed last.
   bool autopilot = false;
+  // Scripted key presses of a desktop run (KeyScript's text form).
+  std::string keys;
   bool help = false;
 };
 

@@ -1,11 +1,14 @@
 #include "app/GameApp.h"
 
+#include <SDL.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -14,6 +17,8 @@
 #include "app/GameWiring.h"
 #include "app/HeroDemo.h"
 #include "battle/BattleScene.h"
+#include "battle/GameLogic.h"
+#include "battle/GameManager.h"
 #include "framework/crypto/HotUpdateSignature.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/files/FileUtils.h"
@@ -30,6 +35,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/physics/ColliderGizmos.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -45,6 +51,7 @@
 #include "save/net/NetSaveLink.h"
 #include "tables/TableReport.h"
 #include "tables/TableSource.h"
+#include "ui/window/WindowUI.h"
 
 namespace app {
 namespace {
@@ -98,7 +105,11 @@ std::string HotUpdatePublicKey(const std::filesystem::path& contentDir) {
 
 }  // namespace
 
-GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
+  // The options were checked when parsed.
+  std::string error;
+  if (std::optional<KeyScript> keys = KeyScript::Parse(options_.keys, error)) keys_ = std::move(*keys);
+}
 
 GameApp::~GameApp() = default;
 
@@ -128,6 +139,12 @@ int GameApp::Run() {
       engine::AudioSystem::Instance().OpenDevice();
       // F3 shows the colliders over the scene.
       engine::ColliderGizmos::InstallSwitch(*window_);
+      // A run played by its key script takes no pointer: only the script
+      // steers it, wherever the display's pointer is.
+      if (!options_.keys.empty())
+        for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_FINGERDOWN,
+                            SDL_FINGERUP, SDL_FINGERMOTION})
+          SDL_EventState(type, SDL_IGNORE);
     }
   }
   StartContent();
@@ -201,6 +218,7 @@ void GameApp::StartContent() {
   // <content>/scripts; the data folder holds what they write.
   LuaConst::Configure(options_.contentDir, options_.dataDir);
   run_ = std::make_unique<AutoPilotRun>(options_.autopilot);
+  testScreen_ = std::make_unique<TestScreen>();
   if (StartupScenes::Register()) {
     // The main scene carries the battle's standing objects.
     BattleScene::Register();
@@ -221,6 +239,8 @@ void GameApp::RunHeadless() {
 }
 
 void GameApp::StepHeadless() {
+  keys_.Apply(framesRun_);
+  HandleKeys();
   engine::Engine::Instance().Step();
   ++framesRun_;
   simulatedSeconds_ += kFixedFrame;
@@ -248,6 +268,8 @@ void GameApp::RunWindowed() {
   auto last = Clock::now();
   while (!ShouldStop()) {
     if (!window_->PollEvents()) break;
+    keys_.Apply(framesRun_);
+    HandleKeys();
     auto now = Clock::now();
     float delta = std::chrono::duration<float>(now - last).count();
     last = now;
@@ -263,10 +285,28 @@ void GameApp::RunWindowed() {
   }
 }
 
+void GameApp::HandleKeys() {
+  // Escape pauses the battle and, with the pause window up, goes on again;
+  // other windows over the battle (a skill choice, game over) keep it.
+  if (!options_.demo.empty() || !engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_Pause)) {
+    WindowUI::CloseWindow(WindowID::WindowID_Pause);
+    return;
+  }
+  GameManager* game = GameLogic::Game();
+  if (game == nullptr || game->GetGameState() != GameManager::GameState::eGaming || !GameLogic::InGame()) return;
+  if (!WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) return;
+  for (WindowID over : {WindowID::WindowID_ChooseSkill, WindowID::WindowID_GameOver, WindowID::WindowID_BattleLoad,
+                        WindowID::WindowID_BattleReborn})
+    if (WindowUI::IsWindowOpened(over)) return;
+  WindowUI::ShowWindow(WindowID::WindowID_Pause);
+}
+
 void GameApp::AfterFrame() {
   // The main scene's launcher has started and run the main script.
   if (!startupReported_ && GameLauncher::Instance() != nullptr) ReportStartup();
   if (run_) run_->AfterFrame();
+  if (testScreen_) testScreen_->AfterFrame();
 }
 
 void GameApp::ReportStartup() {

@@ -9,6 +9,8 @@
 #include "app/AppOptions.h"
 #include "app/AutoPilotRun.h"
 #include "app/DataFolderLock.h"
+#include "app/KeyScript.h"
+#include "app/TestScreen.h"
 
 namespace engine {
 class Window;
@@ -43,6 +45,8 @@ class GameApp {
   void RunHeadless();
   void RunWindowed();
   bool ShouldStop() const;
+  // The desktop game's keys beyond the stick's: Escape and the pause window.
+  void HandleKeys();
   // After each frame: once the main scene's launcher has started (the main
   // script has run), start-up is over and ReportStartup runs.
   void AfterFrame();
@@ -56,6 +60,9 @@ class GameApp {
   std::unique_ptr<engine::Window> window_;
   // The chapter run's watcher (the game, not a demo).
   std::unique_ptr<AutoPilotRun> run_;
+  KeyScript keys_;
+  // A screen a window test asked for through its preference.
+  std::unique_ptr<TestScreen> testScreen_;
   int64_t framesRun_ = 0;
   double simulatedSeconds_ = 0;
   int exitCode_ = 0;

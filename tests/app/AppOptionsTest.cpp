@@ -1,8 +1,13 @@
 #include "app/AppOptions.h"
 
+#include "app/KeyScript.h"
+#include "platform/input/Input.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,12 +58,60 @@ TEST(AppOptions, BadInputGivesOneLineErrors) {
       {{"--headless=yes"}, "unknown option '--headless=yes'"},
       {{"--headless", "--screenshot", "s.png"}, "--screenshot needs a window; it cannot be used with --headless"},
       {{"--screenshot=s.png", "--headless"}, "--screenshot needs a window; it cannot be used with --headless"},
+      {{"--keys", "10:D"}, "--keys: '10:D' is not FRAME:KEY+ or FRAME:KEY-"},
+      {{"--keys", "D+"}, "--keys: 'D+' is not FRAME:KEY+ or FRAME:KEY-"},
+      {{"--keys", "x:D+"}, "--keys: 'x:D+' is not FRAME:KEY+ or FRAME:KEY-"},
+      {{"--keys", "-5:D+"}, "--keys: '-5:D+' is not FRAME:KEY+ or FRAME:KEY-"},
+      {{"--keys", "10:+"}, "--keys: '10:+' is not FRAME:KEY+ or FRAME:KEY-"},
+      {{"--keys", "0:W+ 10:Q+"}, "--keys: unknown key 'Q' (W A S D J Up Down Left Right Escape)"},
+      {{"--keys", "5:Click@10"}, "--keys: '5:Click@10' is not FRAME:Click@X,Y"},
+      {{"--keys", "5:Click@x,10"}, "--keys: '5:Click@x,10' is not FRAME:Click@X,Y"},
   };
   for (const Case& c : cases) {
     auto r = ParseOptions(c.args);
     EXPECT_EQ(r.error, c.expected) << c.args[0];
     EXPECT_EQ(r.error.find('\n'), std::string::npos);
   }
+}
+
+TEST(AppOptions, TheKeyScriptPressesAndReleasesItsKeysAtTheirFrames) {
+  auto r = ParseOptions({"--keys=0:W+ 30:Left+  30:W- 90:Escape+ 91:Escape- 90:Left-"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  std::string error;
+  std::optional<app::KeyScript> script = app::KeyScript::Parse(r.options.keys, error);
+  ASSERT_TRUE(script) << error;
+  using engine::KeyCode;
+  struct Frame {
+    int64_t frame;
+    std::vector<KeyCode> held;
+  };
+  const KeyCode all[] = {KeyCode::W, KeyCode::LeftArrow, KeyCode::Escape};
+  engine::Input::Reset();
+  for (const Frame& f : {Frame{0, {KeyCode::W}}, Frame{29, {KeyCode::W}}, Frame{30, {KeyCode::LeftArrow}},
+                         Frame{90, {KeyCode::Escape}}, Frame{91, {}}}) {
+    script->Apply(f.frame);
+    for (KeyCode key : all) {
+      const bool held = std::find(f.held.begin(), f.held.end(), key) != f.held.end();
+      EXPECT_EQ(engine::Input::GetKey(key), held) << "frame " << f.frame << " key " << static_cast<int>(key);
+    }
+    engine::Input::EndFrame();
+  }
+  // Escape went down on frame 90 only: a single press.
+  engine::Input::Reset();
+  script->Apply(90);
+  EXPECT_TRUE(engine::Input::GetKeyDown(KeyCode::Escape));
+  engine::Input::Reset();
+  // A click presses the left button where it says and lets go a frame later.
+  std::optional<app::KeyScript> click = app::KeyScript::Parse("7:Click@1240,675.5", error);
+  ASSERT_TRUE(click) << error;
+  click->Apply(7);
+  EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+  EXPECT_EQ(engine::Input::mousePosition().x, 1240);
+  EXPECT_EQ(engine::Input::mousePosition().y, 675.5f);
+  engine::Input::EndFrame();
+  click->Apply(8);
+  EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
+  engine::Input::Reset();
 }
 
 TEST(AppOptions, MissingContentFolderIsReported) {

@@ -1,13 +1,19 @@
 // The on-screen stick: presses on either half, drags clamped to the radius,
 // the record's direction and heading, the double-tap mode, the keyboard pass
-// and the resumption of a drag when the stick shows again.
+// the resumption of a drag when the stick shows again, and the stick's drawn
+// base and knob.
+#include <functional>
+
 #include "UiFixture.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 #include "ui/ScrollCircle.h"
+#include "ui/StickLook.h"
 
 namespace {
 
@@ -159,6 +165,53 @@ TEST_F(ScrollCircleTest, ShowingTheStickWithoutATouchRecentresTheKnobSilently) {
   EXPECT_TRUE(events.empty());
   EXPECT_EQ(stick->m_Data.length, 0);
   EXPECT_EQ(stick->Origin, engine::Vector3(0, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// The stick's drawn look: a base and a knob under the stick, placed by its
+// hooks in canvas units from the screen centre.
+TEST_F(ScrollCircleTest, TheDrawnLookRestsLowerLeftMeetsAPressAndItsKnobFollowsTheDrag) {
+  auto* area = object->AddComponent<engine::RectTransform>();
+  area->SetAnchorMin({0, 0});
+  area->SetAnchorMax({0.5f, 1});
+  StickLook::Draw(*stick);
+  StickLook::Draw(*stick);  // a second call changes nothing
+  ASSERT_EQ(object->transform()->childCount(), 1u);
+  engine::Transform* look = object->transform()->Find(StickLook::kLookName);
+  ASSERT_NE(look, nullptr);
+  // The look's frame spans the whole screen from the left-half area.
+  auto* frame = look->gameObject()->GetComponent<engine::RectTransform>();
+  EXPECT_EQ(frame->anchorMin(), engine::Vector2(0, 0));
+  EXPECT_EQ(frame->anchorMax(), engine::Vector2(2, 1));
+  // The area takes presses through a see-through target.
+  ASSERT_NE(object->GetComponent<engine::Image>(), nullptr);
+  EXPECT_EQ(object->GetComponent<engine::Image>()->color().a, 0);
+  auto* base = look->Find("base")->gameObject()->GetComponent<engine::RectTransform>();
+  auto* knob = look->Find("knob")->gameObject()->GetComponent<engine::RectTransform>();
+  const engine::Vector2 rest = StickLook::RestPosition(1334, 750);
+  EXPECT_EQ(rest, engine::Vector2(-467, -195));
+  struct Stage {
+    const char* name;
+    std::function<void()> act;
+    engine::Vector2 base, knob;
+  };
+  auto down = At(-300, -100);
+  auto drag = At(-100, -100);
+  for (const Stage& s : {Stage{"idle", [] {}, rest, rest},
+                         Stage{"press", [&] { stick->OnPointerDown(down); }, {-300, -100}, {-300, -100}},
+                         // The knob stops at the small radius (60) from the press.
+                         Stage{"drag", [&] { stick->OnDrag(drag); }, {-300, -100}, {-240, -100}},
+                         Stage{"release", [&] { stick->OnPointerUp(drag); }, rest, rest}}) {
+    s.act();
+    // (Screen points come back through the viewport: near, not exact.)
+    EXPECT_NEAR(base->anchoredPosition().x, s.base.x, 0.01f) << s.name;
+    EXPECT_NEAR(base->anchoredPosition().y, s.base.y, 0.01f) << s.name;
+    EXPECT_NEAR(knob->anchoredPosition().x, s.knob.x, 0.01f) << s.name;
+    EXPECT_NEAR(knob->anchoredPosition().y, s.knob.y, 0.01f) << s.name;
+  }
 }
 
 }  // namespace

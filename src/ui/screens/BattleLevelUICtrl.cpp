@@ -115,13 +115,15 @@ void BattleLevelUICtrl::ShowBossHP(bool show) {
   if (mExpCtrl != nullptr) mExpCtrl->Show(!show);
 }
 
-void BattleLevelUICtrl::OpenLevelUpUI() {
+void BattleLevelUICtrl::OpenLevelUpUI() { OpenLevelUpChoice(seq_levelup); }
+
+void BattleLevelUICtrl::OpenLevelUpChoice(engine::SequencePtr& seq) {
   if (GameLogic::BattleData().isEnterSurvivor()) return;
   if (EntityHero* hero = Hero()) hero->LevelUp();
-  if (seq_levelup) seq_levelup->Kill();
-  seq_levelup = engine::Tweens::NewSequence();
-  seq_levelup->AppendInterval(kLevelUpDelay);
-  seq_levelup->AppendCallback([] {
+  if (seq) seq->Kill();
+  seq = engine::Tweens::NewSequence();
+  seq->AppendInterval(kLevelUpDelay);
+  seq->AppendCallback([] {
     if (!GameLogic::InGame()) return;
     Facade::Instance()->RegisterProxy(std::make_shared<ChooseSkillProxy>(ChooseSkillProxy::Transfer{}));
     LuaClient::loadLuaFunc("{\"funcid\":9}", static_cast<int32_t>(ChooseSkillProxy::ChooseSkillType::eLevel));

@@ -37,6 +37,11 @@ class BattleLevelUICtrl : public MediatorCtrlBase {
   std::any OnGetEvent(const std::string& query) override;
 
   void OpenLevelUpUI();
+  // The level-up choice of a run (the same for a HUD that the scripts
+  // drive): the hero's level-up, then after the delay, while the battle
+  // runs, the choice's input and the scripts' message. `seq` holds the
+  // pending delay.
+  static void OpenLevelUpChoice(engine::SequencePtr& seq);
   void OnCloseLevelUpUI();
   void ShowBossHP(bool show);
 

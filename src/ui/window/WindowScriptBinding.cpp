@@ -1,12 +1,26 @@
 // The scripts' face of the window manager: start-up, opening and closing by
-// id, the black-shop parameter, the return to the hub, and showing or hiding
-// an open window without closing it.
+// id, the black-shop parameter, the return to the hub, showing or hiding an
+// open window without closing it, panels that the scripts drive placed under
+// a window's panel with their buttons' clicks, a level-up's skill choice, and
+// the look and visibility of the on-screen stick.
 #include <memory>
 #include <string>
 
+#include "battle/GameNode.h"
+#include "framework/resources/ResourceManager1.h"
+#include "framework/startup/LuaClient.h"
 #include "framework/startup/ScriptBindings.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/ObjectTemplate.h"
 #include "platform/script/LuaBinding.h"
+#include "platform/script/LuaState.h"
+#include "platform/widgets/Button.h"
+#include "ui/ScrollCircle.h"
+#include "ui/StickLook.h"
 #include "ui/mvc/Facade.h"
+#include "ui/screens/BattleLevelUICtrl.h"
 #include "ui/window/WindowMediator.h"
 #include "ui/window/WindowUI.h"
 
@@ -28,6 +42,63 @@ struct WindowUIScript {
     window->WindowShowUI(show);
     return true;
   }
+  // Places the panel template `path` (below the UI panel folder, "BattleUI/
+  // BattleLevelPanel") under the panel of the open window mediator of that
+  // name, once: a later call shows the panel already placed. False when the
+  // window has no panel or the template is missing.
+  static bool LoadPanel(std::string mediatorName, std::string path) {
+    auto window = std::dynamic_pointer_cast<WindowMediator>(Facade::Instance()->RetrieveMediator(mediatorName));
+    engine::GameObject* panel = window ? window->Panel() : nullptr;
+    if (panel == nullptr) return false;
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    if (engine::Transform* placed = panel->transform()->Find(name)) {
+      placed->gameObject()->SetActive(true);
+      return true;
+    }
+    auto source = ResourceManager1::Load<engine::ObjectTemplate>("UIPanel/" + path);
+    if (!source) return false;
+    engine::Ref<engine::GameObject> made = engine::Instantiate(source, panel->transform());
+    if (!made) return false;
+    made->SetName(name);
+    made->transform()->SetLocalPosition({0, 0, 0});
+    made->transform()->SetLocalScale({1, 1, 1});
+    return true;
+  }
+  // Makes a click on the button at `path` below the panel of the open
+  // window mediator of that name run `handler` (in place of what it ran
+  // before). False when there is no such button.
+  static bool SetButtonClick(std::string mediatorName, std::string path, engine::LuaRef handler) {
+    auto window = std::dynamic_pointer_cast<WindowMediator>(Facade::Instance()->RetrieveMediator(mediatorName));
+    engine::GameObject* panel = window ? window->Panel() : nullptr;
+    engine::Transform* at = panel != nullptr ? panel->transform()->Find(path) : nullptr;
+    auto* button = at != nullptr ? at->gameObject()->GetComponent<engine::Button>() : nullptr;
+    if (button == nullptr || !handler.isFunction()) return false;
+    button->onClick().RemoveAllListeners();
+    button->onClick().AddListener([handler] {
+      if (engine::LuaState* state = LuaClient::GetMainState()) state->Call<void>(handler);
+    });
+    return true;
+  }
+  // A level-up's skill choice for a HUD that the scripts drive, as the
+  // compiled HUD opens it.
+  static void OpenLevelUpChoice() {
+    static engine::SequencePtr pending;
+    BattleLevelUICtrl::OpenLevelUpChoice(pending);
+  }
+  // Gives every stick of the scene its drawn base and knob; false when the
+  // scene has none.
+  static bool DrawStick() {
+    bool any = false;
+    for (ScrollCircle* stick : engine::FindObjectsOfType<ScrollCircle>()) {
+      StickLook::Draw(*stick);
+      any = true;
+    }
+    return any;
+  }
+  // Shows or hides the stick area of the battle screen (its input with it).
+  static void ShowStick(bool show) {
+    if (engine::GameObject* joy = GameNode::m_Joy()) joy->SetActive(show);
+  }
 };
 
 const bool kWindowBindings = ScriptBindings::Add("WindowUI", [] {
@@ -39,7 +110,12 @@ const bool kWindowBindings = ScriptBindings::Add("WindowUI", [] {
       .Static("setParamType", &WindowUIScript::setParamType)
       .Static("ReOpenMain", &WindowUIScript::ReOpenMain)
       .Static("ShowMask", &WindowUIScript::ShowMask)
-      .Static("WindowShowUI", &WindowUIScript::WindowShowUI);
+      .Static("WindowShowUI", &WindowUIScript::WindowShowUI)
+      .Static("LoadPanel", &WindowUIScript::LoadPanel)
+      .Static("SetButtonClick", &WindowUIScript::SetButtonClick)
+      .Static("OpenLevelUpChoice", &WindowUIScript::OpenLevelUpChoice)
+      .Static("DrawStick", &WindowUIScript::DrawStick)
+      .Static("ShowStick", &WindowUIScript::ShowStick);
 });
 
 }  // namespace

@@ -1,0 +1,206 @@
+// The desktop game played in a real window (under xvfb-run; skipped without a
+// display): the real `roomfall` runs chapter 1 from a key script, and its
+// last frame is checked by pixel - the room with the HUD and the stick after
+// 30 s of play, the pause window that Escape or the HUD's pause button opens
+// and Escape closes, and the skill
+// choice and game over that a test preference brings up. The screenshots
+// stay in the build folder (desktop_play_*.png).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/TestScreen.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace {
+
+struct Rgb {
+  float r, g, b;
+};
+
+// HUD and window colours of the content's panels.
+constexpr Rgb kPauseButton{0.2f, 0.22f, 0.3f};
+constexpr Rgb kGoldIcon{0.95f, 0.78f, 0.2f};
+constexpr Rgb kStickKnob{0.95f, 0.78f, 0.3f};
+constexpr Rgb kWindowPanel{0.16f, 0.18f, 0.24f};
+constexpr Rgb kHeroRing{0.25f, 0.69f, 1.0f};
+constexpr Rgb kReels[3] = {{0.85f, 0.35f, 0.3f}, {0.3f, 0.6f, 0.85f}, {0.45f, 0.8f, 0.4f}};
+constexpr int kW = 1280, kH = 720;
+
+struct GameRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+GameRun RunGame(const std::string& args) {
+  GameRun run;
+  // The X client libraries keep allocations until exit: no leak check here.
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(ROOMFALL_EXE) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 4096> buffer{};
+  for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.output.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// The last frame's pixels.
+class Shot {
+ public:
+  explicit Shot(const std::filesystem::path& file) {
+    if (SDL_Surface* loaded = IMG_Load(file.string().c_str())) {
+      image_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Shot() {
+    if (image_ != nullptr) SDL_FreeSurface(image_);
+  }
+  Shot(const Shot&) = delete;
+  Shot& operator=(const Shot&) = delete;
+  bool ok() const { return image_ != nullptr && image_->w == kW && image_->h == kH; }
+  // Pixels of colour `c` (within `within` per channel) in the box of half
+  // size `half` around (x, y), origin bottom left.
+  int CountNear(int cx, int cy, int half, Rgb c, int within = 30) const {
+    int n = 0;
+    for (int y = cy - half; y < cy + half; ++y)
+      for (int x = cx - half; x < cx + half; ++x) {
+        const int row = image_->h - 1 - y;
+        if (x < 0 || row < 0 || x >= image_->w || row >= image_->h) continue;
+        const Uint32 p =
+            *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image_->pixels) + row * image_->pitch + x * 4);
+        Uint8 r, g, b;
+        SDL_GetRGB(p, image_->format, &r, &g, &b);
+        auto close = [&](Uint8 v, float f) {
+          return std::abs(static_cast<int>(v) - static_cast<int>(f * 255)) < within;
+        };
+        if (close(r, c.r) && close(g, c.g) && close(b, c.b)) ++n;
+      }
+    return n;
+  }
+
+ private:
+  SDL_Surface* image_ = nullptr;
+};
+
+class DesktopPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (run under xvfb-run)";
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dataDir_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / "desktop_play" / test->name();
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+  }
+  // Asks the game to bring up `screen` through its test preference.
+  void PreferScreen(const std::string& screen) {
+    std::filesystem::create_directories(dataDir_ / "data");
+    engine::PlayerPrefs::SetFile(dataDir_ / "data" / "prefs.json");
+    PlayerPrefsEncrypt::SetString(app::TestScreen::kPreference, screen);
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+  }
+  // Plays `frames` frames with the key script `keys`; the last frame goes to
+  // desktop_play_<name>.png in the build folder.
+  GameRun Play(int frames, const std::string& keys, const std::string& name) {
+    shot_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / ("desktop_play_" + name + ".png");
+    std::filesystem::remove(shot_);
+    return RunGame("--frames " + std::to_string(frames) + " --seed 1 --keys '" + keys + "' --screenshot " +
+                   shot_.string() + " --content " + ROOMFALL_RUNTIME_CONTENT_DIR + " --data-dir " +
+                   (dataDir_ / "data").string());
+  }
+  // The simulated seconds of the run's last line ("N frames, S s simulated").
+  static double Seconds(const std::string& output) {
+    const auto at = output.rfind(" frames, ");
+    return at == std::string::npos ? -1 : std::atof(output.c_str() + at + 9);
+  }
+  static void ExpectHud(const Shot& shot) {
+    // The pause button at the top right, the gold icon at the top left and
+    // the stick's knob resting in the lower left.
+    EXPECT_GT(shot.CountNear(kW - 40, kH - 40, 20, kPauseButton), 300);
+    EXPECT_GT(shot.CountNear(33, kH - 45, 15, kGoldIcon), 500);
+    EXPECT_GT(shot.CountNear(200, 180, 30, kStickKnob), 2000);
+  }
+
+  // The left of the hero's ring where it lands in the first room (the camera
+  // may settle a few pixels either way).
+  static int HeroRingAtLanding(const Shot& shot) { return shot.CountNear(275, 360, 25, kHeroRing, 20); }
+
+  std::filesystem::path dataDir_, shot_;
+};
+
+TEST_F(DesktopPlay, ThirtySecondsOfKeyPlayShowTheRoomWithTheHudAndTheStick) {
+  // WASD and the arrows in turn, a few seconds each.
+  const GameRun run = Play(1800,
+                           "60:D+ 300:D- 300:W+ 480:W- 480:S+ 720:S- 720:Right+ 960:Right- 960:Up+ 1140:Up- "
+                           "1140:Down+ 1380:Down- 1380:A+ 1500:A- 1500:Left+ 1560:Left-",
+                           "room");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // A window runs on the wall clock: at least the 30 s of its 1800 frames.
+  EXPECT_GE(Seconds(run.output), 29.5) << run.output;
+  Shot shot(shot_);
+  ASSERT_TRUE(shot.ok()) << run.output;
+  ExpectHud(shot);
+  // The keys walked the hero off its landing spot.
+  EXPECT_EQ(HeroRingAtLanding(shot), 0);
+}
+
+TEST_F(DesktopPlay, EscapeOrThePauseButtonOpensThePauseWindowAndEscapeClosesIt) {
+  struct Case {
+    const char* name;
+    const char* keys;
+    bool paused;
+  };
+  for (const Case& c : {Case{"pause", "200:Escape+ 202:Escape-", true},
+                        Case{"pause_closed", "200:Escape+ 202:Escape- 300:Escape+ 302:Escape-", false},
+                        // A click on the HUD's pause button, top right.
+                        Case{"pause_button", "200:Click@1247,675", true}}) {
+    SCOPED_TRACE(c.name);
+    const GameRun run = Play(420, c.keys, c.name);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << run.output;
+    // The pause panel covers the middle of the screen, left of its title
+    // (the room's floor there is a few shades darker).
+    EXPECT_EQ(shot.CountNear(350, kH - 100, 30, kWindowPanel, 6) > 3000, c.paused);
+    if (c.paused) continue;
+    ExpectHud(shot);
+    // Without walking keys the hero still stands where it landed.
+    EXPECT_GT(HeroRingAtLanding(shot), 5);
+  }
+}
+
+TEST_F(DesktopPlay, ALevelUpChoiceShowsThreeCards) {
+  PreferScreen("ChooseSkill");
+  const GameRun run = Play(600, "", "skill_choice");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  Shot shot(shot_);
+  ASSERT_TRUE(shot.ok()) << run.output;
+  // The three cards' frames, red, blue and green, left to right.
+  for (int i = 0; i < 3; ++i) {
+    const int left = kW / 2 + (-230 + 230 * i) - 90;
+    EXPECT_GT(shot.CountNear(left, kH / 2, 3, kReels[i]), 10) << "card " << i;
+  }
+}
+
+TEST_F(DesktopPlay, TheBattlesEndShowsTheGameOverPanel) {
+  PreferScreen("GameOver");
+  const GameRun run = Play(480, "", "game_over");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  Shot shot(shot_);
+  ASSERT_TRUE(shot.ok()) << run.output;
+  // The result panel (800 x 500) in the middle, over the dimmed room.
+  EXPECT_GT(shot.CountNear(kW / 2 - 300, kH / 2 - 150, 50, kWindowPanel, 6), 8000);
+  EXPECT_GT(shot.CountNear(kW / 2 + 300, kH / 2 + 150, 50, kWindowPanel, 6), 8000);
+}
+
+}  // namespace
