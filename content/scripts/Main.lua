@@ -1,6 +1,6 @@
 -- The main scene's script, run once the main scene has started: it sets up
 -- the window system and starts the chapter run, shows the chapter's HUD and
--- draws the stick, and answers the battle's messages (skill choice, game
+-- draws the stick, and answers the battle's messages (skill choices, game
 -- over, the stick's showing and hiding) by opening their windows.
 
 -- Scene loads from now on (rooms and screens to come).
@@ -47,24 +47,35 @@ SetMessageHandler(4, function(message)
 end)
 
 -- Level-ups whose skill choice is still to come, the one on screen included.
-local levelUps = 0
+local pendingChoices = 0
+
+-- Owes `count` more choices; opens the first when none is on screen.
+local function OweChoices(count)
+  local idle = pendingChoices == 0
+  pendingChoices = pendingChoices + count
+  if idle and count > 0 then
+    Log("level-up choice")
+    WindowUI.OpenLevelUpChoice()
+  end
+end
 
 -- {"funcid":999}: a facade notification. The chapter HUD has no compiled
--- controller, so its duties come here: each level-up gets its skill choice,
--- one after the other, and the end of the battle shows game over.
+-- controller, so its duties come here: the hero's experience bar asks for the
+-- skill choices of its level-ups once it has shown them ("BATTLE_SKILL_CHOOSE_START"
+-- with their count; a lone "BATTLE_LEVEL_UP" owes one), each closed choice
+-- opens the next one still owed, and the end of the battle shows game over.
 SetMessageHandler(999, function(message, notification)
   if notification == nil then
     return nil
   end
   local name = notification.Name
-  if name == "BATTLE_LEVEL_UP" then
-    levelUps = levelUps + 1
-    if levelUps == 1 then
-      WindowUI.OpenLevelUpChoice()
-    end
-  elseif name == "BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE" then
-    levelUps = math.max(levelUps - 1, 0)
-    if levelUps >= 1 then
+  if name == "BATTLE_SKILL_CHOOSE_START" then
+    OweChoices(tonumber(Notification.BodyText(notification)) or 1)
+  elseif name == "BATTLE_LEVEL_UP" then
+    OweChoices(1)
+  elseif name == "BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE" and pendingChoices > 0 then
+    pendingChoices = pendingChoices - 1
+    if pendingChoices > 0 then
       WindowUI.OpenLevelUpChoice()
     end
   elseif name == "BATTLE_GAMEOVER" then

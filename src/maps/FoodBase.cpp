@@ -1,5 +1,7 @@
 #include "maps/FoodBase.h"
 
+#include <typeinfo>
+
 #include "battle/BattleResourceCreator.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityHero.h"
@@ -38,6 +40,9 @@ const bool kRegistered = [] {
 
 void FoodBase::Awake() {
   (void)kRegistered;
+  // The plain pickup is told its id by its template; the numbered ones know
+  // theirs.
+  if (typeid(*this) == typeid(FoodBase)) ClassID = FoodID;
   GoodsDrop* drop = gameObject()->GetComponent<GoodsDrop>();
   if (drop == nullptr) drop = gameObject()->AddComponent<GoodsDrop>();
   drop->mDropEndAction = [this] { DropEnd(); };

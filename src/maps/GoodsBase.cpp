@@ -73,6 +73,9 @@ GoodsBase::Rules& GoodsBase::Get() {
 EntityBase* GoodsBase::HeroOf(engine::GameObject* o) {
   EntityBase* hero = Get().Hero();
   if (hero == nullptr || o == nullptr) return nullptr;
+  // The hero's pickup magnet and collector reach far beyond its body: they
+  // are not the hero standing on a goods.
+  if (o->layer() == LayerManager::PlayerAbsorb() || o->layer() == LayerManager::PlayerAbsorbImme()) return nullptr;
   for (engine::Transform* t = o->transform(); t != nullptr; t = t->parent())
     if (t->gameObject() == hero->gameObject()) return hero;
   return nullptr;

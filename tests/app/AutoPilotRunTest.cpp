@@ -1,6 +1,7 @@
 // The headless auto-pilot run of chapter 1 through the real executable: the
 // run record is the last line and one JSON object, a seed gives the same
-// record every time, and the command line's rules for --autopilot.
+// record every time, kills pay experience and gold, and the command line's
+// rules for --autopilot.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -69,6 +70,18 @@ TEST(AutoPilotRunTest, ASeedGivesTheSameRecordEveryTime) {
     ASSERT_FALSE(first.empty()) << seed;
     EXPECT_EQ(first, second) << "seed " << seed;
   }
+}
+
+// Kills pay: the drops of the first rooms fly to the hero once each room
+// is cleared, their experience lifts the hero's level (through the skill
+// choice the pilot answers) and their gold reaches the run's record.
+TEST(AutoPilotRunTest, KillsGiveTheHeroExperienceAndGold) {
+  const std::string line = Record(1, 1800, "pay");
+  const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+  ASSERT_TRUE(record.is_object()) << line;
+  ASSERT_GT(record["kills"].get<int>(), 0) << line;
+  EXPECT_GT(record["level"].get<int>(), 1) << line;
+  EXPECT_GT(record["gold"].get<int>(), 0) << line;
 }
 
 TEST(AutoPilotRunTest, TheCommandLineRulesOfTheAutoPilot) {

@@ -500,3 +500,29 @@ TEST_F(MapGoodsTest, HoldProgressBarGoesFromAHundredToFiftyWhileCountingAndHides
 }
 
 }  // namespace
+
+namespace {
+
+// The hero's pickup magnet and collector are children of the hero that
+// reach across the room: a trap they touch has not caught the hero; a body
+// part on the hero's own layer has.
+TEST_F(MapGoodsTest, TheHerosMagnetTouchingATrapIsNotTheHero) {
+  struct Case {
+    const char* name;
+    int32_t layer;
+    size_t hits;
+  };
+  const Case cases[] = {{"magnet", LayerManager::PlayerAbsorb(), 0},
+                        {"collector", LayerManager::PlayerAbsorbImme(), 0},
+                        {"body", LayerManager::Player(), 1}};
+  for (const Case& c : cases) {
+    hits.clear();
+    engine::Ref<engine::GameObject> part = engine::GameObject::Create("part", heroObject->transform());
+    part->SetLayer(c.layer);
+    auto* rail = Goods<Goods2001>();
+    rail->ChildTriggerEnter(part.Get());
+    EXPECT_EQ(hits.size(), c.hits) << c.name;
+  }
+}
+
+}  // namespace

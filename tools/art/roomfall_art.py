@@ -61,14 +61,26 @@ BULLETS = {
 # bullet).
 BULLET_CLASSES = {w: "Bullet" + w for w in ("1001", "1002", "1012", "1202", "1220")}
 
-# Pickups: template id below Game/Food -> (sprite name, drawing, world size).
+# Pickups: template id below Game/Food -> (sprite name, drawing, world size,
+# pickup component). The numbered components know their id; the plain one
+# takes it from the template.
 PICKUPS = {
-    "2101": ("coin", sp.coin, 0.5),
-    "1001": ("heart", sp.heart, 0.6),
-    "4001": ("heart", sp.heart, 0.6),
-    "3001": ("exp", sp.exp_gem, 0.45),
-    "1010101": ("equipment", sp.equipment, 0.7),
+    "1001": ("heart", sp.heart, 0.6, "Food1001"),
+    "2101": ("coin", sp.coin, 0.5, "FoodBase"),
+    "2102": ("coin", sp.coin, 0.55, "FoodBase"),
+    "2103": ("coin", sp.coin, 0.6, "FoodBase"),
+    "2104": ("coin", sp.coin, 0.65, "FoodBase"),
+    "2105": ("coin", sp.coin, 0.7, "FoodBase"),
+    "2106": ("coin", sp.coin, 0.75, "FoodBase"),
+    "3001": ("exp", sp.exp_gem, 0.45, "Food3001"),
+    "3002": ("exp", sp.exp_gem, 0.6, "Food3002"),
+    "4001": ("heart", sp.heart, 0.6, "FoodBase"),
+    "1010101": ("equipment", sp.equipment, 0.7, "FoodEquipBase"),
 }
+
+# The reach of the hero's pickup magnet: wider than any room, so that every
+# drop of a cleared room flies to the hero.
+MAGNET_RADIUS = 20
 
 # The hero's ground markers: template path -> (drawing, world size, order,
 # forward offset): the facing chevron at its feet and the ring and disc that
@@ -321,7 +333,7 @@ def bodies(out, chars, weapons):
         if group == "Hero":
             # The pickup magnet's trigger, shown while the magnet is on.
             doc["children"].append({"name": "Coin_Absorb", "layer": ABSORB_LAYER, "active": False, "components": [
-                {"type": "CapsuleCollider", "fields": {"isTrigger": True, "radius": 1.5, "height": 2}}]})
+                {"type": "CapsuleCollider", "fields": {"isTrigger": True, "radius": MAGNET_RADIUS, "height": 2}}]})
         out.put("Game/Models/%s.json" % model, dumps(doc))
 
 
@@ -377,13 +389,19 @@ def bullets(out, weapons):
 
 def pickups(out):
     drawn = {}
-    for tid, (name, fn, size) in sorted(PICKUPS.items()):
+    for tid, (name, fn, size, component) in sorted(PICKUPS.items()):
         path = "Game/Sprites/Pickup/" + name
         if name not in drawn:
             out.png(path + ".png", BULLET, BULLET, sp.draw(fn, BULLET))
             drawn[name] = True
+        # The pickup and its landing collider, a trigger the hero's magnet
+        # and collector touch.
+        pickup = {"type": component}
+        if component == "FoodBase":
+            pickup["fields"] = {"FoodID": int(tid)}
+        box = {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [size, 0.5, size], "center": [0, 0.25, 0]}}
         out.put("Game/Food/%s.json" % tid,
-                dumps({"name": tid, "layer": GOODS_LAYER,
+                dumps({"name": tid, "layer": GOODS_LAYER, "components": [pickup, box],
                        "children": [{"name": "child", "children": [flat_sprite(path, sprite_scale(BULLET, size), ORDER_PICKUP)]}]}))
 
 

@@ -3,6 +3,7 @@
 
 #include "battle/HeroDropCtrl.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityHero.h"
 #include "entities/SelfAttributeData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
@@ -34,7 +35,11 @@ RunFlowLink::Hooks Defaults() {
   };
   h.OpenChooseSkill = [](int32_t) {};
   h.SendBuff = [](engine::GameObject*, int32_t) {};
-  h.SetAbsorb = [](engine::GameObject*, bool) {};
+  // The room flow's magnet requests (source 1): off on entering a room with
+  // monsters, on when it is cleared.
+  h.SetAbsorb = [](engine::GameObject* o, bool on) {
+    if (auto* hero = o != nullptr ? o->GetComponent<EntityHero>() : nullptr) hero->SetAbsorb(on, 1);
+  };
   h.OnInBossRoom = [](engine::GameObject*) {};
   h.HeroOnGotoNextRoom = [](engine::GameObject*) {};
   h.WaveCompleted = [](engine::GameObject*, int32_t) {};

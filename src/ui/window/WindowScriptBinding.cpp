@@ -22,6 +22,7 @@
 #include "ui/mvc/Facade.h"
 #include "ui/screens/BattleLevelUICtrl.h"
 #include "ui/window/WindowMediator.h"
+#include "ui/window/WindowProxies.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
@@ -34,6 +35,9 @@ struct WindowUIScript {
   static void setParamType(int32_t type) { WindowUI::setParamType(type); }
   static void ReOpenMain() { WindowUI::ReOpenMain(); }
   static void ShowMask(bool show) { WindowUI::ShowMask(show); }
+  // The skill choice of one level-up, as the battle HUD opens it: the hero
+  // plays its level-up, and the choice window (which reads its kind from the
+  // proxy) opens after the same delay while the battle still runs.
   // Shows or hides the registered window mediator of that name; false when
   // there is none.
   static bool WindowShowUI(std::string mediatorName, bool show) {

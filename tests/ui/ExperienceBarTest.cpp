@@ -1,0 +1,70 @@
+// The hero's experience bar asks for the skill choices of its level-ups once
+// it has shown them: one request for a gain that crosses several levels, one
+// for gains that come while the bar still moves, none for a gain that stays
+// within a level.
+#include <algorithm>
+#include <map>
+
+#include "UiFixture.h"
+#include "ui/ProgressAniManager.h"
+
+namespace {
+
+using uitest::UiTest;
+
+class ExperienceBarTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Facade::Instance();
+  }
+  // The requests heard so far, by their counts.
+  std::vector<int32_t> Requests() const {
+    std::vector<int32_t> out;
+    for (const Notification& n : scripts) {
+      if (n.Name != "BATTLE_SKILL_CHOOSE_START") continue;
+      const auto* count = std::any_cast<int32_t>(&n.Body);
+      out.push_back(count != nullptr ? *count : -1);
+    }
+    return out;
+  }
+  const std::map<int32_t, float> needs_{{1, 70}, {2, 100}, {3, 130}, {4, 160}};
+};
+
+TEST_F(ExperienceBarTest, LevelUpsAskForTheirChoicesOnceTheBarHasShownThem) {
+  struct Case {
+    const char* name;
+    std::vector<float> gains;
+    int32_t level;
+    std::vector<int32_t> requests;
+  };
+  const Case cases[] = {
+      {"within a level", {30}, 1, {}},
+      {"one level", {75}, 2, {1}},
+      {"two levels in one gain", {70 + 100 + 10}, 3, {2}},
+      {"a second gain while the bar moves", {70, 100}, 3, {2}},
+  };
+  for (const Case& c : cases) {
+    scripts.clear();
+    ProgressAniManager bar;
+    bar.Init(1, 0, needs_);
+    for (float gain : c.gains) bar.Play(gain);
+    EXPECT_EQ(bar.currentlevel, c.level) << c.name;
+    Steps(5, 0.02f);
+    EXPECT_TRUE(Requests().empty()) << c.name << ": asked before the bar has shown the gain";
+    Steps(100, 0.02f);
+    EXPECT_EQ(Requests(), c.requests) << c.name;
+  }
+  // A bar that stops does not ask afterwards.
+  scripts.clear();
+  {
+    ProgressAniManager bar;
+    bar.Init(1, 0, needs_);
+    bar.Play(80);
+    bar.Deinit();
+  }
+  Steps(100, 0.02f);
+  EXPECT_TRUE(Requests().empty());
+}
+
+}  // namespace
