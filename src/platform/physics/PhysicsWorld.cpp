@@ -825,6 +825,7 @@ Vector3 PhysicsWorld::Slide(ColliderId mover, const ColliderPose& pose, Vector3 
   solid.skip = slideSkip_;
   // What the mover already overlaps is left out of the casts; the move loses
   // the part that would carry its centre nearer to it.
+  slideStart_.clear();
   Overlap(at, solid, false, slideStart_);
   const b2Vec2 center = at.center();
   for (ColliderId id : slideStart_) {

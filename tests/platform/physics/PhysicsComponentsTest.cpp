@@ -414,6 +414,8 @@ TEST_F(PhysicsComponentsTest, ASlidingColliderStopsShortOfWallsAndSlidesAlongThe
       {"in the wall, deeper", {1.8f, 0, 0}, {0.5f, 0, 0}, {1.8f, 0, 0}},
       {"in the wall, out", {1.8f, 0, 0}, {-1, 0, 0}, {0.8f, 0, 0}},
       {"in the wall, along it", {1.8f, 0, 0}, {0.5f, 0, 1}, {1.8f, 0, 1}},
+      // Out again, the wall it was in stops it as before.
+      {"straight at the wall again", {0, 0, 0}, {3, 0, 0}, {stop, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
