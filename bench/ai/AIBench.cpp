@@ -1,6 +1,7 @@
 // One frame of AI logic for a room of 60 soldiers (AI3001 to AI3030, twice)
-// with the game's own moves and controllers in an open room; the moves'
-// motion and the rest of the frame stay outside the figure.
+// with the game's own moves and controllers in an open room, the moves'
+// motion and the rest of the frame outside the figure; and the other half,
+// one motion step of the same 60 in a room closed by outer walls.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -29,6 +30,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
@@ -150,5 +153,64 @@ void BM_SixtySoldiersOneFrame(benchmark::State& state) {
   engine::Engine::Instance().Reset();
 }
 BENCHMARK(BM_SixtySoldiersOneFrame);
+
+// Outer walls one cell thick just outside the 13 x 13 room.
+void MakeOuterWalls(std::vector<engine::Ref<engine::GameObject>>& keep) {
+  const int layer = engine::LayerMask::NameToLayer("MapOutWall");
+  struct Side {
+    float x, z, sx, sz;
+  };
+  for (const Side w : {Side{0, 7.5f, 16, 1}, Side{0, -7.5f, 16, 1}, Side{7.5f, 0, 1, 16}, Side{-7.5f, 0, 1, 16}}) {
+    engine::Ref<engine::GameObject> o = engine::GameObject::Create("wall");
+    o->SetLayer(layer);
+    o->transform()->SetPosition({w.x, 0, w.z});
+    o->AddComponent<engine::BoxCollider>()->SetSize({w.sx, 2, w.sz});
+    keep.push_back(o);
+  }
+  engine::Physics::SyncTransforms();
+}
+
+void BM_SixtySoldiersMoveStepWalled(benchmark::State& state) {
+  engine::Log::SetConsole(false);
+  Zek::Util::Updater::UpdaterDeinit();
+  engine::Engine::Instance().Reset();
+  ServeTables();
+  Zek::link::GameLogic::SetRandomSeed(1);
+  std::vector<engine::Ref<engine::GameObject>> keep;
+  static EntityBase* hero = nullptr;
+  MakeRoom(hero);
+  hero = Make(1001, 0, 0, keep);
+  std::vector<EntityBase*> soldiers;
+  std::vector<std::unique_ptr<AIBase>> ais;
+  for (int i = 0; i < 60; ++i) {
+    const int32_t id = 3001 + i % 30;
+    EntityBase* m = Make(id, static_cast<float>(i % 10) - 5, static_cast<float>(i / 10) - 3, keep);
+    m->SetHatredTarget(hero);
+    auto ai = AIBase::Registry::Instance().Create("AI" + std::to_string(id));
+    ai->SetEntity(m);
+    ai->Init(false);
+    ais.push_back(std::move(ai));
+    soldiers.push_back(m);
+  }
+  std::vector<engine::Ref<engine::GameObject>> walls;
+  MakeOuterWalls(walls);
+  engine::Engine::Instance().Step();  // past the start delays
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (auto& ai : ais) ai->OnUpdate(1.0f / 60.0f);
+    engine::Engine::Instance().Step();
+    for (EntityBase* m : soldiers) m->m_AttackCtrl->StepAim();
+    state.ResumeTiming();
+    for (EntityBase* m : soldiers) m->m_MoveCtrl->StepMove();
+  }
+  for (auto& ai : ais) ai->DeInit();
+  ais.clear();
+  keep.clear();
+  walls.clear();
+  hero = nullptr;
+  Zek::Util::Updater::UpdaterDeinit();
+  engine::Engine::Instance().Reset();
+}
+BENCHMARK(BM_SixtySoldiersMoveStepWalled)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

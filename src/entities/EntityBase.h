@@ -236,7 +236,9 @@ class EntityBase : public engine::Component, public IEntityClock, public engine:
   // False lets the entity pass stones and water; true restores the flags
   // from the numbers' fly-over counters.
   void SetObstacleCollider(bool value);
-  // A relative move; a forced-move target is landed on, not passed.
+  // A relative move; a forced-move target is landed on, not passed. The body
+  // stops short of the walls its map child colliders meet (outer walls, and
+  // stones and water unless it flies over them) and slides along them.
   void SetPositionBy(engine::Vector3 delta);
   // The same unless stunned.
   void SelfMoveBy(engine::Vector3 delta);

@@ -270,6 +270,8 @@ void EntityBase::SetPositionBy(engine::Vector3 delta) {
     };
     if (dist(here, after) > dist(here, move_target)) step = move_target - here;
   }
+  // The body stops at the walls its map children meet and slides along them.
+  if (mHitCtrl) step = mHitCtrl->WallStep(step);
   SetPositionByInternal(step);
 }
 

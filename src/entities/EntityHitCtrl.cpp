@@ -1,14 +1,57 @@
 #include "entities/EntityHitCtrl.h"
 
+#include <array>
+#include <string_view>
+
 #include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/SphereCollider.h"
+
+namespace {
+
+struct WallPair {
+  std::string_view child;
+  std::string_view wall;
+};
+constexpr std::array<WallPair, 3> kWalls{{
+    {EntityBase::Entity2MapOutWall, "MapOutWall"},
+    {EntityBase::Entity2Stone, "Stone"},
+    {EntityBase::Entity2Water, "Waters"},
+}};
+
+int32_t LayerBit(std::string_view name) {
+  const int layer = engine::LayerMask::NameToLayer(name);
+  return layer >= 0 ? int32_t{1} << layer : 0;
+}
+
+// The obstacle layer that a map child of the name meets; 0 for other names.
+int32_t WallOf(const std::string& child) {
+  for (const WallPair& w : kWalls) {
+    if (child == w.child) return LayerBit(w.wall);
+  }
+  return 0;
+}
+
+// Adds the walls of the children that are on; the first such child is the body.
+template <class Map>
+void OnChildren(const Map& children, int32_t& mask, engine::Collider*& body) {
+  for (const auto& [name, c] : children) {
+    if (c == nullptr || !c->isActiveAndEnabled()) continue;
+    const int32_t wall = WallOf(name);
+    if (wall == 0) continue;
+    mask |= wall;
+    if (body == nullptr) body = c;
+  }
+}
+
+}  // namespace
 
 void EntityHitCtrl::Init(EntityBase* entity) {
   m_Entity = entity;
@@ -149,4 +192,35 @@ void EntityHitCtrl::RemoveColliders() {
   m_ChildsBoxCollider.clear();
   m_ChildsSphereCollider.clear();
   m_ChildsCapsuleCollider.clear();
+}
+
+// ---- Walls -------------------------------------------------------------------------
+
+int32_t EntityHitCtrl::AllWallsMask() {
+  int32_t mask = 0;
+  for (const WallPair& w : kWalls) mask |= LayerBit(w.wall);
+  return mask;
+}
+
+int32_t EntityHitCtrl::WallsMask() const {
+  int32_t mask = 0;
+  WallBody(mask);
+  return mask;
+}
+
+engine::Collider* EntityHitCtrl::WallBody(int32_t& mask) const {
+  engine::Collider* body = nullptr;
+  OnChildren(m_ChildsBoxCollider, mask, body);
+  OnChildren(m_ChildsSphereCollider, mask, body);
+  OnChildren(m_ChildsCapsuleCollider, mask, body);
+  return body;
+}
+
+engine::Vector3 EntityHitCtrl::WallStep(engine::Vector3 delta) const {
+  // The children are copies of one shape, so one of them stands for all
+  // against the walls any of them meets.
+  int32_t mask = 0;
+  const engine::Collider* body = WallBody(mask);
+  if (body == nullptr || mask == 0) return delta;
+  return engine::Physics::Slide(*body, delta, mask);
 }

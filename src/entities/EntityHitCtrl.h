@@ -2,9 +2,11 @@
 // initialisation: it finds the entity's own hit collider (box, sphere or
 // capsule), adds the child colliders on the outer-wall, stone and water
 // layers that flying switches off one by one, scales them with the body and
-// counts nested trigger requests. The child colliders go at tear-down.
+// counts nested trigger requests. The child colliders go at tear-down. The
+// children that are on keep the body out of the walls they meet.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +45,19 @@ class EntityHitCtrl {
   void RemoveColliders();
   bool GetColliderEnable() const { return bEnable; }
 
+  // Walls. Each map child collider meets one kind of map obstacle:
+  // "Entity2MapOutWall" the outer walls ("MapOutWall"), "Entity2Stone" the
+  // stones ("Stone"), "Entity2Water" the water ("Waters").
+  // The layers of all three obstacles.
+  static int32_t AllWallsMask();
+  // The obstacle layers that the map children switched on now meet: flying
+  // over stones or water, or colliders off, takes theirs out; 0 without any.
+  int32_t WallsMask() const;
+  // The part of a relative move the body can make among the obstacles it
+  // meets: it stops short of them and slides along them. The whole move
+  // when no map child is on.
+  engine::Vector3 WallStep(engine::Vector3 delta) const;
+
   // Contact notices; nothing raises them but the three operations below.
   void OnTriggerEnter(engine::Collider* other) { Event_TriggerEnter.Invoke(other); }
   void OnTriggerExit(engine::Collider* other) { Event_TriggerExit.Invoke(other); }
@@ -69,5 +84,8 @@ class EntityHitCtrl {
 
  private:
   float ScaleFactor() const;
+  // The first map child switched on, or none; `mask` gains the obstacle
+  // layers of all that are on.
+  engine::Collider* WallBody(int32_t& mask) const;
   std::vector<engine::Ref<engine::GameObject>> childObjects_;
 };

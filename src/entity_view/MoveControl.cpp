@@ -1,5 +1,6 @@
 // The move controller's stick and AI-move flows, speed by record, the dash
-// and the per-step motion with the hero's wall clipping.
+// and the per-step motion with the hero's wall clipping (every body's own
+// stop at walls is in its relative move).
 #include "entity_view/MoveControl.h"
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHitCtrl.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/MoveControlLink.h"
 #include "platform/core/GameObject.h"
@@ -17,7 +19,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "ui/ScrollCircle.h"
@@ -336,11 +337,7 @@ void MoveControl::UpdateProgress() {
     // 5.3.
     if (hero) {
       if (currentState == MoveState::Normal) step = MoveDirection * link.SmoothDeltaTime();
-      int32_t mask = 0;
-      for (std::string_view name : {"MapOutWall", "Stone", "Waters"}) {
-        const int layer = engine::LayerMask::NameToLayer(name);
-        if (layer >= 0) mask |= 1 << layer;
-      }
+      const int32_t mask = EntityHitCtrl::AllWallsMask();
       auto clip = [&](Vector3 axis) {
         if (IsZero(axis)) return axis;
         const Vector3 unit = axis.Normalized();

@@ -2,7 +2,9 @@
 // with the game's own moves and controllers: the monsters' entity steps
 // advance their aim and move controllers, so the moves really walk. The same
 // seed gives the same positions frame for frame, another seed differs; a
-// monster whose AI has no class or no character row stands with one report.
+// monster whose AI has no class or no character row stands with one report;
+// closed by outer walls, the room keeps every soldier inside.
+#include <algorithm>
 #include <any>
 #include <cmath>
 #include <string>
@@ -23,6 +25,8 @@
 #include "maps/FindPath.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
@@ -60,6 +64,24 @@ class SoldierRoomTest : public AITest {
     map.tiledata.Reset(kSize, kSize, 0);
     release->Path().Init(map.findpathRect);
     BattleEntityLink::Get().Self = [this]() -> engine::GameObject* { return hero ? hero->gameObject() : nullptr; };
+  }
+
+  // Outer walls facing inward half a cell beyond the room's outer cells.
+  static constexpr float kWallX = (kSize - 1) / 2.0f * 1.23f + 0.6f;
+  static constexpr float kWallZ = (kSize - 1) / 2.0f + 0.6f;
+  void MakeOuterWalls() {
+    struct Side {
+      float x, z, sx, sz;
+    };
+    for (const Side w : {Side{0, kWallZ + 0.5f, 2 * kWallX + 2, 1}, Side{0, -kWallZ - 0.5f, 2 * kWallX + 2, 1},
+                         Side{kWallX + 0.5f, 0, 1, 2 * kWallZ + 2}, Side{-kWallX - 0.5f, 0, 1, 2 * kWallZ + 2}}) {
+      engine::Ref<engine::GameObject> o = engine::GameObject::Create("wall");
+      o->SetLayer(engine::LayerMask::NameToLayer("MapOutWall"));
+      o->transform()->SetPosition({w.x, 0, w.z});
+      o->AddComponent<engine::BoxCollider>()->SetSize({w.sx, 2, w.sz});
+      soldiers_.push_back(o);
+    }
+    engine::Physics::SyncTransforms();
   }
 
   // A soldier of the id at (x, 0, z) whose character row is looked up or
@@ -151,6 +173,26 @@ TEST_F(SoldierRoomTest, TheSoldiersMovesWalkThemThroughTheRoom) {
       EXPECT_EQ(farthest[i], 0.0f) << c.id;
     }
   }
+}
+
+TEST_F(SoldierRoomTest, OuterWallsKeepEverySoldierInsideTheRoom) {
+  MakeRoom();
+  MakeOuterWalls();
+  std::vector<RoomSoldier*> room;
+  for (int32_t id = 3001; id <= 3010; ++id) room.push_back(MakeSoldier(id, static_cast<float>(id - 3005), -3));
+  const float radius = 0.4f;
+  float nearest = kWallX;  // the smallest gap any soldier left to a wall
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    Steps(1);
+    for (RoomSoldier* s : room) {
+      const engine::Vector3 p = s->position();
+      ASSERT_LE(std::abs(p.x), kWallX - radius) << s->ClassID << " at frame " << frame;
+      ASSERT_LE(std::abs(p.z), kWallZ - radius) << s->ClassID << " at frame " << frame;
+      nearest = std::min({nearest, kWallX - radius - std::abs(p.x), kWallZ - radius - std::abs(p.z)});
+    }
+  }
+  EXPECT_LT(nearest, 0.1f) << "some soldier walked up to a wall";
+  EXPECT_EQ(Reports("Physics:"), 0);
 }
 
 TEST_F(SoldierRoomTest, AMonsterWithoutAnAIClassOrARowStandsWithOneReportWhileTheRoomActs) {

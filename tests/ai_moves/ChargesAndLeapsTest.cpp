@@ -72,8 +72,9 @@ TEST_F(ChargesAndLeapsTest, AWallAheadShortensTheCharge) {
   list.Add(charge);
   const int frames = FramesUntilEnd(charge);
   ASSERT_GT(frames, 0);
-  // It stops with its body against the face, 2.5 less its radius.
-  EXPECT_NEAR(w.entity->position().x, 2.5f - 0.999f * r, 0.01f);
+  // It stops with its body against the face, 2.5 less its radius and the
+  // skin its walls keep.
+  EXPECT_NEAR(w.entity->position().x, 2.5f - r - engine::Physics::kSlideSkin, 0.002f);
   EXPECT_NEAR(frames, 36 + 60 * (2.5f - 0.999f * r) / 6, 2);
 }
 

@@ -131,10 +131,12 @@ class MovesTest : public ::testing::Test {
   void LoadGrid() { release->Path().Init(release->MapCreatorCtrl().findpathRect); }
   MapCreator& Map() { return release->MapCreatorCtrl(); }
 
-  // A stone cell: a wall of the path grid and a collider on "Stone".
+  // A stone cell: a wall of the path grid and a collider on "Stone" where
+  // the routes place that cell, at its turned position (a cell is 1 wide
+  // along x and 1.23 along z there).
   void Stone(int x, int y, const char* layer = "Stone") {
     Map().findpathRect.At(x, y) = 1;
-    Box(Map().GetWorldPosition(x, y), {1.23f, 2, 1}, layer);
+    Box(Map().GetReverseWorldPosition(y, x), {1, 2, 1.23f}, layer);
   }
   static engine::GameObject* Box(engine::Vector3 at, engine::Vector3 size, const char* layer) {
     engine::GameObject* o = engine::GameObject::Create("wall").Get();

@@ -1,7 +1,8 @@
 // An entity's hit colliders on the engine's physics: the map child colliders
 // copied from the main collider, the collider counter, flying over one layer
-// at a time, trigger requests, body scaling; the forced-move landing and the
-// 5-frame split push.
+// at a time, trigger requests, body scaling; the forced-move landing, the
+// 5-frame split push, and relative moves stopped by the walls that the map
+// children meet.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -188,6 +189,78 @@ TEST_F(EntityCollidersTest, ForcedMoveLandsOnItsTargetAndTheSplitPushTakesFiveFr
     }
     EXPECT_NEAR(e->position().x, startX + pushX, 1e-4f);
     EXPECT_EQ(e->divide_frame, 5);
+  }
+}
+
+// A wall of each obstacle kind 2 units ahead: the map children that are on
+// decide which of them stop a relative move, whatever the mover.
+TEST_F(EntityCollidersTest, RelativeMovesStopAtTheWallsTheirMapChildrenMeet) {
+  engine::PhysicsLayers& layers = engine::Physics::layers();
+  layers.SetLayerName(25, "MapOutWall");
+  layers.SetLayerName(26, "Stone");
+  layers.SetLayerName(27, "Waters");
+  enum class Body { Ground, FliesOverStones, FliesOverWater, Flying, Charging, CollidersOff, Hero };
+  struct Case {
+    const char* name;
+    Body body;
+    const char* wall;
+    bool passes;
+  } cases[] = {
+      {"outer wall", Body::Ground, "MapOutWall", false},
+      {"stone", Body::Ground, "Stone", false},
+      {"water", Body::Ground, "Waters", false},
+      {"over stones: stone", Body::FliesOverStones, "Stone", true},
+      {"over stones: water", Body::FliesOverStones, "Waters", false},
+      {"over stones: outer wall", Body::FliesOverStones, "MapOutWall", false},
+      {"over water: water", Body::FliesOverWater, "Waters", true},
+      {"over water: stone", Body::FliesOverWater, "Stone", false},
+      {"flying: stone", Body::Flying, "Stone", true},
+      {"flying: water", Body::Flying, "Waters", true},
+      {"flying: outer wall", Body::Flying, "MapOutWall", false},
+      {"charging: stone", Body::Charging, "Stone", true},
+      {"charging: outer wall", Body::Charging, "MapOutWall", false},
+      {"colliders off: outer wall", Body::CollidersOff, "MapOutWall", true},
+      {"hero: stone", Body::Hero, "Stone", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingEntity* e = WithCapsule(c.body == Body::Hero ? 1001 : 3001);
+    e->transform()->SetPosition(engine::Vector3());
+    engine::Ref<engine::GameObject> wall = engine::GameObject::Create("wall");
+    wall->SetLayer(layers.NameToLayer(c.wall));
+    wall->transform()->SetPosition(engine::Vector3(2.5f, 0, 0));  // face at x = 2
+    wall->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(1, 2, 20));
+    engine::Physics::SyncTransforms();
+    switch (c.body) {
+      case Body::FliesOverStones:
+        e->m_EntityData->Modify_FlyStone(1);
+        break;
+      case Body::FliesOverWater:
+        e->m_EntityData->Modify_FlyWater(1);
+        break;
+      case Body::Flying:
+        e->SetFlying(true);
+        break;
+      case Body::Charging:
+        e->SetObstacleCollider(false);
+        break;
+      case Body::CollidersOff:
+        e->EntityBase::SetCollider(false);
+        break;
+      default:
+        break;
+    }
+    // Straight at it, then slanting along it.
+    for (int i = 0; i < 20; ++i) e->SetPositionBy(engine::Vector3(0.25f, 0, 0));
+    e->SetPositionBy(engine::Vector3(1, 0, 1));
+    if (c.passes) {
+      EXPECT_NEAR(e->position().x, 6.0f, 1e-4f);
+    } else {
+      EXPECT_NEAR(e->position().x, 2 - 0.5f - engine::Physics::kSlideSkin, 1e-3f);
+    }
+    EXPECT_NEAR(e->position().z, 1.0f, 1e-4f);
+    engine::DestroyImmediate(wall.Get());
+    engine::DestroyImmediate(e->gameObject());
   }
 }
 

@@ -1,10 +1,11 @@
 // The move controllers on a real entity and real colliders: the stick flow
 // and its filters, speed by record for the hero and for others, the AI move
 // tick, facing while attacking and the attack blend, the dash with its decay
-// and wall ray, per-axis wall clipping, the parkour run, the foot marker, and
-// resting or broken stick records.
+// and wall ray, per-axis wall clipping, the parkour run, the foot marker,
+// resting or broken stick records, and monsters kept in a walled room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHitCtrl.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityMonsterBase.h"
 #include "entities/MonsterLink.h"
@@ -371,6 +373,62 @@ TEST_F(MoveControlTest, HeroStopsPointSixFromAWallWhileSlidingAlongIt) {
   entity->SetPosition({1.8f, 0, 0});
   hero->UpdateProgress();
   EXPECT_NEAR(entity->position().x, 2 - MoveControl::kWallGap, 1e-3f);
+}
+
+// A room whose outer walls face inward at x = +-3 and z = +-3, with a stone
+// block from x = 0.5 to 1.5 in the middle row. The monster's AI move turns
+// it by 67 degrees every half second for 20 s, so it meets every wall, the
+// stone and the corners at many angles.
+TEST_F(MoveControlTest, AWanderingMonsterStaysInsideAWalledRoomAndAFlyerCrossesTheStone) {
+  struct Side {
+    Vector3 pos, size;
+  };
+  for (const Side w : {Side{{0, 0, 3.5f}, {8, 2, 1}}, Side{{0, 0, -3.5f}, {8, 2, 1}}, Side{{3.5f, 0, 0}, {1, 2, 8}},
+                       Side{{-3.5f, 0, 0}, {1, 2, 8}}})
+    Wall(w.pos, w.size);
+  Wall({1, 0, 0}, {1, 2, 1}, "Stone");
+  MoveControl* m = Make(EntityType::Soldier, {-1, 0, 0});
+  entity->mHitCtrl = std::make_unique<EntityHitCtrl>();
+  entity->mHitCtrl->Init(entity);
+  const float inner = 3 - 0.4f;  // the walls' faces less the body's radius
+  auto walk = [&](float angle) {
+    const float r = angle * 0.017453292f;
+    JoyData d = Stick({std::sin(r), 0, std::cos(r)}, angle);
+    d._moveDirection = d.direction;
+    m->AIMoveStart(d);
+    m->AIMoving(d);
+  };
+  float farthest = 0;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    if (frame % 30 == 0) walk(static_cast<float>((frame / 30) * 67 % 360));
+    m->UpdateProgress();
+    const Vector3 p = entity->position();
+    ASSERT_LE(std::abs(p.x), inner) << "frame " << frame;
+    ASSERT_LE(std::abs(p.z), inner) << "frame " << frame;
+    // Never in the stone: the centre stays a radius away from its box.
+    const float dx = std::max({0.5f - p.x, 0.0f, p.x - 1.5f});
+    const float dz = std::max(std::abs(p.z) - 0.5f, 0.0f);
+    ASSERT_GE(std::sqrt(dx * dx + dz * dz), 0.4f - 1e-3f) << "frame " << frame << " at " << p.x << ", " << p.z;
+    farthest = std::max(farthest, std::max(std::abs(p.x), std::abs(p.z)));
+  }
+  EXPECT_GT(farthest, inner - 0.05f) << "it reached the walls";
+
+  // Straight along +x from the left: a ground body stops at the stone, a
+  // flyer passes it and stops at the outer wall.
+  struct Case {
+    const char* name;
+    bool flying;
+    float endX;
+  };
+  for (const Case c : {Case{"walking", false, 0.5f - 0.4f}, Case{"flying", true, inner}}) {
+    SCOPED_TRACE(c.name);
+    entity->SetPosition({-2, 0, 0});
+    entity->SetFlying(c.flying);
+    walk(90);
+    for (int frame = 0; frame < 120; ++frame) m->UpdateProgress();
+    EXPECT_NEAR(entity->position().x, c.endX, 0.02f);
+    EXPECT_NEAR(entity->position().z, 0, 1e-4f);
+  }
 }
 
 TEST_F(MoveControlTest, ParkourRunsAlongXAndTheStickOnlySteersSideways) {

@@ -1,6 +1,7 @@
 // Cost of the ground-plane physics in a busy room: 2,000 colliders in a 30 x
 // 50 room (walls, obstacles and 500 moving trigger bodies), timed per ray
-// cast, per sphere overlap, per sphere cast and per contact step.
+// cast, per sphere overlap, per sphere cast, per slide of a walking body and
+// per contact step.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -151,6 +152,29 @@ void BM_SphereCast(benchmark::State& state) {
   PerQuery(state, "s_per_cast");
 }
 BENCHMARK(BM_SphereCast)->Unit(benchmark::kMillisecond);
+
+// A walking body's step of a frame (0.1 units) slid among the walls and
+// obstacles, for each of the 500 moving bodies in turn.
+void BM_Slide(benchmark::State& state) {
+  Room& room = SharedRoom();
+  std::vector<Query> steps = Queries(6, 0.1f, 0.1f);
+  QueryFilter solids;
+  solids.layerMask = 0b111110;  // the walls and the obstacle layers
+  float moved = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kQueries; ++i) {
+      const size_t m = static_cast<size_t>(i % kMovers);
+      const Query& q = steps[static_cast<size_t>(i)];
+      moved += room.world
+                   .Slide(room.movers[m], {room.moverPositions[m], Quaternion::Identity(), {1, 1, 1}},
+                          q.direction * q.size, solids, 0.01f)
+                   .x;
+    }
+  }
+  benchmark::DoNotOptimize(moved);
+  PerQuery(state, "s_per_slide");
+}
+BENCHMARK(BM_Slide)->Unit(benchmark::kMillisecond);
 
 // One contact step per frame: the 500 trigger bodies move, then contacts are found.
 void BM_ContactStep(benchmark::State& state) {

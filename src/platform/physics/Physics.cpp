@@ -123,6 +123,13 @@ bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t laye
   return s.world().Linecast(start, end, f.filter, h) && ToHit(s, h, hit);
 }
 
+Vector3 Physics::Slide(const Collider& collider, Vector3 delta, int32_t layerMask, Skip skip, float skin) {
+  PhysicsSystem& s = System();
+  Filter f(layerMask, QueryTriggerInteraction::Ignore, skip);
+  const Transform* t = collider.transform();
+  return s.world().Slide(collider.id(), {t->position(), t->rotation(), t->lossyScale()}, delta, f.filter, skin);
+}
+
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                          int32_t layerMask, QueryTriggerInteraction triggers, Skip skip) {
   PhysicsSystem& s = System();

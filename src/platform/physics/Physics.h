@@ -85,6 +85,14 @@ class Physics {
                                            Quaternion orientation = Quaternion::Identity(),
                                            int32_t layerMask = kAllLayers,
                                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // The part of `delta` that `collider`, moved from where its transform now
+  // stands, can go before it meets a solid collider of the mask: it stops
+  // `skin` short and slides along what it meets (see PhysicsWorld::Slide).
+  // Movers without a collision response of their own stop at walls this way.
+  static constexpr float kSlideSkin = 0.01f;
+  static Vector3 Slide(const Collider& collider, Vector3 delta, int32_t layerMask, Skip skip = {},
+                       float skin = kSlideSkin);
+
   // The point of `collider` nearest to `point`; `point` itself when inside,
   // when the collider is null or disabled.
   static Vector3 ClosestPoint(Vector3 point, const Collider* collider);

@@ -804,6 +804,76 @@ bool PhysicsWorld::ClosestPoint(ColliderId id, Vector3 point, Vector3& closest) 
   return true;
 }
 
+// --- sliding ---------------------------------------------------------------
+
+Vector3 PhysicsWorld::Slide(ColliderId mover, const ColliderPose& pose, Vector3 delta, const QueryFilter& filter,
+                            float skin) const {
+  const Record* self = Find(mover);
+  b2Vec2 rest = ToPlane(delta);
+  if (self == nullptr || !self->enabled || !delta.IsFinite() || !(rest.LengthSquared() > kEpsilon * kEpsilon))
+    return delta;
+  PlaneShape at;
+  std::string why;
+  if (!PlaneShape::FromCollider(self->shape, pose, at, why)) return delta;
+  if (!(skin > 0)) skin = 0;
+
+  // Solid colliders only, never the mover itself.
+  slideSkip_.assign(filter.skip.begin(), filter.skip.end());
+  slideSkip_.push_back(mover);
+  QueryFilter solid = filter;
+  solid.triggers = QueryTriggerInteraction::Ignore;
+  solid.skip = slideSkip_;
+  // What the mover already overlaps is left out of the casts; the move loses
+  // the part that would carry its centre nearer to it.
+  slideStart_.clear();
+  Overlap(at, solid, false, slideStart_);
+  const b2Vec2 center = at.center();
+  for (ColliderId id : slideStart_) {
+    b2Vec2 nearest;
+    if (PointDistance(records_[id.slot].plane, center, &nearest) > kEpsilon) {
+      b2Vec2 out = center - nearest;
+      out.Normalize();
+      const float into = b2Dot(rest, out);
+      if (into < 0) rest -= into * out;
+    }
+    slideSkip_.push_back(id);
+  }
+  solid.skip = slideSkip_;
+
+  b2Vec2 moved(0, 0);
+  b2Vec2 firstNormal(0, 0);
+  for (int leg = 0; leg < 3; ++leg) {
+    const float length = rest.Length();
+    if (!(length > kEpsilon)) break;
+    const b2Vec2 dir = (1.0f / length) * rest;
+    ColliderPose here = pose;
+    here.position.x += moved.x;
+    here.position.z += moved.y;
+    if (leg > 0 && !PlaneShape::FromCollider(self->shape, here, at, why)) break;
+    if (!CastShape(at, here.position, FromPlane(rest), length + skin, solid, CastMode::Nearest, slideHits_)) {
+      moved += rest;
+      break;
+    }
+    const PhysicsHit& hit = slideHits_.front();
+    b2Vec2 normal = ToPlane(hit.normal);
+    if (normal.Normalize() < b2_epsilon) break;
+    if (b2Dot(normal, dir) > 0) normal = -normal;
+    // Stop `skin` short of the surface, measured across it; a glancing
+    // approach gives up at most the leg.
+    const float approach = std::max(-b2Dot(normal, dir), 0.05f);
+    const float go = std::clamp(hit.distance - skin / approach, 0.0f, length);
+    moved += go * dir;
+    rest = (length - go) * dir;
+    // What is left runs along the surface; in a corner, where that leads
+    // back into the first surface met, the move ends.
+    const float into = b2Dot(rest, normal);
+    if (into < 0) rest -= into * normal;
+    if (leg > 0 && b2Dot(rest, firstNormal) < 0) break;
+    if (leg == 0) firstNormal = normal;
+  }
+  return {moved.x, delta.y, moved.y};
+}
+
 // --- contacts --------------------------------------------------------------
 
 void PhysicsWorld::Touching(const Pair& pair, ContactEvent& event) const {

@@ -107,6 +107,14 @@ class PhysicsWorld {
   // when the collider is not placed.
   bool ClosestPoint(ColliderId id, Vector3 point, Vector3& closest) const;
 
+  // How much of `delta` the collider `mover`, placed at `pose`, can move
+  // before it meets a solid collider that passes the filter (triggers never
+  // stop it), sliding along what it meets for up to three legs and stopping
+  // `skin` short of each surface. A collider it already overlaps does not
+  // stop it, but it is not let in deeper. The mover itself is never met; one
+  // that is disabled or invalid moves freely. Height (y) passes unchanged.
+  Vector3 Slide(ColliderId mover, const ColliderPose& pose, Vector3 delta, const QueryFilter& filter, float skin) const;
+
   // --- contacts ------------------------------------------------------------
   // Finds the touching pairs and appends the changes since the last step, in
   // pair order: trigger enter / stay / exit and collision enter / exit. Pairs
@@ -218,6 +226,9 @@ class PhysicsWorld {
   mutable std::vector<uint32_t> castSeen_;  // by slot: the last cast that tried it
   mutable uint32_t castWalk_ = 0;
   mutable std::vector<PhysicsHit> scratchHits_;
+  mutable std::vector<PhysicsHit> slideHits_;
+  mutable std::vector<ColliderId> slideSkip_;
+  mutable std::vector<ColliderId> slideStart_;
   std::vector<Pair> newPairs_;
   std::vector<Pair> merged_;
 };

@@ -1,5 +1,6 @@
 // Colliders, bodies and contacts on real game objects stepped by the engine,
-// and the static query API over them.
+// and the static query API over them, the slide of a mover among walls
+// included.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -382,6 +383,52 @@ TEST_F(PhysicsComponentsTest, OverlapsAndCastsHonourTheTriggerSwitch) {
   std::vector<Collider*> boxed = Physics::OverlapBox({0, 0, 4}, {0.6f, 1, 0.6f});
   ASSERT_EQ(boxed.size(), 1u);
   EXPECT_EQ(boxed[0]->gameObject()->name(), "crate");
+}
+
+// A ball of radius 0.5 against a wall whose face is at x = 2 and one whose
+// face is at z = 3, with a stone and a trigger in the way that the walls'
+// mask leaves out.
+TEST_F(PhysicsComponentsTest, ASlidingColliderStopsShortOfWallsAndSlidesAlongThem) {
+  Wall("east", {2.5f, 0, 0}, {1, 1, 20});
+  Wall("north", {0, 0, 3.5f}, {20, 1, 1});
+  Wall("stone", {-2, 0, 0}, {1, 1, 1}, "Stone");
+  Object("coin", {1, 0, 0}, "Goods")->AddComponent<SphereCollider>()->SetTrigger(true);
+  GameObject* mover = Object("mover", {0, 0, 0}, "Player");
+  auto* ball = mover->AddComponent<SphereCollider>();
+  ball->SetRadius(0.5f);
+  Engine::Instance().Step();
+  const int32_t walls = LayerMask::GetMask("MapOutWall");
+  const float stop = 2 - 0.5f - Physics::kSlideSkin;
+  struct Case {
+    const char* name;
+    Vector3 from, delta, end;
+  } cases[] = {
+      {"straight at the wall", {0, 0, 0}, {3, 0, 0}, {stop, 0, 0}},
+      {"slanting: slides the rest along it", {0, 0, 0}, {3, 0, 1}, {stop, 0, 1}},
+      {"into the corner", {0, 0, 0}, {3, 0, 5}, {stop, 0, 3 - 0.5f - Physics::kSlideSkin}},
+      {"away from the wall", {1, 0, 0}, {-1, 0, 0}, {0, 0, 0}},
+      {"through a stone the mask leaves out", {0, 0, 0}, {-3, 0, 0}, {-3, 0, 0}},
+      {"height passes unchanged", {0, 0, 0}, {1, 0.5f, 0}, {1, 0.5f, 0}},
+      {"no move on the plane", {0, 0, 0}, {0, 1, 0}, {0, 1, 0}},
+      // Already in the wall: not deeper, but out and along it freely.
+      {"in the wall, deeper", {1.8f, 0, 0}, {0.5f, 0, 0}, {1.8f, 0, 0}},
+      {"in the wall, out", {1.8f, 0, 0}, {-1, 0, 0}, {0.8f, 0, 0}},
+      {"in the wall, along it", {1.8f, 0, 0}, {0.5f, 0, 1}, {1.8f, 0, 1}},
+      // Out again, the wall it was in stops it as before.
+      {"straight at the wall again", {0, 0, 0}, {3, 0, 0}, {stop, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mover->transform()->SetPosition(c.from);
+    const Vector3 end = c.from + Physics::Slide(*ball, c.delta, walls);
+    EXPECT_NEAR(end.x, c.end.x, 1e-3f);
+    EXPECT_NEAR(end.y, c.end.y, 1e-6f);
+    EXPECT_NEAR(end.z, c.end.z, 1e-3f);
+  }
+  // A mover switched off meets nothing.
+  mover->transform()->SetPosition({0, 0, 0});
+  ball->SetEnabled(false);
+  EXPECT_EQ(Physics::Slide(*ball, {3, 0, 0}, walls), Vector3(3, 0, 0));
 }
 
 }  // namespace
