@@ -13,6 +13,7 @@
 #include "ai_moves/AIMove1069.h"
 #include "ai_moves/AIMove1077.h"
 #include "ai_moves/AIMove1078.h"
+#include "platform/physics/Physics.h"
 #include "ai_moves/AIMove1079.h"
 #include "entities/EntityParts.h"
 
@@ -49,6 +50,7 @@ class BodyHitChargesTest : public MovesTest {
 TEST_F(BodyHitChargesTest, TheChargesSpendTheirBudgetAtTheirSpeedAndShowItsLength) {
   // A wall whose face is 2.5 ahead; the hero beyond it at 5.
   const float face = 2.5f - 0.999f * 0.4f;  // where the walker's body meets the wall
+  const float stopped = 2.5f - 0.4f - engine::Physics::kSlideSkin;  // where the wall holds it
   const struct {
     const char* name;
     bool wall;
@@ -59,10 +61,11 @@ TEST_F(BodyHitChargesTest, TheChargesSpendTheirBudgetAtTheirSpeedAndShowItsLengt
       // Through empty ground the budget is the step length; it stops on the
       // hero's point, 5 away, and stands there until the budget is spent.
       {"AIMove1077 in the open", false, 6, 6, 5},
-      // The wall is not looked at: the whole step length, on the marker too.
-      {"AIMove1077 before a wall", true, 6, 6, 5},
+      // The wall is not looked at: the whole step length, on the marker too;
+      // the wall itself stops the body a skin short of its face.
+      {"AIMove1077 before a wall", true, 6, 6, stopped},
       // The roll looks: its budget and marker end at the wall.
-      {"AIMove1069 before a wall", true, face, face, face},
+      {"AIMove1069 before a wall", true, face, face, stopped},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,6 +201,8 @@ TEST_F(BodyHitChargesTest, RushVariantsByTheirSettings) {
     hero->SetPosition(Vector3(4, 0, 0));
     if (c.wall) Box({3, 0, 0}, {1, 2, 4}, "Stone");
     Walker w = Charger({0, 0, 0}, 300);
+    // A rush that does not look at walls is the flyers': their bodies pass stones.
+    if (c.fly) w.entity->SetFlying(true);
     w.entity->m_EntityData->attribute->RushSpeed.InitValueCount(900);
     std::shared_ptr<AIMove1064> rush = std::string(c.name) == "AIMove1078"
                                            ? std::make_shared<AIMove1078>(w.entity, 6, c.boost, 0.2f, c.fly)
