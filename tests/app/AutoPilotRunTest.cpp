@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,13 +64,16 @@ TEST(AutoPilotRunTest, TheRecordIsTheLastLineAndOneJsonObject) {
   }
 }
 
-TEST(AutoPilotRunTest, ASeedGivesTheSameRecordEveryTime) {
+TEST(AutoPilotRunTest, ASeedGivesTheSameRecordEveryTimeAndAnotherSeedAnother) {
+  std::set<std::string> records;
   for (uint64_t seed : {1u, 2u, 3u}) {
     const std::string first = Record(seed, 1800, "a" + std::to_string(seed));
     const std::string second = Record(seed, 1800, "b" + std::to_string(seed));
     ASSERT_FALSE(first.empty()) << seed;
     EXPECT_EQ(first, second) << "seed " << seed;
+    records.insert(first);
   }
+  EXPECT_EQ(records.size(), 3u) << "three seeds, three different runs";
 }
 
 // Kills pay: the drops of the first rooms fly to the hero once each room
