@@ -50,6 +50,8 @@ TEST_F(ChapterTextsTest, TheBattleScreensTextsHaveEnglish) {
     ASSERT_NE(row, nullptr) << key;
     EXPECT_FALSE(row->EN.empty()) << key;
   }
+  // The skill choice's title takes the level into its placeholder.
+  EXPECT_EQ(LanguageManager::Instance().GetLanguageByTID("LevelUpSkill_升到了", {"3"}), "Reached level 3");
 }
 
 }  // namespace
