@@ -160,8 +160,12 @@ void SaveWriter::Run() {
       writing_ = false;
       if (ok) {
         ++writes_[type];
-        if (!lastReported_.empty()) engine::Log::Warning("SaveWriter: saves are written again");
-        lastReported_.clear();
+        // The reported failure is over once its own file is written; other
+        // files going through meanwhile do not end it (nor report it anew).
+        if (!lastReported_.empty() && lastReported_.rfind(snapshot.path.string() + " ", 0) == 0) {
+          engine::Log::Warning("SaveWriter: saves are written again");
+          lastReported_.clear();
+        }
         consecutiveFailures_ = 0;
         done_.notify_all();
         continue;  // more dirty files are written at once

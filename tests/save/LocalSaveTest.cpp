@@ -176,11 +176,15 @@ TEST_F(LocalSaveTest, FolderThatStopsTakingSavesKeepsTheLastGoodFileAtQuit) {
   // The disk refuses the main file's temporary file from now on.
   engine::FileIO::SetWriteFault(
       [&](const fs::path& target) { return target.filename() == "localsave.txt" ? ENOSPC : 0; });
+  // The bag's file still goes through between the main file's tries; the
+  // main file's failure is not over for that, nor reported again.
   for (int i = 0; i < 3; ++i) {
     save.Modify_Gold(5, false);
+    save.mEquip->Refresh();
     EXPECT_FALSE(save.FlushNow(std::chrono::milliseconds(300)));
   }
   EXPECT_GE(save.Writer().FailureCount(Type::eLocal), 2);
+  EXPECT_GE(save.Writer().WriteCount(Type::eEquip), 1);
   EXPECT_FALSE(LocalSave::Shutdown());
   engine::Log::RemoveListener(listener);
 
