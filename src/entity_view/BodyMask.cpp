@@ -13,6 +13,7 @@
 #include "entities/EntityLink.h"
 #include "entity_view/EntityViewLink.h"
 #include "entity_view/HitEdit.h"
+#include "entity_view/MonsterScaleAnimation.h"
 #include "entity_view/MoveControlLink.h"
 #include "framework/driver/Updater.h"
 #include "platform/anim/Animator.h"
@@ -237,8 +238,8 @@ void BodyMask::Hitted(Vector3 /*direction*/, int32_t /*hitType*/) {
   bHittedColor = true;
   mHittedTime = Zek::Util::Updater::AliveTime();
   OnHittedColorBefore();
-  // The squash of survivor-mode soldiers belongs to the death and squash
-  // looks, which are not part of this view.
+  // Soldiers of survivor-style runs squash under the hit.
+  if (m_Entity != nullptr) MonsterScaleAnimation::PushSoldier(*m_Entity);
 }
 
 void BodyMask::OnHittedColor() {

@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,11 +64,16 @@ TEST(AutoPilotRunTest, TheRecordIsTheLastLineAndOneJsonObject) {
   }
 }
 
+// 45 s of game time: the chapter's rooms raise their monsters' HP (twice
+// the row's in the first room), so the first rooms take that long to show
+// a level-up and to tell the seeds apart.
+constexpr int kRunFrames = 2700;
+
 TEST(AutoPilotRunTest, ASeedGivesTheSameRecordEveryTimeAndAnotherSeedAnother) {
   std::set<std::string> records;
   for (uint64_t seed : {1u, 2u, 3u}) {
-    const std::string first = Record(seed, 1800, "a" + std::to_string(seed));
-    const std::string second = Record(seed, 1800, "b" + std::to_string(seed));
+    const std::string first = Record(seed, kRunFrames, "a" + std::to_string(seed));
+    const std::string second = Record(seed, kRunFrames, "b" + std::to_string(seed));
     ASSERT_FALSE(first.empty()) << seed;
     EXPECT_EQ(first, second) << "seed " << seed;
     records.insert(first);
@@ -80,7 +85,7 @@ TEST(AutoPilotRunTest, ASeedGivesTheSameRecordEveryTimeAndAnotherSeedAnother) {
 // is cleared, their experience lifts the hero's level (through the skill
 // choice the pilot answers) and their gold reaches the run's record.
 TEST(AutoPilotRunTest, KillsGiveTheHeroExperienceAndGold) {
-  const std::string line = Record(1, 1800, "pay");
+  const std::string line = Record(1, kRunFrames, "pay");
   const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
   ASSERT_TRUE(record.is_object()) << line;
   ASSERT_GT(record["kills"].get<int>(), 0) << line;

@@ -790,6 +790,13 @@ TEST_F(MonsterTest, EncirclingBallsTakeWholeDegreeSlots) {
   EXPECT_EQ(balls[0]->transform()->parent(), owner->EncircleBallParent->transform());
   for (int i = 2; i >= 0; --i) owner->RemoveEncircleBall(balls[static_cast<size_t>(i)]->transform());
   EXPECT_EQ(owner->EncircleClockIndex, 0);
+
+  // An entity destroyed while it still holds a ball is not called by the
+  // clock any more (under the sanitisers this would read freed memory).
+  EntityMonsterBase* gone = Make();
+  gone->AddEncircleBall(engine::GameObject::Create("ball")->transform());
+  engine::DestroyImmediate(gone->gameObject());
+  Steps(10);
 }
 
 }  // namespace
