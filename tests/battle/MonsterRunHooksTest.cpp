@@ -110,6 +110,34 @@ TEST_F(MonsterRunHooksTest, TheEntityPoolsAnswerOnlyInARunAndPreloadByTheRoomsTe
   EXPECT_EQ(run->EntityCache().CountEntityBody(3002), 0);
 }
 
+TEST_F(MonsterRunHooksTest, TheRunsKindReachesTheMonsters) {
+  using Source = BattleModuleData::BattleSource;
+  using Mode = BattleModuleData::GameMode;
+  const struct {
+    Mode mode;
+    Source source;
+    MonsterRunKind kind;
+    bool survivor, challenge;
+  } cases[] = {
+      {Mode::eLevel, Source::eWorld, MonsterRunKind::Main, false, false},
+      {Mode::eGold1, Source::eActivity, MonsterRunKind::Main, false, false},
+      {Mode::eLevel, Source::eChallenge2, MonsterRunKind::Main, false, true},
+      {Mode::eLevel, Source::eMaterialDungeon, MonsterRunKind::MaterialDungeon, true, false},
+      {Mode::eLevel, Source::eGoldDungeon, MonsterRunKind::GoldDungeon, true, false},
+      {Mode::eLevel, Source::eCrystalDungeon, MonsterRunKind::CrystalDungeon, true, false},
+      {Mode::eLevel, Source::eParkour, MonsterRunKind::Parkour, true, false},
+  };
+  for (const auto& c : cases) {
+    BattleModuleData& run = GameLogic::BattleData();
+    run.SetMode(c.mode, c.source);
+    run.ResetInitData();
+    EXPECT_EQ(MonsterLink::Get().RunKind(), c.kind) << static_cast<int>(c.source);
+    EXPECT_EQ(EntityLink::Get().IsEnterSurvivor(), c.survivor) << static_cast<int>(c.source);
+    EXPECT_EQ(EntityLink::Get().IsEnterSourceChallenge(), c.challenge) << static_cast<int>(c.source);
+    EXPECT_EQ(EntityLink::Get().GameMode(), static_cast<int32_t>(c.mode));
+  }
+}
+
 TEST_F(MonsterRunHooksTest, MaximumHPFollowsTheModesMonsterAttributes) {
   EXPECT_EQ(GameLogic::GetMaxHP(3061), 100);
   EXPECT_EQ(GameLogic::GetMaxHP(4444), 0);  // no row

@@ -607,6 +607,13 @@ TEST_F(MonsterTest, BossBarsSumTheirCopiesAndBossesFaceADiagonal) {
   // Summoned bosses add nothing.
   Make("Game/Soldier/Boss5018", 5018, {.call = true, .roomType = 3});
   EXPECT_EQ(bar.size(), 1u);
+  // A kind with no boss-bar answer (a part body placed in a boss room) is
+  // reported with its id and counts nothing.
+  Ref<EntityBase> part = EntityCreator::Create("Game/PartBody/PartBodyNode1801", 1801, {.roomType = 3});
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->m_Type, EntityType::Boss);
+  EXPECT_EQ(Errors("Entity 1801 not achieve [GetBossHP]"), 1);
+  EXPECT_EQ(bar.size(), 1u);
 
   std::set<float> facings;
   for (uint64_t seed = 1; seed <= 12; ++seed) {
