@@ -8,9 +8,12 @@
 #include <string>
 
 #include "EntitiesFixture.h"
+#include "entities/EntityCacheManager.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
+#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
+#include "entities/MonsterLink.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
@@ -153,6 +156,19 @@ TEST_F(EntityManagerScriptTest, QueriesAnswerAsTheirCxxForms) {
     local ok, err = pcall(function() return mgr:GetRoundPosEntities(3, 1.6, false) end)
     assert(not ok and string.find(err, "bad argument #1 to 'GetRoundPosEntities' %(point expected"), err)
   )");
+}
+
+TEST_F(EntityManagerScriptTest, TheScriptsPreloadAndReleaseParkedCopies) {
+  EntityCacheManager pools;
+  EntityLink::Get().EntityCache = [&pools] { return &pools; };
+  MonsterLink::Get().EntityPath = [](int32_t) { return std::string("Game/Soldier/Monster"); };
+  Run("EntityManager.PreLoadEntities(3002, 5, 3)");
+  Steps(1);
+  EXPECT_EQ(pools.CountEntity(3002), 3);
+  EXPECT_EQ(pools.CountEntityBody(3002), 3);
+  Run("EntityManager.ReleasePreLoadEntities(3002)");
+  EXPECT_EQ(pools.CountEntity(3002), 0);
+  EXPECT_EQ(pools.CountEntityBody(3002), 0);
 }
 
 }  // namespace
