@@ -5,8 +5,10 @@
 #include "entities/BattleStruct.h"
 #include "entities/EBattleAction.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
+#include "entities/EntityPartBodyBase.h"
 #include "entities/HitStruct.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -28,7 +30,10 @@ SkillsLink::Hooks Defaults() {
     engine::Log::Warning(std::string(name) + ": " + std::string(message));
     TableTool::TableReport::ReportBug(std::string(name), std::string(message), false);
   };
-  h.EquipSkills = [](EntityBase&) { return std::vector<int32_t>{}; };
+  h.EquipSkills = [](EntityBase& hero) {
+    const auto* worn = dynamic_cast<const EntityHero*>(&hero);
+    return worn != nullptr ? worn->GetEquipSkills() : std::vector<int32_t>{};
+  };
   h.UpdateCurPetEnergy = [](EntityBase&, int32_t) {};
   h.GetRoundSelfEntities = [](EntityBase& self, float range, bool sameteam) {
     engine::GameObject* o = engine::GameObject::Find("EntityManager");
@@ -36,7 +41,9 @@ SkillsLink::Hooks Defaults() {
     return m != nullptr ? m->GetRoundSelfEntities(self, range, sameteam) : std::vector<EntityBase*>{};
   };
   h.CurrentRoleId = [] { return int32_t{0}; };
-  h.CreatePartBody = [](EntityBase&, int32_t, engine::Vector3, float) -> EntityBase* { return nullptr; };
+  h.CreatePartBody = [](EntityBase& owner, int32_t partId, engine::Vector3 at, float seconds) -> EntityBase* {
+    return owner.CreatePartBody(partId, at, seconds);
+  };
   h.SendHit_Skill = [](EntityBase* target, int64_t value) {
     if (target == nullptr || !target->IsAlive()) return;
     HitStruct hit;
