@@ -10,6 +10,7 @@
 #include "entities/EntityManager.h"
 #include "entities/EntityPartBodyBase.h"
 #include "entities/HitStruct.h"
+#include "framework/visual/BeamLine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
@@ -63,7 +64,9 @@ SkillsLink::Hooks Defaults() {
     EntityManager* m = o != nullptr ? o->GetComponent<EntityManager>() : nullptr;
     return m != nullptr ? m->GetNearEntity(self, range, false, false) : nullptr;
   };
-  h.LightningLine = [](engine::GameObject&, engine::Vector3, EntityBase&) {};
+  h.LightningLine = [](engine::GameObject& line, engine::Transform* from, EntityBase& to) {
+    if (auto* ctrl = line.GetComponent<LightingLineCtrl>()) ctrl->Init(from, &to);
+  };
   h.CreateRotatingBeam = [](EntityBase&, engine::Vector3, float, float) { return engine::Ref<engine::GameObject>(); };
   h.RemoveRotatingBeam = [](engine::Ref<engine::GameObject>) {};
   h.BindBaby = [](EntityBase&, EntityBase&, std::function<void()>) {};

@@ -20,7 +20,8 @@
 class EntityBase;
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 class SkillsLink {
  public:
@@ -57,9 +58,9 @@ class SkillsLink {
     // The nearest living enemy of `self` within range: by default the
     // registry object "EntityManager" when there is one.
     std::function<EntityBase*(EntityBase& self, float range)> GetNearEnemy;
-    // Draws a pooled lightning object as a line from a node to an entity;
-    // nothing by default.
-    std::function<void(engine::GameObject& line, engine::Vector3 from, EntityBase& to)> LightningLine;
+    // Draws a pooled lightning object as a line from a node to an entity:
+    // by default the object's lightning-line component, when it has one.
+    std::function<void(engine::GameObject& line, engine::Transform* from, EntityBase& to)> LightningLine;
     // The rotating beam (bullet 1056) of an owner at a point with its range
     // and hit ratio, and its return to its pool; none and nothing by default.
     std::function<engine::Ref<engine::GameObject>(EntityBase& owner, engine::Vector3 at, float range, float hitratio)>

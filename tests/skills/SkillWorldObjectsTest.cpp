@@ -156,7 +156,7 @@ TEST_F(SkillWorldObjectsTest, StrikingCloudHitsTheNearestEnemyEachIntervalUntilI
     return inRange ? enemy : nullptr;
   };
   std::vector<std::string> linesDrawn;
-  SkillsLink::Get().LightningLine = [&](engine::GameObject& o, engine::Vector3, EntityBase& to) {
+  SkillsLink::Get().LightningLine = [&](engine::GameObject& o, engine::Transform*, EntityBase& to) {
     linesDrawn.push_back(o.name() + (&to == enemy ? " to enemy" : ""));
   };
   engine::GameObject* o = engine::GameObject::Create("SkillAlone1003").Get();

@@ -384,7 +384,8 @@ void BuffAloneBase::Excute_Thunder() {
       thunder_otherhit = -(buff_data->Args[i] * static_cast<float>(source->m_EntityData->GetAttackBase()));
     }
     SendToHolder(e, thunder_otherhit);
-    if (e == nullptr || !e->IsAlive()) continue;
+    // A link the strike killed still carries its line and flash: its object
+    // lives to the end of the frame.
     link.ThunderLine(*previous, *e);
     e->PlayEffect(3000007, e->position());
     previous = e;

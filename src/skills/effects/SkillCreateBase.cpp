@@ -77,10 +77,7 @@ void SkillCreate1003::Strike() {
   const float attack = static_cast<float>(owner->m_EntityData->GetAttackBase());
   SkillsLink::Get().SendHit_Skill(target, static_cast<int64_t>(std::trunc(-(attack * hitratio))));
   line = EntityLink::Get().EffectGet(kLightning);
-  if (line) {
-    const engine::Vector3 from = mCloud != nullptr ? mCloud->position() : transform()->position();
-    SkillsLink::Get().LightningLine(*line.Get(), from, *target);
-  }
+  if (line) SkillsLink::Get().LightningLine(*line.Get(), mCloud != nullptr ? mCloud : transform(), *target);
 }
 
 void SkillCreate1003::OnDeinit() {
