@@ -12,7 +12,9 @@
 
 #include "SkillsFixture.h"
 #include "entities/EntityAttributeBase.h"
+#include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
@@ -198,8 +200,11 @@ TEST_F(SkillInstallTest, UninstallUndoesExactlyWhatEachInstallableEffectDid) {
 }
 
 TEST_F(SkillInstallTest, TheHeroRefusesASkillOfAWornCategoryUnlessItRanksHigher) {
-  EntityBase* hero = Make(1001);
-  SkillsLink::Get().EquipSkills = [](EntityBase&) { return std::vector<int32_t>{555, 1000020}; };
+  // The hero's own equipped-skill list: a skill with no row, then the worn one.
+  auto* hero = dynamic_cast<EntityHero*>(EntityCreator::Create("Game/Player/SkillsHero", 1001).Get());
+  ASSERT_NE(hero, nullptr);
+  hero->SetEntityType(EntityType::Hero);
+  hero->equipskills = {555, 1000020};
   const Snapshot before = Snap(hero);
   for (int32_t id : {1000021, 1000022}) {
     SCOPED_TRACE(id);
