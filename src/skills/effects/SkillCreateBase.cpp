@@ -11,6 +11,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/res/ComponentTypes.h"
 #include "platform/tween/Sequence.h"
 #include "skills/SkillsLink.h"
 
@@ -18,6 +19,14 @@ namespace {
 
 constexpr int32_t kCloudBuff = 1031;
 constexpr const char* kLightning = "Game/SkillPrefab/SkillAlone1042_One";
+
+// The creations ride on the templates "Game/SkillPrefab/SkillAlone" + id.
+const bool kRegistered = [] {
+  engine::ComponentTypes::Register<SkillCreate1003>("SkillCreate1003");
+  engine::ComponentTypes::Register<SkillCreate1012>("SkillCreate1012");
+  engine::ComponentTypes::Register<SkillCreate1022>("SkillCreate1022");
+  return true;
+}();
 
 }  // namespace
 
