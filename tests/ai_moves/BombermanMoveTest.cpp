@@ -48,19 +48,19 @@ TEST_F(BombermanMoveTest, ANewBlastOverTheNextNodeMakesItPlanAgain) {
   list.Add(m);
   Frame();
   ASSERT_GE(m->findpath.size(), 2u);
-  const int firstX = m->checkposX, firstY = m->checkposY;
+  const int firstX = m->checkpos.x, firstY = m->checkpos.y;
   // Walk until the plan's first node is behind it.
   for (int i = 0; i < 600 && !m->findpath.empty() && m->findpath.front().x == firstX && m->findpath.front().y == firstY;
        ++i)
     Frame();
   ASSERT_FALSE(m->findpath.empty());
   const AIMoveBase::Node next = m->findpath.front();
-  EXPECT_EQ(m->checkposX, firstX);  // no plan yet: the path was safe
+  EXPECT_EQ(m->checkpos.x, firstX);  // no plan yet: the path was safe
   // A bomb whose blast covers the next node.
   Map().Bomberman_Use(m->nextpos, 1);
   ASSERT_TRUE(Map().Bomberman_is_danger(next));
   Frame();
-  EXPECT_FALSE(m->checkposX == firstX && m->checkposY == firstY) << "planned again";
+  EXPECT_FALSE(m->checkpos.x == firstX && m->checkpos.y == firstY) << "planned again";
 }
 
 }  // namespace
