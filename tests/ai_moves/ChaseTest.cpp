@@ -185,6 +185,49 @@ TEST_F(MovesTest, MovesFollowTheirPathsFrameByFrame) {
   }
 }
 
+TEST_F(MovesTest, FollowsStopJustInsideTheirNearDistance) {
+  using MakeNear = std::function<std::shared_ptr<ActionBasic::ActionBase>(EntityBase*, float)>;
+  const struct {
+    const char* name;
+    float near;
+    MakeNear make;
+  } cases[] = {
+      {"AIMove1062 at 2.5", 2.5f, [](EntityBase* e, float n) { return std::make_shared<AIMove1062>(e, n, false); }},
+      {"AIMove1062 flying at 2.5", 2.5f,
+       [](EntityBase* e, float n) { return std::make_shared<AIMove1062>(e, n, true); }},
+      {"AIMove1067 at 1.5", 1.5f, [](EntityBase* e, float n) { return std::make_shared<AIMove1067>(e, n, false); }},
+      {"AIMove1066 at 3", 3.0f, [](EntityBase* e, float n) { return std::make_shared<AIMove1066>(e, n); }},
+      {"AIMoveFollowWithDistance at 2", 2.0f,
+       [](EntityBase* e, float n) { return std::make_shared<AIMoveFollowWithDistance>(e, n, false); }},
+      {"AIMoveFollowWithDistanceOrTime at 4", 4.0f,
+       [](EntityBase* e, float n) { return std::make_shared<AIMoveFollowWithDistanceOrTime>(e, n, 30.0f, false); }},
+  };
+  constexpr float kStep = 3.0f / 60;  // one frame's walk at 3
+  for (const auto& c : cases) {
+    SetUp();
+    LoadGrid();
+    // Across the room's diagonal, along the found path.
+    hero->SetPosition(Map().GetWorldPosition(9, 9));
+    Walker w = MakeWalker(Map().GetWorldPosition(1, 1), 300);
+    auto m = c.make(w.entity, c.near);
+    list.Add(m);
+    list.Add(std::make_shared<ActionBasic::ActionWait>(100.0f));
+    float stoppedAt = -1;
+    for (int i = 0; i < 900 && stoppedAt < 0; ++i) {
+      Frame();
+      if (!w.move->bMoveing) stoppedAt = (w.entity->position() - hero->position()).Magnitude();
+    }
+    ASSERT_GE(stoppedAt, 0) << c.name;
+    EXPECT_LT(stoppedAt, c.near) << c.name;
+    EXPECT_GE(stoppedAt, c.near - kStep - 1e-3f) << c.name;
+    // It stands there until its end, 0.2 s on.
+    const Vector3 at = w.entity->position();
+    ASSERT_GT(FramesUntilEnd(m, 30), 0) << c.name;
+    EXPECT_EQ(w.entity->position(), at) << c.name;
+    TearDown();
+  }
+}
+
 TEST_F(MovesTest, OnlyFlyersCountAsNearThroughAStone) {
   const struct {
     const char* name;
