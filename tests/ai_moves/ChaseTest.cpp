@@ -1,8 +1,9 @@
 // Chases and follows in the fixture room: the table of paths and timings,
 // the near stop that needs a clear line for walkers (distance alone for
-// flyers) and the 0.2 s wait after it, time limits, the once-drawn limit of
-// move 1063, the parkour shift, and the stun cases: every move's end stops
-// the walk so the entity does not slide on.
+// flyers), just inside the near distance, and the 0.2 s wait after it, time
+// limits, the once-drawn limit of move 1063, the parkour shift, chases that
+// lose the hero, a flight with nowhere to go, and the stun cases: every
+// move's end stops the walk so the entity does not slide on.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -407,6 +408,53 @@ TEST_F(MovesTest, TheFlightEndsWithinAFifthOfItsFlyableCell) {
   ASSERT_GT(FramesUntilEnd(m), 0);
   EXPECT_LE((goal - w.entity->position()).Magnitude(), 0.2f);
   EXPECT_FALSE(w.move->bMoveing);
+}
+
+TEST_F(MovesTest, WithoutTheHeroTheChasesWalkOnWithTheirLastRecord) {
+  const struct {
+    const char* name;
+    Make make;
+  } cases[] = {
+      {"AIMove1062", [](EntityBase* e) { return std::make_shared<AIMove1062>(e, 1.0f, true); }},
+      {"AIMove1067", [](EntityBase* e) { return std::make_shared<AIMove1067>(e, 1.0f, false); }},
+      {"AIMove1063", [](EntityBase* e) { return std::make_shared<AIMove1063>(e, 0, 0); }},
+      {"AIMove1066", [](EntityBase* e) { return std::make_shared<AIMove1066>(e, 1.0f); }},
+      {"AIMoveFollowWithDistance",
+       [](EntityBase* e) { return std::make_shared<AIMoveFollowWithDistance>(e, 1.0f, false); }},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    LoadGrid();
+    hero->SetPosition({4, 0, 0});
+    Walker w = MakeWalker({-4, 0, 0}, 300);
+    auto m = c.make(w.entity);
+    list.Add(m);
+    Frames(20);
+    const Vector3 heading = static_cast<AIMoveBase*>(m.get())->m_MoveData.direction;
+    // The hero leaves the battle: no new aim and no near stop.
+    engine::DestroyImmediate(hero->gameObject());
+    hero = nullptr;
+    const Vector3 at = w.entity->position();
+    Frames(30);
+    EXPECT_EQ(list.Ends(m), 0) << c.name;
+    EXPECT_TRUE(w.move->bMoveing) << c.name;
+    EXPECT_EQ(static_cast<AIMoveBase*>(m.get())->m_MoveData.direction, heading) << c.name;
+    EXPECT_NEAR((w.entity->position() - at).Magnitude(), 1.5f, 0.06f) << c.name << ": it walks on";
+    TearDown();
+  }
+}
+
+TEST_F(MovesTest, AFlightWithNoFlyableCellAroundEndsAtItsFirstTick) {
+  for (int x = 0; x < kSize; ++x)
+    for (int y = 0; y < kSize; ++y) Map().findpathRect.At(x, y) = 1007;
+  LoadGrid();
+  Walker w = MakeWalker({0, 0, 0}, 300);
+  auto m = std::make_shared<AIMove1052>(w.entity, 2);
+  list.Add(m);
+  Frame();
+  EXPECT_EQ(list.Ends(m), 1);
+  EXPECT_EQ(m->endpos, Vector3());
+  EXPECT_EQ(w.entity->position(), Vector3());
 }
 
 TEST_F(MovesTest, AStunStopsEveryMoveSoTheEntityDoesNotSlideOn) {
