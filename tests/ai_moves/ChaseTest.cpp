@@ -59,7 +59,8 @@ TEST_F(MovesTest, MovesFollowTheirPathsFrameByFrame) {
        0},
       // The follows walk at 3 and stand 4 short of the hero (near 1.025): the
       // near tick of frame 81 stops them, and the 0.2 s countdown of frame
-      // times that starts at the next tick runs out at the 13th (frame 94).
+      // times that starts at the next tick runs out at the 13th (frame 94):
+      // twelve float sixtieths leave a trace above 0.
       {"AIMove1066 to the hero",
        {0, 0, 0},
        {5, 0, 0},
