@@ -270,6 +270,14 @@ TEST_F(MovesTest, TheBounceEndsOnlyFromOutsideAndTakesItsContactObjectAway) {
   EXPECT_FALSE(w.move->bMoveing);
   Frames(1);
   EXPECT_EQ(contact.Get(), nullptr);
+  // The list starts the move again: one new contact object, walking again.
+  Frames(1);
+  ASSERT_NE(m->mCollision.Get(), nullptr);
+  int contacts = 0;
+  for (size_t i = 0; i < w.entity->transform()->childCount(); ++i)
+    if (w.entity->transform()->GetChild(i)->gameObject()->name() == "CollisionCtrl1007") ++contacts;
+  EXPECT_EQ(contacts, 1);
+  EXPECT_TRUE(w.move->bMoveing);
 }
 
 }  // namespace
