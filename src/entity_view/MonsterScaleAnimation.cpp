@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "entities/MonsterLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
@@ -94,7 +94,8 @@ MonsterScaleAnimation* MonsterScaleAnimation::Of(EntityBase& soldier, bool add) 
 }
 
 void MonsterScaleAnimation::PushSoldier(EntityBase& soldier) {
-  if (!EntityLink::Get().IsEnterSurvivor() || CombatLink::Get().IsGoldDungeon()) return;
+  BattleModuleData& run = GameLogic::BattleData();
+  if (!run.isEnterSurvivor() || run.IsEnterGoldDungeon()) return;
   if (soldier.m_Type != EntityType::Soldier || (soldier.ClassID >= 3401 && soldier.ClassID <= 3499)) return;
   if (MonsterScaleAnimation* squash = Of(soldier, true)) squash->PushBack(soldier.ClassID == 3519 ? 2 : 1);
 }

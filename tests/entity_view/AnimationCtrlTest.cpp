@@ -84,13 +84,23 @@ TEST_F(AnimationCtrlTest, LocksAndTheHitCallback) {
   EXPECT_EQ(hits, 1);
   EXPECT_EQ(Current(m), "Idle");
 
+  // The skill lock drops every event, the hit callback's too, but a death:
+  // the body falls, and the forced "Run" that ends the skill finds it dead.
   m.ctrl()->SetSkillLock(true);
-  m.facade()->SendEvent("Dead", false);
   m.facade()->SendEvent("Run", true);
+  m.ctrl()->bPlayHittedAction = true;
+  m.facade()->SendEvent("Hitted", false);
+  EXPECT_EQ(hits, 1);
   EXPECT_EQ(Current(m), "Idle");
   m.ctrl()->SetSkillLock(false);
   m.facade()->SendEvent("Run", false);
   EXPECT_EQ(Current(m), "Run");
+  m.ctrl()->SetSkillLock(true);
+  m.facade()->SendEvent("Dead", false);
+  EXPECT_EQ(Current(m), "Dead");
+  m.ctrl()->SetSkillLock(false);
+  m.facade()->SendEvent("Run", true);
+  EXPECT_EQ(Current(m), "Dead");
 }
 
 TEST_F(AnimationCtrlTest, TheAttackCycleFiresOncePerWindUpAfterItsClipOverItsSpeed) {
