@@ -13,11 +13,13 @@
 #include "battle/ReleaseManager.h"
 #include "entity_view/MonsterScaleAnimation.h"
 #include "framework/links/GameLogicLink.h"
+#include "framework/startup/ScriptBindings.h"
 #include "framework/visual/OutlineDrawer.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
+#include "platform/script/LuaState.h"
 
 using engine::Vector3;
 
@@ -391,4 +393,43 @@ TEST_F(BodyMaskTest, ASurvivorSoldiersHitFlashAlsoPushesItsSquash) {
     EXPECT_TRUE(squash->isPushedBack) << what;
     EXPECT_EQ(squash->pushBackDistance1.y, c.push == 2 ? 1.2f : 2.0f) << what;
   }
+}
+
+TEST_F(BodyMaskTest, TheScriptsCallTheViewAndSetItsFlashEndButReplaceNoNode) {
+  ScriptBindings::RegisterAll();
+  engine::LuaState lua;
+  ASSERT_TRUE(lua.DoString(R"(
+    ended = 0
+    function use(body, item)
+      body:SetLocalPosition(1, 2)
+      body:AddHeadTop(7, item)
+      local p = body:GetHeadPosition(7)
+      assert(p.x and p.y and p.z, "a point")
+      assert(body:GetIsInCamera())
+      body:SetIsVislble(false)
+      assert(not body:GetIsInCamera())
+      body:SetFlyStone(true)
+      assert(body:GetBullet(3) ~= nil, "a muzzle")
+      assert(body:GetWeaponNode(2, body.HeadMask) ~= nil, "a weapon node")
+      assert(body.RotateMask ~= nil and #body.BulletList == 0)
+      assert(not pcall(function() body.RotateMask = body.HeadMask end), "nodes are read only")
+      assert(not pcall(function() body.HittedEndAction = 5 end), "a function or nil")
+      body.HittedEndAction = function(entity) ended = ended + 1 end
+      assert(body.HittedEndAction)
+    end
+    function count() return ended end)")
+                  .ok());
+  Made m = Bound();
+  auto item = engine::GameObject::Create("item");
+  auto done = lua.Call<void>("use", m.body, item.Get());
+  ASSERT_TRUE(done.ok()) << done.error;
+  EXPECT_EQ(m.body->transform()->localPosition(), Vector3(1, 0, 2));
+  EXPECT_NEAR(item->transform()->localPosition().z, 1.5f, 1e-5f);
+  EXPECT_TRUE(m.body->bFlyStone);
+  EXPECT_FALSE(m.body->bVisible);
+  EXPECT_NE(m.body->transform()->Find("Scaled/WeaponNode_2"), nullptr);
+  // The flash's end runs the script's function once.
+  m.body->Hitted({}, 0);
+  Steps(30);
+  EXPECT_EQ(*lua.Call<int>("count").value, 1);
 }
