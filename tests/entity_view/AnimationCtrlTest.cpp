@@ -441,3 +441,32 @@ TEST_F(AnimationCtrlTest, DesignSpeedsComeFromTheRowAndAShortRowKeepsTheRestAtOn
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("has 4 action speeds"), std::string::npos);
 }
+
+TEST_F(AnimatorBodyTest, TheFacadeBindsAFreshControllerToWhatTheBodyCanPlay) {
+  // A model made again mid wind-up: the old controller's shot never comes.
+  Made m = Make(EntityType::Soldier);
+  m.facade()->SendEvent("AttackPrev", false);
+  Steps(10);
+  m.entity->m_AniCtrl->Init(*m.entity);
+  EXPECT_EQ(Current(m), "Idle");
+  Steps(60);
+  EXPECT_EQ(m.weapon->volleys, 0);
+
+  // Neither clip player nor animator: the rules pass events, no state is entered.
+  Made bare = Make(EntityType::Soldier, {});
+  bare.facade()->SendEvent("Run", false);
+  bare.facade()->SendEvent("AttackPrev", true);
+  EXPECT_EQ(Current(bare), "Idle");
+  EXPECT_TRUE(bare.ctrl()->IsCurrentState("Idle"));
+
+  // An animator that plays nothing on layer 0 is not taken.
+  Made idle = Make(EntityType::Soldier, {}, false);
+  auto still = std::make_shared<engine::AnimatorController>("Still");
+  still->AddClip(engine::AnimationClip("Run", 1));
+  idle.body->gameObject()->AddComponent<engine::Animator>()->SetController(still);
+  idle.entity->m_AniCtrl = std::make_unique<AnimatorBase>();
+  idle.entity->m_AniCtrl->Init(*idle.entity);
+  EXPECT_EQ(idle.ctrl()->aniCtr, nullptr);
+  idle.facade()->SendEvent("Run", false);
+  EXPECT_EQ(Current(idle), "Idle");
+}
