@@ -250,7 +250,8 @@ void BodyMask::Hitted(Vector3 /*direction*/, int32_t /*hitType*/) {
   OnHittedColorBefore();
   // Survivor-run soldiers (but for 3401 to 3499, and not in the gold
   // dungeon) also squash: a short push of their squash loop.
-  if (m_Entity != nullptr) MonsterScaleAnimation::PushSoldier(*m_Entity);
+  if (m_Entity == nullptr) return;
+  if (MonsterScaleAnimation* squash = MonsterScaleAnimation::PushSoldier(*m_Entity)) _monsterScaleAnimation = squash;
 }
 
 void BodyMask::OnHittedColor() {

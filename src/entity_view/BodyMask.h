@@ -31,6 +31,8 @@ class Animator;
 class MeshRenderer;
 }  // namespace engine
 
+class MonsterScaleAnimation;
+
 class BodyMask : public BodyMaskBase {
  public:
   struct BodyElementData {
@@ -162,6 +164,8 @@ class BodyMask : public BodyMaskBase {
   engine::Animator* animatorEvent = nullptr;
   // The model's tuning component; enabled and disabled with the view.
   engine::Component* aiProperty = nullptr;
+  // The squash of a survivor-run soldier, found or added at its first hit.
+  engine::Ref<MonsterScaleAnimation> _monsterScaleAnimation;
   // The flash strength of the last step (0 while no flash runs); the
   // top-down view draws the flash from it.
   float mHittedWhite = 0;

@@ -391,6 +391,7 @@ TEST_F(BodyMaskTest, ASurvivorSoldiersHitFlashAlsoPushesItsSquash) {
     // Added beside the turning node, pushed by its kind.
     EXPECT_EQ(squash->transform(), m.body->RotateMaskObj->parent()) << what;
     EXPECT_TRUE(squash->isPushedBack) << what;
+    EXPECT_EQ(m.body->_monsterScaleAnimation.Get(), squash) << what;
     EXPECT_EQ(squash->pushBackDistance1.y, c.push == 2 ? 1.2f : 2.0f) << what;
   }
 }
