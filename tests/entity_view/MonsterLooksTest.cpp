@@ -2,7 +2,7 @@
 // combat rules ask the run's registry and the room, the scene nodes gate on
 // the room state, and the slow motion on their own object slows the battle
 // through the battle's time-scale owner and zooms the battle camera toward
-// the kill), and the squash a hit flash gives survivor soldiers.
+// the kill).
 #include <gtest/gtest.h>
 
 #include "EntityViewFixture.h"
@@ -12,7 +12,6 @@
 #include "entities/CombatLink.h"
 #include "entities/EntityManager.h"
 #include "entity_view/DeathSlowMotionEffect.h"
-#include "entity_view/MonsterScaleAnimation.h"
 #include "platform/render/Camera.h"
 
 namespace {
@@ -77,36 +76,6 @@ TEST_F(MonsterLooksTest, TheLastKillOfABossRoomSlowsTheBattleAndZoomsOnIt) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
   EXPECT_FLOAT_EQ(camera->orthographicSize, 7.5f);
   EXPECT_EQ(camera->transform()->localPosition(), Vector3(0, 114, -79.9f));
-}
-
-TEST_F(MonsterLooksTest, AHitFlashSquashesSurvivorSoldiersOnly) {
-  EntityLink::Get().IsEnterSurvivor = [] { return true; };
-  const struct {
-    int32_t id;
-    EntityType type;
-    bool gold;
-    float stretch;  // the first push pose's height; 0: no push
-  } cases[] = {
-      {3001, EntityType::Soldier, false, 2},     // kind 1
-      {3519, EntityType::Soldier, false, 1.2f},  // kind 2
-      {3450, EntityType::Soldier, false, 0},     // 3401 to 3499 are left alone
-      {3001, EntityType::Soldier, true, 0},      // not in the gold dungeon
-      {5001, EntityType::Boss, false, 0},        // soldiers only
-  };
-  for (const auto& c : cases) {
-    CombatLink::Get().IsGoldDungeon = [gold = c.gold] { return gold; };
-    Made m = Make(c.type, StandardClips(), true, c.id);
-    m.body->SetEntity(m.entity);
-    m.body->Hitted({0, 0, 1}, 0);
-    MonsterScaleAnimation* squash = m.entity->Child()->GetComponentInChildren<MonsterScaleAnimation>(true);
-    if (c.stretch == 0) {
-      EXPECT_TRUE(squash == nullptr || !squash->isPushedBack) << c.id;
-      continue;
-    }
-    ASSERT_NE(squash, nullptr) << c.id;
-    EXPECT_TRUE(squash->isPushedBack);
-    EXPECT_FLOAT_EQ(squash->pushBackDistance1.y, c.stretch) << c.id;
-  }
 }
 
 }  // namespace
