@@ -329,8 +329,8 @@ void InstallMonsters() {
 void InstallHpTexts() {
   HpTextLink::Hooks& h = HpTextLink::Get();
   h.MakePool = [] { return std::make_shared<HpChangerManager>(); };
-  h.MapCache = [](HpChangerManager& pool) { pool.MapCache(false); };
-  h.ReleaseInBattle = [](HpChangerManager& pool) { pool.ReleaseInBattle(); };
+  h.MapCache = [](HpChangerManager* pool) { pool->MapCache(false); };
+  h.ReleaseInBattle = [](HpChangerManager* pool) { pool->ReleaseInBattle(); };
   HpChangerFlow::Pool() = []() -> HpChangerManager* {
     ReleaseManager* release = GameLogic::Release();
     return release != nullptr ? release->HpChangerEffect() : nullptr;

@@ -204,7 +204,7 @@ void ReleaseManager::RemoveLinks() {
 
 void ReleaseManager::Release() {
   engine::Time::SetTimeScale(1);
-  if (HpChangerManager* texts = HpChangerEffect()) HpTextLink::Get().ReleaseInBattle(*texts);
+  if (HpChangerManager* texts = HpChangerEffect()) HpTextLink::Get().ReleaseInBattle(texts);
   // What the hero collected goes into the save before the run is forgotten.
   RunLootSave::CommitRun(GameLogic::BattleData());
   const bool prev = PlayerPrefsEncrypt::GetBool("checkLogErr", false);

@@ -254,7 +254,7 @@ void ReleaseModeManager::OnGotoNextRoom(const RoomGenerateBase::Room& room) {
 void ReleaseModeManager::OnGotoNextRoomEvent(const RoomGenerateBase::Room&) {
   if (ReleaseManager* holder = GameLogic::Release()) {
     holder->MapEffect().MapCache();
-    if (HpChangerManager* texts = holder->HpChangerEffect()) HpTextLink::Get().MapCache(*texts);
+    if (HpChangerManager* texts = holder->HpChangerEffect()) HpTextLink::Get().MapCache(texts);
   }
   // Sprays of the last room stop; its teleport doors are forgotten.
   DeadGoodMgr::Instance().DeInit();

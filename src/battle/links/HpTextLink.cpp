@@ -8,8 +8,8 @@ HpTextLink::Hooks Defaults() {
   h.InUse = [](const std::string&) { return 0; };
   h.Show = [](const std::string&, EntityBase*, const std::string&, int64_t, const std::string&) {};
   h.MakePool = [] { return std::shared_ptr<HpChangerManager>(); };
-  h.MapCache = [](HpChangerManager&) {};
-  h.ReleaseInBattle = [](HpChangerManager&) {};
+  h.MapCache = [](HpChangerManager*) {};
+  h.ReleaseInBattle = [](HpChangerManager*) {};
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.HpTextLink", &HpTextLink::Reset);

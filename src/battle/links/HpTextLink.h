@@ -26,9 +26,9 @@ class HpTextLink {
     // A new pool for the run holder; none by default.
     std::function<std::shared_ptr<HpChangerManager>()> MakePool;
     // Every shown text of the pool goes back to its queue (a room change).
-    std::function<void(HpChangerManager&)> MapCache;
+    std::function<void(HpChangerManager*)> MapCache;
     // The pool destroys everything it holds (the run's tear-down).
-    std::function<void(HpChangerManager&)> ReleaseInBattle;
+    std::function<void(HpChangerManager*)> ReleaseInBattle;
   };
   static Hooks& Get();
   static void Reset();
