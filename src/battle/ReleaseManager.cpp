@@ -34,6 +34,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "tables/queries/DropRolls.h"
+#include "ui/window/TipsManager.h"
 
 namespace {
 std::string Mark(int n) { return "logIdx" + std::to_string(n); }
@@ -251,6 +252,7 @@ void ReleaseManager::RunStep(int n) {
       break;
     case 5: {
       TableTool::DropRolls::Instance().ClearGoldDrop();
+      TipsManager::Instance().Clear();
       Zek::Util::Updater::OnRelease();
       Zek::Util::Updater::UpdaterDeinit();
       Goods1151::DoorData().DeInit();

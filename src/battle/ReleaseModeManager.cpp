@@ -265,10 +265,10 @@ void ReleaseModeManager::DeInit() {
   RunFlowLink::Get().SkillGoodsDeInitData();
   UnsubscribeGotoNextRoom(ownToken_);
   ownToken_ = 0;
+  DeadGoodMgr::Instance().DeInit();
   if (_RoomGenerate) {
     _RoomGenerate->DeInit();
     _RoomGenerate.reset();
   }
   RunFlowLink::Get().SurvivorDeInit();
-  DeadGoodMgr::Instance().DeInit();
 }

@@ -33,6 +33,7 @@
 #include "platform/core/Object.h"
 #include "save/parts/SaveDataParts.h"
 #include "save/snapshot/BattleInBase.h"
+#include "ui/window/TipsManager.h"
 
 namespace {
 
@@ -306,9 +307,14 @@ TEST_F(RunFlowTest, TheTearDownRunsElevenStepsInOrderAndRecoversFromAnInterrupti
     return out;
   };
 
-  // A normal tear-down of a played run.
+  // A normal tear-down of a played run; the run's floating tips go with it.
   r->Mode().HandleInit();
+  TipsManager::Instance().AddShown(engine::GameObject::Create("tip").Get());
+  TipsManager::Instance().Enqueue("next tip");
   r->Release();
+  EXPECT_EQ(TipsManager::Instance().QueuedCount(), 0u);
+  Steps(1);
+  EXPECT_EQ(TipsManager::Instance().ShownCount(), 0u);
   EXPECT_EQ(r->ran, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
   EXPECT_TRUE(skipped().empty());
   EXPECT_TRUE(marksClear());
