@@ -8,6 +8,7 @@
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/HpTextLink.h"
+#include "battle/links/RunFlowLink.h"
 #include "battle/links/StageTableLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityHero.h"
@@ -29,6 +30,8 @@
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
+#include "skills/SkillsLink.h"
+#include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "stage_tables/StageTables.h"
 #include "tables/generated/Stage_Level_stagechapter.h"
 #include "ui/mvc/Facade.h"
@@ -337,6 +340,20 @@ void InstallHpTexts() {
   };
 }
 
+// The run's registry of skill contact objects lives from the run's set-up to
+// its tear-down and is visited at every room change; skills ask the run for
+// its hero's role.
+void InstallSkills() {
+  RunFlowLink::Hooks& run = RunFlowLink::Get();
+  run.SkillGoodsInitData = [] { SkillAloneAttrGoodBase::InitData(); };
+  run.SkillGoodsDeInitData = [] { SkillAloneAttrGoodBase::DeInitData(); };
+  run.SkillGoodsOnGotoNextRoom = [](const RoomGenerateBase::Room&) { SkillAloneAttrGoodBase::OnGotoNextRoom(); };
+  SkillsLink::Get().CurrentRoleId = [] {
+    ReleaseManager* release = GameLogic::Release();
+    return release != nullptr ? release->Mode().GetCurHeroId() : ReleaseModeManager::kDefaultRole;
+  };
+}
+
 }  // namespace
 
 void GameWiring::Install() {
@@ -345,6 +362,7 @@ void GameWiring::Install() {
   InstallStageTables();
   InstallBattleEntities();
   InstallHpTexts();
+  InstallSkills();
   HeroControls::Install();
 }
 
