@@ -7,6 +7,7 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/BattleEntityLink.h"
+#include "battle/links/HpTextLink.h"
 #include "battle/links/RunFlowLink.h"
 #include "battle/links/StageTableLink.h"
 #include "entities/EntityBase.h"
@@ -16,6 +17,8 @@
 #include "entities/MonsterLink.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/HeroControls.h"
+#include "entity_view/HpChangerFlow.h"
+#include "entity_view/HpChangerManager.h"
 #include "entity_view/MoveControl.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -325,6 +328,18 @@ void InstallMonsters() {
   h.PrefInt = [](std::string_view key) { return PlayerPrefsEncrypt::GetInt(key, 0); };
 }
 
+// The floating HP texts' pool is the run holder's, kept across runs.
+void InstallHpTexts() {
+  HpTextLink::Hooks& h = HpTextLink::Get();
+  h.MakePool = [] { return std::make_shared<HpChangerManager>(); };
+  h.MapCache = [](HpChangerManager* pool) { pool->MapCache(false); };
+  h.ReleaseInBattle = [](HpChangerManager* pool) { pool->ReleaseInBattle(); };
+  HpChangerFlow::Pool() = []() -> HpChangerManager* {
+    ReleaseManager* release = GameLogic::Release();
+    return release != nullptr ? release->HpChangerEffect() : nullptr;
+  };
+}
+
 // The run's registry of skill contact objects lives from the run's set-up to
 // its tear-down and is visited at every room change; skills ask the run for
 // its hero's role.
@@ -346,6 +361,7 @@ void GameWiring::Install() {
   InstallHero();
   InstallStageTables();
   InstallBattleEntities();
+  InstallHpTexts();
   InstallSkills();
   HeroControls::Install();
 }
