@@ -7,6 +7,7 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/BattleEntityLink.h"
+#include "battle/links/RunFlowLink.h"
 #include "battle/links/StageTableLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityHero.h"
@@ -14,7 +15,9 @@
 #include "entities/HeroLink.h"
 #include "entities/MonsterLink.h"
 #include "entity_view/AttackControl.h"
+#include "entity_view/HeroAttackLink.h"
 #include "entity_view/HeroControls.h"
+#include "entity_view/HpChangerFlow.h"
 #include "entity_view/MoveControl.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -244,6 +247,13 @@ void InstallHero() {
     if (CameraControlM::Instance != nullptr) CameraControlM::Instance->ResetCameraSpeed();
   };
   h.JoyEnable = [](bool enable) { GameManager::JoyEnable(enable); };
+
+  // The room is built: the attack controllers drop their targets, then the
+  // hero resets its move delays, its autopilot and its colour buff.
+  RunFlowLink::Get().HeroOnGotoNextRoom = [](engine::GameObject* o) {
+    HeroAttackLink::OnGotoNextRoom().Invoke();
+    if (auto* hero = o != nullptr ? o->GetComponent<EntityHero>() : nullptr) hero->OnGotoNextRoom();
+  };
 }
 
 // A monster of a room layout: the object made from its template becomes the
@@ -330,6 +340,7 @@ void GameWiring::Install() {
   InstallStageTables();
   InstallBattleEntities();
   HeroControls::Install();
+  HpChangerFlow::Install();
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "battle/GameNode.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseModeManager.h"
+#include "battle/links/HpTextLink.h"
 #include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
 #include "entities/EntityCacheManager.h"
@@ -260,6 +261,7 @@ void ReleaseManager::RunStep(int n) {
       Zek::Util::TimeClock::Clear();
       break;
     case 10:
+      HpTextLink::Get().ReleaseInBattle();
       if (engine::GameObject* hp = GameNode::m_HP()) GameTools::DestroyChildren(hp->transform());
       break;
     case 11:

@@ -12,6 +12,7 @@
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/RoomGenerateLevel.h"
+#include "battle/links/HpTextLink.h"
 #include "battle/links/RunFlowLink.h"
 #include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
@@ -244,6 +245,7 @@ void ReleaseModeManager::OnGotoNextRoom(const RoomGenerateBase::Room& room) {
 
 void ReleaseModeManager::OnGotoNextRoomEvent(const RoomGenerateBase::Room&) {
   if (ReleaseManager* holder = GameLogic::Release()) holder->MapEffect().MapCache();
+  HpTextLink::Get().MapCache();
   // Sprays of the last room stop; its teleport doors are forgotten.
   DeadGoodMgr::Instance().DeInit();
   Goods1151::DoorData().Clear();

@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,9 +66,11 @@ TEST(AutoPilotRunTest, TheRecordIsTheLastLineAndOneJsonObject) {
 
 TEST(AutoPilotRunTest, ASeedGivesTheSameRecordEveryTimeAndAnotherSeedAnother) {
   std::set<std::string> records;
+  // The pilot starts afresh in every room, so the first rooms of two seeds
+  // can play alike; 100 s of a run take the seeds apart.
   for (uint64_t seed : {1u, 2u, 3u}) {
-    const std::string first = Record(seed, 1800, "a" + std::to_string(seed));
-    const std::string second = Record(seed, 1800, "b" + std::to_string(seed));
+    const std::string first = Record(seed, 6000, "a" + std::to_string(seed));
+    const std::string second = Record(seed, 6000, "b" + std::to_string(seed));
     ASSERT_FALSE(first.empty()) << seed;
     EXPECT_EQ(first, second) << "seed " << seed;
     records.insert(first);

@@ -1,6 +1,7 @@
 // The battle's link to the pool of floating HP-change texts (entity
 // presentation) until it lands: how many texts of a key are in use, and
-// showing one text that then hides itself. The defaults show nothing.
+// showing one text that then hides itself, and the pool's room change and
+// tear-down. The defaults show nothing.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,11 @@ class HpTextLink {
     std::function<void(const std::string& key, EntityBase* target, const std::string& element, int64_t realHit,
                        const std::string& type)>
         Show;
+    // A room change: every shown text goes back to the pool; nothing by
+    // default.
+    std::function<void()> MapCache;
+    // The run's tear-down empties the pool; nothing by default.
+    std::function<void()> ReleaseInBattle;
   };
   static Hooks& Get();
   static void Reset();
