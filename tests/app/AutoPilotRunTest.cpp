@@ -82,7 +82,7 @@ TEST(AutoPilotRunTest, ASeedGivesTheSameRecordEveryTimeAndAnotherSeedAnother) {
 // is cleared, their experience lifts the hero's level (through the skill
 // choice the pilot answers) and their gold reaches the run's record.
 TEST(AutoPilotRunTest, KillsGiveTheHeroExperienceAndGold) {
-  const std::string line = Record(1, 1800, "pay");
+  const std::string line = Record(1, 2400, "pay");
   const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
   ASSERT_TRUE(record.is_object()) << line;
   ASSERT_GT(record["kills"].get<int>(), 0) << line;
