@@ -20,6 +20,10 @@ void AIMove1062::OnInitBase() {
   findDelay = GameLogic::Random(0.5f, 0.7f);
   Find();
   findTime = Now();
+  AIMoveStart();
+}
+
+void AIMove1062::AIMoveStart() {
   UpdateMoveData();
   StartCtrl();
 }
@@ -30,7 +34,7 @@ void AIMove1062::Find() {
   FindPathTo(t->position(), findpath);
   if (!findpath.empty()) {
     nextpos = NodePoint(findpath.front(), false);
-    SteerPoint(nextpos);
+    UpdateDirection();
   }
 }
 
@@ -45,19 +49,19 @@ void AIMove1062::UpdateMoveData() {
   EntityBase* t = LiveTarget();
   if (t == nullptr) return;
   nextpos = findpath.empty() ? t->position() : NodePoint(findpath.front(), false);
-  SteerPoint(nextpos);
+  UpdateDirection();
   if (!findpath.empty() && (Position() - nextpos).Magnitude() < 0.5f) findpath.erase(findpath.begin());
 }
 
 void AIMove1062::MoveNormal() {
   UpdateFindPath();
   UpdateMoveData();
-  SteerCtrl();
+  AIMoving();
 }
 
 bool AIMove1062::IsNear() { return IsNearTarget(LiveTarget(), NearPos, isFly, &dir); }
 
-void AIMove1062::NearStop() { StopCtrl(); }
+void AIMove1062::NearStop() { AIMoveEnd(); }
 
 void AIMove1062::OnUpdate() {
   if (bNear) {
@@ -74,7 +78,7 @@ void AIMove1062::OnUpdate() {
 }
 
 void AIMove1067::NearStop() {
-  StopCtrl();
+  AIMoveEnd();
   if (EntityBase* e = Entity()) {
     if (e->m_AniCtrl) e->m_AniCtrl->SendEvent("Idle");
   }

@@ -22,13 +22,19 @@ class AIMove1062 : public AIMoveBase {
   void OnInitBase() override;
   void OnUpdate() override;
   // Stops a walk that an end from outside left running.
-  void OnEnd() override { StopCtrl(); }
+  void OnEnd() override { AIMoveEnd(); }
   virtual void NearStop();
   void Find();
   void UpdateFindPath();
   void UpdateMoveData();
+  // Point steering toward `nextpos`.
+  void UpdateDirection() { SteerPoint(nextpos); }
   void MoveNormal();
   bool IsNear();
+  // The next point, then the controller's start; its steer; its stop.
+  void AIMoveStart();
+  void AIMoving() { SteerCtrl(); }
+  void AIMoveEnd() { StopCtrl(); }
   EntityBase* LiveTarget() const;
 };
 

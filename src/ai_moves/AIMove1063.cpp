@@ -52,8 +52,25 @@ void AIMove1063::OnInitBase() {
   findDelay = GameLogic::Random(0.5f, 0.7f);
   Find();
   findTime = starttime = Now();
+  AIMoveStart();
+}
+
+void AIMove1063::AIMoveStart() {
   UpdateMoveData();
   StartCtrl();
+}
+
+void AIMove1063::UpdateFindPath() {
+  if (Now() - findTime > findDelay) {
+    findTime = Now();
+    Find();
+  }
+}
+
+void AIMove1063::MoveNormal() {
+  UpdateFindPath();
+  UpdateMoveData();
+  AIMoving();
 }
 
 void AIMove1063::OnUpdate() {
@@ -61,12 +78,7 @@ void AIMove1063::OnUpdate() {
     End();
     return;
   }
-  if (Now() - findTime > findDelay) {
-    findTime = Now();
-    Find();
-  }
-  UpdateMoveData();
-  SteerCtrl();
+  MoveNormal();
 }
 
 AI_MOVE_REGISTER(AIMove1063, int32_t, int32_t);

@@ -21,9 +21,16 @@ class AIMove1063 : public AIMoveBase {
  protected:
   void OnInitBase() override;
   void OnUpdate() override;
-  void OnEnd() override { StopCtrl(); }
+  void OnEnd() override { AIMoveEnd(); }
   void Find();
+  // Finds again once `findDelay` has passed since the last find.
+  void UpdateFindPath();
   void UpdateMoveData();
   void UpdateDirection();
+  // One walking tick: re-find when due, the next point, the steer.
+  void MoveNormal();
+  void AIMoveStart();
+  void AIMoving() { SteerCtrl(); }
+  void AIMoveEnd() { StopCtrl(); }
   EntityBase* LiveTarget() const;
 };

@@ -1,6 +1,7 @@
 // Moves 1065 and 1068: the checked random walk.
 #include "ai_moves/AIMove1065.h"
 #include "ai_moves/AIMoveRegistry.h"
+#include "ai_moves/AIMoveSteps.h"
 
 AIMove1065::AIMove1065(EntityBase* entity, int32_t min_, int32_t max_, std::string className)
     : AIMoveBase(entity, std::move(className)), min(min_), max(max_ == -1 ? min_ : max_) {}
@@ -12,8 +13,21 @@ void AIMove1065::OnInitBase() {
 }
 
 void AIMove1065::RandomNextMove() {
-  RandomDirectionWithCheck(Move_NextDurationTimeMin, Move_NextDurationTimeMax, Move_NextTime, Move_NextDurationTime,
-                           Move_NextX, Move_NextY);
+  RandomNextMoveOnce();
+  for (int redraw = 0; redraw < 100 && !IsRandomValid(); ++redraw) RandomNextMoveOnce();
+}
+
+void AIMove1065::RandomNextMoveOnce() {
+  const Draw d = DrawDirection(Move_NextDurationTimeMin, Move_NextDurationTimeMax);
+  Move_NextTime = d.nextTime;
+  Move_NextDurationTime = d.duration;
+  Move_NextX = d.x;
+  Move_NextY = d.y;
+  SteerDirection(Move_NextX, Move_NextY, Turn::None);
+}
+
+bool AIMove1065::IsRandomValid() const {
+  return IsRunFree(m_MoveData.direction, AIMoveSteps::Speed(Entity()) * Move_NextDurationTime);
 }
 
 void AIMove1065::OnUpdate() {

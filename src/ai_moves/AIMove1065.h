@@ -19,7 +19,12 @@ class AIMove1065 : public AIMoveBase {
   void OnUpdate() override;
   // Stops a walk that an end from outside left running.
   void OnEnd() override { StopCtrl(); }
+  // Draws until the direction is free for the walk (at most 100 redraws; the last stands).
   virtual void RandomNextMove();
+  // One draw of window and direction, filling the record without a turn.
+  void RandomNextMoveOnce();
+  // Whether the drawn walk is free of walls for its length.
+  bool IsRandomValid() const;
 };
 
 class AIMove1068 : public AIMove1065 {

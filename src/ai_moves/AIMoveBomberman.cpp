@@ -6,8 +6,21 @@
 #include "framework/util/Utils.h"
 #include "maps/FindPath.h"
 #include "maps/MapCreator.h"
+#include "tables/Weapon_weapon.h"
+#include "tables/generated/LocalModelManager.h"
+#include "tables/generated/Weapon_weaponModel.h"
 
 using engine::Vector3;
+
+namespace {
+constexpr int32_t kBombWeapon = 3033;
+}  // namespace
+
+AIMoveBomberman::AIMoveBomberman(EntityBase* entity, int32_t range_)
+    : AIMoveBase(entity, "GameFunctional.FunctionalMoves.Specifics.AIMoveBomberman"), range(range_) {
+  if (auto* model = TableTool::LocalModelManager::Instance().Weapon_weapon())
+    weaponData = model->GetBeanById(kBombWeapon);
+}
 
 void AIMoveBomberman::OnInitBase() {
   target = Hero();
@@ -34,8 +47,7 @@ void AIMoveBomberman::Find() {
     findpath = map->Bomberman_find_path(Position(), endpos);
   }
   if (!findpath.empty()) {
-    checkposX = findpath.front().x;
-    checkposY = findpath.front().y;
+    checkpos = Cell{findpath.front().x, findpath.front().y};
     nextpos = map->GetWorldPosition(findpath.front().x, findpath.front().y);
     UpdateDirection();
   }
@@ -72,9 +84,11 @@ void AIMoveBomberman::UpdateMoveData() {
   }
 }
 
-void AIMoveBomberman::OnUpdate() {
+void AIMoveBomberman::MoveNormal() {
   UpdateMoveData();
-  if (!IsEnd()) SteerCtrl();
+  if (!IsEnd()) AIMoving();
 }
+
+void AIMoveBomberman::AIMoving() { SteerCtrl(); }
 
 AI_MOVE_REGISTER(AIMoveBomberman, int32_t);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "framework/actions/ActionBasic.h"
+#include "framework/util/XRandom.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 
@@ -34,6 +35,8 @@ class AIMoveInSurvivorBase : public ActionBasic::ActionBase, public std::enable_
   engine::Vector3 dir;
   float timer = 0;
   engine::Vector3 offset;
+  // An own random source; no step of the move draws from it.
+  XRandom m_random{0};
   engine::Vector2 globalPos;
   // Battle time (the driver's clock) when the move started.
   float startTime = 0.0f;

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "battle/GameLogic.h"
+#include "entities/BodyMaskBase.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityMonster3041.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
 namespace {
@@ -102,9 +105,26 @@ void AIMoveShieldedChase::OnEnd() {
     e->OnHitted.Remove(engine::Callback<void(EntityBase*, int64_t)>(this, &AIMoveShieldedChase::OnHitted2));
 }
 
-void AIMove3041Attack02::InitShield() {
+AIProperties::Comps::AIProperty3041* AIMove3041Attack02::Property() {
+  using AIProperties::BaseAIProperty;
+  using AIProperties::Comps::AIProperty3041;
+  if (property3041.Get() != nullptr) return property3041.Get();
+  EntityBase* e = Entity();
+  if (e == nullptr) return nullptr;
+  // The entity's tuning component: the one on its own object, else the one
+  // its body view holds; kept only when it is exactly the elite's kind.
+  BaseAIProperty* found = e->gameObject()->GetComponent<BaseAIProperty>();
+  if (found == nullptr) {
+    BodyMaskBase* body = e->m_Body.Get();
+    if (body != nullptr && body->gameObject() != nullptr) found = body->gameObject()->GetComponent<BaseAIProperty>();
+  }
+  if (found != nullptr && typeid(*found) == typeid(AIProperty3041)) property3041 = static_cast<AIProperty3041*>(found);
+  return property3041.Get();
+}
+
+void AIMove3041Attack02::InitProperty() {
   AIMoveShieldedChase::InitShield();
-  count = 1;
+  if (AIProperties::Comps::AIProperty3041* p = Property()) p->count = 1;
   EntityBase* e = Entity();
   const int64_t maxHp = e != nullptr && e->m_EntityData != nullptr ? e->m_EntityData->MaxHP : 0;
   shieldDamage = static_cast<float>(static_cast<int64_t>(0.25f * static_cast<float>(maxHp)));
@@ -113,7 +133,7 @@ void AIMove3041Attack02::InitShield() {
 
 void AIMove3041Attack02::OnShieldEnd() {
   const int32_t n = perBulletDamage > 0 ? static_cast<int32_t>(totalDamage / perBulletDamage) + 1 : 1;
-  count = std::clamp(n, 1, 5);
+  if (AIProperties::Comps::AIProperty3041* p = Property()) p->count = std::clamp(n, 1, 5);
 }
 
 AI_MOVE_REGISTER(AIMove3027Attack02, float);

@@ -5,7 +5,9 @@
 // hook: the shield stays until the next run of the same move ends it.
 #pragma once
 
+#include "ai/AIProperties.h"
 #include "ai_moves/BaseAIMoveFollow.h"
+#include "platform/core/Ref.h"
 
 class AIMoveShieldedChase : public BaseAIMoveFollowWithTime {
  public:
@@ -48,14 +50,20 @@ class AIMove3027Attack02 : public AIMoveShieldedChase {
 class AIMove3041Attack02 : public AIMoveShieldedChase {
  public:
   AIMove3041Attack02(EntityBase* entity, float max) : AIMoveShieldedChase(entity, max, "AIMove3041Attack02") {}
+  // The elite's tuning component, whose count its weapons read (1 to 5):
+  // looked up on first use and kept; none when the entity carries none.
+  engine::Ref<AIProperties::Comps::AIProperty3041> property3041;
   float perBulletDamagePersent = 0.05f;
   float shieldDamage = 0;
   float perBulletDamage = 0;
-  // The count handed to the elite's weapons at the shield's end (1 to 5).
-  int32_t count = 1;
+
+  AIProperties::Comps::AIProperty3041* Property();
 
  protected:
-  void InitShield() override;
+  // Fresh shield sums, the component's count back to 1, and the damage
+  // figures from the entity's MaxHP.
+  void InitProperty();
+  void InitShield() override { InitProperty(); }
   int64_t BreakThreshold() const override { return static_cast<int64_t>(shieldDamage); }
   void OnShieldEnd() override;
 };

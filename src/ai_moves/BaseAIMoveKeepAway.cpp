@@ -130,14 +130,14 @@ void BaseAIMoveKeepAwayWithFind::AIMoveStart() {
 void BaseAIMoveKeepAwayWithFind::OnUpdate() {
   EntityBase* e = Entity();
   EntityBase* hatred = e != nullptr ? e->m_HatredTarget() : nullptr;
-  if (hatred != nullptr) {
-    targetDistance = (target - Position()).Magnitude();
-    keepDistance = (hatred->position() - Position()).Magnitude();
-    if (targetDistance < 1 || keepDistance > maxKeepDistance) {
-      StopCtrl();
-      End();
-      return;
-    }
+  // Without a hatred target the move waits: it neither walks nor ends.
+  if (hatred == nullptr) return;
+  targetDistance = (target - Position()).Magnitude();
+  keepDistance = (hatred->position() - Position()).Magnitude();
+  if (targetDistance < 1 || keepDistance > maxKeepDistance) {
+    StopCtrl();
+    End();
+    return;
   }
   if (Now() < Move_NextTime + Move_NextDurationTime) {
     if (!CtrlMoving()) {

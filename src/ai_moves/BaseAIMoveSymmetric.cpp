@@ -13,8 +13,14 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+
+namespace {
+// How far beyond the body the contact object reaches: two slide skins.
+constexpr float kContactReach = 2 * engine::Physics::kSlideSkin;
+}  // namespace
 
 void BaseAIMoveSymmetric::OnInitBase() {
   lastwall = nullptr;
@@ -48,15 +54,26 @@ void BaseAIMoveSymmetric::CreateCollisionCtrl() {
   EntityBase* e = Entity();
   if (e == nullptr) return;
   // The contact object: a capsule of the entity's collider radius under the
-  // entity, whose contacts the relay hands to this move.
+  // entity, on a body of its own so that it meets the room's colliders, whose
+  // wall contacts the relay hands to this move. Walls hold a walking body a
+  // slide skin short of their faces, so the capsule reaches that far beyond
+  // the body to touch the wall the body stands at.
   engine::GameObject* o = engine::GameObject::Create("CollisionCtrl1007").Get();
   o->transform()->SetParent(e->transform(), false);
   o->transform()->SetLocalPosition(engine::Vector3());
   o->transform()->SetLocalRotation(engine::Quaternion::Identity());
+  o->AddComponent<engine::Rigidbody>();
   auto* capsule = o->AddComponent<engine::CapsuleCollider>();
-  capsule->SetRadius(e->GetCollidersSize());
+  capsule->SetRadius(e->GetCollidersSize() + kContactReach);
   auto* relay = o->AddComponent<EntityMove1007Ctrl>();
-  relay->CollisionEnterAction = [this](const engine::Collision& c) { CollisionEnter(c); };
+  // Only the walls count: the entity's own colliders, other bodies and
+  // bullets touch the capsule too.
+  relay->CollisionEnterAction = [this](const engine::Collision& c) {
+    const engine::GameObject* other = c.gameObject();
+    if (other != nullptr &&
+        (engine::LayerMask::GetMask({"Stone", "Waters", "MapOutWall"}) & (1 << other->layer())) != 0)
+      CollisionEnter(c);
+  };
   mCollision = o;
 }
 

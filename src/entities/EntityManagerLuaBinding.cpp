@@ -3,7 +3,8 @@
 // area queries, and the properties Self and CurMonsterCount (read and
 // write). Entities go as handles of the class "EntityBase"; points go as
 // tables {x = , y = , z = }. Calls that C++ overloads are one name here,
-// told apart by their arguments.
+// told apart by their arguments. Scripts reach the run's registry with
+// EntityManager.Current().
 #include <optional>
 #include <string>
 #include <tuple>
@@ -159,11 +160,19 @@ struct Property : LuaClassInfo::FieldAccess {
 
 using Entities = std::vector<EntityBase*>;
 
+// The run's registry: the component of the active scene object
+// "EntityManager", or null outside a run (scripts never make one).
+EntityManager* CurrentRegistry() {
+  engine::GameObject* o = engine::GameObject::Find("EntityManager");
+  return o != nullptr ? o->GetComponent<EntityManager>() : nullptr;
+}
+
 void RegisterEntityManagerLuaBindings() {
   using engine::LuaBinding;
   using M = EntityManager;
   LuaBinding::Class<EntityBase>("EntityBase").Method("gameObject", &EntityBase::gameObject);
   LuaBinding::Class<M>("EntityManager")
+      .Static("Current", &CurrentRegistry)
       .Method("AddHero", &M::AddHero)
       .Method("IsSelfObject", &M::IsSelfObject)
       .Static("CheckIsSameTeamForHero", &M::CheckIsSameTeamForHero)

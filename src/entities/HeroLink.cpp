@@ -12,6 +12,7 @@
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/startup/LuaClient.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ResetRegistry.h"
 #include "save/LocalSave.h"
 #include "save/LocalSaveParts.h"
 #include "save/equip/EquipData.h"
@@ -174,3 +175,7 @@ HeroLink::Hooks& HeroLink::Get() {
 }
 
 void HeroLink::Reset() { Get() = Defaults(); }
+
+namespace {
+const engine::ResetRegistry::Entry kReset("entities.HeroLink", &HeroLink::Reset);
+}  // namespace

@@ -9,6 +9,7 @@
 #include "entities/HeroLink.h"
 #include "framework/startup/LuaClient.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/core/Transform.h"
 
 namespace {
@@ -39,6 +40,10 @@ HeroAttackLink::Hooks& HeroAttackLink::Get() {
 }
 
 void HeroAttackLink::Reset() { Get() = Defaults(); }
+
+namespace {
+const engine::ResetRegistry::Entry kReset("entity_view.HeroAttackLink", &HeroAttackLink::Reset);
+}  // namespace
 
 engine::Event<>& HeroAttackLink::OnGotoNextRoom() {
   static engine::Event<> event;

@@ -5,9 +5,12 @@
 #include "entities/BattleStruct.h"
 #include "entities/EBattleAction.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
+#include "entities/EntityPartBodyBase.h"
 #include "entities/HitStruct.h"
+#include "framework/visual/BeamLine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
@@ -28,7 +31,10 @@ SkillsLink::Hooks Defaults() {
     engine::Log::Warning(std::string(name) + ": " + std::string(message));
     TableTool::TableReport::ReportBug(std::string(name), std::string(message), false);
   };
-  h.EquipSkills = [](EntityBase&) { return std::vector<int32_t>{}; };
+  h.EquipSkills = [](EntityBase& hero) {
+    const auto* worn = dynamic_cast<const EntityHero*>(&hero);
+    return worn != nullptr ? worn->GetEquipSkills() : std::vector<int32_t>{};
+  };
   h.UpdateCurPetEnergy = [](EntityBase&, int32_t) {};
   h.GetRoundSelfEntities = [](EntityBase& self, float range, bool sameteam) {
     engine::GameObject* o = engine::GameObject::Find("EntityManager");
@@ -36,7 +42,9 @@ SkillsLink::Hooks Defaults() {
     return m != nullptr ? m->GetRoundSelfEntities(self, range, sameteam) : std::vector<EntityBase*>{};
   };
   h.CurrentRoleId = [] { return int32_t{0}; };
-  h.CreatePartBody = [](EntityBase&, int32_t, engine::Vector3, float) -> EntityBase* { return nullptr; };
+  h.CreatePartBody = [](EntityBase& owner, int32_t partId, engine::Vector3 at, float seconds) -> EntityBase* {
+    return owner.CreatePartBody(partId, at, seconds);
+  };
   h.SendHit_Skill = [](EntityBase* target, int64_t value) {
     if (target == nullptr || !target->IsAlive()) return;
     HitStruct hit;
@@ -56,7 +64,9 @@ SkillsLink::Hooks Defaults() {
     EntityManager* m = o != nullptr ? o->GetComponent<EntityManager>() : nullptr;
     return m != nullptr ? m->GetNearEntity(self, range, false, false) : nullptr;
   };
-  h.LightningLine = [](engine::GameObject&, engine::Vector3, EntityBase&) {};
+  h.LightningLine = [](engine::GameObject& line, engine::Transform* from, EntityBase& to) {
+    if (auto* ctrl = line.GetComponent<LightingLineCtrl>()) ctrl->Init(from, &to);
+  };
   h.CreateRotatingBeam = [](EntityBase&, engine::Vector3, float, float) { return engine::Ref<engine::GameObject>(); };
   h.RemoveRotatingBeam = [](engine::Ref<engine::GameObject>) {};
   h.BindBaby = [](EntityBase&, EntityBase&, std::function<void()>) {};

@@ -20,7 +20,8 @@
 class EntityBase;
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 class SkillsLink {
  public:
@@ -32,7 +33,8 @@ class SkillsLink {
     // The error reporter's unforced bug report (name, message): by default the
     // tables' reporting hub, unforced, plus a warning line.
     std::function<void(std::string_view name, std::string_view message)> ReportBug;
-    // The skill ids the hero wears (equipment and pets); none by default.
+    // The skill ids the hero wears (equipment and pets): by default the
+    // hero's equipped-skill list.
     std::function<std::vector<int32_t>(EntityBase& hero)> EquipSkills;
     // The hero gains pet energy; nothing by default.
     std::function<void(EntityBase& hero, int32_t energy)> UpdateCurPetEnergy;
@@ -42,7 +44,8 @@ class SkillsLink {
     // The run's current hero role id; 0 by default.
     std::function<int32_t()> CurrentRoleId;
     // The owner makes a part body of that id at a point for a lifetime in
-    // seconds, or refuses (its per-id cap): none by default.
+    // seconds, or refuses (its per-id cap): by default the owner's own
+    // part-body maker.
     std::function<EntityBase*(EntityBase& owner, int32_t partId, engine::Vector3 at, float seconds)> CreatePartBody;
     // A skill hit without source: by default the hit command {no source,
     // value, source type eSkill} handed to the target when it lives.
@@ -55,9 +58,9 @@ class SkillsLink {
     // The nearest living enemy of `self` within range: by default the
     // registry object "EntityManager" when there is one.
     std::function<EntityBase*(EntityBase& self, float range)> GetNearEnemy;
-    // Draws a pooled lightning object as a line from a node to an entity;
-    // nothing by default.
-    std::function<void(engine::GameObject& line, engine::Vector3 from, EntityBase& to)> LightningLine;
+    // Draws a pooled lightning object as a line from a node to an entity:
+    // by default the object's lightning-line component, when it has one.
+    std::function<void(engine::GameObject& line, engine::Transform* from, EntityBase& to)> LightningLine;
     // The rotating beam (bullet 1056) of an owner at a point with its range
     // and hit ratio, and its return to its pool; none and nothing by default.
     std::function<engine::Ref<engine::GameObject>(EntityBase& owner, engine::Vector3 at, float range, float hitratio)>

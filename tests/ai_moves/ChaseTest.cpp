@@ -1,8 +1,9 @@
 // Chases and follows in the fixture room: the table of paths and timings,
 // the near stop that needs a clear line for walkers (distance alone for
-// flyers) and the 0.2 s wait after it, time limits, the once-drawn limit of
-// move 1063, the parkour shift, and the stun cases: every move's end stops
-// the walk so the entity does not slide on.
+// flyers), just inside the near distance, and the 0.2 s wait after it, time
+// limits, the once-drawn limit of move 1063, the parkour shift, chases that
+// lose the hero, a flight with nowhere to go, and the stun cases: every
+// move's end stops the walk so the entity does not slide on.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -31,12 +32,22 @@ TEST_F(MovesTest, MovesFollowTheirPathsFrameByFrame) {
     int frame;
     Vector3 at;
   };
+  // Flyable cells: every cell around the centre (5, 5) but the one east of it
+  // holds a no-fly value, so the flight's drawn cell is that one.
+  const auto oneFlyableCell = [this] {
+    for (int x = 4; x <= 6; ++x)
+      for (int y = 4; y <= 6; ++y) Map().findpathRect.At(x, y) = 1001;
+    Map().findpathRect.At(6, 5) = 0;
+  };
   const struct {
     const char* name;
     Vector3 start, hero;
     int64_t speed;
     Make make;
     std::vector<Point> points;
+    int endFrame;  // the frame whose tick ends the move; 0: it runs past the last point
+    float tolerance = 2e-3f;
+    std::function<void()> room = {};
   } cases[] = {
       // The bounce walks its diagonal at the square root of two times 3.
       {"AIMove1318 from the centre",
@@ -44,35 +55,177 @@ TEST_F(MovesTest, MovesFollowTheirPathsFrameByFrame) {
        {5, 0, 0},
        300,
        [](EntityBase* e) { return std::make_shared<AIMove1318>(e); },
-       {{1, {-0.05f, 0, 0.05f}}, {20, {-1, 0, 1}}, {60, {-3, 0, 3}}}},
-      // The straight follow walks at 3 and stands 4 short of the hero (near 1.025).
+       {{1, {-0.05f, 0, 0.05f}}, {20, {-1, 0, 1}}, {60, {-3, 0, 3}}},
+       0},
+      // The follows walk at 3 and stand 4 short of the hero (near 1.025): the
+      // near tick of frame 81 stops them, and the 0.2 s countdown of frame
+      // times that starts at the next tick runs out at the 13th (frame 94):
+      // twelve float sixtieths leave a trace above 0.
       {"AIMove1066 to the hero",
        {0, 0, 0},
        {5, 0, 0},
        300,
        [](EntityBase* e) { return std::make_shared<AIMove1066>(e, 1.025f); },
-       {{1, {0.05f, 0, 0}}, {20, {1, 0, 0}}, {60, {3, 0, 0}}, {81, {4, 0, 0}}, {92, {4, 0, 0}}}},
+       {{1, {0.05f, 0, 0}}, {20, {1, 0, 0}}, {60, {3, 0, 0}}, {81, {4, 0, 0}}, {92, {4, 0, 0}}},
+       94},
       {"AIMove1066 at 1.5 a second",
        {-2, 0, 1},
        {-2, 0, -4},
        150,
        [](EntityBase* e) { return std::make_shared<AIMove1066>(e, 1.0125f); },
-       {{40, {-2, 0, 0}}, {80, {-2, 0, -1}}, {200, {-2, 0, -3}}}},
+       {{40, {-2, 0, 0}}, {80, {-2, 0, -1}}, {200, {-2, 0, -3}}},
+       174},
+      {"AIMove1062 along its path",
+       {0, 0, 0},
+       {5, 0, 0},
+       300,
+       [](EntityBase* e) { return std::make_shared<AIMove1062>(e, 1.025f, false); },
+       {{1, {0.05f, 0, 0}}, {20, {1, 0, 0}}, {60, {3, 0, 0}}, {81, {4, 0, 0}}, {92, {4, 0, 0}}},
+       94},
+      {"AIMove1067 along its path",
+       {0, 0, 0},
+       {5, 0, 0},
+       300,
+       [](EntityBase* e) { return std::make_shared<AIMove1067>(e, 1.025f, false); },
+       {{20, {1, 0, 0}}, {81, {4, 0, 0}}, {92, {4, 0, 0}}},
+       94},
+      {"AIMoveFollowWithDistance along its path",
+       {0, 0, 0},
+       {5, 0, 0},
+       300,
+       [](EntityBase* e) { return std::make_shared<AIMoveFollowWithDistance>(e, 1.025f, false); },
+       {{20, {1, 0, 0}}, {81, {4, 0, 0}}, {92, {4, 0, 0}}},
+       94},
+      {"AIMoveFollowWithDistanceOrTime, near first",
+       {0, 0, 0},
+       {5, 0, 0},
+       300,
+       [](EntityBase* e) { return std::make_shared<AIMoveFollowWithDistanceOrTime>(e, 1.025f, 10.0f, false); },
+       {{20, {1, 0, 0}}, {81, {4, 0, 0}}, {92, {4, 0, 0}}},
+       94},
+      // Timed chases walk 61 frames of 0.05 (the 62nd tick is 1.0167 s on);
+      // 1063 steers by direction, so its first frame runs along the facing
+      // it had (heading 0, along z) and it bends onto the row after the turn.
+      {"AIMove1063 for 1010 ms",
+       {0, 0, 0},
+       {5, 0, 0},
+       300,
+       [](EntityBase* e) { return std::make_shared<AIMove1063>(e, 1010, 0); },
+       {{1, {0, 0, 0.05f}}, {30, {1.45f, 0, 0.003f}}, {61, {3.0f, 0, 0}}, {90, {3.0f, 0, 0}}},
+       62,
+       1e-2f},
+      {"AIMoveFollowWithTime for 1.01 s",
+       {0, 0, 0},
+       {5, 0, 0},
+       300,
+       [](EntityBase* e) { return std::make_shared<AIMoveFollowWithTime>(e, 1.01f); },
+       {{30, {1.5f, 0, 0}}, {61, {3.05f, 0, 0}}, {90, {3.05f, 0, 0}}},
+       62},
+      {"AIMoveFollowWithDistanceOrTime, time first",
+       {0, 0, 0},
+       {5, 0, 0},
+       300,
+       [](EntityBase* e) { return std::make_shared<AIMoveFollowWithDistanceOrTime>(e, 0.5f, 1.01f, false); },
+       {{30, {1.5f, 0, 0}}, {61, {3.05f, 0, 0}}, {90, {3.05f, 0, 0}}},
+       62},
+      // The flight heads for the one flyable cell, 1.23 east, after a first
+      // frame along its old facing, and ends within 0.2 of it.
+      {"AIMove1052 to its cell",
+       {0, 0, 0},
+       {5, 0, 5},
+       300,
+       [](EntityBase* e) { return std::make_shared<AIMove1052>(e, 1); },
+       {{1, {0, 0, 0.05f}}, {10, {0.45f, 0, 0.032f}}, {22, {1.05f, 0, 0.008f}}, {40, {1.05f, 0, 0.008f}}},
+       23,
+       1e-2f,
+       oneFlyableCell},
+      // Keep-away and the corner flight start the controller at their first
+      // tick and steer from the second: 119 frames of 0.05 toward their
+      // corners, (5, -7.38) and (5, 7.38) from a target at (-3, 0, 0); the
+      // tick 2 s after the start ends them.
+      {"AIMoveKeepAway to the far corner",
+       {0, 0, 0},
+       {-3, 0, 0},
+       300,
+       [](EntityBase* e) { return std::make_shared<AIMoveKeepAway>(e, 100.0f, 2.0f, -1.0f); },
+       {{1, {0, 0, 0}}, {30, {0.8133f, 0, -1.2004f}}, {60, {1.6546f, 0, -2.4423f}}, {150, {3.3373f, 0, -4.9259f}}},
+       121},
+      {"AIMove1315 to the far corner",
+       {0, 0, 0},
+       {-3, 0, 0},
+       300,
+       [](EntityBase* e) { return std::make_shared<AIMove1315>(e, 2000, -1); },
+       {{1, {0, 0, 0}}, {30, {0.8133f, 0, 1.2004f}}, {60, {1.6546f, 0, 2.4423f}}, {150, {3.3373f, 0, 4.9259f}}},
+       121},
   };
   for (const auto& c : cases) {
     SetUp();
+    if (c.room) c.room();
     LoadGrid();
     hero->SetPosition(c.hero);
     Walker w = MakeWalker(c.start, c.speed);
-    list.Add(c.make(w.entity));
-    int frame = 0;
+    auto m = c.make(w.entity);
+    list.Add(m);
+    // A long wait after the move, so that the list does not start it again.
+    list.Add(std::make_shared<ActionBasic::ActionWait>(100.0f));
+    int frame = 0, endedAt = 0;
+    const auto frameTo = [&](int last) {
+      for (; frame < last; ++frame) {
+        Frame();
+        if (endedAt == 0 && list.Ends(m) > 0) endedAt = frame + 1;
+      }
+    };
     for (const Point& p : c.points) {
-      Frames(p.frame - frame);
-      frame = p.frame;
+      frameTo(p.frame);
       const Vector3 at = w.entity->position();
-      EXPECT_NEAR(at.x, p.at.x, 2e-3f) << c.name << " frame " << p.frame;
-      EXPECT_NEAR(at.z, p.at.z, 2e-3f) << c.name << " frame " << p.frame;
+      EXPECT_NEAR(at.x, p.at.x, c.tolerance) << c.name << " frame " << p.frame;
+      EXPECT_NEAR(at.z, p.at.z, c.tolerance) << c.name << " frame " << p.frame;
     }
+    frameTo(std::max(frame, c.endFrame + 1));
+    EXPECT_EQ(endedAt, c.endFrame) << c.name;
+    TearDown();
+  }
+}
+
+TEST_F(MovesTest, FollowsStopJustInsideTheirNearDistance) {
+  using MakeNear = std::function<std::shared_ptr<ActionBasic::ActionBase>(EntityBase*, float)>;
+  const struct {
+    const char* name;
+    float near;
+    MakeNear make;
+  } cases[] = {
+      {"AIMove1062 at 2.5", 2.5f, [](EntityBase* e, float n) { return std::make_shared<AIMove1062>(e, n, false); }},
+      {"AIMove1062 flying at 2.5", 2.5f,
+       [](EntityBase* e, float n) { return std::make_shared<AIMove1062>(e, n, true); }},
+      {"AIMove1067 at 1.5", 1.5f, [](EntityBase* e, float n) { return std::make_shared<AIMove1067>(e, n, false); }},
+      {"AIMove1066 at 3", 3.0f, [](EntityBase* e, float n) { return std::make_shared<AIMove1066>(e, n); }},
+      {"AIMoveFollowWithDistance at 2", 2.0f,
+       [](EntityBase* e, float n) { return std::make_shared<AIMoveFollowWithDistance>(e, n, false); }},
+      {"AIMoveFollowWithDistanceOrTime at 4", 4.0f,
+       [](EntityBase* e, float n) { return std::make_shared<AIMoveFollowWithDistanceOrTime>(e, n, 30.0f, false); }},
+  };
+  constexpr float kStep = 3.0f / 60;  // one frame's walk at 3
+  for (const auto& c : cases) {
+    SetUp();
+    LoadGrid();
+    // Across the room's diagonal, along the found path.
+    hero->SetPosition(Map().GetWorldPosition(9, 9));
+    Walker w = MakeWalker(Map().GetWorldPosition(1, 1), 300);
+    auto m = c.make(w.entity, c.near);
+    list.Add(m);
+    list.Add(std::make_shared<ActionBasic::ActionWait>(100.0f));
+    float stoppedAt = -1;
+    for (int i = 0; i < 900 && stoppedAt < 0; ++i) {
+      Frame();
+      if (!w.move->bMoveing) stoppedAt = (w.entity->position() - hero->position()).Magnitude();
+    }
+    ASSERT_GE(stoppedAt, 0) << c.name;
+    EXPECT_LT(stoppedAt, c.near) << c.name;
+    EXPECT_GE(stoppedAt, c.near - kStep - 1e-3f) << c.name;
+    // It stands there until its end, 0.2 s on.
+    const Vector3 at = w.entity->position();
+    ASSERT_GT(FramesUntilEnd(m, 30), 0) << c.name;
+    EXPECT_EQ(w.entity->position(), at) << c.name;
     TearDown();
   }
 }
@@ -256,6 +409,53 @@ TEST_F(MovesTest, TheFlightEndsWithinAFifthOfItsFlyableCell) {
   ASSERT_GT(FramesUntilEnd(m), 0);
   EXPECT_LE((goal - w.entity->position()).Magnitude(), 0.2f);
   EXPECT_FALSE(w.move->bMoveing);
+}
+
+TEST_F(MovesTest, WithoutTheHeroTheChasesWalkOnWithTheirLastRecord) {
+  const struct {
+    const char* name;
+    Make make;
+  } cases[] = {
+      {"AIMove1062", [](EntityBase* e) { return std::make_shared<AIMove1062>(e, 1.0f, true); }},
+      {"AIMove1067", [](EntityBase* e) { return std::make_shared<AIMove1067>(e, 1.0f, false); }},
+      {"AIMove1063", [](EntityBase* e) { return std::make_shared<AIMove1063>(e, 0, 0); }},
+      {"AIMove1066", [](EntityBase* e) { return std::make_shared<AIMove1066>(e, 1.0f); }},
+      {"AIMoveFollowWithDistance",
+       [](EntityBase* e) { return std::make_shared<AIMoveFollowWithDistance>(e, 1.0f, false); }},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    LoadGrid();
+    hero->SetPosition({4, 0, 0});
+    Walker w = MakeWalker({-4, 0, 0}, 300);
+    auto m = c.make(w.entity);
+    list.Add(m);
+    Frames(20);
+    const Vector3 heading = static_cast<AIMoveBase*>(m.get())->m_MoveData.direction;
+    // The hero leaves the battle: no new aim and no near stop.
+    engine::DestroyImmediate(hero->gameObject());
+    hero = nullptr;
+    const Vector3 at = w.entity->position();
+    Frames(30);
+    EXPECT_EQ(list.Ends(m), 0) << c.name;
+    EXPECT_TRUE(w.move->bMoveing) << c.name;
+    EXPECT_EQ(static_cast<AIMoveBase*>(m.get())->m_MoveData.direction, heading) << c.name;
+    EXPECT_NEAR((w.entity->position() - at).Magnitude(), 1.5f, 0.06f) << c.name << ": it walks on";
+    TearDown();
+  }
+}
+
+TEST_F(MovesTest, AFlightWithNoFlyableCellAroundEndsAtItsFirstTick) {
+  for (int x = 0; x < kSize; ++x)
+    for (int y = 0; y < kSize; ++y) Map().findpathRect.At(x, y) = 1007;
+  LoadGrid();
+  Walker w = MakeWalker({0, 0, 0}, 300);
+  auto m = std::make_shared<AIMove1052>(w.entity, 2);
+  list.Add(m);
+  Frame();
+  EXPECT_EQ(list.Ends(m), 1);
+  EXPECT_EQ(m->endpos, Vector3());
+  EXPECT_EQ(w.entity->position(), Vector3());
 }
 
 TEST_F(MovesTest, AStunStopsEveryMoveSoTheEntityDoesNotSlideOn) {

@@ -80,7 +80,10 @@ TEST_F(CrowdMoveTest, AMoveWithoutLimitsRunsUntilItsAIEndsItAndReenablesThePause
   EXPECT_EQ(list.Ends(move), 0);
   const float x = m->position().x;
   EXPECT_GT(x, -20 + 3);  // walked toward the hero
-  // The AI pauses the agent (a stun); the next tick of the move lets it go on.
+  // A stun does not end a crowd move (only the manager and its AI do); its AI
+  // pauses the agent and stops ticking, and the move's next tick lets it go on.
+  m->OnDizzy.Invoke(true);
+  EXPECT_FALSE(move->IsEnd());
   list.ticking = false;
   m->IsAgentMoveEnable = false;
   rvo->SetAgentMoveEnable(m, false);

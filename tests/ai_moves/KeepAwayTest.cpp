@@ -1,7 +1,8 @@
 // Keep-away moves: the farthest corner from the hatred target (the mirrored
 // corner form of the keep-away bases, the plain form of move 1315, which
 // alone is shifted into the current parkour piece), the ends near the corner
-// or too far from the target, and the walk window.
+// or just beyond the distance limit to the target, the wait while there is no
+// target, and the walk window.
 #include <functional>
 
 #include "MovesFixture.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using engine::Vector3;
+using Make = std::function<std::shared_ptr<ActionBasic::ActionBase>(EntityBase*)>;
 
 // Room corners of the fixture, mirrored (z, y, -x) and plain (z, y, x).
 const Vector3 kMirrored[4] = {{5, 0, 6.15f}, {-6, 0, 6.15f}, {5, 0, -7.38f}, {-6, 0, -7.38f}};
@@ -102,6 +104,84 @@ TEST_F(MovesTest, KeepAwayWalksAtMostItsWindow) {
   EXPECT_FALSE(w.move->bMoveing);
   // It walked away from the target toward its corner.
   EXPECT_GT((w.entity->position() - hero->position()).Magnitude(), 3.5f);
+}
+
+TEST_F(MovesTest, KeepAwayEndsOnceItsTargetIsFartherThanItsLimitAndTheFlightAtItsCorner) {
+  using MakeMove = std::function<std::shared_ptr<ActionBasic::ActionBase>(EntityBase*, float)>;
+  const struct {
+    const char* name;
+    MakeMove make;
+    float limit;  // the distance to the target that ends it; 0: none
+  } cases[] = {
+      {"straight, limit 4",
+       [](EntityBase* e, float keep) { return std::make_shared<AIMoveKeepAway>(e, keep, 10.0f, -1.0f); }, 4.0f},
+      {"straight, limit 6.5",
+       [](EntityBase* e, float keep) { return std::make_shared<AIMoveKeepAway>(e, keep, 10.0f, -1.0f); }, 6.5f},
+      {"with find, limit 4",
+       [](EntityBase* e, float keep) { return std::make_shared<AIMoveKeepAwayWithFind>(e, keep, 10.0f, -1.0f); }, 4.0f},
+      {"with find, limit 6.5",
+       [](EntityBase* e, float keep) { return std::make_shared<AIMoveKeepAwayWithFind>(e, keep, 10.0f, -1.0f); }, 6.5f},
+      {"1315, no limit", [](EntityBase* e, float) { return std::make_shared<AIMove1315>(e, 10000, -1); }, 0.0f},
+  };
+  constexpr float kStep = 3.0f / 60;  // one frame's walk at 3
+  for (const auto& c : cases) {
+    SetUp();
+    LoadGrid();
+    hero->SetPosition({-2, 0, 0});
+    Walker w = MakeWalker({0, 0, 0}, 300);
+    auto m = c.make(w.entity, c.limit);
+    list.Add(m);
+    list.Add(std::make_shared<ActionBasic::ActionWait>(100.0f));
+    ASSERT_GT(FramesUntilEnd(m, 600), 0) << c.name;
+    EXPECT_FALSE(w.move->bMoveing) << c.name;
+    const float toTarget = (w.entity->position() - hero->position()).Magnitude();
+    if (c.limit > 0) {
+      // The tick that ends it is the first to see the target beyond the limit.
+      EXPECT_GT(toTarget, c.limit) << c.name;
+      EXPECT_LE(toTarget, c.limit + kStep + 1e-3f) << c.name;
+    } else {
+      // The flight ends within 1 of its corner (5, 7.38), however far the target.
+      const float toCorner = (w.entity->position() - kPlain[2]).Magnitude();
+      EXPECT_LT(toCorner, 1.0f) << c.name;
+      EXPECT_GE(toCorner, 1.0f - kStep - 1e-3f) << c.name;
+      EXPECT_GT(toTarget, 7.0f) << c.name;
+    }
+    TearDown();
+  }
+}
+
+TEST_F(MovesTest, WithoutAHatredTargetKeepAwayNeitherWalksNorEnds) {
+  const struct {
+    const char* name;
+    Make make;
+  } cases[] = {
+      {"straight", [](EntityBase* e) { return std::make_shared<AIMoveKeepAway>(e, 100.0f, 1.0f, -1.0f); }},
+      {"with find", [](EntityBase* e) { return std::make_shared<AIMoveKeepAwayWithFind>(e, 100.0f, 1.0f, -1.0f); }},
+      {"1315", [](EntityBase* e) { return std::make_shared<AIMove1315>(e, 1000, -1); }},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    LoadGrid();
+    // The walker's target is a soldier that dies before the move starts; no
+    // other enemy is found.
+    EntityBase* target = MakeEntity(EntityType::Soldier, {-2, 0, 0}, 0);
+    Walker w = MakeWalker({1, 0, 1}, 300);
+    w.entity->SetHatredTarget(target);
+    target->m_EntityData->CurrentHP = 0;
+    auto m = c.make(w.entity);
+    list.Add(m);
+    Frames(120);  // twice its window
+    EXPECT_EQ(list.Ends(m), 0) << c.name;
+    EXPECT_EQ(w.entity->position(), Vector3(1, 0, 1)) << c.name;
+    // A target again: no corner was chosen (it stays at the origin, 1.4
+    // away) and the window has long passed, so the next tick ends it.
+    target->m_EntityData->CurrentHP = 100;
+    w.entity->SetHatredTarget(target);
+    Frame();
+    EXPECT_EQ(list.Ends(m), 1) << c.name;
+    EXPECT_FALSE(w.move->bMoveing) << c.name;
+    TearDown();
+  }
 }
 
 TEST_F(MovesTest, OnlyTheCornerFlightIsShiftedIntoTheParkourPiece) {

@@ -1,12 +1,13 @@
 // The shielded chases: the shield phase slows the elite once and stops its
 // knock-back, breaks when ten times the summed hits passes a quarter of its
 // HP (then buff 5001), or ends after 5 s; elite 3041's count of the damage
-// taken, clamped to 1..5; and an end from outside that leaves the shield to
+// taken, clamped to 1..5, in its tuning component; and an end from outside that leaves the shield to
 // the next run.
 #include <string>
 #include <vector>
 
 #include "MovesFixture.h"
+#include "ai/AIProperties.h"
 #include "ai_moves/AIMoveShieldedChase.h"
 #include "entities/EntityCtrlBase.h"
 
@@ -85,18 +86,30 @@ TEST_F(ShieldedChaseTest, TheEliteCountsTheDamageTakenDuringItsShield) {
   };
   for (const auto& c : cases) {
     SetUp();
+    auto* property = w.entity->gameObject()->AddComponent<AIProperties::Comps::AIProperty3041>();
+    property->count = 4;  // the weapons' last volley
     auto m = std::make_shared<AIMove3041Attack02>(w.entity, 6.0f);
     list.Add(m);
     Frame();
+    EXPECT_EQ(property->count, 1) << c.name << ": the shield's start sets it back";
     EXPECT_EQ(m->shieldDamage, 250) << c.name;
     EXPECT_EQ(m->perBulletDamage, 50) << c.name;
     for (int64_t hit : c.hits) w.entity->OnHitted.Invoke(nullptr, hit);
     if (!m->IsEnd()) {
       ASSERT_GT(FramesUntilEnd(m, 600), 0) << c.name;
     }
-    EXPECT_EQ(m->count, c.count) << c.name;
+    EXPECT_EQ(property->count, c.count) << c.name;
     TearDown();
   }
+  // An elite with another kind's component runs the same and keeps none.
+  SetUp();
+  w.entity->gameObject()->AddComponent<AIProperties::Comps::AIProperty3043>();
+  auto m = std::make_shared<AIMove3041Attack02>(w.entity, 6.0f);
+  list.Add(m);
+  Frame();
+  w.entity->OnHitted.Invoke(nullptr, -100);
+  EXPECT_TRUE(m->IsEnd());
+  EXPECT_EQ(m->Property(), nullptr);
 }
 
 TEST_F(ShieldedChaseTest, AStunLeavesTheShieldToTheNextRunWhichDoesNotSlowAgain) {

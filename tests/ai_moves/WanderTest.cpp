@@ -1,7 +1,8 @@
 // Wanders and bounces: fixed walk times, the pause while attacking, the stop
 // near the target, the several-way wander's time kept over runs, bounce
 // headings, rebounds off walls (once per wall, flyers over stones and
-// water), and the contact object taken away at the end.
+// water) by hand and in a walled room through the physics contacts, and the
+// contact object taken away at the end.
 #include <cmath>
 #include <set>
 
@@ -196,6 +197,67 @@ TEST_F(MovesTest, TheBounceReboundsOncePerWallAndFlyersPassStonesAndWater) {
   }
 }
 
+TEST_F(MovesTest, TheBounceReboundsOffTheRoomsWallsThroughItsContactObject) {
+  // A closed room of outer walls whose inner faces lie at x and z of +-3,
+  // and a stone across the room's middle (z 1.3 to 1.7, x -2.5 to 2.5).
+  struct Rebound {
+    int heading;
+    Vector3 at;
+  };
+  const struct {
+    const char* name;
+    bool fly;
+    std::vector<Rebound> first;  // the first rebounds: the new heading and where
+  } cases[] = {
+      // From (0.7, 0) heading 315 (toward -x, +z): the walker meets the
+      // stone's face, the flyer passes over it to the outer wall; each
+      // rebound off a face across z turns h into 180 - h, off a face across
+      // x into 360 - h.
+      {"walker", false, {{225, {-0.15f, 0, 0.85f}}, {135, {-2.55f, 0, -1.55f}}, {45, {-1.5f, 0, -2.55f}}}},
+      {"flyer", true, {{225, {-1.9f, 0, 2.55f}}, {135, {-2.55f, 0, 1.85f}}, {45, {1.9f, 0, -2.55f}}}},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    for (const auto& [at, size] : {std::pair{Vector3(0, 0, 3.5f), Vector3(8, 2, 1)},
+                                   {Vector3(0, 0, -3.5f), Vector3(8, 2, 1)},
+                                   {Vector3(3.5f, 0, 0), Vector3(1, 2, 8)},
+                                   {Vector3(-3.5f, 0, 0), Vector3(1, 2, 8)}})
+      Box(at, size, "MapOutWall");
+    Box({0, 0, 1.5f}, {5, 2, 0.4f}, "Stone");
+    Walker w = MakeWalker({0.7f, 0, 0}, 300);
+    w.entity->SetFlying(c.fly);
+    // A model for the aim to turn: the rebound reads the entity's yaw from it.
+    engine::GameObject* model = engine::GameObject::Create("model").Get();
+    model->transform()->SetParent(w.entity->transform(), false);
+    w.entity->child = model;
+    w.aim->Init(w.entity);
+    auto m = std::make_shared<AIMove1318>(w.entity);
+    list.Add(m);
+    std::vector<Rebound> rebounds;
+    int last = 315;
+    for (int i = 0; i < 900; ++i) {
+      Frame();
+      const Vector3 p = w.entity->position();
+      ASSERT_LE(std::abs(p.x), 3 - 0.4f + 1e-3f) << c.name << " frame " << i;
+      ASSERT_LE(std::abs(p.z), 3 - 0.4f + 1e-3f) << c.name << " frame " << i;
+      const int heading = static_cast<int>(std::lround(m->m_MoveData.angle)) % 360;
+      if (heading == last) continue;
+      EXPECT_TRUE(heading == (540 - last) % 360 || heading == 360 - last)
+          << c.name << ": " << last << " became " << heading << " at frame " << i;
+      rebounds.push_back({heading, p});
+      last = heading;
+    }
+    EXPECT_EQ(list.Ends(m), 0) << c.name;
+    ASSERT_GE(rebounds.size(), 6u) << c.name << ": it keeps bouncing";
+    for (size_t k = 0; k < c.first.size(); ++k) {
+      EXPECT_EQ(rebounds[k].heading, c.first[k].heading) << c.name << " rebound " << k;
+      EXPECT_NEAR(rebounds[k].at.x, c.first[k].at.x, 0.1f) << c.name << " rebound " << k;
+      EXPECT_NEAR(rebounds[k].at.z, c.first[k].at.z, 0.1f) << c.name << " rebound " << k;
+    }
+    TearDown();
+  }
+}
+
 TEST_F(MovesTest, TheBounceEndsOnlyFromOutsideAndTakesItsContactObjectAway) {
   Walker w = MakeWalker({0, 0, 0}, 100);
   auto m = std::make_shared<AIMove1318>(w.entity);
@@ -208,6 +270,14 @@ TEST_F(MovesTest, TheBounceEndsOnlyFromOutsideAndTakesItsContactObjectAway) {
   EXPECT_FALSE(w.move->bMoveing);
   Frames(1);
   EXPECT_EQ(contact.Get(), nullptr);
+  // The list starts the move again: one new contact object, walking again.
+  Frames(1);
+  ASSERT_NE(m->mCollision.Get(), nullptr);
+  int contacts = 0;
+  for (size_t i = 0; i < w.entity->transform()->childCount(); ++i)
+    if (w.entity->transform()->GetChild(i)->gameObject()->name() == "CollisionCtrl1007") ++contacts;
+  EXPECT_EQ(contacts, 1);
+  EXPECT_TRUE(w.move->bMoveing);
 }
 
 }  // namespace

@@ -112,6 +112,20 @@ TEST_F(EntityManagerScriptTest, RegistrationPropertiesAndSplitFamilies) {
       " and r.entitytype == " + std::to_string(static_cast<int>(type)) + ", 'as C++')");
 }
 
+// Scripts reach the run's registry by itself, and see none once it is gone.
+TEST_F(EntityManagerScriptTest, ScriptsReachTheRunsRegistry) {
+  manager->Add(Spawn("a", {2, 0, 0}));
+  Run(R"(
+    local current = EntityManager.Current()
+    assert(current ~= nil and current:GetEntityCount() == 1)
+    current.CurMonsterCount = 9
+  )");
+  EXPECT_EQ(manager->CurMonsterCount, 9);
+  engine::DestroyImmediate(manager->gameObject());
+  manager = nullptr;
+  Run("assert(EntityManager.Current() == nil)");
+}
+
 TEST_F(EntityManagerScriptTest, QueriesAnswerAsTheirCxxForms) {
   EntityBase* hero = Spawn("hero", {0, 0, 0}, 1001);
   hero->m_EntityData->CurrentHP = 100;
@@ -153,6 +167,44 @@ TEST_F(EntityManagerScriptTest, QueriesAnswerAsTheirCxxForms) {
     local ok, err = pcall(function() return mgr:GetRoundPosEntities(3, 1.6, false) end)
     assert(not ok and string.find(err, "bad argument #1 to 'GetRoundPosEntities' %(point expected"), err)
   )");
+}
+
+// The point-taking and list queries answer from scripts as in C++ (nearest
+// first for the k-nearest list), and the room's teardown leaves the hero.
+TEST_F(EntityManagerScriptTest, PointAndListQueriesAndTheRoomTeardown) {
+  EntityBase* hero = Spawn("hero", {0, 0, 0}, 1001);
+  hero->m_EntityData->CurrentHP = 100;
+  manager->SetSelf(hero);
+  for (auto [name, x] : {std::pair{"c", 8.0f}, {"a", 2.0f}, {"b", 4.0f}}) manager->Add(Spawn(name, {x, 0, 0.5f}));
+  engine::Physics::SyncTransforms();
+  auto names = [](const std::vector<EntityBase*>& list) {
+    std::string s;
+    for (EntityBase* e : list) s += e->gameObject()->name();
+    return s;
+  };
+  EXPECT_EQ(names(manager->GetNearEntitiesWithNum(*hero, 10, false, 2)), "ab");
+  const std::string withPos = names(manager->GetRoundEntitiesWithPos({4, 0, 0.5f}, hero, 2.5f, false));
+  const std::string forPos = names(manager->GetRoundEntitiesForPosition({4, 0, 0.5f}, 2.5f, false));
+  const std::string round = names(manager->GetRoundEntities(*hero, 5, false));
+  ASSERT_FALSE(withPos.empty());
+  Run(R"(
+    local function names(list)
+      local s = ""
+      for _, e in ipairs(list) do s = s .. e:gameObject():name() end
+      return s
+    end
+    local at = {x = 4, y = 0, z = 0.5}
+    assert(names(mgr:GetNearEntitiesWithNum(hero, 10, false, 2)) == "ab")
+    assert(names(mgr:GetRoundEntitiesWithPos(at, hero, 2.5, false)) == ")" +
+      withPos + R"(")
+    assert(names(mgr:GetRoundEntitiesForPosition(at, 2.5, false)) == ")" +
+      forPos + R"(")
+    assert(names(mgr:GetRoundEntities(hero, 5, false)) == ")" +
+      round + R"(")
+    mgr:MonstersClear()
+    assert(mgr:GetEntityCount() == 0 and mgr.Self:gameObject():name() == "hero")
+  )");
+  EXPECT_EQ(manager->GetEntityCount(), 0);
 }
 
 }  // namespace

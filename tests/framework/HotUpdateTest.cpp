@@ -81,3 +81,55 @@ TEST_F(AssetsTest, EncipheredSignedScriptIsDeciphered) {
   EXPECT_TRUE(script->hotUpdate);
   EXPECT_EQ(RunScript(*script), "ciphered");
 }
+
+// Compiled code runs only from a signed hot-update file: the same compiled
+// bytes unsigned, put in place of a signed text file, or shipped in the
+// content are refused; the machine falls back to the next copy or reports
+// the file.
+TEST_F(AssetsTest, CompiledScriptRunsOnlyFromASignedHotUpdate) {
+  std::string compiled;
+  {
+    engine::LuaState maker;
+    ASSERT_TRUE(maker.DoString("dumped = string.dump(function() who = 'compiled' end)").ok());
+    lua_getglobal(maker.L(), "dumped");
+    size_t length = 0;
+    const char* bytes = lua_tolstring(maker.L(), -1, &length);
+    compiled.assign(bytes, length);
+  }
+  TempFolder::WriteFile(tmp_ / "content/Lua/Main.lua", "who = 'shipped'");
+  TempFolder::WriteFile(tmp_ / "content/Lua/Tool/Shipped.lua", compiled);
+  const fs::path hot = HotFolder() / "Main.lua";
+  TempFolder::WriteFile(hot, compiled);
+  UseSigningKey();
+
+  auto run = [](const std::string& file) {
+    engine::LuaState lua;
+    lua.SetFileReader(HotUpdateFiles::Reader());
+    const bool ok = lua.DoFile(file).ok();
+    lua_getglobal(lua.L(), "who");
+    std::string who = lua_isstring(lua.L(), -1) ? lua_tostring(lua.L(), -1) : "";
+    lua_pop(lua.L(), 1);
+    return std::pair{ok, who};
+  };
+  {
+    LogCapture log;
+    EXPECT_EQ(run("Main.lua"), (std::pair{true, std::string("shipped")})) << "unsigned";
+    EXPECT_TRUE(log.Contains("(no signature file)"));
+  }
+  {
+    // A good signature of a text file, then compiled bytes put in its place.
+    TempFolder::WriteFile(hot, "who = 'hot text'");
+    Sign(hot);
+    TempFolder::WriteFile(hot, compiled);
+    LogCapture log;
+    EXPECT_EQ(run("Main.lua"), (std::pair{true, std::string("shipped")})) << "swapped under a signature";
+    EXPECT_TRUE(log.Contains("(signature does not verify)"));
+  }
+  Sign(hot);
+  EXPECT_EQ(run("Main.lua"), (std::pair{true, std::string("compiled")})) << "signed";
+  {
+    LogCapture log;
+    EXPECT_EQ(run("Tool/Shipped.lua"), (std::pair{false, std::string()})) << "shipped";
+    EXPECT_TRUE(log.Contains("is compiled code; scripts load as text only"));
+  }
+}

@@ -12,11 +12,21 @@
 
 #include "SkillsFixture.h"
 #include "entities/EntityAttributeBase.h"
+#include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHero.h"
+#include "entities/EntityLink.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/EventSystem.h"
+#include "platform/widgets/Text.h"
 #include "skills/SkillBase.h"
 #include "skills/SkillHelper.h"
 #include "skills/SkillMasteryBase.h"
 #include "skills/SkillTagData.h"
+#include "skills/SkillTest_Ctrl.h"
 #include "skills/SkillsLink.h"
 #include "skills/effects/SkillAloneFrailty.h"
 #include "skills/effects/SkillAlonePartBase.h"
@@ -190,8 +200,11 @@ TEST_F(SkillInstallTest, UninstallUndoesExactlyWhatEachInstallableEffectDid) {
 }
 
 TEST_F(SkillInstallTest, TheHeroRefusesASkillOfAWornCategoryUnlessItRanksHigher) {
-  EntityBase* hero = Make(1001);
-  SkillsLink::Get().EquipSkills = [](EntityBase&) { return std::vector<int32_t>{555, 1000020}; };
+  // The hero's own equipped-skill list: a skill with no row, then the worn one.
+  auto* hero = dynamic_cast<EntityHero*>(EntityCreator::Create("Game/Player/SkillsHero", 1001).Get());
+  ASSERT_NE(hero, nullptr);
+  hero->SetEntityType(EntityType::Hero);
+  hero->equipskills = {555, 1000020};
   const Snapshot before = Snap(hero);
   for (int32_t id : {1000021, 1000022}) {
     SCOPED_TRACE(id);
@@ -400,6 +413,69 @@ TEST_F(SkillInstallTest, TagRecordRoleLookupsAndMasteries) {
   EXPECT_EQ(SkillMasteryBase::Create(e, "101:"), nullptr);     // four characters
   EXPECT_EQ(SkillMasteryBase::Create(e, "1x1:bow"), nullptr);  // not a number
   EXPECT_EQ(SkillMasteryBase::Create(e, "999:bow"), nullptr);  // no class
+}
+
+// The developer panel installs the typed id on the hero by its button or
+// either Enter key, as often as asked, but only with developer tools on.
+TEST_F(SkillInstallTest, TheTestPanelInstallsATypedIdOnTheHeroOnlyWithDeveloperTools) {
+  EntityBase* hero = Make(1001);
+  EntityLink::Get().Self = [hero] { return hero; };
+  std::vector<std::string> bugs;
+  TableTool::TableReport::Get().ReportBug = [&bugs](const std::string& n, const std::string& m, bool) {
+    bugs.push_back(n + ": " + m);
+  };
+  engine::Ref<engine::GameObject> panel = engine::GameObject::Create("SkillTest");
+  engine::Ref<engine::GameObject> field = engine::GameObject::Create("InputField");
+  engine::Ref<engine::GameObject> sure = engine::GameObject::Create("Button_Sure");
+  field->transform()->SetParent(panel->transform(), false);
+  sure->transform()->SetParent(panel->transform(), false);
+  auto* text = field->AddComponent<engine::Text>();
+  auto* button = sure->AddComponent<engine::Button>();
+  auto* ctrl = panel->AddComponent<SkillTest_Ctrl>();
+  ASSERT_EQ(ctrl->mInput, text);
+  ASSERT_EQ(ctrl->Button_Sure, button);
+  const int64_t attack = Snap(hero).attack;
+  auto type = [&](const std::string& t) {
+    text->SetText(t);
+    ctrl->OnInputChanged(t);
+  };
+  auto press = [](engine::KeyCode key) {
+    engine::Input::InjectKey(key, true);
+    Steps(1);
+    engine::Input::InjectKey(key, false);
+    Steps(1);
+  };
+
+  type("1000001");
+  button->onClick().Invoke();
+  EXPECT_EQ(Snap(hero).attack, attack);  // developer tools are off
+  EXPECT_EQ(Reports("SkillTest_Ctrl: developer tools are off"), 1);
+  EXPECT_TRUE(hero->skillsOverlyingList.empty());
+
+  SkillTest_Ctrl::SetDeveloperTools(true);
+  button->onClick().Invoke();
+  EXPECT_EQ(Snap(hero).attack, attack + 30);
+  EXPECT_EQ(text->text(), "");
+  EXPECT_EQ(ctrl->skillid, 0);
+  if (engine::EventSystem* events = engine::EventSystem::current()) {
+    EXPECT_EQ(events->currentSelectedGameObject(), field.Get());
+  }
+  type("1000001");
+  press(engine::KeyCode::Return);
+  type("1000001");
+  press(engine::KeyCode::KeypadEnter);
+  EXPECT_EQ(Snap(hero).attack, attack + 90);  // the stacking list: no uniqueness
+  EXPECT_EQ(hero->skillsOverlyingList.size(), 3u);
+
+  // Not a number: id 0, which has no row and installs nothing.
+  type("10x");
+  EXPECT_EQ(ctrl->skillid, 0);
+  button->onClick().Invoke();
+  EXPECT_EQ(Snap(hero).attack, attack + 90);
+  EXPECT_EQ(bugs, std::vector<std::string>{"AddSkill: error 1"});
+
+  engine::Engine::Instance().Reset();
+  EXPECT_FALSE(SkillTest_Ctrl::DeveloperTools());
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/ObjectTemplate.h"
+#include "platform/res/Resources.h"
 #include "skills/SkillBase.h"
 #include "skills/SkillsLink.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
@@ -156,11 +159,20 @@ TEST_F(SkillWorldObjectsTest, StrikingCloudHitsTheNearestEnemyEachIntervalUntilI
     return inRange ? enemy : nullptr;
   };
   std::vector<std::string> linesDrawn;
-  SkillsLink::Get().LightningLine = [&](engine::GameObject& o, engine::Vector3, EntityBase& to) {
+  std::vector<engine::Transform*> linesFrom;
+  SkillsLink::Get().LightningLine = [&](engine::GameObject& o, engine::Transform* from, EntityBase& to) {
     linesDrawn.push_back(o.name() + (&to == enemy ? " to enemy" : ""));
+    linesFrom.push_back(from);
   };
-  engine::GameObject* o = engine::GameObject::Create("SkillAlone1003").Get();
-  auto* cloud = o->AddComponent<SkillCreate1003>();
+  // The cloud as its template carries it, with its node "child/cloud".
+  auto source = engine::Resources::Load<engine::ObjectTemplate>("Game/SkillPrefab/SkillAlone1003");
+  ASSERT_TRUE(source);
+  engine::GameObject* o = engine::Instantiate(source, nullptr).Get();
+  ASSERT_NE(o, nullptr);
+  auto* cloud = o->GetComponent<SkillCreate1003>();
+  ASSERT_NE(cloud, nullptr);
+  ASSERT_NE(cloud->mCloud, nullptr);
+  EXPECT_EQ(cloud->mCloud->gameObject()->name(), "cloud");
   int done = 0;
   cloud->SetTimeCallback([&done](SkillCreateBase*) { ++done; });
   cloud->Init(owner, {"10", "1", "2", "6"});
@@ -173,6 +185,7 @@ TEST_F(SkillWorldObjectsTest, StrikingCloudHitsTheNearestEnemyEachIntervalUntilI
   }
   EXPECT_EQ(linesDrawn.size(), 3u);
   EXPECT_EQ(linesDrawn[0], "Game/SkillPrefab/SkillAlone1042_One to enemy");
+  EXPECT_EQ(linesFrom[0], cloud->mCloud);
   inRange = false;
   StepSeconds(2.0f);
   EXPECT_EQ(skillHits.size(), 3u);  // nobody near: no strike, no line

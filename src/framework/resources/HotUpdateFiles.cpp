@@ -52,3 +52,11 @@ std::optional<HotUpdateFiles::Script> HotUpdateFiles::ReadScript(std::string_vie
   }
   return std::nullopt;
 }
+
+engine::LuaState::FileReader HotUpdateFiles::Reader() {
+  return [](const std::string& relative) -> std::optional<engine::LuaState::SuppliedScript> {
+    std::optional<Script> script = ReadScript(relative);
+    if (!script) return std::nullopt;
+    return engine::LuaState::SuppliedScript{std::move(script->code), script->hotUpdate};
+  };
+}

@@ -34,13 +34,10 @@ void LuaClient::OpenMachine() {
   luaState_ = std::make_unique<engine::LuaState>();
   if (!luaState_->isOpen()) return;
   luaState_->SetContentRoot(LuaConst::dataPath());
-  // Script copies in the hot-update folders run only with a good signature;
-  // the content's script folder serves every name they do not hold.
-  luaState_->SetFileReader([](const std::string& relative) -> std::optional<std::string> {
-    std::optional<HotUpdateFiles::Script> script = HotUpdateFiles::ReadScript(relative);
-    if (!script) return std::nullopt;
-    return std::move(script->code);
-  });
+  // Script copies in the hot-update folders run only with a good signature
+  // (and only they may be compiled code); the content's script folder serves
+  // every name they do not hold.
+  luaState_->SetFileReader(HotUpdateFiles::Reader());
   if (LuaConst::openLuaDebugger) OpenDebuggerHook();
   lua_settop(luaState_->L(), 0);
 }

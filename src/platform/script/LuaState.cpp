@@ -295,11 +295,14 @@ std::optional<std::filesystem::path> LuaState::Resolve(const std::string& relati
   return std::nullopt;
 }
 
-LuaState::ScriptText LuaState::ReadScriptText(const std::string& relative, std::string& code, std::string& why) const {
+LuaState::ScriptText LuaState::ReadScriptText(const std::string& relative, std::string& code, bool& compiledAllowed,
+                                              std::string& why) const {
+  compiledAllowed = false;
   if (!PlainRelativeName(relative, why)) return ScriptText::Missing;
   if (reader_) {
-    if (std::optional<std::string> supplied = reader_(relative)) {
-      code = std::move(*supplied);
+    if (std::optional<SuppliedScript> supplied = reader_(relative)) {
+      code = std::move(supplied->code);
+      compiledAllowed = supplied->compiledAllowed;
       return ScriptText::Read;
     }
   }
@@ -317,14 +320,15 @@ LuaState::ScriptText LuaState::ReadScriptText(const std::string& relative, std::
 bool LuaState::LoadScript(lua_State* L, const std::string& relative) {
   std::string code;
   std::string why;
-  if (ReadScriptText(relative, code, why) != ScriptText::Read) {
+  bool compiledAllowed = false;
+  if (ReadScriptText(relative, code, compiledAllowed, why) != ScriptText::Read) {
     lua_pushlstring(L, why.data(), why.size());
     return false;
   }
-  return LoadText(L, relative, std::move(code));
+  return LoadText(L, relative, std::move(code), compiledAllowed);
 }
 
-bool LuaState::LoadText(lua_State* L, const std::string& relative, std::string code) {
+bool LuaState::LoadText(lua_State* L, const std::string& relative, std::string code, bool compiledAllowed) {
   if (decrypt_ && !decryptTag_.empty() && code.compare(0, decryptTag_.size(), decryptTag_) == 0) {
     std::optional<std::string> plain = decrypt_(std::string_view(code).substr(decryptTag_.size()));
     if (!plain) {
@@ -334,13 +338,14 @@ bool LuaState::LoadText(lua_State* L, const std::string& relative, std::string c
     }
     code = std::move(*plain);
   }
-  if (IsBinaryChunk(code)) {
+  const bool compiled = IsBinaryChunk(code);
+  if (compiled && !compiledAllowed) {
     std::string text = "script file '" + relative + "' is compiled code; scripts load as text only";
     lua_pushlstring(L, text.data(), text.size());
     return false;
   }
   std::string chunk = "@" + relative;
-  return luaL_loadbufferx(L, code.data(), code.size(), chunk.c_str(), "t") == 0;
+  return luaL_loadbufferx(L, code.data(), code.size(), chunk.c_str(), compiled ? "b" : "t") == 0;
 }
 
 int LuaState::Searcher(lua_State* L) {
@@ -367,12 +372,13 @@ int LuaState::Search(lua_State* L) {
   relative += ".lua";
   std::string code;
   std::string why;
-  const ScriptText found = ReadScriptText(relative, code, why);
+  bool compiledAllowed = false;
+  const ScriptText found = ReadScriptText(relative, code, compiledAllowed, why);
   if (found == ScriptText::Missing) {
     lua_pushfstring(L, "\n\t%s", why.c_str());
     return 1;
   }
-  if (found == ScriptText::Read && LoadText(L, relative, std::move(code))) return 1;
+  if (found == ScriptText::Read && LoadText(L, relative, std::move(code), compiledAllowed)) return 1;
   if (found == ScriptText::Unreadable) lua_pushlstring(L, why.data(), why.size());
   // Found but broken: that is an error, not a miss.
   std::string text = "error loading module '" + module + "' from file '" + relative + "':\n\t" +

@@ -46,9 +46,16 @@ class LuaState {
   // Turns the bytes after the tag into script text; nothing when they cannot
   // be deciphered.
   using DecryptHook = std::function<std::optional<std::string>(std::string_view body)>;
-  // Supplies the text of a script file by its relative name ("Tool/utils.lua"),
-  // or nothing to leave it to the search folders.
-  using FileReader = std::function<std::optional<std::string>(const std::string& relative)>;
+  // A script file as a reader supplies it. Scripts load as text only; a
+  // reader that has checked where the bytes come from (a signed update) may
+  // let this one file be a compiled chunk.
+  struct SuppliedScript {
+    std::string code;
+    bool compiledAllowed = false;
+  };
+  // Supplies a script file by its relative name ("Tool/utils.lua"), or
+  // nothing to leave it to the search folders.
+  using FileReader = std::function<std::optional<SuppliedScript>(const std::string& relative)>;
 
   LuaState();
   ~LuaState();
@@ -70,7 +77,8 @@ class LuaState {
   void SetDecryptHook(std::string tag, DecryptHook hook);
   // Asked first for every script file (DoFile and require); the search
   // folders serve only the names it answers nothing for. Tagged text it
-  // answers still goes through the decrypt hook.
+  // answers still goes through the decrypt hook. Files of the search folders
+  // and every chunk a script loads itself are text only.
   void SetFileReader(FileReader reader);
 
   // --- running scripts ---
@@ -127,11 +135,13 @@ class LuaState {
   // with an error text pushed instead.
   bool LoadScript(lua_State* L, const std::string& relative);
   // The script's text from the reader or the search folders; `why` says why
-  // there is none.
+  // there is none. `compiledAllowed` is set only by a reader that allows it.
   enum class ScriptText { Missing, Unreadable, Read };
-  ScriptText ReadScriptText(const std::string& relative, std::string& code, std::string& why) const;
-  // Loads text read for `relative`, as LoadScript does.
-  bool LoadText(lua_State* L, const std::string& relative, std::string code);
+  ScriptText ReadScriptText(const std::string& relative, std::string& code, bool& compiledAllowed,
+                            std::string& why) const;
+  // Loads text read for `relative`, as LoadScript does; a compiled chunk
+  // only when `compiledAllowed`.
+  bool LoadText(lua_State* L, const std::string& relative, std::string code, bool compiledAllowed);
   std::optional<std::filesystem::path> Resolve(const std::string& relative, std::string& why) const;
 
   static void CountHook(lua_State* L, lua_Debug* ar);

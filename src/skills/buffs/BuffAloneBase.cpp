@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/widgets/RectTransform.h"
 #include "tables/generated/Buff_alone.h"
 #include "tables/generated/Fx_fx.h"
 #include "tables/generated/LocalModels.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int32_t kStunType = 1;
+constexpr int32_t kHpBarNode = 7;
 
 std::vector<std::string_view> SplitBlanks(std::string_view text) {
   std::vector<std::string_view> parts;
@@ -264,6 +266,9 @@ void BuffAloneBase::CreateEffect() {
   engine::Transform* t = made->transform();
   if (engine::Transform* node = m_Entity->GetKetNode(fx->Node)) t->SetParent(node, false);
   t->SetLocalPosition(engine::Vector3(0, 0, 0));
+  // Node 7 is the HP bar's interface node: the look sits at its anchor.
+  if (fx->Node == kHpBarNode)
+    if (auto* rect = made->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(engine::Vector2(0, 0));
   t->SetLocalRotation(engine::Quaternion::Identity());
   t->SetLocalScale(engine::Vector3(1, 1, 1));
   effect = made;
@@ -379,7 +384,8 @@ void BuffAloneBase::Excute_Thunder() {
       thunder_otherhit = -(buff_data->Args[i] * static_cast<float>(source->m_EntityData->GetAttackBase()));
     }
     SendToHolder(e, thunder_otherhit);
-    if (e == nullptr || !e->IsAlive()) continue;
+    // A link the strike killed still carries its line and flash: its object
+    // lives to the end of the frame.
     link.ThunderLine(*previous, *e);
     e->PlayEffect(3000007, e->position());
     previous = e;

@@ -11,6 +11,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/res/ComponentTypes.h"
 #include "platform/tween/Sequence.h"
 #include "skills/SkillsLink.h"
 
@@ -18,6 +19,14 @@ namespace {
 
 constexpr int32_t kCloudBuff = 1031;
 constexpr const char* kLightning = "Game/SkillPrefab/SkillAlone1042_One";
+
+// The creations ride on the templates "Game/SkillPrefab/SkillAlone" + id.
+const bool kRegistered = [] {
+  engine::ComponentTypes::Register<SkillCreate1003>("SkillCreate1003");
+  engine::ComponentTypes::Register<SkillCreate1012>("SkillCreate1012");
+  engine::ComponentTypes::Register<SkillCreate1022>("SkillCreate1022");
+  return true;
+}();
 
 }  // namespace
 
@@ -77,10 +86,7 @@ void SkillCreate1003::Strike() {
   const float attack = static_cast<float>(owner->m_EntityData->GetAttackBase());
   SkillsLink::Get().SendHit_Skill(target, static_cast<int64_t>(std::trunc(-(attack * hitratio))));
   line = EntityLink::Get().EffectGet(kLightning);
-  if (line) {
-    const engine::Vector3 from = mCloud != nullptr ? mCloud->position() : transform()->position();
-    SkillsLink::Get().LightningLine(*line.Get(), from, *target);
-  }
+  if (line) SkillsLink::Get().LightningLine(*line.Get(), mCloud != nullptr ? mCloud : transform(), *target);
 }
 
 void SkillCreate1003::OnDeinit() {

@@ -83,6 +83,40 @@ TEST_F(LuaStateTest, CompiledChunksAreRefused) {
   EXPECT_EQ(lua->DoString("assert(a == nil and b ~= nil and c == nil and e == 8)").error, "");
 }
 
+// Only a reader that vouches for one file lets it be compiled code, for a
+// file run and a module alike; a chunk that file loads itself is still text
+// only, and the same bytes from the search folders stay refused.
+TEST_F(LuaStateTest, CompiledChunksLoadOnlyWhereTheReaderAllowsThem) {
+  ASSERT_TRUE(lua->DoString("compiled = string.dump(function() ran = (ran or 0) + 1 return 'module' end)"));
+  lua_getglobal(lua->L(), "compiled");
+  size_t length = 0;
+  const char* bytes = lua_tolstring(lua->L(), -1, &length);
+  const std::string compiled(bytes, length);
+  lua_pop(lua->L(), 1);
+  WriteScript("Folder.lua", compiled);
+  lua->SetFileReader([&](const std::string& relative) -> std::optional<LuaState::SuppliedScript> {
+    if (relative == "Vouched.lua" || relative == "Mod/Vouched.lua") return LuaState::SuppliedScript{compiled, true};
+    if (relative == "Plain.lua") return LuaState::SuppliedScript{compiled, false};
+    return std::nullopt;
+  });
+  const struct {
+    bool require;
+    const char* name;
+    bool runs;
+  } cases[] = {{false, "Vouched.lua", true},
+               {true, "Mod.Vouched", true},
+               {false, "Plain.lua", false},
+               {false, "Folder.lua", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(lua->DoString("ran = 0"));
+    const bool ok = c.require ? lua->Require(c.name).ok() : lua->DoFile(c.name).ok();
+    EXPECT_EQ(ok, c.runs);
+    EXPECT_TRUE(lua->DoString(std::string("assert(ran == ") + (c.runs ? "1" : "0") + ")"));
+  }
+  EXPECT_TRUE(lua->DoString("assert(require('Mod.Vouched') == 'module' and load(compiled) == nil)"));
+}
+
 TEST_F(LuaStateTest, NamesThatLeaveTheScriptFolderAreRefused) {
   std::ofstream(root / "secret.lua") << "leaked = true";
   std::filesystem::create_symlink(root / "secret.lua", root / "scripts" / "link.lua");
@@ -131,11 +165,11 @@ TEST_F(LuaStateTest, FileReaderComesFirstAndFoldersServeWhatItLeaves) {
   WriteScript("Main.lua", "who = 'folder'");
   WriteScript("Mod/Shipped.lua", "return 'shipped'");
   std::vector<std::string> asked;
-  lua->SetFileReader([&](const std::string& relative) -> std::optional<std::string> {
+  lua->SetFileReader([&](const std::string& relative) -> std::optional<LuaState::SuppliedScript> {
     asked.push_back(relative);
-    if (relative == "Main.lua") return std::string("who = 'reader'");
-    if (relative == "Mod/Given.lua") return std::string("return 'given'");
-    if (relative == "Bad.lua") return std::string("this is not lua");
+    if (relative == "Main.lua") return LuaState::SuppliedScript{"who = 'reader'"};
+    if (relative == "Mod/Given.lua") return LuaState::SuppliedScript{"return 'given'"};
+    if (relative == "Bad.lua") return LuaState::SuppliedScript{"this is not lua"};
     return std::nullopt;
   });
   ASSERT_TRUE(lua->DoFile("Main"));
