@@ -9,6 +9,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
+#include "entity_view/BodyMask.h"
 #include "entity_view/HeroAttackLink.h"
 #include "entity_view/MoveControl.h"
 #include "framework/driver/Updater.h"
@@ -160,8 +161,13 @@ void HeroAttackControl::ReSearchTarget() {
   EntityBase* before = Target();
   if (before != nullptr) m_LastTarget = before;
   EntityBase* found = HeroAttackLink::Get().FindTargetInCamera(*m_EntityHero);
-  // The body view's target flag has no look of its own, so nothing is told.
   m_EntityHero->SetHatredTarget(found);
+  // The body views hear which body is the target.
+  auto bodyOf = [](EntityBase* e) { return e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr; };
+  if (BodyMask* body = bodyOf(found)) body->SetTarget(true);
+  if (found != before && before != nullptr && before->IsAlive()) {
+    if (BodyMask* body = bodyOf(before)) body->SetTarget(false);
+  }
 }
 
 void HeroAttackControl::FindTarget() {
