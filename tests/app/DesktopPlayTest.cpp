@@ -220,7 +220,9 @@ TEST_F(DesktopPlay, TheHeroDemoWalksUnderTheStickAndShowsNumbersOverTheDummy) {
   // The camera looks down on the ground at 60 pixels a unit: the hero starts
   // at (460, 360), the dummy stands at (820, 420).
   const auto heroAtStart = [&](const Shot& shot) { return shot.CountNear(460, 360, 25, kHeroBody, 20); };
-  const auto heroOnTheWay = [&](const Shot& shot) { return shot.CountNear(640, 360, 110, kHeroBody, 20); };
+  // A quarter second of the key walks it 1.4 units at 60 frames a second, more
+  // when frames come slower (the window runs on the wall clock).
+  const auto heroOnTheWay = [&](const Shot& shot) { return shot.CountNear(620, 360, 130, kHeroBody, 20); };
   const auto numbers = [&](const Shot& shot) {
     int n = 0;
     for (Rgb c : kNumberTexts) n += shot.CountNear(820, 480, 80, c, 30);
@@ -236,7 +238,7 @@ TEST_F(DesktopPlay, TheHeroDemoWalksUnderTheStickAndShowsNumbersOverTheDummy) {
     EXPECT_GT(numbers(shot), 30);
   }
 
-  const GameRun walked = demo("10:D+ 40:D-", "hero_demo_walk");
+  const GameRun walked = demo("10:D+ 25:D-", "hero_demo_walk");
   ASSERT_EQ(walked.exitCode, 0) << walked.output;
   Shot shot(shot_);
   ASSERT_TRUE(shot.ok()) << walked.output;
