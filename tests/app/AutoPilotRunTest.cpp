@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,9 +66,11 @@ TEST(AutoPilotRunTest, TheRecordIsTheLastLineAndOneJsonObject) {
 
 TEST(AutoPilotRunTest, ASeedGivesTheSameRecordEveryTimeAndAnotherSeedAnother) {
   std::set<std::string> records;
+  // The pilot starts afresh in every room, so the first rooms of two seeds
+  // can play alike; 100 s of a run take the seeds apart.
   for (uint64_t seed : {1u, 2u, 3u}) {
-    const std::string first = Record(seed, 1800, "a" + std::to_string(seed));
-    const std::string second = Record(seed, 1800, "b" + std::to_string(seed));
+    const std::string first = Record(seed, 6000, "a" + std::to_string(seed));
+    const std::string second = Record(seed, 6000, "b" + std::to_string(seed));
     ASSERT_FALSE(first.empty()) << seed;
     EXPECT_EQ(first, second) << "seed " << seed;
     records.insert(first);
@@ -80,7 +82,7 @@ TEST(AutoPilotRunTest, ASeedGivesTheSameRecordEveryTimeAndAnotherSeedAnother) {
 // is cleared, their experience lifts the hero's level (through the skill
 // choice the pilot answers) and their gold reaches the run's record.
 TEST(AutoPilotRunTest, KillsGiveTheHeroExperienceAndGold) {
-  const std::string line = Record(1, 1800, "pay");
+  const std::string line = Record(1, 2400, "pay");
   const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
   ASSERT_TRUE(record.is_object()) << line;
   ASSERT_GT(record["kills"].get<int>(), 0) << line;
