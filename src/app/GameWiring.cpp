@@ -391,6 +391,20 @@ void InstallMonsters() {
   h.PrefInt = [](std::string_view key) { return PlayerPrefsEncrypt::GetInt(key, 0); };
 }
 
+// The run's registry of skill contact objects lives from the run's set-up to
+// its tear-down and is visited at every room change; skills ask the run for
+// its hero's role.
+void InstallSkills() {
+  RunFlowLink::Hooks& run = RunFlowLink::Get();
+  run.SkillGoodsInitData = [] { SkillAloneAttrGoodBase::InitData(); };
+  run.SkillGoodsDeInitData = [] { SkillAloneAttrGoodBase::DeInitData(); };
+  run.SkillGoodsOnGotoNextRoom = [](const RoomGenerateBase::Room&) { SkillAloneAttrGoodBase::OnGotoNextRoom(); };
+  SkillsLink::Get().CurrentRoleId = [] {
+    ReleaseManager* release = GameLogic::Release();
+    return release != nullptr ? release->Mode().GetCurHeroId() : ReleaseModeManager::kDefaultRole;
+  };
+}
+
 }  // namespace
 
 void GameWiring::Install() {
