@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "entities/EntityHero.h"
+#include "entities/ScriptPoint.h"
 #include "entity_view/JoyData.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/GameObject.h"
@@ -169,6 +170,8 @@ void RegisterEntityHeroLuaBindings() {
   info.methods["RemoveMoveEnd"] = MakeHeroFace(
       "RemoveMoveEnd",
       +[](H& h, lua_State* L, Fn f) { RemoveScriptRecord(h, h.mMoveEndList, L, f, &H::RemoveMoveEnd); });
+  info.methods["GetPassbyPoint"] = MakeHeroFace(
+      "GetPassbyPoint", +[](H& h, lua_State*, float time) { return ScriptPoint{h.GetPassbyPoint(time)}; });
 }
 
 const bool kEntityHeroBindings = ScriptBindings::Add("EntityHero", [] { RegisterEntityHeroLuaBindings(); });

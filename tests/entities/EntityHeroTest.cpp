@@ -776,5 +776,31 @@ TEST_F(EntityHeroTest, ScriptsCallTheHerosOperationsAndRegisterMoveCallbacks) {
   EXPECT_NE(refused.error.find("bad argument #2 to 'AddMoveStart'"), std::string::npos) << refused.error;
 }
 
+TEST_F(EntityHeroTest, ScriptsReachTheHeroThroughTheRegistryAndReadWhereItWas) {
+  EntityManager* registry = EntityManager::Create();
+  EntityHero* hero = MakeHero();
+  ASSERT_NE(hero, nullptr);
+  ASSERT_EQ(registry->Self(), hero);
+  hero->passByPoints.clear();
+  hero->passByPoints.push_back({3, 0, 4});  // newest first
+  hero->passByPoints.push_back({1, 0, 2});
+  ScriptBindings::RegisterAll();
+  engine::LuaState lua;
+  auto run = [&](const std::string& code) {
+    auto result = lua.DoString(code);
+    EXPECT_TRUE(result.ok()) << result.error;
+  };
+  // Self is the hero's own class, so its operations answer; the point is a
+  // table; writing Self back takes the hero handle.
+  run(R"(
+    local self = EntityManager.Current().Self
+    assert(self:GetAbsorbEnable())
+    local now = self:GetPassbyPoint(0)
+    assert(now.x == 3 and now.y == 0 and now.z == 4)
+    EntityManager.Current().Self = self
+  )");
+  EXPECT_EQ(registry->Self(), hero);
+}
+
 }  // namespace
 }  // namespace entitytest
