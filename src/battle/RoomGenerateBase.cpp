@@ -123,8 +123,9 @@ bool RoomGenerateBase::SnapshotFits(int32_t room, const std::string& tmx) {
   std::string fault;
   if (snap && snap->stage != 0 && snap->stage != stage)
     fault = fmt::format("the snapshot is of stage {0}, the run of stage {1}", snap->stage, stage);
-  else if (room < 0 || room > std::max(maxRoomID, 0))
-    fault = fmt::format("the snapshot room {0} is outside 0..{1}", room, maxRoomID);
+  else if (room < 0 || room > std::max(maxRoomID, 0) + 1)
+    // maxRoomID + 1: the last room was cleared before its door was reached.
+    fault = fmt::format("the snapshot room {0} is outside 0..{1}", room, std::max(maxRoomID, 0) + 1);
   else if (tmx.empty() || !Builder() || !Builder()->HaveTmx(tmx))
     fault = fmt::format("the snapshot layout [{0}] is missing", tmx);
   if (fault.empty()) return true;
@@ -353,7 +354,10 @@ void RoomGenerateBase::OpenDoorNow() {
 
 bool RoomGenerateBase::IsBattleLoad() {
   GameLogic::BattleData().SetLayer(currentRoomID_);
-  if (currentRoomID_ < maxRoomID) return true;
+  // Room maxRoomID is the chapter's last room (its boss room): the door of
+  // the room before it leads in, and only the door of the cleared last room,
+  // numbered past it, ends the run.
+  if (currentRoomID_ <= maxRoomID) return true;
   OnEnd();
   return false;
 }

@@ -1,7 +1,7 @@
 // The headless auto-pilot run of chapter 1 through the real executable: the
 // run record is the last line and one JSON object, a seed gives the same
-// record every time, kills pay experience and gold, and the command line's
-// rules for --autopilot.
+// record every time, kills pay experience and gold, a whole run ends with
+// the boss beaten, and the command line's rules for --autopilot.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -55,6 +55,7 @@ TEST(AutoPilotRunTest, TheRecordIsTheLastLineAndOneJsonObject) {
   ASSERT_TRUE(record.is_object()) << line;
   for (const char* key : {"rooms_cleared", "kills", "level", "gold", "frames", "simulated_seconds"})
     EXPECT_TRUE(record[key].is_number()) << key << " in " << line;
+  EXPECT_TRUE(record["boss_killed"].is_boolean()) << line;
   const std::string result = record.value("result", "");
   EXPECT_TRUE(result == "cleared" || result == "dead" || result == "timeout") << line;
   EXPECT_LE(record["frames"].get<int>(), 600);
@@ -88,6 +89,17 @@ TEST(AutoPilotRunTest, KillsGiveTheHeroExperienceAndGold) {
   ASSERT_GT(record["kills"].get<int>(), 0) << line;
   EXPECT_GT(record["level"].get<int>(), 1) << line;
   EXPECT_GT(record["gold"].get<int>(), 0) << line;
+}
+
+// The whole chapter: its fifteen rooms, the last of them the boss room,
+// whose boss dies before the run ends at that room's door.
+TEST(AutoPilotRunTest, AWholeRunEndsAtTheBossRoomsDoorWithTheBossBeaten) {
+  const std::string line = Record(1, static_cast<int>(app::kAutopilotFrameCap), "boss");
+  const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+  ASSERT_TRUE(record.is_object()) << line;
+  EXPECT_EQ(record.value("result", ""), "cleared") << line;
+  EXPECT_EQ(record["rooms_cleared"].get<int>(), 15) << line;
+  EXPECT_TRUE(record["boss_killed"].get<bool>()) << line;
 }
 
 TEST(AutoPilotRunTest, TheCommandLineRulesOfTheAutoPilot) {

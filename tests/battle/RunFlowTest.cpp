@@ -169,9 +169,12 @@ TEST_F(RunFlowTest, AMainChapterRunGoesFromRoomZeroToTheLastRoom) {
   EXPECT_TRUE(seq.IsDoorOpen());
   EXPECT_EQ(Snap().RoomID, 1);
 
+  // Rooms 1 to `rooms`: the door of each cleared room leads into the next,
+  // and room `rooms` itself, the chapter's last, is played too.
   std::vector<std::string> built;
-  for (int room = 1; room < rooms; ++room) {
+  for (int room = 1; room <= rooms; ++room) {
     ASSERT_TRUE(seq.IsBattleLoad()) << room;
+    EXPECT_FALSE(GameOver()) << room;
     seq.EnterDoor();
     built.push_back(seq.GetRoom(room)->TMXID);
     if (room == emptyRoom) {
@@ -187,7 +190,9 @@ TEST_F(RunFlowTest, AMainChapterRunGoesFromRoomZeroToTheLastRoom) {
     // Cleared: the number has moved on and the snapshot shows it at once.
     EXPECT_EQ(seq.GetCurrentRoomID(), room + 1);
     EXPECT_EQ(Snap().RoomID, room + 1);
-    EXPECT_EQ(*Snap().TmxID, RoomLayout(room + 1));
+    // The layout of the room behind the door; past the last room, the last
+    // room's own.
+    EXPECT_EQ(*Snap().TmxID, RoomLayout(std::min(room + 1, rooms)));
     Seconds(2.4f);
     EXPECT_FALSE(seq.IsDoorOpen()) << room;
     Seconds(0.2f);
@@ -199,11 +204,106 @@ TEST_F(RunFlowTest, AMainChapterRunGoesFromRoomZeroToTheLastRoom) {
     EXPECT_EQ(seq.GetCurrentRoomID(), room + 1);
     EXPECT_EQ(seq.OpenDoorIndex(), room + 1);
   }
-  EXPECT_EQ(built, (std::vector<std::string>{RoomLayout(1), RoomLayout(2), RoomLayout(3), RoomLayout(4)}));
+  EXPECT_EQ(built,
+            (std::vector<std::string>{RoomLayout(1), RoomLayout(2), RoomLayout(3), RoomLayout(4), RoomLayout(5)}));
+  EXPECT_EQ(seq.GetCurrentRoomID(), rooms + 1) << "numbered past the last room once it is cleared";
   EXPECT_FALSE(GameOver());
-  EXPECT_FALSE(seq.IsBattleLoad()) << "the last door ends the run";
+  EXPECT_FALSE(seq.IsBattleLoad()) << "the door of the cleared last room ends the run";
   EXPECT_TRUE(GameOver());
   EXPECT_TRUE(Snap().hasFinishLevel || !Snap().bHaveBattle);
+  EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+// A chapter of three rooms whose last one is its boss room (a boss layout).
+class BossRoomRunTest : public RunFlowTest {
+ protected:
+  void SetUp() override {
+    RunFlowTest::SetUp();
+    rooms = 3;
+    emptyRoom = 0;
+    WriteLayout(kBossLayout, Layout(11, 15, true));
+    StageTableLink::Get().GetStageLevel_RoomIds = [this](int32_t, int32_t room, int32_t, bool, bool, int32_t) {
+      return std::vector<std::string>{room == rooms ? std::string(kBossLayout) : RoomLayout(room)};
+    };
+    RunFlowLink::Get().SendBuff = [this](engine::GameObject*, int32_t id) { buffs.push_back(id); };
+    RunFlowLink::Get().OnInBossRoom = [this](engine::GameObject*) { ++bossRoomsEntered; };
+  }
+  // Enters the room behind the open door, kills its monster and waits for
+  // its door.
+  void PlayRoom(RoomGenerateBase& seq) {
+    seq.EnterDoor();
+    ASSERT_EQ(monsters.size(), 1u);
+    KillAll();
+    Seconds(2.6f);
+    ASSERT_TRUE(seq.IsDoorOpen());
+  }
+  static constexpr const char* kBossLayout = "Lv_T0_B03";
+  std::vector<int32_t> buffs;
+  int bossRoomsEntered = 0;
+};
+
+TEST_F(BossRoomRunTest, TheDoorBeforeTheLastRoomLeadsToTheBossAndTheClearedBossRoomEndsTheRun) {
+  Holder().Mode().HandleInit();
+  RoomGenerateBase& seq = Sequencer();
+  ASSERT_EQ(seq.GetMaxRoomID(), 3);
+  for (int room = 1; room <= 2; ++room) {
+    ASSERT_TRUE(seq.IsBattleLoad()) << room;
+    buffs.clear();
+    PlayRoom(seq);
+  }
+  // Room 2 cleared: its door opens onto the boss room with the boss buff,
+  // and it leads in rather than ending the run.
+  EXPECT_EQ(seq.GetCurrentRoomID(), 3);
+  EXPECT_EQ(buffs, (std::vector<int32_t>{1100}));
+  ASSERT_TRUE(seq.IsBattleLoad());
+  EXPECT_FALSE(GameOver());
+
+  buffs.clear();
+  seq.EnterDoor();
+  ASSERT_NE(seq.GetRoom(3), nullptr);
+  EXPECT_EQ(seq.GetRoom(3)->TMXID, kBossLayout);
+  EXPECT_TRUE(seq.GetRoom(3)->IsBossRoom());
+  EXPECT_EQ(bossRoomsEntered, 1);
+  EXPECT_EQ(seq.GetCurrentRoomID(), 3);
+  EXPECT_TRUE(seq.IsLastRoom());
+  EXPECT_FALSE(seq.IsDoorOpen()) << "the boss holds the door";
+  ASSERT_EQ(monsters.size(), 1u);
+  KillAll();
+  EXPECT_EQ(seq.GetCurrentRoomID(), 4);
+  EXPECT_EQ(Snap().RoomID, 4) << "the snapshot of the cleared last room";
+  EXPECT_EQ(*Snap().TmxID, kBossLayout);
+  Seconds(2.6f);
+  EXPECT_TRUE(seq.IsDoorOpen());
+  EXPECT_TRUE(buffs.empty()) << "no room behind the last door";
+  EXPECT_FALSE(GameOver());
+
+  EXPECT_FALSE(seq.IsBattleLoad()) << "the door of the cleared boss room ends the run";
+  EXPECT_TRUE(GameOver());
+  EXPECT_TRUE(Snap().hasFinishLevel || !Snap().bHaveBattle);
+  EXPECT_EQ(seq.Rooms().count(4), 0u) << "nothing is built past the last room";
+  EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+// An interruption between the boss's death and the last door leaves the
+// snapshot numbered past the last room; the resume plays the last room again
+// instead of throwing the run away.
+TEST_F(BossRoomRunTest, ARunInterruptedAfterTheLastClearResumesInTheLastRoom) {
+  Snap().RoomID = 4;
+  Snap().TmxID = std::string(kBossLayout);
+  Snap().stage = 1;
+  Snap().SetHaveBattle(true, false);
+  Save().BattleIn_In = true;
+  Holder().Mode().HandleInit();
+  RoomGenerateBase& seq = Sequencer();
+  EXPECT_EQ(seq.GetCurrentRoomID(), 3);
+  ASSERT_NE(seq.GetRoom(3), nullptr);
+  EXPECT_EQ(seq.GetRoom(3)->TMXID, kBossLayout);
+  EXPECT_EQ(seq.GetRoom(0), nullptr) << "not a fresh start";
+  ASSERT_EQ(monsters.size(), 1u);
+  KillAll();
+  Seconds(2.6f);
+  EXPECT_FALSE(seq.IsBattleLoad());
+  EXPECT_TRUE(GameOver());
   EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
@@ -240,6 +340,7 @@ TEST_F(RunFlowTest, BadChaptersAndSnapshotsStartFreshWithAReport) {
       {"a room without layout", 3, 2, 0, 0, "", "room 2 has no layout"},
       {"another chapter", 5, -1, 3, 2, "Lv_T_N02", "of stage 3"},
       {"a room outside the chapter", 5, -1, 1, 99, "Lv_T_N02", "room 99 is outside"},
+      {"a room past the last door", 5, -1, 1, 7, "Lv_T_N02", "room 7 is outside 0..6"},
       {"a missing layout", 5, -1, 1, 2, "Lv_X_gone", "layout [Lv_X_gone] is missing"},
   };
   for (const Case& c : cases) {
@@ -468,15 +569,15 @@ TEST_F(ChapterOneRunTest, EveryRoomOfTheChapterIsBuiltFromItsOwnLayout) {
   for (const auto& r : reports)
     if (r.rfind("MapCreator_Water", 0) != 0 && r.rfind("ResourceManager.GetSprite", 0) != 0) all += r + "\n";
   EXPECT_TRUE(all.empty()) << all;
-  ASSERT_EQ(built.size(), 15u) << "the first room and rooms 1 to 14";
+  ASSERT_EQ(built.size(), 16u) << "the first room and rooms 1 to 15";
   EXPECT_EQ(built[0], "firstroom");
   for (size_t i = 1; i < built.size(); ++i) {
     const auto& ids = chapter[static_cast<int>(i)];
     EXPECT_NE(std::find(ids.begin(), ids.end(), built[i]), ids.end()) << i << " " << built[i];
   }
-  // The boss row is the last room's next room: listed, typed, never entered.
+  // The boss row is the chapter's last room, and it is entered.
+  EXPECT_EQ(built[15], "Lv_01_B01");
   ASSERT_NE(seq.GetRoom(15), nullptr);
-  EXPECT_EQ(seq.GetRoom(15)->TMXID, "Lv_01_B01");
   EXPECT_TRUE(seq.GetRoom(15)->IsBossRoom());
 }
 

@@ -409,7 +409,10 @@ TEST_F(EntityHeroTest, EndOfRunIsFinishedOnlyWhenTheLastRoomIsClear) {
     const char* status;
     bool winCleared;
   };
-  for (Case c : {Case{9, true, "send 1", false}, Case{9, false, "send 0", true}, Case{5, true, "send 0", true}}) {
+  // Last room 10: cleared, the number is 11; at 10 the last room is still
+  // ahead or being played, even while no monster is active in it.
+  for (Case c : {Case{11, true, "send 1", false}, Case{11, false, "send 0", true}, Case{10, true, "send 0", true},
+                 Case{9, true, "send 0", true}, Case{5, true, "send 0", true}}) {
     HeroLink::Get().CurrentRoomId = [c] { return c.room; };
     HeroLink::Get().MaxLayer = [] { return 10; };
     HeroLink::Get().CanOpenDoor = [c] { return c.door; };
