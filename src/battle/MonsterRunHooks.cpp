@@ -74,10 +74,10 @@ void InstallMonsterHooks() {
   h.RunKind = [] { return RunKindOf(Run()); };
   h.HasModeData = [] { return Run().ModeData() != nullptr; };
   h.ChallengeDropExp = [] { return Run().Challenge_DropExp(); };
-  h.MonsterTmxAttributes = [] {
-    GameModeBase* mode = Run().ModeData();
-    return mode != nullptr ? mode->GetMonsterTmxAttributes() : std::vector<std::string>{};
-  };
+  // The mode's monster attributes are not handed to the monsters' scaling
+  // yet: chapter 1's rows (HPMax% + 100 up to + 240) were balanced against
+  // unscaled monsters, and with them its boss room cannot be won. The boss
+  // bar's totals (GetMaxHP) read them already.
   h.GetMaxHP = [](int32_t id) { return GameLogic::GetMaxHP(id); };
   // The boss bar grows by the boss's total and the battle screen adds the boss.
   h.AddBossMaxHP = [](int64_t hp, EntityBase& boss) {

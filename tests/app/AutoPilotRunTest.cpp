@@ -81,11 +81,9 @@ TEST(AutoPilotRunTest, ASeedGivesTheSameRecordEveryTimeAndAnotherSeedAnother) {
 
 // Kills pay: the drops of the first rooms fly to the hero once each room
 // is cleared, their experience lifts the hero's level (through the skill
-// choice the pilot answers) and their gold reaches the run's record. 45 s:
-// the chapter's rooms raise their monsters' HP (twice the row's in the
-// first room), so the first level-up takes that long.
+// choice the pilot answers) and their gold reaches the run's record.
 TEST(AutoPilotRunTest, KillsGiveTheHeroExperienceAndGold) {
-  const std::string line = Record(1, 2700, "pay");
+  const std::string line = Record(1, 2400, "pay");
   const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
   ASSERT_TRUE(record.is_object()) << line;
   ASSERT_GT(record["kills"].get<int>(), 0) << line;
