@@ -119,6 +119,19 @@ class GameLogic {
   static void HoldCache(engine::GameObject* o);
   static int32_t GetBulletID() { return BulletID++; }
 
+  // ---- The run's entity pools (none, id 0 or nothing outside a run) ------------------
+  static engine::GameObject* EntityGet(int32_t key, bool isForceNew);
+  static engine::GameObject* EntityBodyGet(int32_t id, bool isForceNew);
+  static void EntityCache(int32_t id, engine::GameObject* o, int32_t maxcount);
+  static void EntityBodyCache(int32_t id, engine::GameObject* o, int32_t maxcount);
+  // A parked entity object of any id, with its id; none and 0 when none.
+  static engine::GameObject* EntityGetRandomExist(int32_t& id);
+  static void ReleaseCacheEntity(int32_t id);
+  static void ReleaseAllEntities();
+  // The maximum HP a monster of that character id has under the current
+  // mode's monster attributes (boss-bar totals); 0 for an id without a row.
+  static int64_t GetMaxHP(int32_t charId);
+
   // ---- Random draws (the game's one seeded generator) --------------------------------
   // Uniform in [min, max], both ends included.
   static float Random(float min, float max);

@@ -99,8 +99,13 @@ void EntityBase::AddEncircleBall(engine::Transform* ball) {
   }
   m_EntityData->mEncircleBall.push_back(ball);
   LayoutEncircleSlots();
+  // The clock holds a handle: an entity destroyed while it still holds balls
+  // is no longer called.
   if (!m_EntityData->mEncircleBall.empty() && EncircleClockIndex == 0)
-    EncircleClockIndex = Zek::Util::TimeClock::Register("EncircleBall", encircldelaytime, [this] { StartEncircl(); });
+    EncircleClockIndex =
+        Zek::Util::TimeClock::Register("EncircleBall", encircldelaytime, [self = engine::Ref<EntityBase>(this)] {
+          if (self != nullptr) self->StartEncircl();
+        });
 }
 
 void EntityBase::LayoutEncircleSlots() {

@@ -36,7 +36,7 @@ void EntityBossBase::FaceRandomDiagonal() {
 }
 
 int64_t EntityBossBase::OwnPlus(std::initializer_list<std::pair<int32_t, int32_t>> parts) {
-  int64_t total = EntityMonsterBase::GetBossHP();
+  int64_t total = EntityMonsterBase::GetBossHP().value_or(0);
   for (const auto& [count, id] : parts) total += static_cast<int64_t>(count) * MonsterLink::Get().GetMaxHP(id);
   return total;
 }
@@ -46,20 +46,20 @@ void EntityBoss5004::OnInit() {
   InitAfter();
   InitDivideID();
 }
-int64_t EntityBoss5004::GetBossHP() { return OwnPlus({{2, 3008}, {4, 3009}, {8, 3010}}); }
+std::optional<int64_t> EntityBoss5004::GetBossHP() { return OwnPlus({{2, 3008}, {4, 3009}, {8, 3010}}); }
 
 void EntityBoss5014::OnInit() {
   EntityBossBase::OnInit();
   InitAfter();
 }
-int64_t EntityBoss5014::GetBossHP() { return OwnPlus({{2, 3058}, {4, 3059}, {8, 3060}}); }
+std::optional<int64_t> EntityBoss5014::GetBossHP() { return OwnPlus({{2, 3058}, {4, 3059}, {8, 3060}}); }
 
 void EntityBoss5018::OnInit() { EntityBossBase::OnInit(); }
-int64_t EntityBoss5018::GetBossHP() { return OwnPlus({{2, 3061}, {6, 3062}}); }
+std::optional<int64_t> EntityBoss5018::GetBossHP() { return OwnPlus({{2, 3061}, {6, 3062}}); }
 
 void EntityBoss5027::OnInit() {
   EntityBossBase::OnInit();
   InitDivideID();
   PlayEffect(3100021);
 }
-int64_t EntityBoss5027::GetBossHP() { return OwnPlus({{6, 3073}, {12, 3074}}); }
+std::optional<int64_t> EntityBoss5027::GetBossHP() { return OwnPlus({{6, 3073}, {12, 3074}}); }

@@ -24,7 +24,7 @@ class EntityBoss5004 : public EntityBossBase {
   EntityBoss5004() { ClassName = "EntityBoss5004"; }
   void OnInit() override;
   void InitAfter() { FaceRandomDiagonal(); }
-  int64_t GetBossHP() override;
+  std::optional<int64_t> GetBossHP() override;
 };
 
 class EntityBoss5008 : public EntityBossBase {
@@ -37,7 +37,7 @@ class EntityBoss5014 : public EntityBossBase {
   EntityBoss5014() { ClassName = "EntityBoss5014"; }
   void OnInit() override;
   void InitAfter() { FaceRandomDiagonal(); }
-  int64_t GetBossHP() override;
+  std::optional<int64_t> GetBossHP() override;
 };
 
 class EntityBoss5018 : public EntityBossBase {
@@ -45,7 +45,7 @@ class EntityBoss5018 : public EntityBossBase {
   EntityBoss5018() { ClassName = "EntityBoss5018"; }
   void OnInit() override;
   void InitAfter() {}
-  int64_t GetBossHP() override;
+  std::optional<int64_t> GetBossHP() override;
 };
 
 class EntityBoss5021 : public EntityBossBase {
@@ -62,5 +62,5 @@ class EntityBoss5027 : public EntityBossBase {
  public:
   EntityBoss5027() { ClassName = "EntityBoss5027"; }
   void OnInit() override;
-  int64_t GetBossHP() override;
+  std::optional<int64_t> GetBossHP() override;
 };

@@ -9,6 +9,7 @@
 EntityCacheManager::~EntityCacheManager() = default;
 
 engine::Transform* EntityCacheManager::Node() {
+  if (engine::Transform* pool = MonsterLink::Get().PoolNode()) return pool;
   if (node_ == nullptr) {
     node_ = engine::GameObject::Create("EntityCache");
     node_->SetActive(false);

@@ -3,10 +3,13 @@
 #include <utility>
 
 #include "ai/AIBase.h"
+#include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityMonsterBase.h"
 #include "entities/MonsterLink.h"
+#include "framework/links/SdkManager.h"
 #include "platform/core/Log.h"
+#include "tables/Character_Char.h"
 
 EntityCallBase::EntityCallBase() { ClassName = "EntityCallBase"; }
 EntityCallBase::~EntityCallBase() {
@@ -69,4 +72,15 @@ void EntityCallBase::OnDeInitLogic() {
     m_AIBase->DeInit();
     retiredAI_ = std::move(m_AIBase);
   }
+}
+
+std::optional<int64_t> EntityCallBase::GetBossHP() {
+  const int32_t id = m_Data != nullptr ? m_Data->CharID : ClassID;
+  Zek::link::SdkManager::Bugly_Report("EntityBase", "Entity " + std::to_string(id) + " not achieve [GetBossHP]");
+  return std::nullopt;
+}
+
+void EntityCallBase::InitBossHP() {
+  if (m_Type != EntityType::Boss || bDivide || bCall) return;
+  if (const std::optional<int64_t> total = GetBossHP()) MonsterLink::Get().AddBossMaxHP(*total, *this);
 }

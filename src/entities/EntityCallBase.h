@@ -6,7 +6,9 @@
 // the AI down with the entity's logic.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "entities/EntityBase.h"
@@ -30,6 +32,12 @@ class EntityCallBase : public EntityBase {
   void OnDeInitLogic() override;
   void RemoveMove() override;
   void OnDeadBefore() override;
+  // A boss that is neither a split child nor summoned adds its total to the
+  // run's boss bar.
+  void InitBossHP() override;
+  // The HP the boss bar counts for this entity. Kinds that can be bosses
+  // answer it; others report the missing answer (none is counted).
+  virtual std::optional<int64_t> GetBossHP();
 
   engine::Ref<EntityBase> m_Parent;
 

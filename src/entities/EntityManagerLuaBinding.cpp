@@ -203,6 +203,8 @@ void RegisterEntityManagerLuaBindings() {
       .Method("GetRoundSelfEntities", &M::GetRoundSelfEntities)
       .Method("GetEntitiesInCamera", &M::GetEntitiesInCamera)
       .Static("IsObstacleBetweenEntities", &M::IsObstacleBetweenEntities)
+      .Static("PreLoadEntities", &M::PreLoadEntities)
+      .Static("ReleasePreLoadEntities", &M::ReleasePreLoadEntities)
       .Method("IsHearNearWall", &M::IsHearNearWall);
 
   LuaClassInfo& info = LuaObjects::Declare("EntityManager", typeid(M));

@@ -11,6 +11,7 @@
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
+#include "framework/visual/MarkerHelpers.h"
 #include "platform/core/Log.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/res/ComponentTypes.h"
@@ -132,10 +133,6 @@ void EntityMonsterBase::StartInit() {
     kind = MonsterDrop::Kind::Challenge101;
   mDrop = MonsterLink::Get().MakeDrop(kind);
   if (mDrop) mDrop->Init(m_SoldierData, m_EntityData != nullptr ? m_EntityData->MaxHP : 0);
-}
-
-void EntityMonsterBase::InitBossHP() {
-  if (m_Type == EntityType::Boss && !bDivide && !bCall) MonsterLink::Get().AddBossMaxHP(GetBossHP(), *this);
 }
 
 void EntityMonsterBase::OnDeInitLogic() {
@@ -305,7 +302,7 @@ void EntityMonsterBase::DeadCallBack(bool isShowEff, bool isCount, bool /*isClea
 
 // ---- Other -------------------------------------------------------------------------------------
 
-int64_t EntityMonsterBase::GetBossHP() { return m_EntityData != nullptr ? m_EntityData->MaxHP : 0; }
+std::optional<int64_t> EntityMonsterBase::GetBossHP() { return m_EntityData != nullptr ? m_EntityData->MaxHP : 0; }
 
 void EntityMonsterBase::StartCall() {
   ShowHP(false);
@@ -335,6 +332,7 @@ engine::GameObject* EntityMonsterBase::Indicator(engine::Ref<engine::GameObject>
   if (source == nullptr) return nullptr;
   engine::Transform* parent = nullptr;
   if (placement == kOnBody && child != nullptr) parent = child->transform();
+  if (placement == kOnRoot) parent = MonsterLink::Get().UIRootNode();
   field = engine::Instantiate(source, parent);
   if (field == nullptr) return nullptr;
   field->SetName(name);
@@ -429,7 +427,7 @@ void EntityMonsterBase::updateTargetQuad(bool active, float scale, engine::Vecto
   o->transform()->SetLocalPosition(pos);
   o->transform()->SetRotation(engine::Quaternion::Euler(rotation.x, rotation.y, rotation.z));
 }
-void EntityMonsterBase::updateTargetAdjustableFan(bool active, float /*angle*/, float scale, engine::Vector3 pos,
+void EntityMonsterBase::updateTargetAdjustableFan(bool active, float angle, float scale, engine::Vector3 pos,
                                                   engine::Vector3 rotation) {
   engine::GameObject* o = TargetAdjustableFan();
   if (o == nullptr) return;
@@ -438,8 +436,10 @@ void EntityMonsterBase::updateTargetAdjustableFan(bool active, float /*angle*/, 
   o->transform()->SetLocalScale(Divided(engine::Vector3::One() * scale, body));
   o->transform()->SetLocalPosition(pos);
   o->transform()->SetRotation(engine::Quaternion::Euler(rotation.x, rotation.y, rotation.z));
+  if (active)
+    if (auto* fan = o->GetComponentInChildren<::TargetTipRing>(true)) fan->UpdateFill(angle);
 }
-void EntityMonsterBase::updateTargetAdjustableRing(bool active, float /*inner*/, float scale, engine::Vector3 pos,
+void EntityMonsterBase::updateTargetAdjustableRing(bool active, float inner, float scale, engine::Vector3 pos,
                                                    engine::Vector3 rotation) {
   engine::GameObject* o = TargetAdjustableRing();
   if (o == nullptr) return;
@@ -447,4 +447,6 @@ void EntityMonsterBase::updateTargetAdjustableRing(bool active, float /*inner*/,
   o->transform()->SetLocalScale(engine::Vector3::One() * scale);
   o->transform()->SetLocalPosition(pos);
   o->transform()->SetRotation(engine::Quaternion::Euler(rotation.x, rotation.y, rotation.z));
+  if (active)
+    if (auto* ring = o->GetComponentInChildren<::TargetAdjustableRing>(true)) ring->UpdateFill(inner);
 }

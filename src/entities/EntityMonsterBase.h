@@ -62,9 +62,6 @@ class EntityMonsterBase : public EntityCallBase {
   void OnDeInitLogic() override;
   void UpdateProcess(float delta) override;
   void UpdateFixed() override;
-  // A boss that is neither a split copy nor summoned adds its total to the
-  // run's boss bar.
-  void InitBossHP() override;
 
   // ---- Hits and contact --------------------------------------------------------------
   bool SetHitted(const HittedData& data) override;
@@ -103,7 +100,7 @@ class EntityMonsterBase : public EntityCallBase {
 
   // ---- Other ---------------------------------------------------------------------------------
   // The monster's maximum HP; bosses whose bar counts their copies add them.
-  virtual int64_t GetBossHP();
+  std::optional<int64_t> GetBossHP() override;
   // The HP bar hidden for 0.3 s (summoned monsters).
   void StartCall();
   // Starts a split family named by this monster's instance id.

@@ -44,4 +44,4 @@ void EntityTowerBase::UpdateFixed() {
   if (!GetIsDead() && m_MoveCtrl) m_MoveCtrl->StepMove();
 }
 
-int64_t EntityTowerBase::GetBossHP() { return m_EntityData != nullptr ? m_EntityData->MaxHP : 0; }
+std::optional<int64_t> EntityTowerBase::GetBossHP() { return m_EntityData != nullptr ? m_EntityData->MaxHP : 0; }

@@ -12,7 +12,7 @@ class EntityTowerBase : public EntityCallBase {
   void OnCreateModel() override;
   void UpdateProcess(float delta) override;
   void UpdateFixed() override;
-  int64_t GetBossHP();
+  std::optional<int64_t> GetBossHP() override;
 };
 
 class EntityTower8001 : public EntityTowerBase {};

@@ -17,6 +17,8 @@ MonsterLink::Hooks Defaults() {
   h.Registry = []() -> EntityManager* { return nullptr; };
   h.BattleNode = []() -> engine::Transform* { return nullptr; };
   h.BulletNode = []() -> engine::Transform* { return nullptr; };
+  h.UIRootNode = []() -> engine::Transform* { return nullptr; };
+  h.PoolNode = []() -> engine::Transform* { return nullptr; };
   h.SubscribeRoomChange = [](std::function<void()>) { return int32_t{0}; };
   h.UnsubscribeRoomChange = [](int32_t) {};
   h.PlayEffectAt = [](int32_t, engine::Vector3) {};

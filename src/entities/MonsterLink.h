@@ -80,6 +80,11 @@ class MonsterLink {
     // go back to; none (the scene root) by default.
     std::function<engine::Transform*()> BattleNode;
     std::function<engine::Transform*()> BulletNode;
+    // The node parked pool objects wait under; none by default (the pools
+    // then keep a hidden node of their own).
+    std::function<engine::Transform*()> PoolNode;
+    // The UI root node the fan indicator hangs under; none by default.
+    std::function<engine::Transform*()> UIRootNode;
     // The run's room event: a subscription token, and its end; none.
     std::function<int32_t(std::function<void()>)> SubscribeRoomChange;
     std::function<void(int32_t)> UnsubscribeRoomChange;

@@ -1,7 +1,10 @@
 #include "entity_view/DeathSlowMotionEffect.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "battle/GameNode.h"
+#include "battle/links/RunLink.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityManager.h"
@@ -21,10 +24,12 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) { return a + (b - a) * t; }
 }  // namespace
 
-DeathSlowMotionEffect* DeathSlowMotionEffect::Activate(engine::GameObject* holder, const engine::Vector3* point) {
+DeathSlowMotionEffect* DeathSlowMotionEffect::Activate(engine::GameObject* holder, const engine::Vector3* point,
+                                                       std::function<engine::Camera*()> camera) {
   if (holder == nullptr) return nullptr;
   auto* effect = holder->GetComponent<DeathSlowMotionEffect>();
   if (effect == nullptr) effect = holder->AddComponent<DeathSlowMotionEffect>();
+  if (camera) effect->cameraSource = std::move(camera);
   if (point != nullptr)
     effect->ActivateDeathSlowMotion(*point);
   else
@@ -130,17 +135,22 @@ void StrenghEffectCtrl::InitMesh(EntityBase& entity) {
 
 namespace {
 
-void InstallStrengh() {
+void InstallLinks() {
   MonsterLink::Get().InitStrenghMesh = [](engine::GameObject& effect, EntityBase& entity) {
     if (auto* ctrl = effect.GetComponent<StrenghEffectCtrl>()) ctrl->InitMesh(entity);
+  };
+  // The scene nodes' slow motion (their room-state gate passed) runs on the
+  // object they made for it, looking through the battle camera.
+  RunLink::Get().ActivateDeathSlowMotion = [](const engine::Vector3* point) {
+    DeathSlowMotionEffect::Activate(GameNode::SlowMotionEffect(), point, [] { return GameNode::m_Camera(); });
   };
 }
 
 const bool kRegistered = [] {
   engine::ComponentTypes::Register<StrenghEffectCtrl>("StrenghEffectCtrl");
-  InstallStrengh();
+  InstallLinks();
   return true;
 }();
-const engine::ResetRegistry::Entry kReset("entity_view.StrenghEffectCtrl", &InstallStrengh);
+const engine::ResetRegistry::Entry kReset("entity_view.DeathSlowMotionEffect", &InstallLinks);
 
 }  // namespace

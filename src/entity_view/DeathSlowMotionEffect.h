@@ -25,8 +25,9 @@ class EntityBase;
 class DeathSlowMotionEffect : public engine::Component {
  public:
   // Gets (or adds) the component on its holder and activates it, at the
-  // point when one is given.
-  static DeathSlowMotionEffect* Activate(engine::GameObject* holder, const engine::Vector3* point);
+  // point when one is given; `camera`, when given, becomes its camera source.
+  static DeathSlowMotionEffect* Activate(engine::GameObject* holder, const engine::Vector3* point,
+                                         std::function<engine::Camera*()> camera = {});
 
   // Focus on the first entity of the live list; ignored during the slow phase.
   void ActivateDeathSlowMotion();

@@ -8,9 +8,12 @@
 #include <string>
 
 #include "EntitiesFixture.h"
+#include "entities/EntityCacheManager.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
+#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
+#include "entities/MonsterLink.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
@@ -205,6 +208,19 @@ TEST_F(EntityManagerScriptTest, PointAndListQueriesAndTheRoomTeardown) {
     assert(mgr:GetEntityCount() == 0 and mgr.Self:gameObject():name() == "hero")
   )");
   EXPECT_EQ(manager->GetEntityCount(), 0);
+}
+
+TEST_F(EntityManagerScriptTest, TheScriptsPreloadAndReleaseParkedCopies) {
+  EntityCacheManager pools;
+  EntityLink::Get().EntityCache = [&pools] { return &pools; };
+  MonsterLink::Get().EntityPath = [](int32_t) { return std::string("Game/Soldier/Monster"); };
+  Run("EntityManager.PreLoadEntities(3002, 5, 3)");
+  Steps(1);
+  EXPECT_EQ(pools.CountEntity(3002), 3);
+  EXPECT_EQ(pools.CountEntityBody(3002), 3);
+  Run("EntityManager.ReleasePreLoadEntities(3002)");
+  EXPECT_EQ(pools.CountEntity(3002), 0);
+  EXPECT_EQ(pools.CountEntityBody(3002), 0);
 }
 
 }  // namespace

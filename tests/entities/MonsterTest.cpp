@@ -607,6 +607,13 @@ TEST_F(MonsterTest, BossBarsSumTheirCopiesAndBossesFaceADiagonal) {
   // Summoned bosses add nothing.
   Make("Game/Soldier/Boss5018", 5018, {.call = true, .roomType = 3});
   EXPECT_EQ(bar.size(), 1u);
+  // A kind with no boss-bar answer (a part body placed in a boss room) is
+  // reported with its id and counts nothing.
+  Ref<EntityBase> part = EntityCreator::Create("Game/PartBody/PartBodyNode1801", 1801, {.roomType = 3});
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->m_Type, EntityType::Boss);
+  EXPECT_EQ(Errors("Entity 1801 not achieve [GetBossHP]"), 1);
+  EXPECT_EQ(bar.size(), 1u);
 
   std::set<float> facings;
   for (uint64_t seed = 1; seed <= 12; ++seed) {
@@ -790,6 +797,13 @@ TEST_F(MonsterTest, EncirclingBallsTakeWholeDegreeSlots) {
   EXPECT_EQ(balls[0]->transform()->parent(), owner->EncircleBallParent->transform());
   for (int i = 2; i >= 0; --i) owner->RemoveEncircleBall(balls[static_cast<size_t>(i)]->transform());
   EXPECT_EQ(owner->EncircleClockIndex, 0);
+
+  // An entity destroyed while it still holds a ball is not called by the
+  // clock any more (under the sanitisers this would read freed memory).
+  EntityMonsterBase* gone = Make();
+  gone->AddEncircleBall(engine::GameObject::Create("ball")->transform());
+  engine::DestroyImmediate(gone->gameObject());
+  Steps(10);
 }
 
 }  // namespace

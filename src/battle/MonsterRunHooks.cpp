@@ -1,0 +1,130 @@
+// The battle's side of the monsters' hooks and of the combat rules' hooks
+// the monster kinds rely on: the run's nodes, room event and effects, the
+// kind of run and its mode data, the mode's monster attributes, the entity
+// pools, the boss bar, and the last-kill slow motion of a boss room. Filled
+// again after every engine reset, after the entities' own links went back
+// to their defaults (the entry's name sorts after theirs).
+#include <any>
+#include <string>
+
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/GameModeBase.h"
+#include "battle/GameNode.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
+#include "battle/links/ServiceLink.h"
+#include "battle/links/WindowLink.h"
+#include "entities/CombatLink.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
+#include "entities/MonsterLink.h"
+#include "maps/MapCreator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/ResetRegistry.h"
+#include "platform/core/Transform.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
+
+namespace {
+
+BattleModuleData& Run() { return GameLogic::BattleData(); }
+
+ReleaseModeManager* Mode() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->ModeIfAny() : nullptr;
+}
+
+engine::Transform* NodeOf(engine::GameObject* o) { return o != nullptr ? o->transform() : nullptr; }
+
+MonsterRunKind RunKindOf(BattleModuleData& run) {
+  if (run.IsEnterMaterialDungeon()) return MonsterRunKind::MaterialDungeon;
+  if (run.IsEnterGoldDungeon()) return MonsterRunKind::GoldDungeon;
+  if (run.IsEnterCrystalDungeon()) return MonsterRunKind::CrystalDungeon;
+  if (run.IsEnterParkourMode()) return MonsterRunKind::Parkour;
+  // Past the four dungeons, a survivor-style run is a survivor chapter.
+  if (run.isEnterSurvivor()) return MonsterRunKind::SurvivorChapter;
+  return MonsterRunKind::Main;
+}
+
+void InstallMonsterHooks() {
+  MonsterLink::Hooks& h = MonsterLink::Get();
+  h.BattleNode = [] { return NodeOf(GameNode::m_Battle()); };
+  h.BulletNode = [] { return NodeOf(GameNode::m_BulletParent()); };
+  h.UIRootNode = [] { return NodeOf(GameNode::m_Root()); };
+  h.PoolNode = [] { return NodeOf(GameNode::m_PoolParent()); };
+  h.dotLogStrMsg = [](int32_t code, const std::string& text) { ServiceLink::Get().dotLogStrMsg(code, text); };
+  h.SubscribeRoomChange = [](std::function<void()> handler) -> int32_t {
+    ReleaseModeManager* mode = Mode();
+    if (mode == nullptr) return 0;
+    return mode->SubscribeGotoNextRoom([handler = std::move(handler)](const RoomGenerateBase::Room&) { handler(); });
+  };
+  h.UnsubscribeRoomChange = [](int32_t token) {
+    if (ReleaseModeManager* mode = Mode()) mode->UnsubscribeGotoNextRoom(token);
+  };
+  h.PlayEffectAt = [](int32_t fxId, engine::Vector3 at) { GameLogic::PlayEffect(fxId, at); };
+  h.CreateBullet = [](EntityBase& shooter, int32_t weaponId, engine::Transform* from, float yaw) {
+    const engine::Vector3 at = from != nullptr ? from->position() : shooter.position();
+    BulletPools::Bullet().CreateBullet(&shooter, weaponId, at, yaw);
+  };
+  h.EntityPath = [](int32_t id) { return MapCreator::GetEntityPath(id); };
+
+  h.RunKind = [] { return RunKindOf(Run()); };
+  h.HasModeData = [] { return Run().ModeData() != nullptr; };
+  h.ChallengeDropExp = [] { return Run().Challenge_DropExp(); };
+  // The mode's monster attributes are not handed to the monsters' scaling
+  // yet: chapter 1's rows (HPMax% + 100 up to + 240) were balanced against
+  // unscaled monsters, and with them its boss room cannot be won. The boss
+  // bar's totals (GetMaxHP) read them already.
+  h.GetMaxHP = [](int32_t id) { return GameLogic::GetMaxHP(id); };
+  // The boss bar grows by the boss's total and the battle screen adds the boss.
+  h.AddBossMaxHP = [](int64_t hp, EntityBase& boss) {
+    Run().AddBossMaxHP(hp);
+    WindowLink::Get().SendNotification("BATTLE_UI_BOSSHP_UPDATENEW", std::any(&boss));
+  };
+
+  // The run's kind as every entity reads it: the drop strategy by game mode,
+  // the AI's survivor class first, the challenge additions; buffs without
+  // arguments (the boss-kill reward, a contact buff).
+  EntityLink::Hooks& e = EntityLink::Get();
+  e.EntityCache = []() -> EntityCacheManager* {
+    ReleaseManager* release = GameLogic::Release();
+    return release != nullptr ? &release->EntityCache() : nullptr;
+  };
+  e.GameMode = [] { return static_cast<int32_t>(Run().GetMode()); };
+  e.IsEnterSurvivor = [] { return Run().isEnterSurvivor(); };
+  e.IsEnterSourceChallenge = [] { return Run().isEnterSourceChallenge(); };
+  e.SendBuff = [](EntityBase* target, EntityBase* source, int32_t buffId) {
+    GameLogic::SendBuffInternal(target, source, buffId, std::nullopt);
+  };
+}
+
+void InstallCombatHooks() {
+  CombatLink::Hooks& h = CombatLink::Get();
+  h.ChallengeRecoverHP = [] { return Run().Challenge_RecoverHP(); };
+  h.IsGoldDungeon = [] { return Run().IsEnterGoldDungeon(); };
+  h.BossChangeHP = [](int64_t change) { Run().BossChangeHP(change); };
+  // The registry's live list, and the room type the map builder built.
+  h.EntityCount = [] {
+    ReleaseManager* release = GameLogic::Release();
+    return release != nullptr && release->HasEntity() ? release->Entity().GetEntityCount() : 0;
+  };
+  h.IsBossRoom = [] {
+    ReleaseManager* release = GameLogic::Release();
+    MapCreator* map = release != nullptr ? release->MapCreatorIfAny() : nullptr;
+    return map != nullptr && map->GetRoomType() == RoomGenerateBase::RoomType::eBoss;
+  };
+  h.ActivateDeathSlowMotion = [] { GameNode::ActivateDeathSlowMotion(); };
+}
+
+void Install() {
+  InstallMonsterHooks();
+  InstallCombatHooks();
+}
+
+const bool kInstalledAtStart = (Install(), true);
+const engine::ResetRegistry::Entry kReset("monsters.BattleHooks", &Install);
+
+}  // namespace
