@@ -343,6 +343,11 @@ int InitRoomEntity(engine::GameObject& o, const MapCreatorCreateData& d, RoomGen
 // the kill counters, the live-enemy count, hits and the scripts' tuning.
 void InstallMonsters() {
   MapCreatorLink::Get().initEntity = &InitRoomEntity;
+  // A reused spawn (a summoner's brood) takes a parked copy, or a new one
+  // from the template when none waits.
+  MapCreatorLink::Get().entityFromCache = [](int id) {
+    return engine::Ref<engine::GameObject>(GameLogic::EntityGet(id, false));
+  };
   MonsterLink::Hooks& h = MonsterLink::Get();
   h.MakeMoveControl = [](EntityBase& e) -> std::unique_ptr<EntityMoveControl> {
     auto move = std::make_unique<MoveControl>();

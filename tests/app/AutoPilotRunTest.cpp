@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -37,15 +38,23 @@ std::string LastLine(const std::string& text) {
   return last;
 }
 
-// The record of one auto-pilot run on a fresh data folder.
-std::string Record(uint64_t seed, int frames, const std::string& tag) {
+// The record of one auto-pilot run on a fresh data folder; the run's error
+// lines go to `errors` when it is given.
+std::string Record(uint64_t seed, int frames, const std::string& tag, std::vector<std::string>* errors = nullptr) {
   const auto data = std::filesystem::path(ROOMFALL_BINARY_DIR) / "test-tmp" / ("autopilot_" + tag);
   std::filesystem::remove_all(data);
   std::filesystem::create_directories(data);
+  const auto log = data.string() + ".log";
   const std::string out =
       RunCommand(std::string(ROOMFALL_EXE) + " --headless --autopilot --seed " + std::to_string(seed) + " --frames " +
-                 std::to_string(frames) + " --data-dir " + data.string() + " 2>/dev/null");
+                 std::to_string(frames) + " --data-dir " + data.string() + " 2>" + log);
+  if (errors != nullptr) {
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);)
+      if (line.find("[error]") != std::string::npos) errors->push_back(line);
+  }
   std::filesystem::remove_all(data);
+  std::filesystem::remove(log);
   return LastLine(out);
 }
 
@@ -92,14 +101,17 @@ TEST(AutoPilotRunTest, KillsGiveTheHeroExperienceAndGold) {
 }
 
 // The whole chapter: its fifteen rooms, the last of them the boss room,
-// whose boss dies before the run ends at that room's door.
+// whose boss dies before the run ends at that room's door; nothing the run
+// asks of the content or the wiring is missing on the way.
 TEST(AutoPilotRunTest, AWholeRunEndsAtTheBossRoomsDoorWithTheBossBeaten) {
-  const std::string line = Record(1, static_cast<int>(app::kAutopilotFrameCap), "boss");
+  std::vector<std::string> errors;
+  const std::string line = Record(1, static_cast<int>(app::kAutopilotFrameCap), "boss", &errors);
   const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
   ASSERT_TRUE(record.is_object()) << line;
   EXPECT_EQ(record.value("result", ""), "cleared") << line;
   EXPECT_EQ(record["rooms_cleared"].get<int>(), 15) << line;
   EXPECT_TRUE(record["boss_killed"].get<bool>()) << line;
+  EXPECT_TRUE(errors.empty()) << errors.size() << " error lines, the first: " << errors.front();
 }
 
 TEST(AutoPilotRunTest, TheCommandLineRulesOfTheAutoPilot) {
