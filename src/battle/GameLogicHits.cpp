@@ -287,7 +287,9 @@ void GameLogic::ShowHPMaxChange(int64_t change) {
   HitStruct hs;
   hs.real_hit = change;
   hs.type = HitType::HPMaxChange;
-  CreateHPChanger(nullptr, nullptr, hs);
+  // The text stands on the hero.
+  engine::GameObject* self = Self();
+  CreateHPChanger(nullptr, self != nullptr ? self->GetComponent<EntityBase>() : nullptr, hs);
 }
 
 engine::GameObject* GameLogic::HpChangerCanvas() {

@@ -70,34 +70,30 @@ void BulletBase::Cast(float b, float d) {
   const Vector3 p = mTransform->position();
   const float s = mTransform->localScale().x;
   const engine::Physics::Skip skip(ownColliders_.data(), ownColliders_.size());
-  auto append = [this](std::vector<engine::RaycastHit>&& found) {
-    hits_.insert(hits_.end(), found.begin(), found.end());
-  };
+  constexpr auto kTriggers = engine::QueryTriggerInteraction::UseGlobal;
+  // The hits go straight into the reused buffer (the boxes' one after another).
   if (m_Data->Ballistic == 1) {
     if (!bbMoveEnable) return;
     const float back = std::clamp(d, 0.0f, 0.8f);
-    append(engine::Physics::RaycastAll(p - dir * back, dir, d + back, mask, engine::QueryTriggerInteraction::UseGlobal,
-                                       skip));
+    engine::Physics::RaycastAll(p - dir * back, dir, d + back, hits_, mask, kTriggers, skip);
   } else if (!boxList.empty()) {
     if (!boxList[0]->enabled()) return;
+    const engine::Quaternion rotation = mTransform->rotation();
     for (engine::BoxCollider* box : boxList) {
       const Vector3 centre = mTransform->TransformPoint(box->center() - Vector3(0, 0, b));
       const Vector3 half = box->size() * (s * 0.5f);
-      append(engine::Physics::BoxCastAll(centre, half, dir, mTransform->rotation(), length, mask,
-                                         engine::QueryTriggerInteraction::UseGlobal, skip));
+      engine::Physics::BoxCastAll(centre, half, dir, rotation, length, hits_, mask, kTriggers, skip);
     }
   } else if (!sphereList.empty()) {
     if (!sphereList[0]->enabled()) return;
-    append(engine::Physics::SphereCastAll(p - dir * b, s * sphereList[0]->radius(), dir, length, mask,
-                                          engine::QueryTriggerInteraction::UseGlobal, skip));
+    engine::Physics::SphereCastAll(p - dir * b, s * sphereList[0]->radius(), dir, length, hits_, mask, kTriggers, skip);
   } else if (!capsuleList.empty()) {
     engine::CapsuleCollider* cap = capsuleList[0];
     if (!cap->enabled()) return;
     const Vector3 up(0, 1, 0);
     const float h = cap->height();
-    append(engine::Physics::CapsuleCastAll(p + up * ((h - 1) * 0.5f) - dir * b, p - up * ((h - 1) * 0.5f) - dir * b,
-                                           s * cap->radius(), dir, length, mask,
-                                           engine::QueryTriggerInteraction::UseGlobal, skip));
+    engine::Physics::CapsuleCastAll(p + up * ((h - 1) * 0.5f) - dir * b, p - up * ((h - 1) * 0.5f) - dir * b,
+                                    s * cap->radius(), dir, length, hits_, mask, kTriggers, skip);
   }
 }
 

@@ -1,11 +1,13 @@
 // Rebounds, ejects, splash and tracking with the configured factors (rebound
 // damage 0.8, rebound speed 0.6, eject 0.2): what each bounce does to speed
 // and damage, the same wall touched twice, ejects between two monsters, the
-// half disc of splash behind a hit, and a tracking bullet whose target dies.
+// half disc of splash behind a hit, a tracking bullet whose target dies, the
+// fly-off that fades a bullet back into its pool, and the short hit window.
 #include "WeaponsFixture.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace weaponstest {
 namespace {
@@ -121,6 +123,55 @@ TEST_F(WeaponsTest, TrackingBulletFliesStraightOnWhenItsTargetDies) {
   Steps(5);
   EXPECT_EQ(b->bulletAngle, heading);
   EXPECT_EQ(b->mTrackTarget.Get(), target);  // no new target chosen
+}
+
+// A fly-off moves the stopped bullet away behind it and fades it; once faded
+// the bullet goes back to its pool (before, nothing drove the fly-off and the
+// bullet stayed out of its pool for good). Without its fade callback it is
+// reported and still goes back.
+TEST_F(WeaponsTest, FlyOffFadesTheBulletBackIntoItsPool) {
+  for (const bool withFade : {true, false}) {
+    SCOPED_TRACE(withFade ? "with fade" : "without fade");
+    BulletManager& pool = BulletPools::Bullet();
+    BulletBase* b = pool.CreateBullet(nullptr, 9011, {0, 0, 0}, 0);
+    ASSERT_NE(b, nullptr);
+    const size_t idle = pool.IdleCount(9011);
+    std::vector<float> alphas;
+    b->meshAlphaAction = nullptr;
+    if (withFade) b->meshAlphaAction = [&](float a) { alphas.push_back(a); };
+    b->Catapult();
+    EXPECT_FALSE(b->bbMoveEnable);
+    EXPECT_FALSE(b->sphereList[0]->enabled());
+    Steps(30);
+    EXPECT_FALSE(b->bInit);
+    EXPECT_EQ(pool.IdleCount(9011), idle + 1);
+    const engine::Vector3 p = b->transform()->position();
+    EXPECT_LT(p.z, 0.0f);  // away behind it (120 to 240 degrees off its heading)
+    EXPECT_NEAR(std::sqrt(p.x * p.x + p.z * p.z), 6 * 0.6f / 4, 0.15f);  // 6 m/s until the alpha is below 0.4
+    if (withFade) {
+      ASSERT_FALSE(alphas.empty());
+      EXPECT_LT(alphas.front(), 1.0f);
+      EXPECT_EQ(alphas.back(), 0.0f);
+    }
+    EXPECT_EQ(Errors("BulletBase_Skill.Catapult"), withFade ? 0 : 1);
+  }
+}
+
+TEST_F(WeaponsTest, HitWindowOpensAfterItsDelayForThreeHundredths) {
+  BulletBase* b = BulletPools::Bullet().CreateBullet(nullptr, 9004, {0, 0, 0}, 0);
+  ASSERT_NE(b, nullptr);
+  engine::SphereCollider* c = b->sphereList.at(0);
+  b->SetBoxEnableOnce(0.5f);
+  std::vector<int> open;
+  for (int step = 1; step <= 45; ++step) {
+    Steps(1);
+    if (c->enabled()) open.push_back(step);
+  }
+  // Open from the step that passes 0.5 s until the one that passes 0.53 s.
+  ASSERT_FALSE(open.empty());
+  EXPECT_NEAR(open.front(), 30, 1);
+  EXPECT_LE(open.size(), 3u);
+  EXPECT_FALSE(c->enabled());
 }
 
 }  // namespace

@@ -68,6 +68,35 @@ TEST_F(WeaponsTest, AWeakHitStillDealsOne) {
   EXPECT_EQ(Values(m), (std::vector<int64_t>{-1}));
 }
 
+// Attacks above 2^31 reach the target whole, pass-through factors included
+// (values a shooter's single-precision attack keeps exactly).
+TEST_F(WeaponsTest, WideAttacksArriveWhole) {
+  struct Case {
+    int64_t attack;
+    float hitRatio;
+    int64_t expected;
+  };
+  const Case cases[] = {
+      {5000000000LL, 1.0f, -5000000000LL},
+      {5000000000LL, 0.5f, -2500000000LL},
+      {8589935616LL, 1.0f, -8589935616LL},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attack);
+    EntityBase* hero = Hero({x, 0, -20});
+    hero->m_EntityData->attribute->AttackValue.InitValueCount(c.attack);
+    EntityBase* m = Monster({x, 0, 1});
+    m->m_EntityData->MaxHP = m->m_EntityData->CurrentHP = 1000000000000LL;  // survives the hit
+    BulletBase* b = Fire(hero, 9011, false, {x, 0, 0});
+    ASSERT_NE(b, nullptr);
+    b->currentHitRatio = c.hitRatio;
+    Steps(20);
+    EXPECT_EQ(Values(m), (std::vector<int64_t>{c.expected}));
+    x += 10;
+  }
+}
+
 TEST_F(WeaponsTest, WallsStopBulletsByTheirRules) {
   EntityBase* hero = Hero();
   EntityBase* monster = Monster({30, 0, -30});

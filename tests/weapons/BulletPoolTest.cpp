@@ -1,7 +1,8 @@
 // The bullet pools: the idle cap, returns of idle objects, trimming by idle
 // time with the per-id keep counts, the trim tick after a room clear, the
 // explosion window, the fan, and creation requests that must fire nothing
-// (each reported once, nothing left in use).
+// (each reported once, nothing left in use), and the survivor-style reuse of
+// a returned bullet's snapshot for another shooter.
 #include "WeaponsFixture.h"
 #include "framework/driver/Updater.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -161,6 +162,36 @@ TEST_F(WeaponsTest, BadRequestsFireNothingAndLeaveNothingInUse) {
     EXPECT_EQ(BulletPools::PlayerBullet().InUseCount(), 0u);
   }
   EXPECT_EQ(pool.IdleCount(9013), 1u);  // taken and given back
+}
+
+// In survivor-style runs the next bullet of an id keeps the snapshot object of
+// the last one, reset for its new shooter: nothing of the earlier shot
+// (another shooter's critical chance, a used-up splash) carries over.
+TEST_F(WeaponsTest, AReusedSnapshotBelongsWhollyToItsNewShooter) {
+  BulletManager& pool = BulletPools::Bullet();
+  pool.isSurvivorMode = true;
+  EntityBase* first = Monster({0, 0, 0});
+  EntityBase* second = Monster({5, 0, 0});
+  first->m_EntityData->attribute->AttackValue.InitValueCount(30);
+  second->m_EntityData->attribute->AttackValue.InitValueCount(70);
+  BulletBase* b = pool.CreateBullet(first, 9011, {0, 0, 0}, 0);
+  ASSERT_NE(b, nullptr);
+  b->mBulletTransmit.SetCrit(0.9f);
+  b->mBulletTransmit.SetFireStatusPlus(1);
+  b->mBulletTransmit.AddAttackRatio(2);
+  b->mBulletTransmit.mHitSputter = 0;
+  b->BulletDestroyNoEffect();
+
+  BulletBase* again = pool.CreateBullet(second, 9011, {5, 0, 0}, 0);
+  ASSERT_EQ(again, b);
+  const BulletTransmit& t = again->mBulletTransmit;
+  EXPECT_EQ(t.m_Entity.Get(), second);
+  EXPECT_EQ(t.GetAttack(), 70);
+  EXPECT_EQ(t.CritRate, 0.0f);
+  EXPECT_EQ(t.GetFireStatusPlus(), 0.0f);
+  EXPECT_EQ(t.attackratio, 1.0f);
+  EXPECT_EQ(t.mHitSputter, 0);  // a plain snapshot of a shooter without splash
+  EXPECT_EQ(t.GetBulletId(), 9011);
 }
 
 }  // namespace

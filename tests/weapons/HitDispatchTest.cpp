@@ -1,9 +1,12 @@
 // The hit and buff senders of the battle service point: the type rule, each
 // sender's fields and guards, rebound and healing, the buff commands, the
-// names, and the HP-text kinds with their limit.
+// names, the HP-text kinds with their limit, the camera shake of applied hits
+// and the maximum-HP text on the hero.
 #include "WeaponsFixture.h"
 #include "battle/GameLogic.h"
+#include "battle/links/BattleEntityLink.h"
 #include "battle/links/HpTextLink.h"
+#include "battle/links/ServiceLink.h"
 
 namespace weaponstest {
 namespace {
@@ -102,6 +105,61 @@ TEST_F(WeaponsTest, HpTextsShowTheirKindUpToTheLimit) {
   inUse = 151;
   GameLogic::CreateHPChanger(nullptr, nullptr, hs);
   EXPECT_EQ(shown, (std::vector<std::string>{"eFire Crit", "eFire PlayerSkill"}));
+}
+
+// Trap hits and enemy bullets or bodies on their target shake the camera
+// once; the hero's and its pets' hits, and skill hits of enemies, do not.
+TEST_F(WeaponsTest, AppliedHitsShakeTheCameraByTheirSource) {
+  release->Game().SetRunning();
+  int shakes = 0;
+  ServiceLink::Get().Vibrate = [&] { ++shakes; };
+  HpTextLink::Get().Show = [](const std::string&, EntityBase*, const std::string&, int64_t, const std::string&) {};
+  EntityBase* hero = Hero();
+  EntityBase* monster = Monster({3, 0, 0});
+  EntityBase* pet = Spawn({6, 0, 0}, 3002, EntityType::Baby);
+  struct Case {
+    const char* name;
+    EntityBase* from;
+    HitSourceType source;
+    int shakes;
+  };
+  const Case cases[] = {
+      {"trap", nullptr, HitSourceType::eTrap, 1},
+      {"monster bullet", monster, HitSourceType::eBullet, 1},
+      {"monster body", monster, HitSourceType::eBody, 1},
+      {"monster skill", monster, HitSourceType::eSkill, 0},
+      {"hero bullet", hero, HitSourceType::eBullet, 0},
+      {"pet bullet", pet, HitSourceType::eBullet, 0},
+      {"bullet without shooter", nullptr, HitSourceType::eBullet, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shakes = 0;
+    HitStruct hs;
+    hs.before_hit = -5;
+    hs.real_hit = -5;
+    hs.sourcetype = c.source;
+    GameLogic::CreateHPChanger(c.from, hero, hs);
+    EXPECT_EQ(shakes, c.shakes);
+  }
+}
+
+TEST_F(WeaponsTest, MaximumHpChangeShowsOnTheHero) {
+  EntityBase* hero = Hero();
+  BattleEntityLink::Get().Self = [hero] { return hero->gameObject(); };
+  EntityBase* shownOn = nullptr;
+  std::string kind;
+  int64_t value = 0;
+  HpTextLink::Get().Show = [&](const std::string&, EntityBase* target, const std::string&, int64_t realHit,
+                               const std::string& type) {
+    shownOn = target;
+    value = realHit;
+    kind = type;
+  };
+  GameLogic::ShowHPMaxChange(250);
+  EXPECT_EQ(shownOn, hero);
+  EXPECT_EQ(value, 250);
+  EXPECT_EQ(kind, "HPMaxChange");
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 position) {
   localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+  Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -41,6 +42,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion rotation) {
   Quaternion q = rotation.Normalized();
   localRotation_ = parent_ != nullptr ? (parent_->rotation().Inverse() * q).Normalized() : q;
+  Touch();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -83,6 +85,7 @@ void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
   Quaternion turn = Quaternion::Euler(eulerDegrees);
   if (relativeTo == Space::Self) {
     localRotation_ = (localRotation_ * turn).Normalized();
+    Touch();
   } else {
     SetRotation(turn * rotation());
   }
@@ -141,6 +144,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 worldScale = lossyScale();
   Unlink();
   parent_ = parent;
+  Touch();
   if (parent_ != nullptr) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(worldPosition);
@@ -155,6 +159,7 @@ void Transform::Unlink() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  Touch();
 }
 
 Transform* Transform::Find(std::string_view path) const {

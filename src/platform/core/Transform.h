@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -32,13 +33,37 @@ class Transform final : public Component {
 
   // Relative to the parent.
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+  void SetLocalPosition(Vector3 position) {
+    localPosition_ = position;
+    Touch();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation.Normalized(); }
+  void SetLocalRotation(Quaternion rotation) {
+    localRotation_ = rotation.Normalized();
+    Touch();
+  }
   Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) {
+    localRotation_ = Quaternion::Euler(degrees);
+    Touch();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    Touch();
+  }
+
+  // Change stamps, for readers that cache a world pose: every change of a
+  // transform's local values or parent takes the next value of one counter
+  // shared by all transforms. The world pose has not changed since the
+  // counter read `since` when no stamp up the parent chain is newer.
+  static uint64_t StampNow() { return stampCounter_; }
+  bool ChangedSince(uint64_t since) const {
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+      if (t->stamp_ > since) return true;
+    }
+    return false;
+  }
 
   // World axes of this transform.
   Vector3 forward() const { return rotation() * Vector3::Forward(); }
@@ -87,12 +112,15 @@ class Transform final : public Component {
   Transform();
   // Removes from the parent's children without any hooks (destroy sweep).
   void Unlink();
+  void Touch() { stamp_ = ++stampCounter_; }
 
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  static inline uint64_t stampCounter_ = 0;
+  uint64_t stamp_ = ++stampCounter_;
 };
 
 }  // namespace engine

@@ -35,10 +35,15 @@ void Collider::RefreshBody() {
 
 void Collider::Sync(bool refreshBody) {
   if (!id_.valid() || !isActiveAndEnabled()) return;
+  const int layer = gameObject()->layer();
+  // Most colliders stand still between syncs (three a frame).
+  if (!refreshBody && layer == syncedLayer_ && !transform()->ChangedSince(syncedStamp_)) return;
   PhysicsWorld& world = PhysicsSystem::Instance().world();
   if (refreshBody) RefreshBody();
   world.SetPose(id_, CurrentPose());
-  world.SetLayer(id_, gameObject()->layer());
+  world.SetLayer(id_, layer);
+  syncedStamp_ = Transform::StampNow();
+  syncedLayer_ = layer;
 }
 
 void Collider::Awake() {

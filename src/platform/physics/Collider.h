@@ -76,6 +76,10 @@ class Collider : public Component {
   bool trigger_ = false;
   ListenerCache listenerCache_;
   ColliderId id_;
+  // What the last Sync read: the transform stamp counter and the layer; a
+  // sync with neither changed has nothing to do.
+  uint64_t syncedStamp_ = 0;
+  int syncedLayer_ = -1;
   Ref<Rigidbody> body_;
   int registryIndex_ = -1;  // place in PhysicsSystem's list
 };

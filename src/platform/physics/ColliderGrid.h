@@ -2,8 +2,8 @@
 // that a ray meets them near to far and a nearest cast can stop soon after its
 // first hit. Cell coordinates wrap around the grid's size, so the grid has no
 // edge: colliders far apart may share a cell, which costs a bounds test, never
-// a wrong answer. The world keeps these colliders in its Box2D tree as well;
-// the grid only speeds up rays.
+// a wrong answer. The world asks the grid for these colliders in every query
+// and pair search.
 #pragma once
 
 #include <box2d/b2_collision.h>
@@ -38,6 +38,19 @@ class ColliderGrid {
   template <class Visit>
   void Walk(b2Vec2 start, b2Vec2 dir, float length, Visit&& visit) const;
 
+  // Visits once each filed collider whose padded bounds touch `box`. False,
+  // visiting nothing, when the box is too large or too far out for the grid
+  // to answer quickly: the caller then walks them all (QueryAll). Marks
+  // colliders as it goes, like Walk.
+  template <class Visit>
+  bool Query(const b2AABB& box, Visit&& visit) const;
+  // The same for any box, by a walk over every filed collider.
+  template <class Visit>
+  void QueryAll(const b2AABB& box, Visit&& visit) const;
+  // Visits every filed collider.
+  template <class Visit>
+  void ForEach(Visit&& visit) const;
+
  private:
   struct Entry {
     b2AABB box;  // padded bounds
@@ -53,6 +66,8 @@ class ColliderGrid {
   static constexpr float kPad = 0.01f;
   static constexpr float kReach = 1.0e4f;
   static constexpr int32_t kMaxCells = 256;
+  // Box queries over more cells than this walk every filed collider.
+  static constexpr int32_t kMaxQueryCells = 36;
 
   static int32_t CellOf(float v) { return static_cast<int32_t>(std::floor(v / kCell)); }
   static size_t Index(int32_t x, int32_t y) {
@@ -145,6 +160,47 @@ void ColliderGrid::Walk(b2Vec2 start, b2Vec2 dir, float length, Visit&& visit) c
       nextY += deltaY;
     }
     if (t > limit + kPad || x < cx0_ || x > cx1_ || y < cy0_ || y > cy1_) break;
+  }
+}
+
+template <class Visit>
+bool ColliderGrid::Query(const b2AABB& box, Visit&& visit) const {
+  if (!(std::fabs(box.lowerBound.x) <= kReach && std::fabs(box.lowerBound.y) <= kReach &&
+        std::fabs(box.upperBound.x) <= kReach && std::fabs(box.upperBound.y) <= kReach))
+    return false;
+  const int64_t w = static_cast<int64_t>(CellOf(box.upperBound.x)) - CellOf(box.lowerBound.x) + 1;
+  const int64_t h = static_cast<int64_t>(CellOf(box.upperBound.y)) - CellOf(box.lowerBound.y) + 1;
+  if (w * h > kMaxQueryCells) return false;
+  if (count_ == 0) return true;
+  // Cells outside the region that has ever held a collider hold nothing of
+  // this box (their wrapped twins are tested by bounds below anyway).
+  const int32_t x0 = std::max(CellOf(box.lowerBound.x), cx0_), x1 = std::min(CellOf(box.upperBound.x), cx1_);
+  const int32_t y0 = std::max(CellOf(box.lowerBound.y), cy0_), y1 = std::min(CellOf(box.upperBound.y), cy1_);
+  const uint32_t walk = NextWalk();
+  for (int32_t y = y0; y <= y1; ++y) {
+    for (int32_t x = x0; x <= x1; ++x) {
+      for (uint32_t slot : cells_[Index(x, y)]) {
+        Entry& e = entries_[slot];
+        if (e.seen == walk) continue;
+        e.seen = walk;
+        if (b2TestOverlap(e.box, box)) visit(slot);
+      }
+    }
+  }
+  return true;
+}
+
+template <class Visit>
+void ColliderGrid::QueryAll(const b2AABB& box, Visit&& visit) const {
+  for (uint32_t slot = 0; slot < entries_.size(); ++slot) {
+    if (entries_[slot].filed && b2TestOverlap(entries_[slot].box, box)) visit(slot);
+  }
+}
+
+template <class Visit>
+void ColliderGrid::ForEach(Visit&& visit) const {
+  for (uint32_t slot = 0; slot < entries_.size(); ++slot) {
+    if (entries_[slot].filed) visit(slot);
   }
 }
 

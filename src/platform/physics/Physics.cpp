@@ -53,13 +53,19 @@ bool ToHit(PhysicsSystem& s, const PhysicsHit& h, RaycastHit& out) {
   return out.collider != nullptr;
 }
 
-std::vector<RaycastHit> ToHits(PhysicsSystem& s, const std::vector<PhysicsHit>& hits) {
-  std::vector<RaycastHit> out;
-  out.reserve(hits.size());
+int AppendHits(PhysicsSystem& s, const std::vector<PhysicsHit>& hits, std::vector<RaycastHit>& out) {
+  const size_t before = out.size();
   for (const PhysicsHit& h : hits) {
     RaycastHit r;
     if (ToHit(s, h, r)) out.push_back(r);
   }
+  return static_cast<int>(out.size() - before);
+}
+
+std::vector<RaycastHit> ToHits(PhysicsSystem& s, const std::vector<PhysicsHit>& hits) {
+  std::vector<RaycastHit> out;
+  out.reserve(hits.size());
+  AppendHits(s, hits, out);
   return out;
 }
 
@@ -108,6 +114,41 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
   Filter f(layerMask, triggers, skip);
   s.world().RaycastAll(origin, direction, maxDistance, f.filter, ScratchHits());
   return ToHits(s, ScratchHits());
+}
+
+int Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::vector<RaycastHit>& results,
+                        int32_t layerMask, QueryTriggerInteraction triggers, Skip skip) {
+  PhysicsSystem& s = System();
+  Filter f(layerMask, triggers, skip);
+  s.world().RaycastAll(origin, direction, maxDistance, f.filter, ScratchHits());
+  return AppendHits(s, ScratchHits(), results);
+}
+
+int Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                           std::vector<RaycastHit>& results, int32_t layerMask, QueryTriggerInteraction triggers,
+                           Skip skip) {
+  PhysicsSystem& s = System();
+  Filter f(layerMask, triggers, skip);
+  s.world().SphereCastAll(origin, radius, direction, maxDistance, f.filter, ScratchHits());
+  return AppendHits(s, ScratchHits(), results);
+}
+
+int Physics::CapsuleCastAll(Vector3 point1, Vector3 point2, float radius, Vector3 direction, float maxDistance,
+                            std::vector<RaycastHit>& results, int32_t layerMask, QueryTriggerInteraction triggers,
+                            Skip skip) {
+  PhysicsSystem& s = System();
+  Filter f(layerMask, triggers, skip);
+  s.world().CapsuleCastAll(point1, point2, radius, direction, maxDistance, f.filter, ScratchHits());
+  return AppendHits(s, ScratchHits(), results);
+}
+
+int Physics::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction, Quaternion orientation,
+                        float maxDistance, std::vector<RaycastHit>& results, int32_t layerMask,
+                        QueryTriggerInteraction triggers, Skip skip) {
+  PhysicsSystem& s = System();
+  Filter f(layerMask, triggers, skip);
+  s.world().BoxCastAll(center, halfExtents, direction, orientation, maxDistance, f.filter, ScratchHits());
+  return AppendHits(s, ScratchHits(), results);
 }
 
 bool Physics::Linecast(Vector3 start, Vector3 end, int32_t layerMask, QueryTriggerInteraction triggers) {

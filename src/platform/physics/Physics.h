@@ -75,6 +75,20 @@ class Physics {
                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
                                             Skip skip = {});
 
+  // The same four casts for callers that cast every frame: they append their
+  // hits to `results`, which keeps its capacity, and return how many.
+  static int RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::vector<RaycastHit>& results,
+                        int32_t layerMask, QueryTriggerInteraction triggers, Skip skip = {});
+  static int SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                           std::vector<RaycastHit>& results, int32_t layerMask, QueryTriggerInteraction triggers,
+                           Skip skip = {});
+  static int CapsuleCastAll(Vector3 point1, Vector3 point2, float radius, Vector3 direction, float maxDistance,
+                            std::vector<RaycastHit>& results, int32_t layerMask, QueryTriggerInteraction triggers,
+                            Skip skip = {});
+  static int BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction, Quaternion orientation,
+                        float maxDistance, std::vector<RaycastHit>& results, int32_t layerMask,
+                        QueryTriggerInteraction triggers, Skip skip = {});
+
   static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int32_t layerMask = kAllLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // Fills `results` (cleared first) without allocating once it has grown; returns the count.

@@ -202,8 +202,7 @@ struct TreeVisit {
 
 template <class Visit>
 void PhysicsWorld::Candidates(const b2AABB& box, Visit&& visit) const {
-  TreeVisit<std::remove_reference_t<Visit>> grid{&gridTree_, &visit};
-  gridTree_.Query(&grid, box);
+  if (!grid_.Query(box, visit)) grid_.QueryAll(box, visit);
   TreeVisit<std::remove_reference_t<Visit>> loose{&looseTree_, &visit};
   looseTree_.Query(&loose, box);
 }
@@ -212,7 +211,7 @@ PhysicsWorld::PhysicsWorld() = default;
 
 void PhysicsWorld::Clear() {
   for (Record& r : records_) {
-    if (r.serial != 0 && r.proxy >= 0) TreeOf(r).DestroyProxy(r.proxy);
+    if (r.serial != 0 && r.proxy >= 0 && !r.filed) looseTree_.DestroyProxy(r.proxy);
   }
   grid_.Clear();
   records_.clear();
@@ -299,8 +298,11 @@ void PhysicsWorld::SyncBrief(uint32_t slot) {
 void PhysicsWorld::DropProxy(uint32_t slot) {
   Record& r = records_[slot];
   if (r.proxy < 0) return;
-  TreeOf(r).DestroyProxy(r.proxy);
-  if (r.filed) grid_.Remove(slot);
+  if (r.filed) {
+    grid_.Remove(slot);
+  } else {
+    looseTree_.DestroyProxy(r.proxy);
+  }
   r.proxy = -1;
   r.filed = false;
 }
@@ -315,9 +317,13 @@ void PhysicsWorld::UpdateProxy(uint32_t slot, b2Vec2 oldCenter) {
   r.changed = stepCount_ + 1;
   if (r.proxy < 0) {
     r.filed = filed;
-    r.proxy = TreeOf(r).CreateProxy(r.plane.aabb(), SlotData(slot));
+    r.proxy = filed ? kFiledProxy : looseTree_.CreateProxy(r.plane.aabb(), SlotData(slot));
     Queue(slot);
-  } else if (TreeOf(r).MoveProxy(r.proxy, r.plane.aabb(), r.plane.center() - oldCenter)) {
+  } else if (r.filed) {
+    // A filed collider has no padded box to stay inside: wherever it moves
+    // it may meet colliders it had no pair with.
+    Queue(slot);
+  } else if (looseTree_.MoveProxy(r.proxy, r.plane.aabb(), r.plane.center() - oldCenter)) {
     // Left its padded tree box: it may meet colliders it had no pair with.
     Queue(slot);
   }
@@ -540,11 +546,12 @@ bool PhysicsWorld::CastRay(Vector3 origin, Vector3 direction, float maxDistance,
 
   Search search{this, &filter, mode, start, unit2, maxPlane, &hits, false, {}, nullptr, 1};
   // The grid meets static colliders near to far, so it goes first and leaves
-  // the moving ones a short ray. Rays from far out take the grid's tree.
+  // the moving ones a short ray. Rays from far out are offered every filed
+  // collider.
   if (ColliderGrid::Walkable(start)) {
     grid_.Walk(start, unit2, maxPlane, [&search](uint32_t slot) { return search.Offer(slot); });
   } else {
-    search.WalkTree(gridTree_);
+    grid_.ForEach([&search](uint32_t slot) { search.Offer(slot); });
   }
   search.WalkTree(looseTree_);
   if (mode == CastMode::Nearest && search.found) hits.push_back(search.best);
@@ -643,6 +650,9 @@ bool PhysicsWorld::CastShape(const PlaneShape& shape, Vector3 origin, Vector3 di
     moved.lowerBound += reach * unit2;
     moved.upperBound += reach * unit2;
     swept.Combine(moved);
+    // Grown by the pad: the grid holds the colliders' own bounds.
+    swept.lowerBound -= b2Vec2(kCastPad, kCastPad);
+    swept.upperBound += b2Vec2(kCastPad, kCastPad);
     castCandidates_.clear();
     Candidates(swept, [&](uint32_t slot) {
       if (castSeen_[slot] == castWalk_) return;
@@ -752,7 +762,7 @@ void PhysicsWorld::Overlap(const PlaneShape& shape, const QueryFilter& filter, b
   near.upperBound += b2Vec2(1.0e-3f, 1.0e-3f);
   const b2Vec2 center = shape.center();
   const float radius = shape.radius();
-  Candidates(box, [&](uint32_t slot) {
+  Candidates(near, [&](uint32_t slot) {
     // Tree bounds are padded; the collider's own bounds must touch too.
     if (!b2TestOverlap(briefs_[slot].box, near) || !Passes(briefs_[slot], filter)) return;
     const Record& r = records_[slot];
@@ -900,8 +910,8 @@ void PhysicsWorld::FindNewPairs() {
     if (!r.queued) continue;  // searched already, or destroyed since
     r.queued = false;
     if (r.proxy < 0) continue;
-    const b2AABB& fat = (r.filed ? gridTree_ : looseTree_).GetFatAABB(r.proxy);
-    Candidates(fat, [&](uint32_t otherSlot) {
+    const b2AABB fat = SearchBox(r);
+    auto visit = [&](uint32_t otherSlot) {
       if (otherSlot == slot) return;
       const Record& o = records_[otherSlot];
       if (r.motion == ColliderMotion::Static && o.motion == ColliderMotion::Static) return;
@@ -919,7 +929,16 @@ void PhysicsWorld::FindNewPairs() {
         p.serialA = o.serial, p.slotA = otherSlot, p.serialB = r.serial, p.slotB = slot;
       }
       newPairs_.push_back(p);
-    });
+    };
+    // The grid holds only static colliders, which never pair with a static
+    // one: a static collider (a moved wall, a bullet without a body) need not
+    // search it.
+    if (r.motion == ColliderMotion::Static) {
+      TreeVisit<decltype(visit)> loose{&looseTree_, &visit};
+      looseTree_.Query(&loose, fat);
+    } else {
+      Candidates(fat, visit);
+    }
     r.searchedAt = round;
   }
   moved_.clear();
@@ -936,8 +955,7 @@ bool PhysicsWorld::UpdatePair(Pair& p, std::vector<ContactEvent>& events) const 
   // their answers.
   const bool changed = a.changed > p.checked || b.changed > p.checked;
   if (valid && changed) {
-    valid = b2TestOverlap((a.filed ? gridTree_ : looseTree_).GetFatAABB(a.proxy),
-                          (b.filed ? gridTree_ : looseTree_).GetFatAABB(b.proxy));
+    valid = b2TestOverlap(SearchBox(a), SearchBox(b));
   }
   const bool trigger = a.trigger || b.trigger;
   bool counts = valid && layers_.Collides(a.layer, b.layer) &&

@@ -134,9 +134,9 @@ class PhysicsWorld {
     bool valid = false;     // shape and pose made a plane shape
     bool reported = false;  // its bad shape or pose was logged
     ColliderMotion motion = ColliderMotion::Static;
-    bool filed = false;   // proxy in gridTree_ and filed in grid_, else in looseTree_
-    bool queued = false;  // in moved_: its tree box changed, so the next step looks for new pairs
-    int32_t proxy = -1;
+    bool filed = false;       // filed in grid_ (proxy kFiledProxy), else its proxy is in looseTree_
+    bool queued = false;      // in moved_: its tree box changed, so the next step looks for new pairs
+    int32_t proxy = -1;       // -1 while not placed
     uint32_t changed = 0;     // the step before which its placed shape or tree box last changed
     int32_t contacts = -1;    // its first pair in contacts_ (see Pair::next)
     uint32_t searchedAt = 0;  // the step whose pair search it last made
@@ -178,8 +178,13 @@ class PhysicsWorld {
   void Rebuild(uint32_t slot);
   void UpdateProxy(uint32_t slot, b2Vec2 oldCenter);
   void DropProxy(uint32_t slot);
-  b2DynamicTree& TreeOf(const Record& r) { return r.filed ? gridTree_ : looseTree_; }
-  // Calls visit(slot) for each placed collider whose tree bounds touch `box`.
+  // The proxy of every filed collider, which has no tree entry.
+  static constexpr int32_t kFiledProxy = 0x7fffffff;
+  // The bounds a pair search and a pair's validity go by: a loose
+  // collider's padded tree box, a filed collider's own bounds.
+  b2AABB SearchBox(const Record& r) const { return r.filed ? r.plane.aabb() : looseTree_.GetFatAABB(r.proxy); }
+  // Calls visit(slot) for each placed collider whose own bounds (filed) or
+  // padded tree bounds (loose) touch `box`; callers test own bounds themselves.
   template <class Visit>
   void Candidates(const b2AABB& box, Visit&& visit) const;
   // Queues the collider for a pair search at the next step.
@@ -202,10 +207,10 @@ class PhysicsWorld {
 
   PhysicsLayers layers_;
   bool queriesHitTriggers_ = true;
-  // Static colliders that fit the grid are filed in it for rays and kept in
-  // their own tree; moving colliders and the rest share the loose tree. Every
-  // other query and the contact step ask both trees.
-  b2DynamicTree gridTree_;
+  // Static colliders that fit the grid are filed in it, with no tree entry:
+  // moving one (a bullet without a body) costs no tree update. Moving
+  // colliders and the rest share the loose tree. Queries and the contact
+  // step ask both.
   b2DynamicTree looseTree_;
   ColliderGrid grid_;
   std::vector<Record> records_;

@@ -148,8 +148,8 @@ bool PlaneShape::FromCollider(const ColliderShape& shape, const ColliderPose& po
   Vector3 s{std::fabs(pose.scale.x), std::fabs(pose.scale.y), std::fabs(pose.scale.z)};
   Vector3 worldCenter = pose.position + pose.rotation * Vector3::Scale(pose.scale, shape.center);
   b2Vec2 c = ToPlane(worldCenter);
-  float angle = PlaneAngle(pose.rotation);
-  b2Rot rot(angle);
+  // Balls and upright capsules do not turn on the plane: their yaw is not
+  // needed (this runs for every moved collider on every sync).
 
   switch (shape.kind) {
     case ShapeKind::Box: {
@@ -164,7 +164,7 @@ bool PlaneShape::FromCollider(const ColliderShape& shape, const ColliderPose& po
         why = "box scaled to zero";
         return false;
       }
-      out = Box(c, hx, hz, angle);
+      out = Box(c, hx, hz, PlaneAngle(pose.rotation));
       out.yExtent_ = 0.5f * z.y * s.y;
       break;
     }
@@ -190,12 +190,12 @@ bool PlaneShape::FromCollider(const ColliderShape& shape, const ColliderPose& po
         case CapsuleAxis::X:
           r = shape.radius * std::max(s.y, s.z);
           h = shape.height * s.x;
-          axis = b2Mul(rot, b2Vec2(1, 0));
+          axis = b2Mul(b2Rot(PlaneAngle(pose.rotation)), b2Vec2(1, 0));
           break;
         case CapsuleAxis::Z:
           r = shape.radius * std::max(s.x, s.y);
           h = shape.height * s.z;
-          axis = b2Mul(rot, b2Vec2(0, 1));
+          axis = b2Mul(b2Rot(PlaneAngle(pose.rotation)), b2Vec2(0, 1));
           break;
         case CapsuleAxis::Y:
         default:

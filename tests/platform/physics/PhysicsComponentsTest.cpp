@@ -352,6 +352,54 @@ TEST_F(PhysicsComponentsTest, QueriesSeeCollidersOnObjects) {
   Physics::SetAutoSyncTransforms(false);
 }
 
+// Colliders that stand still are not read again at every sync; whatever
+// changes their world place or layer is still seen: their own move, a move
+// or scale of an ancestor only, a new parent, a layer change. A static
+// trigger moved into a body standing still reports its contact.
+TEST_F(PhysicsComponentsTest, SyncsSeeEveryChangeOfPlaceOrLayer) {
+  GameObject* root = Object("root", {0, 0, 0});
+  GameObject* arm = GameObject::Create("arm", root->transform()).Get();
+  GameObject* tip = GameObject::Create("tip", arm->transform()).Get();
+  tip->SetLayer(LayerMask::NameToLayer("Stone"));
+  tip->transform()->SetLocalPosition({5, 0, 0});
+  auto* ball = tip->AddComponent<SphereCollider>();
+  ball->SetRadius(0.5f);
+  Engine::Instance().Step();
+  const int32_t stones = LayerMask::GetMask("Stone");
+  auto hitAt = [&](float z) {
+    RaycastHit hit;
+    return Physics::Raycast({-20, 0, z}, {1, 0, 0}, hit, 40, stones) ? hit.point.x : -1000.0f;
+  };
+  EXPECT_NEAR(hitAt(0), 4.5f, 1e-3f);
+  Engine::Instance().Step();  // nothing moved: the same answer
+  EXPECT_NEAR(hitAt(0), 4.5f, 1e-3f);
+
+  root->transform()->SetPosition({0, 0, 3});  // the grandparent only
+  Physics::SyncTransforms();
+  EXPECT_EQ(hitAt(0), -1000.0f);
+  EXPECT_NEAR(hitAt(3), 4.5f, 1e-3f);
+  arm->transform()->SetLocalScale({2, 1, 1});  // the parent's scale
+  Physics::SyncTransforms();
+  EXPECT_NEAR(hitAt(3), 9, 1e-3f);  // centre at 10, radius 1
+  GameObject* other = Object("other", {0, 0, -6});
+  tip->transform()->SetParent(other->transform(), false);  // local values kept
+  Physics::SyncTransforms();
+  EXPECT_NEAR(hitAt(-6), 4.5f, 1e-3f);
+  tip->SetLayer(LayerMask::NameToLayer("Map"));
+  Physics::SyncTransforms();
+  EXPECT_EQ(hitAt(-6), -1000.0f);
+
+  GameObject* post = Object("post", {0, 0, 20}, "Player");
+  post->AddComponent<BoxCollider>();
+  post->AddComponent<Rigidbody>()->SetKinematic(true);
+  post->AddComponent<ContactProbe>();
+  GameObject* field = Object("field", {-5, 0, 20}, "Goods");
+  field->AddComponent<SphereCollider>()->SetTrigger(true);
+  EXPECT_EQ(Frame(), std::vector<std::string>{});
+  field->transform()->SetPosition({0.5f, 0, 20});
+  EXPECT_EQ(Frame(), std::vector<std::string>{"post: TriggerEnter field"});
+}
+
 TEST_F(PhysicsComponentsTest, OverlapsAndCastsHonourTheTriggerSwitch) {
   GameObject* coin = Object("coin", {0, 0, 2}, "Goods");
   coin->AddComponent<SphereCollider>()->SetTrigger(true);
