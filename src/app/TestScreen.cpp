@@ -4,7 +4,10 @@
 
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHero.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/startup/LuaClient.h"
 #include "platform/core/Log.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/WindowUI.h"
@@ -13,7 +16,33 @@ namespace app {
 
 TestScreen::TestScreen() : screen_(PlayerPrefsEncrypt::GetString(kPreference, "")) {}
 
+bool TestScreen::KillHero(bool keepDecision) {
+  engine::GameObject* self = GameLogic::Self();
+  auto* hero = self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
+  if (hero == nullptr || hero->m_EntityData == nullptr || hero->GetIsDead()) return false;
+  hero->ChangeHP(nullptr, -hero->m_EntityData->CurrentHP);
+  // The first chapter's own decision ends the run; the prompt stands in.
+  if (!keepDecision && hero->mDeadSeq) {
+    hero->mDeadSeq->Kill();
+    hero->mDeadSeq.reset();
+  }
+  return true;
+}
+
 void TestScreen::AfterFrame() {
+  if (promptIn_ >= 0 && promptIn_-- == 0) {
+    engine::Log::Info("TestScreen: revive prompt");
+    LuaClient::loadLuaFunc("{\"funcid\":17}");
+  }
+  if (screen_ == "Revive" && done_ && kills_ == 1 && promptIn_ < 0) {
+    // Some seconds after a revive the hero falls once more.
+    engine::GameObject* self = GameLogic::Self();
+    auto* hero = self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
+    if (hero != nullptr && !hero->GetIsDead() && ++framesRevived_ >= kRevivedFrames && KillHero(false)) {
+      ++kills_;
+      promptIn_ = kPromptFrames;
+    }
+  }
   if (screen_.empty() || done_) return;
   GameManager* game = GameLogic::Game();
   const bool inBattle = game != nullptr && game->GetGameState() == GameManager::GameState::eGaming &&
@@ -22,10 +51,17 @@ void TestScreen::AfterFrame() {
   done_ = true;
   engine::Log::Info("TestScreen: " + screen_);
   if (screen_ == "ChooseSkill") {
-    // The notification of a level-up, on which the HUD opens the choice.
-    Facade::Instance()->SendNotification("BATTLE_LEVEL_UP", std::any{});
+    // The level bar's request for one level-up's choice.
+    Facade::Instance()->SendNotification("BATTLE_SKILL_CHOOSE_START", std::any(int32_t{1}));
   } else if (screen_ == "GameOver") {
     Facade::Instance()->SendNotification("BATTLE_GAMEOVER", std::any{});
+  } else if (screen_ == "HeroDeath") {
+    KillHero(true);
+  } else if (screen_ == "Revive") {
+    if (KillHero(false)) {
+      ++kills_;
+      promptIn_ = kPromptFrames;
+    }
   } else {
     engine::Log::Warning("TestScreen: unknown screen '" + screen_ + "'");
   }
