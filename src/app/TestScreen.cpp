@@ -4,11 +4,14 @@
 
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/startup/LuaClient.h"
+#include "maps/MapCreator.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/WindowUI.h"
 
@@ -26,6 +29,25 @@ bool TestScreen::KillHero(bool keepDecision) {
     hero->mDeadSeq->Kill();
     hero->mDeadSeq.reset();
   }
+  return true;
+}
+
+bool TestScreen::PlaceBoss() {
+  ReleaseManager* release = GameLogic::Release();
+  MapCreator* map = release != nullptr ? release->MapCreatorIfAny() : nullptr;
+  engine::GameObject* self = GameLogic::Self();
+  if (map == nullptr || self == nullptr) return false;
+  const engine::Vector3 at = self->transform()->position() + engine::Vector3{3, 0, 0};
+  MapCreator::CreateData d;
+  d.entityid = kBossId;
+  d.x = at.x;
+  d.y = at.z;
+  d.v = map->GetRoomXY(at);
+  engine::Ref<engine::GameObject> made = map->CreateEntity(d);
+  auto* boss = made ? made->GetComponent<EntityBase>() : nullptr;
+  if (boss == nullptr || boss->m_EntityData == nullptr) return false;
+  // Half its HP at once, so the bar's front is at half width.
+  boss->ChangeHP(nullptr, -boss->m_EntityData->MaxHP / 2);
   return true;
 }
 
@@ -55,6 +77,8 @@ void TestScreen::AfterFrame() {
     Facade::Instance()->SendNotification("BATTLE_SKILL_CHOOSE_START", std::any(int32_t{1}));
   } else if (screen_ == "GameOver") {
     Facade::Instance()->SendNotification("BATTLE_GAMEOVER", std::any{});
+  } else if (screen_ == "Boss") {
+    if (!PlaceBoss()) engine::Log::Warning("TestScreen: the boss could not be placed");
   } else if (screen_ == "HeroDeath") {
     KillHero(true);
   } else if (screen_ == "Revive") {

@@ -5,7 +5,8 @@
 // 0 (the death's own decision follows), "Revive" by the same death followed,
 // 1.5 s later, by the revive prompt that a run of a later chapter with a
 // revive left gets in place of the first chapter's end; a revived hero falls
-// once more four seconds later, with the prompt again.
+// once more four seconds later, with the prompt again; "Boss" places the
+// chapter's boss beside the hero and takes half its HP.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,9 @@ class TestScreen {
   static constexpr int32_t kRevivedFrames = 240;
 
  private:
+  static constexpr int32_t kBossId = 5002;
+  // The boss beside the hero, at half its HP; false when it cannot be made.
+  static bool PlaceBoss();
   // Takes the battle hero's HP to 0; false without a hero.
   static bool KillHero(bool keepDecision);
   std::string screen_;

@@ -36,6 +36,7 @@ constexpr Rgb kWindowPanel{0.16f, 0.18f, 0.24f};
 constexpr Rgb kHeroRing{0.25f, 0.69f, 1.0f};
 constexpr Rgb kReels[3] = {{0.85f, 0.35f, 0.3f}, {0.3f, 0.6f, 0.85f}, {0.45f, 0.8f, 0.4f}};
 constexpr Rgb kExpFill{0.35f, 0.85f, 0.35f};
+constexpr Rgb kBossFill{0.85f, 0.15f, 0.12f};
 constexpr Rgb kPanelText{0.95f, 0.93f, 0.86f};
 constexpr Rgb kSureButton{0.3f, 0.7f, 0.35f};
 constexpr Rgb kRefuseButton{0.55f, 0.25f, 0.22f};
@@ -236,8 +237,9 @@ TEST_F(DesktopPlay, TheBattlesEndShowsTheGameOverPanelWhoseButtonStartsTheChapte
     ExpectGameOverPanel(shot, run.output);
   }
   // "Play again" goes back to the main scene, which opens the chapter's
-  // first room again with its HUD.
-  const GameRun run = Play(720, "420:Click@640,216", "game_over_again");
+  // first room again with its HUD, and the hero walks there (play is not
+  // left paused).
+  const GameRun run = Play(760, "420:Click@640,216 560:D+ 700:D-", "game_over_again");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Count(run.output, "[script] play again"), 1) << run.output;
   EXPECT_EQ(Count(run.output, "[script] Main: ready"), 2) << run.output;
@@ -245,6 +247,7 @@ TEST_F(DesktopPlay, TheBattlesEndShowsTheGameOverPanelWhoseButtonStartsTheChapte
   ASSERT_TRUE(shot.ok()) << run.output;
   EXPECT_LT(shot.CountNear(kW / 2 - 300, kH / 2 - 150, 50, kWindowPanel, 6), 1000);
   ExpectHud(shot);
+  EXPECT_EQ(HeroRingAtLanding(shot), 0);
 }
 
 // The level bar's fill under the HUD's top edge.
@@ -270,6 +273,22 @@ TEST_F(DesktopPlay, KillsThatGiveExperienceFillTheLevelBarAndALevelUpRelabelsIt)
   const int fill = LevelBarFill(shot);
   EXPECT_GT(fill, 100);
   EXPECT_LT(fill, 6000);
+}
+
+TEST_F(DesktopPlay, AHurtBossShowsItsHPBarInPlaceOfTheLevelBar) {
+  // The boss stands beside the hero at half its HP, and the hero's arrows
+  // take more: the boss bar's front shows what is left.
+  PreferScreen("Boss");
+  const GameRun run = Play(300, "", "boss_bar");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Count(run.output, "the boss could not be placed"), 0) << run.output;
+  Shot shot(shot_);
+  ASSERT_TRUE(shot.ok()) << run.output;
+  // The front bar's full width is 764 pixels, 14 rows counted.
+  const int front = shot.CountIn(kW / 2 - 400, kH - 32, kW / 2 + 400, kH - 18, kBossFill);
+  EXPECT_GT(front, 14 * 764 / 10);
+  EXPECT_LE(front, 14 * 764 / 2 + 14 * 4);
+  EXPECT_EQ(LevelBarFill(shot), 0);
 }
 
 TEST_F(DesktopPlay, AFirstChapterDeathEndsTheRunWithoutTheRevivePrompt) {
