@@ -54,9 +54,9 @@ constexpr int32_t kChoiceWaitFrames = 600;
 
 std::string RunRecord::ToJson() const {
   return fmt::format(
-      "{{\"rooms_cleared\":{},\"kills\":{},\"level\":{},\"gold\":{},\"result\":\"{}\",\"frames\":{},"
-      "\"simulated_seconds\":{:.3f}}}",
-      roomsCleared, kills, level, gold, result, frames, seconds);
+      "{{\"rooms_cleared\":{},\"kills\":{},\"boss_killed\":{},\"level\":{},\"gold\":{},\"result\":\"{}\","
+      "\"frames\":{},\"simulated_seconds\":{:.3f}}}",
+      roomsCleared, kills, bossKilled, level, gold, result, frames, seconds);
 }
 
 AutoPilotRun::AutoPilotRun(bool autopilot) : autopilot_(autopilot) {}
@@ -75,9 +75,6 @@ void AutoPilotRun::OnNotification(const std::string& name) {
   EntityHero* hero = Hero();
   const bool dead = hero == nullptr || hero->m_EntityData == nullptr || hero->m_EntityData->CurrentHP <= 0;
   record_.result = dead ? "dead" : "cleared";
-  // The chapter's last door: every room of it is behind the hero.
-  if (!dead)
-    if (RoomGenerateBase* seq = Sequencer()) record_.roomsCleared = seq->GetCurrentRoomID();
   over_ = true;
 }
 
@@ -100,6 +97,7 @@ void AutoPilotRun::Watch() {
 void AutoPilotRun::Sample() {
   BattleModuleData& data = GameLogic::BattleData();
   record_.kills = data.GetKillMonsters() + data.GetKillBoss();
+  record_.bossKilled = data.GetKillBoss() > 0;
   record_.gold = data.GetGold();
   if (RoomGenerateBase* seq = Sequencer()) record_.roomsCleared = std::max(0, seq->GetCurrentRoomID() - 1);
   if (EntityHero* hero = Hero(); hero != nullptr && hero->m_EntityData != nullptr)

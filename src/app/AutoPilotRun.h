@@ -14,6 +14,8 @@ namespace app {
 struct RunRecord {
   int32_t roomsCleared = 0;
   int32_t kills = 0;
+  // A boss of the run died (the chapter's last room holds it).
+  bool bossKilled = false;
   int32_t level = 0;
   int32_t gold = 0;
   // "cleared" (the chapter's last door), "dead" (game over) or "timeout"

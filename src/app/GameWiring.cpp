@@ -3,10 +3,12 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
+#include "battle/GameNode.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/BattleEntityLink.h"
+#include "battle/links/HpTextLink.h"
 #include "battle/links/RunFlowLink.h"
 #include "battle/links/StageTableLink.h"
 #include "entities/CombatLink.h"
@@ -16,8 +18,11 @@
 #include "entities/HeroLink.h"
 #include "entities/MonsterLink.h"
 #include "entity_view/AttackControl.h"
+#include "entity_view/HeroAttackLink.h"
 #include "entity_view/HeroControls.h"
+#include "entity_view/HpChangerFlow.h"
 #include "entity_view/MoveControl.h"
+#include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/startup/DDALogic.h"
@@ -186,7 +191,43 @@ void InstallHero() {
   h.IsMaterialDungeon = [] { return GameLogic::BattleData().IsEnterMaterialDungeon(); };
   h.IsCrystalDungeon = [] { return GameLogic::BattleData().IsEnterCrystalDungeon(); };
   h.FromMainChapters = [] { return GameLogic::BattleData().isEnterSourceMain(); };
-  h.SetWin = [](bool) {};
+  h.SetWin = [](bool win) { GameLogic::BattleData().SetWin(win); };
+  h.NextHero = [] {
+    ReleaseManager* release = GameLogic::Release();
+    return release != nullptr && release->ModeIfAny() != nullptr && release->Mode().NextHero();
+  };
+  h.HeroIndex = [] {
+    ReleaseManager* release = GameLogic::Release();
+    return release != nullptr && release->ModeIfAny() != nullptr ? release->Mode().GetHeroIndex() : 0;
+  };
+  h.SwitchPlayer = [](EntityHero&) {
+    if (ReleaseManager* release = GameLogic::Release(); release != nullptr && release->ModeIfAny() != nullptr)
+      release->Mode().SwitchPlayer();
+  };
+  // The worn weapon stays the hero link's default (the bow 1007): the
+  // content's starter bow gives its own equipment id as its weapon icon,
+  // which names no weapon.
+  h.Integral = [] { return GameLogic::integral; };
+  h.PetEnergyByChapter = [](bool big) {
+    return TableTool::StageTables::Instance().Chapters().GetPetEnergyByChapter(
+        GameLogic::BattleData().Level_CurrentStage(), big);
+  };
+  h.AddEquip = [](const std::any& item) {
+    if (const auto* one = std::any_cast<LocalSaveParts::EquipOne>(&item)) GameLogic::BattleData().AddEquip(*one);
+  };
+  h.PoolParent = [] { return GameNode::m_PoolParent(); };
+  h.PlayWalk = [] {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayWalk();
+  };
+  h.StopWalk = [] {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->StopWalk();
+  };
+  h.PlayMonsterSkill = [](int32_t sound, engine::Vector3 at) {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayMonsterSkill(sound, at);
+  };
+  h.PlayGetGoods = [](int32_t sound, engine::Vector3 at) {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayGetGoods(sound, at);
+  };
 
   h.SnapshotUpdateHP = [](int64_t hp) {
     if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateHP(hp);
@@ -202,6 +243,24 @@ void InstallHero() {
   };
   h.SnapshotDeInit = [] {
     if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_DeInit();
+  };
+  h.SnapshotRebornHpPercent = [] {
+    return LocalSave::HasInstance() ? LocalSave::Instance().BattleIn_GetRebornHpPercent() : 1.0f;
+  };
+  h.SnapshotUpdateExp = [](float exp) {
+    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateExp(exp, false);
+  };
+  h.SnapshotUpdateLevel = [](int32_t level) {
+    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateLevel(level, true);
+  };
+  h.SnapshotExp = [] { return LocalSave::HasInstance() ? LocalSave::Instance().BattleIn_GetExp() : 0.0f; };
+  h.SnapshotLevel = [] { return LocalSave::HasInstance() ? LocalSave::Instance().BattleIn_GetLevel() : 1; };
+  h.SnapshotLearnedSkills = [] {
+    const LocalSaveParts::BattleInBase* snap = Snapshot();
+    return snap != nullptr ? snap->skillids : std::vector<int32_t>{};
+  };
+  h.SnapshotSendData = [](int32_t status) {
+    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_SendData(status);
   };
 
   h.HasRoomSequencer = [] { return Sequencer() != nullptr; };
@@ -248,6 +307,13 @@ void InstallHero() {
     if (CameraControlM::Instance != nullptr) CameraControlM::Instance->ResetCameraSpeed();
   };
   h.JoyEnable = [](bool enable) { GameManager::JoyEnable(enable); };
+
+  // The room is built: the attack controllers drop their targets, then the
+  // hero resets its move delays, its autopilot and its colour buff.
+  RunFlowLink::Get().HeroOnGotoNextRoom = [](engine::GameObject* o) {
+    HeroAttackLink::OnGotoNextRoom().Invoke();
+    if (auto* hero = o != nullptr ? o->GetComponent<EntityHero>() : nullptr) hero->OnGotoNextRoom();
+  };
 }
 
 // A monster of a room layout: the object made from its template becomes the
@@ -353,6 +419,7 @@ void GameWiring::Install() {
   InstallBattleEntities();
   InstallSkills();
   HeroControls::Install();
+  HpChangerFlow::Install();
 }
 
 }  // namespace app

@@ -35,6 +35,7 @@ void BattleScene::Build() {
   engine::GameObject* release = engine::GameObject::Create("ReleaseManager").Get();
   release->AddComponent<ReleaseManager>();
   FromTemplate(kUIRootTemplate);
+  FromTemplate(kNumberCanvasTemplate);
   FromTemplate(kCameraTemplate);
 }
 

@@ -67,7 +67,9 @@ void InstallCombatHooks() {
   };
 }
 const bool kInstalled = (InstallCombatHooks(), true);
-const engine::ResetRegistry::Entry kReset("battle.HitDispatch", [] {
+// Named to run after the combat rules' own reset ("entities.CombatLink"),
+// which puts their defaults back first.
+const engine::ResetRegistry::Entry kReset("hits.HitDispatch", [] {
   CanvasNode() = nullptr;
   InstallCombatHooks();
 });

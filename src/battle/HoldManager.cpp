@@ -7,9 +7,11 @@
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/links/RunFlowLink.h"
+#include "framework/data/LanguageManager.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/pools/EffectManager.h"
+#include "maps/DropManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "tables/Character_Char.h"
@@ -17,7 +19,6 @@
 #include "tables/Weapon_weapon.h"
 #include "tables/generated/Fx_fxModel.h"
 #include "tables/generated/LocalModels.h"
-#include "maps/DropManager.h"
 
 HoldManager::HoldManager() { GameLogic::SetHold(this); }
 
@@ -40,9 +41,20 @@ BattleModuleData& HoldManager::BattleData() {
 void HoldManager::ResetBattleData() { Record().reset(); }
 
 void HoldManager::BattleDataReset() {
-  BattleData().Reset();
   DropManager::Instance().Reset();
+  BattleData().Reset();
 }
+
+SoundManager* HoldManager::Sound() {
+  if (!sound_) sound_ = SoundManager::Instance;
+  return sound_.Get();
+}
+
+void HoldManager::SetSound(SoundManager* sound) { sound_ = sound; }
+
+LanguageManager& HoldManager::Language() { return LanguageManager::Instance(); }
+
+DropManager& HoldManager::Drop() { return DropManager::Instance(); }
 
 void HoldManager::OnDestroy() {
   holdPool_.Release();

@@ -1,9 +1,9 @@
 // The long-lived battle holder: registers itself as GameLogic::Hold when its
 // scene component is created and keeps the services that outlive runs: the
-// run record (one for the whole application, made on first use), the pool of
-// objects kept across runs, the preloading that fills the running battle's
-// pools before the first shot, and the release of battle-time objects at
-// wave ends and room changes.
+// sound service, the texts, the drop rolls, the run record (one for the whole
+// application, made on first use), the pool of objects kept across runs, the
+// preloading that fills the running battle's pools before the first shot, and
+// the release of battle-time objects at wave ends and room changes.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/SoundManager.h"
 #include "framework/pools/HoldPoolManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
 
 class BattleModuleData;
+class DropManager;
+class LanguageManager;
 
 class HoldManager : public engine::Component {
  public:
@@ -29,6 +33,18 @@ class HoldManager : public engine::Component {
   // The run set-up's reset of the run record (kept, not replaced).
   static void BattleDataReset();
   HoldPoolManager& HoldPool() { return holdPool_; }
+  HoldPoolManager& Pool() { return holdPool_; }
+
+  // The sound service's single instance, read again whenever the kept one
+  // no longer exists; SetSound puts another in its place.
+  SoundManager* Sound();
+  void SetSound(SoundManager* sound);
+  static LanguageManager& Language();
+  static DropManager& Drop();
+
+  // Room-by-room preloading hooks; nothing is preloaded through them.
+  static void PreLoad(int32_t) {}
+  static void PreLoad() {}
 
   // ---- Preloading (on the running battle's pools) ----------------------------------
   // Preloaded sounds play here, far from the camera.
@@ -64,4 +80,5 @@ class HoldManager : public engine::Component {
 
  private:
   HoldPoolManager holdPool_;
+  engine::Ref<SoundManager> sound_;
 };

@@ -6,8 +6,11 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
+#include "battle/HoldManager.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseModeManager.h"
+#include "battle/links/HpTextLink.h"
+#include "battle/links/RunFlowLink.h"
 #include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
 #include "entities/EntityCacheManager.h"
@@ -21,6 +24,7 @@
 #include "framework/scene/GameTools.h"
 #include "framework/timers/Timer.h"
 #include "maps/FindPath.h"
+#include "maps/Goods1151.h"
 #include "maps/GoodsCreateManager.h"
 #include "maps/MapCreator.h"
 #include "maps/MapCreatorLink.h"
@@ -29,6 +33,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "tables/queries/DropRolls.h"
+#include "ui/window/TipsManager.h"
 
 namespace {
 std::string Mark(int n) { return "logIdx" + std::to_string(n); }
@@ -118,6 +124,11 @@ ReleaseModeManager& ReleaseManager::Mode() {
   return *mode_;
 }
 
+HpChangerManager* ReleaseManager::HpChangerEffect() {
+  if (!hpChanger_) hpChanger_ = HpTextLink::Get().MakePool();
+  return hpChanger_.get();
+}
+
 // ---- Links the run fills --------------------------------------------------------------------
 
 void ReleaseManager::InstallLinks() {
@@ -194,6 +205,7 @@ void ReleaseManager::RemoveLinks() {
 
 void ReleaseManager::Release() {
   engine::Time::SetTimeScale(1);
+  if (HpChangerManager* texts = HpChangerEffect()) HpTextLink::Get().ReleaseInBattle(texts);
   // What the hero collected goes into the save before the run is forgotten.
   RunLootSave::CommitRun(GameLogic::BattleData());
   const bool prev = PlayerPrefsEncrypt::GetBool("checkLogErr", false);
@@ -222,6 +234,7 @@ void ReleaseManager::Release() {
 void ReleaseManager::RunStep(int n) {
   switch (n) {
     case 1:
+      RunFlowLink::Get().BulletRelease();
       if (effect_) effect_->Release();
       if (goodsCreate_) goodsCreate_->Release();
       break;
@@ -238,10 +251,15 @@ void ReleaseManager::RunStep(int n) {
       MapEffect().Release();
       break;
     case 5: {
+      TableTool::DropRolls::Instance().ClearGoldDrop();
+      TipsManager::Instance().Clear();
       Zek::Util::Updater::OnRelease();
       Zek::Util::Updater::UpdaterDeinit();
+      Goods1151::DoorData().DeInit();
       if (engine::GameObject* battle = GameNode::m_Battle()) engine::DestroyImmediate(battle);
       if (engine::GameObject* cache = GameNode::MapCacheNode()) GameTools::DestroyChildren(cache->transform());
+      if (HoldManager* hold = GameLogic::Hold())
+        if (SoundManager* sound = hold->Sound()) sound->DeInit();
       break;
     }
     case 6:
@@ -279,4 +297,5 @@ void ReleaseManager::ForgetManagers() {
   goodsCreate_.reset();
   mode_.reset();
   mapCreator_.reset();
+  Goods1151::Forget();
 }

@@ -2,8 +2,9 @@
 // scene component is created and keeps the managers of one run, each made on
 // first use (room and stick state, entity registry, entity cache, effect
 // cache, map effects, map builder, path finder, goods spawners, the mode
-// manager), and tears the run down in a fixed order of eleven steps, after
-// handing the run's loot to the save. Each step leaves a
+// manager; the HP-text pool alone is kept across runs), and tears the run
+// down in a fixed order of eleven steps, after handing the run's loot to the
+// save. Each step leaves a
 // completion mark in the encrypted preferences, so that a tear-down that was
 // cut off part-way (the application ended during it) skips the unfinished
 // steps the next time instead of repeating a step that crashed.
@@ -20,6 +21,7 @@ class EntityCacheManager;
 class EntityManager;
 class FindPath;
 class GoodsCreateManager;
+class HpChangerManager;
 class MapCreator;
 class MapEffectManager;
 class ReleaseModeManager;
@@ -46,6 +48,9 @@ class ReleaseManager : public engine::Component {
   GoodsCreateManager* GoodsCreateIfAny() const { return goodsCreate_.get(); }
   ReleaseModeManager& Mode();
   ReleaseModeManager* ModeIfAny() const { return mode_.get(); }
+  // The pool of floating HP texts, made on first use and kept across runs
+  // (emptied, not forgotten, by the tear-down); null while nothing makes one.
+  HpChangerManager* HpChangerEffect();
 
   // The tear-down of the run.
   void Release();
@@ -71,4 +76,5 @@ class ReleaseManager : public engine::Component {
   std::unique_ptr<FindPath> path_;
   std::unique_ptr<GoodsCreateManager> goodsCreate_;
   std::unique_ptr<ReleaseModeManager> mode_;
+  std::shared_ptr<HpChangerManager> hpChanger_;
 };

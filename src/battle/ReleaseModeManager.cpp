@@ -12,6 +12,7 @@
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/RoomGenerateLevel.h"
+#include "battle/links/HpTextLink.h"
 #include "battle/links/RunFlowLink.h"
 #include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
@@ -196,6 +197,8 @@ void ReleaseModeManager::startdrop() { RunFlowLink::Get().StartDrop(playerNode.G
 
 int32_t ReleaseModeManager::GetCurrentRoomID() const {
   if (!_RoomGenerate) return 0;
+  if (GameLogic::BattleData().isEnterSurvivor())
+    if (std::optional<int32_t> n = RunFlowLink::Get().SurvivorCurrentRoomID()) return *n;
   return _RoomGenerate->GetCurrentRoomID();
 }
 
@@ -207,6 +210,12 @@ void ReleaseModeManager::UpdateBattleIn() {
 }
 void ReleaseModeManager::PlayerDead() {
   if (_RoomGenerate) _RoomGenerate->PlayerDead();
+}
+
+void ReleaseModeManager::CreateGoods(engine::Vector3 pos, std::vector<BattleDropData> goodslist, int32_t radius) {
+  engine::GameObject* parent = goodsParent.Get();
+  DeadGoodMgr::Instance().StartDrop(pos.x, pos.y, pos.z, std::move(goodslist), radius,
+                                    parent ? parent->transform() : nullptr);
 }
 
 void ReleaseModeManager::SetGoodsParent(engine::GameObject* parent) { goodsParent = parent; }
@@ -243,7 +252,10 @@ void ReleaseModeManager::OnGotoNextRoom(const RoomGenerateBase::Room& room) {
 }
 
 void ReleaseModeManager::OnGotoNextRoomEvent(const RoomGenerateBase::Room&) {
-  if (ReleaseManager* holder = GameLogic::Release()) holder->MapEffect().MapCache();
+  if (ReleaseManager* holder = GameLogic::Release()) {
+    holder->MapEffect().MapCache();
+    if (HpChangerManager* texts = holder->HpChangerEffect()) HpTextLink::Get().MapCache(texts);
+  }
   // Sprays of the last room stop; its teleport doors are forgotten.
   DeadGoodMgr::Instance().DeInit();
   Goods1151::DoorData().Clear();
@@ -253,11 +265,10 @@ void ReleaseModeManager::DeInit() {
   RunFlowLink::Get().SkillGoodsDeInitData();
   UnsubscribeGotoNextRoom(ownToken_);
   ownToken_ = 0;
+  DeadGoodMgr::Instance().DeInit();
   if (_RoomGenerate) {
     _RoomGenerate->DeInit();
     _RoomGenerate.reset();
   }
   RunFlowLink::Get().SurvivorDeInit();
-  DeadGoodMgr::Instance().DeInit();
-  Goods1151::Forget();
 }

@@ -16,6 +16,8 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/RoomGenerateBase.h"
+#include "maps/BattleDropData.h"
+#include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 
 namespace engine {
@@ -54,6 +56,9 @@ class ReleaseModeManager {
   void EnterDoor();
   void UpdateBattleIn();
   void PlayerDead();
+  // Starts a drop spray of `goodslist` at `pos` within `radius` grid cells,
+  // under the room's goods parent.
+  void CreateGoods(engine::Vector3 pos, std::vector<BattleDropData> goodslist, int32_t radius);
   void SetGoodsParent(engine::GameObject* parent);
   engine::GameObject* GoodsParent() const { return goodsParent.Get(); }
   void CreateJoy();

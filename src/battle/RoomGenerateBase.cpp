@@ -21,7 +21,9 @@
 #include "battle/links/ServiceLink.h"
 #include "battle/links/StageTableLink.h"
 #include "battle/links/WindowLink.h"
+#include "entities/EntityBase.h"
 #include "entities/EntityCacheManager.h"
+#include "entities/EntityData.h"
 #include "entities/EntityManager.h"
 #include "framework/data/GameConfig.h"
 #include "framework/data/SpriteManager.h"
@@ -34,11 +36,14 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteAsset.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
 #include "platform/tween/Tweens.h"
 #include "save/LocalSave.h"
 #include "save/PlayerPrefsMgr.h"
+#include "save/parts/SaveDataParts.h"
 #include "save/snapshot/BattleInBase.h"
 
 namespace {
@@ -69,8 +74,17 @@ void RoomGenerateBase::Room::SetRoomID(int32_t id) {
 
 void RoomGenerateBase::Room::SetTmx(const std::string& id) {
   TMXID = id;
-  const std::string test = PlayerPrefsEncrypt::GetString("TestTMXID", "");
-  if (id != "firstroom" && !test.empty()) TMXID = test;
+  // The save's test settings: queued layouts serve the next rooms, a chosen
+  // test map serves every room; without one, the test preference does.
+  const LocalSave::EditorInfo* editor = LocalSave::HasInstance() ? LocalSave::Instance().editorInfo : nullptr;
+  if (editor && !editor->selectList.empty())
+    if (std::optional<std::string> queued = LocalSave::Instance().popSelectMap()) TMXID = *queued;
+  if (!editor || editor->selectedMap.empty()) {
+    const std::string test = PlayerPrefsEncrypt::GetString("TestTMXID", "");
+    if (id != "firstroom" && !test.empty()) TMXID = test;
+  } else {
+    TMXID = editor->selectedMap;
+  }
   if (MapCreator* builder = Builder()) {
     roomType = MapCreator::CheckTmxID(TMXID);
     ResourcesID = builder->GetRoomResourceID(TMXID);
@@ -109,8 +123,9 @@ bool RoomGenerateBase::SnapshotFits(int32_t room, const std::string& tmx) {
   std::string fault;
   if (snap && snap->stage != 0 && snap->stage != stage)
     fault = fmt::format("the snapshot is of stage {0}, the run of stage {1}", snap->stage, stage);
-  else if (room < 0 || room > std::max(maxRoomID, 0))
-    fault = fmt::format("the snapshot room {0} is outside 0..{1}", room, maxRoomID);
+  else if (room < 0 || room > std::max(maxRoomID, 0) + 1)
+    // maxRoomID + 1: the last room was cleared before its door was reached.
+    fault = fmt::format("the snapshot room {0} is outside 0..{1}", room, std::max(maxRoomID, 0) + 1);
   else if (tmx.empty() || !Builder() || !Builder()->HaveTmx(tmx))
     fault = fmt::format("the snapshot layout [{0}] is missing", tmx);
   if (fault.empty()) return true;
@@ -190,6 +205,9 @@ void RoomGenerateBase::GotoNextDoor() {
   HadCreateRoller = false;
   openDoorStatus = false;
   UpdateBattleIn();
+  if (const LocalSave::EditorInfo* editor = LocalSave::HasInstance() ? LocalSave::Instance().editorInfo : nullptr;
+      editor && !editor->selectedMap.empty() && editor->selectedRoom != 0)
+    SetRoomNumber(editor->selectedRoom, "");
   BattleModuleData& data = GameLogic::BattleData();
   const bool survivor = data.isEnterSurvivor();
   engine::GameObject* object = nullptr;
@@ -280,9 +298,11 @@ void RoomGenerateBase::GotoNextDoor() {
 bool RoomGenerateBase::gotonextdoor_canopen() { return ActiveMonsters() == 0; }
 bool RoomGenerateBase::CanOpenDoor() { return ActiveMonsters() == 0; }
 
-// Chapters of wave rooms keep their own door test with the wave control;
-// every chapter here asks the room's own test.
-bool RoomGenerateBase::CanOpenDoorToBool() { return CanOpenDoor(); }
+// In a chapter of wave rooms the door stays shut until the wave room is clear.
+bool RoomGenerateBase::CanOpenDoorToBool() {
+  if (RunFlowLink::Get().IsWaveRoomChapter()) return RunFlowLink::Get().WaveRoomIsClear();
+  return CanOpenDoor();
+}
 
 bool RoomGenerateBase::IsDoorOpen() const { return roomCtrl && roomCtrl->IsDoorOpen(); }
 
@@ -321,6 +341,8 @@ void RoomGenerateBase::OpenDoorNow() {
     if (Holder()) Holder()->EntityCache().Release();
     HoldManager::ReleaseAllResourcesAboutEntity();
   }
+  if (RunFlowLink::Get().IsWaveRoomChapter())
+    WindowLink::Get().SendNotification("BattleUI_level_wave_endUpdate", RunFlowLink::Get().WaveData());
   RunFlowLink::Get().SetCameraSettleMaxBound();
   RunFlowLink::Get().PlayUISound(5000008);
   if (roomCtrl) {
@@ -332,7 +354,10 @@ void RoomGenerateBase::OpenDoorNow() {
 
 bool RoomGenerateBase::IsBattleLoad() {
   GameLogic::BattleData().SetLayer(currentRoomID_);
-  if (currentRoomID_ < maxRoomID) return true;
+  // Room maxRoomID is the chapter's last room (its boss room): the door of
+  // the room before it leads in, and only the door of the cleared last room,
+  // numbered past it, ends the run.
+  if (currentRoomID_ <= maxRoomID) return true;
   OnEnd();
   return false;
 }
@@ -426,7 +451,16 @@ void RoomGenerateBase::PlayerMove() {
 
 void RoomGenerateBase::ShowBossDeadEvent() {
   if (!GetRoomIsBossRoom(currentRoomID_) || IsLastRoom()) return;
-  const int32_t id = GameLogic::Random(0, 100) < mDemonRatio ? 9008 : 9001;
+  EntityBase* hero = Hero() ? Hero()->GetComponent<EntityBase>() : nullptr;
+  EntityData* data = hero ? hero->m_EntityData.get() : nullptr;
+  if (data && data->attribute) {
+    const EntityAttributeBase& a = *data->attribute;
+    data->UpdateShieldValueChange(a.KillBossShield.ValueLong());
+    data->UpdateShieldValueChange(static_cast<int64_t>(
+        std::ceil(static_cast<double>(a.KillBossShieldPercent.Value) * static_cast<double>(a.GetHPBase()))));
+  }
+  const bool demon = GameLogic::Random(0, 100) < mDemonRatio || (data && data->GetOnlyDemon());
+  const int32_t id = demon ? 9008 : 9001;
   if (Builder()) Builder()->CreateOneGoods(id, 5, 3);
 }
 
@@ -555,7 +589,16 @@ std::pair<engine::Vector3, engine::Vector3> RoomGenerateBase::GetBossAreaCoordin
   return {a ? a->position() : engine::Vector3{}, b ? b->position() : engine::Vector3{}};
 }
 
-void RoomGenerateBase::setGreenscreen() {}
+void RoomGenerateBase::setGreenscreen() {
+  if (!currentMap) return;
+  engine::Transform* street = currentMap->transform()->Find("Grass/Street (1)");
+  if (!street) street = currentMap->transform()->Find("Grass/Street");
+  auto* mesh = street ? street->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
+  if (!mesh || !mesh->sharedMaterial()) return;
+  auto asset = ResourceManager1::Load<engine::SpriteAsset>("ui/mainuipanel/chapteruipanel_slidegreen");
+  if (!asset || !asset->sprite() || !asset->sprite()->texture) return;
+  mesh->material()->SetTexture("_MainTex", asset->sprite()->texture);
+}
 
 void RoomGenerateBase::DeInit() {
   CacheMap(currentMap.Get());

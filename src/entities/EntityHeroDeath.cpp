@@ -102,7 +102,9 @@ bool EntityHero::DoRebornInternal() {
 void EntityHero::Reborn_DeadEnd() {
   HeroLink::Hooks& link = HeroLink::Get();
   link.Task(*this);
-  if (link.CurrentRoomId() >= link.MaxLayer() - 1 && link.CanOpenDoor()) {
+  // The last room (number MaxLayer, the chapter's boss room) is cleared
+  // once the number has moved past it.
+  if (link.CurrentRoomId() > link.MaxLayer() && link.CanOpenDoor()) {
     GameDebugger::Log("Reborn_DeadEnd Finish");
     link.SnapshotSetFinished();
     link.SnapshotSendData(1);

@@ -1,7 +1,8 @@
 // The scripts' face of the live entity registry: the class "EntityManager"
 // with its registration, split-family and teardown calls, the target and
 // area queries, and the properties Self and CurMonsterCount (read and
-// write). Entities go as handles of the class "EntityBase"; points go as
+// write). Entities go as handles of the class "EntityBase" (the hero as
+// "EntityHero"); points go as
 // tables {x = , y = , z = }. Calls that C++ overloads are one name here,
 // told apart by their arguments. Scripts reach the run's registry with
 // EntityManager.Current().
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "entities/EntityBase.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
+#include "entities/ScriptPoint.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/GameObject.h"
 #include "platform/script/LuaBinding.h"
@@ -20,14 +23,15 @@
 
 namespace {
 
-// A point as the scripts write it.
-struct ScriptPoint {
-  engine::Vector3 v;
-};
-
 // A list that may be missing (nil for the scripts).
 struct MaybeEntities {
   std::optional<std::vector<EntityBase*>> list;
+};
+
+// The run's hero as the property Self gives it: the hero's own class when
+// it is one, so scripts reach the hero's operations; any entity is taken.
+struct SelfEntity {
+  EntityBase* entity = nullptr;
 };
 
 // What GetDivideDead hands out: its answer and its two out values.
@@ -42,34 +46,27 @@ struct DivideDeadResult {
 namespace engine {
 
 template <>
-struct LuaValue<ScriptPoint> {
-  static void Push(lua_State* L, const ScriptPoint& p) {
-    lua_createtable(L, 0, 3);
-    lua_pushnumber(L, p.v.x);
-    lua_setfield(L, -2, "x");
-    lua_pushnumber(L, p.v.y);
-    lua_setfield(L, -2, "y");
-    lua_pushnumber(L, p.v.z);
-    lua_setfield(L, -2, "z");
+struct LuaValue<SelfEntity> {
+  static void Push(lua_State* L, const SelfEntity& self) {
+    if (auto* hero = dynamic_cast<EntityHero*>(self.entity)) {
+      LuaValue<EntityHero*>::Push(L, hero);
+    } else {
+      LuaValue<EntityBase*>::Push(L, self.entity);
+    }
   }
-  static bool Read(lua_State* L, int index, ScriptPoint& out, std::string& problem) {
-    if (!lua_istable(L, index)) {
-      problem = "point expected, got " + LuaObjects::TypeName(L, index);
-      return false;
+  static bool Read(lua_State* L, int index, SelfEntity& out, std::string& problem) {
+    if (lua_isnil(L, index)) {
+      out.entity = nullptr;
+      return true;
     }
-    const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
-    float* parts[] = {&out.v.x, &out.v.y, &out.v.z};
-    const char* names[] = {"x", "y", "z"};
-    for (int i = 0; i < 3; ++i) {
-      lua_getfield(L, at, names[i]);
-      if (!lua_isnumber(L, -1)) {
-        lua_pop(L, 1);
-        problem = std::string("point with a number ") + names[i] + " expected";
-        return false;
-      }
-      *parts[i] = static_cast<float>(lua_tonumber(L, -1));
-      lua_pop(L, 1);
+    std::string asHero;
+    if (EntityHero* hero = nullptr; LuaValue<EntityHero*>::Read(L, index, hero, asHero)) {
+      out.entity = hero;
+      return true;
     }
+    EntityBase* entity = nullptr;
+    if (!LuaValue<EntityBase*>::Read(L, index, entity, problem)) return false;
+    out.entity = entity;
     return true;
   }
 };
@@ -209,12 +206,12 @@ void RegisterEntityManagerLuaBindings() {
       .Method("IsHearNearWall", &M::IsHearNearWall);
 
   LuaClassInfo& info = LuaObjects::Declare("EntityManager", typeid(M));
-  info.fields["Self"] =
-      std::make_unique<Property<EntityBase*>>([](M& m) { return m.Self(); }, [](M& m, EntityBase* e) { m.SetSelf(e); });
+  info.fields["Self"] = std::make_unique<Property<SelfEntity>>([](M& m) { return SelfEntity{m.Self()}; },
+                                                               [](M& m, SelfEntity e) { m.SetSelf(e.entity); });
   info.fields["CurMonsterCount"] = std::make_unique<Property<int32_t>>([](M& m) { return m.CurMonsterCount; },
                                                                        [](M& m, int32_t v) { m.CurMonsterCount = v; });
   info.methods["SetSelf"] = MakeFace(
-      "SetSelf", +[](M& m, EntityBase* e) { m.SetSelf(e); });
+      "SetSelf", +[](M& m, SelfEntity e) { m.SetSelf(e.entity); });
   info.methods["AddDivide"] = MakeFace(
       "AddDivide", +[](M& m, std::string id, int32_t charid, int32_t type) {
         m.AddDivide(id, {id, charid, static_cast<EntityType>(type)});

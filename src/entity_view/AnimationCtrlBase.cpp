@@ -176,9 +176,10 @@ void AnimationCtrlBase::ClearQueue(std::string_view name) {
 // ---- Events -----------------------------------------------------------------------------------
 
 void AnimationCtrlBase::SendEvent(std::string_view event, bool force) {
-  // 1, 2.
+  // 1, 2. The skill lock holds every event but a death: an entity that
+  // dies while its active skill holds the lock still falls.
   if (!bPlayHittedAction && event == Hitted) return;
-  if (bPlaySkillAction) return;
+  if (bPlaySkillAction && event != Dead) return;
   // 3, 4.
   if (event == Hitted && mActionHitted) mActionHitted();
   if (CurrentState != nullptr && CurrentState->name == Hitted) PlayHittedAction(false);

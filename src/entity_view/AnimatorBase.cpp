@@ -75,7 +75,7 @@ void AnimatorBase::Init(EntityBase& entity) {
   if (entity.m_Body != nullptr) {
     engine::GameObject* node = entity.m_Body->gameObject();
     if (auto* body = dynamic_cast<BodyMask*>(entity.m_Body.Get()))
-      node = body->AnimatorBodyObj != nullptr ? body->AnimatorBodyObj->gameObject() : nullptr;
+      node = body->AnimatorBodyNode != nullptr ? body->AnimatorBodyNode->gameObject() : nullptr;
     m_AnimationBase = node != nullptr ? node->GetComponent<engine::LegacyAnimation>() : nullptr;
     m_AnimatorBase = node != nullptr ? node->GetComponent<engine::Animator>() : nullptr;
   }

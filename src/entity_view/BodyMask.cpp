@@ -7,14 +7,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ai/AIProperties.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 #include "entity_view/EntityViewLink.h"
 #include "entity_view/HitEdit.h"
+#include "entity_view/MonsterScaleAnimation.h"
 #include "entity_view/MoveControlLink.h"
 #include "framework/driver/Updater.h"
+#include "framework/visual/OutlineDrawer.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/core/GameObject.h"
@@ -46,11 +49,11 @@ void RegisterType(const char* name) {
       .Field("HPMask", &BodyMask::HPMaskObj)
       .Field("FootMask", &BodyMask::FootMaskObj)
       .Field("HeadMask", &BodyMask::HeadMaskObj)
-      .Field("RotateMask", &BodyMask::RotateMask)
+      .Field("RotateMask", &BodyMask::RotateMaskObj)
       .Field("BulletHitMask", &BodyMask::BulletHitMaskObj)
       .Field("HeadTopEffect", &BodyMask::HeadTopEffect)
-      .Field("SpecialHitMask", &BodyMask::SpecialHitMask)
-      .Field("AnimatorBodyObj", &BodyMask::AnimatorBodyObj)
+      .Field("SpecialHitMask", &BodyMask::SpecialHitMaskObj)
+      .Field("AnimatorBodyObj", &BodyMask::AnimatorBodyNode)
       .Field("BodyCenter", &BodyMask::BodyCenter);
 }
 
@@ -89,9 +92,9 @@ void BodyMask::Awake() {
   if (EffectMaskObj == nullptr) Report("BodyMask", " EffectMask == null");
   if (HPMaskObj == nullptr) Report("BodyMask", " HPMask == null");
   if (HeadMaskObj == nullptr) Report("BodyMask", " HeadMask == null");
-  if (AnimatorBodyObj != nullptr) {
-    ani = AnimatorBodyObj->gameObject()->GetComponent<engine::LegacyAnimation>();
-    anmt = AnimatorBodyObj->gameObject()->GetComponent<engine::Animator>();
+  if (AnimatorBodyNode != nullptr) {
+    ani = AnimatorBodyNode->gameObject()->GetComponent<engine::LegacyAnimation>();
+    anmt = AnimatorBodyNode->gameObject()->GetComponent<engine::Animator>();
     animatorEvent = anmt;
   }
   auto zero = engine::GameObject::Create("Zero");
@@ -100,6 +103,7 @@ void BodyMask::Awake() {
   ZeroMask->SetLocalPosition(Vector3());
   ZeroMask->SetLocalRotation(engine::Quaternion::Identity());
   ZeroMask->SetLocalScale(Vector3::One());
+  if (aiProperty == nullptr) aiProperty = GetComponent<AIProperties::BaseAIProperty>();
   AwakeInit();
 }
 
@@ -114,16 +118,18 @@ void BodyMask::Start() {
 void BodyMask::OnEnable() {
   if (ani != nullptr) ani->SetEnabled(true);
   if (anmt != nullptr) anmt->SetEnabled(true);
+  if (aiProperty != nullptr) aiProperty->SetEnabled(true);
 }
 
 void BodyMask::OnDisable() {
   if (ani != nullptr) ani->SetEnabled(false);
   if (anmt != nullptr) anmt->SetEnabled(false);
+  if (aiProperty != nullptr) aiProperty->SetEnabled(false);
 }
 
 void BodyMask::OnDestroy() {
   mCamera.reset();
-  engine::Tweens::Kill(RotateMask);
+  engine::Tweens::Kill(RotateMaskObj);
 }
 
 // ---- Binding -------------------------------------------------------------------------
@@ -185,18 +191,19 @@ engine::MeshRenderer* BodyMask::BodyMesh() const {
 
 void BodyMask::AddScale(float s) {
   m_fAddScale += s;
-  if (EffectMaskObj == nullptr || RotateMask == nullptr || m_Entity == nullptr || m_Entity->m_Data == nullptr) return;
+  if (EffectMaskObj == nullptr || RotateMaskObj == nullptr || m_Entity == nullptr || m_Entity->m_Data == nullptr)
+    return;
   float b = m_Entity->m_Data->BodyScale;
   Transform* parent = EffectMaskObj->parent();
   if (!SurvivorStyle() || GoldDungeon()) {
     if (parent == nullptr) return;
     parent->SetLocalScale(Vector3::One() * (b + m_fAddScale));
-    RotateMask->SetLocalScale(parent->localScale());
+    RotateMaskObj->SetLocalScale(parent->localScale());
     if (ZeroMask != nullptr) ZeroMask->SetLocalScale(parent->localScale());
     return;
   }
   if (m_Entity->m_Type == EntityType::Soldier && GameLogic::BattleData().IsEnterParkourMode()) b = 0.7f * b;
-  RotateMask->SetLocalScale(Vector3::One() * (b + m_fAddScale));
+  RotateMaskObj->SetLocalScale(Vector3::One() * (b + m_fAddScale));
   if (ZeroMask != nullptr) ZeroMask->SetLocalScale(Vector3::One() * (b + m_fAddScale));
 }
 
@@ -229,6 +236,10 @@ void BodyMask::SetBodyVisible(bool visible) {
     if (extra != nullptr) extra->SetEnabled(visible);
 }
 
+void BodyMask::CheckAndRemoveHighEffect() {
+  for (OutlineDrawer* outline : gameObject()->GetComponentsInChildren<OutlineDrawer>(true)) engine::Destroy(outline);
+}
+
 void BodyMask::SetLocalPosition(float x, float z) { transform()->SetLocalPosition(Vector3(x, 0, z)); }
 
 // ---- Hit flash ---------------------------------------------------------------------------
@@ -237,8 +248,10 @@ void BodyMask::Hitted(Vector3 /*direction*/, int32_t /*hitType*/) {
   bHittedColor = true;
   mHittedTime = Zek::Util::Updater::AliveTime();
   OnHittedColorBefore();
-  // The squash of survivor-mode soldiers belongs to the death and squash
-  // looks, which are not part of this view.
+  // Survivor-run soldiers (but for 3401 to 3499, and not in the gold
+  // dungeon) also squash: a short push of their squash loop.
+  if (m_Entity == nullptr) return;
+  if (MonsterScaleAnimation* squash = MonsterScaleAnimation::PushSoldier(*m_Entity)) _monsterScaleAnimation = squash;
 }
 
 void BodyMask::OnHittedColor() {
@@ -328,9 +341,9 @@ void BodyMask::DeadDown() {
   bHittedColor = false;
   ShowFlash(0);
   for (auto& [type, data] : ElementColor) data.count = 0;
-  if (RotateMask != nullptr && RotateMask->localPosition().y > 0) {
-    engine::Tweens::Kill(RotateMask);
-    engine::Tweens::LocalMoveY(RotateMask, 0, 0.3f);
+  if (RotateMaskObj != nullptr && RotateMaskObj->localPosition().y > 0) {
+    engine::Tweens::Kill(RotateMaskObj);
+    engine::Tweens::LocalMoveY(RotateMaskObj, 0, 0.3f);
   }
 }
 
@@ -377,6 +390,11 @@ Transform* BodyMask::GetWeaponNode(int index, Transform* node) {
 Transform* BodyMask::WeaponNode(int32_t node) {
   Transform* hand = node == 1 ? RightWeapon : LeftWeapon;
   return hand != nullptr ? hand : transform();
+}
+
+engine::GameObject* BodyMask::BodyExtra() {
+  if (Body_Extra.empty() || Body_Extra.front() == nullptr) return nullptr;
+  return Body_Extra.front()->gameObject();
 }
 
 Transform* BodyMask::DeadNode() { return BodyCenter != nullptr ? BodyCenter : transform(); }

@@ -23,12 +23,15 @@
 #include "platform/core/Ref.h"
 
 namespace engine {
+class Component;
 class GameObject;
 class Transform;
 class LegacyAnimation;
 class Animator;
 class MeshRenderer;
 }  // namespace engine
+
+class MonsterScaleAnimation;
 
 class BodyMask : public BodyMaskBase {
  public:
@@ -56,7 +59,7 @@ class BodyMask : public BodyMaskBase {
   void DeInit() override;
   void SetTexture(std::string_view name);
   void RefreshTexture();
-  void SetStrengh();
+  void SetStrengh() override;
   void SetTextureWithoutInit(std::string_view name);
 
   // ---- Scale, order, visibility --------------------------------------------------
@@ -72,14 +75,15 @@ class BodyMask : public BodyMaskBase {
   void SetTarget(bool /*on*/) {}
   void OnElite() {}
   void ForceSetBrightness() {}
-  void CheckAndRemoveHighEffect() {}
+  // Destroys every outline drawer below the view.
+  void CheckAndRemoveHighEffect();
   // The draw order of a body at world depth z.
   static int OrderOf(float z, bool flyStone);
 
   // ---- Hit flash and element looks ---------------------------------------------------
   void Hitted(engine::Vector3 direction, int32_t hitType) override;
-  void AddElement(EElementType type);
-  void RemoveElement(EElementType type);
+  void AddElement(EElementType type) override;
+  void RemoveElement(EElementType type) override;
   void AddIceElement();
   void UpdateElement();
   void DeadDown();
@@ -98,6 +102,15 @@ class BodyMask : public BodyMaskBase {
   engine::Transform* BulletHitMask() override { return BulletHitMaskObj != nullptr ? BulletHitMaskObj : transform(); }
   engine::Transform* LeftBullet() override { return LeftBulletObj != nullptr ? LeftBulletObj : transform(); }
   engine::Transform* WeaponNode(int32_t node) override;
+  // The turning node (none when the template has none), the animated object,
+  // the special strike point and the first extra mesh's object (none without
+  // one).
+  engine::Transform* RotateMask() override { return RotateMaskObj; }
+  engine::Transform* AnimatorBodyObj() override { return AnimatorBodyNode != nullptr ? AnimatorBodyNode : transform(); }
+  engine::Transform* SpecialHitMask() override {
+    return SpecialHitMaskObj != nullptr ? SpecialHitMaskObj : transform();
+  }
+  engine::GameObject* BodyExtra() override;
   // The body's mesh renderer, or none.
   engine::MeshRenderer* BodyMesh() const;
 
@@ -125,13 +138,13 @@ class BodyMask : public BodyMaskBase {
   engine::Transform* HPMaskObj = nullptr;
   engine::Transform* FootMaskObj = nullptr;
   engine::Transform* HeadMaskObj = nullptr;
-  engine::Transform* RotateMask = nullptr;
+  engine::Transform* RotateMaskObj = nullptr;
   engine::Transform* BulletHitMaskObj = nullptr;
   engine::Transform* HeadTopEffect = nullptr;
-  engine::Transform* SpecialHitMask = nullptr;
+  engine::Transform* SpecialHitMaskObj = nullptr;
   std::vector<engine::Ref<engine::MeshRenderer>> Body_Extra;
   engine::Transform* ZeroMask = nullptr;
-  engine::Transform* AnimatorBodyObj = nullptr;
+  engine::Transform* AnimatorBodyNode = nullptr;
   EntityBase* m_Entity = nullptr;
   std::map<int, engine::Transform*> mWeaponPosList;
   engine::LegacyAnimation* ani = nullptr;
@@ -149,6 +162,10 @@ class BodyMask : public BodyMaskBase {
   std::function<void(EntityBase*)> HittedEndAction;
   // The animation events come from the model's animator.
   engine::Animator* animatorEvent = nullptr;
+  // The model's tuning component; enabled and disabled with the view.
+  engine::Component* aiProperty = nullptr;
+  // The squash of a survivor-run soldier, found or added at its first hit.
+  engine::Ref<MonsterScaleAnimation> _monsterScaleAnimation;
   // The flash strength of the last step (0 while no flash runs); the
   // top-down view draws the flash from it.
   float mHittedWhite = 0;

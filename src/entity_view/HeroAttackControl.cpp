@@ -1,6 +1,6 @@
 // The hero's automatic attack: target choice and keeping, press and release
-// of the attack by facing, the two target markers, and the aim steps it
-// turns the hero with.
+// of the attack by facing (through the aim controller's turning and attack
+// stick) and the two target markers.
 #include "entity_view/HeroAttackControl.h"
 
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
+#include "entity_view/BodyMask.h"
 #include "entity_view/HeroAttackLink.h"
 #include "entity_view/MoveControl.h"
 #include "framework/driver/Updater.h"
@@ -51,11 +52,6 @@ HeroAttackControl::~HeroAttackControl() {
     HeroAttackLink::OnGotoNextRoom().Remove(engine::Callback<void()>(this, &HeroAttackControl::OnGotoNextRoom));
 }
 
-void HeroAttackControl::Init(EntityBase* owner) {
-  m_EntityHero = owner;
-  m_JoyData.name = "AttackJoy";
-}
-
 EntityBase* HeroAttackControl::Target() const {
   return m_EntityHero != nullptr ? m_EntityHero->m_HatredTargetP.Get() : nullptr;
 }
@@ -73,6 +69,7 @@ void HeroAttackControl::OnStart() {
 }
 
 void HeroAttackControl::OnDestroys() {
+  AttackControl::OnDestroys();
   if (subscribed_) {
     HeroAttackLink::OnGotoNextRoom().Remove(engine::Callback<void()>(this, &HeroAttackControl::OnGotoNextRoom));
     subscribed_ = false;
@@ -97,7 +94,7 @@ void HeroAttackControl::MoveEndCallBack() {
 }
 
 void HeroAttackControl::UpdateProgress() {
-  TurnStep();
+  AttackControl::UpdateProgress();
   if (m_EntityHero != nullptr && !m_EntityHero->GetParkModeEnable()) AutoAttackNewMode();
 }
 
@@ -164,8 +161,13 @@ void HeroAttackControl::ReSearchTarget() {
   EntityBase* before = Target();
   if (before != nullptr) m_LastTarget = before;
   EntityBase* found = HeroAttackLink::Get().FindTargetInCamera(*m_EntityHero);
-  // The body view's target flag has no look of its own, so nothing is told.
   m_EntityHero->SetHatredTarget(found);
+  // The body views hear which body is the target.
+  auto bodyOf = [](EntityBase* e) { return e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr; };
+  if (BodyMask* body = bodyOf(found)) body->SetTarget(true);
+  if (found != before && before != nullptr && before->IsAlive()) {
+    if (BodyMask* body = bodyOf(before)) body->SetTarget(false);
+  }
 }
 
 void HeroAttackControl::FindTarget() {
@@ -243,72 +245,4 @@ void HeroAttackControl::MissTargetImage() {
 void HeroAttackControl::CheckCurrentTarget() {
   EntityBase* target = Target();
   if (target == nullptr || !CanHit(target)) MissTargetImage();
-}
-
-// ---- Aim steps ------------------------------------------------------------------------------
-
-void HeroAttackControl::SetRotate(float angle) {
-  wantedAngle = angle;
-  updateangley = angle;
-  if (m_EntityHero != nullptr && m_EntityHero->Child() != nullptr) {
-    m_EntityHero->Child()->transform()->SetLocalRotation(engine::Quaternion::Euler(engine::Vector3(0, angle, 0)));
-  }
-}
-
-bool HeroAttackControl::RotateOver() {
-  if (std::fabs(updateangley - wantedAngle) >= 1) return false;
-  const float r = wantedAngle * 0.017453292f;
-  updateangley = Zek::Util::Utils::getAngle(engine::Vector3(std::sin(r), 0, std::cos(r)));
-  if (m_EntityHero != nullptr && m_EntityHero->Child() != nullptr) {
-    m_EntityHero->Child()->transform()->SetLocalRotation(
-        engine::Quaternion::Euler(engine::Vector3(0, updateangley, 0)));
-  }
-  return true;
-}
-
-void HeroAttackControl::RotateUpdateAnyway(EntityBase* target) {
-  if (target == nullptr || target->GetIsDead() || m_EntityHero == nullptr) return;
-  const engine::Vector3 d = target->position() - m_EntityHero->position();
-  float m = std::sqrt(d.x * d.x + d.z * d.z);
-  if (m == 0) m = 1;
-  m_JoyData.direction = engine::Vector3(d.x / m, 0, d.z / m);
-  m_JoyData.angle = Zek::Util::Utils::getAngle(m_JoyData.direction);
-  RotateHero(m_JoyData.angle);
-}
-
-void HeroAttackControl::RotateUpdate(EntityBase* target) {
-  auto* move = m_EntityHero != nullptr ? dynamic_cast<MoveControl*>(m_EntityHero->m_MoveCtrl.get()) : nullptr;
-  if (move != nullptr && move->bMoveing) return;
-  RotateUpdateAnyway(target);
-}
-
-void HeroAttackControl::TurnStep() {
-  EntityBase* owner = m_EntityHero;
-  if (owner == nullptr || owner->GetIsDead() || owner->m_EntityData == nullptr ||
-      owner->m_EntityData->attribute == nullptr || owner->m_EntityData->IsDizzy()) {
-    return;
-  }
-  const float step = Zek::Util::Updater::delta() * owner->m_EntityData->attribute->RotateSpeed.Value;
-  updateangley = Zek::Util::MathZek::MoveTowardsAngle(updateangley, wantedAngle, step);
-  engine::GameObject* model = owner->Child();
-  if (model == nullptr) return;
-  model->transform()->SetLocalRotation(engine::Quaternion::Euler(engine::Vector3(0, updateangley, 0)));
-  owner->SetEulerAngles(model->transform()->eulerAngles());
-  if (auto* hero = dynamic_cast<EntityHero*>(owner)) {
-    if (engine::GameObject* absorb = hero->Coin_Absorb.Get()) {
-      absorb->transform()->SetLocalRotation(model->transform()->localRotation());
-    }
-  }
-}
-
-void HeroAttackControl::OnMoveStart(const JoyData& data) {
-  if (data.name != "AttackJoy" || m_EntityHero == nullptr) return;
-  if (m_EntityHero->m_AniCtrl != nullptr) m_EntityHero->m_AniCtrl->SendEvent("AttackPrev");
-  if (m_EntityHero->m_Weapon != nullptr) HeroAttackLink::Get().WeaponTouchDown(*m_EntityHero, Target());
-  if (!m_EntityHero->isForbidAttackRotate) RotateHero(data.angle);
-}
-
-void HeroAttackControl::OnMoveEnd(const JoyData& data) {
-  if (data.name != "AttackJoy" || m_EntityHero == nullptr) return;
-  if (m_EntityHero->m_Weapon != nullptr) HeroAttackLink::Get().WeaponTouchUp(*m_EntityHero);
 }

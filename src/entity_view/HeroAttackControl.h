@@ -6,7 +6,6 @@
 #pragma once
 
 #include "entity_view/AttackControl.h"
-#include "entity_view/JoyData.h"
 #include "platform/core/Ref.h"
 
 class EntityBase;
@@ -20,17 +19,14 @@ class HeroAttackControl : public AttackControl {
   HeroAttackControl();
   ~HeroAttackControl() override;
 
-  // Binds the owner and names the controller's own stick record.
-  void Init(EntityBase* owner);
-  void Start() override { OnStart(); }
-  void DeInit() override { OnDestroys(); }
-
-  // Virtual operations, in slot order.
-  virtual void OnStart();
-  virtual void OnDestroys();
-  virtual void Reset() {}
+  // Virtual operations, in slot order. The base's Init and Start run after
+  // construction (Start ends in OnStart); its DeInit ends in OnDestroys.
+  void OnStart() override;
+  void OnDestroys() override;
+  void Reset() override {}
   bool GetAttacking() const override;
-  virtual void UpdateProgress();
+  // The base's turning step, then the automatic attack (not in parkour).
+  void UpdateProgress() override;
   void MoveEndCallBack() override;
 
   void OnGotoNextRoom();
@@ -47,24 +43,6 @@ class HeroAttackControl : public AttackControl {
   engine::GameObject* TargetRed();
   engine::LegacyAnimation* TargetAni();
 
-  // ---- Aim steps -------------------------------------------------------------------------
-  // Faces the heading at once (wanted and current yaw, model node).
-  void SetRotate(float angle);
-  // The model is within 1 degree of the wanted yaw (plain difference); it
-  // then snaps to the wanted heading.
-  bool RotateOver();
-  // Points the wanted yaw and the stick record at the target; RotateUpdate
-  // does so only while the owner stands.
-  void RotateUpdateAnyway(EntityBase* target);
-  void RotateUpdate(EntityBase* target);
-  // The turning step toward the wanted yaw at the owner's turn speed.
-  void TurnStep();
-  // Attack press and release with an "AttackJoy" record.
-  void OnMoveStart(const JoyData& data);
-  void OnMoveEnd(const JoyData& data);
-
-  EntityBase* m_EntityHero = nullptr;
-  JoyData m_JoyData;
   bool bAttackUpdate = true;
   engine::Ref<EntityBase> m_LastTarget;
   float attackinterval = 0;

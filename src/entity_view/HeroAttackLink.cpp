@@ -1,6 +1,9 @@
 // The automatic attack link's defaults.
 #include "entity_view/HeroAttackLink.h"
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/GameNode.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityManager.h"
 #include "entities/HeroLink.h"
@@ -13,16 +16,14 @@ namespace {
 
 HeroAttackLink::Hooks Defaults() {
   HeroAttackLink::Hooks h;
-  h.AttackEnable = [] { return true; };
-  h.Stealth = [] { return false; };
+  h.AttackEnable = [] { return GameLogic::BattleData().Challenge_AttackEnable(); };
+  h.Stealth = [] { return GameLogic::Stealth; };
   h.GetCanHit = [](EntityBase& owner, EntityBase& target) { return EntityManager::Link().GetCanHit(owner, target); };
   h.FindTargetInCamera = [](EntityBase&) -> EntityBase* {
     EntityManager* registry = HeroLink::Get().Registry();
     return registry != nullptr ? registry->FindTargetInCamera() : nullptr;
   };
-  h.WeaponTouchDown = [](EntityBase&, EntityBase*) {};
-  h.WeaponTouchUp = [](EntityBase&) {};
-  h.UIRoot = []() -> engine::GameObject* { return nullptr; };
+  h.UIRoot = []() -> engine::GameObject* { return GameNode::m_Root(); };
   h.HpBarNode = [](const engine::LuaRef& bar) -> engine::Transform* {
     engine::Transform* node = nullptr;
     LuaClient::loadLuaFunc("{\"funcid\":14}", bar, node);

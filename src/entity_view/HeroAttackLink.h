@@ -1,5 +1,5 @@
-// The hero's automatic attack's narrow link to the battle, the weapon, the
-// UI root and the scripts. Each hook has a safe default so that the attack
+// The hero's automatic attack's narrow link to the battle, the UI root and
+// the scripts. Each hook has a safe default so that the attack
 // works on its own; the battle and the weapons fill them when they install.
 // Reset() restores the defaults.
 #pragma once
@@ -18,20 +18,17 @@ class Transform;
 class HeroAttackLink {
  public:
   struct Hooks {
-    // The run's challenge allows attacking; true by default.
+    // The run's challenge allows attacking; the run record's answer by
+    // default (true outside challenges).
     std::function<bool()> AttackEnable;
-    // The battle's stealth switch; off by default.
+    // The battle's stealth switch; GameLogic's by default.
     std::function<bool()> Stealth;
     // The owner can hit the target; the registry's line test by default.
     std::function<bool(EntityBase& owner, EntityBase& target)> GetCanHit;
     // The nearest suitable enemy in view within the hero's attack range; the
     // registry's answer by default.
     std::function<EntityBase*(EntityBase& owner)> FindTargetInCamera;
-    // The weapon's attack-stick press (with the target) and release; nothing
-    // by default.
-    std::function<void(EntityBase& owner, EntityBase* target)> WeaponTouchDown;
-    std::function<void(EntityBase& owner)> WeaponTouchUp;
-    // The UI root the markers wait under; none by default.
+    // The UI root the markers wait under; the scene's "UIRoot" by default.
     std::function<engine::GameObject*()> UIRoot;
     // The node of a script HP bar that carries the red marker; by default the
     // scripts' answer to {"funcid":14}.

@@ -3,6 +3,7 @@
 
 #include "entities/EntityHero.h"
 #include "entities/HeroLink.h"
+#include "entity_view/AnimatorBase.h"
 #include "entity_view/HeroAttackControl.h"
 #include "entity_view/MoveControlHero.h"
 #include "entity_view/MoveControlLink.h"
@@ -29,6 +30,9 @@ void HeroControls::Install() {
   };
   link.MoveEnd = [](EntityHero& hero) {
     if (MoveControl* move = MoveOf(hero)) move->OnMoveEnd();
+  };
+  link.AnimatorReborn = [](EntityHero& hero) {
+    if (auto* animator = dynamic_cast<AnimatorBase*>(hero.m_AniCtrl.get())) animator->Reborn();
   };
   link.AttackReset = [](EntityHero& hero) {
     if (HeroAttackControl* attack = AttackOf(hero)) attack->Reset();

@@ -184,7 +184,7 @@ void HitEdit::InitHittedAnimation() {
   mHittedScaleAnimation = Name(HittedScaleAnimation);
   auto* view = dynamic_cast<BodyMask*>(m_Entity->m_Body.Get());
   engine::GameObject* rotate =
-      view != nullptr && view->RotateMask != nullptr ? view->RotateMask->gameObject() : nullptr;
+      view != nullptr && view->RotateMaskObj != nullptr ? view->RotateMaskObj->gameObject() : nullptr;
   m_AnimatorPosition = FindOrAdd(rotate, kPositionController);
   mHittedPositionAnimation = Name(HittedPositionAnimation);
 }

@@ -1,70 +1,55 @@
-// The floating numbers' creation path and return.
+// The floating numbers' creation path, the run's pool and a number's return.
 #include "entity_view/HpChangerFlow.h"
 
-#include "entities/CombatLink.h"
-#include "entities/HitStruct.h"
+#include <memory>
+#include <string>
+
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/links/HpTextLink.h"
 #include "entity_view/HpChangerManager.h"
 #include "entity_view/HpChangerMono.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 
+namespace {
+
+std::function<HpChangerManager*()> DefaultPool() {
+  return [] { return HpChangerFlow::RunPool(); };
+}
+
+}  // namespace
+
+// The run holder keeps the pool across runs (made on its first use).
+HpChangerManager* HpChangerFlow::RunPool() {
+  ReleaseManager* holder = GameLogic::Release();
+  return holder != nullptr ? holder->HpChangerEffect() : nullptr;
+}
+
 std::function<HpChangerManager*()>& HpChangerFlow::Pool() {
-  static std::function<HpChangerManager*()> pool = []() -> HpChangerManager* { return nullptr; };
+  static std::function<HpChangerManager*()> pool = DefaultPool();
   return pool;
 }
 
-void HpChangerFlow::ResetPool() {
-  Pool() = []() -> HpChangerManager* { return nullptr; };
-}
+void HpChangerFlow::ResetPool() { Pool() = DefaultPool(); }
 
 void HpChangerFlow::Install() {
-  CombatLink::Get().CreateHPChanger = [](EntityBase* /*source*/, EntityBase* target, const HitStruct& hit) {
-    CreateHPChanger(target, hit);
+  HpTextLink::Hooks& texts = HpTextLink::Get();
+  texts.InUse = [](const std::string& key) -> int32_t {
+    HpChangerManager* pool = Pool()();
+    if (pool == nullptr) return 0;
+    auto it = pool->mUseList.find(key);
+    return it != pool->mUseList.end() ? static_cast<int32_t>(it->second.size()) : 0;
   };
-}
-
-std::string_view HpChangerFlow::HitTypeName(int32_t hitType) {
-  switch (hitType) {
-    case 1:
-      return "Crit";
-    case 2:
-      return "HeadShot";
-    case 3:
-      return "Add";
-    case 4:
-      return "Rebound";
-    case 5:
-      return "Block";
-    case 6:
-      return "Miss";
-    case 7:
-      return "HPMaxChange";
-    default:
-      return "Normal";
-  }
-}
-
-std::string_view HpChangerFlow::ElementName(int32_t element) {
-  switch (element) {
-    case 1:
-      return "eThunder";
-    case 2:
-      return "eFire";
-    case 3:
-      return "eIce";
-    case 4:
-      return "ePoison";
-    case 5:
-      return "eThunderFire";
-    default:
-      return "eNone";
-  }
-}
-
-void HpChangerFlow::CreateHPChanger(EntityBase* target, const HitStruct& hit) {
-  const std::string_view kind =
-      hit.buffid == 2090 ? std::string_view("PlayerSkill") : HitTypeName(static_cast<int32_t>(hit.type));
-  CreateHpChanger(target, ElementName(static_cast<int32_t>(hit.element)), hit.real_hit, kind);
+  texts.Show = [](const std::string& /*key*/, EntityBase* target, const std::string& element, int64_t realHit,
+                  const std::string& type) { CreateHpChanger(target, element, realHit, type); };
+  texts.MakePool = [] { return std::make_shared<HpChangerManager>(); };
+  texts.MapCache = [](HpChangerManager* pool) {
+    if (pool != nullptr) pool->MapCache(false);
+  };
+  texts.ReleaseInBattle = [](HpChangerManager* pool) {
+    if (pool != nullptr) pool->ReleaseInBattle();
+  };
 }
 
 void HpChangerFlow::CreateHpChanger(EntityBase* target, std::string_view element, int64_t realHit,

@@ -1,6 +1,7 @@
-// HpChangerFlow: the way of a shown HP change from a finished hit record to
-// a floating number of the run's pool (kind and element names, the in-use
-// limit) and the number's way back when it has run out.
+// HpChangerFlow: the floating numbers behind the battle service point. It
+// fills the service point's text link with the run's pool (taking a number
+// unless more than 150 are in use, showing it and starting its countdown,
+// the room change and the tear-down), and takes a finished number back.
 #pragma once
 
 #include <cstdint>
@@ -9,24 +10,23 @@
 
 class EntityBase;
 class HpChangerManager;
-struct HitStruct;
 namespace engine {
 class GameObject;
 }
 
 class HpChangerFlow {
  public:
-  // Routes the combat rules' floating-number report here.
+  // Fills the service point's text link; the game installs it at start-up
+  // (tests after a reset).
   static void Install();
-  // The run holder's pool; none outside a run (the default).
+  // The pool numbers come from: by default the run holder's pool (made on its
+  // first use and kept across runs), none outside a run. Tests and the demo
+  // put their own.
   static std::function<HpChangerManager*()>& Pool();
   static void ResetPool();
+  // The run holder's pool (none outside a run).
+  static HpChangerManager* RunPool();
 
-  // The kind name of a hit type and the name of an element number.
-  static std::string_view HitTypeName(int32_t hitType);
-  static std::string_view ElementName(int32_t element);
-  // A number for a finished hit record (kind "PlayerSkill" for buff 2090).
-  static void CreateHPChanger(EntityBase* target, const HitStruct& hit);
   // Takes a number from the pool unless more than 150 are in use, shows it
   // and starts its countdown.
   static void CreateHpChanger(EntityBase* target, std::string_view element, int64_t realHit, std::string_view type);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "entities/MonsterLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
@@ -93,10 +93,13 @@ MonsterScaleAnimation* MonsterScaleAnimation::Of(EntityBase& soldier, bool add) 
   return holder->gameObject()->AddComponent<MonsterScaleAnimation>();
 }
 
-void MonsterScaleAnimation::PushSoldier(EntityBase& soldier) {
-  if (!EntityLink::Get().IsEnterSurvivor() || CombatLink::Get().IsGoldDungeon()) return;
-  if (soldier.m_Type != EntityType::Soldier || (soldier.ClassID >= 3401 && soldier.ClassID <= 3499)) return;
-  if (MonsterScaleAnimation* squash = Of(soldier, true)) squash->PushBack(soldier.ClassID == 3519 ? 2 : 1);
+MonsterScaleAnimation* MonsterScaleAnimation::PushSoldier(EntityBase& soldier) {
+  BattleModuleData& run = GameLogic::BattleData();
+  if (!run.isEnterSurvivor() || run.IsEnterGoldDungeon()) return nullptr;
+  if (soldier.m_Type != EntityType::Soldier || (soldier.ClassID >= 3401 && soldier.ClassID <= 3499)) return nullptr;
+  MonsterScaleAnimation* squash = Of(soldier, true);
+  if (squash != nullptr) squash->PushBack(soldier.ClassID == 3519 ? 2 : 1);
+  return squash;
 }
 
 namespace {

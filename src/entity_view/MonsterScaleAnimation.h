@@ -26,7 +26,8 @@ class MonsterScaleAnimation : public engine::Component {
   // The push of a hit flash: kind 2 for character 3519, else 1; soldiers of
   // 3401 to 3499 and runs that are not survivor-style, or are the gold
   // dungeon, get none.
-  static void PushSoldier(EntityBase& soldier);
+  // Answers the pushed component, or none.
+  static MonsterScaleAnimation* PushSoldier(EntityBase& soldier);
 
   engine::Vector3 startScale{1.12f, 0.8f, 1.12f};
   engine::Vector3 middleScale{0.85f, 1.17f, 0.85f};

@@ -7,6 +7,7 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
 #include "battle/links/RunFlowLink.h"
 #include "entities/EntityLink.h"
 #include "entities/HeroLink.h"
@@ -30,7 +31,13 @@ void Install() {
     }
     return std::make_unique<DropDefault>();
   };
+  // A death list is sprayed by the run's mode manager, under the room's
+  // goods parent; without a run, straight by the spray manager.
   monsters.CreateGoods = [](const std::vector<BattleDropData>& list, engine::Vector3 p, float radius) {
+    if (ReleaseManager* holder = GameLogic::Release()) {
+      holder->Mode().CreateGoods(p, list, static_cast<int32_t>(radius));
+      return;
+    }
     DeadGoodMgr::Instance().StartDrop(p.x, p.y, p.z, list, static_cast<int>(radius));
   };
   EntityLink::Get().AddGold = [](float value) { GameLogic::BattleData().AddGold(value); };

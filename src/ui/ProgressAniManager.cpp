@@ -140,8 +140,10 @@ void ProgressAniManager::Announce() {
   if (levelUpCount < 1) return;
   ReleaseManager* release = GameLogic::Release();
   ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
+  // Once the last room (the boss room) is cleared no choice is offered; the
+  // levels gained before it, up to the boss fight, still ask for theirs.
   if (const RoomGenerateBase* rooms = mode != nullptr ? mode->RoomGenerate() : nullptr)
-    if (rooms->GetCurrentRoomID() > rooms->GetMaxRoomID() - 1) return;
+    if (rooms->GetCurrentRoomID() > rooms->GetMaxRoomID()) return;
   const int32_t count = levelUpCount;
   levelUpCount = 0;
   if (Facade::HasCore(Facade::DEFAULT_KEY))

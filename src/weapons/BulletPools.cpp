@@ -50,6 +50,7 @@ void InstallRunFlow() {
   h.PlayerBulletGet = [](int32_t id) { return BulletPools::PlayerBullet().Get(id, false); };
   h.PlayerBulletCache = [](int32_t id, engine::GameObject* o) { BulletPools::PlayerBullet().Cache(id, o); };
   h.BulletReleaseInBattle = [] { BulletPools::Bullet().ReleaseInBattle(); };
+  h.BulletRelease = [] { BulletPools::Release(); };
 }
 const bool kRunFlowInstalled = (InstallRunFlow(), true);
 

@@ -1,7 +1,7 @@
 // The headless auto-pilot run of chapter 1 through the real executable: the
 // run record is the last line and one JSON object, a seed gives the same
-// record every time, kills pay experience and gold, and the command line's
-// rules for --autopilot.
+// record every time, kills pay experience and gold, a whole run ends with
+// the boss beaten, and the command line's rules for --autopilot.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,6 +55,7 @@ TEST(AutoPilotRunTest, TheRecordIsTheLastLineAndOneJsonObject) {
   ASSERT_TRUE(record.is_object()) << line;
   for (const char* key : {"rooms_cleared", "kills", "level", "gold", "frames", "simulated_seconds"})
     EXPECT_TRUE(record[key].is_number()) << key << " in " << line;
+  EXPECT_TRUE(record["boss_killed"].is_boolean()) << line;
   const std::string result = record.value("result", "");
   EXPECT_TRUE(result == "cleared" || result == "dead" || result == "timeout") << line;
   EXPECT_LE(record["frames"].get<int>(), 600);
@@ -66,9 +67,11 @@ TEST(AutoPilotRunTest, TheRecordIsTheLastLineAndOneJsonObject) {
 
 TEST(AutoPilotRunTest, ASeedGivesTheSameRecordEveryTimeAndAnotherSeedAnother) {
   std::set<std::string> records;
+  // The pilot starts afresh in every room, so the first rooms of two seeds
+  // can play alike; 100 s of a run take the seeds apart.
   for (uint64_t seed : {1u, 2u, 3u}) {
-    const std::string first = Record(seed, 1800, "a" + std::to_string(seed));
-    const std::string second = Record(seed, 1800, "b" + std::to_string(seed));
+    const std::string first = Record(seed, 6000, "a" + std::to_string(seed));
+    const std::string second = Record(seed, 6000, "b" + std::to_string(seed));
     ASSERT_FALSE(first.empty()) << seed;
     EXPECT_EQ(first, second) << "seed " << seed;
     records.insert(first);
@@ -80,12 +83,23 @@ TEST(AutoPilotRunTest, ASeedGivesTheSameRecordEveryTimeAndAnotherSeedAnother) {
 // is cleared, their experience lifts the hero's level (through the skill
 // choice the pilot answers) and their gold reaches the run's record.
 TEST(AutoPilotRunTest, KillsGiveTheHeroExperienceAndGold) {
-  const std::string line = Record(1, 1800, "pay");
+  const std::string line = Record(1, 2400, "pay");
   const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
   ASSERT_TRUE(record.is_object()) << line;
   ASSERT_GT(record["kills"].get<int>(), 0) << line;
   EXPECT_GT(record["level"].get<int>(), 1) << line;
   EXPECT_GT(record["gold"].get<int>(), 0) << line;
+}
+
+// The whole chapter: its fifteen rooms, the last of them the boss room,
+// whose boss dies before the run ends at that room's door.
+TEST(AutoPilotRunTest, AWholeRunEndsAtTheBossRoomsDoorWithTheBossBeaten) {
+  const std::string line = Record(1, static_cast<int>(app::kAutopilotFrameCap), "boss");
+  const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+  ASSERT_TRUE(record.is_object()) << line;
+  EXPECT_EQ(record.value("result", ""), "cleared") << line;
+  EXPECT_EQ(record["rooms_cleared"].get<int>(), 15) << line;
+  EXPECT_TRUE(record["boss_killed"].get<bool>()) << line;
 }
 
 TEST(AutoPilotRunTest, TheCommandLineRulesOfTheAutoPilot) {

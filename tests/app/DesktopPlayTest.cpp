@@ -3,8 +3,9 @@
 // last frame is checked by pixel - the room with the HUD and the stick after
 // 30 s of play, the pause window that Escape or the HUD's pause button opens
 // and Escape closes, the level bar and label after kills that give
-// experience, and the skill choice, game over and the revive prompt that a
-// test preference brings up, with their buttons clicked. The screenshots
+// experience, the skill choice, game over and the revive prompt that a test
+// preference brings up, with their buttons clicked, and the hero demo's walk
+// and floating numbers. The screenshots
 // stay in the build folder (desktop_play_*.png).
 #include <SDL.h>
 #include <SDL_image.h>
@@ -343,6 +344,49 @@ TEST_F(DesktopPlay, TheRevivePromptRevivesTheHeroOrEndsTheRun) {
       EXPECT_GT(shot.CountIn(0, 0, kW, kH, kHeroRing, 20), 100);
     }
   }
+}
+
+// The hero demo (--demo hero): the stick keys walk the hero toward the hit
+// dummy, and the floating numbers rise over the dummy in their kinds'
+// colours.
+TEST_F(DesktopPlay, TheHeroDemoWalksUnderTheStickAndShowsNumbersOverTheDummy) {
+  constexpr Rgb kHeroBody{0.3f, 0.55f, 0.95f};
+  // Plain, critical, fire, ice and healing texts of the number template.
+  constexpr Rgb kNumberTexts[] = {{1, 1, 1}, {1, 0.75f, 0.1f}, {1, 0.5f, 0.1f}, {0.5f, 0.85f, 1}, {0.3f, 1, 0.4f}};
+  auto demo = [this](const std::string& keys, const std::string& name) {
+    shot_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / ("desktop_play_" + name + ".png");
+    std::filesystem::remove(shot_);
+    return RunGame("--demo hero --frames 90 --keys '" + keys + "' --screenshot " + shot_.string() + " --content " +
+                   ROOMFALL_RUNTIME_CONTENT_DIR + " --data-dir " + (dataDir_ / "data").string());
+  };
+  // The camera looks down on the ground at 60 pixels a unit: the hero starts
+  // at (460, 360), the dummy stands at (820, 420).
+  const auto heroAtStart = [&](const Shot& shot) { return shot.CountNear(460, 360, 25, kHeroBody, 20); };
+  // A quarter second of the key walks it 1.4 units at 60 frames a second, more
+  // when frames come slower (the window runs on the wall clock).
+  const auto heroOnTheWay = [&](const Shot& shot) { return shot.CountNear(620, 360, 130, kHeroBody, 20); };
+  const auto numbers = [&](const Shot& shot) {
+    int n = 0;
+    for (Rgb c : kNumberTexts) n += shot.CountNear(820, 480, 80, c, 30);
+    return n;
+  };
+
+  const GameRun still = demo("", "hero_demo_still");
+  ASSERT_EQ(still.exitCode, 0) << still.output;
+  {
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << still.output;
+    EXPECT_GT(heroAtStart(shot), 1000);  // no stick, no walk
+    EXPECT_GT(numbers(shot), 30);
+  }
+
+  const GameRun walked = demo("10:D+ 25:D-", "hero_demo_walk");
+  ASSERT_EQ(walked.exitCode, 0) << walked.output;
+  Shot shot(shot_);
+  ASSERT_TRUE(shot.ok()) << walked.output;
+  EXPECT_EQ(heroAtStart(shot), 0);
+  EXPECT_GT(heroOnTheWay(shot), 1500);
+  EXPECT_GT(numbers(shot), 30);
 }
 
 }  // namespace

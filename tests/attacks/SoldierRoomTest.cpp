@@ -51,7 +51,7 @@ class SoldierRoomTest : public AttacksTest {
     auto* body = dynamic_cast<BodyMask*>(e->m_Body.Get());
     EXPECT_NE(body, nullptr);
     if (body == nullptr) return e;
-    body->AnimatorBodyObj = body->transform();
+    body->AnimatorBodyNode = body->transform();
     auto* clips = body->gameObject()->AddComponent<engine::LegacyAnimation>();
     clips->playAutomatically = false;
     const std::pair<const char*, float> lengths[] = {

@@ -15,16 +15,25 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomControlBase.h"
 #include "battle/RoomGenerateBase.h"
+#include "battle/links/HpTextLink.h"
 #include "battle/links/RunFlowLink.h"
 #include "battle/links/RunLink.h"
+#include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
+#include "entities/MonsterLink.h"
+#include "framework/data/SoundManager.h"
 #include "framework/links/SdkManagerLink.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "maps/DeadGoodMgr.h"
+#include "maps/MapCreator.h"
 #include "maps/MapCreatorLink.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "save/parts/SaveDataParts.h"
 #include "save/snapshot/BattleInBase.h"
+#include "ui/window/TipsManager.h"
 
 namespace {
 
@@ -160,9 +169,12 @@ TEST_F(RunFlowTest, AMainChapterRunGoesFromRoomZeroToTheLastRoom) {
   EXPECT_TRUE(seq.IsDoorOpen());
   EXPECT_EQ(Snap().RoomID, 1);
 
+  // Rooms 1 to `rooms`: the door of each cleared room leads into the next,
+  // and room `rooms` itself, the chapter's last, is played too.
   std::vector<std::string> built;
-  for (int room = 1; room < rooms; ++room) {
+  for (int room = 1; room <= rooms; ++room) {
     ASSERT_TRUE(seq.IsBattleLoad()) << room;
+    EXPECT_FALSE(GameOver()) << room;
     seq.EnterDoor();
     built.push_back(seq.GetRoom(room)->TMXID);
     if (room == emptyRoom) {
@@ -178,7 +190,9 @@ TEST_F(RunFlowTest, AMainChapterRunGoesFromRoomZeroToTheLastRoom) {
     // Cleared: the number has moved on and the snapshot shows it at once.
     EXPECT_EQ(seq.GetCurrentRoomID(), room + 1);
     EXPECT_EQ(Snap().RoomID, room + 1);
-    EXPECT_EQ(*Snap().TmxID, RoomLayout(room + 1));
+    // The layout of the room behind the door; past the last room, the last
+    // room's own.
+    EXPECT_EQ(*Snap().TmxID, RoomLayout(std::min(room + 1, rooms)));
     Seconds(2.4f);
     EXPECT_FALSE(seq.IsDoorOpen()) << room;
     Seconds(0.2f);
@@ -190,11 +204,106 @@ TEST_F(RunFlowTest, AMainChapterRunGoesFromRoomZeroToTheLastRoom) {
     EXPECT_EQ(seq.GetCurrentRoomID(), room + 1);
     EXPECT_EQ(seq.OpenDoorIndex(), room + 1);
   }
-  EXPECT_EQ(built, (std::vector<std::string>{RoomLayout(1), RoomLayout(2), RoomLayout(3), RoomLayout(4)}));
+  EXPECT_EQ(built,
+            (std::vector<std::string>{RoomLayout(1), RoomLayout(2), RoomLayout(3), RoomLayout(4), RoomLayout(5)}));
+  EXPECT_EQ(seq.GetCurrentRoomID(), rooms + 1) << "numbered past the last room once it is cleared";
   EXPECT_FALSE(GameOver());
-  EXPECT_FALSE(seq.IsBattleLoad()) << "the last door ends the run";
+  EXPECT_FALSE(seq.IsBattleLoad()) << "the door of the cleared last room ends the run";
   EXPECT_TRUE(GameOver());
   EXPECT_TRUE(Snap().hasFinishLevel || !Snap().bHaveBattle);
+  EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+// A chapter of three rooms whose last one is its boss room (a boss layout).
+class BossRoomRunTest : public RunFlowTest {
+ protected:
+  void SetUp() override {
+    RunFlowTest::SetUp();
+    rooms = 3;
+    emptyRoom = 0;
+    WriteLayout(kBossLayout, Layout(11, 15, true));
+    StageTableLink::Get().GetStageLevel_RoomIds = [this](int32_t, int32_t room, int32_t, bool, bool, int32_t) {
+      return std::vector<std::string>{room == rooms ? std::string(kBossLayout) : RoomLayout(room)};
+    };
+    RunFlowLink::Get().SendBuff = [this](engine::GameObject*, int32_t id) { buffs.push_back(id); };
+    RunFlowLink::Get().OnInBossRoom = [this](engine::GameObject*) { ++bossRoomsEntered; };
+  }
+  // Enters the room behind the open door, kills its monster and waits for
+  // its door.
+  void PlayRoom(RoomGenerateBase& seq) {
+    seq.EnterDoor();
+    ASSERT_EQ(monsters.size(), 1u);
+    KillAll();
+    Seconds(2.6f);
+    ASSERT_TRUE(seq.IsDoorOpen());
+  }
+  static constexpr const char* kBossLayout = "Lv_T0_B03";
+  std::vector<int32_t> buffs;
+  int bossRoomsEntered = 0;
+};
+
+TEST_F(BossRoomRunTest, TheDoorBeforeTheLastRoomLeadsToTheBossAndTheClearedBossRoomEndsTheRun) {
+  Holder().Mode().HandleInit();
+  RoomGenerateBase& seq = Sequencer();
+  ASSERT_EQ(seq.GetMaxRoomID(), 3);
+  for (int room = 1; room <= 2; ++room) {
+    ASSERT_TRUE(seq.IsBattleLoad()) << room;
+    buffs.clear();
+    PlayRoom(seq);
+  }
+  // Room 2 cleared: its door opens onto the boss room with the boss buff,
+  // and it leads in rather than ending the run.
+  EXPECT_EQ(seq.GetCurrentRoomID(), 3);
+  EXPECT_EQ(buffs, (std::vector<int32_t>{1100}));
+  ASSERT_TRUE(seq.IsBattleLoad());
+  EXPECT_FALSE(GameOver());
+
+  buffs.clear();
+  seq.EnterDoor();
+  ASSERT_NE(seq.GetRoom(3), nullptr);
+  EXPECT_EQ(seq.GetRoom(3)->TMXID, kBossLayout);
+  EXPECT_TRUE(seq.GetRoom(3)->IsBossRoom());
+  EXPECT_EQ(bossRoomsEntered, 1);
+  EXPECT_EQ(seq.GetCurrentRoomID(), 3);
+  EXPECT_TRUE(seq.IsLastRoom());
+  EXPECT_FALSE(seq.IsDoorOpen()) << "the boss holds the door";
+  ASSERT_EQ(monsters.size(), 1u);
+  KillAll();
+  EXPECT_EQ(seq.GetCurrentRoomID(), 4);
+  EXPECT_EQ(Snap().RoomID, 4) << "the snapshot of the cleared last room";
+  EXPECT_EQ(*Snap().TmxID, kBossLayout);
+  Seconds(2.6f);
+  EXPECT_TRUE(seq.IsDoorOpen());
+  EXPECT_TRUE(buffs.empty()) << "no room behind the last door";
+  EXPECT_FALSE(GameOver());
+
+  EXPECT_FALSE(seq.IsBattleLoad()) << "the door of the cleared boss room ends the run";
+  EXPECT_TRUE(GameOver());
+  EXPECT_TRUE(Snap().hasFinishLevel || !Snap().bHaveBattle);
+  EXPECT_EQ(seq.Rooms().count(4), 0u) << "nothing is built past the last room";
+  EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+// An interruption between the boss's death and the last door leaves the
+// snapshot numbered past the last room; the resume plays the last room again
+// instead of throwing the run away.
+TEST_F(BossRoomRunTest, ARunInterruptedAfterTheLastClearResumesInTheLastRoom) {
+  Snap().RoomID = 4;
+  Snap().TmxID = std::string(kBossLayout);
+  Snap().stage = 1;
+  Snap().SetHaveBattle(true, false);
+  Save().BattleIn_In = true;
+  Holder().Mode().HandleInit();
+  RoomGenerateBase& seq = Sequencer();
+  EXPECT_EQ(seq.GetCurrentRoomID(), 3);
+  ASSERT_NE(seq.GetRoom(3), nullptr);
+  EXPECT_EQ(seq.GetRoom(3)->TMXID, kBossLayout);
+  EXPECT_EQ(seq.GetRoom(0), nullptr) << "not a fresh start";
+  ASSERT_EQ(monsters.size(), 1u);
+  KillAll();
+  Seconds(2.6f);
+  EXPECT_FALSE(seq.IsBattleLoad());
+  EXPECT_TRUE(GameOver());
   EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
@@ -231,6 +340,7 @@ TEST_F(RunFlowTest, BadChaptersAndSnapshotsStartFreshWithAReport) {
       {"a room without layout", 3, 2, 0, 0, "", "room 2 has no layout"},
       {"another chapter", 5, -1, 3, 2, "Lv_T_N02", "of stage 3"},
       {"a room outside the chapter", 5, -1, 1, 99, "Lv_T_N02", "room 99 is outside"},
+      {"a room past the last door", 5, -1, 1, 7, "Lv_T_N02", "room 7 is outside 0..6"},
       {"a missing layout", 5, -1, 1, 2, "Lv_X_gone", "layout [Lv_X_gone] is missing"},
   };
   for (const Case& c : cases) {
@@ -298,9 +408,14 @@ TEST_F(RunFlowTest, TheTearDownRunsElevenStepsInOrderAndRecoversFromAnInterrupti
     return out;
   };
 
-  // A normal tear-down of a played run.
+  // A normal tear-down of a played run; the run's floating tips go with it.
   r->Mode().HandleInit();
+  TipsManager::Instance().AddShown(engine::GameObject::Create("tip").Get());
+  TipsManager::Instance().Enqueue("next tip");
   r->Release();
+  EXPECT_EQ(TipsManager::Instance().QueuedCount(), 0u);
+  Steps(1);
+  EXPECT_EQ(TipsManager::Instance().ShownCount(), 0u);
   EXPECT_EQ(r->ran, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
   EXPECT_TRUE(skipped().empty());
   EXPECT_TRUE(marksClear());
@@ -454,15 +569,15 @@ TEST_F(ChapterOneRunTest, EveryRoomOfTheChapterIsBuiltFromItsOwnLayout) {
   for (const auto& r : reports)
     if (r.rfind("MapCreator_Water", 0) != 0 && r.rfind("ResourceManager.GetSprite", 0) != 0) all += r + "\n";
   EXPECT_TRUE(all.empty()) << all;
-  ASSERT_EQ(built.size(), 15u) << "the first room and rooms 1 to 14";
+  ASSERT_EQ(built.size(), 16u) << "the first room and rooms 1 to 15";
   EXPECT_EQ(built[0], "firstroom");
   for (size_t i = 1; i < built.size(); ++i) {
     const auto& ids = chapter[static_cast<int>(i)];
     EXPECT_NE(std::find(ids.begin(), ids.end(), built[i]), ids.end()) << i << " " << built[i];
   }
-  // The boss row is the last room's next room: listed, typed, never entered.
+  // The boss row is the chapter's last room, and it is entered.
+  EXPECT_EQ(built[15], "Lv_01_B01");
   ASSERT_NE(seq.GetRoom(15), nullptr);
-  EXPECT_EQ(seq.GetRoom(15)->TMXID, "Lv_01_B01");
   EXPECT_TRUE(seq.GetRoom(15)->IsBossRoom());
 }
 
@@ -630,6 +745,164 @@ TEST_F(RunFlowTest, ASurvivorArenaIsListedUnderBothFirstNumbers) {
   EXPECT_EQ(seq.GetRoom(0)->TMXID, seq.GetRoom(1)->TMXID);
   EXPECT_EQ(seq.GetRoom(0)->TMXID, "Level_X_1_0001");
   EXPECT_EQ(seq.GetCurrentRoomID(), 1);
+  // The run's number is the wave controllers' once they answer.
+  EXPECT_EQ(Holder().Mode().GetCurrentRoomID(), 1);
+  RunFlowLink::Get().SurvivorCurrentRoomID = [] { return std::optional<int32_t>(6); };
+  EXPECT_EQ(Holder().Mode().GetCurrentRoomID(), 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunFlowTest, TheHpTextPoolOutlivesTheTearDownWhileTheBulletPoolsGo) {
+  // The pool belongs to the presentation subsystem; a token stands for it
+  // here (the run holder only keeps it and hands it to the hooks).
+  auto token = std::make_shared<int>(0);
+  auto* const pool = reinterpret_cast<HpChangerManager*>(token.get());
+  int made = 0;
+  std::vector<std::string> calls;
+  HpTextLink::Get().MakePool = [&] {
+    ++made;
+    return std::shared_ptr<HpChangerManager>(token, pool);
+  };
+  HpTextLink::Get().MapCache = [&](HpChangerManager* p) { calls.push_back(p == pool ? "texts back" : "?"); };
+  HpTextLink::Get().ReleaseInBattle = [&](HpChangerManager* p) { calls.push_back(p == pool ? "texts gone" : "?"); };
+  RunFlowLink::Get().BulletRelease = [&] { calls.push_back("bullet pools released"); };
+
+  // A room change returns the shown texts: the first room and room 1.
+  Holder().Mode().HandleInit();
+  ASSERT_TRUE(Sequencer().IsBattleLoad());
+  Sequencer().EnterDoor();
+  Holder().Release();
+  EXPECT_EQ(calls, (std::vector<std::string>{"texts back", "texts back", "texts gone", "bullet pools released"}));
+  EXPECT_EQ(Holder().HpChangerEffect(), pool) << "kept across runs";
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(Holder().ModeIfAny(), nullptr);
+}
+
+TEST_F(RunFlowTest, TheHoldersSoundServiceIsReadAgainOnceItIsGone) {
+  HoldManager* hold = holders->GetComponent<HoldManager>();
+  engine::Ref<engine::GameObject> first = engine::GameObject::Create("sound1");
+  auto* one = first->AddComponent<SoundManager>();
+  EXPECT_EQ(hold->Sound(), one);
+  engine::DestroyImmediate(first.Get());
+  engine::Ref<engine::GameObject> second = engine::GameObject::Create("sound2");
+  auto* two = second->AddComponent<SoundManager>();
+  EXPECT_EQ(hold->Sound(), two);
+}
+
+TEST_F(RunFlowTest, ADeathListIsSprayedUnderTheRoomsGoodsParent) {
+  auto spawner = DeadGoodCtrl::Spawner();
+  std::vector<engine::Ref<engine::GameObject>> made;
+  DeadGoodCtrl::Spawner() = [&](const std::string& path) {
+    made.push_back(engine::GameObject::Create(path));
+    return made.back().Get();
+  };
+  Holder().Mode().HandleInit();
+  ASSERT_TRUE(Sequencer().IsBattleLoad());
+  Sequencer().EnterDoor();
+  engine::GameObject* parent = Holder().Mode().GoodsParent();
+  ASSERT_NE(parent, nullptr);
+  MonsterLink::Get().CreateGoods({BattleDropData(FoodType::eGold, FoodOneType::eGold01, 5)}, engine::Vector3{0, 0, 0},
+                                 1.0f);
+  EXPECT_EQ(DeadGoodMgr::Instance().Count(), 1u);
+  Steps(6);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0]->transform()->parent(), parent->transform());
+  EXPECT_EQ(DeadGoodMgr::Instance().Count(), 0u) << "a finished spray leaves";
+  DeadGoodCtrl::Spawner() = spawner;
+}
+
+TEST_F(RunFlowTest, TheSavesTestSettingsChooseTheLayouts) {
+  // Queued layouts serve the next rooms, the first one included.
+  Save().addSelectMap(RoomLayout(3));
+  Save().addSelectMap(RoomLayout(5));
+  Holder().Mode().HandleInit();
+  EXPECT_EQ(Sequencer().GetRoom(0)->TMXID, RoomLayout(3));
+  EXPECT_EQ(Sequencer().GetRoom(1)->TMXID, RoomLayout(5));
+  KillAll();
+  Seconds(3);
+  ASSERT_TRUE(Sequencer().IsBattleLoad());
+  Sequencer().EnterDoor();
+  EXPECT_EQ(Sequencer().GetRoom(2)->TMXID, RoomLayout(2)) << "the queue is used up";
+  Holder().Release();
+
+  // A test map serves every room, from its test room on.
+  Save().editorInfo->selectedMap = RoomLayout(6);
+  Save().editorInfo->selectedRoom = 3;
+  Holder().Mode().HandleInit();
+  EXPECT_EQ(Sequencer().GetCurrentRoomID(), 3);
+  EXPECT_EQ(Sequencer().GetRoom(3)->TMXID, RoomLayout(6));
+  EXPECT_EQ(Sequencer().GetRoom(4)->TMXID, RoomLayout(6));
+  Holder().Release();
+
+  // Without one, the test preference serves every room but the first.
+  Save().editorInfo->selectedMap.clear();
+  Save().editorInfo->selectedRoom = 0;
+  PlayerPrefsEncrypt::SetString("TestTMXID", RoomLayout(7));
+  Holder().Mode().HandleInit();
+  EXPECT_EQ(Sequencer().GetRoom(0)->TMXID, "firstroom");
+  EXPECT_EQ(Sequencer().GetRoom(1)->TMXID, RoomLayout(7));
+}
+
+TEST_F(RunFlowTest, ABossKillGivesTheShieldAndTheDemonOnlyFlagCallsTheDemon) {
+  Template("Game/Goods/9001", R"({"name": "angel"})");
+  Template("Game/Goods/9008", R"({"name": "demon"})");
+  Holder().Mode().HandleInit();
+  RoomGenerateBase& seq = Sequencer();
+  auto* hero = Holder().Mode().Hero()->AddComponent<EntityBase>();
+  hero->m_EntityData = std::make_unique<EntityData>();
+  hero->m_EntityData->attribute = std::make_unique<EntityAttributeBase>();
+  EntityAttributeBase& a = *hero->m_EntityData->attribute;
+  a.HPValue.InitValueCount(1000);
+  a.KillBossShield.UpdateValueCount(50);
+  a.KillBossShieldPercent.UpdateValuePercent(1050);  // 10.5 % of 1000: 105
+
+  // Not a boss room: nothing.
+  seq.ShowBossDeadEvent();
+  EXPECT_EQ(hero->m_EntityData->GetShieldHitValue(1000000), 0);
+  seq.SetRoomIsBossRoom(seq.GetCurrentRoomID());
+  seq.ShowBossDeadEvent();
+  EXPECT_EQ(hero->m_EntityData->GetShieldHitValue(1000000), 155);
+
+  // At the lowest demon chance the draw alone gives angels too; the flag
+  // gives only demons.
+  for (int i = 0; i < 3; ++i) seq.PlayerHitted(-1);
+  hero->m_EntityData->Modify_OnlyDemon(1);
+  const auto& goods = Holder().MapCreatorCtrl().GetGoods();
+  const size_t before = goods.size();
+  for (int i = 0; i < 12; ++i) seq.ShowBossDeadEvent();
+  ASSERT_EQ(goods.size(), before + 12);
+  for (size_t i = before; i < goods.size(); ++i) EXPECT_EQ(goods[i]->name(), "demon") << i;
+}
+
+TEST_F(RunFlowTest, AWaveChapterKeepsItsDoorShutUntilTheWaveRoomIsClear) {
+  bool waveChapter = false, waveClear = false;
+  RunFlowLink::Get().IsWaveRoomChapter = [&] { return waveChapter; };
+  RunFlowLink::Get().WaveRoomIsClear = [&] { return waveClear; };
+  RunFlowLink::Get().WaveData = [] { return std::any(7); };
+  Holder().Mode().HandleInit();
+  RoomGenerateBase& seq = Sequencer();
+  ASSERT_TRUE(seq.IsBattleLoad());
+  seq.EnterDoor();  // room 1, one monster
+  struct Case {
+    bool chapter, clear;
+    bool open;
+  };
+  for (const Case c : {Case{false, false, false}, Case{true, false, false}, Case{true, true, true}}) {
+    waveChapter = c.chapter;
+    waveClear = c.clear;
+    EXPECT_EQ(seq.CanOpenDoorToBool(), c.open) << c.chapter << c.clear;
+  }
+  // The door of a wave chapter tells the battle screen the waves are over.
+  KillAll();
+  Seconds(3);
+  ASSERT_TRUE(seq.IsDoorOpen());
+  const auto it = std::find_if(notes.begin(), notes.end(),
+                               [](const auto& n) { return n.first == "BattleUI_level_wave_endUpdate"; });
+  ASSERT_NE(it, notes.end());
+  EXPECT_EQ(std::any_cast<int>(it->second), 7);
 }
 
 }  // namespace

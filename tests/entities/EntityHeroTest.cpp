@@ -20,11 +20,14 @@
 #include "entities/HeroLink.h"
 #include "entity_view/JoyData.h"
 #include "framework/links/GameLogic.h"
+#include "framework/startup/ScriptBindings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/script/LuaBinding.h"
+#include "platform/script/LuaState.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/CompiledTables.h"
 
@@ -406,7 +409,10 @@ TEST_F(EntityHeroTest, EndOfRunIsFinishedOnlyWhenTheLastRoomIsClear) {
     const char* status;
     bool winCleared;
   };
-  for (Case c : {Case{9, true, "send 1", false}, Case{9, false, "send 0", true}, Case{5, true, "send 0", true}}) {
+  // Last room 10: cleared, the number is 11; at 10 the last room is still
+  // ahead or being played, even while no monster is active in it.
+  for (Case c : {Case{11, true, "send 1", false}, Case{11, false, "send 0", true}, Case{10, true, "send 0", true},
+                 Case{9, true, "send 0", true}, Case{5, true, "send 0", true}}) {
     HeroLink::Get().CurrentRoomId = [c] { return c.room; };
     HeroLink::Get().MaxLayer = [] { return 10; };
     HeroLink::Get().CanOpenDoor = [c] { return c.door; };
@@ -712,6 +718,91 @@ TEST_F(EntityHeroTest, ChallengeCampSkillAndSprintEffect) {
   EXPECT_FALSE(hero->sprintEffect->activeSelf());
   hero->SetSprintEffectEnable(true);
   EXPECT_EQ(Count("effect Effect/Sprint"), 1);  // made on first use only
+}
+
+// ---- The scripts' face --------------------------------------------------------------------------
+
+TEST_F(EntityHeroTest, ScriptsCallTheHerosOperationsAndRegisterMoveCallbacks) {
+  EntityHero* hero = MakeHero();
+  ASSERT_NE(hero, nullptr);
+  hero->m_EntityData->CurrentHP = 0;  // fallen, no revive left
+  ScriptBindings::RegisterAll();
+  engine::LuaState lua;
+  engine::LuaBinding::Push(lua.L(), hero);
+  lua_setglobal(lua.L(), "hero");
+  auto run = [&](const std::string& code) {
+    auto result = lua.DoString(code);
+    EXPECT_TRUE(result.ok()) << result.error;
+  };
+  run(R"(
+    hero:NoAttackTest()
+    hero:DoRunBubble(2.5)
+    hero.CurPetEnergy = 40
+    hero.isGoldDirty = true
+    assert(hero:GetAbsorbEnable())
+    hero:SetAbsorb(false, 1)
+    assert(not hero:GetAbsorbEnable())
+    assert(hero.attackRange > 1e9)
+    hero:DoReborn()
+  )");
+  EXPECT_EQ(hero->CurPetEnergy, 40);
+  EXPECT_TRUE(hero->isGoldDirty);
+  EXPECT_FLOAT_EQ(hero->mBubbleDistance, 0.5f);
+  EXPECT_EQ(Count("note BATTLE_GAMEOVER"), 1);  // no revive left: the run ends
+
+  // Move callbacks: a script function and its delay; the removal names the
+  // same function; a moving callback reads the stick record.
+  run(R"(
+    starts, heading = 0, 0
+    onStart = function() starts = starts + 1 end
+    onMove = function(joy) heading = joy.angle end
+    hero:AddMoveStart(onStart, 0)
+    hero:AddMoving(onMove, 0)
+    hero:AddMoveEnd(function() ends = true end, 0.5)
+  )");
+  hero->DoMoveStart();
+  JoyData joy;
+  joy.angle = 135;
+  hero->DoMoving(joy);
+  hero->DoMoveEnd();
+  run("assert(starts == 1 and heading == 135 and ends == nil)");
+  Steps(40);
+  run(R"(
+    assert(ends == true)
+    hero:RemoveMoveStart(function() end)  -- another function: nothing goes
+    hero:RemoveMoveStart(onStart)
+  )");
+  EXPECT_TRUE(hero->mMoveStartList.empty());
+  EXPECT_EQ(hero->mMovingList.size(), 1u);
+  auto refused = lua.DoString("hero:AddMoveStart(onStart, 'soon')");
+  EXPECT_FALSE(refused.ok());
+  EXPECT_NE(refused.error.find("bad argument #2 to 'AddMoveStart'"), std::string::npos) << refused.error;
+}
+
+TEST_F(EntityHeroTest, ScriptsReachTheHeroThroughTheRegistryAndReadWhereItWas) {
+  EntityManager* registry = EntityManager::Create();
+  EntityHero* hero = MakeHero();
+  ASSERT_NE(hero, nullptr);
+  ASSERT_EQ(registry->Self(), hero);
+  hero->passByPoints.clear();
+  hero->passByPoints.push_back({3, 0, 4});  // newest first
+  hero->passByPoints.push_back({1, 0, 2});
+  ScriptBindings::RegisterAll();
+  engine::LuaState lua;
+  auto run = [&](const std::string& code) {
+    auto result = lua.DoString(code);
+    EXPECT_TRUE(result.ok()) << result.error;
+  };
+  // Self is the hero's own class, so its operations answer; the point is a
+  // table; writing Self back takes the hero handle.
+  run(R"(
+    local self = EntityManager.Current().Self
+    assert(self:GetAbsorbEnable())
+    local now = self:GetPassbyPoint(0)
+    assert(now.x == 3 and now.y == 0 and now.z == 4)
+    EntityManager.Current().Self = self
+  )");
+  EXPECT_EQ(registry->Self(), hero);
 }
 
 }  // namespace

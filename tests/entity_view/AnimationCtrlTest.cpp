@@ -84,13 +84,23 @@ TEST_F(AnimationCtrlTest, LocksAndTheHitCallback) {
   EXPECT_EQ(hits, 1);
   EXPECT_EQ(Current(m), "Idle");
 
+  // The skill lock drops every event, the hit callback's too, but a death:
+  // the body falls, and the forced "Run" that ends the skill finds it dead.
   m.ctrl()->SetSkillLock(true);
-  m.facade()->SendEvent("Dead", false);
   m.facade()->SendEvent("Run", true);
+  m.ctrl()->bPlayHittedAction = true;
+  m.facade()->SendEvent("Hitted", false);
+  EXPECT_EQ(hits, 1);
   EXPECT_EQ(Current(m), "Idle");
   m.ctrl()->SetSkillLock(false);
   m.facade()->SendEvent("Run", false);
   EXPECT_EQ(Current(m), "Run");
+  m.ctrl()->SetSkillLock(true);
+  m.facade()->SendEvent("Dead", false);
+  EXPECT_EQ(Current(m), "Dead");
+  m.ctrl()->SetSkillLock(false);
+  m.facade()->SendEvent("Run", true);
+  EXPECT_EQ(Current(m), "Dead");
 }
 
 TEST_F(AnimationCtrlTest, TheAttackCycleFiresOncePerWindUpAfterItsClipOverItsSpeed) {
@@ -430,4 +440,33 @@ TEST_F(AnimationCtrlTest, DesignSpeedsComeFromTheRowAndAShortRowKeepsTheRestAtOn
   EXPECT_FLOAT_EQ(m.ctrl()->Find("SkillEnd")->Speed, 1);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("has 4 action speeds"), std::string::npos);
+}
+
+TEST_F(AnimatorBodyTest, TheFacadeBindsAFreshControllerToWhatTheBodyCanPlay) {
+  // A model made again mid wind-up: the old controller's shot never comes.
+  Made m = Make(EntityType::Soldier);
+  m.facade()->SendEvent("AttackPrev", false);
+  Steps(10);
+  m.entity->m_AniCtrl->Init(*m.entity);
+  EXPECT_EQ(Current(m), "Idle");
+  Steps(60);
+  EXPECT_EQ(m.weapon->volleys, 0);
+
+  // Neither clip player nor animator: the rules pass events, no state is entered.
+  Made bare = Make(EntityType::Soldier, {});
+  bare.facade()->SendEvent("Run", false);
+  bare.facade()->SendEvent("AttackPrev", true);
+  EXPECT_EQ(Current(bare), "Idle");
+  EXPECT_TRUE(bare.ctrl()->IsCurrentState("Idle"));
+
+  // An animator that plays nothing on layer 0 is not taken.
+  Made idle = Make(EntityType::Soldier, {}, false);
+  auto still = std::make_shared<engine::AnimatorController>("Still");
+  still->AddClip(engine::AnimationClip("Run", 1));
+  idle.body->gameObject()->AddComponent<engine::Animator>()->SetController(still);
+  idle.entity->m_AniCtrl = std::make_unique<AnimatorBase>();
+  idle.entity->m_AniCtrl->Init(*idle.entity);
+  EXPECT_EQ(idle.ctrl()->aniCtr, nullptr);
+  idle.facade()->SendEvent("Run", false);
+  EXPECT_EQ(Current(idle), "Idle");
 }

@@ -9,6 +9,7 @@
 #include "EntityViewFixture.h"
 #include "entity_view/AttackCtrl_Bomberman.h"
 #include "entity_view/JoyData.h"
+#include "maps/MapCreator.h"
 
 using engine::Vector3;
 
@@ -170,5 +171,44 @@ TEST_F(AttackControlTest, TheBombLayerLaysABombEveryWaitWhileStandingOnAnEmptyCe
   EXPECT_EQ(bombs.size(), 2u);
   run(12);
   EXPECT_EQ(bombs.size(), 3u);
+  bomb.DeInit();
+}
+
+TEST_F(AttackControlTest, ABombOnTheCellRestartsTheWaitAndTheBarShowsOnlyWhileWaiting) {
+  // A 13 x 13 room; the hero stands still on the cell (6, 6).
+  auto map = std::make_unique<MapCreator>();
+  map->width = map->height = 13;
+  map->CombineOffset = {-6, 6};
+  map->tiledata.Reset(13, 13, 0);
+  map->Bomberman_Init();
+  EntityViewLink::Get().Map = [&] { return map.get(); };
+  int bombs = 0;
+  EntityViewLink::Get().CreateBullet = [&](int32_t, Vector3, float, int64_t) { return ++bombs, true; };
+  Made m = Make(EntityType::Hero);
+  const Vector3 cell = map->GetWorldPosition(6, 6);
+  m.entity->SetPosition(cell + Vector3(0.2f, 0, -0.1f));
+  AttackCtrl_Bomberman bomb;
+  bomb.Init(m.entity);
+  bomb.updatetime = 0.5f;
+  auto run = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Steps(1);
+      bomb.Update();
+    }
+  };
+  run(1);
+  EXPECT_EQ(bomb.bombpos, cell);     // the centre of the cell under the entity
+  EXPECT_FALSE(bomb.bProgressShow);  // moving (not yet stopped): no bar
+  map->Bomberman_Use(cell, 2);
+  m.entity->OnMoveEvent.Invoke(false);
+  run(60);
+  EXPECT_EQ(bombs, 0);  // a bomb lies there: the wait keeps restarting
+  EXPECT_FALSE(bomb.bProgressShow);
+  map->Bomberman_Cache(cell);
+  run(20);
+  EXPECT_TRUE(bomb.bProgressShow);  // waiting on the empty cell
+  EXPECT_EQ(bombs, 0);
+  run(12);
+  EXPECT_EQ(bombs, 1);  // half a second after the cell was cleared
   bomb.DeInit();
 }

@@ -8,13 +8,18 @@
 #include <vector>
 
 #include "EntityViewFixture.h"
+#include "ai/AIProperties.h"
 #include "battle/GameManager.h"
 #include "battle/ReleaseManager.h"
+#include "entity_view/MonsterScaleAnimation.h"
 #include "framework/links/GameLogicLink.h"
+#include "framework/startup/ScriptBindings.h"
+#include "framework/visual/OutlineDrawer.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
+#include "platform/script/LuaState.h"
 
 using engine::Vector3;
 
@@ -310,7 +315,7 @@ TEST_F(BodyMaskTest, TheBodyScaleFollowsTheTableAndTheRunKind) {
   const_cast<TableTool::Character_Char*>(m.entity->m_Data)->BodyScale = 1.2f;
   m.body->SetEntity(m.entity);
   EXPECT_NEAR(m.body->EffectMaskObj->parent()->localScale().x, 1.2f, 1e-5f);
-  EXPECT_NEAR(m.body->RotateMask->localScale().x, 1.2f, 1e-5f);
+  EXPECT_NEAR(m.body->RotateMaskObj->localScale().x, 1.2f, 1e-5f);
   m.body->AddScale(0.3f);
   EXPECT_NEAR(m.body->ZeroMask->localScale().x, 1.5f, 1e-5f);
 
@@ -319,6 +324,113 @@ TEST_F(BodyMaskTest, TheBodyScaleFollowsTheTableAndTheRunKind) {
   Made p = Make(EntityType::Soldier);
   const_cast<TableTool::Character_Char*>(p.entity->m_Data)->BodyScale = 1.2f;
   p.body->SetEntity(p.entity);
-  EXPECT_NEAR(p.body->RotateMask->localScale().x, 0.84f, 1e-5f);           // 70 % in the parkour run
+  EXPECT_NEAR(p.body->RotateMaskObj->localScale().x, 0.84f, 1e-5f);        // 70 % in the parkour run
   EXPECT_NEAR(p.body->EffectMaskObj->parent()->localScale().x, 1, 1e-5f);  // left alone
+}
+
+TEST_F(BodyMaskTest, TheEntitysFaceReachesTheNodesAndTheViewOwnsItsComponents) {
+  Made m = Bound();
+  BodyMaskBase* face = m.entity->m_Body.Get();
+  EXPECT_EQ(face->RotateMask(), m.body->RotateMaskObj);
+  EXPECT_EQ(face->AnimatorBodyObj(), m.body->AnimatorBodyNode);
+  // Without a special strike point or an extra mesh: the view's own node, and none.
+  EXPECT_EQ(face->SpecialHitMask(), m.body->transform());
+  EXPECT_EQ(face->BodyExtra(), nullptr);
+  auto extra = engine::GameObject::Create("extra");
+  m.body->Body_Extra.push_back(engine::Ref<engine::MeshRenderer>(extra->AddComponent<engine::MeshRenderer>()));
+  EXPECT_EQ(face->BodyExtra(), extra.Get());
+  // The model's tuning component is switched with the view.
+  auto model = engine::GameObject::Create("model");
+  model->SetActive(false);
+  auto* tuning = model->AddComponent<AIProperties::BaseAIProperty>();
+  auto* view = model->AddComponent<BodyMask>();
+  model->SetActive(true);
+  ASSERT_EQ(view->aiProperty, tuning);
+  view->SetEnabled(false);
+  EXPECT_FALSE(tuning->enabled());
+  view->SetEnabled(true);
+  EXPECT_TRUE(tuning->enabled());
+  // The outline drawers below the body go.
+  m.body->BodyObj->gameObject()->AddComponent<OutlineDrawer>();
+  m.body->CheckAndRemoveHighEffect();
+  Steps(1);
+  EXPECT_TRUE(m.body->gameObject()->GetComponentsInChildren<OutlineDrawer>(true).empty());
+}
+
+TEST_F(BodyMaskTest, ASurvivorSoldiersHitFlashAlsoPushesItsSquash) {
+  struct Case {
+    BattleModuleData::BattleSource source;
+    EntityType type;
+    int32_t classId;
+    int push;  // 0: no squash component
+  };
+  const Case cases[] = {
+      {BattleModuleData::BattleSource::eMaterialDungeon, EntityType::Soldier, 3002, 1},
+      {BattleModuleData::BattleSource::eMaterialDungeon, EntityType::Soldier, 3519, 2},
+      {BattleModuleData::BattleSource::eMaterialDungeon, EntityType::Soldier, 3450, 0},
+      {BattleModuleData::BattleSource::eMaterialDungeon, EntityType::Elite, 3002, 0},
+      {BattleModuleData::BattleSource::eGoldDungeon, EntityType::Soldier, 3002, 0},
+      {BattleModuleData::BattleSource::eWorld, EntityType::Soldier, 3002, 0},
+  };
+  for (const Case& c : cases) {
+    GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, c.source);
+    GameLogic::BattleData().ResetInitData();
+    Made m = Make(c.type, StandardClips(), true, c.classId);
+    m.hit->HittedWhiteCurve = engine::AnimationCurve::Linear(0, 1, 0.3f, 0);
+    m.hit->Init(m.entity);
+    m.body->SetEntity(m.entity);
+    m.body->Hitted({}, 0);
+    EXPECT_TRUE(m.body->bHittedColor);
+    auto* squash = m.entity->child->GetComponentInChildren<MonsterScaleAnimation>(true);
+    const std::string what = std::to_string(static_cast<int>(c.source)) + "/" + std::to_string(c.classId);
+    if (c.push == 0) {
+      EXPECT_EQ(squash, nullptr) << what;
+      continue;
+    }
+    ASSERT_NE(squash, nullptr) << what;
+    // Added beside the turning node, pushed by its kind.
+    EXPECT_EQ(squash->transform(), m.body->RotateMaskObj->parent()) << what;
+    EXPECT_TRUE(squash->isPushedBack) << what;
+    EXPECT_EQ(m.body->_monsterScaleAnimation.Get(), squash) << what;
+    EXPECT_EQ(squash->pushBackDistance1.y, c.push == 2 ? 1.2f : 2.0f) << what;
+  }
+}
+
+TEST_F(BodyMaskTest, TheScriptsCallTheViewAndSetItsFlashEndButReplaceNoNode) {
+  ScriptBindings::RegisterAll();
+  engine::LuaState lua;
+  ASSERT_TRUE(lua.DoString(R"(
+    ended = 0
+    function use(body, item)
+      body:SetLocalPosition(1, 2)
+      body:AddHeadTop(7, item)
+      local p = body:GetHeadPosition(7)
+      assert(p.x and p.y and p.z, "a point")
+      assert(body:GetIsInCamera())
+      body:SetIsVislble(false)
+      assert(not body:GetIsInCamera())
+      body:SetFlyStone(true)
+      assert(body:GetBullet(3) ~= nil, "a muzzle")
+      assert(body:GetWeaponNode(2, body.HeadMask) ~= nil, "a weapon node")
+      assert(body.RotateMask ~= nil and #body.BulletList == 0)
+      assert(not pcall(function() body.RotateMask = body.HeadMask end), "nodes are read only")
+      assert(not pcall(function() body.HittedEndAction = 5 end), "a function or nil")
+      body.HittedEndAction = function(entity) ended = ended + 1 end
+      assert(body.HittedEndAction)
+    end
+    function count() return ended end)")
+                  .ok());
+  Made m = Bound();
+  auto item = engine::GameObject::Create("item");
+  auto done = lua.Call<void>("use", m.body, item.Get());
+  ASSERT_TRUE(done.ok()) << done.error;
+  EXPECT_EQ(m.body->transform()->localPosition(), Vector3(1, 0, 2));
+  EXPECT_NEAR(item->transform()->localPosition().z, 1.5f, 1e-5f);
+  EXPECT_TRUE(m.body->bFlyStone);
+  EXPECT_FALSE(m.body->bVisible);
+  EXPECT_NE(m.body->transform()->Find("Scaled/WeaponNode_2"), nullptr);
+  // The flash's end runs the script's function once.
+  m.body->Hitted({}, 0);
+  Steps(30);
+  EXPECT_EQ(*lua.Call<int>("count").value, 1);
 }

@@ -147,14 +147,14 @@ class EntityViewTest : public ::testing::Test {
     };
     engine::Transform* scaled = node("Scaled", body->transform());
     BodyMask* view = body->AddComponent<BodyMask>();
-    view->RotateMask = node("RotateMask", scaled);
-    view->BodyObj = node("Mesh", view->RotateMask);
+    view->RotateMaskObj = node("RotateMask", scaled);
+    view->BodyObj = node("Mesh", view->RotateMaskObj);
     view->EffectMaskObj = node("EffectMask", scaled);
     view->HPMaskObj = node("HPMask", scaled);
     view->HeadMaskObj = node("HeadMask", scaled);
     view->BulletHitMaskObj = node("BulletHitMask", scaled);
     view->HeadTopEffect = node("HeadTop", scaled);
-    view->AnimatorBodyObj = body->transform();
+    view->AnimatorBodyNode = body->transform();
     m.mesh = view->BodyObj->gameObject()->AddComponent<engine::MeshRenderer>();
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->shape = engine::MeshShape::Box;

@@ -4,10 +4,12 @@
 // a new room clearing the target, and the join to the hero entity.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
@@ -43,9 +45,19 @@ class JournalAnimator : public EntityAnimator {
   void SendEvent(std::string_view state) override { Journal().push_back("anim " + std::string(state)); }
 };
 
+// Journals the attack stick as the aim controller hands it on, with the
+// target it was given.
 class PlainWeapon : public EntityWeapon {
  public:
   void UnInstall() override {}
+  void AttackJoyTouchDown() override {
+    Journal().push_back(std::string("press ") + (Target != nullptr ? Target->gameObject()->name() : "none"));
+  }
+  void AttackJoyTouchUp() override {
+    Journal().push_back("release");
+    if (onRelease) onRelease();
+  }
+  std::function<void()> onRelease;
 };
 
 class HeroAttackControlTest : public ::testing::Test {
@@ -76,10 +88,6 @@ class HeroAttackControlTest : public ::testing::Test {
       return best;
     };
     link.GetCanHit = [this](EntityBase&, EntityBase& target) { return &target != walled; };
-    link.WeaponTouchDown = [](EntityBase&, EntityBase* target) {
-      Journal().push_back(std::string("press ") + (target != nullptr ? target->gameObject()->name() : "none"));
-    };
-    link.WeaponTouchUp = [](EntityBase&) { Journal().push_back("release"); };
     uiRoot = engine::GameObject::Create("UIRoot").Get();
     link.UIRoot = [this] { return uiRoot; };
 
@@ -90,7 +98,9 @@ class HeroAttackControlTest : public ::testing::Test {
     hero->m_EntityData->attribute->RotateSpeed.InitValueCount(720);
     hero->child = engine::GameObject::Create("model", o->transform());
     hero->m_AniCtrl = std::make_unique<JournalAnimator>();
-    hero->m_Weapon = std::make_unique<PlainWeapon>();
+    auto weaponMade = std::make_unique<PlainWeapon>();
+    weapon = weaponMade.get();
+    hero->m_Weapon = std::move(weaponMade);
     auto control = std::make_unique<HeroAttackControl>();
     attack = control.get();
     hero->m_AttackCtrl = std::move(control);
@@ -134,6 +144,7 @@ class HeroAttackControlTest : public ::testing::Test {
 
   EntityHero* hero = nullptr;
   HeroAttackControl* attack = nullptr;
+  PlainWeapon* weapon = nullptr;
   std::vector<EntityBase*> enemies;
   EntityBase* walled = nullptr;
   engine::GameObject* uiRoot = nullptr;
@@ -143,10 +154,7 @@ TEST_F(HeroAttackControlTest, PressesEveryStepAndReleasesOnlyWhenFacing) {
   EntityBase* near = Enemy("near", {3, 0, 0});
   Enemy("far", {0, 0, 9});
   std::vector<float> releasedAt;
-  HeroAttackLink::Get().WeaponTouchUp = [&](EntityBase&) {
-    Journal().push_back("release");
-    releasedAt.push_back(attack->updateangley);
-  };
+  weapon->onRelease = [&] { releasedAt.push_back(attack->updateangley); };
   Step();
   EXPECT_EQ(hero->m_HatredTargetP.Get(), near);
   EXPECT_TRUE(attack->GetAttacking());
@@ -213,12 +221,11 @@ TEST_F(HeroAttackControlTest, GatesLeaveTargetAndMarkersAsTheyAre) {
     const char* name;
     std::function<void(bool)> set;
   };
-  bool stealth = false, allowed = true;
-  HeroAttackLink::Get().Stealth = [&] { return stealth; };
+  bool allowed = true;
   HeroAttackLink::Get().AttackEnable = [&] { return allowed; };
   const Gate gates[] = {
       {"parkour", [this](bool on) { hero->SetParkModeEnable(on); }},
-      {"stealth", [&](bool on) { stealth = on; }},
+      {"stealth", [](bool on) { GameLogic::Stealth = on; }},  // the battle's own switch
       {"forbidden", [this](bool on) { attack->attackForbiden = on; }},
       {"challenge", [&](bool on) { allowed = !on; }},
   };

@@ -1,5 +1,5 @@
 // Floating numbers from the fixture number template: the number texts, the
-// kinds and element texts, the names of hit types and elements, the pool's
+// kinds and element texts, the service point's way to the run's pool, the pool's
 // limits, the 0.6 s lifetime on the game clock (frozen while paused), the
 // room change that returns every shown number once, and the survivor look.
 #include <gtest/gtest.h>
@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/links/HpTextLink.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
@@ -21,6 +24,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Resources.h"
 #include "platform/widgets/Image.h"
@@ -43,14 +47,6 @@ TEST(NumberTextTest, SevenSignificantDigitsInTheGeneralForm) {
   }
 }
 
-TEST(HpChangerNamesTest, HitTypesAndElementsByNumber) {
-  const char* kinds[] = {"Normal", "Crit", "HeadShot", "Add", "Rebound", "Block", "Miss", "HPMaxChange", "Normal"};
-  for (int i = 0; i <= 8; ++i) EXPECT_EQ(HpChangerFlow::HitTypeName(i), kinds[i]) << i;
-  EXPECT_EQ(HpChangerFlow::HitTypeName(-1), "Normal");
-  const char* elements[] = {"eNone", "eThunder", "eFire", "eIce", "ePoison", "eThunderFire", "eNone"};
-  for (int i = 0; i <= 6; ++i) EXPECT_EQ(HpChangerFlow::ElementName(i), elements[i]) << i;
-}
-
 class HpChangerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,6 +67,7 @@ class HpChangerTest : public ::testing::Test {
   }
   void TearDown() override {
     HpChangerFlow::ResetPool();
+    HpTextLink::Reset();
     pool.reset();
     Zek::link::GameLogic::ResetPause();
     engine::Engine::Instance().Reset();
@@ -166,14 +163,15 @@ TEST_F(HpChangerTest, ElementHitsShowOnlyTheirElementText) {
     ASSERT_NE(m, nullptr);
     for (engine::Text* t : {m->gongjiTxt, m->baojiTxt, m->desTxt, m->AddTxt}) EXPECT_FALSE(Shown(t)) << kind;
   }
-  // The record's way from the combat rules: buff 2090 is shown as a player skill.
+  // The record's way from the combat rules through the battle service point,
+  // whose hooks hold after the engine's reset: buff 2090 is shown as a player
+  // skill.
   HpChangerFlow::Install();
   HitStruct hit;
   hit.real_hit = -9;
   hit.type = HitType::Normal;
   hit.buffid = 2090;
   CombatLink::Get().CreateHPChanger(nullptr, target, hit);
-  CombatLink::Reset();
   HpChangerMono* skill = pool->mUseList[HpChangerManager::kBattleKey].back()->GetComponent<HpChangerMono>();
   EXPECT_EQ(skill->type, "PlayerSkill");
   EXPECT_EQ(skill->element, "eNone");
@@ -255,6 +253,42 @@ TEST_F(HpChangerTest, PrewarmLeavesFreeNumbersAndSurvivorRunsDrawSmallerAndLower
   EXPECT_EQ(survivor->transform()->localScale(), Vector3(0.7f, 0.7f, 0.7f));
   EXPECT_FLOAT_EQ(survivor->offy, plain->offy);
   EXPECT_FLOAT_EQ(survivor->transform()->localPosition().y, plainY - 200);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HpChangerTest, TheServicePointShowsNumbersFromTheRunsPoolUntilTheRunEnds) {
+  HpChangerFlow::ResetPool();
+  HpChangerFlow::Install();
+  HitStruct hit;
+  hit.real_hit = -12;
+  GameLogic::CreateHPChanger(nullptr, target, hit);
+  EXPECT_EQ(HpChangerFlow::RunPool(), nullptr);  // outside a run: nothing shown
+  EXPECT_EQ(HpTextLink::Get().InUse(HpChangerManager::kBattleKey), 0);
+
+  engine::Ref<engine::GameObject> holder = engine::GameObject::Create("ReleaseManager");
+  holder->AddComponent<ReleaseManager>();
+  HpChangerManager* run = HpChangerFlow::RunPool();
+  ASSERT_NE(run, nullptr);
+  GameLogic::CreateHPChanger(nullptr, target, hit);
+  GameLogic::CreateHPChanger(nullptr, target, hit);
+  EXPECT_EQ(HpTextLink::Get().InUse(HpChangerManager::kBattleKey), 2);
+  auto* shown = run->mUseList[HpChangerManager::kBattleKey].front()->GetComponent<HpChangerMono>();
+  EXPECT_EQ(shown->gongjiTxt->text(), "12");
+  // The room change takes both back; the tear-down empties the pool and the
+  // canvas.
+  HpTextLink::Get().MapCache(run);
+  EXPECT_EQ(HpTextLink::Get().InUse(HpChangerManager::kBattleKey), 0);
+  EXPECT_EQ(run->mEffectList[HpChangerManager::kBattleKey].size(), 2u);
+  HpTextLink::Get().ReleaseInBattle(run);
+  EXPECT_TRUE(run->mEffectList.empty());
+  Steps(1);
+  EXPECT_EQ(canvas->transform()->childCount(), 0u);
+  // A new run holder gets a pool of its own.
+  engine::DestroyImmediate(holder.Get());
+  EXPECT_EQ(HpChangerFlow::RunPool(), nullptr);
 }
 
 }  // namespace

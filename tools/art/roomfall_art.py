@@ -82,13 +82,14 @@ PICKUPS = {
 # drop of a cleared room flies to the hero.
 MAGNET_RADIUS = 20
 
-# The hero's ground markers: template path -> (drawing, world size, order,
-# forward offset): the facing chevron at its feet and the ring and disc that
-# mark it among the monsters.
+# The ground markers: template path -> (drawing, world size, order, forward
+# offset): the hero's facing chevron at its feet and the ring and disc that
+# mark it among the monsters, and the red ring under the hero's target.
 MARKERS = {
     "Game/Player/FootDirection": (sp.facing_chevron, 0.7, 4, 0.9),
     "Effect/Target_blue": (sp.hero_ring, 1.6, 3, 0),
     "Effect/Target_blue_base": (sp.hero_disc, 1.6, 1, 0),
+    "Effect/Target": (sp.target_ring, 1.8, 3, 0),
 }
 
 # Room tiles, also single sprites for the goods and the room's walls.

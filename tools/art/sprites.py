@@ -367,6 +367,11 @@ def hero_disc(c, s):
     c.circle(m, m, s / 2 - 5, rgb("#3fb0ff", 60))
 
 
+def target_ring(c, s):
+    m = s / 2
+    c.ring(m, m, s / 2 - 4, 5, rgb("#ff5a4a", 235))
+
+
 # ---- the interface (64 x 64)
 
 

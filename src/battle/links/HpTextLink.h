@@ -1,13 +1,17 @@
 // The battle's link to the pool of floating HP-change texts (entity
-// presentation) until it lands: how many texts of a key are in use, and
-// showing one text that then hides itself. The defaults show nothing.
+// presentation): how many texts of a key are in use, showing one text that
+// then hides itself, and the pool the run holder keeps across runs (made,
+// emptied at a room change, cleared out at a tear-down). The defaults show
+// nothing and make no pool.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class EntityBase;
+class HpChangerManager;
 
 class HpTextLink {
  public:
@@ -19,6 +23,12 @@ class HpTextLink {
     std::function<void(const std::string& key, EntityBase* target, const std::string& element, int64_t realHit,
                        const std::string& type)>
         Show;
+    // A new pool for the run holder; none by default.
+    std::function<std::shared_ptr<HpChangerManager>()> MakePool;
+    // Every shown text of the pool goes back to its queue (a room change).
+    std::function<void(HpChangerManager*)> MapCache;
+    // The pool destroys everything it holds (the run's tear-down).
+    std::function<void(HpChangerManager*)> ReleaseInBattle;
   };
   static Hooks& Get();
   static void Reset();

@@ -50,6 +50,10 @@ RunFlowLink::Hooks Defaults() {
   h.SkillGoodsOnGotoNextRoom = [](const RoomGenerateBase::Room&) {};
   h.SurvivorInit = [] {};
   h.SurvivorDeInit = [] {};
+  h.SurvivorCurrentRoomID = []() -> std::optional<int32_t> { return std::nullopt; };
+  h.IsWaveRoomChapter = [] { return false; };
+  h.WaveRoomIsClear = [] { return true; };
+  h.WaveData = [] { return std::any{}; };
   h.ResetCameraPosition = [] {};
   h.ResetCameraSize = [] {};
   h.PlayCameraStartAnimate = [] {};
@@ -61,6 +65,7 @@ RunFlowLink::Hooks Defaults() {
   h.PlayerBulletGet = [](int32_t) -> engine::GameObject* { return nullptr; };
   h.PlayerBulletCache = [](int32_t, engine::GameObject*) {};
   h.BulletReleaseInBattle = [] {};
+  h.BulletRelease = [] {};
   h.GoodsReleaseInBattle = [] {};
   h.RoomMaxWave = [] { return 0; };
   h.PlayUISound = [](int32_t) {};

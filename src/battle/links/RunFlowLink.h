@@ -7,6 +7,7 @@
 // fill them when they install.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -74,6 +75,17 @@ class RunFlowLink {
     std::function<void(const RoomGenerateBase::Room&)> SkillGoodsOnGotoNextRoom;
     std::function<void()> SurvivorInit;
     std::function<void()> SurvivorDeInit;
+    // The number a survivor-style run is at (the parkour room, else the
+    // survivor wave); none by default, and then the sequencer's number.
+    std::function<std::optional<int32_t>()> SurvivorCurrentRoomID;
+
+    // ---- Chapters of wave rooms ----
+    // Whether the run's chapter is one of wave rooms (false by default), and
+    // whether the map builder's wave room is clear (true by default).
+    std::function<bool()> IsWaveRoomChapter;
+    std::function<bool()> WaveRoomIsClear;
+    // The map builder's wave data, sent with the door's opening.
+    std::function<std::any()> WaveData;
 
     // ---- Camera, bullets, sounds, windows ----
     std::function<void()> ResetCameraPosition;
@@ -93,6 +105,8 @@ class RunFlowLink {
     // The battle-time objects of the shared bullet pool and of the goods
     // spawners are released (the pools stay).
     std::function<void()> BulletReleaseInBattle;
+    // Run tear-down: the shared pool, then the hero's, released for good.
+    std::function<void()> BulletRelease;
     std::function<void()> GoodsReleaseInBattle;
     // The largest wave of the current room; 0 for a room without waves.
     std::function<int32_t()> RoomMaxWave;
