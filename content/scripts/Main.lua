@@ -1,7 +1,8 @@
 -- The main scene's script, run once the main scene has started: it sets up
--- the window system and starts the chapter run, shows the chapter's HUD and
--- draws the stick, and answers the battle's messages (skill choices, game
--- over, the stick's showing and hiding) by opening their windows.
+-- the window system and starts the chapter run, shows and drives the
+-- chapter's HUD (level bar, level label, boss bar, gold) and draws the stick,
+-- and answers the battle's messages (skill choices, the revive prompt, game
+-- over, the stick's showing and hiding) by opening and filling their windows.
 
 -- Scene loads from now on (rooms and screens to come).
 function OnLevelWasLoaded(index)
@@ -13,11 +14,52 @@ local WINDOW_GAMEOVER = 2
 local WINDOW_BATTLE = 3
 local WINDOW_CHOOSESKILL = 11
 local WINDOW_PAUSE = 24
+local WINDOW_REBORN = 58
 
 -- The chapter's HUD, placed under the battle window's panel; no compiled
 -- controller drives it.
 local BATTLE_MEDIATOR = "BattleModuleMediator"
 local CHAPTER_HUD = "BattleUI/BattleLevelPanel"
+local HUD = "BattleLevelPanel"
+local hudReady = false
+
+-- The game-over window's result panel of a chapter run, and the revive
+-- window's panel.
+local GAMEOVER_MEDIATOR = "GameOverModuleMediator"
+local RESULT = "GameOverLevel/offset"
+local REBORN_MEDIATOR = "BattleRebornMediator"
+local REBORN = "offset"
+
+-- Labels a panel's texts with language texts: {path, text id} pairs.
+local function Label(mediator, texts)
+  for _, t in ipairs(texts) do
+    if not WindowUI.SetLanguageText(mediator, t[1], t[2]) then
+      Framework.LogWarning("[script] " .. mediator .. " has no text " .. t[1])
+    end
+  end
+  Log(mediator .. " filled")
+end
+
+-- Opens the game-over window once and fills its result panel; its button
+-- goes back to the main scene, which starts the chapter again.
+local function ShowGameOver()
+  if WindowUI.IsWindowOpened(WINDOW_GAMEOVER) then
+    return
+  end
+  Log("game over")
+  WindowUI.ShowWindow(WINDOW_GAMEOVER)
+  Label(GAMEOVER_MEDIATOR, {
+    {RESULT .. "/Text_Title", "gameover_title"},
+    {RESULT .. "/Text_Result", "gameover_result"},
+    {RESULT .. "/Button_Again/Text", "gameover_again"},
+  })
+  WindowUI.SetButtonClick(GAMEOVER_MEDIATOR, RESULT .. "/Button_Again", function()
+    Log("play again")
+    if not Framework.LoadSceneByName("Main") then
+      Framework.LogWarning("[script] the main scene could not be loaded")
+    end
+  end)
+end
 
 -- Shows the HUD once the battle window is open, and gives the stick its look.
 local function ShowBattleScreen()
@@ -25,6 +67,9 @@ local function ShowBattleScreen()
     return false
   end
   if WindowUI.LoadPanel(BATTLE_MEDIATOR, CHAPTER_HUD) then
+    -- The level bar empties and follows the hero's experience, the boss bar
+    -- hides until a boss is hurt.
+    hudReady = BattleHUD.Init(BATTLE_MEDIATOR, HUD)
     -- The HUD's pause button opens the pause window.
     WindowUI.SetButtonClick(BATTLE_MEDIATOR, "BattleLevelPanel/offset/Button_Pause", function()
       WindowUI.ShowWindow(WINDOW_PAUSE)
@@ -59,11 +104,26 @@ local function OweChoices(count)
   end
 end
 
+-- The boss bar from the boss's HP share.
+local function DrawBossHP(fraction)
+  if hudReady and fraction ~= nil then
+    BattleHUD.BossHP(BATTLE_MEDIATOR, HUD, fraction)
+  end
+end
+
+-- {"funcid":6,"body":F}: the boss's HP share, from a HUD with a controller.
+SetMessageHandler(6, function(message)
+  DrawBossHP(tonumber(message.body))
+end)
+
 -- {"funcid":999}: a facade notification. The chapter HUD has no compiled
--- controller, so its duties come here: the hero's experience bar asks for the
--- skill choices of its level-ups once it has shown them ("BATTLE_SKILL_CHOOSE_START"
--- with their count; a lone "BATTLE_LEVEL_UP" owes one), each closed choice
--- opens the next one still owed, and the end of the battle shows game over.
+-- controller, so its duties come here: the level bar follows the hero's
+-- experience model ("BATTLE_EXP_UP") and each level-up it shows plays the
+-- level-up sound and relabels ("BATTLE_LEVEL_UP"); the bar asks for the skill
+-- choices once it has shown them ("BATTLE_SKILL_CHOOSE_START" with their
+-- count), each closed choice opens the next one still owed; the boss bar
+-- follows the boss's HP and hides outside boss rooms; the gold label follows
+-- the run's gold; and the end of the battle shows game over.
 SetMessageHandler(999, function(message, notification)
   if notification == nil then
     return nil
@@ -71,18 +131,32 @@ SetMessageHandler(999, function(message, notification)
   local name = notification.Name
   if name == "BATTLE_SKILL_CHOOSE_START" then
     OweChoices(tonumber(Notification.BodyText(notification)) or 1)
+  elseif name == "BATTLE_EXP_UP" then
+    if hudReady then
+      BattleHUD.ExpUP(BATTLE_MEDIATOR, HUD, notification)
+    end
   elseif name == "BATTLE_LEVEL_UP" then
-    OweChoices(1)
+    if hudReady then
+      Log("level label " .. BattleHUD.LevelUp(BATTLE_MEDIATOR, HUD))
+    end
+  elseif name == "BATTLE_UI_BOSSHP_UPDATE" then
+    DrawBossHP(tonumber(Notification.BodyText(notification)))
+  elseif name == "BATTLE_ROOM_TYPE" then
+    -- Room type 3 is the boss room.
+    if hudReady and tonumber(Notification.BodyText(notification)) ~= 3 then
+      BattleHUD.HideBossHP(BATTLE_MEDIATOR, HUD)
+    end
+  elseif name == "BATTLE_GET_GOLD" then
+    if hudReady then
+      BattleHUD.UpdateGold(BATTLE_MEDIATOR, HUD)
+    end
   elseif name == "BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE" and pendingChoices > 0 then
     pendingChoices = pendingChoices - 1
     if pendingChoices > 0 then
       WindowUI.OpenLevelUpChoice()
     end
   elseif name == "BATTLE_GAMEOVER" then
-    if not WindowUI.IsWindowOpened(WINDOW_GAMEOVER) then
-      Log("game over")
-      WindowUI.ShowWindow(WINDOW_GAMEOVER)
-    end
+    ShowGameOver()
   end
   return nil
 end)
@@ -95,8 +169,30 @@ end)
 
 -- {"funcid":1}: the run ended without the rating window; show game over.
 SetMessageHandler(1, function(message)
-  Log("game over")
-  WindowUI.ShowWindow(WINDOW_GAMEOVER)
+  ShowGameOver()
+end)
+
+-- {"funcid":17}: the hero fell and may revive. Revive brings it back up;
+-- giving up ends the run, which shows game over.
+SetMessageHandler(17, function(message)
+  Log("revive prompt")
+  WindowUI.ShowWindow(WINDOW_REBORN)
+  Label(REBORN_MEDIATOR, {
+    {REBORN .. "/Text_Title", "battle_reborn_title"},
+    {REBORN .. "/Text_Content", "battle_reborn_content"},
+    {REBORN .. "/Button_Revive/Text", "battle_reborn_sure"},
+    {REBORN .. "/Button_Refuse/Text", "battle_reborn_refuse"},
+  })
+  WindowUI.SetButtonClick(REBORN_MEDIATOR, REBORN .. "/Button_Revive", function()
+    Log("revive")
+    WindowUI.CloseWindow(WINDOW_REBORN)
+    Hero.DoReborn()
+  end)
+  WindowUI.SetButtonClick(REBORN_MEDIATOR, REBORN .. "/Button_Refuse", function()
+    Log("revive declined")
+    WindowUI.CloseWindow(WINDOW_REBORN)
+    Hero.Reborn_DeadEnd()
+  end)
 end)
 
 function Main()

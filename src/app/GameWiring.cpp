@@ -11,6 +11,7 @@
 #include "battle/links/HpTextLink.h"
 #include "battle/links/RunFlowLink.h"
 #include "battle/links/StageTableLink.h"
+#include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
@@ -340,7 +341,8 @@ int InitRoomEntity(engine::GameObject& o, const MapCreatorCreateData& d, RoomGen
 }
 
 // The monsters' questions to the run: controllers, the room and its door,
-// the kill counters, the live-enemy count, hits and the scripts' tuning.
+// the kill counters, the live-enemy count, hits, the boss's HP bar and the
+// scripts' tuning.
 void InstallMonsters() {
   MapCreatorLink::Get().initEntity = &InitRoomEntity;
   // A reused spawn (a summoner's brood) takes a parked copy, or a new one
@@ -349,6 +351,9 @@ void InstallMonsters() {
     return engine::Ref<engine::GameObject>(GameLogic::EntityGet(id, false));
   };
   MonsterLink::Hooks& h = MonsterLink::Get();
+  // The run sums its bosses' HP; each change sends the HUD the share left.
+  h.AddBossMaxHP = [](int64_t hp, EntityBase&) { GameLogic::BattleData().AddBossMaxHP(hp); };
+  CombatLink::Get().BossChangeHP = [](int64_t hp) { GameLogic::BattleData().BossChangeHP(hp); };
   h.MakeMoveControl = [](EntityBase& e) -> std::unique_ptr<EntityMoveControl> {
     auto move = std::make_unique<MoveControl>();
     move->Init(&e);

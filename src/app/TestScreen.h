@@ -1,7 +1,12 @@
-// TestScreen: the test-only preference "TestBattleScreen" ("ChooseSkill" or
-// "GameOver") brings that screen up once the hero has stood in the battle for
-// two seconds, as a level-up or the battle's end would, so that a window test
-// can see it without playing there.
+// TestScreen: the test-only preference "TestBattleScreen" brings a screen up
+// once the hero has stood in the battle for two seconds, so that a window
+// test can see it without playing there: "ChooseSkill" and "GameOver" as a
+// level-up or the battle's end would, "HeroDeath" by taking the hero's HP to
+// 0 (the death's own decision follows), "Revive" by the same death followed,
+// 1.5 s later, by the revive prompt that a run of a later chapter with a
+// revive left gets in place of the first chapter's end; a revived hero falls
+// once more four seconds later, with the prompt again; "Boss" places the
+// chapter's boss beside the hero and takes half its HP.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +23,23 @@ class TestScreen {
 
   static constexpr const char* kPreference = "TestBattleScreen";
   static constexpr int32_t kDelayFrames = 120;
+  // Frames from the fall to the revive prompt (the death's 1.5 s).
+  static constexpr int32_t kPromptFrames = 90;
+  // "Revive": frames the revived hero stands before it falls again.
+  static constexpr int32_t kRevivedFrames = 240;
 
  private:
+  static constexpr int32_t kBossId = 5002;
+  // The boss beside the hero, at half its HP; false when it cannot be made.
+  static bool PlaceBoss();
+  // Takes the battle hero's HP to 0; false without a hero.
+  static bool KillHero(bool keepDecision);
   std::string screen_;
   int32_t framesInBattle_ = 0;
+  int32_t promptIn_ = -1;
+  int32_t framesRevived_ = 0;
+  // Kills made so far ("Revive" kills again after each revive).
+  int32_t kills_ = 0;
   bool done_ = false;
 };
 

@@ -12,12 +12,87 @@
 #include "platform/tween/Tweens.h"
 #include "ui/mvc/Facade.h"
 
+float ProgressAniManager::TransferData::percent() const {
+  auto it = levellist.find(currentlevel);
+  const float max = it != levellist.end() ? it->second * 100.0f : -1.0f;
+  return max > 0 ? currentvalue / max : 1.0f;
+}
+
+void ProgressAniManager::TransferData::SetValue(float value) {
+  if (value != 0) changevalue += value - currentvalue;
+  currentvalue = value;
+}
+
 void ProgressAniManager::Init(int32_t level, float value, const std::map<int32_t, float>& needs) {
   currentlevel = level;
   currentvalue = value;
-  transfer.currentvalue = value;
   needs_ = needs;
+  if (steps_) steps_->Kill();
+  steps_.reset();
+  transfer.SetValue(value);
+  transfer.currentlevel = level;
+  transfer.levellist = needs;
+  transfer.islevelup = false;
+  transfer.isend = true;
+  transfer.changevalue = 0;
   animationTime = 0;
+}
+
+float ProgressAniManager::getcurrentmax() const {
+  auto it = needs_.find(currentlevel);
+  return it != needs_.end() ? it->second * 100.0f : -1.0f;
+}
+
+void ProgressAniManager::Report() {
+  if (updatecallback) updatecallback(transfer);
+}
+
+void ProgressAniManager::PlaySteps() {
+  if (steps_) steps_->Kill();
+  transfer.changevalue = 0;
+  steps_ = engine::Tweens::NewSequence();
+  auto need = [this](int32_t level) {
+    auto it = needs_.find(level);
+    return it != needs_.end() ? it->second * 100.0f : -1.0f;
+  };
+  // A tween of the shown value to `end`, at one full bar per kSecondsPerBar.
+  auto fill = [this](float from, float end, float max) {
+    steps_->Append(engine::Tweens::To([this] { return transfer.currentvalue; },
+                                      [this](const float& v) {
+                                        transfer.SetValue(v);
+                                        transfer.islevelup = false;
+                                        transfer.isend = false;
+                                        Report();
+                                      },
+                                      end, kSecondsPerBar * std::max(end - from, 0.0f) / max));
+  };
+  float value = transfer.currentvalue;
+  for (int32_t level = transfer.currentlevel; level < currentlevel; ++level) {
+    const float max = need(level);
+    if (max <= 0) break;
+    fill(value, max, max);
+    steps_->AppendCallback([this] {
+      transfer.islevelup = true;
+      transfer.isend = false;
+      transfer.currentlevel += 1;
+      Report();
+    });
+    steps_->AppendCallback([this] {
+      transfer.islevelup = false;
+      transfer.SetValue(0);
+      Report();
+    });
+    value = 0;
+  }
+  const float max = need(currentlevel);
+  if (max > 0) fill(value, currentvalue, max);
+  steps_->AppendCallback([this] {
+    transfer.currentlevel = currentlevel;
+    transfer.SetValue(currentvalue);
+    transfer.islevelup = false;
+    transfer.isend = true;
+    Report();
+  });
 }
 
 int32_t ProgressAniManager::Add(float gain) {
@@ -34,7 +109,6 @@ int32_t ProgressAniManager::Add(float gain) {
     ++currentlevel;
     ++bars;
   }
-  transfer.currentvalue = currentvalue;
   return bars;
 }
 
@@ -45,6 +119,7 @@ void ProgressAniManager::Play(float gain, const std::function<void()>& /*callbac
   // A new gain restarts the bar from what it shows: one announcement at the
   // end of the whole animation.
   if (sequence_) sequence_->Kill();
+  PlaySteps();
   sequence_ = engine::Tweens::NewSequence();
   sequence_->AppendInterval(animationTime);
   sequence_->AppendCallback([this] {
@@ -57,6 +132,8 @@ void ProgressAniManager::Deinit() {
   animationTime = 0;
   if (sequence_) sequence_->Kill();
   sequence_.reset();
+  if (steps_) steps_->Kill();
+  steps_.reset();
 }
 
 void ProgressAniManager::Announce() {
@@ -73,4 +150,13 @@ void ProgressAniManager::Announce() {
     Facade::Instance()->SendNotification("BATTLE_SKILL_CHOOSE_START", std::any(count));
 }
 
-void ProgressAniManager::PlayInSurvivor(float gain) { Add(gain); }
+void ProgressAniManager::PlayInSurvivor(float gain) {
+  Add(gain);
+  if (steps_) steps_->Kill();
+  steps_.reset();
+  transfer.currentlevel = currentlevel;
+  transfer.SetValue(currentvalue);
+  transfer.islevelup = false;
+  transfer.isend = true;
+  Report();
+}

@@ -1,8 +1,9 @@
 // ProgressAniManager: the experience bar's progress model. It counts in
 // hundredths of the table's experience, works out the level a gain reaches
 // at once and keeps the time the bar takes to show it (up to 0.5 s per
-// level bar); the screen draws the bar from these numbers. When the bar has
-// shown the level-ups of a gain, it asks for their skill choices.
+// level bar); it plays the bar's steps to the screen's update callback (the
+// value filling up, each level-up, the end). When the bar has shown the
+// level-ups of a gain, it asks for their skill choices.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +14,23 @@
 
 class ProgressAniManager {
  public:
-  // The value as the survivor screen reads it after an instant gain.
+  // What the bar shows at one step: the level, the value within it
+  // (hundredths), whether this step is a level-up and whether it ends the
+  // animation.
   struct TransferData {
     float currentvalue = 0;
+    // How far the bar has moved since the last gain started playing.
+    float changevalue = 0;
+    int32_t currentlevel = 1;
+    bool islevelup = false;
+    bool isend = true;
+    std::map<int32_t, float> levellist;
+    // The value's share of the level's need; 1 for a level without one.
+    float percent() const;
+    // Moves the value; a move to anything but 0 counts into `changevalue`.
+    void SetValue(float value);
   };
+  using UpdateCallback = std::function<void(const TransferData&)>;
   static constexpr float kSecondsPerBar = 0.5f;
 
   ProgressAniManager() = default;
@@ -34,10 +48,15 @@ class ProgressAniManager {
   void PlayInSurvivor(float gain);
   // Stops the animation; level-ups it has not announced stay counted.
   void Deinit();
+  // The screen's callback for every step the bar shows.
+  void SetUpdate(UpdateCallback callback) { updatecallback = std::move(callback); }
+  // The need of the current level, in hundredths (-1 for a level without one).
+  float getcurrentmax() const;
 
   int32_t currentlevel = 1;
   float currentvalue = 0;
   TransferData transfer;
+  UpdateCallback updatecallback;
   // Seconds of bar animation still to play.
   float animationTime = 0;
   // Level-ups shown by the bar whose skill choices are not asked for yet.
@@ -50,6 +69,9 @@ class ProgressAniManager {
   // At the end of the bar: "BATTLE_SKILL_CHOOSE_START" with the count, unless
   // the hero stands in the last room of the run.
   void Announce();
+  // Plays the bar from what it shows to the level and value reached.
+  void PlaySteps();
+  void Report();
   std::map<int32_t, float> needs_;
-  engine::SequencePtr sequence_;
+  engine::SequencePtr sequence_, steps_;
 };

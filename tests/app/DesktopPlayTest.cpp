@@ -2,9 +2,10 @@
 // display): the real `roomfall` runs chapter 1 from a key script, and its
 // last frame is checked by pixel - the room with the HUD and the stick after
 // 30 s of play, the pause window that Escape or the HUD's pause button opens
-// and Escape closes, and the skill
-// choice and game over that a test preference brings up, and the hero demo's
-// walk and floating numbers. The screenshots
+// and Escape closes, the level bar and label after kills that give
+// experience, the skill choice, game over and the revive prompt that a test
+// preference brings up, with their buttons clicked, and the hero demo's walk
+// and floating numbers. The screenshots
 // stay in the build folder (desktop_play_*.png).
 #include <SDL.h>
 #include <SDL_image.h>
@@ -35,6 +36,11 @@ constexpr Rgb kStickKnob{0.95f, 0.78f, 0.3f};
 constexpr Rgb kWindowPanel{0.16f, 0.18f, 0.24f};
 constexpr Rgb kHeroRing{0.25f, 0.69f, 1.0f};
 constexpr Rgb kReels[3] = {{0.85f, 0.35f, 0.3f}, {0.3f, 0.6f, 0.85f}, {0.45f, 0.8f, 0.4f}};
+constexpr Rgb kExpFill{0.35f, 0.85f, 0.35f};
+constexpr Rgb kBossFill{0.85f, 0.15f, 0.12f};
+constexpr Rgb kPanelText{0.95f, 0.93f, 0.86f};
+constexpr Rgb kSureButton{0.3f, 0.7f, 0.35f};
+constexpr Rgb kRefuseButton{0.55f, 0.25f, 0.22f};
 constexpr int kW = 1280, kH = 720;
 
 struct GameRun {
@@ -73,9 +79,13 @@ class Shot {
   // Pixels of colour `c` (within `within` per channel) in the box of half
   // size `half` around (x, y), origin bottom left.
   int CountNear(int cx, int cy, int half, Rgb c, int within = 30) const {
+    return CountIn(cx - half, cy - half, cx + half, cy + half, c, within);
+  }
+  // The same in the box [x0, x1) x [y0, y1).
+  int CountIn(int x0, int y0, int x1, int y1, Rgb c, int within = 30) const {
     int n = 0;
-    for (int y = cy - half; y < cy + half; ++y)
-      for (int x = cx - half; x < cx + half; ++x) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
         const int row = image_->h - 1 - y;
         if (x < 0 || row < 0 || x >= image_->w || row >= image_->h) continue;
         const Uint32 p =
@@ -93,6 +103,13 @@ class Shot {
  private:
   SDL_Surface* image_ = nullptr;
 };
+
+// How often `line` occurs in the output.
+int Count(const std::string& output, const std::string& line) {
+  int n = 0;
+  for (size_t at = output.find(line); at != std::string::npos; at = output.find(line, at + 1)) ++n;
+  return n;
+}
 
 class DesktopPlay : public ::testing::Test {
  protected:
@@ -112,12 +129,17 @@ class DesktopPlay : public ::testing::Test {
   }
   // Plays `frames` frames with the key script `keys`; the last frame goes to
   // desktop_play_<name>.png in the build folder.
-  GameRun Play(int frames, const std::string& keys, const std::string& name) {
+  GameRun Play(int frames, const std::string& keys, const std::string& name, const std::string& more = "") {
     shot_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / ("desktop_play_" + name + ".png");
     std::filesystem::remove(shot_);
+    // Each run starts from no save (a run left in one would be offered for
+    // resuming); the preferences stay.
+    std::filesystem::create_directories(dataDir_ / "data");
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir_ / "data"))
+      if (entry.path().filename() != "prefs.json") std::filesystem::remove_all(entry.path());
     return RunGame("--frames " + std::to_string(frames) + " --seed 1 --keys '" + keys + "' --screenshot " +
                    shot_.string() + " --content " + ROOMFALL_RUNTIME_CONTENT_DIR + " --data-dir " +
-                   (dataDir_ / "data").string());
+                   (dataDir_ / "data").string() + " --verbose " + more);
   }
   // The simulated seconds of the run's last line ("N frames, S s simulated").
   static double Seconds(const std::string& output) {
@@ -193,15 +215,135 @@ TEST_F(DesktopPlay, ALevelUpChoiceShowsThreeCards) {
   }
 }
 
-TEST_F(DesktopPlay, TheBattlesEndShowsTheGameOverPanel) {
-  PreferScreen("GameOver");
-  const GameRun run = Play(480, "", "game_over");
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  Shot shot(shot_);
-  ASSERT_TRUE(shot.ok()) << run.output;
-  // The result panel (800 x 500) in the middle, over the dimmed room.
+// The result panel (800 x 500) in the middle over the dimmed room, with its
+// title and text and the "Play again" button below them.
+void ExpectGameOverPanel(const Shot& shot, const std::string& output) {
   EXPECT_GT(shot.CountNear(kW / 2 - 300, kH / 2 - 150, 50, kWindowPanel, 6), 8000);
   EXPECT_GT(shot.CountNear(kW / 2 + 300, kH / 2 + 150, 50, kWindowPanel, 6), 8000);
+  EXPECT_GT(shot.CountIn(kW / 2 - 200, kH / 2 + 120, kW / 2 + 200, kH / 2 + 190, kPanelText), 400) << "no title";
+  EXPECT_GT(shot.CountIn(kW / 2 - 250, kH / 2 + 10, kW / 2 + 250, kH / 2 + 60, kPanelText), 300) << "no result";
+  EXPECT_GT(shot.CountNear(kW / 2 - 100, kH / 2 - 144, 20, kSureButton), 1000) << "no button";
+  EXPECT_GT(shot.CountIn(kW / 2 - 100, kH / 2 - 165, kW / 2 + 100, kH / 2 - 125, kPanelText), 150) << "no label";
+  EXPECT_EQ(Count(output, "GameOverModuleMediator filled"), 1) << output;
+  EXPECT_EQ(Count(output, "has no text"), 0) << output;
+}
+
+TEST_F(DesktopPlay, TheBattlesEndShowsTheGameOverPanelWhoseButtonStartsTheChapterAgain) {
+  PreferScreen("GameOver");
+  {
+    const GameRun run = Play(480, "", "game_over");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << run.output;
+    ExpectGameOverPanel(shot, run.output);
+  }
+  // "Play again" goes back to the main scene, which opens the chapter's
+  // first room again with its HUD, and the hero walks there (play is not
+  // left paused).
+  const GameRun run = Play(760, "420:Click@640,216 560:D+ 700:D-", "game_over_again");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Count(run.output, "[script] play again"), 1) << run.output;
+  EXPECT_EQ(Count(run.output, "[script] Main: ready"), 2) << run.output;
+  Shot shot(shot_);
+  ASSERT_TRUE(shot.ok()) << run.output;
+  EXPECT_LT(shot.CountNear(kW / 2 - 300, kH / 2 - 150, 50, kWindowPanel, 6), 1000);
+  ExpectHud(shot);
+  EXPECT_EQ(HeroRingAtLanding(shot), 0);
+}
+
+// The level bar's fill under the HUD's top edge.
+int LevelBarFill(const Shot& shot) { return shot.CountIn(kW / 2 - 350, kH - 32, kW / 2 + 350, kH - 18, kExpFill); }
+
+TEST_F(DesktopPlay, KillsThatGiveExperienceFillTheLevelBarAndALevelUpRelabelsIt) {
+  // Landed: the bar is empty.
+  {
+    const GameRun run = Play(150, "", "level_bar_landed", "--autopilot");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << run.output;
+    EXPECT_LT(LevelBarFill(shot), 50);
+  }
+  // The auto-pilot kills through four rooms: the bar filled up to a
+  // level-up, the label read the new level, and the bar fills the new level
+  // from its start (well short of full).
+  const GameRun run = Play(2100, "", "level_bar_levelled", "--autopilot");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Count(run.output, "[script] level label 等级.2"), 1) << run.output;
+  Shot shot(shot_);
+  ASSERT_TRUE(shot.ok()) << run.output;
+  const int fill = LevelBarFill(shot);
+  EXPECT_GT(fill, 100);
+  EXPECT_LT(fill, 6000);
+}
+
+TEST_F(DesktopPlay, AHurtBossShowsItsHPBarInPlaceOfTheLevelBar) {
+  // The boss stands beside the hero at half its HP, and the hero's arrows
+  // take more: the boss bar's front shows what is left.
+  PreferScreen("Boss");
+  const GameRun run = Play(300, "", "boss_bar");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Count(run.output, "the boss could not be placed"), 0) << run.output;
+  Shot shot(shot_);
+  ASSERT_TRUE(shot.ok()) << run.output;
+  // The front bar's full width is 764 pixels, 14 rows counted.
+  const int front = shot.CountIn(kW / 2 - 400, kH - 32, kW / 2 + 400, kH - 18, kBossFill);
+  EXPECT_GT(front, 14 * 764 / 10);
+  EXPECT_LE(front, 14 * 764 / 2 + 14 * 4);
+  EXPECT_EQ(LevelBarFill(shot), 0);
+}
+
+TEST_F(DesktopPlay, AFirstChapterDeathEndsTheRunWithoutTheRevivePrompt) {
+  // The first chapter offers no revive: the fall ends the run.
+  PreferScreen("HeroDeath");
+  const GameRun run = Play(420, "", "hero_death");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Count(run.output, "revive prompt"), 0) << run.output;
+  Shot shot(shot_);
+  ASSERT_TRUE(shot.ok()) << run.output;
+  ExpectGameOverPanel(shot, run.output);
+}
+
+// The revive window (640 x 380) with its title and its "Revive" and "Give up"
+// buttons.
+bool RevivePromptShown(const Shot& shot) {
+  return shot.CountNear(kW / 2 - 134, kH / 2 - 106, 20, kSureButton) > 1000 &&
+         shot.CountNear(kW / 2 + 134, kH / 2 - 106, 20, kRefuseButton) > 1000 &&
+         shot.CountIn(kW / 2 - 250, kH / 2 + 110, kW / 2 + 250, kH / 2 + 160, kPanelText) > 200;
+}
+
+TEST_F(DesktopPlay, TheRevivePromptRevivesTheHeroOrEndsTheRun) {
+  PreferScreen("Revive");
+  struct Case {
+    const char* name;
+    int frames;
+    const char* keys;
+    bool prompt, revived, over;
+  };
+  // The hero falls two seconds into the room and the prompt comes 1.5 s
+  // later; a revived hero falls again four seconds after its revive (a hero
+  // still down cannot fall, so the second prompt shows the revive held).
+  for (const Case& c : {Case{"revive_prompt", 400, "", true, false, false},
+                        Case{"revive_continue", 600, "420:Click@506,254", false, true, false},
+                        Case{"revive_declined", 1100, "420:Click@506,254 900:Click@774,254", false, true, true}}) {
+    SCOPED_TRACE(c.name);
+    const GameRun run = Play(c.frames, c.keys, c.name);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << run.output;
+    EXPECT_EQ(Count(run.output, "[script] revive prompt"), c.over ? 2 : 1) << run.output;
+    EXPECT_EQ(Count(run.output, "BattleRebornMediator filled"), c.over ? 2 : 1) << run.output;
+    EXPECT_EQ(RevivePromptShown(shot), c.prompt);
+    EXPECT_EQ(Count(run.output, "[script] revive\n"), c.revived ? 1 : 0) << run.output;
+    EXPECT_EQ(Count(run.output, "[script] revive declined"), c.over ? 1 : 0) << run.output;
+    EXPECT_EQ(Count(run.output, "[script] game over"), c.over ? 1 : 0) << run.output;
+    if (c.over) {
+      ExpectGameOverPanel(shot, run.output);
+    } else if (c.revived) {
+      // Back in the room with the HUD, the hero standing again.
+      ExpectHud(shot);
+      EXPECT_GT(shot.CountIn(0, 0, kW, kH, kHeroRing, 20), 100);
+    }
+  }
 }
 
 // The hero demo (--demo hero): the stick keys walk the hero toward the hit

@@ -1,6 +1,7 @@
 // The battle HUD controller against a HUD panel: the queue of level-up
 // choices, the gold label, the boss bar with its trailing bar, the wave
-// countdown and the level label at the top level.
+// countdown, the level label at the top level, and the level bar following
+// the experience model through a level-up.
 #include <filesystem>
 
 #include "UiFixture.h"
@@ -15,6 +16,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "tables/TableSource.h"
+#include "ui/ProgressAniManager.h"
 #include "ui/screens/BattleLevelUICtrl.h"
 
 namespace {
@@ -131,6 +133,53 @@ TEST_F(BattleHUDTest, TheLevelLabelReadsTopLevelAtTheHerosMaximum) {
   EXPECT_EQ(hud->mExpCtrl->Text_Level->text(), "等级.7");
   hud->mExpCtrl->SetLevel(20);
   EXPECT_EQ(hud->mExpCtrl->Text_Level->text(), "满级");
+}
+
+TEST_F(BattleHUDTest, TheLevelBarFollowsItsModelThroughALevelUpAndAnnouncesIt) {
+  Facade::Instance();
+  BattleExpCtrl* bar = hud->mExpCtrl;
+  ASSERT_NE(bar, nullptr);
+  const float full = static_cast<float>(bar->ExpWidth);
+  ProgressAniManager model;
+  model.Init(1, 0, {{1, 70}, {2, 100}, {3, 130}});
+  bar->ExpUP(model);
+  std::vector<ProgressAniManager::TransferData> steps;
+  auto draw = model.updatecallback;
+  model.SetUpdate([&](const ProgressAniManager::TransferData& step) {
+    steps.push_back(step);
+    draw(step);
+  });
+  // 35 of 70: half a bar, no level-up.
+  model.Play(35);
+  Steps(10, 0.02f);
+  EXPECT_GT(bar->Exp_FG->sizeDelta().x, 0);
+  EXPECT_LT(bar->Exp_FG->sizeDelta().x, full / 2);
+  Steps(40, 0.02f);
+  EXPECT_NEAR(bar->Exp_FG->sizeDelta().x, full / 2, 0.5f);
+  ASSERT_FALSE(steps.empty());
+  EXPECT_TRUE(steps.back().isend);
+  // 35 more and 10: the bar fills, one level-up step at level 2, then the
+  // new level's bar from its start to 10 of 100.
+  steps.clear();
+  scripts.clear();
+  model.Play(45);
+  Steps(60, 0.02f);
+  int levelUps = 0;
+  for (const auto& step : steps)
+    if (step.islevelup) {
+      ++levelUps;
+      EXPECT_EQ(step.currentlevel, 2);
+    }
+  EXPECT_EQ(levelUps, 1);
+  EXPECT_TRUE(steps.back().isend);
+  EXPECT_EQ(steps.back().currentlevel, 2);
+  EXPECT_NEAR(bar->Exp_FG->sizeDelta().x, full * 0.1f, 0.5f);
+  EXPECT_EQ(bar->Text_Level->text(), "等级.2");
+  // At rest the bar stands where it was placed; the level-up was announced.
+  EXPECT_EQ(bar->rectTransform->anchoredPosition().x, 0);
+  const auto announced =
+      std::count_if(scripts.begin(), scripts.end(), [](const Notification& n) { return n.Name == "BATTLE_LEVEL_UP"; });
+  EXPECT_EQ(announced, 1);
 }
 
 }  // namespace

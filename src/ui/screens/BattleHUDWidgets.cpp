@@ -1,5 +1,7 @@
 #include "ui/screens/BattleHUDWidgets.h"
 
+#include <algorithm>
+#include <any>
 #include <cmath>
 
 #include "battle/BattleModuleData.h"
@@ -17,6 +19,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "ui/mvc/Facade.h"
 
 namespace {
 using Zek::Util::Utils;
@@ -116,6 +119,30 @@ void BattleExpCtrl::SetLevel(int32_t level) {
 }
 
 void BattleExpCtrl::progress(float fraction) { SetWidth(Exp_FG, static_cast<float>(ExpWidth) * fraction); }
+
+void BattleExpCtrl::ExpUP(ProgressAniManager& model) {
+  engine::Ref<BattleExpCtrl> self(this);
+  model.SetUpdate([self](const ProgressAniManager::TransferData& step) {
+    if (BattleExpCtrl* c = self.Get()) c->update_ui(step);
+  });
+}
+
+void BattleExpCtrl::update_ui(const ProgressAniManager::TransferData& step) {
+  SetLevel(step.currentlevel);
+  // A value past the top level's need fills the bar, no more.
+  progress(std::clamp(step.percent(), 0.0f, 1.0f));
+  if (rectTransform != nullptr) {
+    if (step.isend) {
+      rectTransform->SetAnchoredPosition({0, 0});
+    } else {
+      const float x = shake_.nextBoolean() ? 2.0f : -2.0f;
+      const float y = shake_.nextBoolean() ? 2.0f : -2.0f;
+      rectTransform->SetAnchoredPosition({x, y});
+    }
+  }
+  if (step.islevelup && Facade::HasCore(Facade::DEFAULT_KEY))
+    Facade::Instance()->SendNotification("BATTLE_LEVEL_UP", std::any{});
+}
 
 void BattleExpCtrl::Show(bool show) {
   engine::GameObject* bar = Ani_Exp != nullptr ? Ani_Exp->gameObject() : gameObject();

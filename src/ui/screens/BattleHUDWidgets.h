@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "framework/util/XRandom.h"
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
 #include "platform/tween/Sequence.h"
+#include "ui/ProgressAniManager.h"
 
 namespace engine {
 class GameObject;
@@ -59,6 +61,11 @@ class BattleExpCtrl : public engine::Component {
   void SetLevel(int32_t level);
   // The front bar's share of the full width.
   void progress(float fraction);
+  // Follows the progress model: each step it plays redraws the bar.
+  void ExpUP(ProgressAniManager& model);
+  // One step of the model: level label, bar, a shake while it moves, and
+  // "BATTLE_LEVEL_UP" on a level-up step.
+  void update_ui(const ProgressAniManager::TransferData& step);
   void Show(bool show);
   void SetDropExp(bool drop) { bDropExp = drop; }
 
@@ -72,6 +79,9 @@ class BattleExpCtrl : public engine::Component {
 
  private:
   engine::SequencePtr initSeq_;
+  // The shake's signs: a generator of the bar's own, so that the battle's
+  // draws stay as they are.
+  XRandom shake_{43};
 };
 
 // The trailing bar behind the boss HP bar: 0.2 s after a hit it shrinks at

@@ -1,12 +1,13 @@
 // The scripts' face of the window manager: start-up, opening and closing by
 // id, the black-shop parameter, the return to the hub, showing or hiding an
 // open window without closing it, panels that the scripts drive placed under
-// a window's panel with their buttons' clicks, a level-up's skill choice, and
-// the look and visibility of the on-screen stick.
+// a window's panel with their buttons' clicks and texts, a level-up's skill
+// choice, and the look and visibility of the on-screen stick.
 #include <memory>
 #include <string>
 
 #include "battle/GameNode.h"
+#include "framework/data/LanguageManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/ScriptBindings.h"
@@ -17,6 +18,7 @@
 #include "platform/script/LuaBinding.h"
 #include "platform/script/LuaState.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Text.h"
 #include "ui/ScrollCircle.h"
 #include "ui/StickLook.h"
 #include "ui/mvc/Facade.h"
@@ -83,6 +85,17 @@ struct WindowUIScript {
     });
     return true;
   }
+  // Shows the language text `tid` on the text at `path` below the panel of
+  // the open window mediator of that name. False when there is no such text.
+  static bool SetLanguageText(std::string mediatorName, std::string path, std::string tid) {
+    auto window = std::dynamic_pointer_cast<WindowMediator>(Facade::Instance()->RetrieveMediator(mediatorName));
+    engine::GameObject* panel = window ? window->Panel() : nullptr;
+    engine::Transform* at = panel != nullptr ? panel->transform()->Find(path) : nullptr;
+    auto* text = at != nullptr ? at->gameObject()->GetComponent<engine::Text>() : nullptr;
+    if (text == nullptr) return false;
+    text->SetText(LanguageManager::Instance().GetLanguageByTID(tid));
+    return true;
+  }
   // A level-up's skill choice for a HUD that the scripts drive, as the
   // compiled HUD opens it.
   static void OpenLevelUpChoice() {
@@ -117,6 +130,7 @@ const bool kWindowBindings = ScriptBindings::Add("WindowUI", [] {
       .Static("WindowShowUI", &WindowUIScript::WindowShowUI)
       .Static("LoadPanel", &WindowUIScript::LoadPanel)
       .Static("SetButtonClick", &WindowUIScript::SetButtonClick)
+      .Static("SetLanguageText", &WindowUIScript::SetLanguageText)
       .Static("OpenLevelUpChoice", &WindowUIScript::OpenLevelUpChoice)
       .Static("DrawStick", &WindowUIScript::DrawStick)
       .Static("ShowStick", &WindowUIScript::ShowStick);

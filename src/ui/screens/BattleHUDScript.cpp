@@ -1,0 +1,120 @@
+// The scripts' face of a battle HUD panel that no compiled controller drives
+// (the plain chapter's): its widgets found below the panel placed under a
+// window, set up as a run starts, the level bar bound to the hero's
+// experience model, the level-up's sound and label, the boss bar and the
+// gold label.
+#include <any>
+#include <string>
+
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityData.h"
+#include "framework/data/SoundManager.h"
+#include "framework/startup/ScriptBindings.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/script/LuaBinding.h"
+#include "platform/widgets/Text.h"
+#include "ui/mvc/Facade.h"
+#include "ui/screens/BattleHUDWidgets.h"
+#include "ui/screens/BattleLevelUICtrl.h"
+#include "ui/window/WindowMediator.h"
+
+namespace {
+
+// The panel `path` below the panel of the open window mediator of that name.
+engine::Transform* PanelAt(const std::string& mediatorName, const std::string& path) {
+  auto window = std::dynamic_pointer_cast<WindowMediator>(Facade::Instance()->RetrieveMediator(mediatorName));
+  engine::GameObject* panel = window ? window->Panel() : nullptr;
+  return panel != nullptr ? panel->transform()->Find(path) : nullptr;
+}
+
+template <class T>
+T* WidgetOf(const std::string& mediatorName, const std::string& path) {
+  engine::Transform* at = PanelAt(mediatorName, path);
+  return at != nullptr ? at->gameObject()->GetComponentInChildren<T>(true) : nullptr;
+}
+
+EntityData* HeroData() {
+  engine::GameObject* self = GameLogic::Self();
+  EntityBase* hero = self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
+  return hero != nullptr ? hero->m_EntityData.get() : nullptr;
+}
+
+struct BattleHUDScript {
+  // Algorithm 3 of the HUD: the boss bar and the level bar take turns.
+  static void ShowBossHP(const std::string& mediatorName, const std::string& path, bool show) {
+    if (auto* boss = WidgetOf<BattleBossHPCtrl>(mediatorName, path)) boss->Show(show);
+    if (auto* exp = WidgetOf<BattleExpCtrl>(mediatorName, path)) exp->Show(!show);
+  }
+  // The level bar follows `model` from now on and shows where it stands.
+  static void Bind(BattleExpCtrl& exp, ProgressAniManager& model) {
+    exp.ExpUP(model);
+    exp.update_ui(model.transfer);
+  }
+  // As a run starts: the level bar empties and fills in again with the
+  // hero's level, the boss bar hides, the gold label shows the run's gold,
+  // and the level bar follows the hero's experience. False without the panel.
+  static bool Init(std::string mediatorName, std::string path) {
+    if (PanelAt(mediatorName, path) == nullptr) return false;
+    auto* exp = WidgetOf<BattleExpCtrl>(mediatorName, path);
+    if (exp != nullptr) exp->Init();
+    if (auto* boss = WidgetOf<BattleBossHPCtrl>(mediatorName, path)) boss->Init();
+    UpdateGold(mediatorName, path);
+    ShowBossHP(mediatorName, path, false);
+    if (EntityData* data = HeroData(); data != nullptr && exp != nullptr) Bind(*exp, data->exp_data);
+    return true;
+  }
+  // "BATTLE_EXP_UP": the level bar follows the model the notification
+  // carries. False when it carries none or the panel has no level bar.
+  static bool ExpUP(std::string mediatorName, std::string path, Notification* notification) {
+    auto* exp = WidgetOf<BattleExpCtrl>(mediatorName, path);
+    ProgressAniManager* const* model =
+        notification != nullptr ? std::any_cast<ProgressAniManager*>(&notification->Body) : nullptr;
+    if (exp == nullptr || model == nullptr || *model == nullptr) return false;
+    Bind(*exp, **model);
+    return true;
+  }
+  // "BATTLE_LEVEL_UP": the level-up's sound, and the label shows the hero's
+  // level. Answers the label's text (empty without one).
+  static std::string LevelUp(std::string mediatorName, std::string path) {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(BattleLevelUICtrl::kLevelUpSound);
+    auto* exp = WidgetOf<BattleExpCtrl>(mediatorName, path);
+    if (exp == nullptr) return {};
+    if (EntityData* data = HeroData()) exp->SetLevel(data->Level);
+    return exp->Text_Level != nullptr ? exp->Text_Level->text() : std::string();
+  }
+  // The boss's HP as a share of its maximum: the boss bar shows it (in place
+  // of the level bar); 0 or less hides the boss bar and brings the level bar
+  // back.
+  static void BossHP(std::string mediatorName, std::string path, float fraction) {
+    auto* boss = WidgetOf<BattleBossHPCtrl>(mediatorName, path);
+    if (boss == nullptr) return;
+    if (fraction > 0) {
+      ShowBossHP(mediatorName, path, true);
+      boss->UpdateBossHP(fraction);
+    } else {
+      boss->UpdateBossHP(fraction);
+      ShowBossHP(mediatorName, path, false);
+    }
+  }
+  static void HideBossHP(std::string mediatorName, std::string path) { ShowBossHP(mediatorName, path, false); }
+  // The gold label shows the run's gold (whole units).
+  static void UpdateGold(std::string mediatorName, std::string path) {
+    if (auto* gold = WidgetOf<BattleGoldCtrl>(mediatorName, path))
+      gold->SetGold(static_cast<int64_t>(GameLogic::BattleData().GetGold()));
+  }
+};
+
+const bool kBattleHUDBindings = ScriptBindings::Add("BattleHUD", [] {
+  engine::LuaBinding::Class<BattleHUDScript>("BattleHUD")
+      .Static("Init", &BattleHUDScript::Init)
+      .Static("ExpUP", &BattleHUDScript::ExpUP)
+      .Static("LevelUp", &BattleHUDScript::LevelUp)
+      .Static("BossHP", &BattleHUDScript::BossHP)
+      .Static("HideBossHP", &BattleHUDScript::HideBossHP)
+      .Static("UpdateGold", &BattleHUDScript::UpdateGold);
+});
+
+}  // namespace
