@@ -31,6 +31,13 @@ local REBORN_MEDIATOR = "BattleRebornMediator"
 local REBORN = "offset"
 
 -- Labels a panel's texts with language texts: {path, text id} pairs.
+-- The run's hero, as the run's registry holds it; nil outside a run.
+local function BattleHero()
+  local registry = EntityManager.Current()
+  if registry == nil then return nil end
+  return registry.Self
+end
+
 local function Label(mediator, texts)
   for _, t in ipairs(texts) do
     if not WindowUI.SetLanguageText(mediator, t[1], t[2]) then
@@ -186,12 +193,14 @@ SetMessageHandler(17, function(message)
   WindowUI.SetButtonClick(REBORN_MEDIATOR, REBORN .. "/Button_Revive", function()
     Log("revive")
     WindowUI.CloseWindow(WINDOW_REBORN)
-    Hero.DoReborn()
+    local hero = BattleHero()
+    if hero ~= nil then hero:DoReborn() end
   end)
   WindowUI.SetButtonClick(REBORN_MEDIATOR, REBORN .. "/Button_Refuse", function()
     Log("revive declined")
     WindowUI.CloseWindow(WINDOW_REBORN)
-    Hero.Reborn_DeadEnd()
+    local hero = BattleHero()
+    if hero ~= nil then hero:Reborn_DeadEnd() end
   end)
 end)
 
