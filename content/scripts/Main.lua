@@ -22,6 +22,8 @@ local BATTLE_MEDIATOR = "BattleModuleMediator"
 local CHAPTER_HUD = "BattleUI/BattleLevelPanel"
 local HUD = "BattleLevelPanel"
 local hudReady = false
+-- The gold the HUD last showed.
+local shownGold = 0
 
 -- The game-over window's result panel of a chapter run, and the revive
 -- window's panel.
@@ -155,7 +157,11 @@ SetMessageHandler(999, function(message, notification)
     end
   elseif name == "BATTLE_GET_GOLD" then
     if hudReady then
-      BattleHUD.UpdateGold(BATTLE_MEDIATOR, HUD)
+      local shown = BattleHUD.UpdateGold(BATTLE_MEDIATOR, HUD)
+      if shown ~= shownGold then
+        shownGold = shown
+        Log("gold label " .. shown)
+      end
     end
   elseif name == "BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE" and pendingChoices > 0 then
     pendingChoices = pendingChoices - 1

@@ -130,6 +130,23 @@ void InstallBattleEntities() {
     EntityBase* hero = Hero();
     return hero != nullptr ? hero->gameObject() : nullptr;
   };
+  // Gold, crystals and the integral mark the hero's displays; the hero turns
+  // them into the HUD's notifications at its next step.
+  h.MarkHeroDisplay = [](Link::HeroDisplay display) {
+    auto* hero = dynamic_cast<EntityHero*>(Hero());
+    if (hero == nullptr) return;
+    switch (display) {
+      case Link::HeroDisplay::Gold:
+        hero->isGoldDirty = true;
+        break;
+      case Link::HeroDisplay::Crystal:
+        hero->isCrystalDirty = true;
+        break;
+      case Link::HeroDisplay::Integral:
+        hero->isIntegralDirty = true;
+        break;
+    }
+  };
   // The hero's controllers join or leave the on-screen stick; leaving ends
   // a move in progress as a release of the stick would.
   h.SetJoyEvents = [](engine::GameObject* o, bool on) {

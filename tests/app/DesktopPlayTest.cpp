@@ -269,6 +269,8 @@ TEST_F(DesktopPlay, KillsThatGiveExperienceFillTheLevelBarAndALevelUpRelabelsIt)
   const GameRun run = Play(2100, "", "level_bar_levelled", "--autopilot");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Count(run.output, "[script] level label 等级.2"), 1) << run.output;
+  // The collected gold reaches the HUD's gold label.
+  EXPECT_GT(Count(run.output, "[script] gold label "), 0) << run.output;
   Shot shot(shot_);
   ASSERT_TRUE(shot.ok()) << run.output;
   const int fill = LevelBarFill(shot);

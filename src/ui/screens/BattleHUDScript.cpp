@@ -100,10 +100,11 @@ struct BattleHUDScript {
     }
   }
   static void HideBossHP(std::string mediatorName, std::string path) { ShowBossHP(mediatorName, path, false); }
-  // The gold label shows the run's gold (whole units).
-  static void UpdateGold(std::string mediatorName, std::string path) {
-    if (auto* gold = WidgetOf<BattleGoldCtrl>(mediatorName, path))
-      gold->SetGold(static_cast<int64_t>(GameLogic::BattleData().GetGold()));
+  // The gold label shows the run's gold (whole units); gives what it shows.
+  static int64_t UpdateGold(std::string mediatorName, std::string path) {
+    const auto amount = static_cast<int64_t>(GameLogic::BattleData().GetGold());
+    if (auto* gold = WidgetOf<BattleGoldCtrl>(mediatorName, path)) gold->SetGold(amount);
+    return amount;
   }
 };
 
