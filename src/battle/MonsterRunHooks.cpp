@@ -6,6 +6,7 @@
 // to their defaults (the entry's name sorts after theirs).
 #include <any>
 #include <string>
+#include <vector>
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
@@ -74,10 +75,12 @@ void InstallMonsterHooks() {
   h.RunKind = [] { return RunKindOf(Run()); };
   h.HasModeData = [] { return Run().ModeData() != nullptr; };
   h.ChallengeDropExp = [] { return Run().Challenge_DropExp(); };
-  // The mode's monster attributes are not handed to the monsters' scaling
-  // yet: chapter 1's rows (HPMax% + 100 up to + 240) were balanced against
-  // unscaled monsters, and with them its boss room cannot be won. The boss
-  // bar's totals (GetMaxHP) read them already.
+  // The mode's monster attributes (the room's level row in a chapter) raise
+  // every monster the room builds, as they raise the boss bar's totals.
+  h.MonsterTmxAttributes = [] {
+    GameModeBase* mode = Run().ModeData();
+    return mode != nullptr ? mode->GetMonsterTmxAttributes() : std::vector<std::string>{};
+  };
   h.GetMaxHP = [](int32_t id) { return GameLogic::GetMaxHP(id); };
   // The boss bar grows by the boss's total and the battle screen adds the boss.
   h.AddBossMaxHP = [](int64_t hp, EntityBase& boss) {

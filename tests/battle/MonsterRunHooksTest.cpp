@@ -146,6 +146,37 @@ TEST_F(MonsterRunHooksTest, MaximumHPFollowsTheModesMonsterAttributes) {
   EXPECT_EQ(MonsterLink::Get().GetMaxHP(3062), 75);
 }
 
+// The room's monster attributes raise every monster the room builds (an
+// elite's HPMax% by a quarter more); without mode data nothing is raised.
+TEST_F(MonsterRunHooksTest, TheModesMonsterAttributesRaiseTheRoomsMonsters) {
+  StartRun();
+  Template("Game/Soldier/SoldierNode3002", R"({"name": "Soldier3002", "components": [{"type": "EntitySoldier3002"}]})");
+  auto make = [](bool elite) {
+    engine::Ref<EntityBase> e = EntityCreator::Create("Game/Soldier/SoldierNode3002", 3002, {.elite = elite});
+    EXPECT_NE(e, nullptr);
+    return e;
+  };
+  const struct {
+    bool withMode, elite;
+    int64_t maxHP, hpPercent, attackPercent;
+  } cases[] = {
+      {false, false, 120, 0, 0},
+      {true, false, 180, 5000, 2000},
+      {true, true, 195, 6250, 2000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.withMode) + " " + std::to_string(c.elite));
+    if (c.withMode)
+      GameLogic::BattleData().SetModeData(
+          std::make_unique<AttributeMode>(std::vector<std::string>{"HPMax% + 50", "Attack% + 20"}));
+    engine::Ref<EntityBase> soldier = make(c.elite);
+    ASSERT_NE(soldier, nullptr);
+    EXPECT_EQ(soldier->m_EntityData->MaxHP, c.maxHP);
+    EXPECT_EQ(soldier->m_EntityData->attribute->HPValue.ValuePercent(), c.hpPercent);
+    EXPECT_EQ(soldier->m_EntityData->attribute->AttackValue.ValuePercent(), c.attackPercent);
+  }
+}
+
 TEST_F(MonsterRunHooksTest, ABossBarCountsTheBossAndTheMonstersItTurnsInto) {
   StartRun();
   GameLogic::BattleData().SetModeData(std::make_unique<AttributeMode>(std::vector<std::string>{}));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "StageFixture.h"
 #include "tables/generated/LocalModels.h"
@@ -63,7 +64,25 @@ TEST_F(ContentStageTablesTest, ChapterOneLoadsCleanlyAndEndsInABossRoom) {
     EXPECT_GE(stage.Levels().GetStageLevel_Attributes(1, level).size(), 2u);
   }
   EXPECT_TRUE(stage.Chapters().IsMaxLevel(1, count));
-  EXPECT_GT(stage.Levels().GetChapterHpMax(), 0.0f);
+  EXPECT_FLOAT_EQ(stage.Levels().GetChapterHpMax(), 0.02f);
+
+  // The rooms' monster attributes: a gentle curve that grows room by room,
+  // HPMax% from + 2 to + 16 and Attack% from + 0 to + 28 in the boss room.
+  auto percent = [&](int32_t level, const std::string& name) {
+    for (const std::string& text : stage.Levels().GetStageLevel_Attributes(1, level))
+      if (text.starts_with(name + " + ")) return std::stoi(text.substr(name.size() + 3));
+    ADD_FAILURE() << "room " << level << " has no " << name;
+    return -1;
+  };
+  EXPECT_EQ(percent(1, "HPMax%"), 2);
+  EXPECT_EQ(percent(1, "Attack%"), 0);
+  EXPECT_EQ(percent(count, "HPMax%"), 16);
+  EXPECT_EQ(percent(count, "Attack%"), 28);
+  for (int32_t level = 2; level <= count; ++level) {
+    SCOPED_TRACE(level);
+    EXPECT_GT(percent(level, "HPMax%"), percent(level - 1, "HPMax%"));
+    EXPECT_GT(percent(level, "Attack%"), percent(level - 1, "Attack%"));
+  }
 
   // The dungeon rows of every difficulty.
   for (int32_t difficulty = 1; difficulty <= 5; ++difficulty) {
