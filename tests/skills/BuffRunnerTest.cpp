@@ -2,16 +2,21 @@
 // others independent), the hurt count, the end sweep with exactly one
 // removal message per keyed buff, the tear-down without messages, buffs
 // added from inside a tick, and the refusals (no row, a class that is not a
-// buff, a string that does not parse), each reported once per id.
+// buff, a string that does not parse), each reported once per id; and the
+// content's own buff rows all parse.
 #include <gtest/gtest.h>
 
 #include "SkillsFixture.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "framework/events/EventCenter.h"
+#include "platform/core/Engine.h"
 #include "skills/BuffCtrl.h"
 #include "skills/SkillsLink.h"
+#include "skills/buffs/BuffAloneBase.h"
 #include "skills/messages/SkillMessages.h"
+#include "tables/TableSource.h"
+#include "tables/generated/Buff_aloneModel.h"
 
 namespace skilltest {
 
@@ -203,3 +208,24 @@ TEST_F(BuffRunnerTest, RefusedBuffsAreReportedOncePerIdAndLeaveNothing) {
 
 }  // namespace
 }  // namespace skilltest
+
+namespace {
+
+// The game's own buff rows, as the content ships them: every effect string
+// parses, so no buff the game sends is refused in a run.
+TEST(ContentBuffRowsTest, EveryBuffRowOfTheContentParses) {
+  engine::Engine::Instance().Reset();
+  TableTool::TableSource::Get().Load = &TableTool::TableSource::LoadFromFolders;
+  TableTool::TableSource::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
+  TableTool::Buff_aloneModel model;
+  model.Initialise();
+  ASSERT_FALSE(model.GetAllBeans().empty());
+  for (const auto& row : model.GetAllBeans()) {
+    std::string bad;
+    EXPECT_TRUE(BuffAloneBase::CheckRow(*row, &bad)) << "buff " << row->BuffID << ": \"" << bad << "\"";
+  }
+  TableTool::TableSource::SetContentRoot("");
+  engine::Engine::Instance().Reset();
+}
+
+}  // namespace
