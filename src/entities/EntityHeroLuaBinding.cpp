@@ -25,31 +25,11 @@ namespace {
 using engine::LuaClassInfo;
 using engine::LuaObjects;
 
-// A method of the hero written as a function of the hero and the script's
-// arguments; the script's state comes along for the callbacks.
-template <typename R, typename... Args>
-struct HeroFace : LuaClassInfo::Callable {
-  using Fn = R (*)(EntityHero&, lua_State*, Args...);
-  HeroFace(std::string n, Fn f) : name(std::move(n)), fn(f) {}
-  int Call(lua_State* L) override {
-    std::string problem;
-    auto* self = static_cast<EntityHero*>(LuaObjects::To(L, 1, LuaObjects::Find(typeid(EntityHero)), problem));
-    if (self == nullptr) return LuaObjects::Fail(L, "calling '" + name + "' on bad self (" + problem + ")");
-    std::tuple<typename engine::LuaArgument<Args>::Stored...> values;
-    if (int bad = engine::detail::ReadArguments<Args...>(L, 2, values, problem, std::index_sequence_for<Args...>{}))
-      return LuaObjects::Fail(L, "bad argument #" + std::to_string(bad) + " to '" + name + "' (" + problem + ")");
-    return engine::detail::CallAndPush<R>(L, name, [&]() -> R {
-      return std::apply([&](auto&... v) -> R { return fn(*self, L, engine::LuaArgument<Args>::Pass(v)...); }, values);
-    });
-  }
-  std::string name;
-  Fn fn;
-};
-
-template <typename R, typename... Args>
-std::unique_ptr<LuaClassInfo::Callable> MakeHeroFace(const std::string& name,
-                                                     R (*fn)(EntityHero&, lua_State*, Args...)) {
-  return std::make_unique<HeroFace<R, Args...>>(name, fn);
+// A method of the hero written as a function of the hero, the calling
+// script state (for the callbacks) and the script's arguments.
+template <typename Fn>
+std::unique_ptr<LuaClassInfo::Callable> HeroFunction(const std::string& name, Fn fn) {
+  return engine::LuaClassBuilder<EntityHero>::MakeFunction(name, fn);
 }
 
 // The script function behind each record made for the scripts; entries of
@@ -150,27 +130,27 @@ void RegisterEntityHeroLuaBindings() {
 
   LuaClassInfo& info = LuaObjects::Declare("EntityHero", typeid(H));
   using Fn = engine::LuaRef;
-  info.methods["AddMoveStart"] = MakeHeroFace(
+  info.methods["AddMoveStart"] = HeroFunction(
       "AddMoveStart", +[](H& h, lua_State* L, Fn f, float delay) {
         AddScriptRecord<H::EventMoveStartData>(h, L, f, delay, &H::AddMoveStart);
       });
-  info.methods["AddMoving"] = MakeHeroFace(
+  info.methods["AddMoving"] = HeroFunction(
       "AddMoving", +[](H& h, lua_State* L, Fn f, float delay) {
         AddScriptRecord<H::EventMovingData>(h, L, f, delay, &H::AddMoving);
       });
-  info.methods["AddMoveEnd"] = MakeHeroFace(
+  info.methods["AddMoveEnd"] = HeroFunction(
       "AddMoveEnd", +[](H& h, lua_State* L, Fn f, float delay) {
         AddScriptRecord<H::EventMoveEndData>(h, L, f, delay, &H::AddMoveEnd);
       });
-  info.methods["RemoveMoveStart"] = MakeHeroFace(
+  info.methods["RemoveMoveStart"] = HeroFunction(
       "RemoveMoveStart",
       +[](H& h, lua_State* L, Fn f) { RemoveScriptRecord(h, h.mMoveStartList, L, f, &H::RemoveMoveStart); });
-  info.methods["RemoveMoving"] = MakeHeroFace(
+  info.methods["RemoveMoving"] = HeroFunction(
       "RemoveMoving", +[](H& h, lua_State* L, Fn f) { RemoveScriptRecord(h, h.mMovingList, L, f, &H::RemoveMoving); });
-  info.methods["RemoveMoveEnd"] = MakeHeroFace(
+  info.methods["RemoveMoveEnd"] = HeroFunction(
       "RemoveMoveEnd",
       +[](H& h, lua_State* L, Fn f) { RemoveScriptRecord(h, h.mMoveEndList, L, f, &H::RemoveMoveEnd); });
-  info.methods["GetPassbyPoint"] = MakeHeroFace(
+  info.methods["GetPassbyPoint"] = HeroFunction(
       "GetPassbyPoint", +[](H& h, lua_State*, float time) { return ScriptPoint{h.GetPassbyPoint(time)}; });
 }
 

@@ -105,28 +105,9 @@ using engine::LuaObjects;
 
 // A method of the registry written as a function of the registry and the
 // script's arguments.
-template <typename R, typename... Args>
-struct Face : LuaClassInfo::Callable {
-  using Fn = R (*)(EntityManager&, Args...);
-  Face(std::string n, Fn f) : name(std::move(n)), fn(f) {}
-  int Call(lua_State* L) override {
-    std::string problem;
-    auto* self = static_cast<EntityManager*>(LuaObjects::To(L, 1, LuaObjects::Find(typeid(EntityManager)), problem));
-    if (self == nullptr) return LuaObjects::Fail(L, "calling '" + name + "' on bad self (" + problem + ")");
-    std::tuple<typename engine::LuaArgument<Args>::Stored...> values;
-    if (int bad = engine::detail::ReadArguments<Args...>(L, 2, values, problem, std::index_sequence_for<Args...>{}))
-      return LuaObjects::Fail(L, "bad argument #" + std::to_string(bad) + " to '" + name + "' (" + problem + ")");
-    return engine::detail::CallAndPush<R>(L, name, [&]() -> R {
-      return std::apply([&](auto&... v) -> R { return fn(*self, engine::LuaArgument<Args>::Pass(v)...); }, values);
-    });
-  }
-  std::string name;
-  Fn fn;
-};
-
-template <typename R, typename... Args>
-std::unique_ptr<LuaClassInfo::Callable> MakeFace(const std::string& name, R (*fn)(EntityManager&, Args...)) {
-  return std::make_unique<Face<R, Args...>>(name, fn);
+template <typename Fn>
+std::unique_ptr<LuaClassInfo::Callable> RegistryFunction(const std::string& name, Fn fn) {
+  return engine::LuaClassBuilder<EntityManager>::MakeFunction(name, fn);
 }
 
 // One script name for two C++ forms: `second` when `pick` says so.
@@ -212,13 +193,13 @@ void RegisterEntityManagerLuaBindings() {
                                                                [](M& m, SelfEntity e) { m.SetSelf(e.entity); });
   info.fields["CurMonsterCount"] = std::make_unique<Property<int32_t>>([](M& m) { return m.CurMonsterCount; },
                                                                        [](M& m, int32_t v) { m.CurMonsterCount = v; });
-  info.methods["SetSelf"] = MakeFace(
+  info.methods["SetSelf"] = RegistryFunction(
       "SetSelf", +[](M& m, SelfEntity e) { m.SetSelf(e.entity); });
-  info.methods["AddDivide"] = MakeFace(
+  info.methods["AddDivide"] = RegistryFunction(
       "AddDivide", +[](M& m, std::string id, int32_t charid, int32_t type) {
         m.AddDivide(id, {id, charid, static_cast<EntityType>(type)});
       });
-  info.methods["GetDivideDead"] = MakeFace(
+  info.methods["GetDivideDead"] = RegistryFunction(
       "GetDivideDead", +[](M& m, std::string id) {
         DivideDeadResult r;
         EntityType type = EntityType::Invalid;
@@ -226,33 +207,33 @@ void RegisterEntityManagerLuaBindings() {
         r.entitytype = static_cast<int32_t>(type);
         return r;
       });
-  info.methods["GetRoundEntitiesWithPos"] = MakeFace(
+  info.methods["GetRoundEntitiesWithPos"] = RegistryFunction(
       "GetRoundEntitiesWithPos", +[](M& m, ScriptPoint p, EntityBase* e, float range, bool haveself) {
         return m.GetRoundEntitiesWithPos(p.v, e, range, haveself);
       });
-  info.methods["GetRoundEntitiesForPosition"] = MakeFace(
+  info.methods["GetRoundEntitiesForPosition"] = RegistryFunction(
       "GetRoundEntitiesForPosition", +[](M& m, ScriptPoint p, float range, bool sameteam) -> Entities {
         return m.GetRoundEntitiesForPosition(p.v, range, sameteam);
       });
-  info.methods["GetRoundPosEntities"] = MakeFace(
+  info.methods["GetRoundPosEntities"] = RegistryFunction(
       "GetRoundPosEntities", +[](M& m, ScriptPoint p, float range, bool sameteam) -> Entities {
         return m.GetRoundPosEntities(p.v, range, sameteam);
       });
   // (self, range, sameteam, diffTarget) or (owner, bulletPos, sameteam).
   info.methods["GetNearEntity"] = std::make_unique<Either>(
-      MakeFace(
+      RegistryFunction(
           "GetNearEntity", +[](M& m, EntityBase& self, float range, bool sameteam,
                                bool diffTarget) { return m.GetNearEntity(self, range, sameteam, diffTarget); }),
-      MakeFace(
+      RegistryFunction(
           "GetNearEntity", +[](M& m, EntityBase& owner, ScriptPoint pos,
                                bool sameteam) { return m.GetNearEntity(owner, pos.v, sameteam); }),
       +[](lua_State* L) { return lua_istable(L, 3) != 0; });
   // (entity, range, haveself) or (entity, range, count, haveself).
   info.methods["GetRandomEntitiesInCamera"] = std::make_unique<Either>(
-      MakeFace(
+      RegistryFunction(
           "GetRandomEntitiesInCamera", +[](M& m, EntityBase* e, float range,
                                            bool haveself) { return m.GetRandomEntitiesInCamera(e, range, haveself); }),
-      MakeFace(
+      RegistryFunction(
           "GetRandomEntitiesInCamera",
           +[](M& m, EntityBase* e, float range, int32_t count, bool haveself) {
             return MaybeEntities{m.GetRandomEntitiesInCamera(e, range, count, haveself)};
@@ -260,12 +241,12 @@ void RegisterEntityManagerLuaBindings() {
       +[](lua_State* L) { return lua_gettop(L) >= 5; });
   // (self, range, middleangle, offsetangle, sameteam) or (self, dis, angle, sameteam).
   info.methods["GetSectorEntities"] = std::make_unique<Either>(
-      MakeFace(
+      RegistryFunction(
           "GetSectorEntities",
           +[](M& m, EntityBase& self, float dis, float angle, bool sameteam) -> Entities {
             return m.GetSectorEntities(self, dis, angle, sameteam);
           }),
-      MakeFace(
+      RegistryFunction(
           "GetSectorEntities",
           +[](M& m, EntityBase& self, float range, float middle, float offset, bool sameteam) -> Entities {
             return m.GetSectorEntities(self, range, middle, offset, sameteam);

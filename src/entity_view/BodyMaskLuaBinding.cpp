@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "entities/EntityBase.h"
+#include "entities/ScriptPoint.h"
 #include "entity_view/BodyMask.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/Transform.h"
@@ -21,33 +22,6 @@ namespace {
 
 using engine::LuaClassInfo;
 using engine::LuaObjects;
-
-BodyMask* Self(lua_State* L, const std::string& name, std::string& problem) {
-  auto* self = static_cast<BodyMask*>(LuaObjects::To(L, 1, LuaObjects::Find(typeid(BodyMask)), problem));
-  if (self == nullptr) problem = "calling '" + name + "' on bad self (" + problem + ")";
-  return self;
-}
-
-// GetHeadPosition(skill id): the item's world point.
-struct HeadPosition : LuaClassInfo::Callable {
-  int Call(lua_State* L) override {
-    std::string problem;
-    BodyMask* self = Self(L, "GetHeadPosition", problem);
-    if (self == nullptr) return LuaObjects::Fail(L, problem);
-    int32_t id = 0;
-    if (!engine::LuaValue<int32_t>::Read(L, 2, id, problem))
-      return LuaObjects::Fail(L, "bad argument #1 to 'GetHeadPosition' (" + problem + ")");
-    const engine::Vector3 p = self->GetHeadPosition(id);
-    lua_createtable(L, 0, 3);
-    lua_pushnumber(L, p.x);
-    lua_setfield(L, -2, "x");
-    lua_pushnumber(L, p.y);
-    lua_setfield(L, -2, "y");
-    lua_pushnumber(L, p.z);
-    lua_setfield(L, -2, "z");
-    return 1;
-  }
-};
 
 // An anchor node the scripts may read but not replace.
 struct Node : LuaClassInfo::FieldAccess {
@@ -109,9 +83,11 @@ void RegisterBodyMaskLuaBindings() {
       .Method("SetFlyStone", &B::SetFlyStone)
       .Method("SetIsVislble", &B::SetIsVislble)
       .Method("GetBullet", &B::GetBullet)
-      .Method("GetIsInCamera", &B::GetIsInCamera);
+      .Method("GetIsInCamera", &B::GetIsInCamera)
+      // GetHeadPosition(skill id): the item's world point.
+      .Function(
+          "GetHeadPosition", +[](B& body, int32_t id) { return ScriptPoint{body.GetHeadPosition(id)}; });
   LuaClassInfo& info = LuaObjects::Declare("BodyMask", typeid(B));
-  info.methods["GetHeadPosition"] = std::make_unique<HeadPosition>();
   const std::pair<const char*, engine::Transform * B::*> nodes[] = {{"LeftWeapon", &B::LeftWeapon},
                                                                     {"RightWeapon", &B::RightWeapon},
                                                                     {"LeftBullet", &B::LeftBulletObj},

@@ -2,6 +2,9 @@
 //   LuaBinding::Class<Hero>("Hero").Method("Heal", &Hero::Heal).Field("hp", &Hero::hp)
 //       .Static("Count", &Hero::Count);
 // Scripts call obj:Heal(5), read and write obj.hp and call Hero.Count().
+// A method can also be a plain function of the object and the arguments
+// (`Function`), for calls whose script form differs from the C++ one; one
+// whose second parameter is the script state gets the calling state.
 // Arguments are checked; a wrong one raises "bad argument #1 to 'Heal'
 // (number expected, got string)" in the script. Declare classes before a
 // LuaState opens them (a state also opens late ones on first use).
@@ -9,6 +12,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -90,6 +94,36 @@ struct StaticCall : LuaClassInfo::Callable {
   R (*fn)(Args...);
 };
 
+// A method written as a function of the object (and, with `WithState`, the
+// calling script state) and the script's arguments.
+template <typename T, bool WithState, typename R, typename... Args>
+struct FunctionCall : LuaClassInfo::Callable {
+  using Fn = std::conditional_t<WithState, R (*)(T&, lua_State*, Args...), R (*)(T&, Args...)>;
+  FunctionCall(std::string n, Fn f) : name(std::move(n)), fn(f) {}
+  int Call(lua_State* L) override {
+    std::string problem;
+    auto* self = static_cast<T*>(LuaObjects::To(L, 1, LuaObjects::Find(typeid(T)), problem));
+    if (self == nullptr) return LuaObjects::Fail(L, "calling '" + name + "' on bad self (" + problem + ")");
+    std::tuple<typename LuaArgument<Args>::Stored...> values;
+    if (int bad = ReadArguments<Args...>(L, 2, values, problem, std::index_sequence_for<Args...>{})) {
+      return LuaObjects::Fail(L, "bad argument #" + std::to_string(bad) + " to '" + name + "' (" + problem + ")");
+    }
+    return CallAndPush<R>(L, name, [&]() -> R {
+      return std::apply(
+          [&](auto&... v) -> R {
+            if constexpr (WithState) {
+              return fn(*self, L, LuaArgument<Args>::Pass(v)...);
+            } else {
+              return fn(*self, LuaArgument<Args>::Pass(v)...);
+            }
+          },
+          values);
+    });
+  }
+  std::string name;
+  Fn fn;
+};
+
 template <typename T, typename C, typename M>
 struct FieldOf : LuaClassInfo::FieldAccess {
   explicit FieldOf(M C::*f) : field(f) {}
@@ -136,6 +170,26 @@ class LuaClassBuilder {
     static_assert(std::is_base_of_v<C, T>, "the field belongs to another class");
     info_->fields[name] = std::make_unique<detail::FieldOf<T, C, M>>(field);
     return *this;
+  }
+  template <typename R, typename... Args>
+  LuaClassBuilder& Function(const std::string& name, R (*fn)(T&, Args...)) {
+    info_->methods[name] = MakeFunction(name, fn);
+    return *this;
+  }
+  template <typename R, typename... Args>
+  LuaClassBuilder& Function(const std::string& name, R (*fn)(T&, lua_State*, Args...)) {
+    info_->methods[name] = MakeFunction(name, fn);
+    return *this;
+  }
+  // The callable behind `Function`, for callers that combine several.
+  template <typename R, typename... Args>
+  static std::unique_ptr<LuaClassInfo::Callable> MakeFunction(const std::string& name, R (*fn)(T&, Args...)) {
+    return std::make_unique<detail::FunctionCall<T, false, R, Args...>>(name, fn);
+  }
+  template <typename R, typename... Args>
+  static std::unique_ptr<LuaClassInfo::Callable> MakeFunction(const std::string& name,
+                                                              R (*fn)(T&, lua_State*, Args...)) {
+    return std::make_unique<detail::FunctionCall<T, true, R, Args...>>(name, fn);
   }
   template <typename R, typename... Args>
   LuaClassBuilder& Static(const std::string& name, R (*fn)(Args...)) {

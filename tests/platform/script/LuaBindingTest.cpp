@@ -1,5 +1,6 @@
-// C++ classes seen from the scripts: methods, fields, statics, checked
-// arguments, and engine objects that die while a script holds them.
+// C++ classes seen from the scripts: methods, methods written as functions,
+// fields, statics, checked arguments, and engine objects that die while a
+// script holds them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,7 +47,13 @@ void Bind() {
       .Field("hp", &Hero::hp)
       .Field("name", &Hero::name)
       .Field("level", &Hero::level)
-      .Static("Twice", &Hero::Twice);
+      .Static("Twice", &Hero::Twice)
+      // Script forms that differ from the C++ ones: a plain function of the
+      // object, and one that also takes the calling state.
+      .Function(
+          "HealBy", +[](Hero& h, int a, int b) { return h.Heal(a * b); })
+      .Function(
+          "Slots", +[](Hero&, lua_State* L, int extra) { return lua_gettop(L) + extra; });
   LuaBinding::Class<Counter>("Counter").Method("Add", &Counter::Add).Field("total", &Counter::total);
 }
 
@@ -70,14 +77,14 @@ TEST_F(LuaBindingTest, ScriptCallsMethodsReadsAndWritesFields) {
       local after = h:Heal(5)
       h.name = "Ayla"
       c:Add(2^40); c:Add(1)
-      return string.format("%d %d %s %d %s %g %d", before, after, h:Meet(o), h.level,
-                           tostring(h == h), h:Scale(0.5, true), Hero.Twice(21))
+      return string.format("%d %d %s %d %s %g %d %d %d", before, after, h:Meet(o), h.level,
+                           tostring(h == h), h:Scale(0.5, true), Hero.Twice(21), h:HealBy(2, 3), h:Slots(10))
     end)"));
   Counter counter;
   LuaResult<std::string> result = lua->Call<std::string>("Play", hero, other, &counter);
   ASSERT_TRUE(result.ok()) << result.error;
-  EXPECT_EQ(*result.value, "10 15 Ayla meets other 3 true 15 42");
-  EXPECT_EQ(hero->hp, 15);
+  EXPECT_EQ(*result.value, "10 15 Ayla meets other 3 true 15 42 21 12");
+  EXPECT_EQ(hero->hp, 21);
   EXPECT_EQ(hero->name, "Ayla");
   EXPECT_EQ(counter.total, (1LL << 40) + 1);
   EXPECT_EQ(Errors(), 0);
@@ -106,6 +113,9 @@ TEST_F(LuaBindingTest, WrongArgumentsGiveCheckedErrorsAndTheStateGoesOn) {
       {"h.level = 4", "bad value for field 'level' of 'Hero' (the field is read-only)"},
       {"h.mana = 1", "cannot set unknown field 'mana' of 'Hero'"},
       {"h:Fail()", "'Fail' failed: no mana"},
+      {"h:HealBy(1)", "bad argument #2 to 'HealBy' (number expected, got no value)"},
+      {"h.HealBy(5, 1)", "calling 'HealBy' on bad self (Hero expected, got number)"},
+      {"h:Slots('x')", "bad argument #1 to 'Slots' (number expected, got string)"},
   };
   Counter counter;
   for (const Case& c : cases) {
