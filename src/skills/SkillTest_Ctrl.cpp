@@ -1,3 +1,5 @@
+// The developer skill panel: the typed id goes to the hero only while the
+// developer tools are switched on from code.
 #include "skills/SkillTest_Ctrl.h"
 
 #include <charconv>

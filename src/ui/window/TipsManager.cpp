@@ -1,3 +1,4 @@
+// The floating tips of the battle screen: showing, queueing and clearing.
 #include "ui/window/TipsManager.h"
 
 #include <algorithm>
