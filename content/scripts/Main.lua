@@ -32,7 +32,6 @@ local RESULT = "GameOverLevel/offset"
 local REBORN_MEDIATOR = "BattleRebornMediator"
 local REBORN = "offset"
 
--- Labels a panel's texts with language texts: {path, text id} pairs.
 -- The run's hero, as the run's registry holds it; nil outside a run.
 local function BattleHero()
   local registry = EntityManager.Current()
@@ -40,6 +39,7 @@ local function BattleHero()
   return registry.Self
 end
 
+-- Labels a panel's texts with language texts: {path, text id} pairs.
 local function Label(mediator, texts)
   for _, t in ipairs(texts) do
     if not WindowUI.SetLanguageText(mediator, t[1], t[2]) then
