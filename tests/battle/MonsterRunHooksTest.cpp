@@ -52,11 +52,11 @@ class MonsterRunHooksTest : public BattleTest {
     BattleTest::SetUp();
     // Characters of these tests, served before the battle's own tables.
     static TableTool::TableSource::Bytes chars = [] {
-      const TableTool::TableSpec* spec = TableTool::TableSchema::Find("Character_Char");
+      const auto* columns = TableTool::TableSchema::Find("Character_Char");
       std::vector<uint8_t> bytes;
       roomfall::tables::CompileError error;
       const bool ok = roomfall::tables::TableCompiler::CompileCsv(
-          *spec,
+          *columns,
           battletest::FullCsv("Character_Char", "CharID,TypeID,ModelID,HP,BodyScale",
                               {"3002,11,Monster_Plain,120,1", "3061,11,Monster_Plain,100,1",
                                "3062,11,Monster_Plain,50,1", "5018,21,Boss_Big,1000,1"}),
