@@ -445,12 +445,11 @@ BulletBase* BulletManager::CreateBoomBullet(EntityBase* entity, Vector3 pos, flo
 
 BulletBase* BulletManager::CreateBoomBullet2(EntityBase* entity, Vector3 pos, float damageFactor, float boomRange,
                                              int32_t soundId, float freq, bool forceBomb) {
-  // The global window: at most five explosions per 1.2 s of game time. Only
-  // an explosion actually made uses one of them.
+  // The global window: at most five explosion requests per 1.2 s of game
+  // time; a request refused by its own frequency still uses one of them.
   if (Zek::Util::Updater::bombBulletNum > 4) return nullptr;
-  BulletBase* b = CreateBoomBullet3(entity, pos, damageFactor, boomRange, soundId, freq, forceBomb);
-  if (b != nullptr) ++Zek::Util::Updater::bombBulletNum;
-  return b;
+  ++Zek::Util::Updater::bombBulletNum;
+  return CreateBoomBullet3(entity, pos, damageFactor, boomRange, soundId, freq, forceBomb);
 }
 
 BulletBase* BulletManager::CreateBoomBullet3(EntityBase* entity, Vector3 pos, float damageFactor, float boomRange,

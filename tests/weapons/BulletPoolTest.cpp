@@ -67,11 +67,11 @@ TEST_F(WeaponsTest, ExplosionsAreCappedAtFivePerWindow) {
   EntityBase* hero = Hero();
   BulletManager& pool = BulletPools::Bullet();
   Zek::Util::Updater::bombBulletNum = 0;
-  // A request refused by its own frequency does not use up the window.
+  // A request refused by its own frequency still uses one of the five.
   ASSERT_NE(pool.CreateBoomBullet2(hero, {0, 0, 0}, 1.5f, 2.5f, 0, 10, true), nullptr);
   EXPECT_EQ(pool.CreateBoomBullet2(hero, {0, 0, 0}, 1.5f, 2.5f, 0, 10, false), nullptr);
-  EXPECT_EQ(Zek::Util::Updater::bombBulletNum, 1);
-  for (int i = 0; i < 4; ++i) EXPECT_NE(pool.CreateBoomBullet2(hero, {0, 0, 0}, 1.5f, 2.5f, 0, 10, true), nullptr);
+  EXPECT_EQ(Zek::Util::Updater::bombBulletNum, 2);
+  for (int i = 0; i < 3; ++i) EXPECT_NE(pool.CreateBoomBullet2(hero, {0, 0, 0}, 1.5f, 2.5f, 0, 10, true), nullptr);
   EXPECT_EQ(pool.CreateBoomBullet2(hero, {0, 0, 0}, 1.5f, 2.5f, 0, 10, true), nullptr);
   // Outside the counter: the third kind.
   BulletBase* boom = pool.CreateBoomBullet3(hero, {0, 0, 0}, 1.5f, 2.5f, 0, 10, true);
