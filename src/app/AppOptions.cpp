@@ -27,7 +27,8 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* UsageText() {
   return "usage: roomfall [--headless] [--autopilot] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
-         "                [--screenshot FILE.png] [--keys STEPS] [--demo render|widgets|hero] [--verbose]";
+         "                [--screenshot FILE.png] [--keys STEPS] [--fixed-step] [--demo render|widgets|hero]\n"
+         "                [--verbose]";
 }
 
 std::string DefaultDataDir() {
@@ -69,6 +70,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (name == "--autopilot" && !inlineValue) {
       o.autopilot = true;
+    } else if (name == "--fixed-step" && !inlineValue) {
+      o.fixedStep = true;
     } else if (name == "--verbose" && !inlineValue) {
       o.verbose = true;
     } else if ((name == "--help" || name == "-h") && !inlineValue) {

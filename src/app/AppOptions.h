@@ -24,6 +24,10 @@ struct AppOptions {
   bool autopilot = false;
   // Scripted key presses of a desktop run (KeyScript's text form).
   std::string keys;
+  // A window run steps the game a fixed 1/60 s a frame, as a headless run
+  // does, instead of by the wall clock: a scripted run then plays the same
+  // however slowly its frames come.
+  bool fixedStep = false;
   bool help = false;
 };
 

@@ -27,9 +27,11 @@ TEST(AppOptions, ParsesEveryFlagInBothSpellings) {
   EXPECT_EQ(r.options.dataDir, "/tmp/d");
   EXPECT_EQ(r.options.demo, "render");
   EXPECT_TRUE(r.options.verbose);
-  auto windowed = ParseOptions({"--screenshot", "s.png"});
+  EXPECT_FALSE(r.options.fixedStep);
+  auto windowed = ParseOptions({"--screenshot", "s.png", "--fixed-step"});
   ASSERT_TRUE(windowed.ok()) << windowed.error;
   EXPECT_EQ(windowed.options.screenshot, "s.png");
+  EXPECT_TRUE(windowed.options.fixedStep);
   EXPECT_FALSE(windowed.options.verbose);
 }
 

@@ -139,7 +139,7 @@ class DesktopPlay : public ::testing::Test {
       if (entry.path().filename() != "prefs.json") std::filesystem::remove_all(entry.path());
     return RunGame("--frames " + std::to_string(frames) + " --seed 1 --keys '" + keys + "' --screenshot " +
                    shot_.string() + " --content " + ROOMFALL_RUNTIME_CONTENT_DIR + " --data-dir " +
-                   (dataDir_ / "data").string() + " --verbose " + more);
+                   (dataDir_ / "data").string() + " --verbose " + (fixedStep_ ? "--fixed-step " : "") + more);
   }
   // The simulated seconds of the run's last line ("N frames, S s simulated").
   static double Seconds(const std::string& output) {
@@ -159,10 +159,14 @@ class DesktopPlay : public ::testing::Test {
   static int HeroRingAtLanding(const Shot& shot) { return shot.CountNear(275, 360, 25, kHeroRing, 20); }
 
   std::filesystem::path dataDir_, shot_;
+  // Scripted runs step a fixed 1/60 s a frame, so that a loaded machine plays
+  // them as an idle one does.
+  bool fixedStep_ = true;
 };
 
 TEST_F(DesktopPlay, ThirtySecondsOfKeyPlayShowTheRoomWithTheHudAndTheStick) {
-  // WASD and the arrows in turn, a few seconds each.
+  // WASD and the arrows in turn, a few seconds each, on the wall clock.
+  fixedStep_ = false;
   const GameRun run = Play(1800,
                            "60:D+ 300:D- 300:W+ 480:W- 480:S+ 720:S- 720:Right+ 960:Right- 960:Up+ 1140:Up- "
                            "1140:Down+ 1380:Down- 1380:A+ 1500:A- 1500:Left+ 1560:Left-",
@@ -190,6 +194,8 @@ TEST_F(DesktopPlay, EscapeOrThePauseButtonOpensThePauseWindowAndEscapeClosesIt) 
     SCOPED_TRACE(c.name);
     const GameRun run = Play(420, c.keys, c.name);
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    // A fixed step: 420 frames are 7 s of play however long they took.
+    EXPECT_NEAR(Seconds(run.output), 7.0, 0.01) << run.output;
     Shot shot(shot_);
     ASSERT_TRUE(shot.ok()) << run.output;
     // The pause panel covers the middle of the screen, left of its title
@@ -358,14 +364,13 @@ TEST_F(DesktopPlay, TheHeroDemoWalksUnderTheStickAndShowsNumbersOverTheDummy) {
   auto demo = [this](const std::string& keys, const std::string& name) {
     shot_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / ("desktop_play_" + name + ".png");
     std::filesystem::remove(shot_);
-    return RunGame("--demo hero --frames 90 --keys '" + keys + "' --screenshot " + shot_.string() + " --content " +
+    return RunGame("--demo hero --frames 90 --fixed-step --keys '" + keys + "' --screenshot " + shot_.string() + " --content " +
                    ROOMFALL_RUNTIME_CONTENT_DIR + " --data-dir " + (dataDir_ / "data").string());
   };
   // The camera looks down on the ground at 60 pixels a unit: the hero starts
   // at (460, 360), the dummy stands at (820, 420).
   const auto heroAtStart = [&](const Shot& shot) { return shot.CountNear(460, 360, 25, kHeroBody, 20); };
-  // A quarter second of the key walks it 1.4 units at 60 frames a second, more
-  // when frames come slower (the window runs on the wall clock).
+  // A quarter second of the key (15 fixed frames) walks it 1.4 units.
   const auto heroOnTheWay = [&](const Shot& shot) { return shot.CountNear(620, 360, 130, kHeroBody, 20); };
   const auto numbers = [&](const Shot& shot) {
     int n = 0;
