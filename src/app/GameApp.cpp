@@ -271,7 +271,8 @@ void GameApp::RunWindowed() {
     keys_.Apply(framesRun_);
     HandleKeys();
     auto now = Clock::now();
-    float delta = options_.fixedStep ? static_cast<float>(kFixedFrame) : std::chrono::duration<float>(now - last).count();
+    float delta =
+        options_.fixedStep ? static_cast<float>(kFixedFrame) : std::chrono::duration<float>(now - last).count();
     last = now;
     engine.Step(delta);
     window_->Present();

@@ -364,8 +364,8 @@ TEST_F(DesktopPlay, TheHeroDemoWalksUnderTheStickAndShowsNumbersOverTheDummy) {
   auto demo = [this](const std::string& keys, const std::string& name) {
     shot_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / ("desktop_play_" + name + ".png");
     std::filesystem::remove(shot_);
-    return RunGame("--demo hero --frames 90 --fixed-step --keys '" + keys + "' --screenshot " + shot_.string() + " --content " +
-                   ROOMFALL_RUNTIME_CONTENT_DIR + " --data-dir " + (dataDir_ / "data").string());
+    return RunGame("--demo hero --frames 90 --fixed-step --keys '" + keys + "' --screenshot " + shot_.string() +
+                   " --content " + ROOMFALL_RUNTIME_CONTENT_DIR + " --data-dir " + (dataDir_ / "data").string());
   };
   // The camera looks down on the ground at 60 pixels a unit: the hero starts
   // at (460, 360), the dummy stands at (820, 420).
