@@ -40,6 +40,9 @@ if(ROOMFALL_BENCH)
   find_package(benchmark REQUIRED CONFIG)
 endif()
 
-# The DejaVu font that texts are drawn with, and the Lua C modules path.
+# The fonts that texts are drawn with, and the Lua C modules path.
 set(ROOMFALL_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "Font used for UI texts")
+# The font for the characters DejaVu lacks (the CJK of some fixed labels).
+set(ROOMFALL_FALLBACK_FONT_FILE "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf" CACHE FILEPATH
+  "Font for the characters the UI font lacks")
 set(ROOMFALL_LUA_CPATH "/usr/lib/x86_64-linux-gnu/lua/5.1/?.so" CACHE STRING "Search path for Lua C modules (cjson, lpeg)")

@@ -161,7 +161,7 @@ HpChangerManager& DemoPool() {
 
 void BuildHeroDemo() {
   engine::WidgetSystem::Install();
-  if (!engine::TextMetrics::fontLoaded()) engine::TextMetrics::LoadFont(ROOMFALL_FONT_FILE);
+  engine::TextMetrics::LoadBundledFonts();
   Zek::link::GameLogic::SetScreenSize(1280, 720);
 
   engine::Ref<engine::GameObject> cam = engine::GameObject::Create("Main Camera");

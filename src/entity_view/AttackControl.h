@@ -61,7 +61,7 @@ class AttackControl : public EntityAttackControl {
   // the model onto the wanted direction when it is.
   bool RotateOver();
   // Turns at once.
-  void SetRotate(float angle);
+  void SetRotate(float angle) override;
   float GetHeroRotate() const { return RotateAngle; }
   float GetCurrentAngle() const { return updateangley; }
   // A stepping function: from currenty toward the heading of (endx, endy)

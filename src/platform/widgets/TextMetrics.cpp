@@ -3,18 +3,26 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include "platform/core/Log.h"
 
 namespace engine {
 namespace {
 
-struct FontState {
+// One font file and the sizes opened from it.
+struct Face {
   std::string path;
+  std::map<int, TTF_Font*> sizes;
+};
+
+struct FontState {
   bool loaded = false;
   bool ttfStarted = false;
-  std::map<int, TTF_Font*> sizes;
+  // The UI font first, then the fallbacks in the order they were added.
+  std::vector<Face> faces;
 };
 
 FontState& State() {
@@ -29,6 +37,26 @@ size_t CodePoints(std::string_view s) {
   for (unsigned char c : s)
     if ((c & 0xC0) != 0x80) ++n;
   return n;
+}
+
+// The code point that starts at `at`, and the byte after it. A malformed
+// byte reads as itself (the font then draws its missing-glyph box).
+uint32_t NextCodePoint(std::string_view s, size_t& at) {
+  const auto lead = static_cast<unsigned char>(s[at++]);
+  int follow = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  uint32_t cp = follow == 3 ? lead & 0x07u : follow == 2 ? lead & 0x0Fu : follow == 1 ? lead & 0x1Fu : lead;
+  for (; follow > 0 && at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80; --follow)
+    cp = (cp << 6) | (static_cast<unsigned char>(s[at++]) & 0x3Fu);
+  return cp;
+}
+
+TTF_Font* OpenSize(Face& face, int size) {
+  auto it = face.sizes.find(size);
+  if (it != face.sizes.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(face.path.c_str(), size);
+  if (!font) Log::Error("TextMetrics: cannot open \"" + face.path + "\" at size " + std::to_string(size));
+  face.sizes[size] = font;
+  return font;
 }
 
 }  // namespace
@@ -46,18 +74,37 @@ bool TextMetrics::LoadFont(const std::string& path) {
     Log::Error("TextMetrics: cannot open font \"" + path + "\": " + TTF_GetError());
     return false;
   }
-  s.sizes[16] = probe;
-  s.path = path;
+  s.faces.push_back({path, {{16, probe}}});
   s.loaded = true;
+  return true;
+}
+
+bool TextMetrics::AddFallbackFont(const std::string& path) {
+  auto& s = State();
+  if (!s.loaded) return false;
+  TTF_Font* probe = TTF_OpenFont(path.c_str(), 16);
+  if (!probe) {
+    Log::Warning("TextMetrics: cannot open fallback font \"" + path + "\": " + TTF_GetError());
+    return false;
+  }
+  s.faces.push_back({path, {{16, probe}}});
+  return true;
+}
+
+bool TextMetrics::LoadBundledFonts() {
+  if (fontLoaded()) return true;
+  if (!LoadFont(ROOMFALL_FONT_FILE)) return false;
+  AddFallbackFont(ROOMFALL_FALLBACK_FONT_FILE);
   return true;
 }
 
 void TextMetrics::UnloadFont() {
   auto& s = State();
-  for (auto& [size, font] : s.sizes) TTF_CloseFont(font);
-  s.sizes.clear();
+  for (Face& face : s.faces)
+    for (auto& [size, font] : face.sizes)
+      if (font) TTF_CloseFont(font);
+  s.faces.clear();
   s.loaded = false;
-  s.path.clear();
   if (s.ttfStarted) {
     TTF_Quit();
     s.ttfStarted = false;
@@ -69,13 +116,34 @@ bool TextMetrics::fontLoaded() { return State().loaded; }
 TTF_Font* TextMetrics::Font(int fontSize) {
   auto& s = State();
   if (!s.loaded) return nullptr;
-  int size = SafeSize(fontSize);
-  auto it = s.sizes.find(size);
-  if (it != s.sizes.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(s.path.c_str(), size);
-  if (!font) Log::Error("TextMetrics: cannot open the font at size " + std::to_string(size));
-  s.sizes[size] = font;
-  return font;
+  return OpenSize(s.faces.front(), SafeSize(fontSize));
+}
+
+std::vector<FontRun> TextMetrics::FontRuns(std::string_view text, int fontSize) {
+  std::vector<FontRun> runs;
+  auto& s = State();
+  if (!s.loaded || text.empty()) return runs;
+  const int size = SafeSize(fontSize);
+  if (s.faces.size() == 1) return {{0, text.size(), OpenSize(s.faces.front(), size)}};
+  for (size_t at = 0; at < text.size();) {
+    const size_t begin = at;
+    const uint32_t cp = NextCodePoint(text, at);
+    // The first face that has the glyph; the UI font when none has it.
+    TTF_Font* font = nullptr;
+    for (Face& face : s.faces) {
+      TTF_Font* candidate = OpenSize(face, size);
+      if (candidate && TTF_GlyphIsProvided32(candidate, cp)) {
+        font = candidate;
+        break;
+      }
+    }
+    if (!font) font = OpenSize(s.faces.front(), size);
+    if (!runs.empty() && runs.back().font == font)
+      runs.back().end = at;
+    else
+      runs.push_back({begin, at, font});
+  }
+  return runs;
 }
 
 float TextMetrics::LineHeight(int fontSize) {
@@ -85,10 +153,17 @@ float TextMetrics::LineHeight(int fontSize) {
 
 float TextMetrics::Width(std::string_view line, int fontSize) {
   if (line.empty()) return 0;
-  if (TTF_Font* font = Font(fontSize)) {
-    std::string copy(line);
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, copy.c_str(), &w, &h) == 0) return static_cast<float>(w);
+  if (fontLoaded()) {
+    // Each run in the font that draws it.
+    int total = 0;
+    bool measured = true;
+    for (const FontRun& run : FontRuns(line, fontSize)) {
+      std::string copy(line.substr(run.begin, run.end - run.begin));
+      int w = 0, h = 0;
+      measured = measured && run.font && TTF_SizeUTF8(run.font, copy.c_str(), &w, &h) == 0;
+      total += w;
+    }
+    if (measured) return static_cast<float>(total);
   }
   return 0.5f * static_cast<float>(SafeSize(fontSize)) * static_cast<float>(CodePoints(line));
 }

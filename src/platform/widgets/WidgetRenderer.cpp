@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/widgets/TextMetrics.h"
@@ -58,13 +59,40 @@ SDL_Texture* SpriteTexture(Cache& cache, const std::string& path) {
   return it->second.texture;
 }
 
+// The text in white: one run in one font as it is, runs in several fonts
+// side by side on the UI font's baseline, each as wide as TextMetrics
+// measures it.
+SDL_Surface* RenderRuns(const std::string& text, int fontSize, TTF_Font* uiFont) {
+  constexpr SDL_Color kWhite{255, 255, 255, 255};
+  const std::vector<FontRun> runs = TextMetrics::FontRuns(text, fontSize);
+  if (runs.size() <= 1) return TTF_RenderUTF8_Blended(runs.empty() ? uiFont : runs.front().font, text.c_str(), kWhite);
+  const int width = static_cast<int>(TextMetrics::Width(text, fontSize));
+  const int height = TTF_FontHeight(uiFont);
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+  int x = 0;
+  for (const FontRun& run : runs) {
+    const std::string piece = text.substr(run.begin, run.end - run.begin);
+    SDL_Surface* part = run.font ? TTF_RenderUTF8_Blended(run.font, piece.c_str(), kWhite) : nullptr;
+    if (!part) continue;
+    SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+    SDL_Rect at{x, TTF_FontAscent(uiFont) - TTF_FontAscent(run.font), part->w, part->h};
+    SDL_BlitSurface(part, nullptr, out, &at);
+    x += part->w;
+    SDL_FreeSurface(part);
+  }
+  return out;
+}
+
 SDL_Texture* TextTexture(Cache& cache, const std::string& text, int fontSize) {
   auto key = std::make_pair(text, fontSize);
   auto it = cache.texts.find(key);
   if (it == cache.texts.end()) {
     SDL_Texture* texture = nullptr;
     if (TTF_Font* font = TextMetrics::Font(fontSize); font && !text.empty()) {
-      SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* surface = RenderRuns(text, fontSize, font);
       if (surface) {
         texture = SDL_CreateTextureFromSurface(cache.renderer, surface);
         SDL_FreeSurface(surface);

@@ -131,7 +131,7 @@ bool WidgetSystem::AttachToWindow(Window& window) {
     WidgetRenderer::Draw(r, texts);
   });
   window.AddOverlayDrawer(100, [](SDL_Renderer* r) { WidgetSystem::Instance().Draw(r); });
-  return TextMetrics::fontLoaded() || TextMetrics::LoadFont(ROOMFALL_FONT_FILE);
+  return TextMetrics::LoadBundledFonts();
 }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ Text* Label(const char* name, Transform* parent, Vector2 size, Vector2 at, const
 
 void BuildWidgetsDemo() {
   WidgetSystem::Install();
-  if (!TextMetrics::fontLoaded()) TextMetrics::LoadFont(ROOMFALL_FONT_FILE);
+  TextMetrics::LoadBundledFonts();
   GameObject* root = GameObject::Create(WidgetsDemoLayout::kRoot).Get();
   auto* canvas = root ? root->AddComponent<Canvas>() : nullptr;
   RectTransform* panel = canvas ? Child("Panel", root->transform(), {440, 320}, {0, 0}) : nullptr;

@@ -80,7 +80,7 @@ engine::Button* MakeButton(const char* name, engine::Transform* parent, engine::
 engine::GameObject* Root() {
   State& s = S();
   if (s.root == nullptr) {
-    if (!engine::TextMetrics::fontLoaded()) s.loadedFont = engine::TextMetrics::LoadFont(ROOMFALL_FONT_FILE);
+    if (!engine::TextMetrics::fontLoaded()) s.loadedFont = engine::TextMetrics::LoadBundledFonts();
     s.root = engine::GameObject::Create("NetWindows");
     engine::DontDestroyOnLoad(s.root.Get());
     auto* canvas = s.root->AddComponent<engine::Canvas>();

@@ -1,6 +1,11 @@
 #include "platform/widgets/TextMetrics.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/widgets/RichText.h"
@@ -57,6 +62,48 @@ TEST(TextMetricsTest, RealFontMetricsDifferFromTheFixedRule) {
   Log::SetConsole(false);
   EXPECT_FALSE(TextMetrics::LoadFont("/nonexistent/font.ttf"));
   EXPECT_FALSE(TextMetrics::fontLoaded());
+}
+
+TEST(TextMetricsTest, CharactersTheUIFontLacksComeFromTheFallback) {
+  ASSERT_TRUE(TextMetrics::LoadBundledFonts());
+  TTF_Font* ui = TextMetrics::Font(24);
+  ASSERT_NE(ui, nullptr);
+  struct Case {
+    const char* text;
+    std::vector<std::pair<std::string, bool>> runs;  // each run's text, and whether the UI font draws it
+  };
+  const Case cases[] = {
+      {"Level 2", {{"Level 2", true}}},
+      {"等级.2", {{"等级", false}, {".2", true}}},
+      {"满级", {{"满级", false}}},
+      {"a满b", {{"a", true}, {"满", false}, {"b", true}}},
+  };
+  for (const Case& c : cases) {
+    std::string_view text(c.text);
+    std::vector<std::pair<std::string, bool>> runs;
+    float sum = 0;
+    for (const FontRun& run : TextMetrics::FontRuns(text, 24)) {
+      ASSERT_NE(run.font, nullptr) << c.text;
+      std::string piece(text.substr(run.begin, run.end - run.begin));
+      runs.emplace_back(piece, run.font == ui);
+      int w = 0, h = 0;
+      ASSERT_EQ(TTF_SizeUTF8(run.font, piece.c_str(), &w, &h), 0);
+      sum += static_cast<float>(w);
+    }
+    EXPECT_EQ(runs, c.runs) << c.text;
+    // A line is as wide as its runs in their own fonts.
+    EXPECT_FLOAT_EQ(TextMetrics::Width(text, 24), sum) << c.text;
+  }
+  // Without the fallback the UI font draws everything (its missing-glyph box).
+  TextMetrics::UnloadFont();
+  ASSERT_TRUE(TextMetrics::LoadFont(ROOMFALL_FONT_FILE));
+  ASSERT_EQ(TextMetrics::FontRuns("等级.2", 24).size(), 1u);
+  EXPECT_EQ(TextMetrics::FontRuns("等级.2", 24)[0].font, TextMetrics::Font(24));
+  Log::SetConsole(false);
+  EXPECT_FALSE(TextMetrics::AddFallbackFont("/nonexistent/font.ttf"));
+  TextMetrics::UnloadFont();
+  EXPECT_FALSE(TextMetrics::AddFallbackFont(ROOMFALL_FALLBACK_FONT_FILE)) << "no UI font to fall back from";
+  EXPECT_TRUE(TextMetrics::FontRuns("等级", 24).empty());
 }
 
 TEST(TextMetricsTest, WrapsBetweenWordsToFit) {
