@@ -49,8 +49,9 @@ local function Label(mediator, texts)
   Log(mediator .. " filled")
 end
 
--- Opens the game-over window once and fills its result panel; its button
--- goes back to the main scene, which starts the chapter again.
+-- Opens the game-over window once and fills its result panel with the run's
+-- figures; its button goes back to the main scene, which starts the chapter
+-- again.
 local function ShowGameOver()
   if WindowUI.IsWindowOpened(WINDOW_GAMEOVER) then
     return
@@ -62,6 +63,8 @@ local function ShowGameOver()
     {RESULT .. "/Text_Result", "gameover_result"},
     {RESULT .. "/Button_Again/Text", "gameover_again"},
   })
+  -- Rooms cleared, kills, the hero's level and gold under the result line.
+  Log("run figures " .. BattleHUD.ShowRunFigures(GAMEOVER_MEDIATOR, RESULT .. "/Text_Figures", "gameover_figures"))
   WindowUI.SetButtonClick(GAMEOVER_MEDIATOR, RESULT .. "/Button_Again", function()
     Log("play again")
     if not Framework.LoadSceneByName("Main") then

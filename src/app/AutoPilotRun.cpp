@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
-#include "battle/ReleaseManager.h"
-#include "battle/ReleaseModeManager.h"
-#include "battle/RoomGenerateBase.h"
+#include "battle/GameManager.h"
+#include "battle/RunFigures.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "platform/core/GameObject.h"
@@ -38,12 +36,6 @@ class RunWatcher : public Mediator {
 EntityHero* Hero() {
   engine::GameObject* self = GameLogic::Self();
   return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
-}
-
-RoomGenerateBase* Sequencer() {
-  ReleaseManager* release = GameLogic::Release();
-  ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
-  return mode != nullptr ? mode->RoomGenerate() : nullptr;
 }
 
 // Frames a skill choice may stay open without its reels landing before the
@@ -95,13 +87,14 @@ void AutoPilotRun::Watch() {
 }
 
 void AutoPilotRun::Sample() {
-  BattleModuleData& data = GameLogic::BattleData();
-  record_.kills = data.GetKillMonsters() + data.GetKillBoss();
-  record_.bossKilled = data.GetKillBoss() > 0;
-  record_.gold = data.GetGold();
-  if (RoomGenerateBase* seq = Sequencer()) record_.roomsCleared = std::max(0, seq->GetCurrentRoomID() - 1);
-  if (EntityHero* hero = Hero(); hero != nullptr && hero->m_EntityData != nullptr)
-    record_.level = hero->m_EntityData->GetLevel();
+  // Rooms and level keep their last known figures once the sequencer or the
+  // hero is gone.
+  const RunFigures now = RunFigures::Current();
+  record_.kills = now.kills;
+  record_.bossKilled = now.bossKilled;
+  record_.gold = now.gold;
+  if (now.roomsCleared >= 0) record_.roomsCleared = now.roomsCleared;
+  if (now.level >= 0) record_.level = now.level;
 }
 
 void AutoPilotRun::Steer() {

@@ -383,7 +383,7 @@ class SavePart : public LocalSaveBase {
   SavePart() = default;
   SavePart(const SavePart&) = default;
   // A part given new values in place keeps its owner.
-  SavePart& operator=(const SavePart&) { return *this; }
+  SavePart& operator=(const SavePart&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): copies nothing
   ~SavePart() override = default;
 
   // The save model whose part this is, through which it reaches its

@@ -222,15 +222,18 @@ TEST_F(DesktopPlay, ALevelUpChoiceShowsThreeCards) {
 }
 
 // The result panel (800 x 500) in the middle over the dimmed room, with its
-// title and text and the "Play again" button below them.
+// title, its result line, the run's figures and the "Play again" button
+// below them.
 void ExpectGameOverPanel(const Shot& shot, const std::string& output) {
   EXPECT_GT(shot.CountNear(kW / 2 - 300, kH / 2 - 150, 50, kWindowPanel, 6), 8000);
   EXPECT_GT(shot.CountNear(kW / 2 + 300, kH / 2 + 150, 50, kWindowPanel, 6), 8000);
   EXPECT_GT(shot.CountIn(kW / 2 - 200, kH / 2 + 120, kW / 2 + 200, kH / 2 + 190, kPanelText), 400) << "no title";
-  EXPECT_GT(shot.CountIn(kW / 2 - 250, kH / 2 + 10, kW / 2 + 250, kH / 2 + 60, kPanelText), 300) << "no result";
+  EXPECT_GT(shot.CountIn(kW / 2 - 250, kH / 2 + 60, kW / 2 + 250, kH / 2 + 100, kPanelText), 300) << "no result";
+  EXPECT_GT(shot.CountIn(kW / 2 - 300, kH / 2 - 10, kW / 2 + 300, kH / 2 + 30, kPanelText), 600) << "no figures";
   EXPECT_GT(shot.CountNear(kW / 2 - 100, kH / 2 - 144, 20, kSureButton), 1000) << "no button";
   EXPECT_GT(shot.CountIn(kW / 2 - 100, kH / 2 - 165, kW / 2 + 100, kH / 2 - 125, kPanelText), 150) << "no label";
   EXPECT_EQ(Count(output, "GameOverModuleMediator filled"), 1) << output;
+  EXPECT_EQ(Count(output, "[script] run figures Rooms cleared "), 1) << output;
   EXPECT_EQ(Count(output, "has no text"), 0) << output;
 }
 
@@ -242,6 +245,9 @@ TEST_F(DesktopPlay, TheBattlesEndShowsTheGameOverPanelWhoseButtonStartsTheChapte
     Shot shot(shot_);
     ASSERT_TRUE(shot.ok()) << run.output;
     ExpectGameOverPanel(shot, run.output);
+    // The run's figures two seconds into the first room.
+    EXPECT_EQ(Count(run.output, "[script] run figures Rooms cleared 0 · Kills 0 · Level 1 · Gold 0\n"), 1)
+        << run.output;
   }
   // "Play again" goes back to the main scene, which opens the chapter's
   // first room again with its HUD, and the hero walks there (play is not

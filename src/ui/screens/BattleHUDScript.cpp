@@ -2,16 +2,20 @@
 // (the plain chapter's): its widgets found below the panel placed under a
 // window, set up as a run starts, the level bar bound to the hero's
 // experience model, the level-up's sound and label, the boss bar and the
-// gold label.
+// gold label; and the run's figures on a result panel.
+#include <algorithm>
 #include <any>
 #include <string>
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/RunFigures.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "framework/data/LanguageManager.h"
 #include "framework/data/SoundManager.h"
 #include "framework/startup/ScriptBindings.h"
+#include "framework/util/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/script/LuaBinding.h"
@@ -106,6 +110,20 @@ struct BattleHUDScript {
     if (auto* gold = WidgetOf<BattleGoldCtrl>(mediatorName, path)) gold->SetGold(amount);
     return amount;
   }
+  // The language text `tid` with the run's figures, {0} rooms cleared, {1}
+  // kills, {2} the hero's level, {3} gold, on the text at `path` below the
+  // panel of the open window mediator of that name. Gives the text shown
+  // (empty when there is no such text).
+  static std::string ShowRunFigures(std::string mediatorName, std::string path, std::string tid) {
+    engine::Transform* at = PanelAt(mediatorName, path);
+    auto* text = at != nullptr ? at->gameObject()->GetComponent<engine::Text>() : nullptr;
+    if (text == nullptr) return {};
+    const RunFigures figures = RunFigures::Current();
+    text->SetText(Zek::Util::Utils::FormatString(LanguageManager::Instance().GetLanguageByTID(tid),
+                                                 std::max(0, figures.roomsCleared), figures.kills,
+                                                 std::max(0, figures.level), figures.gold));
+    return text->text();
+  }
 };
 
 const bool kBattleHUDBindings = ScriptBindings::Add("BattleHUD", [] {
@@ -115,7 +133,8 @@ const bool kBattleHUDBindings = ScriptBindings::Add("BattleHUD", [] {
       .Static("LevelUp", &BattleHUDScript::LevelUp)
       .Static("BossHP", &BattleHUDScript::BossHP)
       .Static("HideBossHP", &BattleHUDScript::HideBossHP)
-      .Static("UpdateGold", &BattleHUDScript::UpdateGold);
+      .Static("UpdateGold", &BattleHUDScript::UpdateGold)
+      .Static("ShowRunFigures", &BattleHUDScript::ShowRunFigures);
 });
 
 }  // namespace

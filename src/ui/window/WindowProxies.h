@@ -78,7 +78,7 @@ class ShopSingleProxy : public Proxy {
   struct Transfer {
     int32_t type = 0;
   };
-  explicit ShopSingleProxy(Transfer t) : Proxy("ShopSingleProxy", std::move(t)) {}
+  explicit ShopSingleProxy(Transfer t) : Proxy("ShopSingleProxy", t) {}
 };
 
 class ServerAssertProxy : public Proxy {
@@ -86,7 +86,7 @@ class ServerAssertProxy : public Proxy {
   struct Transfer {
     int64_t assertendtime = 0;
   };
-  explicit ServerAssertProxy(Transfer t) : Proxy("ServerAssertProxy", std::move(t)) {}
+  explicit ServerAssertProxy(Transfer t) : Proxy("ServerAssertProxy", t) {}
 };
 
 class AdInsideProxy : public Proxy {
@@ -103,7 +103,7 @@ class NetDoingProxy : public Proxy {
   struct Transfer {
     int32_t type = 0;
   };
-  explicit NetDoingProxy(Transfer t) : Proxy("NetDoingProxy", std::move(t)) {}
+  explicit NetDoingProxy(Transfer t) : Proxy("NetDoingProxy", t) {}
 };
 
 class BattleLoadProxy : public Proxy {
