@@ -107,6 +107,37 @@ SDL_Texture* TextTexture(Cache& cache, const std::string& text, int fontSize) {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// A text quad (two triangles, six corners) that stands upright, unmirrored,
+// in one colour, drawn as a copy of its texture with its top left on a whole
+// pixel: texel for pixel at its own size it stays sharp, and no seam can
+// open along the triangles' shared edge. False, drawing nothing, for any
+// other quad.
+bool CopyTextQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* corners) {
+  float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
+  for (int i = 1; i < 6; ++i) {
+    left = std::min(left, corners[i].position.x);
+    right = std::max(right, corners[i].position.x);
+    top = std::min(top, corners[i].position.y);
+    bottom = std::max(bottom, corners[i].position.y);
+  }
+  const SDL_Color colour = corners[0].color;
+  for (int i = 0; i < 6; ++i) {
+    const SDL_Vertex& v = corners[i];
+    const bool atRight = v.position.x == right, atBottom = v.position.y == bottom;
+    if ((!atRight && v.position.x != left) || (!atBottom && v.position.y != top)) return false;
+    if (v.tex_coord.x != (atRight ? 1.0f : 0.0f) || v.tex_coord.y != (atBottom ? 1.0f : 0.0f)) return false;
+    if (v.color.r != colour.r || v.color.g != colour.g || v.color.b != colour.b || v.color.a != colour.a) return false;
+  }
+  if (right <= left || bottom <= top) return false;
+  SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(texture, colour.a);
+  const SDL_FRect to{std::round(left), std::round(top), right - left, bottom - top};
+  SDL_RenderCopyF(renderer, texture, nullptr, &to);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
+}
+
 // The triangles of one mesh, one SDL call per run of the same texture.
 void DrawMesh(SDL_Renderer* renderer, Cache& cache, const VertexHelper& mesh, float height, int dx, int dy,
               std::vector<SDL_Vertex>& batch) {
@@ -130,6 +161,14 @@ void DrawMesh(SDL_Renderer* renderer, Cache& cache, const VertexHelper& mesh, fl
       texture = tex.kind == UITexture::Kind::Sprite ? SpriteTexture(cache, tex.key)
                                                     : TextTexture(cache, tex.key, tex.fontSize);
       if (!texture && tex.kind == UITexture::Kind::TextRun) continue;  // no font: draw no box for text
+      if (tex.kind == UITexture::Kind::TextRun) {
+        for (size_t q = 0; q < batch.size(); q += 6) {
+          const int count = static_cast<int>(std::min<size_t>(6, batch.size() - q));
+          if (count < 6 || !CopyTextQuad(renderer, texture, &batch[q]))
+            SDL_RenderGeometry(renderer, texture, &batch[q], count, nullptr, 0);
+        }
+        continue;
+      }
     }
     SDL_RenderGeometry(renderer, texture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
   }

@@ -3,8 +3,10 @@
 // (under xvfb-run; skipped without a display).
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -159,6 +161,56 @@ TEST_F(DrawingTest, WorldTextsFaceTheScreenAtTheirWorldSize) {
   label->transform()->SetPosition({2, 30, 1});
   TextMeshDrawing::Build(list);
   EXPECT_TRUE(list.items.empty());
+}
+
+TEST_F(DrawingTest, TextOffWholePixelsIsDrawnTexelForPixel) {
+  ASSERT_TRUE(TextMetrics::LoadBundledFonts());
+  const std::string line = "This run is over.";
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(TextMetrics::Font(28), line.c_str(), SDL_Color{255, 255, 255, 255});
+  ASSERT_NE(glyphs, nullptr);
+  SDL_Surface* expected = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(glyphs);
+  // A software renderer over a black surface; the text's quad starts half a
+  // pixel off in both directions, as a centred line of odd width does.
+  SDL_Surface* target =
+      SDL_CreateRGBSurfaceWithFormat(0, expected->w + 40, expected->h + 40, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  UIDrawList list;
+  UIDrawItem& item = list.items.emplace_back();
+  const int tex = item.mesh.AddTexture({UITexture::Kind::TextRun, line, 28});
+  const float x0 = 20.5f, y0 = 20.5f, x1 = x0 + static_cast<float>(expected->w),
+              y1 = y0 + static_cast<float>(expected->h);
+  UIVertex quad[4] = {{{x0, y0, 0}, Color::White(), {0, 0}, tex},
+                      {{x0, y1, 0}, Color::White(), {0, 1}, tex},
+                      {{x1, y1, 0}, Color::White(), {1, 1}, tex},
+                      {{x1, y0, 0}, Color::White(), {1, 0}, tex}};
+  item.mesh.AddQuad(quad);
+  WidgetRenderer::Draw(renderer, list);
+  SDL_RenderPresent(renderer);
+  // Each glyph texel lands on one pixel: the drawn grey is the texel's
+  // coverage, at a whole-pixel placement next to the quad's (the drawer
+  // counts rows from the bottom).
+  auto mismatches = [&](int dx, int dy) {
+    int bad = 0;
+    for (int y = 0; y < expected->h; ++y)
+      for (int x = 0; x < expected->w; ++x) {
+        const Uint32 texel = static_cast<Uint32*>(expected->pixels)[y * expected->pitch / 4 + x];
+        const Uint32 pixel = static_cast<Uint32*>(target->pixels)[(y + dy) * target->pitch / 4 + x + dx];
+        bad += std::abs(static_cast<int>(texel >> 24) - static_cast<int>(pixel & 0xFF)) > 8;
+      }
+    return bad;
+  };
+  int best = expected->w * expected->h;
+  for (int dx : {20, 21})
+    for (int dy : {19, 20}) best = std::min(best, mismatches(dx, dy));
+  EXPECT_EQ(best, 0);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+  SDL_FreeSurface(expected);
+  WidgetRenderer::ReleaseTextures();
 }
 
 Uint8* PixelAt(SDL_Surface* s, Vector2 screen) {
