@@ -16,6 +16,7 @@
 #include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
 #include "battle/links/WindowLink.h"
+#include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 #include "framework/data/GameConfig.h"
 #include "framework/data/SoundManager.h"
@@ -24,6 +25,7 @@
 #include "framework/pools/EffectManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/scene/GameTools.h"
+#include "framework/visual/BeamLine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/core/Transform.h"
@@ -61,7 +63,7 @@ const engine::ResetRegistry::Entry kReset("battle.GameLogic", [] {
 });
 
 // The entities' effect hooks reach the battle's effect pools (weapon hands,
-// skill marks). Filled after the entities' own reset, which names sort after.
+// skill marks, thunder lines). Filled after the entities' own reset, which names sort after.
 void InstallEntityEffects() {
   EntityLink::Hooks& e = EntityLink::Get();
   e.EffectGet = [](std::string_view path) {
@@ -70,6 +72,12 @@ void InstallEntityEffects() {
   e.EffectCache = [](engine::Ref<engine::GameObject> o) { GameLogic::EffectCache(o.Get()); };
   e.MapEffectGet = [](std::string_view path) {
     return engine::Ref<engine::GameObject>(GameLogic::MapEffectGet(std::string(path)));
+  };
+  // A thunder chain's link: the thunder-line effect from the pools, bound
+  // from one entity to the next.
+  e.ThunderLine = [](EntityBase& from, EntityBase& to) {
+    engine::GameObject* line = GameLogic::EffectGet("Effect/Attributes/ThunderLine");
+    if (auto* beam = line != nullptr ? line->GetComponent<ThunderLineCtrl>() : nullptr) beam->UpdateEntity(&from, &to);
   };
 }
 const bool kEffectsAtStart = (InstallEntityEffects(), true);

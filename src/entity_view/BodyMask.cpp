@@ -17,6 +17,7 @@
 #include "entity_view/MonsterScaleAnimation.h"
 #include "entity_view/MoveControlLink.h"
 #include "framework/driver/Updater.h"
+#include "framework/links/EntityVisualLink.h"
 #include "framework/visual/OutlineDrawer.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/LegacyAnimation.h"
@@ -64,6 +65,28 @@ void Install() {
   // The draw order follows the body's depth after every move step.
   MoveControlLink::Get().SetOrder = [](EntityBase& e) {
     if (auto* body = dynamic_cast<BodyMask*>(e.m_Body.Get())) body->SetOrder();
+  };
+  // The framework's beams and model builder reach an entity's thunder mark
+  // and its body's nodes here.
+  auto& visual = Zek::link::EntityVisualLink::Get();
+  visual.hasThunderLine = [](engine::Component* c) {
+    auto* e = dynamic_cast<EntityBase*>(c);
+    return e != nullptr && e->HasThunderLine();
+  };
+  visual.setThunderLine = [](engine::Component* c, bool has) {
+    if (auto* e = dynamic_cast<EntityBase*>(c)) e->SetHasThunderLine(has);
+  };
+  visual.deadNode = [](engine::Component* c) -> engine::Transform* {
+    auto* e = dynamic_cast<EntityBase*>(c);
+    return e != nullptr && e->m_Body ? e->m_Body->DeadNode() : nullptr;
+  };
+  visual.effectNode = [](engine::Component* c) -> engine::Transform* {
+    auto* e = dynamic_cast<EntityBase*>(c);
+    return e != nullptr && e->m_Body ? e->m_Body->EffectMask() : nullptr;
+  };
+  visual.leftWeaponNode = [](engine::GameObject* body) -> engine::Transform* {
+    auto* mask = body != nullptr ? body->GetComponent<BodyMask>() : nullptr;
+    return mask != nullptr ? mask->LeftWeapon : nullptr;
   };
 }
 

@@ -21,13 +21,17 @@
 #include <nlohmann/json.hpp>
 
 #include "ai/AIBase.h"
+#include "battle/ReleaseManager.h"
+#include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityLink.h"
 #include "entity_view/BodyMask.h"
 #include "framework/data/SpriteManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/sound/SoundClipAsset.h"
 #include "framework/sprites/SpriteAsset.h"
 #include "framework/sprites/SpriteAtlasCache.h"
+#include "framework/visual/BeamLine.h"
 #include "maps/ProjectLayers.h"
 #include "maps/RoomLayers.h"
 #include "platform/core/Engine.h"
@@ -312,6 +316,39 @@ TEST_F(ArtContentTest, TheHeroCarriesItsMarkersAndMagnet) {
   auto* trigger = magnet->gameObject()->GetComponent<engine::CapsuleCollider>();
   ASSERT_NE(trigger, nullptr);
   EXPECT_TRUE(trigger->isTrigger());
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A thunder chain's link in a run: the line from the effect pool spans the
+// two entities' dead nodes, half a unit up, and marks both ends.
+TEST_F(ArtContentTest, AThunderLineSpansTheTwoEntitiesItJoins) {
+  engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
+  auto entity = [](const char* name, engine::Vector3 at) {
+    engine::GameObject* o = engine::GameObject::Create(name).Get();
+    o->transform()->SetPosition(at);
+    auto* e = o->AddComponent<EntityBase>();
+    e->m_Body = engine::GameObject::Create("body", o->transform())->AddComponent<BodyMaskBase>();
+    return e;
+  };
+  EntityBase* from = entity("from", {1, 0, 2});
+  EntityBase* to = entity("to", {7, 0, 10});
+  EntityLink::Get().ThunderLine(*from, *to);
+  auto* beam = engine::FindObjectOfType<ThunderLineCtrl>();
+  ASSERT_NE(beam, nullptr) << (errors.empty() ? "" : errors.front());
+  EXPECT_TRUE(from->HasThunderLine());
+  EXPECT_TRUE(to->HasThunderLine());
+  engine::Transform* bolt = beam->transform()->Find("line/sprite");
+  ASSERT_NE(bolt, nullptr);
+  ExpectPicture(*beam->gameObject(), "line/sprite", "thunder line");
+  // The bolt's picture is one unit long before its scale: it runs from one
+  // end to the other, 10 units, centred between them.
+  const engine::Vector3 centre = bolt->position();
+  EXPECT_NEAR(centre.x, 4, 1e-3);
+  EXPECT_NEAR(centre.y, 0.5, 1e-3);
+  EXPECT_NEAR(centre.z, 6, 1e-3);
+  const engine::Vector3 along = bolt->rotation() * engine::Vector3{bolt->lossyScale().x, 0, 0};
+  EXPECT_NEAR(along.x, 6, 1e-3);
+  EXPECT_NEAR(along.z, 8, 1e-3);
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

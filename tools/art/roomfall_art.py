@@ -415,6 +415,29 @@ def markers(out):
         out.put(path + ".json", dumps({"name": path.rsplit("/", 1)[1], "children": [node]}))
 
 
+# The thunder chain's link: a bolt 100 x 20 pixels (1 unit long at 100
+# pixels a unit) under the beam's "line" node, which the beam stretches to
+# 0.6 x the distance on x; turned so that x runs along the beam's forward,
+# and 1 / 0.6 units long from the beam's start, it spans the distance. It
+# goes back to the pool a moment after it is drawn.
+THUNDER_LINE = ("Effect/Attributes/ThunderLine", 100, 20, 0.25)
+
+
+def thunder_line(out):
+    path, width, height, seconds = THUNDER_LINE
+    picture = "Game/Sprites/Effect/ThunderLine"
+    out.png(picture + ".png", width, height, sp.draw_strip(sp.thunder_line, width, height))
+    length = round(1 / 0.6, 4)
+    bolt = {"name": "sprite", "position": [round(length / 2, 4), 0, 0], "rotation": [90, 0, 0],
+            "scale": [length, 1, 1],
+            "components": [{"type": "SpriteRenderer",
+                            "fields": {"sprite": picture, "sortingLayerName": "BulletEffect", "sortingOrder": 0}}]}
+    out.put(path + ".json", dumps({
+        "name": "ThunderLine",
+        "components": [{"type": "ThunderLineCtrl"}, {"type": "AutoDespawn", "fields": {"DespawnTime": seconds}}],
+        "children": [{"name": "line", "rotation": [0, -90, 0], "children": [bolt]}]}))
+
+
 def tiles(out):
     for name, fn in sorted(TILES.items()):
         out.png("Game/Sprites/Map/%s.png" % name, TILE, TILE, sp.draw(fn, TILE))
@@ -471,6 +494,7 @@ def build(content):
     bullets(out, weapons)
     pickups(out)
     markers(out)
+    thunder_line(out)
     animators(out)
     tiles(out)
     map_sheet(out, content, chars)

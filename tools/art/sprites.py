@@ -520,6 +520,22 @@ def skill_icon(family, rank):
     return draw
 
 
+def thunder_line(c, w, h):
+    """A jagged bolt across a w x h strip, from its left edge to its right."""
+    m = h / 2
+    bends = [0, -0.3, 0.25, -0.3, 0.3, -0.25, 0.28, 0]
+    pts = [(w * i / (len(bends) - 1), m + h * k) for i, k in enumerate(bends)]
+    for width, colour in ((h * 0.45, rgb("#7a6cff", 140)), (h * 0.16, rgb("#fffbd0"))):
+        for a, b in zip(pts, pts[1:]):
+            c.line(a[0], a[1], b[0], b[1], width, colour)
+
+
+def draw_strip(fn, width, height):
+    c = Canvas(width, height)
+    fn(c, width, height)
+    return c.pixels()
+
+
 def draw(fn, size):
     c = Canvas(size, size)
     fn(c, size)

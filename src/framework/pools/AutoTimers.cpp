@@ -4,6 +4,7 @@
 #include "framework/links/GameLogic.h"
 #include "framework/pools/EffectManager.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/res/ComponentTypes.h"
 
 void AutoDespawn::OnEnable() {
   pDespawnTime = DespawnTime;
@@ -72,3 +73,11 @@ void AutoEffectOpt::Start() {
   for (auto& o : disableList)
     if (engine::GameObject* g = o.Get()) g->SetActive(false);
 }
+
+namespace {
+// Effect templates carry the countdowns by name.
+const bool kRegistered = [] {
+  engine::ComponentTypes::Register<AutoDespawn>("AutoDespawn").Field("DespawnTime", &AutoDespawn::DespawnTime);
+  return true;
+}();
+}  // namespace

@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
+#include "platform/res/ComponentTypes.h"
 
 void DrawBeam(engine::LineRenderer* line, engine::Transform* endEffect, engine::Vector3 s, engine::Vector3 e,
               float delta) {
@@ -96,3 +97,11 @@ void ThunderLineCtrl::Draw() {
   scale.x = 0.6f * std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
   child->SetLocalScale(scale);
 }
+
+namespace {
+// The thunder-line effect template carries its beam by name.
+const bool kRegistered = [] {
+  engine::ComponentTypes::Register<ThunderLineCtrl>("ThunderLineCtrl");
+  return true;
+}();
+}  // namespace
