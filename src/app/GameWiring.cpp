@@ -15,6 +15,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
+#include "entities/EntityMonsterBase.h"
 #include "entities/HeroLink.h"
 #include "entities/MonsterLink.h"
 #include "entity_view/AttackControl.h"
@@ -434,7 +435,31 @@ void InstallSkills() {
 
 }  // namespace
 
+// The map builder's outside steps: the room type for the HUD, the spawn
+// warnings, the monsters' node, split children and summoned monsters, and the
+// boss rooms left behind. (Its effect pre-loading stays off: the common
+// effects it names are not in the content.)
+void InstallMapBuilder() {
+  MapCreatorLink::Hooks& map = MapCreatorLink::Get();
+  map.sendNotification = [](const std::string& name, int body) {
+    if (Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->SendNotification(name, std::any(int32_t{body}));
+  };
+  map.playEffect = [](int effectId, engine::Vector3 position) { GameLogic::PlayEffect(effectId, position); };
+  map.monsterNode = []() -> engine::Transform* {
+    engine::GameObject* node = GameNode::m_Monster();
+    return node != nullptr ? node->transform() : nullptr;
+  };
+  map.setEntityDivide = [](engine::GameObject& o, RoomGenerateBase::RoomType type) {
+    if (auto* e = o.GetComponent<EntityBase>()) e->SetEntityDivide(static_cast<int32_t>(type));
+  };
+  map.startCall = [](engine::GameObject& o) {
+    if (auto* monster = o.GetComponent<EntityMonsterBase>()) monster->StartCall();
+  };
+  map.passBossRoom = [] { GameLogic::BattleData().PassBossRoom(); };
+}
+
 void GameWiring::Install() {
+  InstallMapBuilder();
   InstallMonsters();
   InstallHero();
   InstallStageTables();

@@ -117,6 +117,8 @@ class BattleModuleData {
   int32_t GetGameTime() const;
   void Battle_ad_use() { ++battle_ad_use_count; }
   int32_t GetPassBossRoom() const { return PassBossRoomCount; }
+  // The map builder left a boss room behind.
+  void PassBossRoom() { ++PassBossRoomCount; }
   bool Win() const { return bWin; }
   void SetWin(bool value) { bWin = value; }
 
