@@ -94,7 +94,7 @@ std::string HotUpdatePublicKey(const std::filesystem::path& contentDir) {
       engine::Log::Warning("roomfall: no hot-update key file " + file.string() + "; hot-update files are refused");
     return {};
   }
-  const std::string pem = engine::FileIO::ReadText(file).value_or(std::string());
+  std::string pem = engine::FileIO::ReadText(file).value_or(std::string());
   if (pem.empty()) {
     engine::Log::Warning("roomfall: cannot read the hot-update key " + file.string() +
                          "; hot-update files are refused");
@@ -219,6 +219,10 @@ void GameApp::StartContent() {
   LuaConst::Configure(options_.contentDir, options_.dataDir);
   run_ = std::make_unique<AutoPilotRun>(options_.autopilot);
   testScreen_ = std::make_unique<TestScreen>();
+  // The application's start: the run snapshot's state is loaded before the
+  // battle, so that a run left unfinished resumes with its hero, gold and
+  // rooms (the run's set-up reads them).
+  LocalSave::Instance().BattleIn_CheckInit();
   if (StartupScenes::Register()) {
     // The main scene carries the battle's standing objects.
     BattleScene::Register();

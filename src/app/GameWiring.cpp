@@ -12,8 +12,11 @@
 #include "battle/links/RunFlowLink.h"
 #include "battle/links/StageTableLink.h"
 #include "entities/CombatLink.h"
+#include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityData.h"
 #include "entities/EntityHero.h"
+#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "entities/EntityMonsterBase.h"
 #include "entities/HeroLink.h"
@@ -34,6 +37,7 @@
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
+#include "save/snapshot/SnapshotLink.h"
 #include "skills/SkillsLink.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "stage_tables/StageTables.h"
@@ -433,8 +437,6 @@ void InstallSkills() {
   };
 }
 
-}  // namespace
-
 // The map builder's outside steps: the room type for the HUD, the spawn
 // warnings, the monsters' node, split children and summoned monsters, and the
 // boss rooms left behind. (Its effect pre-loading stays off: the common
@@ -458,8 +460,87 @@ void InstallMapBuilder() {
   map.passBossRoom = [] { GameLogic::BattleData().PassBossRoom(); };
 }
 
+// The entities' services that the battle and the framework answer: hit and
+// death sounds, the effect pools' nodes, buffs sent with a source, the room's
+// sounds, and the run snapshot's record of the hero's skills, goods and state.
+void InstallEntityServices() {
+  CombatLink::Hooks& combat = CombatLink::Get();
+  combat.PlayHitted = [](int32_t sound, engine::Vector3 at) {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayHitted(sound, at, -1);
+  };
+  combat.PlayEntityDead = [](int32_t sound, engine::Vector3 at) {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayEntityDead(sound, at);
+  };
+  EntityLink::Hooks& entity = EntityLink::Get();
+  entity.GetPoolByName = [](std::string_view name) {
+    return engine::Ref<engine::GameObject>(GameNode::GetPoolByName(std::string(name)));
+  };
+  entity.SendBuffInternal = [](EntityBase* target, EntityBase* source, int32_t id, const std::vector<float>& args) {
+    GameLogic::SendBuffInternal(target, source, id, args);
+  };
+  entity.BattleInUpdateSkill = [](int32_t id) {
+    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateSkill(id);
+  };
+  entity.BattleInUpdateGood = [](int32_t id) {
+    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateGood(id);
+  };
+  RunFlowLink::Hooks& run = RunFlowLink::Get();
+  run.ReadHeroState = [](engine::GameObject* o, RunFlowLink::Hooks::HeroState& state) {
+    EntityHero* hero = o != nullptr ? o->GetComponent<EntityHero>() : nullptr;
+    if (hero == nullptr || !hero->m_EntityData) return false;
+    const EntityData& data = *hero->m_EntityData;
+    state.exp = data.Exp;
+    state.level = data.Level;
+    state.attack = data.attribute != nullptr ? data.attribute->AttackValue.ValueLong() : 0;
+    state.hp = data.CurrentHP;
+    return true;
+  };
+  run.PlayUISound = [](int32_t sound) {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(sound);
+  };
+}
+
+// A resumed run: the snapshot rebuilds the hero just created (skills, goods,
+// equipment, experience and level, shield, HP) through the run's set-up.
+// (The first shop's potions are not re-applied: that shop is not built.)
+void InstallRunSnapshot() {
+  RunFlowLink::Get().RestoreSnapshot = [](engine::GameObject*) { LocalSave::Instance().BattleIn_Restore(); };
+  auto hero = []() -> EntityHero* {
+    engine::GameObject* self = GameLogic::Self();
+    return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
+  };
+  SnapshotLink::Hooks& s = SnapshotLink::Get();
+  s.heroInitSkill = [hero](int32_t id) {
+    if (EntityHero* h = hero()) h->BattleInInitSkill(id);
+  };
+  s.heroLearnSkill = [hero](int32_t id) {
+    if (EntityHero* h = hero()) h->LearnSkill(id);
+  };
+  s.heroGetGoods = [hero](int32_t id) {
+    if (EntityHero* h = hero()) h->BattleInGetGoods(id);
+  };
+  s.runAddEquip = [](const LocalSaveParts::EquipOne& item) { GameLogic::BattleData().AddEquipInternal(item); };
+  s.heroSetExpLevel = [hero](float exp, int32_t level) {
+    if (EntityHero* h = hero(); h != nullptr && h->m_EntityData) h->m_EntityData->SetCurrentExpLevel(exp, level);
+  };
+  s.heroResetShieldCount = [hero] {
+    if (EntityHero* h = hero(); h != nullptr && h->m_EntityData) h->m_EntityData->ResetShieldCount();
+  };
+  s.heroMaxHp = [hero]() -> int64_t {
+    EntityHero* h = hero();
+    return h != nullptr && h->m_EntityData ? h->m_EntityData->MaxHP : 0;
+  };
+  s.heroChangeHp = [hero](int64_t amount) {
+    if (EntityHero* h = hero()) h->ChangeHPMust(nullptr, amount);
+  };
+}
+
+}  // namespace
+
 void GameWiring::Install() {
   InstallMapBuilder();
+  InstallEntityServices();
+  InstallRunSnapshot();
   InstallMonsters();
   InstallHero();
   InstallStageTables();

@@ -47,8 +47,9 @@ void ProgressAniManager::Report() {
   if (updatecallback) updatecallback(transfer);
 }
 
-void ProgressAniManager::PlaySteps() {
+float ProgressAniManager::PlaySteps() {
   if (steps_) steps_->Kill();
+  float total = 0;
   transfer.changevalue = 0;
   steps_ = engine::Tweens::NewSequence();
   auto need = [this](int32_t level) {
@@ -56,7 +57,9 @@ void ProgressAniManager::PlaySteps() {
     return it != needs_.end() ? it->second * 100.0f : -1.0f;
   };
   // A tween of the shown value to `end`, at one full bar per kSecondsPerBar.
-  auto fill = [this](float from, float end, float max) {
+  auto fill = [this, &total](float from, float end, float max) {
+    const float seconds = kSecondsPerBar * std::max(end - from, 0.0f) / max;
+    total += seconds;
     steps_->Append(engine::Tweens::To([this] { return transfer.currentvalue; },
                                       [this](const float& v) {
                                         transfer.SetValue(v);
@@ -64,7 +67,7 @@ void ProgressAniManager::PlaySteps() {
                                         transfer.isend = false;
                                         Report();
                                       },
-                                      end, kSecondsPerBar * std::max(end - from, 0.0f) / max));
+                                      end, seconds));
   };
   float value = transfer.currentvalue;
   for (int32_t level = transfer.currentlevel; level < currentlevel; ++level) {
@@ -93,6 +96,7 @@ void ProgressAniManager::PlaySteps() {
     transfer.isend = true;
     Report();
   });
+  return total;
 }
 
 int32_t ProgressAniManager::Add(float gain) {
@@ -113,13 +117,12 @@ int32_t ProgressAniManager::Add(float gain) {
 }
 
 void ProgressAniManager::Play(float gain, const std::function<void()>& /*callback*/) {
-  const int32_t bars = Add(gain);
-  levelUpCount += bars;
-  animationTime += kSecondsPerBar * static_cast<float>(std::max(bars, 1));
-  // A new gain restarts the bar from what it shows: one announcement at the
-  // end of the whole animation.
+  levelUpCount += Add(gain);
+  // A new gain restarts the bar from what it shows, and the announcement
+  // waits for that animation alone: the choices are asked for once the bar
+  // has shown every level gained, however many gains came before.
   if (sequence_) sequence_->Kill();
-  PlaySteps();
+  animationTime = PlaySteps();
   sequence_ = engine::Tweens::NewSequence();
   sequence_->AppendInterval(animationTime);
   sequence_->AppendCallback([this] {

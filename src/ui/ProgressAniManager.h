@@ -57,7 +57,7 @@ class ProgressAniManager {
   float currentvalue = 0;
   TransferData transfer;
   UpdateCallback updatecallback;
-  // Seconds of bar animation still to play.
+  // Seconds of the bar animation now playing (0 once it has ended).
   float animationTime = 0;
   // Level-ups shown by the bar whose skill choices are not asked for yet.
   int32_t levelUpCount = 0;
@@ -69,8 +69,9 @@ class ProgressAniManager {
   // At the end of the bar: "BATTLE_SKILL_CHOOSE_START" with the count, unless
   // the hero stands in the last room of the run.
   void Announce();
-  // Plays the bar from what it shows to the level and value reached.
-  void PlaySteps();
+  // Plays the bar from what it shows to the level and value reached; the
+  // seconds that takes.
+  float PlaySteps();
   void Report();
   std::map<int32_t, float> needs_;
   engine::SequencePtr sequence_, steps_;

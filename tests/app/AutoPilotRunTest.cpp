@@ -77,10 +77,10 @@ TEST(AutoPilotRunTest, TheRecordIsTheLastLineAndOneJsonObject) {
 TEST(AutoPilotRunTest, ASeedGivesTheSameRecordEveryTimeAndAnotherSeedAnother) {
   std::set<std::string> records;
   // The pilot starts afresh in every room, so the first rooms of two seeds
-  // can play alike; 100 s of a run take the seeds apart.
+  // can play alike; whole runs take the seeds apart.
   for (uint64_t seed : {1u, 2u, 3u}) {
-    const std::string first = Record(seed, 6000, "a" + std::to_string(seed));
-    const std::string second = Record(seed, 6000, "b" + std::to_string(seed));
+    const std::string first = Record(seed, static_cast<int>(app::kAutopilotFrameCap), "a" + std::to_string(seed));
+    const std::string second = Record(seed, static_cast<int>(app::kAutopilotFrameCap), "b" + std::to_string(seed));
     ASSERT_FALSE(first.empty()) << seed;
     EXPECT_EQ(first, second) << "seed " << seed;
     records.insert(first);

@@ -1,9 +1,11 @@
-// The game's wiring of the map builder, seen in a headless chapter run in
-// this process: each room built tells the HUD its type, and the rooms'
-// monsters stand under the battle's monster node (which the run destroys
-// with them when the hero leaves a room).
+// The game's wiring, seen in headless chapter runs in this process: each room
+// the map builder builds tells the HUD its type, and its monsters stand under
+// the battle's monster node (which the run destroys with them when the hero
+// leaves a room); a run left unfinished resumes with the hero the snapshot
+// recorded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <filesystem>
 #include <memory>
@@ -12,12 +14,17 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityMonsterBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "save/LocalSave.h"
+#include "save/snapshot/BattleInBase.h"
 #include "ui/mvc/Facade.h"
 #include "ui/mvc/Mediator.h"
 
@@ -63,6 +70,56 @@ TEST(GameWiringTest, TheMapBuilderTellsTheHudEachRoomsTypeAndPutsItsMonstersUnde
   // Plain rooms (type 1) both.
   EXPECT_EQ(types->types, (std::vector<int32_t>{1, 1}));
   Facade::Instance()->RemoveMediator(types->MediatorName());
+  EXPECT_EQ(game.Stop(), 0);
+  std::filesystem::remove_all(data);
+  engine::Log::SetConsole(true);
+}
+
+app::AppOptions Headless(const std::filesystem::path& data) {
+  auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
+                                   ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
+  EXPECT_TRUE(parsed.ok()) << parsed.error;
+  return parsed.options;
+}
+
+EntityHero* Hero() {
+  engine::GameObject* self = GameLogic::Self();
+  return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
+}
+
+TEST(GameWiringTest, ARunLeftUnfinishedResumesWithTheHerosLevelSkillsAndGold) {
+  engine::Log::SetConsole(false);
+  const auto data = std::filesystem::temp_directory_path() / "roomfall-resume-test";
+  std::filesystem::remove_all(data);
+  {
+    // Some rooms into the chapter, then the game closes mid-run.
+    app::GameApp game(Headless(data));
+    ASSERT_TRUE(game.StartHeadless());
+    for (int frame = 0; frame < 4000; ++frame) game.StepHeadless();
+    ASSERT_NE(Hero(), nullptr);
+    EXPECT_EQ(game.Stop(), 0);
+  }
+  app::GameApp game(Headless(data));
+  ASSERT_TRUE(game.StartHeadless());
+  // What the snapshot recorded, loaded at the game's start.
+  const LocalSaveParts::BattleInBase* snap = LocalSave::Instance().mBattleIn.get();
+  ASSERT_NE(snap, nullptr);
+  ASSERT_TRUE(LocalSave::Instance().BattleIn_GetIn());
+  const int32_t level = snap->heroLevel;
+  const std::vector<int32_t> skills = snap->skillids;
+  const float gold = snap->gold;
+  EXPECT_GT(level, 1);
+  EXPECT_FALSE(skills.empty());
+  EXPECT_GT(gold, 0);
+  for (int frame = 0; frame < 60; ++frame) game.StepHeadless();
+  EntityHero* hero = Hero();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->m_EntityData->Level, level);
+  for (int32_t id : skills) {
+    const auto& has = hero->GetSkillList();
+    EXPECT_NE(std::find(has.begin(), has.end(), id), has.end()) << "skill " << id;
+  }
+  EXPECT_EQ(GameLogic::BattleData().GetGold(), static_cast<int32_t>(gold));
   EXPECT_EQ(game.Stop(), 0);
   std::filesystem::remove_all(data);
   engine::Log::SetConsole(true);

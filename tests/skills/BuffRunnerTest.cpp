@@ -17,6 +17,8 @@
 #include "skills/messages/SkillMessages.h"
 #include "tables/TableSource.h"
 #include "tables/generated/Buff_aloneModel.h"
+#include "tables/generated/Skill_skillModel.h"
+#include "tables/queries/GoodsData.h"
 
 namespace skilltest {
 
@@ -223,6 +225,26 @@ TEST(ContentBuffRowsTest, EveryBuffRowOfTheContentParses) {
   for (const auto& row : model.GetAllBeans()) {
     std::string bad;
     EXPECT_TRUE(BuffAloneBase::CheckRow(*row, &bad)) << "buff " << row->BuffID << ": \"" << bad << "\"";
+  }
+  TableTool::TableSource::SetContentRoot("");
+  engine::Engine::Instance().Reset();
+}
+
+// The level-up skills' attribute lines ("Attack% + 10"): every one reads,
+// so a chosen skill raises what its card says.
+TEST(ContentBuffRowsTest, EverySkillRowsAttributesRead) {
+  engine::Engine::Instance().Reset();
+  TableTool::TableSource::Get().Load = &TableTool::TableSource::LoadFromFolders;
+  TableTool::TableSource::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
+  TableTool::Skill_skillModel model;
+  model.Initialise();
+  ASSERT_FALSE(model.GetAllBeans().empty());
+  for (const auto& row : model.GetAllBeans()) {
+    for (const std::string& line : row->Attributes) {
+      if (line.empty() || line.rfind("SP:", 0) == 0) continue;
+      EXPECT_TRUE(TableTool::GoodsData::GetGoodData(line).wellFormed)
+          << "skill " << row->SkillID << ": \"" << line << "\"";
+    }
   }
   TableTool::TableSource::SetContentRoot("");
   engine::Engine::Instance().Reset();

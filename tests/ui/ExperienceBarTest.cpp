@@ -1,7 +1,7 @@
 // The hero's experience bar asks for the skill choices of its level-ups once
 // it has shown them: one request for a gain that crosses several levels, one
-// for gains that come while the bar still moves, none for a gain that stays
-// within a level.
+// for gains that come while the bar still moves (however many), none for a
+// gain that stays within a level.
 #include <algorithm>
 #include <map>
 
@@ -43,6 +43,9 @@ TEST_F(ExperienceBarTest, LevelUpsAskForTheirChoicesOnceTheBarHasShownThem) {
       {"one level", {75}, 2, {1}},
       {"two levels in one gain", {70 + 100 + 10}, 3, {2}},
       {"a second gain while the bar moves", {70, 100}, 3, {2}},
+      // Kills in quick succession: the wait is the bar's own animation, not
+      // half a second for every gain.
+      {"twenty small gains", std::vector<float>(20, 5), 2, {1}},
   };
   for (const Case& c : cases) {
     scripts.clear();

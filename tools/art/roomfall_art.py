@@ -140,8 +140,8 @@ UI_COMMON = {
 }
 
 # The attribute a skill raises -> its icon family.
-SKILL_FAMILY_OF = {"Attack": "attack", "AttackSpeed": "speed", "HPMax": "health", "Critical%": "critical",
-                   "MoveSpeed": "move", "HPRecover": "heal"}
+SKILL_FAMILY_OF = {"Attack%": "attack", "AttackSpeed%": "speed", "HPMax%": "health", "Critical%": "critical",
+                   "MoveSpeed%": "move", "HPRecover": "heal"}
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
