@@ -505,10 +505,7 @@ void InstallEntityServices() {
 // (The first shop's potions are not re-applied: that shop is not built.)
 void InstallRunSnapshot() {
   RunFlowLink::Get().RestoreSnapshot = [](engine::GameObject*) { LocalSave::Instance().BattleIn_Restore(); };
-  auto hero = []() -> EntityHero* {
-    engine::GameObject* self = GameLogic::Self();
-    return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
-  };
+  auto hero = [] { return dynamic_cast<EntityHero*>(Hero()); };
   SnapshotLink::Hooks& s = SnapshotLink::Get();
   s.heroInitSkill = [hero](int32_t id) {
     if (EntityHero* h = hero()) h->BattleInInitSkill(id);

@@ -66,20 +66,26 @@ SDL_Surface* RenderRuns(const std::string& text, int fontSize, TTF_Font* uiFont)
   constexpr SDL_Color kWhite{255, 255, 255, 255};
   const std::vector<FontRun> runs = TextMetrics::FontRuns(text, fontSize);
   if (runs.size() <= 1) return TTF_RenderUTF8_Blended(runs.empty() ? uiFont : runs.front().font, text.c_str(), kWhite);
-  const int width = static_cast<int>(TextMetrics::Width(text, fontSize));
-  const int height = TTF_FontHeight(uiFont);
-  SDL_Surface* out =
-      SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!out) return nullptr;
-  SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
-  int x = 0;
+  std::vector<SDL_Surface*> parts;
+  int width = 0;
   for (const FontRun& run : runs) {
     const std::string piece = text.substr(run.begin, run.end - run.begin);
     SDL_Surface* part = run.font ? TTF_RenderUTF8_Blended(run.font, piece.c_str(), kWhite) : nullptr;
-    if (!part) continue;
-    SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
-    SDL_Rect at{x, TTF_FontAscent(uiFont) - TTF_FontAscent(run.font), part->w, part->h};
-    SDL_BlitSurface(part, nullptr, out, &at);
+    parts.push_back(part);
+    if (part != nullptr) width += part->w;
+  }
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(TTF_FontHeight(uiFont), 1), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+  if (out != nullptr) SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+  int x = 0;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    SDL_Surface* part = parts[i];
+    if (part == nullptr) continue;
+    if (out != nullptr) {
+      SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+      SDL_Rect at{x, TTF_FontAscent(uiFont) - TTF_FontAscent(runs[i].font), part->w, part->h};
+      SDL_BlitSurface(part, nullptr, out, &at);
+    }
     x += part->w;
     SDL_FreeSurface(part);
   }
