@@ -97,4 +97,27 @@ TEST_F(ChooseSkillWindowTest, WithoutItsRequestTheWindowOpensEmptyAndDoesNotPaus
   EXPECT_FALSE(GameLogic::Paused());
 }
 
+TEST_F(ChooseSkillWindowTest, WithoutAHeroTheChoiceClosesAtOnceWithOneReportAndNoPauseLeft) {
+  BattleEntityLink::Get().Self = [] { return static_cast<engine::GameObject*>(nullptr); };
+  Facade::Instance()->RegisterProxy(std::make_shared<ChooseSkillProxy>(ChooseSkillProxy::Transfer{}));
+  WindowUI::ShowWindow(W::WindowID_ChooseSkill);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_ChooseSkill));
+  EXPECT_FALSE(GameLogic::Paused());
+  EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                          [](const std::string& e) { return e.find("no hero") != std::string::npos; }),
+            1)
+      << ::testing::PrintToString(errors);
+  // The HUD hears the close, so a queued choice is not held up.
+  EXPECT_TRUE(std::any_of(scripts.begin(), scripts.end(),
+                          [](const Notification& n) { return n.Name == "BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE"; }));
+  // A later opening with the hero back works as before.
+  BattleEntityLink::Get().Self = [this] { return hero.Get(); };
+  Facade::Instance()->RegisterProxy(std::make_shared<ChooseSkillProxy>(ChooseSkillProxy::Transfer{}));
+  WindowUI::ShowWindow(W::WindowID_ChooseSkill);
+  EXPECT_TRUE(WindowUI::IsWindowOpened(W::WindowID_ChooseSkill));
+  EXPECT_TRUE(GameLogic::Paused());
+  WindowUI::CloseWindow(W::WindowID_ChooseSkill);
+  EXPECT_FALSE(GameLogic::Paused());
+}
+
 }  // namespace

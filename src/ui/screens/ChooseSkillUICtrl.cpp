@@ -98,7 +98,13 @@ void ChooseSkillUICtrl::OnOpen() {
 
 void ChooseSkillUICtrl::InitUI() {
   EntityHero* hero = Hero();
-  if (hero == nullptr) return;
+  if (hero == nullptr) {
+    // Nobody to choose for: the window closes at once instead of holding the
+    // game paused over empty reels; its close gives the pause back.
+    Zek::link::SdkManager::Bugly_Report("ChooseSkillUICtrl", "InitUI: no hero; the skill choice closes");
+    if (mTransfer) WindowUI::CloseWindow(WindowID::WindowID_ChooseSkill);
+    return;
+  }
   SetAnimators(true);
   level = hero->GetLearnSkillCount() + 2;
   if (GameManager* game = GameLogic::Game()) game->JoyEnable(false);
