@@ -97,6 +97,26 @@ TEST_F(ChooseSkillWindowTest, WithoutItsRequestTheWindowOpensEmptyAndDoesNotPaus
   EXPECT_FALSE(GameLogic::Paused());
 }
 
+TEST(ChooseSkillFillNine, ASmallDrawFillsEverySymbolAndTheThirdReelOffersAnotherSkill) {
+  for (size_t n = 1; n <= 9; ++n) {
+    std::vector<int32_t> drawn;
+    for (size_t k = 0; k < n; ++k) drawn.push_back(1001 + static_cast<int32_t>(k));
+    const std::vector<int32_t> nine = ChooseSkillUICtrl::FillNine(drawn);
+    ASSERT_EQ(nine.size(), 9u) << n;
+    // Every symbol shows a drawn skill (none is left without a skill).
+    for (int32_t id : nine) EXPECT_NE(std::find(drawn.begin(), drawn.end(), id), drawn.end()) << n;
+    // A full draw stands as drawn.
+    if (n == 9) EXPECT_EQ(nine, drawn);
+    // The three landings (slots 0, 4 and 8) differ where the pool allows.
+    if (n >= 2) EXPECT_NE(nine[4], nine[0]) << n;
+    if (n >= 3) {
+      EXPECT_NE(nine[8], nine[0]) << n;
+      EXPECT_NE(nine[8], nine[4]) << n;
+    }
+  }
+  EXPECT_TRUE(ChooseSkillUICtrl::FillNine({}).empty());
+}
+
 TEST_F(ChooseSkillWindowTest, WithoutAHeroTheChoiceClosesAtOnceWithOneReportAndNoPauseLeft) {
   BattleEntityLink::Get().Self = [] { return static_cast<engine::GameObject*>(nullptr); };
   Facade::Instance()->RegisterProxy(std::make_shared<ChooseSkillProxy>(ChooseSkillProxy::Transfer{}));
