@@ -5,19 +5,31 @@
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entity_view/HpSlider.h"
+#include "framework/resources/ResourceManager1.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/res/Instantiate.h"
 #include "platform/script/LuaBinding.h"
 
 namespace {
 
-// A bar for `entity`, bound to it at Setup; nil without a battle canvas or
-// template.
+constexpr const char* kBarTemplate = "uipanel/battleui/BattleHpOneUI";
+
+// A bar for `entity` on the battle canvas, bound to it at Setup; nil without
+// the canvas or the template. An entity's bar lives as long as the entity
+// keeps it (the map-effect pool, which takes back every room's effects at
+// the next room, is for the goods' bars), and its release destroys it.
 HpSlider* Create(EntityBase* entity) {
-  engine::GameObject* o = GameLogic::CreateHpSlider();
+  engine::GameObject* canvas = GameLogic::HpChangerCanvas();
+  auto source = ResourceManager1::Load<engine::ObjectTemplate>(kBarTemplate);
+  if (canvas == nullptr || source == nullptr) return nullptr;
+  engine::Ref<engine::GameObject> o = engine::Instantiate(source, canvas->transform());
   HpSlider* bar = o != nullptr ? o->GetComponent<HpSlider>() : nullptr;
-  if (bar == nullptr) return nullptr;
+  if (bar == nullptr) {
+    if (o != nullptr) engine::Destroy(o.Get());
+    return nullptr;
+  }
   bar->entity = engine::Ref<EntityBase>(entity);
   bar->ShowHPCount = 1;
   if (bar->child != nullptr) bar->child->SetActive(true);

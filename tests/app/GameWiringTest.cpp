@@ -20,9 +20,11 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityMonsterBase.h"
+#include "entity_view/HpSlider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
 #include "ui/mvc/Facade.h"
@@ -120,6 +122,75 @@ TEST(GameWiringTest, ARunLeftUnfinishedResumesWithTheHerosLevelSkillsAndGold) {
     EXPECT_NE(std::find(has.begin(), has.end(), id), has.end()) << "skill " << id;
   }
   EXPECT_EQ(GameLogic::BattleData().GetGold(), static_cast<int32_t>(gold));
+  EXPECT_EQ(game.Stop(), 0);
+  std::filesystem::remove_all(data);
+  engine::Log::SetConsole(true);
+}
+
+// The bar over an entity, or null.
+HpSlider* BarOf(const EntityBase* e) {
+  HpSlider* found = nullptr;
+  for (HpSlider* bar : engine::FindObjectsOfType<HpSlider>())
+    if (bar->entity.Get() == e) {
+      EXPECT_EQ(found, nullptr) << "two bars over one entity";
+      found = bar;
+    }
+  return found;
+}
+
+// In play every monster and the hero show an HP bar that follows their
+// numbers (the hero's with a mark every 200 HP); a monster's bar goes with it.
+TEST(GameWiringTest, TheHeroAndEveryMonsterShowAnHpBarThatFollowsTheirHp) {
+  engine::Log::SetConsole(false);
+  const auto data = std::filesystem::temp_directory_path() / "roomfall-hpbar-test";
+  std::filesystem::remove_all(data);
+  app::GameApp game(Headless(data));
+  ASSERT_TRUE(game.StartHeadless());
+  std::vector<EntityMonsterBase*> monsters;
+  for (int frame = 0; frame < 3000 && monsters.empty(); ++frame) {
+    game.StepHeadless();
+    if (GameLogic::EnemyCount() > 0) monsters = engine::FindObjectsOfType<EntityMonsterBase>();
+  }
+  ASSERT_FALSE(monsters.empty());
+  EntityHero* hero = Hero();
+  ASSERT_NE(hero, nullptr);
+  HpSlider* heroBar = BarOf(hero);
+  ASSERT_NE(heroBar, nullptr);
+  EXPECT_TRUE(hero->m_LuaHpSlider.valid());
+  EXPECT_TRUE(heroBar->child->activeInHierarchy());
+  EXPECT_EQ(heroBar->mHPLineList.size(), static_cast<size_t>(hero->m_EntityData->MaxHP / 200));
+  EXPECT_EQ(heroBar->Text_HP->text(), std::to_string(hero->m_EntityData->CurrentHP));
+  engine::Ref<EntityMonsterBase> watched(monsters.front());
+  for (EntityMonsterBase* monster : monsters) {
+    HpSlider* bar = BarOf(monster);
+    ASSERT_NE(bar, nullptr) << monster->ClassID;
+    EXPECT_TRUE(bar->child->activeInHierarchy());
+    EXPECT_TRUE(bar->mHPLineList.empty());
+  }
+  // The fight goes on: a hurt monster's bar follows its HP, and the watched
+  // monster's bar goes when it dies.
+  bool hurt = false;
+  bool watchedBarWent = false;
+  for (int frame = 0; frame < 6000 && !(hurt && watchedBarWent); ++frame) {
+    game.StepHeadless();
+    if (!watchedBarWent && (watched == nullptr || watched->GetIsDead())) {
+      game.StepHeadless();
+      watchedBarWent = BarOf(watched.Get()) == nullptr;
+      ASSERT_TRUE(watchedBarWent) << "the bar outlived its monster";
+    }
+    for (EntityMonsterBase* monster : engine::FindObjectsOfType<EntityMonsterBase>()) {
+      if (monster->GetIsDead() || monster->m_EntityData == nullptr) continue;
+      const EntityData& numbers = *monster->m_EntityData;
+      if (numbers.CurrentHP >= numbers.MaxHP) continue;
+      hurt = true;
+      HpSlider* bar = BarOf(monster);
+      ASSERT_NE(bar, nullptr);
+      EXPECT_FLOAT_EQ(bar->Image_Fg->localScale().x, numbers.GetHPPercent());
+      EXPECT_EQ(bar->Text_HP->text(), std::to_string(numbers.CurrentHP));
+    }
+  }
+  EXPECT_TRUE(hurt);
+  EXPECT_TRUE(watchedBarWent);
   EXPECT_EQ(game.Stop(), 0);
   std::filesystem::remove_all(data);
   engine::Log::SetConsole(true);
