@@ -11,6 +11,7 @@
 #include "battle/links/HpTextLink.h"
 #include "battle/links/RunFlowLink.h"
 #include "battle/links/StageTableLink.h"
+#include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
@@ -26,6 +27,7 @@
 #include "entity_view/HeroControls.h"
 #include "entity_view/HpChangerFlow.h"
 #include "entity_view/MoveControl.h"
+#include "entity_view/MoveControlLink.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -44,6 +46,9 @@
 #include "tables/generated/Stage_Level_stagechapter.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/WindowUI.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
+#include "weapons/BulletSlopeBase.h"
 
 namespace app {
 namespace {
@@ -127,6 +132,8 @@ void InstallBattleEntities() {
         return Link::EntityType::Boss;
       case EntityType::Baby:
         return Link::EntityType::Baby;
+      case EntityType::PartBody:
+        return Link::EntityType::PartBody;
       default:
         return Link::EntityType::Other;
     }
@@ -176,6 +183,39 @@ void InstallBattleEntities() {
   h.IsSelf = [](const engine::GameObject* o) {
     EntityBase* hero = Hero();
     return o != nullptr && hero != nullptr && hero->gameObject() == o;
+  };
+  // The team rules and the line of fire: the owner of a pet or part body,
+  // the model node and its muzzle, the shown body, the hit flag and the
+  // collider size; and the nearest target in the hero's range.
+  h.Parent = [](const engine::GameObject* o) -> engine::GameObject* {
+    const EntityBase* e = EntityOf(o);
+    EntityBase* parent = e != nullptr ? e->CallParent() : nullptr;
+    return parent != nullptr ? parent->gameObject() : nullptr;
+  };
+  h.ModelNode = [](engine::GameObject* o) -> engine::Transform* {
+    EntityBase* e = EntityOf(o);
+    return e != nullptr && e->child != nullptr ? e->child->transform() : nullptr;
+  };
+  h.MuzzleNode = [](engine::GameObject* o) -> engine::Transform* {
+    EntityBase* e = EntityOf(o);
+    return e != nullptr && e->m_Body != nullptr ? e->m_Body->LeftBullet() : nullptr;
+  };
+  h.GetMeshShow = [](engine::GameObject* o) {
+    EntityBase* e = EntityOf(o);
+    return e != nullptr && e->GetMeshShow();
+  };
+  h.SetCanHit = [](engine::GameObject* o, bool can) {
+    if (EntityBase* e = EntityOf(o)) e->SetCanHit(can);
+  };
+  h.GetCollidersSize = [](engine::GameObject* o) {
+    EntityBase* e = EntityOf(o);
+    return e != nullptr ? e->GetCollidersSize() : 0.0f;
+  };
+  h.FindTarget = [](engine::GameObject* o) -> engine::GameObject* {
+    EntityManager* registry = Registry();
+    EntityBase* e = EntityOf(o);
+    EntityBase* target = registry != nullptr && e != nullptr ? registry->GetNearTarget(*e) : nullptr;
+    return target != nullptr ? target->gameObject() : nullptr;
   };
 }
 
@@ -532,6 +572,62 @@ void InstallRunSnapshot() {
   };
 }
 
+MapCreator* RoomMap() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->MapCreatorIfAny() : nullptr;
+}
+
+// What the entities' steps and deaths feed into the run: the snapshot's play
+// time, the kill counter and the room sequencer's death notice, crystals,
+// meteorites, the current hero, the room's corners, the walking sound and
+// the hero's steps; and the map builder's pause while a saved run is
+// restored.
+void InstallRunRecord() {
+  EntityLink::Hooks& entity = EntityLink::Get();
+  entity.BattleInUpdateBattleInTime = [](float seconds) {
+    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateBattleInTime(seconds);
+  };
+  entity.AddCrystal = [](int64_t value) { GameLogic::BattleData().AddCrystal(static_cast<float>(value)); };
+  // A meteorite falls from 21 above the entity on a point within 7 of it.
+  entity.FireMeteorite = [](EntityBase& e, int32_t bulletId, int64_t attack) {
+    MapCreator* map = RoomMap();
+    if (map == nullptr) return;
+    const engine::Vector3 at = e.position();
+    const engine::Vector3 target = map->RandomPositionRange(e.gameObject(), 7);
+    BulletSlopeBase* bullet =
+        BulletPools::Bullet().CreateSlopeBullet(&e, bulletId, at + engine::Vector3(0, 21, 0), target);
+    if (bullet != nullptr) bullet->mBulletTransmit.SetAttack(attack);
+  };
+  CombatLink::Hooks& combat = CombatLink::Get();
+  combat.AddKillCount = [] { ++GameLogic::killMonsterCount; };
+  combat.RoomMonsterDead = [](EntityBase& e) {
+    if (RoomGenerateBase* seq = Sequencer()) seq->MonsterDead(e.gameObject());
+  };
+  combat.CurHeroId = [] {
+    ReleaseManager* release = GameLogic::Release();
+    return release != nullptr && release->ModeIfAny() != nullptr ? release->Mode().GetCurHeroId()
+                                                                 : ReleaseModeManager::kDefaultRole;
+  };
+  EntityManager::Link().RoomCorners = [](engine::Vector3& c0, engine::Vector3& c1) {
+    MapCreator* map = RoomMap();
+    if (map == nullptr) return false;
+    c0 = map->GetWorldPosition(0, 0);
+    c1 = map->GetWorldPosition(map->width, map->height);
+    return true;
+  };
+  MoveControlLink::Hooks& move = MoveControlLink::Get();
+  move.PlayWalk = [] {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayWalk();
+  };
+  move.StopWalk = [] {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->StopWalk();
+  };
+  move.PlayerMove = [] {
+    if (RoomGenerateBase* seq = Sequencer()) seq->PlayerMove();
+  };
+  MapCreatorLink::Get().restoring = [] { return LocalSave::HasInstance() && LocalSave::Instance().BattleIn_GetIn(); };
+}
+
 }  // namespace
 
 void GameWiring::Install() {
@@ -543,6 +639,7 @@ void GameWiring::Install() {
   InstallStageTables();
   InstallBattleEntities();
   InstallSkills();
+  InstallRunRecord();
   HeroControls::Install();
   HpChangerFlow::Install();
 }

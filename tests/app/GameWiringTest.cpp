@@ -17,10 +17,17 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "entities/CombatLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
+#include "entities/EntityManager.h"
 #include "entities/EntityMonsterBase.h"
 #include "entity_view/HpSlider.h"
+#include "framework/data/SoundManager.h"
+#include "framework/links/GameLogic.h"
+#include "maps/MapCreatorLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -113,7 +120,11 @@ TEST(GameWiringTest, ARunLeftUnfinishedResumesWithTheHerosLevelSkillsAndGold) {
   EXPECT_GT(level, 1);
   EXPECT_FALSE(skills.empty());
   EXPECT_GT(gold, 0);
-  for (int frame = 0; frame < 60; ++frame) game.StepHeadless();
+  // The map builder holds the room's monsters and events back while the
+  // saved run is restored, and no more once the hero has landed.
+  EXPECT_TRUE(MapCreatorLink::Get().restoring());
+  for (int frame = 0; frame < 600 && MapCreatorLink::Get().restoring(); ++frame) game.StepHeadless();
+  EXPECT_FALSE(MapCreatorLink::Get().restoring());
   EntityHero* hero = Hero();
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->m_EntityData->Level, level);
@@ -191,6 +202,70 @@ TEST(GameWiringTest, TheHeroAndEveryMonsterShowAnHpBarThatFollowsTheirHp) {
   }
   EXPECT_TRUE(hurt);
   EXPECT_TRUE(watchedBarWent);
+  EXPECT_EQ(game.Stop(), 0);
+  std::filesystem::remove_all(data);
+  engine::Log::SetConsole(true);
+}
+
+// What the entities ask of the run while the chapter is played: the hero
+// aims only at what is on screen, the screen's size and the room's walls are
+// known, walking sounds start and stop, kills are counted, the snapshot's
+// play time grows, the current hero is known.
+TEST(GameWiringTest, TheEntitiesQuestionsAreAnsweredByTheRunningGame) {
+  engine::Log::SetConsole(false);
+  const auto data = std::filesystem::temp_directory_path() / "roomfall-entity-questions-test";
+  std::filesystem::remove_all(data);
+  app::GameApp game(Headless(data));
+  ASSERT_TRUE(game.StartHeadless());
+  bool targeted = false, walked = false, stopped = false, checkedWalls = false, clearShot = false;
+  for (int frame = 0; frame < 2400; ++frame) {
+    game.StepHeadless();
+    ReleaseManager* release = GameLogic::Release();
+    if (release == nullptr || !release->HasEntity() || Hero() == nullptr) continue;
+    EntityManager& registry = release->Entity();
+    if (EntityBase* target = registry.FindTargetInCamera()) {
+      targeted = true;
+      ASSERT_TRUE(target->GetIsInCamera()) << "frame " << frame << ": a target off the screen";
+      // The battle's team rules and line of fire see the same entities.
+      engine::GameObject* self = Hero()->gameObject();
+      EXPECT_EQ(GameLogic::GetTeam(self), 1);
+      EXPECT_EQ(GameLogic::GetTeam(target->gameObject()), 2);
+      EXPECT_FALSE(GameLogic::IsSameTeam(self, target->gameObject()));
+      EXPECT_NE(GameLogic::FindTarget(self), nullptr);
+      clearShot = clearShot || GameLogic::GetCanHit(self, target->gameObject());
+    }
+    if (SoundManager::Instance != nullptr) {
+      walked = walked || SoundManager::Instance->walk_Start;
+      stopped = stopped || (walked && !SoundManager::Instance->walk_Start);
+    }
+    if (!checkedWalls && release->MapCreatorIfAny() != nullptr) {
+      checkedWalls = true;
+      // Inside its room the hero is near a wall only by a room's width.
+      EXPECT_FALSE(registry.IsHearNearWall(0.01f));
+      EXPECT_TRUE(registry.IsHearNearWall(1000.0f));
+    }
+  }
+  const std::pair<float, float> screen = EntityManager::Link().ScreenSize();
+  EXPECT_GT(screen.first, 0);
+  EXPECT_EQ(screen.first, static_cast<float>(Zek::link::GameLogic::Width()));
+  EXPECT_EQ(screen.second, static_cast<float>(Zek::link::GameLogic::Height()));
+  struct Check {
+    const char* what;
+    bool holds;
+  };
+  const LocalSaveParts::BattleInBase* snap = LocalSave::Instance().mBattleIn.get();
+  const Check checks[] = {
+      {"the hero found targets on screen", targeted},
+      {"the room's corners were known", checkedWalls},
+      {"the hero had a clear shot at a target", clearShot},
+      {"walking started the walking sound", walked},
+      {"and standing still stopped it", stopped},
+      {"kills were counted",
+       GameLogic::killMonsterCount > 0 && GameLogic::killMonsterCount >= GameLogic::BattleData().GetKillMonsters()},
+      {"the snapshot's play time grew", snap != nullptr && snap->battleInTime > 10.0f},
+      {"the current hero is the mode's", CombatLink::Get().CurHeroId() == GameLogic::Release()->Mode().GetCurHeroId()},
+  };
+  for (const Check& c : checks) EXPECT_TRUE(c.holds) << c.what;
   EXPECT_EQ(game.Stop(), 0);
   std::filesystem::remove_all(data);
   engine::Log::SetConsole(true);
