@@ -1,6 +1,7 @@
 #include "app/GameWiring.h"
 
 #include "battle/BattleModuleData.h"
+#include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
 #include "battle/GameNode.h"
@@ -579,7 +580,7 @@ MapCreator* RoomMap() {
 
 // What the entities' steps and deaths feed into the run: the snapshot's play
 // time, the kill counter and the room sequencer's death notice, crystals,
-// meteorites, the current hero, the room's corners, the walking sound and
+// meteorites, the damage statistics, the current hero, the room's corners, the walking sound and
 // the hero's steps; and the map builder's pause while a saved run is
 // restored.
 void InstallRunRecord() {
@@ -600,6 +601,14 @@ void InstallRunRecord() {
   };
   CombatLink::Hooks& combat = CombatLink::Get();
   combat.AddKillCount = [] { ++GameLogic::killMonsterCount; };
+  // The run's damage statistics, by source.
+  combat.DamageTrackerOn = [] { return DamageTrackerMgr::Instance().GetIsEnable(); };
+  combat.RecordDamage = [](const std::string& name, int64_t amount) {
+    DamageTrackerMgr::Instance().RecordDamage(name, amount);
+  };
+  combat.RecordPlaneDamage = [](const std::string& name, int64_t amount) {
+    DamageTrackerMgr::Instance().RecordPlaneDamage(name, amount);
+  };
   combat.RoomMonsterDead = [](EntityBase& e) {
     if (RoomGenerateBase* seq = Sequencer()) seq->MonsterDead(e.gameObject());
   };

@@ -15,6 +15,7 @@
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "battle/BattleModuleData.h"
+#include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
 #include "battle/ReleaseManager.h"
@@ -112,6 +113,8 @@ TEST(GameWiringTest, ARunLeftUnfinishedResumesWithTheHerosLevelSkillsAndGold) {
   ASSERT_TRUE(game.StartHeadless());
   // What the snapshot recorded, loaded at the game's start.
   const LocalSaveParts::BattleInBase* snap = LocalSave::Instance().mBattleIn.get();
+  // Total, damage per second, then one line per source: the hero's arrows.
+  const std::vector<std::string> damage = DamageTrackerMgr::Instance().GetDisplayInfo();
   ASSERT_NE(snap, nullptr);
   ASSERT_TRUE(LocalSave::Instance().BattleIn_GetIn());
   const int32_t level = snap->heroLevel;
@@ -209,8 +212,8 @@ TEST(GameWiringTest, TheHeroAndEveryMonsterShowAnHpBarThatFollowsTheirHp) {
 
 // What the entities ask of the run while the chapter is played: the hero
 // aims only at what is on screen, the screen's size and the room's walls are
-// known, walking sounds start and stop, kills are counted, the snapshot's
-// play time grows, the current hero is known.
+// known, walking sounds start and stop, kills and damage are counted, the
+// snapshot's play time grows, the current hero is known.
 TEST(GameWiringTest, TheEntitiesQuestionsAreAnsweredByTheRunningGame) {
   engine::Log::SetConsole(false);
   const auto data = std::filesystem::temp_directory_path() / "roomfall-entity-questions-test";
@@ -254,10 +257,14 @@ TEST(GameWiringTest, TheEntitiesQuestionsAreAnsweredByTheRunningGame) {
     bool holds;
   };
   const LocalSaveParts::BattleInBase* snap = LocalSave::Instance().mBattleIn.get();
+  // Total, damage per second, then one line per source: the hero's arrows.
+  const std::vector<std::string> damage = DamageTrackerMgr::Instance().GetDisplayInfo();
   const Check checks[] = {
       {"the hero found targets on screen", targeted},
       {"the room's corners were known", checkedWalls},
       {"the hero had a clear shot at a target", clearShot},
+      {"the damage statistics counted the hero's shots",
+       damage.size() >= 3 && std::stoll(damage[0]) > 0 && damage[2].rfind("Bullet-", 0) == 0},
       {"walking started the walking sound", walked},
       {"and standing still stopped it", stopped},
       {"kills were counted",
