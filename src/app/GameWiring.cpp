@@ -634,6 +634,10 @@ void InstallRunRecord() {
   move.PlayerMove = [] {
     if (RoomGenerateBase* seq = Sequencer()) seq->PlayerMove();
   };
+  // The worn item of the 140000 range, which the scripts read from the
+  // battle's service point.
+  HeroLink::Get().SetMyEquipID = [](int32_t id) { GameLogic::My_EquipID = id; };
+  HeroLink::Get().MyEquipID = [] { return GameLogic::My_EquipID; };
   MapCreatorLink::Get().restoring = [] { return LocalSave::HasInstance() && LocalSave::Instance().BattleIn_GetIn(); };
 }
 

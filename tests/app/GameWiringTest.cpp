@@ -270,6 +270,7 @@ TEST(GameWiringTest, TheEntitiesQuestionsAreAnsweredByTheRunningGame) {
       {"kills were counted",
        GameLogic::killMonsterCount > 0 && GameLogic::killMonsterCount >= GameLogic::BattleData().GetKillMonsters()},
       {"the snapshot's play time grew", snap != nullptr && snap->battleInTime > 10.0f},
+      {"the worn bow's item id reached the battle", GameLogic::My_EquipID >= 140000 && GameLogic::My_EquipID < 150000},
       {"the current hero is the mode's", CombatLink::Get().CurHeroId() == GameLogic::Release()->Mode().GetCurHeroId()},
   };
   for (const Check& c : checks) EXPECT_TRUE(c.holds) << c.what;
