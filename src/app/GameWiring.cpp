@@ -14,6 +14,7 @@
 #include "battle/links/StageTableLink.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
+#include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -41,6 +42,7 @@
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/snapshot/SnapshotLink.h"
+#include "skills/SkillHelper.h"
 #include "skills/SkillsLink.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "stage_tables/StageTables.h"
@@ -211,6 +213,36 @@ void InstallBattleEntities() {
   h.GetCollidersSize = [](engine::GameObject* o) {
     EntityBase* e = EntityOf(o);
     return e != nullptr ? e->GetCollidersSize() : 0.0f;
+  };
+  // The hero's active skill: its buffs, its energy factors, the current
+  // role's active skill, which fires on the hero.
+  h.HeroHasBuff = [](int id) {
+    EntityBase* hero = Hero();
+    return hero != nullptr && hero->getBuffType(id);
+  };
+  h.HeroAttribute = [](const std::string& name) -> double {
+    EntityBase* hero = Hero();
+    if (hero == nullptr || !hero->m_EntityData) return 0;
+    const EntityData& data = *hero->m_EntityData;
+    if (name == "activeSkillEnergyAddPercent") return data.activeSkillEnergyAddPercent;
+    if (name == "activeSkillInitialValuePercent") return data.activeSkillInitialValuePercent;
+    if (name == "activeSkillTime" && data.attribute != nullptr)
+      return static_cast<double>(data.attribute->activeSkillTimeValue.ValueLong());
+    return 0;
+  };
+  h.CurrentRoleId = [] {
+    ReleaseManager* release = GameLogic::Release();
+    return release != nullptr && release->ModeIfAny() != nullptr ? release->Mode().GetCurHeroId()
+                                                                 : ReleaseModeManager::kDefaultRole;
+  };
+  h.ActiveSkillIdByRole = [](int role) { return SkillHelper::GetActiveSkillIdByRoleId(role); };
+  h.HeroAddSkill = [](int id) {
+    if (EntityBase* hero = Hero()) hero->AddSkill(id);
+  };
+  h.HeroSkillExcuted = [] {
+    EntityBase* hero = Hero();
+    if (hero != nullptr && hero->m_EntityAction && !hero->m_EntityAction->OnHeroSkillExcuted.empty())
+      hero->m_EntityAction->OnHeroSkillExcuted.Invoke();
   };
   h.FindTarget = [](engine::GameObject* o) -> engine::GameObject* {
     EntityManager* registry = Registry();

@@ -248,6 +248,13 @@ TEST(GameWiringTest, TheEntitiesQuestionsAreAnsweredByTheRunningGame) {
       EXPECT_TRUE(registry.IsHearNearWall(1000.0f));
     }
   }
+  // Active-skill energy grows by the hero's gain factor, up to its cap.
+  const float before = GameLogic::integral;
+  GameLogic::AddIntegral(5, 1000);
+  EXPECT_FLOAT_EQ(GameLogic::integral - before, 5 * Hero()->m_EntityData->activeSkillEnergyAddPercent);
+  EXPECT_GT(GameLogic::integral, before);
+  GameLogic::AddIntegral(1000000, 1000);
+  EXPECT_FLOAT_EQ(GameLogic::integral, 1000);
   const std::pair<float, float> screen = EntityManager::Link().ScreenSize();
   EXPECT_GT(screen.first, 0);
   EXPECT_EQ(screen.first, static_cast<float>(Zek::link::GameLogic::Width()));
