@@ -243,6 +243,11 @@ TEST(GameWiringTest, TheEntitiesQuestionsAreAnsweredByTheRunningGame) {
     }
     if (!checkedWalls && release->MapCreatorIfAny() != nullptr) {
       checkedWalls = true;
+      // A free cell near the hero is another point of the room than its own.
+      const engine::Vector3 at = Hero()->position();
+      float x = at.x, z = at.z;
+      GameLogic::RandomItem(Hero()->gameObject(), 3, x, z);
+      EXPECT_TRUE(x != at.x || z != at.z) << "no free cell near the hero";
       // Inside its room the hero is near a wall only by a room's width.
       EXPECT_FALSE(registry.IsHearNearWall(0.01f));
       EXPECT_TRUE(registry.IsHearNearWall(1000.0f));
