@@ -205,10 +205,13 @@ void EntityBase::OnInitAfter() {
     const int32_t id = ClassID;
     Invoke("BossBar", 0.3f, [id] { LuaClient::loadLuaFunc("{\"funcid\":18}", id); });
   }
-  // 2 to 10.
+  // 2, 3.
   if (m_MoveCtrl) m_MoveCtrl->Start();
   if (m_AttackCtrl) m_AttackCtrl->Start();
   if (m_HitEdit != nullptr) m_HitEdit->Init(this);
+  // 4. The script layer sets up the bar it made for this entity.
+  if (m_LuaHpSlider.valid()) LuaClient::loadLuaFunc("{\"funcid\":13}", m_LuaHpSlider);
+  // 5 to 10.
   AddInitSkills();
   AliveTime = Zek::Util::Updater::AliveTime();
   InitBossHP();

@@ -148,7 +148,10 @@ EntityManager* CurrentRegistry() {
 void RegisterEntityManagerLuaBindings() {
   using engine::LuaBinding;
   using M = EntityManager;
-  LuaBinding::Class<EntityBase>("EntityBase").Method("gameObject", &EntityBase::gameObject);
+  // The scripts hand an entity the HP bar they made for it.
+  LuaBinding::Class<EntityBase>("EntityBase")
+      .Method("gameObject", &EntityBase::gameObject)
+      .Method("SetHPSlider", &EntityBase::SetHPSlider);
   LuaBinding::Class<M>("EntityManager")
       .Static("Current", &CurrentRegistry)
       .Method("AddHero", &M::AddHero)
