@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
@@ -49,7 +50,8 @@ class ScriptFacesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     engine::Log::SetConsole(false);
-    data_ = std::filesystem::temp_directory_path() / "roomfall-script-faces-test";
+    // A folder of this process's own: the suite's tests may run side by side.
+    data_ = std::filesystem::temp_directory_path() / ("roomfall-script-faces-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data_);
     auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
                                      ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data_.string()});
