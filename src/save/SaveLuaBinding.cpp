@@ -1,9 +1,11 @@
 // The scripts' face of the save model: the class table "LocalSave", whose
 // functions call the single save (LocalSave.GetGold() asks the live model):
 // the user info, currencies, level, keys and ids; the run snapshot; the
-// equipment bag; the stage and challenge progress; and the start-up steps.
-// An equipment item crosses in the scripts' dictionary form (the JSON text
-// of its map, as UpdateOneEquip takes it); lists and maps go as tables.
+// equipment bag; the cards; the stage and challenge progress; and the
+// start-up steps. An equipment item crosses in the scripts' dictionary form
+// (the JSON text of its map, as UpdateOneEquip takes it); a card as the
+// class "CardOne", a handle found again by its id; a drop entry as a table
+// {type, id, count, uniqueId}; lists and maps go as tables.
 #include "save/SaveLuaBinding.h"
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "platform/script/LuaBinding.h"
 #include "platform/script/LuaVectorValue.h"
 #include "save/LocalSave.h"
+#include "save/cards/CardData.h"
 #include "save/equip/EquipOne.h"
 #include "save/net/NetSaveBinding.h"
 #include "save/snapshot/BattleInBase.h"
@@ -42,6 +45,67 @@ struct LuaValue<LocalSave::EquipOne> {
     }
     out = LocalSave::DictToEquip(map);
     return true;
+  }
+};
+
+// A drop entry as {type = , id = , count = , uniqueId = }.
+template <>
+struct LuaByValue<LocalSave::DropData> : std::true_type {};
+template <>
+struct LuaValue<LocalSave::DropData> {
+  static void Push(lua_State* L, const LocalSave::DropData& d) {
+    lua_createtable(L, 0, 4);
+    lua_pushnumber(L, static_cast<int>(d.type));
+    lua_setfield(L, -2, "type");
+    lua_pushnumber(L, d.id);
+    lua_setfield(L, -2, "id");
+    lua_pushnumber(L, d.count);
+    lua_setfield(L, -2, "count");
+    LuaValue<std::string>::Push(L, d.uniqueId);
+    lua_setfield(L, -2, "uniqueId");
+  }
+  static bool Read(lua_State* L, int index, LocalSave::DropData& out, std::string& problem) {
+    if (lua_type(L, index) != LUA_TTABLE) {
+      problem = detail::Expected(L, index, "drop entry");
+      return false;
+    }
+    const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
+    int type = 0;
+    for (auto [name, slot] : {std::pair{"type", &type}, {"id", &out.id}, {"count", &out.count}}) {
+      lua_getfield(L, at, name);
+      const bool ok = LuaValue<int>::Read(L, -1, *slot, problem);
+      lua_pop(L, 1);
+      if (!ok) {
+        problem = std::string("drop entry ") + name + ": " + problem;
+        return false;
+      }
+    }
+    out.type = static_cast<TableTool::PropType>(type);
+    lua_getfield(L, at, "uniqueId");
+    if (lua_type(L, -1) == LUA_TSTRING) out.uniqueId = lua_tostring(L, -1);
+    lua_pop(L, 1);
+    return true;
+  }
+};
+
+// A card of the collection as a handle found again by its id at each use:
+// nil once the collection no longer holds it.
+template <>
+struct LuaValue<LocalSave::CardOne*> {
+  static void Push(lua_State* L, LocalSave::CardOne* card) {
+    if (card == nullptr) {
+      lua_pushnil(L);
+      return;
+    }
+    const int32_t id = card->CardID;
+    LuaBinding::PushHandle<LocalSave::CardOne>(L, [id]() -> LocalSave::CardOne* {
+      return LocalSave::HasInstance() ? LocalSave::Instance().GetCardByID(id) : nullptr;
+    });
+  }
+  static bool Read(lua_State* L, int index, LocalSave::CardOne*& out, std::string& problem) {
+    out = static_cast<LocalSave::CardOne*>(
+        LuaObjects::To(L, index, LuaObjects::Find(typeid(LocalSave::CardOne)), problem));
+    return out != nullptr;
   }
 };
 
@@ -91,6 +155,12 @@ struct SaveScript {
   static std::optional<int32_t> Equip_GetCanWearIndex(Item item) {
     int32_t slot = -1;
     return S::Instance().Equip_GetCanWearIndex(item, slot) ? std::optional<int32_t>(slot) : std::nullopt;
+  }
+  static std::vector<LocalSave::CardOne*> GetCards() {
+    std::vector<LocalSave::CardOne*> out;
+    for (const LocalSave::CardOne& card : S::Instance().GetCards())
+      out.push_back(const_cast<LocalSave::CardOne*>(&card));
+    return out;
   }
   static std::string BattleInString() { return S::BattleInString; }
   static std::string BattleInModeString() { return S::BattleInModeString; }
@@ -147,6 +217,19 @@ const bool kEquipFace = ScriptBindings::Face("LocalSave", R"(
   Equip_can_combine_count Equip_can_combine Equip_can_drop_equipexp GetEquipGuide_mustdrop
   GetGenerateUUID GetLocalAllEquips EquipToDict UpdateOneEquip EquipAchieve_GetNewEquip
   Equip_GetCanWearIndex Equip_GetCanWear Equip_GetCanWears UpdateAllEquips
+)");
+
+// Cards.
+const bool kCardFace = ScriptBindings::Face("LocalSave", R"(
+  AddCard GetCards GetCardsList GetCardsCount GetWearCards GetNoCard GetCardByID Card_Have GetCardMaxLevel
+  Card_GetAllMax Card_GetRandomGold Card_GetNeedLevel Card_GetRandomCount Card_GetRandomOnly
+  Card_ReceiveCard DropCard_Init GetDropCardRandom GetCardSucceed Card_GetHarvestID
+  Card_GetHarvestAvailable Card_GetRandom Card_GetHarvestLevel Card_GetHarvestGold Card_GetLevel
+  GetDropEquipRandom AddProps
+)");
+const bool kCardOneFace = ScriptBindings::Face("CardOne", R"(
+  CardID level Unlock IsMaxLevel GetTypeName GetAttribute GetCurrentAttribute GetNextAttribute GetValue
+  ToString
 )");
 
 // Stages and challenges, and the start-up steps of their parts.
@@ -376,6 +459,45 @@ void RegisterSaveLuaBindings() {
       .Instance("Equip_GetCanWear", save, &S::Equip_GetCanWear)
       .Instance("Equip_GetCanWears", save, &S::Equip_GetCanWears)
       .Instance("UpdateAllEquips", save, &S::UpdateAllEquips);
+  // Cards, and the drops that the scripts hand on.
+  using Card = LocalSave::CardOne;
+  engine::LuaBinding::Class<Card>("CardOne")
+      .Field("CardID", &Card::CardID)
+      .Field("level", &Card::level)
+      .Method("Unlock", &Card::Unlock)
+      .Method("IsMaxLevel", &Card::IsMaxLevel)
+      .Method("GetTypeName", &Card::GetTypeName)
+      .Method("GetAttribute", &Card::GetAttribute)
+      .Method("GetCurrentAttribute", &Card::GetCurrentAttribute)
+      .Method("GetNextAttribute", &Card::GetNextAttribute)
+      .Method("ToString", &Card::ToString)
+      .Static("GetValue", &Card::GetValue);
+  c.Instance("AddCard", save, &S::AddCard)
+      .Static("GetCards", &SaveScript::GetCards)
+      .Instance("GetCardsList", save, &S::GetCardsList)
+      .Instance("GetCardsCount", save, &S::GetCardsCount)
+      .Instance("GetWearCards", save, &S::GetWearCards)
+      .Instance("GetNoCard", save, &S::GetNoCard)
+      .Instance("GetCardByID", save, &S::GetCardByID)
+      .Instance("Card_Have", save, &S::Card_Have)
+      .Instance("GetCardMaxLevel", save, &S::GetCardMaxLevel)
+      .Instance("Card_GetAllMax", save, &S::Card_GetAllMax)
+      .Instance("Card_GetRandomGold", save, &S::Card_GetRandomGold)
+      .Instance("Card_GetNeedLevel", save, &S::Card_GetNeedLevel)
+      .Instance("Card_GetRandomCount", save, &S::Card_GetRandomCount)
+      .Instance("Card_GetRandomOnly", save, &S::Card_GetRandomOnly)
+      .Instance("Card_ReceiveCard", save, &S::Card_ReceiveCard)
+      .Instance("DropCard_Init", save, &S::DropCard_Init)
+      .Instance("GetDropCardRandom", save, &S::GetDropCardRandom)
+      .Instance("GetCardSucceed", save, &S::GetCardSucceed)
+      .Static("Card_GetHarvestID", &S::Card_GetHarvestID)
+      .Instance("Card_GetHarvestAvailable", save, &S::Card_GetHarvestAvailable)
+      .Instance("Card_GetRandom", save, &S::Card_GetRandom)
+      .Instance("Card_GetHarvestLevel", save, &S::Card_GetHarvestLevel)
+      .Instance("Card_GetHarvestGold", save, &S::Card_GetHarvestGold)
+      .Instance("Card_GetLevel", save, &S::Card_GetLevel)
+      .Instance("GetDropEquipRandom", save, &S::GetDropEquipRandom)
+      .Instance("AddProps", save, &S::AddProps);
   // Stages and challenges.
   c.Instance("InitStage", save, &S::InitStage)
       .Instance("InitChallenge", save, &S::InitChallenge)

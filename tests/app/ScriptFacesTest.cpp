@@ -25,12 +25,14 @@
 #include "entities/EntityManager.h"
 #include "entities/EntityMonsterBase.h"
 #include "entities/SelfAttributeData.h"
+#include "framework/data/GameConfig.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/script/LuaState.h"
 #include "save/LocalSave.h"
+#include "save/cards/CardData.h"
 #include "save/parts/UserInfo.h"
 #include "save/snapshot/BattleInBase.h"
 
@@ -305,8 +307,9 @@ TEST_F(ScriptFacesTest, SaveOperationsChangeTheLiveSave) {
          EXPECT_EQ(a, std::to_string(netId));
          EXPECT_EQ(save.userInfo->NetID, netId + 1);
        }},
-      {"TrustCount_Use", "answer = LocalSave.TrustCount_Use(1)",
-       [&, before = save.userInfo->KeyTrustCount](const std::string& a) {
+      {"TrustCount_Use", "LocalSave.TrustCount_Refresh(); answer = LocalSave.TrustCount_Use(1)",
+       [&](const std::string& a) {
+         const int before = GameConfig::GetKeyTrustCount();
          EXPECT_EQ(a, before >= 1 ? "true" : "false");
          EXPECT_EQ(save.userInfo->KeyTrustCount, before >= 1 ? before - 1 : before);
        }},
@@ -349,6 +352,18 @@ TEST_F(ScriptFacesTest, SaveOperationsChangeTheLiveSave) {
        [&](const std::string& a) { EXPECT_EQ(a, save.GetLocalAllEquips()); }},
       {"worn items' skills", "answer = table.concat(LocalSave.Equip_GetSkills(), ',')",
        [&](const std::string& a) { EXPECT_EQ(a, Join(save.Equip_GetSkills())); }},
+      {"a card handle reads and writes the collection's card",
+       "local c = LocalSave.AddCard(7500150); c.level = 3\n"
+       "answer = c.CardID .. ':' .. LocalSave.GetCardByID(7500150).level .. ':' .. #LocalSave.GetCards()",
+       [&](const std::string& a) {
+         const LocalSave::CardOne* card = save.GetCardByID(7500150);
+         ASSERT_NE(card, nullptr);
+         EXPECT_EQ(card->level, 3);
+         EXPECT_EQ(a, "7500150:3:" + std::to_string(save.GetCards().size()));
+       }},
+      {"drops handed on from a script",
+       "answer = LocalSave.GetGold(); LocalSave.AddProps({{type = 1, id = 1, count = 25}})",
+       [&](const std::string& a) { EXPECT_EQ(save.GetGold(), std::stoll(a) + 25); }},
   });
 }
 
@@ -394,6 +409,8 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
       {"LocalSave.BattleIn_UpdateFirstShop({1})",
        "bad argument #1 to 'BattleIn_UpdateFirstShop' (entry 1: boolean expected, got number)"},
       {"LocalSave.EquipWear('not a map', 0)", "bad argument #1 to 'EquipWear' (an item map expected)"},
+      {"LocalSave.AddProps({{type = 1, id = 'gold', count = 1}})",
+       "bad argument #1 to 'AddProps' (entry 1: drop entry id: number expected, got string)"},
   };
   const int64_t gold = LocalSave::Instance().GetGold();
   for (const Bad& c : cases) {
