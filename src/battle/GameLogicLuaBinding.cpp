@@ -1,6 +1,7 @@
-// The battle's part of the scripts' class "GameLogic": the hero attribute
-// sets (the long-lived one, and a fresh assembled one per call, which the
-// script owns and which goes when the script drops it), and the class
+// The battle's part of the scripts' class "GameLogic": the pause, the
+// services only the scripts call, the hero attribute sets (the long-lived
+// one, and a fresh assembled one per call, which the script owns and which
+// goes when the script drops it), and the class
 // "SelfAttributeData" the display screens read: its position bonuses, the
 // attack and HP of its attribute model, the breakdown and the skill lists.
 #include <memory>
@@ -40,7 +41,16 @@ using A = SelfAttributeData;
 
 const bool kGameLogicFace = ScriptBindings::Face("GameLogic", R"(
   SetDebugQualityLevel setDebugLogView PlayBattle_Main SelfAttribute SelfAttributeShow
+  -- The pause and the services only the scripts call.
+  SetPause SetPauseOnlyActor Paused SetCrashReportMeta OpenURL OpenURLToAppStore updateFPS showFPS
+  HeroStealth HandleStageNameList SaveDamageTrack GetDamageTrackDotInfo ShowPowerUpdate
+  LoadAssetBundleConfig
 )");
+
+template <typename R, typename... Args>
+void AddStatic(engine::LuaClassInfo& info, const std::string& name, R (*fn)(Args...)) {
+  info.statics[name] = std::make_unique<engine::detail::StaticCall<R, Args...>>(name, fn);
+}
 
 const bool kSelfAttributeFace = ScriptBindings::Face("SelfAttributeData", R"(
   Init InitBabies ClearBattle GetUpPercent Excute DetailJson AttackValue HPValue levelups starSkills
@@ -74,12 +84,24 @@ void RegisterGameLogicLuaBindings() {
       .Field("atk_end", &A::atk_end)
       .Field("hp_end", &A::hp_end);
   // The framework declared the class table "GameLogic" (its registrar runs first).
-  if (engine::LuaClassInfo* info = engine::LuaObjects::FindNamed("GameLogic")) {
-    info->statics["SelfAttributeShow"] =
-        std::make_unique<engine::detail::StaticCall<OwnedAttributes>>("SelfAttributeShow", &SelfAttributeShow);
-    info->statics["SelfAttribute"] =
-        std::make_unique<engine::detail::StaticCall<SelfAttributeData*>>("SelfAttribute", &SelfAttribute);
-  }
+  engine::LuaClassInfo* info = engine::LuaObjects::FindNamed("GameLogic");
+  if (info == nullptr) return;
+  AddStatic(*info, "SelfAttributeShow", &SelfAttributeShow);
+  AddStatic(*info, "SelfAttribute", &SelfAttribute);
+  AddStatic(*info, "SetPause", &GameLogic::SetPause);
+  AddStatic(*info, "SetPauseOnlyActor", &GameLogic::SetPauseOnlyActor);
+  AddStatic(*info, "Paused", &GameLogic::Paused);
+  AddStatic(*info, "SetCrashReportMeta", &GameLogic::SetCrashReportMeta);
+  AddStatic(*info, "OpenURL", &GameLogic::OpenURL);
+  AddStatic(*info, "OpenURLToAppStore", &GameLogic::OpenURLToAppStore);
+  AddStatic(*info, "updateFPS", &GameLogic::updateFPS);
+  AddStatic(*info, "showFPS", &GameLogic::showFPS);
+  AddStatic(*info, "HeroStealth", &GameLogic::HeroStealth);
+  AddStatic(*info, "HandleStageNameList", &GameLogic::HandleStageNameList);
+  AddStatic(*info, "SaveDamageTrack", &GameLogic::SaveDamageTrack);
+  AddStatic(*info, "GetDamageTrackDotInfo", &GameLogic::GetDamageTrackDotInfo);
+  AddStatic(*info, "ShowPowerUpdate", &GameLogic::ShowPowerUpdate);
+  AddStatic(*info, "LoadAssetBundleConfig", &GameLogic::LoadAssetBundleConfig);
 }
 
 const bool kGameLogicBindings = ScriptBindings::Add("GameLogic", [] { RegisterGameLogicLuaBindings(); });

@@ -129,6 +129,46 @@ void RemoveScriptRecord(EntityHero& hero, const std::vector<std::shared_ptr<Reco
   }
 }
 
+// The registered move callbacks as the scripts see them: a list of records
+// {delay = , callback = } (the callback when a script registered it).
+template <class Record>
+struct RecordList {
+  const std::vector<std::shared_ptr<Record>>* list = nullptr;
+};
+
+}  // namespace
+
+namespace engine {
+
+template <class Record>
+struct LuaValue<RecordList<Record>> {
+  static void Push(lua_State* L, const RecordList<Record>& r) {
+    lua_createtable(L, r.list != nullptr ? static_cast<int>(r.list->size()) : 0, 0);
+    if (r.list == nullptr) return;
+    int i = 0;
+    for (const std::shared_ptr<Record>& record : *r.list) {
+      lua_createtable(L, 0, 2);
+      lua_pushnumber(L, record->delay);
+      lua_setfield(L, -2, "delay");
+      for (const ScriptCallback& c : ScriptCallbacks()) {
+        if (c.record.lock().get() != record.get()) continue;
+        c.function.Push(L);
+        lua_setfield(L, -2, "callback");
+        break;
+      }
+      lua_rawseti(L, -2, ++i);
+    }
+  }
+  static bool Read(lua_State*, int, RecordList<Record>&, std::string& problem) {
+    problem = "the list is read-only";
+    return false;
+  }
+};
+
+}  // namespace engine
+
+namespace {
+
 void RegisterEntityHeroLuaBindings() {
   using engine::LuaBinding;
   using H = EntityHero;
@@ -227,6 +267,12 @@ void RegisterEntityHeroLuaBindings() {
       // Fields.
       .Property<SequenceList>(
           "mSequenceList", +[](H& h) { return SequenceList{&h.mSequenceList}; })
+      .Property<RecordList<H::EventMoveStartData>>(
+          "mMoveStartList", +[](H& h) { return RecordList<H::EventMoveStartData>{&h.mMoveStartList}; })
+      .Property<RecordList<H::EventMovingData>>(
+          "mMovingList", +[](H& h) { return RecordList<H::EventMovingData>{&h.mMovingList}; })
+      .Property<RecordList<H::EventMoveEndData>>(
+          "mMoveEndList", +[](H& h) { return RecordList<H::EventMoveEndData>{&h.mMoveEndList}; })
       .Field("mAbsorb", &H::mAbsorb)
       .Field("equipskills", &H::equipskills)
       .Field("mAbsorbTimes", &H::mAbsorbTimes)
@@ -308,12 +354,12 @@ const bool kEntityHeroFace = ScriptBindings::Face("EntityHero", R"(
   TriggerDoor OnGotoNextRoom Action_OngotoNextRoom CheckColorSkill setAutoPass UpdateChallengeValue
   DoRunBubble SetSprintEffectEnable NoAttackTest
   -- Fields.
-  mSequenceList Coin_Absorb mAbsorb equipskills mAbsorbTimes mAbsorbInterval mBubbleDistance
-  bFrontShield mLearnSkillList mHeroSkillList mExtraLearnSkillList mUnlockCardSkills HittedReal
-  HittedBackIndex lastBuffID pointFrequency pointTimer maxCount mSkillList mExtBabyAutoAttack
-  CurPetEnergy mTotalPetEnergy isIntegralDirty isPetEnergyDirty isGoldDirty isCrystalDirty skillEnergy
-  initSkillEnergy attackRange sprintEffect passByPoints FootDirection AttackRangeCircle lastSourceWay
-  TargetBlue TargetBlueBase
+  mSequenceList mMoveStartList mMovingList mMoveEndList Coin_Absorb mAbsorb equipskills mAbsorbTimes
+  mAbsorbInterval mBubbleDistance bFrontShield mLearnSkillList mHeroSkillList mExtraLearnSkillList
+  mUnlockCardSkills HittedReal HittedBackIndex lastBuffID pointFrequency pointTimer maxCount
+  mSkillList mExtBabyAutoAttack CurPetEnergy mTotalPetEnergy isIntegralDirty isPetEnergyDirty
+  isGoldDirty isCrystalDirty skillEnergy initSkillEnergy attackRange sprintEffect passByPoints
+  FootDirection AttackRangeCircle lastSourceWay TargetBlue TargetBlueBase
 )");
 
 const bool kEntityHeroBindings = ScriptBindings::Add("EntityHero", [] { RegisterEntityHeroLuaBindings(); });

@@ -272,6 +272,17 @@ TEST_F(ScriptFacesTest, HeroOperationsActOnTheLiveHero) {
        [&](const std::string& a) { EXPECT_EQ(a, hero->GetFinalSkillProSkill(0).value_or("nil")); }},
       {"pending move delays", "answer = #h.mSequenceList",
        [&](const std::string& a) { EXPECT_EQ(a, std::to_string(hero->mSequenceList.size())); }},
+      {"move callbacks registered from a script",
+       "local f = function() end\nh:AddMoveStart(f, 0.5)\nlocal list = h.mMoveStartList\n"
+       "answer = #list .. ':' .. tostring(list[#list].callback == f) .. ':' .. list[#list].delay\n"
+       "moveStart = f",
+       [&](const std::string& a) {
+         ASSERT_FALSE(hero->mMoveStartList.empty());
+         EXPECT_FLOAT_EQ(hero->mMoveStartList.back()->delay, 0.5f);
+         EXPECT_EQ(a, std::to_string(hero->mMoveStartList.size()) + ":true:0.5");
+       }},
+      {"and removed by the same function", "h:RemoveMoveStart(moveStart); answer = #h.mMoveStartList",
+       [&](const std::string& a) { EXPECT_EQ(a, std::to_string(hero->mMoveStartList.size())); }},
       {"hero fields", "h.attackRange = 3.5; h.CurPetEnergy = 12; answer = table.concat(h.equipskills, ',')",
        [&](const std::string& a) {
          EXPECT_FLOAT_EQ(hero->attackRange, 3.5f);
@@ -367,7 +378,7 @@ TEST_F(ScriptFacesTest, SaveOperationsChangeTheLiveSave) {
   });
 }
 
-TEST_F(ScriptFacesTest, SelfAttributeShowIsAFreshAssembledSetPerCall) {
+TEST_F(ScriptFacesTest, GameLogicGivesFreshAttributeSetsAndTheScriptsServices) {
   const auto expected = GameLogic::SelfAttributeShow();
   ASSERT_NE(expected->attribute, nullptr);
   RunCases({
@@ -381,6 +392,17 @@ TEST_F(ScriptFacesTest, SelfAttributeShowIsAFreshAssembledSetPerCall) {
        "local a, b = GameLogic.SelfAttributeShow(), GameLogic.SelfAttributeShow()\n"
        "answer = tostring(a == b) .. ':' .. tostring(GameLogic.SelfAttribute() == GameLogic.SelfAttribute())",
        [&](const std::string& a) { EXPECT_EQ(a, "false:true"); }},
+      {"the services only the scripts call", "GameLogic.updateFPS(45); GameLogic.showFPS(1); GameLogic.HeroStealth()",
+       [&, stealth = GameLogic::Stealth](const std::string&) {
+         EXPECT_EQ(GameLogic::FPS, 45);
+         EXPECT_TRUE(GameLogic::ShowFPS);
+         EXPECT_NE(GameLogic::Stealth, stealth);
+         GameLogic::HeroStealth();
+       }},
+      {"the pause counter nests",
+       "local before = GameLogic.Paused(); GameLogic.SetPause(true)\n"
+       "answer = tostring(before) .. ':' .. tostring(GameLogic.Paused()); GameLogic.SetPause(false)",
+       [&](const std::string& a) { EXPECT_EQ(a, std::string(GameLogic::Paused() ? "true" : "false") + ":true"); }},
   });
 }
 
