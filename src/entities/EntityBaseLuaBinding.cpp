@@ -47,8 +47,8 @@ const bool kEntityBaseFace = ScriptBindings::Face("EntityBase", R"(
   -- Orbiting rings and followers.
   AddRotateFollow RemoveRotateFollow GetRotateFollowPosition SetRotateFollowIndex GetRotateFollowIndex
   StartEncircl OnPartBodyRemove
-  -- Fields.
-  hit_Entity hp changeHp ClassName ClassID IsSpecialElite HPSliderName HPOffsetY child m_LuaHpSlider
+  -- Fields (the body view m_Body comes with the body view's own face).
+  m_Body hit_Entity hp changeHp ClassName ClassID IsSpecialElite HPSliderName HPOffsetY child m_LuaHpSlider
   AliveTime m_bElite HittedX HittedY HittedDirection HittedAngle HittedV hittedoffset m_State
   showhpcount showmeshcount showchallenge m_HatredTargetP Dead_bPlay Dead_PlayCount Dead_CurrentCount
   bFlyWater bFlyStone activeSkillDict mBabySkillIds mBabyArgs IsPartner IsSurvivorAnimation

@@ -229,6 +229,8 @@ TEST_F(ScriptFacesTest, EntityOperationsAndFieldsActOnTheLiveMonster) {
          e->SetFindable(true);
          e->SetHasThunderLine(false);
        }},
+      {"the body view", "answer = tostring(m.m_Body:GetIsInCamera())",
+       [&](const std::string& a) { EXPECT_EQ(a, e->GetIsInCamera() ? "true" : "false"); }},
       {"the target is an entity handle", "answer = tostring(m.m_HatredTarget ~= nil)",
        [&](const std::string& a) { EXPECT_EQ(a, e->m_HatredTarget() != nullptr ? "true" : "false"); }},
       {"the hero takes every entity operation", "h:SetSuperArmor(true); answer = h:GetSuperArmor()",
