@@ -44,7 +44,13 @@ const bool kEntityBaseFace = ScriptBindings::Face("EntityBase", R"(
   AddSkill AddSkillAttribute AddSkillOverLying AddSkillTest RemoveSkill GetCurSkillCount
   AddBabySkillID RemoveBabySkillID SetBabyArgs GetBabyGroundPos AddDebuff RemoveDebuff ChangeWeapon
   PlayAttack WeaponHandShow WeaponHandUpdate GetGoods BattleInGetGoods
+  -- Warning shapes, kind hooks and controllers.
+  updateTargetDistence updateTargetDistanceNoFollow updateTargetCircle updateTargetFan updateTargetQuad
+  updateTargetAdjustableFan updateTargetAdjustableRing ModelPath RemoveMove InitWeapon SetFlyStone
+  SetFlyWater RemoveControllers getBuffHurtCount getBuffType GetBulletEulerAngles
   -- Orbiting rings and followers.
+  AddNewRotateAttribute AddNewRotateShield AddNewRotateSword RemoveRotateAttribute RemoveRotateShield
+  RemoveRotateSword AddEncircleBall RemoveEncircleBall
   AddRotateFollow RemoveRotateFollow GetRotateFollowPosition SetRotateFollowIndex GetRotateFollowIndex
   StartEncircl OnPartBodyRemove
   -- Fields (the body view m_Body comes with the body view's own face).
@@ -208,8 +214,33 @@ void RegisterEntityBaseLuaBindings() {
       .Method("WeaponHandUpdate", &B::WeaponHandUpdate)
       .Method("GetGoods", &B::GetGoods)
       .Method("BattleInGetGoods", &B::BattleInGetGoods);
+  // Warning shapes, kind hooks and controllers.
+  c.Method("updateTargetDistence", &B::updateTargetDistence)
+      .Method("updateTargetDistanceNoFollow", &B::updateTargetDistanceNoFollow)
+      .Method("updateTargetCircle", &B::updateTargetCircle)
+      .Method("updateTargetFan", &B::updateTargetFan)
+      .Method("updateTargetQuad", &B::updateTargetQuad)
+      .Method("updateTargetAdjustableFan", &B::updateTargetAdjustableFan)
+      .Method("updateTargetAdjustableRing", &B::updateTargetAdjustableRing)
+      .Method("ModelPath", &B::ModelPath)
+      .Method("RemoveMove", &B::RemoveMove)
+      .Method("InitWeapon", &B::InitWeapon)
+      .Method("SetFlyStone", &B::SetFlyStone)
+      .Method("SetFlyWater", &B::SetFlyWater)
+      .Method("RemoveControllers", &B::RemoveControllers)
+      .Method("getBuffHurtCount", &B::getBuffHurtCount)
+      .Method("getBuffType", &B::getBuffType)
+      .Static("GetBulletEulerAngles", &B::GetBulletEulerAngles);
   // Orbiting rings and followers.
-  c.Method("AddRotateFollow", &B::AddRotateFollow)
+  c.Method("AddNewRotateAttribute", &B::AddNewRotateAttribute)
+      .Method("AddNewRotateShield", &B::AddNewRotateShield)
+      .Method("AddNewRotateSword", &B::AddNewRotateSword)
+      .Method("RemoveRotateAttribute", &B::RemoveRotateAttribute)
+      .Method("RemoveRotateShield", &B::RemoveRotateShield)
+      .Method("RemoveRotateSword", &B::RemoveRotateSword)
+      .Method("AddEncircleBall", &B::AddEncircleBall)
+      .Method("RemoveEncircleBall", &B::RemoveEncircleBall)
+      .Method("AddRotateFollow", &B::AddRotateFollow)
       .Method("RemoveRotateFollow", &B::RemoveRotateFollow)
       .Method("GetRotateFollowPosition", &B::GetRotateFollowPosition)
       .Method("SetRotateFollowIndex", &B::SetRotateFollowIndex)
