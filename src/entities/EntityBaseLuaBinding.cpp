@@ -11,6 +11,7 @@
 
 #include "ai/AIProperties.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityData.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -54,7 +55,7 @@ const bool kEntityBaseFace = ScriptBindings::Face("EntityBase", R"(
   AddRotateFollow RemoveRotateFollow GetRotateFollowPosition SetRotateFollowIndex GetRotateFollowIndex
   StartEncircl OnPartBodyRemove
   -- Fields (the body view m_Body comes with the body view's own face).
-  m_Body hit_Entity hp changeHp ClassName ClassID IsSpecialElite HPSliderName HPOffsetY child m_LuaHpSlider
+  m_EntityData m_Body hit_Entity hp changeHp ClassName ClassID IsSpecialElite HPSliderName HPOffsetY child m_LuaHpSlider
   AliveTime m_bElite HittedX HittedY HittedDirection HittedAngle HittedV hittedoffset m_State
   showhpcount showmeshcount showchallenge m_HatredTargetP Dead_bPlay Dead_PlayCount Dead_CurrentCount
   bFlyWater bFlyStone activeSkillDict mBabySkillIds mBabyArgs IsPartner IsSurvivorAnimation
@@ -68,7 +69,45 @@ const bool kEntityBaseFace = ScriptBindings::Face("EntityBase", R"(
   encirclTime encircldelaytime balllocalpos EncircleBalleedUpdate
 )");
 
+// The numbers fields the scripts read and write, by name.
+const bool kEntityDataFace = ScriptBindings::Face("EntityData", R"(
+  CharID mDeadRecover mDeadStatus mHitCreate2Percent mHitCreate2Probability BulletThroughCount Frailty
+  ExtraSkillCount CurrentHP MaxHP InvincibleCount BulletSpeed HittedInterval TurnTableCount
+  ArrowTrailType ArrowHeadType mBabyAttributes mSelfAttributes mBabySkillIds mSelfSkillIds MaxLevel
+  Shield_CurrentHitValue activeSkillEnergyAddPercent activeSkillInitialValuePercent
+  UpgradeSystemSkillsValuePercent
+)");
+
+// An entity's numbers, as a handle through the entity: nil once the entity
+// or its numbers are gone.
+struct NumbersOf {
+  EntityBase* entity = nullptr;
+};
+
 }  // namespace
+
+namespace engine {
+
+template <>
+struct LuaValue<NumbersOf> {
+  static void Push(lua_State* L, const NumbersOf& n) {
+    if (n.entity == nullptr || n.entity->m_EntityData == nullptr) {
+      lua_pushnil(L);
+      return;
+    }
+    engine::Ref<EntityBase> entity(n.entity);
+    LuaBinding::PushHandle<EntityData>(L, [entity]() -> EntityData* {
+      EntityBase* e = entity.Get();
+      return e != nullptr ? e->m_EntityData.get() : nullptr;
+    });
+  }
+  static bool Read(lua_State*, int, NumbersOf&, std::string& problem) {
+    problem = "the field is read-only";
+    return false;
+  }
+};
+
+}  // namespace engine
 
 void RegisterEntityBaseLuaBindings() {
   static bool registered = false;
@@ -247,6 +286,37 @@ void RegisterEntityBaseLuaBindings() {
       .Method("GetRotateFollowIndex", &B::GetRotateFollowIndex)
       .Method("StartEncircl", &B::StartEncircl)
       .Method("OnPartBodyRemove", &B::OnPartBodyRemove);
+  // The numbers.
+  using D = EntityData;
+  LuaBinding::Class<D>("EntityData")
+      .Field("CharID", &D::CharID)
+      .Field("mDeadRecover", &D::mDeadRecover)
+      .Field("mDeadStatus", &D::mDeadStatus)
+      .Field("mHitCreate2Percent", &D::mHitCreate2Percent)
+      .Field("mHitCreate2Probability", &D::mHitCreate2Probability)
+      .Property<int32_t>(
+          "BulletThroughCount", +[](D& d) { return d.BulletThroughCount(); })
+      .Field("Frailty", &D::Frailty)
+      .Field("ExtraSkillCount", &D::ExtraSkillCount)
+      .Field("CurrentHP", &D::CurrentHP)
+      .Field("MaxHP", &D::MaxHP)
+      .Field("InvincibleCount", &D::InvincibleCount)
+      .Field("BulletSpeed", &D::BulletSpeed)
+      .Field("HittedInterval", &D::HittedInterval)
+      .Field("TurnTableCount", &D::TurnTableCount)
+      .Field("ArrowTrailType", &D::ArrowTrailType)
+      .Field("ArrowHeadType", &D::ArrowHeadType)
+      .Field("mBabyAttributes", &D::mBabyAttributes)
+      .Field("mSelfAttributes", &D::mSelfAttributes)
+      .Field("mBabySkillIds", &D::mBabySkillIds)
+      .Field("mSelfSkillIds", &D::mSelfSkillIds)
+      .Field("MaxLevel", &D::MaxLevel)
+      .Field("Shield_CurrentHitValue", &D::Shield_CurrentHitValue)
+      .Field("activeSkillEnergyAddPercent", &D::activeSkillEnergyAddPercent)
+      .Field("activeSkillInitialValuePercent", &D::activeSkillInitialValuePercent)
+      .Field("UpgradeSystemSkillsValuePercent", &D::UpgradeSystemSkillsValuePercent);
+  c.Property<NumbersOf>(
+      "m_EntityData", +[](B& e) { return NumbersOf{&e}; });
   // Fields.
   c.Field("hit_Entity", &B::hit_Entity)
       .Field("hp", &B::hp)

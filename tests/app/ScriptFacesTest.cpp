@@ -21,6 +21,7 @@
 #include "battle/GameLogic.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
 #include "entities/EntityMonsterBase.h"
@@ -228,6 +229,16 @@ TEST_F(ScriptFacesTest, EntityOperationsAndFieldsActOnTheLiveMonster) {
          EXPECT_EQ(e->DivideID(), "split-7");
          e->SetFindable(true);
          e->SetHasThunderLine(false);
+       }},
+      {"the numbers",
+       "local d = m.m_EntityData; d.InvincibleCount = d.InvincibleCount + 1; d.BulletSpeed = 1.5\n"
+       "answer = d.CharID .. ':' .. d.CurrentHP .. ':' .. d.MaxHP",
+       [&, invincible = e->m_EntityData->InvincibleCount](const std::string& a) {
+         EXPECT_EQ(e->m_EntityData->InvincibleCount, invincible + 1);
+         EXPECT_FLOAT_EQ(e->m_EntityData->BulletSpeed, 1.5f);
+         EXPECT_EQ(a, std::to_string(e->m_EntityData->CharID) + ":" + std::to_string(e->m_EntityData->CurrentHP) + ":" +
+                          std::to_string(e->m_EntityData->MaxHP));
+         e->m_EntityData->InvincibleCount = invincible;
        }},
       {"the body view", "answer = tostring(m.m_Body:GetIsInCamera())",
        [&](const std::string& a) { EXPECT_EQ(a, e->GetIsInCamera() ? "true" : "false"); }},
@@ -450,8 +461,11 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
   // A monster that is gone: its handle reads nil and refuses calls.
   EntityBase* e = Monsters().back();
   Global("dead", e);
+  Run("deadNumbers = dead.m_EntityData");
   engine::DestroyImmediate(e->gameObject());
-  EXPECT_EQ(Answer("answer = tostring(IsNull(dead)) .. ':' .. tostring(dead.HPOffsetY)"), "true:nil");
+  EXPECT_EQ(Answer("answer = tostring(IsNull(dead)) .. ':' .. tostring(dead.HPOffsetY) .. ':' .. "
+                   "tostring(IsNull(deadNumbers)) .. ':' .. tostring(deadNumbers.CurrentHP)"),
+            "true:nil:true:nil");
   auto result = lua->DoString("dead:SetElite(true)", "=face");
   EXPECT_NE(result.error.find("calling 'SetElite' on bad self (EntityBase expected, got destroyed EntityBase)"),
             std::string::npos)
