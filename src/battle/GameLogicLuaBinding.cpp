@@ -1,5 +1,6 @@
 // The battle's part of the scripts' class "GameLogic": the pause, the
-// services only the scripts call, the hero attribute sets (the long-lived
+// services only the scripts call, the battle's holder with its run-mode
+// manager (the hero line-up and the partner hero), the hero attribute sets (the long-lived
 // one, and a fresh assembled one per call, which the script owns and which
 // goes when the script drops it), and the class
 // "SelfAttributeData" the display screens read: its position bonuses, the
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/SelfAttributeData.h"
 #include "framework/startup/ScriptBindings.h"
@@ -33,6 +36,27 @@ struct LuaValue<OwnedAttributes> {
   }
 };
 
+// The run's mode manager, reached through the battle's holder at each use:
+// nil once the holder or its mode manager is gone.
+template <>
+struct LuaValue<ReleaseModeManager*> {
+  static void Push(lua_State* L, ReleaseModeManager* mode) {
+    if (mode == nullptr) {
+      lua_pushnil(L);
+      return;
+    }
+    LuaBinding::PushHandle<ReleaseModeManager>(L, []() -> ReleaseModeManager* {
+      ReleaseManager* release = GameLogic::Release();
+      return release != nullptr ? release->ModeIfAny() : nullptr;
+    });
+  }
+  static bool Read(lua_State* L, int index, ReleaseModeManager*& out, std::string& problem) {
+    out = static_cast<ReleaseModeManager*>(
+        LuaObjects::To(L, index, LuaObjects::Find(typeid(ReleaseModeManager)), problem));
+    return out != nullptr;
+  }
+};
+
 }  // namespace engine
 
 namespace {
@@ -44,8 +68,17 @@ const bool kGameLogicFace = ScriptBindings::Face("GameLogic", R"(
   -- The pause and the services only the scripts call.
   SetPause SetPauseOnlyActor Paused SetCrashReportMeta OpenURL OpenURLToAppStore updateFPS showFPS
   HeroStealth HandleStageNameList SaveDamageTrack GetDamageTrackDotInfo ShowPowerUpdate
-  LoadAssetBundleConfig
+  LoadAssetBundleConfig Release
 )");
+
+// The battle's holder and its run-mode manager: the hero line-up and the
+// partner hero, which only the scripts add and remove.
+const bool kReleaseFace = ScriptBindings::Face("ReleaseManager", "gameObject Mode");
+const bool kReleaseModeFace = ScriptBindings::Face("ReleaseModeManager", R"(
+  CreatePartner RemovePartner Partner Hero GetCurHeroId GetHeroIndex AddHeroIndex clearHeroIndex NextHero
+)");
+
+ReleaseManager* Release() { return GameLogic::Release(); }
 
 template <typename R, typename... Args>
 void AddStatic(engine::LuaClassInfo& info, const std::string& name, R (*fn)(Args...)) {
@@ -84,6 +117,21 @@ void RegisterGameLogicLuaBindings() {
       .Field("atk_end", &A::atk_end)
       .Field("hp_end", &A::hp_end);
   // The framework declared the class table "GameLogic" (its registrar runs first).
+  using R = ReleaseModeManager;
+  LuaBinding::Class<R>("ReleaseModeManager")
+      .Method("CreatePartner", &R::CreatePartner)
+      .Method("RemovePartner", &R::RemovePartner)
+      .Method("Partner", &R::Partner)
+      .Method("Hero", &R::Hero)
+      .Method("GetCurHeroId", &R::GetCurHeroId)
+      .Method("GetHeroIndex", &R::GetHeroIndex)
+      .Method("AddHeroIndex", &R::AddHeroIndex)
+      .Method("clearHeroIndex", &R::clearHeroIndex)
+      .Method("NextHero", &R::NextHero);
+  LuaBinding::Class<ReleaseManager>("ReleaseManager")
+      .Method("gameObject", &ReleaseManager::gameObject)
+      .Function(
+          "Mode", +[](ReleaseManager& r) { return r.ModeIfAny(); });
   engine::LuaClassInfo* info = engine::LuaObjects::FindNamed("GameLogic");
   if (info == nullptr) return;
   AddStatic(*info, "SelfAttributeShow", &SelfAttributeShow);
@@ -102,6 +150,7 @@ void RegisterGameLogicLuaBindings() {
   AddStatic(*info, "GetDamageTrackDotInfo", &GameLogic::GetDamageTrackDotInfo);
   AddStatic(*info, "ShowPowerUpdate", &GameLogic::ShowPowerUpdate);
   AddStatic(*info, "LoadAssetBundleConfig", &GameLogic::LoadAssetBundleConfig);
+  AddStatic(*info, "Release", &Release);
 }
 
 const bool kGameLogicBindings = ScriptBindings::Add("GameLogic", [] { RegisterGameLogicLuaBindings(); });

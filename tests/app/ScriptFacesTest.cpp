@@ -19,6 +19,8 @@
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -411,6 +413,14 @@ TEST_F(ScriptFacesTest, GameLogicGivesFreshAttributeSetsAndTheScriptsServices) {
          EXPECT_TRUE(GameLogic::ShowFPS);
          EXPECT_NE(GameLogic::Stealth, stealth);
          GameLogic::HeroStealth();
+       }},
+      {"the run-mode manager's line-up (a main-chapter run has one hero)",
+       "local mode = GameLogic.Release():Mode()\nmode:AddHeroIndex()\n"
+       "answer = mode:GetHeroIndex() .. ':' .. mode:GetCurHeroId() .. ':' .. tostring(mode:Hero() == h:gameObject())",
+       [&](const std::string& a) {
+         ReleaseModeManager& mode = GameLogic::Release()->Mode();
+         EXPECT_EQ(mode.GetHeroIndex(), 0);
+         EXPECT_EQ(a, "0:" + std::to_string(mode.GetCurHeroId()) + ":true");
        }},
       {"the pause counter nests",
        "local before = GameLogic.Paused(); GameLogic.SetPause(true)\n"
