@@ -1,8 +1,9 @@
 // The scripts' face of the save model: the class table "LocalSave", whose
 // functions call the single save (LocalSave.GetGold() asks the live model):
 // the user info, currencies, level, keys and ids; the run snapshot; the
-// equipment bag; the cards; the stage and challenge progress; and the
-// start-up steps. An equipment item crosses in the scripts' dictionary form
+// equipment bag; the cards; the timed boxes and the stage discount; the
+// progress records; the stage and challenge progress; and the start-up
+// steps. An equipment item crosses in the scripts' dictionary form
 // (the JSON text of its map, as UpdateOneEquip takes it); a card as the
 // class "CardOne", a handle found again by its id; a drop entry as a table
 // {type, id, count, uniqueId}; lists and maps go as tables.
@@ -230,6 +231,22 @@ const bool kCardFace = ScriptBindings::Face("LocalSave", R"(
 const bool kCardOneFace = ScriptBindings::Face("CardOne", R"(
   CardID level Unlock IsMaxLevel GetTypeName GetAttribute GetCurrentAttribute GetNextAttribute GetValue
   ToString
+)");
+
+// Timed boxes and the stage discount offer.
+const bool kBoxFace = ScriptBindings::Face("LocalSave", R"(
+  InitTimeBoxTime Modify_TimeBoxCount SetTimeBoxTime GetTimeBoxTime GetTimeBoxCount IsBoxOpenFree
+  IsTimeBoxMax UsserInfo_SetTimeBoxCount GetDropTimeBoxRandom SetDiamondExtraCount
+  Modify_DiamondExtraCount GetDiamondExtraCount GetDiamondBoxFreeCount IsAdFree StageDiscount_Init
+  StageDiscount_GetProductID StageDiscount_GetCurrentID StageDiscount_GetLastID StageDiscount_IsValid
+  StageDiscount_GetList
+)");
+
+// Progress records: achievements, activity counts, the editor's room queue.
+const bool kProgressFace = ScriptBindings::Face("LocalSave", R"(
+  InitActive InitEditorInfo InitAchieve InitHarvest Achieve_AddProgress Achieve_IsFinish Achieve_Isgot
+  Achieve_ExcuteCurrentStage Achieve_get_finish_count Achieve_get_finish_notgot_count GetActiveCount
+  addSelectMap popSelectMap
 )");
 
 // Stages and challenges, and the start-up steps of their parts.
@@ -498,6 +515,45 @@ void RegisterSaveLuaBindings() {
       .Instance("Card_GetLevel", save, &S::Card_GetLevel)
       .Instance("GetDropEquipRandom", save, &S::GetDropEquipRandom)
       .Instance("AddProps", save, &S::AddProps);
+  // Timed boxes and the stage discount offer.
+  c.Instance("InitTimeBoxTime", save, &S::InitTimeBoxTime)
+      .StaticOverloads(
+          "Modify_TimeBoxCount", +[](int32_t type, int32_t change) { S::Instance().Modify_TimeBoxCount(type, change); },
+          +[](int32_t type, int32_t change, bool over) { S::Instance().Modify_TimeBoxCount(type, change, over); })
+      .Instance("SetTimeBoxTime", save, &S::SetTimeBoxTime)
+      .Instance("GetTimeBoxTime", save, &S::GetTimeBoxTime)
+      .Instance("GetTimeBoxCount", save, &S::GetTimeBoxCount)
+      .Instance("IsBoxOpenFree", save, &S::IsBoxOpenFree)
+      .Instance("IsTimeBoxMax", save, &S::IsTimeBoxMax)
+      .Instance("UsserInfo_SetTimeBoxCount", save, &S::UsserInfo_SetTimeBoxCount)
+      .Instance("GetDropTimeBoxRandom", save, &S::GetDropTimeBoxRandom)
+      .Instance("SetDiamondExtraCount", save, &S::SetDiamondExtraCount)
+      .Instance("Modify_DiamondExtraCount", save, &S::Modify_DiamondExtraCount)
+      .Instance("GetDiamondExtraCount", save, &S::GetDiamondExtraCount)
+      .Instance("GetDiamondBoxFreeCount", save, &S::GetDiamondBoxFreeCount)
+      .Instance("IsAdFree", save, &S::IsAdFree)
+      .Instance("StageDiscount_Init", save, &S::StageDiscount_Init)
+      .Instance("StageDiscount_GetProductID", save, &S::StageDiscount_GetProductID)
+      .Instance("StageDiscount_GetCurrentID", save, &S::StageDiscount_GetCurrentID)
+      .Instance("StageDiscount_GetLastID", save, &S::StageDiscount_GetLastID)
+      .Instance("StageDiscount_IsValid", save, &S::StageDiscount_IsValid)
+      .Instance("StageDiscount_GetList", save, &S::StageDiscount_GetList);
+  // Progress records.
+  c.Instance("InitActive", save, &S::InitActive)
+      .Instance("InitEditorInfo", save, &S::InitEditorInfo)
+      .Instance("InitAchieve", save, &S::InitAchieve)
+      .Instance("InitHarvest", save, &S::InitHarvest)
+      .Instance("Achieve_AddProgress", save, &S::Achieve_AddProgress)
+      .Instance("Achieve_IsFinish", save, &S::Achieve_IsFinish)
+      .Instance("Achieve_Isgot", save, &S::Achieve_Isgot)
+      .Instance("Achieve_ExcuteCurrentStage", save, &S::Achieve_ExcuteCurrentStage)
+      .Instance("Achieve_get_finish_count", save, &S::Achieve_get_finish_count)
+      .StaticOverloads(
+          "Achieve_get_finish_notgot_count", +[]() { return S::Instance().Achieve_get_finish_notgot_count(); },
+          +[](int32_t chapter) { return S::Instance().Achieve_get_finish_notgot_count(chapter); })
+      .Instance("GetActiveCount", save, &S::GetActiveCount)
+      .Instance("addSelectMap", save, &S::addSelectMap)
+      .Instance("popSelectMap", save, &S::popSelectMap);
   // Stages and challenges.
   c.Instance("InitStage", save, &S::InitStage)
       .Instance("InitChallenge", save, &S::InitChallenge)

@@ -387,6 +387,17 @@ TEST_F(ScriptFacesTest, SaveOperationsChangeTheLiveSave) {
          EXPECT_EQ(card->level, 3);
          EXPECT_EQ(a, "7500150:3:" + std::to_string(save.GetCards().size()));
        }},
+      {"timed boxes",
+       "LocalSave.UsserInfo_SetTimeBoxCount(1, 2); LocalSave.Modify_TimeBoxCount(1, 1)\n"
+       "answer = LocalSave.GetTimeBoxCount(1)",
+       [&](const std::string& a) { EXPECT_EQ(a, std::to_string(save.GetTimeBoxCount(1))); }},
+      {"the editor's room queue",
+       "LocalSave.addSelectMap('r7'); answer = LocalSave.popSelectMap() .. ':' .. "
+       "tostring(LocalSave.popSelectMap())",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "r7:nil");
+         EXPECT_FALSE(save.popSelectMap().has_value());
+       }},
       {"drops handed on from a script",
        "answer = LocalSave.GetGold(); LocalSave.AddProps({{type = 1, id = 1, count = 25}})",
        [&](const std::string& a) { EXPECT_EQ(save.GetGold(), std::stoll(a) + 25); }},
