@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 
+#include "ai/AIProperties.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/BuffCtrlBase.h"
 #include "entities/EntityCacheManager.h"
@@ -274,6 +275,11 @@ engine::Vector3 EntityBase::position() const {
 void EntityBase::SetPosition(engine::Vector3 pos) {
   if (IsAlive() && gameObject() != nullptr) transform()->SetPosition(pos);
   _position = pos;
+}
+
+AIProperties::BaseAIProperty* EntityBase::AIProperty() {
+  if (_aiProperty == nullptr) _aiProperty = engine::Ref<engine::Component>(AIProperties::FindOn(this));
+  return static_cast<AIProperties::BaseAIProperty*>(_aiProperty.Get());
 }
 
 EntityBase* EntityBase::m_HatredTarget() {
