@@ -1,5 +1,5 @@
 # Thin front door to CMake. Every target installs missing packages first.
-.PHONY: deps play test test-release test-dev bench format lint fuzz-smoke art clean
+.PHONY: deps game play test test-release test-dev bench format lint fuzz-smoke art clean
 
 JOBS ?= $(shell nproc)
 # Tests that open a window need a display: without one, the suites run under
@@ -24,7 +24,12 @@ release: deps build/release/build.ninja
 dev: deps build/dev/build.ninja
 	cmake --build --preset dev -j $(JOBS)
 
-play: release
+# The game, its content tools and the content root: no test, benchmark or
+# fuzz target (scripts/check-play-build checks that on a fresh folder).
+game: deps build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target game
+
+play: game
 	build/release/bin/roomfall --content $(CONTENT)
 
 test-release: release

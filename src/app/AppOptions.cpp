@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include "app/KeyScript.h"
+#include "app/TestScreen.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -28,7 +29,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* UsageText() {
   return "usage: roomfall [--headless] [--autopilot] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
          "                [--screenshot FILE.png] [--keys STEPS] [--fixed-step] [--demo render|widgets|hero]\n"
-         "                [--verbose]";
+         "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss|none] [--verbose]";
 }
 
 std::string DefaultDataDir() {
@@ -91,15 +92,26 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return result;
       }
       o.seedGiven = true;
-    } else if (name == "--content") {
-      if (!value(o.contentDir)) return result;
-    } else if (name == "--data-dir") {
-      if (!value(o.dataDir)) return result;
+    } else if (name == "--content" || name == "--data-dir") {
+      std::string& folder = name == "--content" ? o.contentDir : o.dataDir;
+      if (!value(folder)) return result;
+      // An empty name is no folder: it would quietly stand for the default.
+      if (folder.empty()) {
+        result.error = name + " needs a folder, got an empty name";
+        return result;
+      }
     } else if (name == "--screenshot") {
       if (!value(o.screenshot)) return result;
     } else if (name == "--keys") {
       if (!value(o.keys)) return result;
       if (!KeyScript::Parse(o.keys, result.error)) return result;
+    } else if (name == "--test-screen") {
+      if (!value(o.testScreen)) return result;
+      if (o.testScreen != "none" && !TestScreen::Known(o.testScreen)) {
+        result.error = "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss or none, got '" +
+                       o.testScreen + "'";
+        return result;
+      }
     } else if (name == "--demo") {
       if (!value(o.demo)) return result;
       if (o.demo != "render" && o.demo != "widgets" && o.demo != "hero") {

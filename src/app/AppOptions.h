@@ -28,6 +28,9 @@ struct AppOptions {
   // does, instead of by the wall clock: a scripted run then plays the same
   // however slowly its frames come.
   bool fixedStep = false;
+  // Sets the preference that brings a test screen up two seconds into the
+  // battle (TestScreen's names); "none" clears it; empty leaves it as it is.
+  std::string testScreen;
   bool help = false;
 };
 

@@ -23,6 +23,7 @@
 #include "framework/data/LanguageManager.h"
 #include "framework/files/FileUtils.h"
 #include "framework/links/GameLogic.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/startup/GameLauncher.h"
 #include "framework/startup/LuaClient.h"
@@ -137,8 +138,6 @@ int GameApp::Run() {
       // sound plays only where there is a window (headless stays silent).
       engine::WidgetSystem::Instance().AttachToWindow(*window_);
       engine::AudioSystem::Instance().OpenDevice();
-      // F3 shows the colliders over the scene.
-      engine::ColliderGizmos::InstallSwitch(*window_);
       // A run played by its key script takes no pointer: only the script
       // steers it, wherever the display's pointer is.
       if (!options_.keys.empty())
@@ -197,6 +196,13 @@ bool GameApp::Prepare() {
   LanguageManager::InstallTableLink();
   HotUpdateSignature::PublicKeyPem = HotUpdatePublicKey(options_.contentDir);
   engine::PlayerPrefs::SetFile(std::filesystem::path(options_.dataDir) / "prefs.json");
+  // --test-screen sets the test screen's preference, which stays for later
+  // runs as preferences do; "none" clears it.
+  if (options_.testScreen == "none") {
+    PlayerPrefsEncrypt::DeleteKey(TestScreen::kPreference);
+  } else if (!options_.testScreen.empty()) {
+    PlayerPrefsEncrypt::SetString(TestScreen::kPreference, options_.testScreen);
+  }
   // --seed makes the game's random draws repeatable; without it they follow
   // the wall clock.
   Zek::link::GameLogic::SetRandomSeed(
@@ -291,6 +297,9 @@ void GameApp::RunWindowed() {
 }
 
 void GameApp::HandleKeys() {
+  // F3 shows the colliders over the scene, and hides them again.
+  if (engine::Input::GetKeyDown(engine::KeyCode::F3))
+    engine::ColliderGizmos::SetEnabled(!engine::ColliderGizmos::enabled());
   // Escape pauses the battle and, with the pause window up, goes on again;
   // other windows over the battle (a skill choice, game over) keep it.
   if (!options_.demo.empty() || !engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;

@@ -17,11 +17,13 @@ constexpr std::pair<const char*, KeyCode> kKeys[] = {{"W", KeyCode::W},
                                                      {"S", KeyCode::S},
                                                      {"D", KeyCode::D},
                                                      {"J", KeyCode::J},
+                                                     {"G", KeyCode::G},
                                                      {"Up", KeyCode::UpArrow},
                                                      {"Down", KeyCode::DownArrow},
                                                      {"Left", KeyCode::LeftArrow},
                                                      {"Right", KeyCode::RightArrow},
-                                                     {"Escape", KeyCode::Escape}};
+                                                     {"Escape", KeyCode::Escape},
+                                                     {"F3", KeyCode::F3}};
 
 template <typename T>
 bool Number(std::string_view text, T& out) {
@@ -69,7 +71,7 @@ std::optional<KeyScript> KeyScript::Parse(const std::string& text, std::string& 
     for (const auto& [keyName, key] : kKeys)
       if (name == keyName) step.key = key;
     if (step.key == KeyCode::None) {
-      error = "--keys: unknown key '" + name + "' (W A S D J Up Down Left Right Escape)";
+      error = "--keys: unknown key '" + name + "' (W A S D J G Up Down Left Right Escape F3)";
       return std::nullopt;
     }
     step.down = sign == '+';

@@ -28,8 +28,8 @@ class KeyScript {
   };
 
   // The script of `text`; nothing, with a one-line `error`, for a step that
-  // is not FRAME:KEY+, FRAME:KEY- or FRAME:Click@X,Y, or a key outside W, A, S, D, J, Up, Down,
-  // Left, Right and Escape.
+  // is not FRAME:KEY+, FRAME:KEY- or FRAME:Click@X,Y, or a key outside the
+  // ones the game reads: W, A, S, D, J, G, Up, Down, Left, Right, Escape and F3.
   static std::optional<KeyScript> Parse(const std::string& text, std::string& error);
 
   // Feeds the steps of `frame` to the input, in their order in the text

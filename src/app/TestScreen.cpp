@@ -1,5 +1,6 @@
 #include "app/TestScreen.h"
 
+#include <algorithm>
 #include <any>
 
 #include "battle/GameLogic.h"
@@ -18,6 +19,10 @@
 namespace app {
 
 TestScreen::TestScreen() : screen_(PlayerPrefsEncrypt::GetString(kPreference, "")) {}
+
+bool TestScreen::Known(std::string_view screen) {
+  return std::find(kScreens.begin(), kScreens.end(), screen) != kScreens.end();
+}
 
 bool TestScreen::KillHero(bool keepDecision) {
   engine::GameObject* self = GameLogic::Self();
@@ -77,6 +82,8 @@ void TestScreen::AfterFrame() {
     Facade::Instance()->SendNotification("BATTLE_SKILL_CHOOSE_START", std::any(int32_t{1}));
   } else if (screen_ == "GameOver") {
     Facade::Instance()->SendNotification("BATTLE_GAMEOVER", std::any{});
+  } else if (screen_ == "Pause") {
+    WindowUI::ShowWindow(WindowID::WindowID_Pause);
   } else if (screen_ == "Boss") {
     if (!PlaceBoss()) engine::Log::Warning("TestScreen: the boss could not be placed");
   } else if (screen_ == "HeroDeath") {

@@ -6,11 +6,14 @@
 // 1.5 s later, by the revive prompt that a run of a later chapter with a
 // revive left gets in place of the first chapter's end; a revived hero falls
 // once more four seconds later, with the prompt again; "Boss" places the
-// chapter's boss beside the hero and takes half its HP.
+// chapter's boss beside the hero and takes half its HP; "Pause" opens the
+// pause window as Escape would. `roomfall --test-screen NAME` sets it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -22,6 +25,10 @@ class TestScreen {
   void AfterFrame();
 
   static constexpr const char* kPreference = "TestBattleScreen";
+  // The screens the preference can name.
+  static constexpr std::array<std::string_view, 6> kScreens = {"ChooseSkill", "GameOver",  "Revive",
+                                                               "Pause",       "HeroDeath", "Boss"};
+  static bool Known(std::string_view screen);
   static constexpr int32_t kDelayFrames = 120;
   // Frames from the fall to the revive prompt (the death's 1.5 s).
   static constexpr int32_t kPromptFrames = 90;

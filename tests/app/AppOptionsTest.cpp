@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include "app/KeyScript.h"
+#include "app/TestScreen.h"
 #include "platform/input/Input.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,14 +68,57 @@ TEST(AppOptions, BadInputGivesOneLineErrors) {
       {{"--keys", "x:D+"}, "--keys: 'x:D+' is not FRAME:KEY+ or FRAME:KEY-"},
       {{"--keys", "-5:D+"}, "--keys: '-5:D+' is not FRAME:KEY+ or FRAME:KEY-"},
       {{"--keys", "10:+"}, "--keys: '10:+' is not FRAME:KEY+ or FRAME:KEY-"},
-      {{"--keys", "0:W+ 10:Q+"}, "--keys: unknown key 'Q' (W A S D J Up Down Left Right Escape)"},
+      {{"--keys", "0:W+ 10:Q+"}, "--keys: unknown key 'Q' (W A S D J G Up Down Left Right Escape F3)"},
       {{"--keys", "5:Click@10"}, "--keys: '5:Click@10' is not FRAME:Click@X,Y"},
       {{"--keys", "5:Click@x,10"}, "--keys: '5:Click@x,10' is not FRAME:Click@X,Y"},
+      {{"--keys", "0:F4+"}, "--keys: unknown key 'F4' (W A S D J G Up Down Left Right Escape F3)"},
+      // An empty folder name would quietly stand for the default folder.
+      {{"--data-dir", ""}, "--data-dir needs a folder, got an empty name"},
+      {{"--data-dir="}, "--data-dir needs a folder, got an empty name"},
+      {{"--content", ""}, "--content needs a folder, got an empty name"},
+      {{"--test-screen"}, "missing value for --test-screen"},
+      {{"--test-screen", "Home"},
+       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss or none, got 'Home'"},
+      {{"--test-screen="}, "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss or none, got ''"},
+      {{"--test-screen", "pause"},
+       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss or none, got 'pause'"},
   };
   for (const Case& c : cases) {
     auto r = ParseOptions(c.args);
     EXPECT_EQ(r.error, c.expected) << c.args[0];
     EXPECT_EQ(r.error.find('\n'), std::string::npos);
+  }
+}
+
+TEST(AppOptions, EveryTestScreenAndEveryKeyTheGameReadsIsTaken) {
+  for (std::string_view screen : app::TestScreen::kScreens) {
+    auto r = ParseOptions({"--test-screen", std::string(screen)});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.testScreen, screen);
+  }
+  EXPECT_EQ(ParseOptions({"--test-screen=none"}).options.testScreen, "none");
+  EXPECT_EQ(ParseOptions({}).options.testScreen, "");
+  using engine::KeyCode;
+  const std::pair<const char*, KeyCode> keys[] = {{"W", KeyCode::W},
+                                                  {"A", KeyCode::A},
+                                                  {"S", KeyCode::S},
+                                                  {"D", KeyCode::D},
+                                                  {"J", KeyCode::J},
+                                                  {"G", KeyCode::G},
+                                                  {"Up", KeyCode::UpArrow},
+                                                  {"Down", KeyCode::DownArrow},
+                                                  {"Left", KeyCode::LeftArrow},
+                                                  {"Right", KeyCode::RightArrow},
+                                                  {"Escape", KeyCode::Escape},
+                                                  {"F3", KeyCode::F3}};
+  for (const auto& [name, key] : keys) {
+    std::string error;
+    auto script = app::KeyScript::Parse(std::string("3:") + name + "+ 4:" + name + "-", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->steps().size(), 2u);
+    EXPECT_EQ(script->steps()[0].key, key) << name;
+    EXPECT_TRUE(script->steps()[0].down);
+    EXPECT_FALSE(script->steps()[1].down);
   }
 }
 

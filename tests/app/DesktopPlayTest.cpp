@@ -4,7 +4,8 @@
 // 30 s of play, the pause window that Escape or the HUD's pause button opens
 // and Escape closes, the level bar and label after kills that give
 // experience, the skill choice, game over and the revive prompt that a test
-// preference brings up, with their buttons clicked, and the hero demo's walk
+// preference brings up (set by --test-screen or in the preferences), with
+// their buttons clicked, the colliders that F3 shows, and the hero demo's walk
 // and floating numbers. The screenshots
 // stay in the build folder (desktop_play_*.png).
 #include <SDL.h>
@@ -112,8 +113,23 @@ class Shot {
       }
     return n;
   }
+  // Pixels whose green is more than `by` above the same pixel of `other`.
+  int CountGreener(const Shot& other, int by) const {
+    int n = 0;
+    for (int row = 0; row < image_->h; ++row)
+      for (int x = 0; x < image_->w; ++x)
+        if (Green(x, row) - other.Green(x, row) > by) ++n;
+    return n;
+  }
 
  private:
+  int Green(int x, int row) const {
+    const Uint32 p =
+        *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image_->pixels) + row * image_->pitch + x * 4);
+    Uint8 r, g, b;
+    SDL_GetRGB(p, image_->format, &r, &g, &b);
+    return g;
+  }
   SDL_Surface* image_ = nullptr;
 };
 
@@ -226,6 +242,47 @@ TEST_F(DesktopPlay, EscapeOrThePauseButtonOpensThePauseWindowAndEscapeClosesIt) 
     // Without walking keys the hero still stands where it landed.
     EXPECT_GT(HeroRingAtLanding(shot), 5);
   }
+}
+
+// --test-screen Pause brings the pause window up two seconds into the
+// battle, as Escape would; Escape then goes on.
+TEST_F(DesktopPlay, TheTestScreenFlagOpensThePauseWindow) {
+  struct Case {
+    const char* name;
+    const char* keys;
+    bool paused;
+  };
+  for (const Case& c :
+       {Case{"test_screen_pause", "", true}, Case{"test_screen_pause_closed", "380:Escape+ 382:Escape-", false}}) {
+    SCOPED_TRACE(c.name);
+    const GameRun run = Play(420, c.keys, c.name, "--test-screen Pause");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "TestScreen: Pause"), 1) << run.output;
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << run.output;
+    EXPECT_EQ(shot.CountNear(350, kH - 100, 30, kWindowPanel, 6) > 3000, c.paused);
+    if (!c.paused) ExpectHud(shot);
+  }
+}
+
+// F3 from the key script draws the colliders over the room (the walls, the
+// hero, the monsters); F3 again takes them away. The same seeded run without
+// F3 is the reference: only the colliders' colours tell the frames apart.
+TEST_F(DesktopPlay, F3ShowsTheCollidersOverTheRoomAndF3AgainHidesThem) {
+  const GameRun plain = Play(240, "", "colliders_none");
+  ASSERT_EQ(plain.exitCode, 0) << plain.output;
+  const GameRun on = Play(240, "200:F3+ 202:F3-", "colliders_on");
+  ASSERT_EQ(on.exitCode, 0) << on.output;
+  const GameRun twice = Play(240, "200:F3+ 202:F3- 220:F3+ 222:F3-", "colliders_off");
+  ASSERT_EQ(twice.exitCode, 0) << twice.output;
+  const auto dir = std::filesystem::path(ROOMFALL_BINARY_DIR);
+  Shot none(dir / "desktop_play_colliders_none.png"), shown(dir / "desktop_play_colliders_on.png"),
+      hidden(dir / "desktop_play_colliders_off.png");
+  ASSERT_TRUE(none.ok() && shown.ok() && hidden.ok());
+  // The solid colliders' green (and the triggers' amber) lifts the green of
+  // what lies below them.
+  EXPECT_GT(shown.CountGreener(none, 40), 400);
+  EXPECT_LT(hidden.CountGreener(none, 40), 20);
 }
 
 TEST_F(DesktopPlay, ALevelUpChoiceShowsThreeCards) {

@@ -113,11 +113,30 @@ TEST_F(Runner, HeadlessRunReportsFramesAndSimulatedSeconds) {
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(LastLine(r.output), "600 frames, 10.0 s simulated") << r.output;
   EXPECT_TRUE(std::filesystem::is_directory(dataDir_));
+  // A first start meets no fault: the error file stays unwritten.
+  EXPECT_FALSE(std::filesystem::exists(dataDir_ / "ErrorLog.txt"));
+}
+
+// --test-screen sets the test screen's preference, which later runs keep
+// until --test-screen none clears it.
+TEST_F(Runner, TheTestScreenFlagSetsThePreferenceUntilNoneClearsIt) {
+  struct Step {
+    const char* flag;
+    bool shown;
+  };
+  for (const Step& step :
+       {Step{"--test-screen Pause", true}, Step{"", true}, Step{"--test-screen=none", false}, Step{"", false}}) {
+    RunResult r = RunRoomfall("--headless --verbose --frames 400 " + std::string(step.flag) + " " + Common());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("[info] TestScreen: Pause") != std::string::npos, step.shown) << step.flag << r.output;
+  }
 }
 
 TEST_F(Runner, BadOptionsExitWithCodeTwoAndOneLine) {
-  for (const std::string& args : {std::string("--no-such-flag"), std::string("--content /nonexistent/dir --headless"),
-                                  std::string("--headless --screenshot shot.png")}) {
+  for (const std::string& args :
+       {std::string("--no-such-flag"), std::string("--content /nonexistent/dir --headless"),
+        std::string("--headless --screenshot shot.png"), std::string("--headless --data-dir ''"),
+        std::string("--headless --test-screen Home"), std::string("--headless --keys 0:F4+")}) {
     RunResult r = RunRoomfall(args);
     EXPECT_EQ(r.exitCode, 2) << args;
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;

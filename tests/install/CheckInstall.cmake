@@ -1,6 +1,7 @@
 # cmake -P script: install BUILD_DIR into WORK_DIR/prefix, then configure,
-# build and run the consumer program against that prefix, and run the
-# installed game on the content root installed with it.
+# build and run the consumer program against that prefix, run the installed
+# game on the content root installed with it, and run the content tools
+# installed beside it on that root.
 file(REMOVE_RECURSE ${WORK_DIR})
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -23,4 +24,26 @@ execute_process(COMMAND ${WORK_DIR}/prefix/bin/roomfall --headless --frames 30 -
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "30 frames, 0.5 s simulated\n" OR NOT err STREQUAL "")
   message(FATAL_ERROR "the installed game (exit ${rc}) printed:\n${out}\n${err}")
+endif()
+
+# The table tool and the room tool lie beside the game and work on the
+# installed content root.
+set(content ${WORK_DIR}/prefix/share/roomfall/content)
+foreach(tool roomfall-tables roomfall-maps)
+  if(NOT EXISTS ${WORK_DIR}/prefix/bin/${tool})
+    message(FATAL_ERROR "${tool} is not installed in ${WORK_DIR}/prefix/bin")
+  endif()
+endforeach()
+run(${WORK_DIR}/prefix/bin/roomfall-tables --help)
+if(NOT last_output MATCHES "^usage: roomfall-tables build")
+  message(FATAL_ERROR "the installed roomfall-tables --help printed:\n${last_output}")
+endif()
+run(${WORK_DIR}/prefix/bin/roomfall-tables dump ${content}/Config/Binary/ExcelData/Achieve_Achieve.bytes
+    --table Achieve_Achieve)
+if(NOT last_output MATCHES "^{")
+  message(FATAL_ERROR "the installed roomfall-tables dump printed:\n${last_output}")
+endif()
+run(${WORK_DIR}/prefix/bin/roomfall-maps check --content ${content} ${content}/Game/Map/Tiled/firstroom.tmx)
+if(NOT last_output MATCHES "firstroom.tmx: ")
+  message(FATAL_ERROR "the installed roomfall-maps check printed:\n${last_output}")
 endif()

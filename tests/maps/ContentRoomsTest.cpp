@@ -100,7 +100,7 @@ TEST_F(ContentRoomsTest, EveryRoomBuildsWithItsBodiesOnThePhysicsLayers) {
 
 TEST_F(ContentRoomsTest, TheCheckNamesTheFaultOfEachFile) {
   const std::filesystem::path samples = ROOMFALL_TILED_SAMPLES_DIR;
-  if (!std::filesystem::exists(samples)) GTEST_SKIP();
+  ASSERT_TRUE(std::filesystem::is_directory(samples)) << "no samples at " << samples;
   const auto csv = samples / "mapeditor-tiled/util/java/libtiled-java/src/test/resources/csvmap/csvmap.tmx";
   auto r = roomfall::maps::RoomCheck::Check(csv, kContent);
   EXPECT_FALSE(r.ok);

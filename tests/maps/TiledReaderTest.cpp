@@ -142,10 +142,10 @@ TEST(TiledTilesetTest, ReadsTerrainsAndRefusesOthers) {
   EXPECT_NE(error.find("not <tileset>"), std::string::npos) << error;
 }
 
-// Every file of the shared samples: read or refused, each with its reason.
+// Every file of the editor samples: read or refused, each with its reason.
 TEST(TiledSamplesTest, EveryEditorFileIsReadOrRefusedWithItsReason) {
   const std::filesystem::path root = ROOMFALL_TILED_SAMPLES_DIR;
-  if (!std::filesystem::exists(root)) GTEST_SKIP() << "no samples at " << root;
+  ASSERT_TRUE(std::filesystem::is_directory(root)) << "no samples at " << root;
   struct Verdict {
     const char* file;  // below the samples folder
     bool read;

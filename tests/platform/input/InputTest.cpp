@@ -151,5 +151,29 @@ TEST_F(InputTest, SdlEventsFeedKeysMouseAndFingers) {
   EXPECT_EQ(Input::touchCount(), 1);
 }
 
+TEST_F(InputTest, SdlKeysMapToTheirCodes) {
+  struct Case {
+    SDL_Keycode sdl;
+    KeyCode key;
+  };
+  for (const Case& c : {Case{SDLK_a, KeyCode::A}, Case{SDLK_z, KeyCode::Z}, Case{SDLK_0, KeyCode::Alpha0},
+                        Case{SDLK_9, KeyCode::Alpha9}, Case{SDLK_ESCAPE, KeyCode::Escape}, Case{SDLK_F1, KeyCode::F1},
+                        Case{SDLK_F3, KeyCode::F3}, Case{SDLK_F12, KeyCode::F12}, Case{SDLK_F13, KeyCode::None},
+                        Case{SDLK_RALT, KeyCode::RightAlt}}) {
+    EXPECT_EQ(InputFeed::FromSdlKey(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
+  }
+  // A function key goes down and up like any other.
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_F3;
+  InputFeed::Feed(e, 800, 600);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::F3));
+  Input::EndFrame();
+  e.type = SDL_KEYUP;
+  InputFeed::Feed(e, 800, 600);
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::F3));
+  EXPECT_FALSE(Input::GetKey(KeyCode::F3));
+}
+
 }  // namespace
 }  // namespace engine
