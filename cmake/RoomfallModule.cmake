@@ -126,7 +126,22 @@ function(roomfall_test label)
   cmake_parse_arguments(T "" "" "DEPS;EXTRA" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${label} ${srcs})
+  # A test program of the game floor runs with the game's install step (its
+  # subsystems' own fills), as the game does after every engine reset.
+  set(game_floor entities entity_view weapons battle maps ui ai ai_soldiers ai_bosses ai_moves ai_hero skills
+      attacks screens side_modes services roomfall_app)
   roomfall_whole(test_${label} ${T_DEPS})
+  foreach(dep IN LISTS T_DEPS)
+    if(dep IN_LIST game_floor)
+      # Only the install list's objects: the program keeps the classes of
+      # the folders it names, as the test was written for.
+      target_sources(test_${label} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/GameInstallEnvironment.cpp)
+      if(NOT label STREQUAL "app")
+        target_link_libraries(test_${label} PRIVATE roomfall_app)
+      endif()
+      break()
+    endif()
+  endforeach()
   target_link_libraries(test_${label} PRIVATE ${T_EXTRA} GTest::gmock GTest::gtest_main roomfall_warnings)
   target_include_directories(test_${label} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(test_${label} PRIVATE

@@ -23,8 +23,6 @@
 #include "entities/MonsterLink.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/HeroAttackLink.h"
-#include "entity_view/HeroControls.h"
-#include "entity_view/HpChangerFlow.h"
 #include "entity_view/MoveControl.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
@@ -114,23 +112,6 @@ void InstallBattleEntities() {
   MonsterLink::Get().Registry = &Registry;
   using Link = BattleEntityLink;
   Link::Hooks& h = Link::Get();
-  h.Type = [](const engine::GameObject* o) {
-    const EntityBase* e = EntityOf(o);
-    if (e == nullptr) return Link::EntityType::Other;
-    switch (e->m_Type) {
-      case EntityType::Hero:
-        return Link::EntityType::Hero;
-      case EntityType::Soldier:
-      case EntityType::Elite:
-        return Link::EntityType::Soldier;
-      case EntityType::Boss:
-        return Link::EntityType::Boss;
-      case EntityType::Baby:
-        return Link::EntityType::Baby;
-      default:
-        return Link::EntityType::Other;
-    }
-  };
   h.Self = []() -> engine::GameObject* {
     EntityBase* hero = Hero();
     return hero != nullptr ? hero->gameObject() : nullptr;
@@ -172,10 +153,6 @@ void InstallBattleEntities() {
       aim->RemoveJoyEvent();
       aim->OnMoveEnd();
     }
-  };
-  h.IsSelf = [](const engine::GameObject* o) {
-    EntityBase* hero = Hero();
-    return o != nullptr && hero != nullptr && hero->gameObject() == o;
   };
 }
 
@@ -534,17 +511,13 @@ void InstallRunSnapshot() {
 
 }  // namespace
 
-void GameWiring::Install() {
-  InstallMapBuilder();
-  InstallEntityServices();
-  InstallRunSnapshot();
-  InstallMonsters();
-  InstallHero();
-  InstallStageTables();
-  InstallBattleEntities();
-  InstallSkills();
-  HeroControls::Install();
-  HpChangerFlow::Install();
-}
+void GameWiring::MapBuilder() { app::InstallMapBuilder(); }
+void GameWiring::EntityServices() { app::InstallEntityServices(); }
+void GameWiring::RunSnapshot() { app::InstallRunSnapshot(); }
+void GameWiring::MonsterHooks() { app::InstallMonsters(); }
+void GameWiring::HeroHooks() { app::InstallHero(); }
+void GameWiring::StageTables() { app::InstallStageTables(); }
+void GameWiring::BattleEntities() { app::InstallBattleEntities(); }
+void GameWiring::SkillHooks() { app::InstallSkills(); }
 
 }  // namespace app

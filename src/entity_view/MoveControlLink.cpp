@@ -19,7 +19,6 @@ MoveControlLink::Hooks Defaults() {
   h.DoMoveEnd = [](EntityBase&) {};
   h.FootDirection = [](EntityBase&) -> engine::GameObject* { return nullptr; };
   h.SelfMoveBy = [](EntityBase& e, engine::Vector3 step) { e.SelfMoveBy(step); };
-  h.SetOrder = [](EntityBase&) {};
   h.SmoothDeltaTime = [] { return engine::Time::deltaTime(); };
   return h;
 }

@@ -82,15 +82,7 @@ SkillsLink::Hooks Defaults() {
   return h;
 }
 
-const engine::ResetRegistry::Entry kReset("skills.SkillsLink", [] {
-  SkillsLink::Reset();
-  SkillsLink::Install();
-});
-
-const bool kInstalled = [] {
-  SkillsLink::Install();
-  return true;
-}();
+const engine::ResetRegistry::Entry kReset("skills.SkillsLink", &SkillsLink::Reset);
 
 }  // namespace
 

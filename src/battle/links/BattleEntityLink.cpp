@@ -5,8 +5,6 @@
 namespace {
 BattleEntityLink::Hooks Defaults() {
   BattleEntityLink::Hooks h;
-  h.Type = [](const engine::GameObject*) { return BattleEntityLink::EntityType::Other; };
-  h.IsSelf = [](const engine::GameObject*) { return false; };
   h.Parent = [](const engine::GameObject*) -> engine::GameObject* { return nullptr; };
   h.Self = []() -> engine::GameObject* { return nullptr; };
   h.SetJoyEvents = [](engine::GameObject*, bool) {};
