@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/DeclaredLinks.h"
+
 namespace {
 
 // Floors by rank: a folder may include a folder of the same or a lower rank.
@@ -146,6 +148,37 @@ TEST(Layout, TheTreeKeepsTheFloors) {
   std::string list;
   for (const auto& f : faults) list += "\n  " + f;
   EXPECT_TRUE(faults.empty()) << faults.size() << " includes break the floors:" << list;
+}
+
+// Every Link of the tree is in the declared list, and every entry of the list
+// names a header that holds one.
+TEST(Layout, EveryLinkIsDeclared) {
+  namespace fs = std::filesystem;
+  const fs::path src = fs::path(ROOMFALL_SOURCE_DIR) / "src";
+  std::vector<std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+    std::ifstream in(entry.path());
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.find("struct Hooks {") == std::string::npos) continue;
+      found.push_back(fs::relative(entry.path(), src).generic_string());
+      break;
+    }
+  }
+  std::string undeclared;
+  for (const std::string& header : found) {
+    const bool listed = std::any_of(app::kDeclaredLinks.begin(), app::kDeclaredLinks.end(),
+                                    [&](const app::DeclaredLink& l) { return l.header == header; });
+    if (!listed) undeclared += "\n  " + header;
+  }
+  EXPECT_TRUE(undeclared.empty()) << "Links missing from app/DeclaredLinks.h:" << undeclared;
+  std::string stale;
+  for (const app::DeclaredLink& l : app::kDeclaredLinks) {
+    if (std::find(found.begin(), found.end(), std::string(l.header)) == found.end())
+      stale += "\n  " + std::string(l.header);
+  }
+  EXPECT_TRUE(stale.empty()) << "declared Links that hold no Hooks:" << stale;
 }
 
 }  // namespace
