@@ -2,7 +2,8 @@
 -- the window system and starts the chapter run, shows and drives the
 -- chapter's HUD (level bar, level label, boss bar, gold) and draws the stick,
 -- and answers the battle's messages (skill choices, the revive prompt, game
--- over, the stick's showing and hiding) by opening and filling their windows.
+-- over, the stick's showing and hiding) by opening and filling their windows,
+-- and keeps the entities' HP bars.
 
 -- Scene loads from now on (rooms and screens to come).
 function OnLevelWasLoaded(index)
@@ -101,6 +102,38 @@ end)
 -- {"funcid":4}: the battle removes the stick.
 SetMessageHandler(4, function(message)
   WindowUI.ShowStick(false)
+end)
+
+-- HP bars over the entities: the entity asks for one ({"funcid":5} with
+-- itself) and is handed the bar; the bar is set up once the entity's numbers
+-- are ready (13), refreshed when HP or shield change (15), shown or hidden
+-- (12), asked for its node (14) and removed (11).
+SetMessageHandler(5, function(message, entity)
+  if entity == nil then return nil end
+  local bar = HpSlider.Create(entity)
+  if bar ~= nil then entity:SetHPSlider(bar) end
+  return nil
+end)
+
+SetMessageHandler(13, function(message, bar)
+  if bar ~= nil then bar:Setup() end
+end)
+
+SetMessageHandler(15, function(message, bar)
+  if bar ~= nil then bar:UpdateHP() end
+end)
+
+SetMessageHandler(12, function(message, bar)
+  if bar ~= nil then bar:Show(message.show == true) end
+end)
+
+SetMessageHandler(14, function(message, bar)
+  if bar == nil then return nil end
+  return bar:Node()
+end)
+
+SetMessageHandler(11, function(message, bar)
+  if bar ~= nil then bar:DeInit() end
 end)
 
 -- Level-ups whose skill choice is still to come, the one on screen included.

@@ -1,6 +1,7 @@
 #include "app/GameWiring.h"
 
 #include "battle/BattleModuleData.h"
+#include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
 #include "battle/GameNode.h"
@@ -10,8 +11,11 @@
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/HpTextLink.h"
 #include "battle/links/RunFlowLink.h"
+#include "battle/links/RunLink.h"
 #include "battle/links/StageTableLink.h"
+#include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
+#include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -24,6 +28,7 @@
 #include "entity_view/AttackControl.h"
 #include "entity_view/HeroAttackLink.h"
 #include "entity_view/MoveControl.h"
+#include "entity_view/MoveControlLink.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -36,12 +41,16 @@
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/snapshot/SnapshotLink.h"
+#include "skills/SkillHelper.h"
 #include "skills/SkillsLink.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "stage_tables/StageTables.h"
 #include "tables/generated/Stage_Level_stagechapter.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/WindowUI.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
+#include "weapons/BulletSlopeBase.h"
 
 namespace app {
 namespace {
@@ -153,6 +162,69 @@ void InstallBattleEntities() {
       aim->RemoveJoyEvent();
       aim->OnMoveEnd();
     }
+  };
+  // The team rules and the line of fire: the owner of a pet or part body,
+  // the model node and its muzzle, the shown body, the hit flag and the
+  // collider size; and the nearest target in the hero's range.
+  h.Parent = [](const engine::GameObject* o) -> engine::GameObject* {
+    const EntityBase* e = EntityOf(o);
+    EntityBase* parent = e != nullptr ? e->CallParent() : nullptr;
+    return parent != nullptr ? parent->gameObject() : nullptr;
+  };
+  h.ModelNode = [](engine::GameObject* o) -> engine::Transform* {
+    EntityBase* e = EntityOf(o);
+    return e != nullptr && e->child != nullptr ? e->child->transform() : nullptr;
+  };
+  h.MuzzleNode = [](engine::GameObject* o) -> engine::Transform* {
+    EntityBase* e = EntityOf(o);
+    return e != nullptr && e->m_Body != nullptr ? e->m_Body->LeftBullet() : nullptr;
+  };
+  h.GetMeshShow = [](engine::GameObject* o) {
+    EntityBase* e = EntityOf(o);
+    return e != nullptr && e->GetMeshShow();
+  };
+  h.SetCanHit = [](engine::GameObject* o, bool can) {
+    if (EntityBase* e = EntityOf(o)) e->SetCanHit(can);
+  };
+  h.GetCollidersSize = [](engine::GameObject* o) {
+    EntityBase* e = EntityOf(o);
+    return e != nullptr ? e->GetCollidersSize() : 0.0f;
+  };
+  // The hero's active skill: its buffs, its energy factors, the current
+  // role's active skill, which fires on the hero.
+  h.HeroHasBuff = [](int id) {
+    EntityBase* hero = Hero();
+    return hero != nullptr && hero->getBuffType(id);
+  };
+  h.HeroAttribute = [](const std::string& name) -> double {
+    EntityBase* hero = Hero();
+    if (hero == nullptr || !hero->m_EntityData) return 0;
+    const EntityData& data = *hero->m_EntityData;
+    if (name == "activeSkillEnergyAddPercent") return data.activeSkillEnergyAddPercent;
+    if (name == "activeSkillInitialValuePercent") return data.activeSkillInitialValuePercent;
+    if (name == "activeSkillTime" && data.attribute != nullptr)
+      return static_cast<double>(data.attribute->activeSkillTimeValue.ValueLong());
+    return 0;
+  };
+  h.CurrentRoleId = [] {
+    ReleaseManager* release = GameLogic::Release();
+    return release != nullptr && release->ModeIfAny() != nullptr ? release->Mode().GetCurHeroId()
+                                                                 : ReleaseModeManager::kDefaultRole;
+  };
+  h.ActiveSkillIdByRole = [](int role) { return SkillHelper::GetActiveSkillIdByRoleId(role); };
+  h.HeroAddSkill = [](int id) {
+    if (EntityBase* hero = Hero()) hero->AddSkill(id);
+  };
+  h.HeroSkillExcuted = [] {
+    EntityBase* hero = Hero();
+    if (hero != nullptr && hero->m_EntityAction && !hero->m_EntityAction->OnHeroSkillExcuted.empty())
+      hero->m_EntityAction->OnHeroSkillExcuted.Invoke();
+  };
+  h.FindTarget = [](engine::GameObject* o) -> engine::GameObject* {
+    EntityManager* registry = Registry();
+    EntityBase* e = EntityOf(o);
+    EntityBase* target = registry != nullptr && e != nullptr ? registry->GetNearTarget(*e) : nullptr;
+    return target != nullptr ? target->gameObject() : nullptr;
   };
 }
 
@@ -509,6 +581,92 @@ void InstallRunSnapshot() {
   };
 }
 
+MapCreator* RoomMap() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->MapCreatorIfAny() : nullptr;
+}
+
+// What the entities' steps and deaths feed into the run: the snapshot's play
+// time, the kill counter and the room sequencer's death notice, crystals,
+// meteorites, the damage statistics, the current hero, the room's corners, the walking sound and
+// the hero's steps; and the map builder's pause while a saved run is
+// restored.
+void InstallRunRecord() {
+  EntityLink::Hooks& entity = EntityLink::Get();
+  entity.BattleInUpdateBattleInTime = [](float seconds) {
+    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateBattleInTime(seconds);
+  };
+  entity.AddCrystal = [](int64_t value) { GameLogic::BattleData().AddCrystal(static_cast<float>(value)); };
+  // A meteorite falls from 21 above the entity on a point within 7 of it.
+  entity.FireMeteorite = [](EntityBase& e, int32_t bulletId, int64_t attack) {
+    MapCreator* map = RoomMap();
+    if (map == nullptr) return;
+    const engine::Vector3 at = e.position();
+    const engine::Vector3 target = map->RandomPositionRange(e.gameObject(), 7);
+    BulletSlopeBase* bullet =
+        BulletPools::Bullet().CreateSlopeBullet(&e, bulletId, at + engine::Vector3(0, 21, 0), target);
+    if (bullet != nullptr) bullet->mBulletTransmit.SetAttack(attack);
+  };
+  CombatLink::Hooks& combat = CombatLink::Get();
+  combat.AddKillCount = [] { ++GameLogic::killMonsterCount; };
+  // The run's damage statistics, by source.
+  combat.DamageTrackerOn = [] { return DamageTrackerMgr::Instance().GetIsEnable(); };
+  combat.RecordDamage = [](const std::string& name, int64_t amount) {
+    DamageTrackerMgr::Instance().RecordDamage(name, amount);
+  };
+  combat.RecordPlaneDamage = [](const std::string& name, int64_t amount) {
+    DamageTrackerMgr::Instance().RecordPlaneDamage(name, amount);
+  };
+  combat.RoomMonsterDead = [](EntityBase& e) {
+    if (RoomGenerateBase* seq = Sequencer()) seq->MonsterDead(e.gameObject());
+  };
+  combat.CurHeroId = [] {
+    ReleaseManager* release = GameLogic::Release();
+    return release != nullptr && release->ModeIfAny() != nullptr ? release->Mode().GetCurHeroId()
+                                                                 : ReleaseModeManager::kDefaultRole;
+  };
+  EntityManager::Link().RoomCorners = [](engine::Vector3& c0, engine::Vector3& c1) {
+    MapCreator* map = RoomMap();
+    if (map == nullptr) return false;
+    c0 = map->GetWorldPosition(0, 0);
+    c1 = map->GetWorldPosition(map->width, map->height);
+    return true;
+  };
+  MoveControlLink::Hooks& move = MoveControlLink::Get();
+  move.PlayWalk = [] {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayWalk();
+  };
+  move.StopWalk = [] {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->StopWalk();
+  };
+  move.PlayerMove = [] {
+    if (RoomGenerateBase* seq = Sequencer()) seq->PlayerMove();
+  };
+  // The worn item of the 140000 range, which the scripts read from the
+  // battle's service point.
+  HeroLink::Get().SetMyEquipID = [](int32_t id) { GameLogic::My_EquipID = id; };
+  HeroLink::Get().MyEquipID = [] { return GameLogic::My_EquipID; };
+  // The room grid's free cells, world points and single goods for the
+  // battle's service point (a free cell near an entity, the boss room's
+  // roller).
+  RunLink::Hooks& run = RunLink::Get();
+  run.GetRoundEmpty = [](engine::GameObject* o, int range) {
+    std::vector<std::pair<int, int>> cells;
+    MapCreator* map = RoomMap();
+    if (map == nullptr || o == nullptr) return cells;
+    for (const Cell& c : map->GetRoundEmpty(o->transform()->position(), range)) cells.emplace_back(c.x, c.y);
+    return cells;
+  };
+  run.GetWorldPosition = [](int x, int y) {
+    MapCreator* map = RoomMap();
+    return map != nullptr ? map->GetWorldPosition(x, y) : engine::Vector3{};
+  };
+  run.CreateOneGoods = [](int id, int x, int y) {
+    if (MapCreator* map = RoomMap()) map->CreateOneGoods(id, x, y);
+  };
+  MapCreatorLink::Get().restoring = [] { return LocalSave::HasInstance() && LocalSave::Instance().BattleIn_GetIn(); };
+}
+
 }  // namespace
 
 void GameWiring::MapBuilder() { app::InstallMapBuilder(); }
@@ -519,5 +677,6 @@ void GameWiring::HeroHooks() { app::InstallHero(); }
 void GameWiring::StageTables() { app::InstallStageTables(); }
 void GameWiring::BattleEntities() { app::InstallBattleEntities(); }
 void GameWiring::SkillHooks() { app::InstallSkills(); }
+void GameWiring::RunRecord() { app::InstallRunRecord(); }
 
 }  // namespace app

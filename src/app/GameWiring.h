@@ -23,6 +23,8 @@ class GameWiring {
   static void BattleEntities();
   // The run's registry of skill contact objects and the hero's role.
   static void SkillHooks();
+  // What the entities' steps and deaths feed into the run record.
+  static void RunRecord();
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "battle/GameLogic.h"
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
+#include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/startup/GameLauncher.h"
@@ -34,6 +35,8 @@ void BattleScene::Build() {
   }
   engine::GameObject* release = engine::GameObject::Create("ReleaseManager").Get();
   release->AddComponent<ReleaseManager>();
+  // The scene's sound service, reading the player's sound and music switches.
+  engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
   FromTemplate(kUIRootTemplate);
   FromTemplate(kNumberCanvasTemplate);
   FromTemplate(kCameraTemplate);

@@ -1,5 +1,5 @@
 // The main scene with the battle's standing objects: the long-lived holder,
-// the per-run holder, the UI root with its layers, the floating numbers'
+// the per-run holder, the sound service, the UI root with its layers, the floating numbers'
 // canvas and the battle camera rig (object templates of the content root), then the main launcher that
 // runs the main script. The window system and the run start find them by
 // name once the scripts open the battle.

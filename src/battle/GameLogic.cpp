@@ -18,6 +18,7 @@
 #include "battle/links/WindowLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
+#include "entities/SelfAttributeData.h"
 #include "framework/data/GameConfig.h"
 #include "framework/data/SoundManager.h"
 #include "framework/driver/EngineClock.h"
@@ -172,6 +173,14 @@ GameManager* GameLogic::Game() {
 BattleModuleData& GameLogic::BattleData() { return HoldManager::BattleData(); }
 
 engine::GameObject* GameLogic::Self() { return BattleEntityLink::Get().Self(); }
+
+SelfAttributeData& GameLogic::SelfAttribute() { return SelfAttributeData::Instance(); }
+
+std::unique_ptr<SelfAttributeData> GameLogic::SelfAttributeShow() {
+  auto show = std::make_unique<SelfAttributeData>();
+  show->Init();
+  return show;
+}
 
 // ---- Run start ---------------------------------------------------------------------------
 

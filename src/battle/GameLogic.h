@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -32,6 +33,7 @@ class Transform;
 }  // namespace engine
 
 class BattleModuleData;
+class SelfAttributeData;
 class EntityBase;
 class GameManager;
 struct HitStruct;
@@ -95,6 +97,11 @@ class GameLogic {
   static BattleModuleData& BattleData();
   // The hero of the running battle, or null.
   static engine::GameObject* Self();
+  // The long-lived hero attribute set, made on first use.
+  static SelfAttributeData& SelfAttribute();
+  // A new hero attribute set, already assembled, on every call (for the
+  // display screens).
+  static std::unique_ptr<SelfAttributeData> SelfAttributeShow();
 
   // ---- Run start -------------------------------------------------------------------------
   static void PlayBattle_Main();

@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 
+#include "ai/AIProperties.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/BuffCtrlBase.h"
 #include "entities/EntityCacheManager.h"
@@ -205,10 +206,13 @@ void EntityBase::OnInitAfter() {
     const int32_t id = ClassID;
     Invoke("BossBar", 0.3f, [id] { LuaClient::loadLuaFunc("{\"funcid\":18}", id); });
   }
-  // 2 to 10.
+  // 2, 3.
   if (m_MoveCtrl) m_MoveCtrl->Start();
   if (m_AttackCtrl) m_AttackCtrl->Start();
   if (m_HitEdit != nullptr) m_HitEdit->Init(this);
+  // 4. The script layer sets up the bar it made for this entity.
+  if (m_LuaHpSlider.valid()) LuaClient::loadLuaFunc("{\"funcid\":13}", m_LuaHpSlider);
+  // 5 to 10.
   AddInitSkills();
   AliveTime = Zek::Util::Updater::AliveTime();
   InitBossHP();
@@ -271,6 +275,11 @@ engine::Vector3 EntityBase::position() const {
 void EntityBase::SetPosition(engine::Vector3 pos) {
   if (IsAlive() && gameObject() != nullptr) transform()->SetPosition(pos);
   _position = pos;
+}
+
+AIProperties::BaseAIProperty* EntityBase::AIProperty() {
+  if (_aiProperty == nullptr) _aiProperty = engine::Ref<engine::Component>(AIProperties::FindOn(this));
+  return static_cast<AIProperties::BaseAIProperty*>(_aiProperty.Get());
 }
 
 EntityBase* EntityBase::m_HatredTarget() {

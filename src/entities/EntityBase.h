@@ -47,6 +47,9 @@ class BodyMaskBase;
 class BulletTransmit;
 class BulletBase;
 class EntityPartBodyBase;
+namespace AIProperties {
+class BaseAIProperty;
+}
 struct HitStruct;
 
 class EntityBase : public engine::Component, public IEntityClock, public engine::ContactListener {
@@ -104,6 +107,9 @@ class EntityBase : public engine::Component, public IEntityClock, public engine:
   void SetPosition(engine::Vector3 pos);
   engine::Vector3 eulerAngles() const { return _eulerAngles; }
   void SetEulerAngles(engine::Vector3 e) { _eulerAngles = e; }
+  // The AI-property component of the entity's object, else of its body;
+  // kept once found.
+  AIProperties::BaseAIProperty* AIProperty();
   // The cached target while it is alive (the hero, or HP above 0), else the
   // registry's nearest target, cached.
   EntityBase* m_HatredTarget();
@@ -210,6 +216,12 @@ class EntityBase : public engine::Component, public IEntityClock, public engine:
   void ShowMesh(bool show);
   bool GetMeshShow() const { return showmeshcount > 0; }
   bool GetIsInCamera() const;
+  // Screen positions for the scripted UI: a point (or the entity's position)
+  // on the screen scaled by 1.8 and 1.78 with z = 0, and the entity's
+  // unscaled screen position.
+  engine::Vector3 GetLocalPosToLua(engine::Vector3 world) const;
+  engine::Vector3 GetLocalPosToLua() const { return GetLocalPosToLua(position()); }
+  engine::Vector3 GetGameLogicLocalPosToLua() const;
   // The HP bar of the script layer, when it made one.
   engine::LuaRef m_LuaHpSlider;
   void SetSuperArmor(bool on) { mSuperArmor += on ? 1 : -1; }
@@ -517,6 +529,7 @@ class EntityBase : public engine::Component, public IEntityClock, public engine:
   engine::Vector3 _position;
   engine::Vector3 _eulerAngles;
   engine::Vector3 SetPositionBy_P;
+  engine::Ref<engine::Component> _aiProperty;  // a BaseAIProperty, see AIProperty
   engine::Vector3 move_target;
   int32_t mSuperArmor = 0;
   int32_t rvoAgentId = -1;

@@ -11,6 +11,7 @@
 #include "framework/scene/GameUtility.h"
 #include "framework/standin/GameNode.h"
 #include "framework/startup/LuaClient.h"
+#include "framework/util/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
@@ -186,3 +187,13 @@ void EntityBase::ShowMesh(bool show) {
 }
 
 bool EntityBase::GetIsInCamera() const { return m_Body != nullptr && m_Body->bVisible; }
+
+engine::Vector3 EntityBase::GetLocalPosToLua(engine::Vector3 world) const {
+  const engine::Vector3 screen = Zek::Util::Utils::World2Screen(world);
+  return {screen.x * 1.8f, screen.y * 1.78f, 0};
+}
+
+engine::Vector3 EntityBase::GetGameLogicLocalPosToLua() const {
+  const engine::Vector3 screen = Zek::Util::Utils::World2Screen(position());
+  return {screen.x, screen.y, 0};
+}

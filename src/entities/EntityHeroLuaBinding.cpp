@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "entities/EntityBaseLuaBinding.h"
 #include "entities/EntityHero.h"
 #include "entities/ScriptPoint.h"
 #include "entity_view/JoyData.h"
@@ -19,6 +20,45 @@
 #include "platform/script/LuaBinding.h"
 #include "platform/script/LuaRef.h"
 #include "platform/script/LuaState.h"
+#include "platform/script/LuaVectorValue.h"
+#include "platform/tween/Sequence.h"
+
+namespace {
+
+// The hero's pending move-callback delays, as the scripts see them: a list
+// of tween handles that read nil once the delay is gone.
+struct SequenceList {
+  const std::vector<std::shared_ptr<engine::Sequence>>* list = nullptr;
+};
+
+}  // namespace
+
+namespace engine {
+
+template <>
+struct LuaValue<SequenceList> {
+  static void Push(lua_State* L, const SequenceList& s) {
+    lua_createtable(L, s.list != nullptr ? static_cast<int>(s.list->size()) : 0, 0);
+    if (s.list == nullptr) return;
+    int i = 0;
+    for (const std::shared_ptr<engine::Sequence>& sequence : *s.list) {
+      std::weak_ptr<engine::Sequence> weak = sequence;
+      LuaBinding::PushHandle<engine::Sequence>(L, [weak]() -> engine::Sequence* {
+        std::shared_ptr<engine::Sequence> live = weak.lock();
+        return live != nullptr && live->IsActive() ? live.get() : nullptr;
+      });
+      lua_rawseti(L, -2, ++i);
+    }
+  }
+  static bool Read(lua_State* L, int index, SequenceList&, std::string& problem) {
+    problem = "the list is read-only";
+    (void)L;
+    (void)index;
+    return false;
+  }
+};
+
+}  // namespace engine
 
 namespace {
 
@@ -89,16 +129,64 @@ void RemoveScriptRecord(EntityHero& hero, const std::vector<std::shared_ptr<Reco
   }
 }
 
+// The registered move callbacks as the scripts see them: a list of records
+// {delay = , callback = } (the callback when a script registered it).
+template <class Record>
+struct RecordList {
+  const std::vector<std::shared_ptr<Record>>* list = nullptr;
+};
+
+}  // namespace
+
+namespace engine {
+
+template <class Record>
+struct LuaValue<RecordList<Record>> {
+  static void Push(lua_State* L, const RecordList<Record>& r) {
+    lua_createtable(L, r.list != nullptr ? static_cast<int>(r.list->size()) : 0, 0);
+    if (r.list == nullptr) return;
+    int i = 0;
+    for (const std::shared_ptr<Record>& record : *r.list) {
+      lua_createtable(L, 0, 2);
+      lua_pushnumber(L, record->delay);
+      lua_setfield(L, -2, "delay");
+      for (const ScriptCallback& c : ScriptCallbacks()) {
+        if (c.record.lock().get() != record.get()) continue;
+        c.function.Push(L);
+        lua_setfield(L, -2, "callback");
+        break;
+      }
+      lua_rawseti(L, -2, ++i);
+    }
+  }
+  static bool Read(lua_State*, int, RecordList<Record>&, std::string& problem) {
+    problem = "the list is read-only";
+    return false;
+  }
+};
+
+}  // namespace engine
+
+namespace {
+
 void RegisterEntityHeroLuaBindings() {
   using engine::LuaBinding;
   using H = EntityHero;
+  LuaBinding::Class<engine::Sequence>("Sequence")
+      .Method("IsActive", &engine::Sequence::IsActive)
+      .Method("IsComplete", &engine::Sequence::IsComplete)
+      .Method("Duration", &engine::Sequence::Duration)
+      .Function(
+          "Kill", +[](engine::Sequence& s) { s.Kill(); });
   LuaBinding::Class<JoyData>("JoyData")
       .Field("name", &JoyData::name)
       .Field("angle", &JoyData::angle)
       .Field("length", &JoyData::length)
       .Field("type", &JoyData::type)
       .Field("action", &JoyData::action);
+  RegisterEntityBaseLuaBindings();  // the hero has every entity operation
   LuaBinding::Class<H>("EntityHero")
+      .Base<EntityBase>()
       .Method("gameObject", &H::gameObject)
       // Death, revival and hero switch.
       .Method("Reborn_Dead", &H::Reborn_Dead)
@@ -117,7 +205,100 @@ void RegisterEntityHeroLuaBindings() {
       .Method("DoRunBubble", &H::DoRunBubble)
       .Method("SetSprintEffectEnable", &H::SetSprintEffectEnable)
       .Method("NoAttackTest", &H::NoAttackTest)
+      // Death, revival and pickups.
+      .Method("FellGround", &H::FellGround)
+      .Method("Reborn_DeadEndInternal", &H::Reborn_DeadEndInternal)
+      .Method("GetAbsorbTime", &H::GetAbsorbTime)
+      .Method("UpdateAbsorbTime", &H::UpdateAbsorbTime)
+      .Method("DoMoveStart", &H::DoMoveStart)
+      .Method("DoMoving", &H::DoMoving)
+      .Method("DoMoveEnd", &H::DoMoveEnd)
+      // Room passage and small extras.
+      .Method("TriggerDoor", &H::TriggerDoor)
+      .Method("Action_OngotoNextRoom", &H::Action_OngotoNextRoom)
+      .Method("UpdateChallengeValue", &H::UpdateChallengeValue)
+      // Level-up skill choice.
+      .Method("InitSkillList", &H::InitSkillList)
+      .Method("GetSkill9", &H::GetSkill9)
+      .Method("GetFirstSkill9", &H::GetFirstSkill9)
+      .Method("checkUpdateSkill", &H::checkUpdateSkill)
+      .Function(
+          "GetTotalSkillList",
+          +[](H& h) {
+            std::vector<int32_t> list;
+            h.GetTotalSkillList(list);
+            return list;
+          })
+      .Function(
+          "GetRandomSkills",
+          +[](H& h, std::vector<int32_t> list) {
+            std::vector<int32_t> result;
+            h.GetRandomSkills(list, result);
+            return result;
+          })
+      .Method("GetRandomSkill", &H::GetRandomSkill)
+      .Method("LearnSkill", &H::LearnSkill)
+      .Method("LearnExtraSkill", &H::LearnExtraSkill)
+      .Method("OnLearnSkill", &H::OnLearnSkill)
+      .Method("GetLearnSkillCount", &H::GetLearnSkillCount)
+      .Method("GetCurHeroSkill", &H::GetCurHeroSkill)
+      .Method("GetEquipSkills", &H::GetEquipSkills)
+      .Method("IsCardSkillUnlock", &H::IsCardSkillUnlock)
+      .Method("SkillWeight", &H::SkillWeight)
+      // Start-of-run skills.
+      .Method("InitBabyEquipSkills", &H::InitBabyEquipSkills)
+      .Method("InitLabTalents", &H::InitLabTalents)
+      .Method("InitLabTalentSkills", &H::InitLabTalentSkills)
+      .Method("InitEquipSkills", &H::InitEquipSkills)
+      .Method("InitTechSkills", &H::InitTechSkills)
+      .Method("InitTechSPAttr", &H::InitTechSPAttr)
+      .Method("InitCardSkills", &H::InitCardSkills)
+      .Method("InitCards", &H::InitCards)
+      .Method("InitCard", &H::InitCard)
+      .Method("AddStarSkills", &H::AddStarSkills)
+      .Method("InitPassiveSkill", &H::InitPassiveSkill)
+      .Method("initEditorSkills", &H::initEditorSkills)
+      .Method("InitLabTalent", &H::InitLabTalent)
+      .Method("InitSuperSkill", &H::InitSuperSkill)
+      .Method("RemoveOldSuperSkill", &H::RemoveOldSuperSkill)
+      .Method("DeInitSuperSkill", &H::DeInitSuperSkill)
+      .Method("OnDoubleClick", &H::OnDoubleClick)
+      .Method("GetFinalSkillProSkill", &H::GetFinalSkillProSkill)
       // Fields.
+      .Property<SequenceList>(
+          "mSequenceList", +[](H& h) { return SequenceList{&h.mSequenceList}; })
+      .Property<RecordList<H::EventMoveStartData>>(
+          "mMoveStartList", +[](H& h) { return RecordList<H::EventMoveStartData>{&h.mMoveStartList}; })
+      .Property<RecordList<H::EventMovingData>>(
+          "mMovingList", +[](H& h) { return RecordList<H::EventMovingData>{&h.mMovingList}; })
+      .Property<RecordList<H::EventMoveEndData>>(
+          "mMoveEndList", +[](H& h) { return RecordList<H::EventMoveEndData>{&h.mMoveEndList}; })
+      .Field("mAbsorb", &H::mAbsorb)
+      .Field("equipskills", &H::equipskills)
+      .Field("mAbsorbTimes", &H::mAbsorbTimes)
+      .Field("mAbsorbInterval", &H::mAbsorbInterval)
+      .Field("mBubbleDistance", &H::mBubbleDistance)
+      .Field("bFrontShield", &H::bFrontShield)
+      .Field("mLearnSkillList", &H::mLearnSkillList)
+      .Field("mHeroSkillList", &H::mHeroSkillList)
+      .Field("mExtraLearnSkillList", &H::mExtraLearnSkillList)
+      .Field("mUnlockCardSkills", &H::mUnlockCardSkills)
+      .Field("HittedReal", &H::HittedReal)
+      .Field("HittedBackIndex", &H::HittedBackIndex)
+      .Field("lastBuffID", &H::lastBuffID)
+      .Field("pointFrequency", &H::pointFrequency)
+      .Field("pointTimer", &H::pointTimer)
+      .Field("maxCount", &H::maxCount)
+      .Field("mSkillList", &H::mSkillList)
+      .Field("mExtBabyAutoAttack", &H::mExtBabyAutoAttack)
+      .Field("mTotalPetEnergy", &H::mTotalPetEnergy)
+      .Field("skillEnergy", &H::skillEnergy)
+      .Field("initSkillEnergy", &H::initSkillEnergy)
+      .Field("sprintEffect", &H::sprintEffect)
+      .Field("passByPoints", &H::passByPoints)
+      .Field("lastSourceWay", &H::lastSourceWay)
+      .Field("TargetBlue", &H::TargetBlue)
+      .Field("TargetBlueBase", &H::TargetBlueBase)
       .Field("Coin_Absorb", &H::Coin_Absorb)
       .Field("CurPetEnergy", &H::CurPetEnergy)
       .Field("isIntegralDirty", &H::isIntegralDirty)
@@ -153,6 +334,33 @@ void RegisterEntityHeroLuaBindings() {
   info.methods["GetPassbyPoint"] = HeroFunction(
       "GetPassbyPoint", +[](H& h, lua_State*, float time) { return ScriptPoint{h.GetPassbyPoint(time)}; });
 }
+
+// What the scripts reach on the hero besides every entity operation, by name.
+const bool kEntityHeroFace = ScriptBindings::Face("EntityHero", R"(
+  -- Level-up skill choice.
+  InitSkillList GetSkill9 GetFirstSkill9 checkUpdateSkill GetTotalSkillList GetRandomSkills
+  GetRandomSkill LearnSkill LearnExtraSkill OnLearnSkill GetLearnSkillCount GetCurHeroSkill
+  GetEquipSkills IsCardSkillUnlock SkillWeight LevelUp
+  -- Death, revival and hero switch.
+  Reborn_Dead FellGround DoReborn DoRebornInternal Reborn_DeadEnd Reborn_DeadEndInternal Switch_Dead
+  -- Start-of-run skills.
+  InitBabyEquipSkills InitLabTalents InitLabTalentSkills InitEquipSkills InitTechSkills InitTechSPAttr
+  InitCardSkills InitCards InitCard AddStarSkills InitPassiveSkill initEditorSkills InitLabTalent
+  InitSuperSkill RemoveOldSuperSkill DeInitSuperSkill OnDoubleClick GetFinalSkillProSkill
+  -- Pickups and move callbacks.
+  GetAbsorbTime UpdateAbsorbTime SetAbsorb GetAbsorbEnable SetAbsorbRangeMax AddMoveStart AddMoving
+  AddMoveEnd RemoveMoveStart RemoveMoving RemoveMoveEnd DoMoveStart DoMoving DoMoveEnd GetPassbyPoint
+  -- Room passage and small extras.
+  TriggerDoor OnGotoNextRoom Action_OngotoNextRoom CheckColorSkill setAutoPass UpdateChallengeValue
+  DoRunBubble SetSprintEffectEnable NoAttackTest
+  -- Fields.
+  mSequenceList mMoveStartList mMovingList mMoveEndList Coin_Absorb mAbsorb equipskills mAbsorbTimes
+  mAbsorbInterval mBubbleDistance bFrontShield mLearnSkillList mHeroSkillList mExtraLearnSkillList
+  mUnlockCardSkills HittedReal HittedBackIndex lastBuffID pointFrequency pointTimer maxCount
+  mSkillList mExtBabyAutoAttack CurPetEnergy mTotalPetEnergy isIntegralDirty isPetEnergyDirty
+  isGoldDirty isCrystalDirty skillEnergy initSkillEnergy attackRange sprintEffect passByPoints
+  FootDirection AttackRangeCircle lastSourceWay TargetBlue TargetBlueBase
+)");
 
 const bool kEntityHeroBindings = ScriptBindings::Add("EntityHero", [] { RegisterEntityHeroLuaBindings(); });
 

@@ -13,6 +13,8 @@
 #include "entities/EntityLink.h"
 #include "entities/EntityPartBodyBase.h"
 #include "entities/MonsterLink.h"
+#include "framework/links/GameLogic.h"
+#include "framework/util/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
@@ -37,7 +39,8 @@ int32_t MaskOf(std::initializer_list<std::string_view> names) {
 EntityManager::Hooks Defaults() {
   EntityManager::Hooks h;
   h.AttackRange = engine::StandIn("entities/EntityManager.h:AttackRange", [](EntityBase&) { return 0.0f; });
-  h.IsInCamera = engine::StandIn("entities/EntityManager.h:IsInCamera", [](EntityBase&) { return true; });
+  h.IsInCamera =
+      engine::StandIn("entities/EntityManager.h:IsInCamera", [](EntityBase& e) { return e.GetIsInCamera(); });
   h.GetCanHit = engine::StandIn("entities/EntityManager.h:GetCanHit", [](EntityBase& shooter, EntityBase& target) {
     if (shooter.gameObject() == nullptr || target.showmeshcount <= 0) return false;
     const engine::Vector3 to = target.position();
@@ -52,15 +55,16 @@ EntityManager::Hooks Defaults() {
     return team(a) == team(b);
   });
   h.World2Screen = engine::StandIn("entities/EntityManager.h:World2Screen",
-                                   [](engine::Vector3) { return engine::Vector3(0, 0, 0); });
-  h.ScreenSize =
-      engine::StandIn("entities/EntityManager.h:ScreenSize", [] { return std::pair<float, float>(0.0f, 0.0f); });
+                                   [](engine::Vector3 world) { return Zek::Util::Utils::World2Screen(world); });
+  h.ScreenSize = engine::StandIn("entities/EntityManager.h:ScreenSize", [] {
+    return std::pair<float, float>(static_cast<float>(Zek::link::GameLogic::Width()),
+                                   static_cast<float>(Zek::link::GameLogic::Height()));
+  });
   h.RoomCorners =
       engine::StandIn("entities/EntityManager.h:RoomCorners", [](engine::Vector3&, engine::Vector3&) { return false; });
   h.Report = engine::StandIn("entities/EntityManager.h:Report", [](std::string_view tag, std::string_view message) {
     engine::Log::Error(fmt::format("{}: {}", tag, message));
   });
-  h.SetGotoRoomRemove = engine::StandIn("entities/EntityManager.h:SetGotoRoomRemove", [](EntityBase&, bool) {});
   h.OnRegistryDestroyed = engine::StandIn("entities/EntityManager.h:OnRegistryDestroyed", [] {});
   return h;
 }
@@ -80,9 +84,6 @@ EntityManager* EntityManager::Create() {
   engine::Ref<EntityManager> ref(manager);
   EntityLink::Hooks& link = EntityLink::Get();
   MonsterLink::Get().Registry = [ref]() -> EntityManager* { return ref.Get(); };
-  Link().SetGotoRoomRemove = [](EntityBase& e, bool gotonextroom) {
-    if (auto* body = dynamic_cast<EntityPartBodyBase*>(&e)) body->bGotoRoomRemove = gotonextroom;
-  };
   link.RemoveLogic = [ref](EntityBase& e) {
     if (EntityManager* m = ref.Get()) m->RemoveLogic(&e);
   };
@@ -321,7 +322,8 @@ void EntityManager::ReleasePreLoadEntities(int32_t entityId) {
 void EntityManager::SetPartBody(EntityBase* partbody) { m_PartBodyList.emplace_back(partbody); }
 
 void EntityManager::RemovePartBody(EntityBase* partbody, bool gotonextroom) {
-  if (Exists(partbody)) Link().SetGotoRoomRemove(*partbody, gotonextroom);
+  if (auto* body = Exists(partbody) ? dynamic_cast<EntityPartBodyBase*>(partbody) : nullptr)
+    body->bGotoRoomRemove = gotonextroom;
   DeInitEntity(partbody);
   for (size_t i = 0; i < m_PartBodyList.size(); ++i) {
     if (m_PartBodyList[i].Get() == partbody) {

@@ -51,7 +51,7 @@ class EntityManager : public engine::Component {
   struct Hooks {
     // The hero's attack range (the radius of its target search); 0 by default.
     std::function<float(EntityBase& hero)> AttackRange;
-    // The body reports itself visible; true by default.
+    // The body reports itself visible (`GetIsInCamera`) by default.
     std::function<bool(EntityBase&)> IsInCamera;
     // Whether `shooter` can hit `target`: by default the target is shown, not
     // below height -1, and a line from the shooter to it meets no wall of the
@@ -60,7 +60,8 @@ class EntityManager : public engine::Component {
     // The same team: by default the hero, pets and part bodies (type Hero,
     // Baby, PartBody) are one team and every other entity the other.
     std::function<bool(EntityBase&, EntityBase&)> IsSameTeam;
-    // A world point in screen pixels, and the screen size; on screen by default.
+    // A world point in screen units (`Utils::World2Screen`), and the screen
+    // size in the same units (`GameLogic` width and height).
     std::function<engine::Vector3(engine::Vector3)> World2Screen;
     std::function<std::pair<float, float>()> ScreenSize;
     // The room's corner points at cell (0, 0) and at cell (width, height);
@@ -68,8 +69,6 @@ class EntityManager : public engine::Component {
     std::function<bool(engine::Vector3& c0, engine::Vector3& c1)> RoomCorners;
     // The crash reporter (tag, message); an error log line by default.
     std::function<void(std::string_view, std::string_view)> Report;
-    // A part body told it leaves for the next room; nothing by default.
-    std::function<void(EntityBase&, bool)> SetGotoRoomRemove;
     // The registry object is gone; nothing by default.
     std::function<void()> OnRegistryDestroyed;
   };

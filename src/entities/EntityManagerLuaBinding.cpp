@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "entities/EntityBase.h"
+#include "entities/EntityBaseLuaBinding.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
 #include "entities/ScriptPoint.h"
@@ -148,7 +149,7 @@ EntityManager* CurrentRegistry() {
 void RegisterEntityManagerLuaBindings() {
   using engine::LuaBinding;
   using M = EntityManager;
-  LuaBinding::Class<EntityBase>("EntityBase").Method("gameObject", &EntityBase::gameObject);
+  RegisterEntityBaseLuaBindings();  // the entities the registry hands out
   LuaBinding::Class<M>("EntityManager")
       .Static("Current", &CurrentRegistry)
       .Method("AddHero", &M::AddHero)
@@ -253,6 +254,18 @@ void RegisterEntityManagerLuaBindings() {
           }),
       +[](lua_State* L) { return lua_gettop(L) >= 6; });
 }
+
+// What the scripts reach on the registry, by name.
+const bool kEntityManagerFace = ScriptBindings::Face("EntityManager", R"(
+  Self CurMonsterCount SetSelf AddHero IsSelfObject CheckIsSameTeamForHero Add RemoveLogic Remove
+  GetEntities GetEntityCount GetActiveEntityCount GetEntityBase GetEntityByChild AddTower RemoveTower
+  SetBaby RemoveBaby SetPartBody RemovePartBody AddDivide GetDivideDead RemoveDivide MonstersClear
+  DeInit FindTargetInCamera FindTargetExclude FindCanAttackRandom FindArrowEject
+  FindNearAliveArrowEjectEntity GetNearTarget GetNearTargetWithLock GetRandomEntity GetNearEntity
+  GetNearEntitiesWithNum GetRoundEntities GetRoundSelfEntities GetRoundEntitiesWithPos
+  GetRoundEntitiesForPosition GetRoundPosEntities GetEntitiesInCamera GetRandomEntitiesInCamera
+  GetSectorEntities IsObstacleBetweenEntities PreLoadEntities ReleasePreLoadEntities IsHearNearWall
+)");
 
 const bool kEntityManagerBindings = ScriptBindings::Add("EntityManager", [] { RegisterEntityManagerLuaBindings(); });
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "entities/EntityBase.h"
+#include "entities/EntityBaseLuaBinding.h"
 #include "entities/ScriptPoint.h"
 #include "entity_view/BodyMask.h"
 #include "framework/startup/ScriptBindings.h"
@@ -107,6 +108,11 @@ void RegisterBodyMaskLuaBindings() {
   for (const auto& [name, field] : nodes) info.fields[name] = std::make_unique<Node>(field);
   info.fields["BulletList"] = std::make_unique<Muzzles>();
   info.fields["HittedEndAction"] = std::make_unique<EndAction>();
+  // An entity's body view, as the entity's field.
+  RegisterEntityBaseLuaBindings();
+  engine::LuaBinding::Class<EntityBase>("EntityBase")
+      .Property<BodyMask*>(
+          "m_Body", +[](EntityBase& e) { return dynamic_cast<BodyMask*>(e.m_Body.Get()); });
 }
 
 namespace {

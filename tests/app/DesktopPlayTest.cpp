@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/TestScreen.h"
@@ -42,16 +43,28 @@ constexpr Rgb kPanelText{0.95f, 0.93f, 0.86f};
 constexpr Rgb kSureButton{0.3f, 0.7f, 0.35f};
 constexpr Rgb kRefuseButton{0.55f, 0.25f, 0.22f};
 constexpr int kW = 1280, kH = 720;
+// The UI canvas keeps the whole 1334 x 750 design on screen: at 1280 x 720
+// one design unit is 1280 / 1334 pixels. Design points are given from the
+// screen's centre, x right and y up.
+constexpr float kUi = 1280.0f / 1334.0f;
+int UiX(float x, int width = kW) { return static_cast<int>(std::lround(width / 2 + x * kUi * width / kW)); }
+int UiY(float y, int height = kH) { return static_cast<int>(std::lround(height / 2 + y * kUi * height / kH)); }
+// A click on a design point.
+std::string ClickAt(int frame, float x, float y) {
+  return std::to_string(frame) + ":Click@" + std::to_string(UiX(x)) + "," + std::to_string(UiY(y));
+}
 
 struct GameRun {
   int exitCode = -1;
   std::string output;
 };
 
-GameRun RunGame(const std::string& args) {
+// `display` runs the game on a display of its own (an xvfb-run command line).
+GameRun RunGame(const std::string& args, const std::string& display = "") {
   GameRun run;
   // The X client libraries keep allocations until exit: no leak check here.
-  const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(ROOMFALL_EXE) + " " + args + " 2>&1";
+  const std::string command =
+      "ASAN_OPTIONS=detect_leaks=0 " + display + " " + std::string(ROOMFALL_EXE) + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
   std::array<char, 4096> buffer{};
@@ -75,7 +88,7 @@ class Shot {
   }
   Shot(const Shot&) = delete;
   Shot& operator=(const Shot&) = delete;
-  bool ok() const { return image_ != nullptr && image_->w == kW && image_->h == kH; }
+  bool ok(int w = kW, int h = kH) const { return image_ != nullptr && image_->w == w && image_->h == h; }
   // Pixels of colour `c` (within `within` per channel) in the box of half
   // size `half` around (x, y), origin bottom left.
   int CountNear(int cx, int cy, int half, Rgb c, int within = 30) const {
@@ -138,20 +151,26 @@ class DesktopPlay : public ::testing::Test {
     for (const auto& entry : std::filesystem::directory_iterator(dataDir_ / "data"))
       if (entry.path().filename() != "prefs.json") std::filesystem::remove_all(entry.path());
     return RunGame("--frames " + std::to_string(frames) + " --seed 1 --keys '" + keys + "' --screenshot " +
-                   shot_.string() + " --content " + ROOMFALL_RUNTIME_CONTENT_DIR + " --data-dir " +
-                   (dataDir_ / "data").string() + " --verbose " + (fixedStep_ ? "--fixed-step " : "") + more);
+                       shot_.string() + " --content " + ROOMFALL_RUNTIME_CONTENT_DIR + " --data-dir " +
+                       (dataDir_ / "data").string() + " --verbose " + (fixedStep_ ? "--fixed-step " : "") + more,
+                   display_);
   }
   // The simulated seconds of the run's last line ("N frames, S s simulated").
   static double Seconds(const std::string& output) {
     const auto at = output.rfind(" frames, ");
     return at == std::string::npos ? -1 : std::atof(output.c_str() + at + 9);
   }
-  static void ExpectHud(const Shot& shot) {
+  // On a screen of w x h pixels (the counts grow with the area).
+  static void ExpectHud(const Shot& shot, int w = kW, int h = kH) {
     // The pause button at the top right, the gold icon at the top left and
-    // the stick's knob resting in the lower left.
-    EXPECT_GT(shot.CountNear(kW - 40, kH - 40, 20, kPauseButton), 300);
-    EXPECT_GT(shot.CountNear(33, kH - 45, 15, kGoldIcon), 500);
-    EXPECT_GT(shot.CountNear(200, 180, 30, kStickKnob), 2000);
+    // the stick's knob resting in the lower left (its area starts at the
+    // screen's corner).
+    const float area = static_cast<float>(w) * h / (kW * kH), k = kUi * w / kW;
+    EXPECT_GT(shot.CountNear(UiX(607, w), UiY(315, h), 20, kPauseButton), 300);
+    EXPECT_GT(shot.CountNear(UiX(-607, w), UiY(315, h), 15, kGoldIcon), 500);
+    EXPECT_GT(
+        shot.CountNear(static_cast<int>(200 * k), static_cast<int>(180 * k), static_cast<int>(30 * w / kW), kStickKnob),
+        2000 * area);
   }
 
   // The left of the hero's ring where it lands in the first room (the camera
@@ -159,6 +178,7 @@ class DesktopPlay : public ::testing::Test {
   static int HeroRingAtLanding(const Shot& shot) { return shot.CountNear(275, 360, 25, kHeroRing, 20); }
 
   std::filesystem::path dataDir_, shot_;
+  std::string display_;
   // Scripted runs step a fixed 1/60 s a frame, so that a loaded machine plays
   // them as an idle one does.
   bool fixedStep_ = true;
@@ -184,13 +204,13 @@ TEST_F(DesktopPlay, ThirtySecondsOfKeyPlayShowTheRoomWithTheHudAndTheStick) {
 TEST_F(DesktopPlay, EscapeOrThePauseButtonOpensThePauseWindowAndEscapeClosesIt) {
   struct Case {
     const char* name;
-    const char* keys;
+    std::string keys;
     bool paused;
   };
   for (const Case& c : {Case{"pause", "200:Escape+ 202:Escape-", true},
                         Case{"pause_closed", "200:Escape+ 202:Escape- 300:Escape+ 302:Escape-", false},
                         // A click on the HUD's pause button, top right.
-                        Case{"pause_button", "200:Click@1247,675", true}}) {
+                        Case{"pause_button", ClickAt(200, 607, 315), true}}) {
     SCOPED_TRACE(c.name);
     const GameRun run = Play(420, c.keys, c.name);
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -200,7 +220,7 @@ TEST_F(DesktopPlay, EscapeOrThePauseButtonOpensThePauseWindowAndEscapeClosesIt) 
     ASSERT_TRUE(shot.ok()) << run.output;
     // The pause panel covers the middle of the screen, left of its title
     // (the room's floor there is a few shades darker).
-    EXPECT_EQ(shot.CountNear(350, kH - 100, 30, kWindowPanel, 6) > 3000, c.paused);
+    EXPECT_EQ(shot.CountNear(UiX(-290), UiY(260), 30, kWindowPanel, 6) > 3000, c.paused);
     if (c.paused) continue;
     ExpectHud(shot);
     // Without walking keys the hero still stands where it landed.
@@ -216,8 +236,166 @@ TEST_F(DesktopPlay, ALevelUpChoiceShowsThreeCards) {
   ASSERT_TRUE(shot.ok()) << run.output;
   // The three cards' frames, red, blue and green, left to right.
   for (int i = 0; i < 3; ++i) {
-    const int left = kW / 2 + (-230 + 230 * i) - 90;
-    EXPECT_GT(shot.CountNear(left, kH / 2, 3, kReels[i]), 10) << "card " << i;
+    const int left = UiX(0.8f * (-230 + 230 * i - 90));
+    EXPECT_GT(shot.CountNear(left, UiY(0), 3, kReels[i]), 10) << "card " << i;
+  }
+}
+
+// The pause window's buttons (design points from the screen's centre).
+constexpr float kSoundX = -80, kMusicX = 80, kToggleY = 170;
+constexpr Rgb kForbid{0.85f, 0.2f, 0.2f};
+constexpr Rgb kToggleOff{0.075f, 0.165f, 0.37f};
+
+// The pause window shows the forbid mark over a toggle while its switch is
+// on, and the light button face while it is off.
+bool ToggleOn(const Shot& shot, float x) {
+  const int forbid = shot.CountNear(UiX(x), UiY(kToggleY), 30, kForbid, 20);
+  const int off = shot.CountNear(UiX(x), UiY(kToggleY), 30, kToggleOff, 12);
+  EXPECT_TRUE((forbid > 100) != (off > 300)) << "forbid " << forbid << ", off face " << off;
+  return forbid > 100;
+}
+
+TEST_F(DesktopPlay, TheSoundAndMusicButtonsToggleAndThePreferenceKeepsThem) {
+  {
+    const GameRun run = Play(300, "200:Escape+ 202:Escape-", "pause_toggles_on");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << run.output;
+    EXPECT_TRUE(ToggleOn(shot, kSoundX));
+    EXPECT_TRUE(ToggleOn(shot, kMusicX));
+  }
+  {
+    // A click on the sound button turns sound off, and only sound.
+    const GameRun run = Play(300, "200:Escape+ 202:Escape- " + ClickAt(240, kSoundX, kToggleY), "pause_sound_click");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "Sound Button error"), 0) << run.output;
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << run.output;
+    EXPECT_FALSE(ToggleOn(shot, kSoundX));
+    EXPECT_TRUE(ToggleOn(shot, kMusicX));
+  }
+  {
+    // The next start reads the stored switch; the music button toggles too.
+    const GameRun run = Play(300, "200:Escape+ 202:Escape- " + ClickAt(240, kMusicX, kToggleY), "pause_music_click");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << run.output;
+    EXPECT_FALSE(ToggleOn(shot, kSoundX));
+    EXPECT_FALSE(ToggleOn(shot, kMusicX));
+  }
+}
+
+TEST_F(DesktopPlay, HomeAfterItsQuestionStartsTheChapterAnewWithItsHudAndPause) {
+  // Pause, Home, OK: the loading screen covers, and the chapter's first room
+  // comes back with its HUD; the hero walks there and Escape pauses again.
+  const std::string home = "200:Escape+ 202:Escape- " + ClickAt(240, -140, -260) + " " + ClickAt(270, 140, -130);
+  {
+    const GameRun run = Play(900, home + " 700:D+ 820:D-", "home_again");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "no window class"), 0) << run.output;
+    EXPECT_EQ(Count(run.output, "game end: source 0, end type 1 (pause)"), 1) << run.output;
+    EXPECT_EQ(Count(run.output, "[script] Main: ready"), 2) << run.output;
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << run.output;
+    EXPECT_LT(shot.CountNear(UiX(-290), UiY(260), 30, kWindowPanel, 6), 1000);
+    ExpectHud(shot);
+    EXPECT_EQ(HeroRingAtLanding(shot), 0);
+  }
+  const GameRun run = Play(900, home + " 800:Escape+ 802:Escape-", "home_again_paused");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  Shot shot(shot_);
+  ASSERT_TRUE(shot.ok()) << run.output;
+  EXPECT_GT(shot.CountNear(UiX(-290), UiY(260), 30, kWindowPanel, 6), 3000);
+}
+
+TEST_F(DesktopPlay, EveryButtonOfTheBattleWindowsAnswers) {
+  // The buttons the other window tests do not press (the HUD's pause button,
+  // "Play again", "Revive" and "Give up" are pressed there); each answers on
+  // the screen it leaves.
+  const auto popupShown = [](const Shot& s) { return s.CountNear(UiX(140), UiY(-130), 20, kSureButton) > 1000; };
+  const auto pauseShown = [](const Shot& s) { return s.CountNear(UiX(-290), UiY(260), 30, kWindowPanel, 6) > 3000; };
+  const auto reelsShown = [](const Shot& s) { return s.CountNear(UiX(0.8f * -320), UiY(0), 3, kReels[0]) > 10; };
+  // The reels' names under them.
+  const auto namesShown = [](const Shot& s) {
+    return s.CountIn(UiX(-320), UiY(-300), UiX(320), UiY(-240), kPanelText) > 150;
+  };
+  struct Case {
+    const char* name;
+    const char* screen;  // a test screen, or none
+    std::string keys;
+    std::function<void(const Shot&, const std::string&)> check;
+  };
+  const std::string pause = "200:Escape+ 202:Escape- ";
+  const Case cases[] = {
+      {"pause_home", "", pause + ClickAt(240, -140, -260),
+       [&](const Shot& s, const std::string&) { EXPECT_TRUE(popupShown(s)); }},
+      {"pause_home_cancel", "", pause + ClickAt(240, -140, -260) + " " + ClickAt(270, -140, -130),
+       [&](const Shot& s, const std::string&) {
+         EXPECT_FALSE(popupShown(s));
+         EXPECT_TRUE(pauseShown(s));
+       }},
+      {"pause_continue", "", pause + ClickAt(240, 140, -260),
+       [&](const Shot& s, const std::string&) {
+         EXPECT_FALSE(pauseShown(s));
+         ExpectHud(s);
+       }},
+      // The info button shows the landed reels' names, hidden before.
+      {"skill_choice_landed", "ChooseSkill", "",
+       [&](const Shot& s, const std::string&) {
+         EXPECT_TRUE(reelsShown(s));
+         EXPECT_FALSE(namesShown(s));
+       }},
+      {"skill_choice_names", "ChooseSkill", ClickAt(340, 320, 320),
+       [&](const Shot& s, const std::string&) {
+         EXPECT_TRUE(reelsShown(s));
+         EXPECT_TRUE(namesShown(s));
+       }},
+      // A tap on the middle reel takes its skill and closes the choice.
+      {"skill_choice_pick", "ChooseSkill", ClickAt(380, 0, 0),
+       [&](const Shot& s, const std::string& output) {
+         EXPECT_FALSE(reelsShown(s));
+         ExpectHud(s);
+         EXPECT_EQ(Count(output, "[script] skill choice"), 1) << output;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PreferScreen(c.screen);
+    const GameRun run = Play(400, c.keys, c.name);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "no window class"), 0) << run.output;
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << run.output;
+    c.check(shot, run.output);
+  }
+}
+
+TEST_F(DesktopPlay, TheHudAndThePauseWindowScaleWithTheScreen) {
+  // The design fills the height of a 1920 x 1080 screen as it does at
+  // 1280 x 720, its corners' widgets inside the screen.
+  for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    SCOPED_TRACE(size);
+    // The game takes the whole display. On a display of its own the window
+    // grows from its opening size; there the accelerated renderer of Xvfb
+    // misdraws the grown window, the software one does not.
+    display_ = "SDL_RENDER_DRIVER=software xvfb-run -a -s '-screen 0 " + size + "x24'";
+    {
+      const GameRun run = Play(330, "", "hud_" + size);
+      ASSERT_EQ(run.exitCode, 0) << run.output;
+      Shot shot(shot_);
+      ASSERT_TRUE(shot.ok(w, h)) << run.output;
+      ExpectHud(shot, w, h);
+    }
+    const GameRun run = Play(300, "200:Escape+ 202:Escape-", "pause_" + size);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok(w, h)) << run.output;
+    // The panel (900 x 620 design units) over the middle, its Home and
+    // Continue buttons at the bottom.
+    EXPECT_GT(shot.CountNear(UiX(-290, w), UiY(260, h), 30, kWindowPanel, 6), 3000);
+    EXPECT_GT(shot.CountNear(UiX(140, w), UiY(-260, h), 20, kSureButton), 1000);
+    EXPECT_EQ(shot.CountNear(UiX(0, w), UiY(340, h), 3, kWindowPanel, 6), 0) << "the panel reaches the top";
   }
 }
 
@@ -225,13 +403,13 @@ TEST_F(DesktopPlay, ALevelUpChoiceShowsThreeCards) {
 // title, its result line, the run's figures and the "Play again" button
 // below them.
 void ExpectGameOverPanel(const Shot& shot, const std::string& output) {
-  EXPECT_GT(shot.CountNear(kW / 2 - 300, kH / 2 - 150, 50, kWindowPanel, 6), 8000);
-  EXPECT_GT(shot.CountNear(kW / 2 + 300, kH / 2 + 150, 50, kWindowPanel, 6), 8000);
-  EXPECT_GT(shot.CountIn(kW / 2 - 200, kH / 2 + 120, kW / 2 + 200, kH / 2 + 190, kPanelText), 400) << "no title";
-  EXPECT_GT(shot.CountIn(kW / 2 - 250, kH / 2 + 60, kW / 2 + 250, kH / 2 + 100, kPanelText), 300) << "no result";
-  EXPECT_GT(shot.CountIn(kW / 2 - 300, kH / 2 - 10, kW / 2 + 300, kH / 2 + 30, kPanelText), 600) << "no figures";
-  EXPECT_GT(shot.CountNear(kW / 2 - 100, kH / 2 - 144, 20, kSureButton), 1000) << "no button";
-  EXPECT_GT(shot.CountIn(kW / 2 - 100, kH / 2 - 165, kW / 2 + 100, kH / 2 - 125, kPanelText), 150) << "no label";
+  EXPECT_GT(shot.CountNear(UiX(-300), UiY(-150), 50, kWindowPanel, 6), 8000);
+  EXPECT_GT(shot.CountNear(UiX(300), UiY(150), 50, kWindowPanel, 6), 8000);
+  EXPECT_GT(shot.CountIn(UiX(-200), UiY(120), UiX(200), UiY(190), kPanelText), 350) << "no title";
+  EXPECT_GT(shot.CountIn(UiX(-250), UiY(60), UiX(250), UiY(100), kPanelText), 270) << "no result";
+  EXPECT_GT(shot.CountIn(UiX(-300), UiY(-10), UiX(300), UiY(30), kPanelText), 550) << "no figures";
+  EXPECT_GT(shot.CountNear(UiX(-100), UiY(-144), 20, kSureButton), 1000) << "no button";
+  EXPECT_GT(shot.CountIn(UiX(-100), UiY(-165), UiX(100), UiY(-125), kPanelText), 130) << "no label";
   EXPECT_EQ(Count(output, "GameOverModuleMediator filled"), 1) << output;
   EXPECT_EQ(Count(output, "[script] run figures Rooms cleared "), 1) << output;
   EXPECT_EQ(Count(output, "has no text"), 0) << output;
@@ -252,19 +430,19 @@ TEST_F(DesktopPlay, TheBattlesEndShowsTheGameOverPanelWhoseButtonStartsTheChapte
   // "Play again" goes back to the main scene, which opens the chapter's
   // first room again with its HUD, and the hero walks there (play is not
   // left paused).
-  const GameRun run = Play(760, "420:Click@640,216 560:D+ 700:D-", "game_over_again");
+  const GameRun run = Play(760, ClickAt(420, 0, -144) + " 560:D+ 700:D-", "game_over_again");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Count(run.output, "[script] play again"), 1) << run.output;
   EXPECT_EQ(Count(run.output, "[script] Main: ready"), 2) << run.output;
   Shot shot(shot_);
   ASSERT_TRUE(shot.ok()) << run.output;
-  EXPECT_LT(shot.CountNear(kW / 2 - 300, kH / 2 - 150, 50, kWindowPanel, 6), 1000);
+  EXPECT_LT(shot.CountNear(UiX(-300), UiY(-150), 50, kWindowPanel, 6), 1000);
   ExpectHud(shot);
   EXPECT_EQ(HeroRingAtLanding(shot), 0);
 }
 
 // The level bar's fill under the HUD's top edge.
-int LevelBarFill(const Shot& shot) { return shot.CountIn(kW / 2 - 350, kH - 32, kW / 2 + 350, kH - 18, kExpFill); }
+int LevelBarFill(const Shot& shot) { return shot.CountIn(UiX(-350), UiY(328), UiX(350), UiY(342), kExpFill); }
 
 TEST_F(DesktopPlay, KillsThatGiveExperienceFillTheLevelBarAndALevelUpRelabelsIt) {
   // Landed: the bar is empty.
@@ -299,10 +477,11 @@ TEST_F(DesktopPlay, AHurtBossShowsItsHPBarInPlaceOfTheLevelBar) {
   EXPECT_EQ(Count(run.output, "the boss could not be placed"), 0) << run.output;
   Shot shot(shot_);
   ASSERT_TRUE(shot.ok()) << run.output;
-  // The front bar's full width is 764 pixels, 14 rows counted.
-  const int front = shot.CountIn(kW / 2 - 400, kH - 32, kW / 2 + 400, kH - 18, kBossFill);
-  EXPECT_GT(front, 14 * 764 / 10);
-  EXPECT_LE(front, 14 * 764 / 2 + 14 * 4);
+  // The front bar's full width is 764 design units, 13 rows counted.
+  const int front = shot.CountIn(UiX(-400), UiY(328), UiX(400), UiY(342), kBossFill);
+  const int full = static_cast<int>(764 * kUi);
+  EXPECT_GT(front, 13 * full / 10);
+  EXPECT_LE(front, 14 * full / 2 + 14 * 4);
   EXPECT_EQ(LevelBarFill(shot), 0);
 }
 
@@ -320,9 +499,9 @@ TEST_F(DesktopPlay, AFirstChapterDeathEndsTheRunWithoutTheRevivePrompt) {
 // The revive window (640 x 380) with its title and its "Revive" and "Give up"
 // buttons.
 bool RevivePromptShown(const Shot& shot) {
-  return shot.CountNear(kW / 2 - 134, kH / 2 - 106, 20, kSureButton) > 1000 &&
-         shot.CountNear(kW / 2 + 134, kH / 2 - 106, 20, kRefuseButton) > 1000 &&
-         shot.CountIn(kW / 2 - 250, kH / 2 + 110, kW / 2 + 250, kH / 2 + 160, kPanelText) > 200;
+  return shot.CountNear(UiX(-134), UiY(-106), 20, kSureButton) > 1000 &&
+         shot.CountNear(UiX(134), UiY(-106), 20, kRefuseButton) > 1000 &&
+         shot.CountIn(UiX(-250), UiY(110), UiX(250), UiY(160), kPanelText) > 180;
 }
 
 TEST_F(DesktopPlay, TheRevivePromptRevivesTheHeroOrEndsTheRun) {
@@ -330,15 +509,16 @@ TEST_F(DesktopPlay, TheRevivePromptRevivesTheHeroOrEndsTheRun) {
   struct Case {
     const char* name;
     int frames;
-    const char* keys;
+    std::string keys;
     bool prompt, revived, over;
   };
   // The hero falls two seconds into the room and the prompt comes 1.5 s
   // later; a revived hero falls again four seconds after its revive (a hero
   // still down cannot fall, so the second prompt shows the revive held).
-  for (const Case& c : {Case{"revive_prompt", 400, "", true, false, false},
-                        Case{"revive_continue", 600, "420:Click@506,254", false, true, false},
-                        Case{"revive_declined", 1100, "420:Click@506,254 900:Click@774,254", false, true, true}}) {
+  for (const Case& c :
+       {Case{"revive_prompt", 400, "", true, false, false},
+        Case{"revive_continue", 600, ClickAt(420, -134, -106), false, true, false},
+        Case{"revive_declined", 1100, ClickAt(420, -134, -106) + " " + ClickAt(900, 134, -106), false, true, true}}) {
     SCOPED_TRACE(c.name);
     const GameRun run = Play(c.frames, c.keys, c.name);
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -15,14 +15,24 @@
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "battle/BattleModuleData.h"
+#include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "entities/CombatLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
+#include "entities/EntityManager.h"
 #include "entities/EntityMonsterBase.h"
+#include "entity_view/HpSlider.h"
+#include "framework/data/SoundManager.h"
+#include "framework/links/GameLogic.h"
+#include "maps/MapCreatorLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
 #include "ui/mvc/Facade.h"
@@ -103,6 +113,8 @@ TEST(GameWiringTest, ARunLeftUnfinishedResumesWithTheHerosLevelSkillsAndGold) {
   ASSERT_TRUE(game.StartHeadless());
   // What the snapshot recorded, loaded at the game's start.
   const LocalSaveParts::BattleInBase* snap = LocalSave::Instance().mBattleIn.get();
+  // Total, damage per second, then one line per source: the hero's arrows.
+  const std::vector<std::string> damage = DamageTrackerMgr::Instance().GetDisplayInfo();
   ASSERT_NE(snap, nullptr);
   ASSERT_TRUE(LocalSave::Instance().BattleIn_GetIn());
   const int32_t level = snap->heroLevel;
@@ -111,7 +123,11 @@ TEST(GameWiringTest, ARunLeftUnfinishedResumesWithTheHerosLevelSkillsAndGold) {
   EXPECT_GT(level, 1);
   EXPECT_FALSE(skills.empty());
   EXPECT_GT(gold, 0);
-  for (int frame = 0; frame < 60; ++frame) game.StepHeadless();
+  // The map builder holds the room's monsters and events back while the
+  // saved run is restored, and no more once the hero has landed.
+  EXPECT_TRUE(MapCreatorLink::Get().restoring());
+  for (int frame = 0; frame < 600 && MapCreatorLink::Get().restoring(); ++frame) game.StepHeadless();
+  EXPECT_FALSE(MapCreatorLink::Get().restoring());
   EntityHero* hero = Hero();
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->m_EntityData->Level, level);
@@ -120,6 +136,156 @@ TEST(GameWiringTest, ARunLeftUnfinishedResumesWithTheHerosLevelSkillsAndGold) {
     EXPECT_NE(std::find(has.begin(), has.end(), id), has.end()) << "skill " << id;
   }
   EXPECT_EQ(GameLogic::BattleData().GetGold(), static_cast<int32_t>(gold));
+  EXPECT_EQ(game.Stop(), 0);
+  std::filesystem::remove_all(data);
+  engine::Log::SetConsole(true);
+}
+
+// The bar over an entity, or null.
+HpSlider* BarOf(const EntityBase* e) {
+  HpSlider* found = nullptr;
+  for (HpSlider* bar : engine::FindObjectsOfType<HpSlider>())
+    if (bar->entity.Get() == e) {
+      EXPECT_EQ(found, nullptr) << "two bars over one entity";
+      found = bar;
+    }
+  return found;
+}
+
+// In play every monster and the hero show an HP bar that follows their
+// numbers (the hero's with a mark every 200 HP); a monster's bar goes with it.
+TEST(GameWiringTest, TheHeroAndEveryMonsterShowAnHpBarThatFollowsTheirHp) {
+  engine::Log::SetConsole(false);
+  const auto data = std::filesystem::temp_directory_path() / "roomfall-hpbar-test";
+  std::filesystem::remove_all(data);
+  app::GameApp game(Headless(data));
+  ASSERT_TRUE(game.StartHeadless());
+  std::vector<EntityMonsterBase*> monsters;
+  for (int frame = 0; frame < 3000 && monsters.empty(); ++frame) {
+    game.StepHeadless();
+    if (GameLogic::EnemyCount() > 0) monsters = engine::FindObjectsOfType<EntityMonsterBase>();
+  }
+  ASSERT_FALSE(monsters.empty());
+  EntityHero* hero = Hero();
+  ASSERT_NE(hero, nullptr);
+  HpSlider* heroBar = BarOf(hero);
+  ASSERT_NE(heroBar, nullptr);
+  EXPECT_TRUE(hero->m_LuaHpSlider.valid());
+  EXPECT_TRUE(heroBar->child->activeInHierarchy());
+  EXPECT_EQ(heroBar->mHPLineList.size(), static_cast<size_t>(hero->m_EntityData->MaxHP / 200));
+  EXPECT_EQ(heroBar->Text_HP->text(), std::to_string(hero->m_EntityData->CurrentHP));
+  engine::Ref<EntityMonsterBase> watched(monsters.front());
+  for (EntityMonsterBase* monster : monsters) {
+    HpSlider* bar = BarOf(monster);
+    ASSERT_NE(bar, nullptr) << monster->ClassID;
+    EXPECT_TRUE(bar->child->activeInHierarchy());
+    EXPECT_TRUE(bar->mHPLineList.empty());
+  }
+  // The fight goes on: a hurt monster's bar follows its HP, and the watched
+  // monster's bar goes when it dies.
+  bool hurt = false;
+  bool watchedBarWent = false;
+  for (int frame = 0; frame < 6000 && !(hurt && watchedBarWent); ++frame) {
+    game.StepHeadless();
+    if (!watchedBarWent && (watched == nullptr || watched->GetIsDead())) {
+      game.StepHeadless();
+      watchedBarWent = BarOf(watched.Get()) == nullptr;
+      ASSERT_TRUE(watchedBarWent) << "the bar outlived its monster";
+    }
+    for (EntityMonsterBase* monster : engine::FindObjectsOfType<EntityMonsterBase>()) {
+      if (monster->GetIsDead() || monster->m_EntityData == nullptr) continue;
+      const EntityData& numbers = *monster->m_EntityData;
+      if (numbers.CurrentHP >= numbers.MaxHP) continue;
+      hurt = true;
+      HpSlider* bar = BarOf(monster);
+      ASSERT_NE(bar, nullptr);
+      EXPECT_FLOAT_EQ(bar->Image_Fg->localScale().x, numbers.GetHPPercent());
+      EXPECT_EQ(bar->Text_HP->text(), std::to_string(numbers.CurrentHP));
+    }
+  }
+  EXPECT_TRUE(hurt);
+  EXPECT_TRUE(watchedBarWent);
+  EXPECT_EQ(game.Stop(), 0);
+  std::filesystem::remove_all(data);
+  engine::Log::SetConsole(true);
+}
+
+// What the entities ask of the run while the chapter is played: the hero
+// aims only at what is on screen, the screen's size and the room's walls are
+// known, walking sounds start and stop, kills and damage are counted, the
+// snapshot's play time grows, the current hero is known.
+TEST(GameWiringTest, TheEntitiesQuestionsAreAnsweredByTheRunningGame) {
+  engine::Log::SetConsole(false);
+  const auto data = std::filesystem::temp_directory_path() / "roomfall-entity-questions-test";
+  std::filesystem::remove_all(data);
+  app::GameApp game(Headless(data));
+  ASSERT_TRUE(game.StartHeadless());
+  bool targeted = false, walked = false, stopped = false, checkedWalls = false, clearShot = false;
+  for (int frame = 0; frame < 2400; ++frame) {
+    game.StepHeadless();
+    ReleaseManager* release = GameLogic::Release();
+    if (release == nullptr || !release->HasEntity() || Hero() == nullptr) continue;
+    EntityManager& registry = release->Entity();
+    if (EntityBase* target = registry.FindTargetInCamera()) {
+      targeted = true;
+      ASSERT_TRUE(target->GetIsInCamera()) << "frame " << frame << ": a target off the screen";
+      // The battle's team rules and line of fire see the same entities.
+      engine::GameObject* self = Hero()->gameObject();
+      EXPECT_EQ(GameLogic::GetTeam(self), 1);
+      EXPECT_EQ(GameLogic::GetTeam(target->gameObject()), 2);
+      EXPECT_FALSE(GameLogic::IsSameTeam(self, target->gameObject()));
+      EXPECT_NE(GameLogic::FindTarget(self), nullptr);
+      clearShot = clearShot || GameLogic::GetCanHit(self, target->gameObject());
+    }
+    if (SoundManager::Instance != nullptr) {
+      walked = walked || SoundManager::Instance->walk_Start;
+      stopped = stopped || (walked && !SoundManager::Instance->walk_Start);
+    }
+    if (!checkedWalls && release->MapCreatorIfAny() != nullptr) {
+      checkedWalls = true;
+      // A free cell near the hero is another point of the room than its own.
+      const engine::Vector3 at = Hero()->position();
+      float x = at.x, z = at.z;
+      GameLogic::RandomItem(Hero()->gameObject(), 3, x, z);
+      EXPECT_TRUE(x != at.x || z != at.z) << "no free cell near the hero";
+      // Inside its room the hero is near a wall only by a room's width.
+      EXPECT_FALSE(registry.IsHearNearWall(0.01f));
+      EXPECT_TRUE(registry.IsHearNearWall(1000.0f));
+    }
+  }
+  // Active-skill energy grows by the hero's gain factor, up to its cap.
+  const float before = GameLogic::integral;
+  GameLogic::AddIntegral(5, 1000);
+  EXPECT_FLOAT_EQ(GameLogic::integral - before, 5 * Hero()->m_EntityData->activeSkillEnergyAddPercent);
+  EXPECT_GT(GameLogic::integral, before);
+  GameLogic::AddIntegral(1000000, 1000);
+  EXPECT_FLOAT_EQ(GameLogic::integral, 1000);
+  const std::pair<float, float> screen = EntityManager::Link().ScreenSize();
+  EXPECT_GT(screen.first, 0);
+  EXPECT_EQ(screen.first, static_cast<float>(Zek::link::GameLogic::Width()));
+  EXPECT_EQ(screen.second, static_cast<float>(Zek::link::GameLogic::Height()));
+  struct Check {
+    const char* what;
+    bool holds;
+  };
+  const LocalSaveParts::BattleInBase* snap = LocalSave::Instance().mBattleIn.get();
+  // Total, damage per second, then one line per source: the hero's arrows.
+  const std::vector<std::string> damage = DamageTrackerMgr::Instance().GetDisplayInfo();
+  const Check checks[] = {
+      {"the hero found targets on screen", targeted},
+      {"the room's corners were known", checkedWalls},
+      {"the hero had a clear shot at a target", clearShot},
+      {"the damage statistics counted the hero's shots",
+       damage.size() >= 3 && std::stoll(damage[0]) > 0 && damage[2].rfind("Bullet-", 0) == 0},
+      {"walking started the walking sound", walked},
+      {"and standing still stopped it", stopped},
+      {"kills were counted",
+       GameLogic::killMonsterCount > 0 && GameLogic::killMonsterCount >= GameLogic::BattleData().GetKillMonsters()},
+      {"the snapshot's play time grew", snap != nullptr && snap->battleInTime > 10.0f},
+      {"the worn bow's item id reached the battle", GameLogic::My_EquipID >= 140000 && GameLogic::My_EquipID < 150000},
+      {"the current hero is the mode's", CombatLink::Get().CurHeroId() == GameLogic::Release()->Mode().GetCurHeroId()},
+  };
+  for (const Check& c : checks) EXPECT_TRUE(c.holds) << c.what;
   EXPECT_EQ(game.Stop(), 0);
   std::filesystem::remove_all(data);
   engine::Log::SetConsole(true);

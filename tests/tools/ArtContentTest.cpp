@@ -53,6 +53,8 @@
 #include "tables/generated/Character_CharModel.h"
 #include "tables/generated/LocalModelManager.h"
 #include "tables/generated/Skill_skillModel.h"
+#include "tables/generated/Skill_slotfirstModel.h"
+#include "tables/generated/Skill_slotinModel.h"
 #include "tables/generated/Sound_soundModel.h"
 #include "tables/generated/Weapon_weaponModel.h"
 
@@ -187,6 +189,12 @@ TEST_F(ArtContentTest, AtlasesHoldTheSpritesTheGameAsksFor) {
   // The skill choice shows each skill's icon.
   for (const auto& skill : LocalModelManager::Instance().Skill_skill()->GetAllBeans())
     EXPECT_NE(SpriteManager::GetSkillIconByID(skill->SkillID), nullptr) << "skill " << skill->SkillID;
+  // So does every skill the level-up and first-skill pools can offer.
+  auto& tables = LocalModelManager::Instance();
+  for (const auto& row : tables.Skill_slotin()->GetAllBeans())
+    EXPECT_NE(SpriteManager::GetSkillIconByID(row->SkillID), nullptr) << "level-up pool skill " << row->SkillID;
+  for (const auto& row : tables.Skill_slotfirst()->GetAllBeans())
+    EXPECT_NE(SpriteManager::GetSkillIconByID(row->SkillID), nullptr) << "first-skill pool skill " << row->SkillID;
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -97,4 +97,47 @@ TEST_F(ChooseSkillWindowTest, WithoutItsRequestTheWindowOpensEmptyAndDoesNotPaus
   EXPECT_FALSE(GameLogic::Paused());
 }
 
+TEST(ChooseSkillFillNine, ASmallDrawFillsEverySymbolAndTheThirdReelOffersAnotherSkill) {
+  for (size_t n = 1; n <= 9; ++n) {
+    std::vector<int32_t> drawn;
+    for (size_t k = 0; k < n; ++k) drawn.push_back(1001 + static_cast<int32_t>(k));
+    const std::vector<int32_t> nine = ChooseSkillUICtrl::FillNine(drawn);
+    ASSERT_EQ(nine.size(), 9u) << n;
+    // Every symbol shows a drawn skill (none is left without a skill).
+    for (int32_t id : nine) EXPECT_NE(std::find(drawn.begin(), drawn.end(), id), drawn.end()) << n;
+    // A full draw stands as drawn.
+    if (n == 9) EXPECT_EQ(nine, drawn);
+    // The three landings (slots 0, 4 and 8) differ where the pool allows.
+    if (n >= 2) EXPECT_NE(nine[4], nine[0]) << n;
+    if (n >= 3) {
+      EXPECT_NE(nine[8], nine[0]) << n;
+      EXPECT_NE(nine[8], nine[4]) << n;
+    }
+  }
+  EXPECT_TRUE(ChooseSkillUICtrl::FillNine({}).empty());
+}
+
+TEST_F(ChooseSkillWindowTest, WithoutAHeroTheChoiceClosesAtOnceWithOneReportAndNoPauseLeft) {
+  BattleEntityLink::Get().Self = [] { return static_cast<engine::GameObject*>(nullptr); };
+  Facade::Instance()->RegisterProxy(std::make_shared<ChooseSkillProxy>(ChooseSkillProxy::Transfer{}));
+  WindowUI::ShowWindow(W::WindowID_ChooseSkill);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_ChooseSkill));
+  EXPECT_FALSE(GameLogic::Paused());
+  EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                          [](const std::string& e) { return e.find("no hero") != std::string::npos; }),
+            1)
+      << ::testing::PrintToString(errors);
+  // The HUD hears the close, so a queued choice is not held up.
+  EXPECT_TRUE(std::any_of(scripts.begin(), scripts.end(),
+                          [](const Notification& n) { return n.Name == "BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE"; }));
+  // A later opening with the hero back works as before.
+  BattleEntityLink::Get().Self = [this] { return hero.Get(); };
+  Facade::Instance()->RegisterProxy(std::make_shared<ChooseSkillProxy>(ChooseSkillProxy::Transfer{}));
+  WindowUI::ShowWindow(W::WindowID_ChooseSkill);
+  EXPECT_TRUE(WindowUI::IsWindowOpened(W::WindowID_ChooseSkill));
+  EXPECT_TRUE(GameLogic::Paused());
+  WindowUI::CloseWindow(W::WindowID_ChooseSkill);
+  EXPECT_FALSE(GameLogic::Paused());
+}
+
 }  // namespace

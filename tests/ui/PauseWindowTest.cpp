@@ -8,6 +8,7 @@
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
+#include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/RectTransform.h"
@@ -117,9 +118,18 @@ TEST_F(PauseWindowTest, GoingHomeAfterTheQuestionLeavesNoRunToResume) {
   EXPECT_FALSE(GameLogic::BattleData().Win());
   EXPECT_FALSE(LocalSave::Instance().BattleIn_GetIn());
   EXPECT_TRUE(WindowUI::IsWindowOpened(W::WindowID_BattleLoad));
-  Steps(120, 0.02f);  // the loading screen covers, opens the hub and closes
-  EXPECT_TRUE(WindowUI::IsWindowOpened(W::WindowID_Main) || Game().GetGameState() == GameManager::GameState::eMain);
+  // This build has no camp window: the chapter starts anew from the main
+  // scene once the loading screen has gone, with no pause left behind and no
+  // report of a missing window.
+  ASSERT_FALSE(WindowUI::HasWindowClass(W::WindowID_Main));
+  int mainBuilt = 0;
+  engine::SceneManager::RegisterScene(PauseUICtrl::kMainScene, [&] { ++mainBuilt; });
+  Steps(120, 0.02f);  // the loading screen covers, closes the run's windows and goes
   EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_Pause));
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_BattleLoad));
+  EXPECT_FALSE(GameLogic::Paused());
+  EXPECT_EQ(mainBuilt, 1);
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -261,7 +260,10 @@ TEST_F(UIDrawingTest, TheSkillChoiceShowsThreeReelsAndTheirLandedSkills) {
   // The three reels' frames, red, blue and green, left to right.
   const engine::Color frames[3] = {{0.85f, 0.35f, 0.3f, 1}, {0.3f, 0.6f, 0.85f, 1}, {0.45f, 0.8f, 0.4f, 1}};
   for (int i = 0; i < 3; ++i) {
-    const int x = kW / 2 + (-230 + 230 * i) - 90;  // the left side of reel i
+    // The left side of reel i: the reels sit at 0.8 scale in the design, one
+    // design unit being the UI canvas's scale factor in pixels.
+    const float unit = engine::Canvas::AllCanvases().front()->rootCanvas()->scaleFactor();
+    const int x = kW / 2 + static_cast<int>(std::lround(0.8f * (-230 + 230 * i - 90) * unit));
     EXPECT_GT(CountNear(shot, x, kH / 2, 3, frames[i]), 10) << "reel " << i;
   }
   SDL_FreeSurface(shot);

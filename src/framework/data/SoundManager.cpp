@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/res/ComponentTypes.h"
 #include "tables/generated/LocalModelManager.h"
 #include "tables/generated/Sound_soundModel.h"
 
@@ -21,6 +22,12 @@ const std::map<SoundManager::BackgroundMusicType, SoundManager::BGMusicData> Sou
 };
 
 namespace {
+
+// The battle scene places the sound component by its type name.
+const bool kRegistered = [] {
+  engine::ComponentTypes::Register<SoundManager>("SoundManager");
+  return true;
+}();
 
 engine::AudioSource* MusicSource() { return Zek::link::GameNode::BackgroundMusic.Get(); }
 
@@ -37,6 +44,7 @@ const TableTool::Sound_sound* Row(int32_t soundId) {
 }  // namespace
 
 void SoundManager::Awake() {
+  (void)kRegistered;
   SoundClipAsset::RegisterLoader();
   engine::Log::Info("SoundManager--Awake");
   Instance = this;

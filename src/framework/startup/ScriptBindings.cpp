@@ -1,6 +1,8 @@
 #include "framework/startup/ScriptBindings.h"
 
+#include <cctype>
 #include <map>
+#include <set>
 #include <string>
 
 #include "framework/links/GameLogic.h"
@@ -97,7 +99,46 @@ void FrameworkBindings() {
       .Method("SetEnabled", &LuaBehaviour::SetEnabled);
 }
 
+std::map<std::string, ScriptBindings::FaceNames>& FaceTable() {
+  static auto* faces = new std::map<std::string, ScriptBindings::FaceNames>;  // filled from static initialisers
+  return *faces;
+}
+
 }  // namespace
+
+bool ScriptBindings::Face(const std::string& className, std::string_view names) {
+  FaceNames& face = FaceTable()[className];
+  size_t at = 0;
+  while (at < names.size()) {
+    if (std::isspace(static_cast<unsigned char>(names[at]))) {
+      ++at;
+    } else if (names.substr(at, 2) == "--") {
+      const size_t end = names.find('\n', at);
+      at = end == std::string_view::npos ? names.size() : end;
+    } else {
+      size_t end = at;
+      while (end < names.size() && !std::isspace(static_cast<unsigned char>(names[end]))) ++end;
+      face.emplace_back(names.substr(at, end - at));
+      at = end;
+    }
+  }
+  return true;
+}
+
+const std::map<std::string, ScriptBindings::FaceNames>& ScriptBindings::Faces() { return FaceTable(); }
+
+ScriptBindings::FaceNames ScriptBindings::Unbound(const std::string& className) {
+  auto it = FaceTable().find(className);
+  if (it == FaceTable().end()) return {};
+  const engine::LuaClassInfo* info = engine::LuaObjects::FindNamed(className);
+  FaceNames missing;
+  for (const std::string& name : it->second) {
+    const bool bound = info != nullptr &&
+                       (info->methods.contains(name) || info->fields.contains(name) || info->statics.contains(name));
+    if (!bound) missing.push_back(name);
+  }
+  return missing;
+}
 
 bool ScriptBindings::Add(const std::string& module, Registrar registrar) {
   Registrars()[module] = registrar;
@@ -108,5 +149,12 @@ void ScriptBindings::RegisterAll() {
   FrameworkBindings();
   for (const auto& [module, registrar] : Registrars()) {
     if (registrar) registrar();
+  }
+  static std::set<std::string> reported;
+  for (const auto& [className, names] : Faces()) {
+    for (const std::string& name : Unbound(className)) {
+      if (reported.insert(className + "." + name).second)
+        engine::Log::Error("script face " + className + " lacks '" + name + "'");
+    }
   }
 }

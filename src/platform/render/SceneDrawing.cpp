@@ -1,5 +1,7 @@
 #include "platform/render/SceneDrawing.h"
 
+#include <cmath>
+
 #include "platform/render/Camera.h"
 #include "platform/render/DebugShapes.h"
 #include "platform/render/Material.h"
@@ -9,6 +11,10 @@
 
 namespace engine {
 namespace {
+
+// Debug shapes are outlines, so that what they mark still shows through.
+constexpr float kOutlineWidth = 2;
+constexpr int kCircleSegments = 32;
 
 void AppendShape(DrawList& list, const DebugShape& s, const CameraProjection& cam, float h) {
   Vector2 a;
@@ -20,15 +26,21 @@ void AppendShape(DrawList& list, const DebugShape& s, const CameraProjection& ca
       Vector2 px[4];
       for (int i = 0; i < 4; ++i)
         if (!ToWindow(cam, s.a + turn * corners[i], h, px[i])) return;
-      list.Begin(DrawKind::Polygon, s.layerValue, s.order, s.color);
+      list.Begin(DrawKind::Polyline, s.layerValue, s.order, s.color, kOutlineWidth);
       for (Vector2 p : px) list.Point(p);
+      list.Point(px[0]);
       return;
     }
-    case DebugShapeKind::Circle:
+    case DebugShapeKind::Circle: {
       if (!ToWindow(cam, s.a, h, a)) return;
-      list.Begin(DrawKind::Circle, s.layerValue, s.order, s.color, PixelsFor(cam, s.a, s.radius));
-      list.Point(a);
+      const float r = PixelsFor(cam, s.a, s.radius);
+      list.Begin(DrawKind::Polyline, s.layerValue, s.order, s.color, kOutlineWidth);
+      for (int i = 0; i <= kCircleSegments; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i % kCircleSegments) / kCircleSegments;
+        list.Point({a.x + r * std::cos(angle), a.y + r * std::sin(angle)});
+      }
       return;
+    }
     case DebugShapeKind::Line: {
       Vector2 b;
       if (!ToWindow(cam, s.a, h, a) || !ToWindow(cam, s.b, h, b)) return;

@@ -2,6 +2,11 @@
 //   LuaBinding::Class<Hero>("Hero").Method("Heal", &Hero::Heal).Field("hp", &Hero::hp)
 //       .Static("Count", &Hero::Count);
 // Scripts call obj:Heal(5), read and write obj.hp and call Hero.Count().
+// A class may take the methods and fields of a bound base (`Base<B>()`);
+// a field may be read and written through functions (`Property`); one name
+// may stand for forms told apart by their argument count (`Overloads`); the
+// methods of a single instance may be called from the class table
+// (`Instance`: Save.GetGold() for Save::Instance().GetGold()).
 // A method can also be a plain function of the object and the arguments
 // (`Function`), for calls whose script form differs from the C++ one; one
 // whose second parameter is the script state gets the calling state.
@@ -12,6 +17,7 @@
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -124,6 +130,68 @@ struct FunctionCall : LuaClassInfo::Callable {
   Fn fn;
 };
 
+// A method of a single instance (`instance()` at each call) reached as a
+// function of the class table: Save.GetGold() for Save::Instance().GetGold().
+template <typename T, typename C, typename F, typename R, typename... Args>
+struct InstanceCall : LuaClassInfo::Callable {
+  InstanceCall(std::string n, T& (*i)(), F f) : name(std::move(n)), instance(i), fn(f) {}
+  int Call(lua_State* L) override {
+    std::string problem;
+    std::tuple<typename LuaArgument<Args>::Stored...> values;
+    if (int bad = ReadArguments<Args...>(L, 1, values, problem, std::index_sequence_for<Args...>{})) {
+      return LuaObjects::Fail(L, "bad argument #" + std::to_string(bad) + " to '" + name + "' (" + problem + ")");
+    }
+    return CallAndPush<R>(L, name, [&]() -> R {
+      C& object = instance();
+      return std::apply([&](auto&... v) -> R { return (object.*fn)(LuaArgument<Args>::Pass(v)...); }, values);
+    });
+  }
+  std::string name;
+  T& (*instance)();
+  F fn;
+};
+
+// One script name for several C++ forms told apart by how many arguments
+// the script passes (after the object for a method).
+struct ByCountCall : LuaClassInfo::Callable {
+  ByCountCall(std::string n, int s) : name(std::move(n)), skip(s) {}
+  int Call(lua_State* L) override {
+    const int count = lua_gettop(L) - skip;
+    auto it = forms.find(count);
+    if (it == forms.end()) {
+      std::string counts;
+      for (const auto& [n, form] : forms) counts += (counts.empty() ? "" : " or ") + std::to_string(n);
+      return LuaObjects::Fail(L, "wrong number of arguments to '" + name + "' (" + counts + " expected, got " +
+                                     std::to_string(count) + ")");
+    }
+    return it->second->Call(L);
+  }
+  std::string name;
+  int skip;
+  std::map<int, std::unique_ptr<LuaClassInfo::Callable>> forms;
+};
+
+// A field read and written through two functions of the object.
+template <typename T, typename V>
+struct PropertyOf : LuaClassInfo::FieldAccess {
+  PropertyOf(V (*g)(T&), void (*s)(T&, V)) : get(g), set(s) {}
+  void Get(lua_State* L, void* object) override {
+    LuaValue<std::remove_cvref_t<V>>::Push(L, get(*static_cast<T*>(object)));
+  }
+  bool Set(lua_State* L, void* object, int index, std::string& problem) override {
+    if (set == nullptr) {
+      problem = "the field is read-only";
+      return false;
+    }
+    std::remove_cvref_t<V> value{};
+    if (!LuaValue<std::remove_cvref_t<V>>::Read(L, index, value, problem)) return false;
+    set(*static_cast<T*>(object), std::move(value));
+    return true;
+  }
+  V (*get)(T&);
+  void (*set)(T&, V);
+};
+
 template <typename T, typename C, typename M>
 struct FieldOf : LuaClassInfo::FieldAccess {
   explicit FieldOf(M C::*f) : field(f) {}
@@ -191,6 +259,58 @@ class LuaClassBuilder {
                                                               R (*fn)(T&, lua_State*, Args...)) {
     return std::make_unique<detail::FunctionCall<T, true, R, Args...>>(name, fn);
   }
+  // Objects of this class also have the methods and fields of the bound
+  // class B and are taken where a B is asked for.
+  template <typename B>
+  LuaClassBuilder& Base() {
+    static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "not a base class");
+    const LuaClassInfo* base = LuaObjects::Find(typeid(B));
+    if (base == nullptr) return *this;  // declare the base first
+    for (const auto& link : info_->bases) {
+      if (link.base == base) return *this;
+    }
+    info_->bases.push_back({base, +[](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); }});
+    return *this;
+  }
+  // A field the scripts read (and, with `set`, write) through functions.
+  template <typename V>
+  LuaClassBuilder& Property(const std::string& name, V (*get)(T&), void (*set)(T&, V) = nullptr) {
+    info_->fields[name] = std::make_unique<detail::PropertyOf<T, V>>(get, set);
+    return *this;
+  }
+  // A method of the single instance `instance()`, called from the class
+  // table without an object.
+  template <typename C, typename R, typename... Args>
+  LuaClassBuilder& Instance(const std::string& name, T& (*instance)(), R (C::*fn)(Args...)) {
+    static_assert(std::is_base_of_v<C, T>, "the method belongs to another class");
+    info_->statics[name] =
+        std::make_unique<detail::InstanceCall<T, C, R (C::*)(Args...), R, Args...>>(name, instance, fn);
+    return *this;
+  }
+  template <typename C, typename R, typename... Args>
+  LuaClassBuilder& Instance(const std::string& name, T& (*instance)(), R (C::*fn)(Args...) const) {
+    static_assert(std::is_base_of_v<C, T>, "the method belongs to another class");
+    info_->statics[name] =
+        std::make_unique<detail::InstanceCall<T, C, R (C::*)(Args...) const, R, Args...>>(name, instance, fn);
+    return *this;
+  }
+  // Several forms of one method, chosen by the number of script arguments
+  // after the object; any other number is a script error naming the method.
+  template <typename... Fns>
+  LuaClassBuilder& Overloads(const std::string& name, Fns... fns) {
+    auto call = std::make_unique<detail::ByCountCall>(name, 1);
+    (AddForm(*call, name, fns), ...);
+    info_->methods[name] = std::move(call);
+    return *this;
+  }
+  // The same for functions of the class table.
+  template <typename... Fns>
+  LuaClassBuilder& StaticOverloads(const std::string& name, Fns... fns) {
+    auto call = std::make_unique<detail::ByCountCall>(name, 0);
+    (AddStaticForm(*call, name, fns), ...);
+    info_->statics[name] = std::move(call);
+    return *this;
+  }
   template <typename R, typename... Args>
   LuaClassBuilder& Static(const std::string& name, R (*fn)(Args...)) {
     info_->statics[name] = std::make_unique<detail::StaticCall<R, Args...>>(name, fn);
@@ -198,6 +318,19 @@ class LuaClassBuilder {
   }
 
  private:
+  template <typename R, typename... Args>
+  static void AddForm(detail::ByCountCall& call, const std::string& name, R (*fn)(T&, Args...)) {
+    call.forms[static_cast<int>(sizeof...(Args))] = MakeFunction(name, fn);
+  }
+  template <typename R, typename... Args>
+  static void AddForm(detail::ByCountCall& call, const std::string& name, R (*fn)(T&, lua_State*, Args...)) {
+    call.forms[static_cast<int>(sizeof...(Args))] = MakeFunction(name, fn);
+  }
+  template <typename R, typename... Args>
+  static void AddStaticForm(detail::ByCountCall& call, const std::string& name, R (*fn)(Args...)) {
+    call.forms[static_cast<int>(sizeof...(Args))] = std::make_unique<detail::StaticCall<R, Args...>>(name, fn);
+  }
+
   LuaClassInfo* info_;
 };
 

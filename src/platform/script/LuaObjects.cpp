@@ -44,22 +44,28 @@ ObjectBox* ToBox(lua_State* L, int index) {
 
 int Index(lua_State* L) {
   ObjectBox* box = ToBox(L, 1);
-  void* object = box ? box->Get() : nullptr;
-  if (object == nullptr || lua_type(L, 2) != LUA_TSTRING) {
+  if (box == nullptr || lua_type(L, 2) != LUA_TSTRING) {
     lua_pushnil(L);
     return 1;
   }
-  // Methods first (upvalue 1 is the class's method table), then fields.
+  // Methods first (upvalue 1 is the class's method table), then fields. A
+  // destroyed object still has its methods, so that calling one fails with
+  // the method's name and "destroyed"; its fields read nil.
   lua_pushvalue(L, 2);
   lua_rawget(L, lua_upvalueindex(1));
   if (!lua_isnil(L, -1)) return 1;
   lua_pop(L, 1);
-  auto it = box->info->fields.find(lua_tostring(L, 2));
-  if (it == box->info->fields.end()) {
+  void* object = box->Get();
+  if (object == nullptr) {
     lua_pushnil(L);
     return 1;
   }
-  it->second->Get(L, object);
+  LuaClassInfo::FieldAccess* field = box->info->FindField(lua_tostring(L, 2), object);
+  if (field == nullptr) {
+    lua_pushnil(L);
+    return 1;
+  }
+  field->Get(L, object);
   return 1;
 }
 
@@ -70,11 +76,10 @@ int NewIndexBody(lua_State* L) {
   void* object = box->Get();
   std::string where = "field '" + std::string(key) + "' of '" + box->info->name + "'";
   if (object == nullptr) return LuaObjects::Fail(L, "cannot set " + where + ": the object was destroyed");
-  auto it = box->info->fields.find(key);
-  if (it == box->info->fields.end()) return LuaObjects::Fail(L, "cannot set unknown " + where);
+  LuaClassInfo::FieldAccess* field = box->info->FindField(key, object);
+  if (field == nullptr) return LuaObjects::Fail(L, "cannot set unknown " + where);
   std::string problem;
-  if (!it->second->Set(L, object, 3, problem))
-    return LuaObjects::Fail(L, "bad value for " + where + " (" + problem + ")");
+  if (!field->Set(L, object, 3, problem)) return LuaObjects::Fail(L, "bad value for " + where + " (" + problem + ")");
   return 0;
 }
 
@@ -126,8 +131,7 @@ int IsNull(lua_State* L) {
   return 1;
 }
 
-void PushCallables(lua_State* L, const std::map<std::string, std::unique_ptr<LuaClassInfo::Callable>>& callables) {
-  lua_createtable(L, 0, static_cast<int>(callables.size()));
+void SetCallables(lua_State* L, const std::map<std::string, std::unique_ptr<LuaClassInfo::Callable>>& callables) {
   for (const auto& [name, callable] : callables) {
     lua_pushlightuserdata(L, callable.get());
     lua_pushcclosure(L, &LuaObjects::Dispatch, 1);
@@ -135,7 +139,48 @@ void PushCallables(lua_State* L, const std::map<std::string, std::unique_ptr<Lua
   }
 }
 
+void PushCallables(lua_State* L, const std::map<std::string, std::unique_ptr<LuaClassInfo::Callable>>& callables) {
+  lua_createtable(L, 0, static_cast<int>(callables.size()));
+  SetCallables(L, callables);
+}
+
+// The methods of `info` and of its bases (bases first, so the class's own
+// win), into the table on the top of the stack.
+void SetMethodsWithBases(lua_State* L, const LuaClassInfo* info, int depth = 0) {
+  if (depth > 16) return;  // a chain that long is a declaration loop
+  for (const LuaClassInfo::BaseLink& link : info->bases) SetMethodsWithBases(L, link.base, depth + 1);
+  SetCallables(L, info->methods);
+}
+
 }  // namespace
+
+void* LuaClassInfo::As(void* object, const LuaClassInfo* target) const {
+  if (target == this) return object;
+  for (const BaseLink& link : bases) {
+    if (void* cast = link.base->As(link.cast(object), target)) return cast;
+  }
+  return nullptr;
+}
+
+bool LuaClassInfo::IsA(const LuaClassInfo* target) const {
+  if (target == this) return true;
+  for (const BaseLink& link : bases) {
+    if (link.base->IsA(target)) return true;
+  }
+  return false;
+}
+
+LuaClassInfo::FieldAccess* LuaClassInfo::FindField(const std::string& key, void*& object) const {
+  if (auto it = fields.find(key); it != fields.end()) return it->second.get();
+  for (const BaseLink& link : bases) {
+    void* cast = link.cast(object);
+    if (FieldAccess* field = link.base->FindField(key, cast)) {
+      object = cast;
+      return field;
+    }
+  }
+  return nullptr;
+}
 
 LuaClassInfo& LuaObjects::Declare(const std::string& name, std::type_index type) {
   auto& slot = Classes().classes[type];
@@ -148,13 +193,21 @@ const LuaClassInfo* LuaObjects::Find(std::type_index type) {
   return it == Classes().classes.end() ? nullptr : it->second.get();
 }
 
+LuaClassInfo* LuaObjects::FindNamed(const std::string& name) {
+  for (const auto& [type, info] : Classes().classes) {
+    if (info->name == name) return info.get();
+  }
+  return nullptr;
+}
+
 void LuaObjects::Open(lua_State* L) {
   for (const auto& [type, info] : Classes().classes) {
     luaL_newmetatable(L, MetatableName(info.get()).c_str());
     lua_pushlightuserdata(L, const_cast<char*>(&kClassKey));
     lua_pushlightuserdata(L, info.get());
     lua_rawset(L, -3);
-    PushCallables(L, info->methods);
+    lua_newtable(L);
+    SetMethodsWithBases(L, info.get());
     lua_pushcclosure(L, &Index, 1);
     lua_setfield(L, -2, "__index");
     lua_pushcfunction(L, &NewIndex);
@@ -195,9 +248,9 @@ void LuaObjects::Push(lua_State* L, const LuaClassInfo* info, void* object, std:
 
 void* LuaObjects::To(lua_State* L, int index, const LuaClassInfo* info, std::string& problem) {
   ObjectBox* box = ToBox(L, index);
-  if (box != nullptr && box->info == info) {
-    if (void* object = box->Get()) return object;
-    problem = info->name + " expected, got destroyed " + info->name;
+  if (box != nullptr && info != nullptr && box->info->IsA(info)) {
+    if (void* object = box->Get()) return box->info->As(object, info);
+    problem = info->name + " expected, got destroyed " + box->info->name;
     return nullptr;
   }
   problem = (info ? info->name : std::string("object")) + " expected, got " + TypeName(L, index);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 struct lua_State;
 
@@ -30,13 +31,30 @@ struct LuaClassInfo {
     virtual bool Set(lua_State* L, void* object, int index, std::string& problem) = 0;
   };
 
+  // A base class whose methods and fields objects of this class also have;
+  // `cast` turns a pointer to this class into one to the base.
+  struct BaseLink {
+    const LuaClassInfo* base;
+    void* (*cast)(void*);
+  };
+
   LuaClassInfo(std::string name_, std::type_index type_) : name(std::move(name_)), type(type_) {}
+
+  // `object` (of this class) as an object of class `target`: itself, or
+  // through the bases; null when `target` is not this class or a base.
+  void* As(void* object, const LuaClassInfo* target) const;
+  // This class is `target` or derives from it.
+  bool IsA(const LuaClassInfo* target) const;
+  // The field `key` of this class or of a base, with the object cast to the
+  // class that holds it; null when there is none.
+  FieldAccess* FindField(const std::string& key, void*& object) const;
 
   std::string name;
   std::type_index type;
   std::map<std::string, std::unique_ptr<Callable>> methods;
   std::map<std::string, std::unique_ptr<Callable>> statics;
   std::map<std::string, std::unique_ptr<FieldAccess>> fields;
+  std::vector<BaseLink> bases;
 };
 
 class LuaObjects {
@@ -44,15 +62,19 @@ class LuaObjects {
   // The class for `type`, made (named `name`) when it is new.
   static LuaClassInfo& Declare(const std::string& name, std::type_index type);
   static const LuaClassInfo* Find(std::type_index type);
+  // The declared class the scripts know as `name`, or null.
+  static LuaClassInfo* FindNamed(const std::string& name);
 
-  // Installs every declared class in `L`: a metatable per class and a global
-  // table of its statics named after it, plus the global IsNull(value).
+  // Installs every declared class in `L`: a metatable per class (with the
+  // methods of its bases) and a global table of its statics named after it,
+  // plus the global IsNull(value).
   static void Open(lua_State* L);
 
   // Pushes an object of class `info`; `resolve`, when given, is asked for the
   // object at each use. A class that was never declared pushes nil.
   static void Push(lua_State* L, const LuaClassInfo* info, void* object, std::function<void*()> resolve = {});
-  // The live object at `index` when it is of class `info`; otherwise null with
+  // The live object at `index` when it is of class `info` or of a class
+  // derived from it (cast to `info`); otherwise null with
   // `problem` set ("Hero expected, got number", "... got destroyed Hero").
   static void* To(lua_State* L, int index, const LuaClassInfo* info, std::string& problem);
   // The script's name for the type at `index`: a class name for our objects.

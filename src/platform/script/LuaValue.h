@@ -203,6 +203,11 @@ struct LuaValue<Ref<T>> {
   }
 };
 
+// Types that cross by value (points, lists, maps); a reference to one is read
+// into a value, not looked up as a bound object.
+template <typename T>
+struct LuaByValue : std::false_type {};
+
 // The C++ form an argument of type A is read into before the call.
 template <typename A>
 struct LuaArgument {
@@ -214,8 +219,8 @@ struct LuaArgument {
 template <typename A>
 requires(std::is_reference_v<A>&& std::is_class_v<std::remove_cvref_t<A>> &&
          !std::is_same_v<std::remove_cvref_t<A>, std::string> &&
-         !std::is_same_v<std::remove_cvref_t<A>, std::string_view> &&
-         !std::is_same_v<std::remove_cvref_t<A>, LuaRef>) struct LuaArgument<A> {
+         !std::is_same_v<std::remove_cvref_t<A>, std::string_view> && !std::is_same_v<std::remove_cvref_t<A>, LuaRef> &&
+         !LuaByValue<std::remove_cvref_t<A>>::value) struct LuaArgument<A> {
   using Stored = std::remove_reference_t<A>*;
   static A Pass(Stored& v) { return *v; }
 };

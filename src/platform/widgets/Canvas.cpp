@@ -61,7 +61,8 @@ Canvas* Canvas::rootCanvas() const {
 float Canvas::scaleFactor() const {
   const Canvas* root = rootCanvas();
   if (root != this) return root->scaleFactor();
-  return CanvasScaling::ScaleFactor(scaleMode_, screenSize(), referenceResolution_, match_, constantScale_);
+  return CanvasScaling::ScaleFactor(scaleMode_, screenSize(), referenceResolution_, match_, constantScale_,
+                                    screenMatch_);
 }
 
 Camera* Canvas::eventCamera() const {
@@ -115,6 +116,7 @@ const bool registered = [] {
       .Field("sortingLayerName", &Canvas::sortingLayerName, &Canvas::SetSortingLayerName)
       .Field("scaleMode", &Canvas::scaleMode, &Canvas::SetScaleMode)
       .Field("referenceResolution", &Canvas::referenceResolution, &Canvas::SetReferenceResolution)
+      .Field("screenMatchMode", &Canvas::screenMatchMode, &Canvas::SetScreenMatchMode)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight, &Canvas::SetMatchWidthOrHeight)
       .Field("constantScaleFactor", &Canvas::constantScaleFactor, &Canvas::SetConstantScaleFactor);
   return true;

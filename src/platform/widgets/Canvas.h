@@ -43,6 +43,8 @@ class Canvas : public Component {
   void SetScaleMode(CanvasScaleMode mode) { scaleMode_ = mode; }
   Vector2 referenceResolution() const { return referenceResolution_; }
   void SetReferenceResolution(Vector2 r) { referenceResolution_ = r; }
+  CanvasScreenMatchMode screenMatchMode() const { return screenMatch_; }
+  void SetScreenMatchMode(CanvasScreenMatchMode mode) { screenMatch_ = mode; }
   float matchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float m) { match_ = m; }
   // The factor used when scaleMode is ConstantPixelSize.
@@ -78,6 +80,7 @@ class Canvas : public Component {
   std::string sortingLayerName_ = "Default";
   CanvasScaleMode scaleMode_ = CanvasScaleMode::ConstantPixelSize;
   Vector2 referenceResolution_{800, 600};
+  CanvasScreenMatchMode screenMatch_ = CanvasScreenMatchMode::MatchWidthOrHeight;
   float match_ = 0;
   float constantScale_ = 1;
 };

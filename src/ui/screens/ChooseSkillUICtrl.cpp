@@ -1,5 +1,7 @@
 #include "ui/screens/ChooseSkillUICtrl.h"
 
+#include <algorithm>
+
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
 #include "battle/ReleaseManager.h"
@@ -96,9 +98,34 @@ void ChooseSkillUICtrl::OnOpen() {
   InitUI();
 }
 
+std::vector<int32_t> ChooseSkillUICtrl::FillNine(std::vector<int32_t> drawn) {
+  const size_t n = drawn.size();
+  if (n == 0 || n >= 9) return drawn;
+  for (size_t k = n; k < 9; ++k) drawn.push_back(drawn[k % n]);
+  // The landings of the second and third reels (slots 4 and 8) that were not
+  // drawn take, where the pool allows, a skill no earlier reel offers.
+  std::vector<int32_t> offered{drawn[0]};
+  for (size_t slot : {size_t{4}, size_t{8}}) {
+    if (slot >= n)
+      for (size_t k = 0; k < n; ++k)
+        if (std::find(offered.begin(), offered.end(), drawn[k]) == offered.end()) {
+          drawn[slot] = drawn[k];
+          break;
+        }
+    offered.push_back(drawn[slot]);
+  }
+  return drawn;
+}
+
 void ChooseSkillUICtrl::InitUI() {
   EntityHero* hero = Hero();
-  if (hero == nullptr) return;
+  if (hero == nullptr) {
+    // Nobody to choose for: the window closes at once instead of holding the
+    // game paused over empty reels; its close gives the pause back.
+    Zek::link::SdkManager::Bugly_Report("ChooseSkillUICtrl", "InitUI: no hero; the skill choice closes");
+    if (mTransfer) WindowUI::CloseWindow(WindowID::WindowID_ChooseSkill);
+    return;
+  }
   SetAnimators(true);
   level = hero->GetLearnSkillCount() + 2;
   if (GameManager* game = GameLogic::Game()) game->JoyEnable(false);
@@ -109,7 +136,7 @@ void ChooseSkillUICtrl::InitUI() {
     ids = *saved;
   } else {
     const Type type = mTransfer ? mTransfer->type : Type::eLevel;
-    ids = type == Type::eFirst ? hero->GetFirstSkill9() : hero->GetSkill9();
+    ids = FillNine(type == Type::eFirst ? hero->GetFirstSkill9() : hero->GetSkill9());
     save.BattleIn_UpdateLevelUpSkills(static_cast<int32_t>(type), ids);
   }
   ids.resize(9, 0);

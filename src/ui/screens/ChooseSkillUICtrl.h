@@ -33,6 +33,13 @@ class ChooseSkillUICtrl : public MediatorCtrlBase {
   static constexpr int kBaseSteps = 10;
   static constexpr int kStepsPerReel = 5;
 
+  // The nine symbols' skills from a draw: a small pool may give fewer than
+  // nine, and an empty slot would show no icon and land on no skill, so the
+  // draw repeats in order to fill them, and the second and third reels'
+  // landings (slots 4 and 8) take skills no earlier reel offers where the
+  // draw has them.
+  static std::vector<int32_t> FillNine(std::vector<int32_t> drawn);
+
   void OnInit() override;
   void OnOpen() override;
   void OnClose() override;

@@ -16,6 +16,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/tween/Tweens.h"
@@ -252,8 +253,28 @@ void PauseUICtrl::GoHome() {
   engine::Log::Info(Utils::FormatString("game end: source 0, end type 1 (pause), coins {0}, equipment {1}, stage {2}",
                                         coins, equips, run.Level_CurrentStage()));
   LocalSave::Instance().BattleIn_DeInit();
-  WindowUI::ShowLoading([] { WindowUI::ShowWindow(WindowID::WindowID_Main); }, nullptr, nullptr,
-                        BattleLoadProxy::LoadingType::eMiss);
+  if (WindowUI::HasWindowClass(WindowID::WindowID_Main)) {
+    WindowUI::ShowLoading([] { WindowUI::ShowWindow(WindowID::WindowID_Main); }, nullptr, nullptr,
+                          BattleLoadProxy::LoadingType::eMiss);
+    return;
+  }
+  // A build without the camp's main window starts the chapter anew instead.
+  // Under the cover the run's windows close as the main window would close
+  // them, and the battle is held still; once the loading screen has gone (and
+  // given back its own pause) the hold ends and the main scene starts the
+  // chapter again.
+  WindowUI::ShowLoading(
+      [] {
+        WindowUI::CloseGameIn();
+        GameLogic::SetPause(true);
+      },
+      nullptr,
+      [] {
+        GameLogic::SetPause(false);
+        if (!engine::SceneManager::LoadScene(kMainScene))
+          Zek::link::SdkManager::Bugly_Report("PauseUI", "Home: the main scene could not be loaded");
+      },
+      BattleLoadProxy::LoadingType::eMiss);
 }
 
 UI_REGISTER_MEDIATOR(PauseModuleMediator)

@@ -38,6 +38,8 @@ class PauseUISkillIconCtrl : public engine::Component {
 class PauseUICtrl : public MediatorCtrlBase {
  public:
   static constexpr float kItemWidth = 125.0f;
+  // The scene that starts the chapter run.
+  static constexpr const char* kMainScene = "Main";
   static constexpr const char* kSkillIcon = "UIPanel/PauseUI/SkillLearnOne";
   static constexpr const char* kEquipIcon = UIResourceCreator::kPropOneEquip;
 

@@ -148,6 +148,11 @@ void WindowUI::Init() {
   SweepObject()->AddComponent<WindowSweep>();
 }
 
+bool WindowUI::HasWindowClass(WindowID id) {
+  const UIResourceDefine::WindowData* row = UIResourceDefine::Find(id);
+  return row != nullptr && engine::ClassRegistry<Mediator>::Instance().Contains(row->ClassName);
+}
+
 void WindowUI::ShowWindow(WindowID id) {
   if (id == WindowID::WindowID_Invaild) return;
   if (id == WindowID::WindowID_Main) {

@@ -29,6 +29,9 @@ class WindowUI {
   static void ShowWindow(WindowID id);
   static void CloseWindow(WindowID id);
   static bool IsWindowOpened(WindowID id);
+  // Whether the window table's row of `id` names a window class this build
+  // has (a window without one stays closed when shown).
+  static bool HasWindowClass(WindowID id);
   static bool GetOnlyMain();
   static void CloseGameIn();
   static void CloseGameOut();

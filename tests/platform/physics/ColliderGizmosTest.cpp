@@ -120,21 +120,33 @@ TEST_F(ColliderGizmosTest, F3InTheDesktopWindowShowsTheColliders) {
   auto wall = GameObject::Create("Wall");
   wall->AddComponent<BoxCollider>()->SetSize({2, 1, 2});
 
-  auto pixelAtCentre = [&] {
+  // The green of the frame's pixels (outline pixels: green well above red),
+  // and the centre pixel's colour.
+  struct Frame {
+    int green = 0;
+    std::array<int, 3> centre{};
+  };
+  auto frame = [&] {
     window->Present();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, window->width(), window->height(), 32, SDL_PIXELFORMAT_RGBA32);
     SDL_RenderReadPixels(window->sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
-    Uint32 value = 0;
-    std::memcpy(&value, static_cast<Uint8*>(s->pixels) + (s->h / 2) * s->pitch + (s->w / 2) * 4, 4);
-    Uint8 r, g, b;
-    SDL_GetRGB(value, s->format, &r, &g, &b);
+    Frame f;
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x) {
+        Uint32 value = 0;
+        std::memcpy(&value, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
+        Uint8 r, g, b;
+        SDL_GetRGB(value, s->format, &r, &g, &b);
+        if (g > 150 && g > r + 50) ++f.green;
+        if (y == s->h / 2 && x == s->w / 2) f.centre = {r, g, b};
+      }
     SDL_FreeSurface(s);
-    return std::array<int, 3>{r, g, b};
+    return f;
   };
   Step();
   window->PollEvents();
-  auto before = pixelAtCentre();
-  EXPECT_EQ(before[1], 0) << "no collider drawn before F3";
+  const Frame before = frame();
+  EXPECT_EQ(before.green, 0) << "no collider drawn before F3";
 
   SDL_Event press{};
   press.type = SDL_KEYDOWN;
@@ -143,9 +155,10 @@ TEST_F(ColliderGizmosTest, F3InTheDesktopWindowShowsTheColliders) {
   window->PollEvents();
   EXPECT_TRUE(ColliderGizmos::enabled());
   Step();
-  auto after = pixelAtCentre();
-  EXPECT_GT(after[1], 150);
-  EXPECT_GT(after[1], after[0] + 50);
+  const Frame after = frame();
+  // The box's outline shows; its inside keeps what is under it.
+  EXPECT_GT(after.green, 40);
+  EXPECT_EQ(after.centre, before.centre);
 
   SDL_PushEvent(&press);
   window->PollEvents();

@@ -188,7 +188,16 @@ TEST_F(RenderTest, DebugShapesShowForTheFrameAfterTheyAreSubmitted) {
   EXPECT_TRUE(list.items().empty());  // still being submitted
   Steps(1);
   GatherScene(list, 200, 100);
-  EXPECT_EQ(list.items().size(), 3u);
+  ASSERT_EQ(list.items().size(), 3u);
+  // Boxes and circles are closed outlines that leave what they mark visible.
+  for (int i = 0; i < 2; ++i) {
+    const DrawItem& item = list.items()[i];
+    EXPECT_EQ(item.kind, DrawKind::Polyline) << i;
+    const Vector2 first = list.points()[item.first], last = list.points()[item.first + item.count - 1];
+    EXPECT_NEAR(first.x, last.x, 1e-3f) << i;
+    EXPECT_NEAR(first.y, last.y, 1e-3f) << i;
+  }
+  EXPECT_EQ(list.items()[0].count, 5);
   Steps(1);  // nobody submitted again
   GatherScene(list, 200, 100);
   EXPECT_TRUE(list.items().empty());

@@ -146,6 +146,7 @@ const Row kRows[] = {
     {"Canvas", "sortingLayerName", R"("UI")"},
     {"Canvas", "scaleMode", "1"},
     {"Canvas", "referenceResolution", "[1080, 1920]"},
+    {"Canvas", "screenMatchMode", "1"},
     {"Canvas", "matchWidthOrHeight", "0.5"},
     {"Canvas", "constantScaleFactor", "2"},
     {"CanvasGroup", "alpha", "0.5"},

@@ -3,6 +3,8 @@
 // script holds them.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/script/LuaBinding.h"
+#include "platform/script/LuaVectorValue.h"
 
 namespace engine {
 namespace {
@@ -156,12 +159,112 @@ TEST_F(LuaBindingTest, EngineObjectHeldByAScriptReadsAsDestroyed) {
   Engine::Instance().Step();
   EXPECT_EQ(*lua->Call<std::string>("Look").value, "true nil Hero (destroyed)");
   LuaResult<int> use = lua->Call<int>("Use");
-  EXPECT_NE(use.error.find("attempt to call method 'Heal' (a nil value)"), std::string::npos) << use.error;
+  EXPECT_NE(use.error.find("calling 'Heal' on bad self (Hero expected, got destroyed Hero)"), std::string::npos)
+      << use.error;
   LuaResult<std::string> pass = lua->Call<std::string>("Pass", other);
   EXPECT_NE(pass.error.find("bad argument #1 to 'Meet' (Hero expected, got destroyed Hero)"), std::string::npos)
       << pass.error;
   // A destroyed object is passed to a script as nil.
   EXPECT_EQ(lua->Call<bool>("IsNull", heroRef).value_or(false), true);
+}
+
+// A kind of hero with its own face on top of the hero's; a single service
+// reached from its class table; values crossing by value.
+class Knight : public Hero {
+ public:
+  int Charge(int n) { return hp += 10 * n; }
+};
+
+struct Service {
+  std::map<int, int> counts;
+  std::vector<Vector3> points;
+  std::optional<std::string> note;
+  int Count(const std::map<int, int>& add) {
+    for (const auto& [k, v] : add) counts[k] += v;
+    return static_cast<int>(counts.size());
+  }
+  Vector3 Move(const Vector3& p, Quaternion q) const { return {p.x + q.w, p.y, p.z}; }
+  static Service& Instance() {
+    static Service service;
+    return service;
+  }
+};
+
+void BindMore() {
+  LuaBinding::Class<Knight>("Knight")
+      .Base<Hero>()
+      .Method("Charge", &Knight::Charge)
+      .Property<int>(
+          "power", +[](Knight& k) { return k.hp * 2; }, +[](Knight& k, int v) { k.hp = v / 2; })
+      .Property<int>(
+          "shown", +[](Knight& k) { return k.level; })
+      .Overloads(
+          "Hit", +[](Knight& k) { return k.Heal(-1); }, +[](Knight& k, int n) { return k.Heal(-n); });
+  LuaBinding::Class<Service>("Service")
+      .Instance("Count", &Service::Instance, &Service::Count)
+      .Instance("Move", &Service::Instance, &Service::Move)
+      .StaticOverloads(
+          "Note", +[]() { return Service::Instance().note; },
+          +[](std::optional<std::string> n) {
+            Service::Instance().note = n;
+            return n;
+          });
+}
+
+TEST_F(LuaBindingTest, DerivedClassesPropertiesOverloadsAndSingleInstances) {
+  BindMore();
+  Knight* knight = GameObject::Create("knight")->AddComponent<Knight>();
+  ASSERT_TRUE(lua->DoString(R"(
+    function Play(k, o)
+      k:Heal(5)                      -- the base's method
+      k.name = "Sir"                 -- the base's field
+      local meet = k:Meet(o)         -- the base's method with a Hero
+      local back = o:Meet(k)         -- a Knight taken where a Hero is asked for
+      k:Charge(1)
+      k.power = 100
+      local hits = k:Hit() + k:Hit(4)
+      local n = Service.Count({[1] = 2, [5] = 1})
+      local p = Service.Move({x = 1, y = 2, z = 3}, {x = 0, y = 0, z = 0, w = 4})
+      local before = tostring(Service.Note())
+      Service.Note("kept")
+      return string.format("%s|%s|%d|%d|%d|%g,%g,%g|%s|%s", meet, back, k.shown, hits, n, p.x, p.y, p.z, before,
+                           Service.Note())
+    end)"));
+  auto result = lua->Call<std::string>("Play", knight, other);
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_EQ(*result.value, "Sir meets other|other meets Sir|3|94|2|5,2,3|nil|kept");
+  EXPECT_EQ(knight->hp, 45);
+  EXPECT_EQ(Service::Instance().counts, (std::map<int, int>{{1, 2}, {5, 1}}));
+  EXPECT_EQ(Service::Instance().note, "kept");
+
+  struct Case {
+    const char* code;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"k:Hit(1, 2)", "wrong number of arguments to 'Hit' (0 or 1 expected, got 2)"},
+      {"k:Hit('x')", "bad argument #1 to 'Hit' (number expected, got string)"},
+      {"k.shown = 4", "bad value for field 'shown' of 'Knight' (the field is read-only)"},
+      {"k.power = 'x'", "bad value for field 'power' of 'Knight' (number expected, got string)"},
+      {"o:Charge(1)", "attempt to call method 'Charge' (a nil value)"},
+      {"Service.Count({[1] = 'x'})", "bad argument #1 to 'Count' (entry: number expected, got string)"},
+      {"Service.Count()", "bad argument #1 to 'Count' (table expected, got no value)"},
+      {"Service.Move({x = 1, y = 2}, {x = 0, y = 0, z = 0, w = 1})",
+       "bad argument #1 to 'Move' (point with a number z expected)"},
+      {"Service.Move({x = 1, y = 2, z = 3}, 5)", "bad argument #2 to 'Move' (rotation expected, got number)"},
+      {"Service.Note(1, 2)", "wrong number of arguments to 'Note' (0 or 1 expected, got 2)"},
+  };
+  ASSERT_TRUE(lua->DoString("function Set(k, o) _G.k = k; _G.o = o end"));
+  ASSERT_TRUE(lua->Call("Set", knight, other));
+  for (const Case& c : cases) {
+    LuaResult<void> r = lua->DoString(c.code);
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << c.code << ": " << r.error;
+  }
+  DestroyImmediate(knight->gameObject());
+  LuaResult<void> dead = lua->DoString("k:Heal(1)");
+  EXPECT_NE(dead.error.find("calling 'Heal' on bad self (Hero expected, got destroyed Knight)"), std::string::npos)
+      << dead.error;
+  EXPECT_EQ(lua_gettop(lua->L()), 0);
 }
 
 }  // namespace

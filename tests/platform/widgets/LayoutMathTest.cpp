@@ -85,6 +85,33 @@ TEST(CanvasScalingTest, ScaleFactorByModeAndMatch) {
         << c.screen.x << "x" << c.screen.y << " match " << c.match;
 }
 
+TEST(CanvasScalingTest, ExpandKeepsTheWholeReferenceOnScreenAndShrinkFillsIt) {
+  // A 1334 x 750 design: 750 high on a screen wider than it, 1334 wide on a
+  // narrower one (1280 x 720 and 1920 x 1080 are a hair narrower).
+  struct Case {
+    CanvasScreenMatchMode match;
+    Vector2 screen;
+    float expected;
+  };
+  const Case cases[] = {
+      {CanvasScreenMatchMode::Expand, {1280, 720}, 1280.0f / 1334},
+      {CanvasScreenMatchMode::Expand, {1920, 1080}, 1920.0f / 1334},
+      {CanvasScreenMatchMode::Expand, {2400, 1080}, 1080.0f / 750},
+      {CanvasScreenMatchMode::Expand, {1024, 768}, 1024.0f / 1334},
+      {CanvasScreenMatchMode::Shrink, {2400, 1080}, 2400.0f / 1334},
+      {CanvasScreenMatchMode::Shrink, {1024, 768}, 768.0f / 750},
+  };
+  for (const auto& c : cases) {
+    const float f =
+        CanvasScaling::ScaleFactor(CanvasScaleMode::ScaleWithScreenSize, c.screen, {1334, 750}, 0, 1, c.match);
+    EXPECT_NEAR(f, c.expected, 1e-4f) << c.screen.x << "x" << c.screen.y;
+    if (c.match == CanvasScreenMatchMode::Expand) {
+      EXPECT_GE(c.screen.x / f, 1334 - 0.01f);
+      EXPECT_GE(c.screen.y / f, 750 - 0.01f);
+    }
+  }
+}
+
 TEST(ScrollMathTest, OffsetBringsContentBackOverTheView) {
   struct Case {
     float contentMin, contentMax, viewMin, viewMax, pivot, offset;

@@ -1,0 +1,158 @@
+// The battle's part of the scripts' class "GameLogic": the pause, the
+// services only the scripts call, the battle's holder with its run-mode
+// manager (the hero line-up and the partner hero), the hero attribute sets (the long-lived
+// one, and a fresh assembled one per call, which the script owns and which
+// goes when the script drops it), and the class
+// "SelfAttributeData" the display screens read: its position bonuses, the
+// attack and HP of its attribute model, the breakdown and the skill lists.
+#include <memory>
+#include <string>
+
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "entities/EntityAttributeBase.h"
+#include "entities/SelfAttributeData.h"
+#include "framework/startup/ScriptBindings.h"
+#include "platform/script/LuaBinding.h"
+#include "platform/script/LuaVectorValue.h"
+
+namespace {
+
+// An attribute set the script owns.
+struct OwnedAttributes {
+  std::shared_ptr<SelfAttributeData> set;
+};
+
+}  // namespace
+
+namespace engine {
+
+template <>
+struct LuaValue<OwnedAttributes> {
+  static void Push(lua_State* L, const OwnedAttributes& owned) {
+    std::shared_ptr<SelfAttributeData> set = owned.set;
+    LuaObjects::Push(L, LuaObjects::Find(typeid(SelfAttributeData)), nullptr, [set]() -> void* { return set.get(); });
+  }
+};
+
+// The run's mode manager, reached through the battle's holder at each use:
+// nil once the holder or its mode manager is gone.
+template <>
+struct LuaValue<ReleaseModeManager*> {
+  static void Push(lua_State* L, ReleaseModeManager* mode) {
+    if (mode == nullptr) {
+      lua_pushnil(L);
+      return;
+    }
+    LuaBinding::PushHandle<ReleaseModeManager>(L, []() -> ReleaseModeManager* {
+      ReleaseManager* release = GameLogic::Release();
+      return release != nullptr ? release->ModeIfAny() : nullptr;
+    });
+  }
+  static bool Read(lua_State* L, int index, ReleaseModeManager*& out, std::string& problem) {
+    out = static_cast<ReleaseModeManager*>(
+        LuaObjects::To(L, index, LuaObjects::Find(typeid(ReleaseModeManager)), problem));
+    return out != nullptr;
+  }
+};
+
+}  // namespace engine
+
+namespace {
+
+using A = SelfAttributeData;
+
+const bool kGameLogicFace = ScriptBindings::Face("GameLogic", R"(
+  SetDebugQualityLevel setDebugLogView PlayBattle_Main SelfAttribute SelfAttributeShow
+  -- The pause and the services only the scripts call.
+  SetPause SetPauseOnlyActor Paused SetCrashReportMeta OpenURL OpenURLToAppStore updateFPS showFPS
+  HeroStealth HandleStageNameList SaveDamageTrack GetDamageTrackDotInfo ShowPowerUpdate
+  LoadAssetBundleConfig Release
+)");
+
+// The battle's holder and its run-mode manager: the hero line-up and the
+// partner hero, which only the scripts add and remove.
+const bool kReleaseFace = ScriptBindings::Face("ReleaseManager", "gameObject Mode");
+const bool kReleaseModeFace = ScriptBindings::Face("ReleaseModeManager", R"(
+  CreatePartner RemovePartner Partner Hero GetCurHeroId GetHeroIndex AddHeroIndex clearHeroIndex NextHero
+)");
+
+ReleaseManager* Release() { return GameLogic::Release(); }
+
+template <typename R, typename... Args>
+void AddStatic(engine::LuaClassInfo& info, const std::string& name, R (*fn)(Args...)) {
+  info.statics[name] = std::make_unique<engine::detail::StaticCall<R, Args...>>(name, fn);
+}
+
+const bool kSelfAttributeFace = ScriptBindings::Face("SelfAttributeData", R"(
+  Init InitBabies ClearBattle GetUpPercent Excute DetailJson AttackValue HPValue levelups starSkills
+  labTalentList labTalentSkills levelUpSkills atk_start hp_start atk_end hp_end
+)");
+
+OwnedAttributes SelfAttributeShow() { return {std::shared_ptr<SelfAttributeData>(GameLogic::SelfAttributeShow())}; }
+SelfAttributeData* SelfAttribute() { return &GameLogic::SelfAttribute(); }
+
+void RegisterGameLogicLuaBindings() {
+  using engine::LuaBinding;
+  LuaBinding::Class<A>("SelfAttributeData")
+      .Method("Init", &A::Init)
+      .Method("InitBabies", &A::InitBabies)
+      .Method("ClearBattle", &A::ClearBattle)
+      .Method("GetUpPercent", &A::GetUpPercent)
+      .Function(
+          "Excute", +[](A& a, std::string attribute) { a.Excute(std::string_view(attribute)); })
+      .Method("DetailJson", &A::DetailJson)
+      .Property<int64_t>(
+          "AttackValue", +[](A& a) { return a.attribute != nullptr ? a.attribute->AttackValue.Value : int64_t{0}; })
+      .Property<int64_t>(
+          "HPValue", +[](A& a) { return a.attribute != nullptr ? a.attribute->HPValue.Value : int64_t{0}; })
+      .Field("levelups", &A::levelups)
+      .Field("starSkills", &A::starSkills)
+      .Field("labTalentList", &A::labTalentList)
+      .Field("labTalentSkills", &A::labTalentSkills)
+      .Field("levelUpSkills", &A::levelUpSkills)
+      .Field("atk_start", &A::atk_start)
+      .Field("hp_start", &A::hp_start)
+      .Field("atk_end", &A::atk_end)
+      .Field("hp_end", &A::hp_end);
+  // The framework declared the class table "GameLogic" (its registrar runs first).
+  using R = ReleaseModeManager;
+  LuaBinding::Class<R>("ReleaseModeManager")
+      .Method("CreatePartner", &R::CreatePartner)
+      .Method("RemovePartner", &R::RemovePartner)
+      .Method("Partner", &R::Partner)
+      .Method("Hero", &R::Hero)
+      .Method("GetCurHeroId", &R::GetCurHeroId)
+      .Method("GetHeroIndex", &R::GetHeroIndex)
+      .Method("AddHeroIndex", &R::AddHeroIndex)
+      .Method("clearHeroIndex", &R::clearHeroIndex)
+      .Method("NextHero", &R::NextHero);
+  LuaBinding::Class<ReleaseManager>("ReleaseManager")
+      .Method("gameObject", &ReleaseManager::gameObject)
+      .Function(
+          "Mode", +[](ReleaseManager& r) { return r.ModeIfAny(); });
+  engine::LuaClassInfo* info = engine::LuaObjects::FindNamed("GameLogic");
+  if (info == nullptr) return;
+  AddStatic(*info, "SelfAttributeShow", &SelfAttributeShow);
+  AddStatic(*info, "SelfAttribute", &SelfAttribute);
+  AddStatic(*info, "SetPause", &GameLogic::SetPause);
+  AddStatic(*info, "SetPauseOnlyActor", &GameLogic::SetPauseOnlyActor);
+  AddStatic(*info, "Paused", &GameLogic::Paused);
+  AddStatic(*info, "SetCrashReportMeta", &GameLogic::SetCrashReportMeta);
+  AddStatic(*info, "OpenURL", &GameLogic::OpenURL);
+  AddStatic(*info, "OpenURLToAppStore", &GameLogic::OpenURLToAppStore);
+  AddStatic(*info, "updateFPS", &GameLogic::updateFPS);
+  AddStatic(*info, "showFPS", &GameLogic::showFPS);
+  AddStatic(*info, "HeroStealth", &GameLogic::HeroStealth);
+  AddStatic(*info, "HandleStageNameList", &GameLogic::HandleStageNameList);
+  AddStatic(*info, "SaveDamageTrack", &GameLogic::SaveDamageTrack);
+  AddStatic(*info, "GetDamageTrackDotInfo", &GameLogic::GetDamageTrackDotInfo);
+  AddStatic(*info, "ShowPowerUpdate", &GameLogic::ShowPowerUpdate);
+  AddStatic(*info, "LoadAssetBundleConfig", &GameLogic::LoadAssetBundleConfig);
+  AddStatic(*info, "Release", &Release);
+}
+
+const bool kGameLogicBindings = ScriptBindings::Add("GameLogic", [] { RegisterGameLogicLuaBindings(); });
+
+}  // namespace

@@ -1,0 +1,412 @@
+// The scripts' face of every entity, the class "EntityBase": its creation
+// and tear-down, identity and plain accessors, HP and death calls, effects,
+// HP bar and screen positions, colliders and moves, skills, pets, debuffs
+// and weapon, the orbiting rings, and the public fields the scripts read
+// and write. Points go as {x = , y = , z = }, lists as tables; entities as
+// handles that read nil once the entity is gone.
+#include "entities/EntityBaseLuaBinding.h"
+
+#include <cstdint>
+#include <string>
+
+#include "ai/AIProperties.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityData.h"
+#include "framework/startup/ScriptBindings.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/script/LuaBinding.h"
+#include "platform/script/LuaVectorValue.h"
+
+namespace {
+
+// What the scripts reach on an entity, by name.
+const bool kEntityBaseFace = ScriptBindings::Face("EntityBase", R"(
+  -- Operations only the scripts call.
+  InitFromPool SetDisableGoodsCreate SetElite SetEulerAngles SetHPSlider UnInstallWeapon SetFlying
+  GetFlying GetBabyArgs GetBabyGroundIndex GetDebuffList IsHaveDebuff AddForeverDebuff
+  RemoveForeverDebuff GetForeverDebuffList AddThunder2Round GetColliderHeight GetTrigger
+  RemoveColliders PlayEffectSpecial GetHittedDirection SetHitWithoutBack DeadWithoutClear
+  SetParkModeEnable GetParkModeEnable GetSkillList GetGameLogicLocalPosToLua GetHittedMask
+  -- Creation, identity and plain accessors.
+  gameObject Init DeInit Type SetEntityType SetRoomType SetEntityDivide IsSelf IsElite IsSurvivorElite
+  State Child CallID CallEndPos SetCallID DivideID position SetPosition eulerAngles AIProperty
+  m_HatredTarget AddHatredTarget CurrentHPUpdate IsFindable HasThunderLine
+  -- HP change, hit reaction and death.
+  GetIsDead ChangeHP ChangeHPMust DeadCallBack ExcuteForceDead FakeDeInitLogic MissBossHP OnCritFire
+  CheckBuffAddWhenReborn RemoveHPBar PlaySound PlayHittedSound SetSuperArmor GetSuperArmor SetCanHit
+  -- Effects, nodes, HP bar, visibility and screen positions.
+  PlayEffect PlayEffectIgnoreOpt GetKetNode GetBulletCreateNode ShowHP ShowMesh GetMeshShow
+  GetIsInCamera ShowEntity SetBodyScale GetLocalPosToLua
+  -- Colliders, flying and relative moves.
+  SetCollider SetCanbeAttacked SetTrigger GetCollidersSize SetCollidersScale GetColliderEnable
+  SetObstacleCollider SetPositionBy SelfMoveBy SetBabayPosition DivideAction
+  -- Skills, pets, debuffs and weapon.
+  AddSkill AddSkillAttribute AddSkillOverLying AddSkillTest RemoveSkill GetCurSkillCount
+  AddBabySkillID RemoveBabySkillID SetBabyArgs GetBabyGroundPos AddDebuff RemoveDebuff ChangeWeapon
+  PlayAttack WeaponHandShow WeaponHandUpdate GetGoods BattleInGetGoods
+  -- Warning shapes, kind hooks and controllers.
+  updateTargetDistence updateTargetDistanceNoFollow updateTargetCircle updateTargetFan updateTargetQuad
+  updateTargetAdjustableFan updateTargetAdjustableRing ModelPath RemoveMove InitWeapon SetFlyStone
+  SetFlyWater RemoveControllers getBuffHurtCount getBuffType GetBulletEulerAngles
+  -- Orbiting rings and followers.
+  AddNewRotateAttribute AddNewRotateShield AddNewRotateSword RemoveRotateAttribute RemoveRotateShield
+  RemoveRotateSword AddEncircleBall RemoveEncircleBall
+  AddRotateFollow RemoveRotateFollow GetRotateFollowPosition SetRotateFollowIndex GetRotateFollowIndex
+  StartEncircl OnPartBodyRemove
+  -- Fields (the body view m_Body comes with the body view's own face).
+  m_EntityData m_Body hit_Entity hp changeHp ClassName ClassID IsSpecialElite HPSliderName HPOffsetY child m_LuaHpSlider
+  AliveTime m_bElite HittedX HittedY HittedDirection HittedAngle HittedV hittedoffset m_State
+  showhpcount showmeshcount showchallenge m_HatredTargetP Dead_bPlay Dead_PlayCount Dead_CurrentCount
+  bFlyWater bFlyStone activeSkillDict mBabySkillIds mBabyArgs IsPartner IsSurvivorAnimation
+  mBabyGroundPos mBabyGroundIndex DebuffList ForeverDebuffList mCallID mCallEndPos collidercount
+  HittedLastTime bCanHit CantHitTarget HitTarget bCall divide_frame divide_maxframe dividemove
+  _position _eulerAngles SetPositionBy_P move_target mSuperArmor rvoAgentId IsAgent IsAgentMoveEnable
+  IsUseAnimatorInSurvivor rvoRadius IsTargetLock deadEffPath isUseLoopAttackAnimation
+  EncircleBallParent isForbidAttackRotate isHitWithoutBack isEntityRemove isInList isParkourMode
+  mRotateIndexList skillidList m_Type _namep bDivide bIsExtBaby mDivideID m_WeaponHand _hasThunderLine
+  _DisableGoodsCreate timer checkFrequence isReuse isFindable isUseCombineMesh EncircleClockIndex
+  encirclTime encircldelaytime balllocalpos EncircleBalleedUpdate
+)");
+
+// The numbers fields the scripts read and write, by name.
+const bool kEntityDataFace = ScriptBindings::Face("EntityData", R"(
+  CharID mDeadRecover mDeadStatus mHitCreate2Percent mHitCreate2Probability BulletThroughCount Frailty
+  ExtraSkillCount CurrentHP MaxHP InvincibleCount BulletSpeed HittedInterval TurnTableCount
+  ArrowTrailType ArrowHeadType mBabyAttributes mSelfAttributes mBabySkillIds mSelfSkillIds MaxLevel
+  Shield_CurrentHitValue activeSkillEnergyAddPercent activeSkillInitialValuePercent
+  UpgradeSystemSkillsValuePercent
+)");
+
+// An entity's numbers, as a handle through the entity: nil once the entity
+// or its numbers are gone.
+struct NumbersOf {
+  EntityBase* entity = nullptr;
+};
+
+}  // namespace
+
+namespace engine {
+
+template <>
+struct LuaValue<NumbersOf> {
+  static void Push(lua_State* L, const NumbersOf& n) {
+    if (n.entity == nullptr || n.entity->m_EntityData == nullptr) {
+      lua_pushnil(L);
+      return;
+    }
+    engine::Ref<EntityBase> entity(n.entity);
+    LuaBinding::PushHandle<EntityData>(L, [entity]() -> EntityData* {
+      EntityBase* e = entity.Get();
+      return e != nullptr ? e->m_EntityData.get() : nullptr;
+    });
+  }
+  static bool Read(lua_State*, int, NumbersOf&, std::string& problem) {
+    problem = "the field is read-only";
+    return false;
+  }
+};
+
+}  // namespace engine
+
+void RegisterEntityBaseLuaBindings() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  using engine::LuaBinding;
+  using B = EntityBase;
+  using engine::Vector3;
+  LuaBinding::Class<AIProperties::BaseAIProperty>("BaseAIProperty")
+      .Method("gameObject", &AIProperties::BaseAIProperty::gameObject);
+  auto c = LuaBinding::Class<B>("EntityBase");
+  // Creation, identity and plain accessors.
+  c.Method("gameObject", &B::gameObject)
+      .Method("Init", &B::Init)
+      .Method("InitFromPool", &B::InitFromPool)
+      .Method("DeInit", &B::DeInit)
+      .Method("Type", &B::Type)
+      .Method("SetEntityType", &B::SetEntityType)
+      .Method("SetRoomType", &B::SetRoomType)
+      .Method("SetEntityDivide", &B::SetEntityDivide)
+      .Method("IsSelf", &B::IsSelf)
+      .Method("IsElite", &B::IsElite)
+      .Method("SetElite", &B::SetElite)
+      .Method("IsSurvivorElite", &B::IsSurvivorElite)
+      .Method("State", &B::State)
+      .Method("Child", &B::Child)
+      .Method("CallID", &B::CallID)
+      .Method("CallEndPos", &B::CallEndPos)
+      .Method("SetCallID", &B::SetCallID)
+      .Property<std::string>(
+          "DivideID", +[](B& e) { return e.DivideID(); }, +[](B& e, std::string id) { e.SetDivideID(std::move(id)); })
+      .Method("position", &B::position)
+      .Method("SetPosition", &B::SetPosition)
+      .Method("eulerAngles", &B::eulerAngles)
+      .Method("SetEulerAngles", &B::SetEulerAngles)
+      .Method("AIProperty", &B::AIProperty)
+      .Property<EntityBase*>(
+          "m_HatredTarget", +[](B& e) { return e.m_HatredTarget(); },
+          +[](B& e, EntityBase* target) { e.SetHatredTarget(target); })
+      .Method("AddHatredTarget", &B::AddHatredTarget)
+      .Method("CurrentHPUpdate", &B::CurrentHPUpdate)
+      .Property<bool>(
+          "IsFindable", +[](B& e) { return e.IsFindable(); }, +[](B& e, bool v) { e.SetFindable(v); })
+      .Method("SetDisableGoodsCreate", &B::SetDisableGoodsCreate)
+      .Property<bool>(
+          "HasThunderLine", +[](B& e) { return e.HasThunderLine(); }, +[](B& e, bool v) { e.SetHasThunderLine(v); });
+  // HP change, hit reaction and death.
+  c.Method("GetIsDead", &B::GetIsDead)
+      .Method("ChangeHP", &B::ChangeHP)
+      .Method("ChangeHPMust", &B::ChangeHPMust)
+      .Overloads(
+          "DeadCallBack", +[](B& e) { e.DeadCallBack(); }, +[](B& e, bool eff) { e.DeadCallBack(eff); },
+          +[](B& e, bool eff, bool count) { e.DeadCallBack(eff, count); },
+          +[](B& e, bool eff, bool count, bool clear) { e.DeadCallBack(eff, count, clear); })
+      .Method("ExcuteForceDead", &B::ExcuteForceDead)
+      .Method("FakeDeInitLogic", &B::FakeDeInitLogic)
+      .Method("DeadWithoutClear", &B::DeadWithoutClear)
+      .Method("MissBossHP", &B::MissBossHP)
+      .Method("OnCritFire", &B::OnCritFire)
+      .Method("CheckBuffAddWhenReborn", &B::CheckBuffAddWhenReborn)
+      .Method("RemoveHPBar", &B::RemoveHPBar)
+      .Method("PlaySound", &B::PlaySound)
+      .Method("PlayHittedSound", &B::PlayHittedSound)
+      .Method("SetSuperArmor", &B::SetSuperArmor)
+      .Method("GetSuperArmor", &B::GetSuperArmor)
+      .Method("GetHittedDirection", &B::GetHittedDirection)
+      .Method("SetHitWithoutBack", &B::SetHitWithoutBack)
+      .Method("SetCanHit", &B::SetCanHit)
+      .Method("SetParkModeEnable", &B::SetParkModeEnable)
+      .Method("GetParkModeEnable", &B::GetParkModeEnable);
+  // Effects, nodes, HP bar, visibility and screen positions.
+  c.Overloads(
+       "PlayEffect", +[](B& e, int32_t fx) { return e.PlayEffect(fx); },
+       +[](B& e, int32_t fx, Vector3 pos) { return e.PlayEffect(fx, pos); },
+       +[](B& e, int32_t fx, Vector3 pos, engine::Quaternion rota) { return e.PlayEffect(fx, pos, rota); })
+      .Method("PlayEffectIgnoreOpt", &B::PlayEffectIgnoreOpt)
+      .Method("PlayEffectSpecial", &B::PlayEffectSpecial)
+      .Method("GetKetNode", &B::GetKetNode)
+      .Method("GetBulletCreateNode", &B::GetBulletCreateNode)
+      .Method("GetHittedMask", &B::GetHittedMask)
+      .Method("SetHPSlider", &B::SetHPSlider)
+      .Method("ShowHP", &B::ShowHP)
+      .Method("ShowMesh", &B::ShowMesh)
+      .Method("GetMeshShow", &B::GetMeshShow)
+      .Method("GetIsInCamera", &B::GetIsInCamera)
+      .Method("ShowEntity", &B::ShowEntity)
+      .Method("SetBodyScale", &B::SetBodyScale)
+      .Overloads(
+          "GetLocalPosToLua", +[](B& e) { return e.GetLocalPosToLua(); },
+          +[](B& e, Vector3 world) { return e.GetLocalPosToLua(world); })
+      .Method("GetGameLogicLocalPosToLua", &B::GetGameLogicLocalPosToLua);
+  // Colliders, flying and relative moves.
+  c.Method("SetCollider", &B::SetCollider)
+      .Method("SetCanbeAttacked", &B::SetCanbeAttacked)
+      .Method("SetTrigger", &B::SetTrigger)
+      .Method("GetTrigger", &B::GetTrigger)
+      .Method("GetColliderHeight", &B::GetColliderHeight)
+      .Method("GetCollidersSize", &B::GetCollidersSize)
+      .Method("SetCollidersScale", &B::SetCollidersScale)
+      .Method("RemoveColliders", &B::RemoveColliders)
+      .Method("GetColliderEnable", &B::GetColliderEnable)
+      .Method("SetFlying", &B::SetFlying)
+      .Method("GetFlying", &B::GetFlying)
+      .Method("SetObstacleCollider", &B::SetObstacleCollider)
+      .Method("SetPositionBy", &B::SetPositionBy)
+      .Method("SelfMoveBy", &B::SelfMoveBy)
+      .Method("SetBabayPosition", &B::SetBabayPosition)
+      .Method("DivideAction", &B::DivideAction);
+  // Skills, pets, debuffs and weapon.
+  c.Function(
+       "AddSkill", +[](B& e, int32_t id) { e.AddSkill(id); })
+      .Function(
+          "AddSkillAttribute", +[](B& e, int32_t id) { e.AddSkillAttribute(id); })
+      .Function(
+          "AddSkillOverLying", +[](B& e, int32_t id) { e.AddSkillOverLying(id); })
+      .Method("AddSkillTest", &B::AddSkillTest)
+      .Method("RemoveSkill", &B::RemoveSkill)
+      .Method("GetSkillList", &B::GetSkillList)
+      .Method("GetCurSkillCount", &B::GetCurSkillCount)
+      .Method("AddBabySkillID", &B::AddBabySkillID)
+      .Method("RemoveBabySkillID", &B::RemoveBabySkillID)
+      .Method("SetBabyArgs", &B::SetBabyArgs)
+      .Method("GetBabyArgs", &B::GetBabyArgs)
+      .Method("GetBabyGroundIndex", &B::GetBabyGroundIndex)
+      .Method("GetBabyGroundPos", &B::GetBabyGroundPos)
+      .Method("AddDebuff", &B::AddDebuff)
+      .Method("RemoveDebuff", &B::RemoveDebuff)
+      .Method("GetDebuffList", &B::GetDebuffList)
+      .Method("IsHaveDebuff", &B::IsHaveDebuff)
+      .Method("AddForeverDebuff", &B::AddForeverDebuff)
+      .Method("RemoveForeverDebuff", &B::RemoveForeverDebuff)
+      .Method("GetForeverDebuffList", &B::GetForeverDebuffList)
+      .Overloads(
+          "AddThunder2Round",
+          +[](B& e, EntityBase* target, int32_t debuff, float ratio) { e.AddThunder2Round(target, debuff, ratio); },
+          +[](B& e, EntityBase* target, int32_t debuff, float range, float ratio) {
+            e.AddThunder2Round(target, debuff, range, ratio);
+          })
+      .Method("ChangeWeapon", &B::ChangeWeapon)
+      .Method("UnInstallWeapon", &B::UnInstallWeapon)
+      .Method("PlayAttack", &B::PlayAttack)
+      .Method("WeaponHandShow", &B::WeaponHandShow)
+      .Method("WeaponHandUpdate", &B::WeaponHandUpdate)
+      .Method("GetGoods", &B::GetGoods)
+      .Method("BattleInGetGoods", &B::BattleInGetGoods);
+  // Warning shapes, kind hooks and controllers.
+  c.Method("updateTargetDistence", &B::updateTargetDistence)
+      .Method("updateTargetDistanceNoFollow", &B::updateTargetDistanceNoFollow)
+      .Method("updateTargetCircle", &B::updateTargetCircle)
+      .Method("updateTargetFan", &B::updateTargetFan)
+      .Method("updateTargetQuad", &B::updateTargetQuad)
+      .Method("updateTargetAdjustableFan", &B::updateTargetAdjustableFan)
+      .Method("updateTargetAdjustableRing", &B::updateTargetAdjustableRing)
+      .Method("ModelPath", &B::ModelPath)
+      .Method("RemoveMove", &B::RemoveMove)
+      .Method("InitWeapon", &B::InitWeapon)
+      .Method("SetFlyStone", &B::SetFlyStone)
+      .Method("SetFlyWater", &B::SetFlyWater)
+      .Method("RemoveControllers", &B::RemoveControllers)
+      .Method("getBuffHurtCount", &B::getBuffHurtCount)
+      .Method("getBuffType", &B::getBuffType)
+      .Static("GetBulletEulerAngles", &B::GetBulletEulerAngles);
+  // Orbiting rings and followers.
+  c.Method("AddNewRotateAttribute", &B::AddNewRotateAttribute)
+      .Method("AddNewRotateShield", &B::AddNewRotateShield)
+      .Method("AddNewRotateSword", &B::AddNewRotateSword)
+      .Method("RemoveRotateAttribute", &B::RemoveRotateAttribute)
+      .Method("RemoveRotateShield", &B::RemoveRotateShield)
+      .Method("RemoveRotateSword", &B::RemoveRotateSword)
+      .Method("AddEncircleBall", &B::AddEncircleBall)
+      .Method("RemoveEncircleBall", &B::RemoveEncircleBall)
+      .Method("AddRotateFollow", &B::AddRotateFollow)
+      .Method("RemoveRotateFollow", &B::RemoveRotateFollow)
+      .Method("GetRotateFollowPosition", &B::GetRotateFollowPosition)
+      .Method("SetRotateFollowIndex", &B::SetRotateFollowIndex)
+      .Method("GetRotateFollowIndex", &B::GetRotateFollowIndex)
+      .Method("StartEncircl", &B::StartEncircl)
+      .Method("OnPartBodyRemove", &B::OnPartBodyRemove);
+  // The numbers.
+  using D = EntityData;
+  LuaBinding::Class<D>("EntityData")
+      .Field("CharID", &D::CharID)
+      .Field("mDeadRecover", &D::mDeadRecover)
+      .Field("mDeadStatus", &D::mDeadStatus)
+      .Field("mHitCreate2Percent", &D::mHitCreate2Percent)
+      .Field("mHitCreate2Probability", &D::mHitCreate2Probability)
+      .Property<int32_t>(
+          "BulletThroughCount", +[](D& d) { return d.BulletThroughCount(); })
+      .Field("Frailty", &D::Frailty)
+      .Field("ExtraSkillCount", &D::ExtraSkillCount)
+      .Field("CurrentHP", &D::CurrentHP)
+      .Field("MaxHP", &D::MaxHP)
+      .Field("InvincibleCount", &D::InvincibleCount)
+      .Field("BulletSpeed", &D::BulletSpeed)
+      .Field("HittedInterval", &D::HittedInterval)
+      .Field("TurnTableCount", &D::TurnTableCount)
+      .Field("ArrowTrailType", &D::ArrowTrailType)
+      .Field("ArrowHeadType", &D::ArrowHeadType)
+      .Field("mBabyAttributes", &D::mBabyAttributes)
+      .Field("mSelfAttributes", &D::mSelfAttributes)
+      .Field("mBabySkillIds", &D::mBabySkillIds)
+      .Field("mSelfSkillIds", &D::mSelfSkillIds)
+      .Field("MaxLevel", &D::MaxLevel)
+      .Field("Shield_CurrentHitValue", &D::Shield_CurrentHitValue)
+      .Field("activeSkillEnergyAddPercent", &D::activeSkillEnergyAddPercent)
+      .Field("activeSkillInitialValuePercent", &D::activeSkillInitialValuePercent)
+      .Field("UpgradeSystemSkillsValuePercent", &D::UpgradeSystemSkillsValuePercent);
+  c.Property<NumbersOf>(
+      "m_EntityData", +[](B& e) { return NumbersOf{&e}; });
+  // Fields.
+  c.Field("hit_Entity", &B::hit_Entity)
+      .Field("hp", &B::hp)
+      .Field("changeHp", &B::changeHp)
+      .Field("ClassName", &B::ClassName)
+      .Field("ClassID", &B::ClassID)
+      .Field("IsSpecialElite", &B::IsSpecialElite)
+      .Field("HPSliderName", &B::HPSliderName)
+      .Field("HPOffsetY", &B::HPOffsetY)
+      .Field("child", &B::child)
+      .Field("m_LuaHpSlider", &B::m_LuaHpSlider)
+      .Field("AliveTime", &B::AliveTime)
+      .Field("m_bElite", &B::m_bElite)
+      .Field("HittedX", &B::HittedX)
+      .Field("HittedY", &B::HittedY)
+      .Field("HittedDirection", &B::HittedDirection)
+      .Field("HittedAngle", &B::HittedAngle)
+      .Field("HittedV", &B::HittedV)
+      .Field("hittedoffset", &B::hittedoffset)
+      .Field("m_State", &B::m_State)
+      .Field("showhpcount", &B::showhpcount)
+      .Field("showmeshcount", &B::showmeshcount)
+      .Field("showchallenge", &B::showchallenge)
+      .Field("m_HatredTargetP", &B::m_HatredTargetP)
+      .Field("Dead_bPlay", &B::Dead_bPlay)
+      .Field("Dead_PlayCount", &B::Dead_PlayCount)
+      .Field("Dead_CurrentCount", &B::Dead_CurrentCount)
+      .Field("bFlyWater", &B::bFlyWater)
+      .Field("bFlyStone", &B::bFlyStone)
+      .Field("activeSkillDict", &B::activeSkillDict)
+      .Field("mBabySkillIds", &B::mBabySkillIds)
+      .Field("mBabyArgs", &B::mBabyArgs)
+      .Field("IsPartner", &B::IsPartner)
+      .Field("IsSurvivorAnimation", &B::IsSurvivorAnimation)
+      .Field("mBabyGroundPos", &B::mBabyGroundPos)
+      .Field("mBabyGroundIndex", &B::mBabyGroundIndex)
+      .Field("DebuffList", &B::DebuffList)
+      .Field("ForeverDebuffList", &B::ForeverDebuffList)
+      .Field("mCallID", &B::mCallID)
+      .Field("mCallEndPos", &B::mCallEndPos)
+      .Field("collidercount", &B::collidercount)
+      .Field("HittedLastTime", &B::HittedLastTime)
+      .Field("bCanHit", &B::bCanHit)
+      .Field("CantHitTarget", &B::CantHitTarget)
+      .Field("HitTarget", &B::HitTarget)
+      .Field("bCall", &B::bCall)
+      .Field("divide_frame", &B::divide_frame)
+      .Field("divide_maxframe", &B::divide_maxframe)
+      .Field("dividemove", &B::dividemove)
+      .Field("_position", &B::_position)
+      .Field("_eulerAngles", &B::_eulerAngles)
+      .Field("SetPositionBy_P", &B::SetPositionBy_P)
+      .Field("move_target", &B::move_target)
+      .Field("mSuperArmor", &B::mSuperArmor)
+      .Field("rvoAgentId", &B::rvoAgentId)
+      .Field("IsAgent", &B::IsAgent)
+      .Field("IsAgentMoveEnable", &B::IsAgentMoveEnable)
+      .Field("IsUseAnimatorInSurvivor", &B::IsUseAnimatorInSurvivor)
+      .Field("rvoRadius", &B::rvoRadius)
+      .Field("IsTargetLock", &B::IsTargetLock)
+      .Field("deadEffPath", &B::deadEffPath)
+      .Field("isUseLoopAttackAnimation", &B::isUseLoopAttackAnimation)
+      .Field("EncircleBallParent", &B::EncircleBallParent)
+      .Field("isForbidAttackRotate", &B::isForbidAttackRotate)
+      .Field("isHitWithoutBack", &B::isHitWithoutBack)
+      .Field("isEntityRemove", &B::isEntityRemove)
+      .Field("isInList", &B::isInList)
+      .Field("isParkourMode", &B::isParkourMode)
+      .Field("mRotateIndexList", &B::mRotateIndexList)
+      .Field("skillidList", &B::skillidList)
+      .Field("m_Type", &B::m_Type)
+      .Field("_namep", &B::_namep)
+      .Field("bDivide", &B::bDivide)
+      .Field("bIsExtBaby", &B::bIsExtBaby)
+      .Field("mDivideID", &B::mDivideID)
+      .Field("m_WeaponHand", &B::m_WeaponHand)
+      .Field("_hasThunderLine", &B::_hasThunderLine)
+      .Field("_DisableGoodsCreate", &B::_DisableGoodsCreate)
+      .Field("timer", &B::timer)
+      .Field("checkFrequence", &B::checkFrequence)
+      .Field("isReuse", &B::isReuse)
+      .Field("isFindable", &B::isFindable)
+      .Field("isUseCombineMesh", &B::isUseCombineMesh)
+      .Field("EncircleClockIndex", &B::EncircleClockIndex)
+      .Field("encirclTime", &B::encirclTime)
+      .Field("encircldelaytime", &B::encircldelaytime)
+      .Field("balllocalpos", &B::balllocalpos)
+      .Field("EncircleBalleedUpdate", &B::EncircleBalleedUpdate);
+}
+
+namespace {
+const bool kEntityBaseBindings = ScriptBindings::Add("EntityBase", [] { RegisterEntityBaseLuaBindings(); });
+}  // namespace

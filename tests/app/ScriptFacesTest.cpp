@@ -1,0 +1,501 @@
+// The scripts' faces in the running game: every name a face declares is
+// bound; scripts run in the game's own script state drive the live hero,
+// a live monster, the save model and the battle's attribute sets, and the
+// effects and answers are checked on the C++ objects; bad calls from a
+// script fail with a script error naming the operation, and the game goes on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "entities/EntityAttributeBase.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHero.h"
+#include "entities/EntityManager.h"
+#include "entities/EntityMonsterBase.h"
+#include "entities/SelfAttributeData.h"
+#include "framework/data/GameConfig.h"
+#include "framework/startup/LuaClient.h"
+#include "framework/startup/ScriptBindings.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/script/LuaState.h"
+#include "save/LocalSave.h"
+#include "save/cards/CardData.h"
+#include "save/parts/UserInfo.h"
+#include "save/snapshot/BattleInBase.h"
+
+namespace {
+
+std::string Join(const std::vector<int32_t>& list) {
+  std::string s;
+  for (int32_t v : list) s += (s.empty() ? "" : ",") + std::to_string(v);
+  return s;
+}
+
+std::string Point(engine::Vector3 p) { return fmt::format("{:.3f},{:.3f},{:.3f}", p.x, p.y, p.z); }
+
+// One headless game for the suite, in its first room with its hero and the
+// room's monsters.
+class ScriptFacesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    engine::Log::SetConsole(false);
+    // A folder of this process's own: the suite's tests may run side by side.
+    data_ = std::filesystem::temp_directory_path() / ("roomfall-script-faces-test-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data_);
+    auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
+                                     ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data_.string()});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    game_ = std::make_unique<app::GameApp>(parsed.options);
+    ASSERT_TRUE(game_->StartHeadless());
+    // The auto-pilot walks the hero into the first room with monsters.
+    for (int frame = 0; frame < 6000 && (Hero() == nullptr || Monsters().empty()); ++frame) game_->StepHeadless();
+  }
+  static void TearDownTestSuite() {
+    if (game_) game_->Stop();
+    game_.reset();
+    std::filesystem::remove_all(data_);
+    engine::Log::SetConsole(true);
+  }
+  void SetUp() override {
+    ASSERT_NE(game_, nullptr);
+    ASSERT_NE(Hero(), nullptr) << "the run has no hero";
+    ASSERT_NE(Registry(), nullptr) << "the run has no entity registry";
+    ASSERT_FALSE(Monsters().empty()) << "the room has no monsters";
+    lua = LuaClient::GetMainState();
+    ASSERT_NE(lua, nullptr);
+    Global("m", Monsters().front());
+    Run(R"(
+      mgr = EntityManager.Current()
+      h = mgr.Self
+      function __answer() return tostring(answer) end
+    )");
+  }
+
+  static EntityHero* Hero() {
+    engine::GameObject* self = GameLogic::Self();
+    return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
+  }
+  static EntityManager* Registry() {
+    engine::GameObject* o = engine::GameObject::Find("EntityManager");
+    return o != nullptr ? o->GetComponent<EntityManager>() : nullptr;
+  }
+  static std::vector<EntityBase*> Monsters() {
+    std::vector<EntityBase*> list;
+    if (GameLogic::EnemyCount() == 0) return list;
+    for (EntityMonsterBase* monster : engine::FindObjectsOfType<EntityMonsterBase>())
+      if (!monster->GetIsDead()) list.push_back(monster);
+    return list;
+  }
+  // Hands the script the monster as an entity.
+  void Global(const char* name, EntityBase* e) {
+    engine::LuaValue<EntityBase*>::Push(lua->L(), e);
+    lua_setglobal(lua->L(), name);
+  }
+
+  void Run(const std::string& code) {
+    auto result = lua->DoString(code);
+    ASSERT_TRUE(result.ok()) << result.error << "\n" << result.traceback;
+  }
+  // Runs `code` and answers the script's global `answer` as text.
+  std::string Answer(const std::string& code) {
+    answer_ = "answer = nil\n" + code;
+    auto result = lua->DoString(answer_);
+    EXPECT_TRUE(result.ok()) << code << ": " << result.error;
+    return lua->Call<std::string>("__answer").value_or("?");
+  }
+
+  // A case: the script, and the C++ check of what it did (given the answer).
+  struct Case {
+    const char* what;
+    std::string code;
+    std::function<void(const std::string& answer)> check;
+  };
+  void RunCases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      const std::string answer = Answer(c.code);
+      c.check(answer);
+    }
+  }
+
+  engine::LuaState* lua = nullptr;
+  std::string answer_;
+  static inline std::unique_ptr<app::GameApp> game_;
+  static inline std::filesystem::path data_;
+};
+
+TEST_F(ScriptFacesTest, EveryNameOfEveryFaceIsBound) {
+  std::ostringstream table;
+  bool missing = false;
+  for (const auto& [className, names] : ScriptBindings::Faces()) {
+    const auto unbound = ScriptBindings::Unbound(className);
+    table << className << ": " << names.size() - unbound.size() << " of " << names.size() << " bound";
+    for (const std::string& name : unbound) table << (name == unbound.front() ? "; missing " : ", ") << name;
+    table << "\n";
+    missing = missing || !unbound.empty();
+  }
+  EXPECT_FALSE(missing) << table.str();
+  for (const char* face : {"EntityBase", "EntityHero", "LocalSave", "GameLogic", "SelfAttributeData"})
+    EXPECT_TRUE(ScriptBindings::Faces().contains(face)) << face;
+}
+
+TEST_F(ScriptFacesTest, EntityOperationsAndFieldsActOnTheLiveMonster) {
+  EntityBase* e = Monsters().front();
+  EntityHero* hero = Hero();
+  RunCases({
+      {"SetElite", "m:SetElite(true); answer = m:IsElite()",
+       [&](const std::string& a) {
+         EXPECT_TRUE(e->IsElite());
+         EXPECT_EQ(a, "true");
+       }},
+      {"SetFlying and GetFlying", "m:SetFlying(true); answer = m:GetFlying()",
+       [&](const std::string& a) {
+         EXPECT_TRUE(e->bFlyStone);
+         EXPECT_EQ(a, e->GetFlying() ? "true" : "false");
+       }},
+      {"forever debuffs",
+       "m:AddForeverDebuff(2049); m:AddForeverDebuff(2050); m:RemoveForeverDebuff(2049)\n"
+       "answer = table.concat(m:GetForeverDebuffList(), ',')",
+       [&](const std::string& a) {
+         EXPECT_EQ(Join(e->ForeverDebuffList), "2050");
+         EXPECT_EQ(a, "2050");
+       }},
+      {"debuff list", "m:AddDebuff(7); answer = tostring(m:IsHaveDebuff()) .. ':' .. #m:GetDebuffList()",
+       [&](const std::string& a) { EXPECT_EQ(a, "true:" + std::to_string(e->GetDebuffList().size())); }},
+      {"switches", "m:SetParkModeEnable(true); m:SetHitWithoutBack(true); m:SetDisableGoodsCreate(true)",
+       [&](const std::string&) {
+         EXPECT_TRUE(e->GetParkModeEnable());
+         EXPECT_TRUE(e->isHitWithoutBack);
+         EXPECT_TRUE(e->_DisableGoodsCreate);
+         e->SetParkModeEnable(false);
+       }},
+      {"SetEulerAngles takes a point", "m:SetEulerAngles({x = 0, y = 90, z = 0}); answer = m:eulerAngles().y",
+       [&](const std::string& a) {
+         EXPECT_FLOAT_EQ(e->eulerAngles().y, 90);
+         EXPECT_EQ(a, "90");
+       }},
+      {"SetHPSlider keeps the script's bar", "m:SetHPSlider({tag = 'bar'})",
+       [&](const std::string&) { EXPECT_TRUE(e->m_LuaHpSlider.valid()); }},
+      {"skill list", "answer = table.concat(m:GetSkillList(), ',')",
+       [&](const std::string& a) { EXPECT_EQ(a, Join(e->GetSkillList())); }},
+      {"baby ground index counts up", "answer = m:GetBabyGroundIndex()",
+       [&, before = e->mBabyGroundIndex](const std::string& a) {
+         EXPECT_EQ(a, std::to_string(before));
+         EXPECT_EQ(e->mBabyGroundIndex, before + 1);
+       }},
+      {"collider queries", "answer = string.format('%.3f:%s', m:GetColliderHeight(), tostring(m:GetTrigger()))",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, fmt::format("{:.3f}:{}", e->GetColliderHeight(), e->GetTrigger() ? "true" : "false"));
+       }},
+      {"screen positions",
+       "local p, q, r = m:GetLocalPosToLua(), m:GetLocalPosToLua({x = 1, y = 0, z = 2}), "
+       "m:GetGameLogicLocalPosToLua()\n"
+       "answer = string.format('%.3f,%.3f,%.3f|%.3f,%.3f,%.3f|%.3f,%.3f,%.3f', p.x, p.y, p.z, q.x, q.y, q.z, r.x, "
+       "r.y, r.z)",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, Point(e->GetLocalPosToLua()) + "|" + Point(e->GetLocalPosToLua({1, 0, 2})) + "|" +
+                          Point(e->GetGameLogicLocalPosToLua()));
+         EXPECT_FLOAT_EQ(e->GetLocalPosToLua().z, 0);
+       }},
+      {"AIProperty", "answer = tostring(m:AIProperty() == nil)",
+       [&](const std::string& a) { EXPECT_EQ(a, e->AIProperty() == nullptr ? "true" : "false"); }},
+      {"hit direction",
+       "answer = string.format('%.3f,%.3f,%.3f', m:GetHittedDirection().x, "
+       "m:GetHittedDirection().y, m:GetHittedDirection().z)",
+       [&](const std::string& a) { EXPECT_EQ(a, Point(e->GetHittedDirection())); }},
+      {"fields read and write", "m.HPOffsetY = 42; m.mSuperArmor = 0; answer = m.ClassID .. ':' .. m.ClassName",
+       [&](const std::string& a) {
+         EXPECT_FLOAT_EQ(e->HPOffsetY, 42);
+         EXPECT_EQ(a, std::to_string(e->ClassID) + ":" + e->ClassName);
+       }},
+      {"read-write properties", "m.IsFindable = false; m.HasThunderLine = true; m.DivideID = 'split-7'",
+       [&](const std::string&) {
+         EXPECT_FALSE(e->IsFindable());
+         EXPECT_TRUE(e->HasThunderLine());
+         EXPECT_EQ(e->DivideID(), "split-7");
+         e->SetFindable(true);
+         e->SetHasThunderLine(false);
+       }},
+      {"the numbers",
+       "local d = m.m_EntityData; d.InvincibleCount = d.InvincibleCount + 1; d.BulletSpeed = 1.5\n"
+       "answer = d.CharID .. ':' .. d.CurrentHP .. ':' .. d.MaxHP",
+       [&, invincible = e->m_EntityData->InvincibleCount](const std::string& a) {
+         EXPECT_EQ(e->m_EntityData->InvincibleCount, invincible + 1);
+         EXPECT_FLOAT_EQ(e->m_EntityData->BulletSpeed, 1.5f);
+         EXPECT_EQ(a, std::to_string(e->m_EntityData->CharID) + ":" + std::to_string(e->m_EntityData->CurrentHP) + ":" +
+                          std::to_string(e->m_EntityData->MaxHP));
+         e->m_EntityData->InvincibleCount = invincible;
+       }},
+      {"the body view", "answer = tostring(m.m_Body:GetIsInCamera())",
+       [&](const std::string& a) { EXPECT_EQ(a, e->GetIsInCamera() ? "true" : "false"); }},
+      {"the target is an entity handle", "answer = tostring(m.m_HatredTarget ~= nil)",
+       [&](const std::string& a) { EXPECT_EQ(a, e->m_HatredTarget() != nullptr ? "true" : "false"); }},
+      {"the hero takes every entity operation", "h:SetSuperArmor(true); answer = h:GetSuperArmor()",
+       [&](const std::string& a) {
+         EXPECT_TRUE(hero->GetSuperArmor());
+         EXPECT_EQ(a, "true");
+         hero->SetSuperArmor(false);
+       }},
+  });
+  e->SetElite(false);
+}
+
+TEST_F(ScriptFacesTest, HeroOperationsActOnTheLiveHero) {
+  EntityHero* hero = Hero();
+  RunCases({
+      {"equipment skills", "answer = table.concat(h:GetEquipSkills(), ',')",
+       [&](const std::string& a) { EXPECT_EQ(a, Join(hero->GetEquipSkills())); }},
+      {"learned count", "answer = h:GetLearnSkillCount()",
+       [&](const std::string& a) { EXPECT_EQ(a, std::to_string(hero->GetLearnSkillCount())); }},
+      {"a skill of the level-up offer is learned",
+       "local offer = h:GetFirstSkill9(); assert(#offer > 0, 'an offer'); answer = offer[1]; h:LearnSkill(offer[1])",
+       [&](const std::string& a) {
+         const int32_t id = std::stoi(a);
+         const auto& learned = hero->mLearnSkillList;
+         const auto& extra = hero->mExtraLearnSkillList;
+         EXPECT_TRUE(std::find(learned.begin(), learned.end(), id) != learned.end() ||
+                     std::find(extra.begin(), extra.end(), id) != extra.end())
+             << id;
+       }},
+      {"the nine-skill offer comes from the pool", "answer = table.concat(h:GetSkill9(), ',')",
+       [&](const std::string& a) {
+         std::vector<int32_t> offer;
+         std::stringstream ss(a);
+         for (std::string id; std::getline(ss, id, ',');) offer.push_back(std::stoi(id));
+         EXPECT_FALSE(offer.empty());
+         EXPECT_LE(offer.size(), 9u);
+         std::sort(offer.begin(), offer.end());
+         EXPECT_EQ(std::adjacent_find(offer.begin(), offer.end()), offer.end()) << "distinct skills: " << a;
+       }},
+      {"final skill text", "answer = tostring(h:GetFinalSkillProSkill(0))",
+       [&](const std::string& a) { EXPECT_EQ(a, hero->GetFinalSkillProSkill(0).value_or("nil")); }},
+      {"pending move delays", "answer = #h.mSequenceList",
+       [&](const std::string& a) { EXPECT_EQ(a, std::to_string(hero->mSequenceList.size())); }},
+      {"move callbacks registered from a script",
+       "local f = function() end\nh:AddMoveStart(f, 0.5)\nlocal list = h.mMoveStartList\n"
+       "answer = #list .. ':' .. tostring(list[#list].callback == f) .. ':' .. list[#list].delay\n"
+       "moveStart = f",
+       [&](const std::string& a) {
+         ASSERT_FALSE(hero->mMoveStartList.empty());
+         EXPECT_FLOAT_EQ(hero->mMoveStartList.back()->delay, 0.5f);
+         EXPECT_EQ(a, std::to_string(hero->mMoveStartList.size()) + ":true:0.5");
+       }},
+      {"and removed by the same function", "h:RemoveMoveStart(moveStart); answer = #h.mMoveStartList",
+       [&](const std::string& a) { EXPECT_EQ(a, std::to_string(hero->mMoveStartList.size())); }},
+      {"hero fields", "h.attackRange = 3.5; h.CurPetEnergy = 12; answer = table.concat(h.equipskills, ',')",
+       [&](const std::string& a) {
+         EXPECT_FLOAT_EQ(hero->attackRange, 3.5f);
+         EXPECT_EQ(hero->CurPetEnergy, 12);
+         EXPECT_EQ(a, Join(hero->equipskills));
+       }},
+  });
+}
+
+TEST_F(ScriptFacesTest, SaveOperationsChangeTheLiveSave) {
+  LocalSave& save = LocalSave::Instance();
+  ASSERT_NE(save.userInfo, nullptr);
+  ASSERT_NE(save.mBattleIn, nullptr) << "a run keeps a snapshot";
+  const int64_t netId = save.userInfo->NetID;
+  RunCases({
+      {"UserInfo_Set", "LocalSave.UserInfo_Set(1234, 56, 78, 3, 4, 1, 2)",
+       [&](const std::string&) {
+         EXPECT_EQ(save.GetGold(), 1234);
+         EXPECT_EQ(save.GetDiamond(), 56);
+         EXPECT_EQ(save.GetExp(), 78);
+         EXPECT_EQ(save.GetKey(), 3);
+         EXPECT_EQ(save.GetLevel(), 4);
+       }},
+      {"Modify_Gold and GetGold", "LocalSave.Modify_Gold(100, false); answer = LocalSave.GetGold()",
+       [&](const std::string& a) {
+         EXPECT_EQ(save.GetGold(), 1334);
+         EXPECT_EQ(a, "1334");
+       }},
+      {"SetServerUserID", "LocalSave.SetServerUserID(987654321)",
+       [&](const std::string&) { EXPECT_EQ(save.GetServerUserID(), 987654321u); }},
+      {"GetNetID hands out the id and moves on", "answer = LocalSave.GetNetID()",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, std::to_string(netId));
+         EXPECT_EQ(save.userInfo->NetID, netId + 1);
+       }},
+      {"TrustCount_Use", "LocalSave.TrustCount_Refresh(); answer = LocalSave.TrustCount_Use(1)",
+       [&](const std::string& a) {
+         const int before = GameConfig::GetKeyTrustCount();
+         EXPECT_EQ(a, before >= 1 ? "true" : "false");
+         EXPECT_EQ(save.userInfo->KeyTrustCount, before >= 1 ? before - 1 : before);
+       }},
+      {"BattleAd_Set", "LocalSave.BattleAd_Set(3); answer = LocalSave.BattleAd_Get()",
+       [&](const std::string& a) {
+         EXPECT_EQ(save.BattleAd_Get(), 3);
+         EXPECT_EQ(a, "3");
+       }},
+      {"BattleIn_UpdateStarNum", "LocalSave.BattleIn_UpdateStarNum(5); LocalSave.BattleIn_UpdateTalentStars(2)",
+       [&](const std::string&) {
+         EXPECT_EQ(save.mBattleIn->starNum, 5);
+         EXPECT_EQ(save.mBattleIn->talentStars, 2);
+       }},
+      {"BattleIn_AddRebornUI", "LocalSave.BattleIn_AddRebornUI(); answer = LocalSave.BattleIn_GetRebornUI()",
+       [&, before = save.BattleIn_GetRebornUI()](const std::string& a) {
+         EXPECT_EQ(save.BattleIn_GetRebornUI(), before + 1);
+         EXPECT_EQ(a, std::to_string(before + 1));
+       }},
+      {"first-shop flags", "LocalSave.BattleIn_UpdateFirstShop({true, false, true})",
+       [&](const std::string&) {
+         EXPECT_EQ(save.BattleIn_GetFirstShop(), (std::vector<bool>{true, false, true}));
+       }},
+      {"survivor map", "LocalSave.UpdateSurvivorDict({[3] = 7, [9] = 1})",
+       [&](const std::string&) {
+         EXPECT_EQ(save.GetSurvivorDict(), (std::map<int32_t, int32_t>{{3, 7}, {9, 1}}));
+       }},
+      {"level-up offer, none",
+       "LocalSave.BattleIn_UpdateLevelUpSkills(2, nil); "
+       "answer = tostring(LocalSave.BattleIn_GetLevelUpSkills())",
+       [&](const std::string& a) {
+         EXPECT_FALSE(save.BattleIn_GetLevelUpSkills().has_value());
+         EXPECT_EQ(a, "nil");
+         EXPECT_EQ(save.BattleIn_GetLevelUpType(), 2);
+       }},
+      {"stage reads", "answer = LocalSave.Stage_GetStage() .. ':' .. LocalSave.Challenge_GetID()",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, std::to_string(save.Stage_GetStage()) + ":" + std::to_string(save.Challenge_GetID()));
+       }},
+      {"the bag in dictionary form", "answer = LocalSave.GetLocalAllEquips()",
+       [&](const std::string& a) { EXPECT_EQ(a, save.GetLocalAllEquips()); }},
+      {"worn items' skills", "answer = table.concat(LocalSave.Equip_GetSkills(), ',')",
+       [&](const std::string& a) { EXPECT_EQ(a, Join(save.Equip_GetSkills())); }},
+      {"a card handle reads and writes the collection's card",
+       "local c = LocalSave.AddCard(7500150); c.level = 3\n"
+       "answer = c.CardID .. ':' .. LocalSave.GetCardByID(7500150).level .. ':' .. #LocalSave.GetCards()",
+       [&](const std::string& a) {
+         const LocalSave::CardOne* card = save.GetCardByID(7500150);
+         ASSERT_NE(card, nullptr);
+         EXPECT_EQ(card->level, 3);
+         EXPECT_EQ(a, "7500150:3:" + std::to_string(save.GetCards().size()));
+       }},
+      {"timed boxes",
+       "LocalSave.UsserInfo_SetTimeBoxCount(1, 2); LocalSave.Modify_TimeBoxCount(1, 1)\n"
+       "answer = LocalSave.GetTimeBoxCount(1)",
+       [&](const std::string& a) { EXPECT_EQ(a, std::to_string(save.GetTimeBoxCount(1))); }},
+      {"the editor's room queue",
+       "LocalSave.addSelectMap('r7'); answer = LocalSave.popSelectMap() .. ':' .. "
+       "tostring(LocalSave.popSelectMap())",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "r7:nil");
+         EXPECT_FALSE(save.popSelectMap().has_value());
+       }},
+      {"drops handed on from a script",
+       "answer = LocalSave.GetGold(); LocalSave.AddProps({{type = 1, id = 1, count = 25}})",
+       [&](const std::string& a) { EXPECT_EQ(save.GetGold(), std::stoll(a) + 25); }},
+  });
+}
+
+TEST_F(ScriptFacesTest, GameLogicGivesFreshAttributeSetsAndTheScriptsServices) {
+  const auto expected = GameLogic::SelfAttributeShow();
+  ASSERT_NE(expected->attribute, nullptr);
+  RunCases({
+      {"values of the assembled set",
+       "local a = GameLogic.SelfAttributeShow(); answer = a.AttackValue .. ':' .. a.HPValue",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, std::to_string(expected->attribute->AttackValue.Value) + ":" +
+                          std::to_string(expected->attribute->HPValue.Value));
+       }},
+      {"two calls, two sets; the long-lived set is one",
+       "local a, b = GameLogic.SelfAttributeShow(), GameLogic.SelfAttributeShow()\n"
+       "answer = tostring(a == b) .. ':' .. tostring(GameLogic.SelfAttribute() == GameLogic.SelfAttribute())",
+       [&](const std::string& a) { EXPECT_EQ(a, "false:true"); }},
+      {"the services only the scripts call", "GameLogic.updateFPS(45); GameLogic.showFPS(1); GameLogic.HeroStealth()",
+       [&, stealth = GameLogic::Stealth](const std::string&) {
+         EXPECT_EQ(GameLogic::FPS, 45);
+         EXPECT_TRUE(GameLogic::ShowFPS);
+         EXPECT_NE(GameLogic::Stealth, stealth);
+         GameLogic::HeroStealth();
+       }},
+      {"the run-mode manager's line-up (a main-chapter run has one hero)",
+       "local mode = GameLogic.Release():Mode()\nmode:AddHeroIndex()\n"
+       "answer = mode:GetHeroIndex() .. ':' .. mode:GetCurHeroId() .. ':' .. tostring(mode:Hero() == h:gameObject())",
+       [&](const std::string& a) {
+         ReleaseModeManager& mode = GameLogic::Release()->Mode();
+         EXPECT_EQ(mode.GetHeroIndex(), 0);
+         EXPECT_EQ(a, "0:" + std::to_string(mode.GetCurHeroId()) + ":true");
+       }},
+      {"the pause counter nests",
+       "local before = GameLogic.Paused(); GameLogic.SetPause(true)\n"
+       "answer = tostring(before) .. ':' .. tostring(GameLogic.Paused()); GameLogic.SetPause(false)",
+       [&](const std::string& a) { EXPECT_EQ(a, std::string(GameLogic::Paused() ? "true" : "false") + ":true"); }},
+  });
+}
+
+// Each bad call is a script error with its traceback that names the
+// operation and why; the script state and the game go on.
+TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
+  struct Bad {
+    const char* code;
+    const char* error;
+  };
+  const std::vector<Bad> cases = {
+      {"m:SetElite(1)", "bad argument #1 to 'SetElite' (boolean expected, got number)"},
+      {"m:SetElite()", "bad argument #1 to 'SetElite' (boolean expected, got no value)"},
+      {"m:AddForeverDebuff('x')", "bad argument #1 to 'AddForeverDebuff' (number expected, got string)"},
+      {"m:SetPosition(5)", "bad argument #1 to 'SetPosition' (point expected, got number)"},
+      {"m:SetPosition({x = 1, y = 'a', z = 0})", "bad argument #1 to 'SetPosition' (point with a number y expected)"},
+      {"m:GetLocalPosToLua(1, 2)", "wrong number of arguments to 'GetLocalPosToLua' (0 or 1 expected, got 2)"},
+      {"m.SetElite(5, true)", "calling 'SetElite' on bad self (EntityBase expected, got number)"},
+      {"m.HPOffsetY = 'high'", "bad value for field 'HPOffsetY' of 'EntityBase' (number expected, got string)"},
+      {"m:AddThunder2Round(m, 1)", "wrong number of arguments to 'AddThunder2Round' (3 or 4 expected, got 2)"},
+      {"m:AddThunder2Round(m, 1, 'x')", "bad argument #3 to 'AddThunder2Round' (number expected, got string)"},
+      {"h:LearnSkill({})", "bad argument #1 to 'LearnSkill' (number expected, got table)"},
+      {"h:GetRandomSkills({1, 'two'})", "bad argument #1 to 'GetRandomSkills' (entry 2: number expected, got string)"},
+      {"LocalSave.UserInfo_Set(1, 2)", "bad argument #3 to 'UserInfo_Set' (number expected, got no value)"},
+      {"LocalSave.TrustCount_Use(1.5)", "bad argument #1 to 'TrustCount_Use' (number has no integer representation)"},
+      {"LocalSave.BattleIn_UpdateFirstShop({1})",
+       "bad argument #1 to 'BattleIn_UpdateFirstShop' (entry 1: boolean expected, got number)"},
+      {"LocalSave.EquipWear('not a map', 0)", "bad argument #1 to 'EquipWear' (an item map expected)"},
+      {"LocalSave.AddProps({{type = 1, id = 'gold', count = 1}})",
+       "bad argument #1 to 'AddProps' (entry 1: drop entry id: number expected, got string)"},
+  };
+  const int64_t gold = LocalSave::Instance().GetGold();
+  for (const Bad& c : cases) {
+    SCOPED_TRACE(c.code);
+    auto result = lua->DoString(c.code, "=face");
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("face:1:"), std::string::npos) << "the script position: " << result.error;
+    EXPECT_NE(result.traceback.find("stack traceback"), std::string::npos) << result.traceback;
+  }
+  EXPECT_EQ(LocalSave::Instance().GetGold(), gold) << "a refused call changes nothing";
+
+  // A monster that is gone: its handle reads nil and refuses calls.
+  EntityBase* e = Monsters().back();
+  Global("dead", e);
+  Run("deadNumbers = dead.m_EntityData");
+  engine::DestroyImmediate(e->gameObject());
+  EXPECT_EQ(Answer("answer = tostring(IsNull(dead)) .. ':' .. tostring(dead.HPOffsetY) .. ':' .. "
+                   "tostring(IsNull(deadNumbers)) .. ':' .. tostring(deadNumbers.CurrentHP)"),
+            "true:nil:true:nil");
+  auto result = lua->DoString("dead:SetElite(true)", "=face");
+  EXPECT_NE(result.error.find("calling 'SetElite' on bad self (EntityBase expected, got destroyed EntityBase)"),
+            std::string::npos)
+      << result.error;
+
+  // The game goes on.
+  for (int frame = 0; frame < 30; ++frame) game_->StepHeadless();
+  EXPECT_NE(Hero(), nullptr);
+  Run("assert(EntityManager.Current().Self ~= nil)");
+}
+
+}  // namespace
