@@ -27,7 +27,7 @@ dev: deps build/dev/build.ninja
 # The game, its content tools and the content root: no test, benchmark or
 # fuzz target (scripts/check-play-build checks that on a fresh folder).
 game: deps build/release/build.ninja
-	cmake --build --preset release -j $(JOBS) --target game
+	cmake --build --preset release -j $(JOBS) --target playable
 
 play: game
 	build/release/bin/roomfall --content $(CONTENT)

@@ -1,6 +1,8 @@
 # roomfall_module(NAME [DEPS targets...] [PRIVATE_DEPS targets...])
 #   One static library made of every .cpp below the calling folder, but for
 #   sub-folders with a CMakeLists.txt of their own (libraries of their own).
+#   A folder of the game floor (ROOMFALL_GAME_FOLDERS) is a part of the one
+#   game library instead, and names only what it uses below the game floor.
 #   Headers are included by their path under src/ ("platform/core/GameObject.h").
 #
 # roomfall_test(LABEL DEPS targets...)
@@ -12,6 +14,14 @@
 #   by name from static initialisers survive static linking.
 
 set_property(GLOBAL PROPERTY ROOMFALL_LIBRARIES "")
+set_property(GLOBAL PROPERTY ROOMFALL_GAME_PARTS "")
+
+# The game floor's folders. They call one another directly, so together they
+# are one library, `game` (roomfall_game_library): each folder compiles as a
+# part of it and names only what it uses below the game floor. A target that
+# names a part links the whole game library.
+set(ROOMFALL_GAME_FOLDERS entities entity_view weapons battle maps ui ai ai_soldiers ai_bosses ai_moves ai_hero
+    skills attacks side_modes screens services)
 
 
 function(roomfall_module name)
@@ -32,6 +42,10 @@ function(roomfall_module name)
     file(RELATIVE_PATH subrel ${CMAKE_CURRENT_SOURCE_DIR} ${sub})
     list(APPEND excluded PATTERN ${subrel} EXCLUDE)
   endforeach()
+  if(name IN_LIST ROOMFALL_GAME_FOLDERS)
+    roomfall_game_part(${name} "${srcs}" "${hdrs}" "${M_DEPS}" "${M_PRIVATE_DEPS}" "${excluded}")
+    return()
+  endif()
   add_library(${name} STATIC ${srcs} ${hdrs})
   add_library(Roomfall::${name} ALIAS ${name})
   target_include_directories(${name} PUBLIC
@@ -50,9 +64,57 @@ function(roomfall_module name)
     FILES_MATCHING PATTERN "*.h" ${excluded})
 endfunction()
 
+# One folder of the game floor: its objects, compiled with what the whole
+# game floor uses below it, go into the game library.
+function(roomfall_game_part name srcs hdrs deps private_deps excluded)
+  add_library(${name} OBJECT ${srcs} ${hdrs})
+  target_include_directories(${name} PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
+    $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/src>)
+  roomfall_wrap(below ${deps})
+  list(REMOVE_ITEM below game)
+  roomfall_wrap(private_below ${private_deps})
+  list(REMOVE_ITEM private_below game)
+  if(NOT TARGET roomfall_game_deps)
+    add_library(roomfall_game_deps INTERFACE)
+  endif()
+  target_link_libraries(roomfall_game_deps INTERFACE ${below})
+  target_link_libraries(${name} PUBLIC roomfall_game_deps PRIVATE ${private_below} $<BUILD_INTERFACE:roomfall_warnings>)
+  set_property(GLOBAL APPEND PROPERTY ROOMFALL_GAME_PARTS ${name})
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${rel}
+    FILES_MATCHING PATTERN "*.h" ${excluded})
+endfunction()
+
+# The game library of every game folder's objects, made once the folders
+# have been read.
+function(roomfall_game_library)
+  get_property(parts GLOBAL PROPERTY ROOMFALL_GAME_PARTS)
+  if(NOT parts)
+    return()
+  endif()
+  set(objects "")
+  foreach(part IN LISTS parts)
+    list(APPEND objects $<TARGET_OBJECTS:${part}>)
+  endforeach()
+  add_library(game STATIC ${objects})
+  add_library(Roomfall::game ALIAS game)
+  target_include_directories(game PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
+    $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/src>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  get_target_property(below roomfall_game_deps INTERFACE_LINK_LIBRARIES)
+  list(REMOVE_DUPLICATES below)
+  target_link_libraries(game PUBLIC ${below})
+  set_property(GLOBAL APPEND PROPERTY ROOMFALL_LIBRARIES game)
+  install(TARGETS game EXPORT RoomfallTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+endfunction()
+
 # Our own libraries: every folder of ROOMFALL_MODULE_DIRS, named with "_".
 function(roomfall_our_libraries out)
-  set(ours roomfall_app)
+  set(ours roomfall_app game)
   foreach(dir IN LISTS ROOMFALL_MODULE_DIRS)
     string(REPLACE "/" "_" lib ${dir})
     list(APPEND ours ${lib})
@@ -112,7 +174,17 @@ function(roomfall_wrap out)
       list(APPEND plain ${dep})
     endif()
   endforeach()
-  set(${out} ${plain} PARENT_SCOPE)
+  # A game folder is a part of the game library.
+  set(mapped "")
+  foreach(dep IN LISTS plain)
+    if(dep IN_LIST ROOMFALL_GAME_FOLDERS)
+      set(dep game)
+    endif()
+    if(NOT dep IN_LIST mapped OR NOT dep STREQUAL "game")
+      list(APPEND mapped ${dep})
+    endif()
+  endforeach()
+  set(${out} ${mapped} PARENT_SCOPE)
 endfunction()
 
 # Every library that exists so far, in dependency order (for executables
@@ -126,7 +198,22 @@ function(roomfall_test label)
   cmake_parse_arguments(T "" "" "DEPS;EXTRA" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${label} ${srcs})
+  # A test program of the game floor runs with the game's install step (its
+  # subsystems' own fills), as the game does after every engine reset.
+  set(game_floor entities entity_view weapons battle maps ui ai ai_soldiers ai_bosses ai_moves ai_hero skills
+      attacks screens side_modes services game roomfall_app)
   roomfall_whole(test_${label} ${T_DEPS})
+  foreach(dep IN LISTS T_DEPS)
+    if(dep IN_LIST game_floor)
+      # Only the install list's objects: the program keeps the classes of
+      # the folders it names, as the test was written for.
+      target_sources(test_${label} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/GameInstallEnvironment.cpp)
+      if(NOT label STREQUAL "app")
+        target_link_libraries(test_${label} PRIVATE roomfall_app)
+      endif()
+      break()
+    endif()
+  endforeach()
   target_link_libraries(test_${label} PRIVATE ${T_EXTRA} GTest::gmock GTest::gtest_main roomfall_warnings)
   target_include_directories(test_${label} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(test_${label} PRIVATE

@@ -16,6 +16,7 @@
 #include "maps/MapCreator.h"
 #include "maps/RVOManager.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 #include "ui/mvc/Facade.h"
 #include "weapons/BulletHelper.h"
 #include "weapons/BulletManager.h"
@@ -77,51 +78,61 @@ class RedAimLines : public AIAimLines {
 
 AILink::Hooks Defaults() {
   AILink::Hooks h;
-  h.PreLoad = [](int32_t classId) { HoldManager::PreLoadResources(classId); };
-  h.RandomCallSide = [](EntityBase* e, int32_t rmin, int32_t rmax, float& x, float& z) {
-    MapCreator* map = Map();
-    return map != nullptr && e != nullptr && map->RandomCallSide(e->gameObject(), rmin, rmax, x, z);
-  };
-  h.RandomItemSides = [](EntityBase* e, int32_t rmin, int32_t rmax, float& x, float& z) {
-    if (MapCreator* map = Map(); map != nullptr && e != nullptr)
-      map->RandomItemSides(e->gameObject(), rmin, rmax, x, z);
-  };
-  h.IsRoomCellEmpty = [](engine::Vector3 p) {
+  h.PreLoad = engine::StandIn("ai/AILink.h:PreLoad", [](int32_t classId) { HoldManager::PreLoadResources(classId); });
+  h.RandomCallSide =
+      engine::StandIn("ai/AILink.h:RandomCallSide", [](EntityBase* e, int32_t rmin, int32_t rmax, float& x, float& z) {
+        MapCreator* map = Map();
+        return map != nullptr && e != nullptr && map->RandomCallSide(e->gameObject(), rmin, rmax, x, z);
+      });
+  h.RandomItemSides =
+      engine::StandIn("ai/AILink.h:RandomItemSides", [](EntityBase* e, int32_t rmin, int32_t rmax, float& x, float& z) {
+        if (MapCreator* map = Map(); map != nullptr && e != nullptr)
+          map->RandomItemSides(e->gameObject(), rmin, rmax, x, z);
+      });
+  h.IsRoomCellEmpty = engine::StandIn("ai/AILink.h:IsRoomCellEmpty", [](engine::Vector3 p) {
     MapCreator* map = Map();
     return map == nullptr || map->IsEmpty(map->GetRoomXY(p));
-  };
-  h.CallPositionRecover = [](engine::Vector3 p) {
+  });
+  h.CallPositionRecover = engine::StandIn("ai/AILink.h:CallPositionRecover", [](engine::Vector3 p) {
     if (MapCreator* map = Map()) map->CallPositionRecover(p);
-  };
-  h.CreateEntityCall = [](int32_t id, float x, float z, bool reuse) -> EntityBase* {
-    MapCreator* map = Map();
-    return map != nullptr ? EntityOf(map->CreateEntityCall(id, x, z, false, reuse)) : nullptr;
-  };
-  h.CreateDivideEntity = [](EntityBase* parent, int32_t id, float x, float z, bool reuse) -> EntityBase* {
-    MapCreator* map = Map();
-    if (map == nullptr || parent == nullptr) return nullptr;
-    return EntityOf(map->CreateDivideEntity(parent->gameObject(), id, x, z, reuse));
-  };
-  h.RemoveFromBattle = [](EntityBase* e) {
+  });
+  h.CreateEntityCall =
+      engine::StandIn("ai/AILink.h:CreateEntityCall", [](int32_t id, float x, float z, bool reuse) -> EntityBase* {
+        MapCreator* map = Map();
+        return map != nullptr ? EntityOf(map->CreateEntityCall(id, x, z, false, reuse)) : nullptr;
+      });
+  h.CreateDivideEntity =
+      engine::StandIn("ai/AILink.h:CreateDivideEntity",
+                      [](EntityBase* parent, int32_t id, float x, float z, bool reuse) -> EntityBase* {
+                        MapCreator* map = Map();
+                        if (map == nullptr || parent == nullptr) return nullptr;
+                        return EntityOf(map->CreateDivideEntity(parent->gameObject(), id, x, z, reuse));
+                      });
+  h.RemoveFromBattle = engine::StandIn("ai/AILink.h:RemoveFromBattle", [](EntityBase* e) {
     if (EntityManager* entities = BulletWorld::Entities(); entities != nullptr && e != nullptr) entities->Remove(e);
-  };
-  h.PlayEffect = [](int32_t id, engine::Vector3 p) { GameLogic::PlayEffect(id, p); };
-  h.CreateBullet = [](EntityBase* e, int32_t id, engine::Vector3 p, float heading) {
-    BulletPools::Bullet().CreateBullet(e, id, p, heading);
-  };
-  h.CreateBulletAdvance = [](EntityBase* e, EntityBase* target, int32_t id, engine::Vector3 start,
-                             engine::Vector3 targetPosition) {
-    BulletPools::Bullet().CreateBulletAdvance(e, target, id, start, targetPosition, true, false);
-  };
-  h.PlayBulletFx = [](EntityBase* e, int32_t fxId, engine::Vector3 p, engine::Quaternion rotation) {
-    BulletHelper::CreateBulletFxWithRotation(e, fxId, p, rotation);
-  };
-  h.RandomPositionsAround = [](engine::Vector3 centre, int32_t n, float spacing, float radius) {
-    MapCreator* map = Map();
-    return map != nullptr ? map->GetRandomPositionsInsideRoom(centre, n, spacing, radius, 0, false)
-                          : std::vector<engine::Vector3>();
-  };
-  h.CreateEntityAt = [](int32_t id, engine::Vector3 p) -> EntityBase* {
+  });
+  h.PlayEffect =
+      engine::StandIn("ai/AILink.h:PlayEffect", [](int32_t id, engine::Vector3 p) { GameLogic::PlayEffect(id, p); });
+  h.CreateBullet =
+      engine::StandIn("ai/AILink.h:CreateBullet", [](EntityBase* e, int32_t id, engine::Vector3 p, float heading) {
+        BulletPools::Bullet().CreateBullet(e, id, p, heading);
+      });
+  h.CreateBulletAdvance = engine::StandIn(
+      "ai/AILink.h:CreateBulletAdvance",
+      [](EntityBase* e, EntityBase* target, int32_t id, engine::Vector3 start, engine::Vector3 targetPosition) {
+        BulletPools::Bullet().CreateBulletAdvance(e, target, id, start, targetPosition, true, false);
+      });
+  h.PlayBulletFx = engine::StandIn("ai/AILink.h:PlayBulletFx",
+                                   [](EntityBase* e, int32_t fxId, engine::Vector3 p, engine::Quaternion rotation) {
+                                     BulletHelper::CreateBulletFxWithRotation(e, fxId, p, rotation);
+                                   });
+  h.RandomPositionsAround = engine::StandIn(
+      "ai/AILink.h:RandomPositionsAround", [](engine::Vector3 centre, int32_t n, float spacing, float radius) {
+        MapCreator* map = Map();
+        return map != nullptr ? map->GetRandomPositionsInsideRoom(centre, n, spacing, radius, 0, false)
+                              : std::vector<engine::Vector3>();
+      });
+  h.CreateEntityAt = engine::StandIn("ai/AILink.h:CreateEntityAt", [](int32_t id, engine::Vector3 p) -> EntityBase* {
     MapCreator* map = Map();
     if (map == nullptr) return nullptr;
     MapCreator::CreateData d;
@@ -131,47 +142,51 @@ AILink::Hooks Defaults() {
     d.v = map->GetRoomXY(p);
     d.isReuse = true;
     return EntityOf(map->CreateEntity(d));
-  };
-  h.AddAgent = [](EntityBase* e) {
+  });
+  h.AddAgent = engine::StandIn("ai/AILink.h:AddAgent", [](EntityBase* e) {
     if (RVOManager* rvo = RVOManager::Instance(); rvo != nullptr && e != nullptr) rvo->AddAgent(e);
-  };
-  h.StopAgent = [](EntityBase* e) {
+  });
+  h.StopAgent = engine::StandIn("ai/AILink.h:StopAgent", [](EntityBase* e) {
     if (RVOManager* rvo = RVOManager::Instance()) rvo->SetAgentMoveEnable(e, false);
-  };
-  h.SubscribeAttackEnd = [](EntityBase* e, const void* owner, std::function<void()> onEnd) {
-    WeaponBase* weapon = WeaponOf(e);
-    if (weapon == nullptr) return false;
-    AttackEndListeners::List* list = ListenersOf(*weapon, true);
-    for (auto& [o, f] : *list)
-      if (o == owner) {
-        f = std::move(onEnd);
-        return true;
-      }
-    list->emplace_back(owner, std::move(onEnd));
-    return true;
-  };
-  h.UnsubscribeAttackEnd = [](EntityBase* e, const void* owner) {
+  });
+  h.SubscribeAttackEnd = engine::StandIn("ai/AILink.h:SubscribeAttackEnd",
+                                         [](EntityBase* e, const void* owner, std::function<void()> onEnd) {
+                                           WeaponBase* weapon = WeaponOf(e);
+                                           if (weapon == nullptr) return false;
+                                           AttackEndListeners::List* list = ListenersOf(*weapon, true);
+                                           for (auto& [o, f] : *list)
+                                             if (o == owner) {
+                                               f = std::move(onEnd);
+                                               return true;
+                                             }
+                                           list->emplace_back(owner, std::move(onEnd));
+                                           return true;
+                                         });
+  h.UnsubscribeAttackEnd = engine::StandIn("ai/AILink.h:UnsubscribeAttackEnd", [](EntityBase* e, const void* owner) {
     WeaponBase* weapon = WeaponOf(e);
     AttackEndListeners::List* list = weapon != nullptr ? ListenersOf(*weapon, false) : nullptr;
     if (list == nullptr) return;
     std::erase_if(*list, [owner](const auto& l) { return l.first == owner; });
-  };
-  h.MakeMove = [](EntityBase* e, const std::string& className, const std::vector<std::any>& args) {
-    return AIMoveRegistry::Instance().Create(e, className, args);
-  };
-  h.RandomPositionInQuarter = [](int32_t quarter) {
+  });
+  h.MakeMove = engine::StandIn("ai/AILink.h:MakeMove",
+                               [](EntityBase* e, const std::string& className, const std::vector<std::any>& args) {
+                                 return AIMoveRegistry::Instance().Create(e, className, args);
+                               });
+  h.RandomPositionInQuarter = engine::StandIn("ai/AILink.h:RandomPositionInQuarter", [](int32_t quarter) {
     MapCreator* map = Map();
     return map != nullptr ? map->RandomPosition(quarter) : engine::Vector3();
-  };
-  h.EffectGet = [](const std::string& path) { return GameLogic::EffectGet(path); };
-  h.EffectCache = [](engine::GameObject* o) { GameLogic::EffectCache(o); };
-  h.SubscribeButton1101 = [](std::function<void()> onPress) {
+  });
+  h.EffectGet =
+      engine::StandIn("ai/AILink.h:EffectGet", [](const std::string& path) { return GameLogic::EffectGet(path); });
+  h.EffectCache = engine::StandIn("ai/AILink.h:EffectCache", [](engine::GameObject* o) { GameLogic::EffectCache(o); });
+  h.SubscribeButton1101 = engine::StandIn("ai/AILink.h:SubscribeButton1101", [](std::function<void()> onPress) {
     if (MapCreator* map = Map()) map->Event_Button1101.push_back(std::move(onPress));
-  };
-  h.SendNotification = [](const std::string& name, std::any body) {
+  });
+  h.SendNotification = engine::StandIn("ai/AILink.h:SendNotification", [](const std::string& name, std::any body) {
     Facade::Instance()->SendNotification(name, std::move(body));
-  };
-  h.MakeAimLines = []() -> std::unique_ptr<AIAimLines> { return std::make_unique<RedAimLines>(); };
+  });
+  h.MakeAimLines = engine::StandIn("ai/AILink.h:MakeAimLines",
+                                   []() -> std::unique_ptr<AIAimLines> { return std::make_unique<RedAimLines>(); });
   return h;
 }
 

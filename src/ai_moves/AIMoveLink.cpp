@@ -2,13 +2,16 @@
 #include "ai_moves/AIMoveLink.h"
 
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 
 namespace {
 
 AIMoveLink::Hooks Defaults() {
   AIMoveLink::Hooks h;
-  h.CreateBullet = [](EntityBase*, int32_t, engine::Vector3, float) {};
-  h.TipRedCircle = [](EntityBase*, engine::Vector3, float, float) {};
+  h.CreateBullet =
+      engine::StandIn("ai_moves/AIMoveLink.h:CreateBullet", [](EntityBase*, int32_t, engine::Vector3, float) {});
+  h.TipRedCircle =
+      engine::StandIn("ai_moves/AIMoveLink.h:TipRedCircle", [](EntityBase*, engine::Vector3, float, float) {});
   return h;
 }
 

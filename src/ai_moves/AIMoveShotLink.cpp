@@ -7,6 +7,7 @@
 #include "framework/scene/GameTools.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 #include "platform/core/Transform.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletManager.h"
@@ -17,13 +18,14 @@ namespace {
 
 AIMoveShotLink::Hooks Defaults() {
   AIMoveShotLink::Hooks h;
-  h.CreateAimedBullet = [](EntityBase* e, int32_t id, engine::Vector3 at, EntityBase* target) {
-    BulletBase* b = BulletPools::Bullet().CreateBullet(e, id, at, 0);
-    if (b == nullptr) return;
-    b->transform()->SetRotation(engine::Quaternion::Identity());
-    b->SetTarget(target, 1);
-  };
-  h.CreateHeldBullet = [](EntityBase* e, int32_t id) {
+  h.CreateAimedBullet = engine::StandIn("ai_moves/AIMoveShotLink.h:CreateAimedBullet",
+                                        [](EntityBase* e, int32_t id, engine::Vector3 at, EntityBase* target) {
+                                          BulletBase* b = BulletPools::Bullet().CreateBullet(e, id, at, 0);
+                                          if (b == nullptr) return;
+                                          b->transform()->SetRotation(engine::Quaternion::Identity());
+                                          b->SetTarget(target, 1);
+                                        });
+  h.CreateHeldBullet = engine::StandIn("ai_moves/AIMoveShotLink.h:CreateHeldBullet", [](EntityBase* e, int32_t id) {
     if (e == nullptr) return;
     BulletBase* b = BulletPools::Bullet().CreateBullet(e, id);
     if (b == nullptr) return;
@@ -31,7 +33,7 @@ AIMoveShotLink::Hooks Defaults() {
     auto* body = dynamic_cast<BodyMask*>(e->m_Body.Get());
     engine::Transform* hand = body != nullptr ? body->LeftWeapon : nullptr;
     if (hand != nullptr) GameTools::SetParentNormal(b->transform(), hand);
-  };
+  });
   return h;
 }
 

@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "app/DataFolderCheck.h"
-#include "app/GameWiring.h"
+#include "app/GameInstall.h"
 #include "app/HeroDemo.h"
 #include "battle/BattleScene.h"
 #include "battle/GameLogic.h"
@@ -175,8 +175,9 @@ bool GameApp::Prepare() {
     std::fprintf(stderr, "roomfall: %s\n", problem.c_str());
     return false;
   }
+  // The reset puts every default back, then runs the game's install list.
+  GameInstall::SetAsEngineInstall();
   engine::Engine::Instance().Reset();
-  GameWiring::Install();
   engine::Resources::SetContentRoot(options_.contentDir);
   TableTool::TableSource::SetContentRoot(options_.contentDir);
   // The physics layer names, before any collider is made.

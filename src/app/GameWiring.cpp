@@ -27,8 +27,6 @@
 #include "entities/MonsterLink.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/HeroAttackLink.h"
-#include "entity_view/HeroControls.h"
-#include "entity_view/HpChangerFlow.h"
 #include "entity_view/MoveControl.h"
 #include "entity_view/MoveControlLink.h"
 #include "framework/data/SoundManager.h"
@@ -123,25 +121,6 @@ void InstallBattleEntities() {
   MonsterLink::Get().Registry = &Registry;
   using Link = BattleEntityLink;
   Link::Hooks& h = Link::Get();
-  h.Type = [](const engine::GameObject* o) {
-    const EntityBase* e = EntityOf(o);
-    if (e == nullptr) return Link::EntityType::Other;
-    switch (e->m_Type) {
-      case EntityType::Hero:
-        return Link::EntityType::Hero;
-      case EntityType::Soldier:
-      case EntityType::Elite:
-        return Link::EntityType::Soldier;
-      case EntityType::Boss:
-        return Link::EntityType::Boss;
-      case EntityType::Baby:
-        return Link::EntityType::Baby;
-      case EntityType::PartBody:
-        return Link::EntityType::PartBody;
-      default:
-        return Link::EntityType::Other;
-    }
-  };
   h.Self = []() -> engine::GameObject* {
     EntityBase* hero = Hero();
     return hero != nullptr ? hero->gameObject() : nullptr;
@@ -183,10 +162,6 @@ void InstallBattleEntities() {
       aim->RemoveJoyEvent();
       aim->OnMoveEnd();
     }
-  };
-  h.IsSelf = [](const engine::GameObject* o) {
-    EntityBase* hero = Hero();
-    return o != nullptr && hero != nullptr && hero->gameObject() == o;
   };
   // The team rules and the line of fire: the owner of a pet or part body,
   // the model node and its muzzle, the shown body, the hit flag and the
@@ -694,18 +669,14 @@ void InstallRunRecord() {
 
 }  // namespace
 
-void GameWiring::Install() {
-  InstallMapBuilder();
-  InstallEntityServices();
-  InstallRunSnapshot();
-  InstallMonsters();
-  InstallHero();
-  InstallStageTables();
-  InstallBattleEntities();
-  InstallSkills();
-  InstallRunRecord();
-  HeroControls::Install();
-  HpChangerFlow::Install();
-}
+void GameWiring::MapBuilder() { app::InstallMapBuilder(); }
+void GameWiring::EntityServices() { app::InstallEntityServices(); }
+void GameWiring::RunSnapshot() { app::InstallRunSnapshot(); }
+void GameWiring::MonsterHooks() { app::InstallMonsters(); }
+void GameWiring::HeroHooks() { app::InstallHero(); }
+void GameWiring::StageTables() { app::InstallStageTables(); }
+void GameWiring::BattleEntities() { app::InstallBattleEntities(); }
+void GameWiring::SkillHooks() { app::InstallSkills(); }
+void GameWiring::RunRecord() { app::InstallRunRecord(); }
 
 }  // namespace app

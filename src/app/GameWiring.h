@@ -1,14 +1,30 @@
 // The links that only the whole game can fill: the battle's questions to the
 // stage tables, and the hero's and monsters' hooks whose answers live in
-// subsystems above them. Installed by the application after its engine
-// reset, and by tests that run a whole chapter.
+// subsystems above them. Each fill is one step of GameInstall's list.
 #pragma once
 
 namespace app {
 
 class GameWiring {
  public:
-  static void Install();
+  // The map builder's outside steps.
+  static void MapBuilder();
+  // The entities' services that the battle and the framework answer.
+  static void EntityServices();
+  // A resumed run's rebuild of its hero.
+  static void RunSnapshot();
+  // The monsters' questions to the run.
+  static void MonsterHooks();
+  // The hero's questions to the run.
+  static void HeroHooks();
+  // The battle's questions to the stage tables.
+  static void StageTables();
+  // The battle's view of the entities.
+  static void BattleEntities();
+  // The run's registry of skill contact objects and the hero's role.
+  static void SkillHooks();
+  // What the entities' steps and deaths feed into the run record.
+  static void RunRecord();
 };
 
 }  // namespace app

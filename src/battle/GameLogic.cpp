@@ -51,20 +51,18 @@ bool gInstalled = false;
 
 void Breadcrumb(const std::string& text) { ServiceLink::Get().dotLogStrMsg(8023, text); }
 
-// Installed when the library is linked; installed again after every engine
-// reset, which first puts the base's link back to its defaults.
-const bool kInstalledAtStart = (GameLogic::Install(), true);
+// The battle's state starts afresh at every engine reset; the game's install
+// step fills the base's link again.
 const engine::ResetRegistry::Entry kReset("battle.GameLogic", [] {
   gInstalled = false;
   GameLogic::ResetState();
   HoldManager::ResetBattleData();
   DamageTrackerMgr::Instance().Clear();
   GameNode::Reset();
-  GameLogic::Install();
 });
 
 // The entities' effect hooks reach the battle's effect pools (weapon hands,
-// skill marks, thunder lines). Filled after the entities' own reset, which names sort after.
+// skill marks, thunder lines).
 void InstallEntityEffects() {
   EntityLink::Hooks& e = EntityLink::Get();
   e.EffectGet = [](std::string_view path) {
@@ -81,12 +79,12 @@ void InstallEntityEffects() {
     if (auto* beam = line != nullptr ? line->GetComponent<ThunderLineCtrl>() : nullptr) beam->UpdateEntity(&from, &to);
   };
 }
-const bool kEffectsAtStart = (InstallEntityEffects(), true);
-const engine::ResetRegistry::Entry kEffectsReset("pools.GameLogic", &InstallEntityEffects);
 
 }  // namespace
 
 // ---- Installation -------------------------------------------------------------------
+
+void GameLogic::InstallEntityEffects() { ::InstallEntityEffects(); }
 
 void GameLogic::Install() {
   Link::Hooks& h = Link::Get();
@@ -241,12 +239,19 @@ void GameLogic::MonsterDead(const std::vector<std::string>& record) {
   if (entityDeadAction) entityDeadAction();
 }
 
+namespace {
+// The kind of the entity on `o`; Invalid for an object that is no entity.
+EntityType TypeOf(const engine::GameObject* o) {
+  const EntityBase* e = o != nullptr ? const_cast<engine::GameObject*>(o)->GetComponent<EntityBase>() : nullptr;
+  return e != nullptr ? e->m_Type : EntityType::Invalid;
+}
+}  // namespace
+
 void GameLogic::MonsterDead(engine::GameObject* monster) {
   RunLink::Hooks& run = RunLink::Get();
   const int room = run.GetCurrentRoomID();
-  if (monster != nullptr && BattleEntityLink::Get().Type(monster) == BattleEntityLink::EntityType::Boss)
-    run.SetRoomIsBossRoom();
-  if (BattleEntityLink::Get().IsSelf(monster) || !run.IsBossRoom() || EnemyCount() > 0) return;
+  if (TypeOf(monster) == EntityType::Boss) run.SetRoomIsBossRoom();
+  if ((monster != nullptr && monster == Self()) || !run.IsBossRoom() || EnemyCount() > 0) return;
   ServiceLink::Get().dotLogStrMsg(8025, "RoomTest MonsterDead curRoomIndex:" + std::to_string(room));
   const int32_t chapter = BattleData().Level_CurrentStage();
   int32_t last = 0;
@@ -338,12 +343,12 @@ void GameLogic::HoldCache(engine::GameObject* o) {
 
 int32_t GameLogic::GetTeam(const engine::GameObject* entity) {
   if (entity == nullptr) return 0;
-  const BattleEntityLink::Hooks& e = BattleEntityLink::Get();
-  if (e.IsSelf(entity)) return 1;
-  const BattleEntityLink::EntityType type = e.Type(entity);
-  if (type == BattleEntityLink::EntityType::Baby || type == BattleEntityLink::EntityType::PartBody) {
-    const engine::GameObject* parent = e.Parent(entity);
-    if (parent != nullptr && e.IsSelf(parent)) return 1;
+  const engine::GameObject* self = Self();
+  if (entity == self) return 1;
+  const EntityType type = TypeOf(entity);
+  if (type == EntityType::Baby || type == EntityType::PartBody) {
+    const engine::GameObject* parent = BattleEntityLink::Get().Parent(entity);
+    if (parent != nullptr && parent == self) return 1;
   }
   return 2;
 }

@@ -58,9 +58,13 @@ class GameLogic {
   static constexpr uint64_t kFirstSeed = 20240601u;
 
   // ---- Installation --------------------------------------------------------------
-  // Fills the base's GameLogic link with this service point (done when the
-  // battle library is linked, and again after every engine reset).
+  // Fills the base's GameLogic link with this service point (the game's
+  // install step).
   static void Install();
+  // Fills the entities' effect hooks with the battle's effect pools.
+  static void InstallEntityEffects();
+  // Fills the combat rules' hit and buff dispatch with this service point.
+  static void InstallHitHooks();
   // Back to the values of a first use (the engine reset, tests).
   static void ResetState();
 

@@ -66,15 +66,11 @@ void InstallCombatHooks() {
     GameLogic::CreateHPChanger(from, to, hs);
   };
 }
-const bool kInstalled = (InstallCombatHooks(), true);
-// Named to run after the combat rules' own reset ("entities.CombatLink"),
-// which puts their defaults back first.
-const engine::ResetRegistry::Entry kReset("hits.HitDispatch", [] {
-  CanvasNode() = nullptr;
-  InstallCombatHooks();
-});
+const engine::ResetRegistry::Entry kReset("battle.GameLogicHits", [] { CanvasNode() = nullptr; });
 
 }  // namespace
+
+void GameLogic::InstallHitHooks() { InstallCombatHooks(); }
 
 // ---- Builders ---------------------------------------------------------------------------
 

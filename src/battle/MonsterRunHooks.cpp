@@ -2,8 +2,9 @@
 // the monster kinds rely on: the run's nodes, room event and effects, the
 // kind of run and its mode data, the mode's monster attributes, the entity
 // pools, the boss bar, and the last-kill slow motion of a boss room. Filled
-// again after every engine reset, after the entities' own links went back
-// to their defaults (the entry's name sorts after theirs).
+// by the game's install step.
+#include "battle/MonsterRunHooks.h"
+
 #include <any>
 #include <string>
 #include <vector>
@@ -127,7 +128,6 @@ void Install() {
   InstallCombatHooks();
 }
 
-const bool kInstalledAtStart = (Install(), true);
-const engine::ResetRegistry::Entry kReset("monsters.BattleHooks", &Install);
-
 }  // namespace
+
+void MonsterRunHooks::Install() { ::Install(); }

@@ -4,56 +4,63 @@
 
 #include "entities/EntityBase.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 
 namespace {
 
 CombatLink::Hooks MakeDefaults() {
   CombatLink::Hooks h;
-  h.ChallengeRecoverHP = [] { return true; };
-  h.IsMainChallengeWithRooms = [] { return false; };
-  h.CurHeroId = [] { return int32_t{0}; };
-  h.EntityCount = [] { return int32_t{0}; };
-  h.IsBossRoom = [] { return false; };
-  h.IsSurvivorNotGold = [] { return false; };
-  h.IsGoldDungeon = [] { return false; };
-  h.IsParkourRun = [] { return false; };
-  h.RoomInsidePosition = [](engine::Vector3 p) { return p; };
-  h.CreateHPChanger = [](EntityBase*, EntityBase*, const HitStruct&) {};
-  h.BossChangeHP = [](int64_t) {};
-  h.AddKillCount = [] {};
-  h.AddHittedCount = [] {};
-  h.AddRifleman = [] {};
-  h.ChallengeMonsterDead = [] {};
-  h.AddRebornSkill = [] {};
-  h.ActiveSkill = [] {};
-  h.ActivateDeathSlowMotion = [] {};
-  h.PlayBattleSpecial = [](int32_t, engine::Vector3) {};
-  h.PlayHitted = [](int32_t, engine::Vector3) {};
-  h.PlayEntityDead = [](int32_t, engine::Vector3) {};
-  h.RoomMonsterDead = [](EntityBase&) {};
-  h.DamageTrackerOn = [] { return false; };
-  h.RecordDamage = [](const std::string&, int64_t) {};
-  h.RecordPlaneDamage = [](const std::string&, int64_t) {};
-  h.SendHitRebound = [](EntityBase* source, EntityBase* target, const HitStruct& record) {
-    if (source == nullptr) return;
-    HitStruct hit = record;
-    hit.source = engine::Ref<EntityBase>(target);
-    hit.type = HitType::Rebound;
-    hit.real_hit = 0;
-    source->ExcuteCommend(EBattleAction::EBattle_Action_Hitted_Once, &hit);
-  };
-  h.SendHitBuff = [](EntityBase* entity, EntityBase* source, int64_t value, EElementType element, int32_t buffId) {
-    if (entity == nullptr) return;
-    HitStruct hit;
-    hit.source = engine::Ref<EntityBase>(source);
-    hit.before_hit = value;
-    hit.type = value >= 1 ? HitType::Add : HitType::Normal;
-    hit.sourcetype = HitSourceType::eBuff;
-    hit.element = element;
-    hit.buffid = buffId;
-    entity->ExcuteCommend(EBattleAction::EBattle_Action_Hitted_Once, &hit);
-  };
-  h.SendBuffArgs = [](EntityBase*, EntityBase*, int32_t, std::optional<std::vector<float>>) {};
+  h.ChallengeRecoverHP = engine::StandIn("entities/CombatLink.h:ChallengeRecoverHP", [] { return true; });
+  h.IsMainChallengeWithRooms = engine::StandIn("entities/CombatLink.h:IsMainChallengeWithRooms", [] { return false; });
+  h.CurHeroId = engine::StandIn("entities/CombatLink.h:CurHeroId", [] { return int32_t{0}; });
+  h.EntityCount = engine::StandIn("entities/CombatLink.h:EntityCount", [] { return int32_t{0}; });
+  h.IsBossRoom = engine::StandIn("entities/CombatLink.h:IsBossRoom", [] { return false; });
+  h.IsSurvivorNotGold = engine::StandIn("entities/CombatLink.h:IsSurvivorNotGold", [] { return false; });
+  h.IsGoldDungeon = engine::StandIn("entities/CombatLink.h:IsGoldDungeon", [] { return false; });
+  h.IsParkourRun = engine::StandIn("entities/CombatLink.h:IsParkourRun", [] { return false; });
+  h.RoomInsidePosition =
+      engine::StandIn("entities/CombatLink.h:RoomInsidePosition", [](engine::Vector3 p) { return p; });
+  h.CreateHPChanger =
+      engine::StandIn("entities/CombatLink.h:CreateHPChanger", [](EntityBase*, EntityBase*, const HitStruct&) {});
+  h.BossChangeHP = engine::StandIn("entities/CombatLink.h:BossChangeHP", [](int64_t) {});
+  h.AddKillCount = engine::StandIn("entities/CombatLink.h:AddKillCount", [] {});
+  h.AddHittedCount = engine::StandIn("entities/CombatLink.h:AddHittedCount", [] {});
+  h.AddRifleman = engine::StandIn("entities/CombatLink.h:AddRifleman", [] {});
+  h.ChallengeMonsterDead = engine::StandIn("entities/CombatLink.h:ChallengeMonsterDead", [] {});
+  h.AddRebornSkill = engine::StandIn("entities/CombatLink.h:AddRebornSkill", [] {});
+  h.ActiveSkill = engine::StandIn("entities/CombatLink.h:ActiveSkill", [] {});
+  h.ActivateDeathSlowMotion = engine::StandIn("entities/CombatLink.h:ActivateDeathSlowMotion", [] {});
+  h.PlayBattleSpecial = engine::StandIn("entities/CombatLink.h:PlayBattleSpecial", [](int32_t, engine::Vector3) {});
+  h.PlayHitted = engine::StandIn("entities/CombatLink.h:PlayHitted", [](int32_t, engine::Vector3) {});
+  h.PlayEntityDead = engine::StandIn("entities/CombatLink.h:PlayEntityDead", [](int32_t, engine::Vector3) {});
+  h.RoomMonsterDead = engine::StandIn("entities/CombatLink.h:RoomMonsterDead", [](EntityBase&) {});
+  h.DamageTrackerOn = engine::StandIn("entities/CombatLink.h:DamageTrackerOn", [] { return false; });
+  h.RecordDamage = engine::StandIn("entities/CombatLink.h:RecordDamage", [](const std::string&, int64_t) {});
+  h.RecordPlaneDamage = engine::StandIn("entities/CombatLink.h:RecordPlaneDamage", [](const std::string&, int64_t) {});
+  h.SendHitRebound = engine::StandIn("entities/CombatLink.h:SendHitRebound",
+                                     [](EntityBase* source, EntityBase* target, const HitStruct& record) {
+                                       if (source == nullptr) return;
+                                       HitStruct hit = record;
+                                       hit.source = engine::Ref<EntityBase>(target);
+                                       hit.type = HitType::Rebound;
+                                       hit.real_hit = 0;
+                                       source->ExcuteCommend(EBattleAction::EBattle_Action_Hitted_Once, &hit);
+                                     });
+  h.SendHitBuff =
+      engine::StandIn("entities/CombatLink.h:SendHitBuff",
+                      [](EntityBase* entity, EntityBase* source, int64_t value, EElementType element, int32_t buffId) {
+                        if (entity == nullptr) return;
+                        HitStruct hit;
+                        hit.source = engine::Ref<EntityBase>(source);
+                        hit.before_hit = value;
+                        hit.type = value >= 1 ? HitType::Add : HitType::Normal;
+                        hit.sourcetype = HitSourceType::eBuff;
+                        hit.element = element;
+                        hit.buffid = buffId;
+                        entity->ExcuteCommend(EBattleAction::EBattle_Action_Hitted_Once, &hit);
+                      });
+  h.SendBuffArgs = engine::StandIn("entities/CombatLink.h:SendBuffArgs",
+                                   [](EntityBase*, EntityBase*, int32_t, std::optional<std::vector<float>>) {});
   return h;
 }
 

@@ -6,86 +6,100 @@
 #include "entities/SelfAttributeData.h"
 #include "framework/links/GameLogic.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 
 namespace {
 
 EntityLink::Hooks Defaults() {
   EntityLink::Hooks h;
-  h.MakeAnimator = [](EntityBase&) { return std::unique_ptr<EntityAnimator>(); };
-  h.AddSkillAuto = [](EntityBase& e, int32_t id) { e.AddSkillAuto(id, {}); };
-  h.UnInstallAllSkills = [](EntityBase& e) { e.UnInstallAllSkills(); };
-  h.MakeSkill = [] { return std::make_unique<EntitySkill>(); };
-  h.MakePlainWeapon = []() -> std::unique_ptr<EntityWeapon> {
+  h.MakeAnimator = engine::StandIn("entities/EntityLink.h:MakeAnimator",
+                                   [](EntityBase&) { return std::unique_ptr<EntityAnimator>(); });
+  h.AddSkillAuto =
+      engine::StandIn("entities/EntityLink.h:AddSkillAuto", [](EntityBase& e, int32_t id) { e.AddSkillAuto(id, {}); });
+  h.UnInstallAllSkills =
+      engine::StandIn("entities/EntityLink.h:UnInstallAllSkills", [](EntityBase& e) { e.UnInstallAllSkills(); });
+  h.MakeSkill = engine::StandIn("entities/EntityLink.h:MakeSkill", [] { return std::make_unique<EntitySkill>(); });
+  h.MakePlainWeapon = engine::StandIn("entities/EntityLink.h:MakePlainWeapon", []() -> std::unique_ptr<EntityWeapon> {
     struct PlainWeapon : EntityWeapon {
       void UnInstall() override {}
     };
     return std::make_unique<PlainWeapon>();
-  };
-  h.BattleInUpdateSkill = [](int32_t) {};
-  h.BattleInUpdateGood = [](int32_t) {};
-  h.SendBuffInternal = [](EntityBase*, EntityBase*, int32_t, const std::vector<float>&) {};
-  h.ThunderLine = [](EntityBase&, EntityBase&) {};
-  h.PlayEffect = [](EntityBase&, int32_t) {};
-  h.PlayBattleSpecial = [](int32_t, engine::Vector3) {};
-  h.GetRoundEntities = [](EntityBase&, float) { return std::vector<EntityBase*>{}; };
-  h.Self = []() -> EntityBase* { return nullptr; };
-  h.FindTarget = [](EntityBase&) -> EntityBase* { return nullptr; };
-  h.RemoveLogic = [](EntityBase&) {};
-  h.AddDivide = [](const std::string&, int32_t, int32_t) {};
-  h.IsEnterSourceChallenge = [] { return false; };
-  h.ChallengeMonsterHide = [] { return false; };
-  h.ChallengeMonsterHideRange = [] { return 3.402823466e+38f; };
-  h.EntityCache = []() -> EntityCacheManager* { return nullptr; };
-  h.GetPoolByName = [](std::string_view) { return engine::Ref<engine::GameObject>(); };
-  h.MapEffectGet = [](std::string_view) { return engine::Ref<engine::GameObject>(); };
-  h.SendRecover = [](EntityBase* target, int64_t value) {
+  });
+  h.BattleInUpdateSkill = engine::StandIn("entities/EntityLink.h:BattleInUpdateSkill", [](int32_t) {});
+  h.BattleInUpdateGood = engine::StandIn("entities/EntityLink.h:BattleInUpdateGood", [](int32_t) {});
+  h.SendBuffInternal = engine::StandIn("entities/EntityLink.h:SendBuffInternal",
+                                       [](EntityBase*, EntityBase*, int32_t, const std::vector<float>&) {});
+  h.ThunderLine = engine::StandIn("entities/EntityLink.h:ThunderLine", [](EntityBase&, EntityBase&) {});
+  h.PlayEffect = engine::StandIn("entities/EntityLink.h:PlayEffect", [](EntityBase&, int32_t) {});
+  h.PlayBattleSpecial = engine::StandIn("entities/EntityLink.h:PlayBattleSpecial", [](int32_t, engine::Vector3) {});
+  h.GetRoundEntities = engine::StandIn("entities/EntityLink.h:GetRoundEntities",
+                                       [](EntityBase&, float) { return std::vector<EntityBase*>{}; });
+  h.Self = engine::StandIn("entities/EntityLink.h:Self", []() -> EntityBase* { return nullptr; });
+  h.FindTarget =
+      engine::StandIn("entities/EntityLink.h:FindTarget", [](EntityBase&) -> EntityBase* { return nullptr; });
+  h.RemoveLogic = engine::StandIn("entities/EntityLink.h:RemoveLogic", [](EntityBase&) {});
+  h.AddDivide = engine::StandIn("entities/EntityLink.h:AddDivide", [](const std::string&, int32_t, int32_t) {});
+  h.IsEnterSourceChallenge = engine::StandIn("entities/EntityLink.h:IsEnterSourceChallenge", [] { return false; });
+  h.ChallengeMonsterHide = engine::StandIn("entities/EntityLink.h:ChallengeMonsterHide", [] { return false; });
+  h.ChallengeMonsterHideRange =
+      engine::StandIn("entities/EntityLink.h:ChallengeMonsterHideRange", [] { return 3.402823466e+38f; });
+  h.EntityCache = engine::StandIn("entities/EntityLink.h:EntityCache", []() -> EntityCacheManager* { return nullptr; });
+  h.GetPoolByName = engine::StandIn("entities/EntityLink.h:GetPoolByName",
+                                    [](std::string_view) { return engine::Ref<engine::GameObject>(); });
+  h.MapEffectGet = engine::StandIn("entities/EntityLink.h:MapEffectGet",
+                                   [](std::string_view) { return engine::Ref<engine::GameObject>(); });
+  h.SendRecover = engine::StandIn("entities/EntityLink.h:SendRecover", [](EntityBase* target, int64_t value) {
     if (target == nullptr || !target->IsAlive()) return;
     HitStruct hit;
     hit.before_hit = value;
     hit.type = HitType::Add;
     hit.sourcetype = HitSourceType::eRecover;
     target->ExcuteCommend(EBattleAction::EBattle_Action_Hitted_Once, &hit);
-  };
-  h.EffectGet = [](std::string_view) { return engine::Ref<engine::GameObject>(); };
-  h.EffectCache = [](engine::Ref<engine::GameObject> object) { engine::Destroy(object); };
-  h.RandomFloat = [](float min, float max) {
+  });
+  h.EffectGet = engine::StandIn("entities/EntityLink.h:EffectGet",
+                                [](std::string_view) { return engine::Ref<engine::GameObject>(); });
+  h.EffectCache = engine::StandIn("entities/EntityLink.h:EffectCache",
+                                  [](engine::Ref<engine::GameObject> object) { engine::Destroy(object); });
+  h.RandomFloat = engine::StandIn("entities/EntityLink.h:RandomFloat", [](float min, float max) {
     // 2^24 steps keep every draw exact in a float.
     const int32_t r = Zek::link::GameLogic::Random(0, (1 << 24) + 1);
     return min + (max - min) * (static_cast<float>(r) / static_cast<float>(1 << 24));
-  };
-  h.FireMeteorite = [](EntityBase&, int32_t, int64_t) {};
-  h.AddGold = [](float) {};
-  h.AddCrystal = [](int64_t) {};
-  h.SendBuff = [](EntityBase*, EntityBase*, int32_t) {};
-  h.GameMode = [] { return int32_t{0}; };
-  h.IsEnterSurvivor = [] { return false; };
-  h.ScoreRate = [] { return 1.0f; };
-  h.AddPickedSurvivorGold = [](int32_t) {};
+  });
+  h.FireMeteorite = engine::StandIn("entities/EntityLink.h:FireMeteorite", [](EntityBase&, int32_t, int64_t) {});
+  h.AddGold = engine::StandIn("entities/EntityLink.h:AddGold", [](float) {});
+  h.AddCrystal = engine::StandIn("entities/EntityLink.h:AddCrystal", [](int64_t) {});
+  h.SendBuff = engine::StandIn("entities/EntityLink.h:SendBuff", [](EntityBase*, EntityBase*, int32_t) {});
+  h.GameMode = engine::StandIn("entities/EntityLink.h:GameMode", [] { return int32_t{0}; });
+  h.IsEnterSurvivor = engine::StandIn("entities/EntityLink.h:IsEnterSurvivor", [] { return false; });
+  h.ScoreRate = engine::StandIn("entities/EntityLink.h:ScoreRate", [] { return 1.0f; });
+  h.AddPickedSurvivorGold = engine::StandIn("entities/EntityLink.h:AddPickedSurvivorGold", [](int32_t) {});
   // The run's hero attributes: the application's assembled instance (a set
   // never assembled copies nothing).
-  h.CopyHeroAttributes = [](EntityAttributeBase& set, EntityData& data) {
-    SelfAttributeData& self = SelfAttributeData::Instance();
-    if (self.attribute == nullptr) return;
-    self.attribute->AttributeTo(set);
-    self.Attribute2LevelUp(data);
-  };
-  h.HeroAttributeExcute = [](std::string_view name, int64_t value) {
-    return SelfAttributeData::Instance().Excute(name, value);
-  };
-  h.IsHeroAttributeName = [](std::string_view name) {
+  h.CopyHeroAttributes =
+      engine::StandIn("entities/EntityLink.h:CopyHeroAttributes", [](EntityAttributeBase& set, EntityData& data) {
+        SelfAttributeData& self = SelfAttributeData::Instance();
+        if (self.attribute == nullptr) return;
+        self.attribute->AttributeTo(set);
+        self.Attribute2LevelUp(data);
+      });
+  h.HeroAttributeExcute = engine::StandIn(
+      "entities/EntityLink.h:HeroAttributeExcute",
+      [](std::string_view name, int64_t value) { return SelfAttributeData::Instance().Excute(name, value); });
+  h.IsHeroAttributeName = engine::StandIn("entities/EntityLink.h:IsHeroAttributeName", [](std::string_view name) {
     for (std::string_view known :
          {"Global_HarvestLevel", "Global_InGameGold%", "Global_InGameExp%", "Global_UP_Weapon%", "Global_UP_Hero%",
           "Global_UP_Armor%", "Global_UP_Pet%", "Global_UP_Ornament%", "Global_UP_EquipAll%"})
       if (name == known) return true;
     return false;
-  };
-  h.InGameExp = [] { return SelfAttributeData::Instance().InGameExp.Value; };
-  h.RemoveAgent = [](EntityBase& e) {
+  });
+  h.InGameExp =
+      engine::StandIn("entities/EntityLink.h:InGameExp", [] { return SelfAttributeData::Instance().InGameExp.Value; });
+  h.RemoveAgent = engine::StandIn("entities/EntityLink.h:RemoveAgent", [](EntityBase& e) {
     e.IsAgent = false;
     e.rvoAgentId = -1;
-  };
-  h.BattleInUpdateBattleInTime = [](float) {};
-  h.BattleInGetRebornSkill = [] { return int32_t{0}; };
+  });
+  h.BattleInUpdateBattleInTime = engine::StandIn("entities/EntityLink.h:BattleInUpdateBattleInTime", [](float) {});
+  h.BattleInGetRebornSkill = engine::StandIn("entities/EntityLink.h:BattleInGetRebornSkill", [] { return int32_t{0}; });
   return h;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
@@ -37,31 +38,34 @@ int32_t MaskOf(std::initializer_list<std::string_view> names) {
 
 EntityManager::Hooks Defaults() {
   EntityManager::Hooks h;
-  h.AttackRange = [](EntityBase&) { return 0.0f; };
-  h.IsInCamera = [](EntityBase& e) { return e.GetIsInCamera(); };
-  h.GetCanHit = [](EntityBase& shooter, EntityBase& target) {
+  h.AttackRange = engine::StandIn("entities/EntityManager.h:AttackRange", [](EntityBase&) { return 0.0f; });
+  h.IsInCamera =
+      engine::StandIn("entities/EntityManager.h:IsInCamera", [](EntityBase& e) { return e.GetIsInCamera(); });
+  h.GetCanHit = engine::StandIn("entities/EntityManager.h:GetCanHit", [](EntityBase& shooter, EntityBase& target) {
     if (shooter.gameObject() == nullptr || target.showmeshcount <= 0) return false;
     const engine::Vector3 to = target.position();
     if (to.y < -1.0f) return false;
     return !engine::Physics::Linecast(shooter.position(), to, MaskOf({"Bullet2Map", "MapOutWall"}));
-  };
-  h.IsSameTeam = [](EntityBase& a, EntityBase& b) {
+  });
+  h.IsSameTeam = engine::StandIn("entities/EntityManager.h:IsSameTeam", [](EntityBase& a, EntityBase& b) {
     auto team = [](EntityBase& e) {
       const EntityType t = e.m_Type;
       return t == EntityType::Hero || t == EntityType::Baby || t == EntityType::PartBody || e.IsPartner;
     };
     return team(a) == team(b);
-  };
-  h.World2Screen = [](engine::Vector3 world) { return Zek::Util::Utils::World2Screen(world); };
-  h.ScreenSize = [] {
+  });
+  h.World2Screen = engine::StandIn("entities/EntityManager.h:World2Screen",
+                                   [](engine::Vector3 world) { return Zek::Util::Utils::World2Screen(world); });
+  h.ScreenSize = engine::StandIn("entities/EntityManager.h:ScreenSize", [] {
     return std::pair<float, float>(static_cast<float>(Zek::link::GameLogic::Width()),
                                    static_cast<float>(Zek::link::GameLogic::Height()));
-  };
-  h.RoomCorners = [](engine::Vector3&, engine::Vector3&) { return false; };
-  h.Report = [](std::string_view tag, std::string_view message) {
+  });
+  h.RoomCorners =
+      engine::StandIn("entities/EntityManager.h:RoomCorners", [](engine::Vector3&, engine::Vector3&) { return false; });
+  h.Report = engine::StandIn("entities/EntityManager.h:Report", [](std::string_view tag, std::string_view message) {
     engine::Log::Error(fmt::format("{}: {}", tag, message));
-  };
-  h.OnRegistryDestroyed = [] {};
+  });
+  h.OnRegistryDestroyed = engine::StandIn("entities/EntityManager.h:OnRegistryDestroyed", [] {});
   return h;
 }
 

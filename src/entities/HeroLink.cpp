@@ -13,6 +13,7 @@
 #include "framework/startup/LuaClient.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 #include "save/LocalSave.h"
 #include "save/LocalSaveParts.h"
 #include "save/equip/EquipData.h"
@@ -24,71 +25,84 @@ namespace {
 
 HeroLink::Hooks Defaults() {
   HeroLink::Hooks h;
-  h.ScriptMessage = [](std::string_view json) { LuaClient::loadLuaFunc(json); };
-  h.ScriptMessageBool = [](std::string_view json, bool v) { LuaClient::loadLuaFunc(json, v); };
-  h.ScriptMessageInt = [](std::string_view json, int32_t v) { LuaClient::loadLuaFunc(json, v); };
-  h.SendNotification = [](const std::string&, const std::any&) {};
-  h.AdLog = [](std::string_view) {};
-  h.ShowLoading = [](int32_t, const std::function<void()>&, const std::function<void()>&,
-                     const std::function<void()>&) {};
-  h.ShowGuideUI = [] {};
-  h.Registry = []() -> EntityManager* {
+  h.ScriptMessage =
+      engine::StandIn("entities/HeroLink.h:ScriptMessage", [](std::string_view json) { LuaClient::loadLuaFunc(json); });
+  h.ScriptMessageBool = engine::StandIn("entities/HeroLink.h:ScriptMessageBool",
+                                        [](std::string_view json, bool v) { LuaClient::loadLuaFunc(json, v); });
+  h.ScriptMessageInt = engine::StandIn("entities/HeroLink.h:ScriptMessageInt",
+                                       [](std::string_view json, int32_t v) { LuaClient::loadLuaFunc(json, v); });
+  h.SendNotification =
+      engine::StandIn("entities/HeroLink.h:SendNotification", [](const std::string&, const std::any&) {});
+  h.AdLog = engine::StandIn("entities/HeroLink.h:AdLog", [](std::string_view) {});
+  h.ShowLoading = engine::StandIn(
+      "entities/HeroLink.h:ShowLoading",
+      [](int32_t, const std::function<void()>&, const std::function<void()>&, const std::function<void()>&) {});
+  h.ShowGuideUI = engine::StandIn("entities/HeroLink.h:ShowGuideUI", [] {});
+  h.Registry = engine::StandIn("entities/HeroLink.h:Registry", []() -> EntityManager* {
     engine::GameObject* o = engine::GameObject::Find("EntityManager");
     return o != nullptr ? o->GetComponent<EntityManager>() : nullptr;
-  };
-  h.MakeMoveControl = [](EntityHero&) { return std::unique_ptr<EntityMoveControl>(); };
-  h.MakeAttackControl = [](EntityHero&) { return std::unique_ptr<EntityAttackControl>(); };
-  h.MoveEnd = [](EntityHero&) {};
-  h.AttackReset = [](EntityHero&) {};
-  h.AnimatorReborn = [](EntityHero&) {};
-  h.ToggleAttackForbidden = [](EntityHero&) {};
-  h.AttackUpdate = [](EntityHero&) {};
-  h.MoveUpdate = [](EntityHero&) {};
-  h.MakeAutoPilot = [](EntityHero&) { return std::unique_ptr<HeroAutoPilot>(); };
-  h.RunStartStep = [](EntityHero& hero, std::string_view step) { hero.RunStartStepDefault(step); };
-  h.WornWeapon = [] { return 0; };
-  h.PetEnergyByChapter = [](bool) { return 100; };
-  h.Integral = [] { return 0.0f; };
-  h.SetExtBabyAutoAttack = [](bool) {};
-  h.PrefInt = [](std::string_view key, int32_t def) { return PlayerPrefsEncrypt::GetInt(key, def); };
-  h.PrefString = [](std::string_view key, std::string_view def) { return PlayerPrefsEncrypt::GetString(key, def); };
-  h.SetPrefInt = [](std::string_view key, int32_t v) { PlayerPrefsEncrypt::SetInt(key, v); };
-  h.CurHeroId = [] {
+  });
+  h.MakeMoveControl = engine::StandIn("entities/HeroLink.h:MakeMoveControl",
+                                      [](EntityHero&) { return std::unique_ptr<EntityMoveControl>(); });
+  h.MakeAttackControl = engine::StandIn("entities/HeroLink.h:MakeAttackControl",
+                                        [](EntityHero&) { return std::unique_ptr<EntityAttackControl>(); });
+  h.MoveEnd = engine::StandIn("entities/HeroLink.h:MoveEnd", [](EntityHero&) {});
+  h.AttackReset = engine::StandIn("entities/HeroLink.h:AttackReset", [](EntityHero&) {});
+  h.AnimatorReborn = engine::StandIn("entities/HeroLink.h:AnimatorReborn", [](EntityHero&) {});
+  h.ToggleAttackForbidden = engine::StandIn("entities/HeroLink.h:ToggleAttackForbidden", [](EntityHero&) {});
+  h.AttackUpdate = engine::StandIn("entities/HeroLink.h:AttackUpdate", [](EntityHero&) {});
+  h.MoveUpdate = engine::StandIn("entities/HeroLink.h:MoveUpdate", [](EntityHero&) {});
+  h.MakeAutoPilot = engine::StandIn("entities/HeroLink.h:MakeAutoPilot",
+                                    [](EntityHero&) { return std::unique_ptr<HeroAutoPilot>(); });
+  h.RunStartStep = engine::StandIn("entities/HeroLink.h:RunStartStep",
+                                   [](EntityHero& hero, std::string_view step) { hero.RunStartStepDefault(step); });
+  h.WornWeapon = engine::StandIn("entities/HeroLink.h:WornWeapon", [] { return 0; });
+  h.PetEnergyByChapter = engine::StandIn("entities/HeroLink.h:PetEnergyByChapter", [](bool) { return 100; });
+  h.Integral = engine::StandIn("entities/HeroLink.h:Integral", [] { return 0.0f; });
+  h.SetExtBabyAutoAttack = engine::StandIn("entities/HeroLink.h:SetExtBabyAutoAttack", [](bool) {});
+  h.PrefInt = engine::StandIn("entities/HeroLink.h:PrefInt",
+                              [](std::string_view key, int32_t def) { return PlayerPrefsEncrypt::GetInt(key, def); });
+  h.PrefString = engine::StandIn("entities/HeroLink.h:PrefString", [](std::string_view key, std::string_view def) {
+    return PlayerPrefsEncrypt::GetString(key, def);
+  });
+  h.SetPrefInt = engine::StandIn("entities/HeroLink.h:SetPrefInt",
+                                 [](std::string_view key, int32_t v) { PlayerPrefsEncrypt::SetInt(key, v); });
+  h.CurHeroId = engine::StandIn("entities/HeroLink.h:CurHeroId", [] {
     const std::string text = PlayerPrefsEncrypt::GetString("heroId", "111010");
     int32_t id = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
     return ec == std::errc() && end == text.data() + text.size() ? id : 111010;
-  };
-  h.IsGoldDungeon = [] { return false; };
-  h.PlayerStage = [] {
+  });
+  h.IsGoldDungeon = engine::StandIn("entities/HeroLink.h:IsGoldDungeon", [] { return false; });
+  h.PlayerStage = engine::StandIn("entities/HeroLink.h:PlayerStage", [] {
     LocalSaveParts* save = LocalSave::HasInstance() ? &LocalSave::Instance() : nullptr;
     return save != nullptr && save->mStage != nullptr ? save->Stage_GetStage() : 1;
-  };
-  h.AddStageTry = [](int32_t stage) {
+  });
+  h.AddStageTry = engine::StandIn("entities/HeroLink.h:AddStageTry", [](int32_t stage) {
     LocalSaveParts* save = LocalSave::HasInstance() ? &LocalSave::Instance() : nullptr;
     if (save == nullptr || save->mBattleIn == nullptr) return 0;
     const int32_t tries = ++save->mBattleIn->stageTryCountList[stage];
     save->mBattleIn->Refresh();
     return tries;
-  };
-  h.InitSkillWeightPlus = [](int32_t tries, bool survivor) {
+  });
+  h.InitSkillWeightPlus = engine::StandIn("entities/HeroLink.h:InitSkillWeightPlus", [](int32_t tries, bool survivor) {
     LocalSaveParts* save = LocalSave::HasInstance() ? &LocalSave::Instance() : nullptr;
     if (save == nullptr || save->mBattleIn == nullptr) return;
     save->mBattleIn->skillWeightPlusList.clear();
     if (tries > 0) save->mBattleIn->InitSkillWeightPlusList(tries, survivor);
-  };
-  h.SkillWeightPlus = [](int32_t skillId) {
+  });
+  h.SkillWeightPlus = engine::StandIn("entities/HeroLink.h:SkillWeightPlus", [](int32_t skillId) {
     LocalSaveParts* save = LocalSave::HasInstance() ? &LocalSave::Instance() : nullptr;
     return save != nullptr && save->mBattleIn != nullptr ? save->GetSkillWeightPlusById(skillId) : 0;
-  };
-  h.SkillRanInfo = [](int32_t stage) {
+  });
+  h.SkillRanInfo = engine::StandIn("entities/HeroLink.h:SkillRanInfo", [](int32_t stage) {
     // Chapter rows are numbered from 100 on.
     auto* model = TableTool::LocalModelManager::Instance().Stage_Level_stagechapter();
     const auto* row = model != nullptr ? model->GetBeanById(100 + stage) : nullptr;
     return row != nullptr ? row->SkillRanInfo : std::vector<std::string>{};
-  };
-  h.EquipSkillInBattle = [](EntityHero&) {};
-  h.BagItems = [] {
+  });
+  h.EquipSkillInBattle = engine::StandIn("entities/HeroLink.h:EquipSkillInBattle", [](EntityHero&) {});
+  h.BagItems = engine::StandIn("entities/HeroLink.h:BagItems", [] {
     std::vector<HeroBagItem> items;
     LocalSaveParts* save = LocalSave::HasInstance() ? &LocalSave::Instance() : nullptr;
     if (save == nullptr || save->mEquip == nullptr) return items;
@@ -101,8 +115,8 @@ HeroLink::Hooks Defaults() {
       items.push_back(std::move(item));
     }
     return items;
-  };
-  h.EquipSkills = [] {
+  });
+  h.EquipSkills = engine::StandIn("entities/HeroLink.h:EquipSkills", [] {
     std::vector<int32_t> skills;
     LocalSaveParts* save = LocalSave::HasInstance() ? &LocalSave::Instance() : nullptr;
     if (save == nullptr || save->mEquip == nullptr) return skills;
@@ -113,57 +127,60 @@ HeroLink::Hooks Defaults() {
       for (int32_t id : one->GetSkills()) skills.push_back(id);
     }
     return skills;
-  };
-  h.WearCards = [] { return std::vector<std::pair<int32_t, int32_t>>{}; };
-  h.EditorTest = [] { return std::pair<std::string, int32_t>{}; };
-  h.SetDoubleClick = [](std::function<void()>) {};
-  h.MakeSuperSkill = [](int32_t) { return std::unique_ptr<HeroSuperSkill>(); };
-  h.SetHeroDetailData = [](const std::string&) {};
-  h.MyEquipID = [] { return 0; };
-  h.SetMyEquipID = [](int32_t) {};
-  h.CanReborn = [] { return false; };
-  h.UseReborn = [] {};
-  h.CurrentStage = [] { return 0; };
-  h.IsMaterialDungeon = [] { return false; };
-  h.IsCrystalDungeon = [] { return false; };
-  h.FromMainChapters = [] { return false; };
-  h.NextHero = [] { return false; };
-  h.HeroIndex = [] { return 0; };
-  h.SwitchPlayer = [](EntityHero&) {};
-  h.SetWin = [](bool) {};
-  h.Task = [](EntityHero&) {};
-  h.SnapshotUpdateHP = [](int64_t) {};
-  h.SnapshotRebornHpPercent = [] { return 1.0f; };
-  h.SnapshotSetHaveBattle = [](bool, bool) {};
-  h.SnapshotUpdateExp = [](float) {};
-  h.SnapshotUpdateLevel = [](int32_t) {};
-  h.SnapshotExp = [] { return 0.0f; };
-  h.SnapshotLevel = [] { return 1; };
-  h.SnapshotLearnedSkills = [] { return std::vector<int32_t>{}; };
-  h.SnapshotSetFinished = [] {};
-  h.SnapshotSendData = [](int32_t) {};
-  h.SnapshotDeInit = [] {};
-  h.HasRoomSequencer = [] { return false; };
-  h.PlayerHitted = [](int64_t) {};
-  h.PlayerDead = [] {};
-  h.CurrentRoomId = [] { return 0; };
-  h.MaxLayer = [] { return 0; };
-  h.CanOpenDoor = [] { return false; };
-  h.RoomUpdateBattleIn = [] {};
-  h.IsBattleLoad = [] { return false; };
-  h.SetRoomState = [](int32_t) {};
-  h.EnterDoor = [] {};
-  h.SetCameraPosition = [](engine::Vector3) {};
-  h.SetCameraFollowSpeed = [](float) {};
-  h.ResetCameraSpeed = [] {};
-  h.PoolParent = []() -> engine::GameObject* { return nullptr; };
-  h.JoyEnable = [](bool) {};
-  h.PlayWalk = [] {};
-  h.StopWalk = [] {};
-  h.PlayMonsterSkill = [](int32_t, engine::Vector3) {};
-  h.PlayGetGoods = [](int32_t, engine::Vector3) {};
-  h.SendDeadLayer = [](int32_t) {};
-  h.AddEquip = [](const std::any&) {};
+  });
+  h.WearCards =
+      engine::StandIn("entities/HeroLink.h:WearCards", [] { return std::vector<std::pair<int32_t, int32_t>>{}; });
+  h.EditorTest = engine::StandIn("entities/HeroLink.h:EditorTest", [] { return std::pair<std::string, int32_t>{}; });
+  h.SetDoubleClick = engine::StandIn("entities/HeroLink.h:SetDoubleClick", [](std::function<void()>) {});
+  h.MakeSuperSkill =
+      engine::StandIn("entities/HeroLink.h:MakeSuperSkill", [](int32_t) { return std::unique_ptr<HeroSuperSkill>(); });
+  h.SetHeroDetailData = engine::StandIn("entities/HeroLink.h:SetHeroDetailData", [](const std::string&) {});
+  h.MyEquipID = engine::StandIn("entities/HeroLink.h:MyEquipID", [] { return 0; });
+  h.SetMyEquipID = engine::StandIn("entities/HeroLink.h:SetMyEquipID", [](int32_t) {});
+  h.CanReborn = engine::StandIn("entities/HeroLink.h:CanReborn", [] { return false; });
+  h.UseReborn = engine::StandIn("entities/HeroLink.h:UseReborn", [] {});
+  h.CurrentStage = engine::StandIn("entities/HeroLink.h:CurrentStage", [] { return 0; });
+  h.IsMaterialDungeon = engine::StandIn("entities/HeroLink.h:IsMaterialDungeon", [] { return false; });
+  h.IsCrystalDungeon = engine::StandIn("entities/HeroLink.h:IsCrystalDungeon", [] { return false; });
+  h.FromMainChapters = engine::StandIn("entities/HeroLink.h:FromMainChapters", [] { return false; });
+  h.NextHero = engine::StandIn("entities/HeroLink.h:NextHero", [] { return false; });
+  h.HeroIndex = engine::StandIn("entities/HeroLink.h:HeroIndex", [] { return 0; });
+  h.SwitchPlayer = engine::StandIn("entities/HeroLink.h:SwitchPlayer", [](EntityHero&) {});
+  h.SetWin = engine::StandIn("entities/HeroLink.h:SetWin", [](bool) {});
+  h.Task = engine::StandIn("entities/HeroLink.h:Task", [](EntityHero&) {});
+  h.SnapshotUpdateHP = engine::StandIn("entities/HeroLink.h:SnapshotUpdateHP", [](int64_t) {});
+  h.SnapshotRebornHpPercent = engine::StandIn("entities/HeroLink.h:SnapshotRebornHpPercent", [] { return 1.0f; });
+  h.SnapshotSetHaveBattle = engine::StandIn("entities/HeroLink.h:SnapshotSetHaveBattle", [](bool, bool) {});
+  h.SnapshotUpdateExp = engine::StandIn("entities/HeroLink.h:SnapshotUpdateExp", [](float) {});
+  h.SnapshotUpdateLevel = engine::StandIn("entities/HeroLink.h:SnapshotUpdateLevel", [](int32_t) {});
+  h.SnapshotExp = engine::StandIn("entities/HeroLink.h:SnapshotExp", [] { return 0.0f; });
+  h.SnapshotLevel = engine::StandIn("entities/HeroLink.h:SnapshotLevel", [] { return 1; });
+  h.SnapshotLearnedSkills =
+      engine::StandIn("entities/HeroLink.h:SnapshotLearnedSkills", [] { return std::vector<int32_t>{}; });
+  h.SnapshotSetFinished = engine::StandIn("entities/HeroLink.h:SnapshotSetFinished", [] {});
+  h.SnapshotSendData = engine::StandIn("entities/HeroLink.h:SnapshotSendData", [](int32_t) {});
+  h.SnapshotDeInit = engine::StandIn("entities/HeroLink.h:SnapshotDeInit", [] {});
+  h.HasRoomSequencer = engine::StandIn("entities/HeroLink.h:HasRoomSequencer", [] { return false; });
+  h.PlayerHitted = engine::StandIn("entities/HeroLink.h:PlayerHitted", [](int64_t) {});
+  h.PlayerDead = engine::StandIn("entities/HeroLink.h:PlayerDead", [] {});
+  h.CurrentRoomId = engine::StandIn("entities/HeroLink.h:CurrentRoomId", [] { return 0; });
+  h.MaxLayer = engine::StandIn("entities/HeroLink.h:MaxLayer", [] { return 0; });
+  h.CanOpenDoor = engine::StandIn("entities/HeroLink.h:CanOpenDoor", [] { return false; });
+  h.RoomUpdateBattleIn = engine::StandIn("entities/HeroLink.h:RoomUpdateBattleIn", [] {});
+  h.IsBattleLoad = engine::StandIn("entities/HeroLink.h:IsBattleLoad", [] { return false; });
+  h.SetRoomState = engine::StandIn("entities/HeroLink.h:SetRoomState", [](int32_t) {});
+  h.EnterDoor = engine::StandIn("entities/HeroLink.h:EnterDoor", [] {});
+  h.SetCameraPosition = engine::StandIn("entities/HeroLink.h:SetCameraPosition", [](engine::Vector3) {});
+  h.SetCameraFollowSpeed = engine::StandIn("entities/HeroLink.h:SetCameraFollowSpeed", [](float) {});
+  h.ResetCameraSpeed = engine::StandIn("entities/HeroLink.h:ResetCameraSpeed", [] {});
+  h.PoolParent = engine::StandIn("entities/HeroLink.h:PoolParent", []() -> engine::GameObject* { return nullptr; });
+  h.JoyEnable = engine::StandIn("entities/HeroLink.h:JoyEnable", [](bool) {});
+  h.PlayWalk = engine::StandIn("entities/HeroLink.h:PlayWalk", [] {});
+  h.StopWalk = engine::StandIn("entities/HeroLink.h:StopWalk", [] {});
+  h.PlayMonsterSkill = engine::StandIn("entities/HeroLink.h:PlayMonsterSkill", [](int32_t, engine::Vector3) {});
+  h.PlayGetGoods = engine::StandIn("entities/HeroLink.h:PlayGetGoods", [](int32_t, engine::Vector3) {});
+  h.SendDeadLayer = engine::StandIn("entities/HeroLink.h:SendDeadLayer", [](int32_t) {});
+  h.AddEquip = engine::StandIn("entities/HeroLink.h:AddEquip", [](const std::any&) {});
   return h;
 }
 

@@ -19,18 +19,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
 
-namespace {
-
-void InstallMaker() {
+void AnimatorBase::Install() {
   EntityLink::Get().MakeAnimator = [](EntityBase&) -> std::unique_ptr<EntityAnimator> {
     return std::make_unique<AnimatorBase>();
   };
 }
-
-const bool kInstalled = (InstallMaker(), true);
-const engine::ResetRegistry::Entry kReset("entity_view.AnimatorBase", &InstallMaker);
-
-}  // namespace
 
 AnimatorBase::~AnimatorBase() {
   if (mAniCtrlBase) mAniCtrlBase->DeInit();

@@ -20,6 +20,8 @@ class Animator;
 
 class AnimatorBase : public EntityAnimator {
  public:
+  // Fills the entity link's animator maker.
+  static void Install();
   AnimatorBase() = default;
   ~AnimatorBase() override;
 

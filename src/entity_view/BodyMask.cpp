@@ -15,7 +15,6 @@
 #include "entity_view/EntityViewLink.h"
 #include "entity_view/HitEdit.h"
 #include "entity_view/MonsterScaleAnimation.h"
-#include "entity_view/MoveControlLink.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/EntityVisualLink.h"
 #include "framework/visual/OutlineDrawer.h"
@@ -58,15 +57,18 @@ void RegisterType(const char* name) {
       .Field("BodyCenter", &BodyMask::BodyCenter);
 }
 
-void Install() {
+void Register() {
   RegisterType<BodyMask>("BodyMask");
   RegisterType<BodyMask5001>("BodyMask5001");
   RegisterType<BodyMaskPartBody>("BodyMaskPartBody");
-  // The draw order follows the body's depth after every move step.
-  MoveControlLink::Get().SetOrder = [](EntityBase& e) {
-    if (auto* body = dynamic_cast<BodyMask*>(e.m_Body.Get())) body->SetOrder();
-  };
-  // The framework's beams and model builder reach an entity's thunder mark
+}
+
+const bool kRegistered = (Register(), true);
+const engine::ResetRegistry::Entry kReset("entity_view.BodyMask", &Register);
+
+}  // namespace
+
+void BodyMask::Install() {  // The framework's beams and model builder reach an entity's thunder mark
   // and its body's nodes here.
   auto& visual = Zek::link::EntityVisualLink::Get();
   visual.hasThunderLine = [](engine::Component* c) {
@@ -90,8 +92,7 @@ void Install() {
   };
 }
 
-const bool kInstalled = (Install(), true);
-const engine::ResetRegistry::Entry kReset("entity_view.BodyMask", &Install);
+namespace {
 
 bool SurvivorStyle() { return GameLogic::BattleData().isEnterSurvivor(); }
 bool GoldDungeon() { return GameLogic::BattleData().IsEnterGoldDungeon(); }

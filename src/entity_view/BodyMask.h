@@ -35,6 +35,8 @@ class MonsterScaleAnimation;
 
 class BodyMask : public BodyMaskBase {
  public:
+  // Fills the framework's entity-visual link (thunder marks, body nodes).
+  static void Install();
   struct BodyElementData {
     engine::Color color;
     int count = 0;

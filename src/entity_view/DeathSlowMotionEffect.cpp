@@ -133,9 +133,7 @@ void StrenghEffectCtrl::InitMesh(EntityBase& entity) {
   shape = mesh != nullptr ? mesh->sharedMesh : nullptr;
 }
 
-namespace {
-
-void InstallLinks() {
+void DeathSlowMotionEffect::Install() {
   MonsterLink::Get().InitStrenghMesh = [](engine::GameObject& effect, EntityBase& entity) {
     if (auto* ctrl = effect.GetComponent<StrenghEffectCtrl>()) ctrl->InitMesh(entity);
   };
@@ -146,11 +144,10 @@ void InstallLinks() {
   };
 }
 
+namespace {
 const bool kRegistered = [] {
   engine::ComponentTypes::Register<StrenghEffectCtrl>("StrenghEffectCtrl");
-  InstallLinks();
   return true;
 }();
-const engine::ResetRegistry::Entry kReset("entity_view.DeathSlowMotionEffect", &InstallLinks);
 
 }  // namespace

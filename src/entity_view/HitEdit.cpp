@@ -24,7 +24,7 @@ using Zek::Util::Updater;
 
 namespace {
 
-void Install() {
+void Register() {
   // The flash curve is written as its keys, four numbers each (time, value,
   // in and out slopes).
   engine::ComponentTypes::Register<HitEdit>("HitEdit")
@@ -51,10 +51,10 @@ std::set<std::string>& ReportedControllers() {
   return names;
 }
 
-const bool kInstalled = (Install(), true);
+const bool kRegistered = (Register(), true);
 const engine::ResetRegistry::Entry kReset("entity_view.HitEdit", [] {
   ReportedControllers().clear();
-  Install();
+  Register();
 });
 
 bool SurvivorSoldier(const EntityBase* e) {

@@ -85,7 +85,9 @@ MeshMonsterDeath* FlingOf(EntityBase& e) {
   return body != nullptr ? body->GetComponentInChildren<MeshMonsterDeath>(true) : nullptr;
 }
 
-void InstallFling() {
+}  // namespace
+
+void MeshMonsterDeath::Install() {
   MonsterLink::Hooks& h = MonsterLink::Get();
   h.PlayDeathFling = [](EntityBase& e) {
     MeshMonsterDeath* fling = FlingOf(e);
@@ -97,8 +99,3 @@ void InstallFling() {
     if (MeshMonsterDeath* fling = FlingOf(e)) fling->ResetPosition();
   };
 }
-
-const bool kInstalled = (InstallFling(), true);
-const engine::ResetRegistry::Entry kReset("entity_view.MeshMonsterDeath", &InstallFling);
-
-}  // namespace

@@ -13,6 +13,8 @@
 
 class MeshMonsterDeath : public engine::Component {
  public:
+  // Fills the monster link's death-fling hooks.
+  static void Install();
   static constexpr int kSamplesPerSegment = 10;
   void PlayDeathAnimation();
   void ResetPosition();

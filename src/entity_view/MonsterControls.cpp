@@ -6,7 +6,6 @@
 #include "entities/MonsterLink.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/MoveControl.h"
-#include "platform/core/ResetRegistry.h"
 
 void MonsterControls::Install() {
   MonsterLink::Hooks& link = MonsterLink::Get();
@@ -21,9 +20,3 @@ void MonsterControls::Install() {
     return aim;
   };
 }
-
-namespace {
-const bool kInstalled = (MonsterControls::Install(), true);
-// After the monster link's own reset ("MonsterLink" sorts before "entity_view.").
-const engine::ResetRegistry::Entry kReset("entity_view.MonsterControls", &MonsterControls::Install);
-}  // namespace

@@ -102,10 +102,6 @@ MonsterScaleAnimation* MonsterScaleAnimation::PushSoldier(EntityBase& soldier) {
   return squash;
 }
 
-namespace {
-void InstallSquash() {
+void MonsterScaleAnimation::Install() {
   MonsterLink::Get().EnsureSquash = [](EntityBase& soldier) { (void)MonsterScaleAnimation::Of(soldier, true); };
 }
-const bool kSquashInstalled = (InstallSquash(), true);
-const engine::ResetRegistry::Entry kSquashReset("entity_view.MonsterScaleAnimation", &InstallSquash);
-}  // namespace

@@ -13,6 +13,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHitCtrl.h"
 #include "entity_view/AttackControl.h"
+#include "entity_view/BodyMask.h"
 #include "entity_view/MoveControlLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -353,7 +354,8 @@ void MoveControl::UpdateProgress() {
     // 5.4.
     Update_Speed = step;
     link.SelfMoveBy(*m_Entity, step);
-    if (m_Entity->m_Body) link.SetOrder(*m_Entity);
+    // The draw order follows the body's depth after every step.
+    if (auto* body = dynamic_cast<BodyMask*>(m_Entity->m_Body.Get())) body->SetOrder();
   }
   // 6.
   if (hero) UpdateAttackTreeProperty();

@@ -3,24 +3,27 @@
 
 #include "entities/EntityBase.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 #include "platform/core/Time.h"
 
 namespace {
 
 MoveControlLink::Hooks Defaults() {
   MoveControlLink::Hooks h;
-  h.HasRunHolder = [] { return true; };
-  h.SetRunning = [] {};
-  h.PlayWalk = [] {};
-  h.StopWalk = [] {};
-  h.PlayerMove = [] {};
-  h.DoMoveStart = [](EntityBase&) {};
-  h.DoMoving = [](EntityBase&, const JoyData&) {};
-  h.DoMoveEnd = [](EntityBase&) {};
-  h.FootDirection = [](EntityBase&) -> engine::GameObject* { return nullptr; };
-  h.SelfMoveBy = [](EntityBase& e, engine::Vector3 step) { e.SelfMoveBy(step); };
-  h.SetOrder = [](EntityBase&) {};
-  h.SmoothDeltaTime = [] { return engine::Time::deltaTime(); };
+  h.HasRunHolder = engine::StandIn("entity_view/MoveControlLink.h:HasRunHolder", [] { return true; });
+  h.SetRunning = engine::StandIn("entity_view/MoveControlLink.h:SetRunning", [] {});
+  h.PlayWalk = engine::StandIn("entity_view/MoveControlLink.h:PlayWalk", [] {});
+  h.StopWalk = engine::StandIn("entity_view/MoveControlLink.h:StopWalk", [] {});
+  h.PlayerMove = engine::StandIn("entity_view/MoveControlLink.h:PlayerMove", [] {});
+  h.DoMoveStart = engine::StandIn("entity_view/MoveControlLink.h:DoMoveStart", [](EntityBase&) {});
+  h.DoMoving = engine::StandIn("entity_view/MoveControlLink.h:DoMoving", [](EntityBase&, const JoyData&) {});
+  h.DoMoveEnd = engine::StandIn("entity_view/MoveControlLink.h:DoMoveEnd", [](EntityBase&) {});
+  h.FootDirection = engine::StandIn("entity_view/MoveControlLink.h:FootDirection",
+                                    [](EntityBase&) -> engine::GameObject* { return nullptr; });
+  h.SelfMoveBy = engine::StandIn("entity_view/MoveControlLink.h:SelfMoveBy",
+                                 [](EntityBase& e, engine::Vector3 step) { e.SelfMoveBy(step); });
+  h.SmoothDeltaTime =
+      engine::StandIn("entity_view/MoveControlLink.h:SmoothDeltaTime", [] { return engine::Time::deltaTime(); });
   return h;
 }
 

@@ -34,8 +34,6 @@ class MoveControlLink {
     // Moves the entity by the step; by default the entity's own relative
     // move (none while stunned; a forced-move target is landed on).
     std::function<void(EntityBase&, engine::Vector3)> SelfMoveBy;
-    // The body's draw order follows its depth; nothing by default.
-    std::function<void(EntityBase&)> SetOrder;
     // The engine's smoothed frame time; the frame time by default.
     std::function<float()> SmoothDeltaTime;
   };

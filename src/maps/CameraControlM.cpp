@@ -70,7 +70,6 @@ void InstallLinks() {
     if (CameraControlM::Instance) CameraControlM::Instance->ResetCameraSpeed();
   };
 }
-const bool kInstalled = (InstallLinks(), true);
 const bool kRegistered = [] {
   engine::ComponentTypes::Register<CameraControlM>("CameraControlM")
       .Field("speed", &CameraControlM::speed)
@@ -80,7 +79,6 @@ const bool kRegistered = [] {
 const engine::ResetRegistry::Entry kReset("maps.CameraControlM", [] {
   CameraControlM::Instance = nullptr;
   CameraControlM::CameraFollow = false;
-  InstallLinks();
 });
 
 MapCreator* RunMapCreator() {
@@ -89,6 +87,8 @@ MapCreator* RunMapCreator() {
 }
 
 }  // namespace
+
+void CameraControlM::Install() { InstallLinks(); }
 
 CameraControlM::CameraControlM() { (void)kRegistered; }
 

@@ -12,6 +12,7 @@
 #include "framework/links/GameLogic.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 #include "save/LocalSave.h"
 #include "save/progress/HarvestData.h"
 #include "save/stages/Stage.h"
@@ -45,28 +46,30 @@ std::pair<bool, std::string> DropManager::CheckSpecialDrop(int32_t chapter, int3
 
 DropManager::Hooks DropManager::Hooks::Defaults() {
   Hooks h;
-  h.ModeDropData = [] { return DropData{}; };
-  h.LoadEquipDropRate = [] { return Extra() ? Extra()->EquipDropRate : int64_t{0}; };
-  h.SaveEquipDropRate = [](int64_t rate) {
+  h.ModeDropData = engine::StandIn("maps/DropManager.h:ModeDropData", [] { return DropData{}; });
+  h.LoadEquipDropRate = engine::StandIn("maps/DropManager.h:LoadEquipDropRate",
+                                        [] { return Extra() ? Extra()->EquipDropRate : int64_t{0}; });
+  h.SaveEquipDropRate = engine::StandIn("maps/DropManager.h:SaveEquipDropRate", [](int64_t rate) {
     if (auto* extra = Extra()) {
       extra->EquipDropRate = rate;
       extra->Refresh();
     }
-  };
-  h.EquipGuideMustDrop = [] { return false; };
-  h.ClearEquipGuideMustDrop = [] {};
-  h.EquipExpDropEnabled = [] { return true; };
-  h.DropRate = [] { return 1.0f; };
-  h.ChapterSoldierDrop = [] { return true; };
-  h.MaxRate = [] { return static_cast<int64_t>(GameConfig::GetEquipDropMaxRate() * 100000000.0); };
-  h.HeroEquipDrop = [] { return 0.0f; };
-  h.CheckSpecialDrop = [] {
+  });
+  h.EquipGuideMustDrop = engine::StandIn("maps/DropManager.h:EquipGuideMustDrop", [] { return false; });
+  h.ClearEquipGuideMustDrop = engine::StandIn("maps/DropManager.h:ClearEquipGuideMustDrop", [] {});
+  h.EquipExpDropEnabled = engine::StandIn("maps/DropManager.h:EquipExpDropEnabled", [] { return true; });
+  h.DropRate = engine::StandIn("maps/DropManager.h:DropRate", [] { return 1.0f; });
+  h.ChapterSoldierDrop = engine::StandIn("maps/DropManager.h:ChapterSoldierDrop", [] { return true; });
+  h.MaxRate = engine::StandIn("maps/DropManager.h:MaxRate",
+                              [] { return static_cast<int64_t>(GameConfig::GetEquipDropMaxRate() * 100000000.0); });
+  h.HeroEquipDrop = engine::StandIn("maps/DropManager.h:HeroEquipDrop", [] { return 0.0f; });
+  h.CheckSpecialDrop = engine::StandIn("maps/DropManager.h:CheckSpecialDrop", [] {
     ReleaseManager* release = GameLogic::Release();
     const ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
     const int32_t room = mode != nullptr ? mode->GetCurrentRoomID() : 0;
     return DropManager::CheckSpecialDrop(GameLogic::BattleData().Level_CurrentStage(), room);
-  };
-  h.SpecialDropItems = [](const std::string& stage) {
+  });
+  h.SpecialDropItems = engine::StandIn("maps/DropManager.h:SpecialDropItems", [](const std::string& stage) {
     std::vector<EquipOne> items;
     auto* model = TableTool::LocalModelManager::Instance().Drop_must();
     const TableTool::Drop_must* row = model != nullptr ? model->GetBeanById(stage) : nullptr;
@@ -74,34 +77,41 @@ DropManager::Hooks DropManager::Hooks::Defaults() {
     if (row->EquipId > 0) items.push_back(NewItem(row->EquipId, 1));
     if (row->ItemId > 0) items.push_back(NewItem(row->ItemId, 1));
     return items;
-  };
-  h.ScriptedDrop = [] {
+  });
+  h.ScriptedDrop = engine::StandIn("maps/DropManager.h:ScriptedDrop", [] {
     std::vector<EquipOne> items;
     if (!LocalSave::HasInstance() || !LocalSave::Instance().mFakeStageDrop) return items;
     const auto list = LocalSave::Instance().mFakeStageDrop->GetDropList();
     if (!list) return items;
     for (const auto& entry : *list) items.push_back(NewItem(entry.id, entry.count));
     return items;
-  };
-  h.IsWearable = [](const EquipOne& one) { return one.Position() != 1; };
-  h.BagNeeds = [](const EquipOne&) { return true; };
-  h.ScrollCounts = h.RoleCounts = h.GeneCounts = [](int32_t) { return std::vector<int32_t>{}; };
-  h.ScrollLimit = h.RoleLimit = h.GeneLimit = [] { return 0; };
-  h.RandomScrollId = h.RandomRoleId = [] { return 0; };
-  h.GeneItemId = [](int32_t) { return 0; };
-  h.GoldPiles = [](int32_t) { return std::vector<int32_t>{}; };
-  h.NoScrollRun = [] {
+  });
+  h.IsWearable =
+      engine::StandIn("maps/DropManager.h:IsWearable", [](const EquipOne& one) { return one.Position() != 1; });
+  h.BagNeeds = engine::StandIn("maps/DropManager.h:BagNeeds", [](const EquipOne&) { return true; });
+  h.ScrollCounts = engine::StandIn(
+      "maps/DropManager.h:ScrollCounts", h.RoleCounts = h.GeneCounts = [](int32_t) { return std::vector<int32_t>{}; });
+  h.ScrollLimit = engine::StandIn(
+      "maps/DropManager.h:ScrollLimit", h.RoleLimit = h.GeneLimit = [] { return 0; });
+  h.RandomScrollId = engine::StandIn(
+      "maps/DropManager.h:RandomScrollId", h.RandomRoleId = [] { return 0; });
+  h.GeneItemId = engine::StandIn("maps/DropManager.h:GeneItemId", [](int32_t) { return 0; });
+  h.GoldPiles = engine::StandIn("maps/DropManager.h:GoldPiles", [](int32_t) { return std::vector<int32_t>{}; });
+  h.NoScrollRun = engine::StandIn("maps/DropManager.h:NoScrollRun", [] {
     const BattleModuleData& run = GameLogic::BattleData();
     return run.IsEnterGoldDungeon() || run.IsEnterMaterialDungeon() || run.IsEnterCrystalDungeon() ||
            run.IsEnterParkourMode();
-  };
-  h.SavedChapter = [] { return LocalSave::HasInstance() ? LocalSave::Instance().Stage_GetStage() : 1; };
-  h.CurrentRoom = [] {
+  });
+  h.SavedChapter = engine::StandIn("maps/DropManager.h:SavedChapter", [] {
+    return LocalSave::HasInstance() ? LocalSave::Instance().Stage_GetStage() : 1;
+  });
+  h.CurrentRoom = engine::StandIn("maps/DropManager.h:CurrentRoom", [] {
     ReleaseManager* release = GameLogic::Release();
     const ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
     return mode != nullptr ? mode->GetCurrentRoomID() : 0;
-  };
-  h.Random = [](int32_t min, int32_t max) { return Zek::link::GameLogic::Random(min, max); };
+  });
+  h.Random = engine::StandIn("maps/DropManager.h:Random",
+                             [](int32_t min, int32_t max) { return Zek::link::GameLogic::Random(min, max); });
   return h;
 }
 

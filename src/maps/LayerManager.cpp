@@ -19,17 +19,13 @@ namespace {
 bool gBuilt = false;
 
 // The weapon table turns a bullet's wall rule into its mask here; the cached
-// layers are read again after an engine reset. Game entries of the reset
-// registry run after the base's Link resets (their names sort later), so the
-// hook is filled again after each reset.
+// layers are read again after an engine reset.
 void InstallBulletLink() {
   TableTool::TableLinks::Get().GetBullet = [](TableTool::BulletLayer rule) { return LayerManager::GetBullet(rule); };
 }
-const bool kInstalled = (InstallBulletLink(), true);
 const engine::ResetRegistry::Entry kReset("maps.LayerManager", [] {
   LayerManager::Reset();
   RayCastManager::Reset();
-  InstallBulletLink();
 });
 
 int32_t Layer(std::string_view name) { return engine::LayerMask::NameToLayer(name); }
@@ -37,6 +33,8 @@ int32_t Layer(std::string_view name) { return engine::LayerMask::NameToLayer(nam
 // The bit of a layer; an unknown layer (-1) adds nothing.
 int32_t Bit(int32_t layer) { return layer >= 0 && layer < 32 ? static_cast<int32_t>(1u << layer) : 0; }
 }  // namespace
+
+void LayerManager::Install() { InstallBulletLink(); }
 
 const LayerManager::Table& LayerManager::Get() {
   static Table t;

@@ -12,6 +12,8 @@
 
 class LayerManager {
  public:
+  // Fills the tables' bullet-layer hook.
+  static void Install();
   // Which walls a bullet collides with besides entities and bullet resisters
   // (the weapon table's wall rule).
   using BulletLayer = TableTool::BulletLayer;

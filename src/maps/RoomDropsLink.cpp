@@ -1,7 +1,9 @@
 // The rooms' side of the monsters' and the hero's drop hooks: the drop
 // strategy of each monster, the spray of a death list, and the hand-over of
 // collected gold and bag items to the run record, and the goods spawners'
-// release with the battle's pools. Filled again after every engine reset.
+// release with the battle's pools.
+#include "maps/RoomDropsLink.h"
+
 #include <any>
 
 #include "battle/BattleModuleData.h"
@@ -15,10 +17,8 @@
 #include "maps/DeadGoodMgr.h"
 #include "maps/DropBase.h"
 #include "maps/GoodsCreateManager.h"
-#include "platform/core/ResetRegistry.h"
 
-namespace {
-void Install() {
+void RoomDropsLink::Install() {
   auto& monsters = MonsterLink::Get();
   monsters.MakeDrop = [](MonsterDrop::Kind kind) -> std::unique_ptr<MonsterDrop> {
     switch (kind) {
@@ -50,6 +50,3 @@ void Install() {
     if (GoodsCreateManager* goods = holder != nullptr ? holder->GoodsCreateIfAny() : nullptr) goods->ReleaseInBattle();
   };
 }
-
-const engine::ResetRegistry::Entry kReset("maps.RoomDropsLink", &Install);
-}  // namespace

@@ -2,6 +2,7 @@
 #include "stage_tables/StageRunLink.h"
 
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 #include "save/LocalSave.h"
 
 namespace TableTool {
@@ -10,16 +11,21 @@ namespace {
 
 StageRunLink::Hooks Defaults() {
   StageRunLink::Hooks h;
-  h.CurrentStage = [] { return 1; };
-  h.GameMode = [] { return StageRunLink::kModeLevel; };
-  h.ActiveID = [] { return 0; };
-  h.Layer = [] { return 0; };
-  h.CurrentDungeonDifficulty = [] { return 2; };
-  h.IsEnterGoldDungeon = [] { return false; };
-  h.IsEnterMaterialDungeon = [] { return false; };
-  h.CurrentRoomID = [] { return std::optional<int32_t>{}; };
-  h.PlayerStage = [] { return LocalSave::HasInstance() ? LocalSave::Instance().Stage_GetStage() : 1; };
-  h.PlayerLevel = [] { return LocalSave::HasInstance() ? LocalSave::Instance().GetLevel() : 1; };
+  h.CurrentStage = engine::StandIn("stage_tables/StageRunLink.h:CurrentStage", [] { return 1; });
+  h.GameMode = engine::StandIn("stage_tables/StageRunLink.h:GameMode", [] { return StageRunLink::kModeLevel; });
+  h.ActiveID = engine::StandIn("stage_tables/StageRunLink.h:ActiveID", [] { return 0; });
+  h.Layer = engine::StandIn("stage_tables/StageRunLink.h:Layer", [] { return 0; });
+  h.CurrentDungeonDifficulty =
+      engine::StandIn("stage_tables/StageRunLink.h:CurrentDungeonDifficulty", [] { return 2; });
+  h.IsEnterGoldDungeon = engine::StandIn("stage_tables/StageRunLink.h:IsEnterGoldDungeon", [] { return false; });
+  h.IsEnterMaterialDungeon =
+      engine::StandIn("stage_tables/StageRunLink.h:IsEnterMaterialDungeon", [] { return false; });
+  h.CurrentRoomID =
+      engine::StandIn("stage_tables/StageRunLink.h:CurrentRoomID", [] { return std::optional<int32_t>{}; });
+  h.PlayerStage = engine::StandIn("stage_tables/StageRunLink.h:PlayerStage",
+                                  [] { return LocalSave::HasInstance() ? LocalSave::Instance().Stage_GetStage() : 1; });
+  h.PlayerLevel = engine::StandIn("stage_tables/StageRunLink.h:PlayerLevel",
+                                  [] { return LocalSave::HasInstance() ? LocalSave::Instance().GetLevel() : 1; });
   return h;
 }
 

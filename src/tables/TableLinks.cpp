@@ -1,6 +1,7 @@
 #include "tables/TableLinks.h"
 
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 
 namespace TableTool {
 
@@ -8,9 +9,10 @@ namespace {
 
 TableLinks::Hooks MakeDefaults() {
   TableLinks::Hooks h;
-  h.IsEnterSurvivor = [] { return false; };
-  h.GetBullet = [](BulletLayer) { return 0; };
-  h.GetLanguageByTID = [](std::string_view id) { return std::string(id); };
+  h.IsEnterSurvivor = engine::StandIn("tables/TableLinks.h:IsEnterSurvivor", [] { return false; });
+  h.GetBullet = engine::StandIn("tables/TableLinks.h:GetBullet", [](BulletLayer) { return 0; });
+  h.GetLanguageByTID =
+      engine::StandIn("tables/TableLinks.h:GetLanguageByTID", [](std::string_view id) { return std::string(id); });
   return h;
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/links/SdkManager.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 
 namespace TableTool {
 
@@ -11,13 +12,16 @@ namespace {
 
 TableReport::Hooks MakeDefaults() {
   TableReport::Hooks h;
-  h.Bugly_Report = [](const std::string& name, const std::string& message, const std::string& stack) {
-    Zek::link::SdkManager::Bugly_Report(name, message, stack);
-  };
-  h.ReportBug = [](const std::string& name, const std::string& message, bool force) {
-    if (force) TableReport::Get().ErrorCallback(name, message);
-  };
-  h.ErrorCallback = [](const std::string&, const std::string&) {};
+  h.Bugly_Report = engine::StandIn("tables/TableReport.h:Bugly_Report",
+                                   [](const std::string& name, const std::string& message, const std::string& stack) {
+                                     Zek::link::SdkManager::Bugly_Report(name, message, stack);
+                                   });
+  h.ReportBug = engine::StandIn("tables/TableReport.h:ReportBug",
+                                [](const std::string& name, const std::string& message, bool force) {
+                                  if (force) TableReport::Get().ErrorCallback(name, message);
+                                });
+  h.ErrorCallback =
+      engine::StandIn("tables/TableReport.h:ErrorCallback", [](const std::string&, const std::string&) {});
   return h;
 }
 

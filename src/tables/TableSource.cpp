@@ -7,6 +7,7 @@
 #include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 #include "platform/res/ResourcePath.h"
 
 namespace TableTool {
@@ -70,9 +71,10 @@ namespace {
 
 TableSource::Hooks MakeDefaults() {
   TableSource::Hooks h;
-  h.Load = &TableSource::LoadFromFolders;
-  h.WritePreference = [](const std::string&, const std::string&) {};
-  h.ReleaseAsset = [](const std::string&) {};
+  h.Load = engine::StandIn("tables/TableSource.h:Load", &TableSource::LoadFromFolders);
+  h.WritePreference =
+      engine::StandIn("tables/TableSource.h:WritePreference", [](const std::string&, const std::string&) {});
+  h.ReleaseAsset = engine::StandIn("tables/TableSource.h:ReleaseAsset", [](const std::string&) {});
   return h;
 }
 

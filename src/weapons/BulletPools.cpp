@@ -41,8 +41,10 @@ void Follow() {
   p.hadOwner = current != nullptr;
 }
 
+}  // namespace
+
 // The run flow's hooks to the pools (preloading, room changes).
-void InstallRunFlow() {
+void BulletPools::Install() {
   RunFlowLink::Hooks& h = RunFlowLink::Get();
   h.BulletCacheAll = [] { BulletPools::Bullet().CacheAll(); };
   h.BulletGet = [](int32_t id, bool forceNew) { return BulletPools::Bullet().Get(id, forceNew); };
@@ -52,7 +54,8 @@ void InstallRunFlow() {
   h.BulletReleaseInBattle = [] { BulletPools::Bullet().ReleaseInBattle(); };
   h.BulletRelease = [] { BulletPools::Release(); };
 }
-const bool kRunFlowInstalled = (InstallRunFlow(), true);
+
+namespace {
 
 // Objects are gone with the engine reset; the managers are only forgotten.
 const engine::ResetRegistry::Entry kReset("weapons.BulletPools", [] {
@@ -61,7 +64,6 @@ const engine::ResetRegistry::Entry kReset("weapons.BulletPools", [] {
   p.hero.reset();
   p.owner = nullptr;
   p.hadOwner = false;
-  InstallRunFlow();
 });
 
 }  // namespace

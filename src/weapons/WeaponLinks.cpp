@@ -1,19 +1,18 @@
 // The weapons fill the entities', the entity view's and the moves' links:
 // the plain weapon every entity falls back to, the shooterless bullet of the
 // bomb layer, and the moves' landing bullets and warning circles.
+#include "weapons/WeaponLinks.h"
+
 #include "ai_moves/AIMoveLink.h"
 #include "entities/EntityLink.h"
 #include "entity_view/EntityViewLink.h"
-#include "platform/core/ResetRegistry.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletHelper.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 #include "weapons/WeaponBase.h"
 
-namespace {
-
-void Fill() {
+void WeaponLinks::Install() {
   EntityLink::Get().MakePlainWeapon = []() -> std::unique_ptr<EntityWeapon> { return std::make_unique<WeaponBase>(); };
   EntityViewLink::Get().CreateBullet = [](int32_t weaponId, engine::Vector3 pos, float heading, int64_t attack) {
     BulletBase* b = BulletPools::Bullet().CreateBullet(nullptr, weaponId, pos, heading);
@@ -29,8 +28,3 @@ void Fill() {
     BulletHelper::CreateTipRedCircle(e, p, radius, duration);
   };
 }
-
-const engine::ResetRegistry::Entry kReset("weapons.WeaponLinks", Fill);
-const bool kFilled = (Fill(), true);
-
-}  // namespace

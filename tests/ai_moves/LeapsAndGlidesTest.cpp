@@ -21,6 +21,7 @@
 #include "entities/EntityParts.h"
 #include "framework/links/SdkManagerLink.h"
 #include "framework/pools/EffectManager.h"
+#include "platform/core/ClassRegistry.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "tables/Character_Char.h"
 
@@ -286,6 +287,14 @@ TEST_F(LeapsAndGlidesTest, AStunInTheAirFiresOnlyTheEndBulletsAndBringsItDown) {
 }
 
 TEST_F(LeapsAndGlidesTest, TheWeaponLeapRenewsItsWeaponFromItsRowOrReportsAZeroWeapon) {
+  // Weapon 1081 is the stub plain weapon here: the game's own class of that
+  // id is taken out for the test and put back at its end.
+  auto& weapons = engine::ClassRegistry<EntityWeapon>::Instance();
+  struct PutBack {
+    engine::ClassRegistry<EntityWeapon>& registry;
+    engine::ClassRegistry<EntityWeapon>::Factory factory;
+    ~PutBack() { registry.Replace("Weapon1081", factory); }
+  } putBack{weapons, weapons.Replace("Weapon1081", nullptr)};
   EntityLink::Get().MakePlainWeapon = [] { return std::make_unique<StubWeapon>(); };
   TableTool::Character_Char row;
   row.WeaponID = 1081;

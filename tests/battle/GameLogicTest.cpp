@@ -12,6 +12,7 @@
 #include "battle/GameLogic.h"
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/RunLink.h"
+#include "entities/EntityBase.h"
 #include "framework/links/GameLogic.h"
 #include "platform/core/GameObject.h"
 
@@ -21,6 +22,13 @@ using battletest::BattleTest;
 using engine::GameObject;
 
 class GameLogicTest : public BattleTest {};
+
+// An object carrying an entity of `type`.
+GameObject* Entity(const char* name, EntityType type) {
+  GameObject* o = GameObject::Create(name).Get();
+  o->AddComponent<EntityBase>()->m_Type = type;
+  return o;
+}
 
 TEST_F(GameLogicTest, PausingWindowsNestAndTheTimeScaleFollowsTheCounter) {
   GameLogic::SetPause(true);  // the skill choice opens
@@ -133,10 +141,7 @@ class BossRoomTest : public GameLogicTest {
     run.CreateOneGoods = [this](int id, int x, int y) {
       room.goods.push_back(std::to_string(id) + "@" + std::to_string(x) + "," + std::to_string(y));
     };
-    boss = GameObject::Create("boss").Get();
-    BattleEntityLink::Get().Type = [this](const GameObject* o) {
-      return o == boss ? BattleEntityLink::EntityType::Boss : BattleEntityLink::EntityType::Soldier;
-    };
+    boss = Entity("boss", EntityType::Boss);
   }
   Room room;
   GameObject* boss = nullptr;
@@ -178,19 +183,13 @@ TEST_F(BossRoomTest, AParkourRunMakesNoGoodsButSpendsTheRoomsTurn) {
 }
 
 TEST_F(GameLogicTest, TeamsOfTheHeroItsPetsAndEveryoneElse) {
-  GameObject* hero = GameObject::Create("hero").Get();
-  GameObject* pet = GameObject::Create("pet").Get();
-  GameObject* part = GameObject::Create("part").Get();
-  GameObject* strayPet = GameObject::Create("strayPet").Get();
-  GameObject* monster = GameObject::Create("monster").Get();
+  GameObject* hero = Entity("hero", EntityType::Hero);
+  GameObject* pet = Entity("pet", EntityType::Baby);
+  GameObject* part = Entity("part", EntityType::PartBody);
+  GameObject* strayPet = Entity("strayPet", EntityType::Baby);
+  GameObject* monster = Entity("monster", EntityType::Soldier);
   auto& e = BattleEntityLink::Get();
-  e.IsSelf = [hero](const GameObject* o) { return o == hero; };
-  e.Type = [&](const GameObject* o) {
-    if (o == hero) return BattleEntityLink::EntityType::Hero;
-    if (o == pet || o == strayPet) return BattleEntityLink::EntityType::Baby;
-    if (o == part) return BattleEntityLink::EntityType::PartBody;
-    return BattleEntityLink::EntityType::Soldier;
-  };
+  e.Self = [hero] { return hero; };
   e.Parent = [&](const GameObject* o) -> GameObject* { return (o == pet || o == part) ? hero : monster; };
 
   EXPECT_EQ(GameLogic::GetTeam(nullptr), 0);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EntitiesFixture.h"
@@ -24,6 +25,7 @@
 #include "entities/EntitySoldier3002.h"
 #include "entities/MonsterLink.h"
 #include "framework/links/GameLogic.h"
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -67,15 +69,10 @@ struct AI5018 : ProbeAI {
   AI5018() : ProbeAI("AI5018") {}
 };
 
-}  // namespace
-}  // namespace entitytest
-
-ENGINE_REGISTER_CLASS_AS(AIBase, entitytest::SurvivorAI3002, "AISurvivor3002")
-ENGINE_REGISTER_CLASS_AS(AIBase, entitytest::AI3002, "AI3002")
-ENGINE_REGISTER_CLASS_AS(AIBase, entitytest::AI5018, "AI5018")
-
-namespace entitytest {
-namespace {
+template <class T>
+engine::ClassRegistry<AIBase>::Factory ProbeFactory() {
+  return [] { return std::unique_ptr<AIBase>(new T()); };
+}
 
 // The aim controller a monster gets: records the facings it is given.
 struct AimProbe : EntityAttackControl {
@@ -136,6 +133,15 @@ class MonsterTest : public EntitiesTest {
  protected:
   void SetUp() override {
     EntitiesTest::SetUp();
+    // The AIs of these ids record their calls in place of the game's own;
+    // 3001 has none. Put back at the end.
+    auto& ais = engine::ClassRegistry<AIBase>::Instance();
+    for (auto& [name, factory] : std::vector<std::pair<std::string, engine::ClassRegistry<AIBase>::Factory>>{
+             {"AISurvivor3002", ProbeFactory<SurvivorAI3002>()},
+             {"AI3002", ProbeFactory<AI3002>()},
+             {"AI5018", ProbeFactory<AI5018>()},
+             {"AI3001", nullptr}})
+      gameAIs.emplace_back(name, ais.Replace(name, factory));
     registry = EntityManager::Create();
     MonsterLink::Hooks& m = MonsterLink::Get();
     m.MakeAttackControl = [](EntityBase&) { return std::make_unique<AimProbe>(); };
@@ -178,6 +184,12 @@ class MonsterTest : public EntitiesTest {
     int64_t value;
     int32_t extra;
   };
+  void TearDown() override {
+    for (auto& [name, factory] : gameAIs) engine::ClassRegistry<AIBase>::Instance().Replace(name, factory);
+    EntitiesTest::TearDown();
+  }
+
+  std::vector<std::pair<std::string, engine::ClassRegistry<AIBase>::Factory>> gameAIs;
   EntityManager* registry = nullptr;
   int enemies = 0;
   std::vector<Scattered> scattered;

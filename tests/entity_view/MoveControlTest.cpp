@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "entities/EntityMonsterBase.h"
 #include "entities/MonsterLink.h"
 #include "entity_view/AttackControl.h"
+#include "entity_view/BodyMask.h"
 #include "entity_view/MoveControl.h"
 #include "entity_view/MoveControlHero.h"
 #include "entity_view/MoveControlHeroAI.h"
@@ -34,6 +36,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "ui/ScrollCircle.h"
 
 namespace {
@@ -269,6 +272,40 @@ TEST_F(MoveControlTest, AMonstersOwnStepsTurnAndMoveItThroughItsControllers) {
     engine::Engine::Instance().Step();
     EXPECT_EQ(monster->position(), at) << c.name;
   }
+}
+
+TEST_F(MoveControlTest, TheBodysDrawOrderFollowsItsDepthAfterEveryStep) {
+  engine::GameObject* o = engine::GameObject::Create("monster").Get();
+  auto* monster = o->AddComponent<EntityMonsterBase>();
+  monster->m_Type = EntityType::Soldier;
+  monster->m_EntityData = std::make_unique<EntityData>();
+  monster->m_EntityData->CurrentHP = 100;
+  monster->m_EntityData->attribute->MoveSpeed.InitValueCount(500);
+  // A body whose model is a mesh, as a model template gives it.
+  engine::GameObject* bodyObject = engine::GameObject::Create("body").Get();
+  bodyObject->transform()->SetParent(o->transform(), false);
+  engine::GameObject* model = engine::GameObject::Create("model").Get();
+  model->transform()->SetParent(bodyObject->transform(), false);
+  auto* mesh = model->AddComponent<engine::MeshRenderer>();
+  auto* body = bodyObject->AddComponent<BodyMask>();
+  body->BodyObj = model->transform();
+  monster->m_Body = engine::Ref<BodyMaskBase>(body);
+  body->SetEntity(monster);
+  monster->m_MoveCtrl = MonsterLink::Get().MakeMoveControl(*monster);
+  auto* move = dynamic_cast<MoveControl*>(monster->m_MoveCtrl.get());
+  ASSERT_NE(move, nullptr);
+  JoyData d = Stick({0, 0, -1}, 180);
+  d._moveDirection = Vector3(0, 0, -1);
+  move->AIMoveStart(d);
+  move->AIMoving(d);
+  std::set<int> orders;
+  for (int i = 0; i < 120; ++i) {
+    engine::Engine::Instance().Step();
+    const int expected = BodyMask::OrderOf(bodyObject->transform()->position().z, false);
+    ASSERT_EQ(mesh->sortingOrder(), expected) << "step " << i;
+    orders.insert(expected);
+  }
+  EXPECT_GE(orders.size(), 8u);  // ten units walked
 }
 
 TEST_F(MoveControlTest, SpeedByRecordForOthersFollowsTheModelOrTheTravelDirection) {

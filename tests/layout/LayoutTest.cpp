@@ -9,10 +9,16 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/DeclaredLinks.h"
 
 namespace {
 
@@ -146,6 +152,123 @@ TEST(Layout, TheTreeKeepsTheFloors) {
   std::string list;
   for (const auto& f : faults) list += "\n  " + f;
   EXPECT_TRUE(faults.empty()) << faults.size() << " includes break the floors:" << list;
+}
+
+// Every Link of the tree is in the declared list, and every entry of the list
+// names a header that holds one.
+TEST(Layout, EveryLinkIsDeclared) {
+  namespace fs = std::filesystem;
+  const fs::path src = fs::path(ROOMFALL_SOURCE_DIR) / "src";
+  std::vector<std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+    std::ifstream in(entry.path());
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.find("struct Hooks {") == std::string::npos) continue;
+      found.push_back(fs::relative(entry.path(), src).generic_string());
+      break;
+    }
+  }
+  std::string undeclared;
+  for (const std::string& header : found) {
+    const bool listed = std::any_of(app::kDeclaredLinks.begin(), app::kDeclaredLinks.end(),
+                                    [&](const app::DeclaredLink& l) { return l.header == header; });
+    if (!listed) undeclared += "\n  " + header;
+  }
+  EXPECT_TRUE(undeclared.empty()) << "Links missing from app/DeclaredLinks.h:" << undeclared;
+  std::string stale;
+  for (const app::DeclaredLink& l : app::kDeclaredLinks) {
+    if (std::find(found.begin(), found.end(), std::string(l.header)) == found.end())
+      stale += "\n  " + std::string(l.header);
+  }
+  EXPECT_TRUE(stale.empty()) << "declared Links that hold no Hooks:" << stale;
+}
+
+// The libraries of the tree and the ones of ours each names (its DEPS and
+// PRIVATE_DEPS), read from every roomfall_module call under src/.
+using LibraryGraph = std::map<std::string, std::vector<std::string>>;
+
+LibraryGraph ReadLibraries(const std::vector<std::string>& calls) {
+  LibraryGraph graph;
+  for (const std::string& call : calls) {
+    std::istringstream words(call);
+    std::string name;
+    words >> name;
+    std::vector<std::string>& deps = graph[name];
+    for (std::string word; words >> word;)
+      if (word != "DEPS" && word != "PRIVATE_DEPS") deps.push_back(word);
+  }
+  // Only our own libraries count (not fmt::fmt, pugixml::pugixml, ...).
+  for (auto& [name, deps] : graph) std::erase_if(deps, [&graph](const std::string& d) { return !graph.contains(d); });
+  return graph;
+}
+
+// A cycle of the graph as "a -> b -> a", or nothing when it has none.
+std::optional<std::string> CycleOf(const LibraryGraph& graph) {
+  std::map<std::string, int> state;  // 1 on the path, 2 done
+  std::vector<std::string> path;
+  std::optional<std::string> found;
+  std::function<void(const std::string&)> visit = [&](const std::string& lib) {
+    if (found) return;
+    state[lib] = 1;
+    path.push_back(lib);
+    for (const std::string& dep : graph.at(lib)) {
+      if (found) return;
+      if (state[dep] == 1) {
+        std::string text;
+        for (auto it = std::find(path.begin(), path.end(), dep); it != path.end(); ++it) text += *it + " -> ";
+        found = text + dep;
+        return;
+      }
+      if (state[dep] == 0) visit(dep);
+    }
+    path.pop_back();
+    state[lib] = 2;
+  };
+  for (const auto& [lib, deps] : graph)
+    if (state[lib] == 0) visit(lib);
+  return found;
+}
+
+TEST(Layout, ALibraryCycleIsFound) {
+  struct Case {
+    std::vector<std::string> calls;
+    std::optional<std::string> cycle;
+  };
+  const Case cases[] = {
+      {{"game DEPS save fmt::fmt", "save DEPS framework", "framework DEPS platform_core", "platform_core"},
+       std::nullopt},
+      {{"a DEPS b", "b DEPS a"}, "a -> b -> a"},
+      {{"a DEPS b", "b DEPS c PRIVATE_DEPS d", "c", "d DEPS b"}, "b -> d -> b"},
+      {{"a DEPS a"}, "a -> a"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CycleOf(ReadLibraries(c.calls)), c.cycle) << c.calls.front();
+}
+
+// The libraries form no cycle: the game floor is one library of one folder
+// per subsystem, above the base and the engine.
+TEST(Layout, TheLibrariesFormNoCycle) {
+  namespace fs = std::filesystem;
+  const fs::path src = fs::path(ROOMFALL_SOURCE_DIR) / "src";
+  std::vector<std::string> calls;
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    if (!entry.is_regular_file() || entry.path().filename() != "CMakeLists.txt") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    for (size_t at = all.find("roomfall_module("); at != std::string::npos; at = all.find("roomfall_module(", at)) {
+      at += 16;
+      const size_t end = all.find(')', at);
+      if (end == std::string::npos) break;
+      calls.push_back(all.substr(at, end - at));
+    }
+  }
+  const LibraryGraph graph = ReadLibraries(calls);
+  EXPECT_GT(graph.size(), 20u);  // the lists were found
+  const auto cycle = CycleOf(graph);
+  EXPECT_FALSE(cycle.has_value()) << "the libraries form a cycle: " << *cycle;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ai/AILink.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityMonsterBase.h"
+#include "platform/core/ClassRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/res/ComponentTypes.h"
 #include "weapons/BulletCallBase.h"
@@ -58,6 +59,9 @@ class BulletShapingTest : public WeaponsTest {
   };
   void SetUp() override {
     WeaponsTest::SetUp();
+    // The callers are monsters of id 3002 whose AI the test gives them: the
+    // game's own AI of that id is taken out, and put back at the end.
+    gameAI = engine::ClassRegistry<AIBase>::Instance().Replace("AI3002", nullptr);
     AILink::Get().CreateEntityCall = [this](int32_t id, float x, float z, bool) -> EntityBase* {
       summons.push_back({id, x, z});
       return nullptr;
@@ -73,8 +77,13 @@ class BulletShapingTest : public WeaponsTest {
     if (m != nullptr) m->SetPosition(pos);
     return m;
   }
+  void TearDown() override {
+    engine::ClassRegistry<AIBase>::Instance().Replace("AI3002", gameAI);
+    WeaponsTest::TearDown();
+  }
   std::vector<Summon> summons;
   std::vector<int32_t> effects;
+  engine::ClassRegistry<AIBase>::Factory gameAI;
 };
 
 TEST_F(BulletShapingTest, EndPointBulletsFlyStraightToTheirPointAndEndThere) {

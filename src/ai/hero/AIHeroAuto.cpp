@@ -96,9 +96,3 @@ void AIHero::OnInit() {
 }
 
 AI_REGISTER(AIHero, "AIHero")
-
-namespace {
-const bool kInstalled = (AIHeroAuto::Install(), true);
-// After every engine reset (the hero link's reset comes first by name).
-const engine::ResetRegistry::Entry kReset("heroai.AIHeroAuto", &AIHeroAuto::Install);
-}  // namespace

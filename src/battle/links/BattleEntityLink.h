@@ -3,7 +3,8 @@
 // team rules read, the hero of the running battle, and the stick
 // subscriptions of the hero's move and attack controllers. Entities are
 // passed as opaque handles (the entity's scene object). The entities fill
-// the hooks when they install; the defaults know no entity.
+// the hooks when they install; the defaults know no entity. (An entity's
+// kind the battle reads from the entity itself.)
 #pragma once
 
 #include <functional>
@@ -17,17 +18,9 @@ class Transform;
 
 class BattleEntityLink {
  public:
-  // Entity kinds the battle tells apart: hero 1, soldier 11 and boss 21 are
-  // the entity table's codes; the entities map their pet and part-body kinds.
-  enum class EntityType : int { Other = 0, Hero = 1, Soldier = 11, Boss = 21, Baby = 1001, PartBody = 1002 };
-
   enum class HeroDisplay { Gold, Crystal, Integral };
 
   struct Hooks {
-    // The entity's kind.
-    std::function<EntityType(const engine::GameObject*)> Type;
-    // The entity is the player's hero.
-    std::function<bool(const engine::GameObject*)> IsSelf;
     // The owning entity of a pet, part body or summoned monster, or null.
     std::function<engine::GameObject*(const engine::GameObject*)> Parent;
     // The hero of the running battle, or null.

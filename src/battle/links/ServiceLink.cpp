@@ -1,17 +1,19 @@
 #include "battle/links/ServiceLink.h"
 
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 
 namespace {
 ServiceLink::Hooks Defaults() {
   ServiceLink::Hooks h;
-  h.dotLogStrMsg = [](int, const std::string&) {};
-  h.dotLogJsonMsg = [](int, const std::string&, bool) {};
-  h.Vibrate = [] {};
-  h.SetCrashReportMeta = [](const std::string&, const std::string&) {};
-  h.ShowWebView = [](const std::string&) {};
-  h.OpenBrowser = [](const std::string&) {};
-  h.RequestStoreReview = [] {};
+  h.dotLogStrMsg = engine::StandIn("battle/links/ServiceLink.h:dotLogStrMsg", [](int, const std::string&) {});
+  h.dotLogJsonMsg = engine::StandIn("battle/links/ServiceLink.h:dotLogJsonMsg", [](int, const std::string&, bool) {});
+  h.Vibrate = engine::StandIn("battle/links/ServiceLink.h:Vibrate", [] {});
+  h.SetCrashReportMeta =
+      engine::StandIn("battle/links/ServiceLink.h:SetCrashReportMeta", [](const std::string&, const std::string&) {});
+  h.ShowWebView = engine::StandIn("battle/links/ServiceLink.h:ShowWebView", [](const std::string&) {});
+  h.OpenBrowser = engine::StandIn("battle/links/ServiceLink.h:OpenBrowser", [](const std::string&) {});
+  h.RequestStoreReview = engine::StandIn("battle/links/ServiceLink.h:RequestStoreReview", [] {});
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.ServiceLink", &ServiceLink::Reset);

@@ -1,14 +1,15 @@
 #include "framework/data/RunLink.h"
 
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 
 namespace Zek::link {
 namespace {
 
 RunLink::Hooks MakeDefaults() {
   RunLink::Hooks h;
-  h.CurrentRunMap = [] { return MapGoodData::RunMap{}; };
-  h.RunStyle = [] { return std::string(); };
+  h.CurrentRunMap = engine::StandIn("framework/data/RunLink.h:CurrentRunMap", [] { return MapGoodData::RunMap{}; });
+  h.RunStyle = engine::StandIn("framework/data/RunLink.h:RunStyle", [] { return std::string(); });
   return h;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/driver/EngineClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 
 namespace Zek::link {
 
@@ -52,35 +53,44 @@ int32_t DefaultRandom(int32_t min, int32_t max) {
 
 GameLogicLink::Hooks MakeDefaults() {
   GameLogicLink::Hooks h;
-  h.Paused = [] { return State().pause > 0; };
-  h.SetPause = [](bool pause) {
+  h.Paused = engine::StandIn("framework/links/GameLogicLink.h:Paused", [] { return State().pause > 0; });
+  h.SetPause = engine::StandIn("framework/links/GameLogicLink.h:SetPause", [](bool pause) {
     State().pause += pause ? 1 : -1;
     Zek::EngineClock::SetTimeScale(State().pause < 1 ? State().timeScale : 0.0f);
-  };
-  h.ResetPause = [] { State().pause = 0; };
-  h.TimeScale = [] { return State().timeScale; };
-  h.SetTimeScale = [](float scale) {
+  });
+  h.ResetPause = engine::StandIn("framework/links/GameLogicLink.h:ResetPause", [] { State().pause = 0; });
+  h.TimeScale = engine::StandIn("framework/links/GameLogicLink.h:TimeScale", [] { return State().timeScale; });
+  h.SetTimeScale = engine::StandIn("framework/links/GameLogicLink.h:SetTimeScale", [](float scale) {
     State().timeScale = scale;
     if (State().pause < 1) Zek::EngineClock::SetTimeScale(scale);
-  };
-  h.Random = DefaultRandom;
-  h.SetRandomSeed = [](uint64_t seed) { State().generator.seed(seed); };
-  h.InGame = [] { return State().inGame; };
-  h.SetInGame = [](bool inGame) { State().inGame = inGame; };
-  h.EffectQualityLevel = [] { return State().effectQuality; };
-  h.SetEffectQualityLevel = [](int32_t level) { State().effectQuality = level; };
-  h.Width = [] { return State().width; };
-  h.Height = [] { return State().height; };
-  h.SetScreenSize = [](int32_t width, int32_t height) {
+  });
+  h.Random = engine::StandIn("framework/links/GameLogicLink.h:Random", DefaultRandom);
+  h.SetRandomSeed = engine::StandIn("framework/links/GameLogicLink.h:SetRandomSeed",
+                                    [](uint64_t seed) { State().generator.seed(seed); });
+  h.InGame = engine::StandIn("framework/links/GameLogicLink.h:InGame", [] { return State().inGame; });
+  h.SetInGame =
+      engine::StandIn("framework/links/GameLogicLink.h:SetInGame", [](bool inGame) { State().inGame = inGame; });
+  h.EffectQualityLevel =
+      engine::StandIn("framework/links/GameLogicLink.h:EffectQualityLevel", [] { return State().effectQuality; });
+  h.SetEffectQualityLevel = engine::StandIn("framework/links/GameLogicLink.h:SetEffectQualityLevel",
+                                            [](int32_t level) { State().effectQuality = level; });
+  h.Width = engine::StandIn("framework/links/GameLogicLink.h:Width", [] { return State().width; });
+  h.Height = engine::StandIn("framework/links/GameLogicLink.h:Height", [] { return State().height; });
+  h.SetScreenSize = engine::StandIn("framework/links/GameLogicLink.h:SetScreenSize", [](int32_t width, int32_t height) {
     State().width = width;
     State().height = height;
-  };
-  h.ResetMaxResolution = startup::ResetMaxResolution;
-  h.SetResolution = startup::SetResolution;
-  h.RegApplicationEvent = startup::RegApplicationEvent;
-  h.setDebugLogView = startup::setDebugLogView;
-  h.SetDebugQualityLevel = startup::SetDebugQualityLevel;
-  h.PlayBattle_Main = [] { engine::Log::Warning("GameLogic.PlayBattle_Main: no battle in this build"); };
+  });
+  h.ResetMaxResolution =
+      engine::StandIn("framework/links/GameLogicLink.h:ResetMaxResolution", startup::ResetMaxResolution);
+  h.SetResolution = engine::StandIn("framework/links/GameLogicLink.h:SetResolution", startup::SetResolution);
+  h.RegApplicationEvent =
+      engine::StandIn("framework/links/GameLogicLink.h:RegApplicationEvent", startup::RegApplicationEvent);
+  h.setDebugLogView = engine::StandIn("framework/links/GameLogicLink.h:setDebugLogView", startup::setDebugLogView);
+  h.SetDebugQualityLevel =
+      engine::StandIn("framework/links/GameLogicLink.h:SetDebugQualityLevel", startup::SetDebugQualityLevel);
+  h.PlayBattle_Main = engine::StandIn("framework/links/GameLogicLink.h:PlayBattle_Main", [] {
+    engine::Log::Warning("GameLogic.PlayBattle_Main: no battle in this build");
+  });
   return h;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 
 namespace Zek::link {
 namespace {
@@ -18,7 +19,7 @@ void LogReport(std::string_view name, std::string_view message, std::string_view
 
 SdkManagerLink::Hooks MakeDefaults() {
   SdkManagerLink::Hooks h;
-  h.Bugly_Report = LogReport;
+  h.Bugly_Report = engine::StandIn("framework/links/SdkManagerLink.h:Bugly_Report", LogReport);
   return h;
 }
 

@@ -1,13 +1,14 @@
 #include "framework/links/WindowLink.h"
 
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 
 namespace Zek::link {
 namespace {
 
 WindowLink::Hooks MakeDefaults() {
   WindowLink::Hooks h;
-  h.ShowMask = [](bool) {};
+  h.ShowMask = engine::StandIn("framework/links/WindowLink.h:ShowMask", [](bool) {});
   return h;
 }
 

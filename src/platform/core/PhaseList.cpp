@@ -1,12 +1,33 @@
 #include "platform/core/PhaseList.h"
 
+#include <algorithm>
+
+#include "platform/core/UpdateGroups.h"
+
 namespace engine {
+namespace {
+
+constexpr int kUpdateSlot = static_cast<int>(Phase::Update);
+
+}  // namespace
 
 bool PhaseList::Add(Component* c) {
   int& index = c->phaseIndex_[slot_];
   if (index >= 0) return false;
-  index = static_cast<int>(items_.size());
-  items_.push_back(c);
+  // The update pass keeps its groups in order: a newcomer goes after the
+  // last member of its group or of an earlier one. While a pass walks the
+  // list it goes to the end, and the list is put in order when the walk ends.
+  std::size_t at = items_.size();
+  if (slot_ == kUpdateSlot && walking_ == 0 && UpdateGroups::Any()) {
+    const int group = UpdateGroups::Of(*c);
+    while (at > 0 && (items_[at - 1] == nullptr || UpdateGroups::Of(*items_[at - 1]) > group)) --at;
+    // Holes just before the place stay before the newcomer.
+    while (at < items_.size() && items_[at] == nullptr) ++at;
+  }
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), c);
+  for (std::size_t i = at; i < items_.size(); ++i) {
+    if (items_[i] != nullptr) items_[i]->phaseIndex_[slot_] = static_cast<int>(i);
+  }
   return true;
 }
 
@@ -22,6 +43,23 @@ void PhaseList::Remove(Component* c) {
 
 void PhaseList::EndWalk() {
   if (--walking_ == 0 && holes_ * 2 > items_.size()) Compact();
+  if (walking_ != 0 || slot_ != kUpdateSlot || !UpdateGroups::Any()) return;
+  // Newcomers of the walk go to their groups' places.
+  auto before = [](const Component* a, const Component* b) { return UpdateGroups::Of(*a) < UpdateGroups::Of(*b); };
+  const Component* last = nullptr;
+  bool sorted = true;
+  for (const Component* c : items_) {
+    if (c == nullptr) continue;
+    if (last != nullptr && before(c, last)) {
+      sorted = false;
+      break;
+    }
+    last = c;
+  }
+  if (sorted) return;
+  Compact();
+  std::stable_sort(items_.begin(), items_.end(), before);
+  for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->phaseIndex_[slot_] = static_cast<int>(i);
 }
 
 void PhaseList::Compact() {

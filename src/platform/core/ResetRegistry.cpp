@@ -12,7 +12,14 @@ std::map<std::string, std::function<void()>>& Resets() {
   return *resets;
 }
 
+std::function<void()>& Install() {
+  static auto* install = new std::function<void()>;
+  return *install;
+}
+
 }  // namespace
+
+void ResetRegistry::SetInstall(std::function<void()> install) { Install() = std::move(install); }
 
 void ResetRegistry::Add(const std::string& name, std::function<void()> reset) { Resets()[name] = std::move(reset); }
 
@@ -20,6 +27,7 @@ void ResetRegistry::RunAll() {
   for (auto& [name, reset] : Resets()) {
     if (reset) Engine::Instance().Guarded("ResetRegistry", [&fn = reset] { fn(); });
   }
+  if (Install()) Engine::Instance().Guarded("ResetRegistry.Install", [] { Install()(); });
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/StandIn.h"
 
 namespace Zek::Net {
 namespace {
@@ -60,18 +61,20 @@ const std::string& DeviceId() {
 
 NetSaveLink::Hooks MakeDefaults() {
   NetSaveLink::Hooks h;
-  h.GetUserID = [] { return NetSaveLink::defaultUserID; };
-  h.GetServerUserID = [] { return NetSaveLink::defaultServerUserID; };
-  h.GetUUID = [] { return DeviceId(); };
-  h.GetAppVersionCode = [] { return static_cast<uint16_t>(2); };
-  h.GetTransID = [] { return ++TransCounter(); };
-  h.SetEquips = [](const GameProtocol::CRespItemPacket&) {};
-  h.AddProp = [](const GameProtocol::CEquipmentItem&) {};
-  h.CheckInvalidEquips = [] {};
-  h.ReadFile = PlainRead;
-  h.WriteFile = PlainWrite;
-  h.DeleteFile = PlainDelete;
-  h.KeepAside = PlainKeepAside;
+  h.GetUserID = engine::StandIn("save/net/NetSaveLink.h:GetUserID", [] { return NetSaveLink::defaultUserID; });
+  h.GetServerUserID =
+      engine::StandIn("save/net/NetSaveLink.h:GetServerUserID", [] { return NetSaveLink::defaultServerUserID; });
+  h.GetUUID = engine::StandIn("save/net/NetSaveLink.h:GetUUID", [] { return DeviceId(); });
+  h.GetAppVersionCode =
+      engine::StandIn("save/net/NetSaveLink.h:GetAppVersionCode", [] { return static_cast<uint16_t>(2); });
+  h.GetTransID = engine::StandIn("save/net/NetSaveLink.h:GetTransID", [] { return ++TransCounter(); });
+  h.SetEquips = engine::StandIn("save/net/NetSaveLink.h:SetEquips", [](const GameProtocol::CRespItemPacket&) {});
+  h.AddProp = engine::StandIn("save/net/NetSaveLink.h:AddProp", [](const GameProtocol::CEquipmentItem&) {});
+  h.CheckInvalidEquips = engine::StandIn("save/net/NetSaveLink.h:CheckInvalidEquips", [] {});
+  h.ReadFile = engine::StandIn("save/net/NetSaveLink.h:ReadFile", PlainRead);
+  h.WriteFile = engine::StandIn("save/net/NetSaveLink.h:WriteFile", PlainWrite);
+  h.DeleteFile = engine::StandIn("save/net/NetSaveLink.h:DeleteFile", PlainDelete);
+  h.KeepAside = engine::StandIn("save/net/NetSaveLink.h:KeepAside", PlainKeepAside);
   return h;
 }
 

@@ -398,14 +398,6 @@ void WindowUI::Install() {
 }
 
 namespace {
-// After every engine reset the window manager starts afresh and fills the
-// links again (the name sorts after the base's and the battle's links).
-const engine::ResetRegistry::Entry kReset("ui.WindowUI", [] {
-  WindowUI::ResetState();
-  WindowUI::Install();
-});
-const bool kInstalled = [] {
-  WindowUI::Install();
-  return true;
-}();
+// After every engine reset the window manager starts afresh.
+const engine::ResetRegistry::Entry kReset("ui.WindowUI", &WindowUI::ResetState);
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/UpdateGroups.h"
 
 using engine::Engine;
 using engine::GameObject;
@@ -129,4 +130,83 @@ TEST_F(FrameOrderTest, StepAndResetAreRefusedInsideAFrame) {
   EXPECT_EQ(engine::Time::frameCount(), 1);
   EXPECT_NE(o, nullptr);
   EXPECT_EQ(Count(engine::LogKind::Error), 2);
+}
+
+namespace {
+
+// Kinds of component for the update groups.
+class FirstKind : public probe::Probe {
+  using Probe::Probe;
+};
+class LastKind : public probe::Probe {
+  using Probe::Probe;
+};
+class LastKindChild : public LastKind {
+  using LastKind::LastKind;
+};
+
+// Enables `other` again in its first Update.
+class Enabler : public probe::Probe {
+ public:
+  Enabler(probe::Journal* j, std::string label, engine::Component* other) : Probe(j, std::move(label)), other_(other) {}
+  void Update() override {
+    Note("Update");
+    if (other_ != nullptr) other_->SetEnabled(true);
+    other_ = nullptr;
+  }
+
+ private:
+  engine::Component* other_;
+};
+
+probe::Journal Updates(const probe::Journal& all) {
+  probe::Journal out;
+  for (const auto& e : all)
+    if (e.ends_with(".Update")) out.push_back(e.substr(0, e.size() - 7));
+  return out;
+}
+
+}  // namespace
+
+TEST_F(FrameOrderTest, UpdateGroupsRunInRisingOrderAndInJoinOrderWithinAGroup) {
+  engine::UpdateGroups::Set<FirstKind>(-10);
+  engine::UpdateGroups::Set<LastKind>(10);
+  Ref<GameObject> o = GameObject::Create("o");
+  o->AddComponent<LastKindChild>(&j, "late1");  // a kind derived from a declared one
+  o->AddComponent<probe::Probe>(&j, "plain1");
+  o->AddComponent<FirstKind>(&j, "first1");
+  o->AddComponent<LastKind>(&j, "late2");
+  o->AddComponent<probe::Probe>(&j, "plain2");
+  o->AddComponent<FirstKind>(&j, "first2");
+  Steps(1);
+  j.clear();
+  Steps(1);
+  EXPECT_THAT(Updates(j), ElementsAre("first1", "first2", "plain1", "plain2", "late1", "late2"));
+}
+
+TEST_F(FrameOrderTest, AComponentEnabledDuringTheUpdatePassTakesItsGroupsPlaceFromTheNextFrame) {
+  engine::UpdateGroups::Set<FirstKind>(-10);
+  Ref<GameObject> o = GameObject::Create("o");
+  o->AddComponent<probe::Probe>(&j, "plain");
+  auto* first = o->AddComponent<FirstKind>(&j, "first");
+  Steps(1);
+  first->SetEnabled(false);
+  o->AddComponent<Enabler>(&j, "enabler", first);
+  Steps(1);  // the enabler starts and enables "first" during the pass
+  j.clear();
+  Steps(1);
+  EXPECT_THAT(Updates(j), ElementsAre("first", "plain", "enabler"));
+}
+
+TEST_F(FrameOrderTest, WithoutGroupsAndAfterAResetTheUpdatePassKeepsJoinOrder) {
+  engine::UpdateGroups::Set<FirstKind>(-10);
+  Engine::Instance().Reset();  // the groups are the game's: a reset clears them
+  EXPECT_FALSE(engine::UpdateGroups::Any());
+  Ref<GameObject> o = GameObject::Create("o");
+  o->AddComponent<probe::Probe>(&j, "plain");
+  o->AddComponent<FirstKind>(&j, "first");
+  Steps(1);
+  j.clear();
+  Steps(1);
+  EXPECT_THAT(Updates(j), ElementsAre("plain", "first"));
 }

@@ -1,0 +1,71 @@
+// DeclaredLinks: every Link of the tree (a `struct Hooks` of named, defaulted
+// functions), with why it is a Link and what fills it. A Link is a call that
+// must go up a floor (the base asking the game), or a seam for a subsystem
+// that is not built yet (side modes, meta screens, platform services), filled
+// when it lands. The links inside the game floor that predate the folders
+// they reach are scaffolding: the folders call each other directly as each
+// one goes. GameInstall fills them all in its one written order.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace app {
+
+enum class LinkKind {
+  BaseToGame,   // a call up a floor: the base asks the game
+  NotBuiltYet,  // a seam for a subsystem not built yet
+  Scaffolding,  // inside the game floor; goes when its callers call directly
+};
+
+struct DeclaredLink {
+  std::string_view header;  // under src/
+  LinkKind kind;
+  std::string_view filledBy;
+};
+
+inline constexpr std::array kDeclaredLinks = {
+    // ---- The base's links up to the game ----
+    DeclaredLink{"tables/TableLinks.h", LinkKind::BaseToGame,
+                 "battle (GameLogic), maps (LayerManager), framework/data"},
+    DeclaredLink{"tables/TableSource.h", LinkKind::BaseToGame, "app (the resource front end's table loader)"},
+    DeclaredLink{"framework/data/RunLink.h", LinkKind::BaseToGame, "battle, maps (CameraControlM), entity_view"},
+    DeclaredLink{"framework/links/WindowLink.h", LinkKind::BaseToGame, "ui (WindowUI)"},
+    DeclaredLink{"framework/links/EntityVisualLink.h", LinkKind::BaseToGame, "entity_view (BodyMask)"},
+    DeclaredLink{"framework/links/GameLogicLink.h", LinkKind::BaseToGame, "battle (GameLogic)"},
+    DeclaredLink{"save/ProgressLink.h", LinkKind::BaseToGame, "stage_tables"},
+    DeclaredLink{"save/snapshot/SnapshotLink.h", LinkKind::BaseToGame, "app (GameWiring::RunSnapshot)"},
+    DeclaredLink{"save/net/NetSaveLink.h", LinkKind::BaseToGame, "the network windows (save/net)"},
+    DeclaredLink{"stage_tables/StageRunLink.h", LinkKind::BaseToGame, "battle (the run record)"},
+    // ---- Subsystems not built yet ----
+    DeclaredLink{"tables/TableReport.h", LinkKind::NotBuiltYet, "services (the reporting hub)"},
+    DeclaredLink{"framework/links/SdkManagerLink.h", LinkKind::NotBuiltYet, "services (SdkManager)"},
+    DeclaredLink{"save/net/NetUiLink.h", LinkKind::NotBuiltYet, "screens and services (tips, busy mark, analytics)"},
+    DeclaredLink{"battle/links/ServiceLink.h", LinkKind::NotBuiltYet,
+                 "services (analytics, vibration, web view, review)"},
+    // ---- Scaffolding inside the game floor ----
+    DeclaredLink{"ai/AILink.h", LinkKind::Scaffolding, "ai (defaults reach maps, weapons, battle)"},
+    DeclaredLink{"ai_moves/AIMoveLink.h", LinkKind::Scaffolding, "weapons (WeaponLinks)"},
+    DeclaredLink{"ai_moves/AIMoveShotLink.h", LinkKind::Scaffolding, "its defaults (the bullet layer)"},
+    DeclaredLink{"skills/SkillsLink.h", LinkKind::Scaffolding, "skills, app (GameWiring::SkillHooks)"},
+    DeclaredLink{"entities/CombatLink.h", LinkKind::Scaffolding, "battle, weapons, skills, app"},
+    DeclaredLink{"entities/EntityLink.h", LinkKind::Scaffolding, "battle, entity_view, maps, skills, weapons, app"},
+    DeclaredLink{"entities/HeroLink.h", LinkKind::Scaffolding, "ai/hero, entity_view, maps, app"},
+    DeclaredLink{"entities/EntityManager.h", LinkKind::Scaffolding, "app (GameWiring::BattleEntities)"},
+    DeclaredLink{"entities/MonsterLink.h", LinkKind::Scaffolding, "battle, entity_view, maps, app"},
+    DeclaredLink{"entity_view/EntityViewLink.h", LinkKind::Scaffolding, "weapons (WeaponLinks)"},
+    DeclaredLink{"entity_view/MoveControlLink.h", LinkKind::Scaffolding, "entity_view (HeroControls)"},
+    DeclaredLink{"entity_view/HeroAttackLink.h", LinkKind::Scaffolding, "entity_view, app"},
+    DeclaredLink{"maps/MapCreatorLink.h", LinkKind::Scaffolding, "battle, maps, app (GameWiring)"},
+    DeclaredLink{"maps/DropManager.h", LinkKind::Scaffolding, "its defaults (the save's drop chance)"},
+    DeclaredLink{"battle/RoomControlLink.h", LinkKind::Scaffolding, "its defaults (maps, battle)"},
+    DeclaredLink{"battle/links/WindowLink.h", LinkKind::Scaffolding,
+                 "ui (WindowUI); screens for the cut-scene and power display"},
+    DeclaredLink{"battle/links/StageTableLink.h", LinkKind::Scaffolding, "app (GameWiring::StageTables)"},
+    DeclaredLink{"battle/links/HpTextLink.h", LinkKind::Scaffolding, "entity_view (HpChangerFlow)"},
+    DeclaredLink{"battle/links/BattleEntityLink.h", LinkKind::Scaffolding, "app (GameWiring::BattleEntities)"},
+    DeclaredLink{"battle/links/RunFlowLink.h", LinkKind::Scaffolding, "maps, ui, weapons, app"},
+    DeclaredLink{"battle/links/RunLink.h", LinkKind::Scaffolding, "battle, entity_view, maps"},
+};
+
+}  // namespace app

@@ -1,0 +1,68 @@
+#include "app/GameInstall.h"
+
+#include "ai/hero/AIHeroAuto.h"
+#include "app/GameWiring.h"
+#include "battle/BattleFrameOrder.h"
+#include "battle/GameLogic.h"
+#include "battle/MonsterRunHooks.h"
+#include "entity_view/AnimatorBase.h"
+#include "entity_view/BodyMask.h"
+#include "entity_view/DeathSlowMotionEffect.h"
+#include "entity_view/HeroControls.h"
+#include "entity_view/HpChangerFlow.h"
+#include "entity_view/MeshMonsterDeath.h"
+#include "entity_view/MonsterControls.h"
+#include "entity_view/MonsterScaleAnimation.h"
+#include "maps/CameraControlM.h"
+#include "maps/LayerManager.h"
+#include "maps/RoomDropsLink.h"
+#include "platform/core/ResetRegistry.h"
+#include "skills/SkillsLink.h"
+#include "ui/window/WindowUI.h"
+#include "weapons/BulletPools.h"
+#include "weapons/WeaponLinks.h"
+
+namespace app {
+
+void GameInstall::Install(Scope scope) {
+  // The subsystems' own fills: each answers the links of the folders it
+  // stands on. No step reads what a later one fills.
+  GameLogic::Install();               // 1. battle: the base's GameLogic link (pause, time scale, random, tables)
+  GameLogic::InstallHitHooks();       // 2. battle: the combat rules' hit and buff dispatch
+  GameLogic::InstallEntityEffects();  // 3. battle: the entities' effect pools
+  MonsterRunHooks::Install();         // 4. battle: the monsters' run record, rooms, pools and boss bar
+  LayerManager::Install();            // 5. maps: the weapon table's bullet layers
+  CameraControlM::Install();          // 6. maps: the run's and the hero's camera
+  RoomDropsLink::Install();           // 7. maps: drops, death sprays, gold and bag items
+  WeaponLinks::Install();             // 8. weapons: the plain weapon, shooterless and landing bullets
+  BulletPools::Install();             // 9. weapons: the run flow's bullet pools
+  AnimatorBase::Install();            // 10. entity_view: animators, controllers, body looks, death effects
+  BodyMask::Install();
+  MonsterControls::Install();
+  MonsterScaleAnimation::Install();
+  MeshMonsterDeath::Install();
+  DeathSlowMotionEffect::Install();
+  SkillsLink::Install();  // 11. skills: the entities' skills, pets and skill objects
+  AIHeroAuto::Install();  // 12. ai/hero: the hero's auto-pilot
+  WindowUI::Install();    // 13. ui: windows, the mask and the skill choice
+  if (scope == Scope::Subsystems) return;
+  // The whole game's wiring: the answers that live above the asking folder.
+  GameWiring::MapBuilder();      // 14. the map builder's outside steps
+  GameWiring::EntityServices();  // 15. sounds, pools, buffs and the snapshot's record of the hero
+  GameWiring::RunSnapshot();     // 16. a resumed run rebuilds its hero
+  GameWiring::MonsterHooks();    // 17. the monsters' questions to the run
+  GameWiring::HeroHooks();       // 18. the hero's questions to the run
+  GameWiring::StageTables();     // 19. the battle's questions to the stage tables
+  GameWiring::BattleEntities();  // 20. the battle's view of the entities
+  GameWiring::SkillHooks();      // 21. the run's skill objects and the hero's role
+  GameWiring::RunRecord();       // 22. play time, kills, crystals, meteorites, walking sounds
+  HeroControls::Install();       // 23. the hero's controllers and the stick
+  HpChangerFlow::Install();      // 24. the floating HP numbers
+  BattleFrameOrder::Install();   // 25. the battle's groups of the update pass
+}
+
+void GameInstall::SetAsEngineInstall(Scope scope) {
+  engine::ResetRegistry::SetInstall([scope] { Install(scope); });
+}
+
+}  // namespace app

@@ -1,0 +1,9 @@
+// WeaponLinks: the weapons' answers to the entities', the entity view's and
+// the moves' links (the plain weapon, the shooterless bullet, the moves'
+// landing bullets and warning circles), filled when the game installs.
+#pragma once
+
+class WeaponLinks {
+ public:
+  static void Install();
+};
