@@ -160,6 +160,15 @@ std::string CheckOptions(const AppOptions& options) {
   if (!std::filesystem::is_directory(options.contentDir, ec)) {
     return "content folder '" + options.contentDir + "' not found";
   }
+  // The source folder holds the tables as text, which the game cannot read:
+  // the build compiles them into the content root it assembles.
+  const std::filesystem::path root(options.contentDir);
+  if (std::filesystem::is_directory(root / "tables", ec) &&
+      !std::filesystem::is_directory(root / "Config" / "Binary" / "ExcelData", ec)) {
+    return "content folder '" + options.contentDir +
+           "' holds the table sources (tables/) but no compiled tables (Config/Binary/ExcelData); name the content "
+           "root the build assembles (build/<preset>/content)";
+  }
   return {};
 }
 

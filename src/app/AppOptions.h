@@ -47,7 +47,8 @@ struct ParseResult {
 // Parses argv[1..]. Unknown flags, missing or malformed values give an error.
 ParseResult ParseOptions(const std::vector<std::string>& args);
 
-// Checks what needs the file system: the content folder must exist.
+// Checks what needs the file system: the content folder must exist and be a
+// content root, not the folder of table sources.
 std::string CheckOptions(const AppOptions& options);
 
 // The content roots tried when --content is not given, in order: the one the

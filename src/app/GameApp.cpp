@@ -29,6 +29,7 @@
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/LuaConst.h"
 #include "framework/startup/StartupScenes.h"
+#include "maps/RoomContentFault.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -240,6 +241,8 @@ void GameApp::StartContent() {
 bool GameApp::ShouldStop() const {
   if (gStopRequested) return true;
   if (options_.frames && framesRun_ >= *options_.frames) return true;
+  // A headless run ends at the first room its content cannot make.
+  if (contentFault_) return true;
   // An auto-pilot run ends with the chapter or the hero.
   if (options_.autopilot && run_ && run_->Over()) return true;
   return false;
@@ -322,6 +325,13 @@ void GameApp::AfterFrame() {
   if (!startupReported_ && GameLauncher::Instance() != nullptr) ReportStartup();
   if (run_) run_->AfterFrame();
   if (testScreen_) testScreen_->AfterFrame();
+  // Without a room there is nothing to run: a headless run fails with the
+  // cause rather than stepping through rooms that are not there.
+  if (options_.headless && !contentFault_ && !RoomContentFault::First().empty()) {
+    contentFault_ = true;
+    std::fprintf(stderr, "roomfall: the content cannot make a room: %s\n", RoomContentFault::First().c_str());
+    if (exitCode_ == 0) exitCode_ = 1;
+  }
 }
 
 void GameApp::ReportStartup() {

@@ -67,6 +67,8 @@ class GameApp {
   double simulatedSeconds_ = 0;
   int exitCode_ = 0;
   bool startupReported_ = false;
+  // The content could not make a room (headless runs stop on it).
+  bool contentFault_ = false;
 };
 
 }  // namespace app

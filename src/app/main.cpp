@@ -1,9 +1,10 @@
 // roomfall: the desktop game and the headless runner.
 //
 // Exit codes: 0 after a clean run, 1 when the game's start-up fails in a
-// headless run or what the run saved at quit could not be written, 2 for bad
-// command-line options, no content root, an unusable data folder or one that
-// another running game holds.
+// headless run, its content cannot make a room in a headless run, or what the
+// run saved at quit could not be written, 2 for bad command-line options, no
+// content root (or the folder of table sources named as one), an unusable
+// data folder or one that another running game holds.
 #include <cstdio>
 #include <filesystem>
 #include <string>

@@ -32,6 +32,7 @@
 #include "framework/resources/ResourceManager1.h"
 #include "framework/util/XRandom.h"
 #include "maps/MapCreator.h"
+#include "maps/RoomContentFault.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -175,7 +176,10 @@ void RoomGenerateBase::StartGame() {
 // ---- Room build -------------------------------------------------------------------------
 
 void RoomGenerateBase::RandomNextRoom() {
-  if (maxRoomID == 0) Report(ClassName(), "maxRoomID is 0");
+  if (maxRoomID == 0) {
+    Report(ClassName(), "maxRoomID is 0");
+    NoteNoRooms();
+  }
   const int32_t n = currentRoomID_;
   if (n <= maxRoomID && !roomList.count(n)) {
     Room room;
@@ -192,12 +196,20 @@ void RoomGenerateBase::RandomNextRoom() {
 }
 
 void RoomGenerateBase::RandomNextRoomSurvivor() {
-  if (maxRoomID == 0) Report(ClassName(), "maxRoomID is 0");
+  if (maxRoomID == 0) {
+    Report(ClassName(), "maxRoomID is 0");
+    NoteNoRooms();
+  }
   Room room;
   room.SetRoomID(currentRoomID_);
   room.SetTmx(OnGetTmxID(1));
   roomList[0] = room;
   roomList[1] = room;
+}
+
+void RoomGenerateBase::NoteNoRooms() {
+  RoomContentFault::Note(
+      fmt::format("stage {0} lists no rooms (its room count is 0)", GameLogic::BattleData().Level_CurrentStage()));
 }
 
 void RoomGenerateBase::GotoNextDoor() {

@@ -153,6 +153,8 @@ class RoomGenerateBase {
  protected:
   void RandomNextRoom();
   void RandomNextRoomSurvivor();
+  // The chapter has no rooms: noted as the content's fault for the runner.
+  void NoteNoRooms();
   // The room number with its breadcrumb; every assignment clears the boss HP record.
   void SetRoomNumber(int32_t number, const std::string& breadcrumb);
   void OpenDoorNow();

@@ -7,11 +7,12 @@
 #include <fmt/format.h>
 
 #include "battle/RoomControlLink.h"
-#include "framework/resources/ResourceManager1.h"
 #include "framework/links/SdkManager.h"
+#include "framework/resources/ResourceManager1.h"
 #include "maps/FindPath.h"
 #include "maps/MapRandom.h"
 #include "maps/MapResources.h"
+#include "maps/RoomContentFault.h"
 #include "maps/RoomLayers.h"
 #include "maps/TiledTileset.h"
 #include "platform/core/Log.h"
@@ -194,8 +195,8 @@ std::string MapCreator::GetTmxPath(const std::string& id) const {
   const std::string mode = link.modeName();
   if (id.empty())
     Zek::link::SdkManager::Bugly_Report("MapCreator.GetTmxPath",
-                             fmt::format("stage:{0} mode:{1} roomid:{2} random a empty tmxid!!!", link.currentStage(),
-                                         mode, link.sequencerRoom()));
+                                        fmt::format("stage:{0} mode:{1} roomid:{2} random a empty tmxid!!!",
+                                                    link.currentStage(), mode, link.sequencerRoom()));
   if (id == "firstroom" || id.find("emptyroom") != std::string::npos) return "Game/Map/Tiled/" + id;
   if (mode == "eLevel" && id.find("Level_P_3") != std::string::npos) return "Game/Map/Tiled/parkour/" + id;
   if (mode == "eLevel") return fmt::format("Game/Map/Tiled/{0}/Main{1}/{2}", mode, link.tiledId(), id);
@@ -210,7 +211,8 @@ std::string MapCreator::GetTmxString(const std::string& id) {
   auto cached = mMapStrings.find(path);
   if (cached != mMapStrings.end()) {
     if (!cached->second.empty()) return cached->second;
-    Zek::link::SdkManager::Bugly_Report("MapCreator_GetTmxString", fmt::format("mMapStrings.Try first [{0}] is null!", path));
+    Zek::link::SdkManager::Bugly_Report("MapCreator_GetTmxString",
+                                        fmt::format("mMapStrings.Try first [{0}] is null!", path));
   }
   std::optional<std::string> text = MapResources::LoadOverride(path);
   if (text) {
@@ -219,7 +221,8 @@ std::string MapCreator::GetTmxString(const std::string& id) {
     text = MapResources::LoadText(path);
   }
   if (!text) {
-    Zek::link::SdkManager::Bugly_Report("MapCreator_GetTmxString", fmt::format("ResourceManager.Load[{0}] is null!", path));
+    Zek::link::SdkManager::Bugly_Report("MapCreator_GetTmxString",
+                                        fmt::format("ResourceManager.Load[{0}] is null!", path));
     return {};
   }
   mMapStrings.emplace(path, *text);
@@ -235,15 +238,25 @@ int MapCreator::RoomSize(const char* tag, const std::string& source, const std::
     return 11;
   }
   int w = 0, h = 0;
-  if (TiledLayout::ReadSize(text, w, h)) return wantWidth ? w : h;
-  Zek::link::SdkManager::Bugly_Report(tag, fmt::format("source : {0} GetTmxString try the tmxpath:[{1}] stage:{2} is error!",
-                                            source, id, MapCreatorLink::Get().currentStage()));
-  if (!wasCached) return 11;
+  std::string why;
+  if (TiledLayout::ReadSize(text, path, w, h, why)) return wantWidth ? w : h;
+  // A file that does not read is said once, with the reader's reason; the
+  // many later questions about the same file stay quiet.
+  auto report = [&](const std::string& label) {
+    if (!unreadableLayouts_.insert(path).second) return;
+    Zek::link::SdkManager::Bugly_Report(
+        tag, fmt::format("source : {0} GetTmxString try the tmxpath:[{1}] stage:{2} is error!", label, id,
+                         MapCreatorLink::Get().currentStage()) +
+                 " " + why);
+  };
+  if (!wasCached) {
+    report(source);
+    return 11;
+  }
   mMapStrings.erase(path);
   const std::string again = GetTmxString(id);
-  if (!again.empty() && TiledLayout::ReadSize(again, w, h)) return wantWidth ? w : h;
-  Zek::link::SdkManager::Bugly_Report(tag, fmt::format("source : {0} GetTmxString try the tmxpath:[{1}] stage:{2} is error!", tag,
-                                            id, MapCreatorLink::Get().currentStage()));
+  if (!again.empty() && TiledLayout::ReadSize(again, path, w, h, why)) return wantWidth ? w : h;
+  report(tag);
   return 11;
 }
 
@@ -318,11 +331,15 @@ void MapCreator::ReadTiledMapTSX(const std::string& name) {
 
 int MapCreator::get_node(int count) { return count <= 1 ? 0 : MapRandom::Int(0, count); }
 
-bool MapCreator::LoadLayout(const std::string& id, TiledLayout& out) {
+bool MapCreator::LoadLayout(const std::string& id, TiledLayout& out, std::string* why) {
   const std::string text = GetTmxString(id);
-  if (text.empty()) return false;
+  if (text.empty()) {
+    if (why != nullptr) *why = GetTmxPath(id) + ": the layout is missing";
+    return false;
+  }
   std::string error;
   if (TiledLayout::Read(text, GetTmxPath(id), out, error)) return true;
+  if (why != nullptr) *why = error;
   Zek::link::SdkManager::Bugly_Report("MapCreator_Init", error);
   // A refused text stays out of the cache so a corrected copy is read next time.
   mMapStrings.erase(GetTmxPath(id));
@@ -331,15 +348,23 @@ bool MapCreator::LoadLayout(const std::string& id, TiledLayout& out) {
 
 void MapCreator::readTileMap() {
   auto& link = MapCreatorLink::Get();
-  if (!LoadLayout(MapID, layout_)) {
-    Zek::link::SdkManager::Bugly_Report("MapCreator_Init", fmt::format("readTileMap [{0}] mode:{1} stage:{2} is not found!!!",
-                                                            MapID, link.modeName(), link.currentStage()));
+  std::string why;
+  if (!LoadLayout(MapID, layout_, &why)) {
+    Zek::link::SdkManager::Bugly_Report(
+        "MapCreator_Init", fmt::format("readTileMap [{0}] mode:{1} stage:{2} is not found!!!", MapID, link.modeName(),
+                                       link.currentStage()));
+    const std::string wantedId = MapID;
+    const std::string wanted = why;
     MapID = "firstroom";
-    if (!LoadLayout(MapID, layout_)) {
+    if (!LoadLayout(MapID, layout_, &why)) {
       // Not even the first room: an empty room of the smallest size, so the
       // run goes on with every cell free.
       Zek::link::SdkManager::Bugly_Report("MapCreator_Init",
-                               "readTileMap [firstroom] is not readable, an empty 11x11 room is used");
+                                          "readTileMap [firstroom] is not readable, an empty 11x11 room is used");
+      RoomContentFault::Note(wantedId == MapID
+                                 ? fmt::format("no layout of room {0} can be read ({1})", roomid, why)
+                                 : fmt::format("no layout of room {0} can be read ({1}), nor the first room's ({2})",
+                                               roomid, wanted, why));
       layout_ = TiledLayout{};
       layout_.width = 11;
       layout_.height = 11;
@@ -386,7 +411,8 @@ void MapCreator::initRoomRealRectGoodsWithTileData(const RoomGrid<int>& tiles) {
       if (type != MapGoodType::Goods && type != MapGoodType::Event) continue;
       const MapCreatorLink::GoodsRow* row = GetGoods(g);
       if (row == nullptr) {
-        Zek::link::SdkManager::Bugly_Report("MapCreator_Rect.initRoomRealRectGoods", fmt::format("goods is null {0}", g));
+        Zek::link::SdkManager::Bugly_Report("MapCreator_Rect.initRoomRealRectGoods",
+                                            fmt::format("goods is null {0}", g));
         continue;
       }
       TmxGoodsList.At(x, y).Init(row->GoodsType);
@@ -402,11 +428,12 @@ void MapCreator::initRoomRealRectGoodsWithTileData(const RoomGrid<int>& tiles) {
     }
   }
   if (!unknown.empty())
-    Zek::link::SdkManager::Bugly_Report("MapCreator_Rect.initRoomRealRectGoods",
-                             fmt::format("{0}: {1} cell(s) hold a tile of no goods tileset, first ({2}, {3}) = {4}; "
-                                         "they block the path grid",
-                                         GetTmxPath(MapID), unknown.size(), unknown[0].first, unknown[0].second,
-                                         tiles.Get(unknown[0].first, unknown[0].second)));
+    Zek::link::SdkManager::Bugly_Report(
+        "MapCreator_Rect.initRoomRealRectGoods",
+        fmt::format("{0}: {1} cell(s) hold a tile of no goods tileset, first ({2}, {3}) = {4}; "
+                    "they block the path grid",
+                    GetTmxPath(MapID), unknown.size(), unknown[0].first, unknown[0].second,
+                    tiles.Get(unknown[0].first, unknown[0].second)));
   findpathRect = RoomRealRect;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -319,8 +320,12 @@ class MapCreator {
 
  private:
   void ReadTiles(const TiledLayout& layout, int layer);
-  bool LoadLayout(const std::string& id, TiledLayout& out);
+  // Reads the layout of `id`; on failure `why` (when given) says what is wrong.
+  bool LoadLayout(const std::string& id, TiledLayout& out, std::string* why = nullptr);
   int RoomSize(const char* tag, const std::string& source, const std::string& id, bool wantWidth);
+  // Layout files whose size could not be read: each is reported once, with
+  // the reader's reason, however often the rooms ask.
+  std::set<std::string> unreadableLayouts_;
   engine::GameObject* GoodsParentNode() const;
   void PlaceUnderGoodsParent(engine::GameObject& object, int x, int y);
   bool ElementSlotTable(int slot, Zek::Util::WeightRandom*& table);

@@ -124,11 +124,24 @@ bool ReadCsv(std::string_view text, int width, int height, const std::string& la
 }  // namespace
 
 bool TiledLayout::ReadSize(std::string_view text, int& width, int& height) {
-  if (text.size() > kMaxFileBytes) return false;
+  std::string error;
+  return ReadSize(text, "", width, height, error);
+}
+
+bool TiledLayout::ReadSize(std::string_view text, std::string_view file, int& width, int& height, std::string& error) {
   pugi::xml_document doc;
-  if (!doc.load_buffer(text.data(), text.size(), kParseFlags, pugi::encoding_utf8)) return false;
+  if (!ParseDocument(text, file, doc, error)) return false;
   pugi::xml_node map = doc.child("map");
-  return map && PositiveInt(map, "width", kMaxSide, width) && PositiveInt(map, "height", kMaxSide, height);
+  if (!map) {
+    error = fmt::format("{}: the root element is <{}>, not <map>", file, doc.document_element().name());
+    return false;
+  }
+  if (!PositiveInt(map, "width", kMaxSide, width) || !PositiveInt(map, "height", kMaxSide, height)) {
+    error = fmt::format("{}: the map's width \"{}\" and height \"{}\" must be whole numbers from 1 to {}", file,
+                        map.attribute("width").value(), map.attribute("height").value(), kMaxSide);
+    return false;
+  }
+  return true;
 }
 
 bool TiledLayout::Read(std::string_view text, std::string_view file, TiledLayout& out, std::string& error) {

@@ -36,4 +36,6 @@ class TiledLayout {
   static bool Read(std::string_view text, std::string_view file, TiledLayout& out, std::string& error);
   // Reads only the map's width and height attributes (the room size queries).
   static bool ReadSize(std::string_view text, int& width, int& height);
+  // The same; on refusal `error` is set to "<file>: <what is wrong>".
+  static bool ReadSize(std::string_view text, std::string_view file, int& width, int& height, std::string& error);
 };

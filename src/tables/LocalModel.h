@@ -97,7 +97,7 @@ class LocalModel {
   }
 
   // True when all N rows were read. Every failure is reported with the
-  // file and its cause: a missing file, a file too short for its row count,
+  // file and its cause: a missing or empty file, a file too short for its row count,
   // a negative count, or the row and byte offset where reading stopped.
   bool ReadFromFile() {
     const std::string name = Filename();
@@ -106,7 +106,9 @@ class LocalModel {
     try {
       auto bytes = TableSource::Load(kFolder + name);
       if (!bytes) throw TableReadError("the table file is missing");
-      if (bytes->empty()) return false;  // an empty asset is an empty table
+      // A compiled table holds at least its row count: a file of no bytes
+      // is a table that was never written whole.
+      if (bytes->empty()) throw TableReadError("the table file is empty (0 bytes)");
       if (bytes->size() < 4) {
         throw TableReadError("the file is " + std::to_string(bytes->size()) +
                              " bytes, too short for its 4-byte row count");

@@ -365,6 +365,64 @@ TEST_F(Runner, BrokenScriptsAreReportedAndOnlyAFailingStartMainFailsTheRun) {
   }
 }
 
+// Content that cannot make a room fails a headless run, on one line with the
+// cause, instead of stepping to the frame cap through rooms that are not
+// there; the folder of table sources is no content root at all.
+TEST_F(Runner, ContentThatCannotMakeARoomFailsTheHeadlessRun) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> damage;
+    int exitCode;
+    const char* line;
+  };
+  const auto eachFile = [](const fs::path& folder, const char* extension,
+                           const std::function<void(const fs::path&)>& f) {
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+      if (e.is_regular_file() && e.path().extension() == extension) f(e.path());
+  };
+  const Case cases[] = {
+      {"every layout cut short",
+       [&](const fs::path& c) {
+         eachFile(c / "Game" / "Map", ".tmx", [](const fs::path& f) {
+           const std::string text = ReadAll(f);
+           std::ofstream(f, std::ios::trunc) << text.substr(0, 100);
+         });
+       },
+       1, "roomfall: the content cannot make a room: no layout of room 0 can be read ("},
+      {"no Game/Map", [](const fs::path& c) { fs::remove_all(c / "Game" / "Map"); }, 1,
+       "roomfall: the content cannot make a room: no layout of room 0 can be read ("},
+      {"every table empty",
+       [&](const fs::path& c) {
+         eachFile(c / "Config" / "Binary" / "ExcelData", ".bytes",
+                  [](const fs::path& f) { std::ofstream(f, std::ios::trunc).flush(); });
+       },
+       1, "roomfall: the content cannot make a room: stage 1 lists no rooms (its room count is 0)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path content = dataDir_ / "content";
+    fs::remove_all(dataDir_);
+    fs::create_directories(dataDir_);
+    fs::copy(ROOMFALL_RUNTIME_CONTENT_DIR, content, fs::copy_options::recursive);
+    c.damage(content);
+    RunResult r = RunRoomfall("--headless --autopilot --seed 3 --content " + content.string() + " --data-dir " +
+                              (dataDir_ / "data").string());
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+    int said = 0;
+    for (const std::string& line : Lines(r.output)) said += line.rfind(c.line, 0) == 0;
+    EXPECT_EQ(said, 1) << r.output;
+    // It stops there, long before the auto-pilot's cap of 36000 frames.
+    EXPECT_EQ(r.output.find("36000 frames"), std::string::npos) << r.output;
+  }
+  // The folder of table sources: said at once, as a bad option.
+  RunResult r = RunRoomfall("--headless --autopilot --content " + std::string(ROOMFALL_SOURCE_DIR) +
+                            "/content --data-dir " + (dataDir_ / "data").string());
+  EXPECT_EQ(r.exitCode, 2) << r.output;
+  EXPECT_NE(r.output.find("holds the table sources (tables/) but no compiled tables"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
+}
+
 // Tables that fail to load are named, with their causes, in one line once
 // start-up is over (the main scene is up), while the game goes on running.
 TEST_F(Runner, TablesThatFailedToLoadAreNamedOnceAtTheEndOfStartUp) {

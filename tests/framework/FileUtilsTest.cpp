@@ -2,9 +2,12 @@
 // paths kept inside the data folder.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "LogCapture.h"
 #include "TempFolder.h"
 #include "framework/files/FileUtils.h"
+#include "platform/core/FileIO.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +34,29 @@ TEST_F(FileUtilsTest, FoldersAndTheErrorFile) {
   EXPECT_TRUE(FileUtils::CreateWriteFile(FileUtils::GetFullPath("a.txt"), "one", true));
   EXPECT_TRUE(FileUtils::CreateWriteFile(FileUtils::GetFullPath("a.txt"), "two", false));
   EXPECT_EQ(TempFolder::ReadFile(FileUtils::GetFullPath("a.txt")), "one\ntwo\n");
+}
+
+// Appending and replacing both write a whole new file that then takes the
+// old one's place: a disk that refuses the write leaves the old content.
+TEST_F(FileUtilsTest, WrittenTextReplacesTheFileWholeOrNotAtAll) {
+  const std::string file = FileUtils::GetFullPath("log.txt");
+  ASSERT_TRUE(FileUtils::CreateWriteFile(file, "kept", true));
+  ASSERT_TRUE(FileUtils::CreateFile(FileUtils::GetPath(), "log.txt", "more"));
+  EXPECT_EQ(TempFolder::ReadFile(file), "kept\nmore\r\n");
+  LogCapture log;
+  engine::FileIO::SetWriteFault([](const fs::path&) { return ENOSPC; });
+  for (bool replace : {true, false}) {
+    SCOPED_TRACE(replace);
+    EXPECT_FALSE(FileUtils::CreateWriteFile(file, "lost", replace));
+    EXPECT_EQ(TempFolder::ReadFile(file), "kept\nmore\r\n");
+  }
+  EXPECT_FALSE(FileUtils::CreateFile(FileUtils::GetPath(), "log.txt", "lost"));
+  EXPECT_EQ(TempFolder::ReadFile(file), "kept\nmore\r\n");
+  engine::FileIO::SetWriteFault(nullptr);
+  EXPECT_TRUE(log.Contains("No space left on device"));
+  // Nothing half-written is left beside it.
+  for (const auto& e : fs::directory_iterator(FileUtils::GetPath()))
+    EXPECT_EQ(e.path().filename().string().find(".tmp."), std::string::npos) << e.path();
 }
 
 TEST_F(FileUtilsTest, EncryptedFilesRoundTrip) {

@@ -3,6 +3,7 @@
 // the room type and template from the layout, and the fallbacks of bad
 // layouts.
 #include "MapsFixture.h"
+#include "maps/RoomContentFault.h"
 
 using engine::Vector3;
 using RoomType = RoomGenerateBase::RoomType;
@@ -199,7 +200,13 @@ TEST_F(MapsTest, BadLayoutsFallBackToTheFirstRoom) {
   }
 }
 
+// The room is still made, but the content could not make it: the fault is
+// noted, with both files' causes, for the headless runner.
 TEST_F(MapsTest, AMissingLayoutAndAMissingFirstRoomStillGiveARoom) {
+  EXPECT_EQ(RoomContentFault::First(), "");
+  WriteLayout("plain", Room(5, 5, {}));
+  Build("plain");
+  EXPECT_EQ(RoomContentFault::First(), "") << "a readable layout is no fault";
   std::filesystem::remove(root_ / "Game/Map/Tiled/firstroom.tmx");
   MapCreator& m = Build("nowhere");
   EXPECT_EQ(m.width, 11);
@@ -207,6 +214,43 @@ TEST_F(MapsTest, AMissingLayoutAndAMissingFirstRoomStillGiveARoom) {
   EXPECT_TRUE(m.IsEmpty(5, 5));
   EXPECT_TRUE(log->Contains("ResourceManager.Load[Game/Map/Tiled/eLevel/Main1/nowhere] is null!"));
   EXPECT_TRUE(log->Contains("an empty 11x11 room is used"));
+  EXPECT_EQ(RoomContentFault::First(),
+            "no layout of room 0 can be read (Game/Map/Tiled/eLevel/Main1/nowhere: the layout is missing), nor the "
+            "first room's (Game/Map/Tiled/firstroom: the layout is missing)");
+}
+
+// A layout whose size cannot be read is reported once per file, with the
+// reader's reason, however often the rooms ask for its size.
+TEST_F(MapsTest, AnUnreadableLayoutSizeIsReportedOnceWithItsCause) {
+  const struct {
+    const char* id;
+    std::string text;
+    const char* reason;
+  } cases[] = {
+      {"cut", Room(6, 6, {}).substr(0, 30), "not a readable XML file ("},
+      {"notxml", "just some text", "not a readable XML file ("},
+      {"other", "<tileset/>", "the root element is <tileset>, not <map>"},
+      {"nosize", "<map width=\"x\" height=\"3\"/>",
+       "the map's width \"x\" and height \"3\" must be whole numbers from 1 to 1000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    log->errors.clear();
+    WriteLayout(c.id, c.text);
+    MapCreator m;
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(m.GetRoomWidth("InitResource", c.id), 11);
+      EXPECT_EQ(m.GetRoomHeight("InitResource", c.id), 11);
+      EXPECT_EQ(m.GetRoomResourceID(c.id), 3);
+    }
+    int said = 0;
+    for (const std::string& line : log->errors) said += line.find("is error!") != std::string::npos;
+    EXPECT_EQ(said, 1) << ::testing::PrintToString(log->errors);
+    EXPECT_TRUE(log->Contains("ErrName:GetRoomWidth Msg:source : InitResource GetTmxString try the tmxpath:[" +
+                              std::string(c.id) + "] stage:1 is error! Game/Map/Tiled/eLevel/Main1/" + c.id + ": " +
+                              c.reason))
+        << ::testing::PrintToString(log->errors);
+  }
 }
 
 TEST_F(MapsTest, AMissingGoodsRowKeepsTheGoodsIdButNoFootprint) {

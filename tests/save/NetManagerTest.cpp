@@ -159,7 +159,7 @@ TEST_F(NetManagerTest, AttemptsStartAtZeroAndTenAndAllExpireAtTwenty) {
   EXPECT_EQ(responses.size(), 1u);
   const auto queue = Queue();
   ASSERT_EQ(queue.size(), 1u);
-  EXPECT_EQ(queue[0]->trycount, 0);  // time-outs do not count
+  EXPECT_EQ(queue[0]->trycount, 1);  // a time-out counts as a failure
   EXPECT_EQ(NetManager::NetNode()->GetComponent<HTTPSendClient>(), nullptr);
 }
 
@@ -202,8 +202,21 @@ TEST_F(NetManagerTest, MalformedRepliesAreResentUpToTheLimit) {
     // One attempt with a long expiry, so that every re-send belongs to it
     // however long the local round trips take.
     Send(std::make_shared<CReqItemPacket>(), SendType::eCache, 1, 600);
-    ASSERT_TRUE(Pump([&] { return !responses.empty(); }));
+    // Each re-send waits longer than the one before: 0.5 s, 1 s, 2 s, 4 s,
+    // then 5 s (each at least half of it; the round trips come on top).
+    std::vector<double> sentAt;
+    ASSERT_TRUE(Pump(
+        [&] {
+          if (server->hits() > static_cast<int>(sentAt.size())) sentAt.push_back(engine::Time::realtimeAsDouble());
+          return !responses.empty();
+        },
+        20000));
     EXPECT_TRUE(responses[0].IsTimeOut());
+    ASSERT_EQ(sentAt.size(), 11u);
+    for (std::size_t i = 1; i < sentAt.size(); ++i) {
+      const double wait = std::min(5.0, 0.5 * static_cast<double>(1 << (i - 1)));
+      EXPECT_GE(sentAt[i] - sentAt[i - 1], 0.5 * wait - 0.05) << i;
+    }
     int malformed = 0;
     for (const auto& line : log.lines) malformed += line.text.find("malformed reply") != std::string::npos;
     EXPECT_EQ(malformed, 11);
@@ -247,7 +260,7 @@ TEST_F(NetManagerTest, GzippedRepliesAreInflatedOnlyWhenTheServerSaysSo) {
   }
 }
 
-TEST_F(NetManagerTest, TransportFailuresAnswerEmptyAndQueueWithoutCounting) {
+TEST_F(NetManagerTest, TransportFailuresAnswerEmptyAndQueueCounted) {
   server->SetHandler([](const ProtocolTestServer::Seen&) {
     return ProtocolTestServer::Reply{500, Common(0), {}, false};
   });
@@ -259,7 +272,8 @@ TEST_F(NetManagerTest, TransportFailuresAnswerEmptyAndQueueWithoutCounting) {
   Pump([] { return false; }, 2);
   EXPECT_EQ(busy, 0);
   ASSERT_EQ(Queue().size(), 1u);
-  EXPECT_EQ(Queue()[0]->trycount, 0);
+  // A failed send is a failure like any other: it counts toward the limit.
+  EXPECT_EQ(Queue()[0]->trycount, 1);
 
   // A send type that does not cache leaves the queue alone and shows no tip.
   responses.clear();

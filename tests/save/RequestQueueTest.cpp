@@ -229,6 +229,55 @@ TEST_F(RequestQueueTest, TryLimit) {
   }
 }
 
+// However a queued send fails (an error status, a server error, a refused
+// certificate), the failure counts toward the try limit and the entry waits
+// longer before each new try: 1 s, 2 s, 4 s ... (each at least half of it;
+// the round trips come on top), never the queue's 0.2 s step.
+TEST_F(RequestQueueTest, EveryFailureCountsAndBacksOff) {
+  const struct {
+    const char* what;
+    int status;
+    bool refuseCertificate;
+  } cases[] = {{"error status", 200, false}, {"server error", 500, false}, {"refused certificate", 200, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    if (c.refuseCertificate) NetConfig::PinnedKeys = {"sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="};
+    server->SetHandler([&c](const ProtocolTestServer::Seen&) {
+      return ProtocolTestServer::Reply{c.status, Common(8), {}, false};
+    });
+    NetCaches& queue = NetManager::mNetCache();
+    queue.Add(Entry(Grant(1)), false);
+    queue.Init();
+    // The engine time at which each try ended, and the entry's try count then.
+    std::vector<double> ended;
+    std::vector<int> counts;
+    bool wasSending = false;
+    ASSERT_TRUE(Pump(
+        [&] {
+          const auto list = Queue();
+          const bool sending = !list.empty() && list[0]->sending;
+          if (wasSending && !sending && !list.empty()) {
+            ended.push_back(engine::Time::realtimeAsDouble());
+            counts.push_back(list[0]->trycount);
+          }
+          wasSending = sending;
+          return ended.size() >= 5;
+        },
+        100000));
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 5}));
+    for (std::size_t i = 1; i < ended.size(); ++i) {
+      const double wait = static_cast<double>(1 << (i - 1));
+      EXPECT_GE(ended[i] - ended[i - 1], 0.5 * wait) << i;
+    }
+    if (c.refuseCertificate) {
+      EXPECT_EQ(server->hits(), 0);
+      NetConfig::PinnedKeys.clear();
+    }
+    TearDown();
+  }
+}
+
 TEST_F(RequestQueueTest, SendsOneAtATimeNeverDuringARunAndRotatesFailures) {
   std::atomic<bool> fail{true};
   server->SetHandler([&fail](const ProtocolTestServer::Seen&) { return Ok(fail ? Common(8) : Common(0)); });

@@ -24,7 +24,7 @@ class SendDeadlineTest : public NetFixture {
     return client->uwrlist[index]->timeout();
   }
   // After the deadline: one time-out answer, the request kept in the queue
-  // with no try counted, the attempts gone, and a held reply that comes
+  // with its failure counted, the attempts gone, and a held reply that comes
   // afterwards answers nothing more.
   void ExpectOneTimeOutKept(double answerAt) {
     ASSERT_TRUE(Pump([&] { return !responses.empty(); }, 4000));
@@ -36,7 +36,7 @@ class SendDeadlineTest : public NetFixture {
     EXPECT_EQ(responses.size(), 1u);
     const auto queue = Queue();
     ASSERT_EQ(queue.size(), 1u);
-    EXPECT_EQ(queue[0]->trycount, 0);
+    EXPECT_EQ(queue[0]->trycount, 1);
   }
 };
 

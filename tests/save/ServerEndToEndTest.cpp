@@ -129,7 +129,7 @@ TEST_F(ServerEndToEndTest, AWrongPinIsATransportFailure) {
   EXPECT_EQ(server->hits(), 0);
   EXPECT_EQ(tips, std::vector<int>{3001});
   ASSERT_EQ(Queue().size(), 1u);
-  EXPECT_EQ(Queue()[0]->trycount, 0);
+  EXPECT_EQ(Queue()[0]->trycount, 1);
   EXPECT_TRUE(log.Contains("Certificate Info Verify Failed"));
   EXPECT_TRUE(bag.empty());
 }
@@ -187,7 +187,7 @@ TEST_F(ServerEndToEndTest, OversizedAndCutOffRepliesFailAndTheRequestIsKept) {
     EXPECT_LT(engine::Time::realtimeAsDouble() - start, 5.0);
     EXPECT_FALSE(responses[0].IsSuccess());
     ASSERT_EQ(Queue().size(), 1u);
-    EXPECT_EQ(Queue()[0]->trycount, 0);
+    EXPECT_EQ(Queue()[0]->trycount, 1);
     EXPECT_TRUE(log.Contains(c.logged));
     EXPECT_TRUE(bag.empty());
   }

@@ -84,6 +84,13 @@ TEST_F(WebRequestsTest, DownloadsStayInTheDataFolderAndReplaceOnlyOnSuccess) {
   const auto data = folder / "data";
   std::filesystem::create_directories(data / "sub");
   std::ofstream(data / "sub" / "kept.bin") << "old";
+  // Links in the data folder: one to a folder outside it, one to a file
+  // outside it, one to a folder inside it.
+  std::filesystem::create_directories(folder / "elsewhere");
+  std::ofstream(folder / "elsewhere" / "victim.bin") << "outside";
+  std::filesystem::create_directory_symlink(folder / "elsewhere", data / "out");
+  std::filesystem::create_symlink(folder / "elsewhere" / "victim.bin", data / "victim.bin");
+  std::filesystem::create_directory_symlink(data / "sub", data / "alias");
 
   const struct {
     const char* what;
@@ -97,6 +104,12 @@ TEST_F(WebRequestsTest, DownloadsStayInTheDataFolderAndReplaceOnlyOnSuccess) {
       {"climbing out", "../escape.bin", "/a", "{\"code\":0,\"httpCode\":0,\"progress\":1}", ""},
       {"absolute", "/tmp/roomfall-absolute.bin", "/a", "{\"code\":0,\"httpCode\":0,\"progress\":1}", ""},
       {"empty", "", "/a", "{\"code\":0,\"httpCode\":0,\"progress\":1}", ""},
+      {"through a link to a folder outside", "out/victim.bin", "/a", "{\"code\":0,\"httpCode\":0,\"progress\":1}", ""},
+      {"a link to a file outside", "victim.bin", "/a", "{\"code\":0,\"httpCode\":0,\"progress\":1}", ""},
+      {"the data folder itself", ".", "/a", "{\"code\":0,\"httpCode\":0,\"progress\":1}", ""},
+      {"a folder", "sub/.", "/a", "{\"code\":0,\"httpCode\":0,\"progress\":1}", ""},
+      {"through a link that stays inside", "alias/linked.bin", "/b", "{\"code\":1,\"httpCode\":200,\"progress\":1}",
+       "file for /b"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,6 +126,8 @@ TEST_F(WebRequestsTest, DownloadsStayInTheDataFolderAndReplaceOnlyOnSuccess) {
     }
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "escape.bin"));
+  EXPECT_EQ(Read(folder / "elsewhere" / "victim.bin"), "outside");
+  EXPECT_EQ(Read(data / "sub" / "linked.bin"), "file for /b");
   EXPECT_FALSE(std::filesystem::exists("/tmp/roomfall-absolute.bin"));
 }
 

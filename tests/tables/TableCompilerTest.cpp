@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -218,6 +219,14 @@ TEST_F(TempDir, BadSourcesStopTheBuildWithFileRowAndColumn) {
       {"unknown table", "Config_cnofig.csv", "ID,Notes,Value\n", 0, "", "no table file"},
       {"no header", "Config_config.csv", "", 0, "", "no header"},
       {"id twice", "Config_config.csv", "ID,Notes,Value\n1,a,2\n2,b,2\n 1,c,3\n", 3, "ID", "taken already (line 2)"},
+      // Ids are the numbers the game reads, however they are written.
+      {"id with a plus sign", "Config_config.csv", "ID,Notes,Value\n20,a,2\n+20,b,2\n", 2, "ID",
+       "the id \"+20\" is taken already (line 2)"},
+      {"id with a leading zero", "Config_config.csv", "ID,Notes,Value\n20,a,2\n020,b,2\n", 2, "ID",
+       "taken already (line 2)"},
+      {"id zero and minus zero", "Config_config.csv", "ID,Notes,Value\n0,a,2\n-0,b,2\n", 2, "ID",
+       "taken already (line 2)"},
+      {"empty id and zero", "Config_config.csv", "ID,Notes,Value\n,a,2\n0,b,2\n", 2, "ID", "taken already (line 2)"},
       {"two signs", "Config_config.csv", "ID,Notes,Value\n+-30,a,2\n", 1, "ID", "not an integer"},
       {"two signs in a float", "Config_config.csv", "ID,Notes,Value\n1,a,+-3.5\n", 1, "Value", "not a float"},
       {"empty row", "Config_config.csv", "ID,Notes,Value\n1,a,2\n,,\n", 2, "", "empty row"},
@@ -239,9 +248,40 @@ TEST_F(TempDir, BadSourcesStopTheBuildWithFileRowAndColumn) {
   }
 }
 
-// A long bad cell is echoed cut short; a whitespace-only line is skipped;
-// a link in a loop is no table file and does not stop the build.
-TEST_F(TempDir, LongCellsLinkLoopsAndWhitespaceLines) {
+// A source that is no readable file (a link that leads nowhere, a link in a
+// loop, a folder) stops the build with its cause, and the older compiled
+// table of an earlier build stays untouched rather than passing as current.
+TEST_F(TempDir, SourcesThatAreNoFilesStopTheBuild) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* message;
+  } cases[] = {
+      {"broken link", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone.csv", p); },
+       "a link that leads nowhere"},
+      {"link loop", [](const fs::path& p) { fs::create_symlink(p, p); }, "a link in a loop"},
+      {"folder", [](const fs::path& p) { fs::create_directory(p); }, "a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "src");
+    Source("Config_config.csv", "ID,Notes,Value\n1,a,2\n");
+    Source("Beat_beat.csv", "ID,Score,Rate\n0,0,0\n");
+    CompileError error;
+    ASSERT_TRUE(TableCompiler::Build((dir_ / "src").string(), (dir_ / "out").string(), error)) << error.Text();
+    const std::string older = ReadText(dir_ / "out" / "Config_config.bytes");
+    fs::remove(dir_ / "src" / "Config_config.csv");
+    c.make(dir_ / "src" / "Config_config.csv");
+    EXPECT_FALSE(TableCompiler::Build((dir_ / "src").string(), (dir_ / "out").string(), error));
+    EXPECT_NE(error.file.find("Config_config.csv"), std::string::npos) << error.Text();
+    EXPECT_NE(error.message.find(c.message), std::string::npos) << error.Text();
+    EXPECT_EQ(ReadText(dir_ / "out" / "Config_config.bytes"), older);
+  }
+}
+
+// A long bad cell is echoed cut short; a whitespace-only line is skipped.
+TEST_F(TempDir, LongCellsAndWhitespaceLines) {
   Source("Config_config.csv", "ID,Notes,Value\n1,a," + std::string(5000, '9') + "x\n");
   CompileError error;
   EXPECT_FALSE(TableCompiler::Build((dir_ / "src").string(), (dir_ / "out").string(), error));
@@ -249,8 +289,6 @@ TEST_F(TempDir, LongCellsLinkLoopsAndWhitespaceLines) {
   EXPECT_NE(error.message.find("(5001 bytes)"), std::string::npos) << error.message;
 
   Source("Config_config.csv", "ID,Notes,Value\n1,a,2\n   \t \n2,b,3\n");
-  fs::create_symlink(dir_ / "src" / "Loop_b.csv", dir_ / "src" / "Loop_a.csv");
-  fs::create_symlink(dir_ / "src" / "Loop_a.csv", dir_ / "src" / "Loop_b.csv");
   ASSERT_TRUE(TableCompiler::Build((dir_ / "src").string(), (dir_ / "out").string(), error)) << error.Text();
   const std::string bytes = ReadText(dir_ / "out" / "Config_config.bytes");
   EXPECT_EQ(DumpLines("Config_config", std::vector<uint8_t>(bytes.begin(), bytes.end())).size(), 2u);

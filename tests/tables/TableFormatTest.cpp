@@ -38,31 +38,19 @@ Bytes AttrRow(const std::string& key, int16_t test, const std::string& notes = "
   return b;
 }
 
-TEST_F(TableFormat, EmptyFilesAndZeroCountsGiveEmptyTablesSilently) {
-  const struct {
-    const char* name;
-    std::vector<uint8_t> bytes;
-  } cases[] = {
-      {"no bytes", {}},
-      {"count of zero", {0, 0, 0, 0}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    logs.clear();
-    bugs.clear();
-    Put("Config_config", c.bytes);
-    Config_configModel model;
-    EXPECT_TRUE(model.GetAllBeans().empty());
-    EXPECT_TRUE(model.GetBeanKeyList().empty());
-    EXPECT_EQ(model.GetBeanById(1), nullptr);
-    EXPECT_EQ(ErrorCount(), 0);
-    EXPECT_TRUE(bugs.empty());
-    EXPECT_TRUE(TableTool::TableReport::LoadFailures().empty());
-  }
+TEST_F(TableFormat, ZeroCountGivesAnEmptyTableSilently) {
+  Put("Config_config", {0, 0, 0, 0});
+  Config_configModel model;
+  EXPECT_TRUE(model.GetAllBeans().empty());
+  EXPECT_TRUE(model.GetBeanKeyList().empty());
+  EXPECT_EQ(model.GetBeanById(1), nullptr);
+  EXPECT_EQ(ErrorCount(), 0);
+  EXPECT_TRUE(bugs.empty());
+  EXPECT_TRUE(TableTool::TableReport::LoadFailures().empty());
 }
 
 // Every failed load names its file and its cause, in the bug report and in
-// the run's list of failed tables: a missing file, a file too short for its
+// the run's list of failed tables: a missing or empty file, a file too short for its
 // row count and a negative count (each an empty table), and the row and byte
 // offset where a row stopped (the rows before it kept).
 TEST_F(TableFormat, EveryLoadFailureNamesTheFileAndItsCause) {
@@ -77,6 +65,7 @@ TEST_F(TableFormat, EveryLoadFailureNamesTheFileAndItsCause) {
     const char* detail;
   } cases[] = {
       {"missing file", std::nullopt, 0, "the table file is missing", ""},
+      {"no bytes", std::vector<uint8_t>{}, 0, "the table file is empty (0 bytes)", ""},
       {"three bytes", std::vector<uint8_t>{0, 0, 1}, 0, "the file is 3 bytes, too short for its 4-byte row count", ""},
       {"negative count", File(-5, {ConfigRow(1, "x", 1)}), 0, "negative row count -5", ""},
       {"row cut short", File(2, {first, cut}), 1, "row 2 of 2 (at byte 21): ", "past the end of"},

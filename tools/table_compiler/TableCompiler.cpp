@@ -242,6 +242,20 @@ bool WriteCell(ColumnKind kind, std::string_view cell, ByteSink& sink, std::stri
   return true;
 }
 
+// The key of a row as the game reads it: the bytes its cell was written as,
+// with a floating zero's sign dropped (0 and -0 are one key). Texts are
+// compared as written, trimmed.
+std::string KeyOf(ColumnKind kind, std::string_view cell, const std::vector<uint8_t>& bytes, size_t start) {
+  if (kind == ColumnKind::String) return std::string(Trim(cell));
+  std::string key(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end());
+  if ((kind == ColumnKind::Float || kind == ColumnKind::Double) && !key.empty() &&
+      std::all_of(key.begin() + 1, key.end(), [](char b) { return b == 0; }) &&
+      (static_cast<uint8_t>(key.front()) & 0x7F) == 0) {
+    key.front() = 0;
+  }
+  return key;
+}
+
 bool ReadFile(const std::filesystem::path& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -318,22 +332,26 @@ bool TableCompiler::CompileCsv(const TableSpec& tableSpec, std::string_view csv,
       error.message = "an empty row (every field is empty)";
       return false;
     }
-    if (tableSpec.keyColumn >= 0) {
-      const std::string key(
-          Trim(row.fields[static_cast<size_t>(fieldOfColumn[static_cast<size_t>(tableSpec.keyColumn)])]));
-      auto [it, fresh] = keys.emplace(key, row.line);
-      if (!fresh) {
-        error.column = tableSpec.columns[static_cast<size_t>(tableSpec.keyColumn)].name;
-        error.message = "the id " + Echo(key) + " is taken already (line " + std::to_string(it->second) + ")";
-        return false;
-      }
-    }
     ByteSink cells;
+    std::string key;
     for (size_t c = 0; c < tableSpec.columns.size(); ++c) {
       const std::string& cell = row.fields[static_cast<size_t>(fieldOfColumn[c])];
+      const size_t start = cells.bytes.size();
       if (!WriteCell(tableSpec.columns[c].kind, cell, cells, why)) {
         error.column = tableSpec.columns[c].name;
         error.message = why + " (" + TableSchema::KindName(tableSpec.columns[c].kind) + " column)";
+        return false;
+      }
+      if (static_cast<int>(c) == tableSpec.keyColumn) key = KeyOf(tableSpec.columns[c].kind, cell, cells.bytes, start);
+    }
+    if (tableSpec.keyColumn >= 0) {
+      // Ids are compared as the game reads them: "20", "+20" and "020" are one id.
+      auto [it, fresh] = keys.emplace(key, row.line);
+      if (!fresh) {
+        const std::string& cell =
+            row.fields[static_cast<size_t>(fieldOfColumn[static_cast<size_t>(tableSpec.keyColumn)])];
+        error.column = tableSpec.columns[static_cast<size_t>(tableSpec.keyColumn)].name;
+        error.message = "the id " + Echo(Trim(cell)) + " is taken already (line " + std::to_string(it->second) + ")";
         return false;
       }
     }
@@ -357,10 +375,29 @@ bool TableCompiler::Build(const std::string& srcDir, const std::string& outDir, 
   }
   std::vector<fs::path> sources;
   for (const auto& entry : fs::directory_iterator(srcDir, ec)) {
-    // A link that leads nowhere or in a loop is no table file; asked without
-    // an error code it would throw.
+    if (entry.path().extension() != ".csv") continue;
+    // A source that cannot be read as a file stops the build: skipped, its
+    // table's older compiled file would stay in the output.
     std::error_code typeError;
-    if (entry.path().extension() == ".csv" && entry.is_regular_file(typeError)) sources.push_back(entry.path());
+    const fs::file_status status = fs::status(entry.path(), typeError);
+    std::error_code linkError;
+    const bool link = fs::is_symlink(fs::symlink_status(entry.path(), linkError));
+    std::string why;
+    if (typeError == std::errc::too_many_symbolic_link_levels)
+      why = "the source is a link in a loop";
+    else if (status.type() == fs::file_type::not_found)
+      why = link ? "the source is a link that leads nowhere" : "the source went away while listed";
+    else if (typeError)
+      why = "cannot read the source: " + typeError.message();
+    else if (status.type() == fs::file_type::directory)
+      why = "the source is a folder, not a file";
+    else if (status.type() != fs::file_type::regular)
+      why = "the source is not a regular file";
+    if (!why.empty()) {
+      error = CompileError{entry.path().string(), 0, 0, "", why};
+      return false;
+    }
+    sources.push_back(entry.path());
   }
   if (ec) {
     error.message = "cannot list the folder: " + ec.message();

@@ -1,7 +1,6 @@
 #include "framework/files/FileUtils.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 
 #include "framework/crypto/NetEncrypt.h"
@@ -21,11 +20,27 @@ std::string PersistentDataPath() {
   return "roomfall-data";
 }
 
+// The file with the text and line end in place of its content or after it,
+// written whole to a new file that then replaces the old one: a write cut
+// short leaves the old content as it was. A file that is there but cannot
+// be read is not appended to (its content would be lost).
 bool AppendOrReplace(const fs::path& file, std::string_view text, std::string_view lineEnd, bool replace) {
-  std::ofstream out(file, std::ios::binary | (replace ? std::ios::trunc : std::ios::app));
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.write(lineEnd.data(), static_cast<std::streamsize>(lineEnd.size()));
-  return static_cast<bool>(out);
+  std::string content;
+  std::error_code ec;
+  if (!replace && fs::exists(fs::symlink_status(file, ec))) {
+    std::string why;
+    std::optional<std::string> old = engine::FileIO::ReadText(file, &why);
+    if (!old) {
+      engine::Log::Error("FileUtils: cannot append to " + file.string() + ": " + why);
+      return false;
+    }
+    content = std::move(*old);
+  }
+  content.append(text).append(lineEnd);
+  std::string error;
+  if (engine::FileIO::WriteAtomic(file, content, &error)) return true;
+  engine::Log::Error("FileUtils: " + error);
+  return false;
 }
 
 std::string Join(std::string_view a, std::string_view b) {

@@ -50,16 +50,6 @@ std::optional<fs::path> Child(const fs::path& folder, const std::string& name) {
   return folder / matches.front();
 }
 
-bool Inside(const fs::path& root, const fs::path& file) {
-  auto r = root.begin();
-  auto f = file.begin();
-  for (; r != root.end(); ++r, ++f) {
-    if (r->empty()) continue;  // trailing separator of the root
-    if (f == file.end() || *r != *f) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool ResourcePath::IsWellFormed(std::string_view path, std::string* error) {
@@ -243,12 +233,13 @@ std::optional<fs::path> FindSlowly(const fs::path& root, std::string_view path, 
     if (last) break;
     start = end + 1;
   }
-  fs::path real = fs::canonical(at, ec);
-  if (ec || !fs::is_regular_file(real, ec)) return std::nullopt;
-  if (!Inside(canonicalRoot, real)) {
+  if (!fs::exists(at, ec)) return std::nullopt;  // a link that leads nowhere
+  std::optional<fs::path> real = FileIO::ResolveInside(canonicalRoot, at.lexically_relative(canonicalRoot));
+  if (!real) {
     if (error) *error = "path leads outside the content root";
     return std::nullopt;
   }
+  if (!fs::is_regular_file(*real, ec)) return std::nullopt;
   return real;
 }
 

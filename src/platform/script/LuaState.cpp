@@ -87,19 +87,6 @@ bool PlainRelativeName(const std::string& relative, std::string& why) {
   return true;
 }
 
-std::string ReadWhole(const std::filesystem::path& path, bool& ok) {
-  std::string out;
-  ok = false;
-  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-    char buffer[16384];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.append(buffer, n);
-    ok = std::ferror(file) == 0;
-    std::fclose(file);
-  }
-  return out;
-}
-
 }  // namespace
 
 std::shared_ptr<LuaStateCore> LuaStateCore::Of(lua_State* L) {
@@ -308,12 +295,13 @@ LuaState::ScriptText LuaState::ReadScriptText(const std::string& relative, std::
   }
   std::optional<std::filesystem::path> path = Resolve(relative, why);
   if (!path) return ScriptText::Missing;
-  bool read = false;
-  code = ReadWhole(*path, read);
-  if (!read) {
-    why = "cannot read script file '" + relative + "'";
+  std::string cause;
+  std::optional<std::string> text = FileIO::ReadText(*path, &cause);
+  if (!text) {
+    why = "cannot read script file '" + relative + "': " + cause;
     return ScriptText::Unreadable;
   }
+  code = std::move(*text);
   return ScriptText::Read;
 }
 

@@ -1,5 +1,6 @@
 #include "save/net/HTTPFileWeb.h"
 
+#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
 #include "platform/net/DownloadHandlerFile.h"
 #include "save/net/NetSaveLink.h"
@@ -27,14 +28,22 @@ float HTTPFileWeb::GetDownloadProgress() const {
 std::optional<std::filesystem::path> HTTPFileWeb::ResolveTarget(const std::string& path) {
   const std::filesystem::path& root = NetSaveLink::DataFolder();
   const std::filesystem::path relative(path);
-  bool climbs = false;
-  for (const auto& part : relative) climbs = climbs || part == "..";
-  if (root.empty() || path.empty() || relative.is_absolute() || relative.has_root_name() || climbs ||
-      !relative.has_filename()) {
+  // The one confinement of the engine: ".." that climbs out, an absolute
+  // path, and a link that leads out of the folder are all refused.
+  std::optional<std::filesystem::path> target;
+  if (!root.empty() && path.find('\0') == std::string::npos && relative.has_filename())
+    target = engine::FileIO::ResolveInside(root, relative);
+  if (!target) {
     engine::Log::Error("DownloadFile: the target \"" + path + "\" is outside the data folder and is refused");
     return std::nullopt;
   }
-  return (root / relative).lexically_normal();
+  // The download replaces a file, never the data folder or a folder in it.
+  std::error_code ec;
+  if (std::filesystem::is_directory(*target, ec)) {
+    engine::Log::Error("DownloadFile: the target \"" + path + "\" is a folder and is refused");
+    return std::nullopt;
+  }
+  return target;
 }
 
 }  // namespace Zek::Net

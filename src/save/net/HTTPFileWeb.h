@@ -24,8 +24,9 @@ class HTTPFileWeb {
   // else the progress from 0 to 1.
   float GetDownloadProgress() const;
 
-  // `path` under the data folder; nothing (reported) when it is empty,
-  // absolute, climbs out with "..", or no data folder is set.
+  // `path` under the data folder, links resolved; nothing (reported) when it
+  // is empty, absolute, climbs out with "..", leads out through a link,
+  // names a folder, or no data folder is set.
   static std::optional<std::filesystem::path> ResolveTarget(const std::string& path);
 
   std::unique_ptr<engine::WebRequest> request;

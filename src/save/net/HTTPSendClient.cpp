@@ -28,6 +28,10 @@ using namespace GameProtocol;
 namespace {
 
 constexpr int kNetworkTip = 3001;
+// The re-sends after malformed replies: the first after 0.5 s, doubling, at
+// most 5 s apart (before jitter).
+constexpr double kResendBase = 0.5;
+constexpr double kResendCap = 5.0;
 
 const char* TrueFalse(bool v) { return v ? "True" : "False"; }
 
@@ -161,7 +165,9 @@ engine::Routine HTTPSendClient::Attempt(int index) {
                      : fmt::format("send isDone sendcode : {0} responseCode : {1}", sendcode, live->responseCode()));
         ui.ShowTip(kNetworkTip);
       }
-      CacheError(entry_, false);
+      // Every failed send counts toward the queue's try limit (and its
+      // back-off), a refused or timed-out one as much as an error reply.
+      CacheError(entry_, true);
       DeliverEmpty();
       DeInit();
       co_return;
@@ -177,6 +183,10 @@ engine::Routine HTTPSendClient::Attempt(int index) {
                                          receive.size(), outcome.why));
         AbortAttempt(index);
         --sendcount;
+        // Sent again after a growing, jittered pause, never at once.
+        co_await engine::WaitForSecondsRealtime(
+            static_cast<float>(NetManager::mNetCache().RetryDelay(kSendCount - sendcount, kResendBase, kResendCap)));
+        if (ended_) co_return;
         continue;
       case ReplyOutcome::Kind::Reply:
       case ReplyOutcome::Kind::ReadFailed:

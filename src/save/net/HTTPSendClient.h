@@ -65,7 +65,9 @@ class HTTPSendClient : public engine::Component {
   // ---- State (read by tests and tools) ----------------------------------------------------
   uint16_t sendcode = 0;
   SendType mSendType = SendType::eUDP;
-  int32_t sendcount = 10;
+  // How many re-sends after malformed replies a send allows.
+  static constexpr int32_t kSendCount = 10;
+  int32_t sendcount = kSendCount;
   std::map<int, std::unique_ptr<engine::WebRequest>> uwrlist;
   // Attempt index -> real time (Time::realtimeAsDouble) its request was sent.
   std::map<int, double> starttimes;

@@ -19,6 +19,9 @@ struct NetCacheOne {
   std::string owner;
   // Not stored: a send of this entry is running now.
   bool sending = false;
+  // Not stored: the unscaled time before which the queue does not send it
+  // again (its back-off after a failure).
+  double retryAt = 0;
 };
 
 }  // namespace Zek::Net

@@ -29,12 +29,16 @@ void NetCaches::Add(const std::shared_ptr<NetCacheOne>& entry, bool countIt) {
   if (entry == nullptr) return;
   entry->sending = false;
   if (entry->trycount > kTryLimit) {
-    Zek::link::SdkManager::Bugly_Report("NetCaches", "a queued request of type " + std::to_string(entry->sendcode) + " failed " +
-                                              std::to_string(entry->trycount + 1) + " times and is dropped");
+    Zek::link::SdkManager::Bugly_Report("NetCaches", "a queued request of type " + std::to_string(entry->sendcode) +
+                                                         " failed " + std::to_string(entry->trycount + 1) +
+                                                         " times and is dropped");
     Remove(entry);
     return;
   }
-  if (countIt) ++entry->trycount;
+  if (countIt) {
+    ++entry->trycount;
+    entry->retryAt = engine::Time::unscaledTimeAsDouble() + RetryDelay(entry->trycount, kRetryBase, kRetryCap);
+  }
   if (NetSaveLink::Get().GetServerUserID() != serveruserid) {
     Clear();
     return;
@@ -43,6 +47,12 @@ void NetCaches::Add(const std::shared_ptr<NetCacheOne>& entry, bool countIt) {
   mList.erase(std::remove(mList.begin(), mList.end(), entry), mList.end());
   mList.push_back(entry);
   Refresh();
+}
+
+double NetCaches::RetryDelay(int32_t failures, double base, double cap) {
+  const int doublings = std::clamp(failures - 1, 0, 30);
+  const double delay = std::min(cap, base * static_cast<double>(1u << doublings));
+  return delay * (0.5 + 0.5 * retryJitter_.nextDouble());
 }
 
 void NetCaches::Remove(const std::shared_ptr<NetCacheOne>& entry) {
@@ -212,9 +222,11 @@ void NetCaches::OnUpdate() {
       Remove(mList.front());
     }
     // The first entry not in flight already (a first send holds its entry).
+    // While it waits out its back-off the queue waits with it, so failed
+    // entries still take their turns in order.
     auto next = std::find_if(mList.begin(), mList.end(),
                              [&](const auto& e) { return !e->sending && BelongsTo(e->owner, user); });
-    if (next != mList.end()) {
+    if (next != mList.end() && (*next)->retryAt <= now) {
       bCurrentSendOver = false;
       mCurrent = *next;
       mCurrent->sending = true;

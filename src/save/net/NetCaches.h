@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/util/XRandom.h"
 #include "platform/core/Component.h"
 #include "save/net/NetCacheOne.h"
 
@@ -32,12 +33,21 @@ class NetCaches {
   // Entries that have met more counted failures than this are dropped (and
   // reported with their type).
   static constexpr int32_t kTryLimit = 20;
+  // The wait before a failed entry is sent again: 1 s after its first
+  // failure, doubling with each one, at most 5 minutes, with jitter.
+  static constexpr double kRetryBase = 1.0;
+  static constexpr double kRetryCap = 300.0;
+
+  // A back-off of `failures` failures: base × 2^(failures − 1), capped, then
+  // scaled by a draw from [0.5, 1) of the queue's seeded generator, so that
+  // many clients failing together do not come back together.
+  double RetryDelay(int32_t failures, double base, double cap);
 
   // Starts the resend steps (every 0.2 s of unscaled time) on the network
   // node. Called once at start-up.
   void Init();
   // Takes back a failed entry (see the class comment); `countIt` adds one to
-  // its try count first.
+  // its try count first and holds the entry back for its RetryDelay.
   void Add(const std::shared_ptr<NetCacheOne>& entry, bool countIt);
   void Remove(const std::shared_ptr<NetCacheOne>& entry);
   // A caching send is about to start: its entry is stored (at the end, when
@@ -78,6 +88,11 @@ class NetCaches {
   // The send of `entry` has ended, whatever its outcome; the sender has
   // already removed or re-added the entry.
   void OnSendOver(const std::shared_ptr<NetCacheOne>& entry);
+
+ private:
+  // Seeded, so that a run's waits are the same run after run.
+  static constexpr int64_t kRetrySeed = 0x5EED;
+  XRandom retryJitter_{kRetrySeed};
 };
 
 // Runs the queue's resend step every 0.2 s of unscaled time.
