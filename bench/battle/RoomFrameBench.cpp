@@ -33,6 +33,8 @@ void BM_ChapterOneRoomFrame(benchmark::State& state) {
   options.seedGiven = true;
   options.contentDir = ROOMFALL_RUNTIME_CONTENT_DIR;
   options.dataDir = data.string();
+  // The benchmark's own output stays machine-readable.
+  options.printSummary = false;
   app::GameApp game(options);
   if (!game.StartHeadless()) {
     state.SkipWithError("the game did not start");

@@ -28,6 +28,10 @@ struct AppOptions {
   // does, instead of by the wall clock: a scripted run then plays the same
   // however slowly its frames come.
   bool fixedStep = false;
+  // The closing lines on standard output (frames run, the run record). A
+  // program that embeds the game and writes its own output turns them off;
+  // no command-line flag sets it.
+  bool printSummary = true;
   bool help = false;
 };
 
