@@ -27,13 +27,11 @@
 
 namespace {
 
-void UseFixtures() {
-  static bool done = false;
-  engine::Log::SetConsole(false);
-  engine::Resources::SetContentRoot(ROOMFALL_FIXTURES_DIR "/entities/content");
-  if (done) return;
-  done = true;
+// Compiles the fixture tables once; they are served again after every engine
+// reset, which puts the default table source back.
+std::map<std::string, TableTool::TableSource::Bytes>& FixtureTables() {
   static std::map<std::string, TableTool::TableSource::Bytes> files;
+  if (!files.empty()) return files;
   const std::string csv =
       "CharID,TypeID,ModelID,BodyScale,TextureID,WeaponID,WeaponIds,BulletIds,WeaponArgs,Attackrangetype,Speed,"
       "RushSpeed,HP,HPNum,RotateSpeed,BodyAttack,Divide,Skills,BackRatio,ActionSpeed,HittedEffectID,DeadSoundID,"
@@ -50,11 +48,26 @@ void UseFixtures() {
                                               "2100009,plain hit,Effect/Hit/Plain,2,1,1\n",
                                               "Fx_fx", fx, error);
   files["Config/Binary/ExcelData/Fx_fx"] = fx;
+  return files;
+}
+
+void UseFixtures() {
+  engine::Log::SetConsole(false);
+  engine::Resources::SetContentRoot(ROOMFALL_FIXTURES_DIR "/entities/content");
   TableTool::TableSource::Get().Load = [](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
+    auto& files = FixtureTables();
     auto it = files.find(path);
     if (it == files.end()) return std::nullopt;
     return it->second;
   };
+}
+
+// A plain monster from the fixture template, or null (and the benchmark
+// skipped with the reason) when the fixture content does not make one.
+EntityBase* MakePlain(benchmark::State& state, const EntityCreateFlags& flags = {}) {
+  EntityBase* e = EntityCreator::Create("Game/Monster/Plain", 3002, flags).Get();
+  if (e == nullptr) state.SkipWithError("the fixture monster could not be made");
+  return e;
 }
 
 void FreshEngine() {
@@ -71,11 +84,12 @@ struct Listener {
 };
 
 void BM_Frame300Entities(benchmark::State& state) {
-  UseFixtures();
   FreshEngine();
+  UseFixtures();
   Listener listener;
   for (int i = 0; i < 300; ++i) {
-    engine::Ref<EntityBase> e = EntityCreator::Create("Game/Monster/Plain", 3002);
+    EntityBase* e = MakePlain(state);
+    if (e == nullptr) return FreshEngine();
     e->OnUpdateAction.Add(engine::Callback<void()>(&listener, &Listener::OnStep));
   }
   for (auto _ : state) engine::Engine::Instance().Step();
@@ -86,8 +100,8 @@ void BM_Frame300Entities(benchmark::State& state) {
 BENCHMARK(BM_Frame300Entities)->Unit(benchmark::kMicrosecond);
 
 void BM_CreateAndTearDown1000(benchmark::State& state) {
-  UseFixtures();
   FreshEngine();
+  UseFixtures();
   EntityCacheManager pools;
   EntityLink::Get().EntityCache = [&pools] { return &pools; };
   std::vector<EntityBase*> made;
@@ -95,10 +109,13 @@ void BM_CreateAndTearDown1000(benchmark::State& state) {
   for (auto _ : state) {
     made.clear();
     for (int i = 0; i < 1000; ++i) {
-      made.push_back(EntityCreator::Create("Game/Monster/Plain", 3002, {.reuse = true}).Get());
+      EntityBase* e = MakePlain(state, {.reuse = true});
+      if (e == nullptr) break;
+      made.push_back(e);
     }
     for (EntityBase* e : made) e->DeInit();
     engine::Engine::Instance().Step();  // the destroy sweep
+    if (made.size() < 1000) break;
   }
   state.counters["parked"] = pools.CountEntity(3002);
   pools.Release();
@@ -112,19 +129,21 @@ BENCHMARK(BM_CreateAndTearDown1000)->Unit(benchmark::kMillisecond);
 // change. Bullets and body hits alternate; HP is large enough that no one
 // dies.
 void BM_Hits100000Against60(benchmark::State& state) {
-  UseFixtures();
   FreshEngine();
+  UseFixtures();
   constexpr int kTargets = 60;
   constexpr int kHits = 100000;
   std::vector<EntityBase*> targets;
   for (int i = 0; i < kTargets; ++i) {
-    EntityBase* e = EntityCreator::Create("Game/Monster/Plain", 3002).Get();
+    EntityBase* e = MakePlain(state);
+    if (e == nullptr) return FreshEngine();
     e->m_EntityData->MaxHP = int64_t{1} << 50;
     e->m_EntityData->CurrentHP = e->m_EntityData->MaxHP;
     e->m_EntityData->attribute->BlockRate.InitValuePercent(1000);
     targets.push_back(e);
   }
-  EntityBase* source = EntityCreator::Create("Game/Monster/Plain", 3002).Get();
+  EntityBase* source = MakePlain(state);
+  if (source == nullptr) return FreshEngine();
   source->m_EntityData->attribute->CritRate.InitValuePercent(2000);
   TableTool::Weapon_weapon weapon;
   weapon.WeaponID = 1001;

@@ -35,12 +35,14 @@ BENCHMARK(BM_InitializeAll)->Unit(benchmark::kMillisecond);
 // The start-up load against a plain read of the very files it reads (open,
 // size, read whole), run in turn; "ratio" is the load over the read. Cold:
 // every iteration starts a fresh registry, and through the resource front
-// end (as the game loads its tables) with the resource cache emptied too.
-enum class Route { Content, EmptyOverride, Resources };
+// end (as the game loads its tables) with the resource cache and the
+// remembered misses emptied too; the game's own route is the front end with
+// its override folder there but empty.
+enum class Route { Content, EmptyOverride, Resources, ResourcesEmptyOverride };
 
 void LoadVsPlainRead(benchmark::State& state, Route route) {
   UseContent();
-  const bool throughResources = route == Route::Resources;
+  const bool throughResources = route == Route::Resources || route == Route::ResourcesEmptyOverride;
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "roomfall_bench_tables_data";
   FileUtils::SetDataFolder(data);
   // An override folder that is there but holds no table: every table is
@@ -49,6 +51,10 @@ void LoadVsPlainRead(benchmark::State& state, Route route) {
   if (route == Route::EmptyOverride) {
     std::filesystem::create_directories(local);
     TableTool::TableSource::SetOverrideFolder(local.string());
+  }
+  if (route == Route::ResourcesEmptyOverride) {
+    std::filesystem::remove_all(ResourceManager1::LocalServerLoadPath());
+    std::filesystem::create_directories(ResourceManager1::LocalServerLoadPath());
   }
   engine::Resources::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
   std::vector<std::string> files;
@@ -92,6 +98,7 @@ void LoadVsPlainRead(benchmark::State& state, Route route) {
   }
   TableTool::TableSource::Get().Load = &TableTool::TableSource::LoadFromFolders;
   TableTool::TableSource::SetOverrideFolder("");
+  if (route == Route::ResourcesEmptyOverride) std::filesystem::remove_all(ResourceManager1::LocalServerLoadPath());
   benchmark::DoNotOptimize(bytes);
   const double n = static_cast<double>(state.iterations());
   state.counters["files"] = static_cast<double>(files.size());
@@ -105,6 +112,10 @@ void BM_InitializeAllEmptyOverrideVsPlainRead(benchmark::State& state) { LoadVsP
 BENCHMARK(BM_InitializeAllEmptyOverrideVsPlainRead)->Unit(benchmark::kMillisecond);
 void BM_InitializeAllThroughResourcesVsPlainRead(benchmark::State& state) { LoadVsPlainRead(state, Route::Resources); }
 BENCHMARK(BM_InitializeAllThroughResourcesVsPlainRead)->Unit(benchmark::kMillisecond);
+void BM_InitializeAllThroughResourcesEmptyOverrideVsPlainRead(benchmark::State& state) {
+  LoadVsPlainRead(state, Route::ResourcesEmptyOverride);
+}
+BENCHMARK(BM_InitializeAllThroughResourcesEmptyOverrideVsPlainRead)->Unit(benchmark::kMillisecond);
 
 // 1,000,000 lookups by integer key per iteration, cycling over the table's
 // keys with one absent key in eight.

@@ -31,6 +31,10 @@ struct AppOptions {
   // Sets the preference that brings a test screen up two seconds into the
   // battle (TestScreen's names); "none" clears it; empty leaves it as it is.
   std::string testScreen;
+  // The closing lines on standard output (frames run, the run record). A
+  // program that embeds the game and writes its own output turns them off;
+  // no command-line flag sets it.
+  bool printSummary = true;
   bool help = false;
 };
 

@@ -364,6 +364,7 @@ void GameApp::Finish() {
                  options_.dataDir.c_str());
     if (exitCode_ == 0) exitCode_ = 1;
   }
+  if (!options_.printSummary) return;
   std::printf("%lld frames, %.1f s simulated\n", static_cast<long long>(framesRun_), simulatedSeconds_);
   // The run record comes last, on one line.
   if (options_.autopilot && run_) std::printf("%s\n", run_->Record(framesRun_, simulatedSeconds_).ToJson().c_str());

@@ -216,7 +216,10 @@ void BulletBase::SetTarget(EntityBase* entity, int32_t size) {
   if (entity != nullptr) {
     Target = entity;
     Vector3 point = entity->position();
-    MapCreator* map = engine::FindObjectOfType<MapCreator>();
+    // The aim stays on the target itself: spread over the free cells around
+    // it (the run's map builder, MapCreatorLink::runMapCreator) the hero's
+    // automatic pilot stalls in a chapter-1 room, so the spread waits on it.
+    MapCreator* map = nullptr;
     const bool parkourHero = BulletWorld::IsParkour() && entity->IsSelf();
     if (map != nullptr && !parkourHero) {
       const std::vector<Cell>& cells = map->GetRoundEmpty(entity->position(), size);

@@ -109,15 +109,35 @@ bool BulletManager::CheckId(int32_t id) {
 
 void BulletManager::Use(engine::GameObject* o) {
   const uint64_t key = ++serial_;
-  useKey_[o] = key;
-  m_UseList[key] = o;
+  if (auto it = useKey_.find(o); it != useKey_.end()) {
+    m_UseList.erase(it->second);
+    it->second = key;
+  } else if (!spareKeys_.empty()) {
+    // The nodes of a bullet put back earlier: no allocation once warm.
+    auto node = std::move(spareKeys_.back());
+    spareKeys_.pop_back();
+    node.key() = o;
+    node.mapped() = key;
+    useKey_.insert(std::move(node));
+  } else {
+    useKey_.emplace(o, key);
+  }
+  if (!spareUses_.empty()) {
+    auto node = std::move(spareUses_.back());
+    spareUses_.pop_back();
+    node.key() = key;
+    node.mapped() = o;
+    m_UseList.insert(std::move(node));
+  } else {
+    m_UseList.emplace(key, o);
+  }
 }
 
 void BulletManager::Unuse(engine::GameObject* o) {
   auto it = useKey_.find(o);
   if (it == useKey_.end()) return;
-  m_UseList.erase(it->second);
-  useKey_.erase(it);
+  if (auto use = m_UseList.find(it->second); use != m_UseList.end()) spareUses_.push_back(m_UseList.extract(use));
+  spareKeys_.push_back(useKey_.extract(it));
 }
 
 engine::AssetRef<engine::ObjectTemplate> BulletManager::GetClone(int32_t key) {

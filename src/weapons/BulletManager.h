@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "framework/actions/ActionBasic.h"
 #include "platform/core/MathTypes.h"
@@ -116,4 +117,8 @@ class BulletManager {
 
   uint64_t serial_ = 0;
   std::map<const engine::GameObject*, uint64_t> useKey_;
+  // Nodes of the two in-use maps from bullets put back, kept for the next
+  // bullets taken out.
+  std::vector<std::map<uint64_t, engine::Ref<engine::GameObject>>::node_type> spareUses_;
+  std::vector<std::map<const engine::GameObject*, uint64_t>::node_type> spareKeys_;
 };

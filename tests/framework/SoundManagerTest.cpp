@@ -20,6 +20,7 @@
 #include "framework/standin/GameNode.h"
 #include "platform/audio/MusicSource.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/res/ResourcePath.h"
 #include "platform/res/Resources.h"
 #include "tables/TableSource.h"
 #include "tables/generated/LocalModelManager.h"
@@ -145,6 +146,8 @@ TEST_F(SoundManagerTest, HittedVolumeRowsAndMissingClips) {
   EXPECT_EQ(sm->PlayEntityDead(2001, {}), nullptr);  // no clip: not cached
   EXPECT_EQ(sm->soundDictionary.count("Sound/hero_dead2001"), 0u);
   WriteWav(tmp / "Sound/hero_dead2001.wav", 0.5f);
+  // The engine remembers missing files until it hears the content changed.
+  engine::ResourcePath::ForgetMisses();
   EXPECT_NE(sm->PlayEntityDead(2001, {}), nullptr);  // looked for again
 }
 

@@ -16,6 +16,7 @@
 #include "framework/resources/ResourceManager1.h"
 #include "framework/sprites/ScriptReference.h"
 #include "framework/sprites/SpriteAtlasCache.h"
+#include "platform/res/ResourcePath.h"
 #include "platform/res/Resources.h"
 #include "platform/widgets/Image.h"
 
@@ -133,6 +134,8 @@ TEST_F(SpriteManagerTest, MissingAtlasReportsAndIsLookedForAgain) {
   }
   EXPECT_FALSE(SpriteAtlasCache::TryFindSprite("uishop", "ordinary"));
   WriteAtlas("uishop", {"ordinary"});
+  // The engine remembers missing files until it hears the content changed.
+  engine::ResourcePath::ForgetMisses();
   EXPECT_TRUE(SpriteAtlasCache::TryFindSprite("uishop", "ordinary"));
 }
 

@@ -27,6 +27,7 @@
 #include "entities/EntityLink.h"
 #include "entity_view/BodyMask.h"
 #include "framework/data/SpriteManager.h"
+#include "framework/pools/AutoTimers.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/sound/SoundClipAsset.h"
 #include "framework/sprites/SpriteAsset.h"
@@ -51,7 +52,9 @@
 #include "platform/res/Resources.h"
 #include "tables/TableSource.h"
 #include "tables/generated/Character_CharModel.h"
+#include "tables/generated/Fx_fxModel.h"
 #include "tables/generated/LocalModelManager.h"
+#include "tables/generated/Preload_loadModel.h"
 #include "tables/generated/Skill_skillModel.h"
 #include "tables/generated/Skill_slotfirstModel.h"
 #include "tables/generated/Skill_slotinModel.h"
@@ -378,6 +381,36 @@ TEST_F(ArtContentTest, EveryWeaponHasItsBulletAndPicture) {
     engine::Ref<engine::GameObject> made = engine::Instantiate(model);
     ASSERT_TRUE(made);
     ExpectPicture(*made, "sprite", row->ModelID);
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Every resource path a table row names is a template the game's front end
+// loads and makes: the effect table's looks and the rooms' preload lists
+// ("path,count" items). A one-shot look returns itself to the pool.
+TEST_F(ArtContentTest, EveryPathATableRowNamesIsInTheContent) {
+  std::vector<std::pair<std::string, std::string>> named;  // path, where it is named
+  for (const auto& row : LocalModelManager::Instance().Fx_fx()->GetAllBeans())
+    named.emplace_back(row->Path, "Fx_fx " + std::to_string(row->FxID));
+  for (const auto& row : LocalModelManager::Instance().Preload_load()->GetAllBeans()) {
+    for (const auto* list :
+         {&row->PlayerBulletsPath, &row->BulletsPath, &row->EffectsPath, &row->MapEffectsPath, &row->GoodsPath})
+      for (const std::string& item : *list)
+        named.emplace_back(item.substr(0, item.find(',')), "Preload_load " + std::to_string(row->RoomID));
+  }
+  ASSERT_FALSE(named.empty());
+  for (const auto& [path, where] : named) {
+    SCOPED_TRACE(where);
+    auto look = ResourceManager1::Load<engine::ObjectTemplate>(path);
+    ASSERT_TRUE(look) << path;
+    engine::Ref<engine::GameObject> made = engine::Instantiate(look);
+    ASSERT_TRUE(made) << path;
+  }
+  for (const char* oneShot : {"Game/Effect/Hit1001", "Game/Effect/Hit1002", "Game/Effect/Hit1003"}) {
+    engine::Ref<engine::GameObject> made = engine::Instantiate(ResourceManager1::Load<engine::ObjectTemplate>(oneShot));
+    ASSERT_TRUE(made);
+    EXPECT_NE(made->GetComponent<AutoDespawn>(), nullptr) << oneShot;
+    ExpectPicture(*made, "sprite", oneShot);
   }
   EXPECT_TRUE(errors.empty()) << errors.front();
 }

@@ -21,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/res/ResourcePath.h"
 #include "platform/res/Resources.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectTransform.h"
@@ -99,6 +100,8 @@ class UiTest : public ::testing::Test {
     const auto file = dir_ / "content" / (path + ".json");
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << json;
+    // The content changed: files found missing before are looked for again.
+    engine::ResourcePath::ForgetMisses();
   }
   // Copies a file of the game's content into the test's content root.
   void FromGameContent(const std::string& path) {

@@ -92,6 +92,24 @@ MARKERS = {
     "Effect/Target": (sp.target_ring, 1.8, 3, 0),
 }
 
+# The effects the effect table (`Fx_fx`) and the entity preloads
+# (`Preload_entity`) name: path -> (drawing, world size, seconds before the
+# look returns itself to the effect pool, or None for a look its holder
+# (a buff) hands back itself).
+EFFECTS = {
+    "Game/Effect/Hit1001": (sp.burst("#ff6a5a"), 0.9, 0.3),
+    "Game/Effect/Hit1002": (sp.burst("#ffd25a"), 0.8, 0.3),
+    "Game/Effect/Hit1003": (sp.burst("#ffa03a"), 1.2, 0.3),
+    "Game/Effect/Learn": (sp.burst("#8ae0ff"), 1.6, 0.6),
+    "Game/Effect/Burn": (sp.aura("#ff7a2a"), 1.1, None),
+    "Game/Effect/Stun": (sp.aura("#f4e04a"), 1.0, None),
+    "Game/Effect/Coin": (sp.burst("#f4c430"), 0.6, 0.4),
+    "Game/Effect/Heart": (sp.burst("#ff5a7a"), 0.6, 0.4),
+    "Game/Effect/Exp": (sp.burst("#56e07a"), 0.6, 0.4),
+    "Effect/hit_spark": (sp.burst("#fff0a0"), 0.7, 0.3),
+}
+ORDER_EFFECT = 12
+
 # Room tiles, also single sprites for the goods and the room's walls.
 TILES = {
     "floor": sp.floor,
@@ -438,6 +456,23 @@ def thunder_line(out):
         "children": [{"name": "line", "rotation": [0, -90, 0], "children": [bolt]}]}))
 
 
+def effects(out, fx_rows, preload_rows):
+    named = {row["Path"] for row in fx_rows}
+    for row in preload_rows:
+        named.update(p for p in row["EffectPaths"].split(";") if p)
+    for path in sorted(named):
+        if path not in EFFECTS:
+            raise ArtError("no effect drawn for %s (named by the effect tables)" % path)
+    for path, (fn, size, seconds) in sorted(EFFECTS.items()):
+        name = path.rsplit("/", 1)[1]
+        picture = "Game/Sprites/Effect/" + name
+        out.png(picture + ".png", BODY, BODY, sp.draw(fn, BODY))
+        doc = {"name": name, "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.03)]}
+        if seconds is not None:
+            doc["components"] = [{"type": "AutoDespawn", "fields": {"DespawnTime": seconds}}]
+        out.put(path + ".json", dumps(doc))
+
+
 def tiles(out):
     for name, fn in sorted(TILES.items()):
         out.png("Game/Sprites/Map/%s.png" % name, TILE, TILE, sp.draw(fn, TILE))
@@ -495,6 +530,7 @@ def build(content):
     pickups(out)
     markers(out)
     thunder_line(out)
+    effects(out, read_table(content, "Fx_fx"), read_table(content, "Preload_entity"))
     animators(out)
     tiles(out)
     map_sheet(out, content, chars)

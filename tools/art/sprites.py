@@ -372,6 +372,28 @@ def target_ring(c, s):
     c.ring(m, m, s / 2 - 4, 5, rgb("#ff5a4a", 235))
 
 
+# ---- the effects (64 x 64): a burst for the one-shot looks, a ring for the
+# looks a buff keeps on its holder
+
+
+def burst(colour):
+    def draw(c, s):
+        m = s / 2
+        c.polygon(star(m, m, s / 2 - 3, s / 5, 8), rgb(colour, 200))
+        c.circle(m, m, s / 8, rgb("#fffbe8", 235))
+    return draw
+
+
+def aura(colour):
+    def draw(c, s):
+        m = s / 2
+        c.ring(m, m, s / 2 - 5, 4, rgb(colour, 220))
+        for i in range(6):
+            a = 2 * math.pi * i / 6
+            c.circle(m + (s / 2 - 5) * math.cos(a), m + (s / 2 - 5) * math.sin(a), 4, rgb(colour, 250))
+    return draw
+
+
 # ---- the interface (64 x 64)
 
 

@@ -2,7 +2,8 @@
 // registration order, except that a registration after removals takes the
 // most recently freed slot. Lookups by identity are O(1). Every registration
 // gets a fresh serial number, so a copy taken for a pass can tell which of
-// its entries were removed since.
+// its entries were removed since. Removing and adding again reuses storage,
+// so a set whose size holds steady allocates nothing.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +40,16 @@ class CallbackSet {
     slots_[slot].callback = cb;
     slots_[slot].used = true;
     slots_[slot].generation = ++serial_;
-    index_.emplace(cb.id(), slot);
+    if (!spare_.empty()) {
+      // A node of an earlier registration: no allocation once warm.
+      auto node = std::move(spare_.back());
+      spare_.pop_back();
+      node.key() = cb.id();
+      node.mapped() = slot;
+      index_.insert(std::move(node));
+    } else {
+      index_.emplace(cb.id(), slot);
+    }
     count_++;
     return true;
   }
@@ -51,7 +61,7 @@ class CallbackSet {
     s.used = false;
     s.callback = CallbackType{};
     free_.push_back(it->second);
-    index_.erase(it);
+    spare_.push_back(index_.extract(it));
     count_--;
     return true;
   }
@@ -100,7 +110,10 @@ class CallbackSet {
 
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_;
-  std::unordered_map<engine::CallbackId, uint32_t, engine::CallbackIdHash> index_;
+  using Index = std::unordered_map<engine::CallbackId, uint32_t, engine::CallbackIdHash>;
+  Index index_;
+  // Index nodes of removed registrations, kept for the next ones.
+  std::vector<typename Index::node_type> spare_;
   size_t count_ = 0;
   uint64_t serial_ = 0;
 };

@@ -75,6 +75,15 @@ std::string DecodeText(const crypto::Bytes& b) {
   return std::string(b.begin(), b.end());
 }
 
+// What the override folder was found to hold: unknown until first looked
+// at, then whether it holds any entry at all. An empty folder answers every
+// path at once; the download that fills it and a reset forget the answer.
+enum class LocalFolder { Unknown, Empty, Filled };
+LocalFolder& LocalFolderState() {
+  static LocalFolder state = LocalFolder::Unknown;
+  return state;
+}
+
 // Drives the development package download from the frame loop.
 class LocalZipDownload : public engine::EngineSystem {
  public:
@@ -92,6 +101,9 @@ class LocalZipDownload : public engine::EngineSystem {
       engine::Log::Info("Download Complete");
       ZipUtility::UnzipFile(fs::path(ResourceManager1::TempDownloadPath()) / "local.zip",
                             ResourceManager1::LocalServerLoadPath());
+      // The override folder has new files: what was missing there may be now.
+      engine::ResourcePath::ForgetMisses();
+      LocalFolderState() = LocalFolder::Unknown;
     }
   }
   bool finished() const { return finished_; }
@@ -116,10 +128,17 @@ LocalZipDownload*& CurrentDownload() {
 }  // namespace
 
 void ResourceManager1::Remember(std::string_view path) {
+  if (resSet_.find(path) != resSet_.end()) return;
   if (resSet_.insert(std::string(path)).second) {
     resList_.emplace_back(path);
     AssetBundleManager::SaveResConfig("resConfig1.json", &resList_);
   }
+}
+
+void ResourceManager1::ReportMissing(std::string_view path, std::string_view type) {
+  if (reportedMissing_.find(path) != reportedMissing_.end()) return;
+  reportedMissing_.emplace(path);
+  engine::Log::Info("ResourceManager1.Load: the content has no " + std::string(type) + " at " + std::string(path));
 }
 
 bool ResourceManager1::TryLoad(std::string_view path) {
@@ -143,9 +162,18 @@ bool ResourceManager1::TryLoaclServerLoad(std::string_view path, std::optional<C
     return false;
   }
   const fs::path root = LocalServerLoadPath();
-  // Usually there is no local folder at all: one look says so for both files.
-  const bool noFolder =
-      engine::ResourcePath::Quick(root, std::string(path) + ".xml") == engine::ResourcePath::Probe::NoRoot;
+  // Usually there is no local folder at all, or an empty one: one look says
+  // so for both files (and, for an empty folder, for every later path).
+  bool noFolder = LocalFolderState() == LocalFolder::Empty;
+  if (!noFolder) {
+    noFolder = engine::ResourcePath::Quick(root, std::string(path) + ".xml") == engine::ResourcePath::Probe::NoRoot;
+    if (!noFolder && LocalFolderState() == LocalFolder::Unknown) {
+      std::error_code ec;
+      const bool empty = fs::is_empty(root, ec);
+      LocalFolderState() = !ec && empty ? LocalFolder::Empty : LocalFolder::Filled;
+      noFolder = LocalFolderState() == LocalFolder::Empty;
+    }
+  }
   if (!noFolder) {
     if (auto xml = engine::ResourcePath::Find(root, path, ".xml", &error)) {
       if (auto bytes = ReadAll(*xml)) {
@@ -246,8 +274,10 @@ void ResourceManager1::LoadAnsyc(std::string_view path) {
 
 void ResourceManager1::Reset() {
   LocalMissLogged() = false;
+  LocalFolderState() = LocalFolder::Unknown;
   resList_.clear();
   resSet_.clear();
+  reportedMissing_.clear();
   resDict1.clear();
   UsingAssetBundle_ = true;
   DevDownloadEnabled = false;

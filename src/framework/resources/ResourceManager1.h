@@ -37,7 +37,9 @@ class ResourceManager1 {
     }
     engine::AssetRef<T> other;
     if (TryADBLoad<T>(path, other)) return other;
-    return engine::Resources::Load<T>(path);
+    engine::AssetRef<T> loaded = engine::Resources::Load<T>(path);
+    if (!loaded) ReportMissing(path, T::kAssetType);
+    return loaded;
   }
   template <class T>
   static bool TryLoad(std::string_view path, engine::AssetRef<T>& out) {
@@ -88,8 +90,18 @@ class ResourceManager1 {
     return false;
   }
   static void Remember(std::string_view path);
+  // One warning per path that the game asked for and the content
+  // does not hold, however often it is asked for.
+  static void ReportMissing(std::string_view path, std::string_view type);
+
+  // Set members looked up by a view of the path, without a copy.
+  struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
 
   static inline bool UsingAssetBundle_ = true;
   static inline std::vector<std::string> resList_;
-  static inline std::unordered_set<std::string> resSet_;
+  static inline std::unordered_set<std::string, PathHash, std::equal_to<>> resSet_;
+  static inline std::unordered_set<std::string, PathHash, std::equal_to<>> reportedMissing_;
 };

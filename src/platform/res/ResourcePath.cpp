@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <mutex>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -243,7 +244,53 @@ std::optional<fs::path> FindSlowly(const fs::path& root, std::string_view path, 
   return real;
 }
 
+// The files found missing, keyed by root, path and extension. Lookups use
+// no container order, only membership; the key is built in a kept buffer,
+// so asking again allocates nothing.
+class Misses {
+ public:
+  // Whether root/path+extension is remembered as missing.
+  bool Known(const fs::path& root, std::string_view path, std::string_view extension) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (misses_.empty()) return false;
+    return misses_.find(Compose(root, path, extension)) != misses_.end();
+  }
+  void Remember(const fs::path& root, std::string_view path, std::string_view extension) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    misses_.emplace(Compose(root, path, extension));
+  }
+  void Forget() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    misses_.clear();
+  }
+  std::size_t Count() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return misses_.size();
+  }
+
+ private:
+  const std::string& Compose(const fs::path& root, std::string_view path, std::string_view extension) {
+    key_.assign(root.native());
+    key_ += '\0';  // no path holds a NUL, so root and path cannot run together
+    key_.append(path);
+    key_.append(extension);
+    return key_;
+  }
+  std::mutex mutex_;
+  std::string key_;
+  std::unordered_set<std::string> misses_;
+};
+
+Misses& KnownMisses() {
+  static Misses* misses = new Misses();  // kept to the end of the run
+  return *misses;
+}
+
 }  // namespace
+
+void ResourcePath::ForgetMisses() { KnownMisses().Forget(); }
+
+std::size_t ResourcePath::MissCount() { return KnownMisses().Count(); }
 
 std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_view path, std::string_view extension,
                                            std::string* error) {
@@ -259,6 +306,8 @@ std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_vie
                                            std::string* error, std::vector<std::uint8_t>* bytes, bool* read) {
   if (read) *read = false;
   if (!IsWellFormed(path, error)) return std::nullopt;
+  Misses& misses = KnownMisses();
+  if (misses.Known(root, path, extension)) return std::nullopt;
   std::string relative(path);
   relative += extension;
   switch (Quick(root, relative, bytes)) {
@@ -270,12 +319,21 @@ std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_vie
       }
       break;
     case Probe::NoRoot:
+      // Not remembered: the root may still be made.
       return std::nullopt;
     case Probe::Missing:  // perhaps in another case
     case Probe::Unsure:
       break;
   }
-  auto file = FindSlowly(root, path, extension, error);
+  std::string refusal;
+  auto file = FindSlowly(root, path, extension, &refusal);
+  if (!refusal.empty()) {
+    // A refusal is not a miss: it is reported on every ask.
+    if (error) *error = std::move(refusal);
+  } else if (!file && CanonicalRoot(root)) {
+    // Not without a root: it may still be made.
+    misses.Remember(root, path, extension);
+  }
   if (file && bytes) {
     std::optional<std::vector<std::uint8_t>> whole = FileIO::ReadBytes(*file);
     *read = whole.has_value();

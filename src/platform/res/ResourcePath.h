@@ -3,7 +3,9 @@
 // is checked: "..", absolute paths, backslashes, NUL and empty segments are
 // refused, and the resolved file (symbolic links followed) must still lie
 // inside the root. Matching falls back to a case-insensitive search per
-// folder, since resource paths are written in varying case.
+// folder, since resource paths are written in varying case. A file found
+// missing is remembered as missing (per root, path and extension) until
+// ForgetMisses, so a path asked for again and again costs no second search.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +24,8 @@ class ResourcePath {
 
   // The existing regular file for root/path + extension (extension includes
   // its dot, or is empty), or nothing. `error` is set only when the path is
-  // refused, not when the file is simply missing.
+  // refused, not when the file is simply missing. A miss is remembered: the
+  // same question answers nothing at once until ForgetMisses.
   static std::optional<std::filesystem::path> Find(const std::filesystem::path& root, std::string_view path,
                                                    std::string_view extension, std::string* error);
   // The same, and a found file read whole into `bytes`; `read` tells
@@ -38,6 +41,12 @@ class ResourcePath {
   // exist, Missing when the file does not, and Unsure for anything else (a
   // link on the way, an error, no kernel support): the full check decides.
   enum class Probe { Found, NoRoot, Missing, Unsure };
+
+  // Forgets every remembered miss: the content changed (a new root, a
+  // reload), so missing files are looked for again.
+  static void ForgetMisses();
+  // How many misses are remembered.
+  static std::size_t MissCount();
   static Probe Quick(const std::filesystem::path& root, const std::string& relative,
                      std::vector<std::uint8_t>* bytes = nullptr);
 

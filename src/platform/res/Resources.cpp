@@ -22,6 +22,9 @@ struct State {
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache;
   std::vector<std::shared_ptr<ResourceRequest>> pending;
   std::set<std::string, std::less<>> reported;
+  // The key of the current lookup, kept so a cached or missing asset asked
+  // for again allocates nothing.
+  std::string key;
   int asyncFrames = 1;
   long long lastPolledFrame = 0;
   std::function<long long()> frameSource;
@@ -32,8 +35,9 @@ State& S() {
   return state;
 }
 
-std::string Key(std::string_view type, std::string_view path) {
-  std::string key(type);
+const std::string& Key(std::string_view type, std::string_view path) {
+  std::string& key = S().key;
+  key.assign(type);
   key += '\n';
   key += path;
   return key;
@@ -52,6 +56,7 @@ void DropAll() {
 
 void Resources::SetContentRoot(const fs::path& root) {
   DropAll();
+  ResourcePath::ForgetMisses();
   S().root = root;
 }
 
@@ -64,8 +69,7 @@ AssetRef<Asset> Resources::Load(std::string_view path, std::string_view type) {
     ReportOnce("Resources.Load: no loader for type \"" + std::string(type) + "\" (" + std::string(path) + ")");
     return nullptr;
   }
-  std::string key = Key(type, path);
-  if (auto it = s.cache.find(key); it != s.cache.end()) return AssetRef<Asset>(it->second);
+  if (auto it = s.cache.find(Key(type, path)); it != s.cache.end()) return AssetRef<Asset>(it->second);
 
   for (const std::string& extension : loader->extensions) {
     std::string error;
@@ -88,7 +92,7 @@ AssetRef<Asset> Resources::Load(std::string_view path, std::string_view type) {
       ReportOnce("Resources.Load: cannot load " + file->string() + " as " + std::string(type) + ": " + error);
       return nullptr;
     }
-    s.cache.emplace(std::move(key), asset);
+    s.cache.emplace(Key(type, path), asset);
     return AssetRef<Asset>(std::move(asset));
   }
   return nullptr;
@@ -165,6 +169,7 @@ int Resources::UnloadUnusedAssets() {
 void Resources::Clear() {
   State& s = S();
   DropAll();
+  ResourcePath::ForgetMisses();
   s.pending.clear();
   s.reported.clear();
   s.lastPolledFrame = 0;

@@ -22,7 +22,8 @@ namespace engine {
 class Resources {
  public:
   // The folder resources are read from (the app's --content, default
-  // "content"). Changing it drops every cached asset.
+  // "content"). Changing it (or setting it again: a content reload) drops
+  // every cached asset and every remembered missing file.
   static void SetContentRoot(const std::filesystem::path& root);
   static std::filesystem::path ContentRoot();
 
@@ -47,7 +48,8 @@ class Resources {
   // Unloads every cached asset that nothing outside the cache holds a handle
   // to. Returns how many went.
   static int UnloadUnusedAssets();
-  // Unloads everything and forgets pending requests and given reports.
+  // Unloads everything and forgets pending requests, given reports and
+  // remembered missing files.
   static void Clear();
   // Forgets pending requests (they never complete).
   static void DropPending();

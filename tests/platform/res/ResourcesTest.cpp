@@ -102,6 +102,50 @@ TEST_F(ResTest, PathsMatchIgnoringCaseAndMissingOnesAreQuiet) {
   EXPECT_TRUE(ErrorMentions("no-such-type"));
 }
 
+// A missing file is searched for once: asked again, the answer comes from
+// the remembered misses (no directory is read), even after the file
+// appears; a content reload (the root set again, or a clear) forgets them.
+// A refusal is never remembered as a miss.
+TEST_F(ResTest, MissingFilesAreSearchedForOnceUntilTheContentReloads) {
+  fs::path dir = fs::temp_directory_path() / ("roomfall_res_miss_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "Texts");
+  Resources::SetContentRoot(dir);
+  const std::size_t before = engine::ResourcePath::MissCount();
+
+  EXPECT_FALSE(Resources::Load<TextAsset>("Texts/Late"));
+  const std::size_t remembered = engine::ResourcePath::MissCount();
+  EXPECT_GT(remembered, before);  // one per extension a text may have
+  std::ofstream(dir / "Texts" / "Late.txt") << "late";
+  EXPECT_FALSE(Resources::Load<TextAsset>("Texts/Late"));
+  EXPECT_EQ(engine::ResourcePath::MissCount(), remembered);
+
+  for (auto reload :
+       {+[](const fs::path& root) { Resources::SetContentRoot(root); }, +[](const fs::path&) { Resources::Clear(); }}) {
+    reload(dir);
+    EXPECT_EQ(engine::ResourcePath::MissCount(), 0u);
+    auto late = Resources::Load<TextAsset>("Texts/Late");
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->text(), "late");
+    fs::remove(dir / "Texts" / "Late.txt");
+    Resources::SetContentRoot(dir);
+    EXPECT_FALSE(Resources::Load<TextAsset>("Texts/Late"));
+    std::ofstream(dir / "Texts" / "Late.txt") << "late";
+  }
+
+  // A link out of the root is refused every time it is asked for.
+  const fs::path outside = dir.string() + "_outside.txt";
+  std::ofstream(outside) << "outside";
+  fs::create_symlink(outside, dir / "Texts" / "Escape.txt");
+  for (int i = 0; i < 2; ++i) {
+    std::string error;
+    EXPECT_FALSE(engine::ResourcePath::Find(dir, "Texts/Escape", ".txt", &error));
+    EXPECT_NE(error.find("outside the content root"), std::string::npos) << i;
+  }
+  fs::remove(outside);
+  fs::remove_all(dir);
+}
+
 TEST_F(ResTest, LoadsAreCachedUntilUnloaded) {
   auto first = Resources::Load<TextAsset>("Texts/Hello");
   auto second = Resources::Load<TextAsset>("Texts/Hello");
