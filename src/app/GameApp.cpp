@@ -176,6 +176,10 @@ bool GameApp::Prepare() {
     std::fprintf(stderr, "roomfall: %s\n", problem.c_str());
     return false;
   }
+  // With the folder held, nothing else writes in it: a temporary file there
+  // is what a write stopped half-way by a kill left behind.
+  if (const int swept = engine::FileIO::SweepTemporaries(options_.dataDir); swept > 0)
+    engine::Log::Info("roomfall: " + std::to_string(swept) + " temporary files of interrupted writes removed");
   engine::Engine::Instance().Reset();
   GameWiring::Install();
   engine::Resources::SetContentRoot(options_.contentDir);
@@ -337,11 +341,12 @@ void GameApp::Finish() {
   // The save writer ends here, before main() returns: at exit the libraries
   // it encrypts with are torn down. It writes what is still dirty, or gives
   // up after a few quick tries and keeps the last good files.
-  bool saved = !LocalSave::HasInstance() || LocalSave::Shutdown();
+  bool keptCopies = true;
+  bool saved = !LocalSave::HasInstance() || LocalSave::Shutdown(&keptCopies);
   saved = engine::PlayerPrefs::Save() && saved;
   if (!saved) {
-    std::fprintf(stderr, "roomfall: the data folder '%s' did not take the last changes; the last good save is kept\n",
-                 options_.dataDir.c_str());
+    std::fprintf(stderr, "roomfall: the data folder '%s' did not take the last changes; %s\n", options_.dataDir.c_str(),
+                 keptCopies ? "the last good save is kept" : "some of them have no earlier copy");
     if (exitCode_ == 0) exitCode_ = 1;
   }
   std::printf("%lld frames, %.1f s simulated\n", static_cast<long long>(framesRun_), simulatedSeconds_);

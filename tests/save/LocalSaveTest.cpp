@@ -480,4 +480,59 @@ TEST_F(LocalSaveTest, RunSnapshotIsWrittenEncryptedByTheFrameAndResumed) {
   EXPECT_EQ(again.BattleIn_GetTmxID(), "room9");
 }
 
+// A run that ends clears its snapshot, and the game may end at once (the
+// auto-pilot's end, a closed window): what the snapshot still had scheduled
+// is written before the writer stops, so no later start resumes the run.
+// Changes made inside the snapshot's 10 s window are written at quit too.
+TEST_F(LocalSaveTest, TheSnapshotsScheduledWriteIsMadeAtShutdown) {
+  const fs::path file = dataDir_ / "Save" / "77-battle.txt";
+  double clock = 1000.0;
+  auto startRun = [&] {
+    LocalSave& save = Started();
+    save.SetServerUserID(77);
+    save.services.wallClock = [&clock] { return clock; };
+    save.BattleIn_CheckInit();
+    save.BattleIn_InGame();
+    save.BattleIn_UpdateRoomID(9, false);
+    save.BattleIn_UpdateTmxID("room9", true);
+    clock += 11.0;
+    for (int frame = 0; frame < 3; ++frame) engine::Engine::Instance().Step();
+    EXPECT_TRUE(save.FlushNow());
+    EXPECT_EQ(SaveFiles::ReadXmlFile(file).record.value("bHaveBattle", false), true);
+    return &save;
+  };
+
+  // Left mid-run: a room reached a moment ago is not lost.
+  LocalSave* save = startRun();
+  clock += 1.0;
+  save->BattleIn_UpdateRoomID(10, true);
+  ASSERT_TRUE(LocalSave::Shutdown());
+  EXPECT_EQ(SaveFiles::ReadXmlFile(file).record.value("RoomID", 0), 10);
+  save = &Started();
+  save->services.wallClock = [&clock] { return clock; };
+  save->BattleIn_CheckInit();
+  EXPECT_TRUE(save->BattleIn_GetIn());
+  EXPECT_EQ(save->BattleIn_GetRoomID(), 10);
+  LocalSave::Shutdown();
+
+  // Finished (or lost) and the game ends in the same frame.
+  for (const bool heroFell : {false, true}) {
+    SCOPED_TRACE(heroFell ? "the hero fell" : "the run was cleared");
+    fs::remove_all(dataDir_ / "Save");
+    save = startRun();
+    clock += 0.01;
+    if (heroFell) save->BattleIn_SetHaveBattle(false, true);
+    save->BattleIn_DeInit();
+    ASSERT_TRUE(LocalSave::Shutdown());
+    const nlohmann::json record = SaveFiles::ReadXmlFile(file).record;
+    EXPECT_EQ(record.value("bHaveBattle", true), false);
+    EXPECT_EQ(record.value("TmxID", std::string("?")), "");
+    save = &Started();
+    save->services.wallClock = [&clock] { return clock; };
+    save->BattleIn_CheckInit();
+    EXPECT_FALSE(save->BattleIn_GetIn());
+    LocalSave::Shutdown();
+  }
+}
+
 }  // namespace
