@@ -28,6 +28,7 @@
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/LuaConst.h"
 #include "framework/startup/StartupScenes.h"
+#include "maps/RunLootSave.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -338,6 +339,10 @@ void GameApp::Finish() {
     }
   }
   window_.reset();
+  // A run whose game over still shows has not been torn down: its loot goes
+  // into the save now, like at the tear-down (a run in progress keeps it in
+  // its snapshot).
+  if (LocalSave::HasInstance()) RunLootSave::CommitEndedRun(GameLogic::BattleData());
   // The save writer ends here, before main() returns: at exit the libraries
   // it encrypts with are torn down. It writes what is still dirty, or gives
   // up after a few quick tries and keeps the last good files.

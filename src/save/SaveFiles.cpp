@@ -147,8 +147,8 @@ SaveFiles::ReadResult SaveFiles::ReadXmlFile(const fs::path& path, const Usable&
     // the copy the last write kept is the newest good record.
     if (!fs::exists(backup, ec)) return result;
     if (auto record = ReadRecordFile(backup, usable, decrypted, why)) {
-      Zek::link::SdkManager::Bugly_Report("SaveFiles", path.string() + " is missing; its previous copy " +
-                                                           backup.filename().string() + " is loaded");
+      Zek::link::SdkManager::Bugly_Report(
+          "SaveFiles", path.string() + " is missing; its previous copy " + backup.filename().string() + " is loaded");
       result.outcome = ReadOutcome::Record;
       result.fromBackup = true;
       result.record = std::move(*record);

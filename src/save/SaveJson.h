@@ -197,8 +197,7 @@ std::optional<K> KeyFrom(const std::string& text) {
 // Whether a JSON integer lies within T's range (T integral).
 template <class T>
 bool FitsInteger(const nlohmann::json& in) {
-  if (in.is_number_unsigned())
-    return in.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+  if (in.is_number_unsigned()) return in.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
   const int64_t number = in.get<int64_t>();
   if constexpr (std::is_signed_v<T>) {
     return number >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&

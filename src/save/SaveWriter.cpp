@@ -122,10 +122,12 @@ bool SaveWriter::Stop(std::chrono::milliseconds timeout) {
     std::filesystem::path backup = snapshot.path;
     backup += ".bak";
     std::error_code ec;
-    const bool copy = std::filesystem::is_regular_file(snapshot.path, ec) || std::filesystem::is_regular_file(backup, ec);
+    const bool copy =
+        std::filesystem::is_regular_file(snapshot.path, ec) || std::filesystem::is_regular_file(backup, ec);
     if (!copy) ++unsavedWithoutCopy_;
-    Zek::link::SdkManager::Bugly_Report("SaveWriter", "not saved at exit: " + snapshot.path.string() +
-                                                          (copy ? " (its last good copy is kept)" : " (it has no earlier copy)"));
+    Zek::link::SdkManager::Bugly_Report("SaveWriter",
+                                        "not saved at exit: " + snapshot.path.string() +
+                                            (copy ? " (its last good copy is kept)" : " (it has no earlier copy)"));
   }
   pending_.clear();
   return allWritten;

@@ -105,7 +105,8 @@ std::vector<std::string> Temporaries(const fs::path& folder) {
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec))
-    if (engine::FileIO::IsTemporaryName(it->path().filename().string())) names.push_back(it->path().filename().string());
+    if (engine::FileIO::IsTemporaryName(it->path().filename().string()))
+      names.push_back(it->path().filename().string());
   return names;
 }
 

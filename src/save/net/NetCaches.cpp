@@ -31,8 +31,9 @@ void NetCaches::Add(const std::shared_ptr<NetCacheOne>& entry, bool countIt) {
   if (entry == nullptr) return;
   entry->sending = false;
   if (entry->trycount > kTryLimit) {
-    Zek::link::SdkManager::Bugly_Report("NetCaches", "a queued request of type " + std::to_string(entry->sendcode) + " failed " +
-                                              std::to_string(entry->trycount + 1) + " times and is dropped");
+    Zek::link::SdkManager::Bugly_Report("NetCaches", "a queued request of type " + std::to_string(entry->sendcode) +
+                                                         " failed " + std::to_string(entry->trycount + 1) +
+                                                         " times and is dropped");
     Remove(entry);
     return;
   }
@@ -283,7 +284,7 @@ std::vector<std::shared_ptr<NetCacheOne>> NetCaches::ParseEntries(const std::str
 }
 
 std::vector<std::shared_ptr<NetCacheOne>> NetCaches::ReadQueue(uint64_t serverUserId, const std::string& currentUser,
-                                                                bool requireOwner) {
+                                                               bool requireOwner) {
   NetSaveLink::Hooks& link = NetSaveLink::Get();
   const std::string name = GetFileName(serverUserId);
   const std::string text = link.ReadFile(name);
