@@ -193,12 +193,33 @@ TEST_F(LocalSaveTest, FolderThatStopsTakingSavesKeepsTheLastGoodFileAtQuit) {
                          [&](const std::string& e) { return e.find(part) != std::string::npos; });
   };
   EXPECT_EQ(count("write failed"), 1) << ::testing::PrintToString(errors);
-  EXPECT_EQ(count("not saved at exit: " + MainFile().string()), 1) << ::testing::PrintToString(errors);
+  EXPECT_EQ(count("not saved at exit: " + MainFile().string() + " (its last good copy is kept)"), 1)
+      << ::testing::PrintToString(errors);
   EXPECT_EQ(ReadMain()["userInfo"]["Gold"], 100);
 
   engine::FileIO::SetWriteFault(nullptr);
   EXPECT_EQ(Started().GetGold(), 100);
   EXPECT_TRUE(LocalSave::Shutdown());
+
+  // A first launch on such a disk has no good copy to keep, and says so.
+  fs::remove_all(dataDir_ / "Save");
+  errors.clear();
+  const int second = engine::Log::AddListener([&](const std::string& text, const std::string&, engine::LogKind kind) {
+    if (kind != engine::LogKind::Error) return;
+    std::lock_guard<std::mutex> lock(errorsMutex);
+    errors.push_back(text);
+  });
+  engine::FileIO::SetWriteFault(
+      [&](const fs::path& target) { return target.filename() == "localsave.txt" ? ENOSPC : 0; });
+  Started().Modify_Gold(5, false);
+  bool keptCopies = true;
+  EXPECT_FALSE(LocalSave::Shutdown(&keptCopies));
+  EXPECT_FALSE(keptCopies);
+  engine::Log::RemoveListener(second);
+  engine::FileIO::SetWriteFault(nullptr);
+  EXPECT_EQ(count("not saved at exit: " + MainFile().string() + " (it has no earlier copy)"), 1)
+      << ::testing::PrintToString(errors);
+  EXPECT_EQ(count("last good copy"), 0) << ::testing::PrintToString(errors);
 }
 
 TEST_F(LocalSaveTest, QuitWritesWhatIsDirty) {
