@@ -30,6 +30,7 @@
 #include "framework/startup/LuaConst.h"
 #include "framework/startup/StartupScenes.h"
 #include "maps/RoomContentFault.h"
+#include "maps/RunLootSave.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -176,6 +177,10 @@ bool GameApp::Prepare() {
     std::fprintf(stderr, "roomfall: %s\n", problem.c_str());
     return false;
   }
+  // With the folder held, nothing else writes in it: a temporary file there
+  // is what a write stopped half-way by a kill left behind.
+  if (const int swept = engine::FileIO::SweepTemporaries(options_.dataDir); swept > 0)
+    engine::Log::Info("roomfall: " + std::to_string(swept) + " temporary files of interrupted writes removed");
   // The reset puts every default back, then runs the game's install list.
   GameInstall::SetAsEngineInstall();
   engine::Engine::Instance().Reset();
@@ -354,14 +359,19 @@ void GameApp::Finish() {
     }
   }
   window_.reset();
+  // A run whose game over still shows has not been torn down: its loot goes
+  // into the save now, like at the tear-down (a run in progress keeps it in
+  // its snapshot).
+  if (LocalSave::HasInstance()) RunLootSave::CommitEndedRun(GameLogic::BattleData());
   // The save writer ends here, before main() returns: at exit the libraries
   // it encrypts with are torn down. It writes what is still dirty, or gives
   // up after a few quick tries and keeps the last good files.
-  bool saved = !LocalSave::HasInstance() || LocalSave::Shutdown();
+  bool keptCopies = true;
+  bool saved = !LocalSave::HasInstance() || LocalSave::Shutdown(&keptCopies);
   saved = engine::PlayerPrefs::Save() && saved;
   if (!saved) {
-    std::fprintf(stderr, "roomfall: the data folder '%s' did not take the last changes; the last good save is kept\n",
-                 options_.dataDir.c_str());
+    std::fprintf(stderr, "roomfall: the data folder '%s' did not take the last changes; %s\n", options_.dataDir.c_str(),
+                 keptCopies ? "the last good save is kept" : "some of them have no earlier copy");
     if (exitCode_ == 0) exitCode_ = 1;
   }
   if (!options_.printSummary) return;

@@ -12,8 +12,8 @@
 #include "framework/data/GameConfig.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/SdkManager.h"
-#include "framework/util/Utils.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/util/Utils.h"
 #include "side_modes/ChallengeModeBase.h"
 
 namespace {
@@ -376,6 +376,8 @@ void BattleModuleData::Challenge_SetUIParent(engine::Transform* parent) {
 
 void BattleModuleData::Reset() {
   ResetInitData();
+  runOver_ = false;
+  lootCommitted_ = false;
   battle_ad_use_count = 0;
   PassBossRoomCount = 0;
   hittedcounts.clear();

@@ -121,6 +121,12 @@ class BattleModuleData {
   void PassBossRoom() { ++PassBossRoomCount; }
   bool Win() const { return bWin; }
   void SetWin(bool value) { bWin = value; }
+  // The run has ended (cleared or lost: the game over was announced).
+  bool RunOver() const { return runOver_; }
+  void SetRunOver() { runOver_ = true; }
+  // The run's loot has gone into the save; it goes once per run.
+  bool LootCommitted() const { return lootCommitted_; }
+  void SetLootCommitted() { lootCommitted_ = true; }
 
   // ---- Currencies and loot -------------------------------------------------------------
   void AddGold(float value);
@@ -231,6 +237,8 @@ class BattleModuleData {
   void SendBossHP() const;
   bool SourceIsDungeonOrParkour() const;
 
+  bool runOver_ = false;
+  bool lootCommitted_ = false;
   std::unique_ptr<ChallengeModeBase> mChallenge;
   std::unique_ptr<GameModeBase> mModeData;
 };

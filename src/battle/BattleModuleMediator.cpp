@@ -155,6 +155,7 @@ void BattleModuleMediator::OnRegisterEvery() {
 }
 
 void BattleModuleMediator::OnHandleNotification(const Notification& notification) {
+  if (notification.Name == "BATTLE_GAMEOVER") GameLogic::BattleData().SetRunOver();
   if (Current()) Current()->OnHandleNotification(notification);
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
@@ -57,7 +58,9 @@ std::vector<int32_t> LineUp() {
     return out;
   }
   for (const auto& v : list) {
-    if (v.is_number_integer()) out.push_back(v.get<int32_t>());
+    // A number no role id can be is skipped, not cut to 32 bits.
+    if (v.is_number_integer() && v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+      out.push_back(v.get<int32_t>());
     if (v.is_string()) out.push_back(ParseInt(v.get<std::string>(), ReleaseModeManager::kDefaultRole));
   }
   return out;

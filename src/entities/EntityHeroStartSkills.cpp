@@ -4,6 +4,7 @@
 // choice, the double-tap super skill and the final-skill text query.
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -39,7 +40,9 @@ std::vector<std::pair<std::string, int32_t>> ReadTransform(std::string_view key)
   const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
   if (!json.is_object()) return entries;
   for (const auto& [k, v] : json.items()) {
-    if (!v.is_number_integer()) return {};
+    // A stored number a 32-bit count cannot hold is no count.
+    if (!v.is_number_integer() || v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+      return {};
     entries.emplace_back(k, v.get<int32_t>());
   }
   return entries;

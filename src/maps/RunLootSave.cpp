@@ -4,7 +4,9 @@
 #include "save/LocalSave.h"
 #include "save/equip/EquipData.h"
 
-void RunLootSave::CommitRun(const BattleModuleData& run) {
+void RunLootSave::CommitRun(BattleModuleData& run) {
+  if (run.LootCommitted()) return;
+  run.SetLootCommitted();
   // A run that gathered nothing leaves the save untouched.
   if (run.GetGold() <= 0 && run.GetEquips().empty()) return;
   LocalSave& save = LocalSave::Instance();
@@ -12,4 +14,8 @@ void RunLootSave::CommitRun(const BattleModuleData& run) {
   if (save.mEquip == nullptr) return;
   for (const auto& one : run.GetEquips()) save.mEquip->AddEquipInternal(one);
   save.mEquip->Refresh();
+}
+
+void RunLootSave::CommitEndedRun(BattleModuleData& run) {
+  if (run.RunOver()) CommitRun(run);
 }

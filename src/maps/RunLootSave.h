@@ -8,6 +8,10 @@ class BattleModuleData;
 class RunLootSave {
  public:
   // Adds the run's collected gold and equipment to the save and marks the
-  // changed files for writing; the run's tear-down calls it.
-  static void CommitRun(const BattleModuleData& run);
+  // changed files for writing, once per run; the run's tear-down calls it.
+  static void CommitRun(BattleModuleData& run);
+  // The game is ending: a run that ended without its tear-down (the game
+  // over still showing) hands its loot over now; a run in progress keeps it
+  // in its snapshot for the resume.
+  static void CommitEndedRun(BattleModuleData& run);
 };

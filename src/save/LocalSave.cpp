@@ -89,10 +89,15 @@ LocalSave& LocalSave::Instance() {
 
 bool LocalSave::HasInstance() { return Slot() != nullptr; }
 
-bool LocalSave::Shutdown() {
+bool LocalSave::Shutdown(bool* keptCopies) {
   auto& slot = Slot();
+  if (keptCopies != nullptr) *keptCopies = true;
   if (!slot) return true;
+  // The snapshot's scheduled write (a cleared run's among them) is a change
+  // like any other: it goes to the writer before the writer stops.
+  slot->WritePendingSnapshot();
   const bool written = slot->writer_->Stop();
+  if (keptCopies != nullptr) *keptCopies = slot->writer_->UnsavedWithoutCopy() == 0;
   slot.reset();
   return written;
 }
@@ -247,7 +252,10 @@ void LocalSave::DoThreadSave(EThreadWriteType type) { writer_->DoThreadSave(type
 
 void LocalSave::CaptureDirty() { writer_->Capture(); }
 
-bool LocalSave::FlushNow(std::chrono::milliseconds timeout) { return writer_->Flush(timeout); }
+bool LocalSave::FlushNow(std::chrono::milliseconds timeout) {
+  WritePendingSnapshot();
+  return writer_->Flush(timeout);
+}
 
 void LocalSave::AddCallback(const std::string& name, NamedCallback callback) {
   mCallBackDict[name] = std::move(callback);

@@ -95,8 +95,9 @@ class LocalSave : public LocalSaveParts {
   static bool HasInstance();
   // Writes what is dirty, ends the writer and drops the instance, so the next
   // Instance() loads from the files again. Runs at application quit and at
-  // process exit. Answers whether everything dirty was written.
-  static bool Shutdown();
+  // process exit. Answers whether everything dirty was written; `keptCopies`
+  // (when given) whether every file not written still has an earlier copy.
+  static bool Shutdown(bool* keptCopies = nullptr);
   // How long the idle writer waits between looks (2 s unless changed; a
   // change applies to writers started afterwards).
   static void SetWriterIdle(std::chrono::milliseconds idle);
@@ -117,7 +118,8 @@ class LocalSave : public LocalSaveParts {
   void DoThreadSave(EThreadWriteType type);
   // Hands every dirty record to the writer (main thread, once per frame).
   void CaptureDirty();
-  // Captures and waits until the writer has written everything.
+  // Makes the snapshot's scheduled write, captures and waits until the
+  // writer has written everything.
   bool FlushNow(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
   SaveWriter& Writer() { return *writer_; }
 

@@ -358,6 +358,8 @@ class LocalSaveParts {
   // Writes a write that is due (the snapshot's delayed write). Called every
   // frame by the snapshot's engine system, and by tests.
   void PumpSnapshot();
+  // The game is ending: a scheduled snapshot write is made now.
+  void WritePendingSnapshot();
   bool BattleIn_In = false;
   int32_t BattleIn_Mode = 1001;
 

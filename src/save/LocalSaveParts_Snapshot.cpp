@@ -336,3 +336,7 @@ std::map<int32_t, int32_t> LocalSaveParts::GetSurvivorDict() const {
 void LocalSaveParts::PumpSnapshot() {
   if (mBattleIn) mBattleIn->Pump();
 }
+
+void LocalSaveParts::WritePendingSnapshot() {
+  if (mBattleIn) mBattleIn->WritePending();
+}

@@ -73,7 +73,8 @@ std::string SaveFiles::SerializeObject(const nlohmann::ordered_json& record) {
 std::optional<nlohmann::json> SaveFiles::DeserializeObject(std::string_view text) {
   if (text.empty()) return std::nullopt;
   // The text is a player's decrypted save: the report holds its length and
-  // where parsing stopped, never the text.
+  // where parsing stopped, never the text. Every error of the reader is
+  // caught, a number too large for a double (out_of_range) among them.
   nlohmann::json value;
   try {
     value = nlohmann::json::parse(text);
@@ -81,6 +82,11 @@ std::optional<nlohmann::json> SaveFiles::DeserializeObject(std::string_view text
     Zek::link::SdkManager::Bugly_Report("FileUtils.DeserializeObject",
                                         "the text is not JSON (" + std::to_string(text.size()) +
                                             " bytes, error at byte " + std::to_string(e.byte) + ")");
+    return std::nullopt;
+  } catch (const nlohmann::json::exception& e) {
+    Zek::link::SdkManager::Bugly_Report("FileUtils.DeserializeObject",
+                                        "the text is not readable JSON (" + std::to_string(text.size()) +
+                                            " bytes, error " + std::to_string(e.id) + ")");
     return std::nullopt;
   }
   if (!value.is_object()) {
@@ -97,31 +103,77 @@ std::string SaveFiles::EncodeText(std::string_view json) {
 }
 
 std::string SaveFiles::DecodeText(std::string_view fileText) {
+  bool decrypted = false;
+  return DecodeText(fileText, decrypted);
+}
+
+std::string SaveFiles::DecodeText(std::string_view fileText, bool& decrypted) {
   auto plain = NetEncrypt::DesDecrypt(fileText, SaveSettings::SavePassword());
+  decrypted = plain.has_value();
   return plain ? std::move(*plain) : std::string(fileText);
 }
 
-SaveFiles::ReadResult SaveFiles::ReadXmlFile(const fs::path& path) {
-  ReadResult result;
-  std::error_code ec;
-  if (!fs::exists(path, ec) && !ec) return result;  // first launch: a new record
-  std::string why;
-  if (auto text = engine::FileIO::ReadText(path, &why)) {
-    if (auto record = DeserializeObject(DecodeText(*text))) {
-      result.outcome = ReadOutcome::Record;
-      result.record = std::move(*record);
-      return result;
-    }
+namespace {
+
+// The record of one file, or nothing with `why` saying what is wrong.
+std::optional<nlohmann::json> ReadRecordFile(const fs::path& path, const SaveFiles::Usable& usable, bool& decrypted,
+                                             std::string& why) {
+  decrypted = false;
+  auto text = engine::FileIO::ReadText(path, &why);
+  if (!text) return std::nullopt;
+  auto record = SaveFiles::DeserializeObject(SaveFiles::DecodeText(*text, decrypted));
+  if (!record) {
     why = "it holds no record";
+    return std::nullopt;
+  }
+  if (usable && !usable(*record)) {
+    why = "its record lacks the part it cannot do without";
+    return std::nullopt;
+  }
+  return record;
+}
+
+}  // namespace
+
+SaveFiles::ReadResult SaveFiles::ReadXmlFile(const fs::path& path, const Usable& usable) {
+  ReadResult result;
+  fs::path backup = path;
+  backup += ".bak";
+  std::error_code ec;
+  bool decrypted = false;
+  std::string why;
+  if (!fs::exists(path, ec) && !ec) {
+    // First launch; or a read kept the file aside and no write followed:
+    // the copy the last write kept is the newest good record.
+    if (!fs::exists(backup, ec)) return result;
+    if (auto record = ReadRecordFile(backup, usable, decrypted, why)) {
+      Zek::link::SdkManager::Bugly_Report(
+          "SaveFiles", path.string() + " is missing; its previous copy " + backup.filename().string() + " is loaded");
+      result.outcome = ReadOutcome::Record;
+      result.fromBackup = true;
+      result.record = std::move(*record);
+    }
+    return result;
+  }
+  if (auto record = ReadRecordFile(path, usable, decrypted, why)) {
+    result.outcome = ReadOutcome::Record;
+    result.record = std::move(*record);
+    if (!decrypted) {
+      // Read as it is, but not taken for a copy the writer made: it goes
+      // aside, so the next write leaves "<name>.bak" as it was.
+      result.keptAsideAs = KeepAside(path);
+      Zek::link::SdkManager::Bugly_Report("SaveFiles", path.string() +
+                                                           " is not encrypted; its record is read as it is and the "
+                                                           "previous copy stays");
+    }
+    return result;
   }
   // The file exists but yields no record: keep it before a new one replaces
   // it, then fall back to the copy the last write kept.
   result.keptAsideAs = KeepAside(path);
-  fs::path backup = path;
-  backup += ".bak";
   std::string backupWhy;
-  if (auto text = fs::exists(backup, ec) ? engine::FileIO::ReadText(backup, &backupWhy) : std::nullopt) {
-    if (auto record = DeserializeObject(DecodeText(*text))) {
+  if (fs::exists(backup, ec)) {
+    if (auto record = ReadRecordFile(backup, usable, decrypted, backupWhy)) {
       Zek::link::SdkManager::Bugly_Report(
           "SaveFiles",
           path.string() + " is unusable (" + why + "); its previous copy " + backup.filename().string() + " is loaded");

@@ -3,10 +3,14 @@
 // and replacing a file atomically. A file that exists but yields no record
 // is kept aside under "<name>.bad" (".bad.N" when taken) before anything can
 // overwrite it, so a damaged or foreign save is never destroyed; the copy the
-// last write replaced ("<name>.bak") is read in its place.
+// last write replaced ("<name>.bak") is read in its place. A file read in a
+// form the writer never makes (plain text, a record without its essential
+// part) is kept aside the same way, so that the next write leaves that copy
+// as it was.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,14 +33,17 @@ class SaveFiles {
   // The JSON writer with default options: no whitespace, fields in the
   // order given. Invalid UTF-8 in a text is replaced, never fatal.
   static std::string SerializeObject(const nlohmann::ordered_json& record);
-  // The JSON object of a text, or nothing (empty text, bad JSON, not an
-  // object); the failure is logged with the name "FileUtils.DeserializeObject".
+  // The JSON object of a text, or nothing (empty text, bad JSON, a number no
+  // double holds, not an object); never throws. The failure is logged with
+  // the name "FileUtils.DeserializeObject".
   static std::optional<nlohmann::json> DeserializeObject(std::string_view text);
   // File text of a record's JSON text: Base64 of AES-128-CBC (PKCS#7).
   static std::string EncodeText(std::string_view json);
   // The plain text of a file's text: the decrypted text, or the text itself
   // when it does not decrypt (an unencrypted file is accepted as it is).
   static std::string DecodeText(std::string_view fileText);
+  // The same, answering through `decrypted` whether the text decrypted.
+  static std::string DecodeText(std::string_view fileText, bool& decrypted);
   static bool isEncrypt() { return true; }
 
   // ---- Reading -----------------------------------------------------------
@@ -47,16 +54,26 @@ class SaveFiles {
     std::filesystem::path keptAsideAs;  // when the file was unusable
     bool fromBackup = false;            // the record is the "<name>.bak" copy
   };
-  // Reads one record file. Never fails: a missing file is Missing; a file
-  // that cannot be read (a folder in its place, an I/O error), decrypted or
-  // parsed is renamed aside and reported, and its "<name>.bak" copy is read
-  // instead (Record, fromBackup); KeptAside when that is unusable too.
-  static ReadResult ReadXmlFile(const std::filesystem::path& path);
+  // Answers whether a parsed record holds what its type cannot do without;
+  // a record it refuses counts as an unusable file.
+  using Usable = std::function<bool(const nlohmann::json&)>;
+  // Reads one record file. Never fails: a missing file is Missing unless its
+  // "<name>.bak" copy is there (a read that kept the file aside was not
+  // followed by a write), which is then read; a file that cannot be read (a
+  // folder in its place, an I/O error), decrypted, parsed or that `usable`
+  // refuses is renamed aside and reported, and its "<name>.bak" copy is read
+  // instead (Record, fromBackup); KeptAside when that is unusable too. A
+  // plain (unencrypted) record is read as it is, reported and kept aside, so
+  // the copy in "<name>.bak" stays.
+  static ReadResult ReadXmlFile(const std::filesystem::path& path, const Usable& usable = nullptr);
   // Fills `record` (already holding its constructed defaults) from the file
-  // of that name; keys absent from the file keep their defaults.
+  // of that name; keys absent from the file keep their defaults. A record
+  // type with a static Usable(json) refuses files without its essentials.
   template <class Record>
   static ReadOutcome GetXml(std::string_view name, Record& record) {
-    ReadResult result = ReadXmlFile(FullPath(name));
+    Usable usable;
+    if constexpr (requires(const nlohmann::json& j) { Record::Usable(j); }) usable = &Record::Usable;
+    ReadResult result = ReadXmlFile(FullPath(name), usable);
     if (result.outcome == ReadOutcome::Record) record.FromJson(result.record);
     return result.outcome;
   }

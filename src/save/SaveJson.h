@@ -194,6 +194,19 @@ std::optional<K> KeyFrom(const std::string& text) {
   }
 }
 
+// Whether a JSON integer lies within T's range (T integral).
+template <class T>
+bool FitsInteger(const nlohmann::json& in) {
+  if (in.is_number_unsigned()) return in.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+  const int64_t number = in.get<int64_t>();
+  if constexpr (std::is_signed_v<T>) {
+    return number >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+           number <= static_cast<int64_t>(std::numeric_limits<T>::max());
+  } else {
+    return number >= 0 && static_cast<uint64_t>(number) <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+  }
+}
+
 // Answers false (leaving `value` as it was) when the JSON does not fit;
 // `refused` collects what did not fit inside a record, list or map that was
 // read in part.
@@ -226,7 +239,7 @@ bool FromValue(const nlohmann::json& in, T& value, std::vector<std::string>& ref
       value = in.get<bool>();
       return true;
     } else if constexpr (std::is_enum_v<T>) {
-      if (!in.is_number_integer()) return false;
+      if (!in.is_number_integer() || !FitsInteger<std::underlying_type_t<T>>(in)) return false;
       value = static_cast<T>(in.get<std::underlying_type_t<T>>());
       return true;
     } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>) {
@@ -239,7 +252,13 @@ bool FromValue(const nlohmann::json& in, T& value, std::vector<std::string>& ref
           const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
           const double lowest = std::is_signed_v<T> ? -limit : 0.0;
           if (!(whole >= lowest && whole < limit)) return false;
+        } else if (!FitsInteger<T>(in)) {
+          return false;
         }
+      } else if constexpr (sizeof(T) < sizeof(double)) {
+        // A double beyond the field's range has no value there either.
+        const double number = in.get<double>();
+        if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<T>::max()))) return false;
       }
       value = in.get<T>();
       return true;

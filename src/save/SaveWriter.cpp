@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <system_error>
 
 #include "framework/links/SdkManager.h"
 #include "platform/core/Log.h"
@@ -115,9 +116,18 @@ bool SaveWriter::Stop(std::chrono::milliseconds timeout) {
   thread_.join();
   std::lock_guard<std::mutex> lock(mThreadDoing);
   const bool allWritten = pending_.empty();
+  unsavedWithoutCopy_ = 0;
   for (const auto& [type, snapshot] : pending_) {
-    Zek::link::SdkManager::Bugly_Report(
-        "SaveWriter", "not saved at exit: " + snapshot.path.string() + " (its last good copy is kept)");
+    // The file as the last write left it, or the copy kept beside it.
+    std::filesystem::path backup = snapshot.path;
+    backup += ".bak";
+    std::error_code ec;
+    const bool copy =
+        std::filesystem::is_regular_file(snapshot.path, ec) || std::filesystem::is_regular_file(backup, ec);
+    if (!copy) ++unsavedWithoutCopy_;
+    Zek::link::SdkManager::Bugly_Report("SaveWriter",
+                                        "not saved at exit: " + snapshot.path.string() +
+                                            (copy ? " (its last good copy is kept)" : " (it has no earlier copy)"));
   }
   pending_.clear();
   return allWritten;

@@ -61,6 +61,9 @@ class SaveWriter {
   // pauses, for at most `timeout`, then reported as not saved (its last good
   // file stays). Answers whether everything captured was written.
   bool Stop(std::chrono::milliseconds timeout = std::chrono::milliseconds(2000));
+  // Of the files the last Stop could not write, how many have no earlier
+  // copy on disk (neither the file nor its "<name>.bak").
+  int32_t UnsavedWithoutCopy() const { return unsavedWithoutCopy_; }
 
   // Files written and writes failed since construction, per kind.
   int32_t WriteCount(SaveWriteType type) const;
@@ -88,5 +91,6 @@ class SaveWriter {
   std::chrono::steady_clock::time_point quitBy_{};
   int32_t consecutiveFailures_ = 0;
   int64_t failedWrites_ = 0;
+  int32_t unsavedWithoutCopy_ = 0;
   std::string lastReported_;  // the failure reported last; repeats are not
 };

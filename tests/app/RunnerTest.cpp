@@ -266,11 +266,16 @@ TEST_F(Runner, DataFolderThatStopsTakingSavesEndsTheRunCleanly) {
   std::size_t failed = 0;
   for (const std::string& line : Lines(text)) failed += line.find("write failed") != std::string::npos;
   EXPECT_EQ(failed, 1u) << text;
-  EXPECT_NE(text.find("not saved at exit: " + (save / "localequip.txt").string()), std::string::npos) << text;
-  EXPECT_NE(text.find("roomfall: the data folder '" + dataDir_.string() +
-                      "' did not take the last changes; the last good save is kept\n"),
+  // The equipment file was removed, so no good copy of it is kept, and the
+  // reports say so.
+  EXPECT_NE(text.find("not saved at exit: " + (save / "localequip.txt").string() + " (it has no earlier copy)"),
             std::string::npos)
       << text;
+  EXPECT_NE(text.find("roomfall: the data folder '" + dataDir_.string() +
+                      "' did not take the last changes; some of them have no earlier copy\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("last good save is kept"), std::string::npos) << text;
   EXPECT_EQ(text.find("Sanitizer"), std::string::npos) << text;
   EXPECT_EQ(text.find("runtime error"), std::string::npos) << text;
   EXPECT_EQ(LastLine(text).find(" frames, "), LastLine(text).find(' ')) << text;

@@ -49,4 +49,31 @@ TEST_F(DamagedFieldsTest, SnapshotNumbersOutOfRangeKeepTheirDefaults) {
   EXPECT_EQ(snapshot.skilldataList[1].SkillId, 9);
 }
 
+// A number beyond a double in the bag or the run snapshot makes that file
+// unusable, not the start: the copy the last write kept is loaded instead.
+TEST_F(DamagedFieldsTest, NumbersBeyondADoubleInTheBagOrTheSnapshotLoadTheirPreviousCopies) {
+  auto write = [](const char* name, const std::string& json) {
+    std::string error;
+    ASSERT_TRUE(SaveFiles::CreateWriteXML(SaveFiles::FullPath(name), json, &error)) << error;
+  };
+  const std::string bag = R"({"list":{"a":{"EquipID":1001,"Count":2}},"wears":["a",null,null,null,null,null]})";
+  write("localequip.txt", bag);
+  write("localequip.txt", bag);
+  savetest::WriteFile(SaveFiles::FullPath("localequip.txt"), SaveFiles::EncodeText(R"({"wears":1e999})"));
+  const std::string run = R"({"bHaveBattle":true,"serveruserid":0,"RoomID":5,"TmxID":"r5","gold":12.0})";
+  write("0-battle.txt", run);
+  write("0-battle.txt", run);
+  savetest::WriteFile(SaveFiles::FullPath("0-battle.txt"),
+                      SaveFiles::EncodeText(R"({"bHaveBattle":true,"gold":1e400})"));
+
+  LocalSave& save = LocalSave::Instance();
+  save.InitData();
+  ASSERT_EQ(save.mEquip->list.size(), 1u);
+  EXPECT_EQ(save.mEquip->list[0].EquipID, 1001);
+  save.BattleIn_CheckInit();
+  EXPECT_TRUE(save.BattleIn_GetIn());
+  EXPECT_EQ(save.BattleIn_GetRoomID(), 5);
+  EXPECT_EQ(save.BattleIn_GetGold(), 12.0f);
+}
+
 }  // namespace

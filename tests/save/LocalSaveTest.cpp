@@ -193,12 +193,33 @@ TEST_F(LocalSaveTest, FolderThatStopsTakingSavesKeepsTheLastGoodFileAtQuit) {
                          [&](const std::string& e) { return e.find(part) != std::string::npos; });
   };
   EXPECT_EQ(count("write failed"), 1) << ::testing::PrintToString(errors);
-  EXPECT_EQ(count("not saved at exit: " + MainFile().string()), 1) << ::testing::PrintToString(errors);
+  EXPECT_EQ(count("not saved at exit: " + MainFile().string() + " (its last good copy is kept)"), 1)
+      << ::testing::PrintToString(errors);
   EXPECT_EQ(ReadMain()["userInfo"]["Gold"], 100);
 
   engine::FileIO::SetWriteFault(nullptr);
   EXPECT_EQ(Started().GetGold(), 100);
   EXPECT_TRUE(LocalSave::Shutdown());
+
+  // A first launch on such a disk has no good copy to keep, and says so.
+  fs::remove_all(dataDir_ / "Save");
+  errors.clear();
+  const int second = engine::Log::AddListener([&](const std::string& text, const std::string&, engine::LogKind kind) {
+    if (kind != engine::LogKind::Error) return;
+    std::lock_guard<std::mutex> lock(errorsMutex);
+    errors.push_back(text);
+  });
+  engine::FileIO::SetWriteFault(
+      [&](const fs::path& target) { return target.filename() == "localsave.txt" ? ENOSPC : 0; });
+  Started().Modify_Gold(5, false);
+  bool keptCopies = true;
+  EXPECT_FALSE(LocalSave::Shutdown(&keptCopies));
+  EXPECT_FALSE(keptCopies);
+  engine::Log::RemoveListener(second);
+  engine::FileIO::SetWriteFault(nullptr);
+  EXPECT_EQ(count("not saved at exit: " + MainFile().string() + " (it has no earlier copy)"), 1)
+      << ::testing::PrintToString(errors);
+  EXPECT_EQ(count("last good copy"), 0) << ::testing::PrintToString(errors);
 }
 
 TEST_F(LocalSaveTest, QuitWritesWhatIsDirty) {
@@ -478,6 +499,61 @@ TEST_F(LocalSaveTest, RunSnapshotIsWrittenEncryptedByTheFrameAndResumed) {
   EXPECT_TRUE(again.BattleIn_GetIn());
   EXPECT_EQ(again.BattleIn_GetRoomID(), 9);
   EXPECT_EQ(again.BattleIn_GetTmxID(), "room9");
+}
+
+// A run that ends clears its snapshot, and the game may end at once (the
+// auto-pilot's end, a closed window): what the snapshot still had scheduled
+// is written before the writer stops, so no later start resumes the run.
+// Changes made inside the snapshot's 10 s window are written at quit too.
+TEST_F(LocalSaveTest, TheSnapshotsScheduledWriteIsMadeAtShutdown) {
+  const fs::path file = dataDir_ / "Save" / "77-battle.txt";
+  double clock = 1000.0;
+  auto startRun = [&] {
+    LocalSave& save = Started();
+    save.SetServerUserID(77);
+    save.services.wallClock = [&clock] { return clock; };
+    save.BattleIn_CheckInit();
+    save.BattleIn_InGame();
+    save.BattleIn_UpdateRoomID(9, false);
+    save.BattleIn_UpdateTmxID("room9", true);
+    clock += 11.0;
+    for (int frame = 0; frame < 3; ++frame) engine::Engine::Instance().Step();
+    EXPECT_TRUE(save.FlushNow());
+    EXPECT_EQ(SaveFiles::ReadXmlFile(file).record.value("bHaveBattle", false), true);
+    return &save;
+  };
+
+  // Left mid-run: a room reached a moment ago is not lost.
+  LocalSave* save = startRun();
+  clock += 1.0;
+  save->BattleIn_UpdateRoomID(10, true);
+  ASSERT_TRUE(LocalSave::Shutdown());
+  EXPECT_EQ(SaveFiles::ReadXmlFile(file).record.value("RoomID", 0), 10);
+  save = &Started();
+  save->services.wallClock = [&clock] { return clock; };
+  save->BattleIn_CheckInit();
+  EXPECT_TRUE(save->BattleIn_GetIn());
+  EXPECT_EQ(save->BattleIn_GetRoomID(), 10);
+  LocalSave::Shutdown();
+
+  // Finished (or lost) and the game ends in the same frame.
+  for (const bool heroFell : {false, true}) {
+    SCOPED_TRACE(heroFell ? "the hero fell" : "the run was cleared");
+    fs::remove_all(dataDir_ / "Save");
+    save = startRun();
+    clock += 0.01;
+    if (heroFell) save->BattleIn_SetHaveBattle(false, true);
+    save->BattleIn_DeInit();
+    ASSERT_TRUE(LocalSave::Shutdown());
+    const nlohmann::json record = SaveFiles::ReadXmlFile(file).record;
+    EXPECT_EQ(record.value("bHaveBattle", true), false);
+    EXPECT_EQ(record.value("TmxID", std::string("?")), "");
+    save = &Started();
+    save->services.wallClock = [&clock] { return clock; };
+    save->BattleIn_CheckInit();
+    EXPECT_FALSE(save->BattleIn_GetIn());
+    LocalSave::Shutdown();
+  }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "PartsTestSupport.h"
 #include "SaveTestSupport.h"
@@ -103,6 +105,64 @@ TEST_F(NetSaveBindingTest, QueueIsStoredThroughTheSaveCodecAndRestoredAfterARest
   Restart();
   ASSERT_EQ(NetManager::mNetCache().mList.size(), 1u);
   EXPECT_EQ(std::static_pointer_cast<CReqItemPacket>(NetManager::mNetCache().mList[0]->data)->m_nTransID, 2u);
+}
+
+// A damaged queue file takes the requests it lost from the copy its last
+// write kept ("<file>.bak"), or the whole copy when it does not decrypt; the
+// damaged file is kept aside, so the next write leaves that copy as it was.
+TEST_F(NetSaveBindingTest, ADamagedQueueTakesWhatItLostFromItsPreviousCopy) {
+  const auto file = SaveFiles::SaveFolder() / "42-netcache.txt";
+  const auto backup = SaveFiles::SaveFolder() / "42-netcache.txt.bak";
+  auto transIds = [] {
+    std::vector<uint32_t> ids;
+    for (const auto& entry : NetManager::mNetCache().mList)
+      ids.push_back(std::static_pointer_cast<CReqItemPacket>(entry->data)->m_nTransID);
+    return ids;
+  };
+  struct Case {
+    const char* name;
+    std::function<std::string(const std::string& plain)> damage;  // the file's new bytes
+    std::vector<uint32_t> kept;
+  };
+  const Case cases[] = {
+      // A garbled block of the cipher text garbles its 16 bytes of text.
+      {"a block inside the second request",
+       [](std::string plain) {
+         plain.replace(plain.find("\"m_nTransID\":2"), 16, std::string(16, '\x7f'));
+         return SaveFiles::EncodeText(plain);
+       },
+       {1, 2, 3, 4}},
+      {"a block across the first two requests",
+       [](std::string plain) {
+         plain.replace(plain.find("{\"sendcode\"", plain.find("\"m_nTransID\":1")) - 8, 16, std::string(16, '#'));
+         return SaveFiles::EncodeText(plain);
+       },
+       {1, 2, 3, 4}},
+      // The newest request is in no copy: what is cut from it is lost.
+      {"the end cut off",
+       [](const std::string& plain) { return SaveFiles::EncodeText(plain.substr(0, plain.size() - 5)); },
+       {1, 2, 3}},
+      {"nothing decrypts", [](const std::string&) { return std::string("garbage"); }, {1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NetManager::mNetCache().mList.clear();
+    std::filesystem::remove(file);
+    std::filesystem::remove(backup);
+    for (uint32_t trans : {1u, 2u, 3u, 4u}) NetManager::mNetCache().Add(Grant(trans), false);
+    const std::string previous = savetest::ReadFile(backup);
+    ASSERT_FALSE(previous.empty());
+    const std::string damaged = c.damage(SaveFiles::DecodeText(savetest::ReadFile(file)));
+    savetest::WriteFile(file, damaged);
+    Restart();
+    EXPECT_EQ(transIds(), c.kept);
+    EXPECT_EQ(savetest::ReadFile(SaveFiles::SaveFolder() / "42-netcache.txt.bad"), damaged);
+    std::filesystem::remove(SaveFiles::SaveFolder() / "42-netcache.txt.bad");
+    // The queue is stored again whole, its previous copy untouched.
+    EXPECT_EQ(savetest::ReadFile(backup), previous);
+    Restart();
+    EXPECT_EQ(transIds(), c.kept);
+  }
 }
 
 class NetSaveBindingPartsTest : public savetest::SaveFixture {

@@ -108,6 +108,10 @@ TEST_F(RequestQueueTest, DamagedFilesRestoreWhatComesBeforeTheDamage) {
        1},
       {"a type with no request class skipped",
        "{\"mList\":[{\"sendcode\":99,\"data\":{}},{\"sendcode\":12,\"owner\":\"u1\",\"data\":{}}]}", 1},
+      {"types that are no 16-bit number skipped",
+       "{\"mList\":[{\"sendcode\":9.4e27,\"data\":{}},{\"sendcode\":-1,\"data\":{}},{\"sendcode\":65548,"
+       "\"data\":{}},{\"sendcode\":\"12\",\"data\":{}},{\"sendcode\":12,\"owner\":\"u1\",\"data\":{}}]}",
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

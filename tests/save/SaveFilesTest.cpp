@@ -259,6 +259,108 @@ TEST_F(SaveFilesTest, AnUnusableFileFallsBackToThePreviousCopy) {
   EXPECT_EQ(data.userInfo.Gold, 0);
 }
 
+// A main file that parses to nothing usable (a number no double holds, no
+// user record, an empty document) or that is not encrypted never resets the
+// player in silence: the previous copy is loaded (a plain file is read as it
+// is), the file is kept aside, and the next write leaves that copy as it was.
+TEST_F(SaveFilesTest, AWrongMainFileLoadsThePreviousCopyAndTheNextWriteKeepsIt) {
+  auto write = [&](int64_t gold) {
+    LocalSave::SaveData data;
+    data.userInfo.Gold = gold;
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    data.ToJson(json);
+    std::string error;
+    ASSERT_TRUE(SaveFiles::CreateWriteXML(MainFile(), SaveFiles::SerializeObject(json), &error)) << error;
+  };
+  const fs::path backup = dataDir_ / "Save" / "localsave.txt.bak";
+  auto backupGold = [&] {
+    auto record = SaveFiles::DeserializeObject(SaveFiles::DecodeText(savetest::ReadFile(backup)));
+    return record ? (*record)["userInfo"].value("Gold", int64_t{-1}) : int64_t{-1};
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool fromBackup;  // else the file itself is read
+    int64_t gold;
+  };
+  const Case cases[] = {
+      {"gold beyond a double", SaveFiles::EncodeText(R"({"userInfo":{"Gold":1e400}})"), true, 200},
+      {"gold below a double", SaveFiles::EncodeText(R"({"userInfo":{"Gold":-1e400}})"), true, 200},
+      {"a number beyond a double elsewhere", SaveFiles::EncodeText(R"({"userInfo":{"Gold":5},"mStage":1e999})"), true,
+       200},
+      {"a null user record", SaveFiles::EncodeText(R"({"bInit":true,"userInfo":null})"), true, 200},
+      {"a user record of the wrong kind", SaveFiles::EncodeText(R"({"userInfo":[1,2]})"), true, 200},
+      {"a document with none of the fields", SaveFiles::EncodeText("{}"), true, 200},
+      {"an empty document", SaveFiles::EncodeText(""), true, 200},
+      {"unencrypted, whole", R"({"userInfo":{"Gold":999}})", false, 999},
+      {"unencrypted, null user record", R"({"userInfo":null})", true, 200},
+      {"unencrypted, beyond a double", R"({"userInfo":{"Gold":1e400}})", true, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dataDir_ / "Save");
+    fs::create_directories(MainFile().parent_path());
+    write(200);
+    write(300);
+    savetest::WriteFile(MainFile(), c.bytes);
+    LogCapture log;
+    LocalSave::SaveData data;
+    EXPECT_EQ(SaveFiles::GetXml("localsave.txt", data), SaveFiles::ReadOutcome::Record);
+    EXPECT_EQ(data.userInfo.Gold, c.gold);
+    EXPECT_TRUE(log.Contains(c.fromBackup ? "localsave.txt.bak is loaded" : "is not encrypted")) << c.name;
+    // The file read is kept aside whole.
+    EXPECT_FALSE(fs::exists(MainFile()));
+    EXPECT_EQ(savetest::ReadFile(dataDir_ / "Save" / "localsave.txt.bad"), c.bytes);
+    // The next write leaves the good copy.
+    write(400);
+    EXPECT_EQ(backupGold(), 200);
+  }
+
+  // Killed before that write: the next start still finds the copy.
+  fs::remove_all(dataDir_ / "Save");
+  fs::create_directories(MainFile().parent_path());
+  write(200);
+  write(300);
+  savetest::WriteFile(MainFile(), SaveFiles::EncodeText(R"({"userInfo":null})"));
+  LocalSave::SaveData first;
+  SaveFiles::GetXml("localsave.txt", first);
+  LocalSave::SaveData second;
+  EXPECT_EQ(SaveFiles::GetXml("localsave.txt", second), SaveFiles::ReadOutcome::Record);
+  EXPECT_EQ(second.userInfo.Gold, 200);
+}
+
+// The reader of every record file never throws: numbers beyond a double in
+// any record give nothing, and every number a field cannot hold keeps its
+// default.
+TEST_F(SaveFilesTest, NumbersNoFieldCanHoldNeverStopTheReader) {
+  for (const char* text : {R"({"a":1e400})", R"({"a":-1e400})", R"({"wears":1e999})", R"({"gold":[1,1e309]})",
+                           R"({"a":{"b":-1e99999}})"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(SaveFiles::DeserializeObject(text));
+    EXPECT_FALSE(SaveFiles::DeserializeObject(SaveFiles::DecodeText(SaveFiles::EncodeText(text))));
+  }
+  struct Case {
+    const char* json;
+    int32_t level;
+    int64_t gold;
+    uint64_t serverUser;
+  };
+  const Case cases[] = {
+      {R"({"userInfo":{"Level":2147483648,"Gold":9223372036854775808,"ServerUserID":-1}})", 1, 0, 0},
+      {R"({"userInfo":{"Level":-2147483649,"Gold":18446744073709551615,"ServerUserID":18446744073709551615}})", 1, 0,
+       UINT64_MAX},
+      {R"({"userInfo":{"Level":2147483647,"Gold":-9223372036854775808,"ServerUserID":5}})", INT32_MAX, INT64_MIN, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    LocalSave::SaveData data;
+    data.FromJson(nlohmann::json::parse(c.json));
+    EXPECT_EQ(data.userInfo.Level, c.level);
+    EXPECT_EQ(data.userInfo.Gold, c.gold);
+    EXPECT_EQ(data.userInfo.ServerUserID, c.serverUser);
+  }
+}
+
 TEST_F(SaveFilesTest, TheReportOfABadTextHoldsItsLengthNotTheText) {
   LogCapture log;
   EXPECT_FALSE(SaveFiles::DeserializeObject("{\"secret\": 12"));

@@ -103,6 +103,34 @@ fs::path FileIO::UniqueSibling(const fs::path& path) {
   }
 }
 
+bool FileIO::IsTemporaryName(const std::string& name) {
+  // "<name>.tmp.<process>.<serial>", both numbers in decimal.
+  const auto serialDot = name.rfind('.');
+  if (serialDot == std::string::npos || serialDot == 0) return false;
+  const auto processDot = name.rfind('.', serialDot - 1);
+  if (processDot == std::string::npos || processDot < 4) return false;
+  auto digits = [](std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::string_view view(name);
+  return digits(view.substr(serialDot + 1)) && digits(view.substr(processDot + 1, serialDot - processDot - 1)) &&
+         view.substr(processDot - 4, 4) == ".tmp" && processDot > 4;
+}
+
+int FileIO::SweepTemporaries(const fs::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const fs::directory_entry& entry = *it;
+    std::error_code kind;
+    if (!entry.is_regular_file(kind) || entry.is_symlink(kind)) continue;
+    if (!IsTemporaryName(entry.path().filename().string())) continue;
+    if (fs::remove(entry.path(), kind)) ++removed;
+  }
+  return removed;
+}
+
 std::optional<std::string> FileIO::ReadText(const fs::path& path, std::string* why) {
   return ReadWhole<std::string>(path, why);
 }

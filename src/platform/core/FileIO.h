@@ -36,6 +36,13 @@ class FileIO {
   // Whoever creates it must still do so exclusively (O_EXCL, link) and ask
   // again when it was taken meanwhile.
   static std::filesystem::path UniqueSibling(const std::filesystem::path& path);
+  // Whether a file name has the form UniqueSibling gives.
+  static bool IsTemporaryName(const std::string& name);
+  // Removes the temporary files that writes stopped half-way (a killed
+  // process) left under `folder` and its subfolders, without following
+  // links; answers how many went. Only for a folder no other process writes
+  // meanwhile (its owner holds its lock).
+  static int SweepTemporaries(const std::filesystem::path& folder);
 
   // Tests: asked with the target before each atomic write creates its
   // temporary file; a non-zero errno it answers makes that creation fail

@@ -78,10 +78,18 @@ class NetCaches {
   // by another player (or by nobody known, when `requireOwner`) is dropped
   // with a report. An entry that cannot be read is skipped with a report and
   // the others kept; in a text that is not JSON as a whole, every entry
-  // object that still reads is kept. `damaged` tells whether anything could
-  // not be read.
+  // object that still reads is kept, and the entries of `backupText` (the
+  // file's previous copy, when given) that stood where the text is damaged
+  // are taken from there. `damaged` tells whether anything could not be read.
   static std::vector<std::shared_ptr<NetCacheOne>> ParseEntries(const std::string& text, const std::string& currentUser,
-                                                                bool requireOwner, bool* damaged = nullptr);
+                                                                bool requireOwner, bool* damaged = nullptr,
+                                                                const std::string& backupText = {});
+  // The entries of this user's queue file (ParseEntries). A damaged file
+  // takes what it lost from its previous copy ("<file>.bak"), and one that
+  // cannot be read at all is replaced by that copy; a damaged file is then
+  // kept aside, so the next write leaves the copy as it was.
+  static std::vector<std::shared_ptr<NetCacheOne>> ReadQueue(uint64_t serverUserId, const std::string& currentUser,
+                                                             bool requireOwner);
 
   // One resend step.
   void OnUpdate();

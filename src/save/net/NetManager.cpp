@@ -110,14 +110,9 @@ NetCaches& NetManager::mNetCache() {
 }
 
 void NetManager::check(uint64_t serverUserId) {
-  const std::string text = NetSaveLink::Get().ReadFile(NetCaches::GetFileName(serverUserId));
-  if (text.empty()) return;
   // Entries written before the server assigned an id carry no server user,
   // so only those made by the current player are adopted.
-  bool damaged = false;
-  auto entries = NetCaches::ParseEntries(text, NetSaveLink::Get().GetUserID(), serverUserId == 0, &damaged);
-  // What could not be read stays on disk; the readable entries go on.
-  if (damaged && NetSaveLink::Get().KeepAside) NetSaveLink::Get().KeepAside(NetCaches::GetFileName(serverUserId));
+  auto entries = NetCaches::ReadQueue(serverUserId, NetSaveLink::Get().GetUserID(), serverUserId == 0);
   mTemps.insert(mTemps.end(), entries.begin(), entries.end());
 }
 

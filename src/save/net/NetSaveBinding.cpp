@@ -82,10 +82,13 @@ bool WriteQueueFile(const std::string& name, const std::string& text) {
   return false;
 }
 
+// A deleted queue leaves no previous copy to be read in its place.
 void DeleteQueueFile(const std::string& name) {
-  std::error_code ec;
-  std::filesystem::remove(SaveFiles::SaveFolder() / name, ec);
-  if (ec) engine::Log::Error("NetSaveBinding: cannot delete " + name + ": " + ec.message());
+  for (const std::string& file : {name, name + ".bak"}) {
+    std::error_code ec;
+    std::filesystem::remove(SaveFiles::SaveFolder() / file, ec);
+    if (ec) engine::Log::Error("NetSaveBinding: cannot delete " + file + ": " + ec.message());
+  }
 }
 
 }  // namespace

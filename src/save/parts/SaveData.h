@@ -58,6 +58,12 @@ class LocalSave::SaveData final : public LocalSaveBase {
     OwnFields(*this, writer);
     parts_.MainPartsToJson(out);
   }
+  // A main record without its user record would start the player afresh:
+  // such a file is no save of this game's writer and is not taken.
+  static bool Usable(const nlohmann::json& in) {
+    const auto it = in.find("userInfo");
+    return it != in.end() && it->is_object();
+  }
   void FromJson(const nlohmann::json& in) override {
     savejson::ReadPart("SaveData", in, [this](savejson::Reader& reader) {
       OwnFields(*this, reader);

@@ -119,6 +119,14 @@ bool LocalSaveParts::BattleInBase::Pump() {
   return true;
 }
 
+bool LocalSaveParts::BattleInBase::WritePending() {
+  if (!pendingAt_) return false;
+  pendingAt_.reset();
+  pendingTrailing_ = false;
+  WriteNow();
+  return true;
+}
+
 void LocalSaveParts::BattleInBase::WriteNow() {
   if (!Owner() || !Owner()->writeSnapshotFile) return;
   LocalSaveParts& parts = *Owner();

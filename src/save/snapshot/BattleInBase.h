@@ -174,6 +174,9 @@ class LocalSaveParts::BattleInBase : public SavePart<LocalSaveParts::BattleInBas
 
   // Writes when a scheduled write is due; answers whether it wrote.
   bool Pump();
+  // Writes a scheduled write now, due or not (the game is ending); answers
+  // whether there was one.
+  bool WritePending();
   bool HasPendingWrite() const { return pendingAt_.has_value(); }
   int32_t WriteCount() const { return writes_; }
 

@@ -123,4 +123,31 @@ TEST_F(FileIOTest, PathsStayInsideTheirRoot) {
   EXPECT_EQ(FileIO::ResolveInside("", "a.txt"), std::nullopt);
 }
 
+// The sweep takes exactly the names UniqueSibling hands out, in the folder
+// and below, and follows no link out of it.
+TEST_F(FileIOTest, TheSweepRemovesOnlyTemporaryFilesOfInterruptedWrites) {
+  const fs::path made = FileIO::UniqueSibling(root_ / "save.txt");
+  EXPECT_TRUE(FileIO::IsTemporaryName(made.filename().string())) << made;
+  for (const char* name : {"a.txt.tmp.12.3", "prefs.json.tmp.1.1", "x.tmp.9.99999"})
+    EXPECT_TRUE(FileIO::IsTemporaryName(name)) << name;
+  for (const char* name : {"a.txt", "a.tmp", ".tmp.1.2", "a.tmp.1", "a.tmp.x.2", "a.tmp.1.", "a.tmp..2", "a.tmpx.1.2",
+                           "a.bak", "a.tmp.1.2.bak"})
+    EXPECT_FALSE(FileIO::IsTemporaryName(name)) << name;
+
+  const fs::path outside = root_.string() + "-outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / "keep.tmp.1.1") << "x";
+  fs::create_directories(root_ / "Save");
+  fs::create_symlink(outside, root_ / "link");
+  for (const fs::path& file :
+       {root_ / "a.txt.tmp.4.1", root_ / "Save" / "b.txt.tmp.5.2", root_ / "Save" / "b.txt", root_ / "c.tmp"})
+    std::ofstream(file) << "x";
+  EXPECT_EQ(FileIO::SweepTemporaries(root_), 2);
+  EXPECT_EQ(Names(root_), (std::vector<std::string>{"Save", "c.tmp", "link"}));
+  EXPECT_EQ(Names(root_ / "Save"), std::vector<std::string>{"b.txt"});
+  EXPECT_TRUE(fs::exists(outside / "keep.tmp.1.1"));
+  fs::remove_all(outside);
+  EXPECT_EQ(FileIO::SweepTemporaries(root_ / "missing"), 0);
+}
+
 }  // namespace

@@ -1,0 +1,191 @@
+// How a chapter run's end and the game's end reach the save, through the
+// real executable: a run played to its end leaves no run to resume and its
+// gold in the save; a game ended mid-run (its frame count spent, a stop
+// signal) leaves the run at the room it had reached, and the next start
+// resumes it there; a start removes the temporary files of writes a kill
+// interrupted.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "save/SaveFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string LastLine(const std::string& text) {
+  std::istringstream in(text);
+  std::string last;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) last = line;
+  return last;
+}
+
+class RunEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir_ = fs::path(ROOMFALL_BINARY_DIR) / "test-tmp" /
+               ("run_end_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dataDir_);
+    fs::create_directories(dataDir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dataDir_, ec);
+  }
+
+  // Runs the game with `args` on the folder; answers its standard output.
+  std::string Run(const std::string& args) const {
+    const std::string command = std::string(ROOMFALL_EXE) + " --headless --content " + ROOMFALL_RUNTIME_CONTENT_DIR +
+                                " --data-dir " + dataDir_.string() + " " + args + " 2>/dev/null";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return output;
+    std::array<char, 4096> buffer{};
+    for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) output.append(buffer.data(), n);
+    pclose(pipe);
+    return output;
+  }
+
+  // The record a save file holds (an empty object when it holds none).
+  nlohmann::json Read(const std::string& name) const {
+    const SaveFiles::ReadResult result = SaveFiles::ReadXmlFile(dataDir_ / "Save" / name);
+    return result.outcome == SaveFiles::ReadOutcome::Record ? result.record : nlohmann::json::object();
+  }
+  int64_t Gold() const { return Read("localsave.txt")["userInfo"].value("Gold", int64_t{-1}); }
+  nlohmann::json Snapshot() const { return Read("0-battle.txt"); }
+
+  fs::path dataDir_;
+};
+
+nlohmann::json RecordOf(const std::string& output) { return nlohmann::json::parse(LastLine(output), nullptr, false); }
+
+// The auto-pilot plays the chapter to its end and the game ends at once:
+// the cleared run is no run to resume, and the gold it gathered is the
+// player's. The next start begins a new run from the first room.
+TEST_F(RunEnd, AFinishedRunNeverResumesAndItsGoldIsSaved) {
+  Run("--frames 30");
+  const int64_t before = Gold();
+  ASSERT_GE(before, 0);
+  const nlohmann::json record = RecordOf(Run("--autopilot --seed 1"));
+  ASSERT_TRUE(record.is_object());
+  ASSERT_EQ(record.value("result", ""), "cleared") << record.dump();
+  EXPECT_EQ(Gold(), before + record["gold"].get<int64_t>());
+  const nlohmann::json snapshot = Snapshot();
+  EXPECT_EQ(snapshot.value("bHaveBattle", true), false) << snapshot.dump();
+  EXPECT_EQ(snapshot.value("TmxID", std::string("?")), "");
+
+  // A second game on the folder: a new run, which the pilot clears again
+  // from the first room on, and the gold of both runs is kept.
+  const nlohmann::json again = RecordOf(Run("--autopilot --seed 1"));
+  ASSERT_TRUE(again.is_object());
+  EXPECT_EQ(again.value("result", ""), "cleared") << again.dump();
+  EXPECT_EQ(again["rooms_cleared"], 15) << again.dump();
+  EXPECT_EQ(Gold(), before + record["gold"].get<int64_t>() + again["gold"].get<int64_t>());
+  EXPECT_EQ(Snapshot().value("bHaveBattle", true), false);
+}
+
+// Ended mid-run by its frame count or by a stop signal, the game keeps the
+// run at the room it had reached; the next start resumes it there and plays
+// it to its end.
+TEST_F(RunEnd, AGameEndedMidRunResumesAtItsLastRoom) {
+  struct Case {
+    const char* name;
+    bool signal;
+  };
+  for (const Case& c : {Case{"frame count", false}, Case{"stop signal", true}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dataDir_);
+    fs::create_directories(dataDir_);
+    nlohmann::json record;
+    if (!c.signal) {
+      record = RecordOf(Run("--autopilot --seed 1 --frames 3000"));
+    } else {
+      // Stopped once the third room is reached: the loading screen's
+      // advert shows at each room's start.
+      int out[2];
+      ASSERT_EQ(::pipe(out), 0);
+      const pid_t pid = fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::dup2(out[1], 2);
+        ::close(out[0]);
+        std::string exe = ROOMFALL_EXE;
+        std::vector<std::string> args = {exe,          "--headless",     "--autopilot", "--seed",
+                                         "1",          "--verbose",      "--content",   ROOMFALL_RUNTIME_CONTENT_DIR,
+                                         "--data-dir", dataDir_.string()};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(exe.c_str(), argv.data());
+        _exit(127);
+      }
+      ::close(out[1]);
+      std::string text;
+      char buffer[4096];
+      bool stopped = false;
+      for (ssize_t n; (n = ::read(out[0], buffer, sizeof(buffer))) > 0;) {
+        text.append(buffer, static_cast<size_t>(n));
+        int rooms = 0;
+        for (size_t at = text.find("banner advert shown"); at != std::string::npos;
+             at = text.find("banner advert shown", at + 1))
+          ++rooms;
+        if (!stopped && rooms >= 3) {
+          ::kill(pid, SIGTERM);
+          stopped = true;
+        }
+      }
+      ::close(out[0]);
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      ASSERT_TRUE(WIFEXITED(status)) << text;
+      EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+      record = RecordOf(text);
+    }
+    ASSERT_TRUE(record.is_object());
+    ASSERT_EQ(record.value("result", ""), "timeout") << record.dump();
+    const int32_t room = record["rooms_cleared"].get<int32_t>() + 1;
+    ASSERT_GT(room, 1);
+    const nlohmann::json snapshot = Snapshot();
+    EXPECT_EQ(snapshot.value("bHaveBattle", false), true) << snapshot.dump();
+    EXPECT_EQ(snapshot.value("RoomID", 0), room) << snapshot.dump();
+
+    // The next start goes on in that room and clears the chapter.
+    const nlohmann::json resumed = RecordOf(Run("--autopilot --seed 1"));
+    ASSERT_TRUE(resumed.is_object());
+    EXPECT_EQ(resumed.value("result", ""), "cleared") << resumed.dump();
+    EXPECT_EQ(Snapshot().value("bHaveBattle", true), false);
+  }
+}
+
+// A kill in the middle of a write leaves its temporary file; the next start
+// holds the folder and removes such files, and nothing else.
+TEST_F(RunEnd, AStartRemovesTheTemporaryFilesOfInterruptedWrites) {
+  Run("--frames 30");
+  const std::vector<fs::path> stale = {dataDir_ / "Save" / "localsave.txt.tmp.4242.1",
+                                       dataDir_ / "Save" / "0-battle.txt.tmp.77.12", dataDir_ / "prefs.json.tmp.9.3"};
+  const std::vector<fs::path> kept = {dataDir_ / "Save" / "notes.tmp", dataDir_ / "Save" / "a.tmp.x.1",
+                                      dataDir_ / "Save" / "localsave.txt.bad"};
+  for (const auto& file : stale) std::ofstream(file) << "half";
+  for (const auto& file : kept) std::ofstream(file) << "mine";
+  Run("--frames 30");
+  for (const auto& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
+  for (const auto& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+}
+
+}  // namespace
