@@ -41,21 +41,6 @@ void KeepPrevious(const fs::path& path) {
   }
 }
 
-// Renames `from` to `to` unless `to` exists; answers false with errno set.
-bool RenameNoReplace(const fs::path& from, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without the flag: a link cannot replace either.
-  if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str()) == 0;
-  if (errno != EPERM) return false;
-  std::error_code ec;
-  if (fs::exists(to, ec)) {
-    errno = EEXIST;
-    return false;
-  }
-  return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
 }  // namespace
 
 void SaveFiles::SetDataFolder(const fs::path& folder) { FileUtils::SetDataFolder(folder); }
@@ -223,22 +208,13 @@ bool SaveFiles::CreateWriteXML(const fs::path& path, std::string_view json, std:
 }
 
 fs::path SaveFiles::KeepAside(const fs::path& path) {
-  // The first free name: an older copy kept aside is never replaced.
-  fs::path target = path;
-  target += ".bad";
-  int error = 0;
-  for (int n = 1; n < 100000; ++n) {
-    if (RenameNoReplace(path, target)) {
-      Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside",
-                                          "unreadable save " + path.string() + " kept as " + target.string());
-      return target;
-    }
-    error = errno;
-    if (error != EEXIST && error != ENOTEMPTY) break;
-    target = path;
-    target += ".bad." + std::to_string(n);
+  std::string why;
+  const fs::path target = engine::FileIO::KeepAside(path, &why);
+  if (!target.empty()) {
+    Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside",
+                                        "unreadable save " + path.string() + " kept as " + target.string());
+  } else {
+    Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside", "cannot keep " + path.string() + " aside: " + why);
   }
-  Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside",
-                                      "cannot keep " + path.string() + " aside: " + std::strerror(error));
-  return {};
+  return target;
 }

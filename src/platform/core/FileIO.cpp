@@ -1,6 +1,7 @@
 #include "platform/core/FileIO.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,21 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+// A rename that never replaces what is at `to` (errno EEXIST then).
+bool RenameNoReplace(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: a link cannot replace either.
+  if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str()) == 0;
+  if (errno != EPERM) return false;
+  std::error_code ec;
+  if (fs::exists(to, ec)) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
 
 template <class Container>
 std::optional<Container> ReadWhole(const fs::path& path, std::string* why) {
@@ -129,6 +145,21 @@ int FileIO::SweepTemporaries(const fs::path& folder) {
     if (fs::remove(entry.path(), kind)) ++removed;
   }
   return removed;
+}
+
+fs::path FileIO::KeepAside(const fs::path& path, std::string* error) {
+  fs::path target = path;
+  target += ".bad";
+  int cause = 0;
+  for (int n = 1; n < 100000; ++n) {
+    if (RenameNoReplace(path, target)) return target;
+    cause = errno;
+    if (cause != EEXIST && cause != ENOTEMPTY) break;
+    target = path;
+    target += ".bad." + std::to_string(n);
+  }
+  if (error != nullptr) *error = std::strerror(cause);
+  return {};
 }
 
 std::optional<std::string> FileIO::ReadText(const fs::path& path, std::string* why) {

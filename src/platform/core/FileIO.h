@@ -44,6 +44,12 @@ class FileIO {
   // meanwhile (its owner holds its lock).
   static int SweepTemporaries(const std::filesystem::path& folder);
 
+  // Renames a file that cannot be used out of the way of the next write:
+  // to "<path>.bad", or "<path>.bad.<n>" with the first free n, so that a
+  // copy kept aside earlier is never replaced. Answers the new path, or an
+  // empty one with `error` (when given) saying why the file stayed.
+  static std::filesystem::path KeepAside(const std::filesystem::path& path, std::string* error = nullptr);
+
   // Tests: asked with the target before each atomic write creates its
   // temporary file; a non-zero errno it answers makes that creation fail
   // with it, as a full or refusing disk would. Empty by default; an engine

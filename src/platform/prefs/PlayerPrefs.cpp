@@ -49,17 +49,6 @@ Store& TheStore() {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-fs::path FreeBadName(const fs::path& file) {
-  fs::path bad = file;
-  bad += ".bad";
-  std::error_code ec;
-  for (int n = 1; fs::exists(bad, ec); ++n) {
-    bad = file;
-    bad += ".bad." + std::to_string(n);
-  }
-  return bad;
-}
-
 // Loads the bound file into the store; the caller holds the lock and sends
 // the reports after releasing it.
 bool LoadLocked(Store& s, Reports& reports) {
@@ -86,12 +75,12 @@ bool LoadLocked(Store& s, Reports& reports) {
     return true;
   }
 
-  fs::path bad = FreeBadName(s.file);
-  fs::rename(s.file, bad, ec);
-  if (ec) {
+  std::string asideWhy;
+  const fs::path bad = FileIO::KeepAside(s.file, &asideWhy);
+  if (bad.empty()) {
     s.keepOldFile = true;
     reports.Error("PlayerPrefs: cannot read " + s.file.string() + " (" + cause + "); it could not be moved aside (" +
-                  ec.message() + ") and will not be overwritten; starting with empty preferences");
+                  asideWhy + ") and will not be overwritten; starting with empty preferences");
   } else {
     reports.Error("PlayerPrefs: cannot read " + s.file.string() + " (" + cause + "); kept as " + bad.string() +
                   ", starting with empty preferences");

@@ -43,15 +43,9 @@ void PlainDelete(const std::string& name) {
 
 void PlainKeepAside(const std::string& name) {
   if (Folder().empty()) return;
-  const auto source = Folder() / name;
-  std::error_code ec;
-  for (int n = 0; n < 1000; ++n) {
-    const auto target = Folder() / (name + (n == 0 ? ".bad" : ".bad." + std::to_string(n)));
-    if (std::filesystem::exists(target, ec)) continue;
-    std::filesystem::rename(source, target, ec);
-    if (ec) engine::Log::Error("NetSaveLink: cannot keep " + name + " aside: " + ec.message());
-    return;
-  }
+  std::string why;
+  if (engine::FileIO::KeepAside(Folder() / name, &why).empty())
+    engine::Log::Error("NetSaveLink: cannot keep " + name + " aside: " + why);
 }
 
 const std::string& DeviceId() {

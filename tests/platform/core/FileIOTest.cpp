@@ -150,4 +150,33 @@ TEST_F(FileIOTest, TheSweepRemovesOnlyTemporaryFilesOfInterruptedWrites) {
   EXPECT_EQ(FileIO::SweepTemporaries(root_ / "missing"), 0);
 }
 
+// A file kept aside takes the first free ".bad" name, so earlier copies kept
+// aside survive; a file that is not there stays not there, with the cause.
+TEST_F(FileIOTest, AFileKeptAsideNeverReplacesAnEarlierCopy) {
+  const fs::path file = root_ / "save.txt";
+  const struct {
+    std::vector<std::string> before;  // besides the file itself
+    std::string keptAs;
+  } cases[] = {
+      {{}, "save.txt.bad"},
+      {{"save.txt.bad"}, "save.txt.bad.1"},
+      {{"save.txt.bad", "save.txt.bad.1", "save.txt.bad.2"}, "save.txt.bad.3"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    for (const std::string& name : c.before) std::ofstream(root_ / name) << "older " << name;
+    std::ofstream(file) << "damaged";
+    std::string error;
+    EXPECT_EQ(FileIO::KeepAside(file, &error), root_ / c.keptAs);
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(FileIO::ReadText(root_ / c.keptAs), "damaged");
+    for (const std::string& name : c.before) EXPECT_EQ(FileIO::ReadText(root_ / name), "older " + name);
+  }
+  std::string error;
+  EXPECT_EQ(FileIO::KeepAside(root_ / "missing.txt", &error), fs::path());
+  EXPECT_FALSE(error.empty());
+}
+
 }  // namespace
