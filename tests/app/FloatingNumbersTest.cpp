@@ -1,9 +1,10 @@
-// Heal numbers in a running chapter: several shown together (in one frame of
-// play, or while the game stands paused behind the skill choice) each stand
-// on a point of their own near the hero, not on top of one another nor at
-// the corner of the canvas.
+// Heal numbers in a running chapter: several shown together (hearts taken in
+// one frame of play or of the last kill's slow motion, or while the game
+// stands paused behind the skill choice) each stand on a point of their own
+// near the hero, not on top of one another nor at the corner of the canvas.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -31,12 +32,14 @@ bool Shown(const HpChangerMono* m) { return m->isShow && m->transform()->localSc
 
 struct Case {
   const char* name;
-  bool paused;  // shown while the game is paused, as behind the skill choice
+  bool paused;      // shown while the game is paused, as behind the skill choice
+  float timeScale;  // the game clock's speed meanwhile
 };
 
 TEST(FloatingNumbersTest, HealsShownTogetherStandApartNearTheHero) {
   engine::Log::SetConsole(false);
-  for (const Case& c : {Case{"in play", false}, Case{"while paused", true}}) {
+  for (const Case& c :
+       {Case{"in play", false, 1}, Case{"in slow motion", false, 0.01f}, Case{"while paused", true, 1}}) {
     SCOPED_TRACE(c.name);
     const auto data = std::filesystem::temp_directory_path() / "roomfall-floating-numbers-test";
     std::filesystem::remove_all(data);
@@ -57,6 +60,7 @@ TEST(FloatingNumbersTest, HealsShownTogetherStandApartNearTheHero) {
     std::set<const HpChangerMono*> before;
     for (HpChangerMono* m : engine::FindObjectsOfType<HpChangerMono>())
       if (Shown(m)) before.insert(m);
+    GameLogic::SetTimeScale(c.timeScale);
     if (c.paused) GameLogic::SetPause(true);
     for (int i = 0; i < 3; ++i) GameLogic::Send_Recover(hero, 60);
     std::vector<HpChangerMono*> heals;
@@ -66,19 +70,24 @@ TEST(FloatingNumbersTest, HealsShownTogetherStandApartNearTheHero) {
     for (int i = 0; i < 3; ++i) game.StepHeadless();
 
     const engine::Vector3 screen = Zek::Util::Utils::World2Screen(hero->transform()->position());
-    std::set<std::pair<float, float>> points;
+    std::vector<engine::Vector3> points;
     for (const HpChangerMono* m : heals) {
       ASSERT_NE(m->AddTxt, nullptr);
       EXPECT_EQ(m->AddTxt->text(), "+60");
       const engine::Vector3 p = m->transform()->localPosition();
-      points.insert({p.x, p.y});
+      points.push_back(p);
       // Within the drift of the hero's spot on the canvas (0.1 s at most
       // 1000 a second), the long-screen lift aside.
       EXPECT_LE(std::abs(p.x - screen.x * 1.8f), 110.0f) << p.x << "," << p.y;
       EXPECT_LE(std::abs(p.y - (screen.y * 1.78f + 50)), 210.0f) << p.x << "," << p.y;
     }
-    EXPECT_EQ(points.size(), heals.size()) << "numbers on top of one another";
+    // Far enough apart to tell one from another.
+    for (size_t i = 0; i < points.size(); ++i)
+      for (size_t j = i + 1; j < points.size(); ++j)
+        EXPECT_GE(std::hypot(points[i].x - points[j].x, points[i].y - points[j].y), 2.0f)
+            << "numbers " << i << " and " << j << " on top of one another";
     if (c.paused) GameLogic::SetPause(false);
+    GameLogic::SetTimeScale(1);
     EXPECT_EQ(game.Stop(), 0);
     std::filesystem::remove_all(data);
   }
