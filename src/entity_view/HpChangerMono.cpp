@@ -203,8 +203,40 @@ void HpChangerMono::SetHpChanger(EntityBase* hitTarget, std::string_view element
   offx = static_cast<float>(Zek::link::GameLogic::Random(-600, 1000));
   offy = static_cast<float>(Zek::link::GameLogic::Random(-100, 1000));
   startTime = engine::Time::time();
+  // Numbers shown at one and the same game time (one frame, or a stretch
+  // while the clock stands still) would all start on the very same point:
+  // each one after the first starts as if shown a little earlier, so its
+  // own drift sets it apart from the others at once.
+  if (startTime == sameStartTime) {
+    ++sameStartCount;
+    const float earlier = static_cast<float>(sameStartCount) * (allTime / kStaggerSteps);
+    startTime -= earlier < allTime ? earlier : allTime;
+  } else {
+    sameStartTime = startTime;
+    sameStartCount = 0;
+  }
   const float s = EntityLink::Get().IsEnterSurvivor() ? 0.7f : 1.0f;
   transform()->SetLocalScale(engine::Vector3(s, s, s));
+  // Placed at once: a number shown while the game is paused stands on its
+  // spot, not where the pooled object last was.
+  if (target != nullptr) Place();
+}
+
+void HpChangerMono::Place() {
+  const engine::Vector3 screen = Zek::Util::Utils::World2Screen(focusPoint);
+  const float sx = screen.x * 1.8f;
+  const float sy = screen.y * 1.78f;
+  float t = engine::Time::time() - startTime;
+  t = t < 0 ? 0 : (t > allTime ? allTime : t);
+  float y = sy + 50 + t * offy;
+  const int32_t h = Zek::link::GameLogic::Height();
+  const bool longPhone = h > 0 && static_cast<float>(Zek::link::GameLogic::Width()) / static_cast<float>(h) > 2.05f;
+  if (EntityLink::Get().IsEnterSurvivor()) {
+    y -= 200;
+  } else if (longPhone) {
+    y -= 100;
+  }
+  transform()->SetLocalPosition(engine::Vector3(sx + t * offx, y, 0));
 }
 
 void HpChangerMono::Step() {
@@ -212,22 +244,7 @@ void HpChangerMono::Step() {
   // A pooled number (scale zero) neither moves nor counts down.
   if (scale == engine::Vector3()) return;
   // Motion, anchored to the spot of the hit.
-  if (target != nullptr && !Zek::link::GameLogic::Paused()) {
-    const engine::Vector3 screen = Zek::Util::Utils::World2Screen(focusPoint);
-    const float sx = screen.x * 1.8f;
-    const float sy = screen.y * 1.78f;
-    float t = engine::Time::time() - startTime;
-    t = t < 0 ? 0 : (t > allTime ? allTime : t);
-    float y = sy + 50 + t * offy;
-    const int32_t h = Zek::link::GameLogic::Height();
-    const bool longPhone = h > 0 && static_cast<float>(Zek::link::GameLogic::Width()) / static_cast<float>(h) > 2.05f;
-    if (EntityLink::Get().IsEnterSurvivor()) {
-      y -= 200;
-    } else if (longPhone) {
-      y -= 100;
-    }
-    transform()->SetLocalPosition(engine::Vector3(sx + t * offx, y, 0));
-  }
+  if (target != nullptr && !Zek::link::GameLogic::Paused()) Place();
   // Lifetime on the game clock (its step is 0 while paused).
   if (!isShow) return;
   LifeTime -= Zek::Util::Updater::delta();

@@ -25,6 +25,9 @@ class RectTransform;
 class HpChangerMono : public engine::Component {
  public:
   static constexpr float kLifeTime = 0.6f;
+  // Numbers shown at the same game time start this many steps of the drift
+  // apart (one step each, at most the whole drift).
+  static constexpr float kStaggerSteps = 6;
 
   // Shows one number: target, element name, HP change, kind name.
   void SetHpChanger(EntityBase* target, std::string_view element, int64_t realHit, std::string_view type);
@@ -80,8 +83,13 @@ class HpChangerMono : public engine::Component {
   void ShowAdd();
   void ShowMiss();
   void ShowHPMaxChange();
+  // Puts the number at its point of the drift (from the spot of the hit).
+  void Place();
   void WriteValue(engine::Text* text, int64_t value);
   void WritePlus(engine::Text* text, int64_t value);
   std::map<std::string, Routine, std::less<>> actionDictionary;
   bool found_ = false;
+  // The game time of the last number shown and how many followed it then.
+  static inline float sameStartTime = -1;
+  static inline int32_t sameStartCount = 0;
 };
