@@ -13,6 +13,7 @@
 #include "framework/util/NumberText.h"
 #include "framework/util/Utils.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
@@ -21,6 +22,10 @@
 #include "platform/widgets/Text.h"
 
 namespace {
+
+// An engine reset starts the clock anew: numbers shown after it owe nothing
+// to those shown before.
+const engine::ResetRegistry::Entry kReset("entity_view.HpChangerMono", [] { HpChangerMono::ForgetSameStart(); });
 
 const bool kRegistered = [] {
   engine::ComponentTypes::Register<HpChangerMono>("HpChangerMono");

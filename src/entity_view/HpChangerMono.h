@@ -69,6 +69,12 @@ class HpChangerMono : public engine::Component {
   // The last value written per element name and for "Normal".
   std::map<std::string, int64_t, std::less<>> realHitDict;
 
+  // Forgets the numbers shown so far at one game time (an engine reset).
+  static void ForgetSameStart() {
+    sameStartTime = -1;
+    sameStartCount = 0;
+  }
+
  protected:
   void Awake() override;
   void LateUpdate() override { Step(); }
