@@ -106,9 +106,13 @@ TEST(ChooseSkillFillNine, ASmallDrawFillsEverySymbolAndTheThirdReelOffersAnother
     // Every symbol shows a drawn skill (none is left without a skill).
     for (int32_t id : nine) EXPECT_NE(std::find(drawn.begin(), drawn.end(), id), drawn.end()) << n;
     // A full draw stands as drawn.
-    if (n == 9) EXPECT_EQ(nine, drawn);
+    if (n == 9) {
+      EXPECT_EQ(nine, drawn);
+    }
     // The three landings (slots 0, 4 and 8) differ where the pool allows.
-    if (n >= 2) EXPECT_NE(nine[4], nine[0]) << n;
+    if (n >= 2) {
+      EXPECT_NE(nine[4], nine[0]) << n;
+    }
     if (n >= 3) {
       EXPECT_NE(nine[8], nine[0]) << n;
       EXPECT_NE(nine[8], nine[4]) << n;
