@@ -1,9 +1,9 @@
 // How a chapter run's end and the game's end reach the save, through the
 // real executable: a run played to its end leaves no run to resume and its
 // gold in the save; a game ended mid-run (its frame count spent, a stop
-// signal) leaves the run at the room it had reached, and the next start
-// resumes it there; a start removes the temporary files of writes a kill
-// interrupted.
+// signal, its window closed) leaves the run at the room it had reached, and
+// the next start resumes it there; a start removes the temporary files of
+// writes a kill interrupted.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -15,8 +15,10 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +36,8 @@ std::string LastLine(const std::string& text) {
     if (!line.empty()) last = line;
   return last;
 }
+
+nlohmann::json RecordOf(const std::string& output) { return nlohmann::json::parse(LastLine(output), nullptr, false); }
 
 class RunEnd : public ::testing::Test {
  protected:
@@ -69,10 +73,76 @@ class RunEnd : public ::testing::Test {
   int64_t Gold() const { return Read("localsave.txt")["userInfo"].value("Gold", int64_t{-1}); }
   nlohmann::json Snapshot() const { return Read("0-battle.txt"); }
 
+  struct Stopped {
+    int status = -1;
+    std::string output;
+  };
+  // Plays the chapter by the auto-pilot with `more` arguments (a window
+  // unless "--headless" is among them) and calls `stop` with the game's
+  // process once the third room is reached: the loading screen's advert
+  // shows at each room's start. Answers how the game ended and all it wrote.
+  Stopped StopAtThirdRoom(const std::vector<std::string>& more, const std::function<void(pid_t)>& stop) const {
+    Stopped result;
+    int out[2];
+    if (::pipe(out) != 0) return result;
+    const pid_t pid = fork();
+    if (pid < 0) return result;
+    if (pid == 0) {
+      ::dup2(out[1], 1);
+      ::dup2(out[1], 2);
+      ::close(out[0]);
+      // The X client libraries keep allocations until exit: no leak check.
+      ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+      std::string exe = ROOMFALL_EXE;
+      std::vector<std::string> args = {
+          exe,          "--autopilot",    "--seed", "1", "--verbose", "--content", ROOMFALL_RUNTIME_CONTENT_DIR,
+          "--data-dir", dataDir_.string()};
+      args.insert(args.end(), more.begin(), more.end());
+      std::vector<char*> argv;
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(exe.c_str(), argv.data());
+      _exit(127);
+    }
+    ::close(out[1]);
+    char buffer[4096];
+    bool stopped = false;
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof(buffer))) > 0;) {
+      result.output.append(buffer, static_cast<size_t>(n));
+      int rooms = 0;
+      for (size_t at = result.output.find("banner advert shown"); at != std::string::npos;
+           at = result.output.find("banner advert shown", at + 1))
+        ++rooms;
+      if (!stopped && rooms >= 3) {
+        stop(pid);
+        stopped = true;
+      }
+    }
+    ::close(out[0]);
+    ::waitpid(pid, &result.status, 0);
+    return result;
+  }
+
+  // The game ended mid-run with `record`: its snapshot holds the run at the
+  // room it had reached, and the next start goes on in that room and clears
+  // the chapter.
+  void ExpectResumedAtItsLastRoom(const nlohmann::json& record) const {
+    ASSERT_TRUE(record.is_object());
+    ASSERT_EQ(record.value("result", ""), "timeout") << record.dump();
+    const int32_t room = record["rooms_cleared"].get<int32_t>() + 1;
+    ASSERT_GT(room, 1);
+    const nlohmann::json snapshot = Snapshot();
+    EXPECT_EQ(snapshot.value("bHaveBattle", false), true) << snapshot.dump();
+    EXPECT_EQ(snapshot.value("RoomID", 0), room) << snapshot.dump();
+
+    const nlohmann::json resumed = RecordOf(Run("--autopilot --seed 1"));
+    ASSERT_TRUE(resumed.is_object());
+    EXPECT_EQ(resumed.value("result", ""), "cleared") << resumed.dump();
+    EXPECT_EQ(Snapshot().value("bHaveBattle", true), false);
+  }
+
   fs::path dataDir_;
 };
-
-nlohmann::json RecordOf(const std::string& output) { return nlohmann::json::parse(LastLine(output), nullptr, false); }
 
 // The auto-pilot plays the chapter to its end and the game ends at once:
 // the cleared run is no run to resume, and the gold it gathered is the
@@ -115,62 +185,38 @@ TEST_F(RunEnd, AGameEndedMidRunResumesAtItsLastRoom) {
     if (!c.signal) {
       record = RecordOf(Run("--autopilot --seed 1 --frames 3000"));
     } else {
-      // Stopped once the third room is reached: the loading screen's
-      // advert shows at each room's start.
-      int out[2];
-      ASSERT_EQ(::pipe(out), 0);
-      const pid_t pid = fork();
-      ASSERT_GE(pid, 0);
-      if (pid == 0) {
-        ::dup2(out[1], 1);
-        ::dup2(out[1], 2);
-        ::close(out[0]);
-        std::string exe = ROOMFALL_EXE;
-        std::vector<std::string> args = {exe,          "--headless",     "--autopilot", "--seed",
-                                         "1",          "--verbose",      "--content",   ROOMFALL_RUNTIME_CONTENT_DIR,
-                                         "--data-dir", dataDir_.string()};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(exe.c_str(), argv.data());
-        _exit(127);
-      }
-      ::close(out[1]);
-      std::string text;
-      char buffer[4096];
-      bool stopped = false;
-      for (ssize_t n; (n = ::read(out[0], buffer, sizeof(buffer))) > 0;) {
-        text.append(buffer, static_cast<size_t>(n));
-        int rooms = 0;
-        for (size_t at = text.find("banner advert shown"); at != std::string::npos;
-             at = text.find("banner advert shown", at + 1))
-          ++rooms;
-        if (!stopped && rooms >= 3) {
-          ::kill(pid, SIGTERM);
-          stopped = true;
-        }
-      }
-      ::close(out[0]);
-      int status = 0;
-      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-      ASSERT_TRUE(WIFEXITED(status)) << text;
-      EXPECT_EQ(WEXITSTATUS(status), 0) << text;
-      record = RecordOf(text);
+      const Stopped stopped = StopAtThirdRoom({"--headless"}, [](pid_t pid) { ::kill(pid, SIGTERM); });
+      ASSERT_TRUE(WIFEXITED(stopped.status)) << stopped.output;
+      EXPECT_EQ(WEXITSTATUS(stopped.status), 0) << stopped.output;
+      record = RecordOf(stopped.output);
     }
-    ASSERT_TRUE(record.is_object());
-    ASSERT_EQ(record.value("result", ""), "timeout") << record.dump();
-    const int32_t room = record["rooms_cleared"].get<int32_t>() + 1;
-    ASSERT_GT(room, 1);
-    const nlohmann::json snapshot = Snapshot();
-    EXPECT_EQ(snapshot.value("bHaveBattle", false), true) << snapshot.dump();
-    EXPECT_EQ(snapshot.value("RoomID", 0), room) << snapshot.dump();
-
-    // The next start goes on in that room and clears the chapter.
-    const nlohmann::json resumed = RecordOf(Run("--autopilot --seed 1"));
-    ASSERT_TRUE(resumed.is_object());
-    EXPECT_EQ(resumed.value("result", ""), "cleared") << resumed.dump();
-    EXPECT_EQ(Snapshot().value("bHaveBattle", true), false);
+    ExpectResumedAtItsLastRoom(record);
   }
+}
+
+// A windowed game whose window is closed mid-run (the desktop's close button,
+// here the same request sent by an X client) keeps the run as a stop signal
+// does, and the next start resumes it at its room.
+TEST_F(RunEnd, AWindowClosedMidRunResumesAtItsLastRoom) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (run under xvfb-run)";
+#ifndef ROOMFALL_CLOSE_WINDOW_EXE
+  GTEST_SKIP() << "built without libX11: no way to close the window";
+#else
+  std::string closeOutput;
+  int closeStatus = -1;
+  const Stopped stopped = StopAtThirdRoom({"--fixed-step"}, [&](pid_t pid) {
+    const std::string command = std::string(ROOMFALL_CLOSE_WINDOW_EXE) + " " + std::to_string(pid) + " Roomfall 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return;
+    std::array<char, 1024> buffer{};
+    for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) closeOutput.append(buffer.data(), n);
+    closeStatus = pclose(pipe);
+  });
+  ASSERT_EQ(closeStatus, 0) << closeOutput;
+  ASSERT_TRUE(WIFEXITED(stopped.status)) << stopped.output;
+  EXPECT_EQ(WEXITSTATUS(stopped.status), 0) << stopped.output;
+  ExpectResumedAtItsLastRoom(RecordOf(stopped.output));
+#endif
 }
 
 // A kill in the middle of a write leaves its temporary file; the next start
