@@ -22,8 +22,7 @@ TEST(ScriptBindingsTest, AFaceListsItsNamesAndTheUnboundOnes) {
     Heal Kick
     hp Count  -- a field and a class function
     mana)");
-  EXPECT_EQ(ScriptBindings::Faces().at("FaceProbe"),
-            (std::vector<std::string>{"Heal", "Kick", "hp", "Count", "mana"}));
+  EXPECT_EQ(ScriptBindings::Faces().at("FaceProbe"), (std::vector<std::string>{"Heal", "Kick", "hp", "Count", "mana"}));
   // Not bound yet: every name is missing.
   EXPECT_EQ(ScriptBindings::Unbound("FaceProbe").size(), 5u);
   engine::LuaBinding::Class<FaceProbe>("FaceProbe")

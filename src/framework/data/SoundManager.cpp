@@ -97,7 +97,8 @@ SoundManager::Obj SoundManager::PlayAtPoint(std::string_view name, engine::Vecto
 SoundData SoundManager::NewSoundObject(const std::string& key, float length) {
   SoundData data;
   engine::Ref<engine::GameObject> obj = engine::GameObject::Create(key);
-  if (engine::GameObject* node = Zek::link::GameNode::SoundNode.Get()) obj->transform()->SetParent(node->transform(), true);
+  if (engine::GameObject* node = Zek::link::GameNode::SoundNode.Get())
+    obj->transform()->SetParent(node->transform(), true);
   data.obj = obj;
   data.audio = obj->AddComponent<engine::AudioSource>();
   auto* despawn = obj->AddComponent<AutoDespawnSound>();
