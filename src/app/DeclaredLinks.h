@@ -1,4 +1,4 @@
-// DeclaredLinks: every Link of the tree (a `struct Hooks` of named, defaulted
+// DeclaredLinks: every Link of the tree (one Hooks struct of named, defaulted
 // functions), with why it is a Link and what fills it. A Link is a call that
 // must go up a floor (the base asking the game), or a seam for a subsystem
 // that is not built yet (side modes, meta screens, platform services), filled
@@ -43,6 +43,9 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"save/net/NetUiLink.h", LinkKind::NotBuiltYet, "screens and services (tips, busy mark, analytics)"},
     DeclaredLink{"battle/links/ServiceLink.h", LinkKind::NotBuiltYet,
                  "services (analytics, vibration, web view, review)"},
+    DeclaredLink{"battle/links/SideModeLink.h", LinkKind::NotBuiltYet,
+                 "side_modes (survivor, challenges, parkour, wave and dungeon rooms)"},
+    DeclaredLink{"battle/links/ScreenLink.h", LinkKind::NotBuiltYet, "screens (the hub, equipment, shops, guides)"},
     // ---- Scaffolding inside the game floor ----
     DeclaredLink{"ai/AILink.h", LinkKind::Scaffolding, "ai (defaults reach maps, weapons, battle)"},
     DeclaredLink{"ai_moves/AIMoveLink.h", LinkKind::Scaffolding, "weapons (WeaponLinks)"},

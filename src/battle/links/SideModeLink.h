@@ -1,0 +1,14 @@
+// What the battle, the entities and the room builder ask of the side modes
+// (the survivor run, the challenge modes, the parkour run, the wave and
+// dungeon rooms) until those land. Each default answers as a main-chapter
+// run does; the side modes fill the hooks when they install.
+#pragma once
+
+#include <functional>
+
+class SideModeLink {
+ public:
+  struct Hooks {};
+  static Hooks& Get();
+  static void Reset();
+};
