@@ -2,28 +2,11 @@
 
 #include <mutex>
 
-#include "framework/links/SdkManager.h"
 #include "platform/core/ResetRegistry.h"
-#include "platform/core/StandIn.h"
 
 namespace TableTool {
 
 namespace {
-
-TableReport::Hooks MakeDefaults() {
-  TableReport::Hooks h;
-  h.Bugly_Report = engine::StandIn("tables/TableReport.h:Bugly_Report",
-                                   [](const std::string& name, const std::string& message, const std::string& stack) {
-                                     Zek::link::SdkManager::Bugly_Report(name, message, stack);
-                                   });
-  h.ReportBug = engine::StandIn("tables/TableReport.h:ReportBug",
-                                [](const std::string& name, const std::string& message, bool force) {
-                                  if (force) TableReport::Get().ErrorCallback(name, message);
-                                });
-  h.ErrorCallback =
-      engine::StandIn("tables/TableReport.h:ErrorCallback", [](const std::string&, const std::string&) {});
-  return h;
-}
 
 const engine::ResetRegistry::Entry kReset("TableReport", &TableReport::Reset);
 
@@ -39,13 +22,7 @@ std::vector<TableReport::LoadFailure>& Failures() {
 
 }  // namespace
 
-TableReport::Hooks& TableReport::Get() {
-  static Hooks hooks = MakeDefaults();
-  return hooks;
-}
-
 void TableReport::Reset() {
-  Get() = MakeDefaults();
   std::lock_guard<std::mutex> lock(FailuresMutex());
   Failures().clear();
 }

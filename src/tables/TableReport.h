@@ -1,31 +1,18 @@
-// The reporting calls that table loads and table queries make, a link to the
-// platform services' reporting hub: Bugly_Report goes to the services' error
-// report (an error log line until they install); ReportBug reaches the
-// scripts' error callback only when forced. The hub replaces the hooks.
+// The reporting calls that table loads and table queries make, which go to
+// the platform services' reporting entry points (SdkManager), and the list
+// of the tables that did not load whole, which the game names at start.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "framework/links/SdkManager.h"
 
 namespace TableTool {
 
 class TableReport {
  public:
-  struct Hooks {
-    // An error report: name, message and the stack text (may be empty). The
-    // default is the services' report, "ErrName:" + name + " Msg:" + message
-    // (+ " StackTrace:" + stack) as an error line until they install.
-    std::function<void(const std::string& name, const std::string& message, const std::string& stack)> Bugly_Report;
-    // A bug report; the default hands name and message to ErrorCallback when
-    // force is set and stays silent otherwise.
-    std::function<void(const std::string& name, const std::string& message, bool force)> ReportBug;
-    // The scripts' error callback; does nothing until the scripts register.
-    std::function<void(const std::string& name, const std::string& message)> ErrorCallback;
-  };
-  // The hooks in use, holding the defaults until replaced.
-  static Hooks& Get();
-  // Back to the defaults; the load failures are forgotten.
+  // Forgets the load failures.
   static void Reset();
 
   // A table that did not load whole: its resource path and the first cause.
@@ -42,10 +29,10 @@ class TableReport {
   static std::string LoadFailureSummary();
 
   static void Bugly_Report(const std::string& name, const std::string& message, const std::string& stack) {
-    Get().Bugly_Report(name, message, stack);
+    Zek::link::SdkManager::Bugly_Report(name, message, stack);
   }
   static void ReportBug(const std::string& name, const std::string& message, bool force) {
-    Get().ReportBug(name, message, force);
+    Zek::link::SdkManager::ReportBug(name, message, force);
   }
 };
 

@@ -25,7 +25,6 @@
 #include "save/net/NetConfig.h"
 #include "save/net/NetManager.h"
 #include "save/net/NetSaveLink.h"
-#include "save/net/NetUiLink.h"
 #include "save/protocol/IProtocol.h"
 #include "save/protocol/ProtocolReplies.h"
 
@@ -67,14 +66,17 @@ class NetFixture : public ::testing::Test {
   }
 
   // The player's ids and the recorders of the bag and the screens, in the
-  // links (again after each engine reset, which puts their defaults back).
-  void InstallLinks() {
+  // link (again after each engine reset, which puts their defaults back);
+  // the screens are left to the real network windows when a test watches
+  // them.
+  void InstallLinks(bool recordScreens = true) {
     NetSaveLink::defaultUserID = "u1";
     NetSaveLink::defaultServerUserID = 42;
     NetSaveLink::Get().SetEquips = [this](const GameProtocol::CRespItemPacket& reply) {
       for (const auto& item : reply.m_arrayEquipItems) bag.push_back(item);
     };
-    auto& ui = NetUiLink::Get();
+    if (!recordScreens) return;
+    auto& ui = NetSaveLink::Get();
     ui.ShowTip = [this](int id) { tips.push_back(id); };
     ui.ShowNetDoing = [this](bool show, NetDoingType) { busy += show ? 1 : -1; };
   }

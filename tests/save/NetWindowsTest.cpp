@@ -32,7 +32,8 @@ class NetWindowsTest : public NetFixture {
  protected:
   void SetUp() override {
     NetFixture::SetUp();
-    NetUiLink::Reset();  // the windows, not the fixture's recorder
+    NetSaveLink::Reset();
+    InstallLinks(/*recordScreens=*/false);  // the windows, not the fixture's recorder
     NetWindows::Text() = KeyText;
   }
   void TearDown() override {

@@ -16,6 +16,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
+#include "framework/links/SdkManagerLink.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -249,8 +250,8 @@ TEST_F(SkillInstallTest, EffectsThatCannotInstallAreReportedOnceAndTheRestInstal
 
   // A skill id without a row installs nothing and is reported once.
   std::vector<std::string> bugs;
-  TableTool::TableReport::Get().ReportBug = [&bugs](const std::string& n, const std::string& m, bool) {
-    bugs.push_back(n + ": " + m);
+  Zek::link::SdkManagerLink::Get().ReportBug = [&bugs](std::string_view n, std::string_view m, bool) {
+    bugs.push_back(std::string(n) + ": " + std::string(m));
   };
   e->AddSkill(4242);
   e->AddSkillAttribute(4242);
@@ -421,8 +422,8 @@ TEST_F(SkillInstallTest, TheTestPanelInstallsATypedIdOnTheHeroOnlyWithDeveloperT
   EntityBase* hero = Make(1001);
   EntityLink::Get().Self = [hero] { return hero; };
   std::vector<std::string> bugs;
-  TableTool::TableReport::Get().ReportBug = [&bugs](const std::string& n, const std::string& m, bool) {
-    bugs.push_back(n + ": " + m);
+  Zek::link::SdkManagerLink::Get().ReportBug = [&bugs](std::string_view n, std::string_view m, bool) {
+    bugs.push_back(std::string(n) + ": " + std::string(m));
   };
   engine::Ref<engine::GameObject> panel = engine::GameObject::Create("SkillTest");
   engine::Ref<engine::GameObject> field = engine::GameObject::Create("InputField");

@@ -79,8 +79,8 @@ TEST_F(TableFormat, EveryLoadFailureNamesTheFileAndItsCause) {
     bugs.clear();
     files.clear();
     TableTool::TableReport::Reset();
-    TableTool::TableReport::Get().ReportBug = [this](const std::string& n, const std::string& m, bool force) {
-      bugs.push_back({n, m, force});
+    Zek::link::SdkManagerLink::Get().ReportBug = [this](std::string_view n, std::string_view m, bool force) {
+      bugs.push_back({std::string(n), std::string(m), force});
     };
     if (c.bytes) Put("Config_config", *c.bytes);
     Config_configModel model;

@@ -222,9 +222,9 @@ Bytes AchieveRow(int32_t id, int32_t global, std::initializer_list<std::string> 
 
 TEST_F(TableQueries, AchievementRewardsParseOnceAndReportBadEntries) {
   std::vector<std::pair<std::string, std::string>> reports;
-  TableReport::Get().Bugly_Report = [&](const std::string& n, const std::string& m, const std::string& stack) {
+  Zek::link::SdkManagerLink::Get().Bugly_Report = [&](std::string_view n, std::string_view m, std::string_view stack) {
     EXPECT_TRUE(stack.empty());
-    reports.emplace_back(n, m);
+    reports.emplace_back(std::string(n), std::string(m));
   };
   Put("Achieve_Achieve", File(3, {AchieveRow(1, 1, {"1:100", "2:5"}), AchieveRow(2, 0, {"2:x", "1:2:3", "7", "y:4"}),
                                   AchieveRow(3, 0, {})}));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/links/SdkManagerLink.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "tables/TableLinks.h"
@@ -91,8 +92,8 @@ class TableFixture : public ::testing::Test {
     TableTool::TableSource::Get().WritePreference = [this](const std::string& k, const std::string& v) {
       prefs[k] = v;
     };
-    TableTool::TableReport::Get().ReportBug = [this](const std::string& n, const std::string& m, bool force) {
-      bugs.push_back({n, m, force});
+    Zek::link::SdkManagerLink::Get().ReportBug = [this](std::string_view n, std::string_view m, bool force) {
+      bugs.push_back({std::string(n), std::string(m), force});
     };
   }
 

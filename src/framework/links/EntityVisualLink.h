@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/StandIn.h"
 #include "platform/core/Transform.h"
 
 namespace Zek::link {
@@ -17,20 +18,22 @@ class EntityVisualLink {
  public:
   struct Hooks {
     // The entity's thunder-beam mark (EntityBase::HasThunderLine).
-    std::function<bool(engine::Component*)> hasThunderLine = [](engine::Component*) { return false; };
-    std::function<void(engine::Component*, bool)> setThunderLine = [](engine::Component*, bool) {};
+    std::function<bool(engine::Component*)> hasThunderLine =
+        engine::StandIn("framework/links/EntityVisualLink.h:hasThunderLine", [](engine::Component*) { return false; });
+    std::function<void(engine::Component*, bool)> setThunderLine =
+        engine::StandIn("framework/links/EntityVisualLink.h:setThunderLine", [](engine::Component*, bool) {});
     // The body's dead node and effect node; null without a body.
-    std::function<engine::Transform*(engine::Component*)> deadNode = [](engine::Component*) {
-      return static_cast<engine::Transform*>(nullptr);
-    };
-    std::function<engine::Transform*(engine::Component*)> effectNode = [](engine::Component*) {
-      return static_cast<engine::Transform*>(nullptr);
-    };
+    std::function<engine::Transform*(engine::Component*)> deadNode =
+        engine::StandIn("framework/links/EntityVisualLink.h:deadNode",
+                        [](engine::Component*) { return static_cast<engine::Transform*>(nullptr); });
+    std::function<engine::Transform*(engine::Component*)> effectNode =
+        engine::StandIn("framework/links/EntityVisualLink.h:effectNode",
+                        [](engine::Component*) { return static_cast<engine::Transform*>(nullptr); });
     // The left-weapon node of a body object's body mask; null when it has
     // none.
-    std::function<engine::Transform*(engine::GameObject*)> leftWeaponNode = [](engine::GameObject*) {
-      return static_cast<engine::Transform*>(nullptr);
-    };
+    std::function<engine::Transform*(engine::GameObject*)> leftWeaponNode =
+        engine::StandIn("framework/links/EntityVisualLink.h:leftWeaponNode",
+                        [](engine::GameObject*) { return static_cast<engine::Transform*>(nullptr); });
   };
   // The hooks in use, holding the defaults until replaced.
   static Hooks& Get();

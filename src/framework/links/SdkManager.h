@@ -13,6 +13,9 @@ class SdkManager {
   static void Bugly_Report(std::string_view name, std::string_view message, std::string_view stack = {}) {
     SdkManagerLink::Get().Bugly_Report(name, message, stack);
   }
+  static void ReportBug(std::string_view name, std::string_view message, bool force) {
+    SdkManagerLink::Get().ReportBug(name, message, force);
+  }
 };
 
 }  // namespace Zek::link

@@ -20,6 +20,12 @@ void LogReport(std::string_view name, std::string_view message, std::string_view
 SdkManagerLink::Hooks MakeDefaults() {
   SdkManagerLink::Hooks h;
   h.Bugly_Report = engine::StandIn("framework/links/SdkManagerLink.h:Bugly_Report", LogReport);
+  h.ReportBug = engine::StandIn("framework/links/SdkManagerLink.h:ReportBug",
+                                [](std::string_view name, std::string_view message, bool force) {
+                                  if (force) SdkManagerLink::Get().ErrorCallback(name, message);
+                                });
+  h.ErrorCallback =
+      engine::StandIn("framework/links/SdkManagerLink.h:ErrorCallback", [](std::string_view, std::string_view) {});
   return h;
 }
 

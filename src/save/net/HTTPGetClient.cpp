@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "save/net/NetUiLink.h"
+#include "save/net/NetSaveLink.h"
 
 namespace Zek::Net {
 namespace {
@@ -65,8 +65,8 @@ engine::Routine HTTPGetClient::PlainRoutine(std::string address, bool post, engi
     if (_uwr->isDone()) break;
   }
   const std::string text = _uwr->downloadHandler().text();
-  NetUiLink::Get().DebugLog("length = " + std::to_string(text.size()) +
-                            " status = " + std::to_string(_uwr->responseCode()));
+  NetSaveLink::Get().DebugLog("length = " + std::to_string(text.size()) +
+                              " status = " + std::to_string(_uwr->responseCode()));
   if (callback) callback(text);
   engine::Destroy(this);
 }

@@ -15,7 +15,6 @@
 #include "save/net/NetConfig.h"
 #include "save/net/NetManager.h"
 #include "save/net/NetSaveLink.h"
-#include "save/net/NetUiLink.h"
 #include "save/protocol/CustomBinaryReader.h"
 #include "save/protocol/MessageType.h"
 #include "save/protocol/ProtocolReplies.h"
@@ -88,7 +87,7 @@ void HTTPSendClient::StartSend(std::shared_ptr<CProtocolBase> request, SendType 
 // ---- Attempts ---------------------------------------------------------------------------------
 
 bool HTTPSendClient::Preflight() {
-  auto& ui = NetUiLink::Get();
+  auto& ui = NetSaveLink::Get();
   if (!NetManager::IsNetConnect()) {
     ui.DebugLog("无网络 " + std::to_string(sendcode) + " cache " + TrueFalse(IsCache()));
     if (IsForce()) ui.ShowTip(kNetworkTip);
@@ -114,7 +113,7 @@ bool HTTPSendClient::Preflight() {
 
 engine::Routine HTTPSendClient::Attempt(int index) {
   if (index > 0) co_await engine::WaitForSecondsRealtime(static_cast<float>(index * timeout));
-  auto& ui = NetUiLink::Get();
+  auto& ui = NetSaveLink::Get();
   while (!ended_) {
     if (Preflight()) co_return;
 
@@ -224,8 +223,8 @@ void HTTPSendClient::Deliver(NetResponse& response, const char* errorStep) {
     threw = true;
   }
   if (threw && errorStep != nullptr) {
-    NetUiLink::Get().SendEventHttp(fmt::format(fmt::runtime(errorStep), sendcode));
-    NetUiLink::Get().ShowTip(kNetworkTip);
+    NetSaveLink::Get().SendEventHttp(fmt::format(fmt::runtime(errorStep), sendcode));
+    NetSaveLink::Get().ShowTip(kNetworkTip);
   }
 }
 
@@ -241,7 +240,7 @@ void HTTPSendClient::DeliverReply(const ReplyOutcome& outcome) {
     if (item == nullptr) {
       Zek::link::SdkManager::Bugly_Report("HttpSendClient", fmt::format("read {0} stream error", outcome.type));
     }
-    NetUiLink::Get().SendEventHttp(fmt::format("readfromstream error code : {0}", outcome.type));
+    NetSaveLink::Get().SendEventHttp(fmt::format("readfromstream error code : {0}", outcome.type));
     // An item reply keeps what it read (and answers IsSuccess false); any
     // other reply goes on without data.
     if (item != nullptr) response.data = outcome.reply;
@@ -261,7 +260,7 @@ void HTTPSendClient::DeliverReply(const ReplyOutcome& outcome) {
 }
 
 void HTTPSendClient::DeliverCommon(const ReplyOutcome& outcome) {
-  auto& ui = NetUiLink::Get();
+  auto& ui = NetSaveLink::Get();
   const CCommonRespMsg& common = *outcome.common;
   // Settled before the caller hears of it: an error status goes back to the
   // queue counted, a success leaves it, each in one write of the file.
@@ -305,7 +304,7 @@ void HTTPSendClient::DeliverCommon(const ReplyOutcome& outcome) {
 }
 
 void HTTPSendClient::SilentLog(const NetResponse& response) {
-  auto& ui = NetUiLink::Get();
+  auto& ui = NetSaveLink::Get();
   ui.DebugLog(
       fmt::format("静默处理 code:{0} class:{1}", sendcode, response.data ? response.data->ClassName() : std::string()));
   if (sendcode != MessageType::MSG_REQ_ITEM_PACKET) return;
@@ -365,8 +364,8 @@ void HTTPSendClient::Release() {
   ended_ = true;
   if (IsForce() && bShowMask) {
     bShowMask = false;
-    NetUiLink::Get().ShowMask(false);
-    NetUiLink::Get().ShowNetDoing(false, NetDoingType::netdoing_http);
+    NetSaveLink::Get().ShowMask(false);
+    NetSaveLink::Get().ShowNetDoing(false, NetDoingType::netdoing_http);
   }
   for (auto& [index, request] : uwrlist) {
     if (request && !request->isDone()) request->Abort();

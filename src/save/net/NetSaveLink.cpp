@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/core/StandIn.h"
+#include "save/netwindows/NetWindows.h"
 
 namespace Zek::Net {
 namespace {
@@ -69,6 +70,14 @@ NetSaveLink::Hooks MakeDefaults() {
   h.WriteFile = engine::StandIn("save/net/NetSaveLink.h:WriteFile", PlainWrite);
   h.DeleteFile = engine::StandIn("save/net/NetSaveLink.h:DeleteFile", PlainDelete);
   h.KeepAside = engine::StandIn("save/net/NetSaveLink.h:KeepAside", PlainKeepAside);
+  h.ShowTip =
+      engine::StandIn("save/net/NetSaveLink.h:ShowTip", [](int id) { engine::Log::Info("Tip " + std::to_string(id)); });
+  h.ShowMask = engine::StandIn("save/net/NetSaveLink.h:ShowMask", [](bool) {});
+  h.ShowNetDoing = engine::StandIn("save/net/NetSaveLink.h:ShowNetDoing", NetWindows::ShowNetDoing);
+  h.SendEventHttp = engine::StandIn("save/net/NetSaveLink.h:SendEventHttp",
+                                    [](const std::string& step) { engine::Log::Info("event_http " + step); });
+  h.DebugLog =
+      engine::StandIn("save/net/NetSaveLink.h:DebugLog", [](const std::string& line) { engine::Log::Info(line); });
   return h;
 }
 
@@ -96,6 +105,7 @@ void NetSaveLink::Reset() {
   defaultUserID.clear();
   defaultServerUserID = 0;
   TransCounter() = 0;
+  NetWindows::Reset();
   Get() = MakeDefaults();
 }
 

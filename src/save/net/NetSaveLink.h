@@ -1,9 +1,12 @@
-// The protocol's narrow link to the local save and the device: the ids that
-// go into every request head, the next transaction id, the steps that apply
-// an accepted reply to the save, and the queue file store. Each is a
-// replaceable function so that the local save plugs itself in when it is
-// built; until then the defaults keep plain values in memory and store queue
-// files as they stand in the save folder.
+// The network layer's narrow link to the local save, the device, the screens
+// and the platform services: the ids that go into every request head, the
+// next transaction id, the steps that apply an accepted reply to the save,
+// the queue file store, and the sender's failure tip, input mask, busy
+// indicator, analytics steps and debug log. Each is a replaceable function
+// so that the local save, the window framework and the platform plug
+// themselves in; until then the defaults keep plain values in memory, store
+// queue files as they stand in the save folder, show the busy indicator
+// through the network windows and write the rest as engine log lines.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +20,8 @@ class CEquipmentItem;
 }  // namespace GameProtocol
 
 namespace Zek::Net {
+
+enum class NetDoingType : int32_t { netdoing_http = 1, netdoing_purchase = 10 };
 
 class NetSaveLink {
  public:
@@ -45,6 +50,17 @@ class NetSaveLink {
     std::function<void(const std::string&)> DeleteFile;
     // Renames a damaged queue file aside (never over an older copy).
     std::function<void(const std::string&)> KeepAside;
+
+    // ---- The screens and the services ----
+    // A tip by text id (3001: the network failure tip).
+    std::function<void(int)> ShowTip;
+    std::function<void(bool)> ShowMask;
+    // Counted: every show is matched by one hide.
+    std::function<void(bool, NetDoingType)> ShowNetDoing;
+    // An analytics step of the network flow.
+    std::function<void(const std::string&)> SendEventHttp;
+    // A debug line of the game's own log.
+    std::function<void(const std::string&)> DebugLog;
   };
   // The hooks in use, holding the defaults until replaced.
   static Hooks& Get();
@@ -57,8 +73,8 @@ class NetSaveLink {
   static const std::filesystem::path& DataFolder();
 
   // Back to the defaults: user id "", server user id 0, a per-process random
-  // device id, version 2, transaction ids counting from 1, no-op applies and
-  // the plain file store.
+  // device id, version 2, transaction ids counting from 1, no-op applies,
+  // the plain file store and closed network windows.
   static void Reset();
 
   // The in-memory values behind the defaults, for the stand-ins and tests.

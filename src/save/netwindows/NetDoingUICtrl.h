@@ -11,7 +11,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
-#include "save/net/NetUiLink.h"
+#include "save/net/NetSaveLink.h"
 
 namespace Zek::Net {
 

@@ -12,7 +12,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "save/net/NetUiLink.h"
+#include "save/net/NetSaveLink.h"
 
 namespace Zek::Net {
 
