@@ -34,7 +34,7 @@ void GameInstall::Install(Scope scope) {
   LayerManager::Install();            // 5. maps: the weapon table's bullet layers
   CameraControlM::Install();          // 6. maps: the run's and the hero's camera
   RoomDropsLink::Install();           // 7. maps: drops, death sprays, gold and bag items
-  WeaponLinks::Install();             // 8. weapons: the plain weapon, shooterless and landing bullets
+  WeaponLinks::Install();             // 8. weapons: the plain weapon and shooterless bullets
   BulletPools::Install();             // 9. weapons: the run flow's bullet pools
   AnimatorBase::Install();            // 10. entity_view: animators, controllers, body looks, death effects
   BodyMask::Install();
