@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/GameLogic.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCreator.h"
@@ -16,7 +17,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"
-#include "skills/SkillsLink.h"
+#include "skills/SkillBase.h"
 #include "table_compiler/TableCompiler.h"
 #include "tables/TableSchema.h"
 #include "tables/TableSource.h"
@@ -40,7 +41,7 @@ void FreshEngine() {
   Zek::link::GameLogic::ResetPause();
   Zek::link::GameLogic::SetRandomSeed(1);
   EntityLink::Reset();
-  SkillsLink::Install();
+  SkillBase::InstallMaker();
   CombatLink::Reset();
   // Buff hits are counted, not applied: the entities live through the run.
   CombatLink::Get().SendHitBuff = [](EntityBase*, EntityBase*, int64_t, EElementType, int32_t) {};
@@ -72,7 +73,7 @@ void Populate(bool withBuffs) {
   for (int i = 0; i < kEntities; ++i) {
     engine::Ref<EntityBase> e = EntityCreator::Create("Game/Monster/Plain", 3002);
     if (!withBuffs || !e) continue;
-    for (int id = 1; id <= kBuffsEach; ++id) SkillsLink::Get().SendBuff(e.Get(), nullptr, id, std::nullopt);
+    for (int id = 1; id <= kBuffsEach; ++id) GameLogic::SendBuffInternal(e.Get(), nullptr, id, std::nullopt);
   }
 }
 

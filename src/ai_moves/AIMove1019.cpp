@@ -2,7 +2,6 @@
 #include "ai_moves/AIMove1019.h"
 #include "ai_moves/AIMoveRegistry.h"
 
-#include "ai_moves/AIMoveLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entity_view/AnimationCtrlBase.h"
@@ -10,6 +9,9 @@
 #include "entity_view/AttackControl.h"
 #include "framework/util/Utils.h"
 #include "maps/MapCreator.h"
+#include "weapons/BulletHelper.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 using engine::Vector3;
 
@@ -37,7 +39,7 @@ void AIMove1019::OnInitBase() {
   if (AnimationCtrlBase* ctrl = AnimatorBase::Ctrl(e)) ctrl->UpdateAnimationSpeed("Skill", speedratio - 1);
   if (e->m_AniCtrl) e->m_AniCtrl->SendEvent("Skill");
   if (AttackControl* aim = Aim()) aim->RotateHero(Zek::Util::Utils::getAngle(perendx, perendz));
-  AIMoveLink::Get().TipRedCircle(e, Vector3(endx, 0, endz), 2, 0.8f);
+  BulletHelper::CreateTipRedCircle(e, Vector3(endx, 0, endz), 2, 0.8f);
 }
 
 void AIMove1019::MoveNormal() {
@@ -62,7 +64,7 @@ void AIMove1019::OnFly(float sinceTakeOff) {
 void AIMove1019::OnEnd() {
   EntityBase* e = Entity();
   if (e == nullptr) return;
-  if (e->m_EntityData && e->m_EntityData->CurrentHP > 0) AIMoveLink::Get().CreateBullet(e, 1219, e->position(), 0);
+  if (e->m_EntityData && e->m_EntityData->CurrentHP > 0) BulletPools::Bullet().CreateBullet(e, 1219, e->position(), 0);
   if (e->m_AniCtrl) e->m_AniCtrl->SendEvent("Idle");
 }
 

@@ -2,7 +2,10 @@
 #include "ai_moves/AIMove1025.h"
 #include "ai_moves/AIMoveRegistry.h"
 
-#include "ai_moves/AIMoveShotLink.h"
+#include "platform/core/Transform.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace {
 constexpr int32_t kSeedBullet = 5015;
@@ -12,8 +15,12 @@ void AIMove1025::OnUpdate() {
   if (Step()) SteerCtrl();
 }
 
+// A homing bullet 0.4 above the node, unrotated, aimed at the hero.
 void AIMove1025::CreateBullet(engine::Vector3 p) {
-  AIMoveShotLink::Get().CreateAimedBullet(Entity(), kSeedBullet, engine::Vector3(p.x, p.y + 0.4f, p.z), Hero());
+  BulletBase* b = BulletPools::Bullet().CreateBullet(Entity(), kSeedBullet, engine::Vector3(p.x, p.y + 0.4f, p.z), 0);
+  if (b == nullptr) return;
+  b->transform()->SetRotation(engine::Quaternion::Identity());
+  b->SetTarget(Hero(), 1);
 }
 
 AI_MOVE_REGISTER(AIMove1025, int32_t);

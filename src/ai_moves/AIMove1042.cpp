@@ -4,12 +4,18 @@
 
 #include <algorithm>
 
-#include "ai_moves/AIMoveShotLink.h"
 #include "ai_moves/AIMoveSteps.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entity_view/AttackControl.h"
+#include "entity_view/BodyMask.h"
+#include "framework/scene/GameTools.h"
 #include "framework/util/Utils.h"
+#include "platform/core/Transform.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
+#include "weapons/BulletTransmit.h"
 
 using engine::Vector3;
 
@@ -84,7 +90,17 @@ void AIMove1042::OnUpdate() {
   if (percent >= 1) starttime = -1;
 }
 
-void AIMove1042::Attack() { AIMoveShotLink::Get().CreateHeldBullet(Entity(), kClawBullet); }
+// The claw's bullet, with a fresh shot record, travels in the left hand.
+void AIMove1042::Attack() {
+  EntityBase* e = Entity();
+  if (e == nullptr) return;
+  BulletBase* b = BulletPools::Bullet().CreateBullet(e, kClawBullet);
+  if (b == nullptr) return;
+  b->SetBulletAttribute(BulletTransmit(e, kClawBullet, true, 0));
+  auto* body = dynamic_cast<BodyMask*>(e->m_Body.Get());
+  engine::Transform* hand = body != nullptr ? body->LeftWeapon : nullptr;
+  if (hand != nullptr) GameTools::SetParentNormal(b->transform(), hand);
+}
 
 void AIMove1042::AttackGround() {
   EntityBase* e = Entity();

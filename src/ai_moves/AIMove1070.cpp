@@ -2,9 +2,10 @@
 #include "ai_moves/AIMove1070.h"
 #include "ai_moves/AIMoveRegistry.h"
 
-#include "ai_moves/AIMoveLink.h"
 #include "entities/EntityBase.h"
 #include "entity_view/AttackControl.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 using engine::Vector3;
 
@@ -50,7 +51,7 @@ void AIMove1070::OnFly() {
 void AIMove1070::OnEnd() {
   EntityBase* e = Entity();
   if (e == nullptr) return;
-  AIMoveLink::Get().CreateBullet(e, 1204, e->position(), 0);
+  BulletPools::Bullet().CreateBullet(e, 1204, e->position(), 0);
   if (e->m_AniCtrl) e->m_AniCtrl->SendEvent("Run");
 }
 

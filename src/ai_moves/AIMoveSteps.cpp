@@ -3,13 +3,14 @@
 
 #include <cmath>
 
-#include "ai_moves/AIMoveLink.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entity_view/AnimationCtrlBase.h"
 #include "entity_view/AnimatorBase.h"
 #include "framework/data/SoundManager.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 void AIMoveSteps::Anim(EntityBase* entity, std::string_view event, bool forced) {
   if (entity == nullptr || !entity->m_AniCtrl) return;
@@ -33,7 +34,7 @@ void AIMoveSteps::Sound(int32_t soundId, engine::Vector3 at) {
 }
 
 void AIMoveSteps::Bullet(EntityBase* entity, int32_t bulletId, engine::Vector3 at, float heading) {
-  AIMoveLink::Get().CreateBullet(entity, bulletId, at, heading);
+  BulletPools::Bullet().CreateBullet(entity, bulletId, at, heading);
 }
 
 void AIMoveSteps::RandomUnit(float& x, float& y) {

@@ -3,13 +3,14 @@
 
 #include <vector>
 
-#include "ai_moves/AIMoveLink.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entity_view/AttackControl.h"
 #include "framework/util/Utils.h"
 #include "maps/FindPath.h"
 #include "maps/MapCreator.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 using engine::Vector3;
 
@@ -92,7 +93,7 @@ void AIMoveTimedArc::SendEvent(const char* event) const {
 }
 
 void AIMoveTimedArc::Bullet(int32_t id, Vector3 at, float heading) const {
-  if (EntityBase* e = Entity()) AIMoveLink::Get().CreateBullet(e, id, at, heading);
+  if (EntityBase* e = Entity()) BulletPools::Bullet().CreateBullet(e, id, at, heading);
 }
 
 void AIMoveTimedArc::PathCellTowardHero(float& x, float& z) const {

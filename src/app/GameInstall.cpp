@@ -17,7 +17,7 @@
 #include "maps/LayerManager.h"
 #include "maps/RoomDropsLink.h"
 #include "platform/core/ResetRegistry.h"
-#include "skills/SkillsLink.h"
+#include "skills/SkillBase.h"
 #include "ui/window/WindowUI.h"
 #include "weapons/BulletPools.h"
 #include "weapons/WeaponLinks.h"
@@ -34,7 +34,7 @@ void GameInstall::Install(Scope scope) {
   LayerManager::Install();            // 5. maps: the weapon table's bullet layers
   CameraControlM::Install();          // 6. maps: the run's and the hero's camera
   RoomDropsLink::Install();           // 7. maps: drops, death sprays, gold and bag items
-  WeaponLinks::Install();             // 8. weapons: the plain weapon, shooterless and landing bullets
+  WeaponLinks::Install();             // 8. weapons: the plain weapon and shooterless bullets
   BulletPools::Install();             // 9. weapons: the run flow's bullet pools
   AnimatorBase::Install();            // 10. entity_view: animators, controllers, body looks, death effects
   BodyMask::Install();
@@ -42,7 +42,7 @@ void GameInstall::Install(Scope scope) {
   MonsterScaleAnimation::Install();
   MeshMonsterDeath::Install();
   DeathSlowMotionEffect::Install();
-  SkillsLink::Install();  // 11. skills: the entities' skills, pets and skill objects
+  SkillBase::InstallMaker();  // 11. skills: the entities' skills
   AIHeroAuto::Install();  // 12. ai/hero: the hero's auto-pilot
   WindowUI::Install();    // 13. ui: windows, the mask and the skill choice
   if (scope == Scope::Subsystems) return;
@@ -54,7 +54,7 @@ void GameInstall::Install(Scope scope) {
   GameWiring::HeroHooks();       // 18. the hero's questions to the run
   GameWiring::StageTables();     // 19. the battle's questions to the stage tables
   GameWiring::BattleEntities();  // 20. the battle's view of the entities
-  GameWiring::SkillHooks();      // 21. the run's skill objects and the hero's role
+  GameWiring::SkillHooks();      // 21. the run's skill objects
   GameWiring::RunRecord();       // 22. play time, kills, crystals, meteorites, walking sounds
   HeroControls::Install();       // 23. the hero's controllers and the stick
   HpChangerFlow::Install();      // 24. the floating HP numbers

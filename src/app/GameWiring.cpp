@@ -42,7 +42,6 @@
 #include "save/snapshot/BattleInBase.h"
 #include "save/snapshot/SnapshotLink.h"
 #include "skills/SkillHelper.h"
-#include "skills/SkillsLink.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "stage_tables/StageTables.h"
 #include "tables/generated/Stage_Level_stagechapter.h"
@@ -473,17 +472,12 @@ void InstallMonsters() {
 }
 
 // The run's registry of skill contact objects lives from the run's set-up to
-// its tear-down and is visited at every room change; skills ask the run for
-// its hero's role.
+// its tear-down and is visited at every room change.
 void InstallSkills() {
   RunFlowLink::Hooks& run = RunFlowLink::Get();
   run.SkillGoodsInitData = [] { SkillAloneAttrGoodBase::InitData(); };
   run.SkillGoodsDeInitData = [] { SkillAloneAttrGoodBase::DeInitData(); };
   run.SkillGoodsOnGotoNextRoom = [](const RoomGenerateBase::Room&) { SkillAloneAttrGoodBase::OnGotoNextRoom(); };
-  SkillsLink::Get().CurrentRoleId = [] {
-    ReleaseManager* release = GameLogic::Release();
-    return release != nullptr ? release->Mode().GetCurHeroId() : ReleaseModeManager::kDefaultRole;
-  };
 }
 
 // The map builder's outside steps: the room type for the HUD, the spawn

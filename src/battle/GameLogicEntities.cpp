@@ -11,6 +11,7 @@
 #include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
 #include "battle/links/WindowLink.h"
+#include "entities/EntityBase.h"
 #include "framework/bundles/ABConst.h"
 #include "framework/bundles/AssetBundleManager.h"
 #include "framework/resources/ResourceManager1.h"
@@ -22,6 +23,7 @@
 #include "platform/render/Screen.h"
 #include "platform/res/Instantiate.h"
 #include "platform/widgets/RectTransform.h"
+#include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "tables/QueryTables.h"
 #include "tables/Skill_Role.h"
 #include "tables/generated/Skill_RoleModel.h"
@@ -101,7 +103,7 @@ void GameLogic::DeadAction(engine::GameObject* entity) {
   engine::GameObject* mark = EffectGet(std::string("Game/SkillPrefab/") + "SkillAlone1023");
   if (mark == nullptr) return;
   mark->transform()->SetPosition(entity->transform()->position());
-  BattleEntityLink::Get().AddAttrGoods(entity, mark, 1, {5});
+  SkillAloneAttrGoodBase::Add(entity->GetComponent<EntityBase>(), mark, true, {5});
 }
 
 // ---- The room sequencer's and the dungeons' answers -------------------------------------------

@@ -3,6 +3,7 @@
 // attributes.
 #include "entities/EntityHero.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -87,6 +88,12 @@ void EntityHero::OnInit() {
   if (EntityLink::Get().IsEnterSurvivor() && Coin_Absorb != nullptr) {
     if (auto* capsule = Coin_Absorb->GetComponent<engine::CapsuleCollider>()) capsule->SetRadius(2);
   }
+}
+
+void EntityHero::UpdateCurPetEnergy(int32_t n) {
+  const int32_t change = CurPetEnergy + n > mTotalPetEnergy ? mTotalPetEnergy - CurPetEnergy : n;
+  CurPetEnergy = std::max(0, CurPetEnergy + change);
+  if (change != 0) isPetEnergyDirty = true;
 }
 
 void EntityHero::CreateTarget() {

@@ -140,6 +140,9 @@ class EntityHero : public EntityBase {
   int32_t GetLearnSkillCount() const { return static_cast<int32_t>(mLearnSkillList.size()); }
   bool GetCurHeroSkill(int32_t skillId) const;
   const std::vector<int32_t>& GetEquipSkills() const { return equipskills; }
+  // Changes the drone energy by n, up to the total and not below 0; a change
+  // refreshes the energy display at the next step.
+  void UpdateCurPetEnergy(int32_t n);
   bool IsCardSkillUnlock(int32_t group, int32_t skillId) const;
   // The draw weight of a pool skill in the current stage.
   int32_t SkillWeight(int32_t skillId) const;

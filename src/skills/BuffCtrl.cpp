@@ -5,7 +5,7 @@
 #include "entities/EntityBase.h"
 #include "framework/events/EventCenter.h"
 #include "platform/core/ResetRegistry.h"
-#include "skills/SkillsLink.h"
+#include "skills/SkillHelper.h"
 #include "skills/messages/SkillMessages.h"
 #include "tables/generated/Buff_alone.h"
 #include "tables/generated/LocalModels.h"
@@ -41,7 +41,7 @@ void BuffCtrl::ResetReports() { Reported().clear(); }
 
 void BuffCtrl::Report(int32_t buffId, const std::string& message) {
   if (!Reported().insert(buffId).second) return;
-  SkillsLink::Get().ReportBug("BuffCtrl", message);
+  SkillHelper::ReportBug("BuffCtrl", message);
 }
 
 const std::string& BuffCtrl::GetBuffAloneName(int32_t buffId) {

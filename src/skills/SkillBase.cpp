@@ -3,18 +3,26 @@
 #include <set>
 #include <string>
 
+#include "battle/GameLogic.h"
 #include "entities/BattleStruct.h"
 #include "entities/EBattleAction.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
 #include "platform/core/ResetRegistry.h"
-#include "skills/SkillsLink.h"
+#include "skills/SkillHelper.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/generated/Skill_alone.h"
 #include "tables/generated/Skill_skill.h"
 
 namespace {
+
+// The skills the hero wears (equipment and pets); none for other entities.
+std::vector<int32_t> WornSkills(EntityBase& entity) {
+  const auto* hero = dynamic_cast<const EntityHero*>(&entity);
+  return hero != nullptr ? hero->GetEquipSkills() : std::vector<int32_t>{};
+}
 
 constexpr int32_t kWeaponSkillFirst = 9030000;
 constexpr int32_t kWeaponSkillLast = 9030099;
@@ -27,7 +35,7 @@ std::set<std::string>& Reported() {
 // One report per message: a message names its id where there is one.
 void Report(const std::string& message, int32_t id) {
   if (!Reported().insert(message + "#" + std::to_string(id)).second) return;
-  SkillsLink::Get().ReportBug("AddSkill", message);
+  SkillHelper::ReportBug("AddSkill", message);
 }
 
 const TableTool::Skill_skill* SkillRow(int32_t id) {
@@ -100,7 +108,7 @@ void SkillBase::InstallEffects(const SkillArgs& args) {
   for (int32_t id : m_Data->Effects) {
     if (std::unique_ptr<SkillAloneBase> e = MakeEffect(id, args)) effects.push_back(std::move(e));
   }
-  for (int32_t id : m_Data->Buffs) SkillsLink::Get().SendBuff(m_Entity, nullptr, id, std::vector<float>{});
+  for (int32_t id : m_Data->Buffs) GameLogic::SendBuffInternal(m_Entity, nullptr, id, std::vector<float>{});
   for (int32_t id : m_Data->Debuffs) m_Entity->AddDebuff(id);
   if (m_Data->LearnEffectID != 0) m_Entity->PlayEffect(m_Data->LearnEffectID);
 }
@@ -137,7 +145,7 @@ std::unique_ptr<SkillAloneBase> SkillBase::MakeEffect(int32_t id, const SkillArg
 bool SkillBase::IsLegalToAddEffect() const {
   if (m_Data->SkillCategory == 0) return true;
   if (!m_Entity->IsSelf()) return true;
-  for (int32_t id : SkillsLink::Get().EquipSkills(*m_Entity)) {
+  for (int32_t id : WornSkills(*m_Entity)) {
     const TableTool::Skill_skill* worn = SkillRow(id);
     if (worn == nullptr || worn->SkillCategory != m_Data->SkillCategory || worn->SkillID == m_Data->SkillID) continue;
     if (worn->SkillPriority >= m_Data->SkillPriority) return false;
@@ -168,4 +176,8 @@ void SkillBase::Uninstall() {
     applied_ = false;
   }
   OnUninstall();
+}
+
+void SkillBase::InstallMaker() {
+  EntityLink::Get().MakeSkill = []() -> std::unique_ptr<EntitySkill> { return std::make_unique<SkillBase>(); };
 }

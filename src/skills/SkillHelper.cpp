@@ -1,6 +1,15 @@
 #include "skills/SkillHelper.h"
 
-#include "skills/SkillsLink.h"
+#include <string>
+
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "tables/TableReport.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/generated/Role_talent.h"
 #include "tables/generated/Skill_Role.h"
@@ -19,10 +28,29 @@ std::map<int32_t, const TableTool::Role_talent*> SkillHelper::GetGoodsDic(
   return out;
 }
 
-int32_t SkillHelper::GetCurrentRoleId() { return SkillsLink::Get().CurrentRoleId(); }
+int32_t SkillHelper::GetCurrentRoleId() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->Mode().GetCurHeroId() : ReleaseModeManager::kDefaultRole;
+}
 
 int32_t SkillHelper::GetActiveSkillIdByRoleId(int32_t roleId) {
   auto* model = TableTool::LocalModelManager::Instance().Skill_role();
   const TableTool::Skill_Role* row = model != nullptr ? model->GetBeanById(roleId) : nullptr;
   return row != nullptr ? row->skillID : 0;
+}
+
+EntityManager* SkillHelper::Registry() {
+  engine::GameObject* o = engine::GameObject::Find("EntityManager");
+  return o != nullptr ? o->GetComponent<EntityManager>() : nullptr;
+}
+
+EntityBase* SkillHelper::GetEntityByChild(engine::GameObject* body) {
+  if (body == nullptr) return nullptr;
+  if (EntityManager* m = Registry()) return m->GetEntityByChild(body);
+  return body->GetComponentInParent<EntityBase>();
+}
+
+void SkillHelper::ReportBug(std::string_view name, std::string_view message) {
+  engine::Log::Warning(std::string(name) + ": " + std::string(message));
+  TableTool::TableReport::ReportBug(std::string(name), std::string(message), false);
 }

@@ -1,11 +1,19 @@
 // SkillHelper: lookups of the run's hero role, a role's talents and its
-// active skill. Static and stateless; one shared instance exists for
-// callers that want an object.
+// active skill, the scene's entity registry, and the skills' bug report.
+// Static and stateless; one shared instance exists for callers that want an
+// object.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <vector>
+
+class EntityBase;
+class EntityManager;
+namespace engine {
+class GameObject;
+}
 
 namespace TableTool {
 class Role_talent;
@@ -18,8 +26,18 @@ class SkillHelper {
   // The rows of that role, numbered 0, 1, 2 ... in list order.
   static std::map<int32_t, const TableTool::Role_talent*> GetGoodsDic(
       const std::vector<const TableTool::Role_talent*>& list, int32_t roleId);
+  // The run's hero role; the default role outside a run.
   static int32_t GetCurrentRoleId();
   // The skillID of the role's Skill_Role row; 0 (a skill id with no row,
   // which installs nothing) when the role has none.
   static int32_t GetActiveSkillIdByRoleId(int32_t roleId);
+  // The scene's entity registry (the object "EntityManager"); none outside a
+  // battle.
+  static EntityManager* Registry();
+  // The entity a body belongs to: the registry's answer (cached per body),
+  // or without a registry the nearest entity on the body or its parents.
+  static EntityBase* GetEntityByChild(engine::GameObject* body);
+  // A design-data error of a skill: a warning line and the services' bug
+  // report, unforced.
+  static void ReportBug(std::string_view name, std::string_view message);
 };

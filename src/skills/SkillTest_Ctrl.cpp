@@ -15,7 +15,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/Text.h"
-#include "skills/SkillsLink.h"
+#include "skills/SkillHelper.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ void SkillTest_Ctrl::OnInputChanged(std::string_view text) {
 
 void SkillTest_Ctrl::InstallSkill() {
   if (!DeveloperTools()) {
-    SkillsLink::Get().ReportBug("SkillTest_Ctrl",
-                                "developer tools are off: skill " + std::to_string(skillid) + " not installed");
+    SkillHelper::ReportBug("SkillTest_Ctrl",
+                           "developer tools are off: skill " + std::to_string(skillid) + " not installed");
     return;
   }
   if (EntityBase* hero = EntityLink::Get().Self()) hero->AddSkillTest(skillid);

@@ -1,13 +1,11 @@
-// The weapons fill the entities', the entity view's and the moves' links:
-// the plain weapon every entity falls back to, the shooterless bullet of the
-// bomb layer, and the moves' landing bullets and warning circles.
+// The weapons fill the entities' and the entity view's links: the plain
+// weapon every entity falls back to and the shooterless bullet of the bomb
+// layer.
 #include "weapons/WeaponLinks.h"
 
-#include "ai_moves/AIMoveLink.h"
 #include "entities/EntityLink.h"
 #include "entity_view/EntityViewLink.h"
 #include "weapons/BulletBase.h"
-#include "weapons/BulletHelper.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 #include "weapons/WeaponBase.h"
@@ -20,11 +18,5 @@ void WeaponLinks::Install() {
     b->SetTarget(nullptr, 1);
     b->mBulletTransmit.SetAttack(attack);
     return true;
-  };
-  AIMoveLink::Get().CreateBullet = [](EntityBase* e, int32_t id, engine::Vector3 p, float heading) {
-    BulletPools::Bullet().CreateBullet(e, id, p, heading);
-  };
-  AIMoveLink::Get().TipRedCircle = [](EntityBase* e, engine::Vector3 p, float radius, float duration) {
-    BulletHelper::CreateTipRedCircle(e, p, radius, duration);
   };
 }

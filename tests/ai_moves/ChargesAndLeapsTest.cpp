@@ -6,41 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "BulletWatch.h"
 #include "MovesFixture.h"
 #include "ai_moves/AIMove1019.h"
 #include "ai_moves/AIMove1023.h"
 #include "ai_moves/AIMove1024.h"
 #include "ai_moves/AIMove1061.h"
 #include "ai_moves/AIMove1070.h"
-#include "ai_moves/AIMoveLink.h"
 
 namespace {
 
 using engine::Vector3;
 
-struct Shot {
-  int32_t id;
-  Vector3 at;
-};
-
 class ChargesAndLeapsTest : public MovesTest {
  protected:
   void SetUp() override {
     MovesTest::SetUp();
-    AIMoveLink::Reset();
-    AIMoveLink::Get().CreateBullet = [this](EntityBase*, int32_t id, Vector3 at, float) { shots.push_back({id, at}); };
-    AIMoveLink::Get().TipRedCircle = [this](EntityBase*, Vector3 at, float radius, float duration) {
-      circles.push_back({at.x, at.z, radius, duration});
-    };
-  }
-  void TearDown() override {
-    AIMoveLink::Reset();
-    MovesTest::TearDown();
+    shots = movestest::BulletWatch();
   }
   static float Ground(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-  std::vector<Shot> shots;
-  std::vector<std::vector<float>> circles;
+  movestest::BulletWatch shots;
 };
 
 TEST_F(ChargesAndLeapsTest, TheChargeStopsOnTheHerosStartPointAndEndsWhenItsBudgetIsSpent) {
@@ -137,10 +123,11 @@ TEST_F(ChargesAndLeapsTest, TheAnnouncedLeapWarnsWhereItLandsAndFiresOnlyWhileAl
   auto leap = std::make_shared<AIMove1019>(w.entity);
   list.Add(leap);
   Frame();
+  const std::vector<movestest::Circle>& circles = shots.Circles();
   ASSERT_EQ(circles.size(), 1u);
-  const Vector3 landing(circles[0][0], 0, circles[0][1]);
-  EXPECT_EQ(circles[0][2], 2);
-  EXPECT_FLOAT_EQ(circles[0][3], 0.8f);
+  const Vector3 landing(circles[0].at.x, 0, circles[0].at.z);
+  EXPECT_EQ(circles[0].at.y, 0);
+  EXPECT_FLOAT_EQ(circles[0].radius, 2);
   EXPECT_LE(std::fabs(landing.x - 1), 4);
   EXPECT_LE(std::fabs(landing.z - 1), 4);
   // Take-off after 0.299 s of added-up frames.

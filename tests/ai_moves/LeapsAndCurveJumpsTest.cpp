@@ -68,7 +68,7 @@ TEST_F(LeapsAndCurveJumpsTest, TheReArmingLeapTakesOffAfterThreeTenthsAndLandsAS
     ASSERT_EQ(shots.size(), c.bullets);
     for (size_t i = 0; i < shots.size(); ++i) {
       EXPECT_EQ(shots[i].id, 1224);
-      EXPECT_EQ(shots[i].heading, 90.0f * static_cast<float>(i + 1));
+      EXPECT_NEAR(movestest::HeadingDelta(shots[i].heading, 90.0f * static_cast<float>(i + 1)), 0, 1e-3f);
       EXPECT_NEAR(shots[i].at.y, 0.5f, 1e-4f);
     }
     TearDown();
@@ -173,7 +173,8 @@ TEST_F(LeapsAndCurveJumpsTest, TheCurveJumpFliesAtSevenUnitsASecondAndElitesFire
     ASSERT_EQ(shots.size(), c.elite ? 6u : 0u);
     for (size_t i = 1; i < shots.size(); ++i) {
       EXPECT_EQ(shots[i].id, 5061);
-      EXPECT_FLOAT_EQ(shots[i].heading - shots[0].heading, 60.0f * static_cast<float>(i));
+      EXPECT_NEAR(movestest::HeadingDelta(shots[i].heading - shots[0].heading, 60.0f * static_cast<float>(i)), 0,
+                  1e-3f);
     }
     TearDown();
   }
@@ -191,7 +192,7 @@ TEST_F(LeapsAndCurveJumpsTest, TheJumpBesideTheHeroFiresEightOnceAndWaitsForItsS
   ASSERT_EQ(shots.size(), 8u);
   for (size_t i = 0; i < 8; ++i) {
     EXPECT_EQ(shots[i].id, 5043);
-    EXPECT_EQ(shots[i].heading, 45.0f * static_cast<float>(i));
+    EXPECT_NEAR(movestest::HeadingDelta(shots[i].heading, 45.0f * static_cast<float>(i)), 0, 1e-3f);
   }
   const Cell landed = Map().GetRoomXY(w.entity->position());
   EXPECT_EQ(std::max(std::abs(landed.x - 7), std::abs(landed.y - 5)), 1);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BulletWatch.h"
 #include "MovesFixture.h"
 #include "ai_moves/AIMove1046.h"
 #include "ai_moves/AIMove1049.h"
@@ -17,7 +18,6 @@
 #include "ai_moves/AIMove1058.h"
 #include "ai_moves/AIMove1080.h"
 #include "ai_moves/AIMove1081.h"
-#include "ai_moves/AIMoveLink.h"
 #include "entities/EntityParts.h"
 #include "framework/links/SdkManagerLink.h"
 #include "framework/pools/EffectManager.h"
@@ -30,11 +30,7 @@ namespace {
 using engine::Vector3;
 using Make = std::function<std::shared_ptr<ActionBasic::ActionBase>(EntityBase*)>;
 
-struct Shot {
-  int32_t id;
-  Vector3 at;
-  float heading;
-};
+using movestest::Shot;
 
 class EventLog : public EntityAnimator {
  public:
@@ -57,17 +53,13 @@ class LeapsAndGlidesTest : public MovesTest {
  protected:
   void SetUp() override {
     MovesTest::SetUp();
-    AIMoveLink::Reset();
-    AIMoveLink::Get().CreateBullet = [this](EntityBase*, int32_t id, Vector3 at, float heading) {
-      shots.push_back({id, at, heading});
-    };
+    shots = movestest::BulletWatch();
     Zek::link::SdkManagerLink::Get().Bugly_Report = [this](std::string_view name, std::string_view message,
                                                            std::string_view) {
       reports.push_back(std::string(name) + ": " + std::string(message));
     };
   }
   void TearDown() override {
-    AIMoveLink::Reset();
     Zek::link::SdkManagerLink::Reset();
     MovesTest::TearDown();
   }
@@ -77,13 +69,13 @@ class LeapsAndGlidesTest : public MovesTest {
     return w;
   }
   static float Ground(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-  std::vector<int32_t> ShotIds() const {
+  std::vector<int32_t> ShotIds() {
     std::vector<int32_t> ids;
     for (const Shot& s : shots) ids.push_back(s.id);
     return ids;
   }
 
-  std::vector<Shot> shots;
+  movestest::BulletWatch shots;
   std::vector<std::string> events;
   std::vector<std::string> reports;
 };
@@ -155,7 +147,7 @@ TEST_F(LeapsAndGlidesTest, TheCrossAndTheVolleysGoOutOnTheirHeadings) {
   FramesUntilEnd(hop);
   ASSERT_EQ(shots.size(), 4u);
   for (size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(shots[i].heading, 90.0f * static_cast<float>(i + 1));
+    EXPECT_NEAR(movestest::HeadingDelta(shots[i].heading, 90.0f * static_cast<float>(i + 1)), 0, 1e-3f);
     EXPECT_EQ(shots[i].at, Vector3(1, 0, 0));
   }
   EXPECT_EQ(events.back(), "Idle");
@@ -169,7 +161,7 @@ TEST_F(LeapsAndGlidesTest, TheCrossAndTheVolleysGoOutOnTheirHeadings) {
   ASSERT_EQ(shots.size(), 4u);
   const Vector3 p = w.entity->position();
   for (size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(shots[i].heading, 45.0f + 90.0f * static_cast<float>(i));
+    EXPECT_NEAR(movestest::HeadingDelta(shots[i].heading, 45.0f + 90.0f * static_cast<float>(i)), 0, 1e-3f);
     EXPECT_EQ(shots[i].at, p + Vector3(0, 1, 0));
   }
 }
@@ -316,7 +308,8 @@ TEST_F(LeapsAndGlidesTest, TheWeaponLeapRenewsItsWeaponFromItsRowOrReportsAZeroW
   ASSERT_NE(w.entity->m_Weapon, nullptr);
   EXPECT_EQ(w.entity->m_Weapon->m_WeaponID, 1081);
   ASSERT_EQ(shots.size(), 8u);
-  for (size_t k = 0; k < 8; ++k) EXPECT_EQ(shots[k].heading, 45.0f * static_cast<float>(k + 1));
+  for (size_t k = 0; k < 8; ++k)
+    EXPECT_NEAR(movestest::HeadingDelta(shots[k].heading, 45.0f * static_cast<float>(k + 1)), 0, 1e-3f);
   EXPECT_EQ(std::count(events.begin(), events.end(), "!Call"), 1);
   EXPECT_EQ(events.back(), "Idle");
   EXPECT_TRUE(reports.empty());

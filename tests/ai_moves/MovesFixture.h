@@ -1,5 +1,5 @@
 // A fixture room for the move tests: an 11 x 11 room whose path grid and
-// stone colliders agree, a hero, walkers with real move and aim controllers
+// stone colliders agree, the moves' bullets served, a hero, walkers with real move and aim controllers
 // (a snap-fast turn, an attack flag the test sets), the battle clock driven
 // at 1/60 s a frame, and the AI's looping action list: the current action is
 // started and ticked, an ended one hands on, and the list resets every action
@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "BulletWatch.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
@@ -97,10 +98,9 @@ class MovesTest : public ::testing::Test {
     engine::Log::SetConsole(false);
     Zek::Util::Updater::UpdaterDeinit();
     engine::Engine::Instance().Reset();
+    movestest::ServeMoveBullets();
     engine::Time::SetTimeScale(1);
     GameLogic::SetRandomSeed(11);
-    EntityLink::Reset();
-    MoveControlLink::Reset();
     engine::PhysicsLayers& layers = engine::Physics::layers();
     layers.Reset();
     int i = 8;

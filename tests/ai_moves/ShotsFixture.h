@@ -1,5 +1,5 @@
-// The fixture room with what the moves leave behind recorded: the bullets
-// they fire (plain, aimed and held), the warning circles, and the animation
+// The fixture room with what the moves leave behind read back: the real
+// bullets they fire (plain, aimed and held) from the pools, and the animation
 // events and clip changes of a walker given a recording animator.
 #pragma once
 
@@ -8,16 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "BulletWatch.h"
 #include "MovesFixture.h"
-#include "ai_moves/AIMoveLink.h"
-#include "ai_moves/AIMoveShotLink.h"
 
-struct Shot {
-  int32_t id;
-  engine::Vector3 at;
-  float heading;
-  EntityBase* target;
-};
+using movestest::Shot;
 
 class RecordingAnimator : public EntityAnimator {
  public:
@@ -40,23 +34,7 @@ class ShotsTest : public MovesTest {
  protected:
   void SetUp() override {
     MovesTest::SetUp();
-    shots.clear();
-    AIMoveLink::Reset();
-    AIMoveShotLink::Reset();
-    AIMoveLink::Get().CreateBullet = [this](EntityBase*, int32_t id, engine::Vector3 at, float heading) {
-      shots.push_back({id, at, heading, nullptr});
-    };
-    AIMoveShotLink::Get().CreateAimedBullet = [this](EntityBase*, int32_t id, engine::Vector3 at, EntityBase* t) {
-      shots.push_back({id, at, 0, t});
-    };
-    AIMoveShotLink::Get().CreateHeldBullet = [this](EntityBase* e, int32_t id) {
-      shots.push_back({id, e->position(), 0, nullptr});
-    };
-  }
-  void TearDown() override {
-    AIMoveLink::Reset();
-    AIMoveShotLink::Reset();
-    MovesTest::TearDown();
+    shots = movestest::BulletWatch();
   }
   static float Ground(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
   RecordingAnimator* Animate(EntityBase* e) {
@@ -65,10 +43,10 @@ class ShotsTest : public MovesTest {
     e->m_AniCtrl = std::move(a);
     return raw;
   }
-  int Count(int32_t id) const {
+  int Count(int32_t id) {
     int n = 0;
     for (const Shot& s : shots) n += s.id == id ? 1 : 0;
     return n;
   }
-  std::vector<Shot> shots;
+  movestest::BulletWatch shots;
 };

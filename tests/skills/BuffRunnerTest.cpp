@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "SkillsFixture.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "framework/events/EventCenter.h"
 #include "platform/core/Engine.h"
 #include "skills/BuffCtrl.h"
-#include "skills/SkillsLink.h"
 #include "skills/buffs/BuffAloneBase.h"
 #include "skills/messages/SkillMessages.h"
 #include "tables/TableSource.h"
@@ -33,7 +33,7 @@ class BuffAlone117 : public BuffAloneBase {
   void OnBuffUpdate(float) override {
     if (!sent) {
       sent = true;
-      SkillsLink::Get().SendBuff(m_Entity, nullptr, 100, std::nullopt);
+      GameLogic::SendBuffInternal(m_Entity, nullptr, 100, std::nullopt);
     }
   }
   bool sent = false;

@@ -11,12 +11,17 @@
 #include <typeinfo>
 
 #include "SkillsFixture.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
-#include "framework/links/SdkManagerLink.h"
+#include "entities/EntityPartBodyBase.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -28,7 +33,6 @@
 #include "skills/SkillMasteryBase.h"
 #include "skills/SkillTagData.h"
 #include "skills/SkillTest_Ctrl.h"
-#include "skills/SkillsLink.h"
 #include "skills/effects/SkillAloneFrailty.h"
 #include "skills/effects/SkillAlonePartBase.h"
 #include "skills/effects/SkillAloneShieldBases.h"
@@ -249,19 +253,16 @@ TEST_F(SkillInstallTest, EffectsThatCannotInstallAreReportedOnceAndTheRestInstal
   EXPECT_EQ(skill.Effects()[1]->ClassID(), 9005);
 
   // A skill id without a row installs nothing and is reported once.
-  std::vector<std::string> bugs;
-  Zek::link::SdkManagerLink::Get().ReportBug = [&bugs](std::string_view n, std::string_view m, bool) {
-    bugs.push_back(std::string(n) + ": " + std::string(m));
-  };
+  reports.clear();
   e->AddSkill(4242);
   e->AddSkillAttribute(4242);
   e->AddSkillOverLying(4242);
-  EXPECT_EQ(bugs, std::vector<std::string>{"AddSkill: error 1"});
+  EXPECT_EQ(reports, std::vector<std::string>{"AddSkill: error 1"});
   EXPECT_EQ(e->GetCurSkill(4242), nullptr);
   SkillBase loose;
   loose.Install(e, nullptr, {});
   loose.Uninstall();
-  EXPECT_EQ(Reports("AddSkill: error 1"), 1);
+  EXPECT_EQ(Reports("AddSkill: error 1"), 2);  // once for the id, once for the missing row
 }
 
 TEST_F(SkillInstallTest, StringsThatDoNotParseInstallNothingAndGiveNothingBack) {
@@ -358,35 +359,32 @@ TEST_F(SkillInstallTest, FrailtyActsOnSlowedStunnedOrFrailTargetsOnly) {
 
 TEST_F(SkillInstallTest, PartBodiesComeOnKillsWithTheirAttributesAndOutliveTheEffect) {
   EntityBase* owner = Make();
-  std::vector<std::pair<int32_t, float>> made;
-  std::vector<EntityBase*> bodies;
-  SkillsLink::Get().CreatePartBody = [&](EntityBase&, int32_t id, engine::Vector3, float seconds) {
-    made.emplace_back(id, seconds);
-    bodies.push_back(Make());
-    return bodies.back();
-  };
+  auto bodies = [] { return engine::FindObjectsOfType<EntityPartBodyBase>(); };
   owner->AddSkill(1000060);
   EntityBase* dead = Make();
-  const int64_t hp = dead->m_EntityData->attribute->HPValue.ValueCount();
-  owner->m_EntityData->OnMonsterDeadCall(dead);  // weight 100: every kill
-  ASSERT_EQ(made.size(), 1u);
-  EXPECT_EQ(made[0], (std::pair<int32_t, float>{3001, 5.0f}));
-  EXPECT_EQ(bodies[0]->Type(), EntityType::PartBody);
-  EXPECT_EQ(bodies[0]->m_EntityData->attribute->HPValue.ValueCount(), hp + 10);
+  const int64_t hp = Make()->m_EntityData->attribute->HPValue.ValueCount();  // the part row's HP
+  owner->m_EntityData->OnMonsterDeadCall(dead);                              // weight 100: every kill
+  ASSERT_EQ(bodies().size(), 1u);
+  EntityPartBodyBase* body = bodies()[0];
+  EXPECT_EQ(body->m_Parent.Get(), owner);
+  EXPECT_EQ(body->Type(), EntityType::PartBody);
+  EXPECT_EQ(body->m_EntityData->attribute->HPValue.ValueCount(), hp + 10);
+  ASSERT_NE(body->mCondition, nullptr);
+  EXPECT_FLOAT_EQ(body->mCondition->time, 5.0f);
   EXPECT_EQ(EffectLog(), std::vector<std::string>{"part body made"});
 
   // The pool keeps the entry after the skill is gone; the entry no longer
   // reaches the effect.
   owner->RemoveSkill(1000060);
   owner->m_EntityData->OnMonsterDeadCall(dead);
-  EXPECT_EQ(made.size(), 2u);
+  EXPECT_EQ(bodies().size(), 2u);
   EXPECT_EQ(EffectLog().size(), 1u);
 
   // An argument that does not parse: reported, no entry.
   EntityBase* other = Make();
   other->AddSkill(1000061);
   other->m_EntityData->OnMonsterDeadCall(dead);
-  EXPECT_EQ(made.size(), 2u);
+  EXPECT_EQ(bodies().size(), 2u);
   EXPECT_EQ(Reports("SkillAlone9007: OnInstall SkillAlone9007 argument does not parse: \"Time ++ 5000\""), 1);
 }
 
@@ -403,7 +401,11 @@ TEST_F(SkillInstallTest, TagRecordRoleLookupsAndMasteries) {
   EXPECT_EQ(dic, (std::map<int32_t, const TableTool::Role_talent*>{{0, &r1}, {1, &r3}}));
   EXPECT_EQ(SkillHelper::GetActiveSkillIdByRoleId(2), 1000555);
   EXPECT_EQ(SkillHelper::GetActiveSkillIdByRoleId(7), 0);
-  SkillsLink::Get().CurrentRoleId = [] { return 2; };
+  // The run's hero role; the default role outside a run.
+  EXPECT_EQ(SkillHelper::GetCurrentRoleId(), ReleaseModeManager::kDefaultRole);
+  engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eWorld);
+  PlayerPrefsEncrypt::SetString("heroId", "2");
   EXPECT_EQ(SkillHelper::GetCurrentRoleId(), 2);
 
   std::unique_ptr<SkillMasteryBase> m = SkillMasteryBase::Create(e, "101:bow");
@@ -421,10 +423,7 @@ TEST_F(SkillInstallTest, TagRecordRoleLookupsAndMasteries) {
 TEST_F(SkillInstallTest, TheTestPanelInstallsATypedIdOnTheHeroOnlyWithDeveloperTools) {
   EntityBase* hero = Make(1001);
   EntityLink::Get().Self = [hero] { return hero; };
-  std::vector<std::string> bugs;
-  Zek::link::SdkManagerLink::Get().ReportBug = [&bugs](std::string_view n, std::string_view m, bool) {
-    bugs.push_back(std::string(n) + ": " + std::string(m));
-  };
+  reports.clear();
   engine::Ref<engine::GameObject> panel = engine::GameObject::Create("SkillTest");
   engine::Ref<engine::GameObject> field = engine::GameObject::Create("InputField");
   engine::Ref<engine::GameObject> sure = engine::GameObject::Create("Button_Sure");
@@ -473,7 +472,8 @@ TEST_F(SkillInstallTest, TheTestPanelInstallsATypedIdOnTheHeroOnlyWithDeveloperT
   EXPECT_EQ(ctrl->skillid, 0);
   button->onClick().Invoke();
   EXPECT_EQ(Snap(hero).attack, attack + 90);
-  EXPECT_EQ(bugs, std::vector<std::string>{"AddSkill: error 1"});
+  EXPECT_EQ(reports, (std::vector<std::string>{"SkillTest_Ctrl: developer tools are off: skill 1000001 not installed",
+                                               "AddSkill: error 1"}));
 
   engine::Engine::Instance().Reset();
   EXPECT_FALSE(SkillTest_Ctrl::DeveloperTools());

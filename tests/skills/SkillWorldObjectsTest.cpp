@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "SkillsFixture.h"
+#include "entities/EntityCtrlBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "framework/links/SdkManagerLink.h"
+#include "framework/visual/BeamLine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
@@ -16,7 +20,6 @@
 #include "platform/res/ObjectTemplate.h"
 #include "platform/res/Resources.h"
 #include "skills/SkillBase.h"
-#include "skills/SkillsLink.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "skills/effects/SkillAloneBabyBase.h"
 #include "skills/effects/SkillAloneGoodCtrlBase.h"
@@ -36,12 +39,35 @@ class SkillAlone9009 : public SkillAloneBabyBase {
     mBabyID = std::stoi(m_SkillData->Args.at(0));
     SkillAloneBabyBase::OnInstall();
   }
-  void AddBabyState() override { ++states; }
-  static inline int states = 0;
 };
 SKILLS_REGISTER_CLASS(SkillAlone9009);
 
 namespace {
+
+// Records the skill hits and the buffs an entity is handed.
+class SkillHitProbe : public EntityCtrlBase {
+ public:
+  void Watch(EntityBase* owner, std::vector<std::pair<EntityBase*, int64_t>>* hits,
+             std::vector<std::pair<EntityBase*, int32_t>>* buffs) {
+    owner_ = owner;
+    hits_ = hits;
+    buffs_ = buffs;
+  }
+  void ExcuteCommend(EBattleAction id, const BattleCommandData& payload) override {
+    if (id == EBattleAction::EBattle_Action_Hitted_Once) {
+      if (auto p = std::get_if<const HitStruct*>(&payload); p != nullptr && (*p)->sourcetype == HitSourceType::eSkill)
+        hits_->emplace_back(owner_, (*p)->before_hit);
+    } else if (id == EBattleAction::EBattle_Action_Add_Buff) {
+      if (auto p = std::get_if<const BattleStruct::BuffStruct*>(&payload)) buffs_->emplace_back(owner_, (*p)->buffId);
+    }
+  }
+  std::string_view TypeName() const override { return "SkillHitProbe"; }
+
+ private:
+  EntityBase* owner_ = nullptr;
+  std::vector<std::pair<EntityBase*, int64_t>>* hits_ = nullptr;
+  std::vector<std::pair<EntityBase*, int32_t>>* buffs_ = nullptr;
+};
 
 class SkillWorldObjectsTest : public SkillsTest {
  protected:
@@ -50,8 +76,16 @@ class SkillWorldObjectsTest : public SkillsTest {
     engine::PhysicsLayers& layers = engine::Physics::layers();
     layers.Reset();
     layers.SetLayerName(8, "Player");
-    SkillsLink::Get().SendHit_Skill = [this](EntityBase* t, int64_t v) { skillHits.emplace_back(t, v); };
+    registry = EntityManager::Create();
     SkillAloneAttrGoodBase::InitData();
+  }
+  // An entity of the registry whose skill hits are recorded.
+  EntityBase* Make(int32_t charId = 3002, int64_t attack = 100) {
+    EntityBase* e = SkillsTest::Make(charId, attack);
+    if (e == nullptr) return nullptr;
+    e->AddController<SkillHitProbe>()->Watch(e, &skillHits, &buffsLaid);
+    registry->Add(e);
+    return e;
   }
   void TearDown() override {
     SkillAloneAttrGoodBase::InitData();
@@ -63,6 +97,8 @@ class SkillWorldObjectsTest : public SkillsTest {
     return e->gameObject()->AddComponent<engine::SphereCollider>();
   }
   std::vector<std::pair<EntityBase*, int64_t>> skillHits;
+  std::vector<std::pair<EntityBase*, int32_t>> buffsLaid;
+  EntityManager* registry = nullptr;
 };
 
 TEST_F(SkillWorldObjectsTest, TimedAreaLaysItsDebuffsOnListedEnemiesUntilItsLifeIsOver) {
@@ -152,17 +188,15 @@ namespace {
 TEST_F(SkillWorldObjectsTest, StrikingCloudHitsTheNearestEnemyEachIntervalUntilItsTime) {
   EntityBase* owner = Make(1001, 100);
   EntityBase* enemy = Make();
-  bool inRange = true;
-  float askedRange = 0;
-  SkillsLink::Get().GetNearEnemy = [&](EntityBase&, float range) -> EntityBase* {
-    askedRange = range;
-    return inRange ? enemy : nullptr;
-  };
-  std::vector<std::string> linesDrawn;
-  std::vector<engine::Transform*> linesFrom;
-  SkillsLink::Get().LightningLine = [&](engine::GameObject& o, engine::Transform* from, EntityBase& to) {
-    linesDrawn.push_back(o.name() + (&to == enemy ? " to enemy" : ""));
-    linesFrom.push_back(from);
+  // Within the cloud's range of 6 of its owner, and then out of it.
+  owner->SetPosition({0, 0, 0});
+  enemy->SetPosition({5, 0, 0});
+  std::vector<LightingLineCtrl*> lines;
+  EntityLink::Get().EffectGet = [this, &lines](std::string_view path) {
+    effects.push_back("get " + std::string(path));
+    engine::Ref<engine::GameObject> o = engine::GameObject::Create(std::string(path));
+    if (path == "Game/SkillPrefab/SkillAlone1042_One") lines.push_back(o->AddComponent<LightingLineCtrl>());
+    return o;
   };
   // The cloud as its template carries it, with its node "child/cloud".
   auto source = engine::Resources::Load<engine::ObjectTemplate>("Game/SkillPrefab/SkillAlone1003");
@@ -177,24 +211,23 @@ TEST_F(SkillWorldObjectsTest, StrikingCloudHitsTheNearestEnemyEachIntervalUntilI
   cloud->SetTimeCallback([&done](SkillCreateBase*) { ++done; });
   cloud->Init(owner, {"10", "1", "2", "6"});
   StepSeconds(3.05f);
-  EXPECT_FLOAT_EQ(askedRange, 6);
   ASSERT_EQ(skillHits.size(), 3u);
   for (const auto& [t, v] : skillHits) {
     EXPECT_EQ(t, enemy);
     EXPECT_EQ(v, -2 * owner->m_EntityData->GetAttackBase());
   }
-  EXPECT_EQ(linesDrawn.size(), 3u);
-  EXPECT_EQ(linesDrawn[0], "Game/SkillPrefab/SkillAlone1042_One to enemy");
-  EXPECT_EQ(linesFrom[0], cloud->mCloud);
-  inRange = false;
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0]->target.Get(), enemy);
+  EXPECT_EQ(lines[0]->ball_child.Get(), cloud->mCloud);
+  enemy->SetPosition({6.5f, 0, 0});
   StepSeconds(2.0f);
   EXPECT_EQ(skillHits.size(), 3u);  // nobody near: no strike, no line
-  EXPECT_EQ(linesDrawn.size(), 3u);
+  EXPECT_EQ(lines.size(), 3u);
   EXPECT_EQ(done, 0);
   StepSeconds(5.0f);
   EXPECT_EQ(done, 1);
   cloud->Deinit();
-  inRange = true;
+  enemy->SetPosition({5, 0, 0});
   StepSeconds(2.0f);
   EXPECT_EQ(skillHits.size(), 3u);
   EXPECT_EQ(std::count(effects.begin(), effects.end(), "cache SkillAlone1003"), 1);
@@ -219,17 +252,12 @@ TEST_F(SkillWorldObjectsTest, BuffCloudLaysItsBuffOnEnemiesAtEachContact) {
   EntityBase* friendHero = Make(1001);
   auto* cloud = engine::GameObject::Create("SkillAlone1022").Get()->AddComponent<SkillCreate1022>();
   cloud->Init(owner, {"5"});
-  std::vector<std::pair<EntityBase*, int32_t>> laid;
-  SkillsLink::Get().SendBuff = [&laid](EntityBase* t, EntityBase* source, int32_t id,
-                                       std::optional<std::vector<float>>) {
-    laid.emplace_back(t, id);
-    (void)source;
-  };
+  buffsLaid.clear();
   engine::Collider* body = BodyOf(enemy);
   cloud->OnTriggerEnter(body);
   cloud->OnTriggerEnter(body);
   cloud->OnTriggerEnter(BodyOf(friendHero));
-  EXPECT_EQ(laid, (std::vector<std::pair<EntityBase*, int32_t>>{{enemy, 1031}, {enemy, 1031}}));
+  EXPECT_EQ(buffsLaid, (std::vector<std::pair<EntityBase*, int32_t>>{{enemy, 1031}, {enemy, 1031}}));
 }
 
 }  // namespace
@@ -241,31 +269,22 @@ namespace {
 TEST_F(SkillWorldObjectsTest, PetEffectsMakeTheirPetAndTakeItBack) {
   EntityBase* owner = Make(1001);
   owner->SetPosition({5, 0, 5});
-  std::function<void()> state;
-  EntityBase* boundTo = nullptr;
-  SkillsLink::Get().BindBaby = [&](EntityBase&, EntityBase& o, std::function<void()> s) {
-    boundTo = &o;
-    state = std::move(s);
-  };
-  std::vector<EntityBase*> removed;
-  SkillsLink::Get().RemoveBaby = [&removed](EntityBase& pet) { removed.push_back(&pet); };
   owner->AddSkill(1000080);
   ASSERT_EQ(owner->m_EntityData->GetBabyCount(), 1);
   EntityBase* pet = owner->m_EntityData->GetBabyEntities().at(0);
-  EXPECT_EQ(boundTo, owner);
+  int deinits = 0;
+  pet->Event_DeInit.Add(engine::Callback<void()>(pet, "deinit", [&deinits] { ++deinits; }));
+  EXPECT_EQ(pet->m_Type, EntityType::Baby);
   EXPECT_TRUE(pet->m_EntityData->IsFlyStone());
   EXPECT_TRUE(pet->m_EntityData->IsFlyWater());
   EXPECT_LE(std::fabs(pet->transform()->localPosition().x - 5), 2.0f);
   EXPECT_EQ(owner->mBabySkillIds, std::vector<int32_t>{1000080});
-  state();
-  EXPECT_EQ(SkillAlone9009::states, 1);
 
+  // Taken back through the registry, which de-initialises it.
   owner->RemoveSkill(1000080);
   EXPECT_EQ(owner->m_EntityData->GetBabyCount(), 0);
   EXPECT_TRUE(owner->mBabySkillIds.empty());
-  EXPECT_EQ(removed, std::vector<EntityBase*>{pet});
-  state();  // the effect is gone: the pet's callback reaches nothing
-  EXPECT_EQ(SkillAlone9009::states, 1);
+  EXPECT_EQ(deinits, 1);
 
   // No pet id: reported, no pet.
   std::vector<std::string> bugs;

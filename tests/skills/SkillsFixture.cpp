@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/GameLogic.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
@@ -11,6 +12,7 @@
 #include "framework/driver/Updater.h"
 #include "framework/events/EventCenter.h"
 #include "framework/links/GameLogic.h"
+#include "framework/links/SdkManagerLink.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -18,7 +20,7 @@
 #include "platform/res/Resources.h"
 #include "skills/BuffCtrl.h"
 #include "skills/SkillBase.h"
-#include "skills/SkillsLink.h"
+#include "tables/TableReport.h"
 #include "tables/queries/CompiledTables.h"
 
 namespace skilltest {
@@ -102,6 +104,7 @@ const std::map<std::string, std::string>& Tables() {
        "Cache,AttackIgnoreBody,BodyHitAttackRate,EliteState,IsSurvivorElite,DDA\n"
        "1001,1,Skills_Body,1,hero,0,,,,1,450,0,1000,1,720,0,0,,1,1,0,0,0,false,0,false,false,false\n"
        "3002,11,Skills_Body,1,plain,0,,,,1,180,0,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "1801,11,Skills_Body,1,plain,0,,,,1,180,0,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
        "3003,11,Skills_Body,1,plain,0,,,,1,180,0,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
        "5018,11,Skills_Body,1,boss,0,,,,1,0,0,9000,1,360,50,0,,1,1,0,0,0,false,0,false,false,false\n"},
       {"Config_config", "ID,Notes,Value\n20,first dead recover,0\n2003,encircle speed,180\n"},
@@ -139,7 +142,7 @@ const std::map<std::string, std::string>& Tables() {
        "1000041,0,,0,0,0,Attack + 10,9904;9001,,,0,\n"
        "1000042,0,,0,0,0,,9002,,,0,three\n"
        // Part body on kills.
-       "1000060,0,,0,0,0,,9007,,,0,CallID + 3001;Time + 5000;Weight + 100;HPMax + 10\n"
+       "1000060,0,,0,0,0,,9007,,,0,CallID + 1801;Time + 5000;Weight + 100;HPMax + 10\n"
        "1000061,0,,0,0,0,,9007,,,0,CallID + 3001;Time ++ 5000\n"
        // A timed area's effect: its life is skill argument 1.
        "1000070,0,,0,0,0,,9008,,,0,x;1.5\n"
@@ -179,8 +182,7 @@ void SkillsTest::SetUp() {
   EntityLink::Reset();
   CombatLink::Reset();
   EntityManager::ResetLink();
-  SkillsLink::Reset();
-  SkillsLink::Install();
+  SkillBase::InstallMaker();
   BuffCtrl::ResetReports();
   SkillBase::ResetReports();
   static bool served = false;
@@ -195,7 +197,7 @@ void SkillsTest::SetUp() {
   CombatLink::Get().SendHitBuff = [this](EntityBase* e, EntityBase* source, int64_t v, EElementType el, int32_t id) {
     hits.push_back({e, source, v, el, id});
   };
-  SkillsLink::Get().ReportBug = [this](std::string_view name, std::string_view message) {
+  Zek::link::SdkManagerLink::Get().ReportBug = [this](std::string_view name, std::string_view message, bool) {
     reports.push_back(std::string(name) + ": " + std::string(message));
   };
   EntityLink::Hooks& link = EntityLink::Get();
@@ -222,8 +224,6 @@ void SkillsTest::TearDown() {
   EntityLink::Reset();
   CombatLink::Reset();
   EntityManager::ResetLink();
-  SkillsLink::Reset();
-  SkillsLink::Install();
   engine::Log::SetConsole(true);
 }
 
@@ -252,7 +252,7 @@ float SkillsTest::Now() { return Zek::Util::Updater::AliveTime(); }
 BuffCtrl* SkillsTest::Buffs(EntityBase* e) { return dynamic_cast<BuffCtrl*>(e->BuffCtrl()); }
 
 void SkillsTest::Send(EntityBase* target, int32_t buffId, EntityBase* source, std::vector<float> args) {
-  SkillsLink::Get().SendBuff(target, source, buffId, std::move(args));
+  GameLogic::SendBuff(target, source, buffId, std::move(args));
 }
 
 void SkillsTest::Remove(EntityBase* target, int32_t buffId) {

@@ -9,7 +9,9 @@
 
 #include "SkillsFixture.h"
 #include "entities/EntityAttributeBase.h"
+#include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "platform/core/GameObject.h"
@@ -17,7 +19,6 @@
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/SphereCollider.h"
 #include "skills/BuffCtrl.h"
-#include "skills/SkillsLink.h"
 #include "skills/buffs/BuffAlone6001_6004.h"
 
 namespace skilltest {
@@ -199,14 +200,19 @@ TEST_F(NumberedBuffTest, KillListenersLayTheirBuffsAndFeedThePet) {
   owner->OnMonsterDeadAction.Invoke(killed);  // unsubscribed
   EXPECT_EQ(owner->m_EntityData->attribute->AttackValue.ValueCount(), count);
 
-  EntityBase* hero = Make(1001);
+  auto* hero = dynamic_cast<EntityHero*>(EntityCreator::Create("Game/Monster/SkillsHero", 1001).Get());
+  ASSERT_NE(hero, nullptr);
+  hero->SetEntityType(EntityType::Hero);
   EntityLink::Get().Self = [hero] { return hero; };
-  std::vector<int32_t> energy;
-  SkillsLink::Get().UpdateCurPetEnergy = [&energy](EntityBase&, int32_t n) { energy.push_back(n); };
+  hero->mTotalPetEnergy = 5;
   Send(hero, 7100, hero);
   hero->OnMonsterDeadAction.Invoke(Make(3002));  // no soldier row: 1
-  hero->OnMonsterDeadAction.Invoke(killed);      // its row: 3
-  EXPECT_EQ(energy, (std::vector<int32_t>{1, 3}));
+  EXPECT_EQ(hero->CurPetEnergy, 1);
+  EXPECT_TRUE(hero->isPetEnergyDirty);
+  hero->OnMonsterDeadAction.Invoke(killed);  // its row: 3
+  EXPECT_EQ(hero->CurPetEnergy, 4);
+  hero->OnMonsterDeadAction.Invoke(killed);  // capped at the total
+  EXPECT_EQ(hero->CurPetEnergy, 5);
   StepSeconds(0.2f);
   EXPECT_TRUE(HitsOn(hero).empty());  // its row's amounts deal nothing
 }

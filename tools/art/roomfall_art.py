@@ -473,6 +473,25 @@ def effects(out, fx_rows, preload_rows):
         out.put(path + ".json", dumps(doc))
 
 
+# The skill objects the battle leaves in the world: template path ->
+# (drawing, world size, trigger radius, contact component). The burst a
+# dying monster leaves hurts the enemies of that monster that touch it.
+SKILL_OBJECTS = {
+    "Game/SkillPrefab/SkillAlone1023": (sp.burst("#ff4a2a"), 2.0, 1.0, "SkillAlone1023GoodCtrl"),
+}
+
+
+def skill_objects(out):
+    for path, (fn, size, radius, component) in sorted(SKILL_OBJECTS.items()):
+        name = path.rsplit("/", 1)[1]
+        picture = "Game/Sprites/Effect/" + name
+        out.png(picture + ".png", BODY, BODY, sp.draw(fn, BODY))
+        doc = {"name": name, "layer": BULLET_LAYER,
+               "components": [{"type": component},
+                              {"type": "SphereCollider", "fields": {"radius": radius, "isTrigger": True}}],
+               "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.03)]}
+        out.put(path + ".json", dumps(doc))
+
 def tiles(out):
     for name, fn in sorted(TILES.items()):
         out.png("Game/Sprites/Map/%s.png" % name, TILE, TILE, sp.draw(fn, TILE))
@@ -531,6 +550,7 @@ def build(content):
     markers(out)
     thunder_line(out)
     effects(out, read_table(content, "Fx_fx"), read_table(content, "Preload_entity"))
+    skill_objects(out)
     animators(out)
     tiles(out)
     map_sheet(out, content, chars)

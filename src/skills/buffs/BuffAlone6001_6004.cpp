@@ -1,10 +1,12 @@
 #include "skills/buffs/BuffAlone6001_6004.h"
 
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "platform/core/Log.h"
-#include "skills/SkillsLink.h"
+#include "skills/SkillHelper.h"
 #include "tables/generated/Buff_alone.h"
 
 SKILLS_REGISTER_CLASS(BuffAlone6001);
@@ -12,6 +14,12 @@ SKILLS_REGISTER_CLASS(BuffAlone6002);
 SKILLS_REGISTER_CLASS(BuffAlone6004);
 
 namespace {
+
+// The living enemies strictly within range of the entity.
+std::vector<EntityBase*> RoundEnemies(EntityBase& self, float range) {
+  EntityManager* m = SkillHelper::Registry();
+  return m != nullptr ? m->GetRoundSelfEntities(self, range, false) : std::vector<EntityBase*>{};
+}
 
 float Arg(const std::vector<float>& args, size_t i) { return i < args.size() ? args[i] : 0.0f; }
 
@@ -58,8 +66,8 @@ void BuffAlone6002::OnStart() {
 void BuffAlone6002::ExcuteBuff(const BuffData&) {
   if (!read_) OnStart();
   if (m_Entity == nullptr) return;
-  const std::vector<EntityBase*> list = SkillsLink::Get().GetRoundSelfEntities(*m_Entity, range, false);
-  for (EntityBase* e : list) SkillsLink::Get().SendBuff(e, m_Entity, 6003, std::nullopt);
+  const std::vector<EntityBase*> list = RoundEnemies(*m_Entity, range);
+  for (EntityBase* e : list) GameLogic::SendBuffInternal(e, m_Entity, 6003, std::nullopt);
 }
 
 void BuffAlone6004::OnStart() {
@@ -72,9 +80,9 @@ void BuffAlone6004::ExcuteBuff(const BuffData&) {
   if (!read_) OnStart();
   if (m_Entity == nullptr) return;
   const engine::Vector3 p = m_Entity->position();
-  const std::vector<EntityBase*> list = SkillsLink::Get().GetRoundSelfEntities(*m_Entity, range, false);
+  const std::vector<EntityBase*> list = RoundEnemies(*m_Entity, range);
   for (EntityBase* e : list) {
     const float d = engine::Vector3::Distance(e->position(), p);
-    if (d >= inRadius && d <= outRadius) SkillsLink::Get().SendBuff(e, m_Entity, 6005, std::nullopt);
+    if (d >= inRadius && d <= outRadius) GameLogic::SendBuffInternal(e, m_Entity, 6005, std::nullopt);
   }
 }

@@ -3,10 +3,11 @@
 #include <cfenv>
 #include <cmath>
 
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
-#include "skills/SkillsLink.h"
 #include "tables/generated/Buff_alone.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/generated/Skill_Soldier.h"
@@ -33,7 +34,7 @@ void BuffAlone7081::OnRemove() {
 void BuffAlone7081::OnKill(EntityBase* killed) {
   // The buffs go through the ordinary add path, each by its own OverType.
   const std::vector<float> ids = args;
-  for (float id : ids) SkillsLink::Get().SendBuff(m_Entity, killed, static_cast<int32_t>(id), std::nullopt);
+  for (float id : ids) GameLogic::SendBuffInternal(m_Entity, killed, static_cast<int32_t>(id), std::nullopt);
   endTime += 0.5f;
 }
 
@@ -53,7 +54,7 @@ void BuffAlone7100::OnKill(EntityBase* killed) {
             model != nullptr ? model->GetBeanById(killed->m_EntityData->CharID) : nullptr)
       energy = row->energy;
   }
-  if (EntityBase* hero = EntityLink::Get().Self()) SkillsLink::Get().UpdateCurPetEnergy(*hero, energy);
+  if (auto* hero = dynamic_cast<EntityHero*>(EntityLink::Get().Self())) hero->UpdateCurPetEnergy(energy);
 }
 
 // ---- Tag bonuses ----------------------------------------------------------------------------

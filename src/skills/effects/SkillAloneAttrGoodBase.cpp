@@ -2,16 +2,18 @@
 
 #include <cmath>
 
+#include "battle/GameLogic.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Sequence.h"
-#include "skills/SkillsLink.h"
+#include "skills/SkillHelper.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/generated/Weapon_weapon.h"
 
@@ -119,9 +121,9 @@ void SkillAloneAttrGoodBase::OntoNextRoom() {
 void SkillAloneAttrGoodBase::OnTriggerEnter(engine::Collider* other) {
   engine::GameObject* o = other != nullptr ? other->gameObject() : nullptr;
   if (o == nullptr || o->layer() != engine::LayerMask::NameToLayer("Player")) return;
-  EntityBase* e = SkillsLink::Get().GetEntityByChild(o);
+  EntityBase* e = SkillHelper::GetEntityByChild(o);
   EntityBase* owner = m_Entity.Get();
-  if (e == nullptr || owner == nullptr || SkillsLink::Get().IsSameTeam(*owner, *e)) return;
+  if (e == nullptr || owner == nullptr || EntityManager::Link().IsSameTeam(*owner, *e)) return;
   TriggerEnter(e);
 }
 
@@ -136,7 +138,7 @@ void SkillAloneAttrGoodBase::Attack(EntityBase* target, float hitratio) {
   }
   const float attack = static_cast<float>(owner->m_EntityData->GetAttack(extra));
   CombatLink::Get().damageName = "SkillAloneAttrGoodBase";
-  SkillsLink::Get().SendHit_Skill(target, static_cast<int64_t>(std::trunc(-(attack * hitratio))));
+  GameLogic::SendHit_Skill(target, static_cast<int64_t>(std::trunc(-(attack * hitratio))));
 }
 
 void SkillAloneAttrGoodBase::AttackByArg(EntityBase* target) { Attack(target, args.empty() ? 1.0f : args.front()); }

@@ -4,8 +4,9 @@
 
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityManager.h"
 #include "framework/links/SdkManager.h"
-#include "skills/SkillsLink.h"
+#include "skills/SkillHelper.h"
 #include "tables/generated/Skill_skill.h"
 
 void SkillAloneBabyBase::OnInstall() {
@@ -17,11 +18,8 @@ void SkillAloneBabyBase::OnInstall() {
   EntityBase* pet = CreateBaby(mBabyID);
   if (pet == nullptr || m_Entity == nullptr) return;
   baby = engine::Ref<EntityBase>(pet);
-  self_ = std::make_shared<SkillAloneBabyBase*>(this);
-  std::weak_ptr<SkillAloneBabyBase*> weak = self_;
-  SkillsLink::Get().BindBaby(*pet, *m_Entity, [weak] {
-    if (std::shared_ptr<SkillAloneBabyBase*> e = weak.lock()) (*e)->AddBabyState();
-  });
+  // The pets' own entity class (its owner and its add-state callback) is
+  // not made yet: the pet is bound through its type and the owner's list.
   pet->SetEntityType(EntityType::Baby);
   pet->Init(mBabyID);
   if (pet->m_EntityData) {
@@ -34,10 +32,13 @@ void SkillAloneBabyBase::OnInstall() {
 
 void SkillAloneBabyBase::OnUninstall() {
   EntityBase* pet = baby.Get();
-  self_.reset();
   if (pet == nullptr || m_Entity == nullptr || !m_Entity->IsAlive()) return;
   if (m_SkillData != nullptr) m_Entity->RemoveBabySkillID(m_SkillData->SkillID);
   if (m_Entity->m_EntityData) m_Entity->m_EntityData->RemoveBaby(pet);
-  SkillsLink::Get().RemoveBaby(*pet);
+  if (EntityManager* registry = SkillHelper::Registry()) {
+    registry->RemoveBaby(pet);
+  } else {
+    pet->DeInit();
+  }
   baby = nullptr;
 }

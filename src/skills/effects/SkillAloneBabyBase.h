@@ -1,10 +1,9 @@
 // SkillAloneBabyBase: base of pet-summoning effects. Install makes the pet
-// of `mBabyID` (set by the subclass before the base install runs), binds it
-// to the owner and records it as the owner's pet; uninstall takes it back.
+// of `mBabyID` (set by the subclass before the base install runs) and records
+// it as the owner's pet; uninstall takes it back.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "platform/core/Ref.h"
 #include "skills/effects/SkillAloneBase.h"
@@ -21,8 +20,4 @@ class SkillAloneBabyBase : public SkillAloneBase {
 
   engine::Ref<EntityBase> baby;
   int32_t mBabyID = 0;
-
- private:
-  // The pet's callback reaches this effect only while it lives.
-  std::shared_ptr<SkillAloneBabyBase*> self_;
 };

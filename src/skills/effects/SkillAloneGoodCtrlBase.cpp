@@ -4,13 +4,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "framework/driver/Updater.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
-#include "skills/SkillsLink.h"
+#include "skills/SkillHelper.h"
 #include "skills/effects/SkillAloneBase.h"
 #include "tables/generated/Skill_alone.h"
 #include "tables/generated/Skill_skill.h"
@@ -27,7 +29,7 @@ void SkillAloneGoodCtrlBase::Init(EntityBase* owner, SkillAloneBase* effect) {
   if (!text.empty() && end == text.c_str() + text.size() && std::isfinite(t)) {
     time = t;
   } else {
-    SkillsLink::Get().ReportBug("SkillAloneGoodCtrlBase", "Init life time is not a number: \"" + text + "\"");
+    SkillHelper::ReportBug("SkillAloneGoodCtrlBase", "Init life time is not a number: \"" + text + "\"");
   }
   starttime = Zek::Util::Updater::AliveTime();
   mList.clear();
@@ -51,20 +53,20 @@ void SkillAloneGoodCtrlBase::UpdateProcess() {
   for (const engine::Ref<EntityBase>& r : inside) {
     EntityBase* e = r.Get();
     if (e == nullptr) continue;
-    for (int32_t id : debuffs) SkillsLink::Get().SendBuff(e, owner, id, std::vector<float>{});
+    for (int32_t id : debuffs) GameLogic::SendBuffInternal(e, owner, id, std::vector<float>{});
   }
 }
 
 EntityBase* SkillAloneGoodCtrlBase::EnemyOfBody(engine::Collider* other) {
   engine::GameObject* o = other != nullptr ? other->gameObject() : nullptr;
   if (o == nullptr || o->layer() != engine::LayerMask::NameToLayer("Player")) return nullptr;
-  return SkillsLink::Get().GetEntityByChild(o);
+  return SkillHelper::GetEntityByChild(o);
 }
 
 void SkillAloneGoodCtrlBase::OnTriggerEnter(engine::Collider* other) {
   EntityBase* e = EnemyOfBody(other);
   EntityBase* owner = m_Entity.Get();
-  if (e == nullptr || owner == nullptr || SkillsLink::Get().IsSameTeam(*owner, *e) || !CanHitEntity(e)) return;
+  if (e == nullptr || owner == nullptr || EntityManager::Link().IsSameTeam(*owner, *e) || !CanHitEntity(e)) return;
   mList.emplace_back(e);  // a second contact lists it again
 }
 

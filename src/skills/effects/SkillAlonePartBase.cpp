@@ -2,8 +2,9 @@
 
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityPartBodyBase.h"
 #include "framework/actions/CallData.h"
-#include "skills/SkillsLink.h"
+#include "skills/SkillHelper.h"
 #include "tables/generated/Skill_skill.h"
 
 struct SkillAlonePartBase::Entry {
@@ -16,7 +17,7 @@ struct SkillAlonePartBase::Entry {
   void DeadAction(EntityBase* dead) const {
     EntityBase* o = owner.Get();
     if (o == nullptr || dead == nullptr || !dead->IsAlive()) return;
-    EntityBase* body = SkillsLink::Get().CreatePartBody(*o, partid, dead->position(), time);
+    EntityBase* body = o->CreatePartBody(partid, dead->position(), time);
     if (body == nullptr) return;
     body->SetEntityType(EntityType::PartBody);
     if (std::shared_ptr<SkillAlonePartBase*> e = effect.lock()) (*e)->OnDeadAction(dead, body);
@@ -36,8 +37,7 @@ void SkillAlonePartBase::OnInstall() {
   for (const std::string& arg : m_SkillData->Args) {
     const TableTool::GoodsData::GoodData g = TableTool::GoodsData::GetGoodData(arg);
     if (!g.wellFormed) {
-      SkillsLink::Get().ReportBug(ClassName(),
-                                  "OnInstall " + ClassName() + " argument does not parse: \"" + arg + "\"");
+      SkillHelper::ReportBug(ClassName(), "OnInstall " + ClassName() + " argument does not parse: \"" + arg + "\"");
       return;
     }
     if (g.goodType == "CallID") {

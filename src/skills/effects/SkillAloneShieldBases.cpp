@@ -8,7 +8,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "platform/core/Transform.h"
-#include "skills/SkillsLink.h"
+#include "skills/SkillHelper.h"
 
 bool ReadSkillArgInt64(const AttributeCtrlBase& effect, const std::string* text, int64_t& out) {
   int64_t v = 0;
@@ -19,9 +19,9 @@ bool ReadSkillArgInt64(const AttributeCtrlBase& effect, const std::string* text,
       return true;
     }
   }
-  SkillsLink::Get().ReportBug(effect.ClassName(), "OnInstall " + effect.ClassName() +
-                                                      " argument 0 is not a whole number: \"" +
-                                                      (text != nullptr ? *text : std::string()) + "\"");
+  SkillHelper::ReportBug(effect.ClassName(), "OnInstall " + effect.ClassName() +
+                                                 " argument 0 is not a whole number: \"" +
+                                                 (text != nullptr ? *text : std::string()) + "\"");
   return false;
 }
 

@@ -3,21 +3,28 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/GameLogic.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "framework/links/SdkManager.h"
+#include "framework/visual/BeamLine.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/tween/Sequence.h"
-#include "skills/SkillsLink.h"
+#include "skills/SkillHelper.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace {
 
 constexpr int32_t kCloudBuff = 1031;
+constexpr int32_t kBeamBullet = 1056;
 constexpr const char* kLightning = "Game/SkillPrefab/SkillAlone1042_One";
 
 // The creations ride on the templates "Game/SkillPrefab/SkillAlone" + id.
@@ -80,13 +87,15 @@ void SkillCreate1003::OnInit(const std::vector<std::string>& args) {
 void SkillCreate1003::Strike() {
   EntityBase* owner = m_Entity.Get();
   if (owner == nullptr || !owner->m_EntityData) return;
-  EntityBase* target = SkillsLink::Get().GetNearEnemy(*owner, range);
+  EntityManager* registry = SkillHelper::Registry();
+  EntityBase* target = registry != nullptr ? registry->GetNearEntity(*owner, range, false, false) : nullptr;
   if (target == nullptr) return;
   CombatLink::Get().damageName = "SkillCreate1003";
   const float attack = static_cast<float>(owner->m_EntityData->GetAttackBase());
-  SkillsLink::Get().SendHit_Skill(target, static_cast<int64_t>(std::trunc(-(attack * hitratio))));
+  GameLogic::SendHit_Skill(target, static_cast<int64_t>(std::trunc(-(attack * hitratio))));
   line = EntityLink::Get().EffectGet(kLightning);
-  if (line) SkillsLink::Get().LightningLine(*line.Get(), mCloud != nullptr ? mCloud : transform(), *target);
+  if (auto* beam = line ? line->GetComponent<LightingLineCtrl>() : nullptr)
+    beam->Init(mCloud != nullptr ? mCloud : transform(), target);
 }
 
 void SkillCreate1003::OnDeinit() {
@@ -105,11 +114,15 @@ void SkillCreate1012::OnInit(const std::vector<std::string>& args) {
   EntityBase* owner = m_Entity.Get();
   if (owner == nullptr) return;
   const engine::Vector3 at = child != nullptr ? child->position() : transform()->position();
-  bullet = SkillsLink::Get().CreateRotatingBeam(*owner, at, range, hitratio);
+  // Bullet 1056 is kept and tuned only when it is the rotating beam; no
+  // bullet class of that kind is made yet, so it flies as its row says and
+  // the cloud keeps none.
+  BulletPools::Bullet().CreateBullet(owner, kBeamBullet, at, 0);
+  bullet = nullptr;
 }
 
 void SkillCreate1012::OnDeinit() {
-  if (bullet) SkillsLink::Get().RemoveRotatingBeam(bullet);
+  if (BulletBase* beam = bullet ? bullet->GetComponent<BulletBase>() : nullptr) beam->DeInit();
   bullet = nullptr;
 }
 
@@ -122,8 +135,8 @@ void SkillCreate1022::OnInit(const std::vector<std::string>& args) { time = ArgF
 void SkillCreate1022::OnTriggerEnter(engine::Collider* other) {
   engine::GameObject* o = other != nullptr ? other->gameObject() : nullptr;
   if (o == nullptr || o->layer() != engine::LayerMask::NameToLayer("Player")) return;
-  EntityBase* e = SkillsLink::Get().GetEntityByChild(o);
+  EntityBase* e = SkillHelper::GetEntityByChild(o);
   EntityBase* owner = m_Entity.Get();
-  if (e == nullptr || owner == nullptr || SkillsLink::Get().IsSameTeam(*owner, *e)) return;
-  SkillsLink::Get().SendBuff(e, owner, kCloudBuff, std::vector<float>{});
+  if (e == nullptr || owner == nullptr || EntityManager::Link().IsSameTeam(*owner, *e)) return;
+  GameLogic::SendBuffInternal(e, owner, kCloudBuff, std::vector<float>{});
 }

@@ -1,0 +1,27 @@
+#include "skills/effects/SkillAlone1023GoodCtrl.h"
+
+#include <cmath>
+
+#include "battle/GameLogic.h"
+#include "entities/CombatLink.h"
+#include "entities/EntityAttributeBase.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityData.h"
+#include "platform/res/ComponentTypes.h"
+
+namespace {
+const bool kRegistered = [] {
+  engine::ComponentTypes::Register<SkillAlone1023GoodCtrl>("SkillAlone1023GoodCtrl");
+  return true;
+}();
+}  // namespace
+
+void SkillAlone1023GoodCtrl::TriggerEnter(EntityBase* entity) {
+  (void)kRegistered;
+  EntityBase* owner = m_Entity.Get();
+  if (entity == nullptr || owner == nullptr || !owner->m_EntityData || args.empty()) return;
+  const float attack = static_cast<float>(owner->m_EntityData->attribute->AttackValue.ValueCount());
+  const auto damage = static_cast<int64_t>(std::ceil(args[0] * attack));
+  CombatLink::Get().damageName = "SkillAlone1023GoodCtrl";
+  GameLogic::SendHit_Skill(entity, -damage);
+}
