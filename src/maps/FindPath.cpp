@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kNeighbourX[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
 constexpr int kNeighbourY[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+// getDistanceNodes from a cell to each of its neighbours.
+constexpr int kStepCost[8] = {20, 10, 20, 10, 10, 20, 10, 20};
 // The flood stops once it has closed more than this many cells.
 constexpr std::size_t kIslandSize = 36;
 
@@ -262,7 +264,7 @@ void FindPath::Search(Node* start, Node* end, bool noCornerSqueeze, std::vector<
       if (noCornerSqueeze && kNeighbourX[k] != 0 && kNeighbourY[k] != 0 && grid_.Inside(pick->x, cy) &&
           grid_.Inside(cx, pick->y) && grid_.At(pick->x, cy).isWall && grid_.At(cx, pick->y).isWall)
         continue;
-      const int newG = pick->gCost + getDistanceNodes(*pick, *cell);
+      const int newG = pick->gCost + kStepCost[k];
       const bool inOpen = IsOpen(cell);
       if (newG < cell->gCost || !inOpen) {
         cell->gCost = newG;
