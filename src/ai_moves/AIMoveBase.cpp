@@ -259,7 +259,7 @@ void AIMoveBase::FindPathTo(Vector3 to, std::vector<Node>& path) const {
     path.clear();
     return;
   }
-  path = finder->FindingPath(Position(), to);
+  finder->FindingPath(Position(), to, path);
 }
 
 Vector3 AIMoveBase::NodePoint(const Node& node, bool parkourShift) const {

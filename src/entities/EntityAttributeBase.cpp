@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -167,13 +168,19 @@ const NameRow kNames[] = {
     {"SideAttackValue%", 118, [](EntityAttributeBase& a, int64_t v) { a.SideAttackValue.UpdateValuePercent(v); }},
 };
 
+// Looked up by the caller's view, without a string made for it.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 const NameRow* FindRow(std::string_view name) {
-  static const std::unordered_map<std::string, const NameRow*> index = [] {
-    std::unordered_map<std::string, const NameRow*> m;
+  static const std::unordered_map<std::string, const NameRow*, NameHash, std::equal_to<>> index = [] {
+    std::unordered_map<std::string, const NameRow*, NameHash, std::equal_to<>> m;
     for (const NameRow& r : kNames) m.emplace(r.name, &r);
     return m;
   }();
-  auto it = index.find(std::string(name));
+  auto it = index.find(name);
   return it == index.end() ? nullptr : it->second;
 }
 

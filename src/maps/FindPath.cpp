@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kNeighbourX[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
 constexpr int kNeighbourY[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+// getDistanceNodes from a cell to each of its neighbours.
+constexpr int kStepCost[8] = {20, 10, 20, 10, 10, 20, 10, 20};
 // The flood stops once it has closed more than this many cells.
 constexpr std::size_t kIslandSize = 36;
 
@@ -149,18 +151,105 @@ std::size_t FindPath::PickOpen(const std::vector<Node*>& open) {
   return pickAt;
 }
 
+void FindPath::OpenList::Clear(std::size_t cells) {
+  slots_.clear();
+  if (slots_.capacity() < cells + 1) slots_.reserve(cells + 1);
+  if (slotOf_.size() < cells) slotOf_.resize(cells);
+  walk_.clear();
+  cursor_ = head_ = live_ = dead_ = 0;
+}
+
+void FindPath::OpenList::Push(Node* n) {
+  if (n->index >= 0) slotOf_[static_cast<std::size_t>(n->index)] = static_cast<int>(slots_.size());
+  slots_.push_back({n, n->fCost(), n->hCost});
+  ++live_;
+}
+
+void FindPath::OpenList::Lowered(const Node* n) {
+  const std::size_t s = static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(n->index)]);
+  Entry& e = slots_[s];
+  e.f = n->fCost();
+  // Along the walk f never grows and h falls, so the steps the node now
+  // dominates come first, and the step after which it lies is the only one
+  // whose next step it can take.
+  if (walk_.empty() || s >= cursor_) return;
+  std::size_t k = walk_.size() - 1;
+  while (k > 0 && static_cast<std::size_t>(walk_[k]) > s) --k;
+  const std::size_t step = static_cast<std::size_t>(walk_[k]);
+  if (step == s) {
+    // Its own dominators can only be fewer now.
+    walk_.resize(k + 1);
+    cursor_ = s + 1;
+  } else if (step < s && Dominates(e, slots_[step])) {
+    walk_.resize(k + 1);
+    walk_.push_back(static_cast<int>(s));
+    cursor_ = s + 1;
+  }
+}
+
+Node* FindPath::OpenList::Pop() {
+  if (walk_.empty()) {
+    while (slots_[head_].f == kDead) ++head_;
+    walk_.push_back(static_cast<int>(head_));
+    cursor_ = head_ + 1;
+  }
+  const Entry* slots = slots_.data();
+  const std::size_t count = slots_.size();
+  Entry top = slots[walk_.back()];
+  for (std::size_t i = cursor_; i < count; ++i) {
+    if (slots[i].f <= top.f && slots[i].h < top.h) {
+      walk_.push_back(static_cast<int>(i));
+      top = slots[i];
+    }
+  }
+  const std::size_t at = static_cast<std::size_t>(walk_.back());
+  walk_.pop_back();
+  // The step before had no dominator older than the one taken.
+  cursor_ = at + 1;
+  --live_;
+  if (at + 1 == count) {
+    slots_.pop_back();
+    while (!slots_.empty() && slots_.back().f == kDead) {
+      slots_.pop_back();
+      --dead_;
+    }
+    // Slots handed out again start after the walk's last step.
+    cursor_ = std::min(cursor_, slots_.size());
+    head_ = std::min(head_, slots_.size());
+  } else {
+    slots_[at].f = kDead;
+    if (++dead_ > live_ + 16) Compact();
+  }
+  return top.node;
+}
+
+void FindPath::OpenList::Compact() {
+  std::size_t to = 0, step = 0, cursor = 0;
+  for (std::size_t from = 0; from < slots_.size(); ++from) {
+    if (from == cursor_) cursor = to;
+    if (slots_[from].f == kDead) continue;
+    if (step < walk_.size() && static_cast<std::size_t>(walk_[step]) == from) walk_[step++] = static_cast<int>(to);
+    const Node* n = slots_[from].node;
+    if (n->index >= 0) slotOf_[static_cast<std::size_t>(n->index)] = static_cast<int>(to);
+    slots_[to++] = slots_[from];
+  }
+  if (cursor_ >= slots_.size()) cursor = to;
+  slots_.resize(to);
+  cursor_ = cursor;
+  head_ = 0;
+  dead_ = 0;
+}
+
 void FindPath::Search(Node* start, Node* end, bool noCornerSqueeze, std::vector<Node>& out) {
   out.clear();
   NextStamp();
-  std::vector<Node*>* open = &open_;
-  open->clear();
-  open->push_back(start);
+  OpenList& open = routeOpen_;
+  open.Clear(grid_.grid.size());
+  open.Push(start);
   SetOpen(start, true);
   const Node* found = nullptr;
-  while (!open->empty()) {
-    const std::size_t pickAt = PickOpen(*open);
-    Node* pick = (*open)[pickAt];
-    open->erase(open->begin() + static_cast<std::ptrdiff_t>(pickAt));
+  while (!open.Empty()) {
+    Node* pick = open.Pop();
     SetOpen(pick, false);
     SetClosed(pick);
     if (pick == end) {
@@ -175,21 +264,22 @@ void FindPath::Search(Node* start, Node* end, bool noCornerSqueeze, std::vector<
       if (noCornerSqueeze && kNeighbourX[k] != 0 && kNeighbourY[k] != 0 && grid_.Inside(pick->x, cy) &&
           grid_.Inside(cx, pick->y) && grid_.At(pick->x, cy).isWall && grid_.At(cx, pick->y).isWall)
         continue;
-      const int newG = pick->gCost + getDistanceNodes(*pick, *cell);
+      const int newG = pick->gCost + kStepCost[k];
       const bool inOpen = IsOpen(cell);
       if (newG < cell->gCost || !inOpen) {
         cell->gCost = newG;
         cell->hCost = getDistanceNodes(*cell, *end);
         cell->parent = pick;
         if (!inOpen) {
-          open->push_back(cell);
+          open.Push(cell);
           SetOpen(cell, true);
+        } else {
+          open.Lowered(cell);
         }
       }
     }
   }
   generatePath(start, found, out);
-  open->clear();
 }
 
 void FindPath::generatePath(const Node* startNode, const Node* endNode, std::vector<Node>& out) {

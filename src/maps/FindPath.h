@@ -70,6 +70,8 @@ class FindPath {
 
   // The open node the route search expands next: the first one, replaced
   // by a later one only when its f is not greater and its h strictly smaller.
+  // The search itself keeps the walk of these replacements between picks
+  // (OpenList) and makes the same picks without scanning the whole list.
   static std::size_t PickOpen(const std::vector<Node*>& open);
 
   engine::Ref<engine::GameObject> GetSphere();
@@ -90,6 +92,44 @@ class FindPath {
     if (n->index >= 0) closedMark_[n->index] = stamp_;
   }
 
+  // The route search's open list in insertion order with the walk of
+  // PickOpen kept between picks. The walk's k-th step is the oldest open
+  // node dominating step k-1 (f not greater, h smaller): no node older than
+  // a step dominates it, so the oldest dominator of the last step is the
+  // same whether the scan starts at the list's front or past that step.
+  // Picked nodes leave a dead slot behind; a node enters the list once per
+  // search, so the list never holds more slots than the grid has cells.
+  class OpenList {
+   public:
+    void Clear(std::size_t cells);
+    bool Empty() const { return live_ == 0; }
+    void Push(Node* n);
+    // The node's f has just dropped (a shorter way to it): the walk is cut
+    // where the node now takes a step's place.
+    void Lowered(const Node* n);
+    // Takes the node PickOpen would choose out of the list.
+    Node* Pop();
+
+   private:
+    struct Entry {
+      Node* node;
+      int f;
+      int h;
+    };
+    static constexpr int kDead = 0x7fffffff;
+    bool Dominates(const Entry& a, const Entry& b) const { return a.f <= b.f && a.h < b.h; }
+    // Drops the dead slots, keeping the order of the live ones.
+    void Compact();
+    std::vector<Entry> slots_;
+    std::vector<int> slotOf_;  // by node index, valid while the node is open
+    std::vector<int> walk_;    // slots of the walk's steps
+    // No slot between the walk's last step and this one dominates that step.
+    std::size_t cursor_ = 0;
+    std::size_t head_ = 0;  // no live slot before this one
+    std::size_t live_ = 0;
+    std::size_t dead_ = 0;
+  };
+
   Grid grid_;
   int subscription_ = 0;
   bool subscribed_ = false;
@@ -99,6 +139,7 @@ class FindPath {
   uint32_t stamp_ = 0;
   // Working lists, kept between searches so a warm search allocates nothing.
   std::vector<Node*> open_;
+  OpenList routeOpen_;
   std::vector<Node*> closed_;
   std::vector<Node*> walk_;
 };

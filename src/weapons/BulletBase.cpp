@@ -139,7 +139,10 @@ void BulletBase::Init(EntityBase* entity, int32_t bulletId) {
   }
   // 3, 4.
   bulletids = GameLogic::GetBulletID();
-  mTrailCtrl = std::make_unique<TrailCtrl>(trail);
+  if (mTrailCtrl)
+    mTrailCtrl->Take(trail);
+  else
+    mTrailCtrl = std::make_unique<TrailCtrl>(trail);
   HitWallAction = [this](engine::Collider* c) { HitWall(c); };
   TriggerTest_TriggerFrame = 0;
   mTriggerList.clear();
@@ -193,6 +196,12 @@ void BulletBase::Init(EntityBase* entity, int32_t bulletId) {
 
 void BulletBase::SetBulletAttribute(BulletTransmit bullet) {
   mBulletTransmit = std::move(bullet);
+  hasTransmit_ = true;
+  SetBulletAttributeAgain();
+}
+
+void BulletBase::SetBulletAttributeFor(EntityBase* shooter, int32_t bulletId, bool clear, int32_t bulletType) {
+  mBulletTransmit.Retake(shooter, bulletId, clear, bulletType);
   hasTransmit_ = true;
   SetBulletAttributeAgain();
 }

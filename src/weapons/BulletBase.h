@@ -60,6 +60,8 @@ class BulletBase : public PauseObject {
   class TrailCtrl {
    public:
     explicit TrailCtrl(engine::Transform* trail);
+    // The state of TrailCtrl(trail) in this object's lists.
+    void Take(engine::Transform* trail);
     void TrailShow(bool show);
     float GetTrailTime() const;
     void SetTrailTime(float ratio);
@@ -90,6 +92,9 @@ class BulletBase : public PauseObject {
   // ---- Life ------------------------------------------------------------------------
   void Init(EntityBase* entity, int32_t bulletId);
   virtual void SetBulletAttribute(BulletTransmit bullet);
+  // The same with the snapshot BulletTransmit(shooter, bulletId, clear,
+  // bulletType) made in the bullet's own snapshot storage.
+  void SetBulletAttributeFor(EntityBase* shooter, int32_t bulletId, bool clear, int32_t bulletType);
   // Survivor reuse: the held snapshot, reset by the pool, handed over again.
   void SetBulletAttributeAgain();
   bool HasTransmit() const { return hasTransmit_; }

@@ -96,7 +96,16 @@ void BulletBase::CreateBulletEffect() {
 
 // ---- Trail controller ----------------------------------------------------------------------
 
-BulletBase::TrailCtrl::TrailCtrl(engine::Transform* node) {
+BulletBase::TrailCtrl::TrailCtrl(engine::Transform* node) { Take(node); }
+
+void BulletBase::TrailCtrl::Take(engine::Transform* node) {
+  bShow = false;
+  trail = nullptr;
+  mTrailRenderers.clear();
+  mTrailTime.clear();
+  mTrailMeshs.clear();
+  mTrailParticles.clear();
+  mTrailsWidth.clear();
   if (node == nullptr) return;
   trail = node->gameObject();
   engine::GameObject* o = node->gameObject();

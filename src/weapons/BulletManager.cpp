@@ -320,7 +320,7 @@ BulletBase* BulletManager::CreateBulletInternal(EntityBase* entity, int32_t Bull
     bullet->mBulletTransmit.ReUse(entity);
     bullet->SetBulletAttributeAgain();
   } else {
-    bullet->SetBulletAttribute(BulletTransmit(entity, BulletID, clear, 0));
+    bullet->SetBulletAttributeFor(entity, BulletID, clear, 0);
   }
   return bullet;
 }
@@ -382,7 +382,7 @@ BulletBase* BulletManager::CreateBulletAdvance(EntityBase* m_Entity, EntityBase*
   bullet->Init(m_Entity, BulletID);
   if (!bullet->bInit || !std::isfinite(bullet->mSpeed)) return Refuse(o, BulletID, "bullet did not start");
   LinkLastBullet(m_Entity, bullet);
-  bullet->SetBulletAttribute(BulletTransmit(m_Entity, BulletID, false, 0));
+  bullet->SetBulletAttributeFor(m_Entity, BulletID, false, 0);
   bullet->SetTargetPosition(Target, targetPosition, Vector3());
   return bullet;
 }
@@ -428,7 +428,7 @@ BulletBase* BulletManager::CreateCallBullet(EntityBase* entity, int32_t BulletID
   if (bullet == nullptr) return Refuse(o, BulletID, "template has no bullet component");
   bullet->Init(entity, BulletID);
   if (!bullet->bInit || !std::isfinite(bullet->mSpeed)) return Refuse(o, BulletID, "bullet did not start");
-  bullet->SetBulletAttribute(BulletTransmit(entity, BulletID, true, 0));
+  bullet->SetBulletAttributeFor(entity, BulletID, true, 0);
   bullet->SetTarget(nullptr, 1);
   if (auto* call = dynamic_cast<BulletCallBase*>(bullet))
     call->SetEndPos(endpos);

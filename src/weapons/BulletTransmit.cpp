@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "battle/GameLogic.h"
 #include "entities/EntityAttributeBase.h"
@@ -32,20 +33,67 @@ BulletTransmit::BulletTransmit(BulletTransmit&&) noexcept = default;
 BulletTransmit& BulletTransmit::operator=(BulletTransmit&&) noexcept = default;
 
 BulletTransmit::BulletTransmit(EntityBase* entity, int32_t bulletid, bool clear, int32_t type) {
+  Take(entity, bulletid, clear, type);
+}
+
+void BulletTransmit::Retake(EntityBase* entity, int32_t bulletid, bool clear, int32_t type) {
+  // Every field back to its state in a new snapshot, then the same steps.
+  weapondata = nullptr;
+  trailType = EElementType::eNone;
+  headType = EElementType::eNone;
+  attack = 0;
+  bulletCritValue = 0;
+  attackratio = 1;
+  entityAttackRatio = 0;
+  CritRate = 0;
+  m_AttackStruct = HitStruct();
+  mThroughEnemy = 0;
+  mThroughRatio = 0;
+  mHitSputter = 0;
+  mThunderRatio = 1;
+  mDebuffList.clear();
+  mForeverDebuffList.clear();
+  fireStatusPlus = 0;
+  bulletType = 0;
+  sharesDebuffs_ = false;
+  Take(entity, bulletid, clear, type);
+}
+
+void BulletTransmit::RenewAttribute(int32_t charId, bool withRow) {
+  if (!attribute) {
+    attribute = withRow ? std::make_unique<EntityAttributeBase>(charId) : std::make_unique<EntityAttributeBase>();
+    return;
+  }
+  EntityAttributeBase* held = attribute.get();
+  held->~EntityAttributeBase();
+  try {
+    if (withRow)
+      new (held) EntityAttributeBase(charId);
+    else
+      new (held) EntityAttributeBase();
+  } catch (...) {
+    // The storage holds no object any more: given back without a destructor.
+    attribute.release();
+    ::operator delete(held);
+    throw;
+  }
+}
+
+void BulletTransmit::Take(EntityBase* entity, int32_t bulletid, bool clear, int32_t type) {
   m_Entity = entity;
   weapondata = WeaponRow(bulletid);
   bulletType = type;
   mThunderRatio = 1;
   attackratio = 1;
   if (entity == nullptr || !entity->m_EntityData) {
-    attribute = std::make_unique<EntityAttributeBase>();
+    RenewAttribute(0, false);
     return;
   }
   if (clear) {
     Clear();
   } else {
     EntityData& data = *entity->m_EntityData;
-    attribute = std::make_unique<EntityAttributeBase>(data.CharID);
+    RenewAttribute(data.CharID, true);
     if (data.attribute) data.attribute->AttributeTo(*attribute);
     CritRate = attribute->CritRate.Value;
     mThroughEnemy = data.mThroughEnemy;
@@ -91,7 +139,7 @@ void BulletTransmit::ReUse(EntityBase* entity) {
 }
 
 void BulletTransmit::Clear() {
-  attribute = std::make_unique<EntityAttributeBase>(CharIdOf(m_Entity.Get()));
+  RenewAttribute(CharIdOf(m_Entity.Get()), true);
   ClearWithoutNew();
 }
 

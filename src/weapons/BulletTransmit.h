@@ -31,6 +31,10 @@ class BulletTransmit {
   BulletTransmit(const BulletTransmit&) = delete;
   BulletTransmit& operator=(const BulletTransmit&) = delete;
 
+  // The state of BulletTransmit(entity, bulletid, clear, bulletType) taken
+  // into this snapshot, in the storage of the attribute set and the lists it
+  // holds, so that a pooled bullet's next shot allocates nothing for them.
+  void Retake(EntityBase* entity, int32_t bulletid, bool clear = false, int32_t bulletType = 0);
   int32_t GetBulletId() const;
   // Resets the held snapshot for a new shot of the same id by `entity`: the
   // state of a fresh plain snapshot of that shooter.
@@ -91,6 +95,10 @@ class BulletTransmit {
   int32_t bulletType = 0;
 
  private:
+  void Take(EntityBase* entity, int32_t bulletid, bool clear, int32_t type);
+  // A fresh attribute set (of the character row when withRow) in the held
+  // storage, or a new one when none is held.
+  void RenewAttribute(int32_t charId, bool withRow);
   void ComputeAttack();
   void SendDebuffs(const std::vector<int32_t>& list, EntityBase* target);
   bool sharesDebuffs_ = false;

@@ -400,7 +400,7 @@ BulletBase* WeaponBase::Snapshot(engine::Transform* t, int32_t bulletType) {
   if (t == nullptr) return nullptr;
   BulletBase* bullet = t->gameObject()->GetComponent<BulletBase>();
   if (bullet == nullptr) return nullptr;
-  bullet->SetBulletAttribute(BulletTransmit(Owner(), BulletID, false, bulletType));
+  bullet->SetBulletAttributeFor(Owner(), BulletID, false, bulletType);
   return bullet;
 }
 

@@ -2,6 +2,8 @@
 // nodes, the corner rules of the two searches, walled-off goals, the flood
 // around a position, the straight walks, bad positions and the reload at a
 // new room.
+#include <algorithm>
+#include <random>
 #include <set>
 
 #include "MapsFixture.h"
@@ -321,4 +323,101 @@ TEST(FindPathPick, LaterNodeWinsOnlyWithNoGreaterFAndSmallerH) {
     for (Node& n : nodes) open.push_back(&n);
     EXPECT_EQ(FindPath::PickOpen(open), c.pick) << c.fh.size() << " " << c.fh[0].first;
   }
+}
+
+namespace {
+
+// The route search as a plain scan of its open list with PickOpen, on a grid
+// of its own; fed the same searches in the same order, its nodes keep the
+// same costs from search to search as the path finder's.
+class ScanSearch {
+ public:
+  explicit ScanSearch(const RoomGrid<int>& rects) { grid_.Init(rects); }
+
+  std::vector<Cell> Route(Cell from, Cell to, bool noCornerSqueeze) {
+    std::vector<char> open(grid_.grid.size(), 0), closed(grid_.grid.size(), 0);
+    Node* start = &grid_.At(from.x, from.y);
+    Node* end = &grid_.At(to.x, to.y);
+    std::vector<Node*> list{start};
+    open[static_cast<std::size_t>(start->index)] = 1;
+    const Node* found = nullptr;
+    while (!list.empty()) {
+      const std::size_t at = FindPath::PickOpen(list);
+      Node* pick = list[at];
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+      open[static_cast<std::size_t>(pick->index)] = 0;
+      closed[static_cast<std::size_t>(pick->index)] = 1;
+      if (pick == end) {
+        found = end;
+        break;
+      }
+      for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+          if (dx == 0 && dy == 0) continue;
+          const int cx = pick->x + dx, cy = pick->y + dy;
+          if (!grid_.Inside(cx, cy)) continue;
+          Node* cell = &grid_.At(cx, cy);
+          if (cell->isWall || closed[static_cast<std::size_t>(cell->index)]) continue;
+          if (noCornerSqueeze && dx != 0 && dy != 0 && grid_.At(pick->x, cy).isWall && grid_.At(cx, pick->y).isWall)
+            continue;
+          const int g = pick->gCost + FindPath::getDistanceNodes(*pick, *cell);
+          const bool inOpen = open[static_cast<std::size_t>(cell->index)] != 0;
+          if (g < cell->gCost || !inOpen) {
+            cell->gCost = g;
+            cell->hCost = FindPath::getDistanceNodes(*cell, *end);
+            cell->parent = pick;
+            if (!inOpen) {
+              list.push_back(cell);
+              open[static_cast<std::size_t>(cell->index)] = 1;
+            }
+          }
+        }
+      }
+    }
+    std::vector<Cell> route;
+    for (const Node* n = found; n != nullptr && n != start; n = n->parent) route.push_back({n->x, n->y});
+    std::reverse(route.begin(), route.end());
+    return route;
+  }
+
+ private:
+  Grid grid_;
+};
+
+}  // namespace
+
+TEST_F(FindPathTest, RoutesMatchAPlainScanOfTheOpenList) {
+  struct Case {
+    int w, h, wallPercent;
+  };
+  // Open rooms (many equal costs), walled rooms (many shorter ways found to
+  // open cells) and mazes where goals are often walled off.
+  const std::vector<Case> cases{{11, 19, 0}, {11, 19, 25}, {39, 60, 10}, {39, 60, 25}, {30, 30, 40}, {7, 5, 30}};
+  std::mt19937 rng(7);
+  int routed = 0;
+  for (const Case& c : cases) {
+    for (int room = 0; room < 6; ++room) {
+      std::vector<std::string> rows(static_cast<std::size_t>(c.h), std::string(static_cast<std::size_t>(c.w), '.'));
+      for (auto& row : rows)
+        for (char& ch : row)
+          if (std::uniform_int_distribution<int>(0, 99)(rng) < c.wallPercent) ch = '#';
+      FindPath& fp = Make(rows);
+      ScanSearch scan(map->findpathRect);
+      // One room's searches in a row: the costs a search leaves behind are
+      // where the next one starts from.
+      for (int search = 0; search < 20; ++search) {
+        const Cell from{std::uniform_int_distribution<int>(0, c.w - 1)(rng),
+                        std::uniform_int_distribution<int>(0, c.h - 1)(rng)};
+        const Cell to{std::uniform_int_distribution<int>(0, c.w - 1)(rng),
+                      std::uniform_int_distribution<int>(0, c.h - 1)(rng)};
+        const bool forAuto = search % 3 == 2;
+        const auto got = Cells(forAuto ? fp.FindingPathForAuto(Pos(from.x, from.y), Pos(to.x, to.y))
+                                       : fp.FindingPath(Pos(from.x, from.y), Pos(to.x, to.y)));
+        ASSERT_EQ(got, scan.Route(from, to, forAuto))
+            << c.w << "x" << c.h << " walls " << c.wallPercent << "% room " << room << " search " << search;
+        routed += got.empty() ? 0 : 1;
+      }
+    }
+  }
+  EXPECT_GT(routed, 300);
 }

@@ -1,6 +1,7 @@
 // The shot snapshot: hit values taken up to the next integer in 64 bits, the
 // full snapshot's shared debuff list against its copied lasting list, reuse
-// that leaves the shooter's list alone and keeps nothing of the earlier shot,
+// that leaves the shooter's list alone and keeps nothing of the earlier shot
+// (also when a pooled bullet's snapshot is taken again in its own storage),
 // and the eject floor of the debuff argument.
 #include "WeaponsFixture.h"
 #include "entities/EntityAttributeBase.h"
@@ -65,6 +66,59 @@ TEST_F(WeaponsTest, FullSnapshotSharesLiveDebuffsAndReuseLeavesTheShooterAlone) 
   EXPECT_TRUE(plain.DebuffList().empty());
   EXPECT_EQ(plain.GetAttack(), 40);
   EXPECT_FALSE(plain.GetThroughEnemy());
+}
+
+TEST_F(WeaponsTest, RetakenSnapshotIsTheFreshOneInTheSameStorage) {
+  EntityBase* shooter = Monster({0, 0, 0});
+  shooter->DebuffList = {11};
+  shooter->ForeverDebuffList = {21};
+  shooter->m_EntityData->attribute->AttackValue.InitValueCount(40);
+  shooter->m_EntityData->attribute->CritRate.InitValueCount(3000);
+  struct Case {
+    EntityBase* shooter;
+    bool clear;
+  };
+  for (const Case& c : {Case{shooter, false}, Case{shooter, true}, Case{nullptr, false}}) {
+    // An earlier shot with everything changed that a shot can change.
+    BulletTransmit held(shooter, 9001, !c.clear, 0);
+    held.SetCrit(0.9f);
+    held.AddAttackRatio(3);
+    held.SetEntityAttackRatio(2);
+    held.SetBulletCritValue(4);
+    held.SetFireStatusPlus(5);
+    held.SetHitStructElement(EElementType::eFire);
+    held.ArrowEjectAction(0.3f);
+    held.mThroughEnemy = 2;
+    held.mHitSputter = 1;
+    held.AddDebuffs({31});
+    held.attribute->ReboundWall = EntityAttributeBase::ValueRange(1, 2, 2);
+    held.attribute->AttackValue.InitValueCount(999);
+    const EntityAttributeBase* storage = held.attribute.get();
+
+    held.Retake(c.shooter, 9001, c.clear, 3);
+    const BulletTransmit fresh(c.shooter, 9001, c.clear, 3);
+    const auto where = ::testing::Message() << (c.shooter ? "shooter" : "none") << " clear " << c.clear;
+    EXPECT_EQ(held.attribute.get(), storage) << where;
+    EXPECT_EQ(held.GetAttack(), fresh.GetAttack()) << where;
+    EXPECT_EQ(held.CritRate, fresh.CritRate) << where;
+    EXPECT_EQ(held.attackratio, fresh.attackratio) << where;
+    EXPECT_EQ(held.GetEntityAttackRatio(), fresh.GetEntityAttackRatio()) << where;
+    EXPECT_EQ(held.GetBulletCritValue(), fresh.GetBulletCritValue()) << where;
+    EXPECT_EQ(held.GetFireStatusPlus(), fresh.GetFireStatusPlus()) << where;
+    EXPECT_EQ(held.mThunderRatio, fresh.mThunderRatio) << where;
+    EXPECT_EQ(held.mThroughEnemy, fresh.mThroughEnemy) << where;
+    EXPECT_EQ(held.mHitSputter, fresh.mHitSputter) << where;
+    EXPECT_EQ(held.trailType, fresh.trailType) << where;
+    EXPECT_EQ(held.m_AttackStruct.element, fresh.m_AttackStruct.element) << where;
+    EXPECT_EQ(held.bulletType, 3) << where;
+    EXPECT_EQ(held.SharesShooterDebuffs(), fresh.SharesShooterDebuffs()) << where;
+    EXPECT_EQ(held.DebuffList(), fresh.DebuffList()) << where;
+    EXPECT_EQ(held.mForeverDebuffList, fresh.mForeverDebuffList) << where;
+    EXPECT_EQ(held.attribute->ReboundWall.Count(), fresh.attribute->ReboundWall.Count()) << where;
+    EXPECT_EQ(held.attribute->AttackValue.ValueLong(), fresh.attribute->AttackValue.ValueLong()) << where;
+    EXPECT_EQ(held.attribute->CritRate.Value, fresh.attribute->CritRate.Value) << where;
+    EXPECT_EQ(held.attribute->MoveSpeed.ValueLong(), fresh.attribute->MoveSpeed.ValueLong()) << where;
+  }
 }
 
 TEST_F(WeaponsTest, EjectsLowerTheDebuffArgumentToItsFloor) {

@@ -49,17 +49,17 @@ void AIMove3046::Find() {
   findpath.clear();
   if (finder == nullptr) return;
   if (EntityBase* t = target.Get()) {
-    findpath = finder->FindingPathForAuto(Position(), t->position());
+    finder->FindingPathForAuto(Position(), t->position(), findpath);
     if (findpath.empty()) {
       // The cells around the target that can be reached, in order.
       for (Node* cell : finder->FindingPathForAutoIsland(t->position())) {
         if (cell == nullptr) continue;
-        findpath = finder->FindingPathForAuto(Position(), NodePoint(*cell, false));
+        finder->FindingPathForAuto(Position(), NodePoint(*cell, false), findpath);
         if (!findpath.empty()) break;
       }
     }
   } else {
-    findpath = finder->FindingPathForAuto(Position(), targetPos);
+    finder->FindingPathForAuto(Position(), targetPos, findpath);
   }
   if (!findpath.empty()) {
     nextpos = NodePoint(findpath.front(), false);

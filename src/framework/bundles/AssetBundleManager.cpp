@@ -149,6 +149,8 @@ bool AssetBundleManager::LoadAssetBundleConfig(const std::optional<std::vector<s
 }
 
 std::optional<std::string> AssetBundleManager::GetAssetsPath(std::string_view path) const {
+  // Without bundles every path misses; no lower-case copy is made for that.
+  if (pathDict.empty()) return std::nullopt;
   auto it = pathDict.find(Lower(std::string(path)));
   if (it == pathDict.end()) return std::nullopt;
   return it->second;

@@ -1,5 +1,6 @@
 #include "framework/data/SoundManager.h"
 
+#include <charconv>
 #include <vector>
 
 #include "framework/driver/Updater.h"
@@ -87,9 +88,36 @@ std::shared_ptr<engine::AudioClip> SoundManager::CachedClip(const std::string& k
   return clip;
 }
 
+namespace {
+
+// Lends a kept buffer, or the caller's own string while the buffer is in use.
+class LentBuffer {
+ public:
+  LentBuffer(std::string& kept, bool& busy, std::string& own) : busy_(busy), lent_(!busy) {
+    text = lent_ ? &kept : &own;
+    busy_ = true;
+  }
+  ~LentBuffer() {
+    if (lent_) busy_ = false;
+  }
+  LentBuffer(const LentBuffer&) = delete;
+  LentBuffer& operator=(const LentBuffer&) = delete;
+  std::string* text;
+
+ private:
+  bool& busy_;
+  bool lent_;
+};
+
+}  // namespace
+
 SoundManager::Obj SoundManager::PlayAtPoint(std::string_view name, engine::Vector3 position, float volume) {
   if (!bSound) return nullptr;
-  std::string key = "Sound/" + std::string(name);
+  std::string own;
+  LentBuffer buffer(keyBuffer_, keyBusy_, own);
+  std::string& key = *buffer.text;
+  key.assign("Sound/");
+  key.append(name);
   if (!CachedClip(key)) return nullptr;
   return PlayAudio(key, position, volume);
 }
@@ -143,8 +171,15 @@ void SoundManager::DespawnSoundCallback(const std::string& key, const SoundData&
 SoundManager::Obj SoundManager::PlayRow(int32_t soundId, engine::Vector3 position, bool withId, float volume) {
   const TableTool::Sound_sound* row = Row(soundId);
   if (!row) return nullptr;
-  std::string name = row->Path;
-  if (withId) name += std::to_string(soundId);
+  std::string own;
+  LentBuffer buffer(rowBuffer_, rowBusy_, own);
+  std::string& name = *buffer.text;
+  name.assign(row->Path);
+  if (withId) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, soundId).ptr;
+    name.append(digits, end);
+  }
   return PlayAtPoint(name, position, volume < 0 ? row->Volumn : volume);
 }
 
@@ -182,7 +217,12 @@ SoundManager::Obj SoundManager::PlayAudioAttack(std::string_view path, engine::V
 
 void SoundManager::PlayAudioSource(std::string_view name, float volume) {
   if (!bSound || name.empty()) return;
-  auto clip = CachedClip("Sound/" + std::string(name));
+  std::string own;
+  LentBuffer buffer(keyBuffer_, keyBusy_, own);
+  std::string& key = *buffer.text;
+  key.assign("Sound/");
+  key.append(name);
+  auto clip = CachedClip(key);
   if (!clip || audioSourceEffect == nullptr) return;
   audioSourceEffect->SetClip(clip);
   audioSourceEffect->SetVolume(volume);

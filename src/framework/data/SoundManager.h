@@ -51,6 +51,13 @@ class SoundManager : public engine::Component {
   float walk_Time = 0;
   int32_t walk_walk = 0;
   std::string walk_path;
+  // Kept buffers for the clip keys and row names a play builds, so a steady
+  // frame's sounds allocate nothing for them; a play started while one is
+  // being built uses a string of its own.
+  std::string keyBuffer_;
+  std::string rowBuffer_;
+  bool keyBusy_ = false;
+  bool rowBusy_ = false;
   videoCallBack VideoCallEnergyEvent;
 
   void Awake() override;

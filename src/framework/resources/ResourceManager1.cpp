@@ -155,17 +155,19 @@ std::string ResourceManager1::TempDownloadPath() { return FileUtils::GetDataFold
 
 bool ResourceManager1::TryLoaclServerLoad(std::string_view path, std::optional<CommonTextAsset>& out) {
   out.reset();
-  const std::string base = LocalServerLoadPath() + std::string(path);
+  // Usually there is no local folder at all, or an empty one: one look says
+  // so for both files (and, for an empty folder, for every later path, which
+  // then needs not even the folder's name).
+  bool noFolder = LocalFolderState() == LocalFolder::Empty;
+  const std::string folder = noFolder ? std::string() : LocalServerLoadPath();
   std::string error;
   if (!engine::ResourcePath::IsWellFormed(path, &error)) {
     engine::Log::Error("TryLoaclServerLoad refused path " + std::string(path) + ": " + error);
     return false;
   }
-  const fs::path root = LocalServerLoadPath();
-  // Usually there is no local folder at all, or an empty one: one look says
-  // so for both files (and, for an empty folder, for every later path).
-  bool noFolder = LocalFolderState() == LocalFolder::Empty;
+  fs::path root;
   if (!noFolder) {
+    root = folder;
     noFolder = engine::ResourcePath::Quick(root, std::string(path) + ".xml") == engine::ResourcePath::Probe::NoRoot;
     if (!noFolder && LocalFolderState() == LocalFolder::Unknown) {
       std::error_code ec;
@@ -193,7 +195,7 @@ bool ResourceManager1::TryLoaclServerLoad(std::string_view path, std::optional<C
   }
   if (!LocalMissLogged()) {
     LocalMissLogged() = true;
-    engine::Log::Info(base + "--TryLoaclServerLoad not exist");
+    engine::Log::Info(LocalServerLoadPath() + std::string(path) + "--TryLoaclServerLoad not exist");
   }
   return false;
 }

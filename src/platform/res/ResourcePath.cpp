@@ -84,6 +84,10 @@ std::optional<fs::path> CanonicalRoot(const fs::path& root) {
   static std::mutex mutex;
   static std::vector<std::pair<fs::path, fs::path>> known;
   std::lock_guard<std::mutex> lock(mutex);
+  // The same spelling first: a path comparison splits both into parts.
+  for (const auto& [given, canonical] : known) {
+    if (given.native() == root.native()) return canonical;
+  }
   for (const auto& [given, canonical] : known) {
     if (given == root) return canonical;
   }
