@@ -11,7 +11,6 @@
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/HpTextLink.h"
 #include "battle/links/RunFlowLink.h"
-#include "battle/links/RunLink.h"
 #include "battle/links/StageTableLink.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
@@ -646,24 +645,6 @@ void InstallRunRecord() {
   // battle's service point.
   HeroLink::Get().SetMyEquipID = [](int32_t id) { GameLogic::My_EquipID = id; };
   HeroLink::Get().MyEquipID = [] { return GameLogic::My_EquipID; };
-  // The room grid's free cells, world points and single goods for the
-  // battle's service point (a free cell near an entity, the boss room's
-  // roller).
-  RunLink::Hooks& run = RunLink::Get();
-  run.GetRoundEmpty = [](engine::GameObject* o, int range) {
-    std::vector<std::pair<int, int>> cells;
-    MapCreator* map = RoomMap();
-    if (map == nullptr || o == nullptr) return cells;
-    for (const Cell& c : map->GetRoundEmpty(o->transform()->position(), range)) cells.emplace_back(c.x, c.y);
-    return cells;
-  };
-  run.GetWorldPosition = [](int x, int y) {
-    MapCreator* map = RoomMap();
-    return map != nullptr ? map->GetWorldPosition(x, y) : engine::Vector3{};
-  };
-  run.CreateOneGoods = [](int id, int x, int y) {
-    if (MapCreator* map = RoomMap()) map->CreateOneGoods(id, x, y);
-  };
   MapCreatorLink::Get().restoring = [] { return LocalSave::HasInstance() && LocalSave::Instance().BattleIn_GetIn(); };
 }
 

@@ -14,7 +14,7 @@
 #include "battle/RoomGenerateLevel.h"
 #include "battle/links/HpTextLink.h"
 #include "battle/links/RunFlowLink.h"
-#include "battle/links/RunLink.h"
+#include "battle/links/ScreenLink.h"
 #include "battle/links/ServiceLink.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/SdkManager.h"
@@ -96,7 +96,7 @@ ReleaseModeManager::~ReleaseModeManager() = default;
 // ---- Set-up --------------------------------------------------------------------------------
 
 void ReleaseModeManager::Init() {
-  const bool guide = RunLink::Get().BattleNeedGuide();
+  const bool guide = ScreenLink::Get().BattleNeedGuide();
   if ((guide && PlayerPrefsEncrypt::GetInt("HideStartAnim", 0) == 0) ||
       PlayerPrefsEncrypt::GetInt("ForceStartAnim", 0) == 1) {
     GameLogic::CreateEnterAnimator([this] { EnterHandleInit(); });
@@ -142,7 +142,7 @@ void ReleaseModeManager::HandleInit() {
 }
 
 void ReleaseModeManager::SwitchMode() {
-  if (RunLink::Get().BattleNeedGuide()) {
+  if (ScreenLink::Get().BattleNeedGuide()) {
     Breadcrumb("GameLogic RoomGenerateLevelGuide");
     auto it = Factories().find(0);
     if (it != Factories().end() && it->second)

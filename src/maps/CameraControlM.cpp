@@ -13,7 +13,6 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/RunFlowLink.h"
-#include "battle/links/RunLink.h"
 #include "entities/EntityBase.h"
 #include "entities/HeroLink.h"
 #include "framework/driver/Updater.h"
@@ -55,9 +54,6 @@ void InstallLinks() {
   };
   run.SetCameraBattleMaxBound = [] {
     if (CameraControlM::Instance) CameraControlM::Instance->SetCameraBattleMaxBound();
-  };
-  RunLink::Get().CameraPositionZero = [] {
-    if (CameraControlM::Instance) CameraControlM::Instance->CameraPositionZero();
   };
   HeroLink::Hooks& hero = HeroLink::Get();
   hero.SetCameraPosition = [](engine::Vector3 p) {

@@ -17,7 +17,7 @@
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/HpTextLink.h"
 #include "battle/links/RunFlowLink.h"
-#include "battle/links/RunLink.h"
+#include "battle/links/ScreenLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -305,6 +305,87 @@ TEST_F(BossRoomRunTest, ARunInterruptedAfterTheLastClearResumesInTheLastRoom) {
   EXPECT_FALSE(seq.IsBattleLoad());
   EXPECT_TRUE(GameOver());
   EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+// The last boss death of a boss room below the chapter's last chest room
+// leaves the roller goods 9017 at cell (5, 5), once per room; a parkour run
+// makes none but still spends the room's turn.
+TEST_F(RunFlowTest, TheLastBossDeathBelowTheLastChestRoomMakesTheRollerOncePerRoom) {
+  Template("Game/Goods/9017", R"({"name": "9017"})");
+  rooms = 30;  // chapter 1's chests are at rooms 10 and 20
+  StageTableLink::Get().GetStageLevel_RoomIds = [](int32_t, int32_t room, int32_t, bool, bool, int32_t) {
+    return std::vector<std::string>{RoomLayout(1 + room % 3)};
+  };
+  Holder().Mode().HandleInit();
+  RoomGenerateBase& seq = Sequencer();
+  seq.EnterDoor();
+  engine::GameObject* boss = engine::GameObject::Create("boss").Get();
+  boss->AddComponent<EntityBase>()->m_Type = EntityType::Boss;
+  auto rollers = [] {
+    int n = 0;
+    for (const auto& good : GameLogic::RoomMap()->GetGoods())
+      if (good && good->name().rfind("9017", 0) == 0) ++n;
+    return n;
+  };
+  auto walkTo = [&](int room) {
+    while (seq.GetCurrentRoomID() < room) {
+      KillAll();
+      Seconds(2.6f);
+      seq.EnterDoor();
+    }
+    ASSERT_EQ(seq.GetCurrentRoomID(), room);
+  };
+  struct Case {
+    int room;
+    int enemies;
+    bool parkour;
+    int rollers;
+    bool spent;  // the room's turn is taken
+  };
+  for (const Case c : {Case{1, 1, false, 0, false}, Case{1, 0, false, 1, true}, Case{19, 0, false, 1, true},
+                       Case{20, 0, false, 0, false}, Case{20, 0, true, 0, true}}) {
+    walkTo(c.room);
+    // Parkour runs play chapter 3, whose last chest room is 30.
+    if (c.parkour) GameLogic::BattleData().SetMode(GameMode::eLevel, Source::eParkour);
+    seq.HadCreateRoller = false;
+    GameLogic::EnemyCount(-GameLogic::EnemyCount());
+    GameLogic::EnemyCount(c.enemies);
+    const int before = rollers();
+    GameLogic::MonsterDead(boss);
+    EXPECT_TRUE(seq.GetRoomIsBossRoom(c.room)) << c.room;
+    EXPECT_EQ(rollers() - before, c.rollers) << "room " << c.room << " enemies " << c.enemies;
+    EXPECT_EQ(seq.HadCreateRoller, c.spent) << c.room;
+    GameLogic::MonsterDead(boss);  // a second boss of the same room
+    EXPECT_EQ(rollers() - before, c.rollers) << "once per room";
+  }
+}
+
+// A random place for an item: a free cell of the room within the range
+// around the entity, else (no room) the entity's own place.
+TEST_F(RunFlowTest, ARandomItemPlaceIsAFreeCellNearTheEntityOrItsOwnPlace) {
+  engine::GameObject* e = engine::GameObject::Create("e").Get();
+  e->transform()->SetPosition({3, 0, 4});
+  float x = 0, z = 0;
+  GameLogic::RandomItem(e, 2, x, z);
+  EXPECT_EQ(x, 3);
+  EXPECT_EQ(z, 4);
+
+  Holder().Mode().HandleInit();
+  MapCreator* map = GameLogic::RoomMap();
+  ASSERT_NE(map, nullptr);
+  engine::GameObject* hero = Holder().Mode().Hero();
+  ASSERT_NE(hero, nullptr);
+  const std::vector<Cell> cells = map->GetRoundEmpty(hero->transform()->position(), 2);
+  ASSERT_FALSE(cells.empty());
+  for (int i = 0; i < 5; ++i) {
+    GameLogic::RandomItem(hero, 2, x, z);
+    bool found = false;
+    for (const Cell& c : cells) {
+      const engine::Vector3 p = map->GetWorldPosition(c.x, c.y);
+      found = found || (p.x == x && p.z == z);
+    }
+    EXPECT_TRUE(found) << x << "," << z;
+  }
 }
 
 TEST_F(RunFlowTest, AResumeFromSnapshotRoomFiveBuildsRoomFour) {
@@ -633,7 +714,7 @@ TEST_F(RunFlowTest, TheOpeningCutSceneIsChosenByTheTutorialAndThePreferences) {
   };
   RunFlowLink::Get().EnterBattleCallBack = [&](int v) { entries.push_back(v); };
   bool guide = false;
-  RunLink::Get().BattleNeedGuide = [&] { return guide; };
+  ScreenLink::Get().BattleNeedGuide = [&] { return guide; };
   struct Case {
     bool guide;
     int hide, force;
@@ -684,7 +765,7 @@ TEST_F(RunFlowTest, TheSequencerFollowsTheModeAndTheTutorialHandsOver) {
 
   // The tutorial runs its own sequencer; its end hands over to the mode's,
   // which enters its first door at once.
-  RunLink::Get().BattleNeedGuide = [] { return true; };
+  ScreenLink::Get().BattleNeedGuide = [] { return true; };
   ReleaseModeManager::SetSequencerFactory(0, [] { return std::make_unique<MarkedSequencer>(); });
   GameLogic::BattleData().SetMode(GameMode::eLevel, Source::eWorld);
   Holder().Mode().HandleInit();

@@ -5,10 +5,19 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class SideModeLink {
  public:
-  struct Hooks {};
+  struct Hooks {
+    // ---- From the run's own link (the parkour run) ----
+    // The parkour controller's distance run and countdown left.
+    std::function<float()> ParkourMoveX;
+    std::function<float()> ParkourRemainTime;
+    // The map attribute lines of the current parkour room.
+    std::function<std::vector<std::string>()> GetParkourRoomMapAttributes;
+  };
   static Hooks& Get();
   static void Reset();
 };
