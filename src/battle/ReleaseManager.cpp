@@ -10,7 +10,6 @@
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/links/HpTextLink.h"
-#include "battle/links/RunFlowLink.h"
 #include "battle/links/ServiceLink.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityManager.h"
@@ -34,6 +33,7 @@
 #include "platform/core/Transform.h"
 #include "tables/queries/DropRolls.h"
 #include "ui/window/TipsManager.h"
+#include "weapons/BulletPools.h"
 
 namespace {
 std::string Mark(int n) { return "logIdx" + std::to_string(n); }
@@ -192,7 +192,7 @@ void ReleaseManager::Release() {
 void ReleaseManager::RunStep(int n) {
   switch (n) {
     case 1:
-      RunFlowLink::Get().BulletRelease();
+      BulletPools::Release();
       if (effect_) effect_->Release();
       if (goodsCreate_) goodsCreate_->Release();
       break;

@@ -118,6 +118,8 @@ inline void InstallTables() {
       // 40-high room with its own right bound.
       {"Room_room", "RoomID,Notes,GoodsOffset,CameraRound", {"4,plain,0;0,-1;-1;-3;3", "40,tall,0;0,-2;4;-6;6"}},
       {"Skill_Role", "RoleId,energy,SurvivorEnergy", {"1,200,50"}},
+      // Chapter 9 is one of wave rooms.
+      {"Stage_Level_stagechapter", "ID,GameType", {"109,1"}},
   };
   for (const Source& s : sources) {
     const TableTool::TableSpec* tableSpec = TableTool::TableSchema::Find(s.name);

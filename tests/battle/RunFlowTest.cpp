@@ -10,17 +10,21 @@
 
 #include "BattleFixture.h"
 #include "battle/BattleModuleData.h"
+#include "battle/HeroDropCtrl.h"
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomControlBase.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/HpTextLink.h"
-#include "battle/links/RunFlowLink.h"
 #include "battle/links/ScreenLink.h"
+#include "battle/links/ServiceLink.h"
+#include "battle/links/SideModeLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityCtrlBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHitCtrl.h"
 #include "entities/EntityManager.h"
 #include "entities/MonsterLink.h"
 #include "framework/data/SoundManager.h"
@@ -32,14 +36,31 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "save/parts/SaveDataParts.h"
+#include "save/stages/Stage.h"
 #include "save/snapshot/BattleInBase.h"
 #include "ui/window/TipsManager.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace {
 
 using battletest::BattleTest;
 using GameMode = BattleModuleData::GameMode;
 using Source = BattleModuleData::BattleSource;
+
+// An entity controller that writes down the buffs its entity is sent.
+class BuffRecorder : public EntityCtrlBase {
+ public:
+  void ExcuteCommend(EBattleAction id, const BattleCommandData& payload) override {
+    const auto* data = std::get_if<const BattleStruct::BuffStruct*>(&payload);
+    if (id != EBattleAction::EBattle_Action_Add_Buff || data == nullptr || *data == nullptr) return;
+    ids.push_back((*data)->buffId);
+    if (onBuff) onBuff((*data)->buffId);
+  }
+  std::function<void(int32_t)> onBuff;
+  std::string_view TypeName() const override { return "BuffRecorder"; }
+  std::vector<int32_t> ids;
+};
 
 // A layout of w x h cells, with a soldier (tile 11 = monster 3001) at the
 // middle when `monster`.
@@ -102,7 +123,6 @@ class RunFlowTest : public BattleTest {
       return 11;
     };
     MapCreatorLink::Get().goodsOffset = [](int) { return std::optional<engine::Vector2>(engine::Vector2{}); };
-    RunFlowLink::Get().InitEntity = [this](engine::GameObject*, int32_t model) { models.push_back(model); };
 
     Save();
     GameLogic::BattleData().SetMode(GameMode::eLevel, Source::eWorld);
@@ -155,7 +175,6 @@ class RunFlowTest : public BattleTest {
   engine::Ref<engine::GameObject> holders;
   ReleaseManager* release = nullptr;
   std::vector<EntityBase*> monsters;
-  std::vector<int32_t> models;
   std::vector<std::string> reports;
 };
 
@@ -225,9 +244,21 @@ class BossRoomRunTest : public RunFlowTest {
     StageTableLink::Get().GetStageLevel_RoomIds = [this](int32_t, int32_t room, int32_t, bool, bool, int32_t) {
       return std::vector<std::string>{room == rooms ? std::string(kBossLayout) : RoomLayout(room)};
     };
-    RunFlowLink::Get().SendBuff = [this](engine::GameObject*, int32_t id) { buffs.push_back(id); };
-    RunFlowLink::Get().OnInBossRoom = [this](engine::GameObject*) { ++bossRoomsEntered; };
+    // The hero carries an entity: the boss room's callback and the buffs it
+    // is sent reach it.
+    Template("Game/Player/PlayerNode", R"({"name": "PlayerNode", "components": [{"type": "EntityBase"}]})");
   }
+  // Starts the run and listens on the hero.
+  void Start() {
+    Holder().Mode().HandleInit();
+    auto* hero = Holder().Mode().Hero()->GetComponent<EntityBase>();
+    ASSERT_NE(hero, nullptr);
+    hero->OnInBossRoom.Add(engine::Callback<void()>(this, &BossRoomRunTest::OnBossRoom));
+    recorder = hero->AddController<BuffRecorder>();
+    reports.clear();  // the test tables have no row for the hero's model
+  }
+  void OnBossRoom() { ++bossRoomsEntered; }
+  BuffRecorder* recorder = nullptr;
   // Enters the room behind the open door, kills its monster and waits for
   // its door.
   void PlayRoom(RoomGenerateBase& seq) {
@@ -238,27 +269,26 @@ class BossRoomRunTest : public RunFlowTest {
     ASSERT_TRUE(seq.IsDoorOpen());
   }
   static constexpr const char* kBossLayout = "Lv_T0_B03";
-  std::vector<int32_t> buffs;
   int bossRoomsEntered = 0;
 };
 
 TEST_F(BossRoomRunTest, TheDoorBeforeTheLastRoomLeadsToTheBossAndTheClearedBossRoomEndsTheRun) {
-  Holder().Mode().HandleInit();
+  Start();
   RoomGenerateBase& seq = Sequencer();
   ASSERT_EQ(seq.GetMaxRoomID(), 3);
   for (int room = 1; room <= 2; ++room) {
     ASSERT_TRUE(seq.IsBattleLoad()) << room;
-    buffs.clear();
+    recorder->ids.clear();
     PlayRoom(seq);
   }
   // Room 2 cleared: its door opens onto the boss room with the boss buff,
   // and it leads in rather than ending the run.
   EXPECT_EQ(seq.GetCurrentRoomID(), 3);
-  EXPECT_EQ(buffs, (std::vector<int32_t>{1100}));
+  EXPECT_EQ(recorder->ids, (std::vector<int32_t>{1100}));
   ASSERT_TRUE(seq.IsBattleLoad());
   EXPECT_FALSE(GameOver());
 
-  buffs.clear();
+  recorder->ids.clear();
   seq.EnterDoor();
   ASSERT_NE(seq.GetRoom(3), nullptr);
   EXPECT_EQ(seq.GetRoom(3)->TMXID, kBossLayout);
@@ -274,7 +304,7 @@ TEST_F(BossRoomRunTest, TheDoorBeforeTheLastRoomLeadsToTheBossAndTheClearedBossR
   EXPECT_EQ(*Snap().TmxID, kBossLayout);
   Seconds(2.6f);
   EXPECT_TRUE(seq.IsDoorOpen());
-  EXPECT_TRUE(buffs.empty()) << "no room behind the last door";
+  EXPECT_TRUE(recorder->ids.empty()) << "no room behind the last door";
   EXPECT_FALSE(GameOver());
 
   EXPECT_FALSE(seq.IsBattleLoad()) << "the door of the cleared boss room ends the run";
@@ -293,7 +323,7 @@ TEST_F(BossRoomRunTest, ARunInterruptedAfterTheLastClearResumesInTheLastRoom) {
   Snap().stage = 1;
   Snap().SetHaveBattle(true, false);
   Save().BattleIn_In = true;
-  Holder().Mode().HandleInit();
+  Start();
   RoomGenerateBase& seq = Sequencer();
   EXPECT_EQ(seq.GetCurrentRoomID(), 3);
   ASSERT_NE(seq.GetRoom(3), nullptr);
@@ -537,6 +567,15 @@ TEST_F(RunFlowTest, TheTearDownRunsElevenStepsInOrderAndRecoversFromAnInterrupti
 
 TEST_F(RunFlowTest, TheLineUpReplacesAFallenHeroInChallengeRuns) {
   GameLogic::BattleData().SetMode(GameMode::eChallenge101, Source::eChallenge1);
+  // The hero object carries an entity; its initialisation names the model
+  // it was given (the test tables have no row for it).
+  Template("Game/Player/PlayerNode", R"({"name": "PlayerNode", "components": [{"type": "EntityBase"}]})");
+  auto models = [this] {
+    std::vector<int32_t> ids;
+    for (const std::string& r : reports)
+      if (r.find("Init: no Character_Char row for id 1001") != std::string::npos) ids.push_back(1001);
+    return ids;
+  };
   ReleaseModeManager& mode = Holder().Mode();
   PlayerPrefsEncrypt::SetString("udkey_beforHero", "[111010,111020,111030]");
   EXPECT_EQ(mode.GetHeroIndex(), 0);
@@ -553,7 +592,7 @@ TEST_F(RunFlowTest, TheLineUpReplacesAFallenHeroInChallengeRuns) {
   EXPECT_EQ(mode.GetHeroIndex(), 2) << "never past the end";
   // One entity initialisation at creation and one per real switch; roles
   // without a role row take the hero's fallback model.
-  EXPECT_EQ(models, (std::vector<int32_t>{1001, 1001, 1001}));
+  EXPECT_EQ(models(), (std::vector<int32_t>{1001, 1001, 1001}));
 
   // Escaped quotes are read without their backslashes.
   mode.clearHeroIndex();
@@ -668,36 +707,27 @@ namespace {
 
 TEST_F(RunFlowTest, TheSetUpRunsItsStepsAndBuffsInOrder) {
   std::vector<std::string> steps;
-  auto& run = RunFlowLink::Get();
-  run.ClearBattleAttributes = [&] { steps.push_back("clear bonuses"); };
-  run.RestoreSnapshot = [&](engine::GameObject* hero) { steps.push_back(hero ? "restore hero" : "restore none"); };
-  run.SurvivorInit = [&] { steps.push_back("survivor"); };
-  run.StartDrop = [&](engine::GameObject*) { steps.push_back("drop"); };
-  run.SendBuff = [&](engine::GameObject*, int32_t id) { steps.push_back("buff " + std::to_string(id)); };
+  // The hero carries an entity whose buffs are written down from the
+  // survivor step on (right after the hero is made).
+  Template("Game/Player/PlayerNode", R"({"name": "PlayerNode", "components": [{"type": "EntityBase"}]})");
+  SideModeLink::Get().SurvivorInit = [&] {
+    steps.push_back(Holder().Mode().Hero() != nullptr ? "survivor with hero" : "survivor");
+    auto* hero = Holder().Mode().Hero()->GetComponent<EntityBase>();
+    ASSERT_NE(hero, nullptr);
+    hero->AddController<BuffRecorder>()->onBuff = [&](int32_t id) { steps.push_back("buff " + std::to_string(id)); };
+  };
   ServiceLink::Get().dotLogStrMsg = [&](int code, const std::string& text) {
     if (code == 8023) steps.push_back(text);
+    if (text == "ReleaseModeManager HandleInit6") steps.push_back(HeroDropCtrl::Current() ? "dropping" : "no drop");
   };
   Holder().Mode().HandleInit();
-  EXPECT_EQ(steps, (std::vector<std::string>{"ReleaseModeManager HandleInit",
-                                             "clear bonuses",
-                                             "ReleaseModeManager HandleInit2",
-                                             "ReleaseModeManager HandleInit3",
-                                             "restore hero",
-                                             "survivor",
-                                             "ReleaseModeManager HandleInit4",
-                                             "ReleaseModeManager RoomGenerate.Init",
-                                             "ReleaseModeManager RoomGenerate.StartGame",
-                                             "ReleaseModeManager RoomGenerate.SetGuideEndAction",
-                                             "ReleaseModeManager HandleInit5",
-                                             "drop",
-                                             "ReleaseModeManager HandleInit6",
-                                             "buff 10000",
-                                             "buff 10001",
-                                             "buff 10002",
-                                             "buff 10003",
-                                             "buff 10004",
-                                             "buff 10007",
-                                             "buff 7100"}));
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{
+                "ReleaseModeManager HandleInit", "ReleaseModeManager HandleInit2", "ReleaseModeManager HandleInit3",
+                "survivor with hero", "ReleaseModeManager HandleInit4", "ReleaseModeManager RoomGenerate.Init",
+                "ReleaseModeManager RoomGenerate.StartGame", "ReleaseModeManager RoomGenerate.SetGuideEndAction",
+                "ReleaseModeManager HandleInit5", "ReleaseModeManager HandleInit6", "dropping", "buff 10000",
+                "buff 10001", "buff 10002", "buff 10003", "buff 10004", "buff 10007", "buff 7100"}));
   EXPECT_TRUE(GameLogic::InGame());
   // The hero stands at the first room's lower wall, not high above it.
   ASSERT_NE(Holder().Mode().Hero(), nullptr);
@@ -712,7 +742,7 @@ TEST_F(RunFlowTest, TheOpeningCutSceneIsChosenByTheTutorialAndThePreferences) {
     ++scenes;
     end();
   };
-  RunFlowLink::Get().EnterBattleCallBack = [&](int v) { entries.push_back(v); };
+  ServiceLink::Get().EnterBattleCallBack = [&](int v) { entries.push_back(v); };
   bool guide = false;
   ScreenLink::Get().BattleNeedGuide = [&] { return guide; };
   struct Case {
@@ -742,8 +772,18 @@ class MarkedSequencer : public RoomGenerateBase {
 };
 
 TEST_F(RunFlowTest, TheSequencerFollowsTheModeAndTheTutorialHandsOver) {
+  // The hero's colliders: a scale of 0 until bomb dodging sets one.
+  Template("Game/Player/PlayerNode", R"({"name": "PlayerNode", "components": [{"type": "EntityBase"}]})");
+  SideModeLink::Get().SurvivorInit = [this] {
+    if (auto* e = Holder().Mode().Hero()->GetComponent<EntityBase>()) e->mHitCtrl = std::make_unique<EntityHitCtrl>();
+  };
   float scale = 0;
-  RunFlowLink::Get().SetCollidersScale = [&](engine::GameObject*, float s) { scale = s; };
+  auto readScale = [&] {
+    auto* e = Holder().Mode().Hero()->GetComponent<EntityBase>();
+    if (e == nullptr || !e->mHitCtrl || e->mHitCtrl->scales.empty()) return;
+    scale = 1;
+    for (const float f : e->mHitCtrl->scales) scale *= f;
+  };
   int made = 0;
   ReleaseModeManager::SetSequencerFactory(static_cast<int32_t>(GameMode::eChallenge101), [&] {
     ++made;
@@ -752,6 +792,7 @@ TEST_F(RunFlowTest, TheSequencerFollowsTheModeAndTheTutorialHandsOver) {
   for (GameMode mode : {GameMode::eChallenge101, GameMode::eBomberman}) {
     GameLogic::BattleData().SetMode(mode, Source::eActivity);
     Holder().Mode().HandleInit();
+    readScale();
     ASSERT_NE(Holder().Mode().RoomGenerate(), nullptr);
     EXPECT_STREQ(Holder().Mode().RoomGenerate()->ClassName(), "Marked");
     Holder().Release();
@@ -760,6 +801,7 @@ TEST_F(RunFlowTest, TheSequencerFollowsTheModeAndTheTutorialHandsOver) {
   EXPECT_EQ(scale, 0) << "only bomb dodging shrinks the hero";
   GameLogic::BattleData().SetMode(GameMode::eBombDodge, Source::eActivity);
   Holder().Mode().HandleInit();
+  readScale();
   EXPECT_FLOAT_EQ(scale, 0.7f);
   Holder().Release();
 
@@ -828,7 +870,7 @@ TEST_F(RunFlowTest, ASurvivorArenaIsListedUnderBothFirstNumbers) {
   EXPECT_EQ(seq.GetCurrentRoomID(), 1);
   // The run's number is the wave controllers' once they answer.
   EXPECT_EQ(Holder().Mode().GetCurrentRoomID(), 1);
-  RunFlowLink::Get().SurvivorCurrentRoomID = [] { return std::optional<int32_t>(6); };
+  SideModeLink::Get().SurvivorCurrentRoomID = [] { return std::optional<int32_t>(6); };
   EXPECT_EQ(Holder().Mode().GetCurrentRoomID(), 6);
 }
 
@@ -849,14 +891,16 @@ TEST_F(RunFlowTest, TheHpTextPoolOutlivesTheTearDownWhileTheBulletPoolsGo) {
   };
   HpTextLink::Get().MapCache = [&](HpChangerManager* p) { calls.push_back(p == pool ? "texts back" : "?"); };
   HpTextLink::Get().ReleaseInBattle = [&](HpChangerManager* p) { calls.push_back(p == pool ? "texts gone" : "?"); };
-  RunFlowLink::Get().BulletRelease = [&] { calls.push_back("bullet pools released"); };
 
   // A room change returns the shown texts: the first room and room 1.
   Holder().Mode().HandleInit();
   ASSERT_TRUE(Sequencer().IsBattleLoad());
   Sequencer().EnterDoor();
   Holder().Release();
-  EXPECT_EQ(calls, (std::vector<std::string>{"texts back", "texts back", "texts gone", "bullet pools released"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"texts back", "texts back", "texts gone"}));
+  // The run's bullet pools went with the run: the next take makes new ones.
+  BulletManager* shared = &BulletPools::Bullet();
+  EXPECT_EQ(shared->InUseCount(), 0u);
   EXPECT_EQ(Holder().HpChangerEffect(), pool) << "kept across runs";
   EXPECT_EQ(made, 1);
   EXPECT_EQ(Holder().ModeIfAny(), nullptr);
@@ -959,10 +1003,12 @@ TEST_F(RunFlowTest, ABossKillGivesTheShieldAndTheDemonOnlyFlagCallsTheDemon) {
 }
 
 TEST_F(RunFlowTest, AWaveChapterKeepsItsDoorShutUntilTheWaveRoomIsClear) {
-  bool waveChapter = false, waveClear = false;
-  RunFlowLink::Get().IsWaveRoomChapter = [&] { return waveChapter; };
-  RunFlowLink::Get().WaveRoomIsClear = [&] { return waveClear; };
-  RunFlowLink::Get().WaveData = [] { return std::any(7); };
+  bool waveClear = false;
+  // Chapter 9 of the test tables is one of wave rooms.
+  Save().mStage->CurrentStage = 9;
+  StageTableLink::Get().maxChapter = [] { return 9; };
+  SideModeLink::Get().WaveRoomIsClear = [&] { return waveClear; };
+  SideModeLink::Get().WaveData = [] { return std::any(7); };
   Holder().Mode().HandleInit();
   RoomGenerateBase& seq = Sequencer();
   ASSERT_TRUE(seq.IsBattleLoad());
@@ -972,7 +1018,7 @@ TEST_F(RunFlowTest, AWaveChapterKeepsItsDoorShutUntilTheWaveRoomIsClear) {
     bool open;
   };
   for (const Case c : {Case{false, false, false}, Case{true, false, false}, Case{true, true, true}}) {
-    waveChapter = c.chapter;
+    GameLogic::BattleData().SetLevel_CurrentStage(c.chapter ? 9 : 1);
     waveClear = c.clear;
     EXPECT_EQ(seq.CanOpenDoorToBool(), c.open) << c.chapter << c.clear;
   }
