@@ -36,8 +36,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "save/parts/SaveDataParts.h"
-#include "save/stages/Stage.h"
 #include "save/snapshot/BattleInBase.h"
+#include "save/stages/Stage.h"
 #include "ui/window/TipsManager.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
@@ -244,9 +244,9 @@ class BossRoomRunTest : public RunFlowTest {
     StageTableLink::Get().GetStageLevel_RoomIds = [this](int32_t, int32_t room, int32_t, bool, bool, int32_t) {
       return std::vector<std::string>{room == rooms ? std::string(kBossLayout) : RoomLayout(room)};
     };
-    // The hero carries an entity: the boss room's callback and the buffs it
-    // is sent reach it.
-    Template("Game/Player/PlayerNode", R"({"name": "PlayerNode", "components": [{"type": "EntityBase"}]})");
+    // The hero carries its entity: the boss room's callback, the buffs it is
+    // sent and the end of the run reach it.
+    Template("Game/Player/PlayerNode", R"({"name": "PlayerNode", "components": [{"type": "EntityHero"}]})");
   }
   // Starts the run and listens on the hero.
   void Start() {
@@ -307,8 +307,10 @@ TEST_F(BossRoomRunTest, TheDoorBeforeTheLastRoomLeadsToTheBossAndTheClearedBossR
   EXPECT_TRUE(recorder->ids.empty()) << "no room behind the last door";
   EXPECT_FALSE(GameOver());
 
+  EXPECT_EQ(GameLogic::dic_Task[7001], 0);
   EXPECT_FALSE(seq.IsBattleLoad()) << "the door of the cleared boss room ends the run";
   EXPECT_TRUE(GameOver());
+  EXPECT_EQ(GameLogic::dic_Task[7001], 1) << "the hero counted the finished chapter";
   EXPECT_TRUE(Snap().hasFinishLevel || !Snap().bHaveBattle);
   EXPECT_EQ(seq.Rooms().count(4), 0u) << "nothing is built past the last room";
   EXPECT_TRUE(reports.empty()) << reports.front();
