@@ -376,7 +376,6 @@ void InstallHero() {
     if (CameraControlM::Instance != nullptr) CameraControlM::Instance->ResetCameraSpeed();
   };
   h.JoyEnable = [](bool enable) { GameManager::JoyEnable(enable); };
-
 }
 
 // A monster of a room layout: the object made from its template becomes the

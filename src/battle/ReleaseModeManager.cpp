@@ -128,7 +128,7 @@ void ReleaseModeManager::HandleInit() {
   mMode = GameLogic::BattleData().GetMode();
   Breadcrumb("ReleaseModeManager HandleInit3");
   CreatePlayer();
-  LocalSave::Instance().BattleIn_Restore();
+  if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_Restore();
   SideModeLink::Get().SurvivorInit();
   Breadcrumb("ReleaseModeManager HandleInit4");
   SwitchMode();
