@@ -63,8 +63,6 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"battle/links/StageTableLink.h", LinkKind::Scaffolding, "app (GameWiring::StageTables)"},
     DeclaredLink{"battle/links/HpTextLink.h", LinkKind::Scaffolding, "entity_view (HpChangerFlow)"},
     DeclaredLink{"battle/links/BattleEntityLink.h", LinkKind::Scaffolding, "app (GameWiring::BattleEntities)"},
-    DeclaredLink{"battle/links/RunFlowLink.h", LinkKind::Scaffolding, "maps, ui, weapons, app"},
-    DeclaredLink{"battle/links/RunLink.h", LinkKind::Scaffolding, "battle, entity_view, maps"},
 };
 
 }  // namespace app

@@ -19,7 +19,6 @@
 #include "platform/core/ResetRegistry.h"
 #include "skills/SkillBase.h"
 #include "ui/window/WindowUI.h"
-#include "weapons/BulletPools.h"
 #include "weapons/WeaponLinks.h"
 
 namespace app {
@@ -32,10 +31,9 @@ void GameInstall::Install(Scope scope) {
   GameLogic::InstallEntityEffects();  // 3. battle: the entities' effect pools
   MonsterRunHooks::Install();         // 4. battle: the monsters' run record, rooms, pools and boss bar
   LayerManager::Install();            // 5. maps: the weapon table's bullet layers
-  CameraControlM::Install();          // 6. maps: the run's and the hero's camera
+  CameraControlM::Install();          // 6. maps: the hero's camera
   RoomDropsLink::Install();           // 7. maps: drops, death sprays, gold and bag items
   WeaponLinks::Install();             // 8. weapons: the plain weapon and shooterless bullets
-  BulletPools::Install();             // 9. weapons: the run flow's bullet pools
   AnimatorBase::Install();            // 10. entity_view: animators, controllers, body looks, death effects
   BodyMask::Install();
   MonsterControls::Install();
@@ -44,7 +42,7 @@ void GameInstall::Install(Scope scope) {
   DeathSlowMotionEffect::Install();
   SkillBase::InstallMaker();  // 11. skills: the entities' skills
   AIHeroAuto::Install();  // 12. ai/hero: the hero's auto-pilot
-  WindowUI::Install();    // 13. ui: windows, the mask and the skill choice
+  WindowUI::Install();    // 13. ui: windows and the mask
   if (scope == Scope::Subsystems) return;
   // The whole game's wiring: the answers that live above the asking folder.
   GameWiring::MapBuilder();      // 14. the map builder's outside steps
@@ -54,7 +52,6 @@ void GameInstall::Install(Scope scope) {
   GameWiring::HeroHooks();       // 18. the hero's questions to the run
   GameWiring::StageTables();     // 19. the battle's questions to the stage tables
   GameWiring::BattleEntities();  // 20. the battle's view of the entities
-  GameWiring::SkillHooks();      // 21. the run's skill objects
   GameWiring::RunRecord();       // 22. play time, kills, crystals, meteorites, walking sounds
   HeroControls::Install();       // 23. the hero's controllers and the stick
   HpChangerFlow::Install();      // 24. the floating HP numbers

@@ -10,8 +10,6 @@
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/HpTextLink.h"
-#include "battle/links/RunFlowLink.h"
-#include "battle/links/RunLink.h"
 #include "battle/links/StageTableLink.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
@@ -377,13 +375,6 @@ void InstallHero() {
     if (CameraControlM::Instance != nullptr) CameraControlM::Instance->ResetCameraSpeed();
   };
   h.JoyEnable = [](bool enable) { GameManager::JoyEnable(enable); };
-
-  // The room is built: the attack controllers drop their targets, then the
-  // hero resets its move delays, its autopilot and its colour buff.
-  RunFlowLink::Get().HeroOnGotoNextRoom = [](engine::GameObject* o) {
-    HeroAttackLink::OnGotoNextRoom().Invoke();
-    if (auto* hero = o != nullptr ? o->GetComponent<EntityHero>() : nullptr) hero->OnGotoNextRoom();
-  };
 }
 
 // A monster of a room layout: the object made from its template becomes the
@@ -471,15 +462,6 @@ void InstallMonsters() {
   h.PrefInt = [](std::string_view key) { return PlayerPrefsEncrypt::GetInt(key, 0); };
 }
 
-// The run's registry of skill contact objects lives from the run's set-up to
-// its tear-down and is visited at every room change.
-void InstallSkills() {
-  RunFlowLink::Hooks& run = RunFlowLink::Get();
-  run.SkillGoodsInitData = [] { SkillAloneAttrGoodBase::InitData(); };
-  run.SkillGoodsDeInitData = [] { SkillAloneAttrGoodBase::DeInitData(); };
-  run.SkillGoodsOnGotoNextRoom = [](const RoomGenerateBase::Room&) { SkillAloneAttrGoodBase::OnGotoNextRoom(); };
-}
-
 // The map builder's outside steps: the room type for the HUD, the spawn
 // warnings, the monsters' node, split children and summoned monsters, and the
 // boss rooms left behind. (Its effect pre-loading stays off: the common
@@ -504,8 +486,8 @@ void InstallMapBuilder() {
 }
 
 // The entities' services that the battle and the framework answer: hit and
-// death sounds, the effect pools' nodes, buffs sent with a source, the room's
-// sounds, and the run snapshot's record of the hero's skills, goods and state.
+// death sounds, the effect pools' nodes, buffs sent with a source, and the
+// run snapshot's record of the hero's skills and goods.
 void InstallEntityServices() {
   CombatLink::Hooks& combat = CombatLink::Get();
   combat.PlayHitted = [](int32_t sound, engine::Vector3 at) {
@@ -527,27 +509,12 @@ void InstallEntityServices() {
   entity.BattleInUpdateGood = [](int32_t id) {
     if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateGood(id);
   };
-  RunFlowLink::Hooks& run = RunFlowLink::Get();
-  run.ReadHeroState = [](engine::GameObject* o, RunFlowLink::Hooks::HeroState& state) {
-    EntityHero* hero = o != nullptr ? o->GetComponent<EntityHero>() : nullptr;
-    if (hero == nullptr || !hero->m_EntityData) return false;
-    const EntityData& data = *hero->m_EntityData;
-    state.exp = data.Exp;
-    state.level = data.Level;
-    state.attack = data.attribute != nullptr ? data.attribute->AttackValue.ValueLong() : 0;
-    state.hp = data.CurrentHP;
-    return true;
-  };
-  run.PlayUISound = [](int32_t sound) {
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(sound);
-  };
 }
 
 // A resumed run: the snapshot rebuilds the hero just created (skills, goods,
 // equipment, experience and level, shield, HP) through the run's set-up.
 // (The first shop's potions are not re-applied: that shop is not built.)
 void InstallRunSnapshot() {
-  RunFlowLink::Get().RestoreSnapshot = [](engine::GameObject*) { LocalSave::Instance().BattleIn_Restore(); };
   auto hero = [] { return dynamic_cast<EntityHero*>(Hero()); };
   SnapshotLink::Hooks& s = SnapshotLink::Get();
   s.heroInitSkill = [hero](int32_t id) {
@@ -640,24 +607,6 @@ void InstallRunRecord() {
   // battle's service point.
   HeroLink::Get().SetMyEquipID = [](int32_t id) { GameLogic::My_EquipID = id; };
   HeroLink::Get().MyEquipID = [] { return GameLogic::My_EquipID; };
-  // The room grid's free cells, world points and single goods for the
-  // battle's service point (a free cell near an entity, the boss room's
-  // roller).
-  RunLink::Hooks& run = RunLink::Get();
-  run.GetRoundEmpty = [](engine::GameObject* o, int range) {
-    std::vector<std::pair<int, int>> cells;
-    MapCreator* map = RoomMap();
-    if (map == nullptr || o == nullptr) return cells;
-    for (const Cell& c : map->GetRoundEmpty(o->transform()->position(), range)) cells.emplace_back(c.x, c.y);
-    return cells;
-  };
-  run.GetWorldPosition = [](int x, int y) {
-    MapCreator* map = RoomMap();
-    return map != nullptr ? map->GetWorldPosition(x, y) : engine::Vector3{};
-  };
-  run.CreateOneGoods = [](int id, int x, int y) {
-    if (MapCreator* map = RoomMap()) map->CreateOneGoods(id, x, y);
-  };
   MapCreatorLink::Get().restoring = [] { return LocalSave::HasInstance() && LocalSave::Instance().BattleIn_GetIn(); };
 }
 
@@ -670,7 +619,6 @@ void GameWiring::MonsterHooks() { app::InstallMonsters(); }
 void GameWiring::HeroHooks() { app::InstallHero(); }
 void GameWiring::StageTables() { app::InstallStageTables(); }
 void GameWiring::BattleEntities() { app::InstallBattleEntities(); }
-void GameWiring::SkillHooks() { app::InstallSkills(); }
 void GameWiring::RunRecord() { app::InstallRunRecord(); }
 
 }  // namespace app

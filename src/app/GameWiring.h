@@ -22,7 +22,6 @@ class GameWiring {
   // The battle's view of the entities.
   static void BattleEntities();
   // The run's registry of skill contact objects and the hero's role.
-  static void SkillHooks();
   // What the entities' steps and deaths feed into the run record.
   static void RunRecord();
 };

@@ -5,9 +5,12 @@
 #include "battle/GameLogic.h"
 #include "battle/GameModeGold1.h"
 #include "battle/GameModeLevel.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
 #include "battle/RunSave.h"
 #include "battle/links/BattleEntityLink.h"
-#include "battle/links/RunLink.h"
+#include "battle/links/ScreenLink.h"
 #include "battle/links/WindowLink.h"
 #include "framework/data/GameConfig.h"
 #include "framework/driver/Updater.h"
@@ -24,6 +27,14 @@ constexpr const char* kDifficultyKey = "Level_CurrentDungeonDifficulty_Local";
 using Zek::Util::Utils;
 
 void Report(const char* tag, const std::string& message) { Zek::link::SdkManager::Bugly_Report(tag, message); }
+
+// The run's mode as its mode manager holds it, else the run record's.
+BattleModuleData::GameMode RunMode() {
+  ReleaseManager* release = GameLogic::Release();
+  ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
+  if (mode != nullptr && mode->GetMode() != BattleModuleData::GameMode::eNone) return mode->GetMode();
+  return GameLogic::BattleData().GetMode();
+}
 }  // namespace
 
 BattleModuleData::BattleModuleData() : mModeData(std::make_unique<GameModeLevel>()) {}
@@ -137,8 +148,9 @@ void BattleModuleData::InitSwData() {
 
 void BattleModuleData::SetLayer(int32_t value) {
   layer = value;
-  if (RunLink::Get().BattleNeedGuide() || RunLink::Get().GetMode() != static_cast<int>(GameMode::eLevel)) return;
-  if (RunLink::Get().EquipGuideProcess() == 0 && RunSave::HaveEquipsCountWithWorn() == 1) RunSave::AddEquipAllLayer();
+  if (ScreenLink::Get().BattleNeedGuide() || RunMode() != GameMode::eLevel) return;
+  if (ScreenLink::Get().EquipGuideProcess() == 0 && RunSave::HaveEquipsCountWithWorn() == 1)
+    RunSave::AddEquipAllLayer();
   RunSave::AddLayerCount(Level_CurrentStage(), layer);
 }
 
@@ -286,7 +298,10 @@ std::string BattleModuleData::GetActiveLayer(int32_t layerid) const {
   return GetActiveLayer(row ? row->StageLevel : std::string(), layerid);
 }
 
-std::string BattleModuleData::GetActiveLayer() const { return GetActiveLayer(RunLink::Get().GetCurrentRoomID()); }
+std::string BattleModuleData::GetActiveLayer() const {
+  const RoomGenerateBase* run = GameLogic::RoomSequencer();
+  return GetActiveLayer(run != nullptr ? run->GetCurrentRoomID() : 0);
+}
 
 std::optional<StageTableLink::ActivityLevelRow> BattleModuleData::GetActiveLevelData(const std::string& key) const {
   auto row = StageTableLink::Get().GetActivityLevel(key);

@@ -5,9 +5,9 @@
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
-#include "battle/links/RunFlowLink.h"
 #include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
+#include "maps/CameraControlM.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
@@ -130,7 +130,7 @@ void BattleModuleMediator::OnRegisterEvery() {
       return;
     }
     if (panel == "BattleLevelPanel") {
-      RunFlowLink::Get().PlayCameraStartAnimate();
+      CameraControlM::PlayStartAnimate();
     } else {
       auto source = ResourceManager1::Load<engine::ObjectTemplate>("UIPanel/BattleUI/" + panel);
       engine::GameObject* view = Panel();
@@ -150,7 +150,7 @@ void BattleModuleMediator::OnRegisterEvery() {
     }
   }
   if (ReleaseManager* holder = GameLogic::Release()) holder->Mode().Init();
-  RunFlowLink::Get().ResetCameraSize();
+  if (CameraControlM::Instance) CameraControlM::Instance->ResetCameraSize();
   GameLogic::BattleData().Challenge_Start();
 }
 

@@ -11,9 +11,10 @@
 #include "battle/HoldManager.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
 #include "battle/RunSave.h"
 #include "battle/links/BattleEntityLink.h"
-#include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
 #include "battle/links/WindowLink.h"
 #include "entities/EntityBase.h"
@@ -27,6 +28,7 @@
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/scene/GameTools.h"
 #include "framework/visual/BeamLine.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/core/Transform.h"
@@ -162,6 +164,17 @@ void GameLogic::SetInGame(bool gaming) {
 
 HoldManager* GameLogic::Hold() { return _Hold.Get(); }
 ReleaseManager* GameLogic::Release() { return _Release.Get(); }
+
+RoomGenerateBase* GameLogic::RoomSequencer() {
+  ReleaseManager* release = Release();
+  ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
+  return mode != nullptr ? mode->RoomGenerate() : nullptr;
+}
+
+MapCreator* GameLogic::RoomMap() {
+  ReleaseManager* release = Release();
+  return release != nullptr ? release->MapCreatorIfAny() : nullptr;
+}
 void GameLogic::SetHold(HoldManager* hold) { _Hold = hold; }
 void GameLogic::SetRelease(ReleaseManager* release) { _Release = release; }
 
@@ -248,10 +261,11 @@ EntityType TypeOf(const engine::GameObject* o) {
 }  // namespace
 
 void GameLogic::MonsterDead(engine::GameObject* monster) {
-  RunLink::Hooks& run = RunLink::Get();
-  const int room = run.GetCurrentRoomID();
-  if (TypeOf(monster) == EntityType::Boss) run.SetRoomIsBossRoom();
-  if ((monster != nullptr && monster == Self()) || !run.IsBossRoom() || EnemyCount() > 0) return;
+  RoomGenerateBase* run = RoomSequencer();
+  const int room = run != nullptr ? run->GetCurrentRoomID() : 0;
+  if (TypeOf(monster) == EntityType::Boss && run != nullptr) run->SetRoomIsBossRoom(room);
+  if ((monster != nullptr && monster == Self()) || run == nullptr || !run->GetRoomIsBossRoom(room) || EnemyCount() > 0)
+    return;
   ServiceLink::Get().dotLogStrMsg(8025, "RoomTest MonsterDead curRoomIndex:" + std::to_string(room));
   const int32_t chapter = BattleData().Level_CurrentStage();
   int32_t last = 0;
@@ -262,11 +276,11 @@ void GameLogic::MonsterDead(engine::GameObject* monster) {
     }
   }
   if (room >= last) return;
-  if (!run.GetHadCreateRoller() && !BattleData().IsEnterParkourMode()) {
+  if (!run->HadCreateRoller && !BattleData().IsEnterParkourMode()) {
     ServiceLink::Get().dotLogStrMsg(8025, "RoomTest MonsterDead CreateOneGoods 9017");
-    run.CreateOneGoods(9017, 5, 5);
+    if (MapCreator* map = RoomMap()) map->CreateOneGoods(9017, 5, 5);
   }
-  run.SetHadCreateRoller(true);
+  run->HadCreateRoller = true;
 }
 
 // ---- Pooled objects ------------------------------------------------------------------------

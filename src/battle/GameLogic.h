@@ -45,7 +45,9 @@ namespace engine {
 class AnimationCurve;
 }
 class HoldManager;
+class MapCreator;
 class ReleaseManager;
+class RoomGenerateBase;
 
 class GameLogic {
  public:
@@ -91,6 +93,10 @@ class GameLogic {
   static ReleaseManager* Release();
   static void SetHold(HoldManager* hold);
   static void SetRelease(ReleaseManager* release);
+  // The running battle's room sequencer and room map; null outside a run or
+  // before the run set-up made them.
+  static RoomGenerateBase* RoomSequencer();
+  static MapCreator* RoomMap();
   // The room and stick state of the running battle; null without one.
   static GameManager* Game();
   // The run record (kept by the long-lived holder for the whole application).

@@ -6,10 +6,11 @@
 
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
+#include "battle/RoomGenerateBase.h"
 #include "battle/RunSave.h"
 #include "battle/links/BattleEntityLink.h"
-#include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
+#include "battle/links/SideModeLink.h"
 #include "battle/links/WindowLink.h"
 #include "entities/EntityBase.h"
 #include "framework/bundles/ABConst.h"
@@ -17,6 +18,7 @@
 #include "framework/resources/ResourceManager1.h"
 #include "framework/util/Utils.h"
 #include "maps/LayerManager.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
@@ -85,10 +87,13 @@ bool GameLogic::CheckLine(engine::GameObject* self, engine::GameObject* other) {
 }
 
 void GameLogic::RandomItem(engine::GameObject* entity, int range, float& endx, float& endz) {
-  const auto cells = RunLink::Get().GetRoundEmpty(entity, range);
+  MapCreator* map = RoomMap();
+  const std::vector<Cell> cells = map != nullptr && entity != nullptr
+                                      ? map->GetRoundEmpty(entity->transform()->position(), range)
+                                      : std::vector<Cell>();
   if (!cells.empty()) {
-    const auto& cell = cells[static_cast<size_t>(Random(0, static_cast<int32_t>(cells.size())))];
-    const engine::Vector3 p = RunLink::Get().GetWorldPosition(cell.first, cell.second);
+    const Cell& cell = cells[static_cast<size_t>(Random(0, static_cast<int32_t>(cells.size())))];
+    const engine::Vector3 p = map->GetWorldPosition(cell.x, cell.y);
     endx = p.x;
     endz = p.z;
     return;
@@ -108,15 +113,23 @@ void GameLogic::DeadAction(engine::GameObject* entity) {
 
 // ---- The room sequencer's and the dungeons' answers -------------------------------------------
 
-void GameLogic::SetBossAreaEnable(bool isEnable) { RunLink::Get().SetBossAreaEnable(isEnable); }
-bool GameLogic::IsBossAreaEnable() { return RunLink::Get().IsBossAreaEnable(); }
-std::pair<engine::Vector3, engine::Vector3> GameLogic::GetBossAreaCoordinate() {
-  return RunLink::Get().GetBossAreaCoordinate();
+void GameLogic::SetBossAreaEnable(bool isEnable) {
+  if (RoomGenerateBase* run = RoomSequencer()) run->SetBossAreaEnable(isEnable);
 }
-void GameLogic::genGreenscreen() { RunLink::Get().setGreenscreen(); }
-int32_t GameLogic::GetParkourMoveDis() { return static_cast<int32_t>(std::floor(RunLink::Get().ParkourMoveX())); }
+bool GameLogic::IsBossAreaEnable() {
+  RoomGenerateBase* run = RoomSequencer();
+  return run != nullptr && run->IsBossAreaEnable();
+}
+std::pair<engine::Vector3, engine::Vector3> GameLogic::GetBossAreaCoordinate() {
+  RoomGenerateBase* run = RoomSequencer();
+  return run != nullptr ? run->GetBossAreaCoordinate() : std::pair<engine::Vector3, engine::Vector3>();
+}
+void GameLogic::genGreenscreen() {
+  if (RoomGenerateBase* run = RoomSequencer()) run->setGreenscreen();
+}
+int32_t GameLogic::GetParkourMoveDis() { return static_cast<int32_t>(std::floor(SideModeLink::Get().ParkourMoveX())); }
 int32_t GameLogic::GetParkourRemainTime() {
-  return static_cast<int32_t>(std::floor(RunLink::Get().ParkourRemainTime()));
+  return static_cast<int32_t>(std::floor(SideModeLink::Get().ParkourRemainTime()));
 }
 void GameLogic::CallPetEquip(int32_t equipId) {
   if (Self() != nullptr) BattleEntityLink::Get().HeroCallAutoEquip(equipId);

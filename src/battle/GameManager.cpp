@@ -1,10 +1,10 @@
 #include "battle/GameManager.h"
 
 #include "battle/links/BattleEntityLink.h"
-#include "battle/links/RunLink.h"
 #include "battle/links/WindowLink.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/util/Utils.h"
+#include "maps/CameraControlM.h"
 
 void GameManager::SetGameState(GameState state) {
   gameState = state;
@@ -15,7 +15,7 @@ void GameManager::SetGameState(GameState state) {
 }
 
 void GameManager::EndGame() {
-  RunLink::Get().CameraPositionZero();
+  if (CameraControlM::Instance) CameraControlM::Instance->CameraPositionZero();
   WindowLink::Get().GameOver();
 }
 

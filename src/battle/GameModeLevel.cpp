@@ -2,16 +2,20 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/RoomGenerateBase.h"
 #include "battle/RunSave.h"
-#include "battle/links/RunLink.h"
+#include "battle/links/SideModeLink.h"
 #include "battle/links/StageTableLink.h"
 #include "tables/Soldier_soldier.h"
 
 namespace {
 BattleModuleData& Data() { return GameLogic::BattleData(); }
 int32_t Stage() { return Data().Level_CurrentStage(); }
-int32_t Room() { return RunLink::Get().GetCurrentRoomID(); }
-bool HasSequencer() { return RunLink::Get().HasRoomSequencer(); }
+int32_t Room() {
+  const RoomGenerateBase* run = GameLogic::RoomSequencer();
+  return run != nullptr ? run->GetCurrentRoomID() : 0;
+}
+bool HasSequencer() { return GameLogic::RoomSequencer() != nullptr; }
 }  // namespace
 
 std::vector<std::string> GameModeLevel::GetMonsterTmxAttributes() {
@@ -21,7 +25,7 @@ std::vector<std::string> GameModeLevel::GetMonsterTmxAttributes() {
 
 std::vector<std::string> GameModeLevel::GetMapAttributes() {
   if (!HasSequencer()) return {};
-  if (Data().IsEnterParkourMode()) return RunLink::Get().GetParkourRoomMapAttributes();
+  if (Data().IsEnterParkourMode()) return SideModeLink::Get().GetParkourRoomMapAttributes();
   return StageTableLink::Get().GetStageLevelMapAttributes(Stage(), Room());
 }
 

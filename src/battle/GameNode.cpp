@@ -2,8 +2,8 @@
 
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
-#include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
+#include "entity_view/DeathSlowMotionEffect.h"
 #include "framework/standin/GameNode.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/audio/AudioSource.h"
@@ -148,14 +148,12 @@ void GameNode::CameraShake(CameraShakeType type) {
 
 void GameNode::ActivateDeathSlowMotion() {
   if (!RoomRunning()) return;
-  SlowMotionEffect();
-  RunLink::Get().ActivateDeathSlowMotion(nullptr);
+  DeathSlowMotionEffect::Activate(SlowMotionEffect(), nullptr, [] { return m_Camera(); });
 }
 
 void GameNode::ActivateDeathSlowMotion(engine::Vector3 point) {
   if (!RoomRunning()) return;
-  SlowMotionEffect();
-  RunLink::Get().ActivateDeathSlowMotion(&point);
+  DeathSlowMotionEffect::Activate(SlowMotionEffect(), &point, [] { return m_Camera(); });
 }
 
 void GameNode::DestroyMonsterNode() {

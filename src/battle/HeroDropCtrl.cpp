@@ -9,7 +9,6 @@
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
 #include "battle/GameNode.h"
-#include "battle/links/RunFlowLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -24,6 +23,8 @@
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
 #include "tables/queries/CurveQueries.h"
+#include "ui/mvc/Facade.h"
+#include "ui/window/WindowProxies.h"
 
 namespace {
 using Updater = Zek::Util::Updater;
@@ -33,6 +34,12 @@ std::unique_ptr<HeroDropCtrl>& Running() {
   return ctrl;
 }
 const engine::ResetRegistry::Entry kReset("battle.HeroDropCtrl", [] { HeroDropCtrl::Forget(); });
+
+// Registers the skill-choice window's proxy for a choice of `type`.
+void OpenChooseSkill(int32_t type) {
+  Facade::Instance()->RegisterProxy(std::make_shared<ChooseSkillProxy>(
+      ChooseSkillProxy::Transfer{static_cast<ChooseSkillProxy::ChooseSkillType>(type)}));
+}
 
 EntityBase* Hero() {
   engine::GameObject* self = GameLogic::Self();
@@ -127,11 +134,12 @@ void HeroDropCtrl::EndDrop() {
   BattleModuleData& data = GameLogic::BattleData();
   LocalSave& save = LocalSave::Instance();
   if (data.GetMode() == BattleModuleData::GameMode::eLevel && !data.isEnterSurvivor()) {
-    RunFlowLink::Hooks& run = RunFlowLink::Get();
     if (save.BattleIn_GetIn()) {
-      if (const std::optional<int32_t> type = run.PendingLevelUpType()) {
-        run.OpenChooseSkill(*type);
-        LuaClient::loadLuaFunc("{\"funcid\":9}", *type);
+      // A resumed run's pending choice, kept in the run snapshot.
+      if (save.BattleIn_GetLevelUpSkills()) {
+        const int32_t type = save.BattleIn_GetLevelUpType();
+        OpenChooseSkill(type);
+        LuaClient::loadLuaFunc("{\"funcid\":9}", type);
       }
     } else {
       EntityBase* hero = Hero();
@@ -140,7 +148,7 @@ void HeroDropCtrl::EndDrop() {
                                 : 0;
       if (extra > 0) {
         constexpr int32_t kFirst = 1;
-        run.OpenChooseSkill(kFirst);
+        OpenChooseSkill(kFirst);
         LuaClient::loadLuaFunc("{\"funcid\":9}", kFirst);
       }
     }

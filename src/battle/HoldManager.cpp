@@ -6,12 +6,13 @@
 #include "battle/GameLogic.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
-#include "battle/links/RunFlowLink.h"
+#include "battle/links/SideModeLink.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/pools/EffectManager.h"
 #include "maps/DropManager.h"
+#include "maps/GoodsCreateManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "tables/Character_Char.h"
@@ -19,6 +20,8 @@
 #include "tables/Weapon_weapon.h"
 #include "tables/generated/Fx_fxModel.h"
 #include "tables/generated/LocalModels.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 HoldManager::HoldManager() { GameLogic::SetHold(this); }
 
@@ -103,7 +106,7 @@ std::string FxPath(int32_t fxId) {
 }  // namespace
 
 void HoldManager::PreLoadResources(int32_t entityId) {
-  if (RunFlowLink::Get().RoomMaxWave() > 0) return;
+  if (SideModeLink::Get().RoomMaxWave() > 0) return;
   const TableTool::Character_Char* row =
       TableTool::LocalModelManager::Instance().Character_Char()->GetBeanById(entityId);
   if (row == nullptr) return;
@@ -126,27 +129,27 @@ void HoldManager::PreLoadResources(int32_t entityId) {
 }
 
 void HoldManager::PreLoadBullet(int32_t BulletID, int32_t count) {
-  RunFlowLink::Hooks& run = RunFlowLink::Get();
+  BulletManager& pool = BulletPools::Bullet();
   std::vector<engine::GameObject*> taken;
   for (int32_t i = 0; i < count; ++i)
-    if (engine::GameObject* o = run.BulletGet(BulletID, true)) taken.push_back(o);
-  for (engine::GameObject* o : taken) run.BulletCache(BulletID, o);
+    if (engine::GameObject* o = pool.Get(BulletID, true)) taken.push_back(o);
+  for (engine::GameObject* o : taken) pool.Cache(BulletID, o);
 }
 
 void HoldManager::PreLoadBullet(int32_t BulletID) {
-  RunFlowLink::Hooks& run = RunFlowLink::Get();
+  BulletManager& pool = BulletPools::Bullet();
   std::vector<engine::GameObject*> taken;
   for (int32_t i = 0; i < 6; ++i)
-    if (engine::GameObject* o = run.BulletGet(BulletID, false)) taken.push_back(o);
-  for (engine::GameObject* o : taken) run.BulletCache(BulletID, o);
+    if (engine::GameObject* o = pool.Get(BulletID, false)) taken.push_back(o);
+  for (engine::GameObject* o : taken) pool.Cache(BulletID, o);
 }
 
 void HoldManager::PreLoadPlayerBullet(int32_t BulletID, int32_t count) {
-  RunFlowLink::Hooks& run = RunFlowLink::Get();
+  BulletManager& pool = BulletPools::PlayerBullet();
   std::vector<engine::GameObject*> taken;
   for (int32_t i = 0; i < count; ++i)
-    if (engine::GameObject* o = run.PlayerBulletGet(BulletID)) taken.push_back(o);
-  for (engine::GameObject* o : taken) run.PlayerBulletCache(BulletID, o);
+    if (engine::GameObject* o = pool.Get(BulletID, false)) taken.push_back(o);
+  for (engine::GameObject* o : taken) pool.Cache(BulletID, o);
 }
 
 void HoldManager::PreLoadMapEffect(const std::string& path, int32_t count) {
@@ -213,8 +216,9 @@ void HoldManager::PreLoadGoods(const std::vector<std::string>& s) {
 void HoldManager::ReleaseAllResourcesAboutEntity() {
   ReleaseManager* release = GameLogic::Release();
   if (release == nullptr) return;
-  RunFlowLink::Get().BulletReleaseInBattle();
+  BulletPools::Bullet().ReleaseInBattle();
   release->Effect().ReleaseInBattle();
   release->MapEffect().ReleaseInBattle();
-  RunFlowLink::Get().GoodsReleaseInBattle();
+  // The goods spawners let go of their battle-time objects with the other pools.
+  if (GoodsCreateManager* goods = release->GoodsCreateIfAny()) goods->ReleaseInBattle();
 }

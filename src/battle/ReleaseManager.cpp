@@ -10,8 +10,6 @@
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/links/HpTextLink.h"
-#include "battle/links/RunFlowLink.h"
-#include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityManager.h"
@@ -35,6 +33,7 @@
 #include "platform/core/Transform.h"
 #include "tables/queries/DropRolls.h"
 #include "ui/window/TipsManager.h"
+#include "weapons/BulletPools.h"
 
 namespace {
 std::string Mark(int n) { return "logIdx" + std::to_string(n); }
@@ -149,36 +148,6 @@ void ReleaseManager::InstallLinks() {
     ReleaseManager* r = GameLogic::Release();
     return r && r->ModeIfAny() ? r->ModeIfAny()->GetCurrentRoomID() : 0;
   };
-  RunLink::Hooks& run = RunLink::Get();
-  auto sequencer = []() -> RoomGenerateBase* {
-    ReleaseManager* r = GameLogic::Release();
-    return r && r->ModeIfAny() ? r->ModeIfAny()->RoomGenerate() : nullptr;
-  };
-  run.HasRoomSequencer = [sequencer] { return sequencer() != nullptr; };
-  run.GetMode = [] {
-    ReleaseManager* r = GameLogic::Release();
-    ReleaseModeManager* m = r ? r->ModeIfAny() : nullptr;
-    if (m && m->GetMode() != BattleModuleData::GameMode::eNone) return static_cast<int>(m->GetMode());
-    return static_cast<int>(GameLogic::BattleData().GetMode());
-  };
-  run.GetCurrentRoomID = [sequencer] { return sequencer() ? sequencer()->GetCurrentRoomID() : 0; };
-  run.SetRoomIsBossRoom = [sequencer] {
-    if (auto* s = sequencer()) s->SetRoomIsBossRoom(s->GetCurrentRoomID());
-  };
-  run.IsBossRoom = [sequencer] {
-    return sequencer() && sequencer()->GetRoomIsBossRoom(sequencer()->GetCurrentRoomID());
-  };
-  run.GetHadCreateRoller = [sequencer] { return sequencer() && sequencer()->HadCreateRoller; };
-  run.SetHadCreateRoller = [sequencer](bool v) {
-    if (auto* s = sequencer()) s->HadCreateRoller = v;
-  };
-  run.SetBossAreaEnable = [sequencer](bool v) {
-    if (auto* s = sequencer()) s->SetBossAreaEnable(v);
-  };
-  run.IsBossAreaEnable = [sequencer] { return sequencer() && sequencer()->IsBossAreaEnable(); };
-  run.GetBossAreaCoordinate = [sequencer] {
-    return sequencer() ? sequencer()->GetBossAreaCoordinate() : std::pair<engine::Vector3, engine::Vector3>();
-  };
 }
 
 void ReleaseManager::RemoveLinks() {
@@ -188,17 +157,6 @@ void ReleaseManager::RemoveLinks() {
   map.subscribeRoomChange = defaults.subscribeRoomChange;
   map.unsubscribeRoomChange = defaults.unsubscribeRoomChange;
   map.sequencerRoom = defaults.sequencerRoom;
-  RunLink::Hooks& run = RunLink::Get();
-  run.HasRoomSequencer = [] { return false; };
-  run.GetMode = [] { return static_cast<int>(GameLogic::BattleData().GetMode()); };
-  run.GetCurrentRoomID = [] { return 0; };
-  run.SetRoomIsBossRoom = [] {};
-  run.IsBossRoom = [] { return false; };
-  run.GetHadCreateRoller = [] { return false; };
-  run.SetHadCreateRoller = [](bool) {};
-  run.SetBossAreaEnable = [](bool) {};
-  run.IsBossAreaEnable = [] { return false; };
-  run.GetBossAreaCoordinate = [] { return std::pair<engine::Vector3, engine::Vector3>(); };
 }
 
 // ---- Tear-down ---------------------------------------------------------------------------------
@@ -234,7 +192,7 @@ void ReleaseManager::Release() {
 void ReleaseManager::RunStep(int n) {
   switch (n) {
     case 1:
-      RunFlowLink::Get().BulletRelease();
+      BulletPools::Release();
       if (effect_) effect_->Release();
       if (goodsCreate_) goodsCreate_->Release();
       break;

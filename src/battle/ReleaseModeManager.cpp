@@ -8,14 +8,17 @@
 
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
+#include "battle/HeroDropCtrl.h"
 #include "battle/HoldManager.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/RoomGenerateLevel.h"
 #include "battle/links/HpTextLink.h"
-#include "battle/links/RunFlowLink.h"
-#include "battle/links/RunLink.h"
+#include "battle/links/ScreenLink.h"
 #include "battle/links/ServiceLink.h"
+#include "battle/links/SideModeLink.h"
+#include "entities/EntityBase.h"
+#include "entities/SelfAttributeData.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -26,6 +29,8 @@
 #include "platform/core/Transform.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
+#include "save/LocalSave.h"
+#include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "tables/QueryTables.h"
 #include "tables/generated/Event_7Grow_taskModel.h"
 #include "tables/generated/Event_Newbie_taskModel.h"
@@ -96,7 +101,7 @@ ReleaseModeManager::~ReleaseModeManager() = default;
 // ---- Set-up --------------------------------------------------------------------------------
 
 void ReleaseModeManager::Init() {
-  const bool guide = RunLink::Get().BattleNeedGuide();
+  const bool guide = ScreenLink::Get().BattleNeedGuide();
   if ((guide && PlayerPrefsEncrypt::GetInt("HideStartAnim", 0) == 0) ||
       PlayerPrefsEncrypt::GetInt("ForceStartAnim", 0) == 1) {
     GameLogic::CreateEnterAnimator([this] { EnterHandleInit(); });
@@ -106,27 +111,25 @@ void ReleaseModeManager::Init() {
 }
 
 void ReleaseModeManager::EnterHandleInit() {
-  RunFlowLink::Get().EnterBattleCallBack(1);
+  ServiceLink::Get().EnterBattleCallBack(1);
   HandleInit();
 }
 
 void ReleaseModeManager::HandleInit() {
-  RunFlowLink::Hooks& run = RunFlowLink::Get();
   Breadcrumb("ReleaseModeManager HandleInit");
   GameLogic::SetInGame(true);
   if (auto* updater = Zek::Util::Updater::Instance()) updater->Init();
   HoldManager::BattleDataReset();
-  run.ClearBattleAttributes();
+  GameLogic::SelfAttribute().ClearBattle();
   Breadcrumb("ReleaseModeManager HandleInit2");
   ownToken_ = SubscribeGotoNextRoom([this](const RoomGenerateBase::Room& room) { OnGotoNextRoomEvent(room); });
-  skillToken_ = SubscribeGotoNextRoom(
-      [](const RoomGenerateBase::Room& room) { RunFlowLink::Get().SkillGoodsOnGotoNextRoom(room); });
-  run.SkillGoodsInitData();
+  skillToken_ = SubscribeGotoNextRoom([](const RoomGenerateBase::Room&) { SkillAloneAttrGoodBase::OnGotoNextRoom(); });
+  SkillAloneAttrGoodBase::InitData();
   mMode = GameLogic::BattleData().GetMode();
   Breadcrumb("ReleaseModeManager HandleInit3");
   CreatePlayer();
-  run.RestoreSnapshot(playerNode.Get());
-  run.SurvivorInit();
+  if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_Restore();
+  SideModeLink::Get().SurvivorInit();
   Breadcrumb("ReleaseModeManager HandleInit4");
   SwitchMode();
   if (!_RoomGenerate) return;  // a mode without a sequencer: reported, no run
@@ -134,7 +137,8 @@ void ReleaseModeManager::HandleInit() {
   startdrop();
   Breadcrumb("ReleaseModeManager HandleInit6");
   target = playerNode;
-  for (int32_t id : {10000, 10001, 10002, 10003, 10004, 10007, 7100}) run.SendBuff(target.Get(), id);
+  if (auto* hero = target ? target->GetComponent<EntityBase>() : nullptr)
+    for (int32_t id : {10000, 10001, 10002, 10003, 10004, 10007, 7100}) GameLogic::SendBuff(hero, hero, id, {});
   auto& tables = TableTool::QueryTables::Get();
   AddTasks(tables.Pass_task());
   AddTasks(tables.Event_Newbie_task());
@@ -142,7 +146,7 @@ void ReleaseModeManager::HandleInit() {
 }
 
 void ReleaseModeManager::SwitchMode() {
-  if (RunLink::Get().BattleNeedGuide()) {
+  if (ScreenLink::Get().BattleNeedGuide()) {
     Breadcrumb("GameLogic RoomGenerateLevelGuide");
     auto it = Factories().find(0);
     if (it != Factories().end() && it->second)
@@ -169,7 +173,8 @@ void ReleaseModeManager::SwitchModeNotGuide() {
   using M = GameMode;
   int32_t key = static_cast<int32_t>(mMode);
   if (mMode == M::eBomberman) key = static_cast<int32_t>(M::eChallenge101);
-  if (mMode == M::eBombDodge) RunFlowLink::Get().SetCollidersScale(playerNode.Get(), 0.7f);
+  if (auto* hero = playerNode ? playerNode->GetComponent<EntityBase>() : nullptr; hero && mMode == M::eBombDodge)
+    hero->SetCollidersScale(0.7f);
   auto it = Factories().find(key);
   if (key == 0 || it == Factories().end() || !it->second) {
     Zek::link::SdkManager::Bugly_Report("ReleaseModeManager",
@@ -191,14 +196,14 @@ void ReleaseModeManager::GuideEndAction() {
   _RoomGenerate->EnterDoor();
 }
 
-void ReleaseModeManager::startdrop() { RunFlowLink::Get().StartDrop(playerNode.Get()); }
+void ReleaseModeManager::startdrop() { HeroDropCtrl::Begin(); }
 
 // ---- The run -------------------------------------------------------------------------------
 
 int32_t ReleaseModeManager::GetCurrentRoomID() const {
   if (!_RoomGenerate) return 0;
   if (GameLogic::BattleData().isEnterSurvivor())
-    if (std::optional<int32_t> n = RunFlowLink::Get().SurvivorCurrentRoomID()) return *n;
+    if (std::optional<int32_t> n = SideModeLink::Get().SurvivorCurrentRoomID()) return *n;
   return _RoomGenerate->GetCurrentRoomID();
 }
 
@@ -262,7 +267,7 @@ void ReleaseModeManager::OnGotoNextRoomEvent(const RoomGenerateBase::Room&) {
 }
 
 void ReleaseModeManager::DeInit() {
-  RunFlowLink::Get().SkillGoodsDeInitData();
+  SkillAloneAttrGoodBase::DeInitData();
   UnsubscribeGotoNextRoom(ownToken_);
   ownToken_ = 0;
   DeadGoodMgr::Instance().DeInit();
@@ -270,5 +275,5 @@ void ReleaseModeManager::DeInit() {
     _RoomGenerate->DeInit();
     _RoomGenerate.reset();
   }
-  RunFlowLink::Get().SurvivorDeInit();
+  SideModeLink::Get().SurvivorDeInit();
 }

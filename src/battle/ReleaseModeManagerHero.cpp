@@ -10,9 +10,12 @@
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
 #include "battle/ReleaseModeManager.h"
-#include "battle/links/RunFlowLink.h"
+#include "battle/links/SideModeLink.h"
+#include "entities/EntityBase.h"
+#include "entities/SelfAttributeData.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/resources/ResourceManager1.h"
+#include "maps/CameraControlM.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -88,6 +91,12 @@ engine::Ref<engine::GameObject> Make(const std::string& path) {
   return engine::Instantiate(source, battle ? battle->transform() : nullptr);
 }
 
+// The hero (or partner) object's entity initialised with a model id.
+void InitEntity(engine::GameObject* o, int32_t model) {
+  if (o == nullptr) return;
+  if (auto* e = o->GetComponent<EntityBase>()) e->Init(model);
+}
+
 }  // namespace
 
 int32_t ReleaseModeManager::RoleModel(int32_t role, int32_t fallback, bool lastRow) {
@@ -117,15 +126,15 @@ int32_t ReleaseModeManager::GetCurHeroId() {
 void ReleaseModeManager::CreatePlayer() {
   playerNode = Make("Game/Player/PlayerNode");
   const int32_t model = RoleModel(GetCurHeroId(), kHeroModelFallback, true);
-  RunFlowLink::Hooks& run = RunFlowLink::Get();
-  run.InitSelfAttributes();
+  GameLogic::SelfAttribute().Init();
   if (playerNode) {
-    run.InitEntity(playerNode.Get(), model);
+    InitEntity(playerNode.Get(), model);
     playerNode->transform()->SetPosition({0, 1000, 0});
   }
-  run.InitBabies();
-  run.ResetCameraPosition();
-  run.ShowRenderTexture(playerNode.Get());
+  GameLogic::SelfAttribute().InitBabies();
+  if (CameraControlM::Instance) CameraControlM::Instance->ResetCameraPosition();
+  // (The flat "Fake3DSprite" node gets no portrait: entities make no
+  // portrait render texture yet.)
 }
 
 bool ReleaseModeManager::NextHero() {
@@ -150,10 +159,9 @@ void ReleaseModeManager::SwitchPlayer() {
   if (!NextHero()) return;
   AddHeroIndex();
   const int32_t model = RoleModel(GetCurHeroId(), kHeroModelFallback, true);
-  RunFlowLink::Hooks& run = RunFlowLink::Get();
-  run.InitSelfAttributes();
-  if (playerNode) run.InitEntity(playerNode.Get(), model);
-  run.InitBabies();
+  GameLogic::SelfAttribute().Init();
+  if (playerNode) InitEntity(playerNode.Get(), model);
+  GameLogic::SelfAttribute().InitBabies();
 }
 
 void ReleaseModeManager::CreatePartner() {
@@ -164,15 +172,13 @@ void ReleaseModeManager::CreatePartner() {
   const int32_t role = ParseInt(PlayerPrefsEncrypt::GetString("Battle_PartnerId", "111010"), kDefaultRole);
   const int32_t model = RoleModel(role, kPartnerModelFallback, false);
   if (!partNerNode) return;
-  RunFlowLink::Hooks& run = RunFlowLink::Get();
-  run.InitEntity(partNerNode.Get(), model);
+  InitEntity(partNerNode.Get(), model);
   partNerNode->transform()->SetPosition({0, 0, 0});
-  run.ShowRenderTexture(partNerNode.Get());
-  run.SetPartnerAI(partNerNode.Get());
+  SideModeLink::Get().SetPartnerAI(partNerNode.Get());
 }
 
 void ReleaseModeManager::RemovePartner() {
   if (!partNerNode) return;
-  RunFlowLink::Get().ChangeHPMust(partNerNode.Get(), -9999999);
+  if (auto* partner = partNerNode->GetComponent<EntityBase>()) partner->ChangeHPMust(nullptr, -9999999);
   partNerNode->SetActive(false);
 }

@@ -17,20 +17,26 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomControlBase.h"
 #include "battle/RunSave.h"
-#include "battle/links/RunFlowLink.h"
 #include "battle/links/ServiceLink.h"
+#include "battle/links/SideModeLink.h"
 #include "battle/links/StageTableLink.h"
 #include "battle/links/WindowLink.h"
+#include "entities/EntityAction.h"
+#include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
+#include "entity_view/HeroAttackLink.h"
 #include "framework/data/GameConfig.h"
+#include "framework/data/SoundManager.h"
 #include "framework/data/SpriteManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/util/XRandom.h"
+#include "maps/CameraControlM.h"
 #include "maps/MapCreator.h"
 #include "maps/RoomContentFault.h"
 #include "platform/core/GameObject.h"
@@ -46,6 +52,9 @@
 #include "save/PlayerPrefsMgr.h"
 #include "save/parts/SaveDataParts.h"
 #include "save/snapshot/BattleInBase.h"
+#include "stage_tables/StageTables.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace {
 
@@ -56,6 +65,15 @@ ReleaseManager* Holder() { return GameLogic::Release(); }
 MapCreator* Builder() { return Holder() ? &Holder()->MapCreatorCtrl() : nullptr; }
 ReleaseModeManager* ModeManager() { return Holder() ? &Holder()->Mode() : nullptr; }
 engine::GameObject* Hero() { return ModeManager() ? ModeManager()->Hero() : nullptr; }
+// The run's chapter is one of wave rooms.
+bool WaveRoomChapter() {
+  return TableTool::StageTables::Instance().Chapters().is_wave_room(GameLogic::BattleData().Level_CurrentStage());
+}
+// The room flow's drop attraction requests (source 1): off on entering a
+// room with monsters, on when it is cleared.
+void SetHeroAbsorb(engine::GameObject* o, bool on) {
+  if (auto* hero = o != nullptr ? o->GetComponent<EntityHero>() : nullptr) hero->SetAbsorb(on, 1);
+}
 int32_t ActiveMonsters() { return Holder() ? Holder()->Entity().GetActiveEntityCount() : 0; }
 LocalSaveParts::BattleInBase* Snapshot() {
   return LocalSave::HasInstance() ? LocalSave::Instance().mBattleIn.get() : nullptr;
@@ -271,7 +289,7 @@ void RoomGenerateBase::GotoNextDoor() {
     roomCtrl->InitCloud();
     roomCtrl->Init(init);
   }
-  RunFlowLink::Get().SnapshotSendData(-1);
+  if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_SendData(-1);
 
   if (survivor) {
     if (!next) SetRoomNumber(currentRoomID_ - 1, "RoomTest GotoNextDoor _currentRoomID1=");
@@ -282,14 +300,16 @@ void RoomGenerateBase::GotoNextDoor() {
     UpdateBattleIn();
     OpenDoorDelay(0);
   } else {
-    RunFlowLink::Get().SetAbsorb(Hero(), false);
+    SetHeroAbsorb(Hero(), false);
   }
   if (currentRoomID_ < 1) return;
 
   GameConfig::MapGood().Init();
   engine::GameObject* hero = Hero();
   auto now = roomList.find(currentRoomID_);
-  if (now != roomList.end() && now->second.IsBossRoom() && hero) RunFlowLink::Get().OnInBossRoom(hero);
+  if (now != roomList.end() && now->second.IsBossRoom() && hero) {
+    if (auto* e = hero->GetComponent<EntityBase>()) e->OnInBossRoom.Invoke();
+  }
   if (hero && roomCtrl) {
     const engine::Vector3 b = roomCtrl->GetBottomColliderPosition(2);
     hero->transform()->SetPosition(RunSave::BattleIn_GetIn() ? engine::Vector3{0, 0, b.x} : b);
@@ -298,10 +318,13 @@ void RoomGenerateBase::GotoNextDoor() {
   // (the last room of the run, numbered past the list when it opened at once).
   const Room& raised = now != roomList.end() ? now->second : room;
   if (ModeManager()) ModeManager()->OnGotoNextRoom(raised);
-  RunFlowLink::Get().HeroOnGotoNextRoom(hero);
-  RunFlowLink::Get().BulletCacheAll();
+  // The attack controllers drop their targets, then the hero resets its
+  // move delays, its autopilot and its colour buff.
+  HeroAttackLink::OnGotoNextRoom().Invoke();
+  if (auto* h = hero != nullptr ? hero->GetComponent<EntityHero>() : nullptr) h->OnGotoNextRoom();
+  BulletPools::Bullet().CacheAll();
   if (Holder()) Holder()->MapEffect().Clear();
-  RunFlowLink::Get().ResetCameraPosition();
+  if (CameraControlM::Instance) CameraControlM::Instance->ResetCameraPosition();
   ResourceManager1::UnloadUnused();
 }
 
@@ -312,7 +335,7 @@ bool RoomGenerateBase::CanOpenDoor() { return ActiveMonsters() == 0; }
 
 // In a chapter of wave rooms the door stays shut until the wave room is clear.
 bool RoomGenerateBase::CanOpenDoorToBool() {
-  if (RunFlowLink::Get().IsWaveRoomChapter()) return RunFlowLink::Get().WaveRoomIsClear();
+  if (WaveRoomChapter()) return SideModeLink::Get().WaveRoomIsClear();
   return CanOpenDoor();
 }
 
@@ -325,15 +348,17 @@ void RoomGenerateBase::CheckOpenDoor() {
   UpdateBattleIn();
   OpenDoorDelay(2.5f);
   engine::GameObject* hero = Hero();
-  if (hero && currentRoomID_ > 0) RunFlowLink::Get().WaveCompleted(hero, currentRoomID_ - 1);
-  if (hero) RunFlowLink::Get().SetAbsorb(hero, true);
+  if (auto* e = hero != nullptr ? hero->GetComponent<EntityBase>() : nullptr; e && currentRoomID_ > 0) {
+    if (e->m_EntityAction) e->m_EntityAction->OnWaveCompleted.Invoke(currentRoomID_ - 1);
+  }
+  if (hero) SetHeroAbsorb(hero, true);
 }
 
 void RoomGenerateBase::OpenDoorDelay(float seconds) {
   if (opendoorIndex == currentRoomID_) return;
   opendoorIndex = currentRoomID_;
   if (engine::GameObject* hero = Hero(); hero && GetRoomIsBossRoom(currentRoomID_))
-    RunFlowLink::Get().SendBuff(hero, 1100);
+    if (auto* e = hero->GetComponent<EntityBase>()) GameLogic::SendBuff(e, e, 1100, {});
   UpdateBattleIn();
   if (seconds <= 0) {
     OpenDoorNow();
@@ -353,10 +378,10 @@ void RoomGenerateBase::OpenDoorNow() {
     if (Holder()) Holder()->EntityCache().Release();
     HoldManager::ReleaseAllResourcesAboutEntity();
   }
-  if (RunFlowLink::Get().IsWaveRoomChapter())
-    WindowLink::Get().SendNotification("BattleUI_level_wave_endUpdate", RunFlowLink::Get().WaveData());
-  RunFlowLink::Get().SetCameraSettleMaxBound();
-  RunFlowLink::Get().PlayUISound(5000008);
+  if (WaveRoomChapter())
+    WindowLink::Get().SendNotification("BattleUI_level_wave_endUpdate", SideModeLink::Get().WaveData());
+  if (CameraControlM::Instance) CameraControlM::Instance->SetCameraSettleMaxBound();
+  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(5000008);
   if (roomCtrl) {
     roomCtrl->Collider_OpenDoor(true);
     roomCtrl->OpenDoor(true);
@@ -386,18 +411,18 @@ void RoomGenerateBase::EnterDoor() {
   if (maxRoomID >= currentRoomID_) GotoNextDoor();
   OnEnterDoorAfter();
   OnChallengeEvent(false);
-  RunFlowLink::Get().SetCameraBattleMaxBound();
+  if (CameraControlM::Instance) CameraControlM::Instance->SetCameraBattleMaxBound();
 }
 
 void RoomGenerateBase::OnChallengeEvent(bool) {}
 
 void RoomGenerateBase::OnEnd() {
-  RunFlowLink::Get().HeroTask(Hero());
+  if (auto* hero = Hero() != nullptr ? Hero()->GetComponent<EntityHero>() : nullptr) hero->Task();
   if (auto* snap = Snapshot()) {
     snap->hasFinishLevel = true;
     snap->Refresh();
   }
-  RunFlowLink::Get().SnapshotSendData(1);
+  LocalSave::Instance().BattleIn_SendData(1);
   LocalSave::Instance().BattleIn_DeInit();
   WindowLink::Get().SendNotification("BATTLE_GAMEOVER", std::any{});
 }
@@ -422,12 +447,14 @@ void RoomGenerateBase::UpdateBattleIn() {
   snap->gold = static_cast<float>(data.GetGold());
   snap->crystal = static_cast<float>(data.GetCrystal());
   snap->diamond = data.GetDiamond();
-  RunFlowLink::Hooks::HeroState hero;
-  if (RunFlowLink::Get().ReadHeroState(Hero(), hero)) {
-    snap->heroExp = hero.exp;
-    save.BattleIn_UpdateLevel(hero.level, true);
-    snap->attackNum = static_cast<int32_t>(std::clamp<int64_t>(hero.attack, INT32_MIN, INT32_MAX));
-    save.BattleIn_UpdateHP(hero.hp);
+  EntityHero* hero = Hero() != nullptr ? Hero()->GetComponent<EntityHero>() : nullptr;
+  if (hero != nullptr && hero->m_EntityData) {
+    const EntityData& state = *hero->m_EntityData;
+    const int64_t attack = state.attribute != nullptr ? state.attribute->AttackValue.ValueLong() : 0;
+    snap->heroExp = state.Exp;
+    save.BattleIn_UpdateLevel(state.Level, true);
+    snap->attackNum = static_cast<int32_t>(std::clamp<int64_t>(attack, INT32_MIN, INT32_MAX));
+    save.BattleIn_UpdateHP(state.CurrentHP);
   }
 }
 

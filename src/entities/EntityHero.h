@@ -18,6 +18,12 @@
 #include "entities/HeroLink.h"
 #include "entities/PickupFaces.h"
 
+namespace TableTool {
+class Pass_Task;
+class Event_Newbie_task;
+class Event_7Grow_task;
+}  // namespace TableTool
+
 struct JoyData;
 namespace engine {
 class Sequence;
@@ -110,6 +116,32 @@ class EntityHero : public EntityBase {
   void DoMoveStart();
   void DoMoving(const JoyData& data);
   void DoMoveEnd();
+
+  // ---- The run's task counters (EntityHeroTask.cpp) -----------------------------------
+  // One task row of the pass, newcomer or growth tables, as the counting
+  // reads it.
+  struct taskData {
+    int32_t TaskID = 0;
+    std::string CompletionConditions;
+    std::string ConditionsType;
+    int32_t Buff = 0;
+    int32_t EquipType = 0;
+    int32_t GeneType = 0;
+    std::string Status;
+    int32_t SoldierType = 0;
+    std::string StageType;
+    int32_t kills = 0;
+    int32_t Times = 0;
+    static taskData FromPassTask(const TableTool::Pass_Task& row);
+    static taskData FromNewbieTask(const TableTool::Event_Newbie_task& row);
+    static taskData FromSevenGrowTask(const TableTool::Event_7Grow_task& row);
+  };
+  // At the end of a run: adds this run's share of every task of the three
+  // tables to the battle's task counters.
+  void Task();
+  // Adds the run's share of every task in `list` (read from the battle's
+  // hero, whichever hero it is called on).
+  static void HandleTaskData(const std::vector<taskData>& list);
 
   // ---- Room passage and small extras (EntityHeroRooms.cpp) -----------------------------
   void OnOverlapEnterExtra(engine::GameObject* o) override;

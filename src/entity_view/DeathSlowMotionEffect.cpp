@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/GameNode.h"
-#include "battle/links/RunLink.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityManager.h"
@@ -136,11 +134,6 @@ void StrenghEffectCtrl::InitMesh(EntityBase& entity) {
 void DeathSlowMotionEffect::Install() {
   MonsterLink::Get().InitStrenghMesh = [](engine::GameObject& effect, EntityBase& entity) {
     if (auto* ctrl = effect.GetComponent<StrenghEffectCtrl>()) ctrl->InitMesh(entity);
-  };
-  // The scene nodes' slow motion (their room-state gate passed) runs on the
-  // object they made for it, looking through the battle camera.
-  RunLink::Get().ActivateDeathSlowMotion = [](const engine::Vector3* point) {
-    DeathSlowMotionEffect::Activate(GameNode::SlowMotionEffect(), point, [] { return GameNode::m_Camera(); });
   };
 }
 

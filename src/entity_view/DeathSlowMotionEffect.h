@@ -24,7 +24,7 @@ class EntityBase;
 
 class DeathSlowMotionEffect : public engine::Component {
  public:
-  // Fills the monsters' strength-mesh hook and the run's slow motion.
+  // Fills the monsters' strength-mesh hook.
   static void Install();
   // Gets (or adds) the component on its holder and activates it, at the
   // point when one is given; `camera`, when given, becomes its camera source.

@@ -12,8 +12,6 @@
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
-#include "battle/links/RunFlowLink.h"
-#include "battle/links/RunLink.h"
 #include "entities/EntityBase.h"
 #include "entities/HeroLink.h"
 #include "framework/driver/Updater.h"
@@ -39,26 +37,9 @@ EntityBase* LiveHero() {
   return hero != nullptr && !hero->GetIsDead() ? hero : nullptr;
 }
 
-// The run flow, the hero and the game manager reach the rig through their
-// links; without a rig the calls do nothing.
+// The hero reaches the rig through its link; without a rig the calls do
+// nothing.
 void InstallLinks() {
-  RunFlowLink::Hooks& run = RunFlowLink::Get();
-  run.ResetCameraPosition = [] {
-    if (CameraControlM::Instance) CameraControlM::Instance->ResetCameraPosition();
-  };
-  run.ResetCameraSize = [] {
-    if (CameraControlM::Instance) CameraControlM::Instance->ResetCameraSize();
-  };
-  run.PlayCameraStartAnimate = [] { CameraControlM::PlayStartAnimate(); };
-  run.SetCameraSettleMaxBound = [] {
-    if (CameraControlM::Instance) CameraControlM::Instance->SetCameraSettleMaxBound();
-  };
-  run.SetCameraBattleMaxBound = [] {
-    if (CameraControlM::Instance) CameraControlM::Instance->SetCameraBattleMaxBound();
-  };
-  RunLink::Get().CameraPositionZero = [] {
-    if (CameraControlM::Instance) CameraControlM::Instance->CameraPositionZero();
-  };
   HeroLink::Hooks& hero = HeroLink::Get();
   hero.SetCameraPosition = [](engine::Vector3 p) {
     if (CameraControlM::Instance) CameraControlM::Instance->SetCameraPosition(p);

@@ -10,7 +10,6 @@
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
-#include "battle/links/RunFlowLink.h"
 #include "entities/EntityLink.h"
 #include "entities/HeroLink.h"
 #include "entities/MonsterLink.h"
@@ -43,10 +42,5 @@ void RoomDropsLink::Install() {
   EntityLink::Get().AddGold = [](float value) { GameLogic::BattleData().AddGold(value); };
   HeroLink::Get().AddEquip = [](const std::any& item) {
     if (const auto* one = std::any_cast<LocalSaveParts::EquipOne>(&item)) GameLogic::BattleData().AddEquip(*one);
-  };
-  // The goods spawners let go of their battle-time objects with the other pools.
-  RunFlowLink::Get().GoodsReleaseInBattle = [] {
-    ReleaseManager* holder = GameLogic::Release();
-    if (GoodsCreateManager* goods = holder != nullptr ? holder->GoodsCreateIfAny() : nullptr) goods->ReleaseInBattle();
   };
 }

@@ -5,7 +5,6 @@
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
 #include "battle/ReleaseManager.h"
-#include "battle/links/RunFlowLink.h"
 #include "entities/EntityBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
@@ -42,18 +41,6 @@ void Follow() {
 }
 
 }  // namespace
-
-// The run flow's hooks to the pools (preloading, room changes).
-void BulletPools::Install() {
-  RunFlowLink::Hooks& h = RunFlowLink::Get();
-  h.BulletCacheAll = [] { BulletPools::Bullet().CacheAll(); };
-  h.BulletGet = [](int32_t id, bool forceNew) { return BulletPools::Bullet().Get(id, forceNew); };
-  h.BulletCache = [](int32_t id, engine::GameObject* o) { BulletPools::Bullet().Cache(id, o); };
-  h.PlayerBulletGet = [](int32_t id) { return BulletPools::PlayerBullet().Get(id, false); };
-  h.PlayerBulletCache = [](int32_t id, engine::GameObject* o) { BulletPools::PlayerBullet().Cache(id, o); };
-  h.BulletReleaseInBattle = [] { BulletPools::Bullet().ReleaseInBattle(); };
-  h.BulletRelease = [] { BulletPools::Release(); };
-}
 
 namespace {
 

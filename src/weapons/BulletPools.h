@@ -13,8 +13,6 @@ class BulletManager;
 
 class BulletPools {
  public:
-  // Fills the run flow's hooks to the pools.
-  static void Install();
   static BulletManager& Bullet();
   static BulletManager& PlayerBullet();
   static engine::GameObject* BulletGet(int32_t id);

@@ -118,6 +118,10 @@ inline void InstallTables() {
       // 40-high room with its own right bound.
       {"Room_room", "RoomID,Notes,GoodsOffset,CameraRound", {"4,plain,0;0,-1;-1;-3;3", "40,tall,0;0,-2;4;-6;6"}},
       {"Skill_Role", "RoleId,energy,SurvivorEnergy", {"1,200,50"}},
+      // Chapter 9 is one of wave rooms.
+      {"Stage_Level_stagechapter", "ID,GameType", {"109,1"}},
+      // One pass task: a chapter played to its end.
+      {"Pass_Task", "TaskID,CompletionConditions,ConditionsType,Status,StageType", {"7001,9,0,0,0"}},
   };
   for (const Source& s : sources) {
     const TableTool::TableSpec* tableSpec = TableTool::TableSchema::Find(s.name);

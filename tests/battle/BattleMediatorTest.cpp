@@ -9,9 +9,10 @@
 #include "battle/BattleModuleMediator.h"
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
-#include "battle/links/RunFlowLink.h"
 #include "framework/links/SdkManagerLink.h"
+#include "maps/CameraControlM.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/res/ComponentTypes.h"
 #include "ui/mvc/Facade.h"
 
@@ -45,7 +46,12 @@ class BattleMediatorTest : public BattleTest {
     RecordingCtrl::told.clear();
     Template("UIPanel/BattleUI/BattleChallengePanel101",
              R"({"name": "panel", "children": [{"name": "ctrl", "components": [{"type": "RecordingCtrl"}]}]})");
-    RunFlowLink::Get().PlayCameraStartAnimate = [this] { ++startAnimations; };
+    // The battle camera rig, whose opening zoom the main chapter's panel starts.
+    engine::GameObject* rigObject = engine::GameObject::Create("CameraControlM").Get();
+    engine::GameObject* child = engine::GameObject::Create("Child", rigObject->transform()).Get();
+    engine::GameObject::Create("Camera", child->transform())->AddComponent<engine::Camera>();
+    rig = rigObject->AddComponent<CameraControlM>();
+    Steps(1);
     Zek::link::SdkManagerLink::Get().Bugly_Report = [this](std::string_view tag, std::string_view message,
                                                            std::string_view) {
       reports.push_back(std::string(tag) + ": " + std::string(message));
@@ -59,7 +65,14 @@ class BattleMediatorTest : public BattleTest {
 
   // Opens the battle window through the default core, as the window manager
   // does; Close removes it again.
-  static void Open() { Facade::Instance()->RegisterMediator(std::make_shared<BattleModuleMediator>()); }
+  // Each opening zoom it started is counted and taken away again.
+  void Open() {
+    Facade::Instance()->RegisterMediator(std::make_shared<BattleModuleMediator>());
+    if (rig->mStartCtrl) {
+      ++startAnimations;
+      rig->RemoveStartAnimate();
+    }
+  }
   static void Close() { Facade::Instance()->RemoveMediator(BattleModuleMediator::NAME); }
   static std::any Ask(const std::string& query) {
     auto m = Facade::Instance()->RetrieveMediator(BattleModuleMediator::NAME);
@@ -71,6 +84,7 @@ class BattleMediatorTest : public BattleTest {
   }
 
   engine::Ref<engine::GameObject> holders;
+  CameraControlM* rig = nullptr;
   int startAnimations = 0;
   std::vector<std::string> reports;
 };
@@ -99,7 +113,7 @@ TEST_F(BattleMediatorTest, ABombDodgePanelIsMadeOnceAndShownAgain) {
   // Every registration also tells the language; a language change reaches
   // the language hook, then the notification handler.
   EXPECT_EQ(RecordingCtrl::told, (std::vector<std::string>{"init", "language", "BATTLE_GAMEOVER", "language",
-                                                            "PUB_LANGUAGE_UPDATE", "close", "language"}));
+                                                           "PUB_LANGUAGE_UPDATE", "close", "language"}));
   EXPECT_EQ(startAnimations, 0);
   EXPECT_EQ(SetUps(), 2);
 }

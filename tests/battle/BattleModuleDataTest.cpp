@@ -10,10 +10,10 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameModeGold1.h"
-#include "battle/links/RunLink.h"
+#include "battle/links/ScreenLink.h"
 #include "framework/links/SdkManagerLink.h"
-#include "platform/core/Time.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "platform/core/Time.h"
 #include "save/progress/HarvestData.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/stages/Stage.h"
@@ -286,14 +286,14 @@ TEST_F(BattleModuleDataTest, TheGameClockCountsWholeSecondsSinceTheReset) {
 
 TEST_F(BattleModuleDataTest, SettingALayerCountsTheTryOfAPlainMainRun) {
   int guideProcess = 0;
-  RunLink::Get().EquipGuideProcess = [&] { return guideProcess; };
+  ScreenLink::Get().EquipGuideProcess = [&] { return guideProcess; };
   Save().mStage->CurrentStage = 2;
   PlayerPrefsEncrypt::SetInt("Level_CurrentStage_Local", 2);
   Data().SetLayer(3);
   EXPECT_EQ(Data().GetLayer(), 3);
   EXPECT_EQ(Save().SaveExtra->GetLayerCount(2, 3), 1);
 
-  RunLink::Get().BattleNeedGuide = [] { return true; };  // a tutorial run counts nothing
+  ScreenLink::Get().BattleNeedGuide = [] { return true; };  // a tutorial run counts nothing
   Data().SetLayer(3);
   EXPECT_EQ(Save().SaveExtra->GetLayerCount(2, 3), 1);
 }

@@ -14,7 +14,6 @@
 #include "battle/GameManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/links/BattleEntityLink.h"
-#include "battle/links/RunFlowLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/HeroLink.h"
@@ -211,7 +210,7 @@ TEST_F(CameraControlTest, TheRigIsPlacedForEachRoom) {
   rig->miny = -1;
   rig->maxy = 1;
   rigObject->transform()->SetPosition({5, 2, 5});
-  RunFlowLink::Get().ResetCameraPosition();  // the room sequencer's call
+  rig->ResetCameraPosition();  // the room sequencer's call
   EXPECT_EQ(At(), (Vector3{-3, 0, 0}));
   // The hero's door walk moves the rig and slows it.
   HeroLink::Get().SetCameraPosition({0.5f, 0, -1.2f});
@@ -224,7 +223,7 @@ TEST_F(CameraControlTest, TheRigIsPlacedForEachRoom) {
   // moves the camera inside the rig.
   GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eParkour);
   GameLogic::BattleData().ResetInitData();
-  RunFlowLink::Get().ResetCameraPosition();
+  rig->ResetCameraPosition();
   EXPECT_EQ(At(), (Vector3{0, 0, 0}));
   EXPECT_EQ(camera->gameObject()->transform()->localPosition().x, 6);
   // No hero: the origin.
@@ -249,9 +248,9 @@ TEST_F(CameraControlTest, TheStartZoomOfAGoldDungeonEndsAtEightAndCallsBackOnce)
   EXPECT_EQ(ended, 1);
   Steps(5);
   EXPECT_EQ(ended, 1);
-  // The battle screens' call through the run flow: a plain run ends at 7.5.
+  // The battle screens' call: a plain run ends at 7.5.
   GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eWorld);
-  RunFlowLink::Get().PlayCameraStartAnimate();
+  CameraControlM::PlayStartAnimate();
   EXPECT_FLOAT_EQ(camera->orthographicSize, 0.5f);  // the size is reset first
   Steps(30);
   EXPECT_FLOAT_EQ(camera->orthographicSize, 7.5f);

@@ -6,7 +6,7 @@
 #include "BattleFixture.h"
 #include "battle/GameLogic.h"
 #include "battle/links/BattleEntityLink.h"
-#include "battle/links/RunLink.h"
+#include "battle/links/SideModeLink.h"
 #include "maps/ProjectLayers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -87,19 +87,6 @@ TEST_F(EntityServicesTest, StonesAndWaterStandBetweenEntities) {
   EXPECT_TRUE(GameLogic::CheckLine(a, b));
 }
 
-TEST_F(EntityServicesTest, AFreeCellNearTheEntityOrItsOwnPlace) {
-  GameObject* e = Entity("e", {3, 0, 4});
-  float x = 0, z = 0;
-  GameLogic::RandomItem(e, 2, x, z);
-  EXPECT_EQ(x, 3);
-  EXPECT_EQ(z, 4);
-  RunLink::Get().GetRoundEmpty = [](GameObject*, int range) { return std::vector<std::pair<int, int>>{{range, 1}}; };
-  RunLink::Get().GetWorldPosition = [](int cx, int cz) { return engine::Vector3{cx * 1.23f, 0, cz * 1.0f}; };
-  GameLogic::RandomItem(e, 2, x, z);
-  EXPECT_FLOAT_EQ(x, 2.46f);
-  EXPECT_EQ(z, 1);
-}
-
 TEST_F(EntityServicesTest, TheHerosSkillEnergyFillsAndIsSpent) {
   Save();
   std::map<std::string, double> attributes{
@@ -145,8 +132,8 @@ TEST_F(EntityServicesTest, TheHerosSkillEnergyFillsAndIsSpent) {
 namespace {
 
 TEST_F(EntityServicesTest, ParkourFiguresRoundDown) {
-  RunLink::Get().ParkourMoveX = [] { return 12.9f; };
-  RunLink::Get().ParkourRemainTime = [] { return -0.5f; };
+  SideModeLink::Get().ParkourMoveX = [] { return 12.9f; };
+  SideModeLink::Get().ParkourRemainTime = [] { return -0.5f; };
   EXPECT_EQ(GameLogic::GetParkourMoveDis(), 12);
   EXPECT_EQ(GameLogic::GetParkourRemainTime(), -1);
 }

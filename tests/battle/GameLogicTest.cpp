@@ -11,7 +11,6 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/links/BattleEntityLink.h"
-#include "battle/links/RunLink.h"
 #include "entities/EntityBase.h"
 #include "framework/links/GameLogic.h"
 #include "platform/core/GameObject.h"
@@ -118,68 +117,6 @@ TEST_F(GameLogicTest, AMonsterDeathIsRecordedCountedAndAnnounced) {
   EXPECT_EQ(GameLogic::var_entitylist[0][0], "3001");
   EXPECT_EQ(raised, 1);
   EXPECT_EQ(log, (std::vector<std::string>{"8025 RoomTest MonsterDead EnemyCount:1"}));
-}
-
-// A room sequencer stand-in for the boss-room follow-up.
-struct Room {
-  int number = 0;
-  bool boss = false;
-  bool roller = false;
-  std::vector<std::string> goods;
-};
-
-class BossRoomTest : public GameLogicTest {
- protected:
-  void SetUp() override {
-    GameLogicTest::SetUp();
-    auto& run = RunLink::Get();
-    run.GetCurrentRoomID = [this] { return room.number; };
-    run.SetRoomIsBossRoom = [this] { room.boss = true; };
-    run.IsBossRoom = [this] { return room.boss; };
-    run.GetHadCreateRoller = [this] { return room.roller; };
-    run.SetHadCreateRoller = [this](bool v) { room.roller = v; };
-    run.CreateOneGoods = [this](int id, int x, int y) {
-      room.goods.push_back(std::to_string(id) + "@" + std::to_string(x) + "," + std::to_string(y));
-    };
-    boss = Entity("boss", EntityType::Boss);
-  }
-  Room room;
-  GameObject* boss = nullptr;
-};
-
-TEST_F(BossRoomTest, TheLastBossDeathBelowTheLastChestRoomMakesTheRollerOncePerRoom) {
-  room.number = 5;  // chapter 1's chests are at rooms 10 and 20
-  GameLogic::MonsterDead(boss);
-  EXPECT_TRUE(room.boss);
-  EXPECT_EQ(room.goods, (std::vector<std::string>{"9017@5,5"}));
-  GameLogic::MonsterDead(boss);  // a second boss of the same room
-  EXPECT_EQ(room.goods.size(), 1u);
-  EXPECT_TRUE(room.roller);
-}
-
-TEST_F(BossRoomTest, NoRollerAtOrAboveTheLastChestRoomOrWhileEnemiesLive) {
-  struct Case {
-    int room;
-    int enemies;
-    size_t goods;
-  } cases[] = {{20, 0, 0}, {25, 0, 0}, {19, 0, 1}, {5, 1, 0}};
-  for (const Case& c : cases) {
-    room = Room{};
-    room.number = c.room;
-    GameLogic::EnemyCount(-GameLogic::EnemyCount());
-    GameLogic::EnemyCount(c.enemies);
-    GameLogic::MonsterDead(boss);
-    EXPECT_EQ(room.goods.size(), c.goods) << "room " << c.room << " enemies " << c.enemies;
-  }
-}
-
-TEST_F(BossRoomTest, AParkourRunMakesNoGoodsButSpendsTheRoomsTurn) {
-  // Parkour runs play chapter 3, whose last chest room is 30.
-  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eParkour);
-  room.number = 1;
-  GameLogic::MonsterDead(boss);
-  EXPECT_TRUE(room.goods.empty());
-  EXPECT_TRUE(room.roller);
 }
 
 TEST_F(GameLogicTest, TeamsOfTheHeroItsPetsAndEveryoneElse) {

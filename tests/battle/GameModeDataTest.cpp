@@ -8,8 +8,15 @@
 #include "battle/GameLogic.h"
 #include "battle/GameModeGold1.h"
 #include "battle/GameModeLevel.h"
-#include "battle/links/RunLink.h"
+#include "battle/HoldManager.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
+#include "battle/links/ScreenLink.h"
+#include "battle/links/SideModeLink.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "save/stages/Stage.h"
 #include "side_modes/ChallengeModeBase.h"
 #include "tables/Soldier_soldier.h"
@@ -30,10 +37,20 @@ class GameModeDataTest : public BattleTest {
     BattleTest::SetUp();
     Save().mStage->CurrentStage = 4;
     PlayerPrefsEncrypt::SetInt("Level_CurrentStage_Local", 3);
-    auto& run = RunLink::Get();
-    run.HasRoomSequencer = [this] { return sequencer; };
-    run.GetCurrentRoomID = [] { return 6; };
-    run.GetParkourRoomMapAttributes = [] { return Lines{"parkour"}; };
+    SideModeLink::Get().GetParkourRoomMapAttributes = [] { return Lines{"parkour"}; };
+    // A run whose room sequencer stands at room 6 (the tutorial's slot holds
+    // a bare sequencer, so no room is built).
+    if (WithRun()) {
+      ReleaseModeManager::ResetSequencerFactories();
+      ScreenLink::Get().BattleNeedGuide = [] { return true; };
+      ReleaseModeManager::SetSequencerFactory(0, [] { return std::make_unique<RoomGenerateBase>(); });
+      holders = engine::GameObject::Create("holders");
+      holders->AddComponent<HoldManager>();
+      holders->AddComponent<ReleaseManager>()->Mode().SwitchMode();
+      ScreenLink::Get().BattleNeedGuide = [] { return false; };
+      ASSERT_NE(GameLogic::RoomSequencer(), nullptr);
+      GameLogic::RoomSequencer()->SetCurrentRoomID(6);
+    }
 
     // Chapter answers name their arguments, so each row shows what was asked.
     auto& t = StageTableLink::Get();
@@ -73,7 +90,13 @@ class GameModeDataTest : public BattleTest {
     };
     t.GetActivityMaxLayer = [] { return 12; };
   }
-  bool sequencer = true;
+  virtual bool WithRun() const { return true; }
+  engine::Ref<engine::GameObject> holders;
+};
+
+class GameModeDataWithoutRunTest : public GameModeDataTest {
+ protected:
+  bool WithRun() const override { return false; }
 };
 
 TEST_F(GameModeDataTest, EachKindAnswersFromItsOwnTables) {
@@ -143,8 +166,8 @@ TEST_F(GameModeDataTest, TheLevelRoomCountFollowsTheKindOfRun) {
   EXPECT_EQ(level.GetMaxLayer(), 7);
 }
 
-TEST_F(GameModeDataTest, BeforeTheRoomSequencerTheLevelAnswersAreEmpty) {
-  sequencer = false;
+TEST_F(GameModeDataWithoutRunTest, BeforeTheRoomSequencerTheLevelAnswersAreEmpty) {
+  ASSERT_EQ(GameLogic::RoomSequencer(), nullptr);
   GameModeLevel level;
   EXPECT_TRUE(level.GetMonsterTmxAttributes().empty());
   EXPECT_TRUE(level.GetMapAttributes().empty());

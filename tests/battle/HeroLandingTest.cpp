@@ -14,8 +14,8 @@
 #include "battle/GameManager.h"
 #include "battle/HeroDropCtrl.h"
 #include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
 #include "battle/links/BattleEntityLink.h"
-#include "battle/links/RunFlowLink.h"
 #include "battle/links/StageTableLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
@@ -26,6 +26,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
+#include "ui/mvc/Facade.h"
+#include "ui/window/WindowProxies.h"
 
 namespace {
 
@@ -46,7 +48,6 @@ class HeroLandingTest : public BattleTest {
     GameObject* self = heroObject.Get();
     BattleEntityLink::Get().Self = [self] { return self; };
     BattleEntityLink::Get().SetJoyEvents = [this](GameObject*, bool on) { log.push_back(on ? "joy on" : "joy off"); };
-    RunFlowLink::Get().OpenChooseSkill = [this](int32_t type) { log.push_back("choose " + std::to_string(type)); };
     HeroLink::Get().ShowGuideUI = [this] { log.push_back("guide"); };
     Template("Effect/Smoke/Smoke", "{}");
     Template("Game/Player/wave", "{}");
@@ -70,7 +71,7 @@ class HeroLandingTest : public BattleTest {
 };
 
 TEST_F(HeroLandingTest, TheHeroHangsThenFallsAndTheRoomRunsAfterTheWait) {
-  RunFlowLink::Get().StartDrop(heroObject.Get());  // the run set-up's call
+  release->Mode().startdrop();  // the run set-up's call
   ASSERT_NE(HeroDropCtrl::Current(), nullptr);
   Steps(1);  // the queued start
   ASSERT_TRUE(HeroDropCtrl::Current()->Dropping());
@@ -133,13 +134,21 @@ TEST_F(HeroLandingTest, TheFirstSkillChoiceOpensForANewRunWithExtraChoicesOnly) 
     if (c.resumed) Save().BattleIn_UpdateTmxID("Level_0101", false);
     Save().BattleIn_In = c.resumed;
     hero->m_EntityData->attribute->ExtraSkill.InitValueCount(c.extra);
-    RunFlowLink::Get().PendingLevelUpType = [&c] { return c.pending; };
+    // The snapshot's pending level-up choice.
+    if (c.pending)
+      Save().BattleIn_UpdateLevelUpSkills(*c.pending, std::vector<int32_t>{101, 102});
+    else
+      Save().BattleIn_UpdateLevelUpSkills(0, std::nullopt);
+    Facade::Instance()->RemoveProxy("ChooseSkillProxy");
     HeroDropCtrl::Begin();
     StepsUntilLanded(80);
     for (int i = 0; i < 40; ++i) Steps(1);
+    // The skill-choice window's request, when one was made.
     std::vector<std::string> choices;
-    for (const std::string& line : log)
-      if (line.rfind("choose", 0) == 0) choices.push_back(line);
+    if (auto proxy = Facade::Instance()->RetrieveProxy("ChooseSkillProxy")) {
+      const auto& t = std::any_cast<ChooseSkillProxy::Transfer>(proxy->Data);
+      choices.push_back("choose " + std::to_string(static_cast<int32_t>(t.type)));
+    }
     EXPECT_EQ(choices, c.choices) << c.resumed << " " << c.extra;
     // From here on the run counts as a running one.
     EXPECT_FALSE(Save().BattleIn_In);

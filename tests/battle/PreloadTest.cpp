@@ -13,10 +13,12 @@
 #include "battle/HoldManager.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
-#include "battle/links/RunFlowLink.h"
+#include "battle/links/SideModeLink.h"
 #include "framework/data/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace {
 
@@ -30,14 +32,8 @@ class PreloadTest : public BattleTest {
     holder = GameObject::Create("ReleaseManager").Get();
     release = holder->AddComponent<ReleaseManager>();
     release->Effect();  // the run's effect cache
-    RunFlowLink::Hooks& run = RunFlowLink::Get();
-    run.BulletGet = [this](int32_t id, bool forceNew) {
-      bullets.push_back("get " + std::to_string(id) + (forceNew ? " new" : ""));
-      made.push_back(GameObject::Create("bullet"));
-      return made.back().Get();
-    };
-    run.BulletCache = [this](int32_t id, GameObject*) { bullets.push_back("back " + std::to_string(id)); };
-    for (const char* path : {"Effect/CharHit", "Effect/BulletHit", "Effect/BulletDead", "Effect/Create1001"})
+    for (const char* path : {"Effect/CharHit", "Effect/BulletHit", "Effect/BulletDead", "Effect/Create1001",
+                             "Game/Bullet/Bullet1001", "Game/Bullet/Bullet5092"})
       Template(path, "{}");
   }
 
@@ -70,37 +66,38 @@ class PreloadTest : public BattleTest {
     return n;
   }
 
+  // The bullets of `id` waiting in the run's shared pool; none is in use.
+  static size_t Waiting(int32_t id) {
+    EXPECT_EQ(BulletPools::Bullet().InUseCount(), 0u);
+    return BulletPools::Bullet().IdleCount(id);
+  }
+
   GameObject* holder = nullptr;
   ReleaseManager* release = nullptr;
-  std::vector<std::string> bullets;
-  std::vector<engine::Ref<GameObject>> made;
 };
 
 TEST_F(PreloadTest, ACharacterPreloadsItsBulletsEffectsAndSounds) {
   HoldManager::PreLoadResources(3001);
 
-  std::vector<std::string> expected(5, "get 1001 new");
-  expected.insert(expected.end(), 5, "back 1001");
-  EXPECT_EQ(bullets, expected);
+  EXPECT_EQ(Waiting(1001), 5u) << "five new bullets, all given back";
   EXPECT_EQ(MapEffectsInUse(),
             (std::map<std::string, int>{{"CharHit", 1}, {"BulletHit", 2}, {"BulletDead", 5}, {"Create1001", 5}}));
 }
 
 TEST_F(PreloadTest, NothingIsPreloadedInAWaveRoomOrForAnUnknownCharacter) {
-  RunFlowLink::Get().RoomMaxWave = [] { return 1; };
+  SideModeLink::Get().RoomMaxWave = [] { return 1; };
   HoldManager::PreLoadResources(3001);
-  RunFlowLink::Get().RoomMaxWave = [] { return 0; };
+  SideModeLink::Get().RoomMaxWave = [] { return 0; };
   HoldManager::PreLoadResources(3999);
   HoldManager::PreLoadResources(3002);  // no bullets
-  EXPECT_TRUE(bullets.empty());
+  EXPECT_EQ(Waiting(1001), 0u);
   EXPECT_TRUE(MapEffectsInUse().empty());
 }
 
 TEST_F(PreloadTest, TheListFormsReadIdAndCount) {
   HoldManager::PreLoadBullets({"5092,20", "bad", "7,x"});
-  EXPECT_EQ(std::count(bullets.begin(), bullets.end(), "get 5092 new"), 20);
-  EXPECT_EQ(std::count(bullets.begin(), bullets.end(), "back 5092"), 20);
-  EXPECT_EQ(bullets.size(), 40u);  // the malformed items are skipped
+  EXPECT_EQ(Waiting(5092), 20u);
+  EXPECT_EQ(Waiting(7), 0u);  // the malformed items are skipped
   HoldManager::PreLoadMapEffects({"Effect/BulletHit,3"});
   EXPECT_EQ(MapEffectsInUse(), (std::map<std::string, int>{{"BulletHit", 3}}));
 }
@@ -119,11 +116,11 @@ TEST_F(PreloadTest, PreloadedGoodsGoBackToTheEffectCache) {
 }
 
 TEST_F(PreloadTest, ReleasingTheBattleObjectsKeepsThePools) {
-  int bulletReleases = 0;
-  RunFlowLink::Get().BulletReleaseInBattle = [&] { ++bulletReleases; };
+  HoldManager::PreLoadBullet(1001, 3);
+  ASSERT_EQ(Waiting(1001), 3u);
   HoldManager::PreLoadMapEffect("Effect/BulletHit", 2);
   HoldManager::ReleaseAllResourcesAboutEntity();
-  EXPECT_EQ(bulletReleases, 1);
+  EXPECT_EQ(Waiting(1001), 0u) << "the waiting bullets are let go";
   // The map effects are back in their pool: the next take reuses one.
   EXPECT_TRUE(Made("BulletHit").empty());
   const size_t built = Built("BulletHit");

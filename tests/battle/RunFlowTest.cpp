@@ -10,17 +10,21 @@
 
 #include "BattleFixture.h"
 #include "battle/BattleModuleData.h"
+#include "battle/HeroDropCtrl.h"
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomControlBase.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/HpTextLink.h"
-#include "battle/links/RunFlowLink.h"
-#include "battle/links/RunLink.h"
+#include "battle/links/ScreenLink.h"
+#include "battle/links/ServiceLink.h"
+#include "battle/links/SideModeLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityCtrlBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHitCtrl.h"
 #include "entities/EntityManager.h"
 #include "entities/MonsterLink.h"
 #include "framework/data/SoundManager.h"
@@ -33,13 +37,30 @@
 #include "platform/core/Object.h"
 #include "save/parts/SaveDataParts.h"
 #include "save/snapshot/BattleInBase.h"
+#include "save/stages/Stage.h"
 #include "ui/window/TipsManager.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace {
 
 using battletest::BattleTest;
 using GameMode = BattleModuleData::GameMode;
 using Source = BattleModuleData::BattleSource;
+
+// An entity controller that writes down the buffs its entity is sent.
+class BuffRecorder : public EntityCtrlBase {
+ public:
+  void ExcuteCommend(EBattleAction id, const BattleCommandData& payload) override {
+    const auto* data = std::get_if<const BattleStruct::BuffStruct*>(&payload);
+    if (id != EBattleAction::EBattle_Action_Add_Buff || data == nullptr || *data == nullptr) return;
+    ids.push_back((*data)->buffId);
+    if (onBuff) onBuff((*data)->buffId);
+  }
+  std::function<void(int32_t)> onBuff;
+  std::string_view TypeName() const override { return "BuffRecorder"; }
+  std::vector<int32_t> ids;
+};
 
 // A layout of w x h cells, with a soldier (tile 11 = monster 3001) at the
 // middle when `monster`.
@@ -102,7 +123,6 @@ class RunFlowTest : public BattleTest {
       return 11;
     };
     MapCreatorLink::Get().goodsOffset = [](int) { return std::optional<engine::Vector2>(engine::Vector2{}); };
-    RunFlowLink::Get().InitEntity = [this](engine::GameObject*, int32_t model) { models.push_back(model); };
 
     Save();
     GameLogic::BattleData().SetMode(GameMode::eLevel, Source::eWorld);
@@ -155,7 +175,6 @@ class RunFlowTest : public BattleTest {
   engine::Ref<engine::GameObject> holders;
   ReleaseManager* release = nullptr;
   std::vector<EntityBase*> monsters;
-  std::vector<int32_t> models;
   std::vector<std::string> reports;
 };
 
@@ -225,9 +244,21 @@ class BossRoomRunTest : public RunFlowTest {
     StageTableLink::Get().GetStageLevel_RoomIds = [this](int32_t, int32_t room, int32_t, bool, bool, int32_t) {
       return std::vector<std::string>{room == rooms ? std::string(kBossLayout) : RoomLayout(room)};
     };
-    RunFlowLink::Get().SendBuff = [this](engine::GameObject*, int32_t id) { buffs.push_back(id); };
-    RunFlowLink::Get().OnInBossRoom = [this](engine::GameObject*) { ++bossRoomsEntered; };
+    // The hero carries its entity: the boss room's callback, the buffs it is
+    // sent and the end of the run reach it.
+    Template("Game/Player/PlayerNode", R"({"name": "PlayerNode", "components": [{"type": "EntityHero"}]})");
   }
+  // Starts the run and listens on the hero.
+  void Start() {
+    Holder().Mode().HandleInit();
+    auto* hero = Holder().Mode().Hero()->GetComponent<EntityBase>();
+    ASSERT_NE(hero, nullptr);
+    hero->OnInBossRoom.Add(engine::Callback<void()>(this, &BossRoomRunTest::OnBossRoom));
+    recorder = hero->AddController<BuffRecorder>();
+    reports.clear();  // the test tables have no row for the hero's model
+  }
+  void OnBossRoom() { ++bossRoomsEntered; }
+  BuffRecorder* recorder = nullptr;
   // Enters the room behind the open door, kills its monster and waits for
   // its door.
   void PlayRoom(RoomGenerateBase& seq) {
@@ -238,27 +269,26 @@ class BossRoomRunTest : public RunFlowTest {
     ASSERT_TRUE(seq.IsDoorOpen());
   }
   static constexpr const char* kBossLayout = "Lv_T0_B03";
-  std::vector<int32_t> buffs;
   int bossRoomsEntered = 0;
 };
 
 TEST_F(BossRoomRunTest, TheDoorBeforeTheLastRoomLeadsToTheBossAndTheClearedBossRoomEndsTheRun) {
-  Holder().Mode().HandleInit();
+  Start();
   RoomGenerateBase& seq = Sequencer();
   ASSERT_EQ(seq.GetMaxRoomID(), 3);
   for (int room = 1; room <= 2; ++room) {
     ASSERT_TRUE(seq.IsBattleLoad()) << room;
-    buffs.clear();
+    recorder->ids.clear();
     PlayRoom(seq);
   }
   // Room 2 cleared: its door opens onto the boss room with the boss buff,
   // and it leads in rather than ending the run.
   EXPECT_EQ(seq.GetCurrentRoomID(), 3);
-  EXPECT_EQ(buffs, (std::vector<int32_t>{1100}));
+  EXPECT_EQ(recorder->ids, (std::vector<int32_t>{1100}));
   ASSERT_TRUE(seq.IsBattleLoad());
   EXPECT_FALSE(GameOver());
 
-  buffs.clear();
+  recorder->ids.clear();
   seq.EnterDoor();
   ASSERT_NE(seq.GetRoom(3), nullptr);
   EXPECT_EQ(seq.GetRoom(3)->TMXID, kBossLayout);
@@ -274,11 +304,13 @@ TEST_F(BossRoomRunTest, TheDoorBeforeTheLastRoomLeadsToTheBossAndTheClearedBossR
   EXPECT_EQ(*Snap().TmxID, kBossLayout);
   Seconds(2.6f);
   EXPECT_TRUE(seq.IsDoorOpen());
-  EXPECT_TRUE(buffs.empty()) << "no room behind the last door";
+  EXPECT_TRUE(recorder->ids.empty()) << "no room behind the last door";
   EXPECT_FALSE(GameOver());
 
+  EXPECT_EQ(GameLogic::dic_Task[7001], 0);
   EXPECT_FALSE(seq.IsBattleLoad()) << "the door of the cleared boss room ends the run";
   EXPECT_TRUE(GameOver());
+  EXPECT_EQ(GameLogic::dic_Task[7001], 1) << "the hero counted the finished chapter";
   EXPECT_TRUE(Snap().hasFinishLevel || !Snap().bHaveBattle);
   EXPECT_EQ(seq.Rooms().count(4), 0u) << "nothing is built past the last room";
   EXPECT_TRUE(reports.empty()) << reports.front();
@@ -293,7 +325,7 @@ TEST_F(BossRoomRunTest, ARunInterruptedAfterTheLastClearResumesInTheLastRoom) {
   Snap().stage = 1;
   Snap().SetHaveBattle(true, false);
   Save().BattleIn_In = true;
-  Holder().Mode().HandleInit();
+  Start();
   RoomGenerateBase& seq = Sequencer();
   EXPECT_EQ(seq.GetCurrentRoomID(), 3);
   ASSERT_NE(seq.GetRoom(3), nullptr);
@@ -305,6 +337,87 @@ TEST_F(BossRoomRunTest, ARunInterruptedAfterTheLastClearResumesInTheLastRoom) {
   EXPECT_FALSE(seq.IsBattleLoad());
   EXPECT_TRUE(GameOver());
   EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+// The last boss death of a boss room below the chapter's last chest room
+// leaves the roller goods 9017 at cell (5, 5), once per room; a parkour run
+// makes none but still spends the room's turn.
+TEST_F(RunFlowTest, TheLastBossDeathBelowTheLastChestRoomMakesTheRollerOncePerRoom) {
+  Template("Game/Goods/9017", R"({"name": "9017"})");
+  rooms = 30;  // chapter 1's chests are at rooms 10 and 20
+  StageTableLink::Get().GetStageLevel_RoomIds = [](int32_t, int32_t room, int32_t, bool, bool, int32_t) {
+    return std::vector<std::string>{RoomLayout(1 + room % 3)};
+  };
+  Holder().Mode().HandleInit();
+  RoomGenerateBase& seq = Sequencer();
+  seq.EnterDoor();
+  engine::GameObject* boss = engine::GameObject::Create("boss").Get();
+  boss->AddComponent<EntityBase>()->m_Type = EntityType::Boss;
+  auto rollers = [] {
+    int n = 0;
+    for (const auto& good : GameLogic::RoomMap()->GetGoods())
+      if (good && good->name().rfind("9017", 0) == 0) ++n;
+    return n;
+  };
+  auto walkTo = [&](int room) {
+    while (seq.GetCurrentRoomID() < room) {
+      KillAll();
+      Seconds(2.6f);
+      seq.EnterDoor();
+    }
+    ASSERT_EQ(seq.GetCurrentRoomID(), room);
+  };
+  struct Case {
+    int room;
+    int enemies;
+    bool parkour;
+    int rollers;
+    bool spent;  // the room's turn is taken
+  };
+  for (const Case c : {Case{1, 1, false, 0, false}, Case{1, 0, false, 1, true}, Case{19, 0, false, 1, true},
+                       Case{20, 0, false, 0, false}, Case{20, 0, true, 0, true}}) {
+    walkTo(c.room);
+    // Parkour runs play chapter 3, whose last chest room is 30.
+    if (c.parkour) GameLogic::BattleData().SetMode(GameMode::eLevel, Source::eParkour);
+    seq.HadCreateRoller = false;
+    GameLogic::EnemyCount(-GameLogic::EnemyCount());
+    GameLogic::EnemyCount(c.enemies);
+    const int before = rollers();
+    GameLogic::MonsterDead(boss);
+    EXPECT_TRUE(seq.GetRoomIsBossRoom(c.room)) << c.room;
+    EXPECT_EQ(rollers() - before, c.rollers) << "room " << c.room << " enemies " << c.enemies;
+    EXPECT_EQ(seq.HadCreateRoller, c.spent) << c.room;
+    GameLogic::MonsterDead(boss);  // a second boss of the same room
+    EXPECT_EQ(rollers() - before, c.rollers) << "once per room";
+  }
+}
+
+// A random place for an item: a free cell of the room within the range
+// around the entity, else (no room) the entity's own place.
+TEST_F(RunFlowTest, ARandomItemPlaceIsAFreeCellNearTheEntityOrItsOwnPlace) {
+  engine::GameObject* e = engine::GameObject::Create("e").Get();
+  e->transform()->SetPosition({3, 0, 4});
+  float x = 0, z = 0;
+  GameLogic::RandomItem(e, 2, x, z);
+  EXPECT_EQ(x, 3);
+  EXPECT_EQ(z, 4);
+
+  Holder().Mode().HandleInit();
+  MapCreator* map = GameLogic::RoomMap();
+  ASSERT_NE(map, nullptr);
+  engine::GameObject* hero = Holder().Mode().Hero();
+  ASSERT_NE(hero, nullptr);
+  const std::vector<Cell> cells = map->GetRoundEmpty(hero->transform()->position(), 2);
+  ASSERT_FALSE(cells.empty());
+  for (int i = 0; i < 5; ++i) {
+    GameLogic::RandomItem(hero, 2, x, z);
+    bool found = false;
+    for (const Cell& c : cells) {
+      const engine::Vector3 p = map->GetWorldPosition(c.x, c.y);
+      found = found || (p.x == x && p.z == z);
+    }
+    EXPECT_TRUE(found) << x << "," << z;
+  }
 }
 
 TEST_F(RunFlowTest, AResumeFromSnapshotRoomFiveBuildsRoomFour) {
@@ -456,6 +569,15 @@ TEST_F(RunFlowTest, TheTearDownRunsElevenStepsInOrderAndRecoversFromAnInterrupti
 
 TEST_F(RunFlowTest, TheLineUpReplacesAFallenHeroInChallengeRuns) {
   GameLogic::BattleData().SetMode(GameMode::eChallenge101, Source::eChallenge1);
+  // The hero object carries an entity; its initialisation names the model
+  // it was given (the test tables have no row for it).
+  Template("Game/Player/PlayerNode", R"({"name": "PlayerNode", "components": [{"type": "EntityBase"}]})");
+  auto models = [this] {
+    std::vector<int32_t> ids;
+    for (const std::string& r : reports)
+      if (r.find("Init: no Character_Char row for id 1001") != std::string::npos) ids.push_back(1001);
+    return ids;
+  };
   ReleaseModeManager& mode = Holder().Mode();
   PlayerPrefsEncrypt::SetString("udkey_beforHero", "[111010,111020,111030]");
   EXPECT_EQ(mode.GetHeroIndex(), 0);
@@ -472,7 +594,7 @@ TEST_F(RunFlowTest, TheLineUpReplacesAFallenHeroInChallengeRuns) {
   EXPECT_EQ(mode.GetHeroIndex(), 2) << "never past the end";
   // One entity initialisation at creation and one per real switch; roles
   // without a role row take the hero's fallback model.
-  EXPECT_EQ(models, (std::vector<int32_t>{1001, 1001, 1001}));
+  EXPECT_EQ(models(), (std::vector<int32_t>{1001, 1001, 1001}));
 
   // Escaped quotes are read without their backslashes.
   mode.clearHeroIndex();
@@ -587,36 +709,27 @@ namespace {
 
 TEST_F(RunFlowTest, TheSetUpRunsItsStepsAndBuffsInOrder) {
   std::vector<std::string> steps;
-  auto& run = RunFlowLink::Get();
-  run.ClearBattleAttributes = [&] { steps.push_back("clear bonuses"); };
-  run.RestoreSnapshot = [&](engine::GameObject* hero) { steps.push_back(hero ? "restore hero" : "restore none"); };
-  run.SurvivorInit = [&] { steps.push_back("survivor"); };
-  run.StartDrop = [&](engine::GameObject*) { steps.push_back("drop"); };
-  run.SendBuff = [&](engine::GameObject*, int32_t id) { steps.push_back("buff " + std::to_string(id)); };
+  // The hero carries an entity whose buffs are written down from the
+  // survivor step on (right after the hero is made).
+  Template("Game/Player/PlayerNode", R"({"name": "PlayerNode", "components": [{"type": "EntityBase"}]})");
+  SideModeLink::Get().SurvivorInit = [&] {
+    steps.push_back(Holder().Mode().Hero() != nullptr ? "survivor with hero" : "survivor");
+    auto* hero = Holder().Mode().Hero()->GetComponent<EntityBase>();
+    ASSERT_NE(hero, nullptr);
+    hero->AddController<BuffRecorder>()->onBuff = [&](int32_t id) { steps.push_back("buff " + std::to_string(id)); };
+  };
   ServiceLink::Get().dotLogStrMsg = [&](int code, const std::string& text) {
     if (code == 8023) steps.push_back(text);
+    if (text == "ReleaseModeManager HandleInit6") steps.push_back(HeroDropCtrl::Current() ? "dropping" : "no drop");
   };
   Holder().Mode().HandleInit();
-  EXPECT_EQ(steps, (std::vector<std::string>{"ReleaseModeManager HandleInit",
-                                             "clear bonuses",
-                                             "ReleaseModeManager HandleInit2",
-                                             "ReleaseModeManager HandleInit3",
-                                             "restore hero",
-                                             "survivor",
-                                             "ReleaseModeManager HandleInit4",
-                                             "ReleaseModeManager RoomGenerate.Init",
-                                             "ReleaseModeManager RoomGenerate.StartGame",
-                                             "ReleaseModeManager RoomGenerate.SetGuideEndAction",
-                                             "ReleaseModeManager HandleInit5",
-                                             "drop",
-                                             "ReleaseModeManager HandleInit6",
-                                             "buff 10000",
-                                             "buff 10001",
-                                             "buff 10002",
-                                             "buff 10003",
-                                             "buff 10004",
-                                             "buff 10007",
-                                             "buff 7100"}));
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{
+                "ReleaseModeManager HandleInit", "ReleaseModeManager HandleInit2", "ReleaseModeManager HandleInit3",
+                "survivor with hero", "ReleaseModeManager HandleInit4", "ReleaseModeManager RoomGenerate.Init",
+                "ReleaseModeManager RoomGenerate.StartGame", "ReleaseModeManager RoomGenerate.SetGuideEndAction",
+                "ReleaseModeManager HandleInit5", "ReleaseModeManager HandleInit6", "dropping", "buff 10000",
+                "buff 10001", "buff 10002", "buff 10003", "buff 10004", "buff 10007", "buff 7100"}));
   EXPECT_TRUE(GameLogic::InGame());
   // The hero stands at the first room's lower wall, not high above it.
   ASSERT_NE(Holder().Mode().Hero(), nullptr);
@@ -631,9 +744,9 @@ TEST_F(RunFlowTest, TheOpeningCutSceneIsChosenByTheTutorialAndThePreferences) {
     ++scenes;
     end();
   };
-  RunFlowLink::Get().EnterBattleCallBack = [&](int v) { entries.push_back(v); };
+  ServiceLink::Get().EnterBattleCallBack = [&](int v) { entries.push_back(v); };
   bool guide = false;
-  RunLink::Get().BattleNeedGuide = [&] { return guide; };
+  ScreenLink::Get().BattleNeedGuide = [&] { return guide; };
   struct Case {
     bool guide;
     int hide, force;
@@ -661,8 +774,18 @@ class MarkedSequencer : public RoomGenerateBase {
 };
 
 TEST_F(RunFlowTest, TheSequencerFollowsTheModeAndTheTutorialHandsOver) {
+  // The hero's colliders: a scale of 0 until bomb dodging sets one.
+  Template("Game/Player/PlayerNode", R"({"name": "PlayerNode", "components": [{"type": "EntityBase"}]})");
+  SideModeLink::Get().SurvivorInit = [this] {
+    if (auto* e = Holder().Mode().Hero()->GetComponent<EntityBase>()) e->mHitCtrl = std::make_unique<EntityHitCtrl>();
+  };
   float scale = 0;
-  RunFlowLink::Get().SetCollidersScale = [&](engine::GameObject*, float s) { scale = s; };
+  auto readScale = [&] {
+    auto* e = Holder().Mode().Hero()->GetComponent<EntityBase>();
+    if (e == nullptr || !e->mHitCtrl || e->mHitCtrl->scales.empty()) return;
+    scale = 1;
+    for (const float f : e->mHitCtrl->scales) scale *= f;
+  };
   int made = 0;
   ReleaseModeManager::SetSequencerFactory(static_cast<int32_t>(GameMode::eChallenge101), [&] {
     ++made;
@@ -671,6 +794,7 @@ TEST_F(RunFlowTest, TheSequencerFollowsTheModeAndTheTutorialHandsOver) {
   for (GameMode mode : {GameMode::eChallenge101, GameMode::eBomberman}) {
     GameLogic::BattleData().SetMode(mode, Source::eActivity);
     Holder().Mode().HandleInit();
+    readScale();
     ASSERT_NE(Holder().Mode().RoomGenerate(), nullptr);
     EXPECT_STREQ(Holder().Mode().RoomGenerate()->ClassName(), "Marked");
     Holder().Release();
@@ -679,12 +803,13 @@ TEST_F(RunFlowTest, TheSequencerFollowsTheModeAndTheTutorialHandsOver) {
   EXPECT_EQ(scale, 0) << "only bomb dodging shrinks the hero";
   GameLogic::BattleData().SetMode(GameMode::eBombDodge, Source::eActivity);
   Holder().Mode().HandleInit();
+  readScale();
   EXPECT_FLOAT_EQ(scale, 0.7f);
   Holder().Release();
 
   // The tutorial runs its own sequencer; its end hands over to the mode's,
   // which enters its first door at once.
-  RunLink::Get().BattleNeedGuide = [] { return true; };
+  ScreenLink::Get().BattleNeedGuide = [] { return true; };
   ReleaseModeManager::SetSequencerFactory(0, [] { return std::make_unique<MarkedSequencer>(); });
   GameLogic::BattleData().SetMode(GameMode::eLevel, Source::eWorld);
   Holder().Mode().HandleInit();
@@ -747,7 +872,7 @@ TEST_F(RunFlowTest, ASurvivorArenaIsListedUnderBothFirstNumbers) {
   EXPECT_EQ(seq.GetCurrentRoomID(), 1);
   // The run's number is the wave controllers' once they answer.
   EXPECT_EQ(Holder().Mode().GetCurrentRoomID(), 1);
-  RunFlowLink::Get().SurvivorCurrentRoomID = [] { return std::optional<int32_t>(6); };
+  SideModeLink::Get().SurvivorCurrentRoomID = [] { return std::optional<int32_t>(6); };
   EXPECT_EQ(Holder().Mode().GetCurrentRoomID(), 6);
 }
 
@@ -768,14 +893,16 @@ TEST_F(RunFlowTest, TheHpTextPoolOutlivesTheTearDownWhileTheBulletPoolsGo) {
   };
   HpTextLink::Get().MapCache = [&](HpChangerManager* p) { calls.push_back(p == pool ? "texts back" : "?"); };
   HpTextLink::Get().ReleaseInBattle = [&](HpChangerManager* p) { calls.push_back(p == pool ? "texts gone" : "?"); };
-  RunFlowLink::Get().BulletRelease = [&] { calls.push_back("bullet pools released"); };
 
   // A room change returns the shown texts: the first room and room 1.
   Holder().Mode().HandleInit();
   ASSERT_TRUE(Sequencer().IsBattleLoad());
   Sequencer().EnterDoor();
   Holder().Release();
-  EXPECT_EQ(calls, (std::vector<std::string>{"texts back", "texts back", "texts gone", "bullet pools released"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"texts back", "texts back", "texts gone"}));
+  // The run's bullet pools went with the run: the next take makes new ones.
+  BulletManager* shared = &BulletPools::Bullet();
+  EXPECT_EQ(shared->InUseCount(), 0u);
   EXPECT_EQ(Holder().HpChangerEffect(), pool) << "kept across runs";
   EXPECT_EQ(made, 1);
   EXPECT_EQ(Holder().ModeIfAny(), nullptr);
@@ -878,10 +1005,12 @@ TEST_F(RunFlowTest, ABossKillGivesTheShieldAndTheDemonOnlyFlagCallsTheDemon) {
 }
 
 TEST_F(RunFlowTest, AWaveChapterKeepsItsDoorShutUntilTheWaveRoomIsClear) {
-  bool waveChapter = false, waveClear = false;
-  RunFlowLink::Get().IsWaveRoomChapter = [&] { return waveChapter; };
-  RunFlowLink::Get().WaveRoomIsClear = [&] { return waveClear; };
-  RunFlowLink::Get().WaveData = [] { return std::any(7); };
+  bool waveClear = false;
+  // Chapter 9 of the test tables is one of wave rooms.
+  Save().mStage->CurrentStage = 9;
+  StageTableLink::Get().maxChapter = [] { return 9; };
+  SideModeLink::Get().WaveRoomIsClear = [&] { return waveClear; };
+  SideModeLink::Get().WaveData = [] { return std::any(7); };
   Holder().Mode().HandleInit();
   RoomGenerateBase& seq = Sequencer();
   ASSERT_TRUE(seq.IsBattleLoad());
@@ -891,7 +1020,7 @@ TEST_F(RunFlowTest, AWaveChapterKeepsItsDoorShutUntilTheWaveRoomIsClear) {
     bool open;
   };
   for (const Case c : {Case{false, false, false}, Case{true, false, false}, Case{true, true, true}}) {
-    waveChapter = c.chapter;
+    GameLogic::BattleData().SetLevel_CurrentStage(c.chapter ? 9 : 1);
     waveClear = c.clear;
     EXPECT_EQ(seq.CanOpenDoorToBool(), c.open) << c.chapter << c.clear;
   }

@@ -9,13 +9,14 @@
 #include "battle/GameNode.h"
 #include "battle/ReleaseManager.h"
 #include "battle/links/BattleEntityLink.h"
-#include "battle/links/RunLink.h"
+#include "entity_view/DeathSlowMotionEffect.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/standin/GameNode.h"
+#include "maps/CameraControlM.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
-#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
 
@@ -30,13 +31,20 @@ class ScreenStateTest : public BattleTest {
     release = holder->AddComponent<ReleaseManager>();
     WindowLink::Get().GameBegin = [this] { log.push_back("GameBegin"); };
     WindowLink::Get().GameOver = [this] { log.push_back("GameOver"); };
-    RunLink::Get().CameraPositionZero = [this] { log.push_back("camera to origin"); };
   }
   GameObject* holder = nullptr;
   ReleaseManager* release = nullptr;
 };
 
 TEST_F(ScreenStateTest, TheGameStateTellsTheWindowSystem) {
+  // The battle camera rig, away from the origin.
+  GameObject* rigObject = GameObject::Create("CameraControlM").Get();
+  GameObject* child = GameObject::Create("Child", rigObject->transform()).Get();
+  GameObject::Create("Camera", child->transform())->AddComponent<engine::Camera>();
+  rigObject->AddComponent<CameraControlM>();
+  Steps(1);
+  ASSERT_NE(CameraControlM::Instance, nullptr);
+  rigObject->transform()->SetPosition({4, 5, 6});
   GameManager& game = release->Game();
   EXPECT_EQ(GameLogic::Game(), &game);
   EXPECT_EQ(game.GetRoomState(), GameManager::RoomState::Invalid);
@@ -47,7 +55,9 @@ TEST_F(ScreenStateTest, TheGameStateTellsTheWindowSystem) {
   GameLogic::SetGameState(GameLogic::EGameState::Over);
   GameLogic::SetGameState(GameLogic::EGameState::Pause);
   EXPECT_EQ(GameLogic::GameState, GameLogic::EGameState::Pause);
-  EXPECT_EQ(log, (std::vector<std::string>{"GameBegin", "GameOver", "camera to origin", "GameOver"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"GameBegin", "GameOver", "GameOver"}));
+  const engine::Vector3 at = rigObject->transform()->position();
+  EXPECT_TRUE(at.x == 0 && at.y == 0 && at.z == 0) << "the run's end puts the camera back";
 }
 
 TEST_F(ScreenStateTest, TheStickMessagesHaveTheirExactText) {
@@ -137,13 +147,21 @@ TEST_F(ScreenStateTest, CameraShakesOnlyWhileTheRoomRunsAndShakeIsOn) {
   GameNode::CameraShake(GameNode::CameraShakeType::Crit);
   EXPECT_EQ(vibrations, 1);
 
-  int slow = 0;
-  RunLink::Get().ActivateDeathSlowMotion = [&](const engine::Vector3* at) { slow += at ? 10 : 1; };
+  // The last kill slows the running room down toward its point; once the
+  // room is over nothing more starts.
   GameNode::ActivateDeathSlowMotion({1, 0, 2});
+  GameObject* holder = GameObject::Find("SlowMotionEffect");
+  ASSERT_NE(holder, nullptr);
+  auto* effect = holder->GetComponent<DeathSlowMotionEffect>();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_TRUE(effect->isDead);
+  EXPECT_EQ(effect->targetPosition.x, 1);
+  EXPECT_EQ(effect->targetPosition.z, 2);
+  effect->EndSlowMotion();
+  effect->EndRecovering();
   release->Game().SetRoomState(GameManager::RoomState::Over);
   GameNode::ActivateDeathSlowMotion();
-  EXPECT_EQ(slow, 10);
-  EXPECT_NE(GameObject::Find("SlowMotionEffect"), nullptr);
+  EXPECT_FALSE(effect->isDead);
 }
 
 TEST_F(ScreenStateTest, PoolParentsByNameAreKept) {

@@ -4,9 +4,9 @@
 
 #include "BattleFixture.h"
 #include "battle/GameLogic.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/RectTransform.h"
-#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
 

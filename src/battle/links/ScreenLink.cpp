@@ -6,6 +6,9 @@
 namespace {
 ScreenLink::Hooks Defaults() {
   ScreenLink::Hooks h;
+  // ---- From the run's own link (the tutorial guide) ----
+  h.BattleNeedGuide = engine::StandIn("battle/links/ScreenLink.h:BattleNeedGuide", [] { return false; });
+  h.EquipGuideProcess = engine::StandIn("battle/links/ScreenLink.h:EquipGuideProcess", [] { return 0; });
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.ScreenLink", &ScreenLink::Reset);

@@ -8,7 +8,14 @@
 
 class ScreenLink {
  public:
-  struct Hooks {};
+  struct Hooks {
+    // ---- From the run's own link (the tutorial guide) ----
+    // The run plays the in-battle tutorial (the guide's `bBattleNeedGuide`,
+    // false until the guide asks for it).
+    std::function<bool()> BattleNeedGuide;
+    // The equipment guide's `process` (0 before it has started).
+    std::function<int()> EquipGuideProcess;
+  };
   static Hooks& Get();
   static void Reset();
 };

@@ -14,6 +14,8 @@ ServiceLink::Hooks Defaults() {
   h.ShowWebView = engine::StandIn("battle/links/ServiceLink.h:ShowWebView", [](const std::string&) {});
   h.OpenBrowser = engine::StandIn("battle/links/ServiceLink.h:OpenBrowser", [](const std::string&) {});
   h.RequestStoreReview = engine::StandIn("battle/links/ServiceLink.h:RequestStoreReview", [] {});
+  // ---- From the run flow's link ----
+  h.EnterBattleCallBack = engine::StandIn("battle/links/ServiceLink.h:EnterBattleCallBack", [](int) {});
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.ServiceLink", &ServiceLink::Reset);

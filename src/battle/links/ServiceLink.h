@@ -22,6 +22,9 @@ class ServiceLink {
     // Opens an address in the system's browser.
     std::function<void(const std::string&)> OpenBrowser;
     std::function<void()> RequestStoreReview;
+    // ---- From the run flow's link ----
+    // A code for the scripts' battle-entry callback (1: a run's set-up begins).
+    std::function<void(int)> EnterBattleCallBack;
   };
   static Hooks& Get();
   static void Reset();

@@ -6,6 +6,20 @@
 namespace {
 SideModeLink::Hooks Defaults() {
   SideModeLink::Hooks h;
+  // ---- From the run's own link (the parkour run) ----
+  h.ParkourMoveX = engine::StandIn("battle/links/SideModeLink.h:ParkourMoveX", [] { return 0.0f; });
+  h.ParkourRemainTime = engine::StandIn("battle/links/SideModeLink.h:ParkourRemainTime", [] { return 0.0f; });
+  h.GetParkourRoomMapAttributes = engine::StandIn("battle/links/SideModeLink.h:GetParkourRoomMapAttributes",
+                                                  [] { return std::vector<std::string>(); });
+  // ---- From the run flow's link (survivor runs, wave rooms, partner) ----
+  h.SurvivorInit = engine::StandIn("battle/links/SideModeLink.h:SurvivorInit", [] {});
+  h.SurvivorDeInit = engine::StandIn("battle/links/SideModeLink.h:SurvivorDeInit", [] {});
+  h.SurvivorCurrentRoomID = engine::StandIn("battle/links/SideModeLink.h:SurvivorCurrentRoomID",
+                                            []() -> std::optional<int32_t> { return std::nullopt; });
+  h.WaveRoomIsClear = engine::StandIn("battle/links/SideModeLink.h:WaveRoomIsClear", [] { return true; });
+  h.WaveData = engine::StandIn("battle/links/SideModeLink.h:WaveData", [] { return std::any{}; });
+  h.RoomMaxWave = engine::StandIn("battle/links/SideModeLink.h:RoomMaxWave", [] { return 0; });
+  h.SetPartnerAI = engine::StandIn("battle/links/SideModeLink.h:SetPartnerAI", [](engine::GameObject*) {});
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.SideModeLink", &SideModeLink::Reset);

@@ -4,11 +4,43 @@
 // run does; the side modes fill the hooks when they install.
 #pragma once
 
+#include <any>
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
 
 class SideModeLink {
  public:
-  struct Hooks {};
+  struct Hooks {
+    // ---- From the run's own link (the parkour run) ----
+    // The parkour controller's distance run and countdown left.
+    std::function<float()> ParkourMoveX;
+    std::function<float()> ParkourRemainTime;
+    // The map attribute lines of the current parkour room.
+    std::function<std::vector<std::string>()> GetParkourRoomMapAttributes;
+
+    // ---- From the run flow's link (survivor runs, wave rooms, partner) ----
+    // The survivor state's set-up and tear-down with the run.
+    std::function<void()> SurvivorInit;
+    std::function<void()> SurvivorDeInit;
+    // The number a survivor-style run is at (the parkour room, else the
+    // survivor wave); none, and then the sequencer's number.
+    std::function<std::optional<int32_t>()> SurvivorCurrentRoomID;
+    // Whether the map builder's wave room is clear, and its wave data, sent
+    // with the door's opening.
+    std::function<bool()> WaveRoomIsClear;
+    std::function<std::any()> WaveData;
+    // The largest wave of the current room; 0 for a room without waves.
+    std::function<int32_t()> RoomMaxWave;
+    // The partner entity's AI is switched on.
+    std::function<void(engine::GameObject*)> SetPartnerAI;
+  };
   static Hooks& Get();
   static void Reset();
 };

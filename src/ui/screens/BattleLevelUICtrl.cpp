@@ -6,7 +6,6 @@
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
-#include "battle/links/RunFlowLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "framework/data/GameConfig.h"
@@ -15,6 +14,7 @@
 #include "framework/resources/ResourceManager1.h"
 #include "framework/scene/GameTools.h"
 #include "framework/startup/LuaClient.h"
+#include "maps/CameraControlM.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -96,7 +96,7 @@ void BattleLevelUICtrl::InitUI() {
   }
   if (SoundManager::Instance != nullptr)
     SoundManager::Instance->PlayBackgroundMusic(SoundManager::BackgroundMusicType::eBattle);
-  RunFlowLink::Get().PlayCameraStartAnimate();
+  CameraControlM::PlayStartAnimate();
   if (mExpCtrl != nullptr) mExpCtrl->Init();
   if (mHPCtrl != nullptr) mHPCtrl->Init();
   mActionUpdateCtrl = std::make_unique<ActionUpdateCtrl>();

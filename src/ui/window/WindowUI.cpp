@@ -6,7 +6,6 @@
 
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
-#include "battle/links/RunFlowLink.h"
 #include "battle/links/WindowLink.h"
 #include "framework/links/WindowLink.h"
 #include "framework/resources/ResourceManager1.h"
@@ -391,10 +390,6 @@ void WindowUI::Install() {
     Facade::Instance()->SendNotification(name, body);
   };
   Zek::link::WindowLink::Get().ShowMask = [](bool show) { ShowMask(show); };
-  RunFlowLink::Get().OpenChooseSkill = [](int32_t type) {
-    Facade::Instance()->RegisterProxy(std::make_shared<ChooseSkillProxy>(
-        ChooseSkillProxy::Transfer{static_cast<ChooseSkillProxy::ChooseSkillType>(type)}));
-  };
 }
 
 namespace {
