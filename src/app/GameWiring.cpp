@@ -112,11 +112,6 @@ EntityManager* Registry() {
 }
 
 void InstallBattleEntities() {
-  // The hero's target search reaches as far as the hero's attack range.
-  EntityManager::Link().AttackRange = [](EntityBase& e) {
-    auto* hero = dynamic_cast<EntityHero*>(&e);
-    return hero != nullptr ? static_cast<float>(hero->attackRange) : 0.0f;
-  };
   HeroLink::Get().Registry = &Registry;
   MonsterLink::Get().Registry = &Registry;
   using Link = BattleEntityLink;
@@ -588,7 +583,7 @@ MapCreator* RoomMap() {
 
 // What the entities' steps and deaths feed into the run: the snapshot's play
 // time, the kill counter and the room sequencer's death notice, crystals,
-// meteorites, the damage statistics, the current hero, the room's corners, the walking sound and
+// meteorites, the damage statistics, the current hero, the walking sound and
 // the hero's steps; and the map builder's pause while a saved run is
 // restored.
 void InstallRunRecord() {
@@ -624,13 +619,6 @@ void InstallRunRecord() {
     ReleaseManager* release = GameLogic::Release();
     return release != nullptr && release->ModeIfAny() != nullptr ? release->Mode().GetCurHeroId()
                                                                  : ReleaseModeManager::kDefaultRole;
-  };
-  EntityManager::Link().RoomCorners = [](engine::Vector3& c0, engine::Vector3& c1) {
-    MapCreator* map = RoomMap();
-    if (map == nullptr) return false;
-    c0 = map->GetWorldPosition(0, 0);
-    c1 = map->GetWorldPosition(map->width, map->height);
-    return true;
   };
   MoveControlLink::Hooks& move = MoveControlLink::Get();
   move.PlayWalk = [] {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ai/AIBase.h"
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityData.h"
@@ -34,7 +35,7 @@ EntityBase* EntityOf(engine::GameObject* o) {
   return o->GetComponentInParent<EntityBase>();
 }
 
-bool SameTeam(EntityBase& a, EntityBase& b) { return EntityManager::Link().IsSameTeam(a, b); }
+bool SameTeam(EntityBase& a, EntityBase& b) { return GameLogic::IsSameTeam(a.gameObject(), b.gameObject()); }
 
 const bool kRegistered = [] {
   engine::ComponentTypes::Register<EntityMonsterBase>("EntityMonsterBase")

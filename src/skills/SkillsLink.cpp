@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/GameLogic.h"
 #include "entities/BattleStruct.h"
 #include "entities/EBattleAction.h"
 #include "entities/EntityBase.h"
@@ -65,8 +66,9 @@ SkillsLink::Hooks Defaults() {
         }
         return nullptr;
       });
-  h.IsSameTeam = engine::StandIn("skills/SkillsLink.h:IsSameTeam",
-                                 [](EntityBase& a, EntityBase& b) { return EntityManager::Link().IsSameTeam(a, b); });
+  h.IsSameTeam = engine::StandIn("skills/SkillsLink.h:IsSameTeam", [](EntityBase& a, EntityBase& b) {
+    return GameLogic::IsSameTeam(a.gameObject(), b.gameObject());
+  });
   h.GetNearEnemy =
       engine::StandIn("skills/SkillsLink.h:GetNearEnemy", [](EntityBase& self, float range) -> EntityBase* {
         engine::GameObject* o = engine::GameObject::Find("EntityManager");

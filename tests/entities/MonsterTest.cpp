@@ -12,6 +12,7 @@
 
 #include "EntitiesFixture.h"
 #include "ai/AIBase.h"
+#include "battle/ReleaseManager.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityBossBase.h"
@@ -142,7 +143,8 @@ class MonsterTest : public EntitiesTest {
              {"AI5018", ProbeFactory<AI5018>()},
              {"AI3001", nullptr}})
       gameAIs.emplace_back(name, ais.Replace(name, factory));
-    registry = EntityManager::Create();
+    // The run's registry, whose hero the battle's team rules know.
+    registry = &engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>()->Entity();
     MonsterLink::Hooks& m = MonsterLink::Get();
     m.MakeAttackControl = [](EntityBase&) { return std::make_unique<AimProbe>(); };
     m.MakeDrop = [](MonsterDrop::Kind) { return std::make_unique<DropProbe>(); };
@@ -175,6 +177,7 @@ class MonsterTest : public EntitiesTest {
     // The hero's HP comes from its assembled attributes, absent here.
     hero->m_EntityData->MaxHP = hero->m_EntityData->CurrentHP = 600;
     EntityLink::Get().Self = [ref = Ref<EntityBase>(hero)]() -> EntityBase* { return ref.Get(); };
+    registry->SetSelf(hero);
     return hero;
   }
   static AimProbe* Aim(EntityBase* e) { return dynamic_cast<AimProbe*>(e->m_AttackCtrl.get()); }
