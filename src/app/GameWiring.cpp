@@ -504,17 +504,10 @@ void InstallMapBuilder() {
   map.passBossRoom = [] { GameLogic::BattleData().PassBossRoom(); };
 }
 
-// The entities' services that the battle and the framework answer: hit and
-// death sounds, the effect pools' nodes, buffs sent with a source, the room's
-// sounds, and the run snapshot's record of the hero's skills, goods and state.
+// The entities' services that the battle and the framework answer: the
+// effect pools' nodes, buffs sent with a source, the room's sounds, and the run snapshot's record of the hero's skills,
+// goods and state.
 void InstallEntityServices() {
-  CombatLink::Hooks& combat = CombatLink::Get();
-  combat.PlayHitted = [](int32_t sound, engine::Vector3 at) {
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayHitted(sound, at, -1);
-  };
-  combat.PlayEntityDead = [](int32_t sound, engine::Vector3 at) {
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayEntityDead(sound, at);
-  };
   EntityLink::Hooks& entity = EntityLink::Get();
   entity.GetPoolByName = [](std::string_view name) {
     return engine::Ref<engine::GameObject>(GameNode::GetPoolByName(std::string(name)));
@@ -582,8 +575,7 @@ MapCreator* RoomMap() {
 }
 
 // What the entities' steps and deaths feed into the run: the snapshot's play
-// time, the kill counter and the room sequencer's death notice, crystals,
-// meteorites, the damage statistics, the current hero, the walking sound and
+// time, crystals, meteorites, the damage statistics, the current hero, the walking sound and
 // the hero's steps; and the map builder's pause while a saved run is
 // restored.
 void InstallRunRecord() {
@@ -603,7 +595,6 @@ void InstallRunRecord() {
     if (bullet != nullptr) bullet->mBulletTransmit.SetAttack(attack);
   };
   CombatLink::Hooks& combat = CombatLink::Get();
-  combat.AddKillCount = [] { ++GameLogic::killMonsterCount; };
   // The run's damage statistics, by source.
   combat.DamageTrackerOn = [] { return DamageTrackerMgr::Instance().GetIsEnable(); };
   combat.RecordDamage = [](const std::string& name, int64_t amount) {
@@ -611,9 +602,6 @@ void InstallRunRecord() {
   };
   combat.RecordPlaneDamage = [](const std::string& name, int64_t amount) {
     DamageTrackerMgr::Instance().RecordPlaneDamage(name, amount);
-  };
-  combat.RoomMonsterDead = [](EntityBase& e) {
-    if (RoomGenerateBase* seq = Sequencer()) seq->MonsterDead(e.gameObject());
   };
   combat.CurHeroId = [] {
     ReleaseManager* release = GameLogic::Release();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ai/AIBase.h"
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
@@ -118,8 +119,8 @@ void EntityMonsterBase::OnInit() {
     CreateAdjustableRing();
   }
   // 11.
-  if (EntityLink::Get().IsEnterSurvivor() && !CombatLink::Get().IsGoldDungeon() && m_Type == EntityType::Soldier &&
-      (ClassID < 3401 || ClassID > 3499))
+  if (EntityLink::Get().IsEnterSurvivor() && !GameLogic::BattleData().IsEnterGoldDungeon() &&
+      m_Type == EntityType::Soldier && (ClassID < 3401 || ClassID > 3499))
     MonsterLink::Get().EnsureSquash(*this);
 }
 

@@ -12,6 +12,8 @@
 
 #include "EntitiesFixture.h"
 #include "ai/AIBase.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
@@ -456,7 +458,8 @@ TEST_F(MonsterTest, BossDeathCountsTheBossAndRewardsALivingHero) {
 }
 
 TEST_F(MonsterTest, SurvivorSoldiersAreFlungUnlessTheRoomIsCleared) {
-  CombatLink::Get().IsSurvivorNotGold = [] { return true; };
+  // A material dungeon is a survivor-style run other than the gold dungeon.
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eMaterialDungeon);
   int flings = 0, resets = 0;
   MonsterLink::Get().PlayDeathFling = [&](EntityBase&) {
     ++flings;
