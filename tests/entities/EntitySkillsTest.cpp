@@ -57,7 +57,6 @@ class EntitySkillsTest : public EntitiesTest {
     EntitiesTest::SetUp();
     (void)kWeaponRegistered;
     EntityLink::Hooks& link = EntityLink::Get();
-    link.UnInstallAllSkills = [](EntityBase& e) { e.UnInstallAllSkills(); };
     link.MakeSkill = [] { return std::make_unique<ProbeSkill>(); };
     link.BattleInUpdateSkill = [](int32_t id) { Record().push_back("saved skill " + std::to_string(id)); };
     link.BattleInUpdateGood = [](int32_t id) { Record().push_back("saved good " + std::to_string(id)); };
