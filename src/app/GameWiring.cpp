@@ -574,16 +574,12 @@ MapCreator* RoomMap() {
   return release != nullptr ? release->MapCreatorIfAny() : nullptr;
 }
 
-// What the entities' steps and deaths feed into the run: the snapshot's play
-// time, crystals, meteorites, the damage statistics, the current hero, the walking sound and
+// What the entities' steps and deaths feed into the run: meteorites, the
+// damage statistics, the current hero, the walking sound and
 // the hero's steps; and the map builder's pause while a saved run is
 // restored.
 void InstallRunRecord() {
   EntityLink::Hooks& entity = EntityLink::Get();
-  entity.BattleInUpdateBattleInTime = [](float seconds) {
-    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateBattleInTime(seconds);
-  };
-  entity.AddCrystal = [](int64_t value) { GameLogic::BattleData().AddCrystal(static_cast<float>(value)); };
   // A meteorite falls from 21 above the entity on a point within 7 of it.
   entity.FireMeteorite = [](EntityBase& e, int32_t bulletId, int64_t attack) {
     MapCreator* map = RoomMap();

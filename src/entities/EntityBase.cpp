@@ -26,6 +26,7 @@
 #include "platform/res/ComponentTypes.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/Resources.h"
+#include "save/LocalSave.h"
 #include "tables/Character_Char.h"
 #include "tables/generated/LocalModels.h"
 
@@ -324,7 +325,7 @@ void EntityBase::UpdateProcess(float /*delta*/) {
   if (!m_EntityData) return;
   const float frame = Zek::Util::Updater::delta();
   if (!m_EntityData->IsDizzy()) AliveTime += frame;
-  if (IsSelf()) EntityLink::Get().BattleInUpdateBattleInTime(frame);
+  if (IsSelf() && LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateBattleInTime(frame);
   const EntityLink::Hooks& link = EntityLink::Get();
   BattleModuleData& run = GameLogic::BattleData();
   if (run.Challenge_MonsterHide()) {

@@ -6,7 +6,9 @@
 #include <string>
 #include <unordered_set>
 
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/links/SideModeLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
@@ -140,7 +142,7 @@ void EntityData::ExcuteExtraName(std::string_view name, int64_t value) {
     if (m_Entity != nullptr) m_Entity->OnUpgradeSystemSkillsValuePercentAction.Invoke(ratio);
     UpgradeSystemSkillsValuePercent += ratio;
   } else if (name == "Crystal") {
-    link.AddCrystal(value);
+    GameLogic::BattleData().AddCrystal(static_cast<float>(value));
   } else if (name == "HPRecoverFixed") {
     GameLogic::Send_Recover(m_Entity, value);
   } else if (name == "HPRecoverFixed%") {
@@ -175,7 +177,7 @@ void EntityData::ExcuteExtraName(std::string_view name, int64_t value) {
     AddExp((1.0f + attribute->ExpGet.Value) * static_cast<float>(value));
   } else if (name == "SurvivorGold") {
     CheckCollectEvent();
-    link.AddPickedSurvivorGold(
+    SideModeLink::Get().AddPickedSurvivorGold(
         static_cast<int32_t>(Trunc((1.0f + attribute->ExpGet.Value) * static_cast<float>(value))));
   } else if (name == "AgentiaDrop%") {
     attribute->Monster_AgentiaDrop.UpdateValuePercent(value);

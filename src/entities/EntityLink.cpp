@@ -54,16 +54,13 @@ EntityLink::Hooks Defaults() {
   });
   h.FireMeteorite = engine::StandIn("entities/EntityLink.h:FireMeteorite", [](EntityBase&, int32_t, int64_t) {});
   h.AddGold = engine::StandIn("entities/EntityLink.h:AddGold", [](float) {});
-  h.AddCrystal = engine::StandIn("entities/EntityLink.h:AddCrystal", [](int64_t) {});
   h.SendBuff = engine::StandIn("entities/EntityLink.h:SendBuff", [](EntityBase*, EntityBase*, int32_t) {});
   h.GameMode = engine::StandIn("entities/EntityLink.h:GameMode", [] { return int32_t{0}; });
   h.IsEnterSurvivor = engine::StandIn("entities/EntityLink.h:IsEnterSurvivor", [] { return false; });
-  h.AddPickedSurvivorGold = engine::StandIn("entities/EntityLink.h:AddPickedSurvivorGold", [](int32_t) {});
   h.RemoveAgent = engine::StandIn("entities/EntityLink.h:RemoveAgent", [](EntityBase& e) {
     e.IsAgent = false;
     e.rvoAgentId = -1;
   });
-  h.BattleInUpdateBattleInTime = engine::StandIn("entities/EntityLink.h:BattleInUpdateBattleInTime", [](float) {});
   return h;
 }
 

@@ -86,26 +86,19 @@ class EntityLink {
     // Fires a meteorite: a slope bullet of that id from above the entity to a
     // free point within range 7, with that attack; nothing by default.
     std::function<void(EntityBase&, int32_t bulletId, int64_t attack)> FireMeteorite;
-    // Adds to the run's gold and crystals; nothing by default.
+    // Adds to the run's gold; nothing by default.
     std::function<void(float)> AddGold;
-    std::function<void(int64_t)> AddCrystal;
     // Sends a buff from the source to the target; nothing by default.
     std::function<void(EntityBase* target, EntityBase* source, int32_t buffId)> SendBuff;
     // The run's game mode number (1001 the level mode, 3101 match defence) and
     // whether it is a survivor-style run; 0 and false by default.
     std::function<int32_t()> GameMode;
     std::function<bool()> IsEnterSurvivor;
-    // Adds picked-up gold to the survivor run; nothing by default.
-    std::function<void(int32_t)> AddPickedSurvivorGold;
 
     // ---- Rooms and side modes ----------------------------------------------------
     // The entity leaves the crowd avoidance; by default its agent id is
     // cleared.
     std::function<void(EntityBase&)> RemoveAgent;
-
-    // ---- Run snapshot ----------------------------------------------------------
-    // Adds to the saved run's play time; nothing by default.
-    std::function<void(float)> BattleInUpdateBattleInTime;
   };
   // The hooks in use, holding the defaults until replaced.
   static Hooks& Get();

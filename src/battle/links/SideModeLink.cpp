@@ -6,6 +6,8 @@
 namespace {
 SideModeLink::Hooks Defaults() {
   SideModeLink::Hooks h;
+  // ---- Asked by the entities ----
+  h.AddPickedSurvivorGold = engine::StandIn("battle/links/SideModeLink.h:AddPickedSurvivorGold", [](int32_t) {});
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.SideModeLink", &SideModeLink::Reset);

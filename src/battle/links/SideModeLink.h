@@ -4,11 +4,17 @@
 // run does; the side modes fill the hooks when they install.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 class SideModeLink {
  public:
-  struct Hooks {};
+  struct Hooks {
+    // ---- Asked by the entities ----
+    // Adds picked-up gold to the survivor run (SurvivorModeBase); nothing
+    // outside one.
+    std::function<void(int32_t)> AddPickedSurvivorGold;
+  };
   static Hooks& Get();
   static void Reset();
 };
