@@ -9,6 +9,7 @@
 
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "framework/driver/Updater.h"
@@ -38,8 +39,16 @@ EntityBase* Body(Vector3 pos, EntityType type) {
   auto* c = o->AddComponent<engine::SphereCollider>();
   c->SetRadius(0.4f);
   c->SetTrigger(true);
-  auto* e = o->AddComponent<EntityBase>();
+  EntityBase* e = nullptr;
+  if (type == EntityType::Hero) {
+    auto* hero = o->AddComponent<EntityHero>();
+    hero->attackRange = 10;  // the target search's radius
+    e = hero;
+  } else {
+    e = o->AddComponent<EntityBase>();
+  }
   e->m_Type = type;
+  e->child = engine::Ref<engine::GameObject>(o);
   e->m_EntityData = std::make_unique<EntityData>();
   e->m_EntityData->CurrentHP = 100;
   e->SetPosition(pos);
@@ -53,7 +62,6 @@ Room MakeRoom(int walls, int monsters, float spread) {
   Zek::Util::Updater::UpdaterDeinit();
   engine::Engine::Instance().Reset();
   EntityLink::Reset();
-  EntityManager::ResetLink();
   engine::PhysicsLayers& layers = engine::Physics::layers();
   layers.Reset();
   int i = 8;
@@ -61,7 +69,6 @@ Room MakeRoom(int walls, int monsters, float spread) {
     layers.SetLayerName(i++, name);
   Room room;
   room.manager = EntityManager::Create();
-  EntityManager::Link().AttackRange = [](EntityBase&) { return 10.0f; };
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> room_xz(-30, 30);
   for (int w = 0; w < walls; ++w) {

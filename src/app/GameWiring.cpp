@@ -109,11 +109,6 @@ EntityManager* Registry() {
 }
 
 void InstallBattleEntities() {
-  // The hero's target search reaches as far as the hero's attack range.
-  EntityManager::Link().AttackRange = [](EntityBase& e) {
-    auto* hero = dynamic_cast<EntityHero*>(&e);
-    return hero != nullptr ? static_cast<float>(hero->attackRange) : 0.0f;
-  };
   HeroLink::Get().Registry = &Registry;
   MonsterLink::Get().Registry = &Registry;
   using Link = BattleEntityLink;
@@ -485,17 +480,10 @@ void InstallMapBuilder() {
   map.passBossRoom = [] { GameLogic::BattleData().PassBossRoom(); };
 }
 
-// The entities' services that the battle and the framework answer: hit and
-// death sounds, the effect pools' nodes, buffs sent with a source, and the
-// run snapshot's record of the hero's skills and goods.
+// The entities' services that the battle and the framework answer: the
+// effect pools' nodes, buffs sent with a source, and the run snapshot's
+// record of the hero's skills, goods and state.
 void InstallEntityServices() {
-  CombatLink::Hooks& combat = CombatLink::Get();
-  combat.PlayHitted = [](int32_t sound, engine::Vector3 at) {
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayHitted(sound, at, -1);
-  };
-  combat.PlayEntityDead = [](int32_t sound, engine::Vector3 at) {
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayEntityDead(sound, at);
-  };
   EntityLink::Hooks& entity = EntityLink::Get();
   entity.GetPoolByName = [](std::string_view name) {
     return engine::Ref<engine::GameObject>(GameNode::GetPoolByName(std::string(name)));
@@ -547,17 +535,12 @@ MapCreator* RoomMap() {
   return release != nullptr ? release->MapCreatorIfAny() : nullptr;
 }
 
-// What the entities' steps and deaths feed into the run: the snapshot's play
-// time, the kill counter and the room sequencer's death notice, crystals,
-// meteorites, the damage statistics, the current hero, the room's corners, the walking sound and
+// What the entities' steps and deaths feed into the run: meteorites, the
+// damage statistics, the current hero, the walking sound and
 // the hero's steps; and the map builder's pause while a saved run is
 // restored.
 void InstallRunRecord() {
   EntityLink::Hooks& entity = EntityLink::Get();
-  entity.BattleInUpdateBattleInTime = [](float seconds) {
-    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateBattleInTime(seconds);
-  };
-  entity.AddCrystal = [](int64_t value) { GameLogic::BattleData().AddCrystal(static_cast<float>(value)); };
   // A meteorite falls from 21 above the entity on a point within 7 of it.
   entity.FireMeteorite = [](EntityBase& e, int32_t bulletId, int64_t attack) {
     MapCreator* map = RoomMap();
@@ -569,7 +552,6 @@ void InstallRunRecord() {
     if (bullet != nullptr) bullet->mBulletTransmit.SetAttack(attack);
   };
   CombatLink::Hooks& combat = CombatLink::Get();
-  combat.AddKillCount = [] { ++GameLogic::killMonsterCount; };
   // The run's damage statistics, by source.
   combat.DamageTrackerOn = [] { return DamageTrackerMgr::Instance().GetIsEnable(); };
   combat.RecordDamage = [](const std::string& name, int64_t amount) {
@@ -578,20 +560,10 @@ void InstallRunRecord() {
   combat.RecordPlaneDamage = [](const std::string& name, int64_t amount) {
     DamageTrackerMgr::Instance().RecordPlaneDamage(name, amount);
   };
-  combat.RoomMonsterDead = [](EntityBase& e) {
-    if (RoomGenerateBase* seq = Sequencer()) seq->MonsterDead(e.gameObject());
-  };
   combat.CurHeroId = [] {
     ReleaseManager* release = GameLogic::Release();
     return release != nullptr && release->ModeIfAny() != nullptr ? release->Mode().GetCurHeroId()
                                                                  : ReleaseModeManager::kDefaultRole;
-  };
-  EntityManager::Link().RoomCorners = [](engine::Vector3& c0, engine::Vector3& c1) {
-    MapCreator* map = RoomMap();
-    if (map == nullptr) return false;
-    c0 = map->GetWorldPosition(0, 0);
-    c1 = map->GetWorldPosition(map->width, map->height);
-    return true;
   };
   MoveControlLink::Hooks& move = MoveControlLink::Get();
   move.PlayWalk = [] {

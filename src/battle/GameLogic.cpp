@@ -19,6 +19,7 @@
 #include "battle/links/WindowLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "entities/SelfAttributeData.h"
 #include "framework/data/GameConfig.h"
 #include "framework/data/SoundManager.h"
@@ -357,14 +358,11 @@ void GameLogic::HoldCache(engine::GameObject* o) {
 
 int32_t GameLogic::GetTeam(const engine::GameObject* entity) {
   if (entity == nullptr) return 0;
-  const engine::GameObject* self = Self();
-  if (entity == self) return 1;
-  const EntityType type = TypeOf(entity);
-  if (type == EntityType::Baby || type == EntityType::PartBody) {
-    const engine::GameObject* parent = BattleEntityLink::Get().Parent(entity);
-    if (parent != nullptr && parent == self) return 1;
-  }
-  return 2;
+  // The run registry knows the hero and holds the rule.
+  const auto* e = const_cast<engine::GameObject*>(entity)->GetComponent<EntityBase>();
+  ReleaseManager* release = Release();
+  if (e == nullptr || release == nullptr || !release->HasEntity()) return 2;
+  return release->Entity().GetTeam(e);
 }
 
 bool GameLogic::IsSameTeam(const engine::GameObject* me, const engine::GameObject* other) {

@@ -12,6 +12,7 @@
 #include "battle/links/ServiceLink.h"
 #include "battle/links/SideModeLink.h"
 #include "battle/links/WindowLink.h"
+#include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "framework/bundles/ABConst.h"
 #include "framework/bundles/AssetBundleManager.h"
@@ -44,15 +45,17 @@ float RoleEnergy() {
 engine::GameObject* GameLogic::FindTarget(engine::GameObject* self) { return BattleEntityLink::Get().FindTarget(self); }
 
 bool GameLogic::GetCanHit(engine::GameObject* me, engine::GameObject* other) {
-  const BattleEntityLink::Hooks& e = BattleEntityLink::Get();
-  engine::Transform* child = me ? e.ModelNode(me) : nullptr;
-  if (child == nullptr || other == nullptr || !e.GetMeshShow(other) || other->transform()->position().y < -1)
+  EntityBase* shooter = me != nullptr ? me->GetComponent<EntityBase>() : nullptr;
+  EntityBase* target = other != nullptr ? other->GetComponent<EntityBase>() : nullptr;
+  engine::Transform* child =
+      shooter != nullptr && shooter->Child() != nullptr ? shooter->Child()->transform() : nullptr;
+  if (child == nullptr || target == nullptr || !target->GetMeshShow() || other->transform()->position().y < -1)
     return false;
   const engine::Vector3 mePos = me->transform()->position(), otherPos = other->transform()->position();
   // The muzzle as it would be with `me` aiming at `other`.
   const engine::Quaternion savedChild = child->localRotation();
   child->SetLocalEulerAngles({0, Zek::Util::Utils::getAngle(otherPos.x - mePos.x, otherPos.z - mePos.z), 0});
-  engine::Transform* muzzle = e.MuzzleNode(me);
+  engine::Transform* muzzle = shooter->m_Body != nullptr ? shooter->m_Body->LeftBullet() : nullptr;
   const engine::Vector3 from = muzzle ? muzzle->position() : mePos;
   engine::Vector3 dir = otherPos - from;
   if (muzzle) muzzle->SetEulerAngles({0, Zek::Util::Utils::getAngle(dir.x, dir.z), 0});
@@ -64,7 +67,7 @@ bool GameLogic::GetCanHit(engine::GameObject* me, engine::GameObject* other) {
   child->SetLocalRotation(savedChild);
   if (muzzle) muzzle->SetLocalRotation(engine::Quaternion::Identity());
   const bool clear = hits.empty();
-  e.SetCanHit(other, clear);
+  target->SetCanHit(clear);
   return clear;
 }
 

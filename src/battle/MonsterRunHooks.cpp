@@ -108,19 +108,7 @@ void InstallMonsterHooks() {
 void InstallCombatHooks() {
   CombatLink::Hooks& h = CombatLink::Get();
   h.ChallengeRecoverHP = [] { return Run().Challenge_RecoverHP(); };
-  h.IsGoldDungeon = [] { return Run().IsEnterGoldDungeon(); };
   h.BossChangeHP = [](int64_t change) { Run().BossChangeHP(change); };
-  // The registry's live list, and the room type the map builder built.
-  h.EntityCount = [] {
-    ReleaseManager* release = GameLogic::Release();
-    return release != nullptr && release->HasEntity() ? release->Entity().GetEntityCount() : 0;
-  };
-  h.IsBossRoom = [] {
-    ReleaseManager* release = GameLogic::Release();
-    MapCreator* map = release != nullptr ? release->MapCreatorIfAny() : nullptr;
-    return map != nullptr && map->GetRoomType() == RoomGenerateBase::RoomType::eBoss;
-  };
-  h.ActivateDeathSlowMotion = [] { GameNode::ActivateDeathSlowMotion(); };
 }
 
 void Install() {

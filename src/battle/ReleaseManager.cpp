@@ -73,6 +73,25 @@ void ReleaseManager::OnDestroy() {
   }
 }
 
+// ---- The running run's parts -------------------------------------------------------------------
+
+RoomGenerateBase* ReleaseManager::CurrentRoomGenerate() {
+  ReleaseManager* release = GameLogic::Release();
+  ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
+  return mode != nullptr ? mode->RoomGenerate() : nullptr;
+}
+
+MapCreator* ReleaseManager::CurrentMap() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->MapCreatorIfAny() : nullptr;
+}
+
+int32_t ReleaseManager::CurHeroId() {
+  ReleaseManager* release = GameLogic::Release();
+  ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
+  return mode != nullptr ? mode->GetCurHeroId() : ReleaseModeManager::kDefaultRole;
+}
+
 // ---- Managers, made on first use ---------------------------------------------------------------
 
 GameManager& ReleaseManager::Game() {

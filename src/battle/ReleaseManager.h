@@ -25,6 +25,7 @@ class HpChangerManager;
 class MapCreator;
 class MapEffectManager;
 class ReleaseModeManager;
+class RoomGenerateBase;
 
 class ReleaseManager : public engine::Component {
  public:
@@ -54,6 +55,13 @@ class ReleaseManager : public engine::Component {
 
   // The tear-down of the run.
   void Release();
+
+  // The running run's room sequencer and room builder, null outside a run
+  // or before they are made; and the current hero's role id (the default
+  // role outside a run).
+  static RoomGenerateBase* CurrentRoomGenerate();
+  static MapCreator* CurrentMap();
+  static int32_t CurHeroId();
 
   void OnDestroy() override;
 

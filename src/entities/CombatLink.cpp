@@ -11,29 +11,13 @@ namespace {
 CombatLink::Hooks MakeDefaults() {
   CombatLink::Hooks h;
   h.ChallengeRecoverHP = engine::StandIn("entities/CombatLink.h:ChallengeRecoverHP", [] { return true; });
-  h.IsMainChallengeWithRooms = engine::StandIn("entities/CombatLink.h:IsMainChallengeWithRooms", [] { return false; });
   h.CurHeroId = engine::StandIn("entities/CombatLink.h:CurHeroId", [] { return int32_t{0}; });
-  h.EntityCount = engine::StandIn("entities/CombatLink.h:EntityCount", [] { return int32_t{0}; });
-  h.IsBossRoom = engine::StandIn("entities/CombatLink.h:IsBossRoom", [] { return false; });
-  h.IsSurvivorNotGold = engine::StandIn("entities/CombatLink.h:IsSurvivorNotGold", [] { return false; });
-  h.IsGoldDungeon = engine::StandIn("entities/CombatLink.h:IsGoldDungeon", [] { return false; });
-  h.IsParkourRun = engine::StandIn("entities/CombatLink.h:IsParkourRun", [] { return false; });
   h.RoomInsidePosition =
       engine::StandIn("entities/CombatLink.h:RoomInsidePosition", [](engine::Vector3 p) { return p; });
   h.CreateHPChanger =
       engine::StandIn("entities/CombatLink.h:CreateHPChanger", [](EntityBase*, EntityBase*, const HitStruct&) {});
   h.BossChangeHP = engine::StandIn("entities/CombatLink.h:BossChangeHP", [](int64_t) {});
-  h.AddKillCount = engine::StandIn("entities/CombatLink.h:AddKillCount", [] {});
-  h.AddHittedCount = engine::StandIn("entities/CombatLink.h:AddHittedCount", [] {});
-  h.AddRifleman = engine::StandIn("entities/CombatLink.h:AddRifleman", [] {});
-  h.ChallengeMonsterDead = engine::StandIn("entities/CombatLink.h:ChallengeMonsterDead", [] {});
-  h.AddRebornSkill = engine::StandIn("entities/CombatLink.h:AddRebornSkill", [] {});
   h.ActiveSkill = engine::StandIn("entities/CombatLink.h:ActiveSkill", [] {});
-  h.ActivateDeathSlowMotion = engine::StandIn("entities/CombatLink.h:ActivateDeathSlowMotion", [] {});
-  h.PlayBattleSpecial = engine::StandIn("entities/CombatLink.h:PlayBattleSpecial", [](int32_t, engine::Vector3) {});
-  h.PlayHitted = engine::StandIn("entities/CombatLink.h:PlayHitted", [](int32_t, engine::Vector3) {});
-  h.PlayEntityDead = engine::StandIn("entities/CombatLink.h:PlayEntityDead", [](int32_t, engine::Vector3) {});
-  h.RoomMonsterDead = engine::StandIn("entities/CombatLink.h:RoomMonsterDead", [](EntityBase&) {});
   h.DamageTrackerOn = engine::StandIn("entities/CombatLink.h:DamageTrackerOn", [] { return false; });
   h.RecordDamage = engine::StandIn("entities/CombatLink.h:RecordDamage", [](const std::string&, int64_t) {});
   h.RecordPlaneDamage = engine::StandIn("entities/CombatLink.h:RecordPlaneDamage", [](const std::string&, int64_t) {});

@@ -25,19 +25,8 @@ class CombatLink {
     // ---- Run and room state ---------------------------------------------------
     // The run allows healing (true outside challenges).
     std::function<bool()> ChallengeRecoverHP;
-    // The run is in the main challenge and has a room sequencer.
-    std::function<bool()> IsMainChallengeWithRooms;
     // The id of the current hero (0 by default).
     std::function<int32_t()> CurHeroId;
-    // The number of entities in the live registry (0 by default).
-    std::function<int32_t()> EntityCount;
-    // The current room is a boss room.
-    std::function<bool()> IsBossRoom;
-    // The run is a survivor-style run other than the gold dungeon.
-    std::function<bool()> IsSurvivorNotGold;
-    // The run is a gold dungeon; a parkour run.
-    std::function<bool()> IsGoldDungeon;
-    std::function<bool()> IsParkourRun;
     // The world position of the room cell nearest to a point (the split push
     // lands inside the room); the point itself by default.
     std::function<engine::Vector3(engine::Vector3)> RoomInsidePosition;
@@ -46,18 +35,7 @@ class CombatLink {
     // Shows a floating number for the finished record.
     std::function<void(EntityBase* source, EntityBase* target, const HitStruct&)> CreateHPChanger;
     std::function<void(int64_t)> BossChangeHP;
-    std::function<void()> AddKillCount;
-    std::function<void()> AddHittedCount;
-    std::function<void()> AddRifleman;
-    std::function<void()> ChallengeMonsterDead;
-    std::function<void()> AddRebornSkill;
     std::function<void()> ActiveSkill;
-    std::function<void()> ActivateDeathSlowMotion;
-    std::function<void(int32_t soundId, engine::Vector3 at)> PlayBattleSpecial;
-    std::function<void(int32_t soundId, engine::Vector3 at)> PlayHitted;
-    std::function<void(int32_t soundId, engine::Vector3 at)> PlayEntityDead;
-    // A monster of the room died (room sequencer).
-    std::function<void(EntityBase&)> RoomMonsterDead;
 
     // ---- Damage statistics -----------------------------------------------------------
     std::function<bool()> DamageTrackerOn;

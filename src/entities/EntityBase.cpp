@@ -1,5 +1,7 @@
 #include "entities/EntityBase.h"
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 
@@ -24,6 +26,7 @@
 #include "platform/res/ComponentTypes.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/Resources.h"
+#include "save/LocalSave.h"
 #include "tables/Character_Char.h"
 #include "tables/generated/LocalModels.h"
 
@@ -322,13 +325,14 @@ void EntityBase::UpdateProcess(float /*delta*/) {
   if (!m_EntityData) return;
   const float frame = Zek::Util::Updater::delta();
   if (!m_EntityData->IsDizzy()) AliveTime += frame;
-  if (IsSelf()) EntityLink::Get().BattleInUpdateBattleInTime(frame);
+  if (IsSelf() && LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateBattleInTime(frame);
   const EntityLink::Hooks& link = EntityLink::Get();
-  if (link.ChallengeMonsterHide()) {
+  BattleModuleData& run = GameLogic::BattleData();
+  if (run.Challenge_MonsterHide()) {
     EntityBase* hero = link.Self();
     if (hero != nullptr && hero != this) {
       const engine::Vector3 d = position() - hero->position();
-      const bool visible = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) <= link.ChallengeMonsterHideRange();
+      const bool visible = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) <= run.Challenge_MonsterHideRange();
       if (visible != showchallenge) {
         showchallenge = visible;
         ShowEntity(visible);
@@ -489,7 +493,7 @@ void EntityBase::DeInitLogic() {
   SetCollider(false);
   if (mHitCtrl) mHitCtrl->RemoveColliders();
   RemoveControllers();
-  EntityLink::Get().UnInstallAllSkills(*this);
+  UnInstallAllSkills();
   // 14. The split push.
   Zek::Util::Updater::RemoveUpdate("DivideAction",
                                    Zek::Util::Updater::UpdateCallback(this, &EntityBase::OnDivideUpdate));

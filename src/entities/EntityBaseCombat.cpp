@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/RoomGenerateBase.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
@@ -13,6 +17,7 @@
 #include "entities/EntityLifeCtrl.h"
 #include "entities/EntityLink.h"
 #include "entities/MonsterLink.h"
+#include "framework/data/SoundManager.h"
 #include "framework/driver/Updater.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/util/MathZek.h"
@@ -74,7 +79,7 @@ bool EntityBase::SetHitted(const HittedData& data) {
 
 void EntityBase::PlaySound(int32_t soundid) {
   if (soundid == 0) return;
-  CombatLink::Get().PlayHitted(soundid, position());
+  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayHitted(soundid, position(), -1);
 }
 
 void EntityBase::PlayHittedSound() {
@@ -110,7 +115,8 @@ void EntityBase::ChangeHPMust(EntityBase* source, int64_t HP) {
   OnChangeHP(src.Get(), applied);
   if (src != nullptr && !src->OnHitAction.empty()) src->OnHitAction.Invoke(this, HittedDirection);
   if (m_EntityData != nullptr && m_EntityData->CurrentHP > 0) return;
-  if (m_Data != nullptr && m_Data->DeadSoundID != 0) CombatLink::Get().PlayEntityDead(m_Data->DeadSoundID, position());
+  if (m_Data != nullptr && m_Data->DeadSoundID != 0 && SoundManager::Instance != nullptr)
+    SoundManager::Instance->PlayEntityDead(m_Data->DeadSoundID, position());
   SetCollider(false);
   if (src != nullptr && src->m_EntityData != nullptr) src->m_EntityData->ExcuteKillAdd();
 }
@@ -125,12 +131,11 @@ void EntityBase::KillDeadSeq() {
 }
 
 void EntityBase::DeadCallBack(bool isShowEff, bool isCount, bool isClear) {
-  const CombatLink::Hooks& link = CombatLink::Get();
   RemoveHPBar();
-  if (isCount) link.AddKillCount();
+  if (isCount) ++GameLogic::killMonsterCount;
   if (m_MoveCtrl != nullptr) m_MoveCtrl->ResetRigidBody();
   if (m_AniCtrl != nullptr) m_AniCtrl->SendEvent("Dead");
-  link.RoomMonsterDead(*this);
+  if (RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate()) rooms->MonsterDead(gameObject());
   DeInitLogic();
   float t = 0;
   if (m_AniCtrl != nullptr) {
@@ -139,7 +144,8 @@ void EntityBase::DeadCallBack(bool isShowEff, bool isCount, bool isClear) {
   }
   float wait = t * 0.8f;
   bool flung = false;
-  if (link.IsSurvivorNotGold() && m_Type == EntityType::Soldier) {
+  BattleModuleData& run = GameLogic::BattleData();
+  if (run.isEnterSurvivor() && !run.IsEnterGoldDungeon() && m_Type == EntityType::Soldier) {
     wait = 0;
     // A body that carries the fling is flung instead, unless the room is cleared.
     if (!isClear) {

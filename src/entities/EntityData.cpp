@@ -4,13 +4,16 @@
 #include <cmath>
 #include <string>
 
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
+#include "entities/SelfAttributeData.h"
 #include "framework/data/GameConfig.h"
 #include "framework/driver/Updater.h"
 #include "framework/util/MathZek.h"
 #include "framework/util/Utils.h"
+#include "save/LocalSave.h"
 #include "tables/generated/LocalModels.h"
 
 namespace {
@@ -82,7 +85,7 @@ void EntityData::Init(EntityBase* entity, int32_t charId) {
   activeSkillEnergyAddPercent = 1;
   activeSkillInitialValuePercent = 0;
   UpgradeSystemSkillsValuePercent = 1;
-  attribute->Reborn_Refresh_Count(link.BattleInGetRebornSkill());
+  attribute->Reborn_Refresh_Count(LocalSave::HasInstance() ? LocalSave::Instance().BattleIn_GetRebornSkill() : 0);
   // 8, 9.
   if (m_Entity != nullptr) {
     m_Entity->OnCrit.Add(engine::Callback<void(int64_t)>(this, &EntityData::OnCritHandler));
@@ -103,7 +106,7 @@ void EntityData::InitAttribute() {
   } else {
     attribute = std::make_unique<EntityAttributeBase>(rowId);
   }
-  if (hero || partner) EntityLink::Get().CopyHeroAttributes(*attribute, *this);
+  if (hero || partner) SelfAttributeData::Instance().CopyTo(*attribute, *this);
   attribute->OnHPUpdate.Add(engine::Callback<void(int64_t)>(this, &EntityData::OnHPUpdate));
 }
 
@@ -187,17 +190,17 @@ float EntityData::GetHP2HPAddPercent() const {
 }
 
 void EntityData::ExcuteHitAdd() {
-  if (attribute->HitVampireResult > 0) EntityLink::Get().SendRecover(m_Entity, attribute->HitVampireResult);
+  if (attribute->HitVampireResult > 0) GameLogic::Send_Recover(m_Entity, attribute->HitVampireResult);
   if (m_Entity != nullptr) m_Entity->OnHitTarget();
 }
 
 void EntityData::ExcuteKillAdd() {
-  if (attribute->KillVampireResult > 0) EntityLink::Get().SendRecover(m_Entity, attribute->KillVampireResult);
+  if (attribute->KillVampireResult > 0) GameLogic::Send_Recover(m_Entity, attribute->KillVampireResult);
 }
 
 void EntityData::OnCritEvent(int64_t /*value*/) {
   if (attribute->CritAddHP.Value > 0) {
-    EntityLink::Get().SendRecover(m_Entity, TruncToInt64(attribute->CritAddHP.Value * static_cast<float>(MaxHP)));
+    GameLogic::Send_Recover(m_Entity, TruncToInt64(attribute->CritAddHP.Value * static_cast<float>(MaxHP)));
   }
 }
 

@@ -6,9 +6,13 @@
 #include <string>
 #include <unordered_set>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/links/SideModeLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/SelfAttributeData.h"
 #include "framework/data/GameConfig.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/Msgs.h"
@@ -17,6 +21,7 @@
 #include "framework/util/MathZek.h"
 #include "framework/util/Utils.h"
 #include "platform/core/Log.h"
+#include "stage_tables/StageTables.h"
 
 namespace {
 
@@ -76,7 +81,6 @@ void DispatchAttributeChange(EntityBase* entity) {
 // ---- Routing ---------------------------------------------------------------------------------------------
 
 void EntityData::ExcuteAttributes(std::string_view name, int64_t value) {
-  const EntityLink::Hooks& link = EntityLink::Get();
   if (HasPrefix(name, "Baby:")) {
     // 1. Back to the written number for a percent name.
     if (name.find('%') != std::string_view::npos) value /= 100;
@@ -92,7 +96,7 @@ void EntityData::ExcuteAttributes(std::string_view name, int64_t value) {
   } else {
     // 4.
     bool handled = attribute->Excute(name, value);
-    if (!handled && value >= 1) handled = link.HeroAttributeExcute(name, value);
+    if (!handled && value >= 1) handled = SelfAttributeData::Instance().Excute(name, value);
     // 5. The first matching side effect only.
     if (name == "BodyScale%") {
       UpdateBodyScale();
@@ -138,12 +142,12 @@ void EntityData::ExcuteExtraName(std::string_view name, int64_t value) {
     if (m_Entity != nullptr) m_Entity->OnUpgradeSystemSkillsValuePercentAction.Invoke(ratio);
     UpgradeSystemSkillsValuePercent += ratio;
   } else if (name == "Crystal") {
-    link.AddCrystal(value);
+    GameLogic::BattleData().AddCrystal(static_cast<float>(value));
   } else if (name == "HPRecoverFixed") {
-    link.SendRecover(m_Entity, value);
+    GameLogic::Send_Recover(m_Entity, value);
   } else if (name == "HPRecoverFixed%") {
-    link.SendRecover(m_Entity, MathZek::CeilToInt(static_cast<float>(attribute->GetHPBase()) *
-                                                  static_cast<float>(value) / 10000.0f));
+    GameLogic::Send_Recover(m_Entity, MathZek::CeilToInt(static_cast<float>(attribute->GetHPBase()) *
+                                                         static_cast<float>(value) / 10000.0f));
   } else if (name == "HPRecover") {
     Attribute_HP(value);
   } else if (name == "HPRecover%") {
@@ -163,15 +167,17 @@ void EntityData::ExcuteExtraName(std::string_view name, int64_t value) {
   } else if (name == "AllSpeed%") {
     Modify_AllSpeed(value);
   } else if (name == "Gold") {
-    link.AddGold(static_cast<float>(value) * (1.0f + link.InGameExp()) * (1.0f + attribute->Monster_GoldDrop.Value));
+    link.AddGold(static_cast<float>(value) * (1.0f + SelfAttributeData::Instance().InGameExp.Value) *
+                 (1.0f + attribute->Monster_GoldDrop.Value));
   } else if (name == "Exp") {
-    float g = static_cast<float>(value) * (1.0f + link.InGameExp());
-    if (link.GameMode() == 1001) g = static_cast<float>(MathZek::CeilToInt(g * link.ScoreRate()));
+    float g = static_cast<float>(value) * (1.0f + SelfAttributeData::Instance().InGameExp.Value);
+    if (link.GameMode() == 1001)
+      g = static_cast<float>(MathZek::CeilToInt(g * TableTool::StageTables::Instance().Chapters().GetScoreRate()));
     link.AddGold(g * (1.0f + attribute->Monster_GoldDrop.Value));
     AddExp((1.0f + attribute->ExpGet.Value) * static_cast<float>(value));
   } else if (name == "SurvivorGold") {
     CheckCollectEvent();
-    link.AddPickedSurvivorGold(
+    SideModeLink::Get().AddPickedSurvivorGold(
         static_cast<int32_t>(Trunc((1.0f + attribute->ExpGet.Value) * static_cast<float>(value))));
   } else if (name == "AgentiaDrop%") {
     attribute->Monster_AgentiaDrop.UpdateValuePercent(value);
@@ -212,7 +218,7 @@ void EntityData::ReportOnce(std::string_view text, std::string_view why) {
 bool EntityData::IsKnownName(std::string_view name) const {
   if (HasPrefix(name, "Baby:") || HasPrefix(name, "EquipBaby:") || HasPrefix(name, "LevelUp:")) return true;
   if (EntityAttributeBase::IsAttributeName(name) || ExtraNames().count(name) != 0) return true;
-  return EntityLink::Get().IsHeroAttributeName(name);
+  return SelfAttributeData::IsAttributeName(name);
 }
 
 bool EntityData::CheckAttributeString(std::string_view text) {
@@ -280,7 +286,7 @@ void EntityData::Modify_AllSpeed(int64_t value) {
 void EntityData::SendHealing(float amount) {
   int64_t value = Trunc(amount);
   if (value < 0 && CurrentHP + value <= 0) value = 1 - CurrentHP;
-  EntityLink::Get().SendRecover(m_Entity, value);
+  GameLogic::Send_Recover(m_Entity, value);
 }
 
 void EntityData::Attribute_HP(int64_t value) {

@@ -5,16 +5,24 @@
 #include <cmath>
 #include <memory>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/GameNode.h"
+#include "battle/ReleaseManager.h"
 #include "entities/BattleStruct.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "framework/data/GameConfig.h"
+#include "framework/data/SoundManager.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
 #include "framework/startup/LuaClient.h"
+#include "maps/MapCreator.h"
 #include "platform/core/Time.h"
+#include "save/LocalSave.h"
 #include "tables/Character_Char.h"
 #include "tables/queries/CurveQueries.h"
 
@@ -28,6 +36,22 @@ constexpr int32_t kHealSound = 5000006;
 constexpr int32_t kRebornEffect = 3100012;
 constexpr float kRebornSlowSeconds = 1.5f;
 constexpr int32_t kRebornCurveId = 100018;
+
+// The number of entities in the run's live registry.
+int32_t RegistryCount() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr && release->HasEntity() ? release->Entity().GetEntityCount() : 0;
+}
+
+// The room the map builder built is a boss room.
+bool BossRoom() {
+  MapCreator* map = ReleaseManager::CurrentMap();
+  return map != nullptr && map->GetRoomType() == RoomGenerateBase::RoomType::eBoss;
+}
+
+void PlayBattleSpecial(int32_t soundId, engine::Vector3 at) {
+  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayBattleSpecial(soundId, at);
+}
 
 // The change of one lost-HP bonus: the old one off, the new one on.
 void SwapLostBonus(EntityData& data, int64_t& held, float ratio, float lost, float scale, const char* name) {
@@ -76,19 +100,18 @@ int64_t EntityData::ChangeHP(EntityBase* other, int64_t change) {
     CurrentHP = next;
   }
   // 4. The last kill of a boss room.
-  if (CurrentHP == 0 && before > 0 && self != nullptr && !self->IsSelf() && link.EntityCount() == 1 &&
-      link.IsBossRoom()) {
+  if (CurrentHP == 0 && before > 0 && self != nullptr && !self->IsSelf() && RegistryCount() == 1 && BossRoom()) {
     EntityBase* hero = EntityLink::Get().Self();
     const engine::Vector3 at = hero != nullptr ? hero->position() : self->position();
-    link.PlayBattleSpecial(link.CurHeroId() == kSlowMotionHeroId ? kLastKillSound : kLastKillSound + 1, at);
-    link.ActivateDeathSlowMotion();
+    PlayBattleSpecial(link.CurHeroId() == kSlowMotionHeroId ? kLastKillSound : kLastKillSound + 1, at);
+    GameNode::ActivateDeathSlowMotion();
   }
   // 5. Will-die and reborn. A reborn is rolled once per death: the nested
   // change that gives the reborn HP back does not roll another one.
   if (CurrentHP == 0 && self != nullptr) {
     self->OnWillDead.Invoke();
     if (CurrentHP == 0 && !mInRebornRoll && attribute->GetCanReborn()) {
-      link.AddRebornSkill();
+      if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_AddRebornSkill();
       float p = GetTagPercent("TalentRebornHP");
       if (attribute->RebornCount.ValueLong() < 1) {
         p = p > attribute->RebornHPPercent.Value ? p : attribute->RebornHPPercent.Value;
@@ -110,7 +133,7 @@ int64_t EntityData::ChangeHP(EntityBase* other, int64_t change) {
   // 6. Heal feedback.
   if (b >= 1 && self != nullptr) {
     self->PlayEffect(kHealEffect, self->position());
-    if (self->IsSelf()) link.PlayBattleSpecial(kHealSound, self->position());
+    if (self->IsSelf()) PlayBattleSpecial(kHealSound, self->position());
   }
   // 7. The script HP bar's refresh.
   if (self != nullptr && self->m_LuaHpSlider.valid()) LuaClient::loadLuaFunc("{\"funcid\":15}", self->m_LuaHpSlider);
@@ -145,7 +168,7 @@ void EntityData::DoDeadCommand(EntityBase* killer) {
   EntityBase* killed = m_Entity;
   killer->OnMonsterDeadAction.Invoke(killed);
   if (k == nullptr) return;
-  if (killer->IsSelf()) CombatLink::Get().ChallengeMonsterDead();
+  if (killer->IsSelf()) GameLogic::BattleData().Challenge_MonsterDead();
   EntityBase* parent =
       killer->m_Type == EntityType::Baby || killer->m_Type == EntityType::PartBody ? killer->CallParent() : nullptr;
   engine::Ref<EntityBase> p(parent);

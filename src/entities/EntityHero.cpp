@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityData.h"
@@ -51,7 +53,7 @@ engine::Ref<engine::GameObject> MakeUnder(std::string_view path, engine::Transfo
   return o;
 }
 
-bool SurvivorChapter() { return EntityLink::Get().IsEnterSurvivor() && !CombatLink::Get().IsParkourRun(); }
+bool SurvivorChapter() { return EntityLink::Get().IsEnterSurvivor() && !GameLogic::BattleData().IsEnterParkourMode(); }
 
 }  // namespace
 

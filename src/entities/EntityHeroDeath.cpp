@@ -3,6 +3,8 @@
 // the end of the run as lost or finished.
 #include <cmath>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
@@ -49,12 +51,12 @@ void EntityHero::DeadCallBack(bool /*isShowEff*/, bool /*isCount*/, bool /*isCle
     if (hero == nullptr) return;
     hero->mDeadSeq.reset();
     HeroLink::Hooks& link = HeroLink::Get();
-    const CombatLink::Hooks& combat = CombatLink::Get();
     if (EntityLink::Get().GameMode() == 3101) {
       link.SendNotification("MatchDefenceTime_me_dead", {});
-    } else if (!link.CanReborn() || link.CurrentStage() == 1 || combat.IsGoldDungeon() || link.IsMaterialDungeon()) {
+    } else if (!link.CanReborn() || link.CurrentStage() == 1 || GameLogic::BattleData().IsEnterGoldDungeon() ||
+               link.IsMaterialDungeon()) {
       hero->Switch_Dead();
-    } else if (link.FromMainChapters() || link.IsCrystalDungeon() || combat.IsParkourRun()) {
+    } else if (link.FromMainChapters() || link.IsCrystalDungeon() || GameLogic::BattleData().IsEnterParkourMode()) {
       link.ScriptMessage("{\"funcid\":17}");
     } else {
       link.ScriptMessageInt("{\"funcid\":24}", link.HeroIndex());

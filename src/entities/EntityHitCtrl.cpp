@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
@@ -69,9 +71,9 @@ void EntityHitCtrl::Init(EntityBase* entity) {
 
 void EntityHitCtrl::InitCollider() {
   if (m_Entity == nullptr) return;
-  const CombatLink::Hooks& link = CombatLink::Get();
-  const bool make = m_Entity->IsSelf() || (m_Entity->m_Type == EntityType::Boss && link.IsParkourRun()) ||
-                    !EntityLink::Get().IsEnterSurvivor() || link.IsGoldDungeon();
+  BattleModuleData& run = GameLogic::BattleData();
+  const bool make = m_Entity->IsSelf() || (m_Entity->m_Type == EntityType::Boss && run.IsEnterParkourMode()) ||
+                    !EntityLink::Get().IsEnterSurvivor() || run.IsEnterGoldDungeon();
   if (!make) return;
   for (const std::string_view name :
        {EntityBase::Entity2MapOutWall, EntityBase::Entity2Stone, EntityBase::Entity2Water}) {

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/RoomGenerateBase.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityAction.h"
@@ -10,6 +14,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "entities/HitStruct.h"
+#include "save/LocalSave.h"
 #include "tables/Character_Char.h"
 #include "tables/Weapon_weapon.h"
 #include "weapons/BulletBase.h"
@@ -20,6 +25,17 @@ constexpr int32_t kBurnBuff = 2132;
 constexpr int32_t kDefaultHitEffect = 2100002;
 constexpr int32_t kPlainHitEffectFirst = 2100001;
 constexpr int32_t kPlainHitEffect = 2100009;
+
+// The run is in the main challenge and has a room sequencer.
+bool MainChallengeWithRooms() {
+  return GameLogic::BattleData().Challenge_ismainchallenge() && ReleaseManager::CurrentRoomGenerate() != nullptr;
+}
+
+// One more hit taken by the hero in the current room.
+void AddHittedCount() {
+  RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate();
+  if (rooms != nullptr) GameLogic::BattleData().AddHittedCount(rooms->GetCurrentRoomID());
+}
 
 float Rand01() { return EntityLink::Get().RandomFloat(0.0f, 1.0f); }
 
@@ -180,7 +196,7 @@ void EntityLifeCtrl::OnEntityHittedOnce(EntityBase& target, HitStruct data) {
              Rand01() < source->m_EntityData->attribute->KillMonsterLessHPRatio.Value)) {
           data.type = HitType::HeadShot;
           data.real_hit = -numbers->MaxHP;
-          link.AddRifleman();
+          if (LocalSave::HasInstance()) LocalSave::Instance().AddRifleman();
         }
         if (source->m_EntityData != nullptr) source->m_EntityData->ExcuteHitAdd();
         break;
@@ -222,8 +238,8 @@ void EntityLifeCtrl::OnEntityHittedOnce(EntityBase& target, HitStruct data) {
     if (target.IsSelf() &&
         (data.sourcetype == HitSourceType::eBullet || data.sourcetype == HitSourceType::eTrap ||
          data.sourcetype == HitSourceType::eBody) &&
-        link.IsMainChallengeWithRooms()) {
-      link.AddHittedCount();
+        MainChallengeWithRooms()) {
+      AddHittedCount();
       entry.IsAddHittedCount = true;
     }
     data.real_hit += numbers->GetShieldHitValue(-data.real_hit);
@@ -344,7 +360,7 @@ void EntityLifeCtrl::OnEntityHittedOnceByCache(EntityBase& target, const HitCach
       source->m_EntityAction->OnMakeCritHurt.Invoke(&target, data);
     }
     if (entry.IsSetHitted) target.SetHitted(hitted);
-    if (entry.IsAddHittedCount) link.AddHittedCount();
+    if (entry.IsAddHittedCount) AddHittedCount();
     target.OnHitted.Invoke(source, value);
     if (keep == nullptr || target.m_EntityData == nullptr) return;
     if (entry.IsSendHit_Rebound) {

@@ -16,8 +16,6 @@ EntityLink::Hooks Defaults() {
                                    [](EntityBase&) { return std::unique_ptr<EntityAnimator>(); });
   h.AddSkillAuto =
       engine::StandIn("entities/EntityLink.h:AddSkillAuto", [](EntityBase& e, int32_t id) { e.AddSkillAuto(id, {}); });
-  h.UnInstallAllSkills =
-      engine::StandIn("entities/EntityLink.h:UnInstallAllSkills", [](EntityBase& e) { e.UnInstallAllSkills(); });
   h.MakeSkill = engine::StandIn("entities/EntityLink.h:MakeSkill", [] { return std::make_unique<EntitySkill>(); });
   h.MakePlainWeapon = engine::StandIn("entities/EntityLink.h:MakePlainWeapon", []() -> std::unique_ptr<EntityWeapon> {
     struct PlainWeapon : EntityWeapon {
@@ -40,22 +38,11 @@ EntityLink::Hooks Defaults() {
   h.RemoveLogic = engine::StandIn("entities/EntityLink.h:RemoveLogic", [](EntityBase&) {});
   h.AddDivide = engine::StandIn("entities/EntityLink.h:AddDivide", [](const std::string&, int32_t, int32_t) {});
   h.IsEnterSourceChallenge = engine::StandIn("entities/EntityLink.h:IsEnterSourceChallenge", [] { return false; });
-  h.ChallengeMonsterHide = engine::StandIn("entities/EntityLink.h:ChallengeMonsterHide", [] { return false; });
-  h.ChallengeMonsterHideRange =
-      engine::StandIn("entities/EntityLink.h:ChallengeMonsterHideRange", [] { return 3.402823466e+38f; });
   h.EntityCache = engine::StandIn("entities/EntityLink.h:EntityCache", []() -> EntityCacheManager* { return nullptr; });
   h.GetPoolByName = engine::StandIn("entities/EntityLink.h:GetPoolByName",
                                     [](std::string_view) { return engine::Ref<engine::GameObject>(); });
   h.MapEffectGet = engine::StandIn("entities/EntityLink.h:MapEffectGet",
                                    [](std::string_view) { return engine::Ref<engine::GameObject>(); });
-  h.SendRecover = engine::StandIn("entities/EntityLink.h:SendRecover", [](EntityBase* target, int64_t value) {
-    if (target == nullptr || !target->IsAlive()) return;
-    HitStruct hit;
-    hit.before_hit = value;
-    hit.type = HitType::Add;
-    hit.sourcetype = HitSourceType::eRecover;
-    target->ExcuteCommend(EBattleAction::EBattle_Action_Hitted_Once, &hit);
-  });
   h.EffectGet = engine::StandIn("entities/EntityLink.h:EffectGet",
                                 [](std::string_view) { return engine::Ref<engine::GameObject>(); });
   h.EffectCache = engine::StandIn("entities/EntityLink.h:EffectCache",
@@ -67,39 +54,13 @@ EntityLink::Hooks Defaults() {
   });
   h.FireMeteorite = engine::StandIn("entities/EntityLink.h:FireMeteorite", [](EntityBase&, int32_t, int64_t) {});
   h.AddGold = engine::StandIn("entities/EntityLink.h:AddGold", [](float) {});
-  h.AddCrystal = engine::StandIn("entities/EntityLink.h:AddCrystal", [](int64_t) {});
   h.SendBuff = engine::StandIn("entities/EntityLink.h:SendBuff", [](EntityBase*, EntityBase*, int32_t) {});
   h.GameMode = engine::StandIn("entities/EntityLink.h:GameMode", [] { return int32_t{0}; });
   h.IsEnterSurvivor = engine::StandIn("entities/EntityLink.h:IsEnterSurvivor", [] { return false; });
-  h.ScoreRate = engine::StandIn("entities/EntityLink.h:ScoreRate", [] { return 1.0f; });
-  h.AddPickedSurvivorGold = engine::StandIn("entities/EntityLink.h:AddPickedSurvivorGold", [](int32_t) {});
-  // The run's hero attributes: the application's assembled instance (a set
-  // never assembled copies nothing).
-  h.CopyHeroAttributes =
-      engine::StandIn("entities/EntityLink.h:CopyHeroAttributes", [](EntityAttributeBase& set, EntityData& data) {
-        SelfAttributeData& self = SelfAttributeData::Instance();
-        if (self.attribute == nullptr) return;
-        self.attribute->AttributeTo(set);
-        self.Attribute2LevelUp(data);
-      });
-  h.HeroAttributeExcute = engine::StandIn(
-      "entities/EntityLink.h:HeroAttributeExcute",
-      [](std::string_view name, int64_t value) { return SelfAttributeData::Instance().Excute(name, value); });
-  h.IsHeroAttributeName = engine::StandIn("entities/EntityLink.h:IsHeroAttributeName", [](std::string_view name) {
-    for (std::string_view known :
-         {"Global_HarvestLevel", "Global_InGameGold%", "Global_InGameExp%", "Global_UP_Weapon%", "Global_UP_Hero%",
-          "Global_UP_Armor%", "Global_UP_Pet%", "Global_UP_Ornament%", "Global_UP_EquipAll%"})
-      if (name == known) return true;
-    return false;
-  });
-  h.InGameExp =
-      engine::StandIn("entities/EntityLink.h:InGameExp", [] { return SelfAttributeData::Instance().InGameExp.Value; });
   h.RemoveAgent = engine::StandIn("entities/EntityLink.h:RemoveAgent", [](EntityBase& e) {
     e.IsAgent = false;
     e.rvoAgentId = -1;
   });
-  h.BattleInUpdateBattleInTime = engine::StandIn("entities/EntityLink.h:BattleInUpdateBattleInTime", [](float) {});
-  h.BattleInGetRebornSkill = engine::StandIn("entities/EntityLink.h:BattleInGetRebornSkill", [] { return int32_t{0}; });
   return h;
 }
 

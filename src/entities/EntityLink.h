@@ -36,8 +36,6 @@ class EntityLink {
     std::function<std::unique_ptr<EntityAnimator>(EntityBase&)> MakeAnimator;
     // Installs an innate skill of the entity's row; nothing by default.
     std::function<void(EntityBase&, int32_t skillId)> AddSkillAuto;
-    // Uninstalls every skill of the entity; nothing by default.
-    std::function<void(EntityBase&)> UnInstallAllSkills;
     // A new skill object to install a row with; a plain skill by default.
     std::function<std::unique_ptr<EntitySkill>()> MakeSkill;
     // The plain weapon, used when no weapon class is registered under
@@ -71,10 +69,6 @@ class EntityLink {
     std::function<void(const std::string&, int32_t, int32_t)> AddDivide;
     // The run was entered from a challenge; false by default.
     std::function<bool()> IsEnterSourceChallenge;
-    // The run's challenge hides monsters, and within which distance of the
-    // hero they stay visible; off by default.
-    std::function<bool()> ChallengeMonsterHide;
-    std::function<float()> ChallengeMonsterHideRange;
     // The per-run entity pools; none outside a run (bodies are then made
     // fresh and torn-down objects destroyed).
     std::function<EntityCacheManager*()> EntityCache;
@@ -82,9 +76,6 @@ class EntityLink {
     // an effect taken from the map-effect pool; none by default.
     std::function<engine::Ref<engine::GameObject>(std::string_view)> GetPoolByName;
     std::function<engine::Ref<engine::GameObject>(std::string_view)> MapEffectGet;
-    // Heals the target: by default a hit record {no source, value, Add,
-    // eRecover} sent to it as EBattle_Action_Hitted_Once.
-    std::function<void(EntityBase*, int64_t)> SendRecover;
     // An effect object by resource path from the battle's effect pool, and its
     // return; none and destroy by default.
     std::function<engine::Ref<engine::GameObject>(std::string_view)> EffectGet;
@@ -95,42 +86,19 @@ class EntityLink {
     // Fires a meteorite: a slope bullet of that id from above the entity to a
     // free point within range 7, with that attack; nothing by default.
     std::function<void(EntityBase&, int32_t bulletId, int64_t attack)> FireMeteorite;
-    // Adds to the run's gold and crystals; nothing by default.
+    // Adds to the run's gold; nothing by default.
     std::function<void(float)> AddGold;
-    std::function<void(int64_t)> AddCrystal;
     // Sends a buff from the source to the target; nothing by default.
     std::function<void(EntityBase* target, EntityBase* source, int32_t buffId)> SendBuff;
     // The run's game mode number (1001 the level mode, 3101 match defence) and
     // whether it is a survivor-style run; 0 and false by default.
     std::function<int32_t()> GameMode;
     std::function<bool()> IsEnterSurvivor;
-    // The current chapter's score rate; 1 by default.
-    std::function<float()> ScoreRate;
-    // Adds picked-up gold to the survivor run; nothing by default.
-    std::function<void(int32_t)> AddPickedSurvivorGold;
-
-    // ---- Hero attributes assembled before the run ----------------------------
-    // Copies the run's hero attributes into a battle set and applies their
-    // level-up part to the numbers; nothing by default.
-    std::function<void(EntityAttributeBase&, EntityData&)> CopyHeroAttributes;
-    // Offers a name the set did not take to the run's hero attributes; false
-    // (not handled) by default.
-    std::function<bool(std::string_view, int64_t)> HeroAttributeExcute;
-    // Whether the run's hero attributes know the name; false by default.
-    std::function<bool(std::string_view)> IsHeroAttributeName;
-    // The run's hero attribute InGameExp as a ratio; 0 by default.
-    std::function<float()> InGameExp;
 
     // ---- Rooms and side modes ----------------------------------------------------
     // The entity leaves the crowd avoidance; by default its agent id is
     // cleared.
     std::function<void(EntityBase&)> RemoveAgent;
-
-    // ---- Run snapshot ----------------------------------------------------------
-    // Adds to the saved run's play time; nothing by default.
-    std::function<void(float)> BattleInUpdateBattleInTime;
-    // Revives already used in the run; 0 by default.
-    std::function<int32_t()> BattleInGetRebornSkill;
   };
   // The hooks in use, holding the defaults until replaced.
   static Hooks& Get();

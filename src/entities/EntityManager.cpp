@@ -7,76 +7,24 @@
 
 #include <algorithm>
 
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityPartBodyBase.h"
 #include "entities/MonsterLink.h"
 #include "framework/links/GameLogic.h"
+#include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/ResetRegistry.h"
-#include "platform/core/StandIn.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
-
-namespace {
-
-int32_t MaskOf(std::initializer_list<std::string_view> names) {
-  int32_t mask = 0;
-  for (std::string_view n : names) {
-    const int layer = engine::LayerMask::NameToLayer(n);
-    if (layer >= 0) mask |= 1 << layer;
-  }
-  return mask;
-}
-
-EntityManager::Hooks Defaults() {
-  EntityManager::Hooks h;
-  h.AttackRange = engine::StandIn("entities/EntityManager.h:AttackRange", [](EntityBase&) { return 0.0f; });
-  h.IsInCamera =
-      engine::StandIn("entities/EntityManager.h:IsInCamera", [](EntityBase& e) { return e.GetIsInCamera(); });
-  h.GetCanHit = engine::StandIn("entities/EntityManager.h:GetCanHit", [](EntityBase& shooter, EntityBase& target) {
-    if (shooter.gameObject() == nullptr || target.showmeshcount <= 0) return false;
-    const engine::Vector3 to = target.position();
-    if (to.y < -1.0f) return false;
-    return !engine::Physics::Linecast(shooter.position(), to, MaskOf({"Bullet2Map", "MapOutWall"}));
-  });
-  h.IsSameTeam = engine::StandIn("entities/EntityManager.h:IsSameTeam", [](EntityBase& a, EntityBase& b) {
-    auto team = [](EntityBase& e) {
-      const EntityType t = e.m_Type;
-      return t == EntityType::Hero || t == EntityType::Baby || t == EntityType::PartBody || e.IsPartner;
-    };
-    return team(a) == team(b);
-  });
-  h.World2Screen = engine::StandIn("entities/EntityManager.h:World2Screen",
-                                   [](engine::Vector3 world) { return Zek::Util::Utils::World2Screen(world); });
-  h.ScreenSize = engine::StandIn("entities/EntityManager.h:ScreenSize", [] {
-    return std::pair<float, float>(static_cast<float>(Zek::link::GameLogic::Width()),
-                                   static_cast<float>(Zek::link::GameLogic::Height()));
-  });
-  h.RoomCorners =
-      engine::StandIn("entities/EntityManager.h:RoomCorners", [](engine::Vector3&, engine::Vector3&) { return false; });
-  h.Report = engine::StandIn("entities/EntityManager.h:Report", [](std::string_view tag, std::string_view message) {
-    engine::Log::Error(fmt::format("{}: {}", tag, message));
-  });
-  h.OnRegistryDestroyed = engine::StandIn("entities/EntityManager.h:OnRegistryDestroyed", [] {});
-  return h;
-}
-
-}  // namespace
-
-EntityManager::Hooks& EntityManager::Link() {
-  static Hooks hooks = Defaults();
-  return hooks;
-}
-
-void EntityManager::ResetLink() { Link() = Defaults(); }
 
 EntityManager* EntityManager::Create() {
   engine::GameObject* o = engine::GameObject::Create("EntityManager").Get();
@@ -108,8 +56,6 @@ EntityManager* EntityManager::Create() {
 EntityManager::EntityManager() = default;
 EntityManager::~EntityManager() = default;
 
-void EntityManager::OnDestroy() { Link().OnRegistryDestroyed(); }
-
 // ---- Predicates -----------------------------------------------------------------
 
 bool EntityManager::Exists(const EntityBase* e) { return e != nullptr && e->IsAlive(); }
@@ -122,12 +68,27 @@ bool EntityManager::AliveHp(const EntityBase* e) {
   return e->m_EntityData != nullptr && e->m_EntityData->CurrentHP >= 1;
 }
 
-bool EntityManager::InCamera(EntityBase* e) { return Link().IsInCamera(*e); }
+bool EntityManager::InCamera(EntityBase* e) { return e->GetIsInCamera(); }
 bool EntityManager::Collidable(const EntityBase* e) { return e->collidercount > 0; }
 bool EntityManager::Shown(const EntityBase* e) { return e->showmeshcount > 0; }
 
-bool EntityManager::Hittable(EntityBase& shooter, EntityBase& target) { return Link().GetCanHit(shooter, target); }
-bool EntityManager::SameTeam(EntityBase& a, EntityBase& b) { return Link().IsSameTeam(a, b); }
+bool EntityManager::Hittable(EntityBase& shooter, EntityBase& target) {
+  return GameLogic::GetCanHit(shooter.gameObject(), target.gameObject());
+}
+
+int32_t EntityManager::GetTeam(const EntityBase* e) const {
+  if (e == nullptr) return 0;
+  const EntityBase* hero = _Self.Get();
+  // The hero's partner fights beside it.
+  if (e == hero || e->IsPartner) return 1;
+  if (e->m_Type == EntityType::Baby || e->m_Type == EntityType::PartBody) {
+    const EntityBase* parent = e->CallParent();
+    if (parent != nullptr && parent == hero) return 1;
+  }
+  return 2;
+}
+
+bool EntityManager::SameTeam(EntityBase& a, EntityBase& b) const { return GetTeam(&a) == GetTeam(&b); }
 
 bool EntityManager::HeroTeam(EntityBase& e) {
   EntityBase* hero = Self();
@@ -141,8 +102,8 @@ bool EntityManager::Survivor() const {
 }
 
 float EntityManager::HeroAttackRange() {
-  EntityBase* hero = Self();
-  return hero != nullptr ? Link().AttackRange(*hero) : 0.0f;
+  auto* hero = dynamic_cast<EntityHero*>(Self());
+  return hero != nullptr ? static_cast<float>(hero->attackRange) : 0.0f;
 }
 
 bool EntityManager::ListContains(const std::vector<engine::Ref<EntityBase>>& list, const EntityBase* e) {
@@ -263,7 +224,7 @@ void EntityManager::AddTower(EntityBase* tower) {
   if (tower == nullptr) return;
   if (ListContains(m_TowerList, tower)) {
     const std::string name = tower->gameObject() != nullptr ? tower->gameObject()->name() : std::string();
-    Link().Report("EntityManager", fmt::format("AddTower is already contains {}", name));
+    Zek::link::SdkManager::Bugly_Report("EntityManager", fmt::format("AddTower is already contains {}", name));
     return;
   }
   m_TowerList.emplace_back(tower);
@@ -406,8 +367,3 @@ void EntityManager::DeInit() {
   DeInitBabies();
   DeInitPartBodies();
 }
-
-namespace {
-// Back to the defaults at every engine reset.
-const engine::ResetRegistry::Entry kEntityManagerReset("entities.EntityManager", &EntityManager::ResetLink);
-}  // namespace

@@ -46,35 +46,6 @@ class EntityManager : public engine::Component {
     EntityType entitytype = EntityType::Invalid;
   };
 
-  // What the registry asks of the battle, the rooms and the screen. Each
-  // hook has a working default so that the registry runs on its own.
-  struct Hooks {
-    // The hero's attack range (the radius of its target search); 0 by default.
-    std::function<float(EntityBase& hero)> AttackRange;
-    // The body reports itself visible (`GetIsInCamera`) by default.
-    std::function<bool(EntityBase&)> IsInCamera;
-    // Whether `shooter` can hit `target`: by default the target is shown, not
-    // below height -1, and a line from the shooter to it meets no wall of the
-    // layers "Bullet2Map" or "MapOutWall".
-    std::function<bool(EntityBase& shooter, EntityBase& target)> GetCanHit;
-    // The same team: by default the hero, pets and part bodies (type Hero,
-    // Baby, PartBody) are one team and every other entity the other.
-    std::function<bool(EntityBase&, EntityBase&)> IsSameTeam;
-    // A world point in screen units (`Utils::World2Screen`), and the screen
-    // size in the same units (`GameLogic` width and height).
-    std::function<engine::Vector3(engine::Vector3)> World2Screen;
-    std::function<std::pair<float, float>()> ScreenSize;
-    // The room's corner points at cell (0, 0) and at cell (width, height);
-    // false while no room is built (the default).
-    std::function<bool(engine::Vector3& c0, engine::Vector3& c1)> RoomCorners;
-    // The crash reporter (tag, message); an error log line by default.
-    std::function<void(std::string_view, std::string_view)> Report;
-    // The registry object is gone; nothing by default.
-    std::function<void()> OnRegistryDestroyed;
-  };
-  static Hooks& Link();
-  static void ResetLink();
-
   // Makes the registry on a new scene object named "EntityManager" and
   // routes the entity link's registry hooks (removal, split families, the
   // nearest target) to it.
@@ -89,6 +60,9 @@ class EntityManager : public engine::Component {
   void AddHero(EntityBase* hero);
   bool IsSelfObject(const engine::GameObject* o) const;
   static bool CheckIsSameTeamForHero(const EntityBase* entity);
+  // The team of an entity: 1 for the hero, its partner and a pet or part
+  // body whose parent is the hero, 2 for every other entity, 0 for none.
+  int32_t GetTeam(const EntityBase* e) const;
   const std::vector<engine::Ref<EntityBase>>& GetTargetList(EntityBase& self, bool issameteam);
 
   // ---- Live list ----------------------------------------------------------------
@@ -168,7 +142,6 @@ class EntityManager : public engine::Component {
  protected:
   // The purge of entries flagged for removal; runs also while paused.
   void Update() override;
-  void OnDestroy() override;
 
  private:
   // Predicates of a candidate.
@@ -179,7 +152,7 @@ class EntityManager : public engine::Component {
   static bool Collidable(const EntityBase* e);
   static bool Shown(const EntityBase* e);
   bool Hittable(EntityBase& shooter, EntityBase& target);
-  bool SameTeam(EntityBase& a, EntityBase& b);
+  bool SameTeam(EntityBase& a, EntityBase& b) const;
   bool HeroTeam(EntityBase& e);
   bool Survivor() const;
   float HeroAttackRange();

@@ -9,11 +9,14 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
 #include "framework/links/GameLogic.h"
 #include "framework/util/Utils.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -340,14 +343,15 @@ const std::vector<EntityBase*>& EntityManager::GetEntitiesInCamera(int32_t needN
   round_list.clear();
   if (needNum <= 0) return round_list;
   EntityBase* hero = Self();
-  const std::pair<float, float> size = Link().ScreenSize();
+  const float width = static_cast<float>(Zek::link::GameLogic::Width());
+  const float height = static_cast<float>(Zek::link::GameLogic::Height());
   for (const auto& r : m_EntityList) {
     EntityBase* e = r.Get();
     if (!Exists(e) || e->gameObject() == nullptr || e == hero || !Active(e) || !AliveHp(e) ||
         e->m_Type != EntityType::Soldier || e->IsSurvivorElite())
       continue;
-    const Vector3 s = Link().World2Screen(BodyPosition(e));
-    if (s.x < 0 || s.y < 0 || s.x > size.first || s.y > size.second) {
+    const Vector3 s = Zek::Util::Utils::World2Screen(BodyPosition(e));
+    if (s.x < 0 || s.y < 0 || s.x > width || s.y > height) {
       round_list.push_back(e);
       if (static_cast<int32_t>(round_list.size()) >= needNum) break;
     }
@@ -458,9 +462,12 @@ bool EntityManager::IsObstacleBetweenEntities(EntityBase& a, EntityBase& b) {
 bool EntityManager::IsHearNearWall(float radius) {
   EntityBase* hero = Self();
   if (hero == nullptr) return false;
-  Vector3 c0;
-  Vector3 c1;
-  if (!Link().RoomCorners(c0, c1)) return false;
+  // The room's corners at cell (0, 0) and at cell (width, height).
+  ReleaseManager* release = GameLogic::Release();
+  MapCreator* map = release != nullptr ? release->MapCreatorIfAny() : nullptr;
+  if (map == nullptr) return false;
+  const Vector3 c0 = map->GetWorldPosition(0, 0);
+  const Vector3 c1 = map->GetWorldPosition(map->width, map->height);
   const Vector3 t0(c0.z, c0.y, -c0.x);
   const Vector3 t1(c1.z, c1.y, -c1.x);
   const float minX = std::min(t0.x, t1.x);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "ai/AIBase.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityData.h"
@@ -34,7 +36,7 @@ EntityBase* EntityOf(engine::GameObject* o) {
   return o->GetComponentInParent<EntityBase>();
 }
 
-bool SameTeam(EntityBase& a, EntityBase& b) { return EntityManager::Link().IsSameTeam(a, b); }
+bool SameTeam(EntityBase& a, EntityBase& b) { return GameLogic::IsSameTeam(a.gameObject(), b.gameObject()); }
 
 const bool kRegistered = [] {
   engine::ComponentTypes::Register<EntityMonsterBase>("EntityMonsterBase")
@@ -117,8 +119,8 @@ void EntityMonsterBase::OnInit() {
     CreateAdjustableRing();
   }
   // 11.
-  if (EntityLink::Get().IsEnterSurvivor() && !CombatLink::Get().IsGoldDungeon() && m_Type == EntityType::Soldier &&
-      (ClassID < 3401 || ClassID > 3499))
+  if (EntityLink::Get().IsEnterSurvivor() && !GameLogic::BattleData().IsEnterGoldDungeon() &&
+      m_Type == EntityType::Soldier && (ClassID < 3401 || ClassID > 3499))
     MonsterLink::Get().EnsureSquash(*this);
 }
 

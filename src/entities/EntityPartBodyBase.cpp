@@ -1,5 +1,6 @@
 #include "entities/EntityPartBodyBase.h"
 
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
@@ -102,7 +103,7 @@ void EntityPartBody1803::ContactHit(engine::GameObject* o) {
   if (layer != engine::LayerMask::NameToLayer("Player") && layer != engine::LayerMask::NameToLayer("Fly")) return;
   EntityManager* m = MonsterLink::Get().Registry();
   EntityBase* e = m != nullptr ? m->GetEntityByChild(o) : o->GetComponentInParent<EntityBase>();
-  if (e == nullptr || e == this || EntityManager::Link().IsSameTeam(*this, *e)) return;
+  if (e == nullptr || e == this || GameLogic::IsSameTeam(gameObject(), e->gameObject())) return;
   const int64_t bodyHit = m_EntityData != nullptr ? m_EntityData->GetBodyHit() : 0;
   MonsterLink::Get().SendHitBody(e, this, -bodyHit, 4100001);
   RemoveSelf(false);

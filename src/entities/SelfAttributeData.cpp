@@ -559,3 +559,17 @@ int32_t SelfAttributeData::Judge(char c) {
   if (c >= 'a' && c <= 'z') return 3;
   return 0;
 }
+
+bool SelfAttributeData::IsAttributeName(std::string_view name) {
+  for (std::string_view known :
+       {"Global_HarvestLevel", "Global_InGameGold%", "Global_InGameExp%", "Global_UP_Weapon%", "Global_UP_Hero%",
+        "Global_UP_Armor%", "Global_UP_Pet%", "Global_UP_Ornament%", "Global_UP_EquipAll%"})
+    if (name == known) return true;
+  return false;
+}
+
+void SelfAttributeData::CopyTo(EntityAttributeBase& set, EntityData& data) const {
+  if (attribute == nullptr) return;
+  attribute->AttributeTo(set);
+  Attribute2LevelUp(data);
+}

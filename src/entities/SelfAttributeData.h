@@ -34,6 +34,11 @@ class SelfAttributeData {
   float GetUpPercent(int32_t position) const;
   // A global bonus by name; false for any other name.
   bool Excute(std::string_view name, int64_t value);
+  // Whether the name is one of the run-wide hero attributes.
+  static bool IsAttributeName(std::string_view name);
+  // Copies the assembled attributes into a battle set and applies their
+  // level-up part to the numbers; nothing before an assembly.
+  void CopyTo(EntityAttributeBase& set, EntityData& data) const;
   // An attribute string: a global bonus, else the set, else kept when it is
   // a "LevelUp:" string.
   void Excute(std::string_view attribute);

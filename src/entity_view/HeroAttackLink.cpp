@@ -21,7 +21,7 @@ HeroAttackLink::Hooks Defaults() {
                                    [] { return GameLogic::BattleData().Challenge_AttackEnable(); });
   h.Stealth = engine::StandIn("entity_view/HeroAttackLink.h:Stealth", [] { return GameLogic::Stealth; });
   h.GetCanHit = engine::StandIn("entity_view/HeroAttackLink.h:GetCanHit", [](EntityBase& owner, EntityBase& target) {
-    return EntityManager::Link().GetCanHit(owner, target);
+    return GameLogic::GetCanHit(owner.gameObject(), target.gameObject());
   });
   h.FindTargetInCamera =
       engine::StandIn("entity_view/HeroAttackLink.h:FindTargetInCamera", [](EntityBase&) -> EntityBase* {

@@ -17,7 +17,6 @@ class CrowdMoveTest : public MovesTest {
     MovesTest::SetUp();
     engine::Time::SetTargetFrameRate(60);
     GameLogic::EffectQualityLevel = 2;
-    EntityManager::ResetLink();
     registry = EntityManager::Create();
     hero->SetPosition({10, 0, 0});
     registry->SetSelf(hero);

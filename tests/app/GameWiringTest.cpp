@@ -260,10 +260,8 @@ TEST(GameWiringTest, TheEntitiesQuestionsAreAnsweredByTheRunningGame) {
   EXPECT_GT(GameLogic::integral, before);
   GameLogic::AddIntegral(1000000, 1000);
   EXPECT_FLOAT_EQ(GameLogic::integral, 1000);
-  const std::pair<float, float> screen = EntityManager::Link().ScreenSize();
-  EXPECT_GT(screen.first, 0);
-  EXPECT_EQ(screen.first, static_cast<float>(Zek::link::GameLogic::Width()));
-  EXPECT_EQ(screen.second, static_cast<float>(Zek::link::GameLogic::Height()));
+  EXPECT_GT(Zek::link::GameLogic::Width(), 0);
+  EXPECT_GT(Zek::link::GameLogic::Height(), 0);
   struct Check {
     const char* what;
     bool holds;

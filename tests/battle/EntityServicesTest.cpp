@@ -7,6 +7,8 @@
 #include "battle/GameLogic.h"
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/SideModeLink.h"
+#include "entities/BodyMaskBase.h"
+#include "entities/EntityBase.h"
 #include "maps/ProjectLayers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -25,16 +27,17 @@ class EntityServicesTest : public BattleTest {
   void SetUp() override {
     BattleTest::SetUp();
     ProjectLayers::Apply();
-    auto& e = BattleEntityLink::Get();
-    e.ModelNode = [this](GameObject* o) -> engine::Transform* { return o == shooter ? model->transform() : nullptr; };
-    e.MuzzleNode = [this](GameObject* o) -> engine::Transform* { return o == shooter ? muzzle->transform() : nullptr; };
-    e.SetCanHit = [this](GameObject*, bool can) { canHit.push_back(can); };
-    e.GetCollidersSize = [](GameObject*) { return 0.5f; };
   }
   GameObject* Entity(const char* name, engine::Vector3 at) {
     GameObject* o = GameObject::Create(name).Get();
     o->transform()->SetPosition(at);
     return o;
+  }
+  // A target entity whose body is shown.
+  EntityBase* Target(const char* name, engine::Vector3 at) {
+    auto* e = Entity(name, at)->AddComponent<EntityBase>();
+    e->showmeshcount = 1;
+    return e;
   }
   void Wall(engine::Vector3 at, const char* layer) {
     GameObject* o = Entity(layer, at);
@@ -42,42 +45,50 @@ class EntityServicesTest : public BattleTest {
     o->AddComponent<engine::BoxCollider>()->SetSize({4, 1, 1});
     engine::Physics::SyncTransforms();
   }
+  // A shooter entity with its model node and, on its body, the muzzle.
   void MakeShooter() {
     shooter = Entity("shooter", {0, 0, 0});
+    auto* e = shooter->AddComponent<EntityBase>();
     model = GameObject::Create("model", shooter->transform()).Get();
     muzzle = GameObject::Create("muzzle", model->transform()).Get();
     muzzle->transform()->SetLocalPosition({0, 1, 0.5f});  // ahead of the model
+    e->child = engine::Ref<GameObject>(model);
+    e->m_Body = muzzle->AddComponent<BodyMaskBase>();
   }
   GameObject* shooter = nullptr;
   GameObject* model = nullptr;
   GameObject* muzzle = nullptr;
-  std::vector<bool> canHit;
 };
 
 TEST_F(EntityServicesTest, AShotIsBlockedByInnerAndOuterWallsOnly) {
   MakeShooter();
-  GameObject* target = Entity("target", {0, 0, 10});
-  EXPECT_TRUE(GameLogic::GetCanHit(shooter, target));
+  EntityBase* target = Target("target", {0, 0, 10});
+  GameObject* to = target->gameObject();
+  EXPECT_TRUE(GameLogic::GetCanHit(shooter, to));
   Wall({0, 0, 5}, "Stone");  // stones do not stop shots
-  EXPECT_TRUE(GameLogic::GetCanHit(shooter, target));
+  EXPECT_TRUE(GameLogic::GetCanHit(shooter, to));
+  EXPECT_TRUE(target->bCanHit);
   Wall({0, 0, 6}, "Bullet2Map");
-  EXPECT_FALSE(GameLogic::GetCanHit(shooter, target));
-  EXPECT_EQ(canHit, (std::vector<bool>{true, true, false}));
+  EXPECT_FALSE(GameLogic::GetCanHit(shooter, to));
+  EXPECT_FALSE(target->bCanHit);  // the answer is kept on the target
   // The aim is put back.
   EXPECT_EQ(model->transform()->localRotation().w, 1);
   EXPECT_EQ(muzzle->transform()->localRotation().w, 1);
 
   // No model, no target, a hidden body, a target fallen below -1: no shot and no cast.
-  GameObject* deep = Entity("deep", {0, -2, 3});
-  EXPECT_FALSE(GameLogic::GetCanHit(target, shooter));
+  EntityBase* deep = Target("deep", {0, -2, 3});
+  target->bCanHit = true;
+  EXPECT_FALSE(GameLogic::GetCanHit(to, shooter));
   EXPECT_FALSE(GameLogic::GetCanHit(shooter, nullptr));
-  EXPECT_FALSE(GameLogic::GetCanHit(shooter, deep));
-  BattleEntityLink::Get().GetMeshShow = [](GameObject*) { return false; };
-  EXPECT_FALSE(GameLogic::GetCanHit(shooter, target));
-  EXPECT_EQ(canHit.size(), 3u);
+  EXPECT_FALSE(GameLogic::GetCanHit(shooter, deep->gameObject()));
+  Wall({0, 0, 10}, "Bullet2Map");
+  target->showmeshcount = 0;
+  EXPECT_FALSE(GameLogic::GetCanHit(shooter, to));
+  EXPECT_TRUE(target->bCanHit);  // not cast, so not stored
 }
 
 TEST_F(EntityServicesTest, StonesAndWaterStandBetweenEntities) {
+  BattleEntityLink::Get().GetCollidersSize = [](GameObject*) { return 0.5f; };
   GameObject* a = Entity("a", {0, 0, 0});
   GameObject* b = Entity("b", {0, 0, 10});
   EXPECT_FALSE(GameLogic::CheckLine(a, b));

@@ -10,8 +10,11 @@
 #include "BattleFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "battle/links/BattleEntityLink.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityCallBase.h"
+#include "entities/EntityManager.h"
 #include "framework/links/GameLogic.h"
 #include "platform/core/GameObject.h"
 
@@ -120,14 +123,23 @@ TEST_F(GameLogicTest, AMonsterDeathIsRecordedCountedAndAnnounced) {
 }
 
 TEST_F(GameLogicTest, TeamsOfTheHeroItsPetsAndEveryoneElse) {
+  // The run registry's hero, a pet and a part body it owns, a pet owned by a
+  // monster, and the monster.
+  auto* release = GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
   GameObject* hero = Entity("hero", EntityType::Hero);
-  GameObject* pet = Entity("pet", EntityType::Baby);
-  GameObject* part = Entity("part", EntityType::PartBody);
-  GameObject* strayPet = Entity("strayPet", EntityType::Baby);
   GameObject* monster = Entity("monster", EntityType::Soldier);
-  auto& e = BattleEntityLink::Get();
-  e.Self = [hero] { return hero; };
-  e.Parent = [&](const GameObject* o) -> GameObject* { return (o == pet || o == part) ? hero : monster; };
+  auto owned = [](const char* name, EntityType type, GameObject* owner) {
+    GameObject* o = GameObject::Create(name).Get();
+    auto* e = o->AddComponent<EntityCallBase>();
+    e->m_Type = type;
+    e->SetParent(owner->GetComponent<EntityBase>());
+    return o;
+  };
+  GameObject* pet = owned("pet", EntityType::Baby, hero);
+  GameObject* part = owned("part", EntityType::PartBody, hero);
+  GameObject* strayPet = owned("strayPet", EntityType::Baby, monster);
+  EXPECT_EQ(GameLogic::GetTeam(hero), 2);  // no hero yet
+  release->Entity().SetSelf(hero->GetComponent<EntityBase>());
 
   EXPECT_EQ(GameLogic::GetTeam(nullptr), 0);
   EXPECT_EQ(GameLogic::GetTeam(hero), 1);

@@ -10,6 +10,7 @@
 #include "EntitiesFixture.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
+#include "entities/SelfAttributeData.h"
 #include "framework/data/GameConfig.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/Msgs.h"
@@ -40,10 +41,6 @@ class AttributeStringsTest : public EntitiesTest {
     entity = dynamic_cast<RecordingEntity*>(EntityCreator::Create("Game/Monster/Recording", 3001).Get());
     ASSERT_NE(entity, nullptr);
     data = entity->m_EntityData.get();
-    EntityLink::Get().SendRecover = [this](EntityBase* target, int64_t value) {
-      EXPECT_EQ(target, entity);
-      healed.push_back(value);
-    };
     EntityLink::Get().AddGold = [this](float g) { gold += g; };
   }
   void TearDown() override {
@@ -52,7 +49,8 @@ class AttributeStringsTest : public EntitiesTest {
   }
   RecordingEntity* entity = nullptr;
   EntityData* data = nullptr;
-  std::vector<int64_t> healed;
+  // The heals sent to the entity.
+  std::vector<int64_t>& healed() { return entity->recovered; }
   float gold = 0;
 };
 
@@ -152,15 +150,13 @@ TEST_F(AttributeStringsTest, SideEffectNamesAndExtraNames) {
 
   // The hero's run attributes are offered a name the set does not know, for
   // values of at least 1 only.
-  std::vector<std::string> offered;
-  EntityLink::Get().HeroAttributeExcute = [&offered](std::string_view name, int64_t) {
-    offered.emplace_back(name);
-    return true;
-  };
-  data->ExcuteAttributes("InGameExp%", 500);
-  data->ExcuteAttributes("InGameExp%", -500);
-  data->ExcuteAttributes("Attack", 1);
-  EXPECT_EQ(offered, (std::vector<std::string>{"InGameExp%"}));
+  SelfAttributeData& run = SelfAttributeData::Instance();
+  run.ClearBattle();
+  data->ExcuteAttributes("Global_InGameExp%", 2500);
+  EXPECT_FLOAT_EQ(run.InGameExp.Value, 0.25f);
+  data->ExcuteAttributes("Global_InGameExp%", -2500);
+  EXPECT_FLOAT_EQ(run.InGameExp.Value, 0.25f);
+  run.ClearBattle();
 }
 
 TEST_F(AttributeStringsTest, HeroChangesAreAnnounced) {
@@ -203,22 +199,22 @@ TEST_F(AttributeStringsTest, HealingFormulas) {
       {"HPRecoverFixed%", 1234, 50},
   };
   for (const Case& c : cases) {
-    healed.clear();
+    healed().clear();
     data->ExcuteAttributes(c.name, c.value);
-    ASSERT_EQ(healed.size(), 1u) << c.name;
-    EXPECT_EQ(healed[0], c.healed) << c.name;
+    ASSERT_EQ(healed().size(), 1u) << c.name;
+    EXPECT_EQ(healed()[0], c.healed) << c.name;
   }
   // The lost factor: HP2HPAdd% 100 % at half HP adds 50 % to the flat and
   // share recoveries, not to the base-share one.
   data->attribute->HP2HPAddPercent.InitValuePercent(10000);
   data->CurrentHP = 200;
-  healed.clear();
+  healed().clear();
   data->Attribute_HP(100);
   data->Attribute_HPBasePercent(1000);
-  EXPECT_EQ(healed, (std::vector<int64_t>{337, 87}));
+  EXPECT_EQ(healed(), (std::vector<int64_t>{337, 87}));
 
   // A negative recovery leaves at least 1 HP.
-  healed.clear();
+  healed().clear();
   data->CurrentHP = 30;
   GameConfig::MapGood().HPAddPercent.value = 0;
   data->attribute->HPAdd.InitValueCount(0);
@@ -226,7 +222,7 @@ TEST_F(AttributeStringsTest, HealingFormulas) {
   data->attribute->HP2HPAddPercent.InitValuePercent(0);
   data->Attribute_HP(-500);
   data->Attribute_HP(-10);  // -10 + 20 (5 % base, raised) = +10
-  EXPECT_EQ(healed, (std::vector<int64_t>{-29, 10}));
+  EXPECT_EQ(healed(), (std::vector<int64_t>{-29, 10}));
 }
 
 TEST_F(AttributeStringsTest, SkillTagsParseAddAndRemove) {

@@ -159,6 +159,7 @@ void RecordingEntity::OnDeInit() { Record().push_back("OnDeInit"); }
 void RecordingEntity::ApplyHit(const HitStruct& hit) {
   Record().push_back("life:ApplyHit");
   lastHit = hit.before_hit;
+  if (hit.sourcetype == HitSourceType::eRecover) recovered.push_back(hit.before_hit);
 }
 
 void RecordingHitEdit::Init(EntityBase*) { Record().push_back("HitEdit.Init"); }
@@ -209,7 +210,6 @@ void EntitiesTest::SetUp() {
     Record().push_back("AddSkillAuto " + std::to_string(id));
   };
   EntityLink::Get().RemoveLogic = [](EntityBase&) { Record().push_back("RemoveLogic"); };
-  EntityLink::Get().UnInstallAllSkills = [](EntityBase&) { Record().push_back("UnInstallAllSkills"); };
   RecordingEntity::throwInOnInit = false;
   UseFixtureContent();
   Record().clear();

@@ -56,6 +56,8 @@ class RecordingEntity : public EntityBase {
 
   int steps = 0;
   int64_t lastHit = 0;
+  // The heals it was sent, in order.
+  std::vector<int64_t> recovered;
   // Throws from OnInit while set (a kind whose initialisation fails).
   static inline bool throwInOnInit = false;
 };

@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "EntitiesFixture.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
@@ -83,7 +85,7 @@ TEST_F(EntityCollidersTest, SurvivorMonstersGetNoMapColliders) {
   RecordingEntity* monster = WithCapsule(3001);
   EXPECT_TRUE(monster->mHitCtrl->m_ChildsCapsuleCollider.empty());
   monster->mHitCtrl->SetFlyOne("Entity2Water", true);  // nothing to switch
-  CombatLink::Get().IsGoldDungeon = [] { return true; };
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eGoldDungeon);
   EXPECT_EQ(WithCapsule(3001)->mHitCtrl->m_ChildsCapsuleCollider.size(), 3u);
 }
 

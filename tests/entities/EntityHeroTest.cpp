@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "EntitiesFixture.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
@@ -135,7 +137,7 @@ TEST_F(EntityHeroTest, StartSequenceRunsItsStepsInOrderAndRegistersTheHero) {
 TEST_F(EntityHeroTest, ParkourAndPlainRunsKeepTheUnlimitedRange) {
   for (bool survivor : {false, true}) {
     EntityLink::Get().IsEnterSurvivor = [survivor] { return survivor; };
-    CombatLink::Get().IsParkourRun = [] { return true; };
+    GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eParkour);
     HeroLink::Get().WornWeapon = [] { return 1234; };
     EntityHero* hero = MakeHero();
     ASSERT_NE(hero, nullptr);
@@ -335,11 +337,13 @@ TEST_F(EntityHeroTest, DeathDecisionFollowsGameModeAndRun) {
     EntityLink::Get().GameMode = [c] { return c.mode; };
     h.CanReborn = [c] { return c.revive; };
     h.CurrentStage = [c] { return c.stage; };
-    CombatLink::Get().IsGoldDungeon = [c] { return c.gold; };
     h.IsMaterialDungeon = [c] { return c.material; };
     h.FromMainChapters = [c] { return c.main; };
     h.IsCrystalDungeon = [c] { return c.crystal; };
-    CombatLink::Get().IsParkourRun = [c] { return c.parkour; };
+    GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel,
+                                    c.gold      ? BattleModuleData::BattleSource::eGoldDungeon
+                                    : c.parkour ? BattleModuleData::BattleSource::eParkour
+                                                : BattleModuleData::BattleSource::eWorld);
     h.NextHero = [c] { return c.next; };
     h.HeroIndex = [] { return 2; };
     EntityHero* hero = MakeHero();

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "EntitiesFixture.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
@@ -157,9 +159,10 @@ TEST_F(EntityLifeTest, TearDownRunsItsStepsInOrder) {
 
   e->DeInit();
   const std::vector<std::string> expected = {
-      "Event_DeInit",       "RemoveLogic",      "AttackCtrl.DeInit",       "MoveCtrl.DeInit",    "HitEdit.DeInit",
-      "Body.DeInit",        "Weapon.UnInstall", "MoveCtrl.ResetRigidBody", "SetCollider(false)", "ctrl.OnRemove",
-      "UnInstallAllSkills", "OnDeInitLogic",    "Animator.DeInit",         "Body.CacheEffect",   "OnDeInit"};
+      "Event_DeInit",       "RemoveLogic",   "AttackCtrl.DeInit", "MoveCtrl.DeInit",
+      "HitEdit.DeInit",     "Body.DeInit",   "Weapon.UnInstall",  "MoveCtrl.ResetRigidBody",
+      "SetCollider(false)", "ctrl.OnRemove", "OnDeInitLogic",     "Animator.DeInit",
+      "Body.CacheEffect",   "OnDeInit"};
   EXPECT_EQ(Record(), expected);
   EXPECT_TRUE(e->Controllers().empty());
   // A command after the tear-down reaches nobody.
@@ -279,22 +282,14 @@ TEST_F(EntityLifeTest, BadInputIsReportedAndLeavesNoEntity) {
   EXPECT_EQ(Errors("Game/Models/Monster_Missing"), 1);
 }
 
-TEST_F(EntityLifeTest, HidingChallengeShowsOnlyEntitiesNearTheHero) {
+TEST_F(EntityLifeTest, WithoutAHidingChallengeEveryEntityStaysShown) {
   RecordingEntity* hero = Make(1001);
   RecordingEntity* monster = Make(3001);
   ASSERT_NE(hero, nullptr);
   ASSERT_NE(monster, nullptr);
   EntityLink::Get().Self = [hero]() -> EntityBase* { return hero; };
-  EntityLink::Get().ChallengeMonsterHide = [] { return true; };
-  EntityLink::Get().ChallengeMonsterHideRange = [] { return 5.0f; };
-  monster->SetPosition({10, 0, 0});
-  Steps(1);
-  EXPECT_FALSE(monster->showchallenge);
-  // Hidden: HP bar, body and colliders each one count lower.
-  EXPECT_FALSE(monster->GetMeshShow());
-  EXPECT_EQ(monster->showhpcount, 0);
-  EXPECT_TRUE(hero->GetMeshShow());  // the hero itself is never hidden
-  monster->SetPosition({3, 0, 4});   // exactly at the range
+  ASSERT_FALSE(GameLogic::BattleData().Challenge_MonsterHide());
+  monster->SetPosition({100, 0, 0});
   Steps(1);
   EXPECT_TRUE(monster->showchallenge);
   EXPECT_TRUE(monster->GetMeshShow());

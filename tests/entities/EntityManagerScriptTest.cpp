@@ -8,9 +8,11 @@
 #include <string>
 
 #include "EntitiesFixture.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "entities/MonsterLink.h"
@@ -37,21 +39,23 @@ class EntityManagerScriptTest : public EntitiesTest {
     int i = 8;
     for (const char* name : {"Player", "Map", "MapOutWall", "Stone", "Waters", "Bullet2Map"})
       layers.SetLayerName(i++, name);
-    EntityManager::ResetLink();
-    EntityManager::Link().AttackRange = [](EntityBase&) { return 10.0f; };
-    manager = EntityManager::Create();
+    // The run's registry, whose hero the battle's team rules know.
+    manager = &engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>()->Entity();
     ScriptBindings::RegisterAll();  // the framework's GameObject and every module's faces
     lua = std::make_unique<engine::LuaState>();
     Global("mgr", manager);
   }
   void TearDown() override {
     lua.reset();
-    EntityManager::ResetLink();
     EntitiesTest::TearDown();
   }
 
-  EntityBase* Spawn(const std::string& name, Vector3 pos, int32_t id = 3002) {
-    EntityBase* e = EntityCreator::Create("Game/Monster/Recording", id).Get();
+  // A monster, or a recording entity of the hero's id; with the hero's path,
+  // the hero itself, whose search reaches 10.
+  EntityBase* Spawn(const std::string& name, Vector3 pos, int32_t id = 3002,
+                    const char* path = "Game/Monster/Recording") {
+    EntityBase* e = EntityCreator::Create(path, id).Get();
+    if (auto* hero = dynamic_cast<EntityHero*>(e)) hero->attackRange = 10;
     EXPECT_NE(e, nullptr);
     e->gameObject()->SetName(name);
     e->gameObject()->SetLayer(engine::LayerMask::NameToLayer("Player"));
@@ -130,9 +134,9 @@ TEST_F(EntityManagerScriptTest, ScriptsReachTheRunsRegistry) {
 }
 
 TEST_F(EntityManagerScriptTest, QueriesAnswerAsTheirCxxForms) {
-  EntityBase* hero = Spawn("hero", {0, 0, 0}, 1001);
+  EntityBase* hero = Spawn("hero", {0, 0, 0}, 1001, "Game/Player/Hero");
   hero->m_EntityData->CurrentHP = 100;
-  manager->SetSelf(hero);
+  if (manager->Self() != hero) manager->SetSelf(hero);
   for (auto [name, x] : {std::pair{"a", 2.0f}, {"b", 4.0f}, {"c", 8.0f}}) manager->Add(Spawn(name, {x, 0, 0.5f}));
   engine::Physics::SyncTransforms();
 
@@ -175,9 +179,9 @@ TEST_F(EntityManagerScriptTest, QueriesAnswerAsTheirCxxForms) {
 // The point-taking and list queries answer from scripts as in C++ (nearest
 // first for the k-nearest list), and the room's teardown leaves the hero.
 TEST_F(EntityManagerScriptTest, PointAndListQueriesAndTheRoomTeardown) {
-  EntityBase* hero = Spawn("hero", {0, 0, 0}, 1001);
+  EntityBase* hero = Spawn("hero", {0, 0, 0}, 1001, "Game/Player/Hero");
   hero->m_EntityData->CurrentHP = 100;
-  manager->SetSelf(hero);
+  if (manager->Self() != hero) manager->SetSelf(hero);
   for (auto [name, x] : {std::pair{"c", 8.0f}, {"a", 2.0f}, {"b", 4.0f}}) manager->Add(Spawn(name, {x, 0, 0.5f}));
   engine::Physics::SyncTransforms();
   auto names = [](const std::vector<EntityBase*>& list) {

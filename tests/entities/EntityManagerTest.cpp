@@ -11,9 +11,13 @@
 #include <vector>
 
 #include "EntitiesFixture.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
+#include "maps/MapCreator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -22,6 +26,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
 
 namespace entitytest {
 namespace {
@@ -37,18 +42,13 @@ class EntityManagerTest : public EntitiesTest {
     int i = 8;
     for (const char* name : {"Player", "Map", "MapOutWall", "Stone", "Waters", "Bullet2Map"})
       layers.SetLayerName(i++, name);
-    EntityManager::ResetLink();
-    EntityManager::Link().AttackRange = [this](EntityBase&) { return range; };
-    manager = EntityManager::Create();
-  }
-  void TearDown() override {
-    EntityManager::ResetLink();
-    EntitiesTest::TearDown();
+    // The run's registry, whose hero the battle's team rules know.
+    manager = &engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>()->Entity();
   }
 
   // An entity of the id at the position with a hit collider on "Player".
-  EntityBase* Spawn(Vector3 pos, int32_t id = 3002) {
-    EntityBase* e = EntityCreator::Create("Game/Monster/Recording", id).Get();
+  EntityBase* Spawn(Vector3 pos, int32_t id = 3002, const char* path = "Game/Monster/Recording") {
+    EntityBase* e = EntityCreator::Create(path, id).Get();
     EXPECT_NE(e, nullptr);
     e->gameObject()->SetLayer(engine::LayerMask::NameToLayer("Player"));
     auto* c = e->gameObject()->AddComponent<engine::SphereCollider>();
@@ -62,11 +62,19 @@ class EntityManagerTest : public EntitiesTest {
     manager->Add(e);
     return e;
   }
+  // The hero, whose attack range bounds its target search.
   EntityBase* Hero(Vector3 pos = {0, 0, 0}) {
-    EntityBase* h = Spawn(pos, 1001);
+    EntityBase* h = Spawn(pos, 1001, "Game/Player/Hero");
+    hero_ = dynamic_cast<EntityHero*>(h);
+    EXPECT_NE(hero_, nullptr);
     h->m_EntityData->CurrentHP = 100;  // the hero's numbers come from stored progress
-    manager->SetSelf(h);
+    SetRange(range);
+    if (manager->Self() != h) manager->SetSelf(h);
     return h;
+  }
+  void SetRange(float r) {
+    range = r;
+    if (hero_ != nullptr) hero_->attackRange = r;
   }
   void Wall(Vector3 pos, Vector3 size, const char* layer = "MapOutWall") {
     engine::GameObject* o = engine::GameObject::Create("wall").Get();
@@ -78,6 +86,7 @@ class EntityManagerTest : public EntitiesTest {
 
   EntityManager* manager = nullptr;
   float range = 10;
+  EntityHero* hero_ = nullptr;
 };
 
 TEST_F(EntityManagerTest, RegistersWithTheSurvivorDeferralAndPurges) {
@@ -243,7 +252,7 @@ TEST_F(EntityManagerTest, HeroSearchPrefersHittableAndFallsBackToTheNearest) {
   EXPECT_EQ(manager->FindTargetInCamera(), nearBehindWall);
 
   // Hidden, out of camera, sunk below the floor, hero-side or dead: never.
-  EntityManager::Link().IsInCamera = [nearBehindWall](EntityBase& e) { return &e != nearBehindWall; };
+  nearBehindWall->m_Body->bVisible = false;  // its body reports itself off the screen
   EXPECT_EQ(manager->FindTargetInCamera(), farClear);
   farClear->showmeshcount = 0;
   EXPECT_EQ(manager->FindTargetInCamera(), nullptr);
@@ -278,30 +287,15 @@ TEST_F(EntityManagerTest, ATargetDestroyedBetweenFramesIsNeverHandedOut) {
   EXPECT_EQ(manager->FindCanAttackRandom(*hero), nullptr);
 }
 
-TEST_F(EntityManagerTest, AQueryAskedFromAHookDoesNotDisturbTheWalk) {
-  Hero();
-  EntityBase* a = Monster({2, 0, 0});
-  Monster({4, 0, 0});
-  Monster({6, 0, 0});
-  Sync();
-  size_t inner = 0;
-  EntityManager::Link().IsInCamera = [this, &inner](EntityBase& e) {
-    inner += manager->GetRoundEntities(e, 0.5f, true).size();  // its own sphere walk
-    return true;
-  };
-  EXPECT_EQ(manager->FindTargetInCamera(), a);
-  EXPECT_EQ(inner, 3u);
-}
-
 TEST_F(EntityManagerTest, NearTargetUsesTheHeroRangeAndTheLockRule) {
   EntityBase* hero = Hero();
   EntityBase* m = Monster({12, 0, 0});
-  range = 10;
+  SetRange(10);
   EXPECT_EQ(manager->GetNearTarget(*m), nullptr);  // the hero is beyond the hero's own range
-  range = 13;
+  SetRange(13);
   EXPECT_EQ(manager->GetNearTarget(*m), hero);
 
-  range = 10;
+  SetRange(10);
   EntityBase* locked = Monster({2, 0, 0});
   locked->IsTargetLock = true;
   Sync();
@@ -361,10 +355,13 @@ TEST_F(EntityManagerTest, OffScreenListAndSharedRoundList) {
   Hero();
   std::vector<EntityBase*> monsters;
   for (int i = 0; i < 10; ++i) monsters.push_back(Monster({static_cast<float>(i), 0, 0}));
-  EntityManager::Link().ScreenSize = [] { return std::pair<float, float>(100, 100); };
-  EntityManager::Link().World2Screen = [](Vector3 p) { return Vector3(p.x * 10, 50, 0); };
+  // A camera far behind the row sees all of it; five of them then walk off
+  // the screen to the right.
+  engine::GameObject* eye = engine::GameObject::Create("Camera").Get();
+  eye->AddComponent<engine::Camera>();
+  eye->transform()->SetPosition({0, 0, -100});
   EXPECT_TRUE(manager->GetEntitiesInCamera(3).empty());
-  for (int i = 5; i < 10; ++i) monsters[static_cast<size_t>(i)]->SetPosition({20.0f + i, 0, 0});
+  for (int i = 5; i < 10; ++i) monsters[static_cast<size_t>(i)]->SetPosition({1000.0f + i, 0, 0});
   const std::vector<EntityBase*>& off = manager->GetEntitiesInCamera(3);
   EXPECT_EQ(off, (std::vector<EntityBase*>{monsters[5], monsters[6], monsters[7]}));
   EXPECT_TRUE(manager->GetEntitiesInCamera(0).empty());
@@ -427,14 +424,18 @@ TEST_F(EntityManagerTest, ObstacleAndNearWallTests) {
   EXPECT_TRUE(EntityManager::IsObstacleBetweenEntities(*hero, *m));
 
   EXPECT_FALSE(manager->IsHearNearWall(1));  // no room built
-  // Corners (-5, 0, -5) and (5, 0, 5) turn into (-5, 0, 5) and (5, 0, -5).
-  EntityManager::Link().RoomCorners = [](Vector3& c0, Vector3& c1) {
-    c0 = {-5, 0, -5};
-    c1 = {5, 0, 5};
-    return true;
-  };
+  // The run's room: its corner cells, turned a quarter (x, z) -> (z, -x),
+  // bound the hero's walls.
+  MapCreator& map = GameLogic::Release()->MapCreatorCtrl();
+  map.width = 11;
+  map.height = 11;
+  const Vector3 c0 = map.GetWorldPosition(0, 0);
+  const Vector3 c1 = map.GetWorldPosition(map.width, map.height);
+  const float minX = std::min(c0.z, c1.z);
+  const float midZ = (c0.x + c1.x) * -0.5f;
+  hero->SetPosition({(c0.z + c1.z) * 0.5f, 0, midZ});
   EXPECT_FALSE(manager->IsHearNearWall(1));
-  hero->SetPosition({4.2f, 0, 0});
+  hero->SetPosition({minX + 0.8f, 0, midZ});
   EXPECT_TRUE(manager->IsHearNearWall(1));
   EXPECT_FALSE(manager->IsHearNearWall(0.5f));
 }

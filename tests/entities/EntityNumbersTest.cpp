@@ -51,10 +51,10 @@ TEST_F(EntityNumbersTest, InitFillsTheNumbersFromTheRow) {
   data->Init(entity, 3001);
   EXPECT_EQ(data->MaxLevel, 4);
 
-  // Revives already used are taken from the set.
-  EntityLink::Get().BattleInGetRebornSkill = [] { return 2; };
+  // Revives already used in the run are taken from the set; without a run
+  // snapshot none is.
   data->Init(entity, 3001);
-  EXPECT_EQ(data->attribute->RebornCount.ValueLong(), -2);
+  EXPECT_EQ(data->attribute->RebornCount.ValueLong(), 0);
 }
 
 TEST_F(EntityNumbersTest, MaximumHPRisesAndFalls) {
@@ -271,8 +271,7 @@ TEST_F(EntityNumbersTest, ElementPriorities) {
 }
 
 TEST_F(EntityNumbersTest, HealingOnHitKillAndCrit) {
-  std::vector<int64_t> healed;
-  EntityLink::Get().SendRecover = [&healed](EntityBase*, int64_t v) { healed.push_back(v); };
+  const std::vector<int64_t>& healed = entity->recovered;
   int landed = 0;
   entity->Event_Hit_Target.Add(engine::Callback<void()>(entity, "landed", [&landed] { ++landed; }));
   data->ExcuteHitAdd();

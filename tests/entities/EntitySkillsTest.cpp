@@ -57,7 +57,6 @@ class EntitySkillsTest : public EntitiesTest {
     EntitiesTest::SetUp();
     (void)kWeaponRegistered;
     EntityLink::Hooks& link = EntityLink::Get();
-    link.UnInstallAllSkills = [](EntityBase& e) { e.UnInstallAllSkills(); };
     link.MakeSkill = [] { return std::make_unique<ProbeSkill>(); };
     link.BattleInUpdateSkill = [](int32_t id) { Record().push_back("saved skill " + std::to_string(id)); };
     link.BattleInUpdateGood = [](int32_t id) { Record().push_back("saved good " + std::to_string(id)); };
@@ -318,7 +317,6 @@ TEST_F(EntitySkillsTest, ThunderSpreadsToTheRegistryNeighbours) {
   engine::PhysicsLayers& layers = engine::Physics::layers();
   layers.Reset();
   layers.SetLayerName(8, "Player");
-  EntityManager::ResetLink();
   EntityManager* manager = EntityManager::Create();
   auto place = [](EntityBase* e, engine::Vector3 p) {
     e->gameObject()->SetLayer(8);
@@ -347,7 +345,6 @@ TEST_F(EntitySkillsTest, ThunderSpreadsToTheRegistryNeighbours) {
   EXPECT_EQ(sounds, std::vector<int32_t>{5000010});
   source->AddThunder2Round(far, 77, 1.0f, 0.5f);  // nobody within 1
   EXPECT_EQ(sounds.size(), 1u);
-  EntityManager::ResetLink();
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 
 #include "EntitiesFixture.h"
 #include "ai/AIBase.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityBossBase.h"
@@ -142,7 +145,8 @@ class MonsterTest : public EntitiesTest {
              {"AI5018", ProbeFactory<AI5018>()},
              {"AI3001", nullptr}})
       gameAIs.emplace_back(name, ais.Replace(name, factory));
-    registry = EntityManager::Create();
+    // The run's registry, whose hero the battle's team rules know.
+    registry = &engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>()->Entity();
     MonsterLink::Hooks& m = MonsterLink::Get();
     m.MakeAttackControl = [](EntityBase&) { return std::make_unique<AimProbe>(); };
     m.MakeDrop = [](MonsterDrop::Kind) { return std::make_unique<DropProbe>(); };
@@ -175,6 +179,7 @@ class MonsterTest : public EntitiesTest {
     // The hero's HP comes from its assembled attributes, absent here.
     hero->m_EntityData->MaxHP = hero->m_EntityData->CurrentHP = 600;
     EntityLink::Get().Self = [ref = Ref<EntityBase>(hero)]() -> EntityBase* { return ref.Get(); };
+    registry->SetSelf(hero);
     return hero;
   }
   static AimProbe* Aim(EntityBase* e) { return dynamic_cast<AimProbe*>(e->m_AttackCtrl.get()); }
@@ -453,7 +458,8 @@ TEST_F(MonsterTest, BossDeathCountsTheBossAndRewardsALivingHero) {
 }
 
 TEST_F(MonsterTest, SurvivorSoldiersAreFlungUnlessTheRoomIsCleared) {
-  CombatLink::Get().IsSurvivorNotGold = [] { return true; };
+  // A material dungeon is a survivor-style run other than the gold dungeon.
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eMaterialDungeon);
   int flings = 0, resets = 0;
   MonsterLink::Get().PlayDeathFling = [&](EntityBase&) {
     ++flings;

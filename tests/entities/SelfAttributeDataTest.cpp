@@ -204,10 +204,10 @@ TEST_F(SelfAttributeDataTest, GlobalBonusesByNameAndAttributeStrings) {
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   hero->m_EntityData->ExcuteAttributes("Global_InGameExp% + 25");
-  EXPECT_FLOAT_EQ(EntityLink::Get().InGameExp(), 0.25f);
+  EXPECT_FLOAT_EQ(Data().InGameExp.Value, 0.25f);
   Data().ClearBattle();
   EXPECT_FLOAT_EQ(Data().GetUpPercent(1), 0.0f);
-  EXPECT_FLOAT_EQ(EntityLink::Get().InGameExp(), 0.0f);
+  EXPECT_FLOAT_EQ(Data().InGameExp.Value, 0.0f);
   EXPECT_EQ(SelfAttributeData::IDToStringValue("Attack", 1.5f), "Attack + 1.5");
   EXPECT_EQ(SelfAttributeData::Judge('7'), 1);
   EXPECT_EQ(SelfAttributeData::Judge('Q'), 2);

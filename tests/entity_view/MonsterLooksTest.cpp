@@ -8,10 +8,13 @@
 #include "EntityViewFixture.h"
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
+#include "battle/GameNode.h"
 #include "battle/ReleaseManager.h"
+#include "battle/RoomGenerateBase.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityManager.h"
 #include "entity_view/DeathSlowMotionEffect.h"
+#include "maps/MapCreator.h"
 #include "platform/render/Camera.h"
 
 namespace {
@@ -45,18 +48,16 @@ TEST_F(MonsterLooksTest, TheLastKillOfABossRoomSlowsTheBattleAndZoomsOnIt) {
   last.entity->m_EntityData->m_Entity = last.entity;
   last.entity->SetPosition({2, 0, 1});
   run->Entity().Add(last.entity);
-  EXPECT_EQ(CombatLink::Get().EntityCount(), 1);
-  // No room built yet: no boss room.
-  EXPECT_FALSE(CombatLink::Get().IsBossRoom());
+  EXPECT_EQ(run->Entity().GetEntityCount(), 1);
 
   // While the room does not run, the slow motion does not start.
   run->Game().SetRoomState(GameManager::RoomState::Throughing);
-  CombatLink::Get().ActivateDeathSlowMotion();
+  GameNode::ActivateDeathSlowMotion();
   EXPECT_TRUE(Effect() == nullptr || !Effect()->isDead);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 
   run->Game().SetRunning();
-  CombatLink::Get().IsBossRoom = [] { return true; };  // the room builder built a boss room
+  run->MapCreatorCtrl().mRoomType = RoomGenerateBase::RoomType::eBoss;  // the room builder built a boss room
   last.entity->m_EntityData->ChangeHP(nullptr, -1000);
   ASSERT_EQ(last.entity->m_EntityData->CurrentHP, 0);
   DeathSlowMotionEffect* effect = Effect();

@@ -31,7 +31,6 @@ class RVOManagerTest : public ::testing::Test {
     engine::Engine::Instance().Reset();
     engine::Time::SetTargetFrameRate(60);
     GameLogic::EffectQualityLevel = 2;
-    EntityManager::ResetLink();
     registry = EntityManager::Create();
     hero = Make({100, 0, 0}, 350);
     hero->m_EntityData->CurrentHP = 100;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
@@ -181,7 +182,6 @@ void SkillsTest::SetUp() {
   GameEvents::EventCenter::Clear();
   EntityLink::Reset();
   CombatLink::Reset();
-  EntityManager::ResetLink();
   SkillBase::InstallMaker();
   BuffCtrl::ResetReports();
   SkillBase::ResetReports();
@@ -193,6 +193,10 @@ void SkillsTest::SetUp() {
     roomfall::test::InstallCompiledTables();  // the engine reset took the source back
   }
   engine::Resources::SetContentRoot(ROOMFALL_FIXTURES_DIR "/skills/content");
+  // The run's registry: the first hero made is its hero, the next ones its
+  // partners.
+  release = engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
+  release->Entity();
 
   CombatLink::Get().SendHitBuff = [this](EntityBase* e, EntityBase* source, int64_t v, EElementType el, int32_t id) {
     hits.push_back({e, source, v, el, id});
@@ -223,7 +227,6 @@ void SkillsTest::TearDown() {
   GameEvents::EventCenter::Clear();
   EntityLink::Reset();
   CombatLink::Reset();
-  EntityManager::ResetLink();
   engine::Log::SetConsole(true);
 }
 
@@ -231,7 +234,14 @@ EntityBase* SkillsTest::Make(int32_t charId, int64_t attack) {
   EntityBase* e = EntityCreator::Create("Game/Monster/Skills", charId).Get();
   EXPECT_NE(e, nullptr);
   if (e == nullptr) return nullptr;
-  if (charId == 1001) e->SetEntityType(EntityType::Hero);
+  if (charId == 1001) {
+    e->SetEntityType(EntityType::Hero);
+    EntityManager& registry = release->Entity();
+    if (registry.Self() == nullptr)
+      registry.SetSelf(e);
+    else
+      e->IsPartner = true;
+  }
   if (charId == 5018) e->SetEntityType(EntityType::Boss);
   EntityData& d = *e->m_EntityData;
   d.ExcuteAttributes("Attack", attack - d.attribute->AttackValue.ValueCount());

@@ -18,6 +18,8 @@
 
 class BuffCtrl;
 
+#include "battle/ReleaseManager.h"
+
 namespace skilltest {
 
 // A body that counts the element looks laid on it.
@@ -57,6 +59,7 @@ class SkillsTest : public ::testing::Test {
   int Reports(const std::string& part) const;
 
   std::vector<Hit> hits;
+  ReleaseManager* release = nullptr;
   std::vector<std::string> reports;
   std::vector<std::string> effects;  // "get <path>" / "cache <path>"
   std::vector<std::pair<EntityBase*, EntityBase*>> lines;

@@ -31,7 +31,7 @@ class AreaBuffTest : public SkillsTest {
     engine::PhysicsLayers& layers = engine::Physics::layers();
     layers.Reset();
     layers.SetLayerName(8, "Player");
-    manager = EntityManager::Create();
+    manager = &release->Entity();
   }
   EntityBase* Place(int32_t charId, engine::Vector3 p) {
     EntityBase* e = Make(charId);

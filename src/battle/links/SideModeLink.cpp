@@ -20,6 +20,8 @@ SideModeLink::Hooks Defaults() {
   h.WaveData = engine::StandIn("battle/links/SideModeLink.h:WaveData", [] { return std::any{}; });
   h.RoomMaxWave = engine::StandIn("battle/links/SideModeLink.h:RoomMaxWave", [] { return 0; });
   h.SetPartnerAI = engine::StandIn("battle/links/SideModeLink.h:SetPartnerAI", [](engine::GameObject*) {});
+  // ---- Asked by the entities ----
+  h.AddPickedSurvivorGold = engine::StandIn("battle/links/SideModeLink.h:AddPickedSurvivorGold", [](int32_t) {});
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.SideModeLink", &SideModeLink::Reset);

@@ -40,6 +40,10 @@ class SideModeLink {
     std::function<int32_t()> RoomMaxWave;
     // The partner entity's AI is switched on.
     std::function<void(engine::GameObject*)> SetPartnerAI;
+    // ---- Asked by the entities ----
+    // Adds picked-up gold to the survivor run (SurvivorModeBase); nothing
+    // outside one.
+    std::function<void(int32_t)> AddPickedSurvivorGold;
   };
   static Hooks& Get();
   static void Reset();

@@ -123,7 +123,7 @@ void SkillAloneAttrGoodBase::OnTriggerEnter(engine::Collider* other) {
   if (o == nullptr || o->layer() != engine::LayerMask::NameToLayer("Player")) return;
   EntityBase* e = SkillHelper::GetEntityByChild(o);
   EntityBase* owner = m_Entity.Get();
-  if (e == nullptr || owner == nullptr || EntityManager::Link().IsSameTeam(*owner, *e)) return;
+  if (e == nullptr || owner == nullptr || GameLogic::IsSameTeam(owner->gameObject(), e->gameObject())) return;
   TriggerEnter(e);
 }
 

@@ -66,7 +66,9 @@ EntityBase* SkillAloneGoodCtrlBase::EnemyOfBody(engine::Collider* other) {
 void SkillAloneGoodCtrlBase::OnTriggerEnter(engine::Collider* other) {
   EntityBase* e = EnemyOfBody(other);
   EntityBase* owner = m_Entity.Get();
-  if (e == nullptr || owner == nullptr || EntityManager::Link().IsSameTeam(*owner, *e) || !CanHitEntity(e)) return;
+  if (e == nullptr || owner == nullptr || GameLogic::IsSameTeam(owner->gameObject(), e->gameObject()) ||
+      !CanHitEntity(e))
+    return;
   mList.emplace_back(e);  // a second contact lists it again
 }
 

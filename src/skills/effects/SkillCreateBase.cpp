@@ -137,6 +137,6 @@ void SkillCreate1022::OnTriggerEnter(engine::Collider* other) {
   if (o == nullptr || o->layer() != engine::LayerMask::NameToLayer("Player")) return;
   EntityBase* e = SkillHelper::GetEntityByChild(o);
   EntityBase* owner = m_Entity.Get();
-  if (e == nullptr || owner == nullptr || EntityManager::Link().IsSameTeam(*owner, *e)) return;
+  if (e == nullptr || owner == nullptr || GameLogic::IsSameTeam(owner->gameObject(), e->gameObject())) return;
   GameLogic::SendBuffInternal(e, owner, kCloudBuff, std::vector<float>{});
 }
