@@ -11,6 +11,8 @@
 #include "battle/HoldManager.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
 #include "battle/RunSave.h"
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/RunLink.h"
@@ -32,6 +34,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "stage_tables/StageRunLink.h"
 #include "tables/QueryTables.h"
 #include "tables/TableLinks.h"
 #include "tables/generated/Box_ChapterBoxModel.h"
@@ -127,6 +130,27 @@ void GameLogic::Install() {
   };
   h.ResetMaxResolution = [] { ResetMaxResolution(); };
   h.SetResolution = [](int width, int height) { SetResolution(width, height); };
+  InstallStageRun();
+}
+
+void GameLogic::InstallStageRun() {
+  // The stage tables' questions about the run in progress: the run record's
+  // chapter, mode, activity, layer and dungeon, the sequencer's room.
+  TableTool::StageRunLink::Hooks& run = TableTool::StageRunLink::Get();
+  run.CurrentStage = [] { return BattleData().Level_CurrentStage(); };
+  run.GameMode = [] { return static_cast<int32_t>(BattleData().GetMode()); };
+  run.ActiveID = [] { return BattleData().ActiveID(); };
+  run.Layer = [] { return BattleData().GetLayer(); };
+  run.CurrentDungeonDifficulty = [] { return BattleData().CurrentDungeonDifficulty(); };
+  run.IsEnterGoldDungeon = [] { return BattleData().IsEnterGoldDungeon(); };
+  run.IsEnterMaterialDungeon = [] { return BattleData().IsEnterMaterialDungeon(); };
+  run.CurrentRoomID = []() -> std::optional<int32_t> {
+    ReleaseManager* release = Release();
+    ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
+    RoomGenerateBase* seq = mode != nullptr ? mode->RoomGenerate() : nullptr;
+    if (seq == nullptr) return std::nullopt;
+    return seq->GetCurrentRoomID();
+  };
 }
 
 // ---- Pause and state -------------------------------------------------------------------
