@@ -64,7 +64,6 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"battle/links/WindowLink.h", LinkKind::Scaffolding,
                  "ui (WindowUI); screens for the cut-scene and power display"},
     DeclaredLink{"battle/links/StageTableLink.h", LinkKind::Scaffolding, "app (GameWiring::StageTables)"},
-    DeclaredLink{"battle/links/HpTextLink.h", LinkKind::Scaffolding, "entity_view (HpChangerFlow)"},
     DeclaredLink{"battle/links/BattleEntityLink.h", LinkKind::Scaffolding, "app (GameWiring::BattleEntities)"},
     DeclaredLink{"battle/links/RunFlowLink.h", LinkKind::Scaffolding, "maps, ui, weapons, app"},
     DeclaredLink{"battle/links/RunLink.h", LinkKind::Scaffolding, "battle, entity_view, maps"},

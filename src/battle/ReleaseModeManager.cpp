@@ -12,10 +12,10 @@
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/RoomGenerateLevel.h"
-#include "battle/links/HpTextLink.h"
 #include "battle/links/RunFlowLink.h"
 #include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
+#include "entity_view/HpChangerManager.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -254,7 +254,7 @@ void ReleaseModeManager::OnGotoNextRoom(const RoomGenerateBase::Room& room) {
 void ReleaseModeManager::OnGotoNextRoomEvent(const RoomGenerateBase::Room&) {
   if (ReleaseManager* holder = GameLogic::Release()) {
     holder->MapEffect().MapCache();
-    if (HpChangerManager* texts = holder->HpChangerEffect()) HpTextLink::Get().MapCache(texts);
+    if (HpChangerManager* texts = holder->HpChangerEffect()) texts->MapCache(false);
   }
   // Sprays of the last room stop; its teleport doors are forgotten.
   DeadGoodMgr::Instance().DeInit();

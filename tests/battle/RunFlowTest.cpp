@@ -15,7 +15,6 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomControlBase.h"
 #include "battle/RoomGenerateBase.h"
-#include "battle/links/HpTextLink.h"
 #include "battle/links/RunFlowLink.h"
 #include "battle/links/RunLink.h"
 #include "entities/EntityAttributeBase.h"
@@ -23,6 +22,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
 #include "entities/MonsterLink.h"
+#include "entity_view/HpChangerManager.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManagerLink.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -756,28 +756,30 @@ TEST_F(RunFlowTest, ASurvivorArenaIsListedUnderBothFirstNumbers) {
 namespace {
 
 TEST_F(RunFlowTest, TheHpTextPoolOutlivesTheTearDownWhileTheBulletPoolsGo) {
-  // The pool belongs to the presentation subsystem; a token stands for it
-  // here (the run holder only keeps it and hands it to the hooks).
-  auto token = std::make_shared<int>(0);
-  auto* const pool = reinterpret_cast<HpChangerManager*>(token.get());
-  int made = 0;
+  HpChangerManager* pool = Holder().HpChangerEffect();
+  ASSERT_NE(pool, nullptr);
+  // Numbers "shown" in the pool: each room change returns them to its queue.
+  const std::string key = HpChangerManager::kBattleKey;
+  Template(key, R"({"name": "number"})");
+  auto show = [&](const char*) { ASSERT_NE(pool->Get(key), nullptr); };
   std::vector<std::string> calls;
-  HpTextLink::Get().MakePool = [&] {
-    ++made;
-    return std::shared_ptr<HpChangerManager>(token, pool);
-  };
-  HpTextLink::Get().MapCache = [&](HpChangerManager* p) { calls.push_back(p == pool ? "texts back" : "?"); };
-  HpTextLink::Get().ReleaseInBattle = [&](HpChangerManager* p) { calls.push_back(p == pool ? "texts gone" : "?"); };
   RunFlowLink::Get().BulletRelease = [&] { calls.push_back("bullet pools released"); };
 
-  // A room change returns the shown texts: the first room and room 1.
+  show("first room");
   Holder().Mode().HandleInit();
   ASSERT_TRUE(Sequencer().IsBattleLoad());
+  EXPECT_TRUE(pool->mUseList[key].empty());
+  EXPECT_EQ(pool->mEffectList[key].size(), 1u);
+  show("room 1");
+  show("room 1, another");
   Sequencer().EnterDoor();
+  EXPECT_TRUE(pool->mUseList[key].empty());
+  EXPECT_EQ(pool->mEffectList[key].size(), 2u);
+  // The tear-down empties the pool but keeps it.
   Holder().Release();
-  EXPECT_EQ(calls, (std::vector<std::string>{"texts back", "texts back", "texts gone", "bullet pools released"}));
+  EXPECT_TRUE(pool->mEffectList.empty());
+  EXPECT_EQ(calls, (std::vector<std::string>{"bullet pools released"}));
   EXPECT_EQ(Holder().HpChangerEffect(), pool) << "kept across runs";
-  EXPECT_EQ(made, 1);
   EXPECT_EQ(Holder().ModeIfAny(), nullptr);
 }
 
