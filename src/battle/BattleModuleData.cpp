@@ -8,13 +8,13 @@
 #include "battle/RunSave.h"
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/RunLink.h"
-#include "battle/links/WindowLink.h"
 #include "framework/data/GameConfig.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/util/Utils.h"
 #include "side_modes/ChallengeModeBase.h"
+#include "ui/mvc/Facade.h"
 
 namespace {
 constexpr const char* kStageKey = "Level_CurrentStage_Local";
@@ -90,7 +90,7 @@ void BattleModuleData::SetLevel_CurrentStage(int32_t value) {
   if (value < 1 || value > StageTableLink::Get().maxChapter()) return;
   mLevel_CurrentStage = value;
   PlayerPrefsEncrypt::SetInt(kStageKey, value);
-  WindowLink::Get().SendNotification("MainUI_LayerUpdate", {});
+  Facade::Instance()->SendNotification("MainUI_LayerUpdate", {});
 }
 
 void BattleModuleData::InitState() {
@@ -110,7 +110,7 @@ void BattleModuleData::SetLevel_CurrentSource(int32_t value) {
   mLevel_CurrentSource = value;
   PlayerPrefsEncrypt::SetInt(kSourceKey, value);
   RunSave::Stage_SetCurrentSource(value);
-  WindowLink::Get().SendNotification("MainUI_LayerUpdate", {});
+  Facade::Instance()->SendNotification("MainUI_LayerUpdate", {});
 }
 
 int32_t BattleModuleData::CurrentDungeonDifficulty() {
@@ -213,7 +213,7 @@ float BattleModuleData::GetBossHPPercent() const {
 }
 
 void BattleModuleData::SendBossHP() const {
-  WindowLink::Get().SendNotification("BATTLE_UI_BOSSHP_UPDATE", std::any(GetBossHPPercent()));
+  Facade::Instance()->SendNotification("BATTLE_UI_BOSSHP_UPDATE", std::any(GetBossHPPercent()));
 }
 
 void BattleModuleData::AddBossMaxHP(int64_t hp) {

@@ -17,7 +17,7 @@
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/RunLink.h"
 #include "battle/links/ServiceLink.h"
-#include "battle/links/WindowLink.h"
+#include "ui/window/WindowUI.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 #include "entities/SelfAttributeData.h"
@@ -234,7 +234,7 @@ void GameLogic::PlayBattle_Main() {
     EffectQualityLevel = 2;
   }
   Breadcrumb("GameLogic PlayBattle_Main2");
-  WindowLink::Get().ShowWindow(3);
+  WindowUI::ShowWindow(WindowID::WindowID_Battle);
   Breadcrumb("GameLogic PlayBattle_Main3");
 }
 

@@ -2,21 +2,21 @@
 
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/RunLink.h"
-#include "battle/links/WindowLink.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/util/Utils.h"
+#include "ui/window/WindowUI.h"
 
 void GameManager::SetGameState(GameState state) {
   gameState = state;
   if (state == GameState::eGaming)
-    WindowLink::Get().GameBegin();
+    WindowUI::GameBegin();
   else if (state == GameState::eMain)
-    WindowLink::Get().GameOver();
+    WindowUI::GameOver();
 }
 
 void GameManager::EndGame() {
   RunLink::Get().CameraPositionZero();
-  WindowLink::Get().GameOver();
+  WindowUI::GameOver();
 }
 
 std::string GameManager::ShowJoyText(bool show) {

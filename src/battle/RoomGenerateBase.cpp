@@ -20,7 +20,6 @@
 #include "battle/links/RunFlowLink.h"
 #include "battle/links/ServiceLink.h"
 #include "battle/links/StageTableLink.h"
-#include "battle/links/WindowLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityData.h"
@@ -46,6 +45,7 @@
 #include "save/PlayerPrefsMgr.h"
 #include "save/parts/SaveDataParts.h"
 #include "save/snapshot/BattleInBase.h"
+#include "ui/mvc/Facade.h"
 
 namespace {
 
@@ -354,7 +354,7 @@ void RoomGenerateBase::OpenDoorNow() {
     HoldManager::ReleaseAllResourcesAboutEntity();
   }
   if (RunFlowLink::Get().IsWaveRoomChapter())
-    WindowLink::Get().SendNotification("BattleUI_level_wave_endUpdate", RunFlowLink::Get().WaveData());
+    Facade::Instance()->SendNotification("BattleUI_level_wave_endUpdate", RunFlowLink::Get().WaveData());
   RunFlowLink::Get().SetCameraSettleMaxBound();
   RunFlowLink::Get().PlayUISound(5000008);
   if (roomCtrl) {
@@ -399,7 +399,7 @@ void RoomGenerateBase::OnEnd() {
   }
   RunFlowLink::Get().SnapshotSendData(1);
   LocalSave::Instance().BattleIn_DeInit();
-  WindowLink::Get().SendNotification("BATTLE_GAMEOVER", std::any{});
+  Facade::Instance()->SendNotification("BATTLE_GAMEOVER", std::any{});
 }
 
 // ---- Snapshot -----------------------------------------------------------------------------

@@ -18,7 +18,6 @@
 #include "battle/GameLogic.h"
 #include "battle/links/ServiceLink.h"
 #include "battle/links/StageTableLink.h"
-#include "battle/links/WindowLink.h"
 #include "framework/data/GameConfig.h"
 #include "framework/resources/ResourceManager1.h"
 #include "platform/core/Engine.h"
@@ -28,6 +27,7 @@
 #include "platform/res/Resources.h"
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
+#include "support/NotificationRecorder.h"
 #include "table_compiler/TableCompiler.h"
 #include "tables/TableSchema.h"
 #include "tables/TableSource.h"
@@ -149,10 +149,7 @@ class BattleTest : public ::testing::Test {
     LocalSave::SetWriterIdle(std::chrono::milliseconds(60000));
     engine::Resources::SetContentRoot(dir_ / "content");
     ResourceManager1::Reset();
-    WindowLink::Get().ShowWindow = [this](int id) { log.push_back("window " + std::to_string(id)); };
-    WindowLink::Get().SendNotification = [this](const std::string& name, const std::any& body) {
-      notes.emplace_back(name, body);
-    };
+    roomfall::test::RecordingFacade::Install(notes);
     ServiceLink::Get().dotLogStrMsg = [this](int code, const std::string& text) {
       log.push_back(std::to_string(code) + " " + text);
     };

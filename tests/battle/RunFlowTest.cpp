@@ -16,6 +16,7 @@
 #include "battle/RoomControlBase.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/RunFlowLink.h"
+#include "battle/links/ScreenLink.h"
 #include "battle/links/RunLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
@@ -627,7 +628,7 @@ TEST_F(RunFlowTest, TheOpeningCutSceneIsChosenByTheTutorialAndThePreferences) {
   Template("Game/cutscene/scene1", R"({"name": "scene1"})");
   int scenes = 0;
   std::vector<int> entries;
-  WindowLink::Get().PlayCutScene = [&](engine::GameObject*, std::function<void()> end, int, int) {
+  ScreenLink::Get().PlayCutScene = [&](engine::GameObject*, std::function<void()> end, int, int) {
     ++scenes;
     end();
   };

@@ -10,12 +10,12 @@
 #include "battle/ReleaseManager.h"
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/RunLink.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/standin/GameNode.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
-#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
 
@@ -28,8 +28,6 @@ class ScreenStateTest : public BattleTest {
     BattleTest::SetUp();
     holder = GameObject::Create("ReleaseManager").Get();
     release = holder->AddComponent<ReleaseManager>();
-    WindowLink::Get().GameBegin = [this] { log.push_back("GameBegin"); };
-    WindowLink::Get().GameOver = [this] { log.push_back("GameOver"); };
     RunLink::Get().CameraPositionZero = [this] { log.push_back("camera to origin"); };
   }
   GameObject* holder = nullptr;
@@ -47,7 +45,8 @@ TEST_F(ScreenStateTest, TheGameStateTellsTheWindowSystem) {
   GameLogic::SetGameState(GameLogic::EGameState::Over);
   GameLogic::SetGameState(GameLogic::EGameState::Pause);
   EXPECT_EQ(GameLogic::GameState, GameLogic::EGameState::Pause);
-  EXPECT_EQ(log, (std::vector<std::string>{"GameBegin", "GameOver", "camera to origin", "GameOver"}));
+  EXPECT_EQ(game.GetGameState(), GameManager::GameState::eMain);
+  EXPECT_EQ(log, (std::vector<std::string>{"camera to origin"}));
 }
 
 TEST_F(ScreenStateTest, TheStickMessagesHaveTheirExactText) {

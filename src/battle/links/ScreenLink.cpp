@@ -6,6 +6,11 @@
 namespace {
 ScreenLink::Hooks Defaults() {
   ScreenLink::Hooks h;
+  // From the battle's window link.
+  h.PlayCutScene = engine::StandIn("battle/links/ScreenLink.h:PlayCutScene",
+                                   [](engine::GameObject*, std::function<void()>, int, int) {});
+  h.InitPowerUpdate =
+      engine::StandIn("battle/links/ScreenLink.h:InitPowerUpdate", [](engine::GameObject*, int64_t, int64_t) {});
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.ScreenLink", &ScreenLink::Reset);

@@ -7,7 +7,6 @@
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
 #include "battle/links/RunFlowLink.h"
-#include "battle/links/WindowLink.h"
 #include "framework/links/WindowLink.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/startup/LuaClient.h"
@@ -383,13 +382,6 @@ void WindowUI::ResetState() {
 }
 
 void WindowUI::Install() {
-  auto& battle = WindowLink::Get();
-  battle.ShowWindow = [](int id) { ShowWindow(static_cast<WindowID>(id)); };
-  battle.GameBegin = [] { GameBegin(); };
-  battle.GameOver = [] { GameOver(); };
-  battle.SendNotification = [](const std::string& name, const std::any& body) {
-    Facade::Instance()->SendNotification(name, body);
-  };
   Zek::link::WindowLink::Get().ShowMask = [](bool show) { ShowMask(show); };
   RunFlowLink::Get().OpenChooseSkill = [](int32_t type) {
     Facade::Instance()->RegisterProxy(std::make_shared<ChooseSkillProxy>(
