@@ -61,7 +61,6 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"entity_view/HeroAttackLink.h", LinkKind::Scaffolding, "entity_view, app"},
     DeclaredLink{"maps/MapCreatorLink.h", LinkKind::Scaffolding, "battle, maps, app (GameWiring)"},
     DeclaredLink{"maps/DropManager.h", LinkKind::Scaffolding, "its defaults (the save's drop chance)"},
-    DeclaredLink{"battle/links/StageTableLink.h", LinkKind::Scaffolding, "app (GameWiring::StageTables)"},
     DeclaredLink{"battle/links/BattleEntityLink.h", LinkKind::Scaffolding, "app (GameWiring::BattleEntities)"},
     DeclaredLink{"battle/links/RunFlowLink.h", LinkKind::Scaffolding, "maps, ui, weapons, app"},
     DeclaredLink{"battle/links/RunLink.h", LinkKind::Scaffolding, "battle, entity_view, maps"},

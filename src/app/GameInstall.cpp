@@ -51,7 +51,6 @@ void GameInstall::Install(Scope scope) {
   GameWiring::RunSnapshot();     // 16. a resumed run rebuilds its hero
   GameWiring::MonsterHooks();    // 17. the monsters' questions to the run
   GameWiring::HeroHooks();       // 18. the hero's questions to the run
-  GameWiring::StageTables();     // 19. the battle's questions to the stage tables
   GameWiring::BattleEntities();  // 20. the battle's view of the entities
   GameWiring::SkillHooks();      // 21. the run's skill objects and the hero's role
   GameWiring::RunRecord();       // 22. play time, kills, crystals, meteorites, walking sounds

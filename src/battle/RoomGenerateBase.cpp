@@ -19,7 +19,6 @@
 #include "battle/RunSave.h"
 #include "battle/links/RunFlowLink.h"
 #include "battle/links/ServiceLink.h"
-#include "battle/links/StageTableLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityData.h"

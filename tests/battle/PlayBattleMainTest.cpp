@@ -66,7 +66,7 @@ TEST_F(PlayBattleMainTest, TheStepsRunInTheirOrder) {
 }
 
 TEST_F(PlayBattleMainTest, ASurvivorRunReadsItsOptions) {
-  StageTableLink::Get().is_survivor_room = [] { return true; };
+  battletest::TestStageTables survivor(battletest::SurvivorChapter(2));
   PlayerPrefsEncrypt::SetInt("EffectQualityLevel", 0);
   PlayerPrefsEncrypt::SetInt("RemoveOutSideMonsterClose", 1);
   PlayerPrefsEncrypt::SetInt("WaveClearMonster", 0);
@@ -89,10 +89,9 @@ TEST_F(PlayBattleMainTest, TheRunStartClearsOnlyTheSurvivorCacheOfTheRunRecord) 
   BattleModuleData& data = GameLogic::BattleData();
   data.AddGold(120);
   data.AddKillMonsters(3001);
-  bool survivor = true;
-  StageTableLink::Get().is_survivor_room = [&] { return survivor; };
+  std::optional<battletest::TestStageTables> survivor(battletest::SurvivorChapter(2));
   EXPECT_TRUE(data.isEnterSurvivor());
-  survivor = false;
+  survivor.reset();
   GameLogic::PlayBattle_Main();
   EXPECT_FALSE(data.isEnterSurvivor());  // asked again
   EXPECT_EQ(data.GetGold(), 120);        // the record itself is reset at the set-up, not here

@@ -4,6 +4,8 @@
 // tear-down's order, failures and interrupted recovery, and the line-up.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -16,8 +18,9 @@
 #include "battle/RoomControlBase.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/RunFlowLink.h"
-#include "battle/links/ScreenLink.h"
 #include "battle/links/RunLink.h"
+#include "battle/links/ScreenLink.h"
+#include "battle/links/SideModeLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -87,11 +90,7 @@ class RunFlowTest : public BattleTest {
                                                            std::string_view) {
       reports.push_back(std::string(tag) + ": " + std::string(message));
     };
-    StageTableLink::Get().GetCurrentMaxLevel = [this](int32_t) { return rooms; };
-    StageTableLink::Get().GetStageLevel_RoomIds = [this](int32_t, int32_t room, int32_t, bool, bool, int32_t) {
-      if (room == missingRoom) return std::vector<std::string>{"Lv_T_Missing"};
-      return std::vector<std::string>{RoomLayout(room)};
-    };
+    layoutOf = [this](int room) { return room == missingRoom ? std::string("Lv_T_Missing") : RoomLayout(room); };
     // The layout's soldiers become plain entities of the run's registry.
     MapCreatorLink::Get().initEntity = [this](engine::GameObject& o, const MapCreatorCreateData&,
                                               RoomGenerateBase::RoomType) {
@@ -108,11 +107,29 @@ class RunFlowTest : public BattleTest {
     Save();
     GameLogic::BattleData().SetMode(GameMode::eLevel, Source::eWorld);
     GameLogic::BattleData().SetLevel_CurrentStage(1);
+    ServeRooms();
     holders = engine::GameObject::Create("holders");
     holders->AddComponent<HoldManager>();
   }
 
   static std::string RoomLayout(int i) { return "Lv_T_N0" + std::to_string(i); }
+  // Chapter 1 of `rooms` rooms, each with the one layout of layoutOf.
+  void ServeRooms() {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= rooms; ++r) rows.push_back(std::to_string(1000 + r) + "," + layoutOf(r));
+    std::vector<std::string> chapters;
+    for (int c = 1; c <= 10; ++c) chapters.push_back(std::to_string(100 + c) + ",1,0");
+    chapterTables.reset();
+    chapterTables.emplace(std::vector<battletest::TestStageTables::Rows>{
+        battletest::TestStageTables::Rows{"Stage_Level_stagechapter", "ID,TiledID,GameType", chapters},
+        {"Stage_Level_chapter1", "RoomID,RoomIDs", rows}});
+  }
+  void TearDown() override {
+    chapterTables.reset();
+    BattleTest::TearDown();
+  }
+  std::function<std::string(int)> layoutOf;
+  std::optional<battletest::TestStageTables> chapterTables;
   void Write(const std::string& path, const std::string& text) {
     const auto file = dir_ / "content" / path;
     std::filesystem::create_directories(file.parent_path());
@@ -223,9 +240,8 @@ class BossRoomRunTest : public RunFlowTest {
     rooms = 3;
     emptyRoom = 0;
     WriteLayout(kBossLayout, Layout(11, 15, true));
-    StageTableLink::Get().GetStageLevel_RoomIds = [this](int32_t, int32_t room, int32_t, bool, bool, int32_t) {
-      return std::vector<std::string>{room == rooms ? std::string(kBossLayout) : RoomLayout(room)};
-    };
+    layoutOf = [this](int room) { return room == rooms ? std::string(kBossLayout) : RoomLayout(room); };
+    ServeRooms();
     RunFlowLink::Get().SendBuff = [this](engine::GameObject*, int32_t id) { buffs.push_back(id); };
     RunFlowLink::Get().OnInBossRoom = [this](engine::GameObject*) { ++bossRoomsEntered; };
   }
@@ -311,6 +327,7 @@ TEST_F(BossRoomRunTest, ARunInterruptedAfterTheLastClearResumesInTheLastRoom) {
 TEST_F(RunFlowTest, AResumeFromSnapshotRoomFiveBuildsRoomFour) {
   rooms = 8;
   emptyRoom = 0;
+  ServeRooms();
   Snap().RoomID = 5;
   Snap().TmxID = RoomLayout(5);
   Snap().stage = 1;
@@ -351,6 +368,7 @@ TEST_F(RunFlowTest, BadChaptersAndSnapshotsStartFreshWithAReport) {
     rooms = c.rooms;
     missingRoom = c.missingRoom;
     emptyRoom = 0;
+    ServeRooms();
     const int keys = Save().GetKey();
     if (c.snapStage) {
       Snap().RoomID = c.snapRoom;
@@ -518,9 +536,11 @@ class ChapterOneRunTest : public RunFlowTest {
           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     // The chapter's rows, straight from the table source: room -> layout ids.
     std::ifstream csv(std::filesystem::path(ROOMFALL_SOURCE_DIR) / "content/tables/Stage_Level_chapter1.csv");
+    const std::string source((std::istreambuf_iterator<char>(csv)), std::istreambuf_iterator<char>());
+    std::istringstream lines(source);
     std::string line;
-    std::getline(csv, line);
-    while (std::getline(csv, line)) {
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
       std::vector<std::string> cells(1);
       for (char ch : line) {
         if (ch == ',')
@@ -539,9 +559,8 @@ class ChapterOneRunTest : public RunFlowTest {
       chapter[std::stoi(cells[0]) % 1000] = ids;
     }
     rooms = static_cast<int>(chapter.size());
-    StageTableLink::Get().GetStageLevel_RoomIds = [this](int32_t, int32_t room, int32_t, bool, bool, int32_t) {
-      return chapter[room];
-    };
+    chapterTables.reset();
+    chapterTables.emplace(std::map<std::string, std::string>{{"Stage_Level_chapter1", source}});
     // Only the rooms are of interest here: the layouts' monsters and events wait.
     MapCreatorLink::Get().restoring = [] { return true; };
     MapCreatorLink::Get().goodsRow = [](int) {
@@ -734,8 +753,9 @@ TEST_F(RunFlowTest, DemonChanceAndLayoutDraws) {
 }
 
 TEST_F(RunFlowTest, ASurvivorArenaIsListedUnderBothFirstNumbers) {
-  StageTableLink::Get().is_survivor_room = [] { return true; };
-  StageTableLink::Get().GetSurvivorTotalWave = [](int32_t) { return 10; };
+  chapterTables.reset();
+  chapterTables.emplace(battletest::SurvivorChapter(1));
+  SideModeLink::Get().GetSurvivorTotalWave = [](int32_t) { return 10; };
   Template("Game/Map/Map010140", "{\"name\": \"arena\", \"components\": [{\"type\": \"RoomControl\"}]}");
   GameLogic::BattleData().ResetInitData();  // the survivor question is asked afresh
   WriteLayout("Level_X_1_0001", Layout(11, 15, false));

@@ -6,6 +6,9 @@
 namespace {
 SideModeLink::Hooks Defaults() {
   SideModeLink::Hooks h;
+  // From the battle's stage-table link.
+  h.GetSurvivorTotalWave =
+      engine::StandIn("battle/links/SideModeLink.h:GetSurvivorTotalWave", [](int32_t) { return 0; });
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.SideModeLink", &SideModeLink::Reset);

@@ -4,11 +4,17 @@
 // run does; the side modes fill the hooks when they install.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 class SideModeLink {
  public:
-  struct Hooks {};
+  struct Hooks {
+    // ---- From the battle's stage-table link ----
+    // The waves of a chapter's survivor run (the survivor level tables);
+    // 0 until the survivor run lands.
+    std::function<int32_t(int32_t)> GetSurvivorTotalWave;
+  };
   static Hooks& Get();
   static void Reset();
 };
