@@ -56,11 +56,6 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"entity_view/HeroAttackLink.h", LinkKind::Scaffolding, "entity_view, app"},
     DeclaredLink{"maps/MapCreatorLink.h", LinkKind::Scaffolding, "battle, maps, app (GameWiring)"},
     DeclaredLink{"maps/DropManager.h", LinkKind::Scaffolding, "its defaults (the save's drop chance)"},
-    DeclaredLink{"battle/RoomControlLink.h", LinkKind::Scaffolding, "its defaults (maps, battle)"},
-    DeclaredLink{"battle/links/WindowLink.h", LinkKind::Scaffolding,
-                 "ui (WindowUI); screens for the cut-scene and power display"},
-    DeclaredLink{"battle/links/StageTableLink.h", LinkKind::Scaffolding, "app (GameWiring::StageTables)"},
-    DeclaredLink{"battle/links/HpTextLink.h", LinkKind::Scaffolding, "entity_view (HpChangerFlow)"},
     DeclaredLink{"battle/links/BattleEntityLink.h", LinkKind::Scaffolding, "app (GameWiring::BattleEntities)"},
 };
 

@@ -9,7 +9,6 @@
 #include "entity_view/BodyMask.h"
 #include "entity_view/DeathSlowMotionEffect.h"
 #include "entity_view/HeroControls.h"
-#include "entity_view/HpChangerFlow.h"
 #include "entity_view/MeshMonsterDeath.h"
 #include "entity_view/MonsterControls.h"
 #include "entity_view/MonsterScaleAnimation.h"
@@ -50,11 +49,9 @@ void GameInstall::Install(Scope scope) {
   GameWiring::RunSnapshot();     // 16. a resumed run rebuilds its hero
   GameWiring::MonsterHooks();    // 17. the monsters' questions to the run
   GameWiring::HeroHooks();       // 18. the hero's questions to the run
-  GameWiring::StageTables();     // 19. the battle's questions to the stage tables
   GameWiring::BattleEntities();  // 20. the battle's view of the entities
   GameWiring::RunRecord();       // 22. play time, kills, crystals, meteorites, walking sounds
   HeroControls::Install();       // 23. the hero's controllers and the stick
-  HpChangerFlow::Install();      // 24. the floating HP numbers
   BattleFrameOrder::Install();   // 25. the battle's groups of the update pass
 }
 

@@ -9,8 +9,6 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/BattleEntityLink.h"
-#include "battle/links/HpTextLink.h"
-#include "battle/links/StageTableLink.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityAction.h"
@@ -42,7 +40,6 @@
 #include "skills/SkillHelper.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "stage_tables/StageTables.h"
-#include "tables/generated/Stage_Level_stagechapter.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/WindowUI.h"
 #include "weapons/BulletManager.h"
@@ -51,44 +48,6 @@
 
 namespace app {
 namespace {
-
-std::optional<StageTableLink::ChapterRow> Chapter(const TableTool::Stage_Level_stagechapter* row) {
-  if (row == nullptr) return std::nullopt;
-  StageTableLink::ChapterRow out;
-  out.DropAddProb = row->DropAddProb;
-  out.DropAddCond = row->DropAddCond;
-  out.EquipProb = row->EquipProb;
-  return out;
-}
-
-void InstallStageTables() {
-  using TableTool::StageTables;
-  StageTableLink::Hooks& h = StageTableLink::Get();
-  h.maxChapter = [] { return StageTables::Instance().Chapters().GetMaxChapter(); };
-  h.GetBeanByChapter = [](int32_t chapter) {
-    return Chapter(StageTables::Instance().Chapters().GetBeanByChapter(chapter));
-  };
-  h.GetCurrentStageLevel = [] { return Chapter(StageTables::Instance().Chapters().GetCurrentStageLevel()); };
-  h.GetHereMode = [](int32_t chapter) { return StageTables::Instance().Chapters().GetHereMode(chapter); };
-  h.GetCurrentMaxLevel = [](int32_t chapter) { return StageTables::Instance().Chapters().GetCurrentMaxLevel(chapter); };
-  h.GetEasyModeByChapter = [](int32_t chapter) {
-    return StageTables::Instance().Chapters().GetEasyModeByChapter(chapter) != 0;
-  };
-  h.GetStageLevelMapAttributes = [](int32_t stage, int32_t layer) {
-    return StageTables::Instance().Chapters().GetStageLevelMapAttributes(stage, layer);
-  };
-  h.GetStageLevelStandardDefence = [](int32_t stage, int32_t layer) {
-    return StageTables::Instance().Chapters().GetStageLevelStandardDefence(stage, layer);
-  };
-  h.GetStageLevel_Attributes = [](int32_t stage, int32_t layer) {
-    return StageTables::Instance().Levels().GetStageLevel_Attributes(stage, layer);
-  };
-  h.GetStageLevel_RoomIds = [](int32_t stage, int32_t level, int32_t count, bool easyMode, bool newChapter,
-                               int32_t tries) {
-    return StageTables::Instance().Levels().GetStageLevel_RoomIds(stage, level, count, easyMode ? 1 : 0, newChapter,
-                                                                  tries);
-  };
-}
 
 EntityBase* EntityOf(const engine::GameObject* o) {
   return o != nullptr ? const_cast<engine::GameObject*>(o)->GetComponent<EntityBase>() : nullptr;
@@ -589,7 +548,6 @@ void GameWiring::EntityServices() { app::InstallEntityServices(); }
 void GameWiring::RunSnapshot() { app::InstallRunSnapshot(); }
 void GameWiring::MonsterHooks() { app::InstallMonsters(); }
 void GameWiring::HeroHooks() { app::InstallHero(); }
-void GameWiring::StageTables() { app::InstallStageTables(); }
 void GameWiring::BattleEntities() { app::InstallBattleEntities(); }
 void GameWiring::RunRecord() { app::InstallRunRecord(); }
 

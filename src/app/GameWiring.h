@@ -17,8 +17,6 @@ class GameWiring {
   static void MonsterHooks();
   // The hero's questions to the run.
   static void HeroHooks();
-  // The battle's questions to the stage tables.
-  static void StageTables();
   // The battle's view of the entities.
   static void BattleEntities();
   // The run's registry of skill contact objects and the hero's role.

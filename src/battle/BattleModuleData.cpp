@@ -11,13 +11,14 @@
 #include "battle/RunSave.h"
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/ScreenLink.h"
-#include "battle/links/WindowLink.h"
 #include "framework/data/GameConfig.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/util/Utils.h"
 #include "side_modes/ChallengeModeBase.h"
+#include "stage_tables/StageTables.h"
+#include "ui/mvc/Facade.h"
 
 namespace {
 constexpr const char* kStageKey = "Level_CurrentStage_Local";
@@ -71,7 +72,7 @@ bool BattleModuleData::SourceIsDungeonOrParkour() const {
 bool BattleModuleData::isEnterSurvivor() {
   if (!is_survivor_init) {
     is_survivor_init = true;
-    is_survivor_mode = StageTableLink::Get().is_survivor_room() || SourceIsDungeonOrParkour();
+    is_survivor_mode = TableTool::StageTables::Instance().Chapters().is_survivor_room() || SourceIsDungeonOrParkour();
   }
   return is_survivor_mode;
 }
@@ -82,7 +83,7 @@ void BattleModuleData::ResetInitData() {
 }
 
 bool BattleModuleData::IsHeroMode(int32_t stageid) const {
-  return StageTableLink::Get().GetHereMode(stageid) == "hero";
+  return TableTool::StageTables::Instance().Chapters().GetHereMode(stageid) == "hero";
 }
 bool BattleModuleData::IsHeroMode() { return IsHeroMode(Level_CurrentStage()); }
 
@@ -90,7 +91,8 @@ bool BattleModuleData::IsHeroMode() { return IsHeroMode(Level_CurrentStage()); }
 
 int32_t BattleModuleData::Level_CurrentStage() {
   if (mLevel_CurrentStage == 0) mLevel_CurrentStage = PlayerPrefsEncrypt::GetInt(kStageKey, 1);
-  const int32_t cap = std::clamp(RunSave::Stage_GetStage(), 1, std::max(1, StageTableLink::Get().maxChapter()));
+  const int32_t cap = std::clamp(RunSave::Stage_GetStage(), 1,
+                                 std::max(1, TableTool::StageTables::Instance().Chapters().GetMaxChapter()));
   if (cap < mLevel_CurrentStage) mLevel_CurrentStage = cap;
   if (const int32_t selected = RunSave::EditorSelectedChapter(); selected != 0) return selected;
   if (SourceIsDungeonOrParkour()) return 3;
@@ -98,10 +100,10 @@ int32_t BattleModuleData::Level_CurrentStage() {
 }
 
 void BattleModuleData::SetLevel_CurrentStage(int32_t value) {
-  if (value < 1 || value > StageTableLink::Get().maxChapter()) return;
+  if (value < 1 || value > TableTool::StageTables::Instance().Chapters().GetMaxChapter()) return;
   mLevel_CurrentStage = value;
   PlayerPrefsEncrypt::SetInt(kStageKey, value);
-  WindowLink::Get().SendNotification("MainUI_LayerUpdate", {});
+  Facade::Instance()->SendNotification("MainUI_LayerUpdate", {});
 }
 
 void BattleModuleData::InitState() {
@@ -121,7 +123,7 @@ void BattleModuleData::SetLevel_CurrentSource(int32_t value) {
   mLevel_CurrentSource = value;
   PlayerPrefsEncrypt::SetInt(kSourceKey, value);
   RunSave::Stage_SetCurrentSource(value);
-  WindowLink::Get().SendNotification("MainUI_LayerUpdate", {});
+  Facade::Instance()->SendNotification("MainUI_LayerUpdate", {});
 }
 
 int32_t BattleModuleData::CurrentDungeonDifficulty() {
@@ -140,8 +142,9 @@ void BattleModuleData::SetCurrentDungeonDifficulty(int32_t value) {
 
 void BattleModuleData::InitSwData() {
   if (!IsEnterCrystalDungeon()) return;
-  if (auto rate = StageTableLink::Get().GetSecretWorldOutputRate(static_cast<int32_t>(mEnterSource)))
-    SwOutputRate = *rate;
+  if (const TableTool::Stage_SecretWorld* row =
+          TableTool::StageTables::Instance().SecretWorld().GetInfo(static_cast<int32_t>(mEnterSource)))
+    SwOutputRate = row->OutputRate;
 }
 
 // ---- Room and counters -------------------------------------------------------------------
@@ -225,7 +228,7 @@ float BattleModuleData::GetBossHPPercent() const {
 }
 
 void BattleModuleData::SendBossHP() const {
-  WindowLink::Get().SendNotification("BATTLE_UI_BOSSHP_UPDATE", std::any(GetBossHPPercent()));
+  Facade::Instance()->SendNotification("BATTLE_UI_BOSSHP_UPDATE", std::any(GetBossHPPercent()));
 }
 
 void BattleModuleData::AddBossMaxHP(int64_t hp) {
@@ -273,7 +276,8 @@ void BattleModuleData::InitRewardLayer() {
   mRewardType = eInvalid;
   reward_layer = -1;
   if (mMode != GameMode::eLevel) return;
-  auto row = StageTableLink::Get().GetBeanByChapter(Level_CurrentStage());
+  const TableTool::Stage_Level_stagechapter* row =
+      TableTool::StageTables::Instance().Chapters().GetBeanByChapter(Level_CurrentStage());
   if (!row || row->DropAddProb <= 0) return;
   if (GameLogic::Random(0, 100) >= row->DropAddProb) return;
   if (row->DropAddCond.size() != 2) return;
@@ -283,8 +287,8 @@ void BattleModuleData::InitRewardLayer() {
 
 // ---- Activity and challenge ------------------------------------------------------------------------
 
-std::optional<StageTableLink::ActivityRow> BattleModuleData::ActiveData() const {
-  auto row = StageTableLink::Get().GetActivity(activeid);
+const TableTool::Stage_Level_activity* BattleModuleData::ActiveData() const {
+  const TableTool::Stage_Level_activity* row = TableTool::StageTables::Instance().Activities().GetBeanById(activeid);
   if (!row) Report("BattleModuleData_Active", Utils::FormatString("ActiveData [{0}] is null", activeid));
   return row;
 }
@@ -303,13 +307,13 @@ std::string BattleModuleData::GetActiveLayer() const {
   return GetActiveLayer(run != nullptr ? run->GetCurrentRoomID() : 0);
 }
 
-std::optional<StageTableLink::ActivityLevelRow> BattleModuleData::GetActiveLevelData(const std::string& key) const {
-  auto row = StageTableLink::Get().GetActivityLevel(key);
+const TableTool::Stage_Level_activitylevel* BattleModuleData::GetActiveLevelData(const std::string& key) const {
+  const TableTool::Stage_Level_activitylevel* row = TableTool::StageTables::Instance().ActivityRooms().GetBeanById(key);
   if (!row) Report("BattleModuleData_Active", Utils::FormatString("ActiveLevelData [{0}] is null", key));
   return row;
 }
 
-std::optional<StageTableLink::ActivityLevelRow> BattleModuleData::ActiveLevelData() const {
+const TableTool::Stage_Level_activitylevel* BattleModuleData::ActiveLevelData() const {
   return GetActiveLevelData(GetActiveLayer());
 }
 
@@ -341,8 +345,9 @@ void BattleModuleData::Challenge_Init(int32_t id) {
 
 void BattleModuleData::Challenge_UpdateMode(int32_t id, BattleSource source) {
   Challenge_Init(id);
-  auto row = StageTableLink::Get().GetActivity(id);
-  SetMode(static_cast<GameMode>(row ? row->Mode : static_cast<int32_t>(GameMode::eNone)), source);
+  const TableTool::Stage_Level_activity* row = TableTool::StageTables::Instance().Activities().GetBeanById(id);
+  SetMode(static_cast<GameMode>(row ? TableTool::ActivityList::GetMode(*row) : static_cast<int32_t>(GameMode::eNone)),
+          source);
 }
 
 void BattleModuleData::Challenge_Start() {

@@ -16,10 +16,13 @@
 #include <vector>
 
 #include "battle/GameModeBase.h"
-#include "battle/links/StageTableLink.h"
 #include "save/equip/EquipOne.h"
 
 class ChallengeModeBase;
+namespace TableTool {
+class Stage_Level_activity;
+class Stage_Level_activitylevel;
+}  // namespace TableTool
 namespace engine {
 class Transform;
 }
@@ -169,12 +172,14 @@ class BattleModuleData {
   // ---- Activity and challenge -----------------------------------------------------------
   int32_t ActiveID() const { return activeid; }
   void SetActiveID(int32_t id) { activeid = id; }
-  std::optional<StageTableLink::ActivityRow> ActiveData() const;
+  // The activity row of the run (null, reported, when missing).
+  const TableTool::Stage_Level_activity* ActiveData() const;
   static std::string GetActiveLayer(const std::string& stagelevel, int32_t layerid);
   std::string GetActiveLayer(int32_t layerid) const;
   std::string GetActiveLayer() const;
-  std::optional<StageTableLink::ActivityLevelRow> GetActiveLevelData(const std::string& key) const;
-  std::optional<StageTableLink::ActivityLevelRow> ActiveLevelData() const;
+  // The activity level row of a key (null, reported, when missing).
+  const TableTool::Stage_Level_activitylevel* GetActiveLevelData(const std::string& key) const;
+  const TableTool::Stage_Level_activitylevel* ActiveLevelData() const;
   void Challenge_Init(int32_t id);
   void Challenge_UpdateMode(int32_t id, BattleSource source);
   void Challenge_UpdateMode(int32_t id) { Challenge_UpdateMode(id, BattleSource::eActivity); }

@@ -16,7 +16,7 @@
 #include "battle/RunSave.h"
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/ServiceLink.h"
-#include "battle/links/WindowLink.h"
+#include "ui/window/WindowUI.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
@@ -35,6 +35,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "stage_tables/StageRunLink.h"
 #include "tables/QueryTables.h"
 #include "tables/TableLinks.h"
 #include "tables/generated/Box_ChapterBoxModel.h"
@@ -130,6 +131,27 @@ void GameLogic::Install() {
   };
   h.ResetMaxResolution = [] { ResetMaxResolution(); };
   h.SetResolution = [](int width, int height) { SetResolution(width, height); };
+  InstallStageRun();
+}
+
+void GameLogic::InstallStageRun() {
+  // The stage tables' questions about the run in progress: the run record's
+  // chapter, mode, activity, layer and dungeon, the sequencer's room.
+  TableTool::StageRunLink::Hooks& run = TableTool::StageRunLink::Get();
+  run.CurrentStage = [] { return BattleData().Level_CurrentStage(); };
+  run.GameMode = [] { return static_cast<int32_t>(BattleData().GetMode()); };
+  run.ActiveID = [] { return BattleData().ActiveID(); };
+  run.Layer = [] { return BattleData().GetLayer(); };
+  run.CurrentDungeonDifficulty = [] { return BattleData().CurrentDungeonDifficulty(); };
+  run.IsEnterGoldDungeon = [] { return BattleData().IsEnterGoldDungeon(); };
+  run.IsEnterMaterialDungeon = [] { return BattleData().IsEnterMaterialDungeon(); };
+  run.CurrentRoomID = []() -> std::optional<int32_t> {
+    ReleaseManager* release = Release();
+    ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
+    RoomGenerateBase* seq = mode != nullptr ? mode->RoomGenerate() : nullptr;
+    if (seq == nullptr) return std::nullopt;
+    return seq->GetCurrentRoomID();
+  };
 }
 
 // ---- Pause and state -------------------------------------------------------------------
@@ -224,7 +246,7 @@ void GameLogic::PlayBattle_Main() {
     EffectQualityLevel = 2;
   }
   Breadcrumb("GameLogic PlayBattle_Main2");
-  WindowLink::Get().ShowWindow(3);
+  WindowUI::ShowWindow(WindowID::WindowID_Battle);
   Breadcrumb("GameLogic PlayBattle_Main3");
 }
 

@@ -63,6 +63,9 @@ class GameLogic {
   // Fills the base's GameLogic link with this service point (the game's
   // install step).
   static void Install();
+  // Fills the stage tables' questions about the run in progress (part of
+  // Install).
+  static void InstallStageRun();
   // Fills the entities' effect hooks with the battle's effect pools.
   static void InstallEntityEffects();
   // Fills the combat rules' hit and buff dispatch with this service point.

@@ -9,9 +9,9 @@
 #include "battle/RoomGenerateBase.h"
 #include "battle/RunSave.h"
 #include "battle/links/BattleEntityLink.h"
+#include "battle/links/ScreenLink.h"
 #include "battle/links/ServiceLink.h"
 #include "battle/links/SideModeLink.h"
-#include "battle/links/WindowLink.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "framework/bundles/ABConst.h"
@@ -30,6 +30,7 @@
 #include "tables/QueryTables.h"
 #include "tables/Skill_Role.h"
 #include "tables/generated/Skill_RoleModel.h"
+#include "ui/mvc/Facade.h"
 
 namespace {
 int32_t Bit(int32_t layer) { return layer >= 0 ? static_cast<int32_t>(1u << layer) : 0; }
@@ -165,7 +166,7 @@ void GameLogic::ClearIntegral() {
   if (integral < floor) integral = floor;
   // A role without energy shows an empty button rather than dividing by 0.
   const int32_t shown = energy > 0 ? static_cast<int32_t>(std::trunc(integral * 100 / energy)) : 0;
-  WindowLink::Get().SendNotification("ActiveSkills", shown);
+  Facade::Instance()->SendNotification("ActiveSkills", shown);
 }
 
 void GameLogic::ActiveSkill() {
@@ -184,7 +185,7 @@ void GameLogic::CreateEnterAnimator(std::function<void()> endAction) {
     engine::Ref<engine::GameObject> scene = engine::Instantiate(asset);
     if (scene) {
       scene->transform()->SetLocalScale({2, 2, 2});
-      WindowLink::Get().PlayCutScene(scene.Get(), std::move(endAction), 1, 5);
+      ScreenLink::Get().PlayCutScene(scene.Get(), std::move(endAction), 1, 5);
     }
   }
   ServiceLink::Get().dotLogJsonMsg(8015, "{ \"eventName\":\"enterOpening\"}", false);
@@ -198,7 +199,7 @@ void GameLogic::ShowPowerUpdate(int64_t before, int64_t after) {
   if (!panel) return;
   if (auto* rect = panel->GetComponent<engine::RectTransform>())
     rect->SetAnchoredPosition({0, -0.1f * static_cast<float>(engine::Screen::height())});
-  WindowLink::Get().InitPowerUpdate(panel.Get(), before, after);
+  ScreenLink::Get().InitPowerUpdate(panel.Get(), before, after);
 }
 
 void GameLogic::LoadAssetBundleConfig() {

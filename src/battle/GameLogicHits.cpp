@@ -7,13 +7,13 @@
 
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
-#include "battle/links/HpTextLink.h"
 #include "entities/BattleStruct.h"
 #include "entities/CombatLink.h"
 #include "entities/EBattleAction.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityType.h"
 #include "entities/HitStruct.h"
+#include "entity_view/HpChangerFlow.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
@@ -22,9 +22,6 @@
 #include "tables/queries/CurveQueries.h"
 
 namespace {
-
-constexpr const char* kHpTextKey = "uipanel/battleui/BattleHpChangerNew";
-constexpr int32_t kHpTextLimit = 150;
 
 HitType ByRule(int64_t beforehit, HitType given) { return beforehit >= 1 ? HitType::Add : given; }
 
@@ -274,9 +271,7 @@ void GameLogic::CreateHPChanger(EntityBase* from, EntityBase* to, const HitStruc
 
 void GameLogic::CreateHpChanger(EntityBase* target, const std::string& element, int64_t realHit,
                                 const std::string& type) {
-  HpTextLink::Hooks& texts = HpTextLink::Get();
-  if (texts.InUse(kHpTextKey) > kHpTextLimit) return;
-  texts.Show(kHpTextKey, target, element, realHit, type);
+  HpChangerFlow::CreateHpChanger(target, element, realHit, type);
 }
 
 void GameLogic::ShowHPMaxChange(int64_t change) {

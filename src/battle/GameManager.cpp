@@ -1,22 +1,22 @@
 #include "battle/GameManager.h"
 
 #include "battle/links/BattleEntityLink.h"
-#include "battle/links/WindowLink.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/util/Utils.h"
 #include "maps/CameraControlM.h"
+#include "ui/window/WindowUI.h"
 
 void GameManager::SetGameState(GameState state) {
   gameState = state;
   if (state == GameState::eGaming)
-    WindowLink::Get().GameBegin();
+    WindowUI::GameBegin();
   else if (state == GameState::eMain)
-    WindowLink::Get().GameOver();
+    WindowUI::GameOver();
 }
 
 void GameManager::EndGame() {
   if (CameraControlM::Instance) CameraControlM::Instance->CameraPositionZero();
-  WindowLink::Get().GameOver();
+  WindowUI::GameOver();
 }
 
 std::string GameManager::ShowJoyText(bool show) {

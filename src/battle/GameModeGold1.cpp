@@ -2,7 +2,7 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
-#include "battle/links/StageTableLink.h"
+#include "stage_tables/StageTables.h"
 #include "tables/Soldier_soldier.h"
 
 namespace {
@@ -25,7 +25,7 @@ std::vector<std::string> GameModeGold1::GetTmxIds(int32_t roomNumber, int32_t /*
   return row ? row->RoomIDs : std::vector<std::string>{};
 }
 
-int32_t GameModeGold1::GetMaxLayer() { return StageTableLink::Get().GetActivityMaxLayer(); }
+int32_t GameModeGold1::GetMaxLayer() { return TableTool::StageTables::Instance().ActivityRooms().GetMaxLayer(); }
 
 int64_t GameModeGold1::GetMapStandardDefence() {
   auto row = Data().ActiveLevelData();

@@ -5,7 +5,7 @@
 #include "battle/RoomGenerateBase.h"
 #include "battle/RunSave.h"
 #include "battle/links/SideModeLink.h"
-#include "battle/links/StageTableLink.h"
+#include "stage_tables/StageTables.h"
 #include "tables/Soldier_soldier.h"
 
 namespace {
@@ -20,20 +20,21 @@ bool HasSequencer() { return GameLogic::RoomSequencer() != nullptr; }
 
 std::vector<std::string> GameModeLevel::GetMonsterTmxAttributes() {
   if (!HasSequencer()) return {};
-  return StageTableLink::Get().GetStageLevel_Attributes(Stage(), Room());
+  return TableTool::StageTables::Instance().Levels().GetStageLevel_Attributes(Stage(), Room());
 }
 
 std::vector<std::string> GameModeLevel::GetMapAttributes() {
   if (!HasSequencer()) return {};
   if (Data().IsEnterParkourMode()) return SideModeLink::Get().GetParkourRoomMapAttributes();
-  return StageTableLink::Get().GetStageLevelMapAttributes(Stage(), Room());
+  return TableTool::StageTables::Instance().Chapters().GetStageLevelMapAttributes(Stage(), Room());
 }
 
 std::vector<std::string> GameModeLevel::GetTmxIds(int32_t roomNumber, int32_t roomCount) {
-  auto& tables = StageTableLink::Get();
+  TableTool::StageTables& tables = TableTool::StageTables::Instance();
   const int32_t stage = Stage();
-  return tables.GetStageLevel_RoomIds(stage, roomNumber, roomCount, tables.GetEasyModeByChapter(stage),
-                                      stage >= RunSave::Stage_GetStage(), RunSave::GetLayerOneTryCount());
+  const int32_t easyMode = tables.Chapters().GetEasyModeByChapter(stage) != 0 ? 1 : 0;
+  return tables.Levels().GetStageLevel_RoomIds(stage, roomNumber, roomCount, easyMode,
+                                               stage >= RunSave::Stage_GetStage(), RunSave::GetLayerOneTryCount());
 }
 
 int32_t GameModeLevel::GetMaxLayer() {
@@ -42,18 +43,19 @@ int32_t GameModeLevel::GetMaxLayer() {
     auto row = data.ActiveData();
     return row ? row->MaxLayer : 0;
   }
-  if (data.isEnterSurvivor()) return StageTableLink::Get().GetSurvivorTotalWave(Stage());
-  return StageTableLink::Get().GetCurrentMaxLevel(Stage());
+  if (data.isEnterSurvivor()) return SideModeLink::Get().GetSurvivorTotalWave(Stage());
+  return TableTool::StageTables::Instance().Chapters().GetCurrentMaxLevel(Stage());
 }
 
 int64_t GameModeLevel::GetMapStandardDefence() {
   if (!HasSequencer()) return 0;
-  return StageTableLink::Get().GetStageLevelStandardDefence(Stage(), Room());
+  return TableTool::StageTables::Instance().Chapters().GetStageLevelStandardDefence(Stage(), Room());
 }
 
 DropManager::DropData GameModeLevel::GetDropData() {
   DropManager::DropData data;
-  if (auto row = StageTableLink::Get().GetCurrentStageLevel()) data.EquipProb = row->EquipProb;
+  if (const auto* row = TableTool::StageTables::Instance().Chapters().GetCurrentStageLevel())
+    data.EquipProb = row->EquipProb;
   return data;
 }
 

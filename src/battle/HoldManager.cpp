@@ -4,6 +4,7 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/GuideManager.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/links/SideModeLink.h"
@@ -58,6 +59,8 @@ void HoldManager::SetSound(SoundManager* sound) { sound_ = sound; }
 LanguageManager& HoldManager::Language() { return LanguageManager::Instance(); }
 
 DropManager& HoldManager::Drop() { return DropManager::Instance(); }
+
+GuideManager& HoldManager::Guide() { return GuideManager::Instance(); }
 
 void HoldManager::OnDestroy() {
   holdPool_.Release();

@@ -19,6 +19,7 @@
 
 class BattleModuleData;
 class DropManager;
+class GuideManager;
 class LanguageManager;
 
 class HoldManager : public engine::Component {
@@ -41,6 +42,8 @@ class HoldManager : public engine::Component {
   void SetSound(SoundManager* sound);
   static LanguageManager& Language();
   static DropManager& Drop();
+  // The tutorials, one for the whole application.
+  static GuideManager& Guide();
 
   // Room-by-room preloading hooks; nothing is preloaded through them.
   static void PreLoad(int32_t) {}

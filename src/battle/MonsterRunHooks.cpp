@@ -17,7 +17,6 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/ServiceLink.h"
-#include "battle/links/WindowLink.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
@@ -27,6 +26,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/core/Transform.h"
+#include "ui/mvc/Facade.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
@@ -86,7 +86,7 @@ void InstallMonsterHooks() {
   // The boss bar grows by the boss's total and the battle screen adds the boss.
   h.AddBossMaxHP = [](int64_t hp, EntityBase& boss) {
     Run().AddBossMaxHP(hp);
-    WindowLink::Get().SendNotification("BATTLE_UI_BOSSHP_UPDATENEW", std::any(&boss));
+    Facade::Instance()->SendNotification("BATTLE_UI_BOSSHP_UPDATENEW", std::any(&boss));
   };
 
   // The run's kind as every entity reads it: the drop strategy by game mode,

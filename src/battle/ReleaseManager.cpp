@@ -9,10 +9,10 @@
 #include "battle/HoldManager.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseModeManager.h"
-#include "battle/links/HpTextLink.h"
 #include "battle/links/ServiceLink.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityManager.h"
+#include "entity_view/HpChangerManager.h"
 #include "framework/clocks/TimeClock.h"
 #include "framework/driver/Updater.h"
 #include "framework/events/EventCenter.h"
@@ -143,7 +143,7 @@ ReleaseModeManager& ReleaseManager::Mode() {
 }
 
 HpChangerManager* ReleaseManager::HpChangerEffect() {
-  if (!hpChanger_) hpChanger_ = HpTextLink::Get().MakePool();
+  if (!hpChanger_) hpChanger_ = std::make_shared<HpChangerManager>();
   return hpChanger_.get();
 }
 
@@ -182,7 +182,7 @@ void ReleaseManager::RemoveLinks() {
 
 void ReleaseManager::Release() {
   engine::Time::SetTimeScale(1);
-  if (HpChangerManager* texts = HpChangerEffect()) HpTextLink::Get().ReleaseInBattle(texts);
+  if (HpChangerManager* texts = HpChangerEffect()) texts->ReleaseInBattle();
   // What the hero collected goes into the save before the run is forgotten.
   RunLootSave::CommitRun(GameLogic::BattleData());
   const bool prev = PlayerPrefsEncrypt::GetBool("checkLogErr", false);

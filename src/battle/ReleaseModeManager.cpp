@@ -13,12 +13,12 @@
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/RoomGenerateLevel.h"
-#include "battle/links/HpTextLink.h"
 #include "battle/links/ScreenLink.h"
 #include "battle/links/ServiceLink.h"
 #include "battle/links/SideModeLink.h"
 #include "entities/EntityBase.h"
 #include "entities/SelfAttributeData.h"
+#include "entity_view/HpChangerManager.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -259,7 +259,7 @@ void ReleaseModeManager::OnGotoNextRoom(const RoomGenerateBase::Room& room) {
 void ReleaseModeManager::OnGotoNextRoomEvent(const RoomGenerateBase::Room&) {
   if (ReleaseManager* holder = GameLogic::Release()) {
     holder->MapEffect().MapCache();
-    if (HpChangerManager* texts = holder->HpChangerEffect()) HpTextLink::Get().MapCache(texts);
+    if (HpChangerManager* texts = holder->HpChangerEffect()) texts->MapCache(false);
   }
   // Sprays of the last room stop; its teleport doors are forgotten.
   DeadGoodMgr::Instance().DeInit();

@@ -1,10 +1,15 @@
 // Battle room control: signs, stage-3 water look and the gate.
 #include "battle/RoomControl.h"
 
-#include "battle/RoomControlLink.h"
+#include "battle/GameLogic.h"
+#include "battle/GuideManager.h"
+#include "battle/HoldManager.h"
+#include "battle/ReleaseManager.h"
+#include "maps/MapCreator.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/res/ComponentTypes.h"
+#include "stage_tables/StageTables.h"
 
 namespace {
 
@@ -32,7 +37,7 @@ void RoomControl::OnAwake() {
 void RoomControl::OnInit(const std::any& data) {
   Collider_OpenDoor(false);
   OnOpenDoor(false);
-  RoomControlLink::Get().guideBattleNext();
+  HoldManager::Guide().GuideBattleNext();
   const auto* level = std::any_cast<Mode_LevelData>(&data);
   room.reset();
   nextRoom.reset();
@@ -42,9 +47,12 @@ void RoomControl::OnInit(const std::any& data) {
     if (room) SetLayer(room->RoomID);
   }
   ExcuteLayer();
-  if (level != nullptr && room && RoomControlLink::Get().styleId() == 3) {
-    if (engine::GameObject* nowater = Child("WallUp/nowater"))
-      nowater->SetActive(!RoomControlLink::Get().stage3MiddleWater());
+  if (level != nullptr && room && TableTool::StageTables::Instance().Chapters().GetStyleID() == 3) {
+    if (engine::GameObject* nowater = Child("WallUp/nowater")) {
+      ReleaseManager* release = GameLogic::Release();
+      const MapCreator* map = release != nullptr ? release->MapCreatorIfAny() : nullptr;
+      nowater->SetActive(map == nullptr || !map->GetStage3MiddleWater());
+    }
   }
 }
 

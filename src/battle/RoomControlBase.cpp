@@ -2,8 +2,6 @@
 #include "battle/RoomControlBase.h"
 
 #include "battle/GameLogic.h"
-#include "battle/RoomControlLink.h"
-#include "platform/core/ResetRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Renderer.h"
@@ -173,8 +171,3 @@ void RoomControlBase::StartCloud02Crossing(float fromX, float seconds, bool part
     StartCloud02Crossing(15, mCloud02MoveTime, false);
   });
 }
-
-namespace {
-// Back to the defaults at every engine reset.
-const engine::ResetRegistry::Entry kRoomControlLinkReset("battle.RoomControlLink", &RoomControlLink::Reset);
-}  // namespace

@@ -3,12 +3,12 @@
 
 #include <fmt/format.h>
 
-#include "battle/RoomControlLink.h"
 #include "framework/resources/ResourceManager1.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
+#include "stage_tables/StageTables.h"
 
 namespace {
 const bool kRegistered = [] {
@@ -41,7 +41,8 @@ void RoomGateCtrl::FindParts() {
 
 void RoomGateCtrl::EnsureEffect(engine::Ref<engine::GameObject>& slot) {
   if (slot || !gata1) return;
-  const std::string path = fmt::format("Game/Map/DoorEffect/dooreffect{:02}", RoomControlLink::Get().styleId());
+  const std::string path =
+      fmt::format("Game/Map/DoorEffect/dooreffect{:02}", TableTool::StageTables::Instance().Chapters().GetStyleID());
   auto source = ResourceManager1::Load<engine::ObjectTemplate>(path);
   if (source) {
     slot = engine::Instantiate(source, Lighteffect ? Lighteffect->transform() : transform());

@@ -19,8 +19,6 @@
 #include "battle/RunSave.h"
 #include "battle/links/ServiceLink.h"
 #include "battle/links/SideModeLink.h"
-#include "battle/links/StageTableLink.h"
-#include "battle/links/WindowLink.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
@@ -53,6 +51,7 @@
 #include "save/parts/SaveDataParts.h"
 #include "save/snapshot/BattleInBase.h"
 #include "stage_tables/StageTables.h"
+#include "ui/mvc/Facade.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
@@ -379,7 +378,7 @@ void RoomGenerateBase::OpenDoorNow() {
     HoldManager::ReleaseAllResourcesAboutEntity();
   }
   if (WaveRoomChapter())
-    WindowLink::Get().SendNotification("BattleUI_level_wave_endUpdate", SideModeLink::Get().WaveData());
+    Facade::Instance()->SendNotification("BattleUI_level_wave_endUpdate", SideModeLink::Get().WaveData());
   if (CameraControlM::Instance) CameraControlM::Instance->SetCameraSettleMaxBound();
   if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(5000008);
   if (roomCtrl) {
@@ -424,7 +423,7 @@ void RoomGenerateBase::OnEnd() {
   }
   LocalSave::Instance().BattleIn_SendData(1);
   LocalSave::Instance().BattleIn_DeInit();
-  WindowLink::Get().SendNotification("BATTLE_GAMEOVER", std::any{});
+  Facade::Instance()->SendNotification("BATTLE_GAMEOVER", std::any{});
 }
 
 // ---- Snapshot -----------------------------------------------------------------------------

@@ -5,16 +5,18 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/RoomControlBase.h"
-#include "battle/links/StageTableLink.h"
 #include "framework/links/SdkManager.h"
 #include "save/LocalSave.h"
 #include "save/progress/HarvestData.h"
+#include "stage_tables/StageTables.h"
 
 namespace {
 int32_t Stage() { return GameLogic::BattleData().Level_CurrentStage(); }
 }  // namespace
 
-void RoomGenerateLevel::OnStartGame() { maxRoomID = StageTableLink::Get().GetCurrentMaxLevel(Stage()); }
+void RoomGenerateLevel::OnStartGame() {
+  maxRoomID = TableTool::StageTables::Instance().Chapters().GetCurrentMaxLevel(Stage());
+}
 
 void RoomGenerateLevel::ShowRoomNumber() {
   if (RoomControlBase* ctrl = RoomCtrl())
@@ -32,7 +34,9 @@ std::string RoomGenerateLevel::OnGetTmxID(int32_t roomNumber) {
   return RandomTmx(mode->GetTmxIds(roomNumber, visits));
 }
 
-bool RoomGenerateLevel::IsLastRoom() { return GetCurrentRoomID() >= StageTableLink::Get().GetCurrentMaxLevel(Stage()); }
+bool RoomGenerateLevel::IsLastRoom() {
+  return GetCurrentRoomID() >= TableTool::StageTables::Instance().Chapters().GetCurrentMaxLevel(Stage());
+}
 
 void RoomGenerateLevel::OnReceiveEvent(const std::string& name, const std::any&) {
   Zek::link::SdkManager::Bugly_Report(ClassName(), fmt::format("OnReceiveEvent [{0}] is not handled", name));

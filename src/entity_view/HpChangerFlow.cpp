@@ -6,7 +6,6 @@
 
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
-#include "battle/links/HpTextLink.h"
 #include "entity_view/HpChangerManager.h"
 #include "entity_view/HpChangerMono.h"
 #include "platform/core/GameObject.h"
@@ -32,25 +31,6 @@ std::function<HpChangerManager*()>& HpChangerFlow::Pool() {
 }
 
 void HpChangerFlow::ResetPool() { Pool() = DefaultPool(); }
-
-void HpChangerFlow::Install() {
-  HpTextLink::Hooks& texts = HpTextLink::Get();
-  texts.InUse = [](const std::string& key) -> int32_t {
-    HpChangerManager* pool = Pool()();
-    if (pool == nullptr) return 0;
-    auto it = pool->mUseList.find(key);
-    return it != pool->mUseList.end() ? static_cast<int32_t>(it->second.size()) : 0;
-  };
-  texts.Show = [](const std::string& /*key*/, EntityBase* target, const std::string& element, int64_t realHit,
-                  const std::string& type) { CreateHpChanger(target, element, realHit, type); };
-  texts.MakePool = [] { return std::make_shared<HpChangerManager>(); };
-  texts.MapCache = [](HpChangerManager* pool) {
-    if (pool != nullptr) pool->MapCache(false);
-  };
-  texts.ReleaseInBattle = [](HpChangerManager* pool) {
-    if (pool != nullptr) pool->ReleaseInBattle();
-  };
-}
 
 void HpChangerFlow::CreateHpChanger(EntityBase* target, std::string_view element, int64_t realHit,
                                     std::string_view type) {

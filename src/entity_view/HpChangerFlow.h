@@ -1,7 +1,6 @@
-// HpChangerFlow: the floating numbers behind the battle service point. It
-// fills the service point's text link with the run's pool (taking a number
-// unless more than 150 are in use, showing it and starting its countdown,
-// the room change and the tear-down), and takes a finished number back.
+// HpChangerFlow: the floating numbers behind the battle service point: it
+// takes a number from the run's pool unless more than 150 are in use, shows
+// it and starts its countdown, and takes a finished number back.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +15,6 @@ class GameObject;
 
 class HpChangerFlow {
  public:
-  // Fills the service point's text link; the game installs it at start-up
-  // (tests after a reset).
-  static void Install();
   // The pool numbers come from: by default the run holder's pool (made on its
   // first use and kept across runs), none outside a run. Tests and the demo
   // put their own.

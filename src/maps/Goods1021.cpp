@@ -4,7 +4,6 @@
 #include <any>
 
 #include "battle/GameLogic.h"
-#include "battle/links/WindowLink.h"
 #include "entities/EntityBase.h"
 #include "framework/pools/AutoTimers.h"
 #include "framework/util/Utils.h"
@@ -19,6 +18,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Slider.h"
+#include "ui/mvc/Facade.h"
 
 namespace {
 const bool kRegistered = [] {
@@ -40,7 +40,7 @@ void SetActive(const engine::Ref<engine::GameObject>& o, bool active) {
   if (o) o->SetActive(active);
 }
 
-void Notify(const char* name, engine::GameObject* body) { WindowLink::Get().SendNotification(name, std::any(body)); }
+void Notify(const char* name, engine::GameObject* body) { Facade::Instance()->SendNotification(name, std::any(body)); }
 }  // namespace
 
 engine::Transform* BreakHoldGoods(GoodsBase& goods) {

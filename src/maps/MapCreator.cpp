@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/RoomControlLink.h"
 #include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "maps/FindPath.h"
@@ -31,13 +30,9 @@ std::string MapCreator::Transfer::ToString() const {
 MapCreator::MapCreator() {
   RoomLayers::Install();
   InitElementData();  // fills the built-in weight strings
-  RoomControlLink::Get().stage3MiddleWater = [this] { return GetStage3MiddleWater(); };
 }
 
-MapCreator::~MapCreator() {
-  mSequencePool.Clear();
-  RoomControlLink::Get().stage3MiddleWater = RoomControlLink::Hooks{}.stage3MiddleWater;
-}
+MapCreator::~MapCreator() { mSequencePool.Clear(); }
 
 // ---------------------------------------------------------------- goods classes
 

@@ -7,7 +7,6 @@
 #include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
 #include "battle/links/ServiceLink.h"
-#include "battle/links/WindowLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
@@ -21,6 +20,8 @@
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
 #include "tables/generated/LocalModels.h"
+#include "ui/mvc/Facade.h"
+#include "ui/window/WindowUI.h"
 
 using Zek::Util::Updater;
 
@@ -46,7 +47,7 @@ const bool kRegistered = [] {
   return true;
 }();
 
-void Notify(const char* name, engine::GameObject* body) { WindowLink::Get().SendNotification(name, std::any(body)); }
+void Notify(const char* name, engine::GameObject* body) { Facade::Instance()->SendNotification(name, std::any(body)); }
 }  // namespace
 
 SurvivorFoodBase::SurvivorFoodBase() {
@@ -152,12 +153,12 @@ void FoodSurvivorAgentia::OnGetGoods(EntityHero& hero) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), skill);
     if (ec == std::errc()) hero.LearnSkill(skill);
   }
-  WindowLink::Get().SendNotification("BATTLE_NORMAL_TIP", std::any(FoodID));
+  Facade::Instance()->SendNotification("BATTLE_NORMAL_TIP", std::any(FoodID));
 }
 
 void FoodSurvivorProp3009::OnGetGoods(EntityHero&) {
   ServiceLink::Get().dotLogStrMsg(8025, "RoomTest FoodSurvivorProp3009 BattleBossChou");
-  WindowLink::Get().ShowWindow(kWindowBattleBossChou);
+  WindowUI::ShowWindow(static_cast<WindowID>(kWindowBattleBossChou));
 }
 
 // ---- Special props ------------------------------------------------------------------------------

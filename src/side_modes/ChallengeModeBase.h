@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/links/StageTableLink.h"
 #include "platform/core/ClassRegistry.h"
+#include "tables/generated/Stage_Level_activity.h"
 
 namespace engine {
 class Transform;
@@ -23,7 +23,7 @@ class ChallengeModeBase {
   using Registry = engine::ClassRegistry<ChallengeModeBase>;
   virtual ~ChallengeModeBase() = default;
 
-  virtual void Init(const StageTableLink::ActivityRow& row) { activity = row; }
+  virtual void Init(const TableTool::Stage_Level_activity& row) { activity = row; }
   virtual void Start() {}
   virtual void DeInit() {}
   virtual std::any GetEvent(const std::string& /*name*/) { return {}; }
@@ -41,5 +41,5 @@ class ChallengeModeBase {
   bool bMonsterHide = false;
   float mHideRange = FLT_MAX;
   engine::Transform* mParent = nullptr;
-  StageTableLink::ActivityRow activity;
+  TableTool::Stage_Level_activity activity;
 };

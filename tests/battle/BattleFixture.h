@@ -11,14 +11,15 @@
 #include <any>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/GameLogic.h"
 #include "battle/links/ServiceLink.h"
-#include "battle/links/StageTableLink.h"
-#include "battle/links/WindowLink.h"
 #include "framework/data/GameConfig.h"
 #include "framework/resources/ResourceManager1.h"
 #include "platform/core/Engine.h"
@@ -28,7 +29,10 @@
 #include "platform/res/Resources.h"
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
+#include "stage_tables/StageTables.h"
+#include "support/NotificationRecorder.h"
 #include "table_compiler/TableCompiler.h"
+#include "tables/QueryTables.h"
 #include "tables/TableSchema.h"
 #include "tables/TableSource.h"
 
@@ -67,9 +71,72 @@ inline std::string FullCsv(const std::string& name, const std::string& header, c
   return csv;
 }
 
+// Stage tables of a test's own: the given rows compiled and served in front
+// of the current table source, read through a registry of their own, and the
+// stage tables gathered afresh from it; all back as before when it goes.
+class TestStageTables {
+ public:
+  struct Rows {
+    const char* name;
+    const char* header;
+    std::vector<std::string> rows;
+  };
+  explicit TestStageTables(const std::vector<Rows>& sources) {
+    std::map<std::string, std::string> csv;
+    for (const Rows& s : sources) csv[s.name] = FullCsv(s.name, s.header, s.rows);
+    Serve(csv);
+  }
+  // Whole table sources by table name.
+  explicit TestStageTables(const std::map<std::string, std::string>& csv) { Serve(csv); }
+  ~TestStageTables() {
+    TableTool::QueryTables::Use(nullptr);
+    TableTool::StageTables::Reset();
+    TableTool::TableSource::Get().Load = previous_;
+  }
+  TestStageTables(const TestStageTables&) = delete;
+  TestStageTables& operator=(const TestStageTables&) = delete;
+
+ private:
+  void Serve(const std::map<std::string, std::string>& csv) {
+    for (const auto& [name, text] : csv) {
+      const TableTool::TableSpec* tableSpec = TableTool::TableSchema::Find(name);
+      if (tableSpec == nullptr) {
+        ADD_FAILURE() << "no table " << name;
+        continue;
+      }
+      std::vector<uint8_t> bytes;
+      roomfall::tables::CompileError error;
+      if (!roomfall::tables::TableCompiler::CompileCsv(*tableSpec, text, name, bytes, error))
+        ADD_FAILURE() << error.Text();
+      files_[tableSpec->file] = bytes;
+    }
+    previous_ = TableTool::TableSource::Get().Load;
+    TableTool::TableSource::Get().Load = [this](const std::string& path) {
+      auto it = files_.find(path.substr(path.rfind('/') + 1));
+      return it != files_.end() ? std::optional<TableTool::TableSource::Bytes>(it->second) : previous_(path);
+    };
+    registry_ = std::make_unique<TableTool::LocalModelManager>();
+    TableTool::QueryTables::Use(registry_.get());
+    TableTool::StageTables::Reset();
+    TableTool::StageTables::Instance().StartupInit();
+  }
+
+  std::map<std::string, TableTool::TableSource::Bytes> files_;
+  std::function<std::optional<TableTool::TableSource::Bytes>(const std::string&)> previous_;
+  std::unique_ptr<TableTool::LocalModelManager> registry_;
+};
+
+// A chapter list of ten chapters of which one is a survivor run (game type 3).
+inline std::vector<TestStageTables::Rows> SurvivorChapter(int survivor) {
+  std::vector<std::string> rows;
+  for (int c = 1; c <= 10; ++c) rows.push_back(std::to_string(100 + c) + ",1," + (c == survivor ? "3" : "0"));
+  return {{"Stage_Level_stagechapter", "ID,TiledID,GameType", rows}};
+}
+
 // The tables of every battle test: key and revive settings, two bag items
 // (30101 stacks, 141010 does not), the chapter chests of chapters 1 to 3,
-// one effect row, one role's skill energy, and the levels the save reads.
+// one effect row, one role's skill energy, the levels the save reads and
+// ten plain chapters.
 // Compiled once; the loader is set again after every engine reset, which
 // puts the table source's hooks back to their defaults.
 inline void InstallTables() {
@@ -118,8 +185,10 @@ inline void InstallTables() {
       // 40-high room with its own right bound.
       {"Room_room", "RoomID,Notes,GoodsOffset,CameraRound", {"4,plain,0;0,-1;-1;-3;3", "40,tall,0;0,-2;4;-6;6"}},
       {"Skill_Role", "RoleId,energy,SurvivorEnergy", {"1,200,50"}},
-      // Chapter 9 is one of wave rooms.
-      {"Stage_Level_stagechapter", "ID,GameType", {"109,1"}},
+      // Ten chapters; chapter 9 is one of wave rooms.
+      {"Stage_Level_stagechapter",
+       "ID,TiledID,GameType",
+       {"101,1,0", "102,1,0", "103,1,0", "104,1,0", "105,1,0", "106,1,0", "107,1,0", "108,1,0", "109,1,1", "110,1,0"}},
       // One pass task: a chapter played to its end.
       {"Pass_Task", "TaskID,CompletionConditions,ConditionsType,Status,StageType", {"7001,9,0,0,0"}},
   };
@@ -142,6 +211,9 @@ class BattleTest : public ::testing::Test {
     engine::Log::SetConsole(false);
     engine::Engine::Instance().Reset();
     InstallTables();
+    // The stage tables gathered from the tables above, as at start-up.
+    TableTool::StageTables::Reset();
+    TableTool::StageTables::Instance().StartupInit();
     engine::Time::SetTimeScale(1);
     engine::PlayerPrefs::SetFile({});
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -153,14 +225,10 @@ class BattleTest : public ::testing::Test {
     LocalSave::SetWriterIdle(std::chrono::milliseconds(60000));
     engine::Resources::SetContentRoot(dir_ / "content");
     ResourceManager1::Reset();
-    WindowLink::Get().ShowWindow = [this](int id) { log.push_back("window " + std::to_string(id)); };
-    WindowLink::Get().SendNotification = [this](const std::string& name, const std::any& body) {
-      notes.emplace_back(name, body);
-    };
+    roomfall::test::RecordingFacade::Install(notes);
     ServiceLink::Get().dotLogStrMsg = [this](int code, const std::string& text) {
       log.push_back(std::to_string(code) + " " + text);
     };
-    StageTableLink::Get().maxChapter = [] { return 10; };
   }
 
   void TearDown() override {

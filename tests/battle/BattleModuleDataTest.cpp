@@ -105,14 +105,13 @@ TEST_F(BattleModuleDataTest, ModeDataFollowsTheModeAndTheSource) {
 }
 
 TEST_F(BattleModuleDataTest, SurvivorStyleIsCachedUntilReset) {
-  bool survivor = false;
-  StageTableLink::Get().is_survivor_room = [&] { return survivor; };
+  std::optional<battletest::TestStageTables> survivor;
   EXPECT_FALSE(Data().isEnterSurvivor());
-  survivor = true;
+  survivor.emplace(battletest::SurvivorChapter(1));
   EXPECT_FALSE(Data().isEnterSurvivor());
   Data().ResetInitData();
   EXPECT_TRUE(Data().isEnterSurvivor());
-  survivor = false;
+  survivor.reset();
   Data().SetMode(Mode::eLevel, Source::eGoldDungeon);
   Data().ResetInitData();
   EXPECT_TRUE(Data().isEnterSurvivor());  // a dungeon source
@@ -171,29 +170,32 @@ TEST_F(BattleModuleDataTest, AResumedRunStartsWithTheSnapshotAmounts) {
 }
 
 TEST_F(BattleModuleDataTest, TheRewardRoomOfAChapterRow) {
-  StageTableLink::ChapterRow row;
-  row.DropAddProb = 100;
-  row.DropAddCond = {4, 4};
-  StageTableLink::Get().GetBeanByChapter = [&](int32_t) { return std::optional(row); };
+  // The first chapter's row with its reward chance and rooms.
+  std::optional<battletest::TestStageTables> tables;
+  auto chapter = [&tables](const std::string& prob, const std::string& cond) {
+    tables.reset();
+    tables.emplace(std::vector<battletest::TestStageTables::Rows>{
+        {"Stage_Level_stagechapter", "ID,TiledID,GameType,DropAddProb,DropAddCond", {"101,1,0," + prob + "," + cond}}});
+  };
+  chapter("100", "4;4");
   for (int i = 0; i < 20; ++i) {
     Data().Reset();
     EXPECT_EQ(Data().GetRewardLayer(), 4);
   }
-  row.DropAddCond = {3, 6};
+  chapter("100", "3;6");
   std::set<int32_t> seen;
   for (int i = 0; i < 60; ++i) {
     Data().Reset();
     seen.insert(Data().GetRewardLayer());
   }
   EXPECT_EQ(seen, (std::set<int32_t>{3, 4, 5}));  // up to but not including 6
-  row.DropAddCond = {3};
+  chapter("100", "3");
   Data().Reset();
   EXPECT_EQ(Data().GetRewardLayer(), -1);
-  row.DropAddCond = {4, 4};
-  row.DropAddProb = 0;
+  chapter("0", "4;4");
   Data().Reset();
   EXPECT_EQ(Data().GetRewardLayer(), -1);
-  row.DropAddProb = 100;
+  chapter("100", "4;4");
   Data().SetMode(Mode::eGold1, Source::eActivity);
   Data().Reset();
   EXPECT_EQ(Data().GetRewardLayer(), -1);  // only main-chapter runs
@@ -216,9 +218,9 @@ TEST_F(BattleModuleDataTest, HitsAndKillsAreCounted) {
 }
 
 TEST_F(BattleModuleDataTest, CrystalsFollowTheSecretWorldRateOfACrystalRun) {
-  StageTableLink::Get().GetSecretWorldOutputRate = [](int32_t source) {
-    return source == 10 ? std::optional<float>(1.5f) : std::nullopt;
-  };
+  // Every crystal dungeon difficulty (rows 301 to 305) gives 1.5 times.
+  battletest::TestStageTables tables(
+      {{"Stage_SecretWorld", "Level,OutputRate", {"301,1.5", "302,1.5", "303,1.5", "304,1.5", "305,1.5"}}});
   Data().SetMode(Mode::eLevel, Source::eCrystalDungeon);
   Data().InitSwData();
   Data().AddCrystal(10);
@@ -323,14 +325,14 @@ TEST_F(BattleModuleDataTest, ChallengeHooksForwardOrAnswerTheDefaults) {
   EXPECT_EQ(d.Challenge_GetSuccessString(), "");
   EXPECT_FALSE(d.Challenge_ismainchallenge());
 
-  StageTableLink::ActivityRow row;
-  row.ID = 77;
-  row.Args = {"901:3", "x"};
-  row.StageLevel = "A7";
-  row.Mode = static_cast<int32_t>(Mode::eChallenge101);
-  StageTableLink::Get().GetActivity = [&](int32_t id) {
-    return id == 77 ? std::optional(row) : std::optional<StageTableLink::ActivityRow>();
+  // Activity 77 runs the challenge class 901 in the mode 2101.
+  std::optional<battletest::TestStageTables> tables;
+  auto activity = [&tables](const std::string& args) {
+    tables.reset();
+    tables.emplace(std::vector<battletest::TestStageTables::Rows>{
+        {"Stage_Level_activity", "ID,Type,StageLevel,Args", {"77,2101,A7," + args}}});
   };
+  activity("901:3;x");
   d.Challenge_MainUpdateMode(77);
   ASSERT_NE(d.Challenge(), nullptr);
   EXPECT_EQ(d.GetMode(), Mode::eChallenge101);
@@ -351,10 +353,10 @@ TEST_F(BattleModuleDataTest, ChallengeHooksForwardOrAnswerTheDefaults) {
   EXPECT_EQ(d.ActiveID(), 77);
 
   // No arguments: reported, no challenge; an unknown class: no challenge.
-  row.Args.clear();
+  activity("");
   d.Challenge_Init(77);
   EXPECT_EQ(d.Challenge(), nullptr);
-  row.Args = {"555:1"};
+  activity("555:1");
   d.Challenge_Init(77);
   EXPECT_EQ(d.Challenge(), nullptr);
   EXPECT_EQ(reports, (std::vector<std::string>{"BattleModuleData: InitChallengeData args length == 0."}));
@@ -364,8 +366,8 @@ TEST_F(BattleModuleDataTest, ActiveLayerKeysAndMissingRows) {
   EXPECT_EQ(BattleModuleData::GetActiveLayer("A7", 5), "A7005");
   EXPECT_EQ(BattleModuleData::GetActiveLayer("A7", 1234), "A71234");
   Data().SetActiveID(8);
-  EXPECT_FALSE(Data().ActiveData().has_value());
-  EXPECT_FALSE(Data().GetActiveLevelData("A7005").has_value());
+  EXPECT_EQ(Data().ActiveData(), nullptr);
+  EXPECT_EQ(Data().GetActiveLevelData("A7005"), nullptr);
   EXPECT_EQ(reports, (std::vector<std::string>{"BattleModuleData_Active: ActiveData [8] is null",
                                                "BattleModuleData_Active: ActiveLevelData [A7005] is null"}));
 }

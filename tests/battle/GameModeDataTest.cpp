@@ -1,7 +1,10 @@
 // The game-mode data of the two kinds: each answer from its tables, the
 // answers before the room sequencer exists, and the room count a gold run
 // ignores.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "BattleFixture.h"
 #include "battle/BattleModuleData.h"
@@ -52,44 +55,38 @@ class GameModeDataTest : public BattleTest {
       GameLogic::RoomSequencer()->SetCurrentRoomID(6);
     }
 
-    // Chapter answers name their arguments, so each row shows what was asked.
-    auto& t = StageTableLink::Get();
-    auto at = [](const char* what, int32_t a, int32_t b) {
-      return std::string(what) + " " + std::to_string(a) + "/" + std::to_string(b);
-    };
-    t.GetStageLevel_Attributes = [at](int32_t s, int32_t r) { return Lines{at("monster", s, r)}; };
-    t.GetStageLevelMapAttributes = [at](int32_t s, int32_t r) { return Lines{at("map", s, r)}; };
-    t.GetStageLevelStandardDefence = [](int32_t s, int32_t r) { return int64_t{1000} * s + r + (int64_t{1} << 33); };
-    t.GetEasyModeByChapter = [](int32_t c) { return c == 3; };
-    t.GetStageLevel_RoomIds = [](int32_t c, int32_t room, int32_t count, bool easy, bool beyond, int32_t tries) {
-      return Lines{std::to_string(c) + "-" + std::to_string(room) + "x" + std::to_string(count) +
-                   (easy ? " easy" : "") + (beyond ? " beyond" : "") + " tries " + std::to_string(tries)};
-    };
-    t.GetCurrentMaxLevel = [](int32_t s) { return 10 + s; };
-    t.GetSurvivorTotalWave = [](int32_t s) { return 20 + s; };
-    t.GetCurrentStageLevel = [] {
-      StageTableLink::ChapterRow row;
-      row.EquipProb = 33;
-      return std::optional(row);
-    };
-    t.GetActivity = [](int32_t id) {
-      StageTableLink::ActivityRow row;
-      row.ID = id;
-      row.StageLevel = "G";
-      row.MaxLayer = 7;
-      row.EquipProb = 44;
-      return std::optional(row);
-    };
-    t.GetActivityLevel = [](const std::string& key) {
-      StageTableLink::ActivityLevelRow row;
-      row.Attributes = {"monster " + key};
-      row.MapAttributes = {"map " + key};
-      row.StandardDefence = 5000;
-      row.RoomIDs = {"room " + key};
-      return std::optional(row);
-    };
-    t.GetActivityMaxLayer = [] { return 12; };
+    tables.emplace(Tables(false));
   }
+  void TearDown() override {
+    tables.reset();
+    BattleTest::TearDown();
+  }
+  // Chapter 3 (easy mode, 33 percent equipment, 13 rooms, survivor runs when
+  // asked), its room rows naming what they hold, and the activities 9 (rooms
+  // "G001" to "G012") and 3 (the challenge 902, 7 rooms).
+  static std::vector<battletest::TestStageTables::Rows> Tables(bool survivor) {
+    std::vector<std::string> chapters;
+    for (int c = 1; c <= 10; ++c)
+      chapters.push_back(std::to_string(100 + c) + ",1," + (c == 3 && survivor ? "3" : "0") + "," +
+                         (c == 3 ? "1,33" : "0,0"));
+    std::vector<std::string> rooms;
+    for (int r = 1; r <= 13; ++r) {
+      const std::string at = "3/" + std::to_string(r);
+      rooms.push_back(std::to_string(3000 + r) + ",monster " + at + ",map " + at + "," +
+                      std::to_string(3000 + r + (int64_t{1} << 33)) + ",plain " + at + ",first " + at + ",easy " + at);
+    }
+    std::vector<std::string> levels;
+    for (int r = 1; r <= 12; ++r) {
+      const std::string key = fmt::format("G{:03}", r);
+      levels.push_back(key + ",monster " + key + ",map " + key + ",5000,room " + key);
+    }
+    return {
+        {"Stage_Level_stagechapter", "ID,TiledID,GameType,EasyMode,EquipProb", chapters},
+        {"Stage_Level_chapter3", "RoomID,Attributes,MapAttributes,StandardDefence,RoomIDs,RoomIDs1,RoomIDs2", rooms},
+        {"Stage_Level_activity", "ID,Type,StageLevel,MaxLayer,EquipProb,Args", {"9,3,G,7,44,", "3,3,G,7,0,902:1"}},
+        {"Stage_Level_activitylevel", "RoomID,Attributes,MapAttributes,StandardDefence,RoomIDs", levels}};
+  }
+  std::optional<battletest::TestStageTables> tables;
   virtual bool WithRun() const { return true; }
   engine::Ref<engine::GameObject> holders;
 };
@@ -130,7 +127,7 @@ TEST_F(GameModeDataTest, EachKindAnswersFromItsOwnTables) {
   const Row expected[] = {
       {"GetMonsterTmxAttributes", "monster 3/6", "monster G006"},
       {"GetMapAttributes", "map 3/6", "map G006"},
-      {"GetTmxIds(2, 5)", "3-2x5 easy tries 0", "room G002"},
+      {"GetTmxIds(2, 5)", "plain3/2", "room G002"},  // layout ids lose their blanks
       {"GetMaxLayer", "13", "12"},
       {"GetMapStandardDefence", std::to_string(3006 + (int64_t{1} << 33)), "5000"},
       {"GetDropData", "33", "44"},
@@ -148,19 +145,16 @@ TEST_F(GameModeDataTest, TheLevelRoomCountFollowsTheKindOfRun) {
   BattleModuleData& data = GameLogic::BattleData();
   EXPECT_EQ(level.GetMaxLayer(), 13);  // chapter 3's rooms
   data.SetMode(Mode::eLevel, Source::eSurvivor);
-  StageTableLink::Get().is_survivor_room = [] { return true; };
+  tables.reset();
+  tables.emplace(Tables(true));
+  SideModeLink::Get().GetSurvivorTotalWave = [](int32_t s) { return 20 + s; };
   data.ResetInitData();
   EXPECT_EQ(level.GetMaxLayer(), 23);  // survivor waves
   // A main-chapter challenge: the activity's room count.
-  StageTableLink::Get().is_survivor_room = [] { return false; };
+  tables.reset();
+  tables.emplace(Tables(false));
   data.ResetInitData();
   data.SetMode(Mode::eLevel, Source::eWorld);
-  StageTableLink::Get().GetActivity = [](int32_t) {
-    StageTableLink::ActivityRow row;
-    row.Args = {"902:1"};
-    row.MaxLayer = 7;
-    return std::optional(row);
-  };
   data.Challenge_Init(3);
   ASSERT_NE(data.Challenge(), nullptr);
   EXPECT_EQ(level.GetMaxLayer(), 7);

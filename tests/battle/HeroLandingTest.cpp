@@ -16,7 +16,6 @@
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/links/BattleEntityLink.h"
-#include "battle/links/StageTableLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -156,7 +155,7 @@ TEST_F(HeroLandingTest, TheFirstSkillChoiceOpensForANewRunWithExtraChoicesOnly) 
 }
 
 TEST_F(HeroLandingTest, ASurvivorRunLandsInTheMiddle) {
-  StageTableLink::Get().is_survivor_room = [] { return true; };
+  battletest::TestStageTables survivor(battletest::SurvivorChapter(1));
   HeroDropCtrl::Begin();
   Steps(1);
   EXPECT_EQ(heroObject->transform()->position().x, 0);

@@ -6,6 +6,8 @@
 #include "battle/BattleModuleData.h"
 #include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
+#include "battle/GameManager.h"
+#include "battle/ReleaseManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/stages/Stage.h"
@@ -22,6 +24,9 @@ class PlayBattleMainTest : public BattleTest {
     save.mStage->CurrentStage = 4;
     save.mStage->CurrentSource = 0;
     PlayerPrefsEncrypt::SetInt("Level_CurrentStage_Local", 2);
+    // The run holder's game state shows when the battle window opened.
+    holder = engine::GameObject::Create("ReleaseManager");
+    holder->AddComponent<ReleaseManager>();
     ServiceLink::Get().dotLogStrMsg = [this](int code, const std::string& text) {
       BattleModuleData& data = GameLogic::BattleData();
       const auto& track = DamageTrackerMgr::Instance().Current();
@@ -30,9 +35,11 @@ class PlayBattleMainTest : public BattleTest {
                     std::to_string(static_cast<int>(data.GetMode())) + " kills " +
                     std::to_string(GameLogic::killMonsterCount) + " track " +
                     (track ? track->id.substr(track->id.size() - 4) : std::string("none")) + " quality " +
-                    std::to_string(GameLogic::EffectQualityLevel));
+                    std::to_string(GameLogic::EffectQualityLevel) + " ui " +
+                    (GameLogic::Game()->GetGameState() == GameManager::GameState::eGaming ? "battle" : "out"));
     };
   }
+  engine::Ref<engine::GameObject> holder;
 };
 
 TEST_F(PlayBattleMainTest, TheStepsRunInTheirOrder) {
@@ -45,20 +52,21 @@ TEST_F(PlayBattleMainTest, TheStepsRunInTheirOrder) {
   GameLogic::PlayBattle_Main();
 
   const std::string k0 = std::to_string(keys), k1 = std::to_string(keys - 1);
-  EXPECT_EQ(log,
-            (std::vector<std::string>{
-                "8023 GameLogic PlayBattle_Main | keys " + k0 + " enemies 4 mode 1010 kills 9 track none quality 0",
-                "8023 GameLogic PlayBattle_Main1 | keys " + k1 + " enemies 0 mode 1001 kills 9 track none quality 0",
-                "8023 GameLogic PlayBattle_Main2 | keys " + k1 + " enemies 0 mode 1001 kills 0 track -ch2 quality 2",
-                "window 3",
-                "8023 GameLogic PlayBattle_Main3 | keys " + k1 + " enemies 0 mode 1001 kills 0 track -ch2 quality 2",
-            }));
+  EXPECT_EQ(
+      log,
+      (std::vector<std::string>{
+          "8023 GameLogic PlayBattle_Main | keys " + k0 + " enemies 4 mode 1010 kills 9 track none quality 0 ui out",
+          "8023 GameLogic PlayBattle_Main1 | keys " + k1 + " enemies 0 mode 1001 kills 9 track none quality 0 ui out",
+          "8023 GameLogic PlayBattle_Main2 | keys " + k1 + " enemies 0 mode 1001 kills 0 track -ch2 quality 2 ui out",
+          "8023 GameLogic PlayBattle_Main3 | keys " + k1 +
+              " enemies 0 mode 1001 kills 0 track -ch2 quality 2 ui battle",
+      }));
   EXPECT_EQ(GameLogic::BattleData().mEnterSource, BattleModuleData::BattleSource::eWorld);
   EXPECT_EQ(Save().mBattleIn->battleSource, 0);
 }
 
 TEST_F(PlayBattleMainTest, ASurvivorRunReadsItsOptions) {
-  StageTableLink::Get().is_survivor_room = [] { return true; };
+  battletest::TestStageTables survivor(battletest::SurvivorChapter(2));
   PlayerPrefsEncrypt::SetInt("EffectQualityLevel", 0);
   PlayerPrefsEncrypt::SetInt("RemoveOutSideMonsterClose", 1);
   PlayerPrefsEncrypt::SetInt("WaveClearMonster", 0);
@@ -81,10 +89,9 @@ TEST_F(PlayBattleMainTest, TheRunStartClearsOnlyTheSurvivorCacheOfTheRunRecord) 
   BattleModuleData& data = GameLogic::BattleData();
   data.AddGold(120);
   data.AddKillMonsters(3001);
-  bool survivor = true;
-  StageTableLink::Get().is_survivor_room = [&] { return survivor; };
+  std::optional<battletest::TestStageTables> survivor(battletest::SurvivorChapter(2));
   EXPECT_TRUE(data.isEnterSurvivor());
-  survivor = false;
+  survivor.reset();
   GameLogic::PlayBattle_Main();
   EXPECT_FALSE(data.isEnterSurvivor());  // asked again
   EXPECT_EQ(data.GetGold(), 120);        // the record itself is reset at the set-up, not here

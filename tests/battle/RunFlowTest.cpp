@@ -4,6 +4,8 @@
 // tear-down's order, failures and interrupted recovery, and the line-up.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -16,7 +18,6 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomControlBase.h"
 #include "battle/RoomGenerateBase.h"
-#include "battle/links/HpTextLink.h"
 #include "battle/links/ScreenLink.h"
 #include "battle/links/ServiceLink.h"
 #include "battle/links/SideModeLink.h"
@@ -27,6 +28,7 @@
 #include "entities/EntityHitCtrl.h"
 #include "entities/EntityManager.h"
 #include "entities/MonsterLink.h"
+#include "entity_view/HpChangerManager.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManagerLink.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -107,11 +109,7 @@ class RunFlowTest : public BattleTest {
                                                            std::string_view) {
       reports.push_back(std::string(tag) + ": " + std::string(message));
     };
-    StageTableLink::Get().GetCurrentMaxLevel = [this](int32_t) { return rooms; };
-    StageTableLink::Get().GetStageLevel_RoomIds = [this](int32_t, int32_t room, int32_t, bool, bool, int32_t) {
-      if (room == missingRoom) return std::vector<std::string>{"Lv_T_Missing"};
-      return std::vector<std::string>{RoomLayout(room)};
-    };
+    layoutOf = [this](int room) { return room == missingRoom ? std::string("Lv_T_Missing") : RoomLayout(room); };
     // The layout's soldiers become plain entities of the run's registry.
     MapCreatorLink::Get().initEntity = [this](engine::GameObject& o, const MapCreatorCreateData&,
                                               RoomGenerateBase::RoomType) {
@@ -127,11 +125,29 @@ class RunFlowTest : public BattleTest {
     Save();
     GameLogic::BattleData().SetMode(GameMode::eLevel, Source::eWorld);
     GameLogic::BattleData().SetLevel_CurrentStage(1);
+    ServeRooms();
     holders = engine::GameObject::Create("holders");
     holders->AddComponent<HoldManager>();
   }
 
   static std::string RoomLayout(int i) { return "Lv_T_N0" + std::to_string(i); }
+  // Chapter 1 of `rooms` rooms, each with the one layout of layoutOf.
+  void ServeRooms() {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= rooms; ++r) rows.push_back(std::to_string(1000 + r) + "," + layoutOf(r));
+    std::vector<std::string> chapters;
+    for (int c = 1; c <= 10; ++c) chapters.push_back(std::to_string(100 + c) + ",1,0");
+    chapterTables.reset();
+    chapterTables.emplace(std::vector<battletest::TestStageTables::Rows>{
+        battletest::TestStageTables::Rows{"Stage_Level_stagechapter", "ID,TiledID,GameType", chapters},
+        {"Stage_Level_chapter1", "RoomID,RoomIDs", rows}});
+  }
+  void TearDown() override {
+    chapterTables.reset();
+    BattleTest::TearDown();
+  }
+  std::function<std::string(int)> layoutOf;
+  std::optional<battletest::TestStageTables> chapterTables;
   void Write(const std::string& path, const std::string& text) {
     const auto file = dir_ / "content" / path;
     std::filesystem::create_directories(file.parent_path());
@@ -241,9 +257,8 @@ class BossRoomRunTest : public RunFlowTest {
     rooms = 3;
     emptyRoom = 0;
     WriteLayout(kBossLayout, Layout(11, 15, true));
-    StageTableLink::Get().GetStageLevel_RoomIds = [this](int32_t, int32_t room, int32_t, bool, bool, int32_t) {
-      return std::vector<std::string>{room == rooms ? std::string(kBossLayout) : RoomLayout(room)};
-    };
+    layoutOf = [this](int room) { return room == rooms ? std::string(kBossLayout) : RoomLayout(room); };
+    ServeRooms();
     // The hero carries its entity: the boss room's callback, the buffs it is
     // sent and the end of the run reach it.
     Template("Game/Player/PlayerNode", R"({"name": "PlayerNode", "components": [{"type": "EntityHero"}]})");
@@ -423,6 +438,7 @@ TEST_F(RunFlowTest, ARandomItemPlaceIsAFreeCellNearTheEntityOrItsOwnPlace) {
 TEST_F(RunFlowTest, AResumeFromSnapshotRoomFiveBuildsRoomFour) {
   rooms = 8;
   emptyRoom = 0;
+  ServeRooms();
   Snap().RoomID = 5;
   Snap().TmxID = RoomLayout(5);
   Snap().stage = 1;
@@ -463,6 +479,7 @@ TEST_F(RunFlowTest, BadChaptersAndSnapshotsStartFreshWithAReport) {
     rooms = c.rooms;
     missingRoom = c.missingRoom;
     emptyRoom = 0;
+    ServeRooms();
     const int keys = Save().GetKey();
     if (c.snapStage) {
       Snap().RoomID = c.snapRoom;
@@ -639,9 +656,11 @@ class ChapterOneRunTest : public RunFlowTest {
           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     // The chapter's rows, straight from the table source: room -> layout ids.
     std::ifstream csv(std::filesystem::path(ROOMFALL_SOURCE_DIR) / "content/tables/Stage_Level_chapter1.csv");
+    const std::string source((std::istreambuf_iterator<char>(csv)), std::istreambuf_iterator<char>());
+    std::istringstream lines(source);
     std::string line;
-    std::getline(csv, line);
-    while (std::getline(csv, line)) {
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
       std::vector<std::string> cells(1);
       for (char ch : line) {
         if (ch == ',')
@@ -660,9 +679,8 @@ class ChapterOneRunTest : public RunFlowTest {
       chapter[std::stoi(cells[0]) % 1000] = ids;
     }
     rooms = static_cast<int>(chapter.size());
-    StageTableLink::Get().GetStageLevel_RoomIds = [this](int32_t, int32_t room, int32_t, bool, bool, int32_t) {
-      return chapter[room];
-    };
+    chapterTables.reset();
+    chapterTables.emplace(std::map<std::string, std::string>{{"Stage_Level_chapter1", source}});
     // Only the rooms are of interest here: the layouts' monsters and events wait.
     MapCreatorLink::Get().restoring = [] { return true; };
     MapCreatorLink::Get().goodsRow = [](int) {
@@ -740,7 +758,7 @@ TEST_F(RunFlowTest, TheOpeningCutSceneIsChosenByTheTutorialAndThePreferences) {
   Template("Game/cutscene/scene1", R"({"name": "scene1"})");
   int scenes = 0;
   std::vector<int> entries;
-  WindowLink::Get().PlayCutScene = [&](engine::GameObject*, std::function<void()> end, int, int) {
+  ScreenLink::Get().PlayCutScene = [&](engine::GameObject*, std::function<void()> end, int, int) {
     ++scenes;
     end();
   };
@@ -858,8 +876,9 @@ TEST_F(RunFlowTest, DemonChanceAndLayoutDraws) {
 }
 
 TEST_F(RunFlowTest, ASurvivorArenaIsListedUnderBothFirstNumbers) {
-  StageTableLink::Get().is_survivor_room = [] { return true; };
-  StageTableLink::Get().GetSurvivorTotalWave = [](int32_t) { return 10; };
+  chapterTables.reset();
+  chapterTables.emplace(battletest::SurvivorChapter(1));
+  SideModeLink::Get().GetSurvivorTotalWave = [](int32_t) { return 10; };
   Template("Game/Map/Map010140", "{\"name\": \"arena\", \"components\": [{\"type\": \"RoomControl\"}]}");
   GameLogic::BattleData().ResetInitData();  // the survivor question is asked afresh
   WriteLayout("Level_X_1_0001", Layout(11, 15, false));
@@ -881,30 +900,30 @@ TEST_F(RunFlowTest, ASurvivorArenaIsListedUnderBothFirstNumbers) {
 namespace {
 
 TEST_F(RunFlowTest, TheHpTextPoolOutlivesTheTearDownWhileTheBulletPoolsGo) {
-  // The pool belongs to the presentation subsystem; a token stands for it
-  // here (the run holder only keeps it and hands it to the hooks).
-  auto token = std::make_shared<int>(0);
-  auto* const pool = reinterpret_cast<HpChangerManager*>(token.get());
-  int made = 0;
-  std::vector<std::string> calls;
-  HpTextLink::Get().MakePool = [&] {
-    ++made;
-    return std::shared_ptr<HpChangerManager>(token, pool);
-  };
-  HpTextLink::Get().MapCache = [&](HpChangerManager* p) { calls.push_back(p == pool ? "texts back" : "?"); };
-  HpTextLink::Get().ReleaseInBattle = [&](HpChangerManager* p) { calls.push_back(p == pool ? "texts gone" : "?"); };
+  HpChangerManager* pool = Holder().HpChangerEffect();
+  ASSERT_NE(pool, nullptr);
+  // Numbers "shown" in the pool: each room change returns them to its queue.
+  const std::string key = HpChangerManager::kBattleKey;
+  Template(key, R"({"name": "number"})");
+  auto show = [&](const char*) { ASSERT_NE(pool->Get(key), nullptr); };
 
-  // A room change returns the shown texts: the first room and room 1.
+  show("first room");
   Holder().Mode().HandleInit();
   ASSERT_TRUE(Sequencer().IsBattleLoad());
+  EXPECT_TRUE(pool->mUseList[key].empty());
+  EXPECT_EQ(pool->mEffectList[key].size(), 1u);
+  show("room 1");
+  show("room 1, another");
   Sequencer().EnterDoor();
+  EXPECT_TRUE(pool->mUseList[key].empty());
+  EXPECT_EQ(pool->mEffectList[key].size(), 2u);
+  // The tear-down empties the pool but keeps it.
   Holder().Release();
-  EXPECT_EQ(calls, (std::vector<std::string>{"texts back", "texts back", "texts gone"}));
+  EXPECT_TRUE(pool->mEffectList.empty());
   // The run's bullet pools went with the run: the next take makes new ones.
   BulletManager* shared = &BulletPools::Bullet();
   EXPECT_EQ(shared->InUseCount(), 0u);
   EXPECT_EQ(Holder().HpChangerEffect(), pool) << "kept across runs";
-  EXPECT_EQ(made, 1);
   EXPECT_EQ(Holder().ModeIfAny(), nullptr);
 }
 

@@ -10,7 +10,6 @@
 
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
-#include "battle/links/HpTextLink.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
@@ -67,7 +66,6 @@ class HpChangerTest : public ::testing::Test {
   }
   void TearDown() override {
     HpChangerFlow::ResetPool();
-    HpTextLink::Reset();
     pool.reset();
     Zek::link::GameLogic::ResetPause();
     engine::Engine::Instance().Reset();
@@ -166,7 +164,6 @@ TEST_F(HpChangerTest, ElementHitsShowOnlyTheirElementText) {
   // The record's way from the combat rules through the battle service point,
   // whose hooks hold after the engine's reset: buff 2090 is shown as a player
   // skill.
-  HpChangerFlow::Install();
   HitStruct hit;
   hit.real_hit = -9;
   hit.type = HitType::Normal;
@@ -261,12 +258,10 @@ namespace {
 
 TEST_F(HpChangerTest, TheServicePointShowsNumbersFromTheRunsPoolUntilTheRunEnds) {
   HpChangerFlow::ResetPool();
-  HpChangerFlow::Install();
   HitStruct hit;
   hit.real_hit = -12;
   GameLogic::CreateHPChanger(nullptr, target, hit);
   EXPECT_EQ(HpChangerFlow::RunPool(), nullptr);  // outside a run: nothing shown
-  EXPECT_EQ(HpTextLink::Get().InUse(HpChangerManager::kBattleKey), 0);
 
   engine::Ref<engine::GameObject> holder = engine::GameObject::Create("ReleaseManager");
   holder->AddComponent<ReleaseManager>();
@@ -274,21 +269,40 @@ TEST_F(HpChangerTest, TheServicePointShowsNumbersFromTheRunsPoolUntilTheRunEnds)
   ASSERT_NE(run, nullptr);
   GameLogic::CreateHPChanger(nullptr, target, hit);
   GameLogic::CreateHPChanger(nullptr, target, hit);
-  EXPECT_EQ(HpTextLink::Get().InUse(HpChangerManager::kBattleKey), 2);
+  EXPECT_EQ(run->mUseList[HpChangerManager::kBattleKey].size(), 2u);
   auto* shown = run->mUseList[HpChangerManager::kBattleKey].front()->GetComponent<HpChangerMono>();
   EXPECT_EQ(shown->gongjiTxt->text(), "12");
-  // The room change takes both back; the tear-down empties the pool and the
-  // canvas.
-  HpTextLink::Get().MapCache(run);
-  EXPECT_EQ(HpTextLink::Get().InUse(HpChangerManager::kBattleKey), 0);
-  EXPECT_EQ(run->mEffectList[HpChangerManager::kBattleKey].size(), 2u);
-  HpTextLink::Get().ReleaseInBattle(run);
+  // The tear-down empties the pool and the canvas.
+  holder->GetComponent<ReleaseManager>()->Release();
   EXPECT_TRUE(run->mEffectList.empty());
   Steps(1);
   EXPECT_EQ(canvas->transform()->childCount(), 0u);
   // A new run holder gets a pool of its own.
   engine::DestroyImmediate(holder.Get());
   EXPECT_EQ(HpChangerFlow::RunPool(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The hit's kind and element names reach the number through the service
+// point, which shows nothing new while more than 150 are in use.
+TEST_F(HpChangerTest, TheServicePointNamesTheKindAndKeepsTheLimit) {
+  HitStruct hs;
+  hs.real_hit = -5;
+  hs.type = HitType::Crit;
+  hs.element = EElementType::eFire;
+  GameLogic::CreateHPChanger(nullptr, target, hs);
+  auto& used = pool->mUseList[HpChangerManager::kBattleKey];
+  ASSERT_EQ(used.size(), 1u);
+  auto* shown = used[0]->GetComponent<HpChangerMono>();
+  EXPECT_EQ(shown->element + " " + shown->type, "eFire Crit");
+  while (used.size() <= static_cast<size_t>(HpChangerManager::kUseLimit))
+    pool->UseSet(HpChangerManager::kBattleKey, engine::GameObject::Create("shown").Get());
+  const size_t full = used.size();
+  GameLogic::CreateHPChanger(nullptr, target, hs);
+  EXPECT_EQ(used.size(), full);
 }
 
 }  // namespace

@@ -201,5 +201,4 @@ TEST_F(MapsTest, MiddleWaterOfStageThreeRooms) {
   EXPECT_FALSE(Build("dry").GetStage3MiddleWater());
   WriteLayout("wet", Room(11, 5, {{6, 2, kWater}}));
   EXPECT_TRUE(Build("wet").GetStage3MiddleWater());
-  EXPECT_TRUE(RoomControlLink::Get().stage3MiddleWater());
 }

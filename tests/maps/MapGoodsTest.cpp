@@ -9,7 +9,6 @@
 
 #include "DropsFixture.h"
 #include "battle/GameLogic.h"
-#include "battle/links/WindowLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -26,6 +25,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/widgets/Slider.h"
+#include "support/NotificationRecorder.h"
 
 namespace {
 
@@ -391,7 +391,7 @@ TEST_F(MapGoodsTest, CrystalHoldsHalfAsLongWithASpeedUpOfTwoAndSpraysOneSurvivor
 
 TEST_F(MapGoodsTest, ParkourSwitchShowsItsTipWhileHeldAndOpensTheDoorOnce) {
   std::vector<std::string> notes;
-  WindowLink::Get().SendNotification = [&](const std::string& name, const std::any&) { notes.push_back(name); };
+  roomfall::test::RecordingFacade::Install([&](const std::string& name, const std::any&) { notes.push_back(name); });
   int opened = 0;
   MapCreatorLink::Get().openParkourDoor = [&] { ++opened; };
   HeldGoods g = Held<Goods2999>("switch");

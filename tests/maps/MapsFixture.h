@@ -17,7 +17,6 @@
 #include <string>
 
 #include "battle/RoomControl.h"
-#include "battle/RoomControlLink.h"
 #include "framework/bundles/AssetBundleManager.h"
 #include "framework/driver/Updater.h"
 #include "framework/files/FileUtils.h"
@@ -63,7 +62,6 @@ class MapsTest : public ::testing::Test {
     Zek::link::GameLogic::ResetPause();
     Zek::link::GameLogic::SetRandomSeed(7);
     MapCreatorLink::Reset();
-    RoomControlLink::Reset();
     root_ = std::filesystem::temp_directory_path() / ("roomfall_maps_" + std::to_string(::getpid()) + "_" +
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
@@ -93,7 +91,6 @@ class MapsTest : public ::testing::Test {
     engine::Engine::Instance().Reset();
     engine::Resources::Clear();
     MapCreatorLink::Reset();
-    RoomControlLink::Reset();
     std::filesystem::remove_all(root_);
     engine::Log::SetConsole(true);
   }

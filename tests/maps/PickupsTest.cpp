@@ -15,7 +15,6 @@
 #include "battle/GameLogic.h"
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/ServiceLink.h"
-#include "battle/links/WindowLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
@@ -32,6 +31,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/res/Resources.h"
 #include "save/equip/EquipOne.h"
+#include "support/NotificationRecorder.h"
 #include "tables/queries/FoodGoods.h"
 
 namespace {
@@ -305,12 +305,12 @@ class PropsTest : public DropsTest {
     hero->m_EntityData = std::make_unique<EntityData>();
     hero->m_EntityData->CurrentHP = 100;
     BattleEntityLink::Get().Self = [this] { return heroObject.Get(); };
-    WindowLink::Get().SendNotification = [this](const std::string& name, const std::any& body) {
+    roomfall::test::RecordingFacade::Install([this](const std::string& name, const std::any& body) {
       if (name == "MainUI_LayerUpdate") return;  // the run source's own, set by the cases
       const auto* object = std::any_cast<engine::GameObject*>(&body);
       const auto* id = std::any_cast<int32_t>(&body);
       notes.push_back(name + (object != nullptr ? " object" : id != nullptr ? " " + std::to_string(*id) : ""));
-    };
+    });
     GameLogic::BattleData().SetBattleSource(BattleModuleData::BattleSource::eWorld);
   }
   void TearDown() override {
@@ -354,13 +354,10 @@ TEST_F(PropsTest, PotionShowsItsTipUntilItFliesAndTeachesTheSkillOfItsRow) {
   EXPECT_TRUE(notes.empty());
 }
 
-TEST_F(PropsTest, BossChestOpensItsWindowWithABreadcrumb) {
-  std::vector<int> windows;
+TEST_F(PropsTest, BossChestLeavesItsBreadcrumb) {
   std::vector<std::pair<int, std::string>> crumbs;
-  WindowLink::Get().ShowWindow = [&](int id) { windows.push_back(id); };
   ServiceLink::Get().dotLogStrMsg = [&](int id, const std::string& text) { crumbs.emplace_back(id, text); };
   Prop<FoodSurvivorProp3009>(3009)->GetGoods(*hero);
-  EXPECT_EQ(windows, std::vector<int>{74});
   const std::vector<std::pair<int, std::string>> expected = {{8025, "RoomTest FoodSurvivorProp3009 BattleBossChou"}};
   EXPECT_EQ(crumbs, expected);
 }

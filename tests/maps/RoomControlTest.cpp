@@ -1,7 +1,12 @@
 // Room control: the door colliders, signs, goods nodes, the bottom collider
 // position, the clouds and the gates.
 #include "MapsFixture.h"
+#include "battle/BattleFixture.h"
+#include "battle/ReleaseManager.h"
 #include "platform/physics/BoxCollider.h"
+#include "stage_tables/StageRunLink.h"
+#include "stage_tables/StageTables.h"
+#include "tables/queries/CompiledTables.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -96,14 +101,42 @@ TEST_F(MapsTest, SignsBeforeABossRoomAndInTheFirstRoom) {
   }
 }
 
+// A chapter of the stage-3 look: the waterless wall shows exactly when the
+// run's map builder finds no water in the middle columns.
 TEST_F(MapsTest, StageThreeRoomsShowTheirWaterlessWall) {
-  RoomControlLink::Get().styleId = [] { return 3; };
-  RoomControlLink::Get().stage3MiddleWater = [] { return true; };
+  roomfall::test::ServeCompiledTables(
+      {{"Stage_Level_stagechapter",
+        battletest::FullCsv("Stage_Level_stagechapter", "ID,TiledID,StyleSequence", {"101,1,03;01"})}});
+  TableTool::StageTables::Reset();
+  TableTool::StageRunLink::Get().CurrentRoomID = [] { return std::optional<int32_t>(2); };
+  engine::Ref<GameObject> holder = GameObject::Create("ReleaseManager");
+  MapCreator& builder = holder->AddComponent<ReleaseManager>()->MapCreatorCtrl();
+  ASSERT_EQ(TableTool::StageTables::Instance().Chapters().GetStyleID(), 3);
+  struct Case {
+    const char* layout;
+    int waterX;
+    bool wallShown;
+  };
+  for (const Case& c : {Case{"wet", 6, false}, Case{"dry", 1, true}}) {
+    WriteLayout(c.layout, Room(11, 5, {{c.waterX, 2, kWater}}));
+    RoomObject r = MakeRoom();
+    MapCreator::Transfer t;
+    t.roomctrl = r.control;
+    t.resourcesid = 1;
+    t.tmxid = c.layout;
+    builder.CreateMap(t);
+    r.nowater->SetActive(!c.wallShown);
+    r.control->Init(RoomControlBase::Mode_LevelData{RoomRecord(2, RoomGenerateBase::RoomType::eNormal), std::nullopt});
+    EXPECT_EQ(r.nowater->activeSelf(), c.wallShown) << c.layout;
+  }
+  // Another look leaves the wall alone.
+  TableTool::StageRunLink::Get().CurrentRoomID = [] { return std::optional<int32_t>(12); };
   RoomObject r = MakeRoom();
-  r.control->Init(RoomControlBase::Mode_LevelData{RoomRecord(2, RoomGenerateBase::RoomType::eNormal), std::nullopt});
-  EXPECT_FALSE(r.nowater->activeSelf());
+  r.control->Init(RoomControlBase::Mode_LevelData{RoomRecord(12, RoomGenerateBase::RoomType::eNormal), std::nullopt});
+  EXPECT_TRUE(r.nowater->activeSelf());
+  roomfall::test::ServeCompiledTables({});
+  TableTool::StageTables::Reset();
 }
-
 TEST_F(MapsTest, GoodsNodesBottomColliderAndClearing) {
   RoomObject r = MakeRoom();
   // A "down" box 1 deep at x = -12: -12 + 0.5 + 2.

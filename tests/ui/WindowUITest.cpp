@@ -2,9 +2,12 @@
 // their events, the counted mask, the currency bar, the openers, the cache
 // sweep and the reports of windows that cannot open.
 #include <algorithm>
+#include <functional>
 
 #include "TestWindows.h"
 #include "UiFixture.h"
+#include "battle/GameLogic.h"
+#include "battle/GameManager.h"
 #include "ui/window/UIResourceDefine.h"
 
 namespace {
@@ -74,6 +77,32 @@ TEST_F(WindowUITest, EnteringARunClosesTheHubAndGoingBackClosesTheRun) {
   EXPECT_TRUE(WindowUI::GetOnlyMain());
   EXPECT_TRUE(WindowUI::IsWindowOpened(W::WindowID_Currency));
   EXPECT_EQ(Ids(WindowUI::AllList()), "[57,1]");
+}
+
+// The run's game state and its end close the windows of both sides.
+TEST_F(WindowUITest, TheRunsGameStateAndItsEndCloseTheOpenWindows) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"gaming", [this] { Game().SetGameState(GameManager::GameState::eGaming); }},
+      {"main", [this] { Game().SetGameState(GameManager::GameState::eMain); }},
+      {"run over", [] { GameLogic::SetGameState(GameLogic::EGameState::Over); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowUI::ShowWindow(W::WindowID_Battle);
+    WindowUI::ShowWindow(W::WindowID_GameTurnTable);
+    ASSERT_EQ(Ids(WindowUI::InGameList()), "[3,12]");
+    c.change();
+    EXPECT_TRUE(WindowUI::InGameList().empty());
+    EXPECT_TRUE(WindowUI::OutGameList().empty());
+    WindowUI::ShowWindow(W::WindowID_Main);
+    EXPECT_EQ(Ids(WindowUI::OutGameList()), "[1]");
+    c.change();
+    EXPECT_TRUE(WindowUI::OutGameList().empty());
+  }
 }
 
 TEST_F(WindowUITest, AWindowOfTheOtherSideOrOfNoRowOpensNothing) {

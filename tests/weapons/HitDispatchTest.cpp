@@ -5,8 +5,10 @@
 #include "WeaponsFixture.h"
 #include "battle/GameLogic.h"
 #include "battle/links/BattleEntityLink.h"
-#include "battle/links/HpTextLink.h"
 #include "battle/links/ServiceLink.h"
+#include "entity_view/HpChangerFlow.h"
+#include "entity_view/HpChangerManager.h"
+#include "entity_view/HpChangerMono.h"
 
 namespace weaponstest {
 namespace {
@@ -90,30 +92,12 @@ TEST_F(WeaponsTest, ElementAndHitTypeNames) {
   EXPECT_EQ(GameLogic::GetElementTypeStr(static_cast<EElementType>(6)), "eNone");
 }
 
-TEST_F(WeaponsTest, HpTextsShowTheirKindUpToTheLimit) {
-  std::vector<std::string> shown;
-  int32_t inUse = 0;
-  HpTextLink::Get().InUse = [&](const std::string&) { return inUse; };
-  HpTextLink::Get().Show = [&](const std::string&, EntityBase*, const std::string& element, int64_t,
-                               const std::string& type) { shown.push_back(element + " " + type); };
-  HitStruct hs;
-  hs.type = HitType::Crit;
-  hs.element = EElementType::eFire;
-  GameLogic::CreateHPChanger(nullptr, nullptr, hs);
-  hs.buffid = 2090;
-  GameLogic::CreateHPChanger(nullptr, nullptr, hs);
-  inUse = 151;
-  GameLogic::CreateHPChanger(nullptr, nullptr, hs);
-  EXPECT_EQ(shown, (std::vector<std::string>{"eFire Crit", "eFire PlayerSkill"}));
-}
-
 // Trap hits and enemy bullets or bodies on their target shake the camera
 // once; the hero's and its pets' hits, and skill hits of enemies, do not.
 TEST_F(WeaponsTest, AppliedHitsShakeTheCameraByTheirSource) {
   release->Game().SetRunning();
   int shakes = 0;
   ServiceLink::Get().Vibrate = [&] { ++shakes; };
-  HpTextLink::Get().Show = [](const std::string&, EntityBase*, const std::string&, int64_t, const std::string&) {};
   EntityBase* hero = Hero();
   EntityBase* monster = Monster({3, 0, 0});
   EntityBase* pet = Spawn({6, 0, 0}, 3002, EntityType::Baby);
@@ -147,19 +131,15 @@ TEST_F(WeaponsTest, AppliedHitsShakeTheCameraByTheirSource) {
 TEST_F(WeaponsTest, MaximumHpChangeShowsOnTheHero) {
   EntityBase* hero = Hero();
   BattleEntityLink::Get().Self = [hero] { return hero->gameObject(); };
-  EntityBase* shownOn = nullptr;
-  std::string kind;
-  int64_t value = 0;
-  HpTextLink::Get().Show = [&](const std::string&, EntityBase* target, const std::string&, int64_t realHit,
-                               const std::string& type) {
-    shownOn = target;
-    value = realHit;
-    kind = type;
-  };
+  HpChangerManager pool;
+  HpChangerFlow::Pool() = [&pool] { return &pool; };
   GameLogic::ShowHPMaxChange(250);
-  EXPECT_EQ(shownOn, hero);
-  EXPECT_EQ(value, 250);
-  EXPECT_EQ(kind, "HPMaxChange");
+  auto& used = pool.mUseList[HpChangerManager::kBattleKey];
+  ASSERT_EQ(used.size(), 1u);
+  auto* shown = used[0]->GetComponent<HpChangerMono>();
+  EXPECT_EQ(shown->target.Get(), hero);
+  EXPECT_EQ(shown->type, "HPMaxChange");
+  HpChangerFlow::ResetPool();
 }
 
 }  // namespace

@@ -9,6 +9,11 @@ ScreenLink::Hooks Defaults() {
   // ---- From the run's own link (the tutorial guide) ----
   h.BattleNeedGuide = engine::StandIn("battle/links/ScreenLink.h:BattleNeedGuide", [] { return false; });
   h.EquipGuideProcess = engine::StandIn("battle/links/ScreenLink.h:EquipGuideProcess", [] { return 0; });
+  // From the battle's window link.
+  h.PlayCutScene = engine::StandIn("battle/links/ScreenLink.h:PlayCutScene",
+                                   [](engine::GameObject*, std::function<void()>, int, int) {});
+  h.InitPowerUpdate =
+      engine::StandIn("battle/links/ScreenLink.h:InitPowerUpdate", [](engine::GameObject*, int64_t, int64_t) {});
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.ScreenLink", &ScreenLink::Reset);

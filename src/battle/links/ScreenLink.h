@@ -4,7 +4,12 @@
 // screens fill the hooks when they install.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+
+namespace engine {
+class GameObject;
+}
 
 class ScreenLink {
  public:
@@ -15,6 +20,13 @@ class ScreenLink {
     std::function<bool()> BattleNeedGuide;
     // The equipment guide's `process` (0 before it has started).
     std::function<int()> EquipGuideProcess;
+    // ---- From the battle's window link ----
+    // The meta screens' controllers on an object made for them: the intro
+    // cut-scene (end action, first scene, last scene) and the power-change
+    // display (before, after). Without the screens nothing plays and the
+    // end action never runs.
+    std::function<void(engine::GameObject*, std::function<void()>, int, int)> PlayCutScene;
+    std::function<void(engine::GameObject*, int64_t, int64_t)> InitPowerUpdate;
   };
   static Hooks& Get();
   static void Reset();

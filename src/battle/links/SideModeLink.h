@@ -44,6 +44,10 @@ class SideModeLink {
     // Adds picked-up gold to the survivor run (SurvivorModeBase); nothing
     // outside one.
     std::function<void(int32_t)> AddPickedSurvivorGold;
+    // ---- From the battle's stage-table link ----
+    // The waves of a chapter's survivor run (the survivor level tables);
+    // 0 until the survivor run lands.
+    std::function<int32_t(int32_t)> GetSurvivorTotalWave;
   };
   static Hooks& Get();
   static void Reset();

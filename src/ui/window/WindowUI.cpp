@@ -6,7 +6,6 @@
 
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
-#include "battle/links/WindowLink.h"
 #include "framework/links/WindowLink.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/startup/LuaClient.h"
@@ -382,13 +381,6 @@ void WindowUI::ResetState() {
 }
 
 void WindowUI::Install() {
-  auto& battle = WindowLink::Get();
-  battle.ShowWindow = [](int id) { ShowWindow(static_cast<WindowID>(id)); };
-  battle.GameBegin = [] { GameBegin(); };
-  battle.GameOver = [] { GameOver(); };
-  battle.SendNotification = [](const std::string& name, const std::any& body) {
-    Facade::Instance()->SendNotification(name, body);
-  };
   Zek::link::WindowLink::Get().ShowMask = [](bool show) { ShowMask(show); };
 }
 

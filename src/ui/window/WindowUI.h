@@ -82,7 +82,7 @@ class WindowUI {
   // Back to the values of a first use: lists, counters, currency ids, the
   // sweep, the panel cache (the engine reset, tests).
   static void ResetState();
-  // Fills the battle's and the base's window links with this manager.
+  // Fills the base's window link and the run flow's skill choice with this manager.
   static void Install();
 
  private:

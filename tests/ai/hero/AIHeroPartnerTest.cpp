@@ -10,11 +10,11 @@
 
 #include "ai/hero/AIHeroPartner.h"
 #include "ai/hero/AIMovePartner1001.h"
+#include "battle/BattleFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/links/BattleEntityLink.h"
-#include "battle/links/StageTableLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
@@ -107,7 +107,7 @@ TEST_F(AIHeroPartnerTest, TheWalkBackNeedsAStrayedPartnerAndAChangedTarget) {
   partner->SetPosition({7, 0, 0});
   EXPECT_FALSE(ai.CheckCanMove()) << "within 8 of the hero";
   partner->SetPosition({9, 0, 0});
-  StageTableLink::Get().is_survivor_room = [] { return true; };
+  battletest::TestStageTables survivor(battletest::SurvivorChapter(1));
   GameLogic::BattleData().ResetInitData();
   EXPECT_FALSE(ai.CheckCanMove()) << "never in survivor runs";
 }
@@ -118,7 +118,8 @@ TEST_F(AIHeroPartnerTest, TheListIsChaseWaitAndReturnWithTheChaseDistanceOfTheRu
     float chase;
   };
   for (const Case c : {Case{false, 3.0f}, Case{true, 2.0f}}) {
-    StageTableLink::Get().is_survivor_room = [c] { return c.survivor; };
+    std::optional<battletest::TestStageTables> survivor;
+    if (c.survivor) survivor.emplace(battletest::SurvivorChapter(1));
     GameLogic::BattleData().ResetInitData();
     Partner fresh;
     fresh.m_Entity = partner;
