@@ -31,9 +31,8 @@ class DropsTest : public ::testing::Test {
     engine::Log::SetConsole(false);
     Zek::Util::Updater::UpdaterDeinit();
     engine::Engine::Instance().Reset();
-    static bool served = false;
-    if (!served) {
-      served = true;
+    // Served again for every test: other fixtures of the program serve theirs.
+    {
       roomfall::test::ServeCompiledTables({
           {"Config_config", "ID,Notes,Value\n130,equipment chance cap,0.0003\n1045,replay drop factor,2\n"},
           // Chapter 1: soldiers drop equipment, the scripted plan starts at
@@ -67,8 +66,6 @@ class DropsTest : public ::testing::Test {
            "2-4,0,1020101,3,0,0\n"
            "3-4,0,1010101,2,181110,5\n"},
       });
-    } else {
-      roomfall::test::InstallCompiledTables();
     }
     GameConfig::ResetCache();
     // The start-up scripts gather the chapter list and hand its answers to
