@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -15,6 +17,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"
+#include "table_compiler/TableCompiler.h"
+#include "tables/QueryTables.h"
+#include "tables/TableSchema.h"
+#include "tables/TableSource.h"
 
 namespace {
 
@@ -78,16 +84,33 @@ void Setup(const Content& c) {
   engine::Resources::Clear();
   engine::Resources::SetContentRoot(c.root);
   MapCreatorLink::Reset();
-  auto& link = MapCreatorLink::Get();
-  link.goodsRow = [](int id) -> std::optional<MapCreatorLink::GoodsRow> {
-    if (id == 1001) return MapCreatorLink::GoodsRow{1, 0, 1, 1};
-    if (id == 1006) return MapCreatorLink::GoodsRow{101, 1, 1, 1};
-    if (id == 1004) return MapCreatorLink::GoodsRow{1, 0, 2, 2};
-    return std::nullopt;
+  // The goods, water and room rows the builder reads, compiled once.
+  static const auto files = [] {
+    const std::map<std::string, std::string> sources = {
+        {"Goods_goods",
+         "GoodID,Notes,GoodsType,Ground,DropSound,GetSound,SizeX,SizeY,OffsetX,OffsetY,Args\n"
+         "1001,,1,0,,0,1,1,0,0,\n1006,,101,1,,0,1,1,0,0,\n1004,,1,0,,0,2,2,0,0,\n"},
+        {"Goods_water", "CheckID,WaterID\n____1____,1501\n"},
+        {"Room_room", "RoomID,Notes,Difficult,GoodsOffset,Shape,CameraRound\n40,,0,-19.5;29.5,0,\n"},
+    };
+    std::map<std::string, TableTool::TableSource::Bytes> out;
+    for (const auto& [name, csv] : sources) {
+      std::vector<uint8_t> bytes;
+      roomfall::tables::CompileError error;
+      if (roomfall::tables::TableCompiler::CompileCsv(*TableTool::TableSchema::FindByFile(name), csv, name, bytes,
+                                                      error))
+        out["Config/Binary/ExcelData/" + name] = bytes;
+    }
+    return out;
+  }();
+  TableTool::TableSource::Get().Load = [](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
+    auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
   };
-  static const std::vector<MapCreatorLink::WaterRow> water{{"____1____", {1501}}};
-  link.waterRows = []() -> const std::vector<MapCreatorLink::WaterRow>& { return water; };
-  link.goodsOffset = [](int) { return std::optional<engine::Vector2>(engine::Vector2{-19.5f, 29.5f}); };
+  static std::unique_ptr<TableTool::LocalModelManager> tables;
+  tables = std::make_unique<TableTool::LocalModelManager>();
+  TableTool::QueryTables::Use(tables.get());
 }
 
 void BM_ReadLayout40x60(benchmark::State& state) {

@@ -55,7 +55,6 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"entity_view/MoveControlLink.h", LinkKind::Scaffolding, "entity_view (HeroControls)"},
     DeclaredLink{"entity_view/HeroAttackLink.h", LinkKind::Scaffolding, "entity_view, app"},
     DeclaredLink{"maps/MapCreatorLink.h", LinkKind::Scaffolding, "battle, maps, app (GameWiring)"},
-    DeclaredLink{"maps/DropManager.h", LinkKind::Scaffolding, "its defaults (the save's drop chance)"},
     DeclaredLink{"battle/links/BattleEntityLink.h", LinkKind::Scaffolding, "app (GameWiring::BattleEntities)"},
 };
 

@@ -406,14 +406,6 @@ void InstallMonsters() {
   h.SendHitSkill = [](EntityBase* target, EntityBase* source, int64_t value) {
     GameLogic::SendHit_Skill(source, target, value);
   };
-  h.bossDiffHpFx = [] { return GameLogic::bossDiffHpFx; };
-  h.monsterDiffHpAdd = [] { return GameLogic::monsterDiffHpAdd; };
-  h.DDAMonsterHP = [] { return DDALogic::MonsterHP; };
-  h.DDAMonsterATK = [] { return DDALogic::MonsterATK; };
-  h.DDABossHP = [] { return DDALogic::BossHP; };
-  h.DDABossATK = [] { return DDALogic::BossATK; };
-  h.PrefString = [](std::string_view key) { return PlayerPrefsEncrypt::GetString(key, ""); };
-  h.PrefInt = [](std::string_view key) { return PlayerPrefsEncrypt::GetInt(key, 0); };
 }
 
 // The map builder's outside steps: the room type for the HUD, the spawn

@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "battle/GameLogic.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityMonsterBase.h"
 #include "framework/links/GameLogic.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/startup/DDALogic.h"
 #include "platform/core/Log.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/GoodsData.h"
@@ -209,7 +212,7 @@ void EntityMonsterBase::ExcuteSoldierUp() {
   // 2.
   std::vector<TableTool::GoodsData::GoodData> extra;
   if (EntityLink::Get().IsEnterSourceChallenge()) {
-    const std::string pref = link.PrefString("udkey_challenge_MonsterAttributes");
+    const std::string pref = PlayerPrefsEncrypt::GetString("udkey_challenge_MonsterAttributes", "");
     if (pref.size() > 3)
       for (const std::string& part : Split(pref, ',')) extra.push_back(TableTool::GoodsData::GetGoodData(part));
   }
@@ -222,23 +225,24 @@ void EntityMonsterBase::ExcuteSoldierUp() {
     m_EntityData->ExcuteAttributes(record);
   }
   // 3.
-  const int32_t d = link.PrefInt("DiffCult_HPDrop");
+  const int32_t d = PlayerPrefsEncrypt::GetInt("DiffCult_HPDrop", 0);
   if (d > 0) m_EntityData->ExcuteAttributes("HPDrop% + " + std::to_string(d));
   if (d < 0) m_EntityData->ExcuteAttributes("HPDrop% - " + std::to_string(-static_cast<int64_t>(d)));
   // 4, 5.
-  if (link.bossDiffHpFx() > 0 && link.CurrentRoomID() == 30 && m_Type == EntityType::Boss)
-    RaiseHP(-link.bossDiffHpFx(), "hp before:", "hp end:");
-  if (link.monsterDiffHpAdd() > 0) RaiseHP(link.monsterDiffHpAdd(), "monsterDiff hp before:", "monsterDiff hp end:");
+  if (GameLogic::bossDiffHpFx > 0 && link.CurrentRoomID() == 30 && m_Type == EntityType::Boss)
+    RaiseHP(-GameLogic::bossDiffHpFx, "hp before:", "hp end:");
+  if (GameLogic::monsterDiffHpAdd > 0)
+    RaiseHP(GameLogic::monsterDiffHpAdd, "monsterDiff hp before:", "monsterDiff hp end:");
   // 6.
   if (m_Type == EntityType::Soldier && m_bElite) {
-    if (link.DDAMonsterHP() > 0) RaiseHP(link.DDAMonsterHP(), "monsterDDA hp before:", "monsterDDA hp end:");
-    if (link.DDAMonsterATK() > 0)
-      RaiseAttack(link.DDAMonsterATK(), "monsterDDA attack before:", "monsterDDA attack end:");
+    if (DDALogic::MonsterHP > 0) RaiseHP(DDALogic::MonsterHP, "monsterDDA hp before:", "monsterDDA hp end:");
+    if (DDALogic::MonsterATK > 0)
+      RaiseAttack(DDALogic::MonsterATK, "monsterDDA attack before:", "monsterDDA attack end:");
   }
   // 7.
   if (m_Type == EntityType::Boss) {
-    if (link.DDABossHP() > 0) RaiseHP(link.DDABossHP(), "bossDDA hp before:", "bossDDA hp end:");
-    if (link.DDABossATK() > 0) RaiseAttack(link.DDABossATK(), "bossDDA attack before:", "bossDDA attack end:");
+    if (DDALogic::BossHP > 0) RaiseHP(DDALogic::BossHP, "bossDDA hp before:", "bossDDA hp end:");
+    if (DDALogic::BossATK > 0) RaiseAttack(DDALogic::BossATK, "bossDDA attack before:", "bossDDA attack end:");
   }
 }
 
@@ -265,15 +269,16 @@ void EntityMonsterBase::ExcuteSoldierUpInSurvivor() {
       m_EntityData->ExcuteAttributes(record);
     }
   }
-  if (link.bossDiffHpFx() > 0 && link.CurrentRoomID() == 20 && boss)
-    RaiseHP(-link.bossDiffHpFx(), "hp before:", "hp end:");
-  if (link.monsterDiffHpAdd() > 0) RaiseHP(link.monsterDiffHpAdd(), "monsterDiff hp before:", "monsterDiff hp end:");
+  if (GameLogic::bossDiffHpFx > 0 && link.CurrentRoomID() == 20 && boss)
+    RaiseHP(-GameLogic::bossDiffHpFx, "hp before:", "hp end:");
+  if (GameLogic::monsterDiffHpAdd > 0)
+    RaiseHP(GameLogic::monsterDiffHpAdd, "monsterDiff hp before:", "monsterDiff hp end:");
 }
 
 // ---- Challenge skills ---------------------------------------------------------------------------------
 
 void EntityMonsterBase::UpdateChallengeValue() {
-  const std::string list = MonsterLink::Get().PrefString("udkey_challenge_enemySkillList");
+  const std::string list = PlayerPrefsEncrypt::GetString("udkey_challenge_enemySkillList", "");
   if (list.empty()) return;
   const bool survivor = EntityLink::Get().IsEnterSurvivor();
   const int32_t c = m_EntityData != nullptr ? m_EntityData->CharID : ClassID;

@@ -64,14 +64,6 @@ MonsterLink::Hooks Defaults() {
   h.SendHitBody =
       engine::StandIn("entities/MonsterLink.h:SendHitBody", [](EntityBase*, EntityBase*, int64_t, int32_t) {});
   h.SendHitSkill = engine::StandIn("entities/MonsterLink.h:SendHitSkill", [](EntityBase*, EntityBase*, int64_t) {});
-  h.bossDiffHpFx = engine::StandIn("entities/MonsterLink.h:bossDiffHpFx", [] { return 0.0f; });
-  h.monsterDiffHpAdd = engine::StandIn("entities/MonsterLink.h:monsterDiffHpAdd", [] { return 0.0f; });
-  h.DDAMonsterHP = engine::StandIn("entities/MonsterLink.h:DDAMonsterHP", [] { return 0.0f; });
-  h.DDAMonsterATK = engine::StandIn("entities/MonsterLink.h:DDAMonsterATK", [] { return 0.0f; });
-  h.DDABossHP = engine::StandIn("entities/MonsterLink.h:DDABossHP", [] { return 0.0f; });
-  h.DDABossATK = engine::StandIn("entities/MonsterLink.h:DDABossATK", [] { return 0.0f; });
-  h.PrefString = engine::StandIn("entities/MonsterLink.h:PrefString", [](std::string_view) { return std::string(); });
-  h.PrefInt = engine::StandIn("entities/MonsterLink.h:PrefInt", [](std::string_view) { return 0; });
   h.AddBossMaxHP = engine::StandIn("entities/MonsterLink.h:AddBossMaxHP", [](int64_t, EntityBase&) {});
   h.InitStrenghMesh =
       engine::StandIn("entities/MonsterLink.h:InitStrenghMesh", [](engine::GameObject&, EntityBase&) {});

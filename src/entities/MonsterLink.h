@@ -153,17 +153,6 @@ class MonsterLink {
     std::function<void(EntityBase* target, EntityBase* source, int64_t value, int32_t soundId)> SendHitBody;
     std::function<void(EntityBase* target, EntityBase* source, int64_t value)> SendHitSkill;
 
-    // ---- Tuning values (all 0 unless the scripts set them) ------------------------
-    std::function<float()> bossDiffHpFx;
-    std::function<float()> monsterDiffHpAdd;
-    std::function<float()> DDAMonsterHP;
-    std::function<float()> DDAMonsterATK;
-    std::function<float()> DDABossHP;
-    std::function<float()> DDABossATK;
-    // Encrypted preferences: a text and an int.
-    std::function<std::string(std::string_view)> PrefString;
-    std::function<int32_t(std::string_view)> PrefInt;
-
     // The run's boss bar grows by a boss's total (the battle also sends its
     // boss-bar notification with the entity); nothing by default.
     std::function<void(int64_t, EntityBase&)> AddBossMaxHP;

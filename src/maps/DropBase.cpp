@@ -1,12 +1,16 @@
 #include "maps/DropBase.h"
 
 #include "tables/Soldier_soldier.h"
+#include "tables/generated/LocalModels.h"
 
 void DropBase::Init(const TableTool::Soldier_soldier* row, int64_t maxHP) {
   if (row != nullptr) {
     monster.CharID = row->CharID;
     monster.EquipRate = row->EquipRate;
     monster.GoldDropGold1 = row->GoldDropGold1;
+    auto* characters = TableTool::LocalModelManager::Instance().Character_Char();
+    const TableTool::Character_Char* character = characters != nullptr ? characters->GetBeanById(row->CharID) : nullptr;
+    if (character != nullptr) monster.TypeID = character->TypeID;
   }
   MaxHP = currentHP = maxHP;
   OnInit();

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,57 +32,6 @@ class DropManager {
     int32_t GoldDropGold1 = 0;
   };
 
-  // Where the roller reads the chapter, the hero, the tables and the save.
-  // The defaults read the local save and the game's seeded generator and
-  // leave the chapter's drop columns neutral; the battle and tests refill
-  // them after Engine::Reset.
-  struct Hooks {
-    std::function<DropData()> ModeDropData;
-    // The stored chance, the equipment guide's flag, whether scrolls may drop.
-    std::function<int64_t()> LoadEquipDropRate;
-    std::function<void(int64_t)> SaveEquipDropRate;
-    std::function<bool()> EquipGuideMustDrop;
-    std::function<void()> ClearEquipGuideMustDrop;
-    std::function<bool()> EquipExpDropEnabled;
-    // 1045 of the configuration when replaying a chapter below the saved one.
-    std::function<float()> DropRate;
-    // The chapter row lets soldiers drop equipment (EquipDrop 1).
-    std::function<bool()> ChapterSoldierDrop;
-    // Upper bound of the chance (configuration 130 x 100,000,000).
-    std::function<int64_t()> MaxRate;
-    // The hero's equipment-drop bonus (EquipDrop%, a fraction).
-    std::function<float()> HeroEquipDrop;
-    // The fixed boss drop of the current chapter and room: its stage text.
-    std::function<std::pair<bool, std::string>()> CheckSpecialDrop;
-    // The items of a fixed drop's Drop_must row.
-    std::function<std::vector<EquipOne>(const std::string&)> SpecialDropItems;
-    // The next scripted chapter drop as bag items; empty without one.
-    std::function<std::vector<EquipOne>()> ScriptedDrop;
-    // A bag item of equipment that can be worn (its row's Position is not 1).
-    std::function<bool(const EquipOne&)> IsWearable;
-    // The bag needs this stackable material.
-    std::function<bool(const EquipOne&)> BagNeeds;
-    // Scroll, role-experience and gene counts of the chapter for the type.
-    std::function<std::vector<int32_t>(int32_t)> ScrollCounts;
-    std::function<std::vector<int32_t>(int32_t)> RoleCounts;
-    std::function<std::vector<int32_t>(int32_t)> GeneCounts;
-    std::function<int32_t()> ScrollLimit, RoleLimit, GeneLimit;
-    std::function<int32_t()> RandomScrollId, RandomRoleId;
-    std::function<int32_t(int32_t)> GeneItemId;  // the rolled gene of a count's roll
-    // Runs without scrolls (gold, material and crystal dungeons, parkour),
-    // the saved chapter and the current room number.
-    std::function<bool()> NoScrollRun;
-    std::function<int32_t()> SavedChapter;
-    std::function<int32_t()> CurrentRoom;
-    // The gold piles of a Drop_Gold row.
-    std::function<std::vector<int32_t>(int32_t)> GoldPiles;
-    // [min, max) from the game's seeded generator.
-    std::function<int32_t(int32_t, int32_t)> Random;
-    static Hooks Defaults();
-  };
-  static Hooks& Link();
-  static void ResetLink();
-
   // The one roller of the application (HoldManager::Drop).
   static DropManager& Instance();
 
@@ -99,10 +47,18 @@ class DropManager {
   void GetRandomTalentExp(std::vector<BattleDropData>& list, const Monster& m);
   // One coin record per gold pile of the monster's gold row.
   void GetRandomGoldHitted(std::vector<BattleDropData>& list, const Monster& m);
+  // The drop factor: configuration 1045 while replaying a chapter below the
+  // saved one, else 1.
+  static float GetDropRate();
+  // The fixed boss drop of the chapter being played and its current room.
+  static std::pair<bool, std::string> CheckSpecialDrop();
   // The fixed boss drop of a chapter and room: the first Drop_must row whose
   // stage is "chapter-(room - 1)", once the chapter and room reach the
   // preferences "topChapter" and "topLevel".
   static std::pair<bool, std::string> CheckSpecialDrop(int32_t chapter, int32_t room);
+  // The items of a fixed drop's Drop_must row, one of each, as eEquip records
+  // (the row's counts are not read).
+  static void AddSpecialDrop(std::vector<BattleDropData>& list, const std::string& stage);
   // The next scripted drop as eEquip records.
   std::vector<BattleDropData> GetDropList();
 
@@ -110,6 +66,8 @@ class DropManager {
   // at most this often for one boss; a chapter whose lists never hold a
   // wearable item then drops nothing instead of drawing for ever.
   static constexpr int32_t kMustDropDraws = 20;
+  // The configuration row of the drop factor of a replayed chapter.
+  static constexpr int32_t kReplayDropRateConfig = 1045;
   // The scroll of a first pass through the first chapter.
   static constexpr int32_t kFirstPassScroll = 181110;
 

@@ -16,6 +16,9 @@
 #include "maps/TiledTileset.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
+#include "tables/QueryTables.h"
+#include "tables/generated/Goods_goodsModel.h"
+#include "tables/generated/Room_roomModel.h"
 
 using engine::Vector3;
 using RoomType = RoomGenerateBase::RoomType;
@@ -62,14 +65,13 @@ std::string MapCreator::GetEntityPath(int id) {
   return (it == mResList().end() ? std::string() : it->second) + std::to_string(id);
 }
 
-const MapCreatorLink::GoodsRow* MapCreator::GetGoods(int goodsId) {
+const TableTool::Goods_goods* MapCreator::GetGoods(int goodsId) {
   auto it = GoodsList.find(goodsId);
   if (it == GoodsList.end()) {
-    std::optional<MapCreatorLink::GoodsRow> row;
-    if (auto& lookup = MapCreatorLink::Get().goodsRow) row = lookup(goodsId);
-    it = GoodsList.emplace(goodsId, row).first;
+    auto* model = TableTool::QueryTables::Get().Goods_goods();
+    it = GoodsList.emplace(goodsId, model != nullptr ? model->GetBeanById(goodsId) : nullptr).first;
   }
-  return it->second ? &*it->second : nullptr;
+  return it->second;
 }
 
 int MapCreator::GetGoodID(int x, int y) const {
@@ -92,9 +94,11 @@ void MapCreator::CreateMap(const Transfer& t) {
   mRoomType = t.roomtype != RoomType::eInvalid ? t.roomtype : CheckTmxID(t.tmxid);
   link.sendNotification("BATTLE_ROOM_TYPE", static_cast<int>(mRoomType));
   CombineOffset = {};
-  if (auto offset = link.goodsOffset ? link.goodsOffset(t.resourcesid) : std::nullopt)
-    CombineOffset = *offset;
-  else
+  auto* rooms = TableTool::QueryTables::Get().Room_room();
+  if (const TableTool::Room_room* row = rooms != nullptr ? rooms->GetBeanById(t.resourcesid) : nullptr) {
+    if (row->GoodsOffset.size() > 0) CombineOffset.x = row->GoodsOffset[0];
+    if (row->GoodsOffset.size() > 1) CombineOffset.y = row->GoodsOffset[1];
+  } else
     Zek::link::SdkManager::Bugly_Report("MapCreator.CreateMap", fmt::format("Room_room {0} is missing", t.resourcesid));
   InitTiledMap2Goods();
   isChallengeSpawn = false;
@@ -404,7 +408,7 @@ void MapCreator::initRoomRealRectGoodsWithTileData(const RoomGrid<int>& tiles) {
       if (g == 0) continue;
       const MapGoodType type = GetGoodType(g);
       if (type != MapGoodType::Goods && type != MapGoodType::Event) continue;
-      const MapCreatorLink::GoodsRow* row = GetGoods(g);
+      const TableTool::Goods_goods* row = GetGoods(g);
       if (row == nullptr) {
         Zek::link::SdkManager::Bugly_Report("MapCreator_Rect.initRoomRealRectGoods",
                                             fmt::format("goods is null {0}", g));

@@ -38,6 +38,10 @@
 
 class FindPath;
 
+namespace TableTool {
+class Goods_goods;
+}
+
 struct Cell {
   int x = 0;
   int y = 0;
@@ -114,7 +118,7 @@ class MapCreator {
   static bool IsMonster(int id);
   static std::string GetEntityPath(int id);
   int GetGoodID(int x, int y) const;
-  const MapCreatorLink::GoodsRow* GetGoods(int goodsId);
+  const TableTool::Goods_goods* GetGoods(int goodsId);
   int RoomID() const { return roomid; }
   const std::string& GetMapId() const { return MapID; }
   RoomGenerateBase::RoomType GetRoomType() const { return mRoomType; }
@@ -282,7 +286,7 @@ class MapCreator {
   int width = 0;
   int height = 0;
   engine::Vector2 CombineOffset;
-  std::map<int, std::optional<MapCreatorLink::GoodsRow>> GoodsList;
+  std::map<int, const TableTool::Goods_goods*> GoodsList;
   std::map<int, int> TileMap2Goods;
   RoomGrid<int> tiledata;
   RoomGrid<int> RoomRealRect;

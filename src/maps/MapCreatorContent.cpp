@@ -4,9 +4,9 @@
 // the decoration elements of the map goods.
 #include <fmt/format.h>
 
-#include "framework/resources/ResourceManager1.h"
 #include "framework/data/SpriteManager.h"
 #include "framework/links/SdkManager.h"
+#include "framework/resources/ResourceManager1.h"
 #include "framework/startup/DDALogic.h"
 #include "maps/GoodStarGate.h"
 #include "maps/Goods2001.h"
@@ -16,6 +16,18 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
+#include "tables/QueryTables.h"
+#include "tables/generated/Character_CharModel.h"
+#include "tables/generated/Goods_goodsModel.h"
+#include "tables/generated/Goods_waterModel.h"
+
+namespace {
+// The character row of an entity id; null when the table lacks it.
+const TableTool::Character_Char* CharRow(int id) {
+  auto* model = TableTool::QueryTables::Get().Character_Char();
+  return model != nullptr ? model->GetBeanById(id) : nullptr;
+}
+}  // namespace
 
 using engine::Vector3;
 using RoomType = RoomGenerateBase::RoomType;
@@ -78,7 +90,7 @@ engine::Ref<engine::GameObject> MapCreator::CreateGood(int id, int x, int y) {
   mGoodsList.push_back(object);
   PlaceUnderGoodsParent(*object, x, y);
   if (engine::Transform* good = object->transform()->Find("child/good")) {
-    const MapCreatorLink::GoodsRow* row = GetGoods(id);
+    const TableTool::Goods_goods* row = GetGoods(id);
     auto* sprite = good->gameObject()->GetComponent<engine::SpriteRenderer>();
     if (sprite != nullptr && row != nullptr && row->Ground == 0)
       sprite->SetSortingOrder(static_cast<int>(-object->transform()->position().z));
@@ -182,17 +194,19 @@ std::string MapCreator::GetWaterID() const {
 }
 
 int MapCreator::checkwaterid(const std::string& key) {
-  const auto& rows = MapCreatorLink::Get().waterRows();
+  static const std::vector<std::unique_ptr<TableTool::Goods_water>> kNoRows;
+  auto* model = TableTool::QueryTables::Get().Goods_water();
+  const auto& rows = model != nullptr ? model->GetAllBeans() : kNoRows;
   auto pick = [](const std::vector<int>& ids) {
     return ids.empty() ? 1501 : ids[static_cast<std::size_t>(MapRandom::Int(0, static_cast<int>(ids.size())))];
   };
   for (const auto& row : rows)
-    if (row.CheckID == key) return pick(row.WaterID);
+    if (row->CheckID == key) return pick(row->WaterID);
   for (const auto& row : rows) {
-    if (row.CheckID.size() != key.size()) continue;
+    if (row->CheckID.size() != key.size()) continue;
     bool match = true;
-    for (std::size_t i = 0; i < key.size() && match; ++i) match = row.CheckID[i] == '_' || row.CheckID[i] == key[i];
-    if (match) return pick(row.WaterID);
+    for (std::size_t i = 0; i < key.size() && match; ++i) match = row->CheckID[i] == '_' || row->CheckID[i] == key[i];
+    if (match) return pick(row->WaterID);
   }
   Zek::link::SdkManager::Bugly_Report("MapCreator_Water.checkwaterid", fmt::format("{0} is check error.", key));
   return 1501;
@@ -272,7 +286,7 @@ engine::Ref<engine::GameObject> MapCreator::CreateEntity(const CreateData& d) {
   // state) or any boss an elite.
   CreateData request = d;
   if (DDALogic::IsMonsterAI || DDALogic::IsBossAI) {
-    if (const auto row = link.charRow ? link.charRow(d.entityid) : std::nullopt) {
+    if (const TableTool::Character_Char* row = CharRow(d.entityid)) {
       if (row->TypeID == 11 && (row->DDA || row->EliteState) && DDALogic::IsMonsterAI) request.m_bElite = true;
       if (row->TypeID == 21 && DDALogic::IsBossAI) request.m_bElite = true;
     }
@@ -329,7 +343,7 @@ void MapCreator::InitHeroMode() {
       if (tiledata.At(x, y) <= 0) continue;
       const int id = GetGoodID(x, y);
       if (GetGoodType(id) != MapGoodType::Soldier || id == 3016) continue;
-      const auto row = link.charRow ? link.charRow(id) : std::nullopt;
+      const TableTool::Character_Char* row = CharRow(id);
       elitelist[{x, y}] = HeroModeData{{x, y}, id, main && row && row->EliteState};
     }
   }
@@ -415,8 +429,9 @@ bool MapCreator::ElementSlotTable(int slot, Zek::Util::WeightRandom*& table) {
 int MapCreator::GetRandomElementID(int slot) {
   Zek::Util::WeightRandom* table = nullptr;
   if (!ElementSlotTable(slot, table)) {
-    Zek::link::SdkManager::Bugly_Report("MapCreator.GetRandomElementID", fmt::format("tile id {0} has no decoration slot {1}",
-                                                                          MapCreatorLink::Get().tiledId(), slot));
+    Zek::link::SdkManager::Bugly_Report(
+        "MapCreator.GetRandomElementID",
+        fmt::format("tile id {0} has no decoration slot {1}", MapCreatorLink::Get().tiledId(), slot));
     return 1;
   }
   return table->GetRandom();

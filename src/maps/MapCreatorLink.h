@@ -1,8 +1,7 @@
 // What the map builder asks of the run and of the subsystems that create
 // entities, run waves and dungeons, and show notifications. Each hook has a
 // safe default (a plain main-chapter run of chapter 1 with no extras); the
-// battle and the side modes fill them when they install. The table rows the
-// builder reads come through here too, so a test can hand it small tables.
+// battle and the side modes fill them when they install.
 #pragma once
 
 #include <functional>
@@ -23,33 +22,7 @@ struct MapCreatorLink {
   // How the run was entered, for the build's choice of steps.
   enum class Entry { Plain, MaterialDungeon, CrystalDungeon, Parkour, GoldDungeon, Survivor };
 
-  // A goods table row as the builder reads it.
-  struct GoodsRow {
-    int GoodsType = 0;
-    int Ground = 0;
-    int SizeX = 1;
-    int SizeY = 1;
-  };
-  // A character row as the builder reads it.
-  struct CharRow {
-    int TypeID = 0;  // 11 soldier, 21 boss
-    bool EliteState = false;
-    bool DDA = false;
-  };
-  struct WaterRow {
-    std::string CheckID;
-    std::vector<int> WaterID;
-  };
-
   struct Hooks {
-    // ---- Tables ----
-    std::function<std::optional<GoodsRow>(int goodsId)> goodsRow;
-    // Every water row in file order.
-    std::function<const std::vector<WaterRow>&()> waterRows;
-    std::function<std::optional<CharRow>(int charId)> charRow;
-    // GoodsOffset of the room template row; nothing when the row is missing.
-    std::function<std::optional<engine::Vector2>(int roomTemplateId)> goodsOffset;
-
     // ---- Run ----
     std::function<Entry()> entry = [] { return Entry::Plain; };
     // Name of the run's game mode ("eLevel") and the chapter's tile-map id.
@@ -110,6 +83,6 @@ struct MapCreatorLink {
   };
 
   static Hooks& Get();
-  // Back to the defaults (tables read from the game's table registry).
+  // Back to the defaults.
   static void Reset();
 };

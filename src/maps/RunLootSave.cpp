@@ -1,6 +1,7 @@
 #include "maps/RunLootSave.h"
 
 #include "battle/BattleModuleData.h"
+#include "framework/util/Utils.h"
 #include "save/LocalSave.h"
 #include "save/equip/EquipData.h"
 
@@ -12,7 +13,11 @@ void RunLootSave::CommitRun(BattleModuleData& run) {
   LocalSave& save = LocalSave::Instance();
   if (run.GetGold() > 0) save.Modify_Gold(run.GetGold(), false);
   if (save.mEquip == nullptr) return;
-  for (const auto& one : run.GetEquips()) save.mEquip->AddEquipInternal(one);
+  // Items rolled in the run are new to the bag: each takes its own unique id.
+  for (auto one : run.GetEquips()) {
+    if (one.UniqueID.empty()) one.UniqueID = Zek::Util::Utils::GenerateUUID();
+    save.mEquip->AddEquipInternal(std::move(one));
+  }
   save.mEquip->Refresh();
 }
 

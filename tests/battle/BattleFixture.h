@@ -183,7 +183,9 @@ inline void InstallTables() {
        {"1001,Effect/Create1001,11,12,13,3100002,3100003"}},
       // Camera bounds: a plain room (below 40: only the depth bounds) and the
       // 40-high room with its own right bound.
-      {"Room_room", "RoomID,Notes,GoodsOffset,CameraRound", {"4,plain,0;0,-1;-1;-3;3", "40,tall,0;0,-2;4;-6;6"}},
+      {"Room_room",
+       "RoomID,Notes,GoodsOffset,CameraRound",
+       {"1,first,0;0,", "2,small,0;0,", "3,small,0;0,", "4,plain,0;0,-1;-1;-3;3", "40,tall,0;0,-2;4;-6;6"}},
       {"Skill_Role", "RoleId,energy,SurvivorEnergy", {"1,200,50"}},
       // Ten chapters; chapter 9 is one of wave rooms.
       {"Stage_Level_stagechapter",

@@ -40,6 +40,8 @@
 #include "save/parts/SaveDataParts.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/stages/Stage.h"
+#include "tables/QueryTables.h"
+#include "tables/TableSource.h"
 #include "ui/window/TipsManager.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
@@ -120,7 +122,6 @@ class RunFlowTest : public BattleTest {
       monsters.push_back(e);
       return 11;
     };
-    MapCreatorLink::Get().goodsOffset = [](int) { return std::optional<engine::Vector2>(engine::Vector2{}); };
 
     Save();
     GameLogic::BattleData().SetMode(GameMode::eLevel, Source::eWorld);
@@ -683,11 +684,23 @@ class ChapterOneRunTest : public RunFlowTest {
     chapterTables.emplace(std::map<std::string, std::string>{{"Stage_Level_chapter1", source}});
     // Only the rooms are of interest here: the layouts' monsters and events wait.
     MapCreatorLink::Get().restoring = [] { return true; };
-    MapCreatorLink::Get().goodsRow = [](int) {
-      return std::optional<MapCreatorLink::GoodsRow>(MapCreatorLink::GoodsRow{});
+    // The layouts' goods are the game's own rows.
+    TableTool::TableSource::Get().Load = [content, fallback = TableTool::TableSource::Get().Load](
+                                             const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
+      if (path.substr(path.rfind('/') + 1) != "Goods_goods") return fallback(path);
+      std::ifstream in(content / "Config/Binary/ExcelData/Goods_goods.bytes", std::ios::binary);
+      return TableTool::TableSource::Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
+    tables_ = std::make_unique<TableTool::LocalModelManager>();
+    TableTool::QueryTables::Use(tables_.get());
+  }
+  void TearDown() override {
+    TableTool::QueryTables::Use(nullptr);
+    RunFlowTest::TearDown();
+    tables_.reset();
   }
   std::map<int, std::vector<std::string>> chapter;
+  std::unique_ptr<TableTool::LocalModelManager> tables_;
 };
 
 TEST_F(ChapterOneRunTest, EveryRoomOfTheChapterIsBuiltFromItsOwnLayout) {

@@ -28,6 +28,7 @@
 #include "entities/EntitySoldier3002.h"
 #include "entities/MonsterLink.h"
 #include "framework/links/GameLogic.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
@@ -541,7 +542,7 @@ TEST_F(MonsterTest, ScalingByModeEliteAndTuning) {
 
   // monsterDiffHpAdd 0.2 on percent 5000: +3000, multiplier 1.5 -> 1.8.
   m.MonsterTmxAttributes = [] { return std::vector<std::string>{"HPMax% + 50"}; };
-  m.monsterDiffHpAdd = [] { return 0.2f; };
+  GameLogic::monsterDiffHpAdd = 0.2f;
   EntityMonsterBase* raised = Make();
   EXPECT_EQ(raised->m_EntityData->attribute->HPValue.ValuePercent(), 8000);
   EXPECT_EQ(raised->m_EntityData->MaxHP, 216);
@@ -549,7 +550,7 @@ TEST_F(MonsterTest, ScalingByModeEliteAndTuning) {
   // Survivor-style: HPMax% reaches ordinary soldiers, BossHPMax% bosses; a
   // missing wave stops the scaling with its error line.
   EntityLink::Get().IsEnterSurvivor = [] { return true; };
-  m.monsterDiffHpAdd = [] { return 0.0f; };
+  GameLogic::monsterDiffHpAdd = 0.0f;
   m.WaveAttributes = [] { return std::optional<std::vector<std::string>>({"HPMax% + 100", "BossHPMax% + 200"}); };
   EXPECT_EQ(Make()->m_EntityData->attribute->HPValue.ValuePercent(), 10000);
   EXPECT_EQ(Make("Game/Soldier/Monster", 3002, {.roomType = 3})->m_EntityData->attribute->HPValue.ValuePercent(),
@@ -562,13 +563,12 @@ TEST_F(MonsterTest, ScalingByModeEliteAndTuning) {
 TEST_F(MonsterTest, ChallengeSkillsSkipByCharacter) {
   std::vector<int32_t> added;
   EntityLink::Get().IsEnterSourceChallenge = [] { return true; };
-  MonsterLink::Get().PrefString = [](std::string_view key) {
-    return key == "udkey_challenge_enemySkillList" ? std::string("1020002|x|1020003|1000101") : std::string();
-  };
+  PlayerPrefsEncrypt::SetString("udkey_challenge_enemySkillList", "1020002|x|1020003|1000101");
   EntityMonsterBase* soldier = Make();
   EXPECT_EQ(soldier->GetSkillList(), (std::vector<int32_t>{1020002, 1000101}));
   EntityMonsterBase* boss = Make("Game/Soldier/Boss5018", 5018);
   EXPECT_EQ(boss->GetSkillList(), (std::vector<int32_t>{1020003, 1000101}));
+  PlayerPrefsEncrypt::DeleteKey("udkey_challenge_enemySkillList");
 }
 
 // ---- Pools ---------------------------------------------------------------------------------------------

@@ -17,6 +17,9 @@
 #include "maps/DropBase.h"
 #include "save/equip/EquipData.h"
 #include "save/progress/HarvestData.h"
+#include "save/stages/Stage.h"
+#include "stage_tables/StageTables.h"
+#include "tables/Soldier_soldier.h"
 
 namespace {
 using EquipOne = LocalSaveParts::EquipOne;
@@ -68,10 +71,11 @@ TEST_F(DropsTest, PickupIdFollowsKindAndAmount) {
 }
 
 TEST_F(DropsTest, GoldMonsterReleasesCoinsWithItsHp) {
-  DropManager::Link().GoldPiles = [](int32_t) { return std::vector<int32_t>(10, 7); };
-  DropManager::Link().Random = [](int32_t, int32_t max) { return max - 1; };  // no equipment
+  TableTool::Soldier_soldier row;
+  row.CharID = 3001;
+  row.GoldDropGold1 = 4;  // ten piles of 7
   auto drop = MonsterLink::Get().MakeDrop(MonsterDrop::Kind::Gold);
-  drop->Init(nullptr, 1000);
+  drop->Init(&row, 1000);
   EXPECT_EQ(drop->GetHittedList(-250).size(), 3u);  // 7.5 truncated: 7 held
   const auto second = drop->GetHittedList(-250);    // 5 held
   ASSERT_EQ(second.size(), 2u);
@@ -79,12 +83,13 @@ TEST_F(DropsTest, GoldMonsterReleasesCoinsWithItsHp) {
   EXPECT_EQ(second[0].IntData(), 7);
   EXPECT_EQ(drop->GetHittedList(-1).size(), 1u);    // 4.99 truncated: 4 held
   EXPECT_EQ(drop->GetHittedList(-499).size(), 4u);  // the killing blow releases the rest
-  EXPECT_TRUE(drop->GetDropDead().empty());
+  // The death list holds the bag-item rolls only: every coin is out.
+  for (const BattleDropData& record : drop->GetDropDead()) EXPECT_EQ(record.type, FoodType::eEquip);
 
   // A monster whose gold row gives no piles, or one without HP, releases nothing.
-  DropManager::Link().GoldPiles = [](int32_t) { return std::vector<int32_t>{}; };
+  row.GoldDropGold1 = 99;
   auto poor = MonsterLink::Get().MakeDrop(MonsterDrop::Kind::Gold);
-  poor->Init(nullptr, 100);
+  poor->Init(&row, 100);
   EXPECT_TRUE(poor->GetHittedList(-100).empty());
   auto empty = MonsterLink::Get().MakeDrop(MonsterDrop::Kind::Gold);
   empty->Init(nullptr, 0);
@@ -93,13 +98,12 @@ TEST_F(DropsTest, GoldMonsterReleasesCoinsWithItsHp) {
 
 TEST_F(DropsTest, EquipmentChanceGrowsClampsAndIsKeptInTheSave) {
   LocalSave::Instance().InitData();
-  auto& h = DropManager::Link();
-  h.ModeDropData = [] { return DropManager::DropData{100}; };
-  int32_t roll = 9999999;
-  h.Random = [&roll](int32_t, int32_t) { return roll; };
-  h.ScriptedDrop = [] { return std::vector<EquipOne>{Item(1010201)}; };
   DropManager& drops = DropManager::Instance();
   drops.Reset();
+  // A new player's save: the equipment guide waits for a first wearable item.
+  EXPECT_TRUE(drops.equip_must_drop);
+  drops.equip_must_drop = false;
+  drops.mDropData.EquipProb = 100;  // the chapter row's EquipProb, as the chapter mode gives it
   const DropManager::Monster soldier{3001, 0.5f};
 
   std::vector<BattleDropData> list;
@@ -107,73 +111,73 @@ TEST_F(DropsTest, EquipmentChanceGrowsClampsAndIsKeptInTheSave) {
   EXPECT_TRUE(list.empty());
   EXPECT_EQ(drops.level_dropequip, 15000);  // 0.5 x 100 x 100 per kill
   EXPECT_EQ(LocalSave::Instance().SaveExtra->EquipDropRate, 15000);
-  for (int kill = 0; kill < 5; ++kill) drops.GetRandomEquip(list, soldier);
+  for (int kill = 0; kill < 3; ++kill) drops.GetRandomEquip(list, soldier);
   EXPECT_EQ(drops.level_dropequip, 30000);  // configuration 130 x 100,000,000
 
   // The next room and the next run start from the stored chance.
   DropManager::Instance() = DropManager();
   DropManager::Instance().Reset();
   EXPECT_EQ(DropManager::Instance().level_dropequip, 30000);
+  DropManager::Instance().equip_must_drop = false;
+  DropManager::Instance().mDropData.EquipProb = 100;
 
   // A chapter whose row keeps soldiers from dropping leaves it unchanged.
-  h.ChapterSoldierDrop = [] { return false; };
+  auto* chapter = TableTool::StageTables::Instance().Chapters().GetCurrentStageLevel();
+  ASSERT_NE(chapter, nullptr);
+  chapter->EquipDrop = 0;
+  DropManager::Instance().level_dropequip = 20000;
   DropManager::Instance().GetRandomEquip(list, soldier);
   EXPECT_EQ(LocalSave::Instance().SaveExtra->EquipDropRate, 30000);
-  h.ChapterSoldierDrop = [] { return true; };
+  chapter->EquipDrop = 1;
 
-  // A draw below the chance drops the scripted list and empties the chance.
-  roll = 100;
-  DropManager::Instance().GetRandomEquip(list, soldier);
-  ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(IdOf(list[0]), 1010201);
+  // Once the seeded draw falls below the chance, the chapter's scripted
+  // list drops and the chance starts again from nothing.
+  int kills = 0;
+  while (list.empty() && kills < 100000) {
+    DropManager::Instance().GetRandomEquip(list, soldier);
+    ++kills;
+  }
+  ASSERT_EQ(list.size(), 2u) << kills;
+  EXPECT_EQ(IdOf(list[0]), 1010101);
+  EXPECT_EQ(IdOf(list[1]), 1030101);
   EXPECT_EQ(LocalSave::Instance().SaveExtra->EquipDropRate, 0);
 
-  // Replaying a lower chapter multiplies the increment.
-  h.DropRate = [] { return 2.0f; };
-  roll = 9999999;
+  // Replaying a chapter below the saved one multiplies the increment by
+  // configuration 1045.
+  LocalSave::Instance().mStage->CurrentStage = 2;
+  EXPECT_FLOAT_EQ(DropManager::GetDropRate(), 2.0f);
   DropManager::Instance().GetRandomEquip(list, soldier);
   EXPECT_EQ(DropManager::Instance().level_dropequip, 10000);
 }
 
 TEST_F(DropsTest, EquipmentGuideForcesOneWearableBossDropWithinABound) {
-  auto& h = DropManager::Link();
-  h.EquipGuideMustDrop = [] { return true; };
-  int cleared = 0;
-  h.ClearEquipGuideMustDrop = [&] { ++cleared; };
-  h.IsWearable = [](const EquipOne& one) { return one.EquipID >= 1000000; };
-  int draws = 0;
-  h.ScriptedDrop = [&draws] {
-    ++draws;
-    if (draws == 1) return std::vector<EquipOne>{Item(30101)};  // a scroll only
-    return std::vector<EquipOne>{Item(30101), Item(1010101), Item(1020101)};
-  };
+  LocalSave::Instance().InitData();
+  LocalSaveParts::FakeStageDrop& plan = *LocalSave::Instance().mFakeStageDrop;
   DropManager& drops = DropManager::Instance();
   drops.Reset();
+  drops.equip_must_drop = true;
   drops.level_dropequip = 777;
 
   std::vector<BattleDropData> list;
   drops.GetRandomEquip(list, {3001, 1.0f});  // plain monsters drop nothing
   EXPECT_TRUE(list.empty());
-  EXPECT_EQ(draws, 0);
+  EXPECT_EQ(plan.stage, -1);  // and draw nothing from the plan
+  // The boss takes the first wearable item of the list: the weapon of the
+  // first position is skipped.
   drops.GetRandomEquip(list, {5001, 1.0f});
   ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(IdOf(list[0]), 1010101);
-  EXPECT_EQ(draws, 2);
+  EXPECT_EQ(IdOf(list[0]), 1030101);
   EXPECT_FALSE(drops.equip_must_drop);
-  EXPECT_EQ(cleared, 1);
   EXPECT_EQ(drops.level_dropequip, 777);
 
-  // A chapter whose lists never hold a wearable item stops after the bound.
-  draws = 0;
-  h.ScriptedDrop = [&draws] {
-    ++draws;
-    return std::vector<EquipOne>{Item(30101)};
-  };
-  drops.Reset();
+  // A plan whose lists never hold a wearable item stops after the bound.
+  plan.fakerid = 2;
+  plan.count = 0;
+  drops.equip_must_drop = true;
   list.clear();
   drops.GetRandomEquip(list, {5002, 1.0f});
   EXPECT_TRUE(list.empty());
-  EXPECT_EQ(draws, DropManager::kMustDropDraws);
+  EXPECT_EQ(plan.count, DropManager::kMustDropDraws);
   EXPECT_TRUE(drops.equip_must_drop);
 }
 
@@ -191,43 +195,32 @@ TEST_F(DropsTest, FixedBossDropOfTheChapterAndRoom) {
       EXPECT_EQ(stage, "3-4");
     }
   }
+  // Outside a run there is no room, so no fixed drop.
+  EXPECT_FALSE(DropManager::CheckSpecialDrop().first);
 
-  // A boss of that room drops the row's item and its material, one each,
-  // and leaves the chance alone.
-  auto& h = DropManager::Link();
-  h.CheckSpecialDrop = [] { return DropManager::CheckSpecialDrop(3, 5); };
-  DropManager& drops = DropManager::Instance();
-  drops.Reset();
-  drops.level_dropequip = 55;
+  // The row's item and its material drop, one each.
   std::vector<BattleDropData> list;
-  drops.GetRandomEquip(list, {5003, 1.0f});
+  DropManager::AddSpecialDrop(list, "3-4");
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(IdOf(list[0]), 1010101);
   EXPECT_EQ(std::get<EquipOne>(list[1].data).EquipID, 181110);
   EXPECT_EQ(std::get<EquipOne>(list[1].data).Count, 1);
-  EXPECT_EQ(drops.level_dropequip, 55);
 }
 
 TEST_F(DropsTest, ScrollAndRoleRollsFollowTheirLimitsAndSwitches) {
-  auto& h = DropManager::Link();
-  h.ScrollLimit = h.RoleLimit = [] { return 3; };
-  h.ScrollCounts = h.RoleCounts = [](int32_t) { return std::vector<int32_t>{2, 0}; };
-  h.RandomScrollId = [] { return 30101; };
-  h.RandomRoleId = [] { return 1190002; };
-  h.NoScrollRun = [] { return false; };
-  h.SavedChapter = [] { return 2; };
-  h.CurrentRoom = [] { return 3; };
-  bool bagNeeds = false;
-  h.BagNeeds = [&bagNeeds](const EquipOne&) { return bagNeeds; };
+  LocalSave::Instance().InitData();  // a bag that needs no material
   DropManager& drops = DropManager::Instance();
   drops.Reset();
+  PlayerPrefsEncrypt::SetBool("firstPass", false);
 
-  // With the switch off everything drops, up to the limit.
+  // With the switch off everything drops, up to the chapter's limit.
   std::vector<BattleDropData> list;
   drops.GetRandomEquipExp(list, {3001});
   drops.GetRandomEquipExp(list, {3001});
   drops.GetRandomEquipExp(list, {3001});  // 4 held: above 3, nothing more
-  EXPECT_EQ(list.size(), 2u);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(IdOf(list[0]), 30101);
+  EXPECT_EQ(std::get<EquipOne>(list[0].data).Count, 2);
   EXPECT_EQ(drops.scrollCount, 4);
 
   // With the switch on only what the bag needs, and role items only for
@@ -244,25 +237,23 @@ TEST_F(DropsTest, ScrollAndRoleRollsFollowTheirLimitsAndSwitches) {
   EXPECT_EQ(IdOf(list[0]), 1190002);
   EXPECT_EQ(drops.roleCount, 2);
 
-  // The first pass through chapter 1: the boss 5001 gives one scroll 181110
-  // even with no counts, and a roll with counts ends the first pass.
+  // The first pass through chapter 1: a boss 5001 whose pool gives nothing
+  // still brings one scroll, and every scroll of the roll is 181110.
   PlayerPrefsEncrypt::SetInt("DropSwitch", 0);
-  h.SavedChapter = [] { return 1; };
-  h.ScrollCounts = [](int32_t) { return std::vector<int32_t>{}; };
+  PlayerPrefsEncrypt::SetBool("firstPass", true);
   drops.Reset();
   list.clear();
-  drops.GetRandomEquipExp(list, {5001});
+  drops.GetRandomEquipExp(list, {5001, 0, 21});
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(IdOf(list[0]), DropManager::kFirstPassScroll);
-  h.ScrollCounts = [](int32_t) { return std::vector<int32_t>{1}; };
+  EXPECT_EQ(std::get<EquipOne>(list[0].data).Count, 1);
   drops.GetRandomEquipExp(list, {3001});
+  ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(IdOf(list[1]), DropManager::kFirstPassScroll);
-  EXPECT_FALSE(PlayerPrefsEncrypt::GetBool("firstPass", true));
-  drops.GetRandomEquipExp(list, {3001});
-  EXPECT_EQ(IdOf(list[2]), 30101);
+  EXPECT_TRUE(PlayerPrefsEncrypt::GetBool("firstPass", false));  // no room yet: the pass goes on
 
   // No scrolls in the dungeons and parkour.
-  h.NoScrollRun = [] { return true; };
+  GameLogic::BattleData().SetBattleSource(BattleModuleData::BattleSource::eGoldDungeon);
   drops.Reset();
   list.clear();
   drops.GetRandomEquipExp(list, {3001});

@@ -179,7 +179,7 @@ TEST_F(MapsTest, WhileRestoringOnlyPlainGoodsAreMade) {
 TEST_F(MapsTest, HeroModeElites) {
   auto& link = MapCreatorLink::Get();
   link.heroMode = [] { return true; };
-  link.charRow = [](int id) { return std::optional<MapCreatorLink::CharRow>({11, id == 3001 || id == 3016, false}); };
+  chars = {{3001, {11, true, false}}, {3016, {11, true, false}}};
   std::vector<bool> elite;
   link.initEntity = [&](engine::GameObject&, const MapCreator::CreateData& d, RoomGenerateBase::RoomType) {
     elite.push_back(d.m_bElite);
@@ -196,7 +196,7 @@ TEST_F(MapsTest, HeroModeElites) {
 
   // The difficulty switch makes soldiers with a DDA or elite row elite anyway.
   link.heroMode = [] { return false; };
-  link.charRow = [](int id) { return std::optional<MapCreatorLink::CharRow>({11, false, id == 3016}); };
+  chars = {{3001, {11, false, false}}, {3016, {11, false, true}}};
   DDALogic::IsMonsterAI = true;
   elite.clear();
   Build("hero");

@@ -16,6 +16,9 @@
 #include <set>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "battle/BattleFixture.h"
 #include "battle/RoomControl.h"
 #include "framework/bundles/AssetBundleManager.h"
 #include "framework/driver/Updater.h"
@@ -27,6 +30,10 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Resources.h"
+#include "table_compiler/TableCompiler.h"
+#include "tables/QueryTables.h"
+#include "tables/TableSchema.h"
+#include "tables/TableSource.h"
 
 class LogLines {
  public:
@@ -70,18 +77,8 @@ class MapsTest : public ::testing::Test {
     engine::Resources::SetContentRoot(root_);
     // Downloaded copies are looked up below the data folder: keep it ours.
     FileUtils::SetDataFolder(root_ / "data");
-    auto& link = MapCreatorLink::Get();
-    link.goodsRow = [this](int id) -> std::optional<MapCreatorLink::GoodsRow> {
-      auto it = goods.find(id);
-      if (it == goods.end()) return std::nullopt;
-      return it->second;
-    };
-    link.waterRows = [this]() -> const std::vector<MapCreatorLink::WaterRow>& { return water; };
-    link.goodsOffset = [this](int id) -> std::optional<engine::Vector2> {
-      auto it = offsets.find(id);
-      if (it == offsets.end()) return std::nullopt;
-      return it->second;
-    };
+    defaultLoad_ = TableTool::TableSource::Get().Load;
+    ServeTables();
     log = std::make_unique<LogLines>();
   }
 
@@ -91,6 +88,8 @@ class MapsTest : public ::testing::Test {
     engine::Engine::Instance().Reset();
     engine::Resources::Clear();
     MapCreatorLink::Reset();
+    TableTool::QueryTables::Use(nullptr);
+    tables_.reset();
     std::filesystem::remove_all(root_);
     engine::Log::SetConsole(true);
   }
@@ -135,8 +134,47 @@ class MapsTest : public ::testing::Test {
     return Tmx(w, h, {rows});
   }
 
+  // The goods, water, room and character rows below as the tables the
+  // builder reads, in a registry of the test's own.
+  void ServeTables() {
+    std::vector<std::string> goodsRows, waterRows, roomRows, charRows;
+    for (const auto& [id, g] : goods)
+      goodsRows.push_back(fmt::format("{},{},{},{},{}", id, g.GoodsType, g.Ground, g.SizeX, g.SizeY));
+    for (const auto& w : water) {
+      std::string ids;
+      for (int id : w.WaterID) ids += (ids.empty() ? "" : ";") + std::to_string(id);
+      waterRows.push_back(w.CheckID + "," + ids);
+    }
+    for (const auto& [id, v] : offsets) roomRows.push_back(fmt::format("{},\"{};{}\"", id, v.x, v.y));
+    for (const auto& [id, c] : chars) charRows.push_back(fmt::format("{},{},{},{}", id, c.TypeID, c.EliteState, c.DDA));
+    const std::map<std::string, std::string> sources = {
+        {"Goods_goods", battletest::FullCsv("Goods_goods", "GoodID,GoodsType,Ground,SizeX,SizeY", goodsRows)},
+        {"Goods_water", battletest::FullCsv("Goods_water", "CheckID,WaterID", waterRows)},
+        {"Room_room", battletest::FullCsv("Room_room", "RoomID,GoodsOffset", roomRows)},
+        {"Character_Char", battletest::FullCsv("Character_Char", "CharID,TypeID,EliteState,DDA", charRows)},
+    };
+    auto files = std::make_shared<std::map<std::string, TableTool::TableSource::Bytes>>();
+    for (const auto& [name, csv] : sources) {
+      const TableTool::TableSpec* spec = TableTool::TableSchema::FindByFile(name);
+      ASSERT_NE(spec, nullptr) << name;
+      std::vector<uint8_t> bytes;
+      roomfall::tables::CompileError error;
+      ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*spec, csv, name, bytes, error)) << error.Text();
+      (*files)["Config/Binary/ExcelData/" + name] = bytes;
+    }
+    // These four come from the rows above; every other table as before.
+    TableTool::TableSource::Get().Load = [files, fallback = defaultLoad_](const std::string& path) {
+      auto it = files->find(path);
+      if (it != files->end()) return std::optional<TableTool::TableSource::Bytes>(it->second);
+      return fallback ? fallback(path) : std::nullopt;
+    };
+    tables_ = std::make_unique<TableTool::LocalModelManager>();
+    TableTool::QueryTables::Use(tables_.get());
+  }
+
   // Builds a layout into a fresh room object with a RoomControl.
   MapCreator& Build(const std::string& id, int resourcesid = 1, bool delay = false, int roomid = 0) {
+    ServeTables();
     if (!map) map = std::make_unique<MapCreator>();
     roomObject = engine::GameObject::Create("Map0101");
     control = roomObject->AddComponent<RoomControl>();
@@ -154,13 +192,31 @@ class MapsTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
   }
 
-  std::map<int, MapCreatorLink::GoodsRow> goods{
+  struct GoodsRow {
+    int GoodsType = 0;
+    int Ground = 0;
+    int SizeX = 1;
+    int SizeY = 1;
+  };
+  struct WaterRow {
+    std::string CheckID;
+    std::vector<int> WaterID;
+  };
+  struct CharRow {
+    int TypeID = 0;  // 11 soldier, 21 boss
+    bool EliteState = false;
+    bool DDA = false;
+  };
+  std::map<int, GoodsRow> goods{
       {1001, {1, 0, 1, 1}},   {1500, {2, 0, 2, 2}},   {1006, {101, 1, 1, 1}}, {2010, {200, 1, 1, 1}},
       {2001, {200, 1, 1, 1}}, {2002, {200, 1, 1, 1}}, {2011, {900, 1, 1, 1}}, {2012, {900, 1, 1, 1}},
       {2016, {900, 1, 1, 1}}, {2017, {900, 1, 1, 1}}, {2018, {900, 1, 1, 1}}, {9018, {900, 1, 1, 1}},
   };
-  std::vector<MapCreatorLink::WaterRow> water{{"010010010", {1601}}, {"____1____", {1700}}};
+  std::vector<WaterRow> water{{"010010010", {1601}}, {"____1____", {1700}}};
   std::map<int, engine::Vector2> offsets{{1, {0, 0}}, {3, {-5, 10}}};
+  std::map<int, CharRow> chars;
+  std::unique_ptr<TableTool::LocalModelManager> tables_;
+  decltype(TableTool::TableSource::Get().Load) defaultLoad_;
   std::unique_ptr<MapCreator> map;
   engine::Ref<engine::GameObject> roomObject;
   RoomControl* control = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"
 #include "tables/TableSource.h"
+#include "tables/generated/Goods_goods.h"
 
 namespace roomfall::maps {
 
