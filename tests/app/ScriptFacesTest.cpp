@@ -36,6 +36,7 @@
 #include "platform/script/LuaState.h"
 #include "save/LocalSave.h"
 #include "save/cards/CardData.h"
+#include "save/equip/EquipData.h"
 #include "save/parts/UserInfo.h"
 #include "save/snapshot/BattleInBase.h"
 
@@ -404,6 +405,100 @@ TEST_F(ScriptFacesTest, SaveOperationsChangeTheLiveSave) {
   });
 }
 
+// The server's item lists and replies, the skills' run records and the
+// snapshot's fields, as the scripts hand them on.
+TEST_F(ScriptFacesTest, ServerRecordsAndRunRecordsReachTheSave) {
+  LocalSave& save = LocalSave::Instance();
+  ASSERT_NE(save.mBattleIn, nullptr);
+  LocalSave::EquipData& bag = *save.GetEquips();
+  const int32_t mode = save.BattleIn_Mode;
+  RunCases({
+      {"Equip_Add takes records with their rows and fragments",
+       "LocalSave.Equip_Add({{m_nUniqueID = 'w-1', m_nRowID = 77, m_nEquipID = 141010, m_nLevel = 3},\n"
+       "                     {m_nUniqueID = 'f-1', m_nRowID = 78, m_nEquipID = 30101, m_nFragment = 6}})\n"
+       "LocalSave.Equip_Add(nil)",
+       [&](const std::string&) {
+         ASSERT_NE(bag.get_by_rowid(77), nullptr);
+         EXPECT_EQ(bag.get_by_rowid(77)->UniqueID, "w-1");
+         EXPECT_EQ(bag.get_by_rowid(77)->Level, 3);
+         ASSERT_NE(bag.GetPropByID(30101), nullptr);
+         EXPECT_EQ(bag.GetPropByID(30101)->Count, 6);
+       }},
+      {"AddProp with a record adds it without its row",
+       "LocalSave.AddProp({m_nUniqueID = 'w-2', m_nRowID = 79, m_nEquipID = 141010, m_nLevel = 2})",
+       [&](const std::string&) {
+         const auto* item = bag.GetEquipByUniqueID("w-2");
+         ASSERT_NE(item, nullptr);
+         EXPECT_EQ(item->RowID, 0u);
+         EXPECT_EQ(item->Level, 2);
+       }},
+      {"AddProp with a drop entry adds a new item of level 1", "LocalSave.AddProp({type = 3, id = 141011, count = 1})",
+       [&](const std::string&) {
+         const auto* item = bag.GetPropByID(141011);
+         ASSERT_NE(item, nullptr);
+         EXPECT_EQ(item->Level, 1);
+         EXPECT_EQ(item->UniqueID.size(), 37u);
+       }},
+      {"SetEquips appends a reply's wearable records",
+       "LocalSave.SetEquips({m_arrayEquipItems = {{m_nUniqueID = 's-1', m_nRowID = 90, m_nEquipID = 221010, "
+       "m_nLevel = 4}}})\nLocalSave.SetEquips(nil)",
+       [&](const std::string&) {
+         ASSERT_NE(bag.GetEquipByUniqueID("s-1"), nullptr);
+         EXPECT_EQ(bag.GetEquipByUniqueID("s-1")->Level, 4);
+       }},
+      {"Equip_Set follows the server's list",
+       "LocalSave.Equip_Set({{m_nUniqueID = 'w-1', m_nRowID = 77, m_nEquipID = 141010, m_nLevel = 5}, "
+       "{m_nRowID = 91, m_nEquipID = 30101, m_nFragment = 2}})",
+       [&](const std::string&) {
+         ASSERT_NE(bag.get_by_rowid(77), nullptr);
+         EXPECT_EQ(bag.get_by_rowid(77)->Level, 5);
+         ASSERT_NE(bag.GetPropByID(30101), nullptr);
+         EXPECT_EQ(bag.GetPropByID(30101)->RowID, 91u);
+         EXPECT_EQ(bag.GetPropByID(30101)->Count, 2);
+       }},
+      {"Card_Set gives the server's levels",
+       "LocalSave.AddCard(101); LocalSave.Card_Set({{m_nEquipID = 102, m_nLevel = 4}, {m_nEquipID = 1}})\n"
+       "answer = LocalSave.GetCardByID(102).level",
+       [&](const std::string& a) {
+         ASSERT_NE(save.GetCardByID(101), nullptr);
+         EXPECT_EQ(save.GetCardByID(101)->level, 0) << "every card back to 0 first";
+         ASSERT_NE(save.GetCardByID(102), nullptr);
+         EXPECT_EQ(save.GetCardByID(102)->level, 4);
+         EXPECT_EQ(save.GetCardByID(1), nullptr);
+         EXPECT_EQ(a, "4");
+       }},
+      {"a skill's run record is kept once per skill",
+       "LocalSave.SetSkillDataOne({SkillId = 5001, intValues = {2}, floatValues = {0.5}})\n"
+       "LocalSave.SetSkillDataOne({SkillId = 5001, intValues = {9}})\n"
+       "answer = LocalSave.GetSkillDataOne(5001).intValues[1] .. ':' .. tostring(LocalSave.GetSkillDataOne(5002))",
+       [&](const std::string& a) {
+         LocalSave::SkillDataOne record;
+         ASSERT_TRUE(save.GetSkillDataOne(5001, record));
+         EXPECT_EQ(record.intValues, std::vector<int32_t>{2});
+         EXPECT_EQ(record.floatValues, std::vector<float>{0.5f});
+         EXPECT_EQ(a, "2:nil");
+       }},
+      {"the record found is the snapshot's own", "LocalSave.GetSkillDataOne(5001).intValues = {3, 4}",
+       [&](const std::string&) {
+         LocalSave::SkillDataOne record;
+         ASSERT_TRUE(save.GetSkillDataOne(5001, record));
+         EXPECT_EQ(record.intValues, (std::vector<int32_t>{3, 4}));
+       }},
+      {"the snapshot's mode is a field scripts set",
+       "LocalSave.BattleIn_Mode = 1002; answer = LocalSave.BattleIn_Mode .. ':' .. tostring(LocalSave.BattleIn_In)",
+       [&](const std::string& a) {
+         EXPECT_EQ(save.BattleIn_Mode, 1002);
+         EXPECT_EQ(a, std::string("1002:") + (save.BattleIn_In ? "true" : "false"));
+         save.BattleIn_Mode = mode;
+       }},
+      {"the snapshot's names", "answer = LocalSave.BattleInString .. ':' .. LocalSave.BattleInModeString",
+       [&](const std::string& a) { EXPECT_EQ(a, "BattleInString:BattleInModeString"); }},
+      {"a class table still takes the scripts' own functions",
+       "function LocalSave.MyHelper() return 7 end; answer = LocalSave.MyHelper()",
+       [&](const std::string& a) { EXPECT_EQ(a, "7"); }},
+  });
+}
+
 TEST_F(ScriptFacesTest, GameLogicGivesFreshAttributeSetsAndTheScriptsServices) {
   const auto expected = GameLogic::SelfAttributeShow();
   ASSERT_NE(expected->attribute, nullptr);
@@ -467,6 +562,17 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
       {"LocalSave.EquipWear('not a map', 0)", "bad argument #1 to 'EquipWear' (an item map expected)"},
       {"LocalSave.AddProps({{type = 1, id = 'gold', count = 1}})",
        "bad argument #1 to 'AddProps' (entry 1: drop entry id: number expected, got string)"},
+      {"LocalSave.Equip_Set({{m_nEquipID = 'bow'}})",
+       "bad argument #1 to 'Equip_Set' (entry 1: item record m_nEquipID: number expected, got string)"},
+      {"LocalSave.Equip_Add({{m_nLevel = -1}})",
+       "bad argument #1 to 'Equip_Add' (entry 1: item record m_nLevel: number has no integer representation)"},
+      {"LocalSave.SetEquips(3)", "bad argument #1 to 'SetEquips' (item reply expected, got number)"},
+      {"LocalSave.AddProp('x')", "bad argument #1 to 'AddProp' (item record expected, got string)"},
+      {"LocalSave.SetSkillDataOne({intValues = {}})",
+       "bad argument #1 to 'SetSkillDataOne' (skill record SkillId: number expected, got nil)"},
+      {"LocalSave.BattleIn_In = false", "bad value for field 'BattleIn_In' of 'LocalSave' (the field is read-only)"},
+      {"LocalSave.BattleIn_Mode = 'level'",
+       "bad value for field 'BattleIn_Mode' of 'LocalSave' (number expected, got string)"},
   };
   const int64_t gold = LocalSave::Instance().GetGold();
   for (const Bad& c : cases) {
