@@ -394,6 +394,9 @@ TEST_F(ScriptFacesTest, HeroOperationsActOnTheLiveHero) {
        }},
       {"and removed by the same function", "h:RemoveMoveStart(moveStart); answer = #h.mMoveStartList",
        [&](const std::string& a) { EXPECT_EQ(a, std::to_string(hero->mMoveStartList.size())); }},
+      {"the auto-pilot switched on from a script", "h:setAutoPass(true)",
+       [&](const std::string&) { EXPECT_NE(hero->m_AIBase, nullptr); }},
+      {"and off", "h:setAutoPass(false)", [&](const std::string&) { EXPECT_EQ(hero->m_AIBase, nullptr); }},
       {"hero fields", "h.attackRange = 3.5; h.CurPetEnergy = 12; answer = table.concat(h.equipskills, ',')",
        [&](const std::string& a) {
          EXPECT_FLOAT_EQ(hero->attackRange, 3.5f);
