@@ -5,17 +5,26 @@
 // goes when the script drops it), and the class
 // "SelfAttributeData" the display screens read: its position bonuses, the
 // attack and HP of its attribute model, the breakdown and the skill lists.
+// The scripts' callbacks (focus changes, errors, JSON steps, breadcrumbs,
+// the battle entry) are script functions, called on the main script state.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/SelfAttributeData.h"
+#include "framework/links/SdkManager.h"
+#include "framework/startup/LuaClient.h"
 #include "framework/startup/ScriptBindings.h"
+#include "platform/core/Callback.h"
+#include "platform/core/GameObject.h"
 #include "platform/script/LuaBinding.h"
+#include "platform/script/LuaState.h"
 #include "platform/script/LuaVectorValue.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace {
 
@@ -24,9 +33,45 @@ struct OwnedAttributes {
   std::shared_ptr<SelfAttributeData> set;
 };
 
+// A script function handed in as a callback.
+struct ScriptFunction {
+  engine::LuaRef ref;
+};
+
+// A UI node: a scene object with a RectTransform.
+struct UiNode {
+  engine::RectTransform* rect = nullptr;
+};
+
 }  // namespace
 
 namespace engine {
+
+template <>
+struct LuaValue<ScriptFunction> {
+  static bool Read(lua_State* L, int index, ScriptFunction& out, std::string& problem) {
+    if (lua_type(L, index) != LUA_TFUNCTION) {
+      problem = detail::Expected(L, index, "function");
+      return false;
+    }
+    out.ref = LuaRef::FromStack(L, index);
+    return true;
+  }
+};
+
+template <>
+struct LuaValue<UiNode> {
+  static bool Read(lua_State* L, int index, UiNode& out, std::string& problem) {
+    GameObject* node = nullptr;
+    if (!LuaValue<GameObject*>::Read(L, index, node, problem)) return false;
+    out.rect = node->GetComponent<RectTransform>();
+    if (out.rect == nullptr) {
+      problem = "UI node expected, got a GameObject without a RectTransform";
+      return false;
+    }
+    return true;
+  }
+};
 
 template <>
 struct LuaValue<OwnedAttributes> {
@@ -63,12 +108,55 @@ namespace {
 
 using A = SelfAttributeData;
 
+// Calls the script function on the main script state (which reports an
+// error); nothing once that state is gone.
+template <typename... Args>
+void CallScript(const engine::LuaRef& f, const Args&... args) {
+  if (engine::LuaState* state = LuaClient::GetMainState()) state->Call<void>(f, args...);
+}
+
+// A focus handler known by its script function, as a callback of an owner
+// and method is known by those.
+void RegApplicationEvent(ScriptFunction f) {
+  lua_State* L = LuaClient::GetMainState() != nullptr ? LuaClient::GetMainState()->L() : nullptr;
+  const char* identity = nullptr;
+  if (L != nullptr) {
+    f.ref.Push(L);
+    identity = static_cast<const char*>(lua_topointer(L, -1));
+    lua_pop(L, 1);
+  }
+  GameLogic::RegApplicationEvent(engine::Callback<void(bool)>(
+      identity, "script function", [ref = std::move(f.ref)](bool focus) { CallScript(ref, focus); }));
+}
+void RegCShapeErrorAction(ScriptFunction f) {
+  Zek::link::SdkManager::sdkCShapeErrorCB = [ref = std::move(f.ref)](std::string name, std::string message) {
+    CallScript(ref, name, message);
+  };
+}
+void RegCShapeLogAction(ScriptFunction f) {
+  Zek::link::SdkManager::logJsonActionCB = [ref = std::move(f.ref)](int32_t code, std::string text) {
+    CallScript(ref, code, text);
+  };
+}
+void RegCShapeMsgAction(ScriptFunction f) {
+  Zek::link::SdkManager::logStrActionCB = [ref = std::move(f.ref)](int32_t code, std::string text) {
+    CallScript(ref, code, text);
+  };
+}
+void RegEnterBattleAction(ScriptFunction f) {
+  Zek::link::SdkManager::enterBattleCB = [ref = std::move(f.ref)](int32_t code) { CallScript(ref, code); };
+}
+void ResetRectTransform(UiNode node) { GameLogic::ResetRectTransform(node.rect); }
+
 const bool kGameLogicFace = ScriptBindings::Face("GameLogic", R"(
   SetDebugQualityLevel setDebugLogView PlayBattle_Main SelfAttribute SelfAttributeShow
   -- The pause and the services only the scripts call.
   SetPause SetPauseOnlyActor Paused SetCrashReportMeta OpenURL OpenURLToAppStore updateFPS showFPS
   HeroStealth HandleStageNameList SaveDamageTrack GetDamageTrackDotInfo ShowPowerUpdate
-  LoadAssetBundleConfig Release
+  LoadAssetBundleConfig Release RegApplicationEvent RegCShapeErrorAction RegCShapeLogAction RegCShapeMsgAction
+  RegEnterBattleAction ResetRectTransform AppFacadeInit ShowHeroStateList
+  -- Settings only the scripts use.
+  AdventureMode Main_Stage
 )");
 
 // The battle's holder and its run-mode manager: the hero line-up and the
@@ -151,6 +239,16 @@ void RegisterGameLogicLuaBindings() {
   AddStatic(*info, "ShowPowerUpdate", &GameLogic::ShowPowerUpdate);
   AddStatic(*info, "LoadAssetBundleConfig", &GameLogic::LoadAssetBundleConfig);
   AddStatic(*info, "Release", &Release);
+  AddStatic(*info, "RegApplicationEvent", &RegApplicationEvent);
+  AddStatic(*info, "RegCShapeErrorAction", &RegCShapeErrorAction);
+  AddStatic(*info, "RegCShapeLogAction", &RegCShapeLogAction);
+  AddStatic(*info, "RegCShapeMsgAction", &RegCShapeMsgAction);
+  AddStatic(*info, "RegEnterBattleAction", &RegEnterBattleAction);
+  AddStatic(*info, "ResetRectTransform", &ResetRectTransform);
+  info->staticFields["AdventureMode"] = std::make_unique<engine::detail::StaticPropertyOf<int32_t>>(
+      &GameLogic::AdventureMode, &GameLogic::SetAdventureMode);
+  info->staticFields["Main_Stage"] =
+      std::make_unique<engine::detail::StaticPropertyOf<int32_t>>(&GameLogic::Main_Stage, &GameLogic::SetMain_Stage);
 }
 
 const bool kGameLogicBindings = ScriptBindings::Add("GameLogic", [] { RegisterGameLogicLuaBindings(); });

@@ -37,8 +37,10 @@ namespace TableTool {
 class Character_Char;
 }
 namespace engine {
+class Camera;
+struct RenderTexture;
 class Sequence;
-}
+}  // namespace engine
 class EntityData;
 class AIMoveInSurvivorBase;
 class BuffCtrlBase;
@@ -122,6 +124,10 @@ class EntityBase : public engine::Component, public IEntityClock, public engine:
   void SetDisableGoodsCreate(bool disable) { _DisableGoodsCreate = disable; }
   bool HasThunderLine() const { return _hasThunderLine; }
   void SetHasThunderLine(bool has) { _hasThunderLine = has; }
+  // Makes the portrait texture (256 x 256, 24-bit depth, bilinear, the
+  // quality's anti-aliasing, at least 1) that the entity's own camera, when
+  // its template gave it one, draws into.
+  void Initalize(engine::GameObject* targetObject);
   // The entity's clock for its action queue.
   float GetEntityAliveTime() const override { return AliveTime; }
 
@@ -559,6 +565,10 @@ class EntityBase : public engine::Component, public IEntityClock, public engine:
   engine::Ref<engine::GameObject> m_WeaponHand;
   bool _hasThunderLine = false;
   bool _DisableGoodsCreate = false;
+  // The portrait camera the template gave, or none, and the portrait that
+  // Initalize made.
+  engine::Ref<engine::Camera> _camera;
+  std::shared_ptr<engine::RenderTexture> Texture;
   engine::Event<engine::Vector3> Event_PositionBy;
   float timer = 0;           // time gathered toward the next step
   float checkFrequence = 0;  // least time between steps; set by the template

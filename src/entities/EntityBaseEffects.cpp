@@ -1,6 +1,8 @@
 // The entity's effects and nodes: effects of the effect table placed at the
 // body's key nodes within the survivor runs' budget, the bullet nodes, the
 // HP bar's show counter and messages, and the body's show counter.
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "entities/BodyMaskBase.h"
@@ -16,6 +18,9 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/render/Camera.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/Texture.h"
 #include "tables/generated/LocalModels.h"
 
 namespace {
@@ -196,4 +201,16 @@ engine::Vector3 EntityBase::GetLocalPosToLua(engine::Vector3 world) const {
 engine::Vector3 EntityBase::GetGameLogicLocalPosToLua() const {
   const engine::Vector3 screen = Zek::Util::Utils::World2Screen(position());
   return {screen.x, screen.y, 0};
+}
+
+void EntityBase::Initalize(engine::GameObject* /*targetObject*/) {
+  auto texture = std::make_shared<engine::RenderTexture>();
+  texture->name = "EntityPortrait";
+  texture->width = 256;
+  texture->height = 256;
+  texture->depth = 24;
+  texture->filterMode = engine::FilterMode::Bilinear;
+  texture->antiAliasing = std::max(1, engine::QualitySettings::current().antiAliasing);
+  Texture = texture;
+  if (engine::Camera* camera = _camera.Get()) camera->targetTexture = texture;
 }

@@ -3,20 +3,33 @@
 // HP bar and screen positions, colliders and moves, skills, pets, debuffs
 // and weapon, the orbiting rings, and the public fields the scripts read
 // and write. Points go as {x = , y = , z = }, lists as tables; entities as
-// handles that read nil once the entity is gone.
+// handles that read nil once the entity is gone. The parts an entity holds
+// (its row, controllers, weapon, hit colliders and skills) go as handles
+// through the entity, nil once it no longer holds them, with the narrow
+// faces the entity knows them by; the portrait texture as a table.
 #include "entities/EntityBaseLuaBinding.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ai/AIProperties.h"
+#include "entities/BuffCtrlBase.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityCtrlBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHitCtrl.h"
+#include "entities/EntityParts.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Texture.h"
 #include "platform/script/LuaBinding.h"
 #include "platform/script/LuaVectorValue.h"
+#include "tables/Character_Char.h"
 
 namespace {
 
@@ -67,6 +80,11 @@ const bool kEntityBaseFace = ScriptBindings::Face("EntityBase", R"(
   mRotateIndexList skillidList m_Type _namep bDivide bIsExtBaby mDivideID m_WeaponHand _hasThunderLine
   _DisableGoodsCreate timer checkFrequence isReuse isFindable isUseCombineMesh EncircleClockIndex
   encirclTime encircldelaytime balllocalpos EncircleBalleedUpdate
+  -- The portrait.
+  Texture Initalize
+  -- The parts the entity holds, as handles.
+  m_Data m_AniCtrl m_MoveCtrl m_AttackCtrl m_Weapon mHitCtrl ctrlsList buffCtrl skillsList skillsAutoList
+  skillsAttributeList skillsOverlyingList
 )");
 
 // The numbers fields the scripts read and write, by name.
@@ -84,9 +102,97 @@ struct NumbersOf {
   EntityBase* entity = nullptr;
 };
 
+// A part the entity holds, found again through the entity at each use.
+template <typename C>
+struct PartOf {
+  EntityBase* entity = nullptr;
+  std::function<C*(EntityBase&)> find;
+};
+
+template <typename C>
+PartOf<C> Part(EntityBase& e, std::function<C*(EntityBase&)> find) {
+  return PartOf<C>{&e, std::move(find)};
+}
+
+// The entries of a list of owned parts: each found again by its address,
+// so an entry that left the list reads nil even when another took its place.
+template <typename C, typename List>
+std::vector<PartOf<C>> PartsOf(EntityBase& e, const List& list, List EntityBase::*member) {
+  std::vector<PartOf<C>> out;
+  for (const auto& part : list) {
+    C* held = part.get();
+    out.push_back(Part<C>(e, [held, member](EntityBase& owner) -> C* {
+      for (const auto& p : owner.*member)
+        if (p.get() == held) return held;
+      return nullptr;
+    }));
+  }
+  return out;
+}
+
+// The entries of an id-keyed store, each found again by its id.
+std::map<int32_t, PartOf<EntitySkill>> SkillsById(EntityBase& e,
+                                                  std::map<int32_t, std::unique_ptr<EntitySkill>> EntityBase::*member) {
+  std::map<int32_t, PartOf<EntitySkill>> out;
+  for (const auto& [id, skill] : e.*member) {
+    out[id] = Part<EntitySkill>(e, [id = id, member](EntityBase& owner) -> EntitySkill* {
+      const auto& store = owner.*member;
+      auto it = store.find(id);
+      return it != store.end() ? it->second.get() : nullptr;
+    });
+  }
+  return out;
+}
+
 }  // namespace
 
 namespace engine {
+
+template <typename C>
+struct LuaValue<PartOf<C>> {
+  static void Push(lua_State* L, const PartOf<C>& part) {
+    if (part.entity == nullptr || part.find(*part.entity) == nullptr) {
+      lua_pushnil(L);
+      return;
+    }
+    engine::Ref<EntityBase> entity(part.entity);
+    LuaBinding::PushHandle<C>(L, [entity, find = part.find]() -> C* {
+      EntityBase* e = entity.Get();
+      return e != nullptr ? find(*e) : nullptr;
+    });
+  }
+  static bool Read(lua_State*, int, PartOf<C>&, std::string& problem) {
+    problem = "the field is read-only";
+    return false;
+  }
+};
+
+// The portrait texture as {name, width, height, depth, antiAliasing,
+// filterMode}, or nil.
+template <>
+struct LuaValue<std::shared_ptr<RenderTexture>> {
+  static void Push(lua_State* L, const std::shared_ptr<RenderTexture>& t) {
+    if (!t) {
+      lua_pushnil(L);
+      return;
+    }
+    lua_createtable(L, 0, 6);
+    LuaValue<std::string>::Push(L, t->name);
+    lua_setfield(L, -2, "name");
+    for (auto [name, value] : {std::pair{"width", t->width},
+                               {"height", t->height},
+                               {"depth", t->depth},
+                               {"antiAliasing", t->antiAliasing},
+                               {"filterMode", static_cast<int>(t->filterMode)}}) {
+      lua_pushnumber(L, value);
+      lua_setfield(L, -2, name);
+    }
+  }
+  static bool Read(lua_State*, int, std::shared_ptr<RenderTexture>&, std::string& problem) {
+    problem = "the field is read-only";
+    return false;
+  }
+};
 
 template <>
 struct LuaValue<NumbersOf> {
@@ -317,6 +423,119 @@ void RegisterEntityBaseLuaBindings() {
       .Field("UpgradeSystemSkillsValuePercent", &D::UpgradeSystemSkillsValuePercent);
   c.Property<NumbersOf>(
       "m_EntityData", +[](B& e) { return NumbersOf{&e}; });
+  // The portrait.
+  c.Method("Initalize", &B::Initalize)
+      .Property<std::shared_ptr<engine::RenderTexture>>(
+          "Texture", +[](B& e) { return e.Texture; });
+  // The parts the entity holds, with the faces it knows them by.
+  using Row = TableTool::Character_Char;
+  LuaBinding::Class<Row>("Character_Char")
+      .Property<int32_t>(
+          "CharID", +[](Row& r) { return r.CharID; })
+      .Property<int32_t>(
+          "TypeID", +[](Row& r) { return r.TypeID; })
+      .Property<std::string>(
+          "ModelID", +[](Row& r) { return r.ModelID; })
+      .Property<std::string>(
+          "TextureID", +[](Row& r) { return r.TextureID; })
+      .Property<int32_t>(
+          "WeaponID", +[](Row& r) { return r.WeaponID; })
+      .Property<int32_t>(
+          "Speed", +[](Row& r) { return r.Speed; })
+      .Property<int32_t>(
+          "HP", +[](Row& r) { return r.HP; })
+      .Property<int32_t>(
+          "Divide", +[](Row& r) { return r.Divide; })
+      .Property<std::vector<int32_t>>(
+          "Skills", +[](Row& r) { return r.Skills; });
+  using Ani = EntityAnimator;
+  LuaBinding::Class<Ani>("EntityAnimator")
+      .Method("SendEvent", &Ani::SendEvent)
+      .Method("SendEventForced", &Ani::SendEventForced)
+      .Method("DizzyEnd", &Ani::DizzyEnd)
+      .Method("HasStateController", &Ani::HasStateController)
+      .Method("UpdateAttackSpeed", &Ani::UpdateAttackSpeed)
+      .Method("UpdateWeaponSpeed", &Ani::UpdateWeaponSpeed)
+      .Method("SetAllSpeed", &Ani::SetAllSpeed)
+      .Method("DeadDown", &Ani::DeadDown)
+      .Method("GetAnimationTime", &Ani::GetAnimationTime)
+      .Method("IsCurrentState", &Ani::IsCurrentState)
+      .Method("SetAnimatorBool", &Ani::SetAnimatorBool)
+      .Method("SetAnimatorFloat", &Ani::SetAnimatorFloat)
+      .Method("SetPlaySkillAction", &Ani::SetPlaySkillAction)
+      .Method("SetString", &Ani::SetString);
+  LuaBinding::Class<EntityMoveControl>("EntityMoveControl")
+      .Method("IsMoving", &EntityMoveControl::IsMoving)
+      .Method("ResetRigidBody", &EntityMoveControl::ResetRigidBody);
+  LuaBinding::Class<EntityAttackControl>("EntityAttackControl")
+      .Method("RotateHero", &EntityAttackControl::RotateHero)
+      .Method("SetRotate", &EntityAttackControl::SetRotate);
+  using W = EntityWeapon;
+  LuaBinding::Class<W>("EntityWeapon")
+      .Property<int32_t>(
+          "m_WeaponID", +[](W& w) { return w.m_WeaponID; })
+      .Method("Attack", &W::Attack)
+      .Method("AttackJoyTouchDown", &W::AttackJoyTouchDown)
+      .Method("AttackJoyTouchUp", &W::AttackJoyTouchUp)
+      .Method("UseLoopAnimation", &W::UseLoopAnimation)
+      .Method("IsFinished", &W::IsFinished);
+  using Hit = EntityHitCtrl;
+  LuaBinding::Class<Hit>("EntityHitCtrl")
+      .Method("entity", &Hit::entity)
+      .Method("SetTrigger", &Hit::SetTrigger)
+      .Method("GetTrigger", &Hit::GetTrigger)
+      .Method("GetColliderTrigger", &Hit::GetColliderTrigger)
+      .Method("GetColliderHeight", &Hit::GetColliderHeight)
+      .Method("GetCollidersSize", &Hit::GetCollidersSize)
+      .Method("GetColliderEnable", &Hit::GetColliderEnable)
+      .Method("SetCollidersScale", &Hit::SetCollidersScale);
+  LuaBinding::Class<EntityCtrlBase>("EntityCtrlBase")
+      .Method("TypeName", &EntityCtrlBase::TypeName)
+      .Method("UseUpdate", &EntityCtrlBase::UseUpdate);
+  LuaBinding::Class<BuffCtrlBase>("BuffCtrlBase")
+      .Base<EntityCtrlBase>()
+      .Method("CheckBuffByID", &BuffCtrlBase::CheckBuffByID)
+      .Method("checkBuffHurtCount", &BuffCtrlBase::checkBuffHurtCount);
+  LuaBinding::Class<EntitySkill>("EntitySkill");
+  using Skills = std::vector<std::unique_ptr<EntitySkill>>;
+  c.Property<PartOf<Row>>(
+       "m_Data", +[](B& e) { return Part<Row>(e, [](B& o) { return const_cast<Row*>(o.m_Data); }); })
+      .Property<PartOf<Ani>>(
+          "m_AniCtrl", +[](B& e) { return Part<Ani>(e, [](B& o) { return o.m_AniCtrl.get(); }); })
+      .Property<PartOf<EntityMoveControl>>(
+          "m_MoveCtrl", +[](B& e) { return Part<EntityMoveControl>(e, [](B& o) { return o.m_MoveCtrl.get(); }); })
+      .Property<PartOf<EntityAttackControl>>(
+          "m_AttackCtrl", +[](B& e) { return Part<EntityAttackControl>(e, [](B& o) { return o.m_AttackCtrl.get(); }); })
+      .Property<PartOf<W>>(
+          "m_Weapon", +[](B& e) { return Part<W>(e, [](B& o) { return o.m_Weapon.get(); }); })
+      .Property<PartOf<Hit>>(
+          "mHitCtrl", +[](B& e) { return Part<Hit>(e, [](B& o) { return o.mHitCtrl.get(); }); })
+      .Property<std::vector<PartOf<EntityCtrlBase>>>(
+          "ctrlsList",
+          +[](B& e) {
+            std::vector<PartOf<EntityCtrlBase>> out;
+            for (const auto& ctrl : e.Controllers()) {
+              EntityCtrlBase* held = ctrl.get();
+              out.push_back(Part<EntityCtrlBase>(e, [held](B& o) -> EntityCtrlBase* {
+                for (const auto& p : o.Controllers())
+                  if (p.get() == held) return held;
+                return nullptr;
+              }));
+            }
+            return out;
+          })
+      .Property<PartOf<BuffCtrlBase>>(
+          "buffCtrl", +[](B& e) { return Part<BuffCtrlBase>(e, [](B& o) { return o.BuffCtrl(); }); })
+      .Property<std::map<int32_t, PartOf<EntitySkill>>>(
+          "skillsList", +[](B& e) { return SkillsById(e, &B::skillsList); })
+      .Property<std::map<int32_t, PartOf<EntitySkill>>>(
+          "skillsAutoList", +[](B& e) { return SkillsById(e, &B::skillsAutoList); })
+      .Property<std::vector<PartOf<EntitySkill>>>(
+          "skillsAttributeList",
+          +[](B& e) { return PartsOf<EntitySkill, Skills>(e, e.skillsAttributeList, &B::skillsAttributeList); })
+      .Property<std::vector<PartOf<EntitySkill>>>(
+          "skillsOverlyingList",
+          +[](B& e) { return PartsOf<EntitySkill, Skills>(e, e.skillsOverlyingList, &B::skillsOverlyingList); });
   // Fields.
   c.Field("hit_Entity", &B::hit_Entity)
       .Field("hp", &B::hp)

@@ -145,10 +145,12 @@ void EntityHero::StartInit() {
   // 5.
   const int32_t weapon = link.WornWeapon();
   InitWeapon(weapon != 0 ? weapon : 1007);
-  // 6, 7 (the body was built by the base before this step), 8.
-  for (const char* step : {"InitCards", "InitSkillList", "AddStarSkills", "InitPassiveSkill", "initEditorSkills"}) {
-    link.RunStartStep(*this, step);
-  }
+  // 6.
+  for (const char* step : {"InitCards", "InitSkillList", "AddStarSkills"}) link.RunStartStep(*this, step);
+  // 7.
+  Initalize(child.Get());
+  // 8.
+  for (const char* step : {"InitPassiveSkill", "initEditorSkills"}) link.RunStartStep(*this, step);
   // 9.
   mTotalPetEnergy = link.PetEnergyByChapter(SurvivorChapter());
   if (mTotalPetEnergy < 1) mTotalPetEnergy = link.PetEnergyByChapter(false);

@@ -107,6 +107,8 @@ void EntityMonsterBase::OnInit() {
   // 6, 7.
   if (m_AttackCtrl) m_AttackCtrl->SetRotate(initAngle);
   SetCollider(false);
+  // 8.
+  Initalize(child.Get());
   // 9.
   if (m_Data != nullptr && m_Data->Divide == 0) MonsterLink::Get().AddEnemyCount(1);
   // 10.

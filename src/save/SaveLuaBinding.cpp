@@ -6,7 +6,13 @@
 // steps. An equipment item crosses in the scripts' dictionary form
 // (the JSON text of its map, as UpdateOneEquip takes it); a card as the
 // class "CardOne", a handle found again by its id; a drop entry as a table
-// {type, id, count, uniqueId}; lists and maps go as tables.
+// {type, id, count, uniqueId}; a server item record as a table of its
+// fields {m_nUniqueID, m_nRowID, m_nEquipID, m_nLevel, m_nFragment}, a
+// server item reply as {m_arrayEquipItems = {...}}; a skill's run record
+// as {SkillId, intValues, floatValues, boolValues} going in and as the class
+// "SkillDataOne", a handle found again by its skill id, coming out; lists
+// and maps go as tables. The class table also has the fields BattleIn_In
+// (read-only) and BattleIn_Mode.
 #include "save/SaveLuaBinding.h"
 
 #include <cstdint>
@@ -22,6 +28,8 @@
 #include "save/cards/CardData.h"
 #include "save/equip/EquipOne.h"
 #include "save/net/NetSaveBinding.h"
+#include "save/protocol/ProtocolRecords.h"
+#include "save/protocol/ProtocolReplies.h"
 #include "save/snapshot/BattleInBase.h"
 #include "tables/generated/LocalModelManager.h"
 
@@ -46,6 +54,129 @@ struct LuaValue<LocalSave::EquipOne> {
     }
     out = LocalSave::DictToEquip(map);
     return true;
+  }
+};
+
+namespace {
+
+// Reads the field `name` of the table at `at` into `slot`; a missing field
+// keeps the slot's value.
+template <typename T>
+bool ReadOptionalField(lua_State* L, int at, const char* what, const char* name, T& slot, std::string& problem) {
+  lua_getfield(L, at, name);
+  bool ok = true;
+  if (!lua_isnil(L, -1)) {
+    ok = LuaValue<T>::Read(L, -1, slot, problem);
+    if (!ok) problem = std::string(what) + " " + name + ": " + problem;
+  }
+  lua_pop(L, 1);
+  return ok;
+}
+
+}  // namespace
+
+// A server item record as its fields by name; missing ones keep their
+// defaults, as the record's JSON form does.
+template <>
+struct LuaByValue<GameProtocol::CEquipmentItem> : std::true_type {};
+template <>
+struct LuaValue<GameProtocol::CEquipmentItem> {
+  static void Push(lua_State* L, const GameProtocol::CEquipmentItem& item) {
+    lua_createtable(L, 0, 5);
+    LuaValue<std::string>::Push(L, item.m_nUniqueID);
+    lua_setfield(L, -2, "m_nUniqueID");
+    for (auto [name, value] : {std::pair<const char*, double>{"m_nRowID", static_cast<double>(item.m_nRowID)},
+                               {"m_nEquipID", item.m_nEquipID},
+                               {"m_nLevel", item.m_nLevel},
+                               {"m_nFragment", item.m_nFragment}}) {
+      lua_pushnumber(L, value);
+      lua_setfield(L, -2, name);
+    }
+  }
+  static bool Read(lua_State* L, int index, GameProtocol::CEquipmentItem& out, std::string& problem) {
+    if (lua_type(L, index) != LUA_TTABLE) {
+      problem = detail::Expected(L, index, "item record");
+      return false;
+    }
+    const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
+    const char* what = "item record";
+    std::string id = out.m_nUniqueID;
+    if (!ReadOptionalField(L, at, what, "m_nUniqueID", id, problem) ||
+        !ReadOptionalField(L, at, what, "m_nRowID", out.m_nRowID, problem) ||
+        !ReadOptionalField(L, at, what, "m_nEquipID", out.m_nEquipID, problem) ||
+        !ReadOptionalField(L, at, what, "m_nLevel", out.m_nLevel, problem) ||
+        !ReadOptionalField(L, at, what, "m_nFragment", out.m_nFragment, problem))
+      return false;
+    // The id is held to the length the wire allows.
+    if (id.size() > GameProtocol::CEquipmentItem::kMaxUniqueIdLength)
+      id.resize(GameProtocol::CEquipmentItem::kMaxUniqueIdLength);
+    out.m_nUniqueID = std::move(id);
+    return true;
+  }
+};
+
+// A server item reply: only its records cross.
+template <>
+struct LuaByValue<GameProtocol::CRespItemPacket> : std::true_type {};
+template <>
+struct LuaValue<GameProtocol::CRespItemPacket> {
+  static bool Read(lua_State* L, int index, GameProtocol::CRespItemPacket& out, std::string& problem) {
+    if (lua_type(L, index) != LUA_TTABLE) {
+      problem = detail::Expected(L, index, "item reply");
+      return false;
+    }
+    const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
+    return ReadOptionalField(L, at, "item reply", "m_arrayEquipItems", out.m_arrayEquipItems, problem);
+  }
+};
+
+// A skill's run record given by a script, as a table.
+template <>
+struct LuaByValue<LocalSave::SkillDataOne> : std::true_type {};
+template <>
+struct LuaValue<LocalSave::SkillDataOne> {
+  static bool Read(lua_State* L, int index, LocalSave::SkillDataOne& out, std::string& problem) {
+    if (lua_type(L, index) != LUA_TTABLE) {
+      problem = detail::Expected(L, index, "skill record");
+      return false;
+    }
+    const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
+    const char* what = "skill record";
+    lua_getfield(L, at, "SkillId");
+    const bool hasId = LuaValue<int32_t>::Read(L, -1, out.SkillId, problem);
+    lua_pop(L, 1);
+    if (!hasId) {
+      problem = std::string(what) + " SkillId: " + problem;
+      return false;
+    }
+    return ReadOptionalField(L, at, what, "intValues", out.intValues, problem) &&
+           ReadOptionalField(L, at, what, "floatValues", out.floatValues, problem) &&
+           ReadOptionalField(L, at, what, "boolValues", out.boolValues, problem);
+  }
+};
+
+// The snapshot's record of a skill as a handle found again by its skill id
+// at each use: nil once the snapshot no longer holds it.
+template <>
+struct LuaValue<LocalSave::SkillDataOne*> {
+  static LocalSave::SkillDataOne* Find(int32_t skillId) {
+    if (!LocalSave::HasInstance() || !LocalSave::Instance().mBattleIn) return nullptr;
+    for (LocalSave::SkillDataOne& record : LocalSave::Instance().mBattleIn->skilldataList)
+      if (record.SkillId == skillId) return &record;
+    return nullptr;
+  }
+  static void Push(lua_State* L, LocalSave::SkillDataOne* record) {
+    if (record == nullptr) {
+      lua_pushnil(L);
+      return;
+    }
+    const int32_t id = record->SkillId;
+    LuaBinding::PushHandle<LocalSave::SkillDataOne>(L, [id] { return Find(id); });
+  }
+  static bool Read(lua_State* L, int index, LocalSave::SkillDataOne*& out, std::string& problem) {
+    out = static_cast<LocalSave::SkillDataOne*>(
+        LuaObjects::To(L, index, LuaObjects::Find(typeid(LocalSave::SkillDataOne)), problem));
+    return out != nullptr;
   }
 };
 
@@ -167,6 +298,17 @@ struct SaveScript {
   static std::string BattleInModeString() { return S::BattleInModeString; }
   static bool BattleIn_InFlag() { return S::Instance().BattleIn_In; }
   static int32_t BattleIn_ModeValue() { return S::Instance().BattleIn_Mode; }
+  static void SetBattleIn_Mode(int32_t mode) { S::Instance().BattleIn_Mode = mode; }
+  // The server's lists and replies; a missing list or reply adds nothing.
+  static void Equip_Add(std::optional<std::vector<GameProtocol::CEquipmentItem>> items) {
+    S::Instance().Equip_Add(items ? &*items : nullptr);
+  }
+  static void SetEquips(std::optional<GameProtocol::CRespItemPacket> reply) {
+    S::Instance().SetEquips(reply ? &*reply : nullptr);
+  }
+  static LocalSave::SkillDataOne* GetSkillDataOne(int32_t skillId) {
+    return engine::LuaValue<LocalSave::SkillDataOne*>::Find(skillId);
+  }
 };
 
 // The user info, currencies, level, keys and ids.
@@ -205,8 +347,9 @@ const bool kSnapshotFace = ScriptBindings::Face("LocalSave", R"(
   BattleIn_GetHasFinishLevel BattleIn_GetRoomID BattleIn_GetResourcesID BattleIn_GetTmxID
   BattleIn_GetLevelUpSkills BattleIn_GetLevelUpType BattleIn_GetFirstShop BattleIn_GetPotions
   BattleIn_LearnSkill GetStageTryCount GetSkillWeightPlusById GetNoinjury GetRifleman GetFreeze
-  GetWeapondamage GetEntityList GetSurvivorDict
+  GetWeapondamage GetEntityList GetSurvivorDict SetSkillDataOne GetSkillDataOne
 )");
+const bool kSkillDataFace = ScriptBindings::Face("SkillDataOne", "SkillId intValues floatValues boolValues");
 
 // The equipment bag.
 const bool kEquipFace = ScriptBindings::Face("LocalSave", R"(
@@ -218,11 +361,13 @@ const bool kEquipFace = ScriptBindings::Face("LocalSave", R"(
   Equip_can_combine_count Equip_can_combine Equip_can_drop_equipexp GetEquipGuide_mustdrop
   GetGenerateUUID GetLocalAllEquips EquipToDict UpdateOneEquip EquipAchieve_GetNewEquip
   Equip_GetCanWearIndex Equip_GetCanWear Equip_GetCanWears UpdateAllEquips
+  -- The server's item lists and replies.
+  Equip_Set SetEquips Equip_Add AddProp
 )");
 
 // Cards.
 const bool kCardFace = ScriptBindings::Face("LocalSave", R"(
-  AddCard GetCards GetCardsList GetCardsCount GetWearCards GetNoCard GetCardByID Card_Have GetCardMaxLevel
+  Card_Set AddCard GetCards GetCardsList GetCardsCount GetWearCards GetNoCard GetCardByID Card_Have GetCardMaxLevel
   Card_GetAllMax Card_GetRandomGold Card_GetNeedLevel Card_GetRandomCount Card_GetRandomOnly
   Card_ReceiveCard DropCard_Init GetDropCardRandom GetCardSucceed Card_GetHarvestID
   Card_GetHarvestAvailable Card_GetRandom Card_GetHarvestLevel Card_GetHarvestGold Card_GetLevel
@@ -348,10 +493,10 @@ void RegisterSaveLuaBindings() {
     info.statics["Modify_drop"] = std::make_unique<DropTexts>();
   }
   // The run snapshot.
-  c.Static("BattleInString", &SaveScript::BattleInString)
-      .Static("BattleInModeString", &SaveScript::BattleInModeString)
-      .Static("BattleIn_In", &SaveScript::BattleIn_InFlag)
-      .Static("BattleIn_Mode", &SaveScript::BattleIn_ModeValue)
+  c.StaticProperty("BattleInString", &SaveScript::BattleInString)
+      .StaticProperty("BattleInModeString", &SaveScript::BattleInModeString)
+      .StaticProperty("BattleIn_In", &SaveScript::BattleIn_InFlag)
+      .StaticProperty("BattleIn_Mode", &SaveScript::BattleIn_ModeValue, &SaveScript::SetBattleIn_Mode)
       .Instance("BattleIn_InitInternal", save, &S::BattleIn_InitInternal)
       .Instance("BattleIn_CheckInit", save, &S::BattleIn_CheckInit)
       .Instance("BattleIn_GetIn", save, &S::BattleIn_GetIn)
@@ -433,7 +578,15 @@ void RegisterSaveLuaBindings() {
       .Instance("GetFreeze", save, &S::GetFreeze)
       .Instance("GetWeapondamage", save, &S::GetWeapondamage)
       .Instance("GetEntityList", save, &S::GetEntityList)
-      .Instance("GetSurvivorDict", save, &S::GetSurvivorDict);
+      .Instance("GetSurvivorDict", save, &S::GetSurvivorDict)
+      .Instance("SetSkillDataOne", save, &S::SetSkillDataOne)
+      .Static("GetSkillDataOne", &SaveScript::GetSkillDataOne);
+  using Record = LocalSave::SkillDataOne;
+  engine::LuaBinding::Class<Record>("SkillDataOne")
+      .Field("SkillId", &Record::SkillId)
+      .Field("intValues", &Record::intValues)
+      .Field("floatValues", &Record::floatValues)
+      .Field("boolValues", &Record::boolValues);
   // The equipment bag.
   c.Instance("InitEquips", save, static_cast<void (S::*)()>(&S::InitEquips))
       .Instance("GetNewEquipByID", save, &S::GetNewEquipByID)
@@ -475,7 +628,31 @@ void RegisterSaveLuaBindings() {
       .Static("Equip_GetCanWearIndex", &SaveScript::Equip_GetCanWearIndex)
       .Instance("Equip_GetCanWear", save, &S::Equip_GetCanWear)
       .Instance("Equip_GetCanWears", save, &S::Equip_GetCanWears)
-      .Instance("UpdateAllEquips", save, &S::UpdateAllEquips);
+      .Instance("UpdateAllEquips", save, &S::UpdateAllEquips)
+      .Instance("Equip_Set", save, &S::Equip_Set)
+      .Static("SetEquips", &SaveScript::SetEquips)
+      .Static("Equip_Add", &SaveScript::Equip_Add);
+  // A server item record, or a drop entry (a table with a type).
+  {
+    engine::LuaClassInfo& info = engine::LuaObjects::Declare("LocalSave", typeid(S));
+    struct PropOne : engine::LuaClassInfo::Callable {
+      std::unique_ptr<Callable> record =
+          std::make_unique<engine::detail::StaticCall<void, GameProtocol::CEquipmentItem>>(
+              "AddProp", +[](GameProtocol::CEquipmentItem item) { S::Instance().AddProp(item); });
+      std::unique_ptr<Callable> entry = std::make_unique<engine::detail::StaticCall<void, LocalSave::DropData>>(
+          "AddProp", +[](LocalSave::DropData d) { S::Instance().AddProp(d); });
+      int Call(lua_State* L) override {
+        bool isEntry = false;
+        if (lua_istable(L, 1)) {
+          lua_getfield(L, 1, "type");
+          isEntry = !lua_isnil(L, -1);
+          lua_pop(L, 1);
+        }
+        return isEntry ? entry->Call(L) : record->Call(L);
+      }
+    };
+    info.statics["AddProp"] = std::make_unique<PropOne>();
+  }
   // Cards, and the drops that the scripts hand on.
   using Card = LocalSave::CardOne;
   engine::LuaBinding::Class<Card>("CardOne")
@@ -489,7 +666,8 @@ void RegisterSaveLuaBindings() {
       .Method("GetNextAttribute", &Card::GetNextAttribute)
       .Method("ToString", &Card::ToString)
       .Static("GetValue", &Card::GetValue);
-  c.Instance("AddCard", save, &S::AddCard)
+  c.Instance("Card_Set", save, &S::Card_Set)
+      .Instance("AddCard", save, &S::AddCard)
       .Static("GetCards", &SaveScript::GetCards)
       .Instance("GetCardsList", save, &S::GetCardsList)
       .Instance("GetCardsCount", save, &S::GetCardsCount)

@@ -18,9 +18,12 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
+#include "entities/BuffCtrlBase.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -28,16 +31,27 @@
 #include "entities/EntityManager.h"
 #include "entities/EntityMonsterBase.h"
 #include "entities/SelfAttributeData.h"
+#include "entity_view/ShowHeroAttr.h"
 #include "framework/data/GameConfig.h"
+#include "framework/links/SdkManager.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/ScriptBindings.h"
+#include "framework/startup/StartLauncher.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
 #include "platform/script/LuaState.h"
+#include "platform/widgets/RectTransform.h"
 #include "save/LocalSave.h"
 #include "save/cards/CardData.h"
+#include "save/equip/EquipData.h"
 #include "save/parts/UserInfo.h"
 #include "save/snapshot/BattleInBase.h"
+#include "tables/Character_Char.h"
+#include "ui/mvc/Facade.h"
+#include "ui/window/WindowMediator.h"
 
 namespace {
 
@@ -256,6 +270,88 @@ TEST_F(ScriptFacesTest, EntityOperationsAndFieldsActOnTheLiveMonster) {
   e->SetElite(false);
 }
 
+// The parts an entity holds reach the scripts as handles through the
+// entity; the portrait texture the entity made at its start as a table.
+TEST_F(ScriptFacesTest, TheEntitysPartsAndPortraitReachTheScripts) {
+  EntityBase* e = Monsters().front();
+  EntityHero* hero = Hero();
+  ASSERT_NE(e->Texture, nullptr) << "a monster makes its portrait when it starts";
+  ASSERT_NE(hero->Texture, nullptr) << "the hero makes its portrait when it starts";
+  RunCases({
+      {"the portrait texture",
+       "local t = m.Texture\n"
+       "answer = t.width .. ':' .. t.height .. ':' .. t.depth .. ':' .. t.filterMode .. ':' .. t.antiAliasing",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "256:256:24:1:" + std::to_string(e->Texture->antiAliasing));
+         EXPECT_GE(e->Texture->antiAliasing, 1);
+       }},
+      {"the row", "answer = m.m_Data.CharID .. ':' .. m.m_Data.ModelID .. ':' .. #m.m_Data.Skills",
+       [&](const std::string& a) {
+         ASSERT_NE(e->m_Data, nullptr);
+         EXPECT_EQ(a, std::to_string(e->m_Data->CharID) + ":" + e->m_Data->ModelID + ":" +
+                          std::to_string(e->m_Data->Skills.size()));
+       }},
+      {"the controllers", "answer = #m.ctrlsList .. ':' .. m.ctrlsList[1]:TypeName()",
+       [&](const std::string& a) {
+         ASSERT_FALSE(e->Controllers().empty());
+         EXPECT_EQ(a, std::to_string(e->Controllers().size()) + ":" + std::string(e->Controllers()[0]->TypeName()));
+       }},
+      {"the buff runner", "answer = tostring(m.buffCtrl:CheckBuffByID(2087)) .. ':' .. m.buffCtrl:TypeName()",
+       [&](const std::string& a) {
+         ASSERT_NE(e->BuffCtrl(), nullptr);
+         EXPECT_EQ(a, std::string(e->BuffCtrl()->CheckBuffByID(2087) ? "true" : "false") + ":BuffCtrl");
+       }},
+      {"the hit colliders",
+       "answer = string.format('%.3f:%s', m.mHitCtrl:GetColliderHeight(), tostring(m.mHitCtrl:entity() == m))",
+       [&](const std::string& a) { EXPECT_EQ(a, fmt::format("{:.3f}:true", e->mHitCtrl->GetColliderHeight())); }},
+      {"move and attack controllers and the animation facade",
+       "answer = tostring(m.m_MoveCtrl:IsMoving()) .. ':' .. tostring(m.m_AttackCtrl ~= nil) .. ':' .. "
+       "tostring(m.m_AniCtrl:HasStateController())",
+       [&](const std::string& a) {
+         ASSERT_NE(e->m_MoveCtrl, nullptr);
+         ASSERT_NE(e->m_AniCtrl, nullptr);
+         EXPECT_EQ(a, std::string(e->m_MoveCtrl->IsMoving() ? "true" : "false") + ":" +
+                          (e->m_AttackCtrl ? "true" : "false") + ":" +
+                          (e->m_AniCtrl->HasStateController() ? "true" : "false"));
+       }},
+      {"the hero's weapon", "answer = h.m_Weapon.m_WeaponID .. ':' .. tostring(h.m_Weapon:IsFinished())",
+       [&](const std::string& a) {
+         ASSERT_NE(hero->m_Weapon, nullptr);
+         EXPECT_EQ(
+             a, std::to_string(hero->m_Weapon->m_WeaponID) + ":" + (hero->m_Weapon->IsFinished() ? "true" : "false"));
+       }},
+      {"the skill stores by id and in order",
+       "local ids = {}\nfor id, skill in pairs(h.skillsList) do assert(skill ~= nil); ids[#ids + 1] = id end\n"
+       "table.sort(ids)\n"
+       "answer = table.concat(ids, ',') .. '|' .. #h.skillsAttributeList .. '|' .. #h.skillsOverlyingList",
+       [&](const std::string& a) {
+         std::vector<int32_t> ids;
+         for (const auto& [id, skill] : hero->skillsList) ids.push_back(id);
+         EXPECT_EQ(a, Join(ids) + "|" + std::to_string(hero->skillsAttributeList.size()) + "|" +
+                          std::to_string(hero->skillsOverlyingList.size()));
+       }},
+  });
+
+  // A handle of a part the entity let go reads nil.
+  EntityBase* last = Monsters().back();
+  Global("other", last);
+  ASSERT_FALSE(last->Controllers().empty());
+  EXPECT_EQ(Answer("local c = other.ctrlsList[1]; other:RemoveControllers()\n"
+                   "answer = tostring(IsNull(c)) .. ':' .. #other.ctrlsList .. ':' .. tostring(c.anything)"),
+            "true:0:nil");
+
+  // The entity's own camera draws into the portrait and is no main camera.
+  engine::GameObject* lens = engine::GameObject::Create("portrait camera").Get();
+  auto* camera = lens->AddComponent<engine::Camera>();
+  lens->SetTag("MainCamera");
+  e->_camera = engine::Ref<engine::Camera>(camera);
+  Run("m:Initalize(m.child)");
+  EXPECT_EQ(camera->targetTexture, e->Texture);
+  EXPECT_NE(engine::Camera::main(), camera);
+  e->_camera = nullptr;
+  engine::DestroyImmediate(lens);
+}
+
 TEST_F(ScriptFacesTest, HeroOperationsActOnTheLiveHero) {
   EntityHero* hero = Hero();
   RunCases({
@@ -298,6 +394,9 @@ TEST_F(ScriptFacesTest, HeroOperationsActOnTheLiveHero) {
        }},
       {"and removed by the same function", "h:RemoveMoveStart(moveStart); answer = #h.mMoveStartList",
        [&](const std::string& a) { EXPECT_EQ(a, std::to_string(hero->mMoveStartList.size())); }},
+      {"the auto-pilot switched on from a script", "h:setAutoPass(true)",
+       [&](const std::string&) { EXPECT_NE(hero->m_AIBase, nullptr); }},
+      {"and off", "h:setAutoPass(false)", [&](const std::string&) { EXPECT_EQ(hero->m_AIBase, nullptr); }},
       {"hero fields", "h.attackRange = 3.5; h.CurPetEnergy = 12; answer = table.concat(h.equipskills, ',')",
        [&](const std::string& a) {
          EXPECT_FLOAT_EQ(hero->attackRange, 3.5f);
@@ -404,6 +503,100 @@ TEST_F(ScriptFacesTest, SaveOperationsChangeTheLiveSave) {
   });
 }
 
+// The server's item lists and replies, the skills' run records and the
+// snapshot's fields, as the scripts hand them on.
+TEST_F(ScriptFacesTest, ServerRecordsAndRunRecordsReachTheSave) {
+  LocalSave& save = LocalSave::Instance();
+  ASSERT_NE(save.mBattleIn, nullptr);
+  LocalSave::EquipData& bag = *save.GetEquips();
+  const int32_t mode = save.BattleIn_Mode;
+  RunCases({
+      {"Equip_Add takes records with their rows and fragments",
+       "LocalSave.Equip_Add({{m_nUniqueID = 'w-1', m_nRowID = 77, m_nEquipID = 141010, m_nLevel = 3},\n"
+       "                     {m_nUniqueID = 'f-1', m_nRowID = 78, m_nEquipID = 30101, m_nFragment = 6}})\n"
+       "LocalSave.Equip_Add(nil)",
+       [&](const std::string&) {
+         ASSERT_NE(bag.get_by_rowid(77), nullptr);
+         EXPECT_EQ(bag.get_by_rowid(77)->UniqueID, "w-1");
+         EXPECT_EQ(bag.get_by_rowid(77)->Level, 3);
+         ASSERT_NE(bag.GetPropByID(30101), nullptr);
+         EXPECT_EQ(bag.GetPropByID(30101)->Count, 6);
+       }},
+      {"AddProp with a record adds it without its row",
+       "LocalSave.AddProp({m_nUniqueID = 'w-2', m_nRowID = 79, m_nEquipID = 141010, m_nLevel = 2})",
+       [&](const std::string&) {
+         const auto* item = bag.GetEquipByUniqueID("w-2");
+         ASSERT_NE(item, nullptr);
+         EXPECT_EQ(item->RowID, 0u);
+         EXPECT_EQ(item->Level, 2);
+       }},
+      {"AddProp with a drop entry adds a new item of level 1", "LocalSave.AddProp({type = 3, id = 141011, count = 1})",
+       [&](const std::string&) {
+         const auto* item = bag.GetPropByID(141011);
+         ASSERT_NE(item, nullptr);
+         EXPECT_EQ(item->Level, 1);
+         EXPECT_EQ(item->UniqueID.size(), 37u);
+       }},
+      {"SetEquips appends a reply's wearable records",
+       "LocalSave.SetEquips({m_arrayEquipItems = {{m_nUniqueID = 's-1', m_nRowID = 90, m_nEquipID = 221010, "
+       "m_nLevel = 4}}})\nLocalSave.SetEquips(nil)",
+       [&](const std::string&) {
+         ASSERT_NE(bag.GetEquipByUniqueID("s-1"), nullptr);
+         EXPECT_EQ(bag.GetEquipByUniqueID("s-1")->Level, 4);
+       }},
+      {"Equip_Set follows the server's list",
+       "LocalSave.Equip_Set({{m_nUniqueID = 'w-1', m_nRowID = 77, m_nEquipID = 141010, m_nLevel = 5}, "
+       "{m_nRowID = 91, m_nEquipID = 30101, m_nFragment = 2}})",
+       [&](const std::string&) {
+         ASSERT_NE(bag.get_by_rowid(77), nullptr);
+         EXPECT_EQ(bag.get_by_rowid(77)->Level, 5);
+         ASSERT_NE(bag.GetPropByID(30101), nullptr);
+         EXPECT_EQ(bag.GetPropByID(30101)->RowID, 91u);
+         EXPECT_EQ(bag.GetPropByID(30101)->Count, 2);
+       }},
+      {"Card_Set gives the server's levels",
+       "LocalSave.AddCard(101); LocalSave.Card_Set({{m_nEquipID = 102, m_nLevel = 4}, {m_nEquipID = 1}})\n"
+       "answer = LocalSave.GetCardByID(102).level",
+       [&](const std::string& a) {
+         ASSERT_NE(save.GetCardByID(101), nullptr);
+         EXPECT_EQ(save.GetCardByID(101)->level, 0) << "every card back to 0 first";
+         ASSERT_NE(save.GetCardByID(102), nullptr);
+         EXPECT_EQ(save.GetCardByID(102)->level, 4);
+         EXPECT_EQ(save.GetCardByID(1), nullptr);
+         EXPECT_EQ(a, "4");
+       }},
+      {"a skill's run record is kept once per skill",
+       "LocalSave.SetSkillDataOne({SkillId = 5001, intValues = {2}, floatValues = {0.5}})\n"
+       "LocalSave.SetSkillDataOne({SkillId = 5001, intValues = {9}})\n"
+       "answer = LocalSave.GetSkillDataOne(5001).intValues[1] .. ':' .. tostring(LocalSave.GetSkillDataOne(5002))",
+       [&](const std::string& a) {
+         LocalSave::SkillDataOne record;
+         ASSERT_TRUE(save.GetSkillDataOne(5001, record));
+         EXPECT_EQ(record.intValues, std::vector<int32_t>{2});
+         EXPECT_EQ(record.floatValues, std::vector<float>{0.5f});
+         EXPECT_EQ(a, "2:nil");
+       }},
+      {"the record found is the snapshot's own", "LocalSave.GetSkillDataOne(5001).intValues = {3, 4}",
+       [&](const std::string&) {
+         LocalSave::SkillDataOne record;
+         ASSERT_TRUE(save.GetSkillDataOne(5001, record));
+         EXPECT_EQ(record.intValues, (std::vector<int32_t>{3, 4}));
+       }},
+      {"the snapshot's mode is a field scripts set",
+       "LocalSave.BattleIn_Mode = 1002; answer = LocalSave.BattleIn_Mode .. ':' .. tostring(LocalSave.BattleIn_In)",
+       [&](const std::string& a) {
+         EXPECT_EQ(save.BattleIn_Mode, 1002);
+         EXPECT_EQ(a, std::string("1002:") + (save.BattleIn_In ? "true" : "false"));
+         save.BattleIn_Mode = mode;
+       }},
+      {"the snapshot's names", "answer = LocalSave.BattleInString .. ':' .. LocalSave.BattleInModeString",
+       [&](const std::string& a) { EXPECT_EQ(a, "BattleInString:BattleInModeString"); }},
+      {"a class table still takes the scripts' own functions",
+       "function LocalSave.MyHelper() return 7 end; answer = LocalSave.MyHelper()",
+       [&](const std::string& a) { EXPECT_EQ(a, "7"); }},
+  });
+}
+
 TEST_F(ScriptFacesTest, GameLogicGivesFreshAttributeSetsAndTheScriptsServices) {
   const auto expected = GameLogic::SelfAttributeShow();
   ASSERT_NE(expected->attribute, nullptr);
@@ -440,6 +633,209 @@ TEST_F(ScriptFacesTest, GameLogicGivesFreshAttributeSetsAndTheScriptsServices) {
   });
 }
 
+// The callbacks the scripts register are called with the system's values;
+// the overlay, the facade and the UI node reset act on the live game.
+TEST_F(ScriptFacesTest, GameLogicServicesTheScriptsRegisterAndCall) {
+  using Zek::link::SdkManager;
+  Run(R"(
+    calls = {}
+    GameLogic.RegCShapeErrorAction(function(name, message) calls.error = name .. '|' .. message end)
+    GameLogic.RegCShapeLogAction(function(code, text) calls.json = code .. '|' .. text end)
+    GameLogic.RegCShapeMsgAction(function(code, text) calls.crumb = code .. '|' .. text end)
+    GameLogic.RegEnterBattleAction(function(code) calls.battle = code end)
+    focusCount = 0
+    local onFocus = function(focus) focusCount = focusCount + 1; calls.focus = tostring(focus) end
+    GameLogic.RegApplicationEvent(onFocus)
+  )");
+  ASSERT_TRUE(SdkManager::sdkCShapeErrorCB && SdkManager::logJsonActionCB && SdkManager::logStrActionCB &&
+              SdkManager::enterBattleCB);
+  SdkManager::sdkCShapeErrorCB("Tag", "went wrong");
+  SdkManager::logJsonActionCB(8023, "{\"step\":1}");
+  SdkManager::logStrActionCB(8024, "room built");
+  SdkManager::enterBattleCB(1);
+  StartLauncher::OnAppFocus().Invoke(false);
+  EXPECT_EQ(Answer("answer = table.concat({calls.error, calls.json, calls.crumb, calls.battle, calls.focus}, ';')"),
+            "Tag|went wrong;8023|{\"step\":1};8024|room built;1;false");
+  EXPECT_EQ(Answer("answer = focusCount"), "1");
+  // A later registration replaces the earlier one.
+  Run("GameLogic.RegEnterBattleAction(function(code) calls.battle = 'again ' .. code end)");
+  SdkManager::enterBattleCB(2);
+  EXPECT_EQ(Answer("answer = calls.battle"), "again 2");
+
+  EntityHero* hero = Hero();
+  RunCases({
+      {"the attribute overlay is added, then toggled", "GameLogic.ShowHeroStateList()",
+       [&](const std::string&) {
+         auto* overlay = hero->gameObject()->GetComponent<ShowHeroAttr>();
+         ASSERT_NE(overlay, nullptr);
+         EXPECT_TRUE(overlay->showHeroAttri);
+       }},
+      {"toggled", "GameLogic.ShowHeroStateList()",
+       [&](const std::string&) {
+         game_->StepHeadless();
+         auto* overlay = hero->gameObject()->GetComponent<ShowHeroAttr>();
+         ASSERT_NE(overlay, nullptr);
+         EXPECT_FALSE(overlay->showHeroAttri);
+         EXPECT_EQ(overlay->entity.Get(), hero);
+       }},
+      {"the application facade", "GameLogic.AppFacadeInit()",
+       [&](const std::string&) { EXPECT_NE(std::dynamic_pointer_cast<AppFacade>(Facade::Instance()), nullptr); }},
+      {"settings only the scripts use",
+       "GameLogic.AdventureMode = 1002; GameLogic.Main_Stage = 4\n"
+       "answer = GameLogic.AdventureMode .. ':' .. GameLogic.Main_Stage",
+       [&](const std::string& a) {
+         EXPECT_EQ(GameLogic::AdventureMode(), 1002);
+         EXPECT_EQ(GameLogic::Main_Stage(), 4);
+         EXPECT_EQ(a, "1002:4");
+       }},
+  });
+
+  // An open window hidden and shown again without losing its mediator.
+  auto battle = std::dynamic_pointer_cast<WindowMediator>(Facade::Instance()->RetrieveMediator("BattleModuleMediator"));
+  ASSERT_NE(battle, nullptr) << "the battle window is open in a run";
+  ASSERT_NE(battle->Panel(), nullptr);
+  EXPECT_EQ(Answer("answer = tostring(WindowUI.WindowShowUI('BattleModuleMediator', false)) .. ':' .. "
+                   "tostring(WindowUI.WindowShowUI('NoSuchMediator', false))"),
+            "true:false");
+  EXPECT_FALSE(battle->Panel()->activeSelf());
+  EXPECT_TRUE(Facade::Instance()->HasMediator("BattleModuleMediator"));
+  Run("WindowUI.WindowShowUI('BattleModuleMediator', true)");
+  EXPECT_TRUE(battle->Panel()->activeSelf());
+
+  // A UI node's placement reset.
+  engine::Ref<engine::GameObject> node = engine::GameObject::Create("ui node");
+  auto* rect = node->AddComponent<engine::RectTransform>();
+  rect->SetOffsetMin({3, 4});
+  rect->SetSizeDelta({10, 20});
+  node->transform()->SetLocalScale({2, 2, 2});
+  engine::LuaValue<engine::GameObject*>::Push(lua->L(), node.Get());
+  lua_setglobal(lua->L(), "node");
+  Run("GameLogic.ResetRectTransform(node)");
+  EXPECT_EQ(rect->sizeDelta().x, 0);
+  EXPECT_EQ(rect->offsetMin().x, 0);
+  EXPECT_EQ(node->transform()->localScale().x, 1);
+  engine::DestroyImmediate(node.Get());
+}
+
+// The run record from a script: its counters, currencies, boss bar, shop
+// slots and challenge hooks answer and change the live record.
+TEST_F(ScriptFacesTest, TheRunRecordFromAScript) {
+  BattleModuleData& d = HoldManager::BattleData();
+  Run("d = HoldManager.BattleData()");
+  const int32_t gold = d.GetGold();
+  RunCases({
+      {"gold", "d:AddGold(2.5); d:AddGold(0.75); answer = d:GetGold()",
+       [&](const std::string& a) {
+         EXPECT_EQ(d.GetGold(), gold + 3);
+         EXPECT_EQ(a, std::to_string(gold + 3));
+       }},
+      {"kills by id and in all",
+       "d:AddKillMonsters(990001); d:AddKillMonsters(990001)\n"
+       "answer = d:GetKillMonsters(990001) .. ':' .. d:GetKillMonsters() .. ':' .. d.killmonsters[990001]",
+       [&](const std::string& a) {
+         EXPECT_EQ(d.GetKillMonsters(990001), 2);
+         EXPECT_EQ(a, "2:" + std::to_string(d.GetKillMonsters()) + ":2");
+       }},
+      {"hits up to a layer", "d:AddHittedCount(1); answer = d:GetHittedCount(1) .. ':' .. d:GetHittedCount()",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, std::to_string(d.GetHittedCount(1)) + ":" + std::to_string(d.GetHittedCount()));
+       }},
+      {"the boss bar", "d:AddBossMaxHP(400); d:BossChangeHP(-100); answer = d:GetBossHPPercent()",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, fmt::format("{}", d.GetBossHPPercent()));
+         EXPECT_GE(d.BossMaxHP, 400);
+       }},
+      {"the first shop's slots",
+       "d:InitFirstShop(); d:SetFirstShopBuy(1)\n"
+       "answer = tostring(d:GetFirstShopBuy(0)) .. ':' .. tostring(d:GetFirstShopBuy(1))",
+       [&](const std::string& a) {
+         EXPECT_EQ(d.mFirstShopBuy, (std::vector<bool>{false, true}));
+         EXPECT_EQ(a, "false:true");
+       }},
+      {"revives",
+       "local before = d:GetRebornCount(); d:SetRebornCount(2); d:UseReborn()\n"
+       "answer = d:GetRebornCount() .. ':' .. tostring(d:GetCanReborn()); d:SetRebornCount(before)",
+       [&](const std::string& a) { EXPECT_EQ(a, "1:true"); }},
+      {"items in dictionary form: a stack adds to its entry, another item is appended",
+       "local before = #d:GetEquips()\n"
+       "d:AddEquipInternal('{\"uniqueId\":\"run-1\",\"equipId\":30101,\"equipLevel\":1}')\n"
+       "d:AddEquipInternal('{\"uniqueId\":\"run-2\",\"equipId\":141010,\"equipLevel\":1}')\n"
+       "answer = #d:GetEquips() - before",
+       [&, had = std::any_of(d.GetEquips().begin(), d.GetEquips().end(),
+                             [](const auto& i) { return i.EquipID == 30101; })](const std::string& a) {
+         EXPECT_EQ(a, had ? "1" : "2");
+         ASSERT_FALSE(d.GetEquips().empty());
+         EXPECT_EQ(d.GetEquips().back().EquipID, 141010);
+       }},
+      {"mode, source and chapter",
+       "answer = d:GetMode() .. ':' .. d.mEnterSource .. ':' .. d.Level_CurrentStage .. ':' .. "
+       "tostring(d:isEnterSourceMain())",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, std::to_string(static_cast<int>(d.GetMode())) + ":" +
+                          std::to_string(static_cast<int>(d.mEnterSource)) + ":" +
+                          std::to_string(d.Level_CurrentStage()) + ":" + (d.isEnterSourceMain() ? "true" : "false"));
+       }},
+      {"the activity layer text", "answer = d:GetActiveLayer('12', 7)",
+       [&](const std::string& a) { EXPECT_EQ(a, "12007"); }},
+      {"a field written", "d.SwOutputRate = 1.5; d.SwOutputRate = 1",
+       [&](const std::string&) { EXPECT_FLOAT_EQ(d.SwOutputRate, 1); }},
+      {"challenge hooks without a challenge",
+       "d:Challenge_SendEvent('wave', {n = 1})\n"
+       "answer = tostring(d:Challenge_GetEvent('wave')) .. ':' .. tostring(d:Challenge_RecoverHP()) .. ':' .. "
+       "d:Challenge_GetSuccessString()",
+       [&](const std::string& a) {
+         ASSERT_EQ(d.Challenge(), nullptr) << "a main-chapter run has no challenge";
+         EXPECT_EQ(a, "nil:true:");
+       }},
+  });
+}
+
+// The run's map builder from a script: the room it built and its cell and
+// world conversions, answered as the C++ builder answers them.
+TEST_F(ScriptFacesTest, TheMapBuilderFromAScript) {
+  ReleaseManager* release = GameLogic::Release();
+  ASSERT_NE(release, nullptr);
+  MapCreator& map = release->MapCreatorCtrl();
+  Run("map = GameLogic.Release():MapCreatorCtrl()");
+  RunCases({
+      {"the room",
+       "answer = map:RoomID() .. ':' .. map:GetMapId() .. ':' .. map:GetRoomType() .. ':' .. #map:GetGoods()",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, std::to_string(map.RoomID()) + ":" + map.GetMapId() + ":" +
+                          std::to_string(static_cast<int>(map.GetRoomType())) + ":" +
+                          std::to_string(map.GetGoods().size()));
+       }},
+      {"a cell and its two numbers give one position",
+       "local p, q = map:GetWorldPosition({x = 2, y = 3}), map:GetWorldPosition(2, 3)\n"
+       "assert(p.x == q.x and p.z == q.z)\n"
+       "local c = map:GetRoomXY(p)\n"
+       "answer = string.format('%.3f,%.3f|%d,%d|%d,%d', p.x, p.z, c.x, c.y, map:GetRoomXY(p.x, p.z).x, "
+       "map:GetRoomXYInside(p).y)",
+       [&](const std::string& a) {
+         const engine::Vector3 p = map.GetWorldPosition(2, 3);
+         const Cell c = map.GetRoomXY(p);
+         EXPECT_EQ(a, fmt::format("{:.3f},{:.3f}|{},{}|{},{}", p.x, p.z, c.x, c.y, map.GetRoomXY(p.x, p.z).x,
+                                  map.GetRoomXYInside(p).y));
+       }},
+      {"the reverse conversions",
+       "local r = map:GetReverseWorldPosition(1, 2); local c = map:GetReverseRoomXY(r)\n"
+       "answer = string.format('%.3f,%.3f|%d,%d', r.x, r.z, c.x, c.y)",
+       [&](const std::string& a) {
+         const engine::Vector3 r = map.GetReverseWorldPosition(1, 2);
+         const Cell c = map.GetReverseRoomXY(r);
+         EXPECT_EQ(a, fmt::format("{:.3f},{:.3f}|{},{}", r.x, r.z, c.x, c.y));
+       }},
+      {"layouts and goods kinds",
+       "answer = tostring(map:HaveTmx(map:GetMapId())) .. ':' .. MapCreator.CheckTmxID(map:GetMapId()) .. ':' .. "
+       "MapCreator.GetGoodType(0)",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, std::string(map.HaveTmx(map.GetMapId()) ? "true" : "false") + ":" +
+                          std::to_string(static_cast<int>(MapCreator::CheckTmxID(map.GetMapId()))) + ":" +
+                          std::to_string(static_cast<int>(MapCreator::GetGoodType(0))));
+       }},
+  });
+}
+
 // Each bad call is a script error with its traceback that names the
 // operation and why; the script state and the game go on.
 TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
@@ -467,6 +863,27 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
       {"LocalSave.EquipWear('not a map', 0)", "bad argument #1 to 'EquipWear' (an item map expected)"},
       {"LocalSave.AddProps({{type = 1, id = 'gold', count = 1}})",
        "bad argument #1 to 'AddProps' (entry 1: drop entry id: number expected, got string)"},
+      {"LocalSave.Equip_Set({{m_nEquipID = 'bow'}})",
+       "bad argument #1 to 'Equip_Set' (entry 1: item record m_nEquipID: number expected, got string)"},
+      {"LocalSave.Equip_Add({{m_nLevel = -1}})",
+       "bad argument #1 to 'Equip_Add' (entry 1: item record m_nLevel: number has no integer representation)"},
+      {"LocalSave.SetEquips(3)", "bad argument #1 to 'SetEquips' (item reply expected, got number)"},
+      {"LocalSave.AddProp('x')", "bad argument #1 to 'AddProp' (item record expected, got string)"},
+      {"LocalSave.SetSkillDataOne({intValues = {}})",
+       "bad argument #1 to 'SetSkillDataOne' (skill record SkillId: number expected, got nil)"},
+      {"m.m_Data = 1", "bad value for field 'm_Data' of 'EntityBase' (the field is read-only)"},
+      {"m.m_AniCtrl:SendEvent(3)", "bad argument #1 to 'SendEvent' (string expected, got number)"},
+      {"m.mHitCtrl.SetTrigger(m, true)", "calling 'SetTrigger' on bad self (EntityHitCtrl expected, got EntityBase)"},
+      {"GameLogic.RegCShapeErrorAction('not a function')",
+       "bad argument #1 to 'RegCShapeErrorAction' (function expected, got string)"},
+      {"GameLogic.ResetRectTransform(h:gameObject())",
+       "bad argument #1 to 'ResetRectTransform' (UI node expected, got a GameObject without a RectTransform)"},
+      {"HoldManager.BattleData():SetMode('level', 0)", "bad argument #1 to 'SetMode' (number expected, got string)"},
+      {"GameLogic.Release():MapCreatorCtrl():GetWorldPosition({x = 1})",
+       "bad argument #1 to 'GetWorldPosition' (cell y: number expected, got nil)"},
+      {"LocalSave.BattleIn_In = false", "bad value for field 'BattleIn_In' of 'LocalSave' (the field is read-only)"},
+      {"LocalSave.BattleIn_Mode = 'level'",
+       "bad value for field 'BattleIn_Mode' of 'LocalSave' (number expected, got string)"},
   };
   const int64_t gold = LocalSave::Instance().GetGold();
   for (const Bad& c : cases) {

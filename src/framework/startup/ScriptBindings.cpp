@@ -133,8 +133,8 @@ ScriptBindings::FaceNames ScriptBindings::Unbound(const std::string& className) 
   const engine::LuaClassInfo* info = engine::LuaObjects::FindNamed(className);
   FaceNames missing;
   for (const std::string& name : it->second) {
-    const bool bound = info != nullptr &&
-                       (info->methods.contains(name) || info->fields.contains(name) || info->statics.contains(name));
+    const bool bound = info != nullptr && (info->methods.contains(name) || info->fields.contains(name) ||
+                                           info->statics.contains(name) || info->staticFields.contains(name));
     if (!bound) missing.push_back(name);
   }
   return missing;

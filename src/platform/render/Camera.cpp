@@ -14,7 +14,7 @@ void Camera::OnDisable() { RenderSystem::Ensure().cameras().Remove(this); }
 Camera* Camera::main() {
   Camera* first = nullptr;
   for (Camera* c : RenderSystem::Ensure().cameras().items()) {
-    if (!c) continue;
+    if (!c || c->targetTexture) continue;
     if (c->gameObject()->CompareTag("MainCamera")) return c;
     if (!first) first = c;
   }

@@ -1,6 +1,7 @@
 // A camera: its lens (perspective field of view or orthographic size, clip
 // planes) on its transform, seeing the whole screen. The main camera is the
-// enabled one tagged "MainCamera", else the first enabled one; the top-down
+// enabled one tagged "MainCamera", else the first enabled one (cameras that
+// draw into a texture aside); the top-down
 // view draws through it. Command buffers attached to it run at their point of
 // its frame.
 #pragma once
@@ -12,6 +13,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/CameraProjection.h"
+#include "platform/render/Texture.h"
 
 namespace engine {
 
@@ -28,6 +30,9 @@ class Camera : public Component {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
   float depth = 0;  // lower first when several draw
+  // The texture this camera draws into; a camera with one never draws the
+  // screen and is never the main camera.
+  std::shared_ptr<RenderTexture> targetTexture;
 
   static Camera* main();
   // The camera whose frame is being gathered; null outside a gather.

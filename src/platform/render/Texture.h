@@ -1,5 +1,5 @@
-// Images as data: a texture (name, pixel size, the file it comes from) and a
-// sprite (a rectangle of a texture with its pivot and pixels per unit). The
+// Images as data: a texture (name, pixel size, the file it comes from), a
+// render texture (a camera's target), and a sprite (a rectangle of a texture with its pivot and pixels per unit). The
 // SDL2 backend loads the file on first draw; headless nothing is loaded.
 #pragma once
 
@@ -15,6 +15,16 @@ struct Texture {
   int width = 0;
   int height = 0;
   std::string file;  // image on disk, empty for a texture made in code
+};
+
+enum class FilterMode : int { Point = 0, Bilinear = 1, Trilinear = 2 };
+
+// A texture a camera draws into instead of the screen, with its depth
+// buffer bits, filtering and anti-aliasing samples.
+struct RenderTexture : Texture {
+  int depth = 0;
+  FilterMode filterMode = FilterMode::Bilinear;
+  int antiAliasing = 1;
 };
 
 // Pixels of a sprite's rectangle kept unscaled at each side when an image

@@ -192,6 +192,25 @@ struct PropertyOf : LuaClassInfo::FieldAccess {
   void (*set)(T&, V);
 };
 
+// A field of a class table read and written through two plain functions.
+template <typename V>
+struct StaticPropertyOf : LuaClassInfo::FieldAccess {
+  StaticPropertyOf(V (*g)(), void (*s)(V)) : get(g), set(s) {}
+  void Get(lua_State* L, void*) override { LuaValue<std::remove_cvref_t<V>>::Push(L, get()); }
+  bool Set(lua_State* L, void*, int index, std::string& problem) override {
+    if (set == nullptr) {
+      problem = "the field is read-only";
+      return false;
+    }
+    std::remove_cvref_t<V> value{};
+    if (!LuaValue<std::remove_cvref_t<V>>::Read(L, index, value, problem)) return false;
+    set(std::move(value));
+    return true;
+  }
+  V (*get)();
+  void (*set)(V);
+};
+
 template <typename T, typename C, typename M>
 struct FieldOf : LuaClassInfo::FieldAccess {
   explicit FieldOf(M C::*f) : field(f) {}
@@ -276,6 +295,13 @@ class LuaClassBuilder {
   template <typename V>
   LuaClassBuilder& Property(const std::string& name, V (*get)(T&), void (*set)(T&, V) = nullptr) {
     info_->fields[name] = std::make_unique<detail::PropertyOf<T, V>>(get, set);
+    return *this;
+  }
+  // A field of the class table (LocalSave.Mode), read (and, with `set`,
+  // written) through functions.
+  template <typename V>
+  LuaClassBuilder& StaticProperty(const std::string& name, V (*get)(), void (*set)(V) = nullptr) {
+    info_->staticFields[name] = std::make_unique<detail::StaticPropertyOf<V>>(get, set);
     return *this;
   }
   // A method of the single instance `instance()`, called from the class

@@ -144,6 +144,41 @@ void PushCallables(lua_State* L, const std::map<std::string, std::unique_ptr<Lua
   SetCallables(L, callables);
 }
 
+// The class table's fields: upvalue 1 is the class. A key that is no static
+// field reads nil (the table holds the statics themselves) and is stored
+// plainly, so scripts may still add their own functions to a class table.
+int StaticIndex(lua_State* L) {
+  const auto* info = static_cast<const LuaClassInfo*>(lua_touserdata(L, lua_upvalueindex(1)));
+  if (lua_type(L, 2) == LUA_TSTRING) {
+    if (auto it = info->staticFields.find(lua_tostring(L, 2)); it != info->staticFields.end()) {
+      it->second->Get(L, nullptr);
+      return 1;
+    }
+  }
+  lua_pushnil(L);
+  return 1;
+}
+
+int StaticNewIndexBody(lua_State* L) {
+  const auto* info = static_cast<const LuaClassInfo*>(lua_touserdata(L, lua_upvalueindex(1)));
+  if (lua_type(L, 2) == LUA_TSTRING) {
+    if (auto it = info->staticFields.find(lua_tostring(L, 2)); it != info->staticFields.end()) {
+      std::string problem;
+      if (!it->second->Set(L, nullptr, 3, problem))
+        return LuaObjects::Fail(L, "bad value for field '" + it->first + "' of '" + info->name + "' (" + problem + ")");
+      return 0;
+    }
+  }
+  lua_settop(L, 3);
+  lua_rawset(L, 1);
+  return 0;
+}
+
+int StaticNewIndex(lua_State* L) {
+  int n = StaticNewIndexBody(L);
+  return n < 0 ? RaiseWithPosition(L) : n;
+}
+
 // The methods of `info` and of its bases (bases first, so the class's own
 // win), into the table on the top of the stack.
 void SetMethodsWithBases(lua_State* L, const LuaClassInfo* info, int depth = 0) {
@@ -223,6 +258,16 @@ void LuaObjects::Open(lua_State* L) {
     lua_pop(L, 1);
 
     PushCallables(L, info->statics);
+    if (!info->staticFields.empty()) {
+      lua_createtable(L, 0, 2);
+      lua_pushlightuserdata(L, info.get());
+      lua_pushcclosure(L, &StaticIndex, 1);
+      lua_setfield(L, -2, "__index");
+      lua_pushlightuserdata(L, info.get());
+      lua_pushcclosure(L, &StaticNewIndex, 1);
+      lua_setfield(L, -2, "__newindex");
+      lua_setmetatable(L, -2);
+    }
     lua_setglobal(L, info->name.c_str());
   }
   lua_pushcfunction(L, &IsNull);

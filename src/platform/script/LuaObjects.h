@@ -54,6 +54,8 @@ struct LuaClassInfo {
   std::map<std::string, std::unique_ptr<Callable>> methods;
   std::map<std::string, std::unique_ptr<Callable>> statics;
   std::map<std::string, std::unique_ptr<FieldAccess>> fields;
+  // Fields of the class table itself (no object: Get and Set are given null).
+  std::map<std::string, std::unique_ptr<FieldAccess>> staticFields;
   std::vector<BaseLink> bases;
 };
 
@@ -66,8 +68,9 @@ class LuaObjects {
   static LuaClassInfo* FindNamed(const std::string& name);
 
   // Installs every declared class in `L`: a metatable per class (with the
-  // methods of its bases) and a global table of its statics named after it,
-  // plus the global IsNull(value).
+  // methods of its bases) and a global table of its statics named after it
+  // (whose static fields read and write through the class), plus the global
+  // IsNull(value).
   static void Open(lua_State* L);
 
   // Pushes an object of class `info`; `resolve`, when given, is asked for the

@@ -72,6 +72,11 @@ const bool kFacadeBindings = ScriptBindings::Add("Facade", [] {
       .Static("RegisterProxy", &FacadeScript::RegisterProxy)
       .Static("RetrieveProxyData", &FacadeScript::RetrieveProxyData)
       .Static("RemoveProxy", &FacadeScript::RemoveProxy);
+  // GameLogic's call that makes the application's facade (the framework
+  // declared the class table "GameLogic"; its registrar runs first).
+  if (engine::LuaClassInfo* info = engine::LuaObjects::FindNamed("GameLogic"))
+    info->statics["AppFacadeInit"] =
+        std::make_unique<engine::detail::StaticCall<void>>("AppFacadeInit", &FacadeScript::CreateAppFacade);
   engine::LuaBinding::Class<Notification>("Notification")
       .Field("Name", &Notification::Name)
       .Method("ToString", &Notification::ToString)

@@ -118,6 +118,9 @@ struct WindowUIScript {
   }
 };
 
+// Showing or hiding an open window's mediator without removing it.
+const bool kWindowFace = ScriptBindings::Face("WindowUI", "WindowShowUI");
+
 const bool kWindowBindings = ScriptBindings::Add("WindowUI", [] {
   engine::LuaBinding::Class<WindowUIScript>("WindowUI")
       .Static("Init", &WindowUIScript::Init)

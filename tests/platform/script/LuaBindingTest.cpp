@@ -267,5 +267,52 @@ TEST_F(LuaBindingTest, DerivedClassesPropertiesOverloadsAndSingleInstances) {
   EXPECT_EQ(lua_gettop(lua->L()), 0);
 }
 
+// Fields of a class table: read and written through the class's functions,
+// refused when read-only or of the wrong kind; other keys stay the script's.
+struct Settings {
+  static inline int mode = 1001;
+  static int Mode() { return mode; }
+  static void SetMode(int m) { mode = m; }
+  static std::string Version() { return "v2"; }
+  static int Twice(int v) { return 2 * v; }
+};
+
+TEST_F(LuaBindingTest, ClassTableFieldsReadAndWriteThroughTheClass) {
+  LuaBinding::Class<Settings>("Settings")
+      .StaticProperty("mode", &Settings::Mode, &Settings::SetMode)
+      .StaticProperty("version", &Settings::Version)
+      .Static("Twice", &Settings::Twice);
+  LuaObjects::Open(lua->L());
+  ASSERT_TRUE(lua->DoString(R"(
+    function Play()
+      local before = Settings.mode
+      Settings.mode = 1002
+      Settings.Helper = function() return 'own' end
+      return string.format('%d|%d|%s|%d|%s|%s', before, Settings.mode, Settings.version, Settings.Twice(4),
+                           Settings.Helper(), tostring(Settings.missing))
+    end)"));
+  auto result = lua->Call<std::string>("Play");
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_EQ(*result.value, "1001|1002|v2|8|own|nil");
+  EXPECT_EQ(Settings::mode, 1002);
+
+  struct Case {
+    const char* code;
+    const char* error;
+  };
+  for (const Case& c :
+       {Case{"Settings.version = 'v3'",
+             "bad value for field 'version' of 'Settings' (the field is "
+             "read-only)"},
+        Case{"Settings.mode = 'level'", "bad value for field 'mode' of 'Settings' (number expected, got string)"},
+        Case{"Settings.mode = 1.5",
+             "bad value for field 'mode' of 'Settings' (number has no integer representation)"}}) {
+    LuaResult<void> r = lua->DoString(c.code, "=settings");
+    EXPECT_NE(r.error.find(std::string("settings:1: ") + c.error), std::string::npos) << c.code << ": " << r.error;
+  }
+  EXPECT_EQ(Settings::mode, 1002) << "a refused write changes nothing";
+  EXPECT_EQ(lua_gettop(lua->L()), 0);
+}
+
 }  // namespace
 }  // namespace engine

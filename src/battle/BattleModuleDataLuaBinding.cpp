@@ -1,0 +1,272 @@
+// The scripts' face of the run record, the class "BattleModuleData": the
+// record itself comes from HoldManager.BattleData() (one for the whole
+// application, so a plain object). Its mode and source, the chosen chapter,
+// source and difficulty, the room and kill counters, the currencies and
+// loot, the boss HP bar, revives, rewards and the first shop, the activity
+// and the challenge hooks, and its fields. Modes and sources go as their
+// numbers, items in the scripts' dictionary form (the JSON text of the map),
+// an event body as any script value.
+#include <any>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/BattleModuleData.h"
+#include "battle/HoldManager.h"
+#include "framework/startup/ScriptBindings.h"
+#include "platform/script/LuaBinding.h"
+#include "platform/script/LuaRef.h"
+#include "platform/script/LuaVectorValue.h"
+#include "save/LocalSave.h"
+
+namespace {
+
+using D = BattleModuleData;
+using Mode = BattleModuleData::GameMode;
+using Source = BattleModuleData::BattleSource;
+
+const bool kHoldFace = ScriptBindings::Face("HoldManager", "BattleData");
+
+const bool kRunRecordFace = ScriptBindings::Face("BattleModuleData", R"(
+  -- Mode and source.
+  SetMode GetMode SetBattleSource isEnterSourceMain isEnterSourceMatch isEnterSourceChallenge
+  IsEnterMainChapter IsEnterMaterialDungeon IsEnterGoldDungeon IsEnterCrystalDungeon IsEnterParkourMode
+  isEnterSurvivor ResetInitData IsHeroMode
+  -- Chosen chapter, source and difficulty.
+  Level_CurrentStage InitState RemoveStageLocal Level_CurrentSource CurrentDungeonDifficulty InitSwData
+  -- Room and counters.
+  SetLayer GetLayer AddHittedCount GetHittedCount AddKillMonsters AddKillBoss GetKillMonsters GetKillBoss
+  GetGameTime Battle_ad_use GetPassBossRoom Win SetWin
+  -- Currencies and loot.
+  AddGold GetGold AddCrystal GetCrystal AddDiamond GetDiamond UpdateGoldUI UpdateCrystalUI AddEquip
+  AddEquipInternal GetEquips
+  -- Boss HP bar, revives, rewards and the first shop.
+  AddBossMaxHP BossChangeHP BossHPClear GetBossHPPercent SetRebornCount GetRebornCount GetCanReborn
+  UseReborn GetRewardLayer SetRewardType GetRewardType InitFirstShop InitShop GetFirstShopBuy SetFirstShopBuy
+  -- Activity and challenge.
+  ActiveID GetActiveLayer Challenge_Init Challenge_UpdateMode Challenge_MainUpdateMode Challenge_Start
+  Challenge_DeInit Challenge_ismainchallenge Challenge_GetEvent Challenge_SendEvent Challenge_GetSuccessString
+  Challenge_GetConditions Challenge_RecoverHP Challenge_DropExp Challenge_AttackEnable
+  Challenge_BombermanEnable Challenge_BombermanTime Challenge_MonsterHide Challenge_MonsterHideRange
+  Challenge_MonsterDead Challenge_GetRewards Reset TestEnterDungeonMode
+  -- Fields.
+  layer diamond mLevel_CurrentStage mLevel_CurrentSource mRebornCount gold crystal mEquips
+  battle_ad_use_count mRewardType reward_layer BossMaxHP BossCurrentHP hittedcounts killmonsters killboss
+  game_starttime mMode activeid currentDungeonDifficulty bWin mFirstShopBuy is_survivor_init
+  is_survivor_mode PassBossRoomCount SwOutputRate mEnterSource
+)");
+
+// An item in the scripts' dictionary form.
+std::string ItemText(const LocalSave::EquipOne& item) { return LocalSave::EquipToDict(item).dump(); }
+std::vector<std::string> ItemTexts(const std::vector<LocalSave::EquipOne>& items) {
+  std::vector<std::string> out;
+  for (const auto& item : items) out.push_back(ItemText(item));
+  return out;
+}
+// A dictionary text as an item; nothing when it is not a map.
+std::optional<LocalSave::EquipOne> Item(const std::string& text) {
+  const nlohmann::json map = nlohmann::json::parse(text, nullptr, false);
+  if (!map.is_object()) return std::nullopt;
+  return LocalSave::DictToEquip(map);
+}
+
+// A challenge event's value as the scripts see it: a script value, a
+// number, a text or a flag; nil for anything else.
+void PushEvent(lua_State* L, const std::any& value) {
+  if (const auto* ref = std::any_cast<engine::LuaRef>(&value)) {
+    ref->Push(L);
+  } else if (const auto* i = std::any_cast<int32_t>(&value)) {
+    lua_pushnumber(L, *i);
+  } else if (const auto* f = std::any_cast<float>(&value)) {
+    lua_pushnumber(L, *f);
+  } else if (const auto* s = std::any_cast<std::string>(&value)) {
+    lua_pushlstring(L, s->data(), s->size());
+  } else if (const auto* b = std::any_cast<bool>(&value)) {
+    lua_pushboolean(L, *b ? 1 : 0);
+  } else {
+    lua_pushnil(L);
+  }
+}
+
+struct EventOf {
+  std::any value;
+};
+
+}  // namespace
+
+namespace engine {
+
+template <>
+struct LuaValue<EventOf> {
+  static void Push(lua_State* L, const EventOf& e) { PushEvent(L, e.value); }
+};
+
+}  // namespace engine
+
+namespace {
+
+void RegisterBattleModuleDataLuaBindings() {
+  using engine::LuaBinding;
+  LuaBinding::Class<HoldManager>("HoldManager")
+      .Static(
+          "BattleData", +[]() -> D* { return &HoldManager::BattleData(); });
+  auto c = LuaBinding::Class<D>("BattleModuleData");
+  // Mode and source.
+  c.Method("SetMode", &D::SetMode)
+      .Method("GetMode", &D::GetMode)
+      .Method("SetBattleSource", &D::SetBattleSource)
+      .Method("isEnterSourceMain", &D::isEnterSourceMain)
+      .Method("isEnterSourceMatch", &D::isEnterSourceMatch)
+      .Method("isEnterSourceChallenge", &D::isEnterSourceChallenge)
+      .Method("IsEnterMainChapter", &D::IsEnterMainChapter)
+      .Method("IsEnterMaterialDungeon", &D::IsEnterMaterialDungeon)
+      .Method("IsEnterGoldDungeon", &D::IsEnterGoldDungeon)
+      .Method("IsEnterCrystalDungeon", &D::IsEnterCrystalDungeon)
+      .Method("IsEnterParkourMode", &D::IsEnterParkourMode)
+      .Method("isEnterSurvivor", &D::isEnterSurvivor)
+      .Method("ResetInitData", &D::ResetInitData)
+      .Overloads(
+          "IsHeroMode", +[](D& d) { return d.IsHeroMode(); }, +[](D& d, int32_t stage) { return d.IsHeroMode(stage); });
+  // Chosen chapter, source and difficulty: read-write properties.
+  c.Property<int32_t>(
+       "Level_CurrentStage", +[](D& d) { return d.Level_CurrentStage(); },
+       +[](D& d, int32_t v) { d.SetLevel_CurrentStage(v); })
+      .Property<int32_t>(
+          "Level_CurrentSource", +[](D& d) { return d.Level_CurrentSource(); },
+          +[](D& d, int32_t v) { d.SetLevel_CurrentSource(v); })
+      .Property<int32_t>(
+          "CurrentDungeonDifficulty", +[](D& d) { return d.CurrentDungeonDifficulty(); },
+          +[](D& d, int32_t v) { d.SetCurrentDungeonDifficulty(v); })
+      .Property<int32_t>(
+          "ActiveID", +[](D& d) { return d.ActiveID(); }, +[](D& d, int32_t v) { d.SetActiveID(v); })
+      .Method("InitState", &D::InitState)
+      .Method("RemoveStageLocal", &D::RemoveStageLocal)
+      .Method("InitSwData", &D::InitSwData);
+  // Room and counters.
+  c.Method("SetLayer", &D::SetLayer)
+      .Method("GetLayer", &D::GetLayer)
+      .Method("AddHittedCount", &D::AddHittedCount)
+      .Overloads(
+          "GetHittedCount", +[](D& d) { return d.GetHittedCount(); },
+          +[](D& d, int32_t layer) { return d.GetHittedCount(layer); })
+      .Method("AddKillMonsters", &D::AddKillMonsters)
+      .Method("AddKillBoss", &D::AddKillBoss)
+      .Overloads(
+          "GetKillMonsters", +[](D& d) { return d.GetKillMonsters(); },
+          +[](D& d, int32_t id) { return d.GetKillMonsters(id); })
+      .Overloads(
+          "GetKillBoss", +[](D& d) { return d.GetKillBoss(); }, +[](D& d, int32_t id) { return d.GetKillBoss(id); })
+      .Method("GetGameTime", &D::GetGameTime)
+      .Method("Battle_ad_use", &D::Battle_ad_use)
+      .Method("GetPassBossRoom", &D::GetPassBossRoom)
+      .Method("Win", &D::Win)
+      .Method("SetWin", &D::SetWin);
+  // Currencies and loot.
+  c.Method("AddGold", &D::AddGold)
+      .Method("GetGold", &D::GetGold)
+      .Method("AddCrystal", &D::AddCrystal)
+      .Method("GetCrystal", &D::GetCrystal)
+      .Method("AddDiamond", &D::AddDiamond)
+      .Method("GetDiamond", &D::GetDiamond)
+      .Method("UpdateGoldUI", &D::UpdateGoldUI)
+      .Method("UpdateCrystalUI", &D::UpdateCrystalUI)
+      .Function(
+          "AddEquip",
+          +[](D& d, std::string dict) {
+            if (auto item = Item(dict)) d.AddEquip(*item);
+          })
+      .Function(
+          "AddEquipInternal",
+          +[](D& d, std::string dict) {
+            if (auto item = Item(dict)) d.AddEquipInternal(*item);
+          })
+      .Function(
+          "GetEquips", +[](D& d) { return ItemTexts(d.GetEquips()); });
+  // Boss HP bar, revives, rewards and the first shop.
+  c.Method("AddBossMaxHP", &D::AddBossMaxHP)
+      .Method("BossChangeHP", &D::BossChangeHP)
+      .Method("BossHPClear", &D::BossHPClear)
+      .Method("GetBossHPPercent", &D::GetBossHPPercent)
+      .Method("SetRebornCount", &D::SetRebornCount)
+      .Method("GetRebornCount", &D::GetRebornCount)
+      .Method("GetCanReborn", &D::GetCanReborn)
+      .Method("UseReborn", &D::UseReborn)
+      .Method("GetRewardLayer", &D::GetRewardLayer)
+      .Method("SetRewardType", &D::SetRewardType)
+      .Method("GetRewardType", &D::GetRewardType)
+      .Method("InitFirstShop", &D::InitFirstShop)
+      .Method("InitShop", &D::InitShop)
+      .Method("GetFirstShopBuy", &D::GetFirstShopBuy)
+      .Method("SetFirstShopBuy", &D::SetFirstShopBuy);
+  // Activity and challenge.
+  c.Overloads(
+       "GetActiveLayer", +[](D& d) { return d.GetActiveLayer(); },
+       +[](D& d, int32_t layer) { return d.GetActiveLayer(layer); },
+       +[](D&, std::string stagelevel, int32_t layer) { return D::GetActiveLayer(stagelevel, layer); })
+      .Method("Challenge_Init", &D::Challenge_Init)
+      .Overloads(
+          "Challenge_UpdateMode", +[](D& d, int32_t id) { d.Challenge_UpdateMode(id); },
+          +[](D& d, int32_t id, Source source) { d.Challenge_UpdateMode(id, source); })
+      .Method("Challenge_MainUpdateMode", &D::Challenge_MainUpdateMode)
+      .Method("Challenge_Start", &D::Challenge_Start)
+      .Method("Challenge_DeInit", &D::Challenge_DeInit)
+      .Method("Challenge_ismainchallenge", &D::Challenge_ismainchallenge)
+      .Function(
+          "Challenge_GetEvent", +[](D& d, std::string name) { return EventOf{d.Challenge_GetEvent(name)}; })
+      .Function(
+          "Challenge_SendEvent",
+          +[](D& d, std::string name, engine::LuaRef body) {
+            std::any value;
+            if (body.valid()) value = std::move(body);
+            d.Challenge_SendEvent(name, value);
+          })
+      .Method("Challenge_GetSuccessString", &D::Challenge_GetSuccessString)
+      .Method("Challenge_GetConditions", &D::Challenge_GetConditions)
+      .Method("Challenge_RecoverHP", &D::Challenge_RecoverHP)
+      .Method("Challenge_DropExp", &D::Challenge_DropExp)
+      .Method("Challenge_AttackEnable", &D::Challenge_AttackEnable)
+      .Method("Challenge_BombermanEnable", &D::Challenge_BombermanEnable)
+      .Method("Challenge_BombermanTime", &D::Challenge_BombermanTime)
+      .Method("Challenge_MonsterHide", &D::Challenge_MonsterHide)
+      .Method("Challenge_MonsterHideRange", &D::Challenge_MonsterHideRange)
+      .Method("Challenge_MonsterDead", &D::Challenge_MonsterDead)
+      .Method("Challenge_GetRewards", &D::Challenge_GetRewards)
+      .Method("Reset", &D::Reset)
+      .Static("TestEnterDungeonMode", &D::TestEnterDungeonMode);
+  // Fields.
+  c.Field("layer", &D::layer)
+      .Field("diamond", &D::diamond)
+      .Field("mLevel_CurrentStage", &D::mLevel_CurrentStage)
+      .Field("mLevel_CurrentSource", &D::mLevel_CurrentSource)
+      .Field("mRebornCount", &D::mRebornCount)
+      .Field("gold", &D::gold)
+      .Field("crystal", &D::crystal)
+      .Property<std::vector<std::string>>(
+          "mEquips", +[](D& d) { return ItemTexts(d.mEquips); })
+      .Field("battle_ad_use_count", &D::battle_ad_use_count)
+      .Field("mRewardType", &D::mRewardType)
+      .Field("reward_layer", &D::reward_layer)
+      .Field("BossMaxHP", &D::BossMaxHP)
+      .Field("BossCurrentHP", &D::BossCurrentHP)
+      .Field("hittedcounts", &D::hittedcounts)
+      .Field("killmonsters", &D::killmonsters)
+      .Field("killboss", &D::killboss)
+      .Field("game_starttime", &D::game_starttime)
+      .Field("mMode", &D::mMode)
+      .Field("activeid", &D::activeid)
+      .Field("currentDungeonDifficulty", &D::currentDungeonDifficulty)
+      .Field("bWin", &D::bWin)
+      .Field("mFirstShopBuy", &D::mFirstShopBuy)
+      .Field("is_survivor_init", &D::is_survivor_init)
+      .Field("is_survivor_mode", &D::is_survivor_mode)
+      .Field("PassBossRoomCount", &D::PassBossRoomCount)
+      .Field("SwOutputRate", &D::SwOutputRate)
+      .Field("mEnterSource", &D::mEnterSource);
+}
+
+const bool kRunRecordBindings = ScriptBindings::Add("BattleModuleData", [] { RegisterBattleModuleDataLuaBindings(); });
+
+}  // namespace
