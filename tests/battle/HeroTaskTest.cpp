@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BattleFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
-#include "battle/links/StageTableLink.h"
 #include "entities/EntityHero.h"
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
@@ -25,7 +25,12 @@ class HeroTaskTest : public BattleTest {
   void SetUp() override {
     BattleTest::SetUp();
     Save();
-    StageTableLink::Get().GetCurrentMaxLevel = [](int32_t) { return 10; };  // L
+    // Chapter 1 of ten rooms (L).
+    std::vector<std::string> rooms;
+    for (int r = 1; r <= 10; ++r) rooms.push_back(std::to_string(1000 + r) + ",Lv_Test");
+    tables.emplace(
+        std::vector<battletest::TestStageTables::Rows>{{"Stage_Level_stagechapter", "ID,TiledID,GameType", {"101,1,0"}},
+                                                       {"Stage_Level_chapter1", "RoomID,RoomIDs", rooms}});
     GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eWorld);
     GameLogic::BattleData().SetLevel_CurrentStage(1);
     GameLogic::dic_Task.clear();
@@ -40,10 +45,12 @@ class HeroTaskTest : public BattleTest {
     GameLogic::Weapondamage = 0;
   }
   void TearDown() override {
+    tables.reset();
     GameLogic::dic_Task.clear();
     GameLogic::var_entitylist.clear();
     BattleTest::TearDown();
   }
+  std::optional<battletest::TestStageTables> tables;
   static Task Make(const std::string& kind, const std::string& conditions) {
     Task t;
     t.TaskID = 1;

@@ -137,7 +137,8 @@ class RunFlowTest : public BattleTest {
     std::vector<std::string> rows;
     for (int r = 1; r <= rooms; ++r) rows.push_back(std::to_string(1000 + r) + "," + layoutOf(r));
     std::vector<std::string> chapters;
-    for (int c = 1; c <= 10; ++c) chapters.push_back(std::to_string(100 + c) + ",1,0");
+    // Chapter 9 is one of wave rooms.
+    for (int c = 1; c <= 10; ++c) chapters.push_back(std::to_string(100 + c) + (c == 9 ? ",1,1" : ",1,0"));
     chapterTables.reset();
     chapterTables.emplace(std::vector<battletest::TestStageTables::Rows>{
         battletest::TestStageTables::Rows{"Stage_Level_stagechapter", "ID,TiledID,GameType", chapters},
@@ -361,9 +362,8 @@ TEST_F(BossRoomRunTest, ARunInterruptedAfterTheLastClearResumesInTheLastRoom) {
 TEST_F(RunFlowTest, TheLastBossDeathBelowTheLastChestRoomMakesTheRollerOncePerRoom) {
   Template("Game/Goods/9017", R"({"name": "9017"})");
   rooms = 30;  // chapter 1's chests are at rooms 10 and 20
-  StageTableLink::Get().GetStageLevel_RoomIds = [](int32_t, int32_t room, int32_t, bool, bool, int32_t) {
-    return std::vector<std::string>{RoomLayout(1 + room % 3)};
-  };
+  layoutOf = [](int room) { return RoomLayout(1 + room % 3); };
+  ServeRooms();
   Holder().Mode().HandleInit();
   RoomGenerateBase& seq = Sequencer();
   seq.EnterDoor();
@@ -1040,7 +1040,6 @@ TEST_F(RunFlowTest, AWaveChapterKeepsItsDoorShutUntilTheWaveRoomIsClear) {
   bool waveClear = false;
   // Chapter 9 of the test tables is one of wave rooms.
   Save().mStage->CurrentStage = 9;
-  StageTableLink::Get().maxChapter = [] { return 9; };
   SideModeLink::Get().WaveRoomIsClear = [&] { return waveClear; };
   SideModeLink::Get().WaveData = [] { return std::any(7); };
   Holder().Mode().HandleInit();
