@@ -56,7 +56,6 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"entities/HeroLink.h", LinkKind::Scaffolding, "ai/hero, entity_view, maps, app"},
     DeclaredLink{"entities/EntityManager.h", LinkKind::Scaffolding, "app (GameWiring::BattleEntities)"},
     DeclaredLink{"entities/MonsterLink.h", LinkKind::Scaffolding, "battle, entity_view, maps, app"},
-    DeclaredLink{"entity_view/EntityViewLink.h", LinkKind::Scaffolding, "weapons (WeaponLinks)"},
     DeclaredLink{"entity_view/MoveControlLink.h", LinkKind::Scaffolding, "entity_view (HeroControls)"},
     DeclaredLink{"entity_view/HeroAttackLink.h", LinkKind::Scaffolding, "entity_view, app"},
     DeclaredLink{"maps/MapCreatorLink.h", LinkKind::Scaffolding, "battle, maps, app (GameWiring)"},

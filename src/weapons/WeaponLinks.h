@@ -1,6 +1,6 @@
-// WeaponLinks: the weapons' answers to the entities', the entity view's and
-// the moves' links (the plain weapon, the shooterless bullet, the moves'
-// landing bullets and warning circles), filled when the game installs.
+// WeaponLinks: the weapons' answers to the entities' and the moves' links
+// (the plain weapon, the moves' landing bullets and warning circles), filled
+// when the game installs.
 #pragma once
 
 class WeaponLinks {
