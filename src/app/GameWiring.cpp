@@ -26,7 +26,6 @@
 #include "entities/HeroLink.h"
 #include "entities/MonsterLink.h"
 #include "entity_view/AttackControl.h"
-#include "entity_view/HeroAttackLink.h"
 #include "entity_view/MoveControl.h"
 #include "entity_view/MoveControlLink.h"
 #include "framework/data/SoundManager.h"
@@ -379,10 +378,9 @@ void InstallHero() {
   };
   h.JoyEnable = [](bool enable) { GameManager::JoyEnable(enable); };
 
-  // The room is built: the attack controllers drop their targets, then the
-  // hero resets its move delays, its autopilot and its colour buff.
+  // The room is built: the hero resets its move delays, its autopilot and
+  // its colour buff.
   RunFlowLink::Get().HeroOnGotoNextRoom = [](engine::GameObject* o) {
-    HeroAttackLink::OnGotoNextRoom().Invoke();
     if (auto* hero = o != nullptr ? o->GetComponent<EntityHero>() : nullptr) hero->OnGotoNextRoom();
   };
 }
