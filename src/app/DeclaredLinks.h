@@ -56,7 +56,6 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"entities/HeroLink.h", LinkKind::Scaffolding, "ai/hero, entity_view, maps, app"},
     DeclaredLink{"entities/EntityManager.h", LinkKind::Scaffolding, "app (GameWiring::BattleEntities)"},
     DeclaredLink{"entities/MonsterLink.h", LinkKind::Scaffolding, "battle, entity_view, maps, app"},
-    DeclaredLink{"entity_view/MoveControlLink.h", LinkKind::Scaffolding, "entity_view (HeroControls)"},
     DeclaredLink{"maps/MapCreatorLink.h", LinkKind::Scaffolding, "battle, maps, app (GameWiring)"},
     DeclaredLink{"maps/DropManager.h", LinkKind::Scaffolding, "its defaults (the save's drop chance)"},
     DeclaredLink{"battle/RoomControlLink.h", LinkKind::Scaffolding, "its defaults (maps, battle)"},

@@ -55,7 +55,7 @@ void GameInstall::Install(Scope scope) {
   GameWiring::StageTables();     // 19. the battle's questions to the stage tables
   GameWiring::BattleEntities();  // 20. the battle's view of the entities
   GameWiring::SkillHooks();      // 21. the run's skill objects and the hero's role
-  GameWiring::RunRecord();       // 22. play time, kills, crystals, meteorites, walking sounds
+  GameWiring::RunRecord();       // 22. play time, kills, crystals, meteorites
   HeroControls::Install();       // 23. the hero's controllers and the stick
   HpChangerFlow::Install();      // 24. the floating HP numbers
   BattleFrameOrder::Install();   // 25. the battle's groups of the update pass

@@ -27,7 +27,6 @@
 #include "entities/MonsterLink.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/MoveControl.h"
-#include "entity_view/MoveControlLink.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -586,9 +585,8 @@ MapCreator* RoomMap() {
 
 // What the entities' steps and deaths feed into the run: the snapshot's play
 // time, the kill counter and the room sequencer's death notice, crystals,
-// meteorites, the damage statistics, the current hero, the room's corners, the walking sound and
-// the hero's steps; and the map builder's pause while a saved run is
-// restored.
+// meteorites, the damage statistics, the current hero and the room's
+// corners; and the map builder's pause while a saved run is restored.
 void InstallRunRecord() {
   EntityLink::Hooks& entity = EntityLink::Get();
   entity.BattleInUpdateBattleInTime = [](float seconds) {
@@ -629,16 +627,6 @@ void InstallRunRecord() {
     c0 = map->GetWorldPosition(0, 0);
     c1 = map->GetWorldPosition(map->width, map->height);
     return true;
-  };
-  MoveControlLink::Hooks& move = MoveControlLink::Get();
-  move.PlayWalk = [] {
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayWalk();
-  };
-  move.StopWalk = [] {
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->StopWalk();
-  };
-  move.PlayerMove = [] {
-    if (RoomGenerateBase* seq = Sequencer()) seq->PlayerMove();
   };
   // The worn item of the 140000 range, which the scripts read from the
   // battle's service point.

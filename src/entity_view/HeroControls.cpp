@@ -6,7 +6,6 @@
 #include "entity_view/AnimatorBase.h"
 #include "entity_view/HeroAttackControl.h"
 #include "entity_view/MoveControlHero.h"
-#include "entity_view/MoveControlLink.h"
 
 namespace {
 
@@ -45,19 +44,5 @@ void HeroControls::Install() {
   };
   link.MoveUpdate = [](EntityHero& hero) {
     if (MoveControl* move = MoveOf(hero)) move->UpdateProgress();
-  };
-  MoveControlLink::Hooks& moves = MoveControlLink::Get();
-  moves.DoMoveStart = [](EntityBase& e) {
-    if (auto* hero = dynamic_cast<EntityHero*>(&e)) hero->DoMoveStart();
-  };
-  moves.DoMoving = [](EntityBase& e, const JoyData& data) {
-    if (auto* hero = dynamic_cast<EntityHero*>(&e)) hero->DoMoving(data);
-  };
-  moves.DoMoveEnd = [](EntityBase& e) {
-    if (auto* hero = dynamic_cast<EntityHero*>(&e)) hero->DoMoveEnd();
-  };
-  moves.FootDirection = [](EntityBase& e) -> engine::GameObject* {
-    auto* hero = dynamic_cast<EntityHero*>(&e);
-    return hero != nullptr ? hero->FootDirection.Get() : nullptr;
   };
 }

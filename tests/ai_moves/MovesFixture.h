@@ -22,7 +22,6 @@
 #include "entities/EntityLink.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/MoveControl.h"
-#include "entity_view/MoveControlLink.h"
 #include "framework/actions/ActionBasic.h"
 #include "framework/driver/Updater.h"
 #include "maps/FindPath.h"
@@ -100,7 +99,6 @@ class MovesTest : public ::testing::Test {
     engine::Time::SetTimeScale(1);
     GameLogic::SetRandomSeed(11);
     EntityLink::Reset();
-    MoveControlLink::Reset();
     engine::PhysicsLayers& layers = engine::Physics::layers();
     layers.Reset();
     int i = 8;
@@ -109,6 +107,7 @@ class MovesTest : public ::testing::Test {
     Zek::Util::Updater::GetUpdater();
     engine::Engine::Instance().Step(kDt);
     release = engine::GameObject::Create("release")->AddComponent<ReleaseManager>();
+    GameLogic::SetRelease(release);
     MapCreator& map = release->MapCreatorCtrl();
     map.width = kSize;
     map.height = kSize;
@@ -123,7 +122,6 @@ class MovesTest : public ::testing::Test {
     walkers.clear();
     Zek::Util::Updater::UpdaterDeinit();
     engine::Engine::Instance().Reset();
-    MoveControlLink::Reset();
     engine::Log::SetConsole(true);
   }
 

@@ -10,7 +10,6 @@
 #include "entity_view/HeroAttackControl.h"
 #include "entity_view/HpChangerFlow.h"
 #include "entity_view/HpChangerManager.h"
-#include "entity_view/MoveControlLink.h"
 #include "framework/driver/Updater.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -38,7 +37,6 @@ class HeroDemoTest : public ::testing::Test {
   void TearDown() override {
     HpChangerFlow::ResetPool();
     HeroLink::Reset();
-    MoveControlLink::Reset();
     ScrollCircle::ClearEvents();
     engine::Engine::Instance().Reset();
     engine::TextMetrics::UnloadFont();  // the demo loaded it

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleModuleData.h"
 #include "app/GameWiring.h"
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
@@ -24,7 +24,7 @@
 #include "entities/HeroLink.h"
 #include "entity_view/HeroAttackControl.h"
 #include "entity_view/HeroControls.h"
-#include "entity_view/MoveControlLink.h"
+#include "entity_view/MoveControlHero.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
 #include "maps/ProjectLayers.h"
@@ -123,7 +123,6 @@ class HeroAttackControlTest : public ::testing::Test {
   void TearDown() override {
     GameLogic::SetRelease(nullptr);
     HeroLink::Reset();
-    MoveControlLink::Reset();
     engine::Engine::Instance().Reset();
   }
 
@@ -314,7 +313,9 @@ TEST_F(HeroAttackControlTest, HeroControlsJoinTheHeroToItsControllers) {
   EXPECT_EQ(control->m_EntityHero, hero);
   EXPECT_EQ(control->m_JoyData.name, "AttackJoy");
   EXPECT_FLOAT_EQ(control->updateangley, 0);
-  EXPECT_NE(HeroLink::Get().MakeMoveControl(*hero), nullptr);
+  std::unique_ptr<EntityMoveControl> moves = HeroLink::Get().MakeMoveControl(*hero);
+  auto* move = dynamic_cast<MoveControlHero*>(moves.get());
+  ASSERT_NE(move, nullptr);
   // The no-attack test switch flips the hero's own controller.
   hero->NoAttackTest();
   EXPECT_TRUE(attack->attackForbiden);
@@ -325,7 +326,8 @@ TEST_F(HeroAttackControlTest, HeroControlsJoinTheHeroToItsControllers) {
   int started = 0;
   start->mEvent = [&] { ++started; };
   hero->AddMoveStart(start);
-  MoveControlLink::Get().DoMoveStart(*hero);
+  move->Init(hero);
+  move->MoveStartVirtual();
   EXPECT_EQ(started, 1);
 }
 
