@@ -11,6 +11,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -126,7 +127,7 @@ void EntityHero::StartInit() {
   m_EntityData->ExcuteAttributes(
       "AttackSpeed%", static_cast<int64_t>(std::trunc(m_EntityData->attribute->AttackSpeed.Value * 10000.0f)));
   // 3.
-  mExtBabyAutoAttack = link.PrefInt("ExtBabyAutoAttack", 0) == 1;
+  mExtBabyAutoAttack = PlayerPrefsEncrypt::GetInt("ExtBabyAutoAttack", 0) == 1;
   link.SetExtBabyAutoAttack(mExtBabyAutoAttack);
   // 4.
   for (const char* step : {"InitBabyEquipSkills", "InitLabTalents", "InitLabTalentSkills", "InitEquipSkills",

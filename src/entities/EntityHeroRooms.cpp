@@ -9,6 +9,7 @@
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
 #include "framework/links/GameLogic.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/LayerMask.h"
@@ -107,10 +108,9 @@ void EntityHero::setAutoPass(bool on) {
 
 void EntityHero::UpdateChallengeValue() {
   EntityBase::UpdateChallengeValue();
-  HeroLink::Hooks& link = HeroLink::Get();
   const int32_t heroId = CombatLink::Get().CurHeroId();
-  const int32_t camp = link.PrefInt("udkey_challenge_heroCamp", 0);
-  const int32_t skill = link.PrefInt("udkey_challenge_heroSkill", 0);
+  const int32_t camp = PlayerPrefsEncrypt::GetInt("udkey_challenge_heroCamp", 0);
+  const int32_t skill = PlayerPrefsEncrypt::GetInt("udkey_challenge_heroSkill", 0);
   for (const auto& row : TableTool::LocalModelManager::Instance().Role_role()->GetAllBeans()) {
     if (row->RoleId != heroId) continue;
     if (row->Camp + 100 == camp) AddSkill(skill);

@@ -1,5 +1,5 @@
-// The hero link's defaults: scripts through the scripts' entry, preferences
-// from the encrypted store, the registry by its scene object, and nothing or
+// The hero link's defaults: scripts through the scripts' entry, the stored
+// hero id from the encrypted preferences, the registry by its scene object, and nothing or
 // the save's bag, stage and extra skill weights, the hero's own start-up
 // installers, and nothing or a neutral answer for every other hook.
 #include "entities/HeroLink.h"
@@ -60,13 +60,6 @@ HeroLink::Hooks Defaults() {
   h.PetEnergyByChapter = engine::StandIn("entities/HeroLink.h:PetEnergyByChapter", [](bool) { return 100; });
   h.Integral = engine::StandIn("entities/HeroLink.h:Integral", [] { return 0.0f; });
   h.SetExtBabyAutoAttack = engine::StandIn("entities/HeroLink.h:SetExtBabyAutoAttack", [](bool) {});
-  h.PrefInt = engine::StandIn("entities/HeroLink.h:PrefInt",
-                              [](std::string_view key, int32_t def) { return PlayerPrefsEncrypt::GetInt(key, def); });
-  h.PrefString = engine::StandIn("entities/HeroLink.h:PrefString", [](std::string_view key, std::string_view def) {
-    return PlayerPrefsEncrypt::GetString(key, def);
-  });
-  h.SetPrefInt = engine::StandIn("entities/HeroLink.h:SetPrefInt",
-                                 [](std::string_view key, int32_t v) { PlayerPrefsEncrypt::SetInt(key, v); });
   h.CurHeroId = engine::StandIn("entities/HeroLink.h:CurHeroId", [] {
     const std::string text = PlayerPrefsEncrypt::GetString("heroId", "111010");
     int32_t id = 0;

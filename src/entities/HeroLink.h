@@ -107,15 +107,8 @@ class HeroLink {
     std::function<float()> Integral;
     // The run allows extra pets to attack on their own (the preference).
     std::function<void(bool)> SetExtBabyAutoAttack;
-    // An encrypted preference as a whole number; the encrypted preferences by
-    // default.
-    std::function<int32_t(std::string_view key, int32_t defaultValue)> PrefInt;
 
     // ---- Stored progress, the skill pool and the start skills -------------------------
-    // An encrypted preference as text and a whole number written; the
-    // encrypted preferences by default.
-    std::function<std::string(std::string_view key, std::string_view defaultValue)> PrefString;
-    std::function<void(std::string_view key, int32_t value)> SetPrefInt;
     // The role id of the hero about to fight; the stored "heroId" (111010)
     // by default.
     std::function<int32_t()> CurHeroId;

@@ -20,6 +20,7 @@
 #include "entities/HeroLink.h"
 #include "entity_view/JoyData.h"
 #include "framework/links/GameLogic.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -52,7 +53,7 @@ class EntityHeroTest : public EntitiesTest {
       Record().push_back("script " + std::string(json) + " " + std::to_string(v));
     };
     h.SendNotification = [](const std::string& name, const std::any&) { Record().push_back("note " + name); };
-    h.PrefInt = [](std::string_view, int32_t def) { return def; };
+    PlayerPrefsEncrypt::DeleteAll();
     h.RunStartStep = [](EntityHero&, std::string_view step) { Record().push_back("step " + std::string(step)); };
     h.SnapshotSendData = [](int32_t status) { Record().push_back("send " + std::to_string(status)); };
     h.SetWin = [](bool win) { Record().push_back(win ? "win true" : "win false"); };
@@ -71,6 +72,7 @@ class EntityHeroTest : public EntitiesTest {
     };
   }
   void TearDown() override {
+    PlayerPrefsEncrypt::DeleteAll();
     HeroLink::Reset();
     CombatLink::Reset();
     EntitiesTest::TearDown();
@@ -689,13 +691,9 @@ TEST_F(EntityHeroTest, RunBubblesEveryTwoUnits) {
 
 TEST_F(EntityHeroTest, ChallengeCampSkillAndSprintEffect) {
   int made = 0;
-  int32_t camp = 103;
   CombatLink::Get().CurHeroId = [] { return 1001; };
-  HeroLink::Get().PrefInt = [&](std::string_view key, int32_t def) {
-    if (key == "udkey_challenge_heroCamp") return camp;
-    if (key == "udkey_challenge_heroSkill") return 1000101;
-    return def;
-  };
+  PlayerPrefsEncrypt::SetInt("udkey_challenge_heroCamp", 103);
+  PlayerPrefsEncrypt::SetInt("udkey_challenge_heroSkill", 1000101);
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   EntityLink::Get().MakeSkill = [&] {
@@ -704,7 +702,7 @@ TEST_F(EntityHeroTest, ChallengeCampSkillAndSprintEffect) {
   };
   hero->UpdateChallengeValue();  // camp 3 + 100 matches
   EXPECT_EQ(made, 1);
-  camp = 104;
+  PlayerPrefsEncrypt::SetInt("udkey_challenge_heroCamp", 104);
   hero->UpdateChallengeValue();
   EXPECT_EQ(made, 1);
 
