@@ -53,7 +53,7 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"skills/SkillsLink.h", LinkKind::Scaffolding, "skills, app (GameWiring::SkillHooks)"},
     DeclaredLink{"entities/CombatLink.h", LinkKind::Scaffolding, "battle, weapons, skills, app"},
     DeclaredLink{"entities/EntityLink.h", LinkKind::Scaffolding, "battle, entity_view, maps, skills, weapons, app"},
-    DeclaredLink{"entities/HeroLink.h", LinkKind::Scaffolding, "ai/hero, entity_view, maps, app"},
+    DeclaredLink{"entities/HeroLink.h", LinkKind::Scaffolding, "ai/hero, maps, app"},
     DeclaredLink{"entities/EntityManager.h", LinkKind::Scaffolding, "app (GameWiring::BattleEntities)"},
     DeclaredLink{"entities/MonsterLink.h", LinkKind::Scaffolding, "battle, entity_view, maps, app"},
     DeclaredLink{"maps/MapCreatorLink.h", LinkKind::Scaffolding, "battle, maps, app (GameWiring)"},

@@ -8,7 +8,6 @@
 #include "entity_view/AnimatorBase.h"
 #include "entity_view/BodyMask.h"
 #include "entity_view/DeathSlowMotionEffect.h"
-#include "entity_view/HeroControls.h"
 #include "entity_view/HpChangerFlow.h"
 #include "entity_view/MeshMonsterDeath.h"
 #include "entity_view/MonsterControls.h"
@@ -56,7 +55,6 @@ void GameInstall::Install(Scope scope) {
   GameWiring::BattleEntities();  // 20. the battle's view of the entities
   GameWiring::SkillHooks();      // 21. the run's skill objects and the hero's role
   GameWiring::RunRecord();       // 22. play time, kills, crystals, meteorites
-  HeroControls::Install();       // 23. the hero's controllers and the stick
   HpChangerFlow::Install();      // 24. the floating HP numbers
   BattleFrameOrder::Install();   // 25. the battle's groups of the update pass
 }

@@ -14,7 +14,6 @@
 #include "entities/EntityManager.h"
 #include "entities/HeroLink.h"
 #include "entity_view/HeroAttackControl.h"
-#include "entity_view/HeroControls.h"
 #include "entity_view/HpChangerFlow.h"
 #include "entity_view/HpChangerManager.h"
 #include "entity_view/MoveControlHero.h"
@@ -208,7 +207,6 @@ void BuildHeroDemo() {
   registry.Add(dummy);
 
   // The hero with its controllers.
-  HeroControls::Install();
   engine::GameObject* heroObject = engine::GameObject::Create("Hero").Get();
   heroObject->transform()->SetPosition(HeroDemoLayout::kHero);
   auto* hero = heroObject->AddComponent<EntityHero>();
@@ -224,8 +222,13 @@ void BuildHeroDemo() {
   AddShape(nose, engine::MeshShape::Box, {0.95f, 0.95f, 0.95f, 1});
   hero->SetPosition(HeroDemoLayout::kHero);
   registry.SetSelf(hero);
-  hero->m_MoveCtrl = HeroLink::Get().MakeMoveControl(*hero);
-  hero->m_AttackCtrl = HeroLink::Get().MakeAttackControl(*hero);
+  auto move = std::make_unique<MoveControlHero>();
+  move->Init(hero);
+  hero->m_MoveCtrl = std::move(move);
+  auto attack = std::make_unique<HeroAttackControl>();
+  attack->Init(hero);
+  attack->SetRotate(0);
+  hero->m_AttackCtrl = std::move(attack);
   hero->m_MoveCtrl->Start();
   hero->m_AttackCtrl->Start();
   heroObject->AddComponent<DemoStick>();

@@ -11,6 +11,8 @@
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
+#include "entity_view/HeroAttackControl.h"
+#include "entity_view/MoveControlHero.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -63,6 +65,10 @@ EntityHero::EntityHero() {
 
 EntityHero::~EntityHero() = default;
 
+HeroAttackControl* EntityHero::HeroAttack() const { return dynamic_cast<HeroAttackControl*>(m_AttackCtrl.get()); }
+
+MoveControl* EntityHero::HeroMove() const { return dynamic_cast<MoveControl*>(m_MoveCtrl.get()); }
+
 void EntityHero::OnInitBefore() {
   if (EntityManager* registry = HeroLink::Get().Registry()) registry->SetSelf(this);
 }
@@ -70,10 +76,14 @@ void EntityHero::OnInitBefore() {
 void EntityHero::OnInit() {
   // 1.
   EntityBase::OnInit();
-  // 2. The makers bind the controllers to the hero; the aim faces yaw 0.
-  HeroLink::Hooks& link = HeroLink::Get();
-  m_MoveCtrl = link.MakeMoveControl(*this);
-  m_AttackCtrl = link.MakeAttackControl(*this);
+  // 2. The controllers, bound to the hero; the aim faces yaw 0.
+  auto move = std::make_unique<MoveControlHero>();
+  move->Init(this);
+  m_MoveCtrl = std::move(move);
+  auto attack = std::make_unique<HeroAttackControl>();
+  attack->Init(this);
+  attack->SetRotate(0);
+  m_AttackCtrl = std::move(attack);
   // 3.
   if (m_EntityData != nullptr) m_EntityData->HittedInterval = 0.5f;
   // 4.
@@ -152,7 +162,7 @@ void EntityHero::UpdateProcess(float delta) {
   HeroLink::Hooks& link = HeroLink::Get();
   // 1, 2.
   EntityBase::UpdateProcess(delta);
-  if (m_AttackCtrl != nullptr) link.AttackUpdate(*this);
+  if (HeroAttackControl* attack = HeroAttack()) attack->UpdateProgress();
   // 3.
   if (pointTimer > pointFrequency) {
     pointTimer = 0;
@@ -231,7 +241,7 @@ void EntityHero::StepHittedBack() {
 
 void EntityHero::UpdateFixed() {
   StepHittedBack();
-  if (m_MoveCtrl != nullptr) HeroLink::Get().MoveUpdate(*this);
+  if (MoveControl* move = HeroMove()) move->UpdateProgress();
 }
 
 HittedData EntityHero::OnHittedData(const HittedData& data, bool bulletthrough, float bulletangle) {

@@ -19,6 +19,8 @@
 #include "entities/PickupFaces.h"
 
 struct JoyData;
+class HeroAttackControl;
+class MoveControl;
 namespace engine {
 class Sequence;
 }
@@ -211,6 +213,9 @@ class EntityHero : public EntityBase {
   engine::Ref<engine::GameObject> TargetBlue, TargetBlueBase;
 
  private:
+  // The hero's own automatic attack and move controller, when it has them.
+  HeroAttackControl* HeroAttack() const;
+  MoveControl* HeroMove() const;
   void CreateTarget();
   void ShowFoot(bool show);
   void StepHittedBack();

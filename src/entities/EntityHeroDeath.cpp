@@ -7,6 +7,9 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
+#include "entity_view/AnimatorBase.h"
+#include "entity_view/HeroAttackControl.h"
+#include "entity_view/MoveControl.h"
 #include "framework/links/SdkManager.h"
 #include "framework/startup/GameDebugger.h"
 #include "platform/tween/Sequence.h"
@@ -87,9 +90,9 @@ bool EntityHero::DoRebornInternal() {
   link.PlayWalk();
   const float share = link.SnapshotRebornHpPercent();
   m_EntityData->ChangeHP(nullptr, static_cast<int64_t>(std::trunc(share * static_cast<float>(m_EntityData->MaxHP))));
-  link.AnimatorReborn(*this);
-  link.MoveEnd(*this);
-  link.AttackReset(*this);
+  if (auto* animator = dynamic_cast<AnimatorBase*>(m_AniCtrl.get())) animator->Reborn();
+  if (MoveControl* move = HeroMove()) move->OnMoveEnd();
+  if (HeroAttackControl* attack = HeroAttack()) attack->Reset();
   ShowHP(true);
   SetCollider(true);
   GiveSelfBuff(1003);
@@ -149,8 +152,8 @@ void EntityHero::Switch_Dead() {
   link.JoyEnable(true);
   link.PlayWalk();
   m_EntityData->ChangeHP(nullptr, m_EntityData->MaxHP);
-  link.MoveEnd(*this);
-  link.AttackReset(*this);
+  if (MoveControl* move = HeroMove()) move->OnMoveEnd();
+  if (HeroAttackControl* attack = HeroAttack()) attack->Reset();
   ShowHP(true);
   SetCollider(true);
   for (int32_t buff : {1003, 10000, 10001, 10002, 10003, 10004, 10007, 7100}) GiveSelfBuff(buff);

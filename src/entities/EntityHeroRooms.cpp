@@ -8,6 +8,7 @@
 #include "entities/CombatLink.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
+#include "entity_view/HeroAttackControl.h"
 #include "framework/links/GameLogic.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
@@ -149,4 +150,6 @@ void EntityHero::SetSprintEffectEnable(bool on) {
   if (sprintEffect != nullptr) sprintEffect->SetActive(on);
 }
 
-void EntityHero::NoAttackTest() { HeroLink::Get().ToggleAttackForbidden(*this); }
+void EntityHero::NoAttackTest() {
+  if (HeroAttackControl* attack = HeroAttack()) attack->attackForbiden = !attack->attackForbiden;
+}

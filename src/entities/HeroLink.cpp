@@ -42,16 +42,6 @@ HeroLink::Hooks Defaults() {
     engine::GameObject* o = engine::GameObject::Find("EntityManager");
     return o != nullptr ? o->GetComponent<EntityManager>() : nullptr;
   });
-  h.MakeMoveControl = engine::StandIn("entities/HeroLink.h:MakeMoveControl",
-                                      [](EntityHero&) { return std::unique_ptr<EntityMoveControl>(); });
-  h.MakeAttackControl = engine::StandIn("entities/HeroLink.h:MakeAttackControl",
-                                        [](EntityHero&) { return std::unique_ptr<EntityAttackControl>(); });
-  h.MoveEnd = engine::StandIn("entities/HeroLink.h:MoveEnd", [](EntityHero&) {});
-  h.AttackReset = engine::StandIn("entities/HeroLink.h:AttackReset", [](EntityHero&) {});
-  h.AnimatorReborn = engine::StandIn("entities/HeroLink.h:AnimatorReborn", [](EntityHero&) {});
-  h.ToggleAttackForbidden = engine::StandIn("entities/HeroLink.h:ToggleAttackForbidden", [](EntityHero&) {});
-  h.AttackUpdate = engine::StandIn("entities/HeroLink.h:AttackUpdate", [](EntityHero&) {});
-  h.MoveUpdate = engine::StandIn("entities/HeroLink.h:MoveUpdate", [](EntityHero&) {});
   h.MakeAutoPilot = engine::StandIn("entities/HeroLink.h:MakeAutoPilot",
                                     [](EntityHero&) { return std::unique_ptr<HeroAutoPilot>(); });
   h.RunStartStep = engine::StandIn("entities/HeroLink.h:RunStartStep",

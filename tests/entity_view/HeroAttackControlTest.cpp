@@ -23,7 +23,6 @@
 #include "entities/EntityManager.h"
 #include "entities/HeroLink.h"
 #include "entity_view/HeroAttackControl.h"
-#include "entity_view/HeroControls.h"
 #include "entity_view/MoveControlHero.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
@@ -153,12 +152,9 @@ class HeroAttackControlTest : public ::testing::Test {
     engine::Physics::SyncTransforms();
   }
   void RoomBuilt() { run->Mode().OnGotoNextRoom(RoomGenerateBase::Room{}); }
-  // One frame, then the hero's attack step.
+  // One frame: the hero's own step drives its attack.
   void Step(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      engine::Engine::Instance().Step();
-      attack->UpdateProgress();
-    }
+    for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
   }
   int Count(const std::string& what) const {
     int n = 0;
@@ -305,28 +301,31 @@ TEST_F(HeroAttackControlTest, WalkEndAndNewRoomClearTheTarget) {
   RoomBuilt();              // no longer listening
 }
 
-TEST_F(HeroAttackControlTest, HeroControlsJoinTheHeroToItsControllers) {
-  HeroControls::Install();
-  std::unique_ptr<EntityAttackControl> made = HeroLink::Get().MakeAttackControl(*hero);
-  auto* control = dynamic_cast<HeroAttackControl*>(made.get());
+TEST_F(HeroAttackControlTest, TheHerosInitJoinsItToItsControllers) {
+  engine::GameObject* o = engine::GameObject::Create("hero2").Get();
+  auto* other = o->AddComponent<EntityHero>();
+  other->m_EntityData = std::make_unique<EntityData>();
+  other->m_EntityData->CurrentHP = other->m_EntityData->MaxHP = 100;
+  other->child = engine::GameObject::Create("model", o->transform());
+  other->OnInit();
+  auto* control = dynamic_cast<HeroAttackControl*>(other->m_AttackCtrl.get());
   ASSERT_NE(control, nullptr);
-  EXPECT_EQ(control->m_EntityHero, hero);
+  EXPECT_EQ(control->m_EntityHero, other);
   EXPECT_EQ(control->m_JoyData.name, "AttackJoy");
   EXPECT_FLOAT_EQ(control->updateangley, 0);
-  std::unique_ptr<EntityMoveControl> moves = HeroLink::Get().MakeMoveControl(*hero);
-  auto* move = dynamic_cast<MoveControlHero*>(moves.get());
+  auto* move = dynamic_cast<MoveControlHero*>(other->m_MoveCtrl.get());
   ASSERT_NE(move, nullptr);
+  EXPECT_EQ(move->mEntityHero(), other);
   // The no-attack test switch flips the hero's own controller.
   hero->NoAttackTest();
   EXPECT_TRUE(attack->attackForbiden);
   hero->NoAttackTest();
   EXPECT_FALSE(attack->attackForbiden);
-  // The move controllers reach the hero's move callbacks.
+  // The move controller reaches the hero's move callbacks.
   auto start = std::make_shared<EntityHero::EventMoveStartData>();
   int started = 0;
   start->mEvent = [&] { ++started; };
-  hero->AddMoveStart(start);
-  move->Init(hero);
+  other->AddMoveStart(start);
   move->MoveStartVirtual();
   EXPECT_EQ(started, 1);
 }
