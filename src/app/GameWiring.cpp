@@ -285,12 +285,6 @@ void InstallHero() {
     if (const auto* one = std::any_cast<LocalSaveParts::EquipOne>(&item)) GameLogic::BattleData().AddEquip(*one);
   };
   h.PoolParent = [] { return GameNode::m_PoolParent(); };
-  h.PlayWalk = [] {
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayWalk();
-  };
-  h.StopWalk = [] {
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->StopWalk();
-  };
   h.PlayMonsterSkill = [](int32_t sound, engine::Vector3 at) {
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayMonsterSkill(sound, at);
   };

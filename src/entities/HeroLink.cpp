@@ -158,8 +158,6 @@ HeroLink::Hooks Defaults() {
   h.ResetCameraSpeed = engine::StandIn("entities/HeroLink.h:ResetCameraSpeed", [] {});
   h.PoolParent = engine::StandIn("entities/HeroLink.h:PoolParent", []() -> engine::GameObject* { return nullptr; });
   h.JoyEnable = engine::StandIn("entities/HeroLink.h:JoyEnable", [](bool) {});
-  h.PlayWalk = engine::StandIn("entities/HeroLink.h:PlayWalk", [] {});
-  h.StopWalk = engine::StandIn("entities/HeroLink.h:StopWalk", [] {});
   h.PlayMonsterSkill = engine::StandIn("entities/HeroLink.h:PlayMonsterSkill", [](int32_t, engine::Vector3) {});
   h.PlayGetGoods = engine::StandIn("entities/HeroLink.h:PlayGetGoods", [](int32_t, engine::Vector3) {});
   h.SendDeadLayer = engine::StandIn("entities/HeroLink.h:SendDeadLayer", [](int32_t) {});

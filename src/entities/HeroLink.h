@@ -174,8 +174,6 @@ class HeroLink {
 
     // ---- Control, sound and analytics ---------------------------------------------
     std::function<void(bool)> JoyEnable;
-    std::function<void()> PlayWalk;
-    std::function<void()> StopWalk;
     std::function<void(int32_t soundId, engine::Vector3 at)> PlayMonsterSkill;
     std::function<void(int32_t soundId, engine::Vector3 at)> PlayGetGoods;
     std::function<void(int32_t roomId)> SendDeadLayer;

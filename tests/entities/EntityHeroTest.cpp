@@ -19,6 +19,7 @@
 #include "entities/EntityManager.h"
 #include "entities/HeroLink.h"
 #include "entity_view/JoyData.h"
+#include "framework/data/SoundManager.h"
 #include "framework/links/GameLogic.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/startup/ScriptBindings.h"
@@ -379,6 +380,7 @@ TEST_F(EntityHeroTest, ReviveHealsTheSnapshotShareAndIsRefusedWithoutADownedHero
   HeroLink::Get().CanReborn = [&] { return revives; };
   HeroLink::Get().UseReborn = [&] { ++used; };
   HeroLink::Get().SnapshotRebornHpPercent = [] { return 0.5f; };
+  auto* sound = engine::GameObject::Create("sound")->AddComponent<SoundManager>();
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   // Standing heroes are not revived.
@@ -386,10 +388,13 @@ TEST_F(EntityHeroTest, ReviveHealsTheSnapshotShareAndIsRefusedWithoutADownedHero
   EXPECT_EQ(used, 0);
 
   hero->m_EntityData->MaxHP = 1001;
+  sound->PlayWalk();
   hero->ChangeHP(nullptr, -100000);
   ASSERT_TRUE(hero->GetIsDead());
+  EXPECT_FALSE(sound->walk_Start);  // the fall silences the steps
   Record().clear();
   hero->DoReborn();
+  EXPECT_TRUE(sound->walk_Start);  // and the revive brings them back
   EXPECT_EQ(used, 1);
   EXPECT_EQ(hero->m_EntityData->CurrentHP, 500);
   EXPECT_TRUE(Recorded("buff 1003"));
