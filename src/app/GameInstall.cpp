@@ -31,7 +31,7 @@ void GameInstall::Install(Scope scope) {
   GameLogic::InstallEntityEffects();  // 3. battle: the entities' effect pools
   MonsterRunHooks::Install();         // 4. battle: the monsters' run record, rooms, pools and boss bar
   LayerManager::Install();            // 5. maps: the weapon table's bullet layers
-  CameraControlM::Install();          // 6. maps: the run's and the hero's camera
+  CameraControlM::Install();          // 6. maps: the run's camera
   RoomDropsLink::Install();           // 7. maps: drops, death sprays, gold and bag items
   WeaponLinks::Install();             // 8. weapons: the plain weapon, shooterless and landing bullets
   BulletPools::Install();             // 9. weapons: the run flow's bullet pools

@@ -360,15 +360,6 @@ void InstallHero() {
     if (ReleaseManager* release = GameLogic::Release(); release != nullptr && release->ModeIfAny() != nullptr)
       release->Mode().EnterDoor();
   };
-  h.SetCameraPosition = [](engine::Vector3 at) {
-    if (CameraControlM::Instance != nullptr) CameraControlM::Instance->SetCameraPosition(at);
-  };
-  h.SetCameraFollowSpeed = [](float speed) {
-    if (CameraControlM::Instance != nullptr) CameraControlM::Instance->SetCameraSpeed(speed);
-  };
-  h.ResetCameraSpeed = [] {
-    if (CameraControlM::Instance != nullptr) CameraControlM::Instance->ResetCameraSpeed();
-  };
   h.JoyEnable = [](bool enable) { GameManager::JoyEnable(enable); };
 
   // The room is built: the hero resets its move delays, its autopilot and

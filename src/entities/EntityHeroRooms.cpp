@@ -11,6 +11,7 @@
 #include "entity_view/HeroAttackControl.h"
 #include "framework/links/GameLogic.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "maps/CameraControlM.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/LayerMask.h"
@@ -43,14 +44,16 @@ void EntityHero::TriggerDoor(engine::GameObject* /*door*/) {
     doorFirstEnd_ = [self] {
       HeroLink::Hooks& l = HeroLink::Get();
       l.JoyEnable(false);
-      if (self != nullptr) l.SetCameraPosition(self->position() + engine::Vector3(0, 0, -1.2f));
-      l.SetCameraFollowSpeed(5);
+      if (CameraControlM* camera = CameraControlM::Instance) {
+        if (self != nullptr) camera->SetCameraPosition(self->position() + engine::Vector3(0, 0, -1.2f));
+        camera->SetCameraSpeed(5);
+      }
     };
     doorSecondEnd_ = [] {
       HeroLink::Hooks& l = HeroLink::Get();
       l.ScriptMessage("{\"funcid\":20}");
       l.JoyEnable(true);
-      l.ResetCameraSpeed();
+      if (CameraControlM::Instance != nullptr) CameraControlM::Instance->ResetCameraSpeed();
       l.SetRoomState(2);
       l.ShowGuideUI();
     };

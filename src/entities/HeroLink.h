@@ -166,9 +166,6 @@ class HeroLink {
     std::function<bool()> IsBattleLoad;
     std::function<void(int32_t)> SetRoomState;
     std::function<void()> EnterDoor;
-    std::function<void(engine::Vector3)> SetCameraPosition;
-    std::function<void(float)> SetCameraFollowSpeed;
-    std::function<void()> ResetCameraSpeed;
     // The scene node pooled effects return to; none by default.
     std::function<engine::GameObject*()> PoolParent;
 

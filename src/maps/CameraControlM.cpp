@@ -1,5 +1,5 @@
 // The battle camera rig's sizing, easing, room bounds, placement and start
-// zoom, and the links through which the run flow and the hero reach it.
+// zoom, and the links through which the run flow reaches it.
 #include "maps/CameraControlM.h"
 
 #include <algorithm>
@@ -15,7 +15,6 @@
 #include "battle/links/RunFlowLink.h"
 #include "battle/links/RunLink.h"
 #include "entities/EntityBase.h"
-#include "entities/HeroLink.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
@@ -39,8 +38,8 @@ EntityBase* LiveHero() {
   return hero != nullptr && !hero->GetIsDead() ? hero : nullptr;
 }
 
-// The run flow, the hero and the game manager reach the rig through their
-// links; without a rig the calls do nothing.
+// The run flow and the game manager reach the rig through their links;
+// without a rig the calls do nothing.
 void InstallLinks() {
   RunFlowLink::Hooks& run = RunFlowLink::Get();
   run.ResetCameraPosition = [] {
@@ -58,16 +57,6 @@ void InstallLinks() {
   };
   RunLink::Get().CameraPositionZero = [] {
     if (CameraControlM::Instance) CameraControlM::Instance->CameraPositionZero();
-  };
-  HeroLink::Hooks& hero = HeroLink::Get();
-  hero.SetCameraPosition = [](engine::Vector3 p) {
-    if (CameraControlM::Instance) CameraControlM::Instance->SetCameraPosition(p);
-  };
-  hero.SetCameraFollowSpeed = [](float v) {
-    if (CameraControlM::Instance) CameraControlM::Instance->SetCameraSpeed(v);
-  };
-  hero.ResetCameraSpeed = [] {
-    if (CameraControlM::Instance) CameraControlM::Instance->ResetCameraSpeed();
   };
 }
 const bool kRegistered = [] {

@@ -23,6 +23,7 @@
 #include "framework/links/GameLogic.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/startup/ScriptBindings.h"
+#include "maps/CameraControlM.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -600,10 +601,10 @@ TEST_F(EntityHeroTest, DoorStartsTheLoadingWithItsThreeActions) {
   h.SetRoomState = [](int32_t s) { Record().push_back("room state " + std::to_string(s)); };
   h.EnterDoor = [] { Record().push_back("EnterDoor"); };
   h.JoyEnable = [](bool on) { Record().push_back(on ? "joy on" : "joy off"); };
-  Vector3 camera;
-  h.SetCameraPosition = [&](Vector3 p) { camera = p; };
-  h.SetCameraFollowSpeed = [](float s) { Record().push_back("camera speed " + std::to_string(static_cast<int>(s))); };
-  h.ResetCameraSpeed = [] { Record().push_back("camera reset"); };
+  // The run's camera, started.
+  auto* camera = engine::GameObject::Create("camera")->AddComponent<CameraControlM>();
+  Steps(1);
+  ASSERT_EQ(CameraControlM::Instance, camera);
   h.ShowGuideUI = [] { Record().push_back("guide"); };
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
@@ -624,11 +625,13 @@ TEST_F(EntityHeroTest, DoorStartsTheLoadingWithItsThreeActions) {
   Record().clear();
   covered();
   first();
+  // The camera jumps in front of the hero and follows slowly through the door.
+  EXPECT_EQ(camera->GetCameraPosition(), Vector3(2, 0, 5 - 1.2f));
+  EXPECT_FLOAT_EQ(camera->speed, 5);
   second();
+  EXPECT_FLOAT_EQ(camera->speed, 30);
   EXPECT_EQ(Record(), (std::vector<std::string>{"script {\"funcid\":20} true", "room state 3", "EnterDoor", "joy off",
-                                                "camera speed 5", "script {\"funcid\":20}", "joy on", "camera reset",
-                                                "room state 2", "guide"}));
-  EXPECT_EQ(camera, Vector3(2, 0, 5 - 1.2f));
+                                                "script {\"funcid\":20}", "joy on", "room state 2", "guide"}));
 }
 
 TEST_F(EntityHeroTest, RoomChangeSwapsTheColourBuffAndRenewsTheAutopilot) {
