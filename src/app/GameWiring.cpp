@@ -284,7 +284,6 @@ void InstallHero() {
   h.AddEquip = [](const std::any& item) {
     if (const auto* one = std::any_cast<LocalSaveParts::EquipOne>(&item)) GameLogic::BattleData().AddEquip(*one);
   };
-  h.PoolParent = [] { return GameNode::m_PoolParent(); };
   h.PlayMonsterSkill = [](int32_t sound, engine::Vector3 at) {
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayMonsterSkill(sound, at);
   };

@@ -3,6 +3,7 @@
 // camp skill, run bubbles, the sprint effect and the no-attack test switch.
 #include <cmath>
 
+#include "battle/GameNode.h"
 #include "entities/BattleStruct.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
@@ -139,7 +140,7 @@ void EntityHero::AddBubbleDistance(float distance) {
   t->SetLocalPosition(engine::Vector3());
   t->SetLocalScale(engine::Vector3::One());
   t->SetLocalEulerAngles(engine::Vector3(0, EntityLink::Get().RandomFloat(0, 360), 0));
-  if (engine::GameObject* pool = HeroLink::Get().PoolParent()) t->SetParent(pool->transform(), true);
+  if (engine::GameObject* pool = GameNode::m_PoolParent()) t->SetParent(pool->transform(), true);
 }
 
 void EntityHero::SetSprintEffectEnable(bool on) {

@@ -153,7 +153,6 @@ HeroLink::Hooks Defaults() {
   h.IsBattleLoad = engine::StandIn("entities/HeroLink.h:IsBattleLoad", [] { return false; });
   h.SetRoomState = engine::StandIn("entities/HeroLink.h:SetRoomState", [](int32_t) {});
   h.EnterDoor = engine::StandIn("entities/HeroLink.h:EnterDoor", [] {});
-  h.PoolParent = engine::StandIn("entities/HeroLink.h:PoolParent", []() -> engine::GameObject* { return nullptr; });
   h.JoyEnable = engine::StandIn("entities/HeroLink.h:JoyEnable", [](bool) {});
   h.PlayMonsterSkill = engine::StandIn("entities/HeroLink.h:PlayMonsterSkill", [](int32_t, engine::Vector3) {});
   h.PlayGetGoods = engine::StandIn("entities/HeroLink.h:PlayGetGoods", [](int32_t, engine::Vector3) {});

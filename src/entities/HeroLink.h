@@ -166,8 +166,6 @@ class HeroLink {
     std::function<bool()> IsBattleLoad;
     std::function<void(int32_t)> SetRoomState;
     std::function<void()> EnterDoor;
-    // The scene node pooled effects return to; none by default.
-    std::function<engine::GameObject*()> PoolParent;
 
     // ---- Control, sound and analytics ---------------------------------------------
     std::function<void(bool)> JoyEnable;
