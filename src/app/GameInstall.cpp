@@ -8,11 +8,9 @@
 #include "entity_view/AnimatorBase.h"
 #include "entity_view/BodyMask.h"
 #include "entity_view/DeathSlowMotionEffect.h"
-#include "entity_view/HeroControls.h"
 #include "entity_view/MeshMonsterDeath.h"
 #include "entity_view/MonsterControls.h"
 #include "entity_view/MonsterScaleAnimation.h"
-#include "maps/CameraControlM.h"
 #include "maps/LayerManager.h"
 #include "maps/RoomDropsLink.h"
 #include "platform/core/ResetRegistry.h"
@@ -30,7 +28,6 @@ void GameInstall::Install(Scope scope) {
   GameLogic::InstallEntityEffects();  // 3. battle: the entities' effect pools
   MonsterRunHooks::Install();         // 4. battle: the monsters' run record, rooms, pools and boss bar
   LayerManager::Install();            // 5. maps: the weapon table's bullet layers
-  CameraControlM::Install();          // 6. maps: the hero's camera
   RoomDropsLink::Install();           // 7. maps: drops, death sprays, gold and bag items
   WeaponLinks::Install();             // 8. weapons: the plain weapon and shooterless bullets
   AnimatorBase::Install();            // 10. entity_view: animators, controllers, body looks, death effects
@@ -50,8 +47,7 @@ void GameInstall::Install(Scope scope) {
   GameWiring::MonsterHooks();    // 17. the monsters' questions to the run
   GameWiring::HeroHooks();       // 18. the hero's questions to the run
   GameWiring::BattleEntities();  // 20. the battle's view of the entities
-  GameWiring::RunRecord();       // 22. play time, kills, crystals, meteorites, walking sounds
-  HeroControls::Install();       // 23. the hero's controllers and the stick
+  GameWiring::RunRecord();       // 22. play time, kills, crystals, meteorites
   BattleFrameOrder::Install();   // 25. the battle's groups of the update pass
 }
 

@@ -22,9 +22,7 @@
 #include "entities/HeroLink.h"
 #include "entities/MonsterLink.h"
 #include "entity_view/AttackControl.h"
-#include "entity_view/HeroAttackLink.h"
 #include "entity_view/MoveControl.h"
-#include "entity_view/MoveControlLink.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -237,13 +235,6 @@ void InstallHero() {
   h.AddEquip = [](const std::any& item) {
     if (const auto* one = std::any_cast<LocalSaveParts::EquipOne>(&item)) GameLogic::BattleData().AddEquip(*one);
   };
-  h.PoolParent = [] { return GameNode::m_PoolParent(); };
-  h.PlayWalk = [] {
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayWalk();
-  };
-  h.StopWalk = [] {
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->StopWalk();
-  };
   h.PlayMonsterSkill = [](int32_t sound, engine::Vector3 at) {
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayMonsterSkill(sound, at);
   };
@@ -318,15 +309,6 @@ void InstallHero() {
   h.EnterDoor = [] {
     if (ReleaseManager* release = GameLogic::Release(); release != nullptr && release->ModeIfAny() != nullptr)
       release->Mode().EnterDoor();
-  };
-  h.SetCameraPosition = [](engine::Vector3 at) {
-    if (CameraControlM::Instance != nullptr) CameraControlM::Instance->SetCameraPosition(at);
-  };
-  h.SetCameraFollowSpeed = [](float speed) {
-    if (CameraControlM::Instance != nullptr) CameraControlM::Instance->SetCameraSpeed(speed);
-  };
-  h.ResetCameraSpeed = [] {
-    if (CameraControlM::Instance != nullptr) CameraControlM::Instance->ResetCameraSpeed();
   };
   h.JoyEnable = [](bool enable) { GameManager::JoyEnable(enable); };
 }
@@ -487,9 +469,8 @@ MapCreator* RoomMap() {
 }
 
 // What the entities' steps and deaths feed into the run: meteorites, the
-// damage statistics, the current hero, the walking sound and
-// the hero's steps; and the map builder's pause while a saved run is
-// restored.
+// damage statistics and the current hero; and the map builder's pause while a
+// saved run is restored.
 void InstallRunRecord() {
   EntityLink::Hooks& entity = EntityLink::Get();
   // A meteorite falls from 21 above the entity on a point within 7 of it.
@@ -515,16 +496,6 @@ void InstallRunRecord() {
     ReleaseManager* release = GameLogic::Release();
     return release != nullptr && release->ModeIfAny() != nullptr ? release->Mode().GetCurHeroId()
                                                                  : ReleaseModeManager::kDefaultRole;
-  };
-  MoveControlLink::Hooks& move = MoveControlLink::Get();
-  move.PlayWalk = [] {
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayWalk();
-  };
-  move.StopWalk = [] {
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->StopWalk();
-  };
-  move.PlayerMove = [] {
-    if (RoomGenerateBase* seq = Sequencer()) seq->PlayerMove();
   };
   // The worn item of the 140000 range, which the scripts read from the
   // battle's service point.

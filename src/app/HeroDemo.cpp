@@ -6,23 +6,27 @@
 #include <cmath>
 #include <memory>
 
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
+#include "entities/EntityManager.h"
 #include "entities/HeroLink.h"
 #include "entity_view/HeroAttackControl.h"
-#include "entity_view/HeroAttackLink.h"
-#include "entity_view/HeroControls.h"
 #include "entity_view/HpChangerFlow.h"
 #include "entity_view/HpChangerManager.h"
 #include "entity_view/MoveControlHero.h"
 #include "framework/links/GameLogic.h"
 #include "framework/util/Utils.h"
+#include "maps/ProjectLayers.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/widgets/Canvas.h"
@@ -189,12 +193,20 @@ void BuildHeroDemo() {
   AddShape(dummyBody, engine::MeshShape::Box, {0.85f, 0.3f, 0.25f, 1});
   dummy->m_Body = engine::Ref<BodyMaskBase>(dummyBody->AddComponent<BodyMaskBase>());
   dummy->SetPosition(HeroDemoLayout::kDummy);
+  // Its hit collider on the entities' layer, where the hero's search looks.
+  ProjectLayers::Apply();
+  dummyObject->SetLayer(engine::LayerMask::NameToLayer("Player"));
+  auto* dummyCollider = dummyObject->AddComponent<engine::SphereCollider>();
+  dummyCollider->SetRadius(0.6f);
+  dummyCollider->SetTrigger(true);
+
+  // The run holder: its live registry answers the hero's target search.
+  engine::GameObject* runObject = engine::GameObject::Create("Run").Get();
+  GameLogic::SetRelease(runObject->AddComponent<ReleaseManager>());
+  EntityManager& registry = GameLogic::Release()->Entity();
+  registry.Add(dummy);
 
   // The hero with its controllers.
-  HeroControls::Install();
-  engine::Ref<EntityBase> dummyRef(dummy);
-  HeroAttackLink::Get().FindTargetInCamera = [dummyRef](EntityBase&) -> EntityBase* { return dummyRef.Get(); };
-  HeroAttackLink::Get().GetCanHit = [](EntityBase&, EntityBase&) { return true; };
   engine::GameObject* heroObject = engine::GameObject::Create("Hero").Get();
   heroObject->transform()->SetPosition(HeroDemoLayout::kHero);
   auto* hero = heroObject->AddComponent<EntityHero>();
@@ -209,8 +221,14 @@ void BuildHeroDemo() {
   nose->transform()->SetLocalScale({0.3f, 0.3f, 0.5f});
   AddShape(nose, engine::MeshShape::Box, {0.95f, 0.95f, 0.95f, 1});
   hero->SetPosition(HeroDemoLayout::kHero);
-  hero->m_MoveCtrl = HeroLink::Get().MakeMoveControl(*hero);
-  hero->m_AttackCtrl = HeroLink::Get().MakeAttackControl(*hero);
+  registry.SetSelf(hero);
+  auto move = std::make_unique<MoveControlHero>();
+  move->Init(hero);
+  hero->m_MoveCtrl = std::move(move);
+  auto attack = std::make_unique<HeroAttackControl>();
+  attack->Init(hero);
+  attack->SetRotate(0);
+  hero->m_AttackCtrl = std::move(attack);
   hero->m_MoveCtrl->Start();
   hero->m_AttackCtrl->Start();
   heroObject->AddComponent<DemoStick>();

@@ -14,6 +14,9 @@
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
+#include "entity_view/HeroAttackControl.h"
+#include "entity_view/MoveControlHero.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -65,6 +68,10 @@ EntityHero::EntityHero() {
 
 EntityHero::~EntityHero() = default;
 
+HeroAttackControl* EntityHero::HeroAttack() const { return dynamic_cast<HeroAttackControl*>(m_AttackCtrl.get()); }
+
+MoveControl* EntityHero::HeroMove() const { return dynamic_cast<MoveControl*>(m_MoveCtrl.get()); }
+
 void EntityHero::OnInitBefore() {
   if (EntityManager* registry = HeroLink::Get().Registry()) registry->SetSelf(this);
 }
@@ -72,10 +79,14 @@ void EntityHero::OnInitBefore() {
 void EntityHero::OnInit() {
   // 1.
   EntityBase::OnInit();
-  // 2. The makers bind the controllers to the hero; the aim faces yaw 0.
-  HeroLink::Hooks& link = HeroLink::Get();
-  m_MoveCtrl = link.MakeMoveControl(*this);
-  m_AttackCtrl = link.MakeAttackControl(*this);
+  // 2. The controllers, bound to the hero; the aim faces yaw 0.
+  auto move = std::make_unique<MoveControlHero>();
+  move->Init(this);
+  m_MoveCtrl = std::move(move);
+  auto attack = std::make_unique<HeroAttackControl>();
+  attack->Init(this);
+  attack->SetRotate(0);
+  m_AttackCtrl = std::move(attack);
   // 3.
   if (m_EntityData != nullptr) m_EntityData->HittedInterval = 0.5f;
   // 4.
@@ -135,7 +146,7 @@ void EntityHero::StartInit() {
   m_EntityData->ExcuteAttributes(
       "AttackSpeed%", static_cast<int64_t>(std::trunc(m_EntityData->attribute->AttackSpeed.Value * 10000.0f)));
   // 3.
-  mExtBabyAutoAttack = link.PrefInt("ExtBabyAutoAttack", 0) == 1;
+  mExtBabyAutoAttack = PlayerPrefsEncrypt::GetInt("ExtBabyAutoAttack", 0) == 1;
   link.SetExtBabyAutoAttack(mExtBabyAutoAttack);
   // 4.
   for (const char* step : {"InitBabyEquipSkills", "InitLabTalents", "InitLabTalentSkills", "InitEquipSkills",
@@ -162,7 +173,7 @@ void EntityHero::UpdateProcess(float delta) {
   HeroLink::Hooks& link = HeroLink::Get();
   // 1, 2.
   EntityBase::UpdateProcess(delta);
-  if (m_AttackCtrl != nullptr) link.AttackUpdate(*this);
+  if (HeroAttackControl* attack = HeroAttack()) attack->UpdateProgress();
   // 3.
   if (pointTimer > pointFrequency) {
     pointTimer = 0;
@@ -241,7 +252,7 @@ void EntityHero::StepHittedBack() {
 
 void EntityHero::UpdateFixed() {
   StepHittedBack();
-  if (m_MoveCtrl != nullptr) HeroLink::Get().MoveUpdate(*this);
+  if (MoveControl* move = HeroMove()) move->UpdateProgress();
 }
 
 HittedData EntityHero::OnHittedData(const HittedData& data, bool bulletthrough, float bulletangle) {

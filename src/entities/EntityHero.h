@@ -25,6 +25,8 @@ class Event_7Grow_task;
 }  // namespace TableTool
 
 struct JoyData;
+class HeroAttackControl;
+class MoveControl;
 namespace engine {
 class Sequence;
 }
@@ -246,6 +248,9 @@ class EntityHero : public EntityBase {
   engine::Ref<engine::GameObject> TargetBlue, TargetBlueBase;
 
  private:
+  // The hero's own automatic attack and move controller, when it has them.
+  HeroAttackControl* HeroAttack() const;
+  MoveControl* HeroMove() const;
   void CreateTarget();
   void ShowFoot(bool show);
   void StepHittedBack();

@@ -9,6 +9,10 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
+#include "entity_view/AnimatorBase.h"
+#include "entity_view/HeroAttackControl.h"
+#include "entity_view/MoveControl.h"
+#include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/startup/GameDebugger.h"
 #include "platform/tween/Sequence.h"
@@ -31,7 +35,7 @@ void EntityHero::Reborn_Dead() {
   mAction.AddActionWaitDelegate(0.5f, [this] { FellGround(); });
   if (m_AniCtrl != nullptr) m_AniCtrl->DeadDown();
   link.JoyEnable(false);
-  link.StopWalk();
+  if (SoundManager::Instance != nullptr) SoundManager::Instance->StopWalk();
   ShowFoot(false);
   link.PlayerDead();
   link.SendDeadLayer(link.CurrentRoomId());
@@ -86,12 +90,12 @@ bool EntityHero::DoRebornInternal() {
   link.UseReborn();
   ShowFoot(true);
   link.JoyEnable(true);
-  link.PlayWalk();
+  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayWalk();
   const float share = link.SnapshotRebornHpPercent();
   m_EntityData->ChangeHP(nullptr, static_cast<int64_t>(std::trunc(share * static_cast<float>(m_EntityData->MaxHP))));
-  link.AnimatorReborn(*this);
-  link.MoveEnd(*this);
-  link.AttackReset(*this);
+  if (auto* animator = dynamic_cast<AnimatorBase*>(m_AniCtrl.get())) animator->Reborn();
+  if (MoveControl* move = HeroMove()) move->OnMoveEnd();
+  if (HeroAttackControl* attack = HeroAttack()) attack->Reset();
   ShowHP(true);
   SetCollider(true);
   GiveSelfBuff(1003);
@@ -149,10 +153,10 @@ void EntityHero::Switch_Dead() {
   m_EntityData->SetCurrentExpLevel(link.SnapshotExp(), link.SnapshotLevel());
   for (int32_t id : link.SnapshotLearnedSkills()) BattleInInitSkill(id);
   link.JoyEnable(true);
-  link.PlayWalk();
+  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayWalk();
   m_EntityData->ChangeHP(nullptr, m_EntityData->MaxHP);
-  link.MoveEnd(*this);
-  link.AttackReset(*this);
+  if (MoveControl* move = HeroMove()) move->OnMoveEnd();
+  if (HeroAttackControl* attack = HeroAttack()) attack->Reset();
   ShowHP(true);
   SetCollider(true);
   for (int32_t buff : {1003, 10000, 10001, 10002, 10003, 10004, 10007, 7100}) GiveSelfBuff(buff);

@@ -3,12 +3,16 @@
 // camp skill, run bubbles, the sprint effect and the no-attack test switch.
 #include <cmath>
 
+#include "battle/GameNode.h"
 #include "entities/BattleStruct.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
+#include "entity_view/HeroAttackControl.h"
 #include "framework/links/GameLogic.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "maps/CameraControlM.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/LayerMask.h"
@@ -41,14 +45,16 @@ void EntityHero::TriggerDoor(engine::GameObject* /*door*/) {
     doorFirstEnd_ = [self] {
       HeroLink::Hooks& l = HeroLink::Get();
       l.JoyEnable(false);
-      if (self != nullptr) l.SetCameraPosition(self->position() + engine::Vector3(0, 0, -1.2f));
-      l.SetCameraFollowSpeed(5);
+      if (CameraControlM* camera = CameraControlM::Instance) {
+        if (self != nullptr) camera->SetCameraPosition(self->position() + engine::Vector3(0, 0, -1.2f));
+        camera->SetCameraSpeed(5);
+      }
     };
     doorSecondEnd_ = [] {
       HeroLink::Hooks& l = HeroLink::Get();
       l.ScriptMessage("{\"funcid\":20}");
       l.JoyEnable(true);
-      l.ResetCameraSpeed();
+      if (CameraControlM::Instance != nullptr) CameraControlM::Instance->ResetCameraSpeed();
       l.SetRoomState(2);
       l.ShowGuideUI();
     };
@@ -107,10 +113,9 @@ void EntityHero::setAutoPass(bool on) {
 
 void EntityHero::UpdateChallengeValue() {
   EntityBase::UpdateChallengeValue();
-  HeroLink::Hooks& link = HeroLink::Get();
   const int32_t heroId = CombatLink::Get().CurHeroId();
-  const int32_t camp = link.PrefInt("udkey_challenge_heroCamp", 0);
-  const int32_t skill = link.PrefInt("udkey_challenge_heroSkill", 0);
+  const int32_t camp = PlayerPrefsEncrypt::GetInt("udkey_challenge_heroCamp", 0);
+  const int32_t skill = PlayerPrefsEncrypt::GetInt("udkey_challenge_heroSkill", 0);
   for (const auto& row : TableTool::LocalModelManager::Instance().Role_role()->GetAllBeans()) {
     if (row->RoleId != heroId) continue;
     if (row->Camp + 100 == camp) AddSkill(skill);
@@ -135,7 +140,7 @@ void EntityHero::AddBubbleDistance(float distance) {
   t->SetLocalPosition(engine::Vector3());
   t->SetLocalScale(engine::Vector3::One());
   t->SetLocalEulerAngles(engine::Vector3(0, EntityLink::Get().RandomFloat(0, 360), 0));
-  if (engine::GameObject* pool = HeroLink::Get().PoolParent()) t->SetParent(pool->transform(), true);
+  if (engine::GameObject* pool = GameNode::m_PoolParent()) t->SetParent(pool->transform(), true);
 }
 
 void EntityHero::SetSprintEffectEnable(bool on) {
@@ -149,4 +154,6 @@ void EntityHero::SetSprintEffectEnable(bool on) {
   if (sprintEffect != nullptr) sprintEffect->SetActive(on);
 }
 
-void EntityHero::NoAttackTest() { HeroLink::Get().ToggleAttackForbidden(*this); }
+void EntityHero::NoAttackTest() {
+  if (HeroAttackControl* attack = HeroAttack()) attack->attackForbiden = !attack->attackForbiden;
+}

@@ -13,6 +13,7 @@
 #include "entities/EntityLink.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "tables/generated/LocalModels.h"
 
 namespace {
@@ -80,9 +81,9 @@ void EntityHero::InitSkillList() {
   const std::vector<std::string> info = link.SkillRanInfo(stage);
   int32_t x = 0, y = 0, z = 0;
   if (info.size() == 3 && ParseInt(info[0], x) && ParseInt(info[1], y) && ParseInt(info[2], z)) {
-    link.SetPrefInt("SkillNum", x);
+    PlayerPrefsEncrypt::SetInt("SkillNum", x);
     const int64_t ran = int64_t{y} + int64_t{tries - 1} * z;
-    link.SetPrefInt("SkillRanNum", static_cast<int32_t>(std::clamp<int64_t>(ran, INT32_MIN, 100)));
+    PlayerPrefsEncrypt::SetInt("SkillRanNum", static_cast<int32_t>(std::clamp<int64_t>(ran, INT32_MIN, 100)));
   }
   // 5.
   mSkillList.clear();
@@ -127,12 +128,11 @@ void EntityHero::checkUpdateSkill() {
 }
 
 void EntityHero::GetTotalSkillList(std::vector<int32_t>& list) {
-  HeroLink::Hooks& link = HeroLink::Get();
   std::set<int32_t> held;
   for (int32_t id : skillidList)
     if (const Skill_slotin* row = SlotRow(id)) held.insert(row->Team);
-  const int32_t n = link.PrefInt("SkillNum", 5);
-  const int32_t r = link.PrefInt("SkillRanNum", 100);
+  const int32_t n = PlayerPrefsEncrypt::GetInt("SkillNum", 5);
+  const int32_t r = PlayerPrefsEncrypt::GetInt("SkillRanNum", 100);
   auto isHeld = [&held](int32_t id) {
     const Skill_slotin* row = SlotRow(id);
     return row != nullptr && held.count(row->Team) != 0;

@@ -14,6 +14,7 @@
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
 #include "entities/SelfAttributeData.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/Log.h"
 #include "tables/generated/LocalModels.h"
 
@@ -36,7 +37,7 @@ const TableTool::Equip_equip* EquipRow(int32_t id) {
 // a text that is not such an object reads as empty.
 std::vector<std::pair<std::string, int32_t>> ReadTransform(std::string_view key) {
   std::vector<std::pair<std::string, int32_t>> entries;
-  const std::string text = HeroLink::Get().PrefString(key, "{}");
+  const std::string text = PlayerPrefsEncrypt::GetString(key, "{}");
   const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
   if (!json.is_object()) return entries;
   for (const auto& [k, v] : json.items()) {

@@ -1,5 +1,5 @@
-// The hero link's defaults: scripts through the scripts' entry, preferences
-// from the encrypted store, the registry by its scene object, and nothing or
+// The hero link's defaults: scripts through the scripts' entry, the stored
+// hero id from the encrypted preferences, the registry by its scene object, and nothing or
 // the save's bag, stage and extra skill weights, the hero's own start-up
 // installers, and nothing or a neutral answer for every other hook.
 #include "entities/HeroLink.h"
@@ -42,16 +42,6 @@ HeroLink::Hooks Defaults() {
     engine::GameObject* o = engine::GameObject::Find("EntityManager");
     return o != nullptr ? o->GetComponent<EntityManager>() : nullptr;
   });
-  h.MakeMoveControl = engine::StandIn("entities/HeroLink.h:MakeMoveControl",
-                                      [](EntityHero&) { return std::unique_ptr<EntityMoveControl>(); });
-  h.MakeAttackControl = engine::StandIn("entities/HeroLink.h:MakeAttackControl",
-                                        [](EntityHero&) { return std::unique_ptr<EntityAttackControl>(); });
-  h.MoveEnd = engine::StandIn("entities/HeroLink.h:MoveEnd", [](EntityHero&) {});
-  h.AttackReset = engine::StandIn("entities/HeroLink.h:AttackReset", [](EntityHero&) {});
-  h.AnimatorReborn = engine::StandIn("entities/HeroLink.h:AnimatorReborn", [](EntityHero&) {});
-  h.ToggleAttackForbidden = engine::StandIn("entities/HeroLink.h:ToggleAttackForbidden", [](EntityHero&) {});
-  h.AttackUpdate = engine::StandIn("entities/HeroLink.h:AttackUpdate", [](EntityHero&) {});
-  h.MoveUpdate = engine::StandIn("entities/HeroLink.h:MoveUpdate", [](EntityHero&) {});
   h.MakeAutoPilot = engine::StandIn("entities/HeroLink.h:MakeAutoPilot",
                                     [](EntityHero&) { return std::unique_ptr<HeroAutoPilot>(); });
   h.RunStartStep = engine::StandIn("entities/HeroLink.h:RunStartStep",
@@ -60,13 +50,6 @@ HeroLink::Hooks Defaults() {
   h.PetEnergyByChapter = engine::StandIn("entities/HeroLink.h:PetEnergyByChapter", [](bool) { return 100; });
   h.Integral = engine::StandIn("entities/HeroLink.h:Integral", [] { return 0.0f; });
   h.SetExtBabyAutoAttack = engine::StandIn("entities/HeroLink.h:SetExtBabyAutoAttack", [](bool) {});
-  h.PrefInt = engine::StandIn("entities/HeroLink.h:PrefInt",
-                              [](std::string_view key, int32_t def) { return PlayerPrefsEncrypt::GetInt(key, def); });
-  h.PrefString = engine::StandIn("entities/HeroLink.h:PrefString", [](std::string_view key, std::string_view def) {
-    return PlayerPrefsEncrypt::GetString(key, def);
-  });
-  h.SetPrefInt = engine::StandIn("entities/HeroLink.h:SetPrefInt",
-                                 [](std::string_view key, int32_t v) { PlayerPrefsEncrypt::SetInt(key, v); });
   h.CurHeroId = engine::StandIn("entities/HeroLink.h:CurHeroId", [] {
     const std::string text = PlayerPrefsEncrypt::GetString("heroId", "111010");
     int32_t id = 0;
@@ -170,13 +153,7 @@ HeroLink::Hooks Defaults() {
   h.IsBattleLoad = engine::StandIn("entities/HeroLink.h:IsBattleLoad", [] { return false; });
   h.SetRoomState = engine::StandIn("entities/HeroLink.h:SetRoomState", [](int32_t) {});
   h.EnterDoor = engine::StandIn("entities/HeroLink.h:EnterDoor", [] {});
-  h.SetCameraPosition = engine::StandIn("entities/HeroLink.h:SetCameraPosition", [](engine::Vector3) {});
-  h.SetCameraFollowSpeed = engine::StandIn("entities/HeroLink.h:SetCameraFollowSpeed", [](float) {});
-  h.ResetCameraSpeed = engine::StandIn("entities/HeroLink.h:ResetCameraSpeed", [] {});
-  h.PoolParent = engine::StandIn("entities/HeroLink.h:PoolParent", []() -> engine::GameObject* { return nullptr; });
   h.JoyEnable = engine::StandIn("entities/HeroLink.h:JoyEnable", [](bool) {});
-  h.PlayWalk = engine::StandIn("entities/HeroLink.h:PlayWalk", [] {});
-  h.StopWalk = engine::StandIn("entities/HeroLink.h:StopWalk", [] {});
   h.PlayMonsterSkill = engine::StandIn("entities/HeroLink.h:PlayMonsterSkill", [](int32_t, engine::Vector3) {});
   h.PlayGetGoods = engine::StandIn("entities/HeroLink.h:PlayGetGoods", [](int32_t, engine::Vector3) {});
   h.SendDeadLayer = engine::StandIn("entities/HeroLink.h:SendDeadLayer", [](int32_t) {});

@@ -1,8 +1,7 @@
 // The hero's narrow link to the battle flow, the run snapshot, the room
-// sequencer, the screens, the scripts and the controllers made above this
-// folder. Every hook has a safe default so that a hero works on its own; the
-// battle and the entity view fill them when they install. Reset() restores
-// the defaults.
+// sequencer, the screens and the scripts. Every hook has a safe default so
+// that a hero works on its own; the battle fills them when it installs.
+// Reset() restores the defaults.
 #pragma once
 
 #include <any>
@@ -18,8 +17,6 @@
 
 class EntityHero;
 class EntityManager;
-class EntityMoveControl;
-class EntityAttackControl;
 struct JoyData;
 namespace engine {
 class GameObject;
@@ -75,21 +72,6 @@ class HeroLink {
     // The run's live registry; by default the component of the scene object
     // "EntityManager", when there is one.
     std::function<EntityManager*()> Registry;
-    // The hero's move controller and its aim and attack controller, made and
-    // bound to the hero (the aim faces yaw 0 at once); none by default.
-    std::function<std::unique_ptr<EntityMoveControl>(EntityHero&)> MakeMoveControl;
-    std::function<std::unique_ptr<EntityAttackControl>(EntityHero&)> MakeAttackControl;
-    // The move controller's move end; the attack controller's reset; the
-    // attack controller's no-attack switch flipped. Nothing by default.
-    std::function<void(EntityHero&)> MoveEnd;
-    std::function<void(EntityHero&)> AttackReset;
-    // The animation controller's revive; nothing by default.
-    std::function<void(EntityHero&)> AnimatorReborn;
-    std::function<void(EntityHero&)> ToggleAttackForbidden;
-    // Drives the attack controller's step and the move controller's
-    // physics step; nothing by default.
-    std::function<void(EntityHero&)> AttackUpdate;
-    std::function<void(EntityHero&)> MoveUpdate;
     // A fresh autopilot for the hero, started; none by default.
     std::function<std::unique_ptr<HeroAutoPilot>(EntityHero&)> MakeAutoPilot;
 
@@ -107,15 +89,8 @@ class HeroLink {
     std::function<float()> Integral;
     // The run allows extra pets to attack on their own (the preference).
     std::function<void(bool)> SetExtBabyAutoAttack;
-    // An encrypted preference as a whole number; the encrypted preferences by
-    // default.
-    std::function<int32_t(std::string_view key, int32_t defaultValue)> PrefInt;
 
     // ---- Stored progress, the skill pool and the start skills -------------------------
-    // An encrypted preference as text and a whole number written; the
-    // encrypted preferences by default.
-    std::function<std::string(std::string_view key, std::string_view defaultValue)> PrefString;
-    std::function<void(std::string_view key, int32_t value)> SetPrefInt;
     // The role id of the hero about to fight; the stored "heroId" (111010)
     // by default.
     std::function<int32_t()> CurHeroId;
@@ -191,16 +166,9 @@ class HeroLink {
     std::function<bool()> IsBattleLoad;
     std::function<void(int32_t)> SetRoomState;
     std::function<void()> EnterDoor;
-    std::function<void(engine::Vector3)> SetCameraPosition;
-    std::function<void(float)> SetCameraFollowSpeed;
-    std::function<void()> ResetCameraSpeed;
-    // The scene node pooled effects return to; none by default.
-    std::function<engine::GameObject*()> PoolParent;
 
     // ---- Control, sound and analytics ---------------------------------------------
     std::function<void(bool)> JoyEnable;
-    std::function<void()> PlayWalk;
-    std::function<void()> StopWalk;
     std::function<void(int32_t soundId, engine::Vector3 at)> PlayMonsterSkill;
     std::function<void(int32_t soundId, engine::Vector3 at)> PlayGetGoods;
     std::function<void(int32_t roomId)> SendDeadLayer;

@@ -15,6 +15,7 @@
 #include "entities/EntityLink.h"
 #include "entities/HeroLink.h"
 #include "framework/links/GameLogic.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/util/NumberText.h"
 #include "platform/core/Log.h"
 #include "tables/Equip_equipModel.h"
@@ -313,7 +314,7 @@ void SelfAttributeData::Init() {
   atk_start = hp_start = atk_end = hp_end = 0;
   link.SetHeroDetailData("");
   // 2.
-  const std::string talents = link.PrefString("Talent", "");
+  const std::string talents = PlayerPrefsEncrypt::GetString("Talent", "");
   if (talents.size() >= 6) {
     for (const auto& [key, level] : IdObject(talents)) {
       const std::optional<int32_t> id = WholeInt(key);
@@ -358,7 +359,7 @@ void SelfAttributeData::Init() {
   const int32_t talentAtk = FloorToInt(var_RtalenAttack * var_RtalenAttack1 + var_AttriAttack);
   const int32_t talentHp = FloorToInt(var_RtalenHP * var_RtalenHP1 + var_AttriHP);
   // 6.
-  const std::string pass = link.PrefString("udkey_passTicket", "");
+  const std::string pass = PlayerPrefsEncrypt::GetString("udkey_passTicket", "");
   if (!pass.empty()) {
     const nlohmann::ordered_json json = ParseJson(pass);
     const std::string tier =
@@ -371,7 +372,7 @@ void SelfAttributeData::Init() {
   RecordDetail("passticket_hp", "passticket_atk", 0, 0);
   // 7.
   const int32_t heroId = link.CurHeroId();
-  const std::vector<OwnedRole> roles = ReadRoles(link.PrefString("udkey_heros", ""));
+  const std::vector<OwnedRole> roles = ReadRoles(PlayerPrefsEncrypt::GetString("udkey_heros", ""));
   int32_t level = 1;
   std::vector<int32_t> choices;
   int32_t roleId = 111010;
@@ -382,7 +383,7 @@ void SelfAttributeData::Init() {
     roleId = heroId;
   }
   // 8.
-  const std::string labs = link.PrefString("udkey_labTalents", "");
+  const std::string labs = PlayerPrefsEncrypt::GetString("udkey_labTalents", "");
   if (labs.size() >= 6) {
     auto* model = tables.Lab_talent();
     for (const auto& [key, labLevel] : IdObject(labs)) {
@@ -463,7 +464,7 @@ void SelfAttributeData::Init() {
   // 17.
   RecordDetail("role_hp", "role_atk", labHpFloor, labAtkFloor);
   // 18.
-  for (int32_t i = 1; i <= 6; ++i) link.SetPrefInt("HeroEquip" + std::to_string(i), 0);
+  for (int32_t i = 1; i <= 6; ++i) PlayerPrefsEncrypt::SetInt("HeroEquip" + std::to_string(i), 0);
   // 19.
   int32_t n = 0;
   for (const HeroBagItem& item : link.BagItems()) {
@@ -471,7 +472,7 @@ void SelfAttributeData::Init() {
     ++n;
     WriteDetailToDict("equip_" + std::to_string(n) + "_id", std::to_string(item.EquipID));
     WriteDetailToDict("equip_" + std::to_string(n) + "_lv", std::to_string(item.EquipLevel));
-    link.SetPrefInt("HeroEquip" + std::to_string(item.Location), item.EquipID);
+    PlayerPrefsEncrypt::SetInt("HeroEquip" + std::to_string(item.Location), item.EquipID);
     if (item.EquipID >= 140000 && item.EquipID < 140000 + 10000) link.SetMyEquipID(item.EquipID);
     const TableTool::Equip_equip* row = EquipRow(item.EquipID);
     if (row == nullptr) continue;
@@ -492,7 +493,7 @@ void SelfAttributeData::Init() {
   // 21, 22.
   auto applyItems = [this](const std::string& key, const std::string& prefix, bool allAttributes) {
     int32_t count = 0;
-    for (const auto& [slot, id] : IdObject(HeroLink::Get().PrefString(key, "{}"))) {
+    for (const auto& [slot, id] : IdObject(PlayerPrefsEncrypt::GetString(key, "{}"))) {
       if (id == 0) continue;
       ++count;
       WriteDetailToDict(prefix + std::to_string(count), std::to_string(id));
@@ -512,8 +513,8 @@ void SelfAttributeData::Init() {
   // 23.
   const auto finalAttack = static_cast<int32_t>(attribute->AttackValue.Value);
   const auto finalHp = static_cast<int32_t>(attribute->HPValue.Value);
-  link.SetPrefInt("HeroAttack", finalAttack);
-  link.SetPrefInt("HeroHp", finalHp);
+  PlayerPrefsEncrypt::SetInt("HeroAttack", finalAttack);
+  PlayerPrefsEncrypt::SetInt("HeroHp", finalHp);
   WriteDetailToDict("HP", std::to_string(finalHp));
   WriteDetailToDict("ATK", std::to_string(finalAttack));
   RecordDetailEnd();

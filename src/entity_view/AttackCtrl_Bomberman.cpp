@@ -8,17 +8,20 @@
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
 #include "entities/EntityBase.h"
-#include "entity_view/EntityViewLink.h"
 #include "framework/driver/Updater.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/scene/GameTools.h"
 #include "framework/util/Utils.h"
 #include "maps/MapCreator.h"
+#include "maps/MapCreatorLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
 #include "platform/widgets/Image.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace {
 
@@ -69,7 +72,7 @@ void AttackCtrl_Bomberman::OnMove(bool moving) {
 
 void AttackCtrl_Bomberman::Update() {
   if (m_Entity == nullptr) return;
-  MapCreator* map = EntityViewLink::Get().Map();
+  MapCreator* map = MapCreatorLink::Get().runMapCreator();
   const engine::Vector3 at = m_Entity->position();
   // Without a room map the entity's own point stands for its cell.
   bombpos = map != nullptr ? map->GetWorldPosition(map->GetRoomXY(at)) : at;
@@ -97,7 +100,13 @@ void AttackCtrl_Bomberman::Update() {
   SetProgressShow(false);
 }
 
-void AttackCtrl_Bomberman::CreateBomb() { EntityViewLink::Get().CreateBullet(kBombBulletId, bombpos, 0, kBombAttack); }
+void AttackCtrl_Bomberman::CreateBomb() {
+  // The bomb has no shooter, no target and a search size of 1.
+  BulletBase* bomb = BulletPools::Bullet().CreateBullet(nullptr, kBombBulletId, bombpos, 0);
+  if (bomb == nullptr) return;
+  bomb->SetTarget(nullptr, 1);
+  bomb->mBulletTransmit.SetAttack(kBombAttack);
+}
 
 void AttackCtrl_Bomberman::SetProgressShow(bool show) {
   if (bProgressShow == show) return;

@@ -12,11 +12,11 @@
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
-#include "entity_view/EntityViewLink.h"
 #include "entity_view/HitEdit.h"
 #include "entity_view/MonsterScaleAnimation.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/EntityVisualLink.h"
+#include "framework/links/SdkManager.h"
 #include "framework/visual/OutlineDrawer.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/LegacyAnimation.h"
@@ -105,7 +105,7 @@ BodyMask::BodyMask() {
 }
 
 void BodyMask::Report(std::string_view tag, std::string_view message) const {
-  EntityViewLink::Get().Report(tag, message);
+  Zek::link::SdkManager::Bugly_Report(tag, message);
 }
 
 // ---- Life cycle ----------------------------------------------------------------------

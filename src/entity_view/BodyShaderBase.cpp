@@ -4,11 +4,13 @@
 
 #include "entities/EntityBase.h"
 #include "entity_view/BodyMask.h"
-#include "entity_view/EntityViewLink.h"
+#include "framework/links/SdkManager.h"
+#include "framework/resources/ResourceManager1.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
+#include "platform/render/SpriteAsset.h"
 
 namespace {
 
@@ -27,10 +29,12 @@ std::shared_ptr<const engine::Texture> BodyShaderBase::LoadTexture(std::string_v
   // Names come from tables and scripts: only plain identifiers name a body
   // texture, so that no name reaches outside the texture folder.
   if (!PlainName(name)) {
-    EntityViewLink::Get().Report(tag, "texture name refused: " + std::string(name));
+    Zek::link::SdkManager::Bugly_Report(tag, "texture name refused: " + std::string(name));
     return nullptr;
   }
-  return EntityViewLink::Get().LoadTexture(std::string(kTexturePath) + std::string(name));
+  auto asset = ResourceManager1::Load<engine::SpriteAsset>(std::string(kTexturePath) + std::string(name));
+  if (!asset || !asset->sprite()) return nullptr;
+  return asset->sprite()->texture;
 }
 
 void BodyShaderBase::Init(EntityBase* entity) {

@@ -5,14 +5,20 @@
 
 #include <cmath>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/GameNode.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
+#include "entities/EntityManager.h"
 #include "entity_view/BodyMask.h"
-#include "entity_view/HeroAttackLink.h"
 #include "entity_view/MoveControl.h"
 #include "framework/driver/Updater.h"
+#include "framework/startup/LuaClient.h"
 #include "framework/util/MathZek.h"
 #include "framework/util/Utils.h"
 #include "platform/anim/LegacyAnimation.h"
@@ -47,9 +53,24 @@ void PlaceUnder(engine::GameObject* o, engine::Transform* parent) {
 
 HeroAttackControl::HeroAttackControl() = default;
 
-HeroAttackControl::~HeroAttackControl() {
-  if (subscribed_)
-    HeroAttackLink::OnGotoNextRoom().Remove(engine::Callback<void()>(this, &HeroAttackControl::OnGotoNextRoom));
+HeroAttackControl::~HeroAttackControl() { LeaveRoomEvent(); }
+
+void HeroAttackControl::JoinRoomEvent() {
+  if (roomToken_ != 0) return;
+  ReleaseManager* run = GameLogic::Release();
+  ReleaseModeManager* mode = run != nullptr ? run->ModeIfAny() : nullptr;
+  if (mode == nullptr) return;
+  roomRun_ = engine::Ref<ReleaseManager>(run);
+  roomMode_ = mode;
+  roomToken_ = mode->SubscribeGotoNextRoom([this](const RoomGenerateBase::Room&) { OnGotoNextRoom(); });
+}
+
+void HeroAttackControl::LeaveRoomEvent() {
+  if (roomToken_ != 0 && roomRun_ != nullptr && roomRun_->ModeIfAny() == roomMode_)
+    roomMode_->UnsubscribeGotoNextRoom(roomToken_);
+  roomRun_.Reset();
+  roomMode_ = nullptr;
+  roomToken_ = 0;
 }
 
 EntityBase* HeroAttackControl::Target() const {
@@ -57,23 +78,18 @@ EntityBase* HeroAttackControl::Target() const {
 }
 
 bool HeroAttackControl::CanHit(EntityBase* target) const {
-  return m_EntityHero != nullptr && target != nullptr && HeroAttackLink::Get().GetCanHit(*m_EntityHero, *target);
+  return m_EntityHero != nullptr && target != nullptr &&
+         GameLogic::GetCanHit(m_EntityHero->gameObject(), target->gameObject());
 }
 
 void HeroAttackControl::OnStart() {
-  if (!subscribed_) {
-    HeroAttackLink::OnGotoNextRoom().Add(engine::Callback<void()>(this, &HeroAttackControl::OnGotoNextRoom));
-    subscribed_ = true;
-  }
+  JoinRoomEvent();
   ShowMarkers(false);
 }
 
 void HeroAttackControl::OnDestroys() {
   AttackControl::OnDestroys();
-  if (subscribed_) {
-    HeroAttackLink::OnGotoNextRoom().Remove(engine::Callback<void()>(this, &HeroAttackControl::OnGotoNextRoom));
-    subscribed_ = false;
-  }
+  LeaveRoomEvent();
   // Both markers go with the controller, so none is left behind per hero.
   if (m_TargetImageP != nullptr) engine::Destroy(m_TargetImageP);
   if (m_TargetRedP != nullptr) engine::Destroy(m_TargetRedP);
@@ -99,10 +115,9 @@ void HeroAttackControl::UpdateProgress() {
 }
 
 void HeroAttackControl::AutoAttackNewMode() {
-  const HeroAttackLink::Hooks& link = HeroAttackLink::Get();
   // 1.
-  if (!link.AttackEnable() || m_EntityHero == nullptr || m_EntityHero->GetIsDead() || link.Stealth() ||
-      attackForbiden) {
+  if (!GameLogic::BattleData().Challenge_AttackEnable() || m_EntityHero == nullptr || m_EntityHero->GetIsDead() ||
+      GameLogic::Stealth || attackForbiden) {
     return;
   }
   // 2.
@@ -129,8 +144,10 @@ void HeroAttackControl::AutoAttackNewMode() {
 }
 
 void HeroAttackControl::AutoAttackUpdate() {
-  const HeroAttackLink::Hooks& link = HeroAttackLink::Get();
-  if (!link.AttackEnable() || m_EntityHero == nullptr || m_EntityHero->GetIsDead() || link.Stealth()) return;
+  if (!GameLogic::BattleData().Challenge_AttackEnable() || m_EntityHero == nullptr || m_EntityHero->GetIsDead() ||
+      GameLogic::Stealth) {
+    return;
+  }
   auto* move = dynamic_cast<MoveControl*>(m_EntityHero->m_MoveCtrl.get());
   const float now = Zek::Util::Updater::AliveTime();
   if (move != nullptr && move->bMoveing) {
@@ -160,7 +177,8 @@ void HeroAttackControl::ReSearchTarget() {
   if (m_EntityHero == nullptr) return;
   EntityBase* before = Target();
   if (before != nullptr) m_LastTarget = before;
-  EntityBase* found = HeroAttackLink::Get().FindTargetInCamera(*m_EntityHero);
+  ReleaseManager* run = GameLogic::Release();
+  EntityBase* found = run != nullptr ? run->Entity().FindTargetInCamera() : nullptr;
   m_EntityHero->SetHatredTarget(found);
   // The body views hear which body is the target.
   auto bodyOf = [](EntityBase* e) { return e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr; };
@@ -182,13 +200,13 @@ void HeroAttackControl::FindTarget() {
 // ---- Markers --------------------------------------------------------------------------------
 
 engine::GameObject* HeroAttackControl::TargetImage() {
-  if (m_TargetImageP == nullptr) m_TargetImageP = MakeMarker("Effect/Target", HeroAttackLink::Get().UIRoot());
+  if (m_TargetImageP == nullptr) m_TargetImageP = MakeMarker("Effect/Target", GameNode::m_Root());
   return m_TargetImageP.Get();
 }
 
 engine::GameObject* HeroAttackControl::TargetRed() {
   if (m_TargetRedP == nullptr) {
-    m_TargetRedP = MakeMarker("Game/UI/Target_Red", HeroAttackLink::Get().UIRoot());
+    m_TargetRedP = MakeMarker("Game/UI/Target_Red", GameNode::m_Root());
     if (m_TargetRedP != nullptr) m_TargetRedP->SetName("TargetRed");
   }
   return m_TargetRedP.Get();
@@ -227,7 +245,9 @@ void HeroAttackControl::CreateTarget() {
   if (target == nullptr) return;
   PlaceUnder(TargetImage(), target->m_Body != nullptr ? target->m_Body->transform() : target->transform());
   if (target->m_LuaHpSlider.valid()) {
-    PlaceUnder(TargetRed(), HeroAttackLink::Get().HpBarNode(target->m_LuaHpSlider));
+    engine::Transform* node = nullptr;
+    LuaClient::loadLuaFunc("{\"funcid\":14}", target->m_LuaHpSlider, node);
+    PlaceUnder(TargetRed(), node);
   }
 }
 

@@ -5,10 +5,14 @@
 // its HP bar.
 #pragma once
 
+#include <cstdint>
+
 #include "entity_view/AttackControl.h"
 #include "platform/core/Ref.h"
 
 class EntityBase;
+class ReleaseManager;
+class ReleaseModeManager;
 namespace engine {
 class GameObject;
 class LegacyAnimation;
@@ -57,5 +61,11 @@ class HeroAttackControl : public AttackControl {
   EntityBase* Target() const;
   bool CanHit(EntityBase* target) const;
   void ShowMarkers(bool show);
-  bool subscribed_ = false;
+  // The run's room-built event: joined at start, left at destroy, never
+  // left on a run that has already gone.
+  void JoinRoomEvent();
+  void LeaveRoomEvent();
+  engine::Ref<ReleaseManager> roomRun_;
+  ReleaseModeManager* roomMode_ = nullptr;
+  int32_t roomToken_ = 0;
 };

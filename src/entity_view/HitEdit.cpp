@@ -12,9 +12,11 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entity_view/BodyMask.h"
-#include "entity_view/EntityViewLink.h"
 #include "framework/driver/Updater.h"
+#include "framework/links/SdkManager.h"
+#include "framework/resources/ResourceManager1.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorControllerAsset.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/core/Transform.h"
@@ -133,8 +135,9 @@ void HitEdit::DeInitHittedAnimation() {
 void HitEdit::InitHittedWhiteCurve() {
   const int n = HittedWhiteCurve.length();
   if (n == 0) {
-    EntityViewLink::Get().Report("HitEdit", "EntityID:" + std::to_string(m_Entity != nullptr ? m_Entity->ClassID : 0) +
-                                                ", HitEdit.HittedWhiteCurve.length <= 0");
+    Zek::link::SdkManager::Bugly_Report("HitEdit",
+                                        "EntityID:" + std::to_string(m_Entity != nullptr ? m_Entity->ClassID : 0) +
+                                            ", HitEdit.HittedWhiteCurve.length <= 0");
     return;
   }
   const float last = HittedWhiteCurve[n - 1].time;
@@ -166,14 +169,15 @@ float HitEdit::GetHittedWhiteByTime(float t) const {
 engine::Animator* HitEdit::FindOrAdd(engine::GameObject* on, const char* controller) {
   if (on == nullptr) return nullptr;
   if (auto* found = on->GetComponent<engine::Animator>()) return found;
-  auto asset = EntityViewLink::Get().LoadAnimatorController(controller);
-  if (!asset) {
+  auto asset = ResourceManager1::Load<engine::AnimatorControllerAsset>(controller);
+  auto loaded = asset ? asset->controller() : nullptr;
+  if (!loaded) {
     if (ReportedControllers().insert(controller).second)
-      EntityViewLink::Get().Report("HitEdit", std::string("no animator controller ") + controller);
+      Zek::link::SdkManager::Bugly_Report("HitEdit", std::string("no animator controller ") + controller);
     return nullptr;
   }
   auto* made = on->AddComponent<engine::Animator>();
-  made->SetController(asset);
+  made->SetController(loaded);
   return made;
 }
 

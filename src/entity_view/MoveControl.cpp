@@ -8,13 +8,15 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/GameLogic.h"
+#include "battle/GameManager.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHitCtrl.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/BodyMask.h"
-#include "entity_view/MoveControlLink.h"
+#include "framework/data/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -116,14 +118,26 @@ bool MoveControl::IsHero() const { return m_Entity != nullptr && (m_Entity->IsSe
 
 // ---- Start and end -------------------------------------------------------------------
 
+void MoveControl::SetRunning() {
+  if (GameManager* game = GameLogic::Game()) game->SetRunning();
+}
+
+void MoveControl::PlayWalk() {
+  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayWalk();
+}
+
+void MoveControl::StopWalk() {
+  if (SoundManager::Instance != nullptr) SoundManager::Instance->StopWalk();
+}
+
 void MoveControl::MoveStart(std::string_view action) {
   bMoveing = true;
   bTouchMove = true;
   m_Entity->OnMoveEvent.Invoke(true);
   SendAnimation(action);
   if (m_Entity->IsSelf()) {
-    MoveControlLink::Get().SetRunning();
-    MoveControlLink::Get().PlayWalk();
+    SetRunning();
+    PlayWalk();
   }
   SetAnimatorBool("TouchMoveJoy", true);
   MoveStartVirtual();
@@ -201,7 +215,7 @@ void MoveControl::OnMoveEnd(const JoyData& data) {
   bTouchMove = false;
   m_Entity->OnMoveEvent.Invoke(false);
   MoveEnd();
-  if (m_Entity->IsSelf()) MoveControlLink::Get().StopWalk();
+  if (m_Entity->IsSelf()) StopWalk();
   SetAnimatorBool("TouchMoveJoy", false);
   MoveDirection = Vector3();
   MoveEndVirtual();
@@ -216,8 +230,8 @@ void MoveControl::OnHeroMoveStart(JoyData data) {
   bTouchMove = true;
   if (IsHero() && m_Entity->isParkourMode) return;
   m_Entity->OnMoveEvent.Invoke(true);
-  MoveControlLink::Get().SetRunning();
-  MoveControlLink::Get().PlayWalk();
+  SetRunning();
+  PlayWalk();
   SetAnimatorBool("TouchMoveJoy", true);
   MoveStartVirtual();
 }
@@ -248,7 +262,7 @@ void MoveControl::OnHeroMoveEnd(JoyData data) {
   }
   m_Entity->OnMoveEvent.Invoke(false);
   MoveEnd();
-  MoveControlLink::Get().StopWalk();
+  StopWalk();
   SetAnimatorBool("TouchMoveJoy", false);
   joyDataDir = Vector3();
   MoveDirection = Vector3();
@@ -308,8 +322,7 @@ void MoveControl::UpdateProgress() {
     if (AttackControl* aim = Aim()) aim->RotateHero(90);
   }
   // 5.
-  MoveControlLink::Hooks& link = MoveControlLink::Get();
-  if (link.HasRunHolder() && !IsZero(MoveDirection) && Finite(MoveDirection)) {
+  if (GameLogic::Release() != nullptr && !IsZero(MoveDirection) && Finite(MoveDirection)) {
     const Vector3 pos = m_Entity->position();
     std::vector<engine::Collider*> own;
     Vector3 step;
@@ -337,7 +350,7 @@ void MoveControl::UpdateProgress() {
     }
     // 5.3.
     if (hero) {
-      if (currentState == MoveState::Normal) step = MoveDirection * link.SmoothDeltaTime();
+      if (currentState == MoveState::Normal) step = MoveDirection * engine::Time::smoothDeltaTime();
       const int32_t mask = EntityHitCtrl::AllWallsMask();
       auto clip = [&](Vector3 axis) {
         if (IsZero(axis)) return axis;
@@ -353,7 +366,7 @@ void MoveControl::UpdateProgress() {
     }
     // 5.4.
     Update_Speed = step;
-    link.SelfMoveBy(*m_Entity, step);
+    m_Entity->SelfMoveBy(step);
     // The draw order follows the body's depth after every step.
     if (auto* body = dynamic_cast<BodyMask*>(m_Entity->m_Body.Get())) body->SetOrder();
   }

@@ -96,6 +96,10 @@ class MoveControl : public EntityMoveControl {
   static JoyData Sanitised(JoyData data);
 
  private:
+  // The run is running once the hero moves; its walking sound follows.
+  static void SetRunning();
+  static void PlayWalk();
+  static void StopWalk();
   void OnSpeedAttributeChanged() { OnMoveSpeedUpdate(); }
   void UnsubscribeSpeed();
   EntityBase* subscribedAttributeOwner_ = nullptr;

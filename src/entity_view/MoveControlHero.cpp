@@ -1,13 +1,23 @@
 // The hero's move controller: the foot marker and the hero's move callbacks.
 #include "entity_view/MoveControlHero.h"
 
-#include "entities/EntityBase.h"
-#include "entity_view/MoveControlLink.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
+#include "entities/EntityHero.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
+namespace {
+
+EntityHero* HeroOf(EntityBase* e) { return dynamic_cast<EntityHero*>(e); }
+
+}  // namespace
+
 void MoveControlHero::OnInit() {
-  engine::GameObject* foot = m_Entity != nullptr ? MoveControlLink::Get().FootDirection(*m_Entity) : nullptr;
+  EntityHero* hero = HeroOf(m_Entity);
+  engine::GameObject* foot = hero != nullptr ? hero->FootDirection.Get() : nullptr;
   if (foot == nullptr) return;
   engine::Transform* marker = foot->transform()->Find("Direction");
   if (marker == nullptr) return;
@@ -17,8 +27,11 @@ void MoveControlHero::OnInit() {
 
 void MoveControlHero::MoveStartVirtual() {
   if (engine::GameObject* marker = footDirection.Get()) marker->SetActive(true);
-  MoveControlLink::Get().PlayerMove();
-  MoveControlLink::Get().DoMoveStart(*m_Entity);
+  // The run's room sequencer hears that the player moved.
+  ReleaseManager* run = GameLogic::Release();
+  ReleaseModeManager* mode = run != nullptr ? run->ModeIfAny() : nullptr;
+  if (RoomGenerateBase* rooms = mode != nullptr ? mode->RoomGenerate() : nullptr) rooms->PlayerMove();
+  if (EntityHero* hero = HeroOf(m_Entity)) hero->DoMoveStart();
 }
 
 void MoveControlHero::MovingVirtual(const JoyData& data) {
@@ -26,10 +39,10 @@ void MoveControlHero::MovingVirtual(const JoyData& data) {
     marker->transform()->SetLocalPosition(
         engine::Vector3(data.length * data.direction.x / 60.0f, 0, data.length * (data.direction.z / 1.23f) / 60.0f));
   }
-  MoveControlLink::Get().DoMoving(*m_Entity, data);
+  if (EntityHero* hero = HeroOf(m_Entity)) hero->DoMoving(data);
 }
 
 void MoveControlHero::MoveEndVirtual() {
   if (engine::GameObject* marker = footDirection.Get()) marker->SetActive(false);
-  MoveControlLink::Get().DoMoveEnd(*m_Entity);
+  if (EntityHero* hero = HeroOf(m_Entity)) hero->DoMoveEnd();
 }

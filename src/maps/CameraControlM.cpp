@@ -1,5 +1,5 @@
 // The battle camera rig's sizing, easing, room bounds, placement and start
-// zoom, and the links through which the run flow and the hero reach it.
+// zoom, and the links through which the run flow reaches it.
 #include "maps/CameraControlM.h"
 
 #include <algorithm>
@@ -13,7 +13,6 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
 #include "entities/EntityBase.h"
-#include "entities/HeroLink.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
@@ -37,20 +36,6 @@ EntityBase* LiveHero() {
   return hero != nullptr && !hero->GetIsDead() ? hero : nullptr;
 }
 
-// The hero reaches the rig through its link; without a rig the calls do
-// nothing.
-void InstallLinks() {
-  HeroLink::Hooks& hero = HeroLink::Get();
-  hero.SetCameraPosition = [](engine::Vector3 p) {
-    if (CameraControlM::Instance) CameraControlM::Instance->SetCameraPosition(p);
-  };
-  hero.SetCameraFollowSpeed = [](float v) {
-    if (CameraControlM::Instance) CameraControlM::Instance->SetCameraSpeed(v);
-  };
-  hero.ResetCameraSpeed = [] {
-    if (CameraControlM::Instance) CameraControlM::Instance->ResetCameraSpeed();
-  };
-}
 const bool kRegistered = [] {
   engine::ComponentTypes::Register<CameraControlM>("CameraControlM")
       .Field("speed", &CameraControlM::speed)
@@ -68,8 +53,6 @@ MapCreator* RunMapCreator() {
 }
 
 }  // namespace
-
-void CameraControlM::Install() { InstallLinks(); }
 
 CameraControlM::CameraControlM() { (void)kRegistered; }
 

@@ -19,8 +19,6 @@ class CameraStartCtrl;
 // is a plain component with its own pause rule.
 class CameraControlM : public engine::Component {
  public:
-  // Fills the run's and the hero's camera hooks.
-  static void Install();
   CameraControlM();
   ~CameraControlM() override;
 

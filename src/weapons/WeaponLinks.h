@@ -1,6 +1,5 @@
-// WeaponLinks: the weapons' answers to the entities' and the entity view's
-// links (the plain weapon, the shooterless bullet), filled when the game
-// installs.
+// WeaponLinks: the weapons' answer to the entities' link (the plain weapon),
+// filled when the game installs.
 #pragma once
 
 class WeaponLinks {

@@ -23,7 +23,6 @@
 #include "entities/EntityLink.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/MoveControl.h"
-#include "entity_view/MoveControlLink.h"
 #include "framework/actions/ActionBasic.h"
 #include "framework/driver/Updater.h"
 #include "maps/FindPath.h"
@@ -109,6 +108,7 @@ class MovesTest : public ::testing::Test {
     Zek::Util::Updater::GetUpdater();
     engine::Engine::Instance().Step(kDt);
     release = engine::GameObject::Create("release")->AddComponent<ReleaseManager>();
+    GameLogic::SetRelease(release);
     MapCreator& map = release->MapCreatorCtrl();
     map.width = kSize;
     map.height = kSize;
@@ -123,7 +123,6 @@ class MovesTest : public ::testing::Test {
     walkers.clear();
     Zek::Util::Updater::UpdaterDeinit();
     engine::Engine::Instance().Reset();
-    MoveControlLink::Reset();
     engine::Log::SetConsole(true);
   }
 

@@ -3,14 +3,13 @@
 // dummy from the run's pool.
 #include <gtest/gtest.h>
 
+#include "app/GameInstall.h"
 #include "app/HeroDemo.h"
 #include "entities/EntityHero.h"
 #include "entities/HeroLink.h"
 #include "entity_view/HeroAttackControl.h"
-#include "entity_view/HeroAttackLink.h"
 #include "entity_view/HpChangerFlow.h"
 #include "entity_view/HpChangerManager.h"
-#include "entity_view/MoveControlLink.h"
 #include "framework/driver/Updater.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -30,14 +29,14 @@ class HeroDemoTest : public ::testing::Test {
     engine::Engine::Instance().Reset();
     Zek::Util::Updater::GetUpdater();
     engine::Resources::SetContentRoot(ROOMFALL_CONTENT_DIR);
+    // Installed as the game installs itself before it builds the demo.
+    app::GameInstall::Install(app::GameInstall::Scope::WholeGame);
     app::BuildHeroDemo();
     hero = engine::GameObject::Find("Hero")->GetComponent<EntityHero>();
   }
   void TearDown() override {
     HpChangerFlow::ResetPool();
-    HeroAttackLink::Reset();
     HeroLink::Reset();
-    MoveControlLink::Reset();
     ScrollCircle::ClearEvents();
     engine::Engine::Instance().Reset();
     engine::TextMetrics::UnloadFont();  // the demo loaded it

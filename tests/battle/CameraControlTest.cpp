@@ -16,7 +16,6 @@
 #include "battle/links/BattleEntityLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entities/HeroLink.h"
 #include "framework/links/SdkManagerLink.h"
 #include "maps/CameraControlM.h"
 #include "maps/CameraStartCtrl.h"
@@ -213,11 +212,11 @@ TEST_F(CameraControlTest, TheRigIsPlacedForEachRoom) {
   rig->ResetCameraPosition();  // the room sequencer's call
   EXPECT_EQ(At(), (Vector3{-3, 0, 0}));
   // The hero's door walk moves the rig and slows it.
-  HeroLink::Get().SetCameraPosition({0.5f, 0, -1.2f});
-  HeroLink::Get().SetCameraFollowSpeed(5);
+  rig->SetCameraPosition({0.5f, 0, -1.2f});
+  rig->SetCameraSpeed(5);
   EXPECT_EQ(At(), (Vector3{0.5f, 0, -1.2f}));
   EXPECT_EQ(rig->speed, 5);
-  HeroLink::Get().ResetCameraSpeed();
+  rig->ResetCameraSpeed();
   EXPECT_EQ(rig->speed, 30);
   // A survivor-style run starts each room at the origin; the parkour run
   // moves the camera inside the rig.

@@ -21,8 +21,11 @@
 #include "entities/EntityManager.h"
 #include "entities/HeroLink.h"
 #include "entity_view/JoyData.h"
+#include "framework/data/SoundManager.h"
 #include "framework/links/GameLogic.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/startup/ScriptBindings.h"
+#include "maps/CameraControlM.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -54,7 +57,7 @@ class EntityHeroTest : public EntitiesTest {
       Record().push_back("script " + std::string(json) + " " + std::to_string(v));
     };
     h.SendNotification = [](const std::string& name, const std::any&) { Record().push_back("note " + name); };
-    h.PrefInt = [](std::string_view, int32_t def) { return def; };
+    PlayerPrefsEncrypt::DeleteAll();
     h.RunStartStep = [](EntityHero&, std::string_view step) { Record().push_back("step " + std::string(step)); };
     h.SnapshotSendData = [](int32_t status) { Record().push_back("send " + std::to_string(status)); };
     h.SetWin = [](bool win) { Record().push_back(win ? "win true" : "win false"); };
@@ -73,6 +76,7 @@ class EntityHeroTest : public EntitiesTest {
     };
   }
   void TearDown() override {
+    PlayerPrefsEncrypt::DeleteAll();
     HeroLink::Reset();
     CombatLink::Reset();
     EntitiesTest::TearDown();
@@ -381,6 +385,7 @@ TEST_F(EntityHeroTest, ReviveHealsTheSnapshotShareAndIsRefusedWithoutADownedHero
   HeroLink::Get().CanReborn = [&] { return revives; };
   HeroLink::Get().UseReborn = [&] { ++used; };
   HeroLink::Get().SnapshotRebornHpPercent = [] { return 0.5f; };
+  auto* sound = engine::GameObject::Create("sound")->AddComponent<SoundManager>();
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   // Standing heroes are not revived.
@@ -388,10 +393,13 @@ TEST_F(EntityHeroTest, ReviveHealsTheSnapshotShareAndIsRefusedWithoutADownedHero
   EXPECT_EQ(used, 0);
 
   hero->m_EntityData->MaxHP = 1001;
+  sound->PlayWalk();
   hero->ChangeHP(nullptr, -100000);
   ASSERT_TRUE(hero->GetIsDead());
+  EXPECT_FALSE(sound->walk_Start);  // the fall silences the steps
   Record().clear();
   hero->DoReborn();
+  EXPECT_TRUE(sound->walk_Start);  // and the revive brings them back
   EXPECT_EQ(used, 1);
   EXPECT_EQ(hero->m_EntityData->CurrentHP, 500);
   EXPECT_TRUE(Recorded("buff 1003"));
@@ -597,10 +605,10 @@ TEST_F(EntityHeroTest, DoorStartsTheLoadingWithItsThreeActions) {
   h.SetRoomState = [](int32_t s) { Record().push_back("room state " + std::to_string(s)); };
   h.EnterDoor = [] { Record().push_back("EnterDoor"); };
   h.JoyEnable = [](bool on) { Record().push_back(on ? "joy on" : "joy off"); };
-  Vector3 camera;
-  h.SetCameraPosition = [&](Vector3 p) { camera = p; };
-  h.SetCameraFollowSpeed = [](float s) { Record().push_back("camera speed " + std::to_string(static_cast<int>(s))); };
-  h.ResetCameraSpeed = [] { Record().push_back("camera reset"); };
+  // The run's camera, started.
+  auto* camera = engine::GameObject::Create("camera")->AddComponent<CameraControlM>();
+  Steps(1);
+  ASSERT_EQ(CameraControlM::Instance, camera);
   h.ShowGuideUI = [] { Record().push_back("guide"); };
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
@@ -621,11 +629,13 @@ TEST_F(EntityHeroTest, DoorStartsTheLoadingWithItsThreeActions) {
   Record().clear();
   covered();
   first();
+  // The camera jumps in front of the hero and follows slowly through the door.
+  EXPECT_EQ(camera->GetCameraPosition(), Vector3(2, 0, 5 - 1.2f));
+  EXPECT_FLOAT_EQ(camera->speed, 5);
   second();
+  EXPECT_FLOAT_EQ(camera->speed, 30);
   EXPECT_EQ(Record(), (std::vector<std::string>{"script {\"funcid\":20} true", "room state 3", "EnterDoor", "joy off",
-                                                "camera speed 5", "script {\"funcid\":20}", "joy on", "camera reset",
-                                                "room state 2", "guide"}));
-  EXPECT_EQ(camera, Vector3(2, 0, 5 - 1.2f));
+                                                "script {\"funcid\":20}", "joy on", "room state 2", "guide"}));
 }
 
 TEST_F(EntityHeroTest, RoomChangeSwapsTheColourBuffAndRenewsTheAutopilot) {
@@ -693,13 +703,9 @@ TEST_F(EntityHeroTest, RunBubblesEveryTwoUnits) {
 
 TEST_F(EntityHeroTest, ChallengeCampSkillAndSprintEffect) {
   int made = 0;
-  int32_t camp = 103;
   CombatLink::Get().CurHeroId = [] { return 1001; };
-  HeroLink::Get().PrefInt = [&](std::string_view key, int32_t def) {
-    if (key == "udkey_challenge_heroCamp") return camp;
-    if (key == "udkey_challenge_heroSkill") return 1000101;
-    return def;
-  };
+  PlayerPrefsEncrypt::SetInt("udkey_challenge_heroCamp", 103);
+  PlayerPrefsEncrypt::SetInt("udkey_challenge_heroSkill", 1000101);
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   EntityLink::Get().MakeSkill = [&] {
@@ -708,7 +714,7 @@ TEST_F(EntityHeroTest, ChallengeCampSkillAndSprintEffect) {
   };
   hero->UpdateChallengeValue();  // camp 3 + 100 matches
   EXPECT_EQ(made, 1);
-  camp = 104;
+  PlayerPrefsEncrypt::SetInt("udkey_challenge_heroCamp", 104);
   hero->UpdateChallengeValue();
   EXPECT_EQ(made, 1);
 

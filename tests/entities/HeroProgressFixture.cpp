@@ -1,5 +1,6 @@
 // The hero progress tests' set-up: the extra tables compiled once and served
-// with the fixture's, the hero link's stores kept in the test, and the heroes.
+// with the fixture's, an empty preference store, the hero link's stores kept
+// in the test, and the heroes.
 #include "HeroProgressFixture.h"
 
 #include "entities/EntityCreator.h"
@@ -45,15 +46,7 @@ void HeroProgressTest::SetUp() {
   roomfall::test::InstallCompiledTables();
   HeroLink::Reset();
   HeroLink::Hooks& h = HeroLink::Get();
-  h.PrefInt = [this](std::string_view key, int32_t def) {
-    auto it = prefs.find(std::string(key));
-    return it == prefs.end() ? def : std::stoi(it->second);
-  };
-  h.PrefString = [this](std::string_view key, std::string_view def) {
-    auto it = prefs.find(std::string(key));
-    return it == prefs.end() ? std::string(def) : it->second;
-  };
-  h.SetPrefInt = [this](std::string_view key, int32_t v) { prefs[std::string(key)] = std::to_string(v); };
+  prefs.clear();
   h.CurHeroId = [] { return 111010; };
   h.BagItems = [this] { return bag; };
   h.SendNotification = [this](const std::string& name, const std::any& body) {
@@ -74,6 +67,7 @@ void HeroProgressTest::SetUp() {
 }
 
 void HeroProgressTest::TearDown() {
+  prefs.clear();
   SelfAttributeData::Instance() = SelfAttributeData();
   HeroLink::Reset();
   EntitiesTest::TearDown();

@@ -6,13 +6,16 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EntitiesFixture.h"
 #include "entities/EntityHero.h"
 #include "entities/HeroLink.h"
 #include "entities/SelfAttributeData.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "tables/queries/CompiledTables.h"
 
 namespace entitytest {
@@ -106,6 +109,35 @@ inline std::string ExtraSkillRows() {
   return rows;
 }
 
+// The encrypted preference store as the tests read and write it: texts by
+// key name; assigning a map replaces the whole store.
+class StoredPrefs {
+ public:
+  class Slot {
+   public:
+    explicit Slot(std::string key) : key_(std::move(key)) {}
+    Slot& operator=(const std::string& value) {
+      PlayerPrefsEncrypt::SetString(key_, value);
+      return *this;
+    }
+    operator std::string() const { return PlayerPrefsEncrypt::GetString(key_, ""); }
+    friend bool operator==(const Slot& slot, const std::string& value) { return std::string(slot) == value; }
+    friend bool operator==(const Slot& slot, const char* value) { return std::string(slot) == value; }
+    friend void PrintTo(const Slot& slot, std::ostream* os) { *os << '"' << std::string(slot) << '"'; }
+
+   private:
+    std::string key_;
+  };
+  Slot operator[](const std::string& key) const { return Slot(key); }
+  StoredPrefs& operator=(const std::map<std::string, std::string>& values) {
+    clear();
+    for (const auto& [key, value] : values) PlayerPrefsEncrypt::SetString(key, value);
+    return *this;
+  }
+  void clear() { PlayerPrefsEncrypt::DeleteAll(); }
+  bool Has(const std::string& key) const { return PlayerPrefsEncrypt::HasKey(key); }
+};
+
 class HeroProgressTest : public EntitiesTest {
  protected:
   void SetUp() override;
@@ -117,7 +149,7 @@ class HeroProgressTest : public EntitiesTest {
 
   // The hero link's own start-up steps (the fixture turns them off).
   std::function<void(EntityHero&, std::string_view)> defaultStartStep;
-  std::map<std::string, std::string> prefs;
+  StoredPrefs prefs;
   std::vector<HeroBagItem> bag;
   std::vector<std::string> notes;
 };

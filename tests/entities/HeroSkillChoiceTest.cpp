@@ -100,7 +100,8 @@ TEST_F(HeroSkillChoiceTest, RunStartCountsTriesAndWritesTheNarrowingSettings) {
   prefs = {{"SkillRanNum", "70"}};
   HeroLink::Get().SkillRanInfo = [](int32_t) { return std::vector<std::string>{"4", "x", "10"}; };
   MakeProbe()->InitSkillList();
-  EXPECT_EQ(prefs, (std::map<std::string, std::string>{{"SkillRanNum", "70"}}));
+  EXPECT_EQ(prefs["SkillRanNum"], "70");
+  EXPECT_FALSE(prefs.Has("SkillNum"));
 }
 
 TEST_F(HeroSkillChoiceTest, SurvivorRunsDrawFromTheirOwnFile) {

@@ -3,13 +3,24 @@
 // crowd-steered snap, the attack stick's press and release, and the bomb
 // layer's wait, marker bar and bombs.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 #include "EntityViewFixture.h"
+#include "battle/BattleFixture.h"
 #include "entity_view/AttackCtrl_Bomberman.h"
 #include "entity_view/JoyData.h"
 #include "maps/MapCreator.h"
+#include "maps/MapCreatorLink.h"
+#include "platform/res/Resources.h"
+#include "tables/queries/CompiledTables.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 using engine::Vector3;
 
@@ -135,23 +146,57 @@ TEST_F(AttackControlTest, TheAttackStickPressesAndReleasesOnlyForItsOwnRecord) {
   EXPECT_EQ(m.weapon->Count("TouchUp"), 1);
 }
 
-TEST_F(AttackControlTest, TheBombLayerLaysABombEveryWaitWhileStandingOnAnEmptyCell) {
+// The bomb layer lays real bullets of the bomb's weapon row: a still bomb
+// that lasts longer than a test, from a bullet template in its own content
+// folder.
+class BombLayerTest : public AttackControlTest {
+ protected:
+  static void SetUpTestSuite() {
+    roomfall::test::ServeCompiledTables(
+        {{TableTool::TableSchema::Find("Weapon_weapon")->file,
+          battletest::FullCsv("Weapon_weapon",
+                              "WeaponID,SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,Attack,Distance,Speed,"
+                              "Ballistic,RotateSpeed,AliveTime,DeadDelay,DeadNode,CreatePath",
+                              {"3033,1,,1,1,0,5,0,0,0,100000,0,0,"})}});
+  }
+  void SetUp() override {
+    AttackControlTest::SetUp();
+    roomfall::test::InstallCompiledTables();
+    previousRoot_ = engine::Resources::ContentRoot();
+    content_ = std::filesystem::temp_directory_path() / ("roomfall-bombs-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(content_ / "Game/Bullet");
+    std::ofstream(content_ / "Game/Bullet/Bullet3033.json")
+        << R"({"name":"Bullet3033","layer":13,"components":[{"type":"BulletBase"}]})";
+    engine::Resources::SetContentRoot(content_);
+  }
+  void TearDown() override {
+    AttackControlTest::TearDown();
+    engine::Resources::SetContentRoot(previousRoot_);
+    std::error_code ignored;
+    std::filesystem::remove_all(content_, ignored);
+  }
+  // The bombs in play, in the order they were laid.
+  static std::vector<BulletBase*> Bombs() {
+    std::vector<BulletBase*> out;
+    for (const auto& [serial, o] : BulletPools::Bullet().m_UseList)
+      if (o) out.push_back(o->GetComponent<BulletBase>());
+    return out;
+  }
+  std::filesystem::path previousRoot_, content_;
+};
+
+TEST_F(BombLayerTest, LaysABombEveryWaitWhileStandingOnAnEmptyCell) {
   Made m = Make(EntityType::Hero);
   std::vector<float> bombs;
-  EntityViewLink::Get().CreateBullet = [&](int32_t id, Vector3, float heading, int64_t attack) {
-    EXPECT_EQ(id, 3033);
-    EXPECT_EQ(heading, 0);
-    EXPECT_EQ(attack, 20);
-    bombs.push_back(Zek::Util::Updater::AliveTime());
-    return true;
-  };
   AttackCtrl_Bomberman bomb;
   bomb.Init(m.entity);
   bomb.updatetime = 0.5f;
   auto run = [&](int frames) {
     for (int i = 0; i < frames; ++i) {
       Steps(1);
+      const size_t before = Bombs().size();
       bomb.Update();
+      if (Bombs().size() > before) bombs.push_back(Zek::Util::Updater::AliveTime());
     }
   };
   run(60);
@@ -171,19 +216,25 @@ TEST_F(AttackControlTest, TheBombLayerLaysABombEveryWaitWhileStandingOnAnEmptyCe
   EXPECT_EQ(bombs.size(), 2u);
   run(12);
   EXPECT_EQ(bombs.size(), 3u);
+  // Each is the bomb row's bullet on the entity's point with the bomb's
+  // attack and no shooter.
+  for (BulletBase* b : Bombs()) {
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->mBulletTransmit.GetAttack(), 20);
+    EXPECT_EQ(b->transform()->position(), m.entity->position());
+  }
   bomb.DeInit();
 }
 
-TEST_F(AttackControlTest, ABombOnTheCellRestartsTheWaitAndTheBarShowsOnlyWhileWaiting) {
+TEST_F(BombLayerTest, ABombOnTheCellRestartsTheWaitAndTheBarShowsOnlyWhileWaiting) {
   // A 13 x 13 room; the hero stands still on the cell (6, 6).
   auto map = std::make_unique<MapCreator>();
   map->width = map->height = 13;
   map->CombineOffset = {-6, 6};
   map->tiledata.Reset(13, 13, 0);
   map->Bomberman_Init();
-  EntityViewLink::Get().Map = [&] { return map.get(); };
-  int bombs = 0;
-  EntityViewLink::Get().CreateBullet = [&](int32_t, Vector3, float, int64_t) { return ++bombs, true; };
+  MapCreatorLink::Get().runMapCreator = [&] { return map.get(); };
+  auto bombs = [] { return static_cast<int>(Bombs().size()); };
   Made m = Make(EntityType::Hero);
   const Vector3 cell = map->GetWorldPosition(6, 6);
   m.entity->SetPosition(cell + Vector3(0.2f, 0, -0.1f));
@@ -202,13 +253,13 @@ TEST_F(AttackControlTest, ABombOnTheCellRestartsTheWaitAndTheBarShowsOnlyWhileWa
   map->Bomberman_Use(cell, 2);
   m.entity->OnMoveEvent.Invoke(false);
   run(60);
-  EXPECT_EQ(bombs, 0);  // a bomb lies there: the wait keeps restarting
+  EXPECT_EQ(bombs(), 0);  // a bomb lies there: the wait keeps restarting
   EXPECT_FALSE(bomb.bProgressShow);
   map->Bomberman_Cache(cell);
   run(20);
   EXPECT_TRUE(bomb.bProgressShow);  // waiting on the empty cell
-  EXPECT_EQ(bombs, 0);
+  EXPECT_EQ(bombs(), 0);
   run(12);
-  EXPECT_EQ(bombs, 1);  // half a second after the cell was cleared
+  EXPECT_EQ(bombs(), 1);  // half a second after the cell was cleared
   bomb.DeInit();
 }

@@ -3,9 +3,13 @@
 // without a running flash, the texture refresh, the gold look, the flash
 // curve's rescale, the squash restart and the reports of missing parts.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "EntityViewFixture.h"
 #include "ai/AIProperties.h"
@@ -19,27 +23,37 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
+#include "platform/res/Resources.h"
 #include "platform/script/LuaState.h"
 
 using engine::Vector3;
 
 namespace {
 
-std::shared_ptr<engine::Texture> Tex(const std::string& name) {
-  auto t = std::make_shared<engine::Texture>();
-  t->name = name;
-  return t;
+namespace fs = std::filesystem;
+
+// A 1 x 1 PNG head: what the sprite loader reads of an image.
+void WritePng(const fs::path& file) {
+  fs::create_directories(file.parent_path());
+  const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H',
+                                'D',  'R', 0,   0,   0,    1,    0,    0,    0, 1, 8, 6,  0,   0};
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(head), sizeof head);
 }
 
-// A squash controller with its rest state and one squash.
-std::shared_ptr<engine::AnimatorController> Jelly() {
-  auto c = std::make_shared<engine::AnimatorController>("Jelly");
-  c->AddClip(engine::AnimationClip("Normal", 1));
-  c->AddClip(engine::AnimationClip("jelly_likestone", 0.4f));
-  c->AddState(engine::AnimatorStateDesc("Normal", "Normal"));
-  c->AddState(engine::AnimatorStateDesc("jelly_likestone", "jelly_likestone"));
-  c->AddState(engine::AnimatorStateDesc("Sprint", "Normal"));
-  return c;
+// A content folder with two body textures and the game's squash controller.
+fs::path BodyContent() {
+  const fs::path root = fs::temp_directory_path() / ("roomfall-bodymask-" + std::to_string(::getpid()));
+  WritePng(root / "Game/ModelsTexture/vfx_ice.png");
+  WritePng(root / "Game/ModelsTexture/skin2.png");
+  const fs::path jelly = fs::path(HitEdit::kJellyController).concat(".json");
+  fs::create_directories((root / jelly).parent_path());
+  fs::copy_file(fs::path(ROOMFALL_RUNTIME_CONTENT_DIR) / jelly, root / jelly, fs::copy_options::overwrite_existing);
+  return root;
+}
+
+// The file name of a loaded texture ("vfx_ice" of ".../vfx_ice").
+std::string TextureName(const std::shared_ptr<const engine::Texture>& t) {
+  return t ? fs::path(t->name).stem().string() : std::string();
 }
 
 }  // namespace
@@ -48,15 +62,15 @@ class BodyMaskTest : public EntityViewTest {
  protected:
   void SetUp() override {
     EntityViewTest::SetUp();
-    textures["Game/ModelsTexture/vfx_ice"] = Tex("vfx_ice");
-    textures["Game/ModelsTexture/skin2"] = Tex("skin2");
-    EntityViewLink::Get().LoadTexture = [this](std::string_view path) -> std::shared_ptr<const engine::Texture> {
-      auto it = textures.find(std::string(path));
-      return it != textures.end() ? it->second : nullptr;
-    };
-    EntityViewLink::Get().LoadAnimatorController = [](std::string_view path) {
-      return path == HitEdit::kJellyController ? Jelly() : nullptr;
-    };
+    previousRoot_ = engine::Resources::ContentRoot();
+    content_ = BodyContent();
+    engine::Resources::SetContentRoot(content_);
+  }
+  void TearDown() override {
+    EntityViewTest::TearDown();
+    engine::Resources::SetContentRoot(previousRoot_);
+    std::error_code ignored;
+    fs::remove_all(content_, ignored);
   }
   // A bound body with a flash curve of 1 falling to 0 over 0.3 s.
   Made Bound(EntityType type = EntityType::Soldier) {
@@ -68,10 +82,9 @@ class BodyMaskTest : public EntityViewTest {
   }
   std::shared_ptr<engine::Material> Look(const Made& m) const { return m.mesh->sharedMaterial(); }
   bool IceShown(const Made& m) const {
-    auto t = Look(m)->mainTexture();
-    return Look(m)->shader() == "Custom/OutLightA" && t && t->name == "vfx_ice";
+    return Look(m)->shader() == "Custom/OutLightA" && TextureName(Look(m)->mainTexture()) == "vfx_ice";
   }
-  std::map<std::string, std::shared_ptr<engine::Texture>> textures;
+  fs::path previousRoot_, content_;
 };
 
 TEST_F(BodyMaskTest, DrawOrderFollowsDepth) {
@@ -175,10 +188,10 @@ TEST_F(BodyMaskTest, TexturesRefreshAndTheGoldLookIsKeptOnAReusedBody) {
   m.body->AddIceElement();
   m.body->RemoveElement(EElementType::eIce);
   ASSERT_TRUE(Look(m)->mainTexture());
-  EXPECT_EQ(Look(m)->mainTexture()->name, "skin2");
+  EXPECT_EQ(TextureName(Look(m)->mainTexture()), "skin2");
   // A name that is no plain identifier is refused with a report.
   m.body->SetTexture("../secret");
-  EXPECT_EQ(Look(m)->mainTexture()->name, "skin2");
+  EXPECT_EQ(TextureName(Look(m)->mainTexture()), "skin2");
   EXPECT_EQ(reports.back(), "SetTexture:texture name refused: ../secret");
   m.body->SetTextureWithoutInit("");
   EXPECT_EQ(reports.back(), "SetTextureWithoutInit:BodyMask SetTextureWithoutInit value is NUll");

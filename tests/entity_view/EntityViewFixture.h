@@ -21,9 +21,9 @@
 #include "entity_view/AnimatorBase.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/BodyMask.h"
-#include "entity_view/EntityViewLink.h"
 #include "entity_view/HitEdit.h"
 #include "framework/driver/Updater.h"
+#include "framework/links/SdkManagerLink.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/core/Engine.h"
@@ -90,7 +90,9 @@ class EntityViewTest : public ::testing::Test {
     Zek::Util::Updater::UpdaterDeinit();
     engine::Engine::Instance().Reset();
     engine::Time::SetTimeScale(1);
-    EntityViewLink::Get().Report = [this](std::string_view tag, std::string_view message) {
+    // The error reports go to the outside reporting service; they are kept here.
+    Zek::link::SdkManagerLink::Get().Bugly_Report = [this](std::string_view tag, std::string_view message,
+                                                           std::string_view) {
       reports.push_back(std::string(tag) + ":" + std::string(message));
     };
     GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eWorld);

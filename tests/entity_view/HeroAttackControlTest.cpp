@@ -1,7 +1,8 @@
-// The hero's automatic attack on a hand-built hero and enemies: the target
-// choice, pressing on every step and releasing only when the hero faces its
-// target, the ring and red markers, the gates that stop it, a walk's end and
-// a new room clearing the target, and the join to the hero entity.
+// The hero's automatic attack on a hand-built hero and enemies in a run's
+// live registry with real colliders and walls: the target choice, pressing
+// on every step and releasing only when the hero faces its target, the ring
+// and red markers, the gates that stop it, a walk's end and a new room
+// clearing the target, and the join to the hero entity.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,25 +10,35 @@
 #include <string>
 #include <vector>
 
+#include "app/GameWiring.h"
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/links/StageTableLink.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "entities/HeroLink.h"
 #include "entity_view/HeroAttackControl.h"
-#include "entity_view/HeroAttackLink.h"
-#include "entity_view/HeroControls.h"
-#include "entity_view/MoveControlLink.h"
+#include "entity_view/MoveControlHero.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
+#include "maps/ProjectLayers.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/res/Resources.h"
+#include "side_modes/ChallengeModeBase.h"
 
 namespace {
 
@@ -60,6 +71,14 @@ class PlainWeapon : public EntityWeapon {
   std::function<void()> onRelease;
 };
 
+// A challenge that forbids attacking.
+class ChallengeMode903 : public ChallengeModeBase {
+ public:
+  ChallengeMode903() { AttackEnable = false; }
+};
+const bool kChallengeRegistered =
+    ChallengeModeBase::Registry::Instance().Register<ChallengeMode903>("ChallengeMode903");
+
 class HeroAttackControlTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,30 +88,21 @@ class HeroAttackControlTest : public ::testing::Test {
     engine::Resources::SetContentRoot(ROOMFALL_FIXTURES_DIR "/entity_view/content");
     EntityLink::Reset();
     HeroLink::Reset();
-    HeroAttackLink::Reset();
-    HeroAttackLink::OnGotoNextRoom().Clear();
     Zek::link::GameLogic::ResetPause();
     Journal().clear();
-    HeroAttackLink::Hooks& link = HeroAttackLink::Get();
-    link.FindTargetInCamera = [this](EntityBase&) -> EntityBase* {
-      EntityBase* best = nullptr;
-      float d = 1e9f;
-      for (EntityBase* e : enemies) {
-        if (e == nullptr || e->GetIsDead()) continue;
-        const float m = (e->position() - hero->position()).Magnitude();
-        if (m < d) {
-          d = m;
-          best = e;
-        }
-      }
-      return best;
-    };
-    link.GetCanHit = [this](EntityBase&, EntityBase& target) { return &target != walled; };
+    ProjectLayers::Apply();
+    // The battle's view of the entities as the game wires it: the hero's
+    // attack range, its model node for the line test.
+    app::GameWiring::BattleEntities();
     uiRoot = engine::GameObject::Create("UIRoot").Get();
-    link.UIRoot = [this] { return uiRoot; };
+    // The run holder with its room sequencer's event and its live registry.
+    run = engine::GameObject::Create("run")->AddComponent<ReleaseManager>();
+    GameLogic::SetRelease(run);
+    run->Mode();
 
     engine::GameObject* o = engine::GameObject::Create("hero").Get();
     hero = o->AddComponent<EntityHero>();
+    hero->attackRange = 20;
     hero->m_EntityData = std::make_unique<EntityData>();
     hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP = 100;
     hero->m_EntityData->attribute->RotateSpeed.InitValueCount(720);
@@ -104,15 +114,14 @@ class HeroAttackControlTest : public ::testing::Test {
     auto control = std::make_unique<HeroAttackControl>();
     attack = control.get();
     hero->m_AttackCtrl = std::move(control);
+    run->Entity().SetSelf(hero);
     attack->Init(hero);
     attack->SetRotate(0);
     attack->Start();
   }
   void TearDown() override {
-    HeroAttackLink::Reset();
-    HeroAttackLink::OnGotoNextRoom().Clear();
+    GameLogic::SetRelease(nullptr);
     HeroLink::Reset();
-    MoveControlLink::Reset();
     engine::Engine::Instance().Reset();
   }
 
@@ -125,16 +134,27 @@ class HeroAttackControlTest : public ::testing::Test {
     auto* body = engine::GameObject::Create("body", o->transform())->AddComponent<BodyMaskBase>();
     body->bVisible = true;
     e->m_Body = engine::Ref<BodyMaskBase>(body);
+    o->SetLayer(engine::LayerMask::NameToLayer("Player"));
+    auto* hit = o->AddComponent<engine::SphereCollider>();
+    hit->SetRadius(0.4f);
+    hit->SetTrigger(true);
     e->SetPosition(pos);
-    enemies.push_back(e);
+    run->Entity().Add(e);
+    engine::Physics::SyncTransforms();
     return e;
   }
-  // One frame, then the hero's attack step.
+  // A wall of the map's outer walls, which the hero cannot shoot through.
+  void Wall(Vector3 pos, Vector3 size) {
+    engine::GameObject* o = engine::GameObject::Create("wall").Get();
+    o->transform()->SetPosition(pos);
+    o->SetLayer(engine::LayerMask::NameToLayer("MapOutWall"));
+    o->AddComponent<engine::BoxCollider>()->SetSize(size);
+    engine::Physics::SyncTransforms();
+  }
+  void RoomBuilt() { run->Mode().OnGotoNextRoom(RoomGenerateBase::Room{}); }
+  // One frame: the hero's own step drives its attack.
   void Step(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      engine::Engine::Instance().Step();
-      attack->UpdateProgress();
-    }
+    for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
   }
   int Count(const std::string& what) const {
     int n = 0;
@@ -145,8 +165,7 @@ class HeroAttackControlTest : public ::testing::Test {
   EntityHero* hero = nullptr;
   HeroAttackControl* attack = nullptr;
   PlainWeapon* weapon = nullptr;
-  std::vector<EntityBase*> enemies;
-  EntityBase* walled = nullptr;
+  ReleaseManager* run = nullptr;
   engine::GameObject* uiRoot = nullptr;
 };
 
@@ -199,7 +218,9 @@ TEST_F(HeroAttackControlTest, MarkersFollowANewTargetAndHideWithNoEnemy) {
   EXPECT_EQ(ring->transform()->parent(), b->m_Body->transform());
   EXPECT_TRUE(anim->GetState("TargetShow")->enabled);
 
-  enemies.clear();
+  // Both leave the room.
+  a->gameObject()->SetActive(false);
+  b->gameObject()->SetActive(false);
   Step();
   EXPECT_EQ(hero->m_HatredTargetP.Get(), nullptr);
   EXPECT_FALSE(ring->activeSelf());
@@ -207,7 +228,8 @@ TEST_F(HeroAttackControlTest, MarkersFollowANewTargetAndHideWithNoEnemy) {
 }
 
 TEST_F(HeroAttackControlTest, TargetBehindAWallIsFacedWithoutNewMarkers) {
-  walled = Enemy("walled", {0, 0, -4});
+  Wall({0, 0, -2}, {3, 1, 0.4f});
+  EntityBase* walled = Enemy("walled", {0, 0, -4});
   Step(2);
   EXPECT_EQ(hero->m_HatredTargetP.Get(), walled);
   EXPECT_FLOAT_EQ(attack->wantedAngle, 180);  // turned to it all the same
@@ -217,17 +239,28 @@ TEST_F(HeroAttackControlTest, TargetBehindAWallIsFacedWithoutNewMarkers) {
 
 TEST_F(HeroAttackControlTest, GatesLeaveTargetAndMarkersAsTheyAre) {
   Enemy("e", {3, 0, 0});
+  StageTableLink::ActivityRow activity;
+  activity.ID = 93;
+  activity.Args = {"903:1"};
+  StageTableLink::Get().GetActivity = [activity](int32_t id) {
+    return id == 93 ? std::optional(activity) : std::optional<StageTableLink::ActivityRow>();
+  };
   struct Gate {
     const char* name;
     std::function<void(bool)> set;
   };
-  bool allowed = true;
-  HeroAttackLink::Get().AttackEnable = [&] { return allowed; };
   const Gate gates[] = {
       {"parkour", [this](bool on) { hero->SetParkModeEnable(on); }},
       {"stealth", [](bool on) { GameLogic::Stealth = on; }},  // the battle's own switch
       {"forbidden", [this](bool on) { attack->attackForbiden = on; }},
-      {"challenge", [&](bool on) { allowed = !on; }},
+      {"challenge",
+       [](bool on) {
+         if (on) {
+           GameLogic::BattleData().Challenge_Init(93);
+         } else {
+           GameLogic::BattleData().Challenge_DeInit();
+         }
+       }},
   };
   for (const Gate& g : gates) {
     hero->SetHatredTarget(nullptr);
@@ -256,7 +289,7 @@ TEST_F(HeroAttackControlTest, WalkEndAndNewRoomClearTheTarget) {
   EXPECT_EQ(attack->m_LastTarget.Get(), e);
   Step();
   EXPECT_EQ(hero->m_HatredTargetP.Get(), e);  // chosen again
-  HeroAttackLink::OnGotoNextRoom().Invoke();
+  RoomBuilt();
   EXPECT_EQ(hero->m_HatredTargetP.Get(), nullptr);
 
   engine::Ref<engine::GameObject> ring(attack->TargetImage());
@@ -264,30 +297,36 @@ TEST_F(HeroAttackControlTest, WalkEndAndNewRoomClearTheTarget) {
   attack->DeInit();
   engine::Engine::Instance().Step();
   EXPECT_EQ(ring, nullptr);
-  EXPECT_EQ(red, nullptr);                    // neither marker outlives the controller
-  HeroAttackLink::OnGotoNextRoom().Invoke();  // no longer listening
+  EXPECT_EQ(red, nullptr);  // neither marker outlives the controller
+  RoomBuilt();              // no longer listening
 }
 
-TEST_F(HeroAttackControlTest, HeroControlsJoinTheHeroToItsControllers) {
-  HeroControls::Install();
-  std::unique_ptr<EntityAttackControl> made = HeroLink::Get().MakeAttackControl(*hero);
-  auto* control = dynamic_cast<HeroAttackControl*>(made.get());
+TEST_F(HeroAttackControlTest, TheHerosInitJoinsItToItsControllers) {
+  engine::GameObject* o = engine::GameObject::Create("hero2").Get();
+  auto* other = o->AddComponent<EntityHero>();
+  other->m_EntityData = std::make_unique<EntityData>();
+  other->m_EntityData->CurrentHP = other->m_EntityData->MaxHP = 100;
+  other->child = engine::GameObject::Create("model", o->transform());
+  other->OnInit();
+  auto* control = dynamic_cast<HeroAttackControl*>(other->m_AttackCtrl.get());
   ASSERT_NE(control, nullptr);
-  EXPECT_EQ(control->m_EntityHero, hero);
+  EXPECT_EQ(control->m_EntityHero, other);
   EXPECT_EQ(control->m_JoyData.name, "AttackJoy");
   EXPECT_FLOAT_EQ(control->updateangley, 0);
-  EXPECT_NE(HeroLink::Get().MakeMoveControl(*hero), nullptr);
+  auto* move = dynamic_cast<MoveControlHero*>(other->m_MoveCtrl.get());
+  ASSERT_NE(move, nullptr);
+  EXPECT_EQ(move->mEntityHero(), other);
   // The no-attack test switch flips the hero's own controller.
   hero->NoAttackTest();
   EXPECT_TRUE(attack->attackForbiden);
   hero->NoAttackTest();
   EXPECT_FALSE(attack->attackForbiden);
-  // The move controllers reach the hero's move callbacks.
+  // The move controller reaches the hero's move callbacks.
   auto start = std::make_shared<EntityHero::EventMoveStartData>();
   int started = 0;
   start->mEvent = [&] { ++started; };
-  hero->AddMoveStart(start);
-  MoveControlLink::Get().DoMoveStart(*hero);
+  other->AddMoveStart(start);
+  move->MoveStartVirtual();
   EXPECT_EQ(started, 1);
 }
 

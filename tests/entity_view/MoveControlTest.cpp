@@ -11,11 +11,16 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "battle/GameLogic.h"
+#include "battle/GameManager.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityHitCtrl.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityMonsterBase.h"
@@ -25,7 +30,7 @@
 #include "entity_view/MoveControl.h"
 #include "entity_view/MoveControlHero.h"
 #include "entity_view/MoveControlHeroAI.h"
-#include "entity_view/MoveControlLink.h"
+#include "framework/data/SoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -94,35 +99,41 @@ class MoveControlTest : public ::testing::Test {
     engine::Engine::Instance().Reset();
     engine::Engine::Instance().Step();  // a frame time of 1/60 s
     EntityLink::Reset();
-    MoveControlLink::Reset();
     ScrollCircle::ClearEvents();
     engine::PhysicsLayers& layers = engine::Physics::layers();
     layers.Reset();
     int i = 8;
     for (const char* name : {"Player", "MapOutWall", "Stone", "Waters"}) layers.SetLayerName(i++, name);
-    MoveControlLink::Hooks& link = MoveControlLink::Get();
-    link.SetRunning = [] { Journal().push_back("SetRunning"); };
-    link.PlayWalk = [] { Journal().push_back("PlayWalk"); };
-    link.StopWalk = [] { Journal().push_back("StopWalk"); };
-    link.DoMoveStart = [](EntityBase&) { Journal().push_back("DoMoveStart"); };
-    link.DoMoveEnd = [](EntityBase&) { Journal().push_back("DoMoveEnd"); };
-    link.SmoothDeltaTime = [] { return 1.0f / 60.0f; };
+    // The run holder (motion needs one), its room state and the walking sound.
+    run = engine::GameObject::Create("run")->AddComponent<ReleaseManager>();
+    GameLogic::SetRelease(run);
+    sound = engine::GameObject::Create("sound")->AddComponent<SoundManager>();
     Journal().clear();
   }
   void TearDown() override {
     ScrollCircle::ClearEvents();
-    MoveControlLink::Reset();
+    GameLogic::SetRelease(nullptr);
     engine::Engine::Instance().Reset();
   }
 
   // An entity of the type with move speed 5, a hit collider, a probe
   // animator and aim controller, and a move controller of kind C.
-  template <class C = MoveControl>
+  template <class C = MoveControl, class E = EntityBase>
   C* Make(EntityType type, Vector3 pos = {0, 0, 0}) {
     engine::GameObject* o = engine::GameObject::Create("walker").Get();
     o->SetLayer(engine::LayerMask::NameToLayer("Player"));
     o->AddComponent<engine::SphereCollider>()->SetRadius(0.4f);
-    EntityBase* e = o->AddComponent<EntityBase>();
+    E* e = o->AddComponent<E>();
+    if constexpr (std::is_same_v<E, EntityHero>) {
+      // The hero's move callbacks, journalled.
+      auto start = std::make_shared<EntityHero::EventMoveStartData>();
+      start->mEvent = [] { Journal().push_back("DoMoveStart"); };
+      e->AddMoveStart(start);
+      auto end = std::make_shared<EntityHero::EventMoveEndData>();
+      end->mEvent = [] { Journal().push_back("DoMoveEnd"); };
+      e->AddMoveEnd(end);
+      if (foot != nullptr) e->FootDirection = foot;
+    }
     e->m_Type = type;
     e->m_EntityData = std::make_unique<EntityData>();
     e->m_EntityData->CurrentHP = 100;
@@ -150,13 +161,18 @@ class MoveControlTest : public ::testing::Test {
     engine::Physics::SyncTransforms();
   }
 
+  bool Running() const { return run->Game().roomState == GameManager::RoomState::Runing; }
+
   EntityBase* entity = nullptr;
   ProbeAnimator* animator = nullptr;
   ProbeAim* aim = nullptr;
+  ReleaseManager* run = nullptr;
+  SoundManager* sound = nullptr;
+  engine::GameObject* foot = nullptr;  // the hero's foot marker, when set before Make
 };
 
 TEST_F(MoveControlTest, StickFlowMovesTheHeroAndEndsCleanly) {
-  MoveControlHero* move = Make<MoveControlHero>(EntityType::Hero);
+  MoveControlHero* move = Make<MoveControlHero, EntityHero>(EntityType::Hero);
   std::vector<bool> moveEvents;
   struct Listener {
     std::vector<bool>* out;
@@ -167,7 +183,9 @@ TEST_F(MoveControlTest, StickFlowMovesTheHeroAndEndsCleanly) {
   ScrollCircle::On_JoyTouchStart().Invoke(Stick({1, 0, 0}, 90));
   EXPECT_TRUE(move->bMoveing);
   EXPECT_TRUE(move->bTouchMove);
-  EXPECT_TRUE(Heard("SetRunning") && Heard("PlayWalk") && Heard("TouchMoveJoy=true") && Heard("DoMoveStart"));
+  EXPECT_TRUE(Running());
+  EXPECT_TRUE(sound->walk_Start);
+  EXPECT_TRUE(Heard("TouchMoveJoy=true") && Heard("DoMoveStart"));
   EXPECT_FALSE(Heard("anim Run"));  // the press sends no animation
 
   ScrollCircle::On_JoyTouching().Invoke(Stick({0, 0, 1.23f}, 0));
@@ -188,14 +206,26 @@ TEST_F(MoveControlTest, StickFlowMovesTheHeroAndEndsCleanly) {
   EXPECT_FALSE(move->bMoveing);
   EXPECT_EQ(move->MoveDirection, Vector3());
   EXPECT_EQ(move->joyDataDir, Vector3());
-  EXPECT_EQ(Journal(),
-            (std::vector<std::string>{"anim Idle", "MoveEndCallBack", "StopWalk", "TouchMoveJoy=false", "DoMoveEnd"}));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"anim Idle", "MoveEndCallBack", "TouchMoveJoy=false", "DoMoveEnd"}));
+  EXPECT_FALSE(sound->walk_Start);
   EXPECT_EQ(moveEvents, (std::vector<bool>{true, false}));
 
   // Torn down: the stick no longer reaches it.
   move->DeInit();
   ScrollCircle::On_JoyTouchStart().Invoke(Stick({1, 0, 0}, 90));
   EXPECT_FALSE(move->bMoveing);
+}
+
+TEST_F(MoveControlTest, WithoutARunHolderNothingMoves) {
+  MoveControl* move = Make(EntityType::Hero, {1, 0, 1});
+  ScrollCircle::On_JoyTouchStart().Invoke(Stick({1, 0, 0}, 90));
+  ScrollCircle::On_JoyTouching().Invoke(Stick({1, 0, 0}, 90));
+  GameLogic::SetRelease(nullptr);
+  move->UpdateProgress();
+  EXPECT_EQ(entity->position(), Vector3(1, 0, 1));
+  GameLogic::SetRelease(run);
+  move->UpdateProgress();
+  EXPECT_NEAR(entity->position().x, 1 + 5.0f / 60, 1e-5f);
 }
 
 TEST_F(MoveControlTest, StickReachesOnlyTheLivingPlayerHero) {
@@ -472,7 +502,8 @@ TEST_F(MoveControlTest, ParkourRunsAlongXAndTheStickOnlySteersSideways) {
   MoveControl* hero = Make(EntityType::Hero);
   entity->isParkourMode = true;
   ScrollCircle::On_JoyTouchStart().Invoke(Stick({0, 0, 1}, 0));
-  EXPECT_FALSE(Heard("SetRunning"));
+  EXPECT_FALSE(Running());
+  EXPECT_FALSE(sound->walk_Start);
   ScrollCircle::On_JoyTouching().Invoke(Stick({0, 0, 1}, 0));
   EXPECT_FLOAT_EQ(aim->wantedAngle, 270);  // the aim controller's start heading, not turned
   ScrollCircle::On_JoyTouchEnd().Invoke(Stick({}, 0));
@@ -486,10 +517,9 @@ TEST_F(MoveControlTest, ParkourRunsAlongXAndTheStickOnlySteersSideways) {
 }
 
 TEST_F(MoveControlTest, FootMarkerUndoesTheStickStretch) {
-  engine::GameObject* foot = engine::GameObject::Create("FootDirection").Get();
+  foot = engine::GameObject::Create("FootDirection").Get();
   engine::GameObject* marker = engine::GameObject::Create("Direction", foot->transform()).Get();
-  MoveControlLink::Get().FootDirection = [foot](EntityBase&) { return foot; };
-  Make<MoveControlHero>(EntityType::Hero);
+  Make<MoveControlHero, EntityHero>(EntityType::Hero);
   EXPECT_FALSE(marker->activeSelf());
   ScrollCircle::On_JoyTouchStart().Invoke(Stick({1, 0, 0}, 90, "MoveJoy", 120));
   EXPECT_TRUE(marker->activeSelf());

@@ -14,7 +14,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/HeroLink.h"
-#include "entity_view/HeroControls.h"
+#include "entity_view/MoveControlHero.h"
 #include "framework/links/GameLogic.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -143,13 +143,14 @@ TEST_F(UIDrawingTest, TheStickFollowsADragAndThePauseWindowClosesOnContinue) {
   stick->onPointerUp = [&] { knob->SetAnchoredPosition({origin.x, origin.y}); };
   // The hero that the stick steers, with its move controller listening to
   // the stick's events as in a run.
-  HeroControls::Install();
   engine::Ref<engine::GameObject> heroObject = engine::GameObject::Create("Hero");
   auto* hero = heroObject->AddComponent<EntityHero>();
   hero->m_EntityData = std::make_unique<EntityData>();
   hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP = 1000;
   hero->m_EntityData->attribute->MoveSpeed.InitValueCount(500);
-  hero->m_MoveCtrl = HeroLink::Get().MakeMoveControl(*hero);
+  auto move = std::make_unique<MoveControlHero>();
+  move->Init(hero);
+  hero->m_MoveCtrl = std::move(move);
   hero->m_MoveCtrl->Start();
   const engine::Vector3 heroStart = hero->position();
   int moves = 0;

@@ -157,6 +157,9 @@ void Engine::AdvanceTime(float realDelta) {
   clock.unscaledDeltaTime = frame;
   clock.unscaledTime += frame;
   clock.deltaTime = frame * clock.timeScale;
+  clock.smoothDeltaTime = clock.frameCount == 1
+                              ? clock.deltaTime
+                              : clock.smoothDeltaTime + (clock.deltaTime - clock.smoothDeltaTime) * 0.2f;
   clock.time += clock.deltaTime;
   clock.fixedAccumulator += clock.deltaTime;
 }

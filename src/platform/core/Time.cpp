@@ -27,6 +27,7 @@ float Time::deltaTime() {
 }
 float Time::unscaledTime() { return static_cast<float>(TimeData().unscaledTime); }
 float Time::unscaledDeltaTime() { return TimeData().unscaledDeltaTime; }
+float Time::smoothDeltaTime() { return TimeData().smoothDeltaTime; }
 float Time::realtimeSinceStartup() { return static_cast<float>(TimeData().realtime); }
 float Time::fixedTime() { return static_cast<float>(TimeData().fixedTime); }
 float Time::timeScale() { return TimeData().timeScale; }

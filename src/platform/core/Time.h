@@ -12,6 +12,10 @@ class Time {
   static float deltaTime();
   static float unscaledTime();
   static float unscaledDeltaTime();
+  // The frame time smoothed over recent frames (each frame moves it a fifth
+  // of the way to the new delta; the first frame takes its delta as is), so
+  // that one slow frame does not jolt what moves by it.
+  static float smoothDeltaTime();
   static float realtimeSinceStartup();
   static float fixedTime();
   static float timeScale();
@@ -47,6 +51,7 @@ struct TimeState {
   double fixedAccumulator = 0;
   float deltaTime = 0;
   float unscaledDeltaTime = 0;
+  float smoothDeltaTime = 0;
   float timeScale = 1;
   float fixedDeltaTime = 0.02f;
   float maximumDeltaTime = 0.3333333f;

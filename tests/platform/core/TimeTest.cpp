@@ -57,6 +57,18 @@ TEST_F(TimeTest, LongFramesAreClampedForTheGameClocks) {
   EXPECT_NEAR(Time::realtimeSinceStartup(), 2.0f, 1e-6f) << "real time is not clamped";
 }
 
+TEST_F(TimeTest, TheSmoothedDeltaStartsAtTheFirstDeltaAndFollowsAFifthAStep) {
+  Engine::Instance().Step(0.02f);
+  EXPECT_FLOAT_EQ(Time::smoothDeltaTime(), 0.02f);
+  for (int i = 0; i < 5; ++i) Engine::Instance().Step(0.02f);
+  EXPECT_FLOAT_EQ(Time::smoothDeltaTime(), 0.02f);  // steady frames keep it exactly there
+  Engine::Instance().Step(0.2f);                    // one slow frame moves it a fifth of the way
+  EXPECT_NEAR(Time::smoothDeltaTime(), 0.056f, 1e-6f);
+  Time::SetTimeScale(0);  // it follows the scaled delta
+  Engine::Instance().Step(0.02f);
+  EXPECT_NEAR(Time::smoothDeltaTime(), 0.056f * 0.8f, 1e-6f);
+}
+
 TEST_F(TimeTest, BadSettingsAreReportedAndSafe) {
   Time::SetTimeScale(-1);
   EXPECT_EQ(Time::timeScale(), 0.0f);
