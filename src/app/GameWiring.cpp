@@ -432,12 +432,23 @@ void InstallEntityServices() {
   };
 }
 
-// A resumed run: the snapshot rebuilds the hero just created (skills, goods,
-// equipment, experience and level, shield, HP) through the run's set-up.
+// The run snapshot: it copies the battle's task counters, and on a resumed
+// run rebuilds the hero just created (skills, goods, equipment, experience
+// and level, shield, HP) through the run's set-up.
 // (The first shop's potions are not re-applied: that shop is not built.)
 void InstallRunSnapshot() {
   auto hero = [] { return dynamic_cast<EntityHero*>(Hero()); };
   SnapshotLink::Hooks& s = SnapshotLink::Get();
+  // The run's task counters, which the snapshot copies as the run goes.
+  s.taskDictionary = [] { return GameLogic::dic_Task; };
+  s.taskCounters = [] {
+    SnapshotLink::TaskCounters counters;
+    counters.Noinjury = GameLogic::Noinjury;
+    counters.Freeze = GameLogic::Freeze;
+    counters.Weapondamage = GameLogic::Weapondamage;
+    counters.entityList = GameLogic::var_entitylist;
+    return counters;
+  };
   s.heroInitSkill = [hero](int32_t id) {
     if (EntityHero* h = hero()) h->BattleInInitSkill(id);
   };

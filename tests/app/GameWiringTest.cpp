@@ -214,6 +214,51 @@ TEST(GameWiringTest, TheHeroAndEveryMonsterShowAnHpBarThatFollowsTheirHp) {
 // aims only at what is on screen, the screen's size and the room's walls are
 // known, walking sounds start and stop, kills and damage are counted, the
 // snapshot's play time grows, the current hero is known.
+// The hero's run buffs in a real run: each kill adds a record and brings
+// active-skill energy, the unhurt streak counts, and the run snapshot holds
+// the same counters as the battle.
+TEST(GameWiringTest, TheHerosKillsBringActiveSkillEnergyAndTheSnapshotKeepsTheRunsCounters) {
+  engine::Log::SetConsole(false);
+  const auto data = std::filesystem::temp_directory_path() / "roomfall-run-buffs-test";
+  std::filesystem::remove_all(data);
+  app::GameApp game(Headless(data));
+  ASSERT_TRUE(game.StartHeadless());
+  std::vector<std::string> missing;
+  const int listener =
+      engine::Log::AddListener([&missing](const std::string& text, const std::string&, engine::LogKind) {
+        if (text.find("has no row") != std::string::npos) missing.push_back(text);
+      });
+  // (records, energy) at each new kill record.
+  std::vector<std::pair<size_t, float>> kills;
+  for (int frame = 0; frame < 3000 && kills.size() < 8; ++frame) {
+    game.StepHeadless();
+    const size_t records = GameLogic::var_entitylist.size();
+    if (records > 0 && (kills.empty() || kills.back().first != records))
+      kills.emplace_back(records, GameLogic::integral);
+  }
+  engine::Log::RemoveListener(listener);
+  ASSERT_GE(kills.size(), 8u) << "the hero made too few kills";
+  EntityBase* hero = Hero();
+  ASSERT_NE(hero, nullptr);
+  for (int32_t id : {10000, 10001, 10002, 10003, 10004, 10007, 7100}) EXPECT_TRUE(hero->getBuffType(id)) << id;
+  EXPECT_EQ(missing, std::vector<std::string>{});
+  // No soldier of the first rooms has an energy row: one each, times the
+  // hero's gain rate, below the cap of a full active skill.
+  const float rate = hero->m_EntityData->activeSkillEnergyAddPercent;
+  for (const auto& [records, energy] : kills) EXPECT_FLOAT_EQ(energy, static_cast<float>(records) * rate) << records;
+  EXPECT_EQ(GameLogic::var_entitylist.size(), static_cast<size_t>(GameLogic::killMonsterCount));
+  EXPECT_GE(GameLogic::Noinjury, 1);
+  const LocalSaveParts::BattleInBase* snap = LocalSave::Instance().mBattleIn.get();
+  ASSERT_NE(snap, nullptr);
+  EXPECT_EQ(snap->Noinjury, GameLogic::Noinjury);
+  EXPECT_EQ(snap->Weapondamage, GameLogic::Weapondamage);
+  EXPECT_EQ(snap->var_entityList, GameLogic::var_entitylist);
+  EXPECT_FLOAT_EQ(snap->integral, GameLogic::integral);
+  EXPECT_EQ(game.Stop(), 0);
+  std::filesystem::remove_all(data);
+  engine::Log::SetConsole(true);
+}
+
 TEST(GameWiringTest, TheEntitiesQuestionsAreAnsweredByTheRunningGame) {
   engine::Log::SetConsole(false);
   const auto data = std::filesystem::temp_directory_path() / "roomfall-entity-questions-test";

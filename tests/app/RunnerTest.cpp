@@ -26,17 +26,6 @@
 
 namespace {
 
-// The start-of-run buffs have no rows in the buff table yet: the buff runner
-// names each one once when the run sends them.
-constexpr const char* kStartBuffWarnings =
-    "[warning] BuffCtrl: Buff 10000 has no row\n"
-    "[warning] BuffCtrl: Buff 10001 has no row\n"
-    "[warning] BuffCtrl: Buff 10002 has no row\n"
-    "[warning] BuffCtrl: Buff 10003 has no row\n"
-    "[warning] BuffCtrl: Buff 10004 has no row\n"
-    "[warning] BuffCtrl: Buff 10007 has no row\n"
-    "[warning] BuffCtrl: Buff 7100 has no row\n";
-
 struct RunResult {
   int exitCode = -1;
   std::string output;  // standard output and standard error together
@@ -161,7 +150,7 @@ TEST_F(Runner, DefaultContentRootIsTheAssembledOneAndTheConsoleIsQuiet) {
   const std::string run = "cd " + std::string(ROOMFALL_SOURCE_DIR) + " && ";
   RunResult quiet = RunRoomfall("--headless --frames 60 --data-dir " + dataDir_.string(), run);
   EXPECT_EQ(quiet.exitCode, 0) << quiet.output;
-  EXPECT_EQ(quiet.output, std::string(kStartBuffWarnings) + "60 frames, 1.0 s simulated\n");
+  EXPECT_EQ(quiet.output, "60 frames, 1.0 s simulated\n");
 
   RunResult verbose = RunRoomfall("--headless --frames 60 --verbose --data-dir " + dataDir_.string(), run);
   EXPECT_EQ(verbose.exitCode, 0) << verbose.output;
@@ -294,7 +283,7 @@ TEST_F(Runner, DataFolderThatStopsTakingSavesEndsTheRunCleanly) {
 
   RunResult mended = RunRoomfall("--headless --frames 30 " + Common());
   EXPECT_EQ(mended.exitCode, 0) << mended.output;
-  EXPECT_EQ(mended.output, std::string(kStartBuffWarnings) + "30 frames, 0.5 s simulated\n");
+  EXPECT_EQ(mended.output, "30 frames, 0.5 s simulated\n");
   EXPECT_TRUE(std::filesystem::is_regular_file(save / "localequip.txt"));
   // The mended run played on from that save and saved its own progress.
   EXPECT_FALSE(ReadAll(save / "localsave.txt").empty());
@@ -305,8 +294,9 @@ TEST_F(Runner, DataFolderThatStopsTakingSavesEndsTheRunCleanly) {
 TEST_F(Runner, NoDisplayGivesOneLineAndAHeadlessRun) {
   RunResult r = RunRoomfall("--frames 30 " + Common(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_EQ(r.output, "[warning] roomfall: no display (DISPLAY and WAYLAND_DISPLAY are not set); running headless\n" +
-                          std::string(kStartBuffWarnings) + "30 frames, 0.5 s simulated\n");
+  EXPECT_EQ(r.output,
+            "[warning] roomfall: no display (DISPLAY and WAYLAND_DISPLAY are not set); running headless\n"
+            "30 frames, 0.5 s simulated\n");
 
   RunResult chosen =
       RunRoomfall("--frames 30 " + Common(),

@@ -18,16 +18,11 @@ run(${WORK_DIR}/build/consumer)
 message(STATUS "${last_output}")
 
 # The installed game finds its content in the prefix's share folder, from
-# any working folder, and prints nothing but its last line (and, until the
-# start-of-run buffs have their rows, the buff runner's line for each).
+# any working folder, and prints nothing but its last line.
 execute_process(COMMAND ${WORK_DIR}/prefix/bin/roomfall --headless --frames 30 --data-dir ${WORK_DIR}/data
   WORKING_DIRECTORY ${WORK_DIR}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(start_buff_warnings "")
-foreach(buff 10000 10001 10002 10003 10004 10007 7100)
-  string(APPEND start_buff_warnings "[warning] BuffCtrl: Buff ${buff} has no row\n")
-endforeach()
-if(NOT rc EQUAL 0 OR NOT out STREQUAL "30 frames, 0.5 s simulated\n" OR NOT err STREQUAL start_buff_warnings)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "30 frames, 0.5 s simulated\n" OR NOT err STREQUAL "")
   message(FATAL_ERROR "the installed game (exit ${rc}) printed:\n${out}\n${err}")
 endif()
 

@@ -83,7 +83,19 @@ std::string BuffRows() {
       "7105,miss attack,0,3,0,0,,,,,,,0,0\n"
       "7106,reborn attack,0,0,0,0,,,,,,,0,0\n"
       "7202,card shield,0,0,0,0,,,,,,,1000,0\n"
-      "7203,card heal,0,2,0,0,,HPRecover% + 10,,,,,100,0\n";
+      "7203,card heal,0,2,0,0,,HPRecover% + 10,,,,,100,0\n"
+      // The hero's run buffs, with amounts their behaviours do not deal.
+      "10000,streak,0,0,0,0,,FixedDamage - 50,FixedDamage - 100/50,,,,0,0\n"
+      "10001,energy,0,0,0,0,,,,,,,0,0\n"
+      "10002,records,0,0,0,0,,,,,,,0,0\n"
+      "10003,hurt follow-up,0,0,0,0,,,,,,,0,0\n"
+      "10004,damage total,0,0,0,0,,,,,,,0,0\n"
+      "10005,hurt,0,-1,0,0,,,,,,,0,0\n"
+      "10007,slowed and elements,0,0,0,0,,,FixedDamage - 100/50,,,,0,0\n"
+      "2025,ice mark,0,0,0,0,,,,,,,0,0\n"
+      "2049,fire mark,0,0,0,0,,,,,,,0,0\n"
+      "2050,fire mark two,0,0,0,0,,,,,,,0,0\n"
+      "2191,slowed follow-up,0,0,0,0,,,,,,,0,0\n";
   // One first effect per hit type, ids 200 on.
   const char* types[] = {"FixedDamage", "HPRecover",      "Attack%",      "SelfAttack%", "AttackBase%",
                          "BodyHit%",    "SourceHP%",      "SourceHPMax%", "TargetHP%",   "TargetHPMax%",
@@ -107,7 +119,9 @@ const std::map<std::string, std::string>& Tables() {
        "3002,11,Skills_Body,1,plain,0,,,,1,180,0,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
        "1801,11,Skills_Body,1,plain,0,,,,1,180,0,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
        "3003,11,Skills_Body,1,plain,0,,,,1,180,0,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
-       "5018,11,Skills_Body,1,boss,0,,,,1,0,0,9000,1,360,50,0,,1,1,0,0,0,false,0,false,false,false\n"},
+       "5018,11,Skills_Body,1,boss,0,,,,1,0,0,9000,1,360,50,0,,1,1,0,0,0,false,0,false,false,false\n"
+       "3031,12,Skills_Body,1,plain,0,,,,1,180,0,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "5021,21,Skills_Body,1,boss,0,,,,1,0,0,9000,1,360,50,0,,1,1,0,0,0,false,0,false,false,false\n"},
       {"Config_config", "ID,Notes,Value\n20,first dead recover,0\n2003,encircle speed,180\n"},
       {"Exp_exp", "LevelID,Notes,Exp,ExpSurvivor\n1,a,10,5\n2,b,20,10\n"},
       {"Fx_fx",
@@ -116,7 +130,7 @@ const std::map<std::string, std::string>& Tables() {
        "5002,effect look,Effect/SkillLook,2,1,1\n"},
       {"Buff_alone", BuffRows()},
       {"Skill_Soldier", "CharID,Notes,energy\n3003,worth three,3\n"},
-      {"Skill_Role", "RoleId,CharId,energy,SurvivorEnergy,skillID,time,passiveSkillId\n2,1001,0,0,1000555,0,0\n"},
+      {"Skill_Role", "RoleId,CharId,energy,SurvivorEnergy,skillID,time,passiveSkillId\n2,1001,5,3,1000555,0,0\n"},
       {"Skill_skill",
        "SkillID,SkillIcon,MarkIcon,Element,SkillCategory,SkillPriority,Attributes,Effects,Buffs,Debuffs,LearnEffectID,"
        "Args\n"
