@@ -26,7 +26,6 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
-#include "entity_view/HeroAttackLink.h"
 #include "framework/data/GameConfig.h"
 #include "framework/data/SoundManager.h"
 #include "framework/data/SpriteManager.h"
@@ -316,10 +315,10 @@ void RoomGenerateBase::GotoNextDoor() {
   // The room behind the door when it is listed; the built room otherwise
   // (the last room of the run, numbered past the list when it opened at once).
   const Room& raised = now != roomList.end() ? now->second : room;
+  // The attack controllers drop their targets (they listen to the mode's
+  // room event), then the hero resets its move delays, its autopilot and its
+  // colour buff.
   if (ModeManager()) ModeManager()->OnGotoNextRoom(raised);
-  // The attack controllers drop their targets, then the hero resets its
-  // move delays, its autopilot and its colour buff.
-  HeroAttackLink::OnGotoNextRoom().Invoke();
   if (auto* h = hero != nullptr ? hero->GetComponent<EntityHero>() : nullptr) h->OnGotoNextRoom();
   BulletPools::Bullet().CacheAll();
   if (Holder()) Holder()->MapEffect().Clear();
