@@ -15,6 +15,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityCtrlBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityManager.h"
 #include "entities/HitStruct.h"
 #include "framework/driver/Updater.h"
 #include "maps/ProjectLayers.h"
@@ -82,6 +83,8 @@ TEST_F(DeathBurstTest, TheBurstLiesWhereTheMonsterDiedAndHurtsItsEnemiesUntilThe
   EntityBase* monster = Entity(EntityType::Soldier, {2, 0, 3}, 40);
   EntityBase* hero = Entity(EntityType::Hero, {0, 0, 0}, 100);
   EntityBase* other = Entity(EntityType::Soldier, {0, 0, 0}, 100);
+  // The run's registry knows its hero: the teams follow it.
+  engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>()->Entity().SetSelf(hero);
   SkillHits* heroHits = hero->AddController<SkillHits>();
   SkillHits* otherHits = other->AddController<SkillHits>();
   auto* heroBody = hero->gameObject()->AddComponent<engine::SphereCollider>();

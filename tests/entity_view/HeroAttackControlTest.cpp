@@ -15,7 +15,6 @@
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
-#include "battle/links/StageTableLink.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
@@ -39,6 +38,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/res/Resources.h"
 #include "side_modes/ChallengeModeBase.h"
+#include "support/TestStageTables.h"
 
 namespace {
 
@@ -239,12 +239,9 @@ TEST_F(HeroAttackControlTest, TargetBehindAWallIsFacedWithoutNewMarkers) {
 
 TEST_F(HeroAttackControlTest, GatesLeaveTargetAndMarkersAsTheyAre) {
   Enemy("e", {3, 0, 0});
-  StageTableLink::ActivityRow activity;
-  activity.ID = 93;
-  activity.Args = {"903:1"};
-  StageTableLink::Get().GetActivity = [activity](int32_t id) {
-    return id == 93 ? std::optional(activity) : std::optional<StageTableLink::ActivityRow>();
-  };
+  // Activity 93 is the challenge 903.
+  roomfall::test::TestStageTables tables(
+      std::vector<roomfall::test::TestStageTables::Rows>{{"Stage_Level_activity", "ID,Args", {"93,903:1"}}});
   struct Gate {
     const char* name;
     std::function<void(bool)> set;

@@ -76,7 +76,7 @@ class SkillWorldObjectsTest : public SkillsTest {
     engine::PhysicsLayers& layers = engine::Physics::layers();
     layers.Reset();
     layers.SetLayerName(8, "Player");
-    registry = EntityManager::Create();
+    registry = &release->Entity();  // the run's registry, which the skills find
     SkillAloneAttrGoodBase::InitData();
   }
   // An entity of the registry whose skill hits are recorded.

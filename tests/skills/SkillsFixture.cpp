@@ -21,6 +21,7 @@
 #include "platform/res/Resources.h"
 #include "skills/BuffCtrl.h"
 #include "skills/SkillBase.h"
+#include "support/TestStageTables.h"
 #include "tables/TableReport.h"
 #include "tables/queries/CompiledTables.h"
 
@@ -130,6 +131,9 @@ const std::map<std::string, std::string>& Tables() {
        "5002,effect look,Effect/SkillLook,2,1,1\n"},
       {"Buff_alone", BuffRows()},
       {"Skill_Soldier", "CharID,Notes,energy\n3003,worth three,3\n"},
+      // The run's chapter list: one plain chapter.
+      {"Stage_Level_stagechapter",
+       roomfall::test::FullCsv("Stage_Level_stagechapter", "ID,TiledID,GameType", {"101,1,0"})},
       {"Skill_Role", "RoleId,CharId,energy,SurvivorEnergy,skillID,time,passiveSkillId\n2,1001,5,3,1000555,0,0\n"},
       {"Skill_skill",
        "SkillID,SkillIcon,MarkIcon,Element,SkillCategory,SkillPriority,Attributes,Effects,Buffs,Debuffs,LearnEffectID,"
