@@ -8,6 +8,8 @@
 #include "ai/AIMoveKind.h"
 #include "ai/EntityAttack.h"
 #include "ai/EntityAttackBase.h"
+#include "ai_moves/AIMoveRegistry.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCallBase.h"
 #include "entity_view/AnimationCtrlBase.h"
@@ -15,8 +17,21 @@
 #include "entity_view/AttackControl.h"
 #include "entity_view/BodyMask.h"
 #include "platform/core/Log.h"
+#include "platform/core/ResetRegistry.h"
 #include "tables/Character_Char.h"
 #include "tables/generated/LocalModels.h"
+
+namespace {
+
+// Move classes the moves cannot make, reported once each until the engine
+// resets.
+std::set<std::string>& MissingMovesReported() {
+  static std::set<std::string> reported;
+  return reported;
+}
+const engine::ResetRegistry::Entry kMissingMovesReset("ai.AIBase.MissingMoves", [] { MissingMovesReported().clear(); });
+
+}  // namespace
 
 int32_t AIBase::CallData::GetCallCount() const {
   return std::min({perCount, MaxCount - CurAllCount, MaxAliveCount - CurAliveCount});
@@ -190,13 +205,13 @@ class AIMoveMissing : public ActionBasic::ActionBase, public AIMoveKind {
 }  // namespace
 
 AIBase::ActionPtr AIBase::GetMove(const std::string& className, const std::vector<std::any>& args) {
-  ActionPtr made = AILink::Get().MakeMove ? AILink::Get().MakeMove(m_Entity, className, args) : nullptr;
+  ActionPtr made = AIMoveRegistry::Instance().Create(m_Entity, className, args);
   if (made) {
     if (made->m_Entity == nullptr) made->m_Entity = ClockOf();
     return made;
   }
-  static std::set<std::string> reported;
-  if (reported.insert(className).second) engine::Log::Warning("AI: no move class " + className + "; it ends at once");
+  if (MissingMovesReported().insert(className).second)
+    engine::Log::Warning("AI: no move class " + className + "; it ends at once");
   auto missing = std::make_shared<AIMoveMissing>();
   missing->name = className;
   missing->m_Entity = ClockOf();
@@ -392,7 +407,7 @@ void AIBase::CallOne(int32_t classId, engine::Vector3 position) { CallOneInterna
 EntityBase* AIBase::CallOneInternal(int32_t classId, engine::Vector3 position, bool showEffect, bool isReuse) {
   AILink::Hooks& link = AILink::Get();
   EntityBase* made = link.CreateEntityCall ? link.CreateEntityCall(classId, position.x, position.z, isReuse) : nullptr;
-  if (showEffect && link.PlayEffect) link.PlayEffect(3100008, engine::Vector3(position.x, 0, position.z));
+  if (showEffect) GameLogic::PlayEffect(3100008, engine::Vector3(position.x, 0, position.z));
   if (auto* summon = dynamic_cast<EntityCallBase*>(made)) summon->SetParent(m_Entity);
   return made;
 }

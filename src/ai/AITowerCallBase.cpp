@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ai/AILink.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
@@ -42,7 +43,7 @@ void AITowerCallBase::StartCycle() {
         if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) < 2) p = draw();
       }
       poslist.push_back(p);
-      engine::GameObject* marker = link.EffectGet ? link.EffectGet("Game/PrevEffect/TowerPrev_3057") : nullptr;
+      engine::GameObject* marker = GameLogic::EffectGet("Game/PrevEffect/TowerPrev_3057");
       if (marker == nullptr) return;
       marker->transform()->SetPosition(here);
       marker->transform()->SetLocalScale(engine::Vector3(prev_scale, prev_scale, prev_scale));
@@ -61,7 +62,7 @@ void AITowerCallBase::OnAIDeInit() {
   mSeqPool.Clear();
   for (engine::GameObject* marker : prevs) {
     engine::Tweens::Kill(marker->transform());
-    if (AILink::Get().EffectCache) AILink::Get().EffectCache(marker);
+    GameLogic::EffectCache(marker);
   }
   prevs.clear();
 }

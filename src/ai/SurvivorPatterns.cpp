@@ -7,6 +7,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityParts.h"
+#include "maps/RVOManager.h"
 #include "platform/core/Transform.h"
 
 using engine::Vector3;
@@ -102,9 +103,10 @@ EntityBase* SurvivorPatterns::SpawnMonster(int32_t classId, Vector3 at) {
   AILink::Hooks& link = AILink::Get();
   EntityBase* made = link.CreateEntityAt(classId, at);
   if (made == nullptr) return nullptr;
-  link.AddAgent(made);
+  RVOManager* crowd = RVOManager::Instance();
+  crowd->AddAgent(made);
   made->IsAgentMoveEnable = false;
-  link.StopAgent(made);
+  crowd->SetAgentMoveEnable(made, false);
   return made;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ai/AILink.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -32,7 +33,7 @@ std::shared_ptr<ThunderContinueMgr::ThunderContinueReceive> ThunderContinueMgr::
         p = draw();
       }
       *point = p;
-      engine::GameObject* prev = link.EffectGet ? link.EffectGet("Game/PrevEffect/BulletPrev_1083") : nullptr;
+      engine::GameObject* prev = GameLogic::EffectGet("Game/PrevEffect/BulletPrev_1083");
       if (prev == nullptr) return;
       prev->transform()->SetPosition(from);
       prev->transform()->SetLocalScale(engine::Vector3(data.prev_scale, data.prev_scale, data.prev_scale));
@@ -53,7 +54,7 @@ void ThunderContinueMgr::ThunderContinueReceive::Deinit() {
     if (seq) seq->Kill();
   for (engine::GameObject* prev : prev_effects) {
     engine::Tweens::Kill(prev->transform());
-    if (AILink::Get().EffectCache) AILink::Get().EffectCache(prev);
+    GameLogic::EffectCache(prev);
   }
   seqs.clear();
   prev_effects.clear();

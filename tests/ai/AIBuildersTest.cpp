@@ -141,7 +141,8 @@ TEST_F(AIBuildersTest, SummonByAttackCountsTurnsAndAttacks) {
 }
 
 TEST_F(AIBuildersTest, ABatchCountsOnlyTheSummonsThatWereMade) {
-  int made = 0, effects = 0;
+  MakeBattle();
+  int made = 0;
   AILink::Get().RandomCallSide = [&](EntityBase*, int32_t, int32_t, float& x, float& z) {
     x = static_cast<float>(made);
     z = 0;
@@ -151,13 +152,12 @@ TEST_F(AIBuildersTest, ABatchCountsOnlyTheSummonsThatWereMade) {
     ++made;
     return MakeEntity(id, x, z);
   };
-  AILink::Get().PlayEffect = [&](int32_t id, engine::Vector3) { effects += id == 3100008; };
   ScriptAI ai;
   ai.SetEntity(MakeEntity(3001));
   ai.InitCallData(3005, 3, 10, 3, 1, 2);
   ai.Call({3005});
   EXPECT_EQ(made, 1);
-  EXPECT_EQ(effects, 1);
+  EXPECT_EQ(Shown("Effect/Test/Fx3100008"), 1);
   EXPECT_EQ(ai.GetAliveCount(3005), 1);
   EXPECT_TRUE(ai.GetCanCall(3005));
 }

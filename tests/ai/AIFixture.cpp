@@ -1,10 +1,14 @@
 #include "AIFixture.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 #include <map>
 
 #include "ai/AILink.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "entity_view/AttackControl.h"
@@ -14,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/res/Resources.h"
 #include "tables/Character_Char.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/CompiledTables.h"
@@ -98,8 +103,39 @@ const std::map<std::string, std::string>& Tables() {
        "5004,21,m,1,boss,5004,,,,1,180,450,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
        "5005,21,m,1,boss,5005,,,,1,180,450,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
        "5006,21,m,1,boss,5006,,,,1,180,450,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"},
+      {"Fx_fx",
+       "FxID,Notes,Path,Node,NormalScale,SurvivorScale\n"
+       "1008009,aim shot,Effect/Test/Fx1008009,0,1,1\n"
+       "3100007,landing,Effect/Test/Fx3100007,0,1,1\n"
+       "3100008,summon,Effect/Test/Fx3100008,0,1,1\n"},
   };
   return tables;
+}
+
+// The effect paths the AIs show, each a plain template.
+const std::vector<std::string>& EffectPaths() {
+  static const std::vector<std::string> paths = {"Effect/Test/Fx1008009", "Effect/Test/Fx3100007",
+                                                 "Effect/Test/Fx3100008", "Game/PrevEffect/BulletPrev_1083",
+                                                 "Game/PrevEffect/TowerPrev_3057"};
+  return paths;
+}
+
+std::filesystem::path EffectContent() {
+  static std::filesystem::path root;
+  if (root.empty()) {
+    root = std::filesystem::path(ROOMFALL_BINARY_DIR) / "test-tmp" / "ai" / "content";
+    // Test programs run side by side: each file is written aside and renamed
+    // into place, so a reader sees it whole.
+    const std::string aside = ".part" + std::to_string(::getpid());
+    for (const std::string& path : EffectPaths()) {
+      const std::filesystem::path file = root / (path + ".json");
+      std::filesystem::create_directories(file.parent_path());
+      const std::filesystem::path temp = file.string() + aside;
+      std::ofstream(temp) << "{\"name\": \"" << std::filesystem::path(path).filename().string() << "\"}\n";
+      std::filesystem::rename(temp, file);
+    }
+  }
+  return root;
 }
 
 }  // namespace
@@ -155,6 +191,9 @@ void AITest::TearDown() {
   StopAll();
   for (auto& [name, factory] : weapons_) engine::ClassRegistry<EntityWeapon>::Instance().Replace(name, factory);
   weapons_.clear();
+  moves_.Restore();
+  if (rootChanged_) engine::Resources::SetContentRoot(contentRoot_);
+  rootChanged_ = false;
   objects_.clear();
   Zek::Util::Updater::UpdaterDeinit();
   engine::Engine::Instance().Reset();
@@ -177,6 +216,24 @@ EntityBase* AITest::MakeEntity(int32_t id, float x, float z, EntityType type) {
   if (hero != nullptr) e->SetHatredTarget(hero);
   objects_.push_back(go);
   return e;
+}
+
+ReleaseManager* AITest::MakeBattle() {
+  if (!rootChanged_) {
+    contentRoot_ = engine::Resources::ContentRoot();
+    rootChanged_ = true;
+  }
+  engine::Resources::SetContentRoot(EffectContent());
+  engine::Ref<engine::GameObject> holder = engine::GameObject::Create("release");
+  objects_.push_back(holder);
+  return holder->AddComponent<ReleaseManager>();
+}
+
+int AITest::Shown(const std::string& path) {
+  int shown = 0;
+  for (engine::GameObject* o : engine::GameObject::AllObjects())
+    if (o->activeInHierarchy() && o->name() == path) ++shown;
+  return shown;
 }
 
 ScriptAI* AITest::Script(EntityBase* e, std::function<void(ScriptAI&)> build) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +18,9 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityParts.h"
 #include "platform/core/ClassRegistry.h"
+#include "support/ReplacedMoves.h"
+
+class ReleaseManager;
 
 namespace aitest {
 
@@ -91,6 +95,21 @@ class AITest : public ::testing::Test {
   // Ends every AI started so far (between the cases of a table).
   void StopAll();
   static RecAnimator* Anim(EntityBase* e) { return static_cast<RecAnimator*>(e->m_AniCtrl.get()); }
+  // Every move class of the game, and every one its AIs name that it does
+  // not make yet, makes the move `make` gives for its name until the test
+  // ends.
+  void ReplaceMoves(ReplacedMoves::Make make) { moves_.Replace(std::move(make), UnbuiltMoves()); }
+  static const std::vector<std::string>& UnbuiltMoves() {
+    static const std::vector<std::string> names = {"AIMove1073", "AIMove1083",       "AIMove1084", "AIMove1302",
+                                                   "AIMove1306", "AIMove1312",       "AIMove1317", "AIMove3045",
+                                                   "AIMove3046", "AIMovePartner1001"};
+    return names;
+  }
+  // The battle's release holder with its effect pools, the effects drawn from
+  // the fixture's effect rows and plain templates in a scratch content folder.
+  ReleaseManager* MakeBattle();
+  // The scene objects of an effect path now shown (taken and not given back).
+  static int Shown(const std::string& path);
   // Warning and error lines since SetUp that contain `part`.
   int Reports(const std::string& part) const;
 
@@ -104,6 +123,9 @@ class AITest : public ::testing::Test {
   // The game's numbered weapons, stood in for by the recording weapon while
   // a test runs and put back after it.
   std::map<std::string, engine::ClassRegistry<EntityWeapon>::Factory> weapons_;
+  ReplacedMoves moves_;
+  std::filesystem::path contentRoot_;
+  bool rootChanged_ = false;
 };
 
 }  // namespace aitest

@@ -58,13 +58,7 @@ TEST_F(AIHelpersTest, AStrikeChainFiresEveryDelayAfterItsPreviewAndCyclesTheQuar
     quarters.push_back(q);
     return engine::Vector3(static_cast<float>(10 + q), 0, 0);
   };
-  std::vector<engine::Ref<engine::GameObject>> previews;
-  AILink::Get().EffectGet = [&](const std::string&) {
-    previews.push_back(engine::GameObject::Create("preview"));
-    return previews.back().Get();
-  };
-  int cached = 0;
-  AILink::Get().EffectCache = [&](engine::GameObject*) { ++cached; };
+  MakeBattle();
   AILink::Get().CreateBullet = [&](EntityBase*, int32_t, engine::Vector3 p, float) {
     shots.push_back({Updater::AliveTime(), p});
   };
@@ -77,8 +71,10 @@ TEST_F(AIHelpersTest, AStrikeChainFiresEveryDelayAfterItsPreviewAndCyclesTheQuar
   EXPECT_EQ(quarters, (std::vector<int32_t>{0, 1, 2, 3, 0}));
   EXPECT_EQ(shots[4].point, engine::Vector3(10, 0, 0));
   EXPECT_EQ(chain->prev_effects.size(), 5u);
+  EXPECT_EQ(Shown("Game/PrevEffect/BulletPrev_1083"), 5);
   chain->Deinit();
-  EXPECT_EQ(cached, 5);
+  // The previews went back to the battle's effects.
+  EXPECT_EQ(Shown("Game/PrevEffect/BulletPrev_1083"), 0);
   EXPECT_TRUE(chain->seqs.empty());
 }
 

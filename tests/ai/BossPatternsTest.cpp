@@ -71,9 +71,7 @@ class BossPatternsTest : public AITest {
   void SetUp() override {
     AITest::SetUp();
     DDALogic::IsBossAI = false;
-    AILink::Get().MakeMove = [](EntityBase*, const std::string& cls, const std::vector<std::any>&) {
-      return std::make_shared<RecMove>(cls);
-    };
+    ReplaceMoves([](const std::string& cls) { return std::make_shared<RecMove>(cls); });
     AILink::Get().CreateEntityCall = [this](int32_t id, float x, float z, bool) -> EntityBase* {
       summons.push_back({id, x, z, Updater::AliveTime()});
       return nullptr;

@@ -10,6 +10,9 @@
 #include "entities/EntityData.h"
 #include "framework/driver/Updater.h"
 #include "platform/core/GameObject.h"
+#include "ui/mvc/Facade.h"
+#include "ui/mvc/Mediator.h"
+#include "ui/mvc/Notification.h"
 
 namespace aitest {
 namespace {
@@ -70,9 +73,7 @@ TEST_F(SoldierHooksTest, DeathBurstOfATunedMonsterFollowsItsCount) {
 
 TEST_F(SoldierHooksTest, ATargetBehindIsNotAttackedEvenInRange) {
   EntityBase* m = MakeEntity(3052, 0, 8);  // the hero at z 5 is behind (the body faces +z)
-  AILink::Get().MakeMove = [](EntityBase*, const std::string&, const std::vector<std::any>&) {
-    return std::make_shared<ActionBasic::ActionDelegate>();
-  };
+  ReplaceMoves([](const std::string&) { return std::make_shared<ActionBasic::ActionDelegate>(); });
   auto ai = Run(3052, m);
   Steps(200);
   EXPECT_EQ(Count("weapon 5360"), 0);
@@ -115,10 +116,18 @@ TEST_F(SoldierHooksTest, TheTetherEliteBurstsInTheFourAxisDirections) {
 }
 
 TEST_F(SoldierHooksTest, TheWaveTowerFiresRingsOfItsWaveOnlyOnceItHasOne) {
-  std::function<void(int32_t)> wave;
-  AILink::Get().SendNotification = [&](const std::string& name, std::any body) {
-    if (name == "UpdateWave") wave = std::any_cast<std::function<void(int32_t)>>(body);
+  // The windows hear the tower's wave callback.
+  struct WaveListener : Mediator {
+    WaveListener() : Mediator("WaveListener") {}
+    std::vector<std::string> ListNotificationInterests() override { return {"UpdateWave"}; }
+    void HandleNotification(const Notification& n) override {
+      wave = std::any_cast<std::function<void(int32_t)>>(n.Body);
+    }
+    std::function<void(int32_t)> wave;
   };
+  auto listener = std::make_shared<WaveListener>();
+  Facade::Instance()->RegisterMediator(listener);
+  std::function<void(int32_t)>& wave = listener->wave;
   EntityBase* m = MakeEntity(3060);
   auto ai = Run(8001, m);
   ASSERT_TRUE(wave);
@@ -134,6 +143,7 @@ TEST_F(SoldierHooksTest, TheWaveTowerFiresRingsOfItsWaveOnlyOnceItHasOne) {
   Steps(40);
   EXPECT_EQ(Headings(1038).size(), 8u);
   ai->DeInit();
+  Facade::Instance()->RemoveMediator("WaveListener");
 }
 
 TEST_F(SoldierHooksTest, ButtonTowersFireThreeShotsPerPressInTheirDirection) {

@@ -14,6 +14,7 @@
 #include "ai_moves/AIMoveInSurvivorBase.h"
 #include "entities/EntityData.h"
 #include "framework/links/GameLogic.h"
+#include "maps/RVOManager.h"
 
 namespace aitest {
 namespace {
@@ -48,8 +49,6 @@ class SurvivorPatternsTest : public AITest {
       for (int32_t i = 0; i < n; ++i) points.push_back(centre + Vector3(static_cast<float>(i + 1), 0, 0));
       return points;
     };
-    link.AddAgent = [](EntityBase*) { Record().push_back("agent"); };
-    link.StopAgent = [](EntityBase*) { Record().push_back("agent stopped"); };
   }
   void Kill(EntityBase* e) { e->m_EntityData->CurrentHP = 0; }
 };
@@ -141,10 +140,10 @@ TEST_F(SurvivorPatternsTest, ASpawnedMonsterIsAStoppedCrowdAgent) {
   EXPECT_EQ(SurvivorPatterns::SpawnMonster(3002, Vector3(1, 0, 2)), made);
   EXPECT_EQ(asked, Vector3(1, 0, 2));
   EXPECT_FALSE(made->IsAgentMoveEnable);
-  EXPECT_EQ(Record(), (std::vector<std::string>{"agent", "agent stopped"}));
-  Record().clear();
+  // The crowd holds it as an agent that does not walk.
+  ASSERT_TRUE(made->IsAgent);
+  EXPECT_FLOAT_EQ(RVOManager::Instance()->GetSimulator().GetAgentMaxSpeed(made->rvoAgentId), 0);
   EXPECT_EQ(SurvivorPatterns::SpawnMonster(3999, Vector3()), nullptr);
-  EXPECT_TRUE(Record().empty());
 }
 
 TEST_F(SurvivorPatternsTest, TheAnimationMarkForcesRunAndSetsTheFlagOnlyWhenAsked) {

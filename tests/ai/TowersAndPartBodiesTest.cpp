@@ -26,11 +26,7 @@ class TowersAndPartBodiesTest : public AITest {
   void SetUp() override {
     AITest::SetUp();
     AILink::Get().RandomPositionInQuarter = [](int32_t q) { return engine::Vector3(3.0f + q, 0, 3); };
-    AILink::Get().EffectGet = [this](const std::string&) {
-      markers.push_back(engine::GameObject::Create("marker"));
-      return markers.back().Get();
-    };
-    AILink::Get().EffectCache = [this](engine::GameObject*) { ++returned; };
+    MakeBattle();
     AILink::Get().CreateEntityCall = [this](int32_t id, float x, float z, bool) -> EntityBase* {
       summons.push_back({Updater::AliveTime(), engine::Vector3(x, 0, z)});
       return MakeEntity(id, x, z);
@@ -40,9 +36,7 @@ class TowersAndPartBodiesTest : public AITest {
     float at;
     engine::Vector3 spot;
   };
-  std::vector<engine::Ref<engine::GameObject>> markers;
   std::vector<Summon> summons;
-  int returned = 0;
 };
 
 TEST_F(TowersAndPartBodiesTest, ATowerSummonsOnEachSpotASecondAfterItsMarkerLeft) {
@@ -67,10 +61,12 @@ TEST_F(TowersAndPartBodiesTest, ATowerEndingInItsCycleSummonsNothingMoreAndRetur
   auto* tower = Start<TwoSpotTower>(MakeEntity(3060));
   const float phase = static_cast<ActionBasic::ActionWait*>(tower->GetActionList()[0].get())->waitTime;
   Steps(static_cast<int>((phase + 0.5f) * 60));
+  EXPECT_EQ(Shown("Game/PrevEffect/TowerPrev_3057"), 2);
   tower->DeInit();
   Steps(120);
   EXPECT_TRUE(summons.empty());
-  EXPECT_EQ(returned, 2);
+  // Its markers went back to the battle's effects.
+  EXPECT_EQ(Shown("Game/PrevEffect/TowerPrev_3057"), 0);
 }
 
 TEST_F(TowersAndPartBodiesTest, ATowerWithoutItsMonsterIsReported) {

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/LineRenderer.h"
+#include "ui/mvc/Facade.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void AI4001::OnDeadBefore() {
 }
 
 void AI4001::OnAIDeInit() {
-  if (lineGo != nullptr && AILink::Get().EffectCache) AILink::Get().EffectCache(lineGo);
+  if (lineGo != nullptr) GameLogic::EffectCache(lineGo);
   lineGo = nullptr;
   lines.clear();
 }
@@ -62,7 +63,7 @@ void AI4001::OnAIDeInit() {
 void AI8001::OnInitOnce() {
   action.Init(m_Entity);
   onWaveUpdate = [this](int32_t wave) { OnWaveUpdate(wave); };
-  if (AILink::Get().SendNotification) AILink::Get().SendNotification("UpdateWave", onWaveUpdate);
+  Facade::Instance()->SendNotification("UpdateWave", onWaveUpdate);
 }
 
 void AI8001::OnWaveUpdate(int32_t wave) {
