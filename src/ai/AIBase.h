@@ -22,6 +22,7 @@ class EntityBase;
 class EntityMonsterBase;
 class EntityAttackBase;
 class AttackControl;
+class MapCreator;
 
 class AIBase : public ActionBasic {
  public:
@@ -334,6 +335,9 @@ class AIBase : public ActionBasic {
   int32_t GetActionIndex() const { return actionIndex; }
   const std::vector<ActionPtr>& GetActionList() const { return actionList; }
   AttackControl* Aim() const;
+
+  // The running battle's map builder; null outside a battle.
+  static MapCreator* RoomMap();
 
   // Tries of the summon-spot search before it gives up.
   static constexpr int kCallSpotTries = 20;

@@ -10,12 +10,14 @@
 #include "ai/EntityAttackBase.h"
 #include "ai_moves/AIMoveRegistry.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCallBase.h"
 #include "entity_view/AnimationCtrlBase.h"
 #include "entity_view/AnimatorBase.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/BodyMask.h"
+#include "maps/MapCreator.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
 #include "tables/Character_Char.h"
@@ -35,6 +37,11 @@ const engine::ResetRegistry::Entry kMissingMovesReset("ai.AIBase.MissingMoves", 
 
 int32_t AIBase::CallData::GetCallCount() const {
   return std::min({perCount, MaxCount - CurAllCount, MaxAliveCount - CurAliveCount});
+}
+
+MapCreator* AIBase::RoomMap() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->MapCreatorIfAny() : nullptr;
 }
 
 AttackControl* AIBase::Aim() const {

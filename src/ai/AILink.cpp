@@ -100,13 +100,6 @@ AILink::Hooks Defaults() {
     d.isReuse = true;
     return EntityOf(map->CreateEntity(d));
   });
-  h.RandomPositionInQuarter = engine::StandIn("ai/AILink.h:RandomPositionInQuarter", [](int32_t quarter) {
-    MapCreator* map = Map();
-    return map != nullptr ? map->RandomPosition(quarter) : engine::Vector3();
-  });
-  h.SubscribeButton1101 = engine::StandIn("ai/AILink.h:SubscribeButton1101", [](std::function<void()> onPress) {
-    if (MapCreator* map = Map()) map->Event_Button1101.push_back(std::move(onPress));
-  });
   return h;
 }
 

@@ -56,11 +56,6 @@ class AILink {
     // Creates a monster of the id on the room cell of the point (reused from
     // the entity pool); null when none was made.
     std::function<EntityBase*(int32_t classId, engine::Vector3 position)> CreateEntityAt;
-    // A random room point in a quarter (0 upper left, 1 upper right, 2 lower
-    // left, 3 lower right).
-    std::function<engine::Vector3(int32_t quarter)> RandomPositionInQuarter;
-    // Subscribes to the room's floor-button press (map goods 1101).
-    std::function<void(std::function<void()> onPress)> SubscribeButton1101;
   };
   static Hooks& Get();
   static void Reset();

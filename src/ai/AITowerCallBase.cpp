@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "ai/AILink.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -29,14 +29,16 @@ void AITowerCallBase::StartCycle() {
   mSeqPool.Clear();
   poslist.clear();
   prevs.clear();
-  AILink::Hooks& link = AILink::Get();
   for (int32_t i = 0; i < callcount; ++i) {
     engine::SequencePtr seq = mSeqPool.Get();
     seq->AppendInterval(delay * static_cast<float>(i));
-    seq->AppendCallback([this, i, &link] {
+    seq->AppendCallback([this, i] {
       if (m_Entity == nullptr) return;
       const engine::Vector3 here = m_Entity->position();
-      auto draw = [&] { return link.RandomPositionInQuarter ? link.RandomPositionInQuarter(i % 4) : here; };
+      auto draw = [i] {
+        MapCreator* map = RoomMap();
+        return map != nullptr ? map->RandomPosition(i % 4) : engine::Vector3();
+      };
       engine::Vector3 p = draw();
       for (int k = 0; k < 20; ++k) {
         const engine::Vector3 d = p - here;

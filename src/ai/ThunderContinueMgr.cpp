@@ -3,9 +3,11 @@
 
 #include <cmath>
 
+#include "ai/AIBase.h"
 #include "ai/AILink.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -14,17 +16,17 @@ std::shared_ptr<ThunderContinueMgr::ThunderContinueReceive> ThunderContinueMgr::
     const ThunderContinueData& data) {
   auto receive = std::make_shared<ThunderContinueReceive>();
   if (data.entity == nullptr) return receive;
-  AILink::Hooks& link = AILink::Get();
   for (int32_t i = 0; i < data.count; ++i) {
     auto seq = engine::Tweens::NewSequence();
     seq->AppendInterval(data.delay * static_cast<float>(i));
     auto point = std::make_shared<engine::Vector3>();
     EntityBase* caster = data.entity;
     const int32_t quarter = i % 4;
-    seq->AppendCallback([=, &link, receive = std::weak_ptr<ThunderContinueReceive>(receive)] {
+    seq->AppendCallback([=, receive = std::weak_ptr<ThunderContinueReceive>(receive)] {
       const engine::Vector3 from = caster->position();
-      auto draw = [&] {
-        return link.RandomPositionInQuarter ? link.RandomPositionInQuarter(quarter) : engine::Vector3();
+      auto draw = [quarter] {
+        MapCreator* map = AIBase::RoomMap();
+        return map != nullptr ? map->RandomPosition(quarter) : engine::Vector3();
       };
       engine::Vector3 p = draw();
       for (int k = 0; k < 20; ++k) {
@@ -41,8 +43,8 @@ std::shared_ptr<ThunderContinueMgr::ThunderContinueReceive> ThunderContinueMgr::
       engine::Tweens::Move(prev->transform(), p, data.delay);
     });
     seq->AppendInterval(1.4f);
-    seq->AppendCallback([=, &link] {
-      if (link.CreateBullet) link.CreateBullet(caster, data.bulletid, *point, 0);
+    seq->AppendCallback([=] {
+      if (AILink::Hooks& link = AILink::Get(); link.CreateBullet) link.CreateBullet(caster, data.bulletid, *point, 0);
     });
     receive->seqs.push_back(seq);
   }

@@ -14,6 +14,7 @@
 #include "entity_view/AttackControl.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
+#include "maps/MapCreator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -227,6 +228,21 @@ ReleaseManager* AITest::MakeBattle() {
   engine::Ref<engine::GameObject> holder = engine::GameObject::Create("release");
   objects_.push_back(holder);
   return holder->AddComponent<ReleaseManager>();
+}
+
+MapCreator& AITest::MakeOpenRoom(int size) {
+  MapCreator& map = MakeBattle()->MapCreatorCtrl();
+  map.width = size;
+  map.height = size;
+  map.CombineOffset = {-(size - 1) / 2.0f, (size - 1) / 2.0f};
+  map.findpathRect.Reset(size, size, 0);
+  map.tiledata.Reset(size, size, 0);
+  return map;
+}
+
+int AITest::QuarterOf(const MapCreator& map, engine::Vector3 p) {
+  const auto c = map.GetRoomXY(p);
+  return (c.x < map.width / 2 ? 0 : 1) + (c.y < map.height / 2 ? 0 : 2);
 }
 
 int AITest::Shown(const std::string& path) {

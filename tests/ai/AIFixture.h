@@ -20,6 +20,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "support/ReplacedMoves.h"
 
+class MapCreator;
 class ReleaseManager;
 
 namespace aitest {
@@ -108,6 +109,12 @@ class AITest : public ::testing::Test {
   // The battle's release holder with its effect pools, the effects drawn from
   // the fixture's effect rows and plain templates in a scratch content folder.
   ReleaseManager* MakeBattle();
+  // The battle (as MakeBattle) in an open room of size x size cells around
+  // the origin; its map builder.
+  MapCreator& MakeOpenRoom(int size = 11);
+  // The quarter of the room a point lies in (0 upper left, 1 upper right,
+  // 2 lower left, 3 lower right).
+  static int QuarterOf(const MapCreator& map, engine::Vector3 p);
   // The scene objects of an effect path now shown (taken and not given back).
   static int Shown(const std::string& path);
   // Warning and error lines since SetUp that contain `part`.

@@ -9,6 +9,7 @@
 #include "ai/AIProperties.h"
 #include "entities/EntityData.h"
 #include "framework/driver/Updater.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "ui/mvc/Facade.h"
 #include "ui/mvc/Mediator.h"
@@ -147,8 +148,8 @@ TEST_F(SoldierHooksTest, TheWaveTowerFiresRingsOfItsWaveOnlyOnceItHasOne) {
 }
 
 TEST_F(SoldierHooksTest, ButtonTowersFireThreeShotsPerPressInTheirDirection) {
-  std::vector<std::function<void()>> presses;
-  AILink::Get().SubscribeButton1101 = [&](std::function<void()> f) { presses.push_back(std::move(f)); };
+  // The room's floor button tells its listeners of each press.
+  std::vector<std::function<void()>>& presses = MakeOpenRoom().Event_Button1101;
   struct Case {
     int32_t id;
     float heading;

@@ -4,6 +4,7 @@
 #include "ai/AITowerCallBase.h"
 #include "entities/EntityLink.h"
 #include "framework/driver/Updater.h"
+#include "maps/MapCreator.h"
 #include "framework/links/SdkManagerLink.h"
 #include "platform/core/GameObject.h"
 
@@ -25,8 +26,7 @@ class TowersAndPartBodiesTest : public AITest {
  protected:
   void SetUp() override {
     AITest::SetUp();
-    AILink::Get().RandomPositionInQuarter = [](int32_t q) { return engine::Vector3(3.0f + q, 0, 3); };
-    MakeBattle();
+    map = &MakeOpenRoom();
     AILink::Get().CreateEntityCall = [this](int32_t id, float x, float z, bool) -> EntityBase* {
       summons.push_back({Updater::AliveTime(), engine::Vector3(x, 0, z)});
       return MakeEntity(id, x, z);
@@ -37,6 +37,7 @@ class TowersAndPartBodiesTest : public AITest {
     engine::Vector3 spot;
   };
   std::vector<Summon> summons;
+  MapCreator* map = nullptr;
 };
 
 TEST_F(TowersAndPartBodiesTest, ATowerSummonsOnEachSpotASecondAfterItsMarkerLeft) {
@@ -52,8 +53,9 @@ TEST_F(TowersAndPartBodiesTest, ATowerSummonsOnEachSpotASecondAfterItsMarkerLeft
   ASSERT_EQ(summons.size(), 2u);
   EXPECT_NEAR(summons[0].at - built, phase + 1.0f, 0.06f);
   EXPECT_NEAR(summons[1].at - built, phase + 1.25f, 0.06f);
-  EXPECT_EQ(summons[0].spot, engine::Vector3(3, 0, 3));
-  EXPECT_EQ(summons[1].spot, engine::Vector3(4, 0, 3));
+  // The spots are drawn in the room's quarters in turn.
+  EXPECT_EQ(QuarterOf(*map, summons[0].spot), 0);
+  EXPECT_EQ(QuarterOf(*map, summons[1].spot), 1);
   EXPECT_EQ(tower->prevs.size(), 2u);
 }
 

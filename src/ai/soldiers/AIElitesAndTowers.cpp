@@ -6,6 +6,7 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "framework/links/GameLogic.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/LineRenderer.h"
@@ -110,8 +111,8 @@ void AI8001::Ring(int32_t n) {
 void AI8002::OnInit() {
   action.Init(false);
   alive_ = std::make_shared<bool>(true);
-  if (AILink::Get().SubscribeButton1101)
-    AILink::Get().SubscribeButton1101([this, alive = std::weak_ptr<bool>(alive_)] {
+  if (MapCreator* map = RoomMap())
+    map->Event_Button1101.push_back([this, alive = std::weak_ptr<bool>(alive_)] {
       if (auto a = alive.lock(); a && *a) OnAttack();
     });
 }
