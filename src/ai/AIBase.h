@@ -338,6 +338,11 @@ class AIBase : public ActionBasic {
 
   // The running battle's map builder; null outside a battle.
   static MapCreator* RoomMap();
+  // A summon spot near the entity for a class that stands (reserving its
+  // summon-grid cell; false when none is free) and for one that moves
+  // (x and z kept outside a battle).
+  bool RandomCallSide(int32_t radiusmin, int32_t radiusmax, float& x, float& z) const;
+  void RandomItemSides(int32_t radiusmin, int32_t radiusmax, float& x, float& z) const;
 
   // Tries of the summon-spot search before it gives up.
   static constexpr int kCallSpotTries = 20;

@@ -44,6 +44,17 @@ MapCreator* AIBase::RoomMap() {
   return release != nullptr ? release->MapCreatorIfAny() : nullptr;
 }
 
+bool AIBase::RandomCallSide(int32_t radiusmin, int32_t radiusmax, float& x, float& z) const {
+  MapCreator* map = RoomMap();
+  return map != nullptr && m_Entity != nullptr &&
+         map->RandomCallSide(m_Entity->gameObject(), radiusmin, radiusmax, x, z);
+}
+
+void AIBase::RandomItemSides(int32_t radiusmin, int32_t radiusmax, float& x, float& z) const {
+  if (MapCreator* map = RoomMap(); map != nullptr && m_Entity != nullptr)
+    map->RandomItemSides(m_Entity->gameObject(), radiusmin, radiusmax, x, z);
+}
+
 AttackControl* AIBase::Aim() const {
   return m_Entity != nullptr ? dynamic_cast<AttackControl*>(m_Entity->m_AttackCtrl.get()) : nullptr;
 }
@@ -339,18 +350,18 @@ bool AIBase::IsCallStand(int32_t classId) const {
 }
 
 bool AIBase::GetRandomCall(int32_t classId, const CallData& data, engine::Vector3& spot) {
-  AILink::Hooks& link = AILink::Get();
+  MapCreator* map = RoomMap();
   const bool stand = IsCallStand(classId);
   // Bounded: a room whose every ring cell is taken must not hold the frame.
   for (int tries = 0; tries < kCallSpotTries; ++tries) {
     float x = 0, z = 0;
     if (stand) {
-      if (!link.RandomCallSide || !link.RandomCallSide(m_Entity, data.radiusmin, data.radiusmax, x, z)) continue;
-    } else if (link.RandomItemSides) {
-      link.RandomItemSides(m_Entity, data.radiusmin, data.radiusmax, x, z);
+      if (!RandomCallSide(data.radiusmin, data.radiusmax, x, z)) continue;
+    } else {
+      RandomItemSides(data.radiusmin, data.radiusmax, x, z);
     }
     const engine::Vector3 p(x, 0, z);
-    if (!link.IsRoomCellEmpty || link.IsRoomCellEmpty(p)) {
+    if (map == nullptr || map->IsEmpty(map->GetRoomXY(p))) {
       spot = p;
       return true;
     }
@@ -389,8 +400,7 @@ bool AIBase::CallStand(const ActionCall::ActionCallData& data) {
   const int32_t rmin = it != mCallList.end() ? it->second.radiusmin : 0;
   const int32_t rmax = it != mCallList.end() ? it->second.radiusmax : 0;
   float x = 0, z = 0;
-  AILink::Hooks& link = AILink::Get();
-  if (!link.RandomCallSide || !link.RandomCallSide(m_Entity, rmin, rmax, x, z)) return false;
+  if (!RandomCallSide(rmin, rmax, x, z)) return false;
   return CallOneInternal(data.entityId, engine::Vector3(x, 0, z), true, false) != nullptr;
 }
 
@@ -399,7 +409,7 @@ bool AIBase::CallMove(const ActionCall::ActionCallData& data) {
   const int32_t rmin = it != mCallList.end() ? it->second.radiusmin : 0;
   const int32_t rmax = it != mCallList.end() ? it->second.radiusmax : 0;
   float x = 0, z = 0;
-  if (AILink::Get().RandomItemSides) AILink::Get().RandomItemSides(m_Entity, rmin, rmax, x, z);
+  RandomItemSides(rmin, rmax, x, z);
   return CallOneInternal(data.entityId, engine::Vector3(x, 0, z), true, false) != nullptr;
 }
 
@@ -421,7 +431,8 @@ EntityBase* AIBase::CallOneInternal(int32_t classId, engine::Vector3 position, b
 
 void AIBase::RemoveCall(const RemoveCallData& data) {
   RemoveCallCount(data.entityId);
-  if (IsCallStand(data.entityId) && AILink::Get().CallPositionRecover) AILink::Get().CallPositionRecover(data.deadpos);
+  if (!IsCallStand(data.entityId)) return;
+  if (MapCreator* map = RoomMap()) map->CallPositionRecover(data.deadpos);
 }
 
 void AIBase::CallAcidarmor(int32_t /*bulletId*/, bool flag) {

@@ -38,23 +38,6 @@ EntityBase* EntityOf(const engine::Ref<engine::GameObject>& object) {
 
 AILink::Hooks Defaults() {
   AILink::Hooks h;
-  h.RandomCallSide =
-      engine::StandIn("ai/AILink.h:RandomCallSide", [](EntityBase* e, int32_t rmin, int32_t rmax, float& x, float& z) {
-        MapCreator* map = Map();
-        return map != nullptr && e != nullptr && map->RandomCallSide(e->gameObject(), rmin, rmax, x, z);
-      });
-  h.RandomItemSides =
-      engine::StandIn("ai/AILink.h:RandomItemSides", [](EntityBase* e, int32_t rmin, int32_t rmax, float& x, float& z) {
-        if (MapCreator* map = Map(); map != nullptr && e != nullptr)
-          map->RandomItemSides(e->gameObject(), rmin, rmax, x, z);
-      });
-  h.IsRoomCellEmpty = engine::StandIn("ai/AILink.h:IsRoomCellEmpty", [](engine::Vector3 p) {
-    MapCreator* map = Map();
-    return map == nullptr || map->IsEmpty(map->GetRoomXY(p));
-  });
-  h.CallPositionRecover = engine::StandIn("ai/AILink.h:CallPositionRecover", [](engine::Vector3 p) {
-    if (MapCreator* map = Map()) map->CallPositionRecover(p);
-  });
   h.CreateEntityCall =
       engine::StandIn("ai/AILink.h:CreateEntityCall", [](int32_t id, float x, float z, bool reuse) -> EntityBase* {
         MapCreator* map = Map();
@@ -83,12 +66,6 @@ AILink::Hooks Defaults() {
                                    [](EntityBase* e, int32_t fxId, engine::Vector3 p, engine::Quaternion rotation) {
                                      BulletHelper::CreateBulletFxWithRotation(e, fxId, p, rotation);
                                    });
-  h.RandomPositionsAround = engine::StandIn(
-      "ai/AILink.h:RandomPositionsAround", [](engine::Vector3 centre, int32_t n, float spacing, float radius) {
-        MapCreator* map = Map();
-        return map != nullptr ? map->GetRandomPositionsInsideRoom(centre, n, spacing, radius, 0, false)
-                              : std::vector<engine::Vector3>();
-      });
   h.CreateEntityAt = engine::StandIn("ai/AILink.h:CreateEntityAt", [](int32_t id, engine::Vector3 p) -> EntityBase* {
     MapCreator* map = Map();
     if (map == nullptr) return nullptr;

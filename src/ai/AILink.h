@@ -25,14 +25,6 @@ class GameObject;
 class AILink {
  public:
   struct Hooks {
-    // A summon spot for a class that stands (reserves a summon-grid cell;
-    // false when none is free) and for one that moves.
-    std::function<bool(EntityBase* entity, int32_t radiusmin, int32_t radiusmax, float& x, float& z)> RandomCallSide;
-    std::function<void(EntityBase* entity, int32_t radiusmin, int32_t radiusmax, float& x, float& z)> RandomItemSides;
-    // Whether the room cell under the point is free.
-    std::function<bool(engine::Vector3 position)> IsRoomCellEmpty;
-    // Frees a standing summon's grid cell.
-    std::function<void(engine::Vector3 position)> CallPositionRecover;
     // Creates a summoned monster / a split child; null when none was made.
     std::function<EntityBase*(int32_t classId, float x, float z, bool isReuse)> CreateEntityCall;
     std::function<EntityBase*(EntityBase* parent, int32_t classId, float x, float z, bool isReuse)> CreateDivideEntity;
@@ -48,11 +40,6 @@ class AILink {
     // Shows a bullet effect at a point with a rotation.
     std::function<void(EntityBase* entity, int32_t fxId, engine::Vector3 position, engine::Quaternion rotation)>
         PlayBulletFx;
-    // n room points at least `spacing` apart within `radius` of the centre,
-    // no border margin, a point outside the room mirrored about the centre;
-    // none without a room.
-    std::function<std::vector<engine::Vector3>(engine::Vector3 centre, int32_t n, float spacing, float radius)>
-        RandomPositionsAround;
     // Creates a monster of the id on the room cell of the point (reused from
     // the entity pool); null when none was made.
     std::function<EntityBase*(int32_t classId, engine::Vector3 position)> CreateEntityAt;

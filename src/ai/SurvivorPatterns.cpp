@@ -1,12 +1,14 @@
 // The survivor-style AIs' recurring steps, through the AI link's services.
 #include "ai/SurvivorPatterns.h"
 
+#include "ai/AIBase.h"
 #include "ai/AILink.h"
 #include "ai/ActionCommand.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityParts.h"
+#include "maps/MapCreator.h"
 #include "maps/RVOManager.h"
 #include "platform/core/Transform.h"
 
@@ -87,7 +89,9 @@ void SurvivorPatterns::SprintStrike(EntityBase* entity, BodyPoint from, float sp
 std::vector<Vector3> SurvivorPatterns::PointsAroundTarget(EntityBase* entity, int32_t n, float spacing, float radius) {
   EntityBase* target = LiveTarget(entity);
   if (target == nullptr) return {};
-  return AILink::Get().RandomPositionsAround(target->position(), n, spacing, radius);
+  MapCreator* map = AIBase::RoomMap();
+  return map != nullptr ? map->GetRandomPositionsInsideRoom(target->position(), n, spacing, radius, 0, false)
+                        : std::vector<Vector3>();
 }
 
 void SurvivorPatterns::StrikeFromPoints(EntityBase* entity, const std::vector<Vector3>& points, int32_t bulletId) {

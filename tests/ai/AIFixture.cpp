@@ -237,6 +237,8 @@ MapCreator& AITest::MakeOpenRoom(int size) {
   map.CombineOffset = {-(size - 1) / 2.0f, (size - 1) / 2.0f};
   map.findpathRect.Reset(size, size, 0);
   map.tiledata.Reset(size, size, 0);
+  map.mCallRect.Reset(size, size, 0);
+  map.TmxGoodsList.Reset(size, size);
   return map;
 }
 

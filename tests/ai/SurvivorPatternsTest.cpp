@@ -14,6 +14,7 @@
 #include "ai_moves/AIMoveInSurvivorBase.h"
 #include "entities/EntityData.h"
 #include "framework/links/GameLogic.h"
+#include "maps/MapCreator.h"
 #include "maps/RVOManager.h"
 
 namespace aitest {
@@ -42,13 +43,6 @@ class SurvivorPatternsTest : public AITest {
     link.PlayBulletFx = [](EntityBase*, int32_t id, Vector3 at, engine::Quaternion) {
       Record().push_back("fx " + std::to_string(id) + " at " + At(at));
     };
-    link.RandomPositionsAround = [](Vector3 centre, int32_t n, float spacing, float radius) {
-      Record().push_back("points " + std::to_string(n) + " around " + At(centre) + " " + std::to_string(int(spacing)) +
-                         " " + std::to_string(int(radius)));
-      std::vector<Vector3> points;
-      for (int32_t i = 0; i < n; ++i) points.push_back(centre + Vector3(static_cast<float>(i + 1), 0, 0));
-      return points;
-    };
   }
   void Kill(EntityBase* e) { e->m_EntityData->CurrentHP = 0; }
 };
@@ -75,6 +69,26 @@ TEST_F(SurvivorPatternsTest, TheEvenChanceAndTheCoinSplitTheDrawsOnEitherSideOfF
   EXPECT_GT(fifties, 0) << "the draws reach the edge case 50, which neither test takes";
 }
 
+// Points drawn in the room around the live target, apart and within the
+// radius on each axis, each the start of one strike.
+TEST_F(SurvivorPatternsTest, StrikesComeFromRoomPointsAroundTheTarget) {
+  const MapCreator& map = MakeOpenRoom();
+  EntityBase* m = MakeEntity(3001, 2, -2);
+  const std::vector<Vector3> points = SurvivorPatterns::PointsAroundTarget(m, 2, 3, 6);
+  ASSERT_EQ(points.size(), 2u);
+  std::vector<std::string> expected;
+  for (const Vector3 p : points) {
+    // Each axis is drawn within the radius of the target's.
+    EXPECT_LE(std::abs(p.x - hero->position().x), 6.0f + 1e-3f);
+    EXPECT_LE(std::abs(p.z - hero->position().z), 6.0f + 1e-3f);
+    EXPECT_TRUE(map.IsValid(map.GetRoomXY(p).x, map.GetRoomXY(p).y));
+    expected.push_back("shot 1303 from " + At(p) + " to 0,0");
+  }
+  EXPECT_GE((points[0] - points[1]).Magnitude(), 3.0f - 1e-3f);
+  SurvivorPatterns::StrikeFromPoints(m, points, 1303);
+  EXPECT_EQ(Record(), expected);
+}
+
 TEST_F(SurvivorPatternsTest, ShotsAndStrikesAimAtALiveTargetAndSkipAMissingOne) {
   struct Case {
     const char* name;
@@ -92,13 +106,6 @@ TEST_F(SurvivorPatternsTest, ShotsAndStrikesAimAtALiveTargetAndSkipAMissingOne) 
        false,
        [](EntityBase* m) { SurvivorPatterns::DroppedBullet(m, 1302, m->position(), 45); },
        {"drop 1302 at 20,-20 yaw 45"}},
-      {"points then strike, alive",
-       true,
-       [](EntityBase* m) {
-         const auto points = SurvivorPatterns::PointsAroundTarget(m, 2, 3, 6);
-         SurvivorPatterns::StrikeFromPoints(m, points, 1303);
-       },
-       {"points 2 around 0,50 3 6", "shot 1303 from 10,50 to 0,0", "shot 1303 from 20,50 to 0,0"}},
       {"points, dead", false, [](EntityBase* m) { (void)SurvivorPatterns::PointsAroundTarget(m, 2, 3, 6); }, {}},
       {"strike, dead",
        false,
