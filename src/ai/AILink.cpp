@@ -57,15 +57,6 @@ AILink::Hooks Defaults() {
       engine::StandIn("ai/AILink.h:CreateBullet", [](EntityBase* e, int32_t id, engine::Vector3 p, float heading) {
         BulletPools::Bullet().CreateBullet(e, id, p, heading);
       });
-  h.CreateBulletAdvance = engine::StandIn(
-      "ai/AILink.h:CreateBulletAdvance",
-      [](EntityBase* e, EntityBase* target, int32_t id, engine::Vector3 start, engine::Vector3 targetPosition) {
-        BulletPools::Bullet().CreateBulletAdvance(e, target, id, start, targetPosition, true, false);
-      });
-  h.PlayBulletFx = engine::StandIn("ai/AILink.h:PlayBulletFx",
-                                   [](EntityBase* e, int32_t fxId, engine::Vector3 p, engine::Quaternion rotation) {
-                                     BulletHelper::CreateBulletFxWithRotation(e, fxId, p, rotation);
-                                   });
   h.CreateEntityAt = engine::StandIn("ai/AILink.h:CreateEntityAt", [](int32_t id, engine::Vector3 p) -> EntityBase* {
     MapCreator* map = Map();
     if (map == nullptr) return nullptr;

@@ -32,14 +32,6 @@ class AILink {
     std::function<void(EntityBase* entity)> RemoveFromBattle;
     // Fires a bullet from the entity.
     std::function<void(EntityBase* entity, int32_t bulletId, engine::Vector3 position, float heading)> CreateBullet;
-    // Fires a bullet from a start point at a target and its position, the
-    // height difference ignored, no trail.
-    std::function<void(EntityBase* entity, EntityBase* target, int32_t bulletId, engine::Vector3 start,
-                       engine::Vector3 targetPosition)>
-        CreateBulletAdvance;
-    // Shows a bullet effect at a point with a rotation.
-    std::function<void(EntityBase* entity, int32_t fxId, engine::Vector3 position, engine::Quaternion rotation)>
-        PlayBulletFx;
     // Creates a monster of the id on the room cell of the point (reused from
     // the entity pool); null when none was made.
     std::function<EntityBase*(int32_t classId, engine::Vector3 position)> CreateEntityAt;

@@ -11,6 +11,9 @@
 #include "maps/MapCreator.h"
 #include "maps/RVOManager.h"
 #include "platform/core/Transform.h"
+#include "weapons/BulletHelper.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 using engine::Vector3;
 
@@ -66,7 +69,7 @@ void SurvivorPatterns::AimedShot(EntityBase* entity, int32_t bulletId, BodyPoint
 void SurvivorPatterns::AimedShotFrom(EntityBase* entity, int32_t bulletId, Vector3 from) {
   EntityBase* target = LiveTarget(entity);
   if (target == nullptr) return;
-  AILink::Get().CreateBulletAdvance(entity, target, bulletId, from, target->position());
+  BulletPools::Bullet().CreateBulletAdvance(entity, target, bulletId, from, target->position(), true, false);
 }
 
 void SurvivorPatterns::DroppedBullet(EntityBase* entity, int32_t bulletId, Vector3 at, float yaw) {
@@ -79,7 +82,7 @@ void SurvivorPatterns::SprintStrike(EntityBase* entity, BodyPoint from, float sp
   // The effect plays even when there is nobody to dash at.
   engine::Transform* node = Node(entity, from);
   const engine::Transform* frame = node != nullptr ? node : entity->transform();
-  AILink::Get().PlayBulletFx(entity, kSprintEffect, frame->position(), frame->rotation());
+  BulletHelper::CreateBulletFxWithRotation(entity, kSprintEffect, frame->position(), frame->rotation());
   EntityBase* target = LiveTarget(entity);
   if (target == nullptr) return;
   Commands::Battle::ActionCommand::SprintAttackWithDistance(entity, target->position(), nullptr, false, kSprintDistance,
@@ -99,7 +102,7 @@ void SurvivorPatterns::StrikeFromPoints(EntityBase* entity, const std::vector<Ve
     // The target may die between two strikes of the same step.
     EntityBase* target = LiveTarget(entity);
     if (target == nullptr) return;
-    AILink::Get().CreateBulletAdvance(entity, target, bulletId, p, Vector3());
+    BulletPools::Bullet().CreateBulletAdvance(entity, target, bulletId, p, Vector3(), true, false);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "ai/AILink.h"
+#include "battle/BattleFixture.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityData.h"
@@ -27,6 +28,12 @@
 namespace aitest {
 
 namespace {
+
+// The bullets the AIs fire in these tests, each with a plain template.
+const std::vector<int32_t>& BulletIds() {
+  static const std::vector<int32_t> ids = {1301, 1303};
+  return ids;
+}
 
 const std::map<std::string, std::string>& Tables() {
   static const std::map<std::string, std::string> tables = {
@@ -108,16 +115,28 @@ const std::map<std::string, std::string>& Tables() {
        "FxID,Notes,Path,Node,NormalScale,SurvivorScale\n"
        "1008009,aim shot,Effect/Test/Fx1008009,0,1,1\n"
        "3100007,landing,Effect/Test/Fx3100007,0,1,1\n"
-       "3100008,summon,Effect/Test/Fx3100008,0,1,1\n"},
+       "3100008,summon,Effect/Test/Fx3100008,0,1,1\n"
+       "6000053,sprint,Effect/Test/Fx6000053,0,1,1\n"},
+      // Still (speed 0), long-lived bullets, each where it was made.
+      {"Weapon_weapon",
+       battletest::FullCsv("Weapon_weapon",
+                           "WeaponID,SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,Attack,Distance,Speed,"
+                           "Ballistic,RotateSpeed,AliveTime,DeadDelay,DeadNode,CreatePath",
+                           [] {
+                             std::vector<std::string> rows;
+                             for (int32_t id : BulletIds())
+                               rows.push_back(std::to_string(id) + ",1,,1,1,0,5,0,0,0,600000,0,0,");
+                             return rows;
+                           }())},
   };
   return tables;
 }
 
 // The effect paths the AIs show, each a plain template.
 const std::vector<std::string>& EffectPaths() {
-  static const std::vector<std::string> paths = {"Effect/Test/Fx1008009", "Effect/Test/Fx3100007",
-                                                 "Effect/Test/Fx3100008", "Game/PrevEffect/BulletPrev_1083",
-                                                 "Game/PrevEffect/TowerPrev_3057"};
+  static const std::vector<std::string> paths = {"Effect/Test/Fx1008009",           "Effect/Test/Fx3100007",
+                                                 "Effect/Test/Fx3100008",           "Effect/Test/Fx6000053",
+                                                 "Game/PrevEffect/BulletPrev_1083", "Game/PrevEffect/TowerPrev_3057"};
   return paths;
 }
 
@@ -133,6 +152,14 @@ std::filesystem::path EffectContent() {
       std::filesystem::create_directories(file.parent_path());
       const std::filesystem::path temp = file.string() + aside;
       std::ofstream(temp) << "{\"name\": \"" << std::filesystem::path(path).filename().string() << "\"}\n";
+      std::filesystem::rename(temp, file);
+    }
+    for (int32_t id : BulletIds()) {
+      const std::string name = "Bullet" + std::to_string(id);
+      const std::filesystem::path file = root / "Game" / "Bullet" / (name + ".json");
+      std::filesystem::create_directories(file.parent_path());
+      const std::filesystem::path temp = file.string() + aside;
+      std::ofstream(temp) << "{\"name\": \"" << name << "\", \"components\": [{\"type\": \"BulletBase\"}]}\n";
       std::filesystem::rename(temp, file);
     }
   }
@@ -195,6 +222,7 @@ void AITest::TearDown() {
   moves_.Restore();
   if (rootChanged_) engine::Resources::SetContentRoot(contentRoot_);
   rootChanged_ = false;
+  battle_ = nullptr;
   objects_.clear();
   Zek::Util::Updater::UpdaterDeinit();
   engine::Engine::Instance().Reset();
@@ -220,6 +248,7 @@ EntityBase* AITest::MakeEntity(int32_t id, float x, float z, EntityType type) {
 }
 
 ReleaseManager* AITest::MakeBattle() {
+  if (battle_ != nullptr) return battle_;
   if (!rootChanged_) {
     contentRoot_ = engine::Resources::ContentRoot();
     rootChanged_ = true;
@@ -227,7 +256,10 @@ ReleaseManager* AITest::MakeBattle() {
   engine::Resources::SetContentRoot(EffectContent());
   engine::Ref<engine::GameObject> holder = engine::GameObject::Create("release");
   objects_.push_back(holder);
-  return holder->AddComponent<ReleaseManager>();
+  battle_ = holder->AddComponent<ReleaseManager>();
+  // The entities' effects reach the battle's pools, as the installed game's.
+  GameLogic::InstallEntityEffects();
+  return battle_;
 }
 
 MapCreator& AITest::MakeOpenRoom(int size) {

@@ -106,8 +106,9 @@ class AITest : public ::testing::Test {
                                                    "AIMove3046", "AIMovePartner1001"};
     return names;
   }
-  // The battle's release holder with its effect pools, the effects drawn from
-  // the fixture's effect rows and plain templates in a scratch content folder.
+  // The battle's release holder with its effect and bullet pools (one per
+  // test), the effects and bullets drawn from the fixture's rows and plain
+  // templates in a scratch content folder.
   ReleaseManager* MakeBattle();
   // The battle (as MakeBattle) in an open room of size x size cells around
   // the origin; its map builder.
@@ -133,6 +134,7 @@ class AITest : public ::testing::Test {
   ReplacedMoves moves_;
   std::filesystem::path contentRoot_;
   bool rootChanged_ = false;
+  ReleaseManager* battle_ = nullptr;
 };
 
 }  // namespace aitest

@@ -4,7 +4,9 @@
 // live and a missing target; and a list of an opening and a crowd move that
 // chases for the monster's whole life.
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,11 @@
 #include "framework/links/GameLogic.h"
 #include "maps/MapCreator.h"
 #include "maps/RVOManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace aitest {
 namespace {
@@ -32,18 +39,43 @@ class SurvivorPatternsTest : public AITest {
  protected:
   void SetUp() override {
     AITest::SetUp();
+    MakeBattle();
     AILink::Hooks& link = AILink::Get();
-    link.CreateBulletAdvance = [](EntityBase*, EntityBase* target, int32_t id, Vector3 from, Vector3 to) {
-      Record().push_back("shot " + std::to_string(id) + " from " + At(from) + " to " + At(to) +
-                         (target != nullptr ? "" : " no target"));
-    };
     link.CreateBullet = [](EntityBase*, int32_t id, Vector3 at, float yaw) {
       Record().push_back("drop " + std::to_string(id) + " at " + At(at) + " yaw " + std::to_string(int(yaw)));
     };
-    link.PlayBulletFx = [](EntityBase*, int32_t id, Vector3 at, engine::Quaternion) {
-      Record().push_back("fx " + std::to_string(id) + " at " + At(at));
-    };
   }
+  // Records what the patterns made since the last call, read back from the
+  // battle: the shared pool's new bullets, where they start and their
+  // heading, and the sprint effects shown.
+  void ReadBack() {
+    for (const auto& [serial, object] : BulletPools::Bullet().m_UseList) {
+      if (serial <= lastBullet_) continue;
+      lastBullet_ = serial;
+      engine::GameObject* o = object.Get();
+      BulletBase* b = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
+      if (b == nullptr) continue;
+      Record().push_back("shot " + std::to_string(b->mBulletTransmit.GetBulletId()) + " from " +
+                         At(o->transform()->position()) + " heading " + Degrees(o->transform()->eulerAngles().y) +
+                         (b->Target.Get() != nullptr ? "" : " no target"));
+    }
+    for (engine::GameObject* o : engine::GameObject::AllObjects())
+      if (o->activeInHierarchy() && o->name() == "Effect/Test/Fx6000053" && effectsSeen_.insert(o).second)
+        Record().push_back("fx 6000053 at " + At(o->transform()->position()));
+  }
+  // A heading in whole degrees within (-180, 180].
+  static std::string Degrees(float heading) {
+    float d = std::fmod(heading, 360.0f);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return std::to_string(static_cast<int>(std::lround(d)));
+  }
+  // The heading from one point to another (0 along +z, 90 along +x).
+  static std::string HeadingTo(Vector3 from, Vector3 to) {
+    return Degrees(std::atan2(to.x - from.x, to.z - from.z) * 57.29578f);
+  }
+  uint64_t lastBullet_ = 0;
+  std::set<engine::GameObject*> effectsSeen_;
   void Kill(EntityBase* e) { e->m_EntityData->CurrentHP = 0; }
 };
 
@@ -82,10 +114,11 @@ TEST_F(SurvivorPatternsTest, StrikesComeFromRoomPointsAroundTheTarget) {
     EXPECT_LE(std::abs(p.x - hero->position().x), 6.0f + 1e-3f);
     EXPECT_LE(std::abs(p.z - hero->position().z), 6.0f + 1e-3f);
     EXPECT_TRUE(map.IsValid(map.GetRoomXY(p).x, map.GetRoomXY(p).y));
-    expected.push_back("shot 1303 from " + At(p) + " to 0,0");
+    expected.push_back("shot 1303 from " + At(p) + " heading " + HeadingTo(p, Vector3()));
   }
   EXPECT_GE((points[0] - points[1]).Magnitude(), 3.0f - 1e-3f);
   SurvivorPatterns::StrikeFromPoints(m, points, 1303);
+  ReadBack();
   EXPECT_EQ(Record(), expected);
 }
 
@@ -100,7 +133,7 @@ TEST_F(SurvivorPatternsTest, ShotsAndStrikesAimAtALiveTargetAndSkipAMissingOne) 
       {"aimed shot, alive",
        true,
        [](EntityBase* m) { SurvivorPatterns::AimedShot(m, 1301, Point::Head); },
-       {"shot 1301 from 20,-20 to 0,50"}},
+       {"shot 1301 from 20,-20 heading " + HeadingTo({2, 0, -2}, {0, 0, 5})}},
       {"aimed shot, dead", false, [](EntityBase* m) { SurvivorPatterns::AimedShot(m, 1301, Point::Head); }, {}},
       {"dropped bullet, dead",
        false,
@@ -123,6 +156,7 @@ TEST_F(SurvivorPatternsTest, ShotsAndStrikesAimAtALiveTargetAndSkipAMissingOne) 
     EntityBase* m = MakeEntity(3001, 2, -2);  // no body: every point is its position
     if (!c.targetAlive) m->SetHatredTarget(nullptr);
     c.step(m);
+    ReadBack();
     EXPECT_EQ(Record(), c.expected);
   }
 }
@@ -130,6 +164,7 @@ TEST_F(SurvivorPatternsTest, ShotsAndStrikesAimAtALiveTargetAndSkipAMissingOne) 
 TEST_F(SurvivorPatternsTest, TheSprintStrikeDashesTenUnitsTowardTheTarget) {
   EntityBase* m = MakeEntity(3001, 0, -20);  // the hero is 25 away
   SurvivorPatterns::SprintStrike(m, Point::Position, 20);
+  ReadBack();
   EXPECT_EQ(Count("fx 6000053 at 0,-200"), 1);
   Steps(120);
   EXPECT_NEAR(m->position().x, 0, 1e-3f);
