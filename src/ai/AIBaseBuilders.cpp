@@ -22,6 +22,8 @@
 #include "platform/core/ResetRegistry.h"
 #include "tables/Character_Char.h"
 #include "tables/generated/LocalModels.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace {
 
@@ -436,7 +438,7 @@ void AIBase::RemoveCall(const RemoveCallData& data) {
 }
 
 void AIBase::CallAcidarmor(int32_t /*bulletId*/, bool flag) {
-  if (!flag || m_Entity == nullptr || !AILink::Get().CreateBullet) return;
+  if (!flag || m_Entity == nullptr) return;
   for (int i = 1; i <= 8; ++i)
-    AILink::Get().CreateBullet(m_Entity, 1208, m_Entity->position(), 45.0f * static_cast<float>(i));
+    BulletPools::Bullet().CreateBullet(m_Entity, 1208, m_Entity->position(), 45.0f * static_cast<float>(i));
 }

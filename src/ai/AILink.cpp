@@ -53,10 +53,6 @@ AILink::Hooks Defaults() {
   h.RemoveFromBattle = engine::StandIn("ai/AILink.h:RemoveFromBattle", [](EntityBase* e) {
     if (EntityManager* entities = BulletWorld::Entities(); entities != nullptr && e != nullptr) entities->Remove(e);
   });
-  h.CreateBullet =
-      engine::StandIn("ai/AILink.h:CreateBullet", [](EntityBase* e, int32_t id, engine::Vector3 p, float heading) {
-        BulletPools::Bullet().CreateBullet(e, id, p, heading);
-      });
   h.CreateEntityAt = engine::StandIn("ai/AILink.h:CreateEntityAt", [](int32_t id, engine::Vector3 p) -> EntityBase* {
     MapCreator* map = Map();
     if (map == nullptr) return nullptr;

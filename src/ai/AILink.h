@@ -30,8 +30,6 @@ class AILink {
     std::function<EntityBase*(EntityBase* parent, int32_t classId, float x, float z, bool isReuse)> CreateDivideEntity;
     // Takes the entity out of the battle.
     std::function<void(EntityBase* entity)> RemoveFromBattle;
-    // Fires a bullet from the entity.
-    std::function<void(EntityBase* entity, int32_t bulletId, engine::Vector3 position, float heading)> CreateBullet;
     // Creates a monster of the id on the room cell of the point (reused from
     // the entity pool); null when none was made.
     std::function<EntityBase*(int32_t classId, engine::Vector3 position)> CreateEntityAt;

@@ -74,7 +74,7 @@ void SurvivorPatterns::AimedShotFrom(EntityBase* entity, int32_t bulletId, Vecto
 
 void SurvivorPatterns::DroppedBullet(EntityBase* entity, int32_t bulletId, Vector3 at, float yaw) {
   if (entity == nullptr) return;
-  AILink::Get().CreateBullet(entity, bulletId, at, yaw);
+  BulletPools::Bullet().CreateBullet(entity, bulletId, at, yaw);
 }
 
 void SurvivorPatterns::SprintStrike(EntityBase* entity, BodyPoint from, float speed) {

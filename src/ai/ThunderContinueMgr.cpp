@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "ai/AIBase.h"
-#include "ai/AILink.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 std::shared_ptr<ThunderContinueMgr::ThunderContinueReceive> ThunderContinueMgr::GetThunderContinue(
     const ThunderContinueData& data) {
@@ -43,9 +44,7 @@ std::shared_ptr<ThunderContinueMgr::ThunderContinueReceive> ThunderContinueMgr::
       engine::Tweens::Move(prev->transform(), p, data.delay);
     });
     seq->AppendInterval(1.4f);
-    seq->AppendCallback([=] {
-      if (AILink::Hooks& link = AILink::Get(); link.CreateBullet) link.CreateBullet(caster, data.bulletid, *point, 0);
-    });
+    seq->AppendCallback([=] { BulletPools::Bullet().CreateBullet(caster, data.bulletid, *point, 0); });
     receive->seqs.push_back(seq);
   }
   return receive;

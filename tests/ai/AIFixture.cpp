@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 
@@ -20,10 +21,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/res/Resources.h"
 #include "tables/Character_Char.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/CompiledTables.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace aitest {
 
@@ -31,7 +36,8 @@ namespace {
 
 // The bullets the AIs fire in these tests, each with a plain template.
 const std::vector<int32_t>& BulletIds() {
-  static const std::vector<int32_t> ids = {1301, 1303};
+  static const std::vector<int32_t> ids = {1038, 1083, 1208, 1230, 1236, 1301, 1302,
+                                           1303, 4003, 5348, 5361, 5366, 5382};
   return ids;
 }
 
@@ -206,6 +212,8 @@ void AITest::SetUp() {
   for (const std::string& name : weaponClasses.Names())
     weapons_[name] = weaponClasses.Replace(name, [] { return std::unique_ptr<EntityWeapon>(new RecWeapon()); });
   Record().clear();
+  fired.clear();
+  lastBullet_ = 0;
   hero = nullptr;
   hero = MakeEntity(1001, 0, 5, EntityType::Hero);
 }
@@ -277,6 +285,29 @@ MapCreator& AITest::MakeOpenRoom(int size) {
 int AITest::QuarterOf(const MapCreator& map, engine::Vector3 p) {
   const auto c = map.GetRoomXY(p);
   return (c.x < map.width / 2 ? 0 : 1) + (c.y < map.height / 2 ? 0 : 2);
+}
+
+void AITest::Watch() {
+  for (const auto& [serial, object] : BulletPools::Bullet().m_UseList) {
+    if (serial <= lastBullet_) continue;
+    lastBullet_ = serial;
+    engine::GameObject* o = object.Get();
+    BulletBase* b = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
+    if (b == nullptr) continue;
+    float heading = std::fmod(o->transform()->eulerAngles().y, 360.0f);
+    if (heading < 0) heading += 360;
+    heading = std::round(heading * 100) / 100;
+    if (heading >= 360) heading -= 360;
+    fired.push_back(
+        {b->mBulletTransmit.GetBulletId(), heading, Zek::Util::Updater::AliveTime(), o->transform()->position()});
+  }
+}
+
+void AITest::StepsWatching(int n) {
+  for (int i = 0; i < n; ++i) {
+    Steps(1);
+    Watch();
+  }
 }
 
 int AITest::Shown(const std::string& path) {

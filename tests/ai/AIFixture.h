@@ -116,6 +116,19 @@ class AITest : public ::testing::Test {
   // The quarter of the room a point lies in (0 upper left, 1 upper right,
   // 2 lower left, 3 lower right).
   static int QuarterOf(const MapCreator& map, engine::Vector3 p);
+  // A bullet the AIs fired: its id, heading in [0, 360) to the hundredth,
+  // the game time it was read and where it started.
+  struct Fired {
+    int32_t id;
+    float heading;
+    float at;
+    engine::Vector3 from;
+  };
+  // Reads the shared pool's bullets made since the last read into `fired`.
+  void Watch();
+  // Steps one frame at a time, reading the bullets after each.
+  void StepsWatching(int n);
+  std::vector<Fired> fired;
   // The scene objects of an effect path now shown (taken and not given back).
   static int Shown(const std::string& path);
   // Warning and error lines since SetUp that contain `part`.
@@ -135,6 +148,7 @@ class AITest : public ::testing::Test {
   std::filesystem::path contentRoot_;
   bool rootChanged_ = false;
   ReleaseManager* battle_ = nullptr;
+  uint64_t lastBullet_ = 0;
 };
 
 }  // namespace aitest

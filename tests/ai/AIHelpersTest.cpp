@@ -49,23 +49,16 @@ TEST_F(AIHelpersTest, StartConditions) {
 }
 
 TEST_F(AIHelpersTest, AStrikeChainFiresEveryDelayAfterItsPreviewAndCyclesTheQuarters) {
-  struct Shot {
-    float at;
-    engine::Vector3 point;
-  };
-  std::vector<Shot> shots;
   const MapCreator& map = MakeOpenRoom();
-  AILink::Get().CreateBullet = [&](EntityBase*, int32_t, engine::Vector3 p, float) {
-    shots.push_back({Updater::AliveTime(), p});
-  };
   EntityBase* caster = MakeEntity(3001);
   const float start = Updater::AliveTime();
   auto chain = ThunderContinueMgr::GetThunderContinue({caster, 1083, 5, 0.3f, 1.0f});
-  Steps(200);
+  StepsWatching(200);
+  const std::vector<Fired>& shots = fired;
   ASSERT_EQ(shots.size(), 5u);
   for (size_t i = 0; i < shots.size(); ++i) EXPECT_NEAR(shots[i].at - start, 1.4f + 0.3f * i, 0.03f) << i;
   // Each strike lands in the next quarter of the room, round and round.
-  for (size_t i = 0; i < shots.size(); ++i) EXPECT_EQ(QuarterOf(map, shots[i].point), static_cast<int>(i % 4)) << i;
+  for (size_t i = 0; i < shots.size(); ++i) EXPECT_EQ(QuarterOf(map, shots[i].from), static_cast<int>(i % 4)) << i;
   EXPECT_EQ(chain->prev_effects.size(), 5u);
   EXPECT_EQ(Shown("Game/PrevEffect/BulletPrev_1083"), 5);
   chain->Deinit();

@@ -20,19 +20,11 @@ namespace {
 
 using Zek::Util::Updater;
 
-struct Shot {
-  int32_t id;
-  float heading;
-  float at;
-};
-
 class SoldierHooksTest : public AITest {
  protected:
   void SetUp() override {
     AITest::SetUp();
-    AILink::Get().CreateBullet = [this](EntityBase*, int32_t id, engine::Vector3, float heading) {
-      shots.push_back({id, heading, Updater::AliveTime()});
-    };
+    MakeBattle();
   }
   std::unique_ptr<AIBase> Run(int32_t id, EntityBase* m) {
     auto ai = AIBase::Registry::Instance().Create("AI" + std::to_string(id));
@@ -40,13 +32,15 @@ class SoldierHooksTest : public AITest {
     ai->Init(false);
     return ai;
   }
-  std::vector<float> Headings(int32_t id) const {
+  std::vector<float> Headings(int32_t id) {
+    Watch();
     std::vector<float> out;
-    for (const Shot& s : shots)
+    for (const Fired& s : shots)
       if (s.id == id) out.push_back(s.heading);
     return out;
   }
-  std::vector<Shot> shots;
+  // The real bullets fired, read back from the battle's pool.
+  std::vector<Fired>& shots = fired;
 };
 
 TEST_F(SoldierHooksTest, AHalfHealthHitBurstsOnceAndDeathBurstsAgain) {
@@ -76,7 +70,7 @@ TEST_F(SoldierHooksTest, ATargetBehindIsNotAttackedEvenInRange) {
   EntityBase* m = MakeEntity(3052, 0, 8);  // the hero at z 5 is behind (the body faces +z)
   ReplaceMoves([](const std::string&) { return std::make_shared<ActionBasic::ActionDelegate>(); });
   auto ai = Run(3052, m);
-  Steps(200);
+  StepsWatching(200);
   EXPECT_EQ(Count("weapon 5360"), 0);
   ai->DeInit();
 }
@@ -132,16 +126,16 @@ TEST_F(SoldierHooksTest, TheWaveTowerFiresRingsOfItsWaveOnlyOnceItHasOne) {
   EntityBase* m = MakeEntity(3060);
   auto ai = Run(8001, m);
   ASSERT_TRUE(wave);
-  Steps(120);
+  StepsWatching(120);
   EXPECT_TRUE(shots.empty());
   wave(1);
-  Steps(40);
+  StepsWatching(40);
   EXPECT_EQ(Headings(1038).size(), 4u);
   const std::vector<float> ring = Headings(1038);
-  EXPECT_NEAR(ring[1] - ring[0], 90.0f, 1e-3);
+  EXPECT_NEAR(std::fmod(ring[1] - ring[0] + 360.0f, 360.0f), 90.0f, 0.02f);
   wave(2);
   shots.clear();
-  Steps(40);
+  StepsWatching(40);
   EXPECT_EQ(Headings(1038).size(), 8u);
   ai->DeInit();
   Facade::Instance()->RemoveMediator("WaveListener");
@@ -161,9 +155,9 @@ TEST_F(SoldierHooksTest, ButtonTowersFireThreeShotsPerPressInTheirDirection) {
     ASSERT_EQ(presses.size(), 1u);
     const float start = Updater::AliveTime();
     presses[0]();
-    Steps(6);
+    StepsWatching(6);
     presses[0]();
-    Steps(60);
+    StepsWatching(60);
     ASSERT_EQ(shots.size(), 6u) << c.id;
     const float at[] = {0, 0.1f, 0.2f, 0.4f, 0.6f, 0.8f};
     for (size_t i = 0; i < 6; ++i) {

@@ -41,9 +41,6 @@ class SurvivorPatternsTest : public AITest {
     AITest::SetUp();
     MakeBattle();
     AILink::Hooks& link = AILink::Get();
-    link.CreateBullet = [](EntityBase*, int32_t id, Vector3 at, float yaw) {
-      Record().push_back("drop " + std::to_string(id) + " at " + At(at) + " yaw " + std::to_string(int(yaw)));
-    };
   }
   // Records what the patterns made since the last call, read back from the
   // battle: the shared pool's new bullets, where they start and their
@@ -138,7 +135,7 @@ TEST_F(SurvivorPatternsTest, ShotsAndStrikesAimAtALiveTargetAndSkipAMissingOne) 
       {"dropped bullet, dead",
        false,
        [](EntityBase* m) { SurvivorPatterns::DroppedBullet(m, 1302, m->position(), 45); },
-       {"drop 1302 at 20,-20 yaw 45"}},
+       {"shot 1302 from 20,-20 heading 45 no target"}},
       {"points, dead", false, [](EntityBase* m) { (void)SurvivorPatterns::PointsAroundTarget(m, 2, 3, 6); }, {}},
       {"strike, dead",
        false,

@@ -11,11 +11,13 @@
 #include "platform/core/Transform.h"
 #include "platform/render/LineRenderer.h"
 #include "ui/mvc/Facade.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace {
 
 void Fire(AIBase& ai, int32_t bulletId, engine::Vector3 from, float heading) {
-  if (AILink::Get().CreateBullet) AILink::Get().CreateBullet(ai.GetEntity(), bulletId, from, heading);
+  BulletPools::Bullet().CreateBullet(ai.GetEntity(), bulletId, from, heading);
 }
 
 engine::Vector3 LeftBullet(EntityBase* e) { return e->m_Body ? e->m_Body->LeftBullet()->position() : e->position(); }
