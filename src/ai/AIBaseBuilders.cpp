@@ -13,6 +13,7 @@
 #include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCallBase.h"
+#include "entities/EntityManager.h"
 #include "entity_view/AnimationCtrlBase.h"
 #include "entity_view/AnimatorBase.h"
 #include "entity_view/AttackControl.h"
@@ -24,6 +25,7 @@
 #include "tables/generated/LocalModels.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
+#include "weapons/BulletWorld.h"
 
 namespace {
 
@@ -287,7 +289,7 @@ void AIBase::Divide(int32_t classId, int32_t count, bool isReuse) {
   AILink::Hooks& link = AILink::Get();
   const engine::Vector3 fx = m_Entity->m_Body ? m_Entity->m_Body->EffectMask()->position() : m_Entity->position();
   m_Entity->PlayEffect(3100007, fx);
-  if (link.RemoveFromBattle) link.RemoveFromBattle(m_Entity);
+  if (EntityManager* entities = BulletWorld::Entities()) entities->Remove(m_Entity);
   const engine::Vector3 p = m_Entity->position();
   auto make = [&]() -> EntityBase* {
     EntityBase* child =

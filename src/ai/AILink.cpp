@@ -1,29 +1,13 @@
-// Defaults of the AI's link: the battle's map builder, effects, preloading,
-// crowd agents, entity registry, bullet pools, the weapon's attack-end notice
-// and the weapons' aim lines when they exist, nothing otherwise; the moves
-// by class name from the moves' registry.
+// Defaults of the AI's link: the running battle's map builder makes the
+// monsters, nothing outside a battle.
 #include "ai/AILink.h"
 
-#include <algorithm>
-#include <utility>
-
-#include "ai_moves/AIMoveRegistry.h"
 #include "battle/GameLogic.h"
-#include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
-#include "entities/EntityManager.h"
 #include "maps/MapCreator.h"
-#include "maps/RVOManager.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/core/StandIn.h"
-#include "ui/mvc/Facade.h"
-#include "weapons/BulletHelper.h"
-#include "weapons/BulletManager.h"
-#include "weapons/BulletPools.h"
-#include "weapons/BulletWorld.h"
-#include "weapons/RedLineCtrl.h"
-#include "weapons/WeaponBase.h"
 
 namespace {
 
@@ -50,9 +34,6 @@ AILink::Hooks Defaults() {
                         if (map == nullptr || parent == nullptr) return nullptr;
                         return EntityOf(map->CreateDivideEntity(parent->gameObject(), id, x, z, reuse));
                       });
-  h.RemoveFromBattle = engine::StandIn("ai/AILink.h:RemoveFromBattle", [](EntityBase* e) {
-    if (EntityManager* entities = BulletWorld::Entities(); entities != nullptr && e != nullptr) entities->Remove(e);
-  });
   h.CreateEntityAt = engine::StandIn("ai/AILink.h:CreateEntityAt", [](int32_t id, engine::Vector3 p) -> EntityBase* {
     MapCreator* map = Map();
     if (map == nullptr) return nullptr;

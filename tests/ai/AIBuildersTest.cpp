@@ -6,9 +6,11 @@
 #include "AIFixture.h"
 #include "ai/AILink.h"
 #include "ai/EntityAttack.h"
+#include "entities/EntityManager.h"
 #include "framework/driver/Updater.h"
 #include "maps/MapCreator.h"
 #include "maps/TMXGoodsData.h"
+#include "platform/core/GameObject.h"
 
 namespace aitest {
 namespace {
@@ -169,20 +171,25 @@ TEST_F(AIBuildersTest, SplittingPlacesChildrenAndPushesThemRoundTheParent) {
     int32_t count;
     std::vector<float> angles;  // empty: no push
   } cases[] = {{1, {}}, {2, {-180, 0}}, {3, {-180, -60, 60}}, {4, {-180, -90, 0, 90}}};
+  // The battle's entity list, which a parent leaves as it splits.
+  engine::Ref<engine::GameObject> battle = engine::GameObject::Create("entities");
+  auto* entities = battle->AddComponent<EntityManager>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
     std::vector<EntityBase*> children;
-    int removed = 0;
-    AILink::Get().RemoveFromBattle = [&](EntityBase*) { ++removed; };
     AILink::Get().CreateDivideEntity = [&](EntityBase*, int32_t id, float x, float z, bool) -> EntityBase* {
       children.push_back(MakeEntity(id, x, z));
       return children.back();
     };
     EntityBase* parent = MakeEntity(3001, 2, 3);
     parent->SetDivideID("group7");
+    entities->Add(parent);
+    int removed = 0;
+    parent->Event_DeInit.Add(engine::Callback<void()>(parent, "deinit", [&removed] { ++removed; }));
     ScriptAI ai;
     ai.SetEntity(parent);
     ai.Divide(3001, c.count, false);
+    // The battle's entity list took the parent out (its life ended).
     EXPECT_EQ(removed, 1);
     ASSERT_EQ(children.size(), static_cast<size_t>(c.count));
     for (size_t k = 0; k < children.size(); ++k) {
