@@ -4,15 +4,16 @@
 
 #include <cctype>
 
-#include "ai/AILink.h"
 #include "ai/AIMoveKind.h"
 #include "ai/EntityAttackBase.h"
 #include "battle/GameLogic.h"
+#include "battle/HoldManager.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityMonsterBase.h"
 #include "framework/driver/Updater.h"
+#include "maps/RVOManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -65,9 +66,7 @@ void AIBase::OnInit1() {
   if (bReRandom) AppendReRandom();
 }
 
-void AIBase::PreLoad() {
-  if (AILink::Get().PreLoad) AILink::Get().PreLoad(pClassID);
-}
+void AIBase::PreLoad() { HoldManager::PreLoadResources(pClassID); }
 
 void AIBase::AppendReRandom() {
   auto d = Make<ActionDelegate>("rerandom");
@@ -108,7 +107,7 @@ void AIBase::OnUpdate(float delta) {
   if ((m_Entity->m_EntityData != nullptr && m_Entity->m_EntityData->IsDizzy()) || actionCount == 0) {
     if (m_Entity->rvoAgentId >= 1) {
       m_Entity->IsAgentMoveEnable = false;
-      if (AILink::Get().StopAgent) AILink::Get().StopAgent(m_Entity);
+      RVOManager::Instance()->SetAgentMoveEnable(m_Entity, false);
     }
     return;
   }

@@ -22,6 +22,7 @@ class EntityBase;
 class EntityMonsterBase;
 class EntityAttackBase;
 class AttackControl;
+class MapCreator;
 
 class AIBase : public ActionBasic {
  public:
@@ -334,6 +335,14 @@ class AIBase : public ActionBasic {
   int32_t GetActionIndex() const { return actionIndex; }
   const std::vector<ActionPtr>& GetActionList() const { return actionList; }
   AttackControl* Aim() const;
+
+  // The running battle's map builder; null outside a battle.
+  static MapCreator* RoomMap();
+  // A summon spot near the entity for a class that stands (reserving its
+  // summon-grid cell; false when none is free) and for one that moves
+  // (x and z kept outside a battle).
+  bool RandomCallSide(int32_t radiusmin, int32_t radiusmax, float& x, float& z) const;
+  void RandomItemSides(int32_t radiusmin, int32_t radiusmax, float& x, float& z) const;
 
   // Tries of the summon-spot search before it gives up.
   static constexpr int kCallSpotTries = 20;

@@ -8,18 +8,55 @@
 #include "ai/AIMoveKind.h"
 #include "ai/EntityAttack.h"
 #include "ai/EntityAttackBase.h"
+#include "ai_moves/AIMoveRegistry.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCallBase.h"
+#include "entities/EntityManager.h"
 #include "entity_view/AnimationCtrlBase.h"
 #include "entity_view/AnimatorBase.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/BodyMask.h"
+#include "maps/MapCreator.h"
 #include "platform/core/Log.h"
+#include "platform/core/ResetRegistry.h"
 #include "tables/Character_Char.h"
 #include "tables/generated/LocalModels.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
+#include "weapons/BulletWorld.h"
+
+namespace {
+
+// Move classes the moves cannot make, reported once each until the engine
+// resets.
+std::set<std::string>& MissingMovesReported() {
+  static std::set<std::string> reported;
+  return reported;
+}
+const engine::ResetRegistry::Entry kMissingMovesReset("ai.AIBase.MissingMoves", [] { MissingMovesReported().clear(); });
+
+}  // namespace
 
 int32_t AIBase::CallData::GetCallCount() const {
   return std::min({perCount, MaxCount - CurAllCount, MaxAliveCount - CurAliveCount});
+}
+
+MapCreator* AIBase::RoomMap() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->MapCreatorIfAny() : nullptr;
+}
+
+bool AIBase::RandomCallSide(int32_t radiusmin, int32_t radiusmax, float& x, float& z) const {
+  MapCreator* map = RoomMap();
+  return map != nullptr && m_Entity != nullptr &&
+         map->RandomCallSide(m_Entity->gameObject(), radiusmin, radiusmax, x, z);
+}
+
+void AIBase::RandomItemSides(int32_t radiusmin, int32_t radiusmax, float& x, float& z) const {
+  if (MapCreator* map = RoomMap(); map != nullptr && m_Entity != nullptr)
+    map->RandomItemSides(m_Entity->gameObject(), radiusmin, radiusmax, x, z);
 }
 
 AttackControl* AIBase::Aim() const {
@@ -190,13 +227,13 @@ class AIMoveMissing : public ActionBasic::ActionBase, public AIMoveKind {
 }  // namespace
 
 AIBase::ActionPtr AIBase::GetMove(const std::string& className, const std::vector<std::any>& args) {
-  ActionPtr made = AILink::Get().MakeMove ? AILink::Get().MakeMove(m_Entity, className, args) : nullptr;
+  ActionPtr made = AIMoveRegistry::Instance().Create(m_Entity, className, args);
   if (made) {
     if (made->m_Entity == nullptr) made->m_Entity = ClockOf();
     return made;
   }
-  static std::set<std::string> reported;
-  if (reported.insert(className).second) engine::Log::Warning("AI: no move class " + className + "; it ends at once");
+  if (MissingMovesReported().insert(className).second)
+    engine::Log::Warning("AI: no move class " + className + "; it ends at once");
   auto missing = std::make_shared<AIMoveMissing>();
   missing->name = className;
   missing->m_Entity = ClockOf();
@@ -252,7 +289,7 @@ void AIBase::Divide(int32_t classId, int32_t count, bool isReuse) {
   AILink::Hooks& link = AILink::Get();
   const engine::Vector3 fx = m_Entity->m_Body ? m_Entity->m_Body->EffectMask()->position() : m_Entity->position();
   m_Entity->PlayEffect(3100007, fx);
-  if (link.RemoveFromBattle) link.RemoveFromBattle(m_Entity);
+  if (EntityManager* entities = BulletWorld::Entities()) entities->Remove(m_Entity);
   const engine::Vector3 p = m_Entity->position();
   auto make = [&]() -> EntityBase* {
     EntityBase* child =
@@ -317,18 +354,18 @@ bool AIBase::IsCallStand(int32_t classId) const {
 }
 
 bool AIBase::GetRandomCall(int32_t classId, const CallData& data, engine::Vector3& spot) {
-  AILink::Hooks& link = AILink::Get();
+  MapCreator* map = RoomMap();
   const bool stand = IsCallStand(classId);
   // Bounded: a room whose every ring cell is taken must not hold the frame.
   for (int tries = 0; tries < kCallSpotTries; ++tries) {
     float x = 0, z = 0;
     if (stand) {
-      if (!link.RandomCallSide || !link.RandomCallSide(m_Entity, data.radiusmin, data.radiusmax, x, z)) continue;
-    } else if (link.RandomItemSides) {
-      link.RandomItemSides(m_Entity, data.radiusmin, data.radiusmax, x, z);
+      if (!RandomCallSide(data.radiusmin, data.radiusmax, x, z)) continue;
+    } else {
+      RandomItemSides(data.radiusmin, data.radiusmax, x, z);
     }
     const engine::Vector3 p(x, 0, z);
-    if (!link.IsRoomCellEmpty || link.IsRoomCellEmpty(p)) {
+    if (map == nullptr || map->IsEmpty(map->GetRoomXY(p))) {
       spot = p;
       return true;
     }
@@ -367,8 +404,7 @@ bool AIBase::CallStand(const ActionCall::ActionCallData& data) {
   const int32_t rmin = it != mCallList.end() ? it->second.radiusmin : 0;
   const int32_t rmax = it != mCallList.end() ? it->second.radiusmax : 0;
   float x = 0, z = 0;
-  AILink::Hooks& link = AILink::Get();
-  if (!link.RandomCallSide || !link.RandomCallSide(m_Entity, rmin, rmax, x, z)) return false;
+  if (!RandomCallSide(rmin, rmax, x, z)) return false;
   return CallOneInternal(data.entityId, engine::Vector3(x, 0, z), true, false) != nullptr;
 }
 
@@ -377,7 +413,7 @@ bool AIBase::CallMove(const ActionCall::ActionCallData& data) {
   const int32_t rmin = it != mCallList.end() ? it->second.radiusmin : 0;
   const int32_t rmax = it != mCallList.end() ? it->second.radiusmax : 0;
   float x = 0, z = 0;
-  if (AILink::Get().RandomItemSides) AILink::Get().RandomItemSides(m_Entity, rmin, rmax, x, z);
+  RandomItemSides(rmin, rmax, x, z);
   return CallOneInternal(data.entityId, engine::Vector3(x, 0, z), true, false) != nullptr;
 }
 
@@ -392,18 +428,19 @@ void AIBase::CallOne(int32_t classId, engine::Vector3 position) { CallOneInterna
 EntityBase* AIBase::CallOneInternal(int32_t classId, engine::Vector3 position, bool showEffect, bool isReuse) {
   AILink::Hooks& link = AILink::Get();
   EntityBase* made = link.CreateEntityCall ? link.CreateEntityCall(classId, position.x, position.z, isReuse) : nullptr;
-  if (showEffect && link.PlayEffect) link.PlayEffect(3100008, engine::Vector3(position.x, 0, position.z));
+  if (showEffect) GameLogic::PlayEffect(3100008, engine::Vector3(position.x, 0, position.z));
   if (auto* summon = dynamic_cast<EntityCallBase*>(made)) summon->SetParent(m_Entity);
   return made;
 }
 
 void AIBase::RemoveCall(const RemoveCallData& data) {
   RemoveCallCount(data.entityId);
-  if (IsCallStand(data.entityId) && AILink::Get().CallPositionRecover) AILink::Get().CallPositionRecover(data.deadpos);
+  if (!IsCallStand(data.entityId)) return;
+  if (MapCreator* map = RoomMap()) map->CallPositionRecover(data.deadpos);
 }
 
 void AIBase::CallAcidarmor(int32_t /*bulletId*/, bool flag) {
-  if (!flag || m_Entity == nullptr || !AILink::Get().CreateBullet) return;
+  if (!flag || m_Entity == nullptr) return;
   for (int i = 1; i <= 8; ++i)
-    AILink::Get().CreateBullet(m_Entity, 1208, m_Entity->position(), 45.0f * static_cast<float>(i));
+    BulletPools::Bullet().CreateBullet(m_Entity, 1208, m_Entity->position(), 45.0f * static_cast<float>(i));
 }

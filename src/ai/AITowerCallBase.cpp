@@ -3,10 +3,11 @@
 
 #include <cmath>
 
-#include "ai/AILink.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -28,21 +29,23 @@ void AITowerCallBase::StartCycle() {
   mSeqPool.Clear();
   poslist.clear();
   prevs.clear();
-  AILink::Hooks& link = AILink::Get();
   for (int32_t i = 0; i < callcount; ++i) {
     engine::SequencePtr seq = mSeqPool.Get();
     seq->AppendInterval(delay * static_cast<float>(i));
-    seq->AppendCallback([this, i, &link] {
+    seq->AppendCallback([this, i] {
       if (m_Entity == nullptr) return;
       const engine::Vector3 here = m_Entity->position();
-      auto draw = [&] { return link.RandomPositionInQuarter ? link.RandomPositionInQuarter(i % 4) : here; };
+      auto draw = [i] {
+        MapCreator* map = RoomMap();
+        return map != nullptr ? map->RandomPosition(i % 4) : engine::Vector3();
+      };
       engine::Vector3 p = draw();
       for (int k = 0; k < 20; ++k) {
         const engine::Vector3 d = p - here;
         if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) < 2) p = draw();
       }
       poslist.push_back(p);
-      engine::GameObject* marker = link.EffectGet ? link.EffectGet("Game/PrevEffect/TowerPrev_3057") : nullptr;
+      engine::GameObject* marker = GameLogic::EffectGet("Game/PrevEffect/TowerPrev_3057");
       if (marker == nullptr) return;
       marker->transform()->SetPosition(here);
       marker->transform()->SetLocalScale(engine::Vector3(prev_scale, prev_scale, prev_scale));
@@ -61,7 +64,7 @@ void AITowerCallBase::OnAIDeInit() {
   mSeqPool.Clear();
   for (engine::GameObject* marker : prevs) {
     engine::Tweens::Kill(marker->transform());
-    if (AILink::Get().EffectCache) AILink::Get().EffectCache(marker);
+    GameLogic::EffectCache(marker);
   }
   prevs.clear();
 }

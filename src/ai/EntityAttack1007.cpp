@@ -2,6 +2,7 @@
 // after the aiming time, and the release that cancels a shot not yet gone.
 #include "ai/EntityAttack1007.h"
 
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entity_view/AnimationCtrlBase.h"
@@ -14,8 +15,8 @@ void EntityAttackAimBase::OnInit() {
   if (m_Entity == nullptr) return;
   if (Fires()) {
     m_Entity->ChangeWeapon(AttackID);
-    mRedLinesCtrl = AILink::Get().MakeAimLines();
-    if (mRedLinesCtrl) mRedLinesCtrl->Init(m_Entity, ThroughWall, ReboundCount, count, perangle);
+    mRedLinesCtrl = std::make_unique<RedLinesCtrl>();
+    mRedLinesCtrl->Init(m_Entity, ThroughWall, ReboundCount, count, perangle);
   }
   action.Init(m_Entity);
   auto* animator = dynamic_cast<AnimatorBase*>(m_Entity->m_AniCtrl.get());
@@ -56,7 +57,7 @@ void EntityAttackAimBase::AttackEnd() {
     auto* body = dynamic_cast<BodyMask*>(m_Entity->m_Body.Get());
     const engine::Vector3 at =
         body != nullptr && body->LeftWeapon != nullptr ? body->LeftWeapon->position() : m_Entity->position();
-    AILink::Get().PlayEffect(1008009, at);
+    GameLogic::PlayEffect(1008009, at);
     if (AttackControl* aim = Aim()) aim->OnMoveStart(m_AttackData);
     if (m_Entity->m_Weapon) m_Entity->m_Weapon->Target = m_Entity->m_HatredTarget();
   }

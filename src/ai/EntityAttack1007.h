@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "ai/AILink.h"
 #include "ai/EntityAttackBase.h"
 #include "framework/actions/ActionBattle.h"
+#include "weapons/RedLineCtrl.h"
 
 class EntityAttackAimBase : public EntityAttackBase {
  public:
@@ -21,7 +21,8 @@ class EntityAttackAimBase : public EntityAttackBase {
   ActionBattle action;
   bool bInstall = false;
   float delaytime = 0.65f;
-  std::unique_ptr<AIAimLines> mRedLinesCtrl;
+  // The fan of aim lines while they are shown.
+  std::unique_ptr<RedLinesCtrl> mRedLinesCtrl;
 
   void DeInit() override { RedLineDeInit(); }
   void UpdateProcess(float delta) override;

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "ai/AILink.h"
 #include "entities/EntityBase.h"
 #include "entity_view/AttackControl.h"
 #include "framework/driver/Updater.h"
 #include "framework/util/Utils.h"
 #include "tables/Character_Char.h"
+#include "weapons/WeaponBase.h"
 
 using Zek::Util::Updater;
 using Zek::Util::Utils;
@@ -38,7 +38,10 @@ void EntityAttackBase::Init(EntityBase* entity, int32_t attackId) {
   }
   OnInit();
   if (m_Entity != nullptr && !bAddActionEnd) {
-    bAddActionEnd = AILink::Get().SubscribeAttackEnd(m_Entity, this, [this] { OnAttackActionEnd(); });
+    if (auto* weapon = dynamic_cast<WeaponBase*>(m_Entity->m_Weapon.get())) {
+      weapon->SubscribeAttackEnd(this, [this] { OnAttackActionEnd(); });
+      bAddActionEnd = true;
+    }
   }
 }
 
@@ -52,7 +55,8 @@ void EntityAttackBase::OnAttackActionEnd() {
 void EntityAttackBase::UnregistAttackEnd() {
   if (!bAddActionEnd) return;
   bAddActionEnd = false;
-  AILink::Get().UnsubscribeAttackEnd(m_Entity, this);
+  if (auto* weapon = m_Entity != nullptr ? dynamic_cast<WeaponBase*>(m_Entity->m_Weapon.get()) : nullptr)
+    weapon->UnsubscribeAttackEnd(this);
 }
 
 void EntityAttackBase::UnInstall() {

@@ -1,13 +1,19 @@
 // The survivor-style AIs' recurring steps, through the AI link's services.
 #include "ai/SurvivorPatterns.h"
 
+#include "ai/AIBase.h"
 #include "ai/AILink.h"
 #include "ai/ActionCommand.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityParts.h"
+#include "maps/MapCreator.h"
+#include "maps/RVOManager.h"
 #include "platform/core/Transform.h"
+#include "weapons/BulletHelper.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 using engine::Vector3;
 
@@ -63,12 +69,12 @@ void SurvivorPatterns::AimedShot(EntityBase* entity, int32_t bulletId, BodyPoint
 void SurvivorPatterns::AimedShotFrom(EntityBase* entity, int32_t bulletId, Vector3 from) {
   EntityBase* target = LiveTarget(entity);
   if (target == nullptr) return;
-  AILink::Get().CreateBulletAdvance(entity, target, bulletId, from, target->position());
+  BulletPools::Bullet().CreateBulletAdvance(entity, target, bulletId, from, target->position(), true, false);
 }
 
 void SurvivorPatterns::DroppedBullet(EntityBase* entity, int32_t bulletId, Vector3 at, float yaw) {
   if (entity == nullptr) return;
-  AILink::Get().CreateBullet(entity, bulletId, at, yaw);
+  BulletPools::Bullet().CreateBullet(entity, bulletId, at, yaw);
 }
 
 void SurvivorPatterns::SprintStrike(EntityBase* entity, BodyPoint from, float speed) {
@@ -76,7 +82,7 @@ void SurvivorPatterns::SprintStrike(EntityBase* entity, BodyPoint from, float sp
   // The effect plays even when there is nobody to dash at.
   engine::Transform* node = Node(entity, from);
   const engine::Transform* frame = node != nullptr ? node : entity->transform();
-  AILink::Get().PlayBulletFx(entity, kSprintEffect, frame->position(), frame->rotation());
+  BulletHelper::CreateBulletFxWithRotation(entity, kSprintEffect, frame->position(), frame->rotation());
   EntityBase* target = LiveTarget(entity);
   if (target == nullptr) return;
   Commands::Battle::ActionCommand::SprintAttackWithDistance(entity, target->position(), nullptr, false, kSprintDistance,
@@ -86,7 +92,9 @@ void SurvivorPatterns::SprintStrike(EntityBase* entity, BodyPoint from, float sp
 std::vector<Vector3> SurvivorPatterns::PointsAroundTarget(EntityBase* entity, int32_t n, float spacing, float radius) {
   EntityBase* target = LiveTarget(entity);
   if (target == nullptr) return {};
-  return AILink::Get().RandomPositionsAround(target->position(), n, spacing, radius);
+  MapCreator* map = AIBase::RoomMap();
+  return map != nullptr ? map->GetRandomPositionsInsideRoom(target->position(), n, spacing, radius, 0, false)
+                        : std::vector<Vector3>();
 }
 
 void SurvivorPatterns::StrikeFromPoints(EntityBase* entity, const std::vector<Vector3>& points, int32_t bulletId) {
@@ -94,7 +102,7 @@ void SurvivorPatterns::StrikeFromPoints(EntityBase* entity, const std::vector<Ve
     // The target may die between two strikes of the same step.
     EntityBase* target = LiveTarget(entity);
     if (target == nullptr) return;
-    AILink::Get().CreateBulletAdvance(entity, target, bulletId, p, Vector3());
+    BulletPools::Bullet().CreateBulletAdvance(entity, target, bulletId, p, Vector3(), true, false);
   }
 }
 
@@ -102,9 +110,10 @@ EntityBase* SurvivorPatterns::SpawnMonster(int32_t classId, Vector3 at) {
   AILink::Hooks& link = AILink::Get();
   EntityBase* made = link.CreateEntityAt(classId, at);
   if (made == nullptr) return nullptr;
-  link.AddAgent(made);
+  RVOManager* crowd = RVOManager::Instance();
+  crowd->AddAgent(made);
   made->IsAgentMoveEnable = false;
-  link.StopAgent(made);
+  crowd->SetAgentMoveEnable(made, false);
   return made;
 }
 

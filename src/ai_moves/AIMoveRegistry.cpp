@@ -45,6 +45,25 @@ void AIMoveRegistry::Add(const std::string& className, Form form) {
   forms_[className].push_back(std::move(form));
 }
 
+std::vector<std::string> AIMoveRegistry::Names() const {
+  std::vector<std::string> names;
+  names.reserve(forms_.size());
+  for (const auto& [name, forms] : forms_) names.push_back(name);
+  return names;
+}
+
+std::vector<AIMoveRegistry::Form> AIMoveRegistry::Replace(const std::string& className, std::vector<Form> forms) {
+  std::vector<Form> old;
+  auto it = forms_.find(className);
+  if (it != forms_.end()) {
+    old = std::move(it->second);
+    forms_.erase(it);
+  }
+  std::erase_if(forms, [](const Form& f) { return !f; });
+  if (!className.empty() && !forms.empty()) forms_[className] = std::move(forms);
+  return old;
+}
+
 AIMoveRegistry::Move AIMoveRegistry::Create(EntityBase* entity, const std::string& className, const Args& args) const {
   auto it = forms_.find(className);
   if (it == forms_.end()) return nullptr;

@@ -1,7 +1,7 @@
 // AIMoveRegistry: the AI moves made by class name with the arguments that
 // follow the entity in their constructors, as the AIs' lists name them
 // ("AIMove1062", {1.5f, true}). Each move class registers its constructor
-// forms here; the AI link's move maker asks it by default.
+// forms here; the AIs make their moves through it.
 #pragma once
 
 #include <any>
@@ -32,6 +32,11 @@ class AIMoveRegistry {
   // Adds a constructor form of the named class (a class may have several).
   void Add(const std::string& className, Form form);
   bool Contains(const std::string& className) const { return forms_.count(className) != 0; }
+  // The registered class names, in order.
+  std::vector<std::string> Names() const;
+  // Puts the forms in the class's place and returns those it had (none
+  // removes the class); a test swaps a move for its own this way.
+  std::vector<Form> Replace(const std::string& className, std::vector<Form> forms);
 
   // A new move of the class from the first form that takes the arguments;
   // null for an unknown class, and null with one report per class when no

@@ -3,6 +3,7 @@
 // and the placement and creation forms every weapon class shares.
 #include "weapons/WeaponBase.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/GameLogic.h"
@@ -147,7 +148,30 @@ void WeaponBase::SetAttackEndActionEnd(bool value) {
 }
 
 void WeaponBase::Event2EntityAttack() {
-  if (_attack_ani_end && Event_EntityAttack_AttackEnd) Event_EntityAttack_AttackEnd();
+  if (!_attack_ani_end) return;
+  if (Event_EntityAttack_AttackEnd) Event_EntityAttack_AttackEnd();
+  // The list is held here so that it outlives the weapon should a listener
+  // end it; one that left during an earlier call of this notice is skipped.
+  const std::shared_ptr<AttackEndListeners> list = attackEndListeners_;
+  const AttackEndListeners now = *list;
+  for (const auto& [owner, onEnd] : now) {
+    const bool still =
+        std::any_of(list->begin(), list->end(), [o = owner](const auto& listener) { return listener.first == o; });
+    if (still && onEnd) onEnd();
+  }
+}
+
+void WeaponBase::SubscribeAttackEnd(const void* owner, std::function<void()> onEnd) {
+  for (auto& [o, f] : *attackEndListeners_)
+    if (o == owner) {
+      f = std::move(onEnd);
+      return;
+    }
+  attackEndListeners_->emplace_back(owner, std::move(onEnd));
+}
+
+void WeaponBase::UnsubscribeAttackEnd(const void* owner) {
+  std::erase_if(*attackEndListeners_, [owner](const auto& listener) { return listener.first == owner; });
 }
 
 void WeaponBase::OnAttackEnd() {

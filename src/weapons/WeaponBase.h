@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "entities/EntityParts.h"
@@ -108,6 +109,11 @@ class WeaponBase : public EntityWeapon {
   // ---- State -----------------------------------------------------------------------------
   std::function<void(BulletBase*)> OnBulletCache;
   std::function<void()> Event_EntityAttack_AttackEnd;
+  // Listeners of the attack-end notice, each by its owner (an attack object
+  // of the AI); subscribing again replaces the owner's callback. A listener
+  // may leave, or make others leave, from inside the notice.
+  void SubscribeAttackEnd(const void* owner, std::function<void()> onEnd);
+  void UnsubscribeAttackEnd(const void* owner);
   bool _attack_ani_end = false;
   const TableTool::Weapon_weapon* m_Data = nullptr;
   EntityBase* m_Entity = nullptr;
@@ -139,6 +145,8 @@ class WeaponBase : public EntityWeapon {
   engine::Ref<EntityBase> ownerRef_;
 
  private:
+  using AttackEndListeners = std::vector<std::pair<const void*, std::function<void()>>>;
+  std::shared_ptr<AttackEndListeners> attackEndListeners_ = std::make_shared<AttackEndListeners>();
   // The object placed and aimed; shared by every placement form.
   engine::GameObject* TakeBullet(bool underMuzzle, engine::Vector3 offsetpos);
   BulletBase* FinishBullet(engine::GameObject* o);

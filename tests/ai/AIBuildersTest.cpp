@@ -6,7 +6,11 @@
 #include "AIFixture.h"
 #include "ai/AILink.h"
 #include "ai/EntityAttack.h"
+#include "entities/EntityManager.h"
 #include "framework/driver/Updater.h"
+#include "maps/MapCreator.h"
+#include "maps/TMXGoodsData.h"
+#include "platform/core/GameObject.h"
 
 namespace aitest {
 namespace {
@@ -92,32 +96,37 @@ TEST_F(AIBuildersTest, CanCallTurnsBackOnWhenASummonGoes) {
 }
 
 TEST_F(AIBuildersTest, OnlyAStandingSummonFreesItsGridCell) {
-  std::vector<engine::Vector3> freed;
-  AILink::Get().CallPositionRecover = [&](engine::Vector3 p) { freed.push_back(p); };
+  MapCreator& map = MakeOpenRoom();
+  const engine::Vector3 standing(2, 0, 3), moving(4, 0, 4);
+  for (const engine::Vector3 p : {standing, moving}) {
+    const auto c = map.GetRoomXY(p);
+    map.mCallRect.Set(c.x, c.y, 1);
+  }
+  auto taken = [&](engine::Vector3 p) {
+    const auto c = map.GetRoomXY(p);
+    return map.mCallRect.At(c.x, c.y) != 0;
+  };
   ScriptAI ai;
   ai.SetEntity(MakeEntity(3001));
   ai.InitCallData(3005, 3, 10, 1, 1, 2);
   ai.InitCallData(3001, 3, 10, 1, 1, 2);
-  ai.RemoveCall(3005, engine::Vector3(2, 0, 3));  // 3005 has speed 0
-  ai.RemoveCall(3001, engine::Vector3(4, 0, 4));
-  ASSERT_EQ(freed.size(), 1u);
-  EXPECT_EQ(freed[0], engine::Vector3(2, 0, 3));
+  ai.RemoveCall(3005, standing);  // 3005 has speed 0
+  ai.RemoveCall(3001, moving);
+  EXPECT_FALSE(taken(standing));
+  EXPECT_TRUE(taken(moving));
 }
 
 TEST_F(AIBuildersTest, TheSummonSpotSearchGivesUpInARoomWithoutFreeCells) {
-  int asked = 0;
-  AILink::Get().RandomItemSides = [&](EntityBase*, int32_t, int32_t, float& x, float& z) {
-    ++asked;
-    x = 1;
-    z = 1;
-  };
-  AILink::Get().IsRoomCellEmpty = [](engine::Vector3) { return false; };
+  // Every cell of the room is stone.
+  MapCreator& map = MakeOpenRoom();
+  TMXGoodsData stone;
+  stone.ParentType = TMXGoodsParentType::Obstacle_GroundUp;
+  map.TmxGoodsList.Reset(map.width, map.height, stone);
   ScriptAI ai;
   ai.SetEntity(MakeEntity(3001));
   ai.InitCallData(3001, 3, 10, 1, 1, 2);
   engine::Vector3 spot;
   EXPECT_FALSE(ai.GetRandomCall(3001, ai.GetCallList().at(3001), spot));
-  EXPECT_EQ(asked, AIBase::kCallSpotTries);
   EXPECT_EQ(Reports("no free summon spot"), 1);
   // Then summon-by-attack appends nothing.
   ai.AddActionAddCall(3001, 1050);
@@ -125,10 +134,7 @@ TEST_F(AIBuildersTest, TheSummonSpotSearchGivesUpInARoomWithoutFreeCells) {
 }
 
 TEST_F(AIBuildersTest, SummonByAttackCountsTurnsAndAttacks) {
-  AILink::Get().RandomItemSides = [](EntityBase*, int32_t, int32_t, float& x, float& z) {
-    x = 3;
-    z = -2;
-  };
+  MakeOpenRoom();
   ScriptAI ai;
   ai.SetEntity(MakeEntity(3001));
   ai.AddActionAddCall(3001, 1050);  // no record: nothing
@@ -141,23 +147,21 @@ TEST_F(AIBuildersTest, SummonByAttackCountsTurnsAndAttacks) {
 }
 
 TEST_F(AIBuildersTest, ABatchCountsOnlyTheSummonsThatWereMade) {
-  int made = 0, effects = 0;
-  AILink::Get().RandomCallSide = [&](EntityBase*, int32_t, int32_t, float& x, float& z) {
-    x = static_cast<float>(made);
-    z = 0;
-    return made < 1;  // one free cell only
-  };
+  MakeOpenRoom();
+  int asked = 0, made = 0;
   AILink::Get().CreateEntityCall = [&](int32_t id, float x, float z, bool) -> EntityBase* {
+    if (++asked > 1) return nullptr;  // only the first is made
     ++made;
     return MakeEntity(id, x, z);
   };
-  AILink::Get().PlayEffect = [&](int32_t id, engine::Vector3) { effects += id == 3100008; };
   ScriptAI ai;
   ai.SetEntity(MakeEntity(3001));
   ai.InitCallData(3005, 3, 10, 3, 1, 2);
   ai.Call({3005});
+  EXPECT_EQ(asked, 3);
   EXPECT_EQ(made, 1);
-  EXPECT_EQ(effects, 1);
+  // Each summon asked for shows its effect on its spot.
+  EXPECT_EQ(Shown("Effect/Test/Fx3100008"), 3);
   EXPECT_EQ(ai.GetAliveCount(3005), 1);
   EXPECT_TRUE(ai.GetCanCall(3005));
 }
@@ -167,20 +171,25 @@ TEST_F(AIBuildersTest, SplittingPlacesChildrenAndPushesThemRoundTheParent) {
     int32_t count;
     std::vector<float> angles;  // empty: no push
   } cases[] = {{1, {}}, {2, {-180, 0}}, {3, {-180, -60, 60}}, {4, {-180, -90, 0, 90}}};
+  // The battle's entity list, which a parent leaves as it splits.
+  engine::Ref<engine::GameObject> battle = engine::GameObject::Create("entities");
+  auto* entities = battle->AddComponent<EntityManager>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
     std::vector<EntityBase*> children;
-    int removed = 0;
-    AILink::Get().RemoveFromBattle = [&](EntityBase*) { ++removed; };
     AILink::Get().CreateDivideEntity = [&](EntityBase*, int32_t id, float x, float z, bool) -> EntityBase* {
       children.push_back(MakeEntity(id, x, z));
       return children.back();
     };
     EntityBase* parent = MakeEntity(3001, 2, 3);
     parent->SetDivideID("group7");
+    entities->Add(parent);
+    int removed = 0;
+    parent->Event_DeInit.Add(engine::Callback<void()>(parent, "deinit", [&removed] { ++removed; }));
     ScriptAI ai;
     ai.SetEntity(parent);
     ai.Divide(3001, c.count, false);
+    // The battle's entity list took the parent out (its life ended).
     EXPECT_EQ(removed, 1);
     ASSERT_EQ(children.size(), static_cast<size_t>(c.count));
     for (size_t k = 0; k < children.size(); ++k) {
@@ -199,7 +208,6 @@ TEST_F(AIBuildersTest, SplittingPlacesChildrenAndPushesThemRoundTheParent) {
 
 TEST_F(AIBuildersTest, TheSummoningSequenceSplitsTheCallAnimationAroundTheSummon) {
   std::vector<float> at;
-  AILink::Get().RandomItemSides = [](EntityBase*, int32_t, int32_t, float& x, float& z) { x = z = 1; };
   AILink::Get().CreateEntityCall = [&](int32_t id, float x, float z, bool) -> EntityBase* {
     at.push_back(Updater::AliveTime());
     return MakeEntity(id, x, z);

@@ -1,26 +1,45 @@
 #include "AIFixture.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <map>
 
 #include "ai/AILink.h"
+#include "battle/BattleFixture.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "entity_view/AttackControl.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
+#include "maps/MapCreator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/res/Resources.h"
 #include "tables/Character_Char.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/CompiledTables.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace aitest {
 
 namespace {
+
+// The bullets the AIs fire in these tests, each with a plain template.
+const std::vector<int32_t>& BulletIds() {
+  static const std::vector<int32_t> ids = {1038, 1083, 1208, 1230, 1236, 1301, 1302,
+                                           1303, 4003, 5348, 5361, 5366, 5382};
+  return ids;
+}
 
 const std::map<std::string, std::string>& Tables() {
   static const std::map<std::string, std::string> tables = {
@@ -98,8 +117,59 @@ const std::map<std::string, std::string>& Tables() {
        "5004,21,m,1,boss,5004,,,,1,180,450,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
        "5005,21,m,1,boss,5005,,,,1,180,450,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
        "5006,21,m,1,boss,5006,,,,1,180,450,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"},
+      {"Fx_fx",
+       "FxID,Notes,Path,Node,NormalScale,SurvivorScale\n"
+       "1008009,aim shot,Effect/Test/Fx1008009,0,1,1\n"
+       "3100007,landing,Effect/Test/Fx3100007,0,1,1\n"
+       "3100008,summon,Effect/Test/Fx3100008,0,1,1\n"
+       "6000053,sprint,Effect/Test/Fx6000053,0,1,1\n"},
+      // Still (speed 0), long-lived bullets, each where it was made.
+      {"Weapon_weapon",
+       battletest::FullCsv("Weapon_weapon",
+                           "WeaponID,SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,Attack,Distance,Speed,"
+                           "Ballistic,RotateSpeed,AliveTime,DeadDelay,DeadNode,CreatePath",
+                           [] {
+                             std::vector<std::string> rows;
+                             for (int32_t id : BulletIds())
+                               rows.push_back(std::to_string(id) + ",1,,1,1,0,5,0,0,0,600000,0,0,");
+                             return rows;
+                           }())},
   };
   return tables;
+}
+
+// The effect paths the AIs show, each a plain template.
+const std::vector<std::string>& EffectPaths() {
+  static const std::vector<std::string> paths = {"Effect/Test/Fx1008009",           "Effect/Test/Fx3100007",
+                                                 "Effect/Test/Fx3100008",           "Effect/Test/Fx6000053",
+                                                 "Game/PrevEffect/BulletPrev_1083", "Game/PrevEffect/TowerPrev_3057"};
+  return paths;
+}
+
+std::filesystem::path EffectContent() {
+  static std::filesystem::path root;
+  if (root.empty()) {
+    root = std::filesystem::path(ROOMFALL_BINARY_DIR) / "test-tmp" / "ai" / "content";
+    // Test programs run side by side: each file is written aside and renamed
+    // into place, so a reader sees it whole.
+    const std::string aside = ".part" + std::to_string(::getpid());
+    for (const std::string& path : EffectPaths()) {
+      const std::filesystem::path file = root / (path + ".json");
+      std::filesystem::create_directories(file.parent_path());
+      const std::filesystem::path temp = file.string() + aside;
+      std::ofstream(temp) << "{\"name\": \"" << std::filesystem::path(path).filename().string() << "\"}\n";
+      std::filesystem::rename(temp, file);
+    }
+    for (int32_t id : BulletIds()) {
+      const std::string name = "Bullet" + std::to_string(id);
+      const std::filesystem::path file = root / "Game" / "Bullet" / (name + ".json");
+      std::filesystem::create_directories(file.parent_path());
+      const std::filesystem::path temp = file.string() + aside;
+      std::ofstream(temp) << "{\"name\": \"" << name << "\", \"components\": [{\"type\": \"BulletBase\"}]}\n";
+      std::filesystem::rename(temp, file);
+    }
+  }
+  return root;
 }
 
 }  // namespace
@@ -142,6 +212,8 @@ void AITest::SetUp() {
   for (const std::string& name : weaponClasses.Names())
     weapons_[name] = weaponClasses.Replace(name, [] { return std::unique_ptr<EntityWeapon>(new RecWeapon()); });
   Record().clear();
+  fired.clear();
+  lastBullet_ = 0;
   hero = nullptr;
   hero = MakeEntity(1001, 0, 5, EntityType::Hero);
 }
@@ -155,6 +227,10 @@ void AITest::TearDown() {
   StopAll();
   for (auto& [name, factory] : weapons_) engine::ClassRegistry<EntityWeapon>::Instance().Replace(name, factory);
   weapons_.clear();
+  moves_.Restore();
+  if (rootChanged_) engine::Resources::SetContentRoot(contentRoot_);
+  rootChanged_ = false;
+  battle_ = nullptr;
   objects_.clear();
   Zek::Util::Updater::UpdaterDeinit();
   engine::Engine::Instance().Reset();
@@ -177,6 +253,68 @@ EntityBase* AITest::MakeEntity(int32_t id, float x, float z, EntityType type) {
   if (hero != nullptr) e->SetHatredTarget(hero);
   objects_.push_back(go);
   return e;
+}
+
+ReleaseManager* AITest::MakeBattle() {
+  if (battle_ != nullptr) return battle_;
+  if (!rootChanged_) {
+    contentRoot_ = engine::Resources::ContentRoot();
+    rootChanged_ = true;
+  }
+  engine::Resources::SetContentRoot(EffectContent());
+  engine::Ref<engine::GameObject> holder = engine::GameObject::Create("release");
+  objects_.push_back(holder);
+  battle_ = holder->AddComponent<ReleaseManager>();
+  // The entities' effects reach the battle's pools, as the installed game's.
+  GameLogic::InstallEntityEffects();
+  return battle_;
+}
+
+MapCreator& AITest::MakeOpenRoom(int size) {
+  MapCreator& map = MakeBattle()->MapCreatorCtrl();
+  map.width = size;
+  map.height = size;
+  map.CombineOffset = {-(size - 1) / 2.0f, (size - 1) / 2.0f};
+  map.findpathRect.Reset(size, size, 0);
+  map.tiledata.Reset(size, size, 0);
+  map.mCallRect.Reset(size, size, 0);
+  map.TmxGoodsList.Reset(size, size);
+  return map;
+}
+
+int AITest::QuarterOf(const MapCreator& map, engine::Vector3 p) {
+  const auto c = map.GetRoomXY(p);
+  return (c.x < map.width / 2 ? 0 : 1) + (c.y < map.height / 2 ? 0 : 2);
+}
+
+void AITest::Watch() {
+  for (const auto& [serial, object] : BulletPools::Bullet().m_UseList) {
+    if (serial <= lastBullet_) continue;
+    lastBullet_ = serial;
+    engine::GameObject* o = object.Get();
+    BulletBase* b = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
+    if (b == nullptr) continue;
+    float heading = std::fmod(o->transform()->eulerAngles().y, 360.0f);
+    if (heading < 0) heading += 360;
+    heading = std::round(heading * 100) / 100;
+    if (heading >= 360) heading -= 360;
+    fired.push_back(
+        {b->mBulletTransmit.GetBulletId(), heading, Zek::Util::Updater::AliveTime(), o->transform()->position()});
+  }
+}
+
+void AITest::StepsWatching(int n) {
+  for (int i = 0; i < n; ++i) {
+    Steps(1);
+    Watch();
+  }
+}
+
+int AITest::Shown(const std::string& path) {
+  int shown = 0;
+  for (engine::GameObject* o : engine::GameObject::AllObjects())
+    if (o->activeInHierarchy() && o->name() == path) ++shown;
+  return shown;
 }
 
 ScriptAI* AITest::Script(EntityBase* e, std::function<void(ScriptAI&)> build) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +18,10 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityParts.h"
 #include "platform/core/ClassRegistry.h"
+#include "support/ReplacedMoves.h"
+
+class MapCreator;
+class ReleaseManager;
 
 namespace aitest {
 
@@ -91,6 +96,41 @@ class AITest : public ::testing::Test {
   // Ends every AI started so far (between the cases of a table).
   void StopAll();
   static RecAnimator* Anim(EntityBase* e) { return static_cast<RecAnimator*>(e->m_AniCtrl.get()); }
+  // Every move class of the game, and every one its AIs name that it does
+  // not make yet, makes the move `make` gives for its name until the test
+  // ends.
+  void ReplaceMoves(ReplacedMoves::Make make) { moves_.Replace(std::move(make), UnbuiltMoves()); }
+  static const std::vector<std::string>& UnbuiltMoves() {
+    static const std::vector<std::string> names = {"AIMove1073", "AIMove1083",       "AIMove1084", "AIMove1302",
+                                                   "AIMove1306", "AIMove1312",       "AIMove1317", "AIMove3045",
+                                                   "AIMove3046", "AIMovePartner1001"};
+    return names;
+  }
+  // The battle's release holder with its effect and bullet pools (one per
+  // test), the effects and bullets drawn from the fixture's rows and plain
+  // templates in a scratch content folder.
+  ReleaseManager* MakeBattle();
+  // The battle (as MakeBattle) in an open room of size x size cells around
+  // the origin; its map builder.
+  MapCreator& MakeOpenRoom(int size = 11);
+  // The quarter of the room a point lies in (0 upper left, 1 upper right,
+  // 2 lower left, 3 lower right).
+  static int QuarterOf(const MapCreator& map, engine::Vector3 p);
+  // A bullet the AIs fired: its id, heading in [0, 360) to the hundredth,
+  // the game time it was read and where it started.
+  struct Fired {
+    int32_t id;
+    float heading;
+    float at;
+    engine::Vector3 from;
+  };
+  // Reads the shared pool's bullets made since the last read into `fired`.
+  void Watch();
+  // Steps one frame at a time, reading the bullets after each.
+  void StepsWatching(int n);
+  std::vector<Fired> fired;
+  // The scene objects of an effect path now shown (taken and not given back).
+  static int Shown(const std::string& path);
   // Warning and error lines since SetUp that contain `part`.
   int Reports(const std::string& part) const;
 
@@ -104,6 +144,11 @@ class AITest : public ::testing::Test {
   // The game's numbered weapons, stood in for by the recording weapon while
   // a test runs and put back after it.
   std::map<std::string, engine::ClassRegistry<EntityWeapon>::Factory> weapons_;
+  ReplacedMoves moves_;
+  std::filesystem::path contentRoot_;
+  bool rootChanged_ = false;
+  ReleaseManager* battle_ = nullptr;
+  uint64_t lastBullet_ = 0;
 };
 
 }  // namespace aitest

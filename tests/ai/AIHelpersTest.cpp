@@ -11,6 +11,7 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityLink.h"
 #include "framework/driver/Updater.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/res/ComponentTypes.h"
 
@@ -48,37 +49,21 @@ TEST_F(AIHelpersTest, StartConditions) {
 }
 
 TEST_F(AIHelpersTest, AStrikeChainFiresEveryDelayAfterItsPreviewAndCyclesTheQuarters) {
-  struct Shot {
-    float at;
-    engine::Vector3 point;
-  };
-  std::vector<Shot> shots;
-  std::vector<int32_t> quarters;
-  AILink::Get().RandomPositionInQuarter = [&](int32_t q) {
-    quarters.push_back(q);
-    return engine::Vector3(static_cast<float>(10 + q), 0, 0);
-  };
-  std::vector<engine::Ref<engine::GameObject>> previews;
-  AILink::Get().EffectGet = [&](const std::string&) {
-    previews.push_back(engine::GameObject::Create("preview"));
-    return previews.back().Get();
-  };
-  int cached = 0;
-  AILink::Get().EffectCache = [&](engine::GameObject*) { ++cached; };
-  AILink::Get().CreateBullet = [&](EntityBase*, int32_t, engine::Vector3 p, float) {
-    shots.push_back({Updater::AliveTime(), p});
-  };
+  const MapCreator& map = MakeOpenRoom();
   EntityBase* caster = MakeEntity(3001);
   const float start = Updater::AliveTime();
   auto chain = ThunderContinueMgr::GetThunderContinue({caster, 1083, 5, 0.3f, 1.0f});
-  Steps(200);
+  StepsWatching(200);
+  const std::vector<Fired>& shots = fired;
   ASSERT_EQ(shots.size(), 5u);
   for (size_t i = 0; i < shots.size(); ++i) EXPECT_NEAR(shots[i].at - start, 1.4f + 0.3f * i, 0.03f) << i;
-  EXPECT_EQ(quarters, (std::vector<int32_t>{0, 1, 2, 3, 0}));
-  EXPECT_EQ(shots[4].point, engine::Vector3(10, 0, 0));
+  // Each strike lands in the next quarter of the room, round and round.
+  for (size_t i = 0; i < shots.size(); ++i) EXPECT_EQ(QuarterOf(map, shots[i].from), static_cast<int>(i % 4)) << i;
   EXPECT_EQ(chain->prev_effects.size(), 5u);
+  EXPECT_EQ(Shown("Game/PrevEffect/BulletPrev_1083"), 5);
   chain->Deinit();
-  EXPECT_EQ(cached, 5);
+  // The previews went back to the battle's effects.
+  EXPECT_EQ(Shown("Game/PrevEffect/BulletPrev_1083"), 0);
   EXPECT_TRUE(chain->seqs.empty());
 }
 

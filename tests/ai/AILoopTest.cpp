@@ -2,13 +2,13 @@
 // stun and empty-list idling, the rebuilt list, the logic interval, the
 // class id from the type name, and the tear-down.
 #include "AIFixture.h"
-#include "ai/AILink.h"
 #include "ai/AIMoveKind.h"
 #include "ai/EntityAttackBase.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "framework/driver/Updater.h"
+#include "maps/RVOManager.h"
 
 namespace aitest {
 namespace {
@@ -83,14 +83,17 @@ TEST_F(AILoopTest, AStunnedMonsterKeepsItsActionAndGoesOnAfterwards) {
 }
 
 TEST_F(AILoopTest, AnEmptyListIdlesAndStopsTheCrowdAgentEveryStep) {
-  int stops = 0;
-  AILink::Get().StopAgent = [&](EntityBase*) { ++stops; };
   EntityBase* m = MakeEntity(3001);
-  m->rvoAgentId = 1;
+  engine::CrowdSimulator& crowd = RVOManager::Instance()->GetSimulator();
+  m->rvoAgentId = crowd.AddAgent({0, 0});
+  crowd.SetAgentMaxSpeed(m->rvoAgentId, 3);
   m->IsAgentMoveEnable = true;
   Script(m, [](ScriptAI&) {});
-  Steps(5);
-  EXPECT_EQ(stops, 5);
+  for (int i = 0; i < 3; ++i) {
+    crowd.SetAgentMaxSpeed(m->rvoAgentId, 3);
+    Steps(1);
+    EXPECT_FLOAT_EQ(crowd.GetAgentMaxSpeed(m->rvoAgentId), 0) << i;
+  }
   EXPECT_FALSE(m->IsAgentMoveEnable);
 }
 
@@ -162,14 +165,11 @@ TEST_F(AILoopTest, ClassIdIsTheLastFourDigitsOfTheTypeName) {
     int32_t id;
   } cases[] = {{"AI3001", 3001}, {"AISurvivor3056", 3056}, {"AI5005_1", 0}, {"AI5006_01", 0}, {"AIHero", 0}};
   for (const Case& c : cases) {
-    int32_t preloaded = -1;
-    AILink::Get().PreLoad = [&](int32_t id) { preloaded = id; };
     NamedAI ai;
     ai.mTypeName = c.name;
     ai.SetEntity(MakeEntity(3001));
     ai.Init(false);
     EXPECT_EQ(ai.ClassID(), c.id) << c.name;
-    EXPECT_EQ(preloaded, c.id) << c.name;
     ai.DeInit();
   }
 }

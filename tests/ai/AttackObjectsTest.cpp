@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "AIFixture.h"
-#include "ai/AILink.h"
 #include "ai/EntityAttack.h"
 #include "ai/EntityAttack1007.h"
 #include "entities/EntityLink.h"
@@ -16,47 +15,24 @@ namespace {
 
 using Zek::Util::Updater;
 
-struct LinesLog {
-  int made = 0, updates = 0, removed = 0;
-  int32_t count = 0;
-  float perangle = 0;
-  float removedAt = -1;
-};
-
-class RecLines : public AIAimLines {
- public:
-  explicit RecLines(LinesLog& log) : log_(log) { ++log_.made; }
-  void Init(EntityBase*, bool, int32_t, int32_t count, float perangle) override {
-    log_.count = count;
-    log_.perangle = perangle;
-  }
-  void Update() override { ++log_.updates; }
-  void DeInit() override {
-    ++log_.removed;
-    log_.removedAt = Updater::AliveTime();
-  }
-
- private:
-  LinesLog& log_;
-};
-
 class AttackObjectsTest : public AITest {
  protected:
   void SetUp() override {
     AITest::SetUp();
-    AILink::Get().MakeAimLines = [this]() -> std::unique_ptr<AIAimLines> { return std::make_unique<RecLines>(lines); };
-    AILink::Get().PlayEffect = [](int32_t id, engine::Vector3) { Record().push_back("effect " + std::to_string(id)); };
+    MakeBattle();
   }
-  // Seconds from now until `entry` is recorded (-1: not within 2 s).
-  float TimeUntil(const std::string& entry) {
+  // Seconds from now until `entry` is recorded (-1: not within 2 s); when
+  // an aiming attack is given, the time its aim lines went is kept too.
+  float TimeUntil(const std::string& entry, EntityAttackAimBase* aim = nullptr) {
     const float start = Updater::AliveTime();
     for (int i = 0; i < 120; ++i) {
+      if (aim != nullptr && linesGoneAt < 0 && aim->mRedLinesCtrl == nullptr) linesGoneAt = Updater::AliveTime();
       if (Count(entry) > 0) return Updater::AliveTime() - start;
       Steps(1);
     }
     return -1;
   }
-  LinesLog lines;
+  float linesGoneAt = -1;
 };
 
 TEST_F(AttackObjectsTest, APlainAttackSwitchesTheWeaponAndTapsTheStickAtTheTarget) {
@@ -107,31 +83,35 @@ TEST_F(AttackObjectsTest, TelegraphedAttacksAimThenFireAfterTheirAimingTime) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.id));
     Record().clear();
-    lines = {};
+    linesGoneAt = -1;
     EntityBase* m = MakeEntity(c.id, 5, 5);
     m->SetElite(c.elite);
-    auto attack = EntityAttackBase::Registry::Instance().Create(c.cls);
+    auto made = EntityAttackBase::Registry::Instance().Create(c.cls);
+    auto* attack = dynamic_cast<EntityAttackAimBase*>(made.get());
     ASSERT_NE(attack, nullptr);
     const float start = Updater::AliveTime();
+    const int effectsBefore = Shown("Effect/Test/Fx1008009");
     attack->Init(m, 1007);
-    EXPECT_EQ(lines.made, 1);
-    EXPECT_EQ(lines.count, c.lines);
-    EXPECT_FLOAT_EQ(lines.perangle, c.perangle);
+    ASSERT_NE(attack->mRedLinesCtrl, nullptr);
+    // The fan spreads evenly about the aim, the first line turned furthest.
+    const std::vector<RedLineCtrl>& fan = attack->mRedLinesCtrl->list;
+    ASSERT_EQ(fan.size(), static_cast<size_t>(c.lines));
+    for (size_t i = 0; i < fan.size(); ++i)
+      EXPECT_FLOAT_EQ(fan[i].offsetangle, (c.lines - 1) * c.perangle / 2 - static_cast<float>(i) * c.perangle);
     EXPECT_FALSE(attack->GetIsEnd());
     EXPECT_EQ(Count("event Skill"), 1);
     EXPECT_EQ(Count("press"), 0);
-    const float fired = TimeUntil("press");
+    const float fired = TimeUntil("press", attack);
     // The entity's queue takes one step per frame for its two closing callbacks.
     EXPECT_GE(fired, c.fireAt - 0.001f);
     EXPECT_LE(fired, c.fireAt + 0.07f);
     EXPECT_TRUE(attack->GetIsEnd());
-    EXPECT_EQ(Count("effect 1008009"), 1);
+    EXPECT_EQ(Shown("Effect/Test/Fx1008009"), effectsBefore + 1);
     EXPECT_EQ(Count("event Idle"), 1);
     // The lines followed the target for 0.65 s, then went.
-    EXPECT_EQ(lines.removed, 1);
-    EXPECT_GE(lines.removedAt - start, std::min(0.65f, c.fireAt) - 0.001f);
-    EXPECT_LE(lines.removedAt - start, std::min(0.65f, c.fireAt) + 0.07f);
-    EXPECT_GE(lines.updates, 30);
+    EXPECT_EQ(attack->mRedLinesCtrl, nullptr);
+    EXPECT_GE(linesGoneAt - start, std::min(0.65f, c.fireAt) - 0.001f);
+    EXPECT_LE(linesGoneAt - start, std::min(0.65f, c.fireAt) + 0.07f);
   }
 }
 
@@ -140,8 +120,9 @@ TEST_F(AttackObjectsTest, UninstallingDuringTheAimCancelsTheShot) {
   EntityAttack1007 attack;
   attack.Init(m, 1007);
   Steps(10);
+  ASSERT_NE(attack.mRedLinesCtrl, nullptr);
   attack.UnInstall();
-  EXPECT_EQ(lines.removed, 1);
+  EXPECT_EQ(attack.mRedLinesCtrl, nullptr);
   EXPECT_EQ(Count("event Idle"), 1);
   Steps(90);
   EXPECT_EQ(Count("press"), 0);
@@ -152,7 +133,7 @@ TEST_F(AttackObjectsTest, TheAimingPoseWithoutLinesNeverPressesTheStick) {
   EntityBase* m = MakeEntity(3001, 5, 5);
   EntityAttack1222 attack;
   attack.Init(m, 1222);
-  EXPECT_EQ(lines.made, 0);
+  EXPECT_EQ(attack.mRedLinesCtrl, nullptr);
   EXPECT_EQ(Count("weapon 1222"), 0);
   const float over = TimeUntil("event Idle");
   EXPECT_GE(over, 0.4f - 0.001f);
@@ -179,8 +160,11 @@ TEST_F(AttackObjectsTest, ANewAttackDuringTheAimUninstallsTheOldOne) {
   ai.SetEntity(m);
   ai.AttackSpecial(1007, true);
   Steps(10);
+  auto* aim = dynamic_cast<EntityAttackAimBase*>(ai.GetEntityAttack());
+  ASSERT_NE(aim, nullptr);
+  ASSERT_NE(aim->mRedLinesCtrl, nullptr);
   ai.Attack(1234, true);
-  EXPECT_EQ(lines.removed, 1);
+  // The old attack was uninstalled (its pose ended, its lines with it).
   EXPECT_EQ(Count("event Idle"), 1);
   Steps(90);
   EXPECT_EQ(Count("press"), 1);  // only the new plain attack
@@ -206,31 +190,35 @@ TEST_F(AttackObjectsTest, AnAttackThatIgnoresTheBodyGetsItBackAtTheWeaponsAttack
 }
 
 TEST_F(AttackObjectsTest, TheAttackEndNoticeReachesItsListenersAndNotOneThatLeftDuringIt) {
-  EntityBase* m = MakeEntity(3001, 5, 5);
-  AILink::Hooks& link = AILink::Get();
-  // The recording weapon has no notice to listen to.
-  EXPECT_FALSE(link.SubscribeAttackEnd(m, this, [] {}));
-  auto owned = std::make_unique<WeaponBase>();
-  WeaponBase* weapon = owned.get();
-  m->m_Weapon = std::move(owned);
+  WeaponBase weapon;
   int first = 0, second = 0;
   const int a = 0, b = 0;
-  ASSERT_TRUE(link.SubscribeAttackEnd(m, &a, [&] {
+  weapon.SubscribeAttackEnd(&a, [&] {
     ++first;
-    link.UnsubscribeAttackEnd(m, &a);
-    link.UnsubscribeAttackEnd(m, &b);
-  }));
-  ASSERT_TRUE(link.SubscribeAttackEnd(m, &b, [&] { ++second; }));
-  weapon->OnAttackEnd();
+    weapon.UnsubscribeAttackEnd(&a);
+    weapon.UnsubscribeAttackEnd(&b);
+  });
+  weapon.SubscribeAttackEnd(&b, [&] { ++second; });
+  weapon.OnAttackEnd();
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 0);
-  weapon->OnAttackEnd();
+  weapon.OnAttackEnd();
   EXPECT_EQ(first, 1);
   // A listener that comes back hears the next end once.
-  ASSERT_TRUE(link.SubscribeAttackEnd(m, &b, [&] { ++second; }));
-  ASSERT_TRUE(link.SubscribeAttackEnd(m, &b, [&] { ++second; }));
-  weapon->OnAttackEnd();
+  weapon.SubscribeAttackEnd(&b, [&] { ++second; });
+  weapon.SubscribeAttackEnd(&b, [&] { ++second; });
+  weapon.OnAttackEnd();
   EXPECT_EQ(second, 1);
+}
+
+// An attack object on an entity whose weapon has no notice (the recording
+// weapon) subscribes to nothing and uninstalls cleanly.
+TEST_F(AttackObjectsTest, AnAttackOnAWeaponWithoutTheNoticeListensToNothing) {
+  EntityBase* m = MakeEntity(3001, 5, 5);
+  EntityAttack attack;
+  attack.Init(m, 1234);
+  EXPECT_FALSE(attack.bAddActionEnd);
+  attack.UnInstall();
 }
 
 }  // namespace

@@ -71,16 +71,12 @@ class BossPatternsTest : public AITest {
   void SetUp() override {
     AITest::SetUp();
     DDALogic::IsBossAI = false;
-    AILink::Get().MakeMove = [](EntityBase*, const std::string& cls, const std::vector<std::any>&) {
-      return std::make_shared<RecMove>(cls);
-    };
+    ReplaceMoves([](const std::string& cls) { return std::make_shared<RecMove>(cls); });
     AILink::Get().CreateEntityCall = [this](int32_t id, float x, float z, bool) -> EntityBase* {
       summons.push_back({id, x, z, Updater::AliveTime()});
       return nullptr;
     };
-    AILink::Get().CreateBullet = [this](EntityBase*, int32_t id, engine::Vector3, float heading) {
-      shots.push_back({id, heading});
-    };
+    MakeBattle();
   }
   void TearDown() override {
     DDALogic::IsBossAI = false;
@@ -132,12 +128,14 @@ class BossPatternsTest : public AITest {
     };
   }
   void SetHP(EntityBase* m, int64_t hp) { m->m_EntityData->CurrentHP = hp; }
-  int Rings() const {
-    return static_cast<int>(std::count_if(shots.begin(), shots.end(), [](const Shot& s) { return s.id == 1208; })) / 8;
+  int Rings() {
+    Watch();
+    return static_cast<int>(std::count_if(shots.begin(), shots.end(), [](const Fired& s) { return s.id == 1208; })) / 8;
   }
 
   std::vector<Summon> summons;
-  std::vector<Shot> shots;
+  // The real bullets fired, read back from the battle's pool.
+  std::vector<Fired>& shots = fired;
 };
 
 struct Pattern {
@@ -322,9 +320,10 @@ TEST_F(BossPatternsTest, TheVolleyBossFiresOneRingPerThresholdOnItsHits) {
     EXPECT_EQ(Rings(), h.rings);
   }
   std::vector<float> ring;
-  for (const Shot& s : shots)
+  Watch();
+  for (const Fired& s : shots)
     if (s.id == 1208 && ring.size() < 8) ring.push_back(s.heading);
-  EXPECT_EQ(ring, (std::vector<float>{45, 90, 135, 180, 225, 270, 315, 360}));
+  EXPECT_EQ(ring, (std::vector<float>{45, 90, 135, 180, 225, 270, 315, 0}));
   ai->DeInit();
   SetHP(m, 100);
   m->Event_OnHitted.Invoke();  // unhooked with the AI

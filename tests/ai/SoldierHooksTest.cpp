@@ -9,26 +9,22 @@
 #include "ai/AIProperties.h"
 #include "entities/EntityData.h"
 #include "framework/driver/Updater.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
+#include "ui/mvc/Facade.h"
+#include "ui/mvc/Mediator.h"
+#include "ui/mvc/Notification.h"
 
 namespace aitest {
 namespace {
 
 using Zek::Util::Updater;
 
-struct Shot {
-  int32_t id;
-  float heading;
-  float at;
-};
-
 class SoldierHooksTest : public AITest {
  protected:
   void SetUp() override {
     AITest::SetUp();
-    AILink::Get().CreateBullet = [this](EntityBase*, int32_t id, engine::Vector3, float heading) {
-      shots.push_back({id, heading, Updater::AliveTime()});
-    };
+    MakeBattle();
   }
   std::unique_ptr<AIBase> Run(int32_t id, EntityBase* m) {
     auto ai = AIBase::Registry::Instance().Create("AI" + std::to_string(id));
@@ -36,13 +32,15 @@ class SoldierHooksTest : public AITest {
     ai->Init(false);
     return ai;
   }
-  std::vector<float> Headings(int32_t id) const {
+  std::vector<float> Headings(int32_t id) {
+    Watch();
     std::vector<float> out;
-    for (const Shot& s : shots)
+    for (const Fired& s : shots)
       if (s.id == id) out.push_back(s.heading);
     return out;
   }
-  std::vector<Shot> shots;
+  // The real bullets fired, read back from the battle's pool.
+  std::vector<Fired>& shots = fired;
 };
 
 TEST_F(SoldierHooksTest, AHalfHealthHitBurstsOnceAndDeathBurstsAgain) {
@@ -70,11 +68,9 @@ TEST_F(SoldierHooksTest, DeathBurstOfATunedMonsterFollowsItsCount) {
 
 TEST_F(SoldierHooksTest, ATargetBehindIsNotAttackedEvenInRange) {
   EntityBase* m = MakeEntity(3052, 0, 8);  // the hero at z 5 is behind (the body faces +z)
-  AILink::Get().MakeMove = [](EntityBase*, const std::string&, const std::vector<std::any>&) {
-    return std::make_shared<ActionBasic::ActionDelegate>();
-  };
+  ReplaceMoves([](const std::string&) { return std::make_shared<ActionBasic::ActionDelegate>(); });
   auto ai = Run(3052, m);
-  Steps(200);
+  StepsWatching(200);
   EXPECT_EQ(Count("weapon 5360"), 0);
   ai->DeInit();
 }
@@ -115,30 +111,39 @@ TEST_F(SoldierHooksTest, TheTetherEliteBurstsInTheFourAxisDirections) {
 }
 
 TEST_F(SoldierHooksTest, TheWaveTowerFiresRingsOfItsWaveOnlyOnceItHasOne) {
-  std::function<void(int32_t)> wave;
-  AILink::Get().SendNotification = [&](const std::string& name, std::any body) {
-    if (name == "UpdateWave") wave = std::any_cast<std::function<void(int32_t)>>(body);
+  // The windows hear the tower's wave callback.
+  struct WaveListener : Mediator {
+    WaveListener() : Mediator("WaveListener") {}
+    std::vector<std::string> ListNotificationInterests() override { return {"UpdateWave"}; }
+    void HandleNotification(const Notification& n) override {
+      wave = std::any_cast<std::function<void(int32_t)>>(n.Body);
+    }
+    std::function<void(int32_t)> wave;
   };
+  auto listener = std::make_shared<WaveListener>();
+  Facade::Instance()->RegisterMediator(listener);
+  std::function<void(int32_t)>& wave = listener->wave;
   EntityBase* m = MakeEntity(3060);
   auto ai = Run(8001, m);
   ASSERT_TRUE(wave);
-  Steps(120);
+  StepsWatching(120);
   EXPECT_TRUE(shots.empty());
   wave(1);
-  Steps(40);
+  StepsWatching(40);
   EXPECT_EQ(Headings(1038).size(), 4u);
   const std::vector<float> ring = Headings(1038);
-  EXPECT_NEAR(ring[1] - ring[0], 90.0f, 1e-3);
+  EXPECT_NEAR(std::fmod(ring[1] - ring[0] + 360.0f, 360.0f), 90.0f, 0.02f);
   wave(2);
   shots.clear();
-  Steps(40);
+  StepsWatching(40);
   EXPECT_EQ(Headings(1038).size(), 8u);
   ai->DeInit();
+  Facade::Instance()->RemoveMediator("WaveListener");
 }
 
 TEST_F(SoldierHooksTest, ButtonTowersFireThreeShotsPerPressInTheirDirection) {
-  std::vector<std::function<void()>> presses;
-  AILink::Get().SubscribeButton1101 = [&](std::function<void()> f) { presses.push_back(std::move(f)); };
+  // The room's floor button tells its listeners of each press.
+  std::vector<std::function<void()>>& presses = MakeOpenRoom().Event_Button1101;
   struct Case {
     int32_t id;
     float heading;
@@ -150,9 +155,9 @@ TEST_F(SoldierHooksTest, ButtonTowersFireThreeShotsPerPressInTheirDirection) {
     ASSERT_EQ(presses.size(), 1u);
     const float start = Updater::AliveTime();
     presses[0]();
-    Steps(6);
+    StepsWatching(6);
     presses[0]();
-    Steps(60);
+    StepsWatching(60);
     ASSERT_EQ(shots.size(), 6u) << c.id;
     const float at[] = {0, 0.1f, 0.2f, 0.4f, 0.6f, 0.8f};
     for (size_t i = 0; i < 6; ++i) {

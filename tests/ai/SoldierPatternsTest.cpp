@@ -35,9 +35,7 @@ class SoldierPatternsTest : public AITest {
  protected:
   void SetUp() override {
     AITest::SetUp();
-    AILink::Get().MakeMove = [](EntityBase*, const std::string& cls, const std::vector<std::any>&) {
-      return std::make_shared<RecMove>(cls);
-    };
+    ReplaceMoves([](const std::string& cls) { return std::make_shared<RecMove>(cls); });
   }
 };
 

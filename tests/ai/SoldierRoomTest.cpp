@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "AIFixture.h"
-#include "ai/AILink.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
@@ -214,17 +213,11 @@ TEST_F(SoldierRoomTest, AMonsterWithoutAnAIClassOrARowStandsWithOneReportWhileTh
 // stands where it should walk.
 TEST_F(SoldierRoomTest, EveryMoveTheRoomsSoldiersNameIsMade) {
   MakeRoom();
-  std::vector<std::string> missing;
-  const auto make = AILink::Get().MakeMove;
-  AILink::Get().MakeMove = [make, &missing](EntityBase* e, const std::string& className,
-                                            const std::vector<std::any>& args) {
-    auto made = make ? make(e, className, args) : nullptr;
-    if (!made) missing.push_back(className);
-    return made;
-  };
   for (int32_t id = 3001; id <= 3010; ++id) MakeSoldier(id, static_cast<float>(id - 3005), -3);
   Steps(60 * 20);
-  EXPECT_EQ(missing, std::vector<std::string>{});
+  // A move the moves cannot make is reported, once per class.
+  EXPECT_EQ(Reports("no move class"), 0);
+  EXPECT_EQ(Reports("takes no arguments"), 0);
 }
 
 // Every soldier's list names its moves with values those moves take: a

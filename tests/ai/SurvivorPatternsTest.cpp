@@ -4,7 +4,9 @@
 // live and a missing target; and a list of an opening and a crowd move that
 // chases for the monster's whole life.
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,13 @@
 #include "ai_moves/AIMoveInSurvivorBase.h"
 #include "entities/EntityData.h"
 #include "framework/links/GameLogic.h"
+#include "maps/MapCreator.h"
+#include "maps/RVOManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace aitest {
 namespace {
@@ -30,27 +39,40 @@ class SurvivorPatternsTest : public AITest {
  protected:
   void SetUp() override {
     AITest::SetUp();
+    MakeBattle();
     AILink::Hooks& link = AILink::Get();
-    link.CreateBulletAdvance = [](EntityBase*, EntityBase* target, int32_t id, Vector3 from, Vector3 to) {
-      Record().push_back("shot " + std::to_string(id) + " from " + At(from) + " to " + At(to) +
-                         (target != nullptr ? "" : " no target"));
-    };
-    link.CreateBullet = [](EntityBase*, int32_t id, Vector3 at, float yaw) {
-      Record().push_back("drop " + std::to_string(id) + " at " + At(at) + " yaw " + std::to_string(int(yaw)));
-    };
-    link.PlayBulletFx = [](EntityBase*, int32_t id, Vector3 at, engine::Quaternion) {
-      Record().push_back("fx " + std::to_string(id) + " at " + At(at));
-    };
-    link.RandomPositionsAround = [](Vector3 centre, int32_t n, float spacing, float radius) {
-      Record().push_back("points " + std::to_string(n) + " around " + At(centre) + " " + std::to_string(int(spacing)) +
-                         " " + std::to_string(int(radius)));
-      std::vector<Vector3> points;
-      for (int32_t i = 0; i < n; ++i) points.push_back(centre + Vector3(static_cast<float>(i + 1), 0, 0));
-      return points;
-    };
-    link.AddAgent = [](EntityBase*) { Record().push_back("agent"); };
-    link.StopAgent = [](EntityBase*) { Record().push_back("agent stopped"); };
   }
+  // Records what the patterns made since the last call, read back from the
+  // battle: the shared pool's new bullets, where they start and their
+  // heading, and the sprint effects shown.
+  void ReadBack() {
+    for (const auto& [serial, object] : BulletPools::Bullet().m_UseList) {
+      if (serial <= lastBullet_) continue;
+      lastBullet_ = serial;
+      engine::GameObject* o = object.Get();
+      BulletBase* b = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
+      if (b == nullptr) continue;
+      Record().push_back("shot " + std::to_string(b->mBulletTransmit.GetBulletId()) + " from " +
+                         At(o->transform()->position()) + " heading " + Degrees(o->transform()->eulerAngles().y) +
+                         (b->Target.Get() != nullptr ? "" : " no target"));
+    }
+    for (engine::GameObject* o : engine::GameObject::AllObjects())
+      if (o->activeInHierarchy() && o->name() == "Effect/Test/Fx6000053" && effectsSeen_.insert(o).second)
+        Record().push_back("fx 6000053 at " + At(o->transform()->position()));
+  }
+  // A heading in whole degrees within (-180, 180].
+  static std::string Degrees(float heading) {
+    float d = std::fmod(heading, 360.0f);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return std::to_string(static_cast<int>(std::lround(d)));
+  }
+  // The heading from one point to another (0 along +z, 90 along +x).
+  static std::string HeadingTo(Vector3 from, Vector3 to) {
+    return Degrees(std::atan2(to.x - from.x, to.z - from.z) * 57.29578f);
+  }
+  uint64_t lastBullet_ = 0;
+  std::set<engine::GameObject*> effectsSeen_;
   void Kill(EntityBase* e) { e->m_EntityData->CurrentHP = 0; }
 };
 
@@ -76,6 +98,27 @@ TEST_F(SurvivorPatternsTest, TheEvenChanceAndTheCoinSplitTheDrawsOnEitherSideOfF
   EXPECT_GT(fifties, 0) << "the draws reach the edge case 50, which neither test takes";
 }
 
+// Points drawn in the room around the live target, apart and within the
+// radius on each axis, each the start of one strike.
+TEST_F(SurvivorPatternsTest, StrikesComeFromRoomPointsAroundTheTarget) {
+  const MapCreator& map = MakeOpenRoom();
+  EntityBase* m = MakeEntity(3001, 2, -2);
+  const std::vector<Vector3> points = SurvivorPatterns::PointsAroundTarget(m, 2, 3, 6);
+  ASSERT_EQ(points.size(), 2u);
+  std::vector<std::string> expected;
+  for (const Vector3 p : points) {
+    // Each axis is drawn within the radius of the target's.
+    EXPECT_LE(std::abs(p.x - hero->position().x), 6.0f + 1e-3f);
+    EXPECT_LE(std::abs(p.z - hero->position().z), 6.0f + 1e-3f);
+    EXPECT_TRUE(map.IsValid(map.GetRoomXY(p).x, map.GetRoomXY(p).y));
+    expected.push_back("shot 1303 from " + At(p) + " heading " + HeadingTo(p, Vector3()));
+  }
+  EXPECT_GE((points[0] - points[1]).Magnitude(), 3.0f - 1e-3f);
+  SurvivorPatterns::StrikeFromPoints(m, points, 1303);
+  ReadBack();
+  EXPECT_EQ(Record(), expected);
+}
+
 TEST_F(SurvivorPatternsTest, ShotsAndStrikesAimAtALiveTargetAndSkipAMissingOne) {
   struct Case {
     const char* name;
@@ -87,19 +130,12 @@ TEST_F(SurvivorPatternsTest, ShotsAndStrikesAimAtALiveTargetAndSkipAMissingOne) 
       {"aimed shot, alive",
        true,
        [](EntityBase* m) { SurvivorPatterns::AimedShot(m, 1301, Point::Head); },
-       {"shot 1301 from 20,-20 to 0,50"}},
+       {"shot 1301 from 20,-20 heading " + HeadingTo({2, 0, -2}, {0, 0, 5})}},
       {"aimed shot, dead", false, [](EntityBase* m) { SurvivorPatterns::AimedShot(m, 1301, Point::Head); }, {}},
       {"dropped bullet, dead",
        false,
        [](EntityBase* m) { SurvivorPatterns::DroppedBullet(m, 1302, m->position(), 45); },
-       {"drop 1302 at 20,-20 yaw 45"}},
-      {"points then strike, alive",
-       true,
-       [](EntityBase* m) {
-         const auto points = SurvivorPatterns::PointsAroundTarget(m, 2, 3, 6);
-         SurvivorPatterns::StrikeFromPoints(m, points, 1303);
-       },
-       {"points 2 around 0,50 3 6", "shot 1303 from 10,50 to 0,0", "shot 1303 from 20,50 to 0,0"}},
+       {"shot 1302 from 20,-20 heading 45 no target"}},
       {"points, dead", false, [](EntityBase* m) { (void)SurvivorPatterns::PointsAroundTarget(m, 2, 3, 6); }, {}},
       {"strike, dead",
        false,
@@ -117,6 +153,7 @@ TEST_F(SurvivorPatternsTest, ShotsAndStrikesAimAtALiveTargetAndSkipAMissingOne) 
     EntityBase* m = MakeEntity(3001, 2, -2);  // no body: every point is its position
     if (!c.targetAlive) m->SetHatredTarget(nullptr);
     c.step(m);
+    ReadBack();
     EXPECT_EQ(Record(), c.expected);
   }
 }
@@ -124,6 +161,7 @@ TEST_F(SurvivorPatternsTest, ShotsAndStrikesAimAtALiveTargetAndSkipAMissingOne) 
 TEST_F(SurvivorPatternsTest, TheSprintStrikeDashesTenUnitsTowardTheTarget) {
   EntityBase* m = MakeEntity(3001, 0, -20);  // the hero is 25 away
   SurvivorPatterns::SprintStrike(m, Point::Position, 20);
+  ReadBack();
   EXPECT_EQ(Count("fx 6000053 at 0,-200"), 1);
   Steps(120);
   EXPECT_NEAR(m->position().x, 0, 1e-3f);
@@ -141,10 +179,10 @@ TEST_F(SurvivorPatternsTest, ASpawnedMonsterIsAStoppedCrowdAgent) {
   EXPECT_EQ(SurvivorPatterns::SpawnMonster(3002, Vector3(1, 0, 2)), made);
   EXPECT_EQ(asked, Vector3(1, 0, 2));
   EXPECT_FALSE(made->IsAgentMoveEnable);
-  EXPECT_EQ(Record(), (std::vector<std::string>{"agent", "agent stopped"}));
-  Record().clear();
+  // The crowd holds it as an agent that does not walk.
+  ASSERT_TRUE(made->IsAgent);
+  EXPECT_FLOAT_EQ(RVOManager::Instance()->GetSimulator().GetAgentMaxSpeed(made->rvoAgentId), 0);
   EXPECT_EQ(SurvivorPatterns::SpawnMonster(3999, Vector3()), nullptr);
-  EXPECT_TRUE(Record().empty());
 }
 
 TEST_F(SurvivorPatternsTest, TheAnimationMarkForcesRunAndSetsTheFlagOnlyWhenAsked) {

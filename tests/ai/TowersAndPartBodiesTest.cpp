@@ -4,6 +4,7 @@
 #include "ai/AITowerCallBase.h"
 #include "entities/EntityLink.h"
 #include "framework/driver/Updater.h"
+#include "maps/MapCreator.h"
 #include "framework/links/SdkManagerLink.h"
 #include "platform/core/GameObject.h"
 
@@ -25,12 +26,7 @@ class TowersAndPartBodiesTest : public AITest {
  protected:
   void SetUp() override {
     AITest::SetUp();
-    AILink::Get().RandomPositionInQuarter = [](int32_t q) { return engine::Vector3(3.0f + q, 0, 3); };
-    AILink::Get().EffectGet = [this](const std::string&) {
-      markers.push_back(engine::GameObject::Create("marker"));
-      return markers.back().Get();
-    };
-    AILink::Get().EffectCache = [this](engine::GameObject*) { ++returned; };
+    map = &MakeOpenRoom();
     AILink::Get().CreateEntityCall = [this](int32_t id, float x, float z, bool) -> EntityBase* {
       summons.push_back({Updater::AliveTime(), engine::Vector3(x, 0, z)});
       return MakeEntity(id, x, z);
@@ -40,9 +36,8 @@ class TowersAndPartBodiesTest : public AITest {
     float at;
     engine::Vector3 spot;
   };
-  std::vector<engine::Ref<engine::GameObject>> markers;
   std::vector<Summon> summons;
-  int returned = 0;
+  MapCreator* map = nullptr;
 };
 
 TEST_F(TowersAndPartBodiesTest, ATowerSummonsOnEachSpotASecondAfterItsMarkerLeft) {
@@ -58,8 +53,9 @@ TEST_F(TowersAndPartBodiesTest, ATowerSummonsOnEachSpotASecondAfterItsMarkerLeft
   ASSERT_EQ(summons.size(), 2u);
   EXPECT_NEAR(summons[0].at - built, phase + 1.0f, 0.06f);
   EXPECT_NEAR(summons[1].at - built, phase + 1.25f, 0.06f);
-  EXPECT_EQ(summons[0].spot, engine::Vector3(3, 0, 3));
-  EXPECT_EQ(summons[1].spot, engine::Vector3(4, 0, 3));
+  // The spots are drawn in the room's quarters in turn.
+  EXPECT_EQ(QuarterOf(*map, summons[0].spot), 0);
+  EXPECT_EQ(QuarterOf(*map, summons[1].spot), 1);
   EXPECT_EQ(tower->prevs.size(), 2u);
 }
 
@@ -67,10 +63,12 @@ TEST_F(TowersAndPartBodiesTest, ATowerEndingInItsCycleSummonsNothingMoreAndRetur
   auto* tower = Start<TwoSpotTower>(MakeEntity(3060));
   const float phase = static_cast<ActionBasic::ActionWait*>(tower->GetActionList()[0].get())->waitTime;
   Steps(static_cast<int>((phase + 0.5f) * 60));
+  EXPECT_EQ(Shown("Game/PrevEffect/TowerPrev_3057"), 2);
   tower->DeInit();
   Steps(120);
   EXPECT_TRUE(summons.empty());
-  EXPECT_EQ(returned, 2);
+  // Its markers went back to the battle's effects.
+  EXPECT_EQ(Shown("Game/PrevEffect/TowerPrev_3057"), 0);
 }
 
 TEST_F(TowersAndPartBodiesTest, ATowerWithoutItsMonsterIsReported) {

@@ -8,7 +8,6 @@
 
 #include "AttacksFixture.h"
 #include "ai/AIBase.h"
-#include "ai/AILink.h"
 #include "ai/AIMoveKind.h"
 #include "entity_view/AnimatorBase.h"
 #include "entity_view/AttackControl.h"
@@ -16,6 +15,7 @@
 #include "framework/actions/ActionBasic.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/LegacyAnimation.h"
+#include "support/ReplacedMoves.h"
 
 namespace attackstest {
 namespace {
@@ -80,9 +80,7 @@ class SoldierRoomTest : public AttacksTest {
     SetUp();
     log = ShotLog();
     Zek::link::GameLogic::SetRandomSeed(seed);
-    AILink::Get().MakeMove = [](EntityBase*, const std::string&, const std::vector<std::any>&) {
-      return std::make_shared<StandMove>();
-    };
+    moves.Replace([](const std::string&) { return std::make_shared<StandMove>(); });
     const int32_t ids[] = {3004, 3005, 3006, 3007, 3011, 3016};
     float x = -7.5f;
     for (int32_t id : ids) {
@@ -102,6 +100,7 @@ class SoldierRoomTest : public AttacksTest {
   }
 
   std::vector<std::unique_ptr<AIBase>> ais_;
+  ReplacedMoves moves;
 };
 
 TEST_F(SoldierRoomTest, SoldiersFireTheirOwnPatterns) {

@@ -11,10 +11,10 @@
 #include <filesystem>
 
 #include "WeaponsFixture.h"
-#include "ai/AILink.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Window.h"
+#include "weapons/RedLineCtrl.h"
 
 namespace weaponstest {
 namespace {
@@ -62,8 +62,7 @@ TEST_F(WeaponsTest, AMonstersAimLinesShowOnScreen) {
   camera->orthographicSize = 9;
 
   // Three lines 20 degrees apart, aimed at the hero straight ahead.
-  std::unique_ptr<AIAimLines> lines = AILink::Get().MakeAimLines();
-  ASSERT_NE(lines, nullptr);
+  auto lines = std::make_unique<RedLinesCtrl>();
   lines->Init(monster, false, 0, 3, 20);
   Steps(1);
   lines->Update();

@@ -9,6 +9,8 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityMonsterBase.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/res/ComponentTypes.h"
 #include "weapons/BulletCallBase.h"
@@ -66,7 +68,6 @@ class BulletShapingTest : public WeaponsTest {
       summons.push_back({id, x, z});
       return nullptr;
     };
-    AILink::Get().PlayEffect = [this](int32_t id, Vector3) { effects.push_back(id); };
     // The per-frame driver, so that every step lasts the fixed 1/60 s.
     Zek::Util::Updater::GetUpdater();
     Steps(1);
@@ -82,7 +83,6 @@ class BulletShapingTest : public WeaponsTest {
     WeaponsTest::TearDown();
   }
   std::vector<Summon> summons;
-  std::vector<int32_t> effects;
   engine::ClassRegistry<AIBase>::Factory gameAI;
 };
 
@@ -159,7 +159,15 @@ TEST_F(BulletShapingTest, TheSummoningShotFliesToItsOwnersCallPoint) {
   ASSERT_EQ(summons.size(), 1u);
   EXPECT_NEAR(summons[0].x, 4, 1e-4f);
   EXPECT_NEAR(summons[0].z, 3, 1e-4f);
-  EXPECT_EQ(effects, (std::vector<int32_t>{3100008}));
+  // The summon's effect shows where it stands.
+  int shown = 0;
+  for (engine::GameObject* o : engine::GameObject::AllObjects())
+    if (o->activeInHierarchy() && o->name() == "Effect/Tip/Summon") {
+      ++shown;
+      EXPECT_NEAR(o->transform()->position().x, 4, 1e-4f);
+      EXPECT_NEAR(o->transform()->position().z, 3, 1e-4f);
+    }
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(BulletShapingTest, ALobbedBulletLandsItsOffsetShortOfOrBeyondTheTarget) {

@@ -17,6 +17,8 @@
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace {
 
@@ -211,8 +213,7 @@ void AI5004::OnHitted() {
   if (next == index || m_Entity == nullptr) return;
   index = next;
   const engine::Vector3 at = m_Entity->position();
-  if (AILink::Get().CreateBullet)
-    for (int i = 1; i <= 8; ++i) AILink::Get().CreateBullet(m_Entity, 1208, at, 45.0f * static_cast<float>(i));
+  for (int i = 1; i <= 8; ++i) BulletPools::Bullet().CreateBullet(m_Entity, 1208, at, 45.0f * static_cast<float>(i));
   if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayBulletCreate(2001080, at);
 }
 

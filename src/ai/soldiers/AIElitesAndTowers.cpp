@@ -6,14 +6,18 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "framework/links/GameLogic.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/LineRenderer.h"
+#include "ui/mvc/Facade.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace {
 
 void Fire(AIBase& ai, int32_t bulletId, engine::Vector3 from, float heading) {
-  if (AILink::Get().CreateBullet) AILink::Get().CreateBullet(ai.GetEntity(), bulletId, from, heading);
+  BulletPools::Bullet().CreateBullet(ai.GetEntity(), bulletId, from, heading);
 }
 
 engine::Vector3 LeftBullet(EntityBase* e) { return e->m_Body ? e->m_Body->LeftBullet()->position() : e->position(); }
@@ -52,7 +56,7 @@ void AI4001::OnDeadBefore() {
 }
 
 void AI4001::OnAIDeInit() {
-  if (lineGo != nullptr && AILink::Get().EffectCache) AILink::Get().EffectCache(lineGo);
+  if (lineGo != nullptr) GameLogic::EffectCache(lineGo);
   lineGo = nullptr;
   lines.clear();
 }
@@ -62,7 +66,7 @@ void AI4001::OnAIDeInit() {
 void AI8001::OnInitOnce() {
   action.Init(m_Entity);
   onWaveUpdate = [this](int32_t wave) { OnWaveUpdate(wave); };
-  if (AILink::Get().SendNotification) AILink::Get().SendNotification("UpdateWave", onWaveUpdate);
+  Facade::Instance()->SendNotification("UpdateWave", onWaveUpdate);
 }
 
 void AI8001::OnWaveUpdate(int32_t wave) {
@@ -109,8 +113,8 @@ void AI8001::Ring(int32_t n) {
 void AI8002::OnInit() {
   action.Init(false);
   alive_ = std::make_shared<bool>(true);
-  if (AILink::Get().SubscribeButton1101)
-    AILink::Get().SubscribeButton1101([this, alive = std::weak_ptr<bool>(alive_)] {
+  if (MapCreator* map = RoomMap())
+    map->Event_Button1101.push_back([this, alive = std::weak_ptr<bool>(alive_)] {
       if (auto a = alive.lock(); a && *a) OnAttack();
     });
 }

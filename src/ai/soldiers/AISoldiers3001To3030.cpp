@@ -5,6 +5,7 @@
 
 #include "ai/AILink.h"
 #include "ai/soldiers/SoldierKit.h"
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EElementType.h"
 #include "entities/EntityBase.h"
@@ -114,7 +115,7 @@ void AI3012::OnDeadBefore() {
     if (AILink::Get().CreateEntityCall) AILink::Get().CreateEntityCall(3008, p.x + dx, p.z + dz, true);
   }
   const engine::Vector3 fx = m_Entity->m_Body ? m_Entity->m_Body->EffectMask()->position() : p;
-  if (AILink::Get().PlayEffect) AILink::Get().PlayEffect(3100007, fx);
+  GameLogic::PlayEffect(3100007, fx);
 }
 
 void AI3013::OnInitOnce() { WallRebounds(*this, 1); }

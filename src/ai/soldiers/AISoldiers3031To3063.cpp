@@ -6,7 +6,6 @@
 #include <cmath>
 #include <set>
 
-#include "ai/AILink.h"
 #include "ai/soldiers/SoldierKit.h"
 #include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
@@ -22,6 +21,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/MeshRenderer.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 using namespace soldierkit;
 using namespace AIProperties::Comps;
@@ -280,8 +281,8 @@ void AI3048::OnInit() {
 }
 void AI3048::OnDeadBefore() {
   EntityBase* e = GetEntity();
-  if (e == nullptr || !AILink::Get().CreateBullet) return;
-  AILink::Get().CreateBullet(e, 5348, e->m_Body ? e->m_Body->FootMask()->position() : e->position(), 0);
+  if (e == nullptr) return;
+  BulletPools::Bullet().CreateBullet(e, 5348, e->m_Body ? e->m_Body->FootMask()->position() : e->position(), 0);
 }
 
 void AI3049::OnInitOnce() {
@@ -398,11 +399,11 @@ void AI3058::OnDeadBefore() {
   EntityBase* e = GetEntity();
   EntityBase* t = e != nullptr ? e->m_HatredTarget() : nullptr;
   // Without a target at that moment the burst is skipped.
-  if (t == nullptr || !AILink::Get().CreateBullet) return;
+  if (t == nullptr) return;
   const float a = Zek::Util::Utils::getAngle(t->position() - e->position());
   const engine::Vector3 from = e->m_Body ? e->m_Body->FootMask()->position() : e->position();
   for (int k = 0; k < 4; ++k)
-    AILink::Get().CreateBullet(e, 5366, from, a + Zek::link::GameLogic::Random(-3000, 3001) / 100.0f);
+    BulletPools::Bullet().CreateBullet(e, 5366, from, a + Zek::link::GameLogic::Random(-3000, 3001) / 100.0f);
 }
 
 void AI3060::OnInit() { AddAction(GetMove("AIMove1007", {})); }
@@ -426,14 +427,14 @@ void AI3063::OnInit() {
 void AI3063::Shoot() {
   EntityBase* e = GetEntity();
   engine::GameObject* target = e != nullptr ? GameLogic::FindTarget(e->gameObject()) : nullptr;
-  if (target != nullptr && AILink::Get().CreateBullet) {
+  if (target != nullptr) {
     const engine::Vector3 to = target->transform()->position() - e->position();
     const float a = Zek::Util::Utils::getAngle(to);
     const float r1 = Zek::link::GameLogic::Random(-700, 701) / 100.0f;
     const float r2 = Zek::link::GameLogic::Random(-700, 701) / 100.0f;
     const engine::Vector3 from = e->position() + engine::Vector3(0, 1, 0);
-    AILink::Get().CreateBullet(e, Weapon(*this), from, a + r1 - 15);
-    AILink::Get().CreateBullet(e, Weapon(*this), from, a + r2 + 15);
+    BulletPools::Bullet().CreateBullet(e, Weapon(*this), from, a + r1 - 15);
+    BulletPools::Bullet().CreateBullet(e, Weapon(*this), from, a + r2 + 15);
   }
   action.AddAction(GetActionWaitDelegate(2000, [this] { Shoot(); }));
 }

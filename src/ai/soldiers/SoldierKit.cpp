@@ -3,13 +3,14 @@
 
 #include <cmath>
 
-#include "ai/AILink.h"
 #include "ai/ActionCommand.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "platform/core/Transform.h"
 #include "tables/Character_Char.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace soldierkit {
 
@@ -80,15 +81,15 @@ void WallRebounds(AIBase& ai, int32_t n) {
 
 void BulletFromHead(AIBase& ai, int32_t bulletId, float heading) {
   EntityBase* e = ai.GetEntity();
-  if (e == nullptr || !AILink::Get().CreateBullet) return;
+  if (e == nullptr) return;
   const engine::Vector3 at = e->m_Body ? e->m_Body->HeadMask()->position() : e->position();
-  AILink::Get().CreateBullet(e, bulletId, at, heading);
+  BulletPools::Bullet().CreateBullet(e, bulletId, at, heading);
 }
 
 void BulletFromHere(AIBase& ai, int32_t bulletId, float heading) {
   EntityBase* e = ai.GetEntity();
-  if (e == nullptr || !AILink::Get().CreateBullet) return;
-  AILink::Get().CreateBullet(e, bulletId, e->position(), heading);
+  if (e == nullptr) return;
+  BulletPools::Bullet().CreateBullet(e, bulletId, e->position(), heading);
 }
 
 void AttackSpeeds(AIBase& ai, float prev, float end) { ai.ChangeAttackSpeeds(prev, end); }
