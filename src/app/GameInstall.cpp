@@ -28,27 +28,27 @@ void GameInstall::Install(Scope scope) {
   GameLogic::InstallEntityEffects();  // 3. battle: the entities' effect pools
   MonsterRunHooks::Install();         // 4. battle: the monsters' run record, rooms, pools and boss bar
   LayerManager::Install();            // 5. maps: the weapon table's bullet layers
-  RoomDropsLink::Install();           // 7. maps: drops, death sprays, gold and bag items
-  WeaponLinks::Install();             // 8. weapons: the plain weapon and shooterless bullets
-  AnimatorBase::Install();            // 10. entity_view: animators, controllers, body looks, death effects
+  RoomDropsLink::Install();           // 6. maps: drops, death sprays, gold and bag items
+  WeaponLinks::Install();             // 7. weapons: the plain weapon and shooterless bullets
+  AnimatorBase::Install();            // 8. entity_view: animators, controllers, body looks, death effects
   BodyMask::Install();
   MonsterControls::Install();
   MonsterScaleAnimation::Install();
   MeshMonsterDeath::Install();
   DeathSlowMotionEffect::Install();
-  SkillBase::InstallMaker();  // 11. skills: the entities' skills
-  AIHeroAuto::Install();  // 12. ai/hero: the hero's auto-pilot
-  WindowUI::Install();    // 13. ui: windows and the mask
+  SkillBase::InstallMaker();  // 9. skills: the entities' skills
+  AIHeroAuto::Install();      // 10. ai/hero: the hero's auto-pilot
+  WindowUI::Install();        // 11. ui: windows and the mask
   if (scope == Scope::Subsystems) return;
   // The whole game's wiring: the answers that live above the asking folder.
-  GameWiring::MapBuilder();      // 14. the map builder's outside steps
-  GameWiring::EntityServices();  // 15. sounds, pools, buffs and the snapshot's record of the hero
-  GameWiring::RunSnapshot();     // 16. a resumed run rebuilds its hero
-  GameWiring::MonsterHooks();    // 17. the monsters' questions to the run
-  GameWiring::HeroHooks();       // 18. the hero's questions to the run
-  GameWiring::BattleEntities();  // 20. the battle's view of the entities
-  GameWiring::RunRecord();       // 22. play time, kills, crystals, meteorites
-  BattleFrameOrder::Install();   // 25. the battle's groups of the update pass
+  GameWiring::MapBuilder();      // 12. the map builder's outside steps
+  GameWiring::EntityServices();  // 13. pools, buffs and the snapshot's record of the hero
+  GameWiring::RunSnapshot();     // 14. a resumed run rebuilds its hero
+  GameWiring::MonsterHooks();    // 15. the monsters' questions to the run
+  GameWiring::HeroHooks();       // 16. the hero's questions to the run
+  GameWiring::BattleEntities();  // 17. the battle's view of the entities
+  GameWiring::RunRecord();       // 18. meteorites, damage statistics, the current hero, the worn item
+  BattleFrameOrder::Install();   // 19. the battle's groups of the update pass
 }
 
 void GameInstall::SetAsEngineInstall(Scope scope) {
