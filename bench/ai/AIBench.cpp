@@ -23,6 +23,7 @@
 #include "entities/EntityLink.h"
 #include "entities/MonsterLink.h"
 #include "entity_view/AttackControl.h"
+#include "entity_view/MonsterControls.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
 #include "maps/FindPath.h"
@@ -77,7 +78,10 @@ EntityBase* Make(int32_t id, float x, float z, std::vector<engine::Ref<engine::G
   return e;
 }
 
+// The tables the soldiers read and the entity view's controllers, again after
+// each engine reset (which puts the links' defaults back).
 void ServeTables() {
+  MonsterControls::Install();
   static std::map<std::string, TableTool::TableSource::Bytes> files;
   if (files.empty()) {
     std::vector<uint8_t> bytes;
