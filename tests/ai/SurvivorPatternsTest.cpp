@@ -40,7 +40,6 @@ class SurvivorPatternsTest : public AITest {
   void SetUp() override {
     AITest::SetUp();
     MakeBattle();
-    AILink::Hooks& link = AILink::Get();
   }
   // Records what the patterns made since the last call, read back from the
   // battle: the shared pool's new bullets, where they start and their
