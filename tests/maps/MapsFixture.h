@@ -90,6 +90,7 @@ class MapsTest : public ::testing::Test {
     MapCreatorLink::Reset();
     TableTool::QueryTables::Use(nullptr);
     tables_.reset();
+    retired_.clear();
     std::filesystem::remove_all(root_);
     engine::Log::SetConsole(true);
   }
@@ -168,6 +169,9 @@ class MapsTest : public ::testing::Test {
       if (it != files->end()) return std::optional<TableTool::TableSource::Bytes>(it->second);
       return fallback ? fallback(path) : std::nullopt;
     };
+    // The builder keeps the rows it read; earlier registries live as long
+    // as the test.
+    if (tables_) retired_.push_back(std::move(tables_));
     tables_ = std::make_unique<TableTool::LocalModelManager>();
     TableTool::QueryTables::Use(tables_.get());
   }
@@ -216,6 +220,7 @@ class MapsTest : public ::testing::Test {
   std::map<int, engine::Vector2> offsets{{1, {0, 0}}, {3, {-5, 10}}};
   std::map<int, CharRow> chars;
   std::unique_ptr<TableTool::LocalModelManager> tables_;
+  std::vector<std::unique_ptr<TableTool::LocalModelManager>> retired_;
   decltype(TableTool::TableSource::Get().Load) defaultLoad_;
   std::unique_ptr<MapCreator> map;
   engine::Ref<engine::GameObject> roomObject;
