@@ -6,10 +6,10 @@
 namespace {
 ScreenLink::Hooks Defaults() {
   ScreenLink::Hooks h;
-  // ---- From the run's own link (the tutorial guide) ----
+  // ---- The guides ----
   h.BattleNeedGuide = engine::StandIn("battle/links/ScreenLink.h:BattleNeedGuide", [] { return false; });
   h.EquipGuideProcess = engine::StandIn("battle/links/ScreenLink.h:EquipGuideProcess", [] { return 0; });
-  // From the battle's window link.
+  // ---- The cut-scene and the power display ----
   h.PlayCutScene = engine::StandIn("battle/links/ScreenLink.h:PlayCutScene",
                                    [](engine::GameObject*, std::function<void()>, int, int) {});
   h.InitPowerUpdate =

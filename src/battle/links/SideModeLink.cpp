@@ -6,12 +6,12 @@
 namespace {
 SideModeLink::Hooks Defaults() {
   SideModeLink::Hooks h;
-  // ---- From the run's own link (the parkour run) ----
+  // ---- The parkour run ----
   h.ParkourMoveX = engine::StandIn("battle/links/SideModeLink.h:ParkourMoveX", [] { return 0.0f; });
   h.ParkourRemainTime = engine::StandIn("battle/links/SideModeLink.h:ParkourRemainTime", [] { return 0.0f; });
   h.GetParkourRoomMapAttributes = engine::StandIn("battle/links/SideModeLink.h:GetParkourRoomMapAttributes",
                                                   [] { return std::vector<std::string>(); });
-  // ---- From the run flow's link (survivor runs, wave rooms, partner) ----
+  // ---- Survivor runs, wave rooms and the partner ----
   h.SurvivorInit = engine::StandIn("battle/links/SideModeLink.h:SurvivorInit", [] {});
   h.SurvivorDeInit = engine::StandIn("battle/links/SideModeLink.h:SurvivorDeInit", [] {});
   h.SurvivorCurrentRoomID = engine::StandIn("battle/links/SideModeLink.h:SurvivorCurrentRoomID",
@@ -20,9 +20,8 @@ SideModeLink::Hooks Defaults() {
   h.WaveData = engine::StandIn("battle/links/SideModeLink.h:WaveData", [] { return std::any{}; });
   h.RoomMaxWave = engine::StandIn("battle/links/SideModeLink.h:RoomMaxWave", [] { return 0; });
   h.SetPartnerAI = engine::StandIn("battle/links/SideModeLink.h:SetPartnerAI", [](engine::GameObject*) {});
-  // ---- Asked by the entities ----
+  // ---- Survivor gold and waves ----
   h.AddPickedSurvivorGold = engine::StandIn("battle/links/SideModeLink.h:AddPickedSurvivorGold", [](int32_t) {});
-  // From the battle's stage-table link.
   h.GetSurvivorTotalWave =
       engine::StandIn("battle/links/SideModeLink.h:GetSurvivorTotalWave", [](int32_t) { return 0; });
   return h;

@@ -18,14 +18,14 @@ class GameObject;
 class SideModeLink {
  public:
   struct Hooks {
-    // ---- From the run's own link (the parkour run) ----
+    // ---- The parkour run ----
     // The parkour controller's distance run and countdown left.
     std::function<float()> ParkourMoveX;
     std::function<float()> ParkourRemainTime;
     // The map attribute lines of the current parkour room.
     std::function<std::vector<std::string>()> GetParkourRoomMapAttributes;
 
-    // ---- From the run flow's link (survivor runs, wave rooms, partner) ----
+    // ---- Survivor runs, wave rooms and the partner ----
     // The survivor state's set-up and tear-down with the run.
     std::function<void()> SurvivorInit;
     std::function<void()> SurvivorDeInit;
@@ -40,11 +40,11 @@ class SideModeLink {
     std::function<int32_t()> RoomMaxWave;
     // The partner entity's AI is switched on.
     std::function<void(engine::GameObject*)> SetPartnerAI;
-    // ---- Asked by the entities ----
+    // ---- Survivor gold ----
     // Adds picked-up gold to the survivor run (SurvivorModeBase); nothing
     // outside one.
     std::function<void(int32_t)> AddPickedSurvivorGold;
-    // ---- From the battle's stage-table link ----
+    // ---- Survivor waves ----
     // The waves of a chapter's survivor run (the survivor level tables);
     // 0 until the survivor run lands.
     std::function<int32_t(int32_t)> GetSurvivorTotalWave;
