@@ -16,7 +16,6 @@
 #include "battle/RunSave.h"
 #include "battle/links/BattleEntityLink.h"
 #include "battle/links/ServiceLink.h"
-#include "ui/window/WindowUI.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
@@ -40,6 +39,7 @@
 #include "tables/TableLinks.h"
 #include "tables/generated/Box_ChapterBoxModel.h"
 #include "tables/generated/Fx_fxModel.h"
+#include "ui/window/WindowUI.h"
 
 namespace {
 

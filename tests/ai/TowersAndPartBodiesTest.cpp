@@ -4,8 +4,8 @@
 #include "ai/AITowerCallBase.h"
 #include "entities/EntityLink.h"
 #include "framework/driver/Updater.h"
-#include "maps/MapCreator.h"
 #include "framework/links/SdkManagerLink.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 
 namespace aitest {

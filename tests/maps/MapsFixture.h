@@ -156,11 +156,11 @@ class MapsTest : public ::testing::Test {
     };
     auto files = std::make_shared<std::map<std::string, TableTool::TableSource::Bytes>>();
     for (const auto& [name, csv] : sources) {
-      const TableTool::TableSpec* spec = TableTool::TableSchema::FindByFile(name);
-      ASSERT_NE(spec, nullptr) << name;
+      const TableTool::TableSpec* tableSpec = TableTool::TableSchema::FindByFile(name);
+      ASSERT_NE(tableSpec, nullptr) << name;
       std::vector<uint8_t> bytes;
       roomfall::tables::CompileError error;
-      ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*spec, csv, name, bytes, error)) << error.Text();
+      ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*tableSpec, csv, name, bytes, error)) << error.Text();
       (*files)["Config/Binary/ExcelData/" + name] = bytes;
     }
     // These four come from the rows above; every other table as before.
