@@ -21,9 +21,8 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHitCtrl.h"
 #include "entities/EntityLink.h"
-#include "entities/MonsterLink.h"
 #include "entity_view/AttackControl.h"
-#include "entity_view/MonsterControls.h"
+#include "entity_view/MoveControl.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
 #include "maps/FindPath.h"
@@ -71,17 +70,19 @@ EntityBase* Make(int32_t id, float x, float z, std::vector<engine::Ref<engine::G
   go->AddComponent<engine::CapsuleCollider>()->SetRadius(0.4f);
   e->mHitCtrl = std::make_unique<EntityHitCtrl>();
   e->mHitCtrl->Init(e);
-  e->m_MoveCtrl = MonsterLink::Get().MakeMoveControl(*e);
-  e->m_AttackCtrl = MonsterLink::Get().MakeAttackControl(*e);
+  auto move = std::make_unique<MoveControl>();
+  move->Init(e);
+  e->m_MoveCtrl = std::move(move);
+  auto aim = std::make_unique<AttackControl>();
+  aim->Init(e);
+  e->m_AttackCtrl = std::move(aim);
   e->SetPosition(engine::Vector3(x, 0, z));
   keep.push_back(go);
   return e;
 }
 
-// The tables the soldiers read and the entity view's controllers, again after
-// each engine reset (which puts the links' defaults back).
+// The tables the soldiers read, again after each engine reset.
 void ServeTables() {
-  MonsterControls::Install();
   static std::map<std::string, TableTool::TableSource::Bytes> files;
   if (files.empty()) {
     std::vector<uint8_t> bytes;

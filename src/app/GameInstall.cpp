@@ -7,10 +7,6 @@
 #include "battle/MonsterRunHooks.h"
 #include "entity_view/AnimatorBase.h"
 #include "entity_view/BodyMask.h"
-#include "entity_view/DeathSlowMotionEffect.h"
-#include "entity_view/MeshMonsterDeath.h"
-#include "entity_view/MonsterControls.h"
-#include "entity_view/MonsterScaleAnimation.h"
 #include "maps/LayerManager.h"
 #include "maps/RoomDropsLink.h"
 #include "platform/core/ResetRegistry.h"
@@ -26,16 +22,12 @@ void GameInstall::Install(Scope scope) {
   GameLogic::Install();               // 1. battle: the base's GameLogic link (pause, time scale, random, tables)
   GameLogic::InstallHitHooks();       // 2. battle: the combat rules' hit and buff dispatch
   GameLogic::InstallEntityEffects();  // 3. battle: the entities' effect pools
-  MonsterRunHooks::Install();         // 4. battle: the monsters' run record, rooms, pools and boss bar
+  MonsterRunHooks::Install();         // 4. battle: the entities' run kind and pool, the combat rules' boss bar
   LayerManager::Install();            // 5. maps: the weapon table's bullet layers
-  RoomDropsLink::Install();           // 6. maps: drops, death sprays, gold and bag items
+  RoomDropsLink::Install();           // 6. maps: gold and bag items handed to the run record
   WeaponLinks::Install();             // 7. weapons: the plain weapon and shooterless bullets
-  AnimatorBase::Install();            // 8. entity_view: animators, controllers, body looks, death effects
+  AnimatorBase::Install();            // 8. entity_view: animators and body looks
   BodyMask::Install();
-  MonsterControls::Install();
-  MonsterScaleAnimation::Install();
-  MeshMonsterDeath::Install();
-  DeathSlowMotionEffect::Install();
   SkillBase::InstallMaker();  // 9. skills: the entities' skills
   AIHeroAuto::Install();      // 10. ai/hero: the hero's auto-pilot
   WindowUI::Install();        // 11. ui: windows and the mask

@@ -20,7 +20,6 @@
 #include "entities/EntityManager.h"
 #include "entities/EntityMonsterBase.h"
 #include "entities/HeroLink.h"
-#include "entities/MonsterLink.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/MoveControl.h"
 #include "framework/data/SoundManager.h"
@@ -67,7 +66,6 @@ EntityManager* Registry() {
 
 void InstallBattleEntities() {
   HeroLink::Get().Registry = &Registry;
-  MonsterLink::Get().Registry = &Registry;
   using Link = BattleEntityLink;
   Link::Hooks& h = Link::Get();
   h.Self = []() -> engine::GameObject* {
@@ -337,9 +335,8 @@ int InitRoomEntity(engine::GameObject& o, const MapCreatorCreateData& d, RoomGen
   return d.entityid >= 5000 && d.entityid <= 5999 ? 21 : 11;
 }
 
-// The monsters' questions to the run: controllers, the room and its door,
-// the kill counters, the live-enemy count, hits, the boss's HP bar and the
-// scripts' tuning.
+// The monsters' questions to the run: how the room builder starts an entity
+// and takes a parked copy, and the boss bar's changes.
 void InstallMonsters() {
   MapCreatorLink::Get().initEntity = &InitRoomEntity;
   // A reused spawn (a summoner's brood) takes a parked copy, or a new one
@@ -347,47 +344,8 @@ void InstallMonsters() {
   MapCreatorLink::Get().entityFromCache = [](int id) {
     return engine::Ref<engine::GameObject>(GameLogic::EntityGet(id, false));
   };
-  MonsterLink::Hooks& h = MonsterLink::Get();
-  // The run sums its bosses' HP; each change sends the HUD the share left.
-  h.AddBossMaxHP = [](int64_t hp, EntityBase&) { GameLogic::BattleData().AddBossMaxHP(hp); };
+  // Each change of a boss's HP sends the HUD the share left.
   CombatLink::Get().BossChangeHP = [](int64_t hp) { GameLogic::BattleData().BossChangeHP(hp); };
-  h.MakeMoveControl = [](EntityBase& e) -> std::unique_ptr<EntityMoveControl> {
-    auto move = std::make_unique<MoveControl>();
-    move->Init(&e);
-    return move;
-  };
-  h.MakeAttackControl = [](EntityBase& e) -> std::unique_ptr<EntityAttackControl> {
-    auto attack = std::make_unique<AttackControl>();
-    attack->Init(&e);
-    return attack;
-  };
-  h.RoomRunning = [] {
-    GameManager* game = GameLogic::Game();
-    return game != nullptr && game->GetRoomState() == GameManager::RoomState::Runing;
-  };
-  h.DoorOpen = [] {
-    RoomGenerateBase* seq = Sequencer();
-    return seq != nullptr && seq->openDoorStatus;
-  };
-  h.HasRoomSequencer = [] { return Sequencer() != nullptr; };
-  h.CheckOpenDoor = [] {
-    if (RoomGenerateBase* seq = Sequencer()) seq->CheckOpenDoor();
-  };
-  h.CurrentRoomID = [] {
-    RoomGenerateBase* seq = Sequencer();
-    return seq != nullptr ? seq->GetCurrentRoomID() : 0;
-  };
-  h.GetGoldList = [](int32_t gold) { return GameLogic::GetGoldList(gold); };
-  h.GetExpList = [](int32_t exp) { return GameLogic::GetExpList(exp); };
-  h.AddKillBoss = [](int32_t id) { GameLogic::BattleData().AddKillBoss(id); };
-  h.AddKillMonsters = [](int32_t id) { GameLogic::BattleData().AddKillMonsters(id); };
-  h.AddEnemyCount = [](int32_t n) { GameLogic::EnemyCount(n); };
-  h.SendHitBody = [](EntityBase* target, EntityBase* source, int64_t value, int32_t sound) {
-    GameLogic::SendHit_Body(target, source, value, sound);
-  };
-  h.SendHitSkill = [](EntityBase* target, EntityBase* source, int64_t value) {
-    GameLogic::SendHit_Skill(source, target, value);
-  };
 }
 
 // The map builder's outside steps: the room type for the HUD, the spawn

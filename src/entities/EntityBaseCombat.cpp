@@ -16,7 +16,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityLifeCtrl.h"
 #include "entities/EntityLink.h"
-#include "entities/MonsterLink.h"
+#include "entity_view/MeshMonsterDeath.h"
 #include "framework/data/SoundManager.h"
 #include "framework/driver/Updater.h"
 #include "framework/startup/LuaClient.h"
@@ -149,9 +149,9 @@ void EntityBase::DeadCallBack(bool isShowEff, bool isCount, bool isClear) {
     wait = 0;
     // A body that carries the fling is flung instead, unless the room is cleared.
     if (!isClear) {
-      const float fling = MonsterLink::Get().PlayDeathFling(*this);
-      if (fling >= 0) {
-        wait = fling;
+      if (MeshMonsterDeath* fling = MeshMonsterDeath::Of(*this)) {
+        fling->PlayDeathAnimation();
+        wait = 0.8f * fling->dur;
         flung = true;
       }
     }
@@ -165,7 +165,8 @@ void EntityBase::DeadCallBack(bool isShowEff, bool isCount, bool isClear) {
     // The sequence ends with this call: forget it before the tear-down.
     self->mDeadSeq.reset();
     self->DeInitMesh(isShowEff);
-    if (flung && self != nullptr) MonsterLink::Get().ResetDeathFling(*self);
+    if (!flung || self == nullptr) return;
+    if (MeshMonsterDeath* fling = MeshMonsterDeath::Of(*self)) fling->ResetPosition();
   });
 }
 

@@ -3,10 +3,10 @@
 // bodies it spawns with their caps per kind.
 #include <cmath>
 
+#include "battle/GameNode.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityPartBodyBase.h"
-#include "entities/MonsterLink.h"
 #include "framework/clocks/TimeClock.h"
 #include "framework/data/GameConfig.h"
 #include "framework/links/SdkManager.h"
@@ -16,6 +16,8 @@
 #include "platform/res/Resources.h"
 
 namespace {
+
+engine::Transform* NodeOf(engine::GameObject* o) { return o != nullptr ? o->transform() : nullptr; }
 
 void Add(std::unique_ptr<RotateBallClass>& ring, EntityBase* owner, const char* name, float rotate, float allangle,
          float radius, engine::GameObject* o) {
@@ -150,7 +152,7 @@ void EntityBase::RemoveEncircleBall(engine::Transform* ball) {
   for (auto it = balls.begin(); it != balls.end(); ++it) {
     if (*it == ball) {
       balls.erase(it);
-      if (ball != nullptr) ball->SetParent(MonsterLink::Get().BulletNode(), false);
+      if (ball != nullptr) ball->SetParent(NodeOf(GameNode::m_BulletParent()), false);
       break;
     }
   }
@@ -169,9 +171,8 @@ EntityPartBodyBase* EntityBase::CreatePartBody(int32_t partbodyid, engine::Vecto
   if (data == mPartBodyList.end() || data->second.alivecount >= data->second.maxcount) return nullptr;
   const std::string path = "Game/PartBody/PartBodyNode" + std::to_string(partbodyid);
   auto source = engine::Resources::Load<engine::ObjectTemplate>(path);
-  engine::Ref<engine::GameObject> object = source != nullptr
-                                               ? engine::Instantiate(source, MonsterLink::Get().BattleNode())
-                                               : engine::Ref<engine::GameObject>();
+  engine::Ref<engine::GameObject> object =
+      source != nullptr ? engine::Instantiate(source, NodeOf(GameNode::m_Battle())) : engine::Ref<engine::GameObject>();
   EntityPartBodyBase* body = object != nullptr ? object->GetComponent<EntityPartBodyBase>() : nullptr;
   if (body == nullptr) {
     // No body was made: its slot stays free.

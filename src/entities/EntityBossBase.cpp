@@ -1,7 +1,7 @@
 #include "entities/EntityBossBase.h"
 
+#include "battle/GameLogic.h"
 #include "entities/EntityLink.h"
-#include "entities/MonsterLink.h"
 #include "framework/links/GameLogic.h"
 #include "platform/res/ComponentTypes.h"
 
@@ -37,7 +37,7 @@ void EntityBossBase::FaceRandomDiagonal() {
 
 int64_t EntityBossBase::OwnPlus(std::initializer_list<std::pair<int32_t, int32_t>> parts) {
   int64_t total = EntityMonsterBase::GetBossHP().value_or(0);
-  for (const auto& [count, id] : parts) total += static_cast<int64_t>(count) * MonsterLink::Get().GetMaxHP(id);
+  for (const auto& [count, id] : parts) total += static_cast<int64_t>(count) * GameLogic::GetMaxHP(id);
   return total;
 }
 

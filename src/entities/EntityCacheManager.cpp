@@ -1,6 +1,7 @@
 #include "entities/EntityCacheManager.h"
 
-#include "entities/MonsterLink.h"
+#include "battle/GameNode.h"
+#include "maps/MapCreator.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/Resources.h"
 #include "tables/Character_Char.h"
@@ -9,7 +10,7 @@
 EntityCacheManager::~EntityCacheManager() = default;
 
 engine::Transform* EntityCacheManager::Node() {
-  if (engine::Transform* pool = MonsterLink::Get().PoolNode()) return pool;
+  if (engine::GameObject* pool = GameNode::m_PoolParent()) return pool->transform();
   if (node_ == nullptr) {
     node_ = engine::GameObject::Create("EntityCache");
     node_->SetActive(false);
@@ -46,7 +47,7 @@ engine::Ref<engine::GameObject> EntityCacheManager::Take(Queues& pool, int32_t i
   auto& loaded = body ? mBodyLoadList : mEntityLoadList;
   auto source = loaded.find(id);
   if (source == loaded.end() || source->second == nullptr) {
-    const std::string path = body ? GetBodyString(id) : MonsterLink::Get().EntityPath(id);
+    const std::string path = body ? GetBodyString(id) : MapCreator::GetEntityPath(id);
     if (path.empty()) return nullptr;
     auto asset = engine::Resources::Load<engine::ObjectTemplate>(path);
     if (asset == nullptr) return nullptr;

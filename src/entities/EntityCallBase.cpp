@@ -1,15 +1,21 @@
 #include "entities/EntityCallBase.h"
 
+#include <any>
+#include <memory>
 #include <utility>
 
 #include "ai/AIBase.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityMonsterBase.h"
-#include "entities/MonsterLink.h"
+#include "entity_view/AttackControl.h"
+#include "entity_view/MoveControl.h"
 #include "framework/links/SdkManager.h"
 #include "platform/core/Log.h"
 #include "tables/Character_Char.h"
+#include "ui/mvc/Facade.h"
 
 EntityCallBase::EntityCallBase() { ClassName = "EntityCallBase"; }
 EntityCallBase::~EntityCallBase() {
@@ -48,8 +54,12 @@ void EntityCallBase::CreateAI() {
 }
 
 void EntityCallBase::MakeControllers() {
-  m_MoveCtrl = MonsterLink::Get().MakeMoveControl(*this);
-  m_AttackCtrl = MonsterLink::Get().MakeAttackControl(*this);
+  auto move = std::make_unique<MoveControl>();
+  move->Init(this);
+  m_MoveCtrl = std::move(move);
+  auto aim = std::make_unique<AttackControl>();
+  aim->Init(this);
+  m_AttackCtrl = std::move(aim);
 }
 
 void EntityCallBase::RemoveMove() {
@@ -82,5 +92,8 @@ std::optional<int64_t> EntityCallBase::GetBossHP() {
 
 void EntityCallBase::InitBossHP() {
   if (m_Type != EntityType::Boss || bDivide || bCall) return;
-  if (const std::optional<int64_t> total = GetBossHP()) MonsterLink::Get().AddBossMaxHP(*total, *this);
+  const std::optional<int64_t> total = GetBossHP();
+  if (!total) return;
+  GameLogic::BattleData().AddBossMaxHP(*total);
+  Facade::Instance()->SendNotification("BATTLE_UI_BOSSHP_UPDATENEW", std::any(static_cast<EntityBase*>(this)));
 }

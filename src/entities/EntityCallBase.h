@@ -38,12 +38,12 @@ class EntityCallBase : public EntityBase {
   // The HP the boss bar counts for this entity. Kinds that can be bosses
   // answer it; others report the missing answer (none is counted).
   virtual std::optional<int64_t> GetBossHP();
+  // New move and aim controllers of the entity view for this entity.
+  void MakeControllers();
 
   engine::Ref<EntityBase> m_Parent;
 
  protected:
-  // New move and aim controllers from the control layer's makers.
-  void MakeControllers();
   // Makes and binds the AI of the entity's id; none when no class of either
   // name is registered (reported as a warning with the id).
   void CreateAI();

@@ -8,13 +8,13 @@
 #include <algorithm>
 
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityPartBodyBase.h"
-#include "entities/MonsterLink.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
@@ -26,12 +26,27 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 
+namespace {
+
+engine::Ref<EntityManager>& LastMade() {
+  static engine::Ref<EntityManager> made;
+  return made;
+}
+
+}  // namespace
+
+EntityManager* EntityManager::Current() {
+  if (EntityManager* made = LastMade().Get()) return made;
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? &release->Entity() : nullptr;
+}
+
 EntityManager* EntityManager::Create() {
   engine::GameObject* o = engine::GameObject::Create("EntityManager").Get();
   EntityManager* manager = o->AddComponent<EntityManager>();
   engine::Ref<EntityManager> ref(manager);
   EntityLink::Hooks& link = EntityLink::Get();
-  MonsterLink::Get().Registry = [ref]() -> EntityManager* { return ref.Get(); };
+  LastMade() = ref;
   link.RemoveLogic = [ref](EntityBase& e) {
     if (EntityManager* m = ref.Get()) m->RemoveLogic(&e);
   };

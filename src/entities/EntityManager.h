@@ -50,6 +50,9 @@ class EntityManager : public engine::Component {
   // routes the entity link's registry hooks (removal, split families, the
   // nearest target) to it.
   static EntityManager* Create();
+  // The run's live registry: the one made last while it lives, else the
+  // per-run holder's (made on first use); none outside a run.
+  static EntityManager* Current();
 
   EntityManager();
   ~EntityManager() override;

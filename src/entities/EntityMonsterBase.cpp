@@ -5,15 +5,24 @@
 #include "ai/AIBase.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/GameManager.h"
+#include "battle/GameNode.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
+#include "battle/links/ServiceLink.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
+#include "entity_view/MonsterScaleAnimation.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
 #include "framework/visual/MarkerHelpers.h"
+#include "maps/DeadGoodMgr.h"
+#include "maps/DropBase.h"
 #include "platform/core/Log.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/res/ComponentTypes.h"
@@ -24,11 +33,7 @@
 
 namespace {
 
-constexpr int32_t kGameModeGold1 = 1010;
-constexpr int32_t kChallengeFirst = 2101;
-constexpr int32_t kChallengeLast = 2104;
-
-EntityManager* Registry() { return MonsterLink::Get().Registry(); }
+EntityManager* Registry() { return EntityManager::Current(); }
 
 EntityBase* EntityOf(engine::GameObject* o) {
   if (o == nullptr) return nullptr;
@@ -110,7 +115,7 @@ void EntityMonsterBase::OnInit() {
   // 8.
   Initalize(child.Get());
   // 9.
-  if (m_Data != nullptr && m_Data->Divide == 0) MonsterLink::Get().AddEnemyCount(1);
+  if (m_Data != nullptr && m_Data->Divide == 0) GameLogic::EnemyCount(1);
   // 10.
   if (!(m_Type == EntityType::Soldier && EntityLink::Get().IsEnterSurvivor())) {
     CreateTargetDistence();
@@ -123,19 +128,13 @@ void EntityMonsterBase::OnInit() {
   // 11.
   if (EntityLink::Get().IsEnterSurvivor() && !GameLogic::BattleData().IsEnterGoldDungeon() &&
       m_Type == EntityType::Soldier && (ClassID < 3401 || ClassID > 3499))
-    MonsterLink::Get().EnsureSquash(*this);
+    (void)MonsterScaleAnimation::Of(*this, true);
 }
 
 void EntityMonsterBase::StartInit() {
   EntityCallBase::StartInit();
   SetCollider(true);
-  const int32_t mode = EntityLink::Get().GameMode();
-  MonsterDrop::Kind kind = MonsterDrop::Kind::Default;
-  if (mode == kGameModeGold1)
-    kind = MonsterDrop::Kind::Gold;
-  else if (mode >= kChallengeFirst && mode <= kChallengeLast)
-    kind = MonsterDrop::Kind::Challenge101;
-  mDrop = MonsterLink::Get().MakeDrop(kind);
+  mDrop = DropBase::ForMode(EntityLink::Get().GameMode());
   if (mDrop) mDrop->Init(m_SoldierData, m_EntityData != nullptr ? m_EntityData->MaxHP : 0);
 }
 
@@ -235,22 +234,22 @@ void EntityMonsterBase::HitEntity(EntityBase* e) {
   engine::Ref<EntityBase> target(e);
   const int32_t sound = m_SoldierData != nullptr ? m_SoldierData->BodyHitSoundID : 0;
   const int64_t bodyHit = m_EntityData != nullptr ? m_EntityData->GetBodyHit() : 0;
-  MonsterLink::Get().SendHitBody(e, this, -bodyHit, sound);
+  GameLogic::SendHit_Body(e, this, -bodyHit, sound);
   if (self == nullptr) return;
   OnHitEntity(target.Get());
   // Parkour: running into a monster costs the hero the hit and the monster
   // its whole life.
   if (target != nullptr && target->IsSelf() && target->GetParkModeEnable() && self != nullptr &&
       m_EntityData != nullptr)
-    MonsterLink::Get().SendHitSkill(this, target.Get(), -m_EntityData->MaxHP);
+    GameLogic::SendHit_Skill(target.Get(), this, -m_EntityData->MaxHP);
 }
 
 // ---- Death --------------------------------------------------------------------------------------
 
 void EntityMonsterBase::OnChangeHP(EntityBase* /*entity*/, int64_t HP) {
-  const MonsterLink::Hooks& link = MonsterLink::Get();
+  RoomGenerateBase* sequencer = GameLogic::RoomSequencer();
   // 1.
-  if (link.DoorOpen()) return;
+  if (sequencer != nullptr && sequencer->openDoorStatus) return;
   // 2.
   if (mDrop) {
     std::vector<BattleDropData> hitted = mDrop->GetHittedList(HP);
@@ -260,18 +259,18 @@ void EntityMonsterBase::OnChangeHP(EntityBase* /*entity*/, int64_t HP) {
   if (!GetIsDead()) return;
   // 4.
   if (m_Type == EntityType::Boss) {
-    link.AddKillBoss(ClassID);
+    GameLogic::BattleData().AddKillBoss(ClassID);
     EntityBase* hero = EntityLink::Get().Self();
     if (hero != nullptr && !hero->OnBossDeadAction.empty()) hero->OnBossDeadAction.Invoke(this);
   } else {
-    link.AddKillMonsters(ClassID);
+    GameLogic::BattleData().AddKillMonsters(ClassID);
   }
   // 5.
   isinTrigger = false;
   // 6.
-  if (!EntityLink::Get().IsEnterSurvivor() && link.HasRoomSequencer()) {
-    link.dotLogStrMsg(8025, "RoomTest OnChangeHP");
-    if (!link.DoorOpen()) link.CheckOpenDoor();
+  if (!EntityLink::Get().IsEnterSurvivor() && sequencer != nullptr) {
+    ServiceLink::Get().dotLogStrMsg(8025, "RoomTest OnChangeHP");
+    if (!sequencer->openDoorStatus) sequencer->CheckOpenDoor();
   }
   // 7.
   if (!mDivideID.empty()) {
@@ -292,7 +291,14 @@ void EntityMonsterBase::CreateGoods() {
 void EntityMonsterBase::CreateDeadGoods(const std::vector<BattleDropData>& list) {
   if (list.empty()) return;
   const float radius = m_SoldierData != nullptr ? static_cast<float>(m_SoldierData->DropRadius) : 0.0f;
-  MonsterLink::Get().CreateGoods(list, position(), radius);
+  const engine::Vector3 at = position();
+  ReleaseManager* release = GameLogic::Release();
+  if (release != nullptr) {
+    release->Mode().CreateGoods(at, list, static_cast<int32_t>(radius));
+    return;
+  }
+  // Outside a run there is no goods parent: the spray starts on its own.
+  DeadGoodMgr::Instance().StartDrop(at.x, at.y, at.z, list, static_cast<int>(radius));
 }
 
 void EntityMonsterBase::DeadCallBack(bool isShowEff, bool isCount, bool /*isClear*/) {
@@ -336,7 +342,10 @@ engine::GameObject* EntityMonsterBase::Indicator(engine::Ref<engine::GameObject>
   if (source == nullptr) return nullptr;
   engine::Transform* parent = nullptr;
   if (placement == kOnBody && child != nullptr) parent = child->transform();
-  if (placement == kOnRoot) parent = MonsterLink::Get().UIRootNode();
+  if (placement == kOnRoot) {
+    engine::GameObject* root = GameNode::m_Root();
+    parent = root != nullptr ? root->transform() : nullptr;
+  }
   field = engine::Instantiate(source, parent);
   if (field == nullptr) return nullptr;
   field->SetName(name);

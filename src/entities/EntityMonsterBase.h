@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "entities/EntityCallBase.h"
-#include "entities/MonsterLink.h"
 #include "framework/clocks/SequencePool.h"
+#include "maps/BattleDropData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
+class DropBase;
 namespace TableTool {
 class Soldier_soldier;
 class Character_Survivor;
@@ -46,6 +47,19 @@ class EntityMonsterBase : public EntityCallBase {
     void InitDrop(const std::vector<std::string>& list);
     int32_t GetRandom() const;
   };
+
+  // The kind of run as far as the monsters' drops and scaling tell apart.
+  enum class RunKind : int32_t {
+    Main = 0,             // main chapters, challenges and the other modes
+    SurvivorChapter = 1,  // a survivor chapter within a main-chapter run
+    MaterialDungeon = 8,  // entry source 8
+    GoldDungeon = 9,      // entry source 9
+    CrystalDungeon = 10,  // entry source 10
+    Parkour = 11,         // entry source 11
+  };
+  // The kind of the run the record is in: a dungeon or parkour by its entry
+  // source, else a survivor-style run is a survivor chapter.
+  static RunKind CurrentRunKind();
 
   EntityMonsterBase();
   ~EntityMonsterBase() override;
@@ -105,7 +119,7 @@ class EntityMonsterBase : public EntityCallBase {
   void StartCall();
   // Starts a split family named by this monster's instance id.
   void InitDivideID();
-  MonsterDrop* GetDrop() const { return mDrop.get(); }
+  DropBase* GetDrop() const { return mDrop.get(); }
 
   // ---- Warning indicators ----------------------------------------------------------------
   engine::GameObject* TargetDistence();
@@ -139,7 +153,7 @@ class EntityMonsterBase : public EntityCallBase {
   float initAngle = 180;
   engine::Ref<engine::GameObject> m_TargetDistenceP, m_TargetCircleP, m_TargetQuadP, m_TargetAdjustableFanP,
       m_TargetAdjustableRingP, m_TargetFanP;
-  std::unique_ptr<MonsterDrop> mDrop;
+  std::unique_ptr<DropBase> mDrop;
   Zek::Util::SequencePool mSequencePool;
   float HittedReal = 0;
   int32_t HittedBackIndex = 0;

@@ -3,10 +3,16 @@
 // difficulty scaling of HP and attack when the model is built, and the extra
 // skills of challenge runs.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/GameManager.h"
+#include "battle/GameModeBase.h"
+#include "battle/RoomGenerateBase.h"
+#include "battle/links/SideModeLink.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
@@ -15,7 +21,9 @@
 #include "framework/links/GameLogic.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/startup/DDALogic.h"
+#include "maps/DropBase.h"
 #include "platform/core/Log.h"
+#include "stage_tables/SecretWorlds.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/GoodsData.h"
 
@@ -40,6 +48,25 @@ const TableTool::Character_Survivor* SurvivorRow(int32_t id) {
   return TableTool::LocalModelManager::Instance().Character_Survivor()->GetBeanById(id);
 }
 
+// The room is running (its monsters drop only then).
+bool RoomRunning() {
+  GameManager* game = GameLogic::Game();
+  return game != nullptr && game->GetRoomState() == GameManager::RoomState::Runing;
+}
+
+int32_t CurrentRoomID() {
+  RoomGenerateBase* sequencer = GameLogic::RoomSequencer();
+  return sequencer != nullptr ? sequencer->GetCurrentRoomID() : 0;
+}
+
+// The gold dungeon's output rate, when the row of its difficulty exists.
+std::optional<float> GoldOutputRate() {
+  const TableTool::SecretWorlds worlds(TableTool::LocalModelManager::Instance());
+  const TableTool::Stage_SecretWorld* row = worlds.GetInfo(TableTool::SecretWorlds::kGoldDungeon);
+  if (row == nullptr) return std::nullopt;
+  return row->OutputRate;
+}
+
 BattleDropData Prop(int32_t kind) {
   return BattleDropData(FoodType::eSurvivorProp, static_cast<FoodOneType>(kind), int32_t{0});
 }
@@ -47,6 +74,17 @@ BattleDropData Prop(int32_t kind) {
 }  // namespace
 
 // ---- Death drops -------------------------------------------------------------------------------
+
+EntityMonsterBase::RunKind EntityMonsterBase::CurrentRunKind() {
+  BattleModuleData& run = GameLogic::BattleData();
+  if (run.IsEnterMaterialDungeon()) return RunKind::MaterialDungeon;
+  if (run.IsEnterGoldDungeon()) return RunKind::GoldDungeon;
+  if (run.IsEnterCrystalDungeon()) return RunKind::CrystalDungeon;
+  if (run.IsEnterParkourMode()) return RunKind::Parkour;
+  // Past the four dungeons, a survivor-style run is a survivor chapter.
+  if (run.isEnterSurvivor()) return RunKind::SurvivorChapter;
+  return RunKind::Main;
+}
 
 void EntityMonsterBase::SurvivorCoins(std::vector<BattleDropData>& list, int32_t g) {
   if (g < 0) g = 0;
@@ -57,53 +95,54 @@ void EntityMonsterBase::SurvivorCoins(std::vector<BattleDropData>& list, int32_t
 }
 
 std::vector<BattleDropData> EntityMonsterBase::goodsList() {
-  const MonsterLink::Hooks& link = MonsterLink::Get();
+  const SideModeLink::Hooks& side = SideModeLink::Get();
+  BattleModuleData& run = GameLogic::BattleData();
   std::vector<BattleDropData> list;
   // 1.
-  if (!link.RoomRunning() || bCall) return list;
+  if (!RoomRunning() || bCall) return list;
   const float expPercent = m_EntityData != nullptr ? m_EntityData->attribute->Monster_ExpPercent.Value : 0.0f;
   const TableTool::Character_Survivor* survivor = SurvivorRow(ClassID);
-  const MonsterRunKind kind = link.RunKind();
+  const RunKind kind = CurrentRunKind();
   auto survivorGold = [&] { return static_cast<int32_t>(survivor->SurvivorGold * (1.0f + expPercent)); };
   switch (kind) {
-    case MonsterRunKind::MaterialDungeon:  // 2.
+    case RunKind::MaterialDungeon:  // 2.
       if (survivor != nullptr) {
-        if (auto wave = link.CurrentWave())
+        if (auto wave = side.CurrentWave())
           DropProps(list, *survivor, wave->DropHpMax, wave->DropBombMax, wave->DropAgentiaMax);
       }
       break;
-    case MonsterRunKind::GoldDungeon:  // 3.
-      if (link.ChallengeDropExp()) {
+    case RunKind::GoldDungeon:  // 3.
+      if (run.Challenge_DropExp()) {
         int32_t g = m_SoldierData != nullptr ? m_SoldierData->Exp : 0;
-        if (auto rate = link.GoldOutputRate()) g = static_cast<int32_t>(*rate * static_cast<float>(g));
-        list = link.GetGoldList(g);
+        if (auto rate = GoldOutputRate()) g = static_cast<int32_t>(*rate * static_cast<float>(g));
+        list = GameLogic::GetGoldList(g);
       }
       break;
-    case MonsterRunKind::CrystalDungeon:
-    case MonsterRunKind::Parkour:  // 4.
+    case RunKind::CrystalDungeon:
+    case RunKind::Parkour:  // 4.
       if (survivor != nullptr) {
         SurvivorCoins(list, survivorGold());
         if (crystalDropList.size() == 2) {
           for (int32_t i = 0; i < crystalDropList[1]; ++i)
             list.emplace_back(FoodType::eSurvivorProp, static_cast<FoodOneType>(crystalDropList[0]), int32_t{1});
         }
-        if (auto wave = link.CurrentWave())
+        if (auto wave = side.CurrentWave())
           DropProps(list, *survivor, wave->DropHpMax, wave->DropBombMax, wave->DropAgentiaMax);
       } else {
         AddParkourBossDrop(list);
       }
       break;
-    case MonsterRunKind::SurvivorChapter:  // 5.
+    case RunKind::SurvivorChapter:  // 5.
       if (survivor != nullptr) {
         SurvivorCoins(list, survivorGold());
-        if (auto wave = link.CurrentWave())
+        if (auto wave = side.CurrentWave())
           DropProps(list, *survivor, wave->DropHpMax, wave->DropBombMax, wave->DropAgentiaMax);
       }
       break;
-    case MonsterRunKind::Main:  // 6.
-      if (link.ChallengeDropExp()) {
+    case RunKind::Main:  // 6.
+      if (run.Challenge_DropExp()) {
         const int32_t exp = m_SoldierData != nullptr ? m_SoldierData->Exp : 0;
-        list = link.GetExpList(static_cast<int32_t>((1.0f + expPercent) * static_cast<float>(exp)));
+        list = GameLogic::GetExpList(static_cast<int32_t>((1.0f + expPercent) * static_cast<float>(exp)));
       }
       if (CombatLink::Get().ChallengeRecoverHP()) {
         const BattleDropData hp(FoodType::eHP, FoodOneType::eHP0020, int32_t{0});
@@ -136,8 +175,8 @@ std::vector<BattleDropData> EntityMonsterBase::goodsList() {
 void EntityMonsterBase::DropProps(std::vector<BattleDropData>& list, const TableTool::Character_Survivor& info,
                                   int32_t dropHpMax, int32_t dropBombMax, int32_t dropAgentiaMax) {
   if (!CombatLink::Get().ChallengeRecoverHP()) return;
-  const MonsterLink::Hooks& link = MonsterLink::Get();
-  SurvivorDropCounters& counters = link.SurvivorCounters();
+  const SideModeLink::Hooks& side = SideModeLink::Get();
+  SurvivorDropCounters& counters = side.SurvivorCounters();
   const EntityAttributeBase* a = m_EntityData != nullptr ? m_EntityData->attribute.get() : nullptr;
   const float hpDrop = a != nullptr ? a->Monster_HPDrop.Value : 0.0f;
   const float bombDrop = a != nullptr ? a->Monster_BombDrop.Value : 0.0f;
@@ -168,11 +207,11 @@ void EntityMonsterBase::DropProps(std::vector<BattleDropData>& list, const Table
       taken = true;
     }
   };
-  capped(counters.bombDropCount, dropBombMax, link.DropBombs(), bombDrop, info.DropBomb);
-  capped(counters.agentiaDropCount, dropAgentiaMax, link.DropAgentias(), agentiaDrop, info.DropAgentia);
+  capped(counters.bombDropCount, dropBombMax, side.DropBombs(), bombDrop, info.DropBomb);
+  capped(counters.agentiaDropCount, dropAgentiaMax, side.DropAgentias(), agentiaDrop, info.DropAgentia);
   // 4. The draw prop.
-  if (link.RunKind() != MonsterRunKind::Parkour) {
-    if (Roll() < static_cast<float>(info.DropChou) && !(m_Type == EntityType::Boss && link.IsFinalWave()))
+  if (CurrentRunKind() != RunKind::Parkour) {
+    if (Roll() < static_cast<float>(info.DropChou) && !(m_Type == EntityType::Boss && side.IsFinalWave()))
       list.push_back(Prop(3009));
   } else if (m_Type == EntityType::Boss) {
     list.push_back(Prop(3009));
@@ -182,7 +221,7 @@ void EntityMonsterBase::DropProps(std::vector<BattleDropData>& list, const Table
 }
 
 void EntityMonsterBase::AddParkourBossDrop(std::vector<BattleDropData>& list) {
-  if (MonsterLink::Get().RunKind() == MonsterRunKind::Parkour && m_Type == EntityType::Boss) list.push_back(Prop(3009));
+  if (CurrentRunKind() == RunKind::Parkour && m_Type == EntityType::Boss) list.push_back(Prop(3009));
 }
 
 // ---- Difficulty scaling -------------------------------------------------------------------------------
@@ -207,8 +246,8 @@ void EntityMonsterBase::RaiseAttack(float f, const std::string& before, const st
 }
 
 void EntityMonsterBase::ExcuteSoldierUp() {
-  const MonsterLink::Hooks& link = MonsterLink::Get();
-  if (!link.HasModeData() || m_EntityData == nullptr) return;
+  GameModeBase* mode = GameLogic::BattleData().ModeData();
+  if (mode == nullptr || m_EntityData == nullptr) return;
   // 2.
   std::vector<TableTool::GoodsData::GoodData> extra;
   if (EntityLink::Get().IsEnterSourceChallenge()) {
@@ -216,7 +255,7 @@ void EntityMonsterBase::ExcuteSoldierUp() {
     if (pref.size() > 3)
       for (const std::string& part : Split(pref, ',')) extra.push_back(TableTool::GoodsData::GetGoodData(part));
   }
-  for (const std::string& text : link.MonsterTmxAttributes()) {
+  for (const std::string& text : mode->GetMonsterTmxAttributes()) {
     TableTool::GoodsData::GoodData record = TableTool::GoodsData::GetGoodData(text);
     if (m_bElite && record.goodType == "HPMax%")
       record.value = static_cast<int64_t>(static_cast<float>(record.value) * 1.25f);
@@ -229,7 +268,7 @@ void EntityMonsterBase::ExcuteSoldierUp() {
   if (d > 0) m_EntityData->ExcuteAttributes("HPDrop% + " + std::to_string(d));
   if (d < 0) m_EntityData->ExcuteAttributes("HPDrop% - " + std::to_string(-static_cast<int64_t>(d)));
   // 4, 5.
-  if (GameLogic::bossDiffHpFx > 0 && link.CurrentRoomID() == 30 && m_Type == EntityType::Boss)
+  if (GameLogic::bossDiffHpFx > 0 && CurrentRoomID() == 30 && m_Type == EntityType::Boss)
     RaiseHP(-GameLogic::bossDiffHpFx, "hp before:", "hp end:");
   if (GameLogic::monsterDiffHpAdd > 0)
     RaiseHP(GameLogic::monsterDiffHpAdd, "monsterDiff hp before:", "monsterDiff hp end:");
@@ -247,14 +286,13 @@ void EntityMonsterBase::ExcuteSoldierUp() {
 }
 
 void EntityMonsterBase::ExcuteSoldierUpInSurvivor() {
-  const MonsterLink::Hooks& link = MonsterLink::Get();
-  if (!link.HasModeData() || m_EntityData == nullptr) return;
-  const std::optional<std::vector<std::string>> attributes = link.WaveAttributes();
+  if (GameLogic::BattleData().ModeData() == nullptr || m_EntityData == nullptr) return;
+  const std::optional<std::vector<std::string>> attributes = SideModeLink::Get().WaveAttributes();
   if (!attributes) {
     engine::Log::Error("当前取到的波次信息为空");
     return;
   }
-  const bool parkour = link.RunKind() == MonsterRunKind::Parkour;
+  const bool parkour = CurrentRunKind() == RunKind::Parkour;
   const bool soldier = m_Type == EntityType::Soldier;
   const bool survivorElite = IsSurvivorElite();
   const bool boss = m_Type == EntityType::Boss;
@@ -269,7 +307,7 @@ void EntityMonsterBase::ExcuteSoldierUpInSurvivor() {
       m_EntityData->ExcuteAttributes(record);
     }
   }
-  if (GameLogic::bossDiffHpFx > 0 && link.CurrentRoomID() == 20 && boss)
+  if (GameLogic::bossDiffHpFx > 0 && CurrentRoomID() == 20 && boss)
     RaiseHP(-GameLogic::bossDiffHpFx, "hp before:", "hp end:");
   if (GameLogic::monsterDiffHpAdd > 0)
     RaiseHP(GameLogic::monsterDiffHpAdd, "monsterDiff hp before:", "monsterDiff hp end:");

@@ -2,7 +2,7 @@
 
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityLink.h"
-#include "entities/MonsterLink.h"
+#include "entity_view/DeathSlowMotionEffect.h"
 
 void EntityMonsterStrenghBase::StartInit() {
   EntityMonsterBase::StartInit();
@@ -14,7 +14,7 @@ void EntityMonsterStrenghBase::StartInit() {
   t->SetLocalPosition(engine::Vector3());
   t->SetLocalRotation(engine::Quaternion::Identity());
   t->SetLocalScale(engine::Vector3::One());
-  MonsterLink::Get().InitStrenghMesh(*effect_strengh, *this);
+  if (auto* ctrl = effect_strengh->GetComponent<StrenghEffectCtrl>()) ctrl->InitMesh(*this);
 }
 
 void EntityMonsterStrenghBase::OnDeInit() {

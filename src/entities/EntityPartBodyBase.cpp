@@ -1,11 +1,13 @@
 #include "entities/EntityPartBodyBase.h"
 
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
-#include "entities/MonsterLink.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/res/ComponentTypes.h"
 #include "tables/Character_Char.h"
@@ -24,20 +26,32 @@ const bool kRegistered = [] {
   Register<EntityPartBody1804>("EntityPartBody1804");
   return true;
 }();
+
+// The run's mode manager, whose room event the part bodies follow; none
+// outside a run.
+ReleaseModeManager* Mode() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->ModeIfAny() : nullptr;
+}
+
+void Unsubscribe(int32_t token) {
+  if (ReleaseModeManager* mode = Mode()) mode->UnsubscribeGotoNextRoom(token);
+}
 }  // namespace
 
 EntityPartBodyBase::~EntityPartBodyBase() {
-  if (roomToken_ != 0) MonsterLink::Get().UnsubscribeRoomChange(roomToken_);
+  if (roomToken_ != 0) Unsubscribe(roomToken_);
 }
 
 void EntityPartBodyBase::OnInit() {
   EntityCallBase::OnInit();
   MakeControllers();
-  if (EntityManager* m = MonsterLink::Get().Registry()) m->SetPartBody(this);
+  if (EntityManager* m = EntityManager::Current()) m->SetPartBody(this);
   if (m_EntityData) m_EntityData->Modify_Invincible(true);
   SetCollider(false);
   engine::Ref<EntityPartBodyBase> self(this);
-  roomToken_ = MonsterLink::Get().SubscribeRoomChange([self] {
+  ReleaseModeManager* mode = Mode();
+  roomToken_ = mode == nullptr ? 0 : mode->SubscribeGotoNextRoom([self](const RoomGenerateBase::Room&) {
     if (self != nullptr) self->OnGotoNextRoom();
   });
 }
@@ -45,7 +59,7 @@ void EntityPartBodyBase::OnInit() {
 void EntityPartBodyBase::StartInit() {
   EntityCallBase::StartInit();
   ShowHP(false);
-  MonsterLink::Get().PlayEffectAt(kPartBodyEffect, m_Body != nullptr ? m_Body->EffectMask()->position() : position());
+  GameLogic::PlayEffect(kPartBodyEffect, m_Body != nullptr ? m_Body->EffectMask()->position() : position());
 }
 
 void EntityPartBodyBase::SetAliveTime(float time) {
@@ -62,7 +76,7 @@ void EntityPartBodyBase::FireRemoveEvent() {
 
 void EntityPartBodyBase::RemoveSelf(bool gotonextroom) {
   if (gotonextroom) bGotoRoomRemove = true;
-  if (EntityManager* m = MonsterLink::Get().Registry())
+  if (EntityManager* m = EntityManager::Current())
     m->RemovePartBody(this, gotonextroom);
   else
     DeInit();
@@ -87,11 +101,11 @@ void EntityPartBodyBase::OnGotoNextRooms() { RemoveSelf(true); }
 
 void EntityPartBodyBase::OnDeInitLogic() {
   if (roomToken_ != 0) {
-    MonsterLink::Get().UnsubscribeRoomChange(roomToken_);
+    Unsubscribe(roomToken_);
     roomToken_ = 0;
   }
   FireRemoveEvent();
-  if (!bGotoRoomRemove) MonsterLink::Get().PlayEffectAt(kPartBodyEffect, position());
+  if (!bGotoRoomRemove) GameLogic::PlayEffect(kPartBodyEffect, position());
   EntityCallBase::OnDeInitLogic();
 }
 
@@ -101,11 +115,11 @@ void EntityPartBody1803::ContactHit(engine::GameObject* o) {
   if (o == nullptr) return;
   const int layer = o->layer();
   if (layer != engine::LayerMask::NameToLayer("Player") && layer != engine::LayerMask::NameToLayer("Fly")) return;
-  EntityManager* m = MonsterLink::Get().Registry();
+  EntityManager* m = EntityManager::Current();
   EntityBase* e = m != nullptr ? m->GetEntityByChild(o) : o->GetComponentInParent<EntityBase>();
   if (e == nullptr || e == this || GameLogic::IsSameTeam(gameObject(), e->gameObject())) return;
   const int64_t bodyHit = m_EntityData != nullptr ? m_EntityData->GetBodyHit() : 0;
-  MonsterLink::Get().SendHitBody(e, this, -bodyHit, 4100001);
+  GameLogic::SendHit_Body(e, this, -bodyHit, 4100001);
   RemoveSelf(false);
 }
 

@@ -4,10 +4,11 @@
 
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityLink.h"
-#include "entities/MonsterLink.h"
 #include "framework/links/GameLogic.h"
 #include "platform/res/ComponentTypes.h"
 #include "tables/Character_Char.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace {
 template <class T>
@@ -102,8 +103,9 @@ bool EntitySoldier3086::SetHitted(const HittedData& data) {
   if (accepted && m_Data != nullptr) {
     engine::Transform* from = m_Body != nullptr ? m_Body->EffectMask() : transform();
     const EntityLink::Hooks& link = EntityLink::Get();
-    MonsterLink::Get().CreateBullet(*this, m_Data->WeaponID, from, link.RandomFloat(0, 180));
-    MonsterLink::Get().CreateBullet(*this, m_Data->WeaponID, from, link.RandomFloat(180, 360));
+    const engine::Vector3 at = from != nullptr ? from->position() : position();
+    BulletPools::Bullet().CreateBullet(this, m_Data->WeaponID, at, link.RandomFloat(0, 180));
+    BulletPools::Bullet().CreateBullet(this, m_Data->WeaponID, at, link.RandomFloat(180, 360));
   }
   return accepted;
 }

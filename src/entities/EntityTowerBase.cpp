@@ -2,7 +2,6 @@
 
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
-#include "entities/MonsterLink.h"
 #include "platform/res/ComponentTypes.h"
 
 namespace {
@@ -25,7 +24,7 @@ const bool kRegistered = [] {
 void EntityTowerBase::OnInit() {
   EntityCallBase::OnInit();
   MakeControllers();
-  if (EntityManager* m = MonsterLink::Get().Registry()) m->AddTower(this);
+  if (EntityManager* m = EntityManager::Current()) m->AddTower(this);
   SetCollider(false);
   if (m_AttackCtrl) m_AttackCtrl->SetRotate(0);
 }

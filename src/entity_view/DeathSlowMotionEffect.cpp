@@ -6,7 +6,6 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityManager.h"
-#include "entities/MonsterLink.h"
 #include "framework/links/GameLogic.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/GameObject.h"
@@ -55,7 +54,7 @@ void DeathSlowMotionEffect::BeginSlow() {
 void DeathSlowMotionEffect::ActivateDeathSlowMotion() {
   if (isDead) return;
   BeginSlow();
-  EntityManager* registry = MonsterLink::Get().Registry();
+  EntityManager* registry = EntityManager::Current();
   // An empty live list has no kill to look at: the camera keeps its target.
   if (registry == nullptr || registry->GetEntities().empty()) return;
   EntityBase* first = registry->GetEntities().front().Get();
@@ -129,12 +128,6 @@ void StrenghEffectCtrl::InitMesh(EntityBase& entity) {
   engine::Transform* body = entity.m_Body != nullptr ? entity.m_Body->Body() : nullptr;
   mesh = body != nullptr ? body->gameObject()->GetComponentInChildren<engine::MeshRenderer>() : nullptr;
   shape = mesh != nullptr ? mesh->sharedMesh : nullptr;
-}
-
-void DeathSlowMotionEffect::Install() {
-  MonsterLink::Get().InitStrenghMesh = [](engine::GameObject& effect, EntityBase& entity) {
-    if (auto* ctrl = effect.GetComponent<StrenghEffectCtrl>()) ctrl->InitMesh(entity);
-  };
 }
 
 namespace {

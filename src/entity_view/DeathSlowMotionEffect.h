@@ -24,8 +24,6 @@ class EntityBase;
 
 class DeathSlowMotionEffect : public engine::Component {
  public:
-  // Fills the monsters' strength-mesh hook.
-  static void Install();
   // Gets (or adds) the component on its holder and activates it, at the
   // point when one is given; `camera`, when given, becomes its camera source.
   static DeathSlowMotionEffect* Activate(engine::GameObject* holder, const engine::Vector3* point,

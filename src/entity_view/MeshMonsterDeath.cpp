@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "entities/EntityBase.h"
-#include "entities/MonsterLink.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
@@ -76,26 +75,9 @@ void MeshMonsterDeath::ResetPosition() {
   model->SetRotation(mInitRotation);
 }
 
-// ---- The entities' death road reaches the fling through the monster link ---------
+// ---- The entities' death road finds the fling on the body ---------------------------
 
-namespace {
-
-MeshMonsterDeath* FlingOf(EntityBase& e) {
+MeshMonsterDeath* MeshMonsterDeath::Of(EntityBase& e) {
   engine::GameObject* body = e.Child();
   return body != nullptr ? body->GetComponentInChildren<MeshMonsterDeath>(true) : nullptr;
-}
-
-}  // namespace
-
-void MeshMonsterDeath::Install() {
-  MonsterLink::Hooks& h = MonsterLink::Get();
-  h.PlayDeathFling = [](EntityBase& e) {
-    MeshMonsterDeath* fling = FlingOf(e);
-    if (fling == nullptr) return -1.0f;
-    fling->PlayDeathAnimation();
-    return 0.8f * fling->dur;
-  };
-  h.ResetDeathFling = [](EntityBase& e) {
-    if (MeshMonsterDeath* fling = FlingOf(e)) fling->ResetPosition();
-  };
 }

@@ -11,10 +11,12 @@
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 
+class EntityBase;
+
 class MeshMonsterDeath : public engine::Component {
  public:
-  // Fills the monster link's death-fling hooks.
-  static void Install();
+  // The fling a dying entity's body carries (active or not), or none.
+  static MeshMonsterDeath* Of(EntityBase& entity);
   static constexpr int kSamplesPerSegment = 10;
   void PlayDeathAnimation();
   void ResetPosition();

@@ -6,7 +6,6 @@
 #include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
-#include "entities/MonsterLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/core/Time.h"
@@ -100,8 +99,4 @@ MonsterScaleAnimation* MonsterScaleAnimation::PushSoldier(EntityBase& soldier) {
   MonsterScaleAnimation* squash = Of(soldier, true);
   if (squash != nullptr) squash->PushBack(soldier.ClassID == 3519 ? 2 : 1);
   return squash;
-}
-
-void MonsterScaleAnimation::Install() {
-  MonsterLink::Get().EnsureSquash = [](EntityBase& soldier) { (void)MonsterScaleAnimation::Of(soldier, true); };
 }

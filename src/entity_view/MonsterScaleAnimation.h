@@ -15,8 +15,6 @@ class EntityBase;
 
 class MonsterScaleAnimation : public engine::Component {
  public:
-  // Fills the monster link's squash hook.
-  static void Install();
   // Starts a push of that kind; kinds other than 1 and 2 reuse the poses
   // of the last push.
   void PushBack(int type);

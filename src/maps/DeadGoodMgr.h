@@ -53,6 +53,8 @@ class DeadGoodMgr {
                  engine::Transform* parent = nullptr);
   void DeInit();
   size_t Count() const { return mList.size(); }
+  // The running sprays, oldest first.
+  const std::list<std::unique_ptr<DeadGoodCtrl>>& Sprays() const { return mList; }
   // The run's spray manager (made by the mode manager).
   static DeadGoodMgr& Instance();
 

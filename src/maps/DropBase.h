@@ -8,14 +8,21 @@
 #include <memory>
 #include <vector>
 
-#include "entities/MonsterLink.h"
+#include "maps/BattleDropData.h"
 #include "maps/DropManager.h"
 
-class DropBase : public MonsterDrop {
+namespace TableTool {
+class Soldier_soldier;
+}
+
+class DropBase {
  public:
-  void Init(const TableTool::Soldier_soldier* row, int64_t maxHP) override;
-  std::vector<BattleDropData> GetDropDead() override { return OnGetDropDead(); }
-  std::vector<BattleDropData> GetHittedList(int64_t hp) override { return OnGetHittedList(hp); }
+  virtual ~DropBase() = default;
+  // Reads the monster from its soldier row and its maximum HP, then OnInit.
+  void Init(const TableTool::Soldier_soldier* row, int64_t maxHP);
+  // What falls at death; what falls on a loss of HP down to `hp`.
+  std::vector<BattleDropData> GetDropDead() { return OnGetDropDead(); }
+  std::vector<BattleDropData> GetHittedList(int64_t hp) { return OnGetHittedList(hp); }
 
   // The monster as the rolls see it (filled from the soldier row by Init;
   // tests may set it directly before OnInit).

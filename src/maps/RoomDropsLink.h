@@ -1,6 +1,5 @@
-// RoomDropsLink: the rooms' answers to the monsters' and the hero's drop
-// hooks (drop strategies, death-list sprays, gold and bag items handed to the
-// run record, the goods spawners' release), filled when the game installs.
+// RoomDropsLink: the rooms' answers to the hero's drop hooks (gold and bag
+// items handed to the run record), filled when the game installs.
 #pragma once
 
 class RoomDropsLink {

@@ -21,7 +21,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
-#include "entities/MonsterLink.h"
+#include "entities/EntityMonsterBase.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 
@@ -113,25 +113,26 @@ TEST_F(MonsterRunHooksTest, TheEntityPoolsAnswerOnlyInARunAndPreloadByTheRoomsTe
 TEST_F(MonsterRunHooksTest, TheRunsKindReachesTheMonsters) {
   using Source = BattleModuleData::BattleSource;
   using Mode = BattleModuleData::GameMode;
+  using Kind = EntityMonsterBase::RunKind;
   const struct {
     Mode mode;
     Source source;
-    MonsterRunKind kind;
+    EntityMonsterBase::RunKind kind;
     bool survivor, challenge;
   } cases[] = {
-      {Mode::eLevel, Source::eWorld, MonsterRunKind::Main, false, false},
-      {Mode::eGold1, Source::eActivity, MonsterRunKind::Main, false, false},
-      {Mode::eLevel, Source::eChallenge2, MonsterRunKind::Main, false, true},
-      {Mode::eLevel, Source::eMaterialDungeon, MonsterRunKind::MaterialDungeon, true, false},
-      {Mode::eLevel, Source::eGoldDungeon, MonsterRunKind::GoldDungeon, true, false},
-      {Mode::eLevel, Source::eCrystalDungeon, MonsterRunKind::CrystalDungeon, true, false},
-      {Mode::eLevel, Source::eParkour, MonsterRunKind::Parkour, true, false},
+      {Mode::eLevel, Source::eWorld, Kind::Main, false, false},
+      {Mode::eGold1, Source::eActivity, Kind::Main, false, false},
+      {Mode::eLevel, Source::eChallenge2, Kind::Main, false, true},
+      {Mode::eLevel, Source::eMaterialDungeon, Kind::MaterialDungeon, true, false},
+      {Mode::eLevel, Source::eGoldDungeon, Kind::GoldDungeon, true, false},
+      {Mode::eLevel, Source::eCrystalDungeon, Kind::CrystalDungeon, true, false},
+      {Mode::eLevel, Source::eParkour, Kind::Parkour, true, false},
   };
   for (const auto& c : cases) {
     BattleModuleData& run = GameLogic::BattleData();
     run.SetMode(c.mode, c.source);
     run.ResetInitData();
-    EXPECT_EQ(MonsterLink::Get().RunKind(), c.kind) << static_cast<int>(c.source);
+    EXPECT_EQ(EntityMonsterBase::CurrentRunKind(), c.kind) << static_cast<int>(c.source);
     EXPECT_EQ(EntityLink::Get().IsEnterSurvivor(), c.survivor) << static_cast<int>(c.source);
     EXPECT_EQ(EntityLink::Get().IsEnterSourceChallenge(), c.challenge) << static_cast<int>(c.source);
     EXPECT_EQ(EntityLink::Get().GameMode(), static_cast<int32_t>(c.mode));
@@ -143,7 +144,7 @@ TEST_F(MonsterRunHooksTest, MaximumHPFollowsTheModesMonsterAttributes) {
   EXPECT_EQ(GameLogic::GetMaxHP(4444), 0);  // no row
   GameLogic::BattleData().SetModeData(std::make_unique<AttributeMode>(std::vector<std::string>{"HPMax% + 50"}));
   EXPECT_EQ(GameLogic::GetMaxHP(3061), 150);
-  EXPECT_EQ(MonsterLink::Get().GetMaxHP(3062), 75);
+  EXPECT_EQ(GameLogic::GetMaxHP(3062), 75);
 }
 
 // The room's monster attributes raise every monster the room builds (an

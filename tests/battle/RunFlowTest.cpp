@@ -27,7 +27,6 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHitCtrl.h"
 #include "entities/EntityManager.h"
-#include "entities/MonsterLink.h"
 #include "entity_view/HpChangerManager.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManagerLink.h"
@@ -963,8 +962,7 @@ TEST_F(RunFlowTest, ADeathListIsSprayedUnderTheRoomsGoodsParent) {
   Sequencer().EnterDoor();
   engine::GameObject* parent = Holder().Mode().GoodsParent();
   ASSERT_NE(parent, nullptr);
-  MonsterLink::Get().CreateGoods({BattleDropData(FoodType::eGold, FoodOneType::eGold01, 5)}, engine::Vector3{0, 0, 0},
-                                 1.0f);
+  Holder().Mode().CreateGoods(engine::Vector3{0, 0, 0}, {BattleDropData(FoodType::eGold, FoodOneType::eGold01, 5)}, 1);
   EXPECT_EQ(DeadGoodMgr::Instance().Count(), 1u);
   Steps(6);
   ASSERT_EQ(made.size(), 1u);

@@ -41,7 +41,15 @@ const std::map<std::string, std::string>& Tables() {
        "3004,11,Monster_Plain,1,plain,0,,,,1,180,0,120,1,360,30,1,,1,1,0,0,0,false,100,false,false,false\n"
        "3042,11,Monster_Extra,1,plain,0,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
        "1801,32,Monster_Plain,1,part,0,,,,1,180,0,50,1,360,10,0,,1,1,0,0,0,false,100,false,false,false\n"
-       "1802,32,Monster_Plain,1,part,0,,,,1,180,0,50,1,360,10,0,,1,1,0,0,0,false,100,false,false,false\n"},
+       "1802,32,Monster_Plain,1,part,0,,,,1,180,0,50,1,360,10,0,,1,1,0,0,0,false,100,false,false,false\n"
+       // The copies the numbered bosses' bars count.
+       "3061,11,Monster_Plain,1,plain,0,,,,1,180,0,100,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3062,11,Monster_Plain,1,plain,0,,,,1,180,0,50,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3008,11,Monster_Plain,1,plain,0,,,,1,180,0,30,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3009,11,Monster_Plain,1,plain,0,,,,1,180,0,20,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       "3010,11,Monster_Plain,1,plain,0,,,,1,180,0,10,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
+       // A shooter with a weapon whose bullet the fixture holds.
+       "3086,11,Monster_Plain,1,plain,1234,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"},
       {"Soldier_soldier",
        "CharID,Notes,GoldDropLevel,ScrollDropLevel,GoldDropGold1,GoldDropGold2,EquipRate,Exp,DropRadius,HPDrop1,"
        "HPDrop2,HPDrop3,BodyHitSoundID,FirstStage,SurvivorGold\n"
@@ -61,7 +69,8 @@ const std::map<std::string, std::string>& Tables() {
        "3100012,reborn,Effect/Reborn,9,1,1\n4001,at head,Effect/Head,5,1,1\n4002,nowhere,Effect/Free,0,1,1\n"
        "4010,at mask,Effect/Mask,10,1,1\n2000001,never,Effect/Never,9,1,1\n"
        "1200001,coin,Effect/Coin,9,1,1\n1200002,heart,Effect/Heart,9,1,1\n1200003,equip,Effect/Equip,9,1,1\n"
-       "1200004,gem,Effect/Gem,9,1,1\n4000017,level up,Effect/LevelUp,9,1,1\n2100014,sprint,Effect/Sprint,9,1,1\n"},
+       "1200004,gem,Effect/Gem,9,1,1\n4000017,level up,Effect/LevelUp,9,1,1\n2100014,sprint,Effect/Sprint,9,1,1\n"
+       "3100008,part body,Effect/PartBody,9,1,1\n"},
       {"Skill_skill",
        "SkillID,SkillIcon,MarkIcon,Element,SkillCategory,SkillPriority,Attributes,Effects,Buffs,Debuffs,LearnEffectID,"
        "Args\n"
@@ -159,6 +168,7 @@ void RecordingEntity::OnDeInit() { Record().push_back("OnDeInit"); }
 void RecordingEntity::ApplyHit(const HitStruct& hit) {
   Record().push_back("life:ApplyHit");
   lastHit = hit.before_hit;
+  hits.push_back(hit);
   if (hit.sourcetype == HitSourceType::eRecover) recovered.push_back(hit.before_hit);
 }
 

@@ -18,6 +18,7 @@
 #include "entities/EntityLink.h"
 #include "entities/EntityParts.h"
 #include "entities/HitEditBase.h"
+#include "entities/HitStruct.h"
 #include "platform/core/Log.h"
 
 namespace entitytest {
@@ -56,6 +57,8 @@ class RecordingEntity : public EntityBase {
 
   int steps = 0;
   int64_t lastHit = 0;
+  // Every hit it was sent, in order.
+  std::vector<HitStruct> hits;
   // The heals it was sent, in order.
   std::vector<int64_t> recovered;
   // Throws from OnInit while set (a kind whose initialisation fails).

@@ -15,7 +15,6 @@
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
-#include "entities/MonsterLink.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
@@ -217,7 +216,6 @@ TEST_F(EntityManagerScriptTest, PointAndListQueriesAndTheRoomTeardown) {
 TEST_F(EntityManagerScriptTest, TheScriptsPreloadAndReleaseParkedCopies) {
   EntityCacheManager pools;
   EntityLink::Get().EntityCache = [&pools] { return &pools; };
-  MonsterLink::Get().EntityPath = [](int32_t) { return std::string("Game/Soldier/Monster"); };
   Run("EntityManager.PreLoadEntities(3002, 5, 3)");
   Steps(1);
   EXPECT_EQ(pools.CountEntity(3002), 3);

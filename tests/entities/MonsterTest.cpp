@@ -14,7 +14,13 @@
 #include "ai/AIBase.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/GameManager.h"
+#include "battle/GameModeBase.h"
+#include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
+#include "battle/links/SideModeLink.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityBossBase.h"
@@ -26,9 +32,14 @@
 #include "entities/EntityMonsterBase.h"
 #include "entities/EntityPartBodyBase.h"
 #include "entities/EntitySoldier3002.h"
-#include "entities/MonsterLink.h"
+#include "entity_view/AttackControl.h"
+#include "entity_view/JoyData.h"
+#include "entity_view/MeshMonsterDeath.h"
+#include "entity_view/MoveControl.h"
 #include "framework/links/GameLogic.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "maps/DeadGoodMgr.h"
+#include "maps/DropBase.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
@@ -39,6 +50,8 @@
 #include "platform/res/ComponentTypes.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/GoodsData.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace entitytest {
 namespace {
@@ -78,12 +91,21 @@ engine::ClassRegistry<AIBase>::Factory ProbeFactory() {
   return [] { return std::unique_ptr<AIBase>(new T()); };
 }
 
-// The aim controller a monster gets: records the facings it is given.
-struct AimProbe : EntityAttackControl {
-  void Start() override {}
-  void DeInit() override {}
-  void SetRotate(float angle) override { angles.push_back(angle); }
-  std::vector<float> angles;
+// A mode whose monsters all get the given attribute lines.
+class AttributeMode : public GameModeBase {
+ public:
+  explicit AttributeMode(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  std::vector<std::string> GetMonsterTmxAttributes() override { return lines_; }
+  std::vector<std::string> GetMapAttributes() override { return {}; }
+  std::vector<std::string> GetTmxIds(int32_t, int32_t) override { return {}; }
+  int32_t GetMaxLayer() override { return 1; }
+  int64_t GetMapStandardDefence() override { return 0; }
+  DropManager::DropData GetDropData() override { return {}; }
+  int32_t GetDropDataGold(const TableTool::Soldier_soldier&) override { return 0; }
+  int32_t GetDropDataEquipExp(const TableTool::Soldier_soldier&) override { return 0; }
+
+ private:
+  std::vector<std::string> lines_;
 };
 
 // A body with a detachable extra part (shown until hidden).
@@ -108,16 +130,9 @@ struct HitAnimator : EntityAnimator {
   }
 };
 
-struct DropProbe : MonsterDrop {
-  void Init(const TableTool::Soldier_soldier* row, int64_t maxHP) override {
-    Record().push_back("Drop.Init " + std::to_string(row != nullptr ? row->CharID : 0) + " " + std::to_string(maxHP));
-  }
-};
-
 struct Scattered {
   std::vector<BattleDropData> list;
   engine::Vector3 at;
-  float radius = 0;
 };
 
 std::vector<int> Values(const std::vector<BattleDropData>& list, FoodType type) {
@@ -146,27 +161,43 @@ class MonsterTest : public EntitiesTest {
              {"AI5018", ProbeFactory<AI5018>()},
              {"AI3001", nullptr}})
       gameAIs.emplace_back(name, ais.Replace(name, factory));
-    // The run's registry, whose hero the battle's team rules know.
-    registry = &engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>()->Entity();
-    MonsterLink::Hooks& m = MonsterLink::Get();
-    m.MakeAttackControl = [](EntityBase&) { return std::make_unique<AimProbe>(); };
-    m.MakeDrop = [](MonsterDrop::Kind) { return std::make_unique<DropProbe>(); };
-    m.AddEnemyCount = [this](int32_t n) { enemies += n; };
-    m.AddKillMonsters = [](int32_t id) { Record().push_back("AddKillMonsters " + std::to_string(id)); };
-    m.AddKillBoss = [](int32_t id) { Record().push_back("AddKillBoss " + std::to_string(id)); };
-    m.CreateGoods = [this](const std::vector<BattleDropData>& list, engine::Vector3 at, float r) {
-      scattered.push_back({list, at, r});
-    };
-    m.GetExpList = [](int32_t exp) {
-      return std::vector<BattleDropData>(static_cast<size_t>(exp), {FoodType::eExp, FoodOneType::eExp01, 0});
-    };
-    m.SendHitBody = [this](EntityBase* target, EntityBase*, int64_t value, int32_t sound) {
-      bodyHits.push_back({target, value, sound});
-    };
-    m.SendHitSkill = [this](EntityBase* target, EntityBase* source, int64_t value) {
-      skillHits.push_back({target, value, source != nullptr ? source->ClassID : 0});
-    };
+    // The run: its registry (whose hero the battle's team rules know), a
+    // room in play, a main-chapter record.
+    run = engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
+    registry = &run->Entity();
+    run->Game().SetRunning();
+    GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eWorld);
+    GameLogic::BattleData().ResetInitData();
+    enemies0 = GameLogic::EnemyCount();
     engine::Physics::layers().SetLayerName(8, "Player");
+  }
+
+  // The run's room sequencer of a main chapter, started as a run starts it.
+  RoomGenerateBase* StartRoom() {
+    run->Mode().HandleInit();
+    run->Game().SetRunning();
+    return run->Mode().RoomGenerate();
+  }
+  void EnterSource(BattleModuleData::BattleSource source) {
+    GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, source);
+    GameLogic::BattleData().ResetInitData();
+  }
+
+  int Enemies() const { return GameLogic::EnemyCount() - enemies0; }
+  static int Kills(int32_t id) { return GameLogic::BattleData().GetKillMonsters(id); }
+  static int BossKills(int32_t id) { return GameLogic::BattleData().GetKillBoss(id); }
+  // The drop sprays the run's mode manager started, oldest first.
+  static std::vector<Scattered> Scatters() {
+    std::vector<Scattered> out;
+    for (const auto& spray : DeadGoodMgr::Instance().Sprays()) out.push_back({spray->goodslist, spray->pos});
+    return out;
+  }
+  // The body and skill hits an entity took.
+  static std::vector<const HitStruct*> HitsOf(RecordingEntity* e, HitSourceType type) {
+    std::vector<const HitStruct*> out;
+    for (const HitStruct& h : e->hits)
+      if (h.sourcetype == type) out.push_back(&h);
+    return out;
   }
 
   EntityMonsterBase* Make(const char* path = "Game/Soldier/Monster", int32_t id = 3002, EntityCreateFlags f = {}) {
@@ -183,23 +214,16 @@ class MonsterTest : public EntitiesTest {
     registry->SetSelf(hero);
     return hero;
   }
-  static AimProbe* Aim(EntityBase* e) { return dynamic_cast<AimProbe*>(e->m_AttackCtrl.get()); }
-
-  struct Hit {
-    EntityBase* target;
-    int64_t value;
-    int32_t extra;
-  };
+  static AttackControl* Aim(EntityBase* e) { return dynamic_cast<AttackControl*>(e->m_AttackCtrl.get()); }
   void TearDown() override {
     for (auto& [name, factory] : gameAIs) engine::ClassRegistry<AIBase>::Instance().Replace(name, factory);
     EntitiesTest::TearDown();
   }
 
   std::vector<std::pair<std::string, engine::ClassRegistry<AIBase>::Factory>> gameAIs;
+  ReleaseManager* run = nullptr;
   EntityManager* registry = nullptr;
-  int enemies = 0;
-  std::vector<Scattered> scattered;
-  std::vector<Hit> bodyHits, skillHits;
+  int enemies0 = 0;
 };
 
 // ---- AI by class name ---------------------------------------------------------------
@@ -279,17 +303,22 @@ TEST_F(MonsterTest, SetUpRegistersFacesCountsAndPicksItsDrop) {
   ASSERT_NE(m->m_SoldierData, nullptr);
   EXPECT_EQ(m->m_SoldierData->Exp, 12);
   EXPECT_EQ(registry->GetEntities().back().Get(), m);
-  EXPECT_EQ(Aim(m)->angles, std::vector<float>{180});
+  ASSERT_NE(Aim(m), nullptr);
+  EXPECT_EQ(Aim(m)->GetHeroRotate(), 180);
+  EXPECT_NE(dynamic_cast<MoveControl*>(m->m_MoveCtrl.get()), nullptr);
   // Off during OnInit, on again at the start.
   EXPECT_EQ(m->collidercount, 1);
-  EXPECT_EQ(enemies, 1);
-  EXPECT_TRUE(Recorded("Drop.Init 3002 120"));
+  EXPECT_EQ(Enemies(), 1);
+  // The plain drop strategy, read from the soldier row and the maximum HP.
+  auto* drop = dynamic_cast<DropDefault*>(m->GetDrop());
+  ASSERT_NE(drop, nullptr);
+  EXPECT_EQ(drop->MaxHP, 120);
 
   EntityMonsterBase* elite = Make("Game/Soldier/Monster", 3002, {.elite = true});
   EXPECT_EQ(elite->HPSliderName, "HPSlider_Elite");
   // A splitting monster is not counted; a missing soldier row is reported.
   Make("Game/Soldier/Monster", 3004);
-  EXPECT_EQ(enemies, 2);
+  EXPECT_EQ(Enemies(), 2);
   Make("Game/Soldier/Monster", 3001);
   EXPECT_EQ(Errors("Soldier_soldier dont have 3001 monster"), 1);
 }
@@ -322,25 +351,26 @@ TEST_F(MonsterTest, ContactHurtsAtOnceThenEvery1_2Seconds) {
   Steps(90);  // the battle clock past its first 1.2 s
   RecordingEntity* hero = MakeHero();
   EntityMonsterBase* m = Make();
+  auto bodyHits = [hero] { return HitsOf(hero, HitSourceType::eBody); };
   m->TriggerEnter(hero->gameObject());
   Steps(1);
-  ASSERT_EQ(bodyHits.size(), 1u);
-  EXPECT_EQ(bodyHits[0].target, hero);
-  EXPECT_EQ(bodyHits[0].value, -m->m_EntityData->GetBodyHit());
-  EXPECT_EQ(bodyHits[0].extra, 4200001);
+  ASSERT_EQ(bodyHits().size(), 1u);
+  EXPECT_EQ(bodyHits()[0]->before_hit, -m->m_EntityData->GetBodyHit());
+  EXPECT_EQ(bodyHits()[0]->source.Get(), m);
+  EXPECT_EQ(bodyHits()[0]->soundid, 4200001);
   Steps(71);  // 1.18 s
-  EXPECT_EQ(bodyHits.size(), 1u);
+  EXPECT_EQ(bodyHits().size(), 1u);
   Steps(2);
-  EXPECT_EQ(bodyHits.size(), 2u);
+  EXPECT_EQ(bodyHits().size(), 2u);
   // Leaving stops the hits; coming back within 1.2 s waits for the rest.
   m->TriggerExit(hero->gameObject());
   Steps(30);
-  EXPECT_EQ(bodyHits.size(), 2u);
+  EXPECT_EQ(bodyHits().size(), 2u);
   m->TriggerEnter(hero->gameObject());
   Steps(30);
-  EXPECT_EQ(bodyHits.size(), 2u);
+  EXPECT_EQ(bodyHits().size(), 2u);
   Steps(15);
-  EXPECT_EQ(bodyHits.size(), 3u);
+  EXPECT_EQ(bodyHits().size(), 3u);
 
   // Objects off the hero's layers and entities of the monster's own side
   // are not touched.
@@ -353,7 +383,8 @@ TEST_F(MonsterTest, ContactHurtsAtOnceThenEvery1_2Seconds) {
   hero->gameObject()->SetLayer(0);
   m->TriggerEnter(hero->gameObject());
   EXPECT_FALSE(m->isinTrigger);
-  EXPECT_TRUE(skillHits.empty());
+  EXPECT_TRUE(HitsOf(hero, HitSourceType::eSkill).empty());
+  EXPECT_FALSE(m->GetIsDead());
 }
 
 // The contact comes from the collision world: a monster walking into the
@@ -371,18 +402,18 @@ TEST_F(MonsterTest, WalkingIntoTheHerosBodyHurtsIt) {
   EntityMonsterBase* m = Make();
   body(m, true);
   m->SetCollider(true);
+  auto bodyHits = [hero] { return HitsOf(hero, HitSourceType::eBody); };
   m->SetPosition({0, 0, 3});
   Steps(2);
-  EXPECT_TRUE(bodyHits.empty()) << "apart";
+  EXPECT_TRUE(bodyHits().empty()) << "apart";
   m->SetPosition({0.2f, 0, 0.4f});
   Steps(2);
-  ASSERT_EQ(bodyHits.size(), 1u);
-  EXPECT_EQ(bodyHits[0].target, hero);
-  EXPECT_EQ(bodyHits[0].value, -m->m_EntityData->GetBodyHit());
+  ASSERT_EQ(bodyHits().size(), 1u);
+  EXPECT_EQ(bodyHits()[0]->before_hit, -m->m_EntityData->GetBodyHit());
   m->SetPosition({0, 0, 3});
   Steps(150);
   EXPECT_FALSE(m->isinTrigger);
-  EXPECT_EQ(bodyHits.size(), 1u);
+  EXPECT_EQ(bodyHits().size(), 1u);
 }
 
 TEST_F(MonsterTest, ParkourHeroKillsWhatRunsIntoIt) {
@@ -390,49 +421,56 @@ TEST_F(MonsterTest, ParkourHeroKillsWhatRunsIntoIt) {
   hero->SetParkModeEnable(true);
   EntityMonsterBase* m = Make();
   m->HitEntity(hero);
-  ASSERT_EQ(bodyHits.size(), 1u);
-  ASSERT_EQ(skillHits.size(), 1u);
-  EXPECT_EQ(skillHits[0].target, m);
-  EXPECT_EQ(skillHits[0].value, -m->m_EntityData->MaxHP);
-  EXPECT_EQ(skillHits[0].extra, 1001);
+  EXPECT_EQ(HitsOf(hero, HitSourceType::eBody).size(), 1u);
+  // The monster takes a skill hit of its whole life from the hero.
+  EXPECT_TRUE(m->GetIsDead());
+  EXPECT_EQ(Kills(3002), 1);
 }
 
 // ---- Death ------------------------------------------------------------------------------------
 
 TEST_F(MonsterTest, DeathCountsChecksTheDoorAndDrops) {
-  int doorChecks = 0;
-  bool doorOpen = false;
-  MonsterLink::Get().HasRoomSequencer = [] { return true; };
-  MonsterLink::Get().DoorOpen = [&] { return doorOpen; };
-  MonsterLink::Get().CheckOpenDoor = [&] { ++doorChecks; };
+  RoomGenerateBase* room = StartRoom();
+  ASSERT_NE(room, nullptr);
   EntityMonsterBase* m = Make();
+  EntityMonsterBase* last = Make();
+  m->SetPosition({1, 0, 2});
   m->ChangeHP(nullptr, -100000);
-  EXPECT_TRUE(Recorded("AddKillMonsters 3002"));
-  EXPECT_EQ(doorChecks, 1);
-  ASSERT_EQ(scattered.size(), 1u);
-  // 12 experience pickups, then the HP pickups whose rolls pass (100 always,
-  // 0 never, 50 by the seeded draw).
-  EXPECT_EQ(Kinds(scattered[0].list, FoodType::eExp).size(), 12u);
-  const size_t hp = Kinds(scattered[0].list, FoodType::eHP).size();
+  EXPECT_EQ(Kills(3002), 1);
+  // A monster is still standing: the door stays shut.
+  EXPECT_FALSE(room->openDoorStatus);
+  ASSERT_EQ(Scatters().size(), 1u);
+  const Scattered first = Scatters()[0];
+  // The experience of the row (12) in pickups, then the HP pickups whose
+  // rolls pass (100 always, 0 never, 50 by the seeded draw), at the body.
+  EXPECT_EQ(Kinds(first.list, FoodType::eExp),
+            (std::vector<int>{static_cast<int>(FoodOneType::eExp02), static_cast<int>(FoodOneType::eExp01),
+                              static_cast<int>(FoodOneType::eExp01)}));
+  const size_t hp = Kinds(first.list, FoodType::eHP).size();
   EXPECT_GE(hp, 1u);
   EXPECT_LE(hp, 2u);
-  EXPECT_EQ(scattered[0].radius, 2);
+  EXPECT_EQ(first.at, engine::Vector3(1, 0, 2));
+  // The last one opens it.
+  last->ChangeHP(nullptr, -100000);
+  EXPECT_EQ(Kills(3002), 2);
+  EXPECT_TRUE(room->openDoorStatus);
+  const size_t sprays = Scatters().size();
+  EXPECT_EQ(sprays, 2u);
 
   // After the door opened: neither counted nor dropping.
-  doorOpen = true;
-  Record().clear();
   Make()->ChangeHP(nullptr, -100000);
-  EXPECT_FALSE(Recorded("AddKillMonsters 3002"));
-  EXPECT_EQ(scattered.size(), 1u);
-  doorOpen = false;
+  EXPECT_EQ(Kills(3002), 2);
+  EXPECT_EQ(Scatters().size(), sprays);
+  room->openDoorStatus = false;
 
   // Summoned: counted, no drops. Splitting: no drops, gone at once.
   Make("Game/Soldier/Monster", 3002, {.call = true})->ChangeHP(nullptr, -100000);
-  EXPECT_EQ(scattered.size(), 1u);
+  EXPECT_EQ(Kills(3002), 3);
+  EXPECT_EQ(Scatters().size(), sprays);
   EntityMonsterBase* splits = Make("Game/Soldier/Monster", 3004);
   Record().clear();
   splits->ChangeHP(nullptr, -100000);
-  EXPECT_EQ(scattered.size(), 1u);
+  EXPECT_EQ(Scatters().size(), sprays);
   EXPECT_TRUE(Recorded("Animator.DeInit"));
   EXPECT_FALSE(Recorded("Animator.Dead"));
 }
@@ -449,7 +487,8 @@ TEST_F(MonsterTest, BossDeathCountsTheBossAndRewardsALivingHero) {
   ASSERT_EQ(boss->m_Type, EntityType::Boss);
   // The death road runs the death-before itself.
   boss->ChangeHP(nullptr, -1000000);
-  EXPECT_TRUE(Recorded("AddKillBoss 5018"));
+  EXPECT_EQ(BossKills(5018), 1);
+  EXPECT_EQ(Kills(5018), 0);
   EXPECT_EQ(told, boss);
   EXPECT_EQ(buffs, std::vector<int32_t>{EntityBossBase::kBossKillBuff});
   // A dead hero gets nothing.
@@ -461,30 +500,45 @@ TEST_F(MonsterTest, BossDeathCountsTheBossAndRewardsALivingHero) {
 TEST_F(MonsterTest, SurvivorSoldiersAreFlungUnlessTheRoomIsCleared) {
   // A material dungeon is a survivor-style run other than the gold dungeon.
   GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eMaterialDungeon);
-  int flings = 0, resets = 0;
-  MonsterLink::Get().PlayDeathFling = [&](EntityBase&) {
-    ++flings;
-    return 0.5f;
+  // Each pooled body carries a fling of 0.625 s: the body waits 0.8 of it,
+  // then goes back to the run's pool.
+  auto withFling = [] {
+    Ref<EntityBase> e = EntityCreator::Create("Game/Monster/Recording", 3001, {.reuse = true});
+    engine::GameObject* body = e->Child();
+    EXPECT_NE(body, nullptr);
+    auto* fling = body->AddComponent<MeshMonsterDeath>();
+    fling->monsterPreb = engine::GameObject::Create("model", body->transform());
+    fling->monsterPreb->transform()->SetPosition({1, 0, 1});
+    fling->dur = 0.625f;
+    return std::make_pair(e, fling);
   };
-  MonsterLink::Get().ResetDeathFling = [&](EntityBase&) { ++resets; };
-  Ref<EntityBase> cleared = EntityCreator::Create("Game/Monster/Recording", 3001);
+  auto [cleared, clearedFling] = withFling();
+  auto [flung, fling] = withFling();
+  // The run's pools, as the installed game answers the entities.
+  EntityLink::Get().EntityCache = [this] { return &run->EntityCache(); };
+  const int parked = run->EntityCache().CountEntity(3001);
   cleared->DeadCallBack(true, true, true);
-  EXPECT_EQ(flings, 0);
-  Ref<EntityBase> flung = EntityCreator::Create("Game/Monster/Recording", 3001);
+  EXPECT_EQ(clearedFling->monsterPreb->transform()->position(), engine::Vector3(1, 0, 1)) << "not flung";
+  Steps(1);
+  EXPECT_EQ(run->EntityCache().CountEntity(3001), parked + 1) << "the body goes at once";
   flung->DeadCallBack(true, true, false);
-  EXPECT_EQ(flings, 1);
-  // The body goes after the fling's wait, then the pose is undone.
   Steps(20);
-  EXPECT_EQ(resets, 0);
+  EXPECT_NE(fling->monsterPreb->transform()->position(), engine::Vector3(1, 0, 1)) << "in flight";
+  EXPECT_EQ(run->EntityCache().CountEntity(3001), parked + 1);
+  // The body goes after the fling's wait, in its normal pose again.
   Steps(20);
-  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(run->EntityCache().CountEntity(3001), parked + 2);
+  ASSERT_NE(fling->monsterPreb, nullptr);
+  EXPECT_EQ(fling->monsterPreb->transform()->position(), engine::Vector3(1, 0, 1));
 }
 
 // ---- Mode drop lists -------------------------------------------------------------------------------
 
 TEST_F(MonsterTest, SurvivorCoinsAndCappedProps) {
-  MonsterLink::Hooks& m = MonsterLink::Get();
-  m.RunKind = [] { return MonsterRunKind::SurvivorChapter; };
+  // The crystal dungeon drops as a survivor chapter does, plus its crystals
+  // (none set here).
+  EnterSource(BattleModuleData::BattleSource::eCrystalDungeon);
+  SideModeLink::Hooks& m = SideModeLink::Get();
   EntityMonsterBase* soldier = Make();
   ASSERT_NE(TableTool::LocalModelManager::Instance().Character_Survivor()->GetBeanById(3002), nullptr);
   EXPECT_EQ(Values(soldier->goodsList(), FoodType::eSurvivorGold), (std::vector<int>{10, 10, 5, 1, 1}));
@@ -511,13 +565,12 @@ TEST_F(MonsterTest, SurvivorCoinsAndCappedProps) {
   // running, nothing.
   CombatLink::Get().ChallengeRecoverHP = [] { return false; };
   EXPECT_TRUE(Kinds(soldier->goodsList(), FoodType::eSurvivorProp).empty());
-  m.RoomRunning = [] { return false; };
+  run->Game().SetRoomState(GameManager::RoomState::Throughing);
   EXPECT_TRUE(soldier->goodsList().empty());
 }
 
 TEST_F(MonsterTest, CrystalAndParkourDrops) {
-  MonsterLink::Hooks& m = MonsterLink::Get();
-  m.RunKind = [] { return MonsterRunKind::CrystalDungeon; };
+  EnterSource(BattleModuleData::BattleSource::eCrystalDungeon);
   EntityMonsterBase* soldier = Make();
   soldier->SetCrystalDropList({3501, 2});
   const auto list = soldier->goodsList();
@@ -526,7 +579,7 @@ TEST_F(MonsterTest, CrystalAndParkourDrops) {
   EXPECT_EQ(Values(list, FoodType::eSurvivorProp), (std::vector<int>{1, 1}));
 
   // Parkour: a boss without a survivor row still gets the draw prop.
-  m.RunKind = [] { return MonsterRunKind::Parkour; };
+  EnterSource(BattleModuleData::BattleSource::eParkour);
   EntityMonsterBase* boss = Make("Game/Soldier/Boss5004", 5004, {.roomType = 3});
   EXPECT_EQ(Kinds(boss->goodsList(), FoodType::eSurvivorProp), std::vector<int>{3009});
 }
@@ -534,14 +587,17 @@ TEST_F(MonsterTest, CrystalAndParkourDrops) {
 // ---- Scaling -----------------------------------------------------------------------------------------
 
 TEST_F(MonsterTest, ScalingByModeEliteAndTuning) {
-  MonsterLink::Hooks& m = MonsterLink::Get();
-  m.MonsterTmxAttributes = [] { return std::vector<std::string>{"HPMax% + 100"}; };
+  BattleModuleData& record = GameLogic::BattleData();
+  SideModeLink::Hooks& m = SideModeLink::Get();
+  // Without the mode's data nothing is raised.
+  EXPECT_EQ(Make()->m_EntityData->attribute->HPValue.ValuePercent(), 0);
+  record.SetModeData(std::make_unique<AttributeMode>(std::vector<std::string>{"HPMax% + 100"}));
   EXPECT_EQ(Make()->m_EntityData->attribute->HPValue.ValuePercent(), 10000);
   EXPECT_EQ(Make("Game/Soldier/Monster", 3002, {.elite = true})->m_EntityData->attribute->HPValue.ValuePercent(),
             12500);
 
   // monsterDiffHpAdd 0.2 on percent 5000: +3000, multiplier 1.5 -> 1.8.
-  m.MonsterTmxAttributes = [] { return std::vector<std::string>{"HPMax% + 50"}; };
+  record.SetModeData(std::make_unique<AttributeMode>(std::vector<std::string>{"HPMax% + 50"}));
   GameLogic::monsterDiffHpAdd = 0.2f;
   EntityMonsterBase* raised = Make();
   EXPECT_EQ(raised->m_EntityData->attribute->HPValue.ValuePercent(), 8000);
@@ -576,7 +632,6 @@ TEST_F(MonsterTest, ChallengeSkillsSkipByCharacter) {
 TEST_F(MonsterTest, PoolsCapSkipDestroyedAndPreload) {
   EntityCacheManager pools;
   EntityLink::Get().EntityCache = [&pools] { return &pools; };
-  MonsterLink::Get().EntityPath = [](int32_t id) { return id == 3002 ? "Game/Soldier/Monster" : ""; };
   std::vector<Ref<engine::GameObject>> made;
   for (int i = 0; i < 11; ++i) made.push_back(engine::GameObject::Create("parked"));
   for (auto& o : made) pools.CacheEntity(3002, o.Get(), 10);
@@ -615,35 +670,36 @@ TEST_F(MonsterTest, PoolsCapSkipDestroyedAndPreload) {
 // ---- Numbered monsters and bosses ------------------------------------------------------------------------
 
 TEST_F(MonsterTest, BossBarsSumTheirCopiesAndBossesFaceADiagonal) {
-  std::vector<int64_t> bar;
-  MonsterLink::Get().AddBossMaxHP = [&](int64_t hp, EntityBase&) { bar.push_back(hp); };
-  MonsterLink::Get().GetMaxHP = [](int32_t id) -> int64_t { return id == 3061 ? 100 : id == 3062 ? 50 : 7; };
+  BattleModuleData& record = GameLogic::BattleData();
+  const int64_t before = record.BossMaxHP;
   EntityMonsterBase* b5018 = Make("Game/Soldier/Boss5018", 5018, {.roomType = 3});
   ASSERT_NE(b5018, nullptr);
-  // Own 9000 + 2 x 100 + 6 x 50.
-  EXPECT_EQ(bar, std::vector<int64_t>{9500});
+  // Own 9000 + 2 x 100 (3061) + 6 x 50 (3062).
+  EXPECT_EQ(record.BossMaxHP - before, 9500);
   // Summoned bosses add nothing.
   Make("Game/Soldier/Boss5018", 5018, {.call = true, .roomType = 3});
-  EXPECT_EQ(bar.size(), 1u);
+  EXPECT_EQ(record.BossMaxHP - before, 9500);
   // A kind with no boss-bar answer (a part body placed in a boss room) is
   // reported with its id and counts nothing.
   Ref<EntityBase> part = EntityCreator::Create("Game/PartBody/PartBodyNode1801", 1801, {.roomType = 3});
   ASSERT_NE(part, nullptr);
   EXPECT_EQ(part->m_Type, EntityType::Boss);
   EXPECT_EQ(Errors("Entity 1801 not achieve [GetBossHP]"), 1);
-  EXPECT_EQ(bar.size(), 1u);
+  EXPECT_EQ(record.BossMaxHP - before, 9500);
 
   std::set<float> facings;
   for (uint64_t seed = 1; seed <= 12; ++seed) {
     Zek::link::GameLogic::SetRandomSeed(seed);
+    const int64_t bar = record.BossMaxHP;
     EntityMonsterBase* b = Make("Game/Soldier/Boss5004", 5004, {.roomType = 3});
-    ASSERT_EQ(Aim(b)->angles.size(), 2u);
-    facings.insert(Aim(b)->angles[1]);
+    ASSERT_NE(Aim(b), nullptr);
+    facings.insert(Aim(b)->GetHeroRotate());
+    // Own 9000 + 2 x 3008 + 4 x 3009 + 8 x 3010.
+    EXPECT_EQ(record.BossMaxHP - bar, 9000 + 2 * 30 + 4 * 20 + 8 * 10);
     EXPECT_FALSE(b->DivideID().empty());
   }
   for (float f : facings) EXPECT_TRUE(f == 45 || f == 135 || f == 225 || f == 315) << f;
   EXPECT_GE(facings.size(), 2u);
-  EXPECT_EQ(bar.back(), 9000 + 2 * 7 + 4 * 7 + 8 * 7);
 }
 
 TEST_F(MonsterTest, NumberedHitReactions) {
@@ -674,15 +730,17 @@ TEST_F(MonsterTest, NumberedHitReactions) {
 
   // The front guard of 3039 while it walks: a frontal bullet is guarded, one
   // from behind is not; standing still nothing is guarded.
-  struct Walking : EntityMoveControl {
-    void Start() override {}
-    void DeInit() override {}
-    bool IsMoving() const override { return moving; }
-    bool moving = true;
-  };
-  MonsterLink::Get().MakeMoveControl = [](EntityBase&) { return std::make_unique<Walking>(); };
   auto* guard = dynamic_cast<EntitySoldier3039*>(Make("Game/Soldier/Soldier3039", 3002));
   ASSERT_NE(guard, nullptr);
+  auto* walk = dynamic_cast<MoveControl*>(guard->m_MoveCtrl.get());
+  ASSERT_NE(walk, nullptr);
+  JoyData step;
+  step.name = "MoveJoy";
+  step.action = "Run";
+  step._moveDirection = engine::Vector3(0, 0, 1);
+  walk->AIMoveStart(step);
+  walk->AIMoving(step);
+  ASSERT_TRUE(walk->IsMoving());
   guard->SetEulerAngles({0, 0, 0});
   HittedData front = guard->OnHittedData(hit, false, 180);
   EXPECT_EQ(front.type, EHittedType::eDefence);
@@ -690,32 +748,33 @@ TEST_F(MonsterTest, NumberedHitReactions) {
   EXPECT_FLOAT_EQ(front.backtatio, 0.7f);
   EXPECT_EQ(guard->OnHittedData(hit, false, 30).type, EHittedType::eNormal);
   EXPECT_EQ(guard->OnHittedData(hit, true, 180).type, EHittedType::eNormal);
-  dynamic_cast<Walking*>(guard->m_MoveCtrl.get())->moving = false;
+  walk->AIMoveEnd(step);
+  ASSERT_FALSE(walk->IsMoving());
   EXPECT_EQ(guard->OnHittedData(hit, false, 180).type, EHittedType::eNormal);
 
   // 3086 fires two bullets only for accepted hits.
-  int bullets = 0;
-  MonsterLink::Get().CreateBullet = [&](EntityBase&, int32_t, engine::Transform*, float) { ++bullets; };
-  EntityMonsterBase* shooter = Make("Game/Soldier/Soldier3086", 3002);
+  EntityMonsterBase* shooter = Make("Game/Soldier/Soldier3086", 3086);
+  ASSERT_NE(shooter, nullptr);
+  ASSERT_EQ(shooter->m_Data->WeaponID, 1234);
+  const size_t flying = BulletPools::Bullet().InUseCount();
   shooter->SetHitted(hit);
-  EXPECT_EQ(bullets, 2);
+  EXPECT_EQ(BulletPools::Bullet().InUseCount(), flying + 2);
   shooter->SetSuperArmor(true);
   shooter->SetHitted(hit);
-  EXPECT_EQ(bullets, 2);
+  EXPECT_EQ(BulletPools::Bullet().InUseCount(), flying + 2);
 }
 
 // ---- Part bodies ----------------------------------------------------------------------------------------------
 
 TEST_F(MonsterTest, PartBodiesKeepTheirCapsAndLeaveWithTheRoom) {
-  std::vector<std::function<void()>> roomEvents;
-  MonsterLink::Get().SubscribeRoomChange = [&](std::function<void()> f) {
-    roomEvents.push_back(std::move(f));
-    return static_cast<int32_t>(roomEvents.size());
+  // The part bodies' start and leave effects, as the run's effect pool holds them.
+  auto effects = [this] {
+    std::vector<engine::Vector3> at;
+    for (const auto& o : run->MapEffect().mUseList["Effect/PartBody"])
+      if (o != nullptr) at.push_back(o->transform()->position());
+    return at;
   };
-  std::vector<engine::Vector3> leaveEffects;
-  MonsterLink::Get().PlayEffectAt = [&](int32_t id, engine::Vector3 at) {
-    if (id == EntityPartBodyBase::kPartBodyEffect) leaveEffects.push_back(at);
-  };
+  run->Mode();  // the run's mode manager raises the room event
   EntityMonsterBase* owner = Make();
   int made1801 = 0, made1802 = 0;
   for (int i = 0; i < 11; ++i) made1801 += owner->CreatePartBody(1801, {0, 0, 0}, 0) != nullptr;
@@ -729,9 +788,10 @@ TEST_F(MonsterTest, PartBodiesKeepTheirCapsAndLeaveWithTheRoom) {
 
   // The room changes: the 1801 bodies go without their leave effect and free
   // their slots; the 1802 bodies stay.
-  const size_t started = leaveEffects.size();
-  for (auto& f : std::vector<std::function<void()>>(roomEvents)) f();
-  EXPECT_EQ(leaveEffects.size(), started);
+  const size_t started = effects().size();
+  EXPECT_EQ(started, 18u);
+  run->Mode().OnGotoNextRoom(RoomGenerateBase::Room{});
+  EXPECT_EQ(effects().size(), started);
   EXPECT_EQ(registry->PartBodies().size(), 8u);
   EXPECT_EQ(owner->mPartBodyList[1801].alivecount, 0);
   EXPECT_EQ(owner->mPartBodyList[1802].alivecount, 8);
@@ -745,8 +805,8 @@ TEST_F(MonsterTest, PartBodiesKeepTheirCapsAndLeaveWithTheRoom) {
   EXPECT_EQ(owner->mPartBodyList[1801].alivecount, 1);
   Steps(20);
   EXPECT_EQ(owner->mPartBodyList[1801].alivecount, 0);
-  ASSERT_EQ(leaveEffects.size(), started + 2);
-  EXPECT_EQ(leaveEffects.back(), engine::Vector3(2, 0, 3));
+  ASSERT_EQ(effects().size(), started + 2);
+  EXPECT_EQ(effects().back(), engine::Vector3(2, 0, 3));
   EXPECT_EQ(registry->PartBodies().size(), 8u);
 
   // A missing template makes nothing and keeps the slot free.

@@ -10,7 +10,6 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
-#include "entities/MonsterLink.h"
 #include "entity_view/DeathSlowMotionEffect.h"
 #include "entity_view/LifeLineCtrl.h"
 #include "entity_view/MeshMonsterDeath.h"

@@ -24,7 +24,6 @@
 #include "entities/EntityHitCtrl.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityMonsterBase.h"
-#include "entities/MonsterLink.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/BodyMask.h"
 #include "entity_view/MoveControl.h"
@@ -266,8 +265,7 @@ TEST_F(MoveControlTest, AMonstersOwnStepsTurnAndMoveItThroughItsControllers) {
   monster->m_EntityData->CurrentHP = 100;
   monster->m_EntityData->attribute->MoveSpeed.InitValueCount(500);
   monster->m_EntityData->attribute->RotateSpeed.InitValueCount(600);
-  monster->m_MoveCtrl = MonsterLink::Get().MakeMoveControl(*monster);
-  monster->m_AttackCtrl = MonsterLink::Get().MakeAttackControl(*monster);
+  monster->MakeControllers();
   auto* move = dynamic_cast<MoveControl*>(monster->m_MoveCtrl.get());
   auto* turn = dynamic_cast<AttackControl*>(monster->m_AttackCtrl.get());
   ASSERT_NE(move, nullptr);
@@ -321,7 +319,7 @@ TEST_F(MoveControlTest, TheBodysDrawOrderFollowsItsDepthAfterEveryStep) {
   body->BodyObj = model->transform();
   monster->m_Body = engine::Ref<BodyMaskBase>(body);
   body->SetEntity(monster);
-  monster->m_MoveCtrl = MonsterLink::Get().MakeMoveControl(*monster);
+  monster->MakeControllers();
   auto* move = dynamic_cast<MoveControl*>(monster->m_MoveCtrl.get());
   ASSERT_NE(move, nullptr);
   JoyData d = Stick({0, 0, -1}, 180);

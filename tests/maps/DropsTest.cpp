@@ -10,7 +10,6 @@
 #include "battle/ReleaseManager.h"
 #include "entities/EntityLink.h"
 #include "entities/HeroLink.h"
-#include "entities/MonsterLink.h"
 #include "framework/links/SdkManagerLink.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "maps/DeadGoodMgr.h"
@@ -74,7 +73,7 @@ TEST_F(DropsTest, GoldMonsterReleasesCoinsWithItsHp) {
   TableTool::Soldier_soldier row;
   row.CharID = 3001;
   row.GoldDropGold1 = 4;  // ten piles of 7
-  auto drop = MonsterLink::Get().MakeDrop(MonsterDrop::Kind::Gold);
+  auto drop = DropBase::ForMode(1010);
   drop->Init(&row, 1000);
   EXPECT_EQ(drop->GetHittedList(-250).size(), 3u);  // 7.5 truncated: 7 held
   const auto second = drop->GetHittedList(-250);    // 5 held
@@ -88,10 +87,10 @@ TEST_F(DropsTest, GoldMonsterReleasesCoinsWithItsHp) {
 
   // A monster whose gold row gives no piles, or one without HP, releases nothing.
   row.GoldDropGold1 = 99;
-  auto poor = MonsterLink::Get().MakeDrop(MonsterDrop::Kind::Gold);
+  auto poor = DropBase::ForMode(1010);
   poor->Init(&row, 100);
   EXPECT_TRUE(poor->GetHittedList(-100).empty());
-  auto empty = MonsterLink::Get().MakeDrop(MonsterDrop::Kind::Gold);
+  auto empty = DropBase::ForMode(1010);
   empty->Init(nullptr, 0);
   EXPECT_TRUE(empty->GetHittedList(-1).empty());
 }

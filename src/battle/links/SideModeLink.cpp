@@ -4,6 +4,11 @@
 #include "platform/core/StandIn.h"
 
 namespace {
+SurvivorDropCounters& Counters() {
+  static SurvivorDropCounters counters;
+  return counters;
+}
+
 SideModeLink::Hooks Defaults() {
   SideModeLink::Hooks h;
   // ---- The parkour run ----
@@ -24,6 +29,16 @@ SideModeLink::Hooks Defaults() {
   h.AddPickedSurvivorGold = engine::StandIn("battle/links/SideModeLink.h:AddPickedSurvivorGold", [](int32_t) {});
   h.GetSurvivorTotalWave =
       engine::StandIn("battle/links/SideModeLink.h:GetSurvivorTotalWave", [](int32_t) { return 0; });
+  // ---- The monsters' drops and scaling ----
+  h.CurrentWave =
+      engine::StandIn("battle/links/SideModeLink.h:CurrentWave", [] { return std::optional<MonsterWave>(); });
+  h.WaveAttributes = engine::StandIn("battle/links/SideModeLink.h:WaveAttributes",
+                                     [] { return std::optional<std::vector<std::string>>(); });
+  h.IsFinalWave = engine::StandIn("battle/links/SideModeLink.h:IsFinalWave", [] { return false; });
+  h.SurvivorCounters = engine::StandIn("battle/links/SideModeLink.h:SurvivorCounters",
+                                       []() -> SurvivorDropCounters& { return Counters(); });
+  h.DropBombs = engine::StandIn("battle/links/SideModeLink.h:DropBombs", [] { return std::vector<int32_t>{}; });
+  h.DropAgentias = engine::StandIn("battle/links/SideModeLink.h:DropAgentias", [] { return std::vector<int32_t>{}; });
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.SideModeLink", &SideModeLink::Reset);
@@ -34,4 +49,7 @@ SideModeLink::Hooks& SideModeLink::Get() {
   return hooks;
 }
 
-void SideModeLink::Reset() { Get() = Defaults(); }
+void SideModeLink::Reset() {
+  Counters() = SurvivorDropCounters{};
+  Get() = Defaults();
+}

@@ -15,6 +15,23 @@ namespace engine {
 class GameObject;
 }
 
+// The wave a monster of a survivor-style run belongs to: its prop caps and
+// its attribute strings.
+struct MonsterWave {
+  int32_t DropHpMax = 0;
+  int32_t DropBombMax = 0;
+  int32_t DropAgentiaMax = 0;
+  std::vector<std::string> Attributes;
+};
+
+// The survivor mode's run-wide prop counters.
+struct SurvivorDropCounters {
+  int32_t hpDropCount = 0;
+  int32_t bombDropCount = 0;
+  int32_t agentiaDropCount = 0;
+  int32_t currentWave = 0;
+};
+
 class SideModeLink {
  public:
   struct Hooks {
@@ -48,6 +65,21 @@ class SideModeLink {
     // The waves of a chapter's survivor run (the survivor level tables);
     // 0 until the survivor run lands.
     std::function<int32_t(int32_t)> GetSurvivorTotalWave;
+    // ---- The monsters' drops and scaling ----
+    // The current wave of the run's mode (material, crystal or parkour
+    // dungeon, survivor chapter); none outside a wave.
+    std::function<std::optional<MonsterWave>()> CurrentWave;
+    // The attribute strings of the current wave or parkour room; none
+    // outside a wave (the monster then logs that it has none).
+    std::function<std::optional<std::vector<std::string>>()> WaveAttributes;
+    // The map builder's last survivor wave is running; false.
+    std::function<bool()> IsFinalWave;
+    // The survivor mode's run-wide prop counters (kept here until the
+    // survivor mode lands; reset with the link).
+    std::function<SurvivorDropCounters&()> SurvivorCounters;
+    // The bomb and potion prop kinds of the current chapter and wave; none.
+    std::function<std::vector<int32_t>()> DropBombs;
+    std::function<std::vector<int32_t>()> DropAgentias;
   };
   static Hooks& Get();
   static void Reset();
