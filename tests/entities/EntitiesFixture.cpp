@@ -89,6 +89,11 @@ const std::map<std::string, std::string>& Tables() {
        "BuffID,Notes,FxId,OverType,BuffType,DizzyChance,Attribute,FirstEffects,Effects,Attributes,Args,ArgsContent,"
        "Time,Delay_time\n2049,refresh,0,0,0,0,,,,,,,3000,0\n7,ignore,0,-1,0,0,,,,,,,0,0\n"},
       {"Goods_food", "GoodID,Notes,DropSound,GetSound,CollectFx,Values\n4001,attack,,0,0,Attack + 50\n"},
+      // The gold dungeon's five difficulties, each paying 2.5 times a monster's experience.
+      {"Stage_SecretWorld",
+       "Level,WorldType,Unlock,RewardBase,RewardAdd,OutputRate,Times,Raid,Boss,Expected,VipReward,VipSpeed\n"
+       "101,9,0,0,0,2.5,0,0,,,0,0\n102,9,0,0,0,2.5,0,0,,,0,0\n103,9,0,0,0,2.5,0,0,,,0,0\n"
+       "104,9,0,0,0,2.5,0,0,,,0,0\n105,9,0,0,0,2.5,0,0,,,0,0\n"},
       {"Weapon_weapon",
        "WeaponID,SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,Attributes,DebuffID,LookCamera,BulletType,"
        "Attack,Distance,Speed,AttackSpeed,RandomAngle,WeaponNode,CreateNode,RotateSpeed,AttackPrevString,"

@@ -569,6 +569,23 @@ TEST_F(MonsterTest, SurvivorCoinsAndCappedProps) {
   EXPECT_TRUE(soldier->goodsList().empty());
 }
 
+// The gold dungeon turns a monster's experience into coins at the output
+// rate of the difficulty being played; a main chapter drops the experience.
+TEST_F(MonsterTest, GoldDungeonCoinsFollowTheDifficultysOutputRate) {
+  auto total = [](const std::vector<BattleDropData>& list, FoodType type) {
+    int sum = 0;
+    for (int v : Values(list, type)) sum += v;
+    return sum;
+  };
+  EntityMonsterBase* soldier = Make();
+  EXPECT_EQ(total(soldier->goodsList(), FoodType::eGold), 0);
+  EXPECT_FALSE(Kinds(soldier->goodsList(), FoodType::eExp).empty());
+  EnterSource(BattleModuleData::BattleSource::eGoldDungeon);
+  const auto list = soldier->goodsList();
+  EXPECT_EQ(total(list, FoodType::eGold), 30);  // 2.5 x 12
+  EXPECT_TRUE(Kinds(list, FoodType::eExp).empty());
+}
+
 TEST_F(MonsterTest, CrystalAndParkourDrops) {
   EnterSource(BattleModuleData::BattleSource::eCrystalDungeon);
   EntityMonsterBase* soldier = Make();
