@@ -84,7 +84,7 @@ class SoldierRoomTest : public AITest {
   }
 
   // A soldier of the id at (x, 0, z) whose character row is looked up or
-  // left out; its controllers come from the monster link, its AI by class.
+  // left out; its controllers are the entity view's, its AI by class.
   RoomSoldier* MakeSoldier(int32_t id, float x, float z, bool withRow = true) {
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("soldier" + std::to_string(id));
     go->SetLayer(engine::LayerMask::NameToLayer("Player"));
