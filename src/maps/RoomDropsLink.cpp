@@ -1,17 +1,14 @@
 // The rooms' side of the monsters' and the hero's drop hooks: the drop
 // strategy of each monster, the spray of a death list, and the hand-over of
-// collected gold and bag items to the run record, and the goods spawners'
+// collected gold to the run record, and the goods spawners'
 // release with the battle's pools.
 #include "maps/RoomDropsLink.h"
-
-#include <any>
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "entities/EntityLink.h"
-#include "entities/HeroLink.h"
 #include "entities/MonsterLink.h"
 #include "maps/DeadGoodMgr.h"
 #include "maps/DropBase.h"
@@ -40,7 +37,4 @@ void RoomDropsLink::Install() {
     DeadGoodMgr::Instance().StartDrop(p.x, p.y, p.z, list, static_cast<int>(radius));
   };
   EntityLink::Get().AddGold = [](float value) { GameLogic::BattleData().AddGold(value); };
-  HeroLink::Get().AddEquip = [](const std::any& item) {
-    if (const auto* one = std::any_cast<LocalSaveParts::EquipOne>(&item)) GameLogic::BattleData().AddEquip(*one);
-  };
 }
