@@ -181,13 +181,8 @@ RoomGenerateBase* Sequencer() {
   return mode != nullptr ? mode->RoomGenerate() : nullptr;
 }
 
-LocalSaveParts::BattleInBase* Snapshot() {
-  return LocalSave::HasInstance() ? LocalSave::Instance().mBattleIn.get() : nullptr;
-}
-
-// The hero's questions to the run: the room sequencer and its doors, the
-// loading screen of a door passage, the camera, the stick, revives, the run
-// snapshot and the windows' notifications.
+// The hero's questions to the run: the loading screen of a door passage, the
+// windows' notifications and the run's hero, stage and energy.
 void InstallHero() {
   HeroLink::Hooks& h = HeroLink::Get();
   h.SendNotification = [](const std::string& name, const std::any& body) {
@@ -203,25 +198,6 @@ void InstallHero() {
   };
   h.IsGoldDungeon = [] { return GameLogic::BattleData().IsEnterGoldDungeon(); };
   h.SetHeroDetailData = [](const std::string& data) { GameLogic::HeroDetailData = data; };
-  h.CanReborn = [] { return GameLogic::BattleData().GetCanReborn(); };
-  h.UseReborn = [] { GameLogic::BattleData().UseReborn(); };
-  h.CurrentStage = [] { return GameLogic::BattleData().Level_CurrentStage(); };
-  h.IsMaterialDungeon = [] { return GameLogic::BattleData().IsEnterMaterialDungeon(); };
-  h.IsCrystalDungeon = [] { return GameLogic::BattleData().IsEnterCrystalDungeon(); };
-  h.FromMainChapters = [] { return GameLogic::BattleData().isEnterSourceMain(); };
-  h.SetWin = [](bool win) { GameLogic::BattleData().SetWin(win); };
-  h.NextHero = [] {
-    ReleaseManager* release = GameLogic::Release();
-    return release != nullptr && release->ModeIfAny() != nullptr && release->Mode().NextHero();
-  };
-  h.HeroIndex = [] {
-    ReleaseManager* release = GameLogic::Release();
-    return release != nullptr && release->ModeIfAny() != nullptr ? release->Mode().GetHeroIndex() : 0;
-  };
-  h.SwitchPlayer = [](EntityHero&) {
-    if (ReleaseManager* release = GameLogic::Release(); release != nullptr && release->ModeIfAny() != nullptr)
-      release->Mode().SwitchPlayer();
-  };
   // The worn weapon stays the hero link's default (the bow 1007): the
   // content's starter bow gives its own equipment id as its weapon icon,
   // which names no weapon.
@@ -230,85 +206,6 @@ void InstallHero() {
     return TableTool::StageTables::Instance().Chapters().GetPetEnergyByChapter(
         GameLogic::BattleData().Level_CurrentStage(), big);
   };
-  h.AddEquip = [](const std::any& item) {
-    if (const auto* one = std::any_cast<LocalSaveParts::EquipOne>(&item)) GameLogic::BattleData().AddEquip(*one);
-  };
-  h.PlayMonsterSkill = [](int32_t sound, engine::Vector3 at) {
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayMonsterSkill(sound, at);
-  };
-  h.PlayGetGoods = [](int32_t sound, engine::Vector3 at) {
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayGetGoods(sound, at);
-  };
-
-  h.SnapshotUpdateHP = [](int64_t hp) {
-    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateHP(hp);
-  };
-  h.SnapshotSetHaveBattle = [](bool have, bool writeNow) {
-    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_SetHaveBattle(have, writeNow);
-  };
-  h.SnapshotSetFinished = [] {
-    if (auto* snap = Snapshot()) {
-      snap->hasFinishLevel = true;
-      snap->Refresh();
-    }
-  };
-  h.SnapshotDeInit = [] {
-    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_DeInit();
-  };
-  h.SnapshotRebornHpPercent = [] {
-    return LocalSave::HasInstance() ? LocalSave::Instance().BattleIn_GetRebornHpPercent() : 1.0f;
-  };
-  h.SnapshotUpdateExp = [](float exp) {
-    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateExp(exp, false);
-  };
-  h.SnapshotUpdateLevel = [](int32_t level) {
-    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateLevel(level, true);
-  };
-  h.SnapshotExp = [] { return LocalSave::HasInstance() ? LocalSave::Instance().BattleIn_GetExp() : 0.0f; };
-  h.SnapshotLevel = [] { return LocalSave::HasInstance() ? LocalSave::Instance().BattleIn_GetLevel() : 1; };
-  h.SnapshotLearnedSkills = [] {
-    const LocalSaveParts::BattleInBase* snap = Snapshot();
-    return snap != nullptr ? snap->skillids : std::vector<int32_t>{};
-  };
-  h.SnapshotSendData = [](int32_t status) {
-    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_SendData(status);
-  };
-
-  h.HasRoomSequencer = [] { return Sequencer() != nullptr; };
-  h.PlayerHitted = [](int64_t change) {
-    if (RoomGenerateBase* seq = Sequencer()) seq->PlayerHitted(change);
-  };
-  h.PlayerDead = [] {
-    if (ReleaseManager* release = GameLogic::Release(); release != nullptr && release->ModeIfAny() != nullptr)
-      release->Mode().PlayerDead();
-  };
-  h.CurrentRoomId = [] {
-    RoomGenerateBase* seq = Sequencer();
-    return seq != nullptr ? seq->GetCurrentRoomID() : 0;
-  };
-  h.MaxLayer = [] {
-    RoomGenerateBase* seq = Sequencer();
-    return seq != nullptr ? seq->GetMaxRoomID() : 0;
-  };
-  h.CanOpenDoor = [] {
-    RoomGenerateBase* seq = Sequencer();
-    return seq != nullptr && seq->CanOpenDoorToBool();
-  };
-  h.RoomUpdateBattleIn = [] {
-    if (RoomGenerateBase* seq = Sequencer()) seq->UpdateBattleIn();
-  };
-  h.IsBattleLoad = [] {
-    RoomGenerateBase* seq = Sequencer();
-    return seq != nullptr && seq->IsBattleLoad();
-  };
-  h.SetRoomState = [](int32_t state) {
-    if (GameManager* game = GameLogic::Game()) game->SetRoomState(static_cast<GameManager::RoomState>(state));
-  };
-  h.EnterDoor = [] {
-    if (ReleaseManager* release = GameLogic::Release(); release != nullptr && release->ModeIfAny() != nullptr)
-      release->Mode().EnterDoor();
-  };
-  h.JoyEnable = [](bool enable) { GameManager::JoyEnable(enable); };
 }
 
 // A monster of a room layout: the object made from its template becomes the

@@ -5,6 +5,11 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/GameManager.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
+#include "battle/links/ServiceLink.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
@@ -17,32 +22,54 @@
 #include "framework/startup/GameDebugger.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
+#include "save/LocalSave.h"
+#include "save/snapshot/BattleInBase.h"
+
+namespace {
+
+// The run snapshot; null outside a game with a save.
+LocalSave* Snapshot() { return LocalSave::HasInstance() ? &LocalSave::Instance() : nullptr; }
+
+// The run's mode manager; null outside a run.
+ReleaseModeManager* RunMode() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->ModeIfAny() : nullptr;
+}
+
+// The current room id of the run's room sequencer; 0 without one.
+int32_t CurrentRoomId() {
+  const RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate();
+  return rooms != nullptr ? rooms->GetCurrentRoomID() : 0;
+}
+
+}  // namespace
 
 void EntityHero::OnChangeHP(EntityBase* /*entity*/, int64_t HP) {
-  HeroLink::Hooks& link = HeroLink::Get();
   if (GetIsDead()) Reborn_Dead();
-  if (m_EntityData != nullptr) link.SnapshotUpdateHP(m_EntityData->CurrentHP);
-  if (link.HasRoomSequencer()) link.PlayerHitted(HP);
+  if (m_EntityData != nullptr)
+    if (LocalSave* save = Snapshot()) save->BattleIn_UpdateHP(m_EntityData->CurrentHP);
+  if (RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate()) rooms->PlayerHitted(HP);
 }
 
 void EntityHero::Reborn_Dead() {
-  HeroLink::Hooks& link = HeroLink::Get();
   SetAbsorb(false, 2);
   ShowHP(false);
-  link.SnapshotSetHaveBattle(false, true);
+  if (LocalSave* save = Snapshot()) save->BattleIn_SetHaveBattle(false, true);
   if (m_AniCtrl != nullptr) m_AniCtrl->SendEvent("Dead");
   mAction.ActionClear();
   mAction.AddActionWaitDelegate(0.5f, [this] { FellGround(); });
   if (m_AniCtrl != nullptr) m_AniCtrl->DeadDown();
-  link.JoyEnable(false);
+  GameManager::JoyEnable(false);
   if (SoundManager::Instance != nullptr) SoundManager::Instance->StopWalk();
   ShowFoot(false);
-  link.PlayerDead();
-  link.SendDeadLayer(link.CurrentRoomId());
+  if (ReleaseModeManager* mode = RunMode()) mode->PlayerDead();
+  ServiceLink::Get().send_deadlayer(CurrentRoomId());
   if (m_MoveCtrl != nullptr) m_MoveCtrl->ResetRigidBody();
 }
 
-void EntityHero::FellGround() { HeroLink::Get().PlayMonsterSkill(5000004, position()); }
+void EntityHero::FellGround() {
+  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayMonsterSkill(5000004, position());
+}
 
 void EntityHero::DeadCallBack(bool /*isShowEff*/, bool /*isCount*/, bool /*isClear*/) {
   if (m_AniCtrl != nullptr) m_AniCtrl->SendEvent("Dead");
@@ -57,13 +84,15 @@ void EntityHero::DeadCallBack(bool /*isShowEff*/, bool /*isCount*/, bool /*isCle
     HeroLink::Hooks& link = HeroLink::Get();
     if (EntityLink::Get().GameMode() == 3101) {
       link.SendNotification("MatchDefenceTime_me_dead", {});
-    } else if (!link.CanReborn() || link.CurrentStage() == 1 || GameLogic::BattleData().IsEnterGoldDungeon() ||
-               link.IsMaterialDungeon()) {
+    } else if (BattleModuleData& run = GameLogic::BattleData(); !run.GetCanReborn() || run.Level_CurrentStage() == 1 ||
+                                                                run.IsEnterGoldDungeon() ||
+                                                                run.IsEnterMaterialDungeon()) {
       hero->Switch_Dead();
-    } else if (link.FromMainChapters() || link.IsCrystalDungeon() || GameLogic::BattleData().IsEnterParkourMode()) {
+    } else if (run.isEnterSourceMain() || run.IsEnterCrystalDungeon() || run.IsEnterParkourMode()) {
       link.ScriptMessage("{\"funcid\":17}");
     } else {
-      link.ScriptMessageInt("{\"funcid\":24}", link.HeroIndex());
+      ReleaseModeManager* mode = RunMode();
+      link.ScriptMessageInt("{\"funcid\":24}", mode != nullptr ? mode->GetHeroIndex() : 0);
     }
   });
 }
@@ -71,7 +100,7 @@ void EntityHero::DeadCallBack(bool /*isShowEff*/, bool /*isCount*/, bool /*isCle
 void EntityHero::DoReborn() {
   HeroLink::Hooks& link = HeroLink::Get();
   link.AdLog("DoReborn");
-  if (link.CanReborn()) {
+  if (GameLogic::BattleData().GetCanReborn()) {
     DoRebornInternal();
   } else {
     Reborn_DeadEnd();
@@ -82,16 +111,18 @@ bool EntityHero::DoRebornInternal() {
   HeroLink::Hooks& link = HeroLink::Get();
   link.AdLog("DoRebornInternal");
   // A revive is spent only on a fallen hero that still has one.
-  if (!GetIsDead() || !link.CanReborn() || m_EntityData == nullptr) {
+  BattleModuleData& run = GameLogic::BattleData();
+  if (!GetIsDead() || !run.GetCanReborn() || m_EntityData == nullptr) {
     Zek::link::SdkManager::Bugly_Report("EntityHero",
                                         "DoRebornInternal refused: the hero is not down or has no revive left");
     return false;
   }
-  link.UseReborn();
+  run.UseReborn();
   ShowFoot(true);
-  link.JoyEnable(true);
+  GameManager::JoyEnable(true);
   if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayWalk();
-  const float share = link.SnapshotRebornHpPercent();
+  LocalSave* save = Snapshot();
+  const float share = save != nullptr ? save->BattleIn_GetRebornHpPercent() : 1.0f;
   m_EntityData->ChangeHP(nullptr, static_cast<int64_t>(std::trunc(share * static_cast<float>(m_EntityData->MaxHP))));
   if (auto* animator = dynamic_cast<AnimatorBase*>(m_AniCtrl.get())) animator->Reborn();
   if (MoveControl* move = HeroMove()) move->OnMoveEnd();
@@ -100,35 +131,37 @@ bool EntityHero::DoRebornInternal() {
   SetCollider(true);
   GiveSelfBuff(1003);
   SetAbsorb(true, 2);
-  link.SnapshotSetHaveBattle(true, true);
+  if (save != nullptr) save->BattleIn_SetHaveBattle(true, true);
   CheckBuffAddWhenReborn();
   return true;
 }
 
 void EntityHero::Reborn_DeadEnd() {
-  HeroLink::Hooks& link = HeroLink::Get();
-  link.Task(*this);
+  Task();
+  RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate();
+  LocalSave* save = Snapshot();
   // The last room (number MaxLayer, the chapter's boss room) is cleared
   // once the number has moved past it.
-  if (link.CurrentRoomId() > link.MaxLayer() && link.CanOpenDoor()) {
+  if (rooms != nullptr && rooms->GetCurrentRoomID() > rooms->GetMaxRoomID() && rooms->CanOpenDoorToBool()) {
     GameDebugger::Log("Reborn_DeadEnd Finish");
-    link.SnapshotSetFinished();
-    link.SnapshotSendData(1);
-    link.SnapshotDeInit();
+    if (save != nullptr) {
+      save->BattleIn_UpdateHasFinishLevel(true, false);
+      save->BattleIn_SendData(1);
+      save->BattleIn_DeInit();
+    }
   } else {
     GameDebugger::Log("Reborn_DeadEnd Dead");
-    link.RoomUpdateBattleIn();
-    link.SnapshotSendData(0);
+    if (rooms != nullptr) rooms->UpdateBattleIn();
+    if (save != nullptr) save->BattleIn_SendData(0);
     Reborn_DeadEndInternal();
   }
-  link.SendNotification("BATTLE_GAMEOVER", {});
+  HeroLink::Get().SendNotification("BATTLE_GAMEOVER", {});
 }
 
 void EntityHero::Reborn_DeadEndInternal() {
-  HeroLink::Hooks& link = HeroLink::Get();
   EntityBase::OnDeadBefore();
-  link.SnapshotDeInit();
-  link.SetWin(false);
+  if (LocalSave* save = Snapshot()) save->BattleIn_DeInit();
+  GameLogic::BattleData().SetWin(false);
   RemoveHPBar();
   DeInitLogic();
 }
@@ -136,23 +169,27 @@ void EntityHero::Reborn_DeadEndInternal() {
 void EntityHero::OnDeInit() { Reborn_DeadEndInternal(); }
 
 void EntityHero::Switch_Dead() {
-  HeroLink::Hooks& link = HeroLink::Get();
-  if (!link.NextHero()) {
+  ReleaseModeManager* mode = RunMode();
+  if (mode == nullptr || !mode->NextHero()) {
     Reborn_Dead();
     Reborn_DeadEnd();
     return;
   }
-  if (m_EntityData != nullptr) {
-    link.SnapshotUpdateExp(m_EntityData->Exp);
-    link.SnapshotUpdateLevel(m_EntityData->Level);
+  LocalSave* save = Snapshot();
+  if (m_EntityData != nullptr && save != nullptr) {
+    save->BattleIn_UpdateExp(m_EntityData->Exp, false);
+    save->BattleIn_UpdateLevel(m_EntityData->Level, true);
   }
   UnInstallskillsOverlyingList();
-  link.SwitchPlayer(*this);
+  mode->SwitchPlayer();
   ShowFoot(true);
   if (m_EntityData == nullptr) return;
-  m_EntityData->SetCurrentExpLevel(link.SnapshotExp(), link.SnapshotLevel());
-  for (int32_t id : link.SnapshotLearnedSkills()) BattleInInitSkill(id);
-  link.JoyEnable(true);
+  m_EntityData->SetCurrentExpLevel(save != nullptr ? save->BattleIn_GetExp() : 0.0f,
+                                   save != nullptr ? save->BattleIn_GetLevel() : 1);
+  const LocalSaveParts::BattleInBase* snap = save != nullptr ? save->BattleIn() : nullptr;
+  if (snap != nullptr)
+    for (int32_t id : std::vector<int32_t>(snap->skillids)) BattleInInitSkill(id);
+  GameManager::JoyEnable(true);
   if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayWalk();
   m_EntityData->ChangeHP(nullptr, m_EntityData->MaxHP);
   if (MoveControl* move = HeroMove()) move->OnMoveEnd();
@@ -161,8 +198,8 @@ void EntityHero::Switch_Dead() {
   SetCollider(true);
   for (int32_t buff : {1003, 10000, 10001, 10002, 10003, 10004, 10007, 7100}) GiveSelfBuff(buff);
   SetAbsorb(true, 2);
-  link.SnapshotSetHaveBattle(true, true);
-  link.ScriptMessage("{\"funcid\":25}");
+  if (save != nullptr) save->BattleIn_SetHaveBattle(true, true);
+  HeroLink::Get().ScriptMessage("{\"funcid\":25}");
 }
 
 void EntityHero::ShowFoot(bool show) {

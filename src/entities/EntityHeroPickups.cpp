@@ -4,15 +4,28 @@
 // stick move.
 #include <algorithm>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
 #include "entity_view/JoyData.h"
+#include "framework/data/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
+#include "save/equip/EquipOne.h"
+
+namespace {
+
+// The collect sound of a pickup where the hero stands.
+void PlayGetGoods(int32_t soundId, engine::Vector3 at) {
+  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayGetGoods(soundId, at);
+}
+
+}  // namespace
 
 const std::map<int32_t, int32_t> EntityHero::AbsorbDic = {
     {3001, 1200001}, {3002, 1200001}, {2001, 1200004}, {2002, 1200004},
@@ -41,7 +54,7 @@ void EntityHero::AbsorbFoods(PickupFood& food) {
   int32_t key = food.FoodId();
   if (food.IsEquipFood()) {
     const std::any item = food.EquipItem();
-    if (item.has_value()) HeroLink::Get().AddEquip(item);
+    if (const auto* one = std::any_cast<LocalSaveParts::EquipOne>(&item)) GameLogic::BattleData().AddEquip(*one);
     effect = kEquipAbsorbEffect;
     key = kEquipAbsorbKey;
   } else {
@@ -49,7 +62,7 @@ void EntityHero::AbsorbFoods(PickupFood& food) {
     if (it != AbsorbDic.end()) effect = it->second;
     food.GetGoods(*this);
     if (IntervalPassed(food.FoodId()) && food.GetSound() != 0) {
-      HeroLink::Get().PlayGetGoods(food.GetSound(), position());
+      PlayGetGoods(food.GetSound(), position());
     }
   }
   if (IntervalPassed(key)) {
@@ -62,7 +75,7 @@ void EntityHero::AbsorbFoods(PickupSurvivorFood& food) {
   food.GetGoods(*this);
   const int32_t id = food.FoodId();
   if (!IntervalPassed(id)) return;
-  if (food.GetSound() != 0) HeroLink::Get().PlayGetGoods(food.GetSound(), position());
+  if (food.GetSound() != 0) PlayGetGoods(food.GetSound(), position());
   PlayEffectAt(food.CollectFx() != 0 ? food.CollectFx() : 1200001);
   UpdateAbsorbTime(id);
 }
@@ -75,7 +88,7 @@ void EntityHero::AbsorbEquips(PickupEquip& equip) {
     fx->transform()->SetLocalScale(engine::Vector3::One());
   }
   equip.GetGoods(*this);
-  if (equip.GetSound() != 0) HeroLink::Get().PlayGetGoods(equip.GetSound(), position());
+  if (equip.GetSound() != 0) PlayGetGoods(equip.GetSound(), position());
 }
 
 // ---- Magnet --------------------------------------------------------------------------------------

@@ -3,7 +3,12 @@
 // camp skill, run bubbles, the sprint effect and the no-attack test switch.
 #include <cmath>
 
+#include "battle/GameLogic.h"
+#include "battle/GameManager.h"
 #include "battle/GameNode.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
 #include "entities/BattleStruct.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
@@ -24,6 +29,15 @@ const std::map<int32_t, std::vector<int32_t>> EntityHero::ColorSkillBuffs = {
     {1000197, {2035, 2036}}, {1000198, {2037}}, {1000199, {2038}}, {1000200, {2039}}, {1000201, {2040}},
 };
 
+namespace {
+
+// The run's room state; nothing outside a run.
+void SetRoomState(GameManager::RoomState state) {
+  if (GameManager* game = GameLogic::Game()) game->SetRoomState(state);
+}
+
+}  // namespace
+
 // ---- Door --------------------------------------------------------------------------------------------
 
 void EntityHero::OnOverlapEnterExtra(engine::GameObject* o) {
@@ -32,19 +46,18 @@ void EntityHero::OnOverlapEnterExtra(engine::GameObject* o) {
 }
 
 void EntityHero::TriggerDoor(engine::GameObject* /*door*/) {
-  HeroLink::Hooks& link = HeroLink::Get();
-  if (!link.IsBattleLoad()) return;
+  RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate();
+  if (rooms == nullptr || !rooms->IsBattleLoad()) return;
   if (!doorCovered_) {
     doorCovered_ = [] {
-      HeroLink::Hooks& l = HeroLink::Get();
-      l.ScriptMessageBool("{\"funcid\":20}", true);
-      l.SetRoomState(3);
-      l.EnterDoor();
+      HeroLink::Get().ScriptMessageBool("{\"funcid\":20}", true);
+      SetRoomState(GameManager::RoomState::Throughing);
+      if (ReleaseManager* release = GameLogic::Release(); release != nullptr && release->ModeIfAny() != nullptr)
+        release->Mode().EnterDoor();
     };
     engine::Ref<EntityHero> self(this);
     doorFirstEnd_ = [self] {
-      HeroLink::Hooks& l = HeroLink::Get();
-      l.JoyEnable(false);
+      GameManager::JoyEnable(false);
       if (CameraControlM* camera = CameraControlM::Instance) {
         if (self != nullptr) camera->SetCameraPosition(self->position() + engine::Vector3(0, 0, -1.2f));
         camera->SetCameraSpeed(5);
@@ -53,13 +66,13 @@ void EntityHero::TriggerDoor(engine::GameObject* /*door*/) {
     doorSecondEnd_ = [] {
       HeroLink::Hooks& l = HeroLink::Get();
       l.ScriptMessage("{\"funcid\":20}");
-      l.JoyEnable(true);
+      GameManager::JoyEnable(true);
       if (CameraControlM::Instance != nullptr) CameraControlM::Instance->ResetCameraSpeed();
-      l.SetRoomState(2);
+      SetRoomState(GameManager::RoomState::Runing);
       l.ShowGuideUI();
     };
   }
-  link.ShowLoading(0, doorCovered_, doorFirstEnd_, doorSecondEnd_);
+  HeroLink::Get().ShowLoading(0, doorCovered_, doorFirstEnd_, doorSecondEnd_);
 }
 
 // ---- Next room ----------------------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
@@ -51,7 +53,8 @@ int32_t EntityHero::SkillWeight(int32_t skillId) const {
   TableTool::Skill_slotinModel* model = SlotModel();
   if (model == nullptr) return 0;
   HeroLink::Hooks& link = HeroLink::Get();
-  return model->GetWeightBySkillId(skillId, link.CurrentStage(), link.SkillWeightPlus(skillId));
+  return model->GetWeightBySkillId(skillId, GameLogic::BattleData().Level_CurrentStage(),
+                                   link.SkillWeightPlus(skillId));
 }
 
 bool EntityHero::IsCardSkillUnlock(int32_t group, int32_t skillId) const {
@@ -72,9 +75,10 @@ void EntityHero::InitSkillList() {
   TableTool::Skill_slotinModel* model = SlotModel();
   if (model != nullptr && model->Filename() != file) model->ChangeFilename(file);
   // 2.
-  const int32_t stage = link.CurrentStage();
+  BattleModuleData& run = GameLogic::BattleData();
+  const int32_t stage = run.Level_CurrentStage();
   int32_t tries = 0;
-  if (stage == link.PlayerStage() && link.FromMainChapters()) tries = link.AddStageTry(stage);
+  if (stage == link.PlayerStage() && run.isEnterSourceMain()) tries = link.AddStageTry(stage);
   // 3.
   link.InitSkillWeightPlus(tries, survivor);
   // 4. A chapter whose texts are not whole numbers keeps the earlier settings.
@@ -110,7 +114,7 @@ void EntityHero::checkUpdateSkill() {
   for (const auto& [id, skill] : skillsList) note(id);
   for (int32_t id : equipskills) note(id);
   // 2.
-  const int32_t stage = HeroLink::Get().CurrentStage();
+  const int32_t stage = GameLogic::BattleData().Level_CurrentStage();
   for (const auto& row : model->GetAllBeans()) {
     const int32_t id = row->SkillID;
     if (skillsList.count(id) != 0 || Contains(equipskills, id)) {

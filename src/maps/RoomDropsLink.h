@@ -1,5 +1,5 @@
-// RoomDropsLink: the rooms' answers to the hero's drop hooks (gold and bag
-// items handed to the run record), filled when the game installs.
+// RoomDropsLink: the rooms' answer to the entities' gold hook (collected
+// gold handed to the run record), filled when the game installs.
 #pragma once
 
 class RoomDropsLink {

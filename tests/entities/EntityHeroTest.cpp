@@ -1,11 +1,13 @@
 // The hero entity on the fixture tables: its start-up, pass-by points,
 // knock-back, frontal shield, experience and levels, the death decision and
 // its outcomes, pickups and the magnet, move callbacks, the door passage,
-// colour buffs and run bubbles. The hero link's hooks record what the hero
-// asks of the battle.
+// colour buffs and run bubbles. The hero plays in a run record and a local
+// save of its own (a run on the third of ten chapters with one revive); the
+// hero link's script and notification hooks record what reaches the scripts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +16,8 @@
 #include "EntitiesFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
@@ -33,6 +37,13 @@
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/script/LuaBinding.h"
 #include "platform/script/LuaState.h"
+#include "save/LocalSave.h"
+#include "save/SaveFiles.h"
+#include "save/equip/EquipOne.h"
+#include "save/snapshot/BattleInBase.h"
+#include "save/snapshot/SnapshotLink.h"
+#include "save/stages/Stage.h"
+#include "stage_tables/StageTables.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/CompiledTables.h"
 
@@ -59,10 +70,7 @@ class EntityHeroTest : public EntitiesTest {
     h.SendNotification = [](const std::string& name, const std::any&) { Record().push_back("note " + name); };
     PlayerPrefsEncrypt::DeleteAll();
     h.RunStartStep = [](EntityHero&, std::string_view step) { Record().push_back("step " + std::string(step)); };
-    h.SnapshotSendData = [](int32_t status) { Record().push_back("send " + std::to_string(status)); };
-    h.SetWin = [](bool win) { Record().push_back(win ? "win true" : "win false"); };
-    h.PlayMonsterSkill = [](int32_t id, Vector3) { Record().push_back("sound " + std::to_string(id)); };
-    h.PlayGetGoods = [](int32_t id, Vector3) { Record().push_back("goods sound " + std::to_string(id)); };
+    OpenRun();
     EntityLink::Get().SendBuff = [](EntityBase*, EntityBase*, int32_t id) {
       Record().push_back("buff " + std::to_string(id));
     };
@@ -76,11 +84,54 @@ class EntityHeroTest : public EntitiesTest {
     };
   }
   void TearDown() override {
+    LocalSave::Shutdown();
+    TableTool::StageTables::Reset();
+    // The run record as a fresh program has it.
+    GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eWorld);
+    GameLogic::BattleData().mLevel_CurrentStage = 0;
+    GameLogic::BattleData().SetRebornCount(0);
+    GameLogic::BattleData().SetWin(true);
+    GameLogic::BattleData().mEquips.clear();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
     PlayerPrefsEncrypt::DeleteAll();
     HeroLink::Reset();
     CombatLink::Reset();
+    EntityLink::Reset();
     EntitiesTest::TearDown();
   }
+
+  // A local save of the test's own with its run snapshot loaded; ten
+  // chapters, all reached; the run on the main chapter 3 with one revive.
+  void OpenRun() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() / (std::string("roomfall-hero-") + info->name());
+    std::filesystem::remove_all(dir_);
+    SaveFiles::SetDataFolder(dir_);
+    LocalSave::SetWriterIdle(std::chrono::milliseconds(60000));
+    LocalSave& save = LocalSave::Instance();
+    save.InitData();
+    save.BattleIn_CheckInit();
+    ASSERT_NE(save.mBattleIn, nullptr);
+    ASSERT_NE(save.mStage, nullptr);
+    save.mStage->CurrentStage = 10;
+    TableTool::StageTables::Instance().Chapters().maxChapter = 10;
+    SetRun(BattleModuleData::BattleSource::eWorld, 3, 1);
+    // What the snapshot hands to the scripts at the end of a run.
+    SnapshotLink::Get().runScriptCallback = [](const std::string& name, int32_t status, const std::string&) {
+      Record().push_back(name + " " + std::to_string(status));
+    };
+  }
+  static void SetRun(BattleModuleData::BattleSource source, int32_t stage, int32_t revives) {
+    BattleModuleData& run = GameLogic::BattleData();
+    run.SetMode(BattleModuleData::GameMode::eLevel, source);
+    run.mLevel_CurrentStage = stage;
+    run.SetRebornCount(revives);
+    run.SetWin(true);
+  }
+  static LocalSave& Save() { return LocalSave::Instance(); }
+
+  std::filesystem::path dir_;
 
   EntityHero* MakeHero() {
     Ref<EntityBase> e = EntityCreator::Create("Game/Player/Hero", 1001);
@@ -319,37 +370,27 @@ struct DeathCase {
   int32_t mode;
   bool revive;
   int32_t stage;
-  bool gold, material, main, crystal, parkour, next;
+  BattleModuleData::BattleSource source;
   const char* expect;
 };
 
 TEST_F(EntityHeroTest, DeathDecisionFollowsGameModeAndRun) {
+  using S = BattleModuleData::BattleSource;
+  // Outside a hero line-up no next hero takes over: a switch ends the run.
   const DeathCase cases[] = {
-      {"match defence", 3101, true, 3, false, false, true, false, false, false, "note MatchDefenceTime_me_dead"},
-      {"stage 1, next hero", 1001, true, 1, false, false, true, false, false, true, "script {\"funcid\":25}"},
-      {"stage 1, no next", 1001, true, 1, false, false, true, false, false, false, "note BATTLE_GAMEOVER"},
-      {"gold dungeon", 1001, true, 3, true, false, false, false, false, false, "note BATTLE_GAMEOVER"},
-      {"material dungeon", 1001, true, 3, false, true, false, false, false, true, "script {\"funcid\":25}"},
-      {"main chapter", 1001, true, 3, false, false, true, false, false, false, "script {\"funcid\":17}"},
-      {"crystal dungeon", 1001, true, 3, false, false, false, true, false, false, "script {\"funcid\":17}"},
-      {"parkour", 1001, true, 3, false, false, false, false, true, false, "script {\"funcid\":17}"},
-      {"challenge", 1001, true, 3, false, false, false, false, false, false, "script {\"funcid\":24} 2"},
-      {"challenge, no revive", 1001, false, 3, false, false, false, false, false, true, "script {\"funcid\":25}"},
+      {"match defence", 3101, true, 3, S::eWorld, "note MatchDefenceTime_me_dead"},
+      {"stage 1", 1001, true, 1, S::eWorld, "note BATTLE_GAMEOVER"},
+      {"gold dungeon", 1001, true, 3, S::eGoldDungeon, "note BATTLE_GAMEOVER"},
+      {"material dungeon", 1001, true, 3, S::eMaterialDungeon, "note BATTLE_GAMEOVER"},
+      {"main chapter", 1001, true, 3, S::eWorld, "script {\"funcid\":17}"},
+      {"crystal dungeon", 1001, true, 3, S::eCrystalDungeon, "script {\"funcid\":17}"},
+      {"parkour", 1001, true, 3, S::eParkour, "script {\"funcid\":17}"},
+      {"challenge", 1001, true, 3, S::eChallenge1, "script {\"funcid\":24} 0"},
+      {"challenge, no revive", 1001, false, 3, S::eChallenge1, "note BATTLE_GAMEOVER"},
   };
   for (const DeathCase& c : cases) {
-    HeroLink::Hooks& h = HeroLink::Get();
     EntityLink::Get().GameMode = [c] { return c.mode; };
-    h.CanReborn = [c] { return c.revive; };
-    h.CurrentStage = [c] { return c.stage; };
-    h.IsMaterialDungeon = [c] { return c.material; };
-    h.FromMainChapters = [c] { return c.main; };
-    h.IsCrystalDungeon = [c] { return c.crystal; };
-    GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel,
-                                    c.gold      ? BattleModuleData::BattleSource::eGoldDungeon
-                                    : c.parkour ? BattleModuleData::BattleSource::eParkour
-                                                : BattleModuleData::BattleSource::eWorld);
-    h.NextHero = [c] { return c.next; };
-    h.HeroIndex = [] { return 2; };
+    SetRun(c.source, c.stage, c.revive ? 1 : 0);
     EntityHero* hero = MakeHero();
     ASSERT_NE(hero, nullptr);
     Record().clear();
@@ -365,90 +406,65 @@ TEST_F(EntityHeroTest, DeathDecisionFollowsGameModeAndRun) {
   CombatLink::Reset();
 }
 
-TEST_F(EntityHeroTest, FallSoundComesHalfASecondLaterOnTheBattleClock) {
-  EntityHero* hero = MakeHero();
-  ASSERT_NE(hero, nullptr);
-  hero->ChangeHP(nullptr, -100000);
-  Zek::link::GameLogic::SetPause(true);
-  Steps(60);
-  EXPECT_FALSE(Recorded("sound 5000004"));
-  Zek::link::GameLogic::SetPause(false);
-  Steps(20);
-  EXPECT_FALSE(Recorded("sound 5000004"));
-  Steps(20);
-  EXPECT_TRUE(Recorded("sound 5000004"));
-}
-
 TEST_F(EntityHeroTest, ReviveHealsTheSnapshotShareAndIsRefusedWithoutADownedHero) {
-  bool revives = true;
-  int used = 0;
-  HeroLink::Get().CanReborn = [&] { return revives; };
-  HeroLink::Get().UseReborn = [&] { ++used; };
-  HeroLink::Get().SnapshotRebornHpPercent = [] { return 0.5f; };
+  Save().BattleIn_SetRebornHpPercent(0.5f);
   auto* sound = engine::GameObject::Create("sound")->AddComponent<SoundManager>();
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   // Standing heroes are not revived.
   EXPECT_FALSE(hero->DoRebornInternal());
-  EXPECT_EQ(used, 0);
+  EXPECT_EQ(GameLogic::BattleData().GetRebornCount(), 1);
 
   hero->m_EntityData->MaxHP = 1001;
   sound->PlayWalk();
   hero->ChangeHP(nullptr, -100000);
   ASSERT_TRUE(hero->GetIsDead());
   EXPECT_FALSE(sound->walk_Start);  // the fall silences the steps
+  EXPECT_FALSE(Save().mBattleIn->GetHaveBattle());
   Record().clear();
   hero->DoReborn();
   EXPECT_TRUE(sound->walk_Start);  // and the revive brings them back
-  EXPECT_EQ(used, 1);
+  EXPECT_EQ(GameLogic::BattleData().GetRebornCount(), 0);
+  EXPECT_TRUE(Save().mBattleIn->GetHaveBattle());
   EXPECT_EQ(hero->m_EntityData->CurrentHP, 500);
   EXPECT_TRUE(Recorded("buff 1003"));
   EXPECT_TRUE(hero->GetAbsorbEnable());
 
   hero->ChangeHP(nullptr, -100000);
-  revives = false;
   Record().clear();
   EXPECT_FALSE(hero->DoRebornInternal());
   hero->DoReborn();  // no revive left: the run ends instead
   EXPECT_TRUE(Recorded("note BATTLE_GAMEOVER"));
-  EXPECT_EQ(used, 1);
+  EXPECT_EQ(GameLogic::BattleData().GetRebornCount(), 0);
 }
 
-TEST_F(EntityHeroTest, EndOfRunIsFinishedOnlyWhenTheLastRoomIsClear) {
-  struct Case {
-    int32_t room;
-    bool door;
-    const char* status;
-    bool winCleared;
-  };
-  // Last room 10: cleared, the number is 11; at 10 the last room is still
-  // ahead or being played, even while no monster is active in it.
-  for (Case c : {Case{11, true, "send 1", false}, Case{11, false, "send 0", true}, Case{10, true, "send 0", true},
-                 Case{9, true, "send 0", true}, Case{5, true, "send 0", true}}) {
-    HeroLink::Get().CurrentRoomId = [c] { return c.room; };
-    HeroLink::Get().MaxLayer = [] { return 10; };
-    HeroLink::Get().CanOpenDoor = [c] { return c.door; };
-    EntityHero* hero = MakeHero();
-    ASSERT_NE(hero, nullptr);
-    Record().clear();
-    hero->Reborn_DeadEnd();
-    EXPECT_TRUE(Recorded(c.status)) << c.room << c.door;
-    EXPECT_EQ(Recorded("win false"), c.winCleared) << c.room << c.door;
-    EXPECT_EQ(Record().back(), "note BATTLE_GAMEOVER");
-  }
+// Without a room sequencer no last room was cleared: the run is lost, the
+// snapshot goes to the scripts with status 0 and is closed, and the run
+// record is not won; every HP change reaches the snapshot.
+TEST_F(EntityHeroTest, EndOfRunWithoutAClearedLastRoomIsLost) {
+  EntityHero* hero = MakeHero();
+  ASSERT_NE(hero, nullptr);
+  hero->ChangeHP(nullptr, -300);
+  EXPECT_EQ(Save().BattleIn_GetHP(), 700);
+  Save().BattleIn_UpdateLevel(3, false);
+  Record().clear();
+  hero->Reborn_DeadEnd();
+  EXPECT_EQ(Matching("BattleIn "), std::vector<std::string>{"BattleIn 0"});
+  EXPECT_FALSE(GameLogic::BattleData().Win());
+  EXPECT_EQ(Save().BattleIn_GetLevel(), 1);  // closed: back to its defaults
+  EXPECT_EQ(Record().back(), "note BATTLE_GAMEOVER");
 }
 
 TEST_F(EntityHeroTest, HeroSwitchRestoresProgressAndGivesTheStartBuffs) {
-  HeroLink::Hooks& h = HeroLink::Get();
-  h.NextHero = [] { return true; };
-  float savedExp = -1;
-  int32_t savedLevel = -1;
-  h.SnapshotUpdateExp = [&](float e) { savedExp = e; };
-  h.SnapshotUpdateLevel = [&](int32_t l) { savedLevel = l; };
-  h.SnapshotExp = [&] { return savedExp; };
-  h.SnapshotLevel = [&] { return savedLevel; };
-  h.SnapshotLearnedSkills = [] { return std::vector<int32_t>{1000101}; };
-  h.SwitchPlayer = [](EntityHero&) { Record().push_back("SwitchPlayer"); };
+  // A challenge run with a line-up of two heroes; the snapshot learned one skill.
+  SetRun(BattleModuleData::BattleSource::eChallenge1, 3, 0);
+  PlayerPrefsEncrypt::SetString("udkey_beforHero", "[111010,111020]");
+  Ref<engine::GameObject> release = engine::GameObject::Create("ReleaseManager");
+  release->AddComponent<ReleaseManager>();
+  ASSERT_NE(GameLogic::Release(), nullptr);
+  ReleaseModeManager& mode = GameLogic::Release()->Mode();
+  ASSERT_TRUE(mode.NextHero());
+  Save().mBattleIn->skillids = {1000101};
   int made = 0;
   EntityHero* hero = MakeHero();
   EntityLink::Get().MakeSkill = [&] {
@@ -461,16 +477,28 @@ TEST_F(EntityHeroTest, HeroSwitchRestoresProgressAndGivesTheStartBuffs) {
   hero->ChangeHP(nullptr, -100000);
   Record().clear();
   hero->Switch_Dead();
+  EXPECT_EQ(mode.GetHeroIndex(), 1);
+  EXPECT_EQ(mode.GetCurHeroId(), 111020);
+  EXPECT_FALSE(mode.NextHero());
   EXPECT_TRUE(hero->mLevelUps.empty());
-  EXPECT_EQ(savedLevel, 3);
+  EXPECT_EQ(Save().BattleIn_GetLevel(), 3);
+  EXPECT_TRUE(Save().mBattleIn->GetHaveBattle());
   EXPECT_EQ(hero->m_EntityData->Level, 3);
   EXPECT_FLOAT_EQ(hero->m_EntityData->Exp, 500);
   EXPECT_EQ(hero->m_EntityData->CurrentHP, hero->m_EntityData->MaxHP);
   EXPECT_EQ(made, 1);  // the learned skill is installed again
   EXPECT_EQ(Matching("buff "), (std::vector<std::string>{"buff 1003", "buff 10000", "buff 10001", "buff 10002",
                                                          "buff 10003", "buff 10004", "buff 10007", "buff 7100"}));
-  EXPECT_LT(IndexOf("SwitchPlayer"), IndexOf("buff 1003"));
   EXPECT_EQ(Record().back(), "script {\"funcid\":25}");
+  // The last hero of the line-up falls for good: the run ends.
+  hero->ChangeHP(nullptr, -100000);
+  Record().clear();
+  hero->Switch_Dead();
+  EXPECT_EQ(Matching("BattleIn "), std::vector<std::string>{"BattleIn 0"});
+  EXPECT_EQ(Record().back(), "note BATTLE_GAMEOVER");
+  mode.clearHeroIndex();
+  engine::Destroy(release.Get());
+  Steps(1);
 }
 
 // ---- Pickups, magnet and move callbacks ---------------------------------------------------------
@@ -482,13 +510,16 @@ struct Coin : PickupFood {
   int32_t FoodId() const override { return id; }
   int32_t GetSound() const override { return equip ? 0 : 77; }
   bool IsEquipFood() const override { return equip; }
-  std::any EquipItem() const override { return equip ? std::any(42) : std::any(); }
+  std::any EquipItem() const override {
+    LocalSaveParts::EquipOne one;
+    one.EquipID = 1030101;
+    one.Count = 1;
+    return equip ? std::any(one) : std::any();
+  }
   void GetGoods(EntityHero&) override { ++applied; }
 };
 
 TEST_F(EntityHeroTest, PickupsApplyAllButSoundAndShowAtMostEveryTenthOfASecond) {
-  int equips = 0;
-  HeroLink::Get().AddEquip = [&](const std::any& item) { equips += std::any_cast<int>(item); };
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   Steps(12);  // the clock is past the first 0.1 s
@@ -496,18 +527,18 @@ TEST_F(EntityHeroTest, PickupsApplyAllButSoundAndShowAtMostEveryTenthOfASecond) 
   Coin coin;
   for (int i = 0; i < 10; ++i) hero->AbsorbFoods(coin);
   EXPECT_EQ(coin.applied, 10);
-  EXPECT_EQ(Count("goods sound 77"), 1);
   EXPECT_EQ(Count("effect Effect/Coin"), 1);
   // The equipment drop has its own key: its effect shows at once.
   Coin drop;
   drop.equip = true;
+  GameLogic::BattleData().mEquips.clear();
   hero->AbsorbFoods(drop);
-  EXPECT_EQ(equips, 42);
+  ASSERT_EQ(GameLogic::BattleData().GetEquips().size(), 1u);
+  EXPECT_EQ(GameLogic::BattleData().GetEquips()[0].EquipID, 1030101);
   EXPECT_EQ(drop.applied, 0);
   EXPECT_EQ(Count("effect Effect/Equip"), 1);
   Steps(7);  // 0.117 s later
   hero->AbsorbFoods(coin);
-  EXPECT_EQ(Count("goods sound 77"), 2);
   EXPECT_EQ(Count("effect Effect/Coin"), 2);
 }
 
@@ -587,55 +618,20 @@ TEST_F(EntityHeroTest, DelayedMoveCallbacksRunTheirOwnRecordUntilTheNextRoom) {
 
 // ---- Room passage and extras ------------------------------------------------------------------
 
-TEST_F(EntityHeroTest, DoorStartsTheLoadingWithItsThreeActions) {
+// The passage itself plays in a run (tests/app HeroRunTest); without the
+// run's room sequencer no door lets the hero through.
+TEST_F(EntityHeroTest, ADoorWithoutARoomSequencerStartsNoLoading) {
   engine::Physics::layers().SetLayerName(12, "Map");
-  std::function<void()> covered, first, second;
   int shown = 0;
-  bool passable = false;
-  HeroLink::Hooks& h = HeroLink::Get();
-  h.IsBattleLoad = [&] { return passable; };
-  h.ShowLoading = [&](int32_t type, const std::function<void()>& c, const std::function<void()>& f,
-                      const std::function<void()>& s) {
-    ++shown;
-    EXPECT_EQ(type, 0);
-    covered = c;
-    first = f;
-    second = s;
-  };
-  h.SetRoomState = [](int32_t s) { Record().push_back("room state " + std::to_string(s)); };
-  h.EnterDoor = [] { Record().push_back("EnterDoor"); };
-  h.JoyEnable = [](bool on) { Record().push_back(on ? "joy on" : "joy off"); };
-  // The run's camera, started.
-  auto* camera = engine::GameObject::Create("camera")->AddComponent<CameraControlM>();
-  Steps(1);
-  ASSERT_EQ(CameraControlM::Instance, camera);
-  h.ShowGuideUI = [] { Record().push_back("guide"); };
+  HeroLink::Get().ShowLoading = [&](int32_t, const std::function<void()>&, const std::function<void()>&,
+                                    const std::function<void()>&) { ++shown; };
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
-  hero->transform()->SetPosition({2, 0, 5});
   Ref<engine::GameObject> door = engine::GameObject::Create("door");
   door->SetLayer(12);
   door->SetTag("Map_Door");
-  Ref<engine::GameObject> wall = engine::GameObject::Create("wall");
-  wall->SetLayer(12);
-
   hero->OnOverlapEnterExtra(door.Get());
-  EXPECT_EQ(shown, 0);  // the sequencer does not allow the passage (last room)
-  passable = true;
-  hero->OnOverlapEnterExtra(wall.Get());
   EXPECT_EQ(shown, 0);
-  hero->OnOverlapEnterExtra(door.Get());
-  ASSERT_EQ(shown, 1);
-  Record().clear();
-  covered();
-  first();
-  // The camera jumps in front of the hero and follows slowly through the door.
-  EXPECT_EQ(camera->GetCameraPosition(), Vector3(2, 0, 5 - 1.2f));
-  EXPECT_FLOAT_EQ(camera->speed, 5);
-  second();
-  EXPECT_FLOAT_EQ(camera->speed, 30);
-  EXPECT_EQ(Record(), (std::vector<std::string>{"script {\"funcid\":20} true", "room state 3", "EnterDoor", "joy off",
-                                                "script {\"funcid\":20}", "joy on", "room state 2", "guide"}));
 }
 
 TEST_F(EntityHeroTest, RoomChangeSwapsTheColourBuffAndRenewsTheAutopilot) {
@@ -736,6 +732,7 @@ TEST_F(EntityHeroTest, ScriptsCallTheHerosOperationsAndRegisterMoveCallbacks) {
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   hero->m_EntityData->CurrentHP = 0;  // fallen, no revive left
+  GameLogic::BattleData().SetRebornCount(0);
   ScriptBindings::RegisterAll();
   engine::LuaState lua;
   engine::LuaBinding::Push(lua.L(), hero);

@@ -3,9 +3,16 @@
 // in the test, and the heroes.
 #include "HeroProgressFixture.h"
 
+#include <filesystem>
+
+#include "battle/GameLogic.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
 #include "platform/core/GameObject.h"
+#include "save/LocalSave.h"
+#include "save/SaveFiles.h"
+#include "save/stages/Stage.h"
+#include "stage_tables/StageTables.h"
 #include "table_compiler/TableCompiler.h"
 #include "tables/TableSchema.h"
 
@@ -62,11 +69,34 @@ void HeroProgressTest::SetUp() {
   h.SkillWeightPlus = [](int32_t) { return 0; };
   h.SkillRanInfo = [](int32_t) { return std::vector<std::string>{}; };
   h.PlayerStage = [] { return 1; };
-  h.CurrentStage = [] { return 1; };
+  // The run on main chapter 1; ten chapters, all reached (the save holds only
+  // its stage progress, in a folder of the test's own).
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  dataDir_ = std::filesystem::temp_directory_path() / (std::string("roomfall-progress-") + info->name());
+  std::filesystem::remove_all(dataDir_);
+  SaveFiles::SetDataFolder(dataDir_);
+  LocalSave::Instance().mStage->CurrentStage = 10;
+  TableTool::StageTables::Instance().Chapters().maxChapter = 10;
+  SetRun(BattleModuleData::BattleSource::eWorld, 1);
   SelfAttributeData::Instance() = SelfAttributeData();
 }
 
+void HeroProgressTest::SetRun(BattleModuleData::BattleSource source, int32_t stage) {
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, source);
+  GameLogic::BattleData().mLevel_CurrentStage = stage;
+}
+
 void HeroProgressTest::TearDown() {
+  LocalSave::Shutdown();
+  TableTool::StageTables::Reset();
+  // The run record as a fresh program has it.
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eWorld);
+  GameLogic::BattleData().mLevel_CurrentStage = 0;
+  GameLogic::BattleData().SetRebornCount(0);
+  GameLogic::BattleData().SetWin(true);
+  GameLogic::BattleData().mEquips.clear();
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir_, ec);
   prefs.clear();
   SelfAttributeData::Instance() = SelfAttributeData();
   HeroLink::Reset();

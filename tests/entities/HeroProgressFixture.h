@@ -4,6 +4,7 @@
 // a hero that records the drone weapon skills handed to it.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "EntitiesFixture.h"
+#include "battle/BattleModuleData.h"
 #include "entities/EntityHero.h"
 #include "entities/HeroLink.h"
 #include "entities/SelfAttributeData.h"
@@ -146,12 +148,15 @@ class HeroProgressTest : public EntitiesTest {
   EntityHero* MakeHero();
   // A bare hero component that records the drone weapon skills it gets.
   ProbeHero* MakeProbe();
+  // The run's source and chapter.
+  static void SetRun(BattleModuleData::BattleSource source, int32_t stage);
 
   // The hero link's own start-up steps (the fixture turns them off).
   std::function<void(EntityHero&, std::string_view)> defaultStartStep;
   StoredPrefs prefs;
   std::vector<HeroBagItem> bag;
   std::vector<std::string> notes;
+  std::filesystem::path dataDir_;
 };
 
 }  // namespace entitytest

@@ -48,7 +48,7 @@ TEST_F(HeroSkillChoiceTest, PoolTakesRowsByWeightStageWornSkillsAndCardUnlocks) 
       {"late stage with the card", 5, {}, true, Without(kAllRows, {2003})},
   };
   for (const Case& c : cases) {
-    HeroLink::Get().CurrentStage = [s = c.stage] { return s; };
+    SetRun(BattleModuleData::BattleSource::eWorld, c.stage);
     ProbeHero* hero = MakeProbe();
     hero->equipskills = c.worn;
     if (c.cardUnlocked) hero->mUnlockCardSkills[2005] = 1;
@@ -82,9 +82,8 @@ TEST_F(HeroSkillChoiceTest, RunStartCountsTriesAndWritesTheNarrowingSettings) {
     stored = c.storedTries;
     weightCalls.clear();
     HeroLink::Hooks& h = HeroLink::Get();
-    h.CurrentStage = [] { return 3; };
+    SetRun(c.fromMain ? BattleModuleData::BattleSource::eWorld : BattleModuleData::BattleSource::eChallenge1, 3);
     h.PlayerStage = [on = c.onCurrentStage] { return on ? 3 : 4; };
-    h.FromMainChapters = [m = c.fromMain] { return m; };
     h.AddStageTry = [&stored](int32_t stage) {
       EXPECT_EQ(stage, 3);
       return ++stored;
@@ -226,7 +225,7 @@ TEST_F(HeroSkillChoiceTest, ChoiceAndFirstChoiceGiveNineIdsAndReportAShortFirstL
   for (int32_t id : first) EXPECT_NE(std::find(firstRows.begin(), firstRows.end(), id), firstRows.end()) << id;
   EXPECT_TRUE(reports.empty());
   // In stage 2 a saved extra weight of -100 takes 2001 out: the nine others remain.
-  HeroLink::Get().CurrentStage = [] { return 2; };
+  SetRun(BattleModuleData::BattleSource::eWorld, 2);
   HeroLink::Get().SkillWeightPlus = [](int32_t id) { return id == 2001 ? -100 : 0; };
   Ids rest = hero->GetFirstSkill9();
   std::sort(rest.begin(), rest.end());

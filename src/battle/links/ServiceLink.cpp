@@ -16,6 +16,8 @@ ServiceLink::Hooks Defaults() {
   h.RequestStoreReview = engine::StandIn("battle/links/ServiceLink.h:RequestStoreReview", [] {});
   // ---- From the run flow's link ----
   h.EnterBattleCallBack = engine::StandIn("battle/links/ServiceLink.h:EnterBattleCallBack", [](int) {});
+  // ---- From the hero's link ----
+  h.send_deadlayer = engine::StandIn("battle/links/ServiceLink.h:send_deadlayer", [](int32_t) {});
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.ServiceLink", &ServiceLink::Reset);

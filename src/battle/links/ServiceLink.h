@@ -5,6 +5,7 @@
 // nothing (nothing leaves the device).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -25,6 +26,10 @@ class ServiceLink {
     // ---- From the run flow's link ----
     // A code for the scripts' battle-entry callback (1: a run's set-up begins).
     std::function<void(int)> EnterBattleCallBack;
+    // ---- From the hero's link ----
+    // The analytics hook of the hero's final death, with the room id it fell
+    // in (send_deadlayer); the services send nothing for it.
+    std::function<void(int32_t)> send_deadlayer;
   };
   static Hooks& Get();
   static void Reset();
