@@ -1,6 +1,5 @@
 #include "app/GameInstall.h"
 
-#include "ai/hero/AIHeroAuto.h"
 #include "app/GameWiring.h"
 #include "battle/BattleFrameOrder.h"
 #include "battle/GameLogic.h"
@@ -37,7 +36,6 @@ void GameInstall::Install(Scope scope) {
   MeshMonsterDeath::Install();
   DeathSlowMotionEffect::Install();
   SkillBase::InstallMaker();  // 9. skills: the entities' skills
-  AIHeroAuto::Install();      // 10. ai/hero: the hero's auto-pilot
   WindowUI::Install();        // 11. ui: windows and the mask
   if (scope == Scope::Subsystems) return;
   // The whole game's wiring: the answers that live above the asking folder.

@@ -66,7 +66,6 @@ EntityManager* Registry() {
 }
 
 void InstallBattleEntities() {
-  HeroLink::Get().Registry = &Registry;
   MonsterLink::Get().Registry = &Registry;
   using Link = BattleEntityLink;
   Link::Hooks& h = Link::Get();
@@ -192,19 +191,6 @@ LocalSaveParts::BattleInBase* Snapshot() {
 // snapshot and the windows' notifications.
 void InstallHero() {
   HeroLink::Hooks& h = HeroLink::Get();
-  h.SendNotification = [](const std::string& name, const std::any& body) {
-    if (Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->SendNotification(name, body);
-  };
-  h.ShowLoading = [](int32_t type, const std::function<void()>& covered, const std::function<void()>& firstEnd,
-                     const std::function<void()>& secondEnd) {
-    WindowUI::ShowLoading(covered, firstEnd, secondEnd, static_cast<BattleLoadProxy::LoadingType>(type));
-  };
-  h.CurHeroId = [] {
-    ReleaseManager* release = GameLogic::Release();
-    return release != nullptr ? release->Mode().GetCurHeroId() : ReleaseModeManager::kDefaultRole;
-  };
-  h.IsGoldDungeon = [] { return GameLogic::BattleData().IsEnterGoldDungeon(); };
-  h.SetHeroDetailData = [](const std::string& data) { GameLogic::HeroDetailData = data; };
   h.CanReborn = [] { return GameLogic::BattleData().GetCanReborn(); };
   h.UseReborn = [] { GameLogic::BattleData().UseReborn(); };
   h.CurrentStage = [] { return GameLogic::BattleData().Level_CurrentStage(); };
@@ -223,14 +209,6 @@ void InstallHero() {
   h.SwitchPlayer = [](EntityHero&) {
     if (ReleaseManager* release = GameLogic::Release(); release != nullptr && release->ModeIfAny() != nullptr)
       release->Mode().SwitchPlayer();
-  };
-  // The worn weapon stays the hero link's default (the bow 1007): the
-  // content's starter bow gives its own equipment id as its weapon icon,
-  // which names no weapon.
-  h.Integral = [] { return GameLogic::integral; };
-  h.PetEnergyByChapter = [](bool big) {
-    return TableTool::StageTables::Instance().Chapters().GetPetEnergyByChapter(
-        GameLogic::BattleData().Level_CurrentStage(), big);
   };
   h.AddEquip = [](const std::any& item) {
     if (const auto* one = std::any_cast<LocalSaveParts::EquipOne>(&item)) GameLogic::BattleData().AddEquip(*one);
@@ -508,10 +486,6 @@ void InstallRunRecord() {
     return release != nullptr && release->ModeIfAny() != nullptr ? release->Mode().GetCurHeroId()
                                                                  : ReleaseModeManager::kDefaultRole;
   };
-  // The worn item of the 140000 range, which the scripts read from the
-  // battle's service point.
-  HeroLink::Get().SetMyEquipID = [](int32_t id) { GameLogic::My_EquipID = id; };
-  HeroLink::Get().MyEquipID = [] { return GameLogic::My_EquipID; };
   MapCreatorLink::Get().restoring = [] { return LocalSave::HasInstance() && LocalSave::Instance().BattleIn_GetIn(); };
 }
 

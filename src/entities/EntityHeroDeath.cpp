@@ -15,6 +15,8 @@
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/startup/GameDebugger.h"
+#include "framework/startup/LuaClient.h"
+#include "platform/core/Log.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
 
@@ -56,21 +58,22 @@ void EntityHero::DeadCallBack(bool /*isShowEff*/, bool /*isCount*/, bool /*isCle
     hero->mDeadSeq.reset();
     HeroLink::Hooks& link = HeroLink::Get();
     if (EntityLink::Get().GameMode() == 3101) {
-      link.SendNotification("MatchDefenceTime_me_dead", {});
+      SendNotification("MatchDefenceTime_me_dead");
     } else if (!link.CanReborn() || link.CurrentStage() == 1 || GameLogic::BattleData().IsEnterGoldDungeon() ||
                link.IsMaterialDungeon()) {
       hero->Switch_Dead();
     } else if (link.FromMainChapters() || link.IsCrystalDungeon() || GameLogic::BattleData().IsEnterParkourMode()) {
-      link.ScriptMessage("{\"funcid\":17}");
+      LuaClient::loadLuaFunc("{\"funcid\":17}");
     } else {
-      link.ScriptMessageInt("{\"funcid\":24}", link.HeroIndex());
+      LuaClient::loadLuaFunc("{\"funcid\":24}", link.HeroIndex());
     }
   });
 }
 
 void EntityHero::DoReborn() {
   HeroLink::Hooks& link = HeroLink::Get();
-  link.AdLog("DoReborn");
+  // The ad hook's log line.
+  engine::Log::Info("GGM.Log: DoReborn");
   if (link.CanReborn()) {
     DoRebornInternal();
   } else {
@@ -80,7 +83,7 @@ void EntityHero::DoReborn() {
 
 bool EntityHero::DoRebornInternal() {
   HeroLink::Hooks& link = HeroLink::Get();
-  link.AdLog("DoRebornInternal");
+  engine::Log::Info("GGM.Log: DoRebornInternal");
   // A revive is spent only on a fallen hero that still has one.
   if (!GetIsDead() || !link.CanReborn() || m_EntityData == nullptr) {
     Zek::link::SdkManager::Bugly_Report("EntityHero",
@@ -121,7 +124,7 @@ void EntityHero::Reborn_DeadEnd() {
     link.SnapshotSendData(0);
     Reborn_DeadEndInternal();
   }
-  link.SendNotification("BATTLE_GAMEOVER", {});
+  SendNotification("BATTLE_GAMEOVER");
 }
 
 void EntityHero::Reborn_DeadEndInternal() {
@@ -162,7 +165,7 @@ void EntityHero::Switch_Dead() {
   for (int32_t buff : {1003, 10000, 10001, 10002, 10003, 10004, 10007, 7100}) GiveSelfBuff(buff);
   SetAbsorb(true, 2);
   link.SnapshotSetHaveBattle(true, true);
-  link.ScriptMessage("{\"funcid\":25}");
+  LuaClient::loadLuaFunc("{\"funcid\":25}");
 }
 
 void EntityHero::ShowFoot(bool show) {

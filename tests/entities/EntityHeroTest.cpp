@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "EntitiesFixture.h"
+#include "TempSave.h"
+#include "ai/hero/AIHeroAuto.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
@@ -33,8 +36,13 @@
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/script/LuaBinding.h"
 #include "platform/script/LuaState.h"
+#include "support/NotificationRecorder.h"
+#include "support/ScriptRecorder.h"
+#include "support/TestStageTables.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/CompiledTables.h"
+#include "ui/mvc/Facade.h"
+#include "ui/window/WindowProxies.h"
 
 namespace entitytest {
 namespace {
@@ -49,16 +57,10 @@ class EntityHeroTest : public EntitiesTest {
     roomfall::test::InstallCompiledTables();
     HeroLink::Reset();
     HeroLink::Hooks& h = HeroLink::Get();
-    h.ScriptMessage = [](std::string_view json) { Record().push_back("script " + std::string(json)); };
-    h.ScriptMessageBool = [](std::string_view json, bool v) {
-      Record().push_back("script " + std::string(json) + (v ? " true" : " false"));
-    };
-    h.ScriptMessageInt = [](std::string_view json, int32_t v) {
-      Record().push_back("script " + std::string(json) + " " + std::to_string(v));
-    };
-    h.SendNotification = [](const std::string& name, const std::any&) { Record().push_back("note " + name); };
+    scripts = std::make_unique<roomfall::test::ScriptRecorder>([](const std::string& m) { Record().push_back(m); });
+    roomfall::test::RecordingFacade::Install(
+        [](const std::string& name, const std::any&) { Record().push_back("note " + name); });
     PlayerPrefsEncrypt::DeleteAll();
-    h.RunStartStep = [](EntityHero&, std::string_view step) { Record().push_back("step " + std::string(step)); };
     h.SnapshotSendData = [](int32_t status) { Record().push_back("send " + std::to_string(status)); };
     h.SetWin = [](bool win) { Record().push_back(win ? "win true" : "win false"); };
     h.PlayMonsterSkill = [](int32_t id, Vector3) { Record().push_back("sound " + std::to_string(id)); };
@@ -79,7 +81,9 @@ class EntityHeroTest : public EntitiesTest {
     PlayerPrefsEncrypt::DeleteAll();
     HeroLink::Reset();
     CombatLink::Reset();
+    GameLogic::BattleData().mEnterSource = BattleModuleData::BattleSource::eWorld;
     EntitiesTest::TearDown();
+    scripts.reset();
   }
 
   EntityHero* MakeHero() {
@@ -93,6 +97,8 @@ class EntityHeroTest : public EntitiesTest {
   static int Count(const std::string& entry) {
     return static_cast<int>(std::count(Record().begin(), Record().end(), entry));
   }
+  std::unique_ptr<roomfall::test::ScriptRecorder> scripts;
+
   static std::vector<std::string> Matching(const std::string& prefix) {
     std::vector<std::string> out;
     for (const auto& r : Record())
@@ -103,32 +109,22 @@ class EntityHeroTest : public EntitiesTest {
 
 // ---- Start-up ----------------------------------------------------------------------------------
 
-TEST_F(EntityHeroTest, StartSequenceRunsItsStepsInOrderAndRegistersTheHero) {
-  EntityManager* registry = EntityManager::Create();
-  int32_t askedBig = -1;
-  HeroLink::Get().PetEnergyByChapter = [&](bool big) {
-    askedBig = big;
-    return big ? 0 : 60;  // no cap for the big chapter: the small one answers
-  };
+TEST_F(EntityHeroTest, StartSequenceRunsItsStepsAndRegistersTheHero) {
+  // No save, so no weapon worn: the bow 1007.
+  auto* release = engine::GameObject::Create("release")->AddComponent<ReleaseManager>();
+  EntityManager& registry = release->Entity();
   EntityLink::Get().IsEnterSurvivor = [] { return true; };
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
-  EXPECT_EQ(registry->Self(), hero);
+  EXPECT_EQ(registry.Self(), hero);
   EXPECT_FLOAT_EQ(hero->m_EntityData->HittedInterval, 0.5f);
-  // The steps of the start-up, in order, around the weapon (1007 when none is worn).
-  EXPECT_EQ(Matching("step "),
-            (std::vector<std::string>{"step InitBabyEquipSkills", "step InitLabTalents", "step InitLabTalentSkills",
-                                      "step InitEquipSkills", "step InitTechSkills", "step InitTechSPAttr",
-                                      "step InitCardSkills", "step InitCards", "step InitSkillList",
-                                      "step AddStarSkills", "step InitPassiveSkill", "step initEditorSkills"}));
   ASSERT_NE(hero->m_Weapon, nullptr);
   EXPECT_EQ(hero->m_Weapon->m_WeaponID, 1007);
   // Experience starts from the table's survivor column and the bar is told.
   EXPECT_TRUE(Recorded("note BATTLE_EXP_UP"));
   EXPECT_EQ(hero->m_EntityData->explist.at(1), 5.0f);
   EXPECT_EQ(hero->m_EntityData->MaxLevel, 4);
-  EXPECT_EQ(askedBig, 0);
-  EXPECT_EQ(hero->mTotalPetEnergy, 60);
+  EXPECT_EQ(hero->mTotalPetEnergy, 100);  // no chapter row: the default cap
   // A survivor chapter: range 14, the circle at scale 1.
   EXPECT_FLOAT_EQ(hero->attackRange, 14);
   ASSERT_NE(hero->AttackRangeCircle, nullptr);
@@ -136,13 +132,19 @@ TEST_F(EntityHeroTest, StartSequenceRunsItsStepsInOrderAndRegistersTheHero) {
   ASSERT_NE(hero->FootDirection, nullptr);
   EXPECT_NE(hero->TargetBlue, nullptr);
   EXPECT_NE(hero->TargetBlueBase, nullptr);
+  // The stored drone setting reaches the battle's flag.
+  EXPECT_FALSE(GameLogic::IsExtBabyAutoAttack);
 }
 
 TEST_F(EntityHeroTest, ParkourAndPlainRunsKeepTheUnlimitedRange) {
+  // The worn bow names the weapon 1234.
+  const roomfall::test::TestStageTables tables(
+      std::vector<roomfall::test::TestStageTables::Rows>{{"Equip_equip", "Id,Position,EquipIcon", {"141010,1,1234"}}});
+  TempSave save;
+  save.SetBag({{"w", 141010, 1, 1, 1}});
   for (bool survivor : {false, true}) {
     EntityLink::Get().IsEnterSurvivor = [survivor] { return survivor; };
     GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eParkour);
-    HeroLink::Get().WornWeapon = [] { return 1234; };
     EntityHero* hero = MakeHero();
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->attackRange, EntityHero::kNoRange) << survivor;
@@ -434,7 +436,7 @@ TEST_F(EntityHeroTest, EndOfRunIsFinishedOnlyWhenTheLastRoomIsClear) {
     hero->Reborn_DeadEnd();
     EXPECT_TRUE(Recorded(c.status)) << c.room << c.door;
     EXPECT_EQ(Recorded("win false"), c.winCleared) << c.room << c.door;
-    EXPECT_EQ(Record().back(), "note BATTLE_GAMEOVER");
+    EXPECT_EQ(Matching("note ").back(), "note BATTLE_GAMEOVER");
   }
 }
 
@@ -589,27 +591,21 @@ TEST_F(EntityHeroTest, DelayedMoveCallbacksRunTheirOwnRecordUntilTheNextRoom) {
 
 TEST_F(EntityHeroTest, DoorStartsTheLoadingWithItsThreeActions) {
   engine::Physics::layers().SetLayerName(12, "Map");
-  std::function<void()> covered, first, second;
-  int shown = 0;
   bool passable = false;
   HeroLink::Hooks& h = HeroLink::Get();
   h.IsBattleLoad = [&] { return passable; };
-  h.ShowLoading = [&](int32_t type, const std::function<void()>& c, const std::function<void()>& f,
-                      const std::function<void()>& s) {
-    ++shown;
-    EXPECT_EQ(type, 0);
-    covered = c;
-    first = f;
-    second = s;
-  };
   h.SetRoomState = [](int32_t s) { Record().push_back("room state " + std::to_string(s)); };
   h.EnterDoor = [] { Record().push_back("EnterDoor"); };
   h.JoyEnable = [](bool on) { Record().push_back(on ? "joy on" : "joy off"); };
+  // The loading screen's request, as the window system holds it.
+  auto loading = []() -> const BattleLoadProxy::BattleLoadData* {
+    auto proxy = Facade::Instance()->RetrieveProxy("BattleLoadProxy");
+    return proxy != nullptr ? std::any_cast<BattleLoadProxy::BattleLoadData>(&proxy->Data) : nullptr;
+  };
   // The run's camera, started.
   auto* camera = engine::GameObject::Create("camera")->AddComponent<CameraControlM>();
   Steps(1);
   ASSERT_EQ(CameraControlM::Instance, camera);
-  h.ShowGuideUI = [] { Record().push_back("guide"); };
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   hero->transform()->SetPosition({2, 0, 5});
@@ -620,41 +616,38 @@ TEST_F(EntityHeroTest, DoorStartsTheLoadingWithItsThreeActions) {
   wall->SetLayer(12);
 
   hero->OnOverlapEnterExtra(door.Get());
-  EXPECT_EQ(shown, 0);  // the sequencer does not allow the passage (last room)
+  EXPECT_EQ(loading(), nullptr);  // the sequencer does not allow the passage (last room)
   passable = true;
   hero->OnOverlapEnterExtra(wall.Get());
-  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(loading(), nullptr);
   hero->OnOverlapEnterExtra(door.Get());
-  ASSERT_EQ(shown, 1);
+  const BattleLoadProxy::BattleLoadData* data = loading();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->loadingType, BattleLoadProxy::LoadingType::eMiss);
   Record().clear();
-  covered();
-  first();
+  data->LoadingDo();
+  data->LoadEnd1Do();
   // The camera jumps in front of the hero and follows slowly through the door.
   EXPECT_EQ(camera->GetCameraPosition(), Vector3(2, 0, 5 - 1.2f));
   EXPECT_FLOAT_EQ(camera->speed, 5);
-  second();
+  data->LoadEnd2Do();
   EXPECT_FLOAT_EQ(camera->speed, 30);
+  // The tutorial's hint follows last (nothing to show outside the tutorial).
   EXPECT_EQ(Record(), (std::vector<std::string>{"script {\"funcid\":20} true", "room state 3", "EnterDoor", "joy off",
-                                                "script {\"funcid\":20}", "joy on", "room state 2", "guide"}));
+                                                "script {\"funcid\":20}", "joy on", "room state 2"}));
 }
 
 TEST_F(EntityHeroTest, RoomChangeSwapsTheColourBuffAndRenewsTheAutopilot) {
-  struct Pilot : HeroAutoPilot {
-    void DeInit() override { Record().push_back("pilot off"); }
-  };
-  int pilots = 0;
-  HeroLink::Get().MakeAutoPilot = [&](EntityHero&) -> std::unique_ptr<HeroAutoPilot> {
-    ++pilots;
-    return std::make_unique<Pilot>();
-  };
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   auto* probe = hero->AddController<ProbeCtrl>();
   (void)probe;
   hero->setAutoPass(true);
-  hero->OnGotoNextRoom();
-  EXPECT_EQ(pilots, 2);
-  EXPECT_NE(hero->m_AIBase, nullptr);
+  ASSERT_NE(hero->m_AIBase, nullptr);
+  EXPECT_EQ(hero->m_AIBase->GetEntity(), hero);
+  hero->OnGotoNextRoom();  // the pilot is renewed for the new room
+  ASSERT_NE(hero->m_AIBase, nullptr);
+  EXPECT_EQ(hero->m_AIBase->GetEntity(), hero);
   EXPECT_EQ(hero->lastBuffID, -1);  // no colour skill: no buff
 
   hero->skillsList[1000192] = std::make_unique<EntitySkill>();
@@ -790,7 +783,7 @@ TEST_F(EntityHeroTest, ScriptsCallTheHerosOperationsAndRegisterMoveCallbacks) {
 }
 
 TEST_F(EntityHeroTest, ScriptsReachTheHeroThroughTheRegistryAndReadWhereItWas) {
-  EntityManager* registry = EntityManager::Create();
+  EntityManager* registry = &engine::GameObject::Create("release")->AddComponent<ReleaseManager>()->Entity();
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   ASSERT_EQ(registry->Self(), hero);
