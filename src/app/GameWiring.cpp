@@ -37,9 +37,7 @@
 #include "save/snapshot/SnapshotLink.h"
 #include "skills/SkillHelper.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
-#include "stage_tables/StageTables.h"
 #include "ui/mvc/Facade.h"
-#include "ui/window/WindowUI.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 #include "weapons/BulletSlopeBase.h"
@@ -187,8 +185,7 @@ LocalSaveParts::BattleInBase* Snapshot() {
 }
 
 // The hero's questions to the run: the room sequencer and its doors, the
-// loading screen of a door passage, the camera, the stick, revives, the run
-// snapshot and the windows' notifications.
+// camera, the stick, revives and the run snapshot.
 void InstallHero() {
   HeroLink::Hooks& h = HeroLink::Get();
   h.CanReborn = [] { return GameLogic::BattleData().GetCanReborn(); };
