@@ -16,6 +16,8 @@
 #include "ai/hero/AIHeroAuto.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/GuideManager.h"
+#include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityCreator.h"
@@ -630,11 +632,20 @@ TEST_F(EntityHeroTest, DoorStartsTheLoadingWithItsThreeActions) {
   // The camera jumps in front of the hero and follows slowly through the door.
   EXPECT_EQ(camera->GetCameraPosition(), Vector3(2, 0, 5 - 1.2f));
   EXPECT_FLOAT_EQ(camera->speed, 5);
+  HoldManager::Guide().guideStep = 1;  // the tutorial's first hint
   data->LoadEnd2Do();
+  HoldManager::Guide().guideStep = 0;
   EXPECT_FLOAT_EQ(camera->speed, 30);
-  // The tutorial's hint follows last (nothing to show outside the tutorial).
-  EXPECT_EQ(Record(), (std::vector<std::string>{"script {\"funcid\":20} true", "room state 3", "EnterDoor", "joy off",
-                                                "script {\"funcid\":20}", "joy on", "room state 2"}));
+  EXPECT_EQ(
+      Matching("script {\"funcid\":2"),
+      (std::vector<std::string>{"script {\"funcid\":20} true", "script {\"funcid\":20}", "script {\"funcid\":21} 1"}));
+  EXPECT_EQ(Matching("room state "), (std::vector<std::string>{"room state 3", "room state 2"}));
+  EXPECT_EQ(Matching("joy "), (std::vector<std::string>{"joy off", "joy on"}));
+  // The door is entered while covered; the tutorial's hint comes last.
+  EXPECT_LT(IndexOf("script {\"funcid\":20} true"), IndexOf("EnterDoor"));
+  EXPECT_LT(IndexOf("EnterDoor"), IndexOf("joy off"));
+  EXPECT_LT(IndexOf("joy on"), IndexOf("room state 2"));
+  EXPECT_EQ(Record().back(), "script {\"funcid\":21} 1");
 }
 
 TEST_F(EntityHeroTest, RoomChangeSwapsTheColourBuffAndRenewsTheAutopilot) {
