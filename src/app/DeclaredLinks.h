@@ -49,7 +49,6 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"ai/AILink.h", LinkKind::Scaffolding, "ai (defaults reach maps, weapons, battle)"},
     DeclaredLink{"entities/CombatLink.h", LinkKind::Scaffolding, "battle, weapons, skills, app"},
     DeclaredLink{"entities/EntityLink.h", LinkKind::Scaffolding, "battle, entity_view, maps, skills, weapons, app"},
-    DeclaredLink{"entities/HeroLink.h", LinkKind::Scaffolding, "ai/hero, app"},
     DeclaredLink{"maps/MapCreatorLink.h", LinkKind::Scaffolding, "battle, maps, app (GameWiring)"},
     DeclaredLink{"battle/links/BattleEntityLink.h", LinkKind::Scaffolding, "app (GameWiring::BattleEntities)"},
 };

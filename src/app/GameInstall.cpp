@@ -1,6 +1,5 @@
 #include "app/GameInstall.h"
 
-#include "ai/hero/AIHeroAuto.h"
 #include "app/GameWiring.h"
 #include "battle/BattleFrameOrder.h"
 #include "battle/GameLogic.h"
@@ -24,12 +23,11 @@ void GameInstall::Install(Scope scope) {
   GameLogic::InstallEntityEffects();  // 3. battle: the entities' effect pools
   MonsterRunHooks::Install();         // 4. battle: the entities' run kind and pool, the combat rules' boss bar
   LayerManager::Install();            // 5. maps: the weapon table's bullet layers
-  RoomDropsLink::Install();           // 6. maps: gold and bag items handed to the run record
+  RoomDropsLink::Install();           // 6. maps: gold handed to the run record
   WeaponLinks::Install();             // 7. weapons: the plain weapon and shooterless bullets
   AnimatorBase::Install();            // 8. entity_view: animators and body looks
   BodyMask::Install();
   SkillBase::InstallMaker();  // 9. skills: the entities' skills
-  AIHeroAuto::Install();      // 10. ai/hero: the hero's auto-pilot
   WindowUI::Install();        // 11. ui: windows and the mask
   if (scope == Scope::Subsystems) return;
   // The whole game's wiring: the answers that live above the asking folder.
@@ -37,7 +35,6 @@ void GameInstall::Install(Scope scope) {
   GameWiring::EntityServices();  // 13. pools, buffs and the snapshot's record of the hero
   GameWiring::RunSnapshot();     // 14. a resumed run rebuilds its hero
   GameWiring::MonsterHooks();    // 15. the monsters' questions to the run
-  GameWiring::HeroHooks();       // 16. the hero's questions to the run
   GameWiring::BattleEntities();  // 17. the battle's view of the entities
   GameWiring::RunRecord();       // 18. meteorites, damage statistics, the current hero, the worn item
   BattleFrameOrder::Install();   // 19. the battle's groups of the update pass

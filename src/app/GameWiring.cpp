@@ -19,7 +19,6 @@
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "entities/EntityMonsterBase.h"
-#include "entities/HeroLink.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/MoveControl.h"
 #include "framework/data/SoundManager.h"
@@ -36,9 +35,7 @@
 #include "save/snapshot/SnapshotLink.h"
 #include "skills/SkillHelper.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
-#include "stage_tables/StageTables.h"
 #include "ui/mvc/Facade.h"
-#include "ui/window/WindowUI.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 #include "weapons/BulletSlopeBase.h"
@@ -65,7 +62,6 @@ EntityManager* Registry() {
 }
 
 void InstallBattleEntities() {
-  HeroLink::Get().Registry = &Registry;
   using Link = BattleEntityLink;
   Link::Hooks& h = Link::Get();
   h.Self = []() -> engine::GameObject* {
@@ -172,39 +168,6 @@ void InstallBattleEntities() {
     EntityBase* e = EntityOf(o);
     EntityBase* target = registry != nullptr && e != nullptr ? registry->GetNearTarget(*e) : nullptr;
     return target != nullptr ? target->gameObject() : nullptr;
-  };
-}
-
-RoomGenerateBase* Sequencer() {
-  ReleaseManager* release = GameLogic::Release();
-  ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
-  return mode != nullptr ? mode->RoomGenerate() : nullptr;
-}
-
-// The hero's questions to the run: the loading screen of a door passage, the
-// windows' notifications and the run's hero, stage and energy.
-void InstallHero() {
-  HeroLink::Hooks& h = HeroLink::Get();
-  h.SendNotification = [](const std::string& name, const std::any& body) {
-    if (Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->SendNotification(name, body);
-  };
-  h.ShowLoading = [](int32_t type, const std::function<void()>& covered, const std::function<void()>& firstEnd,
-                     const std::function<void()>& secondEnd) {
-    WindowUI::ShowLoading(covered, firstEnd, secondEnd, static_cast<BattleLoadProxy::LoadingType>(type));
-  };
-  h.CurHeroId = [] {
-    ReleaseManager* release = GameLogic::Release();
-    return release != nullptr ? release->Mode().GetCurHeroId() : ReleaseModeManager::kDefaultRole;
-  };
-  h.IsGoldDungeon = [] { return GameLogic::BattleData().IsEnterGoldDungeon(); };
-  h.SetHeroDetailData = [](const std::string& data) { GameLogic::HeroDetailData = data; };
-  // The worn weapon stays the hero link's default (the bow 1007): the
-  // content's starter bow gives its own equipment id as its weapon icon,
-  // which names no weapon.
-  h.Integral = [] { return GameLogic::integral; };
-  h.PetEnergyByChapter = [](bool big) {
-    return TableTool::StageTables::Instance().Chapters().GetPetEnergyByChapter(
-        GameLogic::BattleData().Level_CurrentStage(), big);
   };
 }
 
@@ -363,10 +326,6 @@ void InstallRunRecord() {
     return release != nullptr && release->ModeIfAny() != nullptr ? release->Mode().GetCurHeroId()
                                                                  : ReleaseModeManager::kDefaultRole;
   };
-  // The worn item of the 140000 range, which the scripts read from the
-  // battle's service point.
-  HeroLink::Get().SetMyEquipID = [](int32_t id) { GameLogic::My_EquipID = id; };
-  HeroLink::Get().MyEquipID = [] { return GameLogic::My_EquipID; };
   MapCreatorLink::Get().restoring = [] { return LocalSave::HasInstance() && LocalSave::Instance().BattleIn_GetIn(); };
 }
 
@@ -376,7 +335,6 @@ void GameWiring::MapBuilder() { app::InstallMapBuilder(); }
 void GameWiring::EntityServices() { app::InstallEntityServices(); }
 void GameWiring::RunSnapshot() { app::InstallRunSnapshot(); }
 void GameWiring::MonsterHooks() { app::InstallMonsters(); }
-void GameWiring::HeroHooks() { app::InstallHero(); }
 void GameWiring::BattleEntities() { app::InstallBattleEntities(); }
 void GameWiring::RunRecord() { app::InstallRunRecord(); }
 

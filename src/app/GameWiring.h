@@ -16,7 +16,6 @@ class GameWiring {
   // The monsters' questions to the run.
   static void MonsterHooks();
   // The hero's questions to the run.
-  static void HeroHooks();
   // The battle's view of the entities.
   static void BattleEntities();
   // The run's registry of skill contact objects and the hero's role.

@@ -12,7 +12,6 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
-#include "entities/HeroLink.h"
 #include "entity_view/HeroAttackControl.h"
 #include "entity_view/HpChangerFlow.h"
 #include "entity_view/HpChangerManager.h"

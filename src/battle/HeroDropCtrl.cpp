@@ -9,10 +9,11 @@
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
 #include "battle/GameNode.h"
+#include "battle/GuideManager.h"
+#include "battle/HoldManager.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entities/HeroLink.h"
 #include "framework/data/SoundManager.h"
 #include "framework/driver/Updater.h"
 #include "framework/startup/LuaClient.h"
@@ -155,7 +156,7 @@ void HeroDropCtrl::EndDrop() {
   }
   // From here on the run counts as a running one, not a resumed one.
   save.BattleIn_In = false;
-  HeroLink::Get().ShowGuideUI();
+  HoldManager::Guide().ShowGuideUI();
   GameManager::JoyEnable(true);
   LuaClient::loadLuaFunc("{\"funcid\":27}");
 }

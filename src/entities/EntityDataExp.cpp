@@ -5,8 +5,8 @@
 
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
-#include "entities/HeroLink.h"
 #include "tables/generated/LocalModels.h"
 
 void EntityData::InitExp() {
@@ -22,7 +22,7 @@ void EntityData::InitExp() {
 
 void EntityData::UpdateExp() {
   exp_data.Init(Level, Exp, explist);
-  HeroLink::Get().SendNotification("BATTLE_EXP_UP", std::any(&exp_data));
+  EntityHero::SendNotification("BATTLE_EXP_UP", std::any(&exp_data));
 }
 
 void EntityData::AddExp(float gain, const std::function<void()>& callback) {

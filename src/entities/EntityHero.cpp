@@ -4,11 +4,15 @@
 #include "entities/EntityHero.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "ai/hero/AIHeroAuto.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityData.h"
@@ -17,13 +21,19 @@
 #include "entity_view/HeroAttackControl.h"
 #include "entity_view/MoveControlHero.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/startup/LuaClient.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/Resources.h"
+#include "save/LocalSave.h"
+#include "save/LocalSaveParts.h"
+#include "skills/SuperSkillBase.h"
+#include "stage_tables/StageTables.h"
 #include "tables/Character_Char.h"
+#include "ui/mvc/Facade.h"
 
 namespace {
 
@@ -72,8 +82,21 @@ HeroAttackControl* EntityHero::HeroAttack() const { return dynamic_cast<HeroAtta
 
 MoveControl* EntityHero::HeroMove() const { return dynamic_cast<MoveControl*>(m_MoveCtrl.get()); }
 
+void EntityHero::SendNotification(const std::string& name, const std::any& body) {
+  if (Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->SendNotification(name, body);
+}
+
+int32_t EntityHero::CurHeroId() {
+  if (ReleaseManager* release = GameLogic::Release()) return release->Mode().GetCurHeroId();
+  // Before a run: the stored choice.
+  const std::string text = PlayerPrefsEncrypt::GetString("heroId", "111010");
+  int32_t id = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+  return ec == std::errc() && end == text.data() + text.size() ? id : ReleaseModeManager::kDefaultRole;
+}
+
 void EntityHero::OnInitBefore() {
-  if (EntityManager* registry = HeroLink::Get().Registry()) registry->SetSelf(this);
+  if (ReleaseManager* release = GameLogic::Release()) release->Entity().SetSelf(this);
 }
 
 void EntityHero::OnInit() {
@@ -139,7 +162,6 @@ void EntityHero::InitCharacter() {
 }
 
 void EntityHero::StartInit() {
-  HeroLink::Hooks& link = HeroLink::Get();
   // 1.
   m_EntityData->InitExp();
   // 2. The attack speed applied once more so the animation speed follows it.
@@ -147,30 +169,38 @@ void EntityHero::StartInit() {
       "AttackSpeed%", static_cast<int64_t>(std::trunc(m_EntityData->attribute->AttackSpeed.Value * 10000.0f)));
   // 3.
   mExtBabyAutoAttack = PlayerPrefsEncrypt::GetInt("ExtBabyAutoAttack", 0) == 1;
-  link.SetExtBabyAutoAttack(mExtBabyAutoAttack);
+  GameLogic::IsExtBabyAutoAttack = mExtBabyAutoAttack;
   // 4.
-  for (const char* step : {"InitBabyEquipSkills", "InitLabTalents", "InitLabTalentSkills", "InitEquipSkills",
-                           "InitTechSkills", "InitTechSPAttr", "InitCardSkills"}) {
-    link.RunStartStep(*this, step);
-  }
+  InitBabyEquipSkills();
+  InitLabTalents();
+  InitLabTalentSkills();
+  InitEquipSkills();
+  InitTechSkills();
+  InitTechSPAttr();
+  InitCardSkills();
   // 5.
-  const int32_t weapon = link.WornWeapon();
+  const bool equip = LocalSave::HasInstance() && LocalSave::Instance().mEquip != nullptr;
+  const int32_t weapon = equip ? LocalSave::Instance().Equip_GetWeapon() : 0;
   InitWeapon(weapon != 0 ? weapon : 1007);
   // 6.
-  for (const char* step : {"InitCards", "InitSkillList", "AddStarSkills"}) link.RunStartStep(*this, step);
+  InitCards();
+  InitSkillList();
+  AddStarSkills();
   // 7.
   Initalize(child.Get());
   // 8.
-  for (const char* step : {"InitPassiveSkill", "initEditorSkills"}) link.RunStartStep(*this, step);
+  InitPassiveSkill();
+  initEditorSkills();
   // 9.
-  mTotalPetEnergy = link.PetEnergyByChapter(SurvivorChapter());
-  if (mTotalPetEnergy < 1) mTotalPetEnergy = link.PetEnergyByChapter(false);
+  const int32_t stage = GameLogic::BattleData().Level_CurrentStage();
+  const auto& chapters = TableTool::StageTables::Instance().Chapters();
+  mTotalPetEnergy = chapters.GetPetEnergyByChapter(stage, SurvivorChapter());
+  if (mTotalPetEnergy < 1) mTotalPetEnergy = chapters.GetPetEnergyByChapter(stage, false);
   // 10.
   if (SurvivorChapter()) SetBodyScale(1.2f);
 }
 
 void EntityHero::UpdateProcess(float delta) {
-  HeroLink::Hooks& link = HeroLink::Get();
   // 1, 2.
   EntityBase::UpdateProcess(delta);
   if (HeroAttackControl* attack = HeroAttack()) attack->UpdateProgress();
@@ -185,20 +215,20 @@ void EntityHero::UpdateProcess(float delta) {
     if (skillEnergy > 0 && m_EntityData != nullptr) {
       const float reduce = m_EntityData->GetTagPercent("RoleSkillEnergyReduce");
       skillEnergy = std::trunc(initSkillEnergy * (1.0f - reduce));
-      link.SendNotification("ActiveSkills", std::any(link.Integral() / skillEnergy * 100.0f));
+      SendNotification("ActiveSkills", std::any(GameLogic::integral / skillEnergy * 100.0f));
     }
   }
   if (isPetEnergyDirty) {
     isPetEnergyDirty = false;
-    link.SendNotification("PlaneSkills", std::any(CurPetEnergy));
+    SendNotification("PlaneSkills", std::any(CurPetEnergy));
   }
   if (isGoldDirty) {
     isGoldDirty = false;
-    link.SendNotification("BATTLE_GET_GOLD", std::any(0.0f));
+    SendNotification("BATTLE_GET_GOLD", std::any(0.0f));
   }
   if (isCrystalDirty) {
     isCrystalDirty = false;
-    link.SendNotification("BATTLE_GET_CRYSTAL", std::any(0.0f));
+    SendNotification("BATTLE_GET_CRYSTAL", std::any(0.0f));
   }
   // 8.
   pointTimer += delta;
@@ -290,6 +320,6 @@ void EntityHero::UnInstallskillsOverlyingList() {
 }
 
 void EntityHero::OnDeInitLogic() {
-  HeroLink::Get().RunStartStep(*this, "RemoveSuperSkill");
+  DeInitSuperSkill();
   EntityBase::OnDeInitLogic();
 }

@@ -5,6 +5,7 @@
 // the move callbacks, and passes doors into the next room.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,16 +16,18 @@
 #include <vector>
 
 #include "entities/EntityBase.h"
-#include "entities/HeroLink.h"
 #include "entities/PickupFaces.h"
 
 namespace TableTool {
+class Skill_babyslotin;
 class Pass_Task;
 class Event_Newbie_task;
 class Event_7Grow_task;
 }  // namespace TableTool
 
 struct JoyData;
+class AIHeroAuto;
+class SuperSkillBase;
 class HeroAttackControl;
 class MoveControl;
 namespace engine {
@@ -58,6 +61,13 @@ class EntityHero : public EntityBase {
   static constexpr int32_t kEquipAbsorbKey = 9999;
   static constexpr int32_t kEquipAbsorbEffect = 1200003;
   static constexpr float kNoRange = 2147483648.0f;
+
+  // A notification through the window system's default core; nothing while
+  // there is none.
+  static void SendNotification(const std::string& name, const std::any& body = {});
+  // The role id of the hero about to fight: the run's line-up, the stored
+  // choice before a run.
+  static int32_t CurHeroId();
 
   EntityHero();
   ~EntityHero() override;
@@ -178,12 +188,18 @@ class EntityHero : public EntityBase {
   // refreshes the energy display at the next step.
   void UpdateCurPetEnergy(int32_t n);
   bool IsCardSkillUnlock(int32_t group, int32_t skillId) const;
+
+  // ---- The pets' drone skills (EntityHeroDroneSkills.cpp) --------------------------------
+  // At a level-up each pet carrying the buff 10006 may get a drone skill.
+  void GetEquipSkillInBattle();
+  // One drone skill drawn for the pet from the pool; 0 for none.
+  int32_t GetBabyEquipSkill(const std::string& petId);
+  // Brings the pool up to date for that pet.
+  void CheckUpdateBabySkill(const std::string& petId);
   // The draw weight of a pool skill in the current stage.
   int32_t SkillWeight(int32_t skillId) const;
 
   // ---- Start-of-run skills (EntityHeroStartSkills.cpp) ----------------------------------
-  // Runs one named start-up step of the hero's own (the hero link's default).
-  void RunStartStepDefault(std::string_view step);
   void InitBabyEquipSkills();
   void InitLabTalents();
   void InitLabTalentSkills();
@@ -208,6 +224,11 @@ class EntityHero : public EntityBase {
   engine::Ref<engine::GameObject> Coin_Absorb;
   int32_t mAbsorb = 1;
   std::vector<int32_t> equipskills;
+  // The pets' drone skill pool (table rows), its summed weight, and per pet
+  // how often each drone skill was given.
+  std::vector<const TableTool::Skill_babyslotin*> mBabySkillList;
+  int32_t babyWeightAll = 0;
+  std::map<std::string, std::map<int32_t, int32_t>> babyLearnSkillsCount;
   std::map<int32_t, float> mAbsorbTimes;
   float mAbsorbInterval = 0.1f;
   std::vector<std::shared_ptr<engine::Sequence>> mSequenceList;
@@ -227,12 +248,12 @@ class EntityHero : public EntityBase {
   float pointFrequency = 0.1f;
   float pointTimer = 1;
   int32_t maxCount = 15;
-  std::unique_ptr<HeroAutoPilot> m_AIBase;
+  std::unique_ptr<AIHeroAuto> m_AIBase;
   // The run's level-up pool, skill ids in table order as added.
   std::vector<int32_t> mSkillList;
   // Drone weapon skills may be learned (the run's start read the preference).
   bool mExtBabyAutoAttack = false;
-  std::unique_ptr<HeroSuperSkill> mSuperSkill;
+  std::unique_ptr<SuperSkillBase> mSuperSkill;
   int32_t CurPetEnergy = 0;
   int32_t mTotalPetEnergy = 100;
   bool isIntegralDirty = false, isPetEnergyDirty = false, isGoldDirty = false, isCrystalDirty = false;

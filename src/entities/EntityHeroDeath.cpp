@@ -20,6 +20,8 @@
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/startup/GameDebugger.h"
+#include "framework/startup/LuaClient.h"
+#include "platform/core/Log.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
 #include "save/LocalSave.h"
@@ -81,25 +83,24 @@ void EntityHero::DeadCallBack(bool /*isShowEff*/, bool /*isCount*/, bool /*isCle
     EntityHero* hero = self.Get();
     if (hero == nullptr) return;
     hero->mDeadSeq.reset();
-    HeroLink::Hooks& link = HeroLink::Get();
     if (EntityLink::Get().GameMode() == 3101) {
-      link.SendNotification("MatchDefenceTime_me_dead", {});
+      SendNotification("MatchDefenceTime_me_dead");
     } else if (BattleModuleData& run = GameLogic::BattleData(); !run.GetCanReborn() || run.Level_CurrentStage() == 1 ||
                                                                 run.IsEnterGoldDungeon() ||
                                                                 run.IsEnterMaterialDungeon()) {
       hero->Switch_Dead();
     } else if (run.isEnterSourceMain() || run.IsEnterCrystalDungeon() || run.IsEnterParkourMode()) {
-      link.ScriptMessage("{\"funcid\":17}");
+      LuaClient::loadLuaFunc("{\"funcid\":17}");
     } else {
       ReleaseModeManager* mode = RunMode();
-      link.ScriptMessageInt("{\"funcid\":24}", mode != nullptr ? mode->GetHeroIndex() : 0);
+      LuaClient::loadLuaFunc("{\"funcid\":24}", mode != nullptr ? mode->GetHeroIndex() : 0);
     }
   });
 }
 
 void EntityHero::DoReborn() {
-  HeroLink::Hooks& link = HeroLink::Get();
-  link.AdLog("DoReborn");
+  // The ad hook's log line.
+  engine::Log::Info("GGM.Log: DoReborn");
   if (GameLogic::BattleData().GetCanReborn()) {
     DoRebornInternal();
   } else {
@@ -108,8 +109,7 @@ void EntityHero::DoReborn() {
 }
 
 bool EntityHero::DoRebornInternal() {
-  HeroLink::Hooks& link = HeroLink::Get();
-  link.AdLog("DoRebornInternal");
+  engine::Log::Info("GGM.Log: DoRebornInternal");
   // A revive is spent only on a fallen hero that still has one.
   BattleModuleData& run = GameLogic::BattleData();
   if (!GetIsDead() || !run.GetCanReborn() || m_EntityData == nullptr) {
@@ -155,7 +155,7 @@ void EntityHero::Reborn_DeadEnd() {
     if (save != nullptr) save->BattleIn_SendData(0);
     Reborn_DeadEndInternal();
   }
-  HeroLink::Get().SendNotification("BATTLE_GAMEOVER", {});
+  SendNotification("BATTLE_GAMEOVER");
 }
 
 void EntityHero::Reborn_DeadEndInternal() {
@@ -199,7 +199,7 @@ void EntityHero::Switch_Dead() {
   for (int32_t buff : {1003, 10000, 10001, 10002, 10003, 10004, 10007, 7100}) GiveSelfBuff(buff);
   SetAbsorb(true, 2);
   if (save != nullptr) save->BattleIn_SetHaveBattle(true, true);
-  HeroLink::Get().ScriptMessage("{\"funcid\":25}");
+  LuaClient::loadLuaFunc("{\"funcid\":25}");
 }
 
 void EntityHero::ShowFoot(bool show) {

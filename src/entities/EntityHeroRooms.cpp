@@ -3,9 +3,12 @@
 // camp skill, run bubbles, the sprint effect and the no-attack test switch.
 #include <cmath>
 
+#include "ai/hero/AIHeroAuto.h"
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
 #include "battle/GameNode.h"
+#include "battle/GuideManager.h"
+#include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
@@ -17,12 +20,14 @@
 #include "entity_view/HeroAttackControl.h"
 #include "framework/links/GameLogic.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/startup/LuaClient.h"
 #include "maps/CameraControlM.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/tween/Sequence.h"
 #include "tables/generated/LocalModels.h"
+#include "ui/window/WindowUI.h"
 
 const std::map<int32_t, std::vector<int32_t>> EntityHero::ColorSkillBuffs = {
     {1000192, {2029, 2030}}, {1000193, {2031}}, {1000194, {2032}}, {1000195, {2033}}, {1000196, {2034}},
@@ -50,7 +55,7 @@ void EntityHero::TriggerDoor(engine::GameObject* /*door*/) {
   if (rooms == nullptr || !rooms->IsBattleLoad()) return;
   if (!doorCovered_) {
     doorCovered_ = [] {
-      HeroLink::Get().ScriptMessageBool("{\"funcid\":20}", true);
+      LuaClient::loadLuaFunc("{\"funcid\":20}", true);
       SetRoomState(GameManager::RoomState::Throughing);
       if (ReleaseManager* release = GameLogic::Release(); release != nullptr && release->ModeIfAny() != nullptr)
         release->Mode().EnterDoor();
@@ -64,15 +69,14 @@ void EntityHero::TriggerDoor(engine::GameObject* /*door*/) {
       }
     };
     doorSecondEnd_ = [] {
-      HeroLink::Hooks& l = HeroLink::Get();
-      l.ScriptMessage("{\"funcid\":20}");
+      LuaClient::loadLuaFunc("{\"funcid\":20}");
       GameManager::JoyEnable(true);
       if (CameraControlM::Instance != nullptr) CameraControlM::Instance->ResetCameraSpeed();
       SetRoomState(GameManager::RoomState::Runing);
-      l.ShowGuideUI();
+      HoldManager::Guide().ShowGuideUI();
     };
   }
-  HeroLink::Get().ShowLoading(0, doorCovered_, doorFirstEnd_, doorSecondEnd_);
+  WindowUI::ShowLoading(doorCovered_, doorFirstEnd_, doorSecondEnd_, BattleLoadProxy::LoadingType::eMiss);
 }
 
 // ---- Next room ----------------------------------------------------------------------------------------
@@ -115,7 +119,7 @@ void EntityHero::CheckColorSkill() {
 
 void EntityHero::setAutoPass(bool on) {
   if (on) {
-    if (m_AIBase == nullptr) m_AIBase = HeroLink::Get().MakeAutoPilot(*this);
+    if (m_AIBase == nullptr) m_AIBase = AIHeroAuto::StartFor(*this);
     return;
   }
   if (m_AIBase != nullptr) {

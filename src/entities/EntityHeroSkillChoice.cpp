@@ -16,6 +16,9 @@
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "save/LocalSave.h"
+#include "save/LocalSaveParts.h"
+#include "save/snapshot/BattleInBase.h"
 #include "tables/generated/LocalModels.h"
 
 namespace {
@@ -52,9 +55,9 @@ constexpr int32_t kFirstDroneSkill = 9030000;
 int32_t EntityHero::SkillWeight(int32_t skillId) const {
   TableTool::Skill_slotinModel* model = SlotModel();
   if (model == nullptr) return 0;
-  HeroLink::Hooks& link = HeroLink::Get();
-  return model->GetWeightBySkillId(skillId, GameLogic::BattleData().Level_CurrentStage(),
-                                   link.SkillWeightPlus(skillId));
+  LocalSaveParts* save = LocalSave::HasInstance() ? &LocalSave::Instance() : nullptr;
+  const int32_t plus = save != nullptr && save->mBattleIn != nullptr ? save->GetSkillWeightPlusById(skillId) : 0;
+  return model->GetWeightBySkillId(skillId, GameLogic::BattleData().Level_CurrentStage(), plus);
 }
 
 bool EntityHero::IsCardSkillUnlock(int32_t group, int32_t skillId) const {
@@ -66,23 +69,34 @@ bool EntityHero::GetCurHeroSkill(int32_t skillId) const { return Contains(mHeroS
 // ---- The pool --------------------------------------------------------------------------
 
 void EntityHero::InitSkillList() {
-  HeroLink::Hooks& link = HeroLink::Get();
   const bool survivor = EntityLink::Get().IsEnterSurvivor();
   // 1.
-  const char* file = link.IsGoldDungeon() ? "Skill_slotin_secretWorld"
-                     : survivor           ? "Skill_slotin_survivor"
-                                          : "Skill_slotin";
+  const char* file = GameLogic::BattleData().IsEnterGoldDungeon() ? "Skill_slotin_secretWorld"
+                     : survivor                                   ? "Skill_slotin_survivor"
+                                                                  : "Skill_slotin";
   TableTool::Skill_slotinModel* model = SlotModel();
   if (model != nullptr && model->Filename() != file) model->ChangeFilename(file);
   // 2.
   BattleModuleData& run = GameLogic::BattleData();
   const int32_t stage = run.Level_CurrentStage();
   int32_t tries = 0;
-  if (stage == link.PlayerStage() && run.isEnterSourceMain()) tries = link.AddStageTry(stage);
+  LocalSaveParts* save = LocalSave::HasInstance() ? &LocalSave::Instance() : nullptr;
+  LocalSaveParts::BattleInBase* battleIn = save != nullptr ? save->mBattleIn.get() : nullptr;
+  const int32_t playerStage = save != nullptr && save->mStage != nullptr ? save->Stage_GetStage() : 1;
+  if (stage == playerStage && run.isEnterSourceMain() && battleIn != nullptr) {
+    tries = ++battleIn->stageTryCountList[stage];
+    battleIn->Refresh();
+  }
   // 3.
-  link.InitSkillWeightPlus(tries, survivor);
-  // 4. A chapter whose texts are not whole numbers keeps the earlier settings.
-  const std::vector<std::string> info = link.SkillRanInfo(stage);
+  if (battleIn != nullptr) {
+    battleIn->skillWeightPlusList.clear();
+    if (tries > 0) battleIn->InitSkillWeightPlusList(tries, survivor);
+  }
+  // 4. A chapter whose texts are not whole numbers keeps the earlier
+  // settings; chapter rows are numbered from 100 on.
+  auto* chapters = TableTool::LocalModelManager::Instance().Stage_Level_stagechapter();
+  const auto* chapter = chapters != nullptr ? chapters->GetBeanById(100 + stage) : nullptr;
+  const std::vector<std::string> info = chapter != nullptr ? chapter->SkillRanInfo : std::vector<std::string>{};
   int32_t x = 0, y = 0, z = 0;
   if (info.size() == 3 && ParseInt(info[0], x) && ParseInt(info[1], y) && ParseInt(info[2], z)) {
     PlayerPrefsEncrypt::SetInt("SkillNum", x);
@@ -197,7 +211,7 @@ void EntityHero::GetRandomSkills(std::vector<int32_t>& list, std::vector<int32_t
 
 std::vector<int32_t> EntityHero::GetSkill9() {
   EntityHero* self = dynamic_cast<EntityHero*>(EntityLink::Get().Self());
-  HeroLink::Get().EquipSkillInBattle(self != nullptr ? *self : *this);
+  (self != nullptr ? self : this)->GetEquipSkillInBattle();
   checkUpdateSkill();
   std::vector<int32_t> list;
   GetTotalSkillList(list);

@@ -10,13 +10,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
+#include "entities/HeroBag.h"
 #include "entities/SelfAttributeData.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/Log.h"
+#include "save/LocalSave.h"
+#include "save/LocalSaveParts.h"
+#include "save/parts/SaveDataParts.h"
+#include "skills/SuperSkillBase.h"
 #include "tables/generated/LocalModels.h"
+#include "ui/ScrollCircle.h"
 
 namespace {
 
@@ -49,50 +57,11 @@ std::vector<std::pair<std::string, int32_t>> ReadTransform(std::string_view key)
   return entries;
 }
 
-// The worn items in wear-slot order.
-std::vector<HeroBagItem> WornItems() {
-  std::vector<HeroBagItem> worn;
-  for (HeroBagItem& item : HeroLink::Get().BagItems())
-    if (item.Location > 0) worn.push_back(std::move(item));
-  std::stable_sort(worn.begin(), worn.end(),
-                   [](const HeroBagItem& a, const HeroBagItem& b) { return a.Location < b.Location; });
-  return worn;
-}
-
 }  // namespace
-
-void EntityHero::RunStartStepDefault(std::string_view step) {
-  if (step == "InitBabyEquipSkills")
-    InitBabyEquipSkills();
-  else if (step == "InitLabTalents")
-    InitLabTalents();
-  else if (step == "InitLabTalentSkills")
-    InitLabTalentSkills();
-  else if (step == "InitEquipSkills")
-    InitEquipSkills();
-  else if (step == "InitTechSkills")
-    InitTechSkills();
-  else if (step == "InitTechSPAttr")
-    InitTechSPAttr();
-  else if (step == "InitCardSkills")
-    InitCardSkills();
-  else if (step == "InitCards")
-    InitCards();
-  else if (step == "InitSkillList")
-    InitSkillList();
-  else if (step == "AddStarSkills")
-    AddStarSkills();
-  else if (step == "InitPassiveSkill")
-    InitPassiveSkill();
-  else if (step == "initEditorSkills")
-    initEditorSkills();
-  else if (step == "RemoveSuperSkill")
-    DeInitSuperSkill();
-}
 
 void EntityHero::InitBabyEquipSkills() {
   if (m_EntityData == nullptr) return;
-  for (const HeroBagItem& item : WornItems()) {
+  for (const HeroBagItem& item : HeroBag::Worn()) {
     if (item.EquipID < 190000 || item.EquipID > 199999) continue;
     const TableTool::Equip_equip* row = EquipRow(item.EquipID);
     if (row == nullptr) continue;
@@ -114,7 +83,8 @@ void EntityHero::InitLabTalentSkills() {
 }
 
 void EntityHero::InitEquipSkills() {
-  equipskills = HeroLink::Get().EquipSkills();
+  const bool equip = LocalSave::HasInstance() && LocalSave::Instance().mEquip != nullptr;
+  equipskills = equip ? LocalSave::Instance().Equip_GetSkills() : std::vector<int32_t>{};
   std::vector<int32_t> drones;
   for (int32_t id : equipskills) {
     if (id < kFirstDroneSkill)
@@ -158,7 +128,6 @@ void EntityHero::InitTechSPAttr() {
 }
 
 void EntityHero::InitCardSkills() {
-  HeroLink::Hooks& link = HeroLink::Get();
   const auto entries = ReadTransform("SCardsTransform");
   // 1.
   engine::Log::Info("InitCardSkills");
@@ -166,7 +135,7 @@ void EntityHero::InitCardSkills() {
     engine::Log::Info("InitCardSkills-Key: " + key + ", Value: " + std::to_string(value));
   // 2.
   std::vector<int32_t> learned;
-  const bool goldDungeon = link.IsGoldDungeon();
+  const bool goldDungeon = GameLogic::BattleData().IsEnterGoldDungeon();
   for (const auto& [key, value] : entries) {
     if (value == 0) continue;
     const TableTool::Equip_equip* row = EquipRow(value);
@@ -195,13 +164,14 @@ void EntityHero::InitCardSkills() {
   if (learned.empty()) return;
   std::string text;
   for (std::size_t i = 0; i < learned.size(); ++i) text += (i == 0 ? "" : ", ") + std::to_string(learned[i]);
-  Delay(1.0f, [text] { HeroLink::Get().SendNotification("BATTLE_CHOOSESKILL_TO_GETSKILL_TIPS", std::any(text)); });
+  Delay(1.0f, [text] { SendNotification("BATTLE_CHOOSESKILL_TO_GETSKILL_TIPS", std::any(text)); });
 }
 
 void EntityHero::InitCards() {
   // The worn cards are walked; their attributes come with the hero's
   // assembled attributes.
-  for (const auto& card : HeroLink::Get().WearCards()) (void)card;
+  if (!LocalSave::HasInstance() || LocalSave::Instance().mCardData == nullptr) return;
+  for (const auto* card : LocalSave::Instance().GetWearCards()) (void)card;
 }
 
 void EntityHero::AddStarSkills() {
@@ -217,7 +187,7 @@ void EntityHero::AddStarSkills() {
 
 void EntityHero::InitPassiveSkill() {
   auto* model = TableTool::LocalModelManager::Instance().Skill_role();
-  const TableTool::Skill_Role* row = model != nullptr ? model->GetBeanById(HeroLink::Get().CurHeroId()) : nullptr;
+  const TableTool::Skill_Role* row = model != nullptr ? model->GetBeanById(CurHeroId()) : nullptr;
   if (row == nullptr) return;
   const auto energy = static_cast<float>(row->GetEnergy());
   initSkillEnergy = energy;
@@ -229,17 +199,17 @@ void EntityHero::InitPassiveSkill() {
 }
 
 void EntityHero::initEditorSkills() {
-  const auto [map, level] = HeroLink::Get().EditorTest();
-  if (!map.empty() && level >= 1) HeroLink::Get().SendNotification("BATTLE_SKILL_CHOOSE_START", std::any(level));
+  const LocalSave::EditorInfo* editor = LocalSave::HasInstance() ? LocalSave::Instance().editorInfo : nullptr;
+  if (editor != nullptr && !editor->selectedMap.empty() && editor->heroLevel >= 1)
+    SendNotification("BATTLE_SKILL_CHOOSE_START", std::any(editor->heroLevel));
 }
 
 // ---- Super skill ----------------------------------------------------------------------------
 
 void EntityHero::InitSuperSkill(int32_t superSkillId) {
-  HeroLink::Hooks& link = HeroLink::Get();
-  link.SetDoubleClick([this] { OnDoubleClick(); });
+  ScrollCircle::OnDoubleClick() = [this] { OnDoubleClick(); };
   RemoveOldSuperSkill();
-  mSuperSkill = link.MakeSuperSkill(superSkillId);
+  mSuperSkill = SuperSkillBase::Make(superSkillId);
   if (mSuperSkill != nullptr) mSuperSkill->Init(*this);
 }
 
@@ -250,7 +220,7 @@ void EntityHero::RemoveOldSuperSkill() {
 }
 
 void EntityHero::DeInitSuperSkill() {
-  HeroLink::Get().SetDoubleClick({});
+  ScrollCircle::OnDoubleClick() = {};
   RemoveOldSuperSkill();
 }
 

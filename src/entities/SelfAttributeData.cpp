@@ -10,14 +10,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
-#include "entities/HeroLink.h"
+#include "entities/HeroBag.h"
 #include "framework/links/GameLogic.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/util/NumberText.h"
 #include "platform/core/Log.h"
+#include "save/LocalSave.h"
+#include "save/LocalSaveParts.h"
+#include "save/cards/CardData.h"
 #include "tables/Equip_equipModel.h"
 #include "tables/Skill_slotoutModel.h"
 #include "tables/generated/LocalModels.h"
@@ -295,12 +300,11 @@ std::string SelfAttributeData::DetailJson() const {
   return json.dump();
 }
 
-void SelfAttributeData::RecordDetailEnd() { HeroLink::Get().SetHeroDetailData(DetailJson()); }
+void SelfAttributeData::RecordDetailEnd() { GameLogic::HeroDetailData = DetailJson(); }
 
 // ---- Assembly ------------------------------------------------------------------------------------
 
 void SelfAttributeData::Init() {
-  HeroLink::Hooks& link = HeroLink::Get();
   auto& tables = TableTool::LocalModelManager::Instance();
   // 1.
   var_roleAttack = var_roleHP = var_AttriAttack = var_AttriHP = var_RtalenAttack = var_RtalenHP = 0;
@@ -312,7 +316,7 @@ void SelfAttributeData::Init() {
   myTalents.fill(0);
   ResetDetail();
   atk_start = hp_start = atk_end = hp_end = 0;
-  link.SetHeroDetailData("");
+  GameLogic::HeroDetailData.clear();
   // 2.
   const std::string talents = PlayerPrefsEncrypt::GetString("Talent", "");
   if (talents.size() >= 6) {
@@ -371,7 +375,7 @@ void SelfAttributeData::Init() {
   }
   RecordDetail("passticket_hp", "passticket_atk", 0, 0);
   // 7.
-  const int32_t heroId = link.CurHeroId();
+  const int32_t heroId = EntityHero::CurHeroId();
   const std::vector<OwnedRole> roles = ReadRoles(PlayerPrefsEncrypt::GetString("udkey_heros", ""));
   int32_t level = 1;
   std::vector<int32_t> choices;
@@ -467,13 +471,13 @@ void SelfAttributeData::Init() {
   for (int32_t i = 1; i <= 6; ++i) PlayerPrefsEncrypt::SetInt("HeroEquip" + std::to_string(i), 0);
   // 19.
   int32_t n = 0;
-  for (const HeroBagItem& item : link.BagItems()) {
+  for (const HeroBagItem& item : HeroBag::Items()) {
     if (item.Location <= 0) continue;
     ++n;
     WriteDetailToDict("equip_" + std::to_string(n) + "_id", std::to_string(item.EquipID));
     WriteDetailToDict("equip_" + std::to_string(n) + "_lv", std::to_string(item.EquipLevel));
     PlayerPrefsEncrypt::SetInt("HeroEquip" + std::to_string(item.Location), item.EquipID);
-    if (item.EquipID >= 140000 && item.EquipID < 140000 + 10000) link.SetMyEquipID(item.EquipID);
+    if (item.EquipID >= 140000 && item.EquipID < 140000 + 10000) GameLogic::My_EquipID = item.EquipID;
     const TableTool::Equip_equip* row = EquipRow(item.EquipID);
     if (row == nullptr) continue;
     if (!row->Attributes.empty()) {
@@ -526,7 +530,7 @@ void SelfAttributeData::InitBabies() {
   if (!Zek::link::GameLogic::InGame()) return;
   EntityBase* self = EntityLink::Get().Self();
   if (self == nullptr) return;
-  for (const HeroBagItem& item : HeroLink::Get().BagItems()) {
+  for (const HeroBagItem& item : HeroBag::Items()) {
     if (item.Location <= 0) continue;
     const TableTool::Equip_equip* row = EquipRow(item.EquipID);
     if (row == nullptr || row->Position != 6) continue;
@@ -538,14 +542,15 @@ void SelfAttributeData::InitCards() {
   levelups.clear();
   auto* model = TableTool::LocalModelManager::Instance().Skill_slotout();
   if (model == nullptr) return;
-  for (const auto& [card, level] : HeroLink::Get().WearCards())
-    for (const std::string& text : model->GetAttributes(card, level)) Excute(text);
+  if (!LocalSave::HasInstance() || LocalSave::Instance().mCardData == nullptr) return;
+  for (const LocalSaveParts::CardOne* card : LocalSave::Instance().GetWearCards())
+    for (const std::string& text : model->GetAttributes(card->CardID, card->level)) Excute(text);
 }
 
 void SelfAttributeData::InitEquips() {
   auto* model = TableTool::LocalModelManager::Instance().Equip_equip();
   if (model == nullptr) return;
-  for (const HeroBagItem& item : HeroLink::Get().BagItems()) {
+  for (const HeroBagItem& item : HeroBag::Items()) {
     if (item.Location <= 0) continue;
     for (const auto& data : model->GetEquipAttributes({item.EquipID, item.EquipLevel})) {
       if (Excute(data.goodType, data.value)) continue;

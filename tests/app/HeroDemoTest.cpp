@@ -6,7 +6,6 @@
 #include "app/GameInstall.h"
 #include "app/HeroDemo.h"
 #include "entities/EntityHero.h"
-#include "entities/HeroLink.h"
 #include "entity_view/HeroAttackControl.h"
 #include "entity_view/HpChangerFlow.h"
 #include "entity_view/HpChangerManager.h"
@@ -36,7 +35,6 @@ class HeroDemoTest : public ::testing::Test {
   }
   void TearDown() override {
     HpChangerFlow::ResetPool();
-    HeroLink::Reset();
     ScrollCircle::ClearEvents();
     engine::Engine::Instance().Reset();
     engine::TextMetrics::UnloadFont();  // the demo loaded it

@@ -12,19 +12,21 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
+#include "battle/GuideManager.h"
 #include "battle/HeroDropCtrl.h"
+#include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/links/BattleEntityLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entities/HeroLink.h"
 #include "framework/driver/Updater.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
+#include "support/ScriptRecorder.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/WindowProxies.h"
 
@@ -47,7 +49,11 @@ class HeroLandingTest : public BattleTest {
     GameObject* self = heroObject.Get();
     BattleEntityLink::Get().Self = [self] { return self; };
     BattleEntityLink::Get().SetJoyEvents = [this](GameObject*, bool on) { log.push_back(on ? "joy on" : "joy off"); };
-    HeroLink::Get().ShowGuideUI = [this] { log.push_back("guide"); };
+    // The tutorial at its second hint: the guide tells the scripts.
+    scripts.emplace([this](const std::string& m) {
+      if (m.rfind("script {\"funcid\":21}", 0) == 0) log.push_back(m);
+    });
+    HoldManager::Guide().guideStep = 2;
     Template("Effect/Smoke/Smoke", "{}");
     Template("Game/Player/wave", "{}");
   }
@@ -63,6 +69,13 @@ class HeroLandingTest : public BattleTest {
     return -1;
   }
 
+  void TearDown() override {
+    HoldManager::Guide().guideStep = 0;
+    BattleTest::TearDown();
+    scripts.reset();
+  }
+
+  std::optional<roomfall::test::ScriptRecorder> scripts;
   GameObject* holder = nullptr;
   ReleaseManager* release = nullptr;
   engine::Ref<GameObject> heroObject;
@@ -98,7 +111,7 @@ TEST_F(HeroLandingTest, TheHeroHangsThenFallsAndTheRoomRunsAfterTheWait) {
   EXPECT_EQ(log.size(), 1u);
   Steps(3);
   EXPECT_EQ(GameLogic::Game()->GetRoomState(), GameManager::RoomState::Runing);
-  EXPECT_EQ(log, (std::vector<std::string>{"joy off", "guide", "joy on"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"joy off", "script {\"funcid\":21} 2", "joy on"}));
   EXPECT_TRUE(HeroDropCtrl::Current()->Ended());
 }
 

@@ -14,8 +14,12 @@
 #include <vector>
 
 #include "EntitiesFixture.h"
+#include "TempSave.h"
+#include "ai/hero/AIHeroAuto.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/GuideManager.h"
+#include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "entities/CombatLink.h"
@@ -23,7 +27,6 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
-#include "entities/HeroLink.h"
 #include "entity_view/JoyData.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/GameLogic.h"
@@ -44,8 +47,13 @@
 #include "save/snapshot/SnapshotLink.h"
 #include "save/stages/Stage.h"
 #include "stage_tables/StageTables.h"
+#include "support/NotificationRecorder.h"
+#include "support/ScriptRecorder.h"
+#include "support/TestStageTables.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/CompiledTables.h"
+#include "ui/mvc/Facade.h"
+#include "ui/window/WindowProxies.h"
 
 namespace entitytest {
 namespace {
@@ -58,18 +66,10 @@ class EntityHeroTest : public EntitiesTest {
   void SetUp() override {
     EntitiesTest::SetUp();
     roomfall::test::InstallCompiledTables();
-    HeroLink::Reset();
-    HeroLink::Hooks& h = HeroLink::Get();
-    h.ScriptMessage = [](std::string_view json) { Record().push_back("script " + std::string(json)); };
-    h.ScriptMessageBool = [](std::string_view json, bool v) {
-      Record().push_back("script " + std::string(json) + (v ? " true" : " false"));
-    };
-    h.ScriptMessageInt = [](std::string_view json, int32_t v) {
-      Record().push_back("script " + std::string(json) + " " + std::to_string(v));
-    };
-    h.SendNotification = [](const std::string& name, const std::any&) { Record().push_back("note " + name); };
+    scripts = std::make_unique<roomfall::test::ScriptRecorder>([](const std::string& m) { Record().push_back(m); });
+    roomfall::test::RecordingFacade::Install(
+        [](const std::string& name, const std::any&) { Record().push_back("note " + name); });
     PlayerPrefsEncrypt::DeleteAll();
-    h.RunStartStep = [](EntityHero&, std::string_view step) { Record().push_back("step " + std::string(step)); };
     OpenRun();
     EntityLink::Get().SendBuff = [](EntityBase*, EntityBase*, int32_t id) {
       Record().push_back("buff " + std::to_string(id));
@@ -95,10 +95,11 @@ class EntityHeroTest : public EntitiesTest {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
     PlayerPrefsEncrypt::DeleteAll();
-    HeroLink::Reset();
     CombatLink::Reset();
     EntityLink::Reset();
+    GameLogic::BattleData().mEnterSource = BattleModuleData::BattleSource::eWorld;
     EntitiesTest::TearDown();
+    scripts.reset();
   }
 
   // A local save of the test's own with its run snapshot loaded; ten
@@ -144,6 +145,8 @@ class EntityHeroTest : public EntitiesTest {
   static int Count(const std::string& entry) {
     return static_cast<int>(std::count(Record().begin(), Record().end(), entry));
   }
+  std::unique_ptr<roomfall::test::ScriptRecorder> scripts;
+
   static std::vector<std::string> Matching(const std::string& prefix) {
     std::vector<std::string> out;
     for (const auto& r : Record())
@@ -154,32 +157,22 @@ class EntityHeroTest : public EntitiesTest {
 
 // ---- Start-up ----------------------------------------------------------------------------------
 
-TEST_F(EntityHeroTest, StartSequenceRunsItsStepsInOrderAndRegistersTheHero) {
-  EntityManager* registry = EntityManager::Create();
-  int32_t askedBig = -1;
-  HeroLink::Get().PetEnergyByChapter = [&](bool big) {
-    askedBig = big;
-    return big ? 0 : 60;  // no cap for the big chapter: the small one answers
-  };
+TEST_F(EntityHeroTest, StartSequenceRunsItsStepsAndRegistersTheHero) {
+  // No save, so no weapon worn: the bow 1007.
+  auto* release = engine::GameObject::Create("release")->AddComponent<ReleaseManager>();
+  EntityManager& registry = release->Entity();
   EntityLink::Get().IsEnterSurvivor = [] { return true; };
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
-  EXPECT_EQ(registry->Self(), hero);
+  EXPECT_EQ(registry.Self(), hero);
   EXPECT_FLOAT_EQ(hero->m_EntityData->HittedInterval, 0.5f);
-  // The steps of the start-up, in order, around the weapon (1007 when none is worn).
-  EXPECT_EQ(Matching("step "),
-            (std::vector<std::string>{"step InitBabyEquipSkills", "step InitLabTalents", "step InitLabTalentSkills",
-                                      "step InitEquipSkills", "step InitTechSkills", "step InitTechSPAttr",
-                                      "step InitCardSkills", "step InitCards", "step InitSkillList",
-                                      "step AddStarSkills", "step InitPassiveSkill", "step initEditorSkills"}));
   ASSERT_NE(hero->m_Weapon, nullptr);
   EXPECT_EQ(hero->m_Weapon->m_WeaponID, 1007);
   // Experience starts from the table's survivor column and the bar is told.
   EXPECT_TRUE(Recorded("note BATTLE_EXP_UP"));
   EXPECT_EQ(hero->m_EntityData->explist.at(1), 5.0f);
   EXPECT_EQ(hero->m_EntityData->MaxLevel, 4);
-  EXPECT_EQ(askedBig, 0);
-  EXPECT_EQ(hero->mTotalPetEnergy, 60);
+  EXPECT_EQ(hero->mTotalPetEnergy, 100);  // no chapter row: the default cap
   // A survivor chapter: range 14, the circle at scale 1.
   EXPECT_FLOAT_EQ(hero->attackRange, 14);
   ASSERT_NE(hero->AttackRangeCircle, nullptr);
@@ -187,13 +180,19 @@ TEST_F(EntityHeroTest, StartSequenceRunsItsStepsInOrderAndRegistersTheHero) {
   ASSERT_NE(hero->FootDirection, nullptr);
   EXPECT_NE(hero->TargetBlue, nullptr);
   EXPECT_NE(hero->TargetBlueBase, nullptr);
+  // The stored drone setting reaches the battle's flag.
+  EXPECT_FALSE(GameLogic::IsExtBabyAutoAttack);
 }
 
 TEST_F(EntityHeroTest, ParkourAndPlainRunsKeepTheUnlimitedRange) {
+  // The worn bow names the weapon 1234.
+  const roomfall::test::TestStageTables tables(
+      std::vector<roomfall::test::TestStageTables::Rows>{{"Equip_equip", "Id,Position,EquipIcon", {"141010,1,1234"}}});
+  TempSave save;
+  save.SetBag({{"w", 141010, 1, 1, 1}});
   for (bool survivor : {false, true}) {
     EntityLink::Get().IsEnterSurvivor = [survivor] { return survivor; };
     GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eParkour);
-    HeroLink::Get().WornWeapon = [] { return 1234; };
     EntityHero* hero = MakeHero();
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->attackRange, EntityHero::kNoRange) << survivor;
@@ -452,7 +451,7 @@ TEST_F(EntityHeroTest, EndOfRunWithoutAClearedLastRoomIsLost) {
   EXPECT_EQ(Matching("BattleIn "), std::vector<std::string>{"BattleIn 0"});
   EXPECT_FALSE(GameLogic::BattleData().Win());
   EXPECT_EQ(Save().BattleIn_GetLevel(), 1);  // closed: back to its defaults
-  EXPECT_EQ(Record().back(), "note BATTLE_GAMEOVER");
+  EXPECT_EQ(Matching("note ").back(), "note BATTLE_GAMEOVER");
 }
 
 TEST_F(EntityHeroTest, HeroSwitchRestoresProgressAndGivesTheStartBuffs) {
@@ -495,7 +494,7 @@ TEST_F(EntityHeroTest, HeroSwitchRestoresProgressAndGivesTheStartBuffs) {
   Record().clear();
   hero->Switch_Dead();
   EXPECT_EQ(Matching("BattleIn "), std::vector<std::string>{"BattleIn 0"});
-  EXPECT_EQ(Record().back(), "note BATTLE_GAMEOVER");
+  EXPECT_EQ(Matching("note ").back(), "note BATTLE_GAMEOVER");
   mode.clearHeroIndex();
   engine::Destroy(release.Get());
   Steps(1);
@@ -622,35 +621,31 @@ TEST_F(EntityHeroTest, DelayedMoveCallbacksRunTheirOwnRecordUntilTheNextRoom) {
 // run's room sequencer no door lets the hero through.
 TEST_F(EntityHeroTest, ADoorWithoutARoomSequencerStartsNoLoading) {
   engine::Physics::layers().SetLayerName(12, "Map");
-  int shown = 0;
-  HeroLink::Get().ShowLoading = [&](int32_t, const std::function<void()>&, const std::function<void()>&,
-                                    const std::function<void()>&) { ++shown; };
+  // The loading screen's request, as the window system holds it.
+  auto loading = []() -> const BattleLoadProxy::BattleLoadData* {
+    auto proxy = Facade::Instance()->RetrieveProxy("BattleLoadProxy");
+    return proxy != nullptr ? std::any_cast<BattleLoadProxy::BattleLoadData>(&proxy->Data) : nullptr;
+  };
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   Ref<engine::GameObject> door = engine::GameObject::Create("door");
   door->SetLayer(12);
   door->SetTag("Map_Door");
   hero->OnOverlapEnterExtra(door.Get());
-  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(loading(), nullptr);
 }
 
 TEST_F(EntityHeroTest, RoomChangeSwapsTheColourBuffAndRenewsTheAutopilot) {
-  struct Pilot : HeroAutoPilot {
-    void DeInit() override { Record().push_back("pilot off"); }
-  };
-  int pilots = 0;
-  HeroLink::Get().MakeAutoPilot = [&](EntityHero&) -> std::unique_ptr<HeroAutoPilot> {
-    ++pilots;
-    return std::make_unique<Pilot>();
-  };
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   auto* probe = hero->AddController<ProbeCtrl>();
   (void)probe;
   hero->setAutoPass(true);
-  hero->OnGotoNextRoom();
-  EXPECT_EQ(pilots, 2);
-  EXPECT_NE(hero->m_AIBase, nullptr);
+  ASSERT_NE(hero->m_AIBase, nullptr);
+  EXPECT_EQ(hero->m_AIBase->GetEntity(), hero);
+  hero->OnGotoNextRoom();  // the pilot is renewed for the new room
+  ASSERT_NE(hero->m_AIBase, nullptr);
+  EXPECT_EQ(hero->m_AIBase->GetEntity(), hero);
   EXPECT_EQ(hero->lastBuffID, -1);  // no colour skill: no buff
 
   hero->skillsList[1000192] = std::make_unique<EntitySkill>();
@@ -787,7 +782,7 @@ TEST_F(EntityHeroTest, ScriptsCallTheHerosOperationsAndRegisterMoveCallbacks) {
 }
 
 TEST_F(EntityHeroTest, ScriptsReachTheHeroThroughTheRegistryAndReadWhereItWas) {
-  EntityManager* registry = EntityManager::Create();
+  EntityManager* registry = &engine::GameObject::Create("release")->AddComponent<ReleaseManager>()->Entity();
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   ASSERT_EQ(registry->Self(), hero);

@@ -1,20 +1,22 @@
 // The hero progress tests' set-up: the extra tables compiled once and served
-// with the fixture's, an empty preference store, the hero link's stores kept
-// in the test, and the heroes.
+// with the fixture's, an empty preference store, a fresh save, the
+// notifications as text, and the heroes.
 #include "HeroProgressFixture.h"
 
-#include <filesystem>
-
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
+#include "framework/links/GameLogic.h"
 #include "platform/core/GameObject.h"
 #include "save/LocalSave.h"
-#include "save/SaveFiles.h"
 #include "save/stages/Stage.h"
 #include "stage_tables/StageTables.h"
+#include "support/NotificationRecorder.h"
+#include "support/TestStageTables.h"
 #include "table_compiler/TableCompiler.h"
 #include "tables/TableSchema.h"
+#include "tables/generated/LocalModels.h"
 
 namespace entitytest {
 
@@ -30,6 +32,9 @@ const std::map<std::string, TableTool::TableSource::Bytes>& CompiledProgressTabl
         "1000104,0,,0,0,0,,,,,0,a;HeroSkill\n9030001,0,,0,0,0,,,,,0,\n1020002,0,,0,0,0,,,,,0,\n"
         "1020003,0,,0,0,0,,,,,0,\n190001,0,,0,0,0,,,,,0,\n" +
         ExtraSkillRows();
+    // The chapter rows 103 and 104 with their narrowing texts.
+    sources["Stage_Level_stagechapter"] =
+        roomfall::test::FullCsv("Stage_Level_stagechapter", "ID,SkillRanInfo", {"103,4;30;10", "104,4;x;10"});
     std::map<std::string, TableTool::TableSource::Bytes> out;
     for (const auto& [name, csv] : sources) {
       const TableTool::TableSpec* tableSpec = TableTool::TableSchema::FindByFile(name);
@@ -51,30 +56,34 @@ void HeroProgressTest::SetUp() {
   EntitiesTest::SetUp();
   for (const auto& [path, bytes] : CompiledProgressTables()) roomfall::test::CompiledFiles()[path] = bytes;
   roomfall::test::InstallCompiledTables();
-  HeroLink::Reset();
-  HeroLink::Hooks& h = HeroLink::Get();
+  // Tables an earlier hero's start-up read from the plain fixture are read
+  // again from these.
+  auto& models = TableTool::LocalModelManager::Instance();
+  models.Skill_slotin()->Initialise();
+  models.Skill_babyslotin()->Initialise();
+  models.Skill_slotfirst()->Initialise();
+  models.Skill_slotout()->Initialise();
+  models.Skill_role()->Initialise();
+  models.Skill_skill()->Initialise();
+  models.Role_role()->Initialise();
+  models.Role_talent()->Initialise();
+  models.Role_Upstar()->Initialise();
+  models.Role_Uplevel()->Initialise();
+  models.Lab_talent()->Initialise();
+  models.Pass_buy()->Initialise();
+  models.Equip_equip()->Initialise();
+  models.Stage_Level_stagechapter()->Initialise();
   prefs.clear();
-  h.CurHeroId = [] { return 111010; };
-  h.BagItems = [this] { return bag; };
-  h.SendNotification = [this](const std::string& name, const std::any& body) {
+  save = std::make_unique<TempSave>();
+  SetBag({});
+  Zek::link::GameLogic::SetRandomSeed(1);  // the save's set-up drew from the generator
+  roomfall::test::RecordingFacade::Install([this](const std::string& name, const std::any& body) {
     std::string text = name;
     if (const auto* s = std::any_cast<std::string>(&body)) text += " " + *s;
     if (const auto* i = std::any_cast<int32_t>(&body)) text += " " + std::to_string(*i);
     notes.push_back(text);
-  };
-  defaultStartStep = h.RunStartStep;
-  h.RunStartStep = [](EntityHero&, std::string_view) {};
-  h.AddStageTry = [](int32_t) { return 0; };
-  h.InitSkillWeightPlus = [](int32_t, bool) {};
-  h.SkillWeightPlus = [](int32_t) { return 0; };
-  h.SkillRanInfo = [](int32_t) { return std::vector<std::string>{}; };
-  h.PlayerStage = [] { return 1; };
-  // The run on main chapter 1; ten chapters, all reached (the save holds only
-  // its stage progress, in a folder of the test's own).
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  dataDir_ = std::filesystem::temp_directory_path() / (std::string("roomfall-progress-") + info->name());
-  std::filesystem::remove_all(dataDir_);
-  SaveFiles::SetDataFolder(dataDir_);
+  });
+  // The run on main chapter 1; ten chapters, all reached.
   LocalSave::Instance().mStage->CurrentStage = 10;
   TableTool::StageTables::Instance().Chapters().maxChapter = 10;
   SetRun(BattleModuleData::BattleSource::eWorld, 1);
@@ -87,7 +96,6 @@ void HeroProgressTest::SetRun(BattleModuleData::BattleSource source, int32_t sta
 }
 
 void HeroProgressTest::TearDown() {
-  LocalSave::Shutdown();
   TableTool::StageTables::Reset();
   // The run record as a fresh program has it.
   GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eWorld);
@@ -95,12 +103,10 @@ void HeroProgressTest::TearDown() {
   GameLogic::BattleData().SetRebornCount(0);
   GameLogic::BattleData().SetWin(true);
   GameLogic::BattleData().mEquips.clear();
-  std::error_code ec;
-  std::filesystem::remove_all(dataDir_, ec);
   prefs.clear();
   SelfAttributeData::Instance() = SelfAttributeData();
-  HeroLink::Reset();
   EntitiesTest::TearDown();
+  save.reset();
 }
 
 EntityHero* HeroProgressTest::MakeHero() {

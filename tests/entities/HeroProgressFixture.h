@@ -1,21 +1,23 @@
 // Shared set-up of the hero's progress tests: extra fixture tables (the
 // skill-slot pool, talents, roles, lab talents, equipment, pass, role
-// skills), an in-memory preference store and bag behind the hero link, and
-// a hero that records the drone weapon skills handed to it.
+// skills), an in-memory preference store, the game's save in a folder of
+// its own, the window notifications as text, and a hero that records the
+// drone weapon skills handed to it.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "EntitiesFixture.h"
+#include "TempSave.h"
 #include "battle/BattleModuleData.h"
 #include "entities/EntityHero.h"
-#include "entities/HeroLink.h"
 #include "entities/SelfAttributeData.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "tables/queries/CompiledTables.h"
@@ -53,6 +55,10 @@ inline const std::map<std::string, std::string>& ProgressTables() {
        "3401,34,10,20,1,1,0,0,d 1,1\n"},
       {"Skill_slotin_survivor",
        "SkillID,Team,FirstWeight,Weight,UnlockStage,Index,Prices,Special,des,Group\n2001,0,10,20,1,0,0,0,only,1\n"},
+      {"Skill_babyslotin",
+       "SkillID,Weight,UnlockStage,Former,Repulsion,Special,MaxCount\n"
+       "9100,10,1,0;0,0;0,0,2\n9101,10,5,0;0,0;0,0,5\n9102,10,1,9100;0,0;0,0,5\n"
+       "9103,10,1,0;0,9100;0,0,5\n9104,10,1,0;0,0;0,2,5\n9105,0,1,0;0,0;0,0,5\n"},
       {"Skill_slotfirst", "SkillID\n2001\n2002\n2701\n2801\n2906\n2702\n2802\n2902\n2703\n2706\n"},
       {"Skill_slotout",
        "GroupID,Quality,BaseAttributes,AddAttributes,LevelLimit\n"
@@ -88,6 +94,9 @@ inline const std::map<std::string, std::string>& ProgressTables() {
        "145003,bow,,0,0,1,0,0,1,,,Attack + 50;HPMax + 999,10,0,0,0,0,6001,,CritRate% + 3;6001;SP:EquipTag + 1,0,,,,,,0,"
        "10,0,0,0,,,,\n"
        "120001,coat,,0,0,2,0,0,1,,,HPMax + 200,20,0,0,0,0,,,,0,,,,,,0,10,0,0,0,,,,\n"
+       "145004,drone bow,,0,0,1,0,0,1,,,,0,0,0,0,0,9030015;6001,,,0,,,,,,0,10,0,0,0,,,,\n"
+       "145005,drone coat,,0,0,2,0,0,1,,,,0,0,0,0,0,9030016;6002,,,0,,,,,,0,10,0,0,0,,,,\n"
+       "145006,plain bow,,0,0,1,0,0,1,,,,0,0,0,0,0,2001,,,0,,,,,,0,10,0,0,0,,,,\n"
        "190001,collar,,0,0,6,0,0,1,,,HPMax + 10,0,0,0,0,0,,,SP:PetTag + 2;6004,0,,,,,,0,10,0,0,0,,,,\n"
        "160001,gene,,0,0,0,0,0,4,2706,final text,Attack + 30;HPMax + 999,0,0,0,0,0,6002,,9030015;SP:TechTag + 3;6003,0,"
        ",,,,,0,10,0,0,0,,,,\n"
@@ -144,19 +153,21 @@ class HeroProgressTest : public EntitiesTest {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // The hero of the fixture's template, its start-up installers left to the test.
+  // The hero of the fixture's template, started up.
   EntityHero* MakeHero();
   // A bare hero component that records the drone weapon skills it gets.
   ProbeHero* MakeProbe();
   // The run's source and chapter.
   static void SetRun(BattleModuleData::BattleSource source, int32_t stage);
 
-  // The hero link's own start-up steps (the fixture turns them off).
-  std::function<void(EntityHero&, std::string_view)> defaultStartStep;
+  static LocalSave& Save() { return LocalSave::Instance(); }
+  // The save's bag becomes these items.
+  void SetBag(const std::vector<HeroBagItem>& items) { save->SetBag(items); }
+
   StoredPrefs prefs;
-  std::vector<HeroBagItem> bag;
+  std::unique_ptr<TempSave> save;
+  // Each notification as its name and its text or whole-number body.
   std::vector<std::string> notes;
-  std::filesystem::path dataDir_;
 };
 
 }  // namespace entitytest

@@ -9,11 +9,16 @@
 #include <vector>
 
 #include "HeroProgressFixture.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManagerLink.h"
+#include "save/snapshot/BattleInBase.h"
+#include "save/stages/Stage.h"
 #include "tables/generated/LocalModels.h"
+#include "tables/generated/Skill_babyslotin.h"
 
 namespace entitytest {
 namespace {
@@ -68,36 +73,33 @@ TEST_F(HeroSkillChoiceTest, RunStartCountsTriesAndWritesTheNarrowingSettings) {
     int32_t tries;  // what the run counts
     int32_t ranNum;
   };
-  // SkillRanInfo 4, 30, 10: SkillRanNum = min(30 + (tries - 1) * 10, 100).
+  // The chapter row 103's SkillRanInfo 4, 30, 10: SkillRanNum =
+  // min(30 + (tries - 1) * 10, 100).
   const Case cases[] = {
       {"third try on the current stage", true, true, 2, 3, 50},
       {"many tries are capped", true, true, 20, 21, 100},
       {"not from the chapter list", true, false, 2, 0, 20},
       {"another stage", false, true, 2, 0, 20},
   };
-  int32_t stored = 0;
-  std::vector<std::pair<int32_t, bool>> weightCalls;
+  LocalSaveParts::BattleInBase& battleIn = *Save().mBattleIn;
   for (const Case& c : cases) {
     prefs.clear();
-    stored = c.storedTries;
-    weightCalls.clear();
-    HeroLink::Hooks& h = HeroLink::Get();
+    battleIn.stageTryCountList[3] = c.storedTries;
+    battleIn.skillWeightPlusList = {{2001, 5}};
+    Save().mStage->CurrentStage = c.onCurrentStage ? 3 : 4;
     SetRun(c.fromMain ? BattleModuleData::BattleSource::eWorld : BattleModuleData::BattleSource::eChallenge1, 3);
-    h.PlayerStage = [on = c.onCurrentStage] { return on ? 3 : 4; };
-    h.AddStageTry = [&stored](int32_t stage) {
-      EXPECT_EQ(stage, 3);
-      return ++stored;
-    };
-    h.InitSkillWeightPlus = [&weightCalls](int32_t tries, bool survivor) { weightCalls.emplace_back(tries, survivor); };
-    h.SkillRanInfo = [](int32_t) { return std::vector<std::string>{"4", "30", "10"}; };
     MakeProbe()->InitSkillList();
-    EXPECT_EQ(weightCalls, (std::vector<std::pair<int32_t, bool>>{{c.tries, false}})) << c.name;
+    // A counted try is stored; the extra weights start empty without one.
+    EXPECT_EQ(battleIn.stageTryCountList[3], c.tries != 0 ? c.tries : c.storedTries) << c.name;
+    if (c.tries == 0) {
+      EXPECT_TRUE(battleIn.skillWeightPlusList.empty()) << c.name;
+    }
     EXPECT_EQ(prefs["SkillNum"], "4") << c.name;
     EXPECT_EQ(prefs["SkillRanNum"], std::to_string(c.ranNum)) << c.name;
   }
   // A chapter without three whole numbers leaves earlier settings in place.
   prefs = {{"SkillRanNum", "70"}};
-  HeroLink::Get().SkillRanInfo = [](int32_t) { return std::vector<std::string>{"4", "x", "10"}; };
+  SetRun(BattleModuleData::BattleSource::eWorld, 4);
   MakeProbe()->InitSkillList();
   EXPECT_EQ(prefs["SkillRanNum"], "70");
   EXPECT_FALSE(prefs.Has("SkillNum"));
@@ -226,14 +228,49 @@ TEST_F(HeroSkillChoiceTest, ChoiceAndFirstChoiceGiveNineIdsAndReportAShortFirstL
   EXPECT_TRUE(reports.empty());
   // In stage 2 a saved extra weight of -100 takes 2001 out: the nine others remain.
   SetRun(BattleModuleData::BattleSource::eWorld, 2);
-  HeroLink::Get().SkillWeightPlus = [](int32_t id) { return id == 2001 ? -100 : 0; };
+  Save().mBattleIn->skillWeightPlusList = {{2001, -100}};
   Ids rest = hero->GetFirstSkill9();
   std::sort(rest.begin(), rest.end());
   EXPECT_EQ(rest, (Ids{2002, 2701, 2702, 2703, 2706, 2801, 2802, 2902, 2906}));
-  HeroLink::Get().SkillWeightPlus = [](int32_t id) { return id == 2001 || id == 2002 ? -100 : 0; };
+  Save().mBattleIn->skillWeightPlusList = {{2001, -100}, {2002, -100}};
   EXPECT_EQ(hero->GetFirstSkill9().size(), 8u);
   EXPECT_EQ(reports, (std::vector<std::string>{"EntityHero_Skill: GetFirstSkill9 count = 8"}));
   Zek::link::SdkManagerLink::Reset();
+}
+
+TEST_F(HeroSkillChoiceTest, PetsDroneSkillPoolFollowsStagePrerequisitesExclusionsAndCounts) {
+  GameLogic::BattleData().SetLevel_CurrentStage(1);
+  ProbeHero* hero = MakeProbe();
+  auto pool = [hero] {
+    Ids ids;
+    for (const auto* row : hero->mBabySkillList) ids.push_back(row->SkillID);
+    return ids;
+  };
+  // Stage 1 without pets: the later row, the prerequisite row, the pets' row
+  // and the weightless row stay out.
+  hero->CheckUpdateBabySkill("7");
+  EXPECT_EQ(pool(), (Ids{9100, 9103}));
+  EXPECT_EQ(hero->babyWeightAll, 20);
+  // 9100 given to a pet: its follower joins, its exclusion leaves.
+  hero->equipskills.push_back(9100);
+  hero->CheckUpdateBabySkill("7");
+  EXPECT_EQ(pool(), (Ids{9100, 9102}));
+  EXPECT_EQ(hero->babyWeightAll, 20);
+  // A draw moves the chosen row to the end of the pool.
+  const int32_t drawn = hero->GetBabyEquipSkill("7");
+  ASSERT_TRUE(drawn == 9100 || drawn == 9102) << drawn;
+  EXPECT_EQ(pool().back(), drawn);
+  // A pet that got 9100 as often as the row allows no longer draws it; another pet still may.
+  hero->babyLearnSkillsCount["7"][9100] = 2;
+  hero->CheckUpdateBabySkill("7");
+  EXPECT_EQ(pool(), Ids{9102});
+  hero->CheckUpdateBabySkill("8");
+  EXPECT_EQ(pool(), (Ids{9102, 9100}));
+  // A hero without pets gives no drone skill at a level-up.
+  const Ids before = hero->equipskills;
+  hero->GetEquipSkillInBattle();
+  EXPECT_EQ(hero->equipskills, before);
+  GameLogic::BattleData().SetLevel_CurrentStage(0);
 }
 
 TEST_F(HeroSkillChoiceTest, RandomSkillComesFromThePoolAndAnEmptyPoolGivesNone) {

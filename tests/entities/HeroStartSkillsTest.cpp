@@ -9,13 +9,25 @@
 #include <vector>
 
 #include "HeroProgressFixture.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "save/parts/SaveDataParts.h"
+#include "skills/SuperSkillBase.h"
+#include "ui/ScrollCircle.h"
 
 namespace entitytest {
 namespace {
 
 using Ids = std::vector<int32_t>;
+
+Ids Without(Ids list, const Ids& drop) {
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&](int32_t id) { return std::find(drop.begin(), drop.end(), id) != drop.end(); }),
+             list.end());
+  return list;
+}
 
 class HeroStartSkillsTest : public HeroProgressTest {
  protected:
@@ -27,8 +39,7 @@ class HeroStartSkillsTest : public HeroProgressTest {
 };
 
 TEST_F(HeroStartSkillsTest, TheHerosStartUpRunsTheInstallersAndBuildsThePool) {
-  HeroLink::Get().RunStartStep = defaultStartStep;
-  HeroLink::Get().EquipSkills = [] { return Ids{2001}; };
+  SetBag({{"w", 145006, 1, 1, 1}});  // the worn item's skill is 2001
   prefs["SCardsTransform"] = R"({"1":170001})";
   SelfAttributeData::Instance().starSkills = {5101};
   prefs["ExtBabyAutoAttack"] = "1";
@@ -44,7 +55,7 @@ TEST_F(HeroStartSkillsTest, TheHerosStartUpRunsTheInstallersAndBuildsThePool) {
 }
 
 TEST_F(HeroStartSkillsTest, WornEquipmentInstallsAtOnceAndRoutesDroneSkillsAfterwards) {
-  HeroLink::Get().EquipSkills = [] { return Ids{9030015, 6001, 9030016, 6002}; };
+  SetBag({{"a", 145004, 1, 1, 1}, {"b", 145005, 2, 1, 2}});  // skills 9030015, 6001 and 9030016, 6002
   ProbeHero* hero = MakeProbe();
   hero->mExtBabyAutoAttack = true;
   hero->InitEquipSkills();
@@ -55,7 +66,7 @@ TEST_F(HeroStartSkillsTest, WornEquipmentInstallsAtOnceAndRoutesDroneSkillsAfter
 }
 
 TEST_F(HeroStartSkillsTest, PetEquipmentAndTechnologyItemsGiveTheirSkillsAndTags) {
-  bag = {{"p", 190001, 1, 1, 6}, {"w", 145003, 2, 1, 1}};
+  SetBag({{"p", 190001, 1, 1, 6}, {"w", 145003, 2, 1, 1}});
   prefs["TechsTransform"] = R"({"a":160001,"b":0})";
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
@@ -90,16 +101,19 @@ TEST_F(HeroStartSkillsTest, CardsUnlockTheirFamilyAndLearnItsFirstSkillBySlot) {
        "BATTLE_CHOOSESKILL_TO_GETSKILL_TIPS 6100, 6110"},
   };
   for (const Case& c : cases) {
-    prefs["SCardsTransform"] = c.cards;
-    HeroLink::Get().IsGoldDungeon = [g = c.gold] { return g; };
+    prefs["SCardsTransform"] = "{}";
+    GameLogic::BattleData().mEnterSource =
+        c.gold ? BattleModuleData::BattleSource::eGoldDungeon : BattleModuleData::BattleSource::eWorld;
     EntityHero* hero = MakeHero();
     ASSERT_NE(hero, nullptr);
+    const Ids before = hero->GetSkillList();  // the role's passive skill
+    prefs["SCardsTransform"] = c.cards;
     notes.clear();  // the start-up's own notices
     hero->InitCardSkills();
     for (int32_t id = 6100; id <= 6105; ++id) EXPECT_EQ(hero->mUnlockCardSkills.count(id), 1u) << c.name << id;
     EXPECT_TRUE(hero->IsCardSkillUnlock(4, 6103)) << c.name;
     EXPECT_FALSE(hero->IsCardSkillUnlock(4, 6106)) << c.name;
-    Ids learned = hero->GetSkillList();
+    Ids learned = Without(hero->GetSkillList(), before);
     EXPECT_EQ(learned, c.learned) << c.name;
     EXPECT_TRUE(HasTag(*hero, "CardTag")) << c.name;
     EXPECT_TRUE(notes.empty()) << c.name;  // the tip waits one second
@@ -109,16 +123,22 @@ TEST_F(HeroStartSkillsTest, CardsUnlockTheirFamilyAndLearnItsFirstSkillBySlot) {
     else
       EXPECT_TRUE(notes.empty()) << c.name;
   }
+  GameLogic::BattleData().mEnterSource = BattleModuleData::BattleSource::eWorld;
 }
 
 TEST_F(HeroStartSkillsTest, StarLabAndPassiveSkillsGoOnlyToTheBattlesOwnHero) {
+  // Both heroes start up before the stored progress is there.
+  EntityHero* hero = MakeHero();
+  ASSERT_NE(hero, nullptr);
+  EntityHero* other = MakeHero();
+  ASSERT_NE(other, nullptr);
+  const Ids heroStarted = hero->GetSkillList();  // the role's passive skill
+  const Ids otherStarted = other->GetSkillList();
   SelfAttributeData& data = SelfAttributeData::Instance();
   data.starSkills = {5101};
   data.levelUpSkills = {5102};
   data.labTalentSkills = {5201};
   data.labTalentList = {"SP:LabTag + 5"};
-  EntityHero* hero = MakeHero();
-  ASSERT_NE(hero, nullptr);
   EntityLink::Get().Self = [hero]() -> EntityBase* { return hero; };
   const std::size_t overlying = hero->skillsOverlyingList.size();
   hero->InitLabTalents();
@@ -130,33 +150,35 @@ TEST_F(HeroStartSkillsTest, StarLabAndPassiveSkillsGoOnlyToTheBattlesOwnHero) {
   EXPECT_EQ(hero->mHeroSkillList, (Ids{5101, 5102}));
   EXPECT_TRUE(hero->GetCurHeroSkill(5102));
   EXPECT_FALSE(hero->GetCurHeroSkill(5301));
-  EXPECT_EQ(hero->GetSkillList(), (Ids{5101, 5102, 5301}));
+  Ids added(hero->GetSkillList().begin() + static_cast<std::ptrdiff_t>(heroStarted.size()), hero->GetSkillList().end());
+  EXPECT_EQ(added, (Ids{5101, 5102}));
+  EXPECT_EQ(heroStarted, Ids{5301});  // the passive skill, installed once
   EXPECT_FLOAT_EQ(hero->initSkillEnergy, 100);
   EXPECT_FLOAT_EQ(hero->skillEnergy, 100);
 
   // An entity that is not of the hero type gets none of them.
-  EntityHero* other = MakeHero();
-  ASSERT_NE(other, nullptr);
   other->m_Type = EntityType::Baby;
   other->InitLabTalents();
   other->InitLabTalentSkills();
   other->AddStarSkills();
   EXPECT_FALSE(HasTag(*other, "LabTag"));
   EXPECT_TRUE(other->mHeroSkillList.empty());
-  EXPECT_TRUE(other->GetSkillList().empty());
+  EXPECT_EQ(other->GetSkillList(), otherStarted);
 }
 
-class ProbeSuperSkill : public HeroSuperSkill {
- public:
-  explicit ProbeSuperSkill(std::vector<std::string>& log) : log_(log) {}
-  void Init(EntityHero&) override { log_.push_back("init"); }
-  void DeInit() override { log_.push_back("deinit"); }
-  bool CanUseSkill() const override { return ready; }
-  void UseSkill() override { log_.push_back("use"); }
-  bool ready = false;
+std::vector<std::string>& SuperLog() {
+  static std::vector<std::string> log;
+  return log;
+}
 
- private:
-  std::vector<std::string>& log_;
+class ProbeSuperSkill : public SuperSkillBase {
+ public:
+  ProbeSuperSkill() { SuperLog().push_back("make"); }
+  void Init(EntityHero&) override { SuperLog().push_back("init"); }
+  void DeInit() override { SuperLog().push_back("deinit"); }
+  bool CanUseSkill() const override { return ready; }
+  void UseSkill() override { SuperLog().push_back("use"); }
+  static inline bool ready = false;
 };
 
 TEST_F(HeroStartSkillsTest, EditorTestChoiceAndTheDoubleTapSuperSkill) {
@@ -165,29 +187,32 @@ TEST_F(HeroStartSkillsTest, EditorTestChoiceAndTheDoubleTapSuperSkill) {
   notes.clear();  // the start-up's own notices
   hero->initEditorSkills();
   EXPECT_TRUE(notes.empty());
-  HeroLink::Get().EditorTest = [] { return std::pair<std::string, int32_t>{"test.tmx", 4}; };
+  LocalSave::EditorInfo& editor = *Save().editorInfo;
+  editor.heroLevel = 4;
+  hero->initEditorSkills();
+  EXPECT_TRUE(notes.empty());  // a level without a map is no editor test
+  editor.selectedMap = "test.tmx";
   hero->initEditorSkills();
   EXPECT_EQ(notes, std::vector<std::string>{"BATTLE_SKILL_CHOOSE_START 4"});
 
-  std::vector<std::string> log;
-  std::function<void()> doubleTap;
-  ProbeSuperSkill* made = nullptr;
-  HeroLink::Get().SetDoubleClick = [&doubleTap](std::function<void()> f) { doubleTap = std::move(f); };
-  HeroLink::Get().MakeSuperSkill = [&](int32_t id) -> std::unique_ptr<HeroSuperSkill> {
-    log.push_back("make " + std::to_string(id));
-    auto s = std::make_unique<ProbeSuperSkill>(log);
-    made = s.get();
-    return s;
-  };
+  // The super skill of an id is the behaviour registered under its name.
+  SuperLog().clear();
+  ProbeSuperSkill::ready = false;
+  SuperSkillBase::Registry& registry = SuperSkillBase::Registry::Instance();
+  registry.Replace("SuperSkill7", [] { return std::make_unique<ProbeSuperSkill>(); });
   hero->InitSuperSkill(7);
-  ASSERT_TRUE(doubleTap);
-  doubleTap();  // not ready: nothing
-  made->ready = true;
-  doubleTap();
-  hero->InitSuperSkill(8);  // the old one goes first
+  ASSERT_TRUE(ScrollCircle::OnDoubleClick());
+  ScrollCircle::OnDoubleClick()();  // not ready: nothing
+  ProbeSuperSkill::ready = true;
+  ScrollCircle::OnDoubleClick()();
+  hero->InitSuperSkill(8);  // the old one goes first; no class is registered for 8
+  EXPECT_EQ(hero->mSuperSkill, nullptr);
+  ScrollCircle::OnDoubleClick()();
+  hero->InitSuperSkill(7);
   hero->DeInitSuperSkill();
-  EXPECT_FALSE(doubleTap);
-  EXPECT_EQ(log, (std::vector<std::string>{"make 7", "init", "use", "deinit", "make 8", "init", "deinit"}));
+  EXPECT_FALSE(ScrollCircle::OnDoubleClick());
+  EXPECT_EQ(SuperLog(), (std::vector<std::string>{"make", "init", "use", "deinit", "make", "init", "deinit"}));
+  registry.Replace("SuperSkill7", {});
 }
 
 TEST_F(HeroStartSkillsTest, FinalSkillTextComesFromAHighQualityTechnologyItem) {

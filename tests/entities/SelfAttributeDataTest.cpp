@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HeroProgressFixture.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "framework/links/GameLogic.h"
@@ -21,22 +22,25 @@ class SelfAttributeDataTest : public HeroProgressTest {
  protected:
   void SetUp() override {
     HeroProgressTest::SetUp();
-    HeroLink::Get().SetHeroDetailData = [this](const std::string& text) { detail = text; };
-    HeroLink::Get().SetMyEquipID = [this](int32_t id) { myEquip = id; };
+    GameLogic::HeroDetailData = "x";
+    GameLogic::My_EquipID = 7;
     EntityAttributeBase base(1001);
     baseAttack = base.AttackValue.Value;
     baseHp = base.HPValue.Value;
   }
-  std::string Detail(const std::string& key) const {
-    const auto json = nlohmann::json::parse(detail);
+  void TearDown() override {
+    GameLogic::HeroDetailData.clear();
+    GameLogic::My_EquipID = 0;
+    HeroProgressTest::TearDown();
+  }
+  static std::string Detail(const std::string& key) {
+    const auto json = nlohmann::json::parse(GameLogic::HeroDetailData);
     return json.at(key).get<std::string>();
   }
   static SelfAttributeData& Data() { return SelfAttributeData::Instance(); }
   int64_t Attack() const { return Data().attribute->AttackValue.Value; }
   int64_t Hp() const { return Data().attribute->HPValue.Value; }
 
-  std::string detail;
-  int32_t myEquip = 7;
   int64_t baseAttack = 0, baseHp = 0;
 };
 
@@ -52,7 +56,7 @@ TEST_F(SelfAttributeDataTest, NoStoredProgressGivesTheFirstRoleAtLevelOne) {
   EXPECT_EQ(Detail("player_lv"), "0");
   EXPECT_EQ(Detail("role_atk"), "100");
   EXPECT_EQ(Detail("ATK"), std::to_string(baseAttack + 100));
-  EXPECT_EQ(myEquip, 7);  // no look-changing item: the earlier value stays
+  EXPECT_EQ(GameLogic::My_EquipID, 7);  // no look-changing item: the earlier value stays
 }
 
 TEST_F(SelfAttributeDataTest, StoredProgressAddsUpByTheAssemblyRules) {
@@ -137,8 +141,8 @@ TEST_F(SelfAttributeDataTest, StoredProgressAddsUpByTheAssemblyRules) {
   };
   for (const Case& c : cases) {
     prefs = c.stored;
-    bag = c.bag;
-    HeroLink::Get().CurHeroId = [h = c.hero] { return h; };
+    SetBag(c.bag);
+    prefs["heroId"] = std::to_string(c.hero);
     Data().Init();
     EXPECT_EQ(Attack(), baseAttack + c.attack) << c.name;
     EXPECT_EQ(Hp(), baseHp + c.hp) << c.name;
@@ -150,8 +154,8 @@ TEST_F(SelfAttributeDataTest, SkillListsTagsAndWrittenCopiesOfTheAssembly) {
   prefs = {{"udkey_heros", R"([{"HeroID":111020,"HeroLevel":3,"HeroStar":2,"HeroTalent":[]}])"},
            {"udkey_labTalents", R"({"301":1,"302":3})"},
            {"Talent", R"({"104":1,"105":2})"}};
-  bag = {{"a", 145003, 1, 1, 1}, {"p", 190001, 2, 1, 6}};
-  HeroLink::Get().CurHeroId = [] { return 111020; };
+  SetBag({{"a", 145003, 1, 1, 1}, {"p", 190001, 2, 1, 6}});
+  prefs["heroId"] = "111020";
   Data().Init();
   // A star row's id above 0 is a skill, its "0" nothing; a level row's "0" is a skill id 0.
   EXPECT_EQ(Data().starSkills, (std::vector<int32_t>{5101}));
@@ -162,7 +166,7 @@ TEST_F(SelfAttributeDataTest, SkillListsTagsAndWrittenCopiesOfTheAssembly) {
   EXPECT_EQ(Data().levelups, (std::vector<std::string>{"LevelUp:HPRecoverFixed + 20"}));
   // Slot 5 at level 2 (2 + 1) and the worn weapon's plain addition (3).
   EXPECT_EQ(Data().attribute->CritRate.ValuePercent(), 600);
-  EXPECT_EQ(myEquip, 145003);
+  EXPECT_EQ(GameLogic::My_EquipID, 145003);
   EXPECT_EQ(prefs["HeroEquip1"], "145003");
   EXPECT_EQ(prefs["HeroEquip6"], "190001");
   EXPECT_EQ(prefs["HeroEquip2"], "0");

@@ -20,7 +20,6 @@
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
-#include "entities/HeroLink.h"
 #include "entity_view/HeroAttackControl.h"
 #include "entity_view/MoveControlHero.h"
 #include "framework/driver/Updater.h"
@@ -87,7 +86,6 @@ class HeroAttackControlTest : public ::testing::Test {
     Zek::Util::Updater::GetUpdater();
     engine::Resources::SetContentRoot(ROOMFALL_FIXTURES_DIR "/entity_view/content");
     EntityLink::Reset();
-    HeroLink::Reset();
     Zek::link::GameLogic::ResetPause();
     Journal().clear();
     ProjectLayers::Apply();
@@ -121,7 +119,6 @@ class HeroAttackControlTest : public ::testing::Test {
   }
   void TearDown() override {
     GameLogic::SetRelease(nullptr);
-    HeroLink::Reset();
     engine::Engine::Instance().Reset();
   }
 

@@ -9,7 +9,6 @@
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityLink.h"
-#include "entities/HeroLink.h"
 #include "framework/links/SdkManagerLink.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "maps/DeadGoodMgr.h"

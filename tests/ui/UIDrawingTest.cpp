@@ -13,7 +13,6 @@
 #include "battle/links/BattleEntityLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
-#include "entities/HeroLink.h"
 #include "entity_view/MoveControlHero.h"
 #include "framework/links/GameLogic.h"
 #include "platform/input/Input.h"

@@ -12,7 +12,6 @@
 #include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
 #include "maps/MapCreator.h"
-#include "platform/core/ResetRegistry.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "save/LocalSave.h"
@@ -76,14 +75,12 @@ void AIHeroAuto::OnInit() {
   bReRandom = true;
 }
 
-void AIHeroAuto::Install() {
-  HeroLink::Get().MakeAutoPilot = [](EntityHero& hero) -> std::unique_ptr<HeroAutoPilot> {
-    auto pilot = std::make_unique<AIHeroAuto>();
-    pilot->mTypeName = "AIHeroAuto";
-    pilot->SetEntity(&hero);
-    pilot->Init(false);
-    return pilot;
-  };
+std::unique_ptr<AIHeroAuto> AIHeroAuto::StartFor(EntityHero& hero) {
+  auto pilot = std::make_unique<AIHeroAuto>();
+  pilot->mTypeName = "AIHeroAuto";
+  pilot->SetEntity(&hero);
+  pilot->Init(false);
+  return pilot;
 }
 
 void AIHero::OnInit() {

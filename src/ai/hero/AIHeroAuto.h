@@ -8,20 +8,19 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 #include "ai/AIBase.h"
-#include "entities/HeroLink.h"
 
-class AIHeroAuto : public AIBase, public HeroAutoPilot {
+class EntityHero;
+
+class AIHeroAuto : public AIBase {
  public:
   // The health sum at the last decision; the largest value before the first.
   int64_t m_EntitiesHPs = std::numeric_limits<int64_t>::max();
 
-  void DeInit() override { AIBase::DeInit(); }
-
-  // Fills the hero link's maker of the pilot (done when the library is
-  // linked, and again after every engine reset).
-  static void Install();
+  // A fresh pilot for the hero, started.
+  static std::unique_ptr<AIHeroAuto> StartFor(EntityHero& hero);
 
  protected:
   void OnInit() override;
