@@ -24,7 +24,6 @@ void GameInstall::Install(Scope scope) {
   // The subsystems' own fills: each answers the links of the folders it
   // stands on. No step reads what a later one fills.
   GameLogic::Install();               // 1. battle: the base's GameLogic link (pause, time scale, random, tables)
-  GameLogic::InstallHitHooks();       // 2. battle: the combat rules' hit and buff dispatch
   GameLogic::InstallEntityEffects();  // 3. battle: the entities' effect pools
   MonsterRunHooks::Install();         // 4. battle: the monsters' run record, rooms, pools and boss bar
   LayerManager::Install();            // 5. maps: the weapon table's bullet layers
@@ -47,7 +46,7 @@ void GameInstall::Install(Scope scope) {
   GameWiring::MonsterHooks();    // 15. the monsters' questions to the run
   GameWiring::HeroHooks();       // 16. the hero's questions to the run
   GameWiring::BattleEntities();  // 17. the battle's view of the entities
-  GameWiring::RunRecord();       // 18. meteorites, damage statistics, the current hero, the worn item
+  GameWiring::RunRecord();       // 18. meteorites, the worn item, the map builder's restore pause
   BattleFrameOrder::Install();   // 19. the battle's groups of the update pass
 }
 

@@ -1,7 +1,6 @@
 #include "app/GameWiring.h"
 
 #include "battle/BattleModuleData.h"
-#include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
 #include "battle/GameNode.h"
@@ -10,7 +9,6 @@
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/BattleEntityLink.h"
 #include "entities/BodyMaskBase.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
@@ -350,7 +348,6 @@ void InstallMonsters() {
   MonsterLink::Hooks& h = MonsterLink::Get();
   // The run sums its bosses' HP; each change sends the HUD the share left.
   h.AddBossMaxHP = [](int64_t hp, EntityBase&) { GameLogic::BattleData().AddBossMaxHP(hp); };
-  CombatLink::Get().BossChangeHP = [](int64_t hp) { GameLogic::BattleData().BossChangeHP(hp); };
   h.MakeMoveControl = [](EntityBase& e) -> std::unique_ptr<EntityMoveControl> {
     auto move = std::make_unique<MoveControl>();
     move->Init(&e);
@@ -479,9 +476,8 @@ MapCreator* RoomMap() {
   return release != nullptr ? release->MapCreatorIfAny() : nullptr;
 }
 
-// What the entities' steps and deaths feed into the run: meteorites, the
-// damage statistics and the current hero; and the map builder's pause while a
-// saved run is restored.
+// What the entities' steps feed into the run: meteorites and the worn item;
+// and the map builder's pause while a saved run is restored.
 void InstallRunRecord() {
   EntityLink::Hooks& entity = EntityLink::Get();
   // A meteorite falls from 21 above the entity on a point within 7 of it.
@@ -493,20 +489,6 @@ void InstallRunRecord() {
     BulletSlopeBase* bullet =
         BulletPools::Bullet().CreateSlopeBullet(&e, bulletId, at + engine::Vector3(0, 21, 0), target);
     if (bullet != nullptr) bullet->mBulletTransmit.SetAttack(attack);
-  };
-  CombatLink::Hooks& combat = CombatLink::Get();
-  // The run's damage statistics, by source.
-  combat.DamageTrackerOn = [] { return DamageTrackerMgr::Instance().GetIsEnable(); };
-  combat.RecordDamage = [](const std::string& name, int64_t amount) {
-    DamageTrackerMgr::Instance().RecordDamage(name, amount);
-  };
-  combat.RecordPlaneDamage = [](const std::string& name, int64_t amount) {
-    DamageTrackerMgr::Instance().RecordPlaneDamage(name, amount);
-  };
-  combat.CurHeroId = [] {
-    ReleaseManager* release = GameLogic::Release();
-    return release != nullptr && release->ModeIfAny() != nullptr ? release->Mode().GetCurHeroId()
-                                                                 : ReleaseModeManager::kDefaultRole;
   };
   // The worn item of the 140000 range, which the scripts read from the
   // battle's service point.

@@ -1,8 +1,7 @@
-// The battle's side of the monsters' hooks and of the combat rules' hooks
-// the monster kinds rely on: the run's nodes, room event and effects, the
-// kind of run and its mode data, the mode's monster attributes, the entity
-// pools, the boss bar, and the last-kill slow motion of a boss room. Filled
-// by the game's install step.
+// The battle's side of the monsters' hooks: the run's nodes, room event and
+// effects, the kind of run and its mode data, the mode's monster attributes,
+// the entity pools, the boss bar, and the last-kill slow motion of a boss
+// room. Filled by the game's install step.
 #include "battle/MonsterRunHooks.h"
 
 #include <any>
@@ -17,7 +16,6 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/ServiceLink.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
@@ -105,16 +103,7 @@ void InstallMonsterHooks() {
   };
 }
 
-void InstallCombatHooks() {
-  CombatLink::Hooks& h = CombatLink::Get();
-  h.ChallengeRecoverHP = [] { return Run().Challenge_RecoverHP(); };
-  h.BossChangeHP = [](int64_t change) { Run().BossChangeHP(change); };
-}
-
-void Install() {
-  InstallMonsterHooks();
-  InstallCombatHooks();
-}
+void Install() { InstallMonsterHooks(); }
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "entities/EntityLink.h"
 #include "entities/EntityParts.h"
 #include "entities/HitEditBase.h"
+#include "entities/HitStruct.h"
 #include "platform/core/Log.h"
 
 namespace entitytest {
@@ -109,6 +110,18 @@ class ProbeCtrl : public EntityCtrlBase {
   void OnRemove() override;
   std::string tag = "probe";
   std::function<void(ProbeCtrl&, EBattleAction)> onCommand;
+  // Every hit that reached the entity as a command, in order.
+  std::vector<HitStruct> hits;
+};
+
+// The run's challenge, for the life of the object, is one that forbids
+// healing.
+class NoHealChallenge {
+ public:
+  NoHealChallenge();
+  ~NoHealChallenge();
+  NoHealChallenge(const NoHealChallenge&) = delete;
+  NoHealChallenge& operator=(const NoHealChallenge&) = delete;
 };
 
 // A controller that throws from its command and its update.

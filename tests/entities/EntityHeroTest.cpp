@@ -14,7 +14,7 @@
 #include "EntitiesFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
-#include "entities/CombatLink.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
@@ -78,7 +78,6 @@ class EntityHeroTest : public EntitiesTest {
   void TearDown() override {
     PlayerPrefsEncrypt::DeleteAll();
     HeroLink::Reset();
-    CombatLink::Reset();
     EntitiesTest::TearDown();
   }
 
@@ -150,7 +149,6 @@ TEST_F(EntityHeroTest, ParkourAndPlainRunsKeepTheUnlimitedRange) {
     EXPECT_EQ(hero->m_Weapon->m_WeaponID, 1234);
     EXPECT_EQ(hero->mTotalPetEnergy, 100);
   }
-  CombatLink::Reset();
 }
 
 // ---- Pass-by points -------------------------------------------------------------------------------
@@ -362,7 +360,6 @@ TEST_F(EntityHeroTest, DeathDecisionFollowsGameModeAndRun) {
     engine::Destroy(hero->gameObject());
     Steps(1);
   }
-  CombatLink::Reset();
 }
 
 TEST_F(EntityHeroTest, FallSoundComesHalfASecondLaterOnTheBattleClock) {
@@ -703,7 +700,10 @@ TEST_F(EntityHeroTest, RunBubblesEveryTwoUnits) {
 
 TEST_F(EntityHeroTest, ChallengeCampSkillAndSprintEffect) {
   int made = 0;
-  CombatLink::Get().CurHeroId = [] { return 1001; };
+  // The run's current hero is the role 1001, of camp 3.
+  PlayerPrefsEncrypt::SetString("heroId", "1001");
+  engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>()->Mode();
+  ASSERT_EQ(ReleaseManager::CurHeroId(), 1001);
   PlayerPrefsEncrypt::SetInt("udkey_challenge_heroCamp", 103);
   PlayerPrefsEncrypt::SetInt("udkey_challenge_heroSkill", 1000101);
   EntityHero* hero = MakeHero();

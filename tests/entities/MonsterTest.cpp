@@ -16,7 +16,6 @@
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/BodyMaskBase.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityBossBase.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityCreator.h"
@@ -509,7 +508,7 @@ TEST_F(MonsterTest, SurvivorCoinsAndCappedProps) {
 
   // Without HP recovery no props at all; summoned or while the room is not
   // running, nothing.
-  CombatLink::Get().ChallengeRecoverHP = [] { return false; };
+  NoHealChallenge noHeal;
   EXPECT_TRUE(Kinds(soldier->goodsList(), FoodType::eSurvivorProp).empty());
   m.RoomRunning = [] { return false; };
   EXPECT_TRUE(soldier->goodsList().empty());
