@@ -51,7 +51,6 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"entities/HeroLink.h", LinkKind::Scaffolding, "ai/hero, maps, app"},
     DeclaredLink{"entities/MonsterLink.h", LinkKind::Scaffolding, "battle, entity_view, maps, app"},
     DeclaredLink{"maps/MapCreatorLink.h", LinkKind::Scaffolding, "battle, maps, app (GameWiring)"},
-    DeclaredLink{"battle/links/BattleEntityLink.h", LinkKind::Scaffolding, "app (GameWiring::BattleEntities)"},
 };
 
 }  // namespace app

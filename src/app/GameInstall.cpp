@@ -45,7 +45,7 @@ void GameInstall::Install(Scope scope) {
   GameWiring::RunSnapshot();     // 14. a resumed run rebuilds its hero
   GameWiring::MonsterHooks();    // 15. the monsters' questions to the run
   GameWiring::HeroHooks();       // 16. the hero's questions to the run
-  GameWiring::BattleEntities();  // 17. the battle's view of the entities
+  GameWiring::BattleEntities();  // 17. the hero's and monsters' way to the run's registry
   GameWiring::RunRecord();       // 18. meteorites, the worn item, the map builder's restore pause
   BattleFrameOrder::Install();   // 19. the battle's groups of the update pass
 }

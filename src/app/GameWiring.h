@@ -17,7 +17,7 @@ class GameWiring {
   static void MonsterHooks();
   // The hero's questions to the run.
   static void HeroHooks();
-  // The battle's view of the entities.
+  // The hero's and the monsters' way to the run's registry.
   static void BattleEntities();
   // The run's registry of skill contact objects and the hero's role.
   // What the entities' steps and deaths feed into the run record.

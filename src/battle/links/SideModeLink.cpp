@@ -24,6 +24,8 @@ SideModeLink::Hooks Defaults() {
   h.AddPickedSurvivorGold = engine::StandIn("battle/links/SideModeLink.h:AddPickedSurvivorGold", [](int32_t) {});
   h.GetSurvivorTotalWave =
       engine::StandIn("battle/links/SideModeLink.h:GetSurvivorTotalWave", [](int32_t) { return 0; });
+  // ---- From BattleEntityLink: the hero's drones ----
+  h.CallAutoEquip = engine::StandIn("battle/links/SideModeLink.h:CallAutoEquip", [](int32_t) {});
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.SideModeLink", &SideModeLink::Reset);

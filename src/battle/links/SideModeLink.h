@@ -48,6 +48,12 @@ class SideModeLink {
     // The waves of a chapter's survivor run (the survivor level tables);
     // 0 until the survivor run lands.
     std::function<int32_t(int32_t)> GetSurvivorTotalWave;
+
+    // ---- From BattleEntityLink: the hero's drones ----
+    // Calls in the timed drone of an equipment item on the hero (the hero's
+    // drone slots, which come with the survivor runs' drones); nothing until
+    // they land.
+    std::function<void(int32_t)> CallAutoEquip;
   };
   static Hooks& Get();
   static void Reset();
