@@ -50,9 +50,8 @@ class SideModeLink {
     std::function<int32_t(int32_t)> GetSurvivorTotalWave;
 
     // ---- From BattleEntityLink: the hero's drones ----
-    // Calls in the timed drone of an equipment item on the hero (the hero's
-    // drone slots, which come with the survivor runs' drones); nothing until
-    // they land.
+    // Calls in the timed drone of an equipment item on the hero. The hero's
+    // drones are not built yet; nothing answers until they land.
     std::function<void(int32_t)> CallAutoEquip;
   };
   static Hooks& Get();
