@@ -15,12 +15,12 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
-#include "battle/links/BattleEntityLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHitCtrl.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/MoveControl.h"
 #include "framework/driver/Updater.h"
@@ -99,7 +99,7 @@ void ServeTables() {
 }
 
 // An open 13 x 13 room around the origin with its path grid.
-void MakeRoom(EntityBase*& hero) {
+void MakeRoom() {
   engine::PhysicsLayers& layers = engine::Physics::layers();
   layers.Reset();
   int i = 8;
@@ -114,7 +114,6 @@ void MakeRoom(EntityBase*& hero) {
   map.findpathRect.Reset(kSize, kSize, 0);
   map.tiledata.Reset(kSize, kSize, 0);
   release->Path().Init(map.findpathRect);
-  BattleEntityLink::Get().Self = [&hero]() -> engine::GameObject* { return hero ? hero->gameObject() : nullptr; };
 }
 
 void BM_SixtySoldiersOneFrame(benchmark::State& state) {
@@ -125,8 +124,9 @@ void BM_SixtySoldiersOneFrame(benchmark::State& state) {
   Zek::link::GameLogic::SetRandomSeed(1);
   std::vector<engine::Ref<engine::GameObject>> keep;
   static EntityBase* hero = nullptr;
-  MakeRoom(hero);
+  MakeRoom();
   hero = Make(1001, 0, 0, keep);
+  GameLogic::Release()->Entity().SetSelf(hero);
   std::vector<std::unique_ptr<AIBase>> ais;
   for (int i = 0; i < 60; ++i) {
     const int32_t id = 3001 + i % 30;
@@ -183,8 +183,9 @@ void BM_SixtySoldiersMoveStepWalled(benchmark::State& state) {
   Zek::link::GameLogic::SetRandomSeed(1);
   std::vector<engine::Ref<engine::GameObject>> keep;
   static EntityBase* hero = nullptr;
-  MakeRoom(hero);
+  MakeRoom();
   hero = Make(1001, 0, 0, keep);
+  GameLogic::Release()->Entity().SetSelf(hero);
   std::vector<EntityBase*> soldiers;
   std::vector<std::unique_ptr<AIBase>> ais;
   for (int i = 0; i < 60; ++i) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "battle/GameLogic.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityLink.h"
@@ -42,16 +41,16 @@ void FreshEngine() {
   Zek::link::GameLogic::SetRandomSeed(1);
   EntityLink::Reset();
   SkillBase::InstallMaker();
-  CombatLink::Reset();
-  // Buff hits are counted, not applied: the entities live through the run.
-  CombatLink::Get().SendHitBuff = [](EntityBase*, EntityBase*, int64_t, EElementType, int32_t) {};
+  // The buff hits land for real; the entities' HP lets them live through
+  // the run.
   static std::map<std::string, TableTool::TableSource::Bytes> files;
   if (files.empty()) {
-    Compile(files, "Character_Char",
-            "CharID,TypeID,ModelID,BodyScale,TextureID,WeaponID,WeaponIds,BulletIds,WeaponArgs,Attackrangetype,Speed,"
-            "RushSpeed,HP,HPNum,RotateSpeed,BodyAttack,Divide,Skills,BackRatio,ActionSpeed,HittedEffectID,DeadSoundID,"
-            "Cache,AttackIgnoreBody,BodyHitAttackRate,EliteState,IsSurvivorElite,DDA\n"
-            "3002,11,Monster_Plain,1,plain,0,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n");
+    Compile(
+        files, "Character_Char",
+        "CharID,TypeID,ModelID,BodyScale,TextureID,WeaponID,WeaponIds,BulletIds,WeaponArgs,Attackrangetype,Speed,"
+        "RushSpeed,HP,HPNum,RotateSpeed,BodyAttack,Divide,Skills,BackRatio,ActionSpeed,HittedEffectID,DeadSoundID,"
+        "Cache,AttackIgnoreBody,BodyHitAttackRate,EliteState,IsSurvivorElite,DDA\n"
+        "3002,11,Monster_Plain,1,plain,0,,,,1,180,0,1000000000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n");
     std::string buffs =
         "BuffID,Notes,FxId,OverType,BuffType,DizzyChance,Attribute,FirstEffects,Effects,Attributes,Args,ArgsContent,"
         "Time,Delay_time\n";

@@ -47,10 +47,8 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"battle/links/ScreenLink.h", LinkKind::NotBuiltYet, "screens (the hub, equipment, shops, guides)"},
     // ---- Scaffolding inside the game floor ----
     DeclaredLink{"ai/AILink.h", LinkKind::Scaffolding, "ai (defaults reach maps, weapons, battle)"},
-    DeclaredLink{"entities/CombatLink.h", LinkKind::Scaffolding, "battle, weapons, skills, app"},
     DeclaredLink{"entities/EntityLink.h", LinkKind::Scaffolding, "battle, entity_view, maps, skills, weapons, app"},
     DeclaredLink{"maps/MapCreatorLink.h", LinkKind::Scaffolding, "battle, maps, app (GameWiring)"},
-    DeclaredLink{"battle/links/BattleEntityLink.h", LinkKind::Scaffolding, "app (GameWiring::BattleEntities)"},
 };
 
 }  // namespace app

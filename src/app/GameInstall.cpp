@@ -19,9 +19,8 @@ void GameInstall::Install(Scope scope) {
   // The subsystems' own fills: each answers the links of the folders it
   // stands on. No step reads what a later one fills.
   GameLogic::Install();               // 1. battle: the base's GameLogic link (pause, time scale, random, tables)
-  GameLogic::InstallHitHooks();       // 2. battle: the combat rules' hit and buff dispatch
   GameLogic::InstallEntityEffects();  // 3. battle: the entities' effect pools
-  MonsterRunHooks::Install();         // 4. battle: the entities' run kind and pool, the combat rules' boss bar
+  MonsterRunHooks::Install();         // 4. battle: the entities' run kind, pool and buffs
   LayerManager::Install();            // 5. maps: the weapon table's bullet layers
   RoomDropsLink::Install();           // 6. maps: gold handed to the run record
   WeaponLinks::Install();             // 7. weapons: the plain weapon and shooterless bullets
@@ -34,9 +33,8 @@ void GameInstall::Install(Scope scope) {
   GameWiring::MapBuilder();      // 12. the map builder's outside steps
   GameWiring::EntityServices();  // 13. pools, buffs and the snapshot's record of the hero
   GameWiring::RunSnapshot();     // 14. a resumed run rebuilds its hero
-  GameWiring::MonsterHooks();    // 15. the monsters' questions to the run
-  GameWiring::BattleEntities();  // 17. the battle's view of the entities
-  GameWiring::RunRecord();       // 18. meteorites, damage statistics, the current hero, the worn item
+  GameWiring::MonsterHooks();    // 15. the map builder's monster spawns
+  GameWiring::RunRecord();       // 18. meteorites, the map builder's restore pause
   BattleFrameOrder::Install();   // 19. the battle's groups of the update pass
 }
 

@@ -1,18 +1,13 @@
 #include "app/GameWiring.h"
 
 #include "battle/BattleModuleData.h"
-#include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
 #include "battle/GameNode.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
-#include "battle/links/BattleEntityLink.h"
 #include "entities/BodyMaskBase.h"
-#include "entities/CombatLink.h"
-#include "entities/EntityAction.h"
-#include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
@@ -33,7 +28,6 @@
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/snapshot/SnapshotLink.h"
-#include "skills/SkillHelper.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "ui/mvc/Facade.h"
 #include "weapons/BulletManager.h"
@@ -43,132 +37,10 @@
 namespace app {
 namespace {
 
-EntityBase* EntityOf(const engine::GameObject* o) {
-  return o != nullptr ? const_cast<engine::GameObject*>(o)->GetComponent<EntityBase>() : nullptr;
-}
-
 EntityBase* Hero() {
   ReleaseManager* release = GameLogic::Release();
   if (release == nullptr || !release->HasEntity()) return nullptr;
   return release->Entity().Self();
-}
-
-// The battle's view of the entities: kinds, the hero, the owners of pets and
-// part bodies.
-// The run's live registry, made on first use by the per-run holder.
-EntityManager* Registry() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? &release->Entity() : nullptr;
-}
-
-void InstallBattleEntities() {
-  using Link = BattleEntityLink;
-  Link::Hooks& h = Link::Get();
-  h.Self = []() -> engine::GameObject* {
-    EntityBase* hero = Hero();
-    return hero != nullptr ? hero->gameObject() : nullptr;
-  };
-  // Gold, crystals and the integral mark the hero's displays; the hero turns
-  // them into the HUD's notifications at its next step.
-  h.MarkHeroDisplay = [](Link::HeroDisplay display) {
-    auto* hero = dynamic_cast<EntityHero*>(Hero());
-    if (hero == nullptr) return;
-    switch (display) {
-      case Link::HeroDisplay::Gold:
-        hero->isGoldDirty = true;
-        break;
-      case Link::HeroDisplay::Crystal:
-        hero->isCrystalDirty = true;
-        break;
-      case Link::HeroDisplay::Integral:
-        hero->isIntegralDirty = true;
-        break;
-    }
-  };
-  // The hero's controllers join or leave the on-screen stick; leaving ends
-  // a move in progress as a release of the stick would.
-  h.SetJoyEvents = [](engine::GameObject* o, bool on) {
-    EntityBase* e = EntityOf(o);
-    if (e == nullptr) return;
-    auto* move = dynamic_cast<MoveControl*>(e->m_MoveCtrl.get());
-    auto* aim = dynamic_cast<AttackControl*>(e->m_AttackCtrl.get());
-    if (on) {
-      if (move != nullptr) move->RegisterJoyEvent();
-      if (aim != nullptr) aim->RegisterJoyEvent();
-      return;
-    }
-    if (move != nullptr) {
-      move->RemoveJoyEvent();
-      move->OnMoveEnd();
-    }
-    if (aim != nullptr) {
-      aim->RemoveJoyEvent();
-      aim->OnMoveEnd();
-    }
-  };
-  // The team rules and the line of fire: the owner of a pet or part body,
-  // the model node and its muzzle, the shown body, the hit flag and the
-  // collider size; and the nearest target in the hero's range.
-  h.Parent = [](const engine::GameObject* o) -> engine::GameObject* {
-    const EntityBase* e = EntityOf(o);
-    EntityBase* parent = e != nullptr ? e->CallParent() : nullptr;
-    return parent != nullptr ? parent->gameObject() : nullptr;
-  };
-  h.ModelNode = [](engine::GameObject* o) -> engine::Transform* {
-    EntityBase* e = EntityOf(o);
-    return e != nullptr && e->child != nullptr ? e->child->transform() : nullptr;
-  };
-  h.MuzzleNode = [](engine::GameObject* o) -> engine::Transform* {
-    EntityBase* e = EntityOf(o);
-    return e != nullptr && e->m_Body != nullptr ? e->m_Body->LeftBullet() : nullptr;
-  };
-  h.GetMeshShow = [](engine::GameObject* o) {
-    EntityBase* e = EntityOf(o);
-    return e != nullptr && e->GetMeshShow();
-  };
-  h.SetCanHit = [](engine::GameObject* o, bool can) {
-    if (EntityBase* e = EntityOf(o)) e->SetCanHit(can);
-  };
-  h.GetCollidersSize = [](engine::GameObject* o) {
-    EntityBase* e = EntityOf(o);
-    return e != nullptr ? e->GetCollidersSize() : 0.0f;
-  };
-  // The hero's active skill: its buffs, its energy factors, the current
-  // role's active skill, which fires on the hero.
-  h.HeroHasBuff = [](int id) {
-    EntityBase* hero = Hero();
-    return hero != nullptr && hero->getBuffType(id);
-  };
-  h.HeroAttribute = [](const std::string& name) -> double {
-    EntityBase* hero = Hero();
-    if (hero == nullptr || !hero->m_EntityData) return 0;
-    const EntityData& data = *hero->m_EntityData;
-    if (name == "activeSkillEnergyAddPercent") return data.activeSkillEnergyAddPercent;
-    if (name == "activeSkillInitialValuePercent") return data.activeSkillInitialValuePercent;
-    if (name == "activeSkillTime" && data.attribute != nullptr)
-      return static_cast<double>(data.attribute->activeSkillTimeValue.ValueLong());
-    return 0;
-  };
-  h.CurrentRoleId = [] {
-    ReleaseManager* release = GameLogic::Release();
-    return release != nullptr && release->ModeIfAny() != nullptr ? release->Mode().GetCurHeroId()
-                                                                 : ReleaseModeManager::kDefaultRole;
-  };
-  h.ActiveSkillIdByRole = [](int role) { return SkillHelper::GetActiveSkillIdByRoleId(role); };
-  h.HeroAddSkill = [](int id) {
-    if (EntityBase* hero = Hero()) hero->AddSkill(id);
-  };
-  h.HeroSkillExcuted = [] {
-    EntityBase* hero = Hero();
-    if (hero != nullptr && hero->m_EntityAction && !hero->m_EntityAction->OnHeroSkillExcuted.empty())
-      hero->m_EntityAction->OnHeroSkillExcuted.Invoke();
-  };
-  h.FindTarget = [](engine::GameObject* o) -> engine::GameObject* {
-    EntityManager* registry = Registry();
-    EntityBase* e = EntityOf(o);
-    EntityBase* target = registry != nullptr && e != nullptr ? registry->GetNearTarget(*e) : nullptr;
-    return target != nullptr ? target->gameObject() : nullptr;
-  };
 }
 
 // A monster of a room layout: the object made from its template becomes the
@@ -204,8 +76,6 @@ void InstallMonsters() {
   MapCreatorLink::Get().entityFromCache = [](int id) {
     return engine::Ref<engine::GameObject>(GameLogic::EntityGet(id, false));
   };
-  // Each change of a boss's HP sends the HUD the share left.
-  CombatLink::Get().BossChangeHP = [](int64_t hp) { GameLogic::BattleData().BossChangeHP(hp); };
 }
 
 // The map builder's outside steps: the room type for the HUD, the spawn
@@ -297,9 +167,8 @@ MapCreator* RoomMap() {
   return release != nullptr ? release->MapCreatorIfAny() : nullptr;
 }
 
-// What the entities' steps and deaths feed into the run: meteorites, the
-// damage statistics and the current hero; and the map builder's pause while a
-// saved run is restored.
+// What the entities' steps feed into the run: meteorites; and the map
+// builder's pause while a saved run is restored.
 void InstallRunRecord() {
   EntityLink::Hooks& entity = EntityLink::Get();
   // A meteorite falls from 21 above the entity on a point within 7 of it.
@@ -312,20 +181,6 @@ void InstallRunRecord() {
         BulletPools::Bullet().CreateSlopeBullet(&e, bulletId, at + engine::Vector3(0, 21, 0), target);
     if (bullet != nullptr) bullet->mBulletTransmit.SetAttack(attack);
   };
-  CombatLink::Hooks& combat = CombatLink::Get();
-  // The run's damage statistics, by source.
-  combat.DamageTrackerOn = [] { return DamageTrackerMgr::Instance().GetIsEnable(); };
-  combat.RecordDamage = [](const std::string& name, int64_t amount) {
-    DamageTrackerMgr::Instance().RecordDamage(name, amount);
-  };
-  combat.RecordPlaneDamage = [](const std::string& name, int64_t amount) {
-    DamageTrackerMgr::Instance().RecordPlaneDamage(name, amount);
-  };
-  combat.CurHeroId = [] {
-    ReleaseManager* release = GameLogic::Release();
-    return release != nullptr && release->ModeIfAny() != nullptr ? release->Mode().GetCurHeroId()
-                                                                 : ReleaseModeManager::kDefaultRole;
-  };
   MapCreatorLink::Get().restoring = [] { return LocalSave::HasInstance() && LocalSave::Instance().BattleIn_GetIn(); };
 }
 
@@ -335,7 +190,6 @@ void GameWiring::MapBuilder() { app::InstallMapBuilder(); }
 void GameWiring::EntityServices() { app::InstallEntityServices(); }
 void GameWiring::RunSnapshot() { app::InstallRunSnapshot(); }
 void GameWiring::MonsterHooks() { app::InstallMonsters(); }
-void GameWiring::BattleEntities() { app::InstallBattleEntities(); }
 void GameWiring::RunRecord() { app::InstallRunRecord(); }
 
 }  // namespace app

@@ -1,6 +1,5 @@
-// The links that only the whole game can fill: the battle's questions to the
-// stage tables, and the hero's and monsters' hooks whose answers live in
-// subsystems above them. Each fill is one step of GameInstall's list.
+// The links that only the whole game can fill: the entities' and the map
+// builder's hooks whose answers live in subsystems above them. Each fill is one step of GameInstall's list.
 #pragma once
 
 namespace app {
@@ -15,11 +14,7 @@ class GameWiring {
   static void RunSnapshot();
   // The monsters' questions to the run.
   static void MonsterHooks();
-  // The hero's questions to the run.
-  // The battle's view of the entities.
-  static void BattleEntities();
-  // The run's registry of skill contact objects and the hero's role.
-  // What the entities' steps and deaths feed into the run record.
+  // What the entities' steps feed into the run record.
   static void RunRecord();
 };
 

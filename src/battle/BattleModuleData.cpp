@@ -9,13 +9,14 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/RunSave.h"
-#include "battle/links/BattleEntityLink.h"
 #include "battle/links/ScreenLink.h"
+#include "entities/EntityHero.h"
 #include "framework/data/GameConfig.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/util/Utils.h"
+#include "platform/core/GameObject.h"
 #include "side_modes/ChallengeModeBase.h"
 #include "stage_tables/StageTables.h"
 #include "ui/mvc/Facade.h"
@@ -35,6 +36,12 @@ BattleModuleData::GameMode RunMode() {
   ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
   if (mode != nullptr && mode->GetMode() != BattleModuleData::GameMode::eNone) return mode->GetMode();
   return GameLogic::BattleData().GetMode();
+}
+
+// The run's hero, or null.
+EntityHero* Hero() {
+  engine::GameObject* self = GameLogic::Self();
+  return self != nullptr ? dynamic_cast<EntityHero*>(self->GetComponent<EntityBase>()) : nullptr;
 }
 }  // namespace
 
@@ -193,14 +200,16 @@ int32_t BattleModuleData::GetGameTime() const {
 
 // ---- Currencies and loot -------------------------------------------------------------------
 
+// The hero turns its dirty displays into the HUD's notifications at its
+// next step.
 void BattleModuleData::AddGold(float value) {
   gold += value;
-  BattleEntityLink::Get().MarkHeroDisplay(BattleEntityLink::HeroDisplay::Gold);
+  if (EntityHero* hero = Hero()) hero->isGoldDirty = true;
 }
 
 void BattleModuleData::AddCrystal(float value) {
   crystal += SwOutputRate * value;
-  BattleEntityLink::Get().MarkHeroDisplay(BattleEntityLink::HeroDisplay::Crystal);
+  if (EntityHero* hero = Hero()) hero->isCrystalDirty = true;
 }
 
 void BattleModuleData::AddEquip(const EquipOne& one) {

@@ -14,7 +14,6 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/RunSave.h"
-#include "battle/links/BattleEntityLink.h"
 #include "battle/links/ServiceLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
@@ -208,7 +207,12 @@ GameManager* GameLogic::Game() {
 
 BattleModuleData& GameLogic::BattleData() { return HoldManager::BattleData(); }
 
-engine::GameObject* GameLogic::Self() { return BattleEntityLink::Get().Self(); }
+// The hero of the run's registry, once the run made its registry.
+engine::GameObject* GameLogic::Self() {
+  ReleaseManager* release = Release();
+  EntityBase* hero = release != nullptr && release->HasEntity() ? release->Entity().Self() : nullptr;
+  return hero != nullptr ? hero->gameObject() : nullptr;
+}
 
 SelfAttributeData& GameLogic::SelfAttribute() { return SelfAttributeData::Instance(); }
 

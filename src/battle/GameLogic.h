@@ -68,8 +68,6 @@ class GameLogic {
   static void InstallStageRun();
   // Fills the entities' effect hooks with the battle's effect pools.
   static void InstallEntityEffects();
-  // Fills the combat rules' hit and buff dispatch with this service point.
-  static void InstallHitHooks();
   // Back to the values of a first use (the engine reset, tests).
   static void ResetState();
 

@@ -6,14 +6,19 @@
 
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
+#include "battle/ReleaseManager.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/RunSave.h"
-#include "battle/links/BattleEntityLink.h"
 #include "battle/links/ScreenLink.h"
 #include "battle/links/ServiceLink.h"
 #include "battle/links/SideModeLink.h"
 #include "entities/BodyMaskBase.h"
+#include "entities/EntityAction.h"
+#include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHero.h"
+#include "entities/EntityManager.h"
 #include "framework/bundles/ABConst.h"
 #include "framework/bundles/AssetBundleManager.h"
 #include "framework/resources/ResourceManager1.h"
@@ -26,6 +31,7 @@
 #include "platform/render/Screen.h"
 #include "platform/res/Instantiate.h"
 #include "platform/widgets/RectTransform.h"
+#include "skills/SkillHelper.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "tables/QueryTables.h"
 #include "tables/Skill_Role.h"
@@ -38,12 +44,27 @@ int32_t Bit(int32_t layer) { return layer >= 0 ? static_cast<int32_t>(1u << laye
 // The current role's active-skill energy; 0 without a row.
 float RoleEnergy() {
   auto* roles = TableTool::QueryTables::Get().Skill_role();
-  const TableTool::Skill_Role* row = roles ? roles->GetBeanById(BattleEntityLink::Get().CurrentRoleId()) : nullptr;
+  const TableTool::Skill_Role* row = roles ? roles->GetBeanById(ReleaseManager::CurHeroId()) : nullptr;
   return row ? static_cast<float>(row->GetEnergy()) : 0.0f;
+}
+
+EntityBase* EntityOf(engine::GameObject* o) { return o != nullptr ? o->GetComponent<EntityBase>() : nullptr; }
+
+EntityBase* Hero() { return EntityOf(GameLogic::Self()); }
+
+// The hero's active-skill factors; 0 without a hero.
+const EntityData* HeroData() {
+  EntityBase* hero = Hero();
+  return hero != nullptr ? hero->m_EntityData.get() : nullptr;
 }
 }  // namespace
 
-engine::GameObject* GameLogic::FindTarget(engine::GameObject* self) { return BattleEntityLink::Get().FindTarget(self); }
+engine::GameObject* GameLogic::FindTarget(engine::GameObject* self) {
+  ReleaseManager* release = Release();
+  EntityBase* e = EntityOf(self);
+  EntityBase* target = release != nullptr && e != nullptr ? release->Entity().GetNearTarget(*e) : nullptr;
+  return target != nullptr ? target->gameObject() : nullptr;
+}
 
 bool GameLogic::GetCanHit(engine::GameObject* me, engine::GameObject* other) {
   EntityBase* shooter = me != nullptr ? me->GetComponent<EntityBase>() : nullptr;
@@ -82,8 +103,10 @@ bool GameLogic::CheckLine(engine::GameObject* self, engine::GameObject* other) {
   const engine::Vector3 start{from.x + dir.x * 0.01f, from.y + dir.y * 0.01f, from.z + dir.z * 0.01f};
   const float distance = length - 0.5f - 0.01f;
   if (distance <= 0) return false;
-  for (const auto& hit :
-       engine::Physics::SphereCastAll(start, BattleEntityLink::Get().GetCollidersSize(self), dir, distance)) {
+  // The line is as wide as the entity's collider.
+  const EntityBase* mover = EntityOf(self);
+  const float radius = mover != nullptr ? mover->GetCollidersSize() : 0.0f;
+  for (const auto& hit : engine::Physics::SphereCastAll(start, radius, dir, distance)) {
     const engine::GameObject* o = hit.gameObject();
     if (o && (o->layer() == LayerManager::Stone() || o->layer() == LayerManager::Waters())) return true;
   }
@@ -136,33 +159,36 @@ int32_t GameLogic::GetParkourRemainTime() {
   return static_cast<int32_t>(std::floor(SideModeLink::Get().ParkourRemainTime()));
 }
 void GameLogic::CallPetEquip(int32_t equipId) {
-  if (Self() != nullptr) BattleEntityLink::Get().HeroCallAutoEquip(equipId);
+  if (Self() != nullptr) SideModeLink::Get().CallAutoEquip(equipId);
 }
 
 // ---- Active-skill energy ----------------------------------------------------------------
 
 void GameLogic::AddIntegral(int32_t value, int64_t max) {
-  const BattleEntityLink::Hooks& e = BattleEntityLink::Get();
-  if (e.HeroHasBuff(2087) || e.HeroHasBuff(2115)) return;
+  EntityBase* hero = Hero();
+  if (hero != nullptr && (hero->getBuffType(2087) || hero->getBuffType(2115))) return;
   const float before = integral;
-  integral += static_cast<float>(e.HeroAttribute("activeSkillEnergyAddPercent") * value);
+  const EntityData* data = HeroData();
+  integral += static_cast<float>((data != nullptr ? data->activeSkillEnergyAddPercent : 0.0) * value);
   integral = std::min(integral, static_cast<float>(max));
   if (integral != before) {
     RunSave::BattleIn_ChangeIntegral(integral);
-    e.MarkHeroDisplay(BattleEntityLink::HeroDisplay::Integral);
+    if (auto* self = dynamic_cast<EntityHero*>(hero)) self->isIntegralDirty = true;
   }
 }
 
 void GameLogic::SetIntegral(float percent) { integral = std::trunc(RoleEnergy() * percent); }
 
 void GameLogic::ClearIntegral() {
-  const BattleEntityLink::Hooks& e = BattleEntityLink::Get();
+  const EntityData* data = HeroData();
   const float energy = RoleEnergy();
-  if (e.HeroAttribute("activeSkillTime") >= 2)
+  const int64_t times =
+      data != nullptr && data->attribute != nullptr ? data->attribute->activeSkillTimeValue.ValueLong() : 0;
+  if (times >= 2)
     integral -= energy;
   else
     integral = 0;
-  const float floor = static_cast<float>(e.HeroAttribute("activeSkillInitialValuePercent")) * energy;
+  const float floor = static_cast<float>(data != nullptr ? data->activeSkillInitialValuePercent : 0.0) * energy;
   if (integral < floor) integral = floor;
   // A role without energy shows an empty button rather than dividing by 0.
   const int32_t shown = energy > 0 ? static_cast<int32_t>(std::trunc(integral * 100 / energy)) : 0;
@@ -170,10 +196,12 @@ void GameLogic::ClearIntegral() {
 }
 
 void GameLogic::ActiveSkill() {
-  const BattleEntityLink::Hooks& e = BattleEntityLink::Get();
-  e.HeroAddSkill(e.ActiveSkillIdByRole(e.CurrentRoleId()));
+  EntityBase* hero = Hero();
+  if (hero != nullptr) hero->AddSkill(SkillHelper::GetActiveSkillIdByRoleId(ReleaseManager::CurHeroId()));
   ClearIntegral();
-  if (Self() != nullptr) e.HeroSkillExcuted();
+  hero = Hero();
+  if (hero != nullptr && hero->m_EntityAction && !hero->m_EntityAction->OnHeroSkillExcuted.empty())
+    hero->m_EntityAction->OnHeroSkillExcuted.Invoke();
 }
 
 // ---- Displays made for the screens --------------------------------------------------------

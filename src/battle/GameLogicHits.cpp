@@ -1,14 +1,13 @@
 // The hit and buff senders of the battle service point: every hit, heal and
 // buff reaches its target as an entity command built here by the rules of
 // its source; also the floating HP-change texts and the element and hit-type
-// names. The combat rules' link is filled from here.
+// names.
 #include <map>
 #include <memory>
 
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
 #include "entities/BattleStruct.h"
-#include "entities/CombatLink.h"
 #include "entities/EBattleAction.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityType.h"
@@ -46,28 +45,9 @@ engine::Ref<engine::GameObject>& CanvasNode() {
   return node;
 }
 
-// The combat rules send their follow-up hits and buffs through the senders
-// and show their texts here.
-void InstallCombatHooks() {
-  CombatLink::Hooks& h = CombatLink::Get();
-  h.SendHitRebound = [](EntityBase* source, EntityBase* target, const HitStruct& hs) {
-    GameLogic::SendHit_Rebound(source, target, hs);
-  };
-  h.SendHitBuff = [](EntityBase* entity, EntityBase* source, int64_t value, EElementType element, int32_t buffId) {
-    GameLogic::SendHit_Buff(entity, source, value, element, buffId);
-  };
-  h.SendBuffArgs = [](EntityBase* target, EntityBase* source, int32_t buffId, std::optional<std::vector<float>> args) {
-    GameLogic::SendBuffInternal(target, source, buffId, std::move(args));
-  };
-  h.CreateHPChanger = [](EntityBase* from, EntityBase* to, const HitStruct& hs) {
-    GameLogic::CreateHPChanger(from, to, hs);
-  };
-}
 const engine::ResetRegistry::Entry kReset("battle.GameLogicHits", [] { CanvasNode() = nullptr; });
 
 }  // namespace
-
-void GameLogic::InstallHitHooks() { InstallCombatHooks(); }
 
 // ---- Builders ---------------------------------------------------------------------------
 

@@ -1,6 +1,9 @@
 #include "battle/GameManager.h"
 
-#include "battle/links/BattleEntityLink.h"
+#include "battle/GameLogic.h"
+#include "entities/EntityBase.h"
+#include "entity_view/AttackControl.h"
+#include "entity_view/MoveControl.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/util/Utils.h"
 #include "maps/CameraControlM.h"
@@ -28,8 +31,25 @@ void GameManager::ShowJoy(bool show) { LuaClient::loadLuaFunc(ShowJoyText(show))
 void GameManager::RemoveJoy() { LuaClient::loadLuaFunc("{\"funcid\":4}"); }
 
 void GameManager::JoyEnable(bool enable) {
-  engine::GameObject* hero = BattleEntityLink::Get().Self();
+  engine::GameObject* self = GameLogic::Self();
+  EntityBase* hero = self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
   if (hero == nullptr) return;
-  BattleEntityLink::Get().SetJoyEvents(hero, enable);
+  // The hero's controllers join or leave the on-screen stick; leaving ends a
+  // move in progress as a release of the stick would.
+  auto* move = dynamic_cast<MoveControl*>(hero->m_MoveCtrl.get());
+  auto* aim = dynamic_cast<AttackControl*>(hero->m_AttackCtrl.get());
+  if (enable) {
+    if (move != nullptr) move->RegisterJoyEvent();
+    if (aim != nullptr) aim->RegisterJoyEvent();
+  } else {
+    if (move != nullptr) {
+      move->RemoveJoyEvent();
+      move->OnMoveEnd();
+    }
+    if (aim != nullptr) {
+      aim->RemoveJoyEvent();
+      aim->OnMoveEnd();
+    }
+  }
   ShowJoy(enable);
 }

@@ -1,7 +1,6 @@
-// The battle's side of the entities' and the combat rules' hooks the monster
-// kinds rely on: the kind of run, the entity pool, buffs without arguments,
-// the challenge's HP rule and the boss bar. Filled by the game's install
-// step.
+// The battle's side of the entities' hooks the monster kinds rely on: the
+// kind of run, the entity pool and buffs without arguments. Filled by the
+// game's install step.
 #include "battle/MonsterRunHooks.h"
 
 #include <optional>
@@ -9,7 +8,6 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 
@@ -34,16 +32,7 @@ void InstallEntityHooks() {
   };
 }
 
-void InstallCombatHooks() {
-  CombatLink::Hooks& h = CombatLink::Get();
-  h.ChallengeRecoverHP = [] { return Run().Challenge_RecoverHP(); };
-  h.BossChangeHP = [](int64_t change) { Run().BossChangeHP(change); };
-}
-
-void Install() {
-  InstallEntityHooks();
-  InstallCombatHooks();
-}
+void Install() { InstallEntityHooks(); }
 
 }  // namespace
 

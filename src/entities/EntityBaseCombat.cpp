@@ -10,7 +10,6 @@
 #include "battle/ReleaseManager.h"
 #include "battle/RoomGenerateBase.h"
 #include "entities/BodyMaskBase.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityData.h"
@@ -21,6 +20,7 @@
 #include "framework/driver/Updater.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/util/MathZek.h"
+#include "maps/MapCreator.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
 #include "tables/Character_Char.h"
@@ -107,7 +107,7 @@ void EntityBase::ChangeHPMust(EntityBase* source, int64_t HP) {
   // The source may be torn down by what the change sets off.
   engine::Ref<EntityBase> src(source);
   const int64_t applied = m_EntityData->ChangeHP(source, HP);
-  if (m_Type == EntityType::Boss) CombatLink::Get().BossChangeHP(applied);
+  if (m_Type == EntityType::Boss) GameLogic::BattleData().BossChangeHP(applied);
   if (GetIsDead()) {
     if (m_AniCtrl == nullptr) return;
     DeadCallBack(true, true, false);
@@ -301,7 +301,9 @@ void EntityBase::SetBabayPosition(engine::Vector3 pos) {
 
 void EntityBase::DivideAction(float x, float z) {
   const engine::Vector3 here = position();
-  dividemove = CombatLink::Get().RoomInsidePosition(here + engine::Vector3(x, 0, z)) - here;
+  const engine::Vector3 pushed = here + engine::Vector3(x, 0, z);
+  MapCreator* map = ReleaseManager::CurrentMap();
+  dividemove = (map != nullptr ? map->GetWorldPosition(map->GetRoomXYInside(pushed)) : pushed) - here;
   divide_frame = 0;
   const std::string label = std::to_string(m_Data != nullptr ? m_Data->CharID : ClassID) + ".DivideAction";
   Zek::Util::Updater::AddUpdate(label, Zek::Util::Updater::UpdateCallback(this, &EntityBase::OnDivideUpdate));

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "entities/CombatLink.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
@@ -97,7 +97,7 @@ void EntityData::ExcuteBuffs(EntityBase* source, int32_t buffId, std::string_vie
     element = EElementType::eThunder;
   else if (name == "Att_Ice")
     element = EElementType::eIce;
-  CombatLink::Get().SendHitBuff(m_Entity, source, amount, element, buffId);
+  GameLogic::SendHit_Buff(m_Entity, source, amount, element, buffId);
 }
 
 HitStruct EntityData::GetHurt(HitStruct data) {
@@ -143,7 +143,7 @@ HitStruct EntityData::GetHurt(HitStruct data) {
     if (bullet != nullptr) {
       a = GetBuffBulletValue(source, bullet, weapon, a);
       if (weapon != nullptr && weapon->DebuffID != 0) {
-        CombatLink::Get().SendBuffArgs(target, source, weapon->DebuffID, bullet->GetBuffArgs());
+        GameLogic::SendBuffInternal(target, source, weapon->DebuffID, bullet->GetBuffArgs());
       }
     }
   }

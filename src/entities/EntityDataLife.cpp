@@ -10,7 +10,6 @@
 #include "battle/GameNode.h"
 #include "battle/ReleaseManager.h"
 #include "entities/BattleStruct.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
@@ -65,18 +64,18 @@ void SwapLostBonus(EntityData& data, int64_t& held, float ratio, float lost, flo
 
 int64_t EntityData::ChangeHP(EntityBase* other, int64_t change) {
   EntityBase* self = m_Entity;
-  const CombatLink::Hooks& link = CombatLink::Get();
   engine::Ref<EntityBase> otherRef(other);
   // 1.
   int64_t b = change;
   if (self != nullptr && self->m_Type == EntityType::Baby) b = 0;
   // 2. The hero's last chances.
   if (self != nullptr && self->IsSelf()) {
-    if (b >= 1 && !link.ChallengeRecoverHP()) b = 0;
+    if (b >= 1 && !GameLogic::BattleData().Challenge_RecoverHP()) b = 0;
     bool hunted = false;
-    if (link.CurHeroId() == kHuntHeroId && CurrentHP + b <= 0 && attribute->activeHuntSkillTimeValue.ValueLong() >= 1) {
+    if (ReleaseManager::CurHeroId() == kHuntHeroId && CurrentHP + b <= 0 &&
+        attribute->activeHuntSkillTimeValue.ValueLong() >= 1) {
       const int32_t f = Zek::link::GameLogic::Random(1, 50);
-      link.ActiveSkill();
+      GameLogic::ActiveSkill();
       attribute->activeHuntSkillTimeValue.UpdateValueCount(-1);
       b = f - CurrentHP;
       hunted = true;
@@ -103,7 +102,7 @@ int64_t EntityData::ChangeHP(EntityBase* other, int64_t change) {
   if (CurrentHP == 0 && before > 0 && self != nullptr && !self->IsSelf() && RegistryCount() == 1 && BossRoom()) {
     EntityBase* hero = EntityLink::Get().Self();
     const engine::Vector3 at = hero != nullptr ? hero->position() : self->position();
-    PlayBattleSpecial(link.CurHeroId() == kSlowMotionHeroId ? kLastKillSound : kLastKillSound + 1, at);
+    PlayBattleSpecial(ReleaseManager::CurHeroId() == kSlowMotionHeroId ? kLastKillSound : kLastKillSound + 1, at);
     GameNode::ActivateDeathSlowMotion();
   }
   // 5. Will-die and reborn. A reborn is rolled once per death: the nested

@@ -14,7 +14,6 @@
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "entities/BodyMaskBase.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"

@@ -10,7 +10,6 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/ServiceLink.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"

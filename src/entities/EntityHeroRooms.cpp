@@ -14,7 +14,6 @@
 #include "battle/RoomGenerateBase.h"
 #include "entities/BattleStruct.h"
 #include "entities/BodyMaskBase.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
 #include "entity_view/HeroAttackControl.h"
@@ -130,7 +129,7 @@ void EntityHero::setAutoPass(bool on) {
 
 void EntityHero::UpdateChallengeValue() {
   EntityBase::UpdateChallengeValue();
-  const int32_t heroId = CombatLink::Get().CurHeroId();
+  const int32_t heroId = ReleaseManager::CurHeroId();
   const int32_t camp = PlayerPrefsEncrypt::GetInt("udkey_challenge_heroCamp", 0);
   const int32_t skill = PlayerPrefsEncrypt::GetInt("udkey_challenge_heroSkill", 0);
   for (const auto& row : TableTool::LocalModelManager::Instance().Role_role()->GetAllBeans()) {

@@ -5,7 +5,6 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 #include "platform/core/GameObject.h"

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "battle/BattleModuleData.h"
+#include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/RoomGenerateBase.h"
 #include "entities/BodyMaskBase.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -68,7 +68,7 @@ void BulletNotices(EntityBase& target, EntityBase* source, const HittedData& hit
 }
 
 void SendRebound(EntityBase& target, const HitStruct& data) {
-  CombatLink::Get().SendHitRebound(data.source.Get(), &target, data);
+  GameLogic::SendHit_Rebound(data.source.Get(), &target, data);
 }
 
 // The general hit effect on the target's effect node.
@@ -132,7 +132,6 @@ void EntityLifeCtrl::OnEntityDeadBefore(EntityBase* entity) {
 }
 
 void EntityLifeCtrl::OnEntityHittedOnce(EntityBase& target, HitStruct data) {
-  const CombatLink::Hooks& link = CombatLink::Get();
   engine::Ref<EntityBase> keep(&target);
   // 1, 2.
   if (target.GetIsDead() || target.m_Type == EntityType::Baby) return;
@@ -219,7 +218,7 @@ void EntityLifeCtrl::OnEntityHittedOnce(EntityBase& target, HitStruct data) {
   source = data.source.Get();
   // 8.
   if (data.real_hit == 0) {
-    if (data.type == HitType::Miss) link.CreateHPChanger(source, &target, data);
+    if (data.type == HitType::Miss) GameLogic::CreateHPChanger(source, &target, data);
     return;
   }
   // 9.
@@ -276,8 +275,8 @@ void EntityLifeCtrl::OnEntityHittedOnce(EntityBase& target, HitStruct data) {
     return;
   }
   // 11, 12.
-  if (link.ChallengeRecoverHP() || data.real_hit < 0) {
-    link.CreateHPChanger(source, &target, data);
+  if (GameLogic::BattleData().Challenge_RecoverHP() || data.real_hit < 0) {
+    GameLogic::CreateHPChanger(source, &target, data);
     entry.IsCreateHPChanger = true;
   }
   if (data.type == HitType::Crit && source != nullptr) {
@@ -322,7 +321,6 @@ void EntityLifeCtrl::OnEntityHittedOnce(EntityBase& target, HitStruct data) {
 }
 
 void EntityLifeCtrl::OnEntityHittedOnceByCache(EntityBase& target, const HitCacheStruct& entry) {
-  const CombatLink::Hooks& link = CombatLink::Get();
   engine::Ref<EntityBase> keep(&target);
   HitStruct data = entry.data;
   const HittedData& hitted = entry.hittedData;
@@ -351,7 +349,7 @@ void EntityLifeCtrl::OnEntityHittedOnceByCache(EntityBase& target, const HitCach
   source = data.source.Get();
   // 3.
   if (value == 0) {
-    if (data.type == HitType::Miss) link.CreateHPChanger(source, &target, data);
+    if (data.type == HitType::Miss) GameLogic::CreateHPChanger(source, &target, data);
     return;
   }
   // 4.
@@ -369,7 +367,7 @@ void EntityLifeCtrl::OnEntityHittedOnceByCache(EntityBase& target, const HitCach
     }
   }
   // 5.
-  if (entry.IsCreateHPChanger) link.CreateHPChanger(source, &target, data);
+  if (entry.IsCreateHPChanger) GameLogic::CreateHPChanger(source, &target, data);
   if (data.type == HitType::Crit && source != nullptr) {
     source->OnCrit.Invoke(value < 0 ? -value : value);
     source->OnCritWithEntity.Invoke(source, &target);
@@ -396,15 +394,15 @@ void EntityLifeCtrl::OnEntityHittedOnceByCache(EntityBase& target, const HitCach
 }
 
 void EntityLifeCtrl::TrackDamage(EntityBase& target, const HitStruct& data) {
-  CombatLink::Hooks& link = CombatLink::Get();
-  if (!link.DamageTrackerOn()) return;
+  DamageTrackerMgr& tracker = DamageTrackerMgr::Instance();
+  if (!tracker.GetIsEnable()) return;
   if (data.real_hit < 0 && target.m_Type != EntityType::Baby && !target.IsSelf()) {
     std::string name;
     switch (data.sourcetype) {
       case HitSourceType::eSkill:
-        if (!link.damageName.empty()) {
-          name = link.damageName;
-          link.damageName.clear();
+        if (!tracker.GetDamageName().empty()) {
+          name = tracker.GetDamageName();
+          tracker.SetDamageName({});
         } else {
           name = "Skill-";
         }
@@ -423,12 +421,12 @@ void EntityLifeCtrl::TrackDamage(EntityBase& target, const HitStruct& data) {
     }
     const EntityBase* source = data.source.Get();
     if (source != nullptr && source->m_Type == EntityType::Baby) {
-      link.RecordPlaneDamage(name, -data.real_hit);
+      tracker.RecordPlaneDamage(name, -data.real_hit);
     } else {
-      link.RecordDamage(name, -data.real_hit);
+      tracker.RecordDamage(name, -data.real_hit);
     }
   }
-  link.damageName.clear();
+  tracker.SetDamageName({});
 }
 
 void EntityLifeCtrl::CheckBulletFireStatus(EntityBase& target, const HitStruct& data) {

@@ -12,7 +12,6 @@
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/ServiceLink.h"
 #include "entities/BodyMaskBase.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"

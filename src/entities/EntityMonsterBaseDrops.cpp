@@ -13,7 +13,6 @@
 #include "battle/GameModeBase.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/SideModeLink.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
@@ -144,7 +143,7 @@ std::vector<BattleDropData> EntityMonsterBase::goodsList() {
         const int32_t exp = m_SoldierData != nullptr ? m_SoldierData->Exp : 0;
         list = GameLogic::GetExpList(static_cast<int32_t>((1.0f + expPercent) * static_cast<float>(exp)));
       }
-      if (CombatLink::Get().ChallengeRecoverHP()) {
+      if (GameLogic::BattleData().Challenge_RecoverHP()) {
         const BattleDropData hp(FoodType::eHP, FoodOneType::eHP0020, int32_t{0});
         const float hpDrop = m_EntityData != nullptr ? m_EntityData->attribute->Monster_HPDrop.Value : 0.0f;
         if (m_SoldierData != nullptr) {
@@ -174,7 +173,7 @@ std::vector<BattleDropData> EntityMonsterBase::goodsList() {
 
 void EntityMonsterBase::DropProps(std::vector<BattleDropData>& list, const TableTool::Character_Survivor& info,
                                   int32_t dropHpMax, int32_t dropBombMax, int32_t dropAgentiaMax) {
-  if (!CombatLink::Get().ChallengeRecoverHP()) return;
+  if (!GameLogic::BattleData().Challenge_RecoverHP()) return;
   const SideModeLink::Hooks& side = SideModeLink::Get();
   SurvivorDropCounters& counters = side.SurvivorCounters();
   const EntityAttributeBase* a = m_EntityData != nullptr ? m_EntityData->attribute.get() : nullptr;

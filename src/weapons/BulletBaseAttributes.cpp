@@ -4,8 +4,8 @@
 // fly-off and collider operations that bullet classes use.
 #include <algorithm>
 
+#include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
@@ -103,7 +103,7 @@ void BulletBase::HitSputter(EntityBase* entity, float hittedAngle) {
   for (HitSputter_i = 0; HitSputter_i < HitSputter_imax; ++HitSputter_i) {
     EntityBase* t = targets[static_cast<size_t>(HitSputter_i)].Get();
     if (t == nullptr || t == entity) continue;
-    CombatLink::Get().damageName = "HitSputter";
+    DamageTrackerMgr::Instance().SetDamageName("HitSputter");
     GameLogic::SendHit_Skill(t, value);
   }
 }

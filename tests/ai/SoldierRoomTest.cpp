@@ -14,10 +14,10 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
-#include "battle/links/BattleEntityLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHitCtrl.h"
+#include "entities/EntityManager.h"
 #include "entities/EntityMonsterBase.h"
 #include "entity_view/MoveControl.h"
 #include "framework/links/GameLogic.h"
@@ -62,7 +62,7 @@ class SoldierRoomTest : public AITest {
     map.findpathRect.Reset(kSize, kSize, 0);
     map.tiledata.Reset(kSize, kSize, 0);
     release->Path().Init(map.findpathRect);
-    BattleEntityLink::Get().Self = [this]() -> engine::GameObject* { return hero ? hero->gameObject() : nullptr; };
+    release->Entity().SetSelf(hero);
   }
 
   // Outer walls facing inward half a cell beyond the room's outer cells.

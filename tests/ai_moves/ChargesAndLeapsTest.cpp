@@ -161,13 +161,13 @@ TEST_F(ChargesAndLeapsTest, TheLowHopEndsAfterItsStandAndGivesTheObstaclesBack) 
 
   // Without a hero it ends at once and still gives the obstacles back.
   EntityBase* gone = hero;
-  hero = nullptr;
+  SetHero(nullptr);
   auto alone = std::make_shared<AIMove1024>(w.entity, 2);
   list.Add(alone);
   while (list.index != 1) Frame();
   EXPECT_EQ(FramesUntilEnd(alone), 1);
   EXPECT_FALSE(w.entity->GetFlying());
-  hero = gone;
+  SetHero(gone);
 }
 
 TEST_F(ChargesAndLeapsTest, TheNearCellWalkFollowsItsPathAndEndsThere) {
@@ -181,7 +181,7 @@ TEST_F(ChargesAndLeapsTest, TheNearCellWalkFollowsItsPathAndEndsThere) {
   EXPECT_LT(Ground(w.entity->position(), walk->endpos), 0.6f);
   EXPECT_FALSE(w.move->bMoveing);
 
-  hero = nullptr;  // no hero: it ends at once
+  SetHero(nullptr);  // no hero: it ends at once
   auto alone = std::make_shared<AIMove1023>(w.entity, 3);
   LoopList single;
   single.Add(alone);

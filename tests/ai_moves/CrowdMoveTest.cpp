@@ -17,9 +17,8 @@ class CrowdMoveTest : public MovesTest {
     MovesTest::SetUp();
     engine::Time::SetTargetFrameRate(60);
     GameLogic::EffectQualityLevel = 2;
-    registry = EntityManager::Create();
+    registry = &release->Entity();  // the run's, whose hero the fixture set
     hero->SetPosition({10, 0, 0});
-    registry->SetSelf(hero);
     rvo = RVOManager::Instance();
     Frame();  // the manager starts
   }

@@ -163,7 +163,7 @@ TEST_F(GridLineMovesTest, TheLineTowardTheHeroPutsItOnTheLinesEnd) {
   EXPECT_EQ(w.entity->move_target, Vector3());
 
   // With nothing to walk to it ends on its first tick, put at height 0.
-  hero = nullptr;
+  SetHero(nullptr);
   auto alone = std::make_shared<AIMove1060>(w.entity, 3, false);
   w.entity->SetPosition(Vector3(1, 0.05f, 1));
   list = LoopList();

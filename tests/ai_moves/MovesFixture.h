@@ -15,12 +15,12 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
-#include "battle/links/BattleEntityLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHitCtrl.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/MoveControl.h"
 #include "framework/actions/ActionBasic.h"
@@ -116,7 +116,7 @@ class MovesTest : public ::testing::Test {
     map.findpathRect.Reset(kSize, kSize, 0);
     map.tiledata.Reset(kSize, kSize, 0);
     hero = MakeEntity(EntityType::Hero, {0, 0, 0}, 0);
-    BattleEntityLink::Get().Self = [this]() -> engine::GameObject* { return hero ? hero->gameObject() : nullptr; };
+    SetHero(hero);
   }
   void TearDown() override {
     list = LoopList();
@@ -206,6 +206,11 @@ class MovesTest : public ::testing::Test {
   static float Now() { return Zek::Util::Updater::AliveTime(); }
 
   ReleaseManager* release = nullptr;
+  // The hero of the run's registry (none with null).
+  void SetHero(EntityBase* e) {
+    hero = e;
+    release->Entity().SetSelf(e);
+  }
   EntityBase* hero = nullptr;
   std::vector<Walker> walkers;
   LoopList list;

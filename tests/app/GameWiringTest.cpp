@@ -20,7 +20,6 @@
 #include "battle/GameNode.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
@@ -326,7 +325,6 @@ TEST(GameWiringTest, TheEntitiesQuestionsAreAnsweredByTheRunningGame) {
        GameLogic::killMonsterCount > 0 && GameLogic::killMonsterCount >= GameLogic::BattleData().GetKillMonsters()},
       {"the snapshot's play time grew", snap != nullptr && snap->battleInTime > 10.0f},
       {"the worn bow's item id reached the battle", GameLogic::My_EquipID >= 140000 && GameLogic::My_EquipID < 150000},
-      {"the current hero is the mode's", CombatLink::Get().CurHeroId() == GameLogic::Release()->Mode().GetCurHeroId()},
   };
   for (const Check& c : checks) EXPECT_TRUE(c.holds) << c.what;
   EXPECT_EQ(game.Stop(), 0);

@@ -17,7 +17,7 @@
 
 namespace {
 
-// The declared kind of the link a counted name ("entities/HeroLink.h:Hook")
+// The declared kind of the link a counted name ("entities/EntityLink.h:Hook")
 // belongs to; Scaffolding for a link missing from the list.
 app::LinkKind KindOf(const std::string& name) {
   const std::string header = name.substr(0, name.find(':'));

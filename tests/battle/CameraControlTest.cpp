@@ -13,9 +13,9 @@
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
 #include "battle/ReleaseManager.h"
-#include "battle/links/BattleEntityLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityManager.h"
 #include "framework/links/SdkManagerLink.h"
 #include "maps/CameraControlM.h"
 #include "maps/CameraStartCtrl.h"
@@ -42,8 +42,7 @@ class CameraControlTest : public BattleTest {
     hero = heroObject->AddComponent<EntityBase>();
     hero->m_EntityData = std::make_unique<EntityData>();
     hero->m_EntityData->CurrentHP = 100;
-    GameObject* self = heroObject.Get();
-    BattleEntityLink::Get().Self = [self] { return self; };
+    release->Entity().SetSelf(hero);
     Zek::link::SdkManagerLink::Get().Bugly_Report = [this](std::string_view name, std::string_view message,
                                                            std::string_view) {
       reports.push_back(std::string(name) + ": " + std::string(message));
@@ -226,7 +225,7 @@ TEST_F(CameraControlTest, TheRigIsPlacedForEachRoom) {
   EXPECT_EQ(At(), (Vector3{0, 0, 0}));
   EXPECT_EQ(camera->gameObject()->transform()->localPosition().x, 6);
   // No hero: the origin.
-  BattleEntityLink::Get().Self = [] { return nullptr; };
+  release->Entity().SetSelf(nullptr);
   rigObject->transform()->SetPosition({5, 2, 5});
   rig->ResetCameraPosition();
   EXPECT_EQ(At(), (Vector3{0, 0, 0}));

@@ -3,16 +3,28 @@
 // active-skill energy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "BattleFixture.h"
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
-#include "battle/links/BattleEntityLink.h"
+#include "battle/ReleaseManager.h"
 #include "battle/links/SideModeLink.h"
 #include "entities/BodyMaskBase.h"
+#include "entities/BuffCtrlBase.h"
+#include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHero.h"
+#include "entities/EntityHitCtrl.h"
+#include "entities/EntityManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "maps/ProjectLayers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "save/snapshot/BattleInBase.h"
@@ -88,36 +100,60 @@ TEST_F(EntityServicesTest, AShotIsBlockedByInnerAndOuterWallsOnly) {
 }
 
 TEST_F(EntityServicesTest, StonesAndWaterStandBetweenEntities) {
-  BattleEntityLink::Get().GetCollidersSize = [](GameObject*) { return 0.5f; };
+  // The line is as wide as the entity's collider: 0.5 on each side.
   GameObject* a = Entity("a", {0, 0, 0});
+  a->AddComponent<engine::CapsuleCollider>()->SetRadius(0.5f);
+  auto* walker = a->AddComponent<EntityBase>();
+  walker->mHitCtrl = std::make_unique<EntityHitCtrl>();
+  walker->mHitCtrl->Init(walker);
+  ASSERT_FLOAT_EQ(walker->GetCollidersSize(), 0.5f);
   GameObject* b = Entity("b", {0, 0, 10});
   EXPECT_FALSE(GameLogic::CheckLine(a, b));
   Wall({0, 0, 5}, "MapOutWall");  // not a ground obstacle of this test
   EXPECT_FALSE(GameLogic::CheckLine(a, b));
-  Wall({0, 0, 7}, "Waters");
+  Wall({2.3f, 0, 7}, "Waters");  // 0.3 beside the line
   EXPECT_TRUE(GameLogic::CheckLine(a, b));
 }
 
+// A buff runner holding the buffs of its list.
+class ListedBuffs : public BuffCtrlBase {
+ public:
+  void ExcuteCommend(EBattleAction, const BattleCommandData&) override {}
+  std::string_view TypeName() const override { return kTypeName; }
+  bool CheckBuffByID(int32_t buffId) const override { return std::find(ids.begin(), ids.end(), buffId) != ids.end(); }
+  int32_t checkBuffHurtCount(int32_t) const override { return 0; }
+  std::vector<int32_t> ids;
+};
+
 TEST_F(EntityServicesTest, TheHerosSkillEnergyFillsAndIsSpent) {
   Save();
-  std::map<std::string, double> attributes{
-      {"activeSkillEnergyAddPercent", 1.5}, {"activeSkillTime", 1}, {"activeSkillInitialValuePercent", 0.1}};
-  bool frozen = false;
-  auto& e = BattleEntityLink::Get();
-  e.HeroAttribute = [&](const std::string& name) { return attributes[name]; };
-  e.HeroHasBuff = [&](int id) { return frozen && id == 2115; };
-  e.CurrentRoleId = [] { return 1; };
-  int marks = 0;
-  e.MarkHeroDisplay = [&](BattleEntityLink::HeroDisplay d) { marks += d == BattleEntityLink::HeroDisplay::Integral; };
+  // The run's hero plays the role 1, whose energy is 200.
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eWorld);
+  PlayerPrefsEncrypt::SetString("heroId", "1");
+  auto* release = Entity("ReleaseManager", {0, 0, 0})->AddComponent<ReleaseManager>();
+  release->Mode();
+  ASSERT_EQ(ReleaseManager::CurHeroId(), 1);
+  auto* hero = Entity("hero", {0, 0, 0})->AddComponent<EntityHero>();
+  hero->m_EntityData = std::make_unique<EntityData>();
+  EntityData& d = *hero->m_EntityData;
+  d.activeSkillEnergyAddPercent = 1.5f;
+  d.activeSkillInitialValuePercent = 0.1f;
+  d.attribute->activeSkillTimeValue.InitValueCount(1);
+  ListedBuffs* buffs = hero->AddController<ListedBuffs>();
+  release->Entity().SetSelf(hero);
 
   GameLogic::AddIntegral(40, 1000);
   EXPECT_FLOAT_EQ(GameLogic::integral, 60);
   EXPECT_FLOAT_EQ(Save().mBattleIn->integral, 60);
+  EXPECT_TRUE(hero->isIntegralDirty);
+  hero->isIntegralDirty = false;
   GameLogic::AddIntegral(1000, 200);  // capped
   EXPECT_FLOAT_EQ(GameLogic::integral, 200);
-  GameLogic::AddIntegral(10, 200);  // no change: nothing stored
-  EXPECT_EQ(marks, 2);
-  frozen = true;
+  EXPECT_TRUE(hero->isIntegralDirty);
+  hero->isIntegralDirty = false;
+  GameLogic::AddIntegral(10, 200);  // no change: nothing stored or shown
+  EXPECT_FALSE(hero->isIntegralDirty);
+  buffs->ids = {2115};
   GameLogic::AddIntegral(-100, 200);
   EXPECT_FLOAT_EQ(GameLogic::integral, 200);
 
@@ -125,7 +161,7 @@ TEST_F(EntityServicesTest, TheHerosSkillEnergyFillsAndIsSpent) {
   GameLogic::ClearIntegral();
   EXPECT_FLOAT_EQ(GameLogic::integral, 20);
   // Two stored activations: one is spent.
-  attributes["activeSkillTime"] = 2;
+  d.attribute->activeSkillTimeValue.InitValueCount(2);
   GameLogic::integral = 350;
   GameLogic::ClearIntegral();
   EXPECT_FLOAT_EQ(GameLogic::integral, 150);
@@ -136,6 +172,7 @@ TEST_F(EntityServicesTest, TheHerosSkillEnergyFillsAndIsSpent) {
 
   GameLogic::SetIntegral(0.55f);
   EXPECT_FLOAT_EQ(GameLogic::integral, 110);
+  PlayerPrefsEncrypt::DeleteKey("heroId");
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
-#include "battle/links/BattleEntityLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCallBase.h"
 #include "entities/EntityManager.h"

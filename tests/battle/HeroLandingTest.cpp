@@ -17,16 +17,18 @@
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
-#include "battle/links/BattleEntityLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityManager.h"
+#include "entity_view/MoveControl.h"
 #include "framework/driver/Updater.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
 #include "support/ScriptRecorder.h"
+#include "ui/ScrollCircle.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/WindowProxies.h"
 
@@ -46,12 +48,16 @@ class HeroLandingTest : public BattleTest {
     hero = heroObject->AddComponent<EntityBase>();
     hero->m_EntityData = std::make_unique<EntityData>();
     hero->m_EntityData->CurrentHP = 100;
-    GameObject* self = heroObject.Get();
-    BattleEntityLink::Get().Self = [self] { return self; };
-    BattleEntityLink::Get().SetJoyEvents = [this](GameObject*, bool on) { log.push_back(on ? "joy on" : "joy off"); };
+    // The run's hero, its move controller on the stick as its start leaves it.
+    hero->SetEntityType(EntityType::Hero);
+    auto move = std::make_unique<MoveControl>();
+    move->Init(hero);
+    move->RegisterJoyEvent();
+    hero->m_MoveCtrl = std::move(move);
+    release->Entity().SetSelf(hero);
     // The tutorial at its second hint: the guide tells the scripts.
     scripts.emplace([this](const std::string& m) {
-      if (m.rfind("script {\"funcid\":21}", 0) == 0) log.push_back(m);
+      if (m.rfind("script {\"funcid\":21}", 0) == 0) log.push_back(m + (StickJoined() ? ", stick on" : ", stick off"));
     });
     HoldManager::Guide().guideStep = 2;
     Template("Effect/Smoke/Smoke", "{}");
@@ -59,6 +65,8 @@ class HeroLandingTest : public BattleTest {
   }
 
   float Height() const { return heroObject->transform()->position().y; }
+  // The hero's move controller listens to the on-screen stick.
+  static bool StickJoined() { return !ScrollCircle::On_JoyTouchStart().empty(); }
 
   // Frames until the hero stands on the floor (at most `limit`).
   int StepsUntilLanded(int limit) {
@@ -88,7 +96,7 @@ TEST_F(HeroLandingTest, TheHeroHangsThenFallsAndTheRoomRunsAfterTheWait) {
   Steps(1);  // the queued start
   ASSERT_TRUE(HeroDropCtrl::Current()->Dropping());
   EXPECT_EQ(heroObject->transform()->position(), (engine::Vector3{-7, 32.5f, 0}));
-  EXPECT_EQ(log, (std::vector<std::string>{"joy off"}));
+  EXPECT_FALSE(StickJoined());
   // Three frames, then 0.15 s of the fall's clock at curve(0).
   const int hang = 3 + 9;  // 9 frames of 1/60 s stay at or below 0.15 s
   for (int i = 0; i < hang - 1; ++i) {
@@ -106,12 +114,15 @@ TEST_F(HeroLandingTest, TheHeroHangsThenFallsAndTheRoomRunsAfterTheWait) {
   EXPECT_EQ(heroObject->transform()->position().x, -7);
   // Landed: no stick and no running room yet.
   EXPECT_EQ(GameLogic::Game()->GetRoomState(), GameManager::RoomState::Invalid);
-  EXPECT_EQ(log.size(), 1u);
+  EXPECT_FALSE(StickJoined());
   for (int i = 0; i < 35; ++i) Steps(1);  // 0.58 s
-  EXPECT_EQ(log.size(), 1u);
+  EXPECT_FALSE(StickJoined());
+  EXPECT_TRUE(log.empty());
   Steps(3);
   EXPECT_EQ(GameLogic::Game()->GetRoomState(), GameManager::RoomState::Runing);
-  EXPECT_EQ(log, (std::vector<std::string>{"joy off", "script {\"funcid\":21} 2", "joy on"}));
+  // The guide shows before the stick comes back.
+  EXPECT_EQ(log, (std::vector<std::string>{"script {\"funcid\":21} 2, stick off"}));
+  EXPECT_TRUE(StickJoined());
   EXPECT_TRUE(HeroDropCtrl::Current()->Ended());
 }
 

@@ -14,7 +14,6 @@
 #include "battle/GameLogic.h"
 #include "battle/GameModeBase.h"
 #include "battle/ReleaseManager.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityBossBase.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityCreator.h"
@@ -195,7 +194,7 @@ TEST_F(MonsterRunHooksTest, ABossBarCountsTheBossAndTheMonstersItTurnsInto) {
   }
   EXPECT_TRUE(added);
   // The boss's damage moves the bar.
-  CombatLink::Get().BossChangeHP(-500);
+  boss->ChangeHP(nullptr, -500);
   EXPECT_EQ(GameLogic::BattleData().BossCurrentHP, 1000);
   // A summoned boss adds nothing.
   EntityCreator::Create("Game/Boss/BossNode5018", 5018, {.call = true, .roomType = 3});

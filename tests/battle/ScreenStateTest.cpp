@@ -8,8 +8,10 @@
 #include "battle/GameManager.h"
 #include "battle/GameNode.h"
 #include "battle/ReleaseManager.h"
-#include "battle/links/BattleEntityLink.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityManager.h"
 #include "entity_view/DeathSlowMotionEffect.h"
+#include "entity_view/MoveControl.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/standin/GameNode.h"
 #include "maps/CameraControlM.h"
@@ -17,6 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "ui/ScrollCircle.h"
 
 namespace {
 
@@ -64,15 +67,20 @@ TEST_F(ScreenStateTest, TheStickMessagesHaveTheirExactText) {
 }
 
 TEST_F(ScreenStateTest, TheStickNeedsAHero) {
-  std::vector<std::string> joins;
-  BattleEntityLink::Get().SetJoyEvents = [&](GameObject*, bool on) { joins.push_back(on ? "join" : "leave"); };
+  // The hero's move controller listens to the on-screen stick.
+  const auto joined = [] { return !ScrollCircle::On_JoyTouchStart().empty(); };
   GameManager::JoyEnable(true);  // no hero yet
-  EXPECT_TRUE(joins.empty());
-  GameObject* hero = GameObject::Create("hero").Get();
-  BattleEntityLink::Get().Self = [hero] { return hero; };
+  EXPECT_FALSE(joined());
+  auto* hero = GameObject::Create("hero")->AddComponent<EntityBase>();
+  hero->SetEntityType(EntityType::Hero);
+  auto move = std::make_unique<MoveControl>();
+  move->Init(hero);
+  hero->m_MoveCtrl = std::move(move);
+  release->Entity().SetSelf(hero);
   GameManager::JoyEnable(true);
+  EXPECT_TRUE(joined());
   GameManager::JoyEnable(false);
-  EXPECT_EQ(joins, (std::vector<std::string>{"join", "leave"}));
+  EXPECT_FALSE(joined());
 }
 
 TEST_F(ScreenStateTest, MadeNodesAreRememberedAndMadeAgainInOrderAfterDestruction) {

@@ -4,6 +4,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityData.h"
 #include "entities/HitStruct.h"
 #include "framework/driver/Updater.h"
@@ -12,6 +14,8 @@
 #include "platform/core/Time.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/res/Resources.h"
+#include "side_modes/ChallengeModeBase.h"
+#include "support/TestStageTables.h"
 #include "tables/queries/CompiledTables.h"
 
 namespace entitytest {
@@ -193,8 +197,10 @@ void RecordingAttack::Start() { Record().push_back("AttackCtrl.Start"); }
 void RecordingAttack::DeInit() { Record().push_back("AttackCtrl.DeInit"); }
 void RecordingWeapon::UnInstall() { Record().push_back("Weapon.UnInstall"); }
 
-void ProbeCtrl::ExcuteCommend(EBattleAction id, const BattleCommandData&) {
+void ProbeCtrl::ExcuteCommend(EBattleAction id, const BattleCommandData& payload) {
   Record().push_back(tag + ":" + std::to_string(static_cast<int>(id)));
+  if (const auto* hit = std::get_if<const HitStruct*>(&payload); hit != nullptr && *hit != nullptr)
+    hits.push_back(**hit);
   if (onCommand) onCommand(*this, id);
 }
 void ProbeCtrl::OnRemove() { Record().push_back(tag + ".OnRemove"); }
@@ -249,5 +255,24 @@ int EntitiesTest::Errors(const std::string& part) const {
   for (const auto& e : errors) n += e.find(part) != std::string::npos;
   return n;
 }
+
+namespace {
+// A challenge whose run forbids healing.
+class ChallengeMode904 : public ChallengeModeBase {
+ public:
+  ChallengeMode904() { RecoverHP = false; }
+};
+const bool kNoHealRegistered = ChallengeModeBase::Registry::Instance().Register<ChallengeMode904>("ChallengeMode904");
+}  // namespace
+
+NoHealChallenge::NoHealChallenge() {
+  // Activity 94 is the challenge 904; its row is read only when it starts.
+  roomfall::test::TestStageTables tables(
+      std::vector<roomfall::test::TestStageTables::Rows>{{"Stage_Level_activity", "ID,Args", {"94,904:1"}}});
+  GameLogic::BattleData().Challenge_Init(94);
+  EXPECT_FALSE(GameLogic::BattleData().Challenge_RecoverHP());
+}
+
+NoHealChallenge::~NoHealChallenge() { GameLogic::BattleData().Challenge_DeInit(); }
 
 }  // namespace entitytest

@@ -112,6 +112,18 @@ class ProbeCtrl : public EntityCtrlBase {
   void OnRemove() override;
   std::string tag = "probe";
   std::function<void(ProbeCtrl&, EBattleAction)> onCommand;
+  // Every hit that reached the entity as a command, in order.
+  std::vector<HitStruct> hits;
+};
+
+// The run's challenge, for the life of the object, is one that forbids
+// healing.
+class NoHealChallenge {
+ public:
+  NoHealChallenge();
+  ~NoHealChallenge();
+  NoHealChallenge(const NoHealChallenge&) = delete;
+  NoHealChallenge& operator=(const NoHealChallenge&) = delete;
 };
 
 // A controller that throws from its command and its update.

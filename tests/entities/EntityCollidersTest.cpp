@@ -10,10 +10,11 @@
 #include "EntitiesFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
-#include "entities/CombatLink.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHitCtrl.h"
+#include "maps/MapCreator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -28,14 +29,9 @@ class EntityCollidersTest : public EntitiesTest {
  protected:
   void SetUp() override {
     EntitiesTest::SetUp();
-    CombatLink::Reset();
     engine::Physics::layers().SetLayerName(20, "Entity2MapOutWall");
     engine::Physics::layers().SetLayerName(21, "Entity2Stone");
     engine::Physics::layers().SetLayerName(22, "Entity2Water");
-  }
-  void TearDown() override {
-    CombatLink::Reset();
-    EntitiesTest::TearDown();
   }
   // An entity whose object carries a capsule; the hit controller is made
   // again so that it finds it.
@@ -176,20 +172,25 @@ TEST_F(EntityCollidersTest, ForcedMoveLandsOnItsTargetAndTheSplitPushTakesFiveFr
   e->SelfMoveBy(engine::Vector3(1, 0, 0));
   EXPECT_NEAR(e->position().x, 4.0f, 1e-5f);
   e->m_EntityData->UpdateDizzy(-1);
-  // The push lands inside the room: the room clamps x to 6.
-  CombatLink::Get().RoomInsidePosition = [](engine::Vector3 p) { return engine::Vector3(p.x > 6 ? 6 : p.x, p.y, p.z); };
+  // The push lands on the room's cell nearest to its end: a room of 7
+  // columns stops it at the last inner column.
+  MapCreator& room = engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>()->MapCreatorCtrl();
+  room.width = 7;
+  room.height = 40;
+  room.CombineOffset = engine::Vector2(0, 20);
+  const float lastX = room.GetWorldPosition(6, 0).x;
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    const float startX = e->position().x;
-    const float startZ = e->position().z;
+    const engine::Vector3 start = e->position();
+    const engine::Vector3 end = room.GetWorldPosition(room.GetRoomXYInside(start + engine::Vector3(5, 0, 5)));
+    EXPECT_FLOAT_EQ(end.x, lastX);
     e->DivideAction(5, 5);
-    const float pushX = (startX + 5 > 6 ? 6 : startX + 5) - startX;
     for (int f = 1; f <= 7; ++f) {
       Steps(1);
-      const int done = f < 5 ? f : 5;
-      EXPECT_NEAR(e->position().z, startZ + 5.0f * static_cast<float>(done) / 5.0f, 1e-4f) << f;
+      const float done = static_cast<float>(f < 5 ? f : 5) / 5.0f;
+      EXPECT_NEAR(e->position().z, start.z + (end.z - start.z) * done, 1e-4f) << f;
     }
-    EXPECT_NEAR(e->position().x, startX + pushX, 1e-4f);
+    EXPECT_NEAR(e->position().x, end.x, 1e-4f);
     EXPECT_EQ(e->divide_frame, 5);
   }
 }

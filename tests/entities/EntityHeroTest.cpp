@@ -22,7 +22,6 @@
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
@@ -95,7 +94,6 @@ class EntityHeroTest : public EntitiesTest {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
     PlayerPrefsEncrypt::DeleteAll();
-    CombatLink::Reset();
     EntityLink::Reset();
     GameLogic::BattleData().mEnterSource = BattleModuleData::BattleSource::eWorld;
     EntitiesTest::TearDown();
@@ -200,7 +198,6 @@ TEST_F(EntityHeroTest, ParkourAndPlainRunsKeepTheUnlimitedRange) {
     EXPECT_EQ(hero->m_Weapon->m_WeaponID, 1234);
     EXPECT_EQ(hero->mTotalPetEnergy, 100);
   }
-  CombatLink::Reset();
 }
 
 // ---- Pass-by points -------------------------------------------------------------------------------
@@ -402,7 +399,6 @@ TEST_F(EntityHeroTest, DeathDecisionFollowsGameModeAndRun) {
     engine::Destroy(hero->gameObject());
     Steps(1);
   }
-  CombatLink::Reset();
 }
 
 TEST_F(EntityHeroTest, ReviveHealsTheSnapshotShareAndIsRefusedWithoutADownedHero) {
@@ -694,7 +690,10 @@ TEST_F(EntityHeroTest, RunBubblesEveryTwoUnits) {
 
 TEST_F(EntityHeroTest, ChallengeCampSkillAndSprintEffect) {
   int made = 0;
-  CombatLink::Get().CurHeroId = [] { return 1001; };
+  // The run's current hero is the role 1001, of camp 3.
+  PlayerPrefsEncrypt::SetString("heroId", "1001");
+  engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>()->Mode();
+  ASSERT_EQ(ReleaseManager::CurHeroId(), 1001);
   PlayerPrefsEncrypt::SetInt("udkey_challenge_heroCamp", 103);
   PlayerPrefsEncrypt::SetInt("udkey_challenge_heroSkill", 1000101);
   EntityHero* hero = MakeHero();

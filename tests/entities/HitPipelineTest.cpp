@@ -13,13 +13,20 @@
 #include <vector>
 
 #include "EntitiesFixture.h"
-#include "entities/CombatLink.h"
+#include "battle/BattleModuleData.h"
+#include "battle/DamageTrackerMgr.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLifeCtrl.h"
 #include "entities/HittedData.h"
+#include "entity_view/HpChangerFlow.h"
+#include "entity_view/HpChangerManager.h"
+#include "entity_view/HpChangerMono.h"
 #include "framework/driver/Updater.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "tables/Weapon_weapon.h"
@@ -34,16 +41,15 @@ class HitPipelineTest : public EntitiesTest {
  protected:
   void SetUp() override {
     EntitiesTest::SetUp();
-    CombatLink::Reset();
     EntityLink::Get().RandomFloat = [this](float, float) {
       if (draws.empty()) return 0.5f;
       const float r = draws.front();
       draws.pop_front();
       return r;
     };
-    CombatLink::Get().CreateHPChanger = [this](EntityBase*, EntityBase*, const HitStruct& h) {
-      shown.push_back(h.real_hit);
-    };
+    // The floating numbers go to a pool of this test.
+    pool = std::make_unique<HpChangerManager>();
+    HpChangerFlow::Pool() = [this] { return pool.get(); };
     weapon.WeaponID = 1001;
     weapon.BulletType = 0;
     weapon.BackRatio = 1;
@@ -51,7 +57,8 @@ class HitPipelineTest : public EntitiesTest {
     part.bullet = &bullet;
   }
   void TearDown() override {
-    CombatLink::Reset();
+    HpChangerFlow::ResetPool();
+    pool.reset();
     EntitiesTest::TearDown();
   }
   RecordingEntity* Make(int32_t id = 3001) {
@@ -77,8 +84,16 @@ class HitPipelineTest : public EntitiesTest {
   }
   static void Hit(EntityBase* target, const HitStruct& h) { EntityLifeCtrl::OnEntityHittedOnce(*target, h); }
 
+  // The values of the floating numbers shown so far, in order.
+  std::vector<int64_t> Shown() {
+    std::vector<int64_t> values;
+    for (const auto& o : pool->mUseList[HpChangerManager::kBattleKey])
+      if (auto* mono = o != nullptr ? o->GetComponent<HpChangerMono>() : nullptr) values.push_back(mono->realHit);
+    return values;
+  }
+
   std::deque<float> draws;
-  std::vector<int64_t> shown;
+  std::unique_ptr<HpChangerManager> pool;
   TableTool::Weapon_weapon weapon;
   BulletBase bullet;
   HitBulletStruct part;
@@ -390,22 +405,25 @@ TEST_F(HitPipelineTest, BuffDamageResistanceAndBadValues) {
   RecordingEntity* target = Make();
   target->m_EntityData->attribute->Att_Fire_Resist.InitValueCount(2);
   target->m_EntityData->attribute->Att_Fire_ResistPercent.InitValuePercent(5000);
-  std::vector<int64_t> sent;
-  std::vector<EElementType> elements;
-  CombatLink::Get().SendHitBuff = [&](EntityBase*, EntityBase*, int64_t v, EElementType e, int32_t) {
-    sent.push_back(v);
-    elements.push_back(e);
-  };
+  // The buff hits reach the target as hit commands of the buff.
+  ProbeCtrl* probe = target->AddController<ProbeCtrl>();
   target->m_EntityData->ExcuteBuffs(nullptr, 1, "Att_Fire", -9.2f);
   target->m_EntityData->ExcuteBuffs(nullptr, 1, "Att_Ice", -9.2f);
-  EXPECT_EQ(sent, (std::vector<int64_t>{-4, -10}));
-  EXPECT_EQ(elements, (std::vector<EElementType>{EElementType::eFire, EElementType::eIce}));
+  ASSERT_EQ(probe->hits.size(), 2u);
+  for (const HitStruct& h : probe->hits) {
+    EXPECT_EQ(h.sourcetype, HitSourceType::eBuff);
+    EXPECT_EQ(h.buffid, 1);
+  }
+  EXPECT_EQ(probe->hits[0].before_hit, -4);
+  EXPECT_EQ(probe->hits[0].element, EElementType::eFire);
+  EXPECT_EQ(probe->hits[1].before_hit, -10);
+  EXPECT_EQ(probe->hits[1].element, EElementType::eIce);
   // Not a number or infinite: nothing is sent, one report each.
-  sent.clear();
+  probe->hits.clear();
   errors.clear();
   target->m_EntityData->ExcuteBuffs(nullptr, 1, "Att_Fire", std::numeric_limits<float>::quiet_NaN());
   target->m_EntityData->ExcuteBuffs(nullptr, 1, "", -std::numeric_limits<float>::infinity());
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(probe->hits.empty());
   EXPECT_EQ(Errors("no finite value"), 2);
   // The largest damage a record can carry stays a defined 64-bit value.
   const HitStruct huge =
@@ -424,7 +442,7 @@ TEST_F(HitPipelineTest, HitIntervalInvincibilityAndParkourGate) {
   // Dropped before any value is computed.
   Hit(e, Bullet(Make(3002), -50));
   EXPECT_EQ(e->m_EntityData->CurrentHP, 400);
-  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(Shown().empty());
   e->m_EntityData->HittedInterval = 0;
   e->m_EntityData->Modify_Invincible(true);
   e->m_EntityData->Modify_Invincible(true);
@@ -501,7 +519,7 @@ TEST_F(HitPipelineTest, HeroDeadRecoverChargeIsUsedEitherWay) {
   d->ChangeHP(nullptr, -500);
   EXPECT_EQ(d->mDeadRecover, 1);
   // A challenge that forbids healing: no HP, change 0 still reported.
-  CombatLink::Get().ChallengeRecoverHP = [] { return false; };
+  NoHealChallenge noHeal;
   d->CurrentHP = 100;
   EXPECT_EQ(d->ChangeHP(nullptr, 50), 0);
   EXPECT_EQ(d->CurrentHP, 100);
@@ -510,9 +528,12 @@ TEST_F(HitPipelineTest, HeroDeadRecoverChargeIsUsedEitherWay) {
 TEST_F(HitPipelineTest, HuntSkillReplacesTheHerosDeath) {
   RecordingEntity* hero = Make(1001);
   EntityData* d = hero->m_EntityData.get();
-  int fired = 0;
-  CombatLink::Get().CurHeroId = [] { return 111310; };
-  CombatLink::Get().ActiveSkill = [&] { ++fired; };
+  // The run's hero is the hunter; its active skill, when it fires, spends
+  // the active-skill energy.
+  PlayerPrefsEncrypt::SetString("heroId", "111310");
+  engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>()->Mode();
+  ASSERT_EQ(ReleaseManager::CurHeroId(), 111310);
+  GameLogic::integral = 50;
   d->attribute->activeHuntSkillTimeValue.InitValueCount(1);
   d->MaxHP = 1000;
   d->CurrentHP = 100;
@@ -520,7 +541,7 @@ TEST_F(HitPipelineTest, HuntSkillReplacesTheHerosDeath) {
   ASSERT_TRUE(hero->IsSelf()) << static_cast<int>(hero->m_Type);
   EXPECT_GE(d->CurrentHP, 1);
   EXPECT_LE(d->CurrentHP, 49);
-  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(GameLogic::integral, 0);
   EXPECT_EQ(d->attribute->activeHuntSkillTimeValue.ValueLong(), 0);
   EXPECT_EQ(d->mDeadRecover, 1);
 }
@@ -580,30 +601,35 @@ TEST_F(HitPipelineTest, EntityChangeHPHooksBossBarAndKillOrder) {
   RecordingEntity* e = Make();
   RecordingEntity* source = Make(3002);
   e->m_Type = EntityType::Boss;
-  std::vector<int64_t> bar;
-  CombatLink::Get().BossChangeHP = [&](int64_t v) { bar.push_back(v); };
+  // The run's boss bar follows each change of the boss's HP.
+  BattleModuleData& run = GameLogic::BattleData();
+  run.BossHPClear();
+  run.AddBossMaxHP(100);
   e->m_EntityData->CurrentHP = 30;
   e->ChangeHP(source, -10);
   EXPECT_EQ(e->changeHp, 10);
   EXPECT_EQ(e->hp, -10);
   EXPECT_EQ(e->hit_Entity, source);
+  EXPECT_EQ(run.BossCurrentHP, 90);
   // A heal leaves the hit fields alone.
   e->HittedLastTime = -5;
   e->ChangeHP(nullptr, 5);
   EXPECT_EQ(e->hp, -10);
   EXPECT_EQ(e->HittedLastTime, -5.0f);
+  EXPECT_EQ(run.BossCurrentHP, 95);
   // The killing hit: the death road before OnChangeHP and the source's hook.
   Record().clear();
   source->OnHitAction.Add(engine::Callback<void(EntityBase*, engine::Vector3)>(
       this, "probe-order", [](EntityBase*, engine::Vector3) { Record().push_back("source.OnHitAction"); }));
   e->ChangeHP(source, -100);
   EXPECT_EQ(e->changeHp, 25);
-  EXPECT_EQ(bar, (std::vector<int64_t>{-10, 5, -25}));
+  EXPECT_EQ(run.BossCurrentHP, 70);
   ASSERT_GE(IndexOf("Animator.Dead"), 0);
   EXPECT_LT(IndexOf("Animator.Dead"), IndexOf("source.OnHitAction"));
   // At 0 HP the ordinary change does nothing.
   e->ChangeHP(source, -5);
-  EXPECT_EQ(bar.size(), 3u);
+  EXPECT_EQ(run.BossCurrentHP, 70);
+  run.BossHPClear();
 }
 
 // ---- Hit pipeline ----------------------------------------------------------------
@@ -626,7 +652,7 @@ TEST_F(HitPipelineTest, PetsDeadTargetsAndGoneSendersTakeNothing) {
   Steps(1);
   Hit(target, h);
   EXPECT_EQ(target->m_EntityData->CurrentHP, 400);
-  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(HitPipelineTest, CountShieldSwallowsDamageNotHealing) {
@@ -635,10 +661,10 @@ TEST_F(HitPipelineTest, CountShieldSwallowsDamageNotHealing) {
   e->m_EntityData->CurrentHP = 300;
   Hit(e, Bullet(Make(3002), -50));
   EXPECT_EQ(e->m_EntityData->CurrentHP, 300);
-  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(Shown().empty());
   Hit(e, Of(HitSourceType::eRecover, nullptr, 40));
   EXPECT_EQ(e->m_EntityData->CurrentHP, 340);
-  EXPECT_EQ(shown, (std::vector<int64_t>{40}));
+  EXPECT_EQ(Shown(), (std::vector<int64_t>{40}));
   Hit(e, Bullet(Make(3002), -50));
   EXPECT_EQ(e->m_EntityData->CurrentHP, 290);
 }
@@ -652,7 +678,7 @@ TEST_F(HitPipelineTest, ValueShieldAbsorbsBeforeHitHooksAndHP) {
   Hit(e, Bullet(Make(3002), -50));
   EXPECT_EQ(seen, -20);
   EXPECT_EQ(e->m_EntityData->CurrentHP, 380);
-  EXPECT_EQ(shown, (std::vector<int64_t>{-20}));
+  EXPECT_EQ(Shown(), (std::vector<int64_t>{-20}));
   EXPECT_EQ(e->m_EntityData->Shield_CurrentHitValue, 0);
   EXPECT_EQ(e->changeHp, 20);
   EXPECT_EQ(e->hp, -20);
@@ -660,6 +686,7 @@ TEST_F(HitPipelineTest, ValueShieldAbsorbsBeforeHitHooksAndHP) {
 
 TEST_F(HitPipelineTest, ReboundSendsBackCountAndShareNotAgainstBosses) {
   for (const bool boss : {false, true}) {
+    SCOPED_TRACE(boss);
     RecordingEntity* target = Make();
     RecordingEntity* source = Make(3002);
     source->m_EntityData->MaxHP = 2000;
@@ -667,44 +694,41 @@ TEST_F(HitPipelineTest, ReboundSendsBackCountAndShareNotAgainstBosses) {
     if (boss) source->m_Type = EntityType::Boss;
     target->m_EntityData->attribute->ReboundHit.InitValueCount(10);
     target->m_EntityData->attribute->ReboundTargetPercent.InitValuePercent(500);
-    std::vector<HitStruct> sent;
-    CombatLink::Get().SendHitRebound = [&](EntityBase* s, EntityBase*, const HitStruct& h) {
-      EXPECT_EQ(s, source);
-      sent.push_back(h);
-    };
-    Hit(target, Of(HitSourceType::eBody, source, -50));
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].before_hit, boss ? -10 : -110);
-    // A rebound is applied unchanged and never rebounded again.
-    sent.clear();
-    HitStruct back = Of(HitSourceType::eBody, target, -110);
-    back.type = HitType::Rebound;
-    CombatLink::Reset();
+    // The source rebounds too, but a rebound is never rebounded again.
     source->m_EntityData->attribute->ReboundHit.InitValueCount(10);
-    Hit(source, back);
-    EXPECT_EQ(source->m_EntityData->CurrentHP, 1890);
+    ProbeCtrl* back = source->AddController<ProbeCtrl>();
+    ProbeCtrl* front = target->AddController<ProbeCtrl>();
+    Hit(target, Of(HitSourceType::eBody, source, -50));
+    ASSERT_EQ(back->hits.size(), 1u);
+    EXPECT_EQ(back->hits[0].type, HitType::Rebound);
+    EXPECT_EQ(back->hits[0].source.Get(), target);
+    EXPECT_EQ(back->hits[0].before_hit, boss ? -10 : -110);
+    // The rebound is applied unchanged and sends nothing back.
+    Hit(source, back->hits[0]);
+    EXPECT_EQ(source->m_EntityData->CurrentHP, boss ? 1990 : 1890);
+    for (const HitStruct& h : front->hits) EXPECT_NE(h.type, HitType::Rebound);
   }
 }
 
 TEST_F(HitPipelineTest, ForbiddenHealsAndZeroHitsShowNothing) {
-  CombatLink::Get().ChallengeRecoverHP = [] { return false; };
+  NoHealChallenge noHeal;
   RecordingEntity* hero = Make(1001);
   hero->m_EntityData->MaxHP = 1000;
   hero->m_EntityData->CurrentHP = 500;
   Hit(hero, Of(HitSourceType::eRecover, nullptr, 100));
-  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(Shown().empty());
   EXPECT_EQ(hero->m_EntityData->CurrentHP, 500);
   // A zero value that is not a miss changes nothing and shows nothing.
   RecordingEntity* e = Make();
   HitStruct zero = Of(HitSourceType::eRecover, nullptr, 0);
   Hit(e, zero);
-  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(Shown().empty());
   EXPECT_EQ(e->m_EntityData->CurrentHP, 400);
   // A dodged bullet shows its miss and changes nothing.
   e->m_EntityData->attribute->MissRate.InitValuePercent(10000);
   draws = {0.99f};
   Hit(e, Bullet(Make(3002), -50));
-  EXPECT_EQ(shown, (std::vector<int64_t>{0}));
+  EXPECT_EQ(Shown(), (std::vector<int64_t>{0}));
   EXPECT_EQ(e->m_EntityData->CurrentHP, 400);
 }
 
@@ -714,7 +738,7 @@ TEST_F(HitPipelineTest, HeroAtTenHPIgnoresAHitWithItsRecoverCharge) {
   Hit(hero, Of(HitSourceType::eBody, Make(3002), -50));
   EXPECT_EQ(hero->m_EntityData->CurrentHP, 8);
   EXPECT_EQ(hero->m_EntityData->mDeadRecover, 0);
-  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(HitPipelineTest, KillingHitOnABossShowsHeadShotAndRewritingChains) {
@@ -770,30 +794,34 @@ TEST_F(HitPipelineTest, LaserSweepComputesOnceAndReplaysForTheOthers) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(targets[i]->m_EntityData->CurrentHP, 300) << i;
   EXPECT_EQ(targets[3]->m_EntityData->Shield_CurrentHitValue, 30);
   EXPECT_EQ(targets[4]->m_EntityData->CurrentHP, 400);
-  EXPECT_EQ(shown, (std::vector<int64_t>{-100, -100, -100, -100}));
+  EXPECT_EQ(Shown(), (std::vector<int64_t>{-100, -100, -100, -100}));
   EXPECT_TRUE(draws.empty());
   EXPECT_TRUE(bullet.throughByCrit);
 }
 
 TEST_F(HitPipelineTest, DamageTrackerNames) {
-  CombatLink::Get().DamageTrackerOn = [] { return true; };
-  std::vector<std::string> names;
-  CombatLink::Get().RecordDamage = [&](const std::string& n, int64_t) { names.push_back(n); };
-  CombatLink::Get().RecordPlaneDamage = [&](const std::string& n, int64_t) { names.push_back("pet " + n); };
+  DamageTrackerMgr& tracker = DamageTrackerMgr::Instance();
+  tracker.InitTrack(1);
   RecordingEntity* target = Make();
   RecordingEntity* source = Make(3002);
   Hit(target, Bullet(source, -5));
   HitStruct buff = Of(HitSourceType::eBuff, source, -5);
   buff.buffid = 2132;
   Hit(target, buff);
-  CombatLink::Get().damageName = "Meteor";
+  tracker.SetDamageName("Meteor");
   Hit(target, Of(HitSourceType::eSkill, source, -5));
   Hit(target, Of(HitSourceType::eSkill, source, -5));
   Hit(target, Of(HitSourceType::eTrap, nullptr, -5));
   source->m_Type = EntityType::Baby;
   Hit(target, Of(HitSourceType::eBody, source, -5));
+  ASSERT_TRUE(tracker.Current().has_value());
+  std::vector<std::string> names;
+  for (const auto& [name, total] : tracker.Current()->damageDict) names.push_back(name);
+  for (const auto& [name, total] : tracker.Current()->planeDamageDict) names.push_back("pet " + name);
   EXPECT_EQ(names,
             (std::vector<std::string>{"Bullet-1001", "Buff-2132", "Meteor", "Skill-", "UnKnown-", "pet UnKnown-"}));
+  EXPECT_TRUE(tracker.GetDamageName().empty());
+  tracker.Clear();
 }
 
 // ---- Death road --------------------------------------------------------------------

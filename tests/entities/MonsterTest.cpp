@@ -22,7 +22,6 @@
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/SideModeLink.h"
 #include "entities/BodyMaskBase.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityBossBase.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityCreator.h"
@@ -563,7 +562,7 @@ TEST_F(MonsterTest, SurvivorCoinsAndCappedProps) {
 
   // Without HP recovery no props at all; summoned or while the room is not
   // running, nothing.
-  CombatLink::Get().ChallengeRecoverHP = [] { return false; };
+  NoHealChallenge noHeal;
   EXPECT_TRUE(Kinds(soldier->goodsList(), FoodType::eSurvivorProp).empty());
   run->Game().SetRoomState(GameManager::RoomState::Throughing);
   EXPECT_TRUE(soldier->goodsList().empty());

@@ -89,9 +89,6 @@ class HeroAttackControlTest : public ::testing::Test {
     Zek::link::GameLogic::ResetPause();
     Journal().clear();
     ProjectLayers::Apply();
-    // The battle's view of the entities as the game wires it: the hero's
-    // attack range, its model node for the line test.
-    app::GameWiring::BattleEntities();
     uiRoot = engine::GameObject::Create("UIRoot").Get();
     // The run holder with its room sequencer's event and its live registry.
     run = engine::GameObject::Create("run")->AddComponent<ReleaseManager>();

@@ -10,7 +10,6 @@
 
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 #include "entities/HitStruct.h"
@@ -161,14 +160,13 @@ TEST_F(HpChangerTest, ElementHitsShowOnlyTheirElementText) {
     ASSERT_NE(m, nullptr);
     for (engine::Text* t : {m->gongjiTxt, m->baojiTxt, m->desTxt, m->AddTxt}) EXPECT_FALSE(Shown(t)) << kind;
   }
-  // The record's way from the combat rules through the battle service point,
-  // whose hooks hold after the engine's reset: buff 2090 is shown as a player
-  // skill.
+  // The record's way through the battle service point: buff 2090 is shown
+  // as a player skill.
   HitStruct hit;
   hit.real_hit = -9;
   hit.type = HitType::Normal;
   hit.buffid = 2090;
-  CombatLink::Get().CreateHPChanger(nullptr, target, hit);
+  GameLogic::CreateHPChanger(nullptr, target, hit);
   HpChangerMono* skill = pool->mUseList[HpChangerManager::kBattleKey].back()->GetComponent<HpChangerMono>();
   EXPECT_EQ(skill->type, "PlayerSkill");
   EXPECT_EQ(skill->element, "eNone");

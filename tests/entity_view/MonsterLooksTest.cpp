@@ -11,7 +11,6 @@
 #include "battle/GameNode.h"
 #include "battle/ReleaseManager.h"
 #include "battle/RoomGenerateBase.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityManager.h"
 #include "entity_view/DeathSlowMotionEffect.h"
 #include "maps/MapCreator.h"

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "battle/links/BattleEntityLink.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
 #include "framework/resources/ResourceManager1.h"
@@ -26,6 +25,7 @@
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
 #include "platform/res/Resources.h"
+#include "support/RunHero.h"
 #include "tables/TableSource.h"
 
 namespace {
@@ -109,7 +109,7 @@ TEST_F(ContentPickupsTest, TheMagnetTouchesOnlyPickupsAndReachesAcrossTheRoom) {
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->gameObject()->layer(), magnet);
   EXPECT_FALSE(node->gameObject()->activeSelf());
-  BattleEntityLink::Get().Self = [&hero] { return hero.Get(); };
+  roomfall::test::SetRunHero(hero.Get());
   engine::Ref<engine::GameObject> orb = Make("Game/Food/3001");
   ASSERT_TRUE(orb);
   orb->transform()->SetPosition({5, 0, 14});

@@ -13,7 +13,6 @@
 #include "DropsFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
-#include "battle/links/BattleEntityLink.h"
 #include "battle/links/ServiceLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
@@ -32,6 +31,7 @@
 #include "platform/res/Resources.h"
 #include "save/equip/EquipOne.h"
 #include "support/NotificationRecorder.h"
+#include "support/RunHero.h"
 #include "tables/queries/FoodGoods.h"
 
 namespace {
@@ -105,7 +105,7 @@ TEST_F(DropsTest, SurvivorFlightEndsAfterOneSecond) {
 
 TEST_F(DropsTest, MagnetPullsLyingPickupsButNotTheHeart) {
   engine::Ref<engine::GameObject> hero = At({0, 0, 0});
-  BattleEntityLink::Get().Self = [&hero] { return hero.Get(); };
+  roomfall::test::SetRunHero(hero.Get());
   struct Case {
     const char* layer;
     bool heartStarts;
@@ -119,7 +119,7 @@ TEST_F(DropsTest, MagnetPullsLyingPickupsButNotTheHeart) {
     EXPECT_EQ(heart->IsAbsorbing(), c.heartStarts) << c.layer;
     EXPECT_EQ(orb->IsAbsorbing(), c.orbStarts) << c.layer;
   }
-  BattleEntityLink::Get().Self = [] { return static_cast<engine::GameObject*>(nullptr); };
+  roomfall::test::SetRunHero(nullptr);
   auto alone = At({1, 0, 0})->AddComponent<Food3002>();
   alone->TouchedBy("PlayerAbsorb");
   EXPECT_FALSE(alone->IsAbsorbing());  // no hero, no flight
@@ -232,7 +232,7 @@ TEST_F(DropsTest, CollectorStartsThePropsInReachAndTheMagnetOnlyGold3003) {
   auto* hero = heroObject->AddComponent<EntityHero>();
   hero->m_EntityData = std::make_unique<EntityData>();
   hero->m_EntityData->CurrentHP = 100;
-  BattleEntityLink::Get().Self = [&heroObject] { return heroObject.Get(); };
+  roomfall::test::SetRunHero(heroObject.Get());
 
   auto prop = [](engine::Vector3 p, int32_t foodId) {
     auto* food = At(p)->AddComponent<FoodSurvivorProp>();
@@ -304,7 +304,7 @@ class PropsTest : public DropsTest {
     hero = heroObject->AddComponent<EntityHero>();
     hero->m_EntityData = std::make_unique<EntityData>();
     hero->m_EntityData->CurrentHP = 100;
-    BattleEntityLink::Get().Self = [this] { return heroObject.Get(); };
+    roomfall::test::SetRunHero(heroObject.Get());
     roomfall::test::RecordingFacade::Install([this](const std::string& name, const std::any& body) {
       if (name == "MainUI_LayerUpdate") return;  // the run source's own, set by the cases
       const auto* object = std::any_cast<engine::GameObject*>(&body);

@@ -12,7 +12,6 @@
 #include "battle/GameNode.h"
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
-#include "battle/links/BattleEntityLink.h"
 #include "entities/EntityBase.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/sprites/SpriteAtlasCache.h"
@@ -31,6 +30,7 @@
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
 #include "platform/widgets/TextMesh.h"
+#include "support/RunHero.h"
 
 namespace {
 
@@ -205,7 +205,7 @@ class SpawnerPoolTest : public StaticGoodsTest {
     Write("Game/Goods/GoodsCreate1102.json", R"({"name": "template", "components": [{"type": "GoodsCreate1102"}]})");
     heroObject = engine::GameObject::Create("hero");
     heroObject->AddComponent<EntityBase>();
-    BattleEntityLink::Get().Self = [this] { return heroObject.Get(); };
+    roomfall::test::SetRunHero(heroObject.Get());
   }
   static engine::Collider* Collider(const char* name, int layer, engine::GameObject* object = nullptr) {
     engine::GameObject* o = object != nullptr ? object : engine::GameObject::Create(name).Get();

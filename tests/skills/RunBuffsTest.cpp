@@ -11,7 +11,6 @@
 
 #include "SkillsFixture.h"
 #include "battle/GameLogic.h"
-#include "battle/links/BattleEntityLink.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
@@ -37,17 +36,8 @@ class RunBuffTest : public SkillsTest {
     GameLogic::Weapondamage = 0;
     GameLogic::integral = 0;
     GameLogic::var_entitylist.clear();
-    hero = MakeHero();
-    BattleEntityLink::Hooks& link = BattleEntityLink::Get();
-    link.Self = [this] { return hero->gameObject(); };
-    link.HeroHasBuff = [this](int id) { return hero->getBuffType(id); };
-    link.HeroAttribute = [this](const std::string& name) -> double {
-      return name == "activeSkillEnergyAddPercent" ? hero->m_EntityData->activeSkillEnergyAddPercent : 0.0;
-    };
-  }
-  void TearDown() override {
-    BattleEntityLink::Reset();
-    SkillsTest::TearDown();
+    hero = MakeHero();  // the run's hero
+    ASSERT_EQ(GameLogic::Self(), hero->gameObject());
   }
   // A hero of the role row; its HP does not come from its character row.
   EntityBase* MakeHero() {

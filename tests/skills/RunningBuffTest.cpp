@@ -110,9 +110,15 @@ TEST_F(RunningBuffTest, EachHitTypeIsMeasuredAgainstItsOwnNumber) {
       {211, "HPRecoverBase%", -h.attribute->HPValue.ValueCount() / 10, -h.attribute->HPValue.ValueCount() / 10},
       {212, "Unknown", 1, 1},
   };
+  // The hits land: each case starts from the same HP.
+  const auto measured = [&] {
+    holder->m_EntityData->CurrentHP = 800;
+    source->m_EntityData->CurrentHP = 600;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     hits.clear();
+    measured();
     Send(holder, c.id, source);
     if (c.withSource == 1) {
       EXPECT_TRUE(hits.empty());
@@ -123,6 +129,7 @@ TEST_F(RunningBuffTest, EachHitTypeIsMeasuredAgainstItsOwnNumber) {
       EXPECT_EQ(hits[0].buffId, c.id);
     }
     hits.clear();
+    measured();
     Send(holder, c.id);
     if (c.withoutSource == 1) {
       EXPECT_TRUE(hits.empty());

@@ -5,11 +5,12 @@
 
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityCreator.h"
+#include "entities/EntityCtrlBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
+#include "entities/HitStruct.h"
 #include "framework/driver/Updater.h"
 #include "framework/events/EventCenter.h"
 #include "framework/links/GameLogic.h"
@@ -187,6 +188,22 @@ const std::map<std::string, std::string>& Tables() {
   return tables;
 }
 
+// Writes down every buff hit that reaches its entity as a hit command, as
+// the entity's own life rules receive it.
+class BuffHitRecorder : public EntityCtrlBase {
+ public:
+  void ExcuteCommend(EBattleAction id, const BattleCommandData& payload) override {
+    if (id != EBattleAction::EBattle_Action_Hitted_Once) return;
+    const auto* hit = std::get_if<const HitStruct*>(&payload);
+    if (hit == nullptr || *hit == nullptr || (*hit)->sourcetype != HitSourceType::eBuff) return;
+    if (hits != nullptr)
+      hits->push_back({m_Entity, (*hit)->source.Get(), (*hit)->before_hit, (*hit)->element, (*hit)->buffid});
+  }
+  std::string_view TypeName() const override { return "BuffHitRecorder"; }
+
+  std::vector<Hit>* hits = nullptr;
+};
+
 }  // namespace
 
 void SkillsTest::SetUp() {
@@ -199,7 +216,6 @@ void SkillsTest::SetUp() {
   Zek::link::GameLogic::SetRandomSeed(1);
   GameEvents::EventCenter::Clear();
   EntityLink::Reset();
-  CombatLink::Reset();
   SkillBase::InstallMaker();
   BuffCtrl::ResetReports();
   SkillBase::ResetReports();
@@ -216,9 +232,6 @@ void SkillsTest::SetUp() {
   release = engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
   release->Entity();
 
-  CombatLink::Get().SendHitBuff = [this](EntityBase* e, EntityBase* source, int64_t v, EElementType el, int32_t id) {
-    hits.push_back({e, source, v, el, id});
-  };
   Zek::link::SdkManagerLink::Get().ReportBug = [this](std::string_view name, std::string_view message, bool) {
     reports.push_back(std::string(name) + ": " + std::string(message));
   };
@@ -244,7 +257,6 @@ void SkillsTest::TearDown() {
   engine::Engine::Instance().Reset();
   GameEvents::EventCenter::Clear();
   EntityLink::Reset();
-  CombatLink::Reset();
   engine::Log::SetConsole(true);
 }
 
@@ -263,6 +275,7 @@ EntityBase* SkillsTest::Make(int32_t charId, int64_t attack) {
   if (charId == 5018) e->SetEntityType(EntityType::Boss);
   EntityData& d = *e->m_EntityData;
   d.ExcuteAttributes("Attack", attack - d.attribute->AttackValue.ValueCount());
+  e->AddController<BuffHitRecorder>()->hits = &hits;
   return e;
 }
 

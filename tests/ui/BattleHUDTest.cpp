@@ -6,7 +6,6 @@
 
 #include "UiFixture.h"
 #include "battle/BattleModuleData.h"
-#include "battle/links/BattleEntityLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "framework/data/LanguageManager.h"
@@ -15,6 +14,7 @@
 #include "platform/res/Resources.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "support/RunHero.h"
 #include "tables/TableSource.h"
 #include "ui/ProgressAniManager.h"
 #include "ui/screens/BattleLevelUICtrl.h"
@@ -128,7 +128,7 @@ TEST_F(BattleHUDTest, TheLevelLabelReadsTopLevelAtTheHerosMaximum) {
   auto* hero = heroObject->AddComponent<EntityHero>();
   hero->m_EntityData = std::make_unique<EntityData>();
   hero->m_EntityData->MaxLevel = 20;
-  BattleEntityLink::Get().Self = [&] { return heroObject.Get(); };
+  roomfall::test::SetRunHero(heroObject.Get());
   hud->mExpCtrl->SetLevel(7);
   EXPECT_EQ(hud->mExpCtrl->Text_Level->text(), "等级.7");
   hud->mExpCtrl->SetLevel(20);

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "UiFixture.h"
-#include "battle/links/BattleEntityLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "framework/data/LanguageManager.h"
@@ -13,6 +12,7 @@
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
 #include "save/snapshot/BattleInBase.h"
+#include "support/RunHero.h"
 #include "tables/TableSource.h"
 #include "ui/screens/ChooseSkillUICtrl.h"
 
@@ -36,7 +36,7 @@ class ChooseSkillWindowTest : public UiTest {
     heroEntity = hero->AddComponent<EntityHero>();
     heroEntity->m_EntityData = std::make_unique<EntityData>();
     heroEntity->m_EntityData->MaxLevel = 30;
-    BattleEntityLink::Get().Self = [this] { return hero.Get(); };
+    roomfall::test::SetRunHero(hero.Get());
   }
   void TearDown() override {
     LocalSave::Shutdown();
@@ -122,7 +122,7 @@ TEST(ChooseSkillFillNine, ASmallDrawFillsEverySymbolAndTheThirdReelOffersAnother
 }
 
 TEST_F(ChooseSkillWindowTest, WithoutAHeroTheChoiceClosesAtOnceWithOneReportAndNoPauseLeft) {
-  BattleEntityLink::Get().Self = [] { return static_cast<engine::GameObject*>(nullptr); };
+  roomfall::test::SetRunHero(nullptr);
   Facade::Instance()->RegisterProxy(std::make_shared<ChooseSkillProxy>(ChooseSkillProxy::Transfer{}));
   WindowUI::ShowWindow(W::WindowID_ChooseSkill);
   EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_ChooseSkill));
@@ -135,7 +135,7 @@ TEST_F(ChooseSkillWindowTest, WithoutAHeroTheChoiceClosesAtOnceWithOneReportAndN
   EXPECT_TRUE(std::any_of(scripts.begin(), scripts.end(),
                           [](const Notification& n) { return n.Name == "BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE"; }));
   // A later opening with the hero back works as before.
-  BattleEntityLink::Get().Self = [this] { return hero.Get(); };
+  roomfall::test::SetRunHero(hero.Get());
   Facade::Instance()->RegisterProxy(std::make_shared<ChooseSkillProxy>(ChooseSkillProxy::Transfer{}));
   WindowUI::ShowWindow(W::WindowID_ChooseSkill);
   EXPECT_TRUE(WindowUI::IsWindowOpened(W::WindowID_ChooseSkill));

@@ -3,7 +3,6 @@
 // the way home that leaves no run to resume.
 #include "UiFixture.h"
 #include "battle/BattleModuleData.h"
-#include "battle/links/BattleEntityLink.h"
 #include "entities/EntityBase.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SoundManager.h"
@@ -15,6 +14,7 @@
 #include "platform/widgets/ScrollRect.h"
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
+#include "support/RunHero.h"
 #include "tables/TableSource.h"
 #include "ui/screens/PauseUICtrl.h"
 #include "ui/screens/PopWindowUICtrl.h"
@@ -43,7 +43,7 @@ class PauseWindowTest : public UiTest {
     Game().SetGameState(GameManager::GameState::eGaming);
     hero = engine::GameObject::Create("hero");
     heroEntity = hero->AddComponent<EntityBase>();
-    BattleEntityLink::Get().Self = [this] { return hero.Get(); };
+    roomfall::test::SetRunHero(hero.Get());
     sound = engine::GameObject::Create("sound");
     sound->AddComponent<SoundManager>();
   }

@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "UiFixture.h"
-#include "battle/links/BattleEntityLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entity_view/MoveControlHero.h"
@@ -29,6 +28,7 @@
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
 #include "save/snapshot/BattleInBase.h"
+#include "support/RunHero.h"
 #include "tables/TableSource.h"
 #include "ui/ScrollCircle.h"
 #include "ui/screens/ChooseSkillUICtrl.h"
@@ -240,7 +240,7 @@ TEST_F(UIDrawingTest, TheSkillChoiceShowsThreeReelsAndTheirLandedSkills) {
   auto* heroEntity = hero->AddComponent<EntityHero>();
   heroEntity->m_EntityData = std::make_unique<EntityData>();
   heroEntity->m_EntityData->MaxLevel = 30;
-  BattleEntityLink::Get().Self = [&] { return hero.Get(); };
+  roomfall::test::SetRunHero(hero.Get());
   LocalSave& save = LocalSave::Instance();
   save.InitData();
   save.BattleIn_CheckInit();

@@ -4,7 +4,6 @@
 // and the maximum-HP text on the hero.
 #include "WeaponsFixture.h"
 #include "battle/GameLogic.h"
-#include "battle/links/BattleEntityLink.h"
 #include "battle/links/ServiceLink.h"
 #include "entity_view/HpChangerFlow.h"
 #include "entity_view/HpChangerManager.h"
@@ -130,7 +129,7 @@ TEST_F(WeaponsTest, AppliedHitsShakeTheCameraByTheirSource) {
 
 TEST_F(WeaponsTest, MaximumHpChangeShowsOnTheHero) {
   EntityBase* hero = Hero();
-  BattleEntityLink::Get().Self = [hero] { return hero->gameObject(); };
+  release->Entity().SetSelf(hero);
   HpChangerManager pool;
   HpChangerFlow::Pool() = [&pool] { return &pool; };
   GameLogic::ShowHPMaxChange(250);

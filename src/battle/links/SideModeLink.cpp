@@ -39,6 +39,8 @@ SideModeLink::Hooks Defaults() {
                                        []() -> SurvivorDropCounters& { return Counters(); });
   h.DropBombs = engine::StandIn("battle/links/SideModeLink.h:DropBombs", [] { return std::vector<int32_t>{}; });
   h.DropAgentias = engine::StandIn("battle/links/SideModeLink.h:DropAgentias", [] { return std::vector<int32_t>{}; });
+  // ---- The hero's drones ----
+  h.CallAutoEquip = engine::StandIn("battle/links/SideModeLink.h:CallAutoEquip", [](int32_t) {});
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.SideModeLink", &SideModeLink::Reset);

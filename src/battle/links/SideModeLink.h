@@ -80,6 +80,11 @@ class SideModeLink {
     // The bomb and potion prop kinds of the current chapter and wave; none.
     std::function<std::vector<int32_t>()> DropBombs;
     std::function<std::vector<int32_t>()> DropAgentias;
+
+    // ---- The hero's drones ----
+    // Calls in the timed drone of an equipment item on the hero. The hero's
+    // drones are not built yet; nothing answers until they land.
+    std::function<void(int32_t)> CallAutoEquip;
   };
   static Hooks& Get();
   static void Reset();

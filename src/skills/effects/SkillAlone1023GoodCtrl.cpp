@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -22,6 +22,6 @@ void SkillAlone1023GoodCtrl::TriggerEnter(EntityBase* entity) {
   if (entity == nullptr || owner == nullptr || !owner->m_EntityData || args.empty()) return;
   const float attack = static_cast<float>(owner->m_EntityData->attribute->AttackValue.ValueCount());
   const auto damage = static_cast<int64_t>(std::ceil(args[0] * attack));
-  CombatLink::Get().damageName = "SkillAlone1023GoodCtrl";
+  DamageTrackerMgr::Instance().SetDamageName("SkillAlone1023GoodCtrl");
   GameLogic::SendHit_Skill(entity, -damage);
 }

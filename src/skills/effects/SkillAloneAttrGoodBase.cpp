@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
@@ -137,7 +137,7 @@ void SkillAloneAttrGoodBase::Attack(EntityBase* target, float hitratio) {
     extra = row != nullptr ? row->Attack : kNoWeaponAttack;
   }
   const float attack = static_cast<float>(owner->m_EntityData->GetAttack(extra));
-  CombatLink::Get().damageName = "SkillAloneAttrGoodBase";
+  DamageTrackerMgr::Instance().SetDamageName("SkillAloneAttrGoodBase");
   GameLogic::SendHit_Skill(target, static_cast<int64_t>(std::trunc(-(attack * hitratio))));
 }
 

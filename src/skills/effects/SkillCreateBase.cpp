@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
-#include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
@@ -90,7 +90,7 @@ void SkillCreate1003::Strike() {
   EntityManager* registry = SkillHelper::Registry();
   EntityBase* target = registry != nullptr ? registry->GetNearEntity(*owner, range, false, false) : nullptr;
   if (target == nullptr) return;
-  CombatLink::Get().damageName = "SkillCreate1003";
+  DamageTrackerMgr::Instance().SetDamageName("SkillCreate1003");
   const float attack = static_cast<float>(owner->m_EntityData->GetAttackBase());
   GameLogic::SendHit_Skill(target, static_cast<int64_t>(std::trunc(-(attack * hitratio))));
   line = EntityLink::Get().EffectGet(kLightning);

@@ -14,7 +14,6 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
-#include "battle/links/BattleEntityLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
@@ -46,10 +45,7 @@ class AIHeroPartnerTest : public ::testing::Test {
     hero = Entity("hero", {0, 0, 0});
     partner = Entity("partner", {9, 0, 0});
     ai.m_Entity = partner;
-    engine::Ref<EntityBase> heroRef(hero);
-    BattleEntityLink::Get().Self = [heroRef]() -> engine::GameObject* {
-      return heroRef.Get() ? heroRef->gameObject() : nullptr;
-    };
+    release->Entity().SetSelf(hero);
   }
   void TearDown() override {
     engine::Engine::Instance().Reset();
