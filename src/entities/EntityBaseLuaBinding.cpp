@@ -6,7 +6,12 @@
 // handles that read nil once the entity is gone. The parts an entity holds
 // (its row, controllers, weapon, hit colliders and skills) go as handles
 // through the entity, nil once it no longer holds them, with the narrow
-// faces the entity knows them by; the portrait texture as a table.
+// faces the entity knows them by; the portrait texture as a table. The
+// entity's hooks are handles through the entity too: a script subscribes a
+// function with hook:Add(f), removes it with hook:Remove(f) and raises the
+// hook with hook:Invoke(...); the subscriptions live in the entity's hook
+// and go with it. Hit records go as tables, a bullet snapshot as its id and
+// attack.
 #include "entities/EntityBaseLuaBinding.h"
 
 #include <cstdint>
@@ -23,13 +28,17 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHitCtrl.h"
 #include "entities/EntityParts.h"
+#include "entities/HittedData.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Texture.h"
 #include "platform/script/LuaBinding.h"
+#include "platform/script/LuaEvent.h"
+#include "platform/script/LuaFunction.h"
 #include "platform/script/LuaVectorValue.h"
 #include "tables/Character_Char.h"
+#include "weapons/BulletTransmit.h"
 
 namespace {
 
@@ -85,6 +94,14 @@ const bool kEntityBaseFace = ScriptBindings::Face("EntityBase", R"(
   -- The parts the entity holds, as handles.
   m_Data m_AniCtrl m_MoveCtrl m_AttackCtrl m_Weapon mHitCtrl ctrlsList buffCtrl skillsList skillsAutoList
   skillsAttributeList skillsOverlyingList
+  -- Hooks, as handles the scripts subscribe to and raise.
+  Event_DeInit Event_OnAttack Event_OnHitted Event_OnHitted_With_BulletInfo Event_Hit_Target
+  Event_Hit_ChangeHP Event_Crit_Fire OnPlayHittedAction OnKillAction OnHitAction OnSkillActionEnd OnWillDead
+  OnChangeHPAction OnMaxHpUpdate OnMonsterDeadAction OnBossDeadAction OnLevelUp OnBattleLevelUp
+  OnUpgradeSystemSkillsValuePercentAction Shield_CountAction Shield_ValueAction OnMoveEvent
+  OnHitFormBehindAction OnBulletHitAction OnSkillAddAction activeSkillUpAction OnUpdateAction OnKeepMoving
+  OnUseShieldAction OnMissAngel OnMissDemon OnMissShop OnInBossRoom OnHitted OnCrit OnCritWithEntity OnFullHP
+  OnDizzy OnMiss OnLight45 OnShowHittedEffectAction Event_PositionBy
 )");
 
 // The numbers fields the scripts read and write, by name.
@@ -144,6 +161,12 @@ std::map<int32_t, PartOf<EntitySkill>> SkillsById(EntityBase& e,
   return out;
 }
 
+// The answer of an active-skill upgrade hook as the scripts see it.
+struct SkillUp {
+  int32_t Item1 = 0;
+  int32_t Item2 = 0;
+};
+
 }  // namespace
 
 namespace engine {
@@ -194,6 +217,117 @@ struct LuaValue<std::shared_ptr<RenderTexture>> {
   }
 };
 
+// A hit reaction record as a table {type, hitratio, backtatio, angle,
+// hittype, bodyAngle}; read back from such a table (missing keys keep the
+// record's defaults; the bullet is never taken from a script).
+template <>
+struct LuaByValue<HittedData> : std::true_type {};
+template <>
+struct LuaValue<HittedData> {
+  static void Push(lua_State* L, const HittedData& d) {
+    lua_createtable(L, 0, 6);
+    lua_pushnumber(L, static_cast<int32_t>(d.type));
+    lua_setfield(L, -2, "type");
+    lua_pushnumber(L, d.hitratio);
+    lua_setfield(L, -2, "hitratio");
+    lua_pushnumber(L, d.backtatio);
+    lua_setfield(L, -2, "backtatio");
+    lua_pushnumber(L, d.angle());
+    lua_setfield(L, -2, "angle");
+    lua_pushnumber(L, static_cast<int32_t>(d.hittype));
+    lua_setfield(L, -2, "hittype");
+    LuaValue<Vector3>::Push(L, d.bodyAngle);
+    lua_setfield(L, -2, "bodyAngle");
+  }
+  static bool Read(lua_State* L, int index, HittedData& out, std::string& problem) {
+    if (lua_type(L, index) != LUA_TTABLE) {
+      problem = detail::Expected(L, index, "hit record");
+      return false;
+    }
+    const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
+    out = HittedData();
+    auto field = [&](const char* name, auto& slot) {
+      lua_getfield(L, at, name);
+      bool ok = true;
+      if (!lua_isnil(L, -1)) {
+        std::remove_reference_t<decltype(slot)> value{};
+        ok = LuaValue<std::remove_reference_t<decltype(slot)>>::Read(L, -1, value, problem);
+        if (ok)
+          slot = value;
+        else
+          problem = std::string("hit record ") + name + ": " + problem;
+      }
+      lua_pop(L, 1);
+      return ok;
+    };
+    return field("type", out.type) && field("hitratio", out.hitratio) && field("backtatio", out.backtatio) &&
+           field("hittype", out.hittype) && field("bodyAngle", out.bodyAngle);
+  }
+};
+
+// A bullet snapshot as {bulletId, attack}; a script raising a hook with one
+// hands {attack = }, which makes a plain snapshot of that attack.
+template <>
+struct LuaByValue<BulletTransmit> : std::true_type {};
+template <>
+struct LuaValue<BulletTransmit> {
+  static void Push(lua_State* L, const BulletTransmit& t) {
+    lua_createtable(L, 0, 2);
+    lua_pushnumber(L, t.GetBulletId());
+    lua_setfield(L, -2, "bulletId");
+    lua_pushnumber(L, static_cast<lua_Number>(t.GetAttack()));
+    lua_setfield(L, -2, "attack");
+  }
+  static bool Read(lua_State* L, int index, BulletTransmit& out, std::string& problem) {
+    if (lua_type(L, index) != LUA_TTABLE) {
+      problem = detail::Expected(L, index, "bullet snapshot");
+      return false;
+    }
+    lua_getfield(L, index, "attack");
+    int64_t attack = 0;
+    const bool ok = lua_isnil(L, -1) || LuaValue<int64_t>::Read(L, -1, attack, problem);
+    lua_pop(L, 1);
+    if (!ok) {
+      problem = "bullet snapshot attack: " + problem;
+      return false;
+    }
+    out.SetAttack(attack);
+    return true;
+  }
+};
+
+// What an active-skill upgrade answers: the id to install and the id it
+// replaces, as {Item1 = , Item2 = }.
+template <>
+struct LuaByValue<SkillUp> : std::true_type {};
+template <>
+struct LuaValue<SkillUp> {
+  static void Push(lua_State* L, const SkillUp& up) {
+    lua_createtable(L, 0, 2);
+    lua_pushnumber(L, up.Item1);
+    lua_setfield(L, -2, "Item1");
+    lua_pushnumber(L, up.Item2);
+    lua_setfield(L, -2, "Item2");
+  }
+  static bool Read(lua_State* L, int index, SkillUp& out, std::string& problem) {
+    if (lua_type(L, index) != LUA_TTABLE) {
+      problem = detail::Expected(L, index, "skill pair");
+      return false;
+    }
+    const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
+    for (auto [name, slot] : {std::pair{"Item1", &out.Item1}, {"Item2", &out.Item2}}) {
+      lua_getfield(L, at, name);
+      const bool ok = LuaValue<int32_t>::Read(L, -1, *slot, problem);
+      lua_pop(L, 1);
+      if (!ok) {
+        problem = std::string("skill pair ") + name + ": " + problem;
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
 template <>
 struct LuaValue<NumbersOf> {
   static void Push(lua_State* L, const NumbersOf& n) {
@@ -214,6 +348,81 @@ struct LuaValue<NumbersOf> {
 };
 
 }  // namespace engine
+
+namespace {
+
+// The hook `Member` of an entity, as a handle through the entity.
+template <auto Member>
+auto HookOf(EntityBase& e) {
+  using Hook = std::remove_reference_t<decltype(e.*Member)>;
+  return Part<Hook>(e, [](EntityBase& o) -> Hook* { return &(o.*Member); });
+}
+template <auto Member, typename Builder>
+void BindHook(Builder& c, const std::string& name) {
+  using Hook = std::remove_reference_t<decltype(std::declval<EntityBase&>().*Member)>;
+  c.template Property<PartOf<Hook>>(name, &HookOf<Member>);
+}
+
+// A script function as a subscriber of an answering hook; a script that
+// fails or answers nothing leaves the value as it came.
+EntityBase::SkillIdDelegate::Handler IdAnswer(const engine::LuaFunction& f) {
+  return f.Wrap<int32_t(int32_t)>([f](int32_t id) { return f.Call<int32_t>(id).value_or(id); });
+}
+EntityBase::SkillUPDelegate::Handler UpAnswer(const engine::LuaFunction& f) {
+  return f.Wrap<std::pair<int32_t, int32_t>(int32_t)>([f](int32_t id) -> std::pair<int32_t, int32_t> {
+    const engine::LuaResult<SkillUp> up = f.Call<SkillUp>(id);
+    return up.value ? std::pair{up.value->Item1, up.value->Item2} : std::pair{id, 0};
+  });
+}
+
+// The classes of the entity's hooks: one per kind of notice, and the two
+// answering hooks.
+void DeclareHookClasses() {
+  using engine::LuaBinding;
+  using engine::LuaEvent;
+  using engine::Vector3;
+  LuaEvent<>::Declare("Event()");
+  LuaEvent<bool>::Declare("Event(bool)");
+  LuaEvent<int32_t>::Declare("Event(int)");
+  LuaEvent<int64_t>::Declare("Event(long)");
+  LuaEvent<float>::Declare("Event(float)");
+  LuaEvent<int64_t, int64_t>::Declare("Event(long,long)");
+  LuaEvent<int64_t, int64_t, float, int64_t>::Declare("Event(long,long,float,long)");
+  LuaEvent<Vector3>::Declare("Event(Vector3)");
+  LuaEvent<EntityBase*>::Declare("Event(EntityBase)");
+  LuaEvent<EntityBase*, int64_t>::Declare("Event(EntityBase,long)");
+  LuaEvent<EntityBase*, EntityBase*>::Declare("Event(EntityBase,EntityBase)");
+  LuaEvent<EntityBase*, Vector3>::Declare("Event(EntityBase,Vector3)");
+  LuaEvent<const BulletTransmit&>::Declare("Event(BulletTransmit)");
+  LuaEvent<const HittedData&>::Declare("Event(HittedData)");
+  LuaEvent<const HittedData&, Vector3>::Declare("Event(HittedData,Vector3)");
+  using Id = EntityBase::SkillIdDelegate;
+  LuaBinding::Class<Id>("SkillIdDelegate")
+      .Function(
+          "Add", +[](Id& h, engine::LuaFunction f) { h.Add(IdAnswer(f)); })
+      .Function(
+          "Remove", +[](Id& h, engine::LuaFunction f) { return h.Remove(IdAnswer(f)); })
+      .Function(
+          "Invoke", +[](Id& h, int32_t id) { return h.Call(id, id); })
+      .Function(
+          "Count", +[](Id& h) { return static_cast<int32_t>(h.size()); });
+  using Up = EntityBase::SkillUPDelegate;
+  LuaBinding::Class<Up>("SkillUPDelegate")
+      .Function(
+          "Add", +[](Up& h, engine::LuaFunction f) { h.Add(UpAnswer(f)); })
+      .Function(
+          "Remove", +[](Up& h, engine::LuaFunction f) { return h.Remove(UpAnswer(f)); })
+      .Function(
+          "Invoke",
+          +[](Up& h, int32_t id) {
+            const auto [install, replaced] = h.Call({id, 0}, id);
+            return SkillUp{install, replaced};
+          })
+      .Function(
+          "Count", +[](Up& h) { return static_cast<int32_t>(h.size()); });
+}
+
+}  // namespace
 
 void RegisterEntityBaseLuaBindings() {
   static bool registered = false;
@@ -624,6 +833,50 @@ void RegisterEntityBaseLuaBindings() {
       .Field("encircldelaytime", &B::encircldelaytime)
       .Field("balllocalpos", &B::balllocalpos)
       .Field("EncircleBalleedUpdate", &B::EncircleBalleedUpdate);
+  // Hooks.
+  DeclareHookClasses();
+  BindHook<&B::Event_DeInit>(c, "Event_DeInit");
+  BindHook<&B::Event_OnAttack>(c, "Event_OnAttack");
+  BindHook<&B::Event_OnHitted>(c, "Event_OnHitted");
+  BindHook<&B::Event_OnHitted_With_BulletInfo>(c, "Event_OnHitted_With_BulletInfo");
+  BindHook<&B::Event_Hit_Target>(c, "Event_Hit_Target");
+  BindHook<&B::Event_Hit_ChangeHP>(c, "Event_Hit_ChangeHP");
+  BindHook<&B::Event_Crit_Fire>(c, "Event_Crit_Fire");
+  BindHook<&B::OnPlayHittedAction>(c, "OnPlayHittedAction");
+  BindHook<&B::OnKillAction>(c, "OnKillAction");
+  BindHook<&B::OnHitAction>(c, "OnHitAction");
+  BindHook<&B::OnSkillActionEnd>(c, "OnSkillActionEnd");
+  BindHook<&B::OnWillDead>(c, "OnWillDead");
+  BindHook<&B::OnChangeHPAction>(c, "OnChangeHPAction");
+  BindHook<&B::OnMaxHpUpdate>(c, "OnMaxHpUpdate");
+  BindHook<&B::OnMonsterDeadAction>(c, "OnMonsterDeadAction");
+  BindHook<&B::OnBossDeadAction>(c, "OnBossDeadAction");
+  BindHook<&B::OnLevelUp>(c, "OnLevelUp");
+  BindHook<&B::OnBattleLevelUp>(c, "OnBattleLevelUp");
+  BindHook<&B::OnUpgradeSystemSkillsValuePercentAction>(c, "OnUpgradeSystemSkillsValuePercentAction");
+  BindHook<&B::Shield_CountAction>(c, "Shield_CountAction");
+  BindHook<&B::Shield_ValueAction>(c, "Shield_ValueAction");
+  BindHook<&B::OnMoveEvent>(c, "OnMoveEvent");
+  BindHook<&B::OnHitFormBehindAction>(c, "OnHitFormBehindAction");
+  BindHook<&B::OnBulletHitAction>(c, "OnBulletHitAction");
+  BindHook<&B::OnSkillAddAction>(c, "OnSkillAddAction");
+  BindHook<&B::activeSkillUpAction>(c, "activeSkillUpAction");
+  BindHook<&B::OnUpdateAction>(c, "OnUpdateAction");
+  BindHook<&B::OnKeepMoving>(c, "OnKeepMoving");
+  BindHook<&B::OnUseShieldAction>(c, "OnUseShieldAction");
+  BindHook<&B::OnMissAngel>(c, "OnMissAngel");
+  BindHook<&B::OnMissDemon>(c, "OnMissDemon");
+  BindHook<&B::OnMissShop>(c, "OnMissShop");
+  BindHook<&B::OnInBossRoom>(c, "OnInBossRoom");
+  BindHook<&B::OnHitted>(c, "OnHitted");
+  BindHook<&B::OnCrit>(c, "OnCrit");
+  BindHook<&B::OnCritWithEntity>(c, "OnCritWithEntity");
+  BindHook<&B::OnFullHP>(c, "OnFullHP");
+  BindHook<&B::OnDizzy>(c, "OnDizzy");
+  BindHook<&B::OnMiss>(c, "OnMiss");
+  BindHook<&B::OnLight45>(c, "OnLight45");
+  BindHook<&B::OnShowHittedEffectAction>(c, "OnShowHittedEffectAction");
+  BindHook<&B::Event_PositionBy>(c, "Event_PositionBy");
 }
 
 namespace {

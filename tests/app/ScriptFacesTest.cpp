@@ -836,6 +836,91 @@ TEST_F(ScriptFacesTest, TheMapBuilderFromAScript) {
   });
 }
 
+// A script subscribes its functions to an entity's hooks: the game raises
+// them with its values, a removal names the same function, a script can
+// raise a hook itself, and the answering hooks take the script's answer
+// (the value as it came when the script fails or answers nothing).
+TEST_F(ScriptFacesTest, ScriptFunctionsSubscribeToTheEntitysHooks) {
+  EntityBase* e = Monsters().front();
+  EntityHero* hero = Hero();
+  Run(R"(
+    heard = {}
+    function note(name) return function(...)
+      local parts = {}
+      for i, v in ipairs({...}) do
+        parts[i] = type(v) == 'table' and (v.x and string.format('%.3f,%.3f,%.3f', v.x, v.y, v.z) or 'table')
+                   or tostring(v == h and 'hero' or v == m and 'monster' or v)
+      end
+      heard[name] = (heard[name] and heard[name] .. ';' or '') .. table.concat(parts, ',')
+    end end
+    onPosition, onHP, onHitted, onUpdate = note('position'), note('hp'), note('hitted'), note('update')
+    m.Event_PositionBy:Add(onPosition)
+    m.OnChangeHPAction:Add(onHP)
+    m.Event_OnHitted:Add(onHitted)
+    onHit = note('hit')
+    h.OnHitAction:Add(onHit)
+    m.OnUpdateAction:Add(onUpdate)
+  )");
+  int steps = 0;
+  e->OnUpdateAction.Add(engine::Callback<void()>(e, "test steps", [&] { ++steps; }));
+  const size_t hooked = e->OnUpdateAction.size();
+  e->SetPositionBy({1, 0, 0});
+  e->ChangeHP(hero, -1);
+  for (int frame = 0; frame < 120 && steps < 2; ++frame) game_->StepHeadless();
+  e->OnUpdateAction.Remove(engine::Callback<void()>(e, "test steps", [] {}));
+  const EntityData& numbers = *e->m_EntityData;
+  const float share = static_cast<float>(numbers.CurrentHP) / static_cast<float>(numbers.MaxHP);
+  RunCases({
+      {"a relative move", "answer = heard.position", [&](const std::string& a) { EXPECT_EQ(a, "1.000,0.000,0.000"); }},
+      {"an HP change with the numbers' values", "answer = heard.hp",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, fmt::format("{},{},{:.14g},-1", numbers.CurrentHP, numbers.MaxHP, static_cast<double>(share)));
+       }},
+      {"the damage notice", "answer = tostring(heard.hitted)", [&](const std::string& a) { EXPECT_EQ(a, ""); }},
+      {"the source's hit with its target", "answer = heard.hit:match('^monster,') and 'monster' or heard.hit",
+       [&](const std::string& a) { EXPECT_EQ(a, "monster"); }},
+      {"the entity's step, as often as the game's own subscriber hears it",
+       "answer = select(2, heard.update:gsub(';', ';')) + 1",
+       [&](const std::string& a) {
+         EXPECT_GE(steps, 2);
+         EXPECT_EQ(a, std::to_string(steps));
+       }},
+      {"a removal names the function, and only that one",
+       "answer = tostring(m.OnUpdateAction:Remove(onUpdate)) .. ':' .. tostring(m.OnUpdateAction:Remove(onUpdate))",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "true:false");
+         EXPECT_EQ(e->OnUpdateAction.size(), hooked - 2);
+       }},
+  });
+  Run("m.Event_PositionBy:Remove(onPosition); m.OnChangeHPAction:Remove(onHP); m.Event_OnHitted:Remove(onHitted)\n"
+      "h.OnHitAction:Remove(onHit)");
+
+  // A hook raised by the script reaches the game's own subscribers.
+  EntityBase* killed = nullptr;
+  e->OnBossDeadAction.Add(engine::Callback<void(EntityBase*)>(e, "test", [&](EntityBase* who) { killed = who; }));
+  Run("m.OnBossDeadAction:Invoke(h)");
+  EXPECT_EQ(killed, hero);
+  e->OnBossDeadAction.Clear();
+
+  // The answering hooks, as the game asks them.
+  Run(R"(
+    function plusOne(id) return id + 1 end
+    m.OnSkillAddAction:Add(plusOne)
+    m.activeSkillUpAction:Add(function(id) return {Item1 = id * 10, Item2 = id} end)
+    m.OnShowHittedEffectAction:Add(function(id) error('no effect ' .. id) end)
+  )");
+  EXPECT_EQ(e->OnSkillAddAction.Call(7, 7), 8);
+  EXPECT_EQ(e->activeSkillUpAction.Call({5, 0}, 5), (std::pair<int32_t, int32_t>{50, 5}));
+  EXPECT_EQ(e->OnShowHittedEffectAction.Call(3, 3), 3) << "a failing script leaves the id as it came";
+  EXPECT_EQ(Answer("local up = m.activeSkillUpAction:Invoke(2); answer = m.OnSkillAddAction:Invoke(4) .. ':' .. "
+                   "up.Item1 .. ',' .. up.Item2"),
+            "5:20,2");
+  Run("m.OnSkillAddAction:Remove(plusOne)");
+  EXPECT_TRUE(e->OnSkillAddAction.empty());
+  e->activeSkillUpAction.Clear();
+  e->OnShowHittedEffectAction.Clear();
+}
+
 // Each bad call is a script error with its traceback that names the
 // operation and why; the script state and the game go on.
 TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
@@ -881,6 +966,12 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
       {"HoldManager.BattleData():SetMode('level', 0)", "bad argument #1 to 'SetMode' (number expected, got string)"},
       {"GameLogic.Release():MapCreatorCtrl():GetWorldPosition({x = 1})",
        "bad argument #1 to 'GetWorldPosition' (cell y: number expected, got nil)"},
+      {"m.OnDizzy:Add(5)", "bad argument #1 to 'Add' (function expected, got number)"},
+      {"m.OnDizzy:Invoke('x')", "bad argument #1 to 'Invoke' (boolean expected, got string)"},
+      {"m.OnDizzy = function() end", "bad value for field 'OnDizzy' of 'EntityBase' (the field is read-only)"},
+      {"m.OnHitFormBehindAction:Invoke({hitratio = 'x'}, {x = 0, y = 0, z = 0})",
+       "bad argument #1 to 'Invoke' (hit record hitratio: number expected, got string)"},
+      {"m.OnSkillAddAction:Add()", "bad argument #1 to 'Add' (function expected, got no value)"},
       {"LocalSave.BattleIn_In = false", "bad value for field 'BattleIn_In' of 'LocalSave' (the field is read-only)"},
       {"LocalSave.BattleIn_Mode = 'level'",
        "bad value for field 'BattleIn_Mode' of 'LocalSave' (number expected, got string)"},
@@ -899,11 +990,20 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
   // A monster that is gone: its handle reads nil and refuses calls.
   EntityBase* e = Monsters().back();
   Global("dead", e);
-  Run("deadNumbers = dead.m_EntityData");
+  Run(R"(
+    deadNumbers, deadHook = dead.m_EntityData, dead.OnUpdateAction
+    held = setmetatable({}, {__mode = 'v'})
+    do local f = function() end; held[1] = f; deadHook:Add(f) end
+    collectgarbage('collect')
+  )");
+  EXPECT_EQ(Answer("answer = tostring(held[1] ~= nil)"), "true") << "the hook holds its subscriber";
   engine::DestroyImmediate(e->gameObject());
   EXPECT_EQ(Answer("answer = tostring(IsNull(dead)) .. ':' .. tostring(dead.HPOffsetY) .. ':' .. "
                    "tostring(IsNull(deadNumbers)) .. ':' .. tostring(deadNumbers.CurrentHP)"),
             "true:nil:true:nil");
+  EXPECT_EQ(Answer("collectgarbage('collect'); answer = tostring(IsNull(deadHook)) .. ':' .. tostring(held[1])"),
+            "true:nil")
+      << "the subscription went with the entity";
   auto result = lua->DoString("dead:SetElite(true)", "=face");
   EXPECT_NE(result.error.find("calling 'SetElite' on bad self (EntityBase expected, got destroyed EntityBase)"),
             std::string::npos)
