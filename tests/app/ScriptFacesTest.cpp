@@ -503,6 +503,26 @@ TEST_F(ScriptFacesTest, SaveOperationsChangeTheLiveSave) {
   });
 }
 
+// The save's parameterless slot holds the script function set last: the
+// game calling the slot calls it, a function the game put there reads as
+// one calling it, and nil empties the slot.
+TEST_F(ScriptFacesTest, TheSavesSlotHoldsTheScriptsFunction) {
+  LocalSave& save = LocalSave::Instance();
+  Run("maxLevelCalls = 0\nfunction onMaxLevel() maxLevelCalls = maxLevelCalls + 1 end\n"
+      "LocalSave.OnMaxLevelUpdate = onMaxLevel");
+  ASSERT_TRUE(save.OnMaxLevelUpdate);
+  save.OnMaxLevelUpdate();
+  save.OnMaxLevelUpdate();
+  EXPECT_EQ(Answer("answer = maxLevelCalls .. ':' .. tostring(LocalSave.OnMaxLevelUpdate == onMaxLevel)"), "2:true");
+  int gameCalls = 0;
+  save.OnMaxLevelUpdate = [&gameCalls] { ++gameCalls; };
+  Run("LocalSave.OnMaxLevelUpdate()");
+  EXPECT_EQ(gameCalls, 1);
+  Run("LocalSave.OnMaxLevelUpdate = nil");
+  EXPECT_FALSE(save.OnMaxLevelUpdate);
+  EXPECT_EQ(Answer("answer = tostring(LocalSave.OnMaxLevelUpdate)"), "nil");
+}
+
 // The server's item lists and replies, the skills' run records and the
 // snapshot's fields, as the scripts hand them on.
 TEST_F(ScriptFacesTest, ServerRecordsAndRunRecordsReachTheSave) {
@@ -972,6 +992,8 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
       {"m.OnHitFormBehindAction:Invoke({hitratio = 'x'}, {x = 0, y = 0, z = 0})",
        "bad argument #1 to 'Invoke' (hit record hitratio: number expected, got string)"},
       {"m.OnSkillAddAction:Add()", "bad argument #1 to 'Add' (function expected, got no value)"},
+      {"LocalSave.OnMaxLevelUpdate = 5",
+       "bad value for field 'OnMaxLevelUpdate' of 'LocalSave' (function expected, got number)"},
       {"LocalSave.BattleIn_In = false", "bad value for field 'BattleIn_In' of 'LocalSave' (the field is read-only)"},
       {"LocalSave.BattleIn_Mode = 'level'",
        "bad value for field 'BattleIn_Mode' of 'LocalSave' (number expected, got string)"},
