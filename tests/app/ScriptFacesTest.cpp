@@ -20,6 +20,7 @@
 #include "app/GameApp.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/GameModeBase.h"
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
@@ -50,6 +51,8 @@
 #include "save/parts/UserInfo.h"
 #include "save/snapshot/BattleInBase.h"
 #include "tables/Character_Char.h"
+#include "tables/generated/LocalModelManager.h"
+#include "tables/generated/Soldier_soldierModel.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/WindowMediator.h"
 
@@ -742,6 +745,10 @@ TEST_F(ScriptFacesTest, GameLogicServicesTheScriptsRegisterAndCall) {
 TEST_F(ScriptFacesTest, TheRunRecordFromAScript) {
   BattleModuleData& d = HoldManager::BattleData();
   Run("d = HoldManager.BattleData()");
+  const int32_t soldierId = Monsters().front()->ClassID;
+  Run(fmt::format("soldierId = {}", soldierId));
+  engine::LuaValue<engine::Transform*>::Push(lua->L(), Hero()->transform());
+  lua_setglobal(lua->L(), "heroTransform");
   const int32_t gold = d.GetGold();
   RunCases({
       {"gold", "d:AddGold(2.5); d:AddGold(0.75); answer = d:GetGold()",
@@ -799,6 +806,40 @@ TEST_F(ScriptFacesTest, TheRunRecordFromAScript) {
        [&](const std::string& a) { EXPECT_EQ(a, "12007"); }},
       {"a field written", "d.SwOutputRate = 1.5; d.SwOutputRate = 1",
        [&](const std::string&) { EXPECT_FLOAT_EQ(d.SwOutputRate, 1); }},
+      {"the mode data object answers as the record's",
+       "local md = d.mModeData\n"
+       "answer = md:GetMaxLayer() .. ':' .. md:GetMapStandardDefence() .. ':' .. "
+       "table.concat(md:GetMonsterTmxAttributes(), ';') .. ':' .. table.concat(md:GetMapAttributes(), ';') .. ':' .. "
+       "md:GetDropData().EquipProb .. ':' .. table.concat(md:GetTmxIds(1, 1), ',') .. ':' .. "
+       "md:GetDropDataGold(soldierId) .. ':' .. md:GetDropDataEquipExp(soldierId)",
+       [&](const std::string& a) {
+         GameModeBase* md = d.ModeData();
+         ASSERT_NE(md, nullptr);
+         auto joined = [](const std::vector<std::string>& list, const char* by) {
+           std::string out;
+           for (const std::string& item : list) out += (out.empty() ? "" : by) + item;
+           return out;
+         };
+         const auto* row = TableTool::LocalModelManager::Instance().Soldier_soldier()->GetBeanById(soldierId);
+         ASSERT_NE(row, nullptr);
+         EXPECT_EQ(a, fmt::format("{}:{}:{}:{}:{}:{}:{}:{}", md->GetMaxLayer(), md->GetMapStandardDefence(),
+                                  joined(md->GetMonsterTmxAttributes(), ";"), joined(md->GetMapAttributes(), ";"),
+                                  md->GetDropData().EquipProb, joined(md->GetTmxIds(1, 1), ","),
+                                  md->GetDropDataGold(*row), md->GetDropDataEquipExp(*row)));
+       }},
+      {"a held mode data object reads nil once the record holds another",
+       "local old = d.mModeData; d:SetMode(d:GetMode(), d.mEnterSource)\n"
+       "answer = tostring(IsNull(old)) .. ':' .. tostring(IsNull(d.mModeData))",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "true:false");
+         EXPECT_NE(d.ModeData(), nullptr);
+       }},
+      {"no challenge in a main-chapter run: nil, and its UI parent goes nowhere",
+       "d:Challenge_SetUIParent(heroTransform); answer = tostring(d.mChallenge)",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "nil");
+         EXPECT_EQ(d.Challenge(), nullptr);
+       }},
       {"challenge hooks without a challenge",
        "d:Challenge_SendEvent('wave', {n = 1})\n"
        "answer = tostring(d:Challenge_GetEvent('wave')) .. ':' .. tostring(d:Challenge_RecoverHP()) .. ':' .. "
@@ -994,6 +1035,11 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
       {"m.OnSkillAddAction:Add()", "bad argument #1 to 'Add' (function expected, got no value)"},
       {"LocalSave.OnMaxLevelUpdate = 5",
        "bad value for field 'OnMaxLevelUpdate' of 'LocalSave' (function expected, got number)"},
+      {"HoldManager.BattleData().mModeData:GetDropDataGold(-5)", "'GetDropDataGold' failed: no soldier row -5"},
+      {"HoldManager.BattleData().mModeData = 1",
+       "bad value for field 'mModeData' of 'BattleModuleData' (the field is read-only)"},
+      {"HoldManager.BattleData():Challenge_SetUIParent(5)",
+       "bad argument #1 to 'Challenge_SetUIParent' (Transform expected, got number)"},
       {"LocalSave.BattleIn_In = false", "bad value for field 'BattleIn_In' of 'LocalSave' (the field is read-only)"},
       {"LocalSave.BattleIn_Mode = 'level'",
        "bad value for field 'BattleIn_Mode' of 'LocalSave' (number expected, got string)"},
