@@ -24,6 +24,7 @@
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
+#include "battle/RoomControlBase.h"
 #include "entities/BuffCtrlBase.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
@@ -858,6 +859,8 @@ TEST_F(ScriptFacesTest, TheMapBuilderFromAScript) {
   ASSERT_NE(release, nullptr);
   MapCreator& map = release->MapCreatorCtrl();
   Run("map = GameLogic.Release():MapCreatorCtrl()");
+  const int32_t soldierId = Monsters().front()->ClassID;
+  Run(fmt::format("soldierId = {}", soldierId));
   RunCases({
       {"the room",
        "answer = map:RoomID() .. ':' .. map:GetMapId() .. ':' .. map:GetRoomType() .. ':' .. #map:GetGoods()",
@@ -885,6 +888,71 @@ TEST_F(ScriptFacesTest, TheMapBuilderFromAScript) {
          const engine::Vector3 r = map.GetReverseWorldPosition(1, 2);
          const Cell c = map.GetReverseRoomXY(r);
          EXPECT_EQ(a, fmt::format("{:.3f},{:.3f}|{},{}", r.x, r.z, c.x, c.y));
+       }},
+      {"the grids, as the builder holds them",
+       "local tiles, path = map:GetRects(), map:GetFindPathRect()\n"
+       "local function sum(g) local n = 0; for x = 1, #g do for y = 1, #g[x] do n = n + g[x][y] * (x + 7 * y) end end; "
+       "return n end\n"
+       "answer = #tiles .. 'x' .. #tiles[1] .. ':' .. sum(tiles) .. ':' .. #path .. 'x' .. #path[1] .. ':' .. "
+       "sum(path)",
+       [&](const std::string& a) {
+         auto sum = [](const RoomGrid<int>& g) {
+           long long n = 0;
+           for (int x = 0; x < g.width(); ++x)
+             for (int y = 0; y < g.height(); ++y) n += static_cast<long long>(g.At(x, y)) * ((x + 1) + 7 * (y + 1));
+           return n;
+         };
+         const RoomGrid<int>& tiles = map.GetRects();
+         const RoomGrid<int>& path = map.GetFindPathRect();
+         ASSERT_GT(tiles.width(), 0);
+         EXPECT_EQ(a, fmt::format("{}x{}:{}:{}x{}:{}", tiles.width(), tiles.height(), sum(tiles), path.width(),
+                                  path.height(), sum(path)));
+       }},
+      {"the room's grids derived again from the tiles a script hands back",
+       "map:initRoomRealRectGoodsWithTileData(map:GetRects())",
+       [&, before = map.GetFindPathRect()](const std::string&) {
+         const RoomGrid<int>& after = map.GetFindPathRect();
+         ASSERT_EQ(after.width(), before.width());
+         ASSERT_EQ(after.height(), before.height());
+         for (int x = 0; x < after.width(); ++x)
+           for (int y = 0; y < after.height(); ++y) EXPECT_EQ(after.At(x, y), before.At(x, y)) << x << "," << y;
+       }},
+      {"free cells round a point on a grid the script hands in",
+       "local cells = map:GetRoundSideEmpty(map:GetFindPathRect(), h:position(), 2)\n"
+       "local parts = {}; for i, c in ipairs(cells) do parts[i] = c.x .. ',' .. c.y end\n"
+       "answer = table.concat(parts, ';')",
+       [&](const std::string& a) {
+         std::string expected;
+         for (const Cell& c : map.GetRoundSideEmpty(map.GetFindPathRect(), Hero()->position(), 2))
+           expected += (expected.empty() ? "" : ";") + fmt::format("{},{}", c.x, c.y);
+         EXPECT_EQ(a, expected);
+       }},
+      {"a layout node drawn from a list; a single node without a draw; none from an empty list",
+       "local pick = MapCreator.get_node({'a', 'b', 'c'})\n"
+       "answer = pick .. ':' .. MapCreator.get_node({'only'}) .. ':' .. tostring(MapCreator.get_node({}))",
+       [&](const std::string& a) {
+         ASSERT_EQ(a.size(), std::string("a:only:nil").size()) << a;
+         EXPECT_NE(std::string("abc").find(a[0]), std::string::npos) << a;
+         EXPECT_EQ(a.substr(1), ":only:nil");
+       }},
+      {"a spawn request from the script makes the entity where it asks",
+       "local p = map:GetWorldPosition(1, 1)\n"
+       "spawned = map:CreateEntity({entityid = soldierId, x = p.x, y = p.z, m_bElite = true})\n"
+       "answer = spawned:name()",
+       [&](const std::string& a) {
+         lua_getglobal(lua->L(), "spawned");
+         engine::GameObject* o = nullptr;
+         std::string problem;
+         ASSERT_TRUE(engine::LuaValue<engine::GameObject*>::Read(lua->L(), -1, o, problem)) << problem;
+         lua_pop(lua->L(), 1);
+         EXPECT_EQ(a, o->name());
+         auto* spawned = o->GetComponent<EntityBase>();
+         ASSERT_NE(spawned, nullptr);
+         EXPECT_EQ(spawned->ClassID, soldierId);
+         EXPECT_TRUE(spawned->m_bElite);
+         const engine::Vector3 p = map.GetWorldPosition(1, 1);
+         EXPECT_FLOAT_EQ(o->transform()->position().x, p.x);
+         EXPECT_FLOAT_EQ(o->transform()->position().z, p.z);
        }},
       {"layouts and goods kinds",
        "answer = tostring(map:HaveTmx(map:GetMapId())) .. ':' .. MapCreator.CheckTmxID(map:GetMapId()) .. ':' .. "
@@ -1040,6 +1108,13 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
        "bad value for field 'mModeData' of 'BattleModuleData' (the field is read-only)"},
       {"HoldManager.BattleData():Challenge_SetUIParent(5)",
        "bad argument #1 to 'Challenge_SetUIParent' (Transform expected, got number)"},
+      {"GameLogic.Release():MapCreatorCtrl():initRoomRealRectGoodsWithTileData({{1, 2}, {3}})",
+       "bad argument #1 to 'initRoomRealRectGoodsWithTileData' (grid column 2: 2 cells expected, got 1)"},
+      {"GameLogic.Release():MapCreatorCtrl():CreateEntity({entityid = 'boss'})",
+       "bad argument #1 to 'CreateEntity' (spawn request entityid: number expected, got string)"},
+      {"GameLogic.Release():MapCreatorCtrl():CreateMap({tmxid = 5})",
+       "bad argument #1 to 'CreateMap' (room build request tmxid: string expected, got number)"},
+      {"MapCreator.get_node('abc')", "bad argument #1 to 'get_node' (table expected, got string)"},
       {"LocalSave.BattleIn_In = false", "bad value for field 'BattleIn_In' of 'LocalSave' (the field is read-only)"},
       {"LocalSave.BattleIn_Mode = 'level'",
        "bad value for field 'BattleIn_Mode' of 'LocalSave' (number expected, got string)"},
@@ -1081,6 +1156,31 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
   for (int frame = 0; frame < 30; ++frame) game_->StepHeadless();
   EXPECT_NE(Hero(), nullptr);
   Run("assert(EntityManager.Current().Self ~= nil)");
+}
+
+// A room build request written by a script: the builder builds the room it
+// names, with its room control, and the game goes on.
+TEST_F(ScriptFacesTest, TheRoomIsBuiltFromAScriptsRequest) {
+  MapCreator& map = GameLogic::Release()->MapCreatorCtrl();
+  const int roomId = map.RoomID();
+  const std::string mapId = map.GetMapId();
+  const auto roomType = map.GetRoomType();
+  RoomControlBase* roomCtrl = map.GetRoomCtrl();
+  ASSERT_NE(roomCtrl, nullptr);
+  const size_t goods = map.GetGoods().size();
+  Run(R"(
+    map = GameLogic.Release():MapCreatorCtrl()
+    map:ClearGoods()
+    map:CreateMap({roomctrl = map:GetRoomCtrl(), roomid = map:RoomID(), tmxid = map:GetMapId(),
+                   resourcesid = map:GetRoomResourceID(map:GetMapId()), roomtype = map:GetRoomType()})
+  )");
+  EXPECT_EQ(map.RoomID(), roomId);
+  EXPECT_EQ(map.GetMapId(), mapId);
+  EXPECT_EQ(map.GetRoomType(), roomType);
+  EXPECT_EQ(map.GetRoomCtrl(), roomCtrl);
+  EXPECT_EQ(map.GetGoods().size(), goods) << "the layout's goods again";
+  for (int frame = 0; frame < 30; ++frame) game_->StepHeadless();
+  EXPECT_NE(Hero(), nullptr);
 }
 
 }  // namespace
