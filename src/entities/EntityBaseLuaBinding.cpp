@@ -11,7 +11,9 @@
 // function with hook:Add(f), removes it with hook:Remove(f) and raises the
 // hook with hook:Invoke(...); the subscriptions live in the entity's hook
 // and go with it. Hit records go as tables, a bullet snapshot as its id and
-// attack.
+// attack. The hook record m_EntityAction, with its notices and flags, is a
+// handle to the record the entity holds: nil once the entity is gone or
+// holds another (every initialisation makes a new one).
 #include "entities/EntityBaseLuaBinding.h"
 
 #include <cstdint>
@@ -23,6 +25,7 @@
 
 #include "ai/AIProperties.h"
 #include "entities/BuffCtrlBase.h"
+#include "entities/EntityAction.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCtrlBase.h"
 #include "entities/EntityData.h"
@@ -38,6 +41,7 @@
 #include "platform/script/LuaFunction.h"
 #include "platform/script/LuaVectorValue.h"
 #include "tables/Character_Char.h"
+#include "weapons/BulletBase.h"
 #include "weapons/BulletTransmit.h"
 
 namespace {
@@ -102,6 +106,17 @@ const bool kEntityBaseFace = ScriptBindings::Face("EntityBase", R"(
   OnHitFormBehindAction OnBulletHitAction OnSkillAddAction activeSkillUpAction OnUpdateAction OnKeepMoving
   OnUseShieldAction OnMissAngel OnMissDemon OnMissShop OnInBossRoom OnHitted OnCrit OnCritWithEntity OnFullHP
   OnDizzy OnMiss OnLight45 OnShowHittedEffectAction Event_PositionBy
+  -- The hook record.
+  m_EntityAction
+)");
+
+// The per-entity hook record: its notices and flags.
+const bool kEntityActionFace = ScriptBindings::Face("EntityAction", R"(
+  OnCharged IsCharged IsLightingBallCharge OnLightingBallCharge ChargedBulletEffectId01 ChargedBulletEffectId02
+  ChargedBulletEffectId03 ChargedBulletEffectId OnWarpath IsWarpath FireOnce FireBefore FireAfter FireOver
+  Event_OnBulletContact OnBulletContactEntity OnHeroSkillExcuted OnMakeCritHurt OnSetBulletAttribute
+  arrowEjectIndex OnSurvivorWaveCompleted OnWaveCompleted OnReplaceFire OnDoLearnSkill IsDoReplaceFire
+  newFireEffectPath MonsterCustomAction1 PlayerFrontBulletHitAction UpdateCardSkillAction
 )");
 
 // The numbers fields the scripts read and write, by name.
@@ -160,6 +175,20 @@ std::map<int32_t, PartOf<EntitySkill>> SkillsById(EntityBase& e,
   }
   return out;
 }
+
+// The hook record an entity holds, as the scripts reach it: live while the
+// entity lives and still holds that record.
+struct RecordOf {
+  engine::Ref<EntityBase> entity;
+  EntityAction* record = nullptr;
+  bool live() const { return entity != nullptr && record != nullptr && entity->m_EntityAction.get() == record; }
+};
+// A hook of that record.
+template <typename Hook>
+struct RecordHook {
+  std::shared_ptr<RecordOf> of;
+  Hook* hook = nullptr;
+};
 
 // The answer of an active-skill upgrade hook as the scripts see it.
 struct SkillUp {
@@ -296,6 +325,84 @@ struct LuaValue<BulletTransmit> {
   }
 };
 
+// A hit record as the table {source, before_hit, real_hit, type,
+// sourcetype, element, soundid, buffid}.
+template <>
+struct LuaByValue<HitStruct> : std::true_type {};
+template <>
+struct LuaValue<HitStruct> {
+  static void Push(lua_State* L, const HitStruct& h) {
+    lua_createtable(L, 0, 8);
+    LuaValue<EntityBase*>::Push(L, h.source.Get());
+    lua_setfield(L, -2, "source");
+    for (auto [name, value] : {std::pair{"before_hit", static_cast<lua_Number>(h.before_hit)},
+                               {"real_hit", static_cast<lua_Number>(h.real_hit)},
+                               {"type", static_cast<lua_Number>(static_cast<int32_t>(h.type))},
+                               {"sourcetype", static_cast<lua_Number>(static_cast<int32_t>(h.sourcetype))},
+                               {"element", static_cast<lua_Number>(static_cast<int32_t>(h.element))},
+                               {"soundid", static_cast<lua_Number>(h.soundid)},
+                               {"buffid", static_cast<lua_Number>(h.buffid)}}) {
+      lua_pushnumber(L, value);
+      lua_setfield(L, -2, name);
+    }
+  }
+  static bool Read(lua_State* L, int index, HitStruct& out, std::string& problem) {
+    if (lua_type(L, index) != LUA_TTABLE) {
+      problem = detail::Expected(L, index, "hit record");
+      return false;
+    }
+    const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
+    out = HitStruct{};
+    auto field = [&](const char* name, auto& slot) {
+      lua_getfield(L, at, name);
+      bool ok = true;
+      if (!lua_isnil(L, -1)) {
+        std::remove_reference_t<decltype(slot)> value{};
+        ok = LuaValue<std::remove_reference_t<decltype(slot)>>::Read(L, -1, value, problem);
+        if (ok)
+          slot = value;
+        else
+          problem = std::string("hit record ") + name + ": " + problem;
+      }
+      lua_pop(L, 1);
+      return ok;
+    };
+    return field("source", out.source) && field("before_hit", out.before_hit) && field("real_hit", out.real_hit) &&
+           field("type", out.type) && field("sourcetype", out.sourcetype) && field("element", out.element) &&
+           field("soundid", out.soundid) && field("buffid", out.buffid);
+  }
+};
+
+template <>
+struct LuaValue<std::shared_ptr<RecordOf>> {
+  static void Push(lua_State* L, const std::shared_ptr<RecordOf>& of) {
+    if (of == nullptr || !of->live()) {
+      lua_pushnil(L);
+      return;
+    }
+    LuaBinding::PushHandle<RecordOf>(L, [of]() -> RecordOf* { return of->live() ? of.get() : nullptr; });
+  }
+  static bool Read(lua_State*, int, std::shared_ptr<RecordOf>&, std::string& problem) {
+    problem = "the field is read-only";
+    return false;
+  }
+};
+
+template <typename Hook>
+struct LuaValue<RecordHook<Hook>> {
+  static void Push(lua_State* L, const RecordHook<Hook>& h) {
+    if (h.of == nullptr || !h.of->live()) {
+      lua_pushnil(L);
+      return;
+    }
+    LuaBinding::PushHandle<Hook>(L, [of = h.of, hook = h.hook]() -> Hook* { return of->live() ? hook : nullptr; });
+  }
+  static bool Read(lua_State*, int, RecordHook<Hook>&, std::string& problem) {
+    problem = "the field is read-only";
+    return false;
+  }
+};
+
 // What an active-skill upgrade answers: the id to install and the id it
 // replaces, as {Item1 = , Item2 = }.
 template <>
@@ -361,6 +468,77 @@ template <auto Member, typename Builder>
 void BindHook(Builder& c, const std::string& name) {
   using Hook = std::remove_reference_t<decltype(std::declval<EntityBase&>().*Member)>;
   c.template Property<PartOf<Hook>>(name, &HookOf<Member>);
+}
+
+// A notice of the hook record, as a handle through the record.
+template <auto Member>
+auto RecordHookOf(RecordOf& r) {
+  using Hook = std::remove_reference_t<decltype(r.record->*Member)>;
+  return RecordHook<Hook>{std::make_shared<RecordOf>(r), &(r.record->*Member)};
+}
+template <auto Member, typename Builder>
+void BindRecordHook(Builder& c, const std::string& name) {
+  using Hook = std::remove_reference_t<decltype(std::declval<EntityAction&>().*Member)>;
+  c.template Property<RecordHook<Hook>>(name, &RecordHookOf<Member>);
+}
+
+// The hook record's class: its flags and its notices.
+void DeclareHookRecord() {
+  using engine::LuaBinding;
+  using engine::LuaEvent;
+  using A = EntityAction;
+  LuaEvent<BulletBase*>::Declare("Event(BulletBase)");
+  LuaEvent<BulletBase*, EntityBase*>::Declare("Event(BulletBase,EntityBase)");
+  LuaEvent<EntityBase*, const HitStruct&>::Declare("Event(EntityBase,HitStruct)");
+  auto r = LuaBinding::Class<RecordOf>("EntityAction");
+  r.Property<bool>(
+       "IsCharged", +[](RecordOf& o) { return o.record->IsCharged(); },
+       +[](RecordOf& o, bool v) { o.record->SetIsCharged(v); })
+      .Property<bool>(
+          "IsLightingBallCharge", +[](RecordOf& o) { return o.record->IsLightingBallCharge; },
+          +[](RecordOf& o, bool v) { o.record->IsLightingBallCharge = v; })
+      .Property<int32_t>(
+          "ChargedBulletEffectId01", +[](RecordOf& o) { return o.record->ChargedBulletEffectId01; },
+          +[](RecordOf& o, int32_t v) { o.record->ChargedBulletEffectId01 = v; })
+      .Property<int32_t>(
+          "ChargedBulletEffectId02", +[](RecordOf& o) { return o.record->ChargedBulletEffectId02; },
+          +[](RecordOf& o, int32_t v) { o.record->ChargedBulletEffectId02 = v; })
+      .Property<int32_t>(
+          "ChargedBulletEffectId03", +[](RecordOf& o) { return o.record->ChargedBulletEffectId03; },
+          +[](RecordOf& o, int32_t v) { o.record->ChargedBulletEffectId03 = v; })
+      .Property<int32_t>(
+          "ChargedBulletEffectId", +[](RecordOf& o) { return o.record->ChargedBulletEffectId(); })
+      .Property<bool>(
+          "IsWarpath", +[](RecordOf& o) { return o.record->IsWarpath(); },
+          +[](RecordOf& o, bool v) { o.record->SetIsWarpath(v); })
+      .Property<int32_t>(
+          "arrowEjectIndex", +[](RecordOf& o) { return o.record->arrowEjectIndex; },
+          +[](RecordOf& o, int32_t v) { o.record->arrowEjectIndex = v; })
+      .Property<bool>(
+          "IsDoReplaceFire", +[](RecordOf& o) { return o.record->IsDoReplaceFire; },
+          +[](RecordOf& o, bool v) { o.record->IsDoReplaceFire = v; })
+      .Property<std::string>(
+          "newFireEffectPath", +[](RecordOf& o) { return o.record->newFireEffectPath; },
+          +[](RecordOf& o, std::string v) { o.record->newFireEffectPath = std::move(v); });
+  BindRecordHook<&A::OnCharged>(r, "OnCharged");
+  BindRecordHook<&A::OnLightingBallCharge>(r, "OnLightingBallCharge");
+  BindRecordHook<&A::OnWarpath>(r, "OnWarpath");
+  BindRecordHook<&A::FireOnce>(r, "FireOnce");
+  BindRecordHook<&A::FireBefore>(r, "FireBefore");
+  BindRecordHook<&A::FireAfter>(r, "FireAfter");
+  BindRecordHook<&A::FireOver>(r, "FireOver");
+  BindRecordHook<&A::Event_OnBulletContact>(r, "Event_OnBulletContact");
+  BindRecordHook<&A::OnBulletContactEntity>(r, "OnBulletContactEntity");
+  BindRecordHook<&A::OnHeroSkillExcuted>(r, "OnHeroSkillExcuted");
+  BindRecordHook<&A::OnMakeCritHurt>(r, "OnMakeCritHurt");
+  BindRecordHook<&A::OnSetBulletAttribute>(r, "OnSetBulletAttribute");
+  BindRecordHook<&A::OnSurvivorWaveCompleted>(r, "OnSurvivorWaveCompleted");
+  BindRecordHook<&A::OnWaveCompleted>(r, "OnWaveCompleted");
+  BindRecordHook<&A::OnReplaceFire>(r, "OnReplaceFire");
+  BindRecordHook<&A::OnDoLearnSkill>(r, "OnDoLearnSkill");
+  BindRecordHook<&A::MonsterCustomAction1>(r, "MonsterCustomAction1");
+  BindRecordHook<&A::PlayerFrontBulletHitAction>(r, "PlayerFrontBulletHitAction");
+  BindRecordHook<&A::UpdateCardSkillAction>(r, "UpdateCardSkillAction");
 }
 
 // A script function as a subscriber of an answering hook; a script that
@@ -877,6 +1055,11 @@ void RegisterEntityBaseLuaBindings() {
   BindHook<&B::OnLight45>(c, "OnLight45");
   BindHook<&B::OnShowHittedEffectAction>(c, "OnShowHittedEffectAction");
   BindHook<&B::Event_PositionBy>(c, "Event_PositionBy");
+  DeclareHookRecord();
+  c.Property<std::shared_ptr<RecordOf>>(
+      "m_EntityAction", +[](B& e) {
+        return std::make_shared<RecordOf>(RecordOf{engine::Ref<EntityBase>(&e), e.m_EntityAction.get()});
+      });
 }
 
 namespace {

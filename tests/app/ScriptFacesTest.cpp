@@ -26,6 +26,7 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomControlBase.h"
 #include "entities/BuffCtrlBase.h"
+#include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -1050,6 +1051,55 @@ TEST_F(ScriptFacesTest, ScriptFunctionsSubscribeToTheEntitysHooks) {
   e->OnShowHittedEffectAction.Clear();
 }
 
+// The hook record from a script: its notices heard as the game raises
+// them, its flags read and written, and a held record reads nil once the
+// entity holds a new one.
+TEST_F(ScriptFacesTest, TheHookRecordFromAScript) {
+  EntityHero* hero = Hero();
+  ASSERT_NE(hero->m_EntityAction, nullptr);
+  int fired = 0;
+  hero->m_EntityAction->FireOnce.Add(engine::Callback<void()>(hero, "test volleys", [&] { ++fired; }));
+  Run(R"(
+    volleys = 0
+    function onVolley() volleys = volleys + 1 end
+    record = h.m_EntityAction
+    record.FireOnce:Add(onVolley)
+  )");
+  for (int frame = 0; frame < 600 && fired < 2; ++frame) game_->StepHeadless();
+  ASSERT_GE(fired, 2) << "the hero's weapon fires in the room";
+  EXPECT_EQ(Answer("answer = volleys"), std::to_string(fired));
+  Run("record.FireOnce:Remove(onVolley)");
+  hero->m_EntityAction->FireOnce.Remove(engine::Callback<void()>(hero, "test volleys", [] {}));
+  EXPECT_TRUE(hero->m_EntityAction->FireOnce.empty());
+
+  EntityBase* e = Monsters().front();
+  RunCases({
+      {"flags and effect ids",
+       "local r = m.m_EntityAction\n"
+       "r.ChargedBulletEffectId02 = 7; r.IsCharged = true; r.newFireEffectPath = 'fx/muzzle'\n"
+       "answer = r.ChargedBulletEffectId .. ':' .. tostring(r.IsCharged) .. ':' .. r.arrowEjectIndex",
+       [&](const std::string& a) {
+         EXPECT_EQ(e->m_EntityAction->ChargedBulletEffectId(), 7);
+         EXPECT_TRUE(e->m_EntityAction->IsCharged());
+         EXPECT_EQ(e->m_EntityAction->newFireEffectPath, "fx/muzzle");
+         EXPECT_EQ(a, "7:true:" + std::to_string(e->m_EntityAction->arrowEjectIndex));
+       }},
+      {"a notice raised by the script with its value",
+       "local r = m.m_EntityAction; r.UpdateCardSkillAction:Add(function(v) cardValue = v end)\n"
+       "r.UpdateCardSkillAction:Invoke(888); answer = cardValue .. ':' .. r.UpdateCardSkillAction:Count()",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "888:1");
+         EXPECT_EQ(e->m_EntityAction->UpdateCardSkillAction.size(), 1u);
+       }},
+  });
+  // Every initialisation makes a new record, which drops the subscriptions.
+  Run("oldRecord, oldHook = m.m_EntityAction, m.m_EntityAction.UpdateCardSkillAction");
+  e->m_EntityAction = std::make_unique<EntityAction>();
+  EXPECT_EQ(Answer("answer = tostring(IsNull(oldRecord)) .. ':' .. tostring(IsNull(oldHook)) .. ':' .. "
+                   "m.m_EntityAction.UpdateCardSkillAction:Count()"),
+            "true:true:0");
+}
+
 // Each bad call is a script error with its traceback that names the
 // operation and why; the script state and the game go on.
 TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
@@ -1115,6 +1165,9 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
       {"GameLogic.Release():MapCreatorCtrl():CreateMap({tmxid = 5})",
        "bad argument #1 to 'CreateMap' (room build request tmxid: string expected, got number)"},
       {"MapCreator.get_node('abc')", "bad argument #1 to 'get_node' (table expected, got string)"},
+      {"m.m_EntityAction.IsCharged = 1",
+       "bad value for field 'IsCharged' of 'EntityAction' (boolean expected, got number)"},
+      {"m.m_EntityAction.OnWaveCompleted:Invoke()", "bad argument #1 to 'Invoke' (number expected, got no value)"},
       {"LocalSave.BattleIn_In = false", "bad value for field 'BattleIn_In' of 'LocalSave' (the field is read-only)"},
       {"LocalSave.BattleIn_Mode = 'level'",
        "bad value for field 'BattleIn_Mode' of 'LocalSave' (number expected, got string)"},
