@@ -13,7 +13,10 @@
 // and go with it. Hit records go as tables, a bullet snapshot as its id and
 // attack. The hook record m_EntityAction, with its notices and flags, is a
 // handle to the record the entity holds: nil once the entity is gone or
-// holds another (every initialisation makes a new one).
+// holds another (every initialisation makes a new one). Its two hit chains
+// take a script function that gets the hit record (and the target) and
+// answers the rewritten record: keys it leaves out keep their values, and a
+// script that fails or answers nothing passes the record on as it came.
 #include "entities/EntityBaseLuaBinding.h"
 
 #include <cstdint>
@@ -32,6 +35,7 @@
 #include "entities/EntityHitCtrl.h"
 #include "entities/EntityParts.h"
 #include "entities/HittedData.h"
+#include "entities/HookChain.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -39,6 +43,7 @@
 #include "platform/script/LuaBinding.h"
 #include "platform/script/LuaEvent.h"
 #include "platform/script/LuaFunction.h"
+#include "platform/script/LuaState.h"
 #include "platform/script/LuaVectorValue.h"
 #include "tables/Character_Char.h"
 #include "weapons/BulletBase.h"
@@ -114,7 +119,8 @@ const bool kEntityBaseFace = ScriptBindings::Face("EntityBase", R"(
 const bool kEntityActionFace = ScriptBindings::Face("EntityAction", R"(
   OnCharged IsCharged IsLightingBallCharge OnLightingBallCharge ChargedBulletEffectId01 ChargedBulletEffectId02
   ChargedBulletEffectId03 ChargedBulletEffectId OnWarpath IsWarpath FireOnce FireBefore FireAfter FireOver
-  Event_OnBulletContact OnBulletContactEntity OnHeroSkillExcuted OnMakeCritHurt OnSetBulletAttribute
+  Event_OnBulletContact OnBulletContactEntity OnHittedWithData OnMakeHitWithData OnHeroSkillExcuted
+  OnMakeCritHurt heroBalls OnSetBulletAttribute
   arrowEjectIndex OnSurvivorWaveCompleted OnWaveCompleted OnReplaceFire OnDoLearnSkill IsDoReplaceFire
   newFireEffectPath MonsterCustomAction1 PlayerFrontBulletHitAction UpdateCardSkillAction
 )");
@@ -182,6 +188,10 @@ struct RecordOf {
   engine::Ref<EntityBase> entity;
   EntityAction* record = nullptr;
   bool live() const { return entity != nullptr && record != nullptr && entity->m_EntityAction.get() == record; }
+};
+// The record's orbiting balls.
+struct HeroBalls {
+  const std::map<std::string, std::vector<BulletBase*>>* map = nullptr;
 };
 // A hook of that record.
 template <typename Hook>
@@ -347,12 +357,16 @@ struct LuaValue<HitStruct> {
     }
   }
   static bool Read(lua_State* L, int index, HitStruct& out, std::string& problem) {
+    out = HitStruct{};
+    return ReadInto(L, index, out, problem);
+  }
+  // Takes only the keys the table has.
+  static bool ReadInto(lua_State* L, int index, HitStruct& out, std::string& problem) {
     if (lua_type(L, index) != LUA_TTABLE) {
       problem = detail::Expected(L, index, "hit record");
       return false;
     }
     const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
-    out = HitStruct{};
     auto field = [&](const char* name, auto& slot) {
       lua_getfield(L, at, name);
       bool ok = true;
@@ -370,6 +384,28 @@ struct LuaValue<HitStruct> {
     return field("source", out.source) && field("before_hit", out.before_hit) && field("real_hit", out.real_hit) &&
            field("type", out.type) && field("sourcetype", out.sourcetype) && field("element", out.element) &&
            field("soundid", out.soundid) && field("buffid", out.buffid);
+  }
+};
+
+// The orbiting balls by kind, as {kind = {ball object, ...}}.
+template <>
+struct LuaValue<HeroBalls> {
+  static void Push(lua_State* L, const HeroBalls& balls) {
+    lua_createtable(L, 0, balls.map != nullptr ? static_cast<int>(balls.map->size()) : 0);
+    if (balls.map == nullptr) return;
+    for (const auto& [kind, list] : *balls.map) {
+      lua_createtable(L, static_cast<int>(list.size()), 0);
+      int i = 0;
+      for (BulletBase* ball : list) {
+        LuaValue<engine::GameObject*>::Push(L, ball != nullptr ? ball->gameObject() : nullptr);
+        lua_rawseti(L, -2, ++i);
+      }
+      lua_setfield(L, -2, kind.c_str());
+    }
+  }
+  static bool Read(lua_State*, int, HeroBalls&, std::string& problem) {
+    problem = "the field is read-only";
+    return false;
   }
 };
 
@@ -482,7 +518,32 @@ void BindRecordHook(Builder& c, const std::string& name) {
   c.template Property<RecordHook<Hook>>(name, &RecordHookOf<Member>);
 }
 
-// The hook record's class: its flags and its notices.
+// A script function as a link of a hit chain.
+HitStruct RewriteHit(const engine::LuaFunction& f, const HitStruct& hit,
+                     const engine::LuaResult<engine::LuaRef>& answer) {
+  lua_State* L = f.state();
+  if (L == nullptr || !answer.value || !answer.value->valid()) return hit;
+  answer.value->Push(L);
+  HitStruct out = hit;
+  std::string problem;
+  const bool ok = engine::LuaValue<HitStruct>::ReadInto(L, -1, out, problem);
+  lua_pop(L, 1);
+  if (ok) return out;
+  if (engine::LuaState* state = engine::LuaState::From(L))
+    state->ReportOnce("bad result from a hit chain (" + problem + ")");
+  return hit;
+}
+using HitChain = HookChain<HitStruct()>;
+using HitChainWithTarget = HookChain<HitStruct(EntityBase*)>;
+HitChain::Handler HitLink(const engine::LuaFunction& f) {
+  return f.Wrap<HitStruct(HitStruct)>([f](HitStruct hit) { return RewriteHit(f, hit, f.Call<engine::LuaRef>(hit)); });
+}
+HitChainWithTarget::Handler HitLinkWithTarget(const engine::LuaFunction& f) {
+  return f.Wrap<HitStruct(HitStruct, EntityBase*)>(
+      [f](HitStruct hit, EntityBase* target) { return RewriteHit(f, hit, f.Call<engine::LuaRef>(hit, target)); });
+}
+
+// The hook record's class: its flags, notices and chains.
 void DeclareHookRecord() {
   using engine::LuaBinding;
   using engine::LuaEvent;
@@ -490,6 +551,24 @@ void DeclareHookRecord() {
   LuaEvent<BulletBase*>::Declare("Event(BulletBase)");
   LuaEvent<BulletBase*, EntityBase*>::Declare("Event(BulletBase,EntityBase)");
   LuaEvent<EntityBase*, const HitStruct&>::Declare("Event(EntityBase,HitStruct)");
+  LuaBinding::Class<HitChain>("HitChain")
+      .Function(
+          "Add", +[](HitChain& h, engine::LuaFunction f) { h.Add(HitLink(f)); })
+      .Function(
+          "Remove", +[](HitChain& h, engine::LuaFunction f) { return h.Remove(HitLink(f)); })
+      .Function(
+          "Invoke", +[](HitChain& h, HitStruct hit) { return h.Run(hit); })
+      .Function(
+          "Count", +[](HitChain& h) { return static_cast<int32_t>(h.size()); });
+  LuaBinding::Class<HitChainWithTarget>("HitChainWithTarget")
+      .Function(
+          "Add", +[](HitChainWithTarget& h, engine::LuaFunction f) { h.Add(HitLinkWithTarget(f)); })
+      .Function(
+          "Remove", +[](HitChainWithTarget& h, engine::LuaFunction f) { return h.Remove(HitLinkWithTarget(f)); })
+      .Function(
+          "Invoke", +[](HitChainWithTarget& h, HitStruct hit, EntityBase* target) { return h.Run(hit, target); })
+      .Function(
+          "Count", +[](HitChainWithTarget& h) { return static_cast<int32_t>(h.size()); });
   auto r = LuaBinding::Class<RecordOf>("EntityAction");
   r.Property<bool>(
        "IsCharged", +[](RecordOf& o) { return o.record->IsCharged(); },
@@ -520,6 +599,8 @@ void DeclareHookRecord() {
       .Property<std::string>(
           "newFireEffectPath", +[](RecordOf& o) { return o.record->newFireEffectPath; },
           +[](RecordOf& o, std::string v) { o.record->newFireEffectPath = std::move(v); });
+  r.Property<HeroBalls>(
+      "heroBalls", +[](RecordOf& o) { return HeroBalls{&o.record->heroBalls}; });
   BindRecordHook<&A::OnCharged>(r, "OnCharged");
   BindRecordHook<&A::OnLightingBallCharge>(r, "OnLightingBallCharge");
   BindRecordHook<&A::OnWarpath>(r, "OnWarpath");
@@ -529,6 +610,8 @@ void DeclareHookRecord() {
   BindRecordHook<&A::FireOver>(r, "FireOver");
   BindRecordHook<&A::Event_OnBulletContact>(r, "Event_OnBulletContact");
   BindRecordHook<&A::OnBulletContactEntity>(r, "OnBulletContactEntity");
+  BindRecordHook<&A::OnHittedWithData>(r, "OnHittedWithData");
+  BindRecordHook<&A::OnMakeHitWithData>(r, "OnMakeHitWithData");
   BindRecordHook<&A::OnHeroSkillExcuted>(r, "OnHeroSkillExcuted");
   BindRecordHook<&A::OnMakeCritHurt>(r, "OnMakeCritHurt");
   BindRecordHook<&A::OnSetBulletAttribute>(r, "OnSetBulletAttribute");

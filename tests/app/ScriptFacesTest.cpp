@@ -1092,6 +1092,45 @@ TEST_F(ScriptFacesTest, TheHookRecordFromAScript) {
          EXPECT_EQ(e->m_EntityAction->UpdateCardSkillAction.size(), 1u);
        }},
   });
+  // The hit chains: a script link rewrites what it names and keeps the rest;
+  // a link that fails or answers nothing passes the record on.
+  const size_t incoming = e->m_EntityAction->OnHittedWithData.size();
+  const size_t outgoing = hero->m_EntityAction->OnMakeHitWithData.size();
+  Run(R"(
+    function doubled(hit) seenIn = hit.before_hit; return {before_hit = hit.before_hit * 2} end
+    function watched(hit, target) seenOut = hit.before_hit; seenTarget = (target == m) end
+    m.m_EntityAction.OnHittedWithData:Add(doubled)
+    h.m_EntityAction.OnMakeHitWithData:Add(watched)
+    function broken() error('no rewrite') end
+    h.m_EntityAction.OnMakeHitWithData:Add(broken)
+  )");
+  HitStruct probe;
+  probe.before_hit = -10;
+  probe.soundid = 42;
+  ASSERT_EQ(incoming, 0u) << "a monster's incoming chain starts empty";
+  {
+    const HitStruct rewritten = e->m_EntityAction->OnHittedWithData.Run(probe);
+    EXPECT_EQ(rewritten.before_hit, -20);
+    EXPECT_EQ(rewritten.soundid, 42) << "what the script left out keeps its value";
+  }
+  if (outgoing == 0) {
+    EXPECT_EQ(hero->m_EntityAction->OnMakeHitWithData.Run(probe, e).before_hit, -10);
+  }
+  GameLogic::SendHit_Body(e, hero, -10);
+  EXPECT_EQ(Answer("answer = seenIn .. ':' .. seenOut .. ':' .. tostring(seenTarget)"),
+            fmt::format("{}:{}:true", Answer("answer = seenIn"), std::stoll(Answer("answer = seenIn")) * 2));
+  Run("m.m_EntityAction.OnHittedWithData:Remove(doubled); h.m_EntityAction.OnMakeHitWithData:Remove(watched)\n"
+      "h.m_EntityAction.OnMakeHitWithData:Remove(broken)");
+  EXPECT_EQ(e->m_EntityAction->OnHittedWithData.size(), incoming);
+  EXPECT_EQ(hero->m_EntityAction->OnMakeHitWithData.size(), outgoing);
+  EXPECT_EQ(
+      Answer("local n = 0; for kind, balls in pairs(h.m_EntityAction.heroBalls) do n = n + #balls end; answer = n"),
+      std::to_string([&] {
+        size_t n = 0;
+        for (const auto& [kind, balls] : hero->m_EntityAction->heroBalls) n += balls.size();
+        return n;
+      }()));
+
   // Every initialisation makes a new record, which drops the subscriptions.
   Run("oldRecord, oldHook = m.m_EntityAction, m.m_EntityAction.UpdateCardSkillAction");
   e->m_EntityAction = std::make_unique<EntityAction>();

@@ -42,6 +42,11 @@ class LuaFunction {
   // any of them is held.
   const void* identity() const { return identity_; }
   const LuaRef& ref() const { return ref_; }
+  // The raw state the function lives in; null once that state is closed.
+  lua_State* state() const {
+    const std::shared_ptr<LuaStateCore> core = core_.lock();
+    return core != nullptr ? core->L : nullptr;
+  }
 
   // Calls the function on its state (which reports a script error with its
   // traceback); the first result is read as R.
