@@ -5,22 +5,29 @@
 // loot, the boss HP bar, revives, rewards and the first shop, the activity
 // and the challenge hooks, and its fields. Modes and sources go as their
 // numbers, items in the scripts' dictionary form (the JSON text of the map),
-// an event body as any script value.
+// an event body as any script value. The mode data object and the challenge
+// go as handles through the record: nil when there is none, and nil once the
+// record holds another.
 #include <any>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleModuleData.h"
+#include "battle/GameModeBase.h"
 #include "battle/HoldManager.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/script/LuaBinding.h"
 #include "platform/script/LuaRef.h"
 #include "platform/script/LuaVectorValue.h"
 #include "save/LocalSave.h"
+#include "side_modes/ChallengeModeBase.h"
+#include "tables/generated/LocalModelManager.h"
+#include "tables/generated/Soldier_soldierModel.h"
 
 namespace {
 
@@ -51,12 +58,18 @@ const bool kRunRecordFace = ScriptBindings::Face("BattleModuleData", R"(
   Challenge_DeInit Challenge_ismainchallenge Challenge_GetEvent Challenge_SendEvent Challenge_GetSuccessString
   Challenge_GetConditions Challenge_RecoverHP Challenge_DropExp Challenge_AttackEnable
   Challenge_BombermanEnable Challenge_BombermanTime Challenge_MonsterHide Challenge_MonsterHideRange
-  Challenge_MonsterDead Challenge_GetRewards Reset TestEnterDungeonMode
+  Challenge_MonsterDead Challenge_GetRewards Challenge_SetUIParent Reset TestEnterDungeonMode
   -- Fields.
   layer diamond mLevel_CurrentStage mLevel_CurrentSource mRebornCount gold crystal mEquips
   battle_ad_use_count mRewardType reward_layer BossMaxHP BossCurrentHP hittedcounts killmonsters killboss
   game_starttime mMode activeid currentDungeonDifficulty bWin mFirstShopBuy is_survivor_init
-  is_survivor_mode PassBossRoomCount SwOutputRate mEnterSource
+  is_survivor_mode PassBossRoomCount SwOutputRate mEnterSource mChallenge mModeData
+)");
+
+// The run's mode data object, by its operations.
+const bool kModeDataFace = ScriptBindings::Face("GameModeBase", R"(
+  GetMonsterTmxAttributes GetMapAttributes GetTmxIds GetMaxLayer GetMapStandardDefence GetDropData
+  GetDropDataGold GetDropDataEquipExp
 )");
 
 // An item in the scripts' dictionary form.
@@ -95,6 +108,28 @@ struct EventOf {
   std::any value;
 };
 
+// What the record holds now, found again at each use: the held object only
+// while the record still holds that one.
+template <typename T>
+struct HeldBy {
+  T* object = nullptr;
+  T* (*current)() = nullptr;
+};
+GameModeBase* CurrentModeData() { return HoldManager::BattleData().ModeData(); }
+ChallengeModeBase* CurrentChallenge() { return HoldManager::BattleData().Challenge(); }
+
+// A drop settings record as {EquipProb = }.
+struct DropSettings {
+  DropManager::DropData data;
+};
+
+// A monster's soldier row, named by its id.
+const TableTool::Soldier_soldier& SoldierRow(int32_t id) {
+  const auto* row = TableTool::LocalModelManager::Instance().Soldier_soldier()->GetBeanById(id);
+  if (row == nullptr) throw std::runtime_error("no soldier row " + std::to_string(id));
+  return *row;
+}
+
 }  // namespace
 
 namespace engine {
@@ -102,6 +137,31 @@ namespace engine {
 template <>
 struct LuaValue<EventOf> {
   static void Push(lua_State* L, const EventOf& e) { PushEvent(L, e.value); }
+};
+
+template <typename T>
+struct LuaValue<HeldBy<T>> {
+  static void Push(lua_State* L, const HeldBy<T>& held) {
+    if (held.object == nullptr) {
+      lua_pushnil(L);
+      return;
+    }
+    LuaBinding::PushHandle<T>(
+        L, [object = held.object, current = held.current]() -> T* { return current() == object ? object : nullptr; });
+  }
+  static bool Read(lua_State*, int, HeldBy<T>&, std::string& problem) {
+    problem = "the field is read-only";
+    return false;
+  }
+};
+
+template <>
+struct LuaValue<DropSettings> {
+  static void Push(lua_State* L, const DropSettings& d) {
+    lua_createtable(L, 0, 1);
+    lua_pushnumber(L, d.data.EquipProb);
+    lua_setfield(L, -2, "EquipProb");
+  }
 };
 
 }  // namespace engine
@@ -234,6 +294,7 @@ void RegisterBattleModuleDataLuaBindings() {
       .Method("Challenge_MonsterHideRange", &D::Challenge_MonsterHideRange)
       .Method("Challenge_MonsterDead", &D::Challenge_MonsterDead)
       .Method("Challenge_GetRewards", &D::Challenge_GetRewards)
+      .Method("Challenge_SetUIParent", &D::Challenge_SetUIParent)
       .Method("Reset", &D::Reset)
       .Static("TestEnterDungeonMode", &D::TestEnterDungeonMode);
   // Fields.
@@ -264,7 +325,47 @@ void RegisterBattleModuleDataLuaBindings() {
       .Field("is_survivor_mode", &D::is_survivor_mode)
       .Field("PassBossRoomCount", &D::PassBossRoomCount)
       .Field("SwOutputRate", &D::SwOutputRate)
-      .Field("mEnterSource", &D::mEnterSource);
+      .Field("mEnterSource", &D::mEnterSource)
+      .Property<HeldBy<ChallengeModeBase>>(
+          "mChallenge",
+          +[](D& d) {
+            return HeldBy<ChallengeModeBase>{d.Challenge(), &CurrentChallenge};
+          })
+      .Property<HeldBy<GameModeBase>>(
+          "mModeData", +[](D& d) {
+            return HeldBy<GameModeBase>{d.ModeData(), &CurrentModeData};
+          });
+  // The mode data object; a monster row is named by its soldier id.
+  using G = GameModeBase;
+  LuaBinding::Class<G>("GameModeBase")
+      .Method("GetMonsterTmxAttributes", &G::GetMonsterTmxAttributes)
+      .Method("GetMapAttributes", &G::GetMapAttributes)
+      .Method("GetTmxIds", &G::GetTmxIds)
+      .Method("GetMaxLayer", &G::GetMaxLayer)
+      .Method("GetMapStandardDefence", &G::GetMapStandardDefence)
+      .Function(
+          "GetDropData", +[](G& g) { return DropSettings{g.GetDropData()}; })
+      .Function(
+          "GetDropDataGold", +[](G& g, int32_t soldierId) { return g.GetDropDataGold(SoldierRow(soldierId)); })
+      .Function(
+          "GetDropDataEquipExp", +[](G& g, int32_t soldierId) { return g.GetDropDataEquipExp(SoldierRow(soldierId)); });
+  // The challenge's rules, for the runs that have one.
+  using C = ChallengeModeBase;
+  LuaBinding::Class<C>("ChallengeModeBase")
+      .Method("Start", &C::Start)
+      .Method("DeInit", &C::DeInit)
+      .Method("GetSuccessString", &C::GetSuccessString)
+      .Method("GetConditions", &C::GetConditions)
+      .Method("MonsterDead", &C::MonsterDead)
+      .Method("GetRewards", &C::GetRewards)
+      .Field("RecoverHP", &C::RecoverHP)
+      .Field("DropExp", &C::DropExp)
+      .Field("AttackEnable", &C::AttackEnable)
+      .Field("BombermanEnable", &C::BombermanEnable)
+      .Field("BombermanTime", &C::BombermanTime)
+      .Field("bMonsterHide", &C::bMonsterHide)
+      .Field("mHideRange", &C::mHideRange)
+      .Field("mParent", &C::mParent);
 }
 
 const bool kRunRecordBindings = ScriptBindings::Add("BattleModuleData", [] { RegisterBattleModuleDataLuaBindings(); });

@@ -17,11 +17,11 @@
 #include "entities/EntityAttributeBase.h"
 #include "entities/SelfAttributeData.h"
 #include "framework/links/SdkManager.h"
-#include "framework/startup/LuaClient.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/Callback.h"
 #include "platform/core/GameObject.h"
 #include "platform/script/LuaBinding.h"
+#include "platform/script/LuaFunction.h"
 #include "platform/script/LuaState.h"
 #include "platform/script/LuaVectorValue.h"
 #include "platform/widgets/RectTransform.h"
@@ -33,11 +33,6 @@ struct OwnedAttributes {
   std::shared_ptr<SelfAttributeData> set;
 };
 
-// A script function handed in as a callback.
-struct ScriptFunction {
-  engine::LuaRef ref;
-};
-
 // A UI node: a scene object with a RectTransform.
 struct UiNode {
   engine::RectTransform* rect = nullptr;
@@ -46,18 +41,6 @@ struct UiNode {
 }  // namespace
 
 namespace engine {
-
-template <>
-struct LuaValue<ScriptFunction> {
-  static bool Read(lua_State* L, int index, ScriptFunction& out, std::string& problem) {
-    if (lua_type(L, index) != LUA_TFUNCTION) {
-      problem = detail::Expected(L, index, "function");
-      return false;
-    }
-    out.ref = LuaRef::FromStack(L, index);
-    return true;
-  }
-};
 
 template <>
 struct LuaValue<UiNode> {
@@ -108,43 +91,20 @@ namespace {
 
 using A = SelfAttributeData;
 
-// Calls the script function on the main script state (which reports an
-// error); nothing once that state is gone.
-template <typename... Args>
-void CallScript(const engine::LuaRef& f, const Args&... args) {
-  if (engine::LuaState* state = LuaClient::GetMainState()) state->Call<void>(f, args...);
-}
-
 // A focus handler known by its script function, as a callback of an owner
 // and method is known by those.
-void RegApplicationEvent(ScriptFunction f) {
-  lua_State* L = LuaClient::GetMainState() != nullptr ? LuaClient::GetMainState()->L() : nullptr;
-  const char* identity = nullptr;
-  if (L != nullptr) {
-    f.ref.Push(L);
-    identity = static_cast<const char*>(lua_topointer(L, -1));
-    lua_pop(L, 1);
-  }
-  GameLogic::RegApplicationEvent(engine::Callback<void(bool)>(
-      identity, "script function", [ref = std::move(f.ref)](bool focus) { CallScript(ref, focus); }));
+void RegApplicationEvent(engine::LuaFunction f) { GameLogic::RegApplicationEvent(f.Notice<bool>()); }
+void RegCShapeErrorAction(engine::LuaFunction f) {
+  Zek::link::SdkManager::sdkCShapeErrorCB = [f](std::string name, std::string message) { f.Call(name, message); };
 }
-void RegCShapeErrorAction(ScriptFunction f) {
-  Zek::link::SdkManager::sdkCShapeErrorCB = [ref = std::move(f.ref)](std::string name, std::string message) {
-    CallScript(ref, name, message);
-  };
+void RegCShapeLogAction(engine::LuaFunction f) {
+  Zek::link::SdkManager::logJsonActionCB = [f](int32_t code, std::string text) { f.Call(code, text); };
 }
-void RegCShapeLogAction(ScriptFunction f) {
-  Zek::link::SdkManager::logJsonActionCB = [ref = std::move(f.ref)](int32_t code, std::string text) {
-    CallScript(ref, code, text);
-  };
+void RegCShapeMsgAction(engine::LuaFunction f) {
+  Zek::link::SdkManager::logStrActionCB = [f](int32_t code, std::string text) { f.Call(code, text); };
 }
-void RegCShapeMsgAction(ScriptFunction f) {
-  Zek::link::SdkManager::logStrActionCB = [ref = std::move(f.ref)](int32_t code, std::string text) {
-    CallScript(ref, code, text);
-  };
-}
-void RegEnterBattleAction(ScriptFunction f) {
-  Zek::link::SdkManager::enterBattleCB = [ref = std::move(f.ref)](int32_t code) { CallScript(ref, code); };
+void RegEnterBattleAction(engine::LuaFunction f) {
+  Zek::link::SdkManager::enterBattleCB = [f](int32_t code) { f.Call(code); };
 }
 void ResetRectTransform(UiNode node) { GameLogic::ResetRectTransform(node.rect); }
 

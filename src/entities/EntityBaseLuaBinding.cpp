@@ -6,7 +6,17 @@
 // handles that read nil once the entity is gone. The parts an entity holds
 // (its row, controllers, weapon, hit colliders and skills) go as handles
 // through the entity, nil once it no longer holds them, with the narrow
-// faces the entity knows them by; the portrait texture as a table.
+// faces the entity knows them by; the portrait texture as a table. The
+// entity's hooks are handles through the entity too: a script subscribes a
+// function with hook:Add(f), removes it with hook:Remove(f) and raises the
+// hook with hook:Invoke(...); the subscriptions live in the entity's hook
+// and go with it. Hit records go as tables, a bullet snapshot as its id and
+// attack. The hook record m_EntityAction, with its notices and flags, is a
+// handle to the record the entity holds: nil once the entity is gone or
+// holds another (every initialisation makes a new one). Its two hit chains
+// take a script function that gets the hit record (and the target) and
+// answers the rewritten record: keys it leaves out keep their values, and a
+// script that fails or answers nothing passes the record on as it came.
 #include "entities/EntityBaseLuaBinding.h"
 
 #include <cstdint>
@@ -18,18 +28,26 @@
 
 #include "ai/AIProperties.h"
 #include "entities/BuffCtrlBase.h"
+#include "entities/EntityAction.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCtrlBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHitCtrl.h"
 #include "entities/EntityParts.h"
+#include "entities/HittedData.h"
+#include "entities/HookChain.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Texture.h"
 #include "platform/script/LuaBinding.h"
+#include "platform/script/LuaEvent.h"
+#include "platform/script/LuaFunction.h"
+#include "platform/script/LuaState.h"
 #include "platform/script/LuaVectorValue.h"
 #include "tables/Character_Char.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletTransmit.h"
 
 namespace {
 
@@ -85,6 +103,26 @@ const bool kEntityBaseFace = ScriptBindings::Face("EntityBase", R"(
   -- The parts the entity holds, as handles.
   m_Data m_AniCtrl m_MoveCtrl m_AttackCtrl m_Weapon mHitCtrl ctrlsList buffCtrl skillsList skillsAutoList
   skillsAttributeList skillsOverlyingList
+  -- Hooks, as handles the scripts subscribe to and raise.
+  Event_DeInit Event_OnAttack Event_OnHitted Event_OnHitted_With_BulletInfo Event_Hit_Target
+  Event_Hit_ChangeHP Event_Crit_Fire OnPlayHittedAction OnKillAction OnHitAction OnSkillActionEnd OnWillDead
+  OnChangeHPAction OnMaxHpUpdate OnMonsterDeadAction OnBossDeadAction OnLevelUp OnBattleLevelUp
+  OnUpgradeSystemSkillsValuePercentAction Shield_CountAction Shield_ValueAction OnMoveEvent
+  OnHitFormBehindAction OnBulletHitAction OnSkillAddAction activeSkillUpAction OnUpdateAction OnKeepMoving
+  OnUseShieldAction OnMissAngel OnMissDemon OnMissShop OnInBossRoom OnHitted OnCrit OnCritWithEntity OnFullHP
+  OnDizzy OnMiss OnLight45 OnShowHittedEffectAction Event_PositionBy
+  -- The hook record.
+  m_EntityAction
+)");
+
+// The per-entity hook record: its notices and flags.
+const bool kEntityActionFace = ScriptBindings::Face("EntityAction", R"(
+  OnCharged IsCharged IsLightingBallCharge OnLightingBallCharge ChargedBulletEffectId01 ChargedBulletEffectId02
+  ChargedBulletEffectId03 ChargedBulletEffectId OnWarpath IsWarpath FireOnce FireBefore FireAfter FireOver
+  Event_OnBulletContact OnBulletContactEntity OnHittedWithData OnMakeHitWithData OnHeroSkillExcuted
+  OnMakeCritHurt heroBalls OnSetBulletAttribute
+  arrowEjectIndex OnSurvivorWaveCompleted OnWaveCompleted OnReplaceFire OnDoLearnSkill IsDoReplaceFire
+  newFireEffectPath MonsterCustomAction1 PlayerFrontBulletHitAction UpdateCardSkillAction
 )");
 
 // The numbers fields the scripts read and write, by name.
@@ -144,6 +182,30 @@ std::map<int32_t, PartOf<EntitySkill>> SkillsById(EntityBase& e,
   return out;
 }
 
+// The hook record an entity holds, as the scripts reach it: live while the
+// entity lives and still holds that record.
+struct RecordOf {
+  engine::Ref<EntityBase> entity;
+  EntityAction* record = nullptr;
+  bool live() const { return entity != nullptr && record != nullptr && entity->m_EntityAction.get() == record; }
+};
+// The record's orbiting balls.
+struct HeroBalls {
+  const std::map<std::string, std::vector<BulletBase*>>* map = nullptr;
+};
+// A hook of that record.
+template <typename Hook>
+struct RecordHook {
+  std::shared_ptr<RecordOf> of;
+  Hook* hook = nullptr;
+};
+
+// The answer of an active-skill upgrade hook as the scripts see it.
+struct SkillUp {
+  int32_t Item1 = 0;
+  int32_t Item2 = 0;
+};
+
 }  // namespace
 
 namespace engine {
@@ -194,6 +256,221 @@ struct LuaValue<std::shared_ptr<RenderTexture>> {
   }
 };
 
+// A hit reaction record as a table {type, hitratio, backtatio, angle,
+// hittype, bodyAngle}; read back from such a table (missing keys keep the
+// record's defaults; the bullet is never taken from a script).
+template <>
+struct LuaByValue<HittedData> : std::true_type {};
+template <>
+struct LuaValue<HittedData> {
+  static void Push(lua_State* L, const HittedData& d) {
+    lua_createtable(L, 0, 6);
+    lua_pushnumber(L, static_cast<int32_t>(d.type));
+    lua_setfield(L, -2, "type");
+    lua_pushnumber(L, d.hitratio);
+    lua_setfield(L, -2, "hitratio");
+    lua_pushnumber(L, d.backtatio);
+    lua_setfield(L, -2, "backtatio");
+    lua_pushnumber(L, d.angle());
+    lua_setfield(L, -2, "angle");
+    lua_pushnumber(L, static_cast<int32_t>(d.hittype));
+    lua_setfield(L, -2, "hittype");
+    LuaValue<Vector3>::Push(L, d.bodyAngle);
+    lua_setfield(L, -2, "bodyAngle");
+  }
+  static bool Read(lua_State* L, int index, HittedData& out, std::string& problem) {
+    if (lua_type(L, index) != LUA_TTABLE) {
+      problem = detail::Expected(L, index, "hit record");
+      return false;
+    }
+    const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
+    out = HittedData();
+    auto field = [&](const char* name, auto& slot) {
+      lua_getfield(L, at, name);
+      bool ok = true;
+      if (!lua_isnil(L, -1)) {
+        std::remove_reference_t<decltype(slot)> value{};
+        ok = LuaValue<std::remove_reference_t<decltype(slot)>>::Read(L, -1, value, problem);
+        if (ok)
+          slot = value;
+        else
+          problem = std::string("hit record ") + name + ": " + problem;
+      }
+      lua_pop(L, 1);
+      return ok;
+    };
+    return field("type", out.type) && field("hitratio", out.hitratio) && field("backtatio", out.backtatio) &&
+           field("hittype", out.hittype) && field("bodyAngle", out.bodyAngle);
+  }
+};
+
+// A bullet snapshot as {bulletId, attack}; a script raising a hook with one
+// hands {attack = }, which makes a plain snapshot of that attack.
+template <>
+struct LuaByValue<BulletTransmit> : std::true_type {};
+template <>
+struct LuaValue<BulletTransmit> {
+  static void Push(lua_State* L, const BulletTransmit& t) {
+    lua_createtable(L, 0, 2);
+    lua_pushnumber(L, t.GetBulletId());
+    lua_setfield(L, -2, "bulletId");
+    lua_pushnumber(L, static_cast<lua_Number>(t.GetAttack()));
+    lua_setfield(L, -2, "attack");
+  }
+  static bool Read(lua_State* L, int index, BulletTransmit& out, std::string& problem) {
+    if (lua_type(L, index) != LUA_TTABLE) {
+      problem = detail::Expected(L, index, "bullet snapshot");
+      return false;
+    }
+    lua_getfield(L, index, "attack");
+    int64_t attack = 0;
+    const bool ok = lua_isnil(L, -1) || LuaValue<int64_t>::Read(L, -1, attack, problem);
+    lua_pop(L, 1);
+    if (!ok) {
+      problem = "bullet snapshot attack: " + problem;
+      return false;
+    }
+    out.SetAttack(attack);
+    return true;
+  }
+};
+
+// A hit record as the table {source, before_hit, real_hit, type,
+// sourcetype, element, soundid, buffid}.
+template <>
+struct LuaByValue<HitStruct> : std::true_type {};
+template <>
+struct LuaValue<HitStruct> {
+  static void Push(lua_State* L, const HitStruct& h) {
+    lua_createtable(L, 0, 8);
+    LuaValue<EntityBase*>::Push(L, h.source.Get());
+    lua_setfield(L, -2, "source");
+    for (auto [name, value] : {std::pair{"before_hit", static_cast<lua_Number>(h.before_hit)},
+                               {"real_hit", static_cast<lua_Number>(h.real_hit)},
+                               {"type", static_cast<lua_Number>(static_cast<int32_t>(h.type))},
+                               {"sourcetype", static_cast<lua_Number>(static_cast<int32_t>(h.sourcetype))},
+                               {"element", static_cast<lua_Number>(static_cast<int32_t>(h.element))},
+                               {"soundid", static_cast<lua_Number>(h.soundid)},
+                               {"buffid", static_cast<lua_Number>(h.buffid)}}) {
+      lua_pushnumber(L, value);
+      lua_setfield(L, -2, name);
+    }
+  }
+  static bool Read(lua_State* L, int index, HitStruct& out, std::string& problem) {
+    out = HitStruct{};
+    return ReadInto(L, index, out, problem);
+  }
+  // Takes only the keys the table has.
+  static bool ReadInto(lua_State* L, int index, HitStruct& out, std::string& problem) {
+    if (lua_type(L, index) != LUA_TTABLE) {
+      problem = detail::Expected(L, index, "hit record");
+      return false;
+    }
+    const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
+    auto field = [&](const char* name, auto& slot) {
+      lua_getfield(L, at, name);
+      bool ok = true;
+      if (!lua_isnil(L, -1)) {
+        std::remove_reference_t<decltype(slot)> value{};
+        ok = LuaValue<std::remove_reference_t<decltype(slot)>>::Read(L, -1, value, problem);
+        if (ok)
+          slot = value;
+        else
+          problem = std::string("hit record ") + name + ": " + problem;
+      }
+      lua_pop(L, 1);
+      return ok;
+    };
+    return field("source", out.source) && field("before_hit", out.before_hit) && field("real_hit", out.real_hit) &&
+           field("type", out.type) && field("sourcetype", out.sourcetype) && field("element", out.element) &&
+           field("soundid", out.soundid) && field("buffid", out.buffid);
+  }
+};
+
+// The orbiting balls by kind, as {kind = {ball object, ...}}.
+template <>
+struct LuaValue<HeroBalls> {
+  static void Push(lua_State* L, const HeroBalls& balls) {
+    lua_createtable(L, 0, balls.map != nullptr ? static_cast<int>(balls.map->size()) : 0);
+    if (balls.map == nullptr) return;
+    for (const auto& [kind, list] : *balls.map) {
+      lua_createtable(L, static_cast<int>(list.size()), 0);
+      int i = 0;
+      for (BulletBase* ball : list) {
+        LuaValue<engine::GameObject*>::Push(L, ball != nullptr ? ball->gameObject() : nullptr);
+        lua_rawseti(L, -2, ++i);
+      }
+      lua_setfield(L, -2, kind.c_str());
+    }
+  }
+  static bool Read(lua_State*, int, HeroBalls&, std::string& problem) {
+    problem = "the field is read-only";
+    return false;
+  }
+};
+
+template <>
+struct LuaValue<std::shared_ptr<RecordOf>> {
+  static void Push(lua_State* L, const std::shared_ptr<RecordOf>& of) {
+    if (of == nullptr || !of->live()) {
+      lua_pushnil(L);
+      return;
+    }
+    LuaBinding::PushHandle<RecordOf>(L, [of]() -> RecordOf* { return of->live() ? of.get() : nullptr; });
+  }
+  static bool Read(lua_State*, int, std::shared_ptr<RecordOf>&, std::string& problem) {
+    problem = "the field is read-only";
+    return false;
+  }
+};
+
+template <typename Hook>
+struct LuaValue<RecordHook<Hook>> {
+  static void Push(lua_State* L, const RecordHook<Hook>& h) {
+    if (h.of == nullptr || !h.of->live()) {
+      lua_pushnil(L);
+      return;
+    }
+    LuaBinding::PushHandle<Hook>(L, [of = h.of, hook = h.hook]() -> Hook* { return of->live() ? hook : nullptr; });
+  }
+  static bool Read(lua_State*, int, RecordHook<Hook>&, std::string& problem) {
+    problem = "the field is read-only";
+    return false;
+  }
+};
+
+// What an active-skill upgrade answers: the id to install and the id it
+// replaces, as {Item1 = , Item2 = }.
+template <>
+struct LuaByValue<SkillUp> : std::true_type {};
+template <>
+struct LuaValue<SkillUp> {
+  static void Push(lua_State* L, const SkillUp& up) {
+    lua_createtable(L, 0, 2);
+    lua_pushnumber(L, up.Item1);
+    lua_setfield(L, -2, "Item1");
+    lua_pushnumber(L, up.Item2);
+    lua_setfield(L, -2, "Item2");
+  }
+  static bool Read(lua_State* L, int index, SkillUp& out, std::string& problem) {
+    if (lua_type(L, index) != LUA_TTABLE) {
+      problem = detail::Expected(L, index, "skill pair");
+      return false;
+    }
+    const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
+    for (auto [name, slot] : {std::pair{"Item1", &out.Item1}, {"Item2", &out.Item2}}) {
+      lua_getfield(L, at, name);
+      const bool ok = LuaValue<int32_t>::Read(L, -1, *slot, problem);
+      lua_pop(L, 1);
+      if (!ok) {
+        problem = std::string("skill pair ") + name + ": " + problem;
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
 template <>
 struct LuaValue<NumbersOf> {
   static void Push(lua_State* L, const NumbersOf& n) {
@@ -214,6 +491,199 @@ struct LuaValue<NumbersOf> {
 };
 
 }  // namespace engine
+
+namespace {
+
+// The hook `Member` of an entity, as a handle through the entity.
+template <auto Member>
+auto HookOf(EntityBase& e) {
+  using Hook = std::remove_reference_t<decltype(e.*Member)>;
+  return Part<Hook>(e, [](EntityBase& o) -> Hook* { return &(o.*Member); });
+}
+template <auto Member, typename Builder>
+void BindHook(Builder& c, const std::string& name) {
+  using Hook = std::remove_reference_t<decltype(std::declval<EntityBase&>().*Member)>;
+  c.template Property<PartOf<Hook>>(name, &HookOf<Member>);
+}
+
+// A notice of the hook record, as a handle through the record.
+template <auto Member>
+auto RecordHookOf(RecordOf& r) {
+  using Hook = std::remove_reference_t<decltype(r.record->*Member)>;
+  return RecordHook<Hook>{std::make_shared<RecordOf>(r), &(r.record->*Member)};
+}
+template <auto Member, typename Builder>
+void BindRecordHook(Builder& c, const std::string& name) {
+  using Hook = std::remove_reference_t<decltype(std::declval<EntityAction&>().*Member)>;
+  c.template Property<RecordHook<Hook>>(name, &RecordHookOf<Member>);
+}
+
+// A script function as a link of a hit chain.
+HitStruct RewriteHit(const engine::LuaFunction& f, const HitStruct& hit,
+                     const engine::LuaResult<engine::LuaRef>& answer) {
+  lua_State* L = f.state();
+  if (L == nullptr || !answer.value || !answer.value->valid()) return hit;
+  answer.value->Push(L);
+  HitStruct out = hit;
+  std::string problem;
+  const bool ok = engine::LuaValue<HitStruct>::ReadInto(L, -1, out, problem);
+  lua_pop(L, 1);
+  if (ok) return out;
+  if (engine::LuaState* state = engine::LuaState::From(L))
+    state->ReportOnce("bad result from a hit chain (" + problem + ")");
+  return hit;
+}
+using HitChain = HookChain<HitStruct()>;
+using HitChainWithTarget = HookChain<HitStruct(EntityBase*)>;
+HitChain::Handler HitLink(const engine::LuaFunction& f) {
+  return f.Wrap<HitStruct(HitStruct)>([f](HitStruct hit) { return RewriteHit(f, hit, f.Call<engine::LuaRef>(hit)); });
+}
+HitChainWithTarget::Handler HitLinkWithTarget(const engine::LuaFunction& f) {
+  return f.Wrap<HitStruct(HitStruct, EntityBase*)>(
+      [f](HitStruct hit, EntityBase* target) { return RewriteHit(f, hit, f.Call<engine::LuaRef>(hit, target)); });
+}
+
+// The hook record's class: its flags, notices and chains.
+void DeclareHookRecord() {
+  using engine::LuaBinding;
+  using engine::LuaEvent;
+  using A = EntityAction;
+  LuaEvent<BulletBase*>::Declare("Event(BulletBase)");
+  LuaEvent<BulletBase*, EntityBase*>::Declare("Event(BulletBase,EntityBase)");
+  LuaEvent<EntityBase*, const HitStruct&>::Declare("Event(EntityBase,HitStruct)");
+  LuaBinding::Class<HitChain>("HitChain")
+      .Function(
+          "Add", +[](HitChain& h, engine::LuaFunction f) { h.Add(HitLink(f)); })
+      .Function(
+          "Remove", +[](HitChain& h, engine::LuaFunction f) { return h.Remove(HitLink(f)); })
+      .Function(
+          "Invoke", +[](HitChain& h, HitStruct hit) { return h.Run(hit); })
+      .Function(
+          "Count", +[](HitChain& h) { return static_cast<int32_t>(h.size()); });
+  LuaBinding::Class<HitChainWithTarget>("HitChainWithTarget")
+      .Function(
+          "Add", +[](HitChainWithTarget& h, engine::LuaFunction f) { h.Add(HitLinkWithTarget(f)); })
+      .Function(
+          "Remove", +[](HitChainWithTarget& h, engine::LuaFunction f) { return h.Remove(HitLinkWithTarget(f)); })
+      .Function(
+          "Invoke", +[](HitChainWithTarget& h, HitStruct hit, EntityBase* target) { return h.Run(hit, target); })
+      .Function(
+          "Count", +[](HitChainWithTarget& h) { return static_cast<int32_t>(h.size()); });
+  auto r = LuaBinding::Class<RecordOf>("EntityAction");
+  r.Property<bool>(
+       "IsCharged", +[](RecordOf& o) { return o.record->IsCharged(); },
+       +[](RecordOf& o, bool v) { o.record->SetIsCharged(v); })
+      .Property<bool>(
+          "IsLightingBallCharge", +[](RecordOf& o) { return o.record->IsLightingBallCharge; },
+          +[](RecordOf& o, bool v) { o.record->IsLightingBallCharge = v; })
+      .Property<int32_t>(
+          "ChargedBulletEffectId01", +[](RecordOf& o) { return o.record->ChargedBulletEffectId01; },
+          +[](RecordOf& o, int32_t v) { o.record->ChargedBulletEffectId01 = v; })
+      .Property<int32_t>(
+          "ChargedBulletEffectId02", +[](RecordOf& o) { return o.record->ChargedBulletEffectId02; },
+          +[](RecordOf& o, int32_t v) { o.record->ChargedBulletEffectId02 = v; })
+      .Property<int32_t>(
+          "ChargedBulletEffectId03", +[](RecordOf& o) { return o.record->ChargedBulletEffectId03; },
+          +[](RecordOf& o, int32_t v) { o.record->ChargedBulletEffectId03 = v; })
+      .Property<int32_t>(
+          "ChargedBulletEffectId", +[](RecordOf& o) { return o.record->ChargedBulletEffectId(); })
+      .Property<bool>(
+          "IsWarpath", +[](RecordOf& o) { return o.record->IsWarpath(); },
+          +[](RecordOf& o, bool v) { o.record->SetIsWarpath(v); })
+      .Property<int32_t>(
+          "arrowEjectIndex", +[](RecordOf& o) { return o.record->arrowEjectIndex; },
+          +[](RecordOf& o, int32_t v) { o.record->arrowEjectIndex = v; })
+      .Property<bool>(
+          "IsDoReplaceFire", +[](RecordOf& o) { return o.record->IsDoReplaceFire; },
+          +[](RecordOf& o, bool v) { o.record->IsDoReplaceFire = v; })
+      .Property<std::string>(
+          "newFireEffectPath", +[](RecordOf& o) { return o.record->newFireEffectPath; },
+          +[](RecordOf& o, std::string v) { o.record->newFireEffectPath = std::move(v); });
+  r.Property<HeroBalls>(
+      "heroBalls", +[](RecordOf& o) { return HeroBalls{&o.record->heroBalls}; });
+  BindRecordHook<&A::OnCharged>(r, "OnCharged");
+  BindRecordHook<&A::OnLightingBallCharge>(r, "OnLightingBallCharge");
+  BindRecordHook<&A::OnWarpath>(r, "OnWarpath");
+  BindRecordHook<&A::FireOnce>(r, "FireOnce");
+  BindRecordHook<&A::FireBefore>(r, "FireBefore");
+  BindRecordHook<&A::FireAfter>(r, "FireAfter");
+  BindRecordHook<&A::FireOver>(r, "FireOver");
+  BindRecordHook<&A::Event_OnBulletContact>(r, "Event_OnBulletContact");
+  BindRecordHook<&A::OnBulletContactEntity>(r, "OnBulletContactEntity");
+  BindRecordHook<&A::OnHittedWithData>(r, "OnHittedWithData");
+  BindRecordHook<&A::OnMakeHitWithData>(r, "OnMakeHitWithData");
+  BindRecordHook<&A::OnHeroSkillExcuted>(r, "OnHeroSkillExcuted");
+  BindRecordHook<&A::OnMakeCritHurt>(r, "OnMakeCritHurt");
+  BindRecordHook<&A::OnSetBulletAttribute>(r, "OnSetBulletAttribute");
+  BindRecordHook<&A::OnSurvivorWaveCompleted>(r, "OnSurvivorWaveCompleted");
+  BindRecordHook<&A::OnWaveCompleted>(r, "OnWaveCompleted");
+  BindRecordHook<&A::OnReplaceFire>(r, "OnReplaceFire");
+  BindRecordHook<&A::OnDoLearnSkill>(r, "OnDoLearnSkill");
+  BindRecordHook<&A::MonsterCustomAction1>(r, "MonsterCustomAction1");
+  BindRecordHook<&A::PlayerFrontBulletHitAction>(r, "PlayerFrontBulletHitAction");
+  BindRecordHook<&A::UpdateCardSkillAction>(r, "UpdateCardSkillAction");
+}
+
+// A script function as a subscriber of an answering hook; a script that
+// fails or answers nothing leaves the value as it came.
+EntityBase::SkillIdDelegate::Handler IdAnswer(const engine::LuaFunction& f) {
+  return f.Wrap<int32_t(int32_t)>([f](int32_t id) { return f.Call<int32_t>(id).value_or(id); });
+}
+EntityBase::SkillUPDelegate::Handler UpAnswer(const engine::LuaFunction& f) {
+  return f.Wrap<std::pair<int32_t, int32_t>(int32_t)>([f](int32_t id) -> std::pair<int32_t, int32_t> {
+    const engine::LuaResult<SkillUp> up = f.Call<SkillUp>(id);
+    return up.value ? std::pair{up.value->Item1, up.value->Item2} : std::pair{id, 0};
+  });
+}
+
+// The classes of the entity's hooks: one per kind of notice, and the two
+// answering hooks.
+void DeclareHookClasses() {
+  using engine::LuaBinding;
+  using engine::LuaEvent;
+  using engine::Vector3;
+  LuaEvent<>::Declare("Event()");
+  LuaEvent<bool>::Declare("Event(bool)");
+  LuaEvent<int32_t>::Declare("Event(int)");
+  LuaEvent<int64_t>::Declare("Event(long)");
+  LuaEvent<float>::Declare("Event(float)");
+  LuaEvent<int64_t, int64_t>::Declare("Event(long,long)");
+  LuaEvent<int64_t, int64_t, float, int64_t>::Declare("Event(long,long,float,long)");
+  LuaEvent<Vector3>::Declare("Event(Vector3)");
+  LuaEvent<EntityBase*>::Declare("Event(EntityBase)");
+  LuaEvent<EntityBase*, int64_t>::Declare("Event(EntityBase,long)");
+  LuaEvent<EntityBase*, EntityBase*>::Declare("Event(EntityBase,EntityBase)");
+  LuaEvent<EntityBase*, Vector3>::Declare("Event(EntityBase,Vector3)");
+  LuaEvent<const BulletTransmit&>::Declare("Event(BulletTransmit)");
+  LuaEvent<const HittedData&>::Declare("Event(HittedData)");
+  LuaEvent<const HittedData&, Vector3>::Declare("Event(HittedData,Vector3)");
+  using Id = EntityBase::SkillIdDelegate;
+  LuaBinding::Class<Id>("SkillIdDelegate")
+      .Function(
+          "Add", +[](Id& h, engine::LuaFunction f) { h.Add(IdAnswer(f)); })
+      .Function(
+          "Remove", +[](Id& h, engine::LuaFunction f) { return h.Remove(IdAnswer(f)); })
+      .Function(
+          "Invoke", +[](Id& h, int32_t id) { return h.Call(id, id); })
+      .Function(
+          "Count", +[](Id& h) { return static_cast<int32_t>(h.size()); });
+  using Up = EntityBase::SkillUPDelegate;
+  LuaBinding::Class<Up>("SkillUPDelegate")
+      .Function(
+          "Add", +[](Up& h, engine::LuaFunction f) { h.Add(UpAnswer(f)); })
+      .Function(
+          "Remove", +[](Up& h, engine::LuaFunction f) { return h.Remove(UpAnswer(f)); })
+      .Function(
+          "Invoke",
+          +[](Up& h, int32_t id) {
+            const auto [install, replaced] = h.Call({id, 0}, id);
+            return SkillUp{install, replaced};
+          })
+      .Function(
+          "Count", +[](Up& h) { return static_cast<int32_t>(h.size()); });
+}
+
+}  // namespace
 
 void RegisterEntityBaseLuaBindings() {
   static bool registered = false;
@@ -624,6 +1094,55 @@ void RegisterEntityBaseLuaBindings() {
       .Field("encircldelaytime", &B::encircldelaytime)
       .Field("balllocalpos", &B::balllocalpos)
       .Field("EncircleBalleedUpdate", &B::EncircleBalleedUpdate);
+  // Hooks.
+  DeclareHookClasses();
+  BindHook<&B::Event_DeInit>(c, "Event_DeInit");
+  BindHook<&B::Event_OnAttack>(c, "Event_OnAttack");
+  BindHook<&B::Event_OnHitted>(c, "Event_OnHitted");
+  BindHook<&B::Event_OnHitted_With_BulletInfo>(c, "Event_OnHitted_With_BulletInfo");
+  BindHook<&B::Event_Hit_Target>(c, "Event_Hit_Target");
+  BindHook<&B::Event_Hit_ChangeHP>(c, "Event_Hit_ChangeHP");
+  BindHook<&B::Event_Crit_Fire>(c, "Event_Crit_Fire");
+  BindHook<&B::OnPlayHittedAction>(c, "OnPlayHittedAction");
+  BindHook<&B::OnKillAction>(c, "OnKillAction");
+  BindHook<&B::OnHitAction>(c, "OnHitAction");
+  BindHook<&B::OnSkillActionEnd>(c, "OnSkillActionEnd");
+  BindHook<&B::OnWillDead>(c, "OnWillDead");
+  BindHook<&B::OnChangeHPAction>(c, "OnChangeHPAction");
+  BindHook<&B::OnMaxHpUpdate>(c, "OnMaxHpUpdate");
+  BindHook<&B::OnMonsterDeadAction>(c, "OnMonsterDeadAction");
+  BindHook<&B::OnBossDeadAction>(c, "OnBossDeadAction");
+  BindHook<&B::OnLevelUp>(c, "OnLevelUp");
+  BindHook<&B::OnBattleLevelUp>(c, "OnBattleLevelUp");
+  BindHook<&B::OnUpgradeSystemSkillsValuePercentAction>(c, "OnUpgradeSystemSkillsValuePercentAction");
+  BindHook<&B::Shield_CountAction>(c, "Shield_CountAction");
+  BindHook<&B::Shield_ValueAction>(c, "Shield_ValueAction");
+  BindHook<&B::OnMoveEvent>(c, "OnMoveEvent");
+  BindHook<&B::OnHitFormBehindAction>(c, "OnHitFormBehindAction");
+  BindHook<&B::OnBulletHitAction>(c, "OnBulletHitAction");
+  BindHook<&B::OnSkillAddAction>(c, "OnSkillAddAction");
+  BindHook<&B::activeSkillUpAction>(c, "activeSkillUpAction");
+  BindHook<&B::OnUpdateAction>(c, "OnUpdateAction");
+  BindHook<&B::OnKeepMoving>(c, "OnKeepMoving");
+  BindHook<&B::OnUseShieldAction>(c, "OnUseShieldAction");
+  BindHook<&B::OnMissAngel>(c, "OnMissAngel");
+  BindHook<&B::OnMissDemon>(c, "OnMissDemon");
+  BindHook<&B::OnMissShop>(c, "OnMissShop");
+  BindHook<&B::OnInBossRoom>(c, "OnInBossRoom");
+  BindHook<&B::OnHitted>(c, "OnHitted");
+  BindHook<&B::OnCrit>(c, "OnCrit");
+  BindHook<&B::OnCritWithEntity>(c, "OnCritWithEntity");
+  BindHook<&B::OnFullHP>(c, "OnFullHP");
+  BindHook<&B::OnDizzy>(c, "OnDizzy");
+  BindHook<&B::OnMiss>(c, "OnMiss");
+  BindHook<&B::OnLight45>(c, "OnLight45");
+  BindHook<&B::OnShowHittedEffectAction>(c, "OnShowHittedEffectAction");
+  BindHook<&B::Event_PositionBy>(c, "Event_PositionBy");
+  DeclareHookRecord();
+  c.Property<std::shared_ptr<RecordOf>>(
+      "m_EntityAction", +[](B& e) {
+        return std::make_shared<RecordOf>(RecordOf{engine::Ref<EntityBase>(&e), e.m_EntityAction.get()});
+      });
 }
 
 namespace {

@@ -2,17 +2,26 @@
 // ReleaseManager:MapCreatorCtrl() (a handle through the battle's holder, nil
 // once the holder or its builder is gone): the layout queries and the
 // room's identity, the goods of the room, and the cell and world
-// conversions. Cells go as {x = , y = }, positions as {x = , y = , z = },
-// room types and goods kinds as their numbers.
+// conversions, the grids, the room build and the entity spawns. Cells go as
+// {x = , y = }, positions as {x = , y = , z = }, room types and goods kinds
+// as their numbers. A grid goes as a list of columns, grid[x + 1][y + 1]
+// being the cell (x, y); a room build request as {roomctrl, roomid,
+// resourcesid, tmxid, delay, roomtype} and a spawn request as {parent,
+// entityid, v, x, y, m_bElite, bDivide, bCall, isReuse, IsSpecialElite}
+// (missing keys keep their defaults); a list of layout nodes as a list of
+// any values.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
+#include "battle/RoomControlBase.h"
 #include "framework/startup/ScriptBindings.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/script/LuaBinding.h"
+#include "platform/script/LuaRef.h"
 #include "platform/script/LuaVectorValue.h"
 
 namespace engine {
@@ -44,6 +53,102 @@ struct LuaValue<Cell> {
       }
     }
     return true;
+  }
+};
+
+namespace {
+
+// Reads the field `name` of the table at `at` into `slot` when it is there.
+template <typename T>
+bool ReadKey(lua_State* L, int at, const char* what, const char* name, T& slot, std::string& problem) {
+  lua_getfield(L, at, name);
+  bool ok = true;
+  if (!lua_isnil(L, -1)) {
+    ok = LuaValue<T>::Read(L, -1, slot, problem);
+    if (!ok) problem = std::string(what) + " " + name + ": " + problem;
+  }
+  lua_pop(L, 1);
+  return ok;
+}
+
+}  // namespace
+
+template <>
+struct LuaByValue<RoomGrid<int>> : std::true_type {};
+template <>
+struct LuaValue<RoomGrid<int>> {
+  static void Push(lua_State* L, const RoomGrid<int>& grid) {
+    lua_createtable(L, grid.width(), 0);
+    for (int x = 0; x < grid.width(); ++x) {
+      lua_createtable(L, grid.height(), 0);
+      for (int y = 0; y < grid.height(); ++y) {
+        lua_pushnumber(L, grid.At(x, y));
+        lua_rawseti(L, -2, y + 1);
+      }
+      lua_rawseti(L, -2, x + 1);
+    }
+  }
+  static bool Read(lua_State* L, int index, RoomGrid<int>& out, std::string& problem) {
+    std::vector<std::vector<int>> columns;
+    if (!LuaValue<std::vector<std::vector<int>>>::Read(L, index, columns, problem)) {
+      problem = lua_type(L, index) == LUA_TTABLE ? "grid " + problem : detail::Expected(L, index, "grid");
+      return false;
+    }
+    const int width = static_cast<int>(columns.size());
+    const int height = width > 0 ? static_cast<int>(columns.front().size()) : 0;
+    for (int x = 0; x < width; ++x) {
+      if (static_cast<int>(columns[x].size()) != height) {
+        problem = "grid column " + std::to_string(x + 1) + ": " + std::to_string(height) + " cells expected, got " +
+                  std::to_string(columns[x].size());
+        return false;
+      }
+    }
+    out.Reset(width, height);
+    for (int x = 0; x < width; ++x)
+      for (int y = 0; y < height; ++y) out.At(x, y) = columns[x][y];
+    return true;
+  }
+};
+
+template <>
+struct LuaByValue<MapCreator::Transfer> : std::true_type {};
+template <>
+struct LuaValue<MapCreator::Transfer> {
+  static bool Read(lua_State* L, int index, MapCreator::Transfer& out, std::string& problem) {
+    if (lua_type(L, index) != LUA_TTABLE) {
+      problem = detail::Expected(L, index, "room build request");
+      return false;
+    }
+    const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
+    const char* what = "room build request";
+    out = MapCreator::Transfer{};
+    return ReadKey(L, at, what, "roomctrl", out.roomctrl, problem) &&
+           ReadKey(L, at, what, "roomid", out.roomid, problem) &&
+           ReadKey(L, at, what, "resourcesid", out.resourcesid, problem) &&
+           ReadKey(L, at, what, "tmxid", out.tmxid, problem) && ReadKey(L, at, what, "delay", out.delay, problem) &&
+           ReadKey(L, at, what, "roomtype", out.roomtype, problem);
+  }
+};
+
+template <>
+struct LuaByValue<MapCreator::CreateData> : std::true_type {};
+template <>
+struct LuaValue<MapCreator::CreateData> {
+  static bool Read(lua_State* L, int index, MapCreator::CreateData& out, std::string& problem) {
+    if (lua_type(L, index) != LUA_TTABLE) {
+      problem = detail::Expected(L, index, "spawn request");
+      return false;
+    }
+    const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
+    const char* what = "spawn request";
+    out = MapCreator::CreateData{};
+    return ReadKey(L, at, what, "parent", out.parent, problem) &&
+           ReadKey(L, at, what, "entityid", out.entityid, problem) && ReadKey(L, at, what, "v", out.v, problem) &&
+           ReadKey(L, at, what, "x", out.x, problem) && ReadKey(L, at, what, "y", out.y, problem) &&
+           ReadKey(L, at, what, "m_bElite", out.m_bElite, problem) &&
+           ReadKey(L, at, what, "bDivide", out.bDivide, problem) && ReadKey(L, at, what, "bCall", out.bCall, problem) &&
+           ReadKey(L, at, what, "isReuse", out.isReuse, problem) &&
+           ReadKey(L, at, what, "IsSpecialElite", out.IsSpecialElite, problem);
   }
 };
 
@@ -82,7 +187,16 @@ const bool kMapCreatorFace = ScriptBindings::Face("MapCreator", R"(
   -- Cell and world conversions.
   GetWorldPosition GetWorldPositionUnscale RandomMaxPosition GetRoomXYWithOutside GetRoomXY GetRoomXYInside
   GetReverseRoomXY GetReverseRoomXYWithOutside GetReverseWorldPosition
+  -- Build requests, grids and layout nodes.
+  CreateMap get_node initRoomRealRectGoodsWithTileData GetRects GetFindPathRect GetRoomCtrl GetRoundSideEmpty
+  CreateEntity CreateEntityOneWorld
 )");
+
+// A uniformly drawn entry of a list of layout nodes; nil for an empty list.
+engine::LuaRef GetNode(std::vector<engine::LuaRef> nodes) {
+  if (nodes.empty()) return {};
+  return nodes[static_cast<std::size_t>(M::get_node(static_cast<int>(nodes.size())))];
+}
 const bool kReleaseMapFace = ScriptBindings::Face("ReleaseManager", "MapCreatorCtrl");
 
 void RegisterMapCreatorLuaBindings() {
@@ -90,6 +204,7 @@ void RegisterMapCreatorLuaBindings() {
   LuaBinding::Class<ReleaseManager>("ReleaseManager")
       .Function(
           "MapCreatorCtrl", +[](ReleaseManager& r) { return &r.MapCreatorCtrl(); });
+  LuaBinding::Class<RoomControlBase>("RoomControlBase");
   LuaBinding::Class<M>("MapCreator")
       // Room build and layout.
       .Method("Deinit", &M::Deinit)
@@ -141,7 +256,19 @@ void RegisterMapCreatorLuaBindings() {
       .Method("GetRoomXYInside", &M::GetRoomXYInside)
       .Method("GetReverseRoomXY", &M::GetReverseRoomXY)
       .Method("GetReverseRoomXYWithOutside", &M::GetReverseRoomXYWithOutside)
-      .Method("GetReverseWorldPosition", &M::GetReverseWorldPosition);
+      .Method("GetReverseWorldPosition", &M::GetReverseWorldPosition)
+      // Build requests, grids and layout nodes.
+      .Method("CreateMap", &M::CreateMap)
+      .Static("get_node", &GetNode)
+      .Method("initRoomRealRectGoodsWithTileData", &M::initRoomRealRectGoodsWithTileData)
+      .Method("GetRects", &M::GetRects)
+      .Method("GetFindPathRect", &M::GetFindPathRect)
+      .Method("GetRoomCtrl", &M::GetRoomCtrl)
+      .Method("GetRoundSideEmpty", &M::GetRoundSideEmpty)
+      .Function(
+          "CreateEntity", +[](M& m, M::CreateData d) { return m.CreateEntity(d).Get(); })
+      .Function(
+          "CreateEntityOneWorld", +[](M& m, M::CreateData d) { return m.CreateEntityOneWorld(d).Get(); });
 }
 
 const bool kMapCreatorBindings = ScriptBindings::Add("MapCreator", [] { RegisterMapCreatorLuaBindings(); });

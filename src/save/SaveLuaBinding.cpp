@@ -12,10 +12,13 @@
 // as {SkillId, intValues, floatValues, boolValues} going in and as the class
 // "SkillDataOne", a handle found again by its skill id, coming out; lists
 // and maps go as tables. The class table also has the fields BattleIn_In
-// (read-only) and BattleIn_Mode.
+// (read-only), BattleIn_Mode and the slot OnMaxLevelUpdate, which holds the
+// script function set last (nil clears it).
 #include "save/SaveLuaBinding.h"
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@
 
 #include "framework/startup/ScriptBindings.h"
 #include "platform/script/LuaBinding.h"
+#include "platform/script/LuaFunction.h"
 #include "platform/script/LuaVectorValue.h"
 #include "save/LocalSave.h"
 #include "save/cards/CardData.h"
@@ -33,7 +37,55 @@
 #include "save/snapshot/BattleInBase.h"
 #include "tables/generated/LocalModelManager.h"
 
+namespace {
+
+// A script function in the save's parameterless slot.
+struct ScriptSlotCall {
+  engine::LuaFunction function;
+  void operator()() const { function.Call<void>(); }
+};
+
+// The slot's value as the scripts see it: the script function it holds, a
+// function calling it when the game filled it, or nil when empty.
+struct SlotValue {
+  std::function<void()> call;
+};
+
+// Calls the save's slot as it is when called.
+int CallMaxLevelSlot(lua_State*) {
+  try {
+    if (LocalSave::Instance().OnMaxLevelUpdate) LocalSave::Instance().OnMaxLevelUpdate();
+  } catch (const std::exception&) {
+  }
+  return 0;
+}
+
+}  // namespace
+
 namespace engine {
+
+template <>
+struct LuaValue<SlotValue> {
+  static void Push(lua_State* L, const SlotValue& slot) {
+    if (const auto* script = slot.call.target<ScriptSlotCall>()) {
+      script->function.ref().Push(L);
+    } else if (slot.call) {
+      lua_pushcfunction(L, &CallMaxLevelSlot);
+    } else {
+      lua_pushnil(L);
+    }
+  }
+  static bool Read(lua_State* L, int index, SlotValue& out, std::string& problem) {
+    if (lua_isnil(L, index)) {
+      out.call = nullptr;
+      return true;
+    }
+    LuaFunction function;
+    if (!LuaValue<LuaFunction>::Read(L, index, function, problem)) return false;
+    out.call = ScriptSlotCall{std::move(function)};
+    return true;
+  }
+};
 
 // An item as its dictionary map's JSON text; text that is not a JSON map is
 // refused.
@@ -299,6 +351,8 @@ struct SaveScript {
   static bool BattleIn_InFlag() { return S::Instance().BattleIn_In; }
   static int32_t BattleIn_ModeValue() { return S::Instance().BattleIn_Mode; }
   static void SetBattleIn_Mode(int32_t mode) { S::Instance().BattleIn_Mode = mode; }
+  static SlotValue OnMaxLevelUpdate() { return {S::Instance().OnMaxLevelUpdate}; }
+  static void SetOnMaxLevelUpdate(SlotValue slot) { S::Instance().OnMaxLevelUpdate = std::move(slot.call); }
   // The server's lists and replies; a missing list or reply adds nothing.
   static void Equip_Add(std::optional<std::vector<GameProtocol::CEquipmentItem>> items) {
     S::Instance().Equip_Add(items ? &*items : nullptr);
@@ -324,6 +378,8 @@ const bool kUserFace = ScriptBindings::Face("LocalSave", R"(
   GetUserID SetUserID SetUserName GetUserName SetUserTemp SetUserName_Temp RefreshUserIDFromTemp
   GetLoginType GetUserLoginSDK SetUserLoginSDK GetServerUserID SetServerUserID GetServerUserIDSub
   GetNetID UpdateNetID Modify_drop
+  -- The parameterless slot the scripts set and read.
+  OnMaxLevelUpdate
 )");
 
 // The run snapshot.
@@ -497,6 +553,7 @@ void RegisterSaveLuaBindings() {
       .StaticProperty("BattleInModeString", &SaveScript::BattleInModeString)
       .StaticProperty("BattleIn_In", &SaveScript::BattleIn_InFlag)
       .StaticProperty("BattleIn_Mode", &SaveScript::BattleIn_ModeValue, &SaveScript::SetBattleIn_Mode)
+      .StaticProperty("OnMaxLevelUpdate", &SaveScript::OnMaxLevelUpdate, &SaveScript::SetOnMaxLevelUpdate)
       .Instance("BattleIn_InitInternal", save, &S::BattleIn_InitInternal)
       .Instance("BattleIn_CheckInit", save, &S::BattleIn_CheckInit)
       .Instance("BattleIn_GetIn", save, &S::BattleIn_GetIn)

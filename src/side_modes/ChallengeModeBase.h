@@ -12,11 +12,9 @@
 #include <vector>
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "tables/generated/Stage_Level_activity.h"
-
-namespace engine {
-class Transform;
-}
 
 class ChallengeModeBase {
  public:
@@ -40,6 +38,6 @@ class ChallengeModeBase {
   float BombermanTime = 0.5f;
   bool bMonsterHide = false;
   float mHideRange = FLT_MAX;
-  engine::Transform* mParent = nullptr;
+  engine::Ref<engine::Transform> mParent;  // the challenge's UI parent; null once it is gone
   TableTool::Stage_Level_activity activity;
 };

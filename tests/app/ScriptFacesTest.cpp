@@ -20,10 +20,13 @@
 #include "app/GameApp.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/GameModeBase.h"
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
+#include "battle/RoomControlBase.h"
 #include "entities/BuffCtrlBase.h"
+#include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -50,6 +53,8 @@
 #include "save/parts/UserInfo.h"
 #include "save/snapshot/BattleInBase.h"
 #include "tables/Character_Char.h"
+#include "tables/generated/LocalModelManager.h"
+#include "tables/generated/Soldier_soldierModel.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/WindowMediator.h"
 
@@ -503,6 +508,26 @@ TEST_F(ScriptFacesTest, SaveOperationsChangeTheLiveSave) {
   });
 }
 
+// The save's parameterless slot holds the script function set last: the
+// game calling the slot calls it, a function the game put there reads as
+// one calling it, and nil empties the slot.
+TEST_F(ScriptFacesTest, TheSavesSlotHoldsTheScriptsFunction) {
+  LocalSave& save = LocalSave::Instance();
+  Run("maxLevelCalls = 0\nfunction onMaxLevel() maxLevelCalls = maxLevelCalls + 1 end\n"
+      "LocalSave.OnMaxLevelUpdate = onMaxLevel");
+  ASSERT_TRUE(save.OnMaxLevelUpdate);
+  save.OnMaxLevelUpdate();
+  save.OnMaxLevelUpdate();
+  EXPECT_EQ(Answer("answer = maxLevelCalls .. ':' .. tostring(LocalSave.OnMaxLevelUpdate == onMaxLevel)"), "2:true");
+  int gameCalls = 0;
+  save.OnMaxLevelUpdate = [&gameCalls] { ++gameCalls; };
+  Run("LocalSave.OnMaxLevelUpdate()");
+  EXPECT_EQ(gameCalls, 1);
+  Run("LocalSave.OnMaxLevelUpdate = nil");
+  EXPECT_FALSE(save.OnMaxLevelUpdate);
+  EXPECT_EQ(Answer("answer = tostring(LocalSave.OnMaxLevelUpdate)"), "nil");
+}
+
 // The server's item lists and replies, the skills' run records and the
 // snapshot's fields, as the scripts hand them on.
 TEST_F(ScriptFacesTest, ServerRecordsAndRunRecordsReachTheSave) {
@@ -722,6 +747,10 @@ TEST_F(ScriptFacesTest, GameLogicServicesTheScriptsRegisterAndCall) {
 TEST_F(ScriptFacesTest, TheRunRecordFromAScript) {
   BattleModuleData& d = HoldManager::BattleData();
   Run("d = HoldManager.BattleData()");
+  const int32_t soldierId = Monsters().front()->ClassID;
+  Run(fmt::format("soldierId = {}", soldierId));
+  engine::LuaValue<engine::Transform*>::Push(lua->L(), Hero()->transform());
+  lua_setglobal(lua->L(), "heroTransform");
   const int32_t gold = d.GetGold();
   RunCases({
       {"gold", "d:AddGold(2.5); d:AddGold(0.75); answer = d:GetGold()",
@@ -779,6 +808,40 @@ TEST_F(ScriptFacesTest, TheRunRecordFromAScript) {
        [&](const std::string& a) { EXPECT_EQ(a, "12007"); }},
       {"a field written", "d.SwOutputRate = 1.5; d.SwOutputRate = 1",
        [&](const std::string&) { EXPECT_FLOAT_EQ(d.SwOutputRate, 1); }},
+      {"the mode data object answers as the record's",
+       "local md = d.mModeData\n"
+       "answer = md:GetMaxLayer() .. ':' .. md:GetMapStandardDefence() .. ':' .. "
+       "table.concat(md:GetMonsterTmxAttributes(), ';') .. ':' .. table.concat(md:GetMapAttributes(), ';') .. ':' .. "
+       "md:GetDropData().EquipProb .. ':' .. table.concat(md:GetTmxIds(1, 1), ',') .. ':' .. "
+       "md:GetDropDataGold(soldierId) .. ':' .. md:GetDropDataEquipExp(soldierId)",
+       [&](const std::string& a) {
+         GameModeBase* md = d.ModeData();
+         ASSERT_NE(md, nullptr);
+         auto joined = [](const std::vector<std::string>& list, const char* by) {
+           std::string out;
+           for (const std::string& item : list) out += (out.empty() ? "" : by) + item;
+           return out;
+         };
+         const auto* row = TableTool::LocalModelManager::Instance().Soldier_soldier()->GetBeanById(soldierId);
+         ASSERT_NE(row, nullptr);
+         EXPECT_EQ(a, fmt::format("{}:{}:{}:{}:{}:{}:{}:{}", md->GetMaxLayer(), md->GetMapStandardDefence(),
+                                  joined(md->GetMonsterTmxAttributes(), ";"), joined(md->GetMapAttributes(), ";"),
+                                  md->GetDropData().EquipProb, joined(md->GetTmxIds(1, 1), ","),
+                                  md->GetDropDataGold(*row), md->GetDropDataEquipExp(*row)));
+       }},
+      {"a held mode data object reads nil once the record holds another",
+       "local old = d.mModeData; d:SetMode(d:GetMode(), d.mEnterSource)\n"
+       "answer = tostring(IsNull(old)) .. ':' .. tostring(IsNull(d.mModeData))",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "true:false");
+         EXPECT_NE(d.ModeData(), nullptr);
+       }},
+      {"no challenge in a main-chapter run: nil, and its UI parent goes nowhere",
+       "d:Challenge_SetUIParent(heroTransform); answer = tostring(d.mChallenge)",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "nil");
+         EXPECT_EQ(d.Challenge(), nullptr);
+       }},
       {"challenge hooks without a challenge",
        "d:Challenge_SendEvent('wave', {n = 1})\n"
        "answer = tostring(d:Challenge_GetEvent('wave')) .. ':' .. tostring(d:Challenge_RecoverHP()) .. ':' .. "
@@ -797,6 +860,8 @@ TEST_F(ScriptFacesTest, TheMapBuilderFromAScript) {
   ASSERT_NE(release, nullptr);
   MapCreator& map = release->MapCreatorCtrl();
   Run("map = GameLogic.Release():MapCreatorCtrl()");
+  const int32_t soldierId = Monsters().front()->ClassID;
+  Run(fmt::format("soldierId = {}", soldierId));
   RunCases({
       {"the room",
        "answer = map:RoomID() .. ':' .. map:GetMapId() .. ':' .. map:GetRoomType() .. ':' .. #map:GetGoods()",
@@ -825,6 +890,71 @@ TEST_F(ScriptFacesTest, TheMapBuilderFromAScript) {
          const Cell c = map.GetReverseRoomXY(r);
          EXPECT_EQ(a, fmt::format("{:.3f},{:.3f}|{},{}", r.x, r.z, c.x, c.y));
        }},
+      {"the grids, as the builder holds them",
+       "local tiles, path = map:GetRects(), map:GetFindPathRect()\n"
+       "local function sum(g) local n = 0; for x = 1, #g do for y = 1, #g[x] do n = n + g[x][y] * (x + 7 * y) end end; "
+       "return n end\n"
+       "answer = #tiles .. 'x' .. #tiles[1] .. ':' .. sum(tiles) .. ':' .. #path .. 'x' .. #path[1] .. ':' .. "
+       "sum(path)",
+       [&](const std::string& a) {
+         auto sum = [](const RoomGrid<int>& g) {
+           long long n = 0;
+           for (int x = 0; x < g.width(); ++x)
+             for (int y = 0; y < g.height(); ++y) n += static_cast<long long>(g.At(x, y)) * ((x + 1) + 7 * (y + 1));
+           return n;
+         };
+         const RoomGrid<int>& tiles = map.GetRects();
+         const RoomGrid<int>& path = map.GetFindPathRect();
+         ASSERT_GT(tiles.width(), 0);
+         EXPECT_EQ(a, fmt::format("{}x{}:{}:{}x{}:{}", tiles.width(), tiles.height(), sum(tiles), path.width(),
+                                  path.height(), sum(path)));
+       }},
+      {"the room's grids derived again from the tiles a script hands back",
+       "map:initRoomRealRectGoodsWithTileData(map:GetRects())",
+       [&, before = map.GetFindPathRect()](const std::string&) {
+         const RoomGrid<int>& after = map.GetFindPathRect();
+         ASSERT_EQ(after.width(), before.width());
+         ASSERT_EQ(after.height(), before.height());
+         for (int x = 0; x < after.width(); ++x)
+           for (int y = 0; y < after.height(); ++y) EXPECT_EQ(after.At(x, y), before.At(x, y)) << x << "," << y;
+       }},
+      {"free cells round a point on a grid the script hands in",
+       "local cells = map:GetRoundSideEmpty(map:GetFindPathRect(), h:position(), 2)\n"
+       "local parts = {}; for i, c in ipairs(cells) do parts[i] = c.x .. ',' .. c.y end\n"
+       "answer = table.concat(parts, ';')",
+       [&](const std::string& a) {
+         std::string expected;
+         for (const Cell& c : map.GetRoundSideEmpty(map.GetFindPathRect(), Hero()->position(), 2))
+           expected += (expected.empty() ? "" : ";") + fmt::format("{},{}", c.x, c.y);
+         EXPECT_EQ(a, expected);
+       }},
+      {"a layout node drawn from a list; a single node without a draw; none from an empty list",
+       "local pick = MapCreator.get_node({'a', 'b', 'c'})\n"
+       "answer = pick .. ':' .. MapCreator.get_node({'only'}) .. ':' .. tostring(MapCreator.get_node({}))",
+       [&](const std::string& a) {
+         ASSERT_EQ(a.size(), std::string("a:only:nil").size()) << a;
+         EXPECT_NE(std::string("abc").find(a[0]), std::string::npos) << a;
+         EXPECT_EQ(a.substr(1), ":only:nil");
+       }},
+      {"a spawn request from the script makes the entity where it asks",
+       "local p = map:GetWorldPosition(1, 1)\n"
+       "spawned = map:CreateEntity({entityid = soldierId, x = p.x, y = p.z, m_bElite = true})\n"
+       "answer = spawned:name()",
+       [&](const std::string& a) {
+         lua_getglobal(lua->L(), "spawned");
+         engine::GameObject* o = nullptr;
+         std::string problem;
+         ASSERT_TRUE(engine::LuaValue<engine::GameObject*>::Read(lua->L(), -1, o, problem)) << problem;
+         lua_pop(lua->L(), 1);
+         EXPECT_EQ(a, o->name());
+         auto* spawned = o->GetComponent<EntityBase>();
+         ASSERT_NE(spawned, nullptr);
+         EXPECT_EQ(spawned->ClassID, soldierId);
+         EXPECT_TRUE(spawned->m_bElite);
+         const engine::Vector3 p = map.GetWorldPosition(1, 1);
+         EXPECT_FLOAT_EQ(o->transform()->position().x, p.x);
+         EXPECT_FLOAT_EQ(o->transform()->position().z, p.z);
+       }},
       {"layouts and goods kinds",
        "answer = tostring(map:HaveTmx(map:GetMapId())) .. ':' .. MapCreator.CheckTmxID(map:GetMapId()) .. ':' .. "
        "MapCreator.GetGoodType(0)",
@@ -834,6 +964,179 @@ TEST_F(ScriptFacesTest, TheMapBuilderFromAScript) {
                           std::to_string(static_cast<int>(MapCreator::GetGoodType(0))));
        }},
   });
+}
+
+// A script subscribes its functions to an entity's hooks: the game raises
+// them with its values, a removal names the same function, a script can
+// raise a hook itself, and the answering hooks take the script's answer
+// (the value as it came when the script fails or answers nothing).
+TEST_F(ScriptFacesTest, ScriptFunctionsSubscribeToTheEntitysHooks) {
+  EntityBase* e = Monsters().front();
+  EntityHero* hero = Hero();
+  Run(R"(
+    heard = {}
+    function note(name) return function(...)
+      local parts = {}
+      for i, v in ipairs({...}) do
+        parts[i] = type(v) == 'table' and (v.x and string.format('%.3f,%.3f,%.3f', v.x, v.y, v.z) or 'table')
+                   or tostring(v == h and 'hero' or v == m and 'monster' or v)
+      end
+      heard[name] = (heard[name] and heard[name] .. ';' or '') .. table.concat(parts, ',')
+    end end
+    onPosition, onHP, onHitted, onUpdate = note('position'), note('hp'), note('hitted'), note('update')
+    m.Event_PositionBy:Add(onPosition)
+    m.OnChangeHPAction:Add(onHP)
+    m.Event_OnHitted:Add(onHitted)
+    onHit = note('hit')
+    h.OnHitAction:Add(onHit)
+    m.OnUpdateAction:Add(onUpdate)
+  )");
+  int steps = 0;
+  e->OnUpdateAction.Add(engine::Callback<void()>(e, "test steps", [&] { ++steps; }));
+  const size_t hooked = e->OnUpdateAction.size();
+  e->SetPositionBy({1, 0, 0});
+  e->ChangeHP(hero, -1);
+  for (int frame = 0; frame < 120 && steps < 2; ++frame) game_->StepHeadless();
+  e->OnUpdateAction.Remove(engine::Callback<void()>(e, "test steps", [] {}));
+  const EntityData& numbers = *e->m_EntityData;
+  const float share = static_cast<float>(numbers.CurrentHP) / static_cast<float>(numbers.MaxHP);
+  RunCases({
+      {"a relative move", "answer = heard.position", [&](const std::string& a) { EXPECT_EQ(a, "1.000,0.000,0.000"); }},
+      {"an HP change with the numbers' values", "answer = heard.hp",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, fmt::format("{},{},{:.14g},-1", numbers.CurrentHP, numbers.MaxHP, static_cast<double>(share)));
+       }},
+      {"the damage notice", "answer = tostring(heard.hitted)", [&](const std::string& a) { EXPECT_EQ(a, ""); }},
+      {"the source's hit with its target", "answer = heard.hit:match('^monster,') and 'monster' or heard.hit",
+       [&](const std::string& a) { EXPECT_EQ(a, "monster"); }},
+      {"the entity's step, as often as the game's own subscriber hears it",
+       "answer = select(2, heard.update:gsub(';', ';')) + 1",
+       [&](const std::string& a) {
+         EXPECT_GE(steps, 2);
+         EXPECT_EQ(a, std::to_string(steps));
+       }},
+      {"a removal names the function, and only that one",
+       "answer = tostring(m.OnUpdateAction:Remove(onUpdate)) .. ':' .. tostring(m.OnUpdateAction:Remove(onUpdate))",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "true:false");
+         EXPECT_EQ(e->OnUpdateAction.size(), hooked - 2);
+       }},
+  });
+  Run("m.Event_PositionBy:Remove(onPosition); m.OnChangeHPAction:Remove(onHP); m.Event_OnHitted:Remove(onHitted)\n"
+      "h.OnHitAction:Remove(onHit)");
+
+  // A hook raised by the script reaches the game's own subscribers.
+  EntityBase* killed = nullptr;
+  e->OnBossDeadAction.Add(engine::Callback<void(EntityBase*)>(e, "test", [&](EntityBase* who) { killed = who; }));
+  Run("m.OnBossDeadAction:Invoke(h)");
+  EXPECT_EQ(killed, hero);
+  e->OnBossDeadAction.Clear();
+
+  // The answering hooks, as the game asks them.
+  Run(R"(
+    function plusOne(id) return id + 1 end
+    m.OnSkillAddAction:Add(plusOne)
+    m.activeSkillUpAction:Add(function(id) return {Item1 = id * 10, Item2 = id} end)
+    m.OnShowHittedEffectAction:Add(function(id) error('no effect ' .. id) end)
+  )");
+  EXPECT_EQ(e->OnSkillAddAction.Call(7, 7), 8);
+  EXPECT_EQ(e->activeSkillUpAction.Call({5, 0}, 5), (std::pair<int32_t, int32_t>{50, 5}));
+  EXPECT_EQ(e->OnShowHittedEffectAction.Call(3, 3), 3) << "a failing script leaves the id as it came";
+  EXPECT_EQ(Answer("local up = m.activeSkillUpAction:Invoke(2); answer = m.OnSkillAddAction:Invoke(4) .. ':' .. "
+                   "up.Item1 .. ',' .. up.Item2"),
+            "5:20,2");
+  Run("m.OnSkillAddAction:Remove(plusOne)");
+  EXPECT_TRUE(e->OnSkillAddAction.empty());
+  e->activeSkillUpAction.Clear();
+  e->OnShowHittedEffectAction.Clear();
+}
+
+// The hook record from a script: its notices heard as the game raises
+// them, its flags read and written, and a held record reads nil once the
+// entity holds a new one.
+TEST_F(ScriptFacesTest, TheHookRecordFromAScript) {
+  EntityHero* hero = Hero();
+  ASSERT_NE(hero->m_EntityAction, nullptr);
+  int fired = 0;
+  hero->m_EntityAction->FireOnce.Add(engine::Callback<void()>(hero, "test volleys", [&] { ++fired; }));
+  Run(R"(
+    volleys = 0
+    function onVolley() volleys = volleys + 1 end
+    record = h.m_EntityAction
+    record.FireOnce:Add(onVolley)
+  )");
+  for (int frame = 0; frame < 600 && fired < 2; ++frame) game_->StepHeadless();
+  ASSERT_GE(fired, 2) << "the hero's weapon fires in the room";
+  EXPECT_EQ(Answer("answer = volleys"), std::to_string(fired));
+  Run("record.FireOnce:Remove(onVolley)");
+  hero->m_EntityAction->FireOnce.Remove(engine::Callback<void()>(hero, "test volleys", [] {}));
+  EXPECT_TRUE(hero->m_EntityAction->FireOnce.empty());
+
+  EntityBase* e = Monsters().front();
+  RunCases({
+      {"flags and effect ids",
+       "local r = m.m_EntityAction\n"
+       "r.ChargedBulletEffectId02 = 7; r.IsCharged = true; r.newFireEffectPath = 'fx/muzzle'\n"
+       "answer = r.ChargedBulletEffectId .. ':' .. tostring(r.IsCharged) .. ':' .. r.arrowEjectIndex",
+       [&](const std::string& a) {
+         EXPECT_EQ(e->m_EntityAction->ChargedBulletEffectId(), 7);
+         EXPECT_TRUE(e->m_EntityAction->IsCharged());
+         EXPECT_EQ(e->m_EntityAction->newFireEffectPath, "fx/muzzle");
+         EXPECT_EQ(a, "7:true:" + std::to_string(e->m_EntityAction->arrowEjectIndex));
+       }},
+      {"a notice raised by the script with its value",
+       "local r = m.m_EntityAction; r.UpdateCardSkillAction:Add(function(v) cardValue = v end)\n"
+       "r.UpdateCardSkillAction:Invoke(888); answer = cardValue .. ':' .. r.UpdateCardSkillAction:Count()",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "888:1");
+         EXPECT_EQ(e->m_EntityAction->UpdateCardSkillAction.size(), 1u);
+       }},
+  });
+  // The hit chains: a script link rewrites what it names and keeps the rest;
+  // a link that fails or answers nothing passes the record on.
+  const size_t incoming = e->m_EntityAction->OnHittedWithData.size();
+  const size_t outgoing = hero->m_EntityAction->OnMakeHitWithData.size();
+  Run(R"(
+    function doubled(hit) seenIn = hit.before_hit; return {before_hit = hit.before_hit * 2} end
+    function watched(hit, target) seenOut = hit.before_hit; seenTarget = (target == m) end
+    m.m_EntityAction.OnHittedWithData:Add(doubled)
+    h.m_EntityAction.OnMakeHitWithData:Add(watched)
+    function broken() error('no rewrite') end
+    h.m_EntityAction.OnMakeHitWithData:Add(broken)
+  )");
+  HitStruct probe;
+  probe.before_hit = -10;
+  probe.soundid = 42;
+  ASSERT_EQ(incoming, 0u) << "a monster's incoming chain starts empty";
+  {
+    const HitStruct rewritten = e->m_EntityAction->OnHittedWithData.Run(probe);
+    EXPECT_EQ(rewritten.before_hit, -20);
+    EXPECT_EQ(rewritten.soundid, 42) << "what the script left out keeps its value";
+  }
+  if (outgoing == 0) {
+    EXPECT_EQ(hero->m_EntityAction->OnMakeHitWithData.Run(probe, e).before_hit, -10);
+  }
+  GameLogic::SendHit_Body(e, hero, -10);
+  EXPECT_EQ(Answer("answer = seenIn .. ':' .. seenOut .. ':' .. tostring(seenTarget)"),
+            fmt::format("{}:{}:true", Answer("answer = seenIn"), std::stoll(Answer("answer = seenIn")) * 2));
+  Run("m.m_EntityAction.OnHittedWithData:Remove(doubled); h.m_EntityAction.OnMakeHitWithData:Remove(watched)\n"
+      "h.m_EntityAction.OnMakeHitWithData:Remove(broken)");
+  EXPECT_EQ(e->m_EntityAction->OnHittedWithData.size(), incoming);
+  EXPECT_EQ(hero->m_EntityAction->OnMakeHitWithData.size(), outgoing);
+  EXPECT_EQ(
+      Answer("local n = 0; for kind, balls in pairs(h.m_EntityAction.heroBalls) do n = n + #balls end; answer = n"),
+      std::to_string([&] {
+        size_t n = 0;
+        for (const auto& [kind, balls] : hero->m_EntityAction->heroBalls) n += balls.size();
+        return n;
+      }()));
+
+  // Every initialisation makes a new record, which drops the subscriptions.
+  Run("oldRecord, oldHook = m.m_EntityAction, m.m_EntityAction.UpdateCardSkillAction");
+  e->m_EntityAction = std::make_unique<EntityAction>();
+  EXPECT_EQ(Answer("answer = tostring(IsNull(oldRecord)) .. ':' .. tostring(IsNull(oldHook)) .. ':' .. "
+                   "m.m_EntityAction.UpdateCardSkillAction:Count()"),
+            "true:true:0");
 }
 
 // Each bad call is a script error with its traceback that names the
@@ -881,6 +1184,29 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
       {"HoldManager.BattleData():SetMode('level', 0)", "bad argument #1 to 'SetMode' (number expected, got string)"},
       {"GameLogic.Release():MapCreatorCtrl():GetWorldPosition({x = 1})",
        "bad argument #1 to 'GetWorldPosition' (cell y: number expected, got nil)"},
+      {"m.OnDizzy:Add(5)", "bad argument #1 to 'Add' (function expected, got number)"},
+      {"m.OnDizzy:Invoke('x')", "bad argument #1 to 'Invoke' (boolean expected, got string)"},
+      {"m.OnDizzy = function() end", "bad value for field 'OnDizzy' of 'EntityBase' (the field is read-only)"},
+      {"m.OnHitFormBehindAction:Invoke({hitratio = 'x'}, {x = 0, y = 0, z = 0})",
+       "bad argument #1 to 'Invoke' (hit record hitratio: number expected, got string)"},
+      {"m.OnSkillAddAction:Add()", "bad argument #1 to 'Add' (function expected, got no value)"},
+      {"LocalSave.OnMaxLevelUpdate = 5",
+       "bad value for field 'OnMaxLevelUpdate' of 'LocalSave' (function expected, got number)"},
+      {"HoldManager.BattleData().mModeData:GetDropDataGold(-5)", "'GetDropDataGold' failed: no soldier row -5"},
+      {"HoldManager.BattleData().mModeData = 1",
+       "bad value for field 'mModeData' of 'BattleModuleData' (the field is read-only)"},
+      {"HoldManager.BattleData():Challenge_SetUIParent(5)",
+       "bad argument #1 to 'Challenge_SetUIParent' (Transform expected, got number)"},
+      {"GameLogic.Release():MapCreatorCtrl():initRoomRealRectGoodsWithTileData({{1, 2}, {3}})",
+       "bad argument #1 to 'initRoomRealRectGoodsWithTileData' (grid column 2: 2 cells expected, got 1)"},
+      {"GameLogic.Release():MapCreatorCtrl():CreateEntity({entityid = 'boss'})",
+       "bad argument #1 to 'CreateEntity' (spawn request entityid: number expected, got string)"},
+      {"GameLogic.Release():MapCreatorCtrl():CreateMap({tmxid = 5})",
+       "bad argument #1 to 'CreateMap' (room build request tmxid: string expected, got number)"},
+      {"MapCreator.get_node('abc')", "bad argument #1 to 'get_node' (table expected, got string)"},
+      {"m.m_EntityAction.IsCharged = 1",
+       "bad value for field 'IsCharged' of 'EntityAction' (boolean expected, got number)"},
+      {"m.m_EntityAction.OnWaveCompleted:Invoke()", "bad argument #1 to 'Invoke' (number expected, got no value)"},
       {"LocalSave.BattleIn_In = false", "bad value for field 'BattleIn_In' of 'LocalSave' (the field is read-only)"},
       {"LocalSave.BattleIn_Mode = 'level'",
        "bad value for field 'BattleIn_Mode' of 'LocalSave' (number expected, got string)"},
@@ -899,11 +1225,20 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
   // A monster that is gone: its handle reads nil and refuses calls.
   EntityBase* e = Monsters().back();
   Global("dead", e);
-  Run("deadNumbers = dead.m_EntityData");
+  Run(R"(
+    deadNumbers, deadHook = dead.m_EntityData, dead.OnUpdateAction
+    held = setmetatable({}, {__mode = 'v'})
+    do local f = function() end; held[1] = f; deadHook:Add(f) end
+    collectgarbage('collect')
+  )");
+  EXPECT_EQ(Answer("answer = tostring(held[1] ~= nil)"), "true") << "the hook holds its subscriber";
   engine::DestroyImmediate(e->gameObject());
   EXPECT_EQ(Answer("answer = tostring(IsNull(dead)) .. ':' .. tostring(dead.HPOffsetY) .. ':' .. "
                    "tostring(IsNull(deadNumbers)) .. ':' .. tostring(deadNumbers.CurrentHP)"),
             "true:nil:true:nil");
+  EXPECT_EQ(Answer("collectgarbage('collect'); answer = tostring(IsNull(deadHook)) .. ':' .. tostring(held[1])"),
+            "true:nil")
+      << "the subscription went with the entity";
   auto result = lua->DoString("dead:SetElite(true)", "=face");
   EXPECT_NE(result.error.find("calling 'SetElite' on bad self (EntityBase expected, got destroyed EntityBase)"),
             std::string::npos)
@@ -913,6 +1248,31 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
   for (int frame = 0; frame < 30; ++frame) game_->StepHeadless();
   EXPECT_NE(Hero(), nullptr);
   Run("assert(EntityManager.Current().Self ~= nil)");
+}
+
+// A room build request written by a script: the builder builds the room it
+// names, with its room control, and the game goes on.
+TEST_F(ScriptFacesTest, TheRoomIsBuiltFromAScriptsRequest) {
+  MapCreator& map = GameLogic::Release()->MapCreatorCtrl();
+  const int roomId = map.RoomID();
+  const std::string mapId = map.GetMapId();
+  const auto roomType = map.GetRoomType();
+  RoomControlBase* roomCtrl = map.GetRoomCtrl();
+  ASSERT_NE(roomCtrl, nullptr);
+  const size_t goods = map.GetGoods().size();
+  Run(R"(
+    map = GameLogic.Release():MapCreatorCtrl()
+    map:ClearGoods()
+    map:CreateMap({roomctrl = map:GetRoomCtrl(), roomid = map:RoomID(), tmxid = map:GetMapId(),
+                   resourcesid = map:GetRoomResourceID(map:GetMapId()), roomtype = map:GetRoomType()})
+  )");
+  EXPECT_EQ(map.RoomID(), roomId);
+  EXPECT_EQ(map.GetMapId(), mapId);
+  EXPECT_EQ(map.GetRoomType(), roomType);
+  EXPECT_EQ(map.GetRoomCtrl(), roomCtrl);
+  EXPECT_EQ(map.GetGoods().size(), goods) << "the layout's goods again";
+  for (int frame = 0; frame < 30; ++frame) game_->StepHeadless();
+  EXPECT_NE(Hero(), nullptr);
 }
 
 }  // namespace

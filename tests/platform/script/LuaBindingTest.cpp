@@ -12,6 +12,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/script/LuaBinding.h"
+#include "platform/script/LuaEvent.h"
+#include "platform/script/LuaFunction.h"
 #include "platform/script/LuaVectorValue.h"
 
 namespace engine {
@@ -312,6 +314,58 @@ TEST_F(LuaBindingTest, ClassTableFieldsReadAndWriteThroughTheClass) {
   }
   EXPECT_EQ(Settings::mode, 1002) << "a refused write changes nothing";
   EXPECT_EQ(lua_gettop(lua->L()), 0);
+}
+
+// A scene object with an event the scripts subscribe to, reached as a
+// handle through the object.
+class Alarm : public Component {
+ public:
+  Event<int, std::string> rung;
+};
+
+TEST_F(LuaBindingTest, ScriptFunctionsSubscribeToEventsAndGoWithTheirState) {
+  LuaEvent<int, std::string>::Declare("Event(int,string)");
+  LuaObjects::Open(lua->L());
+  Ref<GameObject> owner = GameObject::Create("alarm");
+  Alarm* alarm = owner->AddComponent<Alarm>();
+  Ref<Alarm> held(alarm);
+  LuaBinding::PushHandle<Event<int, std::string>>(lua->L(), [held]() -> Event<int, std::string>* {
+    Alarm* a = held.Get();
+    return a != nullptr ? &a->rung : nullptr;
+  });
+  lua_setglobal(lua->L(), "rung");
+  ASSERT_TRUE(lua->DoString(R"(
+    heard = {}
+    function listen(n, text) heard[#heard + 1] = n .. text end
+    function broken() error('deaf') end
+    rung:Add(listen); rung:Add(broken); rung:Add(function(n) heard[#heard + 1] = 'late' .. n end)
+  )"));
+  EXPECT_EQ(alarm->rung.size(), 3u);
+  alarm->rung.Invoke(1, "a");
+  EXPECT_EQ(Count(LogKind::Exception, "deaf") + Count(LogKind::Error, "deaf"), 1) << "a failing subscriber is reported";
+  // The same function removes its subscription; a like-bodied other one does not.
+  ASSERT_TRUE(lua->DoString(R"(
+    removed = rung:Remove(listen)
+    notRemoved = rung:Remove(function(n, text) heard[#heard + 1] = n .. text end)
+    rung:Remove(broken)
+    rung:Invoke(2, 'b')
+  )"));
+  auto answer = lua->DoString("assert(removed and not notRemoved and rung:Count() == 1)");
+  EXPECT_TRUE(answer.ok()) << answer.error;
+  ASSERT_TRUE(lua->DoString("function joined() return table.concat(heard, ',') end"));
+  auto heard = lua->Call<std::string>("joined");
+  ASSERT_TRUE(heard.ok()) << heard.error;
+  EXPECT_EQ(*heard.value, "1a,late1,late2");
+  // Bad subscriptions are script errors naming the operation.
+  auto bad = lua->DoString("rung:Add('listen')", "=hook");
+  EXPECT_NE(bad.error.find("hook:1: bad argument #1 to 'Add' (function expected, got string)"), std::string::npos)
+      << bad.error;
+
+  // A closed state: the held subscriber does nothing and nothing dangles.
+  lua->Dispose();
+  alarm->rung.Invoke(3, "c");
+  EXPECT_EQ(alarm->rung.size(), 1u);
+  DestroyImmediate(owner.Get());
 }
 
 }  // namespace
