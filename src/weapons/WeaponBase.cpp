@@ -83,9 +83,11 @@ void WeaponBase::Install() {
   // The end handler joins once; it stays after a removal.
   if (!attackEndHooked_) {
     attackEndHooked_ = true;
-    std::function<void()> before = OnAttackEndEndAction;
-    OnAttackEndEndAction = [this, before] {
-      if (before) before();
+    // The earlier handler is kept on the weapon, so the handler itself stays
+    // small enough to be copied without the heap at every notice.
+    attackEndBefore_ = OnAttackEndEndAction;
+    OnAttackEndEndAction = [this] {
+      if (attackEndBefore_) attackEndBefore_();
       OnAttackEnd();
     };
   }

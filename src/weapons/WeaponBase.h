@@ -143,6 +143,8 @@ class WeaponBase : public EntityWeapon {
   bool attackEndHooked_ = false;
   bool recovering_ = false;
   engine::Ref<EntityBase> ownerRef_;
+  // The attack-end handler found at the first install, run before this weapon's own.
+  std::function<void()> attackEndBefore_;
 
  private:
   using AttackEndListeners = std::vector<std::pair<const void*, std::function<void()>>>;
