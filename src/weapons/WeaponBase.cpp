@@ -92,7 +92,12 @@ void WeaponBase::Install() {
     };
   }
   if (AnimationCtrlBase* ctrl = AnimatorBase::Ctrl(owner)) ctrl->InitWeaponSpeed(m_Data->AttackSpeed);
-  action = std::make_unique<ActionBasic>();
+  // A queue that went before (the weapon was removed and now comes back)
+  // starts over as a new one.
+  if (action)
+    action->Recycle();
+  else
+    action = std::make_unique<ActionBasic>();
   action->Init(false);
   OnInstall();
 }
@@ -114,6 +119,46 @@ void WeaponBase::UnInstall() {
   }
   if (action) action->DeInit();
   OnUnInstall();
+}
+
+bool WeaponBase::Rearm() {
+  if (!RearmsAsNew()) return false;
+  UnInstall();
+  // What the end of the object would do.
+  StopRecover();
+  mSeqPool.Clear();
+  if (action) action->Recycle();
+  // The state of a new object; the queue and the lists keep their room.
+  m_WeaponID = 0;
+  Target = nullptr;
+  OnAttackStartStartAction = nullptr;
+  OnAttackStartEndAction = nullptr;
+  OnAttackEndStartAction = nullptr;
+  OnAttackEndEndAction = nullptr;
+  OnAttackInterruptAction = nullptr;
+  OnBulletCache = nullptr;
+  Event_EntityAttack_AttackEnd = nullptr;
+  // A notice under way holds the list and goes on with it, as it would with
+  // the list of a weapon that was dropped.
+  if (attackEndListeners_.use_count() > 1)
+    attackEndListeners_ = std::make_shared<AttackEndListeners>();
+  else
+    attackEndListeners_->clear();
+  _attack_ani_end = false;
+  m_Data = nullptr;
+  m_Entity = nullptr;
+  BulletID = 0;
+  prevAttackPrev.clear();
+  prevAttackEnd.clear();
+  ParabolaSize = 1;
+  _attackend_actionend = true;
+  bInit = false;
+  bDizzyRemove = true;
+  attackEndHooked_ = false;
+  recovering_ = false;
+  ownerRef_ = nullptr;
+  attackEndBefore_ = nullptr;
+  return true;
 }
 
 void WeaponBase::OnDizzy(bool /*value*/) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,7 @@ class WeaponBase : public EntityWeapon {
   void Init(EntityBase& entity, int32_t weaponid) override;
   void Install();
   void UnInstall() override;
+  bool Rearm() override;
   bool IsInstalled() const { return bInit; }
 
   // ---- Attack ----------------------------------------------------------------------------
@@ -125,6 +127,10 @@ class WeaponBase : public EntityWeapon {
   Zek::Util::SequencePool mSeqPool;
 
  protected:
+  // Whether the object's class keeps nothing beyond this base's state, so a
+  // rearm makes it as good as new. A class answers for its exact type only,
+  // as a class derived from it may keep more.
+  virtual bool RearmsAsNew() const { return typeid(*this) == typeid(WeaponBase); }
   // The owner while it still exists.
   EntityBase* Owner() const;
   // Stun of the owner: removes the weapon when allowed.

@@ -118,6 +118,12 @@ void ActionBasic::DeInit() {
   Updater::RemoveUpdate("ActionBasic", {this, &ActionBasic::OnUpdate});
 }
 
+void ActionBasic::Recycle() {
+  DeInit();
+  update_action.reset();
+  mIgnoreTimeScale = false;
+}
+
 void ActionBasic::ActionClear() {
   actionList.clear();
   actionCount = 0;

@@ -87,6 +87,39 @@ class PoolAllocator {
   }
 };
 
+// Blocks for objects whose size is known only at run time, as in a class
+// family's own operator new and sized operator delete (the family's base
+// needs a virtual destructor, so the size given back is the object's own).
+// Sizes up to kLargest share the pool of their kStep class; larger ones go to
+// the ordinary heap.
+class SizedBlocks {
+ public:
+  static constexpr std::size_t kStep = 64;
+  static constexpr std::size_t kLargest = 1024;
+
+  static void* Take(std::size_t size) {
+    if (size == 0 || size > kLargest) return ::operator new(size);
+    return Pools<>::take[(size - 1) / kStep]();
+  }
+  static void Give(void* block, std::size_t size) noexcept {
+    if (block == nullptr) return;
+    if (size == 0 || size > kLargest) {
+      ::operator delete(block);
+      return;
+    }
+    Pools<>::give[(size - 1) / kStep](block);
+  }
+
+ private:
+  template <class Seq = std::make_index_sequence<kLargest / kStep>>
+  struct Pools;
+  template <std::size_t... I>
+  struct Pools<std::index_sequence<I...>> {
+    static constexpr void* (*take[])() = {&BlockPool<(I + 1) * kStep, alignof(std::max_align_t)>::Take...};
+    static constexpr void (*give[])(void*) noexcept = {&BlockPool<(I + 1) * kStep, alignof(std::max_align_t)>::Give...};
+  };
+};
+
 // A shared object whose memory comes from the block pools.
 template <class T, class... Args>
 std::shared_ptr<T> MakePooledShared(Args&&... args) {
