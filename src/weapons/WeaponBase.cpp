@@ -199,13 +199,36 @@ void WeaponBase::Event2EntityAttack() {
   if (Event_EntityAttack_AttackEnd) Event_EntityAttack_AttackEnd();
   // The list is held here so that it outlives the weapon should a listener
   // end it; one that left during an earlier call of this notice is skipped.
+  // The copy is made in a kept list (one per nesting of this notice), so a
+  // warm notice asks nothing of the heap.
   const std::shared_ptr<AttackEndListeners> list = attackEndListeners_;
-  const AttackEndListeners now = *list;
+  AttackEndListeners now = TakeNoticeCopy();
+  now = *list;
   for (const auto& [owner, onEnd] : now) {
     const bool still =
         std::any_of(list->begin(), list->end(), [o = owner](const auto& listener) { return listener.first == o; });
     if (still && onEnd) onEnd();
   }
+  GiveNoticeCopy(std::move(now));
+}
+
+namespace {
+// Spare lists for the notice's copy; the weapon may end inside its own
+// notice, so they are not the weapon's.
+thread_local std::vector<std::vector<std::pair<const void*, std::function<void()>>>> g_noticeCopies;
+}  // namespace
+
+WeaponBase::AttackEndListeners WeaponBase::TakeNoticeCopy() {
+  if (g_noticeCopies.empty()) return {};
+  AttackEndListeners list = std::move(g_noticeCopies.back());
+  g_noticeCopies.pop_back();
+  return list;
+}
+
+void WeaponBase::GiveNoticeCopy(AttackEndListeners list) {
+  // The callbacks go now, as the copy's would.
+  list.clear();
+  g_noticeCopies.push_back(std::move(list));
 }
 
 void WeaponBase::SubscribeAttackEnd(const void* owner, std::function<void()> onEnd) {

@@ -155,6 +155,8 @@ class WeaponBase : public EntityWeapon {
  private:
   using AttackEndListeners = std::vector<std::pair<const void*, std::function<void()>>>;
   std::shared_ptr<AttackEndListeners> attackEndListeners_ = std::make_shared<AttackEndListeners>();
+  static AttackEndListeners TakeNoticeCopy();
+  static void GiveNoticeCopy(AttackEndListeners list);
   // The object placed and aimed; shared by every placement form.
   engine::GameObject* TakeBullet(bool underMuzzle, engine::Vector3 offsetpos);
   BulletBase* FinishBullet(engine::GameObject* o);
