@@ -87,3 +87,20 @@ TEST(BlockPoolTest, PooledObjectsDieWithTheirLastOwnerAndTheirMemoryComesBack) {
   EXPECT_NE(other.get(), again.get());
   EXPECT_EQ(alive, 2);
 }
+
+TEST(BlockPoolTest, SizedBlocksShareAClassOfSizesAndLeaveLargeOnesToTheHeap) {
+  // A block given back for one size is taken for another of its class.
+  void* a = engine::SizedBlocks::Take(100);
+  engine::SizedBlocks::Give(a, 100);
+  void* b = engine::SizedBlocks::Take(120);
+  EXPECT_EQ(b, a);
+  // A size of another class never gets it.
+  engine::SizedBlocks::Give(b, 120);
+  void* c = engine::SizedBlocks::Take(40);
+  EXPECT_NE(c, a);
+  engine::SizedBlocks::Give(c, 40);
+  // Beyond the largest class the heap serves, and takes it back.
+  void* large = engine::SizedBlocks::Take(engine::SizedBlocks::kLargest + 1);
+  ASSERT_NE(large, nullptr);
+  engine::SizedBlocks::Give(large, engine::SizedBlocks::kLargest + 1);
+}
