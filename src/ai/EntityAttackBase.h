@@ -5,11 +5,13 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "entity_view/JoyData.h"
+#include "platform/core/BlockPool.h"
 #include "platform/core/ClassRegistry.h"
 
 class EntityBase;
@@ -22,6 +24,9 @@ class EntityAttackBase {
   EntityAttackBase(const EntityAttackBase&) = delete;
   EntityAttackBase& operator=(const EntityAttackBase&) = delete;
   virtual ~EntityAttackBase();
+  // An attack object is made for every attack: its memory is recycled.
+  static void* operator new(std::size_t size) { return engine::SizedBlocks::Take(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { engine::SizedBlocks::Give(block, size); }
 
   // Binds the entity and the weapon-table id and starts the attack.
   void Init(EntityBase* entity, int32_t attackId);

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <set>
 
 #include "entities/BodyMaskBase.h"
@@ -222,6 +224,13 @@ void EntityBase::InitWeapon(int32_t WeaponID) {
 }
 
 void EntityBase::ChangeWeapon(int32_t WeaponID) {
+  // The weapon held, asked for again (an AI takes its weapon anew for every
+  // attack), is put back as new and bound again in place of a new object.
+  if (m_Weapon && m_Weapon->m_WeaponID == WeaponID && m_Weapon->Rearm()) {
+    m_Weapon->m_WeaponID = WeaponID;
+    m_Weapon->Init(*this, WeaponID);
+    return;
+  }
   UnInstallWeapon();
   InitWeapon(WeaponID);
 }
@@ -244,8 +253,13 @@ void EntityBase::WeaponHandUpdate() {
   auto* model = TableTool::LocalModelManager::Instance().Weapon_weapon();
   const TableTool::Weapon_weapon* row = model != nullptr ? model->GetBeanById(m_Weapon->m_WeaponID) : nullptr;
   if (row == nullptr) return;
+  // The path is built on the stack: a weapon goes on at every attack.
+  constexpr std::string_view kHandPath = "Game/WeaponHand/WeaponHand";
+  char path[kHandPath.size() + 16];
+  std::memcpy(path, kHandPath.data(), kHandPath.size());
+  char* end = std::to_chars(path + kHandPath.size(), path + sizeof path, row->WeaponID).ptr;
   engine::Ref<engine::GameObject> hand =
-      EntityLink::Get().EffectGet("Game/WeaponHand/WeaponHand" + std::to_string(row->WeaponID));
+      EntityLink::Get().EffectGet(std::string_view(path, static_cast<size_t>(end - path)));
   if (!hand) return;
   BodyMaskBase* body = m_Body.Get();
   engine::Transform* node = body != nullptr ? body->WeaponNode(row->WeaponNode) : nullptr;

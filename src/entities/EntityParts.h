@@ -82,6 +82,10 @@ class EntityWeapon {
   // Binds the weapon to its entity, loads its row and installs it.
   virtual void Init(EntityBase& /*entity*/, int32_t /*weaponId*/) {}
   virtual void UnInstall() = 0;
+  // Removes the weapon and puts it back in the state of a new object of its
+  // class, keeping its storage, so that Init binds it again; false, changing
+  // nothing, when the class cannot tell what new means for it.
+  virtual bool Rearm() { return false; }
   // Fires one volley.
   virtual void Attack() {}
   // The weapon id it was installed with.

@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "battle/GameLogic.h"
@@ -35,6 +37,13 @@ constexpr std::string_view kMoveJoy = "MoveJoy";
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool IsZero(Vector3 v) { return v == Vector3(0, 0, 0); }
 const char* Bool(bool b) { return b ? "True" : "False"; }
+
+// The move-stick log lines are made on the stack: every AI step sends them.
+void LogMoveLine(const char* what, bool moving) {
+  char line[64];
+  const auto out = fmt::format_to_n(line, sizeof line, "{} {}", what, Bool(moving));
+  engine::Log::Info(std::string_view(line, std::min(out.size, sizeof line)));
+}
 
 }  // namespace
 
@@ -224,7 +233,7 @@ void MoveControl::OnMoveEnd(const JoyData& data) {
 // ---- The stick -------------------------------------------------------------------------
 
 void MoveControl::OnHeroMoveStart(JoyData data) {
-  engine::Log::Info(fmt::format("OnHeroMoveStart {}", Bool(bMoveing)));
+  LogMoveLine("OnHeroMoveStart", bMoveing);
   if (OwnerDead() || data.name != kMoveJoy) return;
   bMoveing = true;
   bTouchMove = true;
@@ -253,7 +262,7 @@ void MoveControl::OnHeroMoving(JoyData raw) {
 }
 
 void MoveControl::OnHeroMoveEnd(JoyData data) {
-  engine::Log::Info(fmt::format("OnHeroMoveEnd {}", Bool(bMoveing)));
+  LogMoveLine("OnHeroMoveEnd", bMoveing);
   if (OwnerDead() || data.name != kMoveJoy) return;
   bTouchMove = false;
   if (IsHero() && m_Entity->isParkourMode) {

@@ -171,11 +171,13 @@ void LocalSave::BindServices() {
     return result.outcome == SaveFiles::ReadOutcome::Record ? result.record.dump() : std::string();
   };
   // The snapshot's due write goes to the writer thread, which encrypts,
-  // fsyncs and then replaces the file; the main thread only marks it.
-  writeSnapshotFile = [this](const std::string&, const std::string&) {
+  // fsyncs and then replaces the file; the main thread only marks it, and
+  // the writer takes the record as it stands at its next capture.
+  markSnapshotDue = [this] {
     DoThreadSave(EThreadWriteType::eBattle);
     return true;
   };
+  writeSnapshotFile = [this](const std::string&, const std::string&) { return markSnapshotDue(); };
 }
 
 void LocalSave::InitData() {

@@ -386,6 +386,10 @@ class LocalSaveParts {
   // model plugs in its codec; by default plain files in `snapshotFolder`.
   std::function<std::string(const std::string&)> readSnapshotFile;
   std::function<bool(const std::string&, const std::string&)> writeSnapshotFile;
+  // When set, a due snapshot write only marks the snapshot for a store that
+  // takes the record itself when it writes (the save model's writer thread);
+  // no text is made for writeSnapshotFile then.
+  std::function<bool()> markSnapshotDue;
   std::string snapshotFolder;
 
  private:

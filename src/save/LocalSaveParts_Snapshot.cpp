@@ -4,6 +4,9 @@
 // and the scripts call. Each does nothing (or gives its default) while no
 // snapshot is loaded.
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 #include "framework/util/Utils.h"
 #include "platform/core/Log.h"
@@ -135,7 +138,12 @@ void LocalSaveParts::BattleIn_UpdateAttackNum(int64_t attack) {
 void LocalSaveParts::BattleIn_UpdateHP(int64_t hp) {
   if (!mBattleIn) return;
   mBattleIn->hp = hp;
-  engine::Log::Info("OnChangeHP hp:" + std::to_string(hp));
+  // Made on the stack: the hero's every hit comes here.
+  constexpr std::string_view kPrefix = "OnChangeHP hp:";
+  char line[kPrefix.size() + 24];
+  std::memcpy(line, kPrefix.data(), kPrefix.size());
+  char* end = std::to_chars(line + kPrefix.size(), line + sizeof line, hp).ptr;
+  engine::Log::Info(std::string_view(line, static_cast<size_t>(end - line)));
   mBattleIn->Refresh();
 }
 void LocalSaveParts::BattleIn_UpdateShield(int64_t shield, int32_t count) {

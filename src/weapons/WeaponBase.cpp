@@ -83,14 +83,21 @@ void WeaponBase::Install() {
   // The end handler joins once; it stays after a removal.
   if (!attackEndHooked_) {
     attackEndHooked_ = true;
-    std::function<void()> before = OnAttackEndEndAction;
-    OnAttackEndEndAction = [this, before] {
-      if (before) before();
+    // The earlier handler is kept on the weapon, so the handler itself stays
+    // small enough to be copied without the heap at every notice.
+    attackEndBefore_ = OnAttackEndEndAction;
+    OnAttackEndEndAction = [this] {
+      if (attackEndBefore_) attackEndBefore_();
       OnAttackEnd();
     };
   }
   if (AnimationCtrlBase* ctrl = AnimatorBase::Ctrl(owner)) ctrl->InitWeaponSpeed(m_Data->AttackSpeed);
-  action = std::make_unique<ActionBasic>();
+  // A queue that went before (the weapon was removed and now comes back)
+  // starts over as a new one.
+  if (action)
+    action->Recycle();
+  else
+    action = std::make_unique<ActionBasic>();
   action->Init(false);
   OnInstall();
 }
@@ -112,6 +119,46 @@ void WeaponBase::UnInstall() {
   }
   if (action) action->DeInit();
   OnUnInstall();
+}
+
+bool WeaponBase::Rearm() {
+  if (!RearmsAsNew()) return false;
+  UnInstall();
+  // What the end of the object would do.
+  StopRecover();
+  mSeqPool.Clear();
+  if (action) action->Recycle();
+  // The state of a new object; the queue and the lists keep their room.
+  m_WeaponID = 0;
+  Target = nullptr;
+  OnAttackStartStartAction = nullptr;
+  OnAttackStartEndAction = nullptr;
+  OnAttackEndStartAction = nullptr;
+  OnAttackEndEndAction = nullptr;
+  OnAttackInterruptAction = nullptr;
+  OnBulletCache = nullptr;
+  Event_EntityAttack_AttackEnd = nullptr;
+  // A notice under way holds the list and goes on with it, as it would with
+  // the list of a weapon that was dropped.
+  if (attackEndListeners_.use_count() > 1)
+    attackEndListeners_ = std::make_shared<AttackEndListeners>();
+  else
+    attackEndListeners_->clear();
+  _attack_ani_end = false;
+  m_Data = nullptr;
+  m_Entity = nullptr;
+  BulletID = 0;
+  prevAttackPrev.clear();
+  prevAttackEnd.clear();
+  ParabolaSize = 1;
+  _attackend_actionend = true;
+  bInit = false;
+  bDizzyRemove = true;
+  attackEndHooked_ = false;
+  recovering_ = false;
+  ownerRef_ = nullptr;
+  attackEndBefore_ = nullptr;
+  return true;
 }
 
 void WeaponBase::OnDizzy(bool /*value*/) {
@@ -152,13 +199,36 @@ void WeaponBase::Event2EntityAttack() {
   if (Event_EntityAttack_AttackEnd) Event_EntityAttack_AttackEnd();
   // The list is held here so that it outlives the weapon should a listener
   // end it; one that left during an earlier call of this notice is skipped.
+  // The copy is made in a kept list (one per nesting of this notice), so a
+  // warm notice asks nothing of the heap.
   const std::shared_ptr<AttackEndListeners> list = attackEndListeners_;
-  const AttackEndListeners now = *list;
+  AttackEndListeners now = TakeNoticeCopy();
+  now = *list;
   for (const auto& [owner, onEnd] : now) {
     const bool still =
         std::any_of(list->begin(), list->end(), [o = owner](const auto& listener) { return listener.first == o; });
     if (still && onEnd) onEnd();
   }
+  GiveNoticeCopy(std::move(now));
+}
+
+namespace {
+// Spare lists for the notice's copy; the weapon may end inside its own
+// notice, so they are not the weapon's.
+thread_local std::vector<std::vector<std::pair<const void*, std::function<void()>>>> g_noticeCopies;
+}  // namespace
+
+WeaponBase::AttackEndListeners WeaponBase::TakeNoticeCopy() {
+  if (g_noticeCopies.empty()) return {};
+  AttackEndListeners list = std::move(g_noticeCopies.back());
+  g_noticeCopies.pop_back();
+  return list;
+}
+
+void WeaponBase::GiveNoticeCopy(AttackEndListeners list) {
+  // The callbacks go now, as the copy's would.
+  list.clear();
+  g_noticeCopies.push_back(std::move(list));
 }
 
 void WeaponBase::SubscribeAttackEnd(const void* owner, std::function<void()> onEnd) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,7 @@ class WeaponBase : public EntityWeapon {
   void Init(EntityBase& entity, int32_t weaponid) override;
   void Install();
   void UnInstall() override;
+  bool Rearm() override;
   bool IsInstalled() const { return bInit; }
 
   // ---- Attack ----------------------------------------------------------------------------
@@ -125,6 +127,10 @@ class WeaponBase : public EntityWeapon {
   Zek::Util::SequencePool mSeqPool;
 
  protected:
+  // Whether the object's class keeps nothing beyond this base's state, so a
+  // rearm makes it as good as new. A class answers for its exact type only,
+  // as a class derived from it may keep more.
+  virtual bool RearmsAsNew() const { return typeid(*this) == typeid(WeaponBase); }
   // The owner while it still exists.
   EntityBase* Owner() const;
   // Stun of the owner: removes the weapon when allowed.
@@ -143,10 +149,14 @@ class WeaponBase : public EntityWeapon {
   bool attackEndHooked_ = false;
   bool recovering_ = false;
   engine::Ref<EntityBase> ownerRef_;
+  // The attack-end handler found at the first install, run before this weapon's own.
+  std::function<void()> attackEndBefore_;
 
  private:
   using AttackEndListeners = std::vector<std::pair<const void*, std::function<void()>>>;
   std::shared_ptr<AttackEndListeners> attackEndListeners_ = std::make_shared<AttackEndListeners>();
+  static AttackEndListeners TakeNoticeCopy();
+  static void GiveNoticeCopy(AttackEndListeners list);
   // The object placed and aimed; shared by every placement form.
   engine::GameObject* TakeBullet(bool underMuzzle, engine::Vector3 offsetpos);
   BulletBase* FinishBullet(engine::GameObject* o);

@@ -239,6 +239,53 @@ TEST_F(WeaponBaseTest, AStunRemovesTheWeaponUntilItEnds) {
   EXPECT_TRUE(w->IsInstalled());
 }
 
+TEST_F(WeaponBaseTest, TheSameWeaponAskedForAgainStartsAsNew) {
+  EntityBase* e = Shooter();
+  auto* animator = dynamic_cast<AnimatorBase*>(e->m_AniCtrl.get());
+  AnimationCtrlBase* ctrl = AnimatorBase::Ctrl(e);
+  const std::string prev = animator->GetString("AttackPrev");
+  e->ChangeWeapon(7001);
+  auto* w = dynamic_cast<WeaponBase*>(e->m_Weapon.get());
+  ASSERT_NE(w, nullptr);
+  // Everything a used weapon carries: a listener, a held report, a stun
+  // rule, a notice and repeats still queued.
+  int oldListener = 0, oldNotice = 0, after = 0;
+  w->SubscribeAttackEnd(this, [&oldListener] { ++oldListener; });
+  w->Event_EntityAttack_AttackEnd = [&oldNotice] { ++oldNotice; };
+  w->SetAttackEndActionEnd(false);
+  w->SetDizzyCantRemove();
+  e->m_EntityAction->FireAfter.Add(engine::Event<>::Handler(this, "after", [&after] { ++after; }));
+  A(e).Bullet_Continue.InitValueCount(3);
+  w->Attack();
+
+  e->ChangeWeapon(7001);
+  auto* again = dynamic_cast<WeaponBase*>(e->m_Weapon.get());
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->IsInstalled());
+  EXPECT_EQ(again->m_WeaponID, 7001);
+  EXPECT_TRUE(again->DizzyRemoves());
+  EXPECT_TRUE(again->bAttackEndActionEnd());
+  EXPECT_EQ(animator->GetString("AttackPrev"), "WPrev");
+  EXPECT_FLOAT_EQ(ctrl->Find("AttackPrev")->Speed_Weapon, 1.5f);
+  Steps(30);
+  EXPECT_EQ(after, 0);  // the queued repeats went with the old install
+  // One end handler, and none of the old listeners or notices.
+  int ends = 0;
+  again->Event_EntityAttack_AttackEnd = [&ends] { ++ends; };
+  again->OnAttackEndEndAction();
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(oldListener, 0);
+  EXPECT_EQ(oldNotice, 0);
+  // It fires and repeats as a new one would.
+  again->Attack();
+  Steps(30);
+  EXPECT_EQ(after, 1);
+  // Its removal gives back the clips found before the first install.
+  e->UnInstallWeapon();
+  EXPECT_EQ(animator->GetString("AttackPrev"), prev);
+  EXPECT_NEAR(ctrl->Find("AttackPrev")->Speed_Weapon, 1.0f, 1e-6f);
+}
+
 TEST_F(WeaponBaseTest, EntitiesFallBackToThePlainWeaponAndFindNumberedOnes) {
   EntityBase* e = Shooter();
   e->ChangeWeapon(7001);

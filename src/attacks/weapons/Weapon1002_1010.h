@@ -50,11 +50,13 @@ class Weapon1008 : public WeaponBase {
 // The hand hides right after the shot leaves and shows again 0.5 s later.
 class Weapon1009 : public WeaponBase {
  protected:
+  bool RearmsAsNew() const override { return typeid(*this) == typeid(Weapon1009); }
   void OnInstall() override;
   void OnUnInstall() override;
 };
 
 class Weapon1010 : public WeaponBase {
  protected:
+  bool RearmsAsNew() const override { return typeid(*this) == typeid(Weapon1010); }
   void OnAttack(const std::vector<std::any>& args) override;
 };

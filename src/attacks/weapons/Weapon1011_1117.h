@@ -22,10 +22,13 @@ class WeaponYawList : public WeaponBase {
   std::vector<float> yaws_;
 };
 
-#define ATTACKS_YAW_WEAPON(name, ...)        \
-  class name : public WeaponYawList {        \
-   public:                                   \
-    name() : WeaponYawList({__VA_ARGS__}) {} \
+#define ATTACKS_YAW_WEAPON(name, ...)                                           \
+  class name : public WeaponYawList {                                           \
+   public:                                                                      \
+    name() : WeaponYawList({__VA_ARGS__}) {}                                    \
+                                                                                \
+   protected:                                                                   \
+    bool RearmsAsNew() const override { return typeid(*this) == typeid(name); } \
   };
 
 ATTACKS_YAW_WEAPON(Weapon1011, 0, 45, 90, 135, 180, 225, 270, 315)

@@ -12,6 +12,7 @@
 // Eight shots turning -45 each, 0.037 s apart.
 class Weapon1012 : public WeaponBase {
  protected:
+  bool RearmsAsNew() const override { return typeid(*this) == typeid(Weapon1012); }
   void OnAttack(const std::vector<std::any>& args) override;
 };
 

@@ -4,6 +4,7 @@
 
 #include "framework/driver/EngineClock.h"
 #include "framework/driver/Updater.h"
+#include "platform/core/BlockPool.h"
 
 using Zek::Util::Updater;
 
@@ -117,6 +118,12 @@ void ActionBasic::DeInit() {
   Updater::RemoveUpdate("ActionBasic", {this, &ActionBasic::OnUpdate});
 }
 
+void ActionBasic::Recycle() {
+  DeInit();
+  update_action.reset();
+  mIgnoreTimeScale = false;
+}
+
 void ActionBasic::ActionClear() {
   actionList.clear();
   actionCount = 0;
@@ -130,12 +137,14 @@ void ActionBasic::AddAction(std::shared_ptr<ActionBase> action) {
   actionCount = static_cast<int32_t>(actionList.size());
 }
 
-void ActionBasic::AddActionWait(float seconds) { AddAction(std::make_shared<ActionWait>(seconds)); }
+void ActionBasic::AddActionWait(float seconds) { AddAction(engine::MakePooledShared<ActionWait>(seconds)); }
 
-void ActionBasic::AddActionIgnoreWait(float seconds) { AddAction(std::make_shared<ActionWaitIgnoreTime>(seconds)); }
+void ActionBasic::AddActionIgnoreWait(float seconds) {
+  AddAction(engine::MakePooledShared<ActionWaitIgnoreTime>(seconds));
+}
 
 void ActionBasic::AddActionDelegate(std::function<void()> callback) {
-  auto d = std::make_shared<ActionDelegate>();
+  auto d = engine::MakePooledShared<ActionDelegate>();
   d->action = std::move(callback);
   AddAction(std::move(d));
 }

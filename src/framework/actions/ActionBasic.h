@@ -159,6 +159,9 @@ class ActionBasic {
   void Init(bool ignoreTimeScale = false);
   // OnDeInit, clear, then leaves the driver.
   void DeInit();
+  // DeInit, and the last stepped action let go: the state of a new queue,
+  // with the list's room kept.
+  void Recycle();
   void ActionClear();
   void AddAction(std::shared_ptr<ActionBase> action);
   void AddActionWait(float seconds);

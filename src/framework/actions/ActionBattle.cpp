@@ -1,6 +1,7 @@
 #include "framework/actions/ActionBattle.h"
 
 #include "framework/driver/Updater.h"
+#include "platform/core/BlockPool.h"
 
 using Zek::Util::Updater;
 
@@ -39,13 +40,13 @@ void ActionBattle::AddAction(std::shared_ptr<ActionBasic::ActionBase> action) {
 }
 
 void ActionBattle::AddActionWait(float seconds) {
-  auto wait = std::make_shared<ActionWait>(seconds);
+  auto wait = engine::MakePooledShared<ActionWait>(seconds);
   wait->m_Entity = m_Entity;
   AddAction(std::move(wait));
 }
 
 void ActionBattle::AddActionDelegate(std::function<void()> callback) {
-  auto d = std::make_shared<ActionBasic::ActionDelegate>();
+  auto d = engine::MakePooledShared<ActionBasic::ActionDelegate>();
   d->action = std::move(callback);
   AddAction(std::move(d));
 }

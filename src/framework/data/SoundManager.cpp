@@ -140,7 +140,7 @@ SoundData SoundManager::NewSoundObject(const std::string& key, float length) {
 
 SoundManager::Obj SoundManager::PlayAudio(const std::string& key, engine::Vector3 position, float volume) {
   auto clip = soundDictionary[key];
-  std::deque<SoundData>& queue = soundObjDic[key];
+  engine::RingQueue<SoundData>& queue = soundObjDic[key];
   SoundData data;
   while (!queue.empty()) {
     SoundData front = queue.front();
@@ -162,7 +162,7 @@ SoundManager::Obj SoundManager::PlayAudio(const std::string& key, engine::Vector
 }
 
 void SoundManager::DespawnSoundCallback(const std::string& key, const SoundData& data) {
-  std::deque<SoundData>& queue = soundObjDic[key];
+  engine::RingQueue<SoundData>& queue = soundObjDic[key];
   if (data.obj == nullptr) return;
   queue.push_back(data);
   data.obj->SetActive(false);

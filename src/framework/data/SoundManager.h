@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
+#include "platform/core/RingQueue.h"
 
 class SoundManager : public engine::Component {
  public:
@@ -43,7 +43,7 @@ class SoundManager : public engine::Component {
   bool bSound = true;
   bool bMusic = true;
   std::map<std::string, std::shared_ptr<engine::AudioClip>> soundDictionary;
-  std::map<std::string, std::deque<SoundData>> soundObjDic;
+  std::map<std::string, engine::RingQueue<SoundData>> soundObjDic;
   std::map<std::string, std::shared_ptr<engine::AudioClip>> battleSoundDictionary;
   std::map<int32_t, int32_t> bulletCreateAudioFrameDict;
   engine::Ref<engine::AudioSource> audioSourceEffect;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <mutex>
 
 #include "framework/crypto/Evp.h"
 #include "framework/crypto/PassWordHelper.h"
@@ -11,6 +13,26 @@
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
+
+// The stored key of each preference key asked for, worked out once: the game
+// asks some keys every frame.
+const std::string& KeyHash(std::string_view key) {
+  static std::mutex mutex;
+  static std::map<std::string, std::string, std::less<>> hashes;
+  std::lock_guard<std::mutex> lock(mutex);
+  auto it = hashes.find(key);
+  if (it == hashes.end()) {
+    std::string hash = PlayerPrefsEncrypt::GetHashWithBitConverter(key);
+    if (hash.empty()) {
+      // Not kept: the digest failed and may not the next time.
+      static thread_local std::string failed;
+      failed.clear();
+      return failed;
+    }
+    it = hashes.emplace(std::string(key), std::move(hash)).first;
+  }
+  return it->second;
+}
 
 std::string_view Trim(std::string_view text) {
   auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
@@ -54,7 +76,7 @@ std::string PlayerPrefsEncrypt::GetHashWithBitConverter(std::string_view key) {
   auto digest = crypto::Evp::Digest("MD5", crypto::ToBytes(key));
   return digest ? PassWordHelper::Bytes2Str(*digest, "x2") : std::string();
 }
-std::string PlayerPrefsEncrypt::GetHash(std::string_view key) { return GetHashWithBitConverter(key); }
+std::string PlayerPrefsEncrypt::GetHash(std::string_view key) { return KeyHash(key); }
 
 std::string PlayerPrefsEncrypt::Encrypt(std::string_view text) {
   auto cipher = ZeroPaddedAes(true, crypto::ToBytes(text));
@@ -77,7 +99,7 @@ std::optional<std::string> PlayerPrefsEncrypt::Decrypt(std::string_view text) {
 }
 
 std::optional<std::string> PlayerPrefsEncrypt::StoredText(std::string_view key) {
-  const std::string hash = GetHash(key);
+  const std::string& hash = KeyHash(key);
   if (!engine::PlayerPrefs::HasKey(hash)) return std::nullopt;
   auto plain = Decrypt(engine::PlayerPrefs::GetString(hash, ""));
   if (!plain)
@@ -195,7 +217,7 @@ bool PlayerPrefsEncrypt::GetBool(std::string_view key, bool defaultValue) {
 }
 
 std::string PlayerPrefsEncrypt::GetString(std::string_view key, std::string_view defaultValue) {
-  const std::string stored = engine::PlayerPrefs::GetString(GetHash(key), defaultValue);
+  const std::string stored = engine::PlayerPrefs::GetString(KeyHash(key), defaultValue);
   if (stored == defaultValue) return std::string(defaultValue);
   auto plain = Decrypt(stored);
   if (!plain) {
@@ -205,7 +227,7 @@ std::string PlayerPrefsEncrypt::GetString(std::string_view key, std::string_view
   return *plain;
 }
 
-bool PlayerPrefsEncrypt::HasKey(std::string_view key) { return engine::PlayerPrefs::HasKey(GetHash(key)); }
+bool PlayerPrefsEncrypt::HasKey(std::string_view key) { return engine::PlayerPrefs::HasKey(KeyHash(key)); }
 void PlayerPrefsEncrypt::DeleteKey(std::string_view key) { engine::PlayerPrefs::DeleteKey(GetHash(key)); }
 void PlayerPrefsEncrypt::DeleteAll() { engine::PlayerPrefs::DeleteAll(); }
 void PlayerPrefsEncrypt::Save() { engine::PlayerPrefs::Save(); }

@@ -312,7 +312,11 @@ float Rebound(float angle, engine::GameObject* wall, engine::Vector3 origin, eng
   *hitFound = false;
   if (!wall) return 0 - angle;
   const int32_t mask = static_cast<int32_t>(1u << static_cast<unsigned>(wall->layer()));
-  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(origin, direction, length, mask)) {
+  // The hits go into a kept list: a bullet asks this at every wall it meets.
+  static thread_local std::vector<engine::RaycastHit> hits;
+  hits.clear();
+  engine::Physics::RaycastAll(origin, direction, length, hits, mask, engine::QueryTriggerInteraction::UseGlobal);
+  for (const engine::RaycastHit& hit : hits) {
     if (!hit.collider || hit.collider->gameObject() != wall) continue;
     auto* box = wall->GetComponent<engine::BoxCollider>();
     if (!box) {

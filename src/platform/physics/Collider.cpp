@@ -69,10 +69,11 @@ void Collider::OnEnable() {
 void Collider::OnDisable() {
   if (!id_.valid()) return;
   PhysicsSystem& physics = PhysicsSystem::Instance();
-  std::vector<ContactEvent> ended;
+  std::vector<ContactEvent> ended = physics.TakeEventList();
   physics.world().SetEnabled(id_, false, &ended);
   // Both sides are still alive here, so the exits go out now.
   physics.Deliver(ended);
+  physics.GiveEventList(std::move(ended));
 }
 
 void Collider::OnDestroy() {

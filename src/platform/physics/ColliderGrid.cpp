@@ -2,6 +2,10 @@
 
 namespace engine {
 
+ColliderGrid::ColliderGrid() {
+  for (std::vector<uint32_t>& cell : cells_) cell.reserve(kCellReserve);
+}
+
 bool ColliderGrid::Fits(const b2AABB& box) {
   const float lo[] = {box.lowerBound.x, box.lowerBound.y};
   const float hi[] = {box.upperBound.x, box.upperBound.y};

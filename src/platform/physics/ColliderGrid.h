@@ -18,6 +18,8 @@ namespace engine {
 
 class ColliderGrid {
  public:
+  ColliderGrid();
+
   // Bounds can be filed when finite, within reach of the origin (where float
   // steps stay well below the padding) and over a modest number of cells.
   static bool Fits(const b2AABB& box);
@@ -68,6 +70,9 @@ class ColliderGrid {
   static constexpr int32_t kMaxCells = 256;
   // Box queries over more cells than this walk every filed collider.
   static constexpr int32_t kMaxQueryCells = 36;
+  // Room made in every cell up front: filing a moving collider into a cell it
+  // never met before then asks nothing of the heap. A cell only ever grows.
+  static constexpr size_t kCellReserve = 4;
 
   static int32_t CellOf(float v) { return static_cast<int32_t>(std::floor(v / kCell)); }
   static size_t Index(int32_t x, int32_t y) {

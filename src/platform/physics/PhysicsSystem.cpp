@@ -155,6 +155,18 @@ void PhysicsSystem::ListenersOf(Collider* self, std::vector<Collider::Listener>&
   out.assign(cache.listeners.begin(), cache.listeners.end());
 }
 
+std::vector<ContactEvent> PhysicsSystem::TakeEventList() {
+  if (spareLists_.empty()) return {};
+  std::vector<ContactEvent> list = std::move(spareLists_.back());
+  spareLists_.pop_back();
+  return list;
+}
+
+void PhysicsSystem::GiveEventList(std::vector<ContactEvent> list) {
+  list.clear();
+  spareLists_.push_back(std::move(list));
+}
+
 void PhysicsSystem::Deliver(const std::vector<ContactEvent>& events) {
   // The step's own list is the outer one; lists delivered from inside its
   // handlers (exits of colliders disabled there) are nested.

@@ -48,6 +48,11 @@ class PhysicsSystem final : public EngineSystem {
   void BodiesChanged() { bodiesChanged_ = true; }
   // Delivers contact events; the ids must still resolve to colliders.
   void Deliver(const std::vector<ContactEvent>& events);
+  // An empty event list for a caller to fill and hand back when done; lists
+  // handed back keep their capacity, so a warm caller allocates nothing. A
+  // handler may take another while one is out.
+  std::vector<ContactEvent> TakeEventList();
+  void GiveEventList(std::vector<ContactEvent> list);
 
   Collider* ColliderOf(ColliderId id) const { return static_cast<Collider*>(world_.userData(id)); }
 
@@ -71,6 +76,7 @@ class PhysicsSystem final : public EngineSystem {
   // One listener list per nesting depth of Deliver, kept for their capacity.
   std::vector<std::vector<Collider::Listener>> listenerScratch_;
   size_t depth_ = 0;
+  std::vector<std::vector<ContactEvent>> spareLists_;
 };
 
 }  // namespace engine

@@ -128,8 +128,16 @@ bool LocalSaveParts::BattleInBase::WritePending() {
 }
 
 void LocalSaveParts::BattleInBase::WriteNow() {
-  if (!Owner() || !Owner()->writeSnapshotFile) return;
+  if (!Owner()) return;
   LocalSaveParts& parts = *Owner();
+  if (parts.markSnapshotDue) {
+    if (parts.markSnapshotDue())
+      ++writes_;
+    else
+      engine::Log::Error("BattleInBase: the snapshot could not be written");
+    return;
+  }
+  if (!parts.writeSnapshotFile) return;
   nlohmann::ordered_json record;
   ToJson(record);
   const std::string text = record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
