@@ -313,40 +313,10 @@ void InstallHero() {
   h.JoyEnable = [](bool enable) { GameManager::JoyEnable(enable); };
 }
 
-// A monster of a room layout: the object made from its template becomes the
-// entity of its id, registered with the run and counted as a live enemy.
-int InitRoomEntity(engine::GameObject& o, const MapCreatorCreateData& d, RoomGenerateBase::RoomType roomType) {
-  auto* e = o.GetComponent<EntityBase>();
-  if (e == nullptr) {
-    Zek::link::SdkManager::Bugly_Report("GameWiring",
-                                        "no entity component in the template of entity " + std::to_string(d.entityid));
-    engine::Destroy(&o);
-    return 0;
-  }
-  e->m_bElite = d.m_bElite;
-  e->bCall = d.bCall;
-  e->bDivide = d.bDivide;
-  e->isReuse = d.isReuse;
-  e->IsSpecialElite = d.IsSpecialElite;
-  e->SetRoomType(static_cast<int32_t>(roomType));
-  if (!e->Init(d.entityid)) {
-    Zek::link::SdkManager::Bugly_Report("GameWiring", "entity " + std::to_string(d.entityid) + " refused to start");
-    engine::Destroy(&o);
-    return 0;
-  }
-  return d.entityid >= 5000 && d.entityid <= 5999 ? 21 : 11;
-}
-
 // The monsters' questions to the run: controllers, the room and its door,
 // the kill counters, the live-enemy count, hits, the boss's HP bar and the
 // scripts' tuning.
 void InstallMonsters() {
-  MapCreatorLink::Get().initEntity = &InitRoomEntity;
-  // A reused spawn (a summoner's brood) takes a parked copy, or a new one
-  // from the template when none waits.
-  MapCreatorLink::Get().entityFromCache = [](int id) {
-    return engine::Ref<engine::GameObject>(GameLogic::EntityGet(id, false));
-  };
   MonsterLink::Hooks& h = MonsterLink::Get();
   // The run sums its bosses' HP; each change sends the HUD the share left.
   h.AddBossMaxHP = [](int64_t hp, EntityBase&) { GameLogic::BattleData().AddBossMaxHP(hp); };
@@ -391,8 +361,7 @@ void InstallMonsters() {
 }
 
 // The map builder's outside steps: the room type for the HUD, the spawn
-// warnings, the monsters' node, split children and summoned monsters, and the
-// boss rooms left behind. (Its effect pre-loading stays off: the common
+// warnings and the boss rooms left behind. (Its effect pre-loading stays off: the common
 // effects it names are not in the content.)
 void InstallMapBuilder() {
   MapCreatorLink::Hooks& map = MapCreatorLink::Get();
@@ -400,16 +369,6 @@ void InstallMapBuilder() {
     if (Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->SendNotification(name, std::any(int32_t{body}));
   };
   map.playEffect = [](int effectId, engine::Vector3 position) { GameLogic::PlayEffect(effectId, position); };
-  map.monsterNode = []() -> engine::Transform* {
-    engine::GameObject* node = GameNode::m_Monster();
-    return node != nullptr ? node->transform() : nullptr;
-  };
-  map.setEntityDivide = [](engine::GameObject& o, RoomGenerateBase::RoomType type) {
-    if (auto* e = o.GetComponent<EntityBase>()) e->SetEntityDivide(static_cast<int32_t>(type));
-  };
-  map.startCall = [](engine::GameObject& o) {
-    if (auto* monster = o.GetComponent<EntityMonsterBase>()) monster->StartCall();
-  };
   map.passBossRoom = [] { GameLogic::BattleData().PassBossRoom(); };
 }
 

@@ -36,6 +36,8 @@
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 
+class EntityBase;
+class EntityMonsterBase;
 class FindPath;
 
 namespace TableTool {
@@ -205,10 +207,10 @@ class MapCreator {
   int checkwaterid(const std::string& key);
   engine::Ref<engine::GameObject> CreateEntity(const CreateData& d);
   engine::Ref<engine::GameObject> CreateEntityOneWorld(const CreateData& d);
-  engine::Ref<engine::GameObject> CreateDivideEntity(const engine::GameObject* parent, int entityid, float x, float z,
-                                                     bool isReuse);
+  // The split-off child, or null when none was made.
+  EntityBase* CreateDivideEntity(const engine::GameObject* parent, int entityid, float x, float z, bool isReuse);
   // The summoned monster, or null when what was created is no monster.
-  engine::Ref<engine::GameObject> CreateEntityCall(int entityid, float x, float z, bool IsSpecialElite, bool isReuse);
+  EntityMonsterBase* CreateEntityCall(int entityid, float x, float z, bool IsSpecialElite, bool isReuse);
   void InitHeroMode();
   bool heromode_is_elite(int x, int y) const;
   void heromode_end() { elitelist.clear(); }
@@ -336,6 +338,10 @@ class MapCreator {
 
   TiledLayout layout_;
   int layerIndex_ = 0;
+  // Hands the spawn request to the entity just created and starts it: its
+  // entity type (11 soldier, 21 boss), or 0 when it is no entity or refused
+  // to start (the object is then destroyed).
+  int InitEntity(engine::GameObject& o, const CreateData& d) const;
   // Entity type the last CreateEntity reported (0: no monster).
   int lastEntityType_ = 0;
   std::string lastWaterKey_;

@@ -1,5 +1,5 @@
-// What the map builder asks of the run and of the subsystems that create
-// entities, run waves and dungeons, and show notifications. Each hook has a
+// What the map builder asks of the run and of the subsystems that run waves
+// and dungeons, and show notifications. Each hook has a
 // safe default (a plain main-chapter run of chapter 1 with no extras); the
 // battle and the side modes fill them when they install.
 #pragma once
@@ -16,7 +16,6 @@
 #include "platform/core/Ref.h"
 
 class MapCreator;
-struct MapCreatorCreateData;
 
 struct MapCreatorLink {
   // How the run was entered, for the build's choice of steps.
@@ -66,20 +65,6 @@ struct MapCreatorLink {
     std::function<void(const std::string& step)> modeStep = [](const std::string&) {};
     std::function<void(int effectId, engine::Vector3 position)> playEffect = [](int, engine::Vector3) {};
     std::function<void(const std::string& path)> preloadEffect = [](const std::string&) {};
-
-    // ---- Entities ----
-    // Where created monsters go (the battle's monster node); null: the scene root.
-    std::function<engine::Transform*()> monsterNode = [] { return static_cast<engine::Transform*>(nullptr); };
-    // Hands the spawn request to the entity that was just created and
-    // initialises it; gives its entity type (11 soldier, 21 boss), or 0 when
-    // the object is no monster.
-    std::function<int(engine::GameObject&, const MapCreatorCreateData&, RoomGenerateBase::RoomType)> initEntity;
-    std::function<engine::Ref<engine::GameObject>(int entityId)> entityFromCache = [](int) {
-      return engine::Ref<engine::GameObject>();
-    };
-    std::function<void(engine::GameObject&, RoomGenerateBase::RoomType)> setEntityDivide =
-        [](engine::GameObject&, RoomGenerateBase::RoomType) {};
-    std::function<void(engine::GameObject&)> startCall = [](engine::GameObject&) {};
   };
 
   static Hooks& Get();
