@@ -439,8 +439,7 @@ MapCreator* RoomMap() {
 }
 
 // What the entities' steps and deaths feed into the run: meteorites, the
-// damage statistics and the current hero; and the map builder's pause while a
-// saved run is restored.
+// damage statistics and the current hero.
 void InstallRunRecord() {
   EntityLink::Hooks& entity = EntityLink::Get();
   // A meteorite falls from 21 above the entity on a point within 7 of it.
@@ -471,7 +470,6 @@ void InstallRunRecord() {
   // battle's service point.
   HeroLink::Get().SetMyEquipID = [](int32_t id) { GameLogic::My_EquipID = id; };
   HeroLink::Get().MyEquipID = [] { return GameLogic::My_EquipID; };
-  MapCreatorLink::Get().restoring = [] { return LocalSave::HasInstance() && LocalSave::Instance().BattleIn_GetIn(); };
 }
 
 }  // namespace

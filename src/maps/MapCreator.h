@@ -189,6 +189,12 @@ class MapCreator {
   static constexpr int kDrawLimit = 10000;
 
   // ---- Layout content ----
+  // A saved run is being restored: the layouts' monsters, towers and event
+  // goods wait, the plain goods are built.
+  static bool Restoring();
+  // Whether a build leaves out the layouts' monsters, towers and event goods
+  // (while restoring, or when only the goods are wanted).
+  bool HoldsBackLayoutEntities() const;
   void CreateOneGoods(int id, int x, int y);
   engine::Ref<engine::GameObject> CreateGood(int id, int x, int y);
   engine::Ref<engine::GameObject> CreateGoodNotTrap(int id, int x, int y);
@@ -310,6 +316,8 @@ class MapCreator {
   std::vector<Cell> sides_listtemp;
   bool waterchecks[3][3] = {};
   bool isLastRoomBossRoom = false;
+  // Builds only a layout's goods, as a check or a picture of the room needs.
+  bool goodsOnly = false;
   std::map<int, int> allMonsters;
   bool isWaveChallengeSpawn = false;
   bool isChallengeSpawn = false;

@@ -20,6 +20,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
+#include "save/LocalSave.h"
 #include "tables/QueryTables.h"
 #include "tables/generated/Character_CharModel.h"
 #include "tables/generated/Goods_goodsModel.h"
@@ -38,18 +39,22 @@ using RoomType = RoomGenerateBase::RoomType;
 
 // ---------------------------------------------------------------- goods
 
+bool MapCreator::Restoring() { return LocalSave::HasInstance() && LocalSave::Instance().BattleIn_GetIn(); }
+
+bool MapCreator::HoldsBackLayoutEntities() const { return goodsOnly || Restoring(); }
+
 void MapCreator::CreateOneGoods(int id, int x, int y) {
-  auto& link = MapCreatorLink::Get();
+  const bool holdBack = HoldsBackLayoutEntities();
   switch (GetGoodType(id)) {
     case MapGoodType::Goods:
       CreateGoodNotTrap(id, x, y);
       break;
     case MapGoodType::Event:
-      if (!link.restoring()) CreateGoodNotTrap(id, x, y);
+      if (!holdBack) CreateGoodNotTrap(id, x, y);
       break;
     case MapGoodType::Soldier:
     case MapGoodType::Boss: {
-      if (link.restoring()) break;
+      if (holdBack) break;
       CreateData d;
       d.entityid = id;
       d.m_bElite = heromode_is_elite(x, y);
@@ -61,7 +66,7 @@ void MapCreator::CreateOneGoods(int id, int x, int y) {
       break;
     }
     case MapGoodType::Tower: {
-      if (link.restoring()) break;
+      if (holdBack) break;
       CreateData d;
       d.entityid = id;
       d.m_bElite = heromode_is_elite(x, y);

@@ -34,8 +34,6 @@ struct MapCreatorLink {
     std::function<bool()> waveOrVampireChapter = [] { return false; };
     std::function<bool()> heroMode = [] { return false; };
     std::function<bool()> enteredFromMain = [] { return true; };
-    // A saved run is being restored: the layout's monsters and events wait.
-    std::function<bool()> restoring = [] { return false; };
     std::function<bool()> chapterHasGoldTurn = [] { return false; };
     std::function<void()> passBossRoom = [] {};
     std::function<void(bool first)> challengeEvent = [](bool) {};

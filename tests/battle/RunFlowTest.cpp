@@ -345,12 +345,13 @@ TEST_F(BossRoomRunTest, ARunInterruptedAfterTheLastClearResumesInTheLastRoom) {
   Save().BattleIn_In = true;
   Start();
   RoomGenerateBase& seq = Sequencer();
-  EXPECT_EQ(seq.GetCurrentRoomID(), 3);
+  // The boss room was cleared before the run was left: rebuilt while the
+  // run is restored, its boss waits and the room is clear at once.
+  EXPECT_EQ(seq.GetCurrentRoomID(), 4);
   ASSERT_NE(seq.GetRoom(3), nullptr);
   EXPECT_EQ(seq.GetRoom(3)->TMXID, kBossLayout);
   EXPECT_EQ(seq.GetRoom(0), nullptr) << "not a fresh start";
-  ASSERT_EQ(Monsters().size(), 1u);
-  KillAll();
+  EXPECT_TRUE(Monsters().empty());
   Seconds(2.6f);
   EXPECT_FALSE(seq.IsBattleLoad());
   EXPECT_TRUE(GameOver());
@@ -448,7 +449,10 @@ TEST_F(RunFlowTest, AResumeFromSnapshotRoomFiveBuildsRoomFour) {
   Save().BattleIn_In = true;
   Holder().Mode().HandleInit();
   RoomGenerateBase& seq = Sequencer();
-  EXPECT_EQ(seq.GetCurrentRoomID(), 4);
+  // Room 4 was cleared before the run was left: while the run is restored
+  // its monsters wait, so it is found clear as it is built.
+  EXPECT_EQ(seq.GetCurrentRoomID(), 5);
+  EXPECT_TRUE(Monsters().empty());
   ASSERT_NE(seq.GetRoom(4), nullptr);
   EXPECT_EQ(seq.GetRoom(4)->TMXID, RoomLayout(5));
   EXPECT_EQ(seq.GetRoom(0), nullptr);
@@ -684,7 +688,7 @@ class ChapterOneRunTest : public RunFlowTest {
     chapterTables.reset();
     chapterTables.emplace(std::map<std::string, std::string>{{"Stage_Level_chapter1", source}});
     // Only the rooms are of interest here: the layouts' monsters and events wait.
-    MapCreatorLink::Get().restoring = [] { return true; };
+    Holder().MapCreatorCtrl().goodsOnly = true;
     // The layouts' goods are the game's own rows.
     TableTool::TableSource::Get().Load = [content, fallback = TableTool::TableSource::Get().Load](
                                              const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {

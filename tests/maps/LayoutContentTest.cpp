@@ -11,6 +11,8 @@
 #include "maps/RoomLayers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
+#include "save/LocalSave.h"
+#include "save/snapshot/BattleInBase.h"
 
 using engine::Vector3;
 
@@ -185,16 +187,36 @@ TEST_F(MapsTest, ASummonOfATowerGivesNothingThoughTheTowerExists) {
 }
 
 TEST_F(MapsTest, WhileRestoringOnlyPlainGoodsAreMade) {
-  MapCreatorLink::Get().restoring = [] { return true; };
   goods[9018] = {900, 1, 1, 1};
   Write("Game/Goods/9018.json", R"({"components": [{"type": "GoodsBlock", "fields": {"solid": false}}]})");
   WriteLayout("restore", Room(11, 11, {{1, 1, kWall}, {2, 3, kSoldier}, {6, 3, kTower}}));
-  MapCreator& m = Build("restore");
-  EXPECT_EQ(m.GetGoods().size(), 1u);
-  EXPECT_EQ(engine::GameObject::Find("3001"), nullptr);
-  EXPECT_EQ(engine::GameObject::Find("8001"), nullptr);
-  m.CreateOneGoods(9018, 5, 5);  // an event goods waits too
-  EXPECT_EQ(m.GetGoods().size(), 1u);
+  LocalSave& save = LocalSave::Instance();
+  // A saved run being resumed (its snapshot names a layout), a build of the
+  // goods only, and a plain build.
+  const struct {
+    bool resumed, goodsOnly;
+    size_t entities, goods;
+  } cases[] = {{true, false, 0, 1}, {false, true, 0, 1}, {false, false, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.resumed) + " " + std::to_string(c.goodsOnly));
+    save.mBattleIn = std::make_unique<LocalSaveParts::BattleInBase>();
+    save.mBattleIn->TmxID = "restore";
+    save.BattleIn_In = c.resumed;
+    EXPECT_EQ(MapCreator::Restoring(), c.resumed);
+    map.reset();
+    map = std::make_unique<MapCreator>();
+    map->goodsOnly = c.goodsOnly;
+    MapCreator& m = Build("restore");
+    EXPECT_EQ(m.GetGoods().size(), 1u);
+    EXPECT_EQ(Entities().size(), c.entities);
+    m.CreateOneGoods(9018, 5, 5);  // an event goods waits too
+    EXPECT_EQ(m.GetGoods().size(), c.goods);
+    for (EntityBase* e : Entities()) engine::DestroyImmediate(e->gameObject());
+  }
+  save.BattleIn_In = false;
+  save.mBattleIn.reset();
+  // Once the resumed run has landed, the room is built whole again.
+  EXPECT_FALSE(MapCreator::Restoring());
 }
 
 TEST_F(MapsTest, HeroModeElites) {
