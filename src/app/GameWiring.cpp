@@ -360,16 +360,11 @@ void InstallMonsters() {
   };
 }
 
-// The map builder's outside steps: the room type for the HUD, the spawn
-// warnings and the boss rooms left behind. (Its effect pre-loading stays off: the common
+// The map builder's outside steps: the spawn warnings. (Its effect pre-loading stays off: the common
 // effects it names are not in the content.)
 void InstallMapBuilder() {
   MapCreatorLink::Hooks& map = MapCreatorLink::Get();
-  map.sendNotification = [](const std::string& name, int body) {
-    if (Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->SendNotification(name, std::any(int32_t{body}));
-  };
   map.playEffect = [](int effectId, engine::Vector3 position) { GameLogic::PlayEffect(effectId, position); };
-  map.passBossRoom = [] { GameLogic::BattleData().PassBossRoom(); };
 }
 
 // The entities' services that the battle and the framework answer: the

@@ -188,6 +188,10 @@ class MapCreator {
   // report the room and fall back (a room with no free cell never ends them).
   static constexpr int kDrawLimit = 10000;
 
+  // Tells the windows (the game's facade, when it is up) a message with an
+  // integer body.
+  static void SendNotification(const std::string& name, int body);
+
   // ---- Layout content ----
   // A saved run is being restored: the layouts' monsters, towers and event
   // goods wait, the plain goods are built.

@@ -35,7 +35,6 @@ struct MapCreatorLink {
     std::function<bool()> heroMode = [] { return false; };
     std::function<bool()> enteredFromMain = [] { return true; };
     std::function<bool()> chapterHasGoldTurn = [] { return false; };
-    std::function<void()> passBossRoom = [] {};
     std::function<void(bool first)> challengeEvent = [](bool) {};
     // The survivor-style and parkour pieces of the run.
     std::function<float()> parkourRoomStartX = [] { return 0.0f; };
@@ -57,7 +56,6 @@ struct MapCreatorLink {
     };
 
     // ---- Outside steps the build starts ----
-    std::function<void(const std::string& name, int body)> sendNotification = [](const std::string&, int) {};
     // Mode steps of the build by name ("MaterialDungeon::DoBeforeCreateMonsters",
     // "waveroom_init", ...), run at the time the build asks for them.
     std::function<void(const std::string& step)> modeStep = [](const std::string&) {};

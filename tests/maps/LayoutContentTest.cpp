@@ -3,6 +3,8 @@
 // their neighbours, paired star gates, and monsters, bosses and towers at
 // their positions.
 #include "MapsFixture.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityMonsterBase.h"
 #include "framework/startup/DDALogic.h"
@@ -145,11 +147,10 @@ TEST_F(MapsTest, SoldiersAtTheTurnedAndTowersAtThePlainPosition) {
   EXPECT_EQ(m.allMonsters.count(8001), 0u);
   // A boss of 5001 or more marks the room; the next build counts it passed.
   EXPECT_TRUE(m.isLastRoomBossRoom);
-  int passed = 0;
-  MapCreatorLink::Get().passBossRoom = [&] { ++passed; };
+  const int32_t passed = GameLogic::BattleData().GetPassBossRoom();
   WriteLayout("after", Room(5, 5, {}));
   Build("after");
-  EXPECT_EQ(passed, 1);
+  EXPECT_EQ(GameLogic::BattleData().GetPassBossRoom(), passed + 1);
   EXPECT_FALSE(m.isLastRoomBossRoom);
 }
 
