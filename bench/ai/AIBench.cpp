@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "ai/AIBase.h"
-#include "ai/AILink.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "ai/AIBase.h"
-#include "ai/AILink.h"
 #include "ai/AIMoveKind.h"
 #include "ai/EntityAttack.h"
 #include "ai/EntityAttackBase.h"
@@ -14,6 +13,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityCallBase.h"
 #include "entities/EntityManager.h"
+#include "entities/EntityMonsterBase.h"
 #include "entity_view/AnimationCtrlBase.h"
 #include "entity_view/AnimatorBase.h"
 #include "entity_view/AttackControl.h"
@@ -286,14 +286,14 @@ void AIBase::RemoveAttack() {
 
 void AIBase::Divide(int32_t classId, int32_t count, bool isReuse) {
   if (m_Entity == nullptr) return;
-  AILink::Hooks& link = AILink::Get();
+  MapCreator* map = RoomMap();
   const engine::Vector3 fx = m_Entity->m_Body ? m_Entity->m_Body->EffectMask()->position() : m_Entity->position();
   m_Entity->PlayEffect(3100007, fx);
   if (EntityManager* entities = BulletWorld::Entities()) entities->Remove(m_Entity);
   const engine::Vector3 p = m_Entity->position();
   auto make = [&]() -> EntityBase* {
     EntityBase* child =
-        link.CreateDivideEntity ? link.CreateDivideEntity(m_Entity, classId, p.x, p.z, isReuse) : nullptr;
+        map != nullptr ? map->CreateDivideEntity(m_Entity->gameObject(), classId, p.x, p.z, isReuse) : nullptr;
     if (child != nullptr) child->SetDivideID(m_Entity->DivideID());
     return child;
   };
@@ -426,8 +426,8 @@ void AIBase::CallOne(engine::Vector3 position, bool showEffect) {
 void AIBase::CallOne(int32_t classId, engine::Vector3 position) { CallOneInternal(classId, position, true, false); }
 
 EntityBase* AIBase::CallOneInternal(int32_t classId, engine::Vector3 position, bool showEffect, bool isReuse) {
-  AILink::Hooks& link = AILink::Get();
-  EntityBase* made = link.CreateEntityCall ? link.CreateEntityCall(classId, position.x, position.z, isReuse) : nullptr;
+  MapCreator* map = RoomMap();
+  EntityBase* made = map != nullptr ? map->CreateEntityCall(classId, position.x, position.z, false, isReuse) : nullptr;
   if (showEffect) GameLogic::PlayEffect(3100008, engine::Vector3(position.x, 0, position.z));
   if (auto* summon = dynamic_cast<EntityCallBase*>(made)) summon->SetParent(m_Entity);
   return made;

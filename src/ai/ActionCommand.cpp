@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "ai/AILink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 #include "entity_view/AttackControl.h"

@@ -2,7 +2,6 @@
 #include "ai/SurvivorPatterns.h"
 
 #include "ai/AIBase.h"
-#include "ai/AILink.h"
 #include "ai/ActionCommand.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
@@ -107,8 +106,17 @@ void SurvivorPatterns::StrikeFromPoints(EntityBase* entity, const std::vector<Ve
 }
 
 EntityBase* SurvivorPatterns::SpawnMonster(int32_t classId, Vector3 at) {
-  AILink::Hooks& link = AILink::Get();
-  EntityBase* made = link.CreateEntityAt(classId, at);
+  MapCreator* map = AIBase::RoomMap();
+  if (map == nullptr) return nullptr;
+  // On the room cell of the point, reused from the entity pool.
+  MapCreator::CreateData d;
+  d.entityid = classId;
+  d.x = at.x;
+  d.y = at.z;
+  d.v = map->GetRoomXY(at);
+  d.isReuse = true;
+  const engine::Ref<engine::GameObject> object = map->CreateEntity(d);
+  EntityBase* made = object ? object->GetComponent<EntityBase>() : nullptr;
   if (made == nullptr) return nullptr;
   RVOManager* crowd = RVOManager::Instance();
   crowd->AddAgent(made);

@@ -33,8 +33,7 @@ void GameInstall::Install(Scope scope) {
   GameWiring::MapBuilder();      // 12. the map builder's outside steps
   GameWiring::EntityServices();  // 13. pools, buffs and the snapshot's record of the hero
   GameWiring::RunSnapshot();     // 14. a resumed run rebuilds its hero
-  GameWiring::MonsterHooks();    // 15. the map builder's monster spawns
-  GameWiring::RunRecord();       // 18. meteorites, the map builder's restore pause
+  GameWiring::RunRecord();       // 18. meteorites
   BattleFrameOrder::Install();   // 19. the battle's groups of the update pass
 }
 

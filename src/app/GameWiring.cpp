@@ -43,62 +43,11 @@ EntityBase* Hero() {
   return release->Entity().Self();
 }
 
-// A monster of a room layout: the object made from its template becomes the
-// entity of its id, registered with the run and counted as a live enemy.
-int InitRoomEntity(engine::GameObject& o, const MapCreatorCreateData& d, RoomGenerateBase::RoomType roomType) {
-  auto* e = o.GetComponent<EntityBase>();
-  if (e == nullptr) {
-    Zek::link::SdkManager::Bugly_Report("GameWiring",
-                                        "no entity component in the template of entity " + std::to_string(d.entityid));
-    engine::Destroy(&o);
-    return 0;
-  }
-  e->m_bElite = d.m_bElite;
-  e->bCall = d.bCall;
-  e->bDivide = d.bDivide;
-  e->isReuse = d.isReuse;
-  e->IsSpecialElite = d.IsSpecialElite;
-  e->SetRoomType(static_cast<int32_t>(roomType));
-  if (!e->Init(d.entityid)) {
-    Zek::link::SdkManager::Bugly_Report("GameWiring", "entity " + std::to_string(d.entityid) + " refused to start");
-    engine::Destroy(&o);
-    return 0;
-  }
-  return d.entityid >= 5000 && d.entityid <= 5999 ? 21 : 11;
-}
-
-// The monsters' questions to the run: how the room builder starts an entity
-// and takes a parked copy, and the boss bar's changes.
-void InstallMonsters() {
-  MapCreatorLink::Get().initEntity = &InitRoomEntity;
-  // A reused spawn (a summoner's brood) takes a parked copy, or a new one
-  // from the template when none waits.
-  MapCreatorLink::Get().entityFromCache = [](int id) {
-    return engine::Ref<engine::GameObject>(GameLogic::EntityGet(id, false));
-  };
-}
-
-// The map builder's outside steps: the room type for the HUD, the spawn
-// warnings, the monsters' node, split children and summoned monsters, and the
-// boss rooms left behind. (Its effect pre-loading stays off: the common
+// The map builder's outside steps: the spawn warnings. (Its effect pre-loading stays off: the common
 // effects it names are not in the content.)
 void InstallMapBuilder() {
   MapCreatorLink::Hooks& map = MapCreatorLink::Get();
-  map.sendNotification = [](const std::string& name, int body) {
-    if (Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->SendNotification(name, std::any(int32_t{body}));
-  };
   map.playEffect = [](int effectId, engine::Vector3 position) { GameLogic::PlayEffect(effectId, position); };
-  map.monsterNode = []() -> engine::Transform* {
-    engine::GameObject* node = GameNode::m_Monster();
-    return node != nullptr ? node->transform() : nullptr;
-  };
-  map.setEntityDivide = [](engine::GameObject& o, RoomGenerateBase::RoomType type) {
-    if (auto* e = o.GetComponent<EntityBase>()) e->SetEntityDivide(static_cast<int32_t>(type));
-  };
-  map.startCall = [](engine::GameObject& o) {
-    if (auto* monster = o.GetComponent<EntityMonsterBase>()) monster->StartCall();
-  };
-  map.passBossRoom = [] { GameLogic::BattleData().PassBossRoom(); };
 }
 
 // The entities' services that the battle and the framework answer: the
@@ -167,8 +116,7 @@ MapCreator* RoomMap() {
   return release != nullptr ? release->MapCreatorIfAny() : nullptr;
 }
 
-// What the entities' steps feed into the run: meteorites; and the map
-// builder's pause while a saved run is restored.
+// What the entities' steps feed into the run: meteorites.
 void InstallRunRecord() {
   EntityLink::Hooks& entity = EntityLink::Get();
   // A meteorite falls from 21 above the entity on a point within 7 of it.
@@ -181,7 +129,6 @@ void InstallRunRecord() {
         BulletPools::Bullet().CreateSlopeBullet(&e, bulletId, at + engine::Vector3(0, 21, 0), target);
     if (bullet != nullptr) bullet->mBulletTransmit.SetAttack(attack);
   };
-  MapCreatorLink::Get().restoring = [] { return LocalSave::HasInstance() && LocalSave::Instance().BattleIn_GetIn(); };
 }
 
 }  // namespace
@@ -189,7 +136,6 @@ void InstallRunRecord() {
 void GameWiring::MapBuilder() { app::InstallMapBuilder(); }
 void GameWiring::EntityServices() { app::InstallEntityServices(); }
 void GameWiring::RunSnapshot() { app::InstallRunSnapshot(); }
-void GameWiring::MonsterHooks() { app::InstallMonsters(); }
 void GameWiring::RunRecord() { app::InstallRunRecord(); }
 
 }  // namespace app

@@ -12,8 +12,6 @@ class GameWiring {
   static void EntityServices();
   // A resumed run's rebuild of its hero.
   static void RunSnapshot();
-  // The monsters' questions to the run.
-  static void MonsterHooks();
   // What the entities' steps feed into the run record.
   static void RunRecord();
 };

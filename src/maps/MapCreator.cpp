@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "maps/FindPath.h"
@@ -19,6 +21,7 @@
 #include "tables/QueryTables.h"
 #include "tables/generated/Goods_goodsModel.h"
 #include "tables/generated/Room_roomModel.h"
+#include "ui/mvc/Facade.h"
 
 using engine::Vector3;
 using RoomType = RoomGenerateBase::RoomType;
@@ -28,6 +31,10 @@ std::string MapCreatorCreateData::path() const { return MapCreator::GetEntityPat
 std::string MapCreator::Transfer::ToString() const {
   return fmt::format("RoomID:{0}, Res:{1}, TmxID:{2}, Delay:{3}, RoomType:{4}", roomid, resourcesid, tmxid,
                      delay ? "True" : "False", static_cast<int>(roomtype));
+}
+
+void MapCreator::SendNotification(const std::string& name, int body) {
+  if (Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->SendNotification(name, std::any(int32_t{body}));
 }
 
 MapCreator::MapCreator() {
@@ -92,7 +99,7 @@ void MapCreator::CreateMap(const Transfer& t) {
   roomid = t.roomid;
   MapID = t.tmxid;
   mRoomType = t.roomtype != RoomType::eInvalid ? t.roomtype : CheckTmxID(t.tmxid);
-  link.sendNotification("BATTLE_ROOM_TYPE", static_cast<int>(mRoomType));
+  SendNotification("BATTLE_ROOM_TYPE", static_cast<int>(mRoomType));
   CombineOffset = {};
   auto* rooms = TableTool::QueryTables::Get().Room_room();
   if (const TableTool::Room_room* row = rooms != nullptr ? rooms->GetBeanById(t.resourcesid) : nullptr) {
@@ -131,7 +138,7 @@ void MapCreator::CreateMap(const Transfer& t) {
             auto& l = MapCreatorLink::Get();
             l.modeStep("ParkourDungeon::StartLogic");
             l.modeStep("ParkourDungeon::LoadCurrentRoom");
-            l.sendNotification("Battle_Parkour_Guide", 0);
+            SendNotification("Battle_Parkour_Guide", 0);
           },
           false);
       return;
@@ -152,7 +159,7 @@ void MapCreator::CreateMap(const Transfer& t) {
   }
   PreLoadNormalEffect();
   if (isLastRoomBossRoom) {
-    link.passBossRoom();
+    GameLogic::BattleData().PassBossRoom();
     isLastRoomBossRoom = false;
   }
   if (link.waveOrVampireChapter()) {

@@ -36,6 +36,8 @@
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 
+class EntityBase;
+class EntityMonsterBase;
 class FindPath;
 
 namespace TableTool {
@@ -186,7 +188,17 @@ class MapCreator {
   // report the room and fall back (a room with no free cell never ends them).
   static constexpr int kDrawLimit = 10000;
 
+  // Tells the windows (the game's facade, when it is up) a message with an
+  // integer body.
+  static void SendNotification(const std::string& name, int body);
+
   // ---- Layout content ----
+  // A saved run is being restored: the layouts' monsters, towers and event
+  // goods wait, the plain goods are built.
+  static bool Restoring();
+  // Whether a build leaves out the layouts' monsters, towers and event goods
+  // (while restoring, or when only the goods are wanted).
+  bool HoldsBackLayoutEntities() const;
   void CreateOneGoods(int id, int x, int y);
   engine::Ref<engine::GameObject> CreateGood(int id, int x, int y);
   engine::Ref<engine::GameObject> CreateGoodNotTrap(int id, int x, int y);
@@ -205,10 +217,10 @@ class MapCreator {
   int checkwaterid(const std::string& key);
   engine::Ref<engine::GameObject> CreateEntity(const CreateData& d);
   engine::Ref<engine::GameObject> CreateEntityOneWorld(const CreateData& d);
-  engine::Ref<engine::GameObject> CreateDivideEntity(const engine::GameObject* parent, int entityid, float x, float z,
-                                                     bool isReuse);
+  // The split-off child, or null when none was made.
+  EntityBase* CreateDivideEntity(const engine::GameObject* parent, int entityid, float x, float z, bool isReuse);
   // The summoned monster, or null when what was created is no monster.
-  engine::Ref<engine::GameObject> CreateEntityCall(int entityid, float x, float z, bool IsSpecialElite, bool isReuse);
+  EntityMonsterBase* CreateEntityCall(int entityid, float x, float z, bool IsSpecialElite, bool isReuse);
   void InitHeroMode();
   bool heromode_is_elite(int x, int y) const;
   void heromode_end() { elitelist.clear(); }
@@ -308,6 +320,8 @@ class MapCreator {
   std::vector<Cell> sides_listtemp;
   bool waterchecks[3][3] = {};
   bool isLastRoomBossRoom = false;
+  // Builds only a layout's goods, as a check or a picture of the room needs.
+  bool goodsOnly = false;
   std::map<int, int> allMonsters;
   bool isWaveChallengeSpawn = false;
   bool isChallengeSpawn = false;
@@ -336,6 +350,10 @@ class MapCreator {
 
   TiledLayout layout_;
   int layerIndex_ = 0;
+  // Hands the spawn request to the entity just created and starts it: its
+  // entity type (11 soldier, 21 boss), or 0 when it is no entity or refused
+  // to start (the object is then destroyed).
+  int InitEntity(engine::GameObject& o, const CreateData& d) const;
   // Entity type the last CreateEntity reported (0: no monster).
   int lastEntityType_ = 0;
   std::string lastWaterKey_;

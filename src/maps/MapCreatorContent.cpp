@@ -4,6 +4,10 @@
 // the decoration elements of the map goods.
 #include <fmt/format.h>
 
+#include "battle/GameLogic.h"
+#include "battle/GameNode.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityMonsterBase.h"
 #include "framework/data/SpriteManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
@@ -16,6 +20,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
+#include "save/LocalSave.h"
 #include "tables/QueryTables.h"
 #include "tables/generated/Character_CharModel.h"
 #include "tables/generated/Goods_goodsModel.h"
@@ -34,18 +39,22 @@ using RoomType = RoomGenerateBase::RoomType;
 
 // ---------------------------------------------------------------- goods
 
+bool MapCreator::Restoring() { return LocalSave::HasInstance() && LocalSave::Instance().BattleIn_GetIn(); }
+
+bool MapCreator::HoldsBackLayoutEntities() const { return goodsOnly || Restoring(); }
+
 void MapCreator::CreateOneGoods(int id, int x, int y) {
-  auto& link = MapCreatorLink::Get();
+  const bool holdBack = HoldsBackLayoutEntities();
   switch (GetGoodType(id)) {
     case MapGoodType::Goods:
       CreateGoodNotTrap(id, x, y);
       break;
     case MapGoodType::Event:
-      if (!link.restoring()) CreateGoodNotTrap(id, x, y);
+      if (!holdBack) CreateGoodNotTrap(id, x, y);
       break;
     case MapGoodType::Soldier:
     case MapGoodType::Boss: {
-      if (link.restoring()) break;
+      if (holdBack) break;
       CreateData d;
       d.entityid = id;
       d.m_bElite = heromode_is_elite(x, y);
@@ -57,7 +66,7 @@ void MapCreator::CreateOneGoods(int id, int x, int y) {
       break;
     }
     case MapGoodType::Tower: {
-      if (link.restoring()) break;
+      if (holdBack) break;
       CreateData d;
       d.entityid = id;
       d.m_bElite = heromode_is_elite(x, y);
@@ -264,11 +273,12 @@ void MapCreator::DealStarGate() {
 // ---------------------------------------------------------------- entities
 
 engine::Ref<engine::GameObject> MapCreator::CreateEntity(const CreateData& d) {
-  auto& link = MapCreatorLink::Get();
   lastEntityType_ = 0;
   engine::Ref<engine::GameObject> object;
   if (d.isReuse) {
-    object = link.entityFromCache(d.entityid);
+    // A reused spawn (a summoner's brood) takes a parked copy, or a new one
+    // from the template when none waits.
+    object = engine::Ref<engine::GameObject>(GameLogic::EntityGet(d.entityid, false));
   } else {
     auto source = ResourceManager1::Load<engine::ObjectTemplate>(d.path());
     if (source) object = engine::Instantiate(source);
@@ -278,7 +288,8 @@ engine::Ref<engine::GameObject> MapCreator::CreateEntity(const CreateData& d) {
     return {};
   }
   engine::Transform* t = object->transform();
-  t->SetParent(link.monsterNode(), false);
+  engine::GameObject* node = GameNode::m_Monster();
+  t->SetParent(node != nullptr ? node->transform() : nullptr, false);
   t->SetPosition({d.x, 0, d.y});
   t->SetLocalScale(Vector3::One());
   t->SetLocalRotation(engine::Quaternion::Identity());
@@ -291,8 +302,31 @@ engine::Ref<engine::GameObject> MapCreator::CreateEntity(const CreateData& d) {
       if (row->TypeID == 21 && DDALogic::IsBossAI) request.m_bElite = true;
     }
   }
-  if (link.initEntity) lastEntityType_ = link.initEntity(*object, request, mRoomType);
-  return object;
+  lastEntityType_ = InitEntity(*object, request);
+  return lastEntityType_ != 0 ? object : engine::Ref<engine::GameObject>();
+}
+
+int MapCreator::InitEntity(engine::GameObject& o, const CreateData& d) const {
+  auto* e = o.GetComponent<EntityBase>();
+  if (e == nullptr) {
+    Zek::link::SdkManager::Bugly_Report("MapCreator.CreateEntity",
+                                        fmt::format("no entity component in the template of entity {0}", d.entityid));
+    engine::Destroy(&o);
+    return 0;
+  }
+  e->m_bElite = d.m_bElite;
+  e->bCall = d.bCall;
+  e->bDivide = d.bDivide;
+  e->isReuse = d.isReuse;
+  e->IsSpecialElite = d.IsSpecialElite;
+  e->SetRoomType(static_cast<int32_t>(mRoomType));
+  if (!e->Init(d.entityid)) {
+    Zek::link::SdkManager::Bugly_Report("MapCreator.CreateEntity",
+                                        fmt::format("entity {0} refused to start", d.entityid));
+    engine::Destroy(&o);
+    return 0;
+  }
+  return d.entityid >= 5000 && d.entityid <= 5999 ? 21 : 11;
 }
 
 engine::Ref<engine::GameObject> MapCreator::CreateEntityOneWorld(const CreateData& d) {
@@ -301,8 +335,8 @@ engine::Ref<engine::GameObject> MapCreator::CreateEntityOneWorld(const CreateDat
   return entity;
 }
 
-engine::Ref<engine::GameObject> MapCreator::CreateDivideEntity(const engine::GameObject* /*parent*/, int entityid,
-                                                               float x, float z, bool isReuse) {
+EntityBase* MapCreator::CreateDivideEntity(const engine::GameObject* /*parent*/, int entityid, float x, float z,
+                                           bool isReuse) {
   CreateData d;
   d.entityid = entityid;
   d.x = x;
@@ -311,12 +345,12 @@ engine::Ref<engine::GameObject> MapCreator::CreateDivideEntity(const engine::Gam
   d.bDivide = true;
   d.isReuse = isReuse;
   auto entity = CreateEntityOneWorld(d);
-  if (entity) MapCreatorLink::Get().setEntityDivide(*entity, mRoomType);
-  return entity;
+  EntityBase* e = entity ? entity->GetComponent<EntityBase>() : nullptr;
+  if (e != nullptr) e->SetEntityDivide(static_cast<int32_t>(mRoomType));
+  return e;
 }
 
-engine::Ref<engine::GameObject> MapCreator::CreateEntityCall(int entityid, float x, float z, bool IsSpecialElite,
-                                                             bool isReuse) {
+EntityMonsterBase* MapCreator::CreateEntityCall(int entityid, float x, float z, bool IsSpecialElite, bool isReuse) {
   CreateData d;
   d.entityid = entityid;
   d.x = x;
@@ -326,9 +360,10 @@ engine::Ref<engine::GameObject> MapCreator::CreateEntityCall(int entityid, float
   d.isReuse = isReuse;
   d.IsSpecialElite = IsSpecialElite;
   auto entity = CreateEntity(d);
-  if (!entity || lastEntityType_ == 0) return {};
-  MapCreatorLink::Get().startCall(*entity);
-  return entity;
+  auto* monster = entity ? entity->GetComponent<EntityMonsterBase>() : nullptr;
+  if (monster == nullptr) return nullptr;
+  monster->StartCall();
+  return monster;
 }
 
 // ---------------------------------------------------------------- hero mode and warnings

@@ -268,8 +268,8 @@ Vector3 MapCreator::RandomPosition() {
   }
   // The room has no free cell (or almost none): say so and answer its middle
   // instead of drawing for ever.
-  Zek::link::SdkManager::Bugly_Report("MapCreator.RandomPosition",
-                           fmt::format("{0}: no free cell found in {1} draws", GetTmxPath(MapID), kDrawLimit));
+  Zek::link::SdkManager::Bugly_Report(
+      "MapCreator.RandomPosition", fmt::format("{0}: no free cell found in {1} draws", GetTmxPath(MapID), kDrawLimit));
   return GetWorldPosition(width / 2, height / 2);
 }
 
@@ -321,8 +321,9 @@ std::vector<Vector3> MapCreator::RandomOutPositions(int /*count*/) const {
     if (!seen) out.push_back(p);
   }
   if (out.size() < 7)
-    Zek::link::SdkManager::Bugly_Report("MapCreator.RandomOutPositions",
-                             fmt::format("{0}: only {1} distinct edge cells", GetTmxPath(MapID), out.size()));
+    Zek::link::SdkManager::Bugly_Report(
+        "MapCreator.RandomOutPositions",
+        fmt::format("{0}: only {1} distinct edge cells", GetTmxPath(MapID), out.size()));
   return out;
 }
 
@@ -379,8 +380,10 @@ bool MapCreator::RandomCallSide(const engine::GameObject* entity, int range, flo
 bool MapCreator::RandomCallSide(const engine::GameObject* entity, int radiusmin, int radiusmax, float& x, float& z) {
   for (int r = radiusmin; r <= radiusmax; ++r)
     if (RandomCallSide(entity, r, x, z)) return true;
+  // Every ring is taken: no summon cell, and the caller must not summon on
+  // the origin as if one had been found.
   x = z = 0;
-  return true;
+  return false;
 }
 
 void MapCreator::CallPositionRecover(Vector3 position) {

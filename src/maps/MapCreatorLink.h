@@ -1,5 +1,5 @@
-// What the map builder asks of the run and of the subsystems that create
-// entities, run waves and dungeons, and show notifications. Each hook has a
+// What the map builder asks of the run and of the subsystems that run waves
+// and dungeons, and show notifications. Each hook has a
 // safe default (a plain main-chapter run of chapter 1 with no extras); the
 // battle and the side modes fill them when they install.
 #pragma once
@@ -16,7 +16,6 @@
 #include "platform/core/Ref.h"
 
 class MapCreator;
-struct MapCreatorCreateData;
 
 struct MapCreatorLink {
   // How the run was entered, for the build's choice of steps.
@@ -35,10 +34,7 @@ struct MapCreatorLink {
     std::function<bool()> waveOrVampireChapter = [] { return false; };
     std::function<bool()> heroMode = [] { return false; };
     std::function<bool()> enteredFromMain = [] { return true; };
-    // A saved run is being restored: the layout's monsters and events wait.
-    std::function<bool()> restoring = [] { return false; };
     std::function<bool()> chapterHasGoldTurn = [] { return false; };
-    std::function<void()> passBossRoom = [] {};
     std::function<void(bool first)> challengeEvent = [](bool) {};
     // The survivor-style and parkour pieces of the run.
     std::function<float()> parkourRoomStartX = [] { return 0.0f; };
@@ -60,26 +56,11 @@ struct MapCreatorLink {
     };
 
     // ---- Outside steps the build starts ----
-    std::function<void(const std::string& name, int body)> sendNotification = [](const std::string&, int) {};
     // Mode steps of the build by name ("MaterialDungeon::DoBeforeCreateMonsters",
     // "waveroom_init", ...), run at the time the build asks for them.
     std::function<void(const std::string& step)> modeStep = [](const std::string&) {};
     std::function<void(int effectId, engine::Vector3 position)> playEffect = [](int, engine::Vector3) {};
     std::function<void(const std::string& path)> preloadEffect = [](const std::string&) {};
-
-    // ---- Entities ----
-    // Where created monsters go (the battle's monster node); null: the scene root.
-    std::function<engine::Transform*()> monsterNode = [] { return static_cast<engine::Transform*>(nullptr); };
-    // Hands the spawn request to the entity that was just created and
-    // initialises it; gives its entity type (11 soldier, 21 boss), or 0 when
-    // the object is no monster.
-    std::function<int(engine::GameObject&, const MapCreatorCreateData&, RoomGenerateBase::RoomType)> initEntity;
-    std::function<engine::Ref<engine::GameObject>(int entityId)> entityFromCache = [](int) {
-      return engine::Ref<engine::GameObject>();
-    };
-    std::function<void(engine::GameObject&, RoomGenerateBase::RoomType)> setEntityDivide =
-        [](engine::GameObject&, RoomGenerateBase::RoomType) {};
-    std::function<void(engine::GameObject&)> startCall = [](engine::GameObject&) {};
   };
 
   static Hooks& Get();

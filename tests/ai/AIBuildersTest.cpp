@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "AIFixture.h"
-#include "ai/AILink.h"
 #include "ai/EntityAttack.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityManager.h"
+#include "entities/EntityMonsterBase.h"
 #include "framework/driver/Updater.h"
 #include "maps/MapCreator.h"
 #include "maps/TMXGoodsData.h"
@@ -133,6 +134,22 @@ TEST_F(AIBuildersTest, TheSummonSpotSearchGivesUpInARoomWithoutFreeCells) {
   EXPECT_TRUE(ai.GetActionList().empty());
 }
 
+TEST_F(AIBuildersTest, AStandingSummonerWithEveryRingCellTakenSummonsNothing) {
+  MapCreator& map = MakeOpenRoom();
+  Summonable({3005});
+  for (int x = 0; x < map.width; ++x)
+    for (int y = 0; y < map.height; ++y) map.mCallRect.Set(x, y, 1);
+  ScriptAI ai;
+  ai.SetEntity(MakeEntity(3001, 2, 2));
+  ai.InitCallData(3005, 3, 10, 2, 1, 2);
+  ai.Call({3005});
+  // Not on the room's origin as if a cell had been found.
+  EXPECT_TRUE(summoned.empty());
+  EXPECT_EQ(ai.GetAliveCount(3005), 0);
+  engine::Vector3 spot;
+  EXPECT_FALSE(ai.GetRandomCall(3005, ai.GetCallList().at(3005), spot));
+}
+
 TEST_F(AIBuildersTest, SummonByAttackCountsTurnsAndAttacks) {
   MakeOpenRoom();
   ScriptAI ai;
@@ -147,23 +164,37 @@ TEST_F(AIBuildersTest, SummonByAttackCountsTurnsAndAttacks) {
 }
 
 TEST_F(AIBuildersTest, ABatchCountsOnlyTheSummonsThatWereMade) {
-  MakeOpenRoom();
-  int asked = 0, made = 0;
-  AILink::Get().CreateEntityCall = [&](int32_t id, float x, float z, bool) -> EntityBase* {
-    if (++asked > 1) return nullptr;  // only the first is made
-    ++made;
-    return MakeEntity(id, x, z);
-  };
-  ScriptAI ai;
-  ai.SetEntity(MakeEntity(3001));
-  ai.InitCallData(3005, 3, 10, 3, 1, 2);
-  ai.Call({3005});
-  EXPECT_EQ(asked, 3);
-  EXPECT_EQ(made, 1);
-  // Each summon asked for shows its effect on its spot.
-  EXPECT_EQ(Shown("Effect/Test/Fx3100008"), 3);
-  EXPECT_EQ(ai.GetAliveCount(3005), 1);
-  EXPECT_TRUE(ai.GetCanCall(3005));
+  // A summon whose monster has no template is asked for but never made (no
+  // test makes 3006 summonable); 3005 stands on the summon grid.
+  struct Case {
+    int32_t id;
+    int made;
+  } cases[] = {{3006, 0}, {3005, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    MapCreator& map = MakeOpenRoom();
+    if (c.made > 0) Summonable({c.id});
+    const int shown = Shown("Effect/Test/Fx3100008");
+    const size_t before = Made().size();
+    ScriptAI ai;
+    ai.SetEntity(MakeEntity(3001));
+    ai.InitCallData(c.id, 3, 10, 3, 1, 2);
+    ai.Call({c.id});
+    const std::vector<EntityMonsterBase*> made = Made();
+    ASSERT_EQ(made.size(), before + static_cast<size_t>(c.made));
+    for (size_t k = before; k < made.size(); ++k) {
+      EXPECT_EQ(made[k]->ClassID, c.id);
+      EXPECT_TRUE(made[k]->bCall);
+      // Each on its own cell of the summon grid, held for it.
+      const Cell at = map.GetRoomXY(made[k]->position());
+      EXPECT_EQ(map.mCallRect.At(at.x, at.y), 1);
+    }
+    // Each summon asked for shows its effect on its spot.
+    EXPECT_EQ(Shown("Effect/Test/Fx3100008") - shown, 3);
+    EXPECT_EQ(ai.GetAliveCount(c.id), c.made);
+    // Three may be alive at once.
+    EXPECT_EQ(ai.GetCanCall(c.id), c.made < 3);
+  }
 }
 
 TEST_F(AIBuildersTest, SplittingPlacesChildrenAndPushesThemRoundTheParent) {
@@ -171,16 +202,13 @@ TEST_F(AIBuildersTest, SplittingPlacesChildrenAndPushesThemRoundTheParent) {
     int32_t count;
     std::vector<float> angles;  // empty: no push
   } cases[] = {{1, {}}, {2, {-180, 0}}, {3, {-180, -60, 60}}, {4, {-180, -90, 0, 90}}};
+  MakeOpenRoom();
+  Summonable({3001});
   // The battle's entity list, which a parent leaves as it splits.
   engine::Ref<engine::GameObject> battle = engine::GameObject::Create("entities");
   auto* entities = battle->AddComponent<EntityManager>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
-    std::vector<EntityBase*> children;
-    AILink::Get().CreateDivideEntity = [&](EntityBase*, int32_t id, float x, float z, bool) -> EntityBase* {
-      children.push_back(MakeEntity(id, x, z));
-      return children.back();
-    };
     EntityBase* parent = MakeEntity(3001, 2, 3);
     parent->SetDivideID("group7");
     entities->Add(parent);
@@ -188,30 +216,38 @@ TEST_F(AIBuildersTest, SplittingPlacesChildrenAndPushesThemRoundTheParent) {
     parent->Event_DeInit.Add(engine::Callback<void()>(parent, "deinit", [&removed] { ++removed; }));
     ScriptAI ai;
     ai.SetEntity(parent);
+    const size_t before = Made().size();
     ai.Divide(3001, c.count, false);
     // The battle's entity list took the parent out (its life ended).
     EXPECT_EQ(removed, 1);
+    const std::vector<EntityMonsterBase*> all = Made();
+    const std::vector<EntityMonsterBase*> children(all.begin() + static_cast<long>(before), all.end());
     ASSERT_EQ(children.size(), static_cast<size_t>(c.count));
     for (size_t k = 0; k < children.size(); ++k) {
+      EXPECT_EQ(children[k]->ClassID, 3001);
+      EXPECT_TRUE(children[k]->bDivide);
       EXPECT_EQ(children[k]->DivideID(), "group7");
       const engine::Vector3 push = children[k]->dividemove;
       if (c.angles.empty()) {
         EXPECT_EQ(push, engine::Vector3());
       } else {
+        // One unit round the parent, ending on the room cell it reaches.
         const float r = c.angles[k] * 0.017453292f;
-        EXPECT_NEAR(push.x, std::cos(r), 1e-3) << k;
-        EXPECT_NEAR(push.z, std::sin(r), 1e-3) << k;
+        const engine::Vector3 here = children[k]->position();
+        const engine::Vector3 pushed = here + engine::Vector3(std::cos(r), 0, std::sin(r));
+        MapCreator* map = ReleaseManager::CurrentMap();
+        ASSERT_NE(map, nullptr);
+        const engine::Vector3 expected = map->GetWorldPosition(map->GetRoomXYInside(pushed)) - here;
+        EXPECT_NEAR(push.x, expected.x, 1e-3) << k;
+        EXPECT_NEAR(push.z, expected.z, 1e-3) << k;
       }
     }
   }
 }
 
 TEST_F(AIBuildersTest, TheSummoningSequenceSplitsTheCallAnimationAroundTheSummon) {
-  std::vector<float> at;
-  AILink::Get().CreateEntityCall = [&](int32_t id, float x, float z, bool) -> EntityBase* {
-    at.push_back(Updater::AliveTime());
-    return MakeEntity(id, x, z);
-  };
+  MakeOpenRoom();
+  Summonable({3001});
   EntityBase* m = MakeEntity(3001);
   Anim(m)->callTime = 1.0f;
   const float start = Updater::AliveTime();
@@ -220,8 +256,8 @@ TEST_F(AIBuildersTest, TheSummoningSequenceSplitsTheCallAnimationAroundTheSummon
     a.AddAction(a.GetActionCall(3001));
   });
   Steps(35);
-  ASSERT_EQ(at.size(), 1u);
-  EXPECT_NEAR(at[0] - start, 0.43f, 0.04f);  // 0.4 of the clip after the event
+  ASSERT_EQ(summoned.size(), 1u);
+  EXPECT_NEAR(summoned[0].at - start, 0.43f, 0.04f);  // 0.4 of the clip after the event
   EXPECT_EQ(Count("event Call"), 1);
   EXPECT_EQ(ai->GetAliveCount(3001), 1);
 }

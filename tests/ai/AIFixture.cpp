@@ -7,12 +7,12 @@
 #include <fstream>
 #include <map>
 
-#include "ai/AILink.h"
 #include "battle/BattleFixture.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityMonsterBase.h"
 #include "entity_view/AttackControl.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
@@ -206,13 +206,13 @@ void AITest::SetUp() {
   Zek::link::GameLogic::SetRandomSeed(1);
   GameLogic::Stealth = false;
   EntityLink::Reset();
-  AILink::Reset();
   EntityLink::Get().MakePlainWeapon = [] { return std::make_unique<RecWeapon>(); };
   auto& weaponClasses = engine::ClassRegistry<EntityWeapon>::Instance();
   for (const std::string& name : weaponClasses.Names())
     weapons_[name] = weaponClasses.Replace(name, [] { return std::unique_ptr<EntityWeapon>(new RecWeapon()); });
   Record().clear();
   fired.clear();
+  summoned.clear();
   lastBullet_ = 0;
   hero = nullptr;
   hero = MakeEntity(1001, 0, 5, EntityType::Hero);
@@ -227,6 +227,8 @@ void AITest::TearDown() {
   StopAll();
   for (auto& [name, factory] : weapons_) engine::ClassRegistry<EntityWeapon>::Instance().Replace(name, factory);
   weapons_.clear();
+  for (auto& [name, factory] : ais_replaced_) engine::ClassRegistry<AIBase>::Instance().Replace(name, factory);
+  ais_replaced_.clear();
   moves_.Restore();
   if (rootChanged_) engine::Resources::SetContentRoot(contentRoot_);
   rootChanged_ = false;
@@ -281,6 +283,30 @@ MapCreator& AITest::MakeOpenRoom(int size) {
   map.TmxGoodsList.Reset(size, size);
   return map;
 }
+
+void AITest::Summonable(const std::vector<int32_t>& ids) {
+  MakeBattle();
+  const std::string aside = ".part" + std::to_string(::getpid());
+  for (int32_t id : ids) {
+    const std::filesystem::path file = EffectContent() / (MapCreator::GetEntityPath(id) + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    const std::filesystem::path temp = file.string() + aside;
+    std::ofstream(temp) << "{\"name\": \"Monster" << id << "\", \"components\": [{\"type\": \"EntityMonsterBase\"}]}\n";
+    std::filesystem::rename(temp, file);
+    const std::string name = "AI" + std::to_string(id);
+    auto old = engine::ClassRegistry<AIBase>::Instance().Replace(name, [this] {
+      auto ai = std::make_unique<ScriptAI>();
+      ai->build = [this](ScriptAI& a) {
+        if (a.builds == 1 && a.m_Entity != nullptr)
+          summoned.push_back({a.m_Entity->ClassID, a.m_Entity->position(), Zek::Util::Updater::AliveTime()});
+      };
+      return std::unique_ptr<AIBase>(std::move(ai));
+    });
+    ais_replaced_.emplace(name, std::move(old));
+  }
+}
+
+std::vector<EntityMonsterBase*> AITest::Made() { return engine::FindObjectsOfType<EntityMonsterBase>(); }
 
 int AITest::QuarterOf(const MapCreator& map, engine::Vector3 p) {
   const auto c = map.GetRoomXY(p);

@@ -20,6 +20,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "support/ReplacedMoves.h"
 
+class EntityMonsterBase;
 class MapCreator;
 class ReleaseManager;
 
@@ -113,6 +114,19 @@ class AITest : public ::testing::Test {
   // The battle (as MakeBattle) in an open room of size x size cells around
   // the origin; its map builder.
   MapCreator& MakeOpenRoom(int size = 11);
+  // Monsters of these ids can be summoned, split off and spawned through the
+  // battle's map builder (MakeBattle): a plain monster template each in the
+  // scratch content. They stand with a quiet script AI until the test ends,
+  // which notes each one in `summoned` as it starts.
+  void Summonable(const std::vector<int32_t>& ids);
+  struct Summoned {
+    int32_t id;
+    engine::Vector3 spot;
+    float at;  // the driver's time when it started
+  };
+  std::vector<Summoned> summoned;
+  // The monsters the map builder made so far, in the order they were made.
+  static std::vector<EntityMonsterBase*> Made();
   // The quarter of the room a point lies in (0 upper left, 1 upper right,
   // 2 lower left, 3 lower right).
   static int QuarterOf(const MapCreator& map, engine::Vector3 p);
@@ -144,6 +158,8 @@ class AITest : public ::testing::Test {
   // The game's numbered weapons, stood in for by the recording weapon while
   // a test runs and put back after it.
   std::map<std::string, engine::ClassRegistry<EntityWeapon>::Factory> weapons_;
+  // The game's AIs of the summonable ids, put back after the test.
+  std::map<std::string, engine::ClassRegistry<AIBase>::Factory> ais_replaced_;
   ReplacedMoves moves_;
   std::filesystem::path contentRoot_;
   bool rootChanged_ = false;

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "AIFixture.h"
-#include "ai/AILink.h"
 #include "ai/AIProperties.h"
 #include "ai/AITimeEvent.h"
 #include "ai/ActionCommand.h"

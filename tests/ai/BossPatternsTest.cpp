@@ -7,7 +7,6 @@
 #include <set>
 
 #include "AIFixture.h"
-#include "ai/AILink.h"
 #include "ai/AIMoveKind.h"
 #include "ai/EntityAttackBase.h"
 #include "ai/bosses/AIBosses5001To5006.h"
@@ -42,10 +41,6 @@ class RecMove : public ActionBasic::ActionBase, public AIMoveKind {
 std::string M(const char* n) { return std::string("move ") + n; }
 std::string W(int32_t id) { return "weapon " + std::to_string(id); }
 
-struct Summon {
-  int32_t id;
-  float x, z, at;
-};
 struct Shot {
   int32_t id;
   float heading;
@@ -72,11 +67,9 @@ class BossPatternsTest : public AITest {
     AITest::SetUp();
     DDALogic::IsBossAI = false;
     ReplaceMoves([](const std::string& cls) { return std::make_shared<RecMove>(cls); });
-    AILink::Get().CreateEntityCall = [this](int32_t id, float x, float z, bool) -> EntityBase* {
-      summons.push_back({id, x, z, Updater::AliveTime()});
-      return nullptr;
-    };
-    MakeBattle();
+    // The bosses' summons are made in an open room round the origin.
+    map = &MakeOpenRoom();
+    Summonable({3002});
   }
   void TearDown() override {
     DDALogic::IsBossAI = false;
@@ -133,7 +126,8 @@ class BossPatternsTest : public AITest {
     return static_cast<int>(std::count_if(shots.begin(), shots.end(), [](const Fired& s) { return s.id == 1208; })) / 8;
   }
 
-  std::vector<Summon> summons;
+  MapCreator* map = nullptr;
+  std::vector<Summoned>& summons = summoned;
   // The real bullets fired, read back from the battle's pool.
   std::vector<Fired>& shots = fired;
 };
@@ -280,10 +274,9 @@ TEST_F(BossPatternsTest, TheSummonerCallsOneWavePerThresholdAndOneWavePerLap) {
     while (Laps(Acts()).size() < done) Steps(1);
     EXPECT_EQ(summons.size(), lap.summoned);
   }
-  for (const Summon& s : summons) {
+  for (const Summoned& s : summons) {
     EXPECT_EQ(s.id, 3002);
-    EXPECT_EQ(s.x, 0);  // no room: the origin
-    EXPECT_EQ(s.z, 0);
+    EXPECT_EQ(s.spot, engine::Vector3());  // no hero in play: the origin
   }
   // Each wave: three at once, two a second later.
   ASSERT_EQ(summons.size(), 15u);

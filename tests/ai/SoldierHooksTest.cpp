@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "AIFixture.h"
-#include "ai/AILink.h"
 #include "ai/AIProperties.h"
 #include "entities/EntityData.h"
+#include "entities/EntityMonsterBase.h"
 #include "framework/driver/Updater.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
@@ -80,22 +80,27 @@ TEST_F(SoldierHooksTest, AnEliteSummonerDyingCallsFourAroundItself) {
     bool elite;
     size_t count;
   } cases[] = {{false, 3}, {true, 4}};
+  MakeOpenRoom();
+  Summonable({3008});
   for (const Case& c : cases) {
-    std::vector<engine::Vector3> made;
-    AILink::Get().CreateEntityCall = [&](int32_t id, float x, float z, bool reuse) -> EntityBase* {
-      EXPECT_EQ(id, 3008);
-      EXPECT_TRUE(reuse);
-      made.emplace_back(x, 0, z);
-      return nullptr;
-    };
+    summoned.clear();
+    const size_t before = Made().size();
     EntityBase* m = MakeEntity(3012, 2, 2);
     m->SetElite(c.elite);
     auto ai = Run(3012, m);
     ai->DeadBefore();
-    ASSERT_EQ(made.size(), c.count);
-    for (const engine::Vector3& p : made) {
-      EXPECT_LE(std::fabs(p.x - 2), 0.5f);
-      EXPECT_LE(std::fabs(p.z - 2), 0.5f);
+    ASSERT_EQ(summoned.size(), c.count);
+    for (const Summoned& s : summoned) {
+      EXPECT_EQ(s.id, 3008);
+      EXPECT_LE(std::fabs(s.spot.x - 2), 0.5f);
+      EXPECT_LE(std::fabs(s.spot.z - 2), 0.5f);
+    }
+    // Summoned monsters, taken from the battle's pool.
+    const std::vector<EntityMonsterBase*> made = Made();
+    ASSERT_EQ(made.size(), before + c.count);
+    for (size_t k = before; k < made.size(); ++k) {
+      EXPECT_TRUE(made[k]->bCall);
+      EXPECT_TRUE(made[k]->isReuse);
     }
     ai->DeInit();
   }

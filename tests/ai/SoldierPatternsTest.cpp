@@ -3,7 +3,6 @@
 // a quarter of a second, attacks recorded by the weapon they switch to. The
 // table gives the first steps in order and when the first one happens.
 #include "AIFixture.h"
-#include "ai/AILink.h"
 #include "ai/AIMoveKind.h"
 #include "framework/driver/Updater.h"
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "AIFixture.h"
-#include "ai/AILink.h"
 #include "ai/SurvivorPatterns.h"
 #include "ai_moves/AIMoveInSurvivorBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityMonsterBase.h"
 #include "framework/links/GameLogic.h"
 #include "maps/MapCreator.h"
 #include "maps/RVOManager.h"
@@ -168,19 +168,20 @@ TEST_F(SurvivorPatternsTest, TheSprintStrikeDashesTenUnitsTowardTheTarget) {
 }
 
 TEST_F(SurvivorPatternsTest, ASpawnedMonsterIsAStoppedCrowdAgent) {
-  EntityBase* made = MakeEntity(3002, 9, 9);
-  made->IsAgentMoveEnable = true;
-  Vector3 asked;
-  AILink::Get().CreateEntityAt = [&](int32_t id, Vector3 at) -> EntityBase* {
-    asked = at;
-    return id == 3002 ? made : nullptr;
-  };
-  EXPECT_EQ(SurvivorPatterns::SpawnMonster(3002, Vector3(1, 0, 2)), made);
-  EXPECT_EQ(asked, Vector3(1, 0, 2));
+  MakeOpenRoom();
+  Summonable({3002});
+  EntityBase* made = SurvivorPatterns::SpawnMonster(3002, Vector3(1, 0, 2));
+  ASSERT_NE(made, nullptr);
+  ASSERT_EQ(Made().size(), 1u);
+  EXPECT_EQ(made, Made()[0]);
+  EXPECT_EQ(made->ClassID, 3002);
+  EXPECT_EQ(made->position(), Vector3(1, 0, 2));
+  EXPECT_TRUE(made->isReuse);
   EXPECT_FALSE(made->IsAgentMoveEnable);
   // The crowd holds it as an agent that does not walk.
   ASSERT_TRUE(made->IsAgent);
   EXPECT_FLOAT_EQ(RVOManager::Instance()->GetSimulator().GetAgentMaxSpeed(made->rvoAgentId), 0);
+  // No template for the id: nothing.
   EXPECT_EQ(SurvivorPatterns::SpawnMonster(3999, Vector3()), nullptr);
 }
 

@@ -1,6 +1,5 @@
 // The summoning tower's cycle and the part bodies' turrets and rebuilds.
 #include "AIFixture.h"
-#include "ai/AILink.h"
 #include "ai/AITowerCallBase.h"
 #include "entities/EntityLink.h"
 #include "framework/driver/Updater.h"
@@ -16,7 +15,7 @@ using Zek::Util::Updater;
 class TwoSpotTower : public AITowerCallBase {
  protected:
   void OnInitOnce() override {
-    callid = 3109;
+    callid = 3002;
     callcount = 2;
     AITowerCallBase::OnInitOnce();
   }
@@ -27,16 +26,9 @@ class TowersAndPartBodiesTest : public AITest {
   void SetUp() override {
     AITest::SetUp();
     map = &MakeOpenRoom();
-    AILink::Get().CreateEntityCall = [this](int32_t id, float x, float z, bool) -> EntityBase* {
-      summons.push_back({Updater::AliveTime(), engine::Vector3(x, 0, z)});
-      return MakeEntity(id, x, z);
-    };
+    Summonable({3002});
   }
-  struct Summon {
-    float at;
-    engine::Vector3 spot;
-  };
-  std::vector<Summon> summons;
+  std::vector<Summoned>& summons = summoned;
   MapCreator* map = nullptr;
 };
 

@@ -27,7 +27,7 @@
 #include "entity_view/HpSlider.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/GameLogic.h"
-#include "maps/MapCreatorLink.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -124,9 +124,9 @@ TEST(GameWiringTest, ARunLeftUnfinishedResumesWithTheHerosLevelSkillsAndGold) {
   EXPECT_GT(gold, 0);
   // The map builder holds the room's monsters and events back while the
   // saved run is restored, and no more once the hero has landed.
-  EXPECT_TRUE(MapCreatorLink::Get().restoring());
-  for (int frame = 0; frame < 600 && MapCreatorLink::Get().restoring(); ++frame) game.StepHeadless();
-  EXPECT_FALSE(MapCreatorLink::Get().restoring());
+  EXPECT_TRUE(MapCreator::Restoring());
+  for (int frame = 0; frame < 600 && MapCreator::Restoring(); ++frame) game.StepHeadless();
+  EXPECT_FALSE(MapCreator::Restoring());
   EntityHero* hero = Hero();
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->m_EntityData->Level, level);

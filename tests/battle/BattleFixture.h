@@ -92,8 +92,12 @@ inline void InstallTables() {
         "3100002,bullet hit,Effect/BulletHit,0,1,1", "3100003,bullet dead,Effect/BulletDead,0,1,1"}},
       // The landing's fall: from the full height down to the floor.
       {"Curve_curve", "ID,Notes,Values", {"100007,drop,\"0,1,0,-1;1,0,-1,0\""}},
-      // 3001 fires bullet 1001 (5 held ready), whose row names every resource.
-      {"Character_Char", "CharID,TypeID,BulletIds,HittedEffectID", {"3001,11,\"1001,5\",3100001", "3002,11,,0"}},
+      // 3001 fires bullet 1001 (5 held ready), whose row names every resource;
+      // 3010 is a plain soldier of 10 HP, the rooms' monster.
+      {"Character_Char",
+       "CharID,TypeID,ModelID,BulletIds,HittedEffectID,HP,HPNum",
+       {"3001,11,,\"1001,5\",3100001,0,0", "3002,11,,,0,0,0", "3010,11,Monster_Plain,,0,10,1"}},
+      {"Soldier_soldier", "CharID,Notes", {"3010,soldier"}},
       {"Weapon_weapon",
        "WeaponID,CreatePath,CreateSoundID,DeadSoundID,HitWallSoundID,HittedEffectID,DeadEffectID",
        {"1001,Effect/Create1001,11,12,13,3100002,3100003"}},

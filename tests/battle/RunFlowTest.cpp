@@ -27,6 +27,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHitCtrl.h"
 #include "entities/EntityManager.h"
+#include "entities/EntityMonsterBase.h"
 #include "entity_view/HpChangerManager.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManagerLink.h"
@@ -65,7 +66,7 @@ class BuffRecorder : public EntityCtrlBase {
   std::vector<int32_t> ids;
 };
 
-// A layout of w x h cells, with a soldier (tile 11 = monster 3001) at the
+// A layout of w x h cells, with a soldier (tile 11 = monster 3010) at the
 // middle when `monster`.
 std::string Layout(int w, int h, bool monster) {
   std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.4\" width=\"" + std::to_string(w) +
@@ -94,14 +95,17 @@ class RunFlowTest : public BattleTest {
       ASSERT_FALSE(room.empty()) << name;
       Template(name, room);
     }
-    Template("Game/Soldier/SoldierNode3001", R"({"name": "3001"})");
+    Template("Game/Soldier/SoldierNode3010",
+             R"({"name": "3010", "components": [{"type": "EntityMonsterBase"},
+                 {"type": "HitEdit", "fields": {"HittedWhiteCurve": [0, 0, 0, 0, 0.5, 1, 0, 0, 1, 0, 0, 0]}}]})");
+    Template("Game/Models/Monster_Plain", R"({"name": "Monster_Plain", "components": []})");
     Template("Game/Player/PlayerNode", R"({"name": "PlayerNode"})");
     auto tileset = [](const std::string& terrains) {
       return "<?xml version=\"1.0\"?>\n<tileset name=\"t\" tilecount=\"64\" columns=\"8\">\n <terraintypes>\n" +
              terrains + " </terraintypes>\n</tileset>\n";
     };
     Write("Game/Map/Tiled/map_boss.tsx", tileset(""));
-    Write("Game/Map/Tiled/map_monster.tsx", tileset("  <terrain name=\"3001\" tile=\"10\"/>\n"));
+    Write("Game/Map/Tiled/map_monster.tsx", tileset("  <terrain name=\"3010\" tile=\"10\"/>\n"));
     Write("Game/Map/Tiled/map_good.tsx", tileset(""));
     Write("Game/Map/Tiled/firstroom.tmx", Layout(11, 11, false));
     for (int i = 1; i <= 8; ++i) WriteLayout(RoomLayout(i), Layout(11, 15, i != emptyRoom));
@@ -111,16 +115,6 @@ class RunFlowTest : public BattleTest {
       reports.push_back(std::string(tag) + ": " + std::string(message));
     };
     layoutOf = [this](int room) { return room == missingRoom ? std::string("Lv_T_Missing") : RoomLayout(room); };
-    // The layout's soldiers become plain entities of the run's registry.
-    MapCreatorLink::Get().initEntity = [this](engine::GameObject& o, const MapCreatorCreateData&,
-                                              RoomGenerateBase::RoomType) {
-      auto* e = o.AddComponent<EntityBase>();
-      e->m_EntityData = std::make_unique<EntityData>();
-      e->m_EntityData->CurrentHP = 10;
-      GameLogic::Release()->Entity().Add(e);
-      monsters.push_back(e);
-      return 11;
-    };
 
     Save();
     GameLogic::BattleData().SetMode(GameMode::eLevel, Source::eWorld);
@@ -128,6 +122,9 @@ class RunFlowTest : public BattleTest {
     ServeRooms();
     holders = engine::GameObject::Create("holders");
     holders->AddComponent<HoldManager>();
+    // The run's registry, which the rooms' monsters join as they start (the
+    // game makes it on first use).
+    Holder().Entity();
   }
 
   static std::string RoomLayout(int i) { return "Lv_T_N0" + std::to_string(i); }
@@ -167,10 +164,15 @@ class RunFlowTest : public BattleTest {
     EXPECT_NE(s, nullptr);
     return *s;
   }
+  // The layouts' soldiers the map builder made that still have HP.
+  static std::vector<EntityMonsterBase*> Monsters() {
+    std::vector<EntityMonsterBase*> alive;
+    for (EntityMonsterBase* e : engine::FindObjectsOfType<EntityMonsterBase>())
+      if (e->m_EntityData && e->m_EntityData->CurrentHP > 0) alive.push_back(e);
+    return alive;
+  }
   void KillAll() {
-    for (EntityBase* e : monsters)
-      if (e->m_EntityData) e->m_EntityData->CurrentHP = 0;
-    monsters.clear();
+    for (EntityMonsterBase* e : Monsters()) e->m_EntityData->CurrentHP = 0;
     Death();
   }
   // A monster's death asks for the clear test as the monsters do: only
@@ -191,7 +193,6 @@ class RunFlowTest : public BattleTest {
   int missingRoom = -1;
   engine::Ref<engine::GameObject> holders;
   ReleaseManager* release = nullptr;
-  std::vector<EntityBase*> monsters;
   std::vector<std::string> reports;
 };
 
@@ -221,7 +222,7 @@ TEST_F(RunFlowTest, AMainChapterRunGoesFromRoomZeroToTheLastRoom) {
     EXPECT_EQ(seq.GetCurrentRoomID(), room);
     EXPECT_FALSE(seq.IsDoorOpen());
     EXPECT_EQ(Snap().RoomID, room) << "the snapshot of the room just built";
-    ASSERT_EQ(monsters.size(), 1u);
+    ASSERT_EQ(Monsters().size(), 1u);
     KillAll();
     // Cleared: the number has moved on and the snapshot shows it at once.
     EXPECT_EQ(seq.GetCurrentRoomID(), room + 1);
@@ -279,7 +280,7 @@ class BossRoomRunTest : public RunFlowTest {
   // its door.
   void PlayRoom(RoomGenerateBase& seq) {
     seq.EnterDoor();
-    ASSERT_EQ(monsters.size(), 1u);
+    ASSERT_EQ(Monsters().size(), 1u);
     KillAll();
     Seconds(2.6f);
     ASSERT_TRUE(seq.IsDoorOpen());
@@ -313,7 +314,7 @@ TEST_F(BossRoomRunTest, TheDoorBeforeTheLastRoomLeadsToTheBossAndTheClearedBossR
   EXPECT_EQ(seq.GetCurrentRoomID(), 3);
   EXPECT_TRUE(seq.IsLastRoom());
   EXPECT_FALSE(seq.IsDoorOpen()) << "the boss holds the door";
-  ASSERT_EQ(monsters.size(), 1u);
+  ASSERT_EQ(Monsters().size(), 1u);
   KillAll();
   EXPECT_EQ(seq.GetCurrentRoomID(), 4);
   EXPECT_EQ(Snap().RoomID, 4) << "the snapshot of the cleared last room";
@@ -343,12 +344,13 @@ TEST_F(BossRoomRunTest, ARunInterruptedAfterTheLastClearResumesInTheLastRoom) {
   Save().BattleIn_In = true;
   Start();
   RoomGenerateBase& seq = Sequencer();
-  EXPECT_EQ(seq.GetCurrentRoomID(), 3);
+  // The boss room was cleared before the run was left: rebuilt while the
+  // run is restored, its boss waits and the room is clear at once.
+  EXPECT_EQ(seq.GetCurrentRoomID(), 4);
   ASSERT_NE(seq.GetRoom(3), nullptr);
   EXPECT_EQ(seq.GetRoom(3)->TMXID, kBossLayout);
   EXPECT_EQ(seq.GetRoom(0), nullptr) << "not a fresh start";
-  ASSERT_EQ(monsters.size(), 1u);
-  KillAll();
+  EXPECT_TRUE(Monsters().empty());
   Seconds(2.6f);
   EXPECT_FALSE(seq.IsBattleLoad());
   EXPECT_TRUE(GameOver());
@@ -446,7 +448,10 @@ TEST_F(RunFlowTest, AResumeFromSnapshotRoomFiveBuildsRoomFour) {
   Save().BattleIn_In = true;
   Holder().Mode().HandleInit();
   RoomGenerateBase& seq = Sequencer();
-  EXPECT_EQ(seq.GetCurrentRoomID(), 4);
+  // Room 4 was cleared before the run was left: while the run is restored
+  // its monsters wait, so it is found clear as it is built.
+  EXPECT_EQ(seq.GetCurrentRoomID(), 5);
+  EXPECT_TRUE(Monsters().empty());
   ASSERT_NE(seq.GetRoom(4), nullptr);
   EXPECT_EQ(seq.GetRoom(4)->TMXID, RoomLayout(5));
   EXPECT_EQ(seq.GetRoom(0), nullptr);
@@ -495,7 +500,7 @@ TEST_F(RunFlowTest, BadChaptersAndSnapshotsStartFreshWithAReport) {
     // The run goes on to its end without a crash, room by room.
     for (int guard = 0; guard < 10 && seq.IsBattleLoad(); ++guard) {
       seq.EnterDoor();
-      if (!monsters.empty()) KillAll();
+      if (!Monsters().empty()) KillAll();
       Seconds(3);
     }
     bool reported = false;
@@ -682,7 +687,7 @@ class ChapterOneRunTest : public RunFlowTest {
     chapterTables.reset();
     chapterTables.emplace(std::map<std::string, std::string>{{"Stage_Level_chapter1", source}});
     // Only the rooms are of interest here: the layouts' monsters and events wait.
-    MapCreatorLink::Get().restoring = [] { return true; };
+    Holder().MapCreatorCtrl().goodsOnly = true;
     // The layouts' goods are the game's own rows.
     TableTool::TableSource::Get().Load = [content, fallback = TableTool::TableSource::Get().Load](
                                              const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
@@ -852,7 +857,7 @@ TEST_F(RunFlowTest, TheSequencerFollowsTheModeAndTheTutorialHandsOver) {
   EXPECT_STREQ(level.ClassName(), "RoomGenerateLevel");
   EXPECT_EQ(level.GetCurrentRoomID(), 1) << "through the first door into room 1";
   ASSERT_NE(level.GetRoom(1), nullptr);
-  EXPECT_EQ(monsters.size(), 1u);
+  EXPECT_EQ(Monsters().size(), 1u);
 }
 
 TEST_F(RunFlowTest, DemonChanceAndLayoutDraws) {
@@ -984,6 +989,7 @@ TEST_F(RunFlowTest, TheSavesTestSettingsChooseTheLayouts) {
   Sequencer().EnterDoor();
   EXPECT_EQ(Sequencer().GetRoom(2)->TMXID, RoomLayout(2)) << "the queue is used up";
   Holder().Release();
+  Holder().Entity();  // the next run's registry
 
   // A test map serves every room, from its test room on.
   Save().editorInfo->selectedMap = RoomLayout(6);
@@ -993,6 +999,7 @@ TEST_F(RunFlowTest, TheSavesTestSettingsChooseTheLayouts) {
   EXPECT_EQ(Sequencer().GetRoom(3)->TMXID, RoomLayout(6));
   EXPECT_EQ(Sequencer().GetRoom(4)->TMXID, RoomLayout(6));
   Holder().Release();
+  Holder().Entity();
 
   // Without one, the test preference serves every room but the first.
   Save().editorInfo->selectedMap.clear();

@@ -69,7 +69,7 @@ TEST_F(ContentRoomsTest, EveryRoomBuildsWithItsBodiesOnThePhysicsLayers) {
   LogLines log;
   MapCreator map;
   // Monsters are the entities' to make; the goods are all built here.
-  MapCreatorLink::Get().restoring = [] { return true; };
+  map.goodsOnly = true;
   for (const auto& file : Layouts()) {
     const std::string id = file.stem().string();
     auto room = engine::GameObject::Create("room");

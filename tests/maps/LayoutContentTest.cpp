@@ -3,12 +3,18 @@
 // their neighbours, paired star gates, and monsters, bosses and towers at
 // their positions.
 #include "MapsFixture.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityMonsterBase.h"
 #include "framework/startup/DDALogic.h"
 #include "maps/GoodStarGate.h"
 #include "maps/Goods2001.h"
 #include "maps/RoomLayers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
+#include "save/LocalSave.h"
+#include "save/snapshot/BattleInBase.h"
 
 using engine::Vector3;
 
@@ -111,97 +117,128 @@ TEST_F(MapsTest, StarGatesPairTwoByTwoInCreationOrder) {
   }
 }
 
+// The entities in the scene, in the order they were made; ElitesMade reads
+// their elite marks and destroys them.
+std::vector<EntityBase*> Entities() { return engine::FindObjectsOfType<EntityBase>(); }
+std::vector<bool> ElitesMade() {
+  std::vector<bool> elite;
+  for (EntityBase* e : Entities()) {
+    elite.push_back(e->m_bElite);
+    engine::DestroyImmediate(e->gameObject());
+  }
+  return elite;
+}
+
 TEST_F(MapsTest, SoldiersAtTheTurnedAndTowersAtThePlainPosition) {
-  std::vector<MapCreator::CreateData> made;
-  MapCreatorLink::Get().initEntity = [&](engine::GameObject&, const MapCreator::CreateData& d,
-                                         RoomGenerateBase::RoomType) {
-    made.push_back(d);
-    return d.entityid >= 8000 ? 0 : d.entityid >= 5000 ? 21 : 11;
-  };
   WriteLayout("monsters", Room(11, 11, {{2, 3, kSoldier}, {6, 3, kTower}, {5, 5, kBoss}}));
   MapCreator& m = Build("monsters", 3);
+  // Column by column: the soldier (2, 3), the boss (5, 5), the tower (6, 3),
+  // each started as the entity of its id in the map builder's room.
+  const std::vector<EntityBase*> made = Entities();
   ASSERT_EQ(made.size(), 3u);
-  // Column by column: the soldier (2, 3), the boss (5, 5), the tower (6, 3).
-  EXPECT_EQ(made[0].entityid, 3001);
-  EXPECT_EQ(made[0].v, (Cell{3, 2}));
-  EXPECT_NEAR(made[0].x, 7, 1e-4f);
-  EXPECT_NEAR(made[0].y, 3.69f, 1e-4f);
-  ExpectNear(engine::GameObject::Find("3001")->transform()->position(), {7, 0, 3.69f});
-  EXPECT_EQ(made[2].entityid, 8001);
-  EXPECT_EQ(made[2].v, (Cell{6, 3}));
-  ExpectNear(engine::GameObject::Find("8001")->transform()->position(), m.GetWorldPosition(6, 3));
-  EXPECT_EQ(made[0].path(), "Game/Soldier/SoldierNode3001");
+  const int32_t ids[] = {3001, 5001, 8001};
+  for (size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i]->ClassID, ids[i]);
+  ExpectNear(made[0]->position(), {7, 0, 3.69f});
+  ExpectNear(made[2]->position(), m.GetWorldPosition(6, 3));
+  EXPECT_EQ(MapCreator::GetEntityPath(3001), "Game/Soldier/SoldierNode3001");
   EXPECT_EQ(MapCreator::GetEntityPath(5001), "Game/Boss/BossNode5001");
   EXPECT_EQ(MapCreator::GetEntityPath(8001), "Game/Tower/TowerNode8001");
   EXPECT_EQ(m.allMonsters.at(3001), 1);
   EXPECT_EQ(m.allMonsters.count(8001), 0u);
   // A boss of 5001 or more marks the room; the next build counts it passed.
   EXPECT_TRUE(m.isLastRoomBossRoom);
-  int passed = 0;
-  MapCreatorLink::Get().passBossRoom = [&] { ++passed; };
+  const int32_t passed = GameLogic::BattleData().GetPassBossRoom();
   WriteLayout("after", Room(5, 5, {}));
   Build("after");
-  EXPECT_EQ(passed, 1);
+  EXPECT_EQ(GameLogic::BattleData().GetPassBossRoom(), passed + 1);
   EXPECT_FALSE(m.isLastRoomBossRoom);
 }
 
 TEST_F(MapsTest, ASummonOfATowerGivesNothingThoughTheTowerExists) {
   WriteLayout("s", Room(11, 11, {}));
   MapCreator& m = Build("s", 3);
-  int starts = 0;
-  MapCreatorLink::Get().startCall = [&](engine::GameObject&) { ++starts; };
-  EXPECT_FALSE(m.CreateEntityCall(8001, 1, 2, false, false));
-  EXPECT_NE(engine::GameObject::Find("8001"), nullptr);
-  auto soldier = m.CreateEntityCall(3001, 7, 3.69f, true, false);
-  ASSERT_TRUE(soldier);
-  EXPECT_EQ(starts, 1);
-  auto child = m.CreateDivideEntity(nullptr, 3001, 7, 3.69f, false);
-  ASSERT_TRUE(child);
+  EXPECT_EQ(m.CreateEntityCall(8001, 1, 2, false, false), nullptr);
+  ASSERT_EQ(Entities().size(), 1u);
+  EXPECT_EQ(Entities()[0]->ClassID, 8001);
+  // A summoned monster, marked as one; a split child at its world point.
+  EntityMonsterBase* soldier = m.CreateEntityCall(3001, 7, 3.69f, true, false);
+  ASSERT_NE(soldier, nullptr);
+  EXPECT_TRUE(soldier->bCall);
+  EXPECT_TRUE(soldier->IsSpecialElite);
+  EXPECT_FALSE(soldier->isReuse);
+  EntityBase* child = m.CreateDivideEntity(nullptr, 3001, 7, 3.69f, false);
+  ASSERT_NE(child, nullptr);
+  EXPECT_TRUE(child->bDivide);
   ExpectNear(child->transform()->position(), {7, 0, 3.69f});
   // A missing template is reported, not a crash.
-  EXPECT_FALSE(m.CreateEntityCall(3999, 0, 0, false, false));
+  EXPECT_EQ(m.CreateEntityCall(3999, 0, 0, false, false), nullptr);
   EXPECT_TRUE(log->Contains("Game/Soldier/SoldierNode3999 is missing"));
+  // So is a template without an entity, or an id without a character row:
+  // nothing is left of them.
+  Write("Game/Soldier/SoldierNode3998.json", R"({"name": "3998"})");
+  EXPECT_EQ(m.CreateEntityCall(3998, 0, 0, false, false), nullptr);
+  EXPECT_TRUE(log->Contains("no entity component in the template of entity 3998"));
+  Write("Game/Soldier/SoldierNode3997.json", R"({"name": "3997", "components": [{"type": "EntityMonsterBase"}]})");
+  EXPECT_EQ(m.CreateEntityCall(3997, 0, 0, false, false), nullptr);
+  EXPECT_TRUE(log->Contains("entity 3997 refused to start"));
+  Steps(1);
+  EXPECT_EQ(Entities().size(), 3u);
+  EXPECT_EQ(engine::GameObject::Find("3998"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("3997"), nullptr);
 }
 
 TEST_F(MapsTest, WhileRestoringOnlyPlainGoodsAreMade) {
-  MapCreatorLink::Get().restoring = [] { return true; };
   goods[9018] = {900, 1, 1, 1};
   Write("Game/Goods/9018.json", R"({"components": [{"type": "GoodsBlock", "fields": {"solid": false}}]})");
   WriteLayout("restore", Room(11, 11, {{1, 1, kWall}, {2, 3, kSoldier}, {6, 3, kTower}}));
-  MapCreator& m = Build("restore");
-  EXPECT_EQ(m.GetGoods().size(), 1u);
-  EXPECT_EQ(engine::GameObject::Find("3001"), nullptr);
-  EXPECT_EQ(engine::GameObject::Find("8001"), nullptr);
-  m.CreateOneGoods(9018, 5, 5);  // an event goods waits too
-  EXPECT_EQ(m.GetGoods().size(), 1u);
+  LocalSave& save = LocalSave::Instance();
+  // A saved run being resumed (its snapshot names a layout), a build of the
+  // goods only, and a plain build.
+  const struct {
+    bool resumed, goodsOnly;
+    size_t entities, goods;
+  } cases[] = {{true, false, 0, 1}, {false, true, 0, 1}, {false, false, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.resumed) + " " + std::to_string(c.goodsOnly));
+    save.mBattleIn = std::make_unique<LocalSaveParts::BattleInBase>();
+    save.mBattleIn->TmxID = "restore";
+    save.BattleIn_In = c.resumed;
+    EXPECT_EQ(MapCreator::Restoring(), c.resumed);
+    map.reset();
+    map = std::make_unique<MapCreator>();
+    map->goodsOnly = c.goodsOnly;
+    MapCreator& m = Build("restore");
+    EXPECT_EQ(m.GetGoods().size(), 1u);
+    EXPECT_EQ(Entities().size(), c.entities);
+    m.CreateOneGoods(9018, 5, 5);  // an event goods waits too
+    EXPECT_EQ(m.GetGoods().size(), c.goods);
+    for (EntityBase* e : Entities()) engine::DestroyImmediate(e->gameObject());
+  }
+  save.BattleIn_In = false;
+  save.mBattleIn.reset();
+  // Once the resumed run has landed, the room is built whole again.
+  EXPECT_FALSE(MapCreator::Restoring());
 }
 
 TEST_F(MapsTest, HeroModeElites) {
   auto& link = MapCreatorLink::Get();
   link.heroMode = [] { return true; };
   chars = {{3001, {11, true, false}}, {3016, {11, true, false}}};
-  std::vector<bool> elite;
-  link.initEntity = [&](engine::GameObject&, const MapCreator::CreateData& d, RoomGenerateBase::RoomType) {
-    elite.push_back(d.m_bElite);
-    return 11;
-  };
   WriteLayout("hero", Room(5, 5, {{1, 1, kSoldier}, {3, 1, kSoldier3016}}));
   Build("hero");
-  EXPECT_EQ(elite, (std::vector<bool>{true, false}));  // 3016 is never elite
-  EXPECT_TRUE(map->elitelist.empty());                 // emptied once the content is made
-  elite.clear();
+  EXPECT_EQ(ElitesMade(), (std::vector<bool>{true, false}));  // 3016 is never elite
+  EXPECT_TRUE(map->elitelist.empty());                        // emptied once the content is made
   link.enteredFromMain = [] { return false; };
   Build("hero");
-  EXPECT_EQ(elite, (std::vector<bool>{false, false}));  // not a main-chapter run
+  EXPECT_EQ(ElitesMade(), (std::vector<bool>{false, false}));  // not a main-chapter run
 
   // The difficulty switch makes soldiers with a DDA or elite row elite anyway.
   link.heroMode = [] { return false; };
   chars = {{3001, {11, false, false}}, {3016, {11, false, true}}};
   DDALogic::IsMonsterAI = true;
-  elite.clear();
   Build("hero");
   DDALogic::IsMonsterAI = false;
-  EXPECT_EQ(elite, (std::vector<bool>{false, true}));
+  EXPECT_EQ(ElitesMade(), (std::vector<bool>{false, true}));
 }
 
 TEST_F(MapsTest, DecorationElementsByChapter) {

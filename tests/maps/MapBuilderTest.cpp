@@ -3,6 +3,7 @@
 // the room type and template from the layout, and the fallbacks of bad
 // layouts.
 #include "MapsFixture.h"
+#include "entities/EntityBase.h"
 #include "maps/RoomContentFault.h"
 
 using engine::Vector3;
@@ -285,9 +286,11 @@ TEST_F(MapsTest, ADelayedRoomWarnsFirstAndCreatesItsMonstersLater) {
   MapCreator& m = Build("delay", 3, true);
   ASSERT_EQ(warnings.size(), 1u);
   ExpectNear(warnings[0], m.GetWorldPosition(2, 3));
-  EXPECT_EQ(engine::GameObject::Find("3001"), nullptr);
+  EXPECT_TRUE(engine::FindObjectsOfType<EntityBase>().empty());
   Steps(60);  // 1 s of fixed frames
-  EXPECT_NE(engine::GameObject::Find("3001"), nullptr);
+  const std::vector<EntityBase*> made = engine::FindObjectsOfType<EntityBase>();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0]->ClassID, 3001);
 }
 
 TEST_F(MapsTest, ASeededBuildIsTheSameEveryTime) {

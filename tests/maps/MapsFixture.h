@@ -147,12 +147,22 @@ class MapsTest : public ::testing::Test {
       waterRows.push_back(w.CheckID + "," + ids);
     }
     for (const auto& [id, v] : offsets) roomRows.push_back(fmt::format("{},\"{};{}\"", id, v.x, v.y));
-    for (const auto& [id, c] : chars) charRows.push_back(fmt::format("{},{},{},{}", id, c.TypeID, c.EliteState, c.DDA));
+    std::vector<std::string> soldierRows;
+    for (const auto& [id, c] : chars) {
+      charRows.push_back(fmt::format("{},{},Monster_Plain,{},{}", id, c.TypeID, c.EliteState, c.DDA));
+      soldierRows.push_back(fmt::format("{},monster", id));
+    }
     const std::map<std::string, std::string> sources = {
         {"Goods_goods", battletest::FullCsv("Goods_goods", "GoodID,GoodsType,Ground,SizeX,SizeY", goodsRows)},
         {"Goods_water", battletest::FullCsv("Goods_water", "CheckID,WaterID", waterRows)},
         {"Room_room", battletest::FullCsv("Room_room", "RoomID,GoodsOffset", roomRows)},
-        {"Character_Char", battletest::FullCsv("Character_Char", "CharID,TypeID,EliteState,DDA", charRows)},
+        {"Character_Char", battletest::FullCsv("Character_Char", "CharID,TypeID,ModelID,EliteState,DDA", charRows)},
+        // What the entities read as they start.
+        {"Soldier_soldier", battletest::FullCsv("Soldier_soldier", "CharID,Notes", soldierRows)},
+        {"Stage_Level_stagechapter", battletest::FullCsv("Stage_Level_stagechapter", "ID,TiledID", {})},
+        {"Config_config", battletest::FullCsv("Config_config", "ID,Notes,Value", {})},
+        {"Equip_type", battletest::FullCsv("Equip_type", "ID", {})},
+        {"Operation_move", battletest::FullCsv("Operation_move", "MoveStateID", {})},
     };
     auto files = std::make_shared<std::map<std::string, TableTool::TableSource::Bytes>>();
     for (const auto& [name, csv] : sources) {
@@ -218,7 +228,8 @@ class MapsTest : public ::testing::Test {
   };
   std::vector<WaterRow> water{{"010010010", {1601}}, {"____1____", {1700}}};
   std::map<int, engine::Vector2> offsets{{1, {0, 0}}, {3, {-5, 10}}};
-  std::map<int, CharRow> chars;
+  // The layouts' monsters, boss and tower.
+  std::map<int, CharRow> chars{{3001, {11}}, {3016, {11}}, {5001, {21}}, {8001, {31}}};
   std::unique_ptr<TableTool::LocalModelManager> tables_;
   std::vector<std::unique_ptr<TableTool::LocalModelManager>> retired_;
   decltype(TableTool::TableSource::Get().Load) defaultLoad_;
@@ -261,9 +272,16 @@ class MapsTest : public ::testing::Test {
           "Game/Goods/" + std::to_string(id) + ".json",
           R"({"children": [{"name": "child", "children": [{"name": "gate", "components": [{"type": "GoodStarGate", "fields": {"GoodId": )" +
               std::to_string(id) + "}}]}]}]}");
-    Write("Game/Soldier/SoldierNode3001.json", R"({"name": "3001"})");
-    Write("Game/Soldier/SoldierNode3016.json", R"({"name": "3016"})");
-    Write("Game/Boss/BossNode5001.json", R"({"name": "5001"})");
-    Write("Game/Tower/TowerNode8001.json", R"({"name": "8001"})");
+    // Entities the map builder starts: soldiers and a boss (monsters) and a
+    // tower (an entity that is no monster).
+    auto entity = [](const std::string& name, const std::string& type) {
+      return R"({"name": ")" + name + R"(", "components": [{"type": ")" + type +
+             R"("}, {"type": "HitEdit", "fields": {"HittedWhiteCurve": [0, 0, 0, 0, 0.5, 1, 0, 0, 1, 0, 0, 0]}}]})";
+    };
+    Write("Game/Models/Monster_Plain.json", R"({"name": "Monster_Plain"})");
+    Write("Game/Soldier/SoldierNode3001.json", entity("3001", "EntityMonsterBase"));
+    Write("Game/Soldier/SoldierNode3016.json", entity("3016", "EntityMonsterBase"));
+    Write("Game/Boss/BossNode5001.json", entity("5001", "EntityBossBase"));
+    Write("Game/Tower/TowerNode8001.json", entity("8001", "EntityBase"));
   }
 };

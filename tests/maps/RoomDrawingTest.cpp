@@ -51,9 +51,9 @@ TEST(RoomDrawingTest, AContentRoomIsDrawnInItsTileColours) {
   engine::Resources::SetContentRoot(content);
   TableTool::TableSource::SetContentRoot(content.string());
   MapCreatorLink::Reset();
-  MapCreatorLink::Get().restoring = [] { return true; };
   {
     MapCreator map;
+    map.goodsOnly = true;
     auto room = engine::GameObject::Create("room");
     MapCreator::Transfer t;
     t.roomctrl = room->AddComponent<RoomControl>();

@@ -5,9 +5,9 @@
 
 #include "WeaponsFixture.h"
 #include "ai/AIBase.h"
-#include "ai/AILink.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityMonsterBase.h"
+#include "maps/MapCreator.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -43,6 +43,10 @@ const bool kCallerRegistered = [] {
 
 using engine::Vector3;
 
+// The monster the callers summon: a soldier of the fixture's content,
+// without an AI (see SetUp).
+constexpr int32_t kSummoned = 3002;
+
 // Steps until the bullet's flight has ended (at most `limit` steps); the
 // number of steps taken.
 int StepsToEnd(BulletBase* b, int limit) {
@@ -55,19 +59,20 @@ int StepsToEnd(BulletBase* b, int limit) {
 
 class BulletShapingTest : public WeaponsTest {
  protected:
-  struct Summon {
-    int32_t id;
-    float x, z;
-  };
   void SetUp() override {
     WeaponsTest::SetUp();
     // The callers are monsters of id 3002 whose AI the test gives them: the
     // game's own AI of that id is taken out, and put back at the end.
     gameAI = engine::ClassRegistry<AIBase>::Instance().Replace("AI3002", nullptr);
-    AILink::Get().CreateEntityCall = [this](int32_t id, float x, float z, bool) -> EntityBase* {
-      summons.push_back({id, x, z});
-      return nullptr;
-    };
+    // Summons are made by the run's map builder, in an open room of 15 x 15
+    // cells round the origin.
+    MapCreator& map = release->MapCreatorCtrl();
+    map.width = map.height = 15;
+    map.CombineOffset = {-7, 7};
+    map.findpathRect.Reset(15, 15, 0);
+    map.tiledata.Reset(15, 15, 0);
+    map.mCallRect.Reset(15, 15, 0);
+    map.TmxGoodsList.Reset(15, 15);
     // The per-frame driver, so that every step lasts the fixed 1/60 s.
     Zek::Util::Updater::GetUpdater();
     Steps(1);
@@ -82,7 +87,13 @@ class BulletShapingTest : public WeaponsTest {
     engine::ClassRegistry<AIBase>::Instance().Replace("AI3002", gameAI);
     WeaponsTest::TearDown();
   }
-  std::vector<Summon> summons;
+  // The summoned monsters now in the scene.
+  static std::vector<EntityMonsterBase*> Summons() {
+    std::vector<EntityMonsterBase*> made;
+    for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+      if (m->bCall) made.push_back(m);
+    return made;
+  }
   engine::ClassRegistry<AIBase>::Factory gameAI;
 };
 
@@ -116,13 +127,13 @@ TEST_F(BulletShapingTest, TheSummoningArcSummonsOnlyForAMonsterWithAnAI) {
   enum class Shooter { None, Plain, MonsterWithoutAI, MonsterWithAI };
   for (Shooter who : {Shooter::None, Shooter::Plain, Shooter::MonsterWithoutAI, Shooter::MonsterWithAI}) {
     SCOPED_TRACE(static_cast<int>(who));
-    summons.clear();
+    for (EntityMonsterBase* m : Summons()) engine::DestroyImmediate(m->gameObject());
     EntityBase* shooter = nullptr;
     if (who == Shooter::Plain) shooter = Monster({0, 0, -5});
     if (who == Shooter::MonsterWithoutAI || who == Shooter::MonsterWithAI) {
       CallerMonster* m = Caller({0, 0, -5});
       ASSERT_NE(m, nullptr);
-      m->SetCallID(3011, {});
+      m->SetCallID(kSummoned, {});
       if (who == Shooter::MonsterWithAI) m->GiveAI();
       shooter = m;
     }
@@ -134,10 +145,11 @@ TEST_F(BulletShapingTest, TheSummoningArcSummonsOnlyForAMonsterWithAnAI) {
     EXPECT_NEAR(b->transform()->position().y, 2, 0.01f);
     EXPECT_NEAR(StepsToEnd(b, 40), 30, 1);
     const size_t expected = who == Shooter::MonsterWithAI ? 1 : 0;
+    const std::vector<EntityMonsterBase*> summons = Summons();
     ASSERT_EQ(summons.size(), expected);
     if (expected == 1) {
-      EXPECT_EQ(summons[0].id, 3011);
-      EXPECT_NEAR(summons[0].z, 6, 1e-4f);
+      EXPECT_EQ(summons[0]->ClassID, kSummoned);
+      EXPECT_NEAR(summons[0]->position().z, 6, 1e-4f);
     }
   }
 }
@@ -146,7 +158,7 @@ TEST_F(BulletShapingTest, TheSummoningShotFliesToItsOwnersCallPoint) {
   CallerMonster* m = Caller({0, 0, 0});
   ASSERT_NE(m, nullptr);
   m->GiveAI();
-  m->SetCallID(3011, {4, 0, 3});
+  m->SetCallID(kSummoned, {4, 0, 3});
   auto weapon = std::make_unique<WeaponCallBase>();
   WeaponCallBase* w = weapon.get();
   m->m_Weapon = std::move(weapon);
@@ -156,9 +168,10 @@ TEST_F(BulletShapingTest, TheSummoningShotFliesToItsOwnersCallPoint) {
   ASSERT_NE(call, nullptr);
   EXPECT_EQ(call->endpos, (Vector3{4, 0, 3}));
   StepsToEnd(call, 120);
+  const std::vector<EntityMonsterBase*> summons = Summons();
   ASSERT_EQ(summons.size(), 1u);
-  EXPECT_NEAR(summons[0].x, 4, 1e-4f);
-  EXPECT_NEAR(summons[0].z, 3, 1e-4f);
+  EXPECT_NEAR(summons[0]->position().x, 4, 1e-4f);
+  EXPECT_NEAR(summons[0]->position().z, 3, 1e-4f);
   // The summon's effect shows where it stands.
   int shown = 0;
   for (engine::GameObject* o : engine::GameObject::AllObjects())

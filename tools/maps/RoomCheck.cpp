@@ -61,14 +61,14 @@ RoomCheckResult RoomCheck::Check(const std::filesystem::path& file, const std::f
   engine::Resources::SetContentRoot(contentRoot);
   TableTool::TableSource::SetContentRoot(contentRoot.string());
   MapCreatorLink::Reset();
-  // The layout's monsters are counted, not created: their templates belong
-  // to the entities, and a check needs none.
-  MapCreatorLink::Get().restoring = [] { return true; };
 
   std::set<int> missingTemplates;
   int walls = 0, goods = 0, traps = 0, spawns = 0;
   {
     MapCreator map;
+    // The layout's monsters are counted, not created: their templates belong
+    // to the entities, and a check needs none.
+    map.goodsOnly = true;
     const std::string id = file.stem().string();
     map.mMapStrings[map.GetTmxPath(id)] = text;
     MapCreator::Transfer t;

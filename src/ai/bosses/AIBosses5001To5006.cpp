@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ai/AILink.h"
 #include "ai/ActionCommand.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"

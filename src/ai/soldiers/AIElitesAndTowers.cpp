@@ -1,7 +1,6 @@
 // The tether elite, the wave tower and the button towers.
 #include "ai/soldiers/AIElitesAndTowers.h"
 
-#include "ai/AILink.h"
 #include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "ai/AILink.h"
 #include "ai/soldiers/SoldierKit.h"
 #include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
@@ -11,7 +10,9 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
+#include "entities/EntityMonsterBase.h"
 #include "framework/links/GameLogic.h"
+#include "maps/MapCreator.h"
 #include "platform/core/Transform.h"
 
 using namespace soldierkit;
@@ -112,7 +113,7 @@ void AI3012::OnDeadBefore() {
   for (int i = 0; i < n; ++i) {
     const float dx = 0.5f * InsideUnitCircle().x;
     const float dz = 0.5f * InsideUnitCircle().y;
-    if (AILink::Get().CreateEntityCall) AILink::Get().CreateEntityCall(3008, p.x + dx, p.z + dz, true);
+    if (MapCreator* map = RoomMap()) map->CreateEntityCall(3008, p.x + dx, p.z + dz, false, true);
   }
   const engine::Vector3 fx = m_Entity->m_Body ? m_Entity->m_Body->EffectMask()->position() : p;
   GameLogic::PlayEffect(3100007, fx);
