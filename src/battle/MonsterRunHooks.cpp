@@ -19,7 +19,6 @@
 #include "battle/links/ServiceLink.h"
 #include "entities/CombatLink.h"
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "entities/MonsterLink.h"
 #include "maps/MapCreator.h"
@@ -87,21 +86,6 @@ void InstallMonsterHooks() {
   h.AddBossMaxHP = [](int64_t hp, EntityBase& boss) {
     Run().AddBossMaxHP(hp);
     Facade::Instance()->SendNotification("BATTLE_UI_BOSSHP_UPDATENEW", std::any(&boss));
-  };
-
-  // The run's kind as every entity reads it: the drop strategy by game mode,
-  // the AI's survivor class first, the challenge additions; buffs without
-  // arguments (the boss-kill reward, a contact buff).
-  EntityLink::Hooks& e = EntityLink::Get();
-  e.EntityCache = []() -> EntityCacheManager* {
-    ReleaseManager* release = GameLogic::Release();
-    return release != nullptr ? &release->EntityCache() : nullptr;
-  };
-  e.GameMode = [] { return static_cast<int32_t>(Run().GetMode()); };
-  e.IsEnterSurvivor = [] { return Run().isEnterSurvivor(); };
-  e.IsEnterSourceChallenge = [] { return Run().isEnterSourceChallenge(); };
-  e.SendBuff = [](EntityBase* target, EntityBase* source, int32_t buffId) {
-    GameLogic::SendBuffInternal(target, source, buffId, std::nullopt);
   };
 }
 

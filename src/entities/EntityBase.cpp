@@ -2,6 +2,7 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 
@@ -122,7 +123,7 @@ bool EntityBase::Init(int32_t id) {
   CreateModel();
   OnInit();
   OnInitAfter();
-  if (EntityLink::Get().IsEnterSourceChallenge()) UpdateChallengeValue();
+  if (GameLogic::BattleData().isEnterSourceChallenge()) UpdateChallengeValue();
   if (isReuse) {
     collidercount = 1;
     SetCollider(true);
@@ -146,7 +147,7 @@ void EntityBase::InitFromPool(int32_t /*id*/) {
   CreateModel();
   OnInit();
   OnInitAfter();
-  if (EntityLink::Get().IsEnterSourceChallenge()) UpdateChallengeValue();
+  if (GameLogic::BattleData().isEnterSourceChallenge()) UpdateChallengeValue();
   if (isReuse) {
     collidercount = 1;
     SetCollider(true);
@@ -166,7 +167,7 @@ void EntityBase::InitCharacter() { m_EntityData->Init(this, ClassID); }
 void EntityBase::CreateModel() {
   // 1. The body object.
   engine::Ref<engine::GameObject> body;
-  EntityCacheManager* pools = EntityLink::Get().EntityCache();
+  EntityCacheManager* pools = ReleaseManager::CurrentEntityCache();
   if (isReuse) {
     body = child;
     if (body == nullptr && pools != nullptr) body = pools->GetEntityBody(ClassID, false);
@@ -525,7 +526,7 @@ void EntityBase::DeInitMesh(bool showeffect) {
   // 5.
   if (gameObject() == nullptr || !gameObject()->IsAlive() || gameObject()->IsDestroyRequested()) return;
   if (rvoAgentId > 0) link.RemoveAgent(*this);
-  EntityCacheManager* pools = isReuse ? link.EntityCache() : nullptr;
+  EntityCacheManager* pools = isReuse ? ReleaseManager::CurrentEntityCache() : nullptr;
   if (pools != nullptr) {
     pools->CacheEntity(ClassID, gameObject(), kPoolCapPerId);
   } else {

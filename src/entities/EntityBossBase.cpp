@@ -1,5 +1,6 @@
 #include "entities/EntityBossBase.h"
 
+#include "battle/GameLogic.h"
 #include "entities/EntityLink.h"
 #include "entities/MonsterLink.h"
 #include "framework/links/GameLogic.h"
@@ -26,7 +27,7 @@ const bool kRegistered = [] {
 
 void EntityBossBase::OnDeadBefore() {
   EntityBase* hero = EntityLink::Get().Self();
-  if (hero != nullptr && !hero->GetIsDead()) EntityLink::Get().SendBuff(hero, nullptr, kBossKillBuff);
+  if (hero != nullptr && !hero->GetIsDead()) GameLogic::SendBuffInternal(hero, nullptr, kBossKillBuff, std::nullopt);
   EntityMonsterBase::OnDeadBefore();
 }
 

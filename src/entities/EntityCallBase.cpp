@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "ai/AIBase.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
 #include "entities/EntityMonsterBase.h"
@@ -18,7 +20,7 @@ EntityCallBase::~EntityCallBase() {
 
 std::string EntityCallBase::AIClassName() const {
   const std::string plain = "AI" + std::to_string(ClassID);
-  if (!EntityLink::Get().IsEnterSurvivor()) return plain;
+  if (!GameLogic::BattleData().isEnterSurvivor()) return plain;
   const std::string survivor = "AISurvivor" + std::to_string(ClassID);
   return AIBase::Registry::Instance().Contains(survivor) ? survivor : plain;
 }

@@ -55,7 +55,7 @@ void EntityHero::DeadCallBack(bool /*isShowEff*/, bool /*isCount*/, bool /*isCle
     if (hero == nullptr) return;
     hero->mDeadSeq.reset();
     HeroLink::Hooks& link = HeroLink::Get();
-    if (EntityLink::Get().GameMode() == 3101) {
+    if (static_cast<int32_t>(GameLogic::BattleData().GetMode()) == 3101) {
       link.SendNotification("MatchDefenceTime_me_dead", {});
     } else if (!link.CanReborn() || link.CurrentStage() == 1 || GameLogic::BattleData().IsEnterGoldDungeon() ||
                link.IsMaterialDungeon()) {
@@ -169,4 +169,4 @@ void EntityHero::ShowFoot(bool show) {
   if (engine::GameObject* foot = FootDirection.Get()) foot->SetActive(show);
 }
 
-void EntityHero::GiveSelfBuff(int32_t buffId) { EntityLink::Get().SendBuff(this, this, buffId); }
+void EntityHero::GiveSelfBuff(int32_t buffId) { GameLogic::SendBuffInternal(this, this, buffId, std::nullopt); }

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
@@ -64,7 +66,7 @@ bool EntityHero::GetCurHeroSkill(int32_t skillId) const { return Contains(mHeroS
 
 void EntityHero::InitSkillList() {
   HeroLink::Hooks& link = HeroLink::Get();
-  const bool survivor = EntityLink::Get().IsEnterSurvivor();
+  const bool survivor = GameLogic::BattleData().isEnterSurvivor();
   // 1.
   const char* file = link.IsGoldDungeon() ? "Skill_slotin_secretWorld"
                      : survivor           ? "Skill_slotin_survivor"
@@ -251,7 +253,7 @@ void EntityHero::OnLearnSkill(int32_t skillId) {
 }
 
 void EntityHero::LearnSkill(int32_t skillId) {
-  if (EntityLink::Get().GameMode() == 1001) {
+  if (static_cast<int32_t>(GameLogic::BattleData().GetMode()) == 1001) {
     EntityBase* self = EntityLink::Get().Self();
     if (self == nullptr) self = this;
     const EntityData* data = self->m_EntityData.get();

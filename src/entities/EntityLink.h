@@ -41,12 +41,6 @@ class EntityLink {
     // The plain weapon, used when no weapon class is registered under
     // "Weapon" + id; one that does nothing by default.
     std::function<std::unique_ptr<EntityWeapon>()> MakePlainWeapon;
-    // The saved run records a learned skill / a taken good; nothing by default.
-    std::function<void(int32_t)> BattleInUpdateSkill;
-    std::function<void(int32_t)> BattleInUpdateGood;
-    // Sends a buff with arguments from the source to the target; nothing by default.
-    std::function<void(EntityBase* target, EntityBase* source, int32_t buffId, const std::vector<float>& args)>
-        SendBuffInternal;
     // Joins two entities with a thunder line effect; nothing by default.
     std::function<void(EntityBase& from, EntityBase& to)> ThunderLine;
     // Plays an effect of the Fx_fx id at the entity; a battle sound at a
@@ -67,11 +61,6 @@ class EntityLink {
     // Records a split group {divide id, character id, type} with the live
     // registry; nothing by default.
     std::function<void(const std::string&, int32_t, int32_t)> AddDivide;
-    // The run was entered from a challenge; false by default.
-    std::function<bool()> IsEnterSourceChallenge;
-    // The per-run entity pools; none outside a run (bodies are then made
-    // fresh and torn-down objects destroyed).
-    std::function<EntityCacheManager*()> EntityCache;
     // The pool node named after a pooled effect path (made on first use), and
     // an effect taken from the map-effect pool; none by default.
     std::function<engine::Ref<engine::GameObject>(std::string_view)> GetPoolByName;
@@ -80,20 +69,9 @@ class EntityLink {
     // return; none and destroy by default.
     std::function<engine::Ref<engine::GameObject>(std::string_view)> EffectGet;
     std::function<void(engine::Ref<engine::GameObject>)> EffectCache;
-    // A uniform float from min to max, both included, from the game's seeded
-    // draw.
-    std::function<float(float, float)> RandomFloat;
     // Fires a meteorite: a slope bullet of that id from above the entity to a
     // free point within range 7, with that attack; nothing by default.
     std::function<void(EntityBase&, int32_t bulletId, int64_t attack)> FireMeteorite;
-    // Adds to the run's gold; nothing by default.
-    std::function<void(float)> AddGold;
-    // Sends a buff from the source to the target; nothing by default.
-    std::function<void(EntityBase* target, EntityBase* source, int32_t buffId)> SendBuff;
-    // The run's game mode number (1001 the level mode, 3101 match defence) and
-    // whether it is a survivor-style run; 0 and false by default.
-    std::function<int32_t()> GameMode;
-    std::function<bool()> IsEnterSurvivor;
 
     // ---- Rooms and side modes ----------------------------------------------------
     // The entity leaves the crowd avoidance; by default its agent id is

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityData.h"
@@ -96,10 +98,7 @@ bool EntityManager::HeroTeam(EntityBase& e) {
   return SameTeam(e, *hero);
 }
 
-bool EntityManager::Survivor() const {
-  const auto& f = EntityLink::Get().IsEnterSurvivor;
-  return f && f();
-}
+bool EntityManager::Survivor() const { return GameLogic::BattleData().isEnterSurvivor(); }
 
 float EntityManager::HeroAttackRange() {
   auto* hero = dynamic_cast<EntityHero*>(Self());
@@ -260,7 +259,7 @@ void EntityManager::DeInitBabies() {
 }
 
 void EntityManager::PreLoadEntities(int32_t entityId, int32_t count, int32_t maxCount) {
-  EntityCacheManager* pools = EntityLink::Get().EntityCache();
+  EntityCacheManager* pools = ReleaseManager::CurrentEntityCache();
   if (pools == nullptr) return;
   std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>>> made;
   for (int32_t i = 0; i < count; ++i) {
@@ -277,7 +276,7 @@ void EntityManager::PreLoadEntities(int32_t entityId, int32_t count, int32_t max
 }
 
 void EntityManager::ReleasePreLoadEntities(int32_t entityId) {
-  if (EntityCacheManager* pools = EntityLink::Get().EntityCache()) pools->ReleaseSpecifiedEntities(entityId);
+  if (EntityCacheManager* pools = ReleaseManager::CurrentEntityCache()) pools->ReleaseSpecifiedEntities(entityId);
 }
 
 void EntityManager::SetPartBody(EntityBase* partbody) { m_PartBodyList.emplace_back(partbody); }

@@ -85,7 +85,7 @@ void EntityMonsterBase::OnInitBefore() {
 
 void EntityMonsterBase::OnCreateModel() {
   EntityCallBase::OnCreateModel();
-  if (EntityLink::Get().IsEnterSurvivor())
+  if (GameLogic::BattleData().isEnterSurvivor())
     ExcuteSoldierUpInSurvivor();
   else
     ExcuteSoldierUp();
@@ -112,7 +112,7 @@ void EntityMonsterBase::OnInit() {
   // 9.
   if (m_Data != nullptr && m_Data->Divide == 0) MonsterLink::Get().AddEnemyCount(1);
   // 10.
-  if (!(m_Type == EntityType::Soldier && EntityLink::Get().IsEnterSurvivor())) {
+  if (!(m_Type == EntityType::Soldier && GameLogic::BattleData().isEnterSurvivor())) {
     CreateTargetDistence();
     CreateTargetCircle();
     CreateTargetFan();
@@ -121,7 +121,7 @@ void EntityMonsterBase::OnInit() {
     CreateAdjustableRing();
   }
   // 11.
-  if (EntityLink::Get().IsEnterSurvivor() && !GameLogic::BattleData().IsEnterGoldDungeon() &&
+  if (GameLogic::BattleData().isEnterSurvivor() && !GameLogic::BattleData().IsEnterGoldDungeon() &&
       m_Type == EntityType::Soldier && (ClassID < 3401 || ClassID > 3499))
     MonsterLink::Get().EnsureSquash(*this);
 }
@@ -129,7 +129,7 @@ void EntityMonsterBase::OnInit() {
 void EntityMonsterBase::StartInit() {
   EntityCallBase::StartInit();
   SetCollider(true);
-  const int32_t mode = EntityLink::Get().GameMode();
+  const int32_t mode = static_cast<int32_t>(GameLogic::BattleData().GetMode());
   MonsterDrop::Kind kind = MonsterDrop::Kind::Default;
   if (mode == kGameModeGold1)
     kind = MonsterDrop::Kind::Gold;
@@ -269,7 +269,7 @@ void EntityMonsterBase::OnChangeHP(EntityBase* /*entity*/, int64_t HP) {
   // 5.
   isinTrigger = false;
   // 6.
-  if (!EntityLink::Get().IsEnterSurvivor() && link.HasRoomSequencer()) {
+  if (!GameLogic::BattleData().isEnterSurvivor() && link.HasRoomSequencer()) {
     link.dotLogStrMsg(8025, "RoomTest OnChangeHP");
     if (!link.DoorOpen()) link.CheckOpenDoor();
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityLink.h"
 #include "entities/MonsterLink.h"
@@ -94,7 +95,7 @@ void EntitySoldier3079::StartInit() {
 }
 
 void EntitySoldier3079::OnHitEntity(EntityBase* e) {
-  if (e != nullptr) EntityLink::Get().SendBuff(e, this, kContactBuff);
+  if (e != nullptr) GameLogic::SendBuffInternal(e, this, kContactBuff, std::nullopt);
 }
 
 bool EntitySoldier3086::SetHitted(const HittedData& data) {
@@ -102,8 +103,8 @@ bool EntitySoldier3086::SetHitted(const HittedData& data) {
   if (accepted && m_Data != nullptr) {
     engine::Transform* from = m_Body != nullptr ? m_Body->EffectMask() : transform();
     const EntityLink::Hooks& link = EntityLink::Get();
-    MonsterLink::Get().CreateBullet(*this, m_Data->WeaponID, from, link.RandomFloat(0, 180));
-    MonsterLink::Get().CreateBullet(*this, m_Data->WeaponID, from, link.RandomFloat(180, 360));
+    MonsterLink::Get().CreateBullet(*this, m_Data->WeaponID, from, GameLogic::RandomFloat(0, 180));
+    MonsterLink::Get().CreateBullet(*this, m_Data->WeaponID, from, GameLogic::RandomFloat(180, 360));
   }
   return accepted;
 }

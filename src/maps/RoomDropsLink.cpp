@@ -10,7 +10,6 @@
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
-#include "entities/EntityLink.h"
 #include "entities/HeroLink.h"
 #include "entities/MonsterLink.h"
 #include "maps/DeadGoodMgr.h"
@@ -39,7 +38,6 @@ void RoomDropsLink::Install() {
     }
     DeadGoodMgr::Instance().StartDrop(p.x, p.y, p.z, list, static_cast<int>(radius));
   };
-  EntityLink::Get().AddGold = [](float value) { GameLogic::BattleData().AddGold(value); };
   HeroLink::Get().AddEquip = [](const std::any& item) {
     if (const auto* one = std::any_cast<LocalSaveParts::EquipOne>(&item)) GameLogic::BattleData().AddEquip(*one);
   };

@@ -14,6 +14,7 @@
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/res/ComponentTypes.h"
+#include "support/RunKind.h"
 
 namespace aitest {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(AIHelpersTest, AStrikeChainFiresEveryDelayAfterItsPreviewAndCyclesTheQuar
 
 TEST_F(AIHelpersTest, ASprintGoesItsDistanceAtItsSpeedAndRefusesAnUnknownWay) {
   using Commands::Battle::ActionCommand;
-  EntityLink::Get().IsEnterSurvivor = [] { return true; };  // no wall casts
+  roomfall::test::SetSurvivorRun(true);  // no wall casts
   EntityBase* m = MakeEntity(3001, 0, 0);
   float doneAt = -1;
   const float start = Updater::AliveTime();

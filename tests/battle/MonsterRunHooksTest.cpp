@@ -85,10 +85,10 @@ TEST_F(MonsterRunHooksTest, TheEntityPoolsAnswerOnlyInARunAndPreloadByTheRoomsTe
   EXPECT_EQ(GameLogic::EntityGetRandomExist(id), nullptr);
   EXPECT_EQ(id, 0);
   GameLogic::ReleaseAllEntities();
-  EXPECT_EQ(EntityLink::Get().EntityCache(), nullptr);
+  EXPECT_EQ(ReleaseManager::CurrentEntityCache(), nullptr);
 
   ReleaseManager* run = StartRun();
-  EXPECT_EQ(EntityLink::Get().EntityCache(), &run->EntityCache());
+  EXPECT_EQ(ReleaseManager::CurrentEntityCache(), &run->EntityCache());
   Template(MapCreator::GetEntityPath(3002), R"({"name": "SoldierNode3002", "components": []})");
   Template("Game/Models/Monster_Plain", R"({"name": "Monster_Plain", "components": []})");
   // Five made ahead of a wave, three kept.
@@ -132,9 +132,8 @@ TEST_F(MonsterRunHooksTest, TheRunsKindReachesTheMonsters) {
     run.SetMode(c.mode, c.source);
     run.ResetInitData();
     EXPECT_EQ(MonsterLink::Get().RunKind(), c.kind) << static_cast<int>(c.source);
-    EXPECT_EQ(EntityLink::Get().IsEnterSurvivor(), c.survivor) << static_cast<int>(c.source);
-    EXPECT_EQ(EntityLink::Get().IsEnterSourceChallenge(), c.challenge) << static_cast<int>(c.source);
-    EXPECT_EQ(EntityLink::Get().GameMode(), static_cast<int32_t>(c.mode));
+    EXPECT_EQ(run.isEnterSurvivor(), c.survivor) << static_cast<int>(c.source);
+    EXPECT_EQ(run.isEnterSourceChallenge(), c.challenge) << static_cast<int>(c.source);
   }
 }
 

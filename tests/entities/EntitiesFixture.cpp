@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "entities/BattleStruct.h"
 #include "entities/EntityData.h"
 #include "entities/HitStruct.h"
 #include "framework/driver/Updater.h"
@@ -183,6 +184,15 @@ void ProbeCtrl::ExcuteCommend(EBattleAction id, const BattleCommandData&) {
   if (onCommand) onCommand(*this, id);
 }
 void ProbeCtrl::OnRemove() { Record().push_back(tag + ".OnRemove"); }
+
+void BuffRecorder::ExcuteCommend(EBattleAction id, const BattleCommandData& payload) {
+  if (id != EBattleAction::EBattle_Action_Add_Buff) return;
+  const auto* const* buff = std::get_if<const BattleStruct::BuffStruct*>(&payload);
+  if (buff == nullptr || *buff == nullptr) return;
+  buffs.push_back((*buff)->buffId);
+  args.push_back((*buff)->args.value_or(std::vector<float>{}));
+  Record().push_back("buff " + std::to_string((*buff)->buffId));
+}
 
 void ThrowingCtrl::ExcuteCommend(EBattleAction, const BattleCommandData&) {
   throw std::runtime_error("controller broke");

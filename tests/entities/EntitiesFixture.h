@@ -111,6 +111,17 @@ class ProbeCtrl : public EntityCtrlBase {
   std::function<void(ProbeCtrl&, EBattleAction)> onCommand;
 };
 
+// A controller that records the buffs sent to its entity: their ids, and
+// "buff <id>" in the record.
+class BuffRecorder : public EntityCtrlBase {
+ public:
+  void ExcuteCommend(EBattleAction id, const BattleCommandData& payload) override;
+  std::string_view TypeName() const override { return "BuffRecorder"; }
+  std::vector<int32_t> buffs;
+  // The arguments sent with each (empty for none).
+  std::vector<std::vector<float>> args;
+};
+
 // A controller that throws from its command and its update.
 class ThrowingCtrl : public EntityCtrlBase {
  public:

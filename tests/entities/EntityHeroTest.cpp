@@ -33,6 +33,7 @@
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/script/LuaBinding.h"
 #include "platform/script/LuaState.h"
+#include "support/RunKind.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/CompiledTables.h"
 
@@ -63,9 +64,6 @@ class EntityHeroTest : public EntitiesTest {
     h.SetWin = [](bool win) { Record().push_back(win ? "win true" : "win false"); };
     h.PlayMonsterSkill = [](int32_t id, Vector3) { Record().push_back("sound " + std::to_string(id)); };
     h.PlayGetGoods = [](int32_t id, Vector3) { Record().push_back("goods sound " + std::to_string(id)); };
-    EntityLink::Get().SendBuff = [](EntityBase*, EntityBase*, int32_t id) {
-      Record().push_back("buff " + std::to_string(id));
-    };
     EntityLink::Get().MapEffectGet = [](std::string_view path) {
       Record().push_back("effect " + std::string(path));
       return engine::GameObject::Create(std::string(path));
@@ -88,6 +86,8 @@ class EntityHeroTest : public EntitiesTest {
     EXPECT_NE(hero, nullptr);
     // The run's hero attributes are not assembled here: the hero gets its HP.
     if (hero != nullptr) hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP = 1000;
+    // The buffs sent to the hero are recorded as "buff <id>".
+    if (hero != nullptr) hero->AddController<BuffRecorder>();
     return hero;
   }
   static int Count(const std::string& entry) {
@@ -110,7 +110,7 @@ TEST_F(EntityHeroTest, StartSequenceRunsItsStepsInOrderAndRegistersTheHero) {
     askedBig = big;
     return big ? 0 : 60;  // no cap for the big chapter: the small one answers
   };
-  EntityLink::Get().IsEnterSurvivor = [] { return true; };
+  roomfall::test::SetSurvivorRun(true);
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(registry->Self(), hero);
@@ -140,7 +140,7 @@ TEST_F(EntityHeroTest, StartSequenceRunsItsStepsInOrderAndRegistersTheHero) {
 
 TEST_F(EntityHeroTest, ParkourAndPlainRunsKeepTheUnlimitedRange) {
   for (bool survivor : {false, true}) {
-    EntityLink::Get().IsEnterSurvivor = [survivor] { return survivor; };
+    roomfall::test::SetSurvivorRun(survivor);
     GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eParkour);
     HeroLink::Get().WornWeapon = [] { return 1234; };
     EntityHero* hero = MakeHero();
@@ -338,13 +338,12 @@ TEST_F(EntityHeroTest, DeathDecisionFollowsGameModeAndRun) {
   };
   for (const DeathCase& c : cases) {
     HeroLink::Hooks& h = HeroLink::Get();
-    EntityLink::Get().GameMode = [c] { return c.mode; };
     h.CanReborn = [c] { return c.revive; };
     h.CurrentStage = [c] { return c.stage; };
     h.IsMaterialDungeon = [c] { return c.material; };
     h.FromMainChapters = [c] { return c.main; };
     h.IsCrystalDungeon = [c] { return c.crystal; };
-    GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel,
+    GameLogic::BattleData().SetMode(static_cast<BattleModuleData::GameMode>(c.mode),
                                     c.gold      ? BattleModuleData::BattleSource::eGoldDungeon
                                     : c.parkour ? BattleModuleData::BattleSource::eParkour
                                                 : BattleModuleData::BattleSource::eWorld);
@@ -448,7 +447,12 @@ TEST_F(EntityHeroTest, HeroSwitchRestoresProgressAndGivesTheStartBuffs) {
   h.SnapshotExp = [&] { return savedExp; };
   h.SnapshotLevel = [&] { return savedLevel; };
   h.SnapshotLearnedSkills = [] { return std::vector<int32_t>{1000101}; };
-  h.SwitchPlayer = [](EntityHero&) { Record().push_back("SwitchPlayer"); };
+  // The fall cleared the hero's controllers: the buffs of the switch are
+  // recorded by a new one.
+  h.SwitchPlayer = [](EntityHero& next) {
+    Record().push_back("SwitchPlayer");
+    next.AddController<BuffRecorder>();
+  };
   int made = 0;
   EntityHero* hero = MakeHero();
   EntityLink::Get().MakeSkill = [&] {

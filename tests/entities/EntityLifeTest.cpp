@@ -18,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "support/RunKind.h"
 
 namespace entitytest {
 namespace {
@@ -34,7 +35,7 @@ class EntityLifeTest : public EntitiesTest {
 };
 
 TEST_F(EntityLifeTest, InitialisesInTheWrittenOrder) {
-  EntityLink::Get().IsEnterSourceChallenge = [] { return true; };
+  roomfall::test::SetChallengeRun();
   RecordingEntity* e = Make(3001, {.reuse = true});
   ASSERT_NE(e, nullptr);
   const std::vector<std::string> expected = {"OnInitBefore",
@@ -174,8 +175,7 @@ TEST_F(EntityLifeTest, TearDownRunsItsStepsInOrder) {
 }
 
 TEST_F(EntityLifeTest, ReusedEntitiesGoBackToTheirPoolUpToTen) {
-  EntityCacheManager pools;
-  EntityLink::Get().EntityCache = [&pools] { return &pools; };
+  EntityCacheManager& pools = roomfall::test::StartRunPools();
   std::vector<Ref<engine::GameObject>> objects;
   for (int i = 0; i < 12; ++i) {
     RecordingEntity* e = Make(3001, {.reuse = true});

@@ -24,6 +24,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/script/LuaBinding.h"
 #include "platform/script/LuaState.h"
+#include "support/RunKind.h"
 
 namespace entitytest {
 namespace {
@@ -215,8 +216,7 @@ TEST_F(EntityManagerScriptTest, PointAndListQueriesAndTheRoomTeardown) {
 }
 
 TEST_F(EntityManagerScriptTest, TheScriptsPreloadAndReleaseParkedCopies) {
-  EntityCacheManager pools;
-  EntityLink::Get().EntityCache = [&pools] { return &pools; };
+  EntityCacheManager& pools = roomfall::test::StartRunPools();
   MonsterLink::Get().EntityPath = [](int32_t) { return std::string("Game/Soldier/Monster"); };
   Run("EntityManager.PreLoadEntities(3002, 5, 3)");
   Steps(1);
