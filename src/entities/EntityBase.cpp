@@ -3,6 +3,8 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
+#include "entities/EntityManager.h"
+#include "maps/RVOManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 
@@ -268,7 +270,8 @@ bool EntityBase::IsSurvivorElite() const { return m_Data != nullptr && m_Data->I
 void EntityBase::SetDivideID(std::string id) {
   if (!mDivideID.empty()) return;
   mDivideID = std::move(id);
-  EntityLink::Get().AddDivide(mDivideID, m_Data != nullptr ? m_Data->CharID : ClassID, static_cast<int32_t>(m_Type));
+  if (EntityManager* registry = EntityManager::Current())
+    registry->AddDivide(mDivideID, {mDivideID, m_Data != nullptr ? m_Data->CharID : ClassID, m_Type});
 }
 
 engine::Vector3 EntityBase::position() const {
@@ -292,7 +295,8 @@ EntityBase* EntityBase::m_HatredTarget() {
       (cached->IsSelf() || (cached->m_EntityData != nullptr && cached->m_EntityData->CurrentHP > 0))) {
     return cached;
   }
-  EntityBase* found = EntityLink::Get().FindTarget(*this);
+  EntityManager* registry = EntityManager::Current();
+  EntityBase* found = registry != nullptr ? registry->GetNearTarget(*this) : nullptr;
   m_HatredTargetP = found;
   return found;
 }
@@ -330,7 +334,7 @@ void EntityBase::UpdateProcess(float /*delta*/) {
   const EntityLink::Hooks& link = EntityLink::Get();
   BattleModuleData& run = GameLogic::BattleData();
   if (run.Challenge_MonsterHide()) {
-    EntityBase* hero = link.Self();
+    EntityBase* hero = EntityManager::CurrentSelf();
     if (hero != nullptr && hero != this) {
       const engine::Vector3 d = position() - hero->position();
       const bool visible = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) <= run.Challenge_MonsterHideRange();
@@ -471,7 +475,7 @@ void EntityBase::DeInitLogic() {
   // 1 to 3.
   Event_DeInit.Invoke();
   IsTargetLock = false;
-  EntityLink::Get().RemoveLogic(*this);
+  if (EntityManager* registry = EntityManager::Current()) registry->RemoveLogic(this);
   // 4.
   if (m_AttackCtrl) m_AttackCtrl->DeInit();
   if (m_MoveCtrl) m_MoveCtrl->DeInit();
@@ -525,7 +529,7 @@ void EntityBase::DeInitMesh(bool showeffect) {
   if (m_Body != nullptr) m_Body->CacheEffect();
   // 5.
   if (gameObject() == nullptr || !gameObject()->IsAlive() || gameObject()->IsDestroyRequested()) return;
-  if (rvoAgentId > 0) link.RemoveAgent(*this);
+  if (rvoAgentId > 0) RVOManager::Instance()->RemoveAgent(this);
   EntityCacheManager* pools = isReuse ? ReleaseManager::CurrentEntityCache() : nullptr;
   if (pools != nullptr) {
     pools->CacheEntity(ClassID, gameObject(), kPoolCapPerId);

@@ -12,6 +12,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/scene/GameUtility.h"
 #include "framework/util/Utils.h"
@@ -203,7 +204,7 @@ void EntityBase::RemoveForeverDebuff(int32_t id) { RemoveOne(ForeverDebuffList, 
 void EntityBase::AddThunder2Round(EntityBase* target, int32_t debuffid, float range, float ThunderRatio) {
   if (target == nullptr || !target->IsAlive()) return;
   EntityLink::Hooks& link = EntityLink::Get();
-  const std::vector<EntityBase*> around = link.GetRoundEntities(*target, range);
+  const std::vector<EntityBase*> around = EntityManager::CurrentRoundEntities(*target, range);
   const std::vector<float> args{ThunderRatio};
   for (EntityBase* e : around) {
     GameLogic::SendBuffInternal(e, this, debuffid, args);

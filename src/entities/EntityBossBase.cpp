@@ -2,6 +2,7 @@
 
 #include "battle/GameLogic.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "entities/MonsterLink.h"
 #include "framework/links/GameLogic.h"
 #include "platform/res/ComponentTypes.h"
@@ -26,7 +27,7 @@ const bool kRegistered = [] {
 }  // namespace
 
 void EntityBossBase::OnDeadBefore() {
-  EntityBase* hero = EntityLink::Get().Self();
+  EntityBase* hero = EntityManager::CurrentSelf();
   if (hero != nullptr && !hero->GetIsDead()) GameLogic::SendBuffInternal(hero, nullptr, kBossKillBuff, std::nullopt);
   EntityMonsterBase::OnDeadBefore();
 }

@@ -13,6 +13,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "framework/data/GameConfig.h"
 #include "platform/core/Log.h"
 #include "save/formulas/Formula.h"
@@ -245,7 +246,7 @@ HitStruct EntityData::GetHurt(HitStruct data) {
 
 bool EntityData::GetHeadShot() {
   if (m_Entity == nullptr || m_Entity->m_Type != EntityType::Soldier) return false;
-  EntityBase* hero = EntityLink::Get().Self();
+  EntityBase* hero = EntityManager::CurrentSelf();
   if (hero == nullptr || hero->m_EntityData == nullptr) return false;
   if (GameLogic::BattleData().isEnterSurvivor() && m_Entity->IsSurvivorElite()) return false;
   if (!bInitHeadShot) {

@@ -13,6 +13,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -194,7 +195,7 @@ void EntityHero::GetRandomSkills(std::vector<int32_t>& list, std::vector<int32_t
 }
 
 std::vector<int32_t> EntityHero::GetSkill9() {
-  EntityHero* self = dynamic_cast<EntityHero*>(EntityLink::Get().Self());
+  EntityHero* self = dynamic_cast<EntityHero*>(EntityManager::CurrentSelf());
   HeroLink::Get().EquipSkillInBattle(self != nullptr ? *self : *this);
   checkUpdateSkill();
   std::vector<int32_t> list;
@@ -254,7 +255,7 @@ void EntityHero::OnLearnSkill(int32_t skillId) {
 
 void EntityHero::LearnSkill(int32_t skillId) {
   if (static_cast<int32_t>(GameLogic::BattleData().GetMode()) == 1001) {
-    EntityBase* self = EntityLink::Get().Self();
+    EntityBase* self = EntityManager::CurrentSelf();
     if (self == nullptr) self = this;
     const EntityData* data = self->m_EntityData.get();
     const int64_t extra = data != nullptr && data->attribute != nullptr ? data->attribute->ExtraSkill.Value : 0;

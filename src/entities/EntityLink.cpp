@@ -26,13 +26,6 @@ EntityLink::Hooks Defaults() {
   h.ThunderLine = engine::StandIn("entities/EntityLink.h:ThunderLine", [](EntityBase&, EntityBase&) {});
   h.PlayEffect = engine::StandIn("entities/EntityLink.h:PlayEffect", [](EntityBase&, int32_t) {});
   h.PlayBattleSpecial = engine::StandIn("entities/EntityLink.h:PlayBattleSpecial", [](int32_t, engine::Vector3) {});
-  h.GetRoundEntities = engine::StandIn("entities/EntityLink.h:GetRoundEntities",
-                                       [](EntityBase&, float) { return std::vector<EntityBase*>{}; });
-  h.Self = engine::StandIn("entities/EntityLink.h:Self", []() -> EntityBase* { return nullptr; });
-  h.FindTarget =
-      engine::StandIn("entities/EntityLink.h:FindTarget", [](EntityBase&) -> EntityBase* { return nullptr; });
-  h.RemoveLogic = engine::StandIn("entities/EntityLink.h:RemoveLogic", [](EntityBase&) {});
-  h.AddDivide = engine::StandIn("entities/EntityLink.h:AddDivide", [](const std::string&, int32_t, int32_t) {});
   h.GetPoolByName = engine::StandIn("entities/EntityLink.h:GetPoolByName",
                                     [](std::string_view) { return engine::Ref<engine::GameObject>(); });
   h.MapEffectGet = engine::StandIn("entities/EntityLink.h:MapEffectGet",
@@ -42,10 +35,6 @@ EntityLink::Hooks Defaults() {
   h.EffectCache = engine::StandIn("entities/EntityLink.h:EffectCache",
                                   [](engine::Ref<engine::GameObject> object) { engine::Destroy(object); });
   h.FireMeteorite = engine::StandIn("entities/EntityLink.h:FireMeteorite", [](EntityBase&, int32_t, int64_t) {});
-  h.RemoveAgent = engine::StandIn("entities/EntityLink.h:RemoveAgent", [](EntityBase& e) {
-    e.IsAgent = false;
-    e.rvoAgentId = -1;
-  });
   return h;
 }
 

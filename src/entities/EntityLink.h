@@ -47,20 +47,8 @@ class EntityLink {
     // point; nothing by default.
     std::function<void(EntityBase&, int32_t fxId)> PlayEffect;
     std::function<void(int32_t soundId, engine::Vector3 pos)> PlayBattleSpecial;
-    // The live registry's entities around the target within range, itself
-    // left out; none by default.
-    std::function<std::vector<EntityBase*>(EntityBase& target, float range)> GetRoundEntities;
 
     // ---- Battle service point and run record --------------------------------
-    // The hero of the running battle, or none.
-    std::function<EntityBase*()> Self;
-    // The registry's nearest enemy target of the entity, or none.
-    std::function<EntityBase*(EntityBase&)> FindTarget;
-    // The entity leaves the live registry's logic lists; nothing by default.
-    std::function<void(EntityBase&)> RemoveLogic;
-    // Records a split group {divide id, character id, type} with the live
-    // registry; nothing by default.
-    std::function<void(const std::string&, int32_t, int32_t)> AddDivide;
     // The pool node named after a pooled effect path (made on first use), and
     // an effect taken from the map-effect pool; none by default.
     std::function<engine::Ref<engine::GameObject>(std::string_view)> GetPoolByName;
@@ -72,11 +60,6 @@ class EntityLink {
     // Fires a meteorite: a slope bullet of that id from above the entity to a
     // free point within range 7, with that attack; nothing by default.
     std::function<void(EntityBase&, int32_t bulletId, int64_t attack)> FireMeteorite;
-
-    // ---- Rooms and side modes ----------------------------------------------------
-    // The entity leaves the crowd avoidance; by default its agent id is
-    // cleared.
-    std::function<void(EntityBase&)> RemoveAgent;
   };
   // The hooks in use, holding the defaults until replaced.
   static Hooks& Get();

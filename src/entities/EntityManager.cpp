@@ -28,31 +28,34 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 
+namespace {
+// The registry made last; it goes null when its scene object is destroyed
+// (at the latest by the engine reset).
+engine::Ref<EntityManager>& CurrentRef() {
+  static engine::Ref<EntityManager> current;
+  return current;
+}
+}  // namespace
+
 EntityManager* EntityManager::Create() {
   engine::GameObject* o = engine::GameObject::Create("EntityManager").Get();
   EntityManager* manager = o->AddComponent<EntityManager>();
   engine::Ref<EntityManager> ref(manager);
-  EntityLink::Hooks& link = EntityLink::Get();
+  CurrentRef() = ref;
   MonsterLink::Get().Registry = [ref]() -> EntityManager* { return ref.Get(); };
-  link.RemoveLogic = [ref](EntityBase& e) {
-    if (EntityManager* m = ref.Get()) m->RemoveLogic(&e);
-  };
-  link.AddDivide = [ref](const std::string& id, int32_t charid, int32_t type) {
-    if (EntityManager* m = ref.Get()) m->AddDivide(id, {id, charid, static_cast<EntityType>(type)});
-  };
-  link.FindTarget = [ref](EntityBase& e) -> EntityBase* {
-    EntityManager* m = ref.Get();
-    return m != nullptr ? m->GetNearTarget(e) : nullptr;
-  };
-  link.GetRoundEntities = [ref](EntityBase& target, float range) {
-    EntityManager* m = ref.Get();
-    return m != nullptr ? m->GetRoundEntities(target, range, false) : std::vector<EntityBase*>{};
-  };
-  link.Self = [ref]() -> EntityBase* {
-    EntityManager* m = ref.Get();
-    return m != nullptr ? m->Self() : nullptr;
-  };
   return manager;
+}
+
+EntityManager* EntityManager::Current() { return CurrentRef().Get(); }
+
+EntityBase* EntityManager::CurrentSelf() {
+  EntityManager* m = Current();
+  return m != nullptr ? m->Self() : nullptr;
+}
+
+std::vector<EntityBase*> EntityManager::CurrentRoundEntities(EntityBase& target, float range) {
+  EntityManager* m = Current();
+  return m != nullptr ? m->GetRoundEntities(target, range, false) : std::vector<EntityBase*>{};
 }
 
 EntityManager::EntityManager() = default;

@@ -261,7 +261,7 @@ void EntityMonsterBase::OnChangeHP(EntityBase* /*entity*/, int64_t HP) {
   // 4.
   if (m_Type == EntityType::Boss) {
     link.AddKillBoss(ClassID);
-    EntityBase* hero = EntityLink::Get().Self();
+    EntityBase* hero = EntityManager::CurrentSelf();
     if (hero != nullptr && !hero->OnBossDeadAction.empty()) hero->OnBossDeadAction.Invoke(this);
   } else {
     link.AddKillMonsters(ClassID);

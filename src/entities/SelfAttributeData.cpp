@@ -10,9 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "entities/HeroLink.h"
 #include "framework/links/GameLogic.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -524,7 +526,7 @@ void SelfAttributeData::Init() {
 
 void SelfAttributeData::InitBabies() {
   if (!Zek::link::GameLogic::InGame()) return;
-  EntityBase* self = EntityLink::Get().Self();
+  EntityBase* self = EntityManager::CurrentSelf();
   if (self == nullptr) return;
   for (const HeroBagItem& item : HeroLink::Get().BagItems()) {
     if (item.Location <= 0) continue;

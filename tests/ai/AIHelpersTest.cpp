@@ -44,7 +44,6 @@ TEST_F(AIHelpersTest, StartConditions) {
   EXPECT_TRUE(ActionCommand::GetDistanceLessCondition(m, hero, 3.0f));
   EXPECT_FALSE(ActionCommand::GetDistanceLessCondition(m, hero, 2.9f));
   EXPECT_FALSE(ActionCommand::GetDistanceLessCondition(m, nullptr, 100.0f));
-  EntityLink::Get().FindTarget = [](EntityBase&) -> EntityBase* { return nullptr; };
   m->m_HatredTargetP = nullptr;
   EXPECT_FALSE(ActionCommand::GetDistanceLessCondition(m, hero, 100.0f));  // no target of its own
 }

@@ -219,7 +219,6 @@ void EntitiesTest::SetUp() {
   EntityLink::Get().AddSkillAuto = [](EntityBase&, int32_t id) {
     Record().push_back("AddSkillAuto " + std::to_string(id));
   };
-  EntityLink::Get().RemoveLogic = [](EntityBase&) { Record().push_back("RemoveLogic"); };
   RecordingEntity::throwInOnInit = false;
   UseFixtureContent();
   Record().clear();

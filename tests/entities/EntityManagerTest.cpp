@@ -138,9 +138,10 @@ TEST_F(EntityManagerTest, RegistersWithTheSurvivorDeferralAndPurges) {
   EXPECT_EQ(manager->CurMonsterCount, 0);
 }
 
-TEST_F(EntityManagerTest, EntityLinkRoutesRemovalAndSplitFamiliesToTheRegistry) {
+TEST_F(EntityManagerTest, EntitiesLeaveAndJoinSplitFamiliesThroughTheCurrentRegistry) {
+  ASSERT_EQ(EntityManager::Current(), manager);
   EntityBase* a = Monster({1, 0, 0});
-  EntityLink::Get().RemoveLogic(*a);
+  a->DeInit();  // its tear-down takes it out of the registry
   EXPECT_EQ(manager->GetEntityCount(), 0);
 
   EntityBase* b = Monster({2, 0, 0});
@@ -304,8 +305,9 @@ TEST_F(EntityManagerTest, NearTargetUsesTheHeroRangeAndTheLockRule) {
   EntityBase* free = Monster({5, 0, 0});
   Sync();
   EXPECT_EQ(manager->GetNearTargetWithLock(*hero), free);
-  // The entity link's nearest target is the registry's.
-  EXPECT_EQ(EntityLink::Get().FindTarget(*hero), locked);
+  // An entity without a target of its own takes the registry's nearest.
+  hero->SetHatredTarget(nullptr);
+  EXPECT_EQ(hero->m_HatredTarget(), locked);
 }
 
 TEST_F(EntityManagerTest, KNearestKeepsTheEarlierOfEqualDistancesFirst) {

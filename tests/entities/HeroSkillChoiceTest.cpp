@@ -11,6 +11,7 @@
 #include "HeroProgressFixture.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManagerLink.h"
 #include "support/RunKind.h"
@@ -270,7 +271,7 @@ TEST_F(HeroSkillChoiceTest, LearningRoutesDroneWeaponSkillsAndFillsExtraSlotsFir
   EntityHero* self = MakeHero();
   ASSERT_NE(self, nullptr);
   self->m_EntityData->attribute->ExtraSkill.InitValueCount(2);
-  EntityLink::Get().Self = [self]() -> EntityBase* { return self; };
+  EntityManager::Create()->SetSelf(self);
   roomfall::test::SetGameMode(1001);
   ProbeHero* hero = MakeProbe();
   for (int32_t id : {2001, 2002, 2701}) hero->LearnSkill(id);

@@ -11,6 +11,7 @@
 #include "HeroProgressFixture.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 
 namespace entitytest {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(HeroStartSkillsTest, StarLabAndPassiveSkillsGoOnlyToTheBattlesOwnHero) {
   data.labTalentList = {"SP:LabTag + 5"};
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
-  EntityLink::Get().Self = [hero]() -> EntityBase* { return hero; };
+  EntityManager::Create()->SetSelf(hero);
   const std::size_t overlying = hero->skillsOverlyingList.size();
   hero->InitLabTalents();
   hero->InitLabTalentSkills();

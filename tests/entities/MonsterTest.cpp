@@ -180,7 +180,6 @@ class MonsterTest : public EntitiesTest {
     hero->gameObject()->SetLayer(8);
     // The hero's HP comes from its assembled attributes, absent here.
     hero->m_EntityData->MaxHP = hero->m_EntityData->CurrentHP = 600;
-    EntityLink::Get().Self = [ref = Ref<EntityBase>(hero)]() -> EntityBase* { return ref.Get(); };
     registry->SetSelf(hero);
     return hero;
   }
