@@ -232,9 +232,7 @@ void EntityBase::AddInitSkills() {
   for (int32_t id : m_Data->Skills) AddSkillAuto(id);
 }
 
-void EntityBase::AddSkillAuto(int32_t skillId) {
-  if (EntityLink::Get().AddSkillAuto) EntityLink::Get().AddSkillAuto(*this, skillId);
-}
+void EntityBase::AddSkillAuto(int32_t skillId) { AddSkillAuto(skillId, {}); }
 
 // ---- Identity ----------------------------------------------------------------------
 

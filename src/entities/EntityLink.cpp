@@ -14,8 +14,6 @@ EntityLink::Hooks Defaults() {
   EntityLink::Hooks h;
   h.MakeAnimator = engine::StandIn("entities/EntityLink.h:MakeAnimator",
                                    [](EntityBase&) { return std::unique_ptr<EntityAnimator>(); });
-  h.AddSkillAuto =
-      engine::StandIn("entities/EntityLink.h:AddSkillAuto", [](EntityBase& e, int32_t id) { e.AddSkillAuto(id, {}); });
   h.MakeSkill = engine::StandIn("entities/EntityLink.h:MakeSkill", [] { return std::make_unique<EntitySkill>(); });
   h.MakePlainWeapon = engine::StandIn("entities/EntityLink.h:MakePlainWeapon", []() -> std::unique_ptr<EntityWeapon> {
     struct PlainWeapon : EntityWeapon {

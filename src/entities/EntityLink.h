@@ -34,8 +34,6 @@ class EntityLink {
     // A new animation facade for the entity (none by default: the entity runs
     // without animation).
     std::function<std::unique_ptr<EntityAnimator>(EntityBase&)> MakeAnimator;
-    // Installs an innate skill of the entity's row; nothing by default.
-    std::function<void(EntityBase&, int32_t skillId)> AddSkillAuto;
     // A new skill object to install a row with; a plain skill by default.
     std::function<std::unique_ptr<EntitySkill>()> MakeSkill;
     // The plain weapon, used when no weapon class is registered under

@@ -185,6 +185,11 @@ void ProbeCtrl::ExcuteCommend(EBattleAction id, const BattleCommandData&) {
 }
 void ProbeCtrl::OnRemove() { Record().push_back(tag + ".OnRemove"); }
 
+void RecordingEntity::AddSkillAuto(int32_t skillId) {
+  Record().push_back("AddSkillAuto " + std::to_string(skillId));
+  EntityBase::AddSkillAuto(skillId);
+}
+
 void BuffRecorder::ExcuteCommend(EBattleAction id, const BattleCommandData& payload) {
   if (id != EBattleAction::EBattle_Action_Add_Buff) return;
   const auto* const* buff = std::get_if<const BattleStruct::BuffStruct*>(&payload);
@@ -215,9 +220,6 @@ void EntitiesTest::SetUp() {
   EntityLink::Get().MakeAnimator = [](EntityBase&) -> std::unique_ptr<EntityAnimator> {
     Record().push_back("MakeAnimator");
     return std::make_unique<RecordingAnimator>();
-  };
-  EntityLink::Get().AddSkillAuto = [](EntityBase&, int32_t id) {
-    Record().push_back("AddSkillAuto " + std::to_string(id));
   };
   RecordingEntity::throwInOnInit = false;
   UseFixtureContent();

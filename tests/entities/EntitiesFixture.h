@@ -49,6 +49,8 @@ class RecordingEntity : public EntityBase {
   void OnDeInitLogic() override;
   void OnDeInit() override;
   void ApplyHit(const HitStruct& hit) override;
+  // Records "AddSkillAuto <id>", then installs the innate skill.
+  void AddSkillAuto(int32_t skillId) override;
 
   // The protected halves of the tear-down, for the tests.
   void TearDownLogic() { DeInitLogic(); }
