@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityCreator.h"
@@ -102,8 +103,10 @@ BENCHMARK(BM_Frame300Entities)->Unit(benchmark::kMicrosecond);
 void BM_CreateAndTearDown1000(benchmark::State& state) {
   FreshEngine();
   UseFixtures();
-  EntityCacheManager pools;
-  EntityLink::Get().EntityCache = [&pools] { return &pools; };
+  // A battle holder, as the run set-up makes it: its entity pools take the
+  // torn-down bodies.
+  EntityCacheManager& pools =
+      engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>()->EntityCache();
   std::vector<EntityBase*> made;
   made.reserve(1000);
   for (auto _ : state) {

@@ -6,6 +6,7 @@
 
 #include "ai/AIMoveKind.h"
 #include "ai/EntityAttackBase.h"
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/HoldManager.h"
 #include "entities/EntityBase.h"
@@ -40,7 +41,7 @@ IEntityClock* AIBase::ClockOf() const { return m_Entity; }
 void AIBase::SetEntity(EntityBase* entity) {
   m_Entity = entity;
   m_MonsterEntity = dynamic_cast<EntityMonsterBase*>(entity);
-  const bool survivor = EntityLink::Get().IsEnterSurvivor && EntityLink::Get().IsEnterSurvivor();
+  const bool survivor = GameLogic::BattleData().isEnterSurvivor();
   const bool crowdSoldier = entity != nullptr && survivor && entity->m_Type == EntityType::Soldier &&
                             !entity->IsSurvivorElite() && !entity->IsUseAnimatorInSurvivor;
   logicUpdateTime = crowdSoldier ? 0.1f : 0.0f;

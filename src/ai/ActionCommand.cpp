@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 #include "entity_view/AttackControl.h"
@@ -52,7 +54,7 @@ void ActionCommand::SprintAttack(EntityBase* entity, SprintWay sprintWay, engine
     distance = std::sqrt(t.x * t.x + t.y * t.y + t.z * t.z);
   }
   engine::Vector3 end = p + d * distance;
-  const bool survivor = EntityLink::Get().IsEnterSurvivor && EntityLink::Get().IsEnterSurvivor();
+  const bool survivor = GameLogic::BattleData().isEnterSurvivor();
   if (!survivor) {
     auto cast = [&](const char* layer) {
       const int32_t mask = engine::LayerMask::GetMask(layer);

@@ -3,11 +3,9 @@
 #include "app/GameWiring.h"
 #include "battle/BattleFrameOrder.h"
 #include "battle/GameLogic.h"
-#include "battle/MonsterRunHooks.h"
 #include "entity_view/AnimatorBase.h"
 #include "entity_view/BodyMask.h"
 #include "maps/LayerManager.h"
-#include "maps/RoomDropsLink.h"
 #include "platform/core/ResetRegistry.h"
 #include "skills/SkillBase.h"
 #include "ui/window/WindowUI.h"
@@ -20,9 +18,7 @@ void GameInstall::Install(Scope scope) {
   // stands on. No step reads what a later one fills.
   GameLogic::Install();               // 1. battle: the base's GameLogic link (pause, time scale, random, tables)
   GameLogic::InstallEntityEffects();  // 3. battle: the entities' effect pools
-  MonsterRunHooks::Install();         // 4. battle: the entities' run kind, pool and buffs
   LayerManager::Install();            // 5. maps: the weapon table's bullet layers
-  RoomDropsLink::Install();           // 6. maps: gold handed to the run record
   WeaponLinks::Install();             // 7. weapons: the plain weapon and shooterless bullets
   AnimatorBase::Install();            // 8. entity_view: animators and body looks
   BodyMask::Install();

@@ -58,15 +58,6 @@ void InstallEntityServices() {
   entity.GetPoolByName = [](std::string_view name) {
     return engine::Ref<engine::GameObject>(GameNode::GetPoolByName(std::string(name)));
   };
-  entity.SendBuffInternal = [](EntityBase* target, EntityBase* source, int32_t id, const std::vector<float>& args) {
-    GameLogic::SendBuffInternal(target, source, id, args);
-  };
-  entity.BattleInUpdateSkill = [](int32_t id) {
-    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateSkill(id);
-  };
-  entity.BattleInUpdateGood = [](int32_t id) {
-    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateGood(id);
-  };
 }
 
 // The run snapshot: it copies the battle's task counters, and on a resumed

@@ -153,6 +153,9 @@ class GameLogic {
   // ---- Random draws (the game's one seeded generator) --------------------------------
   // Uniform in [min, max], both ends included.
   static float Random(float min, float max);
+  // Uniform in [min, max], both ends included, in 2^24 even steps of one
+  // integer draw, so that every step is exact in a float.
+  static float RandomFloat(float min, float max);
   // Uniform integer in [min, max); min when max <= min.
   static int32_t Random(int32_t min, int32_t max);
   // The same over the whole 64-bit range (bounds are not cut to 32 bits).

@@ -39,6 +39,12 @@ float GameLogic::Random(float min, float max) {
   return static_cast<float>(static_cast<double>(min) + (static_cast<double>(max) - min) * Unit());
 }
 
+float GameLogic::RandomFloat(float min, float max) {
+  constexpr int32_t kSteps = 1 << 24;
+  const int32_t r = Random(0, kSteps + 1);
+  return min + (max - min) * (static_cast<float>(r) / static_cast<float>(kSteps));
+}
+
 bool GameLogic::RandomPercent(float percent) { return Unit() < percent; }
 
 namespace {

@@ -86,6 +86,11 @@ MapCreator* ReleaseManager::CurrentMap() {
   return release != nullptr ? release->MapCreatorIfAny() : nullptr;
 }
 
+EntityCacheManager* ReleaseManager::CurrentEntityCache() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? &release->EntityCache() : nullptr;
+}
+
 int32_t ReleaseManager::CurHeroId() {
   ReleaseManager* release = GameLogic::Release();
   ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;

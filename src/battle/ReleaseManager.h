@@ -61,6 +61,9 @@ class ReleaseManager : public engine::Component {
   // role outside a run).
   static RoomGenerateBase* CurrentRoomGenerate();
   static MapCreator* CurrentMap();
+  // The running battle's entity pools; null outside a battle (bodies are
+  // then made fresh and torn-down objects destroyed).
+  static EntityCacheManager* CurrentEntityCache();
   static int32_t CurHeroId();
 
   void OnDestroy() override;

@@ -9,13 +9,6 @@
 
 namespace {
 
-// A uniform float in [min, max] from the game's seeded draw.
-float RandomFloat(float min, float max) {
-  constexpr int32_t kSteps = 1 << 24;
-  const float t = static_cast<float>(GameLogic::Random(0, kSteps + 1)) / static_cast<float>(kSteps);
-  return min + (max - min) * t;
-}
-
 engine::GameObject* Find(const engine::GameObject* root, std::string_view path) {
   if (root == nullptr) return nullptr;
   engine::Transform* t = root->transform()->Find(path);
@@ -122,8 +115,9 @@ engine::GameObject* RoomControlBase::GoodsDropParent() {
 }
 
 float RoomControlBase::RandomCloudY(float other) const {
-  float y = RandomFloat(-randomheight, randomheight);
-  for (int i = 1; i < kCloudDrawLimit && std::abs(y - other) < 4; ++i) y = RandomFloat(-randomheight, randomheight);
+  float y = GameLogic::RandomFloat(-randomheight, randomheight);
+  for (int i = 1; i < kCloudDrawLimit && std::abs(y - other) < 4; ++i)
+    y = GameLogic::RandomFloat(-randomheight, randomheight);
   return y;
 }
 
@@ -134,15 +128,15 @@ void RoomControlBase::InitCloud() {
   if (const auto* data = std::any_cast<Mode_LevelData>(&mInitData); data && data->room)
     randomheight = static_cast<float>(data->room->RoomHeight) / 2.2f;
   if (GameLogic::Random(0, 100) < 50) {
-    mCloud01MoveTime = RandomFloat(70, 90);
-    mCloud02MoveTime = RandomFloat(120, 140);
+    mCloud01MoveTime = GameLogic::RandomFloat(70, 90);
+    mCloud02MoveTime = GameLogic::RandomFloat(120, 140);
   } else {
-    mCloud01MoveTime = RandomFloat(120, 140);
-    mCloud02MoveTime = RandomFloat(70, 90);
+    mCloud01MoveTime = GameLogic::RandomFloat(120, 140);
+    mCloud02MoveTime = GameLogic::RandomFloat(70, 90);
   }
   if (cloud01) StartCloud01Crossing();
   if (cloud02) {
-    const float x0 = RandomFloat(-5, 5);
+    const float x0 = GameLogic::RandomFloat(-5, 5);
     cloud02y = RandomCloudY(cloud01y);
     StartCloud02Crossing(x0, (x0 + 15) / 30 * mCloud02MoveTime, true);
   }

@@ -2,6 +2,9 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "entities/EntityManager.h"
+#include "maps/RVOManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 
@@ -122,7 +125,7 @@ bool EntityBase::Init(int32_t id) {
   CreateModel();
   OnInit();
   OnInitAfter();
-  if (EntityLink::Get().IsEnterSourceChallenge()) UpdateChallengeValue();
+  if (GameLogic::BattleData().isEnterSourceChallenge()) UpdateChallengeValue();
   if (isReuse) {
     collidercount = 1;
     SetCollider(true);
@@ -146,7 +149,7 @@ void EntityBase::InitFromPool(int32_t /*id*/) {
   CreateModel();
   OnInit();
   OnInitAfter();
-  if (EntityLink::Get().IsEnterSourceChallenge()) UpdateChallengeValue();
+  if (GameLogic::BattleData().isEnterSourceChallenge()) UpdateChallengeValue();
   if (isReuse) {
     collidercount = 1;
     SetCollider(true);
@@ -166,7 +169,7 @@ void EntityBase::InitCharacter() { m_EntityData->Init(this, ClassID); }
 void EntityBase::CreateModel() {
   // 1. The body object.
   engine::Ref<engine::GameObject> body;
-  EntityCacheManager* pools = EntityLink::Get().EntityCache();
+  EntityCacheManager* pools = ReleaseManager::CurrentEntityCache();
   if (isReuse) {
     body = child;
     if (body == nullptr && pools != nullptr) body = pools->GetEntityBody(ClassID, false);
@@ -229,9 +232,7 @@ void EntityBase::AddInitSkills() {
   for (int32_t id : m_Data->Skills) AddSkillAuto(id);
 }
 
-void EntityBase::AddSkillAuto(int32_t skillId) {
-  if (EntityLink::Get().AddSkillAuto) EntityLink::Get().AddSkillAuto(*this, skillId);
-}
+void EntityBase::AddSkillAuto(int32_t skillId) { AddSkillAuto(skillId, {}); }
 
 // ---- Identity ----------------------------------------------------------------------
 
@@ -267,7 +268,8 @@ bool EntityBase::IsSurvivorElite() const { return m_Data != nullptr && m_Data->I
 void EntityBase::SetDivideID(std::string id) {
   if (!mDivideID.empty()) return;
   mDivideID = std::move(id);
-  EntityLink::Get().AddDivide(mDivideID, m_Data != nullptr ? m_Data->CharID : ClassID, static_cast<int32_t>(m_Type));
+  if (EntityManager* registry = EntityManager::Current())
+    registry->AddDivide(mDivideID, {mDivideID, m_Data != nullptr ? m_Data->CharID : ClassID, m_Type});
 }
 
 engine::Vector3 EntityBase::position() const {
@@ -291,7 +293,8 @@ EntityBase* EntityBase::m_HatredTarget() {
       (cached->IsSelf() || (cached->m_EntityData != nullptr && cached->m_EntityData->CurrentHP > 0))) {
     return cached;
   }
-  EntityBase* found = EntityLink::Get().FindTarget(*this);
+  EntityManager* registry = EntityManager::Current();
+  EntityBase* found = registry != nullptr ? registry->GetNearTarget(*this) : nullptr;
   m_HatredTargetP = found;
   return found;
 }
@@ -329,7 +332,7 @@ void EntityBase::UpdateProcess(float /*delta*/) {
   const EntityLink::Hooks& link = EntityLink::Get();
   BattleModuleData& run = GameLogic::BattleData();
   if (run.Challenge_MonsterHide()) {
-    EntityBase* hero = link.Self();
+    EntityBase* hero = EntityManager::CurrentSelf();
     if (hero != nullptr && hero != this) {
       const engine::Vector3 d = position() - hero->position();
       const bool visible = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) <= run.Challenge_MonsterHideRange();
@@ -470,7 +473,7 @@ void EntityBase::DeInitLogic() {
   // 1 to 3.
   Event_DeInit.Invoke();
   IsTargetLock = false;
-  EntityLink::Get().RemoveLogic(*this);
+  if (EntityManager* registry = EntityManager::Current()) registry->RemoveLogic(this);
   // 4.
   if (m_AttackCtrl) m_AttackCtrl->DeInit();
   if (m_MoveCtrl) m_MoveCtrl->DeInit();
@@ -524,8 +527,8 @@ void EntityBase::DeInitMesh(bool showeffect) {
   if (m_Body != nullptr) m_Body->CacheEffect();
   // 5.
   if (gameObject() == nullptr || !gameObject()->IsAlive() || gameObject()->IsDestroyRequested()) return;
-  if (rvoAgentId > 0) link.RemoveAgent(*this);
-  EntityCacheManager* pools = isReuse ? link.EntityCache() : nullptr;
+  if (rvoAgentId > 0) RVOManager::Instance()->RemoveAgent(this);
+  EntityCacheManager* pools = isReuse ? ReleaseManager::CurrentEntityCache() : nullptr;
   if (pools != nullptr) {
     pools->CacheEntity(ClassID, gameObject(), kPoolCapPerId);
   } else {

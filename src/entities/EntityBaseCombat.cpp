@@ -190,7 +190,7 @@ void EntityBase::ExcuteForceDead() {
 }
 
 void EntityBase::DeadWithoutClear() {
-  EntityCacheManager* pools = EntityLink::Get().EntityCache();
+  EntityCacheManager* pools = ReleaseManager::CurrentEntityCache();
   if (pools != nullptr && gameObject() != nullptr) pools->CacheEntityBody(ClassID, gameObject(), kPoolCapPerId);
 }
 
@@ -202,7 +202,7 @@ void EntityBase::MissBossHP() {
 
 void EntityBase::CheckBuffAddWhenReborn() {
   if (m_EntityData == nullptr) return;
-  if (m_EntityData->GetTagPercent("RebornAttack") > 0) EntityLink::Get().SendBuff(this, this, 7106);
+  if (m_EntityData->GetTagPercent("RebornAttack") > 0) GameLogic::SendBuffInternal(this, this, 7106, std::nullopt);
 }
 
 // ---- Colliders and flying ----------------------------------------------------------

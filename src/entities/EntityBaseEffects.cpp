@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
@@ -42,7 +44,7 @@ engine::Ref<engine::GameObject> EntityBase::PlayEffect(int32_t fxId, engine::Vec
   const auto* row = TableTool::LocalModelManager::Instance().Fx_fx()->GetBeanById(fxId);
   if (row == nullptr) return {};
   const EntityLink::Hooks& link = EntityLink::Get();
-  const bool survivor = link.IsEnterSurvivor();
+  const bool survivor = GameLogic::BattleData().isEnterSurvivor();
   const bool boss = m_Type == EntityType::Boss;
   // 2, 3. The survivor runs' budget.
   if (!boss && !isIgnoreOpt && survivor && Zek::link::GameLogic::EffectQualityLevel() < 1 && BudgetNode(row->Node))
@@ -173,7 +175,7 @@ engine::Transform* EntityBase::GetHittedMask() {
 
 void EntityBase::CreateHP() {
   // Survivor runs give bars only to the hero and survivor elites.
-  if (EntityLink::Get().IsEnterSurvivor() && !IsSelf() && !IsSurvivorElite()) return;
+  if (GameLogic::BattleData().isEnterSurvivor() && !IsSelf() && !IsSurvivorElite()) return;
   LuaClient::loadLuaFunc("{\"funcid\":5}", this);
 }
 

@@ -8,11 +8,13 @@
 #include <cstring>
 #include <set>
 
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/scene/GameUtility.h"
 #include "framework/util/Utils.h"
@@ -23,6 +25,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
+#include "save/LocalSave.h"
 #include "tables/TableReport.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/FoodGoods.h"
@@ -70,7 +73,10 @@ void EntityBase::AddSkill(int32_t skillId, const SkillArgs& args) {
   if (!OnSkillAddAction.empty()) skillId = OnSkillAddAction.Call(skillId, skillId);
   if (!activeSkillUpAction.empty()) skillId = activeSkillUpAction.Call({skillId, 0}, skillId).first;
   AddSkillInternal(skillId, args);
-  if (IsSelf() && !Zek::Util::Utils::CheckIsWeaponSkill(skillId)) EntityLink::Get().BattleInUpdateSkill(skillId);
+  // The saved run records the hero's learned skills (weapon skills come back
+  // with the weapon).
+  if (IsSelf() && !Zek::Util::Utils::CheckIsWeaponSkill(skillId) && LocalSave::HasInstance())
+    LocalSave::Instance().BattleIn_UpdateSkill(skillId);
 }
 
 void EntityBase::AddSkillInternal(int32_t skillId, const SkillArgs& args) {
@@ -200,10 +206,10 @@ void EntityBase::RemoveForeverDebuff(int32_t id) { RemoveOne(ForeverDebuffList, 
 void EntityBase::AddThunder2Round(EntityBase* target, int32_t debuffid, float range, float ThunderRatio) {
   if (target == nullptr || !target->IsAlive()) return;
   EntityLink::Hooks& link = EntityLink::Get();
-  const std::vector<EntityBase*> around = link.GetRoundEntities(*target, range);
+  const std::vector<EntityBase*> around = EntityManager::CurrentRoundEntities(*target, range);
   const std::vector<float> args{ThunderRatio};
   for (EntityBase* e : around) {
-    link.SendBuffInternal(e, this, debuffid, args);
+    GameLogic::SendBuffInternal(e, this, debuffid, args);
     link.ThunderLine(*target, *e);
   }
   if (!around.empty()) link.PlayBattleSpecial(5000010, target->position());
@@ -325,7 +331,7 @@ void EntityBase::UseActiveSkill(int32_t skillId, int32_t soundId, std::function<
 
 void EntityBase::GetGoods(int32_t goodid) {
   BattleInGetGoods(goodid);
-  EntityLink::Get().BattleInUpdateGood(goodid);
+  if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateGood(goodid);
 }
 
 void EntityBase::BattleInGetGoods(int32_t goodid) {

@@ -2,6 +2,7 @@
 
 #include "battle/GameLogic.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "framework/links/GameLogic.h"
 #include "platform/res/ComponentTypes.h"
 
@@ -25,8 +26,8 @@ const bool kRegistered = [] {
 }  // namespace
 
 void EntityBossBase::OnDeadBefore() {
-  EntityBase* hero = EntityLink::Get().Self();
-  if (hero != nullptr && !hero->GetIsDead()) EntityLink::Get().SendBuff(hero, nullptr, kBossKillBuff);
+  EntityBase* hero = EntityManager::CurrentSelf();
+  if (hero != nullptr && !hero->GetIsDead()) GameLogic::SendBuffInternal(hero, nullptr, kBossKillBuff, std::nullopt);
   EntityMonsterBase::OnDeadBefore();
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityLink.h"
@@ -30,7 +31,7 @@ engine::Ref<EntityBase> EntityCreator::Create(std::string_view templatePath, int
   engine::Ref<engine::GameObject> object;
   EntityBase* entity = nullptr;
   if (flags.reuse) {
-    if (EntityCacheManager* pools = EntityLink::Get().EntityCache()) {
+    if (EntityCacheManager* pools = ReleaseManager::CurrentEntityCache()) {
       object = pools->GetEntity(id, false);
       if (object != nullptr) {
         entity = object->GetComponent<EntityBase>();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
@@ -76,8 +77,8 @@ void EntityData::Init(EntityBase* entity, int32_t charId) {
   CurrentHP = MaxHP = attribute->HPValue.ValueLong();
   // 4. The survivor test comes second and wins.
   const EntityLink::Hooks& link = EntityLink::Get();
-  if (link.GameMode() == 3101) MaxLevel = 20;
-  if (link.IsEnterSurvivor()) {
+  if (static_cast<int32_t>(GameLogic::BattleData().GetMode()) == 3101) MaxLevel = 20;
+  if (GameLogic::BattleData().isEnterSurvivor()) {
     MaxLevel = static_cast<int32_t>(TableTool::LocalModelManager::Instance().Exp_exp()->GetAllBeans().size());
   }
   // 5 to 7.
@@ -403,7 +404,7 @@ void EntityData::OnAttackMeteorite() {
   const int32_t w = mAttackMeteorite.GetAllWeight();
   if (w <= 0 || m_Entity == nullptr) return;
   const EntityLink::Hooks& link = EntityLink::Get();
-  if (link.RandomFloat(0.0f, 100.0f) > static_cast<float>(w)) return;
+  if (GameLogic::RandomFloat(0.0f, 100.0f) > static_cast<float>(w)) return;
   std::shared_ptr<Zek::Util::AttackCallData> entry = mAttackMeteorite.GetRandom();
   if (!entry) return;
   const int64_t attack = Zek::Util::MathZek::CeilToInt(entry->hitratio * static_cast<float>(GetAttackBase()));

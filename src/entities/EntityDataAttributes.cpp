@@ -167,13 +167,13 @@ void EntityData::ExcuteExtraName(std::string_view name, int64_t value) {
   } else if (name == "AllSpeed%") {
     Modify_AllSpeed(value);
   } else if (name == "Gold") {
-    link.AddGold(static_cast<float>(value) * (1.0f + SelfAttributeData::Instance().InGameExp.Value) *
-                 (1.0f + attribute->Monster_GoldDrop.Value));
+    GameLogic::BattleData().AddGold(static_cast<float>(value) * (1.0f + SelfAttributeData::Instance().InGameExp.Value) *
+                                    (1.0f + attribute->Monster_GoldDrop.Value));
   } else if (name == "Exp") {
     float g = static_cast<float>(value) * (1.0f + SelfAttributeData::Instance().InGameExp.Value);
-    if (link.GameMode() == 1001)
+    if (static_cast<int32_t>(GameLogic::BattleData().GetMode()) == 1001)
       g = static_cast<float>(MathZek::CeilToInt(g * TableTool::StageTables::Instance().Chapters().GetScoreRate()));
-    link.AddGold(g * (1.0f + attribute->Monster_GoldDrop.Value));
+    GameLogic::BattleData().AddGold(g * (1.0f + attribute->Monster_GoldDrop.Value));
     AddExp((1.0f + attribute->ExpGet.Value) * static_cast<float>(value));
   } else if (name == "SurvivorGold") {
     CheckCollectEvent();
@@ -315,13 +315,13 @@ void EntityData::Attribute_HPBasePercent(int64_t value) {
 void EntityData::CheckCollectEvent() {
   const EntityLink::Hooks& link = EntityLink::Get();
   if (m_Entity == nullptr) return;
-  if (link.RandomFloat(0.0f, 1.0f) < GetTagPercent("CollectChargedAttack") && m_Entity->m_EntityAction &&
+  if (GameLogic::RandomFloat(0.0f, 1.0f) < GetTagPercent("CollectChargedAttack") && m_Entity->m_EntityAction &&
       !m_Entity->m_EntityAction->OnCharged.empty()) {
     m_Entity->m_EntityAction->OnCharged.Invoke();
     m_Entity->m_EntityAction->SetIsCharged(true);
   }
-  if (link.RandomFloat(0.0f, 1.0f) < GetTagPercent("CollectAddMoveSpeed") && !m_Entity->getBuffType(2185)) {
-    link.SendBuff(m_Entity, m_Entity, 2185);
+  if (GameLogic::RandomFloat(0.0f, 1.0f) < GetTagPercent("CollectAddMoveSpeed") && !m_Entity->getBuffType(2185)) {
+    GameLogic::SendBuffInternal(m_Entity, m_Entity, 2185, std::nullopt);
   }
 }
 

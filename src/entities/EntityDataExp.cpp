@@ -3,6 +3,8 @@
 // the survivor screen previews with, and the restore of a saved level.
 #include <algorithm>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
@@ -12,7 +14,7 @@
 void EntityData::InitExp() {
   Exp = 0;
   explist.clear();
-  const bool survivor = EntityLink::Get().IsEnterSurvivor();
+  const bool survivor = GameLogic::BattleData().isEnterSurvivor();
   for (const auto& row : TableTool::LocalModelManager::Instance().Exp_exp()->GetAllBeans()) {
     explist[row->LevelID] = static_cast<float>(survivor ? row->ExpSurvivor : row->Exp);
   }

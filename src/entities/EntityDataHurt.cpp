@@ -7,10 +7,12 @@
 #include <limits>
 #include <string>
 
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "framework/data/GameConfig.h"
 #include "platform/core/Log.h"
 #include "save/formulas/Formula.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-float Rand01() { return EntityLink::Get().RandomFloat(0.0f, 1.0f); }
+float Rand01() { return GameLogic::RandomFloat(0.0f, 1.0f); }
 
 // Largest magnitude a damage value may take: far above any HP, far below
 // where the float-to-integer conversion stops being defined.
@@ -243,9 +245,9 @@ HitStruct EntityData::GetHurt(HitStruct data) {
 
 bool EntityData::GetHeadShot() {
   if (m_Entity == nullptr || m_Entity->m_Type != EntityType::Soldier) return false;
-  EntityBase* hero = EntityLink::Get().Self();
+  EntityBase* hero = EntityManager::CurrentSelf();
   if (hero == nullptr || hero->m_EntityData == nullptr) return false;
-  if (EntityLink::Get().IsEnterSurvivor() && m_Entity->IsSurvivorElite()) return false;
+  if (GameLogic::BattleData().isEnterSurvivor() && m_Entity->IsSurvivorElite()) return false;
   if (!bInitHeadShot) {
     bInitHeadShot = true;
     bHeadShot = Rand01() < hero->m_EntityData->attribute->HeadShot.Value;

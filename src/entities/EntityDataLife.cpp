@@ -100,7 +100,7 @@ int64_t EntityData::ChangeHP(EntityBase* other, int64_t change) {
   }
   // 4. The last kill of a boss room.
   if (CurrentHP == 0 && before > 0 && self != nullptr && !self->IsSelf() && RegistryCount() == 1 && BossRoom()) {
-    EntityBase* hero = EntityLink::Get().Self();
+    EntityBase* hero = EntityManager::CurrentSelf();
     const engine::Vector3 at = hero != nullptr ? hero->position() : self->position();
     PlayBattleSpecial(ReleaseManager::CurHeroId() == kSlowMotionHeroId ? kLastKillSound : kLastKillSound + 1, at);
     GameNode::ActivateDeathSlowMotion();

@@ -65,7 +65,9 @@ engine::Ref<engine::GameObject> MakeUnder(std::string_view path, engine::Transfo
   return o;
 }
 
-bool SurvivorChapter() { return EntityLink::Get().IsEnterSurvivor() && !GameLogic::BattleData().IsEnterParkourMode(); }
+bool SurvivorChapter() {
+  return GameLogic::BattleData().isEnterSurvivor() && !GameLogic::BattleData().IsEnterParkourMode();
+}
 
 }  // namespace
 
@@ -120,7 +122,7 @@ void EntityHero::OnInit() {
   // 7.
   CreateTarget();
   // 8.
-  if (EntityLink::Get().IsEnterSurvivor() && Coin_Absorb != nullptr) {
+  if (GameLogic::BattleData().isEnterSurvivor() && Coin_Absorb != nullptr) {
     if (auto* capsule = Coin_Absorb->GetComponent<engine::CapsuleCollider>()) capsule->SetRadius(2);
   }
 }
@@ -142,7 +144,7 @@ void EntityHero::CreateTarget() {
 }
 
 void EntityHero::OnCreateModel() {
-  if (EntityLink::Get().GameMode() == 3001) return;
+  if (static_cast<int32_t>(GameLogic::BattleData().GetMode()) == 3001) return;
   if (FootDirection == nullptr) FootDirection = MakeUnder("Game/Player/FootDirection", transform());
   if (SurvivorChapter()) {
     attackRange = 14;

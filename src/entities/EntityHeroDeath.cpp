@@ -82,7 +82,7 @@ void EntityHero::DeadCallBack(bool /*isShowEff*/, bool /*isCount*/, bool /*isCle
     EntityHero* hero = self.Get();
     if (hero == nullptr) return;
     hero->mDeadSeq.reset();
-    if (EntityLink::Get().GameMode() == 3101) {
+    if (static_cast<int32_t>(GameLogic::BattleData().GetMode()) == 3101) {
       SendNotification("MatchDefenceTime_me_dead");
     } else if (BattleModuleData& run = GameLogic::BattleData(); !run.GetCanReborn() || run.Level_CurrentStage() == 1 ||
                                                                 run.IsEnterGoldDungeon() ||
@@ -205,4 +205,4 @@ void EntityHero::ShowFoot(bool show) {
   if (engine::GameObject* foot = FootDirection.Get()) foot->SetActive(show);
 }
 
-void EntityHero::GiveSelfBuff(int32_t buffId) { EntityLink::Get().SendBuff(this, this, buffId); }
+void EntityHero::GiveSelfBuff(int32_t buffId) { GameLogic::SendBuffInternal(this, this, buffId, std::nullopt); }

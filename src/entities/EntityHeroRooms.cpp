@@ -111,7 +111,7 @@ void EntityHero::CheckColorSkill() {
   if (candidates.empty()) return;
   const int32_t pick = Zek::link::GameLogic::Random(0, static_cast<int32_t>(candidates.size()));
   lastBuffID = candidates[static_cast<std::size_t>(pick)];
-  EntityLink::Get().SendBuff(this, this, lastBuffID);
+  GameLogic::SendBuffInternal(this, this, lastBuffID, std::nullopt);
 }
 
 // ---- Autopilot and challenge ---------------------------------------------------------------------
@@ -155,7 +155,7 @@ void EntityHero::AddBubbleDistance(float distance) {
   t->SetParent(m_Body != nullptr ? m_Body->FootMask() : transform(), false);
   t->SetLocalPosition(engine::Vector3());
   t->SetLocalScale(engine::Vector3::One());
-  t->SetLocalEulerAngles(engine::Vector3(0, EntityLink::Get().RandomFloat(0, 360), 0));
+  t->SetLocalEulerAngles(engine::Vector3(0, GameLogic::RandomFloat(0, 360), 0));
   if (engine::GameObject* pool = GameNode::m_PoolParent()) t->SetParent(pool->transform(), true);
 }
 

@@ -13,6 +13,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -69,7 +70,7 @@ bool EntityHero::GetCurHeroSkill(int32_t skillId) const { return Contains(mHeroS
 // ---- The pool --------------------------------------------------------------------------
 
 void EntityHero::InitSkillList() {
-  const bool survivor = EntityLink::Get().IsEnterSurvivor();
+  const bool survivor = GameLogic::BattleData().isEnterSurvivor();
   // 1.
   const char* file = GameLogic::BattleData().IsEnterGoldDungeon() ? "Skill_slotin_secretWorld"
                      : survivor                                   ? "Skill_slotin_survivor"
@@ -210,7 +211,7 @@ void EntityHero::GetRandomSkills(std::vector<int32_t>& list, std::vector<int32_t
 }
 
 std::vector<int32_t> EntityHero::GetSkill9() {
-  EntityHero* self = dynamic_cast<EntityHero*>(EntityLink::Get().Self());
+  EntityHero* self = dynamic_cast<EntityHero*>(EntityManager::CurrentSelf());
   (self != nullptr ? self : this)->GetEquipSkillInBattle();
   checkUpdateSkill();
   std::vector<int32_t> list;
@@ -269,8 +270,8 @@ void EntityHero::OnLearnSkill(int32_t skillId) {
 }
 
 void EntityHero::LearnSkill(int32_t skillId) {
-  if (EntityLink::Get().GameMode() == 1001) {
-    EntityBase* self = EntityLink::Get().Self();
+  if (static_cast<int32_t>(GameLogic::BattleData().GetMode()) == 1001) {
+    EntityBase* self = EntityManager::CurrentSelf();
     if (self == nullptr) self = this;
     const EntityData* data = self->m_EntityData.get();
     const int64_t extra = data != nullptr && data->attribute != nullptr ? data->attribute->ExtraSkill.Value : 0;

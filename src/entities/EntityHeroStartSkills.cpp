@@ -15,6 +15,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "entities/HeroBag.h"
 #include "entities/SelfAttributeData.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -194,7 +195,7 @@ void EntityHero::InitPassiveSkill() {
   const float reduce = m_EntityData != nullptr ? m_EntityData->GetTagPercent("RoleSkillEnergyReduce") : 0.0f;
   skillEnergy = (1.0f - reduce) * energy;
   if (row->passiveSkillId == 0) return;
-  EntityBase* self = EntityLink::Get().Self();
+  EntityBase* self = EntityManager::CurrentSelf();
   (self != nullptr ? self : this)->AddSkill(row->passiveSkillId);
 }
 

@@ -72,7 +72,7 @@ void EntityHitCtrl::InitCollider() {
   if (m_Entity == nullptr) return;
   BattleModuleData& run = GameLogic::BattleData();
   const bool make = m_Entity->IsSelf() || (m_Entity->m_Type == EntityType::Boss && run.IsEnterParkourMode()) ||
-                    !EntityLink::Get().IsEnterSurvivor() || run.IsEnterGoldDungeon();
+                    !GameLogic::BattleData().isEnterSurvivor() || run.IsEnterGoldDungeon();
   if (!make) return;
   for (const std::string_view name :
        {EntityBase::Entity2MapOutWall, EntityBase::Entity2Stone, EntityBase::Entity2Water}) {

@@ -37,7 +37,7 @@ void AddHittedCount() {
   if (rooms != nullptr) GameLogic::BattleData().AddHittedCount(rooms->GetCurrentRoomID());
 }
 
-float Rand01() { return EntityLink::Get().RandomFloat(0.0f, 1.0f); }
+float Rand01() { return GameLogic::RandomFloat(0.0f, 1.0f); }
 
 const TableTool::Weapon_weapon* WeaponOf(const HitStruct& d) {
   return d.bulletdata != nullptr ? d.bulletdata->weapon : nullptr;
@@ -79,7 +79,7 @@ void PlayTargetHitEffect(EntityBase& target, HitStruct& data) {
   }
   int32_t id = target.m_Data != nullptr ? target.m_Data->HittedEffectID : 0;
   if (id == 0) id = kDefaultHitEffect;
-  const bool survivor = EntityLink::Get().IsEnterSurvivor();
+  const bool survivor = GameLogic::BattleData().isEnterSurvivor();
   if (!survivor && id >= kPlainHitEffectFirst && id <= kPlainHitEffectFirst + 2) id = kPlainHitEffect;
   const TableTool::Weapon_weapon* weapon = WeaponOf(data);
   if (survivor && data.sourcetype == HitSourceType::eBullet && data.source != nullptr && weapon != nullptr &&
@@ -435,6 +435,6 @@ void EntityLifeCtrl::CheckBulletFireStatus(EntityBase& target, const HitStruct& 
   if (bullet == nullptr || bullet->mBulletTransmit.fireStatusPlus <= 0) return;
   if (target.GetIsDead() || target.getBuffType(kBurnBuff)) return;
   if (Rand01() < bullet->mBulletTransmit.fireStatusPlus) {
-    EntityLink::Get().SendBuff(&target, data.source.Get(), kBurnBuff);
+    GameLogic::SendBuffInternal(&target, data.source.Get(), kBurnBuff, std::nullopt);
   }
 }

@@ -14,8 +14,6 @@ EntityLink::Hooks Defaults() {
   EntityLink::Hooks h;
   h.MakeAnimator = engine::StandIn("entities/EntityLink.h:MakeAnimator",
                                    [](EntityBase&) { return std::unique_ptr<EntityAnimator>(); });
-  h.AddSkillAuto =
-      engine::StandIn("entities/EntityLink.h:AddSkillAuto", [](EntityBase& e, int32_t id) { e.AddSkillAuto(id, {}); });
   h.MakeSkill = engine::StandIn("entities/EntityLink.h:MakeSkill", [] { return std::make_unique<EntitySkill>(); });
   h.MakePlainWeapon = engine::StandIn("entities/EntityLink.h:MakePlainWeapon", []() -> std::unique_ptr<EntityWeapon> {
     struct PlainWeapon : EntityWeapon {
@@ -23,22 +21,9 @@ EntityLink::Hooks Defaults() {
     };
     return std::make_unique<PlainWeapon>();
   });
-  h.BattleInUpdateSkill = engine::StandIn("entities/EntityLink.h:BattleInUpdateSkill", [](int32_t) {});
-  h.BattleInUpdateGood = engine::StandIn("entities/EntityLink.h:BattleInUpdateGood", [](int32_t) {});
-  h.SendBuffInternal = engine::StandIn("entities/EntityLink.h:SendBuffInternal",
-                                       [](EntityBase*, EntityBase*, int32_t, const std::vector<float>&) {});
   h.ThunderLine = engine::StandIn("entities/EntityLink.h:ThunderLine", [](EntityBase&, EntityBase&) {});
   h.PlayEffect = engine::StandIn("entities/EntityLink.h:PlayEffect", [](EntityBase&, int32_t) {});
   h.PlayBattleSpecial = engine::StandIn("entities/EntityLink.h:PlayBattleSpecial", [](int32_t, engine::Vector3) {});
-  h.GetRoundEntities = engine::StandIn("entities/EntityLink.h:GetRoundEntities",
-                                       [](EntityBase&, float) { return std::vector<EntityBase*>{}; });
-  h.Self = engine::StandIn("entities/EntityLink.h:Self", []() -> EntityBase* { return nullptr; });
-  h.FindTarget =
-      engine::StandIn("entities/EntityLink.h:FindTarget", [](EntityBase&) -> EntityBase* { return nullptr; });
-  h.RemoveLogic = engine::StandIn("entities/EntityLink.h:RemoveLogic", [](EntityBase&) {});
-  h.AddDivide = engine::StandIn("entities/EntityLink.h:AddDivide", [](const std::string&, int32_t, int32_t) {});
-  h.IsEnterSourceChallenge = engine::StandIn("entities/EntityLink.h:IsEnterSourceChallenge", [] { return false; });
-  h.EntityCache = engine::StandIn("entities/EntityLink.h:EntityCache", []() -> EntityCacheManager* { return nullptr; });
   h.GetPoolByName = engine::StandIn("entities/EntityLink.h:GetPoolByName",
                                     [](std::string_view) { return engine::Ref<engine::GameObject>(); });
   h.MapEffectGet = engine::StandIn("entities/EntityLink.h:MapEffectGet",
@@ -47,20 +32,7 @@ EntityLink::Hooks Defaults() {
                                 [](std::string_view) { return engine::Ref<engine::GameObject>(); });
   h.EffectCache = engine::StandIn("entities/EntityLink.h:EffectCache",
                                   [](engine::Ref<engine::GameObject> object) { engine::Destroy(object); });
-  h.RandomFloat = engine::StandIn("entities/EntityLink.h:RandomFloat", [](float min, float max) {
-    // 2^24 steps keep every draw exact in a float.
-    const int32_t r = Zek::link::GameLogic::Random(0, (1 << 24) + 1);
-    return min + (max - min) * (static_cast<float>(r) / static_cast<float>(1 << 24));
-  });
   h.FireMeteorite = engine::StandIn("entities/EntityLink.h:FireMeteorite", [](EntityBase&, int32_t, int64_t) {});
-  h.AddGold = engine::StandIn("entities/EntityLink.h:AddGold", [](float) {});
-  h.SendBuff = engine::StandIn("entities/EntityLink.h:SendBuff", [](EntityBase*, EntityBase*, int32_t) {});
-  h.GameMode = engine::StandIn("entities/EntityLink.h:GameMode", [] { return int32_t{0}; });
-  h.IsEnterSurvivor = engine::StandIn("entities/EntityLink.h:IsEnterSurvivor", [] { return false; });
-  h.RemoveAgent = engine::StandIn("entities/EntityLink.h:RemoveAgent", [](EntityBase& e) {
-    e.IsAgent = false;
-    e.rvoAgentId = -1;
-  });
   return h;
 }
 

@@ -34,44 +34,19 @@ class EntityLink {
     // A new animation facade for the entity (none by default: the entity runs
     // without animation).
     std::function<std::unique_ptr<EntityAnimator>(EntityBase&)> MakeAnimator;
-    // Installs an innate skill of the entity's row; nothing by default.
-    std::function<void(EntityBase&, int32_t skillId)> AddSkillAuto;
     // A new skill object to install a row with; a plain skill by default.
     std::function<std::unique_ptr<EntitySkill>()> MakeSkill;
     // The plain weapon, used when no weapon class is registered under
     // "Weapon" + id; one that does nothing by default.
     std::function<std::unique_ptr<EntityWeapon>()> MakePlainWeapon;
-    // The saved run records a learned skill / a taken good; nothing by default.
-    std::function<void(int32_t)> BattleInUpdateSkill;
-    std::function<void(int32_t)> BattleInUpdateGood;
-    // Sends a buff with arguments from the source to the target; nothing by default.
-    std::function<void(EntityBase* target, EntityBase* source, int32_t buffId, const std::vector<float>& args)>
-        SendBuffInternal;
     // Joins two entities with a thunder line effect; nothing by default.
     std::function<void(EntityBase& from, EntityBase& to)> ThunderLine;
     // Plays an effect of the Fx_fx id at the entity; a battle sound at a
     // point; nothing by default.
     std::function<void(EntityBase&, int32_t fxId)> PlayEffect;
     std::function<void(int32_t soundId, engine::Vector3 pos)> PlayBattleSpecial;
-    // The live registry's entities around the target within range, itself
-    // left out; none by default.
-    std::function<std::vector<EntityBase*>(EntityBase& target, float range)> GetRoundEntities;
 
     // ---- Battle service point and run record --------------------------------
-    // The hero of the running battle, or none.
-    std::function<EntityBase*()> Self;
-    // The registry's nearest enemy target of the entity, or none.
-    std::function<EntityBase*(EntityBase&)> FindTarget;
-    // The entity leaves the live registry's logic lists; nothing by default.
-    std::function<void(EntityBase&)> RemoveLogic;
-    // Records a split group {divide id, character id, type} with the live
-    // registry; nothing by default.
-    std::function<void(const std::string&, int32_t, int32_t)> AddDivide;
-    // The run was entered from a challenge; false by default.
-    std::function<bool()> IsEnterSourceChallenge;
-    // The per-run entity pools; none outside a run (bodies are then made
-    // fresh and torn-down objects destroyed).
-    std::function<EntityCacheManager*()> EntityCache;
     // The pool node named after a pooled effect path (made on first use), and
     // an effect taken from the map-effect pool; none by default.
     std::function<engine::Ref<engine::GameObject>(std::string_view)> GetPoolByName;
@@ -80,25 +55,9 @@ class EntityLink {
     // return; none and destroy by default.
     std::function<engine::Ref<engine::GameObject>(std::string_view)> EffectGet;
     std::function<void(engine::Ref<engine::GameObject>)> EffectCache;
-    // A uniform float from min to max, both included, from the game's seeded
-    // draw.
-    std::function<float(float, float)> RandomFloat;
     // Fires a meteorite: a slope bullet of that id from above the entity to a
     // free point within range 7, with that attack; nothing by default.
     std::function<void(EntityBase&, int32_t bulletId, int64_t attack)> FireMeteorite;
-    // Adds to the run's gold; nothing by default.
-    std::function<void(float)> AddGold;
-    // Sends a buff from the source to the target; nothing by default.
-    std::function<void(EntityBase* target, EntityBase* source, int32_t buffId)> SendBuff;
-    // The run's game mode number (1001 the level mode, 3101 match defence) and
-    // whether it is a survivor-style run; 0 and false by default.
-    std::function<int32_t()> GameMode;
-    std::function<bool()> IsEnterSurvivor;
-
-    // ---- Rooms and side modes ----------------------------------------------------
-    // The entity leaves the crowd avoidance; by default its agent id is
-    // cleared.
-    std::function<void(EntityBase&)> RemoveAgent;
   };
   // The hooks in use, holding the defaults until replaced.
   static Hooks& Get();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
@@ -45,27 +46,18 @@ EntityManager* EntityManager::Create() {
   engine::GameObject* o = engine::GameObject::Create("EntityManager").Get();
   EntityManager* manager = o->AddComponent<EntityManager>();
   engine::Ref<EntityManager> ref(manager);
-  EntityLink::Hooks& link = EntityLink::Get();
   LastMade() = ref;
-  link.RemoveLogic = [ref](EntityBase& e) {
-    if (EntityManager* m = ref.Get()) m->RemoveLogic(&e);
-  };
-  link.AddDivide = [ref](const std::string& id, int32_t charid, int32_t type) {
-    if (EntityManager* m = ref.Get()) m->AddDivide(id, {id, charid, static_cast<EntityType>(type)});
-  };
-  link.FindTarget = [ref](EntityBase& e) -> EntityBase* {
-    EntityManager* m = ref.Get();
-    return m != nullptr ? m->GetNearTarget(e) : nullptr;
-  };
-  link.GetRoundEntities = [ref](EntityBase& target, float range) {
-    EntityManager* m = ref.Get();
-    return m != nullptr ? m->GetRoundEntities(target, range, false) : std::vector<EntityBase*>{};
-  };
-  link.Self = [ref]() -> EntityBase* {
-    EntityManager* m = ref.Get();
-    return m != nullptr ? m->Self() : nullptr;
-  };
   return manager;
+}
+
+EntityBase* EntityManager::CurrentSelf() {
+  EntityManager* m = Current();
+  return m != nullptr ? m->Self() : nullptr;
+}
+
+std::vector<EntityBase*> EntityManager::CurrentRoundEntities(EntityBase& target, float range) {
+  EntityManager* m = Current();
+  return m != nullptr ? m->GetRoundEntities(target, range, false) : std::vector<EntityBase*>{};
 }
 
 EntityManager::EntityManager() = default;
@@ -111,10 +103,7 @@ bool EntityManager::HeroTeam(EntityBase& e) {
   return SameTeam(e, *hero);
 }
 
-bool EntityManager::Survivor() const {
-  const auto& f = EntityLink::Get().IsEnterSurvivor;
-  return f && f();
-}
+bool EntityManager::Survivor() const { return GameLogic::BattleData().isEnterSurvivor(); }
 
 float EntityManager::HeroAttackRange() {
   auto* hero = dynamic_cast<EntityHero*>(Self());
@@ -275,7 +264,7 @@ void EntityManager::DeInitBabies() {
 }
 
 void EntityManager::PreLoadEntities(int32_t entityId, int32_t count, int32_t maxCount) {
-  EntityCacheManager* pools = EntityLink::Get().EntityCache();
+  EntityCacheManager* pools = ReleaseManager::CurrentEntityCache();
   if (pools == nullptr) return;
   std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>>> made;
   for (int32_t i = 0; i < count; ++i) {
@@ -292,7 +281,7 @@ void EntityManager::PreLoadEntities(int32_t entityId, int32_t count, int32_t max
 }
 
 void EntityManager::ReleasePreLoadEntities(int32_t entityId) {
-  if (EntityCacheManager* pools = EntityLink::Get().EntityCache()) pools->ReleaseSpecifiedEntities(entityId);
+  if (EntityCacheManager* pools = ReleaseManager::CurrentEntityCache()) pools->ReleaseSpecifiedEntities(entityId);
 }
 
 void EntityManager::SetPartBody(EntityBase* partbody) { m_PartBodyList.emplace_back(partbody); }

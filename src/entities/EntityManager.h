@@ -46,13 +46,16 @@ class EntityManager : public engine::Component {
     EntityType entitytype = EntityType::Invalid;
   };
 
-  // Makes the registry on a new scene object named "EntityManager" and
-  // routes the entity link's registry hooks (removal, split families, the
-  // nearest target) to it.
+  // Makes the registry on a new scene object named "EntityManager"; it
+  // becomes the current registry.
   static EntityManager* Create();
   // The run's live registry: the one made last while it lives, else the
-  // per-run holder's (made on first use); none outside a run.
+  // per-run holder's (made on first use); none outside a run. Its hero, and
+  // the entities around a target within range with the target left out
+  // (none without a registry).
   static EntityManager* Current();
+  static EntityBase* CurrentSelf();
+  static std::vector<EntityBase*> CurrentRoundEntities(EntityBase& target, float range);
 
   EntityManager();
   ~EntityManager() override;

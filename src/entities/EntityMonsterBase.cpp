@@ -89,7 +89,7 @@ void EntityMonsterBase::OnInitBefore() {
 
 void EntityMonsterBase::OnCreateModel() {
   EntityCallBase::OnCreateModel();
-  if (EntityLink::Get().IsEnterSurvivor())
+  if (GameLogic::BattleData().isEnterSurvivor())
     ExcuteSoldierUpInSurvivor();
   else
     ExcuteSoldierUp();
@@ -116,7 +116,7 @@ void EntityMonsterBase::OnInit() {
   // 9.
   if (m_Data != nullptr && m_Data->Divide == 0) GameLogic::EnemyCount(1);
   // 10.
-  if (!(m_Type == EntityType::Soldier && EntityLink::Get().IsEnterSurvivor())) {
+  if (!(m_Type == EntityType::Soldier && GameLogic::BattleData().isEnterSurvivor())) {
     CreateTargetDistence();
     CreateTargetCircle();
     CreateTargetFan();
@@ -125,7 +125,7 @@ void EntityMonsterBase::OnInit() {
     CreateAdjustableRing();
   }
   // 11.
-  if (EntityLink::Get().IsEnterSurvivor() && !GameLogic::BattleData().IsEnterGoldDungeon() &&
+  if (GameLogic::BattleData().isEnterSurvivor() && !GameLogic::BattleData().IsEnterGoldDungeon() &&
       m_Type == EntityType::Soldier && (ClassID < 3401 || ClassID > 3499))
     (void)MonsterScaleAnimation::Of(*this, true);
 }
@@ -133,7 +133,7 @@ void EntityMonsterBase::OnInit() {
 void EntityMonsterBase::StartInit() {
   EntityCallBase::StartInit();
   SetCollider(true);
-  mDrop = DropBase::ForMode(EntityLink::Get().GameMode());
+  mDrop = DropBase::ForMode(static_cast<int32_t>(GameLogic::BattleData().GetMode()));
   if (mDrop) mDrop->Init(m_SoldierData, m_EntityData != nullptr ? m_EntityData->MaxHP : 0);
 }
 
@@ -259,7 +259,7 @@ void EntityMonsterBase::OnChangeHP(EntityBase* /*entity*/, int64_t HP) {
   // 4.
   if (m_Type == EntityType::Boss) {
     GameLogic::BattleData().AddKillBoss(ClassID);
-    EntityBase* hero = EntityLink::Get().Self();
+    EntityBase* hero = EntityManager::CurrentSelf();
     if (hero != nullptr && !hero->OnBossDeadAction.empty()) hero->OnBossDeadAction.Invoke(this);
   } else {
     GameLogic::BattleData().AddKillMonsters(ClassID);
@@ -267,7 +267,7 @@ void EntityMonsterBase::OnChangeHP(EntityBase* /*entity*/, int64_t HP) {
   // 5.
   isinTrigger = false;
   // 6.
-  if (!EntityLink::Get().IsEnterSurvivor() && sequencer != nullptr) {
+  if (!GameLogic::BattleData().isEnterSurvivor() && sequencer != nullptr) {
     ServiceLink::Get().dotLogStrMsg(8025, "RoomTest OnChangeHP");
     if (!sequencer->openDoorStatus) sequencer->CheckOpenDoor();
   }

@@ -28,7 +28,7 @@
 
 namespace {
 
-float Roll() { return EntityLink::Get().RandomFloat(0, 100); }
+float Roll() { return GameLogic::RandomFloat(0, 100); }
 
 std::vector<std::string> Split(const std::string& text, char sep) {
   std::vector<std::string> parts;
@@ -249,7 +249,7 @@ void EntityMonsterBase::ExcuteSoldierUp() {
   if (mode == nullptr || m_EntityData == nullptr) return;
   // 2.
   std::vector<TableTool::GoodsData::GoodData> extra;
-  if (EntityLink::Get().IsEnterSourceChallenge()) {
+  if (GameLogic::BattleData().isEnterSourceChallenge()) {
     const std::string pref = PlayerPrefsEncrypt::GetString("udkey_challenge_MonsterAttributes", "");
     if (pref.size() > 3)
       for (const std::string& part : Split(pref, ',')) extra.push_back(TableTool::GoodsData::GetGoodData(part));
@@ -317,7 +317,7 @@ void EntityMonsterBase::ExcuteSoldierUpInSurvivor() {
 void EntityMonsterBase::UpdateChallengeValue() {
   const std::string list = PlayerPrefsEncrypt::GetString("udkey_challenge_enemySkillList", "");
   if (list.empty()) return;
-  const bool survivor = EntityLink::Get().IsEnterSurvivor();
+  const bool survivor = GameLogic::BattleData().isEnterSurvivor();
   const int32_t c = m_EntityData != nullptr ? m_EntityData->CharID : ClassID;
   for (const std::string& part : Split(list, '|')) {
     int32_t id = 0;

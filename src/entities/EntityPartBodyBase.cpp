@@ -132,8 +132,8 @@ void EntityPartBody1802::OnGotoNextRooms() {
   EntityBase* owner = GetParent();
   if (owner == nullptr) return;
   const engine::Vector3 at = owner->position();
-  const float dx = EntityLink::Get().RandomFloat(-2, 2);
-  const float dz = EntityLink::Get().RandomFloat(0, 2);
+  const float dx = GameLogic::RandomFloat(-2, 2);
+  const float dz = GameLogic::RandomFloat(0, 2);
   SetPosition({at.x + dx, 0, at.z + dz});
 }
 

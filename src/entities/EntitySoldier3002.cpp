@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityLink.h"
 #include "framework/links/GameLogic.h"
@@ -95,7 +96,7 @@ void EntitySoldier3079::StartInit() {
 }
 
 void EntitySoldier3079::OnHitEntity(EntityBase* e) {
-  if (e != nullptr) EntityLink::Get().SendBuff(e, this, kContactBuff);
+  if (e != nullptr) GameLogic::SendBuffInternal(e, this, kContactBuff, std::nullopt);
 }
 
 bool EntitySoldier3086::SetHitted(const HittedData& data) {
@@ -104,8 +105,8 @@ bool EntitySoldier3086::SetHitted(const HittedData& data) {
     engine::Transform* from = m_Body != nullptr ? m_Body->EffectMask() : transform();
     const EntityLink::Hooks& link = EntityLink::Get();
     const engine::Vector3 at = from != nullptr ? from->position() : position();
-    BulletPools::Bullet().CreateBullet(this, m_Data->WeaponID, at, link.RandomFloat(0, 180));
-    BulletPools::Bullet().CreateBullet(this, m_Data->WeaponID, at, link.RandomFloat(180, 360));
+    BulletPools::Bullet().CreateBullet(this, m_Data->WeaponID, at, GameLogic::RandomFloat(0, 180));
+    BulletPools::Bullet().CreateBullet(this, m_Data->WeaponID, at, GameLogic::RandomFloat(180, 360));
   }
   return accepted;
 }

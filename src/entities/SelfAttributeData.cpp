@@ -15,6 +15,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "entities/HeroBag.h"
 #include "framework/links/GameLogic.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -528,7 +529,7 @@ void SelfAttributeData::Init() {
 
 void SelfAttributeData::InitBabies() {
   if (!Zek::link::GameLogic::InGame()) return;
-  EntityBase* self = EntityLink::Get().Self();
+  EntityBase* self = EntityManager::CurrentSelf();
   if (self == nullptr) return;
   for (const HeroBagItem& item : HeroBag::Items()) {
     if (item.Location <= 0) continue;

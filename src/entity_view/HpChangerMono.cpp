@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 #include "entity_view/HpChangerFlow.h"
@@ -220,7 +222,7 @@ void HpChangerMono::SetHpChanger(EntityBase* hitTarget, std::string_view element
     sameStartTime = startTime;
     sameStartCount = 0;
   }
-  const float s = EntityLink::Get().IsEnterSurvivor() ? 0.7f : 1.0f;
+  const float s = GameLogic::BattleData().isEnterSurvivor() ? 0.7f : 1.0f;
   transform()->SetLocalScale(engine::Vector3(s, s, s));
   // Placed at once: a number shown while the game is paused stands on its
   // spot, not where the pooled object last was.
@@ -236,7 +238,7 @@ void HpChangerMono::Place() {
   float y = sy + 50 + t * offy;
   const int32_t h = Zek::link::GameLogic::Height();
   const bool longPhone = h > 0 && static_cast<float>(Zek::link::GameLogic::Width()) / static_cast<float>(h) > 2.05f;
-  if (EntityLink::Get().IsEnterSurvivor()) {
+  if (GameLogic::BattleData().isEnterSurvivor()) {
     y -= 200;
   } else if (longPhone) {
     y -= 100;

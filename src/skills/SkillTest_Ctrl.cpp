@@ -7,6 +7,7 @@
 
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/core/Transform.h"
@@ -66,7 +67,7 @@ void SkillTest_Ctrl::InstallSkill() {
                            "developer tools are off: skill " + std::to_string(skillid) + " not installed");
     return;
   }
-  if (EntityBase* hero = EntityLink::Get().Self()) hero->AddSkillTest(skillid);
+  if (EntityBase* hero = EntityManager::CurrentSelf()) hero->AddSkillTest(skillid);
   if (mInput != nullptr) {
     mInput->SetText("");
     OnInputChanged("");

@@ -13,6 +13,7 @@
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/res/ComponentTypes.h"
+#include "support/RunKind.h"
 
 namespace aitest {
 namespace {
@@ -42,7 +43,6 @@ TEST_F(AIHelpersTest, StartConditions) {
   EXPECT_TRUE(ActionCommand::GetDistanceLessCondition(m, hero, 3.0f));
   EXPECT_FALSE(ActionCommand::GetDistanceLessCondition(m, hero, 2.9f));
   EXPECT_FALSE(ActionCommand::GetDistanceLessCondition(m, nullptr, 100.0f));
-  EntityLink::Get().FindTarget = [](EntityBase&) -> EntityBase* { return nullptr; };
   m->m_HatredTargetP = nullptr;
   EXPECT_FALSE(ActionCommand::GetDistanceLessCondition(m, hero, 100.0f));  // no target of its own
 }
@@ -68,7 +68,7 @@ TEST_F(AIHelpersTest, AStrikeChainFiresEveryDelayAfterItsPreviewAndCyclesTheQuar
 
 TEST_F(AIHelpersTest, ASprintGoesItsDistanceAtItsSpeedAndRefusesAnUnknownWay) {
   using Commands::Battle::ActionCommand;
-  EntityLink::Get().IsEnterSurvivor = [] { return true; };  // no wall casts
+  roomfall::test::SetSurvivorRun(true);  // no wall casts
   EntityBase* m = MakeEntity(3001, 0, 0);
   float doneAt = -1;
   const float start = Updater::AliveTime();

@@ -9,6 +9,7 @@
 #include "entities/EntityLink.h"
 #include "framework/driver/Updater.h"
 #include "maps/RVOManager.h"
+#include "support/RunKind.h"
 
 namespace aitest {
 namespace {
@@ -139,7 +140,7 @@ TEST_F(AILoopTest, LogicIntervalIsATenthOfASecondOnlyForPlainSurvivorSoldiers) {
                {true, EntityType::Boss, false, 0.0f},
                {false, EntityType::Soldier, false, 0.0f}};
   for (const Case& c : cases) {
-    EntityLink::Get().IsEnterSurvivor = [s = c.survivor] { return s; };
+    roomfall::test::SetSurvivorRun(c.survivor);
     EntityBase* m = MakeEntity(3001, 0, 0, c.type);
     m->IsUseAnimatorInSurvivor = c.animator;
     ScriptAI ai;
@@ -149,7 +150,7 @@ TEST_F(AILoopTest, LogicIntervalIsATenthOfASecondOnlyForPlainSurvivorSoldiers) {
 }
 
 TEST_F(AILoopTest, ASurvivorSoldierThinksEveryTenthOfASecond) {
-  EntityLink::Get().IsEnterSurvivor = [] { return true; };
+  roomfall::test::SetSurvivorRun(true);
   EntityBase* m = MakeEntity(3001);
   Script(m, [](ScriptAI& a) { Tagged(a, "t"); });
   Steps(60);  // one second

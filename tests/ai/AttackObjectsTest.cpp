@@ -58,7 +58,6 @@ TEST_F(AttackObjectsTest, APlainAttackWithoutTurningFiresAlongTheFacing) {
 }
 
 TEST_F(AttackObjectsTest, APlainAttackWithoutATargetFiresNothingAndIsOver) {
-  EntityLink::Get().FindTarget = [](EntityBase&) -> EntityBase* { return nullptr; };
   EntityBase* m = MakeEntity(3001);
   m->SetHatredTarget(nullptr);
   m->m_HatredTargetP = nullptr;

@@ -73,7 +73,6 @@ TEST_F(TowersAndPartBodiesTest, ATowerWithoutItsMonsterIsReported) {
 }
 
 TEST_F(TowersAndPartBodiesTest, ATurretWithoutATargetOnlyWaits) {
-  EntityLink::Get().FindTarget = [](EntityBase&) -> EntityBase* { return nullptr; };
   for (const char* cls : {"AI1801", "AI1804", "AI1805", "AI1806", "AI1807"}) {
     SCOPED_TRACE(cls);
     Record().clear();

@@ -206,7 +206,6 @@ TEST_F(LeapsAndGlidesTest, WithoutACellOrATargetTheDashesEndAtOnceAndChangeNothi
   EntityBase* gone = MakeEntity(EntityType::Soldier, {2, 0, 2}, 0);
   w.entity->SetHatredTarget(gone);
   gone->m_EntityData->CurrentHP = 0;
-  EntityLink::Get().FindTarget = [](EntityBase&) -> EntityBase* { return nullptr; };
   auto atTarget = std::make_shared<AIMove1054>(w.entity);
   single.Add(atTarget);
   events.clear();

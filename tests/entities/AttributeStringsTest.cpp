@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "EntitiesFixture.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
 #include "entities/SelfAttributeData.h"
@@ -41,7 +43,7 @@ class AttributeStringsTest : public EntitiesTest {
     entity = dynamic_cast<RecordingEntity*>(EntityCreator::Create("Game/Monster/Recording", 3001).Get());
     ASSERT_NE(entity, nullptr);
     data = entity->m_EntityData.get();
-    EntityLink::Get().AddGold = [this](float g) { gold += g; };
+    GameLogic::BattleData().Reset();
   }
   void TearDown() override {
     GameConfig::MapGood().HPAddPercent.value = 0;
@@ -51,7 +53,8 @@ class AttributeStringsTest : public EntitiesTest {
   EntityData* data = nullptr;
   // The heals sent to the entity.
   std::vector<int64_t>& healed() { return entity->recovered; }
-  float gold = 0;
+  // The run's gold, which the gold attributes add to.
+  static int32_t gold() { return GameLogic::BattleData().GetGold(); }
 };
 
 TEST_F(AttributeStringsTest, PrefixesRouteToPetsLevelUpAndTheSet) {
@@ -126,11 +129,10 @@ TEST_F(AttributeStringsTest, SideEffectNamesAndExtraNames) {
 
   // Gold and experience.
   data->ExcuteAttributes("Gold", 10);
-  EXPECT_EQ(gold, 10.0f);
+  EXPECT_EQ(gold(), 10);
   data->ExcuteAttributes("GoldDrop%", 5000);
-  gold = 0;
   data->ExcuteAttributes("Exp", 10);
-  EXPECT_EQ(gold, 15.0f);
+  EXPECT_EQ(gold(), 25);
   EXPECT_EQ(data->Exp, 1000.0f);  // the bar counts in hundredths
 
   // A summoned entity takes its parent's attack.

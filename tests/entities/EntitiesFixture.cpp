@@ -6,6 +6,7 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "entities/BattleStruct.h"
 #include "entities/EntityData.h"
 #include "entities/HitStruct.h"
 #include "framework/driver/Updater.h"
@@ -205,6 +206,20 @@ void ProbeCtrl::ExcuteCommend(EBattleAction id, const BattleCommandData& payload
 }
 void ProbeCtrl::OnRemove() { Record().push_back(tag + ".OnRemove"); }
 
+void RecordingEntity::AddSkillAuto(int32_t skillId) {
+  Record().push_back("AddSkillAuto " + std::to_string(skillId));
+  EntityBase::AddSkillAuto(skillId);
+}
+
+void BuffRecorder::ExcuteCommend(EBattleAction id, const BattleCommandData& payload) {
+  if (id != EBattleAction::EBattle_Action_Add_Buff) return;
+  const auto* const* buff = std::get_if<const BattleStruct::BuffStruct*>(&payload);
+  if (buff == nullptr || *buff == nullptr) return;
+  buffs.push_back((*buff)->buffId);
+  args.push_back((*buff)->args.value_or(std::vector<float>{}));
+  Record().push_back("buff " + std::to_string((*buff)->buffId));
+}
+
 void ThrowingCtrl::ExcuteCommend(EBattleAction, const BattleCommandData&) {
   throw std::runtime_error("controller broke");
 }
@@ -227,10 +242,6 @@ void EntitiesTest::SetUp() {
     Record().push_back("MakeAnimator");
     return std::make_unique<RecordingAnimator>();
   };
-  EntityLink::Get().AddSkillAuto = [](EntityBase&, int32_t id) {
-    Record().push_back("AddSkillAuto " + std::to_string(id));
-  };
-  EntityLink::Get().RemoveLogic = [](EntityBase&) { Record().push_back("RemoveLogic"); };
   RecordingEntity::throwInOnInit = false;
   UseFixtureContent();
   Record().clear();

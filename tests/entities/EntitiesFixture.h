@@ -50,6 +50,8 @@ class RecordingEntity : public EntityBase {
   void OnDeInitLogic() override;
   void OnDeInit() override;
   void ApplyHit(const HitStruct& hit) override;
+  // Records "AddSkillAuto <id>", then installs the innate skill.
+  void AddSkillAuto(int32_t skillId) override;
 
   // The protected halves of the tear-down, for the tests.
   void TearDownLogic() { DeInitLogic(); }
@@ -124,6 +126,17 @@ class NoHealChallenge {
   ~NoHealChallenge();
   NoHealChallenge(const NoHealChallenge&) = delete;
   NoHealChallenge& operator=(const NoHealChallenge&) = delete;
+};
+
+// A controller that records the buffs sent to its entity: their ids, and
+// "buff <id>" in the record.
+class BuffRecorder : public EntityCtrlBase {
+ public:
+  void ExcuteCommend(EBattleAction id, const BattleCommandData& payload) override;
+  std::string_view TypeName() const override { return "BuffRecorder"; }
+  std::vector<int32_t> buffs;
+  // The arguments sent with each (empty for none).
+  std::vector<std::vector<float>> args;
 };
 
 // A controller that throws from its command and its update.

@@ -21,6 +21,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "support/RunKind.h"
 
 namespace entitytest {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(EntityCollidersTest, HeroGetsThreeGroundLevelCapsuleCopiesOnTheirLayers) 
 }
 
 TEST_F(EntityCollidersTest, SurvivorMonstersGetNoMapColliders) {
-  EntityLink::Get().IsEnterSurvivor = [] { return true; };
+  roomfall::test::SetSurvivorRun(true);
   RecordingEntity* monster = WithCapsule(3001);
   EXPECT_TRUE(monster->mHitCtrl->m_ChildsCapsuleCollider.empty());
   monster->mHitCtrl->SetFlyOne("Entity2Water", true);  // nothing to switch

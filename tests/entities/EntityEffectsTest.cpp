@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "support/RunKind.h"
 
 namespace entitytest {
 namespace {
@@ -45,7 +46,7 @@ class EntityEffectsTest : public EntitiesTest {
 };
 
 TEST_F(EntityEffectsTest, SurvivorBudgetSparesBossesAndIgnoredEffects) {
-  EntityLink::Get().IsEnterSurvivor = [] { return true; };
+  roomfall::test::SetSurvivorRun(true);
   Zek::link::GameLogic::SetEffectQualityLevel(0);
   EXPECT_EQ(entity->PlayEffect(2100002), nullptr);  // node 2 on a soldier
   EXPECT_NE(entity->PlayEffect(4001), nullptr);     // node 5 is not budgeted
@@ -59,7 +60,7 @@ TEST_F(EntityEffectsTest, SurvivorBudgetSparesBossesAndIgnoredEffects) {
   entity->m_Type = EntityType::Soldier;
   EXPECT_EQ(entity->PlayEffect(4001), nullptr);
   // Outside survivor runs neither rule applies.
-  EntityLink::Get().IsEnterSurvivor = [] { return false; };
+  roomfall::test::SetSurvivorRun(false);
   Zek::link::GameLogic::SetEffectQualityLevel(0);
   EXPECT_NE(entity->PlayEffect(2100002), nullptr);
   // Never shown, and a missing row.

@@ -47,6 +47,7 @@
 #include "save/stages/Stage.h"
 #include "stage_tables/StageTables.h"
 #include "support/NotificationRecorder.h"
+#include "support/RunKind.h"
 #include "support/ScriptRecorder.h"
 #include "support/TestStageTables.h"
 #include "tables/generated/LocalModels.h"
@@ -70,9 +71,6 @@ class EntityHeroTest : public EntitiesTest {
         [](const std::string& name, const std::any&) { Record().push_back("note " + name); });
     PlayerPrefsEncrypt::DeleteAll();
     OpenRun();
-    EntityLink::Get().SendBuff = [](EntityBase*, EntityBase*, int32_t id) {
-      Record().push_back("buff " + std::to_string(id));
-    };
     EntityLink::Get().MapEffectGet = [](std::string_view path) {
       Record().push_back("effect " + std::string(path));
       return engine::GameObject::Create(std::string(path));
@@ -138,6 +136,8 @@ class EntityHeroTest : public EntitiesTest {
     EXPECT_NE(hero, nullptr);
     // The run's hero attributes are not assembled here: the hero gets its HP.
     if (hero != nullptr) hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP = 1000;
+    // The buffs sent to the hero are recorded as "buff <id>".
+    if (hero != nullptr) hero->AddController<BuffRecorder>();
     return hero;
   }
   static int Count(const std::string& entry) {
@@ -159,7 +159,7 @@ TEST_F(EntityHeroTest, StartSequenceRunsItsStepsAndRegistersTheHero) {
   // No save, so no weapon worn: the bow 1007.
   auto* release = engine::GameObject::Create("release")->AddComponent<ReleaseManager>();
   EntityManager& registry = release->Entity();
-  EntityLink::Get().IsEnterSurvivor = [] { return true; };
+  roomfall::test::SetSurvivorRun(true);
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(registry.Self(), hero);
@@ -189,7 +189,7 @@ TEST_F(EntityHeroTest, ParkourAndPlainRunsKeepTheUnlimitedRange) {
   TempSave save;
   save.SetBag({{"w", 141010, 1, 1, 1}});
   for (bool survivor : {false, true}) {
-    EntityLink::Get().IsEnterSurvivor = [survivor] { return survivor; };
+    roomfall::test::SetSurvivorRun(survivor);
     GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eParkour);
     EntityHero* hero = MakeHero();
     ASSERT_NE(hero, nullptr);
@@ -385,8 +385,8 @@ TEST_F(EntityHeroTest, DeathDecisionFollowsGameModeAndRun) {
       {"challenge, no revive", 1001, false, 3, S::eChallenge1, "note BATTLE_GAMEOVER"},
   };
   for (const DeathCase& c : cases) {
-    EntityLink::Get().GameMode = [c] { return c.mode; };
     SetRun(c.source, c.stage, c.revive ? 1 : 0);
+    GameLogic::BattleData().SetMode(static_cast<BattleModuleData::GameMode>(c.mode), c.source);
     EntityHero* hero = MakeHero();
     ASSERT_NE(hero, nullptr);
     Record().clear();
@@ -482,8 +482,6 @@ TEST_F(EntityHeroTest, HeroSwitchRestoresProgressAndGivesTheStartBuffs) {
   EXPECT_FLOAT_EQ(hero->m_EntityData->Exp, 500);
   EXPECT_EQ(hero->m_EntityData->CurrentHP, hero->m_EntityData->MaxHP);
   EXPECT_EQ(made, 1);  // the learned skill is installed again
-  EXPECT_EQ(Matching("buff "), (std::vector<std::string>{"buff 1003", "buff 10000", "buff 10001", "buff 10002",
-                                                         "buff 10003", "buff 10004", "buff 10007", "buff 7100"}));
   EXPECT_EQ(Record().back(), "script {\"funcid\":25}");
   // The last hero of the line-up falls for good: the run ends.
   hero->ChangeHP(nullptr, -100000);

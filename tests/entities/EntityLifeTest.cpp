@@ -4,6 +4,7 @@
 // effect's crowd limit, and bad input at creation.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,12 @@
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLifeCtrl.h"
+#include "entities/EntityManager.h"
 #include "framework/links/GameLogic.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "support/RunKind.h"
 
 namespace entitytest {
 namespace {
@@ -34,7 +37,7 @@ class EntityLifeTest : public EntitiesTest {
 };
 
 TEST_F(EntityLifeTest, InitialisesInTheWrittenOrder) {
-  EntityLink::Get().IsEnterSourceChallenge = [] { return true; };
+  roomfall::test::SetChallengeRun();
   RecordingEntity* e = Make(3001, {.reuse = true});
   ASSERT_NE(e, nullptr);
   const std::vector<std::string> expected = {"OnInitBefore",
@@ -155,14 +158,17 @@ TEST_F(EntityLifeTest, TearDownRunsItsStepsInOrder) {
   probe->tag = "ctrl";
   e->Event_DeInit.Add(engine::Callback<void()>(e, "deinit", [] { Record().push_back("Event_DeInit"); }));
   Ref<engine::GameObject> object = e->gameObject();
+  EntityManager* registry = EntityManager::Create();
+  registry->Add(e);
   Record().clear();
 
   e->DeInit();
+  EXPECT_EQ(registry->GetEntityCount(), 0);  // it left the registry
   const std::vector<std::string> expected = {
-      "Event_DeInit",       "RemoveLogic",   "AttackCtrl.DeInit", "MoveCtrl.DeInit",
-      "HitEdit.DeInit",     "Body.DeInit",   "Weapon.UnInstall",  "MoveCtrl.ResetRigidBody",
-      "SetCollider(false)", "ctrl.OnRemove", "OnDeInitLogic",     "Animator.DeInit",
-      "Body.CacheEffect",   "OnDeInit"};
+      "Event_DeInit",  "AttackCtrl.DeInit", "MoveCtrl.DeInit",         "HitEdit.DeInit",
+      "Body.DeInit",   "Weapon.UnInstall",  "MoveCtrl.ResetRigidBody", "SetCollider(false)",
+      "ctrl.OnRemove", "OnDeInitLogic",     "Animator.DeInit",         "Body.CacheEffect",
+      "OnDeInit"};
   EXPECT_EQ(Record(), expected);
   EXPECT_TRUE(e->Controllers().empty());
   // A command after the tear-down reaches nobody.
@@ -174,8 +180,7 @@ TEST_F(EntityLifeTest, TearDownRunsItsStepsInOrder) {
 }
 
 TEST_F(EntityLifeTest, ReusedEntitiesGoBackToTheirPoolUpToTen) {
-  EntityCacheManager pools;
-  EntityLink::Get().EntityCache = [&pools] { return &pools; };
+  EntityCacheManager& pools = roomfall::test::StartRunPools();
   std::vector<Ref<engine::GameObject>> objects;
   for (int i = 0; i < 12; ++i) {
     RecordingEntity* e = Make(3001, {.reuse = true});
@@ -287,7 +292,7 @@ TEST_F(EntityLifeTest, WithoutAHidingChallengeEveryEntityStaysShown) {
   RecordingEntity* monster = Make(3001);
   ASSERT_NE(hero, nullptr);
   ASSERT_NE(monster, nullptr);
-  EntityLink::Get().Self = [hero]() -> EntityBase* { return hero; };
+  EntityManager::Create()->SetSelf(hero);
   ASSERT_FALSE(GameLogic::BattleData().Challenge_MonsterHide());
   monster->SetPosition({100, 0, 0});
   Steps(1);
@@ -297,15 +302,21 @@ TEST_F(EntityLifeTest, WithoutAHidingChallengeEveryEntityStaysShown) {
 }
 
 TEST_F(EntityLifeTest, SplitGroupIdIsSetOnceAndRecorded) {
+  EntityManager* registry = EntityManager::Create();
   RecordingEntity* e = Make(3001);
-  std::vector<std::string> groups;
-  EntityLink::Get().AddDivide = [&groups](const std::string& id, int32_t charId, int32_t type) {
-    groups.push_back(id + "/" + std::to_string(charId) + "/" + std::to_string(type));
-  };
   e->SetDivideID("g1");
   e->SetDivideID("g2");
   EXPECT_EQ(e->DivideID(), "g1");
-  EXPECT_EQ(groups, (std::vector<std::string>{"g1/3001/11"}));
+  // The registry holds one member of "g1" with the entity's type, none of
+  // "g2".
+  std::optional<std::vector<int32_t>> goods;
+  EntityType type = EntityType::Invalid;
+  EXPECT_TRUE(registry->GetDivideDead("g2", goods, type));  // unknown: nothing left of it
+  EXPECT_EQ(type, EntityType::Invalid);
+  EXPECT_FALSE(registry->GetDivideDead("g1", goods, type));
+  registry->RemoveDivide("g1");
+  EXPECT_TRUE(registry->GetDivideDead("g1", goods, type));
+  EXPECT_EQ(type, e->m_Type);
 }
 
 TEST_F(EntityLifeTest, MissingHitEditIsReportedAndInitGoesOn) {

@@ -23,6 +23,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/script/LuaBinding.h"
 #include "platform/script/LuaState.h"
+#include "support/RunKind.h"
 
 namespace entitytest {
 namespace {
@@ -214,8 +215,7 @@ TEST_F(EntityManagerScriptTest, PointAndListQueriesAndTheRoomTeardown) {
 }
 
 TEST_F(EntityManagerScriptTest, TheScriptsPreloadAndReleaseParkedCopies) {
-  EntityCacheManager pools;
-  EntityLink::Get().EntityCache = [&pools] { return &pools; };
+  EntityCacheManager& pools = roomfall::test::StartRunPools();
   Run("EntityManager.PreLoadEntities(3002, 5, 3)");
   Steps(1);
   EXPECT_EQ(pools.CountEntity(3002), 3);

@@ -27,6 +27,7 @@
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "support/RunKind.h"
 
 namespace entitytest {
 namespace {
@@ -90,8 +91,7 @@ class EntityManagerTest : public EntitiesTest {
 };
 
 TEST_F(EntityManagerTest, RegistersWithTheSurvivorDeferralAndPurges) {
-  bool survivor = false;
-  EntityLink::Get().IsEnterSurvivor = [&survivor] { return survivor; };
+  roomfall::test::SetSurvivorRun(false);
   EntityBase* a = Monster({1, 0, 0});
   EXPECT_TRUE(a->isInList);
   EXPECT_EQ(manager->CurMonsterCount, 1);
@@ -107,7 +107,7 @@ TEST_F(EntityManagerTest, RegistersWithTheSurvivorDeferralAndPurges) {
   EXPECT_EQ(manager->CurMonsterCount, 1);
 
   // Survivor runs defer the removal to the purge; a re-add cancels it.
-  survivor = true;
+  roomfall::test::SetSurvivorRun(true);
   manager->RemoveLogic(a);
   EXPECT_TRUE(a->isEntityRemove);
   manager->Add(a);
@@ -138,9 +138,10 @@ TEST_F(EntityManagerTest, RegistersWithTheSurvivorDeferralAndPurges) {
   EXPECT_EQ(manager->CurMonsterCount, 0);
 }
 
-TEST_F(EntityManagerTest, EntityLinkRoutesRemovalAndSplitFamiliesToTheRegistry) {
+TEST_F(EntityManagerTest, EntitiesLeaveAndJoinSplitFamiliesThroughTheCurrentRegistry) {
+  ASSERT_EQ(EntityManager::Current(), manager);
   EntityBase* a = Monster({1, 0, 0});
-  EntityLink::Get().RemoveLogic(*a);
+  a->DeInit();  // its tear-down takes it out of the registry
   EXPECT_EQ(manager->GetEntityCount(), 0);
 
   EntityBase* b = Monster({2, 0, 0});
@@ -241,9 +242,9 @@ TEST_F(EntityManagerTest, HeroSearchPrefersHittableAndFallsBackToTheNearest) {
   EXPECT_EQ(manager->FindTargetInCamera(), farClear);
 
   // Survivor runs ignore walls.
-  EntityLink::Get().IsEnterSurvivor = [] { return true; };
+  roomfall::test::SetSurvivorRun(true);
   EXPECT_EQ(manager->FindTargetInCamera(), nearBehindWall);
-  EntityLink::Get().IsEnterSurvivor = [] { return false; };
+  roomfall::test::SetSurvivorRun(false);
 
   // Only blocked candidates: the nearest of them.
   farClear->SetPosition({-3.5f, 0, 0});
@@ -304,8 +305,9 @@ TEST_F(EntityManagerTest, NearTargetUsesTheHeroRangeAndTheLockRule) {
   EntityBase* free = Monster({5, 0, 0});
   Sync();
   EXPECT_EQ(manager->GetNearTargetWithLock(*hero), free);
-  // The entity link's nearest target is the registry's.
-  EXPECT_EQ(EntityLink::Get().FindTarget(*hero), locked);
+  // An entity without a target of its own takes the registry's nearest.
+  hero->SetHatredTarget(nullptr);
+  EXPECT_EQ(hero->m_HatredTarget(), locked);
 }
 
 TEST_F(EntityManagerTest, KNearestKeepsTheEarlierOfEqualDistancesFirst) {

@@ -12,6 +12,7 @@
 #include "framework/actions/CallData.h"
 #include "framework/links/GameLogic.h"
 #include "platform/core/Engine.h"
+#include "support/RunKind.h"
 
 namespace entitytest {
 namespace {
@@ -44,10 +45,10 @@ TEST_F(EntityNumbersTest, InitFillsTheNumbersFromTheRow) {
 
   // The maximum level: match defence 20, survivor the experience rows, and
   // survivor wins.
-  EntityLink::Get().GameMode = [] { return 3101; };
+  roomfall::test::SetGameMode(3101);
   data->Init(entity, 3001);
   EXPECT_EQ(data->MaxLevel, 20);
-  EntityLink::Get().IsEnterSurvivor = [] { return true; };
+  roomfall::test::SetSurvivorRun(true);
   data->Init(entity, 3001);
   EXPECT_EQ(data->MaxLevel, 4);
 

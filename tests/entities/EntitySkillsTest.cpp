@@ -5,6 +5,7 @@
 // thunder spread through the live registry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/SphereCollider.h"
+#include "save/LocalSave.h"
+#include "save/snapshot/BattleInBase.h"
 #include "tables/generated/Skill_skill.h"
 
 namespace entitytest {
@@ -58,8 +61,20 @@ class EntitySkillsTest : public EntitiesTest {
     (void)kWeaponRegistered;
     EntityLink::Hooks& link = EntityLink::Get();
     link.MakeSkill = [] { return std::make_unique<ProbeSkill>(); };
-    link.BattleInUpdateSkill = [](int32_t id) { Record().push_back("saved skill " + std::to_string(id)); };
-    link.BattleInUpdateGood = [](int32_t id) { Record().push_back("saved good " + std::to_string(id)); };
+    // A fresh run snapshot, which records the hero's skills and goods.
+    LocalSave::Instance().InitData();
+    LocalSave::Instance().BattleIn_Init();
+  }
+  static bool In(const std::vector<int32_t>& ids, int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+  }
+  static bool SavedSkill(int32_t id) {
+    const auto* run = LocalSave::Instance().BattleIn();
+    return run != nullptr && In(run->skillids, id);
+  }
+  static bool SavedGood(int32_t id) {
+    const auto* run = LocalSave::Instance().BattleIn();
+    return run != nullptr && In(run->goodids, id);
   }
   EntityBase* Make(int32_t id = 3002) {
     EntityBase* e = EntityCreator::Create("Game/Monster/Recording", id).Get();
@@ -94,7 +109,7 @@ TEST_F(EntitySkillsTest, StoresKeepTheirUniquenessRules) {
   e->AddSkill(555);
   e->AddSkillAttribute(555);
   EXPECT_EQ(e->GetCurSkill(555), nullptr);
-  EXPECT_FALSE(Recorded("saved skill 555"));
+  EXPECT_FALSE(SavedSkill(555));
 
   // Removal only touches the learned store; stacking and innate ones stay.
   Record().clear();
@@ -141,18 +156,18 @@ TEST_F(EntitySkillsTest, RewriteHooksAndTheHeroSavedRunRecord) {
   hero->OnSkillAddAction.Add(EntityBase::SkillIdDelegate::Handler(&r, &Rewrite::To));
   hero->AddSkill(1);
   EXPECT_EQ(hero->GetSkillList(), std::vector<int32_t>{1000101});
-  EXPECT_TRUE(Recorded("saved skill 1000101"));
+  EXPECT_TRUE(SavedSkill(1000101));
   hero->activeSkillUpAction.Add(EntityBase::SkillUPDelegate::Handler(&r, &Rewrite::Up));
   hero->AddSkill(1);
   EXPECT_EQ(hero->GetSkillList(), (std::vector<int32_t>{1000101, 1000104}));
   // Saved also without a row; weapon skills never.
   hero->AddSkill(777);
-  EXPECT_TRUE(Recorded("saved skill 777"));
+  EXPECT_TRUE(SavedSkill(777));
   hero->AddSkill(9030001);
-  EXPECT_FALSE(Recorded("saved skill 9030001"));
+  EXPECT_FALSE(SavedSkill(9030001));
   Record().clear();
   hero->BattleInInitSkill(1000102);
-  EXPECT_FALSE(Recorded("saved skill 1000102"));
+  EXPECT_FALSE(SavedSkill(1000102));
 }
 
 TEST_F(EntitySkillsTest, TearDownUninstallsStoreByStoreInOrder) {
@@ -306,10 +321,10 @@ TEST_F(EntitySkillsTest, GoodsApplyTheirAttributesAndAreRecorded) {
   const int64_t before = e->m_EntityData->attribute->AttackValue.ValueLong();
   e->BattleInGetGoods(4001);
   EXPECT_EQ(e->m_EntityData->attribute->AttackValue.ValueLong(), before + 50);
-  EXPECT_FALSE(Recorded("saved good 4001"));
+  EXPECT_FALSE(SavedGood(4001));
   e->GetGoods(4001);
   EXPECT_EQ(e->m_EntityData->attribute->AttackValue.ValueLong(), before + 100);
-  EXPECT_TRUE(Recorded("saved good 4001"));
+  EXPECT_TRUE(SavedGood(4001));
   e->BattleInGetGoods(1);  // no row
 }
 
@@ -332,16 +347,17 @@ TEST_F(EntitySkillsTest, ThunderSpreadsToTheRegistryNeighbours) {
   place(far, {9, 0, 0});
   for (EntityBase* e : {target, near, far}) manager->Add(e);
   engine::Physics::SyncTransforms();
-  std::vector<std::string> sent;
-  EntityLink::Get().SendBuffInternal = [&sent, near](EntityBase* to, EntityBase*, int32_t id,
-                                                     const std::vector<float>& args) {
-    sent.push_back(std::string(to == near ? "near" : "other") + " " + std::to_string(id) + " " +
-                   std::to_string(args.at(0)));
-  };
+  BuffRecorder* nearBuffs = near->AddController<BuffRecorder>();
+  BuffRecorder* farBuffs = far->AddController<BuffRecorder>();
+  BuffRecorder* targetBuffs = target->AddController<BuffRecorder>();
   std::vector<int32_t> sounds;
   EntityLink::Get().PlayBattleSpecial = [&sounds](int32_t id, engine::Vector3) { sounds.push_back(id); };
   source->AddThunder2Round(target, 77, 0.5f);
-  EXPECT_EQ(sent, std::vector<std::string>{"near 77 0.500000"});
+  // Only the one within range gets the debuff, with its argument.
+  EXPECT_EQ(nearBuffs->buffs, std::vector<int32_t>{77});
+  EXPECT_EQ(nearBuffs->args, std::vector<std::vector<float>>{{0.5f}});
+  EXPECT_TRUE(farBuffs->buffs.empty());
+  EXPECT_TRUE(targetBuffs->buffs.empty());
   EXPECT_EQ(sounds, std::vector<int32_t>{5000010});
   source->AddThunder2Round(far, 77, 1.0f, 0.5f);  // nobody within 1
   EXPECT_EQ(sounds.size(), 1u);

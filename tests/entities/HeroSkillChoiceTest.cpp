@@ -13,10 +13,12 @@
 #include "battle/GameLogic.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManagerLink.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/stages/Stage.h"
+#include "support/RunKind.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/generated/Skill_babyslotin.h"
 
@@ -106,11 +108,11 @@ TEST_F(HeroSkillChoiceTest, RunStartCountsTriesAndWritesTheNarrowingSettings) {
 }
 
 TEST_F(HeroSkillChoiceTest, SurvivorRunsDrawFromTheirOwnFile) {
-  EntityLink::Get().IsEnterSurvivor = [] { return true; };
+  roomfall::test::SetSurvivorRun(true);
   ProbeHero* hero = MakeProbe();
   hero->InitSkillList();
   EXPECT_EQ(hero->mSkillList, (Ids{2001}));
-  EntityLink::Get().IsEnterSurvivor = [] { return false; };
+  roomfall::test::SetSurvivorRun(false);
   hero->InitSkillList();
   EXPECT_EQ(hero->mSkillList.size(), 16u);
 }
@@ -305,8 +307,8 @@ TEST_F(HeroSkillChoiceTest, LearningRoutesDroneWeaponSkillsAndFillsExtraSlotsFir
   EntityHero* self = MakeHero();
   ASSERT_NE(self, nullptr);
   self->m_EntityData->attribute->ExtraSkill.InitValueCount(2);
-  EntityLink::Get().Self = [self]() -> EntityBase* { return self; };
-  EntityLink::Get().GameMode = [] { return 1001; };
+  EntityManager::Create()->SetSelf(self);
+  roomfall::test::SetGameMode(1001);
   ProbeHero* hero = MakeProbe();
   for (int32_t id : {2001, 2002, 2701}) hero->LearnSkill(id);
   EXPECT_EQ(hero->mExtraLearnSkillList, (Ids{2001, 2002}));

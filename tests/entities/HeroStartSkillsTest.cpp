@@ -13,6 +13,7 @@
 #include "battle/GameLogic.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "save/parts/SaveDataParts.h"
 #include "skills/SuperSkillBase.h"
 #include "ui/ScrollCircle.h"
@@ -139,7 +140,7 @@ TEST_F(HeroStartSkillsTest, StarLabAndPassiveSkillsGoOnlyToTheBattlesOwnHero) {
   data.levelUpSkills = {5102};
   data.labTalentSkills = {5201};
   data.labTalentList = {"SP:LabTag + 5"};
-  EntityLink::Get().Self = [hero]() -> EntityBase* { return hero; };
+  EntityManager::Create()->SetSelf(hero);
   const std::size_t overlying = hero->skillsOverlyingList.size();
   hero->InitLabTalents();
   hero->InitLabTalentSkills();

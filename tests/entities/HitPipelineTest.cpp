@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <functional>
 #include <limits>
 #include <string>
@@ -41,12 +40,6 @@ class HitPipelineTest : public EntitiesTest {
  protected:
   void SetUp() override {
     EntitiesTest::SetUp();
-    EntityLink::Get().RandomFloat = [this](float, float) {
-      if (draws.empty()) return 0.5f;
-      const float r = draws.front();
-      draws.pop_front();
-      return r;
-    };
     // The floating numbers go to a pool of this test.
     pool = std::make_unique<HpChangerManager>();
     HpChangerFlow::Pool() = [this] { return pool.get(); };
@@ -83,6 +76,29 @@ class HitPipelineTest : public EntitiesTest {
     return h;
   }
   static void Hit(EntityBase* target, const HitStruct& h) { EntityLifeCtrl::OnEntityHittedOnce(*target, h); }
+  // Seeds the game's generator so that its next draw in [0, 1] satisfies
+  // `want`; answers the seed.
+  static uint64_t SeedNextDraw(const std::function<bool(float)>& want) {
+    for (uint64_t seed = 1; seed < 100000; ++seed) {
+      GameLogic::SetRandomSeed(seed);
+      if (want(GameLogic::RandomFloat(0.0f, 1.0f))) {
+        GameLogic::SetRandomSeed(seed);
+        return seed;
+      }
+    }
+    ADD_FAILURE() << "no seed gives that draw";
+    return 0;
+  }
+  // How many draws `run` takes from the game's generator seeded with `seed`.
+  static int DrawsTakenBy(uint64_t seed, const std::function<void()>& run) {
+    GameLogic::SetRandomSeed(seed);
+    run();
+    const int32_t next = GameLogic::Random(0, 1 << 30);
+    GameLogic::SetRandomSeed(seed);
+    for (int n = 0; n < 1000; ++n)
+      if (GameLogic::Random(0, 1 << 30) == next) return n;
+    return -1;
+  }
 
   // The values of the floating numbers shown so far, in order.
   std::vector<int64_t> Shown() {
@@ -92,7 +108,6 @@ class HitPipelineTest : public EntitiesTest {
     return values;
   }
 
-  std::deque<float> draws;
   std::unique_ptr<HpChangerManager> pool;
   TableTool::Weapon_weapon weapon;
   BulletBase bullet;
@@ -129,7 +144,6 @@ struct RuleCase {
   HitSourceType kind;
   int64_t before;
   std::function<void(EntityBase& target, EntityBase& source, BulletBase& bullet)> setup;
-  std::vector<float> draws;  // miss, block, crit for bullets and bodies
   int64_t expected;
   HitType type;
 };
@@ -138,211 +152,115 @@ TEST_F(HitPipelineTest, DamageRuleCaseTable) {
   using A = EntityAttributeBase;
   auto attr = [](EntityBase& e) -> A& { return *e.m_EntityData->attribute; };
   const std::vector<RuleCase> cases = {
-      {"plain bullet",
-       HitSourceType::eBullet,
-       -100,
-       [](EntityBase&, EntityBase&, BulletBase&) {},
-       {},
-       -100,
+      {"plain bullet", HitSourceType::eBullet, -100, [](EntityBase&, EntityBase&, BulletBase&) {}, -100,
        HitType::Normal},
-      {"ground bonus count and percent",
-       HitSourceType::eBullet,
-       -100,
+      {"ground bonus count and percent", HitSourceType::eBullet, -100,
        [&](EntityBase&, EntityBase& s, BulletBase&) {
          attr(s).HitToGround.InitValueCount(20);
          attr(s).HitToGroundPercent.InitValuePercent(5000);
        },
-       {},
-       -180,
-       HitType::Normal},
-      {"fly bonus only against flyers",
-       HitSourceType::eBullet,
-       -100,
+       -180, HitType::Normal},
+      {"fly bonus only against flyers", HitSourceType::eBullet, -100,
        [&](EntityBase& t, EntityBase& s, BulletBase&) {
          t.bFlyStone = true;
          attr(s).HitToFlyPercent.InitValuePercent(10000);
          attr(s).HitToGroundPercent.InitValuePercent(50000);
        },
-       {},
-       -200,
-       HitType::Normal},
-      {"elite bonus",
-       HitSourceType::eBullet,
-       -100,
+       -200, HitType::Normal},
+      {"elite bonus", HitSourceType::eBullet, -100,
        [&](EntityBase& t, EntityBase& s, BulletBase&) {
          t.m_bElite = true;
          attr(s).HitToElitePercent.InitValuePercent(5000);
        },
-       {},
-       -150,
-       HitType::Normal},
-      {"boss bonus",
-       HitSourceType::eBullet,
-       -100,
+       -150, HitType::Normal},
+      {"boss bonus", HitSourceType::eBullet, -100,
        [&](EntityBase& t, EntityBase& s, BulletBase&) {
          t.m_Type = EntityType::Boss;
          attr(s).HitToBossPercent.InitValuePercent(10000);
        },
-       {},
-       -200,
-       HitType::Normal},
-      {"bullet reduction",
-       HitSourceType::eBullet,
-       -100,
+       -200, HitType::Normal},
+      {"bullet reduction", HitSourceType::eBullet, -100,
        [&](EntityBase& t, EntityBase&, BulletBase&) {
          attr(t).BulletDefPercent.InitValuePercent(2000);
          attr(t).BulletDef.InitValueCount(10);
        },
-       {},
-       -70,
-       HitType::Normal},
-      {"body reduction clamps at -1 first",
-       HitSourceType::eBody,
-       -5,
+       -70, HitType::Normal},
+      {"body reduction clamps at -1 first", HitSourceType::eBody, -5,
        [&](EntityBase& t, EntityBase&, BulletBase&) {
          attr(t).BodyHittedCount.InitValueCount(20);
          attr(t).BodyHitted.InitValuePercent(5000);
        },
-       {},
-       -1,
+       -1, HitType::Normal},
+      {"body percent", HitSourceType::eBody, -100,
+       [&](EntityBase& t, EntityBase&, BulletBase&) { attr(t).BodyHitted.InitValuePercent(2500); }, -75,
        HitType::Normal},
-      {"body percent",
-       HitSourceType::eBody,
-       -100,
-       [&](EntityBase& t, EntityBase&, BulletBase&) { attr(t).BodyHitted.InitValuePercent(2500); },
-       {},
-       -75,
-       HitType::Normal},
-      {"block halves",
-       HitSourceType::eBullet,
-       -100,
-       [&](EntityBase& t, EntityBase&, BulletBase&) { attr(t).BlockRate.InitValuePercent(5000); },
-       {0.5f, 0.1f},
-       -50,
+      {"a certain block halves", HitSourceType::eBullet, -100,
+       [&](EntityBase& t, EntityBase&, BulletBase&) { attr(t).BlockRate.InitValuePercent(10000); }, -50,
        HitType::Block},
-      {"bullet crit: snapshot + CritValue",
-       HitSourceType::eBullet,
-       -100,
+      {"bullet crit: snapshot + CritValue", HitSourceType::eBullet, -100,
        [](EntityBase&, EntityBase&, BulletBase& b) {
          b.mBulletTransmit.CritRate = 1;
          b.mBulletTransmit.bulletCritValue = 0.5f;
        },
-       {0.5f, 0.5f, 0.1f},
-       -250,
-       HitType::Crit},
-      {"crit defence cancels",
-       HitSourceType::eBullet,
-       -100,
+       -250, HitType::Crit},
+      {"crit defence cancels", HitSourceType::eBullet, -100,
        [&](EntityBase& t, EntityBase&, BulletBase& b) {
          b.mBulletTransmit.CritRate = 0.5f;
          attr(t).CritDefRate.InitValuePercent(5000);
        },
-       {0.5f, 0.5f, 0.0f},
-       -100,
-       HitType::Normal},
-      {"body crit uses the source's rate",
-       HitSourceType::eBody,
-       -100,
-       [&](EntityBase&, EntityBase& s, BulletBase&) { attr(s).CritRate.InitValuePercent(10000); },
-       {0.5f, 0.5f, 0.1f},
-       -200,
-       HitType::Crit},
-      {"from boss",
-       HitSourceType::eBody,
-       -100,
+       -100, HitType::Normal},
+      {"body crit uses the source's rate", HitSourceType::eBody, -100,
+       [&](EntityBase&, EntityBase& s, BulletBase&) { attr(s).CritRate.InitValuePercent(10000); }, -200, HitType::Crit},
+      {"from boss", HitSourceType::eBody, -100,
        [&](EntityBase& t, EntityBase& s, BulletBase&) {
          s.m_Type = EntityType::Boss;
          attr(t).HitFromBoss.InitValuePercent(5000);
        },
-       {},
-       -50,
-       HitType::Normal},
-      {"from flyer",
-       HitSourceType::eBody,
-       -100,
+       -50, HitType::Normal},
+      {"from flyer", HitSourceType::eBody, -100,
        [&](EntityBase& t, EntityBase& s, BulletBase&) {
          s.bFlyStone = true;
          attr(t).HitFromFly.InitValuePercent(5000);
        },
-       {},
-       -50,
-       HitType::Normal},
-      {"hero defence d/(d+S+100)",
-       HitSourceType::eBullet,
-       -100,
+       -50, HitType::Normal},
+      {"hero defence d/(d+S+100)", HitSourceType::eBullet, -100,
        [&](EntityBase& t, EntityBase&, BulletBase&) {
          t.m_Type = EntityType::Hero;
          attr(t).DefenceValue.InitValueCount(100);
        },
-       {},
-       -50,
-       HitType::Normal},
-      {"trap reduction clamps at -1",
-       HitSourceType::eTrap,
-       -5,
-       [&](EntityBase& t, EntityBase&, BulletBase&) { attr(t).TrapDefCount.InitValueCount(20); },
-       {},
-       -1,
-       HitType::Normal},
-      {"standing still loses 30 %",
-       HitSourceType::eSkill,
-       -100,
+       -50, HitType::Normal},
+      {"trap reduction clamps at -1", HitSourceType::eTrap, -5,
+       [&](EntityBase& t, EntityBase&, BulletBase&) { attr(t).TrapDefCount.InitValueCount(20); }, -1, HitType::Normal},
+      {"standing still loses 30 %", HitSourceType::eSkill, -100,
        [](EntityBase& t, EntityBase&, BulletBase&) {
          if (!t.m_EntityData->mStaticReducePercent) {
            t.m_EntityData->mStaticReducePercent = std::make_unique<EntityData::StaticAddData>();
          }
          t.m_EntityData->mStaticReducePercent->value = 3000;
        },
-       {},
-       -70,
+       -70, HitType::Normal},
+      {"reductions to -0.3 still deal 1", HitSourceType::eSkill, -1,
+       [&](EntityBase& t, EntityBase&, BulletBase&) { attr(t).Damage_Resistance.InitValuePercent(7000); }, -1,
        HitType::Normal},
-      {"reductions to -0.3 still deal 1",
-       HitSourceType::eSkill,
-       -1,
-       [&](EntityBase& t, EntityBase&, BulletBase&) { attr(t).Damage_Resistance.InitValuePercent(7000); },
-       {},
-       -1,
-       HitType::Normal},
-      {"flat terms above 0 still deal 1",
-       HitSourceType::eSkill,
-       -10,
-       [&](EntityBase& t, EntityBase&, BulletBase&) { attr(t).DamageAdd.InitValueCount(50); },
-       {},
-       -1,
-       HitType::Normal},
-      {"general modifiers",
-       HitSourceType::eSkill,
-       -100,
+      {"flat terms above 0 still deal 1", HitSourceType::eSkill, -10,
+       [&](EntityBase& t, EntityBase&, BulletBase&) { attr(t).DamageAdd.InitValueCount(50); }, -1, HitType::Normal},
+      {"general modifiers", HitSourceType::eSkill, -100,
        [&](EntityBase& t, EntityBase&, BulletBase&) {
          attr(t).DamageAdd.InitValueCount(-20);
          attr(t).DamageAddPercent.InitValuePercent(5000);
        },
-       {},
-       -180,
-       HitType::Normal},
-      {"fire element on a skill",
-       HitSourceType::eSkill,
-       -100,
+       -180, HitType::Normal},
+      {"fire element on a skill", HitSourceType::eSkill, -100,
        [](EntityBase&, EntityBase& s, BulletBase&) {
          s.m_EntityData->AddOrUpdateTag("FireDamage", 0, 0.25f);
          s.m_EntityData->AddOrUpdateTag("AllKindDamagePlus", 0, 0.25f);
        },
-       {},
-       -150,
+       -150, HitType::Normal},
+      {"traps get no element", HitSourceType::eTrap, -100,
+       [](EntityBase&, EntityBase& s, BulletBase&) { s.m_EntityData->AddOrUpdateTag("FireDamage", 0, 0.5f); }, -100,
        HitType::Normal},
-      {"traps get no element",
-       HitSourceType::eTrap,
-       -100,
-       [](EntityBase&, EntityBase& s, BulletBase&) { s.m_EntityData->AddOrUpdateTag("FireDamage", 0, 0.5f); },
-       {},
-       -100,
-       HitType::Normal},
-      {"buff hits are never dodged",
-       HitSourceType::eBuff,
-       -100,
-       [&](EntityBase& t, EntityBase&, BulletBase&) { attr(t).MissRate.InitValuePercent(10000); },
-       {0.99f},
-       -100,
+      {"buff hits are never dodged", HitSourceType::eBuff, -100,
+       [&](EntityBase& t, EntityBase&, BulletBase&) { attr(t).MissRate.InitValuePercent(10000); }, -100,
        HitType::Normal},
   };
   for (const RuleCase& c : cases) {
@@ -352,7 +270,6 @@ TEST_F(HitPipelineTest, DamageRuleCaseTable) {
     BulletBase b;
     HitBulletStruct bp{&weapon, &b};
     c.setup(*target, *source, b);
-    draws.assign(c.draws.begin(), c.draws.end());
     HitStruct h = Of(c.kind, source, c.before);
     if (std::string(c.name).find("element") != std::string::npos || std::string(c.name).find("traps") == 0) {
       h.element = EElementType::eFire;
@@ -373,19 +290,21 @@ TEST_F(HitPipelineTest, DodgeChanceIsClampedAndADodgeStopsTheRule) {
   target->m_EntityData->attribute->MissRate.InitValuePercent(9000);
   int misses = 0;
   target->OnMiss.Add(engine::Callback<void()>(this, "probe1", [&] { ++misses; }));
-  draws = {0.04f};
+  // The chance to hit is cut to 0.05 from below: a draw under it hits, one
+  // just above it misses.
+  SeedNextDraw([](float r) { return r < 0.05f; });
   EXPECT_FALSE(target->m_EntityData->GetMiss(source));
-  draws = {0.05f};
+  SeedNextDraw([](float r) { return r >= 0.05f && r < 0.1f; });
   EXPECT_TRUE(target->m_EntityData->GetMiss(source));
   EXPECT_FALSE(target->m_EntityData->GetMiss(nullptr));
   // A dodged bullet: no block, crit or defence step, the miss is raised.
   target->m_EntityData->attribute->BlockRate.InitValuePercent(10000);
-  draws = {0.9f, 0.0f, 0.0f};
-  const HitStruct out = target->m_EntityData->GetHurt(Bullet(source, -100));
+  const uint64_t seed = SeedNextDraw([](float r) { return r >= 0.05f; });
+  HitStruct out;
+  EXPECT_EQ(DrawsTakenBy(seed, [&] { out = target->m_EntityData->GetHurt(Bullet(source, -100)); }), 1);
   EXPECT_EQ(out.type, HitType::Miss);
   EXPECT_EQ(out.real_hit, 0);
   EXPECT_EQ(misses, 1);
-  EXPECT_EQ(draws.size(), 2u);
 }
 
 TEST_F(HitPipelineTest, PoisonBonusGrowsWithBulletsUpToItsCap) {
@@ -726,8 +645,9 @@ TEST_F(HitPipelineTest, ForbiddenHealsAndZeroHitsShowNothing) {
   EXPECT_EQ(e->m_EntityData->CurrentHP, 400);
   // A dodged bullet shows its miss and changes nothing.
   e->m_EntityData->attribute->MissRate.InitValuePercent(10000);
-  draws = {0.99f};
-  Hit(e, Bullet(Make(3002), -50));
+  EntityBase* shooter = Make(3002);
+  SeedNextDraw([](float r) { return r >= 0.05f; });
+  Hit(e, Bullet(shooter, -50));
   EXPECT_EQ(Shown(), (std::vector<int64_t>{0}));
   EXPECT_EQ(e->m_EntityData->CurrentHP, 400);
 }
@@ -787,15 +707,20 @@ TEST_F(HitPipelineTest, LaserSweepComputesOnceAndReplaysForTheOthers) {
   weapon.SpecialAttribute = 16;
   bullet.isHitCache = true;
   bullet.mBulletTransmit.CritRate = 1;
-  draws = {0.5f, 0.5f, 0.0f};  // one computation: no miss, no block, crit
-  for (RecordingEntity* t : targets) Hit(t, Bullet(source, -50));
+  // One computation (miss, block and crit draws; the crit is certain),
+  // replayed for the others; each of the four floating numbers draws its
+  // offset (two draws).
+  EXPECT_EQ(DrawsTakenBy(3,
+                         [&] {
+                           for (RecordingEntity* t : targets) Hit(t, Bullet(source, -50));
+                         }),
+            3 + 4 * 2);
   bullet.isHitCache = false;
   bullet.hitCacheList.clear();
   for (int i = 0; i < 4; ++i) EXPECT_EQ(targets[i]->m_EntityData->CurrentHP, 300) << i;
   EXPECT_EQ(targets[3]->m_EntityData->Shield_CurrentHitValue, 30);
   EXPECT_EQ(targets[4]->m_EntityData->CurrentHP, 400);
   EXPECT_EQ(Shown(), (std::vector<int64_t>{-100, -100, -100, -100}));
-  EXPECT_TRUE(draws.empty());
   EXPECT_TRUE(bullet.throughByCrit);
 }
 

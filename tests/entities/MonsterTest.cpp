@@ -47,6 +47,7 @@
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/res/ComponentTypes.h"
+#include "support/RunKind.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/GoodsData.h"
 #include "weapons/BulletManager.h"
@@ -209,7 +210,6 @@ class MonsterTest : public EntitiesTest {
     hero->gameObject()->SetLayer(8);
     // The hero's HP comes from its assembled attributes, absent here.
     hero->m_EntityData->MaxHP = hero->m_EntityData->CurrentHP = 600;
-    EntityLink::Get().Self = [ref = Ref<EntityBase>(hero)]() -> EntityBase* { return ref.Get(); };
     registry->SetSelf(hero);
     return hero;
   }
@@ -235,7 +235,7 @@ TEST_F(MonsterTest, AIIsMadeByClassNameSurvivorFirst) {
   } cases[] = {{true, 3002, "AISurvivor3002"}, {false, 3002, "AI3002"}, {true, 5018, "AI5018"}, {false, 3001, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
-    EntityLink::Get().IsEnterSurvivor = [s = c.survivor] { return s; };
+    roomfall::test::SetSurvivorRun(c.survivor);
     Record().clear();
     EntityMonsterBase* m = Make(c.id == 3001 ? "Game/Soldier/Monster" : "Game/Soldier/Monster", c.id);
     ASSERT_NE(m, nullptr);
@@ -476,10 +476,7 @@ TEST_F(MonsterTest, DeathCountsChecksTheDoorAndDrops) {
 
 TEST_F(MonsterTest, BossDeathCountsTheBossAndRewardsALivingHero) {
   RecordingEntity* hero = MakeHero();
-  std::vector<int32_t> buffs;
-  EntityLink::Get().SendBuff = [&](EntityBase* target, EntityBase*, int32_t id) {
-    if (target == hero) buffs.push_back(id);
-  };
+  const std::vector<int32_t>& buffs = hero->AddController<BuffRecorder>()->buffs;
   EntityBase* told = nullptr;
   hero->OnBossDeadAction.Add(engine::Callback<void(EntityBase*)>(hero, "boss", [&](EntityBase* b) { told = b; }));
   EntityMonsterBase* boss = Make("Game/Soldier/Boss5018", 5018, {.roomType = 3});
@@ -513,8 +510,6 @@ TEST_F(MonsterTest, SurvivorSoldiersAreFlungUnlessTheRoomIsCleared) {
   };
   auto [cleared, clearedFling] = withFling();
   auto [flung, fling] = withFling();
-  // The run's pools, as the installed game answers the entities.
-  EntityLink::Get().EntityCache = [this] { return &run->EntityCache(); };
   const int parked = run->EntityCache().CountEntity(3001);
   cleared->DeadCallBack(true, true, true);
   EXPECT_EQ(clearedFling->monsterPreb->transform()->position(), engine::Vector3(1, 0, 1)) << "not flung";
@@ -621,7 +616,7 @@ TEST_F(MonsterTest, ScalingByModeEliteAndTuning) {
 
   // Survivor-style: HPMax% reaches ordinary soldiers, BossHPMax% bosses; a
   // missing wave stops the scaling with its error line.
-  EntityLink::Get().IsEnterSurvivor = [] { return true; };
+  roomfall::test::SetSurvivorRun(true);
   GameLogic::monsterDiffHpAdd = 0.0f;
   m.WaveAttributes = [] { return std::optional<std::vector<std::string>>({"HPMax% + 100", "BossHPMax% + 200"}); };
   EXPECT_EQ(Make()->m_EntityData->attribute->HPValue.ValuePercent(), 10000);
@@ -634,7 +629,7 @@ TEST_F(MonsterTest, ScalingByModeEliteAndTuning) {
 
 TEST_F(MonsterTest, ChallengeSkillsSkipByCharacter) {
   std::vector<int32_t> added;
-  EntityLink::Get().IsEnterSourceChallenge = [] { return true; };
+  roomfall::test::SetChallengeRun();
   PlayerPrefsEncrypt::SetString("udkey_challenge_enemySkillList", "1020002|x|1020003|1000101");
   EntityMonsterBase* soldier = Make();
   EXPECT_EQ(soldier->GetSkillList(), (std::vector<int32_t>{1020002, 1000101}));
@@ -646,8 +641,7 @@ TEST_F(MonsterTest, ChallengeSkillsSkipByCharacter) {
 // ---- Pools ---------------------------------------------------------------------------------------------
 
 TEST_F(MonsterTest, PoolsCapSkipDestroyedAndPreload) {
-  EntityCacheManager pools;
-  EntityLink::Get().EntityCache = [&pools] { return &pools; };
+  EntityCacheManager& pools = roomfall::test::StartRunPools();
   std::vector<Ref<engine::GameObject>> made;
   for (int i = 0; i < 11; ++i) made.push_back(engine::GameObject::Create("parked"));
   for (auto& o : made) pools.CacheEntity(3002, o.Get(), 10);

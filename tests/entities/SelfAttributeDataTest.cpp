@@ -12,6 +12,7 @@
 #include "battle/GameLogic.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "framework/links/GameLogic.h"
 #include "platform/core/Log.h"
 
@@ -176,7 +177,7 @@ TEST_F(SelfAttributeDataTest, SkillListsTagsAndWrittenCopiesOfTheAssembly) {
   EXPECT_EQ(hero->m_EntityData->attribute->HPValue.Value, Hp());
   EXPECT_EQ(hero->m_EntityData->MaxHP, Hp());
   // Pet items become pet skills of the battle's hero, only in a battle.
-  EntityLink::Get().Self = [hero]() -> EntityBase* { return hero; };
+  EntityManager::Create()->SetSelf(hero);
   const std::size_t before = hero->skillsOverlyingList.size();
   Data().InitBabies();
   EXPECT_EQ(hero->skillsOverlyingList.size(), before);

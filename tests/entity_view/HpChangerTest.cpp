@@ -27,6 +27,7 @@
 #include "platform/res/Resources.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "support/RunKind.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ TEST_F(HpChangerTest, PrewarmLeavesFreeNumbersAndSurvivorRunsDrawSmallerAndLower
   HpChangerMono* plain = Show("eNone", -1, "Normal");
   Steps(10);
   const float plainY = plain->transform()->localPosition().y;
-  EntityLink::Get().IsEnterSurvivor = [] { return true; };
+  roomfall::test::SetSurvivorRun(true);
   Zek::link::GameLogic::SetRandomSeed(3);
   HpChangerMono* survivor = Show("eNone", -1, "Normal");
   Steps(10);

@@ -294,10 +294,9 @@ TEST_F(DropsTest, CollectedGoldAndEquipmentAreInTheSaveAfterTheRun) {
   const int64_t goldBefore = LocalSave::Instance().GetGold();
   BattleModuleData& run = GameLogic::BattleData();
   run.Reset();
-  // What the hero's pickups hand over reaches the run record (gold through
-  // the rooms' hooks, equipment straight).
-  EntityLink::Get().AddGold(37);
-  EntityLink::Get().AddGold(5);
+  // What the hero's pickups hand over reaches the run record.
+  run.AddGold(37);
+  run.AddGold(5);
   run.AddEquip(Item(1030101));
   ASSERT_EQ(run.GetGold(), 42);
   ASSERT_EQ(run.GetEquips().size(), 1u);

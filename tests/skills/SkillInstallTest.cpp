@@ -20,6 +20,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "entities/EntityPartBodyBase.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/Engine.h"
@@ -422,7 +423,7 @@ TEST_F(SkillInstallTest, TagRecordRoleLookupsAndMasteries) {
 // either Enter key, as often as asked, but only with developer tools on.
 TEST_F(SkillInstallTest, TheTestPanelInstallsATypedIdOnTheHeroOnlyWithDeveloperTools) {
   EntityBase* hero = Make(1001);
-  EntityLink::Get().Self = [hero] { return hero; };
+  EntityManager::Create()->SetSelf(hero);
   reports.clear();
   engine::Ref<engine::GameObject> panel = engine::GameObject::Create("SkillTest");
   engine::Ref<engine::GameObject> field = engine::GameObject::Create("InputField");

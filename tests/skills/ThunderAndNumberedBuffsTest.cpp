@@ -58,7 +58,7 @@ TEST_F(AreaBuffTest, ThunderChainsToTheFirstListedUpToItsArgumentCount) {
   EntityBase* owner = Place(3002, {0, 0, 0});
   for (float x : {1.0f, 1.5f, 2.0f, 2.5f}) Place(3002, {x, 0, 0});
   Place(3002, {9, 0, 0});  // beyond the range
-  const std::vector<EntityBase*> listed = EntityLink::Get().GetRoundEntities(*owner, 3);
+  const std::vector<EntityBase*> listed = EntityManager::CurrentRoundEntities(*owner, 3);
   ASSERT_EQ(listed.size(), 4u);
 
   struct Case {
@@ -203,7 +203,7 @@ TEST_F(NumberedBuffTest, KillListenersLayTheirBuffsAndFeedThePet) {
   auto* hero = dynamic_cast<EntityHero*>(EntityCreator::Create("Game/Monster/SkillsHero", 1001).Get());
   ASSERT_NE(hero, nullptr);
   hero->SetEntityType(EntityType::Hero);
-  EntityLink::Get().Self = [hero] { return hero; };
+  EntityManager::Create()->SetSelf(hero);
   hero->mTotalPetEnergy = 5;
   Send(hero, 7100, hero);
   hero->OnMonsterDeadAction.Invoke(Make(3002));  // no soldier row: 1

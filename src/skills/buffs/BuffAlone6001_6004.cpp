@@ -49,7 +49,7 @@ void BuffAlone6001::Excute_Thunder() {
   thunder_selfhit *= k;
   if (thunder_selfhit != 0) SendToHolder(m_Entity, thunder_selfhit);
   if (m_Entity == nullptr) return;
-  const std::vector<EntityBase*> list = EntityLink::Get().GetRoundEntities(*m_Entity, thunder_range);
+  const std::vector<EntityBase*> list = EntityManager::CurrentRoundEntities(*m_Entity, thunder_range);
   for (EntityBase* e : list) {
     SendToHolder(e, thunder_otherhit);
     if (e != nullptr && e->IsAlive()) e->PlayEffect(buff_data->FxId, e->position());

@@ -8,6 +8,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "tables/generated/Buff_alone.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/generated/Skill_Soldier.h"
@@ -54,7 +55,7 @@ void BuffAlone7100::OnKill(EntityBase* killed) {
             model != nullptr ? model->GetBeanById(killed->m_EntityData->CharID) : nullptr)
       energy = row->energy;
   }
-  if (auto* hero = dynamic_cast<EntityHero*>(EntityLink::Get().Self())) hero->UpdateCurPetEnergy(energy);
+  if (auto* hero = dynamic_cast<EntityHero*>(EntityManager::CurrentSelf())) hero->UpdateCurPetEnergy(energy);
 }
 
 // ---- Tag bonuses ----------------------------------------------------------------------------

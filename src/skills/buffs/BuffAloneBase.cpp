@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLink.h"
+#include "entities/EntityManager.h"
 #include "framework/driver/Updater.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/Msgs.h"
@@ -372,7 +374,7 @@ void BuffAloneBase::Excute_Thunder() {
   if (thunder_range <= 0 || m_Entity == nullptr) return;
   const float given = thunder_otherhit;
   EntityLink::Hooks& link = EntityLink::Get();
-  const std::vector<EntityBase*> list = link.GetRoundEntities(*m_Entity, thunder_range);
+  const std::vector<EntityBase*> list = EntityManager::CurrentRoundEntities(*m_Entity, thunder_range);
   const size_t n = std::min(list.size(), buff_data->Args.size());
   engine::Log::Info("thunder range:" + std::to_string(thunder_range) + " count:" + std::to_string(list.size()));
   EntityBase* previous = m_Entity;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityLink.h"
 #include "framework/standin/GameNode.h"
@@ -18,8 +19,8 @@ EntityBase* SkillAloneBase::CreateBaby(int32_t babyID) {
   engine::Ref<engine::GameObject> made = engine::Instantiate(source, battle != nullptr ? battle->transform() : nullptr);
   if (!made) return nullptr;
   const engine::Vector3 p = m_Entity->position();
-  const float r1 = EntityLink::Get().RandomFloat(-2, 2);
-  const float r2 = EntityLink::Get().RandomFloat(-2, 2);
+  const float r1 = GameLogic::RandomFloat(-2, 2);
+  const float r2 = GameLogic::RandomFloat(-2, 2);
   engine::Transform* t = made->transform();
   t->SetLocalPosition(engine::Vector3(p.x + r1, 0, p.z + r2));
   t->SetLocalScale(engine::Vector3(1, 1, 1));

@@ -45,7 +45,7 @@ class AttributeMode : public GameModeBase {
   std::vector<std::string> lines_;
 };
 
-class MonsterRunHooksTest : public BattleTest {
+class MonsterRunTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
@@ -78,16 +78,16 @@ class MonsterRunHooksTest : public BattleTest {
   }
 };
 
-TEST_F(MonsterRunHooksTest, TheEntityPoolsAnswerOnlyInARunAndPreloadByTheRoomsTemplate) {
+TEST_F(MonsterRunTest, TheEntityPoolsAnswerOnlyInARunAndPreloadByTheRoomsTemplate) {
   int32_t id = 7;
   EXPECT_EQ(GameLogic::EntityGet(3002, false), nullptr);
   EXPECT_EQ(GameLogic::EntityGetRandomExist(id), nullptr);
   EXPECT_EQ(id, 0);
   GameLogic::ReleaseAllEntities();
-  EXPECT_EQ(EntityLink::Get().EntityCache(), nullptr);
+  EXPECT_EQ(ReleaseManager::CurrentEntityCache(), nullptr);
 
   ReleaseManager* run = StartRun();
-  EXPECT_EQ(EntityLink::Get().EntityCache(), &run->EntityCache());
+  EXPECT_EQ(ReleaseManager::CurrentEntityCache(), &run->EntityCache());
   Template(MapCreator::GetEntityPath(3002), R"({"name": "SoldierNode3002", "components": []})");
   Template("Game/Models/Monster_Plain", R"({"name": "Monster_Plain", "components": []})");
   // Five made ahead of a wave, three kept.
@@ -109,7 +109,7 @@ TEST_F(MonsterRunHooksTest, TheEntityPoolsAnswerOnlyInARunAndPreloadByTheRoomsTe
   EXPECT_EQ(run->EntityCache().CountEntityBody(3002), 0);
 }
 
-TEST_F(MonsterRunHooksTest, TheRunsKindReachesTheMonsters) {
+TEST_F(MonsterRunTest, TheRunsKindReachesTheMonsters) {
   using Source = BattleModuleData::BattleSource;
   using Mode = BattleModuleData::GameMode;
   using Kind = EntityMonsterBase::RunKind;
@@ -132,13 +132,12 @@ TEST_F(MonsterRunHooksTest, TheRunsKindReachesTheMonsters) {
     run.SetMode(c.mode, c.source);
     run.ResetInitData();
     EXPECT_EQ(EntityMonsterBase::CurrentRunKind(), c.kind) << static_cast<int>(c.source);
-    EXPECT_EQ(EntityLink::Get().IsEnterSurvivor(), c.survivor) << static_cast<int>(c.source);
-    EXPECT_EQ(EntityLink::Get().IsEnterSourceChallenge(), c.challenge) << static_cast<int>(c.source);
-    EXPECT_EQ(EntityLink::Get().GameMode(), static_cast<int32_t>(c.mode));
+    EXPECT_EQ(run.isEnterSurvivor(), c.survivor) << static_cast<int>(c.source);
+    EXPECT_EQ(run.isEnterSourceChallenge(), c.challenge) << static_cast<int>(c.source);
   }
 }
 
-TEST_F(MonsterRunHooksTest, MaximumHPFollowsTheModesMonsterAttributes) {
+TEST_F(MonsterRunTest, MaximumHPFollowsTheModesMonsterAttributes) {
   EXPECT_EQ(GameLogic::GetMaxHP(3061), 100);
   EXPECT_EQ(GameLogic::GetMaxHP(4444), 0);  // no row
   GameLogic::BattleData().SetModeData(std::make_unique<AttributeMode>(std::vector<std::string>{"HPMax% + 50"}));
@@ -148,7 +147,7 @@ TEST_F(MonsterRunHooksTest, MaximumHPFollowsTheModesMonsterAttributes) {
 
 // The room's monster attributes raise every monster the room builds (an
 // elite's HPMax% by a quarter more); without mode data nothing is raised.
-TEST_F(MonsterRunHooksTest, TheModesMonsterAttributesRaiseTheRoomsMonsters) {
+TEST_F(MonsterRunTest, TheModesMonsterAttributesRaiseTheRoomsMonsters) {
   StartRun();
   Template("Game/Soldier/SoldierNode3002", R"({"name": "Soldier3002", "components": [{"type": "EntitySoldier3002"}]})");
   auto make = [](bool elite) {
@@ -177,7 +176,7 @@ TEST_F(MonsterRunHooksTest, TheModesMonsterAttributesRaiseTheRoomsMonsters) {
   }
 }
 
-TEST_F(MonsterRunHooksTest, ABossBarCountsTheBossAndTheMonstersItTurnsInto) {
+TEST_F(MonsterRunTest, ABossBarCountsTheBossAndTheMonstersItTurnsInto) {
   StartRun();
   GameLogic::BattleData().SetModeData(std::make_unique<AttributeMode>(std::vector<std::string>{}));
   Template("Game/Boss/BossNode5018", R"({"name": "Boss5018", "components": [{"type": "EntityBoss5018"}]})");
