@@ -26,9 +26,8 @@ app::LinkKind KindOf(const std::string& name) {
   return it != app::kDeclaredLinks.end() ? it->kind : app::LinkKind::Scaffolding;
 }
 
-// Disabled while stand-ins of the game floor still answer in chapter 1: the
-// run lists them (run with --gtest_also_run_disabled_tests).
-TEST(StandInsTest, DISABLED_NoStandInOfTheGameFloorAnswersInChapterOne) {
+// A failure lists the stand-ins that answered, with their call counts.
+TEST(StandInsTest, NoStandInOfTheGameFloorAnswersInChapterOne) {
   engine::Log::SetConsole(false);
   const auto data = std::filesystem::temp_directory_path() / "roomfall-standins-test";
   std::filesystem::remove_all(data);
