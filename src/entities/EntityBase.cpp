@@ -329,7 +329,6 @@ void EntityBase::UpdateProcess(float /*delta*/) {
   const float frame = Zek::Util::Updater::delta();
   if (!m_EntityData->IsDizzy()) AliveTime += frame;
   if (IsSelf() && LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateBattleInTime(frame);
-  const EntityLink::Hooks& link = EntityLink::Get();
   BattleModuleData& run = GameLogic::BattleData();
   if (run.Challenge_MonsterHide()) {
     EntityBase* hero = EntityManager::CurrentSelf();

@@ -76,7 +76,6 @@ void EntityData::Init(EntityBase* entity, int32_t charId) {
   MaxLevel = 15;
   CurrentHP = MaxHP = attribute->HPValue.ValueLong();
   // 4. The survivor test comes second and wins.
-  const EntityLink::Hooks& link = EntityLink::Get();
   if (static_cast<int32_t>(GameLogic::BattleData().GetMode()) == 3101) MaxLevel = 20;
   if (GameLogic::BattleData().isEnterSurvivor()) {
     MaxLevel = static_cast<int32_t>(TableTool::LocalModelManager::Instance().Exp_exp()->GetAllBeans().size());

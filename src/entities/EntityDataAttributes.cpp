@@ -132,7 +132,6 @@ void EntityData::ExcuteAttributes(std::string_view name, int64_t value) {
 }
 
 void EntityData::ExcuteExtraName(std::string_view name, int64_t value) {
-  const EntityLink::Hooks& link = EntityLink::Get();
   const float ratio = static_cast<float>(value) / 10000.0f;
   if (name == "activeSkillAdd%") {
     activeSkillEnergyAddPercent += ratio;
@@ -313,7 +312,6 @@ void EntityData::Attribute_HPBasePercent(int64_t value) {
 }
 
 void EntityData::CheckCollectEvent() {
-  const EntityLink::Hooks& link = EntityLink::Get();
   if (m_Entity == nullptr) return;
   if (GameLogic::RandomFloat(0.0f, 1.0f) < GetTagPercent("CollectChargedAttack") && m_Entity->m_EntityAction &&
       !m_Entity->m_EntityAction->OnCharged.empty()) {

@@ -103,7 +103,6 @@ bool EntitySoldier3086::SetHitted(const HittedData& data) {
   const bool accepted = EntityMonsterBase::SetHitted(data);
   if (accepted && m_Data != nullptr) {
     engine::Transform* from = m_Body != nullptr ? m_Body->EffectMask() : transform();
-    const EntityLink::Hooks& link = EntityLink::Get();
     const engine::Vector3 at = from != nullptr ? from->position() : position();
     BulletPools::Bullet().CreateBullet(this, m_Data->WeaponID, at, GameLogic::RandomFloat(0, 180));
     BulletPools::Bullet().CreateBullet(this, m_Data->WeaponID, at, GameLogic::RandomFloat(180, 360));

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "EntitiesFixture.h"
+#include "TempSave.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityCreator.h"
@@ -61,10 +63,16 @@ class EntitySkillsTest : public EntitiesTest {
     (void)kWeaponRegistered;
     EntityLink::Hooks& link = EntityLink::Get();
     link.MakeSkill = [] { return std::make_unique<ProbeSkill>(); };
-    // A fresh run snapshot, which records the hero's skills and goods.
-    LocalSave::Instance().InitData();
+    // A fresh save in a folder of the test's own, with a fresh run snapshot,
+    // which records the hero's skills and goods.
+    save = std::make_unique<TempSave>();
     LocalSave::Instance().BattleIn_Init();
   }
+  void TearDown() override {
+    EntitiesTest::TearDown();
+    save.reset();
+  }
+  std::unique_ptr<TempSave> save;
   static bool In(const std::vector<int32_t>& ids, int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
   }
