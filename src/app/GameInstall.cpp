@@ -17,20 +17,20 @@ void GameInstall::Install(Scope scope) {
   // The subsystems' own fills: each answers the links of the folders it
   // stands on. No step reads what a later one fills.
   GameLogic::Install();               // 1. battle: the base's GameLogic link (pause, time scale, random, tables)
-  GameLogic::InstallEntityEffects();  // 3. battle: the entities' effect pools
-  LayerManager::Install();            // 5. maps: the weapon table's bullet layers
-  WeaponLinks::Install();             // 7. weapons: the plain weapon and shooterless bullets
-  AnimatorBase::Install();            // 8. entity_view: animators and body looks
+  GameLogic::InstallEntityEffects();  // 2. battle: the entities' effect pools
+  LayerManager::Install();            // 3. maps: the weapon table's bullet layers
+  WeaponLinks::Install();             // 4. weapons: the plain weapon and shooterless bullets
+  AnimatorBase::Install();            // 5. entity_view: animators and body looks
   BodyMask::Install();
-  SkillBase::InstallMaker();  // 9. skills: the entities' skills
-  WindowUI::Install();        // 11. ui: windows and the mask
+  SkillBase::InstallMaker();  // 6. skills: the entities' skills
+  WindowUI::Install();        // 7. ui: windows and the mask
   if (scope == Scope::Subsystems) return;
   // The whole game's wiring: the answers that live above the asking folder.
-  GameWiring::MapBuilder();      // 12. the map builder's outside steps
-  GameWiring::EntityServices();  // 13. pools, buffs and the snapshot's record of the hero
-  GameWiring::RunSnapshot();     // 14. a resumed run rebuilds its hero
-  GameWiring::RunRecord();       // 18. meteorites
-  BattleFrameOrder::Install();   // 19. the battle's groups of the update pass
+  GameWiring::MapBuilder();      // 8. the map builder's outside steps
+  GameWiring::EntityServices();  // 9. the effect pools' nodes
+  GameWiring::RunSnapshot();     // 10. a resumed run rebuilds its hero
+  GameWiring::RunRecord();       // 11. meteorites
+  BattleFrameOrder::Install();   // 12. the battle's groups of the update pass
 }
 
 void GameInstall::SetAsEngineInstall(Scope scope) {

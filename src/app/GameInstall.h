@@ -9,7 +9,7 @@ namespace app {
 class GameInstall {
  public:
   enum class Scope {
-    Subsystems,  // steps 1 to 13: what the subsystems fill of each other
+    Subsystems,  // steps 1 to 7: what the subsystems fill of each other
     WholeGame,   // every step
   };
   static void Install(Scope scope = Scope::WholeGame);

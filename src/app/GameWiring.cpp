@@ -50,9 +50,7 @@ void InstallMapBuilder() {
   map.playEffect = [](int effectId, engine::Vector3 position) { GameLogic::PlayEffect(effectId, position); };
 }
 
-// The entities' services that the battle and the framework answer: the
-// effect pools' nodes, buffs sent with a source, and the run snapshot's
-// record of the hero's skills, goods and state.
+// The entities' services that the battle answers: the effect pools' nodes.
 void InstallEntityServices() {
   EntityLink::Hooks& entity = EntityLink::Get();
   entity.GetPoolByName = [](std::string_view name) {

@@ -1,5 +1,6 @@
 // The links that only the whole game can fill: the entities' and the map
-// builder's hooks whose answers live in subsystems above them. Each fill is one step of GameInstall's list.
+// builder's hooks whose answers live in subsystems above them. Each fill is
+// one step of GameInstall's list.
 #pragma once
 
 namespace app {
@@ -8,7 +9,7 @@ class GameWiring {
  public:
   // The map builder's outside steps.
   static void MapBuilder();
-  // The entities' services that the battle and the framework answer.
+  // The entities' services that the battle answers.
   static void EntityServices();
   // A resumed run's rebuild of its hero.
   static void RunSnapshot();
