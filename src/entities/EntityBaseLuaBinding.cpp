@@ -286,18 +286,7 @@ struct LuaValue<HittedData> {
     const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
     out = HittedData();
     auto field = [&](const char* name, auto& slot) {
-      lua_getfield(L, at, name);
-      bool ok = true;
-      if (!lua_isnil(L, -1)) {
-        std::remove_reference_t<decltype(slot)> value{};
-        ok = LuaValue<std::remove_reference_t<decltype(slot)>>::Read(L, -1, value, problem);
-        if (ok)
-          slot = value;
-        else
-          problem = std::string("hit record ") + name + ": " + problem;
-      }
-      lua_pop(L, 1);
-      return ok;
+      return LuaReadOptionalField(L, at, "hit record", name, slot, problem);
     };
     return field("type", out.type) && field("hitratio", out.hitratio) && field("backtatio", out.backtatio) &&
            field("hittype", out.hittype) && field("bodyAngle", out.bodyAngle);
@@ -368,18 +357,7 @@ struct LuaValue<HitStruct> {
     }
     const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
     auto field = [&](const char* name, auto& slot) {
-      lua_getfield(L, at, name);
-      bool ok = true;
-      if (!lua_isnil(L, -1)) {
-        std::remove_reference_t<decltype(slot)> value{};
-        ok = LuaValue<std::remove_reference_t<decltype(slot)>>::Read(L, -1, value, problem);
-        if (ok)
-          slot = value;
-        else
-          problem = std::string("hit record ") + name + ": " + problem;
-      }
-      lua_pop(L, 1);
-      return ok;
+      return LuaReadOptionalField(L, at, "hit record", name, slot, problem);
     };
     return field("source", out.source) && field("before_hit", out.before_hit) && field("real_hit", out.real_hit) &&
            field("type", out.type) && field("sourcetype", out.sourcetype) && field("element", out.element) &&

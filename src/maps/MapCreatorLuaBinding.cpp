@@ -56,23 +56,6 @@ struct LuaValue<Cell> {
   }
 };
 
-namespace {
-
-// Reads the field `name` of the table at `at` into `slot` when it is there.
-template <typename T>
-bool ReadKey(lua_State* L, int at, const char* what, const char* name, T& slot, std::string& problem) {
-  lua_getfield(L, at, name);
-  bool ok = true;
-  if (!lua_isnil(L, -1)) {
-    ok = LuaValue<T>::Read(L, -1, slot, problem);
-    if (!ok) problem = std::string(what) + " " + name + ": " + problem;
-  }
-  lua_pop(L, 1);
-  return ok;
-}
-
-}  // namespace
-
 template <>
 struct LuaByValue<RoomGrid<int>> : std::true_type {};
 template <>
@@ -122,11 +105,12 @@ struct LuaValue<MapCreator::Transfer> {
     const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
     const char* what = "room build request";
     out = MapCreator::Transfer{};
-    return ReadKey(L, at, what, "roomctrl", out.roomctrl, problem) &&
-           ReadKey(L, at, what, "roomid", out.roomid, problem) &&
-           ReadKey(L, at, what, "resourcesid", out.resourcesid, problem) &&
-           ReadKey(L, at, what, "tmxid", out.tmxid, problem) && ReadKey(L, at, what, "delay", out.delay, problem) &&
-           ReadKey(L, at, what, "roomtype", out.roomtype, problem);
+    return LuaReadOptionalField(L, at, what, "roomctrl", out.roomctrl, problem) &&
+           LuaReadOptionalField(L, at, what, "roomid", out.roomid, problem) &&
+           LuaReadOptionalField(L, at, what, "resourcesid", out.resourcesid, problem) &&
+           LuaReadOptionalField(L, at, what, "tmxid", out.tmxid, problem) &&
+           LuaReadOptionalField(L, at, what, "delay", out.delay, problem) &&
+           LuaReadOptionalField(L, at, what, "roomtype", out.roomtype, problem);
   }
 };
 
@@ -142,13 +126,16 @@ struct LuaValue<MapCreator::CreateData> {
     const int at = index < 0 ? lua_gettop(L) + index + 1 : index;
     const char* what = "spawn request";
     out = MapCreator::CreateData{};
-    return ReadKey(L, at, what, "parent", out.parent, problem) &&
-           ReadKey(L, at, what, "entityid", out.entityid, problem) && ReadKey(L, at, what, "v", out.v, problem) &&
-           ReadKey(L, at, what, "x", out.x, problem) && ReadKey(L, at, what, "y", out.y, problem) &&
-           ReadKey(L, at, what, "m_bElite", out.m_bElite, problem) &&
-           ReadKey(L, at, what, "bDivide", out.bDivide, problem) && ReadKey(L, at, what, "bCall", out.bCall, problem) &&
-           ReadKey(L, at, what, "isReuse", out.isReuse, problem) &&
-           ReadKey(L, at, what, "IsSpecialElite", out.IsSpecialElite, problem);
+    return LuaReadOptionalField(L, at, what, "parent", out.parent, problem) &&
+           LuaReadOptionalField(L, at, what, "entityid", out.entityid, problem) &&
+           LuaReadOptionalField(L, at, what, "v", out.v, problem) &&
+           LuaReadOptionalField(L, at, what, "x", out.x, problem) &&
+           LuaReadOptionalField(L, at, what, "y", out.y, problem) &&
+           LuaReadOptionalField(L, at, what, "m_bElite", out.m_bElite, problem) &&
+           LuaReadOptionalField(L, at, what, "bDivide", out.bDivide, problem) &&
+           LuaReadOptionalField(L, at, what, "bCall", out.bCall, problem) &&
+           LuaReadOptionalField(L, at, what, "isReuse", out.isReuse, problem) &&
+           LuaReadOptionalField(L, at, what, "IsSpecialElite", out.IsSpecialElite, problem);
   }
 };
 

@@ -230,4 +230,19 @@ bool LuaReadArgument(lua_State* L, int index, typename LuaArgument<A>::Stored& o
   return LuaValue<typename LuaArgument<A>::Stored>::Read(L, index, out, problem);
 }
 
+// Reads the field `name` of the table at absolute index `at` into `slot` when
+// the field is there (nil leaves `slot` as it is); a bad value fails with
+// "<what> <name>: <why>".
+template <typename T>
+bool LuaReadOptionalField(lua_State* L, int at, const char* what, const char* name, T& slot, std::string& problem) {
+  lua_getfield(L, at, name);
+  bool ok = true;
+  if (!lua_isnil(L, -1)) {
+    ok = LuaValue<T>::Read(L, -1, slot, problem);
+    if (!ok) problem = std::string(what) + " " + name + ": " + problem;
+  }
+  lua_pop(L, 1);
+  return ok;
+}
+
 }  // namespace engine
