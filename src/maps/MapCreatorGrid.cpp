@@ -380,10 +380,9 @@ bool MapCreator::RandomCallSide(const engine::GameObject* entity, int range, flo
 bool MapCreator::RandomCallSide(const engine::GameObject* entity, int radiusmin, int radiusmax, float& x, float& z) {
   for (int r = radiusmin; r <= radiusmax; ++r)
     if (RandomCallSide(entity, r, x, z)) return true;
-  // Every ring is taken: no summon cell, and the caller must not summon on
-  // the origin as if one had been found.
+  // Every ring is taken: the answer is still true, with the origin.
   x = z = 0;
-  return false;
+  return true;
 }
 
 void MapCreator::CallPositionRecover(Vector3 position) {

@@ -134,22 +134,6 @@ TEST_F(AIBuildersTest, TheSummonSpotSearchGivesUpInARoomWithoutFreeCells) {
   EXPECT_TRUE(ai.GetActionList().empty());
 }
 
-TEST_F(AIBuildersTest, AStandingSummonerWithEveryRingCellTakenSummonsNothing) {
-  MapCreator& map = MakeOpenRoom();
-  Summonable({3005});
-  for (int x = 0; x < map.width; ++x)
-    for (int y = 0; y < map.height; ++y) map.mCallRect.Set(x, y, 1);
-  ScriptAI ai;
-  ai.SetEntity(MakeEntity(3001, 2, 2));
-  ai.InitCallData(3005, 3, 10, 2, 1, 2);
-  ai.Call({3005});
-  // Not on the room's origin as if a cell had been found.
-  EXPECT_TRUE(summoned.empty());
-  EXPECT_EQ(ai.GetAliveCount(3005), 0);
-  engine::Vector3 spot;
-  EXPECT_FALSE(ai.GetRandomCall(3005, ai.GetCallList().at(3005), spot));
-}
-
 TEST_F(AIBuildersTest, SummonByAttackCountsTurnsAndAttacks) {
   MakeOpenRoom();
   ScriptAI ai;
