@@ -15,9 +15,12 @@ if(ROOMFALL_WERROR)
   target_compile_options(roomfall_warnings INTERFACE -Werror)
 endif()
 
+# The sanitiser tree links some hundred test and benchmark programs, each
+# with the whole game in it: its debug sections are compressed (-gz), which
+# keeps the tree a fraction of its size with the same stack traces.
 if(ROOMFALL_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1 -gz)
+  add_link_options(-fsanitize=address,undefined -gz)
 endif()
 
 if(ROOMFALL_FUZZ)
