@@ -144,13 +144,17 @@ bool Sweep(const PlaneShape& target, const PlaneShape& moving, b2Vec2 dir, float
   }
   float travelled = output.lambda * length;
   normal = output.normal;
+  // The normal points from the target to the moving shape: a contact the
+  // motion leads away from (or only grazes) stops nothing. Box2D reports one
+  // at the start when the two begin within its tolerance.
+  float approach = -b2Dot(dir, normal);
+  if (!(approach > 0)) return false;
   // Refine by the remaining gap: Box2D stops within its tolerance of contact,
   // and never closer than its skin for two boxes.
   b2Transform at;
   at.Set(travelled * dir, 0.0f);
   b2DistanceOutput d = CoreDistance(target, moving, at);
   float gap = d.distance - (rA + rB);
-  float approach = -b2Dot(dir, normal);
   if (approach > 0.1f) travelled += std::clamp(gap / approach, -2.0f * kSkin, 2.0f * kSkin);
   travelled = std::max(0.0f, travelled);
   if (travelled > length) return false;

@@ -440,6 +440,7 @@ TEST_F(PhysicsComponentsTest, ASlidingColliderStopsShortOfWallsAndSlidesAlongThe
   Wall("east", {2.5f, 0, 0}, {1, 1, 20});
   Wall("north", {0, 0, 3.5f}, {20, 1, 1});
   Wall("stone", {-2, 0, 0}, {1, 1, 1}, "Stone");
+  Wall("pillar", {-6, 0, -6}, {1, 1, 1});
   Object("coin", {1, 0, 0}, "Goods")->AddComponent<SphereCollider>()->SetTrigger(true);
   GameObject* mover = Object("mover", {0, 0, 0}, "Player");
   auto* ball = mover->AddComponent<SphereCollider>();
@@ -447,6 +448,8 @@ TEST_F(PhysicsComponentsTest, ASlidingColliderStopsShortOfWallsAndSlidesAlongThe
   Engine::Instance().Step();
   const int32_t walls = LayerMask::GetMask("MapOutWall");
   const float stop = 2 - 0.5f - Physics::kSlideSkin;
+  const float touch = 2 - 0.5f - 0.004f;
+  const Vector3 corner = Vector3(-5.5f, 0, -5.5f) + Vector3(0.6f, 0, 0.8f) * (0.5f + 0.0016f);
   struct Case {
     const char* name;
     Vector3 from, delta, end;
@@ -464,6 +467,14 @@ TEST_F(PhysicsComponentsTest, ASlidingColliderStopsShortOfWallsAndSlidesAlongThe
       {"in the wall, along it", {1.8f, 0, 0}, {0.5f, 0, 1}, {1.8f, 0, 1}},
       // Out again, the wall it was in stops it as before.
       {"straight at the wall again", {0, 0, 0}, {3, 0, 0}, {stop, 0, 0}},
+      // Resting against a wall closer than the skin (a push or a rounding
+      // put it there): leaving it or running along it is free, so a mover
+      // stopped there never stays stuck.
+      {"touching the wall, away and aside", {touch, 0, 0}, {-1, 0, -1}, {touch - 1, 0, -1}},
+      {"touching the wall, along it", {touch, 0, 0}, {0, 0, 1}, {touch, 0, 1}},
+      {"touching the north wall, away from it", {0, 0, 3 - 0.5f - 0.004f}, {0.5f, 0, -1}, {0.5f, 0, 1.496f}},
+      // A pillar's corner 0.0016 off, as a hero came to stand in play.
+      {"touching a corner, away from it", corner, {0.7f, 0, -0.2f}, corner + Vector3(0.7f, 0, -0.2f)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
