@@ -58,6 +58,8 @@ void AIMove1022::UpdateMoveData() {
 }
 
 void AIMove1022::UpdateMoveSpeed() {
+  // Without the hero the controller keeps the last record.
+  if (LiveTarget() == nullptr) return;
   const float f = std::min(1 + addspeed * movetime, maxspeed);
   const engine::Vector3 d = m_MoveData._moveDirection;
   m_MoveData._moveDirection = d.Magnitude() > 0 ? d.Normalized() * f : engine::Vector3();

@@ -427,6 +427,8 @@ TEST_F(MovesTest, WithoutTheHeroTheChasesWalkOnWithTheirLastRecord) {
       {"AIMove1066", [](EntityBase* e) { return std::make_shared<AIMove1066>(e, 1.0f); }},
       {"AIMoveFollowWithDistance",
        [](EntityBase* e) { return std::make_shared<AIMoveFollowWithDistance>(e, 1.0f, false); }},
+      {"AIMove1011", [](EntityBase* e) { return std::make_shared<AIMove1011>(e, 0, 0); }},
+      {"AIMove1018", [](EntityBase* e) { return std::make_shared<AIMove1018>(e, 0, 0); }},
   };
   for (const auto& c : cases) {
     SetUp();

@@ -152,6 +152,16 @@ TEST_F(PathChasesTest, TheAcceleratingChaseGainsThreeTenthsOfItsSpeedASecondUpTo
     EXPECT_NEAR(Ground(w.entity->position(), from) / kDt, s.factor, 0.02f);
   }
   EXPECT_FALSE(chase->bNear);
+  // The hero leaves the battle: no near stop, and the walk goes on with its
+  // last record.
+  const JoyData last = chase->m_MoveData;
+  engine::DestroyImmediate(hero->gameObject());
+  hero = nullptr;
+  Frames(30);
+  EXPECT_FALSE(chase->bNear);
+  EXPECT_TRUE(w.move->bMoveing);
+  EXPECT_EQ(chase->m_MoveData.direction, last.direction);
+  EXPECT_EQ(chase->m_MoveData._moveDirection, last._moveDirection);
 }
 
 TEST_F(PathChasesTest, TheAcceleratingChaseStopsOnlyWithAClearLineAndEndsAFifthOfASecondLater) {
