@@ -117,6 +117,23 @@ TEST_F(ChargesAndLeapsTest, TheLeapsStandWhileTheClockStands) {
   engine::Time::SetTimeScale(1);
 }
 
+TEST_F(ChargesAndLeapsTest, TheAnnouncedLeapTakesItsLandingXAndZFromTwoSeparateDraws) {
+  hero->SetPosition(Vector3(1, 0, 1));
+  Walker w = MakeWalker({-3, 0, -3}, 300);
+  for (uint64_t seed : {3u, 17u, 40u}) {
+    GameLogic::SetRandomSeed(seed);
+    const Vector3 first = Map().GetRandomPositionInsideRoom(hero->position(), 4, 0, true);
+    const Vector3 second = Map().GetRandomPositionInsideRoom(hero->position(), 4, 0, true);
+    ASSERT_NE(first.z, second.z);
+    GameLogic::SetRandomSeed(seed);
+    auto leap = std::make_shared<AIMove1019>(w.entity);
+    leap->Init();
+    EXPECT_EQ(leap->endx, first.x) << seed;
+    EXPECT_EQ(leap->endz, second.z) << seed;
+    leap->End();
+  }
+}
+
 TEST_F(ChargesAndLeapsTest, TheAnnouncedLeapWarnsWhereItLandsAndFiresOnlyWhileAlive) {
   hero->SetPosition(Vector3(1, 0, 1));
   Walker w = MakeWalker({-3, 0, -3}, 300);

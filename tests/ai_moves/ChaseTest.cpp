@@ -10,6 +10,11 @@
 
 #include "MovesFixture.h"
 #include "ai_moves/AIMove1002.h"
+#include "ai_moves/AIMove1011.h"
+#include "ai_moves/AIMove1014.h"
+#include "ai_moves/AIMove1018.h"
+#include "ai_moves/AIMove1022.h"
+#include "ai_moves/AIMove1044.h"
 #include "ai_moves/AIMove1052.h"
 #include "ai_moves/AIMove1062.h"
 #include "ai_moves/AIMove1063.h"
@@ -422,6 +427,8 @@ TEST_F(MovesTest, WithoutTheHeroTheChasesWalkOnWithTheirLastRecord) {
       {"AIMove1066", [](EntityBase* e) { return std::make_shared<AIMove1066>(e, 1.0f); }},
       {"AIMoveFollowWithDistance",
        [](EntityBase* e) { return std::make_shared<AIMoveFollowWithDistance>(e, 1.0f, false); }},
+      {"AIMove1011", [](EntityBase* e) { return std::make_shared<AIMove1011>(e, 0, 0); }},
+      {"AIMove1018", [](EntityBase* e) { return std::make_shared<AIMove1018>(e, 0, 0); }},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -485,6 +492,11 @@ TEST_F(MovesTest, AStunStopsEveryMoveSoTheEntityDoesNotSlideOn) {
       {"AIMoveKeepAwayWithFind",
        [](EntityBase* e) { return std::make_shared<AIMoveKeepAwayWithFind>(e, 100.0f, 5.0f, -1.0f); }},
       {"AIMove1315", [](EntityBase* e) { return std::make_shared<AIMove1315>(e, 5000, -1); }},
+      {"AIMove1011", [](EntityBase* e) { return std::make_shared<AIMove1011>(e, 0, 0); }},
+      {"AIMove1018", [](EntityBase* e) { return std::make_shared<AIMove1018>(e, 0, 0); }},
+      {"AIMove1022", [](EntityBase* e) { return std::make_shared<AIMove1022>(e, 0.5f); }},
+      {"AIMove1014", [](EntityBase* e) { return std::make_shared<AIMove1014>(e, 5000); }},
+      {"AIMove1044", [](EntityBase* e) { return std::make_shared<AIMove1044>(e); }},
   };
   for (const auto& c : cases) {
     SetUp();

@@ -10,6 +10,7 @@
 #include "ai_moves/AIMove1035.h"
 #include "ai_moves/AIMove1040.h"
 #include "ai_moves/AIMove1045.h"
+#include "ai_moves/AIMoveRegistry.h"
 #include "entities/EntityParts.h"
 #include "framework/links/SdkManagerLink.h"
 
@@ -71,6 +72,51 @@ TEST_F(LeapsAndCurveJumpsTest, TheReArmingLeapTakesOffAfterThreeTenthsAndLandsAS
       EXPECT_NEAR(movestest::HeadingDelta(shots[i].heading, 90.0f * static_cast<float>(i + 1)), 0, 1e-3f);
       EXPECT_NEAR(shots[i].at.y, 0.5f, 1e-4f);
     }
+    TearDown();
+  }
+}
+
+TEST_F(LeapsAndCurveJumpsTest, EveryParabolicHopPeaksAtItsHeightHalfwayThroughItsAirTime) {
+  struct Case {
+    const char* name;
+    AIMoveRegistry::Args args;
+    float g, airTime;
+  } const cases[] = {
+      {"AIMove1013", {}, 6, 1},         {"AIMove1015", {}, 3, 0.8f},     {"AIMove1019", {}, 10, 1.3f},
+      {"AIMove1024", {2}, 0.5f, 0.35f}, {"AIMove1045", {3.0f}, 3, 0.6f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    LoadGrid();
+    hero->SetPosition(Map().GetWorldPosition(5, 9));
+    Walker w = MakeWalker(Map().GetWorldPosition(5, 5), 300);
+    auto hop = AIMoveRegistry::Instance().Create(w.entity, c.name, c.args);
+    ASSERT_NE(hop, nullptr);
+    list.Add(hop);
+    list.Add(std::make_shared<ActionBasic::ActionWait>(100.0f));
+    float up = -1, down = -1, peakAt = -1, peak = 0, last = 0;
+    for (int i = 0; i < 200 && list.Ends(hop) == 0; ++i) {
+      Frame();
+      const float y = w.entity->position().y;
+      if (y > 0 && up < 0) up = Now();
+      // The last flight step (the low hop stays where that step put it).
+      if (y > 0 && y != last) down = Now();
+      last = y;
+      if (y > peak) {
+        peak = y;
+        peakAt = Now();
+      }
+    }
+    ASSERT_GT(up, 0);
+    // Airborne from the first tick after take-off to the last before t = 1.
+    EXPECT_NEAR(down - up, c.airTime, 2 * kDt + 1e-4f);
+    const float halfway = 0.5f * (up + down);
+    EXPECT_NEAR(peakAt, halfway, kDt + 1e-4f);
+    // The highest tick lies within a tick of half time: y = g (1 - 4 (t - 0.5)^2).
+    const float slack = c.g * 4 * (kDt / c.airTime) * (kDt / c.airTime) + 1e-3f;
+    EXPECT_LE(peak, c.g + 1e-4f);
+    EXPECT_GE(peak, c.g - slack);
     TearDown();
   }
 }

@@ -8,6 +8,13 @@
 #include <string>
 
 #include "MovesFixture.h"
+#include "ai_moves/AIMove1014.h"
+#include "ai_moves/AIMove1018.h"
+#include "ai_moves/AIMove1022.h"
+#include "ai_moves/AIMove1044.h"
+#include "ai_moves/AIMove1047.h"
+#include "ai_moves/AIMove1056.h"
+#include "ai_moves/AIMove1057.h"
 #include "ai_moves/AIMove1062.h"
 #include "ai_moves/AIMove1065.h"
 #include "ai_moves/AIMoveInSurvivorBase.h"
@@ -66,6 +73,45 @@ TEST_F(MoveRegistryTest, TheAIsValuesBindToTheMovesArguments) {
       {"AIMove1068",
        {1500, int64_t{-1}},
        [](ActionBasic::ActionBase* a) { return dynamic_cast<AIMove1068*>(a) != nullptr; }},
+      // The values of the AIs that run the path chases and the sprints.
+      {"AIMove1018",
+       {500, 1500},
+       [](ActionBasic::ActionBase* a) {
+         auto* m = dynamic_cast<AIMove1018*>(a);
+         return m != nullptr && m->bUpdateTime && m->min == 500 && m->max == 1500;
+       }},
+      {"AIMove1018",
+       {1000, 0},
+       [](ActionBasic::ActionBase* a) {
+         auto* m = dynamic_cast<AIMove1018*>(a);
+         return m != nullptr && m->min == 1000 && m->max == 1000;  // 0: the least
+       }},
+      {"AIMove1022",
+       {3.3f},
+       [](ActionBasic::ActionBase* a) {
+         auto* m = dynamic_cast<AIMove1022*>(a);
+         return m != nullptr && m->NearPos == 3.3f && m->addspeed == 0.3f && m->maxspeed == 2;
+       }},
+      {"AIMove1021",
+       {800},
+       [](ActionBasic::ActionBase* a) {
+         auto* m = dynamic_cast<AIMove1014*>(a);
+         return m != nullptr && m->time == 0.8f && m->ClassName == "AIMove1021";
+       }},
+      {"AIMove1056",
+       {1000, 0, 0.86f},
+       [](ActionBasic::ActionBase* a) {
+         auto* m = dynamic_cast<AIMove1056*>(a);
+         return m != nullptr && m->time == 1 && m->move2playertatio == 0 && m->createdis == 0.86f;
+       }},
+      {"AIMove1044", {}, [](ActionBasic::ActionBase* a) { return dynamic_cast<AIMove1044*>(a) != nullptr; }},
+      {"AIMove1047",
+       {},
+       [](ActionBasic::ActionBase* a) {
+         auto* m = dynamic_cast<AIMove1047*>(a);
+         return m != nullptr && m->Move_NextDurationTime == 1.6f && m->moveRatio() == 24;
+       }},
+      {"AIMove1057", {}, [](ActionBasic::ActionBase* a) { return dynamic_cast<AIMove1057*>(a) != nullptr; }},
       {"AIMoveSymmetric", {}, [](ActionBasic::ActionBase* a) { return dynamic_cast<AIMoveSymmetric*>(a) != nullptr; }},
       {"AIMoveInSurvivorBase",
        {5.0f, -1.0f},

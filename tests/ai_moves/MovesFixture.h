@@ -27,6 +27,7 @@
 #include "framework/driver/Updater.h"
 #include "maps/FindPath.h"
 #include "maps/MapCreator.h"
+#include "maps/TMXGoodsData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -115,6 +116,7 @@ class MovesTest : public ::testing::Test {
     map.CombineOffset = {-(kSize - 1) / 2.0f, (kSize - 1) / 2.0f};
     map.findpathRect.Reset(kSize, kSize, 0);
     map.tiledata.Reset(kSize, kSize, 0);
+    map.TmxGoodsList.Reset(kSize, kSize, TMXGoodsData());
     hero = MakeEntity(EntityType::Hero, {0, 0, 0}, 0);
     SetHero(hero);
   }
