@@ -38,6 +38,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collision.h"
@@ -303,6 +306,49 @@ TEST_F(ArtContentTest, EveryMonsterHearsItsContactWithTheHero) {
     engine::Engine::Instance().Step();
   }
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The hero walks every way a path may lead: through a one-cell gap between
+// two stones side by side, and past two stones that stand corner to corner
+// one cell apart (a route the path finder takes). Its body slides through
+// both.
+TEST_F(ArtContentTest, TheHerosBodyPassesTheRoomsOneCellGaps) {
+  ProjectLayers::Apply();
+  engine::Ref<engine::GameObject> hero =
+      engine::Instantiate(ResourceManager1::Load<engine::ObjectTemplate>("Game/Player/PlayerNode"));
+  ASSERT_TRUE(hero);
+  for (size_t i = 0; i < hero->componentCount(); ++i)
+    if (auto* e = dynamic_cast<EntityBase*>(hero->GetComponentAt(i))) e->SetEnabled(false);
+  auto* body = hero->GetComponent<engine::CapsuleCollider>();
+  ASSERT_NE(body, nullptr);
+  auto stone = [](engine::Vector3 at) {
+    engine::GameObject* o = engine::GameObject::Create("stone").Get();
+    o->SetLayer(engine::LayerMask::NameToLayer("Stone"));
+    o->transform()->SetPosition(at);
+    o->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
+    return o;
+  };
+  const int32_t stones = engine::LayerMask::GetMask("Stone");
+  struct Case {
+    const char* name;
+    engine::Vector3 a, b, from, delta;
+  } cases[] = {
+      {"side by side, one cell apart", {-1, 0, 0}, {1, 0, 0}, {0, 0, -1.5f}, {0, 0, 3}},
+      {"corner to corner, one cell apart", {-1, 0, 0}, {1, 0, 1}, {0, 0, -1}, {0, 0, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* a = stone(c.a);
+    engine::GameObject* b = stone(c.b);
+    hero->transform()->SetPosition(c.from);
+    engine::Engine::Instance().Step();
+    const engine::Vector3 moved = engine::Physics::Slide(*body, c.delta, stones);
+    EXPECT_NEAR(moved.x, c.delta.x, 1e-3f);
+    EXPECT_NEAR(moved.z, c.delta.z, 1e-3f);
+    engine::Destroy(a);
+    engine::Destroy(b);
+    engine::Engine::Instance().Step();
+  }
 }
 
 // The hero's ground markers draw their pictures; its body carries the

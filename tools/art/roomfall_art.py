@@ -370,6 +370,11 @@ def entity_nodes(out, chars):
         component = ENTITY_CLASSES.get(row["CharID"], component)
         _, _, size = BODIES[row["ModelID"]]
         radius = round(0.4 * size * float(row["BodyScale"] or 1), 3)
+        if row["TypeID"] == HERO_TYPE:
+            # The hero walks the room's one-cell gaps, between two stones
+            # side by side or corner to corner: its body stays narrower
+            # than a cell.
+            radius = min(radius, HERO_MAX_RADIUS)
         # Every entity has a body, so that trigger contacts (doors, pickups)
         # reach it. Solid contacts are only reported when one side has a
         # moving body: the hero's is one, so a monster that walks into the hero
@@ -388,6 +393,8 @@ def entity_nodes(out, chars):
 HIT_FLASH_CURVE = [0, 0, 0, 0, 0.5, 1, 0, 0, 1, 0, 0, 0]
 # The character type of the hero in the character table.
 HERO_TYPE = "1"
+# The widest the hero's body may be: a cell is one unit across.
+HERO_MAX_RADIUS = 0.45
 
 
 def bullets(out, weapons):
