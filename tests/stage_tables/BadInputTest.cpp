@@ -56,8 +56,8 @@ TEST_F(BadInputTest, TruncatedTableKeepsTheRowsReadBeforeTheFault) {
   ASSERT_NE(tableSpec, nullptr);
   std::vector<uint8_t> bytes;
   roomfall::tables::CompileError error;
-  ASSERT_TRUE(
-      roomfall::tables::TableCompiler::CompileCsv(*tableSpec, Csv("Stage_Level_chapter1", rows), "chapter1", bytes, error))
+  ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*tableSpec, Csv("Stage_Level_chapter1", rows), "chapter1",
+                                                          bytes, error))
       << error.Text();
   bytes.resize(bytes.size() - 3);  // the last row loses its end
   TableTool::TableSource::Get().Load = [&](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
@@ -76,10 +76,9 @@ TEST_F(BadInputTest, TruncatedTableKeepsTheRowsReadBeforeTheFault) {
 }
 
 TEST_F(BadInputTest, MissingWaveTablesAndRowsAnswerNothing) {
-  std::vector<std::string> missing = {"Stage_Level_Survivor1", "Stage_Level_MaterialDungeon3",
-                                      "Stage_Level_CrystalDungeon2", "Stage_Level_Parkour1",
-                                      "Stage_Level_GoldDungeon", "Stage_Level_stagedungeon",
-                                      "Stage_Level_stageparkour", "Parkour_Random_Wave"};
+  std::vector<std::string> missing = {
+      "Stage_Level_Survivor1",   "Stage_Level_MaterialDungeon3", "Stage_Level_CrystalDungeon2", "Stage_Level_Parkour1",
+      "Stage_Level_GoldDungeon", "Stage_Level_stagedungeon",     "Stage_Level_stageparkour",    "Parkour_Random_Wave"};
   Serve({{"Stage_Level_Survivor0", Csv("Stage_Level_Survivor0", {{{"ID", "1001"}}, {{"ID", "1002"}}})}}, missing);
   LocalModelManager registry;
   StageTables stage(registry);

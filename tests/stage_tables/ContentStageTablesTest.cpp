@@ -126,13 +126,17 @@ TEST_F(ContentStageTablesTest, SideModePlansHoldOnlyKnownMonstersAndLayouts) {
     }
   };
 
-  // The survivor chapter: stage 3, ten waves and the closing row.
+  // Every survivor stage (stage 3 is the content's survivor chapter): ten
+  // waves and the closing row.
   auto& survivor = stage.SurvivorWave();
-  EXPECT_EQ(survivor.GetSurvivorTotalWave(3), 10);
-  playable([&](int32_t w) { return survivor.GetSurvivorDataInfo(3, w); },
-           [&](int32_t w, int32_t g) { return survivor.GetMonstersId(3, w, g); },
-           [&](int32_t w, int32_t t) { return survivor.GetSpecialEvents(3, w, t); }, 10);
-  ASSERT_NE(survivor.GetSurvivorDataInfo(3, 11), nullptr);
+  for (int32_t st : {1, 2, 3, 4, 5, 6, 9, 12, 15, 23, 24, 28, 29, 33, 37, 41}) {
+    SCOPED_TRACE(::testing::Message() << "survivor stage " << st);
+    EXPECT_EQ(survivor.GetSurvivorTotalWave(st), 10);
+    playable([&](int32_t w) { return survivor.GetSurvivorDataInfo(st, w); },
+             [&](int32_t w, int32_t g) { return survivor.GetMonstersId(st, w, g); },
+             [&](int32_t w, int32_t t) { return survivor.GetSpecialEvents(st, w, t); }, 10);
+    ASSERT_NE(survivor.GetSurvivorDataInfo(st, 11), nullptr);
+  }
 
   for (int32_t d = 1; d <= 5; ++d) {
     SCOPED_TRACE(::testing::Message() << "difficulty " << d);
@@ -146,8 +150,7 @@ TEST_F(ContentStageTablesTest, SideModePlansHoldOnlyKnownMonstersAndLayouts) {
     EXPECT_GE(crystal.GetSurvivorTotalWave(d), 2);
     playable([&](int32_t w) { return crystal.GetCrystalDungeonDataInfo(d, w); },
              [&](int32_t w, int32_t g) { return crystal.GetMonstersId(d, w, g); },
-             [&](int32_t w, int32_t t) { return crystal.GetSpecialEvents(d, w, t); },
-             crystal.GetSurvivorTotalWave(d));
+             [&](int32_t w, int32_t t) { return crystal.GetSpecialEvents(d, w, t); }, crystal.GetSurvivorTotalWave(d));
     // The gold wave covers its duration in groups; the dungeon list names
     // each dungeon's map and scenery.
     const auto* gold = stage.Dungeons().GetInfo();

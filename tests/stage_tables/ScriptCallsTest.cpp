@@ -136,22 +136,26 @@ class WaveScriptCallsTest : public stagetest::StageFixture {
     }
     std::vector<Row> rooms;
     for (int r = 1; r <= 4; ++r) {
-      rooms.push_back({{"ID", std::to_string(r)}, {"MonsterDis", std::to_string(10 * r)}, {"RoomType", "1"},
-                       {"Monsters", "3001"}, {"Weights", "1"}});
+      rooms.push_back({{"ID", std::to_string(r)},
+                       {"MonsterDis", std::to_string(10 * r)},
+                       {"RoomType", "1"},
+                       {"Monsters", "3001"},
+                       {"Weights", "1"}});
     }
     Serve({{"Stage_Level_Survivor1", Csv("Stage_Level_Survivor1", waves)},
            {"Stage_Level_MaterialDungeon2", Csv("Stage_Level_MaterialDungeon2", {waves[0], waves[1]})},
            {"Stage_Level_CrystalDungeon2",
             Csv("Stage_Level_CrystalDungeon2", {waves[0], waves[1], {{"ID", "9"}, {"Duration", "0"}}})},
            {"Stage_Level_Parkour2", Csv("Stage_Level_Parkour2", rooms)},
-           {"Stage_Level_stagedungeon",
-            Csv("Stage_Level_stagedungeon", {{{"ID", "102"}, {"RoomId", "gold02"}}, {{"ID", "302"}, {"MapID", "c1;c2"}}})},
+           {"Stage_Level_stagedungeon", Csv("Stage_Level_stagedungeon", {{{"ID", "102"}, {"RoomId", "gold02"}},
+                                                                         {{"ID", "302"}, {"MapID", "c1;c2"}}})},
            {"Stage_Level_GoldDungeon",
-            Csv("Stage_Level_GoldDungeon", {{{"ID", "102"}, {"Duration", "70"}, {"Monsters", "3001;3003,3005"},
-                                             {"Weights", "1;2,3"}}})},
+            Csv("Stage_Level_GoldDungeon",
+                {{{"ID", "102"}, {"Duration", "70"}, {"Monsters", "3001;3003,3005"}, {"Weights", "1;2,3"}}})},
            {"Stage_Level_stageparkour", Csv("Stage_Level_stageparkour", {{{"ID", "102"}, {"RoomId", "base"}}})},
            {"Parkour_Random_Map", Csv("Parkour_Random_Map", {{{"ID", "5"}, {"RoomId", "parkour05"}}})},
-           {"Parkour_Random_Wave", Csv("Parkour_Random_Wave", {{{"ID", "6"}, {"SpawnEvents", "1.0|9001|1|1.0|1|3001"}}})}});
+           {"Parkour_Random_Wave",
+            Csv("Parkour_Random_Wave", {{{"ID", "6"}, {"SpawnEvents", "1.0|9001|1|1.0|1|3001"}}})}});
     TableTool::QueryTables::Use(&registry_);
     StageTables::Reset();
     RegisterStageLuaBindings();

@@ -60,7 +60,8 @@ inline const std::vector<std::string>& StageTableNames() {
     std::vector<std::string> n = {"Stage_Level_stagechapter", "Stage_Level_activity", "Stage_Level_activitylevel",
                                   "Stage_SecretWorld", "Stage_Challenge"};
     for (int c = 1; c <= 41; ++c) n.push_back("Stage_Level_chapter" + std::to_string(c));
-    for (const char* f : {"0", "1", "2", "3", "4", "5", "6", "7", "102", "104", "105", "128", "129", "133", "137", "141"})
+    for (const char* f :
+         {"0", "1", "2", "3", "4", "5", "6", "7", "102", "104", "105", "128", "129", "133", "137", "141"})
       n.push_back(std::string("Stage_Level_Survivor") + f);
     for (int d = 1; d <= 5; ++d) {
       n.push_back("Stage_Level_CrystalDungeon" + std::to_string(d));

@@ -24,9 +24,12 @@ using TableTool::StageTables;
 // events and bomb drops.
 Row Wave(int id, int duration, const std::string& monsters = "3001", const std::string& weights = "1",
          const std::string& events = "", const std::string& bombs = "") {
-  return {{"ID", std::to_string(id)},     {"Duration", std::to_string(duration)},
-          {"Monsters", monsters},         {"Weights", weights},
-          {"SpecialEvents", events},      {"DropBombs", bombs},
+  return {{"ID", std::to_string(id)},
+          {"Duration", std::to_string(duration)},
+          {"Monsters", monsters},
+          {"Weights", weights},
+          {"SpecialEvents", events},
+          {"DropBombs", bombs},
           {"MonsterCount", std::to_string(id % 1000 + 40)}};
 }
 
@@ -339,8 +342,8 @@ TEST_F(WaveTablesTest, ParkourRoomsWrapRoundAndSpawnEventsParse) {
        {"Stage_Level_stageparkour",
         Csv("Stage_Level_stageparkour", {{{"ID", "102"}, {"RoomId", "base2"}}, {{"ID", "103"}, {"RoomId", "base3"}}})},
        {"Parkour_Random_Map", Csv("Parkour_Random_Map", {{{"ID", "1"}, {"RoomId", "parkour01"}}})},
-       {"Parkour_Random_Wave", Csv("Parkour_Random_Wave",
-                                   {{{"ID", "1"}, {"SpawnEvents", "12.5|9001|3|2|4|3001,3002;20.0|9002|1|1.5|2|5002"}},
+       {"Parkour_Random_Wave",
+        Csv("Parkour_Random_Wave", {{{"ID", "1"}, {"SpawnEvents", "12.5|9001|3|2|4|3001,3002;20.0|9002|1|1.5|2|5002"}},
                                     {{"ID", "2"}, {"SpawnEvents", "8.0|9001|2|1.0|3001,3002;9.5|9003|1|1|1|3005"}}})}});
   auto& p = t.Parkour();
   int32_t difficulty = 2;
