@@ -43,7 +43,7 @@ int32_t GameModeLevel::GetMaxLayer() {
     auto row = data.ActiveData();
     return row ? row->MaxLayer : 0;
   }
-  if (data.isEnterSurvivor()) return SideModeLink::Get().GetSurvivorTotalWave(Stage());
+  if (data.isEnterSurvivor()) return TableTool::StageTables::Instance().SurvivorWave().GetSurvivorTotalWave(Stage());
   return TableTool::StageTables::Instance().Chapters().GetCurrentMaxLevel(Stage());
 }
 

@@ -18,6 +18,7 @@
 #include "maps/TiledTileset.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
+#include "stage_tables/StageTables.h"
 #include "tables/QueryTables.h"
 #include "tables/generated/Goods_goodsModel.h"
 #include "tables/generated/Room_roomModel.h"
@@ -125,13 +126,14 @@ void MapCreator::CreateMap(const Transfer& t) {
       return;
     case MapCreatorLink::Entry::CrystalDungeon:
       readTileMap();
-      link.modeStep("Stage_Level_CrystalDungeon1Model::InitCrystalDungeon");
+      // Each crystal room plays freshly drawn wave plans.
+      TableTool::StageTables::Instance().CrystalWaves().InitCrystalDungeon(true);
       later(
           1, [] { MapCreatorLink::Get().modeStep("CrystalDungeon::CreateWaveMonsters"); }, false);
       return;
     case MapCreatorLink::Entry::Parkour:
       readTileMap();
-      link.modeStep("Stage_Level_Parkour1Model::InitParkour");
+      TableTool::StageTables::Instance().Parkour().InitParkour(false);
       later(
           1,
           [] {

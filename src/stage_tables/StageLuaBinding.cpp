@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/startup/ScriptBindings.h"
@@ -12,14 +13,27 @@
 #include "platform/script/LuaVectorValue.h"
 #include "save/LocalSaveParts.h"
 #include "stage_tables/StageTables.h"
+#include "tables/generated/Parkour_Random_MapModel.h"
+#include "tables/generated/Parkour_Random_WaveModel.h"
 #include "tables/generated/Stage_ChallengeModel.h"
+#include "tables/generated/Stage_Level_GoldDungeonModel.h"
 #include "tables/generated/Stage_Level_chapter1Model.h"
 #include "tables/generated/Stage_Level_stagechapterModel.h"
+#include "tables/generated/Stage_Level_stagedungeonModel.h"
+#include "tables/generated/Stage_Level_stageparkourModel.h"
 
 namespace {
 
 using namespace TableTool;
 using Texts = std::vector<std::string>;
+using Ids = std::optional<std::vector<int32_t>>;
+// Out results of the wave queries: ids and weights; type and monsters.
+using Group = std::tuple<Ids, Ids>;
+using Event = std::tuple<int32_t, Ids>;
+
+Group Results(MonsterGroup g) { return {std::move(g.ids), std::move(g.weights)}; }
+Event Results(SpecialEvent e) { return {e.type, std::move(e.ids)}; }
+Ids Results(const IntList* list) { return list ? Ids(*list) : Ids(); }
 
 // An argument the script may leave out.
 struct OptInt {
@@ -177,6 +191,118 @@ struct ChallengeScript {
   Stage_Challenge* GetBeanById(int32_t id) { return Stage().Registry().Stage_Challenge()->GetBeanById(id); }
 };
 
+// ---- The wave plans ------------------------------------------------------------------
+struct SurvivorWavesScript {
+  SurvivorWaves& M() const { return Stage().SurvivorWave(); }
+  void InitSurvivor() { M().InitSurvivor(); }
+  WaveDataInfo* GetSurvivorDataInfo(int32_t stage, int32_t wave) { return M().GetSurvivorDataInfo(stage, wave); }
+  int32_t GetSurvivorTotalWave(int32_t stage) { return M().GetSurvivorTotalWave(stage); }
+  Group GetMonstersId(int32_t stage, int32_t wave, int32_t index) {
+    return Results(M().GetMonstersId(stage, wave, index));
+  }
+  Group GetMonstersIdOf(const WaveDataInfo& row, int32_t index) {
+    return Results(SurvivorWaves::GetMonstersId(row, index));
+  }
+  Event GetSpecialEvents(int32_t stage, int32_t wave, int32_t time) {
+    return Results(M().GetSpecialEvents(stage, wave, time));
+  }
+  Ids GetDropBombs(int32_t stage, int32_t wave) { return Results(M().GetDropBombs(stage, wave)); }
+  Ids GetDropAgentias(int32_t stage, int32_t wave) { return Results(M().GetDropAgentias(stage, wave)); }
+};
+
+struct CrystalWavesScript {
+  CrystalDungeonWaves& M() const { return Stage().CrystalWaves(); }
+  void InitCrystalDungeon(bool isForce) { M().InitCrystalDungeon(isForce); }
+  WaveDataInfo* GetCrystalDungeonDataInfo(int32_t stage, int32_t wave) {
+    return M().GetCrystalDungeonDataInfo(stage, wave);
+  }
+  int32_t GetSurvivorTotalWave(int32_t stage) { return M().GetSurvivorTotalWave(stage); }
+  Group GetMonstersId(int32_t stage, int32_t wave, int32_t index) {
+    return Results(M().GetMonstersId(stage, wave, index));
+  }
+  Event GetSpecialEvents(int32_t stage, int32_t wave, int32_t time) {
+    return Results(M().GetSpecialEvents(stage, wave, time));
+  }
+  Ids GetDropBombs(int32_t stage, int32_t wave) { return Results(M().GetDropBombs(stage, wave)); }
+  Ids GetDropAgentias(int32_t stage, int32_t wave) { return Results(M().GetDropAgentias(stage, wave)); }
+};
+
+struct MaterialWavesScript {
+  MaterialDungeonWaves& M() const { return Stage().MaterialWaves(); }
+  void InitMaterialDungeon() { M().InitMaterialDungeon(); }
+  WaveDataInfo* GetMaterialDungeonDataInfo(int32_t stage, int32_t wave) {
+    return M().GetMaterialDungeonDataInfo(stage, wave);
+  }
+  Group GetMonstersId(int32_t stage, int32_t wave, int32_t index) {
+    return Results(M().GetMonstersId(stage, wave, index));
+  }
+  Group GetMonstersIdOf(const WaveDataInfo& row, int32_t index) {
+    return Results(MaterialDungeonWaves::GetMonstersId(row, index));
+  }
+  Event GetSpecialEvents(int32_t stage, int32_t wave, int32_t time) {
+    return Results(M().GetSpecialEvents(stage, wave, time));
+  }
+  Ids GetDropBombs(int32_t stage, int32_t wave) { return Results(M().GetDropBombs(stage, wave)); }
+  Ids GetDropAgentias(int32_t stage, int32_t wave) { return Results(M().GetDropAgentias(stage, wave)); }
+};
+
+// ---- The dungeon list and the gold dungeon --------------------------------------------
+struct DungeonListScript {
+  Stage_Level_stagedungeon* GetGoldDungeonRoomId() { return Stage().Dungeons().GetGoldDungeonRoomId(); }
+  Stage_Level_stagedungeon* GetMaterialDungeonRoomId() { return Stage().Dungeons().GetMaterialDungeonRoomId(); }
+  Stage_Level_stagedungeon* GetCrystalDungeonRoomId() { return Stage().Dungeons().GetCrystalDungeonRoomId(); }
+  Stage_Level_stagedungeon* GetBeanById(int32_t id) {
+    return Stage().Registry().Stage_Level_stagedungeonModel()->GetBeanById(id);
+  }
+};
+
+struct GoldDungeonScript {
+  Stage_Level_GoldDungeon* GetInfo() { return Stage().Dungeons().GetInfo(); }
+  Group GetMonstersId(const Stage_Level_GoldDungeon* row, int32_t index) {
+    return Results(Stage().Dungeons().GetMonstersId(row, index));
+  }
+  Stage_Level_GoldDungeon* GetBeanById(int32_t id) {
+    return Stage().Registry().Stage_Level_GoldDungeonModel()->GetBeanById(id);
+  }
+};
+
+// ---- The parkour tables -----------------------------------------------------------------
+struct ParkourRoomsScript {
+  ParkourRooms& M() const { return Stage().Parkour(); }
+  void InitParkour(bool isForce) { M().InitParkour(isForce); }
+  // (room) at the run's difficulty, or (stage, room).
+  ParkourDataInfo* GetParkourDataInfo(int32_t first, OptInt room) {
+    return room.value ? M().GetParkourDataInfo(first, *room.value) : M().GetParkourDataInfo(first);
+  }
+  Group GetMonstersId(int32_t stage, int32_t room, int32_t index) {
+    return Results(M().GetMonstersId(stage, room, index));
+  }
+  Group GetMonstersIdOf(const ParkourDataInfo& row, int32_t index) {
+    return Results(ParkourRooms::GetMonstersId(row, index));
+  }
+  Event GetSpecialEvents(int32_t stage, int32_t wave, int32_t time) {
+    return Results(M().GetSpecialEvents(stage, wave, time));
+  }
+  Ids GetDropBombs(int32_t stage, int32_t wave) { return Results(M().GetDropBombs(stage, wave)); }
+  Ids GetDropAgentias(int32_t stage, int32_t wave) { return Results(M().GetDropAgentias(stage, wave)); }
+  int32_t GetSurvivorTotalWave(int32_t stage) { return M().GetSurvivorTotalWave(stage); }
+};
+
+struct ParkourSettingsScript {
+  Stage_Level_stageparkour* GetInfo() { return Stage().Parkour().GetInfo(); }
+  Stage_Level_stageparkour* GetBeanById(int32_t id) {
+    return Stage().Registry().Stage_Level_stageparkourModel()->GetBeanById(id);
+  }
+};
+
+struct ParkourMapScript {
+  Parkour_Random_Map* GetBeanById(int32_t id) { return Stage().Parkour().GetMap(id); }
+};
+
+struct ParkourWaveScript {
+  Parkour_Random_Wave* GetBeanById(int32_t id) { return Stage().Parkour().GetWave(id); }
+};
+
 template <class T>
 T* Face() {
   static T face;
@@ -189,6 +315,15 @@ ActivityListScript* ActivityListFace() { return Face<ActivityListScript>(); }
 ActivityLayersScript* ActivityLayersFace() { return Face<ActivityLayersScript>(); }
 SecretWorldScript* SecretWorldFace() { return Face<SecretWorldScript>(); }
 ChallengeScript* ChallengeFace() { return Face<ChallengeScript>(); }
+SurvivorWavesScript* SurvivorWavesFace() { return Face<SurvivorWavesScript>(); }
+CrystalWavesScript* CrystalWavesFace() { return Face<CrystalWavesScript>(); }
+MaterialWavesScript* MaterialWavesFace() { return Face<MaterialWavesScript>(); }
+DungeonListScript* DungeonListFace() { return Face<DungeonListScript>(); }
+GoldDungeonScript* GoldDungeonFace() { return Face<GoldDungeonScript>(); }
+ParkourRoomsScript* ParkourRoomsFace() { return Face<ParkourRoomsScript>(); }
+ParkourSettingsScript* ParkourSettingsFace() { return Face<ParkourSettingsScript>(); }
+ParkourMapScript* ParkourMapFace() { return Face<ParkourMapScript>(); }
+ParkourWaveScript* ParkourWaveFace() { return Face<ParkourWaveScript>(); }
 
 // Every column of a row as a read-only field of its name.
 template <class Row>
@@ -206,6 +341,37 @@ void BindRow(const std::string& name) {
   Row::ForEachColumn(ColumnFields<Row>{builder});
 }
 
+// The wave entries' columns, read-only.
+void BindWaveEntries() {
+  using W = WaveDataInfo;
+  engine::LuaBinding::Class<W>("WaveDataInfo")
+      .Field("ID", static_cast<const int32_t W::*>(&W::ID))
+      .Field("Duration", static_cast<const int32_t W::*>(&W::Duration))
+      .Field("MonsterCount", static_cast<const int32_t W::*>(&W::MonsterCount))
+      .Field("InitMonsterCount", static_cast<const int32_t W::*>(&W::InitMonsterCount))
+      .Field("SpawnCountIn5s", static_cast<const int32_t W::*>(&W::SpawnCountIn5s))
+      .Field("MaxSpawnCountPerSecond", static_cast<const int32_t W::*>(&W::MaxSpawnCountPerSecond))
+      .Field("BossID", static_cast<const int32_t W::*>(&W::BossID))
+      .Field("DropHpMax", static_cast<const int32_t W::*>(&W::DropHpMax))
+      .Field("DropBombMax", static_cast<const int32_t W::*>(&W::DropBombMax))
+      .Field("DropAgentiaMax", static_cast<const int32_t W::*>(&W::DropAgentiaMax))
+      .Field("DropBombs", static_cast<const std::string W::*>(&W::DropBombs))
+      .Field("DropAgentias", static_cast<const std::string W::*>(&W::DropAgentias))
+      .Field("SupplyDepot", static_cast<const int32_t W::*>(&W::SupplyDepot))
+      .Field("Monsters", static_cast<const Texts W::*>(&W::Monsters))
+      .Field("Weights", static_cast<const Texts W::*>(&W::Weights))
+      .Field("Attributes", static_cast<const Texts W::*>(&W::Attributes))
+      .Field("MapAttributes", static_cast<const Texts W::*>(&W::MapAttributes))
+      .Field("SpecialEvents", static_cast<const Texts W::*>(&W::SpecialEvents));
+  using P = ParkourDataInfo;
+  engine::LuaBinding::Class<P>("ParkourDataInfo")
+      .Base<W>()
+      .Field("MonsterDis", static_cast<const int32_t P::*>(&P::MonsterDis))
+      .Field("RoomXml", static_cast<const std::string P::*>(&P::RoomXml))
+      .Field("RoomType", static_cast<const int32_t P::*>(&P::RoomType))
+      .Field("SpawnEvents", static_cast<const Texts P::*>(&P::SpawnEvents));
+}
+
 }  // namespace
 
 void RegisterStageLuaBindings() {
@@ -220,6 +386,12 @@ void RegisterStageLuaBindings() {
   BindRow<Stage_Level_activitylevel>("Stage_Level_activitylevel");
   BindRow<Stage_SecretWorld>("Stage_SecretWorld");
   BindRow<Stage_Challenge>("Stage_Challenge");
+  BindRow<Stage_Level_stagedungeon>("Stage_Level_stagedungeon");
+  BindRow<Stage_Level_GoldDungeon>("Stage_Level_GoldDungeon");
+  BindRow<Stage_Level_stageparkour>("Stage_Level_stageparkour");
+  BindRow<Parkour_Random_Map>("Parkour_Random_Map");
+  BindRow<Parkour_Random_Wave>("Parkour_Random_Wave");
+  BindWaveEntries();
 
   using S = ChapterListScript;
   LuaBinding::Class<S>("Stage_Level_stagechapterModel")
@@ -314,13 +486,82 @@ void RegisterStageLuaBindings() {
       .Method("GetBeanById", &SecretWorldScript::GetBeanById);
   LuaBinding::Class<ChallengeScript>("Stage_ChallengeModel").Method("GetBeanById", &ChallengeScript::GetBeanById);
 
+  using V = SurvivorWavesScript;
+  LuaBinding::Class<V>("Stage_Level_Survivor1Model")
+      .Method("InitSurvivor", &V::InitSurvivor)
+      .Method("GetSurvivorDataInfo", &V::GetSurvivorDataInfo)
+      .Method("GetSurvivorTotalWave", &V::GetSurvivorTotalWave)
+      .Overloads(
+          "GetMonstersId", +[](V& v, const WaveDataInfo& row, int32_t index) { return v.GetMonstersIdOf(row, index); },
+          +[](V& v, int32_t stage, int32_t wave, int32_t index) { return v.GetMonstersId(stage, wave, index); })
+      .Method("GetSpecialEvents", &V::GetSpecialEvents)
+      .Method("GetDropBombs", &V::GetDropBombs)
+      .Method("GetDropAgentias", &V::GetDropAgentias);
+  using C = CrystalWavesScript;
+  LuaBinding::Class<C>("Stage_Level_CrystalDungeon1Model")
+      .Method("InitCrystalDungeon", &C::InitCrystalDungeon)
+      .Method("GetCrystalDungeonDataInfo", &C::GetCrystalDungeonDataInfo)
+      .Method("GetSurvivorTotalWave", &C::GetSurvivorTotalWave)
+      .Method("GetMonstersId", &C::GetMonstersId)
+      .Method("GetSpecialEvents", &C::GetSpecialEvents)
+      .Method("GetDropBombs", &C::GetDropBombs)
+      .Method("GetDropAgentias", &C::GetDropAgentias);
+  using M = MaterialWavesScript;
+  LuaBinding::Class<M>("Stage_Level_MaterialDungeon1Model")
+      .Method("InitMaterialDungeon", &M::InitMaterialDungeon)
+      .Method("GetMaterialDungeonDataInfo", &M::GetMaterialDungeonDataInfo)
+      .Overloads(
+          "GetMonstersId", +[](M& m, const WaveDataInfo& row, int32_t index) { return m.GetMonstersIdOf(row, index); },
+          +[](M& m, int32_t stage, int32_t wave, int32_t index) { return m.GetMonstersId(stage, wave, index); })
+      .Method("GetSpecialEvents", &M::GetSpecialEvents)
+      .Method("GetDropBombs", &M::GetDropBombs)
+      .Method("GetDropAgentias", &M::GetDropAgentias);
+  using G = DungeonListScript;
+  LuaBinding::Class<G>("Stage_Level_stagedungeonModel")
+      .Method("GetGoldDungeonRoomId", &G::GetGoldDungeonRoomId)
+      .Method("GetMaterialDungeonRoomId", &G::GetMaterialDungeonRoomId)
+      .Method("GetCrystalDungeonRoomId", &G::GetCrystalDungeonRoomId)
+      .Method("GetBeanById", &G::GetBeanById);
+  using O = GoldDungeonScript;
+  LuaBinding::Class<O>("Stage_Level_GoldDungeonModel")
+      .Method("GetInfo", &O::GetInfo)
+      .Method("GetMonstersId", &O::GetMonstersId)
+      .Method("GetBeanById", &O::GetBeanById);
+  using R = ParkourRoomsScript;
+  LuaBinding::Class<R>("Stage_Level_Parkour1Model")
+      .Method("InitParkour", &R::InitParkour)
+      .Method("GetParkourDataInfo", &R::GetParkourDataInfo)
+      .Overloads(
+          "GetMonstersId",
+          +[](R& r, const ParkourDataInfo& row, int32_t index) { return r.GetMonstersIdOf(row, index); },
+          +[](R& r, int32_t stage, int32_t room, int32_t index) { return r.GetMonstersId(stage, room, index); })
+      .Method("GetSpecialEvents", &R::GetSpecialEvents)
+      .Method("GetDropBombs", &R::GetDropBombs)
+      .Method("GetDropAgentias", &R::GetDropAgentias)
+      .Method("GetSurvivorTotalWave", &R::GetSurvivorTotalWave);
+  LuaBinding::Class<ParkourSettingsScript>("Stage_Level_stageparkourModel")
+      .Method("GetInfo", &ParkourSettingsScript::GetInfo)
+      .Method("GetBeanById", &ParkourSettingsScript::GetBeanById);
+  LuaBinding::Class<ParkourMapScript>("Parkour_Random_MapModel").Method("GetBeanById", &ParkourMapScript::GetBeanById);
+  LuaBinding::Class<ParkourWaveScript>("Parkour_Random_WaveModel")
+      .Method("GetBeanById", &ParkourWaveScript::GetBeanById);
+
   LuaBinding::Class<LocalModelManager>("LocalModelManager")
       .Static("Stage_Level_stagechapter", &ChapterListFace)
       .Static("Stage_Level_chapter1", &ChapterLevelsFace)
       .Static("Stage_Level_activity", &ActivityListFace)
       .Static("Stage_Level_activitylevel", &ActivityLayersFace)
       .Static("Stage_SecretWorldModel", &SecretWorldFace)
-      .Static("Stage_Challenge", &ChallengeFace);
+      .Static("Stage_Challenge", &ChallengeFace)
+      .Static("Stage_Level_Survivor1Model", &SurvivorWavesFace)
+      .Static("Stage_Level_CrystalDungeon1Model", &CrystalWavesFace)
+      .Static("Stage_Level_MaterialDungeon1Model", &MaterialWavesFace)
+      .Static("Stage_Level_stagedungeonModel", &DungeonListFace)
+      .Static("Stage_Level_GoldDungeonModel", &GoldDungeonFace)
+      .Static("Stage_Level_Parkour1Model", &ParkourRoomsFace)
+      .Static("Stage_Level_stageparkourModel", &ParkourSettingsFace)
+      .Static("Parkour_Random_MapModel", &ParkourMapFace)
+      .Static("Parkour_Random_WaveModel", &ParkourWaveFace);
 }
 
 namespace {

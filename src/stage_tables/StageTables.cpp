@@ -20,7 +20,12 @@ StageTables::StageTables(LocalModelManager& registry)
       chapters_(registry, levels_),
       activities_(registry),
       activityLayers_(registry),
-      secretWorlds_(registry) {}
+      secretWorlds_(registry),
+      survivorWaves_(registry),
+      crystalWaves_(registry),
+      materialWaves_(registry),
+      dungeons_(registry),
+      parkour_(registry) {}
 
 StageTables& StageTables::Instance() {
   auto& slot = Slot();
@@ -34,6 +39,8 @@ void StageTables::StartupInit() {
   chapters_.Init();
   levels_.Init();
   activities_.Init();
+  survivorWaves_.InitSurvivor();
+  materialWaves_.InitMaterialDungeon();
   InstallSave();
 }
 

@@ -52,6 +52,7 @@
 #include "save/equip/EquipData.h"
 #include "save/parts/UserInfo.h"
 #include "save/snapshot/BattleInBase.h"
+#include "stage_tables/StageTables.h"
 #include "tables/Character_Char.h"
 #include "tables/generated/LocalModelManager.h"
 #include "tables/generated/Soldier_soldierModel.h"
@@ -1141,6 +1142,20 @@ TEST_F(ScriptFacesTest, TheHookRecordFromAScript) {
 
 // Each bad call is a script error with its traceback that names the
 // operation and why; the script state and the game go on.
+TEST_F(ScriptFacesTest, TheStartScriptGatheredTheWavePlansOfTheContent) {
+  // The start scene's script gathered the survivor and material plans; the
+  // crystal and parkour plans come with their rooms.
+  EXPECT_EQ(Answer("answer = LocalModelManager.Stage_Level_Survivor1Model():GetSurvivorTotalWave(3)"), "10");
+  EXPECT_EQ(TableTool::StageTables::Instance().SurvivorWave().GetSurvivorTotalWave(3), 10);
+  EXPECT_EQ(Answer("local ids, weights = LocalModelManager.Stage_Level_Survivor1Model():GetMonstersId(3, 1, 0)\n"
+                   "answer = #ids .. ':' .. #weights"),
+            "2:2");
+  EXPECT_EQ(Answer("answer = LocalModelManager.Stage_Level_MaterialDungeon1Model():GetMaterialDungeonDataInfo(2, 10)"
+                   ".BossID"),
+            "5002");
+  EXPECT_EQ(Answer("answer = LocalModelManager.Stage_Level_stagedungeonModel():GetBeanById(303).RoomId"), "crystal01");
+}
+
 TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
   struct Bad {
     const char* code;

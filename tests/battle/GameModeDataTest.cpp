@@ -75,6 +75,9 @@ class GameModeDataTest : public BattleTest {
       rooms.push_back(std::to_string(3000 + r) + ",monster " + at + ",map " + at + "," +
                       std::to_string(3000 + r + (int64_t{1} << 33)) + ",plain " + at + ",first " + at + ",easy " + at);
     }
+    // Survivor chapter 3's waves (its table is "Stage_Level_Survivor1").
+    std::vector<std::string> waves;
+    for (int w = 1; w <= 24; ++w) waves.push_back(std::to_string(3000 + w));
     std::vector<std::string> levels;
     for (int r = 1; r <= 12; ++r) {
       const std::string key = fmt::format("G{:03}", r);
@@ -84,7 +87,8 @@ class GameModeDataTest : public BattleTest {
         {"Stage_Level_stagechapter", "ID,TiledID,GameType,EasyMode,EquipProb", chapters},
         {"Stage_Level_chapter3", "RoomID,Attributes,MapAttributes,StandardDefence,RoomIDs,RoomIDs1,RoomIDs2", rooms},
         {"Stage_Level_activity", "ID,Type,StageLevel,MaxLayer,EquipProb,Args", {"9,3,G,7,44,", "3,3,G,7,0,902:1"}},
-        {"Stage_Level_activitylevel", "RoomID,Attributes,MapAttributes,StandardDefence,RoomIDs", levels}};
+        {"Stage_Level_activitylevel", "RoomID,Attributes,MapAttributes,StandardDefence,RoomIDs", levels},
+        {"Stage_Level_Survivor1", "ID", waves}};
   }
   std::optional<battletest::TestStageTables> tables;
   virtual bool WithRun() const { return true; }
@@ -147,9 +151,8 @@ TEST_F(GameModeDataTest, TheLevelRoomCountFollowsTheKindOfRun) {
   data.SetMode(Mode::eLevel, Source::eSurvivor);
   tables.reset();
   tables.emplace(Tables(true));
-  SideModeLink::Get().GetSurvivorTotalWave = [](int32_t s) { return 20 + s; };
   data.ResetInitData();
-  EXPECT_EQ(level.GetMaxLayer(), 23);  // survivor waves
+  EXPECT_EQ(level.GetMaxLayer(), 23);  // survivor waves: chapter 3's wave table of 24 rows
   // A main-chapter challenge: the activity's room count.
   tables.reset();
   tables.emplace(Tables(false));

@@ -894,8 +894,11 @@ TEST_F(RunFlowTest, DemonChanceAndLayoutDraws) {
 
 TEST_F(RunFlowTest, ASurvivorArenaIsListedUnderBothFirstNumbers) {
   chapterTables.reset();
-  chapterTables.emplace(battletest::SurvivorChapter(1));
-  SideModeLink::Get().GetSurvivorTotalWave = [](int32_t) { return 10; };
+  // Chapter 1's ten survivor waves (its table is "Stage_Level_Survivor0").
+  std::vector<battletest::TestStageTables::Rows> rows = battletest::SurvivorChapter(1);
+  rows.push_back({"Stage_Level_Survivor0", "ID", {}});
+  for (int w = 1; w <= 11; ++w) rows.back().rows.push_back(std::to_string(1000 + w));
+  chapterTables.emplace(rows);
   Template("Game/Map/Map010140", "{\"name\": \"arena\", \"components\": [{\"type\": \"RoomControl\"}]}");
   GameLogic::BattleData().ResetInitData();  // the survivor question is asked afresh
   WriteLayout("Level_X_1_0001", Layout(11, 15, false));

@@ -5,6 +5,7 @@
 #include "MapsFixture.h"
 #include "entities/EntityBase.h"
 #include "maps/RoomContentFault.h"
+#include "stage_tables/StageTables.h"
 
 using engine::Vector3;
 using RoomType = RoomGenerateBase::RoomType;
@@ -305,4 +306,32 @@ TEST_F(MapsTest, ASeededBuildIsTheSameEveryTime) {
     return out;
   };
   EXPECT_EQ(run(), run());
+}
+
+TEST_F(MapsTest, ACrystalRoomDrawsFreshWavePlansAndAParkourRoomGathersItsRoomsOnce) {
+  // Two crystal plans at difficulty 1: one wave, or two.
+  moreTables["Stage_Level_CrystalDungeon1"] =
+      battletest::FullCsv("Stage_Level_CrystalDungeon1", "ID,Duration", {"1,20", "2,0", "3,20", "4,30", "5,0"});
+  moreTables["Stage_Level_Parkour1"] = battletest::FullCsv("Stage_Level_Parkour1", "ID,MonsterDis", {"7,5", "8,6"});
+  WriteLayout("arena", Room(9, 9, {}));
+  auto& link = MapCreatorLink::Get();
+  link.entry = [] { return MapCreatorLink::Entry::CrystalDungeon; };
+  std::set<int32_t> totals;
+  for (int build = 0; build < 12; ++build) {
+    TableTool::StageTables::Reset();  // the stage tables of the registry Build serves
+    Build("arena");
+    totals.insert(TableTool::StageTables::Instance().CrystalWaves().GetSurvivorTotalWave(1));
+    ASSERT_NE(TableTool::StageTables::Instance().CrystalWaves().GetCrystalDungeonDataInfo(1, 1), nullptr);
+    EXPECT_EQ(TableTool::StageTables::Instance().CrystalWaves().GetCrystalDungeonDataInfo(1, 1)->ID, 202001);
+  }
+  EXPECT_EQ(totals, (std::set<int32_t>{1, 2}));
+
+  link.entry = [] { return MapCreatorLink::Entry::Parkour; };
+  Build("arena");
+  auto& parkour = TableTool::StageTables::Instance().Parkour();
+  ASSERT_NE(parkour.GetParkourDataInfo(1, 2), nullptr);
+  EXPECT_EQ(parkour.GetParkourDataInfo(1, 2)->MonsterDis, 6);
+  const TableTool::ParkourDataInfo* room = parkour.GetParkourDataInfo(1, 3);
+  Build("arena");
+  EXPECT_EQ(parkour.GetParkourDataInfo(1, 3), room) << "the room lists are built once";
 }

@@ -152,7 +152,7 @@ class MapsTest : public ::testing::Test {
       charRows.push_back(fmt::format("{},{},Monster_Plain,{},{}", id, c.TypeID, c.EliteState, c.DDA));
       soldierRows.push_back(fmt::format("{},monster", id));
     }
-    const std::map<std::string, std::string> sources = {
+    std::map<std::string, std::string> sources = {
         {"Goods_goods", battletest::FullCsv("Goods_goods", "GoodID,GoodsType,Ground,SizeX,SizeY", goodsRows)},
         {"Goods_water", battletest::FullCsv("Goods_water", "CheckID,WaterID", waterRows)},
         {"Room_room", battletest::FullCsv("Room_room", "RoomID,GoodsOffset", roomRows)},
@@ -164,6 +164,7 @@ class MapsTest : public ::testing::Test {
         {"Equip_type", battletest::FullCsv("Equip_type", "ID", {})},
         {"Operation_move", battletest::FullCsv("Operation_move", "MoveStateID", {})},
     };
+    for (const auto& [name, csv] : moreTables) sources[name] = csv;
     auto files = std::make_shared<std::map<std::string, TableTool::TableSource::Bytes>>();
     for (const auto& [name, csv] : sources) {
       const TableTool::TableSpec* tableSpec = TableTool::TableSchema::FindByFile(name);
@@ -230,6 +231,8 @@ class MapsTest : public ::testing::Test {
   std::map<int, engine::Vector2> offsets{{1, {0, 0}}, {3, {-5, 10}}};
   // The layouts' monsters, boss and tower.
   std::map<int, CharRow> chars{{3001, {11}}, {3016, {11}}, {5001, {21}}, {8001, {31}}};
+  // Further table sources of a test, by table name.
+  std::map<std::string, std::string> moreTables;
   std::unique_ptr<TableTool::LocalModelManager> tables_;
   std::vector<std::unique_ptr<TableTool::LocalModelManager>> retired_;
   decltype(TableTool::TableSource::Get().Load) defaultLoad_;

@@ -1,6 +1,7 @@
 // The game's own stage rows: the registry serves the real stage-table models
-// from the compiled content, and chapter 1 is a plain chapter of rooms that
-// ends in a boss room.
+// from the compiled content; chapter 1 is a plain chapter of rooms that ends
+// in a boss room, and the survivor chapter, the dungeons and the parkour run
+// have plans whose every monster, layout and spawn-event set exists.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "StageFixture.h"
+#include "tables/generated/Character_CharModel.h"
 #include "tables/generated/LocalModels.h"
 
 namespace {
@@ -89,6 +91,110 @@ TEST_F(ContentStageTablesTest, ChapterOneLoadsCleanlyAndEndsInABossRoom) {
     TableTool::StageRunLink::Get().CurrentDungeonDifficulty = [=] { return difficulty; };
     for (int32_t source : {8, 9, 10}) EXPECT_NE(stage.SecretWorld().GetInfo(source), nullptr) << source;
   }
+}
+
+TEST_F(ContentStageTablesTest, SideModePlansHoldOnlyKnownMonstersAndLayouts) {
+  LocalModelManager registry;
+  registry.InitializeAll();
+  StageTables stage(registry);
+  stage.StartupInit();
+  stage.CrystalWaves().InitCrystalDungeon(true);
+  stage.Parkour().InitParkour(false);
+  auto known = [&](const std::optional<std::vector<int32_t>>& ids) {
+    ASSERT_TRUE(ids.has_value());
+    ASSERT_FALSE(ids->empty());
+    for (int32_t id : *ids) EXPECT_NE(registry.Character_Char()->GetBeanById(id), nullptr) << id;
+  };
+  // Every batch of a wave finds its group, and every event its monsters.
+  auto playable = [&](auto info, auto groups, auto events, int32_t waves) {
+    for (int32_t w = 1; w <= waves; ++w) {
+      SCOPED_TRACE(::testing::Message() << "wave " << w);
+      const TableTool::WaveDataInfo* wave = info(w);
+      ASSERT_NE(wave, nullptr);
+      EXPECT_GT(wave->Duration, 0);
+      for (int32_t batch = 1; batch <= wave->Duration; batch += 7) {
+        const auto group = groups(w, batch / 20);
+        known(group.ids);
+        EXPECT_EQ(group.ids->size(), group.weights->size());
+      }
+      for (const std::string& entry : wave->SpecialEvents) {
+        const auto event = events(w, std::stoi(entry.substr(0, entry.find('|'))));
+        EXPECT_GE(event.type, 0) << entry;
+        EXPECT_LE(event.type, 3) << entry;
+        known(event.ids);
+      }
+    }
+  };
+
+  // Every survivor stage (stage 3 is the content's survivor chapter): ten
+  // waves and the closing row.
+  auto& survivor = stage.SurvivorWave();
+  for (int32_t st : {1, 2, 3, 4, 5, 6, 9, 12, 15, 23, 24, 28, 29, 33, 37, 41}) {
+    SCOPED_TRACE(::testing::Message() << "survivor stage " << st);
+    EXPECT_EQ(survivor.GetSurvivorTotalWave(st), 10);
+    playable([&](int32_t w) { return survivor.GetSurvivorDataInfo(st, w); },
+             [&](int32_t w, int32_t g) { return survivor.GetMonstersId(st, w, g); },
+             [&](int32_t w, int32_t t) { return survivor.GetSpecialEvents(st, w, t); }, 10);
+    ASSERT_NE(survivor.GetSurvivorDataInfo(st, 11), nullptr);
+  }
+
+  for (int32_t d = 1; d <= 5; ++d) {
+    SCOPED_TRACE(::testing::Message() << "difficulty " << d);
+    TableTool::StageRunLink::Get().CurrentDungeonDifficulty = [=] { return d; };
+    // Ten material waves; a crystal plan with playable waves.
+    auto& material = stage.MaterialWaves();
+    playable([&](int32_t w) { return material.GetMaterialDungeonDataInfo(d, w); },
+             [&](int32_t w, int32_t g) { return material.GetMonstersId(d, w, g); },
+             [&](int32_t w, int32_t t) { return material.GetSpecialEvents(d, w, t); }, 10);
+    auto& crystal = stage.CrystalWaves();
+    EXPECT_GE(crystal.GetSurvivorTotalWave(d), 2);
+    playable([&](int32_t w) { return crystal.GetCrystalDungeonDataInfo(d, w); },
+             [&](int32_t w, int32_t g) { return crystal.GetMonstersId(d, w, g); },
+             [&](int32_t w, int32_t t) { return crystal.GetSpecialEvents(d, w, t); }, crystal.GetSurvivorTotalWave(d));
+    // The gold wave covers its duration in groups; the dungeon list names
+    // each dungeon's map and scenery.
+    const auto* gold = stage.Dungeons().GetInfo();
+    ASSERT_NE(gold, nullptr);
+    for (int32_t batch = 1; batch <= gold->Duration; batch += 7)
+      known(stage.Dungeons().GetMonstersId(gold, batch / 20).ids);
+    for (const auto* row : {stage.Dungeons().GetGoldDungeonRoomId(), stage.Dungeons().GetMaterialDungeonRoomId(),
+                            stage.Dungeons().GetCrystalDungeonRoomId()}) {
+      ASSERT_NE(row, nullptr);
+      EXPECT_FALSE(row->RoomId.empty());
+      EXPECT_FALSE(row->MapSceneObject.empty());
+    }
+    EXPECT_FALSE(stage.Dungeons().GetCrystalDungeonRoomId()->MapID.empty());
+    if (d > 3) continue;
+
+    // Parkour: every room names layouts and spawn-event sets that exist and
+    // parse whole, and the run settings grow every attribute.
+    auto& parkour = stage.Parkour();
+    const auto* settings = parkour.GetInfo();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->AttributesUp.size(), settings->Attributes.size());
+    EXPECT_EQ(settings->MapAttributesUp.size(), settings->MapAttributes.size());
+    for (int32_t room = 1; room <= 10; ++room) {
+      SCOPED_TRACE(::testing::Message() << "room " << room);
+      const TableTool::ParkourDataInfo* info = parkour.GetParkourDataInfo(room);
+      ASSERT_NE(info, nullptr);
+      EXPECT_TRUE(info->RoomType == 1 || info->RoomType == 2);
+      std::string ids = info->RoomXml;
+      for (size_t at = 0; at != std::string::npos;) {
+        const size_t comma = ids.find(',', at);
+        const std::string id = ids.substr(at, comma == std::string::npos ? comma : comma - at);
+        EXPECT_NE(parkour.GetMap(std::stoi(id)), nullptr) << id;
+        at = comma == std::string::npos ? comma : comma + 1;
+      }
+      for (const std::string& set : info->SpawnEvents) {
+        ASSERT_NE(parkour.GetWave(std::stoi(set)), nullptr) << set;
+        const auto events = parkour.GetSpawnEvents(std::stoi(set));
+        EXPECT_EQ(events.size(), parkour.GetWave(std::stoi(set))->SpawnEvents.size());
+        for (const auto& e : events) known(e.ids);
+      }
+      known(parkour.GetMonstersId(d, room, 0).ids);
+    }
+  }
+  EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 
 }  // namespace

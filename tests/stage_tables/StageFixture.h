@@ -60,6 +60,17 @@ inline const std::vector<std::string>& StageTableNames() {
     std::vector<std::string> n = {"Stage_Level_stagechapter", "Stage_Level_activity", "Stage_Level_activitylevel",
                                   "Stage_SecretWorld", "Stage_Challenge"};
     for (int c = 1; c <= 41; ++c) n.push_back("Stage_Level_chapter" + std::to_string(c));
+    for (const char* f :
+         {"0", "1", "2", "3", "4", "5", "6", "7", "102", "104", "105", "128", "129", "133", "137", "141"})
+      n.push_back(std::string("Stage_Level_Survivor") + f);
+    for (int d = 1; d <= 5; ++d) {
+      n.push_back("Stage_Level_CrystalDungeon" + std::to_string(d));
+      n.push_back("Stage_Level_MaterialDungeon" + std::to_string(d));
+    }
+    for (int d = 1; d <= 3; ++d) n.push_back("Stage_Level_Parkour" + std::to_string(d));
+    for (const char* t : {"Stage_Level_GoldDungeon", "Stage_Level_stagedungeon", "Stage_Level_stageparkour",
+                          "Parkour_Random_Map", "Parkour_Random_Wave"})
+      n.push_back(t);
     return n;
   }();
   return names;
@@ -71,6 +82,7 @@ class StageFixture : public ::testing::Test {
     engine::Log::SetConsole(false);
     listener_ = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
       if (kind == engine::LogKind::Error) errors.push_back(text);
+      if (kind == engine::LogKind::Warning) warnings.push_back(text);
     });
     TableTool::StageRunLink::Reset();
     Zek::link::GameLogic::SetRandomSeed(7);
@@ -95,14 +107,16 @@ class StageFixture : public ::testing::Test {
     roomfall::test::ServeCompiledTables(sources);
   }
 
-  bool Logged(const std::string& part) const {
-    for (const auto& e : errors) {
-      if (e.find(part) != std::string::npos) return true;
-    }
-    return false;
+  bool Logged(const std::string& part) const { return Count(errors, part) > 0; }
+  // How many of the lines hold `part`.
+  static int Count(const std::vector<std::string>& lines, const std::string& part) {
+    int n = 0;
+    for (const auto& e : lines) n += e.find(part) != std::string::npos ? 1 : 0;
+    return n;
   }
 
   std::vector<std::string> errors;
+  std::vector<std::string> warnings;
 
  private:
   int listener_ = 0;

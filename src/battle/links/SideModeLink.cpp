@@ -25,10 +25,8 @@ SideModeLink::Hooks Defaults() {
   h.WaveData = engine::StandIn("battle/links/SideModeLink.h:WaveData", [] { return std::any{}; });
   h.RoomMaxWave = engine::StandIn("battle/links/SideModeLink.h:RoomMaxWave", [] { return 0; });
   h.SetPartnerAI = engine::StandIn("battle/links/SideModeLink.h:SetPartnerAI", [](engine::GameObject*) {});
-  // ---- Survivor gold and waves ----
+  // ---- Survivor gold ----
   h.AddPickedSurvivorGold = engine::StandIn("battle/links/SideModeLink.h:AddPickedSurvivorGold", [](int32_t) {});
-  h.GetSurvivorTotalWave =
-      engine::StandIn("battle/links/SideModeLink.h:GetSurvivorTotalWave", [](int32_t) { return 0; });
   // ---- The monsters' drops and scaling ----
   h.CurrentWave =
       engine::StandIn("battle/links/SideModeLink.h:CurrentWave", [] { return std::optional<MonsterWave>(); });

@@ -61,10 +61,6 @@ class SideModeLink {
     // Adds picked-up gold to the survivor run (SurvivorModeBase); nothing
     // outside one.
     std::function<void(int32_t)> AddPickedSurvivorGold;
-    // ---- Survivor waves ----
-    // The waves of a chapter's survivor run (the survivor level tables);
-    // 0 until the survivor run lands.
-    std::function<int32_t(int32_t)> GetSurvivorTotalWave;
     // ---- The monsters' drops and scaling ----
     // The current wave of the run's mode (material, crystal or parkour
     // dungeon, survivor chapter); none outside a wave.

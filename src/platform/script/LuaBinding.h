@@ -10,6 +10,8 @@
 // A method can also be a plain function of the object and the arguments
 // (`Function`), for calls whose script form differs from the C++ one; one
 // whose second parameter is the script state gets the calling state.
+// A method that answers a std::tuple hands the script one result per
+// element (local ids, weights = m:Groups(1)).
 // Arguments are checked; a wrong one raises "bad argument #1 to 'Heal'
 // (number expected, got string)" in the script. Declare classes before a
 // LuaState opens them (a state also opens late ones on first use).
@@ -46,12 +48,21 @@ int ReadArguments(lua_State* L, int first, std::tuple<typename LuaArgument<Args>
   return bad;
 }
 
+template <typename T>
+struct IsTuple : std::false_type {};
+template <typename... T>
+struct IsTuple<std::tuple<T...>> : std::true_type {};
+
 template <typename R, typename Invoke>
 int CallAndPush(lua_State* L, const std::string& name, Invoke&& invoke) {
   try {
     if constexpr (std::is_void_v<R>) {
       invoke();
       return 0;
+    } else if constexpr (IsTuple<std::remove_cvref_t<R>>::value) {
+      auto results = invoke();
+      std::apply([L](const auto&... v) { (LuaValue<std::remove_cvref_t<decltype(v)>>::Push(L, v), ...); }, results);
+      return static_cast<int>(std::tuple_size_v<std::remove_cvref_t<R>>);
     } else {
       LuaValue<std::remove_cvref_t<R>>::Push(L, invoke());
       return 1;

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ScriptFixture.h"
@@ -58,7 +59,13 @@ void Bind() {
       .Function(
           "HealBy", +[](Hero& h, int a, int b) { return h.Heal(a * b); })
       .Function(
-          "Slots", +[](Hero&, lua_State* L, int extra) { return lua_gettop(L) + extra; });
+          "Slots", +[](Hero&, lua_State* L, int extra) { return lua_gettop(L) + extra; })
+      // Several results: one per element of a tuple, none as nil.
+      .Function(
+          "Parts", +[](Hero& h, bool some) {
+            return std::tuple<int, std::string, std::optional<std::vector<int>>>(
+                h.hp, h.name, some ? std::optional<std::vector<int>>({4, 5}) : std::nullopt);
+          });
   LuaBinding::Class<Counter>("Counter").Method("Add", &Counter::Add).Field("total", &Counter::total);
 }
 
@@ -93,6 +100,20 @@ TEST_F(LuaBindingTest, ScriptCallsMethodsReadsAndWritesFields) {
   EXPECT_EQ(hero->name, "Ayla");
   EXPECT_EQ(counter.total, (1LL << 40) + 1);
   EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(lua_gettop(lua->L()), 0);
+}
+
+TEST_F(LuaBindingTest, ATupleAnswersOneResultPerElement) {
+  ASSERT_TRUE(lua->DoString(R"(
+    function Parts(h)
+      local hp, name, list = h:Parts(true)
+      local a, b, none, extra = h:Parts(false)
+      return string.format("%d %s %d,%d %s %s %d", hp, name, list[1], list[2], tostring(none), tostring(extra),
+                           select("#", h:Parts(false)))
+    end)"));
+  LuaResult<std::string> result = lua->Call<std::string>("Parts", hero);
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_EQ(*result.value, "10 hero 4,5 nil nil 3");
   EXPECT_EQ(lua_gettop(lua->L()), 0);
 }
 
