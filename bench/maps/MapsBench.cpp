@@ -17,6 +17,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"
+#include "stage_tables/StageTables.h"
 #include "table_compiler/TableCompiler.h"
 #include "tables/QueryTables.h"
 #include "tables/TableSchema.h"
@@ -83,10 +84,16 @@ void Setup(const Content& c) {
   engine::Engine::Instance().Reset();
   engine::Resources::Clear();
   engine::Resources::SetContentRoot(c.root);
-  MapCreatorLink::Reset();
-  // The goods, water and room rows the builder reads, compiled once.
+  // The goods, water, room and chapter rows the builder reads, compiled once.
   static const auto files = [] {
+    // Chapter 1 keeps its layouts under tile id 1 (every other column empty).
+    std::string chapter, row;
+    for (const auto& column : TableTool::TableSchema::FindByFile("Stage_Level_stagechapter")->columns) {
+      chapter += (chapter.empty() ? "" : ",") + column.name;
+      row += row.empty() ? "101" : column.name == "TiledID" ? ",1" : ",";
+    }
     const std::map<std::string, std::string> sources = {
+        {"Stage_Level_stagechapter", chapter + "\n" + row + "\n"},
         {"Goods_goods",
          "GoodID,Notes,GoodsType,Ground,DropSound,GetSound,SizeX,SizeY,OffsetX,OffsetY,Args\n"
          "1001,,1,0,,0,1,1,0,0,\n1006,,101,1,,0,1,1,0,0,\n1004,,1,0,,0,2,2,0,0,\n"},
@@ -111,6 +118,7 @@ void Setup(const Content& c) {
   static std::unique_ptr<TableTool::LocalModelManager> tables;
   tables = std::make_unique<TableTool::LocalModelManager>();
   TableTool::QueryTables::Use(tables.get());
+  TableTool::StageTables::Reset();
 }
 
 void BM_ReadLayout40x60(benchmark::State& state) {

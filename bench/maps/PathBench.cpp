@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "battle/ReleaseManager.h"
 #include "maps/FindPath.h"
 #include "maps/MapCreator.h"
 #include "platform/core/Engine.h"
@@ -116,24 +117,19 @@ class TextbookAStar {
 };
 
 struct Room {
-  std::unique_ptr<MapCreator> map;
+  MapCreator* map = nullptr;  // the run's map builder
   std::unique_ptr<FindPath> path;
   Room(int w, int h, unsigned seed) {
     engine::Log::SetConsole(false);
     engine::Engine::Instance().Reset();
-    MapCreatorLink::Reset();
-    map = std::make_unique<MapCreator>();
+    map = &engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>()->MapCreatorCtrl();
     map->findpathRect = Walls(w, h, seed);
     map->width = w;
     map->height = h;
     map->CombineOffset = {-(w - 1) / 2.0f, (h - 1) / 2.0f};
-    MapCreatorLink::Get().runMapCreator = [m = map.get()] { return m; };
     path = std::make_unique<FindPath>();
   }
-  ~Room() {
-    path.reset();
-    MapCreatorLink::Reset();
-  }
+  ~Room() { path.reset(); }
   // The world position whose search cell is grid cell (x, y) (rooms 40
   // cells wide and wider convert positions in the turned frame).
   engine::Vector3 Pos(int x, int y) const {

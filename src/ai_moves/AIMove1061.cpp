@@ -6,12 +6,12 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/links/SideModeLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entity_view/AttackControl.h"
 #include "framework/util/Utils.h"
 #include "maps/MapCreator.h"
-#include "maps/MapCreatorLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
@@ -117,7 +117,7 @@ void AIMove1071::OnInitBase() {
   MapCreator* map = Map();
   if (hatred == nullptr || map == nullptr) return;
   if (GameLogic::BattleData().IsEnterParkourMode()) {
-    const float startX = MapCreatorLink::Get().parkourRoomStartX();
+    const float startX = SideModeLink::Get().ParkourRoomStartX();
     Vector3 around = hatred->position();
     around.x -= startX;
     Vector3 p = map->GetRandomPositionInsideRoom(around, 8, 0, false);

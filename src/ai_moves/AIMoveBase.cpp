@@ -6,6 +6,7 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
+#include "battle/links/SideModeLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entity_view/AttackControl.h"
@@ -14,7 +15,6 @@
 #include "framework/util/Utils.h"
 #include "maps/FindPath.h"
 #include "maps/MapCreator.h"
-#include "maps/MapCreatorLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
@@ -271,7 +271,7 @@ Vector3 AIMoveBase::NodePoint(const Node& node, bool parkourShift) const {
 Vector3 AIMoveBase::ParkourShift(Vector3 p) {
   if (!GameLogic::BattleData().IsEnterParkourMode()) return p;
   // The start x of the current parkour piece, as the path finder takes it off.
-  p.x += MapCreatorLink::Get().parkourRoomStartX();
+  p.x += SideModeLink::Get().ParkourRoomStartX();
   return p;
 }
 

@@ -47,7 +47,6 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"battle/links/ScreenLink.h", LinkKind::NotBuiltYet, "screens (the hub, equipment, shops, guides)"},
     // ---- Scaffolding inside the game floor ----
     DeclaredLink{"entities/EntityLink.h", LinkKind::Scaffolding, "battle, entity_view, maps, skills, weapons, app"},
-    DeclaredLink{"maps/MapCreatorLink.h", LinkKind::Scaffolding, "battle, maps, app (GameWiring)"},
 };
 
 }  // namespace app

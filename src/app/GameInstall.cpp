@@ -26,7 +26,6 @@ void GameInstall::Install(Scope scope) {
   WindowUI::Install();        // 7. ui: windows and the mask
   if (scope == Scope::Subsystems) return;
   // The whole game's wiring: the answers that live above the asking folder.
-  GameWiring::MapBuilder();      // 8. the map builder's outside steps
   GameWiring::EntityServices();  // 9. the effect pools' nodes
   GameWiring::RunSnapshot();     // 10. a resumed run rebuilds its hero
   GameWiring::RunRecord();       // 11. meteorites

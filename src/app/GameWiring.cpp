@@ -22,7 +22,6 @@
 #include "framework/startup/DDALogic.h"
 #include "maps/CameraControlM.h"
 #include "maps/MapCreator.h"
-#include "maps/MapCreatorLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
@@ -41,13 +40,6 @@ EntityBase* Hero() {
   ReleaseManager* release = GameLogic::Release();
   if (release == nullptr || !release->HasEntity()) return nullptr;
   return release->Entity().Self();
-}
-
-// The map builder's outside steps: the spawn warnings. (Its effect pre-loading stays off: the common
-// effects it names are not in the content.)
-void InstallMapBuilder() {
-  MapCreatorLink::Hooks& map = MapCreatorLink::Get();
-  map.playEffect = [](int effectId, engine::Vector3 position) { GameLogic::PlayEffect(effectId, position); };
 }
 
 // The entities' services that the battle answers: the effect pools' nodes.
@@ -122,7 +114,6 @@ void InstallRunRecord() {
 
 }  // namespace
 
-void GameWiring::MapBuilder() { app::InstallMapBuilder(); }
 void GameWiring::EntityServices() { app::InstallEntityServices(); }
 void GameWiring::RunSnapshot() { app::InstallRunSnapshot(); }
 void GameWiring::RunRecord() { app::InstallRunRecord(); }

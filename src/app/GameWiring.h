@@ -1,5 +1,5 @@
-// The links that only the whole game can fill: the entities' and the map
-// builder's hooks whose answers live in subsystems above them. Each fill is
+// The links that only the whole game can fill: the entities' and the run
+// snapshot's hooks whose answers live in subsystems above them. Each fill is
 // one step of GameInstall's list.
 #pragma once
 
@@ -7,8 +7,6 @@ namespace app {
 
 class GameWiring {
  public:
-  // The map builder's outside steps.
-  static void MapBuilder();
   // The entities' services that the battle answers.
   static void EntityServices();
   // A resumed run's rebuild of its hero.

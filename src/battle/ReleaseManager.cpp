@@ -25,7 +25,6 @@
 #include "maps/Goods1151.h"
 #include "maps/GoodsCreateManager.h"
 #include "maps/MapCreator.h"
-#include "maps/MapCreatorLink.h"
 #include "maps/RunLootSave.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -54,23 +53,14 @@ const std::array<const char*, ReleaseManager::kSteps>& ReleaseManager::SkipTexts
   return texts;
 }
 
-ReleaseManager::ReleaseManager() {
-  GameLogic::SetRelease(this);
-  InstallLinks();
-}
+ReleaseManager::ReleaseManager() { GameLogic::SetRelease(this); }
 
 ReleaseManager::~ReleaseManager() {
-  if (GameLogic::Release() == this) {
-    RemoveLinks();
-    GameLogic::SetRelease(nullptr);
-  }
+  if (GameLogic::Release() == this) GameLogic::SetRelease(nullptr);
 }
 
 void ReleaseManager::OnDestroy() {
-  if (GameLogic::Release() == this) {
-    RemoveLinks();
-    GameLogic::SetRelease(nullptr);
-  }
+  if (GameLogic::Release() == this) GameLogic::SetRelease(nullptr);
 }
 
 // ---- The running run's parts -------------------------------------------------------------------
@@ -150,37 +140,6 @@ ReleaseModeManager& ReleaseManager::Mode() {
 HpChangerManager* ReleaseManager::HpChangerEffect() {
   if (!hpChanger_) hpChanger_ = std::make_shared<HpChangerManager>();
   return hpChanger_.get();
-}
-
-// ---- Links the run fills --------------------------------------------------------------------
-
-void ReleaseManager::InstallLinks() {
-  MapCreatorLink::Hooks& map = MapCreatorLink::Get();
-  map.runMapCreator = [] {
-    ReleaseManager* r = GameLogic::Release();
-    return r ? r->MapCreatorIfAny() : nullptr;
-  };
-  map.subscribeRoomChange = [](std::function<void(const RoomGenerateBase::Room&)> handler) {
-    ReleaseManager* r = GameLogic::Release();
-    return r ? r->Mode().SubscribeGotoNextRoom(std::move(handler)) : 0;
-  };
-  map.unsubscribeRoomChange = [](int token) {
-    ReleaseManager* r = GameLogic::Release();
-    if (r && r->ModeIfAny()) r->ModeIfAny()->UnsubscribeGotoNextRoom(token);
-  };
-  map.sequencerRoom = [] {
-    ReleaseManager* r = GameLogic::Release();
-    return r && r->ModeIfAny() ? r->ModeIfAny()->GetCurrentRoomID() : 0;
-  };
-}
-
-void ReleaseManager::RemoveLinks() {
-  MapCreatorLink::Hooks defaults;
-  MapCreatorLink::Hooks& map = MapCreatorLink::Get();
-  map.runMapCreator = defaults.runMapCreator;
-  map.subscribeRoomChange = defaults.subscribeRoomChange;
-  map.unsubscribeRoomChange = defaults.unsubscribeRoomChange;
-  map.sequencerRoom = defaults.sequencerRoom;
 }
 
 // ---- Tear-down ---------------------------------------------------------------------------------

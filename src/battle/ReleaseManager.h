@@ -73,8 +73,6 @@ class ReleaseManager : public engine::Component {
   virtual void RunStep(int n);
 
  private:
-  void InstallLinks();
-  void RemoveLinks();
   void ForgetManagers();
 
   std::unique_ptr<GameManager> game_;

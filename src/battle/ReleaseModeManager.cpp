@@ -51,7 +51,21 @@ std::map<int32_t, ReleaseModeManager::SequencerFactory>& Factories() {
   return f;
 }
 
-const char* ModeName(BattleModuleData::GameMode mode) {
+template <class Model>
+void AddTasks(Model* model) {
+  if (model == nullptr) return;
+  for (const auto& row : model->GetAllBeans())
+    if (row->TaskID != 0 && !GameLogic::dic_Task.count(row->TaskID)) GameLogic::dic_Task[row->TaskID] = 0;
+}
+
+}  // namespace
+
+void ReleaseModeManager::SetSequencerFactory(int32_t mode, SequencerFactory factory) {
+  Factories()[mode] = std::move(factory);
+}
+void ReleaseModeManager::ResetSequencerFactories() { Factories() = DefaultFactories(); }
+
+const char* ReleaseModeManager::ModeName(GameMode mode) {
   using M = BattleModuleData::GameMode;
   switch (mode) {
     case M::eLevel:
@@ -80,20 +94,6 @@ const char* ModeName(BattleModuleData::GameMode mode) {
       return "eNone";
   }
 }
-
-template <class Model>
-void AddTasks(Model* model) {
-  if (model == nullptr) return;
-  for (const auto& row : model->GetAllBeans())
-    if (row->TaskID != 0 && !GameLogic::dic_Task.count(row->TaskID)) GameLogic::dic_Task[row->TaskID] = 0;
-}
-
-}  // namespace
-
-void ReleaseModeManager::SetSequencerFactory(int32_t mode, SequencerFactory factory) {
-  Factories()[mode] = std::move(factory);
-}
-void ReleaseModeManager::ResetSequencerFactories() { Factories() = DefaultFactories(); }
 
 ReleaseModeManager::ReleaseModeManager() = default;
 ReleaseModeManager::~ReleaseModeManager() = default;

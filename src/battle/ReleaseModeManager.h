@@ -51,6 +51,8 @@ class ReleaseModeManager {
 
   // ---- The run ----
   GameMode GetMode() const { return mMode; }
+  // The name of a game mode's enumerator ("eLevel"); "eNone" for any other value.
+  static const char* ModeName(GameMode mode);
   RoomGenerateBase* RoomGenerate() const { return _RoomGenerate.get(); }
   int32_t GetCurrentRoomID() const;
   void EnterDoor();

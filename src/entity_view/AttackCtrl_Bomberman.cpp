@@ -7,13 +7,13 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
 #include "framework/driver/Updater.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/scene/GameTools.h"
 #include "framework/util/Utils.h"
 #include "maps/MapCreator.h"
-#include "maps/MapCreatorLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Instantiate.h"
@@ -72,7 +72,7 @@ void AttackCtrl_Bomberman::OnMove(bool moving) {
 
 void AttackCtrl_Bomberman::Update() {
   if (m_Entity == nullptr) return;
-  MapCreator* map = MapCreatorLink::Get().runMapCreator();
+  MapCreator* map = ReleaseManager::CurrentMap();
   const engine::Vector3 at = m_Entity->position();
   // Without a room map the entity's own point stands for its cell.
   bombpos = map != nullptr ? map->GetWorldPosition(map->GetRoomXY(at)) : at;

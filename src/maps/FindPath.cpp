@@ -6,9 +6,13 @@
 
 #include <fmt/format.h>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/links/SideModeLink.h"
 #include "framework/pools/NodePool.h"
 #include "maps/MapCreator.h"
-#include "maps/MapCreatorLink.h"
 #include "maps/MapRandom.h"
 #include "platform/core/Log.h"
 
@@ -25,8 +29,7 @@ constexpr int kStepCost[8] = {20, 10, 20, 10, 10, 20, 10, 20};
 constexpr std::size_t kIslandSize = 36;
 
 Vector3 ParkourShift(Vector3 p) {
-  auto& link = MapCreatorLink::Get();
-  if (link.entry() == MapCreatorLink::Entry::Parkour) p.x -= link.parkourRoomStartX();
+  if (GameLogic::BattleData().IsEnterParkourMode()) p.x -= SideModeLink::Get().ParkourRoomStartX();
   return p;
 }
 
@@ -47,8 +50,10 @@ int RoundHalfEven(double v) {
 }  // namespace
 
 FindPath::FindPath() {
-  subscription_ =
-      MapCreatorLink::Get().subscribeRoomChange([this](const RoomGenerateBase::Room& room) { OnGotoNextRoom(room); });
+  // The run's room changes reload the grid; outside a run there are none.
+  if (ReleaseManager* run = GameLogic::Release())
+    subscription_ =
+        run->Mode().SubscribeGotoNextRoom([this](const RoomGenerateBase::Room& room) { OnGotoNextRoom(room); });
   subscribed_ = true;
   InitData();
 }
@@ -56,7 +61,7 @@ FindPath::FindPath() {
 FindPath::~FindPath() { DeInit(); }
 
 void FindPath::InitData() {
-  MapCreator* mc = MapCreatorLink::Get().runMapCreator();
+  MapCreator* mc = ReleaseManager::CurrentMap();
   Init(mc ? mc->GetFindPathRect() : RoomGrid<int>{});
 }
 
@@ -72,7 +77,8 @@ void FindPath::Init(const RoomGrid<int>& rects) {
 void FindPath::DeInit() {
   if (!subscribed_) return;
   subscribed_ = false;
-  MapCreatorLink::Get().unsubscribeRoomChange(subscription_);
+  ReleaseManager* run = GameLogic::Release();
+  if (run != nullptr && run->ModeIfAny() != nullptr) run->ModeIfAny()->UnsubscribeGotoNextRoom(subscription_);
 }
 
 void FindPath::NextStamp() {
@@ -434,7 +440,7 @@ std::vector<Node> FindPath::FindRandomLinePath(Vector3 startPos, int stepLen, bo
 
 std::vector<Node> FindPath::FindTargetLinePath(Vector3 startPos, Vector3 targetPos, int stepLen, bool overTarget) {
   grid_.ClearStrays();
-  MapCreator* mc = MapCreatorLink::Get().runMapCreator();
+  MapCreator* mc = ReleaseManager::CurrentMap();
   // Cells have no world position without the run's map builder.
   if (mc == nullptr) return {};
   const Node start = SearchCellCopy(startPos);

@@ -4,11 +4,11 @@
 #include <any>
 
 #include "battle/GameLogic.h"
+#include "battle/links/SideModeLink.h"
 #include "entities/EntityBase.h"
 #include "framework/pools/AutoTimers.h"
 #include "framework/util/Utils.h"
 #include "maps/DeadGoodMgr.h"
-#include "maps/MapCreatorLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -244,5 +244,5 @@ void Goods2999::OnBreak() {
   SetActive(effObjectBefore, false);
   SetActive(tipObj, false);
   Notify("Parkour_HideOpenDoorTip", gameObject());
-  MapCreatorLink::Get().openParkourDoor();
+  SideModeLink::Get().OpenParkourDoor();
 }

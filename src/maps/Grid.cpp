@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "battle/ReleaseManager.h"
 #include "maps/MapCreator.h"
-#include "maps/MapCreatorLink.h"
 
 void Grid::Init(const RoomGrid<int>& list) {
   w = list.width();
@@ -26,7 +26,7 @@ Grid::NodeItem* Grid::NewNode(bool wall, int x, int y) {
 }
 
 Grid::NodeItem* Grid::getItem(engine::Vector3 p) {
-  if (MapCreator* mc = MapCreatorLink::Get().runMapCreator()) {
+  if (MapCreator* mc = ReleaseManager::CurrentMap()) {
     const Cell c = mc->GetRoomXY(p);
     return Inside(c.x, c.y) ? &At(c.x, c.y) : NewNode(false, 5, 0);
   }

@@ -8,6 +8,9 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/links/SideModeLink.h"
 #include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "maps/FindPath.h"
@@ -22,6 +25,7 @@
 #include "tables/QueryTables.h"
 #include "tables/generated/Goods_goodsModel.h"
 #include "tables/generated/Room_roomModel.h"
+#include "tables/generated/Stage_Level_activity.h"
 #include "ui/mvc/Facade.h"
 
 using engine::Vector3;
@@ -37,6 +41,32 @@ std::string MapCreator::Transfer::ToString() const {
 void MapCreator::SendNotification(const std::string& name, int body) {
   if (Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->SendNotification(name, std::any(int32_t{body}));
 }
+
+// ---------------------------------------------------------------- the run served
+
+namespace {
+
+void ModeStep(const std::string& step) { SideModeLink::Get().MapModeStep(step); }
+
+int CurrentStage() { return GameLogic::BattleData().Level_CurrentStage(); }
+
+// The run's mode manager, null outside a run.
+ReleaseModeManager* RunModeManager() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->ModeIfAny() : nullptr;
+}
+
+}  // namespace
+
+std::string MapCreator::RunModeName() {
+  const ReleaseModeManager* mode = RunModeManager();
+  const BattleModuleData::GameMode m = mode != nullptr && mode->GetMode() != BattleModuleData::GameMode::eNone
+                                           ? mode->GetMode()
+                                           : GameLogic::BattleData().GetMode();
+  return ReleaseModeManager::ModeName(m);
+}
+
+int MapCreator::CurrentTiledID() { return TableTool::StageTables::Instance().Chapters().GetTiledID(CurrentStage()); }
 
 MapCreator::MapCreator() {
   RoomLayers::Install();
@@ -92,7 +122,6 @@ int MapCreator::GetGoodID(int x, int y) const {
 // ---------------------------------------------------------------- room build
 
 void MapCreator::CreateMap(const Transfer& t) {
-  auto& link = MapCreatorLink::Get();
   mTransfer = t;
   mGoodsList.clear();
   Event_Button1101.clear();
@@ -116,6 +145,7 @@ void MapCreator::CreateMap(const Transfer& t) {
     seq->AppendInterval(seconds).AppendCallback(std::move(step));
     if (record) mSequencePool.Add(seq);
   };
+<<<<<<< HEAD
   switch (link.entry()) {
     case MapCreatorLink::Entry::MaterialDungeon:
       PreLoadNormalEffect();
@@ -158,19 +188,66 @@ void MapCreator::CreateMap(const Transfer& t) {
       return;
     case MapCreatorLink::Entry::Plain:
       break;
+=======
+  // The first matching entry of the run decides the rest.
+  BattleModuleData& run = GameLogic::BattleData();
+  if (run.IsEnterMaterialDungeon()) {
+    PreLoadNormalEffect();
+    readTileMap();
+    ModeStep("MaterialDungeon::DoBeforeCreateMonsters");
+    later(
+        2, [] { ModeStep("MaterialDungeon::CreateWaveMonsters"); }, false);
+    return;
+  }
+  if (run.IsEnterCrystalDungeon()) {
+    readTileMap();
+    ModeStep("Stage_Level_CrystalDungeon1Model::InitCrystalDungeon");
+    later(
+        1, [] { ModeStep("CrystalDungeon::CreateWaveMonsters"); }, false);
+    return;
+  }
+  if (run.IsEnterParkourMode()) {
+    readTileMap();
+    ModeStep("Stage_Level_Parkour1Model::InitParkour");
+    later(
+        1,
+        [] {
+          ModeStep("ParkourDungeon::StartLogic");
+          ModeStep("ParkourDungeon::LoadCurrentRoom");
+          SendNotification("Battle_Parkour_Guide", 0);
+        },
+        false);
+    return;
+  }
+  if (run.IsEnterGoldDungeon()) {
+    PreLoadNormalEffect();
+    readTileMap();
+    ModeStep("GoldDungeon::DoBeforeCreateMonsters");
+    later(
+        2, [] { ModeStep("GoldDungeon::CreateWaveMonsters"); }, false);
+    return;
+  }
+  if (run.isEnterSurvivor()) {
+    readTileMap();
+    later(
+        0.5f, [] { ModeStep("MapCreator::CreateWaveMonsters"); }, false);
+    return;
+>>>>>>> mapcreatorlink
   }
   PreLoadNormalEffect();
   if (isLastRoomBossRoom) {
     GameLogic::BattleData().PassBossRoom();
     isLastRoomBossRoom = false;
   }
-  if (link.waveOrVampireChapter()) {
+  const TableTool::ChapterList& chapters = TableTool::StageTables::Instance().Chapters();
+  const int stage = CurrentStage();
+  if (chapters.is_wave_room(stage) || chapters.is_vampire_model(stage)) {
     if (mRoomType == RoomType::eEvent)
       readTileMap();
     else
-      link.modeStep("waveroom_init");
+      ModeStep("waveroom_init");
     InitHeroMode();
-    link.modeStep("waveroom_create_good");
+    ModeStep("waveroom_create_good");
     return;
   }
   readTileMap();
@@ -183,7 +260,7 @@ void MapCreator::CreateMap(const Transfer& t) {
     CreateAllGoods();
   }
   if (!isChallengeSpawn && roomid != 0) {
-    link.challengeEvent(true);
+    if (RoomGenerateBase* sequencer = ReleaseManager::CurrentRoomGenerate()) sequencer->OnChallengeEvent(true);
     isChallengeSpawn = true;
   }
 }
@@ -191,26 +268,31 @@ void MapCreator::CreateMap(const Transfer& t) {
 void MapCreator::Deinit() {
   mMapStrings.clear();
   mSequencePool.Clear();
-  MapCreatorLink::Get().modeStep("waveroom_deinit");
-  MapCreatorLink::Get().modeStep("MapCreator::DeinitSurvivor");
-  MapCreatorLink::Get().modeStep("BattleModuleData::SetBattleSource(eWorld)");
+  ModeStep("waveroom_deinit");
+  ModeStep("MapCreator::DeinitSurvivor");
+  GameLogic::BattleData().SetBattleSource(BattleModuleData::BattleSource::eWorld);
 }
 
 // ---------------------------------------------------------------- layout texts
 
 std::string MapCreator::GetTmxPath(const std::string& id) const {
-  auto& link = MapCreatorLink::Get();
-  const std::string mode = link.modeName();
-  if (id.empty())
-    Zek::link::SdkManager::Bugly_Report("MapCreator.GetTmxPath",
-                                        fmt::format("stage:{0} mode:{1} roomid:{2} random a empty tmxid!!!",
-                                                    link.currentStage(), mode, link.sequencerRoom()));
+  const std::string mode = RunModeName();
+  if (id.empty()) {
+    const ReleaseModeManager* modes = RunModeManager();
+    Zek::link::SdkManager::Bugly_Report(
+        "MapCreator.GetTmxPath", fmt::format("stage:{0} mode:{1} roomid:{2} random a empty tmxid!!!", CurrentStage(),
+                                             mode, modes != nullptr ? modes->GetCurrentRoomID() : 0));
+  }
   if (id == "firstroom" || id.find("emptyroom") != std::string::npos) return "Game/Map/Tiled/" + id;
   if (mode == "eLevel" && id.find("Level_P_3") != std::string::npos) return "Game/Map/Tiled/parkour/" + id;
-  if (mode == "eLevel") return fmt::format("Game/Map/Tiled/{0}/Main{1}/{2}", mode, link.tiledId(), id);
-  if (mode == "eGold1" || mode == "eMaterial")
-    return fmt::format("Game/Map/Tiled/{0}/{1}/{2}", mode, link.activityDifficult(), id);
-  if (link.mainChallenge()) return fmt::format("Game/Map/Tiled/{0}/Main{1}/{2}", "eLevel", link.tiledId(), id);
+  if (mode == "eLevel") return fmt::format("Game/Map/Tiled/{0}/Main{1}/{2}", mode, CurrentTiledID(), id);
+  if (mode == "eGold1" || mode == "eMaterial") {
+    // The activity row's difficulty; a missing row is reported by the run record.
+    const TableTool::Stage_Level_activity* activity = GameLogic::BattleData().ActiveData();
+    return fmt::format("Game/Map/Tiled/{0}/{1}/{2}", mode, activity != nullptr ? activity->Difficult : 1, id);
+  }
+  if (GameLogic::BattleData().Challenge_ismainchallenge())
+    return fmt::format("Game/Map/Tiled/{0}/Main{1}/{2}", "eLevel", CurrentTiledID(), id);
   return fmt::format("Game/Map/Tiled/{0}/{1}/{2}", mode, 1, id);
 }
 
@@ -253,9 +335,9 @@ int MapCreator::RoomSize(const char* tag, const std::string& source, const std::
   auto report = [&](const std::string& label) {
     if (!unreadableLayouts_.insert(path).second) return;
     Zek::link::SdkManager::Bugly_Report(
-        tag, fmt::format("source : {0} GetTmxString try the tmxpath:[{1}] stage:{2} is error!", label, id,
-                         MapCreatorLink::Get().currentStage()) +
-                 " " + why);
+        tag,
+        fmt::format("source : {0} GetTmxString try the tmxpath:[{1}] stage:{2} is error!", label, id, CurrentStage()) +
+            " " + why);
   };
   if (!wasCached) {
     report(source);
@@ -355,12 +437,12 @@ bool MapCreator::LoadLayout(const std::string& id, TiledLayout& out, std::string
 }
 
 void MapCreator::readTileMap() {
-  auto& link = MapCreatorLink::Get();
   std::string why;
   if (!LoadLayout(MapID, layout_, &why)) {
     Zek::link::SdkManager::Bugly_Report(
-        "MapCreator_Init", fmt::format("readTileMap [{0}] mode:{1} stage:{2} is not found!!!", MapID, link.modeName(),
-                                       link.currentStage()));
+        "MapCreator_Init",
+        fmt::format("readTileMap [{0}] mode:{1} stage:{2} is not found!!!", MapID,
+                    ReleaseModeManager::ModeName(GameLogic::BattleData().GetMode()), CurrentStage()));
     const std::string wantedId = MapID;
     const std::string wanted = why;
     MapID = "firstroom";
@@ -464,7 +546,12 @@ void MapCreator::CreateAllGoods() {
   DealWater();
   DealStarGate();
   heromode_end();
-  if (MapID == "firstroom" && MapCreatorLink::Get().chapterHasGoldTurn()) CreateOneGoods(9018, 5, 5);
+  // The first room of a chapter with a gold wheel holds the wheel's event goods.
+  if (MapID == "firstroom") {
+    const TableTool::Stage_Level_stagechapter* chapter =
+        TableTool::StageTables::Instance().Chapters().GetBeanByChapter(CurrentStage());
+    if (chapter != nullptr && !chapter->GoldTurn.empty()) CreateOneGoods(9018, 5, 5);
+  }
 }
 
 void MapCreator::PreGetOneWaveMonsters() {
@@ -492,7 +579,7 @@ void MapCreator::PreLoadNormalEffect() {
                                          "Effect/BulletBreak/BulletBreak_141410",
                                          "Effect/Battle/eff_die_flarered_exposion"};
   for (int pass = 0; pass < 2; ++pass)
-    for (const char* e : kEffects) MapCreatorLink::Get().preloadEffect(e);
+    for (const char* e : kEffects) GameLogic::MapEffectGet(e);
 }
 
 void MapCreator::ClearGoods() {

@@ -28,7 +28,6 @@
 #include "framework/data/SpriteManager.h"
 #include "framework/util/WeightRandom.h"
 #include "maps/Grid.h"
-#include "maps/MapCreatorLink.h"
 #include "maps/RoomGrid.h"
 #include "maps/TMXGoodsData.h"
 #include "maps/TiledLayout.h"
@@ -337,6 +336,11 @@ class MapCreator {
   int LayerIndex() const { return layerIndex_; }
 
  private:
+  // The run the rooms are built for: the name of its game mode (its mode
+  // manager's while a run has one, else the run record's) and the tile id of
+  // its current chapter (0 for a chapter without a row).
+  static std::string RunModeName();
+  static int CurrentTiledID();
   void ReadTiles(const TiledLayout& layout, int layer);
   // Reads the layout of `id`; on failure `why` (when given) says what is wrong.
   bool LoadLayout(const std::string& id, TiledLayout& out, std::string* why = nullptr);

@@ -4,6 +4,7 @@
 // the decoration elements of the map goods.
 #include <fmt/format.h>
 
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
 #include "entities/EntityBase.h"
@@ -370,9 +371,9 @@ EntityMonsterBase* MapCreator::CreateEntityCall(int entityid, float x, float z, 
 
 void MapCreator::InitHeroMode() {
   elitelist.clear();
-  auto& link = MapCreatorLink::Get();
-  if (!link.heroMode()) return;
-  const bool main = link.enteredFromMain();
+  BattleModuleData& run = GameLogic::BattleData();
+  if (!run.IsHeroMode()) return;
+  const bool main = run.isEnterSourceMain();
   for (int x = 0; x < width; ++x) {
     for (int y = 0; y < height; ++y) {
       if (tiledata.At(x, y) <= 0) continue;
@@ -398,7 +399,7 @@ std::vector<Cell> MapCreator::GetCreatePositionList() const {
 }
 
 void MapCreator::ShowSpawnWarnings() {
-  for (const Cell& c : GetCreatePositionList()) MapCreatorLink::Get().playEffect(3100023, GetWorldPosition(c));
+  for (const Cell& c : GetCreatePositionList()) GameLogic::PlayEffect(3100023, GetWorldPosition(c));
 }
 
 // ---------------------------------------------------------------- decoration elements
@@ -429,7 +430,7 @@ void MapCreator::InitElementData() {
 }
 
 bool MapCreator::ElementSlotTable(int slot, Zek::Util::WeightRandom*& table) {
-  const int tile = MapCreatorLink::Get().tiledId();
+  const int tile = CurrentTiledID();
   auto chapter = mElementData.find(tile);
   if (chapter == mElementData.end()) {
     auto text = mWeightStrings.find(tile);
@@ -464,9 +465,8 @@ bool MapCreator::ElementSlotTable(int slot, Zek::Util::WeightRandom*& table) {
 int MapCreator::GetRandomElementID(int slot) {
   Zek::Util::WeightRandom* table = nullptr;
   if (!ElementSlotTable(slot, table)) {
-    Zek::link::SdkManager::Bugly_Report(
-        "MapCreator.GetRandomElementID",
-        fmt::format("tile id {0} has no decoration slot {1}", MapCreatorLink::Get().tiledId(), slot));
+    Zek::link::SdkManager::Bugly_Report("MapCreator.GetRandomElementID",
+                                        fmt::format("tile id {0} has no decoration slot {1}", CurrentTiledID(), slot));
     return 1;
   }
   return table->GetRandom();

@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/links/SideModeLink.h"
 #include "framework/links/SdkManager.h"
 #include "maps/MapCreator.h"
 #include "maps/MapRandom.h"
@@ -68,7 +71,7 @@ const std::vector<Cell>& MapCreator::GetRoundFly(Vector3 p, int size) {
 
 const std::vector<Cell>& MapCreator::GetRoundSideEmpty(const RoomGrid<int>& grid, Vector3 p, int size) {
   sides_resultlist.clear();
-  if (MapCreatorLink::Get().entry() == MapCreatorLink::Entry::Parkour) p.x -= MapCreatorLink::Get().parkourRoomStartX();
+  if (GameLogic::BattleData().IsEnterParkourMode()) p.x -= SideModeLink::Get().ParkourRoomStartX();
   const Cell c = GetRoomXY(p);
   for (int x = std::max(0, c.x - size); x < std::min(width, c.x + size + 1); ++x) {
     for (int y = std::max(0, c.y - size); y < std::min(height, c.y + size + 1); ++y) {
@@ -131,7 +134,7 @@ Cell MapCreator::GetNearestEmpty(Cell c) const {
 
 std::vector<Cell> MapCreator::GetNearEmptyList(Vector3 p, Cell& centre, int radius, bool isUseCenter) const {
   const Cell c = GetRoomXY(p);
-  const bool survivor = MapCreatorLink::Get().entry() == MapCreatorLink::Entry::Survivor;
+  const bool survivor = GameLogic::BattleData().isEnterSurvivor();
   std::vector<Cell> out;
   for (bool first = true;; first = false) {
     centre = (survivor || (first && isUseCenter)) ? c : GetNearestEmpty(c);

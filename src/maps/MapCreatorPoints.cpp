@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "maps/MapCreator.h"
+
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/links/SideModeLink.h"
 #include "maps/MapRandom.h"
 
 using engine::Vector2;
@@ -122,16 +126,15 @@ std::vector<Vector3> MapCreator::GetRandomPointsInRectangle(int numPoints, float
                                                             float maxXOffset, float minZOffset, float maxZOffset,
                                                             const std::vector<Vector3>* existedPoints,
                                                             const std::vector<Vector3>* exceptedPoints) const {
-  auto& link = MapCreatorLink::Get();
   auto [lo, hi] = GetCorners();
   float y = 0;
-  if (link.bossAreaEnable()) {
-    const auto [a, b] = link.bossArea();
+  if (GameLogic::IsBossAreaEnable()) {
+    const auto [a, b] = GameLogic::GetBossAreaCoordinate();
     lo = {a.x + 2, 0, a.z + 2};
     hi = {b.x - 2, 0, b.z - 2};
     y = a.y;
-  } else if (link.entry() == MapCreatorLink::Entry::Parkour) {
-    const float start = link.parkourRoomStartX();
+  } else if (GameLogic::BattleData().IsEnterParkourMode()) {
+    const float start = SideModeLink::Get().ParkourRoomStartX();
     lo.x += start;
     hi.x += start;
   }

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "battle/ReleaseManager.h"
 #include "framework/data/SpriteManager.h"
 #include "maps/MapCreator.h"
-#include "maps/MapCreatorLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -62,7 +62,7 @@ void MapGood1001::OnAwake() {
 
 void MapGood1001::DoGood() {
   engine::SpriteRenderer* renderer = RendererAt(transform(), "child/good");
-  MapCreator* creator = MapCreatorLink::Get().runMapCreator();
+  MapCreator* creator = ReleaseManager::CurrentMap();
   if (renderer == nullptr || creator == nullptr) return;
   int variant = 0;
   SpriteManager::SpritePtr sprite = creator->GetRandomElement(elementid, variant);

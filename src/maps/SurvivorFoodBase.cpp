@@ -7,6 +7,7 @@
 #include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
 #include "battle/links/ServiceLink.h"
+#include "battle/links/SideModeLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
@@ -14,7 +15,6 @@
 #include "framework/driver/Updater.h"
 #include "maps/FoodAbsorb.h"
 #include "maps/GoodsBase.h"
-#include "maps/MapCreatorLink.h"
 #include "maps/SpatialIndexManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -105,7 +105,7 @@ void FoodSurvivorProp::OnInit() {
   SpatialIndexManager::Instance()->Insert(gameObject());
   if (GameLogic::BattleData().IsEnterParkourMode()) isGuidable = false;
   // In the sprint stretch of parkour the props wait for the end of the wave.
-  const bool sprint = GameLogic::BattleData().IsEnterParkourMode() && MapCreatorLink::Get().parkourSprint();
+  const bool sprint = GameLogic::BattleData().IsEnterParkourMode() && SideModeLink::Get().ParkourSprint();
   dropLifeType = sprint ? DropLifeType::CollectAfterWave : DropLifeType::AlwaysExist;
 }
 

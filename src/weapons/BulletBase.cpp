@@ -226,7 +226,7 @@ void BulletBase::SetTarget(EntityBase* entity, int32_t size) {
     Target = entity;
     Vector3 point = entity->position();
     // The aim stays on the target itself: spread over the free cells around
-    // it (the run's map builder, MapCreatorLink::runMapCreator) the hero's
+    // it (the run's map builder, ReleaseManager::CurrentMap) the hero's
     // automatic pilot stalls in a chapter-1 room, so the spread waits on it.
     MapCreator* map = nullptr;
     const bool parkourHero = BulletWorld::IsParkour() && entity->IsSelf();

@@ -25,7 +25,7 @@
 #include "ai_moves/BaseAIMoveRandom.h"
 #include "ai_moves/BaseAIMoveRandomMultipleWay.h"
 #include "ai_moves/BaseAIMoveSymmetric.h"
-#include "maps/MapCreatorLink.h"
+#include "battle/links/SideModeLink.h"
 
 namespace {
 
@@ -358,8 +358,7 @@ TEST_F(MovesTest, AStraightFollowStartedNearEndsWithoutMoving) {
 
 TEST_F(MovesTest, ParkourRunsShiftNodePointsOnlyForTheShiftingChases) {
   GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eParkour);
-  MapCreatorLink::Get().entry = [] { return MapCreatorLink::Entry::Parkour; };
-  MapCreatorLink::Get().parkourRoomStartX = [] { return 100.0f; };
+  SideModeLink::Get().ParkourRoomStartX = [] { return 100.0f; };  // the parkour run is not built
   LoadGrid();
   const Vector3 shift(100, 0, 0);
   hero->SetPosition(Map().GetWorldPosition(9, 9) + shift);
@@ -399,7 +398,6 @@ TEST_F(MovesTest, ParkourRunsShiftNodePointsOnlyForTheShiftingChases) {
     const Vector3 near = c.shifted ? start : start - shift;
     EXPECT_LT((Vector3(p.x, 0, p.z) - near).Magnitude(), 2.0f) << c.name << " x " << p.x;
   }
-  MapCreatorLink::Reset();
 }
 
 TEST_F(MovesTest, TheFlightEndsWithinAFifthOfItsFlyableCell) {

@@ -15,7 +15,6 @@
 #include "ai_moves/AIMove1075.h"
 #include "ai_moves/AIMove1076.h"
 #include "framework/util/Utils.h"
-#include "maps/MapCreatorLink.h"
 
 namespace {
 

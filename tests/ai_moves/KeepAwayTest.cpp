@@ -7,7 +7,7 @@
 
 #include "MovesFixture.h"
 #include "ai_moves/BaseAIMoveKeepAway.h"
-#include "maps/MapCreatorLink.h"
+#include "battle/links/SideModeLink.h"
 
 namespace {
 
@@ -186,7 +186,7 @@ TEST_F(MovesTest, WithoutAHatredTargetKeepAwayNeitherWalksNorEnds) {
 
 TEST_F(MovesTest, OnlyTheCornerFlightIsShiftedIntoTheParkourPiece) {
   GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eParkour);
-  MapCreatorLink::Get().parkourRoomStartX = [] { return 100.0f; };
+  SideModeLink::Get().ParkourRoomStartX = [] { return 100.0f; };  // the parkour run is not built
   LoadGrid();
   hero->SetPosition({97, 0, 0});
   Walker w = MakeWalker({100, 0, 0});
@@ -197,7 +197,6 @@ TEST_F(MovesTest, OnlyTheCornerFlightIsShiftedIntoTheParkourPiece) {
   ExpectNear(flight->target, kPlain[2] + Vector3(100, 0, 0), "1315");
   // The keep-away corners stay at the origin piece: the farthest from x 97.
   ExpectNear(straight->target, kMirrored[3], "straight");
-  MapCreatorLink::Reset();
 }
 
 }  // namespace

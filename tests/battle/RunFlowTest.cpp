@@ -34,7 +34,6 @@
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "maps/DeadGoodMgr.h"
 #include "maps/MapCreator.h"
-#include "maps/MapCreatorLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "save/parts/SaveDataParts.h"
@@ -434,6 +433,35 @@ TEST_F(RunFlowTest, ARandomItemPlaceIsAFreeCellNearTheEntityOrItsOwnPlace) {
       found = found || (p.x == x && p.z == z);
     }
     EXPECT_TRUE(found) << x << "," << z;
+  }
+}
+
+TEST_F(RunFlowTest, WhileTheRoomsBossAreaIsShownTheMapsRandomPointsFallInsideIt) {
+  Template("Game/Map/BossStreet", R"({"name": "BossStreet", "children": [{"name": "BossArea", "children": [
+      {"name": "LeftDown", "position": [0, 1, 0]}, {"name": "RightTop", "position": [6, 1, 6]}]}]})");
+  Holder().Mode().HandleInit();
+  engine::GameObject* room = Sequencer().CurrentMap();
+  ASSERT_NE(room, nullptr);
+  engine::GameObject::Create("Grass")->transform()->SetParent(room->transform(), false);
+  MapCreator& map = Holder().MapCreatorCtrl();
+  auto inArea = [&](const engine::Vector3& p, engine::Vector3 a, engine::Vector3 b) {
+    const float x0 = std::min(a.x, b.x) + 2, x1 = std::max(a.x, b.x) - 2;
+    return p.x >= x0 - 1e-4f && p.x <= x1 + 1e-4f && p.y == a.y;
+  };
+  GameLogic::SetBossAreaEnable(true);
+  ASSERT_TRUE(GameLogic::IsBossAreaEnable());
+  // The area shrunk by 2 at its first corner's height.
+  const auto [a, b] = GameLogic::GetBossAreaCoordinate();
+  EXPECT_EQ(a.y, 1);
+  for (const auto& p : map.GetRandomPointsInRectangle(10, 0, 0, 0, 0, 0, nullptr, nullptr))
+    EXPECT_TRUE(inArea(p, a, b)) << p.x << "," << p.y << "," << p.z;
+  // Hidden again: the whole room, on the ground.
+  GameLogic::SetBossAreaEnable(false);
+  const auto [lo, hi] = map.GetCorners();
+  for (const auto& p : map.GetRandomPointsInRectangle(10, 0, 0, 0, 0, 0, nullptr, nullptr)) {
+    EXPECT_EQ(p.y, 0);
+    EXPECT_GE(p.x, lo.x);
+    EXPECT_LE(p.x, hi.x);
   }
 }
 

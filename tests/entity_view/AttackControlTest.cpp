@@ -12,10 +12,10 @@
 
 #include "EntityViewFixture.h"
 #include "battle/BattleFixture.h"
+#include "battle/ReleaseManager.h"
 #include "entity_view/AttackCtrl_Bomberman.h"
 #include "entity_view/JoyData.h"
 #include "maps/MapCreator.h"
-#include "maps/MapCreatorLink.h"
 #include "platform/res/Resources.h"
 #include "tables/queries/CompiledTables.h"
 #include "weapons/BulletBase.h"
@@ -228,12 +228,12 @@ TEST_F(BombLayerTest, LaysABombEveryWaitWhileStandingOnAnEmptyCell) {
 
 TEST_F(BombLayerTest, ABombOnTheCellRestartsTheWaitAndTheBarShowsOnlyWhileWaiting) {
   // A 13 x 13 room; the hero stands still on the cell (6, 6).
-  auto map = std::make_unique<MapCreator>();
+  // The run's map builder, in its holder.
+  MapCreator* map = &engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>()->MapCreatorCtrl();
   map->width = map->height = 13;
   map->CombineOffset = {-6, 6};
   map->tiledata.Reset(13, 13, 0);
   map->Bomberman_Init();
-  MapCreatorLink::Get().runMapCreator = [&] { return map.get(); };
   auto bombs = [] { return static_cast<int>(Bombs().size()); };
   Made m = Make(EntityType::Hero);
   const Vector3 cell = map->GetWorldPosition(6, 6);

@@ -13,13 +13,19 @@ class BombDangerTest : public MapsTest {
   // A w x h room whose tile grid holds the given values, read afresh.
   MapCreator& Bombs(int w, int h, const std::vector<std::array<int, 3>>& tiles = {}) {
     map = std::make_unique<MapCreator>();
-    map->width = w;
-    map->height = h;
-    map->CombineOffset = {-(w - 1) / 2.0f, (h - 1) / 2.0f};
-    map->tiledata.Reset(w, h, 0);
-    for (const auto& t : tiles) map->tiledata.At(t[0], t[1]) = t[2];
-    map->Bomberman_Init();
-    return *map;
+    return Fill(*map, w, h, tiles);
+  }
+  // The same in the run's map builder, the one whose cells the path finder's
+  // positions stand for.
+  MapCreator& RunBombs(int w, int h) { return Fill(Run().MapCreatorCtrl(), w, h, {}); }
+  static MapCreator& Fill(MapCreator& m, int w, int h, const std::vector<std::array<int, 3>>& tiles) {
+    m.width = w;
+    m.height = h;
+    m.CombineOffset = {-(w - 1) / 2.0f, (h - 1) / 2.0f};
+    m.tiledata.Reset(w, h, 0);
+    for (const auto& t : tiles) m.tiledata.At(t[0], t[1]) = t[2];
+    m.Bomberman_Init();
+    return m;
   }
   std::set<Cell> Danger() const {
     std::set<Cell> out;
@@ -117,8 +123,7 @@ TEST_F(BombDangerTest, SafeCellIsOneOfTheThreeNearest) {
 }
 
 TEST_F(BombDangerTest, RouteKeepsOutOfTheBlasts) {
-  MapCreator& m = Bombs(7, 7);
-  MapCreatorLink::Get().runMapCreator = [&m] { return &m; };
+  MapCreator& m = RunBombs(7, 7);
   m.Bomberman_Use(m.GetWorldPosition(3, 3), 2);
   m.Bomberman_update_danger();
   const FindPath* fp = m.Bomberman_Path();

@@ -34,17 +34,17 @@ class ContentRoomsTest : public ::testing::Test {
     engine::Log::SetConsole(false);
     engine::Engine::Instance().Reset();
     Zek::link::GameLogic::SetRandomSeed(3);
-    MapCreatorLink::Reset();
     engine::Resources::Clear();
     engine::Resources::SetContentRoot(kContent);
     TableTool::TableSource::SetContentRoot(kContent.string());
+    TableTool::StageTables::Reset();  // the content's chapters
     data_ = std::filesystem::temp_directory_path() / ("roomfall_maps_content_" + std::to_string(::getpid()));
     FileUtils::SetDataFolder(data_);
   }
   void TearDown() override {
     engine::Engine::Instance().Reset();
     engine::Resources::Clear();
-    MapCreatorLink::Reset();
+    TableTool::StageTables::Reset();
     std::filesystem::remove_all(data_);
     engine::Log::SetConsole(true);
   }

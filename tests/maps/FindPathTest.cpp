@@ -7,6 +7,10 @@
 #include <set>
 
 #include "MapsFixture.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/links/SideModeLink.h"
 #include "maps/FindPath.h"
 
 using engine::Vector3;
@@ -34,29 +38,22 @@ std::vector<Cell> Cells(const std::vector<Node>& route) {
 
 class FindPathTest : public MapsTest {
  protected:
-  // A hand-made room of the given rows as the run's map builder, centred on
-  // its goods offset; subscriptions to the room change are recorded.
+  // A hand-made room of the given rows in the run's map builder, centred on
+  // its goods offset, and a path finder of the run.
   FindPath& Make(const std::vector<std::string>& rows) {
-    map = std::make_unique<MapCreator>();
+    run = &Run().MapCreatorCtrl();
     SetRows(rows);
-    auto& link = MapCreatorLink::Get();
-    link.runMapCreator = [this] { return map.get(); };
-    link.subscribeRoomChange = [this](std::function<void(const RoomGenerateBase::Room&)> f) {
-      roomChange = std::move(f);
-      return 42;
-    };
-    link.unsubscribeRoomChange = [this](int token) { unsubscribed = token; };
     path = std::make_unique<FindPath>();
     return *path;
   }
   void SetRows(const std::vector<std::string>& rows) {
-    map->findpathRect = Draw(rows);
-    map->width = map->findpathRect.width();
-    map->height = map->findpathRect.height();
-    map->CombineOffset = {-(map->width - 1) / 2.0f, (map->height - 1) / 2.0f};
+    run->findpathRect = Draw(rows);
+    run->width = run->findpathRect.width();
+    run->height = run->findpathRect.height();
+    run->CombineOffset = {-(run->width - 1) / 2.0f, (run->height - 1) / 2.0f};
   }
   // A world position whose search cell is grid cell (x, y).
-  Vector3 Pos(int x, int y) const { return map->GetReverseWorldPosition(y, x); }
+  Vector3 Pos(int x, int y) const { return run->GetReverseWorldPosition(y, x); }
 
   void TearDown() override {
     path.reset();
@@ -64,8 +61,7 @@ class FindPathTest : public MapsTest {
   }
 
   std::unique_ptr<FindPath> path;
-  std::function<void(const RoomGenerateBase::Room&)> roomChange;
-  int unsubscribed = 0;
+  MapCreator* run = nullptr;  // the run's map builder
 };
 
 TEST_F(FindPathTest, RouteRunsFromTheFirstStepToTheEndWithIndicesExchanged) {
@@ -101,13 +97,13 @@ TEST_F(FindPathTest, RoutesGoAroundWallsAndEveryStepIsANeighbour) {
   for (const Cell& c : cells) {
     EXPECT_LE(std::abs(c.x - prev.x), 1);
     EXPECT_LE(std::abs(c.y - prev.y), 1);
-    EXPECT_EQ(map->findpathRect.At(c.x, c.y), 0) << c.x << "," << c.y;
+    EXPECT_EQ(run->findpathRect.At(c.x, c.y), 0) << c.x << "," << c.y;
     prev = c;
   }
   // In a room narrower than 40 cells the route's nodes turned into world
   // points and looked up again give the grid cells of the route.
   for (const Node& n : fp.FindingPath(Pos(0, 4), Pos(9, 0))) {
-    Node* back = fp.GetItemByReverseXY(map->GetReverseWorldPosition(n.x, n.y), true);
+    Node* back = fp.GetItemByReverseXY(run->GetReverseWorldPosition(n.x, n.y), true);
     EXPECT_EQ(back, &fp.GetGrid().At(n.y, n.x));
   }
 }
@@ -152,9 +148,9 @@ TEST_F(FindPathTest, BadPositionsNeverFail) {
   FindPath& walled = Make({"#....", ".....", "....#"});
   EXPECT_EQ(Cells(walled.FindingPath(Pos(0, 0), Pos(1, 1))), (std::vector<Cell>{{1, 1}}));
   EXPECT_TRUE(walled.FindingPath(Pos(1, 1), Pos(4, 2)).empty());
-  // Without the run's map builder the grid is empty: every lookup falls
-  // back to an open node outside the grid and no route is found.
-  MapCreatorLink::Get().runMapCreator = [] { return static_cast<MapCreator*>(nullptr); };
+  // Outside a run (no holder, so no map builder) the grid is empty: every
+  // lookup falls back to an open node outside the grid and no route is found.
+  GameLogic::SetRelease(nullptr);
   FindPath alone;
   EXPECT_EQ(alone.GetGrid().w, 0);
   EXPECT_TRUE(alone.FindingPath(Pos(0, 0), Pos(1, 1)).empty());
@@ -189,7 +185,7 @@ TEST_F(FindPathTest, IslandListsTheNearestOpenCells) {
   std::set<Cell> want;
   for (int x = 0; x < 7; ++x)
     for (int y = 0; y < 7; ++y)
-      if (std::abs(x - 3) + std::abs(y - 3) <= 4 && map->findpathRect.At(x, y) == 0) want.insert({x, y});
+      if (std::abs(x - 3) + std::abs(y - 3) <= 4 && run->findpathRect.At(x, y) == 0) want.insert({x, y});
   EXPECT_EQ(nodes.size(), 35u);
   EXPECT_EQ(got, want);
   // Fewer than 37 cells in the grid: nothing.
@@ -211,15 +207,15 @@ TEST_F(FindPathTest, StraightWalks) {
   EXPECT_EQ(walk({0, 2}, {4, 2}, true, 0), (std::vector<Cell>{{4, 2}}));
   // A wall on the way: status 0 gives nothing, 1 keeps what was walked,
   // 2 and above walk through.
-  map->findpathRect.At(3, 2) = 1001;
-  fp.Init(map->findpathRect);
+  run->findpathRect.At(3, 2) = 1001;
+  fp.Init(run->findpathRect);
   EXPECT_TRUE(walk({0, 2}, {4, 2}, false, 0).empty());
   EXPECT_EQ(walk({0, 2}, {4, 2}, false, 1), (std::vector<Cell>{{1, 2}, {2, 2}}));
   EXPECT_EQ(walk({0, 2}, {4, 2}, true, 1), (std::vector<Cell>{{2, 2}}));
   EXPECT_EQ(walk({0, 2}, {4, 2}, false, 12), row);
   // A diagonal step past a wall beside it is blocked.
-  map->findpathRect.At(1, 0) = 1001;
-  fp.Init(map->findpathRect);
+  run->findpathRect.At(1, 0) = 1001;
+  fp.Init(run->findpathRect);
   EXPECT_TRUE(walk({0, 0}, {4, 4}, false, 0).empty());
 }
 
@@ -262,9 +258,8 @@ TEST_F(FindPathTest, RandomAndTargetLines) {
 TEST_F(FindPathTest, ParkourShiftsTheRouteSearchOnly) {
   FindPath& fp = Make({"......", "......", "......"});
   const auto plain = Cells(fp.FindingPath(Pos(0, 0), Pos(5, 2)));
-  auto& link = MapCreatorLink::Get();
-  link.entry = [] { return MapCreatorLink::Entry::Parkour; };
-  link.parkourRoomStartX = [] { return 30.0f; };
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eParkour);
+  SideModeLink::Get().ParkourRoomStartX = [] { return 30.0f; };
   const Vector3 shift{30, 0, 0};
   EXPECT_EQ(Cells(fp.FindingPath(Pos(0, 0) + shift, Pos(5, 2) + shift)), plain);
   EXPECT_EQ(Cells(fp.FindingPathForAuto(Pos(0, 0), Pos(5, 2))), plain);
@@ -272,21 +267,21 @@ TEST_F(FindPathTest, ParkourShiftsTheRouteSearchOnly) {
 
 TEST_F(FindPathTest, NewRoomReloadsTheGridAndTearDownUnsubscribes) {
   FindPath& fp = Make({"...", "...", "..."});
-  ASSERT_TRUE(roomChange);
   SetRows({".#..", ".#..", "...."});
   EXPECT_EQ(fp.GetGrid().w, 3);
-  roomChange(RoomGenerateBase::Room{});
+  Run().Mode().OnGotoNextRoom(RoomGenerateBase::Room{});  // the sequencer's new-room event
   EXPECT_EQ(fp.GetGrid().w, 4);
   EXPECT_TRUE(fp.GetGrid().At(1, 0).isWall);
   fp.DeInit();
-  EXPECT_EQ(unsubscribed, 42);
+  SetRows({"..", ".."});
+  Run().Mode().OnGotoNextRoom(RoomGenerateBase::Room{});
+  EXPECT_EQ(fp.GetGrid().w, 4);  // no longer listening
 }
 
 TEST_F(FindPathTest, TheRoomBuildsPathGridIsTheOneSearched) {
   // Wall goods of a real layout block the route; other goods do not.
   WriteLayout("walls", Room(5, 3, {{1, 0, kWall}, {1, 1, kWall}, {3, 1, kGoods2010}}));
-  MapCreator& m = Build("walls");
-  MapCreatorLink::Get().runMapCreator = [&m] { return &m; };
+  MapCreator& m = BuildRun("walls");
   FindPath fp;
   EXPECT_TRUE(fp.GetGrid().At(1, 0).isWall);
   EXPECT_TRUE(fp.GetGrid().At(1, 1).isWall);
@@ -402,7 +397,7 @@ TEST_F(FindPathTest, RoutesMatchAPlainScanOfTheOpenList) {
         for (char& ch : row)
           if (std::uniform_int_distribution<int>(0, 99)(rng) < c.wallPercent) ch = '#';
       FindPath& fp = Make(rows);
-      ScanSearch scan(map->findpathRect);
+      ScanSearch scan(run->findpathRect);
       // One room's searches in a row: the costs a search leaves behind are
       // where the next one starts from.
       for (int search = 0; search < 20; ++search) {

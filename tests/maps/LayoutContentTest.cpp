@@ -221,19 +221,20 @@ TEST_F(MapsTest, WhileRestoringOnlyPlainGoodsAreMade) {
 }
 
 TEST_F(MapsTest, HeroModeElites) {
-  auto& link = MapCreatorLink::Get();
-  link.heroMode = [] { return true; };
+  // Chapter 1 is played in hero mode.
+  chapters[1].HeroMode = "hero";
   chars = {{3001, {11, true, false}}, {3016, {11, true, false}}};
   WriteLayout("hero", Room(5, 5, {{1, 1, kSoldier}, {3, 1, kSoldier3016}}));
   Build("hero");
   EXPECT_EQ(ElitesMade(), (std::vector<bool>{true, false}));  // 3016 is never elite
   EXPECT_TRUE(map->elitelist.empty());                        // emptied once the content is made
-  link.enteredFromMain = [] { return false; };
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eChallenge1);
   Build("hero");
-  EXPECT_EQ(ElitesMade(), (std::vector<bool>{false, false}));  // not a main-chapter run
+  EXPECT_EQ(ElitesMade(), (std::vector<bool>{false, false}));  // not entered from the main chapters
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eWorld);
 
   // The difficulty switch makes soldiers with a DDA or elite row elite anyway.
-  link.heroMode = [] { return false; };
+  chapters[1].HeroMode = "";
   chars = {{3001, {11, false, false}}, {3016, {11, false, true}}};
   DDALogic::IsMonsterAI = true;
   Build("hero");
@@ -242,13 +243,16 @@ TEST_F(MapsTest, HeroModeElites) {
 }
 
 TEST_F(MapsTest, DecorationElementsByChapter) {
+  // The chapter's tile id picks its weight string.
+  chapters[1].TiledID = 6;
+  ServeTables();
   MapCreator m;
-  MapCreatorLink::Get().tiledId = [] { return 6; };
   int variant = 0;
   m.GetRandomElement(1, variant);
   EXPECT_EQ(variant, 1);
   EXPECT_EQ(MapCreator::ElementName(1, variant), "element0101");
-  MapCreatorLink::Get().tiledId = [] { return 1; };
+  chapters[1].TiledID = 1;
+  ServeTables();
   std::set<int> seen;
   for (int i = 0; i < 60; ++i) seen.insert(m.GetRandomElementID(1));
   EXPECT_EQ(seen, (std::set<int>{1, 2}));

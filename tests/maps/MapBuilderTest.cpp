@@ -3,12 +3,21 @@
 // the room type and template from the layout, and the fallbacks of bad
 // layouts.
 #include "MapsFixture.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/links/SideModeLink.h"
 #include "entities/EntityBase.h"
 #include "maps/RoomContentFault.h"
+<<<<<<< HEAD
 #include "stage_tables/StageTables.h"
+=======
+#include "side_modes/ChallengeModeBase.h"
+>>>>>>> mapcreatorlink
 
 using engine::Vector3;
 using RoomType = RoomGenerateBase::RoomType;
+using GameMode = BattleModuleData::GameMode;
+using BattleSource = BattleModuleData::BattleSource;
 
 namespace {
 void ExpectNear(Vector3 a, Vector3 b) {
@@ -16,6 +25,11 @@ void ExpectNear(Vector3 a, Vector3 b) {
   EXPECT_NEAR(a.y, b.y, 1e-4f);
   EXPECT_NEAR(a.z, b.z, 1e-4f);
 }
+
+// A challenge of the test's own, so that a run can carry one.
+class ChallengeMode951 : public ChallengeModeBase {};
+const bool kChallengeRegistered =
+    ChallengeModeBase::Registry::Instance().Register<ChallengeMode951>("ChallengeMode951");
 }  // namespace
 
 TEST_F(MapsTest, TrailingCommaAndTenThousandOffsetReadAsTheSameTile) {
@@ -141,23 +155,34 @@ TEST_F(MapsTest, RoomTypeAndTemplateFromTheLayout) {
 }
 
 TEST_F(MapsTest, TmxPathsByModeAndId) {
+  // Chapter 1 keeps its layouts under tile id 7; activity 1010 is of difficulty 4.
+  chapters[1].TiledID = 7;
+  activities[1010] = {4, ""};
+  activities[951] = {0, "951:1"};
+  ServeTables();
+  BattleModuleData& run = GameLogic::BattleData();
   MapCreator m;
-  auto& link = MapCreatorLink::Get();
   EXPECT_EQ(m.GetTmxPath("firstroom"), "Game/Map/Tiled/firstroom");
   EXPECT_EQ(m.GetTmxPath("a_emptyroom"), "Game/Map/Tiled/a_emptyroom");
   EXPECT_EQ(m.GetTmxPath("Level_P_3_1"), "Game/Map/Tiled/parkour/Level_P_3_1");
-  link.tiledId = [] { return 7; };
   EXPECT_EQ(m.GetTmxPath("L_01"), "Game/Map/Tiled/eLevel/Main7/L_01");
-  link.modeName = [] { return std::string("eGold1"); };
-  link.activityDifficult = [] { return 4; };
+  run.SetMode(GameMode::eGold1, BattleSource::eActivity);
+  run.SetActiveID(1010);
   EXPECT_EQ(m.GetTmxPath("G"), "Game/Map/Tiled/eGold1/4/G");
-  link.modeName = [] { return std::string("eChest1"); };
-  EXPECT_EQ(m.GetTmxPath("C"), "Game/Map/Tiled/eChest1/1/C");
-  link.mainChallenge = [] { return true; };
+  run.SetMode(GameMode::eChallenge101, BattleSource::eActivity);
+  EXPECT_EQ(m.GetTmxPath("C"), "Game/Map/Tiled/eChallenge101/1/C");
+  // A challenge played from the main chapters reads the chapter's layouts;
+  // entered from an activity it does not.
+  run.Challenge_Init(951);
+  ASSERT_NE(run.Challenge(), nullptr);
+  EXPECT_EQ(m.GetTmxPath("C"), "Game/Map/Tiled/eChallenge101/1/C");
+  run.SetMode(GameMode::eChallenge101, BattleSource::eWorld);
   EXPECT_EQ(m.GetTmxPath("C"), "Game/Map/Tiled/eLevel/Main7/C");
   EXPECT_FALSE(log->Contains("random a empty tmxid"));
   m.GetTmxPath("");
-  EXPECT_TRUE(log->Contains("ErrName:MapCreator.GetTmxPath Msg:stage:1 mode:eChest1 roomid:0 random a empty tmxid!!!"));
+  EXPECT_TRUE(
+      log->Contains("ErrName:MapCreator.GetTmxPath Msg:stage:1 mode:eChallenge101 roomid:0 random a empty tmxid!!!"));
+  run.Challenge_DeInit();
 }
 
 TEST_F(MapsTest, TheDownloadedCopyOfALayoutWins) {
@@ -267,24 +292,91 @@ TEST_F(MapsTest, AMissingGoodsRowKeepsTheGoodsIdButNoFootprint) {
 }
 
 TEST_F(MapsTest, TheChallengeHazardStartsFromTheSecondRoomOnce) {
-  int starts = 0;
-  MapCreatorLink::Get().challengeEvent = [&](bool) { ++starts; };
   WriteLayout("r", Room(5, 5, {}));
   Build("r", 1, false, 0);
-  EXPECT_EQ(starts, 0);
+  EXPECT_FALSE(map->isChallengeSpawn);
   Build("r", 1, false, 1);
-  EXPECT_EQ(starts, 1);
+  EXPECT_TRUE(map->isChallengeSpawn);
   EXPECT_EQ(map->GetRoomType(), RoomType::eNormal);
 }
 
-TEST_F(MapsTest, ADelayedRoomWarnsFirstAndCreatesItsMonstersLater) {
-  std::vector<Vector3> warnings;
-  MapCreatorLink::Get().playEffect = [&](int id, Vector3 p) {
-    EXPECT_EQ(id, 3100023);
-    warnings.push_back(p);
+TEST_F(MapsTest, TheRunsEntryAndChapterDecideTheBuildsSteps) {
+  std::vector<std::string> steps;
+  SideModeLink::Get().MapModeStep = [&](const std::string& step) { steps.push_back(step); };
+  WriteLayout("r", Room(5, 5, {{1, 1, kSoldier}}));
+  struct Case {
+    BattleSource source;
+    int gameType;  // of chapter 1
+    std::vector<std::string> atOnce, later;
+    size_t monsters;  // the layout's, made by the build itself
   };
+  const Case cases[] = {
+      {BattleSource::eMaterialDungeon,
+       0,
+       {"MaterialDungeon::DoBeforeCreateMonsters"},
+       {"MaterialDungeon::CreateWaveMonsters"},
+       0},
+      {BattleSource::eCrystalDungeon,
+       0,
+       {"Stage_Level_CrystalDungeon1Model::InitCrystalDungeon"},
+       {"CrystalDungeon::CreateWaveMonsters"},
+       0},
+      {BattleSource::eParkour,
+       0,
+       {"Stage_Level_Parkour1Model::InitParkour"},
+       {"ParkourDungeon::StartLogic", "ParkourDungeon::LoadCurrentRoom"},
+       0},
+      {BattleSource::eGoldDungeon, 0, {"GoldDungeon::DoBeforeCreateMonsters"}, {"GoldDungeon::CreateWaveMonsters"}, 0},
+      {BattleSource::eWorld, 3, {}, {"MapCreator::CreateWaveMonsters"}, 0},         // a survivor chapter
+      {BattleSource::eWorld, 1, {"waveroom_init", "waveroom_create_good"}, {}, 0},  // wave rooms
+      {BattleSource::eWorld, 2, {"waveroom_init", "waveroom_create_good"}, {}, 0},  // a vampire chapter
+      {BattleSource::eChallenge1, 0, {}, {}, 1},                                    // a plain room
+  };
+  for (const Case& c : cases) {
+    for (EntityBase* e : engine::FindObjectsOfType<EntityBase>()) engine::DestroyImmediate(e->gameObject());
+    chapters[1].GameType = c.gameType;
+    GameLogic::BattleData().SetMode(GameMode::eLevel, c.source);
+    GameLogic::BattleData().ResetInitData();
+    steps.clear();
+    map.reset();
+    Build("r");
+    EXPECT_EQ(steps, c.atOnce) << static_cast<int>(c.source) << " " << c.gameType;
+    Steps(150);  // 2.5 s
+    std::vector<std::string> all = c.atOnce;
+    all.insert(all.end(), c.later.begin(), c.later.end());
+    EXPECT_EQ(steps, all) << static_cast<int>(c.source) << " " << c.gameType;
+    EXPECT_EQ(engine::FindObjectsOfType<EntityBase>().size(), c.monsters) << static_cast<int>(c.source);
+  }
+  // The run's tear-down ends the wave room and the survivor waves and puts
+  // the run back to the world source.
+  steps.clear();
+  map->Deinit();
+  EXPECT_EQ(steps, (std::vector<std::string>{"waveroom_deinit", "MapCreator::DeinitSurvivor"}));
+  EXPECT_TRUE(GameLogic::BattleData().isEnterSourceMain());
+}
+
+TEST_F(MapsTest, TheFirstRoomOfAChapterWithAGoldWheelHoldsTheWheel) {
+  Write("Game/Goods/9018.json", R"({"components": [{"type": "GoodsBlock"}]})");
+  WriteLayout("other", Room(11, 11, {}));
+  auto wheels = [&](MapCreator& m) {
+    int n = 0;
+    for (const auto& g : m.GetGoods())
+      if (g && g->transform()->localPosition() == m.GetWorldPositionUnscale(5, 5)) ++n;
+    return n;
+  };
+  EXPECT_EQ(wheels(Build("firstroom")), 0);  // no wheel in chapter 1
+  chapters[1].GoldTurn = "1,100;2,5";
+  EXPECT_EQ(wheels(Build("firstroom")), 1);
+  EXPECT_EQ(wheels(Build("other")), 0);  // only the first room
+}
+
+TEST_F(MapsTest, ADelayedRoomWarnsFirstAndCreatesItsMonstersLater) {
+  // The warnings are the run's map effect 3100023, the fixture's spawn mark.
   WriteLayout("delay", Room(11, 11, {{2, 3, kSoldier}}));
-  MapCreator& m = Build("delay", 3, true);
+  MapCreator& m = BuildRun("delay", 3, true);
+  std::vector<Vector3> warnings;
+  for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
+    if (t->gameObject()->name() == kSpawnMark && t->gameObject()->activeSelf()) warnings.push_back(t->position());
   ASSERT_EQ(warnings.size(), 1u);
   ExpectNear(warnings[0], m.GetWorldPosition(2, 3));
   EXPECT_TRUE(engine::FindObjectsOfType<EntityBase>().empty());

@@ -9,6 +9,7 @@
 
 #include "DropsFixture.h"
 #include "battle/GameLogic.h"
+#include "battle/links/SideModeLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -20,7 +21,6 @@
 #include "maps/Goods2001.h"
 #include "maps/GoodsBase.h"
 #include "maps/LayerManager.h"
-#include "maps/MapCreatorLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -393,7 +393,7 @@ TEST_F(MapGoodsTest, ParkourSwitchShowsItsTipWhileHeldAndOpensTheDoorOnce) {
   std::vector<std::string> notes;
   roomfall::test::RecordingFacade::Install([&](const std::string& name, const std::any&) { notes.push_back(name); });
   int opened = 0;
-  MapCreatorLink::Get().openParkourDoor = [&] { ++opened; };
+  SideModeLink::Get().OpenParkourDoor = [&] { ++opened; };  // the parkour run is not built
   HeldGoods g = Held<Goods2999>("switch");
   auto* door = g.self->GetComponent<Goods2999>();
   door->effObjectBefore = engine::GameObject::Create("before");

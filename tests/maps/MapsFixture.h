@@ -1,7 +1,9 @@
-// Map tests start from an empty engine with a seeded random, the map
-// builder's hooks at their defaults with small in-memory goods and water
-// tables, and a content root of their own holding the goods tilesets, goods
-// and character templates and whatever layouts a test writes.
+// Map tests start from an empty engine with a seeded random, a fresh run
+// record (a main-chapter run of chapter 1), small in-memory goods, water,
+// room and chapter tables, and a content root of their own holding the goods
+// tilesets, goods and character templates and whatever layouts a test
+// writes. A test that needs the run's map builder (the one the path finder,
+// the grid look-ups and the goods ask for) builds into the run holder's.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include <fmt/format.h>
 
 #include "battle/BattleFixture.h"
+#include "battle/ReleaseManager.h"
 #include "battle/RoomControl.h"
 #include "framework/bundles/AssetBundleManager.h"
 #include "framework/driver/Updater.h"
@@ -30,6 +33,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Resources.h"
+#include "stage_tables/StageTables.h"
 #include "table_compiler/TableCompiler.h"
 #include "tables/QueryTables.h"
 #include "tables/TableSchema.h"
@@ -60,6 +64,8 @@ class MapsTest : public ::testing::Test {
   static constexpr int kBoss = 0, kSoldier = 1, kTower = 2, kSoldier3016 = 3, kWall = 9, kBigWall = 10, kWater = 11,
                        kGoods2010 = 12, kTrapUp = 13, kTrapUpEnd = 14, kGate2016 = 15, kGate2017 = 16, kGate2018 = 17,
                        kBlocked = 50;
+  // The template of the spawn warning, the map effect 3100023.
+  static constexpr const char* kSpawnMark = "Game/Effect/SpawnMark";
 
   void SetUp() override {
     engine::Log::SetConsole(false);
@@ -68,7 +74,6 @@ class MapsTest : public ::testing::Test {
     engine::Time::SetTimeScale(1);
     Zek::link::GameLogic::ResetPause();
     Zek::link::GameLogic::SetRandomSeed(7);
-    MapCreatorLink::Reset();
     root_ = std::filesystem::temp_directory_path() / ("roomfall_maps_" + std::to_string(::getpid()) + "_" +
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
@@ -87,8 +92,8 @@ class MapsTest : public ::testing::Test {
     map.reset();
     engine::Engine::Instance().Reset();
     engine::Resources::Clear();
-    MapCreatorLink::Reset();
     TableTool::QueryTables::Use(nullptr);
+    TableTool::StageTables::Reset();
     tables_.reset();
     retired_.clear();
     std::filesystem::remove_all(root_);
@@ -135,10 +140,10 @@ class MapsTest : public ::testing::Test {
     return Tmx(w, h, {rows});
   }
 
-  // The goods, water, room and character rows below as the tables the
-  // builder reads, in a registry of the test's own.
+  // The goods, water, room, character, chapter and activity rows below as
+  // the tables the builder reads, in a registry of the test's own.
   void ServeTables() {
-    std::vector<std::string> goodsRows, waterRows, roomRows, charRows;
+    std::vector<std::string> goodsRows, waterRows, roomRows, charRows, chapterRows, activityRows, effectRows;
     for (const auto& [id, g] : goods)
       goodsRows.push_back(fmt::format("{},{},{},{},{}", id, g.GoodsType, g.Ground, g.SizeX, g.SizeY));
     for (const auto& w : water) {
@@ -147,6 +152,11 @@ class MapsTest : public ::testing::Test {
       waterRows.push_back(w.CheckID + "," + ids);
     }
     for (const auto& [id, v] : offsets) roomRows.push_back(fmt::format("{},\"{};{}\"", id, v.x, v.y));
+    for (const auto& [chapter, c] : chapters)
+      chapterRows.push_back(
+          fmt::format("{},{},{},\"{}\",{}", 100 + chapter, c.TiledID, c.GameType, c.GoldTurn, c.HeroMode));
+    for (const auto& [id, path] : effects) effectRows.push_back(fmt::format("{},{},1", id, path));
+    for (const auto& [id, a] : activities) activityRows.push_back(fmt::format("{},{},\"{}\"", id, a.Difficult, a.Args));
     std::vector<std::string> soldierRows;
     for (const auto& [id, c] : chars) {
       charRows.push_back(fmt::format("{},{},Monster_Plain,{},{}", id, c.TypeID, c.EliteState, c.DDA));
@@ -159,7 +169,10 @@ class MapsTest : public ::testing::Test {
         {"Character_Char", battletest::FullCsv("Character_Char", "CharID,TypeID,ModelID,EliteState,DDA", charRows)},
         // What the entities read as they start.
         {"Soldier_soldier", battletest::FullCsv("Soldier_soldier", "CharID,Notes", soldierRows)},
-        {"Stage_Level_stagechapter", battletest::FullCsv("Stage_Level_stagechapter", "ID,TiledID", {})},
+        {"Stage_Level_stagechapter",
+         battletest::FullCsv("Stage_Level_stagechapter", "ID,TiledID,GameType,GoldTurn,HeroMode", chapterRows)},
+        {"Stage_Level_activity", battletest::FullCsv("Stage_Level_activity", "ID,Difficult,Args", activityRows)},
+        {"Fx_fx", battletest::FullCsv("Fx_fx", "FxID,Path,NormalScale", effectRows)},
         {"Config_config", battletest::FullCsv("Config_config", "ID,Notes,Value", {})},
         {"Equip_type", battletest::FullCsv("Equip_type", "ID", {})},
         {"Operation_move", battletest::FullCsv("Operation_move", "MoveStateID", {})},
@@ -174,7 +187,7 @@ class MapsTest : public ::testing::Test {
       ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*tableSpec, csv, name, bytes, error)) << error.Text();
       (*files)["Config/Binary/ExcelData/" + name] = bytes;
     }
-    // These four come from the rows above; every other table as before.
+    // These come from the rows above; every other table as before.
     TableTool::TableSource::Get().Load = [files, fallback = defaultLoad_](const std::string& path) {
       auto it = files->find(path);
       if (it != files->end()) return std::optional<TableTool::TableSource::Bytes>(it->second);
@@ -185,12 +198,27 @@ class MapsTest : public ::testing::Test {
     if (tables_) retired_.push_back(std::move(tables_));
     tables_ = std::make_unique<TableTool::LocalModelManager>();
     TableTool::QueryTables::Use(tables_.get());
+    TableTool::StageTables::Reset();  // the chapter questions read the new registry
   }
 
-  // Builds a layout into a fresh room object with a RoomControl.
+  // The run holder, made on first use: it stands for the running battle, and
+  // its map builder is the run's.
+  ReleaseManager& Run() {
+    if (!release_) release_ = engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
+    return *release_;
+  }
+
+  // Builds a layout into a fresh room object with a RoomControl: with the
+  // test's own map builder, or the run's.
   MapCreator& Build(const std::string& id, int resourcesid = 1, bool delay = false, int roomid = 0) {
-    ServeTables();
     if (!map) map = std::make_unique<MapCreator>();
+    return BuildWith(*map, id, resourcesid, delay, roomid);
+  }
+  MapCreator& BuildRun(const std::string& id, int resourcesid = 1, bool delay = false, int roomid = 0) {
+    return BuildWith(Run().MapCreatorCtrl(), id, resourcesid, delay, roomid);
+  }
+  MapCreator& BuildWith(MapCreator& builder, const std::string& id, int resourcesid, bool delay, int roomid) {
+    ServeTables();
     roomObject = engine::GameObject::Create("Map0101");
     control = roomObject->AddComponent<RoomControl>();
     MapCreator::Transfer t;
@@ -199,8 +227,8 @@ class MapsTest : public ::testing::Test {
     t.resourcesid = resourcesid;
     t.tmxid = id;
     t.delay = delay;
-    map->CreateMap(t);
-    return *map;
+    builder.CreateMap(t);
+    return builder;
   }
 
   static void Steps(int n) {
@@ -233,10 +261,26 @@ class MapsTest : public ::testing::Test {
   std::map<int, CharRow> chars{{3001, {11}}, {3016, {11}}, {5001, {21}}, {8001, {31}}};
   // Further table sources of a test, by table name.
   std::map<std::string, std::string> moreTables;
+  struct ChapterRow {
+    int TiledID = 1;
+    int GameType = 0;      // 1 wave rooms, 2 vampire, 3 survivor
+    std::string GoldTurn;  // the first room's gold wheel, ";"-separated
+    std::string HeroMode;  // "hero" for a chapter played in hero mode
+  };
+  // Chapter 1 of tile id 1: its layouts are "Game/Map/Tiled/eLevel/Main1/<id>".
+  std::map<int, ChapterRow> chapters{{1, {}}};
+  struct ActivityRow {
+    int Difficult = 0;
+    std::string Args;
+  };
+  std::map<int, ActivityRow> activities;
+  // Map effects by id: their template paths.
+  std::map<int, std::string> effects{{3100023, kSpawnMark}};
   std::unique_ptr<TableTool::LocalModelManager> tables_;
   std::vector<std::unique_ptr<TableTool::LocalModelManager>> retired_;
   decltype(TableTool::TableSource::Get().Load) defaultLoad_;
   std::unique_ptr<MapCreator> map;
+  engine::Ref<ReleaseManager> release_;
   engine::Ref<engine::GameObject> roomObject;
   RoomControl* control = nullptr;
   std::unique_ptr<LogLines> log;
@@ -266,6 +310,7 @@ class MapsTest : public ::testing::Test {
                                                   {2017, kGate2017},
                                                   {2018, kGate2018}}));
     Write("Game/Map/Tiled/firstroom.tmx", Room(11, 11, {}));
+    Write(std::string(kSpawnMark) + ".json", R"({"name": "SpawnMark"})");
     const std::string block = R"({"components": [{"type": "GoodsBlock"}]})";
     for (int id : {1001, 1500, 2010, 2002, 2011, 2012}) Write("Game/Goods/" + std::to_string(id) + ".json", block);
     Write("Game/Goods/1006.json", R"({"layer": 22, "components": [{"type": "GoodsBlock"}]})");

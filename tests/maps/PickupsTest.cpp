@@ -14,6 +14,7 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/links/ServiceLink.h"
+#include "battle/links/SideModeLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
@@ -22,7 +23,6 @@
 #include "maps/EquipBase.h"
 #include "maps/FoodBase.h"
 #include "maps/GoodsBase.h"
-#include "maps/MapCreatorLink.h"
 #include "maps/SpatialIndexManager.h"
 #include "maps/SurvivorFoodBase.h"
 #include "platform/core/GameObject.h"
@@ -383,7 +383,7 @@ TEST_F(PropsTest, GuideArrowFollowsAGuidablePropOutsideParkourAndSprintPropsWait
   for (const Case& c : cases) {
     notes.clear();
     GameLogic::BattleData().SetBattleSource(c.source);
-    MapCreatorLink::Get().parkourSprint = [&c] { return c.sprint; };
+    SideModeLink::Get().ParkourSprint = [&c] { return c.sprint; };
     auto* prop = Prop<Food3004>(3003, c.guidable);
     EXPECT_EQ(prop->GetDropLifeType(), c.life);
     prop->AbsorbEnd();

@@ -50,7 +50,7 @@ TEST(RoomDrawingTest, AContentRoomIsDrawnInItsTileColours) {
   engine::Resources::Clear();
   engine::Resources::SetContentRoot(content);
   TableTool::TableSource::SetContentRoot(content.string());
-  MapCreatorLink::Reset();
+  TableTool::StageTables::Reset();  // the content's chapters
   {
     MapCreator map;
     map.goodsOnly = true;
@@ -92,7 +92,7 @@ TEST(RoomDrawingTest, AContentRoomIsDrawnInItsTileColours) {
   }
   engine::Engine::Instance().Reset();
   engine::Resources::Clear();
-  MapCreatorLink::Reset();
+  TableTool::StageTables::Reset();
   std::filesystem::remove_all(data);
   engine::Log::SetConsole(true);
 }

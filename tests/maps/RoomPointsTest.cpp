@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "MapsFixture.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/links/SideModeLink.h"
 
 using engine::Vector3;
 
@@ -89,14 +92,12 @@ TEST_F(RoomPointsTest, RectanglePointsKeepAwayFromExceptedPoints) {
     EXPECT_LE(std::abs(p.z - 3), 3.0001f);
     EXPECT_EQ(p.y, 2);
   }
-  // The boss area replaces the room, shrunk by 2, at its first corner's height.
-  auto& link = MapCreatorLink::Get();
-  link.bossAreaEnable = [] { return true; };
-  link.bossArea = [] { return std::pair<Vector3, Vector3>{{0, 1, 0}, {6, 1, 6}}; };
+  // In a parkour run the room moves along x to the current piece's start.
+  GameLogic::BattleData().SetMode(BattleModuleData::GameMode::eLevel, BattleModuleData::BattleSource::eParkour);
+  SideModeLink::Get().ParkourRoomStartX = [] { return 50.0f; };
   for (const auto& p : map->GetRandomPointsInRectangle(10, 0, 0, 0, 0, 0, nullptr, nullptr)) {
-    EXPECT_GE(p.x, 2);
-    EXPECT_LE(p.x, 4);
-    EXPECT_EQ(p.y, 1);
+    EXPECT_GE(p.x, 45);
+    EXPECT_LE(p.x, 60);
   }
 }
 

@@ -20,7 +20,6 @@
 #include "maps/GoodsEventEmojiCtrl.h"
 #include "maps/GoodsGreedyShopCtrl.h"
 #include "maps/LayerManager.h"
-#include "maps/MapCreatorLink.h"
 #include "maps/MapGoodBase.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/LegacyAnimation.h"
@@ -70,9 +69,7 @@ class StaticGoodsTest : public MapsTest {
 TEST_F(StaticGoodsTest, StaticGoodsDrawAVariantOfTheirElementWithItsShadowAndLeave) {
   // Chapter 1 draws variant 1 or 2 of element 1 and variant 1 of the others;
   // an element the chapter lacks falls back to variant 1.
-  map = std::make_unique<MapCreator>();
-  MapCreatorLink::Get().tiledId = [] { return 1; };
-  MapCreatorLink::Get().runMapCreator = [this] { return map.get(); };
+  Run().MapCreatorCtrl();  // the run's map builder, of chapter 1 (tile id 1)
   struct Case {
     const char* component;
     const char* fields;  // the template's own fields

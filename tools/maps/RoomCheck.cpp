@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"
+#include "stage_tables/StageTables.h"
 #include "tables/TableSource.h"
 #include "tables/generated/Goods_goods.h"
 
@@ -60,7 +61,7 @@ RoomCheckResult RoomCheck::Check(const std::filesystem::path& file, const std::f
   engine::Resources::Clear();
   engine::Resources::SetContentRoot(contentRoot);
   TableTool::TableSource::SetContentRoot(contentRoot.string());
-  MapCreatorLink::Reset();
+  TableTool::StageTables::Reset();  // the content's chapters
 
   std::set<int> missingTemplates;
   int walls = 0, goods = 0, traps = 0, spawns = 0;

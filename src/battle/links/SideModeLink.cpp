@@ -39,6 +39,11 @@ SideModeLink::Hooks Defaults() {
   h.DropAgentias = engine::StandIn("battle/links/SideModeLink.h:DropAgentias", [] { return std::vector<int32_t>{}; });
   // ---- The hero's drones ----
   h.CallAutoEquip = engine::StandIn("battle/links/SideModeLink.h:CallAutoEquip", [](int32_t) {});
+  // ---- The map builder ----
+  h.ParkourRoomStartX = engine::StandIn("battle/links/SideModeLink.h:ParkourRoomStartX", [] { return 0.0f; });
+  h.ParkourSprint = engine::StandIn("battle/links/SideModeLink.h:ParkourSprint", [] { return false; });
+  h.OpenParkourDoor = engine::StandIn("battle/links/SideModeLink.h:OpenParkourDoor", [] {});
+  h.MapModeStep = engine::StandIn("battle/links/SideModeLink.h:MapModeStep", [](const std::string&) {});
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.SideModeLink", &SideModeLink::Reset);

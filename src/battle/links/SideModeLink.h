@@ -81,6 +81,19 @@ class SideModeLink {
     // Calls in the timed drone of an equipment item on the hero. The hero's
     // drones are not built yet; nothing answers until they land.
     std::function<void(int32_t)> CallAutoEquip;
+
+    // ---- The map builder ----
+    // The world x where the current parkour piece starts (the parkour
+    // controller's); 0 outside a parkour run.
+    std::function<float()> ParkourRoomStartX;
+    // The parkour run is in a sprint piece; false.
+    std::function<bool()> ParkourSprint;
+    // Opens the door of the current parkour piece and restarts its wave timers.
+    std::function<void()> OpenParkourDoor;
+    // A side mode's step of the room build or tear-down by name
+    // ("MaterialDungeon::DoBeforeCreateMonsters", "waveroom_init",
+    // "MapCreator::DeinitSurvivor", ...), run when the map builder asks for it.
+    std::function<void(const std::string& step)> MapModeStep;
   };
   static Hooks& Get();
   static void Reset();
