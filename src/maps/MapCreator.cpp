@@ -145,50 +145,6 @@ void MapCreator::CreateMap(const Transfer& t) {
     seq->AppendInterval(seconds).AppendCallback(std::move(step));
     if (record) mSequencePool.Add(seq);
   };
-<<<<<<< HEAD
-  switch (link.entry()) {
-    case MapCreatorLink::Entry::MaterialDungeon:
-      PreLoadNormalEffect();
-      readTileMap();
-      link.modeStep("MaterialDungeon::DoBeforeCreateMonsters");
-      later(
-          2, [] { MapCreatorLink::Get().modeStep("MaterialDungeon::CreateWaveMonsters"); }, false);
-      return;
-    case MapCreatorLink::Entry::CrystalDungeon:
-      readTileMap();
-      // Each crystal room plays freshly drawn wave plans.
-      TableTool::StageTables::Instance().CrystalWaves().InitCrystalDungeon(true);
-      later(
-          1, [] { MapCreatorLink::Get().modeStep("CrystalDungeon::CreateWaveMonsters"); }, false);
-      return;
-    case MapCreatorLink::Entry::Parkour:
-      readTileMap();
-      TableTool::StageTables::Instance().Parkour().InitParkour(false);
-      later(
-          1,
-          [] {
-            auto& l = MapCreatorLink::Get();
-            l.modeStep("ParkourDungeon::StartLogic");
-            l.modeStep("ParkourDungeon::LoadCurrentRoom");
-            SendNotification("Battle_Parkour_Guide", 0);
-          },
-          false);
-      return;
-    case MapCreatorLink::Entry::GoldDungeon:
-      PreLoadNormalEffect();
-      readTileMap();
-      link.modeStep("GoldDungeon::DoBeforeCreateMonsters");
-      later(
-          2, [] { MapCreatorLink::Get().modeStep("GoldDungeon::CreateWaveMonsters"); }, false);
-      return;
-    case MapCreatorLink::Entry::Survivor:
-      readTileMap();
-      later(
-          0.5f, [] { MapCreatorLink::Get().modeStep("MapCreator::CreateWaveMonsters"); }, false);
-      return;
-    case MapCreatorLink::Entry::Plain:
-      break;
-=======
   // The first matching entry of the run decides the rest.
   BattleModuleData& run = GameLogic::BattleData();
   if (run.IsEnterMaterialDungeon()) {
@@ -201,14 +157,15 @@ void MapCreator::CreateMap(const Transfer& t) {
   }
   if (run.IsEnterCrystalDungeon()) {
     readTileMap();
-    ModeStep("Stage_Level_CrystalDungeon1Model::InitCrystalDungeon");
+    // Each crystal room plays freshly drawn wave plans.
+    TableTool::StageTables::Instance().CrystalWaves().InitCrystalDungeon(true);
     later(
         1, [] { ModeStep("CrystalDungeon::CreateWaveMonsters"); }, false);
     return;
   }
   if (run.IsEnterParkourMode()) {
     readTileMap();
-    ModeStep("Stage_Level_Parkour1Model::InitParkour");
+    TableTool::StageTables::Instance().Parkour().InitParkour(false);
     later(
         1,
         [] {
@@ -232,7 +189,6 @@ void MapCreator::CreateMap(const Transfer& t) {
     later(
         0.5f, [] { ModeStep("MapCreator::CreateWaveMonsters"); }, false);
     return;
->>>>>>> mapcreatorlink
   }
   PreLoadNormalEffect();
   if (isLastRoomBossRoom) {

@@ -8,11 +8,8 @@
 #include "battle/links/SideModeLink.h"
 #include "entities/EntityBase.h"
 #include "maps/RoomContentFault.h"
-<<<<<<< HEAD
-#include "stage_tables/StageTables.h"
-=======
 #include "side_modes/ChallengeModeBase.h"
->>>>>>> mapcreatorlink
+#include "stage_tables/StageTables.h"
 
 using engine::Vector3;
 using RoomType = RoomGenerateBase::RoomType;
@@ -318,12 +315,12 @@ TEST_F(MapsTest, TheRunsEntryAndChapterDecideTheBuildsSteps) {
        0},
       {BattleSource::eCrystalDungeon,
        0,
-       {"Stage_Level_CrystalDungeon1Model::InitCrystalDungeon"},
+       {},  // the wave plans are drawn directly (MapsTest)
        {"CrystalDungeon::CreateWaveMonsters"},
        0},
       {BattleSource::eParkour,
        0,
-       {"Stage_Level_Parkour1Model::InitParkour"},
+       {},  // the rooms are gathered directly (MapsTest)
        {"ParkourDungeon::StartLogic", "ParkourDungeon::LoadCurrentRoom"},
        0},
       {BattleSource::eGoldDungeon, 0, {"GoldDungeon::DoBeforeCreateMonsters"}, {"GoldDungeon::CreateWaveMonsters"}, 0},
