@@ -403,8 +403,7 @@ TEST_F(MapsTest, ACrystalRoomDrawsFreshWavePlansAndAParkourRoomGathersItsRoomsOn
       battletest::FullCsv("Stage_Level_CrystalDungeon1", "ID,Duration", {"1,20", "2,0", "3,20", "4,30", "5,0"});
   moreTables["Stage_Level_Parkour1"] = battletest::FullCsv("Stage_Level_Parkour1", "ID,MonsterDis", {"7,5", "8,6"});
   WriteLayout("arena", Room(9, 9, {}));
-  auto& link = MapCreatorLink::Get();
-  link.entry = [] { return MapCreatorLink::Entry::CrystalDungeon; };
+  GameLogic::BattleData().SetMode(GameMode::eLevel, BattleSource::eCrystalDungeon);
   std::set<int32_t> totals;
   for (int build = 0; build < 12; ++build) {
     TableTool::StageTables::Reset();  // the stage tables of the registry Build serves
@@ -415,7 +414,7 @@ TEST_F(MapsTest, ACrystalRoomDrawsFreshWavePlansAndAParkourRoomGathersItsRoomsOn
   }
   EXPECT_EQ(totals, (std::set<int32_t>{1, 2}));
 
-  link.entry = [] { return MapCreatorLink::Entry::Parkour; };
+  GameLogic::BattleData().SetMode(GameMode::eLevel, BattleSource::eParkour);
   Build("arena");
   auto& parkour = TableTool::StageTables::Instance().Parkour();
   ASSERT_NE(parkour.GetParkourDataInfo(1, 2), nullptr);
