@@ -460,18 +460,32 @@ TEST_F(LaterSoldiersTest, TheYellowTurretDropsAChainOfEightEveryFourSeconds) {
     EntityBase* m = Monster(3102, c.elite);
     auto ai = Run(3102, m);
     float biggest = 0;
+    int mostShown = 0;
     for (int i = 0; i < 60 * 8 + 10; ++i) {
       StepsWatching(1);
       for (engine::GameObject* o : engine::GameObject::AllObjects())
         if (o->activeInHierarchy() && o->name() == "Game/PrevEffect/BulletPrev_1083")
           biggest = std::max(biggest, o->transform()->localScale().x);
+      mostShown = std::max(mostShown, Shown("Game/PrevEffect/BulletPrev_1083"));
     }
+    // A new chain gives the last one's previews back.
+    EXPECT_EQ(mostShown, 8);
     ASSERT_EQ(fired.size(), 16u);
     for (const Fired& f : fired) EXPECT_EQ(f.id, c.bullet);
     EXPECT_NEAR(fired[8].at - fired[0].at, 4.0f, 1.0f + 0.05f);
     EXPECT_FLOAT_EQ(biggest, c.scale);
     ai->DeInit();
   }
+  // Ended while a chain runs: no strike follows and the previews go back.
+  fired.clear();
+  auto ai = Run(3102, Monster(3102, false));
+  for (int i = 0; i < 60 * 3 && Shown("Game/PrevEffect/BulletPrev_1083") == 0; ++i) StepsWatching(1);
+  ASSERT_GT(Shown("Game/PrevEffect/BulletPrev_1083"), 0);
+  const size_t before = fired.size();
+  ai->DeInit();
+  StepsWatching(60 * 3);
+  EXPECT_EQ(fired.size(), before);
+  EXPECT_EQ(Shown("Game/PrevEffect/BulletPrev_1083"), 0);
 }
 
 TEST_F(LaterSoldiersTest, TheSummonerOnlyWandersWhileThreeOfItsSummonsLive) {

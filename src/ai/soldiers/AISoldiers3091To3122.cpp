@@ -184,6 +184,9 @@ void AI3102::OnInit() {
   const int32_t w = Zek::link::GameLogic::Random(500, 1500);
   AddAction(GetActionWait("actionwaitr1", w));
   AddAction(GetActionDelegate([this] {
+    // The last cycle's chain has struck by now; ending it gives its previews
+    // back, which would otherwise stay in the room for good.
+    if (receive) receive->Deinit();
     receive = ThunderContinueMgr::GetThunderContinue({m_Entity, bulletid, count, delay, prev_scale});
   }));
   AddAction(GetActionWait("actionwaitr1", 4000 - w));
