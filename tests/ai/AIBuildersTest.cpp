@@ -149,11 +149,11 @@ TEST_F(AIBuildersTest, SummonByAttackCountsTurnsAndAttacks) {
 
 TEST_F(AIBuildersTest, ABatchCountsOnlyTheSummonsThatWereMade) {
   // A summon whose monster has no template is asked for but never made (no
-  // test makes 3006 summonable); 3005 stands on the summon grid.
+  // test makes 3004 summonable); 3005 stands on the summon grid.
   struct Case {
     int32_t id;
     int made;
-  } cases[] = {{3006, 0}, {3005, 3}};
+  } cases[] = {{3004, 0}, {3005, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     MapCreator& map = MakeOpenRoom();

@@ -196,7 +196,7 @@ TEST_F(SoldierRoomTest, OuterWallsKeepEverySoldierInsideTheRoom) {
 
 TEST_F(SoldierRoomTest, AMonsterWithoutAnAIClassOrARowStandsWithOneReportWhileTheRoomActs) {
   MakeRoom();
-  RoomSoldier* noClass = MakeSoldier(3064, 2, -2);  // neither an AI class nor a row
+  RoomSoldier* noClass = MakeSoldier(3123, 2, -2);  // neither an AI class nor a row
   RoomSoldier* noRow = MakeSoldier(3009, -2, -2, false);
   RoomSoldier* acts = MakeSoldier(3009, 0, -3);
   const engine::Vector3 before = acts->position();
@@ -204,7 +204,7 @@ TEST_F(SoldierRoomTest, AMonsterWithoutAnAIClassOrARowStandsWithOneReportWhileTh
   EXPECT_EQ(noClass->position(), engine::Vector3(2, 0, -2));
   EXPECT_EQ(noRow->position(), engine::Vector3(-2, 0, -2));
   EXPECT_NE(acts->position(), before);
-  EXPECT_EQ(Reports("has no AI class AI3064"), 1);
+  EXPECT_EQ(Reports("has no AI class AI3123"), 1);
   EXPECT_EQ(Reports("has no character row"), 1);
 }
 

@@ -92,20 +92,27 @@ TEST_F(WeightRandomTest, RepeatLimitedDraws) {
   }
 }
 
-TEST_F(WeightRandomTest, RepeatLimitedDrawWithNothingAcceptableEndsWithAReport) {
+TEST_F(WeightRandomTest, RepeatLimitedDrawWithOnlyRepeatsLeftRepeatsAndOnlyAnEmptyTableReports) {
   LogCapture log;
-  // The only drawable entry has used up its run after one draw.
+  // The only drawable entry has used up its run after one draw: it comes up
+  // again rather than the draw never ending.
   WeightRandomCount single(1);
   single.Add(7, 5);
   single.Add(8, 0);
-  EXPECT_EQ(single.GetRandom(), 7);
-  EXPECT_EQ(single.GetRandom(), WeightRandomCount::kNoId);
+  for (int i = 0; i < 5; ++i) ASSERT_EQ(single.GetRandom(), 7);
+  WeightRandomCount zeroLimit(0, 3);  // every draw counts as a repeat
+  for (int i = 0; i < 5; ++i) {
+    const int v = zeroLimit.GetRandom();
+    ASSERT_TRUE(v >= 0 && v < 3) << v;
+  }
+  EXPECT_EQ(log.Count(engine::LogKind::Error), 0);
 
   WeightRandomCount nothing(2);
   EXPECT_EQ(nothing.GetRandom(), WeightRandomCount::kNoId);
-  WeightRandomCount zeroLimit(0, 3);  // every first draw counts as a repeat
-  EXPECT_EQ(zeroLimit.GetRandom(), WeightRandomCount::kNoId);
-  EXPECT_EQ(log.Count(engine::LogKind::Error), 3);
+  WeightRandomCount weightless(2);
+  weightless.Add(3, 0);
+  EXPECT_EQ(weightless.GetRandom(), WeightRandomCount::kNoId);
+  EXPECT_EQ(log.Count(engine::LogKind::Error), 2);
 }
 
 TEST_F(WeightRandomTest, ShuffleKeepsTheElements) {

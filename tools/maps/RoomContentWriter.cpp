@@ -20,8 +20,8 @@ struct Tile {
   int goods;
 };
 constexpr Tile kBossTiles[] = {{0, 5002}};
-constexpr Tile kMonsterTiles[] = {{10, 3001}, {11, 3003}, {12, 3005}, {13, 3006}, {14, 3008},
-                                  {15, 3009}, {16, 3011}, {17, 3012}, {18, 3013}, {19, 3024}};
+constexpr Tile kMonsterTiles[] = {{10, 3001}, {11, 3003}, {12, 3005}, {13, 3006}, {14, 3008}, {15, 3009},
+                                  {16, 3011}, {17, 3012}, {18, 3013}, {19, 3024}, {30, 3068}};
 constexpr Tile kGoodTiles[] = {{20, 1001}, {21, 1004}, {22, 1006}, {23, 1500}, {24, 2001}, {25, 2002}, {26, 2016}};
 
 int Cell(int goods) {
@@ -68,11 +68,11 @@ class Grid {
 };
 
 // The soldiers a room may hold: the first rooms meet the plain kinds, later
-// rooms add the casters, chargers and the brood mother.
+// rooms add the casters, chargers, the brood mother and the shard bouncer.
 std::vector<int> SoldierKinds(int room) {
   std::vector<int> kinds{3001, 3003, 3005, 3008};
   if (room >= 4) kinds.insert(kinds.end(), {3006, 3009, 3013});
-  if (room >= 8) kinds.insert(kinds.end(), {3011, 3012, 3024});
+  if (room >= 8) kinds.insert(kinds.end(), {3011, 3012, 3024, 3068});
   return kinds;
 }
 

@@ -38,11 +38,14 @@ bool WeightRandomCount::AnyAcceptable() const {
 }
 
 int32_t WeightRandomCount::GetRandom() {
-  // With at least one acceptable entry of positive weight the redraws end.
-  if (!AnyAcceptable()) {
+  if (allweight <= 0) {
     engine::Log::Error(kError);
     return kNoId;
   }
+  // When every entry of positive weight has used up its run (one entry
+  // alone, or a run limit of 0) a redraw could never end: the draw is then
+  // accepted although it repeats.
+  const bool limit = AnyAcceptable();
   for (;;) {
     ran = Zek::link::GameLogic::Random(0, allweight);
     WeightRandomCountData* hit = nullptr;
@@ -57,7 +60,7 @@ int32_t WeightRandomCount::GetRandom() {
       engine::Log::Error(kError);
       return kNoId;
     }
-    if (!hit->GetCanRandom(randomindex, maxcontinuecount)) continue;
+    if (!hit->GetCanRandom(randomindex, maxcontinuecount) && limit) continue;
     randomindex++;
     hit->RandomSelf(randomindex);
     return hit->id;

@@ -33,9 +33,9 @@ class WeightRandomCount {
   WeightRandomCount(int32_t maxcontinuecount, int32_t maxcount);
 
   void Add(int32_t id, int32_t weight);
-  // The drawn id. When no entry can be accepted (nothing of positive weight,
-  // or the only one has used up its run) it reports kError and gives kNoId
-  // instead of drawing for ever.
+  // The drawn id. With nothing of positive weight it reports kError and gives
+  // kNoId; when every entry of positive weight has used up its run (a single
+  // one, say) the draw repeats rather than drawing for ever.
   int32_t GetRandom();
 
  private:

@@ -12,5 +12,6 @@
   <terrain name="3012" tile="17"/>
   <terrain name="3013" tile="18"/>
   <terrain name="3024" tile="19"/>
+  <terrain name="3068" tile="30"/>
  </terraintypes>
 </tileset>
