@@ -97,7 +97,11 @@ std::string BuffRows() {
       "2025,ice mark,0,0,0,0,,,,,,,0,0\n"
       "2049,fire mark,0,0,0,0,,,,,,,0,0\n"
       "2050,fire mark two,0,0,0,0,,,,,,,0,0\n"
-      "2191,slowed follow-up,0,0,0,0,,,,,,,0,0\n";
+      "2191,slowed follow-up,0,0,0,0,,,,,,,0,0\n"
+      // Marks of the element balls.
+      "1047,ice mark,0,0,0,0,,,,,,,2000,0\n"
+      "2132,fire mark,0,0,0,0,,,,,,,2000,0\n"
+      "2175,thunder check,0,0,0,0,,,Check - 500/0,,,,0,0\n";
   // One first effect per hit type, ids 200 on.
   const char* types[] = {"FixedDamage", "HPRecover",      "Attack%",      "SelfAttack%", "AttackBase%",
                          "BodyHit%",    "SourceHP%",      "SourceHPMax%", "TargetHP%",   "TargetHPMax%",
@@ -170,7 +174,35 @@ const std::map<std::string, std::string>& Tables() {
        "1000080,0,,0,0,0,,9009,,,0,3002\n"
        "1000081,0,,0,0,0,,9009,,,0,0\n"
        // Effect order.
-       "1000050,0,,0,0,0,,9005;9006,,,0,\n"},
+       "1000050,0,,0,0,0,,9005;9006,,,0,\n"
+       // Element-ball upgrades: one skill per effect, a second 2042.
+       "1102038,0,,0,0,0,,2038,,,0,\n"
+       "1102039,0,,0,0,0,,2039,,,0,2\n"
+       "1102040,0,,0,0,0,,2040,,,0,\n"
+       "1102041,0,,0,0,0,,2041,,,0,\n"
+       "1102042,0,,0,0,0,,2042,,,0,\n"
+       "1112042,0,,0,0,0,,2042,,,0,\n"
+       "1102043,0,,0,0,0,,2043,,,0,\n"
+       "1102044,0,,0,0,0,,2044,,,0,\n"
+       "1102045,0,,0,0,0,,2045,,,0,\n"
+       "1102046,0,,0,0,0,,2046,,,0,5\n"
+       "1102048,0,,0,0,0,,2048,,,0,1.5;0.5\n"
+       "1102049,0,,0,0,0,,2049,,,0,3\n"
+       "1102050,0,,0,0,0,,2050,,,0,0.5\n"
+       "1102051,0,,0,0,0,,2051,,,0,0.05\n"
+       "1102052,0,,0,0,0,,2052,,,0,30\n"
+       "1102053,0,,0,0,0,,2053,,,0,15\n"
+       // Hit modifiers.
+       "1101138,0,,0,0,0,,1138,,,0,\n"
+       "1111138,0,,0,0,0,,1138,,,0,0.5\n"
+       "1101139,0,,0,0,0,,1139,,,0,1;0.03\n"
+       "1101140,0,,0,0,0,,1140,,,0,\n"
+       "1101142,0,,0,0,0,,1142,,,0,0.1;0.3\n"
+       "1101143,0,,0,0,0,,1143,,,0,2001\n"
+       "1101144,0,,0,0,0,,1144,,,0,2001;1\n"
+       "1111144,0,,0,0,0,,1144,,,0,2001;0\n"
+       "1101147,0,,0,0,0,,1147,,,0,1\n"
+       "1111147,0,,0,0,0,,1147,,,0,0\n"},
       {"Skill_alone",
        "SkillID,Notes,Attributes,DeBuffs,CreateEffectID,Args,ArgsNote\n"
        "9001,plain,Attack + 20;MoveSpeed + 30,,5002,,\n"
@@ -183,7 +215,29 @@ const std::map<std::string, std::string>& Tables() {
        "9008,area,,100;6003,0,,\n"
        "9009,pet,,,0,,\n"
        "9902,not an effect,,,0,,\n"
-       "9904,bad strings,Attack + 5;Nothing + 3,,0,,\n"},
+       "9904,bad strings,Attack + 5;Nothing + 3,,0,,\n"
+       "2038,ice hits,,,0,,\n"
+       "2039,ice damage,,,0,,\n"
+       "2040,ice burst,,,0,1,\n"
+       "2041,ice count,,,0,,\n"
+       "2042,thunder damage,,,0,0.5,\n"
+       "2043,thunder split,,,0,1,\n"
+       "2044,thunder stun,,,0,0.3;1.5;0.1,\n"
+       "2045,thunder no reduce,,,0,,\n"
+       "2046,thunder count,,,0,,\n"
+       "2048,fire explosion,,,0,,\n"
+       "2049,fire bomb,,,0,,\n"
+       "2050,fire crit,,,0,,\n"
+       "2051,ring repeats,,,0,,\n"
+       "2052,ball kinds tags,,,0,,\n"
+       "2053,ball kinds attack,,,0,,\n"
+       "1138,first blow softened,,,0,,\n"
+       "1139,healing dodge,,,0,,\n"
+       "1140,dodge build-up,,,0,,\n"
+       "1142,dodge build-up two,,,0,,\n"
+       "1143,buff on own blows,,,0,,\n"
+       "1144,buff on struck targets,,,0,,\n"
+       "1147,doubled blows,,,0,,\n"},
   };
   return tables;
 }

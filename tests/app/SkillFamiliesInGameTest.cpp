@@ -1,0 +1,120 @@
+// The skill effects and buff behaviours of the content, installed and sent
+// in a running headless chapter: the hero learns them through the game's own
+// skill install, buffs go out through the battle's buff sending, and what
+// they do shows on the run's hero and monsters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "battle/GameLogic.h"
+#include "entities/EBattleAction.h"
+#include "entities/EntityAction.h"
+#include "entities/EntityAttributeBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHero.h"
+#include "entities/EntityMonsterBase.h"
+#include "entities/HitStruct.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+class SkillFamiliesInGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetConsole(false);
+    data = std::filesystem::temp_directory_path() / "roomfall-skill-families-test";
+    std::filesystem::remove_all(data);
+    auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
+                                     ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    game = std::make_unique<app::GameApp>(parsed.options);
+    listener = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
+      if (kind != engine::LogKind::Log) problems.push_back(text);
+    });
+    ASSERT_TRUE(game->StartHeadless());
+    // Into the chapter until the hero faces a monster.
+    for (int frame = 0; frame < 6000 && (Hero() == nullptr || Monster() == nullptr); ++frame) game->StepHeadless();
+    ASSERT_NE(Hero(), nullptr);
+    ASSERT_NE(Monster(), nullptr);
+  }
+  void TearDown() override {
+    engine::Log::RemoveListener(listener);
+    if (game) {
+      EXPECT_EQ(game->Stop(), 0);
+    }
+    game.reset();
+    std::filesystem::remove_all(data);
+    engine::Log::SetConsole(true);
+  }
+
+  static EntityHero* Hero() {
+    engine::GameObject* self = GameLogic::Self();
+    return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
+  }
+  static EntityMonsterBase* Monster() {
+    for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+      if (m->IsAlive()) return m;
+    return nullptr;
+  }
+  // A skill blow through the target's life rules; the HP it lost.
+  static int64_t Blow(EntityBase* target, EntityBase* source, int64_t value,
+                      EElementType element = EElementType::eNone) {
+    const int64_t before = target->m_EntityData->CurrentHP;
+    const HitStruct hit =
+        GameLogic::GetHitStruct(source, value, HitType::Normal, nullptr, HitSourceType::eSkill, element, 0, 0);
+    target->ExcuteCommend(EBattleAction::EBattle_Action_Hitted_Once, &hit);
+    return before - target->m_EntityData->CurrentHP;
+  }
+  // Problems the log told that name a skill, an effect or a buff.
+  std::vector<std::string> SkillProblems() const {
+    std::vector<std::string> out;
+    for (const std::string& p : problems)
+      if (p.find("AddSkill") != std::string::npos || p.find("has no row") != std::string::npos ||
+          p.find("Buff") != std::string::npos)
+        out.push_back(p);
+    return out;
+  }
+
+  std::filesystem::path data;
+  std::unique_ptr<app::GameApp> game;
+  int listener = 0;
+  std::vector<std::string> problems;
+};
+
+TEST_F(SkillFamiliesInGameTest, BallAndHitModifierSkillsChangeTheHerosHits) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  // Thunder damage up: the hero's own outgoing thunder hits, once.
+  hero->AddSkill(1102042);
+  HitStruct thunder;
+  thunder.source = engine::Ref<EntityBase>(hero);
+  thunder.real_hit = -100;
+  thunder.element = EElementType::eThunder;
+  EXPECT_EQ(hero->m_EntityAction->OnMakeHitWithData.Run(thunder, monster).real_hit, -150);
+  // A softened first blow per attacker and room, on a monster that learns
+  // it (monsters take blow after blow).
+  monster->m_EntityData->ExcuteAttributes("HPMax", 100000);
+  monster->m_EntityData->Reborn();
+  const int64_t whole = Blow(monster, hero, -1000);
+  monster->AddSkill(1101138);
+  EXPECT_EQ(Blow(monster, hero, -1000), whole * 8 / 10);
+  EXPECT_EQ(Blow(monster, hero, -1000), whole);
+  // Dodge that builds up from blows taken.
+  const float miss = hero->m_EntityData->attribute->MissRate.Value;
+  hero->AddSkill(1101140);
+  hero->ChangeHP(monster, -10);
+  EXPECT_NEAR(hero->m_EntityData->attribute->MissRate.Value, std::min(miss + 0.05f, std::max(miss, 0.7f)), 2e-4f);
+  hero->RemoveSkill(1101140);
+  EXPECT_NEAR(hero->m_EntityData->attribute->MissRate.Value, miss, 2e-4f);
+  for (int frame = 0; frame < 60; ++frame) game->StepHeadless();
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+}  // namespace
