@@ -117,4 +117,23 @@ TEST_F(SkillFamiliesInGameTest, BallAndHitModifierSkillsChangeTheHerosHits) {
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
 
+TEST_F(SkillFamiliesInGameTest, SpreaderBuffsHandTheirBuffsToThoseAroundTheHero) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  GameLogic::SendBuff(hero, hero, 1009, {});
+  GameLogic::SendBuff(hero, hero, 2061, {});
+  bool slowed = false;
+  for (int frame = 0; frame < 240 && !(slowed && hero->getBuffType(2099)); ++frame) {
+    monster->SetPosition(hero->position() + engine::Vector3(1, 0, 0));
+    game->StepHeadless();
+    slowed = slowed || monster->getBuffType(1010);
+  }
+  EXPECT_TRUE(slowed);
+  EXPECT_TRUE(hero->getBuffType(2099));  // the blessing reaches the holder itself
+  EXPECT_FALSE(hero->getBuffType(1010));
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -101,7 +101,40 @@ std::string BuffRows() {
       // Marks of the element balls.
       "1047,ice mark,0,0,0,0,,,,,,,2000,0\n"
       "2132,fire mark,0,0,0,0,,,,,,,2000,0\n"
-      "2175,thunder check,0,0,0,0,,,Check - 500/0,,,,0,0\n";
+      "2175,thunder check,0,0,0,0,,,Check - 500/0,,,,0,0\n"
+      // Spreaders, whose own amounts must deal nothing, and what they send.
+      "1009,spread 1010,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
+      "1011,spread 1012,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
+      "1013,spread 1014,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
+      "1039,spread 1040,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
+      "2013,spread 2014,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
+      "2015,spread to marked,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
+      "2017,spread to marked two,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
+      "2032,monster exp,0,0,0,0,,,FixedDamage - 500/10,,,,0,0\n"
+      "2038,monster exp more,0,0,0,0,,,FixedDamage - 500/10,,,,0,0\n"
+      "2041,spread to hurt,0,0,0,0,,,FixedDamage - 500/10,,,,0,0\n"
+      "2042,spread to hurt two,0,0,0,0,,,FixedDamage - 500/10,,,,0,0\n"
+      "2047,spread one,0,0,0,0,,,FixedDamage - 100/10,,5;1,,0,0\n"
+      "2056,side burst,0,0,0,0,,,,,5,,0,0\n"
+      "2061,spread own side,0,0,0,0,,,FixedDamage - 500/10,,5;0;2099,,0,0\n"
+      "1015,shoot nearest,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
+      "1010,got,0,0,0,0,,,,,,,5000,0\n"
+      "1012,got,0,0,0,0,,,,,,,5000,0\n"
+      "1014,got,0,0,0,0,,,,,,,5000,0\n"
+      "1040,got,0,0,0,0,,,,,,,5000,0\n"
+      "2014,got,0,0,0,0,,,,,,,5000,0\n"
+      "2016,got,0,0,0,0,,,,,,,5000,0\n"
+      "2018,got,0,0,0,0,,,,,,,5000,0\n"
+      "2048,got,0,0,0,0,,,,,,,5000,0\n"
+      "2055,got,0,0,0,0,,,,,,,5000,0\n"
+      "2057,got,0,0,0,0,,,,,,,5000,0\n"
+      "2099,got,0,0,0,0,,,,,,,5000,0\n"
+      "2011,mark,0,0,0,0,,,,,,,5000,0\n"
+      "2012,mark two,0,0,0,0,,,,,,,5000,0\n"
+      "2163,mark three,0,0,0,0,,,,,,,5000,0\n"
+      "2164,mark four,0,0,0,0,,,,,,,5000,0\n"
+      "2019,hurt mark,0,0,0,0,,,FixedDamage - 100000/0,,,,0,0\n"
+      "2020,hurt mark two,0,0,0,0,,,FixedDamage - 100000/0,,,,0,0\n";
   // One first effect per hit type, ids 200 on.
   const char* types[] = {"FixedDamage", "HPRecover",      "Attack%",      "SelfAttack%", "AttackBase%",
                          "BodyHit%",    "SourceHP%",      "SourceHPMax%", "TargetHP%",   "TargetHPMax%",
