@@ -20,6 +20,7 @@
 #include "entities/EntityHero.h"
 #include "entities/EntityMonsterBase.h"
 #include "entities/HitStruct.h"
+#include "entity_view/BodyMask.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -133,6 +134,21 @@ TEST_F(SkillFamiliesInGameTest, SpreaderBuffsHandTheirBuffsToThoseAroundTheHero)
   EXPECT_TRUE(slowed);
   EXPECT_TRUE(hero->getBuffType(2099));  // the blessing reaches the holder itself
   EXPECT_FALSE(hero->getBuffType(1010));
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, TheIceMarkShowsOnAMonstersBodyForItsTime) {
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  auto* body = dynamic_cast<BodyMask*>(monster->m_Body.Get());
+  ASSERT_NE(body, nullptr);
+  const int32_t before = body->ElementColor[EElementType::eIce].count;
+  GameLogic::SendBuff(monster, 1047, {});
+  EXPECT_EQ(body->ElementColor[EElementType::eIce].count, before + 2);  // the mark's look and its ice element
+  for (int frame = 0; frame < 180 && monster->getBuffType(1047); ++frame) game->StepHeadless();
+  EXPECT_FALSE(monster->getBuffType(1047));
+  EXPECT_EQ(body->ElementColor[EElementType::eIce].count, before);
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
 

@@ -134,7 +134,14 @@ std::string BuffRows() {
       "2163,mark three,0,0,0,0,,,,,,,5000,0\n"
       "2164,mark four,0,0,0,0,,,,,,,5000,0\n"
       "2019,hurt mark,0,0,0,0,,,FixedDamage - 100000/0,,,,0,0\n"
-      "2020,hurt mark two,0,0,0,0,,,FixedDamage - 100000/0,,,,0,0\n";
+      "2020,hurt mark two,0,0,0,0,,,FixedDamage - 100000/0,,,,0,0\n"
+      // Looks, sounds and values.
+      "1002,stun sound,0,0,1,100,,,,,,,1000,0\n"
+      "1006,scaled,0,2,0,0,,,FixedDamage - 500/50,,,,1000,0\n"
+      "1008,start sound,0,0,0,0,,,,,,,1000,0\n"
+      "1017,start sound two,0,0,0,0,,,,,,,1000,0\n"
+      "2076,no amounts,0,0,0,0,,FixedDamage - 30,FixedDamage - 200/30,Attack + 7,,,1000,0\n"
+      "2110,node glow,4002,0,0,0,Att_Fire,FixedDamage - 30,FixedDamage - 200/30,Attack + 9,,,1000,0\n";
   // One first effect per hit type, ids 200 on.
   const char* types[] = {"FixedDamage", "HPRecover",      "Attack%",      "SelfAttack%", "AttackBase%",
                          "BodyHit%",    "SourceHP%",      "SourceHPMax%", "TargetHP%",   "TargetHPMax%",
@@ -166,7 +173,8 @@ const std::map<std::string, std::string>& Tables() {
       {"Fx_fx",
        "FxID,Notes,Path,Node,NormalScale,SurvivorScale\n4001,look,Effect/Look,2,1,1\n"
        "3000007,thunder hit,Effect/ThunderHit,2,1,1\n5001,learn,Effect/Learn,2,1,1\n"
-       "5002,effect look,Effect/SkillLook,2,1,1\n"},
+       "5002,effect look,Effect/SkillLook,2,1,1\n"
+       "4002,node glow,Effect/NodeGlow,2,1,1\n"},
       {"Buff_alone", BuffRows()},
       {"Skill_Soldier", "CharID,Notes,energy\n3003,worth three,3\n"},
       // The run's chapter list: one plain chapter.
