@@ -152,4 +152,27 @@ TEST_F(SkillFamiliesInGameTest, TheIceMarkShowsOnAMonstersBodyForItsTime) {
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
 
+TEST_F(SkillFamiliesInGameTest, ThunderAndExtraDamageBuffsStrikeTheHerosEnemies) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  const int64_t full = monster->m_EntityData->CurrentHP;
+  const float base = static_cast<float>(hero->m_EntityData->GetAttackBase());
+  GameLogic::SendBuff(monster, hero, 2046, {});
+  const int64_t thunder = full - monster->m_EntityData->CurrentHP;
+  EXPECT_GE(thunder, static_cast<int64_t>(1.2f * base));
+  EXPECT_LE(thunder, static_cast<int64_t>(1.2f * base) + 1);
+  // The hero's target is at full HP: the strike on the healthy lands, the
+  // one on the weakened does not.
+  hero->SetHatredTarget(monster);
+  const int64_t before = monster->m_EntityData->CurrentHP;
+  GameLogic::SendBuff(monster, hero, 2044, {});
+  EXPECT_EQ(monster->m_EntityData->CurrentHP, before);
+  monster->m_EntityData->Reborn();
+  GameLogic::SendBuff(monster, hero, 2043, {});
+  EXPECT_LT(monster->m_EntityData->CurrentHP, full);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -141,7 +141,17 @@ std::string BuffRows() {
       "1008,start sound,0,0,0,0,,,,,,,1000,0\n"
       "1017,start sound two,0,0,0,0,,,,,,,1000,0\n"
       "2076,no amounts,0,0,0,0,,FixedDamage - 30,FixedDamage - 200/30,Attack + 7,,,1000,0\n"
-      "2110,node glow,4002,0,0,0,Att_Fire,FixedDamage - 30,FixedDamage - 200/30,Attack + 9,,,1000,0\n";
+      "2110,node glow,4002,0,0,0,Att_Fire,FixedDamage - 30,FixedDamage - 200/30,Attack + 9,,,1000,0\n"
+      // Thunder and threshold damage.
+      "2045,thunder spread,0,0,0,0,,,FixedDamage - 500/10,,5;0.5,,0,0\n"
+      "2046,thunder hit,0,2,0,0,Att_Thunder,FixedDamage - 999,,,,,100,0\n"
+      "3229,storm hit,0,2,0,0,Att_Thunder,Range + 3;OtherFixedDamage - 20,,,,,100,0\n"
+      "3300,storm caller,0,0,0,0,,,,,,,5000,0\n"
+      "3301,storm stun,0,-1,0,0,,,,,,,1000,0\n"
+      "2043,extra at high hp,0,2,0,0,Att_Life,SelfFixedDamage - 50,,,0.5,,100,0\n"
+      "2044,extra at low hp,0,2,0,0,Att_Life,SelfFixedDamage - 50,,,0.5,,100,0\n"
+      "2062,extra at high hp two,0,2,0,0,Att_Life,SelfFixedDamage - 50,,,0.5,,100,0\n"
+      "2095,extra and frail,4002,2,0,0,Att_Life,SelfFixedDamage - 50,,,0.5,,100,0\n";
   // One first effect per hit type, ids 200 on.
   const char* types[] = {"FixedDamage", "HPRecover",      "Attack%",      "SelfAttack%", "AttackBase%",
                          "BodyHit%",    "SourceHP%",      "SourceHPMax%", "TargetHP%",   "TargetHPMax%",
