@@ -175,4 +175,23 @@ TEST_F(SkillFamiliesInGameTest, ThunderAndExtraDamageBuffsStrikeTheHerosEnemies)
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
 
+TEST_F(SkillFamiliesInGameTest, ConditionalSelfBuffsFollowTheHerosSurroundings) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  // With a monster beside it the hero is not alone: no calm.
+  monster->SetPosition(hero->position() + engine::Vector3(1, 0, 0));
+  GameLogic::SendBuff(hero, hero, 2064, {});
+  for (int frame = 0; frame < 70; ++frame) {
+    monster->SetPosition(hero->position() + engine::Vector3(1, 0, 0));
+    game->StepHeadless();
+  }
+  EXPECT_FALSE(hero->getBuffType(2065));
+  // A burn mark sends its follow-up at once.
+  GameLogic::SendBuff(monster, hero, 2011, {});
+  EXPECT_TRUE(monster->getBuffType(2049));
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -151,7 +151,20 @@ std::string BuffRows() {
       "2043,extra at high hp,0,2,0,0,Att_Life,SelfFixedDamage - 50,,,0.5,,100,0\n"
       "2044,extra at low hp,0,2,0,0,Att_Life,SelfFixedDamage - 50,,,0.5,,100,0\n"
       "2062,extra at high hp two,0,2,0,0,Att_Life,SelfFixedDamage - 50,,,0.5,,100,0\n"
-      "2095,extra and frail,4002,2,0,0,Att_Life,SelfFixedDamage - 50,,,0.5,,100,0\n";
+      "2095,extra and frail,4002,2,0,0,Att_Life,SelfFixedDamage - 50,,,0.5,,100,0\n"
+      // Conditional self-buffs and their follow-ups.
+      "2023,follow target,0,0,0,0,,,,,,,1000,0\n"
+      "2064,when alone,0,0,0,0,,,FixedDamage - 300/10,,3,,0,0\n"
+      "2066,when alone two,0,0,0,0,,,FixedDamage - 300/10,,3,,0,0\n"
+      "2068,when crowded,0,0,0,0,,,FixedDamage - 300/10,,3,,0,0\n"
+      "2070,from afar,0,0,0,0,,,FixedDamage - 300/10,,0,far shot,0,0\n"
+      "2072,standing still,0,0,0,0,,,FixedDamage - 300/10,,,,0,0\n"
+      "2083,close hurt,0,0,0,0,,,FixedDamage - 300/10,,,,0,0\n"
+      "3004,room hp,0,0,0,0,,,FixedDamage - 300/10,,100,,0,0\n"
+      "2058,got,0,0,0,0,,,,,,,5000,0\n"
+      "2065,got,0,-1,0,0,,,,,,,5000,0\n"
+      "2067,got,0,-1,0,0,,,,,,,5000,0\n"
+      "2073,got,0,-1,0,0,,,,,,,5000,0\n";
   // One first effect per hit type, ids 200 on.
   const char* types[] = {"FixedDamage", "HPRecover",      "Attack%",      "SelfAttack%", "AttackBase%",
                          "BodyHit%",    "SourceHP%",      "SourceHPMax%", "TargetHP%",   "TargetHPMax%",
@@ -187,6 +200,9 @@ const std::map<std::string, std::string>& Tables() {
        "4002,node glow,Effect/NodeGlow,2,1,1\n"},
       {"Buff_alone", BuffRows()},
       {"Skill_Soldier", "CharID,Notes,energy\n3003,worth three,3\n"},
+      // Map values of chapter 1's first two levels.
+      {"Stage_Level_chapter1",
+       roomfall::test::FullCsv("Stage_Level_chapter1", "RoomID,MapAttributes", {"1001,HPAdd% + 50", "1002,"})},
       // The run's chapter list: one plain chapter.
       {"Stage_Level_stagechapter",
        roomfall::test::FullCsv("Stage_Level_stagechapter", "ID,TiledID,GameType", {"101,1,0"})},
