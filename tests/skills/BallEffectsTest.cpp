@@ -2,8 +2,9 @@
 // single-copy effects hook only for the run's first installation, the ball
 // messages are rewritten while the effects are installed (and no longer
 // after), the ice-ball hits mark enemies and tell bosses and elites apart,
-// the split group of the thunder balls, and the tags and attack that follow
-// the number of ball kinds.
+// the split group of the thunder balls, the tags and attack that follow the
+// number of ball kinds, the ring ball's growing bonus per shot and the fire
+// balls' critical bonus given back with the effect.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,6 +23,7 @@
 #include "skills/effects/SkillAlone2038_2053.h"
 #include "skills/messages/SkillMessages.h"
 #include "tables/generated/Weapon_weapon.h"
+#include "weapons/BulletBase.h"
 
 namespace skilltest {
 namespace {
@@ -234,6 +236,63 @@ TEST_F(BallEffectsTest, ElementTagsAndAttackFollowTheNumberOfBallKinds) {
   hero->RemoveSkill(1102053);
   EXPECT_FLOAT_EQ(d.GetTagPercent("IceDamage"), 0);
   EXPECT_EQ(d.attribute->AttackValue.ValueLong(), attack);
+}
+
+TEST_F(BallEffectsTest, RingBallsHitTheSameEnemyHarderEachTimeAndAReusedBallStartsAfresh) {
+  TableTool::Weapon_weapon ringRow;
+  ringRow.WeaponID = 1000249;
+  TableTool::Weapon_weapon otherRow;
+  otherRow.WeaponID = 1001;
+  BulletBase* ball = engine::GameObject::Create("ring ball")->AddComponent<BulletBase>();
+  ball->m_Data = &ringRow;
+  ball->bulletids = 7;
+  BulletTransmit& shot = ball->mBulletTransmit;
+  shot.SetEntityAttackRatio(1.5f);
+  EntityBase* a = Make();
+  EntityBase* b = Make();
+  hero->AddSkill(1102051);
+  auto touch = [&](EntityBase* e) {
+    hero->m_EntityAction->OnBulletContactEntity.Invoke(ball, e);
+    return shot.GetEntityAttackRatio();
+  };
+  EXPECT_FLOAT_EQ(touch(a), 1.5f);   // the first contact remembers the enemy
+  EXPECT_FLOAT_EQ(touch(a), 1.55f);  // then 0.05, 0.10, ... more
+  EXPECT_FLOAT_EQ(touch(a), 1.65f);
+  EXPECT_FLOAT_EQ(touch(b), 1.5f);  // another enemy starts over
+  EXPECT_FLOAT_EQ(touch(b), 1.55f);
+  // The pool hands the ball out again as a new shot: no bonus carried over.
+  ball->bulletids = 8;
+  shot.SetEntityAttackRatio(1.5f);
+  EXPECT_FLOAT_EQ(touch(b), 1.5f);
+  EXPECT_FLOAT_EQ(touch(b), 1.55f);
+  // Other bullets and the removed effect change nothing.
+  ball->m_Data = &otherRow;
+  EXPECT_FLOAT_EQ(touch(b), 1.55f);
+  ball->m_Data = &ringRow;
+  hero->RemoveSkill(1102051);
+  EXPECT_FLOAT_EQ(touch(b), 1.55f);
+}
+
+TEST_F(BallEffectsTest, FireBallsHeldAtInstallCritHarderUntilTheEffectGoes) {
+  BulletBase* held = engine::GameObject::Create("fire ball")->AddComponent<BulletBase>();
+  held->bulletids = 3;
+  BulletBase* reused = engine::GameObject::Create("fire ball two")->AddComponent<BulletBase>();
+  reused->bulletids = 4;
+  auto& balls = hero->m_EntityAction->heroBalls;
+  balls["FireBall"] = {held, reused};
+  hero->AddSkill(1102050);
+  EXPECT_FLOAT_EQ(held->mBulletTransmit.GetBulletCritValue(), 0.5f);
+  EXPECT_FLOAT_EQ(reused->mBulletTransmit.GetBulletCritValue(), 0.5f);
+  // A ball made later is not touched.
+  BulletBase* later = engine::GameObject::Create("fire ball three")->AddComponent<BulletBase>();
+  balls["FireBall"].push_back(later);
+  // One ball went back to the pool and came out as a new shot.
+  reused->bulletids = 9;
+  reused->mBulletTransmit.SetBulletCritValue(0);
+  hero->RemoveSkill(1102050);
+  EXPECT_FLOAT_EQ(held->mBulletTransmit.GetBulletCritValue(), 0);
+  EXPECT_FLOAT_EQ(reused->mBulletTransmit.GetBulletCritValue(), 0);
+  EXPECT_FLOAT_EQ(later->mBulletTransmit.GetBulletCritValue(), 0);
 }
 
 }  // namespace
