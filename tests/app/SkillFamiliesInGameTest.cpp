@@ -23,6 +23,8 @@
 #include "entity_view/BodyMask.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "tables/generated/Weapon_weapon.h"
+#include "weapons/BulletBase.h"
 
 namespace {
 
@@ -30,7 +32,9 @@ class SkillFamiliesInGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetConsole(false);
-    data = std::filesystem::temp_directory_path() / "roomfall-skill-families-test";
+    // A folder per test: CTest runs the tests of this suite side by side.
+    data = std::filesystem::temp_directory_path() /
+           (std::string("roomfall-skill-families-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(data);
     auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
                                      ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
@@ -191,6 +195,37 @@ TEST_F(SkillFamiliesInGameTest, ConditionalSelfBuffsFollowTheHerosSurroundings) 
   // A burn mark sends its follow-up at once.
   GameLogic::SendBuff(monster, hero, 2011, {});
   EXPECT_TRUE(monster->getBuffType(2049));
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+// The live bullets of that weapon row.
+int CountBullets(int32_t weaponId) {
+  int n = 0;
+  for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+    if (b->gameObject()->activeSelf() && b->m_Data != nullptr && b->m_Data->WeaponID == weaponId) ++n;
+  return n;
+}
+
+TEST_F(SkillFamiliesInGameTest, TheTurretBuffAndTheIceBurstFireRealBullets) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  // The turret shoots at the nearest enemy within its range.
+  GameLogic::SendBuff(hero, hero, 1015, {});
+  int shots = 0;
+  for (int frame = 0; frame < 120 && shots == 0; ++frame) {
+    monster->SetPosition(hero->position() + engine::Vector3(2, 0, 0));
+    game->StepHeadless();
+    shots = CountBullets(3002);
+  }
+  EXPECT_GE(shots, 1);
+  // The ice burst: where the ice mark ends, a burst bullet of the hero.
+  hero->AddSkill(1102040);
+  GameLogic::SendBuff(monster, 1047, {});
+  const int before = CountBullets(5484);
+  GameLogic::RemoveBuff(monster, 1047, {});
+  EXPECT_EQ(CountBullets(5484), before + 1);
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
 
