@@ -1,5 +1,6 @@
 #include "skills/SkillHelper.h"
 
+#include <charconv>
 #include <string>
 
 #include "battle/GameLogic.h"
@@ -53,4 +54,24 @@ EntityBase* SkillHelper::GetEntityByChild(engine::GameObject* body) {
 void SkillHelper::ReportBug(std::string_view name, std::string_view message) {
   engine::Log::Warning(std::string(name) + ": " + std::string(message));
   TableTool::TableReport::ReportBug(std::string(name), std::string(message), false);
+}
+
+EntityBase* SkillHelper::Hero() {
+  engine::GameObject* self = GameLogic::Self();
+  return self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
+}
+
+float SkillHelper::ArgFloat(std::string_view text, float fallback) {
+  float v = 0;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, v);
+  return ec == std::errc() && p == end ? v : fallback;
+}
+
+int32_t SkillHelper::ArgInt(std::string_view text, int32_t fallback) {
+  int32_t v = 0;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, v);
+  if (ec == std::errc() && p == end) return v;
+  return static_cast<int32_t>(ArgFloat(text, static_cast<float>(fallback)));
 }

@@ -1,5 +1,6 @@
 // SkillHelper: lookups of the run's hero role, a role's talents and its
-// active skill, the scene's entity registry, and the skills' bug report.
+// active skill, the scene's entity registry, the hero, the reading of skill
+// arguments, and the skills' bug report.
 // Static and stateless; one shared instance exists for callers that want an
 // object.
 #pragma once
@@ -40,4 +41,11 @@ class SkillHelper {
   // A design-data error of a skill: a warning line and the services' bug
   // report, unforced.
   static void ReportBug(std::string_view name, std::string_view message);
+
+  // The battle's hero (GameLogic::Self as an entity); none outside a run.
+  static EntityBase* Hero();
+  // A skill or effect argument as a number; `fallback` when the text is not
+  // one. An integer read of a decimal text takes its whole part.
+  static float ArgFloat(std::string_view text, float fallback);
+  static int32_t ArgInt(std::string_view text, int32_t fallback);
 };

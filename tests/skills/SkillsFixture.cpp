@@ -97,7 +97,74 @@ std::string BuffRows() {
       "2025,ice mark,0,0,0,0,,,,,,,0,0\n"
       "2049,fire mark,0,0,0,0,,,,,,,0,0\n"
       "2050,fire mark two,0,0,0,0,,,,,,,0,0\n"
-      "2191,slowed follow-up,0,0,0,0,,,,,,,0,0\n";
+      "2191,slowed follow-up,0,0,0,0,,,,,,,0,0\n"
+      // Marks of the element balls.
+      "1047,ice mark,0,0,0,0,,,,,,,2000,0\n"
+      "2132,fire mark,0,0,0,0,,,,,,,2000,0\n"
+      "2175,thunder check,0,0,0,0,,,Check - 500/0,,,,0,0\n"
+      // Spreaders, whose own amounts must deal nothing, and what they send.
+      "1009,spread 1010,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
+      "1011,spread 1012,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
+      "1013,spread 1014,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
+      "1039,spread 1040,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
+      "2013,spread 2014,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
+      "2015,spread to marked,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
+      "2017,spread to marked two,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
+      "2032,monster exp,0,0,0,0,,,FixedDamage - 500/10,,,,0,0\n"
+      "2038,monster exp more,0,0,0,0,,,FixedDamage - 500/10,,,,0,0\n"
+      "2041,spread to hurt,0,0,0,0,,,FixedDamage - 500/10,,,,0,0\n"
+      "2042,spread to hurt two,0,0,0,0,,,FixedDamage - 500/10,,,,0,0\n"
+      "2047,spread one,0,0,0,0,,,FixedDamage - 100/10,,5;1,,0,0\n"
+      "2056,side burst,0,0,0,0,,,,,5,,0,0\n"
+      "2061,spread own side,0,0,0,0,,,FixedDamage - 500/10,,5;0;2099,,0,0\n"
+      "1015,shoot nearest,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
+      "1010,got,0,0,0,0,,,,,,,5000,0\n"
+      "1012,got,0,0,0,0,,,,,,,5000,0\n"
+      "1014,got,0,0,0,0,,,,,,,5000,0\n"
+      "1040,got,0,0,0,0,,,,,,,5000,0\n"
+      "2014,got,0,0,0,0,,,,,,,5000,0\n"
+      "2016,got,0,0,0,0,,,,,,,5000,0\n"
+      "2018,got,0,0,0,0,,,,,,,5000,0\n"
+      "2048,got,0,0,0,0,,,,,,,5000,0\n"
+      "2055,got,0,0,0,0,,,,,,,5000,0\n"
+      "2057,got,0,0,0,0,,,,,,,5000,0\n"
+      "2099,got,0,0,0,0,,,,,,,5000,0\n"
+      "2011,mark,0,0,0,0,,,,,,,5000,0\n"
+      "2012,mark two,0,0,0,0,,,,,,,5000,0\n"
+      "2163,mark three,0,0,0,0,,,,,,,5000,0\n"
+      "2164,mark four,0,0,0,0,,,,,,,5000,0\n"
+      "2019,hurt mark,0,0,0,0,,,FixedDamage - 100000/0,,,,0,0\n"
+      "2020,hurt mark two,0,0,0,0,,,FixedDamage - 100000/0,,,,0,0\n"
+      // Looks, sounds and values.
+      "1002,stun sound,0,0,1,100,,,,,,,1000,0\n"
+      "1006,scaled,0,2,0,0,,,FixedDamage - 500/50,,,,1000,0\n"
+      "1008,start sound,0,0,0,0,,,,,,,1000,0\n"
+      "1017,start sound two,0,0,0,0,,,,,,,1000,0\n"
+      "2076,no amounts,0,0,0,0,,FixedDamage - 30,FixedDamage - 200/30,Attack + 7,,,1000,0\n"
+      "2110,node glow,4002,0,0,0,Att_Fire,FixedDamage - 30,FixedDamage - 200/30,Attack + 9,,,1000,0\n"
+      // Thunder and threshold damage.
+      "2045,thunder spread,0,0,0,0,,,FixedDamage - 500/10,,5;0.5,,0,0\n"
+      "2046,thunder hit,0,2,0,0,Att_Thunder,FixedDamage - 999,,,,,100,0\n"
+      "3229,storm hit,0,2,0,0,Att_Thunder,Range + 3;OtherFixedDamage - 20,,,,,100,0\n"
+      "3300,storm caller,0,0,0,0,,,,,,,5000,0\n"
+      "3301,storm stun,0,-1,0,0,,,,,,,1000,0\n"
+      "2043,extra at high hp,0,2,0,0,Att_Life,SelfFixedDamage - 50,,,0.5,,100,0\n"
+      "2044,extra at low hp,0,2,0,0,Att_Life,SelfFixedDamage - 50,,,0.5,,100,0\n"
+      "2062,extra at high hp two,0,2,0,0,Att_Life,SelfFixedDamage - 50,,,0.5,,100,0\n"
+      "2095,extra and frail,4002,2,0,0,Att_Life,SelfFixedDamage - 50,,,0.5,,100,0\n"
+      // Conditional self-buffs and their follow-ups.
+      "2023,follow target,0,0,0,0,,,,,,,1000,0\n"
+      "2064,when alone,0,0,0,0,,,FixedDamage - 300/10,,3,,0,0\n"
+      "2066,when alone two,0,0,0,0,,,FixedDamage - 300/10,,3,,0,0\n"
+      "2068,when crowded,0,0,0,0,,,FixedDamage - 300/10,,3,,0,0\n"
+      "2070,from afar,0,0,0,0,,,FixedDamage - 300/10,,0,far shot,0,0\n"
+      "2072,standing still,0,0,0,0,,,FixedDamage - 300/10,,,,0,0\n"
+      "2083,close hurt,0,0,0,0,,,FixedDamage - 300/10,,,,0,0\n"
+      "3004,room hp,0,0,0,0,,,FixedDamage - 300/10,,100,,0,0\n"
+      "2058,got,0,0,0,0,,,,,,,5000,0\n"
+      "2065,got,0,-1,0,0,,,,,,,5000,0\n"
+      "2067,got,0,-1,0,0,,,,,,,5000,0\n"
+      "2073,got,0,-1,0,0,,,,,,,5000,0\n";
   // One first effect per hit type, ids 200 on.
   const char* types[] = {"FixedDamage", "HPRecover",      "Attack%",      "SelfAttack%", "AttackBase%",
                          "BodyHit%",    "SourceHP%",      "SourceHPMax%", "TargetHP%",   "TargetHPMax%",
@@ -129,9 +196,13 @@ const std::map<std::string, std::string>& Tables() {
       {"Fx_fx",
        "FxID,Notes,Path,Node,NormalScale,SurvivorScale\n4001,look,Effect/Look,2,1,1\n"
        "3000007,thunder hit,Effect/ThunderHit,2,1,1\n5001,learn,Effect/Learn,2,1,1\n"
-       "5002,effect look,Effect/SkillLook,2,1,1\n"},
+       "5002,effect look,Effect/SkillLook,2,1,1\n"
+       "4002,node glow,Effect/NodeGlow,2,1,1\n"},
       {"Buff_alone", BuffRows()},
       {"Skill_Soldier", "CharID,Notes,energy\n3003,worth three,3\n"},
+      // Map values of chapter 1's first two levels.
+      {"Stage_Level_chapter1",
+       roomfall::test::FullCsv("Stage_Level_chapter1", "RoomID,MapAttributes", {"1001,HPAdd% + 50", "1002,"})},
       // The run's chapter list: one plain chapter.
       {"Stage_Level_stagechapter",
        roomfall::test::FullCsv("Stage_Level_stagechapter", "ID,TiledID,GameType", {"101,1,0"})},
@@ -170,7 +241,35 @@ const std::map<std::string, std::string>& Tables() {
        "1000080,0,,0,0,0,,9009,,,0,3002\n"
        "1000081,0,,0,0,0,,9009,,,0,0\n"
        // Effect order.
-       "1000050,0,,0,0,0,,9005;9006,,,0,\n"},
+       "1000050,0,,0,0,0,,9005;9006,,,0,\n"
+       // Element-ball upgrades: one skill per effect, a second 2042.
+       "1102038,0,,0,0,0,,2038,,,0,\n"
+       "1102039,0,,0,0,0,,2039,,,0,2\n"
+       "1102040,0,,0,0,0,,2040,,,0,\n"
+       "1102041,0,,0,0,0,,2041,,,0,\n"
+       "1102042,0,,0,0,0,,2042,,,0,\n"
+       "1112042,0,,0,0,0,,2042,,,0,\n"
+       "1102043,0,,0,0,0,,2043,,,0,\n"
+       "1102044,0,,0,0,0,,2044,,,0,\n"
+       "1102045,0,,0,0,0,,2045,,,0,\n"
+       "1102046,0,,0,0,0,,2046,,,0,5\n"
+       "1102048,0,,0,0,0,,2048,,,0,1.5;0.5\n"
+       "1102049,0,,0,0,0,,2049,,,0,3\n"
+       "1102050,0,,0,0,0,,2050,,,0,0.5\n"
+       "1102051,0,,0,0,0,,2051,,,0,0.05\n"
+       "1102052,0,,0,0,0,,2052,,,0,30\n"
+       "1102053,0,,0,0,0,,2053,,,0,15\n"
+       // Hit modifiers.
+       "1101138,0,,0,0,0,,1138,,,0,\n"
+       "1111138,0,,0,0,0,,1138,,,0,0.5\n"
+       "1101139,0,,0,0,0,,1139,,,0,1;0.03\n"
+       "1101140,0,,0,0,0,,1140,,,0,\n"
+       "1101142,0,,0,0,0,,1142,,,0,0.1;0.3\n"
+       "1101143,0,,0,0,0,,1143,,,0,2001\n"
+       "1101144,0,,0,0,0,,1144,,,0,2001;1\n"
+       "1111144,0,,0,0,0,,1144,,,0,2001;0\n"
+       "1101147,0,,0,0,0,,1147,,,0,1\n"
+       "1111147,0,,0,0,0,,1147,,,0,0\n"},
       {"Skill_alone",
        "SkillID,Notes,Attributes,DeBuffs,CreateEffectID,Args,ArgsNote\n"
        "9001,plain,Attack + 20;MoveSpeed + 30,,5002,,\n"
@@ -183,7 +282,29 @@ const std::map<std::string, std::string>& Tables() {
        "9008,area,,100;6003,0,,\n"
        "9009,pet,,,0,,\n"
        "9902,not an effect,,,0,,\n"
-       "9904,bad strings,Attack + 5;Nothing + 3,,0,,\n"},
+       "9904,bad strings,Attack + 5;Nothing + 3,,0,,\n"
+       "2038,ice hits,,,0,,\n"
+       "2039,ice damage,,,0,,\n"
+       "2040,ice burst,,,0,1,\n"
+       "2041,ice count,,,0,,\n"
+       "2042,thunder damage,,,0,0.5,\n"
+       "2043,thunder split,,,0,1,\n"
+       "2044,thunder stun,,,0,0.3;1.5;0.1,\n"
+       "2045,thunder no reduce,,,0,,\n"
+       "2046,thunder count,,,0,,\n"
+       "2048,fire explosion,,,0,,\n"
+       "2049,fire bomb,,,0,,\n"
+       "2050,fire crit,,,0,,\n"
+       "2051,ring repeats,,,0,,\n"
+       "2052,ball kinds tags,,,0,,\n"
+       "2053,ball kinds attack,,,0,,\n"
+       "1138,first blow softened,,,0,,\n"
+       "1139,healing dodge,,,0,,\n"
+       "1140,dodge build-up,,,0,,\n"
+       "1142,dodge build-up two,,,0,,\n"
+       "1143,buff on own blows,,,0,,\n"
+       "1144,buff on struck targets,,,0,,\n"
+       "1147,doubled blows,,,0,,\n"},
   };
   return tables;
 }

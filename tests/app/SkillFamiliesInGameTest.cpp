@@ -1,0 +1,232 @@
+// The skill effects and buff behaviours of the content, installed and sent
+// in a running headless chapter: the hero learns them through the game's own
+// skill install, buffs go out through the battle's buff sending, and what
+// they do shows on the run's hero and monsters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "battle/GameLogic.h"
+#include "entities/EBattleAction.h"
+#include "entities/EntityAction.h"
+#include "entities/EntityAttributeBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHero.h"
+#include "entities/EntityMonsterBase.h"
+#include "entities/HitStruct.h"
+#include "entity_view/BodyMask.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "tables/generated/Weapon_weapon.h"
+#include "weapons/BulletBase.h"
+
+namespace {
+
+class SkillFamiliesInGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetConsole(false);
+    // A folder per test: CTest runs the tests of this suite side by side.
+    data = std::filesystem::temp_directory_path() /
+           (std::string("roomfall-skill-families-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(data);
+    auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
+                                     ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    game = std::make_unique<app::GameApp>(parsed.options);
+    listener = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
+      if (kind != engine::LogKind::Log) problems.push_back(text);
+    });
+    ASSERT_TRUE(game->StartHeadless());
+    // Into the chapter until the hero faces a monster.
+    for (int frame = 0; frame < 6000 && (Hero() == nullptr || Monster() == nullptr); ++frame) game->StepHeadless();
+    ASSERT_NE(Hero(), nullptr);
+    ASSERT_NE(Monster(), nullptr);
+  }
+  void TearDown() override {
+    engine::Log::RemoveListener(listener);
+    if (game) {
+      EXPECT_EQ(game->Stop(), 0);
+    }
+    game.reset();
+    std::filesystem::remove_all(data);
+    engine::Log::SetConsole(true);
+  }
+
+  static EntityHero* Hero() {
+    engine::GameObject* self = GameLogic::Self();
+    return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
+  }
+  static EntityMonsterBase* Monster() {
+    for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+      if (m->IsAlive()) return m;
+    return nullptr;
+  }
+  // A skill blow through the target's life rules; the HP it lost.
+  static int64_t Blow(EntityBase* target, EntityBase* source, int64_t value,
+                      EElementType element = EElementType::eNone) {
+    const int64_t before = target->m_EntityData->CurrentHP;
+    const HitStruct hit =
+        GameLogic::GetHitStruct(source, value, HitType::Normal, nullptr, HitSourceType::eSkill, element, 0, 0);
+    target->ExcuteCommend(EBattleAction::EBattle_Action_Hitted_Once, &hit);
+    return before - target->m_EntityData->CurrentHP;
+  }
+  // Problems the log told that name a skill, an effect or a buff.
+  std::vector<std::string> SkillProblems() const {
+    std::vector<std::string> out;
+    for (const std::string& p : problems)
+      if (p.find("AddSkill") != std::string::npos || p.find("has no row") != std::string::npos ||
+          p.find("Buff") != std::string::npos)
+        out.push_back(p);
+    return out;
+  }
+
+  std::filesystem::path data;
+  std::unique_ptr<app::GameApp> game;
+  int listener = 0;
+  std::vector<std::string> problems;
+};
+
+TEST_F(SkillFamiliesInGameTest, BallAndHitModifierSkillsChangeTheHerosHits) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  // Thunder damage up: the hero's own outgoing thunder hits, once.
+  hero->AddSkill(1102042);
+  HitStruct thunder;
+  thunder.source = engine::Ref<EntityBase>(hero);
+  thunder.real_hit = -100;
+  thunder.element = EElementType::eThunder;
+  EXPECT_EQ(hero->m_EntityAction->OnMakeHitWithData.Run(thunder, monster).real_hit, -150);
+  // A softened first blow per attacker and room, on a monster that learns
+  // it (monsters take blow after blow).
+  monster->m_EntityData->ExcuteAttributes("HPMax", 100000);
+  monster->m_EntityData->Reborn();
+  const int64_t whole = Blow(monster, hero, -1000);
+  monster->AddSkill(1101138);
+  EXPECT_EQ(Blow(monster, hero, -1000), whole * 8 / 10);
+  EXPECT_EQ(Blow(monster, hero, -1000), whole);
+  // Dodge that builds up from blows taken.
+  const float miss = hero->m_EntityData->attribute->MissRate.Value;
+  hero->AddSkill(1101140);
+  hero->ChangeHP(monster, -10);
+  EXPECT_NEAR(hero->m_EntityData->attribute->MissRate.Value, std::min(miss + 0.05f, std::max(miss, 0.7f)), 2e-4f);
+  hero->RemoveSkill(1101140);
+  EXPECT_NEAR(hero->m_EntityData->attribute->MissRate.Value, miss, 2e-4f);
+  for (int frame = 0; frame < 60; ++frame) game->StepHeadless();
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, SpreaderBuffsHandTheirBuffsToThoseAroundTheHero) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  GameLogic::SendBuff(hero, hero, 1009, {});
+  GameLogic::SendBuff(hero, hero, 2061, {});
+  bool slowed = false;
+  for (int frame = 0; frame < 240 && !(slowed && hero->getBuffType(2099)); ++frame) {
+    monster->SetPosition(hero->position() + engine::Vector3(1, 0, 0));
+    game->StepHeadless();
+    slowed = slowed || monster->getBuffType(1010);
+  }
+  EXPECT_TRUE(slowed);
+  EXPECT_TRUE(hero->getBuffType(2099));  // the blessing reaches the holder itself
+  EXPECT_FALSE(hero->getBuffType(1010));
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, TheIceMarkShowsOnAMonstersBodyForItsTime) {
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  auto* body = dynamic_cast<BodyMask*>(monster->m_Body.Get());
+  ASSERT_NE(body, nullptr);
+  const int32_t before = body->ElementColor[EElementType::eIce].count;
+  GameLogic::SendBuff(monster, 1047, {});
+  EXPECT_EQ(body->ElementColor[EElementType::eIce].count, before + 2);  // the mark's look and its ice element
+  for (int frame = 0; frame < 180 && monster->getBuffType(1047); ++frame) game->StepHeadless();
+  EXPECT_FALSE(monster->getBuffType(1047));
+  EXPECT_EQ(body->ElementColor[EElementType::eIce].count, before);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, ThunderAndExtraDamageBuffsStrikeTheHerosEnemies) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  const int64_t full = monster->m_EntityData->CurrentHP;
+  const float base = static_cast<float>(hero->m_EntityData->GetAttackBase());
+  GameLogic::SendBuff(monster, hero, 2046, {});
+  const int64_t thunder = full - monster->m_EntityData->CurrentHP;
+  EXPECT_GE(thunder, static_cast<int64_t>(1.2f * base));
+  EXPECT_LE(thunder, static_cast<int64_t>(1.2f * base) + 1);
+  // The hero's target is at full HP: the strike on the healthy lands, the
+  // one on the weakened does not.
+  hero->SetHatredTarget(monster);
+  const int64_t before = monster->m_EntityData->CurrentHP;
+  GameLogic::SendBuff(monster, hero, 2044, {});
+  EXPECT_EQ(monster->m_EntityData->CurrentHP, before);
+  monster->m_EntityData->Reborn();
+  GameLogic::SendBuff(monster, hero, 2043, {});
+  EXPECT_LT(monster->m_EntityData->CurrentHP, full);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, ConditionalSelfBuffsFollowTheHerosSurroundings) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  // With a monster beside it the hero is not alone: no calm.
+  monster->SetPosition(hero->position() + engine::Vector3(1, 0, 0));
+  GameLogic::SendBuff(hero, hero, 2064, {});
+  for (int frame = 0; frame < 70; ++frame) {
+    monster->SetPosition(hero->position() + engine::Vector3(1, 0, 0));
+    game->StepHeadless();
+  }
+  EXPECT_FALSE(hero->getBuffType(2065));
+  // A burn mark sends its follow-up at once.
+  GameLogic::SendBuff(monster, hero, 2011, {});
+  EXPECT_TRUE(monster->getBuffType(2049));
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+// The live bullets of that weapon row.
+int CountBullets(int32_t weaponId) {
+  int n = 0;
+  for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+    if (b->gameObject()->activeSelf() && b->m_Data != nullptr && b->m_Data->WeaponID == weaponId) ++n;
+  return n;
+}
+
+TEST_F(SkillFamiliesInGameTest, TheTurretBuffAndTheIceBurstFireRealBullets) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  // The turret shoots at the nearest enemy within its range.
+  GameLogic::SendBuff(hero, hero, 1015, {});
+  int shots = 0;
+  for (int frame = 0; frame < 120 && shots == 0; ++frame) {
+    monster->SetPosition(hero->position() + engine::Vector3(2, 0, 0));
+    game->StepHeadless();
+    shots = CountBullets(3002);
+  }
+  EXPECT_GE(shots, 1);
+  // The ice burst: where the ice mark ends, a burst bullet of the hero.
+  hero->AddSkill(1102040);
+  GameLogic::SendBuff(monster, 1047, {});
+  const int before = CountBullets(5484);
+  GameLogic::RemoveBuff(monster, 1047, {});
+  EXPECT_EQ(CountBullets(5484), before + 1);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+}  // namespace
