@@ -9,12 +9,8 @@ class GameWiring {
  public:
   // The map builder's outside steps.
   static void MapBuilder();
-  // The entities' services that the battle answers.
-  static void EntityServices();
   // A resumed run's rebuild of its hero.
   static void RunSnapshot();
-  // What the entities' steps feed into the run record.
-  static void RunRecord();
 };
 
 }  // namespace app
