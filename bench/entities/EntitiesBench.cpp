@@ -13,7 +13,6 @@
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/HitStruct.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
@@ -76,7 +75,6 @@ void FreshEngine() {
   engine::Engine::Instance().Reset();
   Zek::link::GameLogic::ResetPause();
   Zek::link::GameLogic::SetRandomSeed(1);
-  EntityLink::Reset();
 }
 
 struct Listener {

@@ -10,7 +10,6 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "framework/driver/Updater.h"
 #include "platform/core/Engine.h"
@@ -61,7 +60,6 @@ Room MakeRoom(int walls, int monsters, float spread) {
   engine::Log::SetConsole(false);
   Zek::Util::Updater::UpdaterDeinit();
   engine::Engine::Instance().Reset();
-  EntityLink::Reset();
   engine::PhysicsLayers& layers = engine::Physics::layers();
   layers.Reset();
   int i = 8;

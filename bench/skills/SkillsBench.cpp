@@ -10,7 +10,6 @@
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCreator.h"
-#include "entities/EntityLink.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
 #include "platform/core/Engine.h"
@@ -39,8 +38,6 @@ void FreshEngine() {
   engine::Engine::Instance().Reset();
   Zek::link::GameLogic::ResetPause();
   Zek::link::GameLogic::SetRandomSeed(1);
-  EntityLink::Reset();
-  SkillBase::InstallMaker();
   // The buff hits land for real; the entities' HP lets them live through
   // the run.
   static std::map<std::string, TableTool::TableSource::Bytes> files;

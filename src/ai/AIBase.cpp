@@ -11,7 +11,6 @@
 #include "battle/HoldManager.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityMonsterBase.h"
 #include "framework/driver/Updater.h"
 #include "maps/RVOManager.h"

@@ -7,7 +7,6 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "entity_view/AttackControl.h"
 #include "framework/links/GameLogic.h"
 #include "framework/util/Utils.h"

@@ -46,7 +46,6 @@ inline constexpr std::array kDeclaredLinks = {
                  "side_modes (survivor, challenges, parkour, wave and dungeon rooms)"},
     DeclaredLink{"battle/links/ScreenLink.h", LinkKind::NotBuiltYet, "screens (the hub, equipment, shops, guides)"},
     // ---- Scaffolding inside the game floor ----
-    DeclaredLink{"entities/EntityLink.h", LinkKind::Scaffolding, "battle, entity_view, maps, skills, weapons, app"},
 };
 
 }  // namespace app

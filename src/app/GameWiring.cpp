@@ -11,7 +11,6 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "entities/EntityMonsterBase.h"
 #include "entity_view/AttackControl.h"
@@ -40,14 +39,6 @@ EntityBase* Hero() {
   ReleaseManager* release = GameLogic::Release();
   if (release == nullptr || !release->HasEntity()) return nullptr;
   return release->Entity().Self();
-}
-
-// The entities' services that the battle answers: the effect pools' nodes.
-void InstallEntityServices() {
-  EntityLink::Hooks& entity = EntityLink::Get();
-  entity.GetPoolByName = [](std::string_view name) {
-    return engine::Ref<engine::GameObject>(GameNode::GetPoolByName(std::string(name)));
-  };
 }
 
 // The run snapshot: it copies the battle's task counters, and on a resumed
@@ -92,30 +83,8 @@ void InstallRunSnapshot() {
   };
 }
 
-MapCreator* RoomMap() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->MapCreatorIfAny() : nullptr;
-}
-
-// What the entities' steps feed into the run: meteorites.
-void InstallRunRecord() {
-  EntityLink::Hooks& entity = EntityLink::Get();
-  // A meteorite falls from 21 above the entity on a point within 7 of it.
-  entity.FireMeteorite = [](EntityBase& e, int32_t bulletId, int64_t attack) {
-    MapCreator* map = RoomMap();
-    if (map == nullptr) return;
-    const engine::Vector3 at = e.position();
-    const engine::Vector3 target = map->RandomPositionRange(e.gameObject(), 7);
-    BulletSlopeBase* bullet =
-        BulletPools::Bullet().CreateSlopeBullet(&e, bulletId, at + engine::Vector3(0, 21, 0), target);
-    if (bullet != nullptr) bullet->mBulletTransmit.SetAttack(attack);
-  };
-}
-
 }  // namespace
 
-void GameWiring::EntityServices() { app::InstallEntityServices(); }
 void GameWiring::RunSnapshot() { app::InstallRunSnapshot(); }
-void GameWiring::RunRecord() { app::InstallRunRecord(); }
 
 }  // namespace app

@@ -16,7 +16,6 @@
 #include "battle/RunSave.h"
 #include "battle/links/ServiceLink.h"
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "entities/SelfAttributeData.h"
 #include "framework/data/GameConfig.h"
@@ -64,30 +63,9 @@ const engine::ResetRegistry::Entry kReset("battle.GameLogic", [] {
   GameNode::Reset();
 });
 
-// The entities' effect hooks reach the battle's effect pools (weapon hands,
-// skill marks, thunder lines).
-void InstallEntityEffects() {
-  EntityLink::Hooks& e = EntityLink::Get();
-  e.EffectGet = [](std::string_view path) {
-    return engine::Ref<engine::GameObject>(GameLogic::EffectGet(std::string(path)));
-  };
-  e.EffectCache = [](engine::Ref<engine::GameObject> o) { GameLogic::EffectCache(o.Get()); };
-  e.MapEffectGet = [](std::string_view path) {
-    return engine::Ref<engine::GameObject>(GameLogic::MapEffectGet(std::string(path)));
-  };
-  // A thunder chain's link: the thunder-line effect from the pools, bound
-  // from one entity to the next.
-  e.ThunderLine = [](EntityBase& from, EntityBase& to) {
-    engine::GameObject* line = GameLogic::EffectGet("Effect/Attributes/ThunderLine");
-    if (auto* beam = line != nullptr ? line->GetComponent<ThunderLineCtrl>() : nullptr) beam->UpdateEntity(&from, &to);
-  };
-}
-
 }  // namespace
 
 // ---- Installation -------------------------------------------------------------------
-
-void GameLogic::InstallEntityEffects() { ::InstallEntityEffects(); }
 
 void GameLogic::Install() {
   Link::Hooks& h = Link::Get();

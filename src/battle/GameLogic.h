@@ -66,8 +66,6 @@ class GameLogic {
   // Fills the stage tables' questions about the run in progress (part of
   // Install).
   static void InstallStageRun();
-  // Fills the entities' effect hooks with the battle's effect pools.
-  static void InstallEntityEffects();
   // Back to the values of a first use (the engine reset, tests).
   static void ResetState();
 

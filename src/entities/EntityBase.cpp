@@ -2,6 +2,7 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/GameNode.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityManager.h"
 #include "maps/RVOManager.h"
@@ -18,8 +19,8 @@
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLifeCtrl.h"
-#include "entities/EntityLink.h"
 #include "entities/HitEditBase.h"
+#include "entity_view/AnimatorBase.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
@@ -111,7 +112,7 @@ bool EntityBase::Init(int32_t id) {
   // 8.
   if (!(m_AniCtrl && isReuse)) {
     m_AniCtrl.reset();
-    if (EntityLink::Get().MakeAnimator) m_AniCtrl = EntityLink::Get().MakeAnimator(*this);
+    m_AniCtrl = std::make_unique<AnimatorBase>();
   }
   // 9.
   mHitCtrl = std::make_unique<EntityHitCtrl>();
@@ -505,12 +506,11 @@ void EntityBase::DeInitLogic() {
 
 void EntityBase::DeInitMesh(bool showeffect) {
   KillDeadSeq();
-  const EntityLink::Hooks& link = EntityLink::Get();
   // 1. The death effect, unless its pool node is crowded.
   if (showeffect && child != nullptr) {
-    engine::Ref<engine::GameObject> node = link.GetPoolByName(deadEffPath);
+    engine::Ref<engine::GameObject> node = GameNode::GetPoolByName(deadEffPath);
     if (node != nullptr && node->transform()->childCount() <= static_cast<size_t>(kDeadEffectPoolLimit)) {
-      engine::Ref<engine::GameObject> effect = link.MapEffectGet(deadEffPath);
+      engine::Ref<engine::GameObject> effect = GameLogic::MapEffectGet(deadEffPath);
       if (effect != nullptr) {
         engine::Transform* at = m_Body != nullptr ? m_Body->DeadNode() : child->transform();
         effect->transform()->SetPosition(at->position());

@@ -14,7 +14,6 @@
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityData.h"
 #include "entities/EntityLifeCtrl.h"
-#include "entities/EntityLink.h"
 #include "entity_view/MeshMonsterDeath.h"
 #include "framework/data/SoundManager.h"
 #include "framework/driver/Updater.h"

@@ -7,9 +7,9 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/GameNode.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
 #include "framework/scene/GameUtility.h"
@@ -43,20 +43,19 @@ engine::Ref<engine::GameObject> EntityBase::PlayEffect(int32_t fxId, engine::Vec
   if (fxId == kNeverShownEffect) return {};
   const auto* row = TableTool::LocalModelManager::Instance().Fx_fx()->GetBeanById(fxId);
   if (row == nullptr) return {};
-  const EntityLink::Hooks& link = EntityLink::Get();
   const bool survivor = GameLogic::BattleData().isEnterSurvivor();
   const bool boss = m_Type == EntityType::Boss;
   // 2, 3. The survivor runs' budget.
   if (!boss && !isIgnoreOpt && survivor && Zek::link::GameLogic::EffectQualityLevel() < 1 && BudgetNode(row->Node))
     return {};
-  engine::Ref<engine::GameObject> pool = link.GetPoolByName(row->Path);
+  engine::Ref<engine::GameObject> pool = GameNode::GetPoolByName(row->Path);
   if (!isIgnoreOpt && !IsSurvivorElite() && !boss && survivor && pool != nullptr &&
       pool->transform()->childCount() > static_cast<size_t>(kSurvivorPoolLimit)) {
     return {};
   }
   // 4.
   const bool headShot = hType == HitType::HeadShot;
-  engine::Ref<engine::GameObject> effect = link.MapEffectGet(headShot ? kHeadHitEffect : std::string_view(row->Path));
+  engine::Ref<engine::GameObject> effect = GameLogic::MapEffectGet(headShot ? std::string(kHeadHitEffect) : row->Path);
   if (effect == nullptr) return {};
   engine::Transform* t = effect->transform();
   engine::Transform* poolT = pool != nullptr ? pool->transform() : nullptr;
@@ -106,7 +105,7 @@ engine::Ref<engine::GameObject> EntityBase::PlayEffect(int32_t fxId, engine::Vec
 engine::Transform* EntityBase::PlayEffectSpecial(int32_t fxId, engine::Vector3 /*pos*/, engine::Quaternion rota) {
   const auto* row = TableTool::LocalModelManager::Instance().Fx_fx()->GetBeanById(fxId);
   if (row == nullptr) return nullptr;
-  engine::Ref<engine::GameObject> effect = EntityLink::Get().MapEffectGet(row->Path);
+  engine::Ref<engine::GameObject> effect = GameLogic::MapEffectGet(row->Path);
   if (effect == nullptr) return nullptr;
   engine::Transform* t = effect->transform();
   if (m_Body != nullptr) t->SetParent(m_Body->EffectMask(), false);
@@ -118,7 +117,7 @@ engine::Transform* EntityBase::PlayEffectSpecial(int32_t fxId, engine::Vector3 /
 }
 
 void EntityBase::RecycleEffect(engine::Ref<engine::GameObject> object) {
-  if (object != nullptr) EntityLink::Get().EffectCache(std::move(object));
+  if (object != nullptr) GameLogic::EffectCache(object.Get());
 }
 
 engine::Transform* EntityBase::GetKetNode(int32_t index) {

@@ -13,11 +13,12 @@
 #include "entities/EntityAction.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
+#include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/scene/GameUtility.h"
 #include "framework/util/Utils.h"
+#include "framework/visual/BeamLine.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -26,11 +27,18 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
 #include "save/LocalSave.h"
+#include "skills/SkillBase.h"
 #include "tables/TableReport.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/FoodGoods.h"
+#include "weapons/WeaponBase.h"
 
 namespace {
+
+// A thunder chain's link between two entities, and the battle sound of a
+// chain that found anyone.
+constexpr const char* kThunderLinePath = "Effect/Attributes/ThunderLine";
+constexpr int32_t kThunderSound = 5000010;
 
 // A skill id without a row is reported once per id ("error 1") and installs
 // nothing.
@@ -51,7 +59,7 @@ bool IsUnlisted(const TableTool::Skill_skill& row) {
 }
 
 std::unique_ptr<EntitySkill> Install(EntityBase& entity, const TableTool::Skill_skill& row, const SkillArgs& args) {
-  std::unique_ptr<EntitySkill> skill = EntityLink::Get().MakeSkill();
+  std::unique_ptr<EntitySkill> skill = std::make_unique<SkillBase>();
   if (skill) skill->Install(entity, row, args);
   return skill;
 }
@@ -205,14 +213,15 @@ void EntityBase::RemoveForeverDebuff(int32_t id) { RemoveOne(ForeverDebuffList, 
 
 void EntityBase::AddThunder2Round(EntityBase* target, int32_t debuffid, float range, float ThunderRatio) {
   if (target == nullptr || !target->IsAlive()) return;
-  EntityLink::Hooks& link = EntityLink::Get();
   const std::vector<EntityBase*> around = EntityManager::CurrentRoundEntities(*target, range);
   const std::vector<float> args{ThunderRatio};
   for (EntityBase* e : around) {
     GameLogic::SendBuffInternal(e, this, debuffid, args);
-    link.ThunderLine(*target, *e);
+    engine::GameObject* line = GameLogic::EffectGet(kThunderLinePath);
+    if (auto* beam = line != nullptr ? line->GetComponent<ThunderLineCtrl>() : nullptr) beam->UpdateEntity(target, e);
   }
-  if (!around.empty()) link.PlayBattleSpecial(5000010, target->position());
+  if (!around.empty() && SoundManager::Instance != nullptr)
+    SoundManager::Instance->PlayBattleSpecial(kThunderSound, target->position());
 }
 
 // ---- Weapon ----------------------------------------------------------------------------------
@@ -221,7 +230,7 @@ void EntityBase::InitWeapon(int32_t WeaponID) {
   const std::string name = "Weapon" + std::to_string(WeaponID);
   auto& registry = engine::ClassRegistry<EntityWeapon>::Instance();
   std::unique_ptr<EntityWeapon> weapon = registry.Contains(name) ? registry.Create(name) : nullptr;
-  if (!weapon) weapon = EntityLink::Get().MakePlainWeapon();
+  if (!weapon) weapon = std::make_unique<WeaponBase>();
   m_Weapon = std::move(weapon);
   if (m_Weapon) {
     m_Weapon->m_WeaponID = WeaponID;
@@ -264,8 +273,7 @@ void EntityBase::WeaponHandUpdate() {
   char path[kHandPath.size() + 16];
   std::memcpy(path, kHandPath.data(), kHandPath.size());
   char* end = std::to_chars(path + kHandPath.size(), path + sizeof path, row->WeaponID).ptr;
-  engine::Ref<engine::GameObject> hand =
-      EntityLink::Get().EffectGet(std::string_view(path, static_cast<size_t>(end - path)));
+  engine::Ref<engine::GameObject> hand = GameLogic::EffectGet(std::string(path, static_cast<size_t>(end - path)));
   if (!hand) return;
   BodyMaskBase* body = m_Body.Get();
   engine::Transform* node = body != nullptr ? body->WeaponNode(row->WeaponNode) : nullptr;
@@ -311,8 +319,8 @@ void EntityBase::UseActiveSkill(int32_t skillId, int32_t soundId, std::function<
   seq->AppendCallback([self, skillId, soundId, damgeAction] {
     EntityBase* e = self.Get();
     if (e == nullptr) return;
-    EntityLink::Get().PlayEffect(*e, skillId);
-    EntityLink::Get().PlayBattleSpecial(soundId, e->position());
+    e->PlayEffect(skillId);
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayBattleSpecial(soundId, e->position());
     if (damgeAction) damgeAction();
   });
   seq->AppendInterval(0.23f);

@@ -1,7 +1,6 @@
 #include "entities/EntityBossBase.h"
 
 #include "battle/GameLogic.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "framework/links/GameLogic.h"
 #include "platform/res/ComponentTypes.h"

@@ -8,7 +8,6 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityMonsterBase.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/MoveControl.h"

@@ -6,7 +6,6 @@
 #include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCacheManager.h"
-#include "entities/EntityLink.h"
 #include "framework/links/SdkManager.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/Resources.h"

@@ -6,16 +6,20 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "entities/SelfAttributeData.h"
 #include "framework/data/GameConfig.h"
 #include "framework/driver/Updater.h"
 #include "framework/util/MathZek.h"
 #include "framework/util/Utils.h"
+#include "maps/MapCreator.h"
 #include "save/LocalSave.h"
 #include "tables/generated/LocalModels.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
+#include "weapons/BulletSlopeBase.h"
 
 namespace {
 
@@ -260,9 +264,8 @@ void EntityData::UpdateShieldValue() {
 }
 
 void EntityData::OnShieldObjUpdate() {
-  const EntityLink::Hooks& link = EntityLink::Get();
   if (Shield_CurrentHitValue > 0 && mShieldObj == nullptr) {
-    mShieldObj = link.EffectGet("Effect/Battle/Shield");
+    mShieldObj = GameLogic::EffectGet("Effect/Battle/Shield");
     if (mShieldObj == nullptr) return;
     engine::Transform* at = nullptr;
     if (m_Entity != nullptr && m_Entity->m_Body != nullptr) {
@@ -275,7 +278,7 @@ void EntityData::OnShieldObjUpdate() {
     mShieldObj->transform()->SetLocalRotation(engine::Quaternion::Identity());
     mShieldObj->transform()->SetLocalScale(engine::Vector3::One());
   } else if (Shield_CurrentHitValue == 0 && mShieldObj != nullptr) {
-    link.EffectCache(mShieldObj);
+    GameLogic::EffectCache(mShieldObj.Get());
     mShieldObj.Reset();
   }
 }
@@ -402,12 +405,19 @@ void EntityData::AddAttackMeteorite(std::shared_ptr<Zek::Util::AttackCallData> e
 void EntityData::OnAttackMeteorite() {
   const int32_t w = mAttackMeteorite.GetAllWeight();
   if (w <= 0 || m_Entity == nullptr) return;
-  const EntityLink::Hooks& link = EntityLink::Get();
   if (GameLogic::RandomFloat(0.0f, 100.0f) > static_cast<float>(w)) return;
   std::shared_ptr<Zek::Util::AttackCallData> entry = mAttackMeteorite.GetRandom();
   if (!entry) return;
   const int64_t attack = Zek::Util::MathZek::CeilToInt(entry->hitratio * static_cast<float>(GetAttackBase()));
-  link.FireMeteorite(*m_Entity, entry->id, attack);
+  // It falls from 21 above the entity on a free point within 7 of it.
+  ReleaseManager* release = GameLogic::Release();
+  MapCreator* map = release != nullptr ? release->MapCreatorIfAny() : nullptr;
+  if (map == nullptr) return;
+  const engine::Vector3 at = m_Entity->position();
+  const engine::Vector3 target = map->RandomPositionRange(m_Entity->gameObject(), 7);
+  BulletSlopeBase* bullet =
+      BulletPools::Bullet().CreateSlopeBullet(m_Entity, entry->id, at + engine::Vector3(0, 21, 0), target);
+  if (bullet != nullptr) bullet->mBulletTransmit.SetAttack(attack);
 }
 
 // ---- Pets ---------------------------------------------------------------------------------------------------------

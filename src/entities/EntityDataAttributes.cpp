@@ -11,7 +11,6 @@
 #include "battle/links/SideModeLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/SelfAttributeData.h"
 #include "framework/data/GameConfig.h"
 #include "framework/events/EventCenter.h"

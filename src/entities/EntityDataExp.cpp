@@ -8,7 +8,6 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
-#include "entities/EntityLink.h"
 #include "tables/generated/LocalModels.h"
 
 void EntityData::InitExp() {

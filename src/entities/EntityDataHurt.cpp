@@ -11,7 +11,6 @@
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "framework/data/GameConfig.h"
 #include "platform/core/Log.h"

@@ -12,7 +12,6 @@
 #include "entities/BattleStruct.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "framework/data/GameConfig.h"
 #include "framework/data/SoundManager.h"

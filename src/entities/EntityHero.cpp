@@ -15,7 +15,6 @@
 #include "battle/ReleaseModeManager.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "entity_view/HeroAttackControl.h"
 #include "entity_view/MoveControlHero.h"

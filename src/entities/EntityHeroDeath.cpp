@@ -12,7 +12,6 @@
 #include "battle/links/ServiceLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
-#include "entities/EntityLink.h"
 #include "entity_view/AnimatorBase.h"
 #include "entity_view/HeroAttackControl.h"
 #include "entity_view/MoveControl.h"

@@ -8,7 +8,6 @@
 #include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityHero.h"
-#include "entities/EntityLink.h"
 #include "entity_view/JoyData.h"
 #include "framework/data/SoundManager.h"
 #include "platform/core/GameObject.h"
@@ -81,7 +80,7 @@ void EntityHero::AbsorbFoods(PickupSurvivorFood& food) {
 }
 
 void EntityHero::AbsorbEquips(PickupEquip& equip) {
-  engine::Ref<engine::GameObject> fx = EntityLink::Get().EffectGet("Effect/AbsorbExp");
+  engine::Ref<engine::GameObject> fx = GameLogic::EffectGet("Effect/AbsorbExp");
   if (fx != nullptr) {
     fx->transform()->SetParent(m_Body != nullptr ? m_Body->EffectMask() : transform(), false);
     fx->transform()->SetLocalPosition(engine::Vector3());

@@ -15,7 +15,6 @@
 #include "entities/BattleStruct.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityHero.h"
-#include "entities/EntityLink.h"
 #include "entity_view/HeroAttackControl.h"
 #include "framework/links/GameLogic.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -149,7 +148,7 @@ void EntityHero::AddBubbleDistance(float distance) {
   mBubbleDistance += distance;
   if (mBubbleDistance < 2) return;
   mBubbleDistance -= 2;
-  engine::Ref<engine::GameObject> bubble = EntityLink::Get().EffectGet("Game/Player/RunBubble");
+  engine::Ref<engine::GameObject> bubble = GameLogic::EffectGet("Game/Player/RunBubble");
   if (bubble == nullptr) return;
   engine::Transform* t = bubble->transform();
   t->SetParent(m_Body != nullptr ? m_Body->FootMask() : transform(), false);

@@ -12,7 +12,6 @@
 #include "battle/GameLogic.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"

@@ -12,7 +12,6 @@
 #include "entities/EntityAction.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/HitStruct.h"
 #include "save/LocalSave.h"
 #include "tables/Character_Char.h"

@@ -14,7 +14,6 @@
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityPartBodyBase.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"

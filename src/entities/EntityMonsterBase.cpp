@@ -13,7 +13,6 @@
 #include "battle/links/ServiceLink.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "entity_view/MonsterScaleAnimation.h"
 #include "framework/driver/Updater.h"
@@ -355,7 +354,7 @@ engine::GameObject* EntityMonsterBase::Indicator(engine::Ref<engine::GameObject>
   } else {
     t->SetLocalRotation(engine::Quaternion::Identity());
     t->SetLocalPosition(engine::Vector3());
-    if (placement == kParked) EntityLink::Get().EffectCache(field);
+    if (placement == kParked) GameLogic::EffectCache(field.Get());
   }
   return field.Get();
 }

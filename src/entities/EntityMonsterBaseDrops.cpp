@@ -15,7 +15,6 @@
 #include "battle/links/SideModeLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityMonsterBase.h"
 #include "framework/links/GameLogic.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"

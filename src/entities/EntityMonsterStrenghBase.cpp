@@ -1,13 +1,13 @@
 #include "entities/EntityMonsterStrenghBase.h"
 
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
-#include "entities/EntityLink.h"
 #include "entity_view/DeathSlowMotionEffect.h"
 
 void EntityMonsterStrenghBase::StartInit() {
   EntityMonsterBase::StartInit();
   if (m_Body != nullptr) m_Body->SetStrengh();
-  effect_strengh = EntityLink::Get().EffectGet(kEffectPath);
+  effect_strengh = GameLogic::EffectGet(kEffectPath);
   if (effect_strengh == nullptr) return;
   engine::Transform* t = effect_strengh->transform();
   t->SetParent(m_Body != nullptr ? m_Body->AnimatorBodyObj() : transform(), false);
@@ -20,7 +20,7 @@ void EntityMonsterStrenghBase::StartInit() {
 void EntityMonsterStrenghBase::OnDeInit() {
   EntityMonsterBase::OnDeInit();
   if (effect_strengh != nullptr) {
-    EntityLink::Get().EffectCache(effect_strengh);
+    GameLogic::EffectCache(effect_strengh.Get());
     effect_strengh.Reset();
   }
 }

@@ -6,7 +6,6 @@
 #include "battle/RoomGenerateBase.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/res/ComponentTypes.h"

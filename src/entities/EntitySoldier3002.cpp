@@ -4,7 +4,6 @@
 
 #include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
-#include "entities/EntityLink.h"
 #include "framework/links/GameLogic.h"
 #include "platform/res/ComponentTypes.h"
 #include "tables/Character_Char.h"

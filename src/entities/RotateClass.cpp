@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "framework/driver/Updater.h"
 #include "framework/util/MathZek.h"
 
@@ -57,7 +57,7 @@ void RotateClass::Remove(engine::GameObject* o) {
       break;
     }
   }
-  EntityLink::Get().EffectCache(ref);
+  GameLogic::EffectCache(ref.Get());
   RotateAttributeUpdatePosition();
 }
 

@@ -14,7 +14,6 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "entities/HeroBag.h"
 #include "framework/links/GameLogic.h"

@@ -1,13 +1,12 @@
 // The animation facade: the controller choice per entity kind, the binding
 // of the body's clip player and animator, the survivor filter and the
-// forwarding operations. Installs itself as the entities' animation maker.
+// forwarding operations. Every entity makes its own at its initialisation.
 #include "entity_view/AnimatorBase.h"
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "entity_view/AnimationCtrlBoss.h"
 #include "entity_view/AnimationCtrlMonster.h"
 #include "entity_view/AnimationCtrlMonsterAdvance.h"
@@ -18,12 +17,6 @@
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
-
-void AnimatorBase::Install() {
-  EntityLink::Get().MakeAnimator = [](EntityBase&) -> std::unique_ptr<EntityAnimator> {
-    return std::make_unique<AnimatorBase>();
-  };
-}
 
 AnimatorBase::~AnimatorBase() {
   if (mAniCtrlBase) mAniCtrlBase->DeInit();

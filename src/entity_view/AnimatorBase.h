@@ -20,8 +20,6 @@ class Animator;
 
 class AnimatorBase : public EntityAnimator {
  public:
-  // Fills the entity link's animator maker.
-  static void Install();
   AnimatorBase() = default;
   ~AnimatorBase() override;
 

@@ -11,7 +11,6 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "entity_view/HitEdit.h"
 #include "entity_view/MonsterScaleAnimation.h"
 #include "framework/driver/Updater.h"
@@ -380,11 +379,7 @@ void BodyMask::CacheEffect() {
       Transform* c = mask->GetChild(i);
       if (c == nullptr) continue;
       engine::Ref<engine::GameObject> o(c->gameObject());
-      if (EntityLink::Get().EffectCache) {
-        EntityLink::Get().EffectCache(o);
-      } else {
-        engine::Destroy(o);
-      }
+      GameLogic::EffectCache(o.Get());
     }
   }
 }

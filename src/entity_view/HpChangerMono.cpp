@@ -7,7 +7,6 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "entity_view/HpChangerFlow.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/driver/Updater.h"

@@ -1,8 +1,8 @@
 #include "entity_view/LifeLineCtrl.h"
 
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/LineRenderer.h"
@@ -36,7 +36,7 @@ void LifeLineCtrl::UpdateEntity(EntityBase* source, EntityBase* target) {
 
 void LifeLineCtrl::Cache() {
   bStart = false;
-  EntityLink::Get().EffectCache(engine::Ref<engine::GameObject>(gameObject()));
+  GameLogic::EffectCache(gameObject());
 }
 
 void LifeLineCtrl::Update() {

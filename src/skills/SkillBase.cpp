@@ -9,7 +9,6 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
-#include "entities/EntityLink.h"
 #include "platform/core/ResetRegistry.h"
 #include "skills/SkillHelper.h"
 #include "tables/generated/LocalModels.h"
@@ -176,8 +175,4 @@ void SkillBase::Uninstall() {
     applied_ = false;
   }
   OnUninstall();
-}
-
-void SkillBase::InstallMaker() {
-  EntityLink::Get().MakeSkill = []() -> std::unique_ptr<EntitySkill> { return std::make_unique<SkillBase>(); };
 }

@@ -21,9 +21,6 @@ class SkillBase : public EntitySkill {
  public:
   SkillBase();
   ~SkillBase() override;
-  // Makes the entities' installers make skills of this class; done when the
-  // game installs and again at every engine reset.
-  static void InstallMaker();
 
   void Install(EntityBase& entity, const TableTool::Skill_skill& row, const SkillArgs& args) override;
   // The same with a row that may be missing ("error 1", nothing installed).

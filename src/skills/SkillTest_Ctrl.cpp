@@ -6,7 +6,6 @@
 #include <string>
 
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"

@@ -11,7 +11,6 @@
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityMonsterBase.h"
 #include "entity_view/AttackControl.h"
 #include "framework/driver/Updater.h"
@@ -276,11 +275,16 @@ void AITest::SetUp() {
   Zek::link::GameLogic::ResetPause();
   Zek::link::GameLogic::SetRandomSeed(1);
   GameLogic::Stealth = false;
-  EntityLink::Reset();
-  EntityLink::Get().MakePlainWeapon = [] { return std::make_unique<RecWeapon>(); };
+  // Every weapon an entity takes, of a class of the game's or of the plain
+  // kind, is the recording one; the classes go back at the end.
   auto& weaponClasses = engine::ClassRegistry<EntityWeapon>::Instance();
   for (const std::string& name : weaponClasses.Names())
     weapons_[name] = weaponClasses.Replace(name, [] { return std::unique_ptr<EntityWeapon>(new RecWeapon()); });
+  for (int id = 0; id <= 9999; ++id) {
+    const std::string name = "Weapon" + std::to_string(id);
+    if (weapons_.count(name) == 0)
+      weapons_[name] = weaponClasses.Replace(name, [] { return std::unique_ptr<EntityWeapon>(new RecWeapon()); });
+  }
   Record().clear();
   fired.clear();
   summoned.clear();
@@ -338,8 +342,6 @@ ReleaseManager* AITest::MakeBattle() {
   engine::Ref<engine::GameObject> holder = engine::GameObject::Create("release");
   objects_.push_back(holder);
   battle_ = holder->AddComponent<ReleaseManager>();
-  // The entities' effects reach the battle's pools, as the installed game's.
-  GameLogic::InstallEntityEffects();
   return battle_;
 }
 

@@ -8,7 +8,6 @@
 #include "ai/ActionCommand.h"
 #include "ai/ThunderContinueMgr.h"
 #include "entities/BodyMaskBase.h"
-#include "entities/EntityLink.h"
 #include "framework/driver/Updater.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"

@@ -6,7 +6,6 @@
 #include "ai/EntityAttackBase.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "framework/driver/Updater.h"
 #include "maps/RVOManager.h"
 #include "support/RunKind.h"

@@ -6,8 +6,8 @@
 #include "AIFixture.h"
 #include "ai/EntityAttack.h"
 #include "ai/EntityAttack1007.h"
-#include "entities/EntityLink.h"
 #include "framework/driver/Updater.h"
+#include "platform/core/ClassRegistry.h"
 #include "weapons/WeaponBase.h"
 
 namespace aitest {
@@ -171,8 +171,8 @@ TEST_F(AttackObjectsTest, ANewAttackDuringTheAimUninstallsTheOldOne) {
 
 // The weapon's attack-end notice, as the game's weapons raise it.
 TEST_F(AttackObjectsTest, AnAttackThatIgnoresTheBodyGetsItBackAtTheWeaponsAttackEnd) {
-  // The attack switches to a weapon of the game's own kind.
-  EntityLink::Get().MakePlainWeapon = [] { return std::make_unique<WeaponBase>(); };
+  // The attack switches to a weapon of the game's own kind: the plain one.
+  engine::ClassRegistry<EntityWeapon>::Instance().Replace("Weapon1234", nullptr);
   EntityBase* m = MakeEntity(3018, 5, 5);  // its row ignores the body while attacking
   const int32_t before = m->collidercount;
   EntityAttack attack;

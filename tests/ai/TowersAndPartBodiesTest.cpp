@@ -1,7 +1,6 @@
 // The summoning tower's cycle and the part bodies' turrets and rebuilds.
 #include "AIFixture.h"
 #include "ai/AITowerCallBase.h"
-#include "entities/EntityLink.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/SdkManagerLink.h"
 #include "maps/MapCreator.h"

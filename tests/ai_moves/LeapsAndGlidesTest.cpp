@@ -278,15 +278,14 @@ TEST_F(LeapsAndGlidesTest, AStunInTheAirFiresOnlyTheEndBulletsAndBringsItDown) {
 }
 
 TEST_F(LeapsAndGlidesTest, TheWeaponLeapRenewsItsWeaponFromItsRowOrReportsAZeroWeapon) {
-  // Weapon 1081 is the stub plain weapon here: the game's own class of that
-  // id is taken out for the test and put back at its end.
+  // Weapon 1081 is the stub weapon here: it takes the place of the game's
+  // own class of that id, which is put back at the test's end.
   auto& weapons = engine::ClassRegistry<EntityWeapon>::Instance();
   struct PutBack {
     engine::ClassRegistry<EntityWeapon>& registry;
     engine::ClassRegistry<EntityWeapon>::Factory factory;
     ~PutBack() { registry.Replace("Weapon1081", factory); }
-  } putBack{weapons, weapons.Replace("Weapon1081", nullptr)};
-  EntityLink::Get().MakePlainWeapon = [] { return std::make_unique<StubWeapon>(); };
+  } putBack{weapons, weapons.Replace("Weapon1081", [] { return std::make_unique<StubWeapon>(); })};
   TableTool::Character_Char row;
   row.WeaponID = 1081;
   Walker w = Leaper({0, 0, 0});

@@ -19,7 +19,6 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHitCtrl.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/MoveControl.h"

@@ -18,7 +18,6 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "framework/data/GameConfig.h"
 #include "framework/driver/Updater.h"

@@ -9,7 +9,6 @@
 #include "battle/GameNode.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
-#include "entities/EntityLink.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -134,11 +133,6 @@ TEST_F(MapEffectManagerTest, TheServicePointRoutesEffectsByTheKindOfRun) {
   ASSERT_NE(any, nullptr);
   GameLogic::EffectCache(any);
   EXPECT_FALSE(any->activeSelf());
-  // The entities' looks (weapon hands, marks) reach the same pools.
-  engine::Ref<GameObject> viaEntities = EntityLink::Get().EffectGet("Game/Effect/Spark");
-  ASSERT_TRUE(viaEntities);
-  EntityLink::Get().EffectCache(viaEntities);
-  EXPECT_FALSE(viaEntities->activeSelf());
 }
 
 }  // namespace

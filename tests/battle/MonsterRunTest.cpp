@@ -18,7 +18,6 @@
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "entities/EntityMonsterBase.h"
 #include "maps/MapCreator.h"

@@ -9,6 +9,7 @@
 #include "entities/BattleStruct.h"
 #include "entities/EntityData.h"
 #include "entities/HitStruct.h"
+#include "entity_view/AnimatorBase.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
 #include "platform/core/Engine.h"
@@ -72,17 +73,18 @@ const std::map<std::string, std::string>& Tables() {
        "FxID,Notes,Path,Node,NormalScale,SurvivorScale\n2100002,hit,Effect/Hit/Default,2,1,1\n"
        "2100009,plain hit,Effect/Hit/Plain,2,1,1\n3100010,heal,Effect/Heal,4,1,1\n"
        "3100012,reborn,Effect/Reborn,9,1,1\n4001,at head,Effect/Head,5,1,1\n4002,nowhere,Effect/Free,0,1,1\n"
-       "4010,at mask,Effect/Mask,10,1,1\n2000001,never,Effect/Never,9,1,1\n"
+       "4010,at mask,Effect/Mask,10,1,1\n4003,missing,Effect/Missing,0,1,1\n2000001,never,Effect/Never,9,1,1\n"
        "1200001,coin,Effect/Coin,9,1,1\n1200002,heart,Effect/Heart,9,1,1\n1200003,equip,Effect/Equip,9,1,1\n"
        "1200004,gem,Effect/Gem,9,1,1\n4000017,level up,Effect/LevelUp,9,1,1\n2100014,sprint,Effect/Sprint,9,1,1\n"
        "3100008,part body,Effect/PartBody,9,1,1\n"},
       {"Skill_skill",
        "SkillID,SkillIcon,MarkIcon,Element,SkillCategory,SkillPriority,Attributes,Effects,Buffs,Debuffs,LearnEffectID,"
        "Args\n"
-       "1000101,0,,0,0,0,,,,,0,\n"
-       "1000102,0,,0,0,0,,,,,0,HeroSkill\n"
-       "1000103,0,,0,0,0,,,,,0,a;b;HeroSkill\n"
-       "1000104,0,,0,0,0,,,,,0,a;HeroSkill\n"
+       // Each of these adds its own digit of the attack count while installed.
+       "1000101,0,,0,0,0,Attack + 1,,,,0,\n"
+       "1000102,0,,0,0,0,Attack + 10,,,,0,HeroSkill\n"
+       "1000103,0,,0,0,0,Attack + 100,,,,0,a;b;HeroSkill\n"
+       "1000104,0,,0,0,0,Attack + 1000,,,,0,a;HeroSkill\n"
        "9030001,0,,0,0,0,,,,,0,\n"
        "1020002,0,,0,0,0,,,,,0,\n"
        "1020003,0,,0,0,0,,,,,0,\n"},
@@ -105,7 +107,9 @@ const std::map<std::string, std::string>& Tables() {
        "AttackEndString,Ballistic,BackRatio,CreatePath,CreateSoundID,DeadSoundID,HitWallSoundID,MonsterHittedEffId,"
        "HittedEffectID,AliveTime,DeadDelay,DeadEffectID,DeadNode,Args\n"
        "1234,0,bow,1,1,,0,0,0,10,5,1,1,0,1,0,0,,,0,1,,0,0,0,0,0,0,0,0,0,Slot\n"
-       "99,0,gun,1,1,,0,0,0,10,5,1,1,0,2,0,0,,,0,1,,0,0,0,0,0,0,0,0,0,\n"},
+       "99,0,gun,1,1,,0,0,0,10,5,1,1,0,2,0,0,,,0,1,,0,0,0,0,0,0,0,0,0,\n"
+       "98,0,none,1,1,,0,0,0,10,5,1,1,0,1,0,0,,,0,1,,0,0,0,0,0,0,0,0,0,Slot\n"},
+      {"Sound_sound", "ID,Notes,Path,Volumn\n5000010,thunder,battle_thunder,1\n"},
   };
   return tables;
 }
@@ -144,6 +148,11 @@ void RecordingEntity::OnInitBefore() {
   m_AttackCtrl = std::make_unique<RecordingAttack>();
 }
 void RecordingEntity::InitCharacter() {
+  // Step 8 made a fresh view animator (a reused life keeps the one it had).
+  if (dynamic_cast<AnimatorBase*>(m_AniCtrl.get()) != nullptr) {
+    Record().push_back("MakeAnimator");
+    m_AniCtrl = makeAnimator();
+  }
   Record().push_back(m_EntityData ? "InitCharacter" : "InitCharacter without numbers");
   EntityBase::InitCharacter();
 }
@@ -237,11 +246,7 @@ void EntitiesTest::SetUp() {
   engine::Time::SetTimeScale(1);
   Zek::link::GameLogic::ResetPause();
   Zek::link::GameLogic::SetRandomSeed(1);
-  EntityLink::Reset();
-  EntityLink::Get().MakeAnimator = [](EntityBase&) -> std::unique_ptr<EntityAnimator> {
-    Record().push_back("MakeAnimator");
-    return std::make_unique<RecordingAnimator>();
-  };
+  RecordingEntity::makeAnimator = [] { return std::make_unique<RecordingAnimator>(); };
   RecordingEntity::throwInOnInit = false;
   UseFixtureContent();
   Record().clear();
@@ -252,7 +257,6 @@ void EntitiesTest::TearDown() {
   engine::Engine::Instance().Reset();
   engine::Time::SetTimeScale(1);
   Zek::link::GameLogic::ResetPause();
-  EntityLink::Reset();
   engine::Log::RemoveListener(logId_);
   engine::Log::SetConsole(true);
 }

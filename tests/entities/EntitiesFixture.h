@@ -15,7 +15,6 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCtrlBase.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityParts.h"
 #include "entities/HitEditBase.h"
 #include "entities/HitStruct.h"
@@ -37,6 +36,10 @@ class RecordingEntity : public EntityBase {
 
   void OnInitBefore() override;
   void InitCharacter() override;
+  // The animation front end the entity made for itself is swapped for this
+  // one, so that tests read the events it is sent (a recording one unless a
+  // test says otherwise).
+  static inline std::function<std::unique_ptr<EntityAnimator>()> makeAnimator;
   void CreateHP() override;
   void OnCreateModel() override;
   void OnInit() override;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "EntitiesFixture.h"
+#include "battle/GameNode.h"
+#include "battle/ReleaseManager.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityCreator.h"
 #include "framework/links/GameLogic.h"
@@ -24,12 +26,9 @@ class EntityEffectsTest : public EntitiesTest {
  protected:
   void SetUp() override {
     EntitiesTest::SetUp();
-    pool = engine::GameObject::Create("pool");
-    EntityLink::Get().GetPoolByName = [this](std::string_view) { return pool; };
-    EntityLink::Get().MapEffectGet = [this](std::string_view path) {
-      taken.emplace_back(path);
-      return engine::GameObject::Create(std::string(path));
-    };
+    // The run's holder, whose map-effect pool hands out the fixture's effect
+    // templates.
+    engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
     entity = dynamic_cast<RecordingEntity*>(EntityCreator::Create("Game/Monster/Recording", 3001).Get());
     ASSERT_NE(entity, nullptr);
     ASSERT_NE(entity->m_Body, nullptr);
@@ -40,8 +39,8 @@ class EntityEffectsTest : public EntitiesTest {
     Zek::link::GameLogic::SetEffectQualityLevel(2);
     EntitiesTest::TearDown();
   }
-  Ref<engine::GameObject> pool;
-  std::vector<std::string> taken;
+  // The battle's pool node of an effect path.
+  static engine::Transform* Pool(const std::string& path) { return GameNode::GetPoolByName(path)->transform(); }
   RecordingEntity* entity = nullptr;
 };
 
@@ -55,7 +54,7 @@ TEST_F(EntityEffectsTest, SurvivorBudgetSparesBossesAndIgnoredEffects) {
   EXPECT_NE(entity->PlayEffect(2100002), nullptr);
   // A crowded pool stops a soldier's effect, not a boss's.
   Zek::link::GameLogic::SetEffectQualityLevel(2);
-  for (int i = 0; i < 31; ++i) engine::GameObject::Create("busy", pool->transform());
+  for (int i = 0; i < 31; ++i) engine::GameObject::Create("busy", Pool("Effect/Head"));
   EXPECT_NE(entity->PlayEffect(4001), nullptr);
   entity->m_Type = EntityType::Soldier;
   EXPECT_EQ(entity->PlayEffect(4001), nullptr);
@@ -73,12 +72,12 @@ TEST_F(EntityEffectsTest, PlacementByKeyNode) {
   // No such node: under the pool at the given point.
   Ref<engine::GameObject> free = entity->PlayEffect(4002, {5, 0, 5}, turn);
   ASSERT_NE(free, nullptr);
-  EXPECT_EQ(free->transform()->parent(), pool->transform());
+  EXPECT_EQ(free->transform()->parent(), Pool("Effect/Free"));
   EXPECT_NEAR(free->transform()->position().x, 5.0f, 1e-5f);
   EXPECT_NEAR(free->transform()->eulerAngles().y, 90.0f, 1e-3f);
   // Node 10: at the effect node's world position, under the pool.
   Ref<engine::GameObject> mask = entity->PlayEffect(4010, {9, 9, 9}, engine::Quaternion());
-  EXPECT_EQ(mask->transform()->parent(), pool->transform());
+  EXPECT_EQ(mask->transform()->parent(), Pool("Effect/Mask"));
   EXPECT_NEAR(mask->transform()->position().y, 1.5f, 1e-5f);
   // Other nodes: attached to the node and following it.
   Ref<engine::GameObject> own = entity->PlayEffect(3100012, {9, 9, 9}, engine::Quaternion());
@@ -86,12 +85,12 @@ TEST_F(EntityEffectsTest, PlacementByKeyNode) {
   EXPECT_NEAR(own->transform()->position().x, 1.0f, 1e-5f);
   // A head shot takes the head-hit effect at the effect node.
   Ref<engine::GameObject> head = entity->PlayEffect(2100002, {}, engine::Quaternion(), HitType::HeadShot);
-  EXPECT_EQ(taken.back(), "Effect/WeaponHit/Hitted_HitHead");
-  EXPECT_EQ(head->transform()->parent(), pool->transform());
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->name(), "Effect/WeaponHit/Hitted_HitHead");
+  EXPECT_EQ(head->transform()->parent(), Pool("Effect/Hit/Default"));
   EXPECT_NEAR(head->transform()->position().y, 1.5f, 1e-5f);
-  // An empty effect pool gives none.
-  EntityLink::Get().MapEffectGet = [](std::string_view) { return Ref<engine::GameObject>(); };
-  EXPECT_EQ(entity->PlayEffect(4002), nullptr);
+  // An effect missing from the resources gives none.
+  EXPECT_EQ(entity->PlayEffect(4003), nullptr);
 }
 
 TEST_F(EntityEffectsTest, KeyAndBulletNodes) {

@@ -46,6 +46,7 @@
 #include "save/snapshot/SnapshotLink.h"
 #include "save/stages/Stage.h"
 #include "stage_tables/StageTables.h"
+#include "support/LiveObjects.h"
 #include "support/NotificationRecorder.h"
 #include "support/RunKind.h"
 #include "support/ScriptRecorder.h"
@@ -71,15 +72,11 @@ class EntityHeroTest : public EntitiesTest {
         [](const std::string& name, const std::any&) { Record().push_back("note " + name); });
     PlayerPrefsEncrypt::DeleteAll();
     OpenRun();
-    EntityLink::Get().MapEffectGet = [](std::string_view path) {
-      Record().push_back("effect " + std::string(path));
-      return engine::GameObject::Create(std::string(path));
-    };
-    EntityLink::Get().EffectGet = [](std::string_view path) {
-      Record().push_back("effect " + std::string(path));
-      return engine::GameObject::Create(std::string(path));
-    };
   }
+  // The run's holder, whose pools hand out the effects shown.
+  static void OpenEffectPools() { engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>(); }
+  // Effect objects of that path in use.
+  static int Shown(std::string_view path) { return roomfall::test::LiveObjectsNamed(path); }
   void TearDown() override {
     LocalSave::Shutdown();
     TableTool::StageTables::Reset();
@@ -92,7 +89,6 @@ class EntityHeroTest : public EntitiesTest {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
     PlayerPrefsEncrypt::DeleteAll();
-    EntityLink::Reset();
     GameLogic::BattleData().mEnterSource = BattleModuleData::BattleSource::eWorld;
     EntitiesTest::TearDown();
     scripts.reset();
@@ -136,8 +132,10 @@ class EntityHeroTest : public EntitiesTest {
     EXPECT_NE(hero, nullptr);
     // The run's hero attributes are not assembled here: the hero gets its HP.
     if (hero != nullptr) hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP = 1000;
-    // The buffs sent to the hero are recorded as "buff <id>".
+    // The buffs sent to the hero are recorded as "buff <id>", its animation
+    // events as "Animator.<event>".
     if (hero != nullptr) hero->AddController<BuffRecorder>();
+    if (hero != nullptr) hero->m_AniCtrl = std::make_unique<RecordingAnimator>();
     return hero;
   }
   static int Count(const std::string& entry) {
@@ -346,6 +344,7 @@ TEST_F(EntityHeroTest, GainsRaiseLevelsOnceAndStopAtTheCap) {
 }
 
 TEST_F(EntityHeroTest, LevelUpAttributesApplyOnEveryLevelAndGoWithTheSwitch) {
+  OpenEffectPools();
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   const int64_t hp = hero->m_EntityData->attribute->HPValue.ValueLong();
@@ -353,7 +352,7 @@ TEST_F(EntityHeroTest, LevelUpAttributesApplyOnEveryLevelAndGoWithTheSwitch) {
   hero->OnLevelUp.Invoke(2);
   hero->LevelUp();
   EXPECT_EQ(hero->m_EntityData->attribute->HPValue.ValueLong(), hp + 20);
-  EXPECT_TRUE(Recorded("effect Effect/LevelUp"));
+  EXPECT_EQ(Shown("Effect/LevelUp"), 1);
   hero->UnInstallskillsOverlyingList();
   hero->OnLevelUp.Invoke(3);
   EXPECT_EQ(hero->m_EntityData->attribute->HPValue.ValueLong(), hp + 20);
@@ -460,12 +459,7 @@ TEST_F(EntityHeroTest, HeroSwitchRestoresProgressAndGivesTheStartBuffs) {
   ReleaseModeManager& mode = GameLogic::Release()->Mode();
   ASSERT_TRUE(mode.NextHero());
   Save().mBattleIn->skillids = {1000101};
-  int made = 0;
   EntityHero* hero = MakeHero();
-  EntityLink::Get().MakeSkill = [&] {
-    ++made;
-    return std::make_unique<EntitySkill>();
-  };
   ASSERT_NE(hero, nullptr);
   hero->m_EntityData->AddExp(35);
   hero->ExcuteLevelUpAttributes("HPMax", 10);
@@ -481,7 +475,9 @@ TEST_F(EntityHeroTest, HeroSwitchRestoresProgressAndGivesTheStartBuffs) {
   EXPECT_EQ(hero->m_EntityData->Level, 3);
   EXPECT_FLOAT_EQ(hero->m_EntityData->Exp, 500);
   EXPECT_EQ(hero->m_EntityData->CurrentHP, hero->m_EntityData->MaxHP);
-  EXPECT_EQ(made, 1);  // the learned skill is installed again
+  // The learned skill is installed again, once.
+  ASSERT_NE(hero->GetCurSkill(1000101), nullptr);
+  EXPECT_EQ(hero->GetCurSkillCount(), 1);
   EXPECT_EQ(Record().back(), "script {\"funcid\":25}");
   // The last hero of the line-up falls for good: the run ends.
   hero->ChangeHP(nullptr, -100000);
@@ -513,6 +509,7 @@ struct Coin : PickupFood {
 };
 
 TEST_F(EntityHeroTest, PickupsApplyAllButSoundAndShowAtMostEveryTenthOfASecond) {
+  OpenEffectPools();
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   Steps(12);  // the clock is past the first 0.1 s
@@ -520,7 +517,7 @@ TEST_F(EntityHeroTest, PickupsApplyAllButSoundAndShowAtMostEveryTenthOfASecond) 
   Coin coin;
   for (int i = 0; i < 10; ++i) hero->AbsorbFoods(coin);
   EXPECT_EQ(coin.applied, 10);
-  EXPECT_EQ(Count("effect Effect/Coin"), 1);
+  EXPECT_EQ(Shown("Effect/Coin"), 1);
   // The equipment drop has its own key: its effect shows at once.
   Coin drop;
   drop.equip = true;
@@ -529,10 +526,10 @@ TEST_F(EntityHeroTest, PickupsApplyAllButSoundAndShowAtMostEveryTenthOfASecond) 
   ASSERT_EQ(GameLogic::BattleData().GetEquips().size(), 1u);
   EXPECT_EQ(GameLogic::BattleData().GetEquips()[0].EquipID, 1030101);
   EXPECT_EQ(drop.applied, 0);
-  EXPECT_EQ(Count("effect Effect/Equip"), 1);
+  EXPECT_EQ(Shown("Effect/Equip"), 1);
   Steps(7);  // 0.117 s later
   hero->AbsorbFoods(coin);
-  EXPECT_EQ(Count("effect Effect/Coin"), 2);
+  EXPECT_EQ(Shown("Effect/Coin"), 2);
 }
 
 TEST_F(EntityHeroTest, MagnetCountsRequestsBySource) {
@@ -671,6 +668,7 @@ TEST_F(EntityHeroTest, RoomChangeSwapsTheColourBuffAndRenewsTheAutopilot) {
 }
 
 TEST_F(EntityHeroTest, RunBubblesEveryTwoUnits) {
+  OpenEffectPools();
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   hero->mBubbleDistance = 0;
@@ -678,16 +676,15 @@ TEST_F(EntityHeroTest, RunBubblesEveryTwoUnits) {
   std::vector<int> at;
   for (int i = 1; i <= 8; ++i) {
     hero->OnSetPositionBy({0.5f, 0, 0});
-    if (Count("effect Game/Player/RunBubble") > static_cast<int>(at.size())) at.push_back(i);
+    if (Shown("Game/Player/RunBubble") > static_cast<int>(at.size())) at.push_back(i);
   }
   EXPECT_EQ(at, (std::vector<int>{4, 8}));
   hero->DoRunBubble(5);
-  EXPECT_EQ(Count("effect Game/Player/RunBubble"), 3);
+  EXPECT_EQ(Shown("Game/Player/RunBubble"), 3);
   EXPECT_FLOAT_EQ(hero->mBubbleDistance, 3);
 }
 
 TEST_F(EntityHeroTest, ChallengeCampSkillAndSprintEffect) {
-  int made = 0;
   // The run's current hero is the role 1001, of camp 3.
   PlayerPrefsEncrypt::SetString("heroId", "1001");
   engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>()->Mode();
@@ -696,15 +693,14 @@ TEST_F(EntityHeroTest, ChallengeCampSkillAndSprintEffect) {
   PlayerPrefsEncrypt::SetInt("udkey_challenge_heroSkill", 1000101);
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
-  EntityLink::Get().MakeSkill = [&] {
-    ++made;
-    return std::make_unique<EntitySkill>();
-  };
+  const int32_t skills = hero->GetCurSkillCount();
   hero->UpdateChallengeValue();  // camp 3 + 100 matches
-  EXPECT_EQ(made, 1);
+  EXPECT_NE(hero->GetCurSkill(1000101), nullptr);
+  EXPECT_EQ(hero->GetCurSkillCount(), skills + 1);
   PlayerPrefsEncrypt::SetInt("udkey_challenge_heroCamp", 104);
+  hero->RemoveSkill(1000101);
   hero->UpdateChallengeValue();
-  EXPECT_EQ(made, 1);
+  EXPECT_EQ(hero->GetCurSkill(1000101), nullptr);
 
   Record().clear();
   hero->SetSprintEffectEnable(true);
@@ -715,7 +711,7 @@ TEST_F(EntityHeroTest, ChallengeCampSkillAndSprintEffect) {
   hero->SetSprintEffectEnable(false);
   EXPECT_FALSE(hero->sprintEffect->activeSelf());
   hero->SetSprintEffectEnable(true);
-  EXPECT_EQ(Count("effect Effect/Sprint"), 1);  // made on first use only
+  EXPECT_EQ(Shown("Effect/Sprint"), 1);  // made on first use only
 }
 
 // ---- The scripts' face --------------------------------------------------------------------------

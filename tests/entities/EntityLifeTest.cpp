@@ -11,6 +11,8 @@
 #include "EntitiesFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/GameNode.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityCacheManager.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
@@ -212,34 +214,36 @@ TEST_F(EntityLifeTest, ReusedEntitiesGoBackToTheirPoolUpToTen) {
 }
 
 TEST_F(EntityLifeTest, DeathEffectIsSkippedAboveThirtyInItsPoolNode) {
-  Ref<engine::GameObject> node = engine::GameObject::Create("Pool_dead");
-  std::string asked;
-  int made = 0;
-  EntityLink::Get().GetPoolByName = [&](std::string_view name) {
-    asked = std::string(name);
-    return node;
-  };
-  EntityLink::Get().MapEffectGet = [&](std::string_view) {
-    ++made;
-    return engine::GameObject::Create("effect");
-  };
+  // The death effect's pool node, crowded with 30 old ones; new ones come
+  // from the run's map-effect pool.
+  const std::string path = "Effect/Battle/eff_die_flarered_exposion";
+  engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
+  Ref<engine::GameObject> node = GameNode::GetPoolByName(path);
   for (int i = 0; i < 30; ++i) engine::GameObject::Create("old", node->transform());
+  auto made = [&] {
+    int n = 0;
+    for (size_t i = 0; i < node->transform()->childCount(); ++i)
+      n += node->transform()->GetChild(i)->gameObject()->name() == path ? 1 : 0;
+    return n;
+  };
 
   RecordingEntity* first = Make();
   first->TearDownBody(true);
-  EXPECT_EQ(asked, "Effect/Battle/eff_die_flarered_exposion");
-  EXPECT_EQ(made, 1);
+  EXPECT_EQ(made(), 1);
   EXPECT_EQ(node->transform()->childCount(), 31u);
 
   RecordingEntity* second = Make();
   second->TearDownBody(true);
-  EXPECT_EQ(made, 1);
+  EXPECT_EQ(made(), 1);
   EXPECT_EQ(node->transform()->childCount(), 31u);
 
-  // Without the effect flag nothing is looked at.
-  asked.clear();
+  // Without the effect flag no effect, crowded or not.
+  for (size_t i = node->transform()->childCount(); i-- > 0;) {
+    engine::GameObject* child = node->transform()->GetChild(i)->gameObject();
+    if (child->name() == "old") engine::DestroyImmediate(child);
+  }
   Make()->TearDownBody(false);
-  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(made(), 1);
 }
 
 TEST_F(EntityLifeTest, BadInputIsReportedAndLeavesNoEntity) {

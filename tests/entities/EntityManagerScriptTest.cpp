@@ -13,7 +13,6 @@
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/GameObject.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EntitiesFixture.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
 #include "framework/actions/CallData.h"
@@ -110,22 +111,19 @@ TEST_F(EntityNumbersTest, CountAndValueShields) {
   EXPECT_EQ(counts, (std::vector<int64_t>{1, 2, 1, 0}));
 
   // The value shield: the set's AddShieldValue fills it, hits drain it.
-  engine::Ref<engine::GameObject> effect;
-  int cached = 0;
-  EntityLink::Get().EffectGet = [&effect](std::string_view path) {
-    effect = engine::GameObject::Create(std::string(path));
-    return effect;
-  };
-  EntityLink::Get().EffectCache = [&cached](engine::Ref<engine::GameObject>) { ++cached; };
+  // Its look comes from the run's effect pool and goes back to it.
+  engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
   data->ExcuteAttributes("AddShieldValue", 20);
   EXPECT_EQ(data->Shield_CurrentHitValue, 20);
   ASSERT_NE(data->mShieldObj, nullptr);
+  engine::Ref<engine::GameObject> effect = data->mShieldObj;
   EXPECT_EQ(effect->name(), "Effect/Battle/Shield");
   EXPECT_EQ(effect->transform()->parent(), entity->Child()->transform());
   EXPECT_EQ(data->GetShieldHitValue(30), 20);
   EXPECT_EQ(data->Shield_CurrentHitValue, 0);
   EXPECT_EQ(data->mShieldObj, nullptr);
-  EXPECT_EQ(cached, 1);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_FALSE(effect->activeSelf());  // parked in the pool
   EXPECT_EQ(data->GetShieldHitValue(30), 0);
   data->UpdateShieldValueChange(50);
   EXPECT_EQ(data->GetShieldHitValue(30), 30);
@@ -287,29 +285,6 @@ TEST_F(EntityNumbersTest, HealingOnHitKillAndCrit) {
   data->ExcuteAttributes("CritAddHP%", 250);
   entity->OnCrit.Invoke(99);
   EXPECT_EQ(healed, (std::vector<int64_t>{12, 20, 10}));
-}
-
-TEST_F(EntityNumbersTest, MeteoritesFireByTheirPercentChance) {
-  Zek::link::GameLogic::SetRandomSeed(11);
-  int fired = 0;
-  int64_t attack = 0;
-  EntityLink::Get().FireMeteorite = [&](EntityBase&, int32_t id, int64_t a) {
-    EXPECT_EQ(id, 9001);
-    ++fired;
-    attack = a;
-  };
-  for (int i = 0; i < 100; ++i) entity->Event_OnAttack.Invoke();
-  EXPECT_EQ(fired, 0);
-  auto entry = std::make_shared<Zek::Util::AttackCallData>();
-  entry->id = 9001;
-  entry->weight = 30;
-  entry->hitratio = 1.5f;
-  data->AddAttackMeteorite(entry);
-  data->ExcuteAttributes("Attack", 101);
-  for (int i = 0; i < 2000; ++i) entity->Event_OnAttack.Invoke();
-  EXPECT_GT(fired, 520);
-  EXPECT_LT(fired, 680);
-  EXPECT_EQ(attack, 152);  // ceil(1.5 x 101)
 }
 
 TEST_F(EntityNumbersTest, StandingStillReductionFollowsMoveEvents) {

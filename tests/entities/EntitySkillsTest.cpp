@@ -6,17 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "EntitiesFixture.h"
 #include "TempSave.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
+#include "framework/data/SoundManager.h"
+#include "framework/visual/BeamLine.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
@@ -25,21 +30,11 @@
 #include "platform/physics/SphereCollider.h"
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
+#include "support/LiveObjects.h"
 #include "tables/generated/Skill_skill.h"
 
 namespace entitytest {
 namespace {
-
-class ProbeSkill : public EntitySkill {
- public:
-  void Install(EntityBase& entity, const TableTool::Skill_skill& row, const SkillArgs& args) override {
-    id = row.SkillID;
-    Record().push_back("install " + std::to_string(id) + " on " + entity.gameObject()->name() + " args " +
-                       std::to_string(args.size()));
-  }
-  void Uninstall() override { Record().push_back("uninstall " + std::to_string(id)); }
-  int32_t id = 0;
-};
 
 class ProbeWeapon : public EntityWeapon {
  public:
@@ -61,8 +56,6 @@ class EntitySkillsTest : public EntitiesTest {
   void SetUp() override {
     EntitiesTest::SetUp();
     (void)kWeaponRegistered;
-    EntityLink::Hooks& link = EntityLink::Get();
-    link.MakeSkill = [] { return std::make_unique<ProbeSkill>(); };
     // A fresh save in a folder of the test's own, with a fresh run snapshot,
     // which records the hero's skills and goods.
     save = std::make_unique<TempSave>();
@@ -87,29 +80,39 @@ class EntitySkillsTest : public EntitiesTest {
   EntityBase* Make(int32_t id = 3002) {
     EntityBase* e = EntityCreator::Create("Game/Monster/Recording", id).Get();
     EXPECT_NE(e, nullptr);
+    if (e != nullptr) base_[e] = e->m_EntityData->attribute->AttackValue.ValueCount();
     Record().clear();
     return e;
   }
+  // The copies of skill 1000101..1000104 installed on the entity: each row
+  // adds its own decimal digit of the attack count while installed.
+  int Installed(EntityBase* e, int32_t skillId) {
+    int64_t digits = e->m_EntityData->attribute->AttackValue.ValueCount() - base_[e];
+    for (int32_t k = skillId - 1000101; k > 0; --k) digits /= 10;
+    return static_cast<int>(digits % 10);
+  }
+  // The run's holder, whose pools hand out the effects shown.
+  static void OpenEffectPools() { engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>(); }
+  std::map<EntityBase*, int64_t> base_;
 };
 
 TEST_F(EntitySkillsTest, StoresKeepTheirUniquenessRules) {
   EntityBase* e = Make();
-  const std::string on = " on " + e->gameObject()->name() + " args 0";
   e->AddSkill(1000101);
   e->AddSkill(1000101);
-  EXPECT_EQ(Count("install 1000101" + on), 1);
+  EXPECT_EQ(Installed(e, 1000101), 1);
   EXPECT_EQ(e->GetSkillList(), std::vector<int32_t>{1000101});
   EXPECT_EQ(e->GetCurSkillCount(), 1);
   ASSERT_NE(e->GetCurSkill(1000101), nullptr);
 
   e->AddSkillAttribute(1000101);
   e->AddSkillAttribute(1000101);
-  EXPECT_EQ(Count("install 1000101" + on), 3);
+  EXPECT_EQ(Installed(e, 1000101), 3);
   e->AddSkillAuto(1000101, {});
   e->AddSkillAuto(1000101, {});
-  EXPECT_EQ(Count("install 1000101" + on), 4);  // a second copy in the innate store, once
+  EXPECT_EQ(Installed(e, 1000101), 4);  // a second copy in the innate store, once
   e->AddSkillOverLying(1000101, {std::any(1), std::any(2.5f)});
-  EXPECT_TRUE(Recorded("install 1000101 on " + e->gameObject()->name() + " args 2"));
+  EXPECT_EQ(Installed(e, 1000101), 5);
   EXPECT_EQ(e->skillsOverlyingList.size(), 1u);
   EXPECT_EQ(e->GetSkillList(), std::vector<int32_t>{1000101});
 
@@ -120,12 +123,11 @@ TEST_F(EntitySkillsTest, StoresKeepTheirUniquenessRules) {
   EXPECT_FALSE(SavedSkill(555));
 
   // Removal only touches the learned store; stacking and innate ones stay.
-  Record().clear();
   e->RemoveSkill(1000101);
-  EXPECT_EQ(Record(), std::vector<std::string>{"uninstall 1000101"});
+  EXPECT_EQ(Installed(e, 1000101), 4);  // the learned copy uninstalled
   EXPECT_TRUE(e->GetSkillList().empty());
   e->RemoveSkill(1000101);
-  EXPECT_EQ(Record().size(), 1u);
+  EXPECT_EQ(Installed(e, 1000101), 4);
   EXPECT_EQ(e->skillsAutoList.size(), 1u);
   EXPECT_EQ(e->skillsAttributeList.size(), 2u);
 }
@@ -142,17 +144,18 @@ TEST_F(EntitySkillsTest, HeroSkillRowsInstallEveryTimeAndAreNeverListed) {
     e->AddSkill(1000102);
     e->AddSkill(1000103);
   }
-  EXPECT_EQ(Count("install 1000102 on " + e->gameObject()->name() + " args 0"), 2);
-  EXPECT_EQ(Count("install 1000103 on " + e->gameObject()->name() + " args 0"), 2);
+  EXPECT_EQ(Installed(e, 1000102), 2);
+  EXPECT_EQ(Installed(e, 1000103), 2);
   EXPECT_TRUE(e->GetSkillList().empty());
   EXPECT_EQ(learned, 0);
   e->AddSkill(1000104);  // "HeroSkill" second of two: an ordinary skill
   EXPECT_EQ(e->GetSkillList(), std::vector<int32_t>{1000104});
   EXPECT_EQ(learned, 1);
   // The tear-down does not uninstall them.
-  Record().clear();
   e->UnInstallAllSkills();
-  EXPECT_EQ(Record(), std::vector<std::string>{"uninstall 1000104"});
+  EXPECT_EQ(Installed(e, 1000104), 0);
+  EXPECT_EQ(Installed(e, 1000102), 2);
+  EXPECT_EQ(Installed(e, 1000103), 2);
 }
 
 TEST_F(EntitySkillsTest, RewriteHooksAndTheHeroSavedRunRecord) {
@@ -187,15 +190,14 @@ TEST_F(EntitySkillsTest, TearDownUninstallsStoreByStoreInOrder) {
   e->AddSkillAuto(1000104, {});
   e->AddSkill(1000101);
   e->AddSkillTest(1000104);
-  EXPECT_TRUE(Recorded("install 1000104 on " + pet->gameObject()->name() + " args 0"));
+  EXPECT_EQ(Installed(pet, 1000104), 1);
+  EXPECT_EQ(Installed(e, 1000101), 2);
+  EXPECT_EQ(Installed(e, 1000104), 3);
   EXPECT_EQ(e->GetSkillList(), (std::vector<int32_t>{1000101, 1000104}));
-  Record().clear();
   e->DeInit();
-  std::vector<std::string> uninstalls;
-  for (const auto& r : Record())
-    if (r.rfind("uninstall", 0) == 0) uninstalls.push_back(r);
-  EXPECT_EQ(uninstalls, (std::vector<std::string>{"uninstall 1000101", "uninstall 1000104", "uninstall 1000101",
-                                                  "uninstall 1000104", "uninstall 1000104", "uninstall 1000104"}));
+  // Every store's copies given back.
+  EXPECT_EQ(Installed(e, 1000101), 0);
+  EXPECT_EQ(Installed(e, 1000104), 0);
   EXPECT_TRUE(e->GetSkillList().empty());
   EXPECT_TRUE(e->skillsAutoList.empty());
   EXPECT_TRUE(e->skillsOverlyingList.empty());
@@ -253,23 +255,17 @@ TEST_F(EntitySkillsTest, WeaponByClassNameWithThePlainFallback) {
 }
 
 TEST_F(EntitySkillsTest, WeaponHandModelGoesToTheHandOrTheHeroSlot) {
-  std::vector<std::string> asked;
-  bool haveModel = true;
-  EntityLink::Get().EffectGet = [&](std::string_view path) -> engine::Ref<engine::GameObject> {
-    asked.emplace_back(path);
-    if (!haveModel) return nullptr;
-    engine::GameObject* model = engine::GameObject::Create(std::string(path)).Get();
-    engine::GameObject::Create("blade", model->transform());
-    return model;
-  };
+  // The hand models come from the effect pool (the fixture's templates, each
+  // with a "blade" child; weapon 98 has none).
+  OpenEffectPools();
   engine::Physics::layers().SetLayerName(8, "Player");
   EntityBase* monster = Make();
   monster->WeaponHandUpdate();  // no weapon: nothing
-  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(monster->m_WeaponHand, nullptr);
   monster->InitWeapon(99);
   monster->WeaponHandUpdate();
   ASSERT_NE(monster->m_WeaponHand, nullptr);
-  EXPECT_EQ(asked, std::vector<std::string>{"Game/WeaponHand/WeaponHand99"});
+  EXPECT_EQ(monster->m_WeaponHand->name(), "Game/WeaponHand/WeaponHand99");
   engine::Transform* hand = monster->m_WeaponHand->transform();
   EXPECT_EQ(hand->localPosition(), engine::Vector3(0, 0, 0));
   EXPECT_EQ(monster->m_WeaponHand->layer(), 8);
@@ -290,7 +286,7 @@ TEST_F(EntitySkillsTest, WeaponHandModelGoesToTheHandOrTheHeroSlot) {
 
   // The model missing from the resources: none, the old one gone.
   engine::Ref<engine::GameObject> old = hero->m_WeaponHand;
-  haveModel = false;
+  hero->ChangeWeapon(98);
   hero->WeaponHandUpdate();
   EXPECT_EQ(hero->m_WeaponHand, nullptr);
   Steps(1);
@@ -298,18 +294,18 @@ TEST_F(EntitySkillsTest, WeaponHandModelGoesToTheHandOrTheHeroSlot) {
 }
 
 TEST_F(EntitySkillsTest, ActiveSkillPlaysOnTimeAndReturnsToNormal) {
+  // The skill's id names its effect row (4002: "Effect/Free").
+  OpenEffectPools();
   EntityBase* e = Make();
-  std::vector<int32_t> effects;
-  EntityLink::Get().PlayEffect = [&effects](EntityBase&, int32_t id) { effects.push_back(id); };
   int damage = 0;
   e->UseActiveSkill(
-      1000101, 33, [&damage] { ++damage; }, false);
+      4002, 33, [&damage] { ++damage; }, false);
   EXPECT_EQ(e->m_State, EntityState::Skill);
   EXPECT_TRUE(Recorded("Animator.Skill"));
   Steps(6);  // 0.1 s
-  EXPECT_TRUE(effects.empty());
+  EXPECT_EQ(roomfall::test::LiveObjectsNamed("Effect/Free"), 0);
   Steps(3);  // past 0.13 s
-  EXPECT_EQ(effects, std::vector<int32_t>{1000101});
+  EXPECT_EQ(roomfall::test::LiveObjectsNamed("Effect/Free"), 1);
   EXPECT_EQ(damage, 1);
   EXPECT_EQ(e->m_State, EntityState::Skill);
   Steps(15);  // past 0.36 s
@@ -318,7 +314,7 @@ TEST_F(EntitySkillsTest, ActiveSkillPlaysOnTimeAndReturnsToNormal) {
 
   // Free to move: the state is left alone, but still Normal at the end.
   e->m_State = EntityState::Hitted;
-  e->UseActiveSkill(1000101, 33, nullptr, true);
+  e->UseActiveSkill(4002, 33, nullptr, true);
   EXPECT_EQ(e->m_State, EntityState::Hitted);
   Steps(30);
   EXPECT_EQ(e->m_State, EntityState::Normal);
@@ -358,17 +354,26 @@ TEST_F(EntitySkillsTest, ThunderSpreadsToTheRegistryNeighbours) {
   BuffRecorder* nearBuffs = near->AddController<BuffRecorder>();
   BuffRecorder* farBuffs = far->AddController<BuffRecorder>();
   BuffRecorder* targetBuffs = target->AddController<BuffRecorder>();
-  std::vector<int32_t> sounds;
-  EntityLink::Get().PlayBattleSpecial = [&sounds](int32_t id, engine::Vector3) { sounds.push_back(id); };
+  // The battle sound plays on the scene's sound manager (its clip made from
+  // data), each line comes from the effect pool.
+  OpenEffectPools();
+  auto* sound = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+  sound->soundDictionary["Sound/battle_thunder"] = engine::AudioClip::FromData("battle_thunder", 1.0f);
+  auto sounds = [] { return roomfall::test::LiveObjectsNamed("Sound/battle_thunder"); };
   source->AddThunder2Round(target, 77, 0.5f);
   // Only the one within range gets the debuff, with its argument.
   EXPECT_EQ(nearBuffs->buffs, std::vector<int32_t>{77});
   EXPECT_EQ(nearBuffs->args, std::vector<std::vector<float>>{{0.5f}});
   EXPECT_TRUE(farBuffs->buffs.empty());
   EXPECT_TRUE(targetBuffs->buffs.empty());
-  EXPECT_EQ(sounds, std::vector<int32_t>{5000010});
+  EXPECT_EQ(sounds(), 1);
+  auto lines = engine::FindObjectsOfType<ThunderLineCtrl>();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]->from.Get(), target);
+  EXPECT_EQ(lines[0]->to.Get(), near);
   source->AddThunder2Round(far, 77, 1.0f, 0.5f);  // nobody within 1
-  EXPECT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds(), 1);
+  EXPECT_EQ(engine::FindObjectsOfType<ThunderLineCtrl>().size(), 1u);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "save/parts/SaveDataParts.h"
 #include "skills/SuperSkillBase.h"

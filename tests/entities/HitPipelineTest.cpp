@@ -28,6 +28,7 @@
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "support/LiveObjects.h"
 #include "tables/Weapon_weapon.h"
 #include "weapons/BulletBase.h"
 
@@ -665,11 +666,8 @@ TEST_F(HitPipelineTest, KillingHitOnABossShowsHeadShotAndRewritingChains) {
   RecordingEntity* boss = Make(5018);
   boss->m_Type = EntityType::Boss;
   boss->m_EntityData->CurrentHP = 30;
-  std::vector<std::string> effects;
-  EntityLink::Get().MapEffectGet = [&](std::string_view path) {
-    effects.emplace_back(path);
-    return engine::GameObject::Create(std::string(path));
-  };
+  // The hit effects come from the run's map-effect pool.
+  engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
   // The target's chain runs first, then the source's, each on the result.
   RecordingEntity* source = Make(3002);
   std::vector<std::string> order;
@@ -688,10 +686,9 @@ TEST_F(HitPipelineTest, KillingHitOnABossShowsHeadShotAndRewritingChains) {
   EXPECT_EQ(order, (std::vector<std::string>{"target", "source"}));
   EXPECT_EQ(boss->m_EntityData->CurrentHP, 9);
   Hit(boss, Of(HitSourceType::eBody, source, -10));
-  // The plain hit effect first, then the head-hit effect of the kill.
-  ASSERT_EQ(effects.size(), 2u);
-  EXPECT_EQ(effects[0], "Effect/Hit/Plain");
-  EXPECT_EQ(effects[1], "Effect/WeaponHit/Hitted_HitHead");
+  // The plain hit effect, and the head-hit effect of the kill.
+  EXPECT_EQ(roomfall::test::LiveObjectsNamed("Effect/Hit/Plain"), 1);
+  EXPECT_EQ(roomfall::test::LiveObjectsNamed("Effect/WeaponHit/Hitted_HitHead"), 1);
   EXPECT_EQ(boss->m_EntityData->CurrentHP, 0);
 }
 
@@ -757,9 +754,7 @@ class TimedAnimator : public RecordingAnimator {
 };
 
 TEST_F(HitPipelineTest, DeathRoadTearsTheBodyDownAfterMostOfTheDeathAnimation) {
-  EntityLink::Get().MakeAnimator = [](EntityBase&) -> std::unique_ptr<EntityAnimator> {
-    return std::make_unique<TimedAnimator>();
-  };
+  RecordingEntity::makeAnimator = [] { return std::make_unique<TimedAnimator>(); };
   RecordingEntity* e = Make();
   Ref<EntityBase> alive(e);
   Record().clear();

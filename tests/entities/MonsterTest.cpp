@@ -202,6 +202,8 @@ class MonsterTest : public EntitiesTest {
 
   EntityMonsterBase* Make(const char* path = "Game/Soldier/Monster", int32_t id = 3002, EntityCreateFlags f = {}) {
     Ref<EntityBase> e = EntityCreator::Create(path, id, f);
+    // Its animation events are recorded as "Animator.<event>".
+    if (e != nullptr) e->m_AniCtrl = std::make_unique<RecordingAnimator>();
     return dynamic_cast<EntityMonsterBase*>(e.Get());
   }
   RecordingEntity* MakeHero() {
@@ -725,9 +727,9 @@ TEST_F(MonsterTest, NumberedHitReactions) {
 
   // 3042 with its extra part shown: "Hitted01", no push; hidden: as any monster.
   (void)kExtraBody;
-  EntityLink::Get().MakeAnimator = [](EntityBase&) { return std::make_unique<HitAnimator>(); };
   EntityMonsterBase* m3042 = Make("Game/Soldier/Monster3042", 3042);
   ASSERT_NE(m3042, nullptr);
+  m3042->m_AniCtrl = std::make_unique<HitAnimator>();
   Record().clear();
   EXPECT_TRUE(m3042->SetHitted(hit));
   EXPECT_EQ(Record(), (std::vector<std::string>{"Hitted=Hitted01", "Animator.Hitted", "Body.Hitted"}));

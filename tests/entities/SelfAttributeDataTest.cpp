@@ -11,7 +11,6 @@
 #include "HeroProgressFixture.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "framework/links/GameLogic.h"
 #include "platform/core/Log.h"

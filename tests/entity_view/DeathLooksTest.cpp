@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "entity_view/DeathSlowMotionEffect.h"
 #include "entity_view/LifeLineCtrl.h"
@@ -112,8 +111,6 @@ TEST_F(DeathLooksTest, SquashLoopsAndPushesInterruptIt) {
 // ---- Beam ----------------------------------------------------------------------------------------------
 
 TEST_F(DeathLooksTest, BeamEndsItselfWhenAnEndIsGone) {
-  int returned = 0;
-  EntityLink::Get().EffectCache = [&](engine::Ref<engine::GameObject>) { ++returned; };
   engine::Ref<engine::GameObject> beam = engine::GameObject::Create("LifeLine");
   auto* line = beam->AddComponent<LifeLineCtrl>();
   int ended = 0;
@@ -124,7 +121,8 @@ TEST_F(DeathLooksTest, BeamEndsItselfWhenAnEndIsGone) {
   engine::DestroyImmediate(b);
   Steps(3);
   EXPECT_EQ(ended, 1);
-  EXPECT_EQ(returned, 1);
+  // Given back: with no run under way the beam object goes.
+  EXPECT_TRUE(beam == nullptr || beam->IsDestroyRequested());
   EXPECT_FALSE(line->bStart);
 }
 

@@ -16,7 +16,6 @@
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entity_view/AnimationCtrlBase.h"
 #include "entity_view/AnimatorBase.h"
 #include "entity_view/AttackControl.h"

@@ -18,7 +18,6 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "entity_view/HeroAttackControl.h"
 #include "entity_view/MoveControlHero.h"
@@ -85,7 +84,6 @@ class HeroAttackControlTest : public ::testing::Test {
     engine::Engine::Instance().Reset();
     Zek::Util::Updater::GetUpdater();
     engine::Resources::SetContentRoot(ROOMFALL_FIXTURES_DIR "/entity_view/content");
-    EntityLink::Reset();
     Zek::link::GameLogic::ResetPause();
     Journal().clear();
     ProjectLayers::Apply();

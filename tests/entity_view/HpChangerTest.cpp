@@ -11,7 +11,6 @@
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "entities/HitStruct.h"
 #include "entity_view/HpChangerFlow.h"
 #include "entity_view/HpChangerManager.h"
@@ -55,7 +54,6 @@ class HpChangerTest : public ::testing::Test {
     Zek::link::GameLogic::ResetPause();
     Zek::link::GameLogic::SetRandomSeed(7);
     engine::Resources::SetContentRoot(ROOMFALL_FIXTURES_DIR "/entity_view/content");
-    EntityLink::Reset();
     engine::GameObject* root = engine::GameObject::Create("UIRoot2").Get();
     canvas = engine::GameObject::Create("HpChangeParent", root->transform()).Get();
     pool = std::make_unique<HpChangerManager>();

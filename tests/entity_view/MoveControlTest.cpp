@@ -22,7 +22,6 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityHitCtrl.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityMonsterBase.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/BodyMask.h"
@@ -97,7 +96,6 @@ class MoveControlTest : public ::testing::Test {
     engine::Log::SetConsole(false);
     engine::Engine::Instance().Reset();
     engine::Engine::Instance().Step();  // a frame time of 1/60 s
-    EntityLink::Reset();
     ScrollCircle::ClearEvents();
     engine::PhysicsLayers& layers = engine::Physics::layers();
     layers.Reset();

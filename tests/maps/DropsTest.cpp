@@ -8,7 +8,6 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
-#include "entities/EntityLink.h"
 #include "framework/links/SdkManagerLink.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "maps/DeadGoodMgr.h"

@@ -107,10 +107,11 @@ TEST_F(RunBuffTest, EachKillIsRecordedOnceWithWeaponMarksKindAndClass) {
     EntityBase* killed = Make(c.charId);
     killed->ClassID = 4000 + c.charId;
     for (int32_t mark : c.marks) Send(killed, mark);
-    killed->ChangeHPMust(nullptr, -killed->m_EntityData->CurrentHP);
+    // Killed by the hero, who hears of it before the body's logic is torn
+    // down (the marks are still on it).
+    killed->ChangeHPMust(hero, -killed->m_EntityData->CurrentHP);
     ASSERT_TRUE(killed->GetIsDead());
-    hero->OnMonsterDeadAction.Invoke(killed);
-    hero->OnMonsterDeadAction.Invoke(killed);  // the same death told twice
+    hero->OnMonsterDeadAction.Invoke(killed);  // the same death told again
     ASSERT_EQ(GameLogic::var_entitylist.size(), ++expected);
     std::vector<std::string> want = c.places;
     want.push_back(std::to_string(4000 + c.charId));

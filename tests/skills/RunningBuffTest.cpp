@@ -163,24 +163,23 @@ TEST_F(RunningBuffTest, StunsCountAcrossBuffsAndSkipBossesButFirstEffectsStillRu
   EXPECT_TRUE(Buffs(e)->GetBuff(105)->GetbDizzyTrue());
   EXPECT_EQ(e->m_EntityData->DizzyCount, 1);
   EXPECT_EQ(e->m_EntityData->attribute->AttackValue.ValueCount(), count + 3);
-  EXPECT_EQ(effects, std::vector<std::string>{"get Effect/Look"});
+  EXPECT_EQ(Live("Effect/Look"), 1);
   Send(e, 106);  // 4 s
   EXPECT_EQ(e->m_EntityData->DizzyCount, 2);
   StepSeconds(2.05f);
   EXPECT_EQ(e->m_EntityData->DizzyCount, 1);
   EXPECT_TRUE(e->m_EntityData->IsDizzy());
   EXPECT_EQ(e->m_EntityData->attribute->AttackValue.ValueCount(), count);
-  EXPECT_EQ(effects.back(), "cache Effect/Look");
+  EXPECT_EQ(Live("Effect/Look"), 0);  // given back
   StepSeconds(2.0f);
   EXPECT_EQ(e->m_EntityData->DizzyCount, 0);
 
   EntityBase* boss = Make(5018);
   boss->m_EntityData->ExcuteAttributes("DizzyDelay", -3000);
   const int64_t bossCount = boss->m_EntityData->attribute->AttackValue.ValueCount();
-  effects.clear();
   Send(boss, 119);
   EXPECT_EQ(boss->m_EntityData->DizzyCount, 0);
-  EXPECT_TRUE(effects.empty());
+  EXPECT_EQ(Live("Effect/Look"), 0);
   EXPECT_EQ(boss->m_EntityData->attribute->AttackValue.ValueCount(), bossCount);
   EXPECT_EQ(HitsOn(boss), std::vector<int64_t>{-40});
 }

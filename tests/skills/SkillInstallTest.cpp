@@ -19,7 +19,6 @@
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "entities/EntityPartBodyBase.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -126,8 +125,14 @@ class SkillInstallTest : public SkillsTest {
   Snapshot Snap(EntityBase* e) {
     EntityData& d = *e->m_EntityData;
     const EntityAttributeBase& a = *d.attribute;
+    // The looks in use: effect objects handed out and not given back (the
+    // learn effect plays on its own and is not one of them).
     int live = 0;
-    for (const std::string& x : effects) live += x.rfind("get ", 0) == 0 ? 1 : x.rfind("cache ", 0) == 0 ? -1 : 0;
+    for (engine::GameObject* o : engine::GameObject::AllObjects()) {
+      const std::string& name = o->name();
+      if (!o->activeInHierarchy() || name == "Effect/Learn") continue;
+      if (name.rfind("Effect/", 0) == 0 || name.rfind("Game/SkillPrefab/", 0) == 0) ++live;
+    }
     return {a.AttackValue.ValueCount(),
             a.MoveSpeed.ValueCount(),
             a.HPValue.ValueCount(),
@@ -218,7 +223,7 @@ TEST_F(SkillInstallTest, TheHeroRefusesASkillOfAWornCategoryUnlessItRanksHigher)
     ASSERT_NE(hero->GetCurSkill(id), nullptr);  // kept by its installer
     EXPECT_FALSE(dynamic_cast<SkillBase*>(hero->GetCurSkill(id))->Applied());
     EXPECT_TRUE(Snap(hero) == before);
-    EXPECT_TRUE(effects.empty());  // no look, no learn effect
+    EXPECT_EQ(Live("Effect/Learn"), 0);  // no look (above), no learn effect
     hero->RemoveSkill(id);
     EXPECT_TRUE(Snap(hero) == before);  // nothing given back that was not applied
   }
@@ -247,7 +252,7 @@ TEST_F(SkillInstallTest, EffectsThatCannotInstallAreReportedOnceAndTheRestInstal
   EXPECT_EQ(after.hp, before.hp + 2 * 40);
   EXPECT_TRUE(after.buff100);
   EXPECT_EQ(after.debuffs, (std::vector<int32_t>{71, 71}));
-  EXPECT_EQ(std::count(effects.begin(), effects.end(), "play Effect/Learn"), 2);
+  EXPECT_EQ(Live("Effect/Learn"), 2);
   auto& skill = dynamic_cast<SkillBase&>(*e->skillsAttributeList.at(0));
   ASSERT_EQ(skill.Effects().size(), 2u);
   EXPECT_EQ(skill.Effects()[0]->ClassName(), "SkillAlone9001");

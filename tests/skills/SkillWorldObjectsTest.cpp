@@ -7,7 +7,6 @@
 #include "SkillsFixture.h"
 #include "entities/EntityCtrlBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "framework/links/SdkManagerLink.h"
 #include "framework/visual/BeamLine.h"
@@ -128,7 +127,7 @@ TEST_F(SkillWorldObjectsTest, TimedAreaLaysItsDebuffsOnListedEnemiesUntilItsLife
   EXPECT_FALSE(friendHero->getBuffType(100));
   StepSeconds(1.6f);
   EXPECT_EQ(ended, 1);
-  EXPECT_EQ(std::count(effects.begin(), effects.end(), "cache Area"), 1);
+  EXPECT_EQ(Live("Area"), 0);  // given back to the effect pool
 }
 
 class Hurting : public SkillAloneAttrGoodBase {
@@ -159,7 +158,7 @@ TEST_F(SkillWorldObjectsTest, ContactRegistryDropsOrBlinksItsObjectsAtRoomChange
   ASSERT_TRUE(SkillAloneAttrGoodBase::Add(hero, goes, true, {}).has_value());
 
   SkillAloneAttrGoodBase::OnGotoNextRoom();
-  EXPECT_EQ(std::count(effects.begin(), effects.end(), "cache Goes"), 1);
+  EXPECT_EQ(Live("Goes"), 0);         // given back to the effect pool
   EXPECT_FALSE(stays->activeSelf());  // blinks
   StepSeconds(0.25f);
   EXPECT_TRUE(stays->activeSelf());
@@ -191,13 +190,9 @@ TEST_F(SkillWorldObjectsTest, StrikingCloudHitsTheNearestEnemyEachIntervalUntilI
   // Within the cloud's range of 6 of its owner, and then out of it.
   owner->SetPosition({0, 0, 0});
   enemy->SetPosition({5, 0, 0});
-  std::vector<LightingLineCtrl*> lines;
-  EntityLink::Get().EffectGet = [this, &lines](std::string_view path) {
-    effects.push_back("get " + std::string(path));
-    engine::Ref<engine::GameObject> o = engine::GameObject::Create(std::string(path));
-    if (path == "Game/SkillPrefab/SkillAlone1042_One") lines.push_back(o->AddComponent<LightingLineCtrl>());
-    return o;
-  };
+  // Each strike's line comes from the effect pool (the fixture's template
+  // carries the lightning beam).
+  auto lines = [] { return engine::FindObjectsOfType<LightingLineCtrl>(); };
   // The cloud as its template carries it, with its node "child/cloud".
   auto source = engine::Resources::Load<engine::ObjectTemplate>("Game/SkillPrefab/SkillAlone1003");
   ASSERT_TRUE(source);
@@ -216,13 +211,15 @@ TEST_F(SkillWorldObjectsTest, StrikingCloudHitsTheNearestEnemyEachIntervalUntilI
     EXPECT_EQ(t, enemy);
     EXPECT_EQ(v, -2 * owner->m_EntityData->GetAttackBase());
   }
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0]->target.Get(), enemy);
-  EXPECT_EQ(lines[0]->ball_child.Get(), cloud->mCloud);
+  ASSERT_EQ(lines().size(), 3u);
+  for (LightingLineCtrl* line : lines()) {
+    EXPECT_EQ(line->target.Get(), enemy);
+    EXPECT_EQ(line->ball_child.Get(), cloud->mCloud);
+  }
   enemy->SetPosition({6.5f, 0, 0});
   StepSeconds(2.0f);
   EXPECT_EQ(skillHits.size(), 3u);  // nobody near: no strike, no line
-  EXPECT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines().size(), 3u);
   EXPECT_EQ(done, 0);
   StepSeconds(5.0f);
   EXPECT_EQ(done, 1);
@@ -230,7 +227,7 @@ TEST_F(SkillWorldObjectsTest, StrikingCloudHitsTheNearestEnemyEachIntervalUntilI
   enemy->SetPosition({5, 0, 0});
   StepSeconds(2.0f);
   EXPECT_EQ(skillHits.size(), 3u);
-  EXPECT_EQ(std::count(effects.begin(), effects.end(), "cache SkillAlone1003"), 1);
+  EXPECT_EQ(Live("SkillAlone1003"), 0);  // given back to the effect pool
 
   // A life time of 0 is reported and the callback comes at once.
   std::vector<std::string> bugs;

@@ -8,13 +8,15 @@
 #include "entities/EntityCreator.h"
 #include "entities/EntityCtrlBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "entities/HitStruct.h"
+#include "framework/data/SoundManager.h"
 #include "framework/driver/Updater.h"
 #include "framework/events/EventCenter.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManagerLink.h"
+#include "framework/visual/BeamLine.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -22,6 +24,7 @@
 #include "platform/res/Resources.h"
 #include "skills/BuffCtrl.h"
 #include "skills/SkillBase.h"
+#include "support/LiveObjects.h"
 #include "support/TestStageTables.h"
 #include "tables/TableReport.h"
 #include "tables/queries/CompiledTables.h"
@@ -199,6 +202,9 @@ const std::map<std::string, std::string>& Tables() {
        "5002,effect look,Effect/SkillLook,2,1,1\n"
        "4002,node glow,Effect/NodeGlow,2,1,1\n"},
       {"Buff_alone", BuffRows()},
+      {"Sound_sound", "ID,Notes,Path,Volumn\n5000010,thunder,battle_thunder,1\n"},
+      // The hero's animation controller reads the equipment kinds: none here.
+      {"Equip_type", "EquipID,Type\n"},
       {"Skill_Soldier", "CharID,Notes,energy\n3003,worth three,3\n"},
       // Map values of chapter 1's first two levels.
       {"Stage_Level_chapter1",
@@ -336,8 +342,6 @@ void SkillsTest::SetUp() {
   Zek::link::GameLogic::ResetPause();
   Zek::link::GameLogic::SetRandomSeed(1);
   GameEvents::EventCenter::Clear();
-  EntityLink::Reset();
-  SkillBase::InstallMaker();
   BuffCtrl::ResetReports();
   SkillBase::ResetReports();
   static bool served = false;
@@ -356,28 +360,17 @@ void SkillsTest::SetUp() {
   Zek::link::SdkManagerLink::Get().ReportBug = [this](std::string_view name, std::string_view message, bool) {
     reports.push_back(std::string(name) + ": " + std::string(message));
   };
-  EntityLink::Hooks& link = EntityLink::Get();
-  link.EffectGet = [this](std::string_view path) {
-    effects.push_back("get " + std::string(path));
-    return engine::GameObject::Create(std::string(path));
-  };
-  link.EffectCache = [this](engine::Ref<engine::GameObject> o) {
-    if (o) effects.push_back("cache " + o->name());
-    engine::Destroy(o);
-  };
-  link.MapEffectGet = [this](std::string_view path) {
-    effects.push_back("play " + std::string(path));
-    return engine::GameObject::Create(std::string(path));
-  };
-  link.ThunderLine = [this](EntityBase& from, EntityBase& to) { lines.emplace_back(&from, &to); };
-  link.PlayBattleSpecial = [this](int32_t id, engine::Vector3) { sounds.push_back(id); };
+  // The battle's sounds play on the scene's sound manager; the one clip of
+  // the fixture's sound rows is made from data.
+  sound = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+  sound->soundDictionary["Sound/" + std::string(kThunderSoundPath)] =
+      engine::AudioClip::FromData(std::string(kThunderSoundPath), 1.0f);
 }
 
 void SkillsTest::TearDown() {
   Zek::Util::Updater::UpdaterDeinit();
   engine::Engine::Instance().Reset();
   GameEvents::EventCenter::Clear();
-  EntityLink::Reset();
   engine::Log::SetConsole(true);
 }
 
@@ -430,6 +423,28 @@ std::vector<int64_t> SkillsTest::HitsOn(EntityBase* target) const {
     if (h.target == target) out.push_back(h.value);
   return out;
 }
+
+int SkillsTest::Live(std::string_view path) { return roomfall::test::LiveObjectsNamed(path); }
+
+std::vector<std::pair<EntityBase*, EntityBase*>> SkillsTest::Lines() {
+  std::vector<std::pair<EntityBase*, EntityBase*>> out;
+  for (ThunderLineCtrl* line : engine::FindObjectsOfType<ThunderLineCtrl>())
+    out.emplace_back(dynamic_cast<EntityBase*>(line->from.Get()), dynamic_cast<EntityBase*>(line->to.Get()));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+void SkillsTest::ClearShown() {
+  std::vector<engine::Ref<engine::GameObject>> shown;
+  for (engine::GameObject* o : engine::GameObject::AllObjects()) {
+    const std::string& name = o->name();
+    if (o->activeSelf() && (name.rfind("Effect/", 0) == 0 || name.rfind("Sound/", 0) == 0)) shown.emplace_back(o);
+  }
+  for (const auto& o : shown)
+    if (o) o->SetActive(false);
+}
+
+int SkillsTest::ThunderSounds() { return roomfall::test::LiveObjectsNamed("Sound/" + std::string(kThunderSoundPath)); }
 
 int SkillsTest::Reports(const std::string& part) const {
   return static_cast<int>(std::count_if(reports.begin(), reports.end(),

@@ -1,13 +1,17 @@
 // Skills tests start from an empty engine with a fresh clock, a seeded
 // random, the fixture tables (buff, skill and effect rows) and entities made
-// from a plain template whose body counts its element looks. Buff hits,
-// reports, effect objects, thunder lines and sounds are recorded in order.
+// from a plain template whose body counts its element looks. Buff hits and
+// reports are recorded in order; effect objects (from the run's real pools
+// and the fixture's effect templates), thunder lines and sounds are read
+// from the scene.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "entities/BodyMaskBase.h"
@@ -17,6 +21,7 @@
 #include "platform/core/Ref.h"
 
 class BuffCtrl;
+class SoundManager;
 
 #include "battle/ReleaseManager.h"
 
@@ -57,14 +62,21 @@ class SkillsTest : public ::testing::Test {
   // Hits recorded on that target.
   std::vector<int64_t> HitsOn(EntityBase* target) const;
   int Reports(const std::string& part) const;
+  // Effect objects of that path in use (handed out by the battle's pools and
+  // not given back).
+  static int Live(std::string_view path);
+  // The thunder lines shown, as (from, to), sorted.
+  static std::vector<std::pair<EntityBase*, EntityBase*>> Lines();
+  // The thunder sounds (5000010) playing.
+  static int ThunderSounds();
+  static constexpr std::string_view kThunderSoundPath = "battle_thunder";
+  // Takes every effect and sound shown so far off the scene.
+  static void ClearShown();
 
   std::vector<Hit> hits;
   ReleaseManager* release = nullptr;
   std::vector<std::string> reports;
-  std::vector<std::string> effects;  // "get <path>" / "cache <path>"
-  std::vector<std::pair<EntityBase*, EntityBase*>> lines;
-  std::vector<int32_t> sounds;
-  std::vector<std::pair<EntityBase*, int32_t>> played;  // effects played at entities
+  SoundManager* sound = nullptr;
 };
 
 }  // namespace skilltest

@@ -12,7 +12,6 @@
 #include "entities/EntityCreator.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
@@ -74,42 +73,40 @@ TEST_F(AreaBuffTest, ThunderChainsToTheFirstListedUpToItsArgumentCount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     hits.clear();
-    lines.clear();
-    sounds.clear();
-    effects.clear();
+    ClearShown();
     Send(owner, c.id, source, c.args);
     EXPECT_TRUE(HitsOn(owner).empty());
     EXPECT_EQ(HitsOn(listed[0]), std::vector<int64_t>{c.first});
     EXPECT_EQ(HitsOn(listed[1]), std::vector<int64_t>{c.second});
     EXPECT_TRUE(HitsOn(listed[2]).empty());
     EXPECT_TRUE(HitsOn(listed[3]).empty());
-    EXPECT_EQ(lines, (std::vector<std::pair<EntityBase*, EntityBase*>>{{owner, listed[0]}, {listed[0], listed[1]}}));
-    EXPECT_EQ(sounds, std::vector<int32_t>{5000010});
-    EXPECT_EQ(effects, (std::vector<std::string>{"play Effect/ThunderHit", "play Effect/ThunderHit"}));
+    std::vector<std::pair<EntityBase*, EntityBase*>> chain{{owner, listed[0]}, {listed[0], listed[1]}};
+    std::sort(chain.begin(), chain.end());
+    EXPECT_EQ(Lines(), chain);
+    EXPECT_EQ(ThunderSounds(), 1);
+    EXPECT_EQ(Live("Effect/ThunderHit"), 2);
   }
 
   // No range: only the owner's own amounts (fixed, and a share of the
   // source's attack count), no line, no sound.
   hits.clear();
-  lines.clear();
-  sounds.clear();
+  ClearShown();
   Send(owner, 302, source);
   EXPECT_EQ(HitsOn(owner), (std::vector<int64_t>{-10, -50}));
   EXPECT_EQ(hits.size(), 2u);
-  EXPECT_TRUE(lines.empty());
-  EXPECT_TRUE(sounds.empty());
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_EQ(ThunderSounds(), 0);
 
   // 6001 strikes everything in its radius, whatever the argument count,
   // with its row's own look on each.
   hits.clear();
-  sounds.clear();
-  effects.clear();
+  ClearShown();
   Place(3002, {0, 0, 2.8f});
   Send(owner, 6001, source);
   EXPECT_EQ(hits.size(), 5u);
   for (const Hit& h : hits) EXPECT_EQ(h.value, -20);
-  EXPECT_EQ(std::count(effects.begin(), effects.end(), "play Effect/Look"), 5);
-  EXPECT_EQ(sounds, std::vector<int32_t>{5000010});
+  EXPECT_EQ(Live("Effect/Look"), 5 + 1);  // one on each struck entity, and the buff's own on its holder
+  EXPECT_EQ(ThunderSounds(), 1);
 
   // A plain extra-damage row deals nothing.
   hits.clear();

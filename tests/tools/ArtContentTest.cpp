@@ -21,10 +21,10 @@
 #include <nlohmann/json.hpp>
 
 #include "ai/AIBase.h"
+#include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "entity_view/BodyMask.h"
 #include "framework/data/SpriteManager.h"
 #include "framework/pools/AutoTimers.h"
@@ -389,7 +389,10 @@ TEST_F(ArtContentTest, AThunderLineSpansTheTwoEntitiesItJoins) {
   };
   EntityBase* from = entity("from", {1, 0, 2});
   EntityBase* to = entity("to", {7, 0, 10});
-  EntityLink::Get().ThunderLine(*from, *to);
+  engine::GameObject* line = GameLogic::EffectGet("Effect/Attributes/ThunderLine");
+  ASSERT_NE(line, nullptr);
+  ASSERT_NE(line->GetComponent<ThunderLineCtrl>(), nullptr);
+  line->GetComponent<ThunderLineCtrl>()->UpdateEntity(from, to);
   auto* beam = engine::FindObjectOfType<ThunderLineCtrl>();
   ASSERT_NE(beam, nullptr) << (errors.empty() ? "" : errors.front());
   EXPECT_TRUE(from->HasThunderLine());

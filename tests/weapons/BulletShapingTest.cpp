@@ -2,11 +2,17 @@
 // the lobbed bullet's landing offset, homing with its limits and retargets,
 // the curve-driven speed, the sideways drift and the growing fire line.
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "WeaponsFixture.h"
 #include "ai/AIBase.h"
 #include "entities/BodyMaskBase.h"
+#include "entities/EntityAttributeBase.h"
+#include "entities/EntityData.h"
 #include "entities/EntityMonsterBase.h"
+#include "framework/actions/CallData.h"
+#include "framework/links/GameLogic.h"
 #include "maps/MapCreator.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
@@ -96,6 +102,40 @@ class BulletShapingTest : public WeaponsTest {
   }
   engine::ClassRegistry<AIBase>::Factory gameAI;
 };
+
+// Meteorites: at each attack, with the entry's weight as a percent chance,
+// an end-point bullet falls from 21 above the attacker onto a free point of
+// the room within 7 of it, carrying the entry's share of the attack.
+TEST_F(BulletShapingTest, MeteoritesFallFromAboveOnAttacksByTheirPercentChance) {
+  Zek::link::GameLogic::SetRandomSeed(11);
+  EntityBase* e = Monster({0, 0, 0});
+  EntityData& data = *e->m_EntityData;
+  auto fallen = [] {
+    std::vector<BulletSlopeBase*> out;
+    for (BulletSlopeBase* b : engine::FindObjectsOfType<BulletSlopeBase>())
+      if (b->BulletID == 9201) out.push_back(b);
+    return out;
+  };
+  for (int i = 0; i < 100; ++i) e->Event_OnAttack.Invoke();
+  EXPECT_TRUE(fallen().empty());  // no entry, no meteorite
+  auto entry = std::make_shared<Zek::Util::AttackCallData>();
+  entry->id = 9201;
+  entry->weight = 30;
+  entry->hitratio = 1.5f;
+  data.AddAttackMeteorite(entry);
+  data.attribute->AttackValue.InitValueCount(101);
+  for (int i = 0; i < 400; ++i) e->Event_OnAttack.Invoke();
+  const std::vector<BulletSlopeBase*> made = fallen();
+  EXPECT_GT(made.size(), 90u);
+  EXPECT_LT(made.size(), 150u);
+  for (BulletSlopeBase* b : made) {
+    EXPECT_NEAR(b->transform()->position().y, 21, 1e-3f);
+    // Within 7 cells on each axis (cell centres of the room's grid).
+    EXPECT_LE(std::abs(b->endpos.x), 7.5f);
+    EXPECT_LE(std::abs(b->endpos.z), 7.5f);
+    EXPECT_EQ(b->mBulletTransmit.GetAttack(), static_cast<int64_t>(std::ceil(1.5f * data.GetAttackBase())));
+  }
+}
 
 TEST_F(BulletShapingTest, EndPointBulletsFlyStraightToTheirPointAndEndThere) {
   struct Case {

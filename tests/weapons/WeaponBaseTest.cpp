@@ -155,9 +155,6 @@ TEST_F(WeaponBaseTest, OnlyTheFirstVolleyOfAChargedAttackGetsTheChargedLook) {
   A(e).Bullet_Continue.InitValueCount(2);
   e->m_EntityAction->SetIsCharged(true);
   e->m_EntityAction->ChargedBulletEffectId01 = 2000006;
-  EntityLink::Get().MapEffectGet = [](std::string_view) {
-    return engine::Ref<engine::GameObject>(engine::GameObject::Create("charge"));
-  };
   w->Attack();
   Steps(20);
   ASSERT_EQ(w->placed.size(), 2u);

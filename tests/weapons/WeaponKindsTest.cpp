@@ -192,12 +192,8 @@ TEST_F(WeaponKindsTest, AFanStartedAgainPutsAwayItsEarlierLines) {
 }
 
 TEST_F(WeaponKindsTest, RedDecalsTakeTheirPlaceSizeAndTime) {
-  EntityLink::Get().MapEffectGet = [](std::string_view path) {
-    auto asset = engine::Resources::Load<engine::ObjectTemplate>(std::string(path));
-    engine::Ref<engine::GameObject> o = asset ? engine::Instantiate(asset) : engine::Ref<engine::GameObject>();
-    if (o != nullptr) o->AddComponent<AutoDespawn>()->DespawnTime = 0.8f;
-    return o;
-  };
+  // The decals come from the run's map-effect pool; their templates despawn
+  // after 0.8 s unless told otherwise.
   EntityBase* e = Monster({0, 0, 0});
   engine::GameObject* kept = BulletHelper::CreateTipRedCircle(e, {1, 0, 2}, 3, 0.8f);
   ASSERT_NE(kept, nullptr);

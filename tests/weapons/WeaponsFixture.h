@@ -19,7 +19,6 @@
 #include "entities/EntityCreator.h"
 #include "entities/EntityCtrlBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "framework/data/GameConfig.h"
 #include "framework/driver/Updater.h"

@@ -99,9 +99,11 @@ void ThunderLineCtrl::Draw() {
 }
 
 namespace {
-// The thunder-line effect template carries its beam by name.
+// The thunder-line and lightning-line effect templates carry their beams by
+// name.
 const bool kRegistered = [] {
   engine::ComponentTypes::Register<ThunderLineCtrl>("ThunderLineCtrl");
+  engine::ComponentTypes::Register<LightingLineCtrl>("LightingLineCtrl");
   return true;
 }();
 }  // namespace

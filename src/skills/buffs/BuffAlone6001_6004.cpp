@@ -3,8 +3,8 @@
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
+#include "framework/data/SoundManager.h"
 #include "platform/core/Log.h"
 #include "skills/SkillHelper.h"
 #include "tables/generated/Buff_alone.h"
@@ -54,7 +54,8 @@ void BuffAlone6001::Excute_Thunder() {
     SendToHolder(e, thunder_otherhit);
     if (e != nullptr && e->IsAlive()) e->PlayEffect(buff_data->FxId, e->position());
   }
-  if (!list.empty()) EntityLink::Get().PlayBattleSpecial(5000010, m_Entity->position());
+  if (!list.empty() && SoundManager::Instance != nullptr)
+    SoundManager::Instance->PlayBattleSpecial(5000010, m_Entity->position());
 }
 
 void BuffAlone6002::OnStart() {

@@ -7,7 +7,6 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "tables/generated/Buff_alone.h"
 #include "tables/generated/LocalModels.h"

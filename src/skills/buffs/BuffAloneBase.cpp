@@ -7,12 +7,13 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
+#include "framework/data/SoundManager.h"
 #include "framework/driver/Updater.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/Msgs.h"
 #include "framework/links/GameLogic.h"
+#include "framework/visual/BeamLine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -263,7 +264,7 @@ void BuffAloneBase::CreateEffect() {
   auto* model = TableTool::LocalModelManager::Instance().Fx_fx();
   const TableTool::Fx_fx* fx = model != nullptr ? model->GetBeanById(buff_data->FxId) : nullptr;
   if (fx == nullptr) return;
-  engine::Ref<engine::GameObject> made = EntityLink::Get().EffectGet(fx->Path);
+  engine::Ref<engine::GameObject> made = GameLogic::EffectGet(fx->Path);
   if (!made) return;
   engine::Transform* t = made->transform();
   if (engine::Transform* node = m_Entity->GetKetNode(fx->Node)) t->SetParent(node, false);
@@ -278,7 +279,7 @@ void BuffAloneBase::CreateEffect() {
 
 void BuffAloneBase::RemoveEffect() {
   if (!effect) return;
-  EntityLink::Get().EffectCache(effect);
+  GameLogic::EffectCache(effect.Get());
   effect = nullptr;
 }
 
@@ -373,7 +374,6 @@ void BuffAloneBase::Excute_Thunder() {
   if (second * k != 0) SendToHolder(m_Entity, second * k);
   if (thunder_range <= 0 || m_Entity == nullptr) return;
   const float given = thunder_otherhit;
-  EntityLink::Hooks& link = EntityLink::Get();
   const std::vector<EntityBase*> list = EntityManager::CurrentRoundEntities(*m_Entity, thunder_range);
   const size_t n = std::min(list.size(), buff_data->Args.size());
   engine::Log::Info("thunder range:" + std::to_string(thunder_range) + " count:" + std::to_string(list.size()));
@@ -388,11 +388,13 @@ void BuffAloneBase::Excute_Thunder() {
     SendToHolder(e, thunder_otherhit);
     // A link the strike killed still carries its line and flash: its object
     // lives to the end of the frame.
-    link.ThunderLine(*previous, *e);
+    engine::GameObject* line = GameLogic::EffectGet("Effect/Attributes/ThunderLine");
+    if (auto* beam = line != nullptr ? line->GetComponent<ThunderLineCtrl>() : nullptr) beam->UpdateEntity(previous, e);
     e->PlayEffect(3000007, e->position());
     previous = e;
   }
-  if (n >= 1) link.PlayBattleSpecial(5000010, m_Entity->position());
+  if (n >= 1 && SoundManager::Instance != nullptr)
+    SoundManager::Instance->PlayBattleSpecial(5000010, m_Entity->position());
 }
 
 void BuffAloneBase::Excute_ExtraDamage() {

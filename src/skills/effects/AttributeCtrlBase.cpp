@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "platform/core/Transform.h"
 #include "tables/generated/Fx_fx.h"
 #include "tables/generated/LocalModels.h"
@@ -63,7 +63,7 @@ void AttributeCtrlBase::CreateEffect() {
   auto* model = TableTool::LocalModelManager::Instance().Fx_fx();
   const TableTool::Fx_fx* fx = model != nullptr ? model->GetBeanById(m_Data->CreateEffectID) : nullptr;
   if (fx == nullptr) return;
-  engine::Ref<engine::GameObject> made = EntityLink::Get().EffectGet(fx->Path);
+  engine::Ref<engine::GameObject> made = GameLogic::EffectGet(fx->Path);
   if (!made) return;
   engine::Transform* t = made->transform();
   if (engine::Transform* node = m_Entity->GetKetNode(fx->Node)) t->SetParent(node, false);
@@ -75,7 +75,7 @@ void AttributeCtrlBase::CreateEffect() {
 
 void AttributeCtrlBase::RemoveEffect() {
   if (!effect) return;
-  EntityLink::Get().EffectCache(effect);
+  GameLogic::EffectCache(effect.Get());
   effect = nullptr;
 }
 

@@ -6,7 +6,6 @@
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/physics/Collider.h"
@@ -74,7 +73,7 @@ void SkillAloneAttrGoodBase::OnGotoNextRoom() {
   }
   for (const engine::Ref<engine::GameObject>& o : mRemoveList) {
     Remove(o.Get());
-    EntityLink::Get().EffectCache(o);
+    GameLogic::EffectCache(o.Get());
   }
 }
 
@@ -84,7 +83,7 @@ void SkillAloneAttrGoodBase::DeInitData() {
   const std::vector<EffectClass> all = mList();
   mList().clear();
   for (const EffectClass& entry : all)
-    if (entry.o) EntityLink::Get().EffectCache(entry.o);
+    if (entry.o) GameLogic::EffectCache(entry.o.Get());
 }
 
 void SkillAloneAttrGoodBase::Init(EntityBase* owner, std::vector<float> arguments) {

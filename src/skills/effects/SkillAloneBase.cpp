@@ -4,7 +4,6 @@
 
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "framework/standin/GameNode.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Instantiate.h"

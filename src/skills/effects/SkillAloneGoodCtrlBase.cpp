@@ -6,7 +6,6 @@
 
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "framework/driver/Updater.h"
 #include "platform/core/GameObject.h"
@@ -39,7 +38,7 @@ void SkillAloneGoodCtrlBase::Init(EntityBase* owner, SkillAloneBase* effect) {
 
 void SkillAloneGoodCtrlBase::DeInit() {
   live_ = false;
-  EntityLink::Get().EffectCache(engine::Ref<engine::GameObject>(gameObject()));
+  GameLogic::EffectCache(gameObject());
 }
 
 void SkillAloneGoodCtrlBase::UpdateProcess() {

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <string>
 
+#include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "platform/core/Transform.h"
 #include "skills/SkillHelper.h"
 
@@ -49,7 +49,7 @@ void SkillAloneShieldCountBase::ResetShieldCount() {
 
 void SkillAloneShieldCountBase::OnShieldCount(int64_t count) {
   if (count >= 1 && !mShieldObj) {
-    engine::Ref<engine::GameObject> made = EntityLink::Get().EffectGet(kShieldPath);
+    engine::Ref<engine::GameObject> made = GameLogic::EffectGet(kShieldPath);
     if (!made) return;
     engine::Transform* t = made->transform();
     BodyMaskBase* body = m_Entity != nullptr ? m_Entity->m_Body.Get() : nullptr;
@@ -59,7 +59,7 @@ void SkillAloneShieldCountBase::OnShieldCount(int64_t count) {
     t->SetLocalScale(engine::Vector3(1, 1, 1));
     mShieldObj = made;
   } else if (count == 0 && mShieldObj) {
-    EntityLink::Get().EffectCache(mShieldObj);
+    GameLogic::EffectCache(mShieldObj.Get());
     mShieldObj = nullptr;
   }
 }

@@ -7,7 +7,6 @@
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityLink.h"
 #include "entities/EntityManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/visual/BeamLine.h"
@@ -62,7 +61,7 @@ void SkillCreateBase::Deinit() {
   if (seq) seq->Kill();
   seq = nullptr;
   OnDeinit();
-  EntityLink::Get().EffectCache(engine::Ref<engine::GameObject>(gameObject()));
+  GameLogic::EffectCache(gameObject());
 }
 
 // ---- 1003: the striking cloud ------------------------------------------------------------------
@@ -93,7 +92,7 @@ void SkillCreate1003::Strike() {
   DamageTrackerMgr::Instance().SetDamageName("SkillCreate1003");
   const float attack = static_cast<float>(owner->m_EntityData->GetAttackBase());
   GameLogic::SendHit_Skill(target, static_cast<int64_t>(std::trunc(-(attack * hitratio))));
-  line = EntityLink::Get().EffectGet(kLightning);
+  line = GameLogic::EffectGet(kLightning);
   if (auto* beam = line ? line->GetComponent<LightingLineCtrl>() : nullptr)
     beam->Init(mCloud != nullptr ? mCloud : transform(), target);
 }
