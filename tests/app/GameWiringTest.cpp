@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <any>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>

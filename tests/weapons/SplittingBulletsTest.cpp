@@ -108,6 +108,16 @@ TEST_F(SplittingTest, AWallStopBurstsOnceAtTheWall) {
   for (BulletBase* s : Live(9001)) EXPECT_LT(Origin(s).z, 3.2f);
 }
 
+TEST_F(SplittingTest, BulletsTakenBackAtARoomChangeDoNotBurst) {
+  std::vector<BulletBase*> made{Make<BulletBase>(9230), Make<BulletBase>(9231),
+                                BulletPools::Bullet().CreateSlopeBullet(nullptr, 9233, {0, 2, 0}, {0, 0, 3})};
+  for (BulletBase* b : made) ASSERT_NE(b, nullptr);
+  Steps(5);
+  BulletPools::Bullet().CacheAll();
+  for (BulletBase* b : made) EXPECT_FALSE(b->gameObject()->activeSelf());
+  EXPECT_EQ(BulletPools::Bullet().InUseCount(), 0u);
+}
+
 TEST_F(SplittingTest, ABurstWithoutAnIdOrACountIsReportedAndMakesNothing) {
   struct Case {
     const char* name;
