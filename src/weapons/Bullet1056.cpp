@@ -24,7 +24,6 @@ void Bullet1056::InitData(float r, float ratio) {
     const double base = static_cast<double>(shooter->m_EntityData->GetAttackBase());
     mBulletTransmit.SetAttack(static_cast<int64_t>(std::trunc(base * static_cast<double>(hitratio))));
   }
-  CheckBulletLength();
 }
 
 void Bullet1056::OnInit() {

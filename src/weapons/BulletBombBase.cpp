@@ -37,7 +37,7 @@ void BulletBombBase::UpdateProcess() {
   if (!bColliderUpdate) return;
   mBombTime += dt;
   if (boxListCount == 2) {
-    const float arm = BombTime > 0 ? 11 * std::min(mBombTime, BombTime) / BombTime : 11.0f;
+    const float arm = BombTime > 0 ? 11 * mBombTime / BombTime : 11.0f;
     boxList[0]->SetSize(Vector3(arm, 1, 1));
     boxList[1]->SetSize(Vector3(1, 1, arm));
   }
