@@ -126,7 +126,9 @@ TEST_F(SplittingTest, ABurstWithoutAnIdOrACountIsReportedAndMakesNothing) {
   };
   for (const Case& c : {Case{"no id", 0, 4, "Bullet9230 OnOverDistance DivideID == 0"},
                         Case{"no count", 9001, 0, "Bullet9230 OnOverDistance DivideCount == 0"},
-                        Case{"negative count", 9001, -2, nullptr}, Case{"no row", 777, 4, "777"}}) {
+                        Case{"negative count", 9001, -2, nullptr}, Case{"no row", 777, 4, "Bullet777: no weapon row"},
+                        Case{"no registered class", 9238, 4, "Bullet9238: template has no bullet component"},
+                        Case{"no template", 9239, 4, "Bullet9239: template Game/Bullet/Bullet9239 not found"}}) {
     SCOPED_TRACE(c.name);
     errors.clear();
     auto* b = Make<BulletDivideBase>(9230);
