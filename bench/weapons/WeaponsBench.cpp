@@ -1,7 +1,9 @@
 // One frame of a busy room: 400 live bullets sweeping against 60 monsters and
 // the room's walls (they pass through the monsters, hitting each once per
 // pass, and rebound off the walls, so they stay alive). The same room without
-// bullets is measured beside it, so the bullets' share shows.
+// bullets is measured beside it, so the bullets' share shows. A third frame
+// has 200 homing bullets turning toward their monsters while 200 splitting
+// bullets end and burst into two each.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -33,6 +35,7 @@
 #include "weapons/BulletBase.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
+#include "weapons/BulletTrackBase.h"
 
 namespace {
 
@@ -68,7 +71,7 @@ void ServeTables() {
         files["Config/Binary/ExcelData/" + tableSpec->file] = bytes;
     };
     add("Weapon_weapon", {"WeaponID", "SpecialAttribute", "Distance", "Speed", "ModelScale"},
-        {{"9100", "4", "1000000", "12", "1"}});
+        {{"9100", "4", "1000000", "12", "1"}, {"9101", "4", "1000000", "12", "1"}, {"9102", "4", "0.01", "12", "1"}});
     add("Character_Char", {"CharID", "TypeID", "ModelID", "HP", "HPNum", "Speed"},
         {{"1001", "1", "Monster_Plain", "100000000", "1", "450"},
          {"3002", "11", "Monster_Plain", "100000000", "1", "180"}});
@@ -85,6 +88,7 @@ struct Room {
   EntityManager* entities = nullptr;
   EntityBase* hero = nullptr;
   std::vector<engine::Ref<BulletBase>> bullets;
+  std::vector<EntityBase*> monsters;
   std::unique_ptr<EffectManager> effects;
 };
 
@@ -130,8 +134,10 @@ void MakeRoom(Room& room, int bullets) {
   room.hero = Body({0, 0, 0}, 1001, EntityType::Hero);
   room.entities->SetSelf(room.hero);
   room.hero->m_EntityData->attribute->AttackValue.InitValueCount(10);
-  for (int i = 0; i < 60; ++i)
-    room.entities->Add(Body({-10.5f + 2.1f * (i % 10), 0, -10.5f + 3.8f * (i / 10)}, 3002, EntityType::Soldier));
+  for (int i = 0; i < 60; ++i) {
+    room.monsters.push_back(Body({-10.5f + 2.1f * (i % 10), 0, -10.5f + 3.8f * (i / 10)}, 3002, EntityType::Soldier));
+    room.entities->Add(room.monsters.back());
+  }
   BulletManager& pool = BulletPools::PlayerBullet();
   for (int i = 0; i < bullets; ++i) {
     const Vector3 at(-11.0f + 22.0f * static_cast<float>(i % 20) / 20, 0,
@@ -143,6 +149,17 @@ void MakeRoom(Room& room, int bullets) {
   }
   // Settle the room: the first steps start every component.
   for (int i = 0; i < 10; ++i) engine::Engine::Instance().Step();
+}
+
+// A hero bullet of the id at the i-th of 400 places, rebounding off walls.
+BulletBase* Shot(Room& room, int32_t id, int i) {
+  const Vector3 at(-11.0f + 22.0f * static_cast<float>(i % 20) / 20, 0,
+                   -11.0f + 22.0f * static_cast<float>(i / 20) / 20);
+  BulletBase* b = BulletPools::PlayerBullet().CreateBulletInternal(room.hero, id, at, static_cast<float>(i * 37 % 360),
+                                                                   true, false);
+  b->mBulletTransmit.attribute->ReboundWall = EntityAttributeBase::ValueRange(1, 1000000, 1000000);
+  b->UpdateBulletAttribute();
+  return b;
 }
 
 void TearDown(Room& room) {
@@ -170,5 +187,40 @@ void BM_RoomFrameWithoutBullets(benchmark::State& state) {
   TearDown(room);
 }
 BENCHMARK(BM_RoomFrameWithoutBullets)->Unit(benchmark::kMicrosecond);
+
+void BM_RoomFrameWith200HomingAnd200SplittingBullets(benchmark::State& state) {
+  Room room;
+  MakeRoom(room, 0);
+  for (int i = 0; i < 200; ++i) {
+    auto* homing = dynamic_cast<BulletTrackBase*>(Shot(room, 9101, 2 * i));
+    homing->target = room.monsters[static_cast<size_t>(i) % room.monsters.size()];
+    room.bullets.emplace_back(homing);
+  }
+  BulletManager& pool = BulletPools::PlayerBullet();
+  size_t made = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < 200; ++i) Shot(room, 9102, 2 * i + 1);
+    state.ResumeTiming();
+    engine::Engine::Instance().Step();
+    state.PauseTiming();
+    // The bursts' bullets go back to the pool for the next frame.
+    std::vector<engine::Ref<BulletBase>> burst;
+    for (const auto& [key, ref] : pool.m_UseList) {
+      BulletBase* b = ref.Get() != nullptr ? ref->GetComponent<BulletBase>() : nullptr;
+      if (b != nullptr && b->BulletID != 9101) burst.emplace_back(b);
+    }
+    made += burst.size();
+    for (auto& b : burst)
+      if (b != nullptr) b->BulletCache();
+    state.ResumeTiming();
+  }
+  size_t homing = 0;
+  for (auto& b : room.bullets) homing += b != nullptr && b->bInit ? 1 : 0;
+  state.counters["homing_live"] = static_cast<double>(homing);
+  state.counters["split_made_per_frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
+  TearDown(room);
+}
+BENCHMARK(BM_RoomFrameWith200HomingAnd200SplittingBullets)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

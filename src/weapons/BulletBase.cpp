@@ -116,6 +116,7 @@ void BulletBase::Init(EntityBase* entity, int32_t bulletId) {
   TargetPosition = Vector3();
   OnTriggered = nullptr;
   OnOverDistanced = nullptr;
+  OnHitEnemy = nullptr;
   ended_ = false;
   mColliders.clear();
 
@@ -507,6 +508,7 @@ void BulletBase::DeInitData() {
   ShadowShow(false);
   RemoveDeathLink();
   OnTriggered = nullptr;
+  OnHitEnemy = nullptr;
   if (catapultRegistered_) {
     Zek::Util::Updater::RemoveUpdate("BulletBase.Catapult",
                                      Zek::Util::Updater::UpdateCallback(this, &BulletBase::OnCatapult));

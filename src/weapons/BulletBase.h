@@ -296,6 +296,9 @@ class BulletBase : public PauseObject {
   int32_t bulletids = 0;
   std::function<void()> OnOverDistanced;
   std::function<void(BulletBase*)> OnTriggered;
+  // Raised with the entity each time the bullet hits one; set for one life
+  // (a chaining decoration retargets through it).
+  std::function<void(EntityBase*)> OnHitEnemy;
   // The bullet part of its hits.
   HitBulletStruct mHitBulletData;
 

@@ -233,6 +233,10 @@ void BulletBase::TriggerExtra(engine::Collider* o) {
 void BulletBase::HitHero(EntityBase* entity, engine::Collider* /*o*/) {
   if (childMesh != nullptr) childMesh->SetLocalPosition(childMesh_initpos);
   OnHitHero(entity);
+  if (entity != nullptr && OnHitEnemy) {
+    auto call = OnHitEnemy;
+    call(entity);
+  }
   if (entity != nullptr && m_Data != nullptr && m_Data->DeadNode != 0) {
     if (engine::Transform* node = entity->GetKetNode(m_Data->DeadNode)) {
       mTransform->SetParent(node, true);

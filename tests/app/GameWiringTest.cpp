@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +37,9 @@
 #include "save/snapshot/BattleInBase.h"
 #include "ui/mvc/Facade.h"
 #include "ui/mvc/Mediator.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace {
 
@@ -333,3 +337,43 @@ TEST(GameWiringTest, TheEntitiesQuestionsAreAnsweredByTheRunningGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shared pool's live bullets of the id.
+std::vector<BulletBase*> LiveBullets(int32_t id) {
+  std::vector<BulletBase*> out;
+  for (const auto& [key, ref] : BulletPools::Bullet().m_UseList) {
+    BulletBase* b = ref.Get() != nullptr ? ref->GetComponent<BulletBase>() : nullptr;
+    if (b != nullptr && b->bInit && b->BulletID == id) out.push_back(b);
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(GameWiringTest, TheSentrysOrbBurstsIntoFourShardsWhereItsFlightEnds) {
+  engine::Log::SetConsole(false);
+  const auto data = std::filesystem::temp_directory_path() / "roomfall-sentry-orb-test";
+  std::filesystem::remove_all(data);
+  app::GameApp game(Headless(data));
+  ASSERT_TRUE(game.StartHeadless());
+  std::vector<BulletBase*> shards;
+  int orbs = 0;
+  for (int frame = 0; frame < 40000 && shards.empty(); ++frame) {
+    game.StepHeadless();
+    if (GameLogic::Release() == nullptr) continue;
+    orbs = std::max(orbs, static_cast<int>(LiveBullets(1005).size()));
+    shards = LiveBullets(1015);
+  }
+  ASSERT_GT(orbs, 0) << "no sentry fired";
+  ASSERT_FALSE(shards.empty()) << "no orb burst";
+  // One burst (or a few in the same frame) of four, along the diagonals.
+  EXPECT_EQ(shards.size() % 4, 0u);
+  for (BulletBase* s : shards) {
+    const int yaw = static_cast<int>(std::lround(s->yaw)) % 360;
+    EXPECT_EQ(yaw % 90, 45) << yaw;
+    EXPECT_FLOAT_EQ(s->transform()->position().y, 1);
+  }
+  EXPECT_EQ(game.Stop(), 0);
+}

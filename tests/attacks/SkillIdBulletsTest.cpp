@@ -102,11 +102,19 @@ TEST_F(SkillIdBulletsTest, TheSwordFadesInWhereItWasMadeThenFlies) {
   EXPECT_GT(b->transform()->position().z, start.z);
 }
 
-TEST_F(SkillIdBulletsTest, TheFlyingSwordsBuffCarriesOne) {
+TEST_F(SkillIdBulletsTest, TheFlyingSwordGrowsInWaitsThenFliesAndItsBuffCarriesOne) {
   BulletBase* b = Make(3018);
+  ASSERT_NE(dynamic_cast<BulletFlySwordBase*>(b), nullptr);
   const auto args = b->GetBuffArgs();
   ASSERT_TRUE(args.has_value());
   EXPECT_EQ(*args, std::vector<float>{1});
+  const engine::Vector3 start = b->transform()->position();
+  EXPECT_FLOAT_EQ(b->transform()->localScale().x, 0);
+  Steps(64);  // 0.5 s of growing and 0.6 s of waiting
+  EXPECT_EQ(b->transform()->position(), start);
+  EXPECT_FLOAT_EQ(b->transform()->localScale().x, 1);
+  Steps(10);
+  EXPECT_NE(b->transform()->position(), start);
 }
 
 }  // namespace

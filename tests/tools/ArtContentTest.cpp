@@ -63,6 +63,7 @@
 #include "tables/generated/Skill_slotinModel.h"
 #include "tables/generated/Sound_soundModel.h"
 #include "tables/generated/Weapon_weaponModel.h"
+#include "weapons/BulletBase.h"
 
 namespace {
 
@@ -420,11 +421,16 @@ TEST_F(ArtContentTest, EveryWeaponHasItsBulletAndPicture) {
     const std::string bullet = "Bullet" + std::to_string(row->WeaponID);
     auto flying = ResourceManager1::Load<engine::ObjectTemplate>("Game/Bullet/" + bullet);
     ASSERT_TRUE(flying) << bullet;
-    // A bullet with a class of its own flies as that class.
-    const std::string expected = engine::ComponentTypes::Find(bullet) != nullptr ? bullet : "BulletBase";
-    bool carried = false;
-    for (const auto& c : flying->root().components) carried = carried || (c.type && c.type->name() == expected);
-    EXPECT_TRUE(carried) << bullet << " lacks " << expected;
+    // A bullet with a class of its own flies as that class; the others as the
+    // plain bullet or one of the behaviour bases.
+    if (engine::ComponentTypes::Find(bullet) != nullptr) {
+      bool carried = false;
+      for (const auto& c : flying->root().components) carried = carried || (c.type && c.type->name() == bullet);
+      EXPECT_TRUE(carried) << bullet << " lacks " << bullet;
+    }
+    engine::Ref<engine::GameObject> shot = engine::Instantiate(flying);
+    ASSERT_TRUE(shot);
+    EXPECT_NE(shot->GetComponent<BulletBase>(), nullptr) << bullet << " lacks a bullet component";
     auto model = ResourceManager1::Load<engine::ObjectTemplate>("Game/BulletModels/" + row->ModelID);
     ASSERT_TRUE(model) << row->ModelID;
     engine::Ref<engine::GameObject> made = engine::Instantiate(model);

@@ -60,6 +60,10 @@ BULLETS = {
 # Weapons whose bullet is a class of its own (the others fly as the plain
 # bullet).
 BULLET_CLASSES = {w: "Bullet" + w for w in ("1001", "1002", "1012", "1202", "1220")}
+# Weapons whose bullet is one of the behaviour bases, with its tuning values:
+# the sentry's orb bursts into four shards where it ends or meets a wall.
+BULLET_CLASSES["1005"] = "BulletDivideBase"
+BULLET_FIELDS = {"1005": {"DivideID": 1015, "DivideCount": 4, "AngelOffset": 45}}
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one
@@ -402,8 +406,11 @@ def bullets(out, weapons):
         model = row["ModelID"]
         if model not in BULLETS:
             raise ArtError("no drawing for the bullet model %s (weapon %s)" % (model, row["WeaponID"]))
+        component = {"type": BULLET_CLASSES.get(row["WeaponID"], "BulletBase")}
+        if row["WeaponID"] in BULLET_FIELDS:
+            component["fields"] = BULLET_FIELDS[row["WeaponID"]]
         doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER,
-               "components": [{"type": BULLET_CLASSES.get(row["WeaponID"], "BulletBase")},
+               "components": [component,
                               {"type": "SphereCollider", "fields": {"radius": 0.15, "isTrigger": True}}]}
         out.put("Game/Bullet/Bullet%s.json" % row["WeaponID"], dumps(doc))
     for model, fn in sorted(BULLETS.items()):

@@ -12,6 +12,7 @@
 #include "platform/core/MathTypes.h"
 #include "weapons/Bullet1001.h"
 #include "weapons/BulletBase.h"
+#include "weapons/BulletFlySwordBase.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -77,8 +78,9 @@ class Bullet3014 : public BulletBase {
   void OnUpdate() override;
 };
 
-// The flying sword whose row's buff goes out with the arguments [1].
-class Bullet3018 : public BulletBase {
+// The flying sword (grows in, waits, then flies) whose row's buff goes out
+// with the arguments [1].
+class Bullet3018 : public BulletFlySwordBase {
  public:
   std::optional<std::vector<float>> OnGetBuffArg() override { return std::vector<float>{1}; }
 };
