@@ -515,6 +515,9 @@ def skill_icons(out, skills):
     seen = {}
     cells = []
     for row in sorted(skills, key=lambda r: int(r["SkillIcon"])):
+        # A skill that is never offered (an effect carrier) has no icon.
+        if int(row["SkillIcon"]) == 0:
+            continue
         attribute = row["Attributes"].split(";")[0].split(" ")[0]
         family = SKILL_FAMILY_OF.get(attribute)
         if family is None:
