@@ -419,3 +419,86 @@ TEST_F(DivesAndBarragesTest, StandCountsWholeSeconds) {
   EXPECT_TRUE(animator->Has("Skill"));
   EXPECT_EQ(animator->events.back(), "Idle");
 }
+
+// The burrow: it sinks with its collider and HP bar off, goes 100 below the
+// floor at the first end of its clip, comes up on its point after the clip
+// and half a second, its collider on 0.2 s later; the second clip end fires
+// the ring of sixteen bullets 22.5 degrees apart from 0, and the move ends
+// 0.5 s later with everything back on. A stun while it is below puts it back
+// on the floor whole.
+TEST_F(DivesAndBarragesTest, BurrowRingVolleyAndItsEndFromOutside) {
+  LoadGrid();
+  Walker w = Diver({-2, 0, 0}, false, 1.0f);
+  auto burrow = Make(w.entity, "AIMove1050", {});
+  ASSERT_NE(burrow, nullptr);
+  EXPECT_EQ(RunAlone(burrow, 1), -1);
+  EXPECT_EQ(w.entity->showhpcount, 0);
+  EXPECT_EQ(w.entity->collidercount, 0);
+  w.entity->OnSkillActionEnd.Invoke();
+  EXPECT_EQ(w.entity->position().y, -100);
+  EXPECT_TRUE(shots.empty());
+  for (int i = 0; i < 88; ++i) {
+    Frame();
+    burrow->Update();
+  }
+  EXPECT_EQ(w.entity->position().y, -100);
+  for (int i = 0; i < 4; ++i) {
+    Frame();
+    burrow->Update();
+  }
+  EXPECT_EQ(w.entity->position().y, 0);
+  EXPECT_TRUE(Map().IsEmpty(Map().GetRoomXY(w.entity->position())));
+  EXPECT_EQ(w.entity->collidercount, 0);
+  for (int i = 0; i < 14; ++i) {
+    Frame();
+    burrow->Update();
+  }
+  EXPECT_EQ(w.entity->collidercount, 1);
+  w.entity->OnSkillActionEnd.Invoke();
+  ASSERT_EQ(Count(5071), 16);
+  for (size_t i = 0; i < 16; ++i) {
+    EXPECT_NEAR(movestest::HeadingDelta(shots[i].heading, 22.5f * static_cast<float>(i)), 0, 1e-3f) << i;
+    EXPECT_NEAR(shots[i].at.y, 1, 1e-4f);
+  }
+  int frames = 0;
+  while (!burrow->IsEnd() && frames < 60) {
+    Frame();
+    burrow->Update();
+    ++frames;
+  }
+  EXPECT_NEAR(frames, 30, 2);
+  EXPECT_EQ(w.entity->collidercount, 1);
+  EXPECT_EQ(w.entity->showhpcount, 1);
+
+  // Stunned below the floor.
+  w.entity->SetPosition(Vector3(-2, 0, 0));
+  EXPECT_EQ(RunAlone(burrow, 1), -1);
+  w.entity->OnSkillActionEnd.Invoke();
+  w.entity->OnDizzy.Invoke(true);
+  EXPECT_TRUE(burrow->IsEnd());
+  EXPECT_EQ(w.entity->position(), Vector3(-2, 0, 0));
+  EXPECT_EQ(w.entity->collidercount, 1);
+  EXPECT_EQ(w.entity->showhpcount, 1);
+  w.entity->OnDizzy.Invoke(false);
+  for (int i = 0; i < 120; ++i) Frame();
+  EXPECT_EQ(w.entity->position(), Vector3(-2, 0, 0));
+  EXPECT_EQ(Count(5071), 16);
+}
+
+// The aimed shot takes the nearest target within the hero's attack range
+// at its start; with none (the fixture's hero has no attack range) it
+// neither turns nor fires and waits until it is ended from outside, handing
+// nothing back twice.
+TEST_F(DivesAndBarragesTest, AimedShotWithoutATargetWaits) {
+  LoadGrid();
+  hero->SetPosition(Vector3(4, 0, 0));
+  Walker w = Diver({0, 0, 0}, false);
+  auto aimed = Make(w.entity, "AIMove1051", {1.0f, 0.5f});
+  ASSERT_NE(aimed, nullptr);
+  EXPECT_EQ(RunAlone(aimed, 180), -1);
+  EXPECT_TRUE(shots.empty());
+  aimed->ForceEnd();
+  aimed->ForceEnd();
+  EXPECT_TRUE(aimed->IsEnd());
+  EXPECT_TRUE(shots.empty());
+}
