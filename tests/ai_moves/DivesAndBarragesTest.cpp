@@ -502,3 +502,37 @@ TEST_F(DivesAndBarragesTest, AimedShotWithoutATargetWaits) {
   EXPECT_TRUE(aimed->IsEnd());
   EXPECT_TRUE(shots.empty());
 }
+
+// The straight run beside the hero: it heads for a point 1.5 from the hero,
+// never passes it, covers at most the hero's distance at construction and
+// stops at its time; its move target is cleared at the end.
+TEST_F(DivesAndBarragesTest, StraightRunBesideTheHero) {
+  const struct {
+    float durTime;
+    int endFrame;  // at most
+  } cases[] = {{0.5f, 31}, {10, 60 * 4 / 3 + 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.durTime);
+    SetUp();
+    LoadGrid();
+    hero->SetPosition(Vector3(3, 0, 0));
+    Walker w = MakeWalker({-1, 0, 0}, 300);
+    auto run = Make(w.entity, "AIMove3045", {c.durTime});
+    ASSERT_NE(run, nullptr);
+    list.Add(run);
+    Frame();
+    const Vector3 goal = w.entity->move_target;
+    EXPECT_NEAR((goal - hero->position()).Magnitude(), 1.5f, 1e-3f);
+    const int frames = 1 + FramesUntilEnd(run, 600);
+    EXPECT_LE(frames, c.endFrame);
+    if (c.durTime < 1) {
+      EXPECT_GE(frames, 29);
+    }
+    const Vector3 start(-1, 0, 0);
+    const float walked = (w.entity->position() - start).Magnitude();
+    EXPECT_LE(walked, std::min(4.0f, (goal - start).Magnitude()) + 1e-3f);
+    EXPECT_GT(walked, 0.5f);
+    EXPECT_EQ(w.entity->move_target, Vector3());
+    TearDown();
+  }
+}
