@@ -4,6 +4,7 @@
 // interrupted run, and the bullets they fire.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
@@ -533,6 +534,45 @@ TEST_F(DivesAndBarragesTest, StraightRunBesideTheHero) {
     EXPECT_LE(walked, std::min(4.0f, (goal - start).Magnitude()) + 1e-3f);
     EXPECT_GT(walked, 0.5f);
     EXPECT_EQ(w.entity->move_target, Vector3());
+    TearDown();
+  }
+}
+
+// The holds: the empty ones stand until a stun ends them; the timed ones
+// end once their time from construction has passed, sending their event,
+// so one made long before its first start ends at its first tick.
+TEST_F(DivesAndBarragesTest, HoldsInPlace) {
+  const struct {
+    const char* cls;
+    int32_t ms;  // 0: the empty hold
+    const char* event;
+  } cases[] = {{"AIMove1201", 0, nullptr},
+               {"AIMove1303", 0, nullptr},
+               {"AIMove1202", 1500, "Skill"},
+               {"AIMove1203", 1500, "Call"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cls);
+    SetUp();
+    Walker w = Diver({0, 0, 0}, false);
+    AIMoveRegistry::Args args;
+    if (c.ms > 0) args.push_back(c.ms);
+    auto hold = Make(w.entity, c.cls, args);
+    ASSERT_NE(hold, nullptr);
+    if (c.ms == 0) {
+      EXPECT_EQ(RunAlone(hold, 300), -1);
+      EXPECT_EQ(w.entity->position(), Vector3());
+      w.entity->OnDizzy.Invoke(true);
+      EXPECT_TRUE(hold->IsEnd());
+    } else {
+      EXPECT_NEAR(RunAlone(hold, 300), 90, 1);
+      EXPECT_TRUE(animator->Has(c.event));
+      if (std::string(c.cls) == "AIMove1203") {
+        EXPECT_GE(std::count(animator->events.begin(), animator->events.end(), "Call"), 89);
+      }
+      auto late = Make(w.entity, c.cls, args);
+      Frames(600);
+      EXPECT_EQ(RunAlone(late, 10), 1);
+    }
     TearDown();
   }
 }
