@@ -29,6 +29,19 @@ void AIMoveSteps::AddStateSpeed(EntityBase* entity, std::string_view state, floa
   if (AnimationCtrlBase* ctrl = AnimatorBase::Ctrl(entity)) ctrl->UpdateAnimationSpeed(state, change);
 }
 
+std::string AIMoveSteps::Clip(EntityBase* entity, std::string_view state) {
+  if (AnimationCtrlBase* ctrl = AnimatorBase::Ctrl(entity)) return ctrl->GetAnimationValue(state);
+  return {};
+}
+
+void AIMoveSteps::SetRevert(EntityBase* entity, std::string_view state, bool revert) {
+  if (AnimationCtrlBase* ctrl = AnimatorBase::Ctrl(entity)) ctrl->SetAnimationRevert(state, revert);
+}
+
+float AIMoveSteps::AnimTime(EntityBase* entity, std::string_view state) {
+  return entity != nullptr && entity->m_AniCtrl ? entity->m_AniCtrl->GetAnimationTime(state) : 0.0f;
+}
+
 void AIMoveSteps::Sound(int32_t soundId, engine::Vector3 at) {
   if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayMonsterSkill(soundId, at);
 }

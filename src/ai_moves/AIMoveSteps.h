@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/core/MathTypes.h"
@@ -17,6 +18,12 @@ class AIMoveSteps {
   // The state controller's clip of a state, and a change of its speed factor.
   static void SetClip(EntityBase* entity, std::string_view state, std::string_view clip);
   static void AddStateSpeed(EntityBase* entity, std::string_view state, float change);
+  // The clip a state plays now (empty without a state controller), and
+  // whether it plays backwards.
+  static std::string Clip(EntityBase* entity, std::string_view state);
+  static void SetRevert(EntityBase* entity, std::string_view state, bool revert);
+  // The play length of a state's clip in seconds, 0 without an animator.
+  static float AnimTime(EntityBase* entity, std::string_view state);
   // A monster-skill sound at a point; nothing without the sound manager.
   static void Sound(int32_t soundId, engine::Vector3 at);
   // A bullet of the entity at a point and heading.

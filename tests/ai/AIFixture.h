@@ -102,12 +102,8 @@ class AITest : public ::testing::Test {
   // ends.
   void ReplaceMoves(ReplacedMoves::Make make) { moves_.Replace(std::move(make), UnbuiltMoves()); }
   static const std::vector<std::string>& UnbuiltMoves() {
-    static const std::vector<std::string> names = {
-        "AIMove1018",       "AIMove1022", "AIMove1044",      "AIMove1051",
-        "AIMove1056",       "AIMove1073", "AIMove1083",      "AIMove1084",
-        "AIMove1302",       "AIMove1306", "AIMove1312",      "AIMove1317",
-        "AIMove3045",       "AIMove3046", "AIMoveBomberman", "AIMoveRandomMultipleWay",
-        "AIMovePartner1001"};
+    static const std::vector<std::string> names = {"AIMove1083", "AIMove1084", "AIMove1302", "AIMove1306",
+                                                   "AIMove1312", "AIMove1317", "AIMove3046", "AIMovePartner1001"};
     return names;
   }
   // The battle's release holder with its effect and bullet pools (one per

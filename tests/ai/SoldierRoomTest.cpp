@@ -142,7 +142,36 @@ TEST_F(SoldierRoomTest, TheSameSeedGivesTheSameRoomFrameForFrame) {
   for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], again[i]) << "at sample " << i;
   EXPECT_NE(first, other);
   EXPECT_EQ(Reports("AI moves:"), 0) << "every move of these soldiers takes its arguments";
+  EXPECT_EQ(Reports("AI: no move class"), 0) << "every move these soldiers name is made";
   EXPECT_EQ(Reports("Physics:"), 0);
+}
+
+// The burrowing soldiers dive with the game's own dive: each goes under (5
+// below the floor, its colliders off) and comes up again; between dives its
+// collider and HP-bar counts are where they started.
+TEST_F(SoldierRoomTest, TheBurrowingSoldiersDiveAndComeUpWhole) {
+  MakeRoom();
+  std::vector<RoomSoldier*> room;
+  for (int32_t id : {3016, 3031, 3055}) room.push_back(MakeSoldier(id, static_cast<float>(id % 7) - 3, -3));
+  std::vector<bool> dived(room.size(), false);
+  for (int frame = 0; frame < 60 * 30; ++frame) {
+    Steps(1);
+    for (size_t i = 0; i < room.size(); ++i) {
+      RoomSoldier* s = room[i];
+      if (s->position().y <= -5) {
+        dived[i] = true;
+        EXPECT_LE(s->collidercount, 0);
+        EXPECT_LE(s->showhpcount, 0);
+      }
+      if (s->position().y == 0 && s->collidercount > 0) {
+        EXPECT_EQ(s->collidercount, 1) << s->ClassID;
+        EXPECT_LE(s->showhpcount, 1) << s->ClassID;
+      }
+    }
+  }
+  for (size_t i = 0; i < room.size(); ++i) EXPECT_TRUE(dived[i]) << room[i]->ClassID;
+  EXPECT_EQ(Reports("AI: no move class"), 0);
+  EXPECT_EQ(Reports("AI moves:"), 0);
 }
 
 TEST_F(SoldierRoomTest, TheSoldiersMovesWalkThemThroughTheRoom) {
