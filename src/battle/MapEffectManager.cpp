@@ -5,11 +5,11 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/scene/GameTools.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Instantiate.h"
-#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
 const engine::Vector3 kParked{10000, 0, 0};
@@ -79,12 +79,16 @@ void MapEffectManager::Cache(engine::GameObject* o, engine::Transform* parent, b
     engine::Destroy(o);
     return;
   }
-  queue.emplace_back(o);
+  queue.push_back(o);
 }
 
 void MapEffectManager::UseSet(std::string_view key, engine::GameObject* o) {
   if (GameLogic::BattleData().isEnterSurvivor()) return;
-  mUseList[std::string(key)].emplace_back(o);
+  // Looked up by the view: a key seen before costs no copy.
+  auto it = mUseList.find(key);
+  if (it == mUseList.end())
+    it = mUseList.emplace(std::string(key), std::vector<engine::Ref<engine::GameObject>>{}).first;
+  it->second.emplace_back(o);
 }
 
 void MapEffectManager::UseRemove(engine::GameObject* o) {
@@ -98,12 +102,18 @@ void MapEffectManager::UseRemove(engine::GameObject* o) {
 }
 
 void MapEffectManager::MapCache() {
-  // Returned without in-use removal: the record is emptied as a whole.
-  auto uses = std::move(mUseList);
-  mUseList.clear();
-  for (auto& [key, list] : uses)
-    for (auto& o : list)
+  // Returned without in-use removal: each key's list is taken whole before
+  // its objects go back, so whatever their disabling does to the lists
+  // touches lists no longer walked. The lists and their keys stay, with
+  // their room, for the next room's effects.
+  std::vector<engine::Ref<engine::GameObject>> returning = std::move(mReturning);
+  for (auto& [key, list] : mUseList) {
+    returning.swap(list);
+    for (auto& o : returning)
       if (o) Cache(o.Get(), PoolNode(), false);
+    returning.clear();
+  }
+  mReturning = std::move(returning);
 }
 
 void MapEffectManager::Release() {

@@ -6,7 +6,6 @@
 // holder. Main thread only.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/RingQueue.h"
 #include "platform/res/Asset.h"
 #include "platform/res/ObjectTemplate.h"
 
@@ -51,7 +51,7 @@ class MapEffectManager {
   void Release();
 
   int32_t perCount = 40;
-  std::map<std::string, std::deque<engine::Ref<engine::GameObject>>, std::less<>> mEffectList;
+  std::map<std::string, engine::RingQueue<engine::Ref<engine::GameObject>>, std::less<>> mEffectList;
   std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> mCloneList;
   std::map<std::string, std::vector<engine::Ref<engine::GameObject>>, std::less<>> mUseList;
 
@@ -63,4 +63,6 @@ class MapEffectManager {
   // The loaded resource behind each template copy; new objects are made from
   // it, never loaded again.
   std::map<std::string, engine::AssetRef<engine::ObjectTemplate>, std::less<>> mTemplates;
+  // The room of the list being returned by MapCache, kept between rooms.
+  std::vector<engine::Ref<engine::GameObject>> mReturning;
 };
