@@ -54,7 +54,7 @@ void InstallMapBuilder() {
 void InstallEntityServices() {
   EntityLink::Hooks& entity = EntityLink::Get();
   entity.GetPoolByName = [](std::string_view name) {
-    return engine::Ref<engine::GameObject>(GameNode::GetPoolByName(std::string(name)));
+    return engine::Ref<engine::GameObject>(GameNode::GetPoolByName(name));
   };
 }
 

@@ -68,13 +68,9 @@ const engine::ResetRegistry::Entry kReset("battle.GameLogic", [] {
 // skill marks, thunder lines).
 void InstallEntityEffects() {
   EntityLink::Hooks& e = EntityLink::Get();
-  e.EffectGet = [](std::string_view path) {
-    return engine::Ref<engine::GameObject>(GameLogic::EffectGet(std::string(path)));
-  };
+  e.EffectGet = [](std::string_view path) { return engine::Ref<engine::GameObject>(GameLogic::EffectGet(path)); };
   e.EffectCache = [](engine::Ref<engine::GameObject> o) { GameLogic::EffectCache(o.Get()); };
-  e.MapEffectGet = [](std::string_view path) {
-    return engine::Ref<engine::GameObject>(GameLogic::MapEffectGet(std::string(path)));
-  };
+  e.MapEffectGet = [](std::string_view path) { return engine::Ref<engine::GameObject>(GameLogic::MapEffectGet(path)); };
   // A thunder chain's link: the thunder-line effect from the pools, bound
   // from one entity to the next.
   e.ThunderLine = [](EntityBase& from, EntityBase& to) {
@@ -321,7 +317,7 @@ EffectManager& CurrentEffects(ReleaseManager& release) {
 }
 }  // namespace
 
-engine::GameObject* GameLogic::EffectGet(const std::string& key) {
+engine::GameObject* GameLogic::EffectGet(std::string_view key) {
   ReleaseManager* release = Release();
   if (release == nullptr) return nullptr;
   if (BattleData().isEnterSurvivor()) return release->MapEffect().Get(key);
@@ -339,7 +335,7 @@ void GameLogic::EffectCache(engine::GameObject* o) {
     engine::Destroy(o);
 }
 
-engine::GameObject* GameLogic::MapEffectGet(const std::string& path) {
+engine::GameObject* GameLogic::MapEffectGet(std::string_view path) {
   ReleaseManager* release = Release();
   return release ? release->MapEffect().Get(path) : nullptr;
 }
