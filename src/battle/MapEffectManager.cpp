@@ -5,6 +5,7 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
+#include "framework/pools/EffectManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/scene/GameTools.h"
@@ -34,6 +35,25 @@ engine::GameObject* MapEffectManager::Get(std::string_view key, engine::Transfor
       o->SetActive(true);
       UseSet(key, o.Get());
       return o.Get();
+    }
+  }
+  // A timed effect goes back to the run's effect pool when its time is up,
+  // not to this one: an object of the key waiting there is taken before a
+  // new one is made.
+  if (EffectManager* effects = EffectManager::Current()) {
+    auto waiting = effects->mEffectList.find(key);
+    if (waiting != effects->mEffectList.end()) {
+      auto& queue = waiting->second;
+      while (!queue.empty()) {
+        engine::Ref<engine::GameObject> o = queue.front();
+        queue.pop_front();
+        if (!o) continue;  // destroyed while idle
+        o->transform()->SetParent(parent, true);
+        o->transform()->SetLocalScale({1, 1, 1});
+        o->SetActive(true);
+        UseSet(key, o.Get());
+        return o.Get();
+      }
     }
   }
   engine::GameObject* clone = GetClone(key);

@@ -32,7 +32,8 @@ class MapEffectManager {
 
   // An active object of the key under "PoolMapParent" (or `parent` for a new
   // one; an idle object keeps its parent), or null when the resource does
-  // not exist.
+  // not exist. Before a new one is made, an object of the key that its timer
+  // put back into the run's effect pool is taken (moved under `parent`).
   engine::GameObject* Get(std::string_view key);
   engine::GameObject* Get(std::string_view key, engine::Transform* parent);
   // The key's parked template copy (inactive, at x = 10000 under
