@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/actions/ActionBasic.h"
+#include "platform/core/BlockPool.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/MathTypes.h"
 
@@ -376,10 +377,11 @@ class AIBase : public ActionBasic {
   virtual void OnDeadBefore() {}
   virtual void OnAttacked(int32_t /*attackId*/) {}
 
-  // Gives the built action the AI's entity.
+  // Gives the built action the AI's entity. Actions are made every lap, so
+  // their memory comes from the engine's block pools.
   template <class T>
   std::shared_ptr<T> Make(const std::string& name = {}) {
-    auto a = std::make_shared<T>();
+    auto a = engine::MakePooledShared<T>();
     a->name = name;
     a->m_Entity = ClockOf();
     return a;

@@ -299,7 +299,7 @@ EffectManager& CurrentEffects(ReleaseManager& release) {
 }
 }  // namespace
 
-engine::GameObject* GameLogic::EffectGet(const std::string& key) {
+engine::GameObject* GameLogic::EffectGet(std::string_view key) {
   ReleaseManager* release = Release();
   if (release == nullptr) return nullptr;
   if (BattleData().isEnterSurvivor()) return release->MapEffect().Get(key);
@@ -317,7 +317,7 @@ void GameLogic::EffectCache(engine::GameObject* o) {
     engine::Destroy(o);
 }
 
-engine::GameObject* GameLogic::MapEffectGet(const std::string& path) {
+engine::GameObject* GameLogic::MapEffectGet(std::string_view path) {
   ReleaseManager* release = Release();
   return release ? release->MapEffect().Get(path) : nullptr;
 }

@@ -17,6 +17,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -125,9 +126,9 @@ class GameLogic {
   static void MonsterDead(engine::GameObject* monster);
 
   // ---- Pooled objects (null, or destroyed on return, without a battle) ---------------
-  static engine::GameObject* EffectGet(const std::string& key);
+  static engine::GameObject* EffectGet(std::string_view key);
   static void EffectCache(engine::GameObject* o);
-  static engine::GameObject* MapEffectGet(const std::string& path);
+  static engine::GameObject* MapEffectGet(std::string_view path);
   static void PlayEffect(int32_t fxId, engine::Vector3 position);
   static engine::GameObject* PlayEffectWithRet(int32_t fxId, engine::Vector3 position);
   static void PlayEffect(const std::string& path, engine::Transform* parent);

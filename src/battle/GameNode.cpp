@@ -161,12 +161,15 @@ void GameNode::DestroyMonsterNode() {
   R().monster = nullptr;
 }
 
-GameObject* GameNode::GetPoolByName(const std::string& name) {
+GameObject* GameNode::GetPoolByName(std::string_view name) {
   auto it = mPoolDict.find(name);
   if (it != mPoolDict.end() && it->second) return it->second.Get();
-  Ref<GameObject> node = GameObject::Create("Pool_" + name);
+  Ref<GameObject> node = GameObject::Create("Pool_" + std::string(name));
   node->transform()->SetLocalPosition({0, 0, 0});
-  mPoolDict[name] = node;
+  if (it != mPoolDict.end())
+    it->second = node;
+  else
+    mPoolDict.emplace(std::string(name), node);
   return node.Get();
 }
 

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
@@ -77,7 +78,7 @@ class GameNode {
   // Destroys "Monster" with every monster below it and forgets it.
   static void DestroyMonsterNode();
   // The node "Pool_" + name, remembered by name; made at the origin.
-  static engine::GameObject* GetPoolByName(const std::string& name);
+  static engine::GameObject* GetPoolByName(std::string_view name);
   // Forgets the named pool nodes (the map-effect pool's tear-down).
   static void ClearPoolNames();
 
@@ -85,5 +86,5 @@ class GameNode {
   static void Reset();
 
  private:
-  static inline std::map<std::string, engine::Ref<engine::GameObject>> mPoolDict;
+  static inline std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> mPoolDict;
 };

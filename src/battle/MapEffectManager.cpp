@@ -5,11 +5,12 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
+#include "framework/pools/EffectManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/scene/GameTools.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Instantiate.h"
-#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
 const engine::Vector3 kParked{10000, 0, 0};
@@ -34,6 +35,25 @@ engine::GameObject* MapEffectManager::Get(std::string_view key, engine::Transfor
       o->SetActive(true);
       UseSet(key, o.Get());
       return o.Get();
+    }
+  }
+  // A timed effect goes back to the run's effect pool when its time is up,
+  // not to this one: an object of the key waiting there is taken before a
+  // new one is made.
+  if (EffectManager* effects = EffectManager::Current()) {
+    auto waiting = effects->mEffectList.find(key);
+    if (waiting != effects->mEffectList.end()) {
+      auto& queue = waiting->second;
+      while (!queue.empty()) {
+        engine::Ref<engine::GameObject> o = queue.front();
+        queue.pop_front();
+        if (!o) continue;  // destroyed while idle
+        o->transform()->SetParent(parent, true);
+        o->transform()->SetLocalScale({1, 1, 1});
+        o->SetActive(true);
+        UseSet(key, o.Get());
+        return o.Get();
+      }
     }
   }
   engine::GameObject* clone = GetClone(key);
@@ -79,12 +99,16 @@ void MapEffectManager::Cache(engine::GameObject* o, engine::Transform* parent, b
     engine::Destroy(o);
     return;
   }
-  queue.emplace_back(o);
+  queue.push_back(o);
 }
 
 void MapEffectManager::UseSet(std::string_view key, engine::GameObject* o) {
   if (GameLogic::BattleData().isEnterSurvivor()) return;
-  mUseList[std::string(key)].emplace_back(o);
+  // Looked up by the view: a key seen before costs no copy.
+  auto it = mUseList.find(key);
+  if (it == mUseList.end())
+    it = mUseList.emplace(std::string(key), std::vector<engine::Ref<engine::GameObject>>{}).first;
+  it->second.emplace_back(o);
 }
 
 void MapEffectManager::UseRemove(engine::GameObject* o) {
@@ -98,12 +122,18 @@ void MapEffectManager::UseRemove(engine::GameObject* o) {
 }
 
 void MapEffectManager::MapCache() {
-  // Returned without in-use removal: the record is emptied as a whole.
-  auto uses = std::move(mUseList);
-  mUseList.clear();
-  for (auto& [key, list] : uses)
-    for (auto& o : list)
+  // Returned without in-use removal: each key's list is taken whole before
+  // its objects go back, so whatever their disabling does to the lists
+  // touches lists no longer walked. The lists and their keys stay, with
+  // their room, for the next room's effects.
+  std::vector<engine::Ref<engine::GameObject>> returning = std::move(mReturning);
+  for (auto& [key, list] : mUseList) {
+    returning.swap(list);
+    for (auto& o : returning)
       if (o) Cache(o.Get(), PoolNode(), false);
+    returning.clear();
+  }
+  mReturning = std::move(returning);
 }
 
 void MapEffectManager::Release() {

@@ -6,7 +6,6 @@
 // holder. Main thread only.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/RingQueue.h"
 #include "platform/res/Asset.h"
 #include "platform/res/ObjectTemplate.h"
 
@@ -32,7 +32,8 @@ class MapEffectManager {
 
   // An active object of the key under "PoolMapParent" (or `parent` for a new
   // one; an idle object keeps its parent), or null when the resource does
-  // not exist.
+  // not exist. Before a new one is made, an object of the key that its timer
+  // put back into the run's effect pool is taken (moved under `parent`).
   engine::GameObject* Get(std::string_view key);
   engine::GameObject* Get(std::string_view key, engine::Transform* parent);
   // The key's parked template copy (inactive, at x = 10000 under
@@ -51,7 +52,7 @@ class MapEffectManager {
   void Release();
 
   int32_t perCount = 40;
-  std::map<std::string, std::deque<engine::Ref<engine::GameObject>>, std::less<>> mEffectList;
+  std::map<std::string, engine::RingQueue<engine::Ref<engine::GameObject>>, std::less<>> mEffectList;
   std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> mCloneList;
   std::map<std::string, std::vector<engine::Ref<engine::GameObject>>, std::less<>> mUseList;
 
@@ -63,4 +64,6 @@ class MapEffectManager {
   // The loaded resource behind each template copy; new objects are made from
   // it, never loaded again.
   std::map<std::string, engine::AssetRef<engine::ObjectTemplate>, std::less<>> mTemplates;
+  // The room of the list being returned by MapCache, kept between rooms.
+  std::vector<engine::Ref<engine::GameObject>> mReturning;
 };

@@ -9,6 +9,7 @@
 // exists it is loaded and indexed.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -115,6 +116,9 @@ class LocalModel {
       }
       const int32_t count = GetBeanCount(bytes->data());
       if (count < 0) throw TableReadError("negative row count " + std::to_string(count));
+      // Room for the rows at once; a row takes at least its 2-byte length,
+      // so a count larger than the file can hold reserves no more than that.
+      _BeanList.reserve(std::min(static_cast<size_t>(count), (bytes->size() - 4) / 2));
       int32_t pos = 4;
       for (int32_t i = 0; i < count; ++i) {
         auto bean = CreateBean();
@@ -139,6 +143,8 @@ class LocalModel {
   // whose key cannot be worked out is reported like a failed load and left
   // out of all three lists.
   virtual void ArrangeBeans() {
+    _BeanMap.reserve(_BeanMap.size() + _BeanList.size());
+    _BeanKeyList.reserve(_BeanKeyList.size() + _BeanList.size());
     size_t kept = 0;
     for (size_t i = 0; i < _BeanList.size(); ++i) {
       Record* bean = _BeanList[i].get();

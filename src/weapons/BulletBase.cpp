@@ -44,6 +44,11 @@ void BulletBase::Awake() {
   isPlayDeadSound = true;
   mTransform = transform();
   GatherColliders();
+  // Room for a few hits per step, taken when the bullet is made, so that its
+  // hits in the fight ask the heap for nothing.
+  hits_.reserve(kHitRoom);
+  mColliders.reserve(kHitRoom);
+  mHitList.reserve(kHitRoom);
   awoken_ = true;
   AwakeInit();
 }

@@ -324,6 +324,7 @@ class BulletBase : public PauseObject {
   float closeRangeRatio_ = 1;
   std::vector<engine::Collider*> ownColliders_;
   std::vector<engine::RaycastHit> hits_;
+  static constexpr std::size_t kHitRoom = 8;
   bool awoken_ = false;
   bool catapultRegistered_ = false;
   engine::Ref<EntityBase> mIgnoreEntity;

@@ -189,7 +189,7 @@ void BulletManager::Cache(int32_t bulletID, engine::GameObject* o) {
     engine::Destroy(o);
     return;
   }
-  queue.emplace_back(o);
+  queue.push_back(o);
 }
 
 void BulletManager::CacheAll() {
@@ -249,7 +249,7 @@ void BulletManager::Release() {
   mBulletList.clear();
 }
 
-void BulletManager::RemoveMoreBullets(std::deque<engine::Ref<engine::GameObject>>& queue, size_t keep) {
+void BulletManager::RemoveMoreBullets(engine::RingQueue<engine::Ref<engine::GameObject>>& queue, size_t keep) {
   while (queue.size() > keep) {
     engine::GameObject* o = queue.front().Get();
     queue.pop_front();

@@ -15,6 +15,7 @@
 #include "framework/actions/ActionBasic.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
+#include "platform/core/RingQueue.h"
 #include "platform/res/Asset.h"
 
 namespace engine {
@@ -86,7 +87,7 @@ class BulletManager {
   int32_t Type() const { return mType; }
 
   engine::Ref<engine::GameObject> parent;
-  std::map<int32_t, std::deque<engine::Ref<engine::GameObject>>> mBulletList;
+  std::map<int32_t, engine::RingQueue<engine::Ref<engine::GameObject>>> mBulletList;
   std::map<int32_t, engine::AssetRef<engine::ObjectTemplate>> mCloneList;
   std::map<int32_t, float> mTimeList;
   // In-use objects by their creation serial, so that walks run in a fixed order.
@@ -106,7 +107,7 @@ class BulletManager {
  private:
   void StartTrimTick();
   void StopTrimTick();
-  void RemoveMoreBullets(std::deque<engine::Ref<engine::GameObject>>& queue, size_t keep);
+  void RemoveMoreBullets(engine::RingQueue<engine::Ref<engine::GameObject>>& queue, size_t keep);
   void Use(engine::GameObject* o);
   void Unuse(engine::GameObject* o);
   // Whether bullets of the id can be made; reports once when not.

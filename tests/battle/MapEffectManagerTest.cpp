@@ -1,6 +1,7 @@
 // The map-effect pool: objects made from one loaded template, the idle cap
-// per key, returning what is in use at a room change, survivor runs that
-// keep no record, and the end of the run.
+// per key, timed effects taken back from the run's effect pool, returning
+// what is in use at a room change, survivor runs that keep no record, and
+// the end of the run.
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
@@ -9,6 +10,8 @@
 #include "battle/GameNode.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
+#include "framework/pools/AutoTimers.h"
+#include "framework/pools/EffectManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -71,6 +74,26 @@ TEST_F(MapEffectManagerTest, ObjectsComeFromOneParkedTemplateAndIdleOnesAreReuse
   EXPECT_EQ(pool().Get("Game/Effect/Spark"), a);
   EXPECT_EQ(pool().Get("Game/Effect/Missing"), nullptr);
   EXPECT_EQ(pool().mCloneList.count("Game/Effect/Missing"), 0u);
+}
+
+// A timed effect that goes back to the run's effect pool when its time is up
+// is handed out again by the map pool, not made anew.
+TEST_F(MapEffectManagerTest, ATimedEffectBackInTheRunsPoolIsReused) {
+  EffectManager effects;
+  GameObject* a = pool().Get("Game/Effect/Spark");
+  ASSERT_NE(a, nullptr);
+  a->AddComponent<AutoDespawn>()->SetDespawnTime(0.05f);
+  a->transform()->SetLocalScale({3, 3, 3});
+  Steps(10);
+  ASSERT_FALSE(a->activeSelf());
+  ASSERT_EQ(effects.mEffectList["Game/Effect/Spark"].size(), 1u);
+  EXPECT_EQ(pool().Get("Game/Effect/Spark"), a);
+  EXPECT_TRUE(a->activeSelf());
+  EXPECT_EQ(a->transform()->localScale().x, 1);
+  EXPECT_EQ(a->transform()->parent()->gameObject(), GameNode::m_PoolMapParent());
+  EXPECT_TRUE(effects.mEffectList["Game/Effect/Spark"].empty());
+  pool().Clear();  // in use, so the room change returns it to the map pool
+  EXPECT_EQ(Idle("Game/Effect/Spark"), 1u);
 }
 
 TEST_F(MapEffectManagerTest, ARoomChangeReturnsWhatIsInUseOnce) {

@@ -22,6 +22,7 @@
 
 #include "ai/AIBase.h"
 #include "battle/GameLogic.h"
+#include "battle/HeroDropCtrl.h"
 #include "battle/ReleaseManager.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
@@ -64,6 +65,7 @@
 #include "tables/generated/Sound_soundModel.h"
 #include "tables/generated/Weapon_weaponModel.h"
 #include "weapons/BulletBase.h"
+#include "ui/screens/ChooseSkillOneCtrl.h"
 
 namespace {
 
@@ -470,11 +472,21 @@ TEST_F(ArtContentTest, EveryPathATableRowNamesIsInTheContent) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-// Every sound row names a clip that loads, and so do both music tracks.
+// Every sound row names a clip that loads, and so do both music tracks and
+// the rows the game plays by their name alone: the characters' hit sounds,
+// the hero's landing and the skill reel's tick and stop.
 TEST_F(ArtContentTest, EverySoundRowHasAClip) {
   std::vector<std::string> clips = {"Sound/BG/Battle_Bg", "Sound/BG/UI_Bg"};
-  for (const auto& row : LocalModelManager::Instance().Sound_sound()->GetAllBeans())
-    clips.push_back("Sound/" + row->Path + std::to_string(row->ID));
+  auto* sounds = LocalModelManager::Instance().Sound_sound();
+  for (const auto& row : sounds->GetAllBeans()) clips.push_back("Sound/" + row->Path + std::to_string(row->ID));
+  std::set<int32_t> byName = {HeroDropCtrl::kLandSound, ChooseSkillOneCtrl::kTickSound, ChooseSkillOneCtrl::kLandSound};
+  for (const auto& character : LocalModelManager::Instance().Character_Char()->GetAllBeans())
+    if (character->HittedEffectID != 0) byName.insert(character->HittedEffectID);
+  for (int32_t id : byName) {
+    const auto* row = sounds->GetBeanById(id);
+    ASSERT_NE(row, nullptr) << id;
+    clips.push_back("Sound/" + row->Path);
+  }
   for (const std::string& path : clips) {
     auto clip = ResourceManager1::Load<SoundClipAsset>(path);
     ASSERT_TRUE(clip) << path;

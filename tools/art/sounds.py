@@ -82,9 +82,21 @@ def music(seed, root, seconds=0.72):
     return mix(melody, bass)
 
 
+# Rows the game also plays by their name alone, without the row's id (the
+# hit reactions, the hero's landing, the skill reel's tick and stop): their
+# files under the bare name carry the same sound.
+PLAYED_BY_NAME = {
+    "body_hit": "body_hit2004",
+    "hero_hit": "hero_hit2013",
+    "hero_land": "hero_land5000005",
+    "ui_tick": "ui_tick1000005",
+    "ui_land": "ui_land1000006",
+}
+
+
 # Sound name (the path below Sound/, without .wav) to its samples.
 def catalogue():
-    return {
+    made = {
         "hero_dead2001": sweep(0.45, 520, 90, "square", 0.35, noise=0.15, seed=1),
         "monster_dead2002": sweep(0.22, 400, 120, "square", 0.3, noise=0.35, seed=2),
         "boss_dead2003": mix(sweep(0.9, 300, 40, "square", 0.35, noise=0.4, seed=3), sweep(0.9, 150, 30, "sine", 0.3)),
@@ -109,3 +121,6 @@ def catalogue():
         "BG/Battle_Bg": music(21, 220),
         "BG/UI_Bg": music(22, 196),
     }
+    for name, row_name in PLAYED_BY_NAME.items():
+        made[name] = made[row_name]
+    return made

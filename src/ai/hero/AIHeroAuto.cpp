@@ -12,6 +12,7 @@
 #include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
 #include "maps/MapCreator.h"
+#include "platform/core/BlockPool.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "save/LocalSave.h"
@@ -54,7 +55,7 @@ void AIHeroAuto::OnInit() {
     }
   }
   if (count == 0) {
-    AddAction(std::make_shared<AIMove3046>(m_Entity, kExitNear, ExitPoint(), false));
+    AddAction(engine::MakePooledShared<AIMove3046>(m_Entity, kExitNear, ExitPoint(), false));
   } else if (sum == m_EntitiesHPs) {
     bool wander = false;
     if (first != nullptr && m_Entity != nullptr) {
@@ -66,11 +67,11 @@ void AIHeroAuto::OnInit() {
       wander = distance < kEnemyNear && !blocked;
     }
     if (wander)
-      AddAction(std::make_shared<AutoAIMoveRandom>(m_Entity, 1.0f, 2.0f));
+      AddAction(engine::MakePooledShared<AutoAIMoveRandom>(m_Entity, 1.0f, 2.0f));
     else
-      AddAction(std::make_shared<AIMove3046>(m_Entity, kEnemyNear, first, false));
+      AddAction(engine::MakePooledShared<AIMove3046>(m_Entity, kEnemyNear, first, false));
   }
-  AddAction(std::make_shared<ActionWait>(kWait));
+  AddAction(engine::MakePooledShared<ActionWait>(kWait));
   m_EntitiesHPs = sum;
   bReRandom = true;
 }
@@ -86,7 +87,7 @@ std::unique_ptr<AIHeroAuto> AIHeroAuto::StartFor(EntityHero& hero) {
 void AIHero::OnInit() {
   const int32_t t = GameLogic::Random(50, 150);
   auto pick = Make<ActionChooseRandom>();
-  pick->AddAction(20, std::make_shared<AIMove1002>(m_Entity, t, t));
+  pick->AddAction(20, engine::MakePooledShared<AIMove1002>(m_Entity, t, t));
   pick->AddAction(10, GetActionAttack(1001, true));
   pick->ConditionBase = [this] { return GetIsAlive(); };
   AddAction(pick);

@@ -14,6 +14,9 @@ class AIMove3046 : public AIMoveBase {
  public:
   AIMove3046(EntityBase* entity, float nearpos, EntityBase* target, bool isfly);
   AIMove3046(EntityBase* entity, float nearpos, engine::Vector3 targetPos, bool isfly);
+  ~AIMove3046() override;
+  AIMove3046(const AIMove3046&) = delete;
+  AIMove3046& operator=(const AIMove3046&) = delete;
 
   engine::Ref<EntityBase> target;
   engine::Vector3 targetPos;

@@ -72,13 +72,19 @@ void EffectManager::Cache(engine::GameObject* obj, engine::Transform* parent) {
     engine::Destroy(obj);
     return;
   }
-  q.emplace_back(obj);
+  q.push_back(obj);
 }
 
-void EffectManager::SetLastUseTime(std::string_view key) { mTimeList[std::string(key)] = clock(); }
+void EffectManager::SetLastUseTime(std::string_view key) {
+  // Found by the view first: a key seen before costs no copy.
+  auto it = mTimeList.find(key);
+  if (it == mTimeList.end()) it = mTimeList.emplace(std::string(key), 0.0f).first;
+  it->second = clock();
+}
 
 float EffectManager::GetLastUseTime(std::string_view key) {
-  auto [it, added] = mTimeList.emplace(std::string(key), 0.0f);
+  auto it = mTimeList.find(key);
+  if (it == mTimeList.end()) it = mTimeList.emplace(std::string(key), 0.0f).first;
   return it->second;
 }
 

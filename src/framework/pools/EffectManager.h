@@ -6,7 +6,6 @@
 // per run, released at its end. Main thread only.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -15,6 +14,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/RingQueue.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Asset.h"
 #include "platform/res/ObjectTemplate.h"
@@ -22,7 +22,9 @@
 
 class EffectManager {
  public:
-  using Queue = std::deque<engine::Ref<engine::GameObject>>;
+  // Waiting objects of one key; a ring, so a steady flow of effects asks the
+  // heap for nothing.
+  using Queue = engine::RingQueue<engine::Ref<engine::GameObject>>;
 
   EffectManager();
   ~EffectManager();

@@ -84,19 +84,63 @@ void Log::Error(std::string_view text) { Write(LogKind::Error, text); }
 void Log::Assert(std::string_view text) { Write(LogKind::Assert, text); }
 void Log::Exception(std::string_view text, std::string_view stack) { Write(LogKind::Exception, text, stack); }
 
+namespace {
+
+// The copies one line's delivery works on. The outermost line of a thread
+// uses the thread's kept copies, so a steady stream of lines asks the heap
+// for nothing; a line logged from inside a listener gets copies of its own.
+struct LineCopies {
+  std::vector<std::shared_ptr<ListenerEntry>> targets;
+  std::string line;
+  std::string trace;
+};
+// The thread's kept copies; a line logged after they are gone (from a static
+// object's destructor at exit) makes its own.
+thread_local bool tKeptGone = false;
+struct KeptCopies {
+  ~KeptCopies() { tKeptGone = true; }
+  LineCopies copies;
+};
+thread_local KeptCopies tKept;
+thread_local int tWriteDepth = 0;
+
+class WriteScope {
+ public:
+  WriteScope() : copies_(tWriteDepth == 0 && !tKeptGone ? &tKept.copies : &own_) { ++tWriteDepth; }
+  ~WriteScope() {
+    --tWriteDepth;
+    // The kept copies hold no listener between lines.
+    copies_->targets.clear();
+  }
+  WriteScope(const WriteScope&) = delete;
+  WriteScope& operator=(const WriteScope&) = delete;
+  LineCopies& copies() { return *copies_; }
+
+ private:
+  LineCopies own_;
+  LineCopies* copies_;
+};
+
+}  // namespace
+
 void Log::Write(LogKind kind, std::string_view text, std::string_view stack) {
   LogState& s = State();
-  std::vector<std::shared_ptr<ListenerEntry>> targets;
+  WriteScope scope;
+  LineCopies& copies = scope.copies();
+  std::vector<std::shared_ptr<ListenerEntry>>& targets = copies.targets;
   bool print = false;
   {
     std::lock_guard<std::mutex> lock(s.mutex);
     bool severe = kind == LogKind::Error || kind == LogKind::Exception || kind == LogKind::Assert;
     if (!s.enabled && !severe) return;
     print = s.enabled && s.console && (kind != LogKind::Log || s.consoleInfo);
-    targets = s.listeners;
+    targets.assign(s.listeners.begin(), s.listeners.end());
   }
-  std::string line(text);
-  std::string trace(stack);
+  if (!print && targets.empty()) return;
+  std::string& line = copies.line;
+  std::string& trace = copies.trace;
+  line.assign(text);
+  trace.assign(stack);
   if (print) {
     std::fprintf(stderr, "[%s] %s\n", KindName(kind), line.c_str());
     if (!trace.empty()) std::fprintf(stderr, "%s\n", trace.c_str());
@@ -110,7 +154,7 @@ void Log::Write(LogKind kind, std::string_view text, std::string_view stack) {
       if (entry->removed) continue;
       ++entry->calls;
     }
-    CallScope scope(s, entry.get());
+    CallScope call(s, entry.get());
     entry->listener(line, trace, kind);
   }
 }

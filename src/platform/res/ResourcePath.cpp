@@ -298,16 +298,25 @@ std::size_t ResourcePath::MissCount() { return KnownMisses().Count(); }
 
 std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_view path, std::string_view extension,
                                            std::string* error) {
-  return Find(root, path, extension, error, nullptr, nullptr);
+  return Find(root, path, extension, error, nullptr, nullptr, nullptr);
 }
 
 std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_view path, std::string_view extension,
                                            std::string* error, std::vector<std::uint8_t>& bytes, bool& read) {
-  return Find(root, path, extension, error, &bytes, &read);
+  return Find(root, path, extension, error, &bytes, &read, nullptr);
 }
 
+bool ResourcePath::FindText(const fs::path& root, std::string_view path, std::string_view extension, std::string* error,
+                            std::vector<std::uint8_t>& bytes, bool& read, std::string& origin) {
+  origin.clear();
+  return Find(root, path, extension, error, &bytes, &read, &origin).has_value();
+}
+
+// With `origin`, a file found at once is told there as text and answered
+// with an empty path; any other found file is told there too.
 std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_view path, std::string_view extension,
-                                           std::string* error, std::vector<std::uint8_t>* bytes, bool* read) {
+                                           std::string* error, std::vector<std::uint8_t>* bytes, bool* read,
+                                           std::string* origin) {
   if (read) *read = false;
   if (!IsWellFormed(path, error)) return std::nullopt;
   Misses& misses = KnownMisses();
@@ -319,7 +328,11 @@ std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_vie
       // No link on the way, so the resolved file is the resolved root's.
       if (auto canonicalRoot = CanonicalRoot(root)) {
         if (read) *read = true;
-        return *canonicalRoot / relative;
+        if (origin == nullptr) return *canonicalRoot / relative;
+        origin->assign(canonicalRoot->native());
+        if (origin->empty() || origin->back() != '/') origin->push_back('/');
+        origin->append(relative);
+        return fs::path();
       }
       break;
     case Probe::NoRoot:
@@ -343,6 +356,7 @@ std::optional<fs::path> ResourcePath::Find(const fs::path& root, std::string_vie
     *read = whole.has_value();
     if (whole) *bytes = std::move(*whole);
   }
+  if (file && origin) *origin = file->string();
   return file;
 }
 

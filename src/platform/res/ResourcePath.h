@@ -33,6 +33,10 @@ class ResourcePath {
   static std::optional<std::filesystem::path> Find(const std::filesystem::path& root, std::string_view path,
                                                    std::string_view extension, std::string* error,
                                                    std::vector<std::uint8_t>& bytes, bool& read);
+  // The same, telling the found file as text in `origin` (no path object is
+  // built for it): true when a file was found.
+  static bool FindText(const std::filesystem::path& root, std::string_view path, std::string_view extension,
+                       std::string* error, std::vector<std::uint8_t>& bytes, bool& read, std::string& origin);
 
   // The quick answer for root/relative, where `relative` has no ".." and is
   // not absolute, taken in exact case by the kernel in one step (Linux):
@@ -53,7 +57,7 @@ class ResourcePath {
  private:
   static std::optional<std::filesystem::path> Find(const std::filesystem::path& root, std::string_view path,
                                                    std::string_view extension, std::string* error,
-                                                   std::vector<std::uint8_t>* bytes, bool* read);
+                                                   std::vector<std::uint8_t>* bytes, bool* read, std::string* origin);
 };
 
 }  // namespace engine

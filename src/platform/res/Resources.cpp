@@ -75,21 +75,22 @@ AssetRef<Asset> Resources::Load(std::string_view path, std::string_view type) {
     std::string error;
     std::vector<std::uint8_t> bytes;
     bool read = false;
-    auto file = ResourcePath::Find(s.root, path, extension, &error, bytes, read);
+    std::string origin;
+    const bool found = ResourcePath::FindText(s.root, path, extension, &error, bytes, read, origin);
     if (!error.empty()) {
       Log::Error("Resources.Load: refused \"" + std::string(path) + "\": " + error);
       return nullptr;
     }
-    if (!file) continue;
+    if (!found) continue;
     if (!read) {
-      ReportOnce("Resources.Load: cannot read " + file->string());
+      ReportOnce("Resources.Load: cannot read " + origin);
       return nullptr;
     }
 
-    AssetSource source{std::string(path), file->string(), extension, std::move(bytes)};
+    AssetSource source{std::string(path), std::move(origin), extension, std::move(bytes)};
     std::shared_ptr<Asset> asset = loader->Load(source, &error);
     if (!asset) {
-      ReportOnce("Resources.Load: cannot load " + file->string() + " as " + std::string(type) + ": " + error);
+      ReportOnce("Resources.Load: cannot load " + source.origin + " as " + std::string(type) + ": " + error);
       return nullptr;
     }
     s.cache.emplace(Key(type, path), asset);

@@ -35,6 +35,24 @@ TEST_F(LogListenerTest, ListenerRemovedDuringADeliveryIsNotCalledAfterwards) {
   EXPECT_TRUE(heard.empty());
 }
 
+// A listener that logs in turn: the inner line is delivered whole, and the
+// outer line and its stack reach the later listener unchanged afterwards.
+TEST_F(LogListenerTest, ALineLoggedFromAListenerLeavesTheOuterLineWhole) {
+  const std::string outer = "the outer line, longer than any short-string room";
+  const std::string inner = "the inner line, logged from inside a listener";
+  std::vector<std::string> heard;
+  int echo = Log::AddListener([&](const std::string& text, const std::string&, LogKind) {
+    if (text == outer) Log::Warning(inner);
+  });
+  int record = Log::AddListener(
+      [&](const std::string& text, const std::string& stack, LogKind) { heard.push_back(text + "|" + stack); });
+  Log::Exception(outer, "the outer stack");
+  Log::Info("a later line");
+  Log::RemoveListener(echo);
+  Log::RemoveListener(record);
+  EXPECT_THAT(heard, ::testing::ElementsAre(inner + "|", outer + "|the outer stack", "a later line|"));
+}
+
 TEST_F(LogListenerTest, RemoveWaitsForACallRunningOnAnotherThread) {
   std::atomic<bool> inCall{false}, release{false}, removed{false};
   int id = Log::AddListener([&](const std::string&, const std::string&, LogKind) {

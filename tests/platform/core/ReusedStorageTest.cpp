@@ -1,9 +1,10 @@
 // The reused storage of steady frames: the ring queue keeps its order across
-// wrap-around and growth and lets go of what it pops at once; pooled shared
-// objects still die with their last owner, and their memory is handed out
-// again to the next object of the same size.
+// wrap-around and growth, also when walked, and lets go of what it pops at
+// once; pooled shared objects still die with their last owner, and their
+// memory is handed out again to the next object of the same size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,28 @@ TEST(RingQueueTest, KeepsFirstInFirstOutAcrossWrapAndGrowth) {
   }
   ASSERT_EQ(out.size(), static_cast<size_t>(next));
   for (int i = 0; i < next; ++i) EXPECT_EQ(out[static_cast<size_t>(i)], i);
+}
+
+// A walk (range for, standard algorithms) goes from the front to the back,
+// also when the items lie across the ring's end.
+TEST(RingQueueTest, WalksFromFrontToBackAcrossTheRingsEnd) {
+  RingQueue<int> q;
+  for (int i = 0; i < 4; ++i) q.push_back(i);
+  q.pop_front();
+  q.pop_front();
+  q.push_back(4);
+  q.push_back(5);  // 2 3 | 4 5, the last two at the ring's start
+  ASSERT_EQ(q.capacity(), 4u);
+  EXPECT_EQ(std::vector<int>(q.begin(), q.end()), (std::vector<int>{2, 3, 4, 5}));
+  EXPECT_EQ(q[2], 4);
+  EXPECT_NE(std::find(q.begin(), q.end(), 5), q.end());
+  EXPECT_EQ(std::find(q.begin(), q.end(), 1), q.end());  // popped
+  const RingQueue<int>& view = q;
+  int sum = 0;
+  for (int v : view) sum += v;
+  EXPECT_EQ(sum, 14);
+  const RingQueue<int> none;
+  EXPECT_TRUE(none.begin() == none.end());
 }
 
 TEST(RingQueueTest, AWarmQueueDoesNotGrowAndPopsReleaseTheirItem) {
