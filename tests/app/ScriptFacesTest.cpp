@@ -46,6 +46,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/script/LuaState.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/PointerEventData.h"
 #include "platform/widgets/RectTransform.h"
 #include "save/LocalSave.h"
 #include "save/cards/CardData.h"
@@ -57,6 +59,7 @@
 #include "tables/generated/LocalModelManager.h"
 #include "tables/generated/Soldier_soldierModel.h"
 #include "ui/mvc/Facade.h"
+#include "ui/widgets/ButtonCtrl.h"
 #include "ui/window/WindowMediator.h"
 
 namespace {
@@ -1288,6 +1291,34 @@ TEST_F(ScriptFacesTest, TheRoomIsBuiltFromAScriptsRequest) {
   EXPECT_EQ(map.GetGoods().size(), goods) << "the layout's goods again";
   for (int frame = 0; frame < 30; ++frame) game_->StepHeadless();
   EXPECT_NE(Hero(), nullptr);
+}
+
+TEST_F(ScriptFacesTest, AScriptDrivesAWindowButton) {
+  engine::Ref<engine::GameObject> o = engine::GameObject::Create("Btn_Script");
+  o->AddComponent<engine::RectTransform>();
+  o->AddComponent<engine::Image>();
+  auto* button = o->AddComponent<ButtonCtrl>();
+  engine::LuaValue<ButtonCtrl*>::Push(lua->L(), button);
+  lua_setglobal(lua->L(), "btn");
+  Run(R"(
+    clicks = 0
+    btn.onClick = function() clicks = clicks + 1 end
+    btn:SetDepondNet(false)
+    btn:SetDisableTips("locked")
+  )");
+  EXPECT_EQ(button->disable_tips, "locked");
+  engine::PointerEventData e;
+  e.pointerPress = o;
+  button->OnPointerEnter(e);
+  button->OnPointerDown(e);
+  button->OnPointerUp(e);
+  game_->StepHeadless();
+  game_->StepHeadless();
+  EXPECT_EQ(Answer("answer = clicks"), "1");
+  EXPECT_EQ(Answer("btn:SetEnable(false); answer = tostring(btn.bEnable)"), "false");
+  EXPECT_EQ(o->GetComponent<engine::Image>()->material(), ButtonCtrl::GrayMaterial());
+  engine::Destroy(o.Get());
+  game_->StepHeadless();
 }
 
 }  // namespace
