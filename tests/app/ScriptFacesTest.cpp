@@ -36,6 +36,7 @@
 #include "entities/SelfAttributeData.h"
 #include "entity_view/ShowHeroAttr.h"
 #include "framework/data/GameConfig.h"
+#include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/ScriptBindings.h"
@@ -60,6 +61,8 @@
 #include "tables/generated/Soldier_soldierModel.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/window/TipsManager.h"
+#include "ui/window/TipsUIManager.h"
 #include "ui/window/WindowMediator.h"
 
 namespace {
@@ -1319,6 +1322,20 @@ TEST_F(ScriptFacesTest, AScriptDrivesAWindowButton) {
   EXPECT_EQ(o->GetComponent<engine::Image>()->material(), ButtonCtrl::GrayMaterial());
   engine::Destroy(o.Get());
   game_->StepHeadless();
+}
+
+TEST_F(ScriptFacesTest, AScriptShowsFloatingTips) {
+  TipsManager& skill = TipsManager::Instance();
+  const int32_t before = skill.tipsCount;
+  Run("TipsManager.Show('title', 'content')");
+  EXPECT_EQ(skill.tipsCount, before + 1);
+  TipsUIManager& text = TipsUIManager::Instance();
+  text.mList.clear();
+  Run("TipsUIManager.Show(1000, {}); TipsUIManager.ShowCode(8, 4); TipsUIManager.Show(1008, {})");
+  ASSERT_EQ(text.mList.size(), 1u) << "only the named tip shows";
+  EXPECT_EQ(text.mList.begin()->first, LanguageManager::Instance().GetLanguageByTID("Tips_GoldNotEnough"));
+  Run("TipsManager.Clear()");
+  EXPECT_EQ(skill.tipsCount, 0);
 }
 
 }  // namespace
