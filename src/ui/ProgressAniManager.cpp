@@ -9,6 +9,9 @@
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityData.h"
+#include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "ui/mvc/Facade.h"
 
@@ -87,8 +90,11 @@ float ProgressAniManager::PlaySteps() {
     });
     value = 0;
   }
+  // A value gathered at the top of the bar fills it once: the fill never
+  // runs past the level's need, so a large gain cannot stretch the bar's
+  // time (and the choices it asks for) without end.
   const float max = need(currentlevel);
-  if (max > 0) fill(value, currentvalue, max);
+  if (max > 0) fill(value, std::min(currentvalue, max), max);
   steps_->AppendCallback([this] {
     transfer.currentlevel = currentlevel;
     transfer.SetValue(currentvalue);
@@ -99,10 +105,22 @@ float ProgressAniManager::PlaySteps() {
   return total;
 }
 
+namespace {
+// The hero's highest level; 0 when there is no hero to ask.
+int32_t HeroMaxLevel() {
+  engine::GameObject* self = GameLogic::Self();
+  EntityBase* hero = self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
+  return hero != nullptr && hero->m_EntityData ? hero->m_EntityData->MaxLevel : 0;
+}
+}  // namespace
+
 int32_t ProgressAniManager::Add(float gain) {
   currentvalue += gain * 100.0f;
   int32_t bars = 0;
+  const int32_t maxLevel = HeroMaxLevel();
   for (;;) {
+    // At the hero's highest level the value gathers in the last bar.
+    if (maxLevel > 0 && currentlevel >= maxLevel) break;
     auto it = needs_.find(currentlevel);
     // The last level of the table (or a level without a need) is the top of
     // the bar: the value gathers there.

@@ -36,6 +36,7 @@
 #include "entities/SelfAttributeData.h"
 #include "entity_view/ShowHeroAttr.h"
 #include "framework/data/GameConfig.h"
+#include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/ScriptBindings.h"
@@ -46,6 +47,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/script/LuaState.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/PointerEventData.h"
 #include "platform/widgets/RectTransform.h"
 #include "save/LocalSave.h"
 #include "save/cards/CardData.h"
@@ -57,6 +60,9 @@
 #include "tables/generated/LocalModelManager.h"
 #include "tables/generated/Soldier_soldierModel.h"
 #include "ui/mvc/Facade.h"
+#include "ui/widgets/ButtonCtrl.h"
+#include "ui/window/TipsManager.h"
+#include "ui/window/TipsUIManager.h"
 #include "ui/window/WindowMediator.h"
 
 namespace {
@@ -1288,6 +1294,48 @@ TEST_F(ScriptFacesTest, TheRoomIsBuiltFromAScriptsRequest) {
   EXPECT_EQ(map.GetGoods().size(), goods) << "the layout's goods again";
   for (int frame = 0; frame < 30; ++frame) game_->StepHeadless();
   EXPECT_NE(Hero(), nullptr);
+}
+
+TEST_F(ScriptFacesTest, AScriptDrivesAWindowButton) {
+  engine::Ref<engine::GameObject> o = engine::GameObject::Create("Btn_Script");
+  o->AddComponent<engine::RectTransform>();
+  o->AddComponent<engine::Image>();
+  auto* button = o->AddComponent<ButtonCtrl>();
+  engine::LuaValue<ButtonCtrl*>::Push(lua->L(), button);
+  lua_setglobal(lua->L(), "btn");
+  Run(R"(
+    clicks = 0
+    btn.onClick = function() clicks = clicks + 1 end
+    btn:SetDepondNet(false)
+    btn:SetDisableTips("locked")
+  )");
+  EXPECT_EQ(button->disable_tips, "locked");
+  engine::PointerEventData e;
+  e.pointerPress = o;
+  button->OnPointerEnter(e);
+  button->OnPointerDown(e);
+  button->OnPointerUp(e);
+  game_->StepHeadless();
+  game_->StepHeadless();
+  EXPECT_EQ(Answer("answer = clicks"), "1");
+  EXPECT_EQ(Answer("btn:SetEnable(false); answer = tostring(btn.bEnable)"), "false");
+  EXPECT_EQ(o->GetComponent<engine::Image>()->material(), ButtonCtrl::GrayMaterial());
+  engine::Destroy(o.Get());
+  game_->StepHeadless();
+}
+
+TEST_F(ScriptFacesTest, AScriptShowsFloatingTips) {
+  TipsManager& skill = TipsManager::Instance();
+  const int32_t before = skill.tipsCount;
+  Run("TipsManager.Show('title', 'content')");
+  EXPECT_EQ(skill.tipsCount, before + 1);
+  TipsUIManager& text = TipsUIManager::Instance();
+  text.mList.clear();
+  Run("TipsUIManager.Show(1000, {}); TipsUIManager.ShowCode(8, 4); TipsUIManager.Show(1008, {})");
+  ASSERT_EQ(text.mList.size(), 1u) << "only the named tip shows";
+  EXPECT_EQ(text.mList.begin()->first, LanguageManager::Instance().GetLanguageByTID("Tips_GoldNotEnough"));
+  Run("TipsManager.Clear()");
+  EXPECT_EQ(skill.tipsCount, 0);
 }
 
 }  // namespace

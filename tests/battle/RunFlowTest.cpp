@@ -573,12 +573,12 @@ TEST_F(RunFlowTest, TheTearDownRunsElevenStepsInOrderAndRecoversFromAnInterrupti
 
   // A normal tear-down of a played run; the run's floating tips go with it.
   r->Mode().HandleInit();
-  TipsManager::Instance().AddShown(engine::GameObject::Create("tip").Get());
-  TipsManager::Instance().Enqueue("next tip");
+  TipsManager::Instance().Show("tip", "shown");
+  TipsManager::Instance().Show("next tip", "waiting");
   r->Release();
-  EXPECT_EQ(TipsManager::Instance().QueuedCount(), 0u);
+  EXPECT_EQ(TipsManager::Instance().mCacheList.size(), 0u);
+  EXPECT_EQ(TipsManager::Instance().tipsCount, 0);
   Steps(1);
-  EXPECT_EQ(TipsManager::Instance().ShownCount(), 0u);
   EXPECT_EQ(r->ran, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
   EXPECT_TRUE(skipped().empty());
   EXPECT_TRUE(marksClear());

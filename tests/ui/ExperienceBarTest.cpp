@@ -6,6 +6,9 @@
 #include <map>
 
 #include "UiFixture.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityData.h"
+#include "support/RunHero.h"
 #include "ui/ProgressAniManager.h"
 
 namespace {
@@ -68,6 +71,51 @@ TEST_F(ExperienceBarTest, LevelUpsAskForTheirChoicesOnceTheBarHasShownThem) {
   }
   Steps(100, 0.02f);
   EXPECT_TRUE(Requests().empty());
+}
+
+// A gain past the table's last level, across a level the table lacks or past
+// the hero's highest level ends the bar there instead of looping on.
+TEST_F(ExperienceBarTest, AGainStopsAtTheLastLevelTheBarCanShow) {
+  struct Case {
+    const char* name;
+    std::map<int32_t, float> needs;
+    int32_t heroMaxLevel;  // 0: no hero
+    int32_t level;
+    std::vector<int32_t> requests;
+  };
+  const Case cases[] = {
+      {"past the table's end", needs_, 0, 4, {3}},
+      {"a level missing from the table", {{1, 70}, {3, 130}, {4, 160}}, 0, 1, {}},
+      {"past the hero's highest level", needs_, 3, 3, {2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scripts.clear();
+    engine::Ref<engine::GameObject> heroObject;
+    if (c.heroMaxLevel > 0) {
+      heroObject = engine::GameObject::Create("hero");
+      EntityBase* hero = roomfall::test::SetRunHero(heroObject.Get());
+      hero->m_EntityData = std::make_unique<EntityData>();
+      hero->m_EntityData->MaxLevel = c.heroMaxLevel;
+    }
+    ProgressAniManager bar;
+    std::vector<ProgressAniManager::TransferData> shown;
+    bar.SetUpdate([&](const ProgressAniManager::TransferData& t) { shown.push_back(t); });
+    bar.Init(1, 0, c.needs);
+    bar.Play(100000);
+    EXPECT_EQ(bar.currentlevel, c.level);
+    Steps(200, 0.02f);
+    EXPECT_EQ(Requests(), c.requests);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(shown.back().isend);
+    EXPECT_EQ(shown.back().currentlevel, c.level);
+    EXPECT_EQ(bar.animationTime, 0);
+    if (heroObject) {
+      roomfall::test::SetRunHero(nullptr);
+      engine::Destroy(heroObject.Get());
+      Steps(1);
+    }
+  }
 }
 
 }  // namespace

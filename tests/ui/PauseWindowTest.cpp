@@ -18,6 +18,7 @@
 #include "tables/TableSource.h"
 #include "ui/screens/PauseUICtrl.h"
 #include "ui/screens/PopWindowUICtrl.h"
+#include "ui/widgets/ButtonCtrl.h"
 #include "ui/window/UIResourceDefine.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST_F(PauseWindowTest, ASkillWithoutIconIsReportedAndDroppedFromTheHero) {
 TEST_F(PauseWindowTest, TheSoundToggleFlipsTheStoredSettingAtOnce) {
   PauseUICtrl* ctrl = Open({});
   ASSERT_TRUE(SoundManager::Instance->GetSound());
-  ctrl->Button_Sound->onClick().Invoke();
+  ctrl->Button_Sound->onClick();
   EXPECT_FALSE(SoundManager::Instance->GetSound());
   engine::GameObject* forbid = ctrl->transform()->Find("Middle/Sound/Button_Sound/fg/Image_forbid")->gameObject();
   EXPECT_FALSE(forbid->activeSelf());
@@ -111,7 +112,7 @@ TEST_F(PauseWindowTest, GoingHomeAfterTheQuestionLeavesNoRunToResume) {
   LocalSave::Instance().InitData();
   GameLogic::BattleData().SetWin(true);
   PauseUICtrl* ctrl = Open({1001});
-  ctrl->Button_Home->onClick().Invoke();
+  ctrl->Button_Home->onClick();
   ASSERT_TRUE(WindowUI::IsWindowOpened(W::WindowID_PopWindow));
   auto question = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("PopWindowMediator"));
   dynamic_cast<PopWindowUICtrl*>(question->ctrl())->Button_Sure->onClick().Invoke();

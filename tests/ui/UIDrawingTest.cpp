@@ -34,6 +34,7 @@
 #include "ui/screens/ChooseSkillUICtrl.h"
 #include "ui/screens/PauseUICtrl.h"
 #include "ui/screens/RewardSimpleUICtrl.h"
+#include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/PropOneEquip.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -325,6 +326,86 @@ TEST_F(UIDrawingTest, TheRewardListDrawsItsIconsInOneCentredRow) {
   EXPECT_NEAR(xs[1] - xs[0], xs[2] - xs[1], 1);
   SDL_FreeSurface(shot);
   WindowUI::CloseWindow(WindowID::WindowID_RewardSimple);
+  engine::WidgetRenderer::ReleaseTextures();
+}
+
+}  // namespace
+
+namespace {
+
+// A red window button in the middle of the screen, pressed and released by
+// the injected mouse through the event system: it shrinks while held, clicks
+// after the release and draws gray once disabled.
+TEST_F(UIDrawingTest, TheWindowButtonShrinksWhileHeldClicksAndGraysWhenDisabled) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  [[maybe_unused]] QuietDriver quiet;
+  std::string error;
+  std::unique_ptr<engine::Window> window = engine::Window::Open(kW, kH, "button test", &error);
+  if (!window) GTEST_SKIP() << "no window: " << error;
+  engine::Resources::SetContentRoot(kContent);
+  engine::InputSystem::Install();
+  engine::Input::Reset();
+  ASSERT_TRUE(engine::WidgetSystem::Instance().AttachToWindow(*window));
+  IgnoreServerPointer();
+  Zek::link::GameLogic::SetScreenSize(kW, kH);
+  MakeScene(true);
+  engine::Ref<engine::GameObject> o = engine::GameObject::Create("Btn_Test", GameNode::m_InGame()->transform());
+  o->SetActive(false);
+  auto* rt = o->AddComponent<engine::RectTransform>();
+  rt->SetSizeDelta({200, 100});
+  const engine::Color red{0.8f, 0.2f, 0.2f, 1};
+  o->AddComponent<engine::Image>()->SetColor(red);
+  auto* button = o->AddComponent<ButtonCtrl>();
+  int clicks = 0;
+  button->onClick = [&] { ++clicks; };
+  o->SetActive(true);
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      window->PollEvents();
+      engine::Engine::Instance().Step(0.02f);
+      window->Present();
+    }
+  };
+  frames(3);
+  engine::Vector3 c[4];
+  rt->GetWorldCorners(c);
+  const int cx = static_cast<int>((c[0].x + c[2].x) / 2), cy = static_cast<int>((c[0].y + c[2].y) / 2);
+  const int halfWidth = static_cast<int>((c[2].x - c[0].x) / 2);
+  // Just inside the resting edge, outside the pressed one (0.9 of the size).
+  const int rim = cx + halfWidth - halfWidth / 20 - 2;
+  SDL_Surface* rest = Shot(*window, "ui_button_rest.png");
+  ASSERT_NE(rest, nullptr);
+  EXPECT_GT(CountNear(rest, rim, cy, 2, red), 10);
+  SDL_FreeSurface(rest);
+
+  engine::Input::InjectMouseButton(0, true, {static_cast<float>(cx), static_cast<float>(cy)});
+  frames(15);
+  SDL_Surface* held = Shot(*window, "ui_button_held.png");
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(CountNear(held, rim, cy, 2, red), 0);
+  EXPECT_GT(CountNear(held, cx, cy, 10, red), 300);
+  SDL_FreeSurface(held);
+  EXPECT_EQ(clicks, 0);
+
+  engine::Input::InjectMouseButton(0, false, {static_cast<float>(cx), static_cast<float>(cy)});
+  frames(15);
+  EXPECT_EQ(clicks, 1);
+  button->SetEnable(false);
+  frames(2);
+  SDL_Surface* gray = Shot(*window, "ui_button_gray.png");
+  ASSERT_NE(gray, nullptr);
+  const float grey = 0.299f * red.r + 0.587f * red.g + 0.114f * red.b;
+  EXPECT_EQ(CountNear(gray, cx, cy, 10, red), 0);
+  EXPECT_GT(CountNear(gray, cx, cy, 10, {grey, grey, grey, 1}), 300);
+  EXPECT_GT(CountNear(gray, rim, cy, 2, {grey, grey, grey, 1}), 10);
+  SDL_FreeSurface(gray);
+  // A disabled button takes no click.
+  engine::Input::InjectMouseButton(0, true, {static_cast<float>(cx), static_cast<float>(cy)});
+  frames(2);
+  engine::Input::InjectMouseButton(0, false, {static_cast<float>(cx), static_cast<float>(cy)});
+  frames(5);
+  EXPECT_EQ(clicks, 1);
   engine::WidgetRenderer::ReleaseTextures();
 }
 

@@ -68,6 +68,7 @@ class AnimatorController {
   explicit AnimatorController(std::string name = "") : name_(std::move(name)) {}
 
   const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
 
   // Replaces a clip of the same name. Returns its index.
   int AddClip(AnimationClip clip);

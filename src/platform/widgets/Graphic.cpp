@@ -1,5 +1,6 @@
 #include "platform/widgets/Graphic.h"
 
+#include "platform/render/Material.h"
 #include "platform/widgets/BaseMeshEffect.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectTransform.h"
@@ -35,6 +36,12 @@ void Graphic::FillMesh(VertexHelper& mesh) {
   OnPopulateMesh(mesh);
   for (BaseMeshEffect* effect : gameObject()->GetComponents<BaseMeshEffect>())
     if (effect->enabled()) effect->ModifyMesh(mesh);
+  if (material_ && material_->HasProperty("_Grayscale") && material_->GetFloat("_Grayscale") > 0) {
+    for (UIVertex& v : mesh.vertices()) {
+      const float grey = 0.299f * v.color.r + 0.587f * v.color.g + 0.114f * v.color.b;
+      v.color = {grey, grey, grey, v.color.a};
+    }
+  }
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // effects on its object. Drawing and hit tests follow hierarchy order.
 #pragma once
 
+#include <memory>
+
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
 #include "platform/widgets/VertexHelper.h"
@@ -10,6 +12,7 @@
 namespace engine {
 
 class Canvas;
+class Material;
 class RectTransform;
 
 class Graphic : public Component {
@@ -26,6 +29,12 @@ class Graphic : public Component {
   RectTransform* rectTransform() const;
   // The nearest enabled canvas above (or on) this object; null outside one.
   Canvas* canvas() const;
+
+  // The material the widget draws with; null is the default look. A
+  // material whose float "_Grayscale" is above 0 draws the widget's colours
+  // as their grey levels.
+  const std::shared_ptr<Material>& material() const { return material_; }
+  void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
   // The finished mesh in rectangle space: OnPopulateMesh, then the effects.
   void FillMesh(VertexHelper& mesh);
@@ -45,6 +54,7 @@ class Graphic : public Component {
   Color color_ = Color::White();
   Color tint_ = Color::White();
   bool raycastTarget_ = true;
+  std::shared_ptr<Material> material_;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 #include "save/LocalSave.h"
 #include "ui/mvc/Facade.h"
 #include "ui/screens/PopWindowUICtrl.h"
+#include "ui/window/TipsManager.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
@@ -184,7 +185,7 @@ void ChooseSkillUICtrl::OnHandleNotification(const Notification& n) {
     LocalSave::Instance().BattleIn_UpdateLevelUpSkills(0, std::nullopt);
     if (const auto* id = std::any_cast<int32_t>(&n.Body)) {
       if (EntityHero* hero = Hero()) hero->AddSkill(*id);
-      engine::Log::Info("skill tip: " + LanguageManager::Instance().GetSkillName(*id));
+      TipsManager::Instance().ShowSkill(*id);
     }
     WindowUI::CloseWindow(WindowID::WindowID_ChooseSkill);
   }

@@ -30,6 +30,7 @@
 #include "tables/generated/LocalModelManager.h"
 #include "tables/generated/Skill_skillModel.h"
 #include "ui/screens/PopWindowUICtrl.h"
+#include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/PropOneEquip.h"
 #include "ui/window/WindowUI.h"
 
@@ -103,10 +104,10 @@ void PauseUICtrl::OnInit() {
     engine::GameObject* o = PanelParts::ObjectAt(this, path);
     return o != nullptr ? o->GetComponent<engine::Image>() : nullptr;
   };
-  Button_Sound = PanelParts::ButtonAt(this, "Middle/Sound/Button_Sound");
-  Button_Music = PanelParts::ButtonAt(this, "Middle/Music/Button_Music");
-  Button_Continue = PanelParts::ButtonAt(this, "Button_Continue");
-  Button_Home = PanelParts::ButtonAt(this, "Button_Home");
+  Button_Sound = PanelParts::ButtonCtrlAt(this, "Middle/Sound/Button_Sound");
+  Button_Music = PanelParts::ButtonCtrlAt(this, "Middle/Music/Button_Music");
+  Button_Continue = PanelParts::ButtonCtrlAt(this, "Button_Continue");
+  Button_Home = PanelParts::ButtonCtrlAt(this, "Button_Home");
   FG_Sound = image("Middle/Sound/Button_Sound/fg");
   FG_Music = image("Middle/Music/Button_Music/fg");
   IMG_Sound = image("Middle/Sound/Button_Sound/fg/Image");

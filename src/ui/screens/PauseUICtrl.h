@@ -20,6 +20,7 @@ class ScrollRect;
 class Text;
 }  // namespace engine
 class LocalSceneObjectPool;
+class ButtonCtrl;
 
 class PauseModuleMediator : public MediatorBase {
  public:
@@ -52,7 +53,7 @@ class PauseUICtrl : public MediatorCtrlBase {
   // template's width below 7 items).
   static float ItemX(int n, int i) { return (6 - n) * 62.5f - 312.5f + kItemWidth * i; }
 
-  engine::Button *Button_Sound = nullptr, *Button_Music = nullptr, *Button_Continue = nullptr, *Button_Home = nullptr;
+  ButtonCtrl *Button_Sound = nullptr, *Button_Music = nullptr, *Button_Continue = nullptr, *Button_Home = nullptr;
   engine::Image *FG_Music = nullptr, *FG_Sound = nullptr, *IMG_Music = nullptr, *IMG_Sound = nullptr;
   engine::ScrollRect *mScrollRect = nullptr, *mScrollRectThing = nullptr;
   engine::RectTransform *mScrollContent = nullptr, *mScrollContentThing = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "ui/mvc/Facade.h"
+#include "ui/widgets/ButtonCtrl.h"
 #include "ui/window/WindowUI.h"
 
 engine::GameObject* PanelParts::ObjectAt(engine::Component* root, const char* path) {
@@ -27,6 +28,13 @@ void PanelParts::OnClick(engine::Button* button, std::function<void()> listener)
   if (button == nullptr) return;
   button->onClick().RemoveAllListeners();
   button->onClick().AddListener(std::move(listener));
+}
+ButtonCtrl* PanelParts::ButtonCtrlAt(engine::Component* root, const char* path) {
+  engine::GameObject* o = ObjectAt(root, path);
+  return o != nullptr ? o->GetComponent<ButtonCtrl>() : nullptr;
+}
+void PanelParts::OnClick(ButtonCtrl* button, std::function<void()> listener) {
+  if (button != nullptr) button->onClick = std::move(listener);
 }
 void PanelParts::SetText(engine::Text* text, const std::string& value) {
   if (text != nullptr) text->SetText(value);

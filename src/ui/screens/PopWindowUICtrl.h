@@ -15,16 +15,19 @@ namespace engine {
 class Button;
 class Text;
 }  // namespace engine
+class ButtonCtrl;
 
 // Finds the named parts of a panel below a controller's node, once.
 class PanelParts {
  public:
   static engine::Text* TextAt(engine::Component* root, const char* path);
   static engine::Button* ButtonAt(engine::Component* root, const char* path);
+  static ButtonCtrl* ButtonCtrlAt(engine::Component* root, const char* path);
   static engine::GameObject* ObjectAt(engine::Component* root, const char* path);
   // Makes `listener` the button's only click listener (controllers bind their
   // buttons again at every access).
   static void OnClick(engine::Button* button, std::function<void()> listener);
+  static void OnClick(ButtonCtrl* button, std::function<void()> listener);
   static void SetText(engine::Text* text, const std::string& value);
 };
 

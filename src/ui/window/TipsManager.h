@@ -1,13 +1,11 @@
-// The floating tips of the battle screen: the tips on show and the texts
-// waiting for their turn. The run's tear-down clears both.
+// TipsManager: the two-line skill tips of the battle screen, shown one at a
+// time: a tip asked for while another shows waits in the queue and comes up
+// when the one before releases it. The run's tear-down clears both.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
-#include <vector>
-
-#include "platform/core/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -15,18 +13,26 @@ class GameObject;
 
 class TipsManager {
  public:
+  struct TipsData {
+    std::string value1, value2;
+  };
+  static constexpr const char* kTemplate = "Game/UI/TipsOne";
+
   static TipsManager& Instance();
 
-  // A tip object on show, and a text waiting for its turn.
-  void AddShown(engine::GameObject* tip);
-  void Enqueue(std::string text);
-  std::size_t ShownCount() const;
-  std::size_t QueuedCount() const { return queue_.size(); }
-
-  // Removes every tip on show and empties the queue.
+  // Shows the pair now when nothing is counted, else queues it; counts it.
+  void Show(std::string value1, std::string value2);
+  // Show with the skill's name and description.
+  void ShowSkill(int32_t skillId);
+  // Shows a tip at once, outside the count.
+  void ShowMust(const std::string& value1, const std::string& value2);
+  // Called by a tip 3.2 s in: lowers the count and shows the next pair.
+  void CanShowNext();
+  // Destroys every tip under the tip node, zeroes the count, empties the queue.
   void Clear();
+  // Hands a tip back to the effect pool.
+  void Cache(engine::GameObject* tip);
 
- private:
-  std::vector<engine::Ref<engine::GameObject>> shown_;
-  std::deque<std::string> queue_;
+  int32_t tipsCount = 0;
+  std::deque<TipsData> mCacheList;
 };

@@ -1,7 +1,8 @@
 // The scripts' face of the window manager: start-up, opening and closing by
 // id, the black-shop parameter, the return to the hub, showing or hiding an
 // open window without closing it, panels that the scripts drive placed under
-// a window's panel with their buttons' clicks and texts, a level-up's skill
+// a window's panel with their buttons' clicks and texts (engine buttons or
+// window buttons), a level-up's skill
 // choice, and the look and visibility of the on-screen stick.
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "ui/StickLook.h"
 #include "ui/mvc/Facade.h"
 #include "ui/screens/BattleLevelUICtrl.h"
+#include "ui/widgets/ButtonCtrl.h"
 #include "ui/window/WindowMediator.h"
 #include "ui/window/WindowProxies.h"
 #include "ui/window/WindowUI.h"
@@ -77,13 +79,27 @@ struct WindowUIScript {
     auto window = std::dynamic_pointer_cast<WindowMediator>(Facade::Instance()->RetrieveMediator(mediatorName));
     engine::GameObject* panel = window ? window->Panel() : nullptr;
     engine::Transform* at = panel != nullptr ? panel->transform()->Find(path) : nullptr;
-    auto* button = at != nullptr ? at->gameObject()->GetComponent<engine::Button>() : nullptr;
-    if (button == nullptr || !handler.isFunction()) return false;
-    button->onClick().RemoveAllListeners();
-    button->onClick().AddListener([handler] {
+    if (!handler.isFunction() || at == nullptr) return false;
+    auto run = [handler] {
       if (engine::LuaState* state = LuaClient::GetMainState()) state->Call<void>(handler);
-    });
+    };
+    if (auto* windowButton = at->gameObject()->GetComponent<ButtonCtrl>()) {
+      windowButton->onClick = run;
+      return true;
+    }
+    auto* button = at->gameObject()->GetComponent<engine::Button>();
+    if (button == nullptr) return false;
+    button->onClick().RemoveAllListeners();
+    button->onClick().AddListener(run);
     return true;
+  }
+  // The window button at `path` below the panel of the open window mediator
+  // of that name; nil when there is none.
+  static ButtonCtrl* GetButtonCtrl(std::string mediatorName, std::string path) {
+    auto window = std::dynamic_pointer_cast<WindowMediator>(Facade::Instance()->RetrieveMediator(mediatorName));
+    engine::GameObject* panel = window ? window->Panel() : nullptr;
+    engine::Transform* at = panel != nullptr ? panel->transform()->Find(path) : nullptr;
+    return at != nullptr ? at->gameObject()->GetComponent<ButtonCtrl>() : nullptr;
   }
   // Shows the language text `tid` on the text at `path` below the panel of
   // the open window mediator of that name. False when there is no such text.
@@ -133,6 +149,7 @@ const bool kWindowBindings = ScriptBindings::Add("WindowUI", [] {
       .Static("WindowShowUI", &WindowUIScript::WindowShowUI)
       .Static("LoadPanel", &WindowUIScript::LoadPanel)
       .Static("SetButtonClick", &WindowUIScript::SetButtonClick)
+      .Static("GetButtonCtrl", &WindowUIScript::GetButtonCtrl)
       .Static("SetLanguageText", &WindowUIScript::SetLanguageText)
       .Static("OpenLevelUpChoice", &WindowUIScript::OpenLevelUpChoice)
       .Static("DrawStick", &WindowUIScript::DrawStick)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/anim/AnimationClipAsset.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/anim/ParticleSystem.h"
@@ -154,6 +155,52 @@ TEST_F(AnimationComponentsTest, StopActionsActOnTheObject) {
       EXPECT_EQ(go->activeSelf(), c.activeAfter) << static_cast<int>(c.action);
     }
   }
+}
+
+TEST_F(AnimationComponentsTest, AnAnimatorPosesItsObjectOnlyWhenAskedAndFollowsClipOverrides) {
+  auto c = std::make_shared<AnimatorController>("pose");
+  AnimationClip grow("grow", 1.0f);
+  grow.SetChannel("localScale.x", AnimationCurve({{0, 1}, {1, 2}}));
+  grow.SetChannel("localPosition.y", AnimationCurve({{0, 0}, {1, 10}}));
+  AnimationClip shrink("shrink", 1.0f);
+  shrink.SetChannel("localScale.x", AnimationCurve({{0, 1}, {1, 0.5f}}));
+  c->AddClip(grow);
+  c->AddClip(shrink);
+  c->AddState({"Grow", "grow"});
+  Ref<GameObject> o = GameObject::Create("posed");
+  Animator* animator = o->AddComponent<Animator>();
+  animator->SetController(c);
+  Steps(30);
+  // Off by default: the transform keeps its pose.
+  EXPECT_FLOAT_EQ(o->transform()->localScale().x, 1.0f);
+  animator->SetWritesTransform(true);
+  animator->Play("Grow", 0, 0.5f);
+  animator->ApplyTransformPose();
+  EXPECT_NEAR(o->transform()->localScale().x, 1.5f, 1e-3f);
+  EXPECT_NEAR(o->transform()->localPosition().y, 5.0f, 1e-3f);
+  // A clip that does not loop holds its last pose.
+  Steps(120);
+  EXPECT_NEAR(o->transform()->localScale().x, 2.0f, 1e-3f);
+  animator->SetStateClip("Grow", "shrink");
+  animator->Play("Grow", 0, 1.0f);
+  Steps(1);
+  EXPECT_NEAR(o->transform()->localScale().x, 0.5f, 1e-3f);
+}
+
+TEST_F(AnimationComponentsTest, AClipFileReadsOneClipNamedAfterTheFileWhenUnnamed) {
+  std::string error;
+  auto clip = AnimationClipAsset::FromJson(
+      "Game/UI/Press",
+      nlohmann::json::parse(
+          R"({"length": 0.1, "channels": [{"property": "localScale.y", "keys": [[0, 1], [0.1, 0.8]]}]})"),
+      &error);
+  ASSERT_NE(clip, nullptr) << error;
+  EXPECT_EQ(clip->name(), "Press");
+  EXPECT_FLOAT_EQ(clip->length(), 0.1f);
+  ASSERT_EQ(clip->channels().size(), 1u);
+  EXPECT_FLOAT_EQ(clip->channels()[0].curve.Evaluate(0.1f), 0.8f);
+  EXPECT_EQ(AnimationClipAsset::FromJson("bad", nlohmann::json::parse(R"({"length": -1})"), &error), nullptr);
+  EXPECT_FALSE(error.empty());
 }
 
 }  // namespace
