@@ -195,9 +195,11 @@ TEST_F(ArtContentTest, AtlasesHoldTheSpritesTheGameAsksFor) {
   for (const auto& [type, name] : SpriteManager::PropPath) asked.push_back({"uicommon", name});
   for (const Asked& a : asked)
     EXPECT_NE(SpriteManager::GetSprite(a.atlas, a.name), nullptr) << a.atlas << "/" << a.name;
-  // The skill choice shows each skill's icon.
+  // The skill choice shows each skill's icon (a skill with icon 0 only
+  // carries an effect and is never shown).
   for (const auto& skill : LocalModelManager::Instance().Skill_skill()->GetAllBeans())
-    EXPECT_NE(SpriteManager::GetSkillIconByID(skill->SkillID), nullptr) << "skill " << skill->SkillID;
+    if (skill->SkillIcon != 0)
+      EXPECT_NE(SpriteManager::GetSkillIconByID(skill->SkillID), nullptr) << "skill " << skill->SkillID;
   // So does every skill the level-up and first-skill pools can offer.
   auto& tables = LocalModelManager::Instance();
   for (const auto& row : tables.Skill_slotin()->GetAllBeans())

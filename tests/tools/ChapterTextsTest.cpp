@@ -30,6 +30,8 @@ class ChapterTextsTest : public ::testing::Test {
 TEST_F(ChapterTextsTest, EverySkillHasANameAndADescription) {
   LanguageManager& lang = LanguageManager::Instance();
   for (const auto& skill : LocalModelManager::Instance().Skill_skill()->GetAllBeans()) {
+    // A skill with icon 0 only carries an effect: it is never shown.
+    if (skill->SkillIcon == 0) continue;
     SCOPED_TRACE("skill " + std::to_string(skill->SkillID));
     const std::string icon = std::to_string(skill->SkillIcon);
     const std::string name = lang.GetSkillName(skill->SkillID), text = lang.GetSkillContent(skill->SkillID);
