@@ -420,6 +420,13 @@ TEST_F(MapsTest, ACrystalRoomDrawsFreshWavePlansAndAParkourRoomGathersItsRoomsOn
   ASSERT_NE(parkour.GetParkourDataInfo(1, 2), nullptr);
   EXPECT_EQ(parkour.GetParkourDataInfo(1, 2)->MonsterDis, 6);
   const TableTool::ParkourDataInfo* room = parkour.GetParkourDataInfo(1, 3);
-  Build("arena");
+  // The next room of the same run, on the same tables (Build would serve a
+  // new registry, and with it new stage tables).
+  MapCreator::Transfer next;
+  next.roomctrl = control;
+  next.resourcesid = 1;
+  next.tmxid = "arena";
+  map->CreateMap(next);
+  EXPECT_EQ(&TableTool::StageTables::Instance().Parkour(), &parkour);
   EXPECT_EQ(parkour.GetParkourDataInfo(1, 3), room) << "the room lists are built once";
 }
