@@ -2,7 +2,6 @@
 #include "stage_tables/ChapterList.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
 #include "framework/data/LanguageManager.h"
@@ -12,6 +11,7 @@
 #include "framework/util/Utils.h"
 #include "stage_tables/ChapterLevels.h"
 #include "stage_tables/StageRunLink.h"
+#include "stage_tables/StageTableReport.h"
 #include "tables/generated/Stage_Level_activityModel.h"
 #include "tables/generated/Stage_Level_stagechapterModel.h"
 #include "tables/queries/GoodsData.h"
@@ -27,23 +27,6 @@ constexpr int32_t kGameTypeWave = 1;
 constexpr int32_t kGameTypeVampire = 2;
 constexpr int32_t kGameTypeSurvivor = 3;
 
-// Splits at `sep`, keeping empty parts.
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(sep, start);
-    parts.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
-}
-
-bool ParseInt(std::string_view text, int32_t& out) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return error == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
 }  // namespace
 
 ChapterList::ChapterList(LocalModelManager& registry, ChapterLevels& levels) : registry_(registry), levels_(levels) {}
@@ -52,14 +35,14 @@ ChapterList::ChapterList(LocalModelManager& registry, ChapterLevels& levels) : r
 
 void ChapterList::AddEntries(Pool& pool, const Texts& entries) {
   for (const std::string& entry : entries) {
-    const std::vector<std::string_view> parts = Split(entry, ',');
+    const std::vector<std::string_view> parts = StageTableReport::Split(entry, ',');
     if (parts.size() != 4) {
       Zek::link::SdkManager::Bugly_Report("Stage_Level_stagechapterModel_Extra",
-                               "some equipexp rate is invalid != 4 ! EquipExpDropData");
+                                          "some equipexp rate is invalid != 4 ! EquipExpDropData");
     }
     int32_t values[4] = {0, 0, 0, 0};
     bool good = parts.size() >= 4;
-    for (size_t i = 0; good && i < 4; ++i) good = ParseInt(parts[i], values[i]);
+    for (size_t i = 0; good && i < 4; ++i) good = StageTableReport::ParseInt(parts[i], values[i]);
     if (!good) continue;  // an entry without four whole numbers is left out
     pool.Add(std::make_shared<EquipExpDropDataOne>(values[0], values[2], values[3]), values[1]);
   }
@@ -72,7 +55,8 @@ void ChapterList::Init() {
   for (int32_t i = 1; i <= kMaxChapters; ++i) {
     if (GetBeanByChapter(i) == nullptr) {
       if (i == 1)
-        Zek::link::SdkManager::Bugly_Report("Stage_Level_stagechapterModel_Extra", "Stage_Level_stagechapter has no chapter 1");
+        Zek::link::SdkManager::Bugly_Report("Stage_Level_stagechapterModel_Extra",
+                                            "Stage_Level_stagechapter has no chapter 1");
       break;
     }
     maxChapter = i;
@@ -308,7 +292,7 @@ int32_t ChapterList::GetStyleID() const {
   if (!room) return 1;
   const std::string style = GetStyleString(*room);
   int32_t id = 0;
-  if (style.size() < 2 || !ParseInt(std::string_view(style).substr(0, 2), id)) return 0;
+  if (style.size() < 2 || !StageTableReport::ParseInt(std::string_view(style).substr(0, 2), id)) return 0;
   return id;
 }
 

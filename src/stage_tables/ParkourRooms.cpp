@@ -16,20 +16,9 @@ using Zek::Util::Utils;
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
-}
-
 // One event entry; false when it is not six fields of numbers.
 bool ParseSpawnEvent(std::string_view entry, ParkourSpawnEvent& out, std::string& fault) {
-  const std::vector<std::string_view> f = Split(entry, '|');
+  const std::vector<std::string_view> f = StageTableReport::Split(entry, '|');
   if (f.size() != 6) {
     fault = std::to_string(f.size()) + " fields, not 6 (trigger|code|waves|interval|count|ids)";
     return false;
@@ -41,7 +30,7 @@ bool ParseSpawnEvent(std::string_view entry, ParkourSpawnEvent& out, std::string
     return false;
   }
   out.ids.clear();
-  for (std::string_view part : Split(f[5], ',')) {
+  for (std::string_view part : StageTableReport::Split(f[5], ',')) {
     int32_t id = 0;
     if (!StageTableReport::ParseInt(part, id)) {
       fault = "the monster id \"" + std::string(part) + "\"";

@@ -1,12 +1,13 @@
 // Reports of malformed entries in the stage tables, naming the table file,
 // the row (its place in the file, from 1) and the column, and the strict
-// number reading those entries use.
+// splitting and number reading those entries use.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace TableTool {
 
@@ -15,6 +16,8 @@ class StageTableReport {
   // "<file> row <row> column <column>: <what>", to the error report under
   // the tag "<file>Model".
   static void Malformed(const std::string& file, int32_t row, std::string_view column, const std::string& what);
+  // The parts of `text` between the separators, empty parts kept.
+  static std::vector<std::string_view> Split(std::string_view text, char separator);
   // A whole decimal number and nothing else (no blanks, no sign but "-").
   static bool ParseInt(std::string_view text, int32_t& out);
   // A decimal number with an optional fraction; finite.

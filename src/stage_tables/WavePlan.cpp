@@ -15,22 +15,11 @@ using Zek::Util::Utils;
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
-}
-
 // A comma list of whole numbers; false (with `bad` set to the first part
 // that is not one) when any part is not.
 bool ParseList(std::string_view text, IntList& out, std::string& bad) {
   out.clear();
-  for (std::string_view part : Split(text, ',')) {
+  for (std::string_view part : StageTableReport::Split(text, ',')) {
     int32_t value = 0;
     if (!StageTableReport::ParseInt(part, value)) {
       bad = std::string(part);
@@ -62,8 +51,8 @@ MonsterGroup GroupOfRow(const TextList& monsters, const TextList& weights, int32
   const std::string empty;
   const std::string& weightText = g < weights.size() ? weights[g] : empty;
   if (idText.empty() || weightText.empty()) return {};
-  const std::vector<std::string_view> idParts = Split(idText, ',');
-  const std::vector<std::string_view> weightParts = Split(weightText, ',');
+  const std::vector<std::string_view> idParts = StageTableReport::Split(idText, ',');
+  const std::vector<std::string_view> weightParts = StageTableReport::Split(weightText, ',');
   if (idParts.size() != weightParts.size()) engine::Log::Error(Utils::FormatString("{0} id和权重长度不一致", id));
   IntList ids;
   IntList weightValues;
@@ -88,7 +77,7 @@ std::unordered_map<int32_t, IntList> EventTimes(const std::vector<const WaveData
   for (const WaveDataInfo* row : rows) {
     for (const std::string& entry : row->SpecialEvents) {
       int32_t time = 0;
-      if (!StageTableReport::ParseInt(Split(entry, '|').front(), time)) {
+      if (!StageTableReport::ParseInt(StageTableReport::Split(entry, '|').front(), time)) {
         StageTableReport::Malformed(file, row->FileRow, "SpecialEvents",
                                     "the event \"" + entry + "\" has no whole second first; it never fires");
         continue;
@@ -121,7 +110,7 @@ std::unordered_map<int32_t, IntList> DropLists(const std::vector<const WaveDataI
 SpecialEvent EventOfRow(const WaveDataInfo& row, int32_t time, const std::string& file) {
   const std::string timeText = std::to_string(time);
   for (const std::string& entry : row.SpecialEvents) {
-    const std::vector<std::string_view> parts = Split(entry, '|');
+    const std::vector<std::string_view> parts = StageTableReport::Split(entry, '|');
     if (parts.front() != timeText) continue;
     int32_t type = 0;
     int32_t count = 0;
