@@ -45,12 +45,6 @@ class ProbeWeapon : public EntityWeapon {
 
 const bool kWeaponRegistered = engine::ClassRegistry<EntityWeapon>::Instance().Register<ProbeWeapon>("Weapon1234");
 
-int Count(const std::string& entry) {
-  int n = 0;
-  for (const auto& r : Record()) n += r == entry;
-  return n;
-}
-
 class EntitySkillsTest : public EntitiesTest {
  protected:
   void SetUp() override {
