@@ -197,9 +197,11 @@ TEST_F(ArtContentTest, AtlasesHoldTheSpritesTheGameAsksFor) {
     EXPECT_NE(SpriteManager::GetSprite(a.atlas, a.name), nullptr) << a.atlas << "/" << a.name;
   // The skill choice shows each skill's icon (a skill with icon 0 only
   // carries an effect and is never shown).
-  for (const auto& skill : LocalModelManager::Instance().Skill_skill()->GetAllBeans())
-    if (skill->SkillIcon != 0)
+  for (const auto& skill : LocalModelManager::Instance().Skill_skill()->GetAllBeans()) {
+    if (skill->SkillIcon != 0) {
       EXPECT_NE(SpriteManager::GetSkillIconByID(skill->SkillID), nullptr) << "skill " << skill->SkillID;
+    }
+  }
   // So does every skill the level-up and first-skill pools can offer.
   auto& tables = LocalModelManager::Instance();
   for (const auto& row : tables.Skill_slotin()->GetAllBeans())
