@@ -123,7 +123,10 @@ TEST_F(DeathLooksTest, BeamEndsItselfWhenAnEndIsGone) {
   EXPECT_EQ(ended, 1);
   // Given back: with no run under way the beam object goes.
   EXPECT_TRUE(beam == nullptr || beam->IsDestroyRequested());
-  EXPECT_FALSE(line->bStart);
+  // The controller can be read only while its object is still there.
+  if (beam != nullptr) {
+    EXPECT_FALSE(line->bStart);
+  }
 }
 
 // ---- Slow motion -------------------------------------------------------------------------------------------
