@@ -13,10 +13,10 @@ namespace app {
 void GameInstall::Install(Scope scope) {
   // The subsystems' own fills: each answers the links of the folders it
   // stands on. No step reads what a later one fills.
-  GameLogic::Install();         // 1. battle: the base's GameLogic link (pause, time scale, random, tables)
-  LayerManager::Install();      // 2. maps: the weapon table's bullet layers
-  BodyMask::Install();          // 3. entity_view: thunder marks and body nodes for the framework
-  WindowUI::Install();          // 4. ui: windows and the mask
+  GameLogic::Install();     // 1. battle: the base's GameLogic link (pause, time scale, random, tables)
+  LayerManager::Install();  // 2. maps: the weapon table's bullet layers
+  BodyMask::Install();      // 3. entity_view: thunder marks and body nodes for the framework
+  WindowUI::Install();      // 4. ui: windows and the mask
   if (scope == Scope::Subsystems) return;
   // The whole game's wiring: the answers that live above the asking folder.
   GameWiring::RunSnapshot();    // 5. a resumed run rebuilds its hero

@@ -39,13 +39,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/LayerMask.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/ContactListener.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
@@ -64,8 +64,8 @@
 #include "tables/generated/Skill_slotinModel.h"
 #include "tables/generated/Sound_soundModel.h"
 #include "tables/generated/Weapon_weaponModel.h"
-#include "weapons/BulletBase.h"
 #include "ui/screens/ChooseSkillOneCtrl.h"
+#include "weapons/BulletBase.h"
 
 namespace {
 
