@@ -973,6 +973,113 @@ TEST_F(ScriptFacesTest, TheMapBuilderFromAScript) {
   });
 }
 
+// The builder's grid queries, summons, room points and bomb grid from a
+// script: what is fixed answers as the C++ builder answers it, what is drawn
+// lies where the operation promises, and out-values come as further results.
+TEST_F(ScriptFacesTest, TheMapBuildersCellsPointsSummonsAndBombGridFromAScript) {
+  MapCreator& map = GameLogic::Release()->MapCreatorCtrl();
+  Run("map = GameLogic.Release():MapCreatorCtrl()");
+  const int32_t soldierId = Monsters().front()->ClassID;
+  Run(fmt::format("soldierId = {}", soldierId));
+  const auto [low, high] = map.GetCorners();
+  const auto inside = [&](float x, float z) {
+    return x >= low.x - 1e-3f && x <= high.x + 1e-3f && z >= low.z - 1e-3f && z <= high.z + 1e-3f;
+  };
+  RunCases({
+      {"every cell's emptiness and the nearest empty cell, as the builder tells them",
+       "local n = 0\n"
+       "for x = 0, map.width - 1 do for y = 0, map.height - 1 do\n"
+       "  if map:IsEmpty(x, y) and map:IsEmpty({x = x, y = y}) then n = n + 1 + x * 3 + y * 7 end\n"
+       "end end\n"
+       "local found, c = map:GetNearestEmpty({x = 1, y = 1}, 3)\n"
+       "answer = n .. '|' .. tostring(found) .. ':' .. c.x .. ',' .. c.y .. '|' .. tostring(map:IsValid(-1, 0))",
+       [&](const std::string& a) {
+         long long n = 0;
+         for (int x = 0; x < map.width; ++x)
+           for (int y = 0; y < map.height; ++y)
+             if (map.IsEmpty(x, y)) n += 1 + x * 3 + y * 7;
+         Cell c;
+         const bool found = map.GetNearestEmpty(Cell{1, 1}, 3, c);
+         EXPECT_EQ(a, fmt::format("{}|{}:{},{}|false", n, found ? "true" : "false", c.x, c.y));
+       }},
+      {"random cells near the hero, by its position and by its object, fall in the room",
+       "local x1, z1 = map:RandomItem(h:position(), 2)\n"
+       "local x2, z2 = map:RandomItem(h:gameObject(), 2)\n"
+       "answer = string.format('%.3f,%.3f,%.3f,%.3f', x1, z1, x2, z2)",
+       [&](const std::string& a) {
+         float x1 = 0, z1 = 0, x2 = 0, z2 = 0;
+         ASSERT_EQ(std::sscanf(a.c_str(), "%f,%f,%f,%f", &x1, &z1, &x2, &z2), 4) << a;
+         const Cell c1 = map.GetRoomXY(x1, z1), c2 = map.GetRoomXY(x2, z2);
+         EXPECT_TRUE(map.IsValid(c1)) << a;
+         EXPECT_TRUE(map.IsValid(c2)) << a;
+       }},
+      {"the room's corners, and drawn points inside them",
+       "local lo, hi = map:GetCorners()\n"
+       "local pts = map:GetRandomPositionsInsideRoom(3)\n"
+       "local rect = map:GetRandomPointsInRectangle(2, 1.5, 0, 0, 0, 0, nil, {h:position()})\n"
+       "local parts = {}\n"
+       "for _, p in ipairs(pts) do parts[#parts + 1] = string.format('%.3f,%.3f', p.x, p.z) end\n"
+       "for _, p in ipairs(rect) do parts[#parts + 1] = string.format('%.3f,%.3f', p.x, p.z) end\n"
+       "answer = string.format('%.3f,%.3f,%.3f,%.3f', lo.x, lo.z, hi.x, hi.z) .. ';' .. table.concat(parts, ';')",
+       [&](const std::string& a) {
+         std::vector<std::string> parts;
+         for (size_t from = 0, to; from <= a.size(); from = to + 1) {
+           to = a.find(';', from);
+           if (to == std::string::npos) to = a.size();
+           parts.push_back(a.substr(from, to - from));
+         }
+         ASSERT_EQ(parts.size(), 6u) << a;
+         EXPECT_EQ(parts[0], fmt::format("{:.3f},{:.3f},{:.3f},{:.3f}", low.x, low.z, high.x, high.z));
+         for (size_t i = 1; i < parts.size(); ++i) {
+           float x = 0, z = 0;
+           ASSERT_EQ(std::sscanf(parts[i].c_str(), "%f,%f", &x, &z), 2) << parts[i];
+           EXPECT_TRUE(inside(x, z)) << parts[i];
+         }
+       }},
+      {"a summon from the script is a live monster of that id",
+       "local p = map:GetWorldPosition(1, 1)\n"
+       "called = map:CreateEntityCall(soldierId, p.x, p.z, false, false)\n"
+       "answer = called:name()",
+       [&](const std::string& a) {
+         lua_getglobal(lua->L(), "called");
+         engine::GameObject* o = nullptr;
+         std::string problem;
+         ASSERT_TRUE(engine::LuaValue<engine::GameObject*>::Read(lua->L(), -1, o, problem)) << problem;
+         lua_pop(lua->L(), 1);
+         EXPECT_EQ(a, o->name());
+         auto* called = o->GetComponent<EntityMonsterBase>();
+         ASSERT_NE(called, nullptr);
+         EXPECT_EQ(called->ClassID, soldierId);
+         EXPECT_TRUE(called->bCall);
+       }},
+      {"a bomb laid by the script fills its cell and its cross, and the safe route avoids it",
+       "map:Bomberman_Init()\n"
+       "local p = map:GetWorldPosition(3, 3)\n"
+       "map:Bomberman_Use(p, 2)\n"
+       "map:Bomberman_update_danger()\n"
+       "local route = map:Bomberman_find_path(map:GetWorldPosition(1, 1), map:GetWorldPosition(5, 1))\n"
+       "local parts = {}; for i, c in ipairs(route) do parts[i] = c.x .. ',' .. c.y end\n"
+       "local danger = map:Bomberman_GetDanger()\n"
+       "answer = tostring(map:Bomberman_is_empty(p)) .. ':' .. tostring(map:Bomberman_is_danger(3, 4)) .. ':' .. "
+       "danger[4][5] .. '|' .. table.concat(parts, ';')",
+       [&](const std::string& a) {
+         const engine::Vector3 p = map.GetWorldPosition(3, 3);
+         EXPECT_FALSE(map.Bomberman_is_empty(p));
+         std::string route;
+         for (const Grid::NodeItem& node :
+              map.Bomberman_find_path(map.GetWorldPosition(1, 1), map.GetWorldPosition(5, 1)))
+           route += (route.empty() ? "" : ";") + fmt::format("{},{}", node.x, node.y);
+         EXPECT_EQ(a, fmt::format("false:{}:{}|{}", map.Bomberman_is_danger(3, 4) ? "true" : "false",
+                                  map.Bomberman_GetDanger().At(3, 4), route));
+         map.Bomberman_Cache(p);
+         EXPECT_TRUE(map.Bomberman_is_empty(p));
+       }},
+  });
+  const auto result = lua->DoString("map:RandomItem(5, 2)", "=face");
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(result.error.find("'RandomItem' failed: bad argument #1"), std::string::npos) << result.error;
+}
+
 // A script subscribes its functions to an entity's hooks: the game raises
 // them with its values, a removal names the same function, a script can
 // raise a hook itself, and the answering hooks take the script's answer
