@@ -28,6 +28,7 @@
 #include "entity_view/HpSlider.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/GameLogic.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -358,6 +359,8 @@ TEST(GameWiringTest, TheSentrysOrbBurstsIntoFourShardsWhereItsFlightEnds) {
   std::filesystem::remove_all(data);
   app::GameApp game(Headless(data));
   ASSERT_TRUE(game.StartHeadless());
+  // The chapter's one layout with a sentry comes first.
+  PlayerPrefsEncrypt::SetString("TestTMXID", "Lv_01_N12");
   std::vector<BulletBase*> shards;
   int orbs = 0;
   for (int frame = 0; frame < 40000 && shards.empty(); ++frame) {

@@ -114,6 +114,42 @@ EFFECTS = {
 }
 ORDER_EFFECT = 12
 
+# The looks the game's code asks for by name: the death burst, the hit on
+# the head, the landing smoke and wave, the hero's running bubbles, the
+# element looks a buff keeps on its holder, the effects a room preloads and
+# the chapter's door glow (kept by the door, shown while it is open).
+EFFECTS.update({
+    "Effect/Battle/eff_die_flarered_exposion": (sp.burst("#ff5a2a"), 1.6, 0.5),
+    "Effect/WeaponHit/Hitted_HitHead": (sp.burst("#fff6d0"), 0.7, 0.3),
+    "Effect/Smoke/Smoke": (sp.burst("#b8b4ae"), 1.4, 0.6),
+    "Game/Player/wave": (sp.aura("#e8f4ff"), 1.8, 0.5),
+    "Game/Player/RunBubble": (sp.burst("#d8d0c0"), 0.35, 0.4),
+    "Effect/GetSkill/GetSkill1000211": (sp.burst("#8ae0ff"), 1.6, 0.6),
+    "Effect/BulletBreak/BulletBreak_10006030": (sp.burst("#ffd25a"), 0.6, 0.25),
+    "Effect/BulletBreak/BulletBreak_141410": (sp.burst("#a0e8ff"), 0.6, 0.25),
+    "Effect/BodyHitted/Blood_Smash_Medium_RedBright": (sp.burst("#c8283a"), 0.9, 0.3),
+    "Effect/BodyHitted/Blood_Smash_Medium_RedBright_01": (sp.burst("#e0404a"), 0.9, 0.3),
+    "Effect/Attributes/Fire1": (sp.aura("#ff7a2a"), 1.1, None),
+    "Effect/Attributes/Ice_Snow": (sp.aura("#9ae8ff"), 1.1, None),
+    "Effect/Attributes/Ice_Hitted": (sp.burst("#bff4ff"), 0.8, 0.3),
+    "Effect/Attributes/IceTrail": (sp.aura("#6ad8ff"), 0.8, None),
+    "Effect/Attributes/Thunder": (sp.aura("#f4e04a"), 1.1, None),
+    "Game/Map/DoorEffect/dooreffect01": (sp.aura("#8affc8"), 2.2, None),
+})
+
+# The monsters' aim warnings: path -> (drawing, the fill component its
+# sprite carries or None). Each is one unit across; the monster scales,
+# places and turns it for the attack it warns of.
+WARNINGS = {
+    "Game/UI/Target_circle": (sp.warn_disc, None),
+    "Game/UI/Target_quad": (sp.warn_quad, None),
+    "Game/UI/Target_fan": (sp.warn_fan, None),
+    "Game/UI/Target_distence": (sp.warn_line, None),
+    "Game/UI/Target_AdjustableFan": (sp.warn_fan, "TargetTipRing"),
+    "Game/UI/Target_AdjustableRing": (sp.warn_ring, "TargetAdjustableRing"),
+}
+ORDER_WARNING = 1
+
 # Room tiles, also single sprites for the goods and the room's walls.
 TILES = {
     "floor": sp.floor,
@@ -323,6 +359,9 @@ def body_clips(weapons):
     return clips
 
 
+HERO_WEAPON_SLOT = "weapon_slot"
+
+
 def bodies(out, chars, weapons):
     clips = body_clips(weapons)
     scale_of = {}
@@ -354,6 +393,9 @@ def bodies(out, chars, weapons):
                    {"name": "foot"},
                    {"name": "bullet", "position": [0, 0.5, half]}]}
         if group == "Hero":
+            # The slot the hero's weapon rows name (their first argument),
+            # where the weapon's hand goes.
+            doc["children"].append({"name": HERO_WEAPON_SLOT, "position": [0, 0.5, half]})
             # The pickup magnet's trigger, shown while the magnet is on.
             doc["children"].append({"name": "Coin_Absorb", "layer": ABSORB_LAYER, "active": False, "components": [
                 {"type": "CapsuleCollider", "fields": {"isTrigger": True, "radius": MAGNET_RADIUS, "height": 2}}]})
@@ -487,6 +529,25 @@ def effects(out, fx_rows, preload_rows):
         out.put(path + ".json", dumps(doc))
 
 
+def warnings(out):
+    for path, (fn, component) in sorted(WARNINGS.items()):
+        name = path.rsplit("/", 1)[1]
+        picture = "Game/Sprites/Warning/" + name
+        out.png(picture + ".png", BODY, BODY, sp.draw(fn, BODY))
+        node = flat_sprite(picture, sprite_scale(BODY, 1.0), ORDER_WARNING, lift=0.01)
+        if component is not None:
+            node["components"].append({"type": component})
+        out.put(path + ".json", dumps({"name": name, "children": [node]}))
+
+
+# The weapons in the hands: the bodies are drawn with what they hold, so a
+# weapon's hand is an empty node where the game looks for it.
+def weapon_hands(out, weapons):
+    for row in weapons:
+        name = "WeaponHand" + row["WeaponID"]
+        out.put("Game/WeaponHand/%s.json" % name, dumps({"name": name}))
+
+
 # The skill objects the battle leaves in the world: template path ->
 # (drawing, world size, trigger radius, contact component). The burst a
 # dying monster leaves hurts the enemies of that monster that touch it.
@@ -568,6 +629,8 @@ def build(content):
     thunder_line(out)
     effects(out, read_table(content, "Fx_fx"), read_table(content, "Preload_entity"))
     skill_objects(out)
+    warnings(out)
+    weapon_hands(out, weapons)
     animators(out)
     tiles(out)
     map_sheet(out, content, chars)

@@ -372,6 +372,46 @@ def target_ring(c, s):
     c.ring(m, m, s / 2 - 4, 5, rgb("#ff5a4a", 235))
 
 
+# ---- the aim warnings (64 x 64): red, half see-through, one unit across
+# before their holder scales them; the ones with a direction point to the
+# top of the image, the attacker's front.
+WARN_FILL, WARN_EDGE = rgb("#ff3a2a", 70), rgb("#ff5a4a", 220)
+
+
+def warn_disc(c, s):
+    m = s / 2
+    c.circle(m, m, s / 2 - 2, WARN_FILL)
+    c.ring(m, m, s / 2 - 3, 3, WARN_EDGE)
+
+
+def warn_quad(c, s):
+    c.rect(2, 2, s - 4, s - 4, WARN_FILL)
+    for x0, y0, x1, y1 in ((2, 2, s - 2, 2), (s - 2, 2, s - 2, s - 2), (s - 2, s - 2, 2, s - 2), (2, s - 2, 2, 2)):
+        c.line(x0, y0, x1, y1, 3, WARN_EDGE)
+
+
+def warn_fan(c, s):
+    m = s / 2
+    r = s / 2 - 2
+    pts = [(m, m)] + [(m + r * math.cos(a), m + r * math.sin(a))
+                      for a in (-math.pi / 2 + math.pi / 4 * (i / 8 - 1) * 1 for i in range(17))]
+    c.polygon(pts, WARN_FILL)
+    for a, b in zip(pts, pts[1:] + pts[:1]):
+        c.line(a[0], a[1], b[0], b[1], 3, WARN_EDGE)
+
+
+def warn_line(c, s):
+    m = s / 2
+    c.rect(m - 4, 2, 8, m - 2, WARN_FILL)
+    c.line(m, 2, m, m, 3, WARN_EDGE)
+
+
+def warn_ring(c, s):
+    m = s / 2
+    c.ring(m, m, s / 2 - 8, 12, WARN_FILL)
+    c.ring(m, m, s / 2 - 3, 3, WARN_EDGE)
+
+
 # ---- the effects (64 x 64): a burst for the one-shot looks, a ring for the
 # looks a buff keeps on its holder
 

@@ -6,6 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SortingLayers.h"
+#include "platform/res/ComponentTypes.h"
 #include "platform/tween/Tweens.h"
 
 void TargetAdjustableLine::UpdateLineInfo(float dist, float dur, float width, float start) {
@@ -52,3 +53,13 @@ void ArrowMove::Start() {
   tween = engine::Tweens::MoveY(transform(), y + moveDistance, moveDuration);
   tween->SetEase(easeType).SetLoops(-1, engine::LoopType::Yoyo);
 }
+
+namespace {
+// The aim warnings' templates carry their fills by name, on the node of the
+// sprite they fill.
+const bool kRegistered = [] {
+  engine::ComponentTypes::Register<TargetAdjustableRing>("TargetAdjustableRing");
+  engine::ComponentTypes::Register<TargetTipRing>("TargetTipRing");
+  return true;
+}();
+}  // namespace
