@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/AutoPilotRun.h"
 #include "app/GameApp.h"
 #include "battle/BattleModuleData.h"
 #include "battle/DamageTrackerMgr.h"
@@ -33,6 +34,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/res/Resources.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
@@ -352,6 +354,26 @@ std::vector<BulletBase*> LiveBullets(int32_t id) {
 }
 
 }  // namespace
+
+// A whole chapter asks the content only for what it holds: every picture,
+// look, warning and template the game names is there (but the first room's
+// gold wheel, whose event is not in the game yet), each miss told once.
+TEST(GameWiringTest, AWholeChapterFindsEveryAssetItAsksFor) {
+  engine::Log::SetConsole(false);
+  const auto data = std::filesystem::temp_directory_path() / "roomfall-whole-chapter-assets-test";
+  std::filesystem::remove_all(data);
+  app::GameApp game(Headless(data));
+  ASSERT_TRUE(game.StartHeadless());
+  for (int64_t frame = 0; frame < app::kAutopilotFrameCap && !(game.Watcher() && game.Watcher()->Over()); ++frame)
+    game.StepHeadless();
+  ASSERT_NE(game.Watcher(), nullptr);
+  EXPECT_TRUE(game.Watcher()->Over()) << "the chapter did not end";
+  std::vector<std::string> missing = engine::Resources::Missing();
+  std::erase(missing, "template Game/Goods/9018");
+  EXPECT_TRUE(missing.empty()) << missing.size() << " missing, the first: " << missing.front();
+  EXPECT_EQ(game.Stop(), 0);
+  std::filesystem::remove_all(data);
+}
 
 TEST(GameWiringTest, TheSentrysOrbBurstsIntoFourShardsWhereItsFlightEnds) {
   engine::Log::SetConsole(false);

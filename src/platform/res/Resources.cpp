@@ -22,6 +22,9 @@ struct State {
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache;
   std::vector<std::shared_ptr<ResourceRequest>> pending;
   std::set<std::string, std::less<>> reported;
+  // The assets asked for that the content does not hold (keys as above),
+  // each told once.
+  std::set<std::string, std::less<>> missing;
   // The key of the current lookup, kept so a cached or missing asset asked
   // for again allocates nothing.
   std::string key;
@@ -57,6 +60,7 @@ void DropAll() {
 void Resources::SetContentRoot(const fs::path& root) {
   DropAll();
   ResourcePath::ForgetMisses();
+  S().missing.clear();
   S().root = root;
 }
 
@@ -95,6 +99,10 @@ AssetRef<Asset> Resources::Load(std::string_view path, std::string_view type) {
     }
     s.cache.emplace(Key(type, path), asset);
     return AssetRef<Asset>(std::move(asset));
+  }
+  if (s.missing.find(Key(type, path)) == s.missing.end()) {
+    s.missing.insert(s.key);
+    Log::Info("Resources.Load: the content has no " + std::string(type) + " \"" + std::string(path) + "\"");
   }
   return nullptr;
 }
@@ -173,11 +181,22 @@ void Resources::Clear() {
   ResourcePath::ForgetMisses();
   s.pending.clear();
   s.reported.clear();
+  s.missing.clear();
   s.lastPolledFrame = 0;
 }
 
 void Resources::DropPending() { S().pending.clear(); }
 
 int Resources::CachedCount() { return static_cast<int>(S().cache.size()); }
+
+std::vector<std::string> Resources::Missing() {
+  std::vector<std::string> out;
+  for (const std::string& key : S().missing) {
+    std::string line = key;
+    line[line.find('\n')] = ' ';
+    out.push_back(std::move(line));
+  }
+  return out;
+}
 
 }  // namespace engine

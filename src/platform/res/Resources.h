@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/res/Asset.h"
 #include "platform/res/ResourceRequest.h"
@@ -63,6 +64,10 @@ class Resources {
   static void SetFrameSource(std::function<long long()> source);
 
   static int CachedCount();
+  // What was asked for and is not in the content, as "type path" in order;
+  // each is told once as an info line when first missed, and forgotten with
+  // the content root (a reload) or Clear.
+  static std::vector<std::string> Missing();
 };
 
 }  // namespace engine

@@ -119,11 +119,14 @@ TEST_F(ResTest, MissingFilesAreSearchedForOnceUntilTheContentReloads) {
   std::ofstream(dir / "Texts" / "Late.txt") << "late";
   EXPECT_FALSE(Resources::Load<TextAsset>("Texts/Late"));
   EXPECT_EQ(engine::ResourcePath::MissCount(), remembered);
+  // Told once, by type and path.
+  EXPECT_EQ(Resources::Missing(), std::vector<std::string>{"text Texts/Late"});
 
   for (auto reload :
        {+[](const fs::path& root) { Resources::SetContentRoot(root); }, +[](const fs::path&) { Resources::Clear(); }}) {
     reload(dir);
     EXPECT_EQ(engine::ResourcePath::MissCount(), 0u);
+    EXPECT_TRUE(Resources::Missing().empty());
     auto late = Resources::Load<TextAsset>("Texts/Late");
     ASSERT_TRUE(late);
     EXPECT_EQ(late->text(), "late");
