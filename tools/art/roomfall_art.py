@@ -159,6 +159,11 @@ UI_COMMON = {
     "Currency_Equip_Random_Quality_6": sp.currency(sp.rgb("#e04a4a"), sp.mark_stars(6)),
     "Currency_Equip_Random_Quality_7": sp.currency(sp.rgb("#3fb8a8"), sp.mark_stars(7)),
     "Currency_EquipExp_Random": sp.currency(sp.rgb("#56e07a"), sp.mark_scroll),
+    "UICommon_RedNode": sp.badge(sp.rgb("#e8332e")),
+    "UICommon_GreenNode": sp.badge(sp.rgb("#3cc24a")),
+    "UICommon_RedNode_Wear": sp.badge_wear,
+    "UICommon_RedNode_Up": sp.badge_up,
+    "UICommon_RedNode_Combine": sp.badge_combine,
 }
 
 # The attribute a skill raises -> its icon family.

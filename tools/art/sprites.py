@@ -434,6 +434,30 @@ def note(dark):
     return draw
 
 
+def badge(fill):
+    def draw(c, s):
+        m = s / 2
+        c.outlined_ellipse(m, m, 26, 26, fill, WHITE, 3)
+    return draw
+
+
+def badge_wear(c, s):
+    m = s / 2
+    c.polygon([(m - 14, m - 10), (m - 6, m - 16), (m + 6, m - 16), (m + 14, m - 10), (m + 10, m - 2), (m + 8, m + 16),
+               (m - 8, m + 16), (m - 10, m - 2)], WHITE)
+
+
+def badge_up(c, s):
+    m = s / 2
+    c.polygon([(m, m - 18), (m + 14, m), (m + 5, m), (m + 5, m + 16), (m - 5, m + 16), (m - 5, m), (m - 14, m)], WHITE)
+
+
+def badge_combine(c, s):
+    m = s / 2
+    c.rect(m - 4, m - 16, 8, 32, WHITE)
+    c.rect(m - 16, m - 4, 32, 8, WHITE)
+
+
 def currency(fill, mark):
     def draw(c, s):
         m = s / 2
