@@ -458,6 +458,16 @@ def badge_combine(c, s):
     c.rect(m - 16, m - 4, 32, 8, WHITE)
 
 
+def potion(fill):
+    """A round flask of a colour, for the start-of-run shop's offers."""
+    def draw(c, s):
+        m = s / 2
+        c.outlined_ellipse(m, m + 6, 20, 18, fill, INK, 3)
+        c.outlined_polygon([(m - 7, m - 22), (m + 7, m - 22), (m + 7, m - 8), (m - 7, m - 8)], rgb("#d8dde6"), INK, 2.5)
+        c.ellipse(m - 8, m + 2, 5, 4, WHITE)
+    return draw
+
+
 def currency(fill, mark):
     def draw(c, s):
         m = s / 2
