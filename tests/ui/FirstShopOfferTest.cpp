@@ -105,8 +105,12 @@ TEST_F(FirstShopOfferTest, AnOfferShowsItsPotionAndPriceAndBuyingAppliesIt) {
   EXPECT_EQ(LocalSave::Instance().mBattleIn->potions, std::optional<std::vector<int32_t>>(std::vector<int32_t>{1}));
 
   // A bought offer answers a click with tip 2001 and asks for no purchase.
+  TipsUIManager::Instance().mList.clear();
   offer->Button_Buy->onClick();
   EXPECT_EQ(asked.size(), 1u);
+  ASSERT_EQ(TipsUIManager::Instance().mList.size(), 1u);
+  EXPECT_EQ(TipsUIManager::Instance().mList.begin()->first,
+            LanguageManager::Instance().GetLanguageByTID("Tips_AlreadyBuy"));
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
