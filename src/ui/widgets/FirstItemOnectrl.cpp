@@ -120,12 +120,16 @@ void FirstItemOnectrl::GiveItem(int32_t itemId) {
                         "first shop: Shop_item " + std::to_string(itemId) + " has no row");
     return;
   }
-  engine::GameObject* self = GameLogic::Self();
-  EntityBase* hero = self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
-  if (hero != nullptr && hero->m_EntityData)
-    for (const std::string& attribute : row->EffectArgs) hero->m_EntityData->ExcuteAttributes(attribute);
+  GetOnePotion(*row);
   LocalSave::Instance().BattleIn_UpdatePotions(itemId);
   TipsUIManager::Instance().ShowPotion(itemId, row->Quality);
+}
+
+void FirstItemOnectrl::GetOnePotion(const TableTool::Shop_item& row) {
+  engine::GameObject* self = GameLogic::Self();
+  EntityBase* hero = self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
+  if (hero == nullptr || !hero->m_EntityData) return;
+  for (const std::string& attribute : row.EffectArgs) hero->m_EntityData->ExcuteAttributes(attribute);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "platform/core/Component.h"
 #include "tables/generated/Shop_ReadyShop.h"
+#include "tables/generated/Shop_item.h"
 
 namespace engine {
 class GameObject;
@@ -36,6 +37,9 @@ class FirstItemOnectrl : public engine::Component {
   // Applies the Shop_item row of `itemId` to the hero, records it in the run
   // snapshot's potions and shows the potion tip. A missing row is reported.
   static void GiveItem(int32_t itemId);
+  // Applies every attribute text of a potion's row to the hero's entity data
+  // (also for the potions of a resumed run).
+  static void GetOnePotion(const TableTool::Shop_item& row);
 
   // The buy button and the price label it carries.
   ButtonCtrl* Button_Buy = nullptr;
