@@ -27,7 +27,9 @@
 #include "save/snapshot/BattleInBase.h"
 #include "save/snapshot/SnapshotLink.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
+#include "tables/generated/LocalModels.h"
 #include "ui/mvc/Facade.h"
+#include "ui/widgets/FirstItemOnectrl.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 #include "weapons/BulletSlopeBase.h"
@@ -43,8 +45,7 @@ EntityBase* Hero() {
 
 // The run snapshot: it copies the battle's task counters, and on a resumed
 // run rebuilds the hero just created (skills, goods, equipment, experience
-// and level, shield, HP) through the run's set-up.
-// (The first shop's potions are not re-applied: that shop is not built.)
+// and level, shield, HP, the first shop's potions) through the run's set-up.
 void InstallRunSnapshot() {
   auto hero = [] { return dynamic_cast<EntityHero*>(Hero()); };
   SnapshotLink::Hooks& s = SnapshotLink::Get();
@@ -57,6 +58,10 @@ void InstallRunSnapshot() {
     counters.Weapondamage = GameLogic::Weapondamage;
     counters.entityList = GameLogic::var_entitylist;
     return counters;
+  };
+  s.applyPotion = [](int32_t id) {
+    if (const TableTool::Shop_item* row = TableTool::LocalModelManager::Instance().Shop_item()->GetBeanById(id))
+      FirstItemOnectrl::GetOnePotion(*row);
   };
   s.heroInitSkill = [hero](int32_t id) {
     if (EntityHero* h = hero()) h->BattleInInitSkill(id);

@@ -59,9 +59,9 @@ float ProgressAniManager::PlaySteps() {
     auto it = needs_.find(level);
     return it != needs_.end() ? it->second * 100.0f : -1.0f;
   };
-  // A tween of the shown value to `end`, at one full bar per kSecondsPerBar.
+  // A tween of the shown value to `end`, at one full bar per `progresstime`.
   auto fill = [this, &total](float from, float end, float max) {
-    const float seconds = kSecondsPerBar * std::max(end - from, 0.0f) / max;
+    const float seconds = progresstime * std::max(end - from, 0.0f) / max;
     total += seconds;
     steps_->Append(engine::Tweens::To([this] { return transfer.currentvalue; },
                                       [this](const float& v) {
@@ -135,6 +135,7 @@ int32_t ProgressAniManager::Add(float gain) {
 }
 
 void ProgressAniManager::Play(float gain, const std::function<void()>& /*callback*/) {
+  progresstime = kSecondsPerBar;
   levelUpCount += Add(gain);
   // A new gain restarts the bar from what it shows, and the announcement
   // waits for that animation alone: the choices are asked for once the bar
@@ -172,6 +173,7 @@ void ProgressAniManager::Announce() {
 }
 
 void ProgressAniManager::PlayInSurvivor(float gain) {
+  progresstime = 0;
   Add(gain);
   if (steps_) steps_->Kill();
   steps_.reset();

@@ -48,13 +48,18 @@ class ProgressAniManager {
   void PlayInSurvivor(float gain);
   // Stops the animation; level-ups it has not announced stay counted.
   void Deinit();
+  // Stops the running animation where it stands, without completing it.
+  void KillSequence() { Deinit(); }
   // The screen's callback for every step the bar shows.
   void SetUpdate(UpdateCallback callback) { updatecallback = std::move(callback); }
   // The need of the current level, in hundredths (-1 for a level without one).
   float getcurrentmax() const;
+  const std::map<int32_t, float>& levellist() const { return needs_; }
 
   int32_t currentlevel = 1;
   float currentvalue = 0;
+  // Seconds for one full bar: kSecondsPerBar in battle, 0 for survivor runs.
+  float progresstime = 1;
   TransferData transfer;
   UpdateCallback updatecallback;
   // Seconds of the bar animation now playing (0 once it has ended).

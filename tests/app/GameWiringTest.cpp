@@ -22,6 +22,7 @@
 #include "battle/GameNode.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
+#include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
@@ -38,6 +39,7 @@
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
+#include "save/snapshot/SnapshotLink.h"
 #include "ui/mvc/Facade.h"
 #include "ui/mvc/Mediator.h"
 #include "weapons/BulletBase.h"
@@ -142,6 +144,10 @@ TEST(GameWiringTest, ARunLeftUnfinishedResumesWithTheHerosLevelSkillsAndGold) {
     EXPECT_NE(std::find(has.begin(), has.end(), id), has.end()) << "skill " << id;
   }
   EXPECT_EQ(GameLogic::BattleData().GetGold(), static_cast<int32_t>(gold));
+  // A first-shop potion of the snapshot is applied again to the new hero.
+  const int64_t maxHp = hero->m_EntityData->attribute->HPValue.ValueLong();
+  SnapshotLink::Get().applyPotion(1);  // "HPMax + 200", raised further by the hero's percent bonuses
+  EXPECT_GE(hero->m_EntityData->attribute->HPValue.ValueLong(), maxHp + 200);
   EXPECT_EQ(game.Stop(), 0);
   std::filesystem::remove_all(data);
   engine::Log::SetConsole(true);

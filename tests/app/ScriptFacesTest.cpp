@@ -59,8 +59,10 @@
 #include "tables/Character_Char.h"
 #include "tables/generated/LocalModelManager.h"
 #include "tables/generated/Soldier_soldierModel.h"
+#include "ui/ProgressAniManager.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/UIEnterEffect.h"
 #include "ui/window/TipsManager.h"
 #include "ui/window/TipsUIManager.h"
 #include "ui/window/WindowMediator.h"
@@ -1443,6 +1445,38 @@ TEST_F(ScriptFacesTest, AScriptShowsFloatingTips) {
   EXPECT_EQ(text.mList.begin()->first, LanguageManager::Instance().GetLanguageByTID("Tips_GoldNotEnough"));
   Run("TipsManager.Clear()");
   EXPECT_EQ(skill.tipsCount, 0);
+}
+
+TEST_F(ScriptFacesTest, AScriptDrivesTheExperienceModelAndAnEntrance) {
+  ProgressAniManager model;
+  model.Init(1, 0, {{1, 70}, {2, 100}, {3, 130}});
+  engine::LuaValue<ProgressAniManager*>::Push(lua->L(), &model);
+  lua_setglobal(lua->L(), "exp");
+  Run(R"(
+    steps = {}
+    exp:SetUpdate(function(t) steps[#steps + 1] = t.currentlevel .. ":" .. tostring(t.isend) end)
+    exp:PlayInSurvivor(80)
+  )");
+  EXPECT_EQ(model.currentlevel, 2);
+  EXPECT_EQ(model.progresstime, 0);
+  EXPECT_EQ(Answer("answer = table.concat(steps, ',')"), "2:true");
+  EXPECT_EQ(Answer("answer = exp.mTransfer.currentvalue .. '/' .. exp:getcurrentmax()"), "1000/10000");
+  Run("exp.currentlevel = 3; exp:Deinit()");
+  EXPECT_EQ(model.currentlevel, 3);
+
+  engine::Ref<engine::GameObject> o = engine::GameObject::Create("Enter");
+  o->SetActive(false);
+  auto* enter = o->AddComponent<UIEnterEffect>();
+  engine::LuaValue<UIEnterEffect*>::Push(lua->L(), enter);
+  lua_setglobal(lua->L(), "enter");
+  Run("enter._dir = 1; enter.Distance = 40; enter.Timer = 0.1");
+  EXPECT_EQ(enter->_dir, UIEnterEffect::Dir::Right);
+  o->SetActive(true);
+  EXPECT_FLOAT_EQ(o->transform()->localPosition().x, 40);
+  Run("enter:MoveXToTarget()");  // again from where it stands
+  EXPECT_FLOAT_EQ(o->transform()->localPosition().x, 80);
+  engine::Destroy(o.Get());
+  game_->StepHeadless();
 }
 
 }  // namespace

@@ -35,7 +35,10 @@
 #include "ui/screens/PauseUICtrl.h"
 #include "ui/screens/RewardSimpleUICtrl.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/ProgressTextCtrl.h"
 #include "ui/widgets/PropOneEquip.h"
+#include "ui/widgets/RedNodeCtrl.h"
+#include "ui/widgets/UILineCtrl.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -406,6 +409,99 @@ TEST_F(UIDrawingTest, TheWindowButtonShrinksWhileHeldClicksAndGraysWhenDisabled)
   engine::Input::InjectMouseButton(0, false, {static_cast<float>(cx), static_cast<float>(cy)});
   frames(5);
   EXPECT_EQ(clicks, 1);
+  engine::WidgetRenderer::ReleaseTextures();
+}
+
+// A panel of widgets: a counter bar, a red dot on the button that fills it,
+// and a title line. Each click adds half the bar and reads the dot away.
+TEST_F(UIDrawingTest, TheWidgetPanelFillsItsBarOnAClickAndClearsTheDot) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  [[maybe_unused]] QuietDriver quiet;
+  std::string error;
+  std::unique_ptr<engine::Window> window = engine::Window::Open(kW, kH, "widget panel test", &error);
+  if (!window) GTEST_SKIP() << "no window: " << error;
+  engine::Resources::SetContentRoot(kContent);
+  TableTool::TableSource::SetContentRoot(kContent.string());
+  engine::InputSystem::Install();
+  engine::Input::Reset();
+  ASSERT_TRUE(engine::WidgetSystem::Instance().AttachToWindow(*window));
+  IgnoreServerPointer();
+  Zek::link::GameLogic::SetScreenSize(kW, kH);
+  MakeScene(true);
+  engine::Transform* ui = GameNode::m_InGame()->transform();
+  auto node = [](const char* name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 pos) {
+    engine::Ref<engine::GameObject> o = engine::GameObject::Create(name, parent);
+    auto* rt = o->AddComponent<engine::RectTransform>();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return o.Get();
+  };
+  const engine::Color green{0.2f, 0.8f, 0.3f, 1}, blue{0.25f, 0.45f, 0.85f, 1}, gold{0.95f, 0.78f, 0.25f, 1};
+  const engine::Color dot{232 / 255.0f, 51 / 255.0f, 46 / 255.0f, 1};
+  // The bar: 400 x 30 at (0, 0); its fill grows from the left edge.
+  engine::GameObject* bar = node("Bar", ui, {400, 30}, {0, 0});
+  bar->SetActive(false);
+  bar->AddComponent<engine::Image>()->SetColor({0.1f, 0.1f, 0.15f, 1});
+  engine::GameObject* slider = node("Slider", bar->transform(), {0, 0}, {0, 0});
+  Stretch(slider);
+  engine::GameObject* fill = node("Fill", slider->transform(), {400, 30}, {0, 0});
+  auto* fillRect = fill->GetComponent<engine::RectTransform>();
+  fillRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+  fillRect->SetPivot({0, 0.5f});
+  fill->AddComponent<engine::Image>()->SetColor(green);
+  auto* counter = bar->AddComponent<ProgressTextCtrl>();
+  bar->SetActive(true);
+  counter->SetCurrent(0);
+  // The button below it, with its red dot at the top right.
+  engine::GameObject* button = node("Btn_Add", ui, {160, 80}, {0, -150});
+  button->SetActive(false);
+  button->AddComponent<engine::Image>()->SetColor(blue);
+  node("child", button->transform(), {36, 36}, {80, 40});
+  auto* press = button->AddComponent<ButtonCtrl>();
+  auto* redDot = button->AddComponent<RedNodeCtrl>();
+  button->SetActive(true);
+  redDot->SetType(RedNodeType::eRedEmpty);
+  redDot->SetValue(1);
+  press->onClick = [&] {
+    counter->SetCurrent(counter->current() + 5);
+    redDot->SetValue(0);
+  };
+  // The title line above, 500 wide.
+  engine::GameObject* slot = node("Line", ui, {500, 40}, {0, 150});
+  auto* line = slot->AddComponent<UILineCtrl>();
+  line->SetText("Skills");
+
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      window->PollEvents();
+      engine::Engine::Instance().Step(0.02f);
+      window->Present();
+    }
+  };
+  frames(3);
+  const int cx = kW / 2, cy = kH / 2;
+  SDL_Surface* before = Shot(*window, "ui_widgets_before.png");
+  ASSERT_NE(before, nullptr);
+  EXPECT_EQ(CountNear(before, cx - 100, cy, 8, green), 0);
+  EXPECT_GT(CountNear(before, cx + 80, cy - 150 + 40, 6, dot), 50);
+  // The line's bars: left of the text, each side.
+  EXPECT_GT(CountNear(before, cx - 200, cy + 150, 3, gold), 5);
+  EXPECT_GT(CountNear(before, cx + 200, cy + 150, 3, gold), 5);
+  EXPECT_EQ(CountNear(before, cx, cy + 150, 3, gold), 0);
+  SDL_FreeSurface(before);
+
+  engine::Input::InjectMouseButton(0, true, {static_cast<float>(cx), static_cast<float>(cy - 150)});
+  frames(3);
+  engine::Input::InjectMouseButton(0, false, {static_cast<float>(cx), static_cast<float>(cy - 150)});
+  frames(10);
+  EXPECT_EQ(counter->current(), 5);
+  SDL_Surface* after = Shot(*window, "ui_widgets_after.png");
+  ASSERT_NE(after, nullptr);
+  EXPECT_GT(CountNear(after, cx - 100, cy, 8, green), 200);  // the left half filled
+  EXPECT_EQ(CountNear(after, cx + 100, cy, 8, green), 0);    // the right half not
+  EXPECT_EQ(CountNear(after, cx + 80, cy - 150 + 40, 6, dot), 0);
+  SDL_FreeSurface(after);
   engine::WidgetRenderer::ReleaseTextures();
 }
 

@@ -195,6 +195,11 @@ UI_COMMON = {
     "Currency_Equip_Random_Quality_6": sp.currency(sp.rgb("#e04a4a"), sp.mark_stars(6)),
     "Currency_Equip_Random_Quality_7": sp.currency(sp.rgb("#3fb8a8"), sp.mark_stars(7)),
     "Currency_EquipExp_Random": sp.currency(sp.rgb("#56e07a"), sp.mark_scroll),
+    "UICommon_RedNode": sp.badge(sp.rgb("#e8332e")),
+    "UICommon_GreenNode": sp.badge(sp.rgb("#3cc24a")),
+    "UICommon_RedNode_Wear": sp.badge_wear,
+    "UICommon_RedNode_Up": sp.badge_up,
+    "UICommon_RedNode_Combine": sp.badge_combine,
 }
 
 # The attribute a skill raises -> its icon family.
@@ -572,6 +577,17 @@ def tiles(out):
         out.png("Game/Sprites/Map/%s.png" % name, TILE, TILE, sp.draw(fn, TILE))
 
 
+# The start-of-run shop's potion pictures, by quality.
+POTION_COLOURS = {1: "#e04a4a", 2: "#8d4fd6", 3: "#3f7fe0"}
+
+
+def potions(out, items):
+    """The "battleuis" atlas: "ShopStart_<ItemID>" for every Shop_item row."""
+    drawings = [("ShopStart_" + row["ItemID"], sp.potion(sp.rgb(POTION_COLOURS.get(int(row["Quality"]), "#56e07a"))))
+                for row in items]
+    atlas(out, "battleuis", ICON, sorted(drawings), 4)
+
+
 def skill_icons(out, skills):
     seen = {}
     cells = []
@@ -635,6 +651,7 @@ def build(content):
     tiles(out)
     map_sheet(out, content, chars)
     atlas(out, "uicommon", ICON, sorted(UI_COMMON.items()), 6)
+    potions(out, read_table(content, "Shop_item"))
     skill_icons(out, read_table(content, "Skill_skill"))
     sound_files(out, read_table(content, "Sound_sound"))
     return out

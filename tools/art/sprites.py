@@ -474,6 +474,40 @@ def note(dark):
     return draw
 
 
+def badge(fill):
+    def draw(c, s):
+        m = s / 2
+        c.outlined_ellipse(m, m, 26, 26, fill, WHITE, 3)
+    return draw
+
+
+def badge_wear(c, s):
+    m = s / 2
+    c.polygon([(m - 14, m - 10), (m - 6, m - 16), (m + 6, m - 16), (m + 14, m - 10), (m + 10, m - 2), (m + 8, m + 16),
+               (m - 8, m + 16), (m - 10, m - 2)], WHITE)
+
+
+def badge_up(c, s):
+    m = s / 2
+    c.polygon([(m, m - 18), (m + 14, m), (m + 5, m), (m + 5, m + 16), (m - 5, m + 16), (m - 5, m), (m - 14, m)], WHITE)
+
+
+def badge_combine(c, s):
+    m = s / 2
+    c.rect(m - 4, m - 16, 8, 32, WHITE)
+    c.rect(m - 16, m - 4, 32, 8, WHITE)
+
+
+def potion(fill):
+    """A round flask of a colour, for the start-of-run shop's offers."""
+    def draw(c, s):
+        m = s / 2
+        c.outlined_ellipse(m, m + 6, 20, 18, fill, INK, 3)
+        c.outlined_polygon([(m - 7, m - 22), (m + 7, m - 22), (m + 7, m - 8), (m - 7, m - 8)], rgb("#d8dde6"), INK, 2.5)
+        c.ellipse(m - 8, m + 2, 5, 4, WHITE)
+    return draw
+
+
 def currency(fill, mark):
     def draw(c, s):
         m = s / 2

@@ -32,6 +32,7 @@
 #include "ui/screens/PopWindowUICtrl.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/PropOneEquip.h"
+#include "ui/widgets/UILineCtrl.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
@@ -113,7 +114,8 @@ void PauseUICtrl::OnInit() {
   IMG_Sound = image("Middle/Sound/Button_Sound/fg/Image");
   IMG_Music = image("Middle/Music/Button_Music/fg/Image");
   Text_Title = PanelParts::TextAt(this, "Text_Title");
-  Text_Line = PanelParts::TextAt(this, "Middle/Line/Text");
+  if (engine::GameObject* line = PanelParts::ObjectAt(this, "Middle/Line"))
+    mLineCtrl = line->GetComponent<UILineCtrl>();
 
   PanelParts::OnClick(Button_Sound, [this] {
     Guarded("Sound Button error", [this] {
@@ -151,7 +153,7 @@ void PauseUICtrl::OnClose() {
 }
 
 void PauseUICtrl::OnLanguageChange() {
-  PanelParts::SetText(Text_Line, Lang("暂停_技能学习"));
+  if (mLineCtrl != nullptr) mLineCtrl->SetText(Lang("暂停_技能学习"));
   PanelParts::SetText(Text_Title, Lang("暂停_标题"));
 }
 

@@ -21,6 +21,7 @@ class Text;
 }  // namespace engine
 class LocalSceneObjectPool;
 class ButtonCtrl;
+class UILineCtrl;
 
 class PauseModuleMediator : public MediatorBase {
  public:
@@ -57,7 +58,9 @@ class PauseUICtrl : public MediatorCtrlBase {
   engine::Image *FG_Music = nullptr, *FG_Sound = nullptr, *IMG_Music = nullptr, *IMG_Sound = nullptr;
   engine::ScrollRect *mScrollRect = nullptr, *mScrollRectThing = nullptr;
   engine::RectTransform *mScrollContent = nullptr, *mScrollContentThing = nullptr;
-  engine::Text *Text_Title = nullptr, *Text_Line = nullptr;
+  engine::Text* Text_Title = nullptr;
+  // The headline of the skill list, a title line between two bars.
+  UILineCtrl* mLineCtrl = nullptr;
   engine::SequencePtr seq, seq1;
   LocalSceneObjectPool* mPool = nullptr;
   std::vector<LocalSaveParts::EquipOne> mEquipDatas;

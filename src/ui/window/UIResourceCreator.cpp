@@ -7,6 +7,7 @@
 #include "platform/res/ObjectTemplate.h"
 #include "ui/screens/BlackItemOnectrl.h"
 #include "ui/widgets/PropOneEquip.h"
+#include "ui/widgets/UILineCtrlOne.h"
 #include "ui/window/WindowReports.h"
 
 UIResourceCreator& UIResourceCreator::Instance() {
@@ -28,6 +29,10 @@ engine::Ref<engine::GameObject> UIResourceCreator::Create(const std::string& pat
 void UIResourceCreator::Missing(const std::string& path, engine::GameObject* made) {
   WindowReports::Once("item-component:" + path, "UI item template '" + path + "' lacks its component");
   engine::DestroyImmediate(made);
+}
+
+UILineCtrlOne* UIResourceCreator::GetUILineOne(engine::GameObject* parent) {
+  return Get<UILineCtrlOne>(kUILineOne, parent);
 }
 
 PropOneEquip* UIResourceCreator::GetPropOneEquip(engine::GameObject* parent) {

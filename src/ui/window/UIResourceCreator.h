@@ -11,15 +11,18 @@
 
 class PropOneEquip;
 class BlackItemOnectrl;
+class UILineCtrlOne;
 
 class UIResourceCreator {
  public:
+  static constexpr const char* kUILineOne = "UIPanel/ACommon/UILineOne";
   static constexpr const char* kPropOneEquip = "UIPanel/CharUI/EquipPropOne";
   static constexpr const char* kBlackShopOne = "UIPanel/CharUI/BlackItemOne";
   static constexpr const char* kEquipOneUp = "UIPanel/CharUI/Equip_Up";
 
   static UIResourceCreator& Instance();
 
+  UILineCtrlOne* GetUILineOne(engine::GameObject* parent = nullptr);
   PropOneEquip* GetPropOneEquip(engine::GameObject* parent = nullptr);
   BlackItemOnectrl* GetBlackShopOne(engine::GameObject* parent = nullptr);
   engine::GameObject* GetEquipOne_UP(engine::GameObject* parent = nullptr);
