@@ -208,5 +208,20 @@ TEST_F(GuardBossesTest, TheShieldNeverOutlastsItsGuardsOrTheAI) {
   EXPECT_EQ(Reports("guard 3999 could not be made"), 1);
 }
 
+TEST_F(GuardBossesTest, BossesWhoseIdHasNoRowStandWithOneReportPerIdWhileOthersAct) {
+  Summonable({3036, 3037});
+  std::vector<std::unique_ptr<AIBase>> lost;
+  for (const char* cls : {"AI5012", "AI5008", "AI5017"}) {
+    EntityBase* e = MakeEntity(5999, 1, 1);  // no character row
+    lost.push_back(Run(cls, e));
+    EXPECT_TRUE(lost.back()->GetActionList().empty()) << cls;
+  }
+  AI5012* acting = StartGuarded(500);
+  UntilGuards(*acting, 4);
+  EXPECT_EQ(acting->mosntersList.size(), 4u);
+  EXPECT_EQ(Reports("entity 5999 has no character row"), 1);
+  for (auto& ai : lost) ai->DeInit();
+}
+
 }  // namespace
 }  // namespace aitest
