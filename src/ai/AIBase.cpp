@@ -3,6 +3,7 @@
 #include "ai/AIBase.h"
 
 #include <cctype>
+#include <set>
 
 #include "ai/AIMoveKind.h"
 #include "ai/EntityAttackBase.h"
@@ -55,8 +56,11 @@ void AIBase::OnInit1() {
   // An entity without its character row has no numbers to act on: it keeps
   // an empty list and stands, and the room goes on.
   if (m_Entity != nullptr && m_Entity->m_Data == nullptr) {
-    engine::Log::Warning(ClassName + ": entity " + std::to_string(m_Entity->ClassID) +
-                         " has no character row; it stands still");
+    // Said once per id.
+    static std::set<int32_t> reported;
+    if (reported.insert(m_Entity->ClassID).second)
+      engine::Log::Warning(ClassName + ": entity " + std::to_string(m_Entity->ClassID) +
+                           " has no character row; it stands still");
     return;
   }
   if (m_Entity != nullptr && m_Entity->m_bElite) OnElite();

@@ -2,6 +2,8 @@
 
 #include <any>
 #include <memory>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "ai/AIBase.h"
@@ -42,8 +44,11 @@ void EntityCallBase::CreateAI() {
   const std::string name = AIClassName();
   const AIBase::Registry& registry = AIBase::Registry::Instance();
   if (!registry.Contains(name)) {
-    engine::Log::Warning("EntityCallBase: entity id " + std::to_string(ClassID) + " has no AI class " + name +
-                         "; it stands without AI");
+    // Said once per id: a room of such monsters does not repeat it.
+    static std::set<std::string> reported;
+    if (reported.insert(name).second)
+      engine::Log::Warning("EntityCallBase: entity id " + std::to_string(ClassID) + " has no AI class " + name +
+                           "; it stands without AI");
     return;
   }
   m_AIBase = registry.Create(name);

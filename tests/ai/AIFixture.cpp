@@ -35,8 +35,8 @@ namespace {
 
 // The bullets the AIs fire in these tests, each with a plain template.
 const std::vector<int32_t>& BulletIds() {
-  static const std::vector<int32_t> ids = {1038, 1067, 1068, 1083, 1088, 1095, 1098, 1102, 1208, 1230,
-                                           1236, 1301, 1302, 1303, 4003, 5348, 5361, 5366, 5382};
+  static const std::vector<int32_t> ids = {1038, 1067, 1068, 1083, 1088, 1095, 1098, 1102, 1208, 1230, 1236,
+                                           1301, 1302, 1303, 4003, 5336, 5348, 5361, 5366, 5382, 5417, 5489};
   return ids;
 }
 
@@ -179,7 +179,20 @@ const std::map<std::string, std::string>& Tables() {
        "5003,21,m,1,boss,5003,,,,1,180,450,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
        "5004,21,m,1,boss,5004,,,,1,180,450,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
        "5005,21,m,1,boss,5005,,,,1,180,450,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"
-       "5006,21,m,1,boss,5006,,,,1,180,450,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n"},
+       "5006,21,m,1,boss,5006,,,,1,180,450,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n" +
+           [] {
+             // The later bosses and what they summon: plain rows.
+             std::string rows;
+             for (int32_t id : {5007, 5008, 5009, 5010, 5011, 5012, 5013, 5014, 5015, 5016, 5017, 5018,
+                                5019, 5020, 5021, 5022, 5023, 5024, 5025, 5026, 5038, 5039, 5040, 5041})
+               rows += std::to_string(id) + ",21,m,1,boss," + std::to_string(id) +
+                       ",,,,1,180,450,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n";
+             for (int32_t id : {4001})
+               rows += std::to_string(id) +
+                       ",11,m,1,s,1002,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,"
+                       "false,false\n";
+             return rows;
+           }()},
       // Pets: attacks per volley and the interval in seconds (2003 has no row).
       {"Character_Baby",
        "BabyID,BulletNum,AttackNum,AttackTime,Range\n"
@@ -192,7 +205,12 @@ const std::map<std::string, std::string>& Tables() {
        "1008009,aim shot,Effect/Test/Fx1008009,0,1,1\n"
        "3100007,landing,Effect/Test/Fx3100007,0,1,1\n"
        "3100008,summon,Effect/Test/Fx3100008,0,1,1\n"
-       "6000053,sprint,Effect/Test/Fx6000053,0,1,1\n"},
+       "6000053,sprint,Effect/Test/Fx6000053,0,1,1\n"
+       "1008011,shield off,Effect/Test/Fx1008011,0,1,1\n"
+       "1008012,shield,Effect/Test/Fx1008012,0,1,1\n"
+       "2000006,red circle,Effect/Test/Fx2000006,0,1,1\n"
+       "2000007,red quad,Effect/Test/Fx2000007,0,1,1\n"
+       "6100012,hazard,Effect/Test/Fx6100012,0,1,1\n"},
       // Still (speed 0), long-lived bullets, each where it was made.
       {"Weapon_weapon",
        battletest::FullCsv("Weapon_weapon",
@@ -210,9 +228,17 @@ const std::map<std::string, std::string>& Tables() {
 
 // The effect paths the AIs show, each a plain template.
 const std::vector<std::string>& EffectPaths() {
-  static const std::vector<std::string> paths = {"Effect/Test/Fx1008009",           "Effect/Test/Fx3100007",
-                                                 "Effect/Test/Fx3100008",           "Effect/Test/Fx6000053",
-                                                 "Game/PrevEffect/BulletPrev_1083", "Game/PrevEffect/TowerPrev_3057"};
+  static const std::vector<std::string> paths = {"Effect/Test/Fx1008009",
+                                                 "Effect/Test/Fx3100007",
+                                                 "Effect/Test/Fx3100008",
+                                                 "Effect/Test/Fx6000053",
+                                                 "Game/PrevEffect/BulletPrev_1083",
+                                                 "Game/PrevEffect/TowerPrev_3057",
+                                                 "Effect/Test/Fx1008011",
+                                                 "Effect/Test/Fx1008012",
+                                                 "Effect/Test/Fx2000006",
+                                                 "Effect/Test/Fx2000007",
+                                                 "Effect/Test/Fx6100012"};
   return paths;
 }
 

@@ -102,8 +102,9 @@ class AITest : public ::testing::Test {
   // ends.
   void ReplaceMoves(ReplacedMoves::Make make) { moves_.Replace(std::move(make), UnbuiltMoves()); }
   static const std::vector<std::string>& UnbuiltMoves() {
-    static const std::vector<std::string> names = {"AIMove1083", "AIMove1084", "AIMove1302", "AIMove1306",
-                                                   "AIMove1312", "AIMove1317", "AIMove3046", "AIMovePartner1001"};
+    static const std::vector<std::string> names = {
+        "AIMove1083", "AIMove1084", "AIMove1122", "AIMove1302", "AIMove1306", "AIMove1312",       "AIMove1313",
+        "AIMove1314", "AIMove1315", "AIMove1316", "AIMove1317", "AIMove3046", "AIMovePartner1001"};
     return names;
   }
   // The battle's release holder with its effect and bullet pools (one per
