@@ -56,9 +56,9 @@ void SurvivorModeBase::OnMonsterDeadAction(int32_t entityId) {
 }
 
 void SurvivorModeBase::ResetDropCount() {
-  hpDropCount = 0;
-  bombDropCount = 0;
-  agentiaDropCount = 0;
+  dropCounters.hpDropCount = 0;
+  dropCounters.bombDropCount = 0;
+  dropCounters.agentiaDropCount = 0;
 }
 
 void SurvivorModeBase::AddPickedSurvivorGold(int32_t amount) {

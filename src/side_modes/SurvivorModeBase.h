@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle/links/SideModeLink.h"
+
 // The life rule of a survivor pickup at the end of a wave.
 enum class DropLifeType : int32_t { AlwaysExist = 0, ClearAfterWave = 1, CollectAfterWave = 2, CollectAuto = 3 };
 
@@ -91,9 +93,8 @@ class SurvivorModeBase {
   int32_t levelCount = 0;
   float remainGold = 0;
   int32_t pickedSurvivorGold = 0;
-  int32_t hpDropCount = 0;
-  int32_t bombDropCount = 0;
-  int32_t agentiaDropCount = 0;
+  // The wave's healing, bomb and potion drops, raised by the monster drop code.
+  SurvivorDropCounters dropCounters;
   std::unique_ptr<std::vector<std::shared_ptr<SurvivorItem>>> goldList =
       std::make_unique<std::vector<std::shared_ptr<SurvivorItem>>>();
   std::map<int32_t, int32_t> survivorExpDict;

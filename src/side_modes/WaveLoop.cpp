@@ -51,12 +51,12 @@ float WaveLoop::GetRemainWaveTime() {
   return sum;
 }
 
-BattleLevelWaveData WaveLoop::send_ui(int32_t time, int32_t maxWave) {
-  mWaveData.maxwave = maxWave;
-  mWaveData.currentwave = GetCurrentWave();
-  mWaveData.showui = mWaveData.maxwave > 1 && mWaveData.maxwave >= mWaveData.currentwave;
-  mWaveData.lasttime = mWaveData.maxwave < mWaveData.currentwave ? 0 : time;
-  return mWaveData;
+void WaveLoop::send_ui(int32_t time, int32_t maxWave) {
+  BattleLevelWaveData& d = *mWaveData;
+  d.maxwave = maxWave;
+  d.currentwave = GetCurrentWave();
+  d.showui = d.maxwave > 1 && d.maxwave >= d.currentwave;
+  d.lasttime = d.maxwave < d.currentwave ? 0 : time;
 }
 
 void WaveLoop::ReportOnce(int32_t wave, const std::string& what, int32_t id, const std::string& line) {
@@ -94,8 +94,8 @@ void WaveLoop::CreateWaveMonsters() {
     info->MonsterCount = kLowMonsterCap;
   }
   state_.remainWaveTime = GetRemainWaveTime();
-  const BattleLevelWaveData panel = send_ui(static_cast<int32_t>(state_.remainWaveTime), TotalWave());
-  policy_.NotifyPanel("BattleUI_level_wave_startUpdate", panel);
+  send_ui(static_cast<int32_t>(state_.remainWaveTime), TotalWave());
+  policy_.NotifyPanel("BattleUI_level_wave_startUpdate", mWaveData);
 
   if (clear) {
     timers_.Kill(survivorSeq_);

@@ -40,7 +40,8 @@ class WaveLoop {
   bool NextWaveIsBoss();
   bool CurrentWaveIsBoss();
   float GetRemainWaveTime();
-  BattleLevelWaveData send_ui(int32_t time, int32_t maxWave);
+  // Fills the wave panel's record.
+  void send_ui(int32_t time, int32_t maxWave);
 
   // The loop's fields.
   int32_t currentBatch = 0;
@@ -55,7 +56,7 @@ class WaveLoop {
   bool isLowMonsterCount = false;
   float lowMonsterRate = 1;
   bool finished = false;
-  BattleLevelWaveData mWaveData;
+  std::shared_ptr<BattleLevelWaveData> mWaveData = std::make_shared<BattleLevelWaveData>();
 
  private:
   void CreateBatchMonsters(TableTool::WaveDataInfo info, int32_t wave);

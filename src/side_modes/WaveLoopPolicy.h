@@ -8,15 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "stage_tables/WavePlan.h"
+#include <memory>
 
-// The wave panel's record.
-struct BattleLevelWaveData {
-  bool showui = false;
-  int32_t currentwave = 0;
-  int32_t maxwave = 0;
-  int32_t lasttime = 0;
-};
+#include "stage_tables/WavePlan.h"
+#include "ui/screens/BattleHUDWidgets.h"
 
 class WaveLoopPolicy {
  public:
@@ -79,7 +74,7 @@ class WaveLoopPolicy {
   virtual void UpgradeSettle() {}
   // Notifications to the battle screens; the panel ones carry the record.
   virtual void Notify(const std::string& /*name*/, int32_t /*body*/) {}
-  virtual void NotifyPanel(const std::string& /*name*/, const BattleLevelWaveData& /*panel*/) {}
+  virtual void NotifyPanel(const std::string& /*name*/, const std::shared_ptr<BattleLevelWaveData>& /*panel*/) {}
   // A line for the log (reports of bad plans included).
   virtual void Report(const std::string& /*line*/) {}
 };

@@ -147,14 +147,14 @@ TEST(SurvivorModeBase, WaveEndItemsByTheirLifeRule) {
 
   state.killCount = 9;
   state.pickedSurvivorGold = 3;
-  state.hpDropCount = 2;
+  state.dropCounters.hpDropCount = 2;
   state.DeInit();
   EXPECT_FALSE(state.HasItemList());
   item(DropLifeType::AlwaysExist);  // made between runs: not tracked
   EXPECT_EQ(state.ItemCount(), 0u);
   EXPECT_EQ(state.killCount, 0);
   EXPECT_EQ(state.pickedSurvivorGold, 0);
-  EXPECT_EQ(state.hpDropCount, 0);
+  EXPECT_EQ(state.dropCounters.hpDropCount, 0);
   state.Init();
   EXPECT_TRUE(state.HasItemList());
 }
