@@ -4,6 +4,8 @@
 #include <any>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "ai/SurvivorPatterns.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
@@ -32,8 +34,9 @@ std::unique_ptr<SurvivorChapter>& Running() {
   return chapter;
 }
 
+// -1 until a survivor run starts its first wave.
 int32_t& WavesClearedRecord() {
-  static int32_t waves = 0;
+  static int32_t waves = -1;
   return waves;
 }
 
@@ -45,7 +48,7 @@ class SurvivorClock : public engine::EngineSystem {
   }
   void OnReset() override {
     Running().reset();
-    WavesClearedRecord() = 0;
+    WavesClearedRecord() = -1;
   }
 };
 
@@ -194,6 +197,7 @@ bool SurvivorChapter::CreateBoss(int32_t bossId) {
   const engine::Ref<engine::GameObject> object = map->CreateEntity(d);
   EntityBase* boss = object ? object->GetComponent<EntityBase>() : nullptr;
   if (boss == nullptr) return false;
+  engine::Log::Info(fmt::format("[survivor] boss {0} comes", bossId));
   boss_ = engine::Ref<EntityBase>(boss);
   object->SetActive(false);
   if (hero != nullptr && subscribedHero_.Get() != hero) {
@@ -214,6 +218,7 @@ void SurvivorChapter::OnBossDead(EntityBase* boss) {
   if (boss == nullptr || boss != boss_.Get()) return;
   GameNode::ActivateDeathSlowMotion(boss->transform()->position());
   boss_ = {};
+  engine::Log::Info("[survivor] the wave boss died");
   loop_.OnBossDead();
 }
 
@@ -264,6 +269,7 @@ void SurvivorChapter::SupplyDepot(int32_t goodsId) {
 // ---------------------------------------------------------------- the run
 
 void SurvivorChapter::SetCurrentRoom(int32_t wave) {
+  engine::Log::Info(fmt::format("[survivor] wave {0} of {1}", wave, TotalWave()));
   if (RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate()) rooms->SetCurrentRoomID(wave);
 }
 
@@ -277,6 +283,7 @@ void SurvivorChapter::WriteSnapshot(int32_t finishedWave, int32_t gold) {
 }
 
 void SurvivorChapter::RunWon() {
+  engine::Log::Info("Survivor战斗结束");
   if (auto* hero = dynamic_cast<EntityHero*>(Hero())) hero->Task();
   if (RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate()) rooms->UpdateBattleIn();
   if (!LocalSave::HasInstance()) return;

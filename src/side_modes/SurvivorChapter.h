@@ -30,7 +30,8 @@ class SurvivorChapter : public WaveLoopPolicy {
   static void End();
   // Registers the clock that steps the running chapter (once per process).
   static void InstallClock();
-  // Waves settled in the last or current survivor run (for the run record).
+  // Waves settled in the last or current survivor run (for the run record);
+  // -1 when no survivor run has started.
   static int32_t LastWavesCleared();
 
   SurvivorChapter();

@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "battle/links/SideModeLink.h"
-
-// The life rule of a survivor pickup at the end of a wave.
-enum class DropLifeType : int32_t { AlwaysExist = 0, ClearAfterWave = 1, CollectAfterWave = 2, CollectAuto = 3 };
+#include "maps/SurvivorFoodBase.h"
 
 // A survivor item lying on the field, as the run state sees it.
 struct SurvivorItem {

@@ -72,7 +72,6 @@ void WaveLoop::CreateWaveMonsters() {
   if (wave > TotalWave()) {
     if (finished) return;
     finished = true;
-    policy_.Report("Survivor战斗结束");
     policy_.RunWon();
     policy_.Notify("BATTLE_GAMEOVER", 0);
     return;
