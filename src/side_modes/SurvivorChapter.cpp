@@ -34,6 +34,13 @@ std::unique_ptr<SurvivorChapter>& Running() {
   return chapter;
 }
 
+// A chapter ended from inside one of its own steps lives on until the
+// clock's next update, so the step running it returns into a live loop.
+std::unique_ptr<SurvivorChapter>& Retired() {
+  static std::unique_ptr<SurvivorChapter> chapter;
+  return chapter;
+}
+
 // -1 until a survivor run starts its first wave.
 int32_t& WavesClearedRecord() {
   static int32_t waves = -1;
@@ -44,9 +51,11 @@ int32_t& WavesClearedRecord() {
 class SurvivorClock : public engine::EngineSystem {
  public:
   void Update(float dt) override {
+    Retired().reset();
     if (SurvivorChapter* chapter = SurvivorChapter::Current()) chapter->Loop().Advance(dt);
   }
   void OnReset() override {
+    Retired().reset();
     Running().reset();
     WavesClearedRecord() = -1;
   }
@@ -77,7 +86,7 @@ void SurvivorChapter::StartWave() {
 void SurvivorChapter::End() {
   if (!Running()) return;
   Running()->loop_.DeinitSurvivor();
-  Running().reset();
+  Retired() = std::move(Running());
 }
 
 void SurvivorChapter::InstallClock() {

@@ -2,12 +2,19 @@
 
 #include <utility>
 
+#include "platform/core/ResetRegistry.h"
+
 SurvivorModeBase& SurvivorModeBase::Instance() {
   static SurvivorModeBase state;
   return state;
 }
 
 namespace {
+// An engine reset starts the process-wide state afresh; the game's install
+// list then gives it its links again.
+const engine::ResetRegistry::Entry kReset("side_modes.SurvivorModeBase",
+                                          [] { SurvivorModeBase::Instance() = SurvivorModeBase(); });
+
 template <class F, class... A>
 auto Ask(const F& f, auto fallback, A&&... args) {
   return f ? f(std::forward<A>(args)...) : fallback;
