@@ -145,9 +145,17 @@ void SurvivorChapter::RemoveOutside(int32_t count) {
     if (Living(e)) e->ExcuteForceDead();
 }
 
-EntityBase* SurvivorChapter::SpawnAt(int32_t id, engine::Vector3 at) { return SurvivorPatterns::SpawnMonster(id, at); }
+EntityBase* SurvivorChapter::SpawnAt(int32_t id, engine::Vector3 at) {
+  // An id that could not be made once is not tried again this run: the
+  // builder would report its missing template at every spawn.
+  if (unmakeable_.count(id) != 0) return nullptr;
+  EntityBase* made = SurvivorPatterns::SpawnMonster(id, at);
+  if (made == nullptr) unmakeable_.insert(id);
+  return made;
+}
 
 bool SurvivorChapter::CreateBatchMonster(int32_t id, float lowRate) {
+  if (unmakeable_.count(id) != 0) return false;
   MapCreator* map = Map();
   EntityBase* hero = Hero();
   if (map == nullptr || hero == nullptr) return true;  // nothing to spawn around; not the plan's fault

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,4 +84,5 @@ class SurvivorChapter : public WaveLoopPolicy {
   std::vector<engine::Vector3> exceptedPoints_;
   engine::Ref<EntityBase> subscribedHero_;
   engine::Ref<engine::GameObject> depot_;
+  std::set<int32_t> unmakeable_;
 };

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,13 +25,14 @@ struct ArenaRun {
   std::vector<std::string> warnings;
 };
 
-ArenaRun Play(uint64_t seed, const std::string& tag, const std::string& mode = "survivor") {
+ArenaRun Play(uint64_t seed, const std::string& tag, const std::string& content = ROOMFALL_RUNTIME_CONTENT_DIR) {
   const auto data = std::filesystem::path(ROOMFALL_BINARY_DIR) / "test-tmp" / ("survivor_" + tag);
   std::filesystem::remove_all(data);
   std::filesystem::create_directories(data);
   const auto log = data.string() + ".log";
-  const std::string command = std::string(ROOMFALL_EXE) + " --headless --autopilot --mode " + mode + " --seed " +
-                              std::to_string(seed) + " --data-dir " + data.string() + " 2>" + log;
+  const std::string command = std::string(ROOMFALL_EXE) + " --headless --autopilot --mode survivor --seed " +
+                              std::to_string(seed) + " --content " + content + " --data-dir " + data.string() + " 2>" +
+                              log;
   std::string out;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     std::array<char, 4096> buffer{};
@@ -72,6 +74,40 @@ TEST(SurvivorRunTest, TheArenaIsPlayedToItsEndAndTheSameSeedPlaysItAlike) {
 
   EXPECT_EQ(Play(1, "b").record, first.record);
   EXPECT_NE(Play(7, "c").record, first.record);
+}
+
+// A plan with holes: wave 1 names a monster that has no template among one
+// that has, wave 2 has no monsters at all. Each is said once, naming the
+// wave and the id, and the run goes on to its end.
+TEST(SurvivorRunTest, APlanWithHolesIsReportedOnceAndTheRunStillEnds) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(ROOMFALL_BINARY_DIR) / "test-tmp" / "survivor_holes";
+  fs::remove_all(root);
+  fs::create_directories(root / "src");
+  std::ofstream(root / "src" / "Stage_Level_Survivor102.csv")
+      << "ID,Duration,MonsterCount,InitMonsterCount,SpawnCountIn5s,MaxSpawnCountPerSecond,BossID,DropHpMax,"
+         "DropBombMax,DropAgentiaMax,DropBombs,DropAgentias,SupplyDepot,Monsters,Weights,Attributes,MapAttributes,"
+         "SpecialEvents\n"
+         "2001,5,10,2,4,1,0,0,0,0,,,0,\"3001,9999\",\"50,50\",HPMax% + 0,,\n"
+         "2002,5,10,2,4,1,0,0,0,0,,,0,,,HPMax% + 0,,\n"
+         "2003,5,10,2,4,1,0,0,0,0,,,0,3001,100,HPMax% + 0,,\n"
+         "2004,5,10,2,4,1,0,0,0,0,,,0,3001,100,HPMax% + 0,,\n";
+  const fs::path content = root / "content";
+  fs::copy(ROOMFALL_RUNTIME_CONTENT_DIR, content, fs::copy_options::recursive);
+  const std::string build = std::string(ROOMFALL_TABLES_EXE) + " build " + (root / "src").string() + " " +
+                            (content / "Config" / "Binary" / "ExcelData").string() + " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(build.c_str()), 0);
+
+  const ArenaRun run = Play(1, "holes_run", content.string());
+  fs::remove_all(root);
+  const nlohmann::json record = nlohmann::json::parse(run.record, nullptr, false);
+  ASSERT_TRUE(record.is_object()) << run.record;
+  EXPECT_EQ(record.value("result", ""), "cleared") << run.record;
+  EXPECT_EQ(record["waves_cleared"].get<int>(), 3) << run.record;
+  EXPECT_GT(record["kills"].get<int>(), 0) << "wave 1 went on with its good monster: " << run.record;
+  ASSERT_EQ(run.warnings.size(), 2u);
+  EXPECT_NE(run.warnings[0].find("wave 1: monster 9999"), std::string::npos) << run.warnings[0];
+  EXPECT_NE(run.warnings[1].find("第2章第2波"), std::string::npos) << run.warnings[1];
 }
 
 TEST(SurvivorRunTest, OnlySurvivorRecordsCountWaves) {
