@@ -29,6 +29,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* UsageText() {
   return "usage: roomfall [--headless] [--autopilot] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
          "                [--screenshot FILE.png] [--keys STEPS] [--fixed-step] [--demo render|widgets|hero]\n"
+         "                [--mode main|survivor]\n"
          "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss|none] [--verbose]";
 }
 
@@ -110,6 +111,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (o.testScreen != "none" && !TestScreen::Known(o.testScreen)) {
         result.error = "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss or none, got '" +
                        o.testScreen + "'";
+        return result;
+      }
+    } else if (name == "--mode") {
+      if (!value(o.mode)) return result;
+      if (o.mode != "main" && o.mode != "survivor") {
+        result.error = "--mode takes main or survivor, got '" + o.mode + "'";
         return result;
       }
     } else if (name == "--demo") {

@@ -36,7 +36,15 @@ struct AppOptions {
   // no command-line flag sets it.
   bool printSummary = true;
   bool help = false;
+  // "main" or "survivor": picks the chapter the run plays (the main chapter
+  // or the survivor arena) and keeps it picked for later runs, as choosing a
+  // chapter does; empty leaves the choice as it is.
+  std::string mode;
 };
+
+// The chapters --mode picks.
+constexpr int32_t kMainChapter = 1;
+constexpr int32_t kSurvivorChapter = 2;
 
 // The frame cap of an auto-pilot run when --frames is not given: ten
 // simulated minutes.

@@ -12,6 +12,7 @@
 #include "entities/EntityHero.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Button.h"
+#include "side_modes/SurvivorChapter.h"
 #include "ui/mvc/Facade.h"
 #include "ui/mvc/Mediator.h"
 #include "ui/screens/ChooseSkillUICtrl.h"
@@ -45,10 +46,11 @@ constexpr int32_t kChoiceWaitFrames = 600;
 }  // namespace
 
 std::string RunRecord::ToJson() const {
+  const std::string waves = wavesCleared >= 0 ? fmt::format("\"waves_cleared\":{},", wavesCleared) : std::string();
   return fmt::format(
-      "{{\"rooms_cleared\":{},\"kills\":{},\"boss_killed\":{},\"level\":{},\"gold\":{},\"result\":\"{}\","
+      "{{\"rooms_cleared\":{},{}\"kills\":{},\"boss_killed\":{},\"level\":{},\"gold\":{},\"result\":\"{}\","
       "\"frames\":{},\"simulated_seconds\":{:.3f}}}",
-      roomsCleared, kills, bossKilled, level, gold, result, frames, seconds);
+      roomsCleared, waves, kills, bossKilled, level, gold, result, frames, seconds);
 }
 
 AutoPilotRun::AutoPilotRun(bool autopilot) : autopilot_(autopilot) {}
@@ -95,6 +97,7 @@ void AutoPilotRun::Sample() {
   record_.gold = now.gold;
   if (now.roomsCleared >= 0) record_.roomsCleared = now.roomsCleared;
   if (now.level >= 0) record_.level = now.level;
+  record_.wavesCleared = SurvivorChapter::LastWavesCleared();
 }
 
 void AutoPilotRun::Steer() {
@@ -115,6 +118,11 @@ void AutoPilotRun::Steer() {
     }
   } else {
     choiceWait_ = 0;
+  }
+  // The fallen hero gives up: the run ends with its game over.
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_BattleReborn)) {
+    WindowUI::CloseWindow(WindowID::WindowID_BattleReborn);
+    hero->Reborn_DeadEnd();
   }
 }
 

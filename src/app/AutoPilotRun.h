@@ -18,6 +18,8 @@ struct RunRecord {
   bool bossKilled = false;
   int32_t level = 0;
   int32_t gold = 0;
+  // Waves settled in a survivor chapter; -1 (and not printed) in other runs.
+  int32_t wavesCleared = -1;
   // "cleared" (the chapter's last door), "dead" (game over) or "timeout"
   // (the frame cap came first).
   std::string result = "timeout";

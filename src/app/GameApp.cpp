@@ -236,11 +236,20 @@ void GameApp::StartContent() {
   // battle, so that a run left unfinished resumes with its hero, gold and
   // rooms (the run's set-up reads them).
   LocalSave::Instance().BattleIn_CheckInit();
+  if (!options_.mode.empty()) ChooseChapter(options_.mode == "survivor" ? kSurvivorChapter : kMainChapter);
   if (StartupScenes::Register()) {
     // The main scene carries the battle's standing objects.
     BattleScene::Register();
     engine::SceneManager::LoadScene(StartupScenes::kStartScene);
   }
+}
+
+void GameApp::ChooseChapter(int32_t chapter) {
+  // As a chapter list does: the chapter is opened in the save when it was
+  // not yet, and becomes the battle's chosen chapter (its preference).
+  LocalSave& save = LocalSave::Instance();
+  if (save.Stage_GetStage() < chapter) save.Stage_SetStage(chapter);
+  PlayerPrefsEncrypt::SetInt("Level_CurrentStage_Local", chapter);
 }
 
 bool GameApp::ShouldStop() const {

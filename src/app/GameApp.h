@@ -42,6 +42,8 @@ class GameApp {
   bool Prepare();
   // The game's start-up, or the demo scene asked for on the command line.
   void StartContent();
+  // Picks the chapter of --mode for this run and later ones.
+  void ChooseChapter(int32_t chapter);
   void RunHeadless();
   void RunWindowed();
   bool ShouldStop() const;

@@ -21,6 +21,7 @@ void GameInstall::Install(Scope scope) {
   // The whole game's wiring: the answers that live above the asking folder.
   GameWiring::RunSnapshot();    // 5. a resumed run rebuilds its hero
   BattleFrameOrder::Install();  // 6. the battle's groups of the update pass
+  GameWiring::SurvivorMode();   // 7. the survivor run state and the survivor chapter's waves
 }
 
 void GameInstall::SetAsEngineInstall(Scope scope) {

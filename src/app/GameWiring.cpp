@@ -7,12 +7,15 @@
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
+#include "battle/links/SideModeLink.h"
 #include "entities/BodyMaskBase.h"
+#include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
 #include "entities/EntityMonsterBase.h"
+#include "entities/SelfAttributeData.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/MoveControl.h"
 #include "framework/data/SoundManager.h"
@@ -21,12 +24,17 @@
 #include "framework/startup/DDALogic.h"
 #include "maps/CameraControlM.h"
 #include "maps/MapCreator.h"
+#include "maps/RVOManager.h"
+#include "maps/SpatialIndexManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/snapshot/SnapshotLink.h"
+#include "side_modes/SurvivorChapter.h"
+#include "side_modes/SurvivorModeBase.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
+#include "stage_tables/StageTables.h"
 #include "tables/generated/LocalModels.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/FirstItemOnectrl.h"
@@ -88,8 +96,149 @@ void InstallRunSnapshot() {
   };
 }
 
+// The survivor chapter's wave, when one runs.
+TableTool::WaveDataInfo* SurvivorWaveInfo() {
+  SurvivorChapter* chapter = SurvivorChapter::Current();
+  if (chapter == nullptr) return nullptr;
+  const int32_t wave = chapter->Loop().GetCurrentWave();
+  return wave >= 1 && wave <= chapter->TotalWave() ? chapter->WaveInfo(wave) : nullptr;
+}
+
+// Monsters killed in a survivor-style run, heard on the hero.
+struct SurvivorKills {
+  void OnMonsterDead(EntityBase* dead) {
+    if (dead == nullptr || dead->IsSelf()) return;
+    SurvivorModeBase::Instance().OnMonsterDeadAction(dead->ClassID);
+  }
+  engine::Ref<EntityBase> hero;
+};
+SurvivorKills& Kills() {
+  static SurvivorKills kills;
+  return kills;
+}
+
+void InstallSurvivorMode() {
+  SurvivorChapter::InstallClock();
+  SurvivorModeBase& state = SurvivorModeBase::Instance();
+  SurvivorRunLinks& l = state.links;
+  auto heroData = []() -> EntityData* {
+    EntityBase* h = Hero();
+    return h != nullptr ? h->m_EntityData.get() : nullptr;
+  };
+  l.calculateUpgrade = [heroData](float gold, float& fill, int32_t& count, float& rest) {
+    EntityData* d = heroData();
+    if (d == nullptr) return false;
+    d->CalculateUpgrade(gold, fill, count, rest);
+    return true;
+  };
+  l.addExp = [heroData](float gold) {
+    if (EntityData* d = heroData()) d->AddExp2(gold);
+  };
+  l.heroExp = [heroData] {
+    EntityData* d = heroData();
+    return d != nullptr ? d->Exp : 0.0f;
+  };
+  l.restoring = [] { return LocalSave::HasInstance() && LocalSave::Instance().BattleIn_GetIn(); };
+  l.snapshotWave = [] { return LocalSave::HasInstance() ? LocalSave::Instance().BattleIn_GetSurvivorWave() : 0; };
+  l.setSnapshotWave = [](int32_t w) {
+    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateSurvivorWave(w, false);
+  };
+  l.setSnapshotGold = [](int32_t g) {
+    if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_UpdateHeroSurvivorGold(static_cast<float>(g), false);
+  };
+  l.survivorRun = [] { return GameLogic::BattleData().isEnterSurvivor(); };
+  l.mainChapter = [] { return GameLogic::BattleData().IsEnterMainChapter(); };
+  l.killGold = [](int32_t id) -> float {
+    const auto* row = TableTool::LocalModelManager::Instance().Character_Survivor()->GetBeanById(id);
+    if (row == nullptr) return 0;
+    EntityBase* h = Hero();
+    const float goldDrop = h != nullptr && h->m_EntityData && h->m_EntityData->attribute
+                               ? h->m_EntityData->attribute->Monster_GoldDrop.Value
+                               : 0.0f;
+    return row->SurvivorCoin * (1.0f + SelfAttributeData::Instance().InGameExp.Value) *
+           TableTool::StageTables::Instance().Chapters().GetScoreRate() * (1.0f + goldDrop);
+  };
+  l.addBattleGold = [](float g) { GameLogic::BattleData().AddGold(g); };
+  l.notify = [](const char* name, int32_t body) {
+    if (Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->SendNotification(name, std::any(body));
+  };
+
+  SideModeLink::Hooks& side = SideModeLink::Get();
+  side.SurvivorInit = [] {
+    BattleModuleData& run = GameLogic::BattleData();
+    SurvivorModeBase& s = SurvivorModeBase::Instance();
+    if (run.isEnterSurvivor()) {
+      if (EntityBase* h = Hero()) {
+        h->OnMonsterDeadAction.AddUnique({&Kills(), &SurvivorKills::OnMonsterDead});
+        Kills().hero = engine::Ref<EntityBase>(h);
+      }
+    }
+    if (SpatialIndexManager* index = SpatialIndexManager::Instance()) index->Init();
+    if (RVOManager* crowd = RVOManager::Instance()) crowd->Init();
+    s.Init();
+  };
+  side.SurvivorDeInit = [] {
+    SurvivorModeBase::Instance().DeInit();
+    if (SpatialIndexManager* index = SpatialIndexManager::Instance()) index->Clear();
+    if (RVOManager* crowd = RVOManager::Existing()) crowd->Clear();
+    if (EntityBase* h = Kills().hero.Get()) h->OnMonsterDeadAction.Remove({&Kills(), &SurvivorKills::OnMonsterDead});
+    Kills().hero = {};
+  };
+  side.SurvivorCurrentRoomID = []() -> std::optional<int32_t> {
+    if (GameLogic::BattleData().IsEnterParkourMode()) return std::nullopt;
+    return SurvivorModeBase::Instance().GetCurrentWave();
+  };
+  side.AddPickedSurvivorGold = [](int32_t n) {
+    if (GameLogic::BattleData().isEnterSurvivor()) SurvivorModeBase::Instance().AddPickedSurvivorGold(n);
+  };
+  side.CurrentWave = []() -> std::optional<MonsterWave> {
+    const TableTool::WaveDataInfo* info = SurvivorWaveInfo();
+    if (info == nullptr) return std::nullopt;
+    return MonsterWave{info->DropHpMax, info->DropBombMax, info->DropAgentiaMax, info->Attributes};
+  };
+  side.WaveAttributes = []() -> std::optional<std::vector<std::string>> {
+    const TableTool::WaveDataInfo* info = SurvivorWaveInfo();
+    if (info == nullptr) return std::nullopt;
+    return info->Attributes;
+  };
+  side.IsFinalWave = [] {
+    SurvivorChapter* chapter = SurvivorChapter::Current();
+    return chapter != nullptr && chapter->Loop().IsFinalWave();
+  };
+  side.SurvivorCounters = []() -> SurvivorDropCounters& {
+    SurvivorModeBase& s = SurvivorModeBase::Instance();
+    s.dropCounters.currentWave = s.currentWave;
+    return s.dropCounters;
+  };
+  auto dropList = [](bool bombs) {
+    return [bombs]() -> std::vector<int32_t> {
+      SurvivorChapter* chapter = SurvivorChapter::Current();
+      if (chapter == nullptr) return {};
+      TableTool::SurvivorWaves& plans = TableTool::StageTables::Instance().SurvivorWave();
+      const int32_t stage = chapter->Stage(), wave = chapter->Loop().GetCurrentWave();
+      const TableTool::IntList* list = bombs ? plans.GetDropBombs(stage, wave) : plans.GetDropAgentias(stage, wave);
+      return list != nullptr ? *list : std::vector<int32_t>();
+    };
+  };
+  side.DropBombs = dropList(true);
+  side.DropAgentias = dropList(false);
+  // The map builder's survivor steps; the other modes' steps keep their answer.
+  side.MapModeStep = [other = side.MapModeStep](const std::string& step) {
+    if (step == "MapCreator::CreateWaveMonsters") {
+      if (GameLogic::BattleData().isEnterSurvivor()) SurvivorChapter::StartWave();
+      return;
+    }
+    if (step == "MapCreator::DeinitSurvivor") {
+      SurvivorChapter::End();
+      return;
+    }
+    if (other) other(step);
+  };
+}
+
 }  // namespace
 
 void GameWiring::RunSnapshot() { app::InstallRunSnapshot(); }
+void GameWiring::SurvivorMode() { app::InstallSurvivorMode(); }
 
 }  // namespace app

@@ -9,6 +9,10 @@ class GameWiring {
  public:
   // A resumed run's rebuild of its hero.
   static void RunSnapshot();
+  // The survivor run state and the survivor chapter's waves: the run's
+  // set-up and tear-down, picked-up gold, the monsters' wave and drop
+  // counters, and the map builder's wave steps.
+  static void SurvivorMode();
 };
 
 }  // namespace app

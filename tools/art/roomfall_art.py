@@ -79,6 +79,10 @@ PICKUPS = {
     "3001": ("exp", sp.exp_gem, 0.45, "Food3001"),
     "3002": ("exp", sp.exp_gem, 0.6, "Food3002"),
     "4001": ("heart", sp.heart, 0.6, "FoodBase"),
+    # Survivor gold: 1, 5 and 10 pieces.
+    "3003": ("exp", sp.exp_gem, 0.4, "FoodSurvivorProp"),
+    "3004": ("exp", sp.exp_gem, 0.5, "Food3004"),
+    "3005": ("exp", sp.exp_gem, 0.6, "Food3005"),
     "1010101": ("equipment", sp.equipment, 0.7, "FoodEquipBase"),
 }
 
@@ -477,7 +481,7 @@ def pickups(out):
         # The pickup and its landing collider, a trigger the hero's magnet
         # and collector touch.
         pickup = {"type": component}
-        if component == "FoodBase":
+        if component in ("FoodBase", "FoodSurvivorProp", "Food3004", "Food3005"):
             pickup["fields"] = {"FoodID": int(tid)}
         box = {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [size, 0.5, size], "center": [0, 0.25, 0]}}
         out.put("Game/Food/%s.json" % tid,

@@ -164,6 +164,16 @@ Grid FirstRoom() {
   return g;
 }
 
+// The survivor chapter's arena: one 40 x 40 field with a few stone pillars
+// and crates spread over it, no monsters (the waves bring them).
+Grid SurvivorArena() {
+  Grid g(40, 40);
+  for (auto [x, y] : {std::pair{8, 8}, {31, 8}, {8, 31}, {31, 31}, {19, 5}, {19, 34}, {5, 19}, {34, 19}})
+    g.Put(x, y, 1001);
+  for (auto [x, y] : {std::pair{13, 14}, {26, 25}}) g.Put(x, y, 1004);
+  return g;
+}
+
 std::string Tileset(const char* name, const Tile* tiles, std::size_t count) {
   std::string s = fmt::format(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -266,6 +276,28 @@ std::string RoomTemplate(const char* name, float half) {
          "  ]\n}\n";
 }
 
+// The arena's room template: four outer walls around a 40 x 40 field (goods
+// offset (-20, 20): columns -20 to 19, rows 20 down to -19), no door, with
+// the gate and layer nodes the room control looks for.
+std::string ArenaTemplate(const char* name) {
+  const std::string walls = Wall("up", -0.5f, 21, 42, 1, false) + ",\n      " + Wall("left", -21, 0.5f, 1, 42, false) +
+                            ",\n      " + Wall("right", 20, 0.5f, 1, 42, false) + ",\n      " +
+                            Wall("down", -0.5f, -20, 42, 1, false);
+  return fmt::format(
+             "{{\n  \"name\": \"{0}\",\n  \"components\": [{{\"type\": \"RoomControl\"}}],\n  \"children\": [\n",
+             name) +
+         "    {\"name\": \"Collider\", \"children\": [\n      " + walls + "]},\n" +
+         "    {\"name\": \"WallUp\", \"position\": [0, 0, 21], \"children\": [\n"
+         "      {\"name\": \"gate\", \"components\": [{\"type\": \"RoomGateCtrl\"}], \"children\": [\n"
+         "        {\"name\": \"sprite\", \"components\": [{\"type\": \"GoodsBlock\", \"fields\": {\"size\": "
+         "[3, 1, 1], \"color\": [0.15, 0.15, 0.2, 1], \"solid\": false}}]},\n"
+         "        {\"name\": \"Lighteffect\"}]},\n"
+         "      {\"name\": \"Layer\", \"children\": [{\"name\": \"Map_LayerIcon\"}, {\"name\": \"BossParent\"}]}]},\n"
+         "    {\"name\": \"Grass\"},\n"
+         "    {\"name\": \"Cloud\", \"children\": [{\"name\": \"cloud01\"}, {\"name\": \"cloud02\"}]}\n"
+         "  ]\n}\n";
+}
+
 }  // namespace
 
 std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& root) {
@@ -285,6 +317,13 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
   for (int n = 1; n <= 12; ++n)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n), NormalRoom(n).Tmx("../../"));
   put("Game/Map/Tiled/eLevel/Main1/Lv_01_B01.tmx", BossRoom().Tmx("../../"));
+  // The survivor chapter (chapter 2): its arena layout and room template.
+  put("Game/Map/Tiled/eLevel/Main1/Level_X_2_0001.tmx", SurvivorArena().Tmx("../../"));
+  put("Game/Map/Map020140.json", ArenaTemplate("Map020140"));
+  // The boss area a boss wave switches on: a faint band over the arena.
+  put("Game/Map/BossStreet.json",
+      "{\n  \"name\": \"BossStreet\",\n  \"components\": [{\"type\": \"GoodsBlock\", \"fields\": {\"size\": [12, 0.05, "
+      "12], \"color\": [0.6, 0.1, 0.1, 0.25], \"solid\": false}}]\n}\n");
 
   const Look looks[] = {
       {1001, RoomLayers::kStone, {1, 1, 1}, {0.45f, 0.45f, 0.5f, 1}, false, "", "wall"},

@@ -1,0 +1,329 @@
+#include "side_modes/SurvivorChapter.h"
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "ai/SurvivorPatterns.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/GameNode.h"
+#include "battle/ReleaseManager.h"
+#include "battle/RoomGenerateBase.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityHero.h"
+#include "entities/EntityManager.h"
+#include "maps/MapCreator.h"
+#include "maps/RVOManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "save/LocalSave.h"
+#include "side_modes/SurvivorPlacements.h"
+#include "stage_tables/StageTables.h"
+#include "ui/mvc/Facade.h"
+
+namespace {
+
+std::unique_ptr<SurvivorChapter>& Running() {
+  static std::unique_ptr<SurvivorChapter> chapter;
+  return chapter;
+}
+
+// A chapter ended from inside one of its own steps lives on until the
+// clock's next update, so the step running it returns into a live loop.
+std::unique_ptr<SurvivorChapter>& Retired() {
+  static std::unique_ptr<SurvivorChapter> chapter;
+  return chapter;
+}
+
+// -1 until a survivor run starts its first wave.
+int32_t& WavesClearedRecord() {
+  static int32_t waves = -1;
+  return waves;
+}
+
+// Steps the running chapter's clock after the components' update.
+class SurvivorClock : public engine::EngineSystem {
+ public:
+  void Update(float dt) override {
+    Retired().reset();
+    if (SurvivorChapter* chapter = SurvivorChapter::Current()) chapter->Loop().Advance(dt);
+  }
+  void OnReset() override {
+    Retired().reset();
+    Running().reset();
+    WavesClearedRecord() = -1;
+  }
+};
+
+TableTool::SurvivorWaves& Plans() { return TableTool::StageTables::Instance().SurvivorWave(); }
+
+EntityManager* Registry() { return EntityManager::Current(); }
+
+EntityBase* Hero() { return EntityManager::CurrentSelf(); }
+
+MapCreator* Map() { return ReleaseManager::CurrentMap(); }
+
+bool Living(const EntityBase* e) { return e != nullptr && !e->GetIsDead(); }
+
+}  // namespace
+
+SurvivorChapter* SurvivorChapter::Current() { return Running().get(); }
+
+void SurvivorChapter::StartWave() {
+  if (!Running()) {
+    Running() = std::make_unique<SurvivorChapter>();
+    WavesClearedRecord() = 0;
+  }
+  Running()->loop_.CreateWaveMonsters();
+}
+
+void SurvivorChapter::End() {
+  if (!Running()) return;
+  Running()->loop_.DeinitSurvivor();
+  Retired() = std::move(Running());
+}
+
+void SurvivorChapter::InstallClock() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  engine::Engine::Instance().AddSystem(std::make_unique<SurvivorClock>());
+}
+
+int32_t SurvivorChapter::LastWavesCleared() { return WavesClearedRecord(); }
+
+SurvivorChapter::SurvivorChapter() : loop_(*this, SurvivorModeBase::Instance()) {}
+
+SurvivorChapter::~SurvivorChapter() {
+  if (EntityBase* hero = subscribedHero_.Get()) hero->OnBossDeadAction.Remove({this, &SurvivorChapter::OnBossDead});
+}
+
+// ---------------------------------------------------------------- the plan
+
+int32_t SurvivorChapter::Stage() { return GameLogic::BattleData().Level_CurrentStage(); }
+int32_t SurvivorChapter::TotalWave() { return std::max(0, Plans().GetSurvivorTotalWave(Stage())); }
+TableTool::WaveDataInfo* SurvivorChapter::WaveInfo(int32_t wave) {
+  if (wave < 1 || wave > TotalWave()) return nullptr;
+  return Plans().GetSurvivorDataInfo(Stage(), wave);
+}
+TableTool::MonsterGroup SurvivorChapter::MonstersOf(int32_t wave, int32_t group) {
+  return Plans().GetMonstersId(Stage(), wave, group);
+}
+
+// ---------------------------------------------------------------- settings
+
+bool SurvivorChapter::WaveClearMonster() { return GameLogic::IsWaveClearMonster; }
+bool SurvivorChapter::RemoveOutsideMonsterClose() { return GameLogic::IsRemoveOutSideMonsterClose; }
+int32_t SurvivorChapter::EffectQualityLevel() { return GameLogic::EffectQualityLevel; }
+bool SurvivorChapter::Resuming() { return LocalSave::HasInstance() && LocalSave::Instance().BattleIn_GetIn(); }
+int32_t SurvivorChapter::RandomInt(int32_t lo, int32_t hi) { return GameLogic::Random(lo, hi + 1); }
+
+// ---------------------------------------------------------------- the field
+
+int32_t SurvivorChapter::LiveCount() {
+  EntityManager* registry = Registry();
+  return registry != nullptr ? registry->GetActiveEntityCount() : 0;
+}
+
+int32_t SurvivorChapter::MonsterCount() {
+  EntityManager* registry = Registry();
+  return registry != nullptr ? registry->CurMonsterCount : 0;
+}
+
+void SurvivorChapter::RemoveOutside(int32_t count) {
+  EntityManager* registry = Registry();
+  if (registry == nullptr) return;
+  // A copy: each death leaves the registry's lists.
+  const std::vector<EntityBase*> outside = registry->GetEntitiesInCamera(count);
+  for (EntityBase* e : outside)
+    if (Living(e)) e->ExcuteForceDead();
+}
+
+EntityBase* SurvivorChapter::SpawnAt(int32_t id, engine::Vector3 at) {
+  // An id that could not be made once is not tried again this run: the
+  // builder would report its missing template at every spawn.
+  if (unmakeable_.count(id) != 0) return nullptr;
+  EntityBase* made = SurvivorPatterns::SpawnMonster(id, at);
+  if (made == nullptr) unmakeable_.insert(id);
+  return made;
+}
+
+bool SurvivorChapter::CreateBatchMonster(int32_t id, float lowRate) {
+  if (unmakeable_.count(id) != 0) return false;
+  MapCreator* map = Map();
+  EntityBase* hero = Hero();
+  if (map == nullptr || hero == nullptr) return true;  // nothing to spawn around; not the plan's fault
+  const float radius = GameLogic::Random(20.0f, 25.0f);
+  const std::vector<engine::Vector3> points =
+      map->GetRandomPointsInRectangleForSurvivor(1, radius, 1, -2, 1, -2, hero->transform()->position(),
+                                                 exceptedPoints_.empty() ? nullptr : &exceptedPoints_, false);
+  const engine::Vector3 at = points.empty() ? engine::Vector3{} : points.front();
+  EntityBase* made = SpawnAt(id, at);
+  if (made == nullptr) return false;
+  if (lowRate != 1.0f) SurvivorPlacements::ApplyLowMonsterRate(*made, lowRate);
+  return true;
+}
+
+void SurvivorChapter::SpecialEvents(int32_t wave, int32_t batch, const std::function<void(int32_t)>& missing) {
+  const TableTool::SpecialEvent event = Plans().GetSpecialEvents(Stage(), wave, batch);
+  if (event.type < 0 || !event.ids || event.ids->empty()) return;
+  MapCreator* map = Map();
+  EntityBase* hero = Hero();
+  if (map == nullptr || hero == nullptr) return;
+  const auto [low, high] = map->GetCorners();
+  const SurvivorPlacements::Room room{low.x, low.z, high.x, high.z};
+  const std::vector<engine::Vector3> points = SurvivorPlacements::EventPoints(
+      event.type, static_cast<int32_t>(event.ids->size()), room, hero->transform()->position(),
+      [](float a, float b) { return GameLogic::Random(a, b); });
+  // One after another, 0.04 s apart; they ignore the cap and the wave's end.
+  const std::vector<int32_t> ids = *event.ids;
+  const int32_t seq = loop_.Timers().NewTag();
+  for (size_t i = 0; i < ids.size() && i < points.size(); ++i) {
+    loop_.Timers().After(
+        0.04 * static_cast<double>(i + 1),
+        [this, id = ids[i], at = points[i], missing] {
+          if (SpawnAt(id, at) == nullptr) missing(id);
+        },
+        seq);
+  }
+}
+
+bool SurvivorChapter::CreateBoss(int32_t bossId) {
+  MapCreator* map = Map();
+  EntityBase* hero = Hero();
+  if (map == nullptr) return false;
+  BossArea(true);
+  if (hero != nullptr) hero->transform()->SetPosition({0, 0, 0});
+  const engine::Vector3 point = bossId == 5506 || bossId == 5514
+                                    ? engine::Vector3{-2, 0, -5}
+                                    : MapCreator::GetRandomPointInRing(engine::Vector3{}, 6, 8);
+  const Cell cell = map->GetRoomXY(point);
+  const engine::Vector3 world = map->GetWorldPosition(cell);
+  bossPosition_ = {world.z, 0, -world.x};
+  MapCreator::CreateData d;
+  d.entityid = bossId;
+  d.x = bossPosition_.x;
+  d.y = bossPosition_.z;
+  d.v = Cell{cell.y, cell.x};
+  const engine::Ref<engine::GameObject> object = map->CreateEntity(d);
+  EntityBase* boss = object ? object->GetComponent<EntityBase>() : nullptr;
+  if (boss == nullptr) return false;
+  engine::Log::Info(fmt::format("[survivor] boss {0} comes", bossId));
+  boss_ = engine::Ref<EntityBase>(boss);
+  object->SetActive(false);
+  if (hero != nullptr && subscribedHero_.Get() != hero) {
+    hero->OnBossDeadAction.AddUnique({this, &SurvivorChapter::OnBossDead});
+    subscribedHero_ = engine::Ref<EntityBase>(hero);
+  }
+  return true;
+}
+
+void SurvivorChapter::ShowBoss() {
+  EntityBase* boss = boss_.Get();
+  if (boss == nullptr) return;
+  boss->gameObject()->SetActive(true);
+  boss->transform()->SetPosition(bossPosition_);
+}
+
+void SurvivorChapter::OnBossDead(EntityBase* boss) {
+  if (boss == nullptr || boss != boss_.Get()) return;
+  GameNode::ActivateDeathSlowMotion(boss->transform()->position());
+  boss_ = {};
+  engine::Log::Info("[survivor] the wave boss died");
+  loop_.OnBossDead();
+}
+
+void SurvivorChapter::BossArea(bool on) { GameLogic::SetBossAreaEnable(on); }
+
+void SurvivorChapter::ClearAllMonsters() {
+  EntityManager* registry = Registry();
+  if (registry == nullptr) return;
+  std::vector<engine::Ref<EntityBase>> list = registry->GetEntities();
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    EntityBase* e = it->Get();
+    if (!Living(e) || e->IsSelf()) continue;
+    e->DeadCallBack(true, true, true);
+  }
+}
+
+void SurvivorChapter::KillAllAtOnce() {
+  EntityManager* registry = Registry();
+  if (registry == nullptr) return;
+  const std::vector<engine::Ref<EntityBase>> list = registry->GetEntities();
+  for (const auto& ref : list) {
+    EntityBase* e = ref.Get();
+    if (Living(e) && !e->IsSelf()) e->DeadCallBack(true, true, true);
+  }
+}
+
+void SurvivorChapter::ReleasePools() { GameLogic::ReleaseAllEntities(); }
+
+void SurvivorChapter::CreateMapGoods() {
+  MapCreator* map = Map();
+  if (map == nullptr) return;
+  const std::vector<engine::Ref<engine::GameObject>> before = map->GetGoods();
+  map->CreateAllGoods();
+  if (RVOManager* crowd = RVOManager::Existing()) crowd->MapGoodsColliderToRVO();
+  exceptedPoints_.clear();
+  for (const auto& made : map->GetGoods()) {
+    if (!made || std::find(before.begin(), before.end(), made) != before.end()) continue;
+    exceptedPoints_.push_back(made->transform()->position());
+  }
+}
+
+void SurvivorChapter::SupplyDepot(int32_t goodsId) {
+  MapCreator* map = Map();
+  if (map == nullptr || depot_) return;
+  depot_ = map->CreateGoodNotTrap(goodsId, map->width / 2, map->height / 2);
+}
+
+// ---------------------------------------------------------------- the run
+
+void SurvivorChapter::SetCurrentRoom(int32_t wave) {
+  engine::Log::Info(fmt::format("[survivor] wave {0} of {1}", wave, TotalWave()));
+  if (RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate()) rooms->SetCurrentRoomID(wave);
+}
+
+void SurvivorChapter::WriteSnapshot(int32_t finishedWave, int32_t gold) {
+  if (RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate()) rooms->UpdateBattleIn();
+  if (!LocalSave::HasInstance()) return;
+  LocalSave& save = LocalSave::Instance();
+  save.BattleIn_UpdateSurvivorWave(finishedWave, false);
+  save.BattleIn_UpdateHeroSurvivorGold(static_cast<float>(gold), false);
+  save.BattleIn_SendData(-1);
+}
+
+void SurvivorChapter::RunWon() {
+  engine::Log::Info("Survivor战斗结束");
+  if (auto* hero = dynamic_cast<EntityHero*>(Hero())) hero->Task();
+  if (RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate()) rooms->UpdateBattleIn();
+  if (!LocalSave::HasInstance()) return;
+  LocalSave& save = LocalSave::Instance();
+  save.BattleIn_UpdateHasFinishLevel(true, false);
+  save.BattleIn_SendData(1);
+  save.BattleIn_DeInit();
+}
+
+void SurvivorChapter::WaveCompleted(int32_t wave) {
+  wavesCleared = std::max(wavesCleared, wave);
+  WavesClearedRecord() = wavesCleared;
+}
+
+void SurvivorChapter::HandleUnpicked() { SurvivorModeBase::Instance().HandleUnpicked(); }
+void SurvivorChapter::UpgradeSettle() { SurvivorModeBase::Instance().UpgradeSettle(); }
+
+void SurvivorChapter::Notify(const std::string& name, int32_t body) {
+  if (Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->SendNotification(name, std::any(body));
+}
+
+void SurvivorChapter::NotifyPanel(const std::string& name, const std::shared_ptr<BattleLevelWaveData>& panel) {
+  if (Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->SendNotification(name, std::any(panel));
+}
+
+void SurvivorChapter::Report(const std::string& line) { engine::Log::Warning("[survivor] " + line); }

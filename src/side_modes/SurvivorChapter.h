@@ -1,0 +1,88 @@
+// A survivor chapter's run of waves: the wave loop answered by the game (the
+// chapter's wave plan, the run's registry and map builder, the hero, the
+// battle screens and the run snapshot). One per run, made when the map
+// builder starts the first wave and dropped with the builder's tear-down;
+// its clock runs on the battle's scaled frame time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
+#include "side_modes/WaveLoop.h"
+#include "side_modes/WaveLoopPolicy.h"
+
+class EntityBase;
+namespace engine {
+class GameObject;
+}
+
+class SurvivorChapter : public WaveLoopPolicy {
+ public:
+  // The running chapter; null outside one.
+  static SurvivorChapter* Current();
+  // The map builder's wave start: makes the run's chapter on first use.
+  static void StartWave();
+  // The map builder's tear-down: every pending step goes with the chapter.
+  static void End();
+  // Registers the clock that steps the running chapter (once per process).
+  static void InstallClock();
+  // Waves settled in the last or current survivor run (for the run record);
+  // -1 when no survivor run has started.
+  static int32_t LastWavesCleared();
+
+  SurvivorChapter();
+  ~SurvivorChapter() override;
+
+  WaveLoop& Loop() { return loop_; }
+  int32_t wavesCleared = 0;
+
+  // ---- WaveLoopPolicy ----
+  int32_t TotalWave() override;
+  TableTool::WaveDataInfo* WaveInfo(int32_t wave) override;
+  TableTool::MonsterGroup MonstersOf(int32_t wave, int32_t group) override;
+  int32_t Stage() override;
+  bool WaveClearMonster() override;
+  bool RemoveOutsideMonsterClose() override;
+  int32_t EffectQualityLevel() override;
+  bool Resuming() override;
+  int32_t RandomInt(int32_t lo, int32_t hi) override;
+  int32_t LiveCount() override;
+  int32_t MonsterCount() override;
+  void RemoveOutside(int32_t count) override;
+  bool CreateBatchMonster(int32_t id, float lowRate) override;
+  void SpecialEvents(int32_t wave, int32_t batch, const std::function<void(int32_t)>& missing) override;
+  bool CreateBoss(int32_t bossId) override;
+  void ShowBoss() override;
+  void BossArea(bool on) override;
+  void ClearAllMonsters() override;
+  void KillAllAtOnce() override;
+  void ReleasePools() override;
+  void CreateMapGoods() override;
+  void SupplyDepot(int32_t goodsId) override;
+  void SetCurrentRoom(int32_t wave) override;
+  void WriteSnapshot(int32_t finishedWave, int32_t gold) override;
+  void RunWon() override;
+  void WaveCompleted(int32_t wave) override;
+  void HandleUnpicked() override;
+  void UpgradeSettle() override;
+  void Notify(const std::string& name, int32_t body) override;
+  void NotifyPanel(const std::string& name, const std::shared_ptr<BattleLevelWaveData>& panel) override;
+  void Report(const std::string& line) override;
+
+ private:
+  void OnBossDead(EntityBase* boss);
+  EntityBase* SpawnAt(int32_t id, engine::Vector3 at);
+
+  WaveLoop loop_;
+  engine::Ref<EntityBase> boss_;
+  engine::Vector3 bossPosition_{};
+  std::vector<engine::Vector3> exceptedPoints_;
+  engine::Ref<EntityBase> subscribedHero_;
+  engine::Ref<engine::GameObject> depot_;
+  std::set<int32_t> unmakeable_;
+};

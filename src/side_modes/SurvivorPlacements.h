@@ -1,0 +1,43 @@
+// Where a survivor wave's special event puts its monsters (opposite corners,
+// a ring around the hero, the edges of a square around the hero, a box at
+// the origin), and low-monster mode's stronger soldiers. Plain geometry on
+// the room rectangle; the draws come from the caller's generator.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/core/MathTypes.h"
+
+class EntityBase;
+
+class SurvivorPlacements {
+ public:
+  // The room rectangle on the ground: minimum and maximum x and z.
+  struct Room {
+    float minX = 0, minZ = 0, maxX = 0, maxZ = 0;
+  };
+  // A uniform draw in [a, b].
+  using Draw = std::function<float(float a, float b)>;
+
+  static constexpr float kCornerOffset = 1.5f;
+  static constexpr float kCornerEdge = 10;
+  static constexpr float kEventRadius = 25;
+
+  // The points of an event of `type` (0 to 3); none for any other type.
+  static std::vector<engine::Vector3> EventPoints(int32_t type, int32_t count, const Room& room, engine::Vector3 hero,
+                                                  const Draw& draw);
+  static std::vector<engine::Vector3> OppositeCorners(int32_t count, const Room& room, engine::Vector3 hero,
+                                                      const Draw& draw);
+  static std::vector<engine::Vector3> Ring(int32_t count, float radius, const Room& room, engine::Vector3 hero,
+                                           const Draw& draw);
+  static std::vector<engine::Vector3> SquareEdges(int32_t count, float radius, const Room& room, engine::Vector3 hero,
+                                                  const Draw& draw);
+  static std::vector<engine::Vector3> OriginBox(int32_t count, const Draw& draw);
+  // The arc (degrees) open away from the walls nearer than `d`.
+  static void OpenArc(const Room& inner, engine::Vector3 hero, float d, float& from, float& to);
+
+  // Low-monster mode: a soldier's experience and HP factors times `rate`.
+  static void ApplyLowMonsterRate(EntityBase& monster, float rate);
+};

@@ -1,0 +1,301 @@
+#include "side_modes/WaveLoop.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double kWaveTipLeadIn = 2.5;
+constexpr double kShortLeadIn = 0.01;
+constexpr double kBatchInterval = 1;
+constexpr int32_t kLowMonsterCap = 200;
+constexpr double kBossSettleDelay = 3.5;
+constexpr double kReleaseBeforeBoss = 0.8;
+constexpr double kPauseAfterWave = 1.5;
+constexpr double kNextWaveDelay = 0.5;
+}  // namespace
+
+int32_t WaveLoop::TotalWave() {
+  if (totalWave_ == 0) totalWave_ = policy_.TotalWave();
+  return totalWave_;
+}
+
+TableTool::WaveDataInfo* WaveLoop::GetCurrentWaveInfo(int32_t wave) {
+  const int32_t w = wave == 0 ? GetCurrentWave() : wave;
+  TableTool::WaveDataInfo* info = policy_.WaveInfo(w);
+  if (info == nullptr) policy_.Report(fmt::format("未找到第{0}章第{1}波的表格数据", policy_.Stage(), w));
+  return info;
+}
+
+bool WaveLoop::NextWaveIsBoss() {
+  const int32_t next = GetCurrentWave() + 1;
+  if (next > TotalWave()) return false;
+  const TableTool::WaveDataInfo* info = policy_.WaveInfo(next);
+  return info != nullptr && info->BossID > 0;
+}
+
+bool WaveLoop::CurrentWaveIsBoss() {
+  const TableTool::WaveDataInfo* info = policy_.WaveInfo(GetCurrentWave());
+  return info != nullptr && info->BossID > 0;
+}
+
+float WaveLoop::GetRemainWaveTime() {
+  float sum = 0;
+  for (int32_t w = GetCurrentWave(); w <= TotalWave(); ++w) {
+    const TableTool::WaveDataInfo* info = policy_.WaveInfo(w);
+    if (info == nullptr) continue;
+    sum += static_cast<float>(info->Duration);
+    if (policy_.WaveClearMonster()) break;
+  }
+  return sum;
+}
+
+void WaveLoop::send_ui(int32_t time, int32_t maxWave) {
+  BattleLevelWaveData& d = *mWaveData;
+  d.maxwave = maxWave;
+  d.currentwave = GetCurrentWave();
+  d.showui = d.maxwave > 1 && d.maxwave >= d.currentwave;
+  d.lasttime = d.maxwave < d.currentwave ? 0 : time;
+}
+
+void WaveLoop::ReportOnce(int32_t wave, const std::string& what, int32_t id, const std::string& line) {
+  if (reported_.emplace(wave, fmt::format("{0}:{1}", what, id)).second) policy_.Report(line);
+}
+
+// ---------------------------------------------------------------- A. wave start
+
+void WaveLoop::CreateWaveMonsters() {
+  state_.currentWave += 1;
+  const int32_t wave = state_.currentWave;
+  policy_.SetCurrentRoom(wave);
+  if (wave > TotalWave()) {
+    if (finished) return;
+    finished = true;
+    policy_.RunWon();
+    policy_.Notify("BATTLE_GAMEOVER", 0);
+    return;
+  }
+  state_.ResetDropCount();
+  const bool clear = policy_.WaveClearMonster();
+  if (clear) policy_.Notify("BATTLE_WAVE_TIP", wave);
+  const double leadIn = clear ? kWaveTipLeadIn : kShortLeadIn;
+  policy_.WriteSnapshot(wave - 1, state_.GetHeroSurvivorGold());
+  isStopWave = false;
+  currentBatch = 0;
+  isLowMonsterCount = false;
+  lowMonsterRate = 1;
+
+  TableTool::WaveDataInfo* info = GetCurrentWaveInfo();
+  if (info != nullptr && info->MonsterCount > kLowMonsterCap && policy_.EffectQualityLevel() == 0) {
+    isLowMonsterCount = true;
+    lowMonsterRate = 1.0f / std::max(0.8f, static_cast<float>(kLowMonsterCap) / static_cast<float>(info->MonsterCount));
+    info->MonsterCount = kLowMonsterCap;
+  }
+  state_.remainWaveTime = GetRemainWaveTime();
+  send_ui(static_cast<int32_t>(state_.remainWaveTime), TotalWave());
+  policy_.NotifyPanel("BattleUI_level_wave_startUpdate", mWaveData);
+
+  if (clear) {
+    timers_.Kill(survivorSeq_);
+    survivorSeq_ = 0;
+  }
+  const int32_t seq = timers_.NewTag();
+  auto afterLeadIn = [this, info, wave, seq, leadIn] {
+    timers_.After(
+        leadIn,
+        [this, info, wave] {
+          if (info == nullptr) {
+            // Nothing to spawn: the wave is over as soon as it began.
+            isStopWave = true;
+            WaveSettle();
+            return;
+          }
+          policy_.NotifyPanel(info->BossID > 0 ? "BattleUI_level_wave_endUpdate" : "BattleUI_level_wave_update",
+                              mWaveData);
+          if (!initMapGoods) {
+            initMapGoods = true;
+            policy_.CreateMapGoods();
+          }
+          CreateBatchMonsters(*info, wave);
+        },
+        seq);
+  };
+  if (clear) {
+    timers_.After(
+        kShortLeadIn,
+        [this, afterLeadIn] {
+          policy_.ClearAllMonsters();
+          afterLeadIn();
+        },
+        seq);
+  } else {
+    afterLeadIn();
+  }
+}
+
+// ---------------------------------------------------------------- B. one batch
+
+void WaveLoop::CreateBatchMonsters(TableTool::WaveDataInfo info, int32_t wave) {
+  // A chain outlives its wave only to stop: a boss wave settled early must
+  // not spawn its plan into the next wave nor settle that wave.
+  if (wave != GetCurrentWave()) return;
+  const int32_t b = currentBatch;
+  currentBatch += 1;
+  int32_t n = info.MaxSpawnCountPerSecond;
+  if (b == 0) {
+    n += info.InitMonsterCount;
+    if (info.BossID > 0) {
+      if (policy_.CreateBoss(info.BossID)) {
+        isBossRound = true;
+        bossAlive = true;
+        timers_.After(bossCameraDur, [this] { policy_.ShowBoss(); });
+      } else {
+        ReportOnce(
+            wave, "boss", info.BossID,
+            fmt::format("wave {0}: boss {1} has no row or template; the wave goes on without it", wave, info.BossID));
+        policy_.BossArea(false);
+      }
+    } else {
+      policy_.BossArea(false);
+    }
+  }
+  const int32_t live = policy_.LiveCount();
+  const int32_t num = std::max(n, std::max(0, info.SpawnCountIn5s - live));
+  if (num > 0 && !policy_.RemoveOutsideMonsterClose() && policy_.MonsterCount() >= info.MonsterCount - num)
+    policy_.RemoveOutside(num);
+
+  const int32_t groups = (num + perMaxCount - 1) / perMaxCount;
+  const int32_t seq = timers_.NewTag();
+  survivorSeq_ = seq;
+  double at = 0;
+  for (int32_t i = 0; i < groups; ++i) {
+    at += groups < 1 ? 0.0 : 1.0 / groups;
+    const int32_t size = i + 1 < groups ? perMaxCount : (num % perMaxCount == 0 ? perMaxCount : num % perMaxCount);
+    timers_.After(
+        at, [this, size, cap = info.MonsterCount] { CreateGroup(size, cap); }, seq);
+  }
+
+  if (info.BossID <= 0 || bossAlive)
+    policy_.SpecialEvents(wave, currentBatch, [this, wave](int32_t id) {
+      ReportOnce(wave, "event", id,
+                 fmt::format("wave {0}: monster {1} has no row or template; the wave goes on without it", wave, id));
+    });
+
+  if (currentBatch <= info.Duration || isBossRound) {
+    timers_.After(kBatchInterval, [this, info, wave] {
+      if (wave != GetCurrentWave()) return;
+      state_.remainWaveTime = GetRemainWaveTime() - static_cast<float>(currentBatch);
+      CreateBatchMonsters(info, wave);
+    });
+  } else {
+    isStopWave = true;
+    WaveSettle();
+  }
+}
+
+// ---------------------------------------------------------------- C. monsters
+
+void WaveLoop::CreateGroup(int32_t count, int32_t cap) {
+  for (int32_t i = 0; i < count; ++i) CreateOneMonster(cap);
+}
+
+void WaveLoop::CreateOneMonster(int32_t cap) {
+  if (policy_.MonsterCount() >= cap || isStopWave || policy_.Resuming()) return;
+  const int32_t id = GetCorrectMonster();
+  if (id == -1 || isStopWave) return;
+  if (!policy_.CreateBatchMonster(id, isLowMonsterCount ? lowMonsterRate : 1.0f)) {
+    const int32_t wave = GetCurrentWave();
+    ReportOnce(wave, "monster", id,
+               fmt::format("wave {0}: monster {1} has no row or template; the wave goes on without it", wave, id));
+  }
+}
+
+int32_t WaveLoop::GetCorrectMonster() {
+  const int32_t wave = GetCurrentWave();
+  const int32_t group = currentBatch / randomMosnterTime;
+  // A group already found empty is not asked again this wave.
+  if (reported_.count({wave, fmt::format("group:{0}", group)}) != 0) return -1;
+  const TableTool::MonsterGroup g = policy_.MonstersOf(wave, group);
+  if (wave > TotalWave()) return -1;
+  if (!g.ids || !g.weights) {
+    ReportOnce(wave, "group", group, fmt::format("第{0}章第{1}波怪物和权重一栏有空元素", policy_.Stage(), wave));
+    return -1;
+  }
+  const auto& ids = *g.ids;
+  const auto& weights = *g.weights;
+  int64_t sum = 0;
+  bool bad = ids.empty() || ids.size() != weights.size();
+  for (int32_t w : weights) {
+    bad = bad || w < 0;
+    sum += w;
+  }
+  if (bad || sum <= 0) {
+    ReportOnce(wave, "weights", group, fmt::format("wave {0}: monster group {1} has unusable weights", wave, group));
+    return -1;
+  }
+  const int32_t r = policy_.RandomInt(1, static_cast<int32_t>(sum));
+  int64_t running = 0;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    running += weights[i];
+    if (running >= r) return ids[i];
+  }
+  return ids.back();
+}
+
+// ---------------------------------------------------------------- F. boss
+
+void WaveLoop::OnBossDead() {
+  if (!bossAlive) return;
+  bossAlive = false;
+  timers_.After(kBossSettleDelay, [this] {
+    WaveSettle();
+    isBossRound = false;
+    policy_.BossArea(false);
+  });
+}
+
+// ---------------------------------------------------------------- H. settlement
+
+void WaveLoop::WaveSettle() {
+  const int32_t wave = GetCurrentWave();
+  if (lastSettleWave == wave) return;
+  lastSettleWave = wave;
+  policy_.WaveCompleted(wave);
+  const bool next = NextWaveIsBoss();
+  const bool cur = CurrentWaveIsBoss();
+  if (next) policy_.KillAllAtOnce();
+  if (wave == TotalWave()) {
+    DoNext();
+    return;
+  }
+  const TableTool::WaveDataInfo* info = policy_.WaveInfo(wave);
+  const int32_t depot = info != nullptr ? info->SupplyDepot : 0;
+  auto depotOn = [this, depot, cur] {
+    if (depot > 0) policy_.SupplyDepot(depot);
+    policy_.HandleUnpicked();
+    const double pause = cur ? kPauseAfterWave : (policy_.WaveClearMonster() ? 0.0 : kPauseAfterWave);
+    timers_.After(pause, [this] {
+      policy_.UpgradeSettle();
+      DoNext();
+    });
+  };
+  if (next) {
+    timers_.After(kReleaseBeforeBoss, [this, depotOn] {
+      policy_.ReleasePools();
+      depotOn();
+    });
+  } else {
+    depotOn();
+  }
+}
+
+void WaveLoop::DoNext() {
+  timers_.After(kNextWaveDelay, [this] { CreateWaveMonsters(); });
+}
+
+void WaveLoop::DeinitSurvivor() {
+  timers_.Clear();
+  currentBatch = 0;
+  state_.OnSkillChooseFinished = nullptr;
+}

@@ -1,0 +1,96 @@
+// Where a wave's special event puts its monsters: the ring around the hero
+// walks the open arc sector by sector, the corner event comes from the
+// other diagonal, the square's edges stay inside the room, and a hero
+// boxed in on every side gets no edge point at all.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "side_modes/SurvivorPlacements.h"
+
+namespace {
+
+using engine::Vector3;
+using Room = SurvivorPlacements::Room;
+
+struct Draws {
+  std::mt19937 rng{3};
+  SurvivorPlacements::Draw draw() {
+    return
+        [this](float a, float b) { return std::uniform_real_distribution<float>(std::min(a, b), std::max(a, b))(rng); };
+  }
+};
+
+float AngleOf(Vector3 p, Vector3 hero) {
+  float a = std::atan2(p.z - hero.z, p.x - hero.x) * 180.0f / 3.14159265f;
+  return a < 0 ? a + 360 : a;
+}
+
+}  // namespace
+
+TEST(SurvivorPlacements, SixOnTheRingTakeSixSectorsInTurn) {
+  Draws d;
+  const Room room{-100, -100, 100, 100};
+  const Vector3 hero{0, 0, 0};
+  const auto points = SurvivorPlacements::Ring(6, 25, room, hero, d.draw());
+  ASSERT_EQ(points.size(), 6u);
+  for (size_t k = 0; k < points.size(); ++k) {
+    const float dist = std::hypot(points[k].x, points[k].z);
+    EXPECT_GE(dist, 24 - 1e-3f) << k;
+    EXPECT_LE(dist, 26 + 1e-3f) << k;
+    // Open all round: sector k spans 36 k to 36 (k + 1) degrees.
+    const float a = AngleOf(points[k], hero);
+    EXPECT_GE(a, 36.0f * static_cast<float>(k) - 1e-2f) << k;
+    EXPECT_LE(a, 36.0f * static_cast<float>(k + 1) + 1e-2f) << k;
+  }
+}
+
+TEST(SurvivorPlacements, TheArcOpensAwayFromNearWalls) {
+  const Room inner{-30, -30, 30, 30};
+  struct Case {
+    Vector3 hero;
+    float from, to;
+  };
+  const std::vector<Case> cases = {
+      {{0, 0, 0}, 0, 360},      {{0, 0, 20}, 180, 360}, {{20, 0, 20}, 180, 270},
+      {{-20, 0, 20}, 270, 360}, {{0, 0, -20}, 0, 180},  {{20, 0, -20}, 90, 180},
+      {{-20, 0, -20}, 0, 90},   {{20, 0, 0}, 90, 270},  {{-20, 0, 0}, -90, 90},
+  };
+  for (const Case& c : cases) {
+    float from = 0, to = 0;
+    SurvivorPlacements::OpenArc(inner, c.hero, 25, from, to);
+    EXPECT_EQ(from, c.from) << c.hero.x << "," << c.hero.z;
+    EXPECT_EQ(to, c.to) << c.hero.x << "," << c.hero.z;
+  }
+}
+
+TEST(SurvivorPlacements, CornerMonstersComeFromTheOtherDiagonal) {
+  Draws d;
+  const Room room{-20, -20, 20, 20};
+  // Nearest the (min, min) corner: the points lie near (min, max) or (max, min).
+  for (const Vector3& p : SurvivorPlacements::OppositeCorners(20, room, {-15, 0, -15}, d.draw())) {
+    const bool nearMinMax = p.x <= -10 && p.z >= 10;
+    const bool nearMaxMin = p.x >= 10 && p.z <= -10;
+    EXPECT_TRUE(nearMinMax || nearMaxMin) << p.x << "," << p.z;
+  }
+  // Nearest (min, max): the points lie near (min, min) or (max, max).
+  for (const Vector3& p : SurvivorPlacements::OppositeCorners(20, room, {-15, 0, 15}, d.draw())) {
+    const bool nearMinMin = p.x <= -10 && p.z <= -10;
+    const bool nearMaxMax = p.x >= 10 && p.z >= 10;
+    EXPECT_TRUE(nearMinMin || nearMaxMax) << p.x << "," << p.z;
+  }
+}
+
+TEST(SurvivorPlacements, SquareEdgesStayInsideAndABoxedInHeroGetsNone) {
+  Draws d;
+  const Room wide{-60, -60, 60, 60};
+  for (const Vector3& p : SurvivorPlacements::SquareEdges(30, 25, wide, {0, 0, 0}, d.draw())) {
+    const bool onEdge = std::abs(std::abs(p.x) - 25) < 1e-4f || std::abs(std::abs(p.z) - 25) < 1e-4f;
+    EXPECT_TRUE(onEdge) << p.x << "," << p.z;
+    EXPECT_LE(std::abs(p.x), 25 + 1e-4f);
+    EXPECT_LE(std::abs(p.z), 25 + 1e-4f);
+  }
+  // A room narrower than the square on every side: no edge inside, no point.
+  EXPECT_TRUE(SurvivorPlacements::SquareEdges(5, 25, Room{-10, -10, 10, 10}, {0, 0, 0}, d.draw()).empty());
+}
