@@ -3,6 +3,8 @@
 -- chapter's HUD (level bar, level label, boss bar, gold) and draws the stick,
 -- and answers the battle's messages (skill choices, the revive prompt, game
 -- over, the stick's showing and hiding) by opening and filling their windows,
+-- opens the start-of-run shop at the start of a fresh run from its stage on
+-- or when asked for,
 -- and keeps the entities' HP bars.
 
 -- Scene loads from now on (rooms and screens to come).
@@ -14,6 +16,7 @@ end
 local WINDOW_GAMEOVER = 2
 local WINDOW_BATTLE = 3
 local WINDOW_CHOOSESKILL = 11
+local WINDOW_FIRSTSHOP = 16
 local WINDOW_PAUSE = 24
 local WINDOW_REBORN = 58
 
@@ -32,6 +35,10 @@ local GAMEOVER_MEDIATOR = "GameOverModuleMediator"
 local RESULT = "GameOverLevel/offset"
 local REBORN_MEDIATOR = "BattleRebornMediator"
 local REBORN = "offset"
+
+-- The start-of-run shop's window, whose panel no compiled controller drives.
+local FIRSTSHOP_MEDIATOR = "EventFirstShopMediator"
+local FIRSTSHOP = "offset"
 
 -- The run's hero, as the run's registry holds it; nil outside a run.
 local function BattleHero()
@@ -93,6 +100,35 @@ local function ShowBattleScreen()
   WindowUI.DrawStick()
   return true
 end
+
+-- The start-of-run shop window with its potion offers, each bought with its
+-- price, and its button that sets off.
+local function ShowFirstShop()
+  if WindowUI.IsWindowOpened(WINDOW_FIRSTSHOP) then
+    return
+  end
+  WindowUI.ShowWindow(WINDOW_FIRSTSHOP)
+  if not WindowUI.IsWindowOpened(WINDOW_FIRSTSHOP) then
+    Framework.LogWarning("[script] the first shop did not open")
+    return
+  end
+  Label(FIRSTSHOP_MEDIATOR, {
+    {FIRSTSHOP .. "/Text_Title", "firstshop_title"},
+    {FIRSTSHOP .. "/Button_Close/Text", "firstshop_close"},
+    {FIRSTSHOP .. "/offers/0/alreadybuy/Text", "firstshop_bought"},
+    {FIRSTSHOP .. "/offers/1/alreadybuy/Text", "firstshop_bought"},
+  })
+  Log("first shop offers " .. FirstShop.Fill(FIRSTSHOP_MEDIATOR, FIRSTSHOP .. "/offers"))
+  WindowUI.SetButtonClick(FIRSTSHOP_MEDIATOR, FIRSTSHOP .. "/Button_Close", function()
+    Log("first shop closed")
+    WindowUI.CloseWindow(WINDOW_FIRSTSHOP)
+  end)
+end
+
+-- {"funcid":28}: the start-of-run shop was asked for (window 75).
+SetMessageHandler(28, function(message)
+  ShowFirstShop()
+end)
 
 -- {"funcid":3,"show":...}: the battle shows or hides the stick.
 SetMessageHandler(3, function(message)
@@ -257,6 +293,10 @@ function Main()
     GameLogic.PlayBattle_Main()
     if not ShowBattleScreen() then
       Framework.LogWarning("[script] the battle window did not open")
+    end
+    -- A fresh run that has reached the first stage with a shop opens it.
+    if FirstShop.Offered() then
+      ShowFirstShop()
     end
   end
   Log("Main: ready")
