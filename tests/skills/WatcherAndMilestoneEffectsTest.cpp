@@ -198,6 +198,20 @@ TEST_F(WatcherAndMilestoneEffectsTest, AnAttributesOnlyEffectGivesItsRowAndTakes
   EXPECT_EQ(e->m_EntityData->attribute->AttackValue.ValueCount(), 100);
 }
 
+TEST_F(WatcherAndMilestoneEffectsTest, ArgumentsThatAreMissingOrNotNumbersAreReportedAndGiveNothing) {
+  EntityBase* e = WithHP(1001, 1000);
+  e->AddSkill(1113002);  // "half", and no second argument
+  EXPECT_EQ(Reports("SkillAlone3002: OnInstall SkillAlone3002 argument 0 is not a number: \"half\""), 1);
+  EXPECT_EQ(Reports("SkillAlone3002: OnInstall SkillAlone3002 argument 1 is missing"), 1);
+  SetHP(e, 1);
+  EXPECT_EQ(AttackSpeedPercent(e), 0);
+  e->AddSkill(1113001);  // no room number: it stays through room 0 only
+  EXPECT_EQ(Reports("SkillAlone3001: OnInstall SkillAlone3001 argument 0 is missing"), 1);
+  NextRoom(1);
+  e->AddSkill(1103004);  // the run goes on: other skills install as before
+  EXPECT_EQ(e->m_EntityData->attribute->AttackValue.ValueCount(), 115);
+}
+
 // ---- Rooms and waves ---------------------------------------------------------------------------------
 
 TEST_F(WatcherAndMilestoneEffectsTest, AFirstRoomsEffectEndsItselfPastItsRoom) {

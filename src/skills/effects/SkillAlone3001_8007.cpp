@@ -62,7 +62,7 @@ void ForPets(EntityBase* owner, int32_t charId, F&& f) {
 // ---- Rooms -----------------------------------------------------------------------------------------
 
 void SkillAlone3001::OnInstall() {
-  if (const std::string* a = SkillArg(0)) level = SkillHelper::ArgInt(*a, level);
+  SkillHelper::ReadArg(ClassName(), SkillArg(0), 0, level);
   if (ReleaseModeManager* mode = Mode())
     roomToken_ = mode->SubscribeGotoNextRoom([this](const RoomGenerateBase::Room& room) {
       if (room.RoomID > level) Uninstall();
@@ -172,8 +172,9 @@ void SkillAlone8002::CheckBulletCountChange() {
 
 void SkillAlone7001::OnInstall() {
   if (m_SkillData != nullptr && m_SkillData->Args.size() > 1) {
-    mBabyID = SkillHelper::ArgInt(m_SkillData->Args[0], mBabyID);
-    percent = static_cast<float>(SkillHelper::ArgInt(m_SkillData->Args[1], static_cast<int32_t>(percent)));
+    SkillHelper::ReadArg(ClassName(), SkillArg(0), 0, mBabyID);
+    int32_t whole = static_cast<int32_t>(percent);
+    if (SkillHelper::ReadArg(ClassName(), SkillArg(1), 1, whole)) percent = static_cast<float>(whole);
   }
   EntityBase* hero = SkillHelper::Hero();
   EntityData* heroData = Data(hero);
@@ -184,8 +185,8 @@ void SkillAlone7001::OnInstall() {
 
 void SkillAlone7002::OnInstall() {
   if (m_SkillData != nullptr && m_SkillData->Args.size() > 1) {
-    mBabyID = SkillHelper::ArgInt(m_SkillData->Args[0], mBabyID);
-    tagBuff = SkillHelper::ArgInt(m_SkillData->Args[1], tagBuff);
+    SkillHelper::ReadArg(ClassName(), SkillArg(0), 0, mBabyID);
+    SkillHelper::ReadArg(ClassName(), SkillArg(1), 1, tagBuff);
   }
   const int32_t buff = tagBuff;
   ForPets(m_Entity, mBabyID, [buff](EntityBase* pet) { GameLogic::SendBuff(pet, pet, buff, {}); });

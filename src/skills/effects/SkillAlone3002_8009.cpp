@@ -37,8 +37,8 @@ EntityData* Data(EntityBase* e) { return e != nullptr ? e->m_EntityData.get() : 
 void SkillAlone3002::OnInstall() {
   if (m_Entity == nullptr) return;
   m_Entity->OnChangeHPAction.Add(HPHandler(this, &SkillAlone3002::OnChangeHP));
-  if (const std::string* a = SkillArg(0)) percent = SkillHelper::ArgFloat(*a, percent);
-  if (const std::string* a = SkillArg(1)) speed = SkillHelper::ArgInt(*a, 0);
+  SkillHelper::ReadArg(ClassName(), SkillArg(0), 0, percent);
+  SkillHelper::ReadArg(ClassName(), SkillArg(1), 1, speed);
 }
 
 void SkillAlone3002::OnUninstall() {
@@ -72,7 +72,7 @@ void SkillAlone3002::RemoveSpeed() {
 void SkillAlone3003::OnInstall() {
   if (m_Entity == nullptr) return;
   m_Entity->OnMoveEvent.Add(engine::Callback<void(bool)>(this, &SkillAlone3003::OnMove));
-  if (const std::string* a = SkillArg(0)) percent = SkillHelper::ArgInt(*a, 0);
+  SkillHelper::ReadArg(ClassName(), SkillArg(0), 0, percent);
 }
 
 void SkillAlone3003::OnUninstall() {

@@ -131,7 +131,7 @@ void SkillAlone9202::OnInstall() {
   if (m_Data != nullptr && !m_Data->Args.empty())
     maxCount = SkillHelper::ArgInt(m_Data->Args[0], 0);
   else
-    SkillHelper::ReportBug(ClassName(), "OnInstall " + ClassName() + " has no argument 0");
+    SkillHelper::ReportBug(ClassName(), "OnInstall " + ClassName() + " argument 0 is missing");
   if (m_Entity != nullptr && m_Entity->m_EntityAction)
     m_Entity->m_EntityAction->OnReplaceFire.Add(engine::Callback<void()>(this, &SkillAlone9202::OnReplaceFire));
 }
