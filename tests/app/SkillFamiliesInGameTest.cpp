@@ -261,4 +261,28 @@ TEST_F(SkillFamiliesInGameTest, HitRidersAndRoomAndWaveEffectsActInTheRun) {
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
 
+TEST_F(SkillFamiliesInGameTest, APoisonMarkedEnemyTheHeroKillsBurstsIntoSixBullets) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  hero->AddSkill(1102700);
+  GameLogic::SendBuff(monster, hero, 2163, {});
+  ASSERT_TRUE(monster->getBuffType(2163));
+  const int before = CountBullets(1000168);
+  Blow(monster, hero, -10 * (monster->m_EntityData->CurrentHP + 1));
+  EXPECT_TRUE(monster->GetIsDead());
+  EXPECT_EQ(CountBullets(1000168), before + 6);
+  // An unmarked kill makes none.
+  EntityMonsterBase* next = nullptr;
+  for (int frame = 0; frame < 6000 && next == nullptr; ++frame) {
+    game->StepHeadless();
+    next = Monster();
+  }
+  if (next != nullptr) {
+    const int now = CountBullets(1000168);
+    Blow(next, hero, -10 * (next->m_EntityData->CurrentHP + 1));
+    EXPECT_EQ(CountBullets(1000168), now);
+  }
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
 }  // namespace
