@@ -293,6 +293,12 @@ TEST_F(HitRiderEffectsTest, WeaponLooksSitOnTheHeroAndTheOwnersHandUntilUninstal
   EXPECT_EQ(Live("Effect/HeroAura2"), 1);
   hero->RemoveSkill(1109201);
   EXPECT_EQ(Live("Effect/HeroAura2"), 0);
+  // An owner without a weapon hand: the hero's look alone.
+  EntityBase* bare = Make(3002);
+  ASSERT_FALSE(bare->m_WeaponHand);
+  bare->AddSkill(1109200);
+  EXPECT_EQ(Live("Effect/HeroAura"), 1);
+  EXPECT_EQ(Live("Effect/HandGlow"), 0);
 }
 
 TEST_F(HitRiderEffectsTest, EveryThirdAttackFiresTheSpecialBullet) {

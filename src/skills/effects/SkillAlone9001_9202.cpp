@@ -42,13 +42,13 @@ const TableTool::Fx_fx* FxRow(int32_t id) {
 
 // An effect object of that row under `parent` (at its origin, or at the
 // anchor of the HP bar's node), unturned and at scale one; none without a
-// row or an object.
+// row, a parent or an object.
 engine::Ref<engine::GameObject> PutEffect(const TableTool::Fx_fx* fx, engine::Transform* parent) {
-  if (fx == nullptr) return {};
+  if (fx == nullptr || parent == nullptr) return {};
   engine::Ref<engine::GameObject> made(GameLogic::EffectGet(fx->Path));
   if (!made) return {};
   engine::Transform* t = made->transform();
-  if (parent != nullptr) t->SetParent(parent, false);
+  t->SetParent(parent, false);
   t->SetLocalPosition(engine::Vector3(0, 0, 0));
   if (fx->Node == kHpBarNode)
     if (auto* rect = made->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(engine::Vector2(0, 0));
