@@ -1,6 +1,8 @@
 #include "skills/SkillHelper.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "battle/GameLogic.h"
@@ -74,4 +76,37 @@ int32_t SkillHelper::ArgInt(std::string_view text, int32_t fallback) {
   auto [p, ec] = std::from_chars(text.data(), end, v);
   if (ec == std::errc() && p == end) return v;
   return static_cast<int32_t>(ArgFloat(text, static_cast<float>(fallback)));
+}
+
+namespace {
+
+bool ArgProblem(std::string_view className, const std::string* text, size_t k) {
+  const std::string at = "OnInstall " + std::string(className) + " argument " + std::to_string(k);
+  SkillHelper::ReportBug(className, text == nullptr ? at + " is missing" : at + " is not a number: \"" + *text + "\"");
+  return false;
+}
+
+}  // namespace
+
+bool SkillHelper::ReadArg(std::string_view className, const std::string* text, size_t k, float& out) {
+  const float v = text != nullptr ? ArgFloat(*text, std::numeric_limits<float>::quiet_NaN())
+                                  : std::numeric_limits<float>::quiet_NaN();
+  if (std::isnan(v)) return ArgProblem(className, text, k);
+  out = v;
+  return true;
+}
+
+bool SkillHelper::ReadArg(std::string_view className, const std::string* text, size_t k, int32_t& out) {
+  constexpr int32_t kBad = std::numeric_limits<int32_t>::min();
+  const int32_t v = text != nullptr ? ArgInt(*text, kBad) : kBad;
+  if (v == kBad) return ArgProblem(className, text, k);
+  out = v;
+  return true;
+}
+
+bool SkillHelper::ReadArg(std::string_view className, const std::string* text, size_t k, int64_t& out) {
+  int32_t v = 0;
+  if (!ReadArg(className, text, k, v)) return false;
+  out = v;
+  return true;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,4 +49,9 @@ class SkillHelper {
   // one. An integer read of a decimal text takes its whole part.
   static float ArgFloat(std::string_view text, float fallback);
   static int32_t ArgInt(std::string_view text, int32_t fallback);
+  // Skill argument k of the effect `className` (null when missing) read into
+  // `out`; a missing or unreadable one is reported and leaves `out` as it was.
+  static bool ReadArg(std::string_view className, const std::string* text, size_t k, float& out);
+  static bool ReadArg(std::string_view className, const std::string* text, size_t k, int32_t& out);
+  static bool ReadArg(std::string_view className, const std::string* text, size_t k, int64_t& out);
 };

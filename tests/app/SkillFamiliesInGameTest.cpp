@@ -229,4 +229,60 @@ TEST_F(SkillFamiliesInGameTest, TheTurretBuffAndTheIceBurstFireRealBullets) {
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
 
+TEST_F(SkillFamiliesInGameTest, HitRidersAndRoomAndWaveEffectsActInTheRun) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  // Poison hits mark, thunder hits strike again with the hero's attack.
+  hero->AddSkill(1102701);
+  hero->AddSkill(1102702);
+  Blow(monster, hero, -10, EElementType::ePoison);
+  EXPECT_TRUE(monster->getBuffType(2162));
+  const int64_t blow = Blow(monster, hero, -10, EElementType::eThunder);
+  EXPECT_GT(blow, Blow(monster, hero, -10, EElementType::eThunder));  // the second rests
+  // Rooms and cleared waves, raised by the run itself.
+  bool waveHealed = false;
+  const int waves =
+      engine::Log::AddListener([&waveHealed](const std::string& text, const std::string&, engine::LogKind) {
+        if (text.rfind("curWave is ", 0) == 0) waveHealed = true;
+      });
+  monster->m_EntityData->CurrentHP = 1;  // the run goes on to clear its rooms
+  hero->AddSkill(1108007);
+  hero->AddSkill(1108004);
+  bool roomBuff = false;
+  for (int frame = 0; frame < 12000 && !(waveHealed && roomBuff); ++frame) {
+    game->StepHeadless();
+    roomBuff = roomBuff || hero->getBuffType(7103);
+  }
+  engine::Log::RemoveListener(waves);
+  EXPECT_TRUE(waveHealed);
+  EXPECT_TRUE(roomBuff);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, APoisonMarkedEnemyTheHeroKillsBurstsIntoSixBullets) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  hero->AddSkill(1102700);
+  GameLogic::SendBuff(monster, hero, 2163, {});
+  ASSERT_TRUE(monster->getBuffType(2163));
+  const int before = CountBullets(1000168);
+  Blow(monster, hero, -10 * (monster->m_EntityData->CurrentHP + 1));
+  EXPECT_TRUE(monster->GetIsDead());
+  EXPECT_EQ(CountBullets(1000168), before + 6);
+  // An unmarked kill makes none.
+  EntityMonsterBase* next = nullptr;
+  for (int frame = 0; frame < 6000 && next == nullptr; ++frame) {
+    game->StepHeadless();
+    next = Monster();
+  }
+  if (next != nullptr) {
+    const int now = CountBullets(1000168);
+    Blow(next, hero, -10 * (next->m_EntityData->CurrentHP + 1));
+    EXPECT_EQ(CountBullets(1000168), now);
+  }
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
 }  // namespace

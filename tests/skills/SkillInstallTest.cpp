@@ -74,10 +74,10 @@ class FrailtyProbe : public SkillAloneFrailty {
   static inline int calls = 0;
 };
 
-class SkillAlone9001 : public SkillAloneBase {};
-class SkillAlone9002 : public SkillAloneShieldCountBase {};
-class SkillAlone9003 : public SkillAloneShieldValueBase {};
-class SkillAlone9004 : public FrailtyProbe {};
+class SkillAlone9801 : public SkillAloneBase {};
+class SkillAlone9802 : public SkillAloneShieldCountBase {};
+class SkillAlone9803 : public SkillAloneShieldValueBase {};
+class SkillAlone9804 : public FrailtyProbe {};
 class SkillAlone9005 : public ProbeEffect {};
 class SkillAlone9006 : public ProbeEffect {};
 class SkillAlone9903 : public ProbeEffect {};
@@ -91,10 +91,10 @@ class SkillAlone9007 : public SkillAlonePartBase {
   }
 };
 class NotAnEffect : public SkillObjectBase {};
-SKILLS_REGISTER_CLASS(SkillAlone9001);
-SKILLS_REGISTER_CLASS(SkillAlone9002);
-SKILLS_REGISTER_CLASS(SkillAlone9003);
-SKILLS_REGISTER_CLASS(SkillAlone9004);
+SKILLS_REGISTER_CLASS(SkillAlone9801);
+SKILLS_REGISTER_CLASS(SkillAlone9802);
+SKILLS_REGISTER_CLASS(SkillAlone9803);
+SKILLS_REGISTER_CLASS(SkillAlone9804);
 SKILLS_REGISTER_CLASS(SkillAlone9005);
 SKILLS_REGISTER_CLASS(SkillAlone9006);
 SKILLS_REGISTER_CLASS(SkillAlone9007);
@@ -255,7 +255,7 @@ TEST_F(SkillInstallTest, EffectsThatCannotInstallAreReportedOnceAndTheRestInstal
   EXPECT_EQ(Live("Effect/Learn"), 2);
   auto& skill = dynamic_cast<SkillBase&>(*e->skillsAttributeList.at(0));
   ASSERT_EQ(skill.Effects().size(), 2u);
-  EXPECT_EQ(skill.Effects()[0]->ClassName(), "SkillAlone9001");
+  EXPECT_EQ(skill.Effects()[0]->ClassName(), "SkillAlone9801");
   EXPECT_EQ(skill.Effects()[1]->ClassID(), 9005);
 
   // A skill id without a row installs nothing and is reported once.
@@ -288,7 +288,7 @@ TEST_F(SkillInstallTest, StringsThatDoNotParseInstallNothingAndGiveNothingBack) 
   EXPECT_TRUE(Snap(e) == before);
 
   e->AddSkill(1000042);  // count shield whose argument is not a number
-  EXPECT_EQ(Reports("SkillAlone9002: OnInstall SkillAlone9002 argument 0 is not a whole number: \"three\""), 1);
+  EXPECT_EQ(Reports("SkillAlone9802: OnInstall SkillAlone9802 argument 0 is not a whole number: \"three\""), 1);
   EXPECT_TRUE(Snap(e) == before);
   e->RemoveSkill(1000042);
   EXPECT_TRUE(Snap(e) == before);

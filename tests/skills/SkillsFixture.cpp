@@ -167,7 +167,12 @@ std::string BuffRows() {
       "2058,got,0,0,0,0,,,,,,,5000,0\n"
       "2065,got,0,-1,0,0,,,,,,,5000,0\n"
       "2067,got,0,-1,0,0,,,,,,,5000,0\n"
-      "2073,got,0,-1,0,0,,,,,,,5000,0\n";
+      "2073,got,0,-1,0,0,,,,,,,5000,0\n"
+      // What the hit riders, the watchers and the milestone effects send.
+      "2143,thunder strike,0,2,0,0,Att_Thunder,SelfFixedDamage + 1,,,,,100,0\n"
+      "2162,poison mark,0,0,0,0,,,,,,,2000,0\n"
+      "7102,low health guard,0,0,0,0,,,,,,,3000,0\n"
+      "10006,pet buff,0,0,0,0,,,,,,,0,0\n";
   // One first effect per hit type, ids 200 on.
   const char* types[] = {"FixedDamage", "HPRecover",      "Attack%",      "SelfAttack%", "AttackBase%",
                          "BodyHit%",    "SourceHP%",      "SourceHPMax%", "TargetHP%",   "TargetHPMax%",
@@ -200,7 +205,11 @@ const std::map<std::string, std::string>& Tables() {
        "FxID,Notes,Path,Node,NormalScale,SurvivorScale\n4001,look,Effect/Look,2,1,1\n"
        "3000007,thunder hit,Effect/ThunderHit,2,1,1\n5001,learn,Effect/Learn,2,1,1\n"
        "5002,effect look,Effect/SkillLook,2,1,1\n"
-       "4002,node glow,Effect/NodeGlow,2,1,1\n"},
+       "4002,node glow,Effect/NodeGlow,2,1,1\n"
+       "3100013,standing guard,Effect/StandGuard,0,1,1\n"
+       "9030064,hero aura,Effect/HeroAura,2,1,1\n"
+       "9030065,hand glow,Effect/HandGlow,0,1,1\n"
+       "9030075,hero aura two,Effect/HeroAura2,2,1,1\n"},
       {"Buff_alone", BuffRows()},
       {"Sound_sound", "ID,Notes,Path,Volumn\n5000010,thunder,battle_thunder,1\n"},
       // The hero's animation controller reads the equipment kinds: none here.
@@ -217,27 +226,27 @@ const std::map<std::string, std::string>& Tables() {
        "SkillID,SkillIcon,MarkIcon,Element,SkillCategory,SkillPriority,Attributes,Effects,Buffs,Debuffs,LearnEffectID,"
        "Args\n"
        // Installable effects, one skill each (the effect table's rows below).
-       "1000001,0,,0,0,0,Attack + 10;SP:Probe + 3,9001,100,71;72,5001,\n"
-       "1000002,0,,0,0,0,,9002,,,0,3\n"
-       "1000003,0,,0,0,0,,9003,,,0,500\n"
-       "1000004,0,,0,0,0,,9004,,,0,\n"
+       "1000001,0,,0,0,0,Attack + 10;SP:Probe + 3,9801,100,71;72,5001,\n"
+       "1000002,0,,0,0,0,,9802,,,0,3\n"
+       "1000003,0,,0,0,0,,9803,,,0,500\n"
+       "1000004,0,,0,0,0,,9804,,,0,\n"
        "1000005,0,,0,0,0,,9005,,,0,\n"
        // Several effects, some of which cannot install.
-       "1000010,0,,0,0,0,Attack + 10,9901;9001;9902;9903;9005,100,71,5001,\n"
+       "1000010,0,,0,0,0,Attack + 10,9901;9801;9902;9903;9005,100,71,5001,\n"
        // Category rule: worn (3, 2); new ones of priority 1, 2, 3.
        "1000020,0,,0,3,2,,,,,0,\n"
-       "1000021,0,,0,3,1,Attack + 10,9001,100,71,5001,\n"
-       "1000022,0,,0,3,2,Attack + 10,9001,100,71,5001,\n"
-       "1000023,0,,0,3,3,Attack + 10,9001,100,71,5001,\n"
+       "1000021,0,,0,3,1,Attack + 10,9801,100,71,5001,\n"
+       "1000022,0,,0,3,2,Attack + 10,9801,100,71,5001,\n"
+       "1000023,0,,0,3,3,Attack + 10,9801,100,71,5001,\n"
        // Weapon skill keeps its attributes; the next id does not.
-       "9030005,0,,0,0,0,Attack + 10;SP:Weapon + 2,9001,,71,0,\n"
-       "9030100,0,,0,0,0,Attack + 10;SP:Weapon + 2,9001,,71,0,\n"
+       "9030005,0,,0,0,0,Attack + 10;SP:Weapon + 2,9801,,71,0,\n"
+       "9030100,0,,0,0,0,Attack + 10;SP:Weapon + 2,9801,,71,0,\n"
        // Tags: "=" stays, "+" goes back.
        "1000030,0,,0,0,0,SP:Kept = 4;SP:Added + 2,,,,0,\n"
        // Strings that do not parse: the skill's own, an effect's.
-       "1000040,0,,0,0,0,Attack + 10;Attack ** 3,9001,100,71,5001,\n"
-       "1000041,0,,0,0,0,Attack + 10,9904;9001,,,0,\n"
-       "1000042,0,,0,0,0,,9002,,,0,three\n"
+       "1000040,0,,0,0,0,Attack + 10;Attack ** 3,9801,100,71,5001,\n"
+       "1000041,0,,0,0,0,Attack + 10,9904;9801,,,0,\n"
+       "1000042,0,,0,0,0,,9802,,,0,three\n"
        // Part body on kills.
        "1000060,0,,0,0,0,,9007,,,0,CallID + 1801;Time + 5000;Weight + 100;HPMax + 10\n"
        "1000061,0,,0,0,0,,9007,,,0,CallID + 3001;Time ++ 5000\n"
@@ -275,13 +284,57 @@ const std::map<std::string, std::string>& Tables() {
        "1101144,0,,0,0,0,,1144,,,0,2001;1\n"
        "1111144,0,,0,0,0,,1144,,,0,2001;0\n"
        "1101147,0,,0,0,0,,1147,,,0,1\n"
-       "1111147,0,,0,0,0,,1147,,,0,0\n"},
+       "1111147,0,,0,0,0,,1147,,,0,0\n"
+       // Hit riders, element grants and weapon-skill effects.
+       "1102700,0,,0,0,0,,2700,,,0,\n"
+       "1102701,0,,0,0,0,,2701,,,0,\n"
+       "1102702,0,,0,0,0,,2702,,,0,\n"
+       "1102703,0,,0,0,0,,2703,,,0,\n"
+       "1102720,0,,0,0,0,,2720,,,0,\n"
+       "1102723,0,,0,0,0,,2723,,,0,\n"
+       "1102724,0,,0,0,0,,2724,,,0,\n"
+       "1107003,0,,0,0,0,,7003,,,0,\n"
+       "1109001,0,,0,0,0,,9001,,,0,\n"
+       "1109002,0,,0,0,0,,9002,,,0,\n"
+       "1109003,0,,0,0,0,,9003,,,0,\n"
+       "1119003,0,,0,0,0,,9003,,,0,\n"
+       "1109004,0,,0,0,0,,9004,,,0,\n"
+       "1102710,0,,0,0,0,,2710,,,0,\n"
+       "1102711,0,,0,0,0,,2711,,,0,\n"
+       "1109200,0,,0,0,0,,9200,,,0,\n"
+       "1109201,0,,0,0,0,,9201,,,0,\n"
+       "1109202,0,,0,0,0,,9202,,,0,\n"
+       // Watchers of the owner's state.
+       "1103002,0,,0,0,0,,3002,,,0,0.5;3000\n"
+       "1113002,0,,0,0,0,,3002,,,0,half\n"
+       "1103003,0,,0,0,0,,3003,,,0,2000\n"
+       "1103004,0,,0,0,0,,3004,,,0,\n"
+       "1108003,0,,0,0,0,,8003,,,0,\n"
+       "1108006,0,,0,0,0,,8006,,,0,\n"
+       "1108008,0,,0,0,0,,8008,,,0,\n"
+       "1108009,0,,0,0,0,,8009,,,0,\n"
+       // Rooms, waves, growth and pets.
+       "1103001,0,,0,0,0,,3001,,,0,3\n"
+       "1113001,0,,0,0,0,,3001,,,0,\n"
+       "1108004,0,,0,0,0,,8004,,,0,\n"
+       "1108005,0,,0,0,0,,8005,,,0,\n"
+       "1108007,0,,0,0,0,,8007,,,0,\n"
+       "1108001,0,,0,0,0,,8001,,,0,\n"
+       "1108002,0,,0,0,0,,8002,,,0,\n"
+       "1107001,0,,0,0,0,,7001,,,0,3002;30\n"
+       "1117001,0,,0,0,0,,7001,,,0,3002\n"
+       "1107002,0,,0,0,0,,7002,,,0,3002;10006\n"
+       "1117002,0,,0,0,0,,7002,,,0,3002\n"
+       // Plain skills to learn.
+       "1000090,0,,0,0,0,,,,,0,\n"
+       "1000091,0,,0,0,0,,,,,0,\n"
+       "1000092,0,,0,0,0,,,,,0,\n"},
       {"Skill_alone",
        "SkillID,Notes,Attributes,DeBuffs,CreateEffectID,Args,ArgsNote\n"
-       "9001,plain,Attack + 20;MoveSpeed + 30,,5002,,\n"
-       "9002,count shield,,,0,,\n"
-       "9003,value shield,,,0,,\n"
-       "9004,frailty,,,0,,\n"
+       "9801,plain,Attack + 20;MoveSpeed + 30,,5002,,\n"
+       "9802,count shield,,,0,,\n"
+       "9803,value shield,,,0,,\n"
+       "9804,frailty,,,0,,\n"
        "9005,probe,HPMax + 40,,0,,\n"
        "9006,probe two,,,0,,\n"
        "9007,part body,,,0,,\n"
@@ -310,7 +363,39 @@ const std::map<std::string, std::string>& Tables() {
        "1142,dodge build-up two,,,0,,\n"
        "1143,buff on own blows,,,0,,\n"
        "1144,buff on struck targets,,,0,,\n"
-       "1147,doubled blows,,,0,,\n"},
+       "1147,doubled blows,,,0,,\n"
+       "2700,poison burst,,,0,,\n"
+       "2701,poison mark,,,0,,\n"
+       "2702,thunder strike,,,0,,\n"
+       "2703,storm caller,,,0,,\n"
+       "2720,burning crits,,,0,,\n"
+       "2723,slowed targets,,,0,,\n"
+       "2724,burning kill heal,,,0,,\n"
+       "7003,burn by health,,,0,,\n"
+       "9001,fire shots,,,0,,\n"
+       "9002,thunder shots,,,0,,\n"
+       "9003,ice shots,,,0,,\n"
+       "9004,poison shots,,,0,,\n"
+       "2710,ice split,,,0,,\n"
+       "2711,split,,,0,,\n"
+       "9200,auras,,,0,,\n"
+       "9201,aura,,,0,,\n"
+       "9202,special bullet,,,0,3,\n"
+       "3002,low health speed,,,0,,\n"
+       "3003,still resistance,,,0,,\n"
+       "3004,attributes only,Attack + 15,,0,,\n"
+       "8003,low health guard,,,0,,\n"
+       "8006,dodge buff,,,0,,\n"
+       "8008,low health attack,,,0,,\n"
+       "8009,boss kill heal,,,0,,\n"
+       "3001,first rooms,Attack + 25,,0,,\n"
+       "8004,room speed,,,0,,\n"
+       "8005,room attack,,,0,,\n"
+       "8007,wave heal,,,0,,\n"
+       "8001,learn speed,,,0,,\n"
+       "8002,bullet attack,,,0,,\n"
+       "7001,pet attack,,,0,,\n"
+       "7002,pet buff,,,0,,\n"},
   };
   return tables;
 }

@@ -115,6 +115,10 @@ EFFECTS = {
     "Game/Effect/Heart": (sp.burst("#ff5a7a"), 0.6, 0.4),
     "Game/Effect/Exp": (sp.burst("#56e07a"), 0.6, 0.4),
     "Effect/hit_spark": (sp.burst("#fff0a0"), 0.7, 0.3),
+    "Game/Effect/StandGuard": (sp.aura("#7ab8ff"), 1.2, None),
+    "Game/Effect/WeaponAura": (sp.aura("#c07aff"), 1.3, None),
+    "Game/Effect/WeaponAura2": (sp.aura("#ff7ad0"), 1.3, None),
+    "Game/Effect/WeaponHandGlow": (sp.aura("#ffe07a"), 0.6, None),
 }
 ORDER_EFFECT = 12
 
