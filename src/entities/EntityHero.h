@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "entities/EntityBase.h"
+#include "entities/LabTalentBase.h"
 #include "entities/PickupFaces.h"
 
 namespace TableTool {
@@ -221,6 +222,16 @@ class EntityHero : public EntityBase {
   // Slot -> drone; slot -> weapon family id (slots live for the run).
   std::map<int32_t, engine::Ref<EntityExtBabyBase>> mSurvivorBabys;
   std::vector<int32_t> mSurvivorWeaponSlotIds;
+
+  // ---- Lab talents on demand (EntityHeroStartSkills.cpp) ---------------------------------
+  // Installs the talent at the level, or re-levels it when installed; an id
+  // without a lab talent row does nothing.
+  void AddLabTalentTest(int32_t talentId, int32_t level);
+  // The installed level, 0 when not installed.
+  int32_t GetCurLabTalent(int32_t talentId) const;
+  // Uninstalls an installed talent; the level is not used.
+  void RemoveTalent(int32_t talentId, int32_t level);
+  std::map<int32_t, std::unique_ptr<LabTalentBase>> mLabTalentList;
 
   // ---- Start-of-run skills (EntityHeroStartSkills.cpp) ----------------------------------
   void InitBabyEquipSkills();

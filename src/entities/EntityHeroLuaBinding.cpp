@@ -210,6 +210,10 @@ void RegisterEntityHeroLuaBindings() {
       .Method("CheckUpdateBabySkill", &H::CheckUpdateBabySkill)
       .Method("GetLearnWeaponSkill", &H::GetLearnWeaponSkill)
       .Method("GetLearnWeaponSkillInfo", &H::GetLearnWeaponSkillInfo)
+      // Lab talents on demand.
+      .Method("AddLabTalentTest", &H::AddLabTalentTest)
+      .Method("GetCurLabTalent", &H::GetCurLabTalent)
+      .Method("RemoveTalent", &H::RemoveTalent)
       .Method("SetAbsorb", &H::SetAbsorb)
       .Method("GetAbsorbEnable", &H::GetAbsorbEnable)
       .Method("SetAbsorbRangeMax", &H::SetAbsorbRangeMax)
@@ -359,6 +363,8 @@ const bool kEntityHeroFace = ScriptBindings::Face("EntityHero", R"(
   AddWeaponSkill CallAutoEquip GetWeaponSlotIdBySkill CreateExtBaby UpdateCurPetEnergy
   GetEquipSkillInBattle GetEquipSkillInBattle_Test GetBabyEquipSkill CheckUpdateBabySkill
   GetLearnWeaponSkill GetLearnWeaponSkillInfo
+  -- Lab talents on demand.
+  AddLabTalentTest GetCurLabTalent RemoveTalent
   -- Death, revival and hero switch.
   Reborn_Dead FellGround DoReborn DoRebornInternal Reborn_DeadEnd Reborn_DeadEndInternal Switch_Dead
   -- Start-of-run skills.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -415,6 +416,32 @@ TEST_F(PetsAndPartnerInGameTest, ALabTalentOnTheHeroReLevelsItsStringsAndLeavesN
   EXPECT_EQ(skilled.skillsList.size(), 1u);
   skilled.Uninstall();
   EXPECT_TRUE(skilled.skillsList.empty());
+}
+
+TEST_F(PetsAndPartnerInGameTest, TheHerosLabTalentOperationsInstallReLevelAndRemove) {
+  EntityHero* hero = Hero();
+  const int64_t base = hero->m_EntityData->attribute->AttackValue.ValueLong();
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int32_t level;
+    int64_t attack;
+  };
+  const Step steps[] = {
+      {"install at 3", [&] { hero->AddLabTalentTest(101, 3); }, 3, 20},
+      {"re-level to 5", [&] { hero->AddLabTalentTest(101, 5); }, 5, 30},
+      {"remove", [&] { hero->RemoveTalent(101, 9); }, 0, 0},
+      {"remove again", [&] { hero->RemoveTalent(101, 1); }, 0, 0},
+      {"an id without a row", [&] { hero->AddLabTalentTest(999, 2); }, 0, 0},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    EXPECT_EQ(hero->GetCurLabTalent(101), s.level) << s.what;
+    EXPECT_EQ(hero->m_EntityData->attribute->AttackValue.ValueLong(), base + s.attack) << s.what;
+  }
+  EXPECT_EQ(hero->GetCurLabTalent(999), 0);
+  hero->AddLabTalentTest(999, 2);
+  EXPECT_EQ(Problems("lab talent row 999"), 1);
 }
 
 }  // namespace
