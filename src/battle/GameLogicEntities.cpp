@@ -159,7 +159,7 @@ int32_t GameLogic::GetParkourRemainTime() {
   return static_cast<int32_t>(std::floor(SideModeLink::Get().ParkourRemainTime()));
 }
 void GameLogic::CallPetEquip(int32_t equipId) {
-  if (Self() != nullptr) SideModeLink::Get().CallAutoEquip(equipId);
+  if (auto* hero = dynamic_cast<EntityHero*>(Hero())) hero->CallAutoEquip(equipId);
 }
 
 // ---- Active-skill energy ----------------------------------------------------------------

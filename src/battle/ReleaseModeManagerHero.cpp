@@ -12,6 +12,7 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/links/SideModeLink.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityPartner.h"
 #include "entities/SelfAttributeData.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/resources/ResourceManager1.h"
@@ -175,6 +176,7 @@ void ReleaseModeManager::CreatePartner() {
   InitEntity(partNerNode.Get(), model);
   partNerNode->transform()->SetPosition({0, 0, 0});
   SideModeLink::Get().SetPartnerAI(partNerNode.Get());
+  if (auto* partner = partNerNode->GetComponent<EntityPartner>()) partner->setAIEnable(true);
 }
 
 void ReleaseModeManager::RemovePartner() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "entities/EntityBase.h"
+#include "entities/LabTalentBase.h"
 #include "entities/PickupFaces.h"
 
 namespace TableTool {
@@ -28,6 +29,8 @@ class Event_7Grow_task;
 struct JoyData;
 class AIHeroAuto;
 class SuperSkillBase;
+class EntityBabyBase;
+class EntityExtBabyBase;
 class HeroAttackControl;
 class MoveControl;
 namespace engine {
@@ -198,6 +201,37 @@ class EntityHero : public EntityBase {
   void CheckUpdateBabySkill(const std::string& petId);
   // The draw weight of a pool skill in the current stage.
   int32_t SkillWeight(int32_t skillId) const;
+
+  // ---- The hero's drones (EntityHeroDrones.cpp) -------------------------------------------
+  // A permanent drone for a learned drone weapon skill (when drones may fight).
+  void AddWeaponSkill(int32_t skillId) override;
+  // The timed drone of an equipment item, paid with drone energy.
+  void CallAutoEquip(int32_t equipId);
+  // The slot of a weapon family, -1 when it has none.
+  int32_t GetWeaponSlotIdBySkill(int32_t familyId) const;
+  // A drone entity of the character id beside the hero; none without a hero,
+  // template or pet component.
+  EntityBabyBase* CreateExtBaby(int32_t charId);
+  // The script layer's test button: the skill for every pet with the drone buff.
+  void GetEquipSkillInBattle_Test(int32_t skillId);
+  // A next-level drone weapon skill (0 for none), and all of them as text.
+  int32_t GetLearnWeaponSkill();
+  std::string GetLearnWeaponSkillInfo() const;
+  static constexpr int32_t kMaxDrones = 6;
+  static constexpr int32_t kDroneCharId = 2030;
+  // Slot -> drone; slot -> weapon family id (slots live for the run).
+  std::map<int32_t, engine::Ref<EntityExtBabyBase>> mSurvivorBabys;
+  std::vector<int32_t> mSurvivorWeaponSlotIds;
+
+  // ---- Lab talents on demand (EntityHeroStartSkills.cpp) ---------------------------------
+  // Installs the talent at the level, or re-levels it when installed; an id
+  // without a lab talent row does nothing.
+  void AddLabTalentTest(int32_t talentId, int32_t level);
+  // The installed level, 0 when not installed.
+  int32_t GetCurLabTalent(int32_t talentId) const;
+  // Uninstalls an installed talent; the level is not used.
+  void RemoveTalent(int32_t talentId, int32_t level);
+  std::map<int32_t, std::unique_ptr<LabTalentBase>> mLabTalentList;
 
   // ---- Start-of-run skills (EntityHeroStartSkills.cpp) ----------------------------------
   void InitBabyEquipSkills();

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "entities/EntityBabyBase.h"
 #include "entities/EntityBaseLuaBinding.h"
 #include "entities/EntityHero.h"
 #include "entities/ScriptPoint.h"
@@ -196,6 +197,23 @@ void RegisterEntityHeroLuaBindings() {
       .Method("Switch_Dead", &H::Switch_Dead)
       // Levels, pickups, room passage and small extras.
       .Method("LevelUp", &H::LevelUp)
+      // Drones and the pets' drone skills.
+      .Method("AddWeaponSkill", &H::AddWeaponSkill)
+      .Method("CallAutoEquip", &H::CallAutoEquip)
+      .Method("GetWeaponSlotIdBySkill", &H::GetWeaponSlotIdBySkill)
+      .Function(
+          "CreateExtBaby", +[](H& h, int32_t id) -> EntityBase* { return h.CreateExtBaby(id); })
+      .Method("UpdateCurPetEnergy", &H::UpdateCurPetEnergy)
+      .Method("GetEquipSkillInBattle", &H::GetEquipSkillInBattle)
+      .Method("GetEquipSkillInBattle_Test", &H::GetEquipSkillInBattle_Test)
+      .Method("GetBabyEquipSkill", &H::GetBabyEquipSkill)
+      .Method("CheckUpdateBabySkill", &H::CheckUpdateBabySkill)
+      .Method("GetLearnWeaponSkill", &H::GetLearnWeaponSkill)
+      .Method("GetLearnWeaponSkillInfo", &H::GetLearnWeaponSkillInfo)
+      // Lab talents on demand.
+      .Method("AddLabTalentTest", &H::AddLabTalentTest)
+      .Method("GetCurLabTalent", &H::GetCurLabTalent)
+      .Method("RemoveTalent", &H::RemoveTalent)
       .Method("SetAbsorb", &H::SetAbsorb)
       .Method("GetAbsorbEnable", &H::GetAbsorbEnable)
       .Method("SetAbsorbRangeMax", &H::SetAbsorbRangeMax)
@@ -341,6 +359,12 @@ const bool kEntityHeroFace = ScriptBindings::Face("EntityHero", R"(
   InitSkillList GetSkill9 GetFirstSkill9 checkUpdateSkill GetTotalSkillList GetRandomSkills
   GetRandomSkill LearnSkill LearnExtraSkill OnLearnSkill GetLearnSkillCount GetCurHeroSkill
   GetEquipSkills IsCardSkillUnlock SkillWeight LevelUp
+  -- Drones and the pets' drone skills.
+  AddWeaponSkill CallAutoEquip GetWeaponSlotIdBySkill CreateExtBaby UpdateCurPetEnergy
+  GetEquipSkillInBattle GetEquipSkillInBattle_Test GetBabyEquipSkill CheckUpdateBabySkill
+  GetLearnWeaponSkill GetLearnWeaponSkillInfo
+  -- Lab talents on demand.
+  AddLabTalentTest GetCurLabTalent RemoveTalent
   -- Death, revival and hero switch.
   Reborn_Dead FellGround DoReborn DoRebornInternal Reborn_DeadEnd Reborn_DeadEndInternal Switch_Dead
   -- Start-of-run skills.

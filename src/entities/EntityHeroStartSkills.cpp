@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -257,4 +259,33 @@ std::optional<std::string> EntityHero::GetFinalSkillProSkill(int32_t skillId) co
       return row->FinalSkillExtend;
   }
   return std::nullopt;
+}
+
+void EntityHero::AddLabTalentTest(int32_t talentId, int32_t level) {
+  const auto* row = TableTool::LocalModelManager::Instance().Lab_talent()->GetBeanById(talentId);
+  if (row == nullptr) {
+    static std::set<int32_t> told;
+    if (told.insert(talentId).second) engine::Log::Error("EntityHero: no lab talent row " + std::to_string(talentId));
+    return;
+  }
+  if (auto it = mLabTalentList.find(talentId); it != mLabTalentList.end()) {
+    it->second->UpdateLevel(level);
+    return;
+  }
+  auto talent = std::make_unique<LabTalentBase>();
+  talent->Install(this, row, level);
+  talent->InstallSkills();
+  mLabTalentList[talentId] = std::move(talent);
+}
+
+int32_t EntityHero::GetCurLabTalent(int32_t talentId) const {
+  auto it = mLabTalentList.find(talentId);
+  return it != mLabTalentList.end() ? it->second->curLv : 0;
+}
+
+void EntityHero::RemoveTalent(int32_t talentId, int32_t /*level*/) {
+  auto it = mLabTalentList.find(talentId);
+  if (it == mLabTalentList.end()) return;
+  it->second->Uninstall();
+  mLabTalentList.erase(it);
 }

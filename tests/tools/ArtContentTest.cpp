@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -212,7 +213,7 @@ TEST_F(ArtContentTest, AtlasesHoldTheSpritesTheGameAsksFor) {
 }
 
 // Every character row: its body template draws its picture and binds its
-// mask points; its entity template (hero, soldier or boss) loads cleanly;
+// mask points; its entity template (hero, partner, soldier, boss or pet) loads cleanly;
 // each soldier and boss has its AI; its weapons and sounds are rows of their tables.
 // Every monster the rooms' editor tiles stand for is a character row.
 TEST_F(ArtContentTest, EveryCharacterHasItsBodyEntityWeaponsAndSounds) {
@@ -232,25 +233,41 @@ TEST_F(ArtContentTest, EveryCharacterHasItsBodyEntityWeaponsAndSounds) {
     ExpectPicture(*made, "body/sprite", row->ModelID);
     engine::Destroy(made.Get());
 
+    // The template path, its entity class and its AI: by type, unless the
+    // character is one of the kinds named below.
+    struct Kind {
+      std::string path, entity, ai;
+    };
+    const std::map<int, Kind> named = {
+        {1002, {"Game/Player/PlayerPartnerNode", "EntityPartner", ""}},
+        {2030, {"Game/Baby/BabyNode2030", "EntityExtBabyBase", "AI2030"}},
+        {3046, {"Game/Soldier/SoldierNode3046", "EntityHeroAI", "AIHero"}},
+    };
     const char* node = row->TypeID == 1    ? "Game/Player/PlayerNode"
                        : row->TypeID == 11 ? "Game/Soldier/SoldierNode"
                        : row->TypeID == 21 ? "Game/Boss/BossNode"
+                       : row->TypeID == 31 ? "Game/Baby/BabyNode"
                                            : nullptr;
     ASSERT_NE(node, nullptr) << "type " << row->TypeID;
-    const std::string nodePath = row->TypeID == 1 ? node : node + std::to_string(row->CharID);
-    auto entity = ResourceManager1::Load<engine::ObjectTemplate>(nodePath);
-    ASSERT_TRUE(entity) << nodePath;
+    Kind kind{row->TypeID == 1 ? node : node + std::to_string(row->CharID),
+              row->TypeID == 1    ? "EntityHero"
+              : row->TypeID == 11 ? "EntityMonsterBase"
+              : row->TypeID == 21 ? "EntityBossBase"
+                                  : "EntityBabyBase",
+              row->TypeID == 1 ? "" : "AI" + std::to_string(row->CharID)};
     // A character with a numbered entity class carries that class.
-    std::string expected = row->TypeID == 1 ? "EntityHero" : row->TypeID == 11 ? "EntityMonsterBase" : "EntityBossBase";
-    for (const char* kind : {"EntitySoldier", "EntityMonster", "EntityBoss"}) {
-      const std::string numbered = kind + std::to_string(row->CharID);
-      if (row->TypeID != 1 && engine::ComponentTypes::Find(numbered) != nullptr) expected = numbered;
+    for (const char* numberedKind : {"EntitySoldier", "EntityMonster", "EntityBoss"}) {
+      const std::string numbered = numberedKind + std::to_string(row->CharID);
+      if (row->TypeID != 1 && engine::ComponentTypes::Find(numbered) != nullptr) kind.entity = numbered;
     }
+    if (auto it = named.find(row->CharID); it != named.end()) kind = it->second;
+    auto entity = ResourceManager1::Load<engine::ObjectTemplate>(kind.path);
+    ASSERT_TRUE(entity) << kind.path;
     bool carried = false;
-    for (const auto& c : entity->root().components) carried = carried || (c.type && c.type->name() == expected);
-    EXPECT_TRUE(carried) << nodePath << " lacks " << expected;
-    if (row->TypeID != 1) {
-      EXPECT_TRUE(AIBase::Registry::Instance().Contains("AI" + std::to_string(row->CharID)));
+    for (const auto& c : entity->root().components) carried = carried || (c.type && c.type->name() == kind.entity);
+    EXPECT_TRUE(carried) << kind.path << " lacks " << kind.entity;
+    if (!kind.ai.empty()) {
+      EXPECT_TRUE(AIBase::Registry::Instance().Contains(kind.ai)) << kind.ai;
     }
 
     std::vector<int> weapons;

@@ -38,6 +38,8 @@ BODIES = {
     "Monster_Bouncer": (sp.bouncer, BODY, 1.2),
     "Monster_Sniper": (sp.sniper, BODY, 1.2),
     "Boss_Warden": (sp.warden, BODY * 2, 1.6),
+    "Pet_Sprout": (sp.pet_sprout, BODY, 0.8),
+    "Drone_Hover": (sp.drone_hover, BODY, 0.8),
 }
 
 # Weapon model name -> bullet drawing.
@@ -216,7 +218,9 @@ SKILL_FAMILY_OF = {"Attack%": "attack", "AttackSpeed%": "speed", "HPMax%": "heal
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
-ENTITY_CLASSES = {"3005": "EntitySoldier3005"}
+ENTITY_CLASSES = {"3005": "EntitySoldier3005", "2030": "EntityExtBabyBase", "3046": "EntityHeroAI"}
+# Hero characters that fight beside the hero rather than as it.
+PARTNERS = {"1002"}
 
 PLAYER_LAYER = 8
 ABSORB_LAYER = 15
@@ -419,11 +423,13 @@ def entity_nodes(out, chars):
     """The entity objects the rooms and the battle make: the hero's, each
     soldier's and each boss's, with the body's size as their collider."""
     kinds = {"1": ("Game/Player/PlayerNode", "EntityHero"), "11": ("Game/Soldier/SoldierNode%s", "EntityMonsterBase"),
-             "21": ("Game/Boss/BossNode%s", "EntityBossBase")}
+             "21": ("Game/Boss/BossNode%s", "EntityBossBase"), "31": ("Game/Baby/BabyNode%s", "EntityBabyBase")}
     for row in chars:
         if row["TypeID"] not in kinds:
             continue
         path, component = kinds[row["TypeID"]]
+        if row["CharID"] in PARTNERS:
+            path, component = "Game/Player/PlayerPartnerNode", "EntityPartner"
         if "%s" in path:
             path = path % row["CharID"]
         component = ENTITY_CLASSES.get(row["CharID"], component)

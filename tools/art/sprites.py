@@ -636,3 +636,22 @@ def draw(fn, size):
     c = Canvas(size, size)
     fn(c, size)
     return c.pixels()
+
+
+def pet_sprout(c, s):
+    m = s / 2
+    shadow(c, m, m + 8, 14, 8)
+    c.outlined_ellipse(m, m + 2, 14, 13, rgb("#7fd67a"), INK, 2)  # a round leafy body
+    c.outlined_polygon([(m, m - 10), (m - 10, m - 24), (m - 2, m - 22)], rgb("#4fae4a"), INK, 1.5)  # leaf
+    c.outlined_polygon([(m, m - 10), (m + 10, m - 24), (m + 2, m - 22)], rgb("#4fae4a"), INK, 1.5)
+    eyes(c, m, m, 5, 3)
+
+
+def drone_hover(c, s):
+    m = s / 2
+    shadow(c, m, m + 10, 14, 6)
+    c.outlined_ellipse(m, m, 16, 10, rgb("#9aa7b8"), INK, 2)  # the hull
+    c.rect(m - 22, m - 4, 44, 4, INK)  # rotor arms
+    for dx in (-20, 20):
+        c.outlined_ellipse(m + dx, m - 6, 8, 3, rgb("#d8e4f0"), INK, 1.2)  # rotors
+    c.outlined_ellipse(m, m + 1, 5, 5, rgb("#3fb8ff"), INK, 1.2)  # the lens

@@ -13,8 +13,10 @@
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
+#include "entities/EntityBabyBase.h"
 #include "entities/EntityCallBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityExtBabyBase.h"
 #include "entities/EntityManager.h"
 #include "maps/MapCreator.h"
 #include "platform/core/Log.h"
@@ -61,12 +63,17 @@ bool AIBabyBase::CanAttackTarget() {
 
 bool AIBabyBase::AttackAllowed() const { return AttackID > 0 && GameLogic::BattleData().Challenge_AttackEnable(); }
 
+// A pet entity answers its numbers itself (row plus additions); any other
+// entity driven by a pet AI reads the row.
 int32_t AIBabyBase::GetAttackTime() const {
+  if (const auto* pet = dynamic_cast<const EntityBabyBase*>(m_Entity))
+    return static_cast<int32_t>(pet->GetAttackTime());
   const TableTool::Character_Baby* row = PetRow(m_Entity);
   return row != nullptr ? static_cast<int32_t>(row->AttackTime * 1000.0f) : 0;
 }
 
 int32_t AIBabyBase::GetAttackNum() const {
+  if (const auto* pet = dynamic_cast<const EntityBabyBase*>(m_Entity)) return pet->GetAttackNum();
   const TableTool::Character_Baby* row = PetRow(m_Entity);
   return std::max(1, row != nullptr ? row->AttackNum : 1);
 }
@@ -80,6 +87,10 @@ void AIBabyBase::OnInitOnce() {
   if (m_Entity != nullptr) m_Entity->ChangeWeapon(AttackID);
   if (ReleaseManager* battle = GameLogic::Release(); battle != nullptr && roomToken_ == 0)
     roomToken_ = battle->Mode().SubscribeGotoNextRoom([this](const RoomGenerateBase::Room&) { OnGoToNextRoom(); });
+  if (auto* pet = dynamic_cast<EntityBabyBase*>(m_Entity)) {
+    pet->babyStateChange.AddUnique(engine::Callback<void()>(this, &AIBabyBase::OnBabyStateChange));
+    statePet_ = pet;
+  }
 }
 
 void AIBabyBase::OnInit() {
@@ -91,6 +102,9 @@ void AIBabyBase::OnInit() {
 }
 
 void AIBabyBase::OnAIDeInit() {
+  if (EntityBabyBase* pet = statePet_.Get())
+    pet->babyStateChange.Remove(engine::Callback<void()>(this, &AIBabyBase::OnBabyStateChange));
+  statePet_ = nullptr;
   if (roomToken_ != 0) {
     if (ReleaseManager* battle = GameLogic::Release(); battle != nullptr && battle->ModeIfAny() != nullptr)
       battle->ModeIfAny()->UnsubscribeGotoNextRoom(roomToken_);
@@ -99,6 +113,8 @@ void AIBabyBase::OnAIDeInit() {
 }
 
 void AIBabyBase::OnBabyStateChange() {
+  // A drone fires the weapon it was given last.
+  if (m_Entity != nullptr && m_Entity->bIsExtBaby && m_Entity->m_Weapon) AttackID = m_Entity->m_Weapon->m_WeaponID;
   ActionClear();
   AddAction(GetAILogic());
 }
@@ -206,6 +222,12 @@ void AI2030::OnInitOnce() {
   AIBabyBase::OnInitOnce();
   if (const TableTool::Weapon_weapon* w = WeaponRow(AttackID)) NearRange = w->Distance;
   m_EntityBaby = m_Entity;
+  if (auto* drone = dynamic_cast<EntityExtBabyBase*>(m_Entity)) {
+    engine::Ref<EntityExtBabyBase> self(drone);
+    SetNeedUpdateRotation = [self](bool on) {
+      if (self != nullptr) self->isNeedUpdateRoation = on;
+    };
+  }
 }
 
 AIBase::ActionPtr AI2030::GetAILogic() {

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "ai/AIBase.h"
+#include "platform/core/Ref.h"
 
 class EntityCallBase;
+class EntityBabyBase;
 
 class AIBabyBase : public AIBase {
  public:
@@ -59,6 +61,8 @@ class AIBabyBase : public AIBase {
 
  private:
   int32_t roomToken_ = 0;
+  // The pet entity whose state changes rebuild the behaviour.
+  engine::Ref<EntityBabyBase> statePet_;
 };
 
 // A pet that walks to its ground slot beside the parent.

@@ -38,7 +38,6 @@ SideModeLink::Hooks Defaults() {
   h.DropBombs = engine::StandIn("battle/links/SideModeLink.h:DropBombs", [] { return std::vector<int32_t>{}; });
   h.DropAgentias = engine::StandIn("battle/links/SideModeLink.h:DropAgentias", [] { return std::vector<int32_t>{}; });
   // ---- The hero's drones ----
-  h.CallAutoEquip = engine::StandIn("battle/links/SideModeLink.h:CallAutoEquip", [](int32_t) {});
   // ---- The map builder ----
   h.ParkourRoomStartX = engine::StandIn("battle/links/SideModeLink.h:ParkourRoomStartX", [] { return 0.0f; });
   h.ParkourSprint = engine::StandIn("battle/links/SideModeLink.h:ParkourSprint", [] { return false; });

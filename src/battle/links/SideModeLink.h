@@ -77,11 +77,6 @@ class SideModeLink {
     std::function<std::vector<int32_t>()> DropBombs;
     std::function<std::vector<int32_t>()> DropAgentias;
 
-    // ---- The hero's drones ----
-    // Calls in the timed drone of an equipment item on the hero. The hero's
-    // drones are not built yet; nothing answers until they land.
-    std::function<void(int32_t)> CallAutoEquip;
-
     // ---- The map builder ----
     // The world x where the current parkour piece starts (the parkour
     // controller's); 0 outside a parkour run.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "entities/EntityBase.h"
+#include "entities/EntityCallBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
 #include "framework/links/SdkManager.h"
@@ -18,8 +19,9 @@ void SkillAloneBabyBase::OnInstall() {
   EntityBase* pet = CreateBaby(mBabyID);
   if (pet == nullptr || m_Entity == nullptr) return;
   baby = engine::Ref<EntityBase>(pet);
-  // The pets' own entity class (its owner and its add-state callback) is
-  // not made yet: the pet is bound through its type and the owner's list.
+  // The owner is known before the pet initialises: it copies the owner's
+  // pet attributes and its AI follows the owner.
+  if (auto* owned = dynamic_cast<EntityCallBase*>(pet)) owned->SetParent(m_Entity);
   pet->SetEntityType(EntityType::Baby);
   pet->Init(mBabyID);
   if (pet->m_EntityData) {

@@ -1,0 +1,154 @@
+#include "entities/EntityBabyBase.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHitCtrl.h"
+#include "entities/EntityManager.h"
+#include "entity_view/AttackControl.h"
+#include "entity_view/MoveControl.h"
+#include "platform/core/Log.h"
+#include "platform/res/ComponentTypes.h"
+#include "tables/generated/LocalModels.h"
+
+namespace {
+const bool kRegistered = [] {
+  engine::ComponentTypes::Register<EntityBabyBase>("EntityBabyBase")
+      .Field("checkFrequence", static_cast<float EntityBabyBase::*>(&EntityBase::checkFrequence));
+  return true;
+}();
+
+ReleaseModeManager* Mode() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->ModeIfAny() : nullptr;
+}
+
+// The low 32 bits of an addition, as the row's numbers are 32-bit.
+int32_t Low32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
+}  // namespace
+
+EntityBabyBase::EntityBabyBase() { ClassName = "EntityBabyBase"; }
+
+EntityBabyBase::~EntityBabyBase() {
+  if (roomToken_ != 0) {
+    if (ReleaseModeManager* mode = Mode()) mode->UnsubscribeGotoNextRoom(roomToken_);
+  }
+}
+
+EntityData* EntityBabyBase::OwnerData() const {
+  EntityBase* owner = m_Parent.Get();
+  return owner != nullptr ? owner->m_EntityData.get() : nullptr;
+}
+
+void EntityBabyBase::InitAttackControl() { m_AttackCtrl = std::make_unique<AttackControl>(); }
+
+void EntityBabyBase::OnInit() {
+  // 1, 2. A pet without its row is reported once per id; its numbers then
+  // fall back to one attack, one bullet and no pause.
+  m_BabyData = TableTool::LocalModelManager::Instance().Character_Baby()->GetBeanById(std::to_string(ClassID));
+  static std::set<int32_t> reported;
+  if (m_BabyData == nullptr && reported.insert(ClassID).second)
+    engine::Log::Error("EntityBabyBase: pet " + std::to_string(ClassID) + " has no Character_Baby row");
+  m_BabyAddData = {};
+  // 3.
+  m_MoveCtrl = std::make_unique<MoveControl>();
+  InitAttackControl();
+  static_cast<MoveControl*>(m_MoveCtrl.get())->Init(this);
+  static_cast<AttackControl*>(m_AttackCtrl.get())->Init(this);
+  // 4.
+  if (EntityManager* m = EntityManager::Current()) m->SetBaby(this);
+  // 5.
+  UpdateAttributes();
+  // 6.
+  const EntityData* owner = OwnerData();
+  SetCollider(owner != nullptr && owner->GetBabyResistBullet());
+  // 7, 8.
+  ShowHP(false);
+  if (mHitCtrl) mHitCtrl->RemoveColliders();
+  // 9.
+  if (ReleaseModeManager* mode = Mode(); mode != nullptr && roomToken_ == 0) {
+    engine::Ref<EntityBabyBase> self(this);
+    roomToken_ = mode->SubscribeGotoNextRoom([self](const RoomGenerateBase::Room&) {
+      if (self != nullptr) self->OnGotoNextRoom();
+    });
+  }
+  // 10.
+  if (AddBabyState) AddBabyState();
+}
+
+void EntityBabyBase::OnDeInitLogic() {
+  if (roomToken_ != 0) {
+    if (ReleaseModeManager* mode = Mode()) mode->UnsubscribeGotoNextRoom(roomToken_);
+    roomToken_ = 0;
+  }
+  EntityCallBase::OnDeInitLogic();
+}
+
+void EntityBabyBase::UpdateProcess(float delta) {
+  EntityCallBase::UpdateProcess(delta);
+  if (m_EntityData && m_EntityData->CurrentHP > 0 && m_AttackCtrl) m_AttackCtrl->StepAim();
+}
+
+void EntityBabyBase::UpdateFixed() {
+  if (m_EntityData && m_EntityData->CurrentHP > 0 && m_MoveCtrl) m_MoveCtrl->StepMove();
+}
+
+bool EntityBabyBase::SetHitted(const HittedData& /*data*/) { return false; }
+
+int32_t EntityBabyBase::GetAttackNum() const {
+  const int32_t row = m_BabyData != nullptr ? m_BabyData->AttackNum : 0;
+  return std::max(1, row + Low32(m_BabyAddData.AttackNum));
+}
+
+int32_t EntityBabyBase::GetBulletNum() const {
+  const int32_t row = m_BabyData != nullptr ? m_BabyData->BulletNum : 0;
+  return std::max(1, row + Low32(m_BabyAddData.BulletNum));
+}
+
+float EntityBabyBase::GetAttackTime() const {
+  const float seconds = m_BabyData != nullptr ? m_BabyData->AttackTime : 0.0f;
+  const int64_t q = m_BabyAddData.AttackTime / 100;
+  return seconds * 1000.0f * static_cast<float>(q + 1);
+}
+
+float EntityBabyBase::GetAttackRange() const { return 1.0f + static_cast<float>(m_BabyAddData.AttackRange); }
+
+void EntityBabyBase::RemoveAlreadyAddAttributes() {
+  if (!m_EntityData) return;
+  const std::vector<std::string> added = std::move(m_EntityData->mSelfAttributes);
+  m_EntityData->mSelfAttributes.clear();
+  // Each copied attribute is applied again with its value negated, so that
+  // a "-" attribute is undone as well as a "+" one.
+  for (const std::string& text : added) m_EntityData->ExcuteAttributeList({text}, -1);
+}
+
+void EntityBabyBase::UpdateAttributes() {
+  RemoveAlreadyAddAttributes();
+  const EntityData* owner = OwnerData();
+  if (owner == nullptr || !m_EntityData) return;
+  const std::vector<std::string> list = owner->mBabyAttributes;
+  for (const std::string& text : list) {
+    m_EntityData->mSelfAttributes.push_back(text);
+    m_EntityData->ExcuteAttributes(std::string_view(text));
+  }
+}
+
+void EntityBabyBase::UpdateSkillIds() {
+  const EntityData* owner = OwnerData();
+  if (owner == nullptr) return;
+  const std::vector<int32_t> ids = owner->mBabySkillIds;
+  for (int32_t id : ids)
+    if (skillsList.count(id) == 0) AddSkill(id);
+}
+
+void EntityBabyBase::AddBabyAttackNum(int64_t value) {
+  m_BabyAddData.AttackNum += value;
+  babyStateChange.Invoke();
+}

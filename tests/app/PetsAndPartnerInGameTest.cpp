@@ -1,0 +1,447 @@
+// Pets, drones, the hero-shaped enemy and the partner hero in a running
+// headless chapter: each is made from its content template through the
+// game's own entry points (the hero's drone and pet creation, the entity
+// creator, the run's partner call), is driven by its AI, and shows its
+// numbers, placement and lifecycle on the live objects.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/AIBase.h"
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "entities/EntityAttributeBase.h"
+#include "entities/EntityBabyBase.h"
+#include "entities/EntityCreator.h"
+#include "entities/EntityData.h"
+#include "entities/EntityExtBabyBase.h"
+#include "entities/EntityHero.h"
+#include "entities/EntityHeroAI.h"
+#include "entities/EntityManager.h"
+#include "entities/EntityMonsterBase.h"
+#include "entities/EntityPartner.h"
+#include "entities/HittedData.h"
+#include "entities/LabTalentBase.h"
+#include "maps/MapCreator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "tables/generated/LocalModels.h"
+#include "weapons/BulletBase.h"
+
+namespace {
+
+class PetsAndPartnerInGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetConsole(false);
+    data = std::filesystem::temp_directory_path() /
+           (std::string("roomfall-pets-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(data);
+    auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
+                                     ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    game = std::make_unique<app::GameApp>(parsed.options);
+    listener = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
+      if (kind != engine::LogKind::Log) problems.push_back(text);
+    });
+    ASSERT_TRUE(game->StartHeadless());
+    for (int frame = 0; frame < 6000 && (Hero() == nullptr || Monster() == nullptr); ++frame) game->StepHeadless();
+    ASSERT_NE(Hero(), nullptr);
+    ASSERT_NE(Monster(), nullptr);
+    autoAttack = GameLogic::IsExtBabyAutoAttack;
+  }
+  void TearDown() override {
+    GameLogic::IsExtBabyAutoAttack = autoAttack;
+    engine::Log::RemoveListener(listener);
+    if (game) {
+      EXPECT_EQ(game->Stop(), 0);
+    }
+    game.reset();
+    std::filesystem::remove_all(data);
+    engine::Log::SetConsole(true);
+  }
+
+  static EntityHero* Hero() {
+    engine::GameObject* self = GameLogic::Self();
+    return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
+  }
+  static EntityMonsterBase* Monster() {
+    for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+      if (m->IsAlive() && m->ClassID != 3046) return m;
+    return nullptr;
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) game->StepHeadless();
+  }
+  static int BulletsOf(const EntityBase* shooter) {
+    int n = 0;
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+      if (b->GetEntity() == shooter) ++n;
+    return n;
+  }
+  int Problems(const std::string& part) const {
+    int n = 0;
+    for (const std::string& p : problems)
+      if (p.find(part) != std::string::npos) ++n;
+    return n;
+  }
+
+  std::filesystem::path data;
+  std::unique_ptr<app::GameApp> game;
+  int listener = 0;
+  std::vector<std::string> problems;
+  bool autoAttack = true;
+};
+
+TEST_F(PetsAndPartnerInGameTest, APetFromItsTemplateIsDrivenByItsAIAndNeverHit) {
+  EntityHero* hero = Hero();
+  EntityBabyBase* pet = hero->CreateExtBaby(2001);
+  ASSERT_NE(pet, nullptr);
+  EXPECT_EQ(pet->m_Type, EntityType::Baby);
+  EXPECT_EQ(pet->GetParent(), hero);
+  ASSERT_NE(pet->GetAI(), nullptr);
+  EXPECT_EQ(pet->GetAI()->mTypeName, "AI2001");
+  ASSERT_NE(pet->m_BabyData, nullptr);
+  EXPECT_EQ(pet->GetAttackNum(), 3);  // its row
+  bool listed = false;
+  for (const auto& b : GameLogic::Release()->Entity().Babies()) listed = listed || b.Get() == pet;
+  EXPECT_TRUE(listed);
+  // No hit reaches it.
+  HittedData hit;
+  EXPECT_FALSE(pet->SetHitted(hit));
+  // It hunts the room's monsters with its own weapon.
+  int fired = 0;
+  for (int i = 0; i < 900 && fired == 0; ++i) {
+    Steps(1);
+    fired = BulletsOf(pet);
+  }
+  EXPECT_GT(fired, 0);
+}
+
+TEST_F(PetsAndPartnerInGameTest, PetAttackNumbersFollowTheRowAndTheAdditions) {
+  EntityBabyBase* pet = Hero()->CreateExtBaby(2001);  // row: 3 attacks, 1 bullet, 1.5 s
+  ASSERT_NE(pet, nullptr);
+  struct Case {
+    BabyAddData add;
+    int32_t attacks, bullets;
+    float interval, range;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0}, 3, 1, 1500, 1},   {{-3, 0, 0, -1}, 1, 1, 1500, 1},  // never below one
+      {{2, -50, 0, 0}, 5, 1, 1500, 1}, {{0, -100, 0, 0}, 3, 1, 0, 1},    // quotient 0, then -1
+      {{0, 250, 2, 4}, 3, 5, 4500, 3}, {{-10, 0, 0, -9}, 1, 1, 1500, 1},
+  };
+  for (const Case& c : cases) {
+    pet->m_BabyAddData = c.add;
+    EXPECT_EQ(pet->GetAttackNum(), c.attacks) << c.add.AttackNum;
+    EXPECT_EQ(pet->GetBulletNum(), c.bullets) << c.add.BulletNum;
+    EXPECT_FLOAT_EQ(pet->GetAttackTime(), c.interval) << c.add.AttackTime;
+    EXPECT_FLOAT_EQ(pet->GetAttackRange(), c.range) << c.add.AttackRange;
+  }
+  // The attribute "AttackNum" given to pets reaches the additions.
+  pet->m_BabyAddData = {};
+  Hero()->m_EntityData->mBabyAttributes.clear();
+  Hero()->m_EntityData->AddBaby(pet);
+  Hero()->m_EntityData->AddBabyAttribute("AttackNum + 2");
+  EXPECT_EQ(pet->GetAttackNum(), 5);
+}
+
+TEST_F(PetsAndPartnerInGameTest, OwnerAttributesAreCopiedOnceAndUndoneWhateverTheirSign) {
+  EntityHero* hero = Hero();
+  EntityBabyBase* pet = hero->CreateExtBaby(2001);
+  ASSERT_NE(pet, nullptr);
+  hero->m_EntityData->AddBaby(pet);
+  const int64_t base = pet->m_EntityData->attribute->AttackValue.ValueLong();
+  struct Case {
+    const char* text;
+    int64_t change;
+  };
+  for (const Case& c : {Case{"Attack + 50", 50}, Case{"Attack - 20", -20}}) {
+    hero->m_EntityData->AddBabyAttribute(c.text);
+    EXPECT_EQ(pet->m_EntityData->attribute->AttackValue.ValueLong(), base + c.change) << c.text;
+    // Refreshing again and again leaves the copy as after one refresh.
+    pet->UpdateAttributes();
+    pet->UpdateAttributes();
+    EXPECT_EQ(pet->m_EntityData->attribute->AttackValue.ValueLong(), base + c.change) << c.text;
+    EXPECT_EQ(pet->m_EntityData->mSelfAttributes, std::vector<std::string>{c.text});
+    hero->m_EntityData->RemoveBabyAttribute(c.text);
+    EXPECT_EQ(pet->m_EntityData->attribute->AttackValue.ValueLong(), base) << c.text;
+    EXPECT_TRUE(pet->m_EntityData->mSelfAttributes.empty());
+  }
+}
+
+TEST_F(PetsAndPartnerInGameTest, LearnedDroneSkillsFillSlotsUpToSixAndTheDronesFire) {
+  EntityHero* hero = Hero();
+  GameLogic::IsExtBabyAutoAttack = false;
+  hero->AddWeaponSkill(9030005);
+  EXPECT_TRUE(hero->mSurvivorBabys.empty());  // drones are off
+  GameLogic::IsExtBabyAutoAttack = true;
+  hero->AddWeaponSkill(9030005);
+  hero->AddWeaponSkill(9030015);
+  ASSERT_EQ(hero->mSurvivorBabys.size(), 2u);
+  EntityExtBabyBase* first = hero->mSurvivorBabys.at(0).Get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->bIsExtBaby);
+  EXPECT_TRUE(first->IsForeverActive());
+  EXPECT_EQ(first->BaseSkillId(), 9030000);
+  EXPECT_EQ(first->m_Weapon->m_WeaponID, 9030105);
+  EXPECT_EQ(hero->mSurvivorBabys.at(1)->m_WeaponIndex, 1);
+  ASSERT_NE(first->GetAI(), nullptr);
+  EXPECT_EQ(first->GetAI()->mTypeName, "AI2030");
+  for (int32_t skill : {9030025, 9030035, 9030045, 9030055}) hero->AddWeaponSkill(skill);
+  ASSERT_EQ(hero->mSurvivorBabys.size(), 6u);
+  const int refusedBefore = Problems("已经拥有6个外置武器");
+  hero->AddWeaponSkill(9030065);  // a seventh family
+  hero->AddWeaponSkill(9030005);  // and one that has a drone
+  EXPECT_EQ(Problems("已经拥有6个外置武器") - refusedBefore, 2);
+  EXPECT_EQ(hero->mSurvivorBabys.size(), 6u);
+  EXPECT_EQ(hero->mSurvivorWeaponSlotIds.size(), 6u);
+  // The drones take their slots behind the hero and fire with its attack.
+  int fired = 0;
+  for (int i = 0; i < 900 && fired == 0; ++i) {
+    Steps(1);
+    for (auto& [slot, drone] : hero->mSurvivorBabys) fired += BulletsOf(drone.Get());
+  }
+  EXPECT_GT(fired, 0);
+  const engine::Vector3 h = hero->position();
+  const engine::Vector3 p = first->position();
+  EXPECT_NEAR(p.y, EntityExtBabyBase::kHeight, 1e-4);
+  EXPECT_NEAR(std::hypot(p.x - h.x, p.z - h.z), 1.5f, 1e-3);
+  EXPECT_EQ(first->m_EntityData->attribute->AttackValue.ValueLong(),
+            hero->m_EntityData->attribute->AttackValue.ValueLong());
+}
+
+TEST_F(PetsAndPartnerInGameTest, DroneSlotsSitBehindTheHeroOnTheSideAwayFromItsFacing) {
+  EntityHero* hero = Hero();
+  GameLogic::IsExtBabyAutoAttack = true;
+  hero->AddWeaponSkill(9030005);
+  hero->AddWeaponSkill(9030015);
+  ASSERT_EQ(hero->mSurvivorBabys.size(), 2u);
+  struct Case {
+    int32_t index;
+    float yaw, slot;
+  };
+  const Case cases[] = {{0, 90, 225}, {1, 90, 315},  {0, 0, 225},  {1, 179, 315},
+                        {0, 270, 45}, {1, 270, 135}, {0, 180, 45}, {3, 300, 135}};
+  EntityExtBabyBase* drone = hero->mSurvivorBabys.at(0).Get();
+  for (const Case& c : cases) {
+    drone->m_WeaponIndex = c.index;
+    hero->child->transform()->SetLocalEulerAngles(engine::Vector3(0, c.yaw, 0));
+    drone->followHeroPos();
+    EXPECT_NEAR(drone->endAngle, c.slot, 1e-3) << c.index << " " << c.yaw;
+    EXPECT_NEAR(drone->previousYRotation, c.yaw, 1e-3);
+  }
+  // Its next step moves the drone part of the way along plain degrees: from
+  // just past 0 toward a slot at 315 or 135 it turns to higher angles, the
+  // long way round across the seam in the first case.
+  drone->m_WeaponIndex = 1;
+  const engine::Vector3 h = hero->position();
+  drone->SetPosition(
+      engine::Vector3(h.x + 1.5f * std::sin(0.1f), EntityExtBabyBase::kHeight, h.z + 1.5f * std::cos(0.1f)));
+  drone->b_speed = 2.5f;
+  drone->startAngle = -1;  // the drone's own step is not run every frame
+  for (int i = 0; i < 10 && drone->startAngle < 0; ++i) Steps(1);
+  EXPECT_TRUE(drone->endAngle == 315 || drone->endAngle == 135) << drone->endAngle;
+  EXPECT_GT(drone->currentAngle, drone->startAngle);
+  EXPECT_LT(drone->currentAngle, drone->endAngle);
+}
+
+TEST_F(PetsAndPartnerInGameTest, ATimedDroneReturnsToItsPermanentWeaponOrVanishes) {
+  EntityHero* hero = Hero();
+  GameLogic::IsExtBabyAutoAttack = true;
+  hero->AddWeaponSkill(9030005);
+  hero->AddWeaponSkill(9030015);
+  EntityExtBabyBase* forever = hero->mSurvivorBabys.at(0).Get();
+  EntityExtBabyBase* timed = hero->mSurvivorBabys.at(1).Get();
+  timed->m_IsForeverActive = false;
+  for (EntityExtBabyBase* d : {forever, timed}) {
+    d->IsSkillMode = true;
+    d->LifeTime = 0.2f;
+    d->ChangeWeapon(9030005);
+  }
+  Steps(30);
+  EXPECT_FALSE(forever->isDead);
+  EXPECT_FALSE(forever->IsSkillMode);
+  EXPECT_EQ(forever->m_Weapon->m_WeaponID, 9030105);
+  EXPECT_TRUE(timed->isDead);
+  EXPECT_FALSE(timed->gameObject()->activeSelf());
+  // Given a weapon again, it lives again.
+  hero->AddWeaponSkill(9030015);
+  EXPECT_FALSE(timed->isDead);
+  EXPECT_TRUE(timed->gameObject()->activeSelf());
+}
+
+TEST_F(PetsAndPartnerInGameTest, AnIdWithoutTemplateOrPetComponentIsToldOnceAndMakesNothing) {
+  EntityHero* hero = Hero();
+  const size_t before = engine::FindObjectsOfType<EntityBabyBase>().size();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(hero->CreateExtBaby(2999), nullptr);  // no template
+    EXPECT_EQ(hero->CreateExtBaby(1001), nullptr);  // no such template path either
+  }
+  EXPECT_EQ(Problems("BabyNode2999"), 1);
+  EXPECT_EQ(Problems("BabyNode1001"), 1);
+  EXPECT_EQ(engine::FindObjectsOfType<EntityBabyBase>().size(), before);
+  Steps(10);  // the run goes on
+  EXPECT_NE(Hero(), nullptr);
+}
+
+TEST_F(PetsAndPartnerInGameTest, TheHeroShapedEnemyWalksBackIntoTheRoomFromEdgesAndCorners) {
+  engine::Ref<EntityBase> made = EntityCreator::Create("Game/Soldier/SoldierNode3046", 3046);
+  auto* enemy = dynamic_cast<EntityHeroAI*>(made.Get());
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_EQ(enemy->m_Type, EntityType::Soldier);
+  ASSERT_NE(enemy->GetAI(), nullptr);
+  EXPECT_EQ(enemy->GetAI()->mTypeName, "AIHero");
+  EXPECT_EQ(EntityHeroAI::mHeroAI, enemy);
+  MapCreator& map = GameLogic::Release()->MapCreatorCtrl();
+  const int w = enemy->width;
+  const int h = enemy->height;
+  ASSERT_EQ(w, map.width - 1);
+  struct Case {
+    int x, y;
+    float lo, hi;
+  };
+  const Case cases[] = {{0, 0, 90, 180},     {0, h, 0, 90},       {w, 0, 180, 270},
+                        {w, h, 270, 360},    {0, h / 2, 0, 180},  {w, h / 2, 180, 360},
+                        {w / 2, 0, 90, 270}, {w / 2, h, -90, 90}, {w / 2, h / 2, 0, 360}};
+  for (const Case& c : cases) {
+    enemy->SetPosition(map.GetWorldPosition(c.x, c.y));
+    for (int draw = 0; draw < 20; ++draw) {
+      enemy->RandomMove();
+      EXPECT_GE(enemy->mMoveStartAngle, c.lo) << c.x << "," << c.y;
+      EXPECT_LE(enemy->mMoveStartAngle, c.hi) << c.x << "," << c.y;
+    }
+  }
+  // Along an edge without leaving it the heading stays; arriving on it, it
+  // is drawn again.
+  enemy->SetPosition(map.GetWorldPosition(0, h / 2));
+  enemy->CheckJoyMove();
+  enemy->mMoveStartAngle = 777;
+  enemy->SetPosition(map.GetWorldPosition(0, h / 2 + 1));
+  enemy->CheckJoyMove();
+  EXPECT_EQ(enemy->mMoveStartAngle, 777);
+  enemy->SetPosition(map.GetWorldPosition(1, h / 2));
+  enemy->CheckJoyMove();
+  enemy->SetPosition(map.GetWorldPosition(0, h / 2));
+  enemy->CheckJoyMove();
+  EXPECT_NE(enemy->mMoveStartAngle, 777);
+  // Standing to attack, nothing happens until the wind-up ends.
+  enemy->bAttack = true;
+  enemy->mNextMoveMaxTime = -1;
+  const float heading = enemy->mMoveStartAngle;
+  enemy->UpdateMove();
+  EXPECT_EQ(enemy->mMoveStartAngle, heading);
+  enemy->OnAttackStartEnd();
+  EXPECT_FALSE(enemy->bAttack);
+}
+
+TEST_F(PetsAndPartnerInGameTest, ThePartnerFightsBesideTheHeroUnhurtAndFollowsItIntoRooms) {
+  ReleaseModeManager& mode = GameLogic::Release()->Mode();
+  mode.CreatePartner();
+  EntityPartner* partner = nullptr;
+  for (EntityPartner* p : engine::FindObjectsOfType<EntityPartner>()) partner = p;
+  ASSERT_NE(partner, nullptr);
+  EXPECT_TRUE(partner->IsPartner);
+  EXPECT_EQ(partner->m_Type, EntityType::Hero);
+  EXPECT_EQ(GameLogic::Self(), Hero()->gameObject());  // still the player's hero
+  ASSERT_NE(partner->roleInfo, nullptr);
+  EXPECT_EQ(partner->m_Weapon->m_WeaponID, partner->roleInfo->Weapon);
+  ASSERT_NE(partner->PartnerAI(), nullptr);
+  EXPECT_EQ(partner->PartnerAI()->mTypeName, "AIHeroPartner");
+  // Unhurt by hits and HP changes.
+  const int64_t hp = partner->m_EntityData->CurrentHP;
+  HittedData hit;
+  EXPECT_FALSE(partner->SetHitted(hit));
+  partner->ChangeHP(Monster(), -500);
+  partner->ChangeHPMust(Monster(), -500);
+  EXPECT_EQ(partner->m_EntityData->CurrentHP, hp);
+  // Its AI stops and starts; a second stop does nothing.
+  partner->setAIEnable(false);
+  partner->setAIEnable(false);
+  EXPECT_EQ(partner->PartnerAI(), nullptr);
+  partner->setAIEnable(true);
+  EXPECT_NE(partner->PartnerAI(), nullptr);
+  // A room change sets it down at the hero.
+  partner->SetPosition(Hero()->position() + engine::Vector3(5, 0, 5));
+  partner->Action_OngotoNextRoom();
+  EXPECT_NEAR((partner->position() - Hero()->position()).Magnitude(), 0, 1e-3);
+  Steps(60);
+  EXPECT_EQ(partner->m_EntityData->CurrentHP, hp);
+}
+
+TEST_F(PetsAndPartnerInGameTest, ALabTalentOnTheHeroReLevelsItsStringsAndLeavesNothingBehind) {
+  EntityHero* hero = Hero();
+  auto* talents = TableTool::LocalModelManager::Instance().Lab_talent();
+  const auto* attack = talents->GetBeanById(101);    // Attack + 10, growth 5
+  const auto* critical = talents->GetBeanById(201);  // Critical% + 2, growth 1, skill 1001
+  ASSERT_NE(attack, nullptr);
+  ASSERT_NE(critical, nullptr);
+  const int64_t base = hero->m_EntityData->attribute->AttackValue.ValueLong();
+  LabTalentBase talent;
+  struct Case {
+    int32_t level;
+    std::vector<std::string> strings;
+    int64_t attack;
+  };
+  const Case cases[] = {{1, {"Attack + 10", "Attack + 0"}, 10},
+                        {3, {"Attack + 10", "Attack + 10"}, 20},
+                        {3, {"Attack + 10", "Attack + 10"}, 20},  // the same level changes nothing
+                        {2, {"Attack + 10", "Attack + 5"}, 15}};
+  talent.Install(hero, attack, cases[0].level);
+  for (const Case& c : cases) {
+    talent.UpdateLevel(c.level);
+    EXPECT_EQ(talent.m_Attributes, c.strings) << c.level;
+    EXPECT_EQ(hero->m_EntityData->attribute->AttackValue.ValueLong(), base + c.attack) << c.level;
+  }
+  talent.Uninstall();
+  EXPECT_EQ(hero->m_EntityData->attribute->AttackValue.ValueLong(), base);
+  EXPECT_TRUE(talent.m_Attributes.empty());
+  // Its skills are installed once each and go with it.
+  LabTalentBase skilled;
+  skilled.Install(hero, critical, 4);
+  EXPECT_EQ(skilled.m_Attributes, (std::vector<std::string>{"Critical% + 2", "Critical% + 3"}));
+  skilled.InstallSkills();
+  skilled.InstallSkills();
+  EXPECT_EQ(skilled.skillsList.size(), 1u);
+  skilled.AddSkill(424242);  // no row: ignored
+  EXPECT_EQ(skilled.skillsList.size(), 1u);
+  skilled.Uninstall();
+  EXPECT_TRUE(skilled.skillsList.empty());
+}
+
+TEST_F(PetsAndPartnerInGameTest, TheHerosLabTalentOperationsInstallReLevelAndRemove) {
+  EntityHero* hero = Hero();
+  const int64_t base = hero->m_EntityData->attribute->AttackValue.ValueLong();
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int32_t level;
+    int64_t attack;
+  };
+  const Step steps[] = {
+      {"install at 3", [&] { hero->AddLabTalentTest(101, 3); }, 3, 20},
+      {"re-level to 5", [&] { hero->AddLabTalentTest(101, 5); }, 5, 30},
+      {"remove", [&] { hero->RemoveTalent(101, 9); }, 0, 0},
+      {"remove again", [&] { hero->RemoveTalent(101, 1); }, 0, 0},
+      {"an id without a row", [&] { hero->AddLabTalentTest(999, 2); }, 0, 0},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    EXPECT_EQ(hero->GetCurLabTalent(101), s.level) << s.what;
+    EXPECT_EQ(hero->m_EntityData->attribute->AttackValue.ValueLong(), base + s.attack) << s.what;
+  }
+  EXPECT_EQ(hero->GetCurLabTalent(999), 0);
+  hero->AddLabTalentTest(999, 2);
+  EXPECT_EQ(Problems("lab talent row 999"), 1);
+}
+
+}  // namespace
