@@ -29,7 +29,8 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* UsageText() {
   return "usage: roomfall [--headless] [--autopilot] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
          "                [--screenshot FILE.png] [--keys STEPS] [--fixed-step] [--demo render|widgets|hero]\n"
-         "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss|none] [--verbose]";
+         "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss|none] [--start hub|chapter]\n"
+         "                [--verbose]";
 }
 
 std::string DefaultDataDir() {
@@ -110,6 +111,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (o.testScreen != "none" && !TestScreen::Known(o.testScreen)) {
         result.error = "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss or none, got '" +
                        o.testScreen + "'";
+        return result;
+      }
+    } else if (name == "--start") {
+      if (!value(o.start)) return result;
+      if (o.start != "hub" && o.start != "chapter") {
+        result.error = "--start takes hub or chapter, got '" + o.start + "'";
         return result;
       }
     } else if (name == "--demo") {
