@@ -143,7 +143,7 @@ def battle_page():
     start = button("Button_Start", (360, 100), (0, -170), [0.85, 0.45, 0.25, 1], "", 44)
     offset = node("offset", (1334, 750), comps=[{"type": "MainUIBattlePageCtrl", "fields": {"bInitSize": False}}],
                   children=[chapters, label("Text_Chapter", (700, 50), (0, -60), 34), start,
-                            label("Text_LastRun", (900, 40), (0, -250), 28, GOLD), level, gold, gold_add, chest])
+                            label("Text_LastRun", (900, 32), (0, -101), 24, GOLD), level, gold, gold_add, chest])
     return {"name": "2Battle", "components": [rect((1334, 750))], "children": [offset]}
 
 
@@ -214,9 +214,9 @@ def stage_list_panel():
 
 def stage_card():
     common = node("commonparent", (420, 400), (0, 0), children=[
-        node("stageparent", (500, 290), (0, 40), comps=[]),
-        label("Text_Stage", (400, 40), (0, 170), 30, GOLD),
-        label("Text_Info", (420, 40), (0, -130), 24, DIM),
+        node("stageparent", (500, 290), (0, 30), comps=[]),
+        label("Text_Stage", (400, 30), (0, 191), 26, GOLD),
+        label("Text_Info", (500, 40), (0, -135), 20, DIM),
         label("Text_Level", (420, 40), (0, -170), 26)])
     coming = node("commingparent", (420, 400), (0, 0), [image([0.12, 0.13, 0.18, 1])],
                   [label("Text_CommingSoon", (400, 60), (0, 0), 36)], active=False)

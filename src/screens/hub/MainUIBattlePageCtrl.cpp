@@ -5,6 +5,7 @@
 #include "framework/data/LanguageManager.h"
 #include "framework/startup/LuaClient.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/widgets/Text.h"
@@ -60,6 +61,9 @@ void MainUIBattlePageCtrl::OnOpen() {
   if (mChapterCtrl != nullptr) mChapterCtrl->Init();
   HubRunReward::Note note;
   const bool fresh = HubRunReward::Take(note);
+  if (fresh)
+    engine::Log::Info("hub: the last run brought " + std::to_string(note.gold) + " gold and " +
+                      std::to_string(note.exp) + " experience");
   if (mLevelCtrl != nullptr) {
     if (fresh && !note.steps.empty())
       mLevelCtrl->PlaySteps(note.startLevel, note.steps);
