@@ -8,11 +8,14 @@
 #include "framework/links/SdkManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
+#include "screens/hub/MailOneCtrl.h"
 #include "screens/hub/MainDownCtrl.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "screens/hub/MainUIPages.h"
+#include "screens/hub/RedNodeCtrl.h"
 #include "screens/hub/ScrollRectBase.h"
 #include "tables/TableSource.h"
 #include "ui/mvc/Facade.h"
@@ -63,15 +66,14 @@ TEST_F(HubTest, TheFirstShowOpensTheBattlePageWithEveryTabsInitialClip) {
   MainModuleMediator* hub = Show();
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(hub->CurrentPage(), 2);
-  EXPECT_EQ(MainModuleMediator::ClipLog(), (std::vector<std::string>{"Button_Init0", "Button_Init1", "Button_Init2",
-                                                                     "Button_Init3", "Button_Init4"}));
+  EXPECT_EQ(MainModuleMediator::ClipLog(),
+            (std::vector<std::string>{"Button_Init0", "Button_Init1", "Button_Init2", "Button_Init3", "Button_Init4"}));
   EXPECT_EQ(TabWidth(2), 240);
   ASSERT_NE(MainModuleMediator::mScrollRect(), nullptr);
   EXPECT_EQ(MainModuleMediator::mScrollRect()->CurrentPage(), 2);
   EXPECT_FLOAT_EQ(MainModuleMediator::mScrollRect()->Normalized(), 0.5f);
   // Only the battle page's panel is loaded.
-  for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(MainModuleMediator::mPageDatas()[static_cast<size_t>(i)]->bInit, i == 2) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(MainModuleMediator::mPageDatas()[static_cast<size_t>(i)]->bInit, i == 2) << i;
   auto* battle = dynamic_cast<MainUIPageBase*>(MainModuleMediator::mPageDatas()[2]->PageCtrl.get());
   ASSERT_NE(battle, nullptr);
   EXPECT_NE(battle->Ctrl(), nullptr);
@@ -167,6 +169,50 @@ TEST_F(HubTest, TenShowsLeaveOneSubscriptionPerEventWhileOpenAndNoneWhenClosed) 
   hub->TouchPage(4);
   WindowUI::CloseWindow(W::WindowID_Main);
   EXPECT_EQ(Show()->CurrentPage(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A mail row with its parts, as the list's row template holds them.
+MailOneCtrl* MailRow() {
+  engine::Ref<engine::GameObject> row = engine::GameObject::Create("MailOne");
+  row->AddComponent<engine::RectTransform>();
+  for (const char* name : {"Text_Name", "Text_Info", "Text_Time", "Text_New"})
+    engine::GameObject::Create(name, row->transform())->AddComponent<engine::Text>();
+  engine::Ref<engine::GameObject> red = engine::GameObject::Create("RedNode", row->transform());
+  red->AddComponent<RedNodeCtrl>();
+  return row->AddComponent<MailOneCtrl>();
+}
+
+TEST_F(HubTest, AMailRowIsMarkedWhileUnreadOrWhileItsGoldOrDiamondsWaitToBeTaken) {
+  using Mail = GameProtocol::CMailInfo;
+  struct Case {
+    uint16_t type;
+    uint16_t coins, diamonds;
+    bool read, got, marked;
+  };
+  for (Case c :
+       {Case{1, 0, 0, false, false, true}, Case{1, 0, 0, true, false, false}, Case{1, 50, 0, true, false, false},
+        Case{2, 50, 0, true, false, true}, Case{2, 0, 3, true, false, true}, Case{2, 50, 3, true, true, false},
+        Case{2, 0, 0, true, false, false}, Case{2, 50, 0, false, true, true}}) {
+    Mail mail;
+    mail.m_nMailType = c.type;
+    mail.m_nCoins = c.coins;
+    mail.m_nDiamond = c.diamonds;
+    mail.IsReaded = c.read;
+    mail.IsGot = c.got;
+    mail.m_strTitle = "Welcome";
+    mail.m_strContent = "Thank you for playing through the outer halls";
+    MailOneCtrl* row = MailRow();
+    row->Init(3, mail);
+    EXPECT_EQ(row->m_RedCtrl->shown(), c.marked) << c.type << " " << c.coins << " " << c.read << c.got;
+    EXPECT_EQ(row->m_RedCtrl->type(), RedNodeType::eRedNew);
+    EXPECT_EQ(row->Text_Name->text(), "Welcome");
+    EXPECT_EQ(row->Text_Info->text(), "Thank you for playing ...");
+    EXPECT_EQ(row->mIndex, 3);
+  }
 }
 
 }  // namespace

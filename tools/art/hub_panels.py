@@ -225,7 +225,29 @@ def stage_card():
             "children": [common, coming, label("Text_Content", (400, 30), (0, -200), 20)]}
 
 
+def unlock_stage_panel():
+    group = {"type": "CanvasGroup"}
+    children = [node("bg", stretch=True, comps=[image([0.06, 0.07, 0.1, 0.92])]),
+                node("title", (700, 90), (0, -600), [group, image([0.2, 0.23, 0.33, 1])],
+                     [label("Text_Title", (680, 80), (0, 0), 44, GOLD)], anchor=(0.5, 1)),
+                node("level", (500, 290), (0, 0), [group], [node("stageparent", (500, 290), (0, 0))]),
+                node("info", (700, 50), (0, 0), [group], [label("Text_Info", (700, 50), (0, -100), 28, DIM)]),
+                node("skill", (800, 300), (0, 0), [group, {"type": "UnlockStageSkillCtrl"}],
+                     [label("Text_SkillContent", (700, 40), (0, -170), 28),
+                      node("child", (800, 300), (0, -240))]),
+                label("Text_Close", (600, 40), (0, -330), 26, DIM),
+                button("Button_Close", (90, 90), (600, 310), [0.55, 0.25, 0.22, 1], "X", 40)]
+    return panel("UnlockStageUIPanel", children, "UnlockStageUICtrl", (0, 0))
+
+
+def unlock_skill_one():
+    return {"name": "UnlockSkillOne", "components": [rect((120, 120)), {"type": "CanvasGroup"}],
+            "children": [node("Image_Icon", (110, 110), (0, 0), [image([1, 1, 1, 1])])]}
+
+
 def hub_panels(out, dumps, chapters):
+    out.put("UIPanel/UnlockStageUIPanel.json", dumps(unlock_stage_panel()))
+    out.put("UIPanel/MainUI/UnlockSkillOne.json", dumps(unlock_skill_one()))
     out.put("UIPanel/MainUIPanel.json", dumps(main_panel()))
     out.put("UIPanel/MainUI/0Shop.json", dumps(soon_page("0Shop", "Shop")))
     out.put("UIPanel/MainUI/1Char.json", dumps(soon_page("1Char", "Hero")))

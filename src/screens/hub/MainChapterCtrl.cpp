@@ -105,7 +105,8 @@ void MainChapterCtrl::Awake() {
 }
 
 int32_t MainChapterCtrl::Reached() const {
-  int32_t reached = LocalSave::HasInstance() && LocalSave::Instance().mStage ? LocalSave::Instance().mStage->CurrentStage : 1;
+  int32_t reached =
+      LocalSave::HasInstance() && LocalSave::Instance().mStage ? LocalSave::Instance().mStage->CurrentStage : 1;
   // A save naming a chapter past the table's last offers the chapters there
   // are; it is reported once.
   const int32_t last = std::max(1, TableTool::StageTables::Instance().Chapters().GetMaxChapter());
@@ -129,10 +130,10 @@ MainUILevelItem* MainChapterCtrl::TakeItem() {
     return item;
   }
   engine::AssetRef<engine::ObjectTemplate> source = ResourceManager1::Load<engine::ObjectTemplate>(kItemTemplate);
-  engine::Transform* content = mScrollRect != nullptr && mScrollRect->m_Content != nullptr
-                                   ? mScrollRect->m_Content->transform()
-                                   : transform();
-  engine::Ref<engine::GameObject> made = source ? engine::Instantiate(source, content) : engine::Ref<engine::GameObject>();
+  engine::Transform* content =
+      mScrollRect != nullptr && mScrollRect->m_Content != nullptr ? mScrollRect->m_Content->transform() : transform();
+  engine::Ref<engine::GameObject> made =
+      source ? engine::Instantiate(source, content) : engine::Ref<engine::GameObject>();
   return made ? made->GetComponent<MainUILevelItem>() : nullptr;
 }
 

@@ -70,7 +70,8 @@ void LayoutTabs() {
   std::array<engine::RectTransform*, MainModuleMediator::kPages> rects{};
   for (size_t i = 0; i < rects.size(); ++i) {
     auto* page = S().pages[i].get();
-    rects[i] = page != nullptr && page->self ? page->self->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    rects[i] =
+        page != nullptr && page->self ? page->self->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
     if (rects[i] != nullptr) total += rects[i]->sizeDelta().x;
   }
   float x = -total / 2;
@@ -167,11 +168,21 @@ void MainModuleMediator::BuildShared(engine::GameObject* panel) {
     engine::Transform* tab = root->Find("Down/Button_" + std::to_string(i));
     std::unique_ptr<UIBase> page;
     switch (i) {
-      case 0: page = std::make_unique<MainUIPageShop>(holders, s.pager); break;
-      case 1: page = std::make_unique<MainUIPageChar>(holders, s.pager); break;
-      case 2: page = std::make_unique<MainUIPageBattle>(holders); break;
-      case 3: page = std::make_unique<MainUIPage3>(holders); break;
-      default: page = std::make_unique<MainUIPage4>(holders); break;
+      case 0:
+        page = std::make_unique<MainUIPageShop>(holders, s.pager);
+        break;
+      case 1:
+        page = std::make_unique<MainUIPageChar>(holders, s.pager);
+        break;
+      case 2:
+        page = std::make_unique<MainUIPageBattle>(holders);
+        break;
+      case 3:
+        page = std::make_unique<MainUIPage3>(holders);
+        break;
+      default:
+        page = std::make_unique<MainUIPage4>(holders);
+        break;
     }
     s.pages[static_cast<size_t>(i)] = std::make_unique<PageData>(i, tab, std::move(page));
     // Each page's holder stands at its place in the pager's content.
@@ -186,10 +197,18 @@ void MainModuleMediator::BuildShared(engine::GameObject* panel) {
 // ---- The window -------------------------------------------------------------------------------
 
 std::vector<std::string> MainModuleMediator::OnListNotificationInterests() {
-  return {"PUB_UI_UPDATE_CURRENCY",     "MainUI_GetGold",          "MainUI_UpdateExp",
-          "MainUI_GotoShop",            "MainUI_MailUpdate",       "MainUI_LayerUpdate",
-          "MainUI_TimeBoxUpdate",       "MainUI_ShopRedCountUpdate", "MainUI_EquipRedCountUpdate",
-          "MainUI_CardRedCountUpdate",  "MainUI_UpdatePage",       "MainUI_HarvestUpdate",
+  return {"PUB_UI_UPDATE_CURRENCY",
+          "MainUI_GetGold",
+          "MainUI_UpdateExp",
+          "MainUI_GotoShop",
+          "MainUI_MailUpdate",
+          "MainUI_LayerUpdate",
+          "MainUI_TimeBoxUpdate",
+          "MainUI_ShopRedCountUpdate",
+          "MainUI_EquipRedCountUpdate",
+          "MainUI_CardRedCountUpdate",
+          "MainUI_UpdatePage",
+          "MainUI_HarvestUpdate",
           "ShopUI_Update"};
 }
 
@@ -236,8 +255,7 @@ void MainModuleMediator::OnRegisterEvery() {
 
 void MainModuleMediator::OnRemoveAfter() {
   ScreenLink::OnOnlyMain().Remove(engine::Callback<void()>(this, &MainModuleMediator::OnOnlyMain));
-  LocalSave::GoldUpdateEvent().Remove(
-      engine::Callback<void(int64_t, int64_t)>(this, &MainModuleMediator::GoldUpdate));
+  LocalSave::GoldUpdateEvent().Remove(engine::Callback<void(int64_t, int64_t)>(this, &MainModuleMediator::GoldUpdate));
   LocalSave::CardUpdateEvent().Remove(engine::Callback<void()>(this, &MainModuleMediator::UpdateCardRedCount));
   Shared& s = S();
   // Handlers that point at this mediator go with it.
@@ -282,8 +300,7 @@ void MainModuleMediator::OnValueChanged(float x, float /*y*/) {
 
 void MainModuleMediator::OnOnlyMain() {
   PageData* shop = S().pages[0].get();
-  if (shop == nullptr || shop->buttonrect == nullptr || !LocalSave::HasInstance() ||
-      !LocalSave::Instance().mGuideData)
+  if (shop == nullptr || shop->buttonrect == nullptr || !LocalSave::HasInstance() || !LocalSave::Instance().mGuideData)
     return;
   engine::Vector3 c[4];
   shop->buttonrect->GetWorldCorners(c);
@@ -365,8 +382,10 @@ void MainModuleMediator::OnHandleNotification(const Notification& notification) 
     UpdateCardRedCount();
   } else if (name == "MainUI_GetGold") {
     int64_t amount = 0;
-    if (const auto* v = std::any_cast<int64_t>(&notification.Body)) amount = *v;
-    else if (const auto* w = std::any_cast<int>(&notification.Body)) amount = *w;
+    if (const auto* v = std::any_cast<int64_t>(&notification.Body))
+      amount = *v;
+    else if (const auto* w = std::any_cast<int>(&notification.Body))
+      amount = *w;
     if (amount > 0) ScreenLink::Get().PlayGetGold(amount);
   }
   for (auto& page : S().pages)

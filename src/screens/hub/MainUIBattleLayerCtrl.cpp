@@ -73,9 +73,8 @@ void MainUIBattleLayerCtrl::SetLayer(int32_t reached, int32_t next) {
   mMax = next;
   bEnable = reached >= next;
   UpdateStageCount();
-  const int32_t taken = LocalSave::HasInstance() && LocalSave::Instance().mStage
-                            ? LocalSave::Instance().mStage->BoxLayerID
-                            : 0;
+  const int32_t taken =
+      LocalSave::HasInstance() && LocalSave::Instance().mStage ? LocalSave::Instance().mStage->BoxLayerID : 0;
   openCount_ = TableTool::LocalModelManager::Instance().Box_ChapterBox()->GetOpenCount(reached, taken);
   if (mRedCtrl != nullptr) {
     mRedCtrl->SetType(RedNodeType::eRedCount);
@@ -93,8 +92,8 @@ void MainUIBattleLayerCtrl::UpdateStageCount() {
   if (Text_StageCount == nullptr) return;
   int32_t c = 0, l = 0;
   LocalSaveParts::Stage::GetLayerBoxStageLayer(mMax, c, l);
-  Text_StageCount->SetText(LanguageManager::Instance().GetLanguageByTID(
-      "Main_StageCount", {std::to_string(c) + "-" + std::to_string(l)}));
+  Text_StageCount->SetText(
+      LanguageManager::Instance().GetLanguageByTID("Main_StageCount", {std::to_string(c) + "-" + std::to_string(l)}));
   Text_StageCount->gameObject()->SetActive(mMax <= kNoChest);
 }
 

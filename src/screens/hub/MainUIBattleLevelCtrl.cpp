@@ -21,8 +21,10 @@
 #include "ui/window/WindowUI.h"
 
 void MainUIBattleLevelCtrl::Awake() {
-  if (engine::Transform* t = transform()->Find("Badge/Text_Level")) Text_Level = t->gameObject()->GetComponent<engine::Text>();
-  if (engine::Transform* t = transform()->Find("Progress/Fill")) mProgress = t->gameObject()->GetComponent<engine::Image>();
+  if (engine::Transform* t = transform()->Find("Badge/Text_Level"))
+    Text_Level = t->gameObject()->GetComponent<engine::Text>();
+  if (engine::Transform* t = transform()->Find("Progress/Fill"))
+    mProgress = t->gameObject()->GetComponent<engine::Image>();
 }
 
 void MainUIBattleLevelCtrl::OnDestroy() { ++play_; }
@@ -49,7 +51,8 @@ void MainUIBattleLevelCtrl::SetValue(float v) {
 
 std::vector<LevelReward> MainUIBattleLevelCtrl::GrantLevelRewards(int32_t level) {
   std::vector<LevelReward> granted;
-  const TableTool::Character_Level* row = TableTool::LocalModelManager::Instance().Character_Level()->GetBeanById(level);
+  const TableTool::Character_Level* row =
+      TableTool::LocalModelManager::Instance().Character_Level()->GetBeanById(level);
   if (row == nullptr || !LocalSave::HasInstance()) return granted;
   LocalSave& save = LocalSave::Instance();
   for (const std::string& line : row->Rewards) {
@@ -62,11 +65,21 @@ std::vector<LevelReward> MainUIBattleLevelCtrl::GrantLevelRewards(int32_t level)
     // Drawn once: what the window shows is what the save got.
     const int32_t count = drop.min == drop.max ? drop.min : GameLogic::Random(drop.min, drop.max + 1);
     switch (drop.id) {
-      case 1: save.Modify_Gold(count, true); break;
-      case 2: save.Modify_Diamond(count, true); break;
-      case 3: save.Modify_Key(count, true); break;
-      case 4: save.Modify_RebornCount(count); break;
-      default: save.Modify_drop(line); continue;
+      case 1:
+        save.Modify_Gold(count, true);
+        break;
+      case 2:
+        save.Modify_Diamond(count, true);
+        break;
+      case 3:
+        save.Modify_Key(count, true);
+        break;
+      case 4:
+        save.Modify_RebornCount(count);
+        break;
+      default:
+        save.Modify_drop(line);
+        continue;
     }
     granted.push_back({static_cast<int32_t>(drop.type), drop.id, count});
   }
@@ -74,7 +87,7 @@ std::vector<LevelReward> MainUIBattleLevelCtrl::GrantLevelRewards(int32_t level)
 }
 
 std::vector<MainUIBattleLevelCtrl::Step> MainUIBattleLevelCtrl::Gain(int64_t g, float progresstime, float* total,
-                                                                    int32_t* startLevel) {
+                                                                     int32_t* startLevel) {
   std::vector<Step> steps;
   float seconds = 0;
   if (total != nullptr) *total = 0;

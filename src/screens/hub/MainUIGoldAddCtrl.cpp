@@ -56,8 +56,9 @@ void MainUIGoldAddCtrl::SetGold(int64_t amount) {
   if (text != nullptr) text->SetText("+" + std::to_string(amount));
   const float wi = imageRect != nullptr ? imageRect->sizeDelta().x : 0;
   const float wt =
-      text != nullptr ? engine::LayoutUtility::GetPreferredWidth(text->gameObject()->GetComponent<engine::RectTransform>())
-                      : 0;
+      text != nullptr
+          ? engine::LayoutUtility::GetPreferredWidth(text->gameObject()->GetComponent<engine::RectTransform>())
+          : 0;
   if (imageRect != nullptr) {
     engine::Vector2 p = imageRect->anchoredPosition();
     p.x = -(wi + wt) / 2;

@@ -1,8 +1,8 @@
 #include "screens/hub/MainUIPages.h"
 
 #include "framework/data/LanguageManager.h"
-#include "framework/resources/ResourceManager1.h"
 #include "framework/links/SdkManager.h"
+#include "framework/resources/ResourceManager1.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
@@ -46,7 +46,8 @@ void MainUIPageBase::OnInit() {
   if (!mView) return;
   MediatorCtrlBase* ctrl = nullptr;
   if (onOffset_) {
-    if (engine::Transform* t = mView->transform()->Find("offset")) ctrl = t->gameObject()->GetComponent<MediatorCtrlBase>();
+    if (engine::Transform* t = mView->transform()->Find("offset"))
+      ctrl = t->gameObject()->GetComponent<MediatorCtrlBase>();
   } else {
     ctrl = mView->GetComponentInChildren<MediatorCtrlBase>(true);
   }
@@ -97,8 +98,7 @@ void MainUIPage4Ctrl::OnLanguageChange() {
   if (Text_Setting != nullptr) Text_Setting->SetText(Tid("设置_标题"));
   if (Text_UserID != nullptr) {
     const bool none = !LocalSave::HasInstance() || LocalSave::Instance().GetServerUserID() == 0;
-    Text_UserID->SetText(none ? std::string()
-                              : Tid("设置_玩家ID") + ": " + LocalSave::Instance().GetServerUserIDSub());
+    Text_UserID->SetText(none ? std::string() : Tid("设置_玩家ID") + ": " + LocalSave::Instance().GetServerUserIDSub());
   }
   if (Text_Version != nullptr) Text_Version->SetText(Tid("AppVersion") + ": " + kAppVersion);
 }

@@ -71,8 +71,7 @@ int ScrollRectBase::Snap(float x) const {
   // A locked page gives way to the closest open one.
   for (int d = 0; d < count_; ++d)
     for (int p : {nearest - d, nearest + d})
-      if (p >= 0 && p < count_ && !(static_cast<size_t>(p) < mLocks.size() && mLocks[static_cast<size_t>(p)]))
-        return p;
+      if (p >= 0 && p < count_ && !(static_cast<size_t>(p) < mLocks.size() && mLocks[static_cast<size_t>(p)])) return p;
   return nearest;
 }
 
