@@ -1,5 +1,7 @@
 -- The main scene's script, run once the main scene has started: it sets up
--- the window system and starts the chapter run, shows and drives the
+-- the window system and opens the hub (or, for the auto-pilot and scripted
+-- runs, starts the chapter run at once), starts the chosen chapter from the
+-- hub's start button, shows and drives the
 -- chapter's HUD (level bar, level label, boss bar, gold) and draws the stick,
 -- and answers the battle's messages (skill choices, the revive prompt, game
 -- over, the stick's showing and hiding) by opening and filling their windows,
@@ -13,6 +15,7 @@ function OnLevelWasLoaded(index)
 end
 
 -- Window ids of the window table.
+local WINDOW_MAIN = 1
 local WINDOW_GAMEOVER = 2
 local WINDOW_BATTLE = 3
 local WINDOW_CHOOSESKILL = 11
@@ -58,13 +61,17 @@ local function Label(mediator, texts)
 end
 
 -- Opens the game-over window once and fills its result panel with the run's
--- figures; its button goes back to the main scene, which starts the chapter
--- again.
+-- figures; its button goes back to the main scene, which opens the hub (or
+-- starts the chapter again when the game does not start at the hub).
 local function ShowGameOver()
   if WindowUI.IsWindowOpened(WINDOW_GAMEOVER) then
     return
   end
   Log("game over")
+  -- The hub shows what the run brought when it comes back.
+  if MainHub.StartAtHub() then
+    MainHub.NoteRunEnd()
+  end
   WindowUI.ShowWindow(WINDOW_GAMEOVER)
   Label(GAMEOVER_MEDIATOR, {
     {RESULT .. "/Text_Title", "gameover_title"},
@@ -282,6 +289,20 @@ SetMessageHandler(17, function(message)
   end)
 end)
 
+-- Starts the chosen chapter and shows its battle screen.
+local function StartChapter()
+  GameLogic.PlayBattle_Main()
+  if not ShowBattleScreen() then
+    Framework.LogWarning("[script] the battle window did not open")
+  end
+end
+
+-- {"funcid":60}: the hub's start button.
+SetMessageHandler(60, function(message)
+  Log("start chapter")
+  StartChapter()
+end)
+
 function Main()
   Log("Main")
   -- The game's windows and battle; a bare framework (tools, its own tests)
@@ -290,9 +311,13 @@ function Main()
     Facade.CreateAppFacade()
     WindowUI.Init()
     Log("Main: windows ready")
-    GameLogic.PlayBattle_Main()
-    if not ShowBattleScreen() then
-      Framework.LogWarning("[script] the battle window did not open")
+    if MainHub.StartAtHub() then
+      WindowUI.ShowWindow(WINDOW_MAIN)
+      if not WindowUI.IsWindowOpened(WINDOW_MAIN) then
+        Framework.LogWarning("[script] the hub did not open")
+      end
+    else
+      StartChapter()
     end
     -- A fresh run that has reached the first stage with a shop opens it.
     if FirstShop.Offered() then

@@ -29,7 +29,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* UsageText() {
   return "usage: roomfall [--headless] [--autopilot] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
          "                [--screenshot FILE.png] [--keys STEPS] [--fixed-step] [--demo render|widgets|hero]\n"
-         "                [--mode main|survivor]\n"
+         "                [--mode main|survivor] [--start hub|chapter]\n"
          "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss|none] [--verbose]";
 }
 
@@ -117,6 +117,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.mode)) return result;
       if (o.mode != "main" && o.mode != "survivor") {
         result.error = "--mode takes main or survivor, got '" + o.mode + "'";
+        return result;
+      }
+    } else if (name == "--start") {
+      if (!value(o.start)) return result;
+      if (o.start != "hub" && o.start != "chapter") {
+        result.error = "--start takes hub or chapter, got '" + o.start + "'";
         return result;
       }
     } else if (name == "--demo") {

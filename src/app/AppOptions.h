@@ -31,6 +31,10 @@ struct AppOptions {
   // Sets the preference that brings a test screen up two seconds into the
   // battle (TestScreen's names); "none" clears it; empty leaves it as it is.
   std::string testScreen;
+  // Where the game starts: "hub" (the main menu) or "chapter" (straight into
+  // the chosen chapter); empty: the hub for a desktop window, the chapter
+  // for a headless or auto-pilot run.
+  std::string start;
   // The closing lines on standard output (frames run, the run record). A
   // program that embeds the game and writes its own output turns them off;
   // no command-line flag sets it.

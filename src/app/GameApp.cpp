@@ -51,6 +51,7 @@
 #include "platform/widgets/WidgetSystem.h"
 #include "platform/widgets/WidgetsDemo.h"
 #include "save/LocalSave.h"
+#include "screens/hub/MainModuleMediator.h"
 #include "save/net/NetSaveLink.h"
 #include "tables/TableReport.h"
 #include "tables/TableSource.h"
@@ -230,6 +231,10 @@ void GameApp::StartContent() {
   // The game: the first scene's launcher starts the scripts from
   // <content>/scripts; the data folder holds what they write.
   LuaConst::Configure(options_.contentDir, options_.dataDir);
+  // The desktop game opens the hub; the auto-pilot and headless runs go
+  // straight into the chapter.
+  MainModuleMediator::SetStartAtHub(options_.start.empty() ? !options_.headless && !options_.autopilot
+                                                           : options_.start == "hub");
   run_ = std::make_unique<AutoPilotRun>(options_.autopilot);
   testScreen_ = std::make_unique<TestScreen>();
   // The application's start: the run snapshot's state is loaded before the

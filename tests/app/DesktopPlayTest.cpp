@@ -168,7 +168,7 @@ class DesktopPlay : public ::testing::Test {
       if (entry.path().filename() != "prefs.json") std::filesystem::remove_all(entry.path());
     return RunGame("--frames " + std::to_string(frames) + " --seed 1 --keys '" + keys + "' --screenshot " +
                        shot_.string() + " --content " + ROOMFALL_RUNTIME_CONTENT_DIR + " --data-dir " +
-                       (dataDir_ / "data").string() + " --verbose " + (fixedStep_ ? "--fixed-step " : "") + more,
+                       (dataDir_ / "data").string() + " --verbose " + (fixedStep_ ? "--fixed-step " : "") + "--start chapter " + more,
                    display_);
   }
   // The simulated seconds of the run's last line ("N frames, S s simulated").
@@ -496,6 +496,45 @@ TEST_F(DesktopPlay, TheBattlesEndShowsTheGameOverPanelWhoseButtonStartsTheChapte
   EXPECT_LT(shot.CountNear(UiX(-300), UiY(-150), 50, kWindowPanel, 6), 1000);
   ExpectHud(shot);
   EXPECT_EQ(HeroRingAtLanding(shot), 0);
+}
+
+// The desktop game as it starts: the hub on its battle page, whose start
+// button plays the chosen chapter; the run's end goes back to the hub, which
+// shows what the run brought. A first-chapter death ends the run early.
+TEST_F(DesktopPlay, TheHubStartsTheChapterAndTheRunsEndComesBackToItWithTheRunsRewards) {
+  constexpr Rgb kStartButton{0.85f, 0.45f, 0.25f};
+  {
+    const GameRun run = Play(90, "", "hub", "--start hub");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << run.output;
+    EXPECT_GT(shot.CountNear(UiX(0), UiY(-170), 40, kStartButton), 4000);
+    EXPECT_EQ(Count(run.output, "[script] start chapter"), 0) << run.output;
+  }
+  PreferScreen("HeroDeath");
+  const GameRun run =
+      Play(900, ClickAt(60, 0, -170) + " " + ClickAt(600, 0, -144), "hub_after_run", "--start hub");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Count(run.output, "[script] start chapter"), 1) << run.output;
+  EXPECT_EQ(Count(run.output, "[script] game over"), 1) << run.output;
+  EXPECT_EQ(Count(run.output, "[script] play again"), 1) << run.output;
+  EXPECT_EQ(Count(run.output, "hub: the last run brought "), 1) << run.output;
+  Shot shot(shot_);
+  ASSERT_TRUE(shot.ok()) << run.output;
+  // Back at the hub: its start button, and the experience the run brought
+  // in the account level's bar.
+  EXPECT_GT(shot.CountNear(UiX(0), UiY(-170), 40, kStartButton), 4000);
+  EXPECT_GT(shot.CountIn(UiX(-570), UiY(292), UiX(-300), UiY(308), kExpFill), 20);
+}
+
+TEST_F(DesktopPlay, TheShownChapterOpensTheChapterList) {
+  constexpr Rgb kChangeButton{0.3f, 0.7f, 0.35f};
+  const GameRun run = Play(150, ClickAt(60, 0, 90), "chapter_list", "--start hub");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Count(run.output, "no window class 'StageListMediator'"), 0) << run.output;
+  Shot shot(shot_);
+  ASSERT_TRUE(shot.ok()) << run.output;
+  EXPECT_GT(shot.CountNear(UiX(0), UiY(-260), 30, kChangeButton), 2000);
 }
 
 // The level bar's fill under the HUD's top edge.

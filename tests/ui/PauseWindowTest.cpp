@@ -119,10 +119,9 @@ TEST_F(PauseWindowTest, GoingHomeAfterTheQuestionLeavesNoRunToResume) {
   EXPECT_FALSE(GameLogic::BattleData().Win());
   EXPECT_FALSE(LocalSave::Instance().BattleIn_GetIn());
   EXPECT_TRUE(WindowUI::IsWindowOpened(W::WindowID_BattleLoad));
-  // This build has no camp window: the chapter starts anew from the main
-  // scene once the loading screen has gone, with no pause left behind and no
-  // report of a missing window.
-  ASSERT_FALSE(WindowUI::HasWindowClass(W::WindowID_Main));
+  // Home goes through the main scene once the loading screen has gone (its
+  // script then opens the hub or starts the chapter anew), with no pause left
+  // behind and no report of a missing window.
   int mainBuilt = 0;
   engine::SceneManager::RegisterScene(PauseUICtrl::kMainScene, [&] { ++mainBuilt; });
   Steps(120, 0.02f);  // the loading screen covers, closes the run's windows and goes

@@ -13,7 +13,10 @@ void IfMissing(const std::string& name) {
 }  // namespace
 
 void RegisterTestWindows() {
-  IfMissing<MainModuleMediator>("MainModuleMediator");
+  // The window-manager tests follow their own logged hub in place of the
+  // game's.
+  engine::ClassRegistry<Mediator>::Instance().Replace(
+      "MainModuleMediator", [] { return std::unique_ptr<Mediator>(new MainModuleMediator()); });
   IfMissing<SettingMediator>("SettingMediator");
   IfMissing<CharModuleMediator>("CharModuleMediator");
   IfMissing<BattleModuleMediator>("BattleModuleMediator");

@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import hub_panels  # noqa: E402
 import sounds  # noqa: E402
 import sprites as sp  # noqa: E402
 from raster import blit, over, png_bytes, shrink  # noqa: E402
@@ -668,6 +669,8 @@ def build(content):
     potions(out, read_table(content, "Shop_item"))
     skill_icons(out, read_table(content, "Skill_skill"))
     sound_files(out, read_table(content, "Sound_sound"))
+    chapters = [(int(r["ID"]) - 100, r["Notes"].split(":")[-1].strip()) for r in read_table(content, "Stage_Level_stagechapter")]
+    hub_panels.hub_panels(out, dumps, chapters)
     return out
 
 

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+
+#include "platform/core/Event.h"
 
 namespace engine {
 class GameObject;
@@ -27,7 +30,18 @@ class ScreenLink {
     // end action never runs.
     std::function<void(engine::GameObject*, std::function<void()>, int, int)> PlayCutScene;
     std::function<void(engine::GameObject*, int64_t, int64_t)> InitPowerUpdate;
+    // ---- hub83: what the hub asks of the services and screens not built ----
+    // The page-view report of a window (window id, action).
+    std::function<void(int, const std::string&)> send_event_page_show;
+    // The hub's background music.
+    std::function<void()> PlayMainMusic;
+    // The gold gain's flight to the currency bar (amount).
+    std::function<void(int64_t)> PlayGetGold;
+    // The card guide's step counter (0 before it has started).
+    std::function<int()> CardGuideProcess;
   };
+  // hub83: raised when a window closes and leaves the hub the only one open.
+  static engine::Event<>& OnOnlyMain();
   static Hooks& Get();
   static void Reset();
 };

@@ -256,16 +256,12 @@ void PauseUICtrl::GoHome() {
   engine::Log::Info(Utils::FormatString("game end: source 0, end type 1 (pause), coins {0}, equipment {1}, stage {2}",
                                         coins, equips, run.Level_CurrentStage()));
   LocalSave::Instance().BattleIn_DeInit();
-  if (WindowUI::HasWindowClass(WindowID::WindowID_Main)) {
-    WindowUI::ShowLoading([] { WindowUI::ShowWindow(WindowID::WindowID_Main); }, nullptr, nullptr,
-                          BattleLoadProxy::LoadingType::eMiss);
-    return;
-  }
-  // A build without the camp's main window starts the chapter anew instead.
+  // Home goes through the main scene, whose script opens the hub (or starts
+  // the chapter anew when the game does not start at the hub): showing the
+  // hub over the live battle would leave the battle's scene and stick behind.
   // Under the cover the run's windows close as the main window would close
   // them, and the battle is held still; once the loading screen has gone (and
-  // given back its own pause) the hold ends and the main scene starts the
-  // chapter again.
+  // given back its own pause) the hold ends and the main scene loads.
   WindowUI::ShowLoading(
       [] {
         WindowUI::CloseGameIn();

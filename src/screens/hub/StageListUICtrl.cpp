@@ -1,0 +1,185 @@
+#include "screens/hub/StageListUICtrl.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "framework/data/LanguageManager.h"
+#include "framework/resources/ResourceManager1.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+#include "platform/res/ComponentTypes.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/ObjectTemplate.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "save/LocalSave.h"
+#include "screens/hub/MainChapterCtrl.h"
+#include "screens/hub/ScrollRectBase.h"
+#include "stage_tables/StageTables.h"
+#include "ui/widgets/ButtonCtrl.h"
+#include "ui/window/WindowUI.h"
+
+namespace {
+engine::GameObject* At(engine::Transform* root, const char* path) {
+  engine::Transform* t = root->Find(path);
+  return t != nullptr ? t->gameObject() : nullptr;
+}
+template <class T>
+T* Part(engine::Transform* root, const char* path) {
+  engine::GameObject* o = At(root, path);
+  return o != nullptr ? o->GetComponent<T>() : nullptr;
+}
+std::string Tid(const std::string& id, const std::vector<std::string>& args = {}) {
+  return LanguageManager::Instance().GetLanguageByTID(id, args);
+}
+TableTool::ChapterList& Chapters() { return TableTool::StageTables::Instance().Chapters(); }
+int32_t ReachedChapter() { return LocalSave::HasInstance() ? LocalSave::Instance().Stage_GetStage() : 1; }
+}  // namespace
+
+// ---- One card ---------------------------------------------------------------------------------
+
+void StageListOneCtrl::Awake() {
+  commonparent = At(transform(), "commonparent");
+  commingparent = At(transform(), "commingparent");
+  Text_CommingSoon = Part<engine::Text>(transform(), "commingparent/Text_CommingSoon");
+  Text_Content = Part<engine::Text>(transform(), "Text_Content");
+  Text_Stage = Part<engine::Text>(transform(), "commonparent/Text_Stage");
+  Text_Info = Part<engine::Text>(transform(), "commonparent/Text_Info");
+  Text_Level = Part<engine::Text>(transform(), "commonparent/Text_Level");
+  stageparent = At(transform(), "commonparent/stageparent");
+}
+
+void StageListOneCtrl::Init(int32_t n) {
+  if (Text_Content != nullptr) Text_Content->SetText("");
+  const int32_t h = Chapters().GetMaxChapter_Hero();
+  bCommingSoon = n > h;
+  if (commingparent != nullptr) commingparent->SetActive(bCommingSoon);
+  if (commonparent != nullptr) commonparent->SetActive(!bCommingSoon);
+  if (bCommingSoon) {
+    if (Text_CommingSoon != nullptr) {
+      Text_CommingSoon->SetColor(Chapters().GetChapterColor(n));
+      Text_CommingSoon->SetText(Tid(h == 6 ? "stagelist_hero" : "Main_CommingSoon"));
+    }
+    return;
+  }
+  stageId = n;
+  if (Text_Stage != nullptr) Text_Stage->SetText(Tid("ChapterIndex_x", {std::to_string(n)}));
+  if (Text_Info != nullptr) Text_Info->SetText(Tid("ChapterInfo_" + std::to_string(n)));
+  if (Text_Level != nullptr)
+    Text_Level->SetText(Tid("stagelist_stagelength") + " : " + std::to_string(Chapters().GetCurrentMaxLevel(n)));
+  InitStage();
+}
+
+void StageListOneCtrl::InitStage() {
+  if (stageitem) engine::Destroy(stageitem.Get());
+  stageitem = {};
+  engine::AssetRef<engine::ObjectTemplate> art =
+      ResourceManager1::Load<engine::ObjectTemplate>(MainUILevelItem::ArtPath(stageId));
+  if (art) stageitem = engine::Instantiate(art, stageparent != nullptr ? stageparent->transform() : transform());
+}
+
+// ---- The window -------------------------------------------------------------------------------
+
+void StageListUICtrl::OnInit() {
+  Text_Title = Part<engine::Text>(transform(), "title/Text_Title");
+  title_normal = At(transform(), "title/title_normal");
+  title_hero = At(transform(), "title/title_hero");
+  Button_Close = Part<ButtonCtrl>(transform(), "Button_Close");
+  mScrollInt = Part<ScrollRectBase>(transform(), "Row");
+  Button_Change = Part<ButtonCtrl>(transform(), "Button_Change");
+  Text_Change = Part<engine::Text>(transform(), "Button_Change/Text_Change");
+  lockparent = At(transform(), "lockparent");
+  Text_Lock = Part<engine::Text>(transform(), "lockparent/Text_Lock");
+  if (Button_Close != nullptr) Button_Close->onClick = [] { WindowUI::CloseWindow(WindowID::WindowID_StageList); };
+  engine::Ref<StageListUICtrl> self(this);
+  if (mScrollInt != nullptr) {
+    if (engine::Transform* t = transform()->Find("Row/Content"))
+      mScrollInt->m_Content = t->gameObject()->GetComponent<engine::RectTransform>();
+    mScrollInt->EndDragItem = [self](int page) {
+      if (StageListUICtrl* c = self.Get()) c->OnScrollEnd(page);
+    };
+  }
+  if (Button_Change != nullptr)
+    Button_Change->onClick = [self] {
+      if (StageListUICtrl* c = self.Get()) c->OnChange();
+    };
+}
+
+void StageListUICtrl::OnOpen() {
+  const int32_t r = ReachedChapter();
+  MaxStage = r >= 11 ? Chapters().GetMaxChapter() : 10;
+  mCurrentMaxStage = r;
+  WindowUI::ShowCurrency(WindowID::WindowID_Currency);
+  for (StageListOneCtrl* card : cards_) engine::Destroy(card->gameObject());
+  cards_.clear();
+  engine::AssetRef<engine::ObjectTemplate> source = ResourceManager1::Load<engine::ObjectTemplate>(kCardTemplate);
+  engine::Transform* content =
+      mScrollInt != nullptr && mScrollInt->m_Content != nullptr ? mScrollInt->m_Content->transform() : transform();
+  for (int32_t i = 0; i < MaxStage + 1 && source; ++i) {
+    engine::Ref<engine::GameObject> made = engine::Instantiate(source, content);
+    StageListOneCtrl* card = made ? made->GetComponent<StageListOneCtrl>() : nullptr;
+    if (card == nullptr) continue;
+    if (auto* rect = made->GetComponent<engine::RectTransform>())
+      rect->SetAnchoredPosition({static_cast<float>(i) * kCard, 0});
+    card->Init(i + 1);
+    cards_.push_back(card);
+  }
+  if (mScrollInt != nullptr) mScrollInt->SetWhole(kCard, MaxStage + 1);
+  mCurrentStage = GameLogic::BattleData().Level_CurrentStage();
+  if (mScrollInt != nullptr) mScrollInt->SetPage(mCurrentStage - 1, false);
+  OnScrollEnd(mCurrentStage - 1);
+}
+
+void StageListUICtrl::OnScrollEnd(int index) {
+  mCurrentStage = index + 1;
+  const bool hero = GameLogic::BattleData().IsHeroMode(mCurrentStage);
+  if (title_hero != nullptr) title_hero->SetActive(hero);
+  if (title_normal != nullptr) title_normal->SetActive(!hero);
+  auto show = [](auto* part, bool on) {
+    if (part != nullptr) part->gameObject()->SetActive(on);
+  };
+  if (mCurrentStage > MaxStage) {
+    show(Button_Change, false);
+    if (lockparent != nullptr) lockparent->SetActive(false);
+    if (Text_Title != nullptr) Text_Title->SetText(Tid("stagelist_hero_title"));
+    return;
+  }
+  if (mCurrentStage > mCurrentMaxStage) {
+    show(Button_Change, false);
+    if (lockparent != nullptr) lockparent->SetActive(true);
+    if (Text_Lock != nullptr) Text_Lock->SetText(Tid("Chapter_UnlockGoal", {std::to_string(mCurrentStage - 1)}));
+  } else {
+    show(Button_Change, true);
+    if (lockparent != nullptr) lockparent->SetActive(false);
+  }
+  if (Text_Title != nullptr) Text_Title->SetText(Chapters().GetChapterFullName(mCurrentStage));
+}
+
+void StageListUICtrl::OnChange() {
+  GameLogic::BattleData().SetLevel_CurrentStage(mCurrentStage);
+  WindowUI::CloseWindow(WindowID::WindowID_StageList);
+}
+
+void StageListUICtrl::OnClose() {
+  WindowUI::CloseCurrency();
+  for (StageListOneCtrl* card : cards_) engine::Destroy(card->gameObject());
+  cards_.clear();
+}
+
+void StageListUICtrl::OnLanguageChange() {
+  if (Text_Change != nullptr) Text_Change->SetText(Tid("Chapter_Change"));
+}
+
+UI_REGISTER_MEDIATOR(StageListMediator)
+
+namespace {
+const bool registered = [] {
+  engine::ComponentTypes::Register<StageListOneCtrl>("StageListOneCtrl");
+  engine::ComponentTypes::Register<StageListUICtrl>("StageListUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
+  return true;
+}();
+}  // namespace

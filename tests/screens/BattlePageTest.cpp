@@ -1,0 +1,329 @@
+// The battle page's widgets and the windows it opens, on the game's panels
+// and tables: the chapter chest's badge, the account level's gain with its
+// level-up windows and rewards, the chapter strip and the chapter list.
+#include "../ui/UiFixture.h"
+#include "battle/BattleModuleData.h"
+#include "framework/data/LanguageManager.h"
+#include "framework/links/SdkManager.h"
+#include "platform/core/Transform.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "save/LocalSave.h"
+#include "save/SaveFiles.h"
+#include "save/stages/Stage.h"
+#include "screens/hub/HubRunReward.h"
+#include "screens/hub/LevelUpUICtrl.h"
+#include "screens/hub/MainChapterCtrl.h"
+#include "screens/hub/MainModuleMediator.h"
+#include "screens/hub/MainUIBattleLayerCtrl.h"
+#include "screens/hub/MainUIBattleLevelCtrl.h"
+#include "screens/hub/MainUIBattlePageCtrl.h"
+#include "screens/hub/MainUIGoldAddCtrl.h"
+#include "screens/hub/MainUIPages.h"
+#include "screens/hub/RedNodeCtrl.h"
+#include "screens/hub/StageListUICtrl.h"
+#include "screens/hub/UnlockStageUICtrl.h"
+#include "tables/TableSource.h"
+#include "tables/queries/CurveQueries.h"
+#include "ui/mvc/Facade.h"
+#include "ui/widgets/ButtonCtrl.h"
+#include "ui/window/TapToCloseCtrl.h"
+#include "ui/window/WindowUI.h"
+
+namespace {
+
+using W = WindowID;
+const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+
+class BattlePageTest : public uitest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    engine::Resources::SetContentRoot(kContent);
+    TableTool::TableSource::SetContentRoot(kContent.string());
+    LanguageManager::ResetInstance();
+    LanguageManager::Instance().ChangeLanguage("EN");
+    SaveFiles::SetDataFolder(dir_ / "data");
+    engine::PlayerPrefs::SetFile({});
+    Zek::link::SdkManagerLink::Get().Bugly_Report = [this](std::string_view tag, std::string_view message,
+                                                           std::string_view) {
+      reports.push_back(std::string(tag) + ": " + std::string(message));
+    };
+    MainModuleMediator::ResetShared();
+    HubRunReward::Reset();
+    LocalSave::Instance().InitData();
+    MakeScene(true);
+    Game().SetGameState(GameManager::GameState::eMain);
+  }
+  void TearDown() override {
+    WindowUI::CloseAllWindows();
+    MainModuleMediator::ResetShared();
+    LocalSave::Shutdown();
+    UiTest::TearDown();
+  }
+  MainUIBattlePageCtrl* Page() {
+    WindowUI::ShowWindow(W::WindowID_Main);
+    auto* page = dynamic_cast<MainUIPageBase*>(MainModuleMediator::mPageDatas()[2]->PageCtrl.get());
+    return page != nullptr ? dynamic_cast<MainUIBattlePageCtrl*>(page->Ctrl()) : nullptr;
+  }
+  static LocalSave& Save() { return LocalSave::Instance(); }
+  std::vector<std::string> reports;
+};
+
+TEST_F(BattlePageTest, TheChestBadgeCountsTheReachedChestsNotYetTaken) {
+  // The chests of the table stand at 5, 10 and 15 levels reached.
+  MainUIBattlePageCtrl* page = Page();
+  ASSERT_NE(page, nullptr);
+  MainUIBattleLayerCtrl* chest = page->mLayerCtrl;
+  ASSERT_NE(chest, nullptr);
+  struct Case {
+    int32_t reached, taken, badge;
+  };
+  for (Case c : {Case{12, 1, 1}, Case{15, 1, 2}, Case{3, 1, 0}, Case{10, 0, 2}, Case{4, 0, 0}, Case{15, 3, 0}}) {
+    Save().mStage->BoxLayerID = c.taken;
+    chest->SetLayer(c.reached, 10);
+    EXPECT_EQ(chest->mRedCtrl->value(), c.badge) << c.reached << "/" << c.taken;
+    EXPECT_EQ(chest->mRedCtrl->shown(), c.badge > 0);
+    EXPECT_EQ(chest->Turning(), c.badge > 0);
+  }
+  // No further chest: the count text is hidden.
+  chest->SetLayer(20, INT32_MAX);
+  EXPECT_FALSE(chest->Text_StageCount->gameObject()->activeSelf());
+  chest->SetLayer(3, 5);
+  EXPECT_TRUE(chest->Text_StageCount->gameObject()->activeSelf());
+  EXPECT_EQ(chest->Text_StageCount->text(), "Next chest: 1-5");
+}
+
+TEST_F(BattlePageTest, AGainSavesTheLevelAndGrantsEachPassedLevelsRewardsOnceWithOrWithoutAnimation) {
+  // Level 1 needs 100, level 2 needs 400; reaching level 2 gives 100 gold
+  // and 2 diamonds.
+  for (bool animate : {false, true}) {
+    SCOPED_TRACE(animate);
+    Save().SetLevel(1);
+    Save().SetExp(40);
+    const int64_t gold = Save().GetGold(), diamonds = Save().GetDiamond();
+    MainUIBattlePageCtrl* page = Page();
+    ASSERT_NE(page, nullptr);
+    MainUIBattleLevelCtrl* level = page->mLevelCtrl;
+    level->UpdateLevel();
+    const float seconds = level->AddExpAnimation(150, animate);
+    EXPECT_FLOAT_EQ(seconds, 0.6f + 90.0f / 400);
+    EXPECT_EQ(Save().GetLevel(), 2);
+    EXPECT_EQ(Save().GetExp(), 90);
+    EXPECT_EQ(Save().GetGold(), gold + 100);
+    EXPECT_EQ(Save().GetDiamond(), diamonds + 2);
+    ASSERT_EQ(level->LastSteps().size(), 2u);
+    EXPECT_FLOAT_EQ(level->LastSteps()[0].from, 0.4f);
+    EXPECT_EQ(level->LastSteps()[0].levelTo, 2);
+    EXPECT_FLOAT_EQ(level->LastSteps()[1].to, 90.0f / 400);
+    if (animate) {
+      Steps(45);  // 0.6 s of the bar, then the window for level 2
+      ASSERT_TRUE(WindowUI::IsWindowOpened(W::WindowID_LevelUp));
+      auto m = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("LevelUpMediator"));
+      auto* window = m ? dynamic_cast<LevelUpUICtrl*>(m->ctrl()) : nullptr;
+      ASSERT_NE(window, nullptr);
+      EXPECT_EQ(window->Text_Level->text(), "2");
+      // One shown line per currency reward, as granted.
+      EXPECT_EQ(window->mRewards.size(), 2u);
+      EXPECT_TRUE(GameLogic::Paused());
+      // Closing the window lets the bar go on into level 2.
+      window->mCloseCtrl->OnClose();
+      EXPECT_FALSE(GameLogic::Paused());
+      Steps(30);
+      EXPECT_FALSE(level->Playing());
+      EXPECT_EQ(level->Text_Level->text(), "2");
+      EXPECT_NEAR(level->Value(), 90.0f / 400, 1e-4);
+    } else {
+      EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_LevelUp));
+    }
+    // Nothing is granted again later.
+    Steps(60);
+    EXPECT_EQ(Save().GetGold(), gold + 100);
+    WindowUI::CloseWindow(W::WindowID_Main);
+  }
+}
+
+TEST_F(BattlePageTest, AGainEndingOnALevelBoundaryPassesItAndTheTopLevelIgnoresGains) {
+  MainUIBattlePageCtrl* page = Page();
+  ASSERT_NE(page, nullptr);
+  MainUIBattleLevelCtrl* level = page->mLevelCtrl;
+  Save().SetLevel(1);
+  Save().SetExp(40);
+  level->AddExpAnimation(60, false);
+  EXPECT_EQ(Save().GetLevel(), 2);
+  EXPECT_EQ(Save().GetExp(), 0);
+  // Several levels at once: one step per level, then the rest.
+  Save().SetLevel(1);
+  Save().SetExp(0);
+  level->AddExpAnimation(100 + 400 + 50, false);
+  EXPECT_EQ(Save().GetLevel(), 3);
+  EXPECT_EQ(Save().GetExp(), 50);
+  EXPECT_EQ(level->LastSteps().size(), 3u);
+  // At the top level nothing changes.
+  const int32_t top = TableTool::CurveQueries::GetMaxLevel();
+  Save().SetLevel(top);
+  Save().SetExp(7);
+  EXPECT_EQ(level->AddExpAnimation(500, false), 0);
+  EXPECT_EQ(Save().GetLevel(), top);
+  EXPECT_EQ(Save().GetExp(), 7);
+}
+
+TEST_F(BattlePageTest, TheRunsEndIsNotedOnceAndShownByTheNextBattlePage) {
+  Save().SetLevel(1);
+  Save().SetExp(0);
+  HubRunReward::NoteRunEnd(250, 30);
+  HubRunReward::NoteRunEnd(250, 30);
+  // Saved at the note, once.
+  EXPECT_EQ(Save().GetExp(), 30);
+  MainUIBattlePageCtrl* page = Page();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Text_LastRun->text(), "Last run: +250 gold, +30 experience");
+  EXPECT_EQ(page->mGoldAddCtrl->text->text(), "+250");
+  Steps(60);
+  EXPECT_NEAR(page->mLevelCtrl->Value(), 0.3f, 1e-4);
+  // A later show has nothing new to play, and the save is as it was.
+  WindowUI::CloseWindow(W::WindowID_Main);
+  Page();
+  EXPECT_EQ(Save().GetExp(), 30);
+}
+
+TEST_F(BattlePageTest, TheGoldLabelRestartsOnANewAmountAndOnlyTheLastEndIsReported) {
+  MainUIBattlePageCtrl* page = Page();
+  ASSERT_NE(page, nullptr);
+  MainUIGoldAddCtrl* label = page->mGoldAddCtrl;
+  int finished = 0;
+  label->OnFinish = [&finished](MainUIGoldAddCtrl*) { ++finished; };
+  label->SetGold(250);
+  EXPECT_EQ(label->text->text(), "+250");
+  Steps(30);
+  label->SetGold(40);
+  EXPECT_FLOAT_EQ(label->mCanvasGroup->alpha(), 1);
+  EXPECT_FLOAT_EQ(label->child->transform()->localPosition().y, 0);
+  Steps(45);
+  EXPECT_EQ(finished, 0);
+  Steps(20);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(label->text->text(), "+40");
+}
+
+TEST_F(BattlePageTest, TheStripOffersTheReachedChaptersAndASavePastTheLastIsReportedOnce) {
+  // A first-time player: one chapter, no arrows.
+  MainUIBattlePageCtrl* page = Page();
+  ASSERT_NE(page, nullptr);
+  MainChapterCtrl* strip = page->mChapterCtrl;
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->mList.size(), 1u);
+  EXPECT_EQ(strip->currentstage, 1);
+  EXPECT_FALSE(strip->Button_Left->gameObject()->activeSelf());
+  EXPECT_FALSE(strip->Button_Right->gameObject()->activeSelf());
+  EXPECT_NE(strip->mList[0]->stageitem.Get(), nullptr);
+  // A save that names a chapter past the table's last: the chapters there
+  // are, one report however often the strip fills.
+  Save().mStage->CurrentStage = 40;
+  strip->Init();
+  strip->Init();
+  EXPECT_EQ(strip->mList.size(), 1u);
+  int past = 0;
+  for (const auto& r : reports) past += r.rfind("MainChapterCtrl: reached chapter 40", 0) == 0;
+  EXPECT_EQ(past, 1);
+}
+
+TEST_F(BattlePageTest, TheChapterListShowsTenChaptersAndAComingSoonCardWithLocksPastTheReachedOne) {
+  ASSERT_NE(Page(), nullptr);
+  WindowUI::ShowWindow(W::WindowID_StageList);
+  auto m = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("StageListMediator"));
+  auto* list = m ? dynamic_cast<StageListUICtrl*>(m->ctrl()) : nullptr;
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->Cards().size(), 11u);
+  for (size_t i = 0; i < 10; ++i) EXPECT_FALSE(list->Cards()[i]->bCommingSoon) << i;
+  EXPECT_TRUE(list->Cards()[10]->bCommingSoon);
+  // Starts on the chosen chapter, which can be chosen.
+  EXPECT_EQ(list->mCurrentStage, 1);
+  EXPECT_TRUE(list->Button_Change->gameObject()->activeSelf());
+  EXPECT_EQ(list->Text_Title->text(), "1.The Outer Halls");
+  // A chapter not reached shows the goal of the one before it.
+  list->OnScrollEnd(6);
+  EXPECT_FALSE(list->Button_Change->gameObject()->activeSelf());
+  EXPECT_TRUE(list->lockparent->activeSelf());
+  EXPECT_EQ(list->Text_Lock->text(), "Clear chapter 6 first");
+  // The coming-soon card: its title, neither button nor lock.
+  list->OnScrollEnd(10);
+  EXPECT_FALSE(list->Button_Change->gameObject()->activeSelf());
+  EXPECT_FALSE(list->lockparent->activeSelf());
+  EXPECT_EQ(list->Text_Title->text(), "More chapters");
+  // Choosing stores the chapter, tells the hub and closes the window.
+  list->OnScrollEnd(0);
+  list->Button_Change->onClick();
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_StageList));
+  EXPECT_EQ(GameLogic::BattleData().Level_CurrentStage(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+UnlockStageUICtrl* OpenUnlock(int32_t chapter) {
+  Facade::Instance()->RegisterProxy(std::make_shared<UnlockStageProxy>(UnlockStageProxy::Transfer{chapter}));
+  WindowUI::ShowWindow(W::WindowID_UnlockStage);
+  auto m = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("UnlockStageMediator"));
+  return m ? dynamic_cast<UnlockStageUICtrl*>(m->ctrl()) : nullptr;
+}
+
+TEST_F(BattlePageTest, TheUnlockRevealShowsItsPartsInTurnAndTheCloseButtonLast) {
+  // A chapter that adds no skill: title, art and text 0.3 s apart, the
+  // close button at 0.9 s, the skill part never shown.
+  ASSERT_EQ(UnlockStageSkillCtrl::GetUnlockSkillCount(2), 0);
+  UnlockStageUICtrl* window = OpenUnlock(2);
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->Button_Close->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(window->titlecanvas->alpha(), 0);
+  Steps(51);  // 0.85 s
+  EXPECT_FALSE(window->Button_Close->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(window->titlecanvas->alpha(), 1);
+  Steps(6);  // 0.95 s
+  EXPECT_TRUE(window->Button_Close->gameObject()->activeSelf());
+  EXPECT_TRUE(window->Text_Close->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(window->skillcanvas->alpha(), 0);
+  WindowUI::CloseWindow(W::WindowID_UnlockStage);
+
+  // Chapter 1 adds 17 skills: 4 steps of 0.3 s, 17 of 0.05 s and 0.5 s.
+  ASSERT_EQ(UnlockStageSkillCtrl::GetUnlockSkillCount(1), 17);
+  window = OpenUnlock(1);
+  ASSERT_NE(window, nullptr);
+  Steps(150);  // 2.5 s
+  EXPECT_FALSE(window->Button_Close->gameObject()->activeSelf());
+  EXPECT_EQ(window->mSkillCtrl->mIcons.size(), 17u);
+  Steps(6);  // 2.6 s
+  EXPECT_TRUE(window->Button_Close->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(window->skillcanvas->alpha(), 1);
+  const engine::Vector3 last = window->mSkillCtrl->mIcons.back()->transform()->localPosition();
+  EXPECT_FLOAT_EQ(last.x, -145);
+  EXPECT_FLOAT_EQ(last.y, -435);
+  EXPECT_EQ(window->stageparent->transform()->childCount(), 1u);
+  // Opening again shows the new opening's art only and none of the old icons.
+  WindowUI::CloseWindow(W::WindowID_UnlockStage);
+  window = OpenUnlock(2);
+  EXPECT_EQ(window->stageparent->transform()->childCount(), 1u);
+  EXPECT_TRUE(window->mSkillCtrl->mIcons.empty());
+}
+
+TEST_F(BattlePageTest, SkillIconsStandFiveToARowCentredOnTheFirstRow) {
+  const std::vector<engine::Vector2> seven = {{-290, 0}, {-145, 0},    {0, 0},      {145, 0},
+                                              {290, 0},  {-290, -145}, {-145, -145}};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_FLOAT_EQ(UnlockStageSkillCtrl::IconPosition(7, i).x, seven[static_cast<size_t>(i)].x) << i;
+    EXPECT_FLOAT_EQ(UnlockStageSkillCtrl::IconPosition(7, i).y, seven[static_cast<size_t>(i)].y) << i;
+  }
+  EXPECT_FLOAT_EQ(UnlockStageSkillCtrl::IconPosition(2, 0).x, -72.5f);
+}
+
+TEST_F(BattlePageTest, AnUnlockWindowWithoutItsInputIsReportedAndCloses) {
+  Facade::Instance()->RemoveProxy(UnlockStageProxy::NAME);
+  WindowUI::ShowWindow(W::WindowID_UnlockStage);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_UnlockStage));
+  EXPECT_EQ(reports, (std::vector<std::string>{"UnlockStageUICtrl: OnOpen proxy is null."}));
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+# The hub's panels: the main menu with its pager and bottom bar, the five
+# page panels, the chapter items and their art, the level-up window and the
+# chapter list window. Every picture is made of flat shapes in the panel
+# files themselves.
+
+TEXT = [0.95, 0.93, 0.86, 1]
+DIM = [0.62, 0.66, 0.74, 1]
+GOLD = [0.95, 0.78, 0.2, 1]
+
+
+def rect(size=(0, 0), pos=(0, 0), stretch=False, anchor=(0.5, 0.5)):
+    a = [0, 0] if stretch else list(anchor)
+    b = [1, 1] if stretch else list(anchor)
+    return {"type": "RectTransform",
+            "fields": {"anchorMin": a, "anchorMax": b, "sizeDelta": list(size), "anchoredPosition": list(pos)}}
+
+
+def node(name, size=(0, 0), pos=(0, 0), comps=(), children=(), stretch=False, anchor=(0.5, 0.5), active=True):
+    n = {"name": name, "components": [rect(size, pos, stretch, anchor)] + list(comps), "children": list(children)}
+    if not active:
+        n["active"] = False
+    return n
+
+
+def image(color, **fields):
+    f = {"color": list(color)}
+    f.update(fields)
+    return {"type": "Image", "fields": f}
+
+
+def text(value="", size=30, color=TEXT, alignment=4):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": list(color), "alignment": alignment}}
+
+
+def label(name, size, pos, font=30, color=TEXT, value=""):
+    return node(name, size, pos, [text(value, font, color)])
+
+
+def button(name, size, pos, color, caption=None, font=32, children=()):
+    kids = list(children)
+    if caption is not None:
+        kids.append(node("Text", stretch=True, comps=[text(caption, font)]))
+    return node(name, size, pos, [image(color), {"type": "ButtonCtrl", "fields": {"mType": 0}}], kids)
+
+
+def panel(name, children, ctrl=None, size=(0, 0), stretch=True):
+    comps = [{"type": ctrl}] if ctrl else []
+    return {"name": name, "components": [rect(stretch=True)],
+            "children": [node("offset", size, comps=comps, children=children, stretch=stretch)]}
+
+
+def badge():
+    return node("RedNode", (40, 40), (40, 45), [image([0.85, 0.2, 0.2, 1]), {"type": "RedNodeCtrl"}],
+                [label("Text", (40, 40), (0, 0), 24)], active=False)
+
+
+TAB_COLORS = [[0.55, 0.4, 0.75, 1], [0.3, 0.55, 0.8, 1], [0.85, 0.45, 0.25, 1], [0.35, 0.65, 0.45, 1],
+              [0.5, 0.5, 0.58, 1]]
+# Each tab's mark: a few flat shapes (size, position, colour).
+TAB_MARKS = [
+    [((44, 34), (0, -4), [0.95, 0.8, 0.35, 1]), ((50, 10), (0, 16), [0.98, 0.9, 0.55, 1])],
+    [((16, 52), (0, 0), [0.9, 0.9, 0.95, 1]), ((40, 8), (0, -10), [0.95, 0.8, 0.35, 1])],
+    [((12, 56), (-8, 0), [0.95, 0.93, 0.86, 1]), ((12, 56), (8, 0), [0.95, 0.93, 0.86, 1]),
+     ((44, 8), (0, -12), [0.95, 0.78, 0.2, 1])],
+    [((40, 40), (0, 0), [0.6, 0.9, 0.6, 1]), ((16, 16), (0, 0), [0.2, 0.45, 0.3, 1])],
+    [((44, 44), (0, 0), [0.85, 0.86, 0.9, 1]), ((20, 20), (0, 0), [0.35, 0.35, 0.42, 1])],
+]
+
+
+def tab(i):
+    marks = [node("m%d" % k, s, p, [image(c)]) for k, (s, p, c) in enumerate(TAB_MARKS[i])]
+    fg = [node("Image", (60, 60), (0, 14), children=marks), label("Text", (220, 36), (0, -38), 24)]
+    if i != 2:
+        fg.append(node("Lock", (40, 40), (0, 14), [image([0.2, 0.2, 0.24, 1])], active=False))
+    fg.append(badge())
+    btn = node("Button", (120, 130), (0, 0), [image(TAB_COLORS[i]), {"type": "ButtonCtrl", "fields": {"mType": 100}}],
+               [node("fg", (120, 130), children=fg)])
+    return node("Button_%d" % i, (120, 130), (0, 0), children=[node("child", children=[node("child", children=[btn])])])
+
+
+def main_panel():
+    pager = node("Pager", stretch=True, comps=[image([0, 0, 0, 0]), {"type": "ScrollRectBase"}],
+                 children=[node("Content", (1334, 750), (0, 0), anchor=(0.5, 0.5))])
+    down = node("Down", (1334, 150), (0, 0), [{"type": "MainDownCtrl"}], anchor=(0.5, 0),
+                children=[node("Bottom", (1334, 150), (0, 0), [image([0.08, 0.09, 0.13, 1])]),
+                          node("Front", (240, 140), (0, 0), [image([0.98, 0.9, 0.55, 1])])] +
+                [tab(i) for i in range(5)])
+    # The bar's rect is anchored on the bottom edge with its centre 75 up.
+    down["components"][0]["fields"]["pivot"] = [0.5, 0]
+    return {"name": "MainUIPanel", "components": [rect(stretch=True)],
+            "children": [node("bg", stretch=True, comps=[image([0.1, 0.12, 0.18, 1])]),
+                         node("glow", (1100, 420), (0, 60), [image([0.14, 0.17, 0.26, 1])]),
+                         pager, down]}
+
+
+def soon_page(name, title):
+    return {"name": name, "components": [rect((1334, 750))],
+            "children": [node("page", (1334, 750), comps=[{"type": "MainUIPage3Ctrl"}],
+                              children=[label("Title", (800, 80), (0, 230), 48, value=title),
+                                        node("card", (520, 300), (0, 20), [image([0.16, 0.19, 0.28, 1])]),
+                                        label("Text_Soon", (700, 60), (0, 20), 40, DIM)])]}
+
+
+def settings_page():
+    return {"name": "4", "components": [rect((1334, 750))],
+            "children": [node("page", (1334, 750), comps=[{"type": "MainUIPage4Ctrl"}],
+                              children=[node("titleparent", (800, 80), (0, 230),
+                                             children=[label("Text_Setting", (800, 80), (0, 0), 48)]),
+                                        node("window", (700, 260), (0, 20), [image([0.16, 0.19, 0.28, 1])],
+                                             [label("Text_UserID", (640, 50), (0, 50), 30),
+                                              label("Text_Version", (640, 50), (0, -30), 30, DIM)])])]}
+
+
+def battle_page():
+    chapters = node("Chapters", (560, 330), (0, 90), [image([0, 0, 0, 0]), {"type": "ScrollRectBase"},
+                                                      {"type": "MainChapterCtrl"}],
+                    [node("Content", (560, 330), (0, 0)),
+                     button("Button_Left", (70, 110), (-340, 0), [0.25, 0.28, 0.38, 1], "<", 44),
+                     button("Button_Right", (70, 110), (340, 0), [0.25, 0.28, 0.38, 1], ">", 44)])
+    level = node("Level", (360, 70), (-440, 300), [{"type": "MainUIBattleLevelCtrl"}],
+                 [node("Badge", (70, 70), (-150, 0), [image([0.3, 0.55, 0.8, 1])],
+                       [label("Text_Level", (70, 70), (0, 0), 36)]),
+                  node("Progress", (250, 26), (20, 0), [image([0.12, 0.13, 0.18, 1])],
+                       [node("Fill", (246, 22), (0, 0),
+                             [image([0.35, 0.85, 0.35, 1], type=3, fillMethod=0, fillOrigin=0, fillAmount=0)])])])
+    gold = node("Gold", (260, 60), (440, 300), [image([0.12, 0.13, 0.18, 1])],
+                [node("Icon", (40, 40), (-95, 0), [image(GOLD)]),
+                 node("Text_Gold", (180, 50), (20, 0), [text("0", 32, GOLD, 3)])])
+    gold_add = node("GoldAdd", (300, 60), (440, 230), [{"type": "MainUIGoldAddCtrl"}],
+                    [node("child", (300, 60), (0, 0), [{"type": "CanvasGroup", "fields": {"alpha": 0}}],
+                          [node("Image", (36, 36), (0, 0), [image(GOLD)], anchor=(0.5, 0.5)),
+                           node("Text", (160, 50), (0, 0), [text("", 34, GOLD, 3)])])])
+    gold_add["children"][0]["children"][0]["components"][0]["fields"]["pivot"] = [0, 0.5]
+    gold_add["children"][0]["children"][1]["components"][0]["fields"]["pivot"] = [0, 0.5]
+    chest = node("Chest", (220, 200), (480, 60), [{"type": "MainUIBattleLayerCtrl"}],
+                 [label("Text_Stage", (220, 36), (0, 80), 26),
+                  node("Button_Layer", (120, 100), (0, 10), [image([0, 0, 0, 0]), {"type": "ButtonCtrl"}],
+                       [node("Box", (90, 70), (0, 0), [image([0.7, 0.45, 0.2, 1])],
+                             [node("lid", (96, 20), (0, 30), [image([0.85, 0.6, 0.25, 1])]),
+                              node("lock", (18, 22), (0, 4), [image(GOLD)])]),
+                        badge()]),
+                  label("Text_StageCount", (220, 36), (0, -70), 24, DIM)])
+    start = button("Button_Start", (360, 100), (0, -170), [0.85, 0.45, 0.25, 1], "", 44)
+    offset = node("offset", (1334, 750), comps=[{"type": "MainUIBattlePageCtrl", "fields": {"bInitSize": False}}],
+                  children=[chapters, label("Text_Chapter", (700, 50), (0, -60), 34), start,
+                            label("Text_LastRun", (900, 32), (0, -101), 24, GOLD), level, gold, gold_add, chest])
+    return {"name": "2Battle", "components": [rect((1334, 750))], "children": [offset]}
+
+
+def chapter_item():
+    return {"name": "ChapterItem", "components": [rect((520, 310)), image([0.2, 0.23, 0.33, 1]),
+                                                  {"type": "ButtonCtrl", "fields": {"mType": 100}},
+                                                  {"type": "MainUILevelItem"}],
+            "children": [node("stageparent", (500, 290), (0, 0))]}
+
+
+CHAPTER_ART = {
+    1: ([0.22, 0.3, 0.42, 1], [0.35, 0.5, 0.62, 1], [0.85, 0.6, 0.3, 1]),
+}
+
+
+def stage_art(chapter, name):
+    sky, ground, accent = CHAPTER_ART.get(chapter, CHAPTER_ART[1])
+    # An entrance hall: the wall, the floor, an arch with its doorway and two
+    # torches beside it.
+    parts = [node("wall", (500, 290), (0, 0), [image(sky)]),
+             node("floor", (500, 90), (0, -100), [image(ground)]),
+             node("arch", (170, 190), (0, -5), [image([0.13, 0.15, 0.2, 1])]),
+             node("door", (120, 150), (0, -25), [image([0.05, 0.05, 0.08, 1])]),
+             node("torchL", (16, 50), (-130, -10), [image([0.45, 0.3, 0.2, 1])]),
+             node("flameL", (24, 24), (-130, 26), [image(accent)]),
+             node("torchR", (16, 50), (130, -10), [image([0.45, 0.3, 0.2, 1])]),
+             node("flameR", (24, 24), (130, 26), [image(accent)]),
+             label("name", (480, 40), (0, 120), 28, TEXT, name)]
+    return {"name": "Stage%02d" % chapter, "components": [rect((500, 290))], "children": parts}
+
+
+def level_up_reward():
+    return {"name": "LevelUpReward", "components": [rect((300, 50)), {"type": "GoldTextCtrl"}],
+            "children": [node("Image_Currency", (40, 40), (-60, 0), [image(GOLD)]),
+                         node("Text_Value", (200, 50), (50, 0), [text("", 34, TEXT, 3)])]}
+
+
+def level_up_panel():
+    children = [node("bg", (640, 520), (0, 0), [image([0.16, 0.18, 0.24, 1])]),
+                label("Text_LevelUp", (600, 70), (0, 200), 46, GOLD),
+                node("LevelUpItem", (220, 60), (0, 130), [image([0.85, 0.45, 0.25, 1])]),
+                node("LevelItem", (140, 140), (0, 30), [image([0.3, 0.55, 0.8, 1])],
+                     [label("Text_Level", (140, 140), (0, 0), 64)]),
+                label("Line", (600, 50), (0, -70), 40, DIM),
+                node("rewardparent", (400, 200), (0, -120)),
+                node("TapToClose", stretch=True, comps=[{"type": "TapToCloseCtrl"}],
+                     children=[node("child", stretch=True, children=[
+                         node("Button_Close", stretch=True, comps=[image([0, 0, 0, 0]), {"type": "Button"}]),
+                         label("Text_Content", (600, 50), (0, -300), 26)])])]
+    return panel("LevelUpUIPanel", children, "LevelUpUICtrl", (0, 0))
+
+
+def stage_list_panel():
+    row = node("Row", (1334, 420), (0, 40), [{"type": "ScrollRectBase"}], [node("Content", (1334, 420), (0, 0))])
+    children = [node("bg", stretch=True, comps=[image([0.06, 0.07, 0.1, 0.92])]),
+                node("title", (700, 80), (0, 300), [image([0.2, 0.23, 0.33, 1])],
+                     [node("title_normal", (700, 80), (0, 0), [image([0.2, 0.23, 0.33, 1])]),
+                      node("title_hero", (700, 80), (0, 0), [image([0.55, 0.2, 0.25, 1])], active=False),
+                      label("Text_Title", (680, 70), (0, 0), 40)]),
+                button("Button_Close", (90, 90), (600, 310), [0.55, 0.25, 0.22, 1], "X", 40),
+                row,
+                button("Button_Change", (320, 90), (0, -260), [0.3, 0.7, 0.35, 1], None,
+                       children=[label("Text_Change", (300, 80), (0, 0), 36)]),
+                node("lockparent", (600, 80), (0, -260), [image([0.2, 0.2, 0.24, 1])],
+                     [label("Text_Lock", (580, 70), (0, 0), 30, DIM)], active=False)]
+    return panel("StageListUIPanel", children, "StageListUICtrl", (0, 0))
+
+
+def stage_card():
+    common = node("commonparent", (420, 400), (0, 0), children=[
+        node("stageparent", (500, 290), (0, 30), comps=[]),
+        label("Text_Stage", (400, 30), (0, 191), 26, GOLD),
+        label("Text_Info", (500, 40), (0, -135), 20, DIM),
+        label("Text_Level", (420, 40), (0, -170), 26)])
+    coming = node("commingparent", (420, 400), (0, 0), [image([0.12, 0.13, 0.18, 1])],
+                  [label("Text_CommingSoon", (400, 60), (0, 0), 36)], active=False)
+    return {"name": "StageListOne", "components": [rect((520, 420)), image([0.16, 0.19, 0.28, 1]),
+                                                   {"type": "StageListOneCtrl"}],
+            "children": [common, coming, label("Text_Content", (400, 30), (0, -200), 20)]}
+
+
+def unlock_stage_panel():
+    group = {"type": "CanvasGroup"}
+    children = [node("bg", stretch=True, comps=[image([0.06, 0.07, 0.1, 0.92])]),
+                node("title", (700, 90), (0, -600), [group, image([0.2, 0.23, 0.33, 1])],
+                     [label("Text_Title", (680, 80), (0, 0), 44, GOLD)], anchor=(0.5, 1)),
+                node("level", (500, 290), (0, 0), [group], [node("stageparent", (500, 290), (0, 0))]),
+                node("info", (700, 50), (0, 0), [group], [label("Text_Info", (700, 50), (0, -100), 28, DIM)]),
+                node("skill", (800, 300), (0, 0), [group, {"type": "UnlockStageSkillCtrl"}],
+                     [label("Text_SkillContent", (700, 40), (0, -170), 28),
+                      node("child", (800, 300), (0, -240))]),
+                label("Text_Close", (600, 40), (0, -330), 26, DIM),
+                button("Button_Close", (90, 90), (600, 310), [0.55, 0.25, 0.22, 1], "X", 40)]
+    return panel("UnlockStageUIPanel", children, "UnlockStageUICtrl", (0, 0))
+
+
+def unlock_skill_one():
+    return {"name": "UnlockSkillOne", "components": [rect((120, 120)), {"type": "CanvasGroup"}],
+            "children": [node("Image_Icon", (110, 110), (0, 0), [image([1, 1, 1, 1])])]}
+
+
+def hub_panels(out, dumps, chapters):
+    out.put("UIPanel/UnlockStageUIPanel.json", dumps(unlock_stage_panel()))
+    out.put("UIPanel/MainUI/UnlockSkillOne.json", dumps(unlock_skill_one()))
+    out.put("UIPanel/MainUIPanel.json", dumps(main_panel()))
+    out.put("UIPanel/MainUI/0Shop.json", dumps(soon_page("0Shop", "Shop")))
+    out.put("UIPanel/MainUI/1Char.json", dumps(soon_page("1Char", "Hero")))
+    out.put("UIPanel/MainUI/2Battle.json", dumps(battle_page()))
+    out.put("UIPanel/MainUI/3Card.json", dumps(soon_page("3Card", "Talent")))
+    out.put("UIPanel/MainUI/4.json", dumps(settings_page()))
+    out.put("UIPanel/MainUI/ChapterItem.json", dumps(chapter_item()))
+    out.put("UIPanel/MainUI/LevelUpReward.json", dumps(level_up_reward()))
+    out.put("UIPanel/MainUI/StageListOne.json", dumps(stage_card()))
+    for chapter, name in chapters:
+        out.put("UIPanel/MainUI/Stage/Stage%02d.json" % chapter, dumps(stage_art(chapter, name)))
+    out.put("UIPanel/LevelUpUIPanel.json", dumps(level_up_panel()))
+    out.put("UIPanel/StageListUIPanel.json", dumps(stage_list_panel()))
