@@ -14,6 +14,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/GuideManager.h"
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
@@ -27,6 +28,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityMonsterBase.h"
 #include "framework/links/SdkManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
 
 namespace {
@@ -386,11 +388,31 @@ TEST_F(ModeSequencerTest, BombDodgeStartsInEitherOfItsTwoLayouts) {
 
 TEST_F(ModeSequencerTest, TheTutorialHasThreeRoomsAndSignsOnlyTheLast) {
   Serve("1");
-  RoomGenerateLevelGuide guide;
-  EXPECT_EQ(guide.OnGetTmxID(0), "firstroom");
-  EXPECT_EQ(guide.OnGetTmxID(2), "Level_M_0_9902");
-  guide.OnStartGame();
-  EXPECT_EQ(guide.GetMaxRoomID(), 3);
+  PlayerPrefsEncrypt::SetString("udkey_guide", "[]");
+  HoldManager::Guide().FlashNeedGuide();
+  GameLogic::BattleData().SetMode(GameMode::eLevel, Source::eWorld);
+  Holder().Mode().HandleInit();
+  RoomGenerateBase& seq = *Holder().Mode().RoomGenerate();
+  ASSERT_STREQ(seq.ClassName(), "RoomGenerateLevelGuide");
+  EXPECT_EQ(seq.GetMaxRoomID(), 3);
+  EXPECT_EQ(seq.GetRoom(0)->TMXID, "firstroom");
+  EXPECT_EQ(seq.GetRoom(1)->TMXID, "Level_M_0_9901");
+  // The tutorial rooms hold no monsters: each opens at once.
+  for (int room = 1; room <= 3; ++room) {
+    ASSERT_TRUE(seq.IsBattleLoad()) << room;
+    seq.EnterDoor();
+    EXPECT_EQ(seq.GetRoom(room)->TMXID, "Level_M_0_990" + std::to_string(room));
+    RoomControlBase* ctrl = seq.RoomCtrl();
+    ASSERT_NE(ctrl, nullptr);
+  }
+  EXPECT_FALSE(HoldManager::Guide().GetNeedGuide()) << "three room inits, three hints";
+  // Past the last room: no game over, the mode's own sequencer takes over
+  // under the loading screen.
+  bool gameOver = false;
+  for (const auto& n : notes) gameOver = gameOver || n.first == "BATTLE_GAMEOVER";
+  EXPECT_FALSE(seq.IsBattleLoad());
+  for (const auto& n : notes) gameOver = gameOver || n.first == "BATTLE_GAMEOVER";
+  EXPECT_FALSE(gameOver);
 }
 
 }  // namespace
