@@ -119,8 +119,16 @@ class RoomGenerateBase {
   void PlayerMove();
   float GetCurrentRoomTime() const { return mCurrentRoomTime; }
   void ShowBossDeadEvent();
-  // The room hazards of challenge entries; nothing outside them yet.
+  // The room hazards of challenge entries, from the enemy skills the
+  // challenge set-up stored: with `onlyMonsters` the elites (while the room
+  // is built), otherwise the tornadoes, thunder cloud and fireballs (after
+  // the hero has entered). Nothing outside a challenge, nothing in a room
+  // whose object name holds a capital "S".
   void OnChallengeEvent(bool onlyMonsters);
+  void OnCreatePowerMonsterEvent();
+  void OnTornadoEvent();
+  void OnCreateThunderCloudEvent();
+  void OnCreateFireBallEvent();
 
   // ---- Layouts ----
   std::string RandomTmx(const std::vector<std::string>& list, XRandom* random = nullptr);

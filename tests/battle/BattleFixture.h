@@ -100,7 +100,9 @@ inline void InstallTables() {
       {"Soldier_soldier", "CharID,Notes", {"3010,soldier"}},
       {"Weapon_weapon",
        "WeaponID,CreatePath,CreateSoundID,DeadSoundID,HitWallSoundID,HittedEffectID,DeadEffectID",
-       {"1001,Effect/Create1001,11,12,13,3100002,3100003"}},
+       {"1001,Effect/Create1001,11,12,13,3100002,3100003",
+        // The challenge rooms' hazard bullets.
+        "1020006,,0,0,0,0,0", "1020008,,0,0,0,0,0", "1020009,,0,0,0,0,0"}},
       // Camera bounds: a plain room (below 40: only the depth bounds) and the
       // 40-high room with its own right bound.
       {"Room_room",

@@ -3,11 +3,13 @@
 // the sequencer of each mode, the gold mode's timed waves and door, the
 // wave challenges' clocks and clears, the match defence's row lists, the
 // material mode's wheel, the bomb dodge's first layout and the tutorial's
-// rooms, with the events each of them does not expect.
+// rooms, with the events each of them does not expect; and the hazards of
+// rooms entered as challenges.
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
+#include "weapons/BulletBase.h"
 
 namespace {
 
@@ -413,6 +416,118 @@ TEST_F(ModeSequencerTest, TheTutorialHasThreeRoomsAndSignsOnlyTheLast) {
   EXPECT_FALSE(seq.IsBattleLoad());
   for (const auto& n : notes) gameOver = gameOver || n.first == "BATTLE_GAMEOVER";
   EXPECT_FALSE(gameOver);
+}
+
+// A room-by-room challenge whose rooms the test can widen.
+class WidthProbe : public RoomGenerateChallenge101 {
+ public:
+  void SetWidth(int32_t room, int32_t width) { roomList[room].RoomWidth = width; }
+  engine::GameObject* Map() const { return currentMap.Get(); }
+};
+
+class ChallengeHazardTest : public ModeSequencerTest {
+ protected:
+  void SetUp() override {
+    ModeSequencerTest::SetUp();
+    for (int id : {1020006, 1020008, 1020009})
+      Template("Game/Bullet/Bullet" + std::to_string(id),
+               R"({"name": "b", "components": [{"type": "BulletBase"}, {"type": "CapsuleCollider"}]})");
+    ReleaseModeManager::SetSequencerFactory(static_cast<int32_t>(GameMode::eChallenge101),
+                                            [] { return std::make_unique<WidthProbe>(); });
+    Serve("1");
+  }
+  void TearDown() override {
+    ReleaseModeManager::ResetSequencerFactories();
+    ModeSequencerTest::TearDown();
+  }
+  WidthProbe& Run(Source source) {
+    GameLogic::BattleData().SetMode(GameMode::eChallenge101, source);
+    GameLogic::BattleData().SetActiveID(7);
+    Holder().Mode().HandleInit();
+    return static_cast<WidthProbe&>(*Holder().Mode().RoomGenerate());
+  }
+  static std::map<int32_t, std::vector<engine::Vector3>> Bullets() {
+    std::map<int32_t, std::vector<engine::Vector3>> out;
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+      if (b->gameObject()->activeInHierarchy()) out[b->BulletID].push_back(b->transform()->position());
+    return out;
+  }
+};
+
+TEST_F(ChallengeHazardTest, TheSkillListDecidesTheHazardsOfAChallengeRoom) {
+  struct Case {
+    Source source;
+    const char* skills;
+    size_t tornadoes, clouds, fireballs;
+  };
+  for (const Case& c :
+       {Case{Source::eChallenge1, "1020006|1020008|1020009", 3, 1, 5},
+        Case{Source::eChallenge3, "1020008|1020008", 0, 2, 0}, Case{Source::eChallenge2, "", 0, 0, 0},
+        Case{Source::eActivity, "1020006|1020009", 0, 0, 0}, Case{Source::eChallenge1, "1020007|42", 0, 0, 0}}) {
+    PlayerPrefsEncrypt::SetString("udkey_challenge_enemySkillList", c.skills);
+    WidthProbe& seq = Run(c.source);
+    seq.SetWidth(seq.GetCurrentRoomID(), 11);
+    seq.OnChallengeEvent(false);
+    auto bullets = Bullets();
+    EXPECT_EQ(bullets[1020006].size(), c.tornadoes) << c.skills;
+    EXPECT_EQ(bullets[1020008].size(), c.clouds) << c.skills;
+    EXPECT_EQ(bullets[1020009].size(), c.fireballs) << c.skills;
+    for (const engine::Vector3& p : bullets[1020008]) EXPECT_EQ(p, (engine::Vector3{30, 0, 0}));
+    std::set<float> lanes;
+    for (const engine::Vector3& p : bullets[1020009]) {
+      EXPECT_FLOAT_EQ(p.x, 30);
+      EXPECT_GE(p.z, -6);
+      EXPECT_LE(p.z, 4);
+      lanes.insert(p.z);
+    }
+    EXPECT_EQ(lanes.size(), c.fireballs) << "five different lanes";
+    Holder().Release();
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>()) engine::DestroyImmediate(b->gameObject());
+  }
+}
+
+TEST_F(ChallengeHazardTest, TornadoesFollowTheRoomWidthAndNoHazardEntersAnSRoom) {
+  PlayerPrefsEncrypt::SetString("udkey_challenge_enemySkillList", "1020006");
+  WidthProbe& seq = Run(Source::eChallenge1);
+  const int32_t room = Save().BattleIn_GetRoomID();
+  struct Case {
+    int32_t width;
+    size_t tornadoes;
+  };
+  for (const Case& c : {Case{14, 3}, Case{15, 4}, Case{20, 4}, Case{21, 5}}) {
+    seq.SetWidth(room, c.width);
+    seq.OnChallengeEvent(false);
+    EXPECT_EQ(Bullets()[1020006].size(), c.tornadoes) << c.width;
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>()) engine::DestroyImmediate(b->gameObject());
+  }
+  // A capital "S" in the room object's name: nothing; a lower-case one counts for nothing.
+  const std::string name = seq.Map()->name();
+  seq.Map()->SetName(name + "_S");
+  seq.OnChallengeEvent(false);
+  EXPECT_TRUE(Bullets()[1020006].empty());
+  seq.Map()->SetName(name + "_s");
+  seq.OnChallengeEvent(false);
+  EXPECT_FALSE(Bullets()[1020006].empty());
+}
+
+TEST_F(ChallengeHazardTest, TheEliteArrivesAFlashAndNineTenthsOfASecondLater) {
+  PlayerPrefsEncrypt::SetString("udkey_challenge_enemySkillList", "1020007|1020006|1020007");
+  PlayerPrefsEncrypt::SetString("udkey_challenge_EliteMonster", "3010");
+  WidthProbe& seq = Run(Source::eChallenge2);
+  KillAll();
+  seq.OnChallengeEvent(true);
+  EXPECT_TRUE(Bullets().empty()) << "the map builder's call brings only the elites";
+  Seconds(1.05f);
+  EXPECT_TRUE(Monsters().empty());
+  Seconds(0.1f);
+  EXPECT_EQ(Monsters().size(), 2u) << "an id listed twice gives two elites";
+  // A list without a usable id: reported, no elite.
+  KillAll();
+  PlayerPrefsEncrypt::SetString("udkey_challenge_EliteMonster", "x");
+  seq.OnChallengeEvent(true);
+  Seconds(1.2f);
+  EXPECT_TRUE(Monsters().empty());
+  EXPECT_EQ(Reports("OnCreatePowerMonsterEvent elite [x] is not an id"), 2);
 }
 
 }  // namespace
