@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/GameFormManager.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
@@ -121,7 +122,7 @@ const bool kGameLogicFace = ScriptBindings::Face("GameLogic", R"(
 
 // The battle's holder and its run-mode manager: the hero line-up and the
 // partner hero, which only the scripts add and remove.
-const bool kReleaseFace = ScriptBindings::Face("ReleaseManager", "gameObject Mode");
+const bool kReleaseFace = ScriptBindings::Face("ReleaseManager", "gameObject Mode Form");
 const bool kReleaseModeFace = ScriptBindings::Face("ReleaseModeManager", R"(
   CreatePartner RemovePartner Partner Hero GetCurHeroId GetHeroIndex AddHeroIndex clearHeroIndex NextHero
 )");
@@ -179,7 +180,9 @@ void RegisterGameLogicLuaBindings() {
   LuaBinding::Class<ReleaseManager>("ReleaseManager")
       .Method("gameObject", &ReleaseManager::gameObject)
       .Function(
-          "Mode", +[](ReleaseManager& r) { return r.ModeIfAny(); });
+          "Mode", +[](ReleaseManager& r) { return r.ModeIfAny(); })
+      .Function(
+          "Form", +[](ReleaseManager& r) { return &r.Form(); });
   engine::LuaClassInfo* info = engine::LuaObjects::FindNamed("GameLogic");
   if (info == nullptr) return;
   AddStatic(*info, "SelfAttributeShow", &SelfAttributeShow);

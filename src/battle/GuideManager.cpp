@@ -111,4 +111,23 @@ bool GuideManager::GetFlowerAttack() const {
 void GuideManager::DeInit() {
   guideStep = 0;
   RemoveLastGuide();
+  if (mEquip) mEquip->DeInit();
+}
+
+void GuideManager::Equip_Init() {
+  if (!mEquip) mEquip = std::make_unique<GuideEquip>();
+  mEquip->Init();
+}
+
+void GuideManager::Card_Init() {
+  if (!mCard) mCard = std::make_unique<GuideCard>();
+  mCard->Init();
+}
+
+void GuideManager::Equip_DeInit() {
+  if (mEquip) mEquip->DeInit();
+}
+
+void GuideManager::Card_DeInit() {
+  if (mCard) mCard->DeInit();
 }

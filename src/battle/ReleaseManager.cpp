@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/BattleModuleData.h"
+#include "battle/GameFormManager.h"
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
 #include "battle/HoldManager.h"
@@ -100,6 +101,11 @@ EntityManager& ReleaseManager::Entity() {
     _isEntityInit = true;
   }
   return *entity_;
+}
+
+GameFormManager& ReleaseManager::Form() {
+  if (!form_) form_ = std::make_unique<GameFormManager>();
+  return *form_;
 }
 
 MapEffectManager& ReleaseManager::MapEffect() {
@@ -234,6 +240,7 @@ void ReleaseManager::ForgetManagers() {
   effect_.reset();
   mapEffect_.reset();
   entityCache_.reset();
+  form_.reset();
   path_.reset();
   goodsCreate_.reset();
   mode_.reset();

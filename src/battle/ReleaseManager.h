@@ -25,6 +25,7 @@ class HpChangerManager;
 class MapCreator;
 class MapEffectManager;
 class ReleaseModeManager;
+class GameFormManager;
 class RoomGenerateBase;
 
 class ReleaseManager : public engine::Component {
@@ -40,6 +41,9 @@ class ReleaseManager : public engine::Component {
   EntityManager& Entity();
   bool HasEntity() const { return _isEntityInit; }
   MapEffectManager& MapEffect();
+  // The run's weighted offer pools, made on first use.
+  GameFormManager& Form();
+  GameFormManager* FormIfAny() const { return form_.get(); }
   EntityCacheManager& EntityCache();
   EffectManager& Effect();
   MapCreator& MapCreatorCtrl();
@@ -80,6 +84,7 @@ class ReleaseManager : public engine::Component {
   bool _isEntityInit = false;
   std::unique_ptr<EffectManager> effect_;
   std::unique_ptr<MapEffectManager> mapEffect_;
+  std::unique_ptr<GameFormManager> form_;
   std::unique_ptr<EntityCacheManager> entityCache_;
   std::unique_ptr<MapCreator> mapCreator_;
   std::unique_ptr<FindPath> path_;

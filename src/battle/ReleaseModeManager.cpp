@@ -12,7 +12,13 @@
 #include "battle/HoldManager.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
+#include "battle/RoomGenerateChallenge101.h"
+#include "battle/RoomGenerateChallenge102.h"
+#include "battle/RoomGenerateChest1.h"
+#include "battle/RoomGenerateGold1.h"
 #include "battle/RoomGenerateLevel.h"
+#include "battle/RoomGenerateLevelGuide.h"
+#include "battle/RoomGenerateMatchDefenceTime.h"
 #include "battle/links/ScreenLink.h"
 #include "battle/links/ServiceLink.h"
 #include "battle/links/SideModeLink.h"
@@ -43,7 +49,20 @@ void Breadcrumb(const std::string& text) { ServiceLink::Get().dotLogStrMsg(8023,
 
 std::map<int32_t, ReleaseModeManager::SequencerFactory> DefaultFactories() {
   std::map<int32_t, ReleaseModeManager::SequencerFactory> f;
-  f[static_cast<int32_t>(BattleModuleData::GameMode::eLevel)] = [] { return std::make_unique<RoomGenerateLevel>(); };
+  using M = BattleModuleData::GameMode;
+  auto add = [&f](M mode, auto make) { f[static_cast<int32_t>(mode)] = make; };
+  // Key 0: the battle tutorial.
+  f[0] = [] { return std::make_unique<RoomGenerateLevelGuide>(); };
+  add(M::eLevel, [] { return std::make_unique<RoomGenerateLevel>(); });
+  add(M::eGold1, [] { return std::make_unique<RoomGenerateGold1>(); });
+  add(M::eMaterial, [] { return std::make_unique<RoomGenerateChest1>(); });
+  add(M::eChallenge101, [] { return std::make_unique<RoomGenerateChallenge101>(); });
+  add(M::eChallenge102, [] { return std::make_unique<RoomGenerateChallenge102>(); });
+  add(M::eChallenge103, [] { return std::make_unique<RoomGenerateChallenge103>(); });
+  add(M::eChallenge104, [] { return std::make_unique<RoomGenerateChallenge104>(); });
+  add(M::eBombDodge, [] { return std::make_unique<RoomGenerateBombDodge>(); });
+  add(M::eFlyDodge, [] { return std::make_unique<RoomGenerateFlyDodge>(); });
+  add(M::eMatchDefenceTime, [] { return std::make_unique<RoomGenerateMatchDefenceTime>(); });
   return f;
 }
 std::map<int32_t, ReleaseModeManager::SequencerFactory>& Factories() {

@@ -412,8 +412,6 @@ void RoomGenerateBase::EnterDoor() {
   if (CameraControlM::Instance) CameraControlM::Instance->SetCameraBattleMaxBound();
 }
 
-void RoomGenerateBase::OnChallengeEvent(bool) {}
-
 void RoomGenerateBase::OnEnd() {
   if (auto* hero = Hero() != nullptr ? Hero()->GetComponent<EntityHero>() : nullptr) hero->Task();
   if (auto* snap = Snapshot()) {

@@ -20,12 +20,16 @@
 #include "framework/clocks/SequencePool.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
+#include "platform/tween/Sequence.h"
 
 namespace engine {
 class GameObject;
 }
 class RoomControlBase;
 class XRandom;
+namespace TableTool {
+class Stage_Level_activitylevel;
+}
 
 class RoomGenerateBase {
  public:
@@ -47,6 +51,27 @@ class RoomGenerateBase {
     // Fixes the layout (the save's test selection and the test preference
     // win over `id`) and reads type, template and size from it.
     void SetTmx(const std::string& id);
+  };
+
+  // A timed plan of waves inside one room: the first after `firstWaveTime`,
+  // the others `waveTime` apart, each made by `OnCreateWave`.
+  struct WaveData {
+    WaveData(float firstWait, const std::vector<std::string>& args);
+    ~WaveData() { Stop(); }
+    WaveData(const WaveData&) = delete;
+    WaveData& operator=(const WaveData&) = delete;
+    void Start();
+    void UpdateActiveData();
+    void Stop();
+    bool IsEnd() const;
+
+    std::function<void()> OnCreateWave;
+    float firstWaveTime = 0;
+    int32_t maxWave = 1;
+    float waveTime = 0;
+    int32_t currentWave = 0;
+    float wavealivetime = 0;
+    engine::SequencePtr s_wave;
   };
 
   // What an in-room event window sends when it closes.
@@ -94,8 +119,16 @@ class RoomGenerateBase {
   void PlayerMove();
   float GetCurrentRoomTime() const { return mCurrentRoomTime; }
   void ShowBossDeadEvent();
-  // The room hazards of challenge entries; nothing outside them yet.
+  // The room hazards of challenge entries, from the enemy skills the
+  // challenge set-up stored: with `onlyMonsters` the elites (while the room
+  // is built), otherwise the tornadoes, thunder cloud and fireballs (after
+  // the hero has entered). Nothing outside a challenge, nothing in a room
+  // whose object name holds a capital "S".
   void OnChallengeEvent(bool onlyMonsters);
+  void OnCreatePowerMonsterEvent();
+  void OnTornadoEvent();
+  void OnCreateThunderCloudEvent();
+  void OnCreateFireBallEvent();
 
   // ---- Layouts ----
   std::string RandomTmx(const std::vector<std::string>& list, XRandom* random = nullptr);
@@ -161,6 +194,16 @@ class RoomGenerateBase {
   // A resumed run's snapshot that fits this chapter; false (reported) when
   // it names another chapter, a room outside it or a layout that is missing.
   bool SnapshotFits(int32_t room, const std::string& tmx);
+
+  // The activity level row of a room or wave number (null, reported by the
+  // run record, when missing).
+  static const TableTool::Stage_Level_activitylevel* LevelRow(int32_t number);
+  // Has the map builder build one wave into the current room from a layout.
+  void CreateWaveMap(const std::string& tmxid, int32_t resourcesid, RoomType type = RoomType::eInvalid);
+  // Shuts the current room's door.
+  void CloseDoor();
+  // An event name the sequencer does not expect: reported, not handled.
+  void ReportUnexpectedEvent(const std::string& name);
 
   std::vector<std::string> mUsedMaps;
   std::map<std::string, engine::Ref<engine::GameObject>> mapList;

@@ -100,7 +100,9 @@ inline void InstallTables() {
       {"Soldier_soldier", "CharID,Notes", {"3010,soldier"}},
       {"Weapon_weapon",
        "WeaponID,CreatePath,CreateSoundID,DeadSoundID,HitWallSoundID,HittedEffectID,DeadEffectID",
-       {"1001,Effect/Create1001,11,12,13,3100002,3100003"}},
+       {"1001,Effect/Create1001,11,12,13,3100002,3100003",
+        // The challenge rooms' hazard bullets.
+        "1020006,,0,0,0,0,0", "1020008,,0,0,0,0,0", "1020009,,0,0,0,0,0"}},
       // Camera bounds: a plain room (below 40: only the depth bounds) and the
       // 40-high room with its own right bound.
       {"Room_room",
@@ -111,6 +113,13 @@ inline void InstallTables() {
       {"Stage_Level_stagechapter",
        "ID,TiledID,GameType",
        {"101,1,0", "102,1,0", "103,1,0", "104,1,0", "105,1,0", "106,1,0", "107,1,0", "108,1,0", "109,1,1", "110,1,0"}},
+      // The offer pools: angel weights 1/3/6, demon weights all 0, a
+      // turntable of two types, greedy skills of every kind, two drop-ins.
+      {"Room_eventangelskill", "EventID,Weight", {"501,1", "502,3", "503,6"}},
+      {"Room_eventdemontext2skill", "EventID,Weight", {"601,0", "602,0"}},
+      {"Room_eventgameturn", "EventID,Type,Weight", {"701,1,5", "702,2,0", "703,1,5", "704,3,4"}},
+      {"Skill_greedyskill", "SkillID,Type,Weight", {"801,0,1", "802,1,1", "803,2,1", "804,3,1", "805,0,1"}},
+      {"Skill_dropin", "ID,Weight", {"901,1", "902,1"}},
       // One pass task: a chapter played to its end.
       {"Pass_Task", "TaskID,CompletionConditions,ConditionsType,Status,StageType", {"7001,9,0,0,0"}},
   };

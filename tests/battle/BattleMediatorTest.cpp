@@ -111,9 +111,11 @@ TEST_F(BattleMediatorTest, ABombDodgePanelIsMadeOnceAndShownAgain) {
   EXPECT_EQ(BattleModuleMediator::mCurrentModeCtrl(), ctrl);
   EXPECT_TRUE(ctrl->gameObject()->activeSelf());
   // Every registration also tells the language; a language change reaches
-  // the language hook, then the notification handler.
-  EXPECT_EQ(RecordingCtrl::told, (std::vector<std::string>{"init", "language", "BATTLE_GAMEOVER", "language",
-                                                           "PUB_LANGUAGE_UPDATE", "close", "language"}));
+  // the language hook, then the notification handler. Each run's set-up
+  // builds the bomb dodge's first room, whose type the panel hears.
+  EXPECT_EQ(RecordingCtrl::told,
+            (std::vector<std::string>{"init", "BATTLE_ROOM_TYPE", "language", "BATTLE_GAMEOVER", "language",
+                                      "PUB_LANGUAGE_UPDATE", "close", "BATTLE_ROOM_TYPE", "language"}));
   EXPECT_EQ(startAnimations, 0);
   EXPECT_EQ(SetUps(), 2);
 }

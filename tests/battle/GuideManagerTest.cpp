@@ -3,6 +3,8 @@
 #include "battle/BattleFixture.h"
 #include "battle/GuideManager.h"
 #include "battle/HoldManager.h"
+#include "battle/links/ScreenLink.h"
+#include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
 
@@ -63,6 +65,76 @@ TEST_F(BattleTest, ThreeRoomInitsPlaceTheThreeHintsAndReportEach) {
   Steps(1);
   EXPECT_FALSE(hints[2]);
   EXPECT_EQ(guide.guideStep, 0);
+}
+
+TEST_F(BattleTest, TheScreenGuidesStartFinishedAndNeverShow) {
+  std::vector<std::string> reports;
+  Zek::link::SdkManagerLink::Get().Bugly_Report = [&](std::string_view tag, std::string_view message,
+                                                      std::string_view) {
+    reports.push_back(std::string(tag) + ": " + std::string(message));
+  };
+  Template("UIPanel/GuideUI/guide", "{\"name\": \"guide\"}");
+  GuideManager& guide = HoldManager::Guide();
+  EXPECT_EQ(ScreenLink::Get().EquipGuideProcess(), 0) << "no equipment guide made yet";
+  guide.Init();
+  guide.Card_Init();
+  ASSERT_NE(guide.mEquip, nullptr);
+  ASSERT_NE(guide.mCard, nullptr);
+  struct Case {
+    GuideManager::GuideUIBase* g;
+    int count;
+  };
+  for (const Case& c : {Case{guide.mEquip.get(), 3}, Case{guide.mCard.get(), 2}}) {
+    EXPECT_EQ(c.g->process, 3) << c.g->ClassName();
+    EXPECT_EQ(c.g->guidecount, c.count);
+    EXPECT_TRUE(c.g->IsGuideOver());
+    c.g->StartGuide();
+    EXPECT_FALSE(c.g->CheckGuide());
+    engine::GameObject* target = engine::GameObject::Create("tab").Get();
+    c.g->GoNext(0, target);
+    c.g->CurrentOver(0);
+    EXPECT_EQ(c.g->process, 3);
+    EXPECT_FALSE(c.g->_GuideOneCtrl) << "the widget is never made";
+    ASSERT_EQ(c.g->mGuideList.count(0), 1u) << "targets are still listed";
+    EXPECT_EQ(c.g->mGuideList.at(0).ToString(), "index:0 t:tab");
+  }
+  EXPECT_EQ(ScreenLink::Get().EquipGuideProcess(), 3);
+  EXPECT_TRUE(reports.empty());
+
+  // A guide that is ready walks its steps: the widget shows at the first
+  // and goes after the last, which finishes it.
+  GuideManager::GuideEquip ready;
+  ready.guidecount = 2;
+  ready.StartGuide();
+  EXPECT_EQ(ready.process, 1);
+  int updates = 0;
+  ready.mGuideUpdate = [&] { ++updates; };
+  EXPECT_TRUE(ready.CheckGuide());
+  EXPECT_TRUE(ready.IsGuiding());
+  ASSERT_TRUE(ready._GuideOneCtrl);
+  EXPECT_TRUE(ready._GuideOneCtrl->activeSelf());
+  ready.GoNext(1, engine::GameObject::Create("item").Get());
+  EXPECT_EQ(updates, 2);
+  ready.CurrentOver(1);
+  EXPECT_EQ(ready.process, 3);
+  EXPECT_FALSE(ready._GuideOneCtrl->activeSelf());
+  ready.DeInit();
+  EXPECT_FALSE(ready._GuideOneCtrl);
+
+  // A guide without steps is reported by its class name.
+  GuideManager::GuideEquip empty;
+  empty.CheckBug();
+  EXPECT_EQ(reports,
+            (std::vector<std::string>{"GuideManager_Equip: GuideUIBase.Init guidecount == 0 in [GuideEquip]"}));
+}
+
+TEST_F(BattleTest, TheRunSetUpAsksTheTutorialWhetherItIsNeeded) {
+  EXPECT_FALSE(ScreenLink::Get().BattleNeedGuide());
+  PlayerPrefsEncrypt::SetString("udkey_guide", "[]");
+  HoldManager::Guide().FlashNeedGuide();
+  EXPECT_TRUE(ScreenLink::Get().BattleNeedGuide());
+  for (int i = 0; i < 3; ++i) HoldManager::Guide().GuideBattleNext();
+  EXPECT_FALSE(ScreenLink::Get().BattleNeedGuide());
 }
 
 }  // namespace

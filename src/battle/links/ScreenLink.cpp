@@ -1,5 +1,6 @@
 #include "battle/links/ScreenLink.h"
 
+#include "battle/GuideManager.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/core/StandIn.h"
 
@@ -7,8 +8,13 @@ namespace {
 ScreenLink::Hooks Defaults() {
   ScreenLink::Hooks h;
   // ---- The guides ----
-  h.BattleNeedGuide = engine::StandIn("battle/links/ScreenLink.h:BattleNeedGuide", [] { return false; });
-  h.EquipGuideProcess = engine::StandIn("battle/links/ScreenLink.h:EquipGuideProcess", [] { return 0; });
+  // The tutorials' own answers: the battle tutorial's need and the
+  // equipment guide's progress (0 while it was never made).
+  h.BattleNeedGuide = [] { return GuideManager::Instance().GetNeedGuide(); };
+  h.EquipGuideProcess = [] {
+    const GuideManager& guide = GuideManager::Instance();
+    return guide.mEquip ? guide.mEquip->process : 0;
+  };
   // ---- The cut-scene and the power display ----
   h.PlayCutScene = engine::StandIn("battle/links/ScreenLink.h:PlayCutScene",
                                    [](engine::GameObject*, std::function<void()>, int, int) {});
