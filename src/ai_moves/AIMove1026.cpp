@@ -5,7 +5,7 @@
 #include "ai_moves/AIMoveSchedule.h"
 #include "ai_moves/AIMoveSteps.h"
 #include "entities/BodyMaskBase.h"
-#include "entities/EntityMonsterBase.h"
+#include "entities/EntityBase.h"
 #include "framework/actions/ActionBattle.h"
 #include "maps/MapCreator.h"
 #include "platform/anim/LegacyAnimation.h"
@@ -26,8 +26,6 @@ void PlaySkill(EntityBase* e, bool backwards) {
 }  // namespace
 
 AIMove1026::AIMove1026(EntityBase* entity, int32_t range_) : AIMoveDiveBase(entity, range_, "AIMove1026") {
-  if (auto* monster = dynamic_cast<EntityMonsterBase*>(entity))
-    m_AIGroiund = dynamic_cast<AIGroundBase*>(monster->GetAI());
   name = "1026move";
 }
 

@@ -7,7 +7,6 @@
 
 #include "ai_moves/AIMoveDiveBase.h"
 
-class AIGroundBase;
 namespace engine {
 class LegacyAnimation;
 }
@@ -15,8 +14,6 @@ class LegacyAnimation;
 class AIMove1026 : public AIMoveDiveBase {
  public:
   AIMove1026(EntityBase* entity, int32_t range);
-
-  AIGroundBase* m_AIGroiund = nullptr;
 
  protected:
   void OnInitBase() override;

@@ -4,7 +4,7 @@
 #include "ai/AIGroundBase.h"
 #include "ai_moves/AIMoveSchedule.h"
 #include "ai_moves/AIMoveSteps.h"
-#include "entities/EntityMonsterBase.h"
+#include "entities/EntityBase.h"
 #include "entity_view/AttackControl.h"
 #include "framework/actions/ActionBattle.h"
 #include "framework/util/Utils.h"
@@ -26,8 +26,6 @@ void FaceHero(AttackControl* aim, const EntityBase* e, const EntityBase* hero) {
 }  // namespace
 
 AIMove1073::AIMove1073(EntityBase* entity, int32_t range_) : AIMoveDiveBase(entity, range_, "AIMove1073") {
-  if (auto* monster = dynamic_cast<EntityMonsterBase*>(entity))
-    m_AIGroiund = dynamic_cast<AIGroundBase*>(monster->GetAI());
   name = "1073move";
 }
 

@@ -7,7 +7,6 @@
 #include "ai_moves/AIMoveDiveBase.h"
 #include "platform/core/Ref.h"
 
-class AIGroundBase;
 class OutlineDrawer;
 namespace engine {
 class GameObject;
@@ -19,7 +18,6 @@ class AIMove1073 : public AIMoveDiveBase {
 
   engine::GameObject* obj = nullptr;
   engine::Ref<OutlineDrawer> outlinable;
-  AIGroundBase* m_AIGroiund = nullptr;
 
  protected:
   void OnInitBase() override;

@@ -1,12 +1,16 @@
 // The dives' shared queue and their once-only switching back on.
 #include "ai_moves/AIMoveDiveBase.h"
 
+#include "ai/AIGroundBase.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityMonsterBase.h"
 #include "framework/actions/ActionBattle.h"
 
 AIMoveDiveBase::AIMoveDiveBase(EntityBase* entity, int32_t range_, std::string className)
     : AIMoveBase(entity, std::move(className)), range(range_) {
   action = std::make_unique<ActionBattle>();
+  if (auto* monster = dynamic_cast<EntityMonsterBase*>(entity))
+    m_AIGroiund = dynamic_cast<AIGroundBase*>(monster->GetAI());
 }
 
 AIMoveDiveBase::~AIMoveDiveBase() = default;

@@ -14,6 +14,7 @@
 #include "ai_moves/AIMoveRegistry.h"
 
 class ActionBattle;
+class AIGroundBase;
 
 class AIMoveDiveBase : public AIMoveBase {
  public:
@@ -26,6 +27,9 @@ class AIMoveDiveBase : public AIMoveBase {
   std::unique_ptr<ActionBattle> action;
   // The HP bar is hidden by this run.
   bool bMissHP = false;
+  // The entity's ground AI, which shows and hides its ground marks; a dive
+  // of an entity without one ends at its start.
+  AIGroundBase* m_AIGroiund = nullptr;
 
   // The constructor forms (entity, range) and (entity, range, onDown, onUp)
   // of a dive class, for the registry.

@@ -31,9 +31,9 @@ namespace movestest {
 
 // The bullets the moves and these tests fire.
 inline const std::vector<int32_t>& MoveBulletIds() {
-  static const std::vector<int32_t> ids = {1058, 1074, 1200, 1204, 1206, 1219, 1223, 1224, 1315,
-                                           1318, 5000, 5001, 5002, 5015, 5030, 5037, 5039, 5043,
-                                           5046, 5048, 5061, 5065, 5071, 5077, 5095, 5999};
+  static const std::vector<int32_t> ids = {1058, 1074, 1200, 1204, 1206, 1219, 1223, 1224, 1315, 1305, 1318,
+                                           5000, 5001, 5321, 5323, 5324, 5326, 5340, 5365, 5002, 5015, 5030,
+                                           5037, 5039, 5043, 5046, 5048, 5061, 5065, 5071, 5077, 5095, 5999};
   return ids;
 }
 

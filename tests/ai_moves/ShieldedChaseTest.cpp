@@ -6,27 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "BuffProbe.h"
 #include "MovesFixture.h"
 #include "ai/AIProperties.h"
 #include "ai_moves/AIMoveShieldedChase.h"
-#include "entities/EntityCtrlBase.h"
 
 namespace {
-
-// Records the buffs the entity is sent and loses.
-class BuffProbe : public EntityCtrlBase {
- public:
-  void OnStart(std::vector<EBattleAction>& ids) override {
-    ids.push_back(EBattleAction::EBattle_Action_Add_Buff);
-    ids.push_back(EBattleAction::EBattle_Action_Remove_Buff);
-  }
-  void ExcuteCommend(EBattleAction id, const BattleCommandData& payload) override {
-    const auto* buff = std::get<const BattleStruct::BuffStruct*>(payload);
-    log.push_back((id == EBattleAction::EBattle_Action_Add_Buff ? "+" : "-") + std::to_string(buff->buffId));
-  }
-  std::string_view TypeName() const override { return "BuffProbe"; }
-  std::vector<std::string> log;
-};
 
 class ShieldedChaseTest : public MovesTest {
  protected:

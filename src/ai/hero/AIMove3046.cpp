@@ -137,6 +137,10 @@ void AIMove3046::Stop() {
   if (MoveControl* move = MoveCtrl()) move->OnHeroMoveEnd(JoyData(m_MoveData));
 }
 
+void AIMove3046::OnEnd() {
+  if (MoveControl* move = MoveCtrl(); move != nullptr && move->bTouchMove) Stop();
+}
+
 void AIMove3046::OnUpdate() {
   if (Entity() == nullptr) {
     End();

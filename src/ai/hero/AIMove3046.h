@@ -38,7 +38,9 @@ class AIMove3046 : public AIMoveBase {
  protected:
   void OnInitBase() override;
   void OnUpdate() override;
-  void OnEnd() override {}
+  // An end from outside (the auto-pilot's next choice, a stun) lets go of
+  // the stick, so the hero does not stay in its moving state.
+  void OnEnd() override;
 
  private:
   void Find();

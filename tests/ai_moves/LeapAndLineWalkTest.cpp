@@ -1,0 +1,90 @@
+// The leap beside the hatred target (its take-off delay, the arc's peak at
+// half time, the landing bullet) and the line walk to a cell a few cells
+// away, with and without the walk back; and the auto-pilot's path move
+// letting go of the stick when it is ended from outside.
+#include <string>
+
+#include "ShotsFixture.h"
+#include "ai/hero/AIMove3046.h"
+#include "ai_moves/AIMove1082.h"
+#include "ai_moves/AIMoveRegistry.h"
+
+namespace {
+
+using engine::Vector3;
+
+class LeapAndLineWalkTest : public ShotsTest {
+ protected:
+  void SetUp() override {
+    ShotsTest::SetUp();
+    LoadGrid();
+  }
+};
+
+TEST_F(LeapAndLineWalkTest, TheLeapPeaksTenUpAtHalfTimeAndLandsBesideItsTargetWithABullet) {
+  hero->SetPosition(Map().GetWorldPosition(8, 8));
+  Walker w = MakeWalker(Map().GetWorldPosition(2, 2), 300);
+  auto m = std::make_shared<AIMove1082>(w.entity);
+  list.Add(m);
+  list.Add(std::make_shared<ActionBasic::ActionWait>(100.0f));
+  Frame();
+  const float start = Now() - kDt;
+  const Vector3 from = w.entity->position();
+  float peak = 0;
+  while (list.Ends(m) == 0 && Now() - start < 3) {
+    Frame();
+    peak = std::max(peak, w.entity->position().y);
+    if (Now() - start < 0.299f - kDt) {
+      EXPECT_NEAR(Ground(w.entity->position(), from), 0, 1e-4f);
+    }
+  }
+  EXPECT_NEAR(Now() - start, 0.299f + 1.3f, 2 * kDt);
+  EXPECT_NEAR(peak, 10, 0.05f);
+  EXPECT_EQ(w.entity->position().y, 0);
+  EXPECT_LT(Ground(w.entity->position(), hero->position()), 2.5f);
+  ASSERT_EQ(Count(1219), 1);
+  EXPECT_NEAR(Ground(shots[0].at, w.entity->position()), 0, 1e-3f);
+}
+
+TEST_F(LeapAndLineWalkTest, TheLineWalkGoesStraightOutAndBackAsItsStatusSays) {
+  const struct {
+    int32_t status;
+    bool back;
+  } cases[] = {{10, true}, {0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    SetUp();
+    Walker w = MakeWalker(Map().GetWorldPosition(5, 5), 300);
+    auto m =
+        std::dynamic_pointer_cast<AIMove1085>(AIMoveRegistry::Instance().Create(w.entity, "AIMove1085", {4, c.status}));
+    ASSERT_NE(m, nullptr);
+    list.Add(m);
+    list.Add(std::make_shared<ActionBasic::ActionWait>(100.0f));
+    const Vector3 start = w.entity->position();
+    Frame();
+    const Vector3 far = m->targetPos;
+    // About four cells away.
+    const float out = Ground(far, start);
+    EXPECT_GT(out, 3);
+    EXPECT_LT(out, 6);
+    ASSERT_GT(FramesUntilEnd(m, 600), 0);
+    EXPECT_NEAR(Ground(w.entity->position(), c.back ? start : far), 0, 0.55f);
+    EXPECT_FALSE(w.move->bMoveing);
+    EXPECT_EQ(w.entity->move_target, Vector3());
+    TearDown();
+  }
+}
+
+TEST_F(LeapAndLineWalkTest, TheAutoPilotsPathMoveEndedFromOutsideLetsGoOfTheStick) {
+  Walker pilot = MakeWalker(Map().GetWorldPosition(1, 1), 300);
+  pilot.entity->m_Type = EntityType::Hero;
+  SetHero(pilot.entity);
+  auto m = std::make_shared<AIMove3046>(pilot.entity, 1.0f, Map().GetWorldPosition(9, 9), false);
+  list.Add(m);
+  Frames(5);
+  ASSERT_TRUE(pilot.move->bTouchMove);
+  m->ForceEnd();
+  EXPECT_FALSE(pilot.move->bTouchMove);
+}
+
+}  // namespace
