@@ -22,7 +22,7 @@
 #include "screens/hub/MainUIBattlePageCtrl.h"
 #include "screens/hub/MainUIGoldAddCtrl.h"
 #include "screens/hub/MainUIPages.h"
-#include "screens/hub/RedNodeCtrl.h"
+#include "ui/widgets/RedNodeCtrl.h"
 #include "screens/hub/StageListUICtrl.h"
 #include "screens/hub/UnlockStageUICtrl.h"
 #include "tables/TableSource.h"

@@ -15,11 +15,11 @@
 #include "screens/hub/MainDownCtrl.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "screens/hub/MainUIPages.h"
-#include "screens/hub/RedNodeCtrl.h"
 #include "screens/hub/ScrollRectBase.h"
 #include "tables/TableSource.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/RedNodeCtrl.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
@@ -135,7 +135,7 @@ TEST_F(HubTest, ABadgeOfALockedTabShowsNothingAndTheEquipmentBadgeWaitsForItsTut
   bar->UpdateLock(0, true);
   bar->SetRedCount(0, 3);
   EXPECT_EQ(bar->mReds[0]->value(), 0);
-  EXPECT_FALSE(bar->mReds[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(bar->mReds[0]->shown());
   bar->UpdateLock(0, false);
   bar->SetRedCount(0, 3);
   EXPECT_EQ(bar->mReds[0]->value(), 3);
@@ -182,6 +182,7 @@ MailOneCtrl* MailRow() {
   for (const char* name : {"Text_Name", "Text_Info", "Text_Time", "Text_New"})
     engine::GameObject::Create(name, row->transform())->AddComponent<engine::Text>();
   engine::Ref<engine::GameObject> red = engine::GameObject::Create("RedNode", row->transform());
+  engine::GameObject::Create("child", red->transform())->AddComponent<engine::RectTransform>();
   red->AddComponent<RedNodeCtrl>();
   return row->AddComponent<MailOneCtrl>();
 }

@@ -18,8 +18,8 @@
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
-#include "screens/BoxOpenGetCtrl.h"
-#include "screens/GoldTextCtrl.h"
+#include "ui/screens/BoxOpenGetCtrl.h"
+#include "ui/widgets/GoldTextCtrl.h"
 #include "tables/TableSource.h"
 #include "ui/widgets/PropOneEquip.h"
 

@@ -12,7 +12,7 @@
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
 #include "save/snapshot/BattleInBase.h"
-#include "screens/GoldTextCtrl.h"
+#include "ui/widgets/GoldTextCtrl.h"
 #include "support/RunHero.h"
 #include "tables/TableSource.h"
 #include "tables/generated/LocalModels.h"

@@ -49,9 +49,10 @@ def panel(name, children, ctrl=None, size=(0, 0), stretch=True):
             "children": [node("offset", size, comps=comps, children=children, stretch=stretch)]}
 
 
+# A red-dot node: the badge is made from the shared badge template under its
+# "child" when first shown.
 def badge():
-    return node("RedNode", (40, 40), (40, 45), [image([0.85, 0.2, 0.2, 1]), {"type": "RedNodeCtrl"}],
-                [label("Text", (40, 40), (0, 0), 24)], active=False)
+    return node("RedNode", (40, 40), (40, 45), [{"type": "RedNodeCtrl"}], [node("child", (40, 40), (0, 0))])
 
 
 TAB_COLORS = [[0.55, 0.4, 0.75, 1], [0.3, 0.55, 0.8, 1], [0.85, 0.45, 0.25, 1], [0.35, 0.65, 0.45, 1],

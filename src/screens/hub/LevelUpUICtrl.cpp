@@ -14,7 +14,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
-#include "screens/GoldTextCtrl.h"
+#include "ui/widgets/GoldTextCtrl.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/TapToCloseCtrl.h"
 #include "ui/window/WindowUI.h"

@@ -7,8 +7,8 @@
 #include "platform/res/ComponentTypes.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Text.h"
-#include "screens/hub/RedNodeCtrl.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/RedNodeCtrl.h"
 
 namespace {
 template <class T>
@@ -53,7 +53,7 @@ void MailOneCtrl::UpdateMail() { SetRedShow(mData.IsShowRed()); }
 void MailOneCtrl::SetRedShow(bool on) {
   if (m_RedCtrl == nullptr) return;
   m_RedCtrl->SetType(RedNodeType::eRedNew);
-  m_RedCtrl->Value(on ? 1 : 0);
+  m_RedCtrl->SetValue(on ? 1 : 0);
 }
 
 namespace {

@@ -89,7 +89,7 @@ void MainDownCtrl::SetRedNodeType(int i, RedNodeType kind) {
 void MainDownCtrl::SetRedCount(int i, int32_t count) {
   init();
   if (!Valid(i) || mReds[static_cast<size_t>(i)] == nullptr) return;
-  mReds[static_cast<size_t>(i)]->Value(GetLock(i) ? 0 : count);
+  mReds[static_cast<size_t>(i)]->SetValue(GetLock(i) ? 0 : count);
 }
 
 void MainDownCtrl::OnLanguageChange() {

@@ -8,7 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "screens/hub/RedNodeCtrl.h"
+#include "ui/widgets/RedNodeCtrl.h"
 
 namespace engine {
 class Text;

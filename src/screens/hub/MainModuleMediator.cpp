@@ -14,10 +14,10 @@
 #include "save/progress/HarvestData.h"
 #include "screens/hub/MainDownCtrl.h"
 #include "screens/hub/MainUIPages.h"
-#include "screens/hub/RedNodeCtrl.h"
 #include "screens/hub/ScrollRectBase.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/RedNodeCtrl.h"
 #include "ui/window/WindowUI.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "save/stages/Stage.h"
-#include "screens/hub/RedNodeCtrl.h"
 #include "tables/Box_ChapterBoxModel.h"
 #include "tables/generated/LocalModelManager.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/RedNodeCtrl.h"
 
 namespace {
 template <class T>
@@ -78,7 +78,7 @@ void MainUIBattleLayerCtrl::SetLayer(int32_t reached, int32_t next) {
   openCount_ = TableTool::LocalModelManager::Instance().Box_ChapterBox()->GetOpenCount(reached, taken);
   if (mRedCtrl != nullptr) {
     mRedCtrl->SetType(RedNodeType::eRedCount);
-    mRedCtrl->Value(openCount_);
+    mRedCtrl->SetValue(openCount_);
   }
   turning_ = openCount_ > 0;
   if (!turning_ && BoxTran != nullptr) {

@@ -160,7 +160,8 @@ void UnlockStageUICtrl::OnOpen() {
 
 void UnlockStageUICtrl::InitUI() {
   mSeqPool.Clear();
-  if (stageitem) engine::Destroy(stageitem.Get());
+  // Gone at once, so the new opening holds its own art only.
+  if (stageitem) engine::DestroyImmediate(stageitem.Get());
   stageitem = {};
   if (engine::AssetRef<engine::ObjectTemplate> art =
           ResourceManager1::Load<engine::ObjectTemplate>(MainUILevelItem::ArtPath(mTransfer.StageID)))

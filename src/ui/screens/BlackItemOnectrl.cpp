@@ -7,7 +7,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "save/equip/EquipOne.h"
-#include "screens/GoldTextCtrl.h"
+#include "ui/widgets/GoldTextCtrl.h"
 
 namespace {
 template <class T>

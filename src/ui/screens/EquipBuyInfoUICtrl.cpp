@@ -11,7 +11,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
-#include "screens/GoldTextCtrl.h"
+#include "ui/widgets/GoldTextCtrl.h"
 #include "ui/mvc/Facade.h"
 #include "ui/screens/BlackItemOnectrl.h"
 #include "ui/screens/PopWindowUICtrl.h"

@@ -17,7 +17,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
-#include "screens/GoldTextCtrl.h"
+#include "ui/widgets/GoldTextCtrl.h"
 #include "tables/generated/LocalModels.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/window/TipsUIManager.h"

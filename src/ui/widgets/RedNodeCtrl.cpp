@@ -18,6 +18,7 @@ RedNodeOneCtrl* RedNodeCtrl::mRedCtrl() {
 }
 
 void RedNodeCtrl::SetValue(int32_t value) {
+  value_ = value;
   if (child == nullptr) return;
   if (value < 1) {
     child->SetActive(false);
@@ -28,12 +29,15 @@ void RedNodeCtrl::SetValue(int32_t value) {
 }
 
 void RedNodeCtrl::SetType(RedNodeType type) {
+  type_ = type;
   if (RedNodeOneCtrl* badge = mRedCtrl()) badge->SetType(type);
 }
 
 void RedNodeCtrl::SetText(const std::string& value) {
   if (RedNodeOneCtrl* badge = mRedCtrl()) badge->SetText(value);
 }
+
+bool RedNodeCtrl::shown() const { return child != nullptr && child->activeSelf() && value_ >= 1; }
 
 void RedNodeCtrl::DestroyChild() {
   if (!_redctrl) return;

@@ -27,8 +27,16 @@ class RedNodeCtrl : public engine::Component {
   void SetText(const std::string& value);
   // Destroys the badge at once; the next use makes a new one.
   void DestroyChild();
+  // The last value and type given, and whether the badge shows.
+  int32_t value() const { return value_; }
+  RedNodeType type() const { return type_; }
+  bool shown() const;
 
   engine::GameObject* child = nullptr;
   // The badge; turns null when its object goes with the button.
   engine::Ref<RedNodeOneCtrl> _redctrl;
+
+ private:
+  int32_t value_ = 0;
+  RedNodeType type_ = RedNodeType::eInvalid;
 };

@@ -1,4 +1,4 @@
-#include "screens/GoldTextCtrl.h"
+#include "ui/widgets/GoldTextCtrl.h"
 
 #include "framework/data/SpriteManager.h"
 #include "framework/sprites/CurrencyType.h"

@@ -1,4 +1,4 @@
-#include "screens/BoxOpenGetCtrl.h"
+#include "ui/screens/BoxOpenGetCtrl.h"
 
 #include <algorithm>
 

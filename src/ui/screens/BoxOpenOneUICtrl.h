@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "screens/BoxOpenOneProxy.h"
+#include "ui/screens/BoxOpenOneProxy.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/MediatorCtrlBase.h"
 

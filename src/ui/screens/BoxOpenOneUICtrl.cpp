@@ -1,4 +1,4 @@
-#include "screens/BoxOpenOneUICtrl.h"
+#include "ui/screens/BoxOpenOneUICtrl.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
