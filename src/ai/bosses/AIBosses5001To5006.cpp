@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ai/ActionCommand.h"
+#include "ai/bosses/BossKit.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
@@ -24,27 +25,10 @@ namespace {
 using Ptr = AIBase::ActionPtr;
 using Commands::BehaviorTree::ActionCommand;
 
-Ptr Seq(const std::string& name, std::initializer_list<Ptr> children) {
-  auto s = std::make_shared<AIBase::ActionSequence>();
-  s->name = name;
-  for (const Ptr& c : children) s->AddAction(c);
-  return s;
-}
-
-Ptr Once(std::initializer_list<Ptr> children) {
-  auto s = std::make_shared<AIBase::ActionSequenceDoOnce>();
-  for (const Ptr& c : children) s->AddAction(c);
-  return s;
-}
-
-Ptr If(const std::string& name, std::function<bool()> condition, Ptr yes, Ptr no) {
-  auto c = std::make_shared<AIBase::ActionChoose>();
-  c->name = name;
-  c->Condition = std::move(condition);
-  c->ResultTrue = std::move(yes);
-  c->ResultFalse = std::move(no);
-  return c;
-}
+using bosskit::AliveOnly;
+using bosskit::If;
+using bosskit::Once;
+using bosskit::Seq;
 
 Ptr Random2(const std::string& name, int32_t wa, Ptr a, int32_t wb, Ptr b) {
   auto r = std::make_shared<AIBase::ActionChooseRandom>();
@@ -52,11 +36,6 @@ Ptr Random2(const std::string& name, int32_t wa, Ptr a, int32_t wb, Ptr b) {
   r->AddAction(wa, std::move(a));
   r->AddAction(wb, std::move(b));
   return r;
-}
-
-Ptr AliveOnly(AIBase& ai, Ptr step) {
-  step->ConditionBase = [&ai] { return ai.GetIsAlive(); };
-  return step;
 }
 
 // Health has dropped below the fraction of the maximum.

@@ -1,5 +1,7 @@
 #include "screens/hub/LevelUpUICtrl.h"
 
+#include "screens/hub/HubParts.h"
+
 #include "battle/GameLogic.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
@@ -14,22 +16,15 @@
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
-#include "ui/widgets/GoldTextCtrl.h"
 #include "ui/mvc/Facade.h"
+#include "ui/widgets/GoldTextCtrl.h"
 #include "ui/window/TapToCloseCtrl.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
 constexpr const char* kRewardTemplate = "UIPanel/MainUI/LevelUpReward";
-engine::GameObject* At(engine::Transform* root, const char* path) {
-  engine::Transform* t = root->Find(path);
-  return t != nullptr ? t->gameObject() : nullptr;
-}
-template <class T>
-T* Part(engine::Transform* root, const char* path) {
-  engine::GameObject* o = At(root, path);
-  return o != nullptr ? o->GetComponent<T>() : nullptr;
-}
+using hubparts::At;
+using hubparts::Part;
 void Pop(engine::SequencePtr& seq, engine::GameObject* o) {
   if (o == nullptr) return;
   engine::Ref<engine::GameObject> obj(o);

@@ -1,5 +1,7 @@
 #include "screens/hub/MailOneCtrl.h"
 
+#include "screens/hub/HubParts.h"
+
 #include "framework/util/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -11,11 +13,7 @@
 #include "ui/widgets/RedNodeCtrl.h"
 
 namespace {
-template <class T>
-T* Part(engine::Transform* root, const char* path) {
-  engine::Transform* t = root->Find(path);
-  return t != nullptr ? t->gameObject()->GetComponent<T>() : nullptr;
-}
+using hubparts::Part;
 }  // namespace
 
 void MailOneCtrl::Awake() {

@@ -1,5 +1,7 @@
 #include "screens/hub/MainChapterCtrl.h"
 
+#include "screens/hub/HubParts.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -24,11 +26,7 @@
 #include "ui/window/WindowUI.h"
 
 namespace {
-template <class T>
-T* Part(engine::Transform* root, const char* path) {
-  engine::Transform* t = root->Find(path);
-  return t != nullptr ? t->gameObject()->GetComponent<T>() : nullptr;
-}
+using hubparts::Part;
 }  // namespace
 
 // ---- MainUILevelItem ---------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "screens/hub/MainUIBattleLayerCtrl.h"
 
+#include "screens/hub/HubParts.h"
+
 #include <cmath>
 #include <string>
 
@@ -22,11 +24,7 @@
 #include "ui/widgets/RedNodeCtrl.h"
 
 namespace {
-template <class T>
-T* Part(engine::Transform* root, const char* path) {
-  engine::Transform* t = root->Find(path);
-  return t != nullptr ? t->gameObject()->GetComponent<T>() : nullptr;
-}
+using hubparts::Part;
 }  // namespace
 
 void MainUIBattleLayerCtrl::Awake() {

@@ -1,5 +1,7 @@
 #include "screens/hub/MainUIBattlePageCtrl.h"
 
+#include "screens/hub/HubParts.h"
+
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "framework/data/LanguageManager.h"
@@ -23,11 +25,7 @@
 #include "ui/window/WindowUI.h"
 
 namespace {
-template <class T>
-T* Part(engine::Transform* root, const char* path) {
-  engine::Transform* t = root->Find(path);
-  return t != nullptr ? t->gameObject()->GetComponent<T>() : nullptr;
-}
+using hubparts::Part;
 std::string Tid(const char* id, const std::vector<std::string>& args = {}) {
   return LanguageManager::Instance().GetLanguageByTID(id, args);
 }

@@ -1,5 +1,7 @@
 #include "screens/hub/StageListUICtrl.h"
 
+#include "screens/hub/HubParts.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -24,15 +26,8 @@
 #include "ui/window/WindowUI.h"
 
 namespace {
-engine::GameObject* At(engine::Transform* root, const char* path) {
-  engine::Transform* t = root->Find(path);
-  return t != nullptr ? t->gameObject() : nullptr;
-}
-template <class T>
-T* Part(engine::Transform* root, const char* path) {
-  engine::GameObject* o = At(root, path);
-  return o != nullptr ? o->GetComponent<T>() : nullptr;
-}
+using hubparts::At;
+using hubparts::Part;
 std::string Tid(const std::string& id, const std::vector<std::string>& args = {}) {
   return LanguageManager::Instance().GetLanguageByTID(id, args);
 }

@@ -1,5 +1,7 @@
 #include "screens/hub/UnlockStageUICtrl.h"
 
+#include "screens/hub/HubParts.h"
+
 #include <algorithm>
 
 #include "framework/data/LanguageManager.h"
@@ -27,15 +29,8 @@
 #include "ui/window/WindowUI.h"
 
 namespace {
-engine::GameObject* At(engine::Transform* root, const char* path) {
-  engine::Transform* t = root->Find(path);
-  return t != nullptr ? t->gameObject() : nullptr;
-}
-template <class T>
-T* Part(engine::Transform* root, const char* path) {
-  engine::GameObject* o = At(root, path);
-  return o != nullptr ? o->GetComponent<T>() : nullptr;
-}
+using hubparts::At;
+using hubparts::Part;
 std::shared_ptr<engine::Tween> Fade(engine::CanvasGroup* group, float to, float seconds) {
   engine::Ref<engine::GameObject> owner(group->gameObject());
   return engine::Tweens::To([group, owner] { return owner ? group->alpha() : 0.0f; },
