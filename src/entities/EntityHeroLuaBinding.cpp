@@ -4,6 +4,7 @@
 // up, the room change) and the fields they read and write. Move callbacks
 // are script functions with a delay; a removal names the same function. The
 // stick record a moving callback receives goes as the class "JoyData".
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -13,6 +14,7 @@
 
 #include "entities/EntityBabyBase.h"
 #include "entities/EntityBaseLuaBinding.h"
+#include "entities/EntityExtBabyBase.h"
 #include "entities/EntityHero.h"
 #include "entities/ScriptPoint.h"
 #include "entity_view/JoyData.h"
@@ -291,6 +293,15 @@ void RegisterEntityHeroLuaBindings() {
           "mMovingList", +[](H& h) { return RecordList<H::EventMovingData>{&h.mMovingList}; })
       .Property<RecordList<H::EventMoveEndData>>(
           "mMoveEndList", +[](H& h) { return RecordList<H::EventMoveEndData>{&h.mMoveEndList}; })
+      // The drones by weapon slot, as entities.
+      .Property<std::map<int32_t, EntityBase*>>(
+          "mSurvivorBabys",
+          +[](H& h) {
+            std::map<int32_t, EntityBase*> drones;
+            for (const auto& [slot, drone] : h.mSurvivorBabys)
+              if (drone != nullptr) drones[slot] = drone.Get();
+            return drones;
+          })
       .Field("mAbsorb", &H::mAbsorb)
       .Field("equipskills", &H::equipskills)
       .Field("mAbsorbTimes", &H::mAbsorbTimes)
@@ -378,7 +389,7 @@ const bool kEntityHeroFace = ScriptBindings::Face("EntityHero", R"(
   TriggerDoor OnGotoNextRoom Action_OngotoNextRoom CheckColorSkill setAutoPass UpdateChallengeValue
   DoRunBubble SetSprintEffectEnable NoAttackTest
   -- Fields.
-  mSequenceList mMoveStartList mMovingList mMoveEndList Coin_Absorb mAbsorb equipskills mAbsorbTimes
+  mSequenceList mMoveStartList mMovingList mMoveEndList mSurvivorBabys Coin_Absorb mAbsorb equipskills mAbsorbTimes
   mAbsorbInterval mBubbleDistance bFrontShield mLearnSkillList mHeroSkillList mExtraLearnSkillList
   mUnlockCardSkills HittedReal HittedBackIndex lastBuffID pointFrequency pointTimer maxCount
   mSkillList mExtBabyAutoAttack CurPetEnergy mTotalPetEnergy isIntegralDirty isPetEnergyDirty

@@ -30,10 +30,12 @@
 #include "entities/EntityPartner.h"
 #include "entities/HittedData.h"
 #include "entities/LabTalentBase.h"
+#include "framework/startup/LuaClient.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/script/LuaState.h"
 #include "tables/generated/LocalModels.h"
 #include "weapons/BulletBase.h"
 
@@ -205,6 +207,21 @@ TEST_F(PetsAndPartnerInGameTest, LearnedDroneSkillsFillSlotsUpToSixAndTheDronesF
   EXPECT_EQ(Problems("已经拥有6个外置武器") - refusedBefore, 2);
   EXPECT_EQ(hero->mSurvivorBabys.size(), 6u);
   EXPECT_EQ(hero->mSurvivorWeaponSlotIds.size(), 6u);
+  // The scripts see the same drones by slot.
+  engine::LuaState* lua = LuaClient::GetMainState();
+  ASSERT_NE(lua, nullptr);
+  auto seen = lua->DoString(
+      "local h = EntityManager.Current().Self; local n, ids = 0, {}\n"
+      "for slot, d in pairs(h.mSurvivorBabys) do n = n + 1; ids[#ids + 1] = slot .. '=' .. d:gameObject():name() end\n"
+      "table.sort(ids); droneAnswer = n .. ':' .. table.concat(ids, ',')");
+  ASSERT_TRUE(seen.ok()) << seen.error;
+  std::string expected = "6:";
+  for (const auto& [slot, drone] : hero->mSurvivorBabys)
+    expected += (slot == hero->mSurvivorBabys.begin()->first ? "" : ",") + std::to_string(slot) + "=" +
+                drone->gameObject()->name();
+  lua_getglobal(lua->L(), "droneAnswer");
+  EXPECT_EQ(std::string(lua_tostring(lua->L(), -1)), expected);
+  lua_pop(lua->L(), 1);
   // The drones take their slots behind the hero and fire with its attack.
   int fired = 0;
   for (int i = 0; i < 900 && fired == 0; ++i) {
