@@ -363,7 +363,8 @@ std::vector<BulletBase*> LiveBullets(int32_t id) {
 
 // A whole chapter asks the content only for what it holds: every picture,
 // look, warning and template the game names is there (but the first room's
-// gold wheel, whose event is not in the game yet), each miss told once.
+// gold wheel, whose event is not in the game yet, and the hand models that
+// only the hero's weapons have), each miss told once.
 TEST(GameWiringTest, AWholeChapterFindsEveryAssetItAsksFor) {
   engine::Log::SetConsole(false);
   const auto data = std::filesystem::temp_directory_path() / "roomfall-whole-chapter-assets-test";
@@ -376,6 +377,8 @@ TEST(GameWiringTest, AWholeChapterFindsEveryAssetItAsksFor) {
   EXPECT_TRUE(game.Watcher()->Over()) << "the chapter did not end";
   std::vector<std::string> missing = engine::Resources::Missing();
   std::erase(missing, "template Game/Goods/9018");
+  // A monster's weapon has no model in the hand: the game asks and goes on.
+  std::erase_if(missing, [](const std::string& m) { return m.starts_with("template Game/WeaponHand/WeaponHand"); });
   EXPECT_TRUE(missing.empty()) << missing.size() << " missing, the first: " << missing.front();
   EXPECT_EQ(game.Stop(), 0);
   std::filesystem::remove_all(data);

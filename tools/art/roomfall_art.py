@@ -560,10 +560,14 @@ def warnings(out):
         out.put(path + ".json", dumps({"name": name, "children": [node]}))
 
 
-# The weapons in the hands: the bodies are drawn with what they hold, so a
-# weapon's hand is an empty node where the game looks for it.
+# The weapons in the hero's hand: the rows that name the hero's weapon slot.
+# The bodies are drawn with what they hold, so a hand is an empty node where
+# the game looks for it; a monster's weapon has no hand (the game asks and
+# goes on without one).
 def weapon_hands(out, weapons):
     for row in weapons:
+        if row["Args"].split(";")[0] != HERO_WEAPON_SLOT:
+            continue
         name = "WeaponHand" + row["WeaponID"]
         out.put("Game/WeaponHand/%s.json" % name, dumps({"name": name}))
 
