@@ -168,7 +168,8 @@ class DesktopPlay : public ::testing::Test {
       if (entry.path().filename() != "prefs.json") std::filesystem::remove_all(entry.path());
     return RunGame("--frames " + std::to_string(frames) + " --seed 1 --keys '" + keys + "' --screenshot " +
                        shot_.string() + " --content " + ROOMFALL_RUNTIME_CONTENT_DIR + " --data-dir " +
-                       (dataDir_ / "data").string() + " --verbose " + (fixedStep_ ? "--fixed-step " : "") + "--start chapter " + more,
+                       (dataDir_ / "data").string() + " --verbose " + (fixedStep_ ? "--fixed-step " : "") +
+                       "--start chapter " + more,
                    display_);
   }
   // The simulated seconds of the run's last line ("N frames, S s simulated").
@@ -512,8 +513,7 @@ TEST_F(DesktopPlay, TheHubStartsTheChapterAndTheRunsEndComesBackToItWithTheRunsR
     EXPECT_EQ(Count(run.output, "[script] start chapter"), 0) << run.output;
   }
   PreferScreen("HeroDeath");
-  const GameRun run =
-      Play(900, ClickAt(60, 0, -170) + " " + ClickAt(600, 0, -144), "hub_after_run", "--start hub");
+  const GameRun run = Play(900, ClickAt(60, 0, -170) + " " + ClickAt(600, 0, -144), "hub_after_run", "--start hub");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Count(run.output, "[script] start chapter"), 1) << run.output;
   EXPECT_EQ(Count(run.output, "[script] game over"), 1) << run.output;

@@ -18,9 +18,9 @@
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
+#include "tables/TableSource.h"
 #include "ui/screens/BoxOpenGetCtrl.h"
 #include "ui/widgets/GoldTextCtrl.h"
-#include "tables/TableSource.h"
 #include "ui/widgets/PropOneEquip.h"
 
 namespace {

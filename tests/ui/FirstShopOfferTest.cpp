@@ -12,12 +12,12 @@
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
 #include "save/snapshot/BattleInBase.h"
-#include "ui/widgets/GoldTextCtrl.h"
 #include "support/RunHero.h"
 #include "tables/TableSource.h"
 #include "tables/generated/LocalModels.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/FirstItemOnectrl.h"
+#include "ui/widgets/GoldTextCtrl.h"
 #include "ui/window/TipsUIManager.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
-#include "ui/widgets/GoldTextCtrl.h"
 #include "ui/mvc/Facade.h"
 #include "ui/screens/BlackItemOnectrl.h"
 #include "ui/screens/PopWindowUICtrl.h"
+#include "ui/widgets/GoldTextCtrl.h"
 #include "ui/window/UIResourceCreator.h"
 #include "ui/window/WindowUI.h"
 

@@ -17,9 +17,9 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
-#include "ui/widgets/GoldTextCtrl.h"
 #include "tables/generated/LocalModels.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/GoldTextCtrl.h"
 #include "ui/window/TipsUIManager.h"
 #include "ui/window/WindowReports.h"
 
