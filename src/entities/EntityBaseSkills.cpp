@@ -261,6 +261,26 @@ void EntityBase::PlayAttack() {
   if (m_Weapon) m_Weapon->Attack();
 }
 
+engine::Transform* EntityBase::WeaponSlot(engine::Transform* node, const TableTool::Weapon_weapon& row) {
+  if (row.Args.empty()) {
+    engine::Log::Error("请填写主角武器Slot参数，位于Weapon表中的Args第0个数据");
+    return node;
+  }
+  if (engine::Transform* slot = node->Find(row.Args[0])) return slot;
+  engine::Log::Error("请在武器下面添加武器的Slot");
+  return node;
+}
+
+void EntityBase::HangWeaponHand(engine::GameObject& model, engine::Transform* node, float scale) {
+  engine::Transform* t = model.transform();
+  t->SetParent(node, false);
+  t->SetLocalPosition(engine::Vector3(0, 0, 0));
+  t->SetLocalScale(engine::Vector3(scale, scale, scale));
+  t->SetLocalRotation(engine::Quaternion::Identity());
+  const int layer = engine::LayerMask::NameToLayer("Player");
+  if (layer >= 0) GameUtility::ChangeChildLayer(&model, layer);
+}
+
 void EntityBase::WeaponHandUpdate() {
   if (engine::GameObject* old = m_WeaponHand.Get()) engine::Destroy(old);
   m_WeaponHand = nullptr;
@@ -279,25 +299,9 @@ void EntityBase::WeaponHandUpdate() {
   engine::Transform* node = body != nullptr ? body->WeaponNode(row->WeaponNode) : nullptr;
   if (node == nullptr && child) node = child->transform();
   if (node == nullptr) node = transform();
-  if (IsSelf()) {
-    if (!row->Args.empty()) {
-      if (engine::Transform* slot = node->Find(row->Args[0])) {
-        node = slot;
-      } else {
-        engine::Log::Error("请在武器下面添加武器的Slot");
-      }
-    } else {
-      engine::Log::Error("请填写主角武器Slot参数，位于Weapon表中的Args第0个数据");
-    }
-  }
-  engine::Transform* t = hand->transform();
-  t->SetParent(node, false);
-  t->SetLocalPosition(engine::Vector3(0, 0, 0));
-  t->SetLocalScale(engine::Vector3(1, 1, 1));
-  t->SetLocalRotation(engine::Quaternion::Identity());
+  if (IsSelf()) node = WeaponSlot(node, *row);
+  HangWeaponHand(*hand, node, 1.0f);
   m_WeaponHand = hand;
-  const int layer = engine::LayerMask::NameToLayer("Player");
-  if (layer >= 0) GameUtility::ChangeChildLayer(hand.Get(), layer);
 }
 
 void EntityBase::WeaponHandShow(bool show) {
