@@ -293,7 +293,7 @@ void EntityBase::WeaponHandUpdate() {
   char path[kHandPath.size() + 16];
   std::memcpy(path, kHandPath.data(), kHandPath.size());
   char* end = std::to_chars(path + kHandPath.size(), path + sizeof path, row->WeaponID).ptr;
-  engine::Ref<engine::GameObject> hand = GameLogic::EffectGet(std::string(path, static_cast<size_t>(end - path)));
+  engine::Ref<engine::GameObject> hand = GameLogic::EffectGet(std::string_view(path, static_cast<size_t>(end - path)));
   if (!hand) return;
   BodyMaskBase* body = m_Body.Get();
   engine::Transform* node = body != nullptr ? body->WeaponNode(row->WeaponNode) : nullptr;
