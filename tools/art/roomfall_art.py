@@ -67,6 +67,9 @@ BULLET_CLASSES = {w: "Bullet" + w for w in ("1001", "1002", "1012", "1202", "122
 # the sentry's orb bursts into four shards where it ends or meets a wall.
 BULLET_CLASSES["1005"] = "BulletDivideBase"
 BULLET_FIELDS = {"1005": {"DivideID": 1015, "DivideCount": 4, "AngelOffset": 45}}
+# The frost bouncer's shards hang where they were made before they fly.
+BULLET_CLASSES["1016"] = "BulletWaitBase"
+BULLET_FIELDS["1016"] = {"waitTime": 0.5}
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one
