@@ -23,16 +23,10 @@ void Animator::StepFrame(float scaledDt, float unscaledDt) {
 void Animator::ApplyTransformPose() {
   Transform* t = transform();
   if (t == nullptr || !hasController() || layerCount() == 0) return;
-  const AnimatorStateInfo info = GetCurrentStateInfo(0);
-  const AnimatorController& c = *controller();
-  const int state = c.FindState(0, info.name);
-  if (state < 0) return;
-  std::string clipName = GetStateClip(info.name);
-  if (clipName.empty()) clipName = c.layers()[0].states[static_cast<size_t>(state)].clip;
-  const AnimationClip* clip = c.clip(c.FindClip(clipName));
+  float cycle = 0;
+  const AnimationClip* clip = CurrentClip(0, cycle);
   if (clip == nullptr || clip->channels().empty()) return;
-  float cycle = info.normalizedTime;
-  if (info.loop)
+  if (clip->isLooping())
     cycle -= std::floor(cycle);
   else
     cycle = std::clamp(cycle, 0.0f, 1.0f);

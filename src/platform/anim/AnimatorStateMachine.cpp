@@ -387,6 +387,13 @@ std::string AnimatorStateMachine::GetStateClip(const std::string& state) const {
   return {};
 }
 
+const AnimationClip* AnimatorStateMachine::CurrentClip(int layer, float& normalizedTime) const {
+  if (StateOf(layer) == nullptr) return nullptr;
+  const LayerRun& run = layers_[static_cast<size_t>(layer)];
+  normalizedTime = run.normalizedTime;
+  return ClipOf(layer, run.state);
+}
+
 AnimatorStateInfo AnimatorStateMachine::GetCurrentStateInfo(int layer) const {
   AnimatorStateInfo info;
   const AnimatorStateDesc* desc = StateOf(layer);

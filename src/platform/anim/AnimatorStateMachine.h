@@ -82,6 +82,10 @@ class AnimatorStateMachine {
   std::string GetStateClip(const std::string& state) const;
 
   AnimatorStateInfo GetCurrentStateInfo(int layer = 0) const;
+  // The clip `layer` plays now (after any override) and its normalised time
+  // (integer part: completed cycles); none without one. Copies nothing, for
+  // the per-frame pose.
+  const AnimationClip* CurrentClip(int layer, float& normalizedTime) const;
   float GetCurrentClipLength(int layer = 0) const;
   // Length of a clip of the controller by name, 0 when absent.
   float GetClipLength(const std::string& clip) const;

@@ -95,6 +95,10 @@ class GameObject : public Object {
   std::vector<T*> GetComponents() const;
   template <class T>
   void GetComponents(std::vector<T*>& out) const;
+  // Calls `visit(T&)` for each live component of class T, in order, without
+  // gathering them into a list.
+  template <class T, class F>
+  void ForEachComponent(F&& visit) const;
   // Depth first from this object, itself included.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
@@ -180,6 +184,14 @@ void GameObject::GetComponents(std::vector<T*>& out) const {
   for (const auto& c : components_) {
     if (c == nullptr || c->destroyed_) continue;
     if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+}
+
+template <class T, class F>
+void GameObject::ForEachComponent(F&& visit) const {
+  for (const auto& c : components_) {
+    if (c == nullptr || c->destroyed_) continue;
+    if (T* t = dynamic_cast<T*>(c.get())) visit(*t);
   }
 }
 

@@ -15,11 +15,11 @@ template <class F>
 void WalkGroups(const GameObject* object, F&& visit) {
   for (Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
     bool stop = false;
-    for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
-      visit(*g);
-      stop = stop || g->ignoreParentGroups();
-    }
+    t->gameObject()->ForEachComponent<CanvasGroup>([&](CanvasGroup& g) {
+      if (!g.enabled()) return;
+      visit(g);
+      stop = stop || g.ignoreParentGroups();
+    });
     if (stop) return;
   }
 }
