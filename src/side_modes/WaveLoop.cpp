@@ -14,6 +14,10 @@ constexpr double kReleaseBeforeBoss = 0.8;
 constexpr double kNextWaveDelay = 0.5;
 }  // namespace
 
+std::string WaveLoopPolicy::MissingWaveLine(int32_t stage, int32_t wave) {
+  return fmt::format("未找到第{0}章第{1}波的表格数据", stage, wave);
+}
+
 int32_t WaveLoop::TotalWave() {
   if (totalWave_ == 0) totalWave_ = policy_.TotalWave();
   return totalWave_;
@@ -22,7 +26,7 @@ int32_t WaveLoop::TotalWave() {
 TableTool::WaveDataInfo* WaveLoop::GetCurrentWaveInfo(int32_t wave) {
   const int32_t w = wave == 0 ? GetCurrentWave() : wave;
   TableTool::WaveDataInfo* info = policy_.WaveInfo(w);
-  if (info == nullptr) policy_.Report(fmt::format("未找到第{0}章第{1}波的表格数据", policy_.Stage(), w));
+  if (info == nullptr) policy_.Report(policy_.MissingWaveLine(policy_.Stage(), w));
   return info;
 }
 

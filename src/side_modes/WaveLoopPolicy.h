@@ -119,6 +119,8 @@ class WaveLoopPolicy {
   // Notifications to the battle screens; the panel ones carry the record.
   virtual void Notify(const std::string& /*name*/, int32_t /*body*/) {}
   virtual void NotifyPanel(const std::string& /*name*/, const std::shared_ptr<BattleLevelWaveData>& /*panel*/) {}
+  // The report of a wave the plan has no data for.
+  virtual std::string MissingWaveLine(int32_t stage, int32_t wave);
   // A line for the log (reports of bad plans included).
   virtual void Report(const std::string& /*line*/) {}
 };

@@ -1,0 +1,29 @@
+// A material-dungeon run: the material dungeon's ten waves answered by the
+// game. The waves are the material plan of the run's difficulty; monsters
+// come anywhere in the room at least 15 from the hero; a skill choice opens
+// before the first wave and after the fifth. Made by the map builder's
+// first step and dropped with the builder's tear-down.
+#pragma once
+
+#include "side_modes/MaterialDungeonRules.h"
+#include "side_modes/SurvivorChapter.h"
+
+class MaterialDungeon : public MaterialDungeonRules<SurvivorChapter> {
+ public:
+  MaterialDungeon();
+  void DoBeforeCreateMonsters() override;
+  std::vector<int32_t> DropList(bool bombs) override;
+
+  TableTool::WaveDataInfo* WaveInfo(int32_t wave) override;
+  TableTool::MonsterGroup MonstersOf(int32_t wave, int32_t group) override;
+  int32_t Stage() override;
+  // The room's obstacles go to crowd avoidance once, before its goods.
+  void CreateMapGoods() override;
+  void AfterFirstBatch() override;
+  void RunWon() override;
+  void Report(const std::string& line) override;
+
+ protected:
+  engine::Vector3 BatchSpawnPoint(MapCreator& map, EntityBase& hero) override;
+  TableTool::SpecialEvent EventAt(int32_t wave, int32_t batch) override;
+};
