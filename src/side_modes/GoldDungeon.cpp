@@ -72,7 +72,7 @@ void GoldDungeon::RunWon() {
     if (const TableTool::Stage_SecretWorld* reward = Tables().SecretWorld().GetInfo(run.Level_CurrentSource()))
       run.AddGold(static_cast<float>(reward->RewardBase));
     else
-      engine::Log::Error(fmt::format("未找到id为{0}的表格数据", Stage() + kRowBase));
+      engine::Log::Error(fmt::format("[gold dungeon] 未找到id为{0}的表格数据", Stage() + kRowBase));
   }
   if (RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate()) rooms->UpdateBattleIn();
   if (auto* hero = dynamic_cast<EntityHero*>(EntityManager::CurrentSelf())) hero->Task();
@@ -87,4 +87,10 @@ std::string GoldDungeon::MissingWaveLine(int32_t stage, int32_t) {
   return fmt::format("未找到id为{0}的表格数据", stage + kRowBase);
 }
 
-void GoldDungeon::Report(const std::string& line) { engine::Log::Warning("[gold dungeon] " + line); }
+void GoldDungeon::Report(const std::string& line) {
+  // A missing row is an error of the content; the rest are warnings.
+  if (line.rfind("未找到id为", 0) == 0)
+    engine::Log::Error("[gold dungeon] " + line);
+  else
+    engine::Log::Warning("[gold dungeon] " + line);
+}
