@@ -21,7 +21,24 @@ TableTool::MaterialDungeonWaves& Plans() { return TableTool::StageTables::Instan
 
 MaterialDungeon::MaterialDungeon() { runState = &SurvivorModeBase::Instance(); }
 
+MaterialDungeon::~MaterialDungeon() {
+  if (EntityBase* hero = countedHero_.Get())
+    hero->OnMonsterDeadAction.Remove({this, &MaterialDungeon::OnMonsterDeadAction});
+}
+
+void MaterialDungeon::OnMonsterDeadAction(EntityBase* dead) {
+  if (dead == nullptr || dead->IsSelf()) return;
+  if (dead->IsSurvivorElite())
+    ++killEliteCount;
+  else if (dead->Type() == EntityType::Boss)
+    ++killBossCount;
+}
+
 void MaterialDungeon::DoBeforeCreateMonsters() {
+  if (EntityBase* hero = EntityManager::CurrentSelf(); hero != nullptr && countedHero_.Get() != hero) {
+    hero->OnMonsterDeadAction.AddUnique({this, &MaterialDungeon::OnMonsterDeadAction});
+    countedHero_ = engine::Ref<EntityBase>(hero);
+  }
   const bool restoring = LocalSave::HasInstance() && LocalSave::Instance().BattleIn_GetIn();
   if (Loop().GetCurrentWave() == 0 && !restoring) SurvivorModeBase::Instance().UpgradeSettleDungeon();
 }

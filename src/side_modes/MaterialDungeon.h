@@ -5,12 +5,14 @@
 // first step and dropped with the builder's tear-down.
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "side_modes/MaterialDungeonRules.h"
 #include "side_modes/SurvivorChapter.h"
 
 class MaterialDungeon : public MaterialDungeonRules<SurvivorChapter> {
  public:
   MaterialDungeon();
+  ~MaterialDungeon() override;
   void DoBeforeCreateMonsters() override;
   std::vector<int32_t> DropList(bool bombs) override;
 
@@ -23,7 +25,17 @@ class MaterialDungeon : public MaterialDungeonRules<SurvivorChapter> {
   void RunWon() override;
   void Report(const std::string& line) override;
 
+  // Kills of the run counted for the scripts' result screen.
+  int32_t GetEliteMonsterKillCount() const { return killEliteCount; }
+  int32_t GetBossKillCount() const { return killBossCount; }
+  int32_t killEliteCount = 0;
+  int32_t killBossCount = 0;
+
  protected:
   engine::Vector3 BatchSpawnPoint(MapCreator& map, EntityBase& hero) override;
   TableTool::SpecialEvent EventAt(int32_t wave, int32_t batch) override;
+
+ private:
+  void OnMonsterDeadAction(EntityBase* dead);
+  engine::Ref<EntityBase> countedHero_;
 };
