@@ -12,10 +12,14 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
+#include "side_modes/SurvivorPlacements.h"
 #include "stage_tables/StageTables.h"
 
 namespace {
 constexpr float kHeroDistance = 15;
+constexpr float kCenterRadius = 5;
+constexpr float kEdgeMargin = 1.5f;
+constexpr float kEdgeDepth = 6;
 TableTool::MaterialDungeonWaves& Plans() { return TableTool::StageTables::Instance().MaterialWaves(); }
 }  // namespace
 
@@ -62,6 +66,44 @@ std::vector<int32_t> MaterialDungeon::DropList(bool bombs) {
   const int32_t wave = Loop().GetCurrentWave();
   const TableTool::IntList* list = bombs ? Plans().GetDropBombs(Stage(), wave) : Plans().GetDropAgentias(Stage(), wave);
   return list != nullptr ? *list : std::vector<int32_t>();
+}
+
+void MaterialDungeon::SpecialEvents(int32_t wave, int32_t batch, const std::function<void(int32_t)>& missing) {
+  const TableTool::SpecialEvent event = EventAt(wave, batch);
+  if (event.type < 0 || !event.ids || event.ids->empty()) return;
+  MapCreator* map = ReleaseManager::CurrentMap();
+  EntityBase* hero = EntityManager::CurrentSelf();
+  if (map == nullptr || hero == nullptr) return;
+  const int32_t count = static_cast<int32_t>(event.ids->size());
+  const engine::Vector3 at = hero->transform()->position();
+  const auto [low, high] = map->GetCorners();
+  const SurvivorPlacements::Room room{low.x, low.z, high.x, high.z};
+  const SurvivorPlacements::Draw draw = [](float a, float b) { return GameLogic::Random(a, b); };
+  std::vector<engine::Vector3> points;
+  switch (event.type) {
+    case 0:
+      points = SurvivorPlacements::OppositeCorners(count, room, at, draw);
+      break;
+    case 1: {
+      // A cluster round one centre well away from the hero.
+      const std::vector<engine::Vector3> hero1{at};
+      const std::vector<engine::Vector3> centre =
+          map->GetRandomPointsInRectangle(1, kCenterRadius + 10, 5, -5, 5, -5, &hero1, nullptr);
+      const engine::Vector3 c = centre.empty() ? engine::Vector3{} : centre.front();
+      for (int32_t i = 0; i < count; ++i) points.push_back(map->GetRandomPositionInsideRoom(c, kCenterRadius, 0, true));
+      break;
+    }
+    case 2:
+      points = SurvivorPlacements::WallBands(count, kEdgeMargin, kEdgeDepth, room, at, draw);
+      break;
+    case 3:
+      points = SurvivorPlacements::OriginBox(count, draw);
+      break;
+    default:
+      return;
+  }
+  for (size_t i = 0; i < event.ids->size() && i < points.size(); ++i)
+    if (SpawnAt((*event.ids)[i], points[i]) == nullptr) missing((*event.ids)[i]);
 }
 
 void MaterialDungeon::CreateMapGoods() {

@@ -24,6 +24,8 @@ class MaterialDungeon : public MaterialDungeonRules<SurvivorChapter> {
   void AfterFirstBatch() override;
   void RunWon() override;
   void Report(const std::string& line) override;
+  // All of a batch's event monsters at once, in list order.
+  void SpecialEvents(int32_t wave, int32_t batch, const std::function<void(int32_t)>& missing) override;
 
   // Kills of the run counted for the scripts' result screen.
   int32_t GetEliteMonsterKillCount() const { return killEliteCount; }
