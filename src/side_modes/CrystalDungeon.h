@@ -23,4 +23,5 @@ class CrystalDungeon : public CrystalDungeonRules<SurvivorChapter> {
  protected:
   TableTool::SpecialEvent EventAt(int32_t wave, int32_t batch) override;
   void OnMonsterMade(EntityBase& made) override;
+  bool EventsAvoidGoods() override { return true; }
 };

@@ -203,7 +203,8 @@ void SurvivorChapter::SpecialEvents(int32_t wave, int32_t batch, const std::func
   const SurvivorPlacements::Room room{low.x, low.z, high.x, high.z};
   const std::vector<engine::Vector3> points = SurvivorPlacements::EventPoints(
       event.type, static_cast<int32_t>(event.ids->size()), room, hero->transform()->position(),
-      [](float a, float b) { return GameLogic::Random(a, b); });
+      [](float a, float b) { return GameLogic::Random(a, b); },
+      EventsAvoidGoods() && !exceptedPoints_.empty() ? &exceptedPoints_ : nullptr);
   // One after another, 0.04 s apart; they ignore the cap and the wave's end.
   const std::vector<int32_t> ids = *event.ids;
   const int32_t seq = loop_.Timers().NewTag();

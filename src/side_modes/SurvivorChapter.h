@@ -86,6 +86,8 @@ class SurvivorChapter : public WaveLoopPolicy {
   virtual engine::Vector3 BatchSpawnPoint(MapCreator& map, EntityBase& hero);
   // The wave's special event at a batch.
   virtual TableTool::SpecialEvent EventAt(int32_t wave, int32_t batch);
+  // The ring event keeps away from the arena's map goods.
+  virtual bool EventsAvoidGoods() { return false; }
   // A monster of the run has just been made.
   virtual void OnMonsterMade(EntityBase& /*made*/) {}
   EntityBase* SpawnAt(int32_t id, engine::Vector3 at);

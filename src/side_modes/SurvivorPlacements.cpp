@@ -17,12 +17,12 @@ SurvivorPlacements::Room Inner(const SurvivorPlacements::Room& r) {
 }  // namespace
 
 std::vector<Vector3> SurvivorPlacements::EventPoints(int32_t type, int32_t count, const Room& room, Vector3 hero,
-                                                     const Draw& draw) {
+                                                     const Draw& draw, const std::vector<Vector3>* excepted) {
   switch (type) {
     case 0:
       return OppositeCorners(count, room, hero, draw);
     case 1:
-      return Ring(count, kEventRadius, room, hero, draw);
+      return Ring(count, kEventRadius, room, hero, draw, excepted);
     case 2:
       return SquareEdges(count, kEventRadius, room, hero, draw);
     case 3:
@@ -86,7 +86,7 @@ void SurvivorPlacements::OpenArc(const Room& b, Vector3 hero, float d, float& fr
 }
 
 std::vector<Vector3> SurvivorPlacements::Ring(int32_t count, float radius, const Room& room, Vector3 hero,
-                                              const Draw& draw) {
+                                              const Draw& draw, const std::vector<Vector3>* excepted) {
   const Room b = Inner(room);
   std::vector<Vector3> out;
   for (int32_t k = 0; k < 200 && static_cast<int32_t>(out.size()) < count; ++k) {
@@ -96,8 +96,12 @@ std::vector<Vector3> SurvivorPlacements::Ring(int32_t count, float radius, const
     const float sector = (to - from) / 10;
     const float a = draw(from + sector * static_cast<float>(k % 10), from + sector * static_cast<float>(k % 10 + 1));
     const float rad = a * std::numbers::pi_v<float> / 180;
-    out.push_back({std::clamp(hero.x + d * std::cos(rad), b.minX, b.maxX), 0,
-                   std::clamp(hero.z + d * std::sin(rad), b.minZ, b.maxZ)});
+    const Vector3 p{std::clamp(hero.x + d * std::cos(rad), b.minX, b.maxX), 0,
+                    std::clamp(hero.z + d * std::sin(rad), b.minZ, b.maxZ)};
+    bool near = false;
+    if (excepted != nullptr)
+      for (const Vector3& e : *excepted) near = near || std::hypot(p.x - e.x, p.z - e.z) < 2;
+    if (!near) out.push_back(p);
   }
   return out;
 }

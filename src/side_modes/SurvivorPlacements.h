@@ -27,12 +27,16 @@ class SurvivorPlacements {
   static constexpr float kEventRadius = 25;
 
   // The points of an event of `type` (0 to 3); none for any other type.
+  // The ring keeps 2 away from the `excepted` points when there are any.
   static std::vector<engine::Vector3> EventPoints(int32_t type, int32_t count, const Room& room, engine::Vector3 hero,
-                                                  const Draw& draw);
+                                                  const Draw& draw,
+                                                  const std::vector<engine::Vector3>* excepted = nullptr);
   static std::vector<engine::Vector3> OppositeCorners(int32_t count, const Room& room, engine::Vector3 hero,
                                                       const Draw& draw);
+  // Up to `count` points on the ring, from at most 200 candidates; a
+  // candidate nearer than 2 to an `excepted` point is dropped.
   static std::vector<engine::Vector3> Ring(int32_t count, float radius, const Room& room, engine::Vector3 hero,
-                                           const Draw& draw);
+                                           const Draw& draw, const std::vector<engine::Vector3>* excepted = nullptr);
   static std::vector<engine::Vector3> SquareEdges(int32_t count, float radius, const Room& room, engine::Vector3 hero,
                                                   const Draw& draw);
   static std::vector<engine::Vector3> OriginBox(int32_t count, const Draw& draw);

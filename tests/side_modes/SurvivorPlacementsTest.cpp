@@ -127,3 +127,28 @@ TEST(SurvivorPlacements, WallBandsKeepAwayFromTheHerosWall) {
     }
   }
 }
+
+// The crystal dungeon's ring keeps 2 away from the map goods: goods along
+// half the ring leave every point on the other half; goods all round leave
+// none after the picker's 200 candidates.
+TEST(SurvivorPlacements, TheRingKeepsAwayFromMapGoods) {
+  const Room room{-100, -100, 100, 100};
+  const Vector3 hero{0, 0, 0};
+  auto goodsOnArc = [](float from, float to) {
+    std::vector<Vector3> goods;
+    for (float a = from; a <= to; a += 1)
+      for (float r : {24.0f, 25.0f, 26.0f})
+        goods.push_back({r * std::cos(a * 3.14159265f / 180), 0, r * std::sin(a * 3.14159265f / 180)});
+    return goods;
+  };
+  Draws d;
+  const std::vector<Vector3> half = goodsOnArc(-10, 190);
+  const auto points = SurvivorPlacements::Ring(5, 25, room, hero, d.draw(), &half);
+  ASSERT_EQ(points.size(), 5u);
+  for (const Vector3& p : points) {
+    EXPECT_LT(p.z, 0) << p.x << "," << p.z;
+    for (const Vector3& g : half) ASSERT_GE(std::hypot(p.x - g.x, p.z - g.z), 2) << p.x << "," << p.z;
+  }
+  const std::vector<Vector3> all = goodsOnArc(0, 360);
+  EXPECT_TRUE(SurvivorPlacements::Ring(5, 25, room, hero, d.draw(), &all).empty());
+}
