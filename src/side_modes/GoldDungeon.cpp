@@ -52,6 +52,8 @@ TableTool::MonsterGroup GoldDungeon::MonstersOf(int32_t wave, int32_t group) {
 }
 
 void GoldDungeon::AfterFirstBatch() {
+  // The wave is under way: the snapshot is written again, then the room's goods come.
+  if (RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate()) rooms->UpdateBattleIn();
   if (MapCreator* map = ReleaseManager::CurrentMap()) map->CreateAllGoods();
 }
 
