@@ -24,4 +24,5 @@ class CrystalDungeon : public CrystalDungeonRules<SurvivorChapter> {
   TableTool::SpecialEvent EventAt(int32_t wave, int32_t batch) override;
   void OnMonsterMade(EntityBase& made) override;
   bool EventsAvoidGoods() override { return true; }
+  bool BossDeathByKills() override { return true; }
 };

@@ -36,6 +36,7 @@ class MaterialDungeon : public MaterialDungeonRules<SurvivorChapter> {
  protected:
   engine::Vector3 BatchSpawnPoint(MapCreator& map, EntityBase& hero) override;
   TableTool::SpecialEvent EventAt(int32_t wave, int32_t batch) override;
+  bool BossDeathByKills() override { return true; }
 
  private:
   void OnMonsterDeadAction(EntityBase* dead);

@@ -107,7 +107,10 @@ int32_t SurvivorChapter::LastWavesCleared() { return WavesClearedRecord(); }
 SurvivorChapter::SurvivorChapter() : loop_(*this, SurvivorModeBase::Instance()) {}
 
 SurvivorChapter::~SurvivorChapter() {
-  if (EntityBase* hero = subscribedHero_.Get()) hero->OnBossDeadAction.Remove({this, &SurvivorChapter::OnBossDead});
+  if (EntityBase* hero = subscribedHero_.Get()) {
+    hero->OnBossDeadAction.Remove({this, &SurvivorChapter::OnBossDead});
+    hero->OnMonsterDeadAction.Remove({this, &SurvivorChapter::OnBossDead});
+  }
 }
 
 // ---------------------------------------------------------------- the plan
@@ -242,7 +245,10 @@ bool SurvivorChapter::CreateBoss(int32_t bossId) {
   boss_ = engine::Ref<EntityBase>(boss);
   object->SetActive(false);
   if (hero != nullptr && subscribedHero_.Get() != hero) {
-    hero->OnBossDeadAction.AddUnique({this, &SurvivorChapter::OnBossDead});
+    if (BossDeathByKills())
+      hero->OnMonsterDeadAction.AddUnique({this, &SurvivorChapter::OnBossDead});
+    else
+      hero->OnBossDeadAction.AddUnique({this, &SurvivorChapter::OnBossDead});
     subscribedHero_ = engine::Ref<EntityBase>(hero);
   }
   return true;

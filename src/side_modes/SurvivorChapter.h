@@ -86,6 +86,9 @@ class SurvivorChapter : public WaveLoopPolicy {
   virtual engine::Vector3 BatchSpawnPoint(MapCreator& map, EntityBase& hero);
   // The wave's special event at a batch.
   virtual TableTool::SpecialEvent EventAt(int32_t wave, int32_t batch);
+  // The wave boss's death is heard among the hero's kills (any monster the
+  // hero, a pet or a part body kills) rather than as a boss death.
+  virtual bool BossDeathByKills() { return false; }
   // The ring event keeps away from the arena's map goods.
   virtual bool EventsAvoidGoods() { return false; }
   // A monster of the run has just been made.
