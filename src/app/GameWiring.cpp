@@ -146,7 +146,8 @@ void WatchSkillChoices() {
 // The dungeons' steps of the map builder: the first one makes the run.
 template <class Run>
 void DungeonStep(bool make) {
-  if (make || SurvivorChapter::Current() == nullptr) SurvivorChapter::Begin(std::make_unique<Run>());
+  if (make || dynamic_cast<Run*>(SurvivorChapter::Current()) == nullptr)
+    SurvivorChapter::Begin(std::make_unique<Run>());
 }
 
 void InstallSurvivorMode() {
