@@ -29,7 +29,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* UsageText() {
   return "usage: roomfall [--headless] [--autopilot] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
          "                [--screenshot FILE.png] [--keys STEPS] [--fixed-step] [--demo render|widgets|hero]\n"
-         "                [--mode main|survivor] [--start hub|chapter]\n"
+         "                [--mode main|survivor|crystal|material|gold] [--start hub|chapter]\n"
          "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss|none] [--verbose]";
 }
 
@@ -115,8 +115,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (name == "--mode") {
       if (!value(o.mode)) return result;
-      if (o.mode != "main" && o.mode != "survivor") {
-        result.error = "--mode takes main or survivor, got '" + o.mode + "'";
+      if (o.mode != "main" && o.mode != "survivor" && DungeonSource(o.mode) == 0) {
+        result.error = "--mode takes main, survivor, crystal, material or gold, got '" + o.mode + "'";
         return result;
       }
     } else if (name == "--start") {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -42,13 +43,23 @@ struct AppOptions {
   bool help = false;
   // "main" or "survivor": picks the chapter the run plays (the main chapter
   // or the survivor arena) and keeps it picked for later runs, as choosing a
-  // chapter does; empty leaves the choice as it is.
+  // chapter does; "crystal", "material" or "gold": the run enters that
+  // dungeon at the difficulty last chosen, as the dungeon screen does;
+  // empty leaves the choice as it is.
   std::string mode;
 };
 
 // The chapters --mode picks.
 constexpr int32_t kMainChapter = 1;
 constexpr int32_t kSurvivorChapter = 2;
+
+// The battle source of a dungeon --mode names (0 for any other mode).
+constexpr int32_t DungeonSource(std::string_view mode) {
+  if (mode == "material") return 8;
+  if (mode == "gold") return 9;
+  if (mode == "crystal") return 10;
+  return 0;
+}
 
 // The frame cap of an auto-pilot run when --frames is not given: ten
 // simulated minutes.

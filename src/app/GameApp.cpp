@@ -19,6 +19,7 @@
 #include "battle/BattleScene.h"
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
+#include "battle/RunSave.h"
 #include "framework/crypto/HotUpdateSignature.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/files/FileUtils.h"
@@ -241,7 +242,13 @@ void GameApp::StartContent() {
   // battle, so that a run left unfinished resumes with its hero, gold and
   // rooms (the run's set-up reads them).
   LocalSave::Instance().BattleIn_CheckInit();
-  if (!options_.mode.empty()) ChooseChapter(options_.mode == "survivor" ? kSurvivorChapter : kMainChapter);
+  if (const int32_t dungeon = DungeonSource(options_.mode); dungeon != 0) {
+    RunSave::Stage_SetCurrentSource(dungeon);
+  } else if (!options_.mode.empty()) {
+    // A chapter is no dungeon: a source left by an interrupted dungeon run goes.
+    RunSave::Stage_SetCurrentSource(0);
+    ChooseChapter(options_.mode == "survivor" ? kSurvivorChapter : kMainChapter);
+  }
   if (StartupScenes::Register()) {
     // The main scene carries the battle's standing objects.
     BattleScene::Register();

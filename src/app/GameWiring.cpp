@@ -31,12 +31,16 @@
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/snapshot/SnapshotLink.h"
+#include "side_modes/CrystalDungeon.h"
+#include "side_modes/GoldDungeon.h"
+#include "side_modes/MaterialDungeon.h"
 #include "side_modes/SurvivorChapter.h"
 #include "side_modes/SurvivorModeBase.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "stage_tables/StageTables.h"
 #include "tables/generated/LocalModels.h"
 #include "ui/mvc/Facade.h"
+#include "ui/mvc/Mediator.h"
 #include "ui/widgets/FirstItemOnectrl.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
@@ -115,6 +119,35 @@ struct SurvivorKills {
 SurvivorKills& Kills() {
   static SurvivorKills kills;
   return kills;
+}
+
+// A closed skill choice ends the run state's choice (a dungeon's wave may
+// wait for it). Survivor-style runs have no skill-choice screen yet (the
+// level-up choice stays shut in them): a choice asked there ends at once.
+class SkillChoiceWatcher : public Mediator {
+ public:
+  SkillChoiceWatcher() : Mediator("SurvivorSkillChoiceWatcher") {}
+  std::vector<std::string> ListNotificationInterests() override {
+    return {"BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE", "BATTLE_SKILL_CHOOSE_START"};
+  }
+  void HandleNotification(const Notification& n) override {
+    if (n.Name == "BATTLE_SKILL_CHOOSE_START" && !GameLogic::BattleData().isEnterSurvivor()) return;
+    SurvivorModeBase::Instance().SkillChooseFinished();
+  }
+};
+
+void WatchSkillChoices() {
+  if (!Facade::HasCore(Facade::DEFAULT_KEY)) return;
+  Facade& facade = *Facade::Instance();
+  if (facade.HasMediator("SurvivorSkillChoiceWatcher")) return;
+  facade.RegisterMediator(std::make_shared<SkillChoiceWatcher>());
+}
+
+// The dungeons' steps of the map builder: the first one makes the run.
+template <class Run>
+void DungeonStep(bool make) {
+  if (make || dynamic_cast<Run*>(SurvivorChapter::Current()) == nullptr)
+    SurvivorChapter::Begin(std::make_unique<Run>());
 }
 
 void InstallSurvivorMode() {
@@ -213,11 +246,7 @@ void InstallSurvivorMode() {
   auto dropList = [](bool bombs) {
     return [bombs]() -> std::vector<int32_t> {
       SurvivorChapter* chapter = SurvivorChapter::Current();
-      if (chapter == nullptr) return {};
-      TableTool::SurvivorWaves& plans = TableTool::StageTables::Instance().SurvivorWave();
-      const int32_t stage = chapter->Stage(), wave = chapter->Loop().GetCurrentWave();
-      const TableTool::IntList* list = bombs ? plans.GetDropBombs(stage, wave) : plans.GetDropAgentias(stage, wave);
-      return list != nullptr ? *list : std::vector<int32_t>();
+      return chapter != nullptr ? chapter->DropList(bombs) : std::vector<int32_t>();
     };
   };
   side.DropBombs = dropList(true);
@@ -226,6 +255,26 @@ void InstallSurvivorMode() {
   side.MapModeStep = [other = side.MapModeStep](const std::string& step) {
     if (step == "MapCreator::CreateWaveMonsters") {
       if (GameLogic::BattleData().isEnterSurvivor()) SurvivorChapter::StartWave();
+      return;
+    }
+    if (step == "GoldDungeon::DoBeforeCreateMonsters" || step == "MaterialDungeon::DoBeforeCreateMonsters") {
+      WatchSkillChoices();
+      if (step[0] == 'G')
+        DungeonStep<GoldDungeon>(true);
+      else
+        DungeonStep<MaterialDungeon>(true);
+      SurvivorChapter::Current()->DoBeforeCreateMonsters();
+      return;
+    }
+    if (step == "GoldDungeon::CreateWaveMonsters" || step == "MaterialDungeon::CreateWaveMonsters" ||
+        step == "CrystalDungeon::CreateWaveMonsters") {
+      if (step[0] == 'G')
+        DungeonStep<GoldDungeon>(false);
+      else if (step[0] == 'M')
+        DungeonStep<MaterialDungeon>(false);
+      else
+        DungeonStep<CrystalDungeon>(false);
+      SurvivorChapter::Current()->Loop().CreateWaveMonsters();
       return;
     }
     if (step == "MapCreator::DeinitSurvivor") {

@@ -569,6 +569,16 @@ engine::GameObject* RoomGenerateBase::CreateMapObject2(const std::string& path) 
 }
 
 engine::GameObject* RoomGenerateBase::CreateMapObjectSurvivor() {
+  // A dungeon's room brings the scenery its list row names.
+  BattleModuleData& run = GameLogic::BattleData();
+  if (run.IsEnterGoldDungeon() || run.IsEnterMaterialDungeon() || run.IsEnterCrystalDungeon()) {
+    const TableTool::DungeonList& dungeons = TableTool::StageTables::Instance().Dungeons();
+    const TableTool::Stage_Level_stagedungeon* row = run.IsEnterGoldDungeon() ? dungeons.GetGoldDungeonRoomId()
+                                                     : run.IsEnterMaterialDungeon()
+                                                         ? dungeons.GetMaterialDungeonRoomId()
+                                                         : dungeons.GetCrystalDungeonRoomId();
+    if (row != nullptr && !row->MapSceneObject.empty()) return CreateMapObject(row->MapSceneObject);
+  }
   return CreateMapObject("Map" + SpriteManager::getIDString(GameLogic::BattleData().Level_CurrentStage()) + "0140");
 }
 

@@ -26,6 +26,15 @@ void RoomGenerateLevel::ShowRoomNumber() {
 std::string RoomGenerateLevel::OnGetTmxID(int32_t roomNumber) {
   BattleModuleData& data = GameLogic::BattleData();
   if (data.isEnterSurvivor() && data.IsEnterMainChapter()) return fmt::format("Level_X_{0}_0001", Stage());
+  // A dungeon is one room: its list row's layout at the run's difficulty.
+  if (data.IsEnterGoldDungeon() || data.IsEnterMaterialDungeon() || data.IsEnterCrystalDungeon()) {
+    const TableTool::DungeonList& dungeons = TableTool::StageTables::Instance().Dungeons();
+    const TableTool::Stage_Level_stagedungeon* row = data.IsEnterGoldDungeon() ? dungeons.GetGoldDungeonRoomId()
+                                                     : data.IsEnterMaterialDungeon()
+                                                         ? dungeons.GetMaterialDungeonRoomId()
+                                                         : dungeons.GetCrystalDungeonRoomId();
+    return row != nullptr ? row->RoomId : std::string();
+  }
   GameModeBase* mode = data.ModeData();
   if (mode == nullptr) return {};
   int32_t visits = 0;

@@ -241,6 +241,9 @@ std::string MapCreator::GetTmxPath(const std::string& id) const {
   }
   if (id == "firstroom" || id.find("emptyroom") != std::string::npos) return "Game/Map/Tiled/" + id;
   if (mode == "eLevel" && id.find("Level_P_3") != std::string::npos) return "Game/Map/Tiled/parkour/" + id;
+  const BattleModuleData& run = GameLogic::BattleData();
+  if (mode == "eLevel" && (run.IsEnterGoldDungeon() || run.IsEnterMaterialDungeon() || run.IsEnterCrystalDungeon()))
+    return "Game/Map/Tiled/eLevel/Dungeon/" + id;
   if (mode == "eLevel") return fmt::format("Game/Map/Tiled/{0}/Main{1}/{2}", mode, CurrentTiledID(), id);
   if (mode == "eGold1" || mode == "eMaterial") {
     // The activity row's difficulty; a missing row is reported by the run record.

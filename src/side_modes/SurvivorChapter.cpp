@@ -83,6 +83,12 @@ void SurvivorChapter::StartWave() {
   Running()->loop_.CreateWaveMonsters();
 }
 
+void SurvivorChapter::Begin(std::unique_ptr<SurvivorChapter> run) {
+  End();
+  Running() = std::move(run);
+  WavesClearedRecord() = 0;
+}
+
 void SurvivorChapter::End() {
   if (!Running()) return;
   Running()->loop_.DeinitSurvivor();
@@ -101,7 +107,10 @@ int32_t SurvivorChapter::LastWavesCleared() { return WavesClearedRecord(); }
 SurvivorChapter::SurvivorChapter() : loop_(*this, SurvivorModeBase::Instance()) {}
 
 SurvivorChapter::~SurvivorChapter() {
-  if (EntityBase* hero = subscribedHero_.Get()) hero->OnBossDeadAction.Remove({this, &SurvivorChapter::OnBossDead});
+  if (EntityBase* hero = subscribedHero_.Get()) {
+    hero->OnBossDeadAction.Remove({this, &SurvivorChapter::OnBossDead});
+    hero->OnMonsterDeadAction.Remove({this, &SurvivorChapter::OnBossDead});
+  }
 }
 
 // ---------------------------------------------------------------- the plan
@@ -150,7 +159,11 @@ EntityBase* SurvivorChapter::SpawnAt(int32_t id, engine::Vector3 at) {
   // builder would report its missing template at every spawn.
   if (unmakeable_.count(id) != 0) return nullptr;
   EntityBase* made = SurvivorPatterns::SpawnMonster(id, at);
-  if (made == nullptr) unmakeable_.insert(id);
+  if (made == nullptr) {
+    unmakeable_.insert(id);
+    return nullptr;
+  }
+  OnMonsterMade(*made);
   return made;
 }
 
@@ -159,19 +172,32 @@ bool SurvivorChapter::CreateBatchMonster(int32_t id, float lowRate) {
   MapCreator* map = Map();
   EntityBase* hero = Hero();
   if (map == nullptr || hero == nullptr) return true;  // nothing to spawn around; not the plan's fault
-  const float radius = GameLogic::Random(20.0f, 25.0f);
-  const std::vector<engine::Vector3> points =
-      map->GetRandomPointsInRectangleForSurvivor(1, radius, 1, -2, 1, -2, hero->transform()->position(),
-                                                 exceptedPoints_.empty() ? nullptr : &exceptedPoints_, false);
-  const engine::Vector3 at = points.empty() ? engine::Vector3{} : points.front();
-  EntityBase* made = SpawnAt(id, at);
+  EntityBase* made = SpawnAt(id, BatchSpawnPoint(*map, *hero));
   if (made == nullptr) return false;
   if (lowRate != 1.0f) SurvivorPlacements::ApplyLowMonsterRate(*made, lowRate);
   return true;
 }
 
+engine::Vector3 SurvivorChapter::BatchSpawnPoint(MapCreator& map, EntityBase& hero) {
+  const float radius = GameLogic::Random(20.0f, 25.0f);
+  const std::vector<engine::Vector3> points =
+      map.GetRandomPointsInRectangleForSurvivor(1, radius, 1, -2, 1, -2, hero.transform()->position(),
+                                                exceptedPoints_.empty() ? nullptr : &exceptedPoints_, false);
+  return points.empty() ? engine::Vector3{} : points.front();
+}
+
+TableTool::SpecialEvent SurvivorChapter::EventAt(int32_t wave, int32_t batch) {
+  return Plans().GetSpecialEvents(Stage(), wave, batch);
+}
+
+std::vector<int32_t> SurvivorChapter::DropList(bool bombs) {
+  const int32_t wave = loop_.GetCurrentWave();
+  const TableTool::IntList* list = bombs ? Plans().GetDropBombs(Stage(), wave) : Plans().GetDropAgentias(Stage(), wave);
+  return list != nullptr ? *list : std::vector<int32_t>();
+}
+
 void SurvivorChapter::SpecialEvents(int32_t wave, int32_t batch, const std::function<void(int32_t)>& missing) {
-  const TableTool::SpecialEvent event = Plans().GetSpecialEvents(Stage(), wave, batch);
+  const TableTool::SpecialEvent event = EventAt(wave, batch);
   if (event.type < 0 || !event.ids || event.ids->empty()) return;
   MapCreator* map = Map();
   EntityBase* hero = Hero();
@@ -180,7 +206,8 @@ void SurvivorChapter::SpecialEvents(int32_t wave, int32_t batch, const std::func
   const SurvivorPlacements::Room room{low.x, low.z, high.x, high.z};
   const std::vector<engine::Vector3> points = SurvivorPlacements::EventPoints(
       event.type, static_cast<int32_t>(event.ids->size()), room, hero->transform()->position(),
-      [](float a, float b) { return GameLogic::Random(a, b); });
+      [](float a, float b) { return GameLogic::Random(a, b); },
+      EventsAvoidGoods() && !exceptedPoints_.empty() ? &exceptedPoints_ : nullptr);
   // One after another, 0.04 s apart; they ignore the cap and the wave's end.
   const std::vector<int32_t> ids = *event.ids;
   const int32_t seq = loop_.Timers().NewTag();
@@ -218,7 +245,10 @@ bool SurvivorChapter::CreateBoss(int32_t bossId) {
   boss_ = engine::Ref<EntityBase>(boss);
   object->SetActive(false);
   if (hero != nullptr && subscribedHero_.Get() != hero) {
-    hero->OnBossDeadAction.AddUnique({this, &SurvivorChapter::OnBossDead});
+    if (BossDeathByKills())
+      hero->OnMonsterDeadAction.AddUnique({this, &SurvivorChapter::OnBossDead});
+    else
+      hero->OnBossDeadAction.AddUnique({this, &SurvivorChapter::OnBossDead});
     subscribedHero_ = engine::Ref<EntityBase>(hero);
   }
   return true;

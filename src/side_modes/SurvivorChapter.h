@@ -17,6 +17,7 @@
 #include "side_modes/WaveLoopPolicy.h"
 
 class EntityBase;
+class MapCreator;
 namespace engine {
 class GameObject;
 }
@@ -27,6 +28,8 @@ class SurvivorChapter : public WaveLoopPolicy {
   static SurvivorChapter* Current();
   // The map builder's wave start: makes the run's chapter on first use.
   static void StartWave();
+  // Makes `run` the running one (a dungeon's run, made by its first step).
+  static void Begin(std::unique_ptr<SurvivorChapter> run);
   // The map builder's tear-down: every pending step goes with the chapter.
   static void End();
   // Registers the clock that steps the running chapter (once per process).
@@ -39,6 +42,10 @@ class SurvivorChapter : public WaveLoopPolicy {
   ~SurvivorChapter() override;
 
   WaveLoop& Loop() { return loop_; }
+  // The room is read: what the run does before its first wave.
+  virtual void DoBeforeCreateMonsters() {}
+  // The current wave's bomb (potion) drop ids.
+  virtual std::vector<int32_t> DropList(bool bombs);
   int32_t wavesCleared = 0;
 
   // ---- WaveLoopPolicy ----
@@ -74,9 +81,22 @@ class SurvivorChapter : public WaveLoopPolicy {
   void NotifyPanel(const std::string& name, const std::shared_ptr<BattleLevelWaveData>& panel) override;
   void Report(const std::string& line) override;
 
+ protected:
+  // Where a batch monster comes: on a ring around the hero.
+  virtual engine::Vector3 BatchSpawnPoint(MapCreator& map, EntityBase& hero);
+  // The wave's special event at a batch.
+  virtual TableTool::SpecialEvent EventAt(int32_t wave, int32_t batch);
+  // The wave boss's death is heard among the hero's kills (any monster the
+  // hero, a pet or a part body kills) rather than as a boss death.
+  virtual bool BossDeathByKills() { return false; }
+  // The ring event keeps away from the arena's map goods.
+  virtual bool EventsAvoidGoods() { return false; }
+  // A monster of the run has just been made.
+  virtual void OnMonsterMade(EntityBase& /*made*/) {}
+  EntityBase* SpawnAt(int32_t id, engine::Vector3 at);
+
  private:
   void OnBossDead(EntityBase* boss);
-  EntityBase* SpawnAt(int32_t id, engine::Vector3 at);
 
   WaveLoop loop_;
   engine::Ref<EntityBase> boss_;

@@ -17,12 +17,12 @@ SurvivorPlacements::Room Inner(const SurvivorPlacements::Room& r) {
 }  // namespace
 
 std::vector<Vector3> SurvivorPlacements::EventPoints(int32_t type, int32_t count, const Room& room, Vector3 hero,
-                                                     const Draw& draw) {
+                                                     const Draw& draw, const std::vector<Vector3>* excepted) {
   switch (type) {
     case 0:
       return OppositeCorners(count, room, hero, draw);
     case 1:
-      return Ring(count, kEventRadius, room, hero, draw);
+      return Ring(count, kEventRadius, room, hero, draw, excepted);
     case 2:
       return SquareEdges(count, kEventRadius, room, hero, draw);
     case 3:
@@ -86,7 +86,7 @@ void SurvivorPlacements::OpenArc(const Room& b, Vector3 hero, float d, float& fr
 }
 
 std::vector<Vector3> SurvivorPlacements::Ring(int32_t count, float radius, const Room& room, Vector3 hero,
-                                              const Draw& draw) {
+                                              const Draw& draw, const std::vector<Vector3>* excepted) {
   const Room b = Inner(room);
   std::vector<Vector3> out;
   for (int32_t k = 0; k < 200 && static_cast<int32_t>(out.size()) < count; ++k) {
@@ -96,8 +96,12 @@ std::vector<Vector3> SurvivorPlacements::Ring(int32_t count, float radius, const
     const float sector = (to - from) / 10;
     const float a = draw(from + sector * static_cast<float>(k % 10), from + sector * static_cast<float>(k % 10 + 1));
     const float rad = a * std::numbers::pi_v<float> / 180;
-    out.push_back({std::clamp(hero.x + d * std::cos(rad), b.minX, b.maxX), 0,
-                   std::clamp(hero.z + d * std::sin(rad), b.minZ, b.maxZ)});
+    const Vector3 p{std::clamp(hero.x + d * std::cos(rad), b.minX, b.maxX), 0,
+                    std::clamp(hero.z + d * std::sin(rad), b.minZ, b.maxZ)};
+    bool near = false;
+    if (excepted != nullptr)
+      for (const Vector3& e : *excepted) near = near || std::hypot(p.x - e.x, p.z - e.z) < 2;
+    if (!near) out.push_back(p);
   }
   return out;
 }
@@ -146,4 +150,43 @@ void SurvivorPlacements::ApplyLowMonsterRate(EntityBase& monster, float rate) {
   };
   a->Monster_ExpPercent.UpdateValuePercent(raise(a->Monster_ExpPercent.ValuePercent()));
   a->HPValue.UpdateValuePercent(raise(a->HPValue.ValuePercent()));
+}
+
+std::vector<engine::Vector3> SurvivorPlacements::WallBands(int32_t count, float margin, float depth, const Room& room,
+                                                           engine::Vector3 hero, const Draw& draw) {
+  const Room r{room.minX + margin, room.minZ + margin, room.maxX - margin, room.maxZ - margin};
+  const Room i{r.minX + depth, r.minZ + depth, r.maxX - depth, r.maxZ - depth};
+  const float midX = (r.minX + r.maxX) / 2, midZ = (r.minZ + r.maxZ) / 2;
+  // Left, right, top (max z), bottom (min z); the first nearest one on ties.
+  const engine::Vector3 mids[4] = {{r.minX, 0, midZ}, {r.maxX, 0, midZ}, {midX, 0, r.maxZ}, {midX, 0, r.minZ}};
+  int32_t excluded = 0;
+  float best = 0;
+  for (int32_t side = 0; side < 4; ++side) {
+    const float dx = mids[side].x - hero.x, dz = mids[side].z - hero.z;
+    const float d = dx * dx + dz * dz;
+    if (side == 0 || d < best) {
+      best = d;
+      excluded = side;
+    }
+  }
+  std::vector<engine::Vector3> points;
+  for (int32_t n = 0; n < count; ++n) {
+    int32_t side = excluded;
+    while (side == excluded) side = std::min(3, static_cast<int32_t>(draw(0, 4)));
+    switch (side) {
+      case 0:
+        points.push_back({draw(r.minX, i.minX), 0, draw(i.minZ, i.maxZ)});
+        break;
+      case 1:
+        points.push_back({draw(i.maxX, r.maxX), 0, draw(i.minZ, i.maxZ)});
+        break;
+      case 2:
+        points.push_back({draw(i.minX, i.maxX), 0, draw(i.maxZ, r.maxZ)});
+        break;
+      default:
+        points.push_back({draw(i.minX, i.maxX), 0, draw(r.minZ, i.minZ)});
+        break;
+    }
+  }
+  return points;
 }

@@ -6,15 +6,17 @@
 #include <cmath>
 
 namespace {
-constexpr double kWaveTipLeadIn = 2.5;
 constexpr double kShortLeadIn = 0.01;
 constexpr double kBatchInterval = 1;
 constexpr int32_t kLowMonsterCap = 200;
 constexpr double kBossSettleDelay = 3.5;
 constexpr double kReleaseBeforeBoss = 0.8;
-constexpr double kPauseAfterWave = 1.5;
 constexpr double kNextWaveDelay = 0.5;
 }  // namespace
+
+std::string WaveLoopPolicy::MissingWaveLine(int32_t stage, int32_t wave) {
+  return fmt::format("未找到第{0}章第{1}波的表格数据", stage, wave);
+}
 
 int32_t WaveLoop::TotalWave() {
   if (totalWave_ == 0) totalWave_ = policy_.TotalWave();
@@ -24,7 +26,7 @@ int32_t WaveLoop::TotalWave() {
 TableTool::WaveDataInfo* WaveLoop::GetCurrentWaveInfo(int32_t wave) {
   const int32_t w = wave == 0 ? GetCurrentWave() : wave;
   TableTool::WaveDataInfo* info = policy_.WaveInfo(w);
-  if (info == nullptr) policy_.Report(fmt::format("未找到第{0}章第{1}波的表格数据", policy_.Stage(), w));
+  if (info == nullptr) policy_.Report(policy_.MissingWaveLine(policy_.Stage(), w));
   return info;
 }
 
@@ -46,17 +48,13 @@ float WaveLoop::GetRemainWaveTime() {
     const TableTool::WaveDataInfo* info = policy_.WaveInfo(w);
     if (info == nullptr) continue;
     sum += static_cast<float>(info->Duration);
-    if (policy_.WaveClearMonster()) break;
+    if (policy_.RemainOfWaveOnly()) break;
   }
   return sum;
 }
 
 void WaveLoop::send_ui(int32_t time, int32_t maxWave) {
-  BattleLevelWaveData& d = *mWaveData;
-  d.maxwave = maxWave;
-  d.currentwave = GetCurrentWave();
-  d.showui = d.maxwave > 1 && d.maxwave >= d.currentwave;
-  d.lasttime = d.maxwave < d.currentwave ? 0 : time;
+  policy_.FillPanel(*mWaveData, time, maxWave, GetCurrentWave());
 }
 
 void WaveLoop::ReportOnce(int32_t wave, const std::string& what, int32_t id, const std::string& line) {
@@ -77,14 +75,15 @@ void WaveLoop::CreateWaveMonsters() {
     return;
   }
   state_.ResetDropCount();
-  const bool clear = policy_.WaveClearMonster();
-  if (clear) policy_.Notify("BATTLE_WAVE_TIP", wave);
-  const double leadIn = clear ? kWaveTipLeadIn : kShortLeadIn;
+  if (policy_.WaveTip()) policy_.Notify("BATTLE_WAVE_TIP", wave);
+  const bool clear = policy_.ClearFieldAtWaveStart();
+  const double leadIn = policy_.LeadIn();
   policy_.WriteSnapshot(wave - 1, state_.GetHeroSurvivorGold());
   isStopWave = false;
   currentBatch = 0;
   isLowMonsterCount = false;
   lowMonsterRate = 1;
+  policy_.OnWaveStart(wave);
 
   TableTool::WaveDataInfo* info = GetCurrentWaveInfo();
   if (info != nullptr && info->MonsterCount > kLowMonsterCap && policy_.EffectQualityLevel() == 0) {
@@ -118,6 +117,7 @@ void WaveLoop::CreateWaveMonsters() {
             policy_.CreateMapGoods();
           }
           CreateBatchMonsters(*info, wave);
+          policy_.AfterFirstBatch();
         },
         seq);
   };
@@ -161,19 +161,30 @@ void WaveLoop::CreateBatchMonsters(TableTool::WaveDataInfo info, int32_t wave) {
     }
   }
   const int32_t live = policy_.LiveCount();
-  const int32_t num = std::max(n, std::max(0, info.SpawnCountIn5s - live));
+  const std::optional<int32_t> asked = policy_.BatchCount(info, currentBatch, live);
+  const int32_t num = asked ? std::max(0, *asked) : std::max(n, std::max(0, info.SpawnCountIn5s - live));
   if (num > 0 && !policy_.RemoveOutsideMonsterClose() && policy_.MonsterCount() >= info.MonsterCount - num)
     policy_.RemoveOutside(num);
 
-  const int32_t groups = (num + perMaxCount - 1) / perMaxCount;
+  const int32_t cap = policy_.MonsterCap(info);
+  const int32_t single = policy_.SingleSpawnLimit();
   const int32_t seq = timers_.NewTag();
   survivorSeq_ = seq;
-  double at = 0;
-  for (int32_t i = 0; i < groups; ++i) {
-    at += groups < 1 ? 0.0 : 1.0 / groups;
-    const int32_t size = i + 1 < groups ? perMaxCount : (num % perMaxCount == 0 ? perMaxCount : num % perMaxCount);
-    timers_.After(
-        at, [this, size, cap = info.MonsterCount] { CreateGroup(size, cap); }, seq);
+  if (single > 0) {
+    // Single monsters, the last at the end of the second.
+    const int32_t count = std::min(num, single);
+    for (int32_t i = 0; i < count; ++i)
+      timers_.After(
+          static_cast<double>(i + 1) / count, [this, cap] { CreateGroup(1, cap); }, seq);
+  } else {
+    const int32_t groups = (num + perMaxCount - 1) / perMaxCount;
+    double at = 0;
+    for (int32_t i = 0; i < groups; ++i) {
+      at += groups < 1 ? 0.0 : 1.0 / groups;
+      const int32_t size = i + 1 < groups ? perMaxCount : (num % perMaxCount == 0 ? perMaxCount : num % perMaxCount);
+      timers_.After(
+          at, [this, size, cap] { CreateGroup(size, cap); }, seq);
+    }
   }
 
   if (info.BossID <= 0 || bossAlive)
@@ -264,23 +275,30 @@ void WaveLoop::WaveSettle() {
   policy_.WaveCompleted(wave);
   const bool next = NextWaveIsBoss();
   const bool cur = CurrentWaveIsBoss();
-  if (next) policy_.KillAllAtOnce();
+  const bool clearsAll = policy_.SettleClearsAll();
+  if (next || clearsAll) policy_.KillAllAtOnce();
   if (wave == TotalWave()) {
-    DoNext();
+    if (policy_.ReleaseBeforeEnd()) {
+      timers_.After(kReleaseBeforeBoss, [this] {
+        policy_.ReleasePools();
+        DoNext();
+      });
+    } else {
+      DoNext();
+    }
     return;
   }
   const TableTool::WaveDataInfo* info = policy_.WaveInfo(wave);
   const int32_t depot = info != nullptr ? info->SupplyDepot : 0;
-  auto depotOn = [this, depot, cur] {
+  auto depotOn = [this, depot, cur, wave] {
     if (depot > 0) policy_.SupplyDepot(depot);
     policy_.HandleUnpicked();
-    const double pause = cur ? kPauseAfterWave : (policy_.WaveClearMonster() ? 0.0 : kPauseAfterWave);
-    timers_.After(pause, [this] {
+    timers_.After(policy_.SettlePause(cur), [this, wave] {
       policy_.UpgradeSettle();
-      DoNext();
+      if (!policy_.HoldNextWave(wave, [this] { DoNext(); })) DoNext();
     });
   };
-  if (next) {
+  if (next || clearsAll) {
     timers_.After(kReleaseBeforeBoss, [this, depotOn] {
       policy_.ReleasePools();
       depotOn();

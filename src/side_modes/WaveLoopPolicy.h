@@ -6,9 +6,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
-
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "stage_tables/WavePlan.h"
 #include "ui/screens/BattleHUDWidgets.h"
@@ -31,6 +31,50 @@ class WaveLoopPolicy {
   virtual int32_t EffectQualityLevel() { return 1; }
   // A saved run is still landing its hero: batch monsters wait.
   virtual bool Resuming() { return false; }
+
+  // ---- The loop's shape (the defaults are the survivor chapter's) ----
+  // Each wave start sends the wave tip, and clears the field 0.01 s in.
+  virtual bool WaveTip() { return WaveClearMonster(); }
+  virtual bool ClearFieldAtWaveStart() { return WaveClearMonster(); }
+  // Seconds from the wave start (after the clearing, if any) to the first batch.
+  virtual double LeadIn() { return WaveClearMonster() ? 2.5 : 0.01; }
+  // The remaining time counts the current wave alone, not the rest of the run.
+  virtual bool RemainOfWaveOnly() { return WaveClearMonster(); }
+  // Monsters that batch `batch` (1 for the first) asks for, its initial
+  // count included; none: the survivor rule (per second, topped up to the
+  // five-second floor, plus the initial count in the first batch).
+  virtual std::optional<int32_t> BatchCount(const TableTool::WaveDataInfo& /*info*/, int32_t /*batch*/,
+                                            int32_t /*live*/) {
+    return std::nullopt;
+  }
+  // Above 0: a batch makes single monsters, at most this many, spread evenly
+  // over its second; 0: groups of the loop's group size.
+  virtual int32_t SingleSpawnLimit() { return 0; }
+  // The cap of live monsters a batch monster checks.
+  virtual int32_t MonsterCap(const TableTool::WaveDataInfo& info) { return info.MonsterCount; }
+  // The wave panel's record for a wave start.
+  virtual void FillPanel(BattleLevelWaveData& d, int32_t time, int32_t maxWave, int32_t currentWave) {
+    d.maxwave = maxWave;
+    d.currentwave = currentWave;
+    d.showui = d.maxwave > 1 && d.maxwave >= d.currentwave;
+    d.lasttime = d.maxwave < d.currentwave ? 0 : time;
+  }
+  // A wave has started (before its panel is filled).
+  virtual void OnWaveStart(int32_t /*wave*/) {}
+  // The wave's first batch has been scheduled.
+  virtual void AfterFirstBatch() {}
+  // Settlement: every entity dies at every wave's end (not only ahead of a
+  // boss wave), and 0.8 s later the entity pools are emptied, the last
+  // wave's settlement included.
+  virtual bool SettleClearsAll() { return false; }
+  // The last wave's settlement empties the entity pools 0.8 s in and only
+  // then moves on to the end of the run.
+  virtual bool ReleaseBeforeEnd() { return false; }
+  // The pause between the pickups and the level-up settlement.
+  virtual double SettlePause(bool bossWave) { return bossWave || !WaveClearMonster() ? 1.5 : 0.0; }
+  // After a wave's settlement: true when the run starts the next wave itself
+  // (by calling `next`, once).
+  virtual bool HoldNextWave(int32_t /*wave*/, std::function<void()> /*next*/) { return false; }
 
   // ---- Chance ----
   // A uniform whole number in [lo, hi].
@@ -75,6 +119,8 @@ class WaveLoopPolicy {
   // Notifications to the battle screens; the panel ones carry the record.
   virtual void Notify(const std::string& /*name*/, int32_t /*body*/) {}
   virtual void NotifyPanel(const std::string& /*name*/, const std::shared_ptr<BattleLevelWaveData>& /*panel*/) {}
+  // The report of a wave the plan has no data for.
+  virtual std::string MissingWaveLine(int32_t stage, int32_t wave);
   // A line for the log (reports of bad plans included).
   virtual void Report(const std::string& /*line*/) {}
 };

@@ -127,8 +127,15 @@ TEST(SurvivorRunTest, TheCommandLineRulesOfTheMode) {
     std::string mode;
   };
   const std::vector<Case> cases = {
-      {{"--mode", "survivor"}, true, "survivor"}, {{"--mode=main"}, true, "main"}, {{}, true, ""},
-      {{"--mode", "arena"}, false, ""},           {{"--mode"}, false, ""},
+      {{"--mode", "survivor"}, true, "survivor"},
+      {{"--mode=main"}, true, "main"},
+      {{}, true, ""},
+      {{"--mode", "arena"}, false, ""},
+      {{"--mode"}, false, ""},
+      {{"--mode", "crystal"}, true, "crystal"},
+      {{"--mode=material"}, true, "material"},
+      {{"--mode", "gold"}, true, "gold"},
+      {{"--mode", "Gold"}, false, ""},
   };
   for (const Case& c : cases) {
     const app::ParseResult parsed = app::ParseOptions(c.args);

@@ -118,12 +118,15 @@ class PlanPolicy : public WaveLoopPolicy {
   std::mt19937 rng_{7};
 };
 
-// A loop over a plan, stepped at 1/100 s.
-struct LoopRun {
-  explicit LoopRun(std::vector<TableTool::WaveDataInfo> waves, int32_t total = -1) : policy(std::move(waves), total) {
+// A loop over a plan, stepped at 1/100 s; `Policy` lays a run's shape over
+// the plan's policy.
+template <class Policy>
+struct BasicLoopRun {
+  explicit BasicLoopRun(std::vector<TableTool::WaveDataInfo> waves, int32_t total = -1)
+      : policy(std::move(waves), total) {
     policy.loop = &loop;
   }
-  PlanPolicy policy;
+  Policy policy;
   SurvivorModeBase state;
   WaveLoop loop{policy, state};
 
@@ -134,5 +137,6 @@ struct LoopRun {
     for (int i = 0; i < steps && !loop.finished; ++i) loop.Advance(0.01);
   }
 };
+using LoopRun = BasicLoopRun<PlanPolicy>;
 
 }  // namespace loopt

@@ -94,3 +94,61 @@ TEST(SurvivorPlacements, SquareEdgesStayInsideAndABoxedInHeroGetsNone) {
   // A room narrower than the square on every side: no edge inside, no point.
   EXPECT_TRUE(SurvivorPlacements::SquareEdges(5, 25, Room{-10, -10, 10, 10}, {0, 0, 0}, d.draw()).empty());
 }
+
+// The material dungeon's wall bands: every point lies in one of the bands
+// (never in a corner square or the middle) and none by the wall nearest the
+// hero.
+TEST(SurvivorPlacements, WallBandsKeepAwayFromTheHerosWall) {
+  const Room room{-20, -20, 20, 20};
+  struct Case {
+    Vector3 hero;
+    int excludedSide;  // 0 left, 1 right, 2 top, 3 bottom
+  };
+  for (const Case& c : {Case{{-15, 0, 0}, 0}, Case{{15, 0, 2}, 1}, Case{{0, 0, 16}, 2}, Case{{1, 0, -16}, 3}}) {
+    Draws d;
+    const auto points = SurvivorPlacements::WallBands(200, 1.5f, 6, room, c.hero, d.draw());
+    ASSERT_EQ(points.size(), 200u);
+    int seen[4] = {0, 0, 0, 0};
+    for (const Vector3& p : points) {
+      const bool innerX = p.x >= -12.5f && p.x <= 12.5f, innerZ = p.z >= -12.5f && p.z <= 12.5f;
+      int side = -1;
+      if (p.x >= -18.5f && p.x <= -12.5f && innerZ) side = 0;
+      if (p.x >= 12.5f && p.x <= 18.5f && innerZ) side = 1;
+      if (p.z >= 12.5f && p.z <= 18.5f && innerX) side = 2;
+      if (p.z >= -18.5f && p.z <= -12.5f && innerX) side = 3;
+      ASSERT_GE(side, 0) << p.x << "," << p.z;
+      ++seen[side];
+    }
+    for (int side = 0; side < 4; ++side) {
+      if (side == c.excludedSide)
+        EXPECT_EQ(seen[side], 0) << "hero side " << side;
+      else
+        EXPECT_GT(seen[side], 0) << "side " << side;
+    }
+  }
+}
+
+// The crystal dungeon's ring keeps 2 away from the map goods: goods along
+// half the ring leave every point on the other half; goods all round leave
+// none after the picker's 200 candidates.
+TEST(SurvivorPlacements, TheRingKeepsAwayFromMapGoods) {
+  const Room room{-100, -100, 100, 100};
+  const Vector3 hero{0, 0, 0};
+  auto goodsOnArc = [](float from, float to) {
+    std::vector<Vector3> goods;
+    for (float a = from; a <= to; a += 1)
+      for (float r : {24.0f, 25.0f, 26.0f})
+        goods.push_back({r * std::cos(a * 3.14159265f / 180), 0, r * std::sin(a * 3.14159265f / 180)});
+    return goods;
+  };
+  Draws d;
+  const std::vector<Vector3> half = goodsOnArc(-10, 190);
+  const auto points = SurvivorPlacements::Ring(5, 25, room, hero, d.draw(), &half);
+  ASSERT_EQ(points.size(), 5u);
+  for (const Vector3& p : points) {
+    EXPECT_LT(p.z, 0) << p.x << "," << p.z;
+    for (const Vector3& g : half) ASSERT_GE(std::hypot(p.x - g.x, p.z - g.z), 2) << p.x << "," << p.z;
+  }
+  const std::vector<Vector3> all = goodsOnArc(0, 360);
+  EXPECT_TRUE(SurvivorPlacements::Ring(5, 25, room, hero, d.draw(), &all).empty());
+}

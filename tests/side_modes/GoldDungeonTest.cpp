@@ -1,0 +1,93 @@
+// The gold dungeon's wave on the loop, stepped at a fixed 1/100 s: how many
+// monsters each batch brings as the wave goes on, the cut to ten a batch,
+// and the end of the run after its single wave.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "side_modes/GoldDungeonRules.h"
+#include "side_modes/LoopFixture.h"
+
+namespace {
+constexpr double kEps = 1e-6;
+using GoldRun = loopt::BasicLoopRun<GoldDungeonRules<loopt::PlanPolicy>>;
+
+// The gold row's shape in the wave record: duration and base batch size.
+TableTool::WaveDataInfo GoldWave(int32_t duration, int32_t spawnG) {
+  TableTool::WaveDataInfo w = loopt::Wave(duration, 0, 0, 0, spawnG);
+  return w;
+}
+
+// Monsters made after each batch, by batch number.
+std::map<int32_t, int32_t> MonstersPerBatch(const loopt::PlanPolicy& p) {
+  std::map<int32_t, int32_t> out;
+  int32_t batch = 0;
+  for (const loopt::Event& e : p.events) {
+    if (e.what == "batch") batch = e.value;
+    if (e.what == "monster") ++out[batch];
+  }
+  return out;
+}
+}  // namespace
+
+TEST(GoldDungeon, BatchesBringMonstersEveryOtherSecondAndMoreAsTheWaveGoesOn) {
+  struct Case {
+    int32_t live;
+    std::map<int32_t, int32_t> expected;  // batch -> monsters (0 where absent)
+  };
+  // SpawnG 3, 60 s. Few monsters alive: one more per 30 batches played.
+  std::map<int32_t, int32_t> few, many;
+  for (int32_t k = 1; k <= 61; ++k) {
+    const bool spawns = k > 40 || k % 2 == 0;
+    if (k <= 60 && spawns) {
+      few[k] = 3 + k / 30;
+      many[k] = 3;
+    }
+  }
+  for (const Case& c : {Case{0, few}, Case{10, many}}) {
+    GoldRun run({GoldWave(60, 3)});
+    run.policy.fixedLive = c.live;
+    run.Start();
+    run.For(80);
+    EXPECT_EQ(MonstersPerBatch(run.policy), c.expected) << "live " << c.live;
+    EXPECT_EQ(run.policy.Times("batch").size(), 61u);
+  }
+}
+
+TEST(GoldDungeon, ABigBatchIsCutToTenMonstersATenthOfASecondApart) {
+  GoldRun run({GoldWave(60, 12)});
+  run.policy.fixedLive = 20;
+  run.Start();
+  run.For(4.5);  // batches 1 (none), 2 (at 3 s) and 3 (none)
+  const std::vector<double> batches = run.policy.Times("batch");
+  ASSERT_GE(batches.size(), 2u);
+  const std::vector<double> monsters = run.policy.Times("monster");
+  ASSERT_EQ(monsters.size(), 10u);
+  for (size_t i = 0; i < monsters.size(); ++i)
+    EXPECT_NEAR(monsters[i] - batches[1], 0.1 * static_cast<double>(i + 1), kEps) << i;
+}
+
+TEST(GoldDungeon, TheRunEndsThreeAndAThirdSecondsAfterTheWaveTimeWithEveryMonsterEnded) {
+  for (const int32_t d : {10, 70}) {
+    GoldRun run({GoldWave(d, 4)});
+    run.Start();  // the map builder starts the wave 2 s after the room is built
+    EXPECT_TRUE(run.loop.mWaveData->showui);
+    EXPECT_EQ(run.loop.mWaveData->lasttime, d);
+    run.For(d + 10);
+    const auto& p = run.policy;
+    ASSERT_NE(p.First("BATTLE_WAVE_TIP", 1), nullptr);
+    const std::vector<double> batches = p.Times("batch");
+    ASSERT_EQ(batches.size(), static_cast<size_t>(d + 1));
+    EXPECT_NEAR(batches.front(), 2, kEps);
+    ASSERT_EQ(p.Times("settle").size(), 1u);
+    EXPECT_NEAR(p.Times("settle")[0], 2 + d, kEps);
+    ASSERT_EQ(p.Times("killall").size(), 1u);
+    EXPECT_NEAR(p.Times("killall")[0], 2 + d, kEps);
+    ASSERT_EQ(p.Times("release").size(), 1u);
+    EXPECT_NEAR(p.Times("release")[0], 2.8 + d, kEps);
+    // 5.3 + D s after the room was built.
+    ASSERT_EQ(p.Times("BATTLE_GAMEOVER").size(), 1u) << d;
+    EXPECT_NEAR(p.Times("BATTLE_GAMEOVER")[0] + 2, 5.3 + d, kEps);
+    EXPECT_TRUE(run.loop.finished);
+  }
+}
