@@ -35,9 +35,9 @@ namespace {
 
 // The bullets the AIs fire in these tests, each with a plain template.
 const std::vector<int32_t>& BulletIds() {
-  static const std::vector<int32_t> ids = {1038, 1067, 1068, 1083, 1088, 1095, 1098, 1102, 1208, 1230,
-                                           1236, 1301, 1302, 1303, 4003, 5336, 5348, 5361, 5366, 5382,
-                                           5417, 5489, 1219, 5064, 5082, 5122, 5123, 5424, 5521, 5525};
+  static const std::vector<int32_t> ids = {1038, 1067, 1068, 1083, 1088, 1095, 1098, 1102, 1208, 1230, 1236,
+                                           1301, 1302, 1303, 4003, 5336, 5348, 5361, 5366, 5382, 5417, 5489,
+                                           1219, 5064, 5082, 5122, 5123, 5424, 5521, 5525, 1331, 5430, 5431};
   return ids;
 }
 
@@ -189,7 +189,7 @@ const std::map<std::string, std::string>& Tables() {
                                 5035, 5036, 5037, 5038, 5039, 5040, 5041, 5042, 5043, 5044, 5045, 5046})
                rows += std::to_string(id) + ",21,m,1,boss," + std::to_string(id) +
                        ",,,,1,180,450,1000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n";
-             for (int32_t id : {4001})
+             for (int32_t id : {4001, 3401, 3405, 3501, 3502, 3503, 3504, 3513, 3514, 3524, 3601, 3602})
                rows += std::to_string(id) +
                        ",11,m,1,s,1002,,,,1,180,0,120,1,360,30,0,,1,1,0,0,0,false,100,false,"
                        "false,false\n";

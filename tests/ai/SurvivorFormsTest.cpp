@@ -1,0 +1,139 @@
+// The survivor forms of the soldiers in a fixture room with the game's own
+// moves: crowd chasers show themselves and stay on their endless crowd move,
+// forms of plain soldiers have no opening, and the death, split and trail
+// hooks leave what they should where they should.
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "AIFixture.h"
+#include "ai/AIBase.h"
+#include "ai_moves/AIMoveInSurvivorBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityMonsterBase.h"
+#include "maps/MapCreator.h"
+
+namespace aitest {
+namespace {
+
+class SurvivorFormsTest : public AITest {
+ protected:
+  void SetUp() override {
+    AITest::SetUp();
+    MakeOpenRoom();
+  }
+  std::unique_ptr<AIBase> Run(const std::string& cls, EntityBase* m) {
+    auto ai = AIBase::Registry::Instance().Create(cls);
+    EXPECT_NE(ai, nullptr) << cls;
+    ai->SetEntity(m);
+    ai->Init(false);
+    return ai;
+  }
+  int Count(int32_t id) {
+    Watch();
+    int n = 0;
+    for (const Fired& f : fired) n += f.id == id ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(SurvivorFormsTest, CrowdChasersShowThemselvesAndNeverLeaveTheirCrowdMove) {
+  // The forms that are another class's "same as" play on that class's row.
+  const std::vector<std::pair<const char*, int32_t>> forms = {
+      {"AISurvivor3401", 3401}, {"AISurvivor3002", 3002}, {"AISurvivor3403", 3401}, {"AISurvivor3421", 3401},
+      {"AISurvivor3501", 3501}, {"AISurvivor3405", 3405}, {"AISurvivor3502", 3502}, {"AISurvivor3503", 3503},
+      {"AISurvivor3414", 3503}, {"AISurvivor3504", 3504}, {"AISurvivor3513", 3513}, {"AISurvivor3415", 3513},
+      {"AISurvivor3514", 3514}, {"AISurvivor3524", 3524}};
+  for (const auto& [cls, id] : forms) {
+    SCOPED_TRACE(cls);
+    StopAll();
+    EntityBase* m = MakeEntity(id, 0, -6);
+    m->SetFindable(false);
+    auto ai = Run(cls, m);
+    Steps(60 * 12);
+    EXPECT_TRUE(m->IsFindable());
+    EXPECT_EQ(ai->GetActionList().size(), 2u);
+    EXPECT_EQ(ai->GetActionIndex(), 1);
+    ASSERT_NE(m->survivorMoveAction, nullptr);
+    EXPECT_FALSE(m->survivorMoveAction->Ended());
+    ai->DeInit();
+  }
+  EXPECT_EQ(Reports("no move class"), 0);
+}
+
+TEST_F(SurvivorFormsTest, AFormOfAPlainSoldierDoesNotShowAHiddenMonster) {
+  EntityBase* m = MakeEntity(3008, 0, -6);
+  m->SetFindable(false);
+  auto ai = Run("AISurvivor3008", m);
+  Steps(60 * 3);
+  EXPECT_FALSE(m->IsFindable());
+  ASSERT_NE(m->survivorMoveAction, nullptr);
+  EXPECT_FALSE(m->survivorMoveAction->Ended());
+  ai->DeInit();
+}
+
+TEST_F(SurvivorFormsTest, DeathHooksLeaveTheirMonstersAndBullets) {
+  struct Case {
+    const char* cls;
+    int32_t id;
+    int32_t spawned;                               // monster left behind, 0 for none
+    std::vector<std::pair<int32_t, int>> bullets;  // id and how many
+  };
+  Summonable({3001, 3401, 3501});
+  const std::vector<Case> cases = {
+      {"AISurvivor3405", 3405, 3401, {}},
+      {"AISurvivor3502", 3502, 3501, {}},
+      {"AISurvivor3021", 3021, 3001, {}},
+      {"AISurvivor3503", 3503, 0, {{5430, 1}, {1232, 0}}},
+      {"AISurvivor3513", 3513, 0, {{1230, 1}, {1236, 6}}},
+      {"AISurvivor3514", 3514, 0, {{1331, 1}}},
+      {"AISurvivor3017", 3017, 0, {{1230, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cls);
+    StopAll();
+    Watch();
+    fired.clear();
+    const size_t madeBefore = Made().size();
+    EntityBase* m = MakeEntity(c.id, 2, -3);
+    auto ai = Run(c.cls, m);
+    Steps(10);
+    ai->DeadBefore();
+    Steps(2);
+    const auto made = Made();
+    if (c.spawned != 0) {
+      ASSERT_EQ(made.size(), madeBefore + 1);
+      EXPECT_EQ(made.back()->ClassID, c.spawned);
+      EXPECT_NEAR(made.back()->position().x, 2, 0.01f);
+      EXPECT_NEAR(made.back()->position().z, -3, 0.01f);
+    } else {
+      EXPECT_EQ(made.size(), madeBefore);
+    }
+    for (const auto& [id, n] : c.bullets) EXPECT_EQ(Count(id), n) << "bullet " << id;
+    ai->DeInit();
+  }
+}
+
+TEST_F(SurvivorFormsTest, TheTrailIsLaidEverySevenUnitsWalkedAndTheBurstOnlyAtDeath) {
+  EntityBase* m = MakeEntity(3503, 0, -6);
+  auto ai = Run("AISurvivor3503", m);
+  Steps(60 * 2);
+  m->SetPosition(m->position());  // standing still
+  EXPECT_EQ(Count(5431), 0);
+  m->SetPosition(engine::Vector3(7.5f, 0, -6));
+  Steps(12);
+  EXPECT_EQ(Count(5431), 1);
+  ai->DeInit();
+
+  EntityBase* b = MakeEntity(3513, 0, -6);
+  auto burst = Run("AISurvivor3513", b);
+  Steps(30);
+  b->m_EntityData->CurrentHP = b->m_EntityData->MaxHP / 2;
+  b->Event_OnHitted.Invoke();
+  Steps(5);
+  EXPECT_EQ(Count(1236), 0);
+  burst->DeInit();
+}
+
+}  // namespace
+}  // namespace aitest
