@@ -1,0 +1,47 @@
+// The survivor forms of the bosses: four that play exactly as their plain
+// boss, one that builds no list and lets only its timed hazards act, and
+// compact loops built once from the plain bosses' own attack builders.
+#pragma once
+
+#include "ai/bosses/AIBosses5001To5006.h"
+#include "ai/bosses/AIBosses5010To5012.h"
+#include "ai/bosses/AIBosses5013To5019.h"
+#include "ai/bosses/AIBosses5020To5023.h"
+#include "ai/bosses/AIBosses5024To5026.h"
+#include "ai/bosses/AIBosses5027To5028.h"
+
+class AISurvivor5503 : public AI5003 {};
+class AISurvivor5512 : public AI5012 {};
+class AISurvivor5513 : public AI5013 {};
+class AISurvivor5515 : public AI5015 {};
+
+class AISurvivor5502 : public AI5002 {
+ protected:
+  void OnInit() override;
+};
+
+// Lays its eggs after each 20 % of its health lost, when none is left.
+class AISurvivor5523 : public AI5023 {
+ protected:
+  void OnInit() override;
+  // The first and second choices of the loop.
+  virtual ActionPtr FirstChoice();
+  virtual ActionPtr SecondPick();
+};
+
+class AISurvivor5539 : public AISurvivor5523 {
+ protected:
+  ActionPtr FirstChoice() override;
+  ActionPtr SecondPick() override;
+};
+
+class AISurvivor5524 : public AI5024 {
+ protected:
+  void OnInit() override;
+};
+
+// Stands where it was placed; only its timed hazards act.
+class AISurvivor5528 : public AI5028 {
+ protected:
+  void OnInit() override {}
+};

@@ -1,0 +1,60 @@
+// The survivor forms of the bosses in a fixture room: the forms that are
+// their plain boss, the boss that builds no list and only lays its timed
+// hazards, and the egg layer's lower threshold.
+#include <string>
+
+#include "BossRun.h"
+#include "ai/AIProperties.h"
+#include "ai/survivor/AISurvivorBosses.h"
+
+namespace aitest {
+namespace {
+
+class SurvivorBossesTest : public BossRunTest {};
+
+TEST_F(SurvivorBossesTest, TheFormsThatAddNothingAreTheirPlainBosses) {
+  auto is = [](const char* cls, auto* base) {
+    auto ai = AIBase::Registry::Instance().Create(cls);
+    return ai != nullptr && dynamic_cast<std::remove_pointer_t<decltype(base)>*>(ai.get()) != nullptr &&
+           typeid(*ai) != typeid(std::remove_pointer_t<decltype(base)>);
+  };
+  EXPECT_TRUE(is("AISurvivor5503", static_cast<AI5003*>(nullptr)));
+  EXPECT_TRUE(is("AISurvivor5512", static_cast<AI5012*>(nullptr)));
+  EXPECT_TRUE(is("AISurvivor5513", static_cast<AI5013*>(nullptr)));
+  EXPECT_TRUE(is("AISurvivor5515", static_cast<AI5015*>(nullptr)));
+}
+
+TEST_F(SurvivorBossesTest, TheStandingBossHasNoListAndOnlyItsHazardsAct) {
+  EntityBase* m = MakeEntity(5028, 0, 0);
+  m->gameObject()->AddComponent<AIProperties::Comps::AIProperty5028>();
+  auto ai = Run("AISurvivor5528", m);
+  StepsWatching(60 * 9);
+  EXPECT_TRUE(ai->GetActionList().empty());
+  EXPECT_TRUE(Acts().empty());
+  EXPECT_EQ(Shots(5424), 2);
+  EXPECT_EQ(Shots(5521), 0);
+  ai->DeInit();
+}
+
+TEST_F(SurvivorBossesTest, TheSurvivorEggLayerWaitsForTwentyPercentLost) {
+  struct Case {
+    const char* cls;
+    int64_t hp;  // of 1000, after the mark at full health
+    bool lays;
+  };
+  for (const Case& c : {Case{"AISurvivor5523", 810, false}, Case{"AISurvivor5523", 800, true},
+                        Case{"AISurvivor5539", 800, true}, Case{"AI5023", 800, false}, Case{"AI5023", 700, true}}) {
+    SCOPED_TRACE(std::string(c.cls) + " at " + std::to_string(c.hp));
+    StopAll();
+    EntityBase* m = MakeEntity(5023, 0, 0);
+    m->m_EntityData->MaxHP = m->m_EntityData->CurrentHP = 1000;
+    auto ai = Run(c.cls, m);
+    Steps(2);
+    m->m_EntityData->CurrentHP = c.hp;
+    EXPECT_EQ(static_cast<AI5023*>(ai.get())->EggCondition(), c.lays);
+    ai->DeInit();
+  }
+}
+
+}  // namespace
+}  // namespace aitest
