@@ -8,9 +8,14 @@
 
 #include "AIFixture.h"
 #include "ai/AIBase.h"
+#include "ai/SurvivorPatterns.h"
+#include "ai/survivor/AISurvivorShooters.h"
 #include "ai_moves/AIMoveInSurvivorBase.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityData.h"
+#include "entities/EntityManager.h"
 #include "entities/EntityMonsterBase.h"
+#include "framework/driver/Updater.h"
 #include "maps/MapCreator.h"
 
 namespace aitest {
@@ -133,6 +138,57 @@ TEST_F(SurvivorFormsTest, TheTrailIsLaidEverySevenUnitsWalkedAndTheBurstOnlyAtDe
   Steps(5);
   EXPECT_EQ(Count(1236), 0);
   burst->DeInit();
+}
+
+}  // namespace
+}  // namespace aitest
+
+namespace aitest {
+namespace {
+
+TEST_F(SurvivorFormsTest, TheKeepAwayShooterFiresOnItsOwnTimer) {
+  EntityBase* m = MakeEntity(3508, 0, -3);
+  auto ai = Run("AISurvivor3508", m);
+  std::vector<float> shots;
+  const float start = Zek::Util::Updater::AliveTime();
+  for (int i = 0; i < 60 * 20; ++i) {
+    Steps(1);
+    Watch();
+    for (const Fired& f : fired)
+      if (f.id == 1002) shots.push_back(f.at - start);
+    fired.clear();
+  }
+  ASSERT_GE(shots.size(), 3u);
+  EXPECT_GE(shots[0], 5.5f);
+  EXPECT_LE(shots[0], 6.6f);
+  for (size_t k = 1; k < shots.size(); ++k) {
+    EXPECT_GE(shots[k] - shots[k - 1], 3.5f);
+    EXPECT_LE(shots[k] - shots[k - 1], 4.6f);
+  }
+  ai->DeInit();
+}
+
+TEST_F(SurvivorFormsTest, TheSummonerAlternatesSummonsAndPlacesThemRoundTheCentre) {
+  Summonable({3402});
+  MakeBattle()->Entity().SetSelf(hero);
+  hero->SetPosition(engine::Vector3(3, 0, 3));
+  EntityBase* m = MakeEntity(3525, 0, 0);
+  auto ai = Run("AISurvivor3525", m);
+  auto* s = static_cast<AISurvivor3525*>(ai.get());
+  // Built with the flag set: the first lap within reach summons, the next
+  // walks, and so on.
+  std::vector<bool> walks;
+  for (int k = 0; k < 4; ++k) walks.push_back(s->CheckIsInCD());
+  EXPECT_EQ(walks, (std::vector<bool>{false, true, false, true}));
+  const size_t before = Made().size();
+  s->Summon();
+  const auto made = Made();
+  ASSERT_EQ(made.size(), before + 6);
+  for (size_t k = before; k < made.size(); ++k) {
+    const engine::Vector3 p = made[k]->position();
+    EXPECT_LE(std::sqrt(p.x * p.x + p.z * p.z), 8.01f);
+  }
+  ai->DeInit();
 }
 
 }  // namespace
