@@ -2,6 +2,7 @@
 // moves: crowd chasers show themselves and stay on their endless crowd move,
 // forms of plain soldiers have no opening, and the death, split and trail
 // hooks leave what they should where they should.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -188,6 +189,34 @@ TEST_F(SurvivorFormsTest, TheSummonerAlternatesSummonsAndPlacesThemRoundTheCentr
     const engine::Vector3 p = made[k]->position();
     EXPECT_LE(std::sqrt(p.x * p.x + p.z * p.z), 8.01f);
   }
+  ai->DeInit();
+}
+
+}  // namespace
+}  // namespace aitest
+
+namespace aitest {
+namespace {
+
+TEST_F(SurvivorFormsTest, TheFanFliesFortyFiveDegreesApartAboutWhereTheHeroWasWarned) {
+  MakeBattle()->Entity().SetSelf(hero);
+  hero->SetPosition(engine::Vector3(5, 0, 0));  // heading 90 from the origin
+  EntityBase* m = MakeEntity(3525, 0, 0);
+  auto ai = Run("AISurvivor3521", m);
+  auto* s = static_cast<AISurvivor3521*>(ai.get());
+  Watch();
+  fired.clear();
+  s->Warn();
+  hero->SetPosition(engine::Vector3(0, 0, 5));  // the hero moves before the shots
+  s->Fire();
+  Watch();
+  std::vector<float> headings;
+  for (const Fired& f : fired)
+    if (f.id == 5450) headings.push_back(f.heading);
+  std::sort(headings.begin(), headings.end());
+  ASSERT_EQ(headings.size(), 2u);
+  EXPECT_NEAR(headings[0], 67.5f, 0.05f);
+  EXPECT_NEAR(headings[1], 112.5f, 0.05f);
   ai->DeInit();
 }
 

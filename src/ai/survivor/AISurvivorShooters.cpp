@@ -1,6 +1,8 @@
 // The lists and timers of the survivor ranged and skill soldiers.
 #include "ai/survivor/AISurvivorShooters.h"
 
+#include <cmath>
+
 #include "ai/SurvivorPatterns.h"
 #include "ai/bosses/BossKit.h"
 #include "battle/GameLogic.h"
@@ -8,6 +10,7 @@
 #include "entities/EntityManager.h"
 #include "maps/MapCreator.h"
 #include "tables/Character_Char.h"
+#include "weapons/BulletHelper.h"
 
 using BodyPoint = SurvivorPatterns::BodyPoint;
 using bosskit::If;
@@ -147,6 +150,38 @@ void AISurvivor3527::OnInit() {
       Crowd(*this, 5, -1)));
 }
 
+void AISurvivor3521::Warn() {
+  EntityBase* hero = bosskit::Hero();
+  if (hero == nullptr || m_Entity == nullptr) return;
+  const engine::Vector3 d = hero->position() - m_Entity->position();
+  angle = std::atan2(d.x, d.z) * 57.29578f;
+  bosskit::Face(*this, angle);
+  for (float side : {-22.5f, 22.5f})
+    BulletHelper::CreateTipRedAdjustableLine(m_Entity, m_Entity->position(), 10, angle + side, 1.5f, 1, 2, 0);
+}
+
+void AISurvivor3521::Fire() {
+  if (m_Entity == nullptr) return;
+  GameLogic::PlayEffect(6000122, m_Entity->position() + engine::Vector3(0, 1, 0));
+  for (float side : {-22.5f, 22.5f})
+    SurvivorPatterns::DroppedBullet(m_Entity, 5450, m_Entity->position(), angle + side);
+}
+
+void AISurvivor3521::OnInit() {
+  auto dash = [this] {
+    return Seq("", {GetActionDelegate([this] { SurvivorPatterns::SprintStrike(m_Entity, BodyPoint::FirstBullet, 12); }),
+                    GetActionWait("", 2.0f)});
+  };
+  AddAction(WaitAtStart());
+  AddAction(If(
+      "", [this] { return SurvivorPatterns::Within(m_Entity, distance); },
+      Seq("", {dash(),
+               Seq("", {GetActionDelegate([this] { Warn(); }), GetActionWait("", 0.5f),
+                        GetActionDelegate([this] { Fire(); }), GetActionWait("", 2.0f)}),
+               dash(), Crowd(*this, attack2Freq, -1)}),
+      Crowd(*this, -1, distance)));
+}
+
 class AISurvivor3402 : public AISurvivor3506 {};
 class AISurvivor3410 : public AISurvivor3506 {};
 class AISurvivor3420 : public AISurvivor3506 {};
@@ -168,3 +203,4 @@ AI_REGISTER(AISurvivor3525, "AISurvivor3525")
 AI_REGISTER(AISurvivor3526, "AISurvivor3526")
 AI_REGISTER(AISurvivor3527, "AISurvivor3527")
 AI_REGISTER(AISurvivor3529, "AISurvivor3529")
+AI_REGISTER(AISurvivor3521, "AISurvivor3521")

@@ -100,3 +100,19 @@ class AISurvivor3529 : public AISurvivor3527 {
  protected:
   int32_t Skill() const override { return skill_4; }
 };
+
+// Within 12: a dash, a fan of two bullets 45 degrees apart about the hero's
+// direction, another dash and a crowd move; else it walks within reach.
+class AISurvivor3521 : public AIBase {
+ public:
+  float distance = 12;
+  int32_t attack1Count = 4;
+  float attack2Freq = 5.5f;
+  float angle = 0;
+  // The fan step's warnings (when the hero exists) and, later, its shots.
+  void Warn();
+  void Fire();
+
+ protected:
+  void OnInit() override;
+};
