@@ -56,5 +56,30 @@ TEST_F(SurvivorBossesTest, TheSurvivorEggLayerWaitsForTwentyPercentLost) {
   }
 }
 
+TEST_F(SurvivorBossesTest, TwoFormsAppendTheirStepsToThePlainList) {
+  struct Case {
+    const char* survivor;
+    const char* plain;
+    int32_t id;
+    size_t added;
+  };
+  for (const Case& c : {Case{"AISurvivor5501", "AI5001", 5001, 2}, Case{"AISurvivor5507", "AI5007", 5007, 1}}) {
+    SCOPED_TRACE(c.survivor);
+    StopAll();
+    auto plain = Run(c.plain, MakeEntity(c.id, 0, 0));
+    auto form = Run(c.survivor, MakeEntity(c.id, 0, 0));
+    EXPECT_EQ(form->GetActionList().size(), plain->GetActionList().size() + c.added);
+    plain->DeInit();
+    form->DeInit();
+  }
+  // Outside chapter 9 the appended sweep ends at once: no sweep attack.
+  Record().clear();
+  auto form = Run("AISurvivor5507", MakeEntity(5007, 0, 0));
+  Steps(60 * 30);
+  EXPECT_FALSE(Acts().empty());
+  EXPECT_EQ(CountOf(Acts(), Wp(5443)), 0);
+  form->DeInit();
+}
+
 }  // namespace
 }  // namespace aitest

@@ -2,7 +2,15 @@
 // builders.
 #include "ai/survivor/AISurvivorBosses.h"
 
+#include "ai/SurvivorPatterns.h"
 #include "ai/bosses/BossKit.h"
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "entities/BodyMaskBase.h"
+#include "entities/EntityBase.h"
+#include "entity_view/AttackControl.h"
+#include "platform/core/Transform.h"
+#include "weapons/BulletHelper.h"
 
 using namespace bosskit;
 
@@ -34,6 +42,51 @@ void AISurvivor5524::OnInit() {
                              GetMove("AIMove1065", {1000, -1})}));
 }
 
+AIBase::ActionPtr AISurvivor5501::Attack4() {
+  return Seq("", {GetActionDelegate([this] {
+                    if (m_Entity == nullptr) return;
+                    engine::Transform* body = m_Entity->m_Body ? m_Entity->m_Body->transform() : m_Entity->transform();
+                    BulletHelper::CreateBulletFxWithRotation(m_Entity, 6000057, body->position(), body->rotation());
+                    points.clear();
+                    if (SurvivorPatterns::LiveTarget(m_Entity) == nullptr) return;
+                    points = SurvivorPatterns::PointsAroundTarget(m_Entity, bullet2Count, 2, 10);
+                    for (const engine::Vector3& p : points) BulletHelper::CreateTipRedCircle(m_Entity, p, 1.5f, 0.8f);
+                  }),
+                  GetActionWait("", 0.5f),
+                  GetActionDelegate([this] { SurvivorPatterns::StrikeFromPoints(m_Entity, points, 5462); }),
+                  GetActionWait("", 0.5f)});
+}
+
+void AISurvivor5501::OnInit() {
+  AI5001::OnInit();
+  AddAction(Once({GetActionWait("", 0.5f)}));
+  AddAction(Seq("", {Attack4(), AttackWithChangeSpeed(GetActionAttack(5206, true), 0, 1),
+                     Seq("", {AttackWithChangeSpeed(GetActionAttack(5206, true), 0, 1), GetActionAttack(5437, true)}),
+                     GetActionWait("", 1.0f)}));
+}
+
+AIBase::ActionPtr AISurvivor5507::TripleSweep() {
+  auto turn = [this] {
+    return GetActionDelegate([this] {
+      AttackControl* aim = Aim();
+      if (aim == nullptr || m_Entity == nullptr) return;
+      aim->SetCanRotate(false);
+      aim->SetRotate(m_Entity->eulerAngles().y + 120.0f);
+    });
+  };
+  return Seq("", {GetActionAttack(5443, true), turn(), GetActionAttack(5443, false), turn(),
+                  GetActionAttack(5443, false), GetActionDelegate([this] {
+                    if (AttackControl* aim = Aim()) aim->SetCanRotate(true);
+                  })});
+}
+
+void AISurvivor5507::OnInit() {
+  AI5007::OnInit();
+  AddAction(If(
+      "", [] { return GameLogic::BattleData().Level_CurrentStage() == 9; }, TripleSweep(), GetActionDelegate([] {})));
+}
+
+AI_REGISTER(AISurvivor5501, "AISurvivor5501")
 AI_REGISTER(AISurvivor5502, "AISurvivor5502")
 AI_REGISTER(AISurvivor5503, "AISurvivor5503")
 AI_REGISTER(AISurvivor5512, "AISurvivor5512")
@@ -43,3 +96,4 @@ AI_REGISTER(AISurvivor5523, "AISurvivor5523")
 AI_REGISTER(AISurvivor5524, "AISurvivor5524")
 AI_REGISTER(AISurvivor5528, "AISurvivor5528")
 AI_REGISTER(AISurvivor5539, "AISurvivor5539")
+AI_REGISTER(AISurvivor5507, "AISurvivor5507")

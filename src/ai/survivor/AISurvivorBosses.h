@@ -3,7 +3,11 @@
 // compact loops built once from the plain bosses' own attack builders.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "ai/bosses/AIBosses5001To5006.h"
+#include "ai/bosses/AIBosses5007To5009.h"
 #include "ai/bosses/AIBosses5010To5012.h"
 #include "ai/bosses/AIBosses5013To5019.h"
 #include "ai/bosses/AIBosses5020To5023.h"
@@ -44,4 +48,24 @@ class AISurvivor5524 : public AI5024 {
 class AISurvivor5528 : public AI5028 {
  protected:
   void OnInit() override {}
+};
+
+// The plain boss's list, then a field strike and two charges.
+class AISurvivor5501 : public AI5001 {
+ public:
+  std::vector<engine::Vector3> points;
+  int32_t bullet2Count = 6;
+  ActionPtr Attack4();
+
+ protected:
+  void OnInit() override;
+};
+
+// The plain boss's list, then in chapter 9 a sweep in three directions.
+class AISurvivor5507 : public AI5007 {
+ public:
+  ActionPtr TripleSweep();
+
+ protected:
+  void OnInit() override;
 };
