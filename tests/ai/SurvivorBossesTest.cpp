@@ -81,5 +81,24 @@ TEST_F(SurvivorBossesTest, TwoFormsAppendTheirStepsToThePlainList) {
   form->DeInit();
 }
 
+TEST_F(SurvivorBossesTest, TheCoinBossTakesItsFirstSkillFortyNineTimesInAHundred) {
+  EntityBase* m = MakeEntity(5021, 0, 0);
+  auto ai = Run("AISurvivor5521", m);
+  MarkLaps(*ai);
+  const auto laps = RunLaps(400, 4000000);
+  ASSERT_GE(laps.size(), 400u);
+  int first = 0;
+  for (const auto& lap : laps) {
+    ASSERT_FALSE(lap.empty());
+    EXPECT_TRUE(lap[0] == Wp(5370) || lap[0] == Wp(5467)) << lap[0];
+    first += lap[0] == Wp(5370) ? 1 : 0;
+    EXPECT_EQ(lap.back(), Mv("AIMoveRandom"));
+  }
+  // 196 expected; four standard deviations either side.
+  EXPECT_GT(first, 156);
+  EXPECT_LT(first, 236);
+  ai->DeInit();
+}
+
 }  // namespace
 }  // namespace aitest

@@ -86,6 +86,27 @@ void AISurvivor5507::OnInit() {
       "", [] { return GameLogic::BattleData().Level_CurrentStage() == 9; }, TripleSweep(), GetActionDelegate([] {})));
 }
 
+void AISurvivor5521::OnInit() {
+  const AIProperties::Comps::AIProperty5021& p = Property();
+  AddAction(Seq("", {If("", &Chance, GetActionAttack(p.skill_1, true), GetActionAttack(p.skill_5, true)),
+                     If("", &Chance, GetActionAttack(p.skill_2, true),
+                        Seq("", {AttackWithChangeSpeed(GetActionAttack(p.skill_3, true), 0.8f, 2),
+                                 AttackWithChangeSpeed(GetActionAttack(p.skill_4, true), 0.5f, 0)})),
+                     GetMove("AIMoveRandom", {1, -1})}));
+}
+
+void AISurvivor5511::OnInit() {
+  const AIProperties::Comps::AIProperty5011& p = Property();
+  AddAction(Seq(
+      "", {Once({GetActionWait("", 0.5f)}), GetActionAttack(p.skillId6, true), GetActionWait("", 1600),
+           AliveOnly(*this,
+                     Pick("", {{10, Seq("", {GetActionAttack(p.skillId1, true), GetMove("AIMoveKeepAway", {6, 4, -1}),
+                                             GetActionAttack(p.skillId1, true), GetMove("AIMoveKeepAway", {6, 4, -1}),
+                                             GetActionAttack(p.skillId1, true)})},
+                               {10, Seq("", {GetMove("AIMove1316", {})})}})),
+           GetMove("AIMove1065", {1000, -1})}));
+}
+
 AI_REGISTER(AISurvivor5501, "AISurvivor5501")
 AI_REGISTER(AISurvivor5502, "AISurvivor5502")
 AI_REGISTER(AISurvivor5503, "AISurvivor5503")
@@ -97,3 +118,5 @@ AI_REGISTER(AISurvivor5524, "AISurvivor5524")
 AI_REGISTER(AISurvivor5528, "AISurvivor5528")
 AI_REGISTER(AISurvivor5539, "AISurvivor5539")
 AI_REGISTER(AISurvivor5507, "AISurvivor5507")
+AI_REGISTER(AISurvivor5511, "AISurvivor5511")
+AI_REGISTER(AISurvivor5521, "AISurvivor5521")

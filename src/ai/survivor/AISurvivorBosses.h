@@ -69,3 +69,14 @@ class AISurvivor5507 : public AI5007 {
  protected:
   void OnInit() override;
 };
+
+// Two coin-chosen attacks a lap, then a step away; no opening pause.
+class AISurvivor5521 : public AI5021 {
+ protected:
+  void OnInit() override;
+};
+
+class AISurvivor5511 : public AI5011 {
+ protected:
+  void OnInit() override;
+};
