@@ -100,5 +100,19 @@ TEST_F(SurvivorBossesTest, TheCoinBossTakesItsFirstSkillFortyNineTimesInAHundred
   ai->DeInit();
 }
 
+TEST_F(SurvivorBossesTest, TheCompactLoopEndsEachLapWithItsFieldAttack) {
+  EntityBase* m = MakeEntity(5006, 0, 0);
+  auto ai = Run("AISurvivor5506", m);
+  MarkLaps(*ai);
+  const auto laps = RunLaps(12);
+  ASSERT_GE(laps.size(), 12u);
+  for (const auto& lap : laps) {
+    ASSERT_EQ(lap.size(), 2u);
+    EXPECT_TRUE(lap[0] == Wp(1380) || lap[0] == Wp(1215)) << lap[0];
+    EXPECT_EQ(lap[1], Wp(5506));
+  }
+  ai->DeInit();
+}
+
 }  // namespace
 }  // namespace aitest

@@ -107,6 +107,11 @@ void AISurvivor5511::OnInit() {
            GetMove("AIMove1065", {1000, -1})}));
 }
 
+void AISurvivor5506::OnInit() {
+  AddAction(Seq(
+      "", {Once({GetActionWait("", 0.5f)}), Attack1_2(), GetActionWait("", 0.1f), Attack4(), GetActionWait("", 2.5f)}));
+}
+
 AI_REGISTER(AISurvivor5501, "AISurvivor5501")
 AI_REGISTER(AISurvivor5502, "AISurvivor5502")
 AI_REGISTER(AISurvivor5503, "AISurvivor5503")
@@ -120,3 +125,4 @@ AI_REGISTER(AISurvivor5539, "AISurvivor5539")
 AI_REGISTER(AISurvivor5507, "AISurvivor5507")
 AI_REGISTER(AISurvivor5511, "AISurvivor5511")
 AI_REGISTER(AISurvivor5521, "AISurvivor5521")
+AI_REGISTER(AISurvivor5506, "AISurvivor5506")

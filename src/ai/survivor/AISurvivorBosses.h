@@ -80,3 +80,8 @@ class AISurvivor5511 : public AI5011 {
  protected:
   void OnInit() override;
 };
+
+class AISurvivor5506 : public AI5006 {
+ protected:
+  void OnInit() override;
+};
