@@ -20,7 +20,7 @@ set_property(GLOBAL PROPERTY ROOMFALL_GAME_PARTS "")
 # are one library, `game` (roomfall_game_library): each folder compiles as a
 # part of it and names only what it uses below the game floor. A target that
 # names a part links the whole game library.
-set(ROOMFALL_GAME_FOLDERS entities entity_view weapons battle maps ui ai ai_soldiers ai_bosses ai_moves ai_hero
+set(ROOMFALL_GAME_FOLDERS entities entity_view weapons battle maps ui ai ai_soldiers ai_bosses ai_survivor ai_moves ai_hero
     skills attacks side_modes screens services)
 
 
@@ -200,7 +200,8 @@ function(roomfall_test label)
   add_executable(test_${label} ${srcs})
   # A test program of the game floor runs with the game's install step (its
   # subsystems' own fills), as the game does after every engine reset.
-  set(game_floor entities entity_view weapons battle maps ui ai ai_soldiers ai_bosses ai_moves ai_hero skills
+  set(game_floor entities entity_view weapons battle maps ui ai ai_soldiers ai_bosses ai_survivor ai_moves ai_hero
+      skills
       attacks screens side_modes services game roomfall_app)
   roomfall_whole(test_${label} ${T_DEPS})
   foreach(dep IN LISTS T_DEPS)

@@ -349,7 +349,10 @@ const bool kRegistered = [] {
       .Field("IsTestOpen", &AIProperty5028::IsTestOpen)
       .Field("IsBlue", &AIProperty5028::IsBlue)
       .Field("rotateSpeed", &AIProperty5028::rotateSpeed)
-      .Field("sprintDis", &AIProperty5028::sprintDis);
+      .Field("sprintDis", &AIProperty5028::sprintDis)
+      .Field("sprintSpeed", &AIProperty5028::sprintSpeed)
+      .Field("sk2_freq", &AIProperty5028::sk2_freq)
+      .Field("sk3_freq", &AIProperty5028::sk3_freq);
   return true;
 }();
 }  // namespace

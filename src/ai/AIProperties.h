@@ -797,6 +797,12 @@ class AIProperty5028 : public BaseAIProperty {
   float rotateSpeed = 15.0f;
   // length of each charge
   float sprintDis = 4.0f;
+  // speed of each charge
+  float sprintSpeed = 10.0f;
+  // seconds between the extra bullets 5419 that Weapon5418 drops while it spins
+  float sk2_freq = 1.0f;
+  // seconds between the AI's timed hazards
+  float sk3_freq = 4.0f;
 };
 }  // namespace Comps
 }  // namespace AIProperties

@@ -64,7 +64,8 @@ void AIMove1019::OnFly(float sinceTakeOff) {
 void AIMove1019::OnEnd() {
   EntityBase* e = Entity();
   if (e == nullptr) return;
-  if (e->m_EntityData && e->m_EntityData->CurrentHP > 0) BulletPools::Bullet().CreateBullet(e, 1219, e->position(), 0);
+  if (e->m_EntityData && e->m_EntityData->CurrentHP > 0)
+    BulletPools::Bullet().CreateBullet(e, attackId, e->position(), 0);
   if (e->m_AniCtrl) e->m_AniCtrl->SendEvent("Idle");
 }
 

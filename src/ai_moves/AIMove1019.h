@@ -18,6 +18,8 @@ class AIMove1019 : public AIMoveBase {
   float halftime = 0;
   engine::Vector3 startpos;
   float speedratio = 1;
+  // The bullet laid where the leap ends.
+  int32_t attackId = 1219;
 
  protected:
   void OnInitBase() override;
