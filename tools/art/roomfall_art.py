@@ -66,6 +66,9 @@ BULLET_CLASSES = {w: "Bullet" + w for w in ("1001", "1002", "1012", "1202", "122
 # Weapons whose bullet is one of the behaviour bases, with its tuning values:
 # the sentry's orb bursts into four shards where it ends or meets a wall.
 BULLET_CLASSES["1005"] = "BulletDivideBase"
+# The slime's spit and the lobbing catalogue weapon fly the lobbed bullet.
+BULLET_CLASSES["1009"] = "Bullet1003"
+BULLET_CLASSES["1057"] = "Bullet1003"
 BULLET_FIELDS = {"1005": {"DivideID": 1015, "DivideCount": 4, "AngelOffset": 45}}
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
