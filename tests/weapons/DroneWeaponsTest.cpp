@@ -32,7 +32,7 @@ class DroneWeaponsTest : public WeaponsTest {
     entities = &release->Entity();
     hero = Hero({0, 0, -20});
     // A pet of the hero, fighting on its side.
-    auto* pet = dynamic_cast<EntityBabyBase*>(EntityCreator::Create("Game/Monster/Drone", 1001).Get());
+    auto* pet = dynamic_cast<EntityBabyBase*>(EntityCreator::Create("Game/Monster/Pet", 1001).Get());
     ASSERT_NE(pet, nullptr);
     pet->SetEntityType(EntityType::Baby);
     pet->SetParent(hero);

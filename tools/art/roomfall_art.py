@@ -69,6 +69,8 @@ BULLET_CLASSES["1005"] = "BulletDivideBase"
 # The slime's spit and the lobbing catalogue weapon fly the lobbed bullet.
 BULLET_CLASSES["1009"] = "Bullet1003"
 BULLET_CLASSES["1057"] = "Bullet1003"
+# The lob of pet weapon 9004.
+BULLET_CLASSES["9004"] = "Bullet1003"
 BULLET_FIELDS = {"1005": {"DivideID": 1015, "DivideCount": 4, "AngelOffset": 45}}
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
