@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "WeaponsFixture.h"
+#include "entities/EntityAction.h"
 #include "entities/EntityBabyBase.h"
+#include "weapons/BulletPools.h"
+#include "weapons/PetBullets.h"
 #include "weapons/PetWeapons.h"
 
 namespace weaponstest {
@@ -116,6 +119,43 @@ TEST_F(PetWeaponsTest, RemovingTheWeaponDropsTheQueuedBurst) {
   Steps(6);  // 0.1 s: still waiting
   pet->UnInstallWeapon();
   EXPECT_TRUE(Watch(60).empty());
+}
+
+TEST_F(PetWeaponsTest, PetBulletsTakeTheLookOfThePetsElementWhileInFlight) {
+  struct Case {
+    EElementType head, trail;
+    const char* model;
+    int32_t effect;  // the hit effect 50 shown for the pet's hits
+  };
+  const Case cases[] = {
+      {EElementType::eFire, EElementType::eNone, "Arrow_Fire", 5001},
+      {EElementType::eThunder, EElementType::eIce, "Arrow_Thunder", 5003},
+      {EElementType::eNone, EElementType::eIce, "Arrow_Ice", 5002},
+      {EElementType::ePoison, EElementType::eNone, "Arrow_Poison", 5004},
+      {EElementType::eThunderFire, EElementType::eNone, "Arrow", 50},  // no look of its own
+      {EElementType::eNone, EElementType::eNone, "Arrow", 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    pet->m_EntityData->ArrowHeadType = c.head;
+    pet->m_EntityData->ArrowTrailType = c.trail;
+    const int eject = pet->m_EntityAction->arrowEjectIndex;
+    auto* b = dynamic_cast<Bullet9002*>(BulletPools::Bullet().CreateBullet(pet, 9270, {}, 0));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->HandleBulletModel(), c.model);
+    EXPECT_EQ(pet->OnShowHittedEffectAction.Call(50, 50), c.effect);
+    // Its snapshot leaves the pet's eject counter alone.
+    EXPECT_EQ(pet->m_EntityAction->arrowEjectIndex, eject);
+    // Put away, the pet's hits show their own effect again.
+    b->BulletCache();
+    EXPECT_EQ(pet->OnShowHittedEffectAction.Call(50, 50), 50);
+    EXPECT_TRUE(pet->OnShowHittedEffectAction.empty());
+  }
+  // The explosion of the lob maps its end effect the same way.
+  pet->m_EntityData->ArrowHeadType = EElementType::eIce;
+  auto* boom = dynamic_cast<Bullet900401*>(BulletPools::Bullet().CreateBullet(pet, 9271, {}, 0));
+  ASSERT_NE(boom, nullptr);
+  EXPECT_EQ(boom->HandleBulletModel(7), 702);
 }
 
 TEST_F(PetWeaponsTest, EveryPetWeaponIdReachesItsClass) {
