@@ -7,6 +7,7 @@
 #include <string>
 
 #include "entities/EElementType.h"
+#include "framework/clocks/SequencePool.h"
 #include "weapons/BulletBase.h"
 
 // The element looks shared by the pets' bullets.
@@ -35,6 +36,43 @@ class Bullet9002 : public BulletBase {
  private:
   void Unhook();
   engine::Ref<EntityBase> hooked_;
+};
+
+namespace engine {
+class LineRenderer;
+}
+
+// The laser of pet 9003: a beam from the pet to the first wall, widening
+// to its width as it starts and narrowing to nothing before its life ends.
+class Bullet9003 : public BulletBase {
+ public:
+  std::string HandleBulletModel() override;
+  // Measures the beam once per life: its length, lines, hit box and nodes.
+  void CheckBulletLength();
+  // Widens or narrows both lines by the frame time.
+  void UpdateLineWidth();
+
+  engine::Transform* mStart = nullptr;
+  engine::Transform* mEnd = nullptr;
+  engine::LineRenderer* line = nullptr;
+  engine::LineRenderer* linebg = nullptr;
+  int32_t layerMask = 0;
+  float startwidth = 1.4f;
+  float starttime = 0;
+  float line_update_time = 0.2f;
+  bool bNearEnd = false;
+  float length = 50;
+  Zek::Util::SequencePool mPool;
+
+ protected:
+  bool bPlainSnapshot() const override { return false; }
+  void OnInit() override;
+  void OnDeInit() override;
+  void OnUpdate() override;
+  void OnOverDistance() override;
+
+ private:
+  void SetWidth(float factor);
 };
 
 class Bullet900401 : public BulletBase {

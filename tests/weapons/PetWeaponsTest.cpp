@@ -10,6 +10,7 @@
 #include "WeaponsFixture.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityBabyBase.h"
+#include "platform/render/LineRenderer.h"
 #include "weapons/BulletPools.h"
 #include "weapons/PetBullets.h"
 #include "weapons/PetWeapons.h"
@@ -156,6 +157,36 @@ TEST_F(PetWeaponsTest, PetBulletsTakeTheLookOfThePetsElementWhileInFlight) {
   auto* boom = dynamic_cast<Bullet900401*>(BulletPools::Bullet().CreateBullet(pet, 9271, {}, 0));
   ASSERT_NE(boom, nullptr);
   EXPECT_EQ(boom->HandleBulletModel(7), 702);
+}
+
+TEST_F(PetWeaponsTest, ThePetLaserReachesTheFirstWallWidensHoldsAndNarrowsOverItsLife) {
+  const int outer = LayerManager::MapOutWall();
+  ASSERT_GE(outer, 0);
+  Wall({0, 1, 10.5f}, {4, 2, 1}, outer);
+  auto* b = dynamic_cast<Bullet9003*>(BulletPools::Bullet().CreateBullet(pet, 9272, {0, 0, 0}, 0));
+  ASSERT_NE(b, nullptr) << (errors.empty() ? std::string() : errors.back());
+  ASSERT_NE(b->line, nullptr);
+  ASSERT_NE(b->linebg, nullptr);
+  EXPECT_NEAR(b->length, 10, 1e-3f);
+  ASSERT_EQ(b->line->positionCount(), 2);
+  EXPECT_NEAR(b->line->GetPosition(1).z, 10, 1e-3f);
+  ASSERT_NE(b->mEnd, nullptr);
+  EXPECT_NEAR(b->mEnd->position().z, 10, 1e-3f);
+  // Width over the row's 1 s life, sampled by the game clock.
+  struct Sample {
+    float at, width;
+  };
+  const Sample samples[] = {{0.1f, 0.7f}, {0.2f, 1.4f}, {0.5f, 1.4f}, {0.79f, 1.4f}, {0.9f, 0.7f}};
+  const float start = Zek::Util::Updater::AliveTime();
+  for (const Sample& s : samples) {
+    while (Zek::Util::Updater::AliveTime() - start < s.at - 1e-4f) Steps(1);
+    EXPECT_NEAR(b->line->widthMultiplier, s.width, 0.12f) << s.at;
+    EXPECT_FLOAT_EQ(b->linebg->widthMultiplier, b->line->widthMultiplier) << s.at;
+  }
+  // A beam that meets nothing is 50 m long.
+  auto* open = dynamic_cast<Bullet9003*>(BulletPools::Bullet().CreateBullet(pet, 9272, {0, 0, 0}, 180));
+  ASSERT_NE(open, nullptr);
+  EXPECT_NEAR(open->length, 50, 1e-3f);
 }
 
 TEST_F(PetWeaponsTest, EveryPetWeaponIdReachesItsClass) {
