@@ -1,6 +1,7 @@
 // The pets' element looks, hit-effect mapping, hit sound and explosion end.
 #include "weapons/PetBullets.h"
 
+#include "entities/EntityBabyBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "framework/driver/Updater.h"
@@ -10,11 +11,15 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "tables/generated/LocalModels.h"
 #include "weapons/BulletComponentType.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 #include "weapons/BulletWorld.h"
 
 using engine::Vector3;
@@ -198,6 +203,64 @@ void Bullet9003::OnDeInit() {
   mPool.Clear();
 }
 
+std::string Bullet9004::HandleBulletModel() {
+  return ElementModel(BulletBase::HandleBulletModel(), ElementOf(GetEntity()));
+}
+
+int32_t Bullet9004::HandleBulletModel(int32_t effectid) { return ElementEffect(effectid, ElementOf(GetEntity())); }
+
+void Bullet9004::OnInit() {
+  DropEarlierModel(transform());
+  Bullet1003::OnInit();
+  Unhook();
+  if (EntityBase* shooter = GetEntity()) {
+    shooter->OnShowHittedEffectAction.Add(EntityBase::SkillIdDelegate::Handler(
+        this, static_cast<int32_t (Bullet9004::*)(int32_t)>(&Bullet9004::HandleBulletModel)));
+    hooked_ = shooter;
+  }
+}
+
+void Bullet9004::Unhook() {
+  if (EntityBase* s = hooked_.Get())
+    s->OnShowHittedEffectAction.Remove(EntityBase::SkillIdDelegate::Handler(
+        this, static_cast<int32_t (Bullet9004::*)(int32_t)>(&Bullet9004::HandleBulletModel)));
+  hooked_ = nullptr;
+}
+
+void Bullet9004::OnDeInit() {
+  Unhook();
+  Bullet1003::OnDeInit();
+}
+
+BulletBase* Bullet9004::CreateBullet(int32_t BulletId) {
+  EntityBase* shooter = GetEntity();
+  if (shooter == nullptr || mTransform == nullptr) return nullptr;
+  BulletBase* boom = BulletPools::Bullet().CreateBullet(shooter, BulletId, mTransform->position(), 0);
+  if (boom == nullptr) return nullptr;
+  auto* pet = dynamic_cast<EntityBabyBase*>(shooter);
+  const float range = pet != nullptr ? pet->GetAttackRange() : 1;
+  if (auto* capsule = boom->gameObject()->GetComponent<engine::CapsuleCollider>())
+    capsule->SetRadius(range);
+  else if (auto* sphere = boom->gameObject()->GetComponent<engine::SphereCollider>())
+    sphere->SetRadius(range);
+  boom->transform()->SetLocalScale(Vector3(1, 1, 1));
+  return boom;
+}
+
+void Bullet9004::ShowDeadEffect() {
+  BulletBase* boom = CreateBullet(900401);
+  if (boom != nullptr) {
+    // The explosion deals damage by this bullet's row.
+    boom->SetBulletAttributeFor(GetEntity(), BulletID, false, 0);
+    boom->SetTarget(Target.Get(), 1);
+  }
+  if (m_Data == nullptr || m_Data->DeadEffectID == 0) return;
+  engine::GameObject* fx = PlayEffect(m_Data->DeadEffectID, mTransform->position(), mTransform->rotation());
+  auto* pet = dynamic_cast<EntityBabyBase*>(GetEntity());
+  const float s = 0.6f * (pet != nullptr ? pet->GetAttackRange() : 1);
+  if (fx != nullptr) fx->transform()->SetLocalScale(Vector3(s, s, s));
+}
+
 int32_t Bullet900401::HandleBulletModel(int32_t effectid) { return ElementEffect(effectid, ElementOf(GetEntity())); }
 
 void Bullet900401::ShowDeadEffect() {
@@ -209,6 +272,7 @@ namespace {
 const bool kRegistered = [] {
   RegisterBulletType<Bullet9002>("Bullet9002");
   RegisterBulletType<Bullet9003>("Bullet9003");
+  RegisterBulletType<Bullet9004>("Bullet9004");
   RegisterBulletType<Bullet900401>("Bullet900401");
   return true;
 }();

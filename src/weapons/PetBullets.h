@@ -8,6 +8,7 @@
 
 #include "entities/EElementType.h"
 #include "framework/clocks/SequencePool.h"
+#include "weapons/Bullet1003.h"
 #include "weapons/BulletBase.h"
 
 // The element looks shared by the pets' bullets.
@@ -73,6 +74,26 @@ class Bullet9003 : public BulletBase {
 
  private:
   void SetWidth(float factor);
+};
+
+// The lob of pet 9004: where it comes down it leaves the explosion 900401,
+// as wide as the pet's attack range, which hits by this bullet's row.
+class Bullet9004 : public Bullet1003 {
+ public:
+  std::string HandleBulletModel() override;
+  int32_t HandleBulletModel(int32_t effectid);
+  // Makes the explosion at this bullet's position; null without one.
+  BulletBase* CreateBullet(int32_t BulletId);
+
+ protected:
+  bool bPlainSnapshot() const override { return false; }
+  void OnInit() override;
+  void OnDeInit() override;
+  void ShowDeadEffect() override;
+
+ private:
+  void Unhook();
+  engine::Ref<EntityBase> hooked_;
 };
 
 class Bullet900401 : public BulletBase {

@@ -10,6 +10,7 @@
 #include "WeaponsFixture.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityBabyBase.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/LineRenderer.h"
 #include "weapons/BulletPools.h"
 #include "weapons/PetBullets.h"
@@ -187,6 +188,31 @@ TEST_F(PetWeaponsTest, ThePetLaserReachesTheFirstWallWidensHoldsAndNarrowsOverIt
   auto* open = dynamic_cast<Bullet9003*>(BulletPools::Bullet().CreateBullet(pet, 9272, {0, 0, 0}, 180));
   ASSERT_NE(open, nullptr);
   EXPECT_NEAR(open->length, 50, 1e-3f);
+}
+
+TEST_F(PetWeaponsTest, ThePetLobEndsInAnExplosionAsWideAsThePetsRange) {
+  EntityBase* target = Monster({0, 0, 4});
+  pet->m_BabyAddData.AttackRange = 2;  // range x 3
+  pet->m_EntityData->ArrowHeadType = EElementType::eFire;
+  auto* lob = dynamic_cast<Bullet9004*>(BulletPools::Bullet().CreateBullet(pet, target, 9273, {0, 0, 0}, 0));
+  ASSERT_NE(lob, nullptr);
+  EXPECT_TRUE(lob->bFlyCantHit());
+  EXPECT_EQ(pet->OnShowHittedEffectAction.Call(50, 50), 5001);
+  Bullet900401* boom = nullptr;
+  for (int i = 0; i < 240 && boom == nullptr; ++i) {
+    Steps(1);
+    for (Bullet900401* b : engine::FindObjectsOfType<Bullet900401>())
+      if (b->GetEntity() == pet && b->bInit) boom = b;
+  }
+  ASSERT_NE(boom, nullptr);
+  EXPECT_NEAR(boom->transform()->position().z, 4, 0.3f);
+  auto* sphere = boom->gameObject()->GetComponent<engine::SphereCollider>();
+  ASSERT_NE(sphere, nullptr);
+  EXPECT_FLOAT_EQ(sphere->radius(), pet->GetAttackRange());
+  EXPECT_EQ(boom->HandleBulletModel(7), 701);
+  Steps(30);
+  EXPECT_FALSE(lob->bInit);
+  EXPECT_TRUE(pet->OnShowHittedEffectAction.empty());  // the lob's mapping went with it
 }
 
 TEST_F(PetWeaponsTest, EveryPetWeaponIdReachesItsClass) {

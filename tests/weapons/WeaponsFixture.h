@@ -117,6 +117,8 @@ inline void ServeTables() {
                                "9270,0,Arrow,1,1,0,50,6,0,0,0,0,0,",
                                "9271,0,,1,1,0,50,6,0,0,0,0,0,",
                                "9272,0,Laser,1,1,0,50,0.01,0,0,1000,0,0,",
+                               "9273,0,,1,1,0,50,6,2,0,0,0,0,",
+                               "900401,0,,1,1,0,50,6,0,0,300,0,0,",
                            })},
       {file("Skill_skill"), battletest::FullCsv("Skill_skill", "SkillID", {"1200001"})},
       {file("Fx_fx"), battletest::FullCsv("Fx_fx", "FxID,Notes,Path,Node",

@@ -69,12 +69,11 @@ BULLET_CLASSES["1005"] = "BulletDivideBase"
 # The slime's spit and the lobbing catalogue weapon fly the lobbed bullet.
 BULLET_CLASSES["1009"] = "Bullet1003"
 BULLET_CLASSES["1057"] = "Bullet1003"
-# The lob of pet weapon 9004.
-BULLET_CLASSES["9004"] = "Bullet1003"
-# The bullet of pet weapon 9002, the laser of 9003 and the explosion of the
-# 9004 lob, in their pet's element looks.
+# The bullet of pet weapon 9002, the laser of 9003, the lob of 9004 and its
+# explosion, in their pet's element looks.
 BULLET_CLASSES["9002"] = "Bullet9002"
 BULLET_CLASSES["9003"] = "Bullet9003"
+BULLET_CLASSES["9004"] = "Bullet9004"
 BULLET_CLASSES["900401"] = "Bullet900401"
 BULLET_FIELDS = {"1005": {"DivideID": 1015, "DivideCount": 4, "AngelOffset": 45}}
 
