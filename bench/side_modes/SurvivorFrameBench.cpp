@@ -8,18 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <string>
 
-#include "app/AppOptions.h"
-#include "app/GameApp.h"
-#include "battle/GameLogic.h"
-#include "entities/EntityBase.h"
-#include "entities/EntityData.h"
 #include "entities/EntityManager.h"
-#include "entity_view/HeroAttackControl.h"
 #include "side_modes/SurvivorChapter.h"
-#include "support/AllocationCounter.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -32,25 +24,10 @@ int32_t Monsters() {
 }
 
 void BM_SurvivorFrameAtTheCap(benchmark::State& state) {
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-bench-survivor-frame";
-  std::filesystem::remove_all(data);
-  std::filesystem::create_directories(data);
-  app::AppOptions options;
-  options.headless = true;
-  options.autopilot = true;
-  options.seed = 1;
-  options.seedGiven = true;
-  options.mode = "survivor";
-  options.contentDir = ROOMFALL_RUNTIME_CONTENT_DIR;
-  options.dataDir = data.string();
-  options.printSummary = false;
-  app::GameApp game(options);
-  if (!game.StartHeadless()) {
-    state.SkipWithError("the game did not start");
-    return;
-  }
+  benchsupport::HeadlessGame game("roomfall-bench-survivor-frame", "survivor");
+  if (!game.Start(state)) return;
   // Up to the first wave's start; its batches begin 2.5 s later.
-  for (int frame = 0; frame < 60 * 30 && SurvivorChapter::Current() == nullptr; ++frame) game.StepHeadless();
+  for (int frame = 0; frame < 60 * 30 && SurvivorChapter::Current() == nullptr; ++frame) game.Step();
   SurvivorChapter* chapter = SurvivorChapter::Current();
   TableTool::WaveDataInfo* wave = chapter != nullptr ? chapter->WaveInfo(1) : nullptr;
   if (wave == nullptr) {
@@ -64,13 +41,11 @@ void BM_SurvivorFrameAtTheCap(benchmark::State& state) {
   int32_t most = 0;
   bool armed = false;
   for (int frame = 0; frame < 60 * 60 && most < kWanted; ++frame) {
-    game.StepHeadless();
+    game.Step();
     most = std::max(most, Monsters());
-    engine::GameObject* self = GameLogic::Self();
-    auto* hero = self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
-    if (!armed && hero != nullptr && hero->m_EntityData != nullptr) {
-      if (auto* attack = dynamic_cast<HeroAttackControl*>(hero->m_AttackCtrl.get())) attack->attackForbiden = true;
-      hero->m_EntityData->MaxHP = hero->m_EntityData->CurrentHP = int64_t{1} << 40;
+    EntityBase* hero = benchsupport::Hero();
+    if (!armed && hero != nullptr) {
+      benchsupport::HoldFireAndStand(*hero);
       armed = true;
     }
   }
@@ -79,19 +54,10 @@ void BM_SurvivorFrameAtTheCap(benchmark::State& state) {
     return;
   }
   // Five seconds at the cap first, so the pools hold what a steady frame asks.
-  for (int frame = 0; frame < 300; ++frame) game.StepHeadless();
+  game.Steps(300);
   state.counters["monsters"] = static_cast<double>(Monsters());
-  long long allocations = 0, frames = 0;
-  for (auto _ : state) {
-    const long long before = benchsupport::AllocationCount();
-    game.StepHeadless();
-    allocations += benchsupport::AllocationCount() - before;
-    ++frames;
-  }
+  game.StepCountingAllocations(state, false);
   state.counters["monsters_after"] = static_cast<double>(Monsters());
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-  game.Stop();
-  std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_SurvivorFrameAtTheCap)->Unit(benchmark::kMicrosecond);
 

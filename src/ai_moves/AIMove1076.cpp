@@ -26,16 +26,7 @@ void AIMove1076::OnInitBase() {
   targetPos = Vector3(x, 0, index % 2 == 1 ? -kRowZ : kRowZ);
 }
 
-void AIMove1076::UpdateDirection() {
-  EntityBase* e = Entity();
-  if (e == nullptr) return;
-  const Vector3 pos = e->position();
-  const Vector3 d(targetPos.x - pos.x, 0, targetPos.z - pos.z);
-  m_MoveData.direction = d.Magnitude() > 0 ? d.Normalized() : Vector3();
-  m_MoveData.angle = Zek::Util::Utils::getAngle(d.x, d.z);
-  if (AttackControl* aim = Aim()) aim->RotateHero(m_MoveData.angle);
-  e->move_target = targetPos;
-}
+void AIMove1076::UpdateDirection() { AimAtMoveTarget(targetPos); }
 
 void AIMove1076::AIMoveEnd() { End(); }
 

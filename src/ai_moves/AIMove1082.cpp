@@ -70,16 +70,7 @@ AIMove1085::AIMove1085(EntityBase* entity, int32_t steplen, int32_t status)
       initNeedBack(status / 10 % 10 == 1),
       stepLen(steplen) {}
 
-void AIMove1085::Aim() {
-  EntityBase* e = Entity();
-  if (e == nullptr) return;
-  const Vector3 pos = e->position();
-  const Vector3 d(targetPos.x - pos.x, 0, targetPos.z - pos.z);
-  m_MoveData.direction = d.Magnitude() > 0 ? d.Normalized() : Vector3();
-  m_MoveData.angle = Zek::Util::Utils::getAngle(d.x, d.z);
-  if (AttackControl* aim = AIMoveBase::Aim()) aim->RotateHero(m_MoveData.angle);
-  e->move_target = targetPos;
-}
+void AIMove1085::Aim() { AimAtMoveTarget(targetPos); }
 
 void AIMove1085::OnInitBase() {
   if (initNeedRandomStep) stepLen = GameLogic::Random(1, initStepLen);

@@ -171,6 +171,17 @@ void AIMoveBase::SteerPoint(Vector3 p) {
   TurnToAngle();
 }
 
+void AIMoveBase::AimAtMoveTarget(Vector3 p) {
+  EntityBase* e = Entity();
+  if (e == nullptr) return;
+  const Vector3 pos = e->position();
+  const Vector3 d(p.x - pos.x, 0, p.z - pos.z);
+  m_MoveData.direction = d.Magnitude() > 0 ? d.Normalized() : Vector3();
+  m_MoveData.angle = Zek::Util::Utils::getAngle(d.x, d.z);
+  TurnToAngle();
+  e->move_target = p;
+}
+
 void AIMoveBase::TurnToAngle() {
   if (AttackControl* aim = Aim()) aim->RotateHero(m_MoveData.angle);
 }

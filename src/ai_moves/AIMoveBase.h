@@ -81,6 +81,10 @@ class AIMoveBase : public ActionBasic::ActionUIBase, public AIMoveKind {
   void SteerDirection(float x, float y, Turn turn);
   // Point steering toward a world point.
   void SteerPoint(engine::Vector3 p);
+  // Aims the record at a world point (direction and angle, the walk
+  // direction left as it is), turns toward it and makes it the entity's move
+  // target, which a walk stops on.
+  void AimAtMoveTarget(engine::Vector3 p);
   void TurnToAngle();
   void StartCtrl();
   void SteerCtrl();

@@ -35,7 +35,8 @@
 
 namespace TableTool {
 class Character_Char;
-}
+class Weapon_weapon;
+}  // namespace TableTool
 namespace engine {
 class Camera;
 struct RenderTexture;
@@ -315,6 +316,12 @@ class EntityBase : public engine::Component, public IEntityClock, public engine:
   void WeaponHandShow(bool show);
   // Rebuilds the weapon model in the hand.
   virtual void WeaponHandUpdate();
+  // The weapon-hand steps every holder shares: the slot below `node` that
+  // the weapon row's first argument names (`node` itself, with one error
+  // line, when there is none), and the model hung on a node with the given
+  // scale on the "Player" layer.
+  static engine::Transform* WeaponSlot(engine::Transform* node, const TableTool::Weapon_weapon& row);
+  static void HangWeaponHand(engine::GameObject& model, engine::Transform* node, float scale);
   void UseActiveSkill(int32_t skillId, int32_t soundId, std::function<void()> damgeAction, bool canMove = false);
   void GetGoods(int32_t goodid);
   void BattleInGetGoods(int32_t goodid);

@@ -261,6 +261,26 @@ void EntityBase::PlayAttack() {
   if (m_Weapon) m_Weapon->Attack();
 }
 
+engine::Transform* EntityBase::WeaponSlot(engine::Transform* node, const TableTool::Weapon_weapon& row) {
+  if (row.Args.empty()) {
+    engine::Log::Error("请填写主角武器Slot参数，位于Weapon表中的Args第0个数据");
+    return node;
+  }
+  if (engine::Transform* slot = node->Find(row.Args[0])) return slot;
+  engine::Log::Error("请在武器下面添加武器的Slot");
+  return node;
+}
+
+void EntityBase::HangWeaponHand(engine::GameObject& model, engine::Transform* node, float scale) {
+  engine::Transform* t = model.transform();
+  t->SetParent(node, false);
+  t->SetLocalPosition(engine::Vector3(0, 0, 0));
+  t->SetLocalScale(engine::Vector3(scale, scale, scale));
+  t->SetLocalRotation(engine::Quaternion::Identity());
+  const int layer = engine::LayerMask::NameToLayer("Player");
+  if (layer >= 0) GameUtility::ChangeChildLayer(&model, layer);
+}
+
 void EntityBase::WeaponHandUpdate() {
   if (engine::GameObject* old = m_WeaponHand.Get()) engine::Destroy(old);
   m_WeaponHand = nullptr;
@@ -273,31 +293,15 @@ void EntityBase::WeaponHandUpdate() {
   char path[kHandPath.size() + 16];
   std::memcpy(path, kHandPath.data(), kHandPath.size());
   char* end = std::to_chars(path + kHandPath.size(), path + sizeof path, row->WeaponID).ptr;
-  engine::Ref<engine::GameObject> hand = GameLogic::EffectGet(std::string(path, static_cast<size_t>(end - path)));
+  engine::Ref<engine::GameObject> hand = GameLogic::EffectGet(std::string_view(path, static_cast<size_t>(end - path)));
   if (!hand) return;
   BodyMaskBase* body = m_Body.Get();
   engine::Transform* node = body != nullptr ? body->WeaponNode(row->WeaponNode) : nullptr;
   if (node == nullptr && child) node = child->transform();
   if (node == nullptr) node = transform();
-  if (IsSelf()) {
-    if (!row->Args.empty()) {
-      if (engine::Transform* slot = node->Find(row->Args[0])) {
-        node = slot;
-      } else {
-        engine::Log::Error("请在武器下面添加武器的Slot");
-      }
-    } else {
-      engine::Log::Error("请填写主角武器Slot参数，位于Weapon表中的Args第0个数据");
-    }
-  }
-  engine::Transform* t = hand->transform();
-  t->SetParent(node, false);
-  t->SetLocalPosition(engine::Vector3(0, 0, 0));
-  t->SetLocalScale(engine::Vector3(1, 1, 1));
-  t->SetLocalRotation(engine::Quaternion::Identity());
+  if (IsSelf()) node = WeaponSlot(node, *row);
+  HangWeaponHand(*hand, node, 1.0f);
   m_WeaponHand = hand;
-  const int layer = engine::LayerMask::NameToLayer("Player");
-  if (layer >= 0) GameUtility::ChangeChildLayer(hand.Get(), layer);
 }
 
 void EntityBase::WeaponHandShow(bool show) {

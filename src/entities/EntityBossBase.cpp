@@ -2,24 +2,19 @@
 
 #include "battle/GameLogic.h"
 #include "entities/EntityManager.h"
+#include "entities/RegisterEntityType.h"
 #include "framework/links/GameLogic.h"
-#include "platform/res/ComponentTypes.h"
 
 namespace {
-template <class T>
-void Register(const char* name) {
-  engine::ComponentTypes::Register<T>(name).Field("checkFrequence",
-                                                  static_cast<float T::*>(&EntityBase::checkFrequence));
-}
 const bool kRegistered = [] {
-  Register<EntityBossBase>("EntityBossBase");
-  Register<EntityBoss5004>("EntityBoss5004");
-  Register<EntityBoss5008>("EntityBoss5008");
-  Register<EntityBoss5014>("EntityBoss5014");
-  Register<EntityBoss5018>("EntityBoss5018");
-  Register<EntityBoss5021>("EntityBoss5021");
-  Register<EntityBoss5023>("EntityBoss5023");
-  Register<EntityBoss5027>("EntityBoss5027");
+  RegisterEntityType<EntityBossBase>("EntityBossBase");
+  RegisterEntityType<EntityBoss5004>("EntityBoss5004");
+  RegisterEntityType<EntityBoss5008>("EntityBoss5008");
+  RegisterEntityType<EntityBoss5014>("EntityBoss5014");
+  RegisterEntityType<EntityBoss5018>("EntityBoss5018");
+  RegisterEntityType<EntityBoss5021>("EntityBoss5021");
+  RegisterEntityType<EntityBoss5023>("EntityBoss5023");
+  RegisterEntityType<EntityBoss5027>("EntityBoss5027");
   return true;
 }();
 }  // namespace

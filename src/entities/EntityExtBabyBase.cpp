@@ -162,24 +162,10 @@ void EntityExtBabyBase::WeaponHandUpdate() {
   engine::Transform* body = child != nullptr ? child->transform() : transform();
   engine::Transform* node = WeaponBase::GetWeaponNode(body, row->WeaponNode);
   if (node == nullptr) node = body;
-  if (!row->Args.empty()) {
-    if (engine::Transform* slot = node->Find(row->Args[0])) {
-      node = slot;
-    } else {
-      engine::Log::Error("请在武器下面添加武器的Slot");
-    }
-  } else {
-    engine::Log::Error("请填写主角武器Slot参数，位于Weapon表中的Args第0个数据");
-  }
+  node = WeaponSlot(node, *row);
   // 4.
-  engine::Transform* t = model->transform();
-  t->SetParent(node, false);
-  t->SetLocalPosition(engine::Vector3(0, 0, 0));
-  t->SetLocalScale(engine::Vector3(1.6f, 1.6f, 1.6f));
-  t->SetLocalRotation(engine::Quaternion::Identity());
+  HangWeaponHand(*model, node, 1.6f);
   m_WeaponHand = engine::Ref<engine::GameObject>(model);
-  const int layer = engine::LayerMask::NameToLayer("Player");
-  if (layer >= 0) GameUtility::ChangeChildLayer(model, layer);
 }
 
 void EntityExtBabyBase::UpdateWeaponAttributes(int32_t skillId) {

@@ -1,11 +1,10 @@
 #include "entities/EntityMonster3041.h"
 
-#include "platform/res/ComponentTypes.h"
+#include "entities/RegisterEntityType.h"
 
 namespace {
 const bool kRegistered = [] {
-  engine::ComponentTypes::Register<EntityMonster3041>("EntityMonster3041")
-      .Field("checkFrequence", static_cast<float EntityMonster3041::*>(&EntityBase::checkFrequence));
+  RegisterEntityType<EntityMonster3041>("EntityMonster3041");
   return true;
 }();
 }  // namespace

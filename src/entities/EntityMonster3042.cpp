@@ -1,15 +1,13 @@
 #include "entities/EntityMonster3042.h"
 
 #include "entities/BodyMaskBase.h"
+#include "entities/RegisterEntityType.h"
 #include "framework/util/MathZek.h"
-#include "platform/res/ComponentTypes.h"
 
 namespace {
 const bool kRegistered = [] {
-  engine::ComponentTypes::Register<EntityMonster3042>("EntityMonster3042")
-      .Field("checkFrequence", static_cast<float EntityMonster3042::*>(&EntityBase::checkFrequence));
-  engine::ComponentTypes::Register<EntityMonster3055>("EntityMonster3055")
-      .Field("checkFrequence", static_cast<float EntityMonster3055::*>(&EntityBase::checkFrequence));
+  RegisterEntityType<EntityMonster3042>("EntityMonster3042");
+  RegisterEntityType<EntityMonster3055>("EntityMonster3055");
   return true;
 }();
 }  // namespace

@@ -14,6 +14,7 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
+#include "entities/RegisterEntityType.h"
 #include "entity_view/MonsterScaleAnimation.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
@@ -23,7 +24,6 @@
 #include "maps/DropBase.h"
 #include "platform/core/Log.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/res/ComponentTypes.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/Resources.h"
 #include "platform/tween/Tweens.h"
@@ -42,8 +42,7 @@ EntityBase* EntityOf(engine::GameObject* o) {
 bool SameTeam(EntityBase& a, EntityBase& b) { return GameLogic::IsSameTeam(a.gameObject(), b.gameObject()); }
 
 const bool kRegistered = [] {
-  engine::ComponentTypes::Register<EntityMonsterBase>("EntityMonsterBase")
-      .Field("checkFrequence", static_cast<float EntityMonsterBase::*>(&EntityBase::checkFrequence));
+  RegisterEntityType<EntityMonsterBase>("EntityMonsterBase");
   return true;
 }();
 

@@ -7,22 +7,17 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
+#include "entities/RegisterEntityType.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/res/ComponentTypes.h"
 #include "tables/Character_Char.h"
 
 namespace {
-template <class T>
-void Register(const char* name) {
-  engine::ComponentTypes::Register<T>(name).Field("checkFrequence",
-                                                  static_cast<float T::*>(&EntityBase::checkFrequence));
-}
 const bool kRegistered = [] {
-  Register<EntityPartBodyBase>("EntityPartBodyBase");
-  Register<EntityPartBody1801>("EntityPartBody1801");
-  Register<EntityPartBody1802>("EntityPartBody1802");
-  Register<EntityPartBody1803>("EntityPartBody1803");
-  Register<EntityPartBody1804>("EntityPartBody1804");
+  RegisterEntityType<EntityPartBodyBase>("EntityPartBodyBase");
+  RegisterEntityType<EntityPartBody1801>("EntityPartBody1801");
+  RegisterEntityType<EntityPartBody1802>("EntityPartBody1802");
+  RegisterEntityType<EntityPartBody1803>("EntityPartBody1803");
+  RegisterEntityType<EntityPartBody1804>("EntityPartBody1804");
   return true;
 }();
 

@@ -4,36 +4,31 @@
 
 #include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
+#include "entities/RegisterEntityType.h"
 #include "framework/links/GameLogic.h"
-#include "platform/res/ComponentTypes.h"
 #include "tables/Character_Char.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
 namespace {
-template <class T>
-void Register(const char* name) {
-  engine::ComponentTypes::Register<T>(name).Field("checkFrequence",
-                                                  static_cast<float T::*>(&EntityBase::checkFrequence));
-}
 const bool kRegistered = [] {
-  Register<EntitySoldier3002>("EntitySoldier3002");
-  Register<EntitySoldier3005>("EntitySoldier3005");
-  Register<EntitySoldier3016>("EntitySoldier3016");
-  Register<EntitySoldier3019>("EntitySoldier3019");
-  Register<EntitySoldier3020>("EntitySoldier3020");
-  Register<EntitySoldier3032>("EntitySoldier3032");
-  Register<EntitySoldier3037>("EntitySoldier3037");
-  Register<EntitySoldier3039>("EntitySoldier3039");
-  Register<EntitySoldier3041>("EntitySoldier3041");
-  Register<EntitySoldier3054>("EntitySoldier3054");
-  Register<EntitySoldier3058>("EntitySoldier3058");
-  Register<EntitySoldier3072>("EntitySoldier3072");
-  Register<EntitySoldier3079>("EntitySoldier3079");
-  Register<EntitySoldier3082>("EntitySoldier3082");
-  Register<EntitySoldier3086>("EntitySoldier3086");
-  Register<EntitySoldier3089>("EntitySoldier3089");
-  Register<EntitySoldier3113>("EntitySoldier3113");
+  RegisterEntityType<EntitySoldier3002>("EntitySoldier3002");
+  RegisterEntityType<EntitySoldier3005>("EntitySoldier3005");
+  RegisterEntityType<EntitySoldier3016>("EntitySoldier3016");
+  RegisterEntityType<EntitySoldier3019>("EntitySoldier3019");
+  RegisterEntityType<EntitySoldier3020>("EntitySoldier3020");
+  RegisterEntityType<EntitySoldier3032>("EntitySoldier3032");
+  RegisterEntityType<EntitySoldier3037>("EntitySoldier3037");
+  RegisterEntityType<EntitySoldier3039>("EntitySoldier3039");
+  RegisterEntityType<EntitySoldier3041>("EntitySoldier3041");
+  RegisterEntityType<EntitySoldier3054>("EntitySoldier3054");
+  RegisterEntityType<EntitySoldier3058>("EntitySoldier3058");
+  RegisterEntityType<EntitySoldier3072>("EntitySoldier3072");
+  RegisterEntityType<EntitySoldier3079>("EntitySoldier3079");
+  RegisterEntityType<EntitySoldier3082>("EntitySoldier3082");
+  RegisterEntityType<EntitySoldier3086>("EntitySoldier3086");
+  RegisterEntityType<EntitySoldier3089>("EntitySoldier3089");
+  RegisterEntityType<EntitySoldier3113>("EntitySoldier3113");
   return true;
 }();
 }  // namespace

@@ -2,21 +2,16 @@
 
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
-#include "platform/res/ComponentTypes.h"
+#include "entities/RegisterEntityType.h"
 
 namespace {
-template <class T>
-void Register(const char* name) {
-  engine::ComponentTypes::Register<T>(name).Field("checkFrequence",
-                                                  static_cast<float T::*>(&EntityBase::checkFrequence));
-}
 const bool kRegistered = [] {
-  Register<EntityTowerBase>("EntityTowerBase");
-  Register<EntityTower8001>("EntityTower8001");
-  Register<EntityTower8002>("EntityTower8002");
-  Register<EntityTower8003>("EntityTower8003");
-  Register<EntityTower8004>("EntityTower8004");
-  Register<EntityTower8005>("EntityTower8005");
+  RegisterEntityType<EntityTowerBase>("EntityTowerBase");
+  RegisterEntityType<EntityTower8001>("EntityTower8001");
+  RegisterEntityType<EntityTower8002>("EntityTower8002");
+  RegisterEntityType<EntityTower8003>("EntityTower8003");
+  RegisterEntityType<EntityTower8004>("EntityTower8004");
+  RegisterEntityType<EntityTower8005>("EntityTower8005");
   return true;
 }();
 }  // namespace

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "platform/core/ResetRegistry.h"
+#include "side_modes/SurvivorChapter.h"
+#include "stage_tables/WavePlan.h"
 
 SurvivorModeBase& SurvivorModeBase::Instance() {
   static SurvivorModeBase state;
@@ -141,4 +143,10 @@ void SurvivorModeBase::DeInit() {
   pickedSurvivorGold = 0;
   ResetDropCount();
   goldList.reset();
+}
+
+int32_t SurvivorModeBase::GetCurrentWaveMonstersCount() const {
+  SurvivorChapter* chapter = SurvivorChapter::Current();
+  const TableTool::WaveDataInfo* wave = chapter != nullptr ? chapter->Loop().GetCurrentWaveInfo() : nullptr;
+  return wave != nullptr ? wave->MonsterCount : 0;
 }

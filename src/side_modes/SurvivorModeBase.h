@@ -79,6 +79,13 @@ class SurvivorModeBase {
   float GetCurGoldPrecent() const { return curGoldPrecent; }
   float RemainWaveTime() const { return remainWaveTime; }
   int32_t GetUnPickedSurvivorGold() const { return 0; }
+  // The monster count of the running survivor loop's current wave; 0
+  // without one.
+  int32_t GetCurrentWaveMonstersCount() const;
+  // Kept for the scripts; the gold is counted when it is picked up.
+  void AddTotalSurvivorGold() {}
+  void UpdateUnPickedSurvivorGold() {}
+  void ClearUnPickedSurvivorGold() {}
   bool HasItemList() const { return goldList != nullptr; }
   size_t ItemCount() const { return goldList ? goldList->size() : 0; }
 

@@ -55,6 +55,7 @@
 #include "save/equip/EquipData.h"
 #include "save/parts/UserInfo.h"
 #include "save/snapshot/BattleInBase.h"
+#include "side_modes/SurvivorModeBase.h"
 #include "stage_tables/StageTables.h"
 #include "tables/Character_Char.h"
 #include "tables/generated/LocalModelManager.h"
@@ -665,6 +666,54 @@ TEST_F(ScriptFacesTest, GameLogicGivesFreshAttributeSetsAndTheScriptsServices) {
        "answer = tostring(before) .. ':' .. tostring(GameLogic.Paused()); GameLogic.SetPause(false)",
        [&](const std::string& a) { EXPECT_EQ(a, std::string(GameLogic::Paused() ? "true" : "false") + ":true"); }},
   });
+}
+
+// The survivor-style run state as the battle screens and the skill choice
+// reach it: its counters, the purchase from held survivor gold, the script's
+// own difficulty and experience table, and the wave figure without a
+// survivor loop.
+TEST_F(ScriptFacesTest, TheSurvivorRunStateFromAScript) {
+  SurvivorModeBase& s = SurvivorModeBase::Instance();
+  const float gold = s.heroSurvivorGold;
+  const int32_t kills = s.killCount, difficulty = s.currentDufficulty;
+  const SurvivorDropCounters drops = s.dropCounters;
+  Run("sv = SurvivorModeBase.Instance()");
+  RunCases({
+      {"held gold buys a skill once the price is there",
+       "sv.heroSurvivorGold = 0; sv:UpdateHeroSurvivorGold(30)\n"
+       "answer = tostring(sv:TryBuySkill(40)) .. ':' .. tostring(sv:TryBuySkill(25)) .. ':' .. "
+       "sv:GetHeroSurvivorGold()",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "false:true:5");
+         EXPECT_FLOAT_EQ(s.heroSurvivorGold, 5.0f);
+       }},
+      {"the counters the screens read are the run's",
+       "sv.killCount = 12; sv.bombDropCount = 2\n"
+       "answer = sv:GetKillCount() .. ':' .. sv.bombDropCount .. ':' .. sv:GetCurrentWaveMonstersCount()",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "12:2:0");
+         EXPECT_EQ(s.killCount, 12);
+         EXPECT_EQ(s.dropCounters.bombDropCount, 2);
+       }},
+      {"the script's own difficulty and experience table",
+       "sv.currentDufficulty = 3; sv.survivorExpDict = {[1] = 100, [2] = 250}",
+       [&](const std::string&) {
+         EXPECT_EQ(s.currentDufficulty, 3);
+         EXPECT_EQ(s.survivorExpDict, (std::map<int32_t, int32_t>{{1, 100}, {2, 250}}));
+       }},
+      {"the kept calls answer and change nothing",
+       "sv:AddTotalSurvivorGold(); sv:UpdateUnPickedSurvivorGold(); sv:ClearUnPickedSurvivorGold()\n"
+       "answer = sv:GetUnPickedSurvivorGold()",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "0");
+         EXPECT_FLOAT_EQ(s.heroSurvivorGold, 5.0f);
+       }},
+  });
+  s.heroSurvivorGold = gold;
+  s.killCount = kills;
+  s.currentDufficulty = difficulty;
+  s.dropCounters = drops;
+  s.survivorExpDict.clear();
 }
 
 // The callbacks the scripts register are called with the system's values;

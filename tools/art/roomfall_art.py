@@ -76,6 +76,9 @@ BULLET_CLASSES["9003"] = "Bullet9003"
 BULLET_CLASSES["9004"] = "Bullet9004"
 BULLET_CLASSES["900401"] = "Bullet900401"
 BULLET_FIELDS = {"1005": {"DivideID": 1015, "DivideCount": 4, "AngelOffset": 45}}
+# The frost bouncer's shards hang where they were made before they fly.
+BULLET_CLASSES["1016"] = "BulletWaitBase"
+BULLET_FIELDS["1016"] = {"waitTime": 0.5}
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one
@@ -225,6 +228,21 @@ UI_COMMON = {
 # The attribute a skill raises -> its icon family.
 SKILL_FAMILY_OF = {"Attack%": "attack", "AttackSpeed%": "speed", "HPMax%": "health", "Critical%": "critical",
                    "MoveSpeed%": "move", "HPRecover": "heal"}
+# The icon family of each offered skill that raises no attribute (its effect
+# or buff does the work), by icon number.
+EFFECT_ICON_FAMILY = {
+    "101": "health", "102": "heal", "103": "move", "104": "move", "105": "heal", "106": "attack",
+    "107": "critical", "108": "attack", "109": "attack", "110": "attack", "111": "attack", "112": "attack",
+    "113": "attack", "114": "attack", "115": "attack", "116": "attack", "117": "attack", "118": "attack",
+    "119": "critical", "120": "attack", "121": "attack", "122": "attack", "123": "attack", "124": "attack",
+    "125": "attack", "126": "attack", "127": "critical", "128": "attack", "129": "heal", "130": "attack",
+    "131": "attack", "132": "attack", "133": "attack", "134": "attack", "135": "attack", "136": "attack",
+    "137": "critical", "138": "critical", "139": "attack", "140": "attack", "141": "speed", "142": "health",
+    "143": "speed", "144": "attack", "145": "health", "146": "speed", "147": "attack", "148": "attack",
+    "149": "heal", "150": "attack", "151": "heal", "152": "attack", "153": "speed", "154": "move",
+    "155": "health", "156": "attack", "157": "attack", "158": "move", "159": "attack", "160": "critical",
+    "161": "critical", "162": "attack", "163": "attack", "164": "health", "165": "critical", "166": "attack",
+    "167": "health"}
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
@@ -624,7 +642,7 @@ def skill_icons(out, skills):
         if int(row["SkillIcon"]) == 0:
             continue
         attribute = row["Attributes"].split(";")[0].split(" ")[0]
-        family = SKILL_FAMILY_OF.get(attribute)
+        family = SKILL_FAMILY_OF.get(attribute) if attribute else EFFECT_ICON_FAMILY.get(row["SkillIcon"])
         if family is None:
             raise ArtError("no icon family for skill %s (raises %s)" % (row["SkillID"], attribute))
         if row["SkillIcon"] in dict(cells):

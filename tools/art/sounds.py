@@ -114,6 +114,7 @@ def catalogue():
         "ui_tick1000005": sweep(0.03, 2000, 1800, "square", 0.15),
         "ui_land1000006": notes([784, 1046], 0.08, "triangle", 0.4),
         "hero_land5000005": sweep(0.16, 160, 60, "sine", 0.5, noise=0.3, seed=55),
+        "weapon_aura2001007": mix(sweep(0.35, 330, 990, "sine", 0.3), notes([660, 880, 1320], 0.1, "triangle", 0.2)),
         "coin_drop": sweep(0.07, 1800, 1500, "square", 0.18),
         "heart_drop": sweep(0.07, 500, 700, "triangle", 0.3),
         **{"walk/footstep%02d" % i: sweep(0.04, 120 + 8 * i, 80, "sine", 0.25, noise=0.5, seed=100 + i)

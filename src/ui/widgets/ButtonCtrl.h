@@ -63,11 +63,11 @@ class ButtonCtrl : public engine::Component,
   void Awake() override;
   void OnEnable() override;
 
-  virtual void OnPointerDown(engine::PointerEventData& event) override;
-  virtual void OnPointerUp(engine::PointerEventData& event) override;
-  virtual void OnPointerEnter(engine::PointerEventData& event) override;
-  virtual void OnPointerExit(engine::PointerEventData& event) override;
-  virtual void OnEndDrag(engine::PointerEventData& event) override;
+  void OnPointerDown(engine::PointerEventData& event) override;
+  void OnPointerUp(engine::PointerEventData& event) override;
+  void OnPointerEnter(engine::PointerEventData& event) override;
+  void OnPointerExit(engine::PointerEventData& event) override;
+  void OnEndDrag(engine::PointerEventData& event) override;
   // Hook for subclasses, run at the end of waking.
   virtual void OnAwake() {}
   // Stores a changed state and gives the matching look.

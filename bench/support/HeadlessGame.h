@@ -1,0 +1,56 @@
+// The headless game as the whole-frame benchmarks drive it: seeded 1 on the
+// assembled content, with a data folder of its own that is made fresh and
+// removed again, and the steps the benchmarks share (a hero that holds its
+// fire and cannot fall, frames stepped while counting heap allocations).
+// Link bench/support/HeadlessGame.cpp and AllocationCounter.cpp, with
+// ROOMFALL_RUNTIME_CONTENT_DIR naming the assembled content.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/GameApp.h"
+
+class EntityBase;
+
+namespace benchsupport {
+
+class HeadlessGame {
+ public:
+  // `name` names the data folder below the temporary directory; `mode` is
+  // the --mode of the run (empty: the main chapter).
+  explicit HeadlessGame(const std::string& name, const std::string& mode = "");
+  ~HeadlessGame();
+  HeadlessGame(const HeadlessGame&) = delete;
+  HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+  // Starts the game; false (and the benchmark skipped with a reason) when it
+  // does not start.
+  bool Start(benchmark::State& state);
+  void Step() { game_->StepHeadless(); }
+  void Steps(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+  }
+
+  // Steps one frame per benchmark iteration and reports the heap
+  // allocations: per frame on average, and with `detail` the share of
+  // frames that allocate at all and the most in one frame.
+  void StepCountingAllocations(benchmark::State& state, bool detail);
+
+ private:
+  std::filesystem::path data_;
+  std::unique_ptr<app::GameApp> game_;
+  bool started_ = false;
+};
+
+// The hero of the run (null before it lands).
+EntityBase* Hero();
+
+// The hero holds its fire and cannot fall, so the monsters around it live
+// and keep shooting throughout a benchmark.
+void HoldFireAndStand(EntityBase& hero);
+
+}  // namespace benchsupport
