@@ -55,12 +55,6 @@ std::vector<EntityBase*> Nearest(EntityBase* drone, int32_t n) {
 
 using namespace drone_weapons;
 
-void Weapon9030000::OnAttack(const std::vector<std::any>& args) {
-  EntityBase* owner = Owner();
-  if (owner != nullptr && owner->m_EntityAction) owner->m_EntityAction->OnReplaceFire.Invoke();
-  Weapon1001::OnAttack(args);
-}
-
 void Weapon9030015::OnInstall() {
   Weapon1001::OnInstall();
   isMaxAttack = TagValue("GaleBulletAngle") == 1;
@@ -217,7 +211,6 @@ void Weapon9030175::OnAttack(const std::vector<std::any>&) {
   SetAttackFactor(Owner(), bullet, damageMul);
 }
 
-WEAPONS_REGISTER_CLASS(Weapon9030000)
 WEAPONS_REGISTER_CLASS(Weapon9030015)
 WEAPONS_REGISTER_CLASS(Weapon9030115)
 WEAPONS_REGISTER_CLASS(Weapon9030025)

@@ -22,13 +22,6 @@ float TagPercent(const std::string& name);
 void SetAttackFactor(EntityBase* drone, BulletBase* bullet, double factor);
 }  // namespace drone_weapons
 
-// Raises the drone's fire-replacement hook, then the bow's volley.
-class Weapon9030000 : public Weapon1001 {
- protected:
-  void OnInit() override {}
-  void OnAttack(const std::vector<std::any>& args) override;
-};
-
 // Shots scattered around the node with a tag-driven attack; its install
 // gives the drone an attack-speed bonus once.
 class Weapon9030015 : public Weapon1001 {
