@@ -218,9 +218,10 @@ void BulletBase::SetBulletAttributeAgain() {
     for (const std::string& a : m_Data->Attributes) mBulletTransmit.attribute->Excute(a);
   }
   EntityBase* shooter = m_Entity.Get();
-  if (shooter != nullptr && shooter->m_EntityAction)
+  const bool plain = bPlainSnapshot();
+  if (plain && shooter != nullptr && shooter->m_EntityAction)
     shooter->m_EntityAction->arrowEjectIndex = (shooter->m_EntityAction->arrowEjectIndex + 1) % 3;
-  TrailShow(true);
+  TrailShow(plain);
   UpdateBulletAttribute();
   OnSetBulletAttribute();
 }

@@ -172,6 +172,9 @@ class BulletBase : public PauseObject {
   void UpdateProcess() override;
   virtual bool bFlyCantHit() const { return false; }
   virtual bool bZScale() const { return false; }
+  // Whether taking the snapshot shows the plain trail and advances the
+  // shooter's eject counter; the pets' bullets take theirs without either.
+  virtual bool bPlainSnapshot() const { return true; }
   virtual void AwakeInit() {}
   virtual void StartInit() {}
   virtual void OnDeInit();

@@ -5,6 +5,7 @@
 // numbers, placement and lifecycle on the live objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -38,6 +39,7 @@
 #include "platform/script/LuaState.h"
 #include "tables/generated/LocalModels.h"
 #include "weapons/BulletBase.h"
+#include "weapons/PetWeapons.h"
 
 namespace {
 
@@ -127,6 +129,28 @@ TEST_F(PetsAndPartnerInGameTest, APetFromItsTemplateIsDrivenByItsAIAndNeverHit) 
     fired = BulletsOf(pet);
   }
   EXPECT_GT(fired, 0);
+}
+
+TEST_F(PetsAndPartnerInGameTest, APetFiresTheBurstOfItsRowsPetWeapon) {
+  EntityBabyBase* pet = Hero()->CreateExtBaby(2001);
+  ASSERT_NE(pet, nullptr);
+  pet->m_BabyAddData.BulletNum = 2;  // two shots a burst
+  int before = 0;
+  for (int i = 0; i < 900 && before == 0; ++i) {
+    Steps(1);
+    before = BulletsOf(pet);
+  }
+  ASSERT_GT(before, 0);
+  ASSERT_NE(pet->m_Weapon, nullptr);
+  EXPECT_EQ(pet->m_Weapon->m_WeaponID, 9001);
+  EXPECT_NE(dynamic_cast<Weapon9001*>(pet->m_Weapon.get()), nullptr);
+  // The burst's second shot follows a few frames after the first.
+  int most = before;
+  for (int i = 0; i < 6; ++i) {
+    Steps(1);
+    most = std::max(most, BulletsOf(pet));
+  }
+  EXPECT_GE(most, 2);
 }
 
 TEST_F(PetsAndPartnerInGameTest, PetAttackNumbersFollowTheRowAndTheAdditions) {

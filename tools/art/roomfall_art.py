@@ -66,6 +66,15 @@ BULLET_CLASSES = {w: "Bullet" + w for w in ("1001", "1002", "1012", "1202", "122
 # Weapons whose bullet is one of the behaviour bases, with its tuning values:
 # the sentry's orb bursts into four shards where it ends or meets a wall.
 BULLET_CLASSES["1005"] = "BulletDivideBase"
+# The slime's spit and the lobbing catalogue weapon fly the lobbed bullet.
+BULLET_CLASSES["1009"] = "Bullet1003"
+BULLET_CLASSES["1057"] = "Bullet1003"
+# The bullet of pet weapon 9002, the laser of 9003, the lob of 9004 and its
+# explosion, in their pet's element looks.
+BULLET_CLASSES["9002"] = "Bullet9002"
+BULLET_CLASSES["9003"] = "Bullet9003"
+BULLET_CLASSES["9004"] = "Bullet9004"
+BULLET_CLASSES["900401"] = "Bullet900401"
 BULLET_FIELDS = {"1005": {"DivideID": 1015, "DivideCount": 4, "AngelOffset": 45}}
 # The frost bouncer's shards hang where they were made before they fly.
 BULLET_CLASSES["1016"] = "BulletWaitBase"
