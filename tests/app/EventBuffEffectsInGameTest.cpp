@@ -20,6 +20,7 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/BuffCtrlBase.h"
 #include "entities/EBattleAction.h"
+#include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
@@ -134,6 +135,22 @@ TEST_F(EventBuffEffectsInGameTest, CriticalHitsAttacksAndRemovalLayTheirBuffs) {
   hero->Event_OnAttack.Invoke();
   EXPECT_FALSE(Has(hero, 2055));  // cooling down
   hero->RemoveSkill(1101145);
+
+  // A warpath: 2106 on the owner.
+  hero->AddSkill(1101128);
+  hero->m_EntityAction->OnWarpath.Invoke();
+  EXPECT_TRUE(Has(hero, 2106));
+  hero->RemoveSkill(1101128);
+
+  // Taken away: the hurting area bullet 1005 at the hero's feet, radius 2.
+  hero->AddSkill(1101122);
+  EXPECT_TRUE(Bullets(1005).empty());
+  hero->RemoveSkill(1101122);
+  const std::vector<BulletBase*> area = Bullets(1005);
+  ASSERT_EQ(area.size(), 1u);
+  const engine::Vector3 at = area[0]->transform()->position(), feet = hero->position();
+  EXPECT_NEAR(at.x, feet.x, 0.5f);
+  EXPECT_NEAR(at.z, feet.z, 0.5f);
 
   // Taken away: buff 1012 on every monster but bosses and character 3009.
   hero->AddSkill(1101121);
