@@ -104,6 +104,7 @@ TEST(AppOptions, EveryTestScreenAndEveryKeyTheGameReadsIsTaken) {
                                                   {"S", KeyCode::S},
                                                   {"D", KeyCode::D},
                                                   {"J", KeyCode::J},
+                                                  {"K", KeyCode::K},
                                                   {"G", KeyCode::G},
                                                   {"Up", KeyCode::UpArrow},
                                                   {"Down", KeyCode::DownArrow},
