@@ -57,7 +57,7 @@ void CharUICtrl::OnSetArgs(const std::any& args) {
 void CharUICtrl::OnInit() {
   engine::Transform* t = transform();
   window = At(t, "window");
-  mLineCtrl = Part<engine::Text>(t, "window/Scroll/Content/mLineCtrl");
+  mLineCtrl = Part<engine::Text>(t, "window/Scroll/Viewport/Content/mLineCtrl");
   Text_MyCollections = Part<engine::Text>(t, "window/Text_MyCollections");
   Text_Attribute = Part<engine::Text>(t, "window/Text_Attribute");
   mCollectionsParent = At(t, "window/Collections");
@@ -66,9 +66,9 @@ void CharUICtrl::OnInit() {
     mEquipBGList[static_cast<size_t>(i)] =
         Part<EquipBGCtrl>(t, ("window/Collections/EquipBG" + std::to_string(i)).c_str());
   mScrollRectBase = Part<engine::ScrollRect>(t, "window/Scroll");
-  board = Part<engine::RectTransform>(t, "window/Scroll/Content/board");
-  bagParent = At(t, "window/Scroll/Content/bagParent");
-  mMaterialLineCtrl = Part<engine::Text>(t, "window/Scroll/Content/bagParent/mMaterialLineCtrl");
+  board = Part<engine::RectTransform>(t, "window/Scroll/Viewport/Content/board");
+  bagParent = At(t, "window/Scroll/Viewport/Content/bagParent");
+  mMaterialLineCtrl = Part<engine::Text>(t, "window/Scroll/Viewport/Content/bagParent/mMaterialLineCtrl");
   copyitems = At(t, "copyitems");
   mHeroCtrl = Part<CharUIHeroCtrl>(t, "window/Hero");
   Button_Combine = Part<ButtonCtrl>(t, "window/Button_Combine");
