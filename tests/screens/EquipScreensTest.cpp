@@ -319,6 +319,14 @@ TEST_F(MergeWindow, ThreeSlotsFillInOrderAndSlotZeroDropsTheWholeChoice) {
   EXPECT_EQ(Cell(w, vest), nullptr);
   w->OnClickOne(Cell(w, a));
   EXPECT_EQ(w->mChooseIndexs.size(), 3u);
+  // The row shows three slots, the main item in slot 0.
+  ASSERT_EQ(w->mChooses.size(), 3u);
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_NE(w->mCombineBG[static_cast<size_t>(i)], nullptr);
+    EXPECT_EQ(w->mCombineBG[static_cast<size_t>(i)]->activeSelf(), i < 3) << i;
+    EXPECT_TRUE(w->mCombineBG[static_cast<size_t>(i)]->transform()->parent()->gameObject()->activeInHierarchy()) << i;
+  }
+  EXPECT_EQ(w->mChooses[0]->mEquipChoose, Cell(w, a));
   EXPECT_EQ(w->guideState, 1);
   w->OnClickOne(Cell(w, b));
   EXPECT_FALSE(w->Button_Combine->gameObject()->activeSelf());

@@ -55,6 +55,8 @@ void CharUICtrl::OnSetArgs(const std::any& args) {
 }
 
 void CharUICtrl::OnInit() {
+  if (mSetUp) return;
+  mSetUp = true;
   engine::Transform* t = transform();
   window = At(t, "window");
   mLineCtrl = Part<engine::Text>(t, "window/Scroll/Viewport/Content/mLineCtrl");

@@ -74,6 +74,8 @@ class CharUICtrl : public MediatorCtrlBase {
   static constexpr float kFlySeconds = 0.3f, kToMarkerSeconds = 0.5f;
   static constexpr int32_t kWearSound = 1000007;
 
+  // Set-up runs once: the window system calls it at every open and close.
+  bool mSetUp = false;
   void OnInit() override;
   void OnSetArgs(const std::any& args) override;
   void OnOpen() override;

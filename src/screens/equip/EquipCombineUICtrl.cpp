@@ -155,6 +155,8 @@ void EquipCombineUICtrl::Show(std::function<void()> onClose) {
 }
 
 void EquipCombineUICtrl::OnInit() {
+  if (mSetUp) return;
+  mSetUp = true;
   engine::Transform* t = transform();
   Text_Title = Part<engine::Text>(t, "Text_Title");
   Text_Guide = Part<engine::Text>(t, "Text_Guide");
@@ -164,6 +166,7 @@ void EquipCombineUICtrl::OnInit() {
   combineParent = At(t, "combine");
   mGrid = At(t, "Grid");
   mMaskparent = At(t, "Mask");
+  mCombineBG.clear();
   for (int32_t i = 0; i < 5; ++i) mCombineBG.push_back(At(t, ("Row/bg" + std::to_string(i)).c_str()));
   if (engine::GameObject* templates = At(t, "copyitems")) templates->SetActive(false);
   engine::Ref<EquipCombineUICtrl> self(this);

@@ -101,6 +101,8 @@ class EquipCombineUICtrl : public MediatorCtrlBase {
   // Registers the record and opens window 31.
   static void Show(std::function<void()> onClose);
 
+  // Set-up runs once: the window system calls it at every open and close.
+  bool mSetUp = false;
   void OnInit() override;
   void OnOpen() override;
   void OnClose() override;

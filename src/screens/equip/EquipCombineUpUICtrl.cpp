@@ -101,6 +101,8 @@ void EquipCombineUpUICtrl::Show(const LocalSave::EquipOne& merged, const LocalSa
 }
 
 void EquipCombineUpUICtrl::OnInit() {
+  if (mSetUp) return;
+  mSetUp = true;
   engine::Transform* t = transform();
   Text_Name = Part<engine::Text>(t, "successparent/Text_Name");
   Text_Quality = Part<engine::Text>(t, "successparent/Text_Quality");

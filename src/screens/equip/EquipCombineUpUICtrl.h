@@ -70,6 +70,8 @@ class EquipCombineUpUICtrl : public MediatorCtrlBase {
   static void Show(const LocalSave::EquipOne& merged, const LocalSave::EquipOne& before,
                    const LocalSave::DropList& refunds, std::function<void()> onClose);
 
+  // Set-up runs once: the window system calls it at every open and close.
+  bool mSetUp = false;
   void OnInit() override;
   void OnOpen() override;
   void OnClose() override;

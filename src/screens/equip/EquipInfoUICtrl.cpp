@@ -103,6 +103,8 @@ void EquipInfoUICtrl::Show(EquipInfoModuleProxy::Transfer transfer) {
 }
 
 void EquipInfoUICtrl::OnInit() {
+  if (mSetUp) return;
+  mSetUp = true;
   engine::Transform* t = transform();
   Text_Name = Part<engine::Text>(t, "Text_Name");
   Text_Level = Part<engine::Text>(t, "Text_Level");

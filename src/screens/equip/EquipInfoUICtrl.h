@@ -92,6 +92,8 @@ class EquipInfoUICtrl : public MediatorCtrlBase {
   // Registers the record and opens window 27.
   static void Show(EquipInfoModuleProxy::Transfer transfer);
 
+  // Set-up runs once: the window system calls it at every open and close.
+  bool mSetUp = false;
   void OnInit() override;
   void OnOpen() override;
   void OnLanguageChange() override;

@@ -126,6 +126,9 @@ void EquipOneCtrl::Init() {
 
 void EquipOneCtrl::SetButtonEnable(bool enable) {
   if (mButton != nullptr) mButton->SetEnable(enable);
+  // A widget that only shows its item lets taps through to its holder (a
+  // wear slot, a merge cell).
+  if (mCanvasGroup != nullptr) mCanvasGroup->SetBlocksRaycasts(enable);
   if (mButtonText != nullptr) mButtonText->gameObject()->SetActive(enable);
 }
 
