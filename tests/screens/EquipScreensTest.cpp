@@ -327,6 +327,8 @@ TEST_F(MergeWindow, ThreeSlotsFillInOrderAndSlotZeroDropsTheWholeChoice) {
     EXPECT_TRUE(w->mCombineBG[static_cast<size_t>(i)]->transform()->parent()->gameObject()->activeInHierarchy()) << i;
   }
   EXPECT_EQ(w->mChooses[0]->mEquipChoose, Cell(w, a));
+  ASSERT_NE(w->mChooses[1]->mEquip, nullptr);
+  EXPECT_TRUE(w->mChooses[1]->bMask);  // a free slot shows the main item greyed
   EXPECT_EQ(w->guideState, 1);
   w->OnClickOne(Cell(w, b));
   EXPECT_FALSE(w->Button_Combine->gameObject()->activeSelf());

@@ -302,6 +302,9 @@ void EquipCombineUICtrl::InitRow(int32_t count, EquipCombineOne* main) {
     if (v) engine::Destroy(v.Get());
   mSlotViews.clear();
   mChooses.assign(static_cast<size_t>(count), nullptr);
+  // The backgrounds first: a slot view wakes (finds its parts) only once
+  // it is under an active object.
+  for (size_t s = 0; s < mCombineBG.size(); ++s) Active(mCombineBG[s], static_cast<int32_t>(s) < count);
   engine::Ref<EquipCombineUICtrl> self(this);
   for (int32_t s = 0; s < count && s < static_cast<int32_t>(mCombineBG.size()); ++s) {
     engine::GameObject* made = Make(EquipCombineChooseOne::kTemplate, mCombineBG[static_cast<size_t>(s)]);
@@ -315,7 +318,6 @@ void EquipCombineUICtrl::InitRow(int32_t count, EquipCombineOne* main) {
     };
     mChooses[static_cast<size_t>(s)] = view;
   }
-  for (size_t s = 0; s < mCombineBG.size(); ++s) Active(mCombineBG[s], static_cast<int32_t>(s) < count);
 }
 
 void EquipCombineUICtrl::ChooseOne(EquipCombineOne* cell) {
