@@ -323,7 +323,7 @@ def char_page():
                  node("pets", (160, 80), (0, -150), children=[node("pet0", (60, 60), (-50, 0)), node("pet1", (60, 60), (50, 0))])])
     content = node("Content", (700, 600), (0, 0), anchor=(0.5, 1),
                    children=[node("board", (700, 0), (0, 0), anchor=(0.5, 1)),
-                             label("mLineCtrl", (600, 40), (0, -20), 28, GOLD),
+                             node("mLineCtrl", (600, 40), (0, -20), [text("", 28, GOLD)], anchor=(0.5, 1)),
                              node("bagParent", (700, 0), (0, 0), anchor=(0.5, 1),
                                   children=[label("mMaterialLineCtrl", (600, 40), (0, 0), 28, GOLD)])])
     content["components"][0]["fields"]["pivot"] = [0.5, 1]
