@@ -418,3 +418,17 @@ TEST_F(EquipScreens, HeroModelsLoadAfterTheirDelaysAndUnchangedIdsStay) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(EquipScreens, ABagItemWithoutATableRowIsReportedOnceAndKeptWhileThePageWorks) {
+  const std::string ghost = Add(999999);
+  CharUICtrl* page = HeroPage();
+  ASSERT_NE(page, nullptr);
+  page->UpdateEquipsList();
+  Steps(60);
+  // One report, from when the item came into the bag.
+  EXPECT_EQ(reports.size(), 1u) << ::testing::PrintToString(reports);
+  EXPECT_NE(Bag().GetEquipByUniqueID(ghost), nullptr);
+  for (EquipOneCtrl* w : page->mEquipItemList) EXPECT_NE(w->equipdata.UniqueID, ghost);
+}
+}  // namespace
