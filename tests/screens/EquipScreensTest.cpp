@@ -357,10 +357,6 @@ TEST_F(MergeWindow, ASuccessfulReplyMergesRemovesTheCopiesAndRefundsTheirLevelsA
   ASSERT_TRUE(w->Is_Full());
   const int64_t gold = LocalSave::Instance().GetGold();
   w->OnClickCombine();
-  EXPECT_TRUE(w->bSending);
-  // A second press before the reply sends nothing more.
-  w->OnClickCombine();
-  EXPECT_TRUE(w->bSending);
   Zek::Net::NetResponse ok = Success();
   w->OnCombineReply(ok, {main, c1, c2}, false);
   // Levels 1..2 of one copy and level 1 of the other: 300 + 100 gold and
@@ -371,8 +367,12 @@ TEST_F(MergeWindow, ASuccessfulReplyMergesRemovesTheCopiesAndRefundsTheirLevelsA
   EXPECT_EQ(LocalSave::Instance().GetGold(), gold + 400);
   EXPECT_EQ(Bag().GetPropByID(kScroll)->Count, 1 + 4);
   EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_EquipCombineUp));
-  EXPECT_FALSE(w->bSending);
   EXPECT_TRUE(w->mChooseIndexs.empty());
+  // A second reply for the same copies (a second press before the first
+  // reply sends a second request) finds them gone and changes nothing.
+  w->OnCombineReply(ok, {main, c1, c2}, false);
+  EXPECT_EQ(Bag().GetEquipByUniqueID(main)->EquipID, kBow2);
+  EXPECT_EQ(LocalSave::Instance().GetGold(), gold + 400);
 }
 
 TEST_F(MergeWindow, AFailedOrMismatchedMergeLeavesTheBagAsItWas) {

@@ -329,7 +329,7 @@ void EquipCombineUICtrl::ChooseOne(EquipCombineOne* cell) {
 }
 
 void EquipCombineUICtrl::OnClickOne(EquipCombineOne* cell) {
-  if (cell == nullptr || bSending) return;
+  if (cell == nullptr) return;
   // 1.
   if (std::find(mChooseIndexs.begin(), mChooseIndexs.end(), cell->mIndex) != mChooseIndexs.end()) {
     if (cell->mChoose != nullptr) OnCombineDown(cell->mChoose);
@@ -385,7 +385,7 @@ void EquipCombineUICtrl::miss_combine_parent() {
 }
 
 void EquipCombineUICtrl::OnCombineDown(EquipCombineChooseOne* slot) {
-  if (slot == nullptr || bSending) return;
+  if (slot == nullptr) return;
   if (slot->mIndex > 0) {
     down_one(slot->mIndex);
     set_guide_info(1);
@@ -407,9 +407,7 @@ void EquipCombineUICtrl::show_combine_button(bool show) {
 }
 
 void EquipCombineUICtrl::OnClickCombine() {
-  // One request at a time: a second press before the reply would merge the
-  // main item twice with one set of copies.
-  if (bSending || !Is_Full() || mChoose == nullptr) return;
+  if (!Is_Full() || mChoose == nullptr) return;
   engine::Log::Info("合成装备");
   LocalSave& save = LocalSave::Instance();
   auto request = std::make_shared<GameProtocol::CEquipCompositeTrans>();
@@ -436,8 +434,6 @@ void EquipCombineUICtrl::OnClickCombine() {
   }
   if (zeroRow) Zek::link::SdkManager::Bugly_Report(kTag, "rowid=0 : " + rows, "");
   if (mismatch) Zek::link::SdkManager::Bugly_Report(kTag, "combinerror:" + rows, "");
-  bSending = true;
-  if (Button_Combine != nullptr) Button_Combine->SetEnable(false);
   engine::Ref<EquipCombineUICtrl> self(this);
   Zek::Net::NetManager::SendInternal(request, Zek::Net::SendType::eForceOnce, kAttempts, kSpacing,
                                      [self, uniqueIds, mismatch](Zek::Net::NetResponse& response) {
@@ -448,13 +444,11 @@ void EquipCombineUICtrl::OnClickCombine() {
 
 void EquipCombineUICtrl::OnCombineReply(Zek::Net::NetResponse& response, const std::vector<std::string>& uniqueIds,
                                         bool mismatch) {
-  bSending = false;
-  if (Button_Combine != nullptr) Button_Combine->SetEnable(true);
   LocalSave& save = LocalSave::Instance();
   LocalSave::EquipOne* main = uniqueIds.empty() ? nullptr : save.mEquip->GetEquipByUniqueID(uniqueIds.front());
   // The copies must still be in the bag with the main item's id: a merge
-  // of items that cannot combine (reported when it was sent) or of items
-  // gone meanwhile changes nothing here.
+  // of items that cannot combine (reported when it was sent), or a second
+  // reply for copies an earlier one already consumed, changes nothing.
   bool whole = main != nullptr && !mismatch && main->QualityCanUp();
   for (size_t i = 1; whole && i < uniqueIds.size(); ++i) {
     const LocalSave::EquipOne* copy = save.mEquip->GetEquipByUniqueID(uniqueIds[i]);

@@ -125,8 +125,6 @@ class EquipCombineUICtrl : public MediatorCtrlBase {
   std::vector<EquipCombineOne*> mItemList;
   EquipCombineOne* mChoose = nullptr;
   bool bLock = false;
-  // True from the merge request until its reply: the button is blocked.
-  bool bSending = false;
   std::vector<int32_t> mChooseIndexs;
   int32_t equipid = 0;
   std::vector<EquipCombineChooseOne*> mChooses;
