@@ -398,7 +398,7 @@ TEST_F(MergeWindow, AFailedOrMismatchedMergeLeavesTheBagAsItWas) {
 
 TEST_F(EquipScreens, HeroModelsLoadAfterTheirDelaysAndUnchangedIdsStay) {
   engine::Ref<engine::GameObject> o = engine::GameObject::Create("Hero");
-  engine::Ref<engine::GameObject> child = engine::GameObject::Create("child", o->transform());
+  engine::GameObject::Create("child", o->transform());
   auto* hero = o->AddComponent<CharUIHeroCtrl>();
   hero->InitCloth(0);  // no armour: the default hero's body
   Steps(30);

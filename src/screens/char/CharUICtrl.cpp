@@ -41,12 +41,6 @@ engine::Vector2 Anchored(engine::GameObject* o) {
 void SetAnchored(engine::GameObject* o, engine::Vector2 p) {
   if (auto* rect = o != nullptr ? o->GetComponent<engine::RectTransform>() : nullptr) rect->SetAnchoredPosition(p);
 }
-std::optional<LocalSave::EquipOne> Worn(int32_t slot) {
-  LocalSave& save = LocalSave::Instance();
-  for (const LocalSave::EquipOne* item : save.GetHaveEquips(true))
-    if (item->WearIndex == slot) return *item;
-  return std::nullopt;
-}
 }  // namespace
 
 void CharUICtrl::OnSetArgs(const std::any& args) {

@@ -87,22 +87,22 @@ void CharUIHeroCtrl::StartBodyLoader() {
       path = GetBodyString(row != nullptr ? row->ModelID : "");
     }
     LoadSyncCtrl::Load(path, [self, path](const engine::AssetRef<engine::ObjectTemplate>& source) {
-      CharUIHeroCtrl* c = self.Get();
-      if (c == nullptr) return;
+      CharUIHeroCtrl* view = self.Get();
+      if (view == nullptr) return;
       if (!source) {
         Zek::link::SdkManager::Bugly_Report("CharUIHeroCtrl", "bodystring:" + path + " is create failed!");
         return;
       }
       engine::Ref<engine::GameObject> body =
-          engine::Instantiate(source, c->child != nullptr ? c->child->transform() : c->transform());
+          engine::Instantiate(source, view->child != nullptr ? view->child->transform() : view->transform());
       if (!body) return;
       ResetPose(body.Get());
-      c->ToUILayer(body.Get());
-      Drop(c->m_Body);
-      c->m_Body = body;
-      const int32_t weapon = c->weaponid;
-      c->weaponid = -1;
-      c->InitWeapon(weapon);
+      view->ToUILayer(body.Get());
+      Drop(view->m_Body);
+      view->m_Body = body;
+      const int32_t weapon = view->weaponid;
+      view->weaponid = -1;
+      view->InitWeapon(weapon);
     });
   });
 }
@@ -145,19 +145,19 @@ void CharUIHeroCtrl::StartPetLoader(int32_t index) {
     if (row == nullptr) return;
     engine::Log::Info("chardata pet " + std::to_string(row->CharID));
     const float scale = row->BodyScale;
-    LoadSyncCtrl::Load(GetBodyString(row->ModelID),
-                       [self, i, scale](const engine::AssetRef<engine::ObjectTemplate>& source) {
-                         CharUIHeroCtrl* c = self.Get();
-                         if (c == nullptr || !source) return;
-                         engine::GameObject* anchor = c->petsparent[i] != nullptr ? c->petsparent[i] : c->gameObject();
-                         engine::Ref<engine::GameObject> pet = engine::Instantiate(source, anchor->transform());
-                         if (!pet) return;
-                         ResetPose(pet.Get());
-                         c->ToUILayer(pet.Get());
-                         pet->transform()->SetLocalScale({scale, scale, scale});
-                         Drop(c->pets[i]);
-                         c->pets[i] = pet;
-                       });
+    LoadSyncCtrl::Load(
+        GetBodyString(row->ModelID), [self, i, scale](const engine::AssetRef<engine::ObjectTemplate>& source) {
+          CharUIHeroCtrl* view = self.Get();
+          if (view == nullptr || !source) return;
+          engine::GameObject* anchor = view->petsparent[i] != nullptr ? view->petsparent[i] : view->gameObject();
+          engine::Ref<engine::GameObject> pet = engine::Instantiate(source, anchor->transform());
+          if (!pet) return;
+          ResetPose(pet.Get());
+          view->ToUILayer(pet.Get());
+          pet->transform()->SetLocalScale({scale, scale, scale});
+          Drop(view->pets[i]);
+          view->pets[i] = pet;
+        });
   });
 }
 

@@ -205,11 +205,11 @@ void EquipCombineUpUICtrl::InitUI() {
     EquipCombineUpUICtrl* c = self.Get();
     if (c == nullptr) return;
     for (EquipOneCtrl* icon : c->mIcons) icon->gameObject()->SetActive(false);
-    if (EquipOneCtrl* merged = EquipOneCtrl::Create(c->iconparent)) {
-      c->mMade.emplace_back(merged->gameObject());
-      merged->Init(c->mTransfer.equip);
-      merged->SetButtonEnable(false);
-      merged->transform()->SetLocalScale({1.4f, 1.4f, 1});
+    if (EquipOneCtrl* result = EquipOneCtrl::Create(c->iconparent)) {
+      c->mMade.emplace_back(result->gameObject());
+      result->Init(c->mTransfer.equip);
+      result->SetButtonEnable(false);
+      result->transform()->SetLocalScale({1.4f, 1.4f, 1});
     }
     Active(c->successparent, true);
     Active(c->attributeparent, true);
