@@ -13,6 +13,7 @@
 #include "battle/links/SideModeLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityPartner.h"
+#include "entities/EntityAttributeBase.h"
 #include "entities/SelfAttributeData.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/resources/ResourceManager1.h"
@@ -133,6 +134,10 @@ void ReleaseModeManager::CreatePlayer() {
     playerNode->transform()->SetPosition({0, 1000, 0});
   }
   GameLogic::SelfAttribute().InitBabies();
+  // The hero's numbers as the run starts (the worn equipment included).
+  if (const auto& attribute = GameLogic::SelfAttribute().attribute)
+    engine::Log::Info("run hero: attack " + std::to_string(static_cast<int64_t>(attribute->AttackValue.Value)) +
+                      ", max HP " + std::to_string(static_cast<int64_t>(attribute->HPValue.Value)));
   if (CameraControlM::Instance) CameraControlM::Instance->ResetCameraPosition();
   // (The flat "Fake3DSprite" node gets no portrait: entities make no
   // portrait render texture yet.)

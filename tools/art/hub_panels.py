@@ -251,7 +251,6 @@ def hub_panels(out, dumps, chapters):
     out.put("UIPanel/MainUI/UnlockSkillOne.json", dumps(unlock_skill_one()))
     out.put("UIPanel/MainUIPanel.json", dumps(main_panel()))
     out.put("UIPanel/MainUI/0Shop.json", dumps(soon_page("0Shop", "Shop")))
-    out.put("UIPanel/MainUI/1Char.json", dumps(soon_page("1Char", "Hero")))
     out.put("UIPanel/MainUI/2Battle.json", dumps(battle_page()))
     out.put("UIPanel/MainUI/3Card.json", dumps(soon_page("3Card", "Talent")))
     out.put("UIPanel/MainUI/4.json", dumps(settings_page()))
@@ -262,3 +261,179 @@ def hub_panels(out, dumps, chapters):
         out.put("UIPanel/MainUI/Stage/Stage%02d.json" % chapter, dumps(stage_art(chapter, name)))
     out.put("UIPanel/LevelUpUIPanel.json", dumps(level_up_panel()))
     out.put("UIPanel/StageListUIPanel.json", dumps(stage_list_panel()))
+    equip_panels(out, dumps)
+
+
+# ---- Equipment: the hero page, the item widget and its windows ---------------------------------
+
+PANEL = [0.16, 0.18, 0.24, 1]
+WELL = [0.11, 0.13, 0.18, 1]
+GREEN = [0.3, 0.7, 0.35, 1]
+RED = [0.55, 0.25, 0.22, 1]
+CLEAR = [0, 0, 0, 0]
+
+
+def equip_one():
+    """The item square: frame, picture, slot mark, level or count, badge,
+    worn label holder and upgrade arrow holder."""
+    return {"name": "EquipOne",
+            "components": [rect((120, 120)), image(CLEAR), {"type": "ButtonCtrl", "fields": {"mType": 100}},
+                           {"type": "CanvasGroup"}, {"type": "EquipOneCtrl"}],
+            "children": [node("Image_BG", (116, 116), (0, 0), [image([1, 1, 1, 1])]),
+                         node("Image_Icon", (84, 84), (0, 6), [image([1, 1, 1, 1])]),
+                         node("Image_Type", (30, 30), (-40, 40), [image([1, 1, 1, 1])]),
+                         node("typeparent", (120, 120), children=[node("type0", (0, 0)), node("type1", (0, 0))]),
+                         node("levelparent", (110, 30), (0, -42), [image([0, 0, 0, 0.55])],
+                              [label("Text_Level", (110, 30), (0, 0), 22)]),
+                         label("Text_Count", (110, 30), (0, -42), 24),
+                         node("wearparent", (110, 30), (0, 44)),
+                         node("upparent", (40, 40), (42, -20)),
+                         node("RedNode", (36, 36), (44, 44), [{"type": "RedNodeCtrl"}], [node("child", (36, 36))])]}
+
+
+def equip_wear():
+    return {"name": "equipwear", "components": [rect((110, 30)), image([0.85, 0.45, 0.25, 0.9]),
+                                                {"type": "EquipWearCtrl"}],
+            "children": [label("Text_Wear", (110, 30), (0, 0), 20)]}
+
+
+def equip_up():
+    return {"name": "Equip_Up", "components": [rect((40, 40)), image([0.29, 0.84, 0.43, 1])], "children": []}
+
+
+def equip_bg():
+    """A wear slot's click area with its empty picture and add marker."""
+    add = node("Image_Add", (120, 120), (0, 0), children=[
+        node("equipparent", (120, 120), (0, 0)),
+        node("addparent", (120, 120), (0, 0), [image([0.3, 0.7, 0.35, 0.35])],
+             [node("Image_Shadow", (120, 34), (0, -43), [image([0, 0, 0, 0.6])],
+                   [label("Text_Add", (120, 34), (0, 0), 18)])], active=False)])
+    return {"name": "EquipBG", "components": [rect((124, 124)), image(WELL), {"type": "ButtonCtrl", "fields": {"mType": 100}}],
+            "children": [node("fg", (124, 124), children=[node("Image_BG", (100, 100), (0, 0), [image([1, 1, 1, 1])]),
+                                                          add])]}
+
+
+SLOTS = [(-560, 215), (-560, 85), (-240, 215), (-240, 85), (-560, -45), (-240, -45)]
+
+
+def char_page():
+    slots = [node("EquipBG%d" % i, (124, 124), p, [{"type": "EquipBGCtrl"}]) for i, p in enumerate(SLOTS)]
+    hero = node("Hero", (160, 260), (-400, 85), [{"type": "CharUIHeroCtrl"}],
+                [node("child", (160, 260), (0, 0)),
+                 node("pets", (160, 80), (0, -150), children=[node("pet0", (60, 60), (-50, 0)), node("pet1", (60, 60), (50, 0))])])
+    content = node("Content", (700, 600), (0, 0), anchor=(0.5, 1),
+                   children=[node("board", (700, 0), (0, 0), anchor=(0.5, 1)),
+                             node("mLineCtrl", (600, 40), (0, -20), [text("", 28, GOLD)], anchor=(0.5, 1)),
+                             node("bagParent", (700, 0), (0, 0), anchor=(0.5, 1),
+                                  children=[label("mMaterialLineCtrl", (600, 40), (0, 0), 28, GOLD)])])
+    content["components"][0]["fields"]["pivot"] = [0.5, 1]
+    scroll = node("Scroll", (720, 470), (290, 20), [image(WELL), {"type": "ScrollRect", "fields": {
+        "content": "page/window/Scroll/Viewport/Content", "viewport": "page/window/Scroll/Viewport",
+        "horizontal": False, "vertical": True}}],
+                  [node("Viewport", (720, 470), (0, 0), [{"type": "RectMask2D"}], [content])])
+    combine = button("Button_Combine", (220, 56), (-400, -185), GREEN, None,
+                     children=[label("Text", (210, 60), (0, 0), 30),
+                               node("RedNode", (36, 36), (100, 30), [{"type": "RedNodeCtrl"}], [node("child", (36, 36))])])
+    sort = node("Sort", (200, 60), (540, 290), [{"type": "CharSortCtrl"}],
+                [button("Button_Sort", (200, 56), (0, 0), [0.25, 0.28, 0.38, 1], None,
+                        children=[label("Text_Sort", (190, 50), (0, 0), 26)])])
+    window = node("window", (1334, 750), children=[
+        node("backdrop", (480, 540), (-400, 45), [image(PANEL)]),
+        label("Text_MyCollections", (440, 40), (-400, 293), 28, GOLD),
+        node("Collections", (360, 500), (0, 0), children=slots), hero,
+        label("Text_Attribute", (440, 40), (-400, -125), 28),
+        combine, sort, scroll, node("wearctrlpos", (10, 10), (-400, 60))])
+    page = node("page", (1334, 750), comps=[{"type": "CharUICtrl"}],
+                children=[node("Button_Light", stretch=True, comps=[image(CLEAR), {"type": "ButtonCtrl", "fields": {"mType": 100}}]),
+                          window, node("copyitems", (0, 0), active=False),
+                          node("choose", (0, 0), (9999, 0), [{"type": "CharEquipChooseCtrl"}])])
+    return {"name": "1Char", "components": [rect((1334, 750))], "children": [page]}
+
+
+def equip_info_panel():
+    need = node("Need", (560, 130), (0, -110), [{"type": "EquipInfoNeedCtrl"}],
+                [label("Text_Title", (200, 36), (-170, 40), 24, DIM), node("itemparent", (120, 120), (-200, -20)),
+                 node("Text_Info", (380, 40), (90, -20), [text("", 28, TEXT, 3)])])
+    children = [node("shade", stretch=True, comps=[image([0, 0, 0, 0.6])]),
+                node("bg", (640, 560), (0, 0), [image(PANEL)]),
+                node("itemparent", (120, 120), (-200, 170)),
+                node("Text_Name", (380, 50), (80, 200), [text("", 36, TEXT, 3)]),
+                node("Text_Level", (380, 40), (80, 150), [text("", 28, DIM, 3)]),
+                node("Text_Attributes", (540, 100), (0, 40), [text("", 30, TEXT, 4)]), need,
+                button("Button_Wear", (220, 80), (-130, -220), GREEN, "", 32),
+                button("Button_Up", (220, 80), (130, -220), [0.3, 0.55, 0.8, 1], "", 32),
+                button("Button_Close", (70, 70), (290, 250), RED, "X", 34)]
+    return panel("EquipInfoUIPanel", children, "EquipInfoUICtrl", (0, 0))
+
+
+def combine_one():
+    return {"name": "EquipCombineOne", "components": [rect((130, 130)), image(CLEAR),
+                                                      {"type": "ButtonCtrl", "fields": {"mType": 100}},
+                                                      {"type": "EquipCombineOne"}],
+            "children": [node("equiparent", (120, 120), (0, 0)),
+                         node("Lock", (120, 120), (0, 0), [image([0.05, 0.05, 0.08, 0.65])], active=False),
+                         node("Choose_First", (130, 12), (0, -62), [image(GOLD)], active=False),
+                         node("Choose_Second", (130, 12), (0, -62), [image([0.3, 0.7, 0.35, 1])], active=False)]}
+
+
+def combine_choose():
+    return {"name": "EquipCombineChoose", "components": [rect((130, 130)), image(CLEAR),
+                                                         {"type": "ButtonCtrl", "fields": {"mType": 100}},
+                                                         {"type": "EquipCombineChooseOne"}],
+            "children": [node("child", (120, 120), (0, 0)),
+                         node("Mask", (120, 120), (0, 0), [image([0.1, 0.1, 0.14, 0.7])], active=False)]}
+
+
+def combine_panel():
+    row = node("Row", (800, 150), (0, 200), children=[
+        node("bg%d" % i, (130, 130), (-280 + 140 * i, 0), [image(WELL)], active=False) for i in range(5)])
+    children = [node("shade", stretch=True, comps=[image([0.06, 0.07, 0.1, 0.95])]),
+                label("Text_Title", (700, 60), (0, 320), 42, GOLD),
+                label("Text_Guide", (800, 40), (0, 110), 28, DIM), row,
+                node("Grid", (700, 300), (0, 30), anchor=(0.5, 0.5)),
+                node("combine", (260, 90), (460, 200), children=[
+                    button("Button_Combine", (240, 84), (0, 0), GREEN, None, children=[label("Text", (230, 70), (0, 0), 34)])]),
+                button("Button_Close", (80, 80), (600, 320), RED, "X", 40),
+                node("Mask", stretch=True, comps=[image(CLEAR)], active=False),
+                node("copyitems", (0, 0), active=False)]
+    return panel("EquipCombineUIPanel", children, "EquipCombineUICtrl", (0, 0))
+
+
+def combine_att():
+    return {"name": "EquipCombineAtt", "components": [rect((600, 90)), {"type": "EquipCombineAttCtrl"}],
+            "children": [node("Text_Name", (240, 40), (-170, 0), [text("", 28, DIM, 3)]),
+                         node("baseatt", (600, 90), children=[label("Text_Before", (160, 40), (70, 0), 28),
+                                                              label("Arrow", (40, 40), (160, 0), 28, GOLD, ">"),
+                                                              label("Text_After", (160, 40), (250, 0), 28, [0.41, 0.85, 0.39, 1])]),
+                         node("skills", (600, 90), children=[label("Text_Down", (340, 40), (130, 0), 26)], active=False)]}
+
+
+def combine_up_panel():
+    success = node("successparent", (600, 160), (0, 180), children=[
+        label("Text_Success", (500, 60), (0, 60), 44, GOLD), label("Text_Name", (500, 44), (0, 0), 34),
+        label("Text_Quality", (500, 36), (0, -40), 26)], active=False)
+    attributes = node("attributeparent", (700, 300), (0, -120), [image(PANEL)], [
+        node("beforeparent", (120, 120), (-420, 60)), node("afterparent", (120, 120), (420, 60)),
+        node("attparent", (600, 300), (0, 100))], active=False)
+    children = [node("shade", stretch=True, comps=[image([0.05, 0.06, 0.09, 0.92])]),
+                node("iconparent", (400, 140), (0, 40)), success, attributes,
+                node("copyitems", (0, 0), active=False),
+                node("TapToClose", stretch=True, comps=[{"type": "TapToCloseCtrl"}],
+                     children=[node("child", stretch=True, children=[
+                         node("Button_Close", stretch=True, comps=[image(CLEAR), {"type": "Button"}]),
+                         label("Text_Content", (600, 50), (0, -330), 26)])])]
+    return panel("EquipCombineUpUIPanel", children, "EquipCombineUpUICtrl", (0, 0))
+
+
+def equip_panels(out, dumps):
+    out.put("UIPanel/CharUI/EquipOne.json", dumps(equip_one()))
+    out.put("UIPanel/CharUI/equipwear.json", dumps(equip_wear()))
+    out.put("UIPanel/CharUI/Equip_Up.json", dumps(equip_up()))
+    out.put("UIPanel/CharUI/EquipBG.json", dumps(equip_bg()))
+    out.put("UIPanel/CharUI/EquipCombineOne.json", dumps(combine_one()))
+    out.put("UIPanel/CharUI/EquipCombineChoose.json", dumps(combine_choose()))
+    out.put("UIPanel/CharUI/EquipCombineAtt.json", dumps(combine_att()))
+    out.put("UIPanel/MainUI/1Char.json", dumps(char_page()))
+    out.put("UIPanel/EquipInfoUIPanel.json", dumps(equip_info_panel()))
+    out.put("UIPanel/EquipCombineUIPanel.json", dumps(combine_panel()))
+    out.put("UIPanel/EquipCombineUpUIPanel.json", dumps(combine_up_panel()))

@@ -198,6 +198,20 @@ GOODS_TILES = {"1001": "wall", "1004": "crate", "1006": "water", "1500": "fence"
 OWN_TILES = {27: "floor", 28: "wall", 29: "door"}
 MAP_SPRITES = {"water1501": "1006", "water1601": "1006", "water1602": "1006", "floor": 27, "wall": 28, "door": 29}
 
+# The hero screen's pictures ("charui" atlas): the item frames by quality
+# (the colours of the save's quality table), the empty wear slots, the
+# slot-kind marks and the upgrade arrow.
+QUALITY_COLOURS = ["#e2e2e2", "#e2e2e2", "#69d963", "#3abfe3", "#d76cff", "#d76cff", "#fee411", "#ffeb0e"]
+CHAR_UI = dict([("CharUI_Quality%d" % q, sp.quality_frame(sp.rgb(c))) for q, c in enumerate(QUALITY_COLOURS)] + [
+    ("EquipUI_BG_Weapon", sp.slot_picture("weapon")), ("EquipUI_BG_Cloth", sp.slot_picture("cloth")),
+    ("EquipUI_BG_Ornament", sp.slot_picture("ornament")), ("EquipUI_BG_Pet", sp.slot_picture("pet")),
+    ("equip_type_1", sp.type_mark(sp.rgb("#e8773a"))), ("equip_type_2", sp.type_mark(sp.rgb("#5aa0e0"))),
+    ("equip_type_5", sp.type_mark(sp.rgb("#d76cff"))), ("equip_type_6", sp.type_mark(sp.rgb("#69d963"))),
+    ("Equip_Up", sp.upgrade_arrow)])
+# Item pictures ("equips" atlas) by the EquipIcon of Equip_equip.
+EQUIP_ICONS = {"1007": sp.bow_icon(sp.rgb("#f2e2b8")), "221010": sp.vest_icon, "30101": sp.scroll_icon}
+
+
 # Interface pictures of the "uicommon" atlas, by the names the screens ask for.
 UI_COMMON = {
     "PauseUIPanel_btnbg": sp.button_bg(False),
@@ -697,6 +711,12 @@ def build(content):
     tiles(out)
     map_sheet(out, content, chars)
     atlas(out, "uicommon", ICON, sorted(UI_COMMON.items()), 6)
+    atlas(out, "charui", ICON, sorted(CHAR_UI.items()), 6)
+    icons = sorted({r["EquipIcon"] for r in read_table(content, "Equip_equip")})
+    missing = [i for i in icons if i not in EQUIP_ICONS]
+    if missing:
+        raise ArtError("no item picture for EquipIcon " + ", ".join(missing))
+    atlas(out, "equips", ICON, [(i, EQUIP_ICONS[i]) for i in icons], 6)
     potions(out, read_table(content, "Shop_item"))
     skill_icons(out, read_table(content, "Skill_skill"))
     sound_files(out, read_table(content, "Sound_sound"))

@@ -655,3 +655,71 @@ def drone_hover(c, s):
     for dx in (-20, 20):
         c.outlined_ellipse(m + dx, m - 6, 8, 3, rgb("#d8e4f0"), INK, 1.2)  # rotors
     c.outlined_ellipse(m, m + 1, 5, 5, rgb("#3fb8ff"), INK, 1.2)  # the lens
+
+
+# ---- Equipment screens ---------------------------------------------------------------------
+
+def quality_frame(fill):
+    """An item square: a dark well inside a frame of the quality colour."""
+    def draw(c, s):
+        c.rect(0, 0, s, s, fill)
+        c.rect(5, 5, s - 10, s - 10, rgb("#1c2130"))
+        c.rect(8, 8, s - 16, 6, rgb("#ffffff", 40))
+    return draw
+
+
+def slot_picture(kind):
+    """The faint silhouette of an empty wear slot."""
+    dim = rgb("#59607a")
+
+    def draw(c, s):
+        m = s / 2
+        if kind == "weapon":
+            c.line(m - 14, m - 18, m + 14, m + 18, 5, dim)
+            c.line(m - 6, m + 16, m + 16, m - 6, 3, dim)
+        elif kind == "cloth":
+            c.polygon([(m - 18, m + 16), (m + 18, m + 16), (m + 12, m - 18), (m - 12, m - 18)], dim)
+        elif kind == "ornament":
+            c.ring(m, m - 2, 12, 4, dim)
+            c.polygon(star(m, m + 14, 7, 3, 5), dim)
+        else:
+            c.outlined_ellipse(m, m, 16, 13, dim, dim, 1)
+            c.ellipse(m - 10, m + 12, 5, 5, dim)
+            c.ellipse(m + 10, m + 12, 5, 5, dim)
+    return draw
+
+
+def type_mark(colour):
+    def draw(c, s):
+        m = s / 2
+        c.outlined_ellipse(m, m, s / 2 - 4, s / 2 - 4, colour, INK, 3)
+    return draw
+
+
+def bow_icon(string):
+    def draw(c, s):
+        m = s / 2
+        for k in range(9):
+            a = -1.1 + k * 0.275
+            c.ellipse(m - 4 + 20 * math.cos(a), m + 20 * math.sin(a), 4, 4, rgb("#8a5a2b"))
+        c.line(m - 4 + 20 * math.cos(-1.1), m + 20 * math.sin(-1.1), m - 4 + 20 * math.cos(1.1),
+               m + 20 * math.sin(1.1), 2, string)
+        c.line(m - 14, m, m + 18, m, 2.5, rgb("#d8dde6"))
+    return draw
+
+
+def vest_icon(c, s):
+    m = s / 2
+    c.outlined_polygon([(m - 18, m - 18), (m + 18, m - 18), (m + 20, m + 10), (m + 8, m + 18), (m - 8, m + 18),
+                        (m - 20, m + 10)], rgb("#9a6b3e"), INK, 3)
+    c.rect(m - 2, m - 16, 4, 30, rgb("#5e3d20"))
+
+
+def scroll_icon(c, s):
+    mark_scroll(c, s / 2)
+
+
+def upgrade_arrow(c, s):
+    m = s / 2
+    c.outlined_polygon([(m, m + 20), (m + 16, m), (m + 7, m), (m + 7, m - 18), (m - 7, m - 18), (m - 7, m), (m - 16, m)],
+                       rgb("#4ad66d"), INK, 2.5)

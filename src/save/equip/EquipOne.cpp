@@ -1,7 +1,9 @@
 #include "save/equip/EquipOne.h"
 
 #include <optional>
+#include <set>
 #include <string_view>
+#include <utility>
 
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
@@ -22,10 +24,20 @@ const TableTool::Equip_equip* LocalSaveParts::EquipOne::data() const {
   return _data;
 }
 
+namespace {
+// An item without its table row is reported once (per unique id and
+// equipment id), not at every look at it: screens ask for its kind and
+// stacking many times a refresh.
+bool FirstReport(const LocalSaveParts::EquipOne& item) {
+  static std::set<std::pair<std::string, int32_t>> reported;
+  return reported.emplace(item.UniqueID, item.EquipID).second;
+}
+}  // namespace
+
 bool LocalSaveParts::EquipOne::Overlying() const {
   const auto* row = data();
   if (!row) {
-    Zek::link::SdkManager::Bugly_Report("LocalSave_Equip", ToString() + " data is null");
+    if (FirstReport(*this)) Zek::link::SdkManager::Bugly_Report("LocalSave_Equip", ToString() + " data is null");
     return false;
   }
   return row->Overlying != 0;
@@ -34,7 +46,7 @@ bool LocalSaveParts::EquipOne::Overlying() const {
 int32_t LocalSaveParts::EquipOne::PropType() const {
   const auto* row = data();
   if (!row) {
-    Zek::link::SdkManager::Bugly_Report("LocalSave_Equip", ToString());
+    if (FirstReport(*this)) Zek::link::SdkManager::Bugly_Report("LocalSave_Equip", ToString());
     return -1;
   }
   return row->PropType;

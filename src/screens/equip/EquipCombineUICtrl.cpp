@@ -1,0 +1,491 @@
+#include "screens/equip/EquipCombineUICtrl.h"
+
+#include <algorithm>
+
+#include "framework/data/LanguageManager.h"
+#include "framework/links/SdkManager.h"
+#include "framework/resources/ResourceManager1.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+#include "platform/res/ComponentTypes.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/ObjectTemplate.h"
+#include "platform/tween/Tweens.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "save/equip/EquipData.h"
+#include "save/net/NetManager.h"
+#include "save/progress/HarvestData.h"
+#include "save/protocol/ProtocolRequests.h"
+#include "screens/equip/EquipCombineUpUICtrl.h"
+#include "screens/equip/EquipOneCtrl.h"
+#include "screens/hub/HubParts.h"
+#include "ui/mvc/Facade.h"
+#include "ui/widgets/ButtonCtrl.h"
+#include "ui/window/TipsUIManager.h"
+#include "ui/window/WindowUI.h"
+
+namespace {
+using hubparts::At;
+using hubparts::Part;
+constexpr const char* kTag = "EquipCombineUICtrl";
+
+engine::GameObject* Make(const char* path, engine::GameObject* parent) {
+  engine::AssetRef<engine::ObjectTemplate> source = ResourceManager1::Load<engine::ObjectTemplate>(path);
+  if (!source || parent == nullptr) return nullptr;
+  engine::Ref<engine::GameObject> made = engine::Instantiate(source, parent->transform());
+  if (!made) return nullptr;
+  made->transform()->SetLocalPosition({0, 0, 0});
+  made->transform()->SetLocalScale({1, 1, 1});
+  return made.Get();
+}
+void Active(engine::GameObject* o, bool on) {
+  if (o != nullptr) o->SetActive(on);
+}
+}  // namespace
+
+// ---- Cell ------------------------------------------------------------------------------------
+
+void EquipCombineOne::Awake() {
+  mButton = gameObject()->GetComponent<ButtonCtrl>();
+  equiparent = At(transform(), "equiparent");
+  mLock = At(transform(), "Lock");
+  mChoose_First = At(transform(), "Choose_First");
+  mChoose_Second = At(transform(), "Choose_Second");
+  engine::Ref<EquipCombineOne> self(this);
+  if (mButton != nullptr)
+    mButton->onClick = [self] {
+      if (EquipCombineOne* c = self.Get())
+        if (c->OnButtonClick) c->OnButtonClick(c);
+    };
+}
+
+void EquipCombineOne::Init(int32_t index, const LocalSave::EquipOne& item) {
+  mIndex = index;
+  mData = item;
+  if (mEquip == nullptr && equiparent != nullptr) mEquip = EquipOneCtrl::Create(equiparent);
+  SetButtonEnable(true);
+  if (mEquip != nullptr) {
+    mEquip->Init(item);
+    mEquip->UpdateWear();
+    if (item.CanCombine()) mEquip->SetRedNodeType(240);
+    mEquip->SetButtonEnable(false);
+  }
+  SetChoose(nullptr);
+  SetLock(false);
+}
+
+void EquipCombineOne::SetChoose(EquipCombineChooseOne* slot) {
+  mChoose = slot;
+  Active(mChoose_First, slot != nullptr && slot->mIndex == 0);
+  Active(mChoose_Second, slot != nullptr && slot->mIndex > 0);
+  if (slot != nullptr) PlayAni(false);
+}
+
+void EquipCombineOne::SetLock(bool lock) {
+  locked = lock;
+  if (mEquip != nullptr) Active(mLock, lock);
+}
+
+void EquipCombineOne::SetButtonEnable(bool enable) {
+  if (mButton != nullptr) mButton->SetEnable(enable);
+}
+
+// ---- Slot view -------------------------------------------------------------------------------
+
+void EquipCombineChooseOne::Awake() {
+  mButton = gameObject()->GetComponent<ButtonCtrl>();
+  child = At(transform(), "child");
+  mMask = At(transform(), "Mask");
+  engine::Ref<EquipCombineChooseOne> self(this);
+  if (mButton != nullptr)
+    mButton->onClick = [self] {
+      if (EquipCombineChooseOne* c = self.Get())
+        if (c->OnButtonClick) c->OnButtonClick(c);
+    };
+}
+
+void EquipCombineChooseOne::Init(int32_t index, const LocalSave::EquipOne& item) {
+  mIndex = index;
+  mEquipData = item;
+  if (mEquip == nullptr && child != nullptr) mEquip = EquipOneCtrl::Create(child);
+  bMask = true;
+  ShowMask(false);
+  if (mEquip != nullptr) {
+    mEquip->Init(item);
+    mEquip->SetButtonEnable(false);
+  }
+  if (index != 0) ShowMask(true);
+}
+
+void EquipCombineChooseOne::ShowMask(bool show) {
+  if (show == bMask) return;
+  bMask = show;
+  Active(mMask, show);
+  if (mEquip != nullptr) mEquip->ShowLevel(!show);
+}
+
+void EquipCombineChooseOne::Set_Choose_Equip(EquipCombineOne* cell) {
+  mEquipChoose = cell;
+  if (cell == nullptr) return;
+  cell->SetChoose(this);
+  if (mEquip != nullptr) {
+    mEquip->Init(cell->mData);
+    mEquip->SetButtonEnable(false);
+  }
+  ShowMask(false);
+}
+
+void EquipCombineChooseOne::Clear() {
+  if (mEquipChoose == nullptr) return;
+  mEquipChoose->SetChoose(nullptr);
+  mEquipChoose = nullptr;
+  ShowMask(true);
+}
+
+// ---- Window ----------------------------------------------------------------------------------
+
+void EquipCombineUICtrl::Show(std::function<void()> onClose) {
+  Facade::Instance()->RegisterProxy(
+      std::make_shared<EquipCombineProxy>(EquipCombineProxy::Transfer{std::move(onClose)}));
+  WindowUI::ShowWindow(WindowID::WindowID_EquipCombine);
+}
+
+void EquipCombineUICtrl::OnInit() {
+  if (mSetUp) return;
+  mSetUp = true;
+  engine::Transform* t = transform();
+  Text_Title = Part<engine::Text>(t, "Text_Title");
+  Text_Guide = Part<engine::Text>(t, "Text_Guide");
+  Button_Close = Part<ButtonCtrl>(t, "Button_Close");
+  Button_Combine = Part<ButtonCtrl>(t, "combine/Button_Combine");
+  Text_Combine = Part<engine::Text>(t, "combine/Button_Combine/Text");
+  combineParent = At(t, "combine");
+  mGrid = At(t, "Grid");
+  mMaskparent = At(t, "Mask");
+  mCombineBG.clear();
+  for (int32_t i = 0; i < 5; ++i) mCombineBG.push_back(At(t, ("Row/bg" + std::to_string(i)).c_str()));
+  if (engine::GameObject* templates = At(t, "copyitems")) templates->SetActive(false);
+  engine::Ref<EquipCombineUICtrl> self(this);
+  if (Button_Close != nullptr) Button_Close->onClick = [] { WindowUI::CloseWindow(WindowID::WindowID_EquipCombine); };
+  if (Button_Combine != nullptr)
+    Button_Combine->onClick = [self] {
+      if (EquipCombineUICtrl* c = self.Get()) c->OnClickCombine();
+    };
+}
+
+void EquipCombineUICtrl::OnOpen() {
+  engine::Log::Info("进入合成界面");
+  auto proxy = Facade::Instance()->RetrieveProxy(EquipCombineProxy::NAME);
+  const auto* data = proxy ? std::any_cast<EquipCombineProxy::Transfer>(&proxy->Data) : nullptr;
+  onClose = data != nullptr ? data->onClose : nullptr;
+  OnLanguageChange();
+  InitUI();
+}
+
+void EquipCombineUICtrl::OnClose() {
+  mSeqPool.Clear();
+  if (onClose) onClose();
+}
+
+void EquipCombineUICtrl::OnLanguageChange() {
+  if (Text_Title != nullptr) Text_Title->SetText(LanguageManager::Instance().GetLanguageByTID("EquipUI_CombineTitle"));
+  if (Text_Combine != nullptr) Text_Combine->SetText(LanguageManager::Instance().GetLanguageByTID("EquipUI_Combine"));
+  set_guide_info(guideState);
+}
+
+void EquipCombineUICtrl::set_guide_info(int32_t state) {
+  guideState = state;
+  if (Text_Guide != nullptr)
+    Text_Guide->SetText(LanguageManager::Instance().GetLanguageByTID("combine_guide_" + std::to_string(state)));
+}
+
+void EquipCombineUICtrl::InitUI() {
+  // 1.
+  bLock = false;
+  Active(mMaskparent, false);
+  show_combine_button(false);
+  miss_combine_parent();
+  // 2.
+  LocalSave& save = LocalSave::Instance();
+  mList.clear();
+  for (const LocalSave::EquipOne* item : save.GetHaveEquips(true)) mList.push_back(*item);
+  for (size_t i = mList.size(); i-- > 0;)
+    if (!mList[i].QualityCanUp()) mList.erase(mList.begin() + static_cast<std::ptrdiff_t>(i));
+  // 3.
+  std::sort(mList.begin(), mList.end(), [](const LocalSave::EquipOne& a, const LocalSave::EquipOne& b) {
+    const bool ca = a.CanCombine(), cb = b.CanCombine();
+    if (ca != cb) return ca;
+    if (a.Position() != b.Position()) return a.Position() < b.Position();
+    if (a.IconBase() != b.IconBase()) return a.IconBase() < b.IconBase();
+    if (a.Quality() != b.Quality()) return a.Quality() > b.Quality();
+    return a.Level > b.Level;
+  });
+  // 4.
+  const auto rows = static_cast<float>((mList.size() + LineCount - 1) / LineCount);
+  contentHeight = BottomHeight + rows * height;
+  // 5. Every item has its cell (the list is short enough to draw whole).
+  mChoose = nullptr;
+  mItemList.clear();
+  for (auto& cell : mCells)
+    if (cell) engine::Destroy(cell.Get());
+  mCells.clear();
+  engine::Ref<EquipCombineUICtrl> self(this);
+  for (size_t i = 0; i < mList.size(); ++i) {
+    engine::GameObject* made = Make(EquipCombineOne::kTemplate, mGrid);
+    EquipCombineOne* cell = made != nullptr ? made->GetComponent<EquipCombineOne>() : nullptr;
+    if (cell == nullptr) continue;
+    mCells.emplace_back(made);
+    if (auto* rect = made->GetComponent<engine::RectTransform>())
+      rect->SetAnchoredPosition(
+          {-280 + 140 * static_cast<float>(i % LineCount), -140 * static_cast<float>(i / LineCount)});
+    cell->Init(static_cast<int32_t>(i), mList[i]);
+    cell->PlayAni(false);
+    cell->OnButtonClick = [self](EquipCombineOne* c) {
+      if (EquipCombineUICtrl* w = self.Get()) w->OnClickOne(c);
+    };
+    mItemList.push_back(cell);
+    set_equip_lock(cell, bLock);
+  }
+  set_guide_info(0);
+}
+
+int32_t EquipCombineUICtrl::FindEmpty() const {
+  for (size_t i = 0; i < mChooseIndexs.size(); ++i)
+    if (mChooseIndexs[i] < 0) return static_cast<int32_t>(i);
+  return -1;
+}
+
+int32_t EquipCombineUICtrl::GetIndex(int32_t slot) const {
+  return slot >= 0 && slot < static_cast<int32_t>(mChooseIndexs.size()) ? mChooseIndexs[static_cast<size_t>(slot)] : -1;
+}
+
+bool EquipCombineUICtrl::can_choose(const EquipCombineOne* cell) const {
+  return cell != nullptr && equipid != 0 && cell->mData.EquipID == equipid;
+}
+
+void EquipCombineUICtrl::set_equip_lock(EquipCombineOne* cell, bool lock) {
+  if (mChoose == nullptr || cell == nullptr) return;
+  const int32_t main = GetIndex(0);
+  const int32_t id =
+      main >= 0 && main < static_cast<int32_t>(mList.size()) ? mList[static_cast<size_t>(main)].EquipID : 0;
+  const auto at = std::find(mChooseIndexs.begin(), mChooseIndexs.end(), cell->mIndex);
+  if (lock && at != mChooseIndexs.end()) {
+    const auto slot = static_cast<size_t>(at - mChooseIndexs.begin());
+    if (slot < mChooses.size() && mChooses[slot] != nullptr) {
+      cell->SetChoose(mChooses[slot]);
+      mChooses[slot]->Set_Choose_Equip(cell);
+    }
+  } else if (!lock) {
+    cell->SetLock(false);
+    cell->SetChoose(nullptr);
+    cell->PlayAni(false);
+  } else if (cell->mData.EquipID == id) {
+    cell->SetLock(false);
+    cell->PlayAni(true);
+  } else {
+    cell->SetLock(true);
+    cell->PlayAni(false);
+  }
+}
+
+void EquipCombineUICtrl::set_all_equips_lock(bool lock) {
+  bLock = lock;
+  for (EquipCombineOne* cell : mItemList) set_equip_lock(cell, lock);
+}
+
+void EquipCombineUICtrl::InitRow(int32_t count, EquipCombineOne* main) {
+  for (auto& v : mSlotViews)
+    if (v) engine::Destroy(v.Get());
+  mSlotViews.clear();
+  mChooses.assign(static_cast<size_t>(count), nullptr);
+  // The backgrounds first: a slot view wakes (finds its parts) only once
+  // it is under an active object.
+  for (size_t s = 0; s < mCombineBG.size(); ++s) Active(mCombineBG[s], static_cast<int32_t>(s) < count);
+  engine::Ref<EquipCombineUICtrl> self(this);
+  for (int32_t s = 0; s < count && s < static_cast<int32_t>(mCombineBG.size()); ++s) {
+    engine::GameObject* made = Make(EquipCombineChooseOne::kTemplate, mCombineBG[static_cast<size_t>(s)]);
+    auto* view = made != nullptr ? made->GetComponent<EquipCombineChooseOne>() : nullptr;
+    if (view == nullptr) continue;
+    mSlotViews.emplace_back(made);
+    view->Init(s, main->mData);
+    if (s == 0) view->Set_Choose_Equip(main);
+    view->OnButtonClick = [self](EquipCombineChooseOne* v) {
+      if (EquipCombineUICtrl* w = self.Get()) w->OnCombineDown(v);
+    };
+    mChooses[static_cast<size_t>(s)] = view;
+  }
+}
+
+void EquipCombineUICtrl::ChooseOne(EquipCombineOne* cell) {
+  const int32_t slot = FindEmpty();
+  if (slot < 0) return;
+  mChooseIndexs[static_cast<size_t>(slot)] = cell->mIndex;
+  if (static_cast<size_t>(slot) < mChooses.size() && mChooses[static_cast<size_t>(slot)] != nullptr)
+    mChooses[static_cast<size_t>(slot)]->Set_Choose_Equip(cell);
+}
+
+void EquipCombineUICtrl::OnClickOne(EquipCombineOne* cell) {
+  if (cell == nullptr) return;
+  // 1.
+  if (std::find(mChooseIndexs.begin(), mChooseIndexs.end(), cell->mIndex) != mChooseIndexs.end()) {
+    if (cell->mChoose != nullptr) OnCombineDown(cell->mChoose);
+    cell->SetLock(false);
+    cell->SetChoose(nullptr);
+    cell->PlayAni(false);
+    return;
+  }
+  // 2.
+  if (mChoose == nullptr) {
+    const int32_t count = cell->mData.BreakNeed();
+    if (count <= 0) return;
+    mChoose = cell;
+    set_guide_info(1);
+    mChooseIndexs.assign(static_cast<size_t>(count), -1);
+    mChooseIndexs[0] = cell->mIndex;
+    equipid = cell->mData.EquipID;
+    set_all_equips_lock(true);
+    InitRow(count, cell);
+    Active(combineParent, true);
+    return;
+  }
+  // 3.
+  if (FindEmpty() >= 0 && can_choose(cell)) {
+    ChooseOne(cell);
+    if (Is_Full()) {
+      show_combine_button(true);
+      set_guide_info(2);
+    }
+  }
+}
+
+void EquipCombineUICtrl::down_one(int32_t slot) {
+  if (slot <= 0 || slot >= static_cast<int32_t>(mChooseIndexs.size())) return;
+  mChooseIndexs[static_cast<size_t>(slot)] = -1;
+  if (EquipCombineChooseOne* view = mChooses[static_cast<size_t>(slot)]) {
+    EquipCombineOne* cell = view->mEquipChoose;
+    view->Clear();
+    if (cell != nullptr) cell->PlayAni(true);
+  }
+}
+
+void EquipCombineUICtrl::miss_combine_parent() {
+  mChooseIndexs.clear();
+  equipid = 0;
+  for (auto& v : mSlotViews)
+    if (v) engine::Destroy(v.Get());
+  mSlotViews.clear();
+  mChooses.clear();
+  if (mChoose != nullptr) mChoose->SetChoose(nullptr);
+  set_all_equips_lock(false);
+  mChoose = nullptr;
+}
+
+void EquipCombineUICtrl::OnCombineDown(EquipCombineChooseOne* slot) {
+  if (slot == nullptr) return;
+  if (slot->mIndex > 0) {
+    down_one(slot->mIndex);
+    set_guide_info(1);
+  } else {
+    miss_combine_parent();
+    set_guide_info(0);
+  }
+  show_combine_button(false);
+}
+
+void EquipCombineUICtrl::show_combine_button(bool show) {
+  if (Button_Combine == nullptr) return;
+  engine::GameObject* parent = Button_Combine->gameObject();
+  parent->SetActive(show);
+  if (show) {
+    parent->transform()->SetLocalScale({0, 0, 1});
+    engine::Tweens::Scale(parent->transform(), 1.0f, 0.3f)->SetEase(engine::Ease::OutBack);
+  }
+}
+
+void EquipCombineUICtrl::OnClickCombine() {
+  if (!Is_Full() || mChoose == nullptr) return;
+  engine::Log::Info("合成装备");
+  LocalSave& save = LocalSave::Instance();
+  auto request = std::make_shared<GameProtocol::CEquipCompositeTrans>();
+  request->m_nTransID = save.SaveExtra != nullptr ? save.SaveExtra->GetTransID() : 0;
+  std::string rows;
+  bool zeroRow = false, mismatch = false;
+  int32_t firstId = 0;
+  std::vector<std::string> uniqueIds;
+  for (size_t s = 0; s < mChooseIndexs.size(); ++s) {
+    const int32_t index = mChooseIndexs[s];
+    if (index < 0 || index >= static_cast<int32_t>(mList.size())) continue;
+    const LocalSave::EquipOne& item = mList[static_cast<size_t>(index)];
+    GameProtocol::CEquipmentItem record;
+    record.m_nUniqueID = item.UniqueID;
+    record.m_nRowID = item.RowID;
+    request->m_arrCompositeInfo.push_back(record);
+    uniqueIds.push_back(item.UniqueID);
+    rows += std::to_string(item.RowID) + ".";
+    if (item.RowID == 0) zeroRow = true;
+    if (item.EquipID != 0) {
+      if (firstId == 0) firstId = item.EquipID;
+      if (item.EquipID != firstId) mismatch = true;
+    }
+  }
+  if (zeroRow) Zek::link::SdkManager::Bugly_Report(kTag, "rowid=0 : " + rows, "");
+  if (mismatch) Zek::link::SdkManager::Bugly_Report(kTag, "combinerror:" + rows, "");
+  engine::Ref<EquipCombineUICtrl> self(this);
+  Zek::Net::NetManager::SendInternal(request, Zek::Net::SendType::eForceOnce, kAttempts, kSpacing,
+                                     [self, uniqueIds, mismatch](Zek::Net::NetResponse& response) {
+                                       if (EquipCombineUICtrl* c = self.Get())
+                                         c->OnCombineReply(response, uniqueIds, mismatch);
+                                     });
+}
+
+void EquipCombineUICtrl::OnCombineReply(Zek::Net::NetResponse& response, const std::vector<std::string>& uniqueIds,
+                                        bool mismatch) {
+  LocalSave& save = LocalSave::Instance();
+  LocalSave::EquipOne* main = uniqueIds.empty() ? nullptr : save.mEquip->GetEquipByUniqueID(uniqueIds.front());
+  // The copies must still be in the bag with the main item's id: a merge
+  // of items that cannot combine (reported when it was sent), or a second
+  // reply for copies an earlier one already consumed, changes nothing.
+  bool whole = main != nullptr && !mismatch && main->QualityCanUp();
+  for (size_t i = 1; whole && i < uniqueIds.size(); ++i) {
+    const LocalSave::EquipOne* copy = save.mEquip->GetEquipByUniqueID(uniqueIds[i]);
+    whole = copy != nullptr && copy->EquipID == main->EquipID;
+  }
+  if (!response.IsSuccess() || !whole) {
+    const bool refused = !whole || (response.error != nullptr && response.error->m_nStatusCode == 2);
+    TipsUIManager::Instance().Show(refused ? ETips::Tips_CombineError : ETips::Tips_NetError);
+    engine::Log::Info(std::string("equip combine failed: ") + (refused ? "combineerror" : "net_error"));
+    return;
+  }
+  // The whole merge at once, so the save never holds half of it: the main
+  // item's quality, the copies' removal and their refunds.
+  const LocalSave::EquipOne before = *main;
+  main->QualityUp();
+  LocalSave::DropList refunds;
+  for (size_t i = 1; i < uniqueIds.size(); ++i) {
+    if (const LocalSave::EquipOne* copy = save.mEquip->GetEquipByUniqueID(uniqueIds[i])) copy->CombineReturn(refunds);
+    save.Equip_Remove(uniqueIds[i]);
+  }
+  save.AddProps(refunds);
+  save.mEquip->Refresh();
+  save.mEquip->UpdateCallBack();
+  EquipCombineUpUICtrl::Show(*main, before, refunds, [self = engine::Ref<EquipCombineUICtrl>(this)] {
+    if (EquipCombineUICtrl* c = self.Get()) c->InitUI();
+  });
+  InitUI();
+}
+
+UI_REGISTER_MEDIATOR(EquipCombineMediator)
+
+namespace {
+const bool registered = [] {
+  engine::ComponentTypes::Register<EquipCombineOne>("EquipCombineOne");
+  engine::ComponentTypes::Register<EquipCombineChooseOne>("EquipCombineChooseOne");
+  engine::ComponentTypes::Register<EquipCombineUICtrl>("EquipCombineUICtrl")
+      .Field("bInitSize", &MediatorCtrlBase::bInitSize);
+  return true;
+}();
+}  // namespace

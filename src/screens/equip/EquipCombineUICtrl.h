@@ -1,0 +1,155 @@
+// The equipment merge window (window 31): the player picks a main item from
+// the list of items that have a next quality, then taps further copies of
+// exactly that item into the free slots of the slot row; with every slot
+// filled the merge button sends one merge request. A successful reply
+// raises the main item one quality, removes the copies and gives back what
+// their levels cost, all at once, then the result window shows the merge.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/clocks/SequencePool.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "save/LocalSave.h"
+#include "save/equip/EquipOne.h"
+#include "save/net/NetResponse.h"
+#include "ui/mvc/Proxy.h"
+#include "ui/window/MediatorBase.h"
+#include "ui/window/MediatorCtrlBase.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+class ButtonCtrl;
+class EquipOneCtrl;
+class EquipCombineChooseOne;
+
+class EquipCombineProxy : public Proxy {
+ public:
+  static constexpr const char* NAME = "EquipCombineProxy";
+  struct Transfer {
+    std::function<void()> onClose;
+  };
+  explicit EquipCombineProxy(Transfer t) : Proxy(NAME, std::move(t)) {}
+};
+
+class EquipCombineMediator : public MediatorBase {
+ public:
+  EquipCombineMediator() : MediatorBase("EquipCombineUIPanel") {}
+};
+
+// One cell of the candidate list.
+class EquipCombineOne : public engine::Component {
+ public:
+  static constexpr const char* kTemplate = "UIPanel/CharUI/EquipCombineOne";
+  void Awake() override;
+  void Init(int32_t index, const LocalSave::EquipOne& item);
+  void SetChoose(EquipCombineChooseOne* slot);
+  void SetLock(bool lock);
+  void PlayAni(bool play) { wiggling = play; }
+  void SetButtonEnable(bool enable);
+
+  ButtonCtrl* mButton = nullptr;
+  engine::GameObject* equiparent = nullptr;
+  engine::GameObject* mLock = nullptr;
+  engine::GameObject* mChoose_First = nullptr;
+  engine::GameObject* mChoose_Second = nullptr;
+  std::function<void(EquipCombineOne*)> OnButtonClick;
+  EquipOneCtrl* mEquip = nullptr;
+  EquipCombineChooseOne* mChoose = nullptr;
+  int32_t mIndex = -1;
+  LocalSave::EquipOne mData;
+  bool wiggling = false;
+  bool locked = false;
+};
+
+// One slot of the slot row: grey while empty, the placed copy's item once
+// filled.
+class EquipCombineChooseOne : public engine::Component {
+ public:
+  static constexpr const char* kTemplate = "UIPanel/CharUI/EquipCombineChoose";
+  void Awake() override;
+  void Init(int32_t index, const LocalSave::EquipOne& item);
+  void ShowMask(bool show);
+  void Set_Choose_Equip(EquipCombineOne* cell);
+  void Clear();
+
+  ButtonCtrl* mButton = nullptr;
+  engine::GameObject* child = nullptr;
+  engine::GameObject* mMask = nullptr;
+  std::function<void(EquipCombineChooseOne*)> OnButtonClick;
+  bool bMask = false;
+  EquipOneCtrl* mEquip = nullptr;
+  EquipCombineOne* mEquipChoose = nullptr;
+  LocalSave::EquipOne mEquipData;
+  int32_t mIndex = -1;
+};
+
+class EquipCombineUICtrl : public MediatorCtrlBase {
+ public:
+  static constexpr int32_t LineCount = 5;
+  static constexpr float height = 140, BottomHeight = 200;
+  static constexpr int32_t kAttempts = 3, kSpacing = 10;
+  static constexpr float kFlySeconds = 0.3f;
+
+  // Registers the record and opens window 31.
+  static void Show(std::function<void()> onClose);
+
+  // Set-up runs once: the window system calls it at every open and close.
+  bool mSetUp = false;
+  void OnInit() override;
+  void OnOpen() override;
+  void OnClose() override;
+  void OnLanguageChange() override;
+  void InitUI();
+  void set_guide_info(int32_t state);
+  void OnClickOne(EquipCombineOne* cell);
+  void OnCombineDown(EquipCombineChooseOne* slot);
+  void OnClickCombine();
+  // The merge reply (main thread).
+  void OnCombineReply(Zek::Net::NetResponse& response, const std::vector<std::string>& uniqueIds, bool mismatch);
+
+  // The slot row's state.
+  int32_t FindEmpty() const;
+  bool Is_Full() const { return !mChooseIndexs.empty() && FindEmpty() < 0; }
+  bool can_choose(const EquipCombineOne* cell) const;
+  int32_t GetIndex(int32_t slot) const;
+
+  std::vector<LocalSave::EquipOne> mList;
+  std::vector<EquipCombineOne*> mItemList;
+  EquipCombineOne* mChoose = nullptr;
+  bool bLock = false;
+  std::vector<int32_t> mChooseIndexs;
+  int32_t equipid = 0;
+  std::vector<EquipCombineChooseOne*> mChooses;
+  std::vector<engine::GameObject*> mCombineBG;
+  engine::GameObject* mGrid = nullptr;
+  engine::GameObject* mMaskparent = nullptr;
+  engine::GameObject* combineParent = nullptr;
+  engine::Text* Text_Title = nullptr;
+  engine::Text* Text_Guide = nullptr;
+  engine::Text* Text_Combine = nullptr;
+  ButtonCtrl* Button_Close = nullptr;
+  ButtonCtrl* Button_Combine = nullptr;
+  std::function<void()> onClose;
+  int32_t guideState = 0;
+  float contentHeight = 0;
+
+ private:
+  void set_equip_lock(EquipCombineOne* cell, bool lock);
+  void set_all_equips_lock(bool lock);
+  void down_one(int32_t slot);
+  void miss_combine_parent();
+  void show_combine_button(bool show);
+  void ChooseOne(EquipCombineOne* cell);
+  void InitRow(int32_t count, EquipCombineOne* main);
+  std::vector<engine::Ref<engine::GameObject>> mCells;
+  std::vector<engine::Ref<engine::GameObject>> mSlotViews;
+  Zek::Util::SequencePool mSeqPool;
+};

@@ -1,0 +1,434 @@
+// The equipment screens against the game's own panels and tables: the item
+// widget's drawing and badges, the wear slots, the hero page's bag layout,
+// sort and wear states, the info window's texts, the merge window's
+// selection and its reply, and the hero model's asynchronous loads.
+#include "../ui/UiFixture.h"
+#include "framework/data/LanguageManager.h"
+#include "framework/links/SdkManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "save/LocalSave.h"
+#include "save/SaveFiles.h"
+#include "save/equip/EquipData.h"
+#include "save/protocol/CCommonRespMsg.h"
+#include "save/protocol/ProtocolRequests.h"
+#include "screens/char/CharSortCtrl.h"
+#include "screens/char/CharUICtrl.h"
+#include "screens/char/CharUIHeroCtrl.h"
+#include "screens/equip/EquipBGCtrl.h"
+#include "screens/equip/EquipCombineUICtrl.h"
+#include "screens/equip/EquipCombineUpUICtrl.h"
+#include "screens/equip/EquipInfoUICtrl.h"
+#include "screens/equip/EquipOneCtrl.h"
+#include "screens/hub/MainModuleMediator.h"
+#include "screens/hub/MainUIPages.h"
+#include "tables/TableSource.h"
+#include "ui/mvc/Facade.h"
+#include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/RedNodeCtrl.h"
+#include "ui/window/WindowUI.h"
+
+namespace {
+
+using Item = LocalSave::EquipOne;
+const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+constexpr int32_t kBow = 141010, kBow2 = 141011, kVest = 221010, kScroll = 30101, kHallScroll = 181110;
+
+class EquipScreens : public uitest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    engine::Resources::SetContentRoot(kContent);
+    TableTool::TableSource::SetContentRoot(kContent.string());
+    LanguageManager::ResetInstance();
+    LanguageManager::Instance().ChangeLanguage("EN");
+    SaveFiles::SetDataFolder(dir_ / "data");
+    engine::PlayerPrefs::SetFile({});
+    Zek::link::SdkManagerLink::Get().Bugly_Report = [this](std::string_view tag, std::string_view message,
+                                                           std::string_view) {
+      reports.push_back(std::string(tag) + ": " + std::string(message));
+    };
+    MainModuleMediator::ResetShared();
+    LocalSave::Instance().InitData();
+    MakeScene(true);
+    Game().SetGameState(GameManager::GameState::eMain);
+  }
+  void TearDown() override {
+    WindowUI::CloseAllWindows();
+    MainModuleMediator::ResetShared();
+    LocalSave::Shutdown();
+    UiTest::TearDown();
+  }
+  static LocalSave::EquipData& Bag() { return *LocalSave::Instance().mEquip; }
+  static std::string Add(int32_t equipId, int32_t level = 1, int32_t count = 0) {
+    static int n = 0;
+    Item item;
+    item.UniqueID = "u" + std::to_string(++n);
+    item.RowID = static_cast<uint64_t>(1000 + n);
+    item.EquipID = equipId;
+    item.Level = level;
+    item.Count = count;
+    Bag().AddEquipInternal(item);
+    return item.UniqueID;
+  }
+  // The hub opened on its hero page, the bag filled in.
+  CharUICtrl* HeroPage() {
+    WindowUI::ShowWindow(WindowID::WindowID_Main);
+    auto* hub = dynamic_cast<MainModuleMediator*>(Facade::Instance()->RetrieveMediator("MainModuleMediator").get());
+    if (hub == nullptr) return nullptr;
+    hub->TouchPage(1);
+    auto* page = dynamic_cast<MainUIPageBase*>(MainModuleMediator::mPageDatas()[1]->PageCtrl.get());
+    auto* ctrl = page != nullptr ? dynamic_cast<CharUICtrl*>(page->Ctrl()) : nullptr;
+    Steps(90);
+    return ctrl;
+  }
+  static float Y(engine::GameObject* o) { return o->GetComponent<engine::RectTransform>()->anchoredPosition().y; }
+  std::vector<std::string> reports;
+};
+
+TEST_F(EquipScreens, TheItemWidgetDrawsLevelOrCountAndLooksUpFrameAndIconOnlyWhenTheyChange) {
+  EquipOneCtrl* w = EquipOneCtrl::Create(nullptr);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->bgquality, -1);
+  EXPECT_EQ(w->iconid, -1);
+  Item bow = LocalSave::Instance().GetNewEquipByID(kBow, 1);
+  bow.Level = 7;
+  w->Init(bow);
+  EXPECT_EQ(w->Text_Level->text(), "Lv.7");
+  EXPECT_TRUE(w->levelparent->activeSelf());
+  EXPECT_FALSE(w->Text_Count->gameObject()->activeSelf());
+  EXPECT_NE(w->Image_BG->sprite(), nullptr);
+  EXPECT_NE(w->Image_Icon->sprite(), nullptr);
+  EXPECT_EQ(w->lookups, 2);
+  // A like item (same quality and icon) looks nothing up; another quality
+  // looks up the frame only.
+  w->Init(bow);
+  EXPECT_EQ(w->lookups, 2);
+  w->Init(LocalSave::Instance().GetNewEquipByID(kBow2, 1));
+  EXPECT_EQ(w->lookups, 3);
+  // A material shows its count, even 0, and no level.
+  Item scroll = LocalSave::Instance().GetPropShowByID(kScroll);
+  w->Init(scroll);
+  EXPECT_EQ(w->Text_Count->text(), "x0");
+  EXPECT_FALSE(w->levelparent->activeSelf());
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(EquipScreens, TheBadgeShowsWearWhileASlotIsFreeAndNewOnlyOnce) {
+  EquipOneCtrl* w = EquipOneCtrl::Create(nullptr);
+  ASSERT_NE(w, nullptr);
+  // The vest's armour slot is empty: the wear badge on every drawing, and
+  // the item's new mark is cleared in the bag.
+  const std::string vest = Add(kVest);
+  for (int i = 0; i < 2; ++i) {
+    w->Init(*Bag().GetEquipByUniqueID(vest));
+    w->UpdateRedShow();
+    EXPECT_EQ(w->mRedCtrl->type(), RedNodeType::eRedWear) << i;
+    EXPECT_TRUE(w->mRedCtrl->shown()) << i;
+  }
+  EXPECT_FALSE(Bag().GetEquipByUniqueID(vest)->bNew);
+  // A second bow: slot 0 is taken by the starter bow, so the new badge
+  // shows once and the next drawing none.
+  const std::string bow = Add(kBow);
+  w->Init(*Bag().GetEquipByUniqueID(bow));
+  w->UpdateRedShow();
+  EXPECT_EQ(w->mRedCtrl->type(), RedNodeType::eRedNew);
+  w->Init(*Bag().GetEquipByUniqueID(bow));
+  w->UpdateRedShow();
+  EXPECT_FALSE(w->mRedCtrl->shown());
+}
+
+TEST_F(EquipScreens, WearSlotsHaveTheirPictureAndAnEmptySlotNeverTakesOff) {
+  const std::vector<std::pair<int, std::string>> cases = {{0, "EquipUI_BG_Weapon"},
+                                                          {1, "EquipUI_BG_Cloth"},
+                                                          {2, "EquipUI_BG_Ornament"},
+                                                          {3, "EquipUI_BG_Ornament"},
+                                                          {4, "EquipUI_BG_Pet"},
+                                                          {5, "EquipUI_BG_Pet"},
+                                                          {6, ""}};
+  for (const auto& [slot, sprite] : cases) EXPECT_EQ(EquipBGCtrl::SlotSprite(slot), sprite) << slot;
+  engine::Ref<engine::GameObject> o = engine::GameObject::Create("EquipBG3");
+  o->AddComponent<engine::RectTransform>();
+  auto* slot = o->AddComponent<EquipBGCtrl>();
+  EXPECT_EQ(slot->index, 3);
+  bool finished = false;
+  slot->Unwear({0, 0, 0}, [&](const Item&) { finished = true; });
+  Steps(30);
+  EXPECT_FALSE(finished);
+  slot->Init(LocalSave::Instance().GetNewEquipByID(kBow, 1));
+  slot->Unwear({100, 0, 0}, [&](const Item& item) { finished = item.EquipID == kBow; });
+  Steps(30);
+  EXPECT_TRUE(finished);
+  EXPECT_FALSE(slot->GetIsWear());
+}
+
+TEST_F(EquipScreens, ValueTextsOfChangesAndOfThousandths) {
+  using U = EquipInfoAttributeCtrl::UpExcute;
+  const std::vector<std::tuple<std::string, std::string, std::string>> changes = {
+      {"100f", "250f", "0.15"}, {"5%", "8%", "3%"}, {"10", "25", "15"}, {"25", "10", "-15"}, {"abc", "7", "7"}};
+  for (const auto& [a, b, want] : changes) EXPECT_EQ(U::GetChangeValue(a, b), want) << a << " " << b;
+  EXPECT_EQ(U::GetValue("1500f"), "1.5");
+  EXPECT_EQ(U::GetValue("12"), "12");
+}
+
+TEST_F(EquipScreens, TheUpgradeLineShowsHaveAgainstNeedInRedWhileShort) {
+  engine::Ref<engine::GameObject> o = engine::GameObject::Create("Need");
+  o->AddComponent<engine::RectTransform>();
+  engine::Ref<engine::GameObject> info = engine::GameObject::Create("Text_Info", o->transform());
+  auto* text = info->AddComponent<engine::Text>();
+  auto* need = o->AddComponent<EquipInfoNeedCtrl>();
+  Item bow = LocalSave::Instance().GetNewEquipByID(kBow, 1);
+  need->Init(bow);  // never held a scroll: count 0 against level 1's need
+  EXPECT_EQ(text->text(), "Bow scroll: <color=#ff0000ff>0/1</color>");
+  Add(kScroll, 1, 5);
+  need->Init(bow);
+  EXPECT_EQ(text->text(), "Bow scroll: 5/1");
+  bow.Level = 99;  // no row in the upgrade table
+  need->Init(bow);
+  EXPECT_EQ(text->text(), "Bow scroll: <color=#ff0000ff>5/9999</color>");
+}
+
+TEST_F(EquipScreens, TheBagLaysOutRowsOfFiveWithTheMaterialsBelow) {
+  {
+    CharUICtrl* page = HeroPage();
+    ASSERT_NE(page, nullptr);
+    // Only the starter bow, worn: no rows, no materials header.
+    EXPECT_TRUE(page->mEquipItemList.empty());
+    EXPECT_FALSE(page->mMaterialLineCtrl->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(page->ContentHeight(), 13 - page->board->anchoredPosition().y + page->board->sizeDelta().y + 250);
+    ASSERT_NE(page->mEquipBGList[0], nullptr);
+    EXPECT_TRUE(page->mEquipBGList[0]->GetIsWear());
+  }
+  WindowUI::CloseAllWindows();
+  MainModuleMediator::ResetShared();
+  for (int i = 0; i < 6; ++i) Add(kBow);
+  Add(kScroll, 1, 3);
+  CharUICtrl* page = HeroPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->mEquipItemList.size(), 7u);
+  EXPECT_FLOAT_EQ(Y(page->mMaterialLineCtrl->gameObject()), -293);
+  EXPECT_FLOAT_EQ(Y(page->mEquipItemList[6]->gameObject()), -413);
+  EXPECT_FLOAT_EQ(Y(page->mEquipItemList[5]->gameObject()), -223);
+  EXPECT_FLOAT_EQ(page->mEquipItemList[5]->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition().x,
+                  -280);
+}
+
+TEST_F(EquipScreens, TheSortToggleAlternatesAndKeepsItsChoice) {
+  const std::string vest = Add(kVest), bow = Add(kBow2);
+  CharUICtrl* page = HeroPage();
+  ASSERT_NE(page, nullptr);
+  auto ids = [&] {
+    std::vector<int32_t> out;
+    for (const Item* item : page->mSortCtrl->GetList(CharSortCtrl::eEquip)) out.push_back(item->EquipID);
+    return out;
+  };
+  // By quality the quality-2 bow leads; by slot the weapon (slot kind 1)
+  // leads the armour (2) as well, so add a quality-1 bow to tell them apart.
+  Add(kBow);
+  EXPECT_EQ(ids(), (std::vector<int32_t>{kBow2, kBow, kVest}));
+  page->mSortCtrl->OnClickSort();
+  EXPECT_EQ(PlayerPrefsEncrypt::GetInt(CharSortCtrl::kPreference, 0), 1);
+  EXPECT_EQ(ids(), (std::vector<int32_t>{kBow2, kBow, kVest}));
+  page->mSortCtrl->OnClickSort();
+  EXPECT_EQ(PlayerPrefsEncrypt::GetInt(CharSortCtrl::kPreference, 0), 0);
+}
+
+TEST_F(EquipScreens, WearingFliesIntoTheSlotAndASecondWearWaitsForTheFlight) {
+  const std::string bow = Add(kBow2), vest = Add(kVest), scroll = Add(kScroll, 1, 2);
+  CharUICtrl* page = HeroPage();
+  ASSERT_NE(page, nullptr);
+  const std::string starter = *Bag().wears[0];
+  auto choose = [&](const std::string& id) {
+    for (EquipOneCtrl* w : page->mEquipItemList)
+      if (w->equipdata.UniqueID == id) {
+        page->mChooseCtrl->Init(w->equipdata);
+        page->mClickEquip = engine::Ref<EquipOneCtrl>(w);
+        return;
+      }
+    FAIL() << id;
+  };
+  // A weapon replaces the worn one directly.
+  choose(bow);
+  page->OnClickWear();
+  EXPECT_EQ(page->state, CharUICtrl::UIState::eEmptyWearing);
+  // A state change during the flight is refused.
+  EXPECT_FALSE(page->ChangeState(CharUICtrl::UIState::eNormal));
+  Steps(30);
+  EXPECT_EQ(page->state, CharUICtrl::UIState::eNormal);
+  EXPECT_EQ(Bag().wears[0], bow);
+  EXPECT_EQ(Bag().GetEquipByUniqueID(starter)->WearIndex, -1);
+  Steps(60);
+  bool starterInBag = false;
+  for (EquipOneCtrl* w : page->mEquipItemList) starterInBag |= w->equipdata.UniqueID == starter;
+  EXPECT_TRUE(starterInBag);
+  // Armour into the empty armour slot.
+  choose(vest);
+  page->OnClickWear();
+  Steps(30);
+  EXPECT_EQ(Bag().wears[1], vest);
+  // An item whose slot kind has no slot waits for a slot choice with no
+  // slot enabled; a tap on the page cancels it with nothing changed.
+  Steps(60);
+  choose(scroll);
+  page->OnClickWear();
+  EXPECT_EQ(page->state, CharUICtrl::UIState::eWear);
+  for (EquipBGCtrl* slot : page->mEquipBGList) EXPECT_FALSE(slot->addparent->activeSelf());
+  page->OnClickScrollView();
+  EXPECT_EQ(page->state, CharUICtrl::UIState::eNormal);
+  EXPECT_EQ(Bag().GetEquipByUniqueID(scroll)->WearIndex, -1);
+  // Taking the vest off returns it to the bag.
+  page->mChooseCtrl->Init(*Bag().GetEquipByUniqueID(vest));
+  page->mClickEquip = engine::Ref<EquipOneCtrl>(page->mEquipBGList[1]->ctrl);
+  page->WearCallBack();
+  Steps(30);
+  EXPECT_FALSE(Bag().wears[1].has_value());
+  EXPECT_EQ(Bag().GetEquipByUniqueID(vest)->WearIndex, -1);
+}
+
+class MergeWindow : public EquipScreens {
+ protected:
+  EquipCombineUICtrl* Open() {
+    EquipCombineUICtrl::Show([this] { ++closed; });
+    Steps(2);
+    auto* mediator = Facade::Instance()->RetrieveMediator("EquipCombineMediator").get();
+    auto* m = dynamic_cast<MediatorBase*>(mediator);
+    return m != nullptr && m->Panel() != nullptr ? m->Panel()->GetComponentInChildren<EquipCombineUICtrl>(true)
+                                                 : nullptr;
+  }
+  static EquipCombineOne* Cell(EquipCombineUICtrl* w, const std::string& id) {
+    for (EquipCombineOne* c : w->mItemList)
+      if (c->mData.UniqueID == id) return c;
+    return nullptr;
+  }
+  static Zek::Net::NetResponse Success() {
+    Zek::Net::NetResponse r;
+    r.data = std::make_shared<GameProtocol::CEquipCompositeTrans>();
+    return r;
+  }
+  int closed = 0;
+};
+
+TEST_F(MergeWindow, ThreeSlotsFillInOrderAndSlotZeroDropsTheWholeChoice) {
+  const std::string a = Add(kBow), b = Add(kBow), c = Add(kBow), d = Add(kBow), vest = Add(kVest);
+  EquipCombineUICtrl* w = Open();
+  ASSERT_NE(w, nullptr);
+  // Only items with a next quality are listed: the vest has none.
+  EXPECT_EQ(Cell(w, vest), nullptr);
+  w->OnClickOne(Cell(w, a));
+  EXPECT_EQ(w->mChooseIndexs.size(), 3u);
+  // The row shows three slots, the main item in slot 0.
+  ASSERT_EQ(w->mChooses.size(), 3u);
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_NE(w->mCombineBG[static_cast<size_t>(i)], nullptr);
+    EXPECT_EQ(w->mCombineBG[static_cast<size_t>(i)]->activeSelf(), i < 3) << i;
+    EXPECT_TRUE(w->mCombineBG[static_cast<size_t>(i)]->transform()->parent()->gameObject()->activeInHierarchy()) << i;
+  }
+  EXPECT_EQ(w->mChooses[0]->mEquipChoose, Cell(w, a));
+  ASSERT_NE(w->mChooses[1]->mEquip, nullptr);
+  EXPECT_TRUE(w->mChooses[1]->bMask);  // a free slot shows the main item greyed
+  EXPECT_EQ(w->guideState, 1);
+  w->OnClickOne(Cell(w, b));
+  EXPECT_FALSE(w->Button_Combine->gameObject()->activeSelf());
+  w->OnClickOne(Cell(w, c));
+  EXPECT_TRUE(w->Button_Combine->gameObject()->activeSelf());
+  EXPECT_EQ(w->guideState, 2);
+  // Freeing slot 1 and tapping another copy puts it in slot 1 again.
+  w->OnCombineDown(w->mChooses[1]);
+  EXPECT_EQ(w->mChooseIndexs[1], -1);
+  w->OnClickOne(Cell(w, d));
+  EXPECT_EQ(w->mChooseIndexs[1], Cell(w, d)->mIndex);
+  // Slot 0 drops every placed copy at once.
+  w->OnCombineDown(w->mChooses[0]);
+  EXPECT_TRUE(w->mChooseIndexs.empty());
+  EXPECT_EQ(w->mChoose, nullptr);
+  EXPECT_EQ(w->guideState, 0);
+  for (EquipCombineOne* cell : w->mItemList) EXPECT_FALSE(cell->locked);
+}
+
+TEST_F(MergeWindow, ASuccessfulReplyMergesRemovesTheCopiesAndRefundsTheirLevelsAtOnce) {
+  Add(kScroll, 1, 1);  // the copies' upgrade material has a stack
+  const std::string main = Add(kBow), c1 = Add(kBow, 3), c2 = Add(kBow, 2);
+  EquipCombineUICtrl* w = Open();
+  ASSERT_NE(w, nullptr);
+  for (const std::string& id : {main, c1, c2}) w->OnClickOne(Cell(w, id));
+  ASSERT_TRUE(w->Is_Full());
+  const int64_t gold = LocalSave::Instance().GetGold();
+  w->OnClickCombine();
+  Zek::Net::NetResponse ok = Success();
+  w->OnCombineReply(ok, {main, c1, c2}, false);
+  // Levels 1..2 of one copy and level 1 of the other: 300 + 100 gold and
+  // 3 + 1 scrolls, in the save before the show starts.
+  EXPECT_EQ(Bag().GetEquipByUniqueID(main)->EquipID, kBow2);
+  EXPECT_EQ(Bag().GetEquipByUniqueID(c1), nullptr);
+  EXPECT_EQ(Bag().GetEquipByUniqueID(c2), nullptr);
+  EXPECT_EQ(LocalSave::Instance().GetGold(), gold + 400);
+  EXPECT_EQ(Bag().GetPropByID(kScroll)->Count, 1 + 4);
+  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_EquipCombineUp));
+  EXPECT_TRUE(w->mChooseIndexs.empty());
+  // A second reply for the same copies (a second press before the first
+  // reply sends a second request) finds them gone and changes nothing.
+  w->OnCombineReply(ok, {main, c1, c2}, false);
+  EXPECT_EQ(Bag().GetEquipByUniqueID(main)->EquipID, kBow2);
+  EXPECT_EQ(LocalSave::Instance().GetGold(), gold + 400);
+}
+
+TEST_F(MergeWindow, AFailedOrMismatchedMergeLeavesTheBagAsItWas) {
+  const std::string main = Add(kBow), c1 = Add(kBow), c2 = Add(kBow);
+  EquipCombineUICtrl* w = Open();
+  ASSERT_NE(w, nullptr);
+  Zek::Net::NetResponse failed;
+  failed.error = std::make_shared<GameProtocol::CCommonRespMsg>();
+  failed.error->m_nStatusCode = 2;
+  w->OnCombineReply(failed, {main, c1, c2}, false);
+  // The copies changed meanwhile, or were never of one item: nothing is
+  // applied even on a success.
+  Zek::Net::NetResponse ok = Success();
+  w->OnCombineReply(ok, {main, c1, c2}, true);
+  Bag().GetEquipByUniqueID(c2)->EquipID = kVest;
+  w->OnCombineReply(ok, {main, c1, c2}, false);
+  EXPECT_EQ(Bag().GetEquipByUniqueID(main)->EquipID, kBow);
+  EXPECT_NE(Bag().GetEquipByUniqueID(c1), nullptr);
+  EXPECT_NE(Bag().GetEquipByUniqueID(c2), nullptr);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_EquipCombineUp));
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(EquipScreens, HeroModelsLoadAfterTheirDelaysAndUnchangedIdsStay) {
+  engine::Ref<engine::GameObject> o = engine::GameObject::Create("Hero");
+  engine::GameObject::Create("child", o->transform());
+  auto* hero = o->AddComponent<CharUIHeroCtrl>();
+  hero->InitCloth(0);  // no armour: the default hero's body
+  Steps(30);
+  EXPECT_FALSE(hero->m_Body);
+  Steps(30);
+  ASSERT_TRUE(hero->m_Body);
+  engine::GameObject* body = hero->m_Body.Get();
+  hero->InitCloth(0);
+  Steps(60);
+  EXPECT_EQ(hero->m_Body.Get(), body);
+  hero->InitCloth(kVest);  // no body model of that id
+  Steps(60);
+  EXPECT_FALSE(hero->m_Body);
+  hero->InitPet(2, 5);
+  EXPECT_EQ(reports, (std::vector<std::string>{"CharUIHeroCtrl: bodystring:Game/Models/221010 is create failed!",
+                                               "CharUIHeroCtrl: InitPet index:2 petid:5 is out of range."}));
+}
+
+}  // namespace
+
+namespace {
+TEST_F(EquipScreens, ABagItemWithoutATableRowIsReportedOnceAndKeptWhileThePageWorks) {
+  const std::string ghost = Add(999999);
+  CharUICtrl* page = HeroPage();
+  ASSERT_NE(page, nullptr);
+  page->UpdateEquipsList();
+  Steps(60);
+  // One report, from when the item came into the bag.
+  EXPECT_EQ(reports.size(), 1u) << ::testing::PrintToString(reports);
+  EXPECT_NE(Bag().GetEquipByUniqueID(ghost), nullptr);
+  for (EquipOneCtrl* w : page->mEquipItemList) EXPECT_NE(w->equipdata.UniqueID, ghost);
+}
+}  // namespace
