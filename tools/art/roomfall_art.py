@@ -234,6 +234,12 @@ SKILL_FAMILY_OF = {"Attack%": "attack", "AttackSpeed%": "speed", "HPMax%": "heal
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
 ENTITY_CLASSES = {"3005": "EntitySoldier3005", "2030": "EntityExtBabyBase", "3046": "EntityHeroAI"}
+# The characters with an entity class of their own number; where a number has
+# two, the monster class is the one the game makes.
+ENTITY_CLASSES.update({i: "EntitySoldier" + i for i in ("3002", "3016", "3019", "3020", "3032", "3037", "3039", "3054",
+                                                         "3058", "3072", "3079", "3082", "3086", "3089", "3113")})
+ENTITY_CLASSES.update({i: "EntityMonster" + i for i in ("3041", "3042", "3055")})
+ENTITY_CLASSES.update({i: "EntityBoss" + i for i in ("5004", "5008", "5014", "5018", "5021", "5023", "5027")})
 # The characters whose AI reads its numbers from a tuning component of its own
 # class ("AIProperty<id>"); their templates carry it with its own numbers.
 TUNED = {"3064", "3065", "3066", "5008", "5009", "5011", "5014", "5016", "5020", "5021", "5023", "5024", "5025",

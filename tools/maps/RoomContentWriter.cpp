@@ -168,8 +168,10 @@ Grid LaterRoom(int n) {
   Grid g(11, 15);
   std::mt19937 rng(static_cast<unsigned>(2000 + n));
   for (auto [x, y] : {std::pair{3, 4}, {7, 4}, {5, 9}}) g.Put(x, y, 1001);
+  // Each of its three kinds stands there at least once.
   const auto& kinds = kLaterSoldiers[static_cast<std::size_t>(n - 13)];
-  Soldiers(g, rng, 4 + n % 2, std::vector<int>(kinds.begin(), kinds.end()));
+  for (int kind : kinds) Soldiers(g, rng, 1, {kind});
+  Soldiers(g, rng, 1 + n % 2, std::vector<int>(kinds.begin(), kinds.end()));
   return g;
 }
 

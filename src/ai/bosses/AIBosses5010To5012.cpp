@@ -42,7 +42,7 @@ AIBase::ActionPtr AI5010::Sprints(bool mucus) {
     s->AddAction(Clip("Run", "Skill01_02"));
     // The sprint's trail flag is up while the sprint runs.
     if (mucus) s->AddAction(GetActionDelegate([this] { isCreateMucus = true; }));
-    s->AddAction(GetMove("AIMove1313", {skill01SpeedMul, skill01StopDis, 1.0f}));
+    s->AddAction(GetMove("AIMove1313", {skill01SpeedMul, skill01StopDis, true}));
     if (mucus) s->AddAction(GetActionDelegate([this] { isCreateMucus = false; }));
   }
   s->AddAction(GetActionDelegate([this, mucus] {
