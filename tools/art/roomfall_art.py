@@ -152,6 +152,7 @@ EFFECTS.update({
     "Effect/GetSkill/GetSkill1000211": (sp.burst("#8ae0ff"), 1.6, 0.6),
     "Effect/BulletBreak/BulletBreak_10006030": (sp.burst("#ffd25a"), 0.6, 0.25),
     "Effect/BulletBreak/BulletBreak_141410": (sp.burst("#a0e8ff"), 0.6, 0.25),
+    "Effect/BulletBreak/3017_attack02": (sp.burst("#e05a1a"), 1.2, 0.5),
     "Effect/BodyHitted/Blood_Smash_Medium_RedBright": (sp.burst("#c8283a"), 0.9, 0.3),
     "Effect/BodyHitted/Blood_Smash_Medium_RedBright_01": (sp.burst("#e0404a"), 0.9, 0.3),
     "Effect/Attributes/Fire1": (sp.aura("#ff7a2a"), 1.1, None),
