@@ -68,6 +68,9 @@ class MoveWatch {
 struct Seen {
   Names ais;
   Names moves;
+  // The AIs' reports of a move they name that does not exist or does not
+  // take the arguments given.
+  std::vector<std::string> moveReports;
 };
 
 // A seeded auto-pilot run whose rooms after the first are all `layout`;
@@ -80,6 +83,9 @@ Seen RunLayout(const std::string& layout, int frames) {
   EXPECT_TRUE(parsed.ok()) << parsed.error;
   Seen seen;
   MoveWatch watch;
+  const int listener = engine::Log::AddListener([&seen](const std::string& text, const std::string&, engine::LogKind) {
+    if (text.starts_with("AI moves: ") || text.starts_with("AI: no move class ")) seen.moveReports.push_back(text);
+  });
   {
     app::GameApp game(parsed.options);
     EXPECT_TRUE(game.StartHeadless());
@@ -101,6 +107,7 @@ Seen RunLayout(const std::string& layout, int frames) {
     PlayerPrefsEncrypt::SetString("TestTMXID", "");
     EXPECT_EQ(game.Stop(), 0);
   }
+  engine::Log::RemoveListener(listener);
   seen.moves = watch.started;
   std::filesystem::remove_all(data);
   return seen;
@@ -140,6 +147,7 @@ TEST(LaterMonstersInGameTest, TheLaterLayoutsMakeTheirSoldiersWithTheirAisAndMov
     const Seen seen = RunLayout(c.layout, 1500);
     EXPECT_TRUE(Holds(seen.ais, c.ais)) << "AIs seen: " << Join(seen.ais);
     EXPECT_TRUE(Holds(seen.moves, c.moves)) << "moves started: " << Join(seen.moves);
+    EXPECT_TRUE(seen.moveReports.empty()) << seen.moveReports.front();
   }
   engine::Log::SetConsole(true);
 }
@@ -185,6 +193,7 @@ TEST(LaterMonstersInGameTest, EveryBossOfTheBossRoomsPoolStandsWithItsAi) {
     const Seen seen = RunLayout(c.layout, 1800);
     EXPECT_TRUE(seen.ais.count(c.ai)) << "AIs seen: " << Join(seen.ais);
     EXPECT_TRUE(Holds(seen.moves, c.moves)) << "moves started: " << Join(seen.moves);
+    EXPECT_TRUE(seen.moveReports.empty()) << seen.moveReports.front();
   }
   engine::Log::SetConsole(true);
 }
