@@ -39,6 +39,20 @@ BODIES = {
     "Monster_Bouncer": (sp.bouncer, BODY, 1.2),
     "Monster_Sniper": (sp.sniper, BODY, 1.2),
     "Boss_Warden": (sp.warden, BODY * 2, 1.6),
+    "Monster_Tusker": (sp.crawler(sp.rgb("#9a6b3f"), sp.rgb("#f2e6c8"), 5), BODY, 1.3),
+    "Monster_Burrower": (sp.crawler(sp.rgb("#7a5c3a"), sp.rgb("#3b2a1a"), 0), BODY, 1.2),
+    "Monster_Stalker": (sp.crawler(sp.rgb("#3f6f8f"), sp.rgb("#b8e0f0"), 4), BODY, 1.2),
+    "Monster_Rammer": (sp.crawler(sp.rgb("#a03a2a"), sp.rgb("#f0c040"), 3), BODY, 1.3),
+    "Monster_Glider": (sp.crawler(sp.rgb("#5aa06a"), sp.rgb("#e0f5c0"), 8), BODY, 1.2),
+    "Monster_Cinder": (sp.crawler(sp.rgb("#e05a1a"), sp.rgb("#ffd060"), 7), BODY, 1.3),
+    "Monster_Sprinter": (sp.crawler(sp.rgb("#c0c0d0"), sp.rgb("#404060"), 6), BODY, 1.2),
+    "Monster_Guard": (sp.crawler(sp.rgb("#707a88"), sp.rgb("#e03a3a"), 4), BODY, 1.2),
+    "Monster_Runner": (sp.crawler(sp.rgb("#d0a030"), sp.rgb("#603010"), 0), BODY, 1.2),
+    "Monster_Caster": (sp.crawler(sp.rgb("#6a3fa0"), sp.rgb("#f39bff"), 9), BODY, 1.2),
+    "Boss_Colossus": (sp.overlord(sp.rgb("#4a5a6a"), sp.rgb("#8aa0b0"), sp.rgb("#e0e8f0")), BODY * 2, 1.6),
+    "Boss_Matriarch": (sp.overlord(sp.rgb("#5a2a6a"), sp.rgb("#a050c0"), sp.rgb("#ffd0ff")), BODY * 2, 1.6),
+    "Boss_Tyrant": (sp.overlord(sp.rgb("#2a5a2a"), sp.rgb("#50a050"), sp.rgb("#f4c430")), BODY * 2, 1.6),
+    "Boss_Seer": (sp.overlord(sp.rgb("#1a3a6a"), sp.rgb("#3070c0"), sp.rgb("#9fe8ff")), BODY * 2, 1.6),
     "Pet_Sprout": (sp.pet_sprout, BODY, 0.8),
     "Drone_Hover": (sp.drone_hover, BODY, 0.8),
 }
@@ -150,6 +164,7 @@ EFFECTS.update({
     "Effect/GetSkill/GetSkill1000211": (sp.burst("#8ae0ff"), 1.6, 0.6),
     "Effect/BulletBreak/BulletBreak_10006030": (sp.burst("#ffd25a"), 0.6, 0.25),
     "Effect/BulletBreak/BulletBreak_141410": (sp.burst("#a0e8ff"), 0.6, 0.25),
+    "Effect/BulletBreak/3017_attack02": (sp.burst("#e05a1a"), 1.2, 0.5),
     "Effect/BodyHitted/Blood_Smash_Medium_RedBright": (sp.burst("#c8283a"), 0.9, 0.3),
     "Effect/BodyHitted/Blood_Smash_Medium_RedBright_01": (sp.burst("#e0404a"), 0.9, 0.3),
     "Effect/Attributes/Fire1": (sp.aura("#ff7a2a"), 1.1, None),
@@ -261,6 +276,16 @@ EFFECT_ICON_FAMILY = {
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
 ENTITY_CLASSES = {"3005": "EntitySoldier3005", "2030": "EntityExtBabyBase", "3046": "EntityHeroAI"}
+# The characters with an entity class of their own number; where a number has
+# two, the monster class is the one the game makes.
+ENTITY_CLASSES.update({i: "EntitySoldier" + i for i in ("3002", "3016", "3019", "3020", "3032", "3037", "3039", "3054",
+                                                         "3058", "3072", "3079", "3082", "3086", "3089", "3113")})
+ENTITY_CLASSES.update({i: "EntityMonster" + i for i in ("3041", "3042", "3055")})
+ENTITY_CLASSES.update({i: "EntityBoss" + i for i in ("5004", "5008", "5014", "5018", "5021", "5023", "5027")})
+# The characters whose AI reads its numbers from a tuning component of its own
+# class ("AIProperty<id>"); their templates carry it with its own numbers.
+TUNED = {"3064", "3065", "3066", "5008", "5009", "5011", "5014", "5016", "5020", "5021", "5023", "5024", "5025",
+         "5026"}
 # Hero characters that fight beside the hero rather than as it.
 PARTNERS = {"1002"}
 
@@ -494,6 +519,8 @@ def entity_nodes(out, chars):
                               {"type": "CapsuleCollider",
                                "fields": {"radius": radius, "height": max(1.0, 2 * radius), "center": [0, 0.5, 0]}},
                               {"type": "Rigidbody", "fields": {"isKinematic": row["TypeID"] != HERO_TYPE}}]}
+        if row["CharID"] in TUNED:
+            doc["components"].append({"type": "AIProperty" + row["CharID"]})
         out.put(path + ".json", dumps(doc))
 
 

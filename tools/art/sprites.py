@@ -175,6 +175,37 @@ def warden(c, s):
     c.polygon([(m - 12, m + 14), (m + 12, m + 14), (m, m + 24)], INK)  # mouth
 
 
+def crawler(body, accent, spikes):
+    """A later soldier: a rounded shell with `spikes` points along its rim
+    and a band of the accent colour; each kind has its own colours."""
+
+    def draw(c, s):
+        m = s / 2
+        shadow(c, m, m + 6, 20, 18)
+        if spikes:
+            c.outlined_polygon(star(m, m + 2, 26, 18, spikes), accent, INK, 2)
+        c.outlined_ellipse(m, m + 2, 19, 19, body, INK, 2.5)
+        c.line(m - 15, m + 6, m + 15, m + 6, 4, accent)
+        eyes(c, m, m - 7, 6, 3.6)
+
+    return draw
+
+
+def overlord(armour, plate, crown):
+    """A later boss (128 x 128): an armoured giant in its own colours."""
+
+    def draw(c, s):
+        m = s / 2
+        shadow(c, m, m + 10, 52, 44)
+        c.outlined_polygon(regular(m, m + 6, 46, 6), armour, INK, 4)
+        c.outlined_polygon(regular(m, m + 6, 28, 6), plate, INK, 3)
+        c.outlined_polygon([(m - 24, m - 22), (m - 18, m - 44), (m, m - 30), (m + 18, m - 44), (m + 24, m - 22)],
+                           crown, INK, 3)
+        eyes(c, m, m - 4, 12, 7, pupil=crown, white=INK)
+
+    return draw
+
+
 # ---- bullets (32 x 32, flying toward the top)
 
 

@@ -19,9 +19,24 @@ struct Tile {
   int index;
   int goods;
 };
-constexpr Tile kBossTiles[] = {{0, 5002}};
+constexpr Tile kBossTiles[] = {{0, 5002},  {1, 5007},  {2, 5008},  {3, 5009},  {4, 5010},  {5, 5011},  {6, 5012},
+                               {7, 5013},  {8, 5014},  {9, 5015},  {31, 5016}, {32, 5017}, {33, 5018}, {34, 5019},
+                               {35, 5020}, {36, 5021}, {37, 5022}, {38, 5023}, {39, 5024}, {40, 5025}, {41, 5026},
+                               {42, 5038}, {43, 5039}, {44, 5040}, {45, 5041}};
 constexpr Tile kMonsterTiles[] = {{10, 3001}, {11, 3003}, {12, 3005}, {13, 3006}, {14, 3008}, {15, 3009},
-                                  {16, 3011}, {17, 3012}, {18, 3013}, {19, 3024}, {30, 3068}};
+                                  {16, 3011}, {17, 3012}, {18, 3013}, {19, 3024}, {30, 3068}, {46, 3010},
+                                  {47, 3016}, {48, 3017}, {49, 3020}, {50, 3022}, {51, 3034}, {52, 3035},
+                                  {53, 3045}, {54, 3064}, {55, 3069}, {56, 3071}, {57, 3076}, {58, 3082},
+                                  {59, 3084}, {60, 3088}, {61, 3089}, {62, 3101}, {63, 3104}};
+
+// The later layouts: each meets three of the newer soldiers, who chase along
+// cell paths, leap, dive, glide, charge, run grid lines or sprint.
+constexpr std::array<std::array<int, 3>, 6> kLaterSoldiers{{{3069, 3071, 3088},
+                                                            {3016, 3020, 3082},
+                                                            {3017, 3035, 3045},
+                                                            {3022, 3010, 3034},
+                                                            {3076, 3084, 3104},
+                                                            {3064, 3089, 3101}}};
 constexpr Tile kGoodTiles[] = {{20, 1001}, {21, 1004}, {22, 1006}, {23, 1500}, {24, 2001}, {25, 2002}, {26, 2016}};
 
 int Cell(int goods) {
@@ -148,10 +163,22 @@ Grid NormalRoom(int n) {
   return g;
 }
 
-Grid BossRoom() {
+// A later layout: a few stones and four or five of its three soldiers.
+Grid LaterRoom(int n) {
+  Grid g(11, 15);
+  std::mt19937 rng(static_cast<unsigned>(2000 + n));
+  for (auto [x, y] : {std::pair{3, 4}, {7, 4}, {5, 9}}) g.Put(x, y, 1001);
+  // Each of its three kinds stands there at least once.
+  const auto& kinds = kLaterSoldiers[static_cast<std::size_t>(n - 13)];
+  for (int kind : kinds) Soldiers(g, rng, 1, {kind});
+  Soldiers(g, rng, 1 + n % 2, std::vector<int>(kinds.begin(), kinds.end()));
+  return g;
+}
+
+Grid BossRoom(int boss) {
   Grid g(11, 15);
   for (auto [x, y] : {std::pair{2, 3}, {8, 3}, {2, 10}, {8, 10}}) g.Put(x, y, 1001);
-  g.Put(5, 5, 5002);
+  g.Put(5, 5, boss);
   return g;
 }
 
@@ -316,7 +343,12 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
   put("Game/Map/Tiled/firstroom.tmx", FirstRoom().Tmx(""));
   for (int n = 1; n <= 12; ++n)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n), NormalRoom(n).Tmx("../../"));
-  put("Game/Map/Tiled/eLevel/Main1/Lv_01_B01.tmx", BossRoom().Tmx("../../"));
+  for (int n = 13; n < 13 + static_cast<int>(kLaterSoldiers.size()); ++n)
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n), LaterRoom(n).Tmx("../../"));
+  // One boss layout per boss: the boss room draws one of them.
+  for (std::size_t b = 0; b < std::size(kBossTiles); ++b)
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_B{:02}.tmx", b + 1),
+        BossRoom(kBossTiles[b].goods).Tmx("../../"));
   // The survivor chapter (chapter 2): its arena layout and room template.
   put("Game/Map/Tiled/eLevel/Main1/Level_X_2_0001.tmx", SurvivorArena().Tmx("../../"));
   put("Game/Map/Map020140.json", ArenaTemplate("Map020140"));

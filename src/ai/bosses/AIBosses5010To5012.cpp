@@ -42,7 +42,7 @@ AIBase::ActionPtr AI5010::Sprints(bool mucus) {
     s->AddAction(Clip("Run", "Skill01_02"));
     // The sprint's trail flag is up while the sprint runs.
     if (mucus) s->AddAction(GetActionDelegate([this] { isCreateMucus = true; }));
-    s->AddAction(GetMove("AIMove1313", {skill01SpeedMul, skill01StopDis, 1.0f}));
+    s->AddAction(GetMove("AIMove1313", {skill01SpeedMul, skill01StopDis, true}));
     if (mucus) s->AddAction(GetActionDelegate([this] { isCreateMucus = false; }));
   }
   s->AddAction(GetActionDelegate([this, mucus] {
@@ -76,7 +76,7 @@ AIBase::ActionPtr AI5010::Move02() {
                           m_Entity->m_AniCtrl->SendEvent("Skill");
                         }),
                         GetActionWait("", 1200), Clip("Run", "Skill02_02"),
-                        GetMove("AIMove1314", {skill02SpeedMul, skill02StopDis, 1.0f}), Clip("Skill", "")});
+                        GetMove("AIMove1314", {skill02SpeedMul, skill02StopDis, true}), Clip("Skill", "")});
 }
 
 AIBase::ActionPtr AI5010::Attack02() { return Seq("seq02", {Move02()}); }
@@ -155,9 +155,9 @@ void AI5012::OnInit() {
   lastHpPercent = 1;
   AddAction(
       Seq("actionSequence", {Once({GetActionWait("", 0.5f)}), GetActionFourOrOther(GetActionAttack(5310, true)),
-                             GetMove("AIMove1306", {4, 1000, 1}),
+                             GetMove("AIMove1306", {4, 1000, true}),
                              GetActionFourOrOther(Seq("", {GetActionAttack(5308, true), GetActionAttack(5309, true)})),
-                             GetMove("AIMove1306", {4, 1000, 1})}));
+                             GetMove("AIMove1306", {4, 1000, true})}));
 }
 
 bool AI5012::IsHpCondition() {

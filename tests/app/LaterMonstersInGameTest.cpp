@@ -1,0 +1,324 @@
+// The newer soldiers and the bosses of chapter 1's pool in headless runs of
+// the installed game: each later layout and each boss layout, served as the
+// run's next room, makes its monsters with their own AI classes, and their
+// numbered moves start there. The moves are the game's own; the test only
+// wraps their constructors to see which ones are made and started.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ai/AIBase.h"
+#include "ai_moves/AIMove1304.h"
+#include "ai_moves/AIMoveRegistry.h"
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "battle/GameLogic.h"
+#include "entities/EntityData.h"
+#include "entities/EntityMonsterBase.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "tables/Character_Char.h"
+
+namespace {
+
+using Names = std::set<std::string>;
+
+// Wraps every registered move's constructors: each move made is kept (weakly)
+// with its class name, and the forms go back when the watch ends.
+class MoveWatch {
+ public:
+  MoveWatch() {
+    AIMoveRegistry& registry = AIMoveRegistry::Instance();
+    for (const std::string& name : registry.Names()) {
+      std::vector<AIMoveRegistry::Form> forms = registry.Replace(name, {});
+      std::vector<AIMoveRegistry::Form> wrapped;
+      for (const AIMoveRegistry::Form& form : forms)
+        wrapped.push_back([this, name, form](EntityBase* e, const AIMoveRegistry::Args& args) {
+          AIMoveRegistry::Move m = form(e, args);
+          if (m) made_.push_back({name, m});
+          return m;
+        });
+      registry.Replace(name, std::move(wrapped));
+      saved_[name] = std::move(forms);
+    }
+  }
+  ~MoveWatch() {
+    for (auto& [name, forms] : saved_) AIMoveRegistry::Instance().Replace(name, std::move(forms));
+  }
+  // Adds the classes of the moves running now.
+  void Look() {
+    for (const auto& [name, weak] : made_)
+      if (auto m = weak.lock(); m && m->IsInit() && !m->IsEnd()) started.insert(name);
+  }
+  Names started;
+
+ private:
+  std::map<std::string, std::vector<AIMoveRegistry::Form>> saved_;
+  std::vector<std::pair<std::string, std::weak_ptr<ActionBasic::ActionBase>>> made_;
+};
+
+struct Seen {
+  Names ais;
+  Names moves;
+  // The AIs' reports of a move they name that does not exist or does not
+  // take the arguments given.
+  std::vector<std::string> moveReports;
+};
+
+// A seeded auto-pilot run whose rooms after the first are all `layout`;
+// watched for `frames` frames from the first frame its monsters stand.
+Seen RunLayout(const std::string& layout, int frames) {
+  const auto data = std::filesystem::temp_directory_path() / ("roomfall-later-monsters-" + layout);
+  std::filesystem::remove_all(data);
+  auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
+                                   ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
+  EXPECT_TRUE(parsed.ok()) << parsed.error;
+  Seen seen;
+  MoveWatch watch;
+  const int listener = engine::Log::AddListener([&seen](const std::string& text, const std::string&, engine::LogKind) {
+    if (text.starts_with("AI moves: ") || text.starts_with("AI: no move class ")) seen.moveReports.push_back(text);
+  });
+  {
+    app::GameApp game(parsed.options);
+    EXPECT_TRUE(game.StartHeadless());
+    PlayerPrefsEncrypt::SetString("TestTMXID", layout);
+    int watched = -1;
+    for (int frame = 0; frame < 20000 && watched < frames; ++frame) {
+      game.StepHeadless();
+      if (watched < 0 && GameLogic::EnemyCount() > 0 && GameLogic::Release() != nullptr) {
+        // The first room is the start room, which has no monsters.
+        watched = 0;
+      }
+      if (watched < 0) continue;
+      ++watched;
+      for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+        if (AIBase* ai = m->GetAI()) seen.ais.insert(ai->GetClassName());
+      watch.Look();
+    }
+    EXPECT_GE(watched, 0) << layout << ": no monster stood";
+    PlayerPrefsEncrypt::SetString("TestTMXID", "");
+    EXPECT_EQ(game.Stop(), 0);
+  }
+  engine::Log::RemoveListener(listener);
+  seen.moves = watch.started;
+  std::filesystem::remove_all(data);
+  return seen;
+}
+
+bool Holds(const Names& all, const Names& part) {
+  return std::includes(all.begin(), all.end(), part.begin(), part.end());
+}
+
+std::string Join(const Names& n) {
+  std::string s;
+  for (const std::string& x : n) s += x + " ";
+  return s;
+}
+
+}  // namespace
+
+// The later layouts: three newer soldiers each, with cell-path chases, leaps,
+// dives, glides, near-stopping and sprint chases, grid lines, charges, fire
+// trails, curve jumps and cell moves among their moves.
+TEST(LaterMonstersInGameTest, TheLaterLayoutsMakeTheirSoldiersWithTheirAisAndMoves) {
+  engine::Log::SetConsole(false);
+  const struct {
+    const char* layout;
+    Names ais;
+    Names moves;
+  } cases[] = {
+      {"Lv_01_N13", {"AI3069", "AI3071", "AI3088"}, {"AIMove1044", "AIMove1045", "AIMove1002"}},
+      {"Lv_01_N14", {"AI3016", "AI3020", "AI3082"}, {"AIMove1073", "AIMove1081", "AIMove1052"}},
+      {"Lv_01_N15", {"AI3017", "AI3035", "AI3045"}, {"AIMove1312", "AIMove3045"}},
+      {"Lv_01_N16", {"AI3022", "AI3010", "AI3034"}, {"AIMove1059", "AIMove1083", "AIMove1302"}},
+      {"Lv_01_N17", {"AI3076", "AI3084", "AI3104"}, {"AIMove1056", "AIMove1035", "AIMove1034"}},
+      {"Lv_01_N18", {"AI3064", "AI3089", "AI3101"}, {"AIMove1007", "AIMove1022"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout);
+    const Seen seen = RunLayout(c.layout, 1500);
+    EXPECT_TRUE(Holds(seen.ais, c.ais)) << "AIs seen: " << Join(seen.ais);
+    EXPECT_TRUE(Holds(seen.moves, c.moves)) << "moves started: " << Join(seen.moves);
+    EXPECT_TRUE(seen.moveReports.empty()) << seen.moveReports.front();
+  }
+  engine::Log::SetConsole(true);
+}
+
+// The boss room draws its boss from a pool of layouts, one boss each; every
+// one of them stands with its own AI, and those that move by numbered moves
+// start them.
+TEST(LaterMonstersInGameTest, EveryBossOfTheBossRoomsPoolStandsWithItsAi) {
+  engine::Log::SetConsole(false);
+  const struct {
+    const char* layout;
+    const char* ai;
+    Names moves;
+  } cases[] = {
+      {"Lv_01_B01", "AI5002", {"AIMove1063"}},
+      {"Lv_01_B02", "AI5007", {}},
+      {"Lv_01_B03", "AI5008", {}},
+      {"Lv_01_B04", "AI5009", {"AIMove1063"}},
+      {"Lv_01_B05", "AI5010", {"AIMove1313"}},
+      {"Lv_01_B06", "AI5011", {"AIMoveKeepAway"}},
+      {"Lv_01_B07", "AI5012", {"AIMove1306"}},
+      {"Lv_01_B08", "AI5013", {}},
+      {"Lv_01_B09", "AI5014", {}},
+      {"Lv_01_B10", "AI5015", {"AIMove1065"}},
+      {"Lv_01_B11", "AI5016", {"AIMove1063"}},
+      {"Lv_01_B12", "AI5017", {}},
+      {"Lv_01_B13", "AI5018", {"AIMove1034"}},
+      {"Lv_01_B14", "AI5019", {"AIMove1065"}},
+      {"Lv_01_B15", "AI5020", {}},
+      {"Lv_01_B16", "AI5021", {}},
+      {"Lv_01_B17", "AI5022", {"AIMove1002"}},
+      {"Lv_01_B18", "AI5023", {}},
+      {"Lv_01_B19", "AI5024", {}},
+      {"Lv_01_B20", "AI5025", {}},
+      {"Lv_01_B21", "AI5026", {}},
+      {"Lv_01_B22", "AI5038", {"AIMove1065"}},
+      {"Lv_01_B23", "AI5039", {}},
+      {"Lv_01_B24", "AI5040", {}},
+      {"Lv_01_B25", "AI5041", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout);
+    const Seen seen = RunLayout(c.layout, 1800);
+    EXPECT_TRUE(seen.ais.count(c.ai)) << "AIs seen: " << Join(seen.ais);
+    EXPECT_TRUE(Holds(seen.moves, c.moves)) << "moves started: " << Join(seen.moves);
+    EXPECT_TRUE(seen.moveReports.empty()) << seen.moveReports.front();
+  }
+  engine::Log::SetConsole(true);
+}
+
+namespace {
+
+// The first boss of a run served the layout, with the game stepped until it
+// stands; the game is left running.
+EntityMonsterBase* BossOf(app::GameApp& game, const std::string& layout) {
+  PlayerPrefsEncrypt::SetString("TestTMXID", layout);
+  for (int frame = 0; frame < 20000; ++frame) {
+    game.StepHeadless();
+    for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+      if (m->m_Data != nullptr && m->m_Data->TypeID == 21 && !m->GetIsDead()) return m;
+  }
+  return nullptr;
+}
+
+std::vector<EntityMonsterBase*> Summons() {
+  std::vector<EntityMonsterBase*> out;
+  for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+    if (m->m_Data != nullptr && (m->m_Data->CharID == 3036 || m->m_Data->CharID == 3037) && !m->GetIsDead())
+      out.push_back(m);
+  return out;
+}
+
+}  // namespace
+
+// The summoning phase on a boss of the running game: the shell holds while
+// four guards are called 0.3 s apart around the world origin; guards alive
+// at 15 s heal the boss by 5 % of its table HP each and are killed, and 1.5 s
+// later the shell breaks. Killing every guard ends it at once with no heal,
+// and a phase ended from outside gives the boss back its colliders and its
+// vulnerability.
+TEST(LaterMonstersInGameTest, TheSummoningPhaseShieldsTheBossCallsFourGuardsAndHealsForThoseLeft) {
+  engine::Log::SetConsole(false);
+  enum class Ending { kSurvive, kKillAll, kFromOutside };
+  for (Ending ending : {Ending::kSurvive, Ending::kKillAll, Ending::kFromOutside}) {
+    SCOPED_TRACE(static_cast<int>(ending));
+    const auto data = std::filesystem::temp_directory_path() / "roomfall-summoning-phase-test";
+    std::filesystem::remove_all(data);
+    auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
+                                     ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
+    ASSERT_TRUE(parsed.ok());
+    app::GameApp game(parsed.options);
+    ASSERT_TRUE(game.StartHeadless());
+    EntityMonsterBase* boss = BossOf(game, "Lv_01_B02");
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(boss->m_EntityData);
+    EntityData& data_ = *boss->m_EntityData;
+    data_.CurrentHP = data_.MaxHP / 2;
+    auto move = AIMoveRegistry::Instance().Create(boss, "AIMove1304", {});
+    ASSERT_NE(move, nullptr);
+    auto* phase = dynamic_cast<AIMove1304*>(move.get());
+    ASSERT_NE(phase, nullptr);
+    const int invincibleBefore = data_.InvincibleCount;
+    move->Init();
+    EXPECT_EQ(data_.InvincibleCount, invincibleBefore + 1);
+    EXPECT_FALSE(boss->GetColliderEnable());
+    int frame = 0;
+    // The guards are made unhurtable as they come, so the hero cannot take
+    // them.
+    std::set<EntityMonsterBase*> shielded;
+    auto step = [&] {
+      game.StepHeadless();
+      if (!move->IsEnd()) move->Update();
+      for (EntityMonsterBase* g : Summons())
+        if (g->m_EntityData && shielded.insert(g).second) g->m_EntityData->Modify_Invincible(true);
+      ++frame;
+    };
+    // Four calls by 1.2 s, each guard where its kind belongs (a call whose
+    // point lies beyond the room's walls makes none).
+    while (phase->spawnCount < 4 && frame < 300) step();
+    EXPECT_NEAR(frame, 4 * 18, 20);
+    step();
+    std::vector<EntityMonsterBase*> guards = Summons();
+    ASSERT_FALSE(guards.empty());
+    EXPECT_LE(guards.size(), 4u);
+    EXPECT_EQ(phase->spawnCount, 4);
+    int near = 0;
+    for (EntityMonsterBase* g : guards) {
+      const engine::Vector3 p = g->position();
+      const float r = std::sqrt(p.x * p.x + p.z * p.z);
+      if (g->m_Data->CharID == 3036) {
+        ++near;
+        EXPECT_TRUE(r >= 1 - 0.05f && r <= 5 + 0.05f) << r;
+      } else {
+        EXPECT_TRUE(r >= 5 - 0.05f && r <= 7 + 0.05f) << r;
+      }
+    }
+    EXPECT_LE(near, 2);
+    const int64_t hpBefore = data_.CurrentHP;
+    if (ending == Ending::kSurvive) {
+      const auto kills = GameLogic::killMonsterCount;
+      while (!phase->isFinished && frame < 60 * 17) step();
+      // 15 s of the battle clock, which stands still for a few frames.
+      EXPECT_NEAR(frame, 15 * 60, 20);
+      EXPECT_EQ(data_.CurrentHP - hpBefore,
+                static_cast<int64_t>(0.05f * static_cast<float>(guards.size()) * static_cast<float>(boss->m_Data->HP)));
+      // Every guard killed and counted.
+      EXPECT_EQ(GameLogic::killMonsterCount - kills, static_cast<int32_t>(guards.size()));
+      const int finished = frame;
+      while (!move->IsEnd() && frame < finished + 200) step();
+      EXPECT_NEAR(frame - finished, 90, 2);
+    } else if (ending == Ending::kKillAll) {
+      for (EntityMonsterBase* g : guards) {
+        ASSERT_TRUE(g->m_EntityData);
+        g->m_EntityData->Modify_Invincible(false);
+        g->ChangeHPMust(g, -g->m_EntityData->CurrentHP);
+      }
+      EXPECT_TRUE(phase->isFinished);
+      EXPECT_EQ(data_.CurrentHP, hpBefore);
+      const int finished = frame;
+      while (!move->IsEnd() && frame < finished + 200) step();
+      EXPECT_NEAR(frame - finished, 90, 2);
+    } else {
+      move->ForceEnd();
+      // The guards stay; they no longer belong to the phase.
+      EXPECT_EQ(Summons().size(), 4u);
+    }
+    EXPECT_EQ(data_.InvincibleCount, invincibleBefore);
+    EXPECT_TRUE(boss->GetColliderEnable());
+    PlayerPrefsEncrypt::SetString("TestTMXID", "");
+    EXPECT_EQ(game.Stop(), 0);
+    std::filesystem::remove_all(data);
+  }
+  engine::Log::SetConsole(true);
+}
