@@ -234,13 +234,10 @@ TEST_F(SkillFamiliesInGameTest, HitRidersAndRoomAndWaveEffectsActInTheRun) {
   EntityMonsterBase* monster = Monster();
   monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
   monster->m_EntityData->Reborn();
-  // Poison hits mark, thunder hits strike again with the hero's attack.
+  // Poison hits mark (the thunder strike's chain is shown below).
   hero->AddSkill(1102701);
-  hero->AddSkill(1102702);
   Blow(monster, hero, -10, EElementType::ePoison);
   EXPECT_TRUE(monster->getBuffType(2162));
-  const int64_t blow = Blow(monster, hero, -10, EElementType::eThunder);
-  EXPECT_GT(blow, Blow(monster, hero, -10, EElementType::eThunder));  // the second rests
   // Rooms and cleared waves, raised by the run itself.
   bool waveHealed = false;
   const int waves =
@@ -286,3 +283,47 @@ TEST_F(SkillFamiliesInGameTest, APoisonMarkedEnemyTheHeroKillsBurstsIntoSixBulle
 }
 
 }  // namespace
+
+TEST_F(SkillFamiliesInGameTest, ThunderChainsAndOpeningHitsReachTheRunsMonsters) {
+  EntityHero* hero = Hero();
+  std::vector<EntityMonsterBase*> monsters;
+  for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+    if (m->IsAlive()) monsters.push_back(m);
+  ASSERT_GE(monsters.size(), 2u);
+  EntityMonsterBase* struck = monsters[0];
+  EntityMonsterBase* next = monsters[1];
+  for (EntityMonsterBase* m : {struck, next}) {
+    m->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+    m->m_EntityData->Reborn();
+  }
+  // A thunder blow with the thunder strike learnt: the strike on the struck
+  // monster jumps to the one beside it, not back to the struck one.
+  next->SetPosition(struck->position() + engine::Vector3(1, 0, 0));
+  game->StepHeadless();
+  next->SetPosition(struck->position() + engine::Vector3(1, 0, 0));
+  game->StepHeadless();
+  hero->AddSkill(1102702);
+  const int64_t before = next->m_EntityData->CurrentHP;
+  const int64_t struckBefore = struck->m_EntityData->CurrentHP;
+  Blow(struck, hero, -10, EElementType::eThunder);
+  EXPECT_LT(next->m_EntityData->CurrentHP, before);
+  EXPECT_EQ(struck->m_EntityData->CurrentHP, struckBefore - 10);
+  const int64_t once = next->m_EntityData->CurrentHP;
+  Blow(struck, hero, -10, EElementType::eThunder);
+  EXPECT_EQ(next->m_EntityData->CurrentHP, once);  // the strike rests 3 s
+  hero->RemoveSkill(1102702);
+
+  // The fire opening hit rides the hero's own shots once learnt.
+  static int openings = 0;
+  openings = 0;
+  const auto watch = +[](HitStruct hit) {
+    if (hit.sourcetype == HitSourceType::eBuff && hit.buffid == 2131 && hit.real_hit < 0) ++openings;
+    return hit;
+  };
+  for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+    m->m_EntityAction->OnHittedWithData.Add(watch);
+  hero->AddSkill(1102131);
+  for (int frame = 0; frame < 1200 && openings == 0; ++frame) game->StepHeadless();
+  EXPECT_GT(openings, 0);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}

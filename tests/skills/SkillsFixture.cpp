@@ -103,7 +103,7 @@ std::string BuffRows() {
       "2191,slowed follow-up,0,0,0,0,,,,,,,0,0\n"
       // Marks of the element balls.
       "1047,ice mark,0,0,0,0,,,,,,,2000,0\n"
-      "2132,fire mark,0,0,0,0,,,,,,,2000,0\n"
+      "2132,fire mark,0,0,0,0,,,FixedDamage - 500/500,,,,2000,0\n"
       "2175,thunder check,0,0,0,0,,,Check - 500/0,,,,0,0\n"
       // Spreaders, whose own amounts must deal nothing, and what they send.
       "1009,spread 1010,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
@@ -172,7 +172,12 @@ std::string BuffRows() {
       "2143,thunder strike,0,2,0,0,Att_Thunder,SelfFixedDamage + 1,,,,,100,0\n"
       "2162,poison mark,0,0,0,0,,,,,,,2000,0\n"
       "7102,low health guard,0,0,0,0,,,,,,,3000,0\n"
-      "10006,pet buff,0,0,0,0,,,,,,,0,0\n";
+      "10006,pet buff,0,0,0,0,,,,,,,0,0\n"
+      // Thunder chains and the elements' opening hits.
+      "2181,thunder jump,0,2,0,0,Att_Thunder,,,,,,100,0\n"
+      "2141,thunder opening,0,2,0,0,Att_Thunder,,,,,,100,0\n"
+      "2131,fire opening,0,2,0,0,Att_Fire,Attack% - 15;FixedDamage - 999,,,,,100,0\n"
+      "2151,ice opening,0,2,0,0,Att_Ice,FixedDamage - 999,,,,,100,0\n";
   // One first effect per hit type, ids 200 on.
   const char* types[] = {"FixedDamage", "HPRecover",      "Attack%",      "SelfAttack%", "AttackBase%",
                          "BodyHit%",    "SourceHP%",      "SourceHPMax%", "TargetHP%",   "TargetHPMax%",
@@ -209,7 +214,8 @@ const std::map<std::string, std::string>& Tables() {
        "3100013,standing guard,Effect/StandGuard,0,1,1\n"
        "9030064,hero aura,Effect/HeroAura,2,1,1\n"
        "9030065,hand glow,Effect/HandGlow,0,1,1\n"
-       "9030075,hero aura two,Effect/HeroAura2,2,1,1\n"},
+       "9030075,hero aura two,Effect/HeroAura2,2,1,1\n"
+       "3000008,ice flash,Effect/IceFlash,2,1,1\n"},
       {"Buff_alone", BuffRows()},
       {"Sound_sound", "ID,Notes,Path,Volumn\n5000010,thunder,battle_thunder,1\n"},
       // The hero's animation controller reads the equipment kinds: none here.

@@ -114,6 +114,8 @@ def catalogue():
         "ui_tick1000005": sweep(0.03, 2000, 1800, "square", 0.15),
         "ui_land1000006": notes([784, 1046], 0.08, "triangle", 0.4),
         "hero_land5000005": sweep(0.16, 160, 60, "sine", 0.5, noise=0.3, seed=55),
+        "thunder5000010": mix(sweep(0.3, 2400, 180, "square", 0.25, noise=0.7, seed=60),
+                              sweep(0.3, 90, 40, "sine", 0.35)),
         "coin_drop": sweep(0.07, 1800, 1500, "square", 0.18),
         "heart_drop": sweep(0.07, 500, 700, "triangle", 0.3),
         **{"walk/footstep%02d" % i: sweep(0.04, 120 + 8 * i, 80, "sine", 0.25, noise=0.5, seed=100 + i)
