@@ -327,3 +327,19 @@ TEST_F(SkillFamiliesInGameTest, ThunderChainsAndOpeningHitsReachTheRunsMonsters)
   EXPECT_GT(openings, 0);
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
+
+TEST_F(SkillFamiliesInGameTest, AChargeBuffChargesTheHeroAndItsNextVolleySpendsIt) {
+  EntityHero* hero = Hero();
+  const int64_t start = hero->m_EntityData->attribute->Attack_Value.ValuePercent();
+  hero->AddSkill(1102098);
+  EXPECT_EQ(hero->m_EntityAction->ChargedBulletEffectId03, 6400003);
+  int frame = 0;
+  for (; frame < 600 && !hero->m_EntityAction->IsCharged(); ++frame) game->StepHeadless();
+  ASSERT_TRUE(hero->m_EntityAction->IsCharged());
+  EXPECT_EQ(hero->m_EntityData->attribute->Attack_Value.ValuePercent(), start + 10000);
+  // The auto-pilot hero keeps shooting: a volley spends the charge.
+  for (frame = 0; frame < 600 && hero->m_EntityAction->IsCharged(); ++frame) game->StepHeadless();
+  EXPECT_FALSE(hero->m_EntityAction->IsCharged());
+  EXPECT_EQ(hero->m_EntityData->attribute->Attack_Value.ValuePercent(), start);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}

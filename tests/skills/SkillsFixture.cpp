@@ -131,7 +131,7 @@ std::string BuffRows() {
       "2048,got,0,0,0,0,,,,,,,5000,0\n"
       "2055,got,0,0,0,0,,,,,,,5000,0\n"
       "2057,got,0,0,0,0,,,,,,,5000,0\n"
-      "2099,got,0,0,0,0,,,,,,,5000,0\n"
+      "2099,got,0,0,0,0,,,Check + 3000/0,,,,5000,0\n"
       "2011,mark,0,0,0,0,,,,,,,5000,0\n"
       "2012,mark two,0,0,0,0,,,,,,,5000,0\n"
       "2163,mark three,0,0,0,0,,,,,,,5000,0\n"
@@ -177,7 +177,12 @@ std::string BuffRows() {
       "2181,thunder jump,0,2,0,0,Att_Thunder,,,,,,100,0\n"
       "2141,thunder opening,0,2,0,0,Att_Thunder,,,,,,100,0\n"
       "2131,fire opening,0,2,0,0,Att_Fire,Attack% - 15;FixedDamage - 999,,,,,100,0\n"
-      "2151,ice opening,0,2,0,0,Att_Ice,FixedDamage - 999,,,,,100,0\n";
+      "2151,ice opening,0,2,0,0,Att_Ice,FixedDamage - 999,,,,,100,0\n"
+      // Charge buffs: a charge every second (2099 by its tags).
+      "2098,charge attack,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "2100,charge crit,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "2101,charge speed,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "2107,charge against the healthy,0,0,0,0,,,Check + 1000/0,,,,0,0\n";
   // One first effect per hit type, ids 200 on.
   const char* types[] = {"FixedDamage", "HPRecover",      "Attack%",      "SelfAttack%", "AttackBase%",
                          "BodyHit%",    "SourceHP%",      "SourceHPMax%", "TargetHP%",   "TargetHPMax%",
@@ -215,7 +220,8 @@ const std::map<std::string, std::string>& Tables() {
        "9030064,hero aura,Effect/HeroAura,2,1,1\n"
        "9030065,hand glow,Effect/HandGlow,0,1,1\n"
        "9030075,hero aura two,Effect/HeroAura2,2,1,1\n"
-       "3000008,ice flash,Effect/IceFlash,2,1,1\n"},
+       "3000008,ice flash,Effect/IceFlash,2,1,1\n"
+       "4000030,charge,Effect/Charge,2,1,1\n"},
       {"Buff_alone", BuffRows()},
       {"Sound_sound", "ID,Notes,Path,Volumn\n5000010,thunder,battle_thunder,1\n"},
       // The hero's animation controller reads the equipment kinds: none here.
