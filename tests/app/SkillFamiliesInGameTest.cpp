@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "battle/GameLogic.h"
@@ -21,10 +22,13 @@
 #include "entities/EntityMonsterBase.h"
 #include "entities/HitStruct.h"
 #include "entity_view/BodyMask.h"
+#include "framework/events/EventCenter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "skills/messages/SkillMessages.h"
 #include "tables/generated/Weapon_weapon.h"
 #include "weapons/BulletBase.h"
+#include "weapons/BulletDecorate5485.h"
 
 namespace {
 
@@ -341,5 +345,42 @@ TEST_F(SkillFamiliesInGameTest, AChargeBuffChargesTheHeroAndItsNextVolleySpendsI
   for (frame = 0; frame < 600 && hero->m_EntityAction->IsCharged(); ++frame) game->StepHeadless();
   EXPECT_FALSE(hero->m_EntityAction->IsCharged());
   EXPECT_EQ(hero->m_EntityData->attribute->Attack_Value.ValuePercent(), start);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, AThunderBallChargeFiresBallsAtTheHerosTarget) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  // A handler asks for three balls: they leave at 0, +45 and -45 degrees.
+  struct Listener {
+    void On(GameEvents::Msgs::MsgOnSkillBeforeThunderBall& m) { m.bulletCount = 3; }
+  } listener;
+  GameEvents::EventCenter::AddEventListener<GameEvents::Msgs::MsgOnSkillBeforeThunderBall>(
+      GameEvents::Msgs::MsgOnSkillBeforeThunderBall::kEventName,
+      engine::Callback<void(GameEvents::Msgs::MsgOnSkillBeforeThunderBall&)>(&listener, &Listener::On));
+  hero->AddSkill(1102175);
+  std::vector<GameAI::AIBulletDecorate::BulletDecorate5485*> balls;
+  for (int frame = 0; frame < 900 && balls.empty(); ++frame) {
+    game->StepHeadless();
+    for (auto* d : engine::FindObjectsOfType<GameAI::AIBulletDecorate::BulletDecorate5485>())
+      if (d->Flying()) balls.push_back(d);
+  }
+  ASSERT_EQ(balls.size(), 3u);
+  std::vector<int> turns;
+  const engine::Vector3 aim = balls[0]->initDir;
+  for (auto* d : balls) {
+    const engine::Vector3 v = d->initDir;
+    const float cross = aim.z * v.x - aim.x * v.z;
+    const float dot = aim.x * v.x + aim.z * v.z;
+    turns.push_back(static_cast<int>(std::lround(std::atan2(cross, dot) * 180.0 / 3.14159265)));
+  }
+  std::sort(turns.begin(), turns.end());
+  EXPECT_EQ(turns, (std::vector<int>{-45, 0, 45}));
+  EXPECT_EQ(CountBullets(5485), 3);
+  GameEvents::EventCenter::RemoveEventListener<GameEvents::Msgs::MsgOnSkillBeforeThunderBall>(
+      GameEvents::Msgs::MsgOnSkillBeforeThunderBall::kEventName,
+      engine::Callback<void(GameEvents::Msgs::MsgOnSkillBeforeThunderBall&)>(&listener, &Listener::On));
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }

@@ -182,7 +182,15 @@ std::string BuffRows() {
       "2098,charge attack,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
       "2100,charge crit,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
       "2101,charge speed,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
-      "2107,charge against the healthy,0,0,0,0,,,Check + 1000/0,,,,0,0\n";
+      "2107,charge against the healthy,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      // Charged thunder: balls, a thunder buff at the next hit, one charged attack.
+      "2189,thunder ball charge for a room,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "2142,thunder at the next hit,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "2184,one charged attack,0,0,0,0,,,Check + 3000/0,,,,0,0\n"
+      "3302,thunder kind two,0,0,0,0,,,,,,,1000,0\n"
+      "3303,thunder kind three,0,0,0,0,,,,,,,1000,0\n"
+      "3304,thunder kind four,0,0,0,0,,,,,,,1000,0\n"
+      "3305,thunder kind five,0,0,0,0,,,,,,,1000,0\n";
   // One first effect per hit type, ids 200 on.
   const char* types[] = {"FixedDamage", "HPRecover",      "Attack%",      "SelfAttack%", "AttackBase%",
                          "BodyHit%",    "SourceHP%",      "SourceHPMax%", "TargetHP%",   "TargetHPMax%",
@@ -340,7 +348,9 @@ const std::map<std::string, std::string>& Tables() {
        // Plain skills to learn.
        "1000090,0,,0,0,0,,,,,0,\n"
        "1000091,0,,0,0,0,,,,,0,\n"
-       "1000092,0,,0,0,0,,,,,0,\n"},
+       "1000092,0,,0,0,0,,,,,0,\n"
+       // Skills that choose the charged hit's thunder buff.
+       "1000159,0,,0,0,0,,,,,0,\n"},
       {"Skill_alone",
        "SkillID,Notes,Attributes,DeBuffs,CreateEffectID,Args,ArgsNote\n"
        "9801,plain,Attack + 20;MoveSpeed + 30,,5002,,\n"
