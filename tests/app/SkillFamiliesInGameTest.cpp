@@ -384,3 +384,18 @@ TEST_F(SkillFamiliesInGameTest, AThunderBallChargeFiresBallsAtTheHerosTarget) {
       engine::Callback<void(GameEvents::Msgs::MsgOnSkillBeforeThunderBall&)>(&listener, &Listener::On));
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
+
+TEST_F(SkillFamiliesInGameTest, LayerBuffsFollowTheHerosVolleysHitsAndKills) {
+  EntityHero* hero = Hero();
+  const int64_t attack = hero->m_EntityData->attribute->AttackValue.ValuePercent();
+  for (int32_t skill : {1102104, 1103024, 1102075, 1102103}) hero->AddSkill(skill);
+  EXPECT_TRUE(hero->getBuffType(2108));  // the first of the pair at once
+  bool warpath = false;
+  for (int frame = 0; frame < 600 && !warpath; ++frame) {
+    game->StepHeadless();
+    warpath = hero->m_EntityAction->IsWarpath();
+  }
+  EXPECT_TRUE(warpath);
+  EXPECT_GT(hero->m_EntityData->attribute->AttackValue.ValuePercent(), attack);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}

@@ -190,7 +190,19 @@ std::string BuffRows() {
       "3302,thunder kind two,0,0,0,0,,,,,,,1000,0\n"
       "3303,thunder kind three,0,0,0,0,,,,,,,1000,0\n"
       "3304,thunder kind four,0,0,0,0,,,,,,,1000,0\n"
-      "3305,thunder kind five,0,0,0,0,,,,,,,1000,0\n";
+      "3305,thunder kind five,0,0,0,0,,,,,,,1000,0\n"
+      // Layer buffs: each fires once a second.
+      "2104,war path,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "2105,war path doubled,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "3012,still resistance,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "3013,still resistance two,0,0,0,0,,,Check + 1000/0,,2;2,,0,0\n"
+      "3024,attack from hits,0,0,0,0,,,,,2,,0,0\n"
+      "2075,kill streak,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "3014,speed as hp falls,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "3019,crit as hp falls,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "2103,alternating,0,0,0,0,,Check + 0,Check + 1000/0,,,,0,0\n"
+      "2108,alternate one,0,0,0,0,,,,,,,0,0\n"
+      "2109,alternate two,0,0,0,0,,,,,,,0,0\n";
   // One first effect per hit type, ids 200 on.
   const char* types[] = {"FixedDamage", "HPRecover",      "Attack%",      "SelfAttack%", "AttackBase%",
                          "BodyHit%",    "SourceHP%",      "SourceHPMax%", "TargetHP%",   "TargetHPMax%",
@@ -229,7 +241,10 @@ const std::map<std::string, std::string>& Tables() {
        "9030065,hand glow,Effect/HandGlow,0,1,1\n"
        "9030075,hero aura two,Effect/HeroAura2,2,1,1\n"
        "3000008,ice flash,Effect/IceFlash,2,1,1\n"
-       "4000030,charge,Effect/Charge,2,1,1\n"},
+       "4000030,charge,Effect/Charge,2,1,1\n"
+       "4000027,war path one,Effect/WarPath1,2,1,1\n"
+       "4000028,war path two,Effect/WarPath2,2,1,1\n"
+       "4000029,war path three,Effect/WarPath3,2,1,1\n"},
       {"Buff_alone", BuffRows()},
       {"Sound_sound", "ID,Notes,Path,Volumn\n5000010,thunder,battle_thunder,1\n"},
       // The hero's animation controller reads the equipment kinds: none here.
