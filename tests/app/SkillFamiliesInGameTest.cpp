@@ -399,3 +399,23 @@ TEST_F(SkillFamiliesInGameTest, LayerBuffsFollowTheHerosVolleysHitsAndKills) {
   EXPECT_GT(hero->m_EntityData->attribute->AttackValue.ValuePercent(), attack);
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
+
+TEST_F(SkillFamiliesInGameTest, EventBuffsActOnTheHerosVolleysAndMarks) {
+  EntityHero* hero = Hero();
+  for (int32_t skill : {1103018, 1103020, 1103025}) hero->AddSkill(skill);
+  EXPECT_TRUE(hero->getBuffType(3018));
+  EXPECT_TRUE(hero->getBuffType(3020));
+  // The mark rides the hero's shots: a marked monster shows up.
+  for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>()) {
+    m->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+    m->m_EntityData->Reborn();
+  }
+  bool marked = false;
+  for (int frame = 0; frame < 900 && !marked; ++frame) {
+    game->StepHeadless();
+    for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+      marked = marked || (m->IsAlive() && m->getBuffType(3025));
+  }
+  EXPECT_TRUE(marked);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}

@@ -202,7 +202,20 @@ std::string BuffRows() {
       "3019,crit as hp falls,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
       "2103,alternating,0,0,0,0,,Check + 0,Check + 1000/0,,,,0,0\n"
       "2108,alternate one,0,0,0,0,,,,,,,0,0\n"
-      "2109,alternate two,0,0,0,0,,,,,,,0,0\n";
+      "2109,alternate two,0,0,0,0,,,,,,,0,0\n"
+      // Event buffs and their follow-ups.
+      "3015,shield on skill,0,0,0,0,,,,,,,0,0\n"
+      "3016,shield on skill two,0,0,0,0,,,,,0.3,,0,0\n"
+      "3018,heal on volley,0,0,0,0,,,,,1;5;3,,0,0\n"
+      "3020,buff on volley,0,0,0,0,,,,,1;2,,0,0\n"
+      "3021,volley follow-up,0,0,0,0,,,,,,,500,0\n"
+      "3025,hero hits harder,0,0,0,0,,,,,0.5,,0,0\n"
+      "3026,take over,0,0,0,0,,,,,,,0,0\n"
+      "3027,taking over,0,0,0,0,,,,,,,0,0\n"
+      "2069,source follow-up,0,0,0,0,,,,,0.5,,0,0\n"
+      "2078,source got,0,0,0,0,,,,,,,5000,0\n"
+      "2081,buffs per kill,0,0,0,0,,,,,,,1000,0\n"
+      "2088,buffs per kill two,0,0,0,0,,,,,,,1000,0\n";
   // One first effect per hit type, ids 200 on.
   const char* types[] = {"FixedDamage", "HPRecover",      "Attack%",      "SelfAttack%", "AttackBase%",
                          "BodyHit%",    "SourceHP%",      "SourceHPMax%", "TargetHP%",   "TargetHPMax%",
