@@ -419,3 +419,25 @@ TEST_F(SkillFamiliesInGameTest, EventBuffsActOnTheHerosVolleysAndMarks) {
   EXPECT_TRUE(marked);
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
+
+TEST_F(SkillFamiliesInGameTest, HitReactionBuffsGuardAndMarkInTheRun) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  hero->AddSkill(1102171);
+  // The one-hit shield takes the first damaging blow whole.
+  EXPECT_EQ(Blow(hero, monster, -10), 0);
+  EXPECT_FALSE(hero->getBuffType(2171));
+  EXPECT_GT(Blow(hero, monster, -10), 0);
+  // The aura marks the monsters that come near the hero.
+  hero->AddSkill(1102176);
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  bool marked = false;
+  for (int frame = 0; frame < 240 && !marked; ++frame) {
+    monster->SetPosition(hero->position() + engine::Vector3(1, 0, 0));
+    game->StepHeadless();
+    marked = monster->getBuffType(2177);
+  }
+  EXPECT_TRUE(marked);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}

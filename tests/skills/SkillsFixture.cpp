@@ -170,7 +170,7 @@ std::string BuffRows() {
       "2073,got,0,-1,0,0,,,,,,,5000,0\n"
       // What the hit riders, the watchers and the milestone effects send.
       "2143,thunder strike,0,2,0,0,Att_Thunder,SelfFixedDamage + 1,,,,,100,0\n"
-      "2162,poison mark,0,0,0,0,,,,,,,2000,0\n"
+      "2162,poison mark,0,0,0,0,,,Check + 500/0,,,,2000,0\n"
       "7102,low health guard,0,0,0,0,,,,,,,3000,0\n"
       "10006,pet buff,0,0,0,0,,,,,,,0,0\n"
       // Thunder chains and the elements' opening hits.
@@ -215,7 +215,13 @@ std::string BuffRows() {
       "2069,source follow-up,0,0,0,0,,,,,0.5,,0,0\n"
       "2078,source got,0,0,0,0,,,,,,,5000,0\n"
       "2081,buffs per kill,0,0,0,0,,,,,,,1000,0\n"
-      "2088,buffs per kill two,0,0,0,0,,,,,,,1000,0\n";
+      "2088,buffs per kill two,0,0,0,0,,,,,,,1000,0\n"
+      // Hit reactions and stacking.
+      "2171,one-hit shield,0,0,0,0,,,,,,,0,0\n"
+      "2176,aura,0,0,0,0,,,FixedDamage - 500/500,,,,0,0\n"
+      "2177,aura got,0,0,0,0,,,,,,,300,0\n"
+      "2178,speed from hits,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "2187,layers over time,0,0,0,0,,,Check + 1000/0,,10;4,,0,0\n";
   // One first effect per hit type, ids 200 on.
   const char* types[] = {"FixedDamage", "HPRecover",      "Attack%",      "SelfAttack%", "AttackBase%",
                          "BodyHit%",    "SourceHP%",      "SourceHPMax%", "TargetHP%",   "TargetHPMax%",
