@@ -100,8 +100,15 @@ void BuffAlone2098::OnCharged() {
 }
 
 void BuffAlone2098::OnAttack() {
-  if (isCharged) OnDisCharged();
-  if (EntityAction* a = Action(m_Entity)) a->SetIsCharged(isCharged);
+  EntityAction* a = Action(m_Entity);
+  if (!isCharged) {
+    if (a != nullptr) a->SetIsCharged(false);
+    return;
+  }
+  // A discharge may end this buff (2184 removes itself): nothing of it is
+  // read after.
+  if (a != nullptr) a->SetIsCharged(false);
+  OnDisCharged();
 }
 
 void BuffAlone2098::OnDisCharged() {
