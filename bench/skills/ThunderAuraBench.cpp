@@ -16,6 +16,7 @@
 #include "entities/EntityManager.h"
 #include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
+#include "framework/visual/BeamLine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -107,6 +108,10 @@ void BM_Frame200EntitiesUnder3AurasAndAThunderChain(benchmark::State& state) {
     // measured frame, so each one measures the frame a chain starts in.
     state.PauseTiming();
     for (int i = 0; i < 30; ++i) engine::Engine::Instance().Step();
+    // The game's thunder lines go back to their pool after a quarter of a
+    // second; the fixture's line has no such timer, so the bench hands them back.
+    for (ThunderLineCtrl* line : engine::FindObjectsOfType<ThunderLineCtrl>())
+      GameLogic::EffectCache(line->gameObject());
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kEntities);
