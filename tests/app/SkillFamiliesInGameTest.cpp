@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "battle/GameLogic.h"
@@ -21,10 +22,13 @@
 #include "entities/EntityMonsterBase.h"
 #include "entities/HitStruct.h"
 #include "entity_view/BodyMask.h"
+#include "framework/events/EventCenter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "skills/messages/SkillMessages.h"
 #include "tables/generated/Weapon_weapon.h"
 #include "weapons/BulletBase.h"
+#include "weapons/BulletDecorate5485.h"
 
 namespace {
 
@@ -234,13 +238,10 @@ TEST_F(SkillFamiliesInGameTest, HitRidersAndRoomAndWaveEffectsActInTheRun) {
   EntityMonsterBase* monster = Monster();
   monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
   monster->m_EntityData->Reborn();
-  // Poison hits mark, thunder hits strike again with the hero's attack.
+  // Poison hits mark (the thunder strike's chain is shown below).
   hero->AddSkill(1102701);
-  hero->AddSkill(1102702);
   Blow(monster, hero, -10, EElementType::ePoison);
   EXPECT_TRUE(monster->getBuffType(2162));
-  const int64_t blow = Blow(monster, hero, -10, EElementType::eThunder);
-  EXPECT_GT(blow, Blow(monster, hero, -10, EElementType::eThunder));  // the second rests
   // Rooms and cleared waves, raised by the run itself.
   bool waveHealed = false;
   const int waves =
@@ -286,3 +287,157 @@ TEST_F(SkillFamiliesInGameTest, APoisonMarkedEnemyTheHeroKillsBurstsIntoSixBulle
 }
 
 }  // namespace
+
+TEST_F(SkillFamiliesInGameTest, ThunderChainsAndOpeningHitsReachTheRunsMonsters) {
+  EntityHero* hero = Hero();
+  std::vector<EntityMonsterBase*> monsters;
+  for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+    if (m->IsAlive()) monsters.push_back(m);
+  ASSERT_GE(monsters.size(), 2u);
+  EntityMonsterBase* struck = monsters[0];
+  EntityMonsterBase* next = monsters[1];
+  for (EntityMonsterBase* m : {struck, next}) {
+    m->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+    m->m_EntityData->Reborn();
+  }
+  // A thunder blow with the thunder strike learnt: the strike on the struck
+  // monster jumps to the one beside it, not back to the struck one.
+  next->SetPosition(struck->position() + engine::Vector3(1, 0, 0));
+  game->StepHeadless();
+  next->SetPosition(struck->position() + engine::Vector3(1, 0, 0));
+  game->StepHeadless();
+  hero->AddSkill(1102702);
+  const int64_t before = next->m_EntityData->CurrentHP;
+  const int64_t struckBefore = struck->m_EntityData->CurrentHP;
+  Blow(struck, hero, -10, EElementType::eThunder);
+  EXPECT_LT(next->m_EntityData->CurrentHP, before);
+  EXPECT_EQ(struck->m_EntityData->CurrentHP, struckBefore - 10);
+  const int64_t once = next->m_EntityData->CurrentHP;
+  Blow(struck, hero, -10, EElementType::eThunder);
+  EXPECT_EQ(next->m_EntityData->CurrentHP, once);  // the strike rests 3 s
+  hero->RemoveSkill(1102702);
+
+  // The fire opening hit rides the hero's own shots once learnt.
+  static int openings = 0;
+  openings = 0;
+  const auto watch = +[](HitStruct hit) {
+    if (hit.sourcetype == HitSourceType::eBuff && hit.buffid == 2131 && hit.real_hit < 0) ++openings;
+    return hit;
+  };
+  for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+    m->m_EntityAction->OnHittedWithData.Add(watch);
+  hero->AddSkill(1102131);
+  for (int frame = 0; frame < 1200 && openings == 0; ++frame) game->StepHeadless();
+  EXPECT_GT(openings, 0);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, AChargeBuffChargesTheHeroAndItsNextVolleySpendsIt) {
+  EntityHero* hero = Hero();
+  const int64_t start = hero->m_EntityData->attribute->Attack_Value.ValuePercent();
+  hero->AddSkill(1102098);
+  EXPECT_EQ(hero->m_EntityAction->ChargedBulletEffectId03, 6400003);
+  int frame = 0;
+  for (; frame < 600 && !hero->m_EntityAction->IsCharged(); ++frame) game->StepHeadless();
+  ASSERT_TRUE(hero->m_EntityAction->IsCharged());
+  EXPECT_EQ(hero->m_EntityData->attribute->Attack_Value.ValuePercent(), start + 10000);
+  // The auto-pilot hero keeps shooting: a volley spends the charge.
+  for (frame = 0; frame < 600 && hero->m_EntityAction->IsCharged(); ++frame) game->StepHeadless();
+  EXPECT_FALSE(hero->m_EntityAction->IsCharged());
+  EXPECT_EQ(hero->m_EntityData->attribute->Attack_Value.ValuePercent(), start);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, AThunderBallChargeFiresBallsAtTheHerosTarget) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  // A handler asks for three balls: they leave at 0, +45 and -45 degrees.
+  struct Listener {
+    void On(GameEvents::Msgs::MsgOnSkillBeforeThunderBall& m) { m.bulletCount = 3; }
+  } listener;
+  GameEvents::EventCenter::AddEventListener<GameEvents::Msgs::MsgOnSkillBeforeThunderBall>(
+      GameEvents::Msgs::MsgOnSkillBeforeThunderBall::kEventName,
+      engine::Callback<void(GameEvents::Msgs::MsgOnSkillBeforeThunderBall&)>(&listener, &Listener::On));
+  hero->AddSkill(1102175);
+  std::vector<GameAI::AIBulletDecorate::BulletDecorate5485*> balls;
+  for (int frame = 0; frame < 900 && balls.empty(); ++frame) {
+    game->StepHeadless();
+    for (auto* d : engine::FindObjectsOfType<GameAI::AIBulletDecorate::BulletDecorate5485>())
+      if (d->Flying()) balls.push_back(d);
+  }
+  ASSERT_EQ(balls.size(), 3u);
+  std::vector<int> turns;
+  const engine::Vector3 aim = balls[0]->initDir;
+  for (auto* d : balls) {
+    const engine::Vector3 v = d->initDir;
+    const float cross = aim.z * v.x - aim.x * v.z;
+    const float dot = aim.x * v.x + aim.z * v.z;
+    turns.push_back(static_cast<int>(std::lround(std::atan2(cross, dot) * 180.0 / 3.14159265)));
+  }
+  std::sort(turns.begin(), turns.end());
+  EXPECT_EQ(turns, (std::vector<int>{-45, 0, 45}));
+  EXPECT_EQ(CountBullets(5485), 3);
+  GameEvents::EventCenter::RemoveEventListener<GameEvents::Msgs::MsgOnSkillBeforeThunderBall>(
+      GameEvents::Msgs::MsgOnSkillBeforeThunderBall::kEventName,
+      engine::Callback<void(GameEvents::Msgs::MsgOnSkillBeforeThunderBall&)>(&listener, &Listener::On));
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, LayerBuffsFollowTheHerosVolleysHitsAndKills) {
+  EntityHero* hero = Hero();
+  const int64_t attack = hero->m_EntityData->attribute->AttackValue.ValuePercent();
+  for (int32_t skill : {1102104, 1103024, 1102075, 1102103}) hero->AddSkill(skill);
+  EXPECT_TRUE(hero->getBuffType(2108));  // the first of the pair at once
+  bool warpath = false;
+  for (int frame = 0; frame < 600 && !warpath; ++frame) {
+    game->StepHeadless();
+    warpath = hero->m_EntityAction->IsWarpath();
+  }
+  EXPECT_TRUE(warpath);
+  EXPECT_GT(hero->m_EntityData->attribute->AttackValue.ValuePercent(), attack);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, EventBuffsActOnTheHerosVolleysAndMarks) {
+  EntityHero* hero = Hero();
+  for (int32_t skill : {1103018, 1103020, 1103025}) hero->AddSkill(skill);
+  EXPECT_TRUE(hero->getBuffType(3018));
+  EXPECT_TRUE(hero->getBuffType(3020));
+  // The mark rides the hero's shots: a marked monster shows up.
+  for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>()) {
+    m->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+    m->m_EntityData->Reborn();
+  }
+  bool marked = false;
+  for (int frame = 0; frame < 900 && !marked; ++frame) {
+    game->StepHeadless();
+    for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+      marked = marked || (m->IsAlive() && m->getBuffType(3025));
+  }
+  EXPECT_TRUE(marked);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, HitReactionBuffsGuardAndMarkInTheRun) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  hero->AddSkill(1102171);
+  // The one-hit shield takes the first damaging blow whole.
+  EXPECT_EQ(Blow(hero, monster, -10), 0);
+  EXPECT_FALSE(hero->getBuffType(2171));
+  EXPECT_GT(Blow(hero, monster, -10), 0);
+  // The aura marks the monsters that come near the hero.
+  hero->AddSkill(1102176);
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  bool marked = false;
+  for (int frame = 0; frame < 240 && !marked; ++frame) {
+    monster->SetPosition(hero->position() + engine::Vector3(1, 0, 0));
+    game->StepHeadless();
+    marked = monster->getBuffType(2177);
+  }
+  EXPECT_TRUE(marked);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}

@@ -23,6 +23,9 @@
 #include "framework/clocks/TimeClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/SphereCollider.h"
 #include "tables/Weapon_weapon.h"
 #include "weapons/WeaponBase.h"
 
@@ -113,38 +116,50 @@ TEST_F(HitRiderEffectsTest, PoisonAndThunderHitsLayTheirMarksOnlyWhenTheyShould)
 TEST_F(HitRiderEffectsTest, TheThunderStrikeRestsThreeSecondsAndDoesNotFeedItself) {
   EntityBase* owner = Make(1001, 100);
   owner->m_EntityData->AddOrUpdateTag("ThunderSkill2DamagePlus", 0, 0.2f);
+  // The strike chains from the struck target to its neighbour.
+  engine::PhysicsLayers& layers = engine::Physics::layers();
+  layers.Reset();
+  layers.SetLayerName(8, "Player");
   EntityBase* target = Make(3002);
-  target->m_EntityData->ExcuteAttributes("HPMax", 100000);
-  target->m_EntityData->Reborn();
+  EntityBase* neighbour = Make(3002);
+  for (EntityBase* e : {target, neighbour}) {
+    e->m_EntityData->ExcuteAttributes("HPMax", 100000);
+    e->m_EntityData->Reborn();
+    e->gameObject()->SetLayer(8);
+    e->gameObject()->AddComponent<engine::SphereCollider>()->SetRadius(0.2f);
+    release->Entity().Add(e);
+  }
+  neighbour->SetPosition({1, 0, 0});
+  engine::Physics::SyncTransforms();
   const size_t clocks = Zek::Util::TimeClock::Count();
   owner->AddSkill(1102702);
   EXPECT_EQ(Zek::Util::TimeClock::Count(), clocks + 1);
   const int64_t base = owner->m_EntityData->GetAttackBase();
 
   Blow(target, owner, -10, EElementType::eThunder);
-  ASSERT_EQ(StrikesOn(target), 1);  // the strike's own thunder hit did not strike again
-  EXPECT_NEAR(static_cast<double>(HitsOn(target).back()), -1.2 * static_cast<double>(base), 1.0);
+  ASSERT_EQ(StrikesOn(neighbour), 1);  // the strike's own thunder hit did not strike again
+  EXPECT_NEAR(static_cast<double>(HitsOn(neighbour).back()), -0.5 * 1.2 * static_cast<double>(base), 1.0);
   StepSeconds(1.0f);
   Blow(target, owner, -10, EElementType::eThunder);
-  EXPECT_EQ(StrikesOn(target), 1);  // resting
+  EXPECT_EQ(StrikesOn(neighbour), 1);  // resting
   Blow(target, owner, -10, EElementType::eFire);
   StepSeconds(2.2f);
   Blow(target, owner, -10, EElementType::eThunder);
-  EXPECT_EQ(StrikesOn(target), 2);  // 3.2 s after the first
+  EXPECT_EQ(StrikesOn(neighbour), 2);  // 3.2 s after the first
 
   // Rested again: buff 3229's thunder strikes, 2143's and 2181's do not.
   StepSeconds(3.2f);
   Deal(owner, Own(owner, -10, EElementType::eThunder, HitType::Normal, HitSourceType::eBuff, 2143), target);
   Deal(owner, Own(owner, -10, EElementType::eThunder, HitType::Normal, HitSourceType::eBuff, 2181), target);
-  EXPECT_EQ(StrikesOn(target), 2);
+  EXPECT_EQ(StrikesOn(neighbour), 2);
   Deal(owner, Own(owner, -10, EElementType::eThunder, HitType::Normal, HitSourceType::eBuff, 3229), target);
-  EXPECT_EQ(StrikesOn(target), 3);
+  EXPECT_EQ(StrikesOn(neighbour), 3);
 
   owner->RemoveSkill(1102702);
   EXPECT_EQ(Zek::Util::TimeClock::Count(), clocks);
   StepSeconds(3.2f);
   Blow(target, owner, -10, EElementType::eThunder);
-  EXPECT_EQ(StrikesOn(target), 3);
+  EXPECT_EQ(StrikesOn(neighbour), 3);
 }
 
 TEST_F(HitRiderEffectsTest, DamageGrowsOnBurningAndSlowedTargetsAndWithTheBurnedHealth) {

@@ -103,7 +103,7 @@ std::string BuffRows() {
       "2191,slowed follow-up,0,0,0,0,,,,,,,0,0\n"
       // Marks of the element balls.
       "1047,ice mark,0,0,0,0,,,,,,,2000,0\n"
-      "2132,fire mark,0,0,0,0,,,,,,,2000,0\n"
+      "2132,fire mark,0,0,0,0,,,FixedDamage - 500/500,,,,2000,0\n"
       "2175,thunder check,0,0,0,0,,,Check - 500/0,,,,0,0\n"
       // Spreaders, whose own amounts must deal nothing, and what they send.
       "1009,spread 1010,0,0,0,0,,,FixedDamage - 500/10,,5,,0,0\n"
@@ -131,7 +131,7 @@ std::string BuffRows() {
       "2048,got,0,0,0,0,,,,,,,5000,0\n"
       "2055,got,0,0,0,0,,,,,,,5000,0\n"
       "2057,got,0,0,0,0,,,,,,,5000,0\n"
-      "2099,got,0,0,0,0,,,,,,,5000,0\n"
+      "2099,got,0,0,0,0,,,Check + 3000/0,,,,5000,0\n"
       "2011,mark,0,0,0,0,,,,,,,5000,0\n"
       "2012,mark two,0,0,0,0,,,,,,,5000,0\n"
       "2163,mark three,0,0,0,0,,,,,,,5000,0\n"
@@ -170,9 +170,58 @@ std::string BuffRows() {
       "2073,got,0,-1,0,0,,,,,,,5000,0\n"
       // What the hit riders, the watchers and the milestone effects send.
       "2143,thunder strike,0,2,0,0,Att_Thunder,SelfFixedDamage + 1,,,,,100,0\n"
-      "2162,poison mark,0,0,0,0,,,,,,,2000,0\n"
+      "2162,poison mark,0,0,0,0,,,Check + 500/0,,,,2000,0\n"
       "7102,low health guard,0,0,0,0,,,,,,,3000,0\n"
-      "10006,pet buff,0,0,0,0,,,,,,,0,0\n";
+      "10006,pet buff,0,0,0,0,,,,,,,0,0\n"
+      // Thunder chains and the elements' opening hits.
+      "2181,thunder jump,0,2,0,0,Att_Thunder,,,,,,100,0\n"
+      "2141,thunder opening,0,2,0,0,Att_Thunder,,,,,,100,0\n"
+      "2131,fire opening,0,2,0,0,Att_Fire,Attack% - 15;FixedDamage - 999,,,,,100,0\n"
+      "2151,ice opening,0,2,0,0,Att_Ice,FixedDamage - 999,,,,,100,0\n"
+      // Charge buffs: a charge every second (2099 by its tags).
+      "2098,charge attack,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "2100,charge crit,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "2101,charge speed,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "2107,charge against the healthy,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      // Charged thunder: balls, a thunder buff at the next hit, one charged attack.
+      "2189,thunder ball charge for a room,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "2142,thunder at the next hit,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "2184,one charged attack,0,0,0,0,,,Check + 3000/0,,,,0,0\n"
+      "3302,thunder kind two,0,0,0,0,,,,,,,1000,0\n"
+      "3303,thunder kind three,0,0,0,0,,,,,,,1000,0\n"
+      "3304,thunder kind four,0,0,0,0,,,,,,,1000,0\n"
+      "3305,thunder kind five,0,0,0,0,,,,,,,1000,0\n"
+      // Layer buffs: each fires once a second.
+      "2104,war path,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "2105,war path doubled,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "3012,still resistance,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "3013,still resistance two,0,0,0,0,,,Check + 1000/0,,2;2,,0,0\n"
+      "3024,attack from hits,0,0,0,0,,,,,2,,0,0\n"
+      "2075,kill streak,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "3014,speed as hp falls,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "3019,crit as hp falls,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "2103,alternating,0,0,0,0,,Check + 0,Check + 1000/0,,,,0,0\n"
+      "2108,alternate one,0,0,0,0,,,,,,,0,0\n"
+      "2109,alternate two,0,0,0,0,,,,,,,0,0\n"
+      // Event buffs and their follow-ups.
+      "3015,shield on skill,0,0,0,0,,,,,,,0,0\n"
+      "3016,shield on skill two,0,0,0,0,,,,,0.3,,0,0\n"
+      "3018,heal on volley,0,0,0,0,,,,,1;5;3,,0,0\n"
+      "3020,buff on volley,0,0,0,0,,,,,1;2,,0,0\n"
+      "3021,volley follow-up,0,0,0,0,,,,,,,500,0\n"
+      "3025,hero hits harder,0,0,0,0,,,,,0.5,,0,0\n"
+      "3026,take over,0,0,0,0,,,,,,,0,0\n"
+      "3027,taking over,0,0,0,0,,,,,,,0,0\n"
+      "2069,source follow-up,0,0,0,0,,,,,0.5,,0,0\n"
+      "2078,source got,0,0,0,0,,,,,,,5000,0\n"
+      "2081,buffs per kill,0,0,0,0,,,,,,,1000,0\n"
+      "2088,buffs per kill two,0,0,0,0,,,,,,,1000,0\n"
+      // Hit reactions and stacking.
+      "2171,one-hit shield,0,0,0,0,,,,,,,0,0\n"
+      "2176,aura,0,0,0,0,,,FixedDamage - 500/500,,,,0,0\n"
+      "2177,aura got,0,0,0,0,,,,,,,300,0\n"
+      "2178,speed from hits,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
+      "2187,layers over time,0,0,0,0,,,Check + 1000/0,,10;4,,0,0\n";
   // One first effect per hit type, ids 200 on.
   const char* types[] = {"FixedDamage", "HPRecover",      "Attack%",      "SelfAttack%", "AttackBase%",
                          "BodyHit%",    "SourceHP%",      "SourceHPMax%", "TargetHP%",   "TargetHPMax%",
@@ -209,7 +258,12 @@ const std::map<std::string, std::string>& Tables() {
        "3100013,standing guard,Effect/StandGuard,0,1,1\n"
        "9030064,hero aura,Effect/HeroAura,2,1,1\n"
        "9030065,hand glow,Effect/HandGlow,0,1,1\n"
-       "9030075,hero aura two,Effect/HeroAura2,2,1,1\n"},
+       "9030075,hero aura two,Effect/HeroAura2,2,1,1\n"
+       "3000008,ice flash,Effect/IceFlash,2,1,1\n"
+       "4000030,charge,Effect/Charge,2,1,1\n"
+       "4000027,war path one,Effect/WarPath1,2,1,1\n"
+       "4000028,war path two,Effect/WarPath2,2,1,1\n"
+       "4000029,war path three,Effect/WarPath3,2,1,1\n"},
       {"Buff_alone", BuffRows()},
       {"Sound_sound", "ID,Notes,Path,Volumn\n5000010,thunder,battle_thunder,1\n"},
       // The hero's animation controller reads the equipment kinds: none here.
@@ -328,7 +382,9 @@ const std::map<std::string, std::string>& Tables() {
        // Plain skills to learn.
        "1000090,0,,0,0,0,,,,,0,\n"
        "1000091,0,,0,0,0,,,,,0,\n"
-       "1000092,0,,0,0,0,,,,,0,\n"},
+       "1000092,0,,0,0,0,,,,,0,\n"
+       // Skills that choose the charged hit's thunder buff.
+       "1000159,0,,0,0,0,,,,,0,\n"},
       {"Skill_alone",
        "SkillID,Notes,Attributes,DeBuffs,CreateEffectID,Args,ArgsNote\n"
        "9801,plain,Attack + 20;MoveSpeed + 30,,5002,,\n"

@@ -115,6 +115,9 @@ def catalogue():
         "ui_land1000006": notes([784, 1046], 0.08, "triangle", 0.4),
         "hero_land5000005": sweep(0.16, 160, 60, "sine", 0.5, noise=0.3, seed=55),
         "weapon_aura2001007": mix(sweep(0.35, 330, 990, "sine", 0.3), notes([660, 880, 1320], 0.1, "triangle", 0.2)),
+        "thunder5000010": mix(sweep(0.3, 2400, 180, "square", 0.25, noise=0.7, seed=60),
+                              sweep(0.3, 90, 40, "sine", 0.35)),
+        "hero_land5000014": sweep(0.2, 220, 70, "sine", 0.5, noise=0.25, seed=58),
         "coin_drop": sweep(0.07, 1800, 1500, "square", 0.18),
         "heart_drop": sweep(0.07, 500, 700, "triangle", 0.3),
         **{"walk/footstep%02d" % i: sweep(0.04, 120 + 8 * i, 80, "sine", 0.25, noise=0.5, seed=100 + i)
