@@ -760,8 +760,9 @@ TEST_F(ChapterOneRunTest, EveryRoomOfTheChapterIsBuiltFromItsOwnLayout) {
     const auto& ids = chapter[static_cast<int>(i)];
     EXPECT_NE(std::find(ids.begin(), ids.end(), built[i]), ids.end()) << i << " " << built[i];
   }
-  // The boss row is the chapter's last room, and it is entered.
-  EXPECT_EQ(built[15], "Lv_01_B01");
+  // The boss row is the chapter's last room, one of its boss layouts, and it
+  // is entered.
+  EXPECT_EQ(built[15].rfind("Lv_01_B", 0), 0u) << built[15];
   ASSERT_NE(seq.GetRoom(15), nullptr);
   EXPECT_TRUE(seq.GetRoom(15)->IsBossRoom());
 }

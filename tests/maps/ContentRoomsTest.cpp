@@ -20,9 +20,10 @@ namespace {
 
 const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
-std::vector<std::filesystem::path> Layouts() {
+// Every layout of the content; with a folder, those below it.
+std::vector<std::filesystem::path> Layouts(const char* below = "") {
   std::vector<std::filesystem::path> out;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(kContent / "Game/Map/Tiled"))
+  for (const auto& e : std::filesystem::recursive_directory_iterator(kContent / "Game/Map/Tiled" / below))
     if (e.path().extension() == ".tmx") out.push_back(e.path());
   std::sort(out.begin(), out.end());
   return out;
@@ -70,7 +71,9 @@ TEST_F(ContentRoomsTest, EveryRoomBuildsWithItsBodiesOnThePhysicsLayers) {
   MapCreator map;
   // Monsters are the entities' to make; the goods are all built here.
   map.goodsOnly = true;
-  for (const auto& file : Layouts()) {
+  // The main chapter's rooms, as its sequencer asks for them (the dungeons'
+  // arenas are built by their own runs).
+  for (const auto& file : Layouts("eLevel/Main1")) {
     const std::string id = file.stem().string();
     auto room = engine::GameObject::Create("room");
     auto* control = room->AddComponent<RoomControl>();

@@ -1,6 +1,8 @@
 // The battle page's widgets and the windows it opens, on the game's panels
 // and tables: the chapter chest's badge, the account level's gain with its
 // level-up windows and rewards, the chapter strip and the chapter list.
+#include <cmath>
+
 #include "../ui/UiFixture.h"
 #include "battle/BattleModuleData.h"
 #include "framework/data/LanguageManager.h"
@@ -288,19 +290,22 @@ TEST_F(BattlePageTest, TheUnlockRevealShowsItsPartsInTurnAndTheCloseButtonLast) 
   EXPECT_FLOAT_EQ(window->skillcanvas->alpha(), 0);
   WindowUI::CloseWindow(W::WindowID_UnlockStage);
 
-  // Chapter 1 adds 17 skills: 4 steps of 0.3 s, 17 of 0.05 s and 0.5 s.
-  ASSERT_EQ(UnlockStageSkillCtrl::GetUnlockSkillCount(1), 17);
+  // Chapter 1 adds its skills: 4 steps of 0.3 s, one of 0.05 s per skill and
+  // 0.5 s; the close button comes after the last, which stands five to a row.
+  const int skills = UnlockStageSkillCtrl::GetUnlockSkillCount(1);
+  ASSERT_GE(skills, 17);
   window = OpenUnlock(1);
   ASSERT_NE(window, nullptr);
-  Steps(150);  // 2.5 s
+  const int revealFrames = static_cast<int>(std::lround((1.7 + 0.05 * skills) * 60));
+  Steps(revealFrames - 3);
   EXPECT_FALSE(window->Button_Close->gameObject()->activeSelf());
-  EXPECT_EQ(window->mSkillCtrl->mIcons.size(), 17u);
-  Steps(6);  // 2.6 s
+  EXPECT_EQ(window->mSkillCtrl->mIcons.size(), static_cast<size_t>(skills));
+  Steps(6);
   EXPECT_TRUE(window->Button_Close->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(window->skillcanvas->alpha(), 1);
   const engine::Vector3 last = window->mSkillCtrl->mIcons.back()->transform()->localPosition();
-  EXPECT_FLOAT_EQ(last.x, -145);
-  EXPECT_FLOAT_EQ(last.y, -435);
+  EXPECT_FLOAT_EQ(last.x, -290.0f + 145.0f * static_cast<float>((skills - 1) % 5));
+  EXPECT_FLOAT_EQ(last.y, -145.0f * static_cast<float>((skills - 1) / 5));
   EXPECT_EQ(window->stageparent->transform()->childCount(), 1u);
   // Opening again shows the new opening's art only and none of the old icons.
   WindowUI::CloseWindow(W::WindowID_UnlockStage);

@@ -46,7 +46,9 @@ TEST_F(LayerBuffsTest, WarPathLayersFollowVolleysAndDecayWithTheirEffectByCount)
       EXPECT_EQ(A(hero).AttackValue.ValuePercent(), attack + s.layers * per);
       const int shown = Live("Effect/WarPath1") + Live("Effect/WarPath2") + Live("Effect/WarPath3");
       EXPECT_EQ(shown, s.effect != nullptr ? 1 : 0);
-      if (s.effect != nullptr) EXPECT_EQ(Live(s.effect), 1);
+      if (s.effect != nullptr) {
+        EXPECT_EQ(Live(s.effect), 1);
+      }
     }
     EXPECT_FALSE(hero->m_EntityAction->IsWarpath());
     Remove(hero, id);

@@ -92,6 +92,8 @@ BULLET_CLASSES["900401"] = "Bullet900401"
 BULLET_FIELDS = {"1005": {"DivideID": 1015, "DivideCount": 4, "AngelOffset": 45}}
 # The frost bouncer's shards hang where they were made before they fly.
 BULLET_CLASSES["1016"] = "BulletWaitBase"
+# The ring shot of the first super skill flies as the hero's arrow.
+BULLET_CLASSES["8901"] = "Bullet8901"
 BULLET_FIELDS["1016"] = {"waitTime": 0.5}
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
