@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -33,6 +34,10 @@ class AtomicEvent {
   bool HasSubscribers() const {
     std::shared_ptr<const List> list = list_.load();
     return list && !list->empty();
+  }
+  size_t size() const {
+    std::shared_ptr<const List> list = list_.load();
+    return list ? list->size() : 0;
   }
   void Invoke(Args... args) const {
     std::shared_ptr<const List> list = list_.load();

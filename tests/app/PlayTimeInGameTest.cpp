@@ -1,17 +1,13 @@
-// The installed game counts a run's play time and writes it to the
-// preferences when it quits, whether the run ends by itself or by a stop
-// signal; the seeded run record does not change with it.
+// The installed game counts a run's play time, one per whole second, and
+// writes it to the preferences when it quits (a stop signal and a closed
+// window do the same: see RunEndTest).
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -53,29 +49,6 @@ TEST_F(PlayTimeInGame, AnEndedRunStoresItsWholeSecondsAtQuit) {
   const int stored = StoredPlayTime();
   EXPECT_GE(stored, 9) << output;
   EXPECT_LE(stored, 10) << output;
-}
-
-TEST_F(PlayTimeInGame, AStopSignalRunsTheQuitOrder) {
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    std::string exe = ROOMFALL_EXE, content = ROOMFALL_RUNTIME_CONTENT_DIR, data = dataDir_.string();
-    freopen("/dev/null", "w", stdout);
-    freopen("/dev/null", "w", stderr);
-    execl(exe.c_str(), exe.c_str(), "--headless", "--content", content.c_str(), "--data-dir", data.c_str(),
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  // Until the first run's save is there, then a while longer.
-  for (int i = 0; i < 200 && !std::filesystem::exists(dataDir_ / "Save" / "localsave.txt"); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  ASSERT_EQ(::kill(pid, SIGTERM), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_GE(StoredPlayTime(), 1);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "save/SaveFiles.h"
 
 namespace {
@@ -134,11 +136,25 @@ class RunEnd : public ::testing::Test {
     const nlohmann::json snapshot = Snapshot();
     EXPECT_EQ(snapshot.value("bHaveBattle", false), true) << snapshot.dump();
     EXPECT_EQ(snapshot.value("RoomID", 0), room) << snapshot.dump();
+    // The quit wrote the run's play time: one count per whole second played.
+    const int played = StoredPlayTime();
+    EXPECT_GE(played, 1);
+    EXPECT_LE(played, record["simulated_seconds"].get<double>() + 1) << record.dump();
 
     const nlohmann::json resumed = RecordOf(Run("--autopilot --seed 1"));
     ASSERT_TRUE(resumed.is_object());
     EXPECT_EQ(resumed.value("result", ""), "cleared") << resumed.dump();
     EXPECT_EQ(Snapshot().value("bHaveBattle", true), false);
+    // A resumed run goes on counting from where it was stopped.
+    EXPECT_GT(StoredPlayTime(), played);
+  }
+
+  // The play-time counter in the preferences the game left; -1 when absent.
+  int StoredPlayTime() const {
+    engine::PlayerPrefs::SetFile(dataDir_ / "prefs.json");
+    const int value = PlayerPrefsEncrypt::GetInt("PlayerPrefsMgr_gametime", -1);
+    engine::PlayerPrefs::SetFile({});
+    return value;
   }
 
   fs::path dataDir_;

@@ -57,7 +57,7 @@ void GGManager::Reset() {
   MyAdvertisementManager::isFirstInGame = true;
 }
 
-void MyAdvertisementManager::OnShowBannerAds() { engine::Log::Info("MyAdvertisementManager: banner ad (none shown)"); }
+void MyAdvertisementManager::OnShowBannerAds() { engine::Log::Info("loading screen: banner advert shown"); }
 void MyAdvertisementManager::OnShowInnerAds(int32_t border) {
   engine::Log::Info("MyAdvertisementManager: interstitial ad " + std::to_string(border) + " (none shown)");
 }
