@@ -38,10 +38,10 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"save/net/NetSaveLink.h", LinkKind::BaseToGame,
                  "the local save and the network windows; the screens and services (tips, analytics) when they land"},
     DeclaredLink{"stage_tables/StageRunLink.h", LinkKind::BaseToGame, "battle (the run record)"},
+    DeclaredLink{"framework/links/SdkManagerLink.h", LinkKind::BaseToGame, "services (SdkManager's reports)"},
     // ---- Subsystems not built yet ----
-    DeclaredLink{"framework/links/SdkManagerLink.h", LinkKind::NotBuiltYet, "services (SdkManager's reports)"},
     DeclaredLink{"battle/links/ServiceLink.h", LinkKind::NotBuiltYet,
-                 "services (analytics, vibration, web view, review)"},
+                 "services (breadcrumbs, analytics, the web view; vibration and review not yet)"},
     DeclaredLink{"battle/links/SideModeLink.h", LinkKind::NotBuiltYet,
                  "side_modes (survivor, challenges, parkour, wave and dungeon rooms)"},
     DeclaredLink{"battle/links/ScreenLink.h", LinkKind::NotBuiltYet, "screens (the hub, equipment, shops, guides)"},

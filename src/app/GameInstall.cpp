@@ -6,6 +6,7 @@
 #include "entity_view/BodyMask.h"
 #include "maps/LayerManager.h"
 #include "platform/core/ResetRegistry.h"
+#include "services/SdkManager.h"
 #include "ui/window/WindowUI.h"
 
 namespace app {
@@ -17,11 +18,12 @@ void GameInstall::Install(Scope scope) {
   LayerManager::Install();  // 2. maps: the weapon table's bullet layers
   BodyMask::Install();      // 3. entity_view: thunder marks and body nodes for the framework
   WindowUI::Install();      // 4. ui: windows and the mask
+  SdkManager::Install();    // 5. services: the base's reports and the battle's breadcrumbs and analytics
   if (scope == Scope::Subsystems) return;
   // The whole game's wiring: the answers that live above the asking folder.
-  GameWiring::RunSnapshot();    // 5. a resumed run rebuilds its hero
-  BattleFrameOrder::Install();  // 6. the battle's groups of the update pass
-  GameWiring::SurvivorMode();   // 7. the survivor run state and the survivor chapter's waves
+  GameWiring::RunSnapshot();    // 6. a resumed run rebuilds its hero
+  BattleFrameOrder::Install();  // 7. the battle's groups of the update pass
+  GameWiring::SurvivorMode();   // 8. the survivor run state and the survivor chapter's waves
 }
 
 void GameInstall::SetAsEngineInstall(Scope scope) {

@@ -14,6 +14,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
+#include "services/ApplicationEvent.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ void FromTemplate(const char* path) {
 }  // namespace
 
 void BattleScene::Build() {
+  // The application's life-cycle reactions and play time, for the whole run.
+  ApplicationEvent::EnsureCreated();
   if (GameLogic::Hold() == nullptr) {
     engine::GameObject* hold = engine::GameObject::Create("HoldManager").Get();
     engine::DontDestroyOnLoad(hold);

@@ -180,7 +180,7 @@ void RoomGenerateBase::StartGame() {
     room.SetTmx(OnGetFirstRoomTMX());
     roomList[0] = room;
     UpdateBattleIn();
-    PlayerPrefsMgr::PrefDataInt gametime("gametime");
+    PlayerPrefsMgr::PrefDataInt& gametime = PlayerPrefsMgr::Instance().gametime;
     gametime.value = 0;
     gametime.flush();
   }

@@ -24,6 +24,7 @@
 #include "platform/tween/Tweens.h"
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
+#include "services/ads/GGManager.h"
 
 namespace {
 
@@ -97,8 +98,7 @@ void EntityHero::DeadCallBack(bool /*isShowEff*/, bool /*isCount*/, bool /*isCle
 }
 
 void EntityHero::DoReborn() {
-  // The ad hook's log line.
-  engine::Log::Info("GGM.Log: DoReborn");
+  GGManager::Log("DoReborn");
   if (GameLogic::BattleData().GetCanReborn()) {
     DoRebornInternal();
   } else {

@@ -1,6 +1,8 @@
 // PlayerPrefsMgr: the play-time counters kept in the encrypted preferences
 // ("PlayerPrefsMgr_gametime", "PlayerPrefsMgr_apptime"). Each holds its value
-// in memory between flushes; its users change `value` directly.
+// in memory between flushes; its users change `value` directly. One holder
+// serves the game (Instance), loaded on first use and dropped by the engine
+// reset.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +33,11 @@ class PlayerPrefsMgr {
 
   PlayerPrefsMgr() = default;
   void Init() {}
+
+  // The game's holder, loaded from the preferences on first use.
+  static PlayerPrefsMgr& Instance();
+  // Drops the holder; the next use loads it again.
+  static void Reset();
 
   PrefDataInt gametime{"gametime"};
   PrefDataInt apptime{"apptime"};

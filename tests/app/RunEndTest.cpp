@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "save/SaveFiles.h"
 
 namespace {
@@ -134,6 +136,10 @@ class RunEnd : public ::testing::Test {
     const nlohmann::json snapshot = Snapshot();
     EXPECT_EQ(snapshot.value("bHaveBattle", false), true) << snapshot.dump();
     EXPECT_EQ(snapshot.value("RoomID", 0), room) << snapshot.dump();
+    // The quit wrote the run's play time: one count per whole second played.
+    const int played = StoredPlayTime();
+    EXPECT_GE(played, 1);
+    EXPECT_LE(played, record["simulated_seconds"].get<double>() + 1) << record.dump();
 
     // The resumed run goes on from there to its end: the chapter cleared, or
     // the hero fallen in one of its later rooms (the boss rooms draw their
@@ -144,6 +150,16 @@ class RunEnd : public ::testing::Test {
     EXPECT_TRUE(end == "cleared" || end == "dead") << resumed.dump();
     EXPECT_GE(resumed.value("rooms_cleared", 0), room - 1) << resumed.dump();
     EXPECT_EQ(Snapshot().value("bHaveBattle", true), false);
+    // A resumed run goes on counting from where it was stopped.
+    EXPECT_GT(StoredPlayTime(), played);
+  }
+
+  // The play-time counter in the preferences the game left; -1 when absent.
+  int StoredPlayTime() const {
+    engine::PlayerPrefs::SetFile(dataDir_ / "prefs.json");
+    const int value = PlayerPrefsEncrypt::GetInt("PlayerPrefsMgr_gametime", -1);
+    engine::PlayerPrefs::SetFile({});
+    return value;
   }
 
   fs::path dataDir_;

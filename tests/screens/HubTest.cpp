@@ -16,6 +16,7 @@
 #include "screens/hub/MainModuleMediator.h"
 #include "screens/hub/MainUIPages.h"
 #include "screens/hub/ScrollRectBase.h"
+#include "services/ApplicationEvent.h"
 #include "tables/TableSource.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
@@ -153,16 +154,16 @@ TEST_F(HubTest, ABadgeOfALockedTabShowsNothingAndTheEquipmentBadgeWaitsForItsTut
 TEST_F(HubTest, TenShowsLeaveOneSubscriptionPerEventWhileOpenAndNoneWhenClosed) {
   const size_t gold = LocalSave::GoldUpdateEvent().size();
   const size_t card = LocalSave::CardUpdateEvent().size();
-  const size_t only = ScreenLink::OnOnlyMain().size();
+  const size_t only = ApplicationEvent::OnOnlyMain.size();
   for (int i = 0; i < 10; ++i) {
     ASSERT_NE(Show(), nullptr);
     EXPECT_EQ(LocalSave::GoldUpdateEvent().size(), gold + 1);
     EXPECT_EQ(LocalSave::CardUpdateEvent().size(), card + 1);
-    EXPECT_EQ(ScreenLink::OnOnlyMain().size(), only + 1);
+    EXPECT_EQ(ApplicationEvent::OnOnlyMain.size(), only + 1);
     WindowUI::CloseWindow(W::WindowID_Main);
     EXPECT_EQ(LocalSave::GoldUpdateEvent().size(), gold);
     EXPECT_EQ(LocalSave::CardUpdateEvent().size(), card);
-    EXPECT_EQ(ScreenLink::OnOnlyMain().size(), only);
+    EXPECT_EQ(ApplicationEvent::OnOnlyMain.size(), only);
   }
   // Every show starts on the battle page, whatever page it closed on.
   MainModuleMediator* hub = Show();

@@ -37,8 +37,3 @@ ScreenLink::Hooks& ScreenLink::Get() {
 }
 
 void ScreenLink::Reset() { Get() = Defaults(); }
-
-engine::Event<>& ScreenLink::OnOnlyMain() {
-  static engine::Event<> event;
-  return event;
-}

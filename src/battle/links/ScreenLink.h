@@ -40,8 +40,6 @@ class ScreenLink {
     // The card guide's step counter (0 before it has started).
     std::function<int()> CardGuideProcess;
   };
-  // hub83: raised when a window closes and leaves the hub the only one open.
-  static engine::Event<>& OnOnlyMain();
   static Hooks& Get();
   static void Reset();
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/SceneDrawing.h"
 #include "platform/render/Screen.h"
@@ -64,7 +65,23 @@ bool Window::PollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) closed_ = true;
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncSize();
+    if (event.type == SDL_WINDOWEVENT) {
+      // A minimised window is the desktop's background: the application
+      // pauses until the window is restored.
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          SyncSize();
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          Application::SetPaused(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          Application::SetPaused(false);
+          break;
+        default:
+          break;
+      }
+    }
     // A handler may add or remove handlers: walk a copy.
     std::vector<Handler> snapshot = handlers_;
     for (const Handler& h : snapshot) {

@@ -15,6 +15,7 @@
 #include "screens/hub/MainDownCtrl.h"
 #include "screens/hub/MainUIPages.h"
 #include "screens/hub/ScrollRectBase.h"
+#include "services/ApplicationEvent.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/RedNodeCtrl.h"
@@ -220,7 +221,7 @@ void MainModuleMediator::OnRegisterEvery() {
   engine::GameObject* panel = Panel();
   if (panel != nullptr && S().panel.Get() != panel) BuildShared(panel);
   ScreenLink::Get().send_event_page_show(static_cast<int>(WindowID::WindowID_Main), "SHOW");
-  ScreenLink::OnOnlyMain().Add(engine::Callback<void()>(this, &MainModuleMediator::OnOnlyMain));
+  ApplicationEvent::OnOnlyMain.Add(engine::Callback<void()>(this, &MainModuleMediator::OnOnlyMain));
   ScreenLink::Get().PlayMainMusic();
   WindowUI::ShowCurrency(WindowID::WindowID_Currency);
   GameLogic::SetInGame(false);
@@ -254,7 +255,7 @@ void MainModuleMediator::OnRegisterEvery() {
 }
 
 void MainModuleMediator::OnRemoveAfter() {
-  ScreenLink::OnOnlyMain().Remove(engine::Callback<void()>(this, &MainModuleMediator::OnOnlyMain));
+  ApplicationEvent::OnOnlyMain.Remove(engine::Callback<void()>(this, &MainModuleMediator::OnOnlyMain));
   LocalSave::GoldUpdateEvent().Remove(engine::Callback<void(int64_t, int64_t)>(this, &MainModuleMediator::GoldUpdate));
   LocalSave::CardUpdateEvent().Remove(engine::Callback<void()>(this, &MainModuleMediator::UpdateCardRedCount));
   Shared& s = S();

@@ -25,6 +25,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "services/ads/GGManager.h"
 #include "ui/mvc/Facade.h"
 #include "ui/screens/PopWindowUICtrl.h"
 #include "ui/window/WindowProxies.h"
@@ -81,7 +82,7 @@ void BattleLevelUICtrl::InitUI() {
   WindowUI::CloseCurrency();
   UpdatePauseButton();
   PanelParts::OnClick(Button_Pause, [] {
-    engine::Log::Info("advert hook: show 1");
+    GGManager::showAD(1);
     WindowUI::ShowWindow(WindowID::WindowID_Pause);
   });
   if (ReleaseModeManager* mode = Mode()) {

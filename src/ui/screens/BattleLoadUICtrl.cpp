@@ -15,6 +15,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Text.h"
+#include "services/ads/GGManager.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/WindowUI.h"
 
@@ -137,7 +138,7 @@ void BattleLoadUICtrl::Update() {
   bannerElapsed_ += engine::Time::unscaledDeltaTime();
   if (bannerElapsed_ >= kBannerInterval) {
     bannerElapsed_ = 0;
-    engine::Log::Info("loading screen: banner advert shown");
+    MyAdvertisementManager::OnShowBannerAds();
   }
 }
 

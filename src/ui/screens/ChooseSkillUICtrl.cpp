@@ -21,6 +21,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
+#include "services/ads/GGManager.h"
 #include "ui/mvc/Facade.h"
 #include "ui/screens/PopWindowUICtrl.h"
 #include "ui/window/TipsManager.h"
@@ -171,8 +172,7 @@ void ChooseSkillUICtrl::InitUI() {
 void ChooseSkillUICtrl::Pick(int32_t skillId) {
   EntityHero* hero = Hero();
   if (hero == nullptr) return;
-  if (hero->m_EntityData && (hero->m_EntityData->Level == 5 || hero->m_EntityData->Level == 10))
-    engine::Log::Info("advert hook: show 2");
+  if (hero->m_EntityData && (hero->m_EntityData->Level == 5 || hero->m_EntityData->Level == 10)) GGManager::showAD(2);
   hero->LearnSkill(skillId);
   LocalSave::Instance().BattleIn_UpdateLearnSkill(skillId);
   Facade::Instance()->SendNotification("BATTLE_CHOOSESKILL_SKILL_CHOOSE", skillId);
