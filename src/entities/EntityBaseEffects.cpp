@@ -55,7 +55,8 @@ engine::Ref<engine::GameObject> EntityBase::PlayEffect(int32_t fxId, engine::Vec
   }
   // 4.
   const bool headShot = hType == HitType::HeadShot;
-  engine::Ref<engine::GameObject> effect = GameLogic::MapEffectGet(headShot ? std::string_view(kHeadHitEffect) : std::string_view(row->Path));
+  engine::Ref<engine::GameObject> effect =
+      GameLogic::MapEffectGet(headShot ? std::string_view(kHeadHitEffect) : std::string_view(row->Path));
   if (effect == nullptr) return {};
   engine::Transform* t = effect->transform();
   engine::Transform* poolT = pool != nullptr ? pool->transform() : nullptr;

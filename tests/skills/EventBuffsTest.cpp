@@ -88,7 +88,7 @@ TEST_F(EventBuffsTest, HitChainsGrowTheHerosHitsAndTakeOverAFifthOfItsDamage) {
   hits.clear();
   const int64_t guardHp = guard->m_EntityData->CurrentHP;
   EXPECT_EQ(hero->m_EntityAction->OnHittedWithData.Run(Hit(other, -100)).real_hit, -80);
-  EXPECT_EQ(guard->m_EntityData->CurrentHP, guardHp - 20);  // the fifth taken over
+  EXPECT_EQ(guard->m_EntityData->CurrentHP, guardHp - 20);                             // the fifth taken over
   EXPECT_EQ(hero->m_EntityAction->OnHittedWithData.Run(Hit(other, 50)).real_hit, 50);  // a heal passes
   Remove(guard, 3027);
   EXPECT_EQ(hero->m_EntityAction->OnHittedWithData.Run(Hit(other, -100)).real_hit, -100);
