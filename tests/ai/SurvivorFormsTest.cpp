@@ -21,6 +21,7 @@
 #include "maps/RVOManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/tween/Sequence.h"
 #include "weapons/BulletBase.h"
 #include "weapons/RedLineCtrl.h"
 
@@ -380,6 +381,20 @@ TEST_F(SurvivorShootersTest, EndingTheRingsAITakesTheRingAndItsBulletsAway) {
       EXPECT_NE(b->transform()->parent(), ringAt);
     }
   }
+}
+
+TEST_F(SurvivorShootersTest, ARingAIDroppedWithoutEndingLeavesNoTimelineBehind) {
+  MakeBattle()->Entity().SetSelf(hero);
+  auto ai = Run("AISurvivor3520", Agent());
+  auto* s = static_cast<AISurvivor3520*>(ai.get());
+  Steps(60);
+  ASSERT_NE(s->seq, nullptr);
+  const std::weak_ptr<engine::Sequence> timeline = s->seq;
+  ai.reset();
+  // Left playing, it would call into the freed AI at 5.5 and 9.5 s.
+  const auto left = timeline.lock();
+  EXPECT_TRUE(left == nullptr || !left->IsActive());
+  Steps(60 * 10);
 }
 
 TEST_F(SurvivorShootersTest, TheAreaStrikersRainOrShootAndStrikeFromPointsRoundTheHero) {

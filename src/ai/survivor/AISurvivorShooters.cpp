@@ -305,6 +305,10 @@ void AISurvivor3518::OnUpdate(float delta) {
 
 // ---- The orbiting ring --------------------------------------------------------------------
 
+AISurvivor3520::~AISurvivor3520() {
+  if (seq) seq->Kill();
+}
+
 void AISurvivor3520::MoveRing(float distance) {
   for (size_t k = 0; k < _bulletBases.size(); ++k) {
     BulletBase* b = _bulletBases[k].Get();

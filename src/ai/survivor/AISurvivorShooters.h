@@ -198,6 +198,8 @@ class AISurvivor3520 : public AIBase {
   bool isRotate = false;
   float rotateSpeed = 150;
   static constexpr int32_t kRingBullet = 5445;
+  // The ring's timeline calls back into the AI: it never outlives it.
+  ~AISurvivor3520() override;
   void Attack01();
   void OnUpdate(float delta) override;
 
