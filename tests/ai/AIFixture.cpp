@@ -214,6 +214,10 @@ const std::map<std::string, std::string>& Tables() {
        "2000006,red circle,Effect/Test/Fx2000006,0,1,1\n"
        "2000007,red quad,Effect/Test/Fx2000007,0,1,1\n"
        "6100012,hazard,Effect/Test/Fx6100012,0,1,1\n"},
+      // A shield that outlasts the five seconds between the shield giver's tries.
+      {"Buff_alone",
+       "BuffID,Notes,FxId,OverType,BuffType,DizzyChance,Attribute,FirstEffects,Effects,Attributes,Args,ArgsContent,"
+       "Time,Delay_time\n2171,shield,0,0,0,0,,,,,,,8000,0\n"},
       // Still (speed 0), long-lived bullets, each where it was made.
       {"Weapon_weapon",
        battletest::FullCsv("Weapon_weapon",

@@ -22,6 +22,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Sequence.h"
+#include "skills/BuffCtrl.h"
 #include "weapons/BulletBase.h"
 #include "weapons/RedLineCtrl.h"
 
@@ -395,6 +396,24 @@ TEST_F(SurvivorShootersTest, ARingAIDroppedWithoutEndingLeavesNoTimelineBehind) 
   const auto left = timeline.lock();
   EXPECT_TRUE(left == nullptr || !left->IsActive());
   Steps(60 * 10);
+}
+
+TEST_F(SurvivorShootersTest, TheShieldGiverTriesEveryFiveSecondsAndNeverRenewsEarly) {
+  MakeBattle()->Entity().SetSelf(hero);
+  EntityBase* m = Agent();
+  m->AddController<BuffCtrl>();
+  auto ai = Run("AISurvivor3518", m);
+  // The shield lasts 8 s: given at 5, still held at the try at 10, gone at
+  // 13 and given again at 15.
+  const std::vector<std::pair<float, bool>> marks = {{4.8f, false},  {5.3f, true},   {12.8f, true},
+                                                     {13.4f, false}, {14.8f, false}, {15.3f, true}};
+  float t = 0;
+  for (const auto& [at, shielded] : marks) {
+    SCOPED_TRACE(at);
+    for (; t < at; t += 1.0f / 60) Steps(1);
+    EXPECT_EQ(m->getBuffType(AISurvivor3518::kShieldBuff), shielded);
+  }
+  ai->DeInit();
 }
 
 TEST_F(SurvivorShootersTest, TheAreaStrikersRainOrShootAndStrikeFromPointsRoundTheHero) {
