@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "platform/physics/Physics.h"
 #include "skills/SkillBase.h"
 #include "skills/effects/SkillAlone6201_6210.h"
+#include "weapons/BulletBase.h"
 
 namespace {
 
@@ -224,6 +226,37 @@ TEST_F(CardSkillsInGameTest, TheSlashStrikesTheForwardSectorAndTheRingEachEntity
   }
   ASSERT_EQ(Count(), 1);
   EXPECT_EQ(strikes.front().value, -static_cast<int64_t>(std::ceil(fireAttack)));
+
+  // With its rain tag the card rains ten drops around the hero every 5 s; a
+  // rain that has begun falls to its end even when the card is cleared.
+  hero->m_EntityData->ExcuteSkillTag("SP:SkillCard6IsRain + 1", false);
+  hero->m_EntityAction->UpdateCardSkillAction.Invoke(7500151);
+  ASSERT_TRUE(ring->rainSeq);
+  int rains = 0;
+  const int rainLog = engine::Log::AddListener([&rains](const std::string& text, const std::string&, engine::LogKind) {
+    if (text == "targetPos length: 10") ++rains;
+  });
+  // A drop is a bullet of the hero's that was not in flight the frame before
+  // (the pool hands the same objects out again).
+  std::set<const BulletBase*> flying;
+  int drops = 0;
+  for (int frame = 0; frame < 60 * 8; ++frame) {
+    monster->SetPosition(hero->position() + forward * 3);
+    game->StepHeadless();
+    if (rains == 1 && ring->rainSeq) ring->ClearAll();
+    std::set<const BulletBase*> now;
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+      if (b->BulletID == 5539 && b->GetEntity() == hero && b->gameObject()->activeInHierarchy()) {
+        now.insert(b);
+        if (flying.count(b) == 0) ++drops;
+        EXPECT_GT(b->mBulletTransmit.GetAttack(), 0);
+      }
+    flying = now;
+  }
+  engine::Log::RemoveListener(rainLog);
+  EXPECT_EQ(rains, 1);
+  EXPECT_EQ(drops, 10);
+  EXPECT_EQ(problems, std::vector<std::string>{});
 }
 
 TEST_F(CardSkillsInGameTest, TheAuraStrikesTwentyNineTimesThenRestsHidden) {

@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "platform/widgets/RectTransform.h"
 #include "tables/generated/Fx_fx.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/generated/Skill_skill.h"
@@ -40,6 +41,7 @@ constexpr int32_t kRingSelfBuff = 7203;
 constexpr int32_t kWeakBuff = 2095;
 constexpr int32_t kRainBullet = 5539;
 constexpr float kRainPeriod = 5;
+constexpr int32_t kHpBarNode = 7;
 // The last accepted level id is the next card's first one.
 constexpr int32_t kLevelSpan = 10;
 
@@ -253,6 +255,9 @@ void SkillAlone6202::CreateCircleEffect() {
   engine::Transform* t = made->transform();
   t->SetParent(hero->transform(), false);
   t->SetLocalPosition(engine::Vector3(0, 0, 0));
+  if (fx->Node == kHpBarNode) {
+    if (auto* rect = made->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(engine::Vector2(0, 0));
+  }
   t->SetLocalRotation(engine::Quaternion::Identity());
   const float scale = radius / effRadius;
   t->SetLocalScale(engine::Vector3(scale, scale, scale));
