@@ -3,6 +3,7 @@
 // and each strikes on its own clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -122,6 +123,14 @@ TEST_F(CardSkillsInGameTest, WornCardsComeIntoTheRunAndTakeTheirLevelsThroughThe
   ASSERT_NE(ring, nullptr);
   // The next levels are open to the level-up choice.
   for (int32_t id : {7500102, 7500116, 7500156}) EXPECT_EQ(hero->mUnlockCardSkills.count(id), 1u) << id;
+  // At a level-up offer each card's second level is on offer; the first is
+  // held, the third waits for the second.
+  hero->checkUpdateSkill();
+  auto offered = [hero](int32_t id) {
+    return std::find(hero->mSkillList.begin(), hero->mSkillList.end(), id) != hero->mSkillList.end();
+  };
+  for (int32_t id : {7500102, 7500112, 7500152}) EXPECT_TRUE(offered(id)) << id;
+  for (int32_t id : {7500101, 7500103, 7500111, 7500153}) EXPECT_FALSE(offered(id)) << id;
 
   // Which level ids rebuild a card: its own eleven ids, up to the next card's
   // first one, and no other.

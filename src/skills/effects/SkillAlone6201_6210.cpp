@@ -92,8 +92,11 @@ void DropRain(EntityBase* owner, engine::Vector3 point) {
   bullet->mBulletTransmit.SetEntityAttackRatio(1);
   bullet->mBulletTransmit.CalculateAttackWithEntityAttackRatio();
 }
-void CacheEffect(const engine::Ref<engine::GameObject>& eff) {
+// Hands the kept effect object back to the pool and forgets it, so a card
+// never shows, hides or hands back an object the pool has given to another.
+void CacheEffect(engine::Ref<engine::GameObject>& eff) {
   if (engine::GameObject* o = eff.Get()) GameLogic::EffectCache(o);
+  eff = nullptr;
 }
 
 }  // namespace
@@ -240,7 +243,6 @@ engine::SequencePtr SkillAlone6202::StartRepeatingTimer(float interval, std::fun
 void SkillAlone6202::ClearAll() {
   Kill(updateSeq);
   Kill(attackSeq);
-  // The handle stays; a later rebuild replaces it.
   CacheEffect(curEff);
 }
 
