@@ -1,0 +1,69 @@
+// The survivor drones' bullets: shot by a drone, they take their strength
+// from the hero's skill tags and the drone's base attack; the bursting darts
+// keep the drone's negative direct hits at 0 while they fly and explode, and
+// may split, where their flight ends.
+#pragma once
+
+#include <cstdint>
+
+#include "entities/HitStruct.h"
+#include "platform/core/Ref.h"
+#include "weapons/BulletBase.h"
+
+// The shared work of the bursting darts: the hit suppression on the drone
+// and the fragments of a split.
+class DroneBurstBullet : public BulletBase {
+ public:
+  // A link of the drone's hit-modifier chain: the drone's own damaging hits
+  // become 0 while the dart is out.
+  HitStruct OnMakeHitWithData(HitStruct data, EntityBase* target);
+
+  bool IsSplit = false;
+  int32_t bulletNum = 6;
+  float bulletDamageRate = 1;
+  float fragDamageRate = 0.5f;
+
+ protected:
+  void SuppressHits();
+  void ReleaseHits();
+  // `bulletNum` fragments 90300051 in a ring 1 m out and 1 m up.
+  void Split(engine::Vector3 at);
+
+ private:
+  engine::Ref<EntityBase> hooked_;
+};
+
+// A dart with no direct damage that explodes where its flight ends.
+class Bullet9030005 : public DroneBurstBullet {
+ public:
+  bool IsDoneDestory = false;
+
+ protected:
+  void OnInit() override;
+  void overDistance() override;
+  void OnDeInit() override;
+
+ private:
+  bool exploded_ = false;
+};
+
+// A fragment of a split: explodes at its range or at a wall, not on a target.
+class Bullet90300051 : public BulletBase {
+ public:
+  bool IsDoneDestory = false;
+
+ protected:
+  void OnInit() override;
+  void overDistance() override;
+  void ShowDeadEffect() override;
+
+ private:
+  bool exploded_ = false;
+};
+
+// As 9030005, but its end leaves the area bullet 151015.
+class Bullet9030105 : public DroneBurstBullet {
+ protected:
+  void OnInit() override;
+  void OnDeInit() override;
+};
