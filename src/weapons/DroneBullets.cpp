@@ -9,6 +9,7 @@
 #include "entities/EntityAction.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "framework/driver/Updater.h"
 #include "platform/core/Transform.h"
 #include "weapons/BulletComponentType.h"
 #include "weapons/BulletManager.h"
@@ -123,6 +124,32 @@ void Bullet9030105::OnDeInit() {
   if (IsSplit) Split(at);
 }
 
+HitStruct Bullet151015::OnMakeHitWithData(HitStruct data, EntityBase* /*target*/) { return data; }
+
+void Bullet151015::OnInit() {
+  startTime = Zek::Util::Updater::AliveTime();
+  needRun = true;
+  if (EntityBase* shooter = m_Entity.Get(); shooter != nullptr && shooter->m_EntityAction) {
+    shooter->m_EntityAction->OnMakeHitWithData.Add({this, &Bullet151015::OnMakeHitWithData});
+    hooked_ = shooter;
+  }
+}
+
+void Bullet151015::OnUpdate() {
+  if (needRun && Zek::Util::Updater::AliveTime() - startTime > runTime) {
+    needRun = false;
+    overDistance();
+  }
+}
+
+void Bullet151015::OnDeInit() {
+  if (EntityBase* shooter = hooked_.Get(); shooter != nullptr && shooter->m_EntityAction)
+    shooter->m_EntityAction->OnMakeHitWithData.Remove({this, &Bullet151015::OnMakeHitWithData});
+  hooked_ = nullptr;
+  BulletBase::OnDeInit();
+  if (mTransform != nullptr) mTransform->SetLocalScale(Vector3(1, 1, 1));
+}
+
 namespace {
 template <class T>
 auto RegisterBurst(const char* name) {
@@ -137,6 +164,7 @@ const bool kRegistered = [] {
   RegisterBurst<Bullet9030005>("Bullet9030005");
   RegisterBurst<Bullet9030105>("Bullet9030105");
   RegisterBulletType<Bullet90300051>("Bullet90300051");
+  RegisterBulletType<Bullet151015>("Bullet151015").Field("runTime", &Bullet151015::runTime);
   return true;
 }();
 }  // namespace

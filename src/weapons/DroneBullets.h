@@ -67,3 +67,23 @@ class Bullet9030105 : public DroneBurstBullet {
   void OnInit() override;
   void OnDeInit() override;
 };
+
+// The area a 9030105 dart leaves: it stays where it was made and hits what
+// its sweep finds for `runTime` seconds, then ends.
+class Bullet151015 : public BulletBase {
+ public:
+  HitStruct OnMakeHitWithData(HitStruct data, EntityBase* target);
+
+  float startTime = 0;
+  float runTime = 3;
+  bool needRun = false;
+
+ protected:
+  void OnInit() override;
+  void OnUpdate() override;
+  void OnDeInit() override;
+  void UpdateBoxColloder(engine::Vector3) override {}
+
+ private:
+  engine::Ref<EntityBase> hooked_;
+};

@@ -122,18 +122,31 @@ TEST_F(DroneBulletsTest, AForcedReturnDropsTheLinkAndLeavesNoBlastNorFragments) 
   }
 }
 
-TEST_F(DroneBulletsTest, TheAreaDartWithoutItsAreaRowIsReportedOnceAndStillSplits) {
-  for (int life = 0; life < 2; ++life) {
-    BulletBase* dart = BulletPools::Bullet().CreateBullet(drone, 9030105, {0, 0, 0}, 0);
-    ASSERT_NE(dart, nullptr);
-    Fly(dart);
-    ASSERT_FALSE(dart->GetInit());
-    EXPECT_EQ(DroneHit(-5), -5);
-    EXPECT_TRUE(Live(90300801).empty());  // no blast of its own
-    EXPECT_EQ(Live(90300051).size(), 6u);
-    for (BulletBase* b : Live(90300051)) b->BulletCache();
-  }
-  EXPECT_EQ(Errors("Bullet151015: no weapon row"), 1);
+TEST_F(DroneBulletsTest, TheAreaDartLeavesAnAreaThatHitsForThreeSecondsAndSplits) {
+  Percent("SilverWingBulletDamage", 0.5f);
+  BulletBase* dart = BulletPools::Bullet().CreateBullet(drone, 9030105, {0, 0, 0}, 0);
+  ASSERT_NE(dart, nullptr);
+  Fly(dart);
+  ASSERT_FALSE(dart->GetInit());
+  EXPECT_EQ(DroneHit(-5), -5);
+  EXPECT_TRUE(Live(90300801).empty());  // no blast of its own
+  EXPECT_EQ(Live(90300051).size(), 6u);
+  for (BulletBase* b : Live(90300051)) b->BulletCache();
+  const std::vector<BulletBase*> areas = Live(151015);
+  ASSERT_EQ(areas.size(), 1u);
+  auto* area = dynamic_cast<Bullet151015*>(areas[0]);
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->mBulletTransmit.GetAttack(), Ceil(1.5));
+  EXPECT_NEAR(area->transform()->position().z, 3, 0.3f);
+  EntityBase* m = Monster({0, 0, 3});
+  const float start = Zek::Util::Updater::AliveTime();
+  Steps(30);
+  EXPECT_FALSE(Values(m).empty());                        // it hits what it covers
+  EXPECT_NEAR(area->transform()->position().z, 3, 0.3f);  // and stays
+  while (area->GetInit() && Zek::Util::Updater::AliveTime() - start < 4) Steps(1);
+  EXPECT_FALSE(area->GetInit());
+  EXPECT_NEAR(Zek::Util::Updater::AliveTime() - start, 3, 0.1f);
+  EXPECT_TRUE(drone->m_EntityAction->OnMakeHitWithData.empty());
 }
 
 TEST_F(DroneBulletsTest, AFragmentBlastsAtItsRangeOrAWallButNotOnATarget) {
