@@ -5,12 +5,18 @@
 #include <cmath>
 #include <numbers>
 
+#include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHero.h"
+#include "entities/EntityManager.h"
 #include "framework/driver/Updater.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
 #include "platform/core/Transform.h"
+#include "tables/Weapon_weapon.h"
 #include "weapons/BulletComponentType.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
@@ -150,6 +156,37 @@ void Bullet151015::OnDeInit() {
   if (mTransform != nullptr) mTransform->SetLocalScale(Vector3(1, 1, 1));
 }
 
+void Bullet90300810::OnInit() {
+  // The skill's wider burn holds for this life only: a later life, or a
+  // later run, without the skill burns at the plain width again.
+  auto* hero =
+      dynamic_cast<EntityHero*>(EntityManager::Current() != nullptr ? EntityManager::Current()->Self() : nullptr);
+  strong_ = hero != nullptr && hero->GetCurHeroSkill(1150023);
+  rangeF = strong_ ? 4.0f : 3.5f;
+  effScale = strong_ ? 1.2f : 1.0f;
+  if (mTransform != nullptr && mTransform->childCount() > 1) engine::Destroy(mTransform->GetChild(0)->gameObject());
+  Bullet1003::OnInit();
+}
+
+void Bullet90300810::ShowDeadEffect() {
+  if (mTransform == nullptr) return;
+  const Vector3 at = mTransform->position();
+  if (m_Data != nullptr && m_Data->DeadEffectID != 0)
+    if (engine::GameObject* fx = GameLogic::PlayEffectWithRet(m_Data->DeadEffectID, at))
+      fx->transform()->SetLocalScale(Vector3(effScale, effScale, effScale));
+  EntityBase* drone = m_Entity.Get();
+  EntityManager* manager = EntityManager::Current();
+  if (drone == nullptr || !drone->m_EntityData || manager == nullptr) return;
+  const int64_t hit = -(drone->m_EntityData->GetAttack(0) * (strong_ ? 18 : 12));
+  // A copy: the hits may ask the same query again.
+  const std::vector<EntityBase*> near = manager->GetRoundEntitiesForPosition(at, rangeF, false);
+  for (EntityBase* e : near) {
+    DamageTrackerMgr::Instance().SetDamageName("Bullet90300810");
+    GameLogic::SendHit_Skill(e, hit);
+    GameLogic::SendBuff(e, drone, 6660, {});
+  }
+}
+
 namespace {
 template <class T>
 auto RegisterBurst(const char* name) {
@@ -164,6 +201,11 @@ const bool kRegistered = [] {
   RegisterBurst<Bullet9030005>("Bullet9030005");
   RegisterBurst<Bullet9030105>("Bullet9030105");
   RegisterBulletType<Bullet90300051>("Bullet90300051");
+  RegisterBulletType<Bullet90300810>("Bullet90300810");
+  using GameFunctional::FunctionalBullets::DelayDamageBullet;
+  RegisterBulletType<Bullet90300802>("Bullet90300802")
+      .Field("damageDelay", &DelayDamageBullet::damageDelay)
+      .Field("damageCloseDelay", &DelayDamageBullet::damageCloseDelay);
   RegisterBulletType<Bullet151015>("Bullet151015").Field("runTime", &Bullet151015::runTime);
   return true;
 }();

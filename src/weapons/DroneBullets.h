@@ -8,7 +8,9 @@
 
 #include "entities/HitStruct.h"
 #include "platform/core/Ref.h"
+#include "weapons/Bullet1003.h"
 #include "weapons/BulletBase.h"
+#include "weapons/DelayDamageBullet.h"
 
 // The shared work of the bursting darts: the hit suppression on the drone
 // and the fragments of a split.
@@ -87,3 +89,23 @@ class Bullet151015 : public BulletBase {
  private:
   engine::Ref<EntityBase> hooked_;
 };
+
+// A lobbed shell whose landing burns every enemy of the hero within
+// `rangeF` for 12 times the drone's attack (4 m and 18 times with the
+// hero's skill 1150023) and gives each buff 6660.
+class Bullet90300810 : public Bullet1003 {
+ public:
+  float rangeF = 3.5f;
+  float effScale = 1;
+
+ protected:
+  void OnInit() override;
+  void ShowDeadEffect() override;
+
+ private:
+  bool strong_ = false;
+};
+
+// The explosion with a delayed hit window of the bullet manager's second
+// explosion kind.
+class Bullet90300802 : public GameFunctional::FunctionalBullets::DelayDamageBullet {};

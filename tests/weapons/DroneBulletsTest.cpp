@@ -10,6 +10,7 @@
 #include "WeaponsFixture.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityBabyBase.h"
+#include "entities/EntityHero.h"
 #include "tables/Weapon_weapon.h"
 #include "weapons/DroneBullets.h"
 
@@ -178,6 +179,68 @@ TEST_F(DroneBulletsTest, AFragmentBlastsAtItsRangeOrAWallButNotOnATarget) {
       entities->Remove(m);
       engine::Destroy(m->gameObject());
     }
+    Steps(1);
+  }
+}
+
+}  // namespace
+}  // namespace weaponstest
+
+namespace weaponstest {
+namespace {
+
+// The burning shell beside a hero that may hold the skill that widens it.
+class DroneShellTest : public WeaponsTest {};
+
+TEST_F(DroneShellTest, TheShellBurnsTwelveTimesWithinThreeAndAHalfOrEighteenWithinFourWithTheSkill) {
+  auto* hero = dynamic_cast<EntityHero*>(EntityCreator::Create("Game/Monster/HeroPlain", 1001).Get());
+  ASSERT_NE(hero, nullptr);
+  hero->SetEntityType(EntityType::Hero);
+  hero->SetPosition({0, 0, -20});
+  entities->SetSelf(hero);
+  auto* drone = dynamic_cast<EntityBabyBase*>(EntityCreator::Create("Game/Monster/Pet", 1001).Get());
+  ASSERT_NE(drone, nullptr);
+  drone->SetEntityType(EntityType::Baby);
+  drone->SetParent(hero);
+  drone->SetPosition({0, 0, 0});
+  drone->m_EntityData->attribute->AttackValue.InitValueCount(40);
+  const int64_t attack = drone->m_EntityData->GetAttack(0);
+  struct Case {
+    bool skill;
+    float rangeF;
+    int64_t times;
+    std::vector<bool> burnt;  // bodies 0.4 wide at 3, 4.1 and 4.8 m from the landing point
+  };
+  // The third life without the skill burns at the plain width again.
+  const Case cases[] = {{false, 3.5f, 12, {true, false, false}},
+                        {true, 4, 18, {true, true, false}},
+                        {false, 3.5f, 12, {true, false, false}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skill ? "with the skill" : "without the skill");
+    hero->mHeroSkillList.clear();
+    if (c.skill) hero->mHeroSkillList.push_back(1150023);
+    EntityBase* target = Monster({0, 0, 6});
+    std::vector<EntityBase*> around;
+    for (float d : {3.0f, 4.1f, 4.8f}) around.push_back(Monster({d, 0, 6}));
+    auto* shell =
+        dynamic_cast<Bullet90300810*>(BulletPools::Bullet().CreateBullet(drone, target, 90300810, {0, 0, 0}, 0));
+    ASSERT_NE(shell, nullptr) << (errors.empty() ? std::string() : errors.back());
+    EXPECT_FLOAT_EQ(shell->rangeF, c.rangeF);
+    for (int i = 0; i < 300 && shell->GetInit(); ++i) Steps(1);
+    ASSERT_FALSE(shell->GetInit());
+    for (size_t i = 0; i < around.size(); ++i) {
+      SCOPED_TRACE(i);
+      const std::vector<int64_t> v = Values(around[i]);
+      const bool burnt = std::find(v.begin(), v.end(), -attack * c.times) != v.end();
+      EXPECT_EQ(burnt, c.burnt[i]);
+    }
+    for (EntityBase* e : around) {
+      entities->Remove(e);
+      engine::Destroy(e->gameObject());
+    }
+    entities->Remove(target);
+    engine::Destroy(target->gameObject());
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>()) b->BulletCache();
     Steps(1);
   }
 }
