@@ -90,6 +90,12 @@ BULLET_CLASSES["9003"] = "Bullet9003"
 BULLET_CLASSES["9004"] = "Bullet9004"
 BULLET_CLASSES["900401"] = "Bullet900401"
 BULLET_FIELDS = {"1005": {"DivideID": 1015, "DivideCount": 4, "AngelOffset": 45}}
+# The first drone's dart keeps the drone's direct hits at 0 while it flies
+# and leaves, where it ends, an area that hits what it covers for 3 s.
+BULLET_CLASSES["9030105"] = "Bullet9030105"
+BULLET_CLASSES["151015"] = "Bullet151015"
+# Bullets whose hit sphere is wider than a shot's.
+BULLET_RADIUS = {"151015": 1.5}
 # The frost bouncer's shards hang where they were made before they fly.
 BULLET_CLASSES["1016"] = "BulletWaitBase"
 # The ring shot of the first super skill flies as the hero's arrow.
@@ -543,7 +549,8 @@ def bullets(out, weapons):
             component["fields"] = BULLET_FIELDS[row["WeaponID"]]
         doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER,
                "components": [component,
-                              {"type": "SphereCollider", "fields": {"radius": 0.15, "isTrigger": True}}]}
+                              {"type": "SphereCollider",
+                               "fields": {"radius": BULLET_RADIUS.get(row["WeaponID"], 0.15), "isTrigger": True}}]}
         out.put("Game/Bullet/Bullet%s.json" % row["WeaponID"], dumps(doc))
     for model, fn in sorted(BULLETS.items()):
         path = "Game/Sprites/Bullet/" + model
