@@ -279,7 +279,9 @@ EFFECT_ICON_FAMILY = {
     "149": "heal", "150": "attack", "151": "heal", "152": "attack", "153": "speed", "154": "move",
     "155": "health", "156": "attack", "157": "attack", "158": "move", "159": "attack", "160": "critical",
     "161": "critical", "162": "attack", "163": "attack", "164": "health", "165": "critical", "166": "attack",
-    "167": "health"}
+    "167": "health",
+    # The card levels: the slash, the aura and the ring.
+    "170": "attack", "171": "critical", "172": "attack"}
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
