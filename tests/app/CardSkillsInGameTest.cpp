@@ -3,6 +3,8 @@
 // and each strikes on its own clock.
 #include <gtest/gtest.h>
 
+#include "InGameFixture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -11,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppOptions.h"
-#include "app/GameApp.h"
 #include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityAction.h"
@@ -45,48 +45,19 @@ HitStruct Record(HitStruct hit) {
   return hit;
 }
 
-class CardSkillsInGameTest : public ::testing::Test {
+class CardSkillsInGameTest : public InGameFixture {
  protected:
+  void SetUp() override {}
   void Start(const std::string& cards) {
-    engine::Log::SetConsole(false);
-    data = std::filesystem::temp_directory_path() /
-           (std::string("roomfall-cards-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data);
-    auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
-                                     ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
-    game = std::make_unique<app::GameApp>(parsed.options);
-    listener = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
-      if (kind != engine::LogKind::Log) problems.push_back(text);
-    });
-    ASSERT_TRUE(game->StartHeadless());
+    ASSERT_NO_FATAL_FAILURE(StartGame());
     ASSERT_EQ(Hero(), nullptr) << "the cards must be worn before the hero starts";
     PlayerPrefsEncrypt::SetString("SCardsTransform", cards);
-    for (int frame = 0; frame < 6000 && (Hero() == nullptr || Monsters().empty()); ++frame) game->StepHeadless();
+    StepUntil([] { return Hero() != nullptr && !Monsters().empty(); });
     ASSERT_NE(Hero(), nullptr);
     ASSERT_FALSE(Monsters().empty());
     strikes.clear();
   }
-  void TearDown() override {
-    engine::Log::RemoveListener(listener);
-    if (game) {
-      EXPECT_EQ(game->Stop(), 0);
-    }
-    game.reset();
-    std::filesystem::remove_all(data);
-    engine::Log::SetConsole(true);
-  }
 
-  static EntityHero* Hero() {
-    engine::GameObject* self = GameLogic::Self();
-    return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
-  }
-  static std::vector<EntityMonsterBase*> Monsters() {
-    std::vector<EntityMonsterBase*> out;
-    for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
-      if (m->IsAlive() && !m->GetIsDead()) out.push_back(m);
-    return out;
-  }
   // A monster that outlives the test, with its skill hits recorded.
   static void Toughen(EntityMonsterBase* m) {
     m->m_EntityData->ExcuteAttributes("HPMax", 100000000);
@@ -105,11 +76,6 @@ class CardSkillsInGameTest : public ::testing::Test {
   }
   static int64_t BaseAttack() { return Hero()->m_EntityData->GetAttackBase(); }
   static int Count() { return static_cast<int>(strikes.size()); }
-
-  std::filesystem::path data;
-  std::unique_ptr<app::GameApp> game;
-  int listener = 0;
-  std::vector<std::string> problems;
 };
 
 TEST_F(CardSkillsInGameTest, WornCardsComeIntoTheRunAndTakeTheirLevelsThroughTheHook) {

@@ -3,6 +3,8 @@
 // they are taken away, learned through the game's own skill install.
 #include <gtest/gtest.h>
 
+#include "InGameFixture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -11,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppOptions.h"
-#include "app/GameApp.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
@@ -27,7 +27,6 @@
 #include "entities/EntityManager.h"
 #include "entities/EntityMonsterBase.h"
 #include "entities/EntityType.h"
-#include "framework/driver/Updater.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -38,48 +37,8 @@
 
 namespace {
 
-class EventBuffEffectsInGameTest : public ::testing::Test {
+class EventBuffEffectsInGameTest : public InGameFixture {
  protected:
-  void SetUp() override {
-    engine::Log::SetConsole(false);
-    data = std::filesystem::temp_directory_path() /
-           (std::string("roomfall-event-buffs-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data);
-    auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
-                                     ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
-    game = std::make_unique<app::GameApp>(parsed.options);
-    listener = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
-      if (kind != engine::LogKind::Log) problems.push_back(text);
-    });
-    ASSERT_TRUE(game->StartHeadless());
-    for (int frame = 0; frame < 6000 && (Hero() == nullptr || Monster() == nullptr); ++frame) game->StepHeadless();
-    ASSERT_NE(Hero(), nullptr);
-    ASSERT_NE(Monster(), nullptr);
-  }
-  void TearDown() override {
-    engine::Log::RemoveListener(listener);
-    if (game) {
-      EXPECT_EQ(game->Stop(), 0);
-    }
-    game.reset();
-    std::filesystem::remove_all(data);
-    engine::Log::SetConsole(true);
-  }
-
-  static EntityHero* Hero() {
-    engine::GameObject* self = GameLogic::Self();
-    return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
-  }
-  static EntityMonsterBase* Monster() {
-    for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
-      if (m->IsAlive()) return m;
-    return nullptr;
-  }
-  static float Now() { return Zek::Util::Updater::AliveTime(); }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) game->StepHeadless();
-  }
   // The hero's bullets of that id in flight.
   static std::vector<BulletBase*> Bullets(int32_t bulletId) {
     std::vector<BulletBase*> out;
@@ -87,11 +46,6 @@ class EventBuffEffectsInGameTest : public ::testing::Test {
       if (b->BulletID == bulletId && b->GetEntity() == Hero() && b->gameObject()->activeInHierarchy()) out.push_back(b);
     return out;
   }
-
-  std::filesystem::path data;
-  std::unique_ptr<app::GameApp> game;
-  int listener = 0;
-  std::vector<std::string> problems;
 };
 
 // Whether the entity holds the buff, keyed or stacked.

@@ -4,6 +4,8 @@
 // run's hero and monsters.
 #include <gtest/gtest.h>
 
+#include "InGameFixture.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -12,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppOptions.h"
-#include "app/GameApp.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
@@ -28,44 +28,8 @@
 
 namespace {
 
-class LevelUpPoolInGameTest : public ::testing::Test {
+class LevelUpPoolInGameTest : public InGameFixture {
  protected:
-  void SetUp() override {
-    engine::Log::SetConsole(false);
-    data = std::filesystem::temp_directory_path() /
-           (std::string("roomfall-level-up-pool-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data);
-    auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
-                                     ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
-    game = std::make_unique<app::GameApp>(parsed.options);
-    listener = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
-      if (kind != engine::LogKind::Log) problems.push_back(text);
-    });
-    ASSERT_TRUE(game->StartHeadless());
-    for (int frame = 0; frame < 6000 && (Hero() == nullptr || Monster() == nullptr); ++frame) game->StepHeadless();
-    ASSERT_NE(Hero(), nullptr);
-    ASSERT_NE(Monster(), nullptr);
-  }
-  void TearDown() override {
-    engine::Log::RemoveListener(listener);
-    if (game) {
-      EXPECT_EQ(game->Stop(), 0);
-    }
-    game.reset();
-    std::filesystem::remove_all(data);
-    engine::Log::SetConsole(true);
-  }
-
-  static EntityHero* Hero() {
-    engine::GameObject* self = GameLogic::Self();
-    return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
-  }
-  static EntityMonsterBase* Monster() {
-    for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
-      if (m->IsAlive()) return m;
-    return nullptr;
-  }
   static bool InPool(const EntityHero* hero, int32_t id) {
     return std::find(hero->mSkillList.begin(), hero->mSkillList.end(), id) != hero->mSkillList.end();
   }
@@ -77,11 +41,6 @@ class LevelUpPoolInGameTest : public ::testing::Test {
         out.push_back(p);
     return out;
   }
-
-  std::filesystem::path data;
-  std::unique_ptr<app::GameApp> game;
-  int listener = 0;
-  std::vector<std::string> problems;
 };
 
 // One skill of each kind the pool now holds: defence, ball, hit rider, element

@@ -3,14 +3,14 @@
 // which cannot hit in flight and comes down at least 3 units away.
 #include <gtest/gtest.h>
 
+#include "InGameFixture.h"
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <typeinfo>
 
-#include "app/AppOptions.h"
-#include "app/GameApp.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCreator.h"
@@ -26,35 +26,13 @@
 
 namespace {
 
-class LobbedShotsInGameTest : public ::testing::Test {
+class LobbedShotsInGameTest : public InGameFixture {
  protected:
   void SetUp() override {
-    engine::Log::SetConsole(false);
-    data = std::filesystem::temp_directory_path() / "roomfall-lobbed-shots";
-    std::filesystem::remove_all(data);
-    auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
-                                     ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
-    game = std::make_unique<app::GameApp>(parsed.options);
-    ASSERT_TRUE(game->StartHeadless());
-    for (int frame = 0; frame < 6000 && Hero() == nullptr; ++frame) game->StepHeadless();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    StepUntil([] { return Hero() != nullptr; });
     ASSERT_NE(Hero(), nullptr);
   }
-  void TearDown() override {
-    if (game) {
-      EXPECT_EQ(game->Stop(), 0);
-    }
-    game.reset();
-    std::filesystem::remove_all(data);
-    engine::Log::SetConsole(true);
-  }
-  static EntityHero* Hero() {
-    engine::GameObject* self = GameLogic::Self();
-    return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
-  }
-
-  std::filesystem::path data;
-  std::unique_ptr<app::GameApp> game;
 };
 
 TEST_F(LobbedShotsInGameTest, TheSlimeSpitsTheLobbedBullet) {

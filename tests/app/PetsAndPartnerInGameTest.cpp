@@ -5,6 +5,8 @@
 // numbers, placement and lifecycle on the live objects.
 #include <gtest/gtest.h>
 
+#include "InGameFixture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -14,8 +16,6 @@
 #include <vector>
 
 #include "ai/AIBase.h"
-#include "app/AppOptions.h"
-#include "app/GameApp.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
@@ -44,48 +44,24 @@
 
 namespace {
 
-class PetsAndPartnerInGameTest : public ::testing::Test {
+class PetsAndPartnerInGameTest : public InGameFixture {
  protected:
   void SetUp() override {
-    engine::Log::SetConsole(false);
-    data = std::filesystem::temp_directory_path() /
-           (std::string("roomfall-pets-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data);
-    auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
-                                     ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
-    game = std::make_unique<app::GameApp>(parsed.options);
-    listener = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
-      if (kind != engine::LogKind::Log) problems.push_back(text);
-    });
-    ASSERT_TRUE(game->StartHeadless());
-    for (int frame = 0; frame < 6000 && (Hero() == nullptr || Monster() == nullptr); ++frame) game->StepHeadless();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    StepUntil([] { return Hero() != nullptr && Monster() != nullptr; });
     ASSERT_NE(Hero(), nullptr);
     ASSERT_NE(Monster(), nullptr);
     autoAttack = GameLogic::IsExtBabyAutoAttack;
   }
   void TearDown() override {
     GameLogic::IsExtBabyAutoAttack = autoAttack;
-    engine::Log::RemoveListener(listener);
-    if (game) {
-      EXPECT_EQ(game->Stop(), 0);
-    }
-    game.reset();
-    std::filesystem::remove_all(data);
-    engine::Log::SetConsole(true);
+    InGameFixture::TearDown();
   }
 
-  static EntityHero* Hero() {
-    engine::GameObject* self = GameLogic::Self();
-    return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
-  }
   static EntityMonsterBase* Monster() {
     for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
       if (m->IsAlive() && m->ClassID != 3046) return m;
     return nullptr;
-  }
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) game->StepHeadless();
   }
   static int BulletsOf(const EntityBase* shooter) {
     int n = 0;
@@ -93,17 +69,7 @@ class PetsAndPartnerInGameTest : public ::testing::Test {
       if (b->GetEntity() == shooter) ++n;
     return n;
   }
-  int Problems(const std::string& part) const {
-    int n = 0;
-    for (const std::string& p : problems)
-      if (p.find(part) != std::string::npos) ++n;
-    return n;
-  }
 
-  std::filesystem::path data;
-  std::unique_ptr<app::GameApp> game;
-  int listener = 0;
-  std::vector<std::string> problems;
   bool autoAttack = true;
 };
 
@@ -126,7 +92,7 @@ TEST_F(PetsAndPartnerInGameTest, APetFromItsTemplateIsDrivenByItsAIAndNeverHit) 
   // It hunts the room's monsters with its own weapon.
   int fired = 0;
   for (int i = 0; i < 900 && fired == 0; ++i) {
-    Steps(1);
+    Step(1);
     fired = BulletsOf(pet);
   }
   EXPECT_GT(fired, 0);
@@ -138,7 +104,7 @@ TEST_F(PetsAndPartnerInGameTest, APetFiresTheBurstOfItsRowsPetWeapon) {
   pet->m_BabyAddData.BulletNum = 2;  // two shots a burst
   int before = 0;
   for (int i = 0; i < 900 && before == 0; ++i) {
-    Steps(1);
+    Step(1);
     before = BulletsOf(pet);
   }
   ASSERT_GT(before, 0);
@@ -148,7 +114,7 @@ TEST_F(PetsAndPartnerInGameTest, APetFiresTheBurstOfItsRowsPetWeapon) {
   // The burst's second shot follows a few frames after the first.
   int most = before;
   for (int i = 0; i < 6; ++i) {
-    Steps(1);
+    Step(1);
     most = std::max(most, BulletsOf(pet));
   }
   EXPECT_GE(most, 2);
@@ -250,7 +216,7 @@ TEST_F(PetsAndPartnerInGameTest, LearnedDroneSkillsFillSlotsUpToSixAndTheDronesF
   // The drones take their slots behind the hero and fire with its attack.
   int fired = 0;
   for (int i = 0; i < 900 && fired == 0; ++i) {
-    Steps(1);
+    Step(1);
     for (auto& [slot, drone] : hero->mSurvivorBabys) fired += BulletsOf(drone.Get());
   }
   EXPECT_GT(fired, 0);
@@ -273,7 +239,7 @@ TEST_F(PetsAndPartnerInGameTest, TheFirstDroneFiresItsDartWhichLeavesItsArea) {
   bool darted = false;
   Bullet151015* area = nullptr;
   for (int i = 0; i < 1800 && area == nullptr; ++i) {
-    Steps(1);
+    Step(1);
     for (BulletBase* b : engine::FindObjectsOfType<BulletBase>()) {
       if (b->GetEntity() != drone || !b->GetInit()) continue;
       darted = darted || dynamic_cast<Bullet9030105*>(b) != nullptr;
@@ -316,7 +282,7 @@ TEST_F(PetsAndPartnerInGameTest, DroneSlotsSitBehindTheHeroOnTheSideAwayFromItsF
       engine::Vector3(h.x + 1.5f * std::sin(0.1f), EntityExtBabyBase::kHeight, h.z + 1.5f * std::cos(0.1f)));
   drone->b_speed = 2.5f;
   drone->startAngle = -1;  // the drone's own step is not run every frame
-  for (int i = 0; i < 10 && drone->startAngle < 0; ++i) Steps(1);
+  for (int i = 0; i < 10 && drone->startAngle < 0; ++i) Step(1);
   EXPECT_TRUE(drone->endAngle == 315 || drone->endAngle == 135) << drone->endAngle;
   EXPECT_GT(drone->currentAngle, drone->startAngle);
   EXPECT_LT(drone->currentAngle, drone->endAngle);
@@ -335,7 +301,7 @@ TEST_F(PetsAndPartnerInGameTest, ATimedDroneReturnsToItsPermanentWeaponOrVanishe
     d->LifeTime = 0.2f;
     d->ChangeWeapon(9030005);
   }
-  Steps(30);
+  Step(30);
   EXPECT_FALSE(forever->isDead);
   EXPECT_FALSE(forever->IsSkillMode);
   EXPECT_EQ(forever->m_Weapon->m_WeaponID, 9030105);
@@ -357,7 +323,7 @@ TEST_F(PetsAndPartnerInGameTest, AnIdWithoutTemplateOrPetComponentIsToldOnceAndM
   EXPECT_EQ(Problems("BabyNode2999"), 1);
   EXPECT_EQ(Problems("BabyNode1001"), 1);
   EXPECT_EQ(engine::FindObjectsOfType<EntityBabyBase>().size(), before);
-  Steps(10);  // the run goes on
+  Step(10);  // the run goes on
   EXPECT_NE(Hero(), nullptr);
 }
 
@@ -441,7 +407,7 @@ TEST_F(PetsAndPartnerInGameTest, ThePartnerFightsBesideTheHeroUnhurtAndFollowsIt
   partner->SetPosition(Hero()->position() + engine::Vector3(5, 0, 5));
   partner->Action_OngotoNextRoom();
   EXPECT_NEAR((partner->position() - Hero()->position()).Magnitude(), 0, 1e-3);
-  Steps(60);
+  Step(60);
   EXPECT_EQ(partner->m_EntityData->CurrentHP, hp);
 }
 

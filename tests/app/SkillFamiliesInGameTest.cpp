@@ -4,6 +4,8 @@
 // they do shows on the run's hero and monsters.
 #include <gtest/gtest.h>
 
+#include "InGameFixture.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -11,8 +13,6 @@
 #include <vector>
 
 #include <cmath>
-#include "app/AppOptions.h"
-#include "app/GameApp.h"
 #include "battle/GameLogic.h"
 #include "entities/EBattleAction.h"
 #include "entities/EntityAction.h"
@@ -32,46 +32,8 @@
 
 namespace {
 
-class SkillFamiliesInGameTest : public ::testing::Test {
+class SkillFamiliesInGameTest : public InGameFixture {
  protected:
-  void SetUp() override {
-    engine::Log::SetConsole(false);
-    // A folder per test: CTest runs the tests of this suite side by side.
-    data = std::filesystem::temp_directory_path() /
-           (std::string("roomfall-skill-families-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data);
-    auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
-                                     ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
-    game = std::make_unique<app::GameApp>(parsed.options);
-    listener = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
-      if (kind != engine::LogKind::Log) problems.push_back(text);
-    });
-    ASSERT_TRUE(game->StartHeadless());
-    // Into the chapter until the hero faces a monster.
-    for (int frame = 0; frame < 6000 && (Hero() == nullptr || Monster() == nullptr); ++frame) game->StepHeadless();
-    ASSERT_NE(Hero(), nullptr);
-    ASSERT_NE(Monster(), nullptr);
-  }
-  void TearDown() override {
-    engine::Log::RemoveListener(listener);
-    if (game) {
-      EXPECT_EQ(game->Stop(), 0);
-    }
-    game.reset();
-    std::filesystem::remove_all(data);
-    engine::Log::SetConsole(true);
-  }
-
-  static EntityHero* Hero() {
-    engine::GameObject* self = GameLogic::Self();
-    return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
-  }
-  static EntityMonsterBase* Monster() {
-    for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
-      if (m->IsAlive()) return m;
-    return nullptr;
-  }
   // A skill blow through the target's life rules; the HP it lost.
   static int64_t Blow(EntityBase* target, EntityBase* source, int64_t value,
                       EElementType element = EElementType::eNone) {
@@ -90,11 +52,6 @@ class SkillFamiliesInGameTest : public ::testing::Test {
         out.push_back(p);
     return out;
   }
-
-  std::filesystem::path data;
-  std::unique_ptr<app::GameApp> game;
-  int listener = 0;
-  std::vector<std::string> problems;
 };
 
 TEST_F(SkillFamiliesInGameTest, BallAndHitModifierSkillsChangeTheHerosHits) {

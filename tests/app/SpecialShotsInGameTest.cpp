@@ -3,13 +3,13 @@
 // weapon lets the every-third-attack skill swap its bullet.
 #include <gtest/gtest.h>
 
+#include "InGameFixture.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/AppOptions.h"
-#include "app/GameApp.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
@@ -28,58 +28,14 @@
 
 namespace {
 
-class SpecialShotsInGameTest : public ::testing::Test {
+class SpecialShotsInGameTest : public InGameFixture {
  protected:
-  void SetUp() override {
-    engine::Log::SetConsole(false);
-    data = std::filesystem::temp_directory_path() /
-           (std::string("roomfall-special-shots-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data);
-    auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
-                                     ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
-    game = std::make_unique<app::GameApp>(parsed.options);
-    listener = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
-      if (kind != engine::LogKind::Log) problems.push_back(text);
-    });
-    ASSERT_TRUE(game->StartHeadless());
-    for (int frame = 0; frame < 6000 && (Hero() == nullptr || Monster() == nullptr); ++frame) game->StepHeadless();
-    ASSERT_NE(Hero(), nullptr);
-    ASSERT_NE(Monster(), nullptr);
-  }
-  void TearDown() override {
-    engine::Log::RemoveListener(listener);
-    if (game) {
-      EXPECT_EQ(game->Stop(), 0);
-    }
-    game.reset();
-    std::filesystem::remove_all(data);
-    engine::Log::SetConsole(true);
-  }
-
-  static EntityHero* Hero() {
-    engine::GameObject* self = GameLogic::Self();
-    return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
-  }
-  static EntityMonsterBase* Monster() {
-    for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
-      if (m->IsAlive()) return m;
-    return nullptr;
-  }
   static std::vector<BulletBase*> Bullets(int32_t weaponId) {
     std::vector<BulletBase*> out;
     for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
       if (b->gameObject()->activeSelf() && b->m_Data != nullptr && b->m_Data->WeaponID == weaponId) out.push_back(b);
     return out;
   }
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) game->StepHeadless();
-  }
-
-  std::filesystem::path data;
-  std::unique_ptr<app::GameApp> game;
-  int listener = 0;
-  std::vector<std::string> problems;
 };
 
 TEST_F(SpecialShotsInGameTest, TheFrostBouncersShardHangsBeforeItFlies) {
@@ -88,16 +44,16 @@ TEST_F(SpecialShotsInGameTest, TheFrostBouncersShardHangsBeforeItFlies) {
   // The run goes on until a frost bouncer of its rooms fires.
   std::vector<BulletBase*> shards;
   for (int frame = 0; frame < 12000 && shards.empty(); ++frame) {
-    Steps(1);
+    Step(1);
     shards = Bullets(bouncer->WeaponID);
   }
   ASSERT_FALSE(shards.empty());
   BulletBase* shard = shards.back();
   ASSERT_NE(dynamic_cast<BulletWaitBase*>(shard), nullptr);
   const engine::Vector3 made = shard->transform()->position();
-  Steps(20);  // a third of a second: still where it was made
+  Step(20);  // a third of a second: still where it was made
   EXPECT_LT((shard->transform()->position() - made).Magnitude(), 1e-3f);
-  Steps(25);  // past its half-second wait it is on its way
+  Step(25);  // past its half-second wait it is on its way
   EXPECT_GT((shard->transform()->position() - made).Magnitude(), 0.05f);
 }
 
@@ -131,7 +87,7 @@ TEST_F(SpecialShotsInGameTest, EveryThirdAttackOfTheFirstDroneWeaponFiresTheSpec
     plain->Attack();
     EXPECT_EQ(plain->BulletID, own);
   }
-  Steps(10);
+  Step(10);
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 

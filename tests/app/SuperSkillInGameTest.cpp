@@ -4,6 +4,8 @@
 // super skill does its one thing on the run's own hero, monsters and bullets.
 #include <gtest/gtest.h>
 
+#include "InGameFixture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -11,15 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "app/AppOptions.h"
-#include "app/GameApp.h"
 #include "battle/GameLogic.h"
 #include "entities/BuffCtrlBase.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityMonsterBase.h"
-#include "framework/driver/Updater.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -32,48 +31,8 @@
 
 namespace {
 
-class SuperSkillInGameTest : public ::testing::Test {
+class SuperSkillInGameTest : public InGameFixture {
  protected:
-  void SetUp() override {
-    engine::Log::SetConsole(false);
-    data = std::filesystem::temp_directory_path() /
-           (std::string("roomfall-super-skill-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data);
-    auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
-                                     ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
-    game = std::make_unique<app::GameApp>(parsed.options);
-    listener = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
-      if (kind != engine::LogKind::Log) problems.push_back(text);
-    });
-    ASSERT_TRUE(game->StartHeadless());
-    for (int frame = 0; frame < 6000 && (Hero() == nullptr || Monster() == nullptr); ++frame) game->StepHeadless();
-    ASSERT_NE(Hero(), nullptr);
-    ASSERT_NE(Monster(), nullptr);
-  }
-  void TearDown() override {
-    engine::Log::RemoveListener(listener);
-    if (game) {
-      EXPECT_EQ(game->Stop(), 0);
-    }
-    game.reset();
-    std::filesystem::remove_all(data);
-    engine::Log::SetConsole(true);
-  }
-
-  static EntityHero* Hero() {
-    engine::GameObject* self = GameLogic::Self();
-    return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
-  }
-  static EntityMonsterBase* Monster() {
-    for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
-      if (m->IsAlive()) return m;
-    return nullptr;
-  }
-  static float Now() { return Zek::Util::Updater::AliveTime(); }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) game->StepHeadless();
-  }
   // Two presses on the left of the screen, a frame apart, as a player's
   // double tap on the movement stick.
   void DoubleTap() {
@@ -95,11 +54,6 @@ class SuperSkillInGameTest : public ::testing::Test {
       if (b->BulletID == bulletId && b->GetEntity() == Hero() && b->gameObject()->activeInHierarchy()) out.push_back(b);
     return out;
   }
-
-  std::filesystem::path data;
-  std::unique_ptr<app::GameApp> game;
-  int listener = 0;
-  std::vector<std::string> problems;
 };
 
 TEST_F(SuperSkillInGameTest, TheRunsSuperSkillFiresOnADoubleTapAfterItsCoolDown) {

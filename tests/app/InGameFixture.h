@@ -1,0 +1,48 @@
+// A seeded headless auto-pilot game of the content pack, for the tests that
+// watch one behaviour inside a running chapter: a data folder of the test's
+// own, the log's problems collected, and the usual finds on the live room.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/GameApp.h"
+
+class EntityHero;
+class EntityMonsterBase;
+
+class InGameFixture : public ::testing::Test {
+ protected:
+  // Starts the game and plays into the chapter until the hero faces a live
+  // monster. A suite that must change the save before the hero is made
+  // overrides this and calls StartGame and StepUntilHeroAndMonster itself.
+  void SetUp() override;
+  void TearDown() override;
+
+  // The game on a fresh data folder named after the test (CTest runs a
+  // suite's tests side by side), `extraArgs` after the usual options.
+  void StartGame(const std::vector<std::string>& extraArgs = {});
+  // Steps until `done` holds, at most `maxFrames` frames; whether it held.
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000);
+  void StepUntilHeroAndMonster();
+  void Step(int frames = 1);
+
+  static EntityHero* Hero();
+  // The first live monster of the room, or none.
+  static EntityMonsterBase* Monster();
+  static std::vector<EntityMonsterBase*> Monsters();
+  static float Now();
+  // The problems (warnings and errors) told so far that contain `part`.
+  int Problems(std::string_view part) const;
+
+  std::filesystem::path data;
+  std::unique_ptr<app::GameApp> game;
+  int listener = 0;
+  std::vector<std::string> problems;
+};
