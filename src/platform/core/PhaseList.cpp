@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr int kUpdateSlot = static_cast<int>(Phase::Update);
+// Above this many misplaced members, EndWalk sorts with a buffer.
+constexpr std::size_t kInPlaceSortMost = 32;
 
 }  // namespace
 
@@ -58,7 +60,22 @@ void PhaseList::EndWalk() {
   }
   if (sorted) return;
   Compact();
-  std::stable_sort(items_.begin(), items_.end(), before);
+  // A walk adds a few newcomers to a long sorted list: they are moved into
+  // place one by one, after the members of their group, which keeps the
+  // order stable and needs no buffer. Many newcomers (a room being built)
+  // take the stable sort.
+  std::size_t misplaced = 0;
+  for (std::size_t i = 1; i < items_.size(); ++i) misplaced += before(items_[i], items_[i - 1]) ? 1 : 0;
+  if (misplaced > kInPlaceSortMost) {
+    std::stable_sort(items_.begin(), items_.end(), before);
+  } else {
+    for (std::size_t i = 1; i < items_.size(); ++i) {
+      if (!before(items_[i], items_[i - 1])) continue;
+      auto at = std::upper_bound(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(i), items_[i], before);
+      std::rotate(at, items_.begin() + static_cast<std::ptrdiff_t>(i),
+                  items_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
+  }
   for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->phaseIndex_[slot_] = static_cast<int>(i);
 }
 
