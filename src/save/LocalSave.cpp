@@ -6,11 +6,13 @@
 #include <cstdlib>
 
 #include "framework/events/SaveNotifications.h"
+#include "framework/files/FileUtils.h"
 #include "framework/util/Utils.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineSystem.h"
 #include "save/SaveFiles.h"
+#include "save/SaveJsonText.h"
 #include "save/equip/BoxDropEquip.h"
 #include "save/equip/EquipData.h"
 #include "save/net/NetCaches.h"
@@ -228,26 +230,42 @@ void LocalSave::CreateThread() {
 }
 
 void LocalSave::BindWriterSources() {
-  writer_->SetSource(EThreadWriteType::eLocal, [this]() -> std::optional<SaveWriter::Snapshot> {
+  writer_->SetSource(EThreadWriteType::eLocal, [this](SaveWriter::Snapshot& into) {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     mSaveData->ToJson(json);
-    return SaveWriter::Snapshot{SaveFiles::FullPath("localsave.txt"), SaveFiles::SerializeObject(json)};
+    into.path = SaveFiles::FullPath("localsave.txt");
+    into.json = SaveFiles::SerializeObject(json);
+    return true;
   });
-  writer_->SetSource(EThreadWriteType::eEquip, [this]() -> std::optional<SaveWriter::Snapshot> {
-    if (!mEquip) return std::nullopt;
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    mEquip->ToJson(json);
-    return SaveWriter::Snapshot{SaveFiles::FullPath("localequip.txt"), SaveFiles::SerializeObject(json)};
+  writer_->SetSource(EThreadWriteType::eEquip, [this](SaveWriter::Snapshot& into) {
+    if (!mEquip) return false;
+    into.path = SaveFiles::FullPath("localequip.txt");
+    savejson::AppendValue(into.json, *mEquip);
+    return true;
   });
   // The run snapshot as it stands when captured; nothing while none is
-  // loaded. The request queue keeps its own write: a request must be on
-  // disk before it is sent, so it cannot wait for the writer.
-  writer_->SetSource(EThreadWriteType::eBattle, [this]() -> std::optional<SaveWriter::Snapshot> {
-    if (!mBattleIn) return std::nullopt;
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    mBattleIn->ToJson(json);
-    return SaveWriter::Snapshot{SaveFiles::FullPath(BattleInFileName()), SaveFiles::SerializeObject(json)};
+  // loaded. It is captured during play, so it is written as text straight
+  // into the writer's kept storage. The request queue keeps its own write: a
+  // request must be on disk before it is sent, so it cannot wait for the
+  // writer.
+  writer_->SetSource(EThreadWriteType::eBattle, [this](SaveWriter::Snapshot& into) {
+    if (!mBattleIn) return false;
+    const std::filesystem::path& path = BattleInPath();
+    if (into.path.native() != path.native()) into.path = path;
+    savejson::AppendValue(into.json, *mBattleIn);
+    return true;
   });
+}
+
+const std::filesystem::path& LocalSave::BattleInPath() {
+  const uint64_t user = services.serverUserId();
+  const std::string& folder = FileUtils::GetPath();
+  if (battlePath_.empty() || user != battlePathUser_ || folder != battlePathFolder_) {
+    battlePathUser_ = user;
+    battlePathFolder_ = folder;
+    battlePath_ = SaveFiles::FullPath(BattleInFileName());
+  }
+  return battlePath_;
 }
 
 void LocalSave::DoThreadSave(EThreadWriteType type) { writer_->DoThreadSave(type); }

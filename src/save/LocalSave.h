@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -262,6 +263,9 @@ class LocalSave : public LocalSaveParts {
 
  private:
   void BindWriterSources();
+  // The run snapshot's file, made again only when the player or the data
+  // folder changes.
+  const std::filesystem::path& BattleInPath();
   void BindServices();
   void ReloadMainFile();
 
@@ -270,6 +274,9 @@ class LocalSave : public LocalSaveParts {
   std::unique_ptr<SaveData> mSaveData;
   std::map<std::string, NamedCallback> mCallBackDict;
   std::unique_ptr<SaveWriter> writer_;
+  std::filesystem::path battlePath_;
+  uint64_t battlePathUser_ = 0;
+  std::string battlePathFolder_;
   std::unique_ptr<SaveFrameSystem> frameSystem_;
   std::unique_ptr<SnapshotWriteSystem> snapshotSystem_;
 };

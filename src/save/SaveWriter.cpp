@@ -63,11 +63,17 @@ void SaveWriter::Capture() {
       continue;
     }
     try {
-      if (auto snapshot = source->second())
-        pending_[type] = std::move(*snapshot);
-      else
+      // A newer capture replaces a pending one that is not yet written; a
+      // source with nothing to write leaves it.
+      capture_.json.clear();
+      if (source->second(capture_)) {
+        Slot& slot = SlotOf(type);
+        std::swap(slot.snapshot, capture_);
+        slot.pending = true;
+      } else {
         engine::Log::Warning("SaveWriter: the record of kind " + std::to_string(static_cast<int32_t>(type)) +
                              " does not exist; nothing written");
+      }
     } catch (const std::exception& e) {
       Zek::link::SdkManager::Bugly_Report("FileUtils.SerializeObject", e.what());
     }
@@ -90,15 +96,15 @@ bool SaveWriter::Running() const {
 bool SaveWriter::Flush(std::chrono::milliseconds timeout) {
   Capture();
   std::unique_lock<std::mutex> lock(mThreadDoing);
-  if (!thread_.joinable()) return pending_.empty();
+  if (!thread_.joinable()) return !AnyPending();
   wakeNow_ = true;
   wake_.notify_all();
   // A failed write answers too: the folder refuses the files, and waiting out
   // the retries would only hold the caller (the quit) for the whole timeout.
   const int64_t failedBefore = failedWrites_;
   const bool settled =
-      done_.wait_for(lock, timeout, [&] { return (pending_.empty() && !writing_) || failedWrites_ != failedBefore; });
-  return settled && pending_.empty() && !writing_;
+      done_.wait_for(lock, timeout, [&] { return (!AnyPending() && !writing_) || failedWrites_ != failedBefore; });
+  return settled && !AnyPending() && !writing_;
 }
 
 bool SaveWriter::Stop(std::chrono::milliseconds timeout) {
@@ -106,7 +112,7 @@ bool SaveWriter::Stop(std::chrono::milliseconds timeout) {
   {
     std::lock_guard<std::mutex> lock(mThreadDoing);
     // Without a thread, what was captured waits for the next Start.
-    if (!thread_.joinable()) return pending_.empty();
+    if (!thread_.joinable()) return !AnyPending();
     // The writer drains what is pending and returns; a failing file gets its
     // last tries now, not after the growing pauses.
     quit_ = true;
@@ -115,9 +121,12 @@ bool SaveWriter::Stop(std::chrono::milliseconds timeout) {
   }
   thread_.join();
   std::lock_guard<std::mutex> lock(mThreadDoing);
-  const bool allWritten = pending_.empty();
+  const bool allWritten = !AnyPending();
   unsavedWithoutCopy_ = 0;
-  for (const auto& [type, snapshot] : pending_) {
+  for (Slot& slot : slots_) {
+    if (!slot.pending) continue;
+    slot.pending = false;
+    const Snapshot& snapshot = slot.snapshot;
     // The file as the last write left it, or the copy kept beside it.
     std::filesystem::path backup = snapshot.path;
     backup += ".bak";
@@ -129,7 +138,6 @@ bool SaveWriter::Stop(std::chrono::milliseconds timeout) {
                                         "not saved at exit: " + snapshot.path.string() +
                                             (copy ? " (its last good copy is kept)" : " (it has no earlier copy)"));
   }
-  pending_.clear();
   return allWritten;
 }
 
@@ -145,13 +153,19 @@ int32_t SaveWriter::FailureCount(SaveWriteType type) const {
 
 bool SaveWriter::TakeNext(SaveWriteType& type, Snapshot& snapshot) {
   for (SaveWriteType t : kWriteOrder) {
-    auto it = pending_.find(t);
-    if (it == pending_.end()) continue;
+    Slot& slot = SlotOf(t);
+    if (!slot.pending) continue;
     type = t;
-    snapshot = std::move(it->second);
-    pending_.erase(it);
+    std::swap(snapshot, slot.snapshot);
+    slot.pending = false;
     return true;
   }
+  return false;
+}
+
+bool SaveWriter::AnyPending() const {
+  for (const Slot& slot : slots_)
+    if (slot.pending) return true;
   return false;
 }
 
@@ -160,7 +174,7 @@ void SaveWriter::Run() {
   std::unique_lock<std::mutex> lock(mThreadDoing);
   for (;;) {
     SaveWriteType type{};
-    Snapshot snapshot;
+    Snapshot& snapshot = working_;
     if (TakeNext(type, snapshot)) {
       writing_ = true;
       lock.unlock();
@@ -194,7 +208,11 @@ void SaveWriter::Run() {
         lastReported_ = cause;
       }
       // Keep the record for the next try unless a newer one replaced it.
-      pending_.try_emplace(type, std::move(snapshot));
+      Slot& slot = SlotOf(type);
+      if (!slot.pending) {
+        std::swap(slot.snapshot, snapshot);
+        slot.pending = true;
+      }
       done_.notify_all();
       if (quit_ && (++triesAtStop >= kTriesAtStop || std::chrono::steady_clock::now() >= quitBy_)) {
         done_.notify_all();

@@ -9,6 +9,7 @@
 // with a growing pause; it never ends the writer.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -31,9 +32,11 @@ class SaveWriter {
     std::filesystem::path path;
     std::string json;
   };
-  // Answers the current record of a kind, or nothing when there is none to
-  // write (no run snapshot, no request queue). Called on the main thread.
-  using Source = std::function<std::optional<Snapshot>()>;
+  // Writes the current record of a kind into `into` (whose storage is kept
+  // from one capture to the next, so a capture need not allocate), or
+  // answers false when there is none to write (no run snapshot, no request
+  // queue). Called on the main thread.
+  using Source = std::function<bool(Snapshot& into)>;
 
   SaveWriter();
   ~SaveWriter();
@@ -70,8 +73,18 @@ class SaveWriter {
   int32_t FailureCount(SaveWriteType type) const;
 
  private:
+  // A captured record waiting for the writer. The writer swaps it with its
+  // own working record, so both keep their storage.
+  struct Slot {
+    Snapshot snapshot;
+    bool pending = false;
+  };
+  static constexpr std::size_t kTypes = 4;
+
   void Run();
   bool TakeNext(SaveWriteType& type, Snapshot& snapshot);
+  Slot& SlotOf(SaveWriteType type) { return slots_[static_cast<std::size_t>(type)]; }
+  bool AnyPending() const;
 
   mutable std::mutex mThreadDoing;
   // Set with any dirty flag, so a frame with nothing to save costs one load.
@@ -79,7 +92,9 @@ class SaveWriter {
   std::condition_variable wake_;
   std::condition_variable done_;
   std::map<SaveWriteType, bool> mThreadList;
-  std::map<SaveWriteType, Snapshot> pending_;
+  std::array<Slot, kTypes> slots_;
+  Snapshot capture_;  // the record a source writes into
+  Snapshot working_;  // the writer thread's record in hand
   std::map<SaveWriteType, Source> sources_;
   std::map<SaveWriteType, int32_t> writes_;
   std::map<SaveWriteType, int32_t> failures_;

@@ -123,9 +123,10 @@ TEST_F(LocalSaveTest, WriterTakesFilesInItsOrder) {
   save.FlushNow();
   std::vector<std::string> order;
   auto source = [&](const char* name) {
-    return [&order, this, name]() -> std::optional<SaveWriter::Snapshot> {
+    return [&order, this, name](SaveWriter::Snapshot& into) {
       order.push_back(name);
-      return SaveWriter::Snapshot{dataDir_ / "Save" / name, "{}"};
+      into = SaveWriter::Snapshot{dataDir_ / "Save" / name, "{}"};
+      return true;
     };
   };
   save.Writer().SetSource(Type::eNet, source("7-netcache.txt"));

@@ -78,7 +78,7 @@ std::string FileUtils::GetDataFolder() {
   return folder;
 }
 
-std::string FileUtils::GetPath() {
+const std::string& FileUtils::GetPath() {
   if (_localpath.empty()) _localpath = GetDataFolder() + "/Save";
   return _localpath;
 }

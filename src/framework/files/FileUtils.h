@@ -53,7 +53,7 @@ class FileUtils {
 
   static std::string GetDataFolder();
   static std::string LocalPath() { return GetPath(); }
-  static std::string GetPath();
+  static const std::string& GetPath();
   static std::string GetFullPath(std::string_view name);
 
   // The path resolved inside the data folder, or nothing (with an error line
