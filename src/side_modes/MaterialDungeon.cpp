@@ -68,6 +68,37 @@ std::vector<int32_t> MaterialDungeon::DropList(bool bombs) {
   return list != nullptr ? *list : std::vector<int32_t>();
 }
 
+namespace {
+
+// The room of the run's map and the hero's position in it; false without.
+bool RoomAndHero(SurvivorPlacements::Room& room, engine::Vector3& at) {
+  MapCreator* map = ReleaseManager::CurrentMap();
+  EntityBase* hero = EntityManager::CurrentSelf();
+  if (map == nullptr || hero == nullptr) return false;
+  at = hero->transform()->position();
+  const auto [low, high] = map->GetCorners();
+  room = SurvivorPlacements::Room{low.x, low.z, high.x, high.z};
+  return true;
+}
+
+float Draw(float a, float b) { return GameLogic::Random(a, b); }
+
+}  // namespace
+
+std::vector<engine::Vector3> MaterialDungeon::GetRandomPointsInOppositeCorners(int32_t count) {
+  SurvivorPlacements::Room room{};
+  engine::Vector3 at{};
+  if (count <= 0 || !RoomAndHero(room, at)) return {};
+  return SurvivorPlacements::OppositeCorners(count, room, at, Draw);
+}
+
+std::vector<engine::Vector3> MaterialDungeon::GetRandomPointsAtEdge(int32_t count) {
+  SurvivorPlacements::Room room{};
+  engine::Vector3 at{};
+  if (count <= 0 || !RoomAndHero(room, at)) return {};
+  return SurvivorPlacements::WallBands(count, kEdgeMargin, kEdgeDepth, room, at, Draw);
+}
+
 void MaterialDungeon::SpecialEvents(int32_t wave, int32_t batch, const std::function<void(int32_t)>& missing) {
   const TableTool::SpecialEvent event = EventAt(wave, batch);
   if (event.type < 0 || !event.ids || event.ids->empty()) return;
@@ -76,13 +107,11 @@ void MaterialDungeon::SpecialEvents(int32_t wave, int32_t batch, const std::func
   if (map == nullptr || hero == nullptr) return;
   const int32_t count = static_cast<int32_t>(event.ids->size());
   const engine::Vector3 at = hero->transform()->position();
-  const auto [low, high] = map->GetCorners();
-  const SurvivorPlacements::Room room{low.x, low.z, high.x, high.z};
-  const SurvivorPlacements::Draw draw = [](float a, float b) { return GameLogic::Random(a, b); };
+  const SurvivorPlacements::Draw draw = Draw;
   std::vector<engine::Vector3> points;
   switch (event.type) {
     case 0:
-      points = SurvivorPlacements::OppositeCorners(count, room, at, draw);
+      points = GetRandomPointsInOppositeCorners(count);
       break;
     case 1: {
       // A cluster round one centre well away from the hero.
@@ -94,7 +123,7 @@ void MaterialDungeon::SpecialEvents(int32_t wave, int32_t batch, const std::func
       break;
     }
     case 2:
-      points = SurvivorPlacements::WallBands(count, kEdgeMargin, kEdgeDepth, room, at, draw);
+      points = GetRandomPointsAtEdge(count);
       break;
     case 3:
       points = SurvivorPlacements::OriginBox(count, draw);

@@ -27,6 +27,11 @@ class MaterialDungeon : public MaterialDungeonRules<SurvivorChapter> {
   // All of a batch's event monsters at once, in list order.
   void SpecialEvents(int32_t wave, int32_t batch, const std::function<void(int32_t)>& missing) override;
 
+  // The event points of types 0 and 2 for `count` monsters, drawn round the
+  // hero's position in the room (none without a room or a hero).
+  std::vector<engine::Vector3> GetRandomPointsInOppositeCorners(int32_t count);
+  std::vector<engine::Vector3> GetRandomPointsAtEdge(int32_t count);
+
   // Kills of the run counted for the scripts' result screen.
   int32_t GetEliteMonsterKillCount() const { return killEliteCount; }
   int32_t GetBossKillCount() const { return killBossCount; }

@@ -24,6 +24,11 @@ class MaterialDungeonRules : public Field {
   static constexpr int32_t kSkillChoiceWave = 5;
 
   int32_t totalWave = 10;
+  // Most monsters one batch spawns; the scripts may change it.
+  int32_t maxBatchSpawnCount = kMaxBatchSpawnCount;
+  // Kept for the scripts; the run itself does not use them.
+  float minAwardMonsterTime = 1;
+  float maxAwardMonsterTime = 2;
   // The run state whose skill choice gates the wave after the fifth.
   SurvivorModeBase* runState = nullptr;
 
@@ -52,7 +57,7 @@ class MaterialDungeonRules : public Field {
     const int32_t n = GetCorrectMonsterCount(info, batch, live);
     return batch == 1 ? n + info.InitMonsterCount : n;
   }
-  int32_t SingleSpawnLimit() override { return kMaxBatchSpawnCount; }
+  int32_t SingleSpawnLimit() override { return maxBatchSpawnCount; }
   bool SettleClearsAll() override { return true; }
   double SettlePause(bool) override { return 1.5; }
   void HandleUnpicked() override {}

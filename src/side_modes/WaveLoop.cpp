@@ -308,6 +308,10 @@ void WaveLoop::WaveSettle() {
   }
 }
 
+void WaveLoop::CreateBatchMonsters() {
+  if (TableTool::WaveDataInfo* info = GetCurrentWaveInfo()) CreateBatchMonsters(*info, GetCurrentWave());
+}
+
 void WaveLoop::DoNext() {
   timers_.After(kNextWaveDelay, [this] { CreateWaveMonsters(); });
 }

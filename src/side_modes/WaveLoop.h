@@ -33,8 +33,13 @@ class WaveLoop {
   void Advance(double seconds) { timers_.Advance(seconds); }
   WaveTimers& Timers() { return timers_; }
 
+  // M4 for the current wave, as the scripts start a batch.
+  void CreateBatchMonsters();
+
   int32_t GetCurrentWave() const { return state_.currentWave; }
   int32_t TotalWave();
+  // The scripts' wave count: the run ends after wave `waves`.
+  void SetTotalWave(int32_t waves) { totalWave_ = waves; }
   TableTool::WaveDataInfo* GetCurrentWaveInfo(int32_t wave = 0);
   bool IsFinalWave() { return GetCurrentWave() == TotalWave(); }
   bool NextWaveIsBoss();
