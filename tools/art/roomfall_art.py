@@ -141,6 +141,10 @@ EFFECTS = {
     "Game/Effect/Hit1003": (sp.burst("#ffa03a"), 1.2, 0.3),
     "Game/Effect/Learn": (sp.burst("#8ae0ff"), 1.6, 0.6),
     "Game/Effect/Burn": (sp.aura("#ff7a2a"), 1.1, None),
+    "Game/Effect/AuraMarkFocus": (sp.aura("#ffe27a"), 0.9, None),
+    "Game/Effect/AuraMarkHaste": (sp.aura("#7affc0"), 0.9, None),
+    "Game/Effect/AuraMarkHero": (sp.aura("#c08aff"), 0.9, None),
+    "Game/Effect/AuraMarkMight": (sp.aura("#ff5a8a"), 0.9, None),
     "Game/Effect/Stun": (sp.aura("#f4e04a"), 1.0, None),
     "Game/Effect/Coin": (sp.burst("#f4c430"), 0.6, 0.4),
     "Game/Effect/Heart": (sp.burst("#ff5a7a"), 0.6, 0.4),
@@ -273,7 +277,7 @@ EFFECT_ICON_FAMILY = {
     "149": "heal", "150": "attack", "151": "heal", "152": "attack", "153": "speed", "154": "move",
     "155": "health", "156": "attack", "157": "attack", "158": "move", "159": "attack", "160": "critical",
     "161": "critical", "162": "attack", "163": "attack", "164": "health", "165": "critical", "166": "attack",
-    "167": "health"}
+    "167": "health", "168": "attack", "169": "heal"}
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
@@ -602,6 +606,21 @@ def thunder_line(out):
         "children": [{"name": "line", "rotation": [0, -90, 0], "children": [bolt]}]}))
 
 
+# The life line: a green line from the start node to the end node, which
+# the beam's controller keeps on the two entities' effect nodes.
+LIFE_LINE = "Effect/Attributes/LifeLine"
+
+
+def life_line(out):
+    beam = {"name": "Life Beam", "components": [{"type": "LineRenderer", "fields": {
+        "startWidth": 0.12, "endWidth": 0.08, "startColor": [0.55, 1, 0.6, 0.9], "endColor": [0.2, 0.9, 0.45, 0.7],
+        "useWorldSpace": True, "sortingLayerName": "Hit", "sortingOrder": 0}}]}
+    out.put(LIFE_LINE + ".json", dumps({
+        "name": "LifeLine",
+        "components": [{"type": "LifeLineCtrl"}],
+        "children": [{"name": "LifeBeamStart"}, {"name": "LifeBeamEnd"}, beam]}))
+
+
 def effects(out, fx_rows, preload_rows):
     named = {row["Path"] for row in fx_rows}
     for row in preload_rows:
@@ -732,6 +751,7 @@ def build(content):
     pickups(out)
     markers(out)
     thunder_line(out)
+    life_line(out)
     effects(out, read_table(content, "Fx_fx"), read_table(content, "Preload_entity"))
     skill_objects(out)
     warnings(out)
