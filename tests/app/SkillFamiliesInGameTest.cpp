@@ -22,6 +22,7 @@
 #include "entities/EntityMonsterBase.h"
 #include "entities/HitStruct.h"
 #include "entity_view/BodyMask.h"
+#include "entity_view/LifeLineCtrl.h"
 #include "framework/events/EventCenter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -439,5 +440,36 @@ TEST_F(SkillFamiliesInGameTest, HitReactionBuffsGuardAndMarkInTheRun) {
     marked = monster->getBuffType(2177);
   }
   EXPECT_TRUE(marked);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, AuraAndLifeLineSkillsActOnTheHeroAndTheNearestMonster) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  // The aura of might keeps its buff on the hero who carries it.
+  hero->AddSkill(1103031);
+  // The life line drains the monster beside the hero and heals the hero.
+  hero->AddSkill(1101016);
+  hero->m_EntityData->CurrentHP = 1;
+  const int64_t monsterHP = monster->m_EntityData->CurrentHP;
+  bool beam = false;
+  for (int frame = 0; frame < 240; ++frame) {
+    monster->SetPosition(hero->position() + engine::Vector3(1, 0, 0));
+    game->StepHeadless();
+    for (LifeLineCtrl* b : engine::FindObjectsOfType<LifeLineCtrl>())
+      beam = beam || (b->gameObject()->activeSelf() && b->entity.Get() == monster);
+  }
+  EXPECT_TRUE(hero->getBuffType(3034));
+  EXPECT_TRUE(beam);
+  EXPECT_LT(monster->m_EntityData->CurrentHP, monsterHP);
+  EXPECT_GT(hero->m_EntityData->CurrentHP, 1);
+  // While the room holds monsters the hero is given its buff.
+  hero->RemoveSkill(1103031);
+  for (int frame = 0; frame < 120 && hero->getBuffType(3034); ++frame) game->StepHeadless();
+  ASSERT_FALSE(hero->getBuffType(3034));
+  GameLogic::SendBuff(hero, hero, 3037, {});
+  EXPECT_TRUE(hero->getBuffType(3034));
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
