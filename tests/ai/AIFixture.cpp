@@ -35,9 +35,10 @@ namespace {
 
 // The bullets the AIs fire in these tests, each with a plain template.
 const std::vector<int32_t>& BulletIds() {
-  static const std::vector<int32_t> ids = {1038, 1067, 1068, 1083, 1088, 1095, 1098, 1102, 1208, 1230, 1236, 1301,
-                                           1302, 1303, 4003, 5336, 5348, 5361, 5366, 5382, 5417, 5489, 1219, 5064,
-                                           5082, 5122, 5123, 5424, 5521, 5525, 1331, 5430, 5431, 1002, 5450};
+  static const std::vector<int32_t> ids = {1038, 1067, 1068, 1083, 1088, 1095, 1098, 1102, 1208, 1230, 1236,
+                                           1301, 1302, 1303, 4003, 5336, 5348, 5361, 5366, 5382, 5417, 5489,
+                                           1219, 5064, 5082, 5122, 5123, 5424, 5521, 5525, 1331, 5430, 5431,
+                                           1002, 5450, 5445, 5488, 1048, 5304, 5321, 5446, 5447, 5448, 5449};
   return ids;
 }
 
@@ -213,6 +214,10 @@ const std::map<std::string, std::string>& Tables() {
        "2000006,red circle,Effect/Test/Fx2000006,0,1,1\n"
        "2000007,red quad,Effect/Test/Fx2000007,0,1,1\n"
        "6100012,hazard,Effect/Test/Fx6100012,0,1,1\n"},
+      // A shield that outlasts the five seconds between the shield giver's tries.
+      {"Buff_alone",
+       "BuffID,Notes,FxId,OverType,BuffType,DizzyChance,Attribute,FirstEffects,Effects,Attributes,Args,ArgsContent,"
+       "Time,Delay_time\n2171,shield,0,0,0,0,,,,,,,8000,0\n"},
       // Still (speed 0), long-lived bullets, each where it was made.
       {"Weapon_weapon",
        battletest::FullCsv("Weapon_weapon",

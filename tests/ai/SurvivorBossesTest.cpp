@@ -1,7 +1,10 @@
 // The survivor forms of the bosses in a fixture room: the forms that are
 // their plain boss, the boss that builds no list and only lays its timed
 // hazards, and the egg layer's lower threshold.
+#include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "BossRun.h"
 #include "ai/AIProperties.h"
@@ -112,6 +115,90 @@ TEST_F(SurvivorBossesTest, TheCompactLoopEndsEachLapWithItsFieldAttack) {
     EXPECT_EQ(lap[1], Wp(5506));
   }
   ai->DeInit();
+}
+
+TEST_F(SurvivorBossesTest, CompactLoopsRunTheirAttackGroupsInOrder) {
+  Summonable({3045});
+  struct Case {
+    const char* cls;
+    int32_t id;
+    std::vector<std::string> first;  // what a lap may begin with
+    std::string last;                // what every lap ends with
+  };
+  const std::vector<Case> cases = {
+      {"AISurvivor5509", 5009, {Wp(5206), Wp(5205)}, Mv("AIMove1063")},
+      {"AISurvivor5514", 5014, {Wp(1301), Wp(1302)}, Wp(5514)},
+      {"AISurvivor5516", 5016, {Mv("AIMove1063")}, Mv("AIMove1122")},
+      {"AISurvivor5517", 5017, {Wp(1320), Wp(1321), Wp(1323)}, Mv("AIMoveRandom")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cls);
+    StopAll();
+    Record().clear();
+    auto ai = Run(c.cls, MakeEntity(c.id, 0, 0));
+    MarkLaps(*ai);
+    const auto laps = RunLaps(6);
+    ASSERT_GE(laps.size(), 6u);
+    // The first lap holds the opening (the summoner's first wave and walk).
+    for (size_t k = 1; k < laps.size(); ++k) {
+      const auto& lap = laps[k];
+      ASSERT_FALSE(lap.empty());
+      EXPECT_NE(std::find(c.first.begin(), c.first.end(), lap.front()), c.first.end()) << lap.front();
+      EXPECT_EQ(lap.back(), c.last);
+    }
+    ai->DeInit();
+  }
+}
+
+TEST_F(SurvivorBossesTest, TheBurstBossKeepsItsMiddleBurstLengthForTheWholeFight) {
+  auto ai = Run("AISurvivor5509", MakeEntity(5009, 0, 0));
+  MarkLaps(*ai);
+  const auto laps = RunLaps(60);
+  ASSERT_GE(laps.size(), 60u);
+  // Laps whose two choices both took the single shot show the middle burst
+  // alone: [5205, n x 5206, 5205, 1114 or 5205, move].
+  std::set<long> middle;
+  for (const auto& lap : laps) {
+    if (lap.size() < 5 || lap.front() != Wp(5205)) continue;
+    const auto end = std::find_if(lap.begin() + 1, lap.end(), [](const std::string& a) { return a != Wp(5206); });
+    if (end == lap.end() || *end != Wp(5205) || lap.end() - end != 3) continue;
+    middle.insert(end - lap.begin() - 1);
+  }
+  ASSERT_FALSE(middle.empty());
+  EXPECT_EQ(middle.size(), 1u);
+  EXPECT_GE(*middle.begin(), 1);
+  EXPECT_LE(*middle.begin(), 3);
+  ai->DeInit();
+}
+
+TEST_F(SurvivorBossesTest, TheSurvivorSummonerOpensWithFourThenAttacks) {
+  Summonable({3045});
+  auto ai = Run("AISurvivor5517", MakeEntity(5017, 0, 0));
+  MarkLaps(*ai);
+  RunLaps(3);
+  // Four out after the opening wave: no later wave while they live.
+  EXPECT_EQ(summoned.size(), 4u);
+  for (const Summoned& s : summoned) EXPECT_EQ(s.id, 3045);
+  ai->DeInit();
+}
+
+TEST_F(SurvivorBossesTest, TheTwoWeaponBossWithoutItsTuningBuildsWithoutTheExtraWait) {
+  struct Case {
+    bool tuned;
+    int32_t waves;
+  };
+  for (const Case& c : {Case{false, 0}, Case{true, 3}, Case{true, 6}}) {
+    SCOPED_TRACE(c.waves);
+    StopAll();
+    EntityBase* m = MakeEntity(5016, 0, 0);
+    if (c.tuned) m->gameObject()->AddComponent<AIProperties::Comps::AIProperty5016>()->skill5WaveNum = c.waves;
+    auto ai = Run("AISurvivor5516", m);
+    auto* s = static_cast<AISurvivor5516*>(ai.get());
+    EXPECT_EQ(s->property5016 != nullptr, c.tuned);
+    Steps(60 * 3);
+    ai->DeInit();
+  }
+  EXPECT_EQ(Reports("AIProperty5016"), 0);
 }
 
 }  // namespace

@@ -18,6 +18,13 @@
 #include "entities/EntityMonsterBase.h"
 #include "framework/driver/Updater.h"
 #include "maps/MapCreator.h"
+#include "maps/RVOManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Sequence.h"
+#include "skills/BuffCtrl.h"
+#include "weapons/BulletBase.h"
+#include "weapons/RedLineCtrl.h"
 
 namespace aitest {
 namespace {
@@ -218,6 +225,226 @@ TEST_F(SurvivorFormsTest, TheFanFliesFortyFiveDegreesApartAboutWhereTheHeroWasWa
   EXPECT_NEAR(headings[0], 67.5f, 0.05f);
   EXPECT_NEAR(headings[1], 112.5f, 0.05f);
   ai->DeInit();
+}
+
+}  // namespace
+}  // namespace aitest
+
+namespace aitest {
+namespace {
+
+class SurvivorShootersTest : public SurvivorFormsTest {
+ protected:
+  // A still monster at the origin that walks as a crowd agent of the room,
+  // so that its timed crowd moves end.
+  EntityBase* Agent() {
+    EntityBase* m = MakeEntity(3005, 0, 0);
+    MakeBattle()->Entity().Add(m);
+    RVOManager::Instance()->AddAgent(m);
+    return m;
+  }
+  // The times (from now) at which bullets of the id were made, read one
+  // frame at a time over `seconds`.
+  std::vector<float> Shots(int32_t id, float seconds) {
+    std::vector<float> times;
+    const float start = Zek::Util::Updater::AliveTime();
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      Steps(1);
+      Watch();
+      for (const Fired& f : fired)
+        if (f.id == id) times.push_back(f.at - start);
+      fired.clear();
+    }
+    return times;
+  }
+};
+
+TEST_F(SurvivorShootersTest, ShootersWithinReachFireTheirOwnBulletsInVolleys) {
+  MakeBattle()->Entity().SetSelf(hero);
+  struct Case {
+    const char* cls;
+    int32_t bullet;
+    size_t volley;  // bullets made on the frame of the first shot
+  };
+  const std::vector<Case> cases = {{"AISurvivor3509", 5304, 1}, {"AISurvivor3404", 5304, 1},
+                                   {"AISurvivor3419", 5304, 1}, {"AISurvivor3510", 5488, 2},
+                                   {"AISurvivor3515", 1048, 1}, {"AISurvivor3518", 5321, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cls);
+    StopAll();
+    hero->SetPosition(engine::Vector3(0, 0, 5));
+    EntityBase* m = Agent();
+    auto ai = Run(c.cls, m);
+    const std::vector<float> shots = Shots(c.bullet, 8);
+    ASSERT_GE(shots.size(), c.volley);
+    EXPECT_EQ(std::count(shots.begin(), shots.end(), shots.front()), static_cast<long>(c.volley));
+    ai->DeInit();
+  }
+}
+
+TEST_F(SurvivorShootersTest, TheFollowerMovesTheSameDrawnWhileBeforeEveryShot) {
+  MakeBattle()->Entity().SetSelf(hero);
+  hero->SetPosition(engine::Vector3(0, 0, 5));
+  EntityBase* m = Agent();
+  auto ai = Run("AISurvivor3509", m);
+  const std::vector<float> shots = Shots(5304, 14);
+  ASSERT_GE(shots.size(), 3u);
+  const float lap = shots[1] - shots[0];
+  EXPECT_GE(lap, 2.5f);
+  EXPECT_LE(lap, 3.6f);
+  for (size_t k = 2; k < shots.size(); ++k) EXPECT_NEAR(shots[k] - shots[k - 1], lap, 0.05f);
+  ai->DeInit();
+}
+
+TEST_F(SurvivorShootersTest, TheAimedShotFliesWhereTheHeroStoodWhenTheLineAppeared) {
+  MakeBattle()->Entity().SetSelf(hero);
+  hero->SetPosition(engine::Vector3(6, 0, 0));  // heading 90
+  EntityBase* m = Agent();
+  auto ai = Run("AISurvivor3515", m);
+  auto* s = static_cast<AISurvivor3515*>(ai.get());
+  s->ShowAim();
+  EXPECT_NE(s->mRedLinesCtrl, nullptr);
+  hero->SetPosition(engine::Vector3(0, 0, 6));
+  Watch();
+  fired.clear();
+  s->ShootAim();
+  Watch();
+  EXPECT_EQ(s->mRedLinesCtrl, nullptr);
+  ASSERT_EQ(fired.size(), 1u);
+  EXPECT_EQ(fired[0].id, 1048);
+  EXPECT_NEAR(fired[0].heading, 90.0f, 0.05f);
+  // An aim line still shown when the AI ends goes with it.
+  s->ShowAim();
+  ai->DeInit();
+  EXPECT_EQ(s->mRedLinesCtrl, nullptr);
+}
+
+TEST_F(SurvivorShootersTest, TheRingLivesNineAndAHalfSecondsGrowingTurningAndShrinking) {
+  MakeBattle()->Entity().SetSelf(hero);
+  EntityBase* m = Agent();
+  auto ai = Run("AISurvivor3520", m);
+  auto* s = static_cast<AISurvivor3520*>(ai.get());
+  // Up to the first ring.
+  for (int i = 0; i < 60 * 3 && s->_bulletBases.empty(); ++i) Steps(1);
+  ASSERT_EQ(s->_bulletBases.size(), 4u);
+  ASSERT_NE(s->EncircleBallParent.Get(), nullptr);
+  EXPECT_EQ(s->EncircleBallParent->name(), "3520Bullets");
+  EXPECT_EQ(s->EncircleBallParent->transform()->parent(), m->transform());
+  std::vector<BulletBase*> ring;
+  for (const auto& ref : s->_bulletBases) ring.push_back(ref.Get());
+  auto radius = [&](size_t k) {
+    const engine::Vector3 p = ring[k]->transform()->localPosition();
+    return std::sqrt(p.x * p.x + p.z * p.z);
+  };
+  struct Mark {
+    float at;  // seconds after the ring step
+    float radius;
+    bool turning;
+  };
+  const std::vector<Mark> marks = {{0.25f, 5, false}, {5.0f, 10, true}, {9.4f, 2.1f, true}};
+  float t = 0;
+  const float yaw0 = s->EncircleBallParent->transform()->eulerAngles().y;
+  for (const Mark& mark : marks) {
+    SCOPED_TRACE(mark.at);
+    for (; t < mark.at; t += 1.0f / 60) Steps(1);
+    EXPECT_EQ(s->isRotate, mark.turning);
+    for (size_t k = 0; k < ring.size(); ++k) EXPECT_NEAR(radius(k), mark.radius, 0.25f);
+  }
+  EXPECT_NE(s->EncircleBallParent->transform()->eulerAngles().y, yaw0);
+  for (; t < 9.6f; t += 1.0f / 60) Steps(1);
+  EXPECT_FALSE(s->isRotate);
+  EXPECT_TRUE(s->_bulletBases.empty());
+  for (BulletBase* b : ring) EXPECT_NE(b->transform()->parent(), s->EncircleBallParent->transform());
+  ai->DeInit();
+}
+
+TEST_F(SurvivorShootersTest, EndingTheRingsAITakesTheRingAndItsBulletsAway) {
+  MakeBattle()->Entity().SetSelf(hero);
+  for (const char* cls : {"AISurvivor3520", "AISurvivor3528"}) {
+    SCOPED_TRACE(cls);
+    StopAll();
+    EntityBase* m = Agent();
+    auto ai = Run(cls, m);
+    auto* s = static_cast<AISurvivor3520*>(ai.get());
+    Steps(60 * 2);
+    ASSERT_EQ(s->_bulletBases.size(), 4u);
+    const engine::Ref<engine::GameObject> ring = s->EncircleBallParent;
+    const engine::Transform* ringAt = ring->transform();
+    const std::vector<engine::Ref<BulletBase>> held = s->_bulletBases;
+    ai->DeInit();
+    Steps(2);
+    EXPECT_EQ(ring.Get(), nullptr);
+    EXPECT_TRUE(s->_bulletBases.empty());
+    EXPECT_FALSE(s->isRotate);
+    // The bullets went back to their pool whole rather than with the ring.
+    for (const auto& b : held) {
+      ASSERT_NE(b.Get(), nullptr);
+      EXPECT_NE(b->transform()->parent(), ringAt);
+    }
+  }
+}
+
+TEST_F(SurvivorShootersTest, ARingAIDroppedWithoutEndingLeavesNoTimelineBehind) {
+  MakeBattle()->Entity().SetSelf(hero);
+  auto ai = Run("AISurvivor3520", Agent());
+  auto* s = static_cast<AISurvivor3520*>(ai.get());
+  Steps(60);
+  ASSERT_NE(s->seq, nullptr);
+  const std::weak_ptr<engine::Sequence> timeline = s->seq;
+  ai.reset();
+  // Left playing, it would call into the freed AI at 5.5 and 9.5 s.
+  const auto left = timeline.lock();
+  EXPECT_TRUE(left == nullptr || !left->IsActive());
+  Steps(60 * 10);
+}
+
+TEST_F(SurvivorShootersTest, TheShieldGiverTriesEveryFiveSecondsAndNeverRenewsEarly) {
+  MakeBattle()->Entity().SetSelf(hero);
+  EntityBase* m = Agent();
+  m->AddController<BuffCtrl>();
+  auto ai = Run("AISurvivor3518", m);
+  // The shield lasts 8 s: given at 5, still held at the try at 10, gone at
+  // 13 and given again at 15.
+  const std::vector<std::pair<float, bool>> marks = {{4.8f, false},  {5.3f, true},   {12.8f, true},
+                                                     {13.4f, false}, {14.8f, false}, {15.3f, true}};
+  float t = 0;
+  for (const auto& [at, shielded] : marks) {
+    SCOPED_TRACE(at);
+    for (; t < at; t += 1.0f / 60) Steps(1);
+    EXPECT_EQ(m->getBuffType(AISurvivor3518::kShieldBuff), shielded);
+  }
+  ai->DeInit();
+}
+
+TEST_F(SurvivorShootersTest, TheAreaStrikersRainOrShootAndStrikeFromPointsRoundTheHero) {
+  MakeBattle()->Entity().SetSelf(hero);
+  struct Case {
+    const char* cls;
+    std::vector<int32_t> bullets;  // what its first volley may be made of
+  };
+  const std::vector<Case> cases = {
+      {"AISurvivor3522", {5447, 5446}}, {"AISurvivor3530", {5447, 5446}}, {"AISurvivor3523", {5448, 5449}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cls);
+    StopAll();
+    hero->SetPosition(engine::Vector3(0, 0, 5));
+    EntityBase* m = Agent();
+    auto ai = Run(c.cls, m);
+    int own = 0, other = 0;
+    for (int i = 0; i < 60 * 8; ++i) {
+      Steps(1);
+      Watch();
+      for (const Fired& f : fired) {
+        const bool mine = std::find(c.bullets.begin(), c.bullets.end(), f.id) != c.bullets.end();
+        own += mine ? 1 : 0;
+        other += mine || f.id == 5450 ? 0 : 1;
+      }
+      fired.clear();
+    }
+    EXPECT_GT(own, 0);
+    EXPECT_EQ(other, 0);
+    ai->DeInit();
+  }
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "platform/script/LuaState.h"
 #include "tables/generated/LocalModels.h"
 #include "weapons/BulletBase.h"
+#include "weapons/DroneBullets.h"
 #include "weapons/PetWeapons.h"
 
 namespace {
@@ -259,6 +260,31 @@ TEST_F(PetsAndPartnerInGameTest, LearnedDroneSkillsFillSlotsUpToSixAndTheDronesF
   EXPECT_NEAR(std::hypot(p.x - h.x, p.z - h.z), 1.5f, 1e-3);
   EXPECT_EQ(first->m_EntityData->attribute->AttackValue.ValueLong(),
             hero->m_EntityData->attribute->AttackValue.ValueLong());
+}
+
+TEST_F(PetsAndPartnerInGameTest, TheFirstDroneFiresItsDartWhichLeavesItsArea) {
+  EntityHero* hero = Hero();
+  GameLogic::IsExtBabyAutoAttack = true;
+  hero->AddWeaponSkill(9030005);
+  ASSERT_EQ(hero->mSurvivorBabys.size(), 1u);
+  EntityExtBabyBase* drone = hero->mSurvivorBabys.begin()->second.Get();
+  ASSERT_NE(drone, nullptr);
+  ASSERT_EQ(drone->m_Weapon->m_WeaponID, 9030105);
+  bool darted = false;
+  Bullet151015* area = nullptr;
+  for (int i = 0; i < 1800 && area == nullptr; ++i) {
+    Steps(1);
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>()) {
+      if (b->GetEntity() != drone || !b->GetInit()) continue;
+      darted = darted || dynamic_cast<Bullet9030105*>(b) != nullptr;
+      if (auto* a = dynamic_cast<Bullet151015*>(b)) area = a;
+    }
+  }
+  EXPECT_TRUE(darted);
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->mBulletTransmit.GetAttack(), drone->m_EntityData->GetAttackBase());
+  EXPECT_EQ(Problems("Bullet151015"), 0);
+  EXPECT_EQ(Problems("Bullet9030105"), 0);
 }
 
 TEST_F(PetsAndPartnerInGameTest, DroneSlotsSitBehindTheHeroOnTheSideAwayFromItsFacing) {

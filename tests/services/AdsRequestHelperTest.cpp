@@ -203,26 +203,27 @@ TEST_F(AdsRequestHelperTest, ShowCallbacksGoToTheExclusiveListenerOnlyWhenRegist
   Recorder a, b, stranger;
   adapter.AddCallback(&a);
   adapter.AddCallback(&b);
-  auto deliver = [&](void (Helper::WrappedDriver::*event)(Helper::AdsDriver*, const std::string&)) {
-    (wrapped_->*event)(network, "net");
+  // An event from the network, then the frame that hands it on.
+  auto deliver = [&](const auto& event) {
+    event(*wrapped_, network);
     Frame();
   };
   // Shown for a: open and reward reach a alone; a load reaches everyone.
   adapter.Show(&a);
-  deliver(&Helper::WrappedDriver::onOpen);
-  deliver(&Helper::WrappedDriver::onReward);
-  deliver(&Helper::WrappedDriver::onLoad);
+  deliver([](Helper::WrappedDriver& w, Helper::AdsDriver* from) { w.onOpen(from, "net"); });
+  deliver([](Helper::WrappedDriver& w, Helper::AdsDriver* from) { w.onReward(from, "net"); });
+  deliver([](Helper::WrappedDriver& w, Helper::AdsDriver* from) { w.onLoad(from, "net"); });
   EXPECT_EQ(a.seen, (std::vector<std::string>{"open:net", "reward:net", "load:net"}));
   EXPECT_EQ(b.seen, std::vector<std::string>{"load:net"});
   // Shown for a listener that never registered: nobody hears the show.
   adapter.Show(&stranger);
-  deliver(&Helper::WrappedDriver::onClose);
+  deliver([](Helper::WrappedDriver& w, Helper::AdsDriver* from) { w.onClose(from, "net"); });
   EXPECT_EQ(a.seen.size(), 3u);
   EXPECT_EQ(b.seen.size(), 1u);
   EXPECT_TRUE(stranger.seen.empty());
   // A show without a listener clears it: everyone hears.
   adapter.Show();
-  deliver(&Helper::WrappedDriver::onClick);
+  deliver([](Helper::WrappedDriver& w, Helper::AdsDriver* from) { w.onClick(from, "net"); });
   EXPECT_EQ(a.seen.back(), "click:net");
   EXPECT_EQ(b.seen.back(), "click:net");
   EXPECT_EQ(network->shows, 3);

@@ -90,6 +90,12 @@ BULLET_CLASSES["9003"] = "Bullet9003"
 BULLET_CLASSES["9004"] = "Bullet9004"
 BULLET_CLASSES["900401"] = "Bullet900401"
 BULLET_FIELDS = {"1005": {"DivideID": 1015, "DivideCount": 4, "AngelOffset": 45}}
+# The first drone's dart keeps the drone's direct hits at 0 while it flies
+# and leaves, where it ends, an area that hits what it covers for 3 s.
+BULLET_CLASSES["9030105"] = "Bullet9030105"
+BULLET_CLASSES["151015"] = "Bullet151015"
+# Bullets whose hit sphere is wider than a shot's.
+BULLET_RADIUS = {"151015": 1.5}
 # The frost bouncer's shards hang where they were made before they fly.
 BULLET_CLASSES["1016"] = "BulletWaitBase"
 # The ring shot of the first super skill flies as the hero's arrow.
@@ -277,7 +283,9 @@ EFFECT_ICON_FAMILY = {
     "149": "heal", "150": "attack", "151": "heal", "152": "attack", "153": "speed", "154": "move",
     "155": "health", "156": "attack", "157": "attack", "158": "move", "159": "attack", "160": "critical",
     "161": "critical", "162": "attack", "163": "attack", "164": "health", "165": "critical", "166": "attack",
-    "167": "health", "168": "attack", "169": "heal"}
+    "167": "health", "168": "attack", "169": "heal",
+    # The card levels: the slash, the aura and the ring.
+    "170": "attack", "171": "critical", "172": "attack"}
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
@@ -547,7 +555,8 @@ def bullets(out, weapons):
             component["fields"] = BULLET_FIELDS[row["WeaponID"]]
         doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER,
                "components": [component,
-                              {"type": "SphereCollider", "fields": {"radius": 0.15, "isTrigger": True}}]}
+                              {"type": "SphereCollider",
+                               "fields": {"radius": BULLET_RADIUS.get(row["WeaponID"], 0.15), "isTrigger": True}}]}
         out.put("Game/Bullet/Bullet%s.json" % row["WeaponID"], dumps(doc))
     for model, fn in sorted(BULLETS.items()):
         path = "Game/Sprites/Bullet/" + model
@@ -619,6 +628,30 @@ def life_line(out):
         "name": "LifeLine",
         "components": [{"type": "LifeLineCtrl"}],
         "children": [{"name": "LifeBeamStart"}, {"name": "LifeBeamEnd"}, beam]}))
+
+
+# The broken ground a burrowing soldier leaves where it goes down and comes
+# up: its "scale/sprite" node plays the show and miss clips, which swell the
+# crack in and shrink it away.
+GROUND_BREAK = ("Game/Models/3016_GroundBreak", 1.6)
+GROUND_BREAK_CLIPS = {"3028_GroundBreak_Show": [[0, 0.2], [0.25, 1.1], [0.4, 1]],
+                      "3028_GroundBreak_Miss": [[0, 1], [0.3, 0.2], [0.4, 0]]}
+
+
+def ground_break(out):
+    path, size = GROUND_BREAK
+    picture = "Game/Sprites/Effect/GroundBreak"
+    out.png(picture + ".png", BODY, BODY, sp.draw(sp.ground_break, BODY))
+    scale = sprite_scale(BODY, size)
+    clips = []
+    for name, keys in sorted(GROUND_BREAK_CLIPS.items()):
+        swell = [[t, round(v * scale, 4)] for t, v in keys]
+        clips.append({"name": name, "length": keys[-1][0], "wrapMode": 1,
+                      "channels": [{"property": "localScale.x", "keys": swell},
+                                   {"property": "localScale.y", "keys": swell}]})
+    sprite = flat_sprite(picture, scale, ORDER_PICKUP, lift=0.005)
+    sprite["components"].append({"type": "Animation", "fields": {"clips": clips}})
+    out.put(path + ".json", dumps({"name": "GroundBreak", "children": [{"name": "scale", "children": [sprite]}]}))
 
 
 def effects(out, fx_rows, preload_rows):
@@ -752,6 +785,7 @@ def build(content):
     markers(out)
     thunder_line(out)
     life_line(out)
+    ground_break(out)
     effects(out, read_table(content, "Fx_fx"), read_table(content, "Preload_entity"))
     skill_objects(out)
     warnings(out)

@@ -465,6 +465,18 @@ def aura(colour):
     return draw
 
 
+def ground_break(c, s):
+    """Broken ground round a burrow: a dark hole with cracks running out."""
+    m = s / 2
+    c.polygon(regular(m, m, s / 2 - 6, 9), rgb("#5b4a38", 200))
+    for i in range(7):
+        a = 2 * math.pi * i / 7 + 0.3
+        r = s / 2 - 3
+        c.polygon([(m + 4 * math.cos(a + 1.2), m + 4 * math.sin(a + 1.2)), (m + r * math.cos(a), m + r * math.sin(a)),
+                   (m + 4 * math.cos(a - 1.2), m + 4 * math.sin(a - 1.2))], rgb("#2e241a", 230))
+    c.circle(m, m, s / 6, rgb("#1c140d", 245))
+
+
 # ---- the interface (64 x 64)
 
 

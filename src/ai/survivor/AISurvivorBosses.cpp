@@ -112,6 +112,46 @@ void AISurvivor5506::OnInit() {
       "", {Once({GetActionWait("", 0.5f)}), Attack1_2(), GetActionWait("", 0.1f), Attack4(), GetActionWait("", 2.5f)}));
 }
 
+void AISurvivor5509::OnInit() {
+  // Built once: the plain boss rebuilds its list every lap.
+  bReRandom = false;
+  AddAction(Seq("", {Once({GetActionWait("", 0.5f)}), Attack1_3(), GetAttack1(), Attack1_3(), GetActionWait("", 300),
+                     Attack2_3(), GetMove("AIMove1063", {1000, 0})}));
+}
+
+void AISurvivor5514::OnInit() {
+  // The tuning component is read afresh, as the plain boss does.
+  aiProperty = nullptr;
+  AddAction(Seq(
+      "", {Once({GetActionWait("", 0.5f)}), Attack1_2(), GetActionWait("", 1.0f), Attack4(), GetActionWait("", 2.5f)}));
+}
+
+AIProperties::Comps::AIProperty5016* AISurvivor5516::AIProperty() {
+  if (property5016 == nullptr) property5016 = cache_.Get(m_Entity);
+  return property5016;
+}
+
+void AISurvivor5516::OnInit() {
+  property5016 = nullptr;
+  auto late = std::make_shared<ActionSequence>("", ClockOf());
+  for (ActionPtr step : {GetActionAttack(5464, true), GetMove("AIMove1063", {1000, 0}), GetActionAttack(5466, true)})
+    late->AddAction(step);
+  // The extra waves of 5466 beyond three take 0.2 s each.
+  if (AIProperties::Comps::AIProperty5016* p = AIProperty(); p != nullptr && p->skill5WaveNum > 3)
+    late->AddAction(GetActionWait("", static_cast<float>(p->skill5WaveNum - 3) * 0.2f + 0.1f));
+  late->AddAction(GetMove("AIMove1063", {1000, 0}));
+  AddAction(If(
+      "", [] { return GameLogic::BattleData().Level_CurrentStage() > 8; },
+      Seq("", {Once({GetActionWait("", 0.5f)}), late}),
+      Seq("", {Once({GetActionWait("", 0.5f)}),
+               Seq("", {GetMove("AIMove1063", {1000, 0}), GetMove("AIMove1122", {10, 5})})})));
+}
+
+void AISurvivor5517::OnInit() {
+  AddAction(Seq("", {Once({GetActionWait("", 0.5f), GetActionCallMonster(false), Move1S()}), Attack1_3_4(), Move1S(),
+                     CheckCallOrAttack()}));
+}
+
 AI_REGISTER(AISurvivor5501, "AISurvivor5501")
 AI_REGISTER(AISurvivor5502, "AISurvivor5502")
 AI_REGISTER(AISurvivor5503, "AISurvivor5503")
@@ -126,3 +166,7 @@ AI_REGISTER(AISurvivor5507, "AISurvivor5507")
 AI_REGISTER(AISurvivor5511, "AISurvivor5511")
 AI_REGISTER(AISurvivor5521, "AISurvivor5521")
 AI_REGISTER(AISurvivor5506, "AISurvivor5506")
+AI_REGISTER(AISurvivor5509, "AISurvivor5509")
+AI_REGISTER(AISurvivor5514, "AISurvivor5514")
+AI_REGISTER(AISurvivor5516, "AISurvivor5516")
+AI_REGISTER(AISurvivor5517, "AISurvivor5517")

@@ -85,3 +85,30 @@ class AISurvivor5506 : public AI5006 {
  protected:
   void OnInit() override;
 };
+
+// Its three bursts and shots in a fixed loop, the burst lengths drawn once.
+class AISurvivor5509 : public AI5009 {
+ protected:
+  void OnInit() override;
+};
+class AISurvivor5514 : public AI5014 {
+ protected:
+  void OnInit() override;
+};
+// Two weapons from chapter 9 on; before that it only chases and charges.
+class AISurvivor5516 : public AI5016 {
+ public:
+  AIProperties::Comps::AIProperty5016* property5016 = nullptr;
+  AIProperties::Comps::AIProperty5016* AIProperty();
+
+ protected:
+  void OnInit() override;
+
+ private:
+  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty5016> cache_;
+};
+// Summons a first wave of four, then attacks and tops its summons up.
+class AISurvivor5517 : public AI5017 {
+ protected:
+  void OnInit() override;
+};

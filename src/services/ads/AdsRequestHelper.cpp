@@ -165,6 +165,11 @@ bool AdsRequestHelper::WrappedDriver::Show() {
   return driver->Show();
 }
 
+// GCC 12 with the sanitisers takes the member pointers copied into the
+// queued closure for uninitialised (they are always set); the warning is
+// false here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void AdsRequestHelper::WrappedDriver::Queue(std::string name, std::string text,
                                             void (AdsCallback::*call)(AdsDriver*, const std::string&),
                                             void (RequestLoop::*after)()) {
@@ -175,6 +180,7 @@ void AdsRequestHelper::WrappedDriver::Queue(std::string name, std::string text,
     if (after != nullptr && loop != nullptr) (loop->*after)();
   });
 }
+#pragma GCC diagnostic pop
 
 void AdsRequestHelper::WrappedDriver::onRequest(AdsDriver*, const std::string& t) {
   Queue("onRequest", t, &AdsCallback::onRequest, nullptr);
