@@ -473,3 +473,38 @@ TEST_F(SkillFamiliesInGameTest, AuraAndLifeLineSkillsActOnTheHeroAndTheNearestMo
   EXPECT_TRUE(hero->getBuffType(3034));
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
+
+TEST_F(SkillFamiliesInGameTest, BallBuffSkillsSpinIceBallsRoundTheHeroAndRainArrowsOnTheMonster) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  const int64_t full = monster->m_EntityData->CurrentHP;
+  // The ice ring: two balls 2 above the hero, which fly out and hit the
+  // monster standing in their way.
+  hero->AddSkill(1102174);
+  int most = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    monster->SetPosition(hero->position() + engine::Vector3(3, 0, 0));
+    game->StepHeadless();
+    most = std::max(most, CountBullets(5483));
+  }
+  EXPECT_EQ(most, 2);
+  EXPECT_LT(monster->m_EntityData->CurrentHP, full);
+  // The poison rain: its arrows leave for the monster while the room lasts.
+  int arrows = 0;
+  struct Listener {
+    void On(GameEvents::Msgs::MsgOnSkillAfterPoison&) { ++*count; }
+    int* count;
+  } listener{&arrows};
+  GameEvents::EventCenter::AddEventListener<GameEvents::Msgs::MsgOnSkillAfterPoison>(
+      GameEvents::Msgs::MsgOnSkillAfterPoison::kEventName,
+      engine::Callback<void(GameEvents::Msgs::MsgOnSkillAfterPoison&)>(&listener, &Listener::On));
+  hero->AddSkill(1102173);
+  for (int frame = 0; frame < 120 && arrows == 0; ++frame) game->StepHeadless();
+  EXPECT_EQ(arrows, 1);
+  GameEvents::EventCenter::RemoveEventListener<GameEvents::Msgs::MsgOnSkillAfterPoison>(
+      GameEvents::Msgs::MsgOnSkillAfterPoison::kEventName,
+      engine::Callback<void(GameEvents::Msgs::MsgOnSkillAfterPoison&)>(&listener, &Listener::On));
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}

@@ -72,6 +72,9 @@ BULLETS = {
     "Bullet_WardenSpike": sp.spiked_orb(sp.rgb("#8e1d2c")),
     "Bullet_Shard": sp.shard,
     "Bullet_Rock": sp.rock,
+    # The poison rain's arrow and the ice ring's ball.
+    "B_5476": sp.poison_arrow,
+    "B_5483": sp.orb(sp.rgb("#7fd8ff"), sp.rgb("#f0fbff")),
 }
 
 # Weapons whose bullet is a class of its own (the others fly as the plain
@@ -96,6 +99,12 @@ BULLET_CLASSES["9030105"] = "Bullet9030105"
 BULLET_CLASSES["151015"] = "Bullet151015"
 # Bullets whose hit sphere is wider than a shot's.
 BULLET_RADIUS = {"151015": 1.5}
+# Bullet models whose picture sits under named nodes the game reaches for:
+# the poison arrow's rain node, which the volley stretches to its size.
+BULLET_MODEL_NODES = {"B_5476": ["qiu_poison", "arrow_rain"]}
+# Bullets that hit with a capsule (the poison arrow, whose radius the volley
+# sets) rather than a sphere.
+BULLET_CAPSULES = {"5476"}
 # The frost bouncer's shards hang where they were made before they fly.
 BULLET_CLASSES["1016"] = "BulletWaitBase"
 # The ring shot of the first super skill flies as the hero's arrow.
@@ -284,6 +293,8 @@ EFFECT_ICON_FAMILY = {
     "155": "health", "156": "attack", "157": "attack", "158": "move", "159": "attack", "160": "critical",
     "161": "critical", "162": "attack", "163": "attack", "164": "health", "165": "critical", "166": "attack",
     "167": "health", "168": "attack", "169": "heal",
+    # The ice ring.
+    "190": "attack",
     # The card levels: the slash, the aura and the ring.
     "170": "attack", "171": "critical", "172": "attack"}
 
@@ -553,16 +564,19 @@ def bullets(out, weapons):
         component = {"type": BULLET_CLASSES.get(row["WeaponID"], "BulletBase")}
         if row["WeaponID"] in BULLET_FIELDS:
             component["fields"] = BULLET_FIELDS[row["WeaponID"]]
-        doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER,
-               "components": [component,
-                              {"type": "SphereCollider",
-                               "fields": {"radius": BULLET_RADIUS.get(row["WeaponID"], 0.15), "isTrigger": True}}]}
+        radius = BULLET_RADIUS.get(row["WeaponID"], 0.15)
+        collider = ({"type": "CapsuleCollider", "fields": {"radius": radius, "height": 1, "isTrigger": True}}
+                    if row["WeaponID"] in BULLET_CAPSULES else
+                    {"type": "SphereCollider", "fields": {"radius": radius, "isTrigger": True}})
+        doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER, "components": [component, collider]}
         out.put("Game/Bullet/Bullet%s.json" % row["WeaponID"], dumps(doc))
     for model, fn in sorted(BULLETS.items()):
         path = "Game/Sprites/Bullet/" + model
         out.png(path + ".png", BULLET, BULLET, sp.draw(fn, BULLET))
-        out.put("Game/BulletModels/%s.json" % model,
-                dumps({"name": model, "children": [flat_sprite(path, sprite_scale(BULLET, 0.6), ORDER_BULLET, lift=0.3)]}))
+        node = flat_sprite(path, sprite_scale(BULLET, 0.6), ORDER_BULLET, lift=0.3)
+        for name in reversed(BULLET_MODEL_NODES.get(model, [])):
+            node = {"name": name, "children": [node]}
+        out.put("Game/BulletModels/%s.json" % model, dumps({"name": model, "children": [node]}))
 
 
 def pickups(out):

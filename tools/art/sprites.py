@@ -217,6 +217,14 @@ def arrow(c, s):
     c.polygon([(m - 4, m + 13), (m, m + 8), (m + 4, m + 13), (m, m + 15)], rgb("#4fb3ff"))
 
 
+def poison_arrow(c, s):
+    m = s / 2
+    c.line(m, m + 12, m, m - 6, 3.4, INK)
+    c.line(m, m + 12, m, m - 6, 1.6, rgb("#8fdc5a"))
+    c.outlined_polygon([(m - 5, m - 5), (m + 5, m - 5), (m, m - 14)], rgb("#6fe03a"), INK, 1.2)
+    c.circle(m, m - 8, 2, rgb("#d8ff9a"))
+
+
 def orb(fill, core):
     def draw(c, s):
         m = s / 2
