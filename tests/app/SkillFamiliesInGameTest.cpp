@@ -14,6 +14,7 @@
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "battle/GameLogic.h"
+#include "battle/RoomGenerateBase.h"
 #include "entities/EBattleAction.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
@@ -506,5 +507,50 @@ TEST_F(SkillFamiliesInGameTest, BallBuffSkillsSpinIceBallsRoundTheHeroAndRainArr
   GameEvents::EventCenter::RemoveEventListener<GameEvents::Msgs::MsgOnSkillAfterPoison>(
       GameEvents::Msgs::MsgOnSkillAfterPoison::kEventName,
       engine::Callback<void(GameEvents::Msgs::MsgOnSkillAfterPoison&)>(&listener, &Listener::On));
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, TheClosedRoomBuffGivesNothingOnceTheRoomIsCleared) {
+  EntityHero* hero = Hero();
+  hero->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  hero->m_EntityData->Reborn();
+  RoomGenerateBase* rooms = nullptr;
+  for (int frame = 0; frame < 3000; ++frame) {
+    for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+      if (m->IsAlive()) m->ChangeHP(hero, -m->m_EntityData->CurrentHP - 1);
+    game->StepHeadless();
+    rooms = GameLogic::RoomSequencer();
+    if (rooms != nullptr && GameLogic::EnemyCount() == 0 && rooms->CanOpenDoorToBool()) break;
+    rooms = nullptr;
+  }
+  ASSERT_NE(rooms, nullptr) << "the room was never cleared";
+  for (int frame = 0; frame < 120 && hero->getBuffType(3034); ++frame) game->StepHeadless();
+  GameLogic::SendBuff(hero, hero, 3037, {});
+  for (int frame = 0; frame < 90; ++frame) {
+    game->StepHeadless();
+    EXPECT_FALSE(hero->getBuffType(3034)) << "frame " << frame;
+  }
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, PoisonRainArrowsMarkTheMonsterAndTheMarkTurnsIntoTheBurstingPoison) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  // Poison hits mark their target; a second mark while the first holds
+  // hands it over to the poison that bursts.
+  hero->AddSkill(1102701);
+  hero->m_EntityData->AddOrUpdateTag("RainBulletCount", 3, 0);
+  hero->AddSkill(1102173);
+  bool marked = false, bursting = false;
+  for (int frame = 0; frame < 300 && !bursting; ++frame) {
+    monster->SetPosition(hero->position() + engine::Vector3(0, 0, 3));
+    game->StepHeadless();
+    marked = marked || monster->getBuffType(2162);
+    bursting = monster->getBuffType(2163);
+  }
+  EXPECT_TRUE(marked);
+  EXPECT_TRUE(bursting);
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
