@@ -284,10 +284,11 @@ const std::map<std::string, std::string>& Tables() {
       {"Buff_alone", BuffRows()},
       // The ball volleys' bullets: the poison arrow and the ice ball.
       {"Weapon_weapon",
-       roomfall::test::FullCsv("Weapon_weapon",
-                               "WeaponID,SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,BulletType,Attack,Distance,Speed,"
-                               "Ballistic,AliveTime",
-                               {"5476,0,B_5476,1,1,1,10,14,16,0,2000", "5483,1,B_5483,1,1,1,10,99,0,0,20000"})},
+       roomfall::test::FullCsv(
+           "Weapon_weapon",
+           "WeaponID,SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,BulletType,Attack,Distance,Speed,"
+           "Ballistic,AliveTime",
+           {"5476,0,B_5476,1,1,1,10,14,16,0,2000", "5483,1,B_5483,1,1,1,10,99,0,0,20000"})},
       {"Sound_sound", "ID,Notes,Path,Volumn\n5000010,thunder,battle_thunder,1\n"},
       // The hero's animation controller reads the equipment kinds: none here.
       {"Equip_type", "EquipID,Type\n"},
