@@ -45,8 +45,9 @@ class LevelUpPoolInGameTest : public InGameFixture {
 
 // One skill of each kind the pool now holds: defence, ball, hit rider, element
 // grant, weapon look, room and growth effects, pets, and the buff skills.
-const std::vector<int32_t> kPoolSkills = {1101138, 1101147, 1102038, 1102042, 1102700, 1109001, 1109200,
-                                          1103002, 1108007, 1107001, 1201009, 1201015, 1202045, 1202066};
+const std::vector<int32_t> kPoolSkills = {1101138, 1101147, 1102038, 1102042, 1102700, 1109001,
+                                          1109200, 1103002, 1108007, 1107001, 1201009, 1201015,
+                                          1202045, 1202066, 1103031, 1101016, 1102174};
 
 TEST_F(LevelUpPoolInGameTest, ThePoolOffersTheEffectAndBuffSkillsWithANameAndAnIcon) {
   EntityHero* hero = Hero();

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include "battle/GameLogic.h"
+#include "battle/RoomGenerateBase.h"
 #include "entities/EBattleAction.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
@@ -22,6 +23,7 @@
 #include "entities/EntityMonsterBase.h"
 #include "entities/HitStruct.h"
 #include "entity_view/BodyMask.h"
+#include "entity_view/LifeLineCtrl.h"
 #include "framework/events/EventCenter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -396,5 +398,116 @@ TEST_F(SkillFamiliesInGameTest, HitReactionBuffsGuardAndMarkInTheRun) {
     marked = monster->getBuffType(2177);
   }
   EXPECT_TRUE(marked);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, AuraAndLifeLineSkillsActOnTheHeroAndTheNearestMonster) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  // The aura of might keeps its buff on the hero who carries it.
+  hero->AddSkill(1103031);
+  // The life line drains the monster beside the hero and heals the hero.
+  hero->AddSkill(1101016);
+  hero->m_EntityData->CurrentHP = 1;
+  const int64_t monsterHP = monster->m_EntityData->CurrentHP;
+  bool beam = false;
+  for (int frame = 0; frame < 240; ++frame) {
+    monster->SetPosition(hero->position() + engine::Vector3(1, 0, 0));
+    game->StepHeadless();
+    for (LifeLineCtrl* b : engine::FindObjectsOfType<LifeLineCtrl>())
+      beam = beam || (b->gameObject()->activeSelf() && b->entity.Get() == monster);
+  }
+  EXPECT_TRUE(hero->getBuffType(3034));
+  EXPECT_TRUE(beam);
+  EXPECT_LT(monster->m_EntityData->CurrentHP, monsterHP);
+  EXPECT_GT(hero->m_EntityData->CurrentHP, 1);
+  // While the room holds monsters the hero is given its buff.
+  hero->RemoveSkill(1103031);
+  for (int frame = 0; frame < 120 && hero->getBuffType(3034); ++frame) game->StepHeadless();
+  ASSERT_FALSE(hero->getBuffType(3034));
+  GameLogic::SendBuff(hero, hero, 3037, {});
+  EXPECT_TRUE(hero->getBuffType(3034));
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, BallBuffSkillsSpinIceBallsRoundTheHeroAndRainArrowsOnTheMonster) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  const int64_t full = monster->m_EntityData->CurrentHP;
+  // The ice ring: two balls 2 above the hero, which fly out and hit the
+  // monster standing in their way.
+  hero->AddSkill(1102174);
+  int most = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    monster->SetPosition(hero->position() + engine::Vector3(3, 0, 0));
+    game->StepHeadless();
+    most = std::max(most, CountBullets(5483));
+  }
+  EXPECT_EQ(most, 2);
+  EXPECT_LT(monster->m_EntityData->CurrentHP, full);
+  // The poison rain: its arrows leave for the monster while the room lasts.
+  int arrows = 0;
+  struct Listener {
+    void On(GameEvents::Msgs::MsgOnSkillAfterPoison&) { ++*count; }
+    int* count;
+  } listener{&arrows};
+  GameEvents::EventCenter::AddEventListener<GameEvents::Msgs::MsgOnSkillAfterPoison>(
+      GameEvents::Msgs::MsgOnSkillAfterPoison::kEventName,
+      engine::Callback<void(GameEvents::Msgs::MsgOnSkillAfterPoison&)>(&listener, &Listener::On));
+  hero->AddSkill(1102173);
+  for (int frame = 0; frame < 120 && arrows == 0; ++frame) game->StepHeadless();
+  EXPECT_EQ(arrows, 1);
+  GameEvents::EventCenter::RemoveEventListener<GameEvents::Msgs::MsgOnSkillAfterPoison>(
+      GameEvents::Msgs::MsgOnSkillAfterPoison::kEventName,
+      engine::Callback<void(GameEvents::Msgs::MsgOnSkillAfterPoison&)>(&listener, &Listener::On));
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, TheClosedRoomBuffGivesNothingOnceTheRoomIsCleared) {
+  EntityHero* hero = Hero();
+  hero->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  hero->m_EntityData->Reborn();
+  RoomGenerateBase* rooms = nullptr;
+  for (int frame = 0; frame < 3000; ++frame) {
+    for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+      if (m->IsAlive()) m->ChangeHP(hero, -m->m_EntityData->CurrentHP - 1);
+    game->StepHeadless();
+    rooms = GameLogic::RoomSequencer();
+    if (rooms != nullptr && GameLogic::EnemyCount() == 0 && rooms->CanOpenDoorToBool()) break;
+    rooms = nullptr;
+  }
+  ASSERT_NE(rooms, nullptr) << "the room was never cleared";
+  for (int frame = 0; frame < 120 && hero->getBuffType(3034); ++frame) game->StepHeadless();
+  GameLogic::SendBuff(hero, hero, 3037, {});
+  for (int frame = 0; frame < 90; ++frame) {
+    game->StepHeadless();
+    EXPECT_FALSE(hero->getBuffType(3034)) << "frame " << frame;
+  }
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(SkillFamiliesInGameTest, PoisonRainArrowsMarkTheMonsterAndTheMarkTurnsIntoTheBurstingPoison) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  // Poison hits mark their target; a second mark while the first holds
+  // hands it over to the poison that bursts.
+  hero->AddSkill(1102701);
+  hero->m_EntityData->AddOrUpdateTag("RainBulletCount", 3, 0);
+  hero->AddSkill(1102173);
+  bool marked = false, bursting = false;
+  for (int frame = 0; frame < 300 && !bursting; ++frame) {
+    monster->SetPosition(hero->position() + engine::Vector3(0, 0, 3));
+    game->StepHeadless();
+    marked = marked || monster->getBuffType(2162);
+    bursting = monster->getBuffType(2163);
+  }
+  EXPECT_TRUE(marked);
+  EXPECT_TRUE(bursting);
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }

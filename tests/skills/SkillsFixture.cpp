@@ -221,7 +221,20 @@ std::string BuffRows() {
       "2176,aura,0,0,0,0,,,FixedDamage - 500/500,,,,0,0\n"
       "2177,aura got,0,0,0,0,,,,,,,300,0\n"
       "2178,speed from hits,0,0,0,0,,,Check + 1000/0,,,,0,0\n"
-      "2187,layers over time,0,0,0,0,,,Check + 1000/0,,10;4,,0,0\n";
+      "2187,layers over time,0,0,0,0,,,Check + 1000/0,,10;4,,0,0\n"
+      // Auras, the closed-room buff and the life lines.
+      "3031,aura,0,0,0,0,,,Check + 1000/0,,3034;3,,0,0\n"
+      "3032,aura two,0,0,0,0,,,Check + 1000/0,,3034;3,,0,0\n"
+      "3033,aura three,0,0,0,0,,,Check + 1000/0,,3034;3,,0,0\n"
+      "3038,hero aura,0,0,0,0,,,Check + 1000/0,,3034;3,,0,0\n"
+      "3034,aura gift,0,0,0,0,,,,,,,1500,0\n"
+      "3037,while the room holds,0,0,0,0,,,Check + 1000/0,,3034,,0,0\n"
+      "1016,life line,0,0,0,0,,,Check + 1000/0,,5;10;20,,0,0\n"
+      "10605,life line five,0,0,0,0,,,Check + 1000/0,,3;50;100,,0,0\n"
+      // The ball volleys.
+      "2173,poison rain,0,0,0,0,,,Check + 2000/0,,,,600000,0\n"
+      "2174,ice ring,0,0,0,0,,,Check + 5000/0,,,,0,0\n"
+      "2190,ice ring for one room,0,0,0,0,,,Check + 6000/0,,,,600000,0\n";
   // One first effect per hit type, ids 200 on.
   const char* types[] = {"FixedDamage", "HPRecover",      "Attack%",      "SelfAttack%", "AttackBase%",
                          "BodyHit%",    "SourceHP%",      "SourceHPMax%", "TargetHP%",   "TargetHPMax%",
@@ -263,8 +276,19 @@ const std::map<std::string, std::string>& Tables() {
        "4000030,charge,Effect/Charge,2,1,1\n"
        "4000027,war path one,Effect/WarPath1,2,1,1\n"
        "4000028,war path two,Effect/WarPath2,2,1,1\n"
-       "4000029,war path three,Effect/WarPath3,2,1,1\n"},
+       "4000029,war path three,Effect/WarPath3,2,1,1\n"
+       "4000054,aura mark three,Effect/AuraMark3,2,1,1\n"
+       "4000055,aura mark two,Effect/AuraMark2,2,1,1\n"
+       "4000056,hero aura mark,Effect/AuraMarkHero,2,1,1\n"
+       "4000057,aura mark,Effect/AuraMark1,2,1,1\n"},
       {"Buff_alone", BuffRows()},
+      // The ball volleys' bullets: the poison arrow and the ice ball.
+      {"Weapon_weapon",
+       roomfall::test::FullCsv(
+           "Weapon_weapon",
+           "WeaponID,SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,BulletType,Attack,Distance,Speed,"
+           "Ballistic,AliveTime",
+           {"5476,0,B_5476,1,1,1,10,14,16,0,2000", "5483,1,B_5483,1,1,1,10,99,0,0,20000"})},
       {"Sound_sound", "ID,Notes,Path,Volumn\n5000010,thunder,battle_thunder,1\n"},
       // The hero's animation controller reads the equipment kinds: none here.
       {"Equip_type", "EquipID,Type\n"},

@@ -72,6 +72,9 @@ BULLETS = {
     "Bullet_WardenSpike": sp.spiked_orb(sp.rgb("#8e1d2c")),
     "Bullet_Shard": sp.shard,
     "Bullet_Rock": sp.rock,
+    # The poison rain's arrow and the ice ring's ball.
+    "B_5476": sp.poison_arrow,
+    "B_5483": sp.orb(sp.rgb("#7fd8ff"), sp.rgb("#f0fbff")),
 }
 
 # Weapons whose bullet is a class of its own (the others fly as the plain
@@ -96,6 +99,12 @@ BULLET_CLASSES["9030105"] = "Bullet9030105"
 BULLET_CLASSES["151015"] = "Bullet151015"
 # Bullets whose hit sphere is wider than a shot's.
 BULLET_RADIUS = {"151015": 1.5}
+# Bullet models whose picture sits under named nodes the game reaches for:
+# the poison arrow's rain node, which the volley stretches to its size.
+BULLET_MODEL_NODES = {"B_5476": ["qiu_poison", "arrow_rain"]}
+# Bullets that hit with a capsule (the poison arrow, whose radius the volley
+# sets) rather than a sphere.
+BULLET_CAPSULES = {"5476"}
 # The frost bouncer's shards hang where they were made before they fly.
 BULLET_CLASSES["1016"] = "BulletWaitBase"
 # The ring shot of the first super skill flies as the hero's arrow.
@@ -147,6 +156,10 @@ EFFECTS = {
     "Game/Effect/Hit1003": (sp.burst("#ffa03a"), 1.2, 0.3),
     "Game/Effect/Learn": (sp.burst("#8ae0ff"), 1.6, 0.6),
     "Game/Effect/Burn": (sp.aura("#ff7a2a"), 1.1, None),
+    "Game/Effect/AuraMarkFocus": (sp.aura("#ffe27a"), 0.9, None),
+    "Game/Effect/AuraMarkHaste": (sp.aura("#7affc0"), 0.9, None),
+    "Game/Effect/AuraMarkHero": (sp.aura("#c08aff"), 0.9, None),
+    "Game/Effect/AuraMarkMight": (sp.aura("#ff5a8a"), 0.9, None),
     "Game/Effect/Stun": (sp.aura("#f4e04a"), 1.0, None),
     "Game/Effect/Coin": (sp.burst("#f4c430"), 0.6, 0.4),
     "Game/Effect/Heart": (sp.burst("#ff5a7a"), 0.6, 0.4),
@@ -279,7 +292,9 @@ EFFECT_ICON_FAMILY = {
     "149": "heal", "150": "attack", "151": "heal", "152": "attack", "153": "speed", "154": "move",
     "155": "health", "156": "attack", "157": "attack", "158": "move", "159": "attack", "160": "critical",
     "161": "critical", "162": "attack", "163": "attack", "164": "health", "165": "critical", "166": "attack",
-    "167": "health",
+    "167": "health", "168": "attack", "169": "heal",
+    # The ice ring.
+    "190": "attack",
     # The card levels: the slash, the aura and the ring.
     "170": "attack", "171": "critical", "172": "attack"}
 
@@ -549,16 +564,19 @@ def bullets(out, weapons):
         component = {"type": BULLET_CLASSES.get(row["WeaponID"], "BulletBase")}
         if row["WeaponID"] in BULLET_FIELDS:
             component["fields"] = BULLET_FIELDS[row["WeaponID"]]
-        doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER,
-               "components": [component,
-                              {"type": "SphereCollider",
-                               "fields": {"radius": BULLET_RADIUS.get(row["WeaponID"], 0.15), "isTrigger": True}}]}
+        radius = BULLET_RADIUS.get(row["WeaponID"], 0.15)
+        collider = ({"type": "CapsuleCollider", "fields": {"radius": radius, "height": 1, "isTrigger": True}}
+                    if row["WeaponID"] in BULLET_CAPSULES else
+                    {"type": "SphereCollider", "fields": {"radius": radius, "isTrigger": True}})
+        doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER, "components": [component, collider]}
         out.put("Game/Bullet/Bullet%s.json" % row["WeaponID"], dumps(doc))
     for model, fn in sorted(BULLETS.items()):
         path = "Game/Sprites/Bullet/" + model
         out.png(path + ".png", BULLET, BULLET, sp.draw(fn, BULLET))
-        out.put("Game/BulletModels/%s.json" % model,
-                dumps({"name": model, "children": [flat_sprite(path, sprite_scale(BULLET, 0.6), ORDER_BULLET, lift=0.3)]}))
+        node = flat_sprite(path, sprite_scale(BULLET, 0.6), ORDER_BULLET, lift=0.3)
+        for name in reversed(BULLET_MODEL_NODES.get(model, [])):
+            node = {"name": name, "children": [node]}
+        out.put("Game/BulletModels/%s.json" % model, dumps({"name": model, "children": [node]}))
 
 
 def pickups(out):
@@ -609,6 +627,45 @@ def thunder_line(out):
         "name": "ThunderLine",
         "components": [{"type": "ThunderLineCtrl"}, {"type": "AutoDespawn", "fields": {"DespawnTime": seconds}}],
         "children": [{"name": "line", "rotation": [0, -90, 0], "children": [bolt]}]}))
+
+
+# The life line: a green line from the start node to the end node, which
+# the beam's controller keeps on the two entities' effect nodes.
+LIFE_LINE = "Effect/Attributes/LifeLine"
+
+
+def life_line(out):
+    beam = {"name": "Life Beam", "components": [{"type": "LineRenderer", "fields": {
+        "startWidth": 0.12, "endWidth": 0.08, "startColor": [0.55, 1, 0.6, 0.9], "endColor": [0.2, 0.9, 0.45, 0.7],
+        "useWorldSpace": True, "sortingLayerName": "Hit", "sortingOrder": 0}}]}
+    out.put(LIFE_LINE + ".json", dumps({
+        "name": "LifeLine",
+        "components": [{"type": "LifeLineCtrl"}],
+        "children": [{"name": "LifeBeamStart"}, {"name": "LifeBeamEnd"}, beam]}))
+
+
+# The broken ground a burrowing soldier leaves where it goes down and comes
+# up: its "scale/sprite" node plays the show and miss clips, which swell the
+# crack in and shrink it away.
+GROUND_BREAK = ("Game/Models/3016_GroundBreak", 1.6)
+GROUND_BREAK_CLIPS = {"3028_GroundBreak_Show": [[0, 0.2], [0.25, 1.1], [0.4, 1]],
+                      "3028_GroundBreak_Miss": [[0, 1], [0.3, 0.2], [0.4, 0]]}
+
+
+def ground_break(out):
+    path, size = GROUND_BREAK
+    picture = "Game/Sprites/Effect/GroundBreak"
+    out.png(picture + ".png", BODY, BODY, sp.draw(sp.ground_break, BODY))
+    scale = sprite_scale(BODY, size)
+    clips = []
+    for name, keys in sorted(GROUND_BREAK_CLIPS.items()):
+        swell = [[t, round(v * scale, 4)] for t, v in keys]
+        clips.append({"name": name, "length": keys[-1][0], "wrapMode": 1,
+                      "channels": [{"property": "localScale.x", "keys": swell},
+                                   {"property": "localScale.y", "keys": swell}]})
+    sprite = flat_sprite(picture, scale, ORDER_PICKUP, lift=0.005)
+    sprite["components"].append({"type": "Animation", "fields": {"clips": clips}})
+    out.put(path + ".json", dumps({"name": "GroundBreak", "children": [{"name": "scale", "children": [sprite]}]}))
 
 
 def effects(out, fx_rows, preload_rows):
@@ -741,6 +798,8 @@ def build(content):
     pickups(out)
     markers(out)
     thunder_line(out)
+    life_line(out)
+    ground_break(out)
     effects(out, read_table(content, "Fx_fx"), read_table(content, "Preload_entity"))
     skill_objects(out)
     warnings(out)

@@ -217,6 +217,14 @@ def arrow(c, s):
     c.polygon([(m - 4, m + 13), (m, m + 8), (m + 4, m + 13), (m, m + 15)], rgb("#4fb3ff"))
 
 
+def poison_arrow(c, s):
+    m = s / 2
+    c.line(m, m + 12, m, m - 6, 3.4, INK)
+    c.line(m, m + 12, m, m - 6, 1.6, rgb("#8fdc5a"))
+    c.outlined_polygon([(m - 5, m - 5), (m + 5, m - 5), (m, m - 14)], rgb("#6fe03a"), INK, 1.2)
+    c.circle(m, m - 8, 2, rgb("#d8ff9a"))
+
+
 def orb(fill, core):
     def draw(c, s):
         m = s / 2
@@ -463,6 +471,18 @@ def aura(colour):
             a = 2 * math.pi * i / 6
             c.circle(m + (s / 2 - 5) * math.cos(a), m + (s / 2 - 5) * math.sin(a), 4, rgb(colour, 250))
     return draw
+
+
+def ground_break(c, s):
+    """Broken ground round a burrow: a dark hole with cracks running out."""
+    m = s / 2
+    c.polygon(regular(m, m, s / 2 - 6, 9), rgb("#5b4a38", 200))
+    for i in range(7):
+        a = 2 * math.pi * i / 7 + 0.3
+        r = s / 2 - 3
+        c.polygon([(m + 4 * math.cos(a + 1.2), m + 4 * math.sin(a + 1.2)), (m + r * math.cos(a), m + r * math.sin(a)),
+                   (m + 4 * math.cos(a - 1.2), m + 4 * math.sin(a - 1.2))], rgb("#2e241a", 230))
+    c.circle(m, m, s / 6, rgb("#1c140d", 245))
 
 
 # ---- the interface (64 x 64)
