@@ -17,7 +17,13 @@ class ShopOneDiamondBox : public engine::Component {
  public:
   // Finds "Text_Title" and the chest items below "list" in order.
   void Awake() override;
-  void OnEnable() override { OnInit(); }
+  void Start() override {
+    started = true;
+    OnInit();
+  }
+  void OnEnable() override {
+    if (started) OnInit();
+  }
   void OnInit();
   void OnLanguageChange();
   void UpdateNet() {}
@@ -25,4 +31,5 @@ class ShopOneDiamondBox : public engine::Component {
 
   engine::Text* Text_Title = nullptr;
   std::vector<ShopItemDiamondBoxBase*> mList;
+  bool started = false;
 };
