@@ -40,6 +40,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/net/Reachability.h"
 #include "platform/physics/ColliderGizmos.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -237,6 +238,10 @@ void GameApp::StartContent() {
   // straight into the chapter.
   MainModuleMediator::SetStartAtHub(options_.start.empty() ? !options_.headless && !options_.autopilot
                                                            : options_.start == "hub");
+  if (options_.network == "on" || options_.network == "off")
+    engine::Reachability::SetOverride(options_.network == "on"
+                                          ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                          : engine::NetworkReachability::NotReachable);
   // No item server stands behind this game: the shop's chest openings,
   // rolled on the device, are confirmed on the device.
   ShopItemDiamondBoxBase::sender = [](ShopItemDiamondBoxBase::Packet, Zek::Net::NetManager::Callback reply) {

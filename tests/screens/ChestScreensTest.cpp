@@ -17,13 +17,13 @@
 #include "save/equip/EquipData.h"
 #include "save/protocol/CCommonRespMsg.h"
 #include "save/protocol/ProtocolRequests.h"
+#include "save/stages/Stage.h"
 #include "screens/chest/BoxOpenBoxAniCtrl.h"
 #include "screens/chest/BoxOpenSingleUICtrl.h"
 #include "screens/chest/ShopItemDiamondBoxBase.h"
 #include "screens/chest/ShopOneDiamondBox.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "screens/hub/MainUIPages.h"
-#include "save/stages/Stage.h"
 #include "tables/TableSource.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
@@ -364,12 +364,11 @@ TEST_F(ChestScreens, TheChestWindowRefusesBadInputWithOneReport) {
     std::string report;
   };
   BoxOpenSingleProxy::Transfer noData;
-  for (const Case& c :
-       {Case{nullptr, "BoxOpenSingleUICtrl: proxy is null"},
-        Case{std::make_shared<Proxy>("BoxOpenSingleProxy"), "BoxOpenSingleUICtrl: proxy.Data is null"},
-        Case{std::make_shared<Proxy>("BoxOpenSingleProxy", std::any(3)),
-             "BoxOpenSingleUICtrl: proxy is not a BoxOpenSingleProxy.Transfer."},
-        Case{std::make_shared<BoxOpenSingleProxy>(noData), "BoxOpenUICtrl: Transfer.data is null."}}) {
+  for (const Case& c : {Case{nullptr, "BoxOpenSingleUICtrl: proxy is null"},
+                        Case{std::make_shared<Proxy>("BoxOpenSingleProxy"), "BoxOpenSingleUICtrl: proxy.Data is null"},
+                        Case{std::make_shared<Proxy>("BoxOpenSingleProxy", std::any(3)),
+                             "BoxOpenSingleUICtrl: proxy is not a BoxOpenSingleProxy.Transfer."},
+                        Case{std::make_shared<BoxOpenSingleProxy>(noData), "BoxOpenUICtrl: Transfer.data is null."}}) {
     Facade::Instance()->RemoveProxy("BoxOpenSingleProxy");
     if (c.proxy) Facade::Instance()->RegisterProxy(c.proxy);
     reports.clear();

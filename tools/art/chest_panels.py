@@ -37,7 +37,7 @@ def chest_item(kind, x):
     free = [label("Text_Free", (200, 60), (20, 0), 32)]
     if kind == "normal":
         free.append(node("Image_Ad", (40, 30), (-100, 0), [image([0.2, 0.25, 0.3, 1])]))
-    get = button("Button_Get", (320, 84), (0, -150), [0.3, 0.7, 0.35, 1], children=[
+    get = button("Button_Get", (320, 76), (0, -135), [0.3, 0.7, 0.35, 1], children=[
         node("FreeParent", (320, 84), (0, 0), children=free),
         node("NotFreeParent", (320, 84), (0, 0), children=[
             label("Text_Content", (160, 60), (-70, 0), 28),
@@ -46,22 +46,22 @@ def chest_item(kind, x):
                 node("Image_Ticket", (44, 44), (-60, 0), [image([0.25, 0.72, 0.91, 1])]),
                 label("Text_Extra", (160, 60), (30, 0), 34)], active=False)]),
         badge()])
-    return node("chest_" + kind, (480, 420), (x, 0), [{"type": ctrl}], [
+    return node("chest_" + kind, (480, 380), (x, 0), [{"type": ctrl}], [
         node("Image_BG", stretch=True, comps=[image([0.16, 0.19, 0.28, 1])]),
-        label("Text_Title", (440, 60), (0, 170), 36, GOLD),
-        node("Image_Icon", (200, 140), (0, 60), children=chest_picture(kind, 1.0 if kind == "normal" else 1.2)),
-        label("Text_BoxContent", (440, 40), (0, -40), 22, DIM),
-        countdown((0, -90)),
+        label("Text_Title", (440, 60), (0, 150), 36, GOLD),
+        node("Image_Icon", (200, 140), (0, 50), children=chest_picture(kind, 0.9 if kind == "normal" else 1.1)),
+        label("Text_BoxContent", (440, 40), (0, -35), 22, DIM),
+        countdown((0, -75)),
         get])
 
 
 def shop_page():
-    section = node("ShopOneDiamondBox", (1100, 520), (0, -20), [{"type": "ShopOneDiamondBox"}], [
-        label("Text_Title", (800, 60), (0, 240), 40),
-        node("list", (1100, 420), (0, -20), children=[chest_item("normal", -270), chest_item("large", 270)])])
+    section = node("ShopOneDiamondBox", (1100, 500), (0, 10), [{"type": "ShopOneDiamondBox"}, image([0.13, 0.15, 0.22, 1])], [
+        label("Text_Title", (800, 60), (0, 215), 40),
+        node("list", (1100, 400), (0, -30), children=[chest_item("normal", -270), chest_item("large", 270)])])
     return {"name": "0Shop", "components": [rect((1334, 750))],
             "children": [node("page", (1334, 750), comps=[{"type": "MainUIPage3Ctrl"}],
-                              children=[label("Title", (800, 80), (0, 300), 48, value="Shop"), section])]}
+                              children=[label("Title", (800, 80), (0, 310), 48, value="Shop"), section])]}
 
 
 def single_chest_panel():

@@ -81,9 +81,8 @@ void BoxOpenSingleRetryCtrl::Awake() {
 
 void BoxOpenSingleRetryCtrl::Init(int32_t type, int32_t now, int32_t old) {
   if (Image_Extra != nullptr)
-    Image_Extra->SetSprite(SpriteManager::GetUICommonCurrency(type == BoxOpenBoxAniCtrl::kLarge
-                                                                  ? CurrencyType::DiamondBoxLarge
-                                                                  : CurrencyType::DiamondBoxNormal));
+    Image_Extra->SetSprite(SpriteManager::GetUICommonCurrency(
+        type == BoxOpenBoxAniCtrl::kLarge ? CurrencyType::DiamondBoxLarge : CurrencyType::DiamondBoxNormal));
   LocalSave& save = LocalSave::Instance();
   if (mRedNodeCtrl != nullptr) {
     mRedNodeCtrl->SetType(RedNodeType::eRedCount);
@@ -137,8 +136,7 @@ void BoxOpenSingleUICtrl::OnInit() {
   mWindowID = WindowID::WindowID_BoxOpenSingle;
   mBoxCtrl = Part<BoxOpenBoxAniCtrl>(transform(), "box");
   Button_Close = Part<ButtonCtrl>(transform(), "Button_Close");
-  if (Button_Close != nullptr)
-    Button_Close->onClick = [] { WindowUI::CloseWindow(WindowID::WindowID_BoxOpenSingle); };
+  if (Button_Close != nullptr) Button_Close->onClick = [] { WindowUI::CloseWindow(WindowID::WindowID_BoxOpenSingle); };
   effect_light = At(transform(), "effect_light");
   titleparent = At(transform(), "titleparent");
   equipparent = Part<engine::CanvasGroup>(transform(), "equipparent");
@@ -257,7 +255,10 @@ void BoxOpenSingleUICtrl::RevealItem() {
     Image_Icon->SetSprite(equipdata.Icon());
     Image_Icon->SetColor(black);
   }
-  if (Image_BG != nullptr) Image_BG->SetColor(black);
+  if (Image_BG != nullptr) {
+    Image_BG->SetSprite(SpriteManager::GetCharUI("CharUI_Quality" + std::to_string(equipdata.Quality())));
+    Image_BG->SetColor(black);
+  }
   Active(effect_light, true);
 
   auto seq = NewSequence();

@@ -5,12 +5,12 @@
 
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
+#include "framework/sprites/CurrencyType.h"
 #include "framework/util/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
-#include "framework/sprites/CurrencyType.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -58,13 +58,26 @@ Zek::Net::ItemGrant GrantOf(const std::vector<ShopItemDiamondBoxBase::DropData>&
     }
     if (line.type != TableTool::PropType::eCurrency) continue;
     switch (line.id) {
-      case 1: g.gold += line.count; break;
-      case 2: g.diamond += line.count; break;
-      case 3: g.key += line.count; break;
-      case 21: g.diamondBoxNormal += line.count; break;
-      case 22: g.diamondBoxLarge += line.count; break;
-      case 1001: g.exp += line.count; break;
-      default: break;
+      case 1:
+        g.gold += line.count;
+        break;
+      case 2:
+        g.diamond += line.count;
+        break;
+      case 3:
+        g.key += line.count;
+        break;
+      case 21:
+        g.diamondBoxNormal += line.count;
+        break;
+      case 22:
+        g.diamondBoxLarge += line.count;
+        break;
+      case 1001:
+        g.exp += line.count;
+        break;
+      default:
+        break;
     }
   }
   return g;
@@ -271,7 +284,8 @@ void ShopItemDiamondBoxBase::OnReply(Zek::Net::NetResponse& response, const Pend
   for (const auto& record : pending.packet->arrayEquipItems)
     if (refusal.empty() && !HasEquipRow(static_cast<int32_t>(record.m_nEquipID)))
       refusal = "no equipment row " + std::to_string(record.m_nEquipID);
-  if (pending.roll.front().type != TableTool::PropType::eEquip && refusal.empty()) refusal = "first line is no equipment";
+  if (pending.roll.front().type != TableTool::PropType::eEquip && refusal.empty())
+    refusal = "first line is no equipment";
   if (!refusal.empty()) {
     Zek::link::SdkManager::Bugly_Report(kTag, refusal);
     CloseSingle();
