@@ -18,6 +18,7 @@
 #include "save/protocol/CCommonRespMsg.h"
 #include "save/protocol/ProtocolRequests.h"
 #include "save/stages/Stage.h"
+#include "screens/chest/BoxChooseUICtrl.h"
 #include "screens/chest/BoxOpenBoxAniCtrl.h"
 #include "screens/chest/BoxOpenSingleUICtrl.h"
 #include "screens/chest/ShopItemDiamondBoxBase.h"
@@ -386,6 +387,44 @@ TEST_F(ChestScreens, ChestStateNamesCarryTheChestsSuffix) {
   EXPECT_EQ(BoxOpenBoxAniCtrl::StateName(S::BoxOpenShow, kLarge), "BoxOpenShow_eLarge");
   EXPECT_EQ(BoxOpenBoxAniCtrl::StateName(S::BoxOpenOpen, kNormal), "BoxOpenOpen_eNormal");
   EXPECT_EQ(BoxOpenBoxAniCtrl::StateName(S::BoxOpenStand, 7), "BoxOpenStand_");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChestScreens, TheChooserCountsDownToAFreeChestAndHoldsStillWhileTheOpeningsAreFull) {
+  WindowUI::ShowWindow(W::WindowID_BoxChoose);
+  auto* m = dynamic_cast<MediatorBase*>(Facade::Instance()->RetrieveMediator("BoxChooseMediator").get());
+  ASSERT_NE(m, nullptr);
+  auto* w = m->Panel()->GetComponentInChildren<BoxChooseUICtrl>(true);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Text_Title->text(), "Choose a Chest");
+  ASSERT_EQ(w->mButtons.size(), 2u);
+  BoxChooseButtonCtrl* b = w->mButtons[0];
+  EXPECT_EQ(b->chooseType, kNormal);
+  EXPECT_EQ(b->needgold, 1500);
+  EXPECT_EQ(b->Text_Get->text(), "Diamond Chest");
+  struct Case {
+    int64_t remaining;
+    bool free;
+  };
+  Save().UsserInfo_SetTimeBoxCount(kNormal, 0);
+  for (Case c : {Case{3661, false}, Case{1, false}, Case{0, true}, Case{-30, true}}) {
+    b->localtime = Zek::Util::Utils::GetTimeStamp() - b->needtime + c.remaining;
+    b->Update();
+    EXPECT_EQ(b->Text_FreeGet->gameObject()->activeSelf(), c.free) << c.remaining;
+    EXPECT_EQ(b->Text_FreeTime->gameObject()->activeSelf(), !c.free) << c.remaining;
+    EXPECT_EQ(b->mGoldCtrl->gameObject()->activeSelf(), !c.free) << c.remaining;
+    if (c.remaining == 3661) {
+      EXPECT_EQ(b->Text_FreeTime->text(), "Free in 01:01:01");
+    }
+  }
+  // Full: the button keeps what it showed last.
+  Save().UsserInfo_SetTimeBoxCount(kNormal, 1);
+  b->localtime = Zek::Util::Utils::GetTimeStamp();
+  b->Update();
+  EXPECT_TRUE(b->Text_FreeGet->gameObject()->activeSelf());
 }
 
 }  // namespace

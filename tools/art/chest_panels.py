@@ -102,5 +102,25 @@ def single_chest_panel():
     return panel("BoxOpenSingleUIPanel", children, "BoxOpenSingleUICtrl", (0, 0))
 
 
+def choose_button(x):
+    fg = node("fg", (300, 200), (0, 0), children=[
+        label("Text_Get", (280, 50), (0, 60), 32, GOLD),
+        label("Text_FreeGet", (280, 50), (0, -50), 32, value="Free"),
+        gold_text("ResourceText", (0, -50), 32)])
+    return node("BoxChooseButton%d" % x, (300, 260), (x, 0), [{"type": "BoxChooseButtonCtrl"}], [
+        node("Button", (300, 200), (0, 0), [image([0.2, 0.24, 0.34, 1]), {"type": "ButtonCtrl", "fields": {"mType": 0}}],
+             [fg, label("Text_FreeTime", (300, 40), (0, -125), 24, DIM)])])
+
+
+def choose_panel():
+    children = [node("Button_Shadow", stretch=True, comps=[image([0.06, 0.07, 0.1, 0.9]), {"type": "ButtonCtrl"}]),
+                node("window", (760, 420), (0, 0), [image([0.16, 0.19, 0.28, 1])]),
+                label("Text_Title", (600, 70), (0, 160), 40),
+                node("list", (700, 260), (0, -30), children=[choose_button(-170), choose_button(170)]),
+                button("Button_Close", (80, 80), (350, 180), [0.55, 0.25, 0.22, 1], "X", 36)]
+    return panel("BoxChooseUIPanel", children, "BoxChooseUICtrl", (0, 0))
+
+
 def chest_panels(out, dumps):
     out.put("UIPanel/BoxOpenSingleUIPanel.json", dumps(single_chest_panel()))
+    out.put("UIPanel/BoxChooseUIPanel.json", dumps(choose_panel()))
