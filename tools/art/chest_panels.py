@@ -55,10 +55,16 @@ def chest_item(kind, x):
         get])
 
 
-def shop_page():
-    section = node("ShopOneDiamondBox", (1100, 500), (0, 10), [{"type": "ShopOneDiamondBox"}, image([0.13, 0.15, 0.22, 1])], [
+# The section of diamond chests, for a shop page to host.
+def diamond_box_section():
+    comps = [{"type": "ShopOneDiamondBox"}, image([0.13, 0.15, 0.22, 1])]
+    return node("ShopOneDiamondBox", (1100, 500), (0, 10), comps, [
         label("Text_Title", (800, 60), (0, 215), 40),
         node("list", (1100, 400), (0, -30), children=[chest_item("normal", -270), chest_item("large", 270)])])
+
+
+def shop_page():
+    section = diamond_box_section()
     return {"name": "0Shop", "components": [rect((1334, 750))],
             "children": [node("page", (1334, 750), comps=[{"type": "MainUIPage3Ctrl"}],
                               children=[label("Title", (800, 80), (0, 310), 48, value="Shop"), section])]}
@@ -108,7 +114,8 @@ def choose_button(x):
         label("Text_FreeGet", (280, 50), (0, -50), 32, value="Free"),
         gold_text("ResourceText", (0, -50), 32)])
     return node("BoxChooseButton%d" % x, (300, 260), (x, 0), [{"type": "BoxChooseButtonCtrl"}], [
-        node("Button", (300, 200), (0, 0), [image([0.2, 0.24, 0.34, 1]), {"type": "ButtonCtrl", "fields": {"mType": 0}}],
+        node("Button", (300, 200), (0, 0),
+             [image([0.2, 0.24, 0.34, 1]), {"type": "ButtonCtrl", "fields": {"mType": 0}}],
              [fg, label("Text_FreeTime", (300, 40), (0, -125), 24, DIM)])])
 
 
