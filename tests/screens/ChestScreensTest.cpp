@@ -20,7 +20,9 @@
 #include "save/stages/Stage.h"
 #include "screens/chest/BoxChooseUICtrl.h"
 #include "screens/chest/BoxOpenBoxAniCtrl.h"
+#include "screens/chest/BoxOpenProxy.h"
 #include "screens/chest/BoxOpenSingleUICtrl.h"
+#include "screens/chest/BoxOpenUICtrl.h"
 #include "screens/chest/ShopItemDiamondBoxBase.h"
 #include "screens/chest/ShopOneDiamondBox.h"
 #include "screens/hub/MainModuleMediator.h"
@@ -425,6 +427,109 @@ TEST_F(ChestScreens, TheChooserCountsDownToAFreeChestAndHoldsStillWhileTheOpenin
   b->localtime = Zek::Util::Utils::GetTimeStamp();
   b->Update();
   EXPECT_TRUE(b->Text_FreeGet->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class ChestOpening : public ChestScreens {
+ protected:
+  BoxOpenUICtrl* Open(std::vector<TableTool::Drop_DropModel::DropData> list) {
+    BoxOpenProxy::Transfer t;
+    t.hasList = true;
+    t.list = std::move(list);
+    t.diamonds = {50, 80};
+    t.retry_callback = [this] { ++retries; };
+    Facade::Instance()->RegisterProxy(std::make_shared<BoxOpenProxy>(t));
+    WindowUI::ShowWindow(W::WindowID_BoxOpen);
+    return Window();
+  }
+  static BoxOpenUICtrl* Window() {
+    auto* m = dynamic_cast<MediatorBase*>(Facade::Instance()->RetrieveMediator("BoxOpenModuleMediator").get());
+    return m != nullptr && m->Panel() != nullptr ? m->Panel()->GetComponentInChildren<BoxOpenUICtrl>(true) : nullptr;
+  }
+  static bool Open43() { return WindowUI::IsWindowOpened(W::WindowID_BoxOpenOne); }
+  static bool CloseShown(BoxOpenUICtrl* w) {
+    return w->mButtonClose->transform()->parent()->gameObject()->activeSelf();
+  }
+  static TableTool::Drop_DropModel::DropData Entry(TableTool::PropType type, int id, int count) {
+    TableTool::Drop_DropModel::DropData d;
+    d.type = type;
+    d.id = id;
+    d.count = count;
+    return d;
+  }
+  int retries = 0;
+};
+
+TEST_F(ChestOpening, EntriesAreRevealedOneAtATimeThenLaidOutBeforeCloseAndRetryShow) {
+  using P = TableTool::PropType;
+  BoxOpenUICtrl* w = Open({Entry(P::eEquip, 141010, 1), Entry(P::eEquip, 141010, 1), Entry(P::eCurrency, 1, 30)});
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->mEquipTransfer.size(), 3u);  // equal pieces stay apart
+  EXPECT_EQ(w->mBoxCtrl->playedState, "BoxOpenShow");
+  EXPECT_FALSE(CloseShown(w));
+  Steps(96);  // 1.6 s
+  EXPECT_EQ(w->mBoxCtrl->playedState, "BoxOpenOpen");
+  EXPECT_FALSE(Open43());
+  Steps(6);  // past 1.65 s
+  EXPECT_TRUE(Open43());
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(w->currentIndex, i - 1);
+    WindowUI::CloseWindow(W::WindowID_BoxOpenOne);
+    Steps(2);
+    EXPECT_EQ(Open43(), i < 3) << i;
+  }
+  // The grid: its title 0.3 s and three items 0.2 s apart.
+  EXPECT_EQ(w->mState, BoxOpenUICtrl::EState::eDoing);
+  Steps(48);  // 0.8 s: the last item's pause still runs
+  EXPECT_EQ(w->mState, BoxOpenUICtrl::EState::eDoing);
+  Steps(10);
+  EXPECT_EQ(w->mState, BoxOpenUICtrl::EState::eDone);
+  EXPECT_TRUE(CloseShown(w));
+  EXPECT_EQ(w->mGoldCtrl->value, 80);  // the open count 1 prices the second entry
+}
+
+TEST_F(ChestOpening, AnEmptyChestShowsOnlyTheGridsTitleAndTheRetryRuleChecksTheDiamonds) {
+  BoxOpenUICtrl* w = Open({});
+  ASSERT_NE(w, nullptr);
+  Steps(102);
+  EXPECT_FALSE(Open43());
+  Steps(30);
+  EXPECT_EQ(w->mState, BoxOpenUICtrl::EState::eDone);
+  struct Case {
+    int64_t diamonds;
+    int runs;
+  };
+  for (Case c : {Case{79, 0}, Case{80, 1}}) {
+    retries = 0;
+    Facade::Instance()->RemoveProxy("ShopSingleProxy");
+    SetDiamonds(c.diamonds);
+    w->OnRetry();
+    EXPECT_EQ(retries, c.runs) << c.diamonds;
+    EXPECT_EQ(Facade::Instance()->RetrieveProxy("ShopSingleProxy") != nullptr, c.runs == 0) << c.diamonds;
+  }
+}
+
+TEST_F(ChestOpening, BadInputIsReportedOnceAndTheWindowCloses) {
+  struct Case {
+    std::shared_ptr<Proxy> proxy;
+    std::string report;
+  };
+  BoxOpenProxy::Transfer noList;
+  for (const Case& c : {Case{nullptr, "BoxOpenUICtrl: proxy is null"},
+                        Case{std::make_shared<Proxy>("BoxOpenProxy"), "BoxOpenUICtrl: proxy.Data is null"},
+                        Case{std::make_shared<Proxy>("BoxOpenProxy", std::any(std::vector<int>{1})),
+                             "BoxOpenUICtrl: proxy is not a BoxOpenProxy.Transfer."},
+                        Case{std::make_shared<BoxOpenProxy>(noList), "BoxOpenUICtrl: proxy.list is null."}}) {
+    Facade::Instance()->RemoveProxy("BoxOpenProxy");
+    if (c.proxy) Facade::Instance()->RegisterProxy(c.proxy);
+    reports.clear();
+    WindowUI::ShowWindow(W::WindowID_BoxOpen);
+    EXPECT_EQ(reports, (std::vector<std::string>{c.report}));
+    EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_BoxOpen));
+  }
 }
 
 }  // namespace

@@ -70,14 +70,19 @@ def shop_page():
                               children=[label("Title", (800, 80), (0, 310), 48, value="Shop"), section])]}
 
 
-def single_chest_panel():
-    box = node("box", (300, 220), (0, -210), [{"type": "BoxOpenBoxAniCtrl"}], [
+# The chest of the chest windows: its two bodies and its three effects.
+def chest_box(pos):
+    return node("box", (300, 220), pos, [{"type": "BoxOpenBoxAniCtrl"}], [
         node("effect_open", (340, 260), (0, 0), [image([1, 0.9, 0.5, 0.35])], active=False),
         node("boxshowing", (380, 300), (0, 0), [image([1, 1, 0.8, 0.25])], active=False),
         node("boxshowone", (420, 340), (0, 0), [image([1, 1, 1, 0.6])], active=False),
         node("child_box", (160, 60), (0, -20), [image([0.54, 0.35, 0.17, 1])],
              [node("Image_Down", (160, 60), (0, 0), [image([1, 1, 1, 1])])]),
         node("child_box2d", (170, 50), (0, 35), [image([0.43, 0.28, 0.14, 1])])])
+
+
+def single_chest_panel():
+    box = chest_box((0, -210))
     retry_button = button("Button_Retry", (340, 90), (0, 0), [0.3, 0.7, 0.35, 1], children=[
         node("RedNode", (40, 40), (160, 40), [{"type": "RedNodeCtrl"}], [node("child", (40, 40), (0, 0))])])
     retry = node("retry", (420, 120), (0, -210), [{"type": "BoxOpenSingleRetryCtrl"}], [
@@ -128,6 +133,22 @@ def choose_panel():
     return panel("BoxChooseUIPanel", children, "BoxChooseUICtrl", (0, 0))
 
 
+def chest_open_panel():
+    get = node("get", (800, 400), (0, 40), [{"type": "BoxOpenGetCtrl"}], [
+        node("child", (800, 400), (0, 0), children=[
+            label("Text_Title", (600, 70), (0, 160), 44, GOLD),
+            node("itemparent", (800, 300), (0, 20))])])
+    retry = node("retryparent", (340, 90), (0, -250), children=[
+        button("Button_Retry", (340, 90), (0, 0), [0.3, 0.7, 0.35, 1], children=[
+            label("Text_Retry", (160, 60), (-70, 0), 30, value="Again"), gold_text("Gold", (70, 0), 30)])])
+    close = node("closeparent", (90, 90), (600, 310),
+                 children=[button("Button_Close", (90, 90), (0, 0), [0.55, 0.25, 0.22, 1], "X", 40)])
+    children = [node("bg", stretch=True, comps=[image([0.06, 0.07, 0.1, 0.94])]),
+                chest_box((0, -40)), get, retry, close]
+    return panel("BoxOpenUIPanel", children, "BoxOpenUICtrl", (0, 0))
+
+
 def chest_panels(out, dumps):
+    out.put("UIPanel/BoxOpenUIPanel.json", dumps(chest_open_panel()))
     out.put("UIPanel/BoxOpenSingleUIPanel.json", dumps(single_chest_panel()))
     out.put("UIPanel/BoxChooseUIPanel.json", dumps(choose_panel()))
