@@ -21,6 +21,7 @@
 #include "screens/chest/BoxChooseUICtrl.h"
 #include "screens/chest/BoxOpenBoxAniCtrl.h"
 #include "screens/chest/BoxOpenProxy.h"
+#include "screens/chest/BoxOpenScrollCtrl.h"
 #include "screens/chest/BoxOpenSingleUICtrl.h"
 #include "screens/chest/BoxOpenUICtrl.h"
 #include "screens/chest/ShopItemDiamondBoxBase.h"
@@ -530,6 +531,71 @@ TEST_F(ChestOpening, BadInputIsReportedOnceAndTheWindowCloses) {
     EXPECT_EQ(reports, (std::vector<std::string>{c.report}));
     EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_BoxOpen));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A strip of 25 cells 100 wide, built in place.
+class ChestStrip : public ChestScreens {
+ protected:
+  BoxOpenScrollCtrl* Make() {
+    root = engine::GameObject::Create("strip");
+    root->AddComponent<engine::RectTransform>();
+    engine::Ref<engine::GameObject> parent = engine::GameObject::Create("scrollparent", root->transform());
+    parent->AddComponent<engine::RectTransform>();
+    for (int i = 0; i < BoxOpenScrollCtrl::kCount; ++i) {
+      engine::Ref<engine::GameObject> cell = engine::GameObject::Create(std::to_string(i), parent->transform());
+      cell->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 100});
+      cell->AddComponent<BoxOpenOneCtrl>();
+    }
+    return root->AddComponent<BoxOpenScrollCtrl>();
+  }
+  engine::Ref<engine::GameObject> root;
+};
+
+TEST_F(ChestStrip, FewIdsRepeatAroundTheStripAndARunOutStopsOnTheResult) {
+  BoxOpenScrollCtrl* strip = Make();
+  ASSERT_EQ(strip->mList.size(), 25u);
+  EXPECT_FLOAT_EQ(strip->perwidth, 100);
+  strip->Init({141010, 141011, 221010});
+  for (BoxOpenOneCtrl* cell : strip->mList) EXPECT_NE(cell->shownId, 0);
+  Steps(1);  // the spin starts
+  EXPECT_EQ(strip->state, 1);
+  for (int i = 0; i < 30; ++i) strip->Step(0.1f);
+  EXPECT_GT(strip->gocount, 0);
+  for (BoxOpenOneCtrl* cell : strip->mList) EXPECT_NE(cell->shownId, 0);
+  bool ended = false;
+  strip->OnScrollEnd = [&] { ended = true; };
+  TableTool::Drop_DropModel::DropData result;
+  result.id = 221010;
+  strip->ReceiveData(result);
+  EXPECT_EQ(strip->state, 2);
+  EXPECT_GE(strip->currentindex, 0);
+  EXPECT_LT(strip->currentindex, 3);
+  EXPECT_EQ(strip->mEquips[static_cast<size_t>(strip->resultindex)], 221010);
+  for (int i = 0; i < 40 && strip->state == 2; ++i) strip->Step(0.1f);
+  EXPECT_EQ(strip->state, 3);
+  EXPECT_FLOAT_EQ(strip->framealldis, strip->maxlength);
+  Steps(250);  // the 4 s slow-down
+  EXPECT_TRUE(ended);
+}
+
+TEST_F(ChestStrip, AResultThatIsNoEquipmentIsReportedAndTheStripStillRunsOut) {
+  BoxOpenScrollCtrl* strip = Make();
+  strip->Init({141010});
+  Steps(1);
+  strip->Step(0.5f);
+  const int32_t before = strip->currentindex;
+  TableTool::Drop_DropModel::DropData gold;
+  gold.id = 1;
+  strip->ReceiveData(gold);
+  EXPECT_EQ(reports, (std::vector<std::string>{"BoxOpenScrollCtrl: GetResultIndex[1] is error."}));
+  EXPECT_EQ(strip->currentindex, before);
+  EXPECT_EQ(strip->state, 2);
+  for (int i = 0; i < 40 && strip->state == 2; ++i) strip->Step(0.1f);
+  EXPECT_EQ(strip->state, 3);
 }
 
 }  // namespace

@@ -143,8 +143,15 @@ def chest_open_panel():
             label("Text_Retry", (160, 60), (-70, 0), 30, value="Again"), gold_text("Gold", (70, 0), 30)])])
     close = node("closeparent", (90, 90), (600, 310),
                  children=[button("Button_Close", (90, 90), (0, 0), [0.55, 0.25, 0.22, 1], "X", 40)])
+    cell_comps = [image([0.2, 0.23, 0.33, 1]), {"type": "BoxOpenOneCtrl"}]
+    cells = [node("cell%d" % i, (110, 110), (110 * i, 0), cell_comps,
+                  [node("Image_Icon", (90, 90), (0, 0), [image([1, 1, 1, 1])]),
+                   label("Text_Value", (110, 24), (0, -45), 16, DIM)]) for i in range(25)]
+    # The strip stays hidden unless the window runs it.
+    strip = node("strip", (1334, 120), (0, 200), [{"type": "BoxOpenScrollCtrl"}],
+                 [node("scrollparent", (1334, 120), (-600, 0), children=cells)], active=False)
     children = [node("bg", stretch=True, comps=[image([0.06, 0.07, 0.1, 0.94])]),
-                chest_box((0, -40)), get, retry, close]
+                chest_box((0, -40)), get, strip, retry, close]
     return panel("BoxOpenUIPanel", children, "BoxOpenUICtrl", (0, 0))
 
 
