@@ -29,7 +29,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* UsageText() {
   return "usage: roomfall [--headless] [--autopilot] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
          "                [--screenshot FILE.png] [--keys STEPS] [--fixed-step] [--demo render|widgets|hero]\n"
-         "                [--mode main|survivor|crystal|material|gold] [--start hub|chapter]\n"
+         "                [--mode main|survivor|crystal|material|gold] [--start hub|chapter] [--network auto|on|off]\n"
          "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss|none] [--verbose]";
 }
 
@@ -123,6 +123,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.start)) return result;
       if (o.start != "hub" && o.start != "chapter") {
         result.error = "--start takes hub or chapter, got '" + o.start + "'";
+        return result;
+      }
+    } else if (name == "--network") {
+      if (!value(o.network)) return result;
+      if (o.network != "auto" && o.network != "on" && o.network != "off") {
+        result.error = "--network takes auto, on or off, got '" + o.network + "'";
         return result;
       }
     } else if (name == "--demo") {

@@ -36,6 +36,9 @@ struct AppOptions {
   // the chosen chapter); empty: the hub for a desktop window, the chapter
   // for a headless or auto-pilot run.
   std::string start;
+  // Whether the device counts as online: "on" or "off" fixes it, "auto"
+  // (or empty) asks the device's network interfaces.
+  std::string network;
   // The closing lines on standard output (frames run, the run record). A
   // program that embeds the game and writes its own output turns them off;
   // no command-line flag sets it.

@@ -40,6 +40,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/net/Reachability.h"
 #include "platform/physics/ColliderGizmos.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -53,6 +54,7 @@
 #include "platform/widgets/WidgetsDemo.h"
 #include "save/LocalSave.h"
 #include "save/net/NetSaveLink.h"
+#include "screens/chest/ShopItemDiamondBoxBase.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "tables/TableReport.h"
 #include "tables/TableSource.h"
@@ -236,6 +238,17 @@ void GameApp::StartContent() {
   // straight into the chapter.
   MainModuleMediator::SetStartAtHub(options_.start.empty() ? !options_.headless && !options_.autopilot
                                                            : options_.start == "hub");
+  if (options_.network == "on" || options_.network == "off")
+    engine::Reachability::SetOverride(options_.network == "on"
+                                          ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                          : engine::NetworkReachability::NotReachable);
+  // No item server stands behind this game: the shop's chest openings,
+  // rolled on the device, are confirmed on the device.
+  ShopItemDiamondBoxBase::sender = [](ShopItemDiamondBoxBase::Packet, Zek::Net::NetManager::Callback reply) {
+    Zek::Net::NetResponse confirmed;
+    confirmed.error = std::make_shared<GameProtocol::CCommonRespMsg>();
+    if (reply) reply(confirmed);
+  };
   run_ = std::make_unique<AutoPilotRun>(options_.autopilot);
   testScreen_ = std::make_unique<TestScreen>();
   // The application's start: the run snapshot's state is loaded before the

@@ -31,10 +31,11 @@ TEST(AppOptions, ParsesEveryFlagInBothSpellings) {
   EXPECT_EQ(r.options.demo, "render");
   EXPECT_TRUE(r.options.verbose);
   EXPECT_FALSE(r.options.fixedStep);
-  auto windowed = ParseOptions({"--screenshot", "s.png", "--fixed-step"});
+  auto windowed = ParseOptions({"--screenshot", "s.png", "--fixed-step", "--network", "on"});
   ASSERT_TRUE(windowed.ok()) << windowed.error;
   EXPECT_EQ(windowed.options.screenshot, "s.png");
   EXPECT_TRUE(windowed.options.fixedStep);
+  EXPECT_EQ(windowed.options.network, "on");
   EXPECT_FALSE(windowed.options.verbose);
 }
 
@@ -60,6 +61,7 @@ TEST(AppOptions, BadInputGivesOneLineErrors) {
       {{"--frames", "-1"}, "--frames needs a whole number of 0 or more, got '-1'"},
       {{"--seed", "1x"}, "--seed needs a whole number of 0 or more, got '1x'"},
       {{"--demo", "x"}, "--demo takes render, widgets or hero, got 'x'"},
+      {{"--network", "yes"}, "--network takes auto, on or off, got 'yes'"},
       {{"--headless=yes"}, "unknown option '--headless=yes'"},
       {{"--headless", "--screenshot", "s.png"}, "--screenshot needs a window; it cannot be used with --headless"},
       {{"--screenshot=s.png", "--headless"}, "--screenshot needs a window; it cannot be used with --headless"},

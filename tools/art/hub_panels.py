@@ -247,10 +247,11 @@ def unlock_skill_one():
 
 
 def hub_panels(out, dumps, chapters):
+    import chest_panels  # it builds on this file's helpers
     out.put("UIPanel/UnlockStageUIPanel.json", dumps(unlock_stage_panel()))
     out.put("UIPanel/MainUI/UnlockSkillOne.json", dumps(unlock_skill_one()))
     out.put("UIPanel/MainUIPanel.json", dumps(main_panel()))
-    out.put("UIPanel/MainUI/0Shop.json", dumps(soon_page("0Shop", "Shop")))
+    out.put("UIPanel/MainUI/0Shop.json", dumps(chest_panels.shop_page()))
     out.put("UIPanel/MainUI/2Battle.json", dumps(battle_page()))
     out.put("UIPanel/MainUI/3Card.json", dumps(soon_page("3Card", "Talent")))
     out.put("UIPanel/MainUI/4.json", dumps(settings_page()))
@@ -262,6 +263,7 @@ def hub_panels(out, dumps, chapters):
     out.put("UIPanel/LevelUpUIPanel.json", dumps(level_up_panel()))
     out.put("UIPanel/StageListUIPanel.json", dumps(stage_list_panel()))
     equip_panels(out, dumps)
+    chest_panels.chest_panels(out, dumps)
 
 
 # ---- Equipment: the hero page, the item widget and its windows ---------------------------------

@@ -273,6 +273,8 @@ UI_COMMON = {
     "UICommon_RedNode_Wear": sp.badge_wear,
     "UICommon_RedNode_Up": sp.badge_up,
     "UICommon_RedNode_Combine": sp.badge_combine,
+    "UICommon_Box01_Down": sp.chest_down(sp.rgb("#7a4fc0")),
+    "UICommon_Box02_Down": sp.chest_down(sp.rgb("#8a5a2b")),
 }
 
 # The attribute a skill raises -> its icon family.

@@ -774,3 +774,13 @@ def upgrade_arrow(c, s):
     m = s / 2
     c.outlined_polygon([(m, m + 20), (m + 16, m), (m + 7, m), (m + 7, m - 18), (m - 7, m - 18), (m - 7, m), (m - 16, m)],
                        rgb("#4ad66d"), INK, 2.5)
+
+
+# The lower half of a chest: its body with a band and a lock plate.
+def chest_down(fill):
+    def draw(c, s):
+        m = s / 2
+        c.outlined_polygon([(m - 26, m - 6), (m + 26, m - 6), (m + 26, m + 22), (m - 26, m + 22)], fill, INK, 2.5)
+        c.rect(m - 26, m + 2, 52, 5, rgb("#f2c64a"))
+        c.rect(m - 5, m - 6, 10, 12, rgb("#f2c64a"))
+    return draw

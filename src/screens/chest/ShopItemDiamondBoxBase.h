@@ -1,0 +1,143 @@
+// The diamond chests of the shop: ShopItemDiamondBoxBase is one chest item
+// (its price by open count, the timed free opening and its countdown, the
+// extra openings, the roll and the item-grant request, and the reply that
+// spends the opening, puts the piece into the bag and shows the single
+// chest window); ShopItemDiamondBoxNormal and ShopItemDiamondBoxLarge are
+// the two chests.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "save/net/NetManager.h"
+#include "screens/chest/BoxOpenSingleProxy.h"
+#include "tables/Drop_DropModel.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+class ButtonCtrl;
+class CountDownCtrl;
+class GoldTextCtrl;
+class RedNodeCtrl;
+
+class ShopItemDiamondBoxBase : public engine::Component {
+ public:
+  using DropData = TableTool::Drop_DropModel::DropData;
+  using Packet = std::shared_ptr<GameProtocol::CReqItemPacket>;
+  // Sends an item-grant request and hands its reply on. Unset: the network
+  // facade's send without retries.
+  using Sender = std::function<void(Packet, Zek::Net::NetManager::Callback)>;
+  static inline Sender sender;
+
+  // The opening a request stands for, kept until its reply.
+  struct Pending {
+    std::vector<DropData> roll;
+    Packet packet;
+    int32_t price = 0;
+    bool free = false;
+  };
+
+  void Awake() override;
+  void Update() override;
+
+  void Init(int32_t index);
+  void Deinit() { OnDeinit(); }
+  void LanguageChange() { OnLanguageChange(); }
+  void ClickButton() { OnClickButton(); }
+  void UpdateBox();
+  void update_red();
+  void set_red(int32_t count);
+  void FreeShow(bool show);
+  void CountDownShow(bool show);
+  // type 1: gold, 2: diamonds; a shortfall shows its tip and sends the hub
+  // to the shop.
+  bool CheckCanOpen(int32_t type, int64_t price);
+  void UpdateNet() {}
+  int32_t get_price(int32_t opencount) const;
+  void onClickButtonInternal(int32_t count);
+  void send_get_box();
+  void OnReply(Zek::Net::NetResponse& response, const Pending& pending);
+
+  int32_t BoxType() const { return mBoxType; }
+  BoxOpenSingleProxy::Transfer& Transfer() { return mTransfer; }
+
+  engine::Text* Text_Content = nullptr;
+  engine::Text* Text_Title = nullptr;
+  engine::Text* Text_BoxContent = nullptr;
+  engine::Image* Image_BG = nullptr;
+  ButtonCtrl* Button_Get = nullptr;
+  GoldTextCtrl* mGoldCtrl = nullptr;
+  engine::Text* Text_Free = nullptr;
+  RedNodeCtrl* mRedCtrl = nullptr;
+  engine::GameObject* FreeParent = nullptr;
+  engine::GameObject* NotFreeParent = nullptr;
+  CountDownCtrl* mCountDownCtrl = nullptr;
+  engine::GameObject* extraparent = nullptr;
+  engine::Text* Text_Extra = nullptr;
+  bool bFreeShow = true;
+  int64_t mStartTime = 0;
+  int32_t PerTime = 0;
+  int64_t currenttime = 0;
+  int32_t count = 0;
+  int64_t last = 0;
+  float Text_FreeX = 0;
+  int32_t mBoxType = 1026;
+  int32_t mIndex = 0;
+
+ protected:
+  struct Row {
+    bool found = false;
+    std::vector<int32_t> Price1;
+    int32_t Time = 0;
+    int32_t SingleDrop = 0;
+  };
+  virtual void OnAwake() {}
+  virtual void OnInit() {}
+  virtual void OnDeinit() {}
+  virtual void OnLanguageChange() {}
+  virtual void OnClickButton() {}
+  // The chest's table row for the current chapter.
+  virtual Row GetRow() const = 0;
+  virtual std::vector<DropData> Roll() const = 0;
+  virtual uint16_t PacketType() const = 0;
+  virtual const char* PurchaseName(bool free) const = 0;
+  // The part of initialisation both chests share.
+  void InitBox();
+
+  BoxOpenSingleProxy::Transfer mTransfer;
+  Row mRow;
+};
+
+class ShopItemDiamondBoxNormal : public ShopItemDiamondBoxBase {
+ protected:
+  void OnAwake() override;
+  void OnInit() override;
+  void OnLanguageChange() override;
+  void OnClickButton() override;
+  Row GetRow() const override;
+  std::vector<DropData> Roll() const override;
+  uint16_t PacketType() const override { return 2; }
+  const char* PurchaseName(bool free) const override { return free ? "normalpurchasefree" : "normalpurchasegems"; }
+
+ public:
+  engine::GameObject* Image_Ad = nullptr;
+};
+
+class ShopItemDiamondBoxLarge : public ShopItemDiamondBoxBase {
+ protected:
+  void OnAwake() override;
+  void OnInit() override { InitBox(); }
+  void OnLanguageChange() override;
+  void OnClickButton() override;
+  Row GetRow() const override;
+  std::vector<DropData> Roll() const override;
+  uint16_t PacketType() const override { return 5; }
+  const char* PurchaseName(bool free) const override { return free ? "largepurchasefree" : "largepurchasegems"; }
+};

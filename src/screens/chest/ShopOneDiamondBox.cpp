@@ -1,0 +1,38 @@
+#include "screens/chest/ShopOneDiamondBox.h"
+
+#include "framework/data/LanguageManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/res/ComponentTypes.h"
+#include "platform/widgets/Text.h"
+#include "screens/chest/ShopItemDiamondBoxBase.h"
+#include "screens/hub/HubParts.h"
+
+void ShopOneDiamondBox::Awake() {
+  Text_Title = hubparts::Part<engine::Text>(transform(), "Text_Title");
+  mList.clear();
+  if (engine::Transform* list = transform()->Find("list"))
+    for (size_t i = 0; i < list->childCount(); ++i)
+      if (auto* item = list->GetChild(i)->gameObject()->GetComponent<ShopItemDiamondBoxBase>()) mList.push_back(item);
+}
+
+void ShopOneDiamondBox::OnInit() {
+  for (size_t i = 0; i < mList.size(); ++i) mList[i]->Init(static_cast<int32_t>(i));
+  OnLanguageChange();
+}
+
+void ShopOneDiamondBox::OnLanguageChange() {
+  if (Text_Title != nullptr) Text_Title->SetText(LanguageManager::Instance().GetLanguageByTID("商店_宝箱标题"));
+  for (ShopItemDiamondBoxBase* item : mList) item->LanguageChange();
+}
+
+void ShopOneDiamondBox::OnDeinit() {
+  for (ShopItemDiamondBoxBase* item : mList) item->Deinit();
+}
+
+namespace {
+const bool registered = [] {
+  engine::ComponentTypes::Register<ShopOneDiamondBox>("ShopOneDiamondBox");
+  return true;
+}();
+}  // namespace
