@@ -106,10 +106,10 @@ inline void ServeTables() {
       {file("Config_config"), battletest::FullCsv("Config_config", "ID,Notes,Value",
                                                   {"30,eject,0.2", "40,rebound hit,0.8", "41,rebound speed,0.6"})},
       {file("Curve_curve"),
-       battletest::FullCsv(
-           "Curve_curve", "ID,Notes,Values",
-           {"100002,arc,\"0,0,0,4;0.5,1,0,0;1,0,-4,0\"", "100003,flat,\"0,1,0,0;1,1,0,0\"",
-            "100011,wave,\"0,0,6,6;0.25,1,0,0;0.5,0,-6,-6;0.75,-1,0,0;1,0,6,6\"", "100019,grow,\"0,0,1,1;1,1,1,1\""})},
+       battletest::FullCsv("Curve_curve", "ID,Notes,Values",
+                           {"100002,arc,\"0,0,0,4;0.5,1,0,0;1,0,-4,0\"", "100003,flat,\"0,1,0,0;1,1,0,0\"",
+                            "100011,wave,\"0,0,6,6;0.25,1,0,0;0.5,0,-6,-6;0.75,-1,0,0;1,0,6,6\"",
+                            "100019,grow,\"0,0,1,1;1,1,1,1\"", "100025,leap,\"0,0,4,4;0.5,1,0,0;1,0,-4,-4\""})},
   });
 }
 
