@@ -12,6 +12,7 @@
 #include "attacks/bullets/Bullet5016_5102.h"
 #include "attacks/bullets/Bullet5039_5106.h"
 #include "attacks/bullets/Bullet5306_5349.h"
+#include "entities/EntityAttributeBase.h"
 
 namespace attackstest {
 namespace {
@@ -367,6 +368,107 @@ TEST_F(FlightAndTimingTest, HeroSkillShots) {
   EXPECT_EQ(patch[0]->mBulletTransmit.GetAttack(), static_cast<int64_t>(std::ceil(1.2f * base)));
   const float life = UntilBack(patch[0]);
   EXPECT_NEAR(life, 1, 0.05f);
+}
+
+// Bullets that end by their own clock, whatever their row's range, and
+// stay where they were made.
+TEST_F(FlightAndTimingTest, TimedBulletsEndOnTheirOwnClock) {
+  struct Case {
+    int32_t id;
+    float life;
+  };
+  const Case cases[] = {{1111, 0.3f},  {1115, 2.5f}, {1031, 0.25f}, {5034, 0.25f},
+                        {5096, 0.34f}, {1161, 1.0f}, {1114, 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    Fresh();
+    BulletBase* b = Make(Shooter(), c.id);
+    ASSERT_NE(b, nullptr);
+    const Vector3 at = b->transform()->position();
+    float took = 0;
+    const float t0 = Updater::AliveTime();
+    for (int i = 0; i < 400 && b->GetInit(); ++i) {
+      EXPECT_NEAR(Vector3::Distance(b->transform()->position(), at), 0, 1e-4f);
+      Run(1);
+      took = Updater::AliveTime() - t0;
+    }
+    EXPECT_NEAR(took, c.life, 0.04f);
+  }
+}
+
+// Hit boxes that change shape: the bar widens from 0.4 to 2.4 in 1 s, the
+// forward beam reaches 20 in 1 s.
+TEST_F(FlightAndTimingTest, BoxesWidenAndReach) {
+  BulletBase* bar = Make(Shooter(), 1076);
+  EXPECT_NEAR(bar->boxList[0]->size().x, 0.4f, 1e-5f);
+  Run(40);
+  EXPECT_GT(bar->boxList[0]->size().x, 1.0f);
+  Run(40);
+  EXPECT_NEAR(bar->boxList[0]->size().x, 2.4f, 1e-4f);
+
+  Fresh();
+  BulletBase* beam = Make(Shooter(), 5056);
+  EXPECT_NEAR(beam->boxList[0]->size().z, 0, 1e-5f);
+  Run(80);
+  EXPECT_NEAR(beam->boxList[0]->size().z, 20, 1e-3f);
+  EXPECT_NEAR(beam->boxList[0]->center().z, 10, 1e-3f);
+}
+
+// The rebound counts of the ball and the boss's endless balls, whatever
+// the shooter's own rebound attribute.
+TEST_F(FlightAndTimingTest, ReboundCounts) {
+  EntityBase* e = Shooter();
+  e->m_EntityData->attribute->ReboundWall.InitValue(EntityAttributeBase::ValueRange(1, 3, 3));
+  BulletBase* ball = Make(e, 1065);
+  EXPECT_EQ(ball->mReboundWallCount, 20);
+  BulletBase* endless = Make(e, 5082);
+  EXPECT_EQ(endless->mReboundWallCount, 2147483647);
+  EXPECT_FALSE(endless->bFlyRotate);
+}
+
+// Flames of one shooter end when it is about to die; a flame already back
+// in its pool is not ended again by a later death.
+TEST_F(FlightAndTimingTest, FlamesEndWithTheirShooter) {
+  EntityBase* e = Shooter();
+  BulletBase* a = Make(e, 5349);
+  BulletBase* b = Make(e, 5349);
+  ASSERT_NE(dynamic_cast<Bullet5349*>(a), nullptr);
+  Run(2);
+  // Without the shooter's fire tuning its colliders stay open.
+  EXPECT_TRUE(a->bBoxEnable);
+  e->OnWillDead.Invoke();
+  EXPECT_FALSE(a->GetInit());
+  EXPECT_FALSE(b->GetInit());
+
+  Fresh();
+  EntityBase* s = Shooter();
+  BulletBase* gone = Make(s, 5349);
+  gone->BulletDestroy();
+  BulletBase* other = Make(Shooter(false, {3, 0, 0}), 5349);
+  ASSERT_TRUE(other->GetInit());
+  s->OnWillDead.Invoke();
+  EXPECT_TRUE(other->GetInit());
+}
+
+// The tentacle fires its one shot 2.5 s after it was made, toward the
+// target, unless it is back in its pool by then.
+TEST_F(FlightAndTimingTest, TheTentacleFiresOnceUnlessReturned) {
+  BulletBase* t = Make(Shooter(), 5416);
+  ASSERT_NE(dynamic_cast<GameAI::AIBullets::BulletTentacle5026*>(t), nullptr);
+  Run(140);
+  EXPECT_TRUE(Fired(5415).empty());
+  Run(20);
+  const std::vector<Shot> shot = Fired(5415);
+  ASSERT_EQ(shot.size(), 1u);
+  EXPECT_NEAR(shot[0].pos.z, -2.5f, 0.05f);
+  EXPECT_NEAR(std::fabs(Wrap(shot[0].yaw)), 180, 0.5f);
+
+  Fresh();
+  BulletBase* early = Make(Shooter(), 5416);
+  Run(60);
+  early->BulletDestroy();
+  Run(150);
+  EXPECT_TRUE(Fired(5415).empty());
 }
 
 }  // namespace

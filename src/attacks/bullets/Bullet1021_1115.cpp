@@ -14,6 +14,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/tween/Sequence.h"
+#include "platform/tween/Tweens.h"
 #include "tables/queries/CurveQueries.h"
 #include "weapons/BulletComponentType.h"
 #include "weapons/BulletManager.h"
@@ -53,6 +54,53 @@ void Bullet1021::OnUpdate() {
     BoxEnable(false);
     mCondition2.reset();
   }
+}
+
+void Bullet1021_01Ctrl::OnEnable() {
+  if (child == nullptr) child = transform()->Find("child");
+  time = 0;
+  state = 0;
+  if (child == nullptr) return;
+  child->gameObject()->SetActive(true);
+  child->SetLocalPosition(Vector3(0, 0, 15));
+  child->SetLocalScale(Vector3(0, 0, 0));
+}
+
+void Bullet1021_01Ctrl::Update() {
+  if (child == nullptr) return;
+  time += Updater::delta();
+  if (state == 0) {
+    const float s = std::clamp(time, 0.0f, 0.3f) / 0.3f;
+    child->SetLocalScale(Vector3(s, s, s));
+    if (time > downtime) state = 1;
+  }
+  if (state == 1) {
+    time = std::min(time, alltime);
+    child->SetLocalPosition(Vector3(0, 0, 15 * (1 - (time - downtime) / (alltime - downtime))));
+    if (time >= alltime) child->gameObject()->SetActive(false);
+  }
+}
+
+void Bullet1083Ctrl::OnEnable() {
+  if (lightning == nullptr) lightning = transform()->Find("lightning");
+  if (hit == nullptr) hit = transform()->Find("hit");
+  if (seq) seq->Kill();
+  seq = engine::Tweens::NewSequence();
+  if (hit != nullptr) hit->gameObject()->SetActive(false);
+  if (lightning == nullptr) return;
+  lightning->SetLocalScale(startscale);
+  engine::Transform* l = lightning;
+  seq->Append(engine::Tweens::Scale(l, Vector3(startscale.x, 1, startscale.z), 0.1f));
+  seq->AppendCallback([this] {
+    if (hit != nullptr) hit->gameObject()->SetActive(true);
+  });
+  seq->AppendInterval(0.2f);
+  seq->Append(engine::Tweens::Scale(l, Vector3(0, 1, startscale.z), 0.2f));
+}
+
+void Bullet1083Ctrl::OnDisable() {
+  if (seq) seq->Kill();
+  seq.reset();
 }
 
 void Bullet1031::OnInit() {
@@ -202,6 +250,10 @@ void Bullet1114::OnUpdate() {
 namespace {
 const bool kRegistered = [] {
   RegisterBulletType<Bullet1021>("Bullet1021");
+  engine::ComponentTypes::Register<Bullet1021_01Ctrl>("Bullet1021_01Ctrl")
+      .Field("alltime", &Bullet1021_01Ctrl::alltime)
+      .Field("downtime", &Bullet1021_01Ctrl::downtime);
+  engine::ComponentTypes::Register<Bullet1083Ctrl>("Bullet1083Ctrl");
   RegisterBulletType<Bullet1083>("Bullet1083");
   RegisterBulletType<Bullet1031>("Bullet1031")
       .Field("playtime", &Bullet1031::playtime)

@@ -7,7 +7,9 @@
 
 #include "framework/actions/ConditionBase.h"
 #include "platform/anim/AnimationCurve.h"
+#include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
+#include "platform/tween/Sequence.h"
 #include "weapons/BulletBase.h"
 
 namespace engine {
@@ -29,6 +31,35 @@ class Bullet1021 : public BulletBase {
 class Bullet1083 : public Bullet1021 {
  public:
   Bullet1083() { DelayTimeEnable = 100; }
+};
+
+// The falling object beside bullet 1021: it grows in over 0.3 s hanging 15
+// above the strike, then drops to the ground between downtime and alltime.
+class Bullet1021_01Ctrl : public engine::Component {
+ public:
+  engine::Transform* child = nullptr;
+  float alltime = 1.4f;
+  float downtime = 1.2f;
+  float time = 0;
+  int32_t state = 0;
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+};
+
+// The lightning beside bullet 1083: it stretches down in 0.1 s, shows its
+// hit, and thins away 0.2 s later.
+class Bullet1083Ctrl : public engine::Component {
+ public:
+  engine::Transform* lightning = nullptr;
+  engine::Transform* hit = nullptr;
+  engine::Vector3 startscale{1, 0, 1};
+  engine::SequencePtr seq;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 // Stays put while its first box slides from the bullet to centerz ahead in
