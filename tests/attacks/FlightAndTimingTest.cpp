@@ -471,5 +471,29 @@ TEST_F(FlightAndTimingTest, TheTentacleFiresOnceUnlessReturned) {
   EXPECT_TRUE(Fired(5415).empty());
 }
 
+// The poison grenade bursts where it strikes: the hero's enemies within 2.5
+// take poison damage, the nearest share first; one further off takes none.
+TEST_F(FlightAndTimingTest, ThePoisonGrenadeBurstsAroundItsTarget) {
+  EntityBase* struck = Shooter(false, {0, 0, -17});
+  EntityBase* beside = Shooter(false, {1.2f, 0, -17});
+  EntityBase* far = Shooter(false, {4, 0, -17});
+  hero->m_EntityData->attribute->AttackValue.InitValueCount(100);
+  auto hp = [](EntityBase* e) { return e->m_EntityData->CurrentHP; };
+  const int64_t full = hp(struck);
+  BulletBase* g = BulletPools::Bullet().CreateBullet(hero, 1170, {0, 0.5f, -20}, 0);
+  ASSERT_NE(dynamic_cast<Bullet1170*>(g), nullptr);
+  for (int i = 0; i < 300 && hp(struck) == full; ++i) Run(1);
+  Run(2);
+  EXPECT_FALSE(g->GetInit());
+  EXPECT_LT(hp(struck), full);
+  EXPECT_LT(hp(beside), full);
+  EXPECT_EQ(hp(far), full);
+  // Shares of ceil(1.2 x 100) and then ceil(1 x 100), in list order; the
+  // struck one also takes its bullet hit.
+  const int64_t share = full - hp(beside);
+  EXPECT_TRUE(share == 120 || share == 100) << share;
+  EXPECT_LT(hp(struck), hp(beside));
+}
+
 }  // namespace
 }  // namespace attackstest
