@@ -27,9 +27,11 @@ using Zek::Util::Updater;
 
 namespace {
 
-void SpinChild(BulletBase& b, Vector3 by) {
+// The child turned to (0, 0, z + dz) or (0, y + dy, 0): about one axis only.
+void SpinChild(BulletBase& b, float dy, float dz) {
   if (b.childMesh == nullptr) return;
-  b.childMesh->SetLocalEulerAngles(b.childMesh->localEulerAngles() + by);
+  const Vector3 e = b.childMesh->localEulerAngles();
+  b.childMesh->SetLocalEulerAngles(dz != 0 ? Vector3(0, 0, e.z + dz) : Vector3(0, e.y + dy, 0));
 }
 
 }  // namespace
@@ -140,7 +142,7 @@ void Bullet1064::OnInit() {
 
 void Bullet1064::UpdateProcess() {
   BulletBase::UpdateProcess();
-  SpinChild(*this, Vector3(0, 0, 20));
+  SpinChild(*this, 0, 20);
 }
 
 void Bullet1064::OnUpdate() {
@@ -184,7 +186,7 @@ void Bullet1118::OnDeInit() {
 
 void Bullet1118::UpdateProcess() {
   BulletBase::UpdateProcess();
-  SpinChild(*this, Vector3(0, -20, 0));
+  SpinChild(*this, -20, 0);
 }
 
 void Bullet1118::ShowDeadEffect() {
