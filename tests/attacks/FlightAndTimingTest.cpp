@@ -495,5 +495,26 @@ TEST_F(FlightAndTimingTest, ThePoisonGrenadeBurstsAroundItsTarget) {
   EXPECT_LT(hp(struck), hp(beside));
 }
 
+// The scattered lob draws its speed, peak, length and size in their ranges.
+TEST_F(FlightAndTimingTest, TheScatteredLobDrawsInItsRanges) {
+  EntityBase* e = Shooter();
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    Zek::link::GameLogic::SetRandomSeed(seed);
+    BulletBase* b = Make(e, 1046);
+    ASSERT_NE(b, nullptr);
+    EXPECT_GE(b->GetSpeed(), 4 * 0.5f - 1e-4f);
+    EXPECT_LE(b->GetSpeed(), 4 * 1.2f + 1e-4f);
+    EXPECT_GE(b->Parabola_MaxHeight, 3);
+    EXPECT_LE(b->Parabola_MaxHeight, 8);
+    EXPECT_GE(b->PosFromStart2Target, 3);
+    EXPECT_LE(b->PosFromStart2Target, 7);
+    const float scale = b->transform()->localScale().x;
+    EXPECT_GE(scale, 0.6f);
+    EXPECT_LE(scale, 1.0f);
+    b->BulletDestroyNoEffect();
+  }
+}
+
 }  // namespace
 }  // namespace attackstest
