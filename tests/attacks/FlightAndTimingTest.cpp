@@ -516,5 +516,19 @@ TEST_F(FlightAndTimingTest, TheScatteredLobDrawsInItsRanges) {
   }
 }
 
+// A mine touched before it is armed takes no hit and does not start its end.
+TEST_F(FlightAndTimingTest, AMineTouchedBeforeItIsArmedStaysQuiet) {
+  EntityBase* passed = Shooter(false, {0, 0, -19.8f});
+  const int64_t full = passed->m_EntityData->CurrentHP;
+  auto* mine = dynamic_cast<Bullet1167*>(BulletPools::Bullet().CreateBullet(hero, 1167, {0, 0.5f, -20}, 0));
+  ASSERT_NE(mine, nullptr);
+  const float t0 = Updater::AliveTime();
+  while (Updater::AliveTime() - t0 < 0.7f) Run(1);
+  EXPECT_TRUE(mine->isBorn);
+  EXPECT_FALSE(mine->isDoneAttack);
+  EXPECT_TRUE(mine->GetInit());
+  EXPECT_EQ(passed->m_EntityData->CurrentHP, full);
+}
+
 }  // namespace
 }  // namespace attackstest
