@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FlightRows.h"
 #include "battle/BattleFixture.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
@@ -70,6 +71,7 @@ inline std::vector<std::string> WeaponRows() {
   // Beams live by their timer: flag 1, no speed, 1 s.
   for (int id : {1024, 1025, 1026, 1027, 1048, 1049, 4004}) row(id, "1,,1,1,10,50,0,0,0,1000,0,0,,1,0,,");
   row(9024, "9,,1,1,10,50,0,0,0,1000,0,0,,1,0,,");  // a beam that passes inner walls
+  for (const std::string& r : FlightRows()) rows.push_back(r);
   return rows;
 }
 
@@ -105,7 +107,9 @@ inline void ServeTables() {
                                                   {"30,eject,0.2", "40,rebound hit,0.8", "41,rebound speed,0.6"})},
       {file("Curve_curve"),
        battletest::FullCsv("Curve_curve", "ID,Notes,Values",
-                           {"100002,arc,\"0,0,0,4;0.5,1,0,0;1,0,-4,0\"", "100003,flat,\"0,1,0,0;1,1,0,0\""})},
+                           {"100002,arc,\"0,0,0,4;0.5,1,0,0;1,0,-4,0\"", "100003,flat,\"0,1,0,0;1,1,0,0\"",
+                            "100011,wave,\"0,0,6,6;0.25,1,0,0;0.5,0,-6,-6;0.75,-1,0,0;1,0,6,6\"",
+                            "100019,grow,\"0,0,1,1;1,1,1,1\"", "100025,leap,\"0,0,4,4;0.5,1,0,0;1,0,-4,-4\""})},
   });
 }
 

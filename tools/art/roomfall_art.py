@@ -110,6 +110,14 @@ BULLET_CLASSES["1016"] = "BulletWaitBase"
 # The ring shot of the first super skill flies as the hero's arrow.
 BULLET_CLASSES["8901"] = "Bullet8901"
 BULLET_FIELDS["1016"] = {"waitTime": 0.5}
+# Flight and timing bullets of the monster moves and bosses: the plain orb,
+# the falling fire that leaves a patch, the landing shot, the sideways wave,
+# the head-start ring shot, the four-way split (its pieces are plain) and the
+# sweeping fan, whose hit box reaches 6 ahead of it.
+for w in ("5037", "5039", "5043", "5046", "5050", "5071", "1114"):
+    BULLET_CLASSES[w] = "Bullet" + w
+# Bullets whose hit box is a box: (size, centre).
+BULLET_BOX = {"1114": ([0.6, 1, 6], [0, 0, 3])}
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one
@@ -570,6 +578,9 @@ def bullets(out, weapons):
         collider = ({"type": "CapsuleCollider", "fields": {"radius": radius, "height": 1, "isTrigger": True}}
                     if row["WeaponID"] in BULLET_CAPSULES else
                     {"type": "SphereCollider", "fields": {"radius": radius, "isTrigger": True}})
+        if row["WeaponID"] in BULLET_BOX:
+            size, centre = BULLET_BOX[row["WeaponID"]]
+            collider = {"type": "BoxCollider", "fields": {"isTrigger": True, "size": size, "center": centre}}
         doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER, "components": [component, collider]}
         out.put("Game/Bullet/Bullet%s.json" % row["WeaponID"], dumps(doc))
     for model, fn in sorted(BULLETS.items()):
