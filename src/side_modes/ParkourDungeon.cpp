@@ -36,6 +36,19 @@ int32_t Code(uint32_t v) { return static_cast<int32_t>(v % 10000); }
 
 ParkourDungeon::ParkourDungeon(ParkourWorld& world) : world_(world) {}
 
+std::string ParkourDungeon::LayoutFault(const TiledLayout& layout) {
+  if (layout.layers.empty()) return "it has no layer";
+  if (layout.width <= kSwitchX || layout.height <= kSwitchY)
+    return fmt::format("it is too short ({0} x {1}, a room needs at least {2} x {3})", layout.width, layout.height,
+                       kSwitchX + 1, kSwitchY + 1);
+  return {};
+}
+
+bool ParkourDungeon::MakesGoods(int32_t goodsId) {
+  if (goodsId < 1 || goodsId > 3000) return false;
+  return !(goodsId >= 2001 && goodsId <= 2008) && goodsId != 1006;
+}
+
 // ---------------------------------------------------------------- sequences
 
 int32_t ParkourDungeon::NewSequence(bool pooled) {
@@ -210,9 +223,8 @@ std::optional<TiledLayout> ParkourDungeon::ReadTileMap(int32_t mapId) {
     Fault(fmt::format("parkour room {0}: layout {1} cannot be read: {2}", currentRoomID, *tiled, why));
     return std::nullopt;
   }
-  if (grid.layers.empty() || grid.width <= kSwitchX || grid.height <= kSwitchY) {
-    Fault(fmt::format("parkour room {0}: layout {1} is too short ({2} x {3}, a room needs at least {4} x {5})",
-                      currentRoomID, *tiled, grid.width, grid.height, kSwitchX + 1, kSwitchY + 1));
+  if (const std::string fault = LayoutFault(grid); !fault.empty()) {
+    Fault(fmt::format("parkour room {0}: layout {1}: {2}", currentRoomID, *tiled, fault));
     return std::nullopt;
   }
   layer_ = grid.layers.size() > 1 ? world_.RandomInt(0, static_cast<int32_t>(grid.layers.size()) - 1) : 0;
@@ -241,6 +253,8 @@ void ParkourDungeon::LoadCurrentRoom() {
     Fault(fmt::format("未找到跑酷地图第{0}房间的表格数据", currentRoomID));
     return;
   }
+  world_.Log(fmt::format("room {0} ({1}) from x {2}", currentRoomID, info->RoomType == 2 ? "sprint" : "normal",
+                         GetCurRoomStartX()));
   world_.RefreshMapGoods();
   isSprintMode = info->RoomType == 2;
   if (isSprintMode) world_.SetHeroSprint(true);
@@ -306,9 +320,7 @@ void ParkourDungeon::LoadCurrentRoom() {
 
 void ParkourDungeon::CreateCurrentAllMapGoods() {
   for (const ParkourMapGoodData& g : curRoomGoodsList) {
-    if (g.goodsId < 1 || g.goodsId > 3000) continue;
-    if ((g.goodsId >= 2001 && g.goodsId <= 2008) || g.goodsId == 1006) continue;
-    world_.CreateGood(g.goodsId, g.x, g.y);
+    if (MakesGoods(g.goodsId)) world_.CreateGood(g.goodsId, g.x, g.y);
   }
   if (!mIsBossRoom) world_.CreateGood(2999, kSwitchX, kSwitchY);
 }

@@ -52,6 +52,13 @@ class ParkourDungeon {
 
   explicit ParkourDungeon(ParkourWorld& world);
 
+  // What keeps a layout from being a parkour room (no layer, or too small
+  // for the door switch's cell); empty when it can be played.
+  static std::string LayoutFault(const TiledLayout& layout);
+  // The goods a layout cell makes in a normal room (the door switch aside);
+  // spawn cells, moving traps and their markers, water and empty cells make none.
+  static bool MakesGoods(int32_t goodsId);
+
   void StartLogic();
   void LoadCurrentRoom();
   float GetCurRoomStartX() const;
