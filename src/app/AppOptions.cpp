@@ -29,7 +29,8 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* UsageText() {
   return "usage: roomfall [--headless] [--autopilot] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
          "                [--screenshot FILE.png] [--keys STEPS] [--fixed-step] [--demo render|widgets|hero]\n"
-         "                [--mode main|survivor|crystal|material|gold] [--start hub|chapter] [--network auto|on|off]\n"
+         "                [--mode main|survivor|crystal|material|gold|parkour] [--start hub|chapter]\n"
+         "                [--network auto|on|off]\n"
          "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss|none] [--verbose]";
 }
 
@@ -116,7 +117,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (name == "--mode") {
       if (!value(o.mode)) return result;
       if (o.mode != "main" && o.mode != "survivor" && DungeonSource(o.mode) == 0) {
-        result.error = "--mode takes main, survivor, crystal, material or gold, got '" + o.mode + "'";
+        result.error = "--mode takes main, survivor, crystal, material, gold or parkour, got '" + o.mode + "'";
         return result;
       }
     } else if (name == "--start") {
@@ -150,7 +151,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     result.error = "--autopilot runs the chapter; it cannot be used with --demo";
     return result;
   }
-  if (o.autopilot && !o.frames) o.frames = kAutopilotFrameCap;
+  if (o.autopilot && !o.frames) o.frames = o.mode == "parkour" ? kParkourFrameCap : kAutopilotFrameCap;
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   return result;
 }

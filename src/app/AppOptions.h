@@ -61,12 +61,16 @@ constexpr int32_t DungeonSource(std::string_view mode) {
   if (mode == "material") return 8;
   if (mode == "gold") return 9;
   if (mode == "crystal") return 10;
+  if (mode == "parkour") return 11;
   return 0;
 }
 
 // The frame cap of an auto-pilot run when --frames is not given: ten
 // simulated minutes.
 constexpr int64_t kAutopilotFrameCap = 36000;
+// A parkour run lasts its 600 s countdown after the room is built: the cap
+// leaves it a minute more.
+constexpr int64_t kParkourFrameCap = 39600;
 
 struct ParseResult {
   AppOptions options;

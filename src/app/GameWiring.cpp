@@ -34,6 +34,8 @@
 #include "side_modes/CrystalDungeon.h"
 #include "side_modes/GoldDungeon.h"
 #include "side_modes/MaterialDungeon.h"
+#include "side_modes/ParkourMapScroll.h"
+#include "side_modes/ParkourRun.h"
 #include "side_modes/SurvivorChapter.h"
 #include "side_modes/SurvivorModeBase.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
@@ -150,6 +152,68 @@ void DungeonStep(bool make) {
     SurvivorChapter::Begin(std::make_unique<Run>());
 }
 
+// The parkour run: made by the map builder's start step, its room, distance,
+// countdown and sprint answered to the battle, dropped with the builder.
+void InstallParkourMode() {
+  ParkourRun::InstallClock();
+  SideModeLink::Hooks& side = SideModeLink::Get();
+  auto dungeon = []() -> TableTool::ParkourDungeon* {
+    ParkourRun* run = ParkourRun::Current();
+    return run != nullptr ? &run->Dungeon() : nullptr;
+  };
+  side.ParkourMoveX = [dungeon] { return dungeon() != nullptr ? dungeon()->heroMoveX : 0.0f; };
+  side.ParkourRemainTime = [dungeon] {
+    return dungeon() != nullptr ? static_cast<float>(dungeon()->RemainTime) : 0.0f;
+  };
+  side.GetParkourRoomMapAttributes = [dungeon] {
+    return dungeon() != nullptr ? dungeon()->GetCurrentRoomMapAttributes() : std::vector<std::string>();
+  };
+  side.ParkourRoomStartX = [dungeon] { return dungeon() != nullptr ? dungeon()->GetCurRoomStartX() : 0.0f; };
+  side.ParkourSprint = [dungeon] { return dungeon() != nullptr && dungeon()->isSprintMode; };
+  side.OpenParkourDoor = [dungeon] {
+    if (TableTool::ParkourDungeon* d = dungeon()) d->OpenCurrentRoomDoor();
+  };
+  auto scroll = []() -> ParkourMapScroll* {
+    engine::GameObject* room = GameNode::m_Room();
+    return room != nullptr ? room->GetComponent<ParkourMapScroll>() : nullptr;
+  };
+  side.HasParkourScroll = [scroll] { return scroll() != nullptr; };
+  side.SetParkourPieces = [](engine::GameObject* first, engine::GameObject* second, engine::GameObject* front) {
+    engine::GameObject* room = GameNode::m_Room();
+    if (room == nullptr) return;
+    auto* s = room->AddComponent<ParkourMapScroll>();
+    s->SetMapObj(first, second);
+    s->InitFrontPos(front);
+  };
+  side.InitParkourPieces = [scroll] {
+    ParkourMapScroll* s = scroll();
+    if (s == nullptr) return;
+    s->InitMap1Pos();
+    // The pieces lie as the room's map does (its quarter turn and scale).
+    engine::GameObject* first = s->map1.Get();
+    if (first == nullptr) return;
+    for (engine::GameObject* other : {s->map2.Get()}) {
+      if (other == nullptr) continue;
+      other->transform()->SetRotation(first->transform()->rotation());
+      other->transform()->SetLocalScale(first->transform()->localScale());
+      other->SetActive(true);
+    }
+  };
+  SpatialIndexManager::ParkourSprint() = [dungeon] { return dungeon() != nullptr && dungeon()->isSprintMode; };
+  side.MapModeStep = [other = side.MapModeStep](const std::string& step) {
+    if (step == "ParkourDungeon::StartLogic") {
+      ParkourRun::Begin().Dungeon().StartLogic();
+      return;
+    }
+    if (step == "ParkourDungeon::LoadCurrentRoom") {
+      if (ParkourRun* run = ParkourRun::Current()) run->Dungeon().LoadCurrentRoom();
+      return;
+    }
+    if (step == "MapCreator::DeinitSurvivor") ParkourRun::End();
+    if (other) other(step);
+  };
+}
+
 void InstallSurvivorMode() {
   SurvivorChapter::InstallClock();
   SurvivorModeBase& state = SurvivorModeBase::Instance();
@@ -218,18 +282,28 @@ void InstallSurvivorMode() {
     Kills().hero = {};
   };
   side.SurvivorCurrentRoomID = []() -> std::optional<int32_t> {
-    if (GameLogic::BattleData().IsEnterParkourMode()) return std::nullopt;
+    if (GameLogic::BattleData().IsEnterParkourMode()) {
+      if (ParkourRun* run = ParkourRun::Current()) return run->Dungeon().currentRoomID;
+      return std::nullopt;
+    }
     return SurvivorModeBase::Instance().GetCurrentWave();
   };
   side.AddPickedSurvivorGold = [](int32_t n) {
     if (GameLogic::BattleData().isEnterSurvivor()) SurvivorModeBase::Instance().AddPickedSurvivorGold(n);
   };
   side.CurrentWave = []() -> std::optional<MonsterWave> {
+    if (ParkourRun* run = ParkourRun::Current()) {
+      const TableTool::ParkourDataInfo* room = run->Dungeon().GetCurrentWaveInfo();
+      if (room == nullptr) return std::nullopt;
+      return MonsterWave{room->DropHpMax, room->DropBombMax, room->DropAgentiaMax,
+                         run->Dungeon().GetCurrentRoomAttributes()};
+    }
     const TableTool::WaveDataInfo* info = SurvivorWaveInfo();
     if (info == nullptr) return std::nullopt;
     return MonsterWave{info->DropHpMax, info->DropBombMax, info->DropAgentiaMax, info->Attributes};
   };
   side.WaveAttributes = []() -> std::optional<std::vector<std::string>> {
+    if (ParkourRun* run = ParkourRun::Current()) return run->Dungeon().GetCurrentRoomAttributes();
     const TableTool::WaveDataInfo* info = SurvivorWaveInfo();
     if (info == nullptr) return std::nullopt;
     return info->Attributes;
@@ -288,6 +362,9 @@ void InstallSurvivorMode() {
 }  // namespace
 
 void GameWiring::RunSnapshot() { app::InstallRunSnapshot(); }
-void GameWiring::SurvivorMode() { app::InstallSurvivorMode(); }
+void GameWiring::SurvivorMode() {
+  app::InstallSurvivorMode();
+  app::InstallParkourMode();
+}
 
 }  // namespace app

@@ -280,6 +280,7 @@ void RoomGenerateBase::GotoNextDoor() {
     t.tmxid = room.TMXID;
     Builder()->CreateMap(t);
   }
+  if (data.IsEnterParkourMode()) SideModeLink::Get().InitParkourPieces();
   if (roomCtrl) {
     RoomControlBase::Mode_LevelData init;
     init.room = room;
@@ -578,6 +579,22 @@ engine::GameObject* RoomGenerateBase::CreateMapObjectSurvivor() {
                                                          ? dungeons.GetMaterialDungeonRoomId()
                                                          : dungeons.GetCrystalDungeonRoomId();
     if (row != nullptr && !row->MapSceneObject.empty()) return CreateMapObject(row->MapSceneObject);
+  }
+  // A parkour run scrolls two pieces of its scenery under the hero.
+  if (run.IsEnterParkourMode()) {
+    const TableTool::Stage_Level_stageparkour* row = TableTool::StageTables::Instance().Parkour().GetInfo();
+    if (row == nullptr || row->MapSceneObject.empty()) {
+      Report("RoomGenerateBase", "CreateMapObjectSurvivor: the parkour run has no map piece");
+      return nullptr;
+    }
+    engine::GameObject* first = CreateMapObject(row->MapSceneObject);
+    SideModeLink::Hooks& side = SideModeLink::Get();
+    if (first != nullptr && !side.HasParkourScroll()) {
+      engine::GameObject* second = CreateMapObject2(row->MapSceneObject);
+      engine::GameObject* front = CreateMapObject2("MapParkourFront");
+      side.SetParkourPieces(first, second, front);
+    }
+    return first;
   }
   return CreateMapObject("Map" + SpriteManager::getIDString(GameLogic::BattleData().Level_CurrentStage()) + "0140");
 }

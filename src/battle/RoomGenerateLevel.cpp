@@ -35,6 +35,11 @@ std::string RoomGenerateLevel::OnGetTmxID(int32_t roomNumber) {
                                                          : dungeons.GetCrystalDungeonRoomId();
     return row != nullptr ? row->RoomId : std::string();
   }
+  // Every parkour room is built on the run settings' base room.
+  if (data.IsEnterParkourMode()) {
+    const TableTool::Stage_Level_stageparkour* row = TableTool::StageTables::Instance().Parkour().GetInfo();
+    return row != nullptr ? row->RoomId : std::string();
+  }
   GameModeBase* mode = data.ModeData();
   if (mode == nullptr) return {};
   int32_t visits = 0;

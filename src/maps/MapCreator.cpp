@@ -242,6 +242,7 @@ std::string MapCreator::GetTmxPath(const std::string& id) const {
   if (id == "firstroom" || id.find("emptyroom") != std::string::npos) return "Game/Map/Tiled/" + id;
   if (mode == "eLevel" && id.find("Level_P_3") != std::string::npos) return "Game/Map/Tiled/parkour/" + id;
   const BattleModuleData& run = GameLogic::BattleData();
+  if (run.IsEnterParkourMode()) return "Game/Map/Tiled/parkour/" + id;
   if (mode == "eLevel" && (run.IsEnterGoldDungeon() || run.IsEnterMaterialDungeon() || run.IsEnterCrystalDungeon()))
     return "Game/Map/Tiled/eLevel/Dungeon/" + id;
   if (mode == "eLevel") return fmt::format("Game/Map/Tiled/{0}/Main{1}/{2}", mode, CurrentTiledID(), id);

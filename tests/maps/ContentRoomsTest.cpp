@@ -162,3 +162,45 @@ TEST_F(ContentRoomsTest, TheRoomTemplateOpensItsDoor) {
   EXPECT_NEAR(control->GetBottomColliderPosition(2).z, -8, 1e-4f);
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
+
+// A parkour layout is checked in its own form (cells hold goods ids + 1 and
+// spawn codes): it must hold the door switch's cell free, every goods it
+// makes needs a template, and a layout too small for the switch is refused.
+TEST_F(ContentRoomsTest, TheCheckReadsParkourLayoutsInTheirOwnForm) {
+  const auto dir = data_ / "parkour";
+  std::filesystem::create_directories(dir);
+  auto layout = [](int w, int h, int x, int y, int value) {
+    std::string data;
+    for (int r = 0; r < h; ++r) {
+      for (int c = 0; c < w; ++c)
+        data += std::to_string(c == x && r == y ? value : 0) + (c + 1 < w || r + 1 < h ? "," : "");
+      data += "\n";
+    }
+    return "<?xml version=\"1.0\"?>\n<map version=\"1.4\" orientation=\"orthogonal\" renderorder=\"right-down\" "
+           "width=\"" +
+           std::to_string(w) + "\" height=\"" + std::to_string(h) +
+           "\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\">\n <layer id=\"1\" name=\"l\" width=\"" +
+           std::to_string(w) + "\" height=\"" + std::to_string(h) + "\">\n  <data encoding=\"csv\">\n" + data +
+           "</data>\n </layer>\n</map>\n";
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"good", layout(11, 50, 5, 20, 1005), "parkour 11x50, 1 layer, goods 1, traps 0, spawn points 0"},
+      {"spawn", layout(11, 50, 5, 20, 9002), "goods 0, traps 0, spawn points 1"},
+      {"short", layout(11, 2, 0, 0, 0), "error: parkour layout: it is too short (11 x 2"},
+      {"narrow", layout(7, 50, 0, 0, 0), "error: parkour layout: it is too short (7 x 50"},
+      {"switch", layout(11, 50, 7, 2, 1002), "error: parkour layout: cell (7, 2) of the door switch holds 1001"},
+      {"template", layout(11, 50, 3, 30, 1234), "error: goods 1233 has no template Game/Goods/1233"},
+  };
+  for (const Case& c : cases) {
+    const auto file = dir / (std::string(c.name) + ".tmx");
+    std::ofstream(file) << c.text;
+    const auto r = roomfall::maps::RoomCheck::Check(file, kContent);
+    EXPECT_EQ(r.ok, std::string(c.expected).find("error") == std::string::npos) << r.line;
+    EXPECT_NE(r.line.find(c.expected), std::string::npos) << r.line;
+  }
+}

@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"
+#include "side_modes/ParkourDungeon.h"
 #include "stage_tables/StageTables.h"
 #include "tables/TableSource.h"
 #include "tables/generated/Goods_goods.h"
@@ -26,6 +27,58 @@ std::string ReadFile(const std::filesystem::path& file, bool& ok) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// A parkour layout names its goods ids and spawn codes in its cells (value =
+// id + 1) rather than tileset tiles: every goods a normal room makes from it
+// needs its template, and the door switch's cell must be free.
+RoomCheckResult CheckParkour(const std::string& name, const TiledLayout& layout,
+                             const std::filesystem::path& contentRoot) {
+  RoomCheckResult result;
+  if (const std::string fault = TableTool::ParkourDungeon::LayoutFault(layout); !fault.empty()) {
+    result.line = name + ": error: parkour layout: " + fault;
+    return result;
+  }
+  std::set<int> missing;
+  auto needs = [&](int goods) {
+    if (!std::filesystem::exists(contentRoot / ("Game/Goods/" + std::to_string(goods) + ".json")))
+      missing.insert(goods);
+  };
+  needs(2999);
+  int goods = 0, traps = 0, spawns = 0;
+  for (const TiledLayout::Layer& l : layout.layers) {
+    for (int x = 0; x < layout.width; ++x) {
+      for (int y = 0; y < layout.height; ++y) {
+        const uint32_t v = layout.Cell(l, x, y);
+        if (v == 0 || v % 10000 == 0) continue;
+        const int g = static_cast<int>(v % 10000) - 1;
+        if (x == TableTool::ParkourDungeon::kSwitchX && y == TableTool::ParkourDungeon::kSwitchY) {
+          result.line =
+              fmt::format("{}: error: parkour layout: cell ({}, {}) of the door switch holds {}", name, x, y, g);
+          return result;
+        }
+        if (g >= 9000) {
+          ++spawns;
+        } else if (g == 2001 || g == 2003 || g == 2005 || g == 2007) {
+          ++traps;
+          needs(g);
+        } else if (TableTool::ParkourDungeon::MakesGoods(g)) {
+          ++goods;
+          needs(g);
+        }
+      }
+    }
+  }
+  if (!missing.empty()) {
+    result.line =
+        fmt::format("{}: error: goods {} has no template Game/Goods/{}", name, *missing.begin(), *missing.begin());
+    return result;
+  }
+  result.ok = true;
+  result.line =
+      fmt::format("{}: parkour {}x{}, {} layer{}, goods {}, traps {}, spawn points {}", name, layout.width,
+                  layout.height, layout.layers.size(), layout.layers.size() == 1 ? "" : "s", goods, traps, spawns);
+  return result;
 }
 
 }  // namespace
@@ -52,6 +105,7 @@ RoomCheckResult RoomCheck::Check(const std::filesystem::path& file, const std::f
     result.line = name + ": error: no content root (Game/Map/Tiled/map_good.tsx) above the file; use --content";
     return result;
   }
+  if (file.parent_path().filename() == "parkour") return CheckParkour(name, layout, contentRoot);
 
   std::vector<std::string> reports;
   const int listener = engine::Log::AddListener([&](const std::string& line, const std::string&, engine::LogKind kind) {

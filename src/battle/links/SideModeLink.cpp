@@ -42,6 +42,10 @@ SideModeLink::Hooks Defaults() {
   h.ParkourRoomStartX = engine::StandIn("battle/links/SideModeLink.h:ParkourRoomStartX", [] { return 0.0f; });
   h.ParkourSprint = engine::StandIn("battle/links/SideModeLink.h:ParkourSprint", [] { return false; });
   h.OpenParkourDoor = engine::StandIn("battle/links/SideModeLink.h:OpenParkourDoor", [] {});
+  h.HasParkourScroll = engine::StandIn("battle/links/SideModeLink.h:HasParkourScroll", [] { return false; });
+  h.SetParkourPieces = engine::StandIn("battle/links/SideModeLink.h:SetParkourPieces",
+                                       [](engine::GameObject*, engine::GameObject*, engine::GameObject*) {});
+  h.InitParkourPieces = engine::StandIn("battle/links/SideModeLink.h:InitParkourPieces", [] {});
   h.MapModeStep = engine::StandIn("battle/links/SideModeLink.h:MapModeStep", [](const std::string&) {});
   return h;
 }

@@ -85,6 +85,15 @@ class SideModeLink {
     std::function<bool()> ParkourSprint;
     // Opens the door of the current parkour piece and restarts its wave timers.
     std::function<void()> OpenParkourDoor;
+    // ---- The room sequencer's parkour pieces ----
+    // Whether the room node already scrolls two pieces; false.
+    std::function<bool()> HasParkourScroll;
+    // The room node scrolls these two pieces; the front decoration stands at
+    // the run's start.
+    std::function<void(engine::GameObject* first, engine::GameObject* second, engine::GameObject* front)>
+        SetParkourPieces;
+    // The first room is built: the first piece goes to the run's start.
+    std::function<void()> InitParkourPieces;
     // A side mode's step of the room build or tear-down by name
     // ("MaterialDungeon::DoBeforeCreateMonsters", "waveroom_init",
     // "MapCreator::DeinitSurvivor", ...), run when the map builder asks for it.
