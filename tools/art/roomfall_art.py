@@ -101,6 +101,14 @@ BULLET_CLASSES["1016"] = "BulletWaitBase"
 # The ring shot of the first super skill flies as the hero's arrow.
 BULLET_CLASSES["8901"] = "Bullet8901"
 BULLET_FIELDS["1016"] = {"waitTime": 0.5}
+# The cards' spinning blade, bouncing shots (the big one explodes at its
+# hits) and still beam.
+BULLET_CLASSES["5534"] = "Bullet5472"
+BULLET_CLASSES["5535"] = "Bullet5535"
+BULLET_CLASSES["5536"] = "Bullet5535"
+BULLET_FIELDS["5536"] = {"isBig": True}
+BULLET_CLASSES["5538"] = "Bullet5538"
+BULLET_RADIUS["5534"] = 0.6
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one
@@ -282,6 +290,8 @@ EFFECT_ICON_FAMILY = {
     "167": "health",
     # The card levels: the slash, the aura and the ring.
     "170": "attack", "171": "critical", "172": "attack"}
+# The bullet cards' levels: the fan, the blades, the bounce and the beam.
+EFFECT_ICON_FAMILY.update({"180": "attack", "181": "attack", "182": "health", "183": "critical"})
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
