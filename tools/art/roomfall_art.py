@@ -292,6 +292,10 @@ EFFECT_ICON_FAMILY = {
     "170": "attack", "171": "critical", "172": "attack"}
 # The bullet cards' levels: the fan, the blades, the bounce and the beam.
 EFFECT_ICON_FAMILY.update({"180": "attack", "181": "attack", "182": "health", "183": "critical"})
+# The circling balls and the effects that strengthen them.
+EFFECT_ICON_FAMILY.update({"184": "attack", "185": "attack", "186": "critical", "187": "critical"})
+# The attribute effects: per level, standing still, the bow, the hide and the shared attack.
+EFFECT_ICON_FAMILY.update({"188": "attack", "189": "speed", "190": "attack", "191": "health", "192": "attack"})
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).

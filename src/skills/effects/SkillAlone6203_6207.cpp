@@ -114,6 +114,26 @@ void Unhook(Card* card, EntityBase* owner, bool& hooked) {
 
 }  // namespace
 
+// A card that goes with its owner, uninstalled or not, stops its timers:
+// they call back into it.
+SkillAlone6203::~SkillAlone6203() {
+  Kill(updateSeq);
+  Kill(attackSeq);
+}
+SkillAlone6204::~SkillAlone6204() {
+  Kill(updateSeq);
+  Kill(attackSeq);
+  Kill(rotateSeq);
+}
+SkillAlone6205::~SkillAlone6205() {
+  Kill(updateSeq);
+  Kill(attackSeq);
+}
+SkillAlone6207::~SkillAlone6207() {
+  Kill(updateSeq);
+  Kill(attackSeq);
+}
+
 // ---- Fan with cross volley ----------------------------------------------------------------------
 
 void SkillAlone6203::ResetFields() {

@@ -25,6 +25,7 @@ class GameObject;
 // world headings; at its sixth level a second, stronger fan 0.4 s later.
 class SkillAlone6203 : public SkillAloneBase {
  public:
+  ~SkillAlone6203() override;
   static constexpr int32_t kLv1SkillId = 7500121;
   using SkillAloneBase::OnInstall;
   void OnInstall() override;
@@ -61,6 +62,7 @@ class SkillAlone6203 : public SkillAloneBase {
 // tick, two blades that spin around the owner for 4 s while the fans rest.
 class SkillAlone6204 : public SkillAloneBase {
  public:
+  ~SkillAlone6204() override;
   static constexpr int32_t kLv1SkillId = 7500131;
   using SkillAloneBase::OnInstall;
   void OnInstall() override;
@@ -104,6 +106,7 @@ class SkillAlone6204 : public SkillAloneBase {
 // sixth level.
 class SkillAlone6205 : public SkillAloneBase {
  public:
+  ~SkillAlone6205() override;
   static constexpr int32_t kLv1SkillId = 7500141;
   using SkillAloneBase::OnInstall;
   void OnInstall() override;
@@ -137,6 +140,7 @@ class SkillAlone6205 : public SkillAloneBase {
 // 3.05 s point and starts a new cycle.
 class SkillAlone6207 : public SkillAloneBase {
  public:
+  ~SkillAlone6207() override;
   static constexpr int32_t kLv1SkillId = 7500161;
   static constexpr int32_t kResetId = 888;
   static constexpr float kLeadWait = 3.05f;
