@@ -200,6 +200,12 @@ TEST_F(AttributeEffectsInGameTest, LevelsStillnessWeaponsAndStringsChangeTheHero
   const int64_t before = attack();
   hero->AddSkill(1101148);
   EXPECT_EQ(attack(), before + 8);
+
+  // A buff on the hero at every use of its shield.
+  hero->AddSkill(1101141);
+  EXPECT_FALSE(hero->getBuffType(7201));
+  hero->OnUseShieldAction.Invoke();
+  EXPECT_TRUE(hero->getBuffType(7201));
   EXPECT_EQ(problems, std::vector<std::string>{});
 }
 

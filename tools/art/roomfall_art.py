@@ -295,7 +295,8 @@ EFFECT_ICON_FAMILY.update({"180": "attack", "181": "attack", "182": "health", "1
 # The circling balls and the effects that strengthen them.
 EFFECT_ICON_FAMILY.update({"184": "attack", "185": "attack", "186": "critical", "187": "critical"})
 # The attribute effects: per level, standing still, the bow, the hide and the shared attack.
-EFFECT_ICON_FAMILY.update({"188": "attack", "189": "speed", "190": "attack", "191": "health", "192": "attack"})
+EFFECT_ICON_FAMILY.update({"188": "attack", "189": "speed", "190": "attack", "191": "health", "192": "attack",
+                           "193": "speed"})
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).

@@ -20,6 +20,8 @@ SKILLS_REGISTER_CLASS(SkillAlone1134);
 SKILLS_REGISTER_CLASS(SkillAlone1135);
 SKILLS_REGISTER_CLASS(SkillAlone1137);
 SKILLS_REGISTER_CLASS(SkillAlone1148);
+SKILLS_REGISTER_CLASS(SkillAlone1111);
+SKILLS_REGISTER_CLASS(SkillAlone1141);
 
 namespace {
 
@@ -174,3 +176,25 @@ void SkillAlone1148::AddValue() {
   EntityBase* hero = SkillHelper::Hero();
   if (hero != nullptr && hero->m_EntityData && !info.empty()) hero->m_EntityData->ExcuteAttributes(info);
 }
+
+// ---- Shield buff --------------------------------------------------------------------------------
+
+void SkillAlone1111::OnInstall() {
+  EntityAttributeBase* a = AttributesOf(m_Entity);
+  if (!ReadInt(Arg(m_SkillData, 0), BuffId) || a == nullptr) return;
+  m_Entity->OnUseShieldAction.Add({this, &SkillAlone1111::OnShieldUsed});
+  a->Shield_ValueAction.Add({this, &SkillAlone1111::OnShieldValue});
+  bInit = true;
+}
+
+void SkillAlone1111::OnUninstall() {
+  if (!bInit) return;
+  m_Entity->OnUseShieldAction.Remove({this, &SkillAlone1111::OnShieldUsed});
+  if (EntityAttributeBase* a = AttributesOf(m_Entity))
+    a->Shield_ValueAction.Remove({this, &SkillAlone1111::OnShieldValue});
+  bInit = false;
+}
+
+void SkillAlone1111::OnShieldUsed() { GameLogic::SendBuff(m_Entity, m_Entity, BuffId, {}); }
+
+void SkillAlone1111::OnShieldValue(int64_t /*change*/) { GameLogic::SendBuff(m_Entity, m_Entity, BuffId, {}); }

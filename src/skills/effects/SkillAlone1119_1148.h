@@ -86,3 +86,22 @@ class SkillAlone1148 : public SkillAloneBase {
 
   std::string info;
 };
+
+// Lays buff `BuffId` on the owner at every use of its shield and every
+// change of its shield value.
+class SkillAlone1111 : public SkillAloneBase {
+ public:
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+
+  int32_t BuffId = 0;
+  bool bInit = false;
+
+ private:
+  void OnShieldUsed();
+  void OnShieldValue(int64_t change);
+};
+
+// The shield buff effect under its own number.
+class SkillAlone1141 : public SkillAlone1111 {};
