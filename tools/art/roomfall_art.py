@@ -118,6 +118,14 @@ for w in ("5037", "5039", "5043", "5046", "5050", "5071", "1114"):
     BULLET_CLASSES[w] = "Bullet" + w
 # Bullets whose hit box is a box: (size, centre).
 BULLET_BOX = {"1114": ([0.6, 1, 6], [0, 0, 3])}
+# The cards' spinning blade, bouncing shots (the big one explodes at its
+# hits) and still beam.
+BULLET_CLASSES["5534"] = "Bullet5472"
+BULLET_CLASSES["5535"] = "Bullet5535"
+BULLET_CLASSES["5536"] = "Bullet5535"
+BULLET_FIELDS["5536"] = {"isBig": True}
+BULLET_CLASSES["5538"] = "Bullet5538"
+BULLET_RADIUS["5534"] = 0.6
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one
@@ -304,9 +312,16 @@ EFFECT_ICON_FAMILY = {
     "161": "critical", "162": "attack", "163": "attack", "164": "health", "165": "critical", "166": "attack",
     "167": "health", "168": "attack", "169": "heal",
     # The ice ring.
-    "190": "attack",
+    "194": "attack",
     # The card levels: the slash, the aura and the ring.
     "170": "attack", "171": "critical", "172": "attack"}
+# The bullet cards' levels: the fan, the blades, the bounce and the beam.
+EFFECT_ICON_FAMILY.update({"180": "attack", "181": "attack", "182": "health", "183": "critical"})
+# The circling balls and the effects that strengthen them.
+EFFECT_ICON_FAMILY.update({"184": "attack", "185": "attack", "186": "critical", "187": "critical"})
+# The attribute effects: per level, standing still, the bow, the hide and the shared attack.
+EFFECT_ICON_FAMILY.update({"188": "attack", "189": "speed", "190": "attack", "191": "health", "192": "attack",
+                           "193": "speed"})
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
