@@ -15,7 +15,9 @@
 #include "screens/achieve/AchieveConditionCache.h"
 #include "screens/achieve/AchieveUICtrl.h"
 #include "stage_tables/StageTables.h"
+#include "tables/QueryTables.h"
 #include "tables/TableSource.h"
+#include "tables/generated/Achieve_AchieveModel.h"
 #include "tables/queries/AchievementLists.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
@@ -146,6 +148,23 @@ TEST_F(AchieveWindowTest, CollectingGrantsTheRewardsOnceAndMovesTheRowToTheEnd) 
   row->mAchieveID = 5;
   row->GetReward();
   EXPECT_EQ(save.GetGold(), gold + 300);
+}
+
+TEST_F(AchieveWindowTest, AnAchievementWithoutAConditionIsReportedOnceAndLeftOffItsPage) {
+  TableTool::Achieve_Achieve* row = TableTool::QueryTables::Get().Achieve_Achieve()->GetBeanById(6);
+  ASSERT_NE(row, nullptr);
+  const int32_t type = row->CondType;
+  row->CondType = 1999;
+  Progress(6, 1);
+  AchieveUICtrl* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Pages()[0]->mList, (Ids{1, 2, 4, 5, 7}));
+  WindowUI::CloseWindow(WindowID::WindowID_Achieve);
+  Open();
+  row->CondType = type;
+  const auto told =
+      std::count(reports.begin(), reports.end(), "LocalSave_Achieve: id:6 CondType:1999 has no condition");
+  EXPECT_EQ(told, 1);
 }
 
 }  // namespace

@@ -190,7 +190,12 @@ std::vector<int32_t> AchieveItemCtrl::Sorted(const std::vector<int32_t>& ids) {
 
 void AchieveItemCtrl::Init(int32_t chapter) {
   mStageID = chapter;
-  mList = Sorted(TableTool::AchievementLists::Instance().GetStageList(chapter, true));
+  // An achievement that cannot have a condition (reported once by the
+  // cache) is left off the page: no run can advance it.
+  std::vector<int32_t> ids;
+  for (int32_t id : TableTool::AchievementLists::Instance().GetStageList(chapter, true))
+    if (AchieveConditionCache::Instance().Get(id) != nullptr) ids.push_back(id);
+  mList = Sorted(ids);
   for (auto& o : mRows) Show(o.Get(), false);
   for (size_t i = 0; i < mList.size(); ++i) {
     if (i == mRows.size()) mRows.push_back(Make(kRowTemplate, content != nullptr ? content : transform()));
