@@ -102,6 +102,11 @@ TEST_F(ActiveDesktop, AMaterialVaultDifficultyStartsThatDungeon) {
     EXPECT_EQ(save.mStage->CurrentSource, 8);
     EXPECT_EQ(save.mStage->CurrentDungeonDifficulty, 1);
   });
+  // The game closed during the dungeon: at the next start the hub's battle
+  // page plays the main chapter again.
+  const GameRun back = Play(60, "", "back");
+  ASSERT_EQ(back.exitCode, 0) << back.output;
+  WithSave([](LocalSave& save) { EXPECT_EQ(save.mStage->CurrentSource, 0); });
 }
 
 }  // namespace

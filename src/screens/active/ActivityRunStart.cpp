@@ -4,8 +4,10 @@
 #include "battle/GameLogic.h"
 #include "battle/RunSave.h"
 #include "framework/links/SdkManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/startup/LuaClient.h"
 #include "save/LocalSave.h"
+#include "save/stages/Stage.h"
 #include "screens/hub/MainUIBattlePageCtrl.h"
 #include "stage_tables/StageTables.h"
 
@@ -31,8 +33,7 @@ bool ActivityRunStart::Start(const TableTool::Stage_Level_activity& row) {
     return false;
   }
   BattleModuleData& data = GameLogic::BattleData();
-  if (!pending_) chapter_ = data.Level_CurrentStage();
-  pending_ = true;
+  if (!Pending()) PlayerPrefsEncrypt::SetInt(kReturnChapter, data.Level_CurrentStage());
   if (row.Type == kSurvivor) {
     const int32_t chapter = SurvivorChapter();
     // As the chapter list does: the arena is opened in the save when it was not yet.
@@ -51,10 +52,15 @@ bool ActivityRunStart::Start(const TableTool::Stage_Level_activity& row) {
   return true;
 }
 
+bool ActivityRunStart::Pending() { return PlayerPrefsEncrypt::GetInt(kReturnChapter, 0) > 0; }
+
 void ActivityRunStart::RestoreMainChapter() {
-  if (!pending_) return;
-  pending_ = false;
+  const int32_t chapter = PlayerPrefsEncrypt::GetInt(kReturnChapter, 0);
+  if (chapter <= 0) return;
+  PlayerPrefsEncrypt::DeleteKey(kReturnChapter);
   BattleModuleData& data = GameLogic::BattleData();
   data.SetLevel_CurrentSource(0);
-  if (chapter_ > 0) data.SetLevel_CurrentStage(chapter_);
+  data.SetLevel_CurrentStage(chapter);
+  // The source lives in the save's stage part: written, so a restart keeps it.
+  if (LocalSave& save = LocalSave::Instance(); save.mStage) save.mStage->Refresh();
 }

@@ -1,7 +1,8 @@
 // ActivityRunStart: starts the run of one activity row from the screens. The
 // row's type names the run's battle source: the survivor chapter (7) or the
 // material (8), gold (9) and crystal (10) dungeons. The run goes through the
-// hub's own start; the hub puts the main chapter back when it shows again.
+// hub's own start; the hub puts the main chapter back when it shows again,
+// also after a restart.
 #pragma once
 
 #include <cstdint>
@@ -23,9 +24,9 @@ class ActivityRunStart {
   // Back to the chapter and source chosen before an activity run; nothing
   // when no activity run was started.
   static void RestoreMainChapter();
-  static bool Pending() { return pending_; }
+  static bool Pending();
 
- private:
-  static inline bool pending_ = false;
-  static inline int32_t chapter_ = 0;
+  // The preference that keeps the chapter to go back to, so that a game
+  // closed during an activity's run still returns to it.
+  static constexpr const char* kReturnChapter = "ActiveRun_ReturnChapter";
 };
