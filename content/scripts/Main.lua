@@ -289,6 +289,26 @@ SetMessageHandler(17, function(message)
   end)
 end)
 
+-- The hub's battle page and the windows its side buttons open.
+local HUB_MEDIATOR = "MainModuleMediator"
+local HUB_BATTLE = "Pager/Content/2_battle/2Battle/offset"
+local WINDOW_ACTIVE = 23
+local WINDOW_ACHIEVE = 44
+
+-- Wires the battle page's side buttons once the hub is open.
+local function WireHubButtons()
+  if not WindowUI.SetButtonClick(HUB_MEDIATOR, HUB_BATTLE .. "/Button_Active", function()
+    WindowUI.ShowWindow(WINDOW_ACTIVE)
+  end) then
+    Framework.LogWarning("[script] the hub has no activities button")
+  end
+  if not WindowUI.SetButtonClick(HUB_MEDIATOR, HUB_BATTLE .. "/Button_Achieve", function()
+    WindowUI.ShowWindow(WINDOW_ACHIEVE)
+  end) then
+    Framework.LogWarning("[script] the hub has no achievements button")
+  end
+end
+
 -- Starts the chosen chapter and shows its battle screen.
 local function StartChapter()
   GameLogic.PlayBattle_Main()
@@ -315,6 +335,8 @@ function Main()
       WindowUI.ShowWindow(WINDOW_MAIN)
       if not WindowUI.IsWindowOpened(WINDOW_MAIN) then
         Framework.LogWarning("[script] the hub did not open")
+      else
+        WireHubButtons()
       end
     else
       StartChapter()

@@ -6,6 +6,7 @@
 #include "entity_view/BodyMask.h"
 #include "maps/LayerManager.h"
 #include "platform/core/ResetRegistry.h"
+#include "screens/achieve/AchieveConditionCache.h"
 #include "services/SdkManager.h"
 #include "ui/window/WindowUI.h"
 
@@ -14,16 +15,17 @@ namespace app {
 void GameInstall::Install(Scope scope) {
   // The subsystems' own fills: each answers the links of the folders it
   // stands on. No step reads what a later one fills.
-  GameLogic::Install();     // 1. battle: the base's GameLogic link (pause, time scale, random, tables)
-  LayerManager::Install();  // 2. maps: the weapon table's bullet layers
-  BodyMask::Install();      // 3. entity_view: thunder marks and body nodes for the framework
-  WindowUI::Install();      // 4. ui: windows and the mask
-  SdkManager::Install();    // 5. services: the base's reports and the battle's breadcrumbs and analytics
+  GameLogic::Install();              // 1. battle: the base's GameLogic link (pause, time scale, random, tables)
+  LayerManager::Install();           // 2. maps: the weapon table's bullet layers
+  BodyMask::Install();               // 3. entity_view: thunder marks and body nodes for the framework
+  WindowUI::Install();               // 4. ui: windows and the mask
+  SdkManager::Install();             // 5. services: the base's reports and the battle's breadcrumbs and analytics
+  AchieveConditionCache::Install();  // 6. screens: the save's achievement checks after a challenge run
   if (scope == Scope::Subsystems) return;
   // The whole game's wiring: the answers that live above the asking folder.
-  GameWiring::RunSnapshot();    // 6. a resumed run rebuilds its hero
-  BattleFrameOrder::Install();  // 7. the battle's groups of the update pass
-  GameWiring::SurvivorMode();   // 8. the survivor run state and the survivor chapter's waves
+  GameWiring::RunSnapshot();    // 7. a resumed run rebuilds its hero
+  BattleFrameOrder::Install();  // 8. the battle's groups of the update pass
+  GameWiring::SurvivorMode();   // 9. the survivor run state and the survivor chapter's waves
 }
 
 void GameInstall::SetAsEngineInstall(Scope scope) {

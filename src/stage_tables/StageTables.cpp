@@ -53,6 +53,13 @@ void StageTables::InstallSave() {
     return row ? row->ArgsOpen : 0;
   };
   services.chapterEquipDrop = [](int32_t chapter) { return Instance().Chapters().GetEquipDropID(chapter); };
+  services.activityGroupNumbers = [] {
+    ActivityList& list = Instance().Activities();
+    list.Init();
+    std::vector<int32_t> numbers;
+    for (const ActivityList::ActivityTypeData& type : list.GetDifficults()) numbers.push_back(type.GetCount(0));
+    return numbers;
+  };
 }
 
 }  // namespace TableTool

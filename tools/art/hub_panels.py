@@ -142,9 +142,12 @@ def battle_page():
                         badge()]),
                   label("Text_StageCount", (220, 36), (0, -70), 24, DIM)])
     start = button("Button_Start", (360, 100), (0, -170), [0.85, 0.45, 0.25, 1], "", 44)
+    active = button("Button_Active", (220, 80), (-480, 60), [0.3, 0.55, 0.8, 1], "Activities", 30)
+    achieve = button("Button_Achieve", (220, 80), (-480, -50), [0.45, 0.35, 0.7, 1], "Achievements", 28)
     offset = node("offset", (1334, 750), comps=[{"type": "MainUIBattlePageCtrl", "fields": {"bInitSize": False}}],
                   children=[chapters, label("Text_Chapter", (700, 50), (0, -60), 34), start,
-                            label("Text_LastRun", (900, 32), (0, -101), 24, GOLD), level, gold, gold_add, chest])
+                            label("Text_LastRun", (900, 32), (0, -101), 24, GOLD), level, gold, gold_add, chest,
+                            active, achieve])
     return {"name": "2Battle", "components": [rect((1334, 750))], "children": [offset]}
 
 
@@ -264,6 +267,8 @@ def hub_panels(out, dumps, chapters):
     out.put("UIPanel/StageListUIPanel.json", dumps(stage_list_panel()))
     equip_panels(out, dumps)
     chest_panels.chest_panels(out, dumps)
+    import meta_panels
+    meta_panels.meta_panels(out, dumps)
 
 
 # ---- Equipment: the hero page, the item widget and its windows ---------------------------------

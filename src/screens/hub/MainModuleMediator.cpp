@@ -12,6 +12,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "save/LocalSave.h"
 #include "save/progress/HarvestData.h"
+#include "screens/active/ActivityRunStart.h"
 #include "screens/hub/MainDownCtrl.h"
 #include "screens/hub/MainUIPages.h"
 #include "screens/hub/ScrollRectBase.h"
@@ -216,6 +217,8 @@ std::vector<std::string> MainModuleMediator::OnListNotificationInterests() {
 void MainModuleMediator::OnRegisterBefore() {}
 
 void MainModuleMediator::OnRegisterEvery() {
+  // Back from an activity's run: the battle page plays the chosen chapter again.
+  ActivityRunStart::RestoreMainChapter();
   // The class-wide parts are built with the panel, before its first show's
   // steps (and again for a panel made anew).
   engine::GameObject* panel = Panel();

@@ -1,0 +1,66 @@
+#include "screens/active/ActivityRunStart.h"
+
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "battle/RunSave.h"
+#include "framework/links/SdkManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/startup/LuaClient.h"
+#include "save/LocalSave.h"
+#include "save/stages/Stage.h"
+#include "screens/hub/MainUIBattlePageCtrl.h"
+#include "stage_tables/StageTables.h"
+
+namespace {
+// The first chapter the chapter table plays as a survivor arena; 0 when none.
+int32_t SurvivorChapter() {
+  TableTool::ChapterList& chapters = TableTool::StageTables::Instance().Chapters();
+  for (int32_t c = 1; c <= chapters.GetMaxChapter(); ++c)
+    if (chapters.is_survivor_room(c)) return c;
+  return 0;
+}
+}  // namespace
+
+bool ActivityRunStart::Startable(int32_t type) {
+  if (type == kSurvivor) return SurvivorChapter() != 0;
+  return type == kMaterial || type == kGold || type == kCrystal;
+}
+
+bool ActivityRunStart::Start(const TableTool::Stage_Level_activity& row) {
+  if (!Startable(row.Type)) {
+    Zek::link::SdkManager::Bugly_Report(
+        "ActiveUICtrl", "ActiveID:" + std::to_string(row.ID) + " Type:" + std::to_string(row.Type) + " has no run");
+    return false;
+  }
+  BattleModuleData& data = GameLogic::BattleData();
+  if (!Pending()) PlayerPrefsEncrypt::SetInt(kReturnChapter, data.Level_CurrentStage());
+  if (row.Type == kSurvivor) {
+    const int32_t chapter = SurvivorChapter();
+    // As the chapter list does: the arena is opened in the save when it was not yet.
+    LocalSave& save = LocalSave::Instance();
+    if (save.Stage_GetStage() < chapter) save.Stage_SetStage(chapter);
+    data.SetLevel_CurrentSource(0);
+    data.SetLevel_CurrentStage(chapter);
+  } else {
+    data.SetLevel_CurrentSource(row.Type);
+    data.SetCurrentDungeonDifficulty(row.Difficult);
+  }
+  // The side modes enter by their source: a kept activity id would make the
+  // run's set-up look for a challenge in the row.
+  data.SetActiveID(0);
+  LuaClient::loadLuaFunc(MainUIBattlePageCtrl::kStartMessage);
+  return true;
+}
+
+bool ActivityRunStart::Pending() { return PlayerPrefsEncrypt::GetInt(kReturnChapter, 0) > 0; }
+
+void ActivityRunStart::RestoreMainChapter() {
+  const int32_t chapter = PlayerPrefsEncrypt::GetInt(kReturnChapter, 0);
+  if (chapter <= 0) return;
+  PlayerPrefsEncrypt::DeleteKey(kReturnChapter);
+  BattleModuleData& data = GameLogic::BattleData();
+  data.SetLevel_CurrentSource(0);
+  data.SetLevel_CurrentStage(chapter);
+  // The source lives in the save's stage part: written, so a restart keeps it.
+  if (LocalSave& save = LocalSave::Instance(); save.mStage) save.mStage->Refresh();
+}
