@@ -274,10 +274,11 @@ UnlockStageUICtrl* OpenUnlock(int32_t chapter) {
 }
 
 TEST_F(BattlePageTest, TheUnlockRevealShowsItsPartsInTurnAndTheCloseButtonLast) {
-  // A chapter that adds no skill: title, art and text 0.3 s apart, the
-  // close button at 0.9 s, the skill part never shown.
-  ASSERT_EQ(UnlockStageSkillCtrl::GetUnlockSkillCount(2), 0);
-  UnlockStageUICtrl* window = OpenUnlock(2);
+  // A chapter that adds no skill (the content's skills come with chapters 1
+  // and 2): title, art and text 0.3 s apart, the close button at 0.9 s, the
+  // skill part never shown.
+  ASSERT_EQ(UnlockStageSkillCtrl::GetUnlockSkillCount(3), 0);
+  UnlockStageUICtrl* window = OpenUnlock(3);
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->Button_Close->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(window->titlecanvas->alpha(), 0);

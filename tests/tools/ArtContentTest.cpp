@@ -460,7 +460,18 @@ TEST_F(ArtContentTest, EveryWeaponHasItsBulletAndPicture) {
     ASSERT_TRUE(model) << row->ModelID;
     engine::Ref<engine::GameObject> made = engine::Instantiate(model);
     ASSERT_TRUE(made);
-    ExpectPicture(*made, "sprite", row->ModelID);
+    // The picture is the model's "sprite", which may hang below nodes a
+    // bullet's code reaches into (the poison arrow scales its
+    // "qiu_poison/arrow_rain").
+    std::string picture = "sprite";
+    for (engine::SpriteRenderer* r : made->GetComponentsInChildren<engine::SpriteRenderer>(true))
+      if (r->gameObject()->name() == "sprite") {
+        picture.clear();
+        for (engine::Transform* t = r->transform(); t != made->transform(); t = t->parent())
+          picture = t->gameObject()->name() + (picture.empty() ? "" : "/" + picture);
+        break;
+      }
+    ExpectPicture(*made, picture, row->ModelID);
   }
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
