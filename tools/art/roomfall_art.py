@@ -101,6 +101,10 @@ BULLET_CLASSES["1016"] = "BulletWaitBase"
 # The ring shot of the first super skill flies as the hero's arrow.
 BULLET_CLASSES["8901"] = "Bullet8901"
 BULLET_FIELDS["1016"] = {"waitTime": 0.5}
+# Boss 5014's circling stream ends with its shooter; the wall-bursting shot
+# of the volley weapons splits into a fan where it meets a wall.
+BULLET_CLASSES["1301"] = "Bullet1301"
+BULLET_CLASSES["1211"] = "Bullet1211"
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one
