@@ -105,6 +105,10 @@ BULLET_FIELDS["1016"] = {"waitTime": 0.5}
 # of the volley weapons splits into a fan where it meets a wall.
 BULLET_CLASSES["1301"] = "Bullet1301"
 BULLET_CLASSES["1211"] = "Bullet1211"
+# Boss 5014's bomb lands behind the shooter's circle and leaves a growing
+# burning patch.
+BULLET_CLASSES["1302"] = "Bullet1302"
+BULLET_CLASSES["1304"] = "Bullet1304"
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one
