@@ -81,6 +81,9 @@ inline std::vector<std::string> WeaponRows() {
   // Lobbed bombs, their ground areas and the hit windows.
   for (int id : {1203, 1205, 1207, 1225, 1226, 1227, 1302, 1330, 1352}) row(id, "0,,1,1,10,50,6,2,0,0,0,0,,1,0,,");
   for (int id : {1204, 1206, 1304, 1331, 1219, 1228, 1229, 1230}) row(id, "0,,1,1,10,50,0.001,0,0,5000,0,0,,1,0,,");
+  // Scattered and placed volleys; their lobs of random length.
+  for (int id : {5005, 5025, 5120, 5087}) row(id, "0,,1,1,10,50,6,2,0,0,0,0,,1,0,,");
+  for (int id : {5126, 5085}) row(id, slow);
   return rows;
 }
 
