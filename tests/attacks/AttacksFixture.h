@@ -84,6 +84,8 @@ inline std::vector<std::string> WeaponRows() {
   // Scattered and placed volleys; their lobs of random length.
   for (int id : {5005, 5025, 5120, 5087}) row(id, "0,,1,1,10,50,6,2,0,0,0,0,,1,0,,");
   for (int id : {5126, 5085}) row(id, slow);
+  // Aimed rebounding shots and sweeping strikes.
+  for (int id : {5208, 5209, 5210, 1235}) row(id, slow);
   return rows;
 }
 

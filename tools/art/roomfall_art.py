@@ -109,6 +109,8 @@ BULLET_CLASSES["1211"] = "Bullet1211"
 # burning patch.
 BULLET_CLASSES["1302"] = "Bullet1302"
 BULLET_CLASSES["1304"] = "Bullet1304"
+# Boss 5007's aimed shot rebounds off two walls along its aim line.
+BULLET_CLASSES["5210"] = "Bullet5210"
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one
