@@ -86,6 +86,8 @@ inline std::vector<std::string> WeaponRows() {
   for (int id : {5126, 5085}) row(id, slow);
   // Aimed rebounding shots and sweeping strikes.
   for (int id : {5208, 5209, 5210, 1235}) row(id, slow);
+  // Dash, jump and blink weapons.
+  for (int id : {1222, 1234, 1323, 1333, 1319}) row(id, slow);
   return rows;
 }
 

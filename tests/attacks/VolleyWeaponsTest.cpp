@@ -9,6 +9,7 @@
 #include "AttacksFixture.h"
 #include "ai/AIProperties.h"
 #include "attacks/weapons/Weapon1200_1380.h"
+#include "attacks/weapons/Weapon1222_1333.h"
 #include "attacks/weapons/Weapon5003_5127.h"
 #include "attacks/weapons/Weapon5032_5207.h"
 #include "framework/links/GameLogic.h"
@@ -486,8 +487,8 @@ TEST_F(VolleyWeaponsTest, ChargesRunTheirLengthAlongTheFacing) {
     int32_t id;
     float distance;
   };
-  const Charge charges[] = {{5032, 10}, {5033, 8}, {5041, 3.5f}, {5042, 5},  {5070, 7},
-                            {5097, 7},  {5098, 8}, {5099, 10},   {5207, 15}, {5090, 9}};
+  const Charge charges[] = {{5032, 10}, {5033, 8},  {5041, 3.5f}, {5042, 5}, {5070, 7}, {5097, 7},
+                            {5098, 8},  {5099, 10}, {5207, 15},   {5090, 9}, {1234, 10}};
   for (const Charge& c : charges) {
     SCOPED_TRACE(c.id);
     Fresh();
@@ -585,6 +586,34 @@ TEST_F(VolleyWeaponsTest, TheLongChargeSpinsOutPairsWhenTuned) {
     for (size_t i = 0; i < 20; ++i) {
       EXPECT_NEAR(Wrap(pairs[2 * i].yaw - 18.0f * static_cast<float>(i)), 0, 1e-3f) << i;
       EXPECT_NEAR(Wrap(pairs[2 * i + 1].yaw - 18.0f * static_cast<float>(i)), 0, 1e-3f) << i;
+    }
+  }
+}
+
+// The leap lifts its shooter over stones and water without colliders and
+// puts everything back on landing, or when a stun removes the weapon in the
+// air, so the monster never stays untouchable.
+TEST_F(VolleyWeaponsTest, TheLeapPutsItsShooterBackWhetherItLandsOrIsStunned) {
+  for (bool stunned : {false, true}) {
+    SCOPED_TRACE(stunned ? "stunned in the air" : "lands");
+    Fresh();
+    EntityBase* e = Shooter();
+    auto* w = dynamic_cast<Weapon1333*>(Arm(e, 1333));
+    ASSERT_NE(w, nullptr);
+    w->Attack();
+    EXPECT_TRUE(w->Airborne());
+    EXPECT_TRUE(e->m_EntityData->IsFlyStone());
+    EXPECT_TRUE(e->m_EntityData->IsFlyWater());
+    if (stunned) {
+      Run(5);
+      e->OnDizzy.Invoke(true);
+    }
+    Run(90);
+    EXPECT_FALSE(e->m_EntityData->IsFlyStone());
+    EXPECT_FALSE(e->m_EntityData->IsFlyWater());
+    EXPECT_EQ(Fired(1333).size(), stunned ? 0u : 1u);
+    if (!stunned) {
+      EXPECT_NEAR(engine::Vector3::Distance(e->position(), w->targetPos), 0, 1e-3f);
     }
   }
 }
