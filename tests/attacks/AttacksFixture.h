@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,31 @@ inline std::vector<std::string> WeaponRows() {
   for (int id : {1024, 1025, 1026, 1027, 1048, 1049, 4004}) row(id, "1,,1,1,10,50,0,0,0,1000,0,0,,1,0,,");
   row(9024, "9,,1,1,10,50,0,0,0,1000,0,0,,1,0,,");  // a beam that passes inner walls
   for (const std::string& r : FlightRows()) rows.push_back(r);
-  return rows;
+  // Volleys, queued bursts and charges of the 1200 and 5000 ranges.
+  for (int id : {1200, 1201, 1214, 1215, 1218, 1223, 1224, 1236, 1301, 1303, 1311, 1312, 1314, 1320, 1321, 1380, 3038,
+                 5001, 5002, 5009, 5010, 5012, 5013, 5016, 5017, 5018, 5021, 5029, 5035, 5036, 5038, 5050, 5055, 5056,
+                 5057, 5063, 5066, 5071, 5073, 5074, 5083, 5088, 5091, 5094, 5096, 5101, 5104, 5105, 5115, 5116, 5117,
+                 5118, 5123, 5124, 5125, 5003, 5004, 5006, 5007, 5011, 5014, 5022, 5023, 5024, 5026, 5027, 5028, 5040,
+                 5044, 5045, 5047, 5049, 5052, 5067, 5068, 5069, 5072, 5078, 5079, 5080, 5081, 5093, 5103, 5108, 5112,
+                 5127, 5032, 5033, 5041, 5042, 5070, 5090, 5097, 5098, 5099, 5205, 5206, 5207, 5089, 5436, 5529, 5530})
+    row(id, slow);
+  // Lobbed bombs, their ground areas and the hit windows.
+  for (int id : {1203, 1205, 1207, 1225, 1226, 1227, 1302, 1330, 1352}) row(id, "0,,1,1,10,50,6,2,0,0,0,0,,1,0,,");
+  for (int id : {1204, 1206, 1304, 1331, 1219, 1228, 1229, 1230}) row(id, "0,,1,1,10,50,0.001,0,0,5000,0,0,,1,0,,");
+  // Scattered and placed volleys; their lobs of random length.
+  for (int id : {5005, 5025, 5120, 5087}) row(id, "0,,1,1,10,50,6,2,0,0,0,0,,1,0,,");
+  for (int id : {5126, 5085}) row(id, slow);
+  // Aimed rebounding shots and sweeping strikes.
+  for (int id : {5208, 5209, 5210, 1235}) row(id, slow);
+  // Dash, jump and blink weapons.
+  for (int id : {1222, 1234, 1323, 1333, 1319}) row(id, slow);
+  // The flight rows and the volley rows name some ids alike: the first row
+  // of an id is its row.
+  std::set<std::string> seen;
+  std::vector<std::string> unique;
+  for (const std::string& r : rows)
+    if (seen.insert(r.substr(0, r.find(','))).second) unique.push_back(r);
+  return unique;
 }
 
 inline void ServeTables() {

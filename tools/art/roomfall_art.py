@@ -126,6 +126,16 @@ BULLET_CLASSES["5536"] = "Bullet5535"
 BULLET_FIELDS["5536"] = {"isBig": True}
 BULLET_CLASSES["5538"] = "Bullet5538"
 BULLET_RADIUS["5534"] = 0.6
+# Boss 5014's circling stream ends with its shooter; the wall-bursting shot
+# of the volley weapons splits into a fan where it meets a wall.
+BULLET_CLASSES["1301"] = "Bullet1301"
+BULLET_CLASSES["1211"] = "Bullet1211"
+# Boss 5014's bomb lands behind the shooter's circle and leaves a growing
+# burning patch.
+BULLET_CLASSES["1302"] = "Bullet1302"
+BULLET_CLASSES["1304"] = "Bullet1304"
+# Boss 5007's aimed shot rebounds off two walls along its aim line.
+BULLET_CLASSES["5210"] = "Bullet5210"
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one
