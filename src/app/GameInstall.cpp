@@ -24,6 +24,7 @@ void GameInstall::Install(Scope scope) {
   GameWiring::RunSnapshot();    // 6. a resumed run rebuilds its hero
   BattleFrameOrder::Install();  // 7. the battle's groups of the update pass
   GameWiring::SurvivorMode();   // 8. the survivor run state and the survivor chapter's waves
+  GameWiring::MetaScreens();    // 9. the hub's gold flights and the tuned pickup delay
 }
 
 void GameInstall::SetAsEngineInstall(Scope scope) {

@@ -109,7 +109,9 @@ def settings_page():
                                              children=[label("Text_Setting", (800, 80), (0, 0), 48)]),
                                         node("window", (700, 260), (0, 20), [image([0.16, 0.19, 0.28, 1])],
                                              [label("Text_UserID", (640, 50), (0, 50), 30),
-                                              label("Text_Version", (640, 50), (0, -30), 30, DIM)])])]}
+                                              label("Text_Version", (640, 50), (0, -30), 30, DIM),
+                                              button("Button_Setting", (300, 70), (0, -100), [0.3, 0.55, 0.8, 1],
+                                                     "Settings", 30)])])]}
 
 
 def battle_page():
@@ -247,10 +249,11 @@ def unlock_skill_one():
 
 
 def hub_panels(out, dumps, chapters):
+    import meta_panels
     out.put("UIPanel/UnlockStageUIPanel.json", dumps(unlock_stage_panel()))
     out.put("UIPanel/MainUI/UnlockSkillOne.json", dumps(unlock_skill_one()))
     out.put("UIPanel/MainUIPanel.json", dumps(main_panel()))
-    out.put("UIPanel/MainUI/0Shop.json", dumps(soon_page("0Shop", "Shop")))
+    out.put("UIPanel/MainUI/0Shop.json", dumps(meta_panels.shop_page()))
     out.put("UIPanel/MainUI/2Battle.json", dumps(battle_page()))
     out.put("UIPanel/MainUI/3Card.json", dumps(soon_page("3Card", "Talent")))
     out.put("UIPanel/MainUI/4.json", dumps(settings_page()))
@@ -262,6 +265,7 @@ def hub_panels(out, dumps, chapters):
     out.put("UIPanel/LevelUpUIPanel.json", dumps(level_up_panel()))
     out.put("UIPanel/StageListUIPanel.json", dumps(stage_list_panel()))
     equip_panels(out, dumps)
+    meta_panels.meta_panels(out, dumps)
 
 
 # ---- Equipment: the hero page, the item widget and its windows ---------------------------------

@@ -754,3 +754,16 @@ def upgrade_arrow(c, s):
     m = s / 2
     c.outlined_polygon([(m, m + 20), (m + 16, m), (m + 7, m), (m + 7, m - 18), (m - 7, m - 18), (m - 7, m), (m - 16, m)],
                        rgb("#4ad66d"), INK, 2.5)
+
+
+def coin_pile(n):
+    """The shop's gold packs: a pile of one, three or six coins."""
+    spots = {1: [(0, 0)], 2: [(-10, -6), (10, -6), (0, 8)], 3: [(-16, -10), (0, -10), (16, -10), (-8, 4), (8, 4), (0, 16)]}
+
+    def draw(c, s):
+        m = s / 2
+        r = 16 if n == 1 else 12 if n == 2 else 10
+        for dx, dy in spots[n]:
+            c.outlined_ellipse(m + dx, m + dy, r, r, rgb("#f4c430"), INK, 2)
+            c.ring(m + dx, m + dy, r * 0.6, 2, rgb("#c08a12"))
+    return draw
