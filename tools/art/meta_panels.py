@@ -189,31 +189,31 @@ def setting_debug_panel():
 # ---- The shop page ------------------------------------------------------------------------------
 
 def offer_gold():
-    return {"name": "ShopItemGoldOne", "components": [rect((220, 230)), image(WELL), {"type": "ShopItemGold"}],
-            "children": [label("Text_Title", (210, 40), (0, 90), 24),
-                         node("Image_Icon", (96, 96), (0, 20), [image([1, 1, 1, 1])]),
-                         label("Text_Count", (200, 36), (0, -48), 28, GOLD),
-                         button("Button_Get", (180, 54), (0, -88), GREEN, None,
+    return {"name": "ShopItemGoldOne", "components": [rect((220, 206)), image(WELL), {"type": "ShopItemGold"}],
+            "children": [label("Text_Title", (210, 36), (0, 82), 24),
+                         node("Image_Icon", (84, 84), (0, 22), [image([1, 1, 1, 1])]),
+                         label("Text_Count", (200, 32), (0, -38), 28, GOLD),
+                         button("Button_Get", (180, 50), (0, -76), GREEN, None,
                                 children=[price("mGoldCtrl", (160, 46), (0, 0), 26)])]}
 
 
 def offer_equip_exp():
-    return {"name": "ShopItemEquipExpOne", "components": [rect((220, 230)), image(WELL), {"type": "ShopItemEquipExp"}],
-            "children": [label("Text_Title", (210, 40), (0, 90), 24),
-                         node("itemparent", (120, 120), (0, 14)),
-                         button("Button_Get", (180, 54), (0, -88), GREEN, None,
+    return {"name": "ShopItemEquipExpOne", "components": [rect((220, 206)), image(WELL), {"type": "ShopItemEquipExp"}],
+            "children": [label("Text_Title", (210, 36), (0, 82), 22),
+                         node("itemparent", (120, 120), (0, 10)),
+                         button("Button_Get", (180, 50), (0, -76), GREEN, None,
                                 children=[price("mGoldCtrl", (160, 46), (0, 0), 26)])]}
 
 
 def section(name, y, extra=()):
-    return node(name, (760, 270), (0, y), [image(CARD), {"type": name}],
-                [label("Text_Title", (500, 40), (0, 112), 32), node("goldparent", (760, 230), (0, -18))] + list(extra))
+    return node(name, (760, 256), (0, y), [image(CARD), {"type": name}],
+                [label("Text_Title", (500, 40), (0, 106), 32), node("goldparent", (760, 210), (0, -20))] + list(extra))
 
 
 # The shop's sections from the top down.
 SHOP_SECTIONS = [
-    lambda: section("ShopOneGold", 150),
-    lambda: section("ShopOneEquipExp", -130, [label("Text_Content", (700, 30), (0, 80), 20, DIM)]),
+    lambda: section("ShopOneGold", 160),
+    lambda: section("ShopOneEquipExp", -100, [label("Text_Content", (700, 30), (0, 76), 20, DIM)]),
 ]
 
 
