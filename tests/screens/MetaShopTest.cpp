@@ -20,6 +20,7 @@
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
 #include "platform/tween/Tweens.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
@@ -40,6 +41,7 @@
 #include "tables/TableSource.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/ButtonGoldCtrl.h"
 #include "ui/widgets/ButtonSwitchCtrl.h"
 #include "ui/widgets/GoldTextCtrl.h"
 #include "ui/window/WindowUI.h"
@@ -458,6 +460,40 @@ TEST_F(MetaShopTest, AVideoRewardGrantsTheAdKeysEvenWithNoVideosLeft) {
   EXPECT_EQ(sent, 1);
   EXPECT_EQ(Save().GetKey(), GameConfig::GetAdKeyCount());
   EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_KeyBuy));
+}
+
+// ---- Price buttons ----------------------------------------------------------------------------
+
+TEST_F(MetaShopTest, APriceButtonTurnsGrayWhenDisabledAndItsPriceRedWhenEnabledButUnaffordable) {
+  engine::Ref<engine::GameObject> o = engine::GameObject::Create("Button_Buy");
+  o->AddComponent<engine::RectTransform>();
+  o->AddComponent<engine::Image>();
+  engine::Ref<engine::GameObject> price = engine::GameObject::Create("Price", o->transform());
+  price->AddComponent<engine::RectTransform>();
+  engine::GameObject::Create("Image_Currency", price->transform())->AddComponent<engine::Image>();
+  auto* text = engine::GameObject::Create("Text_Value", price->transform())->AddComponent<engine::Text>();
+  price->AddComponent<GoldTextCtrl>();
+  auto* button = o->AddComponent<ButtonGoldCtrl>();
+  ASSERT_NE(button->mGoldCtrl, nullptr);
+  const engine::Color normal = text->color();
+  struct Case {
+    int64_t gold;
+    bool enabled;
+    bool red;
+  };
+  for (const Case& c : {Case{200, true, true}, Case{200, false, false}, Case{300, true, false}}) {
+    Save().UserInfo_SetGold(c.gold);
+    button->SetGold(300);
+    button->SetEnable(c.enabled);
+    EXPECT_EQ(button->bEnable, c.enabled) << c.gold;
+    EXPECT_EQ(text->text(), "x300");
+    EXPECT_EQ(text->color() == GoldTextCtrl::kRed, c.red) << c.gold << " " << c.enabled;
+    if (!c.red) EXPECT_TRUE(text->color() == normal);
+  }
+  // The shop's float prices keep the stored amount the red rule judges.
+  button->mGoldCtrl->SetValueText("12.9");
+  EXPECT_EQ(text->text(), "12.9");
+  EXPECT_EQ(button->mGoldCtrl->value, 300);
 }
 
 // ---- Settings and tuning ----------------------------------------------------------------------

@@ -56,6 +56,13 @@ bool GoldTextCtrl::CanPay(int64_t amount) const {
   }
 }
 
+void GoldTextCtrl::SetButtonEnable(bool enabled) {
+  if (Text_Value == nullptr) return;
+  const bool red = enabled && LocalSave::HasInstance() && LocalSave::Instance().GetUserInfo() != nullptr &&
+                   LocalSave::Instance().GetGold() < value;
+  Text_Value->SetColor(red ? kRed : textColor_);
+}
+
 void GoldTextCtrl::Draw() {
   if (Text_Value == nullptr) return;
   Text_Value->SetText(hasShown_ ? shown_ : "x" + std::to_string(value));

@@ -31,6 +31,9 @@ class GoldTextCtrl : public engine::Component {
   // Whether the wallet holds `amount` of the label's currency (currencies
   // the wallet does not hold count as payable).
   bool CanPay(int64_t amount) const;
+  // The look of a price on a button: red exactly when the button is enabled
+  // and the player's gold is below the stored amount, whatever the currency.
+  void SetButtonEnable(bool enabled);
 
   engine::Image* Image_Currency = nullptr;
   engine::Text* Text_Value = nullptr;
