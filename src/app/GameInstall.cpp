@@ -26,6 +26,7 @@ void GameInstall::Install(Scope scope) {
   GameWiring::RunSnapshot();    // 7. a resumed run rebuilds its hero
   BattleFrameOrder::Install();  // 8. the battle's groups of the update pass
   GameWiring::SurvivorMode();   // 9. the survivor run state and the survivor chapter's waves
+  GameWiring::MetaScreens();    // 10. the hub's gold flights and the tuned pickup delay
 }
 
 void GameInstall::SetAsEngineInstall(Scope scope) {

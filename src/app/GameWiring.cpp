@@ -7,6 +7,7 @@
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
+#include "battle/links/ScreenLink.h"
 #include "battle/links/SideModeLink.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityAttributeBase.h"
@@ -31,6 +32,8 @@
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/snapshot/SnapshotLink.h"
+#include "screens/currency/CurrencyFlyCtrl.h"
+#include "screens/setting/SettingDebugMediator.h"
 #include "side_modes/CrystalDungeon.h"
 #include "side_modes/GoldDungeon.h"
 #include "side_modes/MaterialDungeon.h"
@@ -365,6 +368,12 @@ void GameWiring::RunSnapshot() { app::InstallRunSnapshot(); }
 void GameWiring::SurvivorMode() {
   app::InstallSurvivorMode();
   app::InstallParkourMode();
+}
+void GameWiring::MetaScreens() {
+  ScreenLink::Get().PlayGetGold = [](int64_t amount) {
+    CurrencyFlyCtrl::PlayGet(CurrencyType::Gold, amount, nullptr, nullptr, false);
+  };
+  SettingDebugMediator::ApplyAbsorbDelay();
 }
 
 }  // namespace app

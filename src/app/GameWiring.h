@@ -13,6 +13,9 @@ class GameWiring {
   // set-up and tear-down, picked-up gold, the monsters' wave and drop
   // counters, and the map builder's wave steps.
   static void SurvivorMode();
+  // The screens between runs: the hub's gold gains fly into the currency
+  // bar, and the drops wait the tuned pickup delay.
+  static void MetaScreens();
 };
 
 }  // namespace app

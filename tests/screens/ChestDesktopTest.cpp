@@ -33,9 +33,10 @@ std::string ClickAt(int frame, float x, float y) {
          std::to_string(std::lround(360 + y * kUi));
 }
 // The shop tab while the battle page is shown, and the normal chest's
-// opening button on the shop page.
+// opening button on the shop page, where the chests' section stands on the
+// right at 0.6 of its size.
 const std::string kShopTab = ClickAt(60, -300, -302);
-const std::string kNormalChest = ClickAt(160, -270, -155);
+const std::string kNormalChest = ClickAt(160, 320 + 0.6f * -270, 0.6f * -165);
 
 struct GameRun {
   int exitCode = -1;

@@ -10,6 +10,11 @@ void IfMissing(const std::string& name) {
   auto& registry = engine::ClassRegistry<Mediator>::Instance();
   if (!registry.Contains(name)) registry.Register<T>(name);
 }
+// In place of the game's own window of that name.
+template <class T>
+void InPlace(const std::string& name) {
+  engine::ClassRegistry<Mediator>::Instance().Replace(name, [] { return std::unique_ptr<Mediator>(new T()); });
+}
 }  // namespace
 
 void RegisterTestWindows() {
@@ -17,14 +22,14 @@ void RegisterTestWindows() {
   // game's.
   engine::ClassRegistry<Mediator>::Instance().Replace(
       "MainModuleMediator", [] { return std::unique_ptr<Mediator>(new MainModuleMediator()); });
-  IfMissing<SettingMediator>("SettingMediator");
+  InPlace<SettingMediator>("SettingMediator");
   IfMissing<CharModuleMediator>("CharModuleMediator");
   IfMissing<BattleModuleMediator>("BattleModuleMediator");
   IfMissing<GameTurnTableMediator>("GameTurnTableMediator");
-  IfMissing<CurrencyModuleMediator>("CurrencyModuleMediator");
+  InPlace<CurrencyModuleMediator>("CurrencyModuleMediator");
   IfMissing<NetDoingMediator>("NetDoingMediator");
   IfMissing<BattleLoadMediator>("BattleLoadMediator");
-  IfMissing<GoldBuyMediator>("GoldBuyMediator");
+  InPlace<GoldBuyMediator>("GoldBuyMediator");
   static const bool ctrl = [] {
     engine::ComponentTypes::Register<LoggedCtrl>("LoggedCtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
     return true;

@@ -109,7 +109,9 @@ def settings_page():
                                              children=[label("Text_Setting", (800, 80), (0, 0), 48)]),
                                         node("window", (700, 260), (0, 20), [image([0.16, 0.19, 0.28, 1])],
                                              [label("Text_UserID", (640, 50), (0, 50), 30),
-                                              label("Text_Version", (640, 50), (0, -30), 30, DIM)])])]}
+                                              label("Text_Version", (640, 50), (0, -30), 30, DIM),
+                                              button("Button_Setting", (300, 70), (0, -100), [0.3, 0.55, 0.8, 1],
+                                                     "Settings", 30)])])]}
 
 
 def battle_page():
@@ -250,11 +252,13 @@ def unlock_skill_one():
 
 
 def hub_panels(out, dumps, chapters):
+    import activity_panels
     import chest_panels  # it builds on this file's helpers
+    import meta_panels
     out.put("UIPanel/UnlockStageUIPanel.json", dumps(unlock_stage_panel()))
     out.put("UIPanel/MainUI/UnlockSkillOne.json", dumps(unlock_skill_one()))
     out.put("UIPanel/MainUIPanel.json", dumps(main_panel()))
-    out.put("UIPanel/MainUI/0Shop.json", dumps(chest_panels.shop_page()))
+    out.put("UIPanel/MainUI/0Shop.json", dumps(meta_panels.shop_page()))
     out.put("UIPanel/MainUI/2Battle.json", dumps(battle_page()))
     out.put("UIPanel/MainUI/3Card.json", dumps(soon_page("3Card", "Talent")))
     out.put("UIPanel/MainUI/4.json", dumps(settings_page()))
@@ -267,7 +271,7 @@ def hub_panels(out, dumps, chapters):
     out.put("UIPanel/StageListUIPanel.json", dumps(stage_list_panel()))
     equip_panels(out, dumps)
     chest_panels.chest_panels(out, dumps)
-    import meta_panels
+    activity_panels.activity_panels(out, dumps)
     meta_panels.meta_panels(out, dumps)
 
 

@@ -1,117 +1,261 @@
-# The meta screens' panels beside the hub: the activities window with its
-# type pages and difficulty buttons. Flat shapes in the panel files, as the
-# hub's own panels.
+# The currency bar, the shop page with its sections and offers, the purchase
+# windows, the settings window and the tuning panel. Every picture is made
+# of flat shapes in the panel files themselves, as in the hub's panels.
 
 from hub_panels import DIM, GOLD, TEXT, button, image, label, node, panel, rect, text
 
-PANEL = [0.16, 0.18, 0.24, 1]
+BAR = [0.07, 0.08, 0.12, 0.92]
 WELL = [0.11, 0.13, 0.18, 1]
-GREEN = [0.3, 0.7, 0.35, 1]
+CARD = [0.16, 0.19, 0.28, 1]
+GREEN = [0.3, 0.62, 0.32, 1]
 RED = [0.55, 0.25, 0.22, 1]
-ACTIVE_COLORS = [[0.45, 0.35, 0.7, 1], [0.3, 0.55, 0.8, 1], [0.8, 0.55, 0.25, 1], [0.35, 0.65, 0.5, 1]]
+BLUE = [0.25, 0.55, 0.85, 1]
+KEY = [0.85, 0.69, 0.29, 1]
+GEM = [0.25, 0.72, 0.91, 1]
+SHADE = [0, 0, 0, 0.6]
+PLUS = [0.3, 0.62, 0.32, 1]
 
 
-def active_page():
-    """One activity type: a framed card with a mark, its name and the count."""
-    return node("ActiveOne", (320, 260), (0, 0),
-                [image(PANEL), {"type": "ButtonCtrl", "fields": {"mType": 100}}, {"type": "ActiveOneCtrl"}],
-                [node("Frame", (300, 150), (0, 40), [image(WELL)],
-                      [node("Image_Icon", (110, 110), (0, 0), [image(ACTIVE_COLORS[1])],
-                            [node("m0", (60, 16), (0, 20), [image([0.95, 0.9, 0.7, 1])]),
-                             node("m1", (16, 50), (0, -10), [image([0.95, 0.9, 0.7, 1])])])]),
-                 label("Text_Name", (300, 40), (0, -62), 30, TEXT),
-                 label("Text_Count", (300, 32), (0, -100), 24, DIM)])
+def coin(name, size, pos, fill, mark=None):
+    """A round currency mark: a disc with a small inner mark."""
+    kids = [node("mark", (size[0] * 0.4, size[1] * 0.4), (0, 0), [image(mark or [1, 1, 1, 0.6])])]
+    return node(name, size, pos, [image(fill)], kids)
 
 
-def active_diff():
-    """One difficulty: the level it opens at, its number, and the locked cover."""
-    return node("ActiveDiff", (150, 170), (0, 0),
-                [image([0.85, 0.45, 0.25, 1]), {"type": "ButtonCtrl", "fields": {"mType": 0}},
-                 {"type": "ActiveDiffCtrl"}],
-                [label("Text_Diff", (150, 40), (0, 40), 28, TEXT),
-                 label("Text_Attack", (150, 30), (0, 0), 22, DIM),
-                 label("Text_Unlock", (150, 30), (0, -40), 22, TEXT),
-                 node("unlockobj", (120, 8), (0, -72), [image(GREEN)]),
-                 node("lockobj", (150, 170), (0, 0), [image([0.1, 0.1, 0.12, 0.6])],
-                      [node("Lock", (40, 44), (0, 10), [image([0.6, 0.6, 0.66, 1])])])])
+def price(name, size, pos, font=28):
+    """A currency label: the icon left of an amount."""
+    return node(name, size, pos, [{"type": "GoldTextCtrl"}],
+                [node("Image_Currency", (40, 40), (-size[0] / 2 + 24, 0), [image([1, 1, 1, 1])]),
+                 label("Text_Value", (size[0] - 50, size[1]), (22, 0), font)])
 
 
-def active_panel():
-    children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.94])], stretch=True),
-                label("Title", (600, 60), (0, 320), 44, GOLD, "Activities"),
-                node("mScrollInt", (1334, 300), (0, 110), [image([0, 0, 0, 0])],
-                     [node("mScrollChild", (0, 0), (0, 0))]),
-                node("mInfoCtrl", (900, 200), (0, -200),
-                     [image(WELL), {"type": "CanvasGroup"}, {"type": "ActiveInfoCtrl"}],
-                     [node("diffparent", (900, 200), (0, 0))]),
-                node("copyitems", (0, 0), (0, 0)),
-                button("Button_Close", (90, 90), (600, 320), RED, "X", 40)]
-    return panel("ActiveUIPanel", children, "ActiveUICtrl", (0, 0))
+def bar_fill(name, size, pos, ctrl, with_text):
+    kids = [node("Fill", (size[0], size[1]), (0, 0), [image(KEY)], anchor=(0, 0.5))]
+    kids[0]["components"][0]["fields"]["pivot"] = [0, 0.5]
+    kids[0]["components"][0]["fields"]["anchoredPosition"] = [0, 0]
+    if with_text:
+        kids.append(node("Text", (size[0], size[1]), (0, 0), [text("", 24)]))
+    slider = node("Slider", size, (0, 0), [image(WELL)], kids)
+    return node(name, size, pos, [{"type": ctrl}], [slider])
 
 
-def achieve_reward():
-    """A reward: the currency's mark and its amount, read from the left."""
-    amount = node("Text_Value", (110, 40), (30, 0), [text("", 26, GOLD, 3)])
-    amount["components"][0]["fields"]["pivot"] = [0, 0.5]
-    return {"name": "AchieveReward", "components": [rect((150, 40)), {"type": "GoldTextCtrl"}],
-            "children": [node("Image_Currency", (30, 30), (0, 0), [image(GOLD)]), amount]}
+# ---- The currency bar ---------------------------------------------------------------------------
+
+def currency_panel(name, countdown=True):
+    level = node("mLevelCtrl", (200, 64), (-540, 0), [{"type": "CurrencyLevelCtrl"}],
+                 [node("ring", (50, 50), (-60, 0), [image(BLUE)]), label("Text_Level", (50, 50), (-60, 0), 28),
+                  bar_fill("mProgressCtrl", (110, 16), (35, 0), "ProgressCtrl", False)])
+    keys = [coin("Image_Key", (44, 44), (-330, 4), KEY),
+            bar_fill("mProgressCtrl", (150, 30), (-220, 4), "ProgressTextCtrl", True),
+            button("Button_Key", (44, 44), (-120, 4), PLUS, "+", 34)]
+    if countdown:
+        keys.append(label("Text_Time", (150, 24), (-220, -26), 20, DIM))
+    use = node("mUseKey", (120, 40), (-220, -40), [{"type": "CanvasGroup"}],
+               [label("Text_UseKey", (120, 40), (0, 0), 28, [0.95, 0.4, 0.35, 1])], active=False)
+    gold = [coin("Image_Gold", (44, 44), (40, 0), GOLD, [0.75, 0.54, 0.07, 1]),
+            node("goldwell", (170, 40), (150, 0), [image(WELL)]),
+            label("Text_Gold", (160, 40), (150, 0), 28),
+            button("Button_Gold", (44, 44), (260, 0), PLUS, "+", 34)]
+    gems = [coin("Image_Diamond", (44, 44), (350, 0), GEM, [0.8, 0.95, 1, 1]),
+            node("gemwell", (170, 40), (460, 0), [image(WELL)]),
+            label("Text_Diamond", (160, 40), (460, 0), 28),
+            button("Button_Diamond", (44, 44), (570, 0), PLUS, "+", 34)]
+    offset = node("offset", (1334, 60), (0, 0), [{"type": "CurrencyUICtrl", "fields": {"bInitSize": False}}],
+                  [node("bg", (1334, 60), (0, 0), [image(BAR)]), level] + keys + [use] + gold + gems,
+                  anchor=(0.5, 1))
+    offset["components"][0]["fields"]["pivot"] = [0.5, 1]
+    return {"name": name, "components": [rect(stretch=True)], "children": [offset]}
 
 
-def achieve_one():
-    """One achievement: name and description on the left, rewards, then the
-    progress bar, the collect button or the collected mark on the right."""
-    fill = node("Fill", (196, 22), (0, 0), [image(GREEN)])
-    fill["components"][0]["fields"]["pivot"] = [0, 0.5]
-    fill["components"][0]["fields"]["anchoredPosition"] = [-98, 0]
-    return node("AchieveOne", (820, 86), (0, 0), [image(PANEL), {"type": "CanvasGroup"}, {"type": "AchieveOneCtrl"}],
-                [label("Text_Name", (300, 36), (-250, 20), 28, GOLD),
-                 label("Text_Info", (460, 36), (-170, -20), 24, TEXT),
-                 node("rewardparent", (0, 0), (160, 20)),
-                 node("mProgressCtrl", (200, 26), (290, -20), [image(WELL), {"type": "ProgressCtrl"}],
-                      [node("Slider", (200, 26), (0, 0), children=[fill]),
-                       label("Text_Progress", (200, 26), (0, 0), 20, TEXT)]),
-                 button("Button_Get", (180, 60), (300, -20), GREEN,
-                        children=[label("Text_Get", (180, 60), (0, 0), 28, TEXT)]),
-                 node("gotparent", (180, 60), (300, -20), [image([0.25, 0.27, 0.33, 1])],
-                      [label("Mark", (180, 60), (0, 0), 26, DIM, "Done")])])
+def fly_icon(name, fill, mark):
+    return {"name": name, "components": [rect((44, 44)), {"type": "CanvasGroup"}, image(fill)],
+            "children": [node("mark", (18, 18), (0, 0), [image(mark)])]}
 
 
-def achieve_item():
-    """A chapter's page: its list of achievements from the top."""
-    return node("AchieveItem", (860, 560), (0, 0), [image(WELL), {"type": "AchieveItemCtrl"}],
-                [node("mInfinity", (860, 540), (0, 0), children=[node("Content", (820, 0), (0, 225))])])
+# ---- Pop-up frames ------------------------------------------------------------------------------
+
+def popup(name, ctrl, size, title, children, close=True):
+    kids = [node("Button_Shadow", stretch=True, comps=[image(SHADE), {"type": "ButtonCtrl", "fields": {"mType": 100}}]),
+            node("frame", size, (0, 0), [image(CARD)]),
+            label("Text_Title", (size[0] - 120, 70), (0, size[1] / 2 - 50), 40, value=title)]
+    if close:
+        kids.append(button("Button_Close", (70, 70), (size[0] / 2 - 45, size[1] / 2 - 45), RED, "X", 36))
+    return panel(name, kids + children, ctrl, (0, 0))
 
 
-def achieve_panel():
-    children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.94])], stretch=True),
-                label("Title", (600, 60), (0, 330), 44, GOLD, "Achievements"),
-                node("mScrollInt", (900, 560), (0, -20), [image([0, 0, 0, 0])],
-                     [node("mScrollChild", (0, 0), (0, 0))]),
-                button("Button_Left", (70, 110), (-520, -20), [0.25, 0.28, 0.38, 1], "<", 44),
-                button("Button_Right", (70, 110), (520, -20), [0.25, 0.28, 0.38, 1], ">", 44),
-                node("copyitems", (0, 0), (0, 0)),
-                button("Button_Close", (90, 90), (600, 320), RED, "X", 40)]
-    return panel("AchieveUIPanel", children, "AchieveUICtrl", (0, 0))
+def key_buy_panel():
+    free = node("freeparent", (700, 260), (0, -60), children=[
+        node("adcard", (300, 220), (-170, 0), [image(WELL)]),
+        coin("adkey", (70, 70), (-170, 50), KEY),
+        label("Text_AdCount", (200, 40), (-170, 0), 30),
+        button("Button_Ad", (240, 64), (-170, -70), BLUE, None, children=[
+            node("Image_Ad", (40, 30), (-80, 0), [image([0.9, 0.9, 0.95, 1])],
+                 [node("Image", (16, 16), (0, 0), [image([0.85, 0.2, 0.2, 1])])]),
+            label("Text_AdGet", (160, 50), (20, 0), 28),
+            price("mAdCtrl", (1, 1), (0, 0))]),
+        node("gemcard", (300, 220), (170, 0), [image(WELL)]),
+        coin("gemkey", (70, 70), (170, 50), KEY),
+        label("Text_DiamondCount", (200, 40), (170, 0), 30),
+        button("Button_Buy", (240, 64), (170, -70), GREEN, None, children=[price("mDiamondCtrl", (200, 50), (0, 0))])])
+    notfree = node("notfreeparent", (700, 260), (0, -60), children=[
+        node("gemcard", (320, 220), (0, 0), [image(WELL)]),
+        coin("gemkey", (70, 70), (0, 50), KEY),
+        label("Text_NotFreeCount", (200, 40), (0, 0), 30),
+        button("Button_BuyNotFree", (240, 64), (0, -70), GREEN, None,
+               children=[price("mNotFreeDiamondCtrl", (200, 50), (0, 0))])])
+    return popup("KeyBuyUIPanel", "KeyBuyUICtrl", (760, 520), "", [
+        label("Text_Content", (680, 50), (0, 130), 28, DIM), free, notfree,
+        label("Text_AdLast", (300, 30), (0, -220), 22, DIM)])
 
 
-def producter_panel():
-    """The credits: three name rows on a card and the close button."""
-    rows = [node("Row%d" % i, (560, 70), (0, 60 - 90 * i), [image(WELL), {"type": "ProducterOneCtrl"}],
-                 [label("Text_Name", (540, 60), (0, 0), 34, TEXT)]) for i in range(3)]
-    children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.8])], stretch=True),
-                node("card", (640, 460), (0, 0), [image(PANEL)]),
-                label("Title", (600, 60), (0, 170), 40, GOLD, "Credits"),
-                node("mList", (560, 300), (0, 0), children=rows),
-                button("Button_Close", (80, 80), (290, 200), RED, "X", 36)]
-    return panel("ProducterUIPanel", children, "ProducterUICtrl", (0, 0))
+def gold_buy_panel():
+    return popup("GoldBuyUIPanel", "GoldBuyUICtrl", (640, 420), "", [
+        label("Text_Content", (560, 120), (0, 40), 28, DIM),
+        button("Button_Buy", (260, 70), (0, -120), GREEN, None, children=[price("mDiamondCtrl", (220, 50), (0, 0))])])
+
+
+def buy_gold_sure_panel():
+    return popup("BuyGoldSureUIPanel", "BuyGoldSureUICtrl", (600, 440), "", [
+        node("Image_Icon", (110, 110), (0, 60), [image([1, 1, 1, 1])]),
+        label("Text_Count", (300, 44), (0, -20), 32, GOLD),
+        price("mGoldCtrl", (200, 50), (0, -70)),
+        button("Button_Refuse", (200, 64), (-130, -160), RED, "No", 30),
+        button("Button_Sure", (200, 64), (130, -160), GREEN, "Buy", 30)], close=False)
+
+
+def plain_panel(name, title, body):
+    return popup(name, None, (620, 380), title, [label("Text_Body", (540, 120), (0, -10), 30, DIM, body)])
+
+
+def setting_row(name, ctrl, label_name, kids):
+    return node(name, (560, 70), (0, 0), [{"type": ctrl}], [label(label_name, (260, 60), (-150, 0), 30)] + kids)
+
+
+def switch(name, row):
+    return node(name, (160, 56), (170, 0), [image([0.25, 0.27, 0.34, 1]),
+                                            {"type": "ButtonSwitchCtrl",
+                                             "fields": {"mType": 0, "LanguageTID_Open": "设置_开",
+                                                        "LanguageTID_Close": "设置_关",
+                                                        "Text_Value": "offset/%s/%s/Text_Value" % (row, name)}}],
+                [label("Text_Value", (160, 56), (0, 0), 28)])
+
+
+def setting_panel():
+    rows = [setting_row("mMusicCtrl", "SettingMusicCtrl", "Text_Music", [switch("Button_Music", "mMusicCtrl")]),
+            setting_row("mSoundCtrl", "SettingSoundCtrl", "Text_Sound", [switch("Button_Sound", "mSoundCtrl")]),
+            setting_row("mLanguageCtrl", "SettingLanguageCtrl", "Text_Language",
+                        [button("Button_Language", (200, 56), (170, 0), [0.25, 0.27, 0.34, 1], None,
+                                children=[label("Text_LanguageContent", (200, 56), (0, 0), 26)])]),
+            setting_row("mQualityCtrl", "SettingQualityCtrl", "Text_Quality",
+                        [button("Button_Quality", (200, 56), (170, 0), [0.25, 0.27, 0.34, 1], None,
+                                children=[label("Text_QualityContent", (200, 56), (0, 0), 26)])]),
+            setting_row("mProducterCtrl", "SettingProducterCtrl", "Text_Producter",
+                        [button("Button_producter", (200, 56), (170, 0), [0.25, 0.27, 0.34, 1], None,
+                                children=[label("Text_Value", (200, 56), (0, 0), 26)])])]
+    for i, r in enumerate(rows):
+        r["components"][0]["fields"]["anchoredPosition"] = [0, 130 - i * 80]
+    account = [node("loginObj", (560, 70), (0, -230), children=[
+                   button("Button_Login", (240, 56), (0, 0), BLUE, "")], active=False),
+               node("logoutObj", (560, 70), (0, -230), children=[
+                   label("Text_Login", (300, 56), (-120, 0), 24),
+                   button("Button_Logout", (200, 56), (170, 0), RED, "")], active=False)]
+    return popup("SettingUIPanel", "SettingUICtrl", (700, 620), "", rows + account + [
+        label("Text_UserID", (600, 30), (0, -200), 22, DIM),
+        label("Text_Version", (600, 30), (0, -260), 22, DIM)])
+
+
+DEBUG_ROWS = "offset/Scroll View/Viewport/Content/"
+
+
+def debug_row(key, y):
+    handle = node("Handle", (40, 40), (0, 0), [image([0.9, 0.9, 0.95, 1])],
+                  [label("Text", (120, 30), (0, 34), 22)])
+    slider = node("Slider", (400, 20), (80, 0), [image(WELL), {"type": "Slider", "fields": {
+        "fillRect": DEBUG_ROWS + key + "/Slider/Fill Area/Fill",
+        "handleRect": DEBUG_ROWS + key + "/Slider/Handle Slide Area/Handle"}}],
+                  [node("Fill Area", (400, 20), (0, 0), children=[node("Fill", (400, 20), (0, 0), [image(GREEN)])]),
+                   node("Handle Slide Area", (400, 20), (0, 0), children=[handle])])
+    return node(key, (620, 70), (0, y), children=[label("Name", (180, 40), (-220, 0), 24, value=key), slider])
+
+
+def setting_debug_panel():
+    keys = ["DoubleClick", "AbsorbDelay", "JoyScaleBG", "JoyScaleTouch", "JoyRadius"]
+    content = node("Content", (660, 420), (0, 0), children=[debug_row(k, 160 - i * 80) for i, k in enumerate(keys)])
+    scroll = node("Scroll View", (660, 420), (0, -30), children=[node("Viewport", (660, 420), (0, 0),
+                                                                        children=[content])])
+    return popup("SettingDebugUIPanel", None, (720, 560), "Tuning", [scroll])
+
+
+# ---- The shop page ------------------------------------------------------------------------------
+
+def offer_gold():
+    return {"name": "ShopItemGoldOne", "components": [rect((220, 206)), image(WELL), {"type": "ShopItemGold"}],
+            "children": [label("Text_Title", (210, 36), (0, 82), 24),
+                         node("Image_Icon", (84, 84), (0, 22), [image([1, 1, 1, 1])]),
+                         label("Text_Count", (200, 32), (0, -38), 28, GOLD),
+                         button("Button_Get", (180, 50), (0, -76), GREEN, None,
+                                children=[price("mGoldCtrl", (160, 46), (0, 0), 26)])]}
+
+
+def offer_equip_exp():
+    return {"name": "ShopItemEquipExpOne", "components": [rect((220, 206)), image(WELL), {"type": "ShopItemEquipExp"}],
+            "children": [label("Text_Title", (210, 36), (0, 82), 22),
+                         node("itemparent", (120, 120), (0, 10)),
+                         button("Button_Get", (180, 50), (0, -76), GREEN, None,
+                                children=[price("mGoldCtrl", (160, 46), (0, 0), 26)])]}
+
+
+def section(name, y, extra=(), x=0, scale=1.0):
+    n = node(name, (760, 256), (x, y), [image(CARD), {"type": name}],
+             [label("Text_Title", (500, 40), (0, 106), 32), node("goldparent", (760, 210), (0, -20))] + list(extra))
+    return scaled(n, scale)
+
+
+def scaled(n, scale):
+    if scale != 1.0:
+        n["scale"] = [scale, scale, 1]
+    return n
+
+
+def diamond_boxes(x, y, scale):
+    import chest_panels
+    n = chest_panels.diamond_box_section()
+    n["components"][0]["fields"]["anchoredPosition"] = [x, y]
+    return scaled(n, scale)
+
+
+# The shop's sections: the gold and material offers one above the other on
+# the left, the diamond chests on the right.
+SHOP_SECTIONS = [
+    lambda: section("ShopOneGold", 110, x=-330, scale=0.8),
+    lambda: section("ShopOneEquipExp", -110, [label("Text_Content", (700, 30), (0, 76), 20, DIM)], x=-330, scale=0.8),
+    lambda: diamond_boxes(320, 0, 0.6),
+]
+
+
+def shop_page():
+    content = node("Content", (1334, 560), (0, 0), children=[make() for make in SHOP_SECTIONS])
+    return {"name": "0Shop", "components": [rect((1334, 750))],
+            "children": [node("page", (1334, 750), comps=[{"type": "ShopPageCtrl", "fields": {"bInitSize": False}}],
+                              children=[content])]}
 
 
 def meta_panels(out, dumps):
-    out.put("UIPanel/ProducterUIPanel.json", dumps(producter_panel()))
-    out.put("UIPanel/AchieveUIPanel.json", dumps(achieve_panel()))
-    out.put("UIPanel/AchieveUI/AchieveItem.json", dumps(achieve_item()))
-    out.put("UIPanel/AchieveUI/AchieveOne.json", dumps(achieve_one()))
-    out.put("UIPanel/AchieveUI/AchieveReward.json", dumps(achieve_reward()))
-    out.put("UIPanel/ActiveUIPanel.json", dumps(active_panel()))
-    out.put("UIPanel/ActiveUI/ActiveOne.json", dumps(active_page()))
-    out.put("UIPanel/ActiveUI/ActiveDiff.json", dumps(active_diff()))
+    out.put("UIPanel/CurrencyUIPanel.json", dumps(currency_panel("CurrencyUIPanel")))
+    out.put("UIPanel/CurrencyEquipUIPanel.json", dumps(currency_panel("CurrencyEquipUIPanel")))
+    out.put("UIPanel/CurrencyBattleKeyUIPanel.json", dumps(currency_panel("CurrencyBattleKeyUIPanel", False)))
+    out.put("UIPanel/CurrencyUI/CurrencyFly_Gold.json", dumps(fly_icon("CurrencyFly_Gold", GOLD, [0.75, 0.54, 0.07, 1])))
+    out.put("UIPanel/CurrencyUI/CurrencyFly_Diamond.json", dumps(fly_icon("CurrencyFly_Diamond", GEM, [0.8, 0.95, 1, 1])))
+    out.put("UIPanel/CurrencyUI/CurrencyFly_Key.json", dumps(fly_icon("CurrencyFly_Key", KEY, [1, 0.95, 0.7, 1])))
+    out.put("UIPanel/CurrencyUI/CurrencyFly_Exp.json", dumps(fly_icon("CurrencyFly_Exp", BLUE, [0.8, 0.9, 1, 1])))
+    out.put("UIPanel/KeyBuyUIPanel.json", dumps(key_buy_panel()))
+    out.put("UIPanel/GoldBuyUIPanel.json", dumps(gold_buy_panel()))
+    out.put("UIPanel/BuyGoldSureUIPanel.json", dumps(buy_gold_sure_panel()))
+    out.put("UIPanel/ShopSingleUIPanel.json", dumps(plain_panel("ShopSingleUIPanel", "Diamonds",
+                                                                "Diamonds are earned in the chapters.")))
+    out.put("UIPanel/ShopUIPanel.json", dumps(plain_panel("ShopUIPanel", "Shop", "")))
+    out.put("UIPanel/GoldBuyActiveUIPanel.json", dumps(plain_panel("GoldBuyActiveUIPanel", "Gold", "")))
+    out.put("UIPanel/SettingUIPanel.json", dumps(setting_panel()))
+    out.put("UIPanel/SettingDebugUIPanel.json", dumps(setting_debug_panel()))
+    out.put("UIPanel/ShopUI/ShopItemGoldOne.json", dumps(offer_gold()))
+    out.put("UIPanel/ShopUI/ShopItemEquipExpOne.json", dumps(offer_equip_exp()))

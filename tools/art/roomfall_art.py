@@ -270,6 +270,8 @@ CHAR_UI = dict([("CharUI_Quality%d" % q, sp.quality_frame(sp.rgb(c))) for q, c i
     ("equip_type_1", sp.type_mark(sp.rgb("#e8773a"))), ("equip_type_2", sp.type_mark(sp.rgb("#5aa0e0"))),
     ("equip_type_5", sp.type_mark(sp.rgb("#d76cff"))), ("equip_type_6", sp.type_mark(sp.rgb("#69d963"))),
     ("Equip_Up", sp.upgrade_arrow)])
+# Pictures of the "mainui" atlas: the shop's three gold packs.
+MAIN_UI = {"ic_coin_%d" % n: sp.coin_pile(n) for n in (1, 2, 3)}
 # Item pictures ("equips" atlas) by the EquipIcon of Equip_equip.
 EQUIP_ICONS = {"1007": sp.bow_icon(sp.rgb("#f2e2b8")), "221010": sp.vest_icon, "30101": sp.scroll_icon}
 
@@ -847,6 +849,7 @@ def build(content):
     map_sheet(out, content, chars)
     atlas(out, "uicommon", ICON, sorted(UI_COMMON.items()), 6)
     atlas(out, "charui", ICON, sorted(CHAR_UI.items()), 6)
+    atlas(out, "mainui", ICON, sorted(MAIN_UI.items()), 6)
     icons = sorted({r["EquipIcon"] for r in read_table(content, "Equip_equip")})
     missing = [i for i in icons if i not in EQUIP_ICONS]
     if missing:

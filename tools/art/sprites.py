@@ -784,3 +784,16 @@ def chest_down(fill):
         c.rect(m - 26, m + 2, 52, 5, rgb("#f2c64a"))
         c.rect(m - 5, m - 6, 10, 12, rgb("#f2c64a"))
     return draw
+
+
+def coin_pile(n):
+    """The shop's gold packs: a pile of one, three or six coins."""
+    spots = {1: [(0, 0)], 2: [(-10, -6), (10, -6), (0, 8)], 3: [(-16, -10), (0, -10), (16, -10), (-8, 4), (8, 4), (0, 16)]}
+
+    def draw(c, s):
+        m = s / 2
+        r = 16 if n == 1 else 12 if n == 2 else 10
+        for dx, dy in spots[n]:
+            c.outlined_ellipse(m + dx, m + dy, r, r, rgb("#f4c430"), INK, 2)
+            c.ring(m + dx, m + dy, r * 0.6, 2, rgb("#c08a12"))
+    return draw

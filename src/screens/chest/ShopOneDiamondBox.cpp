@@ -8,7 +8,7 @@
 #include "screens/chest/ShopItemDiamondBoxBase.h"
 #include "screens/hub/HubParts.h"
 
-void ShopOneDiamondBox::Awake() {
+void ShopOneDiamondBox::OnAwake() {
   Text_Title = hubparts::Part<engine::Text>(transform(), "Text_Title");
   mList.clear();
   if (engine::Transform* list = transform()->Find("list"))

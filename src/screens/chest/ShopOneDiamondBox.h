@@ -1,22 +1,22 @@
 // ShopOneDiamondBox: the shop's section of diamond chests: its title and
 // its chest items in display order, initialised, relabelled and released
-// together. The page that hosts it drives it; shown on its own it
-// initialises itself each time it is enabled.
+// together. The shop page drives it as one of its sections; it also
+// initialises itself again each time it is enabled.
 #pragma once
 
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "screens/shop/ShopOneBase.h"
 
 namespace engine {
 class Text;
 }
 class ShopItemDiamondBoxBase;
 
-class ShopOneDiamondBox : public engine::Component {
+class ShopOneDiamondBox : public ShopOneBase {
  public:
   // Finds "Text_Title" and the chest items below "list" in order.
-  void Awake() override;
+  void OnAwake() override;
   void Start() override {
     started = true;
     OnInit();
@@ -24,10 +24,10 @@ class ShopOneDiamondBox : public engine::Component {
   void OnEnable() override {
     if (started) OnInit();
   }
-  void OnInit();
-  void OnLanguageChange();
-  void UpdateNet() {}
-  void OnDeinit();
+  void OnInit() override;
+  void OnLanguageChange() override;
+  void UpdateNet() override {}
+  void OnDeinit() override;
 
   engine::Text* Text_Title = nullptr;
   std::vector<ShopItemDiamondBoxBase*> mList;

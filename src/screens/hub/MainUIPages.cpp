@@ -12,6 +12,8 @@
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "screens/hub/ScrollRectBase.h"
+#include "ui/widgets/ButtonCtrl.h"
+#include "ui/window/WindowUI.h"
 
 namespace {
 engine::Text* TextAt(engine::Transform* root, const char* path) {
@@ -86,6 +88,9 @@ void MainUIPage4Ctrl::OnInit() {
   Text_UserID = TextAt(transform(), "window/Text_UserID");
   Text_Version = TextAt(transform(), "window/Text_Version");
   if (window != nullptr) window->SetActive(false);
+  if (engine::Transform* b = transform()->Find("window/Button_Setting"))
+    if (auto* button = b->gameObject()->GetComponent<ButtonCtrl>())
+      button->onClick = [] { WindowUI::ShowWindow(WindowID::WindowID_Setting); };
 }
 
 void MainUIPage4Ctrl::OnOpen() {

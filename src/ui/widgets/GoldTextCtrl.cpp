@@ -31,6 +31,13 @@ void GoldTextCtrl::UseTextRed(bool use) {
 
 void GoldTextCtrl::SetValue(int64_t amount) {
   value = amount;
+  hasShown_ = false;
+  Draw();
+}
+
+void GoldTextCtrl::SetValueText(const std::string& shown) {
+  shown_ = shown;
+  hasShown_ = true;
   Draw();
 }
 
@@ -49,9 +56,16 @@ bool GoldTextCtrl::CanPay(int64_t amount) const {
   }
 }
 
+void GoldTextCtrl::SetButtonEnable(bool enabled) {
+  if (Text_Value == nullptr) return;
+  const bool red = enabled && LocalSave::HasInstance() && LocalSave::Instance().GetUserInfo() != nullptr &&
+                   LocalSave::Instance().GetGold() < value;
+  Text_Value->SetColor(red ? kRed : textColor_);
+}
+
 void GoldTextCtrl::Draw() {
   if (Text_Value == nullptr) return;
-  Text_Value->SetText("x" + std::to_string(value));
+  Text_Value->SetText(hasShown_ ? shown_ : "x" + std::to_string(value));
   Text_Value->SetColor(bUseRed && !CanPay(value) ? kRed : textColor_);
 }
 

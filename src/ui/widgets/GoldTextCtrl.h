@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
@@ -24,9 +25,15 @@ class GoldTextCtrl : public engine::Component {
   // Whether an amount the wallet cannot pay shows red; redraws the amount.
   void UseTextRed(bool value = true);
   void SetValue(int64_t amount);
+  // Shows `shown` as it stands (a shop price such as "12.9"); the stored
+  // amount the red rule judges stays as it was.
+  void SetValueText(const std::string& shown);
   // Whether the wallet holds `amount` of the label's currency (currencies
   // the wallet does not hold count as payable).
   bool CanPay(int64_t amount) const;
+  // The look of a price on a button: red exactly when the button is enabled
+  // and the player's gold is below the stored amount, whatever the currency.
+  void SetButtonEnable(bool enabled);
 
   engine::Image* Image_Currency = nullptr;
   engine::Text* Text_Value = nullptr;
@@ -36,5 +43,7 @@ class GoldTextCtrl : public engine::Component {
 
  private:
   void Draw();
+  std::string shown_;
+  bool hasShown_ = false;
   engine::Color textColor_ = engine::Color::White();
 };

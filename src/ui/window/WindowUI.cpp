@@ -6,6 +6,7 @@
 
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
+#include "framework/events/SaveNotifications.h"
 #include "framework/links/WindowLink.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/startup/LuaClient.h"
@@ -380,8 +381,16 @@ void WindowUI::ResetState() {
   Facade::RemoveCore(Facade::DEFAULT_KEY);
 }
 
+namespace {
+// The save's notifications reach the windows through the facade.
+void ForwardSaveNotification(const std::string& name) {
+  if (Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->SendNotification(name);
+}
+}  // namespace
+
 void WindowUI::Install() {
   Zek::link::WindowLink::Get().ShowMask = [](bool show) { ShowMask(show); };
+  SaveNotifications::Sent().AddUnique(&ForwardSaveNotification);
 }
 
 namespace {

@@ -1,0 +1,604 @@
+// The currency bar, its fly animations and the purchases between runs,
+// against the game's own panels: burst shares and what landing icons do,
+// key recovery, the gold packs and their purchase, the gold exchange's
+// price, key purchases with scripted server replies, and the settings and
+// tuning windows.
+#include <algorithm>
+#include <numeric>
+
+#include "../ui/UiFixture.h"
+#include "framework/data/GameConfig.h"
+#include "framework/data/LanguageManager.h"
+#include "framework/data/SoundManager.h"
+#include "framework/links/SdkManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/standin/GameNode.h"
+#include "framework/util/Utils.h"
+#include "maps/GoodsDrop.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/ObjectTemplate.h"
+#include "platform/tween/Tweens.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Text.h"
+#include "save/LocalSave.h"
+#include "save/LocalSaveParts.h"
+#include "save/SaveFiles.h"
+#include "save/boxes/TimeBoxData.h"
+#include "save/cards/CardData.h"
+#include "save/formulas/Formula.h"
+#include "save/parts/UserInfo.h"
+#include "screens/currency/CurrencyFlyCtrl.h"
+#include "screens/currency/CurrencyUICtrl.h"
+#include "screens/currency/KeyBuyUICtrl.h"
+#include "screens/setting/SettingDebugMediator.h"
+#include "screens/setting/SettingUICtrl.h"
+#include "screens/shop/BuyGoldSureUICtrl.h"
+#include "screens/shop/GoldBuyUICtrl.h"
+#include "screens/shop/ShopOneGold.h"
+#include "tables/TableSource.h"
+#include "ui/mvc/Facade.h"
+#include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/ButtonGoldCtrl.h"
+#include "ui/widgets/ButtonSwitchCtrl.h"
+#include "ui/widgets/GoldTextCtrl.h"
+#include "ui/window/WindowUI.h"
+
+namespace {
+
+using W = WindowID;
+const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+
+class MetaShopTest : public uitest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    engine::Resources::SetContentRoot(kContent);
+    TableTool::TableSource::SetContentRoot(kContent.string());
+    LanguageManager::ResetInstance();
+    LanguageManager::Instance().ChangeLanguage("EN");
+    SaveFiles::SetDataFolder(dir_ / "data");
+    engine::PlayerPrefs::SetFile({});
+    Zek::link::SdkManagerLink::Get().Bugly_Report = [this](std::string_view tag, std::string_view message,
+                                                           std::string_view) {
+      reports.push_back(std::string(tag) + ": " + std::string(message));
+    };
+    LocalSave::Instance().InitData();
+    MakeScene(true);
+    WindowUI::Install();
+  }
+  void TearDown() override {
+    KeyBuyUICtrl::Send() = saved_;
+    WindowUI::CloseAllWindows();
+    LocalSave::Shutdown();
+    UiTest::TearDown();
+  }
+  static LocalSave& Save() { return LocalSave::Instance(); }
+  static CurrencyUICtrl* OpenBar() {
+    WindowUI::ShowCurrency(W::WindowID_Currency);
+    auto m = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("CurrencyModuleMediator"));
+    return m ? dynamic_cast<CurrencyUICtrl*>(m->ctrl()) : nullptr;
+  }
+  template <class T>
+  static T* Ctrl(const char* mediator) {
+    auto m = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator(mediator));
+    return m ? dynamic_cast<T*>(m->ctrl()) : nullptr;
+  }
+  // Plays the tweens for `seconds` in steps of 1/60 s.
+  static void Play(float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 60) engine::Engine::Instance().Step(1.0f / 60);
+  }
+  std::vector<std::string> reports;
+  KeyBuyUICtrl::Sender saved_ = KeyBuyUICtrl::Send();
+};
+
+// ---- Fly animations ---------------------------------------------------------------------------
+
+TEST_F(MetaShopTest, BurstSharesAddUpToTheAmountAndFollowTheRunningTotals) {
+  struct Case {
+    int64_t amount;
+    size_t icons;
+    std::vector<int64_t> firstShares;
+  };
+  const std::vector<Case> cases = {
+      {7, 7, {1, 1, 1, 1, 1, 1, 1}},
+      {1000, 20, {50, 50, 50}},
+      {999, 20, {49, 50, 50, 50}},  // running totals 49, 99, 149, ...
+      {84, 20, {4, 4, 4}},
+      {123'456'789, 20, {}},  // beyond single precision: whole-number shares
+      {1, 1, {1}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<int64_t> shares = CurrencyFlyCtrl::Shares(c.amount);
+    EXPECT_EQ(shares.size(), c.icons) << c.amount;
+    EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), int64_t{0}), c.amount) << c.amount;
+    for (size_t i = 0; i < c.firstShares.size(); ++i) EXPECT_EQ(shares[i], c.firstShares[i]) << c.amount << " " << i;
+    EXPECT_TRUE(std::all_of(shares.begin(), shares.end(), [](int64_t s) { return s >= 0; })) << c.amount;
+  }
+  EXPECT_TRUE(CurrencyFlyCtrl::Shares(0).empty());
+  EXPECT_TRUE(CurrencyFlyCtrl::Shares(-5).empty());
+}
+
+TEST_F(MetaShopTest, LandingIconsRaiseTheShownGoldToTheRealGoldAndTheBarShowsIt) {
+  CurrencyUICtrl* bar = OpenBar();
+  ASSERT_NE(bar, nullptr);
+  const int64_t before = Save().GetUserInfo()->Show_Gold;
+  Save().Modify_Gold(1000, false);
+  EXPECT_EQ(Save().GetUserInfo()->Show_Gold, before);
+  std::vector<int64_t> landed;
+  int finished = 0;
+  CurrencyFlyCtrl::PlayGet(
+      CurrencyType::Gold, 1000, [&](int64_t s) { landed.push_back(s); }, [&] { ++finished; }, true);
+  EXPECT_EQ(WindowUI::MaskCount(), 1);
+  Play(1.3f);  // the first icon lands at 1.1 s, the last at 1.67 s
+  EXPECT_GT(landed.size(), 0u);
+  EXPECT_LT(landed.size(), 20u);
+  Play(0.6f);
+  EXPECT_EQ(landed, std::vector<int64_t>(20, 50));
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(WindowUI::MaskCount(), 0);
+  EXPECT_EQ(Save().GetUserInfo()->Show_Gold, Save().GetGold());
+  ASSERT_NE(bar->Text_Gold, nullptr);
+  EXPECT_EQ(bar->Text_Gold->text(), std::to_string(Save().GetGold()));
+}
+
+TEST_F(MetaShopTest, BurstsWithoutABarDoNothingAndKeyBurstsPassTheMaximum) {
+  int calls = 0;
+  CurrencyFlyCtrl::PlayGet(
+      CurrencyType::Gold, 50, [&](int64_t) { ++calls; }, [&] { ++calls; }, true);
+  Play(2);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(WindowUI::MaskCount(), 0);
+
+  ASSERT_NE(OpenBar(), nullptr);
+  const int32_t max = GameConfig::GetMaxKeyCount();
+  Save().UserInfo_SetKey(max);
+  CurrencyFlyCtrl::PlayGet(CurrencyType::Key, 5, nullptr, nullptr, false);
+  Play(2);
+  EXPECT_EQ(Save().GetKey(), max + 5);
+  // Types the save does not hold fly, and only the per-icon callback applies them.
+  const int64_t gold = Save().GetGold();
+  int64_t exp = 0;
+  CurrencyFlyCtrl::PlayGet(
+      CurrencyType::LevelExp, 30, [&](int64_t s) { exp += s; }, nullptr, false);
+  Play(2);
+  EXPECT_EQ(exp, 30);
+  EXPECT_EQ(Save().GetGold(), gold);
+}
+
+TEST_F(MetaShopTest, TheBarsOwnFlightRunsOneAtATimeAndStopsWithTheBar) {
+  CurrencyUICtrl* bar = OpenBar();
+  ASSERT_NE(bar, nullptr);
+  int done = 0;
+  CurrencyFlyCtrl::UseCurrency(CurrencyType::Gold, 3, {0, 0, 0}, [&] { ++done; });
+  CurrencyFlyCtrl::UseCurrency(CurrencyType::Gold, 3, {0, 0, 0}, [&] { done += 10; });  // ignored
+  Play(2.0f);
+  EXPECT_EQ(done, 1);
+  CurrencyFlyCtrl::UseCurrency(CurrencyType::Diamond, 3, {0, 0, 0}, [&] { done += 100; });
+  WindowUI::CloseCurrency();
+  Play(2.0f);
+  EXPECT_EQ(done, 1);
+}
+
+// ---- Key recovery -----------------------------------------------------------------------------
+
+TEST_F(MetaShopTest, KeyRecoveryTurnsElapsedPeriodsIntoKeysUpToTheMaximum) {
+  const int32_t max = GameConfig::GetMaxKeyCount();
+  struct Case {
+    const char* what;
+    int32_t keys;
+    double periods;  // elapsed since the recovery start
+    int32_t keysAfter;
+    int64_t startMoved;  // in periods
+    bool blank;
+  };
+  const std::vector<Case> cases = {
+      {"two below, 3.5 periods", max - 2, 3.5, max, 3, true},
+      {"five below, 3.5 periods", max - 5, 3.5, max - 2, 3, false},
+      {"at the maximum", max, 3.5, max, 0, true},
+      {"above the maximum", max + 4, 3.5, max + 4, 0, true},
+      {"start in the future", max - 3, -2.0, max - 3, 0, false},
+  };
+  for (const Case& c : cases) {
+    CurrencyUICtrl* bar = OpenBar();
+    ASSERT_NE(bar, nullptr);
+    const int64_t period = bar->PerKeyTime;
+    const int64_t start = Zek::Util::Utils::CurrentTime() - static_cast<int64_t>(c.periods * double(period));
+    Save().UserInfo_SetKeyTime(start);
+    Save().UserInfo_SetKey(c.keys);
+    bar->UpdateCurrency();
+    bar->Text_Time->SetText("x");
+    bar->KeyRecover();
+    bar->KeyRecover();
+    EXPECT_EQ(Save().GetKey(), c.keys == max + 4 ? c.keys : c.keysAfter) << c.what;
+    EXPECT_EQ(Save().GetKeyTime(), start + c.startMoved * period) << c.what;
+    EXPECT_EQ(bar->Text_Time->text().empty(), c.blank) << c.what;
+    WindowUI::CloseCurrency();
+  }
+}
+
+TEST_F(MetaShopTest, TheCountdownShowsMinutesAndSecondsOfTheRestOfThePeriod) {
+  CurrencyUICtrl* bar = OpenBar();
+  ASSERT_NE(bar, nullptr);
+  Save().UserInfo_SetKey(0);
+  struct Case {
+    int32_t period, elapsed;
+    const char* shown;
+  };
+  for (const Case& c : {Case{300, 61, "03:59"}, Case{7200, 0, "120:00"}}) {
+    bar->PerKeyTime = c.period;
+    bar->mKeyStartTime = Zek::Util::Utils::CurrentTime() - c.elapsed;
+    bar->KeyRecover();
+    EXPECT_EQ(bar->Text_Time->text(), c.shown) << c.period;
+  }
+}
+
+// ---- Gold packs and their purchase ------------------------------------------------------------
+
+TEST_F(MetaShopTest, GoldPacksHoldTheHarvestGoldOfEightTwentyFourAndSeventyTwoHours) {
+  struct Case {
+    int32_t level;
+    std::array<int64_t, 3> golds;
+  };
+  // Level 0 packs hold the harvest table's level-0 gold (5 a minute);
+  // level 2 gives 10 a minute.
+  for (const Case& c : {Case{0, {2400, 7200, 21600}}, Case{2, {4800, 14400, 43200}}}) {
+    if (c.level > 0) {
+      LocalSave::CardOne* card = Save().mCardData->GetCardByID(108);
+      if (card == nullptr) card = Save().mCardData->AddOne(108);
+      ASSERT_NE(card, nullptr);
+      card->level = c.level;
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Save().mShop->get_buy_golds(i), c.golds[static_cast<size_t>(i)]) << c.level;
+  }
+}
+
+class MetaShopPageTest : public MetaShopTest {
+ protected:
+  void SetUp() override {
+    MetaShopTest::SetUp();
+    auto source = ResourceManager1::Load<engine::ObjectTemplate>("UIPanel/MainUI/0Shop");
+    ASSERT_TRUE(source);
+    page_ = engine::Instantiate(source, GameNode::m_Front3()->transform());
+    ASSERT_TRUE(page_);
+    gold_ = page_->GetComponentInChildren<ShopOneGold>(true);
+    ASSERT_NE(gold_, nullptr);
+    gold_->Init();
+    ASSERT_EQ(gold_->mList.size(), 3u);
+  }
+  engine::Ref<engine::GameObject> page_;
+  ShopOneGold* gold_ = nullptr;
+};
+
+TEST_F(MetaShopPageTest, TheGoldSectionLaysOutThreePacksWithTheirShopPrices) {
+  const std::vector<float> xs = {-235, 0, 235};
+  const std::vector<std::string> prices = {"12.9", "55", "120"};
+  for (size_t i = 0; i < 3; ++i) {
+    ShopItemGold* item = gold_->mList[i];
+    EXPECT_FLOAT_EQ(item->GetComponent<engine::RectTransform>()->anchoredPosition().x, xs[i]);
+    EXPECT_EQ(item->Text_Count->text(), std::to_string(item->GetGold()));
+    ASSERT_NE(item->mGoldCtrl, nullptr);
+    EXPECT_EQ(item->mGoldCtrl->Text_Value->text(), prices[i]);
+    const std::vector<std::string> titles = {"Gold pouch", "Gold sack", "Gold chest"};
+    EXPECT_EQ(item->Text_Title->text(), titles[i]);
+  }
+  EXPECT_EQ(gold_->mList[0]->GetDiamond(), 12);  // 12.9 costs 12
+}
+
+TEST_F(MetaShopPageTest, AConfirmedPurchaseSpendsTheTruncatedPriceOnceAndTheGoldFliesIn) {
+  struct Case {
+    const char* what;
+    int64_t diamonds;
+    bool bought;
+  };
+  for (const Case& c : {Case{"exactly the price", 12, true}, Case{"one short", 11, false}}) {
+    ASSERT_NE(OpenBar(), nullptr);
+    Save().UserInfo_SetDiamond(c.diamonds);
+    Save().UserInfo_SetGold(100);
+    ShopItemGold* item = gold_->mList[0];
+    const int64_t pack = item->GetGold();
+    item->Button_Get->onClick();
+    ASSERT_TRUE(WindowUI::IsWindowOpened(W::WindowID_BuyGoldSure)) << c.what;
+    auto* sure = Ctrl<BuyGoldSureUICtrl>("BuyGoldSureMediator");
+    ASSERT_NE(sure, nullptr);
+    EXPECT_EQ(sure->Text_Count->text(), std::to_string(pack));
+    sure->Button_Sure->onClick();
+    sure->Button_Sure->onClick();  // a second tap finds the window closed
+    EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_BuyGoldSure));
+    EXPECT_EQ(Save().GetDiamond(), c.bought ? 0 : c.diamonds) << c.what;
+    EXPECT_EQ(Save().GetGold(), c.bought ? 100 + pack : 100) << c.what;
+    Play(2);
+    EXPECT_EQ(Save().GetUserInfo()->Show_Gold, Save().GetGold()) << c.what;
+    WindowUI::CloseCurrency();
+  }
+}
+
+TEST_F(MetaShopPageTest, APackWithoutGoldOrWithoutItsRowIsNotSold) {
+  // A harvest level the table has no row for gives packs of no gold.
+  LocalSave::CardOne* card = Save().mCardData->GetCardByID(108);
+  if (card == nullptr) card = Save().mCardData->AddOne(108);
+  ASSERT_NE(card, nullptr);
+  card->level = 999;
+  Save().UserInfo_SetDiamond(500);
+  const int64_t gold = Save().GetGold();
+  gold_->Init();
+  ShopOneGold::OnClickGold(1, gold_->mList[1]);
+  EXPECT_EQ(Save().GetDiamond(), 500);
+  EXPECT_EQ(Save().GetGold(), gold);
+  EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
+                          [](const std::string& r) { return r.rfind("ShopOneGold", 0) == 0; }),
+            1);
+  EXPECT_EQ(GoldBuyUICtrl::PriceOf(1000), -1);
+}
+
+// ---- The gold exchange ------------------------------------------------------------------------
+
+TEST_F(MetaShopTest, TheExchangePriceFollowsThePacksAndIsRefusedWithoutThem) {
+  const std::array<int64_t, 3> golds{4800, 14400, 43200};
+  const std::array<int32_t, 3> prices{50, 120, 300};
+  struct Case {
+    int64_t gold;
+    int32_t diamonds;
+  };
+  for (const Case& c : {Case{2400, 25}, Case{4800, 50}, Case{9600, 85}, Case{100000, 655}})
+    EXPECT_EQ(Zek::Util::Formula::GetNeedDiamond(c.gold, golds, prices), c.diamonds) << c.gold;
+
+  // The window: the price of 3000 gold at the level-0 packs (2400, 7200,
+  // 21600 for 12, 55, 120), exchanged once.
+  Save().UserInfo_SetDiamond(100);
+  Save().UserInfo_SetGold(0);
+  int spent = -1;
+  WindowUI::ShowGoldBuy(0, 3000, [&](int32_t d) { spent = d; });
+  auto* buy = Ctrl<GoldBuyUICtrl>("GoldBuyMediator");
+  ASSERT_NE(buy, nullptr);
+  const int64_t price = 12 + static_cast<int64_t>(std::ceil(600.0f / 4800.0f * 43.0f));
+  EXPECT_EQ(buy->needdiamond, price);
+  buy->Button_Buy->onClick();
+  buy->Button_Buy->onClick();
+  EXPECT_EQ(spent, price);
+  EXPECT_EQ(Save().GetDiamond(), 100 - price);
+  EXPECT_EQ(Save().GetGold(), 3000);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_GoldBuy));
+
+  // Packs of no gold: no price, and the buy button does nothing.
+  LocalSave::CardOne* card = Save().mCardData->GetCardByID(108);
+  if (card == nullptr) card = Save().mCardData->AddOne(108);
+  card->level = 999;
+  reports.clear();
+  WindowUI::ShowGoldBuy(0, 3000, nullptr);
+  buy = Ctrl<GoldBuyUICtrl>("GoldBuyMediator");
+  ASSERT_NE(buy, nullptr);
+  EXPECT_EQ(buy->needdiamond, -1);
+  buy->Button_Buy->onClick();
+  EXPECT_EQ(Save().GetDiamond(), 100 - price);
+  EXPECT_EQ(Save().GetGold(), 3000);
+  EXPECT_EQ(reports.size(), 1u);
+}
+
+// ---- Key purchase -----------------------------------------------------------------------------
+
+TEST_F(MetaShopTest, KeyPurchasesChangeTheSaveOnlyOnAConfirmedReply) {
+  enum class Reply { Success, Empty, Refused };
+  struct Case {
+    const char* what;
+    Reply reply;
+    bool bought;
+  };
+  const int32_t max = GameConfig::GetMaxKeyCount();
+  const int32_t price = GameConfig::GetKeyBuyDiamond();
+  for (const Case& c : {Case{"success", Reply::Success, true}, Case{"empty reply", Reply::Empty, false},
+                        Case{"refused", Reply::Refused, false}}) {
+    int sent = 0;
+    KeyBuyUICtrl::Send() = [&](std::shared_ptr<GameProtocol::CProtocolBase> request, Zek::Net::SendType,
+                               Zek::Net::NetManager::Callback callback) {
+      ++sent;
+      auto* trans = dynamic_cast<GameProtocol::CLifeTransPacket*>(request.get());
+      ASSERT_NE(trans, nullptr);
+      EXPECT_EQ(trans->m_nType, 2);
+      EXPECT_EQ(trans->m_nMaterial, price);
+      Zek::Net::NetResponse response;
+      if (c.reply != Reply::Empty) {
+        response.error = std::make_shared<GameProtocol::CCommonRespMsg>();
+        response.error->m_nStatusCode = c.reply == Reply::Success ? 0 : 7;
+      }
+      callback(response);
+    };
+    CurrencyUICtrl* bar = OpenBar();
+    ASSERT_NE(bar, nullptr);
+    Save().UserInfo_SetKey(max - 1);
+    Save().UserInfo_SetDiamond(price);  // exactly the price
+    bar->Button_Key->onClick();
+    EXPECT_EQ(KeyBuyUICtrl::GetSource(), KeyBuySource::ECURRENCY);
+    auto* window = Ctrl<KeyBuyUICtrl>("KeyBuyMediator");
+    ASSERT_NE(window, nullptr) << c.what;
+    ButtonCtrl* buy = window->Button_BuyNotFree;
+    ASSERT_NE(buy, nullptr);
+    buy->onClick();
+    EXPECT_EQ(sent, 1) << c.what;
+    Play(2);
+    EXPECT_EQ(Save().GetDiamond(), c.bought ? 0 : price) << c.what;
+    EXPECT_EQ(Save().GetKey(), c.bought ? max - 1 + max : max - 1) << c.what;
+    EXPECT_EQ(WindowUI::IsWindowOpened(W::WindowID_KeyBuy), !c.bought) << c.what;
+    WindowUI::CloseWindow(W::WindowID_KeyBuy);
+    WindowUI::CloseCurrency();
+  }
+}
+
+TEST_F(MetaShopTest, KeyPurchaseWithoutEnoughDiamondsOpensTheDiamondShopAndSendsNothing) {
+  int sent = 0;
+  KeyBuyUICtrl::Send() = [&](std::shared_ptr<GameProtocol::CProtocolBase>, Zek::Net::SendType,
+                             Zek::Net::NetManager::Callback) { ++sent; };
+  Save().UserInfo_SetDiamond(GameConfig::GetKeyBuyDiamond() - 1);
+  WindowUI::ShowWindow(W::WindowID_KeyBuy);
+  auto* window = Ctrl<KeyBuyUICtrl>("KeyBuyMediator");
+  ASSERT_NE(window, nullptr);
+  window->OnClickBuy();
+  EXPECT_EQ(sent, 0);
+  EXPECT_TRUE(WindowUI::IsWindowOpened(W::WindowID_ShopSingle));
+  EXPECT_EQ(Save().GetDiamond(), GameConfig::GetKeyBuyDiamond() - 1);
+}
+
+TEST_F(MetaShopTest, AVideoRewardGrantsTheAdKeysEvenWithNoVideosLeft) {
+  int sent = 0;
+  KeyBuyUICtrl::Send() = [&](std::shared_ptr<GameProtocol::CProtocolBase> request, Zek::Net::SendType,
+                             Zek::Net::NetManager::Callback) {
+    auto* item = dynamic_cast<GameProtocol::CReqItemPacket*>(request.get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->m_nPacketType, 18);
+    ++sent;
+  };
+  ASSERT_NE(OpenBar(), nullptr);
+  Save().UserInfo_SetKey(0);
+  Save().UserInfo_SetAdKeyCount(0);
+  WindowUI::ShowWindow(W::WindowID_KeyBuy);
+  auto* window = Ctrl<KeyBuyUICtrl>("KeyBuyMediator");
+  ASSERT_NE(window, nullptr);
+  window->OnVideoReward();
+  Play(2);
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(Save().GetKey(), GameConfig::GetAdKeyCount());
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_KeyBuy));
+}
+
+// ---- Price buttons ----------------------------------------------------------------------------
+
+TEST_F(MetaShopTest, APriceButtonTurnsGrayWhenDisabledAndItsPriceRedWhenEnabledButUnaffordable) {
+  engine::Ref<engine::GameObject> o = engine::GameObject::Create("Button_Buy");
+  o->AddComponent<engine::RectTransform>();
+  o->AddComponent<engine::Image>();
+  engine::Ref<engine::GameObject> price = engine::GameObject::Create("Price", o->transform());
+  price->AddComponent<engine::RectTransform>();
+  engine::GameObject::Create("Image_Currency", price->transform())->AddComponent<engine::Image>();
+  auto* text = engine::GameObject::Create("Text_Value", price->transform())->AddComponent<engine::Text>();
+  price->AddComponent<GoldTextCtrl>();
+  auto* button = o->AddComponent<ButtonGoldCtrl>();
+  ASSERT_NE(button->mGoldCtrl, nullptr);
+  const engine::Color normal = text->color();
+  struct Case {
+    int64_t gold;
+    bool enabled;
+    bool red;
+  };
+  for (const Case& c : {Case{200, true, true}, Case{200, false, false}, Case{300, true, false}}) {
+    Save().UserInfo_SetGold(c.gold);
+    button->SetGold(300);
+    button->SetEnable(c.enabled);
+    EXPECT_EQ(button->bEnable, c.enabled) << c.gold;
+    EXPECT_EQ(text->text(), "x300");
+    EXPECT_EQ(text->color() == GoldTextCtrl::kRed, c.red) << c.gold << " " << c.enabled;
+    if (!c.red) EXPECT_TRUE(text->color() == normal);
+  }
+  // The shop's float prices keep the stored amount the red rule judges.
+  button->mGoldCtrl->SetValueText("12.9");
+  EXPECT_EQ(text->text(), "12.9");
+  EXPECT_EQ(button->mGoldCtrl->value, 300);
+}
+
+// ---- Settings and tuning ----------------------------------------------------------------------
+
+TEST_F(MetaShopTest, TheSettingsSwitchesToggleMusicAndSoundInTheMixerAndThePreferences) {
+  engine::Ref<engine::GameObject> holder = engine::GameObject::Create("Sound");
+  holder->AddComponent<engine::AudioSource>();
+  auto* sound = holder->AddComponent<SoundManager>();
+  engine::Ref<engine::GameObject> music = engine::GameObject::Create("Music");
+  Zek::link::GameNode::BackgroundMusic = engine::Ref<engine::AudioSource>(music->AddComponent<engine::AudioSource>());
+  ASSERT_EQ(SoundManager::Instance, sound);
+  WindowUI::ShowWindow(W::WindowID_Setting);
+  auto* setting = Ctrl<SettingUICtrl>("SettingMediator");
+  ASSERT_NE(setting, nullptr);
+  ASSERT_NE(setting->mMusicCtrl, nullptr);
+  ASSERT_NE(setting->mSoundCtrl, nullptr);
+  ButtonSwitchCtrl* musicButton = setting->mMusicCtrl->Button_Music;
+  ButtonSwitchCtrl* soundButton = setting->mSoundCtrl->Button_Sound;
+  ASSERT_NE(musicButton, nullptr);
+  ASSERT_NE(soundButton, nullptr);
+  ASSERT_NE(musicButton->Text_Value, nullptr);
+  ASSERT_NE(soundButton->Text_Value, nullptr);
+  EXPECT_EQ(musicButton->Text_Value->text(), "On");
+
+  musicButton->onClick();
+  EXPECT_FALSE(sound->GetMusic());
+  EXPECT_FLOAT_EQ(Zek::link::GameNode::BackgroundMusic->volume(), 0.0f);
+  EXPECT_FALSE(PlayerPrefsEncrypt::GetBool("Music", true));
+  EXPECT_EQ(musicButton->Text_Value->text(), "Off");
+  musicButton->onClick();
+  EXPECT_TRUE(sound->GetMusic());
+  EXPECT_FLOAT_EQ(Zek::link::GameNode::BackgroundMusic->volume(), 1.0f);
+  EXPECT_TRUE(PlayerPrefsEncrypt::GetBool("Music", false));
+
+  soundButton->onClick();
+  EXPECT_FALSE(sound->GetSound());
+  EXPECT_FALSE(PlayerPrefsEncrypt::GetBool("Sound", true));
+  EXPECT_EQ(soundButton->Text_Value->text(), "Off");
+  Zek::link::GameNode::BackgroundMusic = {};
+}
+
+TEST_F(MetaShopTest, QualityStepsDependOnTheDeviceAndTheUserIdLineIsEmptyWithoutAnId) {
+  struct Case {
+    int32_t from;
+    bool flagship;
+    int32_t to;
+  };
+  for (const Case& c :
+       {Case{1, false, 2}, Case{2, false, 1}, Case{6, false, 1}, Case{1, true, 2}, Case{2, true, 3}, Case{3, true, 1}})
+    EXPECT_EQ(SettingQualityCtrl::Step(c.from, c.flagship), c.to) << c.from << " " << c.flagship;
+
+  WindowUI::ShowWindow(W::WindowID_Setting);
+  auto* setting = Ctrl<SettingUICtrl>("SettingMediator");
+  ASSERT_NE(setting, nullptr);
+  ASSERT_NE(setting->Text_UserID, nullptr);
+  ASSERT_NE(setting->mQualityCtrl, nullptr);
+  ASSERT_NE(setting->mQualityCtrl->Text_QualityContent, nullptr);
+  ASSERT_NE(setting->mLanguageCtrl, nullptr);
+  ASSERT_NE(setting->mLanguageCtrl->Text_LanguageContent, nullptr);
+  EXPECT_EQ(setting->Text_UserID->text(), "");
+  GameLogic::SetQualityID(1);
+  setting->mQualityCtrl->Button_Quality->onClick();
+  EXPECT_EQ(GameLogic::QualityID(), 2);
+  EXPECT_EQ(setting->mQualityCtrl->Text_QualityContent->text(), "Medium");
+  EXPECT_EQ(setting->mLanguageCtrl->Text_LanguageContent->text(), "English");
+}
+
+TEST_F(MetaShopTest, TheTuningSlidersStoreTheirTextsAndTheDropsReadThePickupDelay) {
+  EXPECT_EQ(SettingDebugMediator::AbsorbDelay(), 0);
+  EXPECT_FLOAT_EQ(SettingDebugMediator::DoubleClick(), 0.3f);
+  EXPECT_EQ(SettingDebugMediator::JoyScaleBG(), 100);
+  EXPECT_EQ(SettingDebugMediator::JoyScaleTouch(), 100);
+  EXPECT_EQ(SettingDebugMediator::JoyRadius(), 100);
+
+  WindowUI::ShowWindow(W::WindowID_SettingDebug);
+  ASSERT_TRUE(WindowUI::IsWindowOpened(W::WindowID_SettingDebug));
+  EXPECT_EQ(engine::PlayerPrefs::GetString("AbsorbDelay", "none"), "none");  // opening writes nothing
+  auto mediator =
+      std::dynamic_pointer_cast<SettingDebugMediator>(Facade::Instance()->RetrieveMediator("SettingDebugMediator"));
+  ASSERT_TRUE(mediator);
+  ASSERT_NE(mediator->ContentParent, nullptr);
+  auto slider = [&](const std::string& key) {
+    engine::Transform* t = mediator->ContentParent->transform()->Find(key + "/Slider");
+    return t != nullptr ? t->gameObject()->GetComponent<engine::Slider>() : nullptr;
+  };
+  auto shown = [&](const std::string& key) {
+    engine::Transform* t = mediator->ContentParent->transform()->Find(key + "/Slider/Handle Slide Area/Handle/Text");
+    return t != nullptr ? t->gameObject()->GetComponent<engine::Text>()->text() : std::string("?");
+  };
+  EXPECT_EQ(shown("AbsorbDelay"), "300");
+  ASSERT_NE(slider("AbsorbDelay"), nullptr);
+  EXPECT_FLOAT_EQ(slider("AbsorbDelay")->value(), 0.3f);
+  slider("AbsorbDelay")->SetValue(0.5f);
+  slider("DoubleClick")->SetValue(0.5f);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("AbsorbDelay"), "500");
+  EXPECT_EQ(engine::PlayerPrefs::GetString("DoubleClick"), "0.27");
+  EXPECT_EQ(shown("DoubleClick"), "0.27");
+  EXPECT_EQ(SettingDebugMediator::AbsorbDelay(), 500);
+  EXPECT_FLOAT_EQ(GoodsDrop::AbsorbDelay, 0.5f);
+
+  WindowUI::CloseWindow(W::WindowID_SettingDebug);
+  WindowUI::ShowWindow(W::WindowID_SettingDebug);
+  EXPECT_EQ(shown("AbsorbDelay"), "500");
+  EXPECT_FLOAT_EQ(slider("AbsorbDelay")->value(), 0.5f);
+  GoodsDrop::AbsorbDelay = 0;
+}
+
+}  // namespace

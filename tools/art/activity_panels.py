@@ -1,0 +1,117 @@
+# The meta screens' panels beside the hub: the activities window with its
+# type pages and difficulty buttons. Flat shapes in the panel files, as the
+# hub's own panels.
+
+from hub_panels import DIM, GOLD, TEXT, button, image, label, node, panel, rect, text
+
+PANEL = [0.16, 0.18, 0.24, 1]
+WELL = [0.11, 0.13, 0.18, 1]
+GREEN = [0.3, 0.7, 0.35, 1]
+RED = [0.55, 0.25, 0.22, 1]
+ACTIVE_COLORS = [[0.45, 0.35, 0.7, 1], [0.3, 0.55, 0.8, 1], [0.8, 0.55, 0.25, 1], [0.35, 0.65, 0.5, 1]]
+
+
+def active_page():
+    """One activity type: a framed card with a mark, its name and the count."""
+    return node("ActiveOne", (320, 260), (0, 0),
+                [image(PANEL), {"type": "ButtonCtrl", "fields": {"mType": 100}}, {"type": "ActiveOneCtrl"}],
+                [node("Frame", (300, 150), (0, 40), [image(WELL)],
+                      [node("Image_Icon", (110, 110), (0, 0), [image(ACTIVE_COLORS[1])],
+                            [node("m0", (60, 16), (0, 20), [image([0.95, 0.9, 0.7, 1])]),
+                             node("m1", (16, 50), (0, -10), [image([0.95, 0.9, 0.7, 1])])])]),
+                 label("Text_Name", (300, 40), (0, -62), 30, TEXT),
+                 label("Text_Count", (300, 32), (0, -100), 24, DIM)])
+
+
+def active_diff():
+    """One difficulty: the level it opens at, its number, and the locked cover."""
+    return node("ActiveDiff", (150, 170), (0, 0),
+                [image([0.85, 0.45, 0.25, 1]), {"type": "ButtonCtrl", "fields": {"mType": 0}},
+                 {"type": "ActiveDiffCtrl"}],
+                [label("Text_Diff", (150, 40), (0, 40), 28, TEXT),
+                 label("Text_Attack", (150, 30), (0, 0), 22, DIM),
+                 label("Text_Unlock", (150, 30), (0, -40), 22, TEXT),
+                 node("unlockobj", (120, 8), (0, -72), [image(GREEN)]),
+                 node("lockobj", (150, 170), (0, 0), [image([0.1, 0.1, 0.12, 0.6])],
+                      [node("Lock", (40, 44), (0, 10), [image([0.6, 0.6, 0.66, 1])])])])
+
+
+def active_panel():
+    children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.94])], stretch=True),
+                label("Title", (600, 60), (0, 320), 44, GOLD, "Activities"),
+                node("mScrollInt", (1334, 300), (0, 110), [image([0, 0, 0, 0])],
+                     [node("mScrollChild", (0, 0), (0, 0))]),
+                node("mInfoCtrl", (900, 200), (0, -200),
+                     [image(WELL), {"type": "CanvasGroup"}, {"type": "ActiveInfoCtrl"}],
+                     [node("diffparent", (900, 200), (0, 0))]),
+                node("copyitems", (0, 0), (0, 0)),
+                button("Button_Close", (90, 90), (600, 320), RED, "X", 40)]
+    return panel("ActiveUIPanel", children, "ActiveUICtrl", (0, 0))
+
+
+def achieve_reward():
+    """A reward: the currency's mark and its amount, read from the left."""
+    amount = node("Text_Value", (110, 40), (30, 0), [text("", 26, GOLD, 3)])
+    amount["components"][0]["fields"]["pivot"] = [0, 0.5]
+    return {"name": "AchieveReward", "components": [rect((150, 40)), {"type": "GoldTextCtrl"}],
+            "children": [node("Image_Currency", (30, 30), (0, 0), [image(GOLD)]), amount]}
+
+
+def achieve_one():
+    """One achievement: name and description on the left, rewards, then the
+    progress bar, the collect button or the collected mark on the right."""
+    fill = node("Fill", (196, 22), (0, 0), [image(GREEN)])
+    fill["components"][0]["fields"]["pivot"] = [0, 0.5]
+    fill["components"][0]["fields"]["anchoredPosition"] = [-98, 0]
+    return node("AchieveOne", (820, 86), (0, 0), [image(PANEL), {"type": "CanvasGroup"}, {"type": "AchieveOneCtrl"}],
+                [label("Text_Name", (300, 36), (-250, 20), 28, GOLD),
+                 label("Text_Info", (460, 36), (-170, -20), 24, TEXT),
+                 node("rewardparent", (0, 0), (160, 20)),
+                 node("mProgressCtrl", (200, 26), (290, -20), [image(WELL), {"type": "ProgressCtrl"}],
+                      [node("Slider", (200, 26), (0, 0), children=[fill]),
+                       label("Text_Progress", (200, 26), (0, 0), 20, TEXT)]),
+                 button("Button_Get", (180, 60), (300, -20), GREEN,
+                        children=[label("Text_Get", (180, 60), (0, 0), 28, TEXT)]),
+                 node("gotparent", (180, 60), (300, -20), [image([0.25, 0.27, 0.33, 1])],
+                      [label("Mark", (180, 60), (0, 0), 26, DIM, "Done")])])
+
+
+def achieve_item():
+    """A chapter's page: its list of achievements from the top."""
+    return node("AchieveItem", (860, 560), (0, 0), [image(WELL), {"type": "AchieveItemCtrl"}],
+                [node("mInfinity", (860, 540), (0, 0), children=[node("Content", (820, 0), (0, 225))])])
+
+
+def achieve_panel():
+    children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.94])], stretch=True),
+                label("Title", (600, 60), (0, 330), 44, GOLD, "Achievements"),
+                node("mScrollInt", (900, 560), (0, -20), [image([0, 0, 0, 0])],
+                     [node("mScrollChild", (0, 0), (0, 0))]),
+                button("Button_Left", (70, 110), (-520, -20), [0.25, 0.28, 0.38, 1], "<", 44),
+                button("Button_Right", (70, 110), (520, -20), [0.25, 0.28, 0.38, 1], ">", 44),
+                node("copyitems", (0, 0), (0, 0)),
+                button("Button_Close", (90, 90), (600, 320), RED, "X", 40)]
+    return panel("AchieveUIPanel", children, "AchieveUICtrl", (0, 0))
+
+
+def producter_panel():
+    """The credits: three name rows on a card and the close button."""
+    rows = [node("Row%d" % i, (560, 70), (0, 60 - 90 * i), [image(WELL), {"type": "ProducterOneCtrl"}],
+                 [label("Text_Name", (540, 60), (0, 0), 34, TEXT)]) for i in range(3)]
+    children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.8])], stretch=True),
+                node("card", (640, 460), (0, 0), [image(PANEL)]),
+                label("Title", (600, 60), (0, 170), 40, GOLD, "Credits"),
+                node("mList", (560, 300), (0, 0), children=rows),
+                button("Button_Close", (80, 80), (290, 200), RED, "X", 36)]
+    return panel("ProducterUIPanel", children, "ProducterUICtrl", (0, 0))
+
+
+def activity_panels(out, dumps):
+    out.put("UIPanel/ProducterUIPanel.json", dumps(producter_panel()))
+    out.put("UIPanel/AchieveUIPanel.json", dumps(achieve_panel()))
+    out.put("UIPanel/AchieveUI/AchieveItem.json", dumps(achieve_item()))
+    out.put("UIPanel/AchieveUI/AchieveOne.json", dumps(achieve_one()))
+    out.put("UIPanel/AchieveUI/AchieveReward.json", dumps(achieve_reward()))
+    out.put("UIPanel/ActiveUIPanel.json", dumps(active_panel()))
+    out.put("UIPanel/ActiveUI/ActiveOne.json", dumps(active_page()))
+    out.put("UIPanel/ActiveUI/ActiveDiff.json", dumps(active_diff()))
