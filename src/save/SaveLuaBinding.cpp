@@ -35,6 +35,7 @@
 #include "save/protocol/ProtocolRecords.h"
 #include "save/protocol/ProtocolReplies.h"
 #include "save/snapshot/BattleInBase.h"
+#include "tables/Equip_equipModel.h"
 #include "tables/generated/LocalModelManager.h"
 
 namespace {
@@ -307,6 +308,8 @@ void InitSaveData() {
   Zek::Net::NetSaveBinding::Install(LocalSave::Instance());
 }
 void InitializeAllTables() { TableTool::LocalModelManager::Instance().InitializeAll(); }
+// The item table, whose kind lists the scripts fill once after loading.
+TableTool::Equip_equipModel* EquipTable() { return TableTool::LocalModelManager::Instance().Equip_equip(); }
 
 // Functions whose script form differs from the C++ one.
 struct SaveScript {
@@ -814,12 +817,24 @@ void RegisterSaveLuaBindings() {
       .Instance("Stage_CheckUnlockNext", save, &S::Stage_CheckUnlockNext)
       .Instance("UpdateStageLevel", save, &S::UpdateStageLevel);
 
+  using E = TableTool::Equip_equipModel;
+  engine::LuaBinding::Class<E>("Equip_equipModel")
+      .Method("Init", &E::Init)
+      .Method("RandomByQuality", &E::RandomByQuality)
+      .Method("RandomEquipExp", &E::RandomEquipExp)
+      .Method("RandomRoleExp", &E::RandomRoleExp)
+      .Method("RandomTalentExp", &E::RandomTalentExp)
+      .Method("GetListByPosition", &E::GetListByPosition);
   engine::LuaBinding::Class<TableTool::LocalModelManager>("LocalModelManager")
-      .Static("InitializeAll", &InitializeAllTables);
+      .Static("InitializeAll", &InitializeAllTables)
+      .Static("Equip_equip", &EquipTable);
 }
 
 // The script client registers every module's bindings before its machine
 // opens; the save and the table registry are the scripts' initialisers.
 namespace {
+const bool kEquipTableFace = ScriptBindings::Face("Equip_equipModel", R"(
+  Init RandomByQuality RandomEquipExp RandomRoleExp RandomTalentExp GetListByPosition
+)");
 const bool kSaveBindings = ScriptBindings::Add("LocalSave", [] { RegisterSaveLuaBindings(); });
 }  // namespace

@@ -43,6 +43,14 @@ class BattleModuleDataTest : public BattleTest {
     };
   }
   BattleModuleData& Data() { return GameLogic::BattleData(); }
+  // The notifications sent but the save's own currency updates, which the
+  // windows hear whenever a test's save changes.
+  std::vector<std::pair<std::string, std::any>> Sent() const {
+    std::vector<std::pair<std::string, std::any>> out;
+    for (const auto& note : notes)
+      if (note.first != "PUB_UI_UPDATE_CURRENCY") out.push_back(note);
+    return out;
+  }
   std::vector<std::string> reports;
 };
 
@@ -56,12 +64,12 @@ TEST_F(BattleModuleDataTest, TheChosenChapterNeverPassesTheChaptersReached) {
   Data().SetLevel_CurrentStage(0);
   Data().SetLevel_CurrentStage(11);  // above maxChapter 10
   EXPECT_EQ(Data().Level_CurrentStage(), 5);
-  EXPECT_TRUE(notes.empty());
+  EXPECT_TRUE(Sent().empty());
   Data().SetLevel_CurrentStage(8);
   EXPECT_EQ(Data().Level_CurrentStage(), 8);
   EXPECT_EQ(PlayerPrefsEncrypt::GetInt("Level_CurrentStage_Local", 0), 8);
-  ASSERT_EQ(notes.size(), 1u);
-  EXPECT_EQ(notes[0].first, "MainUI_LayerUpdate");
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0].first, "MainUI_LayerUpdate");
 }
 
 TEST_F(BattleModuleDataTest, DungeonAndParkourRunsPlayChapterThree) {
@@ -254,7 +262,7 @@ TEST_F(BattleModuleDataTest, TheBossBarFillsAndClearsWhenEmpty) {
   EXPECT_EQ(d.BossMaxHP, 0);
   EXPECT_EQ(d.BossCurrentHP, 0);
   std::vector<float> sent;
-  for (const auto& [name, body] : notes) {
+  for (const auto& [name, body] : Sent()) {
     EXPECT_EQ(name, "BATTLE_UI_BOSSHP_UPDATE");
     sent.push_back(std::any_cast<float>(body));
   }

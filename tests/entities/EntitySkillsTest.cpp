@@ -43,13 +43,21 @@ class ProbeWeapon : public EntityWeapon {
   void Attack() override { Record().push_back("weapon attack"); }
 };
 
-const bool kWeaponRegistered = engine::ClassRegistry<EntityWeapon>::Instance().Register<ProbeWeapon>("Weapon1234");
+// The probe stands in for the game's weapon 1234 while a test runs.
+struct ProbeWeaponInPlace {
+  ProbeWeaponInPlace() {
+    old = engine::ClassRegistry<EntityWeapon>::Instance().Replace(
+        "Weapon1234", [] { return std::unique_ptr<EntityWeapon>(new ProbeWeapon()); });
+  }
+  ~ProbeWeaponInPlace() { engine::ClassRegistry<EntityWeapon>::Instance().Replace("Weapon1234", std::move(old)); }
+  engine::ClassRegistry<EntityWeapon>::Factory old;
+};
 
 class EntitySkillsTest : public EntitiesTest {
  protected:
+  ProbeWeaponInPlace probe_;
   void SetUp() override {
     EntitiesTest::SetUp();
-    (void)kWeaponRegistered;
     // A fresh save in a folder of the test's own, with a fresh run snapshot,
     // which records the hero's skills and goods.
     save = std::make_unique<TempSave>();

@@ -28,7 +28,9 @@
 #include "screens/chest/ShopOneDiamondBox.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "screens/hub/MainUIPages.h"
+#include "tables/Equip_equipModel.h"
 #include "tables/TableSource.h"
+#include "tables/generated/LocalModelManager.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/CountDownCtrl.h"
@@ -59,6 +61,9 @@ class ChestScreens : public uitest::UiTest {
     };
     MainModuleMediator::ResetShared();
     LocalSave::Instance().InitData();
+    // The item kinds the shop's material offers draw from, so that section
+    // of the shop page has its items.
+    TableTool::LocalModelManager::Instance().Equip_equip()->Init();
     engine::Reachability::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     MakeScene(true);
     Game().SetGameState(GameManager::GameState::eMain);

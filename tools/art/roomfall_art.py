@@ -136,6 +136,9 @@ BULLET_CLASSES["1302"] = "Bullet1302"
 BULLET_CLASSES["1304"] = "Bullet1304"
 # Boss 5007's aimed shot rebounds off two walls along its aim line.
 BULLET_CLASSES["5210"] = "Bullet5210"
+# Hit windows on the ground, and the aimed shot that splits on landing.
+for w in ("1219", "1230", "1236", "5096"):
+    BULLET_CLASSES[w] = "Bullet" + w
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one
