@@ -16,14 +16,17 @@
 #include "app/AppOptions.h"
 #include "app/AutoPilotRun.h"
 #include "app/GameApp.h"
+#include "battle/GameLogic.h"
 #include "battle/GameNode.h"
 #include "battle/links/SideModeLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityManager.h"
 #include "framework/scene/GameUtility.h"
+#include "framework/startup/LuaClient.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/script/LuaState.h"
 #include "side_modes/ParkourMapScroll.h"
 #include "side_modes/ParkourRun.h"
 
@@ -106,6 +109,38 @@ TEST(ParkourRunTest, TheRoomScrollsItsPiecesWithTheHeroAndACrossedDoorLoadsTheNe
   EXPECT_EQ(d.currentRoomID, 2);
   EXPECT_FLOAT_EQ(SideModeLink::Get().ParkourRoomStartX(), 50);
   EXPECT_EQ(scroll->GetCurrentMapObj(), b);
+}
+
+// The scripts set the rank distances and ranks through GameLogic before a
+// run and read the running run's distance and remaining seconds.
+TEST(ParkourRunTest, TheScriptsReachTheRanksAndTheRunsDistanceAndTime) {
+  Game g;
+  ParkourRun* run = g.Started();
+  ASSERT_NE(run, nullptr);
+  engine::LuaState* lua = LuaClient::GetMainState();
+  ASSERT_NE(lua, nullptr);
+  EntityBase* hero = EntityManager::CurrentSelf();
+  ASSERT_NE(hero, nullptr);
+  hero->transform()->SetPosition({42.7f, 0, 0});
+  g.Frames(1);
+  auto result = lua->DoString(
+      "GameLogic.ParkourRankData = '900,600,300'; GameLogic.NewParkourRank = 7; GameLogic.PreParkourRank = 3\n"
+      "answer = GameLogic.GetParkourMoveDis() .. ':' .. GameLogic.GetParkourRemainTime() .. ':' .. "
+      "GameLogic.NewParkourRank",
+      "=face");
+  ASSERT_TRUE(result.ok()) << result.error;
+  lua_getglobal(lua->L(), "answer");
+  const std::string answer = lua_tostring(lua->L(), -1);
+  lua_pop(lua->L(), 1);
+  EXPECT_EQ(answer, std::to_string(static_cast<int>(run->Dungeon().heroMoveX)) + ":" +
+                        std::to_string(run->Dungeon().RemainTime) + ":7");
+  EXPECT_GE(run->Dungeon().heroMoveX, 42.0f);
+  EXPECT_EQ(GameLogic::ParkourRankData, "900,600,300");
+  EXPECT_EQ(GameLogic::NewParkourRank, 7);
+  EXPECT_EQ(GameLogic::PreParkourRank, 3);
+  GameLogic::ParkourRankData.clear();
+  GameLogic::NewParkourRank = 100;
+  GameLogic::PreParkourRank = 1;
 }
 
 // The executable plays the whole run: its countdown ends it and the record
