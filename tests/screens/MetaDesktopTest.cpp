@@ -40,7 +40,10 @@ class MetaDesktop : public ::testing::Test {
  protected:
   void SetUp() override {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (run under xvfb-run)";
-    data_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / "meta_desktop" / "data";
+    // A folder per test: CTest runs the suite's tests side by side, and a
+    // game refuses a data folder another running game holds.
+    data_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / "meta_desktop" /
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
     TableTool::TableSource::SetContentRoot(kContent.string());
@@ -81,10 +84,10 @@ TEST_F(MetaDesktop, AGoldPackBoughtOnTheShopPageShowsInTheBarAndTheSave) {
   // left at 0.8 of its size), Sure in the confirmation; the
   // coins have landed before the last frame. Level-0 packs: 2400 gold for
   // 12.9 diamonds, which cost 12.
-  const GameRun run = Play(
-      300,
-      "60:" + kShopTab + " " + ClickAt(120, -330 + 0.8f * -235, 110 + 0.8f * -96) + " " + ClickAt(160, 130, -160) + " " + ClickAt(164, 130, -160),
-      "gold_bought");
+  const GameRun run = Play(300,
+                           "60:" + kShopTab + " " + ClickAt(120, -330 + 0.8f * -235, 110 + 0.8f * -96) + " " +
+                               ClickAt(160, 130, -160) + " " + ClickAt(164, 130, -160),
+                           "gold_bought");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(shot_));
   EXPECT_EQ(run.output.find("no window class"), std::string::npos) << run.output;
