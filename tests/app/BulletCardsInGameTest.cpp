@@ -3,6 +3,8 @@
 // compiled weapon rows and bullet templates of the content pack.
 #include <gtest/gtest.h>
 
+#include "CardsRunFixture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -12,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppOptions.h"
-#include "app/GameApp.h"
 #include "attacks/bullets/Bullet5472_5538.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityAction.h"
@@ -36,110 +36,7 @@
 
 namespace {
 
-class BulletCardsInGameTest : public ::testing::Test {
- protected:
-  void Start(const std::string& cards) {
-    engine::Log::SetConsole(false);
-    data = std::filesystem::temp_directory_path() /
-           (std::string("roomfall-bullet-cards-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data);
-    auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
-                                     ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
-    game = std::make_unique<app::GameApp>(parsed.options);
-    listener = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
-      if (kind != engine::LogKind::Log) problems.push_back(text);
-    });
-    ASSERT_TRUE(game->StartHeadless());
-    PlayerPrefsEncrypt::SetString("SCardsTransform", cards);
-    for (int frame = 0; frame < 6000 && (Hero() == nullptr || Monsters().empty()); ++frame) game->StepHeadless();
-    ASSERT_NE(Hero(), nullptr);
-    ASSERT_FALSE(Monsters().empty());
-    // A monster that outlives the test keeps the cards' strike guard open.
-    monster = Monsters().front();
-    monster->m_EntityData->ExcuteAttributes("HPMax", 100000000);
-    monster->m_EntityData->Reborn();
-    ASSERT_NE(Hero()->m_HatredTarget(), nullptr);
-  }
-  void TearDown() override {
-    engine::Log::RemoveListener(listener);
-    if (game) {
-      EXPECT_EQ(game->Stop(), 0);
-    }
-    game.reset();
-    std::filesystem::remove_all(data);
-    engine::Log::SetConsole(true);
-  }
-
-  static EntityHero* Hero() {
-    engine::GameObject* self = GameLogic::Self();
-    return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
-  }
-  static std::vector<EntityMonsterBase*> Monsters() {
-    std::vector<EntityMonsterBase*> out;
-    for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
-      if (m->IsAlive() && !m->GetIsDead()) out.push_back(m);
-    return out;
-  }
-  template <class Card>
-  static Card* CardOf(EntityBase* e, int32_t skillId) {
-    auto it = e->skillsList.find(skillId);
-    if (it == e->skillsList.end()) return nullptr;
-    auto* skill = dynamic_cast<SkillBase*>(it->second.get());
-    if (skill == nullptr) return nullptr;
-    for (const auto& effect : skill->Effects())
-      if (auto* card = dynamic_cast<Card*>(effect.get())) return card;
-    return nullptr;
-  }
-  static std::set<BulletBase*> InFlight(int32_t id) {
-    std::set<BulletBase*> out;
-    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
-      if (b->BulletID == id && b->GetEntity() == Hero() && b->gameObject()->activeInHierarchy()) out.insert(b);
-    return out;
-  }
-  // The hero's bullets of that id that the call put in flight.
-  static std::vector<BulletBase*> Fired(int32_t id, const std::function<void()>& call) {
-    const std::set<BulletBase*> before = InFlight(id);
-    call();
-    std::vector<BulletBase*> out;
-    for (BulletBase* b : InFlight(id))
-      if (before.count(b) == 0) out.push_back(b);
-    return out;
-  }
-  static float Aim() {
-    auto* aim = dynamic_cast<AttackControl*>(Hero()->m_AttackCtrl.get());
-    return aim != nullptr ? aim->GetCurrentAngle() : Hero()->transform()->eulerAngles().y;
-  }
-  // Yaws of the bullets against `from`, in -180..180, sorted.
-  static std::vector<float> Yaws(const std::vector<BulletBase*>& bullets, float from) {
-    std::vector<float> out;
-    for (BulletBase* b : bullets) {
-      float d = std::fmod(b->transform()->eulerAngles().y - from + 540.0f, 360.0f) - 180.0f;
-      out.push_back(d);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-  static int64_t BaseAttack() { return Hero()->m_EntityData->GetAttackBase(); }
-  static int64_t Attack(float ratio) {
-    return static_cast<int64_t>(std::ceil(static_cast<float>(BaseAttack()) * ratio));
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) game->StepHeadless();
-  }
-  static void Tag(const std::string& text) { Hero()->m_EntityData->ExcuteSkillTag("SP:" + text, false); }
-  static void Level(int32_t id) { Hero()->m_EntityAction->UpdateCardSkillAction.Invoke(id); }
-  static void ExpectYaws(const std::vector<float>& got, const std::vector<float>& want, const std::string& what) {
-    ASSERT_EQ(got.size(), want.size()) << what;
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 0.05f) << what << " bullet " << i;
-  }
-
-  std::filesystem::path data;
-  std::unique_ptr<app::GameApp> game;
-  int listener = 0;
-  std::vector<std::string> problems;
-  EntityMonsterBase* monster = nullptr;
-};
+class BulletCardsInGameTest : public CardsRunFixture {};
 
 TEST_F(BulletCardsInGameTest, FansLeanByTheirCountAndTheCrossVolleyComesEveryFifthTick) {
   Start(R"({"1":170103,"2":170104})");
