@@ -3,7 +3,9 @@
 // and a difficulty starts the survivor arena or the material vault. The
 // last frames stay in the build folder (active_desktop_*.png).
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
+#include "DesktopGameFixture.h"
 
 #include <array>
 #include <cmath>
@@ -21,59 +23,17 @@
 
 namespace {
 
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
-// Design points (from the screen's centre, y up) to window pixels counted
-// from the bottom left, at 1280 x 720.
-constexpr float kUi = 1280.0f / 1334.0f;
-std::string ClickAt(int frame, float x, float y) {
-  return std::to_string(frame) + ":Click@" + std::to_string(std::lround(640 + x * kUi)) + "," +
-         std::to_string(std::lround(360 + y * kUi));
-}
+std::string ClickAt(int frame, float x, float y) { return DesktopGameFixture::ClickAt(frame, x, y); }
 // The activities button, the page right of the centred one, the first difficulty.
 std::string Button(int frame) { return ClickAt(frame, -480, 60); }
 std::string NextPage(int frame) { return ClickAt(frame, 360, 110); }
 std::string FirstDifficulty(int frame) { return ClickAt(frame, -240, -200); }
 
-struct GameRun {
-  int exitCode = -1;
-  std::string output;
-};
+using GameRun = DesktopGameFixture::GameRun;
 
-class ActiveDesktop : public ::testing::Test {
+class ActiveDesktop : public DesktopGameFixture {
  protected:
-  void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (run under xvfb-run)";
-    // A folder per test: the game locks its data folder while it runs.
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    data_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / "active_desktop" / test;
-    std::filesystem::remove_all(data_);
-    std::filesystem::create_directories(data_);
-    TableTool::TableSource::SetContentRoot(kContent.string());
-  }
-  void WithSave(const std::function<void(LocalSave&)>& use) {
-    SaveFiles::SetDataFolder(data_);
-    engine::PlayerPrefs::SetFile(data_ / "prefs.json");
-    LocalSave::Instance().InitData();
-    use(LocalSave::Instance());
-    LocalSave::Shutdown();
-  }
-  GameRun Play(int frames, const std::string& keys, const std::string& name) {
-    shot_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / ("active_desktop_" + name + ".png");
-    std::filesystem::remove(shot_);
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(ROOMFALL_EXE) + " --frames " +
-                                std::to_string(frames) + " --seed 1 --fixed-step --verbose --start hub --keys '" +
-                                keys + "' --screenshot " + shot_.string() + " --content " + kContent.string() +
-                                " --data-dir " + data_.string() + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 4096> buffer{};
-    for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-  }
-  std::filesystem::path data_, shot_;
+  ActiveDesktop() : DesktopGameFixture("active_desktop") {}
 };
 
 TEST_F(ActiveDesktop, TheSurvivorArenaStartsFromTheActivitiesWindow) {

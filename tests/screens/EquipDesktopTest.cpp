@@ -4,7 +4,9 @@
 // the vest's HP. The last frames stay in the build folder
 // (equip_desktop_*.png).
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
+#include "DesktopGameFixture.h"
 
 #include <array>
 #include <cmath>
@@ -24,30 +26,17 @@
 namespace {
 
 constexpr int32_t kBow = 141010, kVest = 221010;
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
-// Design points (from the screen's centre, y up) to window pixels counted
-// from the bottom left, at 1280 x 720.
-constexpr float kUi = 1280.0f / 1334.0f;
-std::string ClickAt(int frame, float x, float y) {
-  return std::to_string(frame) + ":Click@" + std::to_string(std::lround(640 + x * kUi)) + "," +
-         std::to_string(std::lround(360 + y * kUi));
-}
 // The hub's hero and battle tabs while the hero page is shown or not.
 const std::string kHeroTab = "Click@467,70";
 
-struct GameRun {
-  int exitCode = -1;
-  std::string output;
-};
+using GameRun = DesktopGameFixture::GameRun;
 
-class EquipDesktop : public ::testing::Test {
+class EquipDesktop : public DesktopGameFixture {
  protected:
+  EquipDesktop() : DesktopGameFixture("equip_desktop") {}
   void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (run under xvfb-run)";
-    data_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / "equip_desktop" / "data";
-    std::filesystem::remove_all(data_);
-    std::filesystem::create_directories(data_);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    DesktopGameFixture::SetUp();
+    if (IsSkipped()) return;
     // A bag with the starter bow worn, two more bows and a vest.
     WithSave([](LocalSave& save) {
       int n = 0;
@@ -61,32 +50,6 @@ class EquipDesktop : public ::testing::Test {
       save.mEquip->Refresh();
     });
   }
-  // Opens the game's save in this process, hands it over, writes it back.
-  void WithSave(const std::function<void(LocalSave&)>& use) {
-    SaveFiles::SetDataFolder(data_);
-    engine::PlayerPrefs::SetFile(data_ / "prefs.json");
-    LocalSave::Instance().InitData();
-    use(LocalSave::Instance());
-    LocalSave::Instance().FlushNow();
-    LocalSave::Shutdown();
-  }
-  GameRun Play(int frames, const std::string& keys, const std::string& name) {
-    shot_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / ("equip_desktop_" + name + ".png");
-    std::filesystem::remove(shot_);
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(ROOMFALL_EXE) + " --frames " +
-                                std::to_string(frames) + " --seed 1 --fixed-step --verbose --start hub --keys '" +
-                                keys + "' --screenshot " + shot_.string() + " --content " + kContent.string() +
-                                " --data-dir " + data_.string() + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 4096> buffer{};
-    for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-  }
-  std::filesystem::path data_, shot_;
 };
 
 TEST_F(EquipDesktop, AVestWornOnTheHeroPageGoesIntoTheNextRunAndTheMergeWindowTakesThreeBows) {

@@ -4,7 +4,9 @@
 // window's switches turn music and sound off in the saved settings. The
 // last frames stay in the build folder (meta_desktop_*.png).
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
+#include "DesktopGameFixture.h"
 
 #include <array>
 #include <cmath>
@@ -22,61 +24,22 @@
 
 namespace {
 
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
-constexpr float kUi = 1280.0f / 1334.0f;
-std::string ClickAt(int frame, float x, float y) {
-  return std::to_string(frame) + ":Click@" + std::to_string(std::lround(640 + x * kUi)) + "," +
-         std::to_string(std::lround(360 + y * kUi));
-}
 const std::string kShopTab = "Click@352,70";
 const std::string kSettingsTab = "Click@927,70";
 
-struct GameRun {
-  int exitCode = -1;
-  std::string output;
-};
+using GameRun = DesktopGameFixture::GameRun;
 
-class MetaDesktop : public ::testing::Test {
+class MetaDesktop : public DesktopGameFixture {
  protected:
+  MetaDesktop() : DesktopGameFixture("meta_desktop") {}
   void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (run under xvfb-run)";
-    // A folder per test: CTest runs the suite's tests side by side, and a
-    // game refuses a data folder another running game holds.
-    data_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / "meta_desktop" /
-            ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(data_);
-    std::filesystem::create_directories(data_);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    DesktopGameFixture::SetUp();
+    if (IsSkipped()) return;
     WithSave([](LocalSave& save) {
       save.UserInfo_SetGold(100);
       save.UserInfo_SetDiamond(100);
     });
   }
-  void WithSave(const std::function<void(LocalSave&)>& use) {
-    SaveFiles::SetDataFolder(data_);
-    engine::PlayerPrefs::SetFile(data_ / "prefs.json");
-    LocalSave::Instance().InitData();
-    use(LocalSave::Instance());
-    LocalSave::Instance().FlushNow();
-    LocalSave::Shutdown();
-  }
-  GameRun Play(int frames, const std::string& keys, const std::string& name) {
-    shot_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / ("meta_desktop_" + name + ".png");
-    std::filesystem::remove(shot_);
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(ROOMFALL_EXE) + " --frames " +
-                                std::to_string(frames) + " --seed 1 --fixed-step --verbose --start hub --keys '" +
-                                keys + "' --screenshot " + shot_.string() + " --content " + kContent.string() +
-                                " --data-dir " + data_.string() + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 4096> buffer{};
-    for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-  }
-  std::filesystem::path data_, shot_;
 };
 
 TEST_F(MetaDesktop, AGoldPackBoughtOnTheShopPageShowsInTheBarAndTheSave) {
