@@ -488,7 +488,9 @@ TEST_F(MetaShopTest, APriceButtonTurnsGrayWhenDisabledAndItsPriceRedWhenEnabledB
     EXPECT_EQ(button->bEnable, c.enabled) << c.gold;
     EXPECT_EQ(text->text(), "x300");
     EXPECT_EQ(text->color() == GoldTextCtrl::kRed, c.red) << c.gold << " " << c.enabled;
-    if (!c.red) EXPECT_TRUE(text->color() == normal);
+    if (!c.red) {
+      EXPECT_TRUE(text->color() == normal);
+    }
   }
   // The shop's float prices keep the stored amount the red rule judges.
   button->mGoldCtrl->SetValueText("12.9");
