@@ -35,7 +35,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Game {
-  fs::path data = fs::temp_directory_path() / "roomfall-parkour-test";
+  // A folder per test: CTest runs the suite's tests side by side.
+  fs::path data = fs::temp_directory_path() /
+                  ("roomfall-parkour-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::unique_ptr<app::GameApp> game;
   Game() {
     engine::Log::SetConsole(false);
