@@ -256,7 +256,10 @@ void EntityAttributeBase::ValueMult::UpdateValue(int64_t v) {
 
 int32_t EntityAttributeBase::ValueRange::Value() const {
   if (count < 1) return 0;
-  return Zek::link::GameLogic::Random(min, max + 1);
+  // The draw's end is past the largest value; at the largest int it stays
+  // the largest (one value fewer rather than a wrapped range).
+  const int32_t end = max < std::numeric_limits<int32_t>::max() ? max + 1 : max;
+  return Zek::link::GameLogic::Random(min, end);
 }
 
 void EntityAttributeBase::ValueReduce::UpdateValue(int64_t v) {

@@ -80,6 +80,9 @@ void AnimationCtrlHero::Queue(const AniClass& state, float duration, bool wait, 
 
 void AnimationCtrlHero::FireStep() {
   if (!EntityExists()) return;
+  // The shot leaves some frames after the attack began; the target taken
+  // then may be gone, so the weapon aims at the hero's target of now.
+  if (m_Entity->m_Weapon) m_Entity->m_Weapon->Target = m_Entity->m_HatredTarget();
   m_Entity->PlayAttack();
   WeaponNotice(&EntityWeapon::OnAttackStartEndAction);
   if (EntityExists()) m_Entity->Event_OnAttack.Invoke();

@@ -150,6 +150,8 @@ HitStruct SkillAlone2038::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
   return hit;
 }
 
+SkillAlone2039::~SkillAlone2039() { Unlisten(this, &SkillAlone2039::OnBeforeIceBall); }
+
 void SkillAlone2039::OnInstall() {
   if (const std::string* a = SkillArg(0)) damageAdd = SkillHelper::ArgFloat(*a, damageAdd);
   Listen(this, &SkillAlone2039::OnBeforeIceBall);
@@ -158,6 +160,11 @@ void SkillAlone2039::OnInstall() {
 void SkillAlone2039::OnUninstall() { Unlisten(this, &SkillAlone2039::OnBeforeIceBall); }
 
 void SkillAlone2039::OnBeforeIceBall(Msgs::MsgOnSkillBeforeIceBall& message) { message.damageMul = damageAdd; }
+
+SkillAlone2040::~SkillAlone2040() {
+  Unlisten(this, &SkillAlone2040::OnIceBallHitEnemy);
+  Unlisten(this, &SkillAlone2040::OnRemoveBuff);
+}
 
 void SkillAlone2040::OnInstall() {
   if (m_Data != nullptr && !m_Data->Args.empty()) damageMul = SkillHelper::ArgFloat(m_Data->Args[0], damageMul);
@@ -194,6 +201,8 @@ void SkillAlone2040::Burst(EntityBase* at) {
   bullet->mBulletTransmit.SetCrit(0);
 }
 
+SkillAlone2041::~SkillAlone2041() { Unlisten(this, &SkillAlone2041::OnBeforeIceBall); }
+
 void SkillAlone2041::OnInstall() { Listen(this, &SkillAlone2041::OnBeforeIceBall); }
 
 void SkillAlone2041::OnUninstall() { Unlisten(this, &SkillAlone2041::OnBeforeIceBall); }
@@ -222,6 +231,8 @@ HitStruct SkillAlone2042::OnMakeHitWithData(HitStruct hit, EntityBase* /*target*
     hit.real_hit = static_cast<int64_t>((1.0f + damageAdd) * static_cast<float>(hit.real_hit));
   return hit;
 }
+
+SkillAlone2043::~SkillAlone2043() { Unlisten(this, &SkillAlone2043::OnBeforeThunderBall); }
 
 void SkillAlone2043::OnInstall() {
   if (m_Data != nullptr && !m_Data->Args.empty()) damageMul = SkillHelper::ArgFloat(m_Data->Args[0], damageMul);
@@ -280,6 +291,8 @@ HitStruct SkillAlone2043::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
   return hit;
 }
 
+SkillAlone2044::~SkillAlone2044() { Unlisten(this, &SkillAlone2044::OnBeforeHitEnemy); }
+
 void SkillAlone2044::OnInstall() {
   if (m_Data != nullptr && m_Data->Args.size() > 2) {
     dizziness = SkillHelper::ArgFloat(m_Data->Args[0], dizziness);
@@ -304,6 +317,8 @@ void SkillAlone2044::OnBeforeHitEnemy(Msgs::MsgOnSkillThunderBallBeforeHitEnemy&
   message.dizzinessTime = dizzinessTime;
 }
 
+SkillAlone2045::~SkillAlone2045() { Unlisten(this, &SkillAlone2045::OnBeforeHitEnemy); }
+
 void SkillAlone2045::OnInstall() {
   if (!ClaimFirst<Msgs::MsgOnSkillAlone2045>(this)) return;
   hooked_ = true;
@@ -318,6 +333,8 @@ void SkillAlone2045::OnUninstall() {
 }
 
 void SkillAlone2045::OnBeforeHitEnemy(Msgs::MsgOnSkillThunderBallBeforeHitEnemy& message) { message.damageReduce = 0; }
+
+SkillAlone2046::~SkillAlone2046() { Unlisten(this, &SkillAlone2046::OnBeforeThunderBall); }
 
 void SkillAlone2046::OnInstall() {
   if (const std::string* a = SkillArg(0)) bulletCount = SkillHelper::ArgInt(*a, bulletCount);
@@ -334,6 +351,8 @@ void SkillAlone2046::OnBeforeThunderBall(Msgs::MsgOnSkillBeforeThunderBall& mess
 }
 
 // ---- Fire -------------------------------------------------------------------------------------
+
+SkillAlone2048::~SkillAlone2048() { Unlisten(this, &SkillAlone2048::OnRemoveBuff); }
 
 void SkillAlone2048::OnInstall() {
   if (const std::string* a = SkillArg(0)) initRadius = SkillHelper::ArgFloat(*a, initRadius);
@@ -372,6 +391,8 @@ void SkillAlone2048::Explode(engine::Vector3 at) {
   bullet->mBulletTransmit.SetFireStatusPlus(status);
   bullet->mBulletTransmit.SetHitStructElement(EElementType::eFire);
 }
+
+SkillAlone2049::~SkillAlone2049() { Unlisten(this, &SkillAlone2049::OnBeforeBomb); }
 
 void SkillAlone2049::OnInstall() {
   if (const std::string* a = SkillArg(0)) bulletCount = SkillHelper::ArgInt(*a, bulletCount);
@@ -447,6 +468,8 @@ void SkillAlone2051::OnTriggerEntity(BulletBase* bullet, EntityBase* entity) {
   shot.CalculateAttackWithEntityAttackRatio();
 }
 
+SkillAlone2052::~SkillAlone2052() { Unlisten(this, &SkillAlone2052::OnAddBall); }
+
 void SkillAlone2052::OnInstall() {
   if (const std::string* a = SkillArg(0)) damageAdd = SkillHelper::ArgFloat(*a, damageAdd);
   lastCount = 0;
@@ -470,6 +493,8 @@ void SkillAlone2052::Update() {
   ElementTags(m_Entity, "+", damageAdd * static_cast<float>(count));
   lastCount = count;
 }
+
+SkillAlone2053::~SkillAlone2053() { Unlisten(this, &SkillAlone2053::OnAddBall); }
 
 void SkillAlone2053::OnInstall() {
   if (const std::string* a = SkillArg(0)) damageAdd = SkillHelper::ArgFloat(*a, damageAdd);

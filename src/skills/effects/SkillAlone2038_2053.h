@@ -43,6 +43,9 @@ class SkillAlone2038 : public SkillAloneBase {
 // The ice balls' damage multiplier becomes the skill's value.
 class SkillAlone2039 : public SkillAloneBase {
  public:
+  // Unhooks from the event centre even when dropped without an uninstall
+  // (its skill goes with its entity).
+  ~SkillAlone2039() override;
   using SkillAloneBase::OnInstall;
   void OnInstall() override;
   void OnUninstall() override;
@@ -56,6 +59,9 @@ class SkillAlone2039 : public SkillAloneBase {
 // ice mark 1047 ends.
 class SkillAlone2040 : public SkillAloneBase {
  public:
+  // Unhooks from the event centre even when dropped without an uninstall
+  // (its skill goes with its entity).
+  ~SkillAlone2040() override;
   using SkillAloneBase::OnInstall;
   void OnInstall() override;
   void OnUninstall() override;
@@ -71,6 +77,9 @@ class SkillAlone2040 : public SkillAloneBase {
 // Four ice balls.
 class SkillAlone2041 : public SkillAloneBase {
  public:
+  // Unhooks from the event centre even when dropped without an uninstall
+  // (its skill goes with its entity).
+  ~SkillAlone2041() override;
   using SkillAloneBase::OnInstall;
   void OnInstall() override;
   void OnUninstall() override;
@@ -97,6 +106,9 @@ class SkillAlone2042 : public SkillAloneBase {
 // to the enemies nearest the owner.
 class SkillAlone2043 : public SkillAloneBase {
  public:
+  // Unhooks from the event centre even when dropped without an uninstall
+  // (its skill goes with its entity).
+  ~SkillAlone2043() override;
   using SkillAloneBase::OnInstall;
   void OnInstall() override;
   void OnUninstall() override;
@@ -114,6 +126,9 @@ class SkillAlone2043 : public SkillAloneBase {
 // Thunder-ball hits stun with the effect's values.
 class SkillAlone2044 : public SkillAloneBase {
  public:
+  // Unhooks from the event centre even when dropped without an uninstall
+  // (its skill goes with its entity).
+  ~SkillAlone2044() override;
   using SkillAloneBase::OnInstall;
   void OnInstall() override;
   void OnUninstall() override;
@@ -129,6 +144,9 @@ class SkillAlone2044 : public SkillAloneBase {
 // Thunder-ball hits lose nothing to the damage reduction.
 class SkillAlone2045 : public SkillAloneBase {
  public:
+  // Unhooks from the event centre even when dropped without an uninstall
+  // (its skill goes with its entity).
+  ~SkillAlone2045() override;
   using SkillAloneBase::OnInstall;
   void OnInstall() override;
   void OnUninstall() override;
@@ -141,6 +159,9 @@ class SkillAlone2045 : public SkillAloneBase {
 // More thunder balls, and a slower "Check" of the owner's buff 2175.
 class SkillAlone2046 : public SkillAloneBase {
  public:
+  // Unhooks from the event centre even when dropped without an uninstall
+  // (its skill goes with its entity).
+  ~SkillAlone2046() override;
   using SkillAloneBase::OnInstall;
   void OnInstall() override;
   void OnUninstall() override;
@@ -153,6 +174,9 @@ class SkillAlone2046 : public SkillAloneBase {
 // A fire explosion where the fire mark 2132 ends or its holder dies.
 class SkillAlone2048 : public SkillAloneBase {
  public:
+  // Unhooks from the event centre even when dropped without an uninstall
+  // (its skill goes with its entity).
+  ~SkillAlone2048() override;
   using SkillAloneBase::OnInstall;
   void OnInstall() override;
   void OnUninstall() override;
@@ -169,6 +193,9 @@ class SkillAlone2048 : public SkillAloneBase {
 // A wider simple fire bomb.
 class SkillAlone2049 : public SkillAloneBase {
  public:
+  // Unhooks from the event centre even when dropped without an uninstall
+  // (its skill goes with its entity).
+  ~SkillAlone2049() override;
   using SkillAloneBase::OnInstall;
   void OnInstall() override;
   void OnUninstall() override;
@@ -216,6 +243,9 @@ class SkillAlone2051 : public SkillAloneBase {
 // Element damage tags that follow the number of ball kinds the owner holds.
 class SkillAlone2052 : public SkillAloneBase {
  public:
+  // Unhooks from the event centre even when dropped without an uninstall
+  // (its skill goes with its entity).
+  ~SkillAlone2052() override;
   using SkillAloneBase::OnInstall;
   void OnInstall() override;
   void OnUninstall() override;
@@ -230,6 +260,9 @@ class SkillAlone2052 : public SkillAloneBase {
 // The same count followed as attack percent.
 class SkillAlone2053 : public SkillAloneBase {
  public:
+  // Unhooks from the event centre even when dropped without an uninstall
+  // (its skill goes with its entity).
+  ~SkillAlone2053() override;
   using SkillAloneBase::OnInstall;
   void OnInstall() override;
   void OnUninstall() override;
