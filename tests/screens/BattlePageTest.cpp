@@ -89,7 +89,10 @@ class BattlePageTest : public uitest::UiTest {
       if (confirm) r.error = std::make_shared<GameProtocol::CCommonRespMsg>();
       reply(r);
     };
-    WindowUI::ShowWindow(W::WindowID_LayerBox);
+    // As the player opens it: a click on the battle page's chest.
+    MainUIBattlePageCtrl* page = Page();
+    if (page == nullptr || page->mLayerCtrl == nullptr || page->mLayerCtrl->Button_Layer == nullptr) return nullptr;
+    page->mLayerCtrl->Button_Layer->onClick();
     auto m = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("LayerBoxMediator"));
     return m ? dynamic_cast<LayerBoxUICtrl*>(m->ctrl()) : nullptr;
   }
