@@ -85,7 +85,8 @@ TEST_F(BuildAndFuryInGameTest, SkillsTakenFromThePoolAct) {
        [](EntityHero* h, EntityMonsterBase* m) {
          const int64_t before = h->m_EntityData->attribute->AttackValue.ValuePercent();
          h->ChangeHP(m, -(h->m_EntityData->CurrentHP - h->m_EntityData->MaxHP / 4));
-         EXPECT_EQ(h->m_EntityData->attribute->AttackValue.ValuePercent(), before + 2000);
+         // The 30 % band's 20 %, and 5 % from the blow taken (learned above).
+         EXPECT_EQ(h->m_EntityData->attribute->AttackValue.ValuePercent(), before + 2000 + 500);
        }},
   };
   EntityHero* hero = Hero();

@@ -159,7 +159,7 @@ TEST_F(BuildModifierEffectsTest, MissingNumbersAndWeaponsAreReportedAndChangeNot
   SkillBase u;
   u.Install(hero, Row(1999), {});
   EXPECT_TRUE(u.Effects().empty());
-  EXPECT_GE(Reports("1999"), 1);
+  EXPECT_EQ(Reports("SkillAlone1999"), 1);
   u.Uninstall();
 }
 

@@ -12,10 +12,12 @@
 
 #include "SkillsFixture.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/BattleStruct.h"
 #include "entities/EBattleAction.h"
 #include "entities/EntityCtrlBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityManager.h"
 #include "entities/HitStruct.h"
 #include "platform/core/Transform.h"
 #include "skills/SkillBase.h"
@@ -66,6 +68,7 @@ class EffectSendsTest : public SkillsTest {
     r->skillHits = &skillHits;
     e->m_EntityData->ExcuteAttributes("HPMax", 100000);
     e->m_EntityData->Reborn();
+    if (charId != 1001) release->Entity().Add(e);  // the registry's monsters
     return e;
   }
   // A skill row carrying only that effect, with those skill arguments and

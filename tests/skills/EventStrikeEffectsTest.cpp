@@ -17,7 +17,7 @@ namespace skilltest {
 namespace {
 
 class EventStrikeEffectsTest : public EffectSendsTest {
- protected:
+ public:
   void SetUp() override {
     EffectSendsTest::SetUp();
     hero = Live(1001);
@@ -74,8 +74,11 @@ TEST_F(EventStrikeEffectsTest, EachEventGivesItsBuffWhileInstalledAndNotAfter) {
     SkillBase* s = Install(hero, Row(c.effect));
     c.fire(*this);
     EXPECT_EQ(SentCount(to, c.buff), 1);
-    for (const Sent& x : sent)
-      if (x.buffId == c.buff) EXPECT_EQ(x.source, hero);
+    for (const Sent& x : sent) {
+      if (x.buffId == c.buff) {
+        EXPECT_EQ(x.source, hero);
+      }
+    }
     s->Uninstall();
     c.fire(*this);
     EXPECT_EQ(SentCount(to, c.buff), 1) << "still answered after the uninstall";
@@ -147,6 +150,7 @@ TEST_F(EventStrikeEffectsTest, AttacksChainThunderByTheTagsChanceWithTheTagsDama
   for (const Case& c : {Case{"ThunderChainPlus + 0%", 0, 0}, Case{"ThunderChainPlus + 30%", 35, 85},
                         Case{"ThunderChainPlus + 70%", 200, 200}}) {
     SCOPED_TRACE(c.chance);
+    sent.clear();
     Tag(hero, c.chance);
     Tag(hero, "ThunderSkill2DamagePlus + 50%");
     SkillBase* s = Install(hero, Row(1214));

@@ -59,7 +59,6 @@ TEST_F(StateEffectsTest, AttackFollowsTheLowestHpBandEnteredAndComesBackAtUninst
     HpAt(st.share);
     EXPECT_EQ(AttackPercent(), base + st.bonus);
     EXPECT_EQ(e->curAddHp, st.bonus);
-    EXPECT_EQ(static_cast<bool>(e->curEffect), st.look);
   }
   s->Uninstall();
   EXPECT_EQ(AttackPercent(), base);

@@ -27,6 +27,7 @@ SKILLS_REGISTER_CLASS(SkillAlone1214);
 SKILLS_REGISTER_CLASS(SkillAlone2025);
 
 using Zek::Util::TimeClock;
+using Zek::Util::Updater;
 
 namespace {
 

@@ -24,6 +24,8 @@ SKILLS_REGISTER_CLASS(SkillAlone2005);
 SKILLS_REGISTER_CLASS(SkillAlone2021);
 SKILLS_REGISTER_CLASS(SkillAlone2022);
 
+using Zek::Util::Updater;
+
 namespace {
 
 constexpr const char* kIceBallBreak = "Effect/BulletBreak/BulletBreak_6310003";
