@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "entities/EElementType.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
@@ -73,6 +74,18 @@ TEST_F(BuildAndFuryInGameTest, SkillsTakenFromThePoolAct) {
          const int64_t before = h->m_EntityData->attribute->AttackValue.ValuePercent();
          h->ChangeHP(m, -10);
          EXPECT_EQ(h->m_EntityData->attribute->AttackValue.ValuePercent(), before + 500);
+       }},
+      {1101100, "the thunder guard makes the hero a thunder source",
+       [](EntityHero* h, EntityMonsterBase*) {
+         EXPECT_GE(h->m_EntityData->mBuffAttrList[EElementType::eThunder].count, 1);
+       }},
+      {1101097, "a far target raises attack",
+       [](EntityHero* h, EntityMonsterBase* m) {
+         const int64_t before = h->m_EntityData->attribute->Attack_Value.ValuePercent();
+         h->SetHatredTarget(m);
+         m->transform()->SetPosition(h->transform()->position() + engine::Vector3(7.5f, 0, 0));
+         h->Event_OnAttack.Invoke();
+         EXPECT_EQ(h->m_EntityData->attribute->Attack_Value.ValuePercent(), before + 3000);
        }},
       {1101213, "the active skill blasts the monster beside the hero",
        [](EntityHero* h, EntityMonsterBase* m) {

@@ -233,6 +233,12 @@ EFFECTS.update({
     "Game/Effect/FuryStrong": (sp.aura("#ff7050"), 1.3, None),
     "Game/Effect/FuryPeak": (sp.aura("#ff3020"), 1.4, None),
     "Effect/BulletBreak/BulletBreak_6310003": (sp.aura("#bff4ff"), 0.6, None),
+    # The element guards and the poison burst of the front shot.
+    "Effect/Attributes/Ice_Protected_hb": (sp.aura("#9ae8ff"), 1.6, None),
+    "Effect/Attributes/Thunder_Protected": (sp.aura("#f4e04a"), 1.6, None),
+    "Effect/Attributes/Fire_Protected": (sp.aura("#ff7a2a"), 1.6, None),
+    "Game/Effect/ThunderGuard": (sp.aura("#fff07a"), 1.2, None),
+    "Game/Effect/PoisonBurst": (sp.burst("#7ae05a"), 6.0, 0.5),
 })
 
 # The monsters' aim warnings: path -> (drawing, the fill component its
