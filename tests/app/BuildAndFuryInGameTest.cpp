@@ -87,6 +87,11 @@ TEST_F(BuildAndFuryInGameTest, SkillsTakenFromThePoolAct) {
          h->Event_OnAttack.Invoke();
          EXPECT_EQ(h->m_EntityData->attribute->Attack_Value.ValuePercent(), before + 3000);
        }},
+      {1102002, "a kill quickens the hero",
+       [](EntityHero* h, EntityMonsterBase* m) {
+         h->OnMonsterDeadAction.Invoke(m);
+         EXPECT_TRUE(h->getBuffType(2077));
+       }},
       {1101213, "the active skill blasts the monster beside the hero",
        [](EntityHero* h, EntityMonsterBase* m) {
          m->transform()->SetPosition(h->transform()->position() + engine::Vector3(2, 0, 0));

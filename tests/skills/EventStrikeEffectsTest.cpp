@@ -12,6 +12,7 @@
 #include "EffectSendsFixture.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
+#include "skills/effects/SkillAlone2002_2023.h"
 
 namespace skilltest {
 namespace {
@@ -205,6 +206,48 @@ TEST_F(EventStrikeEffectsTest, WalkingStrikesAtMostOncePerPauseAndStandingStillN
   Place(hero, x + 1);
   Steps(2);
   EXPECT_EQ(SentCount(monster, 6003), 2);
+}
+
+TEST_F(EventStrikeEffectsTest, EachKillGivesTheOwnerItsBuffFromTheKilled) {
+  struct Case {
+    std::vector<std::string> args;
+    int32_t buff;
+  };
+  for (const Case& c : {Case{{}, 2077}, Case{{"2059"}, 2059}, Case{{"fast"}, 2077}}) {
+    SCOPED_TRACE(c.buff);
+    sent.clear();
+    SkillBase* s = Install(hero, Row(2002, c.args));
+    hero->OnMonsterDeadAction.Invoke(monster);
+    ASSERT_EQ(SentCount(hero, c.buff), 1);
+    EXPECT_EQ(sent.back().source, monster);
+    s->Uninstall();
+    hero->OnMonsterDeadAction.Invoke(monster);
+    EXPECT_EQ(SentCount(hero, c.buff), 1);
+  }
+}
+
+TEST_F(EventStrikeEffectsTest, AnExtraVolleyAtMostOnceInItsIntervalAndTakenBackAtTheNextAttack) {
+  auto volleys = [this] { return hero->m_EntityData->attribute->Bullet_Continue.ValueCount(); };
+  SkillBase* s = Install(hero, Row(2023));
+  auto* e = dynamic_cast<SkillAlone2023*>(s->Effects().front().get());
+  ASSERT_NE(e, nullptr);
+  e->rate = 1;  // every roll succeeds
+  const int64_t base = volleys();
+  StepSeconds(2.6f);
+  hero->m_EntityAction->FireOnce.Invoke();
+  EXPECT_EQ(volleys(), base + 1);
+  hero->m_EntityAction->FireOver.Invoke();
+  EXPECT_EQ(volleys(), base);
+  // Within 2.5 s of the last: none.
+  StepSeconds(1);
+  hero->m_EntityAction->FireOnce.Invoke();
+  EXPECT_EQ(volleys(), base);
+  StepSeconds(1.6f);
+  hero->m_EntityAction->FireOnce.Invoke();
+  EXPECT_EQ(volleys(), base + 1);
+  // The uninstall takes a volley still in force back.
+  s->Uninstall();
+  EXPECT_EQ(volleys(), base);
 }
 
 }  // namespace
