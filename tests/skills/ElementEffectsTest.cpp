@@ -129,5 +129,21 @@ TEST_F(ElementEffectsTest, MarksFollowTheFinishingMarkAndMeleeHittersAreFrozenBa
   EXPECT_EQ(SentCount(monster, 2024), 1);
 }
 
+TEST_F(ElementEffectsTest, TheFinishingMarkComesAtTheHitAfterTheTenthWoundHurt) {
+  Install(hero, Row(1105));
+  int firstMarked = -1;
+  for (int wound = 1; wound <= 14 && firstMarked < 0; ++wound) {
+    Send(monster, 2019);
+    hero->Event_Hit_Target.Invoke();
+    if (SentCount(monster, 2055) > 0) firstMarked = monster->getBuffHurtCount(2019);
+  }
+  EXPECT_EQ(firstMarked, 10);
+  // Another target without wounds is not marked.
+  EntityBase* other = Live();
+  hero->SetHatredTarget(other);
+  hero->Event_Hit_Target.Invoke();
+  EXPECT_EQ(SentCount(other, 2055), 0);
+}
+
 }  // namespace
 }  // namespace skilltest

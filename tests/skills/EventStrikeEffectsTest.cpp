@@ -109,10 +109,14 @@ TEST_F(EventStrikeEffectsTest, TheGuardIsNotGivenAgainWhileHeld) {
   Install(hero, Row(1173));
   Blow();
   ASSERT_EQ(SentCount(hero, 3100), 1);
-  if (hero->getBuffType(3100)) {
-    Blow();
-    EXPECT_EQ(SentCount(hero, 3100), 1);
-  }
+  ASSERT_TRUE(hero->getBuffType(3100));
+  Blow();
+  EXPECT_EQ(SentCount(hero, 3100), 1);
+  // Once it has run out, the next blow guards again.
+  StepSeconds(3.2f);
+  ASSERT_FALSE(hero->getBuffType(3100));
+  Blow();
+  EXPECT_EQ(SentCount(hero, 3100), 2);
 }
 
 TEST_F(EventStrikeEffectsTest, BlowsTakenRaiseAttackForGood) {
