@@ -1,6 +1,6 @@
-// The build modifiers and the event, fury and state effects in a running
-// headless chapter: the level-up pool holds their skills with a name and an
-// icon, and a skill taken the way the choice window hands it over acts on
+// The build modifiers and the event, fury, element and state effects in a
+// running headless chapter: from the second chapter on the level-up pool
+// holds their skills with a name and an icon, and a skill taken the way the choice window hands it over acts on
 // the run's hero and monsters.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "entities/EElementType.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
@@ -21,11 +23,20 @@
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SpriteManager.h"
 #include "platform/core/Transform.h"
+#include "save/LocalSave.h"
 
 namespace {
 
 class BuildAndFuryInGameTest : public InGameFixture {
  protected:
+  // These skills join the pool from the second chapter on: the player has
+  // reached it and plays it.
+  void SetUp() override {
+    InGameFixture::SetUp();
+    LocalSave::Instance().Stage_SetStage(2);
+    GameLogic::BattleData().SetLevel_CurrentStage(2);
+    ASSERT_EQ(GameLogic::BattleData().Level_CurrentStage(), 2);
+  }
   static bool InPool(const EntityHero* hero, int32_t id) {
     return std::find(hero->mSkillList.begin(), hero->mSkillList.end(), id) != hero->mSkillList.end();
   }

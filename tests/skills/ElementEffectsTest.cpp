@@ -13,6 +13,7 @@
 #include "entities/EElementType.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
+#include "entities/HittedData.h"
 #include "platform/core/GameObject.h"
 #include "skills/effects/SkillAlone1017_1105.h"
 #include "weapons/BulletBase.h"
@@ -143,6 +144,31 @@ TEST_F(ElementEffectsTest, TheFinishingMarkComesAtTheHitAfterTheTenthWoundHurt) 
   hero->SetHatredTarget(other);
   hero->Event_Hit_Target.Invoke();
   EXPECT_EQ(SentCount(other, 2055), 0);
+}
+
+TEST_F(ElementEffectsTest, BulletHitsStrikeHarderOnlyWhileTheOwnerHoldsTheElement) {
+  auto ratio = [this] {
+    HittedData hitted;
+    hero->OnBulletHitAction.Invoke(hitted);
+    return hitted.hitratio;
+  };
+  struct Case {
+    std::vector<std::string> args;
+    bool hooks;
+  };
+  const std::vector<Case> table = {
+      {{"3", "0.3"}, true}, {{"3"}, false}, {{"ice", "0.3"}, false}, {{"3", "much"}, false}, {{"7", "0.3"}, false}};
+  for (size_t i = 0; i < table.size(); ++i) {
+    SCOPED_TRACE(i);
+    SkillBase* s = Install(hero, Row(1114, table[i].args));
+    EXPECT_FLOAT_EQ(ratio(), 1);  // no ice held yet
+    SkillBase* ice = Install(hero, Row(1091));
+    EXPECT_FLOAT_EQ(ratio(), table[i].hooks ? 1.3f : 1.0f);
+    ice->Uninstall();
+    EXPECT_FLOAT_EQ(ratio(), 1);
+    s->Uninstall();
+  }
+  EXPECT_EQ(Reports("SkillAlone1114"), 1);  // the element out of range
 }
 
 }  // namespace

@@ -464,6 +464,7 @@ const std::map<std::string, std::string>& Tables() {
        "1100,thunder guard,,,0,,\n"
        "1105,finishing wounds,,,0,,\n"
        "2002,kill buff,,,0,,\n"
+       "1114,element hits,,,0,,\n"
        "2023,extra volley,,,0,,\n"
        "2039,ice damage,,,0,,\n"
        "2040,ice burst,,,0,1,\n"

@@ -16,6 +16,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
 #include "entities/EntityParentBase.h"
+#include "entities/HittedData.h"
 #include "framework/data/SoundManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -36,6 +37,7 @@ SKILLS_REGISTER_CLASS(SkillAlone1097);
 SKILLS_REGISTER_CLASS(SkillAlone1100);
 SKILLS_REGISTER_CLASS(SkillAlone1101);
 SKILLS_REGISTER_CLASS(SkillAlone1105);
+SKILLS_REGISTER_CLASS(SkillAlone1114);
 
 namespace {
 
@@ -232,4 +234,42 @@ void SkillAlone1101::OnInstall() {
   body = body != nullptr && body->childCount() > 8 ? body->GetChild(8) : nullptr;
   body = body != nullptr && body->childCount() > 1 ? body->GetChild(1) : nullptr;
   obj = GuardLook("Effect/Attributes/Fire_Protected", body != nullptr ? body : m_Entity->transform(), m_Entity);
+}
+
+// ---- Element hit bonus ------------------------------------------------------------------------
+
+void SkillAlone1114::OnInstall() {
+  const std::string* element = SkillArg(0);
+  const std::string* share = SkillArg(1);
+  if (m_Entity == nullptr || element == nullptr || share == nullptr) return;
+  constexpr int32_t kBad = -1;
+  const int32_t e = SkillHelper::ArgInt(*element, kBad);
+  const float r = SkillHelper::ArgFloat(*share, std::nanf(""));
+  if (e == kBad || std::isnan(r)) return;
+  // Element counts are kept for the element numbers 0 to 4 only.
+  if (e < 0 || e > 4) {
+    SkillHelper::ReportBug(ClassName(),
+                           "OnInstall " + ClassName() + " element " + std::to_string(e) + " is not 0 to 4");
+    return;
+  }
+  elementId = e;
+  rate = r;
+  m_Entity->OnBulletHitAction.Add({this, &SkillAlone1114::OnBulletHit});
+  bInit = true;
+}
+
+void SkillAlone1114::OnUninstall() {
+  if (!bInit || m_Entity == nullptr) return;
+  bInit = false;
+  m_Entity->OnBulletHitAction.Remove({this, &SkillAlone1114::OnBulletHit});
+}
+
+void SkillAlone1114::OnBulletHit(const HittedData& hitted) {
+  if (!m_Entity->m_EntityData) return;
+  const auto& counts = m_Entity->m_EntityData->mBuffAttrList;
+  auto it = counts.find(static_cast<EElementType>(elementId));
+  if (it == counts.end() || it->second.count <= 0) return;
+  // The hit rules hand their own record to this notice and read its ratio
+  // after it, so the notice may set it.
+  const_cast<HittedData&>(hitted).hitratio = 1 + rate;
 }

@@ -1,7 +1,8 @@
 // Element effects that need no bullet of their own: element counts with
 // their protective looks, the melee hitter frozen back, the poison burst of
-// the front bullet, buffs that follow the ice and wound marks, and attack
-// that grows with the distance to the target.
+// the front bullet, buffs that follow the ice and wound marks, attack that
+// grows with the distance to the target, and harder bullet hits while the
+// owner holds an element.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "skills/effects/SkillAloneBase.h"
 
 class BulletBase;
+struct HittedData;
 
 // An ice source with an ice (or thunder) guard look; a melee hitter that
 // takes HP from the owner gets buff 2024.
@@ -115,4 +117,17 @@ class SkillAlone1105 : public SkillAloneBase {
  private:
   void OnHitTarget();
   bool hooked_ = false;
+};
+
+// While the owner holds element skill argument 0 (0 to 4), each of its
+// bullet hits strikes with 1 + skill argument 1 of its value.
+class SkillAlone1114 : public SkillAloneBase {
+ public:
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+  void OnBulletHit(const HittedData& hitted);
+  int32_t elementId = 0;
+  float rate = 0;
+  bool bInit = false;  // hooks made
 };
