@@ -48,7 +48,7 @@ class SkillAlone1008 : public SkillAloneCounterBase {
   void Modify(int32_t sign) override;
 };
 
-// Bullets pass through one more wall.
+// The bullets' pass-through count grows by one.
 class SkillAlone1009 : public SkillAloneCounterBase {
  protected:
   void Modify(int32_t sign) override;
