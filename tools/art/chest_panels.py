@@ -155,7 +155,26 @@ def chest_open_panel():
     return panel("BoxOpenUIPanel", children, "BoxOpenUICtrl", (0, 0))
 
 
+def box_get_result():
+    """One item of the result grid: a currency amount (its icon or the
+    revive word, the count, a gift mark) or an equipment piece (its quality
+    frame, icon and count)."""
+    currency = node("currencyparent", (130, 130), (0, 0), [image([0.2, 0.23, 0.33, 1])], [
+        node("Image_Icon", (80, 80), (0, 14), [image([1, 1, 1, 1])]),
+        label("Text_Content", (130, 36), (0, 14), 22, TEXT),
+        label("Text_Count", (130, 30), (0, -46), 24, TEXT),
+        node("gift", (60, 26), (40, 52), [image([0.76, 0.19, 0.25, 1])], [label("Text_Gift", (60, 26), (0, 0), 16)],
+             active=False)], active=False)
+    equip = node("equipparent", (130, 130), (0, 0), [], [
+        node("Image_BG", (130, 130), (0, 0), [image([1, 1, 1, 1])]),
+        node("Image_Icon", (100, 100), (0, 6), [image([1, 1, 1, 1])]),
+        label("Text_Count", (130, 30), (0, -50), 24, TEXT)], active=False)
+    return {"name": "BoxGetResult", "components": [rect((140, 140)), GROUP, {"type": "BoxOpenGetOne"}],
+            "children": [currency, equip]}
+
+
 def chest_panels(out, dumps):
+    out.put("UIPanel/BoxGetUI/BoxGetResult.json", dumps(box_get_result()))
     out.put("UIPanel/BoxOpenUIPanel.json", dumps(chest_open_panel()))
     out.put("UIPanel/BoxOpenSingleUIPanel.json", dumps(single_chest_panel()))
     out.put("UIPanel/BoxChooseUIPanel.json", dumps(choose_panel()))
