@@ -345,6 +345,7 @@ local function StartPlatformServices()
     Log("store products ready")
   end)
   IAMazonS3Manager.Place()
+  AdsUtils.InitAdSdk()
 end
 
 function Main()

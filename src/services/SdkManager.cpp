@@ -1,5 +1,7 @@
 #include "services/SdkManager.h"
 
+#include "services/ads/AdMediation.h"
+#include "services/ads/AdsManage.h"
 #include "services/analytics/AnalyticsBackends.h"
 #include "services/cloud/IAMazonS3Manager.h"
 #include "services/signin/SignInBackends.h"
@@ -170,6 +172,8 @@ void SdkManager::Install() {
   SignInBackends::Install();
   IAMazonS3Manager::ConfigureFromEnvironment();
   StoreBackend::Install();
+  AdMediation::Install();
+  AdsManage::Reset();
 }
 
 void SdkManager::Reset() {

@@ -59,6 +59,7 @@ class RecordingAnalytics final : public AnalyticsBackend, public AttributionBack
     calls.push_back("revenue " + r.productSKU + " " + r.productCategory + " x" + std::to_string(r.productQuantity) +
                     " " + std::to_string(r.productPrice));
   }
+  void SendAdRevenue(const AdRevenue&) override {}
   void SetGlobalProperty(const std::string& k, const std::string& v, bool o) override {
     calls.push_back("global " + k + "=" + v + (o ? " replace" : ""));
   }

@@ -39,12 +39,20 @@ class AttributionBackend {
     int productQuantity = 0;
     double productPrice = 0;
   };
+  // One rewarded ad's revenue.
+  struct AdRevenue {
+    std::string adPlatform;
+    std::string currency;
+    double revenue = 0;
+    std::string adUnitId, adUnitName, impressionId, networkName, placementName, adType;
+  };
   virtual ~AttributionBackend() = default;
   virtual void SetCustomUserId(const std::string& id) = 0;
   virtual void Initialize() = 0;
   virtual void SendEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& attributes) = 0;
   // May throw when the purchase cannot be reported.
   virtual void SendRevenue(const Revenue& revenue) = 0;
+  virtual void SendAdRevenue(const AdRevenue& revenue) = 0;
   virtual void SetGlobalProperty(const std::string& key, const std::string& value, bool overrideExisting) = 0;
   virtual void SetAge(int age) = 0;
   virtual void SetGender(const std::string& gender) = 0;

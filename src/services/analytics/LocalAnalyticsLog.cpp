@@ -67,6 +67,10 @@ void LocalAnalyticsLog::SendRevenue(const Revenue& r) {
   Write("attribution revenue " + r.currency + " " + Number(r.amount) + " " + r.productSKU + " " + r.productName + " " +
         r.productCategory + " x" + std::to_string(r.productQuantity) + " at " + Number(r.productPrice));
 }
+void LocalAnalyticsLog::SendAdRevenue(const AdRevenue& r) {
+  Write("attribution ad revenue " + r.adPlatform + " " + r.currency + " " + Number(r.revenue) + " " + r.adType + " " +
+        r.placementName);
+}
 void LocalAnalyticsLog::SetGlobalProperty(const std::string& key, const std::string& value, bool overrideExisting) {
   Write("attribution property " + key + "=" + value + (overrideExisting ? " (replace)" : ""));
 }

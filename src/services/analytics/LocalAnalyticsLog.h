@@ -29,6 +29,7 @@ class LocalAnalyticsLog final : public AnalyticsBackend, public AttributionBacke
   void Initialize() override;
   void SendEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& attributes) override;
   void SendRevenue(const Revenue& revenue) override;
+  void SendAdRevenue(const AdRevenue& revenue) override;
   void SetGlobalProperty(const std::string& key, const std::string& value, bool overrideExisting) override;
   void SetAge(int age) override;
   void SetGender(const std::string& gender) override;
