@@ -39,11 +39,13 @@ class RecordingAnalytics final : public AnalyticsBackend, public AttributionBack
     for (const auto& p : params) {
       line += " " + p.name + "=" +
               (std::holds_alternative<std::string>(p.value) ? std::get<std::string>(p.value)
-                                                             : std::to_string(std::get<double>(p.value)));
+                                                            : std::to_string(std::get<double>(p.value)));
     }
     calls.push_back("event " + line);
   }
-  void SetUserProperty(const std::string& k, const std::string& v) override { calls.push_back("property " + k + "=" + v); }
+  void SetUserProperty(const std::string& k, const std::string& v) override {
+    calls.push_back("property " + k + "=" + v);
+  }
   void SetCrashKey(const std::string& k, const std::string& v) override { calls.push_back("crash " + k + "=" + v); }
   void SetCrashUserId(const std::string& id) override { calls.push_back("crash user " + id); }
 

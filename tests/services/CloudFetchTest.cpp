@@ -37,7 +37,8 @@ class FakeStore final : public ObjectStore {
     ++listings;
     answer(listing);
   }
-  void Get(const std::string& key, const std::string&, std::function<void(std::optional<std::string>)> answer) override {
+  void Get(const std::string& key, const std::string&,
+           std::function<void(std::optional<std::string>)> answer) override {
     requested.push_back(key);
     auto it = bodies.find(key);
     answer(it == bodies.end() ? std::nullopt : std::optional<std::string>(it->second));
@@ -52,9 +53,8 @@ class CloudFetchTest : public ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
-    root = fs::temp_directory_path() /
-           ("roomfall-cloud-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = fs::temp_directory_path() / ("roomfall-cloud-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     data = root / "data";
     outside = root / "outside";
@@ -119,8 +119,9 @@ TEST_F(CloudFetchTest, DownloadsChangedObjectsOnlyAndWritesThemUnderTheirFolders
 }
 
 TEST_F(CloudFetchTest, KeysThatCouldLeaveTheDataFolderAreRefused) {
-  const std::vector<std::string> bad{"../escaped", "a/../../escaped", "/etc/escaped", "a//b", "a\\..\\b", ".",
-                                     "a/./b", std::string("a\x01") + "b", "..", std::string(600, 'k')};
+  const std::vector<std::string> bad{
+      "../escaped", "a/../../escaped",    "/etc/escaped", "a//b", "a\\..\\b", ".", "a/./b", std::string("a\x01") + "b",
+      "..",         std::string(600, 'k')};
   std::vector<ObjectStore::Entry> listing;
   for (const std::string& key : bad) {
     listing.push_back({key, "\"t\""});

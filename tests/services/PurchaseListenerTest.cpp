@@ -43,9 +43,9 @@ class FakeStore final : public StoreBackend {
   int initialisations = 0;
   StoreListener* listener = nullptr;
   std::vector<StoreProductDefinition> definitions;
-  std::vector<StoreProduct> products{{"diamond_small", "diamond_small", 0, "", true, "USD", 0.99, "60", "$0.99",
-                                      "Handful", std::nullopt},
-                                     {"no_price", "no_price", 0, "", true, "", 1, "", "", "", std::nullopt}};
+  std::vector<StoreProduct> products{
+      {"diamond_small", "diamond_small", 0, "", true, "USD", 0.99, "60", "$0.99", "Handful", std::nullopt},
+      {"no_price", "no_price", 0, "", true, "", 1, "", "", "", std::nullopt}};
   std::vector<std::string> started;
   std::vector<std::string> confirmed;
 };

@@ -11,8 +11,7 @@
 #include <string>
 
 struct AdInfo {
-  std::string auctionId, adUnit, country, ab, segmentName, adNetwork, instanceName, instanceId, precision,
-      encryptedCPM;
+  std::string auctionId, adUnit, country, ab, segmentName, adNetwork, instanceName, instanceId, precision, encryptedCPM;
   std::optional<double> revenue;
   std::optional<double> lifetimeRevenue;
 };

@@ -103,8 +103,8 @@ void AdsEvents::ImpressionDataReadyEvent(const std::optional<AdImpressionData>& 
   engine::Log::Info("AdsEvents: ImpressionDataReadyEvent impressionData = " + (data ? data->text : std::string()));
   // Without data, or data without a revenue, there is nothing to count.
   if (!data || !data->revenue) return;
-  const std::vector<AnalyticsParam> params{{"ad_platform", AdPlatformName}, {"ad_source", data->adNetwork},
-                                           {"ad_unit_name", data->adUnit},  {"ad_format", data->instanceName},
+  const std::vector<AnalyticsParam> params{{"ad_platform", AdPlatformName},  {"ad_source", data->adNetwork},
+                                           {"ad_unit_name", data->adUnit},   {"ad_format", data->instanceName},
                                            {"currency", std::string("USD")}, {"value", *data->revenue}};
   AnalyticsBackend* analytics = AnalyticsBackends::Analytics();
   if (analytics != nullptr) {

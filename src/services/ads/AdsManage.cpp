@@ -135,24 +135,38 @@ void InitAdSdk() {
 
 const bool kAdsBindings = ScriptBindings::Add("AdsUtils", [] {
   engine::LuaBinding::Class<AdsManage>("AdsUtils")
-      .Static("InitAdSdk", +[] { InitAdSdk(); })
-      .Static("IsAdInit", +[] { return AdsManage::Instance().IsAdsInit(); })
-      .Static("SetUserId", +[](std::string id) { AdsManage::Instance().SetUserId(id); })
-      .Static("SetDynamicUserId", +[](std::string id) { AdsManage::Instance().SetDynamicUserId(id); })
-      .Static("IsRewardedVideoAvailable", +[] { return AdsManage::Instance().IsRewardedVideoAvailable(); })
-      .Static("IsRewardedVideoPlacementCapped",
-              +[](std::string p) { return AdsManage::Instance().IsRewardedVideoPlacementCapped(p); })
-      .Static("ShowRewardedVideo",
-              +[](std::string p, engine::LuaRef cb) { AdsManage::Instance().ShowRewardedVideo(p, Answer(cb)); })
-      .Static("IsInterstitialAvailable", +[] { return AdsManage::Instance().IsInterstitialAvailable(); })
-      .Static("IsInterstitialPlacementCapped",
-              +[](std::string p) { return AdsManage::Instance().IsInterstitialPlacementCapped(p); })
-      .Static("LoadInterstitial", +[](engine::LuaRef cb) { AdsManage::Instance().LoadInterstitial(Answer(cb)); })
-      .Static("ShowInterstitial",
-              +[](std::string p, engine::LuaRef cb) { AdsManage::Instance().ShowInterstitial(p, Answer(cb)); })
-      .Static("SetConsent", +[](bool f) { AdsManage::Instance().SetConsent(f); })
-      .Static("SetNotSellMetaData", +[](bool f) { AdsManage::Instance().SetNotSellMetaData(f); })
-      .Static("SetChildMetaData", +[](bool f) { AdsManage::Instance().SetChildMetaData(f); });
+      .Static(
+          "InitAdSdk", +[] { InitAdSdk(); })
+      .Static(
+          "IsAdInit", +[] { return AdsManage::Instance().IsAdsInit(); })
+      .Static(
+          "SetUserId", +[](std::string id) { AdsManage::Instance().SetUserId(id); })
+      .Static(
+          "SetDynamicUserId", +[](std::string id) { AdsManage::Instance().SetDynamicUserId(id); })
+      .Static(
+          "IsRewardedVideoAvailable", +[] { return AdsManage::Instance().IsRewardedVideoAvailable(); })
+      .Static(
+          "IsRewardedVideoPlacementCapped",
+          +[](std::string p) { return AdsManage::Instance().IsRewardedVideoPlacementCapped(p); })
+      .Static(
+          "ShowRewardedVideo",
+          +[](std::string p, engine::LuaRef cb) { AdsManage::Instance().ShowRewardedVideo(p, Answer(cb)); })
+      .Static(
+          "IsInterstitialAvailable", +[] { return AdsManage::Instance().IsInterstitialAvailable(); })
+      .Static(
+          "IsInterstitialPlacementCapped",
+          +[](std::string p) { return AdsManage::Instance().IsInterstitialPlacementCapped(p); })
+      .Static(
+          "LoadInterstitial", +[](engine::LuaRef cb) { AdsManage::Instance().LoadInterstitial(Answer(cb)); })
+      .Static(
+          "ShowInterstitial",
+          +[](std::string p, engine::LuaRef cb) { AdsManage::Instance().ShowInterstitial(p, Answer(cb)); })
+      .Static(
+          "SetConsent", +[](bool f) { AdsManage::Instance().SetConsent(f); })
+      .Static(
+          "SetNotSellMetaData", +[](bool f) { AdsManage::Instance().SetNotSellMetaData(f); })
+      .Static(
+          "SetChildMetaData", +[](bool f) { AdsManage::Instance().SetChildMetaData(f); });
 });
 
 }  // namespace

@@ -49,7 +49,8 @@ class AttributionBackend {
   virtual ~AttributionBackend() = default;
   virtual void SetCustomUserId(const std::string& id) = 0;
   virtual void Initialize() = 0;
-  virtual void SendEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& attributes) = 0;
+  virtual void SendEvent(const std::string& name,
+                         const std::vector<std::pair<std::string, std::string>>& attributes) = 0;
   // May throw when the purchase cannot be reported.
   virtual void SendRevenue(const Revenue& revenue) = 0;
   virtual void SendAdRevenue(const AdRevenue& revenue) = 0;

@@ -91,31 +91,51 @@ const bool kAnalyticsBindings = ScriptBindings::Add("Analytics", [] {
   engine::LuaBinding::Class<FirebaseUtils>("FirebaseUtils")
       .Static("SendCustomEvent", &SendTextEvent)
       .Static("SendCustomNumberEvent", &SendNumberEvent)
-      .Static("SendFirebaseEvent", +[](std::string name, std::string json) { FirebaseUtils::SendFirebaseEvent(name, json); })
-      .Static("SetCurrencyCode", +[](std::string code) { FirebaseUtils::SetCurrencyCode(code); })
-      .Static("SetUserProperty", +[](std::string key, std::string value) { FirebaseUtils::SetUserProperty(key, value); })
-      .Static("SetCrashlyticsUserId",
-              +[](std::string key, std::string value) { FirebaseUtils::SetCrashlyticsUserId(key, value); });
+      .Static(
+          "SendFirebaseEvent",
+          +[](std::string name, std::string json) { FirebaseUtils::SendFirebaseEvent(name, json); })
+      .Static(
+          "SetCurrencyCode", +[](std::string code) { FirebaseUtils::SetCurrencyCode(code); })
+      .Static(
+          "SetUserProperty", +[](std::string key, std::string value) { FirebaseUtils::SetUserProperty(key, value); })
+      .Static(
+          "SetCrashlyticsUserId",
+          +[](std::string key, std::string value) { FirebaseUtils::SetCrashlyticsUserId(key, value); });
   engine::LuaBinding::Class<SingularUtils>("SingularUtils")
-      .Static("InitSingularSDK", +[](std::string id) { SingularUtils::InitSingularSDK(id); })
-      .Static("SendSingularEvent", +[](std::string name, std::string json) { SingularUtils::SendSingularEvent(name, json); })
-      .Static("SendSingularRevenue", +[](std::string currency, double amount, std::string sku, std::string name) {
-        SingularUtils::SendSingularRevenue(currency, amount, sku, name);
-      })
-      .Static("SetCurrencyCode", +[](std::string code) { SingularUtils::SetCurrencyCode(code); })
-      .Static("SetGlobalProperty", +[](std::string key, std::string value, bool replace) {
-        SingularUtils::SetGlobalProperty(key, value, replace);
-      })
-      .Static("SetAge", +[](int age) { SingularUtils::SetAge(age); })
-      .Static("SetGender", +[](std::string gender) { SingularUtils::SetGender(gender); })
-      .Static("SetAllowAutoIAPComplete", +[](bool allowed) { SingularUtils::SetAllowAutoIAPComplete(allowed); });
+      .Static(
+          "InitSingularSDK", +[](std::string id) { SingularUtils::InitSingularSDK(id); })
+      .Static(
+          "SendSingularEvent",
+          +[](std::string name, std::string json) { SingularUtils::SendSingularEvent(name, json); })
+      .Static(
+          "SendSingularRevenue",
+          +[](std::string currency, double amount, std::string sku, std::string name) {
+            SingularUtils::SendSingularRevenue(currency, amount, sku, name);
+          })
+      .Static(
+          "SetCurrencyCode", +[](std::string code) { SingularUtils::SetCurrencyCode(code); })
+      .Static(
+          "SetGlobalProperty", +[](std::string key, std::string value,
+                                   bool replace) { SingularUtils::SetGlobalProperty(key, value, replace); })
+      .Static(
+          "SetAge", +[](int age) { SingularUtils::SetAge(age); })
+      .Static(
+          "SetGender", +[](std::string gender) { SingularUtils::SetGender(gender); })
+      .Static(
+          "SetAllowAutoIAPComplete", +[](bool allowed) { SingularUtils::SetAllowAutoIAPComplete(allowed); });
   engine::LuaBinding::Class<AnalyticsServiceUtils>("AnalyticsServiceUtils")
-      .Static("InitAnalyticsService", +[] { AnalyticsServiceUtils::InitAnalyticsService(); })
-      .Static("SetUserId", +[](std::string id) { AnalyticsServiceUtils::SetUserId(id); })
-      .Static("IsAnalyticsServiceInit", +[] { return AnalyticsServiceUtils::IsAnalyticsServiceInit(); })
-      .Static("GetAnalyticsUserId", +[] { return AnalyticsServiceUtils::GetAnalyticsUserId(); })
-      .Static("SetAnalyticsEnabled", +[] { AnalyticsServiceUtils::SetAnalyticsEnabled(); })
-      .Static("SetAnalyticsDisabled", +[] { AnalyticsServiceUtils::SetAnalyticsDisabled(); });
+      .Static(
+          "InitAnalyticsService", +[] { AnalyticsServiceUtils::InitAnalyticsService(); })
+      .Static(
+          "SetUserId", +[](std::string id) { AnalyticsServiceUtils::SetUserId(id); })
+      .Static(
+          "IsAnalyticsServiceInit", +[] { return AnalyticsServiceUtils::IsAnalyticsServiceInit(); })
+      .Static(
+          "GetAnalyticsUserId", +[] { return AnalyticsServiceUtils::GetAnalyticsUserId(); })
+      .Static(
+          "SetAnalyticsEnabled", +[] { AnalyticsServiceUtils::SetAnalyticsEnabled(); })
+      .Static(
+          "SetAnalyticsDisabled", +[] { AnalyticsServiceUtils::SetAnalyticsDisabled(); });
 });
 
 }  // namespace

@@ -143,8 +143,10 @@ void PlaceCloudFiles() {
 
 const bool kCloudBindings = ScriptBindings::Add("CloudFiles", [] {
   engine::LuaBinding::Class<IAMazonS3Manager>("IAMazonS3Manager")
-      .Static("Place", +[] { PlaceCloudFiles(); })
-      .Static("ClearFileName", +[](std::string name) { IAMazonS3Manager::ClearFileName(name); });
+      .Static(
+          "Place", +[] { PlaceCloudFiles(); })
+      .Static(
+          "ClearFileName", +[](std::string name) { IAMazonS3Manager::ClearFileName(name); });
 });
 
 }  // namespace

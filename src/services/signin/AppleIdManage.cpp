@@ -79,22 +79,33 @@ std::function<void(int, std::string)> Answer(const engine::LuaRef& handler) {
 
 const bool kSignInBindings = ScriptBindings::Add("SignIn", [] {
   engine::LuaBinding::Class<FBUtils>("FBUtils")
-      .Static("InitFBSDK", +[](engine::LuaRef cb) { FBUtils::InitFBSDK(Answer(cb)); })
-      .Static("IsFBInitialized", +[] { return FBUtils::IsFBInitialized(); })
-      .Static("IsFBLoggedIn", +[] { return FBUtils::IsFBLoggedIn(); })
-      .Static("FBLogin",
-              +[](int mode, std::string json, engine::LuaRef cb) { FBUtils::FBLogin(mode, json, Answer(cb)); })
-      .Static("FBLoginForPublish", +[](engine::LuaRef cb) { FBUtils::FBLoginForPublish(Answer(cb)); })
-      .Static("RefreshFBCurrentAccessToken",
-              +[](engine::LuaRef cb) { FBUtils::RefreshFBCurrentAccessToken(Answer(cb)); })
-      .Static("FBLogout", +[] { FBUtils::FBLogout(); })
-      .Static("SendFBEvent", +[](std::string name, std::string json) { FBUtils::SendFBEvent(name, json); });
+      .Static(
+          "InitFBSDK", +[](engine::LuaRef cb) { FBUtils::InitFBSDK(Answer(cb)); })
+      .Static(
+          "IsFBInitialized", +[] { return FBUtils::IsFBInitialized(); })
+      .Static(
+          "IsFBLoggedIn", +[] { return FBUtils::IsFBLoggedIn(); })
+      .Static(
+          "FBLogin", +[](int mode, std::string json, engine::LuaRef cb) { FBUtils::FBLogin(mode, json, Answer(cb)); })
+      .Static(
+          "FBLoginForPublish", +[](engine::LuaRef cb) { FBUtils::FBLoginForPublish(Answer(cb)); })
+      .Static(
+          "RefreshFBCurrentAccessToken", +[](engine::LuaRef cb) { FBUtils::RefreshFBCurrentAccessToken(Answer(cb)); })
+      .Static(
+          "FBLogout", +[] { FBUtils::FBLogout(); })
+      .Static(
+          "SendFBEvent", +[](std::string name, std::string json) { FBUtils::SendFBEvent(name, json); });
   engine::LuaBinding::Class<AppleIdUtils>("AppleIdUtils")
-      .Static("InitSDK", +[](engine::LuaRef cb) { AppleIdUtils::InitSDK(Answer(cb)); })
-      .Static("IsAppleLoggedIn", +[] { return AppleIdUtils::IsAppleLoggedIn(); })
-      .Static("IsAppleInitialized", +[] { return AppleIdUtils::IsAppleInitialized(); })
-      .Static("AppleLogout", +[] { AppleIdUtils::AppleLogout(); })
-      .Static("AppleLogin", +[](int mode, engine::LuaRef cb) { AppleIdUtils::AppleLogin(mode, Answer(cb)); });
+      .Static(
+          "InitSDK", +[](engine::LuaRef cb) { AppleIdUtils::InitSDK(Answer(cb)); })
+      .Static(
+          "IsAppleLoggedIn", +[] { return AppleIdUtils::IsAppleLoggedIn(); })
+      .Static(
+          "IsAppleInitialized", +[] { return AppleIdUtils::IsAppleInitialized(); })
+      .Static(
+          "AppleLogout", +[] { AppleIdUtils::AppleLogout(); })
+      .Static(
+          "AppleLogin", +[](int mode, engine::LuaRef cb) { AppleIdUtils::AppleLogin(mode, Answer(cb)); });
 });
 
 }  // namespace

@@ -352,24 +352,33 @@ std::function<void(bool)> FlagAnswer(const engine::LuaRef& handler) {
 
 const bool kStoreBindings = ScriptBindings::Add("PurchaseListener", [] {
   engine::LuaBinding::Class<PurchaseListener>("PurchaseListener")
-      .Static("Init", +[] { PurchaseListener::Instance()->Init(); })
-      .Static("IsIapInitialized", +[] { return PurchaseListener::Instance()->IsIapInitialized(); })
-      .Static("BuyProduct",
-              +[](std::string id, std::string purchase, engine::LuaRef cb) {
-                PurchaseListener::Instance()->BuyProduct(id, purchase, CodeAnswer(cb));
-              })
-      .Static("IsPurchaseInProgress", +[] { return PurchaseListener::Instance()->IsPurchaseInProgress(); })
-      .Static("ConsumePendingProducts",
-              +[](std::string id) { PurchaseListener::Instance()->ConsumePendingProducts(id); })
-      .Static("ConsumeFirstPendingProductsRandom",
-              +[] { PurchaseListener::Instance()->ConsumeFirstPendingProductsRandom(); })
-      .Static("GetUnConsumePuchase",
-              +[](engine::LuaRef cb) { PurchaseListener::Instance()->GetUnConsumePuchase(TextAnswer(cb)); })
-      .Static("GetProuducts", +[](engine::LuaRef cb) { PurchaseListener::Instance()->GetProuducts(TextAnswer(cb)); })
-      .Static("RestorePurchase",
-              +[](engine::LuaRef cb) { PurchaseListener::Instance()->RestorePurchase(FlagAnswer(cb)); })
-      .Static("GetIAPVersion", +[] { return PurchaseListener::Instance()->GetIAPVersion(); })
-      .Static("GetAppStore", +[] { return PurchaseListener::Instance()->GetAppStore(); });
+      .Static(
+          "Init", +[] { PurchaseListener::Instance()->Init(); })
+      .Static(
+          "IsIapInitialized", +[] { return PurchaseListener::Instance()->IsIapInitialized(); })
+      .Static(
+          "BuyProduct",
+          +[](std::string id, std::string purchase, engine::LuaRef cb) {
+            PurchaseListener::Instance()->BuyProduct(id, purchase, CodeAnswer(cb));
+          })
+      .Static(
+          "IsPurchaseInProgress", +[] { return PurchaseListener::Instance()->IsPurchaseInProgress(); })
+      .Static(
+          "ConsumePendingProducts", +[](std::string id) { PurchaseListener::Instance()->ConsumePendingProducts(id); })
+      .Static(
+          "ConsumeFirstPendingProductsRandom",
+          +[] { PurchaseListener::Instance()->ConsumeFirstPendingProductsRandom(); })
+      .Static(
+          "GetUnConsumePuchase",
+          +[](engine::LuaRef cb) { PurchaseListener::Instance()->GetUnConsumePuchase(TextAnswer(cb)); })
+      .Static(
+          "GetProuducts", +[](engine::LuaRef cb) { PurchaseListener::Instance()->GetProuducts(TextAnswer(cb)); })
+      .Static(
+          "RestorePurchase", +[](engine::LuaRef cb) { PurchaseListener::Instance()->RestorePurchase(FlagAnswer(cb)); })
+      .Static(
+          "GetIAPVersion", +[] { return PurchaseListener::Instance()->GetIAPVersion(); })
+      .Static(
+          "GetAppStore", +[] { return PurchaseListener::Instance()->GetAppStore(); });
 });
 
 }  // namespace
