@@ -1,6 +1,6 @@
 // The platform services as the running game starts them from its main
 // script: the local profile signs in and names the player to the local
-// analytics log in the data folder, the store registers the diamond shop's
+// analytics log in the data folder, the ad service starts, the store registers the diamond shop's
 // products (sold only by the test store), and the cloud fetcher is placed.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "InGameFixture.h"
 #include "platform/core/FileIO.h"
+#include "services/ads/AdsManage.h"
 #include "services/cloud/IAMazonS3Manager.h"
 #include "services/signin/LocalProfileSignIn.h"
 #include "services/store/PurchaseListener.h"
@@ -38,6 +39,9 @@ TEST_F(PlatformServicesInGameTest, TheLocalProfileSignsInAndTheAnalyticsLogNames
   EXPECT_NE(log.find("attribution user " + id + "\n"), std::string::npos) << log;
   EXPECT_EQ(Problems("sign-in failed"), 0);
   EXPECT_NE(IAMazonS3Manager::Instance, nullptr);
+  // The ad service starts, but with no mediated network nothing is offered.
+  EXPECT_TRUE(AdsManage::Instance().IsAdsInit());
+  EXPECT_FALSE(AdsManage::Instance().IsRewardedVideoAvailable());
   // The desktop's offline store sells nothing.
   EXPECT_FALSE(PurchaseListener::Instance()->isInitialized);
   EXPECT_EQ(PurchaseListener::Instance()->GetAppStore(), "NotSpecified");
