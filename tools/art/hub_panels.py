@@ -277,6 +277,8 @@ def hub_panels(out, dumps, chapters):
     import card_panels
     card_panels.card_panels(out, dumps)
     card_panels.harvest_panels(out, dumps)
+    import cutscene_panels
+    cutscene_panels.cutscene_panels(out, dumps)
 
 
 # ---- Equipment: the hero page, the item widget and its windows ---------------------------------
