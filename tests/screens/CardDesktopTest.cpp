@@ -2,10 +2,12 @@
 // without a display): the battle page's cards button opens it, a draw pays
 // the price and the drawn card is presented in the card level-up window,
 // whose tap closes it again. The last frames stay in the build folder
-// (card_desktop_*.png).
+// (card_desktop_*.png). The intro cut-scene, asked for by its setting,
+// plays at the start of the run (cutscene_desktop_*.png).
 #include <gtest/gtest.h>
 
 #include "DesktopGameFixture.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "save/LocalSave.h"
 #include "save/cards/CardData.h"
 
@@ -44,6 +46,30 @@ TEST_F(CardDesktop, TheCardsButtonOpensTheWindowAndADrawPresentsTheCard) {
     EXPECT_EQ(save.Card_GetRandomCount(), 1);
     EXPECT_EQ(Levels(save), 1);
   });
+}
+
+}  // namespace
+
+namespace {
+
+class CutSceneDesktop : public DesktopGameFixture {
+ protected:
+  CutSceneDesktop() : DesktopGameFixture("cutscene_desktop") {}
+};
+
+// With the intro asked for, the chapter's start plays the first scene.
+TEST_F(CutSceneDesktop, TheIntroPlaysAtTheRunsStart) {
+  WithSave([](LocalSave&) {
+    PlayerPrefsEncrypt::SetInt("ForceStartAnim", 1);
+    PlayerPrefsEncrypt::Save();
+  });
+  const std::string play = DesktopGameFixture::ClickAt(60, 0, -170);
+  const GameRun scene = Play(200, play, "scene");
+  ASSERT_EQ(scene.exitCode, 0) << scene.output;
+  EXPECT_NE(scene.output.find("[script] start chapter"), std::string::npos) << scene.output;
+  EXPECT_NE(scene.output.find("CutSceneCtrl: scene 1 of 5 plays"), std::string::npos) << scene.output;
+  EXPECT_EQ(scene.output.find("has no listener"), std::string::npos) << scene.output;
+  EXPECT_TRUE(std::filesystem::exists(shot_));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "framework/util/Utils.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Screen.h"
 #include "platform/res/ComponentTypes.h"
@@ -95,6 +96,7 @@ void CutSceneCtrl::Play(std::function<void()> end, int32_t index, int32_t last) 
   endAction = std::move(end);
   curIndex = index;
   maxIndex = last;
+  engine::Log::Info("CutSceneCtrl: scene " + std::to_string(index) + " of " + std::to_string(last) + " plays");
   if (_animator != nullptr) _animator->SetEnabled(true);
   IsStop = false;
 }
