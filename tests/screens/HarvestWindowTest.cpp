@@ -18,6 +18,7 @@
 #include "save/progress/HarvestData.h"
 #include "save/protocol/ProtocolRequests.h"
 #include "screens/harvest/AdHarvestUICtrl.h"
+#include "services/ApplicationEvent.h"
 #include "tables/PropType.h"
 #include "tables/TableSource.h"
 #include "ui/mvc/Facade.h"
@@ -55,6 +56,7 @@ class HarvestWindowTest : public uitest::UiTest {
     AdHarvestUICtrl::Send() = saved_;
     WindowUI::CloseAllWindows();
     LocalSave::Shutdown();
+    Zek::Net::NetManager::SetNetTime(0);
     Utils::SetServerTimeBase(0);
     UiTest::TearDown();
   }
@@ -126,6 +128,25 @@ TEST_F(HarvestWindowTest, TheCollectButtonOpensAfterAnHour) {
   }
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.front(), "step:show result: reason: coins:0 gems:0");
+}
+
+// The game's start opens the window once the server time is known and an
+// hour has gathered, and not before.
+TEST_F(HarvestWindowTest, TheGamesStartOpensTheWindowWhenAnHourHasGathered) {
+  struct Case {
+    int64_t netTime, elapsed;
+    bool opens;
+  };
+  for (const Case& c :
+       std::vector<Case>{{0, 2 * 3600, false}, {10'000'000, 30 * 60, false}, {10'000'000, 2 * 3600, true}}) {
+    SCOPED_TRACE(std::to_string(c.netTime) + " " + std::to_string(c.elapsed));
+    Zek::Net::NetManager::SetNetTime(c.netTime);
+    Utils::SetServerTimeBase(10'000'000);
+    StartedAgo(c.elapsed);
+    EXPECT_EQ(ApplicationEvent::check_app_start(), c.opens);
+    EXPECT_EQ(WindowUI::IsWindowOpened(WindowID::WindowID_AdHarvest), c.opens);
+    WindowUI::CloseWindow(WindowID::WindowID_AdHarvest);
+  }
 }
 
 TEST_F(HarvestWindowTest, TheGridListsGoldThenMaterialsSixToARow) {
