@@ -3,7 +3,8 @@
 // the price and the drawn card is presented in the card level-up window,
 // whose tap closes it again. The last frames stay in the build folder
 // (card_desktop_*.png). The intro cut-scene, asked for by its setting,
-// plays at the start of the run (cutscene_desktop_*.png).
+// plays at the start of the run and its skip button lets the run begin
+// (cutscene_desktop_*.png).
 #include <gtest/gtest.h>
 
 #include "DesktopGameFixture.h"
@@ -57,8 +58,9 @@ class CutSceneDesktop : public DesktopGameFixture {
   CutSceneDesktop() : DesktopGameFixture("cutscene_desktop") {}
 };
 
-// With the intro asked for, the chapter's start plays the first scene.
-TEST_F(CutSceneDesktop, TheIntroPlaysAtTheRunsStart) {
+// With the intro asked for, the chapter's start plays the first scene; a
+// tap on the screen reveals skip, and skip lets the run begin.
+TEST_F(CutSceneDesktop, TheIntroPlaysAtTheRunsStartAndSkipStartsTheRun) {
   WithSave([](LocalSave&) {
     PlayerPrefsEncrypt::SetInt("ForceStartAnim", 1);
     PlayerPrefsEncrypt::Save();
@@ -69,6 +71,15 @@ TEST_F(CutSceneDesktop, TheIntroPlaysAtTheRunsStart) {
   EXPECT_NE(scene.output.find("[script] start chapter"), std::string::npos) << scene.output;
   EXPECT_NE(scene.output.find("CutSceneCtrl: scene 1 of 5 plays"), std::string::npos) << scene.output;
   EXPECT_EQ(scene.output.find("has no listener"), std::string::npos) << scene.output;
+  EXPECT_EQ(scene.output.find("the intro ends"), std::string::npos) << scene.output;
+  EXPECT_TRUE(std::filesystem::exists(shot_));
+  // The key script's pointer jumps: its first click on the new button only
+  // brings the pointer over it.
+  const std::string skip =
+      DesktopGameFixture::ClickAt(300, 507, 290) + " " + DesktopGameFixture::ClickAt(330, 507, 290);
+  const GameRun skipped = Play(400, play + " " + DesktopGameFixture::ClickAt(200, 0, 0) + " " + skip, "skipped");
+  ASSERT_EQ(skipped.exitCode, 0) << skipped.output;
+  EXPECT_NE(skipped.output.find("CutSceneCtrl: the intro ends at scene 1"), std::string::npos) << skipped.output;
   EXPECT_TRUE(std::filesystem::exists(shot_));
 }
 

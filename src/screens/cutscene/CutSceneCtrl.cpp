@@ -141,7 +141,9 @@ void CutSceneCtrl::PlayEnd() {
 void CutSceneCtrl::RunEnd() {
   std::function<void()> end = std::move(endAction);
   endAction = nullptr;
-  if (end) end();
+  if (!end) return;
+  engine::Log::Info("CutSceneCtrl: the intro ends at scene " + std::to_string(curIndex));
+  end();
 }
 
 void CutSceneCtrl::Report(const char* eventName, bool skip) {
