@@ -53,8 +53,8 @@
 #include "platform/widgets/WidgetSystem.h"
 #include "platform/widgets/WidgetsDemo.h"
 #include "save/LocalSave.h"
+#include "save/net/NetManager.h"
 #include "save/net/NetSaveLink.h"
-#include "screens/chest/ShopItemDiamondBoxBase.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "tables/TableReport.h"
 #include "tables/TableSource.h"
@@ -242,9 +242,11 @@ void GameApp::StartContent() {
     engine::Reachability::SetOverride(options_.network == "on"
                                           ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                           : engine::NetworkReachability::NotReachable);
-  // No item server stands behind this game: the shop's chest openings,
-  // rolled on the device, are confirmed on the device.
-  ShopItemDiamondBoxBase::sender = [](ShopItemDiamondBoxBase::Packet, Zek::Net::NetManager::Callback reply) {
+  // No item server stands behind this game: item grants rolled on the
+  // device (the shop's chest openings, the chapter chests) are confirmed on
+  // the device.
+  Zek::Net::NetManager::itemSender = [](std::shared_ptr<GameProtocol::CReqItemPacket>,
+                                        Zek::Net::NetManager::Callback reply) {
     Zek::Net::NetResponse confirmed;
     confirmed.error = std::make_shared<GameProtocol::CCommonRespMsg>();
     if (reply) reply(confirmed);

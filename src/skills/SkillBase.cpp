@@ -116,13 +116,13 @@ std::unique_ptr<SkillAloneBase> SkillBase::MakeEffect(int32_t id, const SkillArg
   const std::string name = "SkillAlone" + std::to_string(id);
   const SkillObjectBase::Registry& registry = SkillObjectBase::Registry::Instance();
   if (!registry.Contains(name)) {
-    Report("error 2", id);
+    Report("error 2: " + name, id);
     return nullptr;
   }
   std::unique_ptr<SkillObjectBase> made = registry.Create(name);
   auto* effect = dynamic_cast<SkillAloneBase*>(made.get());
   if (effect == nullptr) {
-    Report("error 3", id);
+    Report("error 3: " + name, id);
     return nullptr;
   }
   (void)made.release();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tables/Drop_DropModel.h"
 #include "tables/generated/Box_ChapterBoxModelBase.h"
 
 namespace TableTool {
@@ -22,6 +23,9 @@ class Box_ChapterBoxModel final : public Box_ChapterBoxModelBase {
   // The chest's chapter; INT32_MAX when there is no such chest.
   int32_t GetNextLevel(int32_t id) const;
   const Box_ChapterBox* GetNext(int32_t id) const;
+  // The chest's reward lines; a missing chest is reported ("GetDrops id[..]
+  // is invalid.") and has none.
+  std::vector<Drop_DropModel::DropData> GetDrops(int32_t id) const;
 
  private:
   void EnsureMaxID();

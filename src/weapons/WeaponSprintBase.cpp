@@ -33,17 +33,21 @@ void WeaponSprintBase::OnUnInstall() {
   OnAttackStartEndAction = nullptr;
 }
 
-void WeaponSprintBase::OnAttackStartStart() {
-  EntityBase* owner = Owner();
-  if (owner == nullptr) return;
+void WeaponSprintBase::BeginDash(EntityBase& owner) {
   percentbefore = 0;
   bStart = true;
   starttime = Updater::AliveTime() + delaytime;
-  const float yaw = owner->eulerAngles().y * 3.14159265358979f / 180.0f;
+  const float yaw = owner.eulerAngles().y * 3.14159265358979f / 180.0f;
   x = std::sin(yaw);
   y = std::cos(yaw);
-  startpos = owner->position();
+  startpos = owner.position();
   endpos = startpos + engine::Vector3{x, 0, y}.Normalized() * distance;
+}
+
+void WeaponSprintBase::OnAttackStartStart() {
+  EntityBase* owner = Owner();
+  if (owner == nullptr) return;
+  BeginDash(*owner);
   auto* body = dynamic_cast<BodyMask*>(owner->m_Body.Get());
   engine::Transform* node = body != nullptr ? body->EffectMask() : owner->transform();
   engine::Transform* model = m_Data != nullptr ? BulletHelper::Init_Model(m_Data, node) : nullptr;

@@ -31,6 +31,9 @@ class WeaponSprintBase : public WeaponBase {
   void OnInstall() override;
   void OnUnInstall() override;
   virtual void OnAttackStartStart();
+  // Starts a dash of distance along the owner's heading, delaytime from now
+  // on the battle clock: resets the progress and sets the start and end points.
+  void BeginDash(EntityBase& owner);
   virtual void OnAttackStartEnd();
   virtual void OnUpdate(float delta);
   virtual void DelaytimeEnd() {}

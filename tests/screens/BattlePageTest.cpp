@@ -1,6 +1,7 @@
 // The battle page's widgets and the windows it opens, on the game's panels
 // and tables: the chapter chest's badge, the account level's gain with its
 // level-up windows and rewards, the chapter strip and the chapter list.
+#include <algorithm>
 #include <cmath>
 
 #include "../ui/UiFixture.h"
@@ -14,8 +15,12 @@
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
+#include "save/equip/EquipData.h"
+#include "save/net/NetManager.h"
+#include "save/protocol/CCommonRespMsg.h"
 #include "save/stages/Stage.h"
 #include "screens/hub/HubRunReward.h"
+#include "screens/hub/LayerBoxUICtrl.h"
 #include "screens/hub/LevelUpUICtrl.h"
 #include "screens/hub/MainChapterCtrl.h"
 #include "screens/hub/MainModuleMediator.h"
@@ -26,7 +31,9 @@
 #include "screens/hub/MainUIPages.h"
 #include "screens/hub/StageListUICtrl.h"
 #include "screens/hub/UnlockStageUICtrl.h"
+#include "tables/Box_ChapterBoxModel.h"
 #include "tables/TableSource.h"
+#include "tables/generated/LocalModelManager.h"
 #include "tables/queries/CurveQueries.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
@@ -60,6 +67,7 @@ class BattlePageTest : public uitest::UiTest {
     Game().SetGameState(GameManager::GameState::eMain);
   }
   void TearDown() override {
+    Zek::Net::NetManager::itemSender = nullptr;
     WindowUI::CloseAllWindows();
     MainModuleMediator::ResetShared();
     LocalSave::Shutdown();
@@ -71,7 +79,27 @@ class BattlePageTest : public uitest::UiTest {
     return page != nullptr ? dynamic_cast<MainUIBattlePageCtrl*>(page->Ctrl()) : nullptr;
   }
   static LocalSave& Save() { return LocalSave::Instance(); }
+  // The chapter chest window, open; each take is answered with `confirm`
+  // (a confirmed reply or a failed one) and counted.
+  LayerBoxUICtrl* OpenChests() {
+    Zek::Net::NetManager::itemSender = [this](std::shared_ptr<GameProtocol::CReqItemPacket> packet,
+                                              Zek::Net::NetManager::Callback reply) {
+      takes.push_back(packet);
+      Zek::Net::NetResponse r;
+      if (confirm) r.error = std::make_shared<GameProtocol::CCommonRespMsg>();
+      reply(r);
+    };
+    // As the player opens it: a click on the battle page's chest.
+    MainUIBattlePageCtrl* page = Page();
+    if (page == nullptr || page->mLayerCtrl == nullptr || page->mLayerCtrl->Button_Layer == nullptr) return nullptr;
+    page->mLayerCtrl->Button_Layer->onClick();
+    auto m = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("LayerBoxMediator"));
+    return m ? dynamic_cast<LayerBoxUICtrl*>(m->ctrl()) : nullptr;
+  }
+  static bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
   std::vector<std::string> reports;
+  std::vector<std::shared_ptr<GameProtocol::CReqItemPacket>> takes;
+  bool confirm = true;
 };
 
 TEST_F(BattlePageTest, TheChestBadgeCountsTheReachedChestsNotYetTaken) {
@@ -330,6 +358,102 @@ TEST_F(BattlePageTest, AnUnlockWindowWithoutItsInputIsReportedAndCloses) {
   WindowUI::ShowWindow(W::WindowID_UnlockStage);
   EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_UnlockStage));
   EXPECT_EQ(reports, (std::vector<std::string>{"UnlockStageUICtrl: OnOpen proxy is null."}));
+}
+
+TEST_F(BattlePageTest, TheChestWindowShowsTheNextChestItsTargetAndTakesItOnceWhenReached) {
+  // The chests stand at 5, 10 and 15 levels; the first gives 500 gold, the
+  // second 50 diamonds, the third a piece of equipment.
+  Page();
+  Save().mStage->MaxLevel = 3;
+  Save().mStage->BoxLayerID = 0;
+  LayerBoxUICtrl* window = OpenChests();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Boxes().size(), 3u);
+  EXPECT_EQ(window->Boxes()[1]->Text_Count->text(), "10");
+  EXPECT_EQ(window->currentid, 1);
+  EXPECT_EQ(window->Text_Condition->text(), "Next chest: 1-5");
+  ASSERT_EQ(window->mRewards.size(), 1u);
+  EXPECT_EQ(window->mRewards[0]->Text_Count->text(), "x500");
+  EXPECT_FLOAT_EQ(window->mRewards[0]->GetComponent<engine::RectTransform>()->anchoredPosition().x, 0);
+  // Not reached yet: the target, no take button.
+  EXPECT_TRUE(Shown(window->Text_Target));
+  EXPECT_FALSE(Shown(window->Button_Get));
+  EXPECT_FALSE(Shown(window->Text_Got));
+
+  // Reached: the take gives the gold once, the next chest follows when the
+  // flight lands, and the battle page's badge counts the rest.
+  Save().mStage->MaxLevel = 12;
+  window->UpdateReward();
+  EXPECT_TRUE(Shown(window->Button_Get));
+  const int64_t gold = Save().GetGold();
+  window->Button_Get->onClick();
+  ASSERT_EQ(takes.size(), 1u);
+  EXPECT_EQ(takes[0]->m_nPacketType, 4);
+  EXPECT_EQ(takes[0]->m_nExtraInfo, 1);
+  EXPECT_EQ(takes[0]->m_nCoinAmount, 500u);
+  EXPECT_EQ(Save().GetGold(), gold + 500);
+  EXPECT_EQ(Save().mStage->BoxLayerID, 1);
+  EXPECT_FALSE(Shown(window->Button_Get));
+  Steps(120);
+  EXPECT_EQ(window->currentid, 2);
+  ASSERT_EQ(window->mRewards.size(), 1u);
+  EXPECT_EQ(window->mRewards[0]->Text_Count->text(), "x50");
+  EXPECT_EQ(Save().GetGold(), gold + 500);
+  EXPECT_EQ(Page()->mLayerCtrl->OpenCount(), 1);
+
+  // A failed reply changes nothing.
+  confirm = false;
+  const int64_t diamonds = Save().GetDiamond();
+  window->Button_Get->onClick();
+  EXPECT_EQ(Save().GetDiamond(), diamonds);
+  EXPECT_EQ(Save().mStage->BoxLayerID, 1);
+  EXPECT_EQ(window->currentid, 2);
+}
+
+TEST_F(BattlePageTest, TheChestWindowGivesEquipmentIntoTheBagAndShowsWhenEveryChestIsTaken) {
+  Page();
+  Save().mStage->MaxLevel = 20;
+  Save().mStage->BoxLayerID = 2;
+  LayerBoxUICtrl* window = OpenChests();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->currentid, 3);
+  const auto pieces = [] {
+    const auto& list = Save().GetEquips()->list;
+    return std::count_if(list.begin(), list.end(), [](const auto& e) { return e.EquipID == 141011; });
+  };
+  const auto before = pieces();
+  window->Button_Get->onClick();
+  ASSERT_EQ(takes.size(), 1u);
+  ASSERT_EQ(takes[0]->arrayEquipItems.size(), 1u);
+  // The equipment flies nothing: the window is refreshed at once.
+  EXPECT_EQ(pieces(), before + 1);
+  EXPECT_EQ(Save().mStage->BoxLayerID, 3);
+  // Every chest taken: the last chest, no rewards, the "got" text, no
+  // target and no take button; the page's widget hides its count text.
+  EXPECT_EQ(window->currentid, 3);
+  EXPECT_TRUE(window->mRewards.empty());
+  EXPECT_TRUE(Shown(window->Text_Got));
+  EXPECT_FALSE(Shown(window->Text_Target));
+  EXPECT_FALSE(Shown(window->Button_Get));
+  EXPECT_FALSE(Page()->mLayerCtrl->Text_StageCount->gameObject()->activeSelf());
+  WindowUI::CloseWindow(W::WindowID_LayerBox);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_LayerBox));
+}
+
+TEST_F(BattlePageTest, ChestRewardsStandKeysFirstThenGoldAndAMissingChestHasNone) {
+  using D = LayerBoxUICtrl::DropData;
+  const auto line = [](int id, int count) {
+    D d;
+    d.id = id;
+    d.count = count;
+    return d;
+  };
+  const std::vector<D> sorted = LayerBoxUICtrl::SortRewards({line(2, 5), line(1, 100), line(21, 1), line(3, 2)});
+  std::vector<int> ids;
+  for (const D& d : sorted) ids.push_back(d.id);
+  EXPECT_EQ(ids, (std::vector<int>{3, 1, 2, 21}));
+  EXPECT_TRUE(TableTool::LocalModelManager::Instance().Box_ChapterBox()->GetDrops(99).empty());
+  EXPECT_EQ(reports, (std::vector<std::string>{"Box_ChapterBoxModel: GetDrops id[99] is invalid."}));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ class ChestScreens : public uitest::UiTest {
     MakeScene(true);
     Game().SetGameState(GameManager::GameState::eMain);
     // Requests are kept; each is answered by `answer`.
-    ShopItemDiamondBoxBase::sender = [this](ShopItemDiamondBoxBase::Packet packet,
+    Zek::Net::NetManager::itemSender = [this](ShopItemDiamondBoxBase::Packet packet,
                                             Zek::Net::NetManager::Callback reply) {
       sent.push_back(packet);
       Zek::Net::NetResponse r = answer;
@@ -80,7 +80,7 @@ class ChestScreens : public uitest::UiTest {
     answer = Confirmed();
   }
   void TearDown() override {
-    ShopItemDiamondBoxBase::sender = nullptr;
+    Zek::Net::NetManager::itemSender = nullptr;
     engine::Reachability::SetOverride(std::nullopt);
     WindowUI::CloseAllWindows();
     MainModuleMediator::ResetShared();

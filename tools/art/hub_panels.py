@@ -254,6 +254,7 @@ def unlock_skill_one():
 
 def hub_panels(out, dumps, chapters):
     import activity_panels
+    import chapter_chest_panels
     import chest_panels  # it builds on this file's helpers
     import meta_panels
     out.put("UIPanel/UnlockStageUIPanel.json", dumps(unlock_stage_panel()))
@@ -273,6 +274,7 @@ def hub_panels(out, dumps, chapters):
     equip_panels(out, dumps)
     chest_panels.chest_panels(out, dumps)
     activity_panels.activity_panels(out, dumps)
+    chapter_chest_panels.chapter_chest_panels(out, dumps)
     meta_panels.meta_panels(out, dumps)
     import card_panels
     card_panels.card_panels(out, dumps)

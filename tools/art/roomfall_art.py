@@ -224,6 +224,22 @@ EFFECTS.update({
     "Effect/Attributes/Thunder": (sp.aura("#f4e04a"), 1.1, None),
     "Game/Map/DoorEffect/dooreffect01": (sp.aura("#8affc8"), 2.2, None),
 })
+# The strike from above, the active skill's blast, the fury looks by HP band
+# and the frost on the circling ice balls.
+EFFECTS.update({
+    "Game/Effect/ThunderStrike": (sp.burst("#f4e04a"), 1.4, 0.4),
+    "Game/Effect/SkillBlast": (sp.burst("#ffb25a"), 5.0, 0.5),
+    "Game/Effect/FuryLight": (sp.aura("#ffb0a0"), 1.2, None),
+    "Game/Effect/FuryStrong": (sp.aura("#ff7050"), 1.3, None),
+    "Game/Effect/FuryPeak": (sp.aura("#ff3020"), 1.4, None),
+    "Effect/BulletBreak/BulletBreak_6310003": (sp.aura("#bff4ff"), 0.6, None),
+    # The element guards and the poison burst of the front shot.
+    "Effect/Attributes/Ice_Protected_hb": (sp.aura("#9ae8ff"), 1.6, None),
+    "Effect/Attributes/Thunder_Protected": (sp.aura("#f4e04a"), 1.6, None),
+    "Effect/Attributes/Fire_Protected": (sp.aura("#ff7a2a"), 1.6, None),
+    "Game/Effect/ThunderGuard": (sp.aura("#fff07a"), 1.2, None),
+    "Game/Effect/PoisonBurst": (sp.burst("#7ae05a"), 6.0, 0.5),
+})
 
 # The monsters' aim warnings: path -> (drawing, the fill component its
 # sprite carries or None). Each is one unit across; the monster scales,
@@ -345,6 +361,9 @@ EFFECT_ICON_FAMILY.update({"184": "attack", "185": "attack", "186": "critical", 
 # The attribute effects: per level, standing still, the bow, the hide and the shared attack.
 EFFECT_ICON_FAMILY.update({"188": "attack", "189": "speed", "190": "attack", "191": "health", "192": "attack",
                            "193": "speed"})
+# The shot tricks, the body changes, the thunder calls, the fury and the
+# companions.
+EFFECT_ICON_FAMILY.update({"195": "attack", "196": "health", "197": "critical", "198": "attack", "199": "heal"})
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
@@ -802,7 +821,9 @@ def skill_icons(out, skills):
         if int(row["SkillIcon"]) == 0:
             continue
         attribute = row["Attributes"].split(";")[0].split(" ")[0]
-        family = SKILL_FAMILY_OF.get(attribute) if attribute else EFFECT_ICON_FAMILY.get(row["SkillIcon"])
+        # An effect skill that also raises a skill tag takes its icon's family.
+        family = SKILL_FAMILY_OF.get(attribute) if attribute and not attribute.startswith("SP:") else None
+        family = family or EFFECT_ICON_FAMILY.get(row["SkillIcon"])
         if family is None:
             raise ArtError("no icon family for skill %s (raises %s)" % (row["SkillID"], attribute))
         if row["SkillIcon"] in dict(cells):

@@ -29,12 +29,15 @@ void Weapon1091::OnInit() {
   updatetime = 0.2f;
 }
 
-Weapon1082::Weapon1082() = default;
+Weapon1082::Weapon1082() {
+  distance = 4;
+  updatetime = 0.2f;
+}
 
 void Weapon1082::OnInstall() {
   if (EntityBase* owner = Owner(); owner != nullptr && owner->IsElite()) distance = 5;
   Updater::AddUpdate("Weapon1082", Updater::UpdateCallback(this, &Weapon1082::OnUpdate), false);
-  OnAttackStartStartAction = [this] { StartLeap(); };
+  OnAttackStartStartAction = [this] { OnAttackStartStart(); };
   OnAttackStartEndAction = [this] { bStart = false; };
   curve = &TableTool::CurveQueries::GetCurve(100025);
 }
@@ -45,17 +48,8 @@ void Weapon1082::OnUnInstall() {
   OnAttackStartEndAction = nullptr;
 }
 
-void Weapon1082::StartLeap() {
-  EntityBase* owner = Owner();
-  if (owner == nullptr) return;
-  percentbefore = 0;
-  bStart = true;
-  starttime = Updater::AliveTime() + delaytime;
-  const float yaw = owner->eulerAngles().y * 3.14159265358979f / 180.0f;
-  x = std::sin(yaw);
-  y = std::cos(yaw);
-  startpos = owner->position();
-  endpos = startpos + Vector3(x, 0, y).Normalized() * distance;
+void Weapon1082::OnAttackStartStart() {
+  if (EntityBase* owner = Owner()) BeginDash(*owner);
 }
 
 void Weapon1082::OnUpdate(float /*delta*/) {

@@ -36,26 +36,18 @@ class Weapon1091 : public WeaponSprintBase {
 
 // From delaytime into the wind-up the shooter leaps distance ahead in
 // updatetime seconds, lifted on curve 100025 up to 3 high.
-class Weapon1082 : public WeaponBase {
+// It takes the dash's timing and points from the sprint base, without the
+// dash model, and moves the shooter on its own curve.
+class Weapon1082 : public WeaponSprintBase {
  public:
   Weapon1082();
-  float distance = 4;
-  float delaytime = 0.4f;
-  float updatetime = 0.2f;
-  bool bStart = false;
-  float starttime = 0;
-  float x = 0, y = 0;
-  engine::Vector3 startpos, endpos;
-  float percent = 0, percentbefore = 0, percentchange = 0;
   const engine::AnimationCurve* curve = nullptr;
 
  protected:
   void OnInstall() override;
   void OnUnInstall() override;
-
- private:
-  void StartLeap();
-  void OnUpdate(float delta);
+  void OnAttackStartStart() override;
+  void OnUpdate(float delta) override;
 };
 
 // Shows the shooter's length indicator toward its target up to the first

@@ -118,6 +118,48 @@ void NetManager::check(uint64_t serverUserId) {
 
 // ---- Item grant ----------------------------------------------------------------------------------
 
+ItemGrant ItemGrant::Of(const std::vector<TableTool::Drop_DropModel::DropData>& lines) {
+  ItemGrant g;
+  for (const auto& line : lines) {
+    if (line.type == TableTool::PropType::eEquip) {
+      g.equips.push_back({line.id, line.count});
+      continue;
+    }
+    if (line.type != TableTool::PropType::eCurrency) continue;
+    switch (line.id) {
+      case 1:
+        g.gold += line.count;
+        break;
+      case 2:
+        g.diamond += line.count;
+        break;
+      case 3:
+        g.key += line.count;
+        break;
+      case 21:
+        g.diamondBoxNormal += line.count;
+        break;
+      case 22:
+        g.diamondBoxLarge += line.count;
+        break;
+      case 1001:
+        g.exp += line.count;
+        break;
+      default:
+        break;
+    }
+  }
+  return g;
+}
+
+void NetManager::SendItem(std::shared_ptr<CReqItemPacket> request, Callback callback) {
+  if (itemSender) {
+    itemSender(std::move(request), std::move(callback));
+    return;
+  }
+  SendInternal(std::move(request), SendType::eForceOnce, std::move(callback));
+}
+
 std::shared_ptr<CReqItemPacket> NetManager::GetItemPacket(const ItemGrant* grant, bool addToBag) {
   auto packet = std::make_shared<CReqItemPacket>();
   packet->m_nTransID = NetSaveLink::Get().GetTransID();

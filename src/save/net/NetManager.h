@@ -17,6 +17,7 @@
 #include "save/net/NetResponse.h"
 #include "save/net/SendType.h"
 #include "save/protocol/ProtocolRequests.h"
+#include "tables/Drop_DropModel.h"
 
 namespace Zek::Net {
 
@@ -37,6 +38,10 @@ struct ItemGrant {
     int32_t count = 0;
   };
   std::vector<Equip> equips;
+
+  // What a list of reward lines grants: its equipment lines and its gold,
+  // diamonds, keys, experience and diamond boxes; other lines grant nothing.
+  static ItemGrant Of(const std::vector<TableTool::Drop_DropModel::DropData>& lines);
 };
 
 class NetManager {
@@ -74,6 +79,13 @@ class NetManager {
   static inline std::vector<std::shared_ptr<NetCacheOne>> mTemps;
 
   // ---- Item grant ------------------------------------------------------------------------
+  // How the screens send an item-grant request and get its reply. Unset:
+  // SendInternal with eForceOnce. The game sets it to whatever confirms
+  // such requests where it runs.
+  using ItemSender = std::function<void(std::shared_ptr<GameProtocol::CReqItemPacket>, Callback)>;
+  static inline ItemSender itemSender;
+  static void SendItem(std::shared_ptr<GameProtocol::CReqItemPacket> request, Callback callback);
+
   // A new item-grant request for `grant` with the next transaction id; values
   // that do not fit their u16 fields are held at 65535 (reported). With
   // `addToBag` each equipment record also goes into the bag at once.

@@ -48,41 +48,6 @@ void Hide(engine::Component* c, bool show) {
   if (c != nullptr) c->gameObject()->SetActive(show);
 }
 
-// What the roll grants, by currency, with its equipment lines.
-Zek::Net::ItemGrant GrantOf(const std::vector<ShopItemDiamondBoxBase::DropData>& roll) {
-  Zek::Net::ItemGrant g;
-  for (const auto& line : roll) {
-    if (line.type == TableTool::PropType::eEquip) {
-      g.equips.push_back({line.id, line.count});
-      continue;
-    }
-    if (line.type != TableTool::PropType::eCurrency) continue;
-    switch (line.id) {
-      case 1:
-        g.gold += line.count;
-        break;
-      case 2:
-        g.diamond += line.count;
-        break;
-      case 3:
-        g.key += line.count;
-        break;
-      case 21:
-        g.diamondBoxNormal += line.count;
-        break;
-      case 22:
-        g.diamondBoxLarge += line.count;
-        break;
-      case 1001:
-        g.exp += line.count;
-        break;
-      default:
-        break;
-    }
-  }
-  return g;
-}
-
 bool HasEquipRow(int32_t id) {
   auto* equips = TableTool::LocalModelManager::Instance().Equip_equip();
   return equips != nullptr && equips->GetBeanById(id) != nullptr;
@@ -254,7 +219,7 @@ void ShopItemDiamondBoxBase::send_get_box() {
     return;
   }
   // The records go into the bag only when the reply confirms them.
-  const Zek::Net::ItemGrant grant = GrantOf(pending.roll);
+  const Zek::Net::ItemGrant grant = Zek::Net::ItemGrant::Of(pending.roll);
   pending.packet = Zek::Net::NetManager::GetItemPacket(&grant, false);
   pending.packet->m_nPacketType = PacketType();
   pending.price = get_price(mTransfer.count);
@@ -263,10 +228,7 @@ void ShopItemDiamondBoxBase::send_get_box() {
   auto reply = [self, pending](Zek::Net::NetResponse& response) {
     if (ShopItemDiamondBoxBase* c = self.Get()) c->OnReply(response, pending);
   };
-  if (sender)
-    sender(pending.packet, reply);
-  else
-    Zek::Net::NetManager::SendInternal(pending.packet, Zek::Net::SendType::eForceOnce, reply);
+  Zek::Net::NetManager::SendItem(pending.packet, reply);
 }
 
 void ShopItemDiamondBoxBase::OnReply(Zek::Net::NetResponse& response, const Pending& pending) {
@@ -310,6 +272,25 @@ void ShopItemDiamondBoxBase::OnReply(Zek::Net::NetResponse& response, const Pend
 
 // ---- The two chests ---------------------------------------------------------------------------------
 
+template <class Model>
+ShopItemDiamondBoxBase::Row ShopItemDiamondBoxBase::RowForStage(Model* model) {
+  Row r;
+  const auto* row = model != nullptr ? model->GetBeanById(LocalSave::Instance().Stage_GetStage()) : nullptr;
+  if (row == nullptr) return r;
+  r.found = true;
+  r.Price1 = row->Price1;
+  r.Time = row->Time;
+  r.SingleDrop = row->SingleDrop;
+  return r;
+}
+
+void ShopItemDiamondBoxBase::SetTexts(const std::string& size) {
+  SetText(Text_Title, Tid("shopui_diamondbox_title_" + size));
+  SetText(Text_BoxContent, Tid("shopui_diamondbox_content_" + size));
+  SetText(Text_Free, Tid("商店_免费抽取"));
+  SetText(Text_Content, Tid("商店_抽一次"));
+}
+
 void ShopItemDiamondBoxNormal::OnAwake() {
   mTransfer.source = BoxOpenSingleProxy::EquipSource::EDiamond_box_normal;
   mTransfer.boxtype = 1026;
@@ -325,12 +306,7 @@ void ShopItemDiamondBoxNormal::OnInit() {
       rect->SetAnchoredPosition({adFree ? 0.0f : Text_FreeX, rect->anchoredPosition().y});
 }
 
-void ShopItemDiamondBoxNormal::OnLanguageChange() {
-  SetText(Text_Title, Tid("shopui_diamondbox_title_normal"));
-  SetText(Text_BoxContent, Tid("shopui_diamondbox_content_normal"));
-  SetText(Text_Free, Tid("商店_免费抽取"));
-  SetText(Text_Content, Tid("商店_抽一次"));
-}
+void ShopItemDiamondBoxNormal::OnLanguageChange() { SetTexts("normal"); }
 
 void ShopItemDiamondBoxNormal::OnClickButton() {
   if (LocalSave::Instance().mGuideData != nullptr) LocalSave::Instance().mGuideData->SetIndex(2);
@@ -339,15 +315,7 @@ void ShopItemDiamondBoxNormal::OnClickButton() {
 }
 
 ShopItemDiamondBoxBase::Row ShopItemDiamondBoxNormal::GetRow() const {
-  Row r;
-  auto* model = TableTool::LocalModelManager::Instance().Box_SilverNormalBox();
-  const auto* row = model != nullptr ? model->GetBeanById(LocalSave::Instance().Stage_GetStage()) : nullptr;
-  if (row == nullptr) return r;
-  r.found = true;
-  r.Price1 = row->Price1;
-  r.Time = row->Time;
-  r.SingleDrop = row->SingleDrop;
-  return r;
+  return RowForStage(TableTool::LocalModelManager::Instance().Box_SilverNormalBox());
 }
 
 std::vector<ShopItemDiamondBoxBase::DropData> ShopItemDiamondBoxNormal::Roll() const {
@@ -361,12 +329,7 @@ void ShopItemDiamondBoxLarge::OnAwake() {
   mBoxType = 1023;
 }
 
-void ShopItemDiamondBoxLarge::OnLanguageChange() {
-  SetText(Text_Title, Tid("shopui_diamondbox_title_large"));
-  SetText(Text_BoxContent, Tid("shopui_diamondbox_content_large"));
-  SetText(Text_Free, Tid("商店_免费抽取"));
-  SetText(Text_Content, Tid("商店_抽一次"));
-}
+void ShopItemDiamondBoxLarge::OnLanguageChange() { SetTexts("large"); }
 
 void ShopItemDiamondBoxLarge::OnClickButton() {
   mTransfer.ResetCount();
@@ -374,15 +337,7 @@ void ShopItemDiamondBoxLarge::OnClickButton() {
 }
 
 ShopItemDiamondBoxBase::Row ShopItemDiamondBoxLarge::GetRow() const {
-  Row r;
-  auto* model = TableTool::LocalModelManager::Instance().Box_SilverBox();
-  const auto* row = model != nullptr ? model->GetBeanById(LocalSave::Instance().Stage_GetStage()) : nullptr;
-  if (row == nullptr) return r;
-  r.found = true;
-  r.Price1 = row->Price1;
-  r.Time = row->Time;
-  r.SingleDrop = row->SingleDrop;
-  return r;
+  return RowForStage(TableTool::LocalModelManager::Instance().Box_SilverBox());
 }
 
 std::vector<ShopItemDiamondBoxBase::DropData> ShopItemDiamondBoxLarge::Roll() const {

@@ -31,10 +31,6 @@ class ShopItemDiamondBoxBase : public engine::Component {
  public:
   using DropData = TableTool::Drop_DropModel::DropData;
   using Packet = std::shared_ptr<GameProtocol::CReqItemPacket>;
-  // Sends an item-grant request and hands its reply on. Unset: the network
-  // facade's send without retries.
-  using Sender = std::function<void(Packet, Zek::Net::NetManager::Callback)>;
-  static inline Sender sender;
 
   // The opening a request stands for, kept until its reply.
   struct Pending {
@@ -110,6 +106,13 @@ class ShopItemDiamondBoxBase : public engine::Component {
   virtual const char* PurchaseName(bool free) const = 0;
   // The part of initialisation both chests share.
   void InitBox();
+  // The title and content texts of the chest of that size ("normal" or
+  // "large") and the shared button texts.
+  void SetTexts(const std::string& size);
+  // The price, free period and single drop of the current chapter's row in
+  // either chest table; not found without one.
+  template <class Model>
+  static Row RowForStage(Model* model);
 
   BoxOpenSingleProxy::Transfer mTransfer;
   Row mRow;

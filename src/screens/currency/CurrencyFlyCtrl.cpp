@@ -25,10 +25,6 @@ constexpr const char* kFolder = "UIPanel/CurrencyUI/";
 int running = 0;
 int flights = 0;
 
-engine::Vector3 Centre() {
-  return {static_cast<float>(GameLogic::Width) * 0.5f, static_cast<float>(GameLogic::Height) * 0.5f, 0};
-}
-
 // A fade of the icon's canvas group from `from` to `to`; null without one.
 engine::TweenPtr Fade(engine::GameObject* icon, float from, float to, float time) {
   auto* group = icon->GetComponent<engine::CanvasGroup>();
@@ -97,6 +93,12 @@ void CurrencyFlyCtrl::Land(CurrencyType type, int64_t share) {
       break;
   }
 }
+
+engine::Vector3 CurrencyFlyCtrl::Centre() {
+  return {static_cast<float>(GameLogic::Width) * 0.5f, static_cast<float>(GameLogic::Height) * 0.5f, 0};
+}
+
+bool CurrencyFlyCtrl::HasBar() { return Facade::Instance()->RetrieveMediator(kBar) != nullptr; }
 
 void CurrencyFlyCtrl::PlayGet(CurrencyType type, int64_t allcount, OverOne onOverOne, Finish onFinish, bool mask) {
   PlayGet(type, allcount, Centre(), std::move(onOverOne), std::move(onFinish), mask);

@@ -70,6 +70,10 @@ class CurrencyFlyCtrl {
   static const std::map<CurrencyType, CurrencyFlyData>& mList();
   // Bursts under way (their icons not all landed).
   static int Running();
+  // Whether a currency bar is open for bursts to fly into.
+  static bool HasBar();
+  // The screen's centre, where bursts without a start begin.
+  static engine::Vector3 Centre();
 
   static void UseCurrency(CurrencyType type, int64_t count, engine::Vector3 endpos, std::function<void()> callback);
   static void GetCurrency(CurrencyType type, int32_t count, engine::Vector3 startpos);

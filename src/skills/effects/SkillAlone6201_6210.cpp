@@ -42,42 +42,10 @@ constexpr int32_t kWeakBuff = 2095;
 constexpr int32_t kRainBullet = 5539;
 constexpr float kRainPeriod = 5;
 constexpr int32_t kHpBarNode = 7;
-// The last accepted level id is the next card's first one.
-constexpr int32_t kLevelSpan = 10;
 
-EntityBase* BattleHero() {
-  engine::GameObject* self = GameLogic::Self();
-  return self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
-}
-float TagPercent(const std::string& name) {
-  EntityBase* hero = BattleHero();
-  return hero != nullptr && hero->m_EntityData ? hero->m_EntityData->GetTagPercent(name) : 0.0f;
-}
-int32_t TagValue(const std::string& name) {
-  EntityBase* hero = BattleHero();
-  return hero != nullptr && hero->m_EntityData ? hero->m_EntityData->GetTagValue(name) : 0;
-}
 float HeroBaseAttack() {
-  EntityBase* hero = BattleHero();
+  EntityBase* hero = SkillAloneCardBase::BattleHero();
   return hero != nullptr && hero->m_EntityData ? static_cast<float>(hero->m_EntityData->GetAttackBase()) : 0.0f;
-}
-bool LevelAccepted(int32_t lv1, int32_t skillId) { return skillId >= lv1 && skillId <= lv1 + kLevelSpan; }
-bool StrikeAllowed(EntityBase* owner) {
-  return owner != nullptr && owner->m_HatredTarget() != nullptr && !owner->GetIsDead();
-}
-int32_t OwnSkillId(const TableTool::Skill_skill* row) { return row != nullptr ? row->SkillID : 0; }
-void Kill(engine::SequencePtr& seq) {
-  if (seq) seq->Kill();
-  seq = nullptr;
-}
-// Waits `interval`, calls back, loops `loops` times (-1: without end), on
-// the scaled game clock.
-engine::SequencePtr Repeating(float interval, int loops, std::function<void()> callback) {
-  engine::SequencePtr seq = engine::Tweens::NewSequence();
-  seq->AppendInterval(interval);
-  seq->AppendCallback(std::move(callback));
-  seq->SetLoops(loops, engine::LoopType::Restart);
-  return seq;
 }
 std::vector<EntityBase*> Around(EntityBase* hero, float range) {
   EntityManager* manager = EntityManager::Current();
@@ -92,13 +60,6 @@ void DropRain(EntityBase* owner, engine::Vector3 point) {
   bullet->mBulletTransmit.SetEntityAttackRatio(1);
   bullet->mBulletTransmit.CalculateAttackWithEntityAttackRatio();
 }
-// Hands the kept effect object back to the pool and forgets it, so a card
-// never shows, hides or hands back an object the pool has given to another.
-void CacheEffect(engine::Ref<engine::GameObject>& eff) {
-  if (engine::GameObject* o = eff.Get()) GameLogic::EffectCache(o);
-  eff = nullptr;
-}
-
 }  // namespace
 
 // ---- Sector slash -------------------------------------------------------------------------------
@@ -109,40 +70,12 @@ void SkillAlone6201::ResetFields() {
   attackCount = 1;
 }
 
-void SkillAlone6201::OnInstall() {
-  engine::Log::Info("SkillAlone6201 OnInstall");
-  ResetFields();
-  RefreshWithId(OwnSkillId(m_SkillData));
-  if (m_Entity != nullptr && m_Entity->m_EntityAction) {
-    m_Entity->m_EntityAction->UpdateCardSkillAction.Add({this, &SkillAlone6201::UpdateSkill});
-    hooked_ = true;
-  }
-}
-
-void SkillAlone6201::OnUninstall() {
-  if (hooked_ && m_Entity != nullptr && m_Entity->m_EntityAction)
-    m_Entity->m_EntityAction->UpdateCardSkillAction.Remove({this, &SkillAlone6201::UpdateSkill});
-  hooked_ = false;
-  ClearAll();
-}
-
-void SkillAlone6201::UpdateSkill(int32_t skillId) {
-  if (!LevelAccepted(Lv1SkillId, skillId)) return;
-  ClearAll();
-  ResetFields();
-  RefreshWithId(skillId);
-}
-
 void SkillAlone6201::RefreshWithId(int32_t /*skillId*/) {
   damageRatio += TagPercent("SkillCard1Attack");
   initInterval -= TagPercent("SkillCard1CD");
   attackCount += TagValue("SkillCard1BulletCount");
   updateSeq = StartRepeatingTimer(initInterval + singleInterval * static_cast<float>(attackCount - 1),
                                   [this] { UpdateAttackLogic(); });
-}
-
-engine::SequencePtr SkillAlone6201::StartRepeatingTimer(float interval, std::function<void()> callback) {
-  return Repeating(interval, -1, std::move(callback));
 }
 
 engine::SequencePtr SkillAlone6201::StartRepeatingTimerWithCount(float interval, int32_t repeatCount,
@@ -154,11 +87,6 @@ engine::SequencePtr SkillAlone6201::StartRepeatingTimerWithCount(float interval,
     engine::Log::Info("Sequence completed and killed.");
   });
   return seq;
-}
-
-void SkillAlone6201::ClearAll() {
-  Kill(updateSeq);
-  Kill(attackSeq);
 }
 
 void SkillAlone6201::UpdateAttackLogic() {
@@ -202,31 +130,6 @@ void SkillAlone6202::ResetFields() {
   elapsedTime = 0;
 }
 
-void SkillAlone6202::OnInstall() {
-  engine::Log::Info("SkillAlone6202 OnInstall");
-  ResetFields();
-  RefreshWithId(OwnSkillId(m_SkillData));
-  if (m_Entity != nullptr && m_Entity->m_EntityAction) {
-    m_Entity->m_EntityAction->UpdateCardSkillAction.Add({this, &SkillAlone6202::UpdateSkill});
-    hooked_ = true;
-  }
-}
-
-void SkillAlone6202::OnUninstall() {
-  engine::Log::Info("SkillAlone6202 OnUninstall");
-  if (hooked_ && m_Entity != nullptr && m_Entity->m_EntityAction)
-    m_Entity->m_EntityAction->UpdateCardSkillAction.Remove({this, &SkillAlone6202::UpdateSkill});
-  hooked_ = false;
-  ClearAll();
-}
-
-void SkillAlone6202::UpdateSkill(int32_t skillId) {
-  if (!LevelAccepted(Lv1SkillId, skillId)) return;
-  ClearAll();
-  ResetFields();
-  RefreshWithId(skillId);
-}
-
 void SkillAlone6202::RefreshWithId(int32_t skillId) {
   IsPlusSkill = skillId - Lv1SkillId == 5;
   damageRatio += TagPercent("SkillCard2Attack");
@@ -234,16 +137,6 @@ void SkillAlone6202::RefreshWithId(int32_t skillId) {
   radius += static_cast<float>(TagValue("SkillCard2Range"));
   updateSeq = StartRepeatingTimer(attackInterval, [this] { UpdateAttackLogic(); });
   CreateCircleEffect();
-}
-
-engine::SequencePtr SkillAlone6202::StartRepeatingTimer(float interval, std::function<void()> callback) {
-  return Repeating(interval, -1, std::move(callback));
-}
-
-void SkillAlone6202::ClearAll() {
-  Kill(updateSeq);
-  Kill(attackSeq);
-  CacheEffect(curEff);
 }
 
 void SkillAlone6202::CreateCircleEffect() {
@@ -317,32 +210,16 @@ void SkillAlone6206::ResetFields() {
   IsWithWeak = false;
 }
 
-void SkillAlone6206::OnInstall() {
-  engine::Log::Info("SkillAlone6206 OnInstall");
-  ResetFields();
-  RefreshWithId(OwnSkillId(m_SkillData));
-  if (m_Entity != nullptr && m_Entity->m_EntityAction) {
-    m_Entity->m_EntityAction->UpdateCardSkillAction.Add({this, &SkillAlone6206::UpdateSkill});
-    hooked_ = true;
-  }
+SkillAlone6206::~SkillAlone6206() {
+  Kill(rainSeq);
+  if (ringTween_) ringTween_->Kill();
 }
 
 void SkillAlone6206::OnUninstall() {
-  engine::Log::Info("SkillAlone6206 OnUninstall");
-  if (hooked_ && m_Entity != nullptr && m_Entity->m_EntityAction)
-    m_Entity->m_EntityAction->UpdateCardSkillAction.Remove({this, &SkillAlone6206::UpdateSkill});
-  hooked_ = false;
-  ClearAll();
+  SkillAloneCardBase::OnUninstall();
   // A growing ring calls back into the card: it ends with it.
   if (ringTween_) ringTween_->Kill();
   ringTween_ = nullptr;
-}
-
-void SkillAlone6206::UpdateSkill(int32_t skillId) {
-  if (!LevelAccepted(Lv1SkillId, skillId)) return;
-  ClearAll();
-  ResetFields();
-  RefreshWithId(skillId);
 }
 
 void SkillAlone6206::RefreshWithId(int32_t /*skillId*/) {
@@ -354,15 +231,9 @@ void SkillAlone6206::RefreshWithId(int32_t /*skillId*/) {
   if (TagValue("SkillCard6IsRain") == 1) rainSeq = StartRepeatingTimer(kRainPeriod, [this] { UpdateRain(); });
 }
 
-engine::SequencePtr SkillAlone6206::StartRepeatingTimer(float interval, std::function<void()> callback) {
-  return Repeating(interval, -1, std::move(callback));
-}
-
 void SkillAlone6206::ClearAll() {
-  Kill(updateSeq);
-  Kill(attackSeq);
+  SkillAloneCardBase::ClearAll();
   Kill(rainSeq);
-  CacheEffect(curEff);
 }
 
 void SkillAlone6206::SingleAttack() {
@@ -444,5 +315,5 @@ void SkillAlone6210::OnInstall() {
   engine::Log::Info("SkillAlone6210 OnInstall");
   if (m_Entity == nullptr || !m_Entity->m_EntityAction) return;
   auto& hook = m_Entity->m_EntityAction->UpdateCardSkillAction;
-  if (!hook.empty()) hook.Invoke(OwnSkillId(m_SkillData));
+  if (!hook.empty()) hook.Invoke(m_SkillData != nullptr ? m_SkillData->SkillID : 0);
 }

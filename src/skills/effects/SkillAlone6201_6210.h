@@ -13,7 +13,7 @@
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Sequence.h"
-#include "skills/effects/SkillAloneBase.h"
+#include "skills/effects/SkillAloneCardBase.h"
 
 class EntityBase;
 namespace engine {
@@ -22,24 +22,16 @@ class GameObject;
 
 // Sector slash: `attackCount` strikes `singleInterval` apart every volley,
 // on the entities within `radius` inside the body's forward sector.
-class SkillAlone6201 : public SkillAloneBase {
+class SkillAlone6201 : public SkillAloneCardBase {
  public:
   static constexpr int32_t kLv1SkillId = 7500101;
-  using SkillAloneBase::OnInstall;
-  void OnInstall() override;
-  void OnUninstall() override;
-  void UpdateSkill(int32_t skillId);
-  void RefreshWithId(int32_t skillId);
-  engine::SequencePtr StartRepeatingTimer(float interval, std::function<void()> callback);
+  SkillAlone6201() : SkillAloneCardBase("SkillAlone6201", kLv1SkillId) {}
+  void RefreshWithId(int32_t skillId) override;
   engine::SequencePtr StartRepeatingTimerWithCount(float interval, int32_t repeatCount, std::function<void()> callback);
-  void ClearAll();
-  void UpdateAttackLogic();
+  void UpdateAttackLogic() override;
   void SingleAttack();
   void PlayFireEffect();
 
-  engine::SequencePtr updateSeq;
-  engine::SequencePtr attackSeq;
-  int32_t Lv1SkillId = kLv1SkillId;
   float initInterval = 1;
   float damageRatio = 1;
   float radius = 8;
@@ -48,33 +40,23 @@ class SkillAlone6201 : public SkillAloneBase {
   float attackAngle = 45;
 
  private:
-  void ResetFields();
-  bool hooked_ = false;
+  void ResetFields() override;
 };
 
 // Damaging aura: strikes every `attackInterval` for `duration` seconds with
 // its effect shown, then rests `cooldown` seconds with it hidden.
-class SkillAlone6202 : public SkillAloneBase {
+class SkillAlone6202 : public SkillAloneCardBase {
  public:
   static constexpr int32_t kLv1SkillId = 7500111;
-  using SkillAloneBase::OnInstall;
-  void OnInstall() override;
-  void OnUninstall() override;
-  void UpdateSkill(int32_t skillId);
-  void RefreshWithId(int32_t skillId);
-  engine::SequencePtr StartRepeatingTimer(float interval, std::function<void()> callback);
-  void ClearAll();
+  SkillAlone6202() : SkillAloneCardBase("SkillAlone6202", kLv1SkillId) {}
+  void RefreshWithId(int32_t skillId) override;
   void CreateCircleEffect();
-  void UpdateAttackLogic();
+  void UpdateAttackLogic() override;
   void SingleAttack();
   void StartCooldown();
   void ResetSkill();
 
-  engine::SequencePtr updateSeq;
-  engine::SequencePtr attackSeq;
-  int32_t Lv1SkillId = kLv1SkillId;
   float damageRatio = 0.5f;
-  engine::Ref<engine::GameObject> curEff;
   float radius = 8;
   float attackInterval = 0.167f;
   float duration = 5;
@@ -85,24 +67,21 @@ class SkillAlone6202 : public SkillAloneBase {
   bool IsPlusSkill = false;
 
  private:
-  void ResetFields();
+  void ResetFields() override;
   void ShowEffect(bool on);
-  bool hooked_ = false;
 };
 
 // Expanding ring every `cooldown` seconds, striking each entity it passes
 // once; with its rain tag, a rain of bullets around the owner every 5 s.
-class SkillAlone6206 : public SkillAloneBase {
+class SkillAlone6206 : public SkillAloneCardBase {
  public:
   static constexpr int32_t kLv1SkillId = 7500151;
-  using SkillAloneBase::OnInstall;
-  void OnInstall() override;
+  SkillAlone6206() : SkillAloneCardBase("SkillAlone6206", kLv1SkillId) {}
+  ~SkillAlone6206() override;
   void OnUninstall() override;
-  void UpdateSkill(int32_t skillId);
-  void RefreshWithId(int32_t skillId);
-  engine::SequencePtr StartRepeatingTimer(float interval, std::function<void()> callback);
-  void ClearAll();
-  void UpdateAttackLogic() { SingleAttack(); }
+  void RefreshWithId(int32_t skillId) override;
+  void ClearAll() override;
+  void UpdateAttackLogic() override { SingleAttack(); }
   void SingleAttack();
   void OnRadiusUpdate(float r, float fireAttack);
   void CreateCircleEffect();
@@ -111,11 +90,7 @@ class SkillAlone6206 : public SkillAloneBase {
   std::vector<engine::Vector3> GetRandomPositions(engine::Vector3 center, float radius, int32_t count);
   void RainDrop(engine::Vector3 point);
 
-  engine::SequencePtr updateSeq;
-  engine::SequencePtr attackSeq;
   engine::SequencePtr rainSeq;
-  int32_t Lv1SkillId = kLv1SkillId;
-  engine::Ref<engine::GameObject> curEff;
   float damageRatio = 0.5f;
   float cooldown = 2;
   float rainDropInterval = 0.16f;
@@ -127,8 +102,7 @@ class SkillAlone6206 : public SkillAloneBase {
   std::set<const EntityBase*> damagedEntities;
 
  private:
-  void ResetFields();
-  bool hooked_ = false;
+  void ResetFields() override;
   engine::TweenPtr ringTween_;
 };
 

@@ -40,47 +40,13 @@ constexpr int32_t kBladeEffect = 2100021;
 constexpr int32_t kBounceFireEffect = 2100023;
 constexpr int32_t kOwnerBuff = 7201;
 constexpr float kFarFlight = 10;
-// The last accepted level id is the next card's first one.
-constexpr int32_t kLevelSpan = 10;
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
 
-EntityBase* BattleHero() {
-  engine::GameObject* self = GameLogic::Self();
-  return self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
-}
-float TagPercent(const std::string& name) {
-  EntityBase* hero = BattleHero();
-  return hero != nullptr && hero->m_EntityData ? hero->m_EntityData->GetTagPercent(name) : 0.0f;
-}
-int32_t TagValue(const std::string& name) {
-  EntityBase* hero = BattleHero();
-  return hero != nullptr && hero->m_EntityData ? hero->m_EntityData->GetTagValue(name) : 0;
-}
-bool LevelAccepted(int32_t lv1, int32_t skillId) { return skillId >= lv1 && skillId <= lv1 + kLevelSpan; }
-bool StrikeAllowed(EntityBase* owner) {
-  return owner != nullptr && owner->m_HatredTarget() != nullptr && !owner->GetIsDead();
-}
-int32_t OwnSkillId(const TableTool::Skill_skill* row) { return row != nullptr ? row->SkillID : 0; }
-void Kill(engine::SequencePtr& seq) {
-  if (seq) seq->Kill();
-  seq = nullptr;
-}
-engine::SequencePtr Repeating(float interval, std::function<void()> callback) {
-  engine::SequencePtr seq = engine::Tweens::NewSequence();
-  seq->AppendInterval(interval);
-  seq->AppendCallback(std::move(callback));
-  seq->SetLoops(-1, engine::LoopType::Restart);
-  return seq;
-}
 engine::SequencePtr After(float seconds, std::function<void()> callback) {
   engine::SequencePtr seq = engine::Tweens::NewSequence();
   seq->AppendInterval(seconds);
   seq->AppendCallback(std::move(callback));
   return seq;
-}
-void CacheEffect(engine::Ref<engine::GameObject>& eff) {
-  if (engine::GameObject* o = eff.Get()) GameLogic::EffectCache(o);
-  eff = nullptr;
 }
 // The owner's current aim yaw, in degrees.
 float AimOf(EntityBase* e) {
@@ -99,40 +65,9 @@ BulletBase* Fire(EntityBase* owner, int32_t id, engine::Vector3 pos, float yaw, 
   }
   return bullet;
 }
-template <class Card>
-void Hook(Card* card, EntityBase* owner, bool& hooked) {
-  if (owner == nullptr || !owner->m_EntityAction) return;
-  owner->m_EntityAction->UpdateCardSkillAction.Add({card, &Card::UpdateSkill});
-  hooked = true;
-}
-template <class Card>
-void Unhook(Card* card, EntityBase* owner, bool& hooked) {
-  if (hooked && owner != nullptr && owner->m_EntityAction)
-    owner->m_EntityAction->UpdateCardSkillAction.Remove({card, &Card::UpdateSkill});
-  hooked = false;
-}
-
 }  // namespace
 
-// A card that goes with its owner, uninstalled or not, stops its timers:
-// they call back into it.
-SkillAlone6203::~SkillAlone6203() {
-  Kill(updateSeq);
-  Kill(attackSeq);
-}
-SkillAlone6204::~SkillAlone6204() {
-  Kill(updateSeq);
-  Kill(attackSeq);
-  Kill(rotateSeq);
-}
-SkillAlone6205::~SkillAlone6205() {
-  Kill(updateSeq);
-  Kill(attackSeq);
-}
-SkillAlone6207::~SkillAlone6207() {
-  Kill(updateSeq);
-  Kill(attackSeq);
-}
+SkillAlone6204::~SkillAlone6204() { Kill(rotateSeq); }
 
 // ---- Fan with cross volley ----------------------------------------------------------------------
 
@@ -144,26 +79,6 @@ void SkillAlone6203::ResetFields() {
   isRotateAttackEnable = false;
 }
 
-void SkillAlone6203::OnInstall() {
-  engine::Log::Info("SkillAlone6203 OnInstall");
-  ResetFields();
-  RefreshWithId(OwnSkillId(m_SkillData));
-  Hook(this, m_Entity, hooked_);
-}
-
-void SkillAlone6203::OnUninstall() {
-  engine::Log::Info("SkillAlone6203 OnUninstall");
-  Unhook(this, m_Entity, hooked_);
-  ClearAll();
-}
-
-void SkillAlone6203::UpdateSkill(int32_t skillId) {
-  if (!LevelAccepted(Lv1SkillId, skillId)) return;
-  ClearAll();
-  ResetFields();
-  RefreshWithId(skillId);
-}
-
 void SkillAlone6203::RefreshWithId(int32_t skillId) {
   IsMoreAttack = skillId - Lv1SkillId == 5;
   damageRatio += TagPercent("SkillCard3Attack");
@@ -171,16 +86,6 @@ void SkillAlone6203::RefreshWithId(int32_t skillId) {
   cooldown -= TagPercent("SkillCard3CD");
   isRotateAttackEnable = TagValue("SkillCard3RotateAttack") == 1;
   updateSeq = StartRepeatingTimer(cooldown, [this] { UpdateAttackLogic(); });
-}
-
-engine::SequencePtr SkillAlone6203::StartRepeatingTimer(float interval, std::function<void()> callback) {
-  return Repeating(interval, std::move(callback));
-}
-
-void SkillAlone6203::ClearAll() {
-  Kill(updateSeq);
-  Kill(attackSeq);
-  CacheEffect(curEff);
 }
 
 void SkillAlone6203::UpdateAttackLogic() {
@@ -232,27 +137,17 @@ void SkillAlone6204::ResetFields() {
   isRotateAttackEnable = false;
 }
 
-void SkillAlone6204::OnInstall() {
-  engine::Log::Info("SkillAlone6204 OnInstall");
-  ResetFields();
-  RefreshWithId(OwnSkillId(m_SkillData));
-  Hook(this, m_Entity, hooked_);
-  if (hooked_) m_Entity->m_EntityAction->OnMakeHitWithData.Add({this, &SkillAlone6204::OnMakeHitWithData});
+void SkillAlone6204::OnCardInstalled() {
+  m_Entity->m_EntityAction->OnMakeHitWithData.Add({this, &SkillAlone6204::OnMakeHitWithData});
+}
+
+void SkillAlone6204::OnCardUninstalling() {
+  m_Entity->m_EntityAction->OnMakeHitWithData.Remove({this, &SkillAlone6204::OnMakeHitWithData});
 }
 
 void SkillAlone6204::OnUninstall() {
-  engine::Log::Info("SkillAlone6204 OnUninstall");
-  if (hooked_) m_Entity->m_EntityAction->OnMakeHitWithData.Remove({this, &SkillAlone6204::OnMakeHitWithData});
-  Unhook(this, m_Entity, hooked_);
-  ClearAll();
+  SkillAloneCardBase::OnUninstall();
   Kill(rotateSeq);
-}
-
-void SkillAlone6204::UpdateSkill(int32_t skillId) {
-  if (!LevelAccepted(Lv1SkillId, skillId)) return;
-  ClearAll();
-  ResetFields();
-  RefreshWithId(skillId);
 }
 
 void SkillAlone6204::RefreshWithId(int32_t /*skillId*/) {
@@ -262,16 +157,6 @@ void SkillAlone6204::RefreshWithId(int32_t /*skillId*/) {
   isRotateAttackEnable = TagValue("SkillCard4RotateAttack") == 1;
   cooldown -= TagPercent("SkillCard4CD");
   updateSeq = StartRepeatingTimer(cooldown, [this] { UpdateAttackLogic(); });
-}
-
-engine::SequencePtr SkillAlone6204::StartRepeatingTimer(float interval, std::function<void()> callback) {
-  return Repeating(interval, std::move(callback));
-}
-
-void SkillAlone6204::ClearAll() {
-  Kill(updateSeq);
-  Kill(attackSeq);
-  CacheEffect(curEff);
 }
 
 void SkillAlone6204::UpdateAttackLogic() {
@@ -363,41 +248,11 @@ void SkillAlone6205::ResetFields() {
   IsBigBullet = false;
 }
 
-void SkillAlone6205::OnInstall() {
-  engine::Log::Info("SkillAlone6205 OnInstall");
-  ResetFields();
-  RefreshWithId(OwnSkillId(m_SkillData));
-  Hook(this, m_Entity, hooked_);
-}
-
-void SkillAlone6205::OnUninstall() {
-  engine::Log::Info("SkillAlone6205 OnUninstall");
-  Unhook(this, m_Entity, hooked_);
-  ClearAll();
-}
-
-void SkillAlone6205::UpdateSkill(int32_t skillId) {
-  if (!LevelAccepted(Lv1SkillId, skillId)) return;
-  ClearAll();
-  ResetFields();
-  RefreshWithId(skillId);
-}
-
 void SkillAlone6205::RefreshWithId(int32_t skillId) {
   IsBigBullet = skillId - Lv1SkillId == 5;
   damageRatio += TagPercent("SkillCard5Attack");
   cooldown -= cooldown * TagPercent("SkillCard5CD");
   updateSeq = StartRepeatingTimer(cooldown, [this] { UpdateAttackLogic(); });
-}
-
-engine::SequencePtr SkillAlone6205::StartRepeatingTimer(float interval, std::function<void()> callback) {
-  return Repeating(interval, std::move(callback));
-}
-
-void SkillAlone6205::ClearAll() {
-  Kill(updateSeq);
-  Kill(attackSeq);
-  CacheEffect(curEff);
 }
 
 void SkillAlone6205::UpdateAttackLogic() { SingleAttack(IsBigBullet ? BigBulletId : normalBulletId, damageRatio); }
@@ -441,28 +296,12 @@ void SkillAlone6207::ResetFields() {
   IsDoneResetCD = false;
 }
 
-void SkillAlone6207::OnInstall() {
-  engine::Log::Info("SkillAlone6207 OnInstall");
-  ResetFields();
-  RefreshWithId(OwnSkillId(m_SkillData));
-  Hook(this, m_Entity, hooked_);
-}
-
-void SkillAlone6207::OnUninstall() {
-  engine::Log::Info("SkillAlone6207 OnUninstall");
-  Unhook(this, m_Entity, hooked_);
-  ClearAll();
-}
-
 void SkillAlone6207::UpdateSkill(int32_t skillId) {
   if (skillId == kResetId) {
     IsResetSkill = true;
     return;
   }
-  if (!LevelAccepted(Lv1SkillId, skillId)) return;
-  ClearAll();
-  ResetFields();
-  RefreshWithId(skillId);
+  SkillAloneCardBase::UpdateSkill(skillId);
 }
 
 void SkillAlone6207::RefreshWithId(int32_t /*skillId*/) {
@@ -493,12 +332,6 @@ engine::SequencePtr SkillAlone6207::StartRepeatingTimer(float interval, std::fun
   });
   seq->SetLoops(-1, engine::LoopType::Restart);
   return seq;
-}
-
-void SkillAlone6207::ClearAll() {
-  Kill(updateSeq);
-  Kill(attackSeq);
-  CacheEffect(curEff);
 }
 
 void SkillAlone6207::UpdateAttackLogic() {

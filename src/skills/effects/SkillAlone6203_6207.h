@@ -13,7 +13,7 @@
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Sequence.h"
-#include "skills/effects/SkillAloneBase.h"
+#include "skills/effects/SkillAloneCardBase.h"
 
 class BulletBase;
 class EntityBase;
@@ -23,28 +23,18 @@ class GameObject;
 
 // Fan along the aim; with its tag, every fifth tick four fans at the four
 // world headings; at its sixth level a second, stronger fan 0.4 s later.
-class SkillAlone6203 : public SkillAloneBase {
+class SkillAlone6203 : public SkillAloneCardBase {
  public:
-  ~SkillAlone6203() override;
   static constexpr int32_t kLv1SkillId = 7500121;
-  using SkillAloneBase::OnInstall;
-  void OnInstall() override;
-  void OnUninstall() override;
-  void UpdateSkill(int32_t skillId);
-  void RefreshWithId(int32_t skillId);
-  engine::SequencePtr StartRepeatingTimer(float interval, std::function<void()> callback);
-  void ClearAll();
-  void UpdateAttackLogic();
+  SkillAlone6203() : SkillAloneCardBase("SkillAlone6203", kLv1SkillId) {}
+  void RefreshWithId(int32_t skillId) override;
+  void UpdateAttackLogic() override;
   void SingleAttack(int32_t bulletId, float dmgMul, float addAngle, bool isIgonreHeroAngle);
   void RotateAndShoot();
   void MoreAttack();
   void DoMoreAttack();
 
-  engine::SequencePtr updateSeq;
-  engine::SequencePtr attackSeq;
-  int32_t Lv1SkillId = kLv1SkillId;
   float damageRatio = 1;
-  engine::Ref<engine::GameObject> curEff;
   float cooldown = 1;
   int32_t bulletCount = 1;
   bool IsMoreAttack = false;
@@ -54,24 +44,19 @@ class SkillAlone6203 : public SkillAloneBase {
   bool isRotateAttackEnable = false;
 
  private:
-  void ResetFields();
-  bool hooked_ = false;
+  void ResetFields() override;
 };
 
 // Symmetric fan; with its tags, a bonus for long flights and, every third
 // tick, two blades that spin around the owner for 4 s while the fans rest.
-class SkillAlone6204 : public SkillAloneBase {
+class SkillAlone6204 : public SkillAloneCardBase {
  public:
   ~SkillAlone6204() override;
   static constexpr int32_t kLv1SkillId = 7500131;
-  using SkillAloneBase::OnInstall;
-  void OnInstall() override;
+  SkillAlone6204() : SkillAloneCardBase("SkillAlone6204", kLv1SkillId) {}
   void OnUninstall() override;
-  void UpdateSkill(int32_t skillId);
-  void RefreshWithId(int32_t skillId);
-  engine::SequencePtr StartRepeatingTimer(float interval, std::function<void()> callback);
-  void ClearAll();
-  void UpdateAttackLogic();
+  void RefreshWithId(int32_t skillId) override;
+  void UpdateAttackLogic() override;
   void SingleAttack(int32_t bulletId, float dmgMul);
   void RotateAndShoot();
   void DoRotationAttack();
@@ -80,11 +65,7 @@ class SkillAlone6204 : public SkillAloneBase {
   void ResetSkill();
   HitStruct OnMakeHitWithData(HitStruct hit, EntityBase* target);
 
-  engine::SequencePtr updateSeq;
-  engine::SequencePtr attackSeq;
-  int32_t Lv1SkillId = kLv1SkillId;
   float damageRatio = 1;
-  engine::Ref<engine::GameObject> curEff;
   float cooldown = 1;
   bool isDistanceAttackAdd = false;
   int32_t bulletCount = 3;
@@ -96,69 +77,53 @@ class SkillAlone6204 : public SkillAloneBase {
   float py = 0.1f;
   engine::SequencePtr rotateSeq;
 
+ protected:
+  void OnCardInstalled() override;
+  void OnCardUninstalling() override;
+
  private:
-  void ResetFields();
-  bool hooked_ = false;
+  void ResetFields() override;
 };
 
 // Bouncing shot along the aim that also tops up the owner's value shield at
 // full HP (with its tag) or gives the owner a buff; a bigger shot at its
 // sixth level.
-class SkillAlone6205 : public SkillAloneBase {
+class SkillAlone6205 : public SkillAloneCardBase {
  public:
-  ~SkillAlone6205() override;
   static constexpr int32_t kLv1SkillId = 7500141;
-  using SkillAloneBase::OnInstall;
-  void OnInstall() override;
-  void OnUninstall() override;
-  void UpdateSkill(int32_t skillId);
-  void RefreshWithId(int32_t skillId);
-  engine::SequencePtr StartRepeatingTimer(float interval, std::function<void()> callback);
-  void ClearAll();
-  void UpdateAttackLogic();
+  SkillAlone6205() : SkillAloneCardBase("SkillAlone6205", kLv1SkillId) {}
+  void RefreshWithId(int32_t skillId) override;
+  void UpdateAttackLogic() override;
   void SingleAttack(int32_t bulletId, float dmgMul);
   void CreateFireEffect();
   void AddShield(float share);
 
-  engine::SequencePtr updateSeq;
-  engine::SequencePtr attackSeq;
-  int32_t Lv1SkillId = kLv1SkillId;
   float damageRatio = 0.6f;
-  engine::Ref<engine::GameObject> curEff;
   float cooldown = 1;
   bool IsBigBullet = false;
   int32_t normalBulletId = 5535;
   int32_t BigBulletId = 5536;
 
  private:
-  void ResetFields();
-  bool hooked_ = false;
+  void ResetFields() override;
 };
 
 // A row of bullets at the end of each 3.05 s + `cooldown` cycle; a kill by
 // one of its bullets (with the hero's tag) makes the next row come at the
 // 3.05 s point and starts a new cycle.
-class SkillAlone6207 : public SkillAloneBase {
+class SkillAlone6207 : public SkillAloneCardBase {
  public:
-  ~SkillAlone6207() override;
   static constexpr int32_t kLv1SkillId = 7500161;
   static constexpr int32_t kResetId = 888;
   static constexpr float kLeadWait = 3.05f;
-  using SkillAloneBase::OnInstall;
-  void OnInstall() override;
-  void OnUninstall() override;
-  void UpdateSkill(int32_t skillId);
-  void RefreshWithId(int32_t skillId);
-  engine::SequencePtr StartRepeatingTimer(float interval, std::function<void()> callback);
-  void ClearAll();
-  void UpdateAttackLogic();
+  SkillAlone6207() : SkillAloneCardBase("SkillAlone6207", kLv1SkillId) {}
+  void UpdateSkill(int32_t skillId) override;
+  void RefreshWithId(int32_t skillId) override;
+  engine::SequencePtr StartRepeatingTimer(float interval, std::function<void()> callback) override;
+  void UpdateAttackLogic() override;
   void SingleAttack(int32_t bulletId, engine::Vector3 offset);
 
-  engine::SequencePtr updateSeq;
-  engine::SequencePtr attackSeq;
-  int32_t Lv1SkillId = kLv1SkillId;
   float damageRatio = 1;
-  engine::Ref<engine::GameObject> curEff;
   float cooldown = 2;
   int32_t BulletId = 5538;
   int32_t bulletCount = 1;
@@ -166,6 +131,5 @@ class SkillAlone6207 : public SkillAloneBase {
   bool IsDoneResetCD = false;
 
  private:
-  void ResetFields();
-  bool hooked_ = false;
+  void ResetFields() override;
 };

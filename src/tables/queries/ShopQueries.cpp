@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <string>
 
 #include "framework/links/GameLogic.h"
 #include "tables/Box_ChapterBoxModel.h"
@@ -8,6 +9,7 @@
 #include "tables/Shop_MysticShopModel.h"
 #include "tables/TableReport.h"
 #include "tables/generated/Shop_MysticShopShowModel.h"
+#include "tables/queries/DropRolls.h"
 
 namespace TableTool {
 
@@ -50,6 +52,15 @@ int32_t Box_ChapterBoxModel::GetNextLevel(int32_t id) const {
 }
 
 const Box_ChapterBox* Box_ChapterBoxModel::GetNext(int32_t id) const { return GetBeanById(id + 1); }
+
+std::vector<Drop_DropModel::DropData> Box_ChapterBoxModel::GetDrops(int32_t id) const {
+  const Box_ChapterBox* row = GetBeanById(id);
+  if (row == nullptr) {
+    Zek::link::SdkManager::Bugly_Report("Box_ChapterBoxModel", "GetDrops id[" + std::to_string(id) + "] is invalid.");
+    return {};
+  }
+  return DropRolls::GetDropDatas(row->Reward);
+}
 
 // ---- Gold per diamond --------------------------------------------------
 

@@ -1,0 +1,141 @@
+// The build modifiers and the event, fury, element and state effects in a
+// running headless chapter: from the second chapter on the level-up pool
+// holds their skills with a name and an icon, and a skill taken the way the choice window hands it over acts on
+// the run's hero and monsters.
+#include <gtest/gtest.h>
+
+#include "InGameFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
+#include "entities/EElementType.h"
+#include "entities/EntityAction.h"
+#include "entities/EntityAttributeBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHero.h"
+#include "entities/EntityMonsterBase.h"
+#include "framework/data/LanguageManager.h"
+#include "framework/data/SpriteManager.h"
+#include "platform/core/Transform.h"
+#include "save/LocalSave.h"
+
+namespace {
+
+class BuildAndFuryInGameTest : public InGameFixture {
+ protected:
+  // These skills join the pool from the second chapter on: the player has
+  // reached it and plays it.
+  void SetUp() override {
+    InGameFixture::SetUp();
+    LocalSave::Instance().Stage_SetStage(2);
+    GameLogic::BattleData().SetLevel_CurrentStage(2);
+    ASSERT_EQ(GameLogic::BattleData().Level_CurrentStage(), 2);
+  }
+  static bool InPool(const EntityHero* hero, int32_t id) {
+    return std::find(hero->mSkillList.begin(), hero->mSkillList.end(), id) != hero->mSkillList.end();
+  }
+  std::vector<std::string> SkillProblems() const {
+    std::vector<std::string> out;
+    for (const std::string& p : problems)
+      if (p.find("Skill") != std::string::npos || p.find("Buff") != std::string::npos ||
+          p.find("has no row") != std::string::npos)
+        out.push_back(p);
+    return out;
+  }
+};
+
+const std::vector<int32_t> kSkills = {1101006, 1101007, 1101008, 1101010, 1101011, 1101063, 1101021, 1101040, 1101041,
+                                      1101058, 1102005, 1101163, 1101210, 1101211, 1101214, 1101173, 1101174, 1101190,
+                                      1101212, 1101213, 1102021, 1102022, 1102025, 1101217, 1101168};
+
+TEST_F(BuildAndFuryInGameTest, ThePoolOffersEverySkillWithANameAndAnIcon) {
+  EntityHero* hero = Hero();
+  hero->checkUpdateSkill();
+  for (int32_t id : kSkills) {
+    SCOPED_TRACE(id);
+    EXPECT_TRUE(InPool(hero, id));
+    EXPECT_FALSE(LanguageManager::Instance().GetSkillName(id).empty());
+    EXPECT_FALSE(LanguageManager::Instance().GetSkillContent(id).empty());
+    EXPECT_NE(SpriteManager::GetSkillIconByID(id), nullptr);
+  }
+}
+
+struct LearnCase {
+  int32_t skill;
+  const char* what;
+  std::function<void(EntityHero*, EntityMonsterBase*)> acts;
+};
+
+TEST_F(BuildAndFuryInGameTest, SkillsTakenFromThePoolAct) {
+  const std::vector<LearnCase> cases = {
+      {1101021, "shots pierce enemies",
+       [](EntityHero* h, EntityMonsterBase*) { EXPECT_GE(h->m_EntityData->ThroughEnemy(), 1); }},
+      {1101007, "the hero flies over stones",
+       [](EntityHero* h, EntityMonsterBase*) { EXPECT_TRUE(h->m_EntityData->IsFlyStone()); }},
+      {1102005, "critical shots pass through",
+       [](EntityHero* h, EntityMonsterBase*) { EXPECT_TRUE(h->m_EntityData->IsThroughByCrit()); }},
+      {1101174, "a blow taken raises attack",
+       [](EntityHero* h, EntityMonsterBase* m) {
+         const int64_t before = h->m_EntityData->attribute->AttackValue.ValuePercent();
+         h->ChangeHP(m, -10);
+         EXPECT_EQ(h->m_EntityData->attribute->AttackValue.ValuePercent(), before + 500);
+       }},
+      {1101100, "the thunder guard makes the hero a thunder source",
+       [](EntityHero* h, EntityMonsterBase*) {
+         EXPECT_GE(h->m_EntityData->mBuffAttrList[EElementType::eThunder].count, 1);
+       }},
+      {1101097, "a far target raises attack",
+       [](EntityHero* h, EntityMonsterBase* m) {
+         const int64_t before = h->m_EntityData->attribute->Attack_Value.ValuePercent();
+         h->SetHatredTarget(m);
+         m->transform()->SetPosition(h->transform()->position() + engine::Vector3(7.5f, 0, 0));
+         h->Event_OnAttack.Invoke();
+         EXPECT_EQ(h->m_EntityData->attribute->Attack_Value.ValuePercent(), before + 3000);
+       }},
+      {1102002, "a kill quickens the hero",
+       [](EntityHero* h, EntityMonsterBase* m) {
+         h->OnMonsterDeadAction.Invoke(m);
+         EXPECT_TRUE(h->getBuffType(2077));
+       }},
+      {1101213, "the active skill blasts the monster beside the hero",
+       [](EntityHero* h, EntityMonsterBase* m) {
+         m->transform()->SetPosition(h->transform()->position() + engine::Vector3(2, 0, 0));
+         const int64_t hp = m->m_EntityData->CurrentHP;
+         h->m_EntityAction->OnHeroSkillExcuted.Invoke();
+         EXPECT_LT(m->m_EntityData->CurrentHP, hp);
+       }},
+      {1102021, "low health raises attack",
+       [](EntityHero* h, EntityMonsterBase* m) {
+         const int64_t before = h->m_EntityData->attribute->AttackValue.ValuePercent();
+         h->ChangeHP(m, -(h->m_EntityData->CurrentHP - h->m_EntityData->MaxHP / 4));
+         // The 30 % band's 20 %, and 5 % from the blow taken (learned above).
+         EXPECT_EQ(h->m_EntityData->attribute->AttackValue.ValuePercent(), before + 2000 + 500);
+       }},
+  };
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+  monster->m_EntityData->Reborn();
+  for (const LearnCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    hero->checkUpdateSkill();
+    ASSERT_TRUE(InPool(hero, c.skill));
+    hero->LearnSkill(c.skill);
+    hero->checkUpdateSkill();
+    EXPECT_FALSE(InPool(hero, c.skill));
+    c.acts(hero, monster);
+  }
+  // The walking thunder and the timed strike run with the chapter.
+  hero->LearnSkill(1101210);
+  hero->LearnSkill(1101163);
+  Step(240);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+}  // namespace
