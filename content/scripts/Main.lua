@@ -294,6 +294,7 @@ local HUB_MEDIATOR = "MainModuleMediator"
 local HUB_BATTLE = "Pager/Content/2_battle/2Battle/offset"
 local WINDOW_ACTIVE = 23
 local WINDOW_ACHIEVE = 44
+local WINDOW_CARD = 37
 
 -- Wires the battle page's side buttons once the hub is open.
 local function WireHubButtons()
@@ -306,6 +307,11 @@ local function WireHubButtons()
     WindowUI.ShowWindow(WINDOW_ACHIEVE)
   end) then
     Framework.LogWarning("[script] the hub has no achievements button")
+  end
+  if not WindowUI.SetButtonClick(HUB_MEDIATOR, HUB_BATTLE .. "/Button_Card", function()
+    WindowUI.ShowWindow(WINDOW_CARD)
+  end) then
+    Framework.LogWarning("[script] the hub has no cards button")
   end
 end
 

@@ -146,10 +146,11 @@ def battle_page():
     start = button("Button_Start", (360, 100), (0, -170), [0.85, 0.45, 0.25, 1], "", 44)
     active = button("Button_Active", (220, 80), (-480, 60), [0.3, 0.55, 0.8, 1], "Activities", 30)
     achieve = button("Button_Achieve", (220, 80), (-480, -50), [0.45, 0.35, 0.7, 1], "Achievements", 28)
+    cards = button("Button_Card", (220, 80), (-480, -160), [0.55, 0.4, 0.75, 1], "Cards", 30)
     offset = node("offset", (1334, 750), comps=[{"type": "MainUIBattlePageCtrl", "fields": {"bInitSize": False}}],
                   children=[chapters, label("Text_Chapter", (700, 50), (0, -60), 34), start,
                             label("Text_LastRun", (900, 32), (0, -101), 24, GOLD), level, gold, gold_add, chest,
-                            active, achieve])
+                            active, achieve, cards])
     return {"name": "2Battle", "components": [rect((1334, 750))], "children": [offset]}
 
 
@@ -275,6 +276,11 @@ def hub_panels(out, dumps, chapters):
     activity_panels.activity_panels(out, dumps)
     chapter_chest_panels.chapter_chest_panels(out, dumps)
     meta_panels.meta_panels(out, dumps)
+    import card_panels
+    card_panels.card_panels(out, dumps)
+    card_panels.harvest_panels(out, dumps)
+    import cutscene_panels
+    cutscene_panels.cutscene_panels(out, dumps)
 
 
 # ---- Equipment: the hero page, the item widget and its windows ---------------------------------

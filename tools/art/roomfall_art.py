@@ -292,6 +292,14 @@ CHAR_UI = dict([("CharUI_Quality%d" % q, sp.quality_frame(sp.rgb(c))) for q, c i
 # Pictures of the "mainui" atlas: the shop's three gold packs.
 MAIN_UI = {"ic_coin_%d" % n: sp.coin_pile(n) for n in (1, 2, 3)}
 # Item pictures ("equips" atlas) by the EquipIcon of Equip_equip.
+# Card pictures ("cardui" atlas) by the card's GroupID in Skill_slotout, with
+# the tile's quality frames and locked pictures.
+CARD_PICTURES = {"101": sp.card_picture(sp.rgb("#c9503c"), sp.glyph_attack),
+                 "102": sp.card_picture(sp.rgb("#3d7fc4"), sp.glyph_eye),
+                 "108": sp.card_picture(sp.rgb("#7a58b8"), sp.glyph_horn)}
+CARD_COLOURS = {1: "#8a8a8a", 2: "#4ca9f0", 3: "#c86cff"}
+CARD_UI = dict([("CardUI_Quality%d" % q, sp.quality_frame(sp.rgb(c))) for q, c in CARD_COLOURS.items()] +
+               [("CardUI_Unknow%d" % q, sp.card_locked(sp.rgb(c))) for q, c in CARD_COLOURS.items()])
 EQUIP_ICONS = {"1007": sp.bow_icon(sp.rgb("#f2e2b8")), "221010": sp.vest_icon, "30101": sp.scroll_icon}
 
 
@@ -879,6 +887,11 @@ def build(content):
     if missing:
         raise ArtError("no item picture for EquipIcon " + ", ".join(missing))
     atlas(out, "equips", ICON, [(i, EQUIP_ICONS[i]) for i in icons], 6)
+    cards = sorted({r["GroupID"] for r in read_table(content, "Skill_slotout")})
+    missing = [i for i in cards if i not in CARD_PICTURES]
+    if missing:
+        raise ArtError("no card picture for GroupID " + ", ".join(missing))
+    atlas(out, "cardui", ICON, [(i, CARD_PICTURES[i]) for i in cards] + sorted(CARD_UI.items()), 6)
     potions(out, read_table(content, "Shop_item"))
     skill_icons(out, read_table(content, "Skill_skill"))
     sound_files(out, read_table(content, "Sound_sound"))
