@@ -53,6 +53,7 @@ TEST_F(BossWavesInGameTest, TheWaveAttackAimsEachShotAtTheHero) {
   bool bossSeen = false;
   StepUntil(
       [&] {
+        if (Hero() == nullptr) return false;
         EntityMonsterBase* boss = nullptr;
         for (EntityMonsterBase* m : Monsters())
           if (AIBase* ai = m->GetAI(); ai != nullptr && ai->GetClassName() == "AI5002") boss = m;
@@ -73,7 +74,7 @@ TEST_F(BossWavesInGameTest, TheWaveAttackAimsEachShotAtTheHero) {
           s.sameFrame = ++thisFrame;
           shots.push_back(s);
         }
-        return shots.size() >= 10 || Hero() == nullptr;
+        return shots.size() >= 10;
       },
       20000);
   EXPECT_TRUE(bossSeen);

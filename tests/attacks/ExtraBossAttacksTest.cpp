@@ -2,6 +2,7 @@
 // each shot, the fan that stops turning once fired, the cross bursts that
 // keep to their warnings' world headings whatever the facing, the elite's
 // charged fan, and the rebounding splitters.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -242,6 +243,33 @@ TEST_F(ExtraBossAttacksTest, ReboundingSplittersRingOutUnlessTheyHit) {
       EXPECT_NEAR(Wrap(ring[i].yaw - 36.0f * static_cast<float>(i - own)), 0, 0.05f) << i;
       EXPECT_NEAR(engine::Vector3::Distance(ring[i].pos, ring[own].pos), 0, 1e-4f);
     }
+  }
+}
+
+// A burst whose bullets have no weapon row makes nothing, says so once by
+// the id's name however many shots asked for it, and the room goes on.
+TEST_F(ExtraBossAttacksTest, ABurstOfAnIdWithoutARowIsReportedOnce) {
+  for (int32_t weapon : {5506, 5514, 5507}) {
+    SCOPED_TRACE(weapon);
+    Fresh();
+    EntityBase* e = Boss();
+    WeaponBase* w = Arm(e, weapon);
+    ASSERT_NE(w, nullptr);
+    // An id of its own per case: a report is made once per id for the run.
+    const int32_t id = 990000 + weapon;
+    w->ChangeBulletId(id);
+    errors.clear();
+    w->Attack();
+    Run(120);
+    EXPECT_TRUE(log.shots.empty());
+    const auto told = std::count_if(errors.begin(), errors.end(), [id](const std::string& t) {
+      return t.find("Bullet" + std::to_string(id)) != std::string::npos;
+    });
+    EXPECT_EQ(told, 1);
+    // The shooter still fires what has a row.
+    Arm(e, 5440)->Attack();
+    Run(2);
+    EXPECT_EQ(Fired(5440).size(), 1u);
   }
 }
 
