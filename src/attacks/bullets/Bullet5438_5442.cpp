@@ -34,8 +34,7 @@ void Bullet5438::OnInit() {
 }
 
 void Bullet5438::Despawn() {
-  action.AddActionWait(despawnTime);
-  action.AddActionDelegate([this] { DeInit(); });
+  action.AddActionWaitDelegate(despawnTime, [this] { DeInit(); });
 }
 
 void Bullet5438::OnHitHero(EntityBase* entity) {

@@ -13,7 +13,6 @@
 #include "entity_view/BodyMask.h"
 #include "framework/data/SoundManager.h"
 #include "framework/driver/Updater.h"
-#include "framework/util/MathZek.h"
 #include "framework/util/Utils.h"
 #include "platform/core/Transform.h"
 #include "weapons/BulletBase.h"
@@ -22,7 +21,6 @@
 #include "weapons/BulletPools.h"
 
 using engine::Vector3;
-using Zek::Util::MathZek;
 using Zek::Util::Updater;
 namespace Comps = AIProperties::Comps;
 
