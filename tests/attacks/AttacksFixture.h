@@ -91,6 +91,10 @@ inline std::vector<std::string> WeaponRows() {
   for (int id : {5208, 5209, 5210, 1235}) row(id, slow);
   // Dash, jump and blink weapons.
   for (int id : {1222, 1234, 1323, 1333, 1319}) row(id, slow);
+  // Extra attacks of bosses and elites; the rebounding splitters fly fast
+  // enough to meet a wall within their second of life.
+  for (int id : {5438, 5442}) row(id, "0,,1,1,10,50,10,0,0,0,0,0,,1,0,,");
+  for (int id : {5314, 5433, 5439, 5440, 5467, 5493, 5506, 5507, 5514}) row(id, slow);
   // The flight rows and the volley rows name some ids alike: the first row
   // of an id is its row.
   std::set<std::string> seen;

@@ -139,6 +139,10 @@ BULLET_CLASSES["5210"] = "Bullet5210"
 # Hit windows on the ground, and the aimed shot that splits on landing.
 for w in ("1219", "1230", "1236", "5096"):
     BULLET_CLASSES[w] = "Bullet" + w
+# Boss 5016's sweep rebounds ten walls more and splits into a ring of ten
+# unless it hit someone; its quieter cousin rebounds one wall more.
+BULLET_CLASSES["5438"] = "Bullet5438"
+BULLET_CLASSES["5442"] = "Bullet5442"
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one
