@@ -55,6 +55,7 @@
 #include "save/LocalSave.h"
 #include "save/net/NetSaveLink.h"
 #include "screens/chest/ShopItemDiamondBoxBase.h"
+#include "screens/equip/EquipCombineUICtrl.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "tables/TableReport.h"
 #include "tables/TableSource.h"
@@ -245,6 +246,13 @@ void GameApp::StartContent() {
   // No item server stands behind this game: the shop's chest openings,
   // rolled on the device, are confirmed on the device.
   ShopItemDiamondBoxBase::sender = [](ShopItemDiamondBoxBase::Packet, Zek::Net::NetManager::Callback reply) {
+    Zek::Net::NetResponse confirmed;
+    confirmed.error = std::make_shared<GameProtocol::CCommonRespMsg>();
+    if (reply) reply(confirmed);
+  };
+  // Nor a merge server: the merge window's requests, checked against the
+  // bag by the window itself, are confirmed on the device too.
+  EquipCombineUICtrl::sender = [](EquipCombineUICtrl::Request, std::function<void(Zek::Net::NetResponse&)> reply) {
     Zek::Net::NetResponse confirmed;
     confirmed.error = std::make_shared<GameProtocol::CCommonRespMsg>();
     if (reply) reply(confirmed);

@@ -290,6 +290,17 @@ TEST_F(EquipScreens, WearingFliesIntoTheSlotAndASecondWearWaitsForTheFlight) {
 
 class MergeWindow : public EquipScreens {
  protected:
+  // The merge button's requests are held here with their replies.
+  MergeWindow() {
+    EquipCombineUICtrl::sender = [this](EquipCombineUICtrl::Request request,
+                                        std::function<void(Zek::Net::NetResponse&)> reply) {
+      sent.push_back(std::move(request));
+      replies.push_back(std::move(reply));
+    };
+  }
+  ~MergeWindow() override { EquipCombineUICtrl::sender = nullptr; }
+  std::vector<EquipCombineUICtrl::Request> sent;
+  std::vector<std::function<void(Zek::Net::NetResponse&)>> replies;
   EquipCombineUICtrl* Open() {
     EquipCombineUICtrl::Show([this] { ++closed; });
     Steps(2);
@@ -357,8 +368,16 @@ TEST_F(MergeWindow, ASuccessfulReplyMergesRemovesTheCopiesAndRefundsTheirLevelsA
   ASSERT_TRUE(w->Is_Full());
   const int64_t gold = LocalSave::Instance().GetGold();
   w->OnClickCombine();
+  // One request naming the three pieces, main item first; nothing changes
+  // before its reply.
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0]->m_arrCompositeInfo.size(), 3u);
+  EXPECT_EQ(sent[0]->m_arrCompositeInfo[0].m_nUniqueID, main);
+  EXPECT_EQ(sent[0]->m_arrCompositeInfo[0].m_nRowID, Bag().GetEquipByUniqueID(main)->RowID);
+  EXPECT_EQ(Bag().GetEquipByUniqueID(main)->EquipID, kBow);
+  EXPECT_NE(Bag().GetEquipByUniqueID(c1), nullptr);
   Zek::Net::NetResponse ok = Success();
-  w->OnCombineReply(ok, {main, c1, c2}, false);
+  replies[0](ok);
   // Levels 1..2 of one copy and level 1 of the other: 300 + 100 gold and
   // 3 + 1 scrolls, in the save before the show starts.
   EXPECT_EQ(Bag().GetEquipByUniqueID(main)->EquipID, kBow2);

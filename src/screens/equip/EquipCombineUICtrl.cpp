@@ -435,11 +435,14 @@ void EquipCombineUICtrl::OnClickCombine() {
   if (zeroRow) Zek::link::SdkManager::Bugly_Report(kTag, "rowid=0 : " + rows, "");
   if (mismatch) Zek::link::SdkManager::Bugly_Report(kTag, "combinerror:" + rows, "");
   engine::Ref<EquipCombineUICtrl> self(this);
-  Zek::Net::NetManager::SendInternal(request, Zek::Net::SendType::eForceOnce, kAttempts, kSpacing,
-                                     [self, uniqueIds, mismatch](Zek::Net::NetResponse& response) {
-                                       if (EquipCombineUICtrl* c = self.Get())
-                                         c->OnCombineReply(response, uniqueIds, mismatch);
-                                     });
+  auto reply = [self, uniqueIds, mismatch](Zek::Net::NetResponse& response) {
+    if (EquipCombineUICtrl* c = self.Get()) c->OnCombineReply(response, uniqueIds, mismatch);
+  };
+  if (sender) {
+    sender(std::move(request), reply);
+  } else {
+    Zek::Net::NetManager::SendInternal(std::move(request), Zek::Net::SendType::eForceOnce, kAttempts, kSpacing, reply);
+  }
 }
 
 void EquipCombineUICtrl::OnCombineReply(Zek::Net::NetResponse& response, const std::vector<std::string>& uniqueIds,

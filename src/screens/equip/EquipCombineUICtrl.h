@@ -18,6 +18,7 @@
 #include "save/LocalSave.h"
 #include "save/equip/EquipOne.h"
 #include "save/net/NetResponse.h"
+#include "save/protocol/ProtocolRequests.h"
 #include "ui/mvc/Proxy.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/MediatorCtrlBase.h"
@@ -97,6 +98,12 @@ class EquipCombineUICtrl : public MediatorCtrlBase {
   static constexpr float height = 140, BottomHeight = 200;
   static constexpr int32_t kAttempts = 3, kSpacing = 10;
   static constexpr float kFlySeconds = 0.3f;
+
+  // Sends a merge request and hands its reply on. Unset: the network
+  // facade's send with kAttempts attempts kSpacing seconds apart.
+  using Request = std::shared_ptr<GameProtocol::CEquipCompositeTrans>;
+  using Sender = std::function<void(Request, std::function<void(Zek::Net::NetResponse&)>)>;
+  static inline Sender sender;
 
   // Registers the record and opens window 31.
   static void Show(std::function<void()> onClose);
