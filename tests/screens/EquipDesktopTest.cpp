@@ -39,8 +39,13 @@ class EquipDesktop : public DesktopGameFixture {
   void SetUp() override {
     DesktopGameFixture::SetUp();
     if (IsSkipped()) return;
-    // A bag with the starter bow worn, two more bows and a vest.
+    // A bag with the starter bow worn, two more bows and a vest. The worn
+    // bow is a level up, so that the merge window lists it first (bows
+    // alike in every sort key come in no set order).
     WithSave([](LocalSave& save) {
+      for (auto& item : save.mEquip->list) {
+        if (item.EquipID == kBow && item.WearIndex == 0) item.Level = 2;
+      }
       int n = 0;
       for (int32_t id : {kBow, kBow, kVest}) {
         LocalSave::EquipOne item;
@@ -87,15 +92,16 @@ TEST_F(EquipDesktop, AVestWornAndThreeBowsMergedOnTheHeroPageGoIntoTheNextRun) {
       for (const auto& item : save.mEquip->list) {
         if (item.EquipID == kHunterBow) {
           EXPECT_EQ(item.WearIndex, 0);
+          EXPECT_EQ(item.Level, 2);
         }
       }
     });
   }
-  // The next run from the battle page: the hunter bow's attack and the
+  // The next run from the battle page: the level-2 hunter bow's attack and the
   // hero's 800 HP plus the vest's 100.
   const GameRun run = Play(200, ClickAt(60, 0, -170), "run");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("run hero: attack 75, max HP 900"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("run hero: attack 78, max HP 900"), std::string::npos) << run.output;
 }
 
 }  // namespace
