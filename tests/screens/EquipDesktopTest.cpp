@@ -1,8 +1,8 @@
 // The hero page in the real game, in a window (under xvfb-run; skipped
 // without a display): a vest from the bag is worn through its info window,
 // the merge window merges three bows into the next quality, and the next
-// run's hero starts with the vest's HP and the merged bow's attack. The last frames stay in the build folder
-// (equip_desktop_*.png).
+// run's hero starts with the vest's HP and the merged bow's attack. The
+// last frames stay in the build folder (equip_desktop_*.png).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
