@@ -428,14 +428,14 @@ def combine_att():
 
 
 def combine_up_panel():
-    success = node("successparent", (600, 160), (0, 180), children=[
+    success = node("successparent", (600, 160), (0, 200), children=[
         label("Text_Success", (500, 60), (0, 60), 44, GOLD), label("Text_Name", (500, 44), (0, 0), 34),
         label("Text_Quality", (500, 36), (0, -40), 26)], active=False)
-    attributes = node("attributeparent", (700, 300), (0, -120), [image(PANEL)], [
+    attributes = node("attributeparent", (700, 260), (0, -160), [image(PANEL)], [
         node("beforeparent", (120, 120), (-420, 60)), node("afterparent", (120, 120), (420, 60)),
-        node("attparent", (600, 300), (0, 100))], active=False)
+        node("attparent", (600, 300), (0, 80))], active=False)
     children = [node("shade", stretch=True, comps=[image([0.05, 0.06, 0.09, 0.92])]),
-                node("iconparent", (400, 140), (0, 40)), success, attributes,
+                node("iconparent", (400, 140), (0, 56)), success, attributes,
                 node("copyitems", (0, 0), active=False),
                 node("TapToClose", stretch=True, comps=[{"type": "TapToCloseCtrl"}],
                      children=[node("child", stretch=True, children=[
