@@ -91,6 +91,8 @@ inline std::vector<std::string> WeaponRows() {
   for (int id : {5208, 5209, 5210, 1235}) row(id, slow);
   // Dash, jump and blink weapons.
   for (int id : {1222, 1234, 1323, 1333, 1319}) row(id, slow);
+  // Bosses' waves, aimed hands, grid, rain, lunge and scatter fan.
+  for (int id : {5301, 5302, 5303, 5304, 5333, 5336, 5339, 5340, 5341, 53341, 53342, 53351, 53352}) row(id, slow);
   // The flight rows and the volley rows name some ids alike: the first row
   // of an id is its row.
   std::set<std::string> seen;
@@ -114,9 +116,9 @@ inline void ServeTables() {
   roomfall::test::ServeCompiledTables({
       {file("Weapon_weapon"), battletest::FullCsv("Weapon_weapon", weaponHeader, WeaponRows())},
       {file("Skill_skill"), battletest::FullCsv("Skill_skill", "SkillID", {"1100003"})},
-      {file("Fx_fx"),
-       battletest::FullCsv("Fx_fx", "FxID,Notes,Path,Node",
-                           {"2000006,circle,Effect/Tip/RedCircle,0", "2000009,line,Effect/Tip/RedLine,0"})},
+      {file("Fx_fx"), battletest::FullCsv("Fx_fx", "FxID,Notes,Path,Node",
+                                          {"2000006,circle,Effect/Tip/RedCircle,0", "2000009,line,Effect/Tip/RedLine,0",
+                                           "2000007,quad,Effect/Tip/RedQuad,0"})},
       {file("Character_Char"),
        battletest::FullCsv("Character_Char", "CharID,TypeID,ModelID,HP,HPNum,Speed,WeaponID,RotateSpeed,ActionSpeed",
                            {"1001,1,Monster_Plain,100000,1,450,0,720,1;1;1;1;1;1;1;1;1;1;1;1",
