@@ -92,7 +92,8 @@ inline std::vector<std::string> WeaponRows() {
   // Dash, jump and blink weapons.
   for (int id : {1222, 1234, 1323, 1333, 1319}) row(id, slow);
   // Bosses' waves, aimed hands, grid, rain, lunge and scatter fan.
-  for (int id : {5301, 5302, 5303, 5304, 5333, 5336, 5339, 5340, 5341, 53341, 53342, 53351, 53352}) row(id, slow);
+  for (int id : {5301, 5302, 5303, 5304, 5309, 5310, 5313, 5333, 5336, 5339, 5340, 5341, 53341, 53342, 53351, 53352})
+    row(id, slow);
   // The flight rows and the volley rows name some ids alike: the first row
   // of an id is its row.
   std::set<std::string> seen;
