@@ -94,6 +94,8 @@ inline std::vector<std::string> WeaponRows() {
   // Bosses' waves, aimed hands, grid, rain, lunge and scatter fan.
   for (int id : {5301, 5302, 5303, 5304, 5309, 5310, 5313, 5333, 5336, 5339, 5340, 5341, 53341, 53342, 53351, 53352})
     row(id, slow);
+  row(5325, slow);
+  row(5305, "1,,1,1,10,50,0,0,0,5000,0,0,,1,0,,");  // the ring marker stands
   // The flight rows and the volley rows name some ids alike: the first row
   // of an id is its row.
   std::set<std::string> seen;

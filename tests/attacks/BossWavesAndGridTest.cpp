@@ -9,8 +9,10 @@
 #include "AttacksFixture.h"
 #include "ai/AIProperties.h"
 #include "attacks/bullets/Bullet5301_5303.h"
+#include "attacks/bullets/Bullet5305.h"
 #include "attacks/bullets/Bullet5333.h"
 #include "attacks/weapons/Weapon5301_5304.h"
+#include "attacks/weapons/Weapon5325.h"
 #include "attacks/weapons/Weapon5333_5336.h"
 #include "attacks/weapons/Weapon5339_5341.h"
 #include "maps/MapCreator.h"
@@ -391,6 +393,77 @@ TEST_F(BossWavesAndGridTest, TheScatterFanFiresItsShotsWithinTheAngle) {
     EXPECT_LE(shots.back().at - shots.front().at, (0.1f + 2.5f / 60) * gaps);
     EXPECT_EQ(w->fxs.size(), 0u);  // the fixture has no effect rows
   }
+}
+
+// The small diamond strike: the marker lands on the hero's spot; 1 s later
+// strikes on its point and the four next to it, 0.5 s after that on ring 2.
+// A short template length trims the rings; the shooter's death after the
+// first wave stops the second.
+TEST_F(BossWavesAndGridTest, TheMarkerSendsTwoDiamondWaves) {
+  struct Case {
+    const char* what;
+    int length;
+    bool dies;
+    size_t first, second;
+  };
+  const Case cases[] = {{"defaults", 35, false, 5, 8},
+                        {"length 3", 3, false, 5, 4},
+                        {"length 1", 1, false, 1, 0},
+                        {"the shooter dies at 1.2 s", 35, true, 5, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    Room(25);
+    hero->SetPosition({2, 0, -3});
+    EntityBase* e = Shooter();
+    WeaponBase* w = Arm(e, 5305);
+    ASSERT_NE(dynamic_cast<Weapon5305*>(w), nullptr);
+    hero->SetPosition({6, 0, 6});  // the spot was taken at install
+    w->Attack();
+    log.Scan();
+    const std::vector<Shot> marker = Fired(5305);
+    ASSERT_EQ(marker.size(), 1u);
+    auto* m = dynamic_cast<Bullet5305*>(marker[0].bullet.Get());
+    ASSERT_NE(m, nullptr);
+    EXPECT_NEAR(marker[0].pos.x, 2, 1e-4f);
+    EXPECT_NEAR(marker[0].pos.z, -3, 1e-4f);
+    // A template length set before the routine reads the rings.
+    m->maxSkillMapLength = c.length;
+    m->InitSlicesByRadius();
+    const float t0 = Updater::AliveTime();
+    RunFor(1.2f);
+    if (c.dies) {
+      e->OnWillDead.Invoke();
+    }
+    RunFor(1);
+    std::vector<Shot> first, second;
+    for (const Shot& s : Fired(5307)) {
+      (s.at - t0 < 1.25f ? first : second).push_back(s);
+      EXPECT_NEAR(std::fabs(s.pos.x - 2) + std::fabs(s.pos.z + 3), s.at - t0 < 1.25f ? 0.5f : 2.0f, 1.01f);
+    }
+    EXPECT_EQ(first.size(), c.first);
+    EXPECT_EQ(second.size(), c.second);
+    if (!first.empty()) {
+      EXPECT_NEAR(first[0].at - t0, 1, 0.05f);
+    }
+    if (!second.empty()) {
+      EXPECT_NEAR(second[0].at - first[0].at, 0.5f, 0.05f);
+    }
+  }
+}
+
+// The twin throw leaves along the nodes' facing, not at the hero.
+TEST_F(BossWavesAndGridTest, TheTwinThrowFollowsTheNodesNotTheHero) {
+  hero->SetPosition({20, 0, 0});
+  EntityBase* e = Shooter();
+  WeaponBase* w = Arm(e, 5325);
+  ASSERT_NE(dynamic_cast<Weapon5325*>(w), nullptr);
+  const float facing = e->eulerAngles().y;
+  w->Attack();
+  log.Scan();
+  const std::vector<Shot> shots = Fired(5325);
+  ASSERT_EQ(shots.size(), 2u);
+  for (const Shot& s : shots) EXPECT_NEAR(Wrap(s.yaw - facing), 0, 0.5f);
 }
 
 }  // namespace

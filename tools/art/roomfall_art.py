@@ -144,6 +144,10 @@ for w in ("1219", "1230", "1236", "5096"):
 for w in ("5301", "5302", "5303", "5306"):
     BULLET_CLASSES[w] = "Bullet" + w
 BULLET_CAPSULES.add("5303")
+# Monster 3033's ring marker (its capsule switched off too) and its strikes.
+for w in ("5305", "5307"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_CAPSULES.add("5305")
 # Boss 5011's scatter-fan shot bounces off three walls.
 BULLET_CLASSES["5341"] = "Bullet5341"
 # Boss 5008's grid shot lays the warned grid; its strikes hurt in a short window.

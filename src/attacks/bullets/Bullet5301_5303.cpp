@@ -29,7 +29,7 @@ void Bullet5303::OnInit() {
   BulletBase::OnInit();
   sliceDict.clear();
   initPos = transform()->position();
-  BuildRings();
+  sliceDict = MakeRings(maxSkillMapLength);
   Unsubscribe();
   if (EntityBase* shooter = m_Entity.Get()) {
     shooter->OnWillDead.AddUnique(engine::Callback<void()>(static_cast<BulletBase*>(this), &BulletBase::BulletDestroy));
@@ -38,33 +38,39 @@ void Bullet5303::OnInit() {
   StartRoutine(Waves());
 }
 
-void Bullet5303::BuildRings() {
-  const int e = static_cast<int>(maxSkillMapLength * 0.5f);
+Bullet5303::Rings Bullet5303::MakeRings(float length) {
+  Rings rings;
+  const int e = static_cast<int>(length * 0.5f);
   for (int i = -e; i <= e; ++i) {
     for (int j = -e; j <= e; ++j) {
-      auto& ring = sliceDict[std::abs(i) + std::abs(j)];
+      auto& ring = rings[std::abs(i) + std::abs(j)];
       const std::pair<int, int> cell(i, j);
       if (std::find(ring.begin(), ring.end(), cell) == ring.end()) ring.push_back(cell);
     }
   }
+  return rings;
 }
 
-std::vector<Vector3> Bullet5303::RingPoints(int L) const {
+std::vector<Vector3> Bullet5303::Points(const Rings& rings, int L, Vector3 start, float spacing) {
   std::vector<Vector3> out;
-  auto it = sliceDict.find(L);
-  if (it == sliceDict.end()) return out;
+  auto it = rings.find(L);
+  if (it == rings.end()) return out;
   for (const auto& [i, j] : it->second)
-    out.push_back(initPos + Vector3(static_cast<float>(i) * waveEdge, 0, static_cast<float>(j) * waveEdge));
+    out.push_back(start + Vector3(static_cast<float>(i) * spacing, 0, static_cast<float>(j) * spacing));
   return out;
 }
 
-void Bullet5303::DropRing(int L) {
+std::vector<Vector3> Bullet5303::RingPoints(int L) const { return Points(sliceDict, L, initPos, waveEdge); }
+
+void Bullet5303::CreateInsideRoom(EntityBase* shooter, int32_t id, const std::vector<Vector3>& points) {
   ReleaseManager* release = GameLogic::Release();
   if (release == nullptr) return;
   MapCreator& map = release->MapCreatorCtrl();
-  for (const Vector3& p : RingPoints(L))
-    if (map.IsValid(map.GetReverseRoomXYWithOutside(p))) BulletPools::Bullet().CreateBullet(m_Entity.Get(), 5306, p, 0);
+  for (const Vector3& p : points)
+    if (map.IsValid(map.GetReverseRoomXYWithOutside(p))) BulletPools::Bullet().CreateBullet(shooter, id, p, 0);
 }
+
+void Bullet5303::DropRing(int L) { CreateInsideRoom(m_Entity.Get(), 5306, RingPoints(L)); }
 
 engine::Routine Bullet5303::Waves() {
   co_await WaitForSeconds(1.5f);

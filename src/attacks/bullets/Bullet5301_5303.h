@@ -40,6 +40,15 @@ class Bullet5303 : public BulletBase {
   std::map<int, std::vector<std::pair<int, int>>> sliceDict;
   // The rock positions of ring L around initPos (inside the room or not).
   std::vector<engine::Vector3> RingPoints(int L) const;
+  using Rings = std::map<int, std::vector<std::pair<int, int>>>;
+  // Every (i, j) with |i|, |j| up to half the length (cut to a whole number),
+  // by its ring |i| + |j|, i outer and j inner.
+  static Rings MakeRings(float length);
+  // The points of a ring from `start`, `spacing` apart; none for a ring
+  // with no list.
+  static std::vector<engine::Vector3> Points(const Rings& rings, int L, engine::Vector3 start, float spacing);
+  // Bullets of the id on the points that lie inside the room.
+  static void CreateInsideRoom(EntityBase* shooter, int32_t id, const std::vector<engine::Vector3>& points);
 
  protected:
   void OnInit() override;
@@ -47,7 +56,6 @@ class Bullet5303 : public BulletBase {
   void OnDeInit() override;
 
  private:
-  void BuildRings();
   void DropRing(int L);
   engine::Routine Waves();
   engine::Routine FallSound();

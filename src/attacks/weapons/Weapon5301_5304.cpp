@@ -1,4 +1,4 @@
-// Weapons 5301 to 5304.
+// Weapons 5301 to 5305.
 #include "attacks/weapons/Weapon5301_5304.h"
 
 #include "attacks/weapons/CatalogueShots.h"
@@ -140,18 +140,22 @@ void Weapon5302::OnAttack(const std::vector<std::any>& /*args*/) {
 
 // ---- 5303 -------------------------------------------------------------------------------------
 
-void Weapon5303::OnInstall() {
-  EntityBase* e = Owner();
-  if (e == nullptr) return;
+void Weapon5303::PlayShootAudioDelay() {
   action->AddActionWait(shootAudioDelayTime);
   action->AddActionDelegate([this] {
     if (EntityBase* s = Owner()) Sound(soundIdShoot, s->position());
   });
+}
+
+void Weapon5303::OnInstall() {
+  EntityBase* e = Owner();
+  if (e == nullptr) return;
+  PlayShootAudioDelay();
   initPos = e->position();
   BulletHelper::CreateTipRedQuad(e, initPos, 28, 28, 45, 1);
 }
 
-void Weapon5303::OnAttack(const std::vector<std::any>& /*args*/) {
+void Weapon5303::LeaveMarker(int32_t bulletId) {
   EntityBase* e = Owner();
   if (e == nullptr) return;
   for (size_t j = 0; j < fireFXs.size(); ++j) {
@@ -161,12 +165,26 @@ void Weapon5303::OnAttack(const std::vector<std::any>& /*args*/) {
       o->transform()->SetRotation(n->rotation());
     }
   }
-  BulletBase* spawner = BulletPools::Bullet().CreateBullet(e, 5303, initPos, 0);
-  if (spawner == nullptr) return;
-  if (auto* c = spawner->gameObject()->GetComponent<engine::CapsuleCollider>()) c->SetEnabled(false);
+  BulletBase* marker = BulletPools::Bullet().CreateBullet(e, bulletId, initPos, 0);
+  if (marker == nullptr) return;
+  if (auto* c = marker->gameObject()->GetComponent<engine::CapsuleCollider>()) c->SetEnabled(false);
 }
+
+void Weapon5303::OnAttack(const std::vector<std::any>& /*args*/) { LeaveMarker(5303); }
+
+void Weapon5305::OnInstall() {
+  EntityBase* e = Owner();
+  if (e == nullptr) return;
+  PlayShootAudioDelay();
+  EntityBase* t = e->m_HatredTarget();
+  initPos = t != nullptr ? t->position() : e->position();
+  BulletHelper::CreateTipRedQuad(e, initPos, 3.5f, 3.5f, 45, 1);
+}
+
+void Weapon5305::OnAttack(const std::vector<std::any>& /*args*/) { LeaveMarker(5305); }
 
 WEAPONS_REGISTER_CLASS(Weapon5301)
 WEAPONS_REGISTER_CLASS(Weapon5302)
 WEAPONS_REGISTER_CLASS(Weapon5303)
 WEAPONS_REGISTER_CLASS(Weapon5304)
+WEAPONS_REGISTER_CLASS(Weapon5305)

@@ -1,6 +1,6 @@
 // Boss 5013's attacks and elite 3032's: aimed shots from the two hands and
 // the chest, one shot from each of eight body nodes, and the diamond warning
-// that leaves the rock-wave spawner.
+// that leaves the rock-wave spawner; monster 3033's small diamond strike.
 #pragma once
 
 #include <string>
@@ -62,11 +62,24 @@ class Weapon5302 : public WeaponBase {
 // leaves there the spawner that drops the rock waves.
 class Weapon5303 : public WeaponBase {
  public:
+  // Queues the shot sound shootAudioDelayTime after now.
+  void PlayShootAudioDelay();
   float shootAudioDelayTime = 0.2f;
   int32_t soundIdShoot = 2001094;
   std::vector<std::string> fireFXs = {"BulletCreate_5303_fire01", "BulletCreate_5303_fire02"};
   engine::Vector3 initPos;
 
+ protected:
+  void OnInstall() override;
+  void OnAttack(const std::vector<std::any>& args) override;
+  // The two fire effects at bullet nodes 8 and 9, then the bullet of the id
+  // at initPos with its capsule switched off: it never hits itself.
+  void LeaveMarker(int32_t bulletId);
+};
+
+// Monster 3033's strike: a 3.5 by 3.5 diamond warning on the hero's spot,
+// then the marker there that sends out the rings of strikes.
+class Weapon5305 : public Weapon5303 {
  protected:
   void OnInstall() override;
   void OnAttack(const std::vector<std::any>& args) override;
