@@ -293,21 +293,21 @@ TEST_F(BossWavesAndGridTest, SweepsLeaveFromTheirOffsets) {
       }
       WeaponBase* w = Arm(e, c.id);
       ASSERT_NE(w, nullptr);
+      // The fixture's body raises no clip events: the attack moment fires
+      // the third skill's sweep too; its event fires it again.
       w->Attack();
-      if (c.event != nullptr) {
-        log.Scan();
-        EXPECT_TRUE(Fired(c.id).empty());
-        static_cast<Weapon53351*>(w)->Atk04();
-      }
+      if (c.event != nullptr) static_cast<Weapon53351*>(w)->Atk04();
       log.Scan();
       const std::vector<Shot> shots = Fired(c.id);
       if (!tuned) {
         EXPECT_TRUE(shots.empty());
         continue;
       }
-      ASSERT_EQ(shots.size(), 1u);
-      EXPECT_NEAR(Vector3::Distance(shots[0].pos, Vector3(1, shots[0].pos.y, 1) + c.offset), 0, 1e-3f);
-      EXPECT_NEAR(shots[0].yaw, 0, 0.5f);
+      ASSERT_EQ(shots.size(), c.event != nullptr ? 2u : 1u);
+      for (const Shot& s : shots) {
+        EXPECT_NEAR(Vector3::Distance(s.pos, Vector3(1, s.pos.y, 1) + c.offset), 0, 1e-3f);
+        EXPECT_NEAR(s.yaw, 0, 0.5f);
+      }
     }
   }
 }
@@ -357,9 +357,9 @@ TEST_F(BossWavesAndGridTest, TheLungeSlidesItsWholeDistance) {
   }
 }
 
-// "FX01" starts the fan: sk3_bulletCount shots sk3_fireFrequence apart,
-// within half of maxAngle of the facing, each bouncing off 3 walls; a
-// second "FX01" queues a second fan.
+// The fan: sk3_bulletCount shots sk3_fireFrequence apart, within half of
+// maxAngle of the facing, each bouncing off 3 walls; a second "FX01"
+// queues a second fan.
 TEST_F(BossWavesAndGridTest, TheScatterFanFiresItsShotsWithinTheAngle) {
   struct Case {
     int count;
@@ -375,11 +375,10 @@ TEST_F(BossWavesAndGridTest, TheScatterFanFiresItsShotsWithinTheAngle) {
     p->maxAngle = c.angle;
     auto* w = dynamic_cast<Weapon5341*>(Arm(e, 5341));
     ASSERT_NE(w, nullptr);
-    w->Attack();
-    log.Scan();
-    EXPECT_TRUE(Fired(5341).empty());
     const float facing = e->eulerAngles().y;
-    for (int s = 0; s < c.starts; ++s) w->Fx01();
+    // A body whose clips raise no "FX01" starts the fan at the attack moment.
+    w->Attack();
+    for (int s = 1; s < c.starts; ++s) w->Fx01();
     RunFor(0.14f * static_cast<float>(c.count * c.starts) + 0.5f);
     const std::vector<Shot> shots = Fired(5341);
     ASSERT_EQ(shots.size(), static_cast<size_t>(c.count * c.starts));

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ai/AIProperties.h"
+#include "attacks/weapons/ClipEvents.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
@@ -46,12 +47,17 @@ void Weapon53342::OnAttack(const std::vector<std::any>& /*args*/) {
 void Weapon53351::OnInit() {
   Weapon53341::OnInit();
   EntityBase* e = Owner();
+  fromClip_ = ClipEvents::Raises(e, EventName());
   auto* body = e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr;
   if (body == nullptr) return;
   std::weak_ptr<bool> alive = alive_;
   body->AddAnimatorEvents(EventName(), [this, alive] {
     if (auto live = alive.lock(); live && *live) Atk04();
   });
+}
+
+void Weapon53351::OnAttack(const std::vector<std::any>& /*args*/) {
+  if (!fromClip_) Atk04();
 }
 
 void Weapon53351::Atk04() {

@@ -33,7 +33,8 @@ class Weapon53342 : public Weapon53341 {
   void OnAttack(const std::vector<std::any>& args) override;
 };
 
-// The clip's event "Atk04_1" fires one bullet from B.x - skill3_offsetNear.
+// The clip's event "Atk04_1" fires one bullet from B.x - skill3_offsetNear;
+// on a body whose clips raise no such event the attack moment fires it.
 class Weapon53351 : public Weapon53341 {
  public:
   ~Weapon53351() override { *alive_ = false; }
@@ -42,10 +43,11 @@ class Weapon53351 : public Weapon53341 {
  protected:
   void OnInit() override;
   void OnInstall() override {}
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
+  void OnAttack(const std::vector<std::any>& args) override;
   virtual const char* EventName() const { return "Atk04_1"; }
 
  private:
+  bool fromClip_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -2,6 +2,7 @@
 #include "attacks/weapons/Weapon5339_5341.h"
 
 #include "ai/AIProperties.h"
+#include "attacks/weapons/ClipEvents.h"
 #include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
@@ -60,6 +61,7 @@ AIProperty5011* Weapon5341::AIProperty() {
 
 void Weapon5341::OnInit() {
   EntityBase* e = Owner();
+  fromClip_ = ClipEvents::Raises(e, "FX01");
   auto* body = e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr;
   if (body == nullptr) return;
   std::weak_ptr<bool> alive = alive_;
@@ -91,6 +93,10 @@ void Weapon5341::Fx01() {
   Fx(6000026);
   AttackBullet();
 }
+void Weapon5341::OnAttack(const std::vector<std::any>& /*args*/) {
+  if (!fromClip_) Fx01();
+}
+
 void Weapon5341::Fx02() { Fx(6000027); }
 void Weapon5341::Fx03() { Fx(6000028); }
 

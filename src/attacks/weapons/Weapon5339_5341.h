@@ -34,7 +34,8 @@ class Weapon5340 : public WeaponBase {};
 
 // "FX01" fires sk3_bulletCount shots, sk3_fireFrequence apart, each at a
 // random offset within maxAngle of the boss's facing, then hides the fan;
-// "FX02" and "FX03" only place their effects.
+// "FX02" and "FX03" only place their effects. On a body whose clips raise
+// no "FX01" the attack moment starts the fan.
 class Weapon5341 : public WeaponBase {
  public:
   ~Weapon5341() override { *alive_ = false; }
@@ -49,10 +50,11 @@ class Weapon5341 : public WeaponBase {
   void OnInit() override;
   void OnInstall() override;
   void OnUnInstall() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
+  void OnAttack(const std::vector<std::any>& args) override;
 
  private:
   void Fx(int32_t id);
+  bool fromClip_ = false;
   void HideFan();
   AIProperties::Comps::AIProperty5011* _aiProperty5011 = nullptr;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
