@@ -8,7 +8,9 @@
 
 #include "InGameFixture.h"
 #include "attacks/bullets/Bullet5301_5303.h"
+#include "attacks/weapons/Weapon5309_5313.h"
 #include "attacks/weapons/Weapon5333_5336.h"
+#include "attacks/weapons/Weapon5339_5341.h"
 #include "entities/EntityMonsterBase.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
@@ -106,6 +108,47 @@ TEST_F(BossAttacksInGameTest, ChapterBossesFireTheirOwnAttacks) {
   EXPECT_TRUE(fired.count(5338) > 0 || fired.count(53341) > 0 || fired.count(53342) > 0);
   EXPECT_EQ(Problems("53341"), 0);
   EXPECT_EQ(Problems("53342"), 0);
+}
+
+// Boss 5011's scatter fan bounces off three walls; boss 5012's beams come
+// six to a volley from its steering weapon.
+TEST_F(BossAttacksInGameTest, LaterChapterBossesFireTheirFansAndBeams) {
+  struct Case {
+    const char* layout;
+    int32_t boss, bullet;
+    size_t enough;
+  };
+  const Case cases[] = {{"Lv_01_B06", 5011, 5341, 15}, {"Lv_01_B07", 5012, 5310, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    engine::Ref<EntityMonsterBase> boss(BossOf(c.layout, c.boss));
+    ASSERT_NE(boss.Get(), nullptr);
+    bool ownWeapon = false;
+    size_t fired = 0;
+    StepUntil(
+        [&] {
+          if (EntityMonsterBase* b = boss.Get()) {
+            EntityWeapon* w = b->m_Weapon.get();
+            if (c.bullet == 5341 ? dynamic_cast<Weapon5341*>(w) != nullptr : dynamic_cast<Weapon5310*>(w) != nullptr)
+              ownWeapon = true;
+          }
+          Look([&](BulletBase* b) {
+            if (b->GetEntity() != boss.Get() || b->m_Data == nullptr || b->m_Data->WeaponID != c.bullet) return;
+            ++fired;
+            if (c.bullet == 5341) {
+              EXPECT_GE(b->mReboundWallMaxCount, 3);
+            }
+          });
+          return fired >= c.enough || boss.Get() == nullptr;
+        },
+        6000);
+    EXPECT_TRUE(ownWeapon);
+    // The whole volley, unless the hero killed the boss in the middle of it.
+    EXPECT_GT(fired, 0u);
+    if (boss.Get() != nullptr) {
+      EXPECT_GE(fired, c.enough);
+    }
+  }
 }
 
 }  // namespace
