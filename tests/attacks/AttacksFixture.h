@@ -95,6 +95,11 @@ inline std::vector<std::string> WeaponRows() {
   // enough to meet a wall within their second of life.
   for (int id : {5438, 5442}) row(id, "0,,1,1,10,50,10,0,0,0,0,0,,1,0,,");
   for (int id : {5314, 5433, 5439, 5440, 5467, 5493, 5506, 5507, 5514}) row(id, slow);
+  // Bosses' waves, aimed hands, grid, rain, lunge and scatter fan.
+  for (int id : {5301, 5302, 5303, 5304, 5309, 5310, 5313, 5333, 5336, 5339, 5340, 5341, 53341, 53342, 53351, 53352})
+    row(id, slow);
+  row(5325, slow);
+  row(5305, "1,,1,1,10,50,0,0,0,5000,0,0,,1,0,,");  // the ring marker stands
   // The flight rows and the volley rows name some ids alike: the first row
   // of an id is its row.
   std::set<std::string> seen;
@@ -118,9 +123,9 @@ inline void ServeTables() {
   roomfall::test::ServeCompiledTables({
       {file("Weapon_weapon"), battletest::FullCsv("Weapon_weapon", weaponHeader, WeaponRows())},
       {file("Skill_skill"), battletest::FullCsv("Skill_skill", "SkillID", {"1100003"})},
-      {file("Fx_fx"),
-       battletest::FullCsv("Fx_fx", "FxID,Notes,Path,Node",
-                           {"2000006,circle,Effect/Tip/RedCircle,0", "2000009,line,Effect/Tip/RedLine,0"})},
+      {file("Fx_fx"), battletest::FullCsv("Fx_fx", "FxID,Notes,Path,Node",
+                                          {"2000006,circle,Effect/Tip/RedCircle,0", "2000009,line,Effect/Tip/RedLine,0",
+                                           "2000007,quad,Effect/Tip/RedQuad,0"})},
       {file("Character_Char"),
        battletest::FullCsv("Character_Char", "CharID,TypeID,ModelID,HP,HPNum,Speed,WeaponID,RotateSpeed,ActionSpeed",
                            {"1001,1,Monster_Plain,100000,1,450,0,720,1;1;1;1;1;1;1;1;1;1;1;1",

@@ -15,6 +15,7 @@
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
 #include "save/equip/EquipData.h"
+#include "save/net/NetManager.h"
 #include "save/protocol/CCommonRespMsg.h"
 #include "save/protocol/ProtocolRequests.h"
 #include "screens/char/CharSortCtrl.h"

@@ -143,6 +143,20 @@ for w in ("1219", "1230", "1236", "5096"):
 # unless it hit someone; its quieter cousin rebounds one wall more.
 BULLET_CLASSES["5438"] = "Bullet5438"
 BULLET_CLASSES["5442"] = "Bullet5442"
+# Boss 5013: the aimed shot, the eight-way shot that faces its flight, the
+# rock-wave spawner (a capsule the weapon switches off) and its rocks.
+for w in ("5301", "5302", "5303", "5306"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_CAPSULES.add("5303")
+# Monster 3033's ring marker (its capsule switched off too) and its strikes.
+for w in ("5305", "5307"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_CAPSULES.add("5305")
+# Boss 5011's scatter-fan shot bounces off three walls.
+BULLET_CLASSES["5341"] = "Bullet5341"
+# Boss 5008's grid shot lays the warned grid; its strikes hurt in a short window.
+BULLET_CLASSES["5333"] = "Bullet5333"
+BULLET_CLASSES["5338"] = "Bullet5338"
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one
