@@ -91,6 +91,10 @@ inline std::vector<std::string> WeaponRows() {
   for (int id : {5208, 5209, 5210, 1235}) row(id, slow);
   // Dash, jump and blink weapons.
   for (int id : {1222, 1234, 1323, 1333, 1319}) row(id, slow);
+  // The summoner boss and its elites; the blade and the lunge strike stand
+  // (the blade outlives its spin).
+  for (int id : {5343, 5345, 5346, 5347, 5348, 5350, 5351, 5352}) row(id, slow);
+  for (int id : {5344, 5353}) row(id, "1,,1,1,10,50,0,0,0,5000,0,0,,1,0,,");
   // The flight rows and the volley rows name some ids alike: the first row
   // of an id is its row.
   std::set<std::string> seen;

@@ -1,0 +1,92 @@
+// The summoner boss in a running headless chapter: served its boss room, it
+// opens with a summon of the lunging elite 2 ahead of itself, then calls
+// flame or blade elites at random room points; the elites it calls fire the
+// weapons of their tuning components.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "ai/AIBase.h"
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "attacks/weapons/Weapon5342_5353.h"
+#include "entities/EntityData.h"
+#include "entities/EntityMonsterBase.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "tables/Character_Char.h"
+#include "tables/Weapon_weapon.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletPools.h"
+
+namespace {
+
+bool IsElite(int32_t id) { return id >= 3048 && id <= 3051; }
+
+TEST(SummonerBossInGameTest, TheBossSummonsItsElitesAndTheyFireTheirWeapons) {
+  engine::Log::SetConsole(false);
+  const auto data = std::filesystem::temp_directory_path() / "roomfall-summoner-boss";
+  std::filesystem::remove_all(data);
+  auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
+                                   ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  bool bossSeen = false, openingSummonNearBoss = false, summonClassSeen = false;
+  std::set<int32_t> summoned, eliteShots;
+  {
+    app::GameApp game(parsed.options);
+    ASSERT_TRUE(game.StartHeadless());
+    PlayerPrefsEncrypt::SetString("TestTMXID", "Lv_01_B15");
+    uint64_t last = 0;
+    std::set<const void*> known;
+    for (int frame = 0; frame < 20000; ++frame) {
+      game.StepHeadless();
+      EntityMonsterBase* boss = nullptr;
+      for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+        if (AIBase* ai = m->GetAI(); ai != nullptr && ai->GetClassName() == "AI5020" && !m->GetIsDead()) boss = m;
+      if (boss != nullptr) {
+        bossSeen = true;
+        if (dynamic_cast<Weapon5350*>(boss->m_Weapon.get()) != nullptr) summonClassSeen = true;
+      }
+      for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>()) {
+        if (m->m_Data == nullptr || !IsElite(m->m_Data->CharID) || !known.insert(m).second) continue;
+        summoned.insert(m->m_Data->CharID);
+        // The opening summon stands sk1_distance (2) ahead of the boss.
+        if (boss != nullptr && m->m_Data->CharID == 3048) {
+          const engine::Vector3 d = m->position() - boss->position();
+          if (std::hypot(d.x, d.z) < 2.5f) openingSummonNearBoss = true;
+        }
+      }
+      for (const auto& [serial, ref] : BulletPools::Bullet().m_UseList) {
+        if (serial <= last) continue;
+        last = serial;
+        engine::GameObject* o = ref.Get();
+        BulletBase* b = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
+        EntityBase* shooter = b != nullptr ? b->GetEntity() : nullptr;
+        auto* monster = dynamic_cast<EntityMonsterBase*>(shooter);
+        if (monster == nullptr || monster->m_Data == nullptr || !IsElite(monster->m_Data->CharID)) continue;
+        if (b->m_Data != nullptr) eliteShots.insert(b->m_Data->WeaponID);
+      }
+      if (summoned.size() >= 3 && eliteShots.size() >= 2 && openingSummonNearBoss) break;
+    }
+    PlayerPrefsEncrypt::SetString("TestTMXID", "");
+    EXPECT_EQ(game.Stop(), 0);
+  }
+  std::filesystem::remove_all(data);
+  engine::Log::SetConsole(true);
+
+  EXPECT_TRUE(bossSeen);
+  EXPECT_TRUE(summonClassSeen);
+  EXPECT_TRUE(openingSummonNearBoss);
+  EXPECT_TRUE(summoned.count(3048)) << "the opening summon";
+  // 3049 (the flame) or a blade elite from the later summons.
+  EXPECT_GE(summoned.size(), 2u);
+  // Shots of the elites' own weapons, by row id.
+  for (int32_t id : eliteShots) EXPECT_TRUE(id >= 5342 && id <= 5349) << id;
+  EXPECT_FALSE(eliteShots.empty());
+}
+
+}  // namespace
