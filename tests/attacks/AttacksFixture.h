@@ -95,6 +95,11 @@ inline std::vector<std::string> WeaponRows() {
   // (the blade outlives its spin).
   for (int id : {5343, 5345, 5346, 5347, 5348, 5350, 5351, 5352}) row(id, slow);
   for (int id : {5344, 5353}) row(id, "1,,1,1,10,50,0,0,0,5000,0,0,,1,0,,");
+  // Boss 5024's ring shot, lobbed bomb, its explosion and beam.
+  row(5354, slow);
+  row(5355, "0,,1,1,10,50,6,2,0,0,0,0,,1,0,,");
+  row(5356, "1,,1,1,10,50,0,0,0,400,0,0,,1,0,,");
+  row(5357, "1,,1,1,10,50,0,0,0,1000,0,0,,1,0,,");
   // The flight rows and the volley rows name some ids alike: the first row
   // of an id is its row.
   std::set<std::string> seen;

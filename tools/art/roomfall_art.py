@@ -146,6 +146,11 @@ for w in ("5342", "5344", "5349"):
     BULLET_CLASSES[w] = "Bullet" + w
 BULLET_BOX["5344"] = ([3, 1, 0.5], [0, 0, 0])
 BULLET_BOX["5349"] = ([0.8, 1, 3], [0, 0, 1.5])
+# Boss 5024's ring shot, lobbed bomb, its explosion (a wide hit window) and
+# beam.
+for w in ("5354", "5355", "5356", "5357"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_RADIUS["5356"] = 1.75
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one

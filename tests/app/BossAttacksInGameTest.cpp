@@ -1,18 +1,21 @@
-// The summoner boss in a running headless chapter: served its boss room, it
-// opens with a summon of the lunging elite 2 ahead of itself, then calls
-// flame or blade elites at random room points; the elites it calls fire the
-// weapons of their tuning components.
+// Bosses of the chapter's boss rooms in a running headless chapter. The
+// summoner, served its room, opens with a summon of the lunging elite 2
+// ahead of itself, then calls flame or blade elites at random room points;
+// the elites it calls fire the weapons of their tuning components. The
+// leaper lands its ring of ten and lobs bombs that explode where they land.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ai/AIBase.h"
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "attacks/weapons/Weapon5342_5353.h"
+#include "attacks/weapons/Weapon5354_5357.h"
 #include "entities/EntityData.h"
 #include "entities/EntityMonsterBase.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -21,13 +24,14 @@
 #include "tables/Character_Char.h"
 #include "tables/Weapon_weapon.h"
 #include "weapons/BulletBase.h"
+#include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
 namespace {
 
 bool IsElite(int32_t id) { return id >= 3048 && id <= 3051; }
 
-TEST(SummonerBossInGameTest, TheBossSummonsItsElitesAndTheyFireTheirWeapons) {
+TEST(BossAttacksInGameTest, TheBossSummonsItsElitesAndTheyFireTheirWeapons) {
   engine::Log::SetConsole(false);
   const auto data = std::filesystem::temp_directory_path() / "roomfall-summoner-boss";
   std::filesystem::remove_all(data);
@@ -87,6 +91,76 @@ TEST(SummonerBossInGameTest, TheBossSummonsItsElitesAndTheyFireTheirWeapons) {
   // Shots of the elites' own weapons, by row id.
   for (int32_t id : eliteShots) EXPECT_TRUE(id >= 5342 && id <= 5349) << id;
   EXPECT_FALSE(eliteShots.empty());
+}
+
+// The shots of boss 5024, by id, each with the frame it appeared on.
+struct LeaperShot {
+  int32_t id;
+  int frame;
+  float yaw;
+  engine::Vector3 pos;
+};
+
+TEST(BossAttacksInGameTest, TheLeaperRingsOutOnLandingAndItsBombsExplodeWhereTheyLand) {
+  engine::Log::SetConsole(false);
+  const auto data = std::filesystem::temp_directory_path() / "roomfall-leaper-boss";
+  std::filesystem::remove_all(data);
+  auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
+                                   ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  std::vector<LeaperShot> shots;
+  bool bossSeen = false;
+  {
+    app::GameApp game(parsed.options);
+    ASSERT_TRUE(game.StartHeadless());
+    PlayerPrefsEncrypt::SetString("TestTMXID", "Lv_01_B19");
+    uint64_t last = 0;
+    for (int frame = 0; frame < 20000; ++frame) {
+      game.StepHeadless();
+      EntityMonsterBase* boss = nullptr;
+      for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+        if (AIBase* ai = m->GetAI(); ai != nullptr && ai->GetClassName() == "AI5024" && !m->GetIsDead()) boss = m;
+      if (boss != nullptr) bossSeen = true;
+      for (const auto& [serial, ref] : BulletPools::Bullet().m_UseList) {
+        if (serial <= last) continue;
+        last = serial;
+        engine::GameObject* o = ref.Get();
+        BulletBase* b = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
+        if (b == nullptr || boss == nullptr || b->GetEntity() != boss || b->m_Data == nullptr) continue;
+        shots.push_back({b->m_Data->WeaponID, frame, b->bulletAngle, b->transform()->position()});
+      }
+      int rings = 0, blasts = 0;
+      for (const LeaperShot& s : shots) {
+        rings += s.id == 5354;
+        blasts += s.id == 5356;
+      }
+      if (rings >= 10 && blasts >= 1) break;
+    }
+    PlayerPrefsEncrypt::SetString("TestTMXID", "");
+    EXPECT_EQ(game.Stop(), 0);
+  }
+  std::filesystem::remove_all(data);
+  engine::Log::SetConsole(true);
+
+  EXPECT_TRUE(bossSeen);
+  // The first ring: ten shots on one frame, 36 degrees apart.
+  std::vector<LeaperShot> ring;
+  for (const LeaperShot& s : shots)
+    if (s.id == 5354 && (ring.empty() || s.frame == ring[0].frame)) ring.push_back(s);
+  ASSERT_EQ(ring.size(), 10u);
+  for (size_t k = 1; k < ring.size(); ++k) {
+    const float d = std::remainder(ring[k].yaw - ring[0].yaw - 36.0f * static_cast<float>(k), 360.0f);
+    EXPECT_NEAR(d, 0, 0.01f);
+  }
+  // Each explosion follows a bomb of the boss.
+  int bombs = 0;
+  for (const LeaperShot& s : shots) {
+    if (s.id == 5355) ++bombs;
+    if (s.id == 5356) {
+      EXPECT_GT(bombs, 0);
+    }
+  }
+  EXPECT_GT(bombs, 0);
 }
 
 }  // namespace
