@@ -100,6 +100,9 @@ inline std::vector<std::string> WeaponRows() {
   row(5355, "0,,1,1,10,50,6,2,0,0,0,0,,1,0,,");
   row(5356, "1,,1,1,10,50,0,0,0,400,0,0,,1,0,,");
   row(5357, "1,,1,1,10,50,0,0,0,1000,0,0,,1,0,,");
+  // Boss 5025's rocks (slow lobs that stay up until they fall), gears and fans.
+  for (int id : {5383, 5384}) row(id, "1,,1,1,10,50,1,2,0,9000,0,0,,1,0,,");
+  for (int id : {5385, 5386, 5387, 5388}) row(id, slow);
   // The flight rows and the volley rows name some ids alike: the first row
   // of an id is its row.
   std::set<std::string> seen;

@@ -151,6 +151,13 @@ BULLET_BOX["5349"] = ([0.8, 1, 3], [0, 0, 1.5])
 for w in ("5354", "5355", "5356", "5357"):
     BULLET_CLASSES[w] = "Bullet" + w
 BULLET_RADIUS["5356"] = 1.75
+# Boss 5025's falling rocks (the second kind rolls back to the boss) and its
+# gears of two colours, which fly as one class.
+for w in ("5383", "5384", "5385"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_CLASSES["5386"] = "Bullet5385"
+BULLET_RADIUS["5383"] = 0.5
+BULLET_RADIUS["5384"] = 0.5
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one
