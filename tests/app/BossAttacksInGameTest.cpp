@@ -3,6 +3,7 @@
 // ahead of itself, then calls flame or blade elites at random room points;
 // the elites it calls fire the weapons of their tuning components. The
 // leaper lands its ring of ten and lobs bombs that explode where they land.
+// The rock thrower's rocks come down by the hero and roll.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "ai/AIBase.h"
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "attacks/bullets/Bullet5383_5385.h"
 #include "attacks/weapons/Weapon5342_5353.h"
 #include "attacks/weapons/Weapon5354_5357.h"
 #include "entities/EntityData.h"
@@ -161,6 +163,60 @@ TEST(BossAttacksInGameTest, TheLeaperRingsOutOnLandingAndItsBombsExplodeWhereThe
     }
   }
   EXPECT_GT(bombs, 0);
+}
+
+TEST(BossAttacksInGameTest, TheRockThrowersRocksComeDownByTheHeroAndRoll) {
+  engine::Log::SetConsole(false);
+  const auto data = std::filesystem::temp_directory_path() / "roomfall-rock-boss";
+  std::filesystem::remove_all(data);
+  auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
+                                   ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  bool bossSeen = false;
+  int rocks = 0, rolling = 0;
+  std::set<const void*> seenRolling;
+  {
+    app::GameApp game(parsed.options);
+    ASSERT_TRUE(game.StartHeadless());
+    PlayerPrefsEncrypt::SetString("TestTMXID", "Lv_01_B20");
+    uint64_t last = 0;
+    std::vector<engine::Ref<BulletBase>> watched;
+    for (int frame = 0; frame < 20000 && rolling < 3; ++frame) {
+      game.StepHeadless();
+      EntityMonsterBase* boss = nullptr;
+      for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+        if (AIBase* ai = m->GetAI(); ai != nullptr && ai->GetClassName() == "AI5025" && !m->GetIsDead()) boss = m;
+      if (boss != nullptr) bossSeen = true;
+      for (const auto& [serial, ref] : BulletPools::Bullet().m_UseList) {
+        if (serial <= last) continue;
+        last = serial;
+        engine::GameObject* o = ref.Get();
+        BulletBase* b = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
+        if (b == nullptr || boss == nullptr || b->GetEntity() != boss) continue;
+        if (dynamic_cast<GameAI::AIBullets::Bullet5383*>(b) != nullptr) {
+          ++rocks;
+          watched.push_back(b);
+        }
+      }
+      for (const engine::Ref<BulletBase>& r : watched) {
+        auto* rock = dynamic_cast<GameAI::AIBullets::Bullet5383*>(r.Get());
+        if (rock != nullptr && rock->GetInit() && rock->startHorizontalMove && seenRolling.insert(rock).second) {
+          ++rolling;
+          // Rolling on the ground, hurting.
+          EXPECT_NEAR(rock->transform()->position().y, 0, 1e-4f);
+          EXPECT_TRUE(rock->bBoxEnable);
+        }
+      }
+    }
+    PlayerPrefsEncrypt::SetString("TestTMXID", "");
+    EXPECT_EQ(game.Stop(), 0);
+  }
+  std::filesystem::remove_all(data);
+  engine::Log::SetConsole(true);
+  EXPECT_TRUE(bossSeen);
+  // A rain is ten rocks.
+  EXPECT_GE(rocks, 10);
+  EXPECT_GE(rolling, 3);
 }
 
 }  // namespace
