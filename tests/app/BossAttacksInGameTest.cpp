@@ -3,7 +3,9 @@
 // ahead of itself, then calls flame or blade elites at random room points;
 // the elites it calls fire the weapons of their tuning components. The
 // leaper lands its ring of ten and lobs bombs that explode where they land.
-// The rock thrower's rocks come down by the hero and roll.
+// The rock thrower's rocks come down by the hero and roll. The egg layer's
+// field lays its ten eggs 0.1 s apart and, 3 s after the last, hatches the
+// eggs still standing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,8 +15,10 @@
 #include <vector>
 
 #include "ai/AIBase.h"
+#include "ai/AIProperties.h"
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "attacks/bullets/Bullet5378.h"
 #include "attacks/bullets/Bullet5383_5385.h"
 #include "attacks/weapons/Weapon5342_5353.h"
 #include "attacks/weapons/Weapon5354_5357.h"
@@ -217,6 +221,64 @@ TEST(BossAttacksInGameTest, TheRockThrowersRocksComeDownByTheHeroAndRoll) {
   // A rain is ten rocks.
   EXPECT_GE(rocks, 10);
   EXPECT_GE(rolling, 3);
+}
+
+TEST(BossAttacksInGameTest, TheEggFieldLaysTenEggsAndHatchesThoseLeft) {
+  engine::Log::SetConsole(false);
+  const auto data = std::filesystem::temp_directory_path() / "roomfall-egg-boss";
+  std::filesystem::remove_all(data);
+  auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
+                                   ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  std::vector<int> laidAt;
+  int hatchedAt = -1, firedAt = -1;
+  size_t standingBefore = 0;
+  {
+    app::GameApp game(parsed.options);
+    ASSERT_TRUE(game.StartHeadless());
+    PlayerPrefsEncrypt::SetString("TestTMXID", "Lv_01_B18");
+    engine::Ref<BulletBase> field;
+    std::set<const void*> eggsSeen;
+    int bossFrames = 0;
+    for (int frame = 0; frame < 20000; ++frame) {
+      game.StepHeadless();
+      EntityMonsterBase* boss = nullptr;
+      for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+        if (AIBase* ai = m->GetAI(); ai != nullptr && ai->GetClassName() == "AI5023" && !m->GetIsDead()) boss = m;
+      if (boss == nullptr) continue;
+      // Past the room's opening moments, when the battle clock may stand.
+      if (++bossFrames < 120) continue;
+      if (firedAt < 0) {
+        // The boss's egg skill, as its weapon's default volley fires it.
+        field = BulletPools::Bullet().CreateBullet(boss, 5378, boss->position(), 0);
+        ASSERT_NE(dynamic_cast<GameAI::AIBullets::Bullet5378*>(field.Get()), nullptr);
+        firedAt = frame;
+      }
+      auto* f = dynamic_cast<GameAI::AIBullets::Bullet5378*>(field.Get());
+      for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+        if (m->m_Data != nullptr && m->m_Data->CharID == 4001 && !m->GetIsDead() && eggsSeen.insert(m).second)
+          laidAt.push_back(frame - firedAt);
+      if (f != nullptr && f->GetInit() && !f->eggs.empty()) standingBefore = f->eggs.size();
+      if (f != nullptr && hatchedAt < 0 && standingBefore > 0 && f->eggs.empty()) hatchedAt = frame - firedAt;
+      if (hatchedAt >= 0 && frame - firedAt >= hatchedAt + 30) {
+        int alive = 0;
+        for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
+          alive += m->m_Data != nullptr && m->m_Data->CharID == 4001 && !m->GetIsDead();
+        EXPECT_EQ(alive, 0) << "every egg left hatches";
+        break;
+      }
+    }
+    PlayerPrefsEncrypt::SetString("TestTMXID", "");
+    EXPECT_EQ(game.Stop(), 0);
+  }
+  std::filesystem::remove_all(data);
+  engine::Log::SetConsole(true);
+  ASSERT_GE(firedAt, 0) << "the egg layer stood";
+  ASSERT_EQ(laidAt.size(), 10u);
+  for (size_t k = 1; k < laidAt.size(); ++k) EXPECT_NEAR(laidAt[k] - laidAt[k - 1], 6, 1);
+  // The last egg at 0.9 s, then 0.1 s and the 3 s wait.
+  EXPECT_NEAR(hatchedAt, 240, 3);
+  EXPECT_GT(standingBefore, 0u);
 }
 
 }  // namespace

@@ -158,6 +158,10 @@ for w in ("5383", "5384", "5385"):
 BULLET_CLASSES["5386"] = "Bullet5385"
 BULLET_RADIUS["5383"] = 0.5
 BULLET_RADIUS["5384"] = 0.5
+# Boss 5023's egg field: it stands where it was fired while it lays the eggs
+# and hurts nobody itself.
+BULLET_CLASSES["5378"] = "Bullet5378"
+BULLET_RADIUS["5378"] = 0.05
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one
