@@ -103,6 +103,8 @@ inline std::vector<std::string> WeaponRows() {
   // Boss 5025's rocks (slow lobs that stay up until they fall), gears and fans.
   for (int id : {5383, 5384}) row(id, "1,,1,1,10,50,1,2,0,9000,0,0,,1,0,,");
   for (int id : {5385, 5386, 5387, 5388}) row(id, slow);
+  // Boss 5023's egg field stands while it lays and hatches its eggs.
+  row(5378, "1,,1,1,0,50,0,0,0,6000,0,0,,1,0,,");
   // The flight rows and the volley rows name some ids alike: the first row
   // of an id is its row.
   std::set<std::string> seen;
@@ -139,7 +141,9 @@ inline void ServeTables() {
                             "3006,11,Monster_Plain,100000,1,180,1006,720,1;1;1;1;1;1;1;1;1;1;1;1",
                             "3007,11,Monster_Plain,100000,1,180,1007,720,1;1;1;1;1;1;1;1;1;1;1;1",
                             "3011,11,Monster_Plain,100000,1,180,1011,720,1;1;1;1;1;1;1;1;1;1;1;1",
-                            "3016,11,Monster_Plain,100000,1,180,1016,720,1;1;1;1;1;1;1;1;1;1;1;1"})},
+                            "3016,11,Monster_Plain,100000,1,180,1016,720,1;1;1;1;1;1;1;1;1;1;1;1",
+                            // Boss 5023's egg.
+                            "4001,11,Monster_Plain,100,1,0,0,720,1;1;1;1;1;1;1;1;1;1;1;1"})},
       {file("Config_config"), battletest::FullCsv("Config_config", "ID,Notes,Value",
                                                   {"30,eject,0.2", "40,rebound hit,0.8", "41,rebound speed,0.6"})},
       {file("Curve_curve"),
