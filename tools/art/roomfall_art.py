@@ -157,6 +157,29 @@ BULLET_CLASSES["5341"] = "Bullet5341"
 # Boss 5008's grid shot lays the warned grid; its strikes hurt in a short window.
 BULLET_CLASSES["5333"] = "Bullet5333"
 BULLET_CLASSES["5338"] = "Bullet5338"
+# The summoner's elites: the delayed strike under the fan warning, the
+# spinning blade (its hurt box is a bar through it) and the sweeping flame
+# that rides on its shooter's fire node.
+for w in ("5342", "5344", "5349"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_BOX["5344"] = ([3, 1, 0.5], [0, 0, 0])
+BULLET_BOX["5349"] = ([0.8, 1, 3], [0, 0, 1.5])
+# Boss 5024's ring shot, lobbed bomb, its explosion (a wide hit window) and
+# beam.
+for w in ("5354", "5355", "5356", "5357"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_RADIUS["5356"] = 1.75
+# Boss 5025's falling rocks (the second kind rolls back to the boss) and its
+# gears of two colours, which fly as one class.
+for w in ("5383", "5384", "5385"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_CLASSES["5386"] = "Bullet5385"
+BULLET_RADIUS["5383"] = 0.5
+BULLET_RADIUS["5384"] = 0.5
+# Boss 5023's egg field: it stands where it was fired while it lays the eggs
+# and hurts nobody itself.
+BULLET_CLASSES["5378"] = "Bullet5378"
+BULLET_RADIUS["5378"] = 0.05
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one
@@ -395,7 +418,9 @@ ENTITY_CLASSES.update({i: "EntityBoss" + i for i in ("5004", "5008", "5014", "50
 # The characters whose AI reads its numbers from a tuning component of its own
 # class ("AIProperty<id>"); their templates carry it with its own numbers.
 TUNED = {"3064", "3065", "3066", "5008", "5009", "5011", "5014", "5016", "5020", "5021", "5023", "5024", "5025",
-         "5026"}
+         "5026", "3048", "3049", "3050", "3051"}
+# Characters that share another's tuning component.
+TUNED_AS = {"3051": "3050"}
 # Hero characters that fight beside the hero rather than as it.
 PARTNERS = {"1002"}
 
@@ -630,7 +655,7 @@ def entity_nodes(out, chars):
                                "fields": {"radius": radius, "height": max(1.0, 2 * radius), "center": [0, 0.5, 0]}},
                               {"type": "Rigidbody", "fields": {"isKinematic": row["TypeID"] != HERO_TYPE}}]}
         if row["CharID"] in TUNED:
-            doc["components"].append({"type": "AIProperty" + row["CharID"]})
+            doc["components"].append({"type": "AIProperty" + TUNED_AS.get(row["CharID"], row["CharID"])})
         out.put(path + ".json", dumps(doc))
 
 
