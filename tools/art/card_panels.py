@@ -31,7 +31,7 @@ def card_info():
                 label("Text_Info", (400, 80), (0, -20), 22, TEXT),
                 node("left", (2, 2), (-210, 0)), node("right", (2, 2), (210, 0)),
                 node("arrowparent", (30, 16), (0, -83), [image([0.1, 0.11, 0.15, 0.96])])])
-    return node("mInfoCtrl", (0, 0), (0, 0), [{"type": "LegacyAnimation"}, {"type": "CardInfoCtrl"}],
+    return node("mInfoCtrl", (0, 0), (0, 0), [{"type": "Animation"}, {"type": "CardInfoCtrl"}],
                 [node("child", (0, 0), (0, 0), children=[box], active=False)])
 
 
