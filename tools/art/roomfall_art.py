@@ -126,6 +126,8 @@ BULLET_CLASSES["5536"] = "Bullet5535"
 BULLET_FIELDS["5536"] = {"isBig": True}
 BULLET_CLASSES["5538"] = "Bullet5538"
 BULLET_RADIUS["5534"] = 0.6
+# The falling fire ball, the magma and the poison area cover the ground they land on.
+BULLET_RADIUS.update({"5473": 1.0, "5475": 1.2, "5477": 1.2})
 # Boss 5014's circling stream ends with its shooter; the wall-bursting shot
 # of the volley weapons splits into a fan where it meets a wall.
 BULLET_CLASSES["1301"] = "Bullet1301"
@@ -337,6 +339,8 @@ EFFECT_ICON_FAMILY.update({"184": "attack", "185": "attack", "186": "critical", 
 # The attribute effects: per level, standing still, the bow, the hide and the shared attack.
 EFFECT_ICON_FAMILY.update({"188": "attack", "189": "speed", "190": "attack", "191": "health", "192": "attack",
                            "193": "speed"})
+# Fire balls, the low-health rally, the room-entry rush, the walking volley and the room ward.
+EFFECT_ICON_FAMILY.update({"200": "critical", "201": "health", "202": "attack", "203": "move", "204": "health"})
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).

@@ -1,0 +1,88 @@
+// Strikes added to the owner's own fire: volleys while it walks, a debuff
+// on every live entity each second, a buff of its own on a timer, and buffs
+// laid when it attacks a slowed, stunned or frail target or strikes one that
+// is still mostly whole.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/clocks/SequencePool.h"
+#include "skills/effects/SkillAloneBase.h"
+#include "skills/effects/SkillAloneFrailty.h"
+
+class EntityBase;
+
+// Every `delaytime` seconds of walking, three bullets 1001 at the aim yaw and
+// 45 degrees either side; standing keeps the remainder for the next walk.
+class SkillAlone1037 : public SkillAloneBase {
+ public:
+  static constexpr int32_t kBullet = 1001;
+  ~SkillAlone1037() override;
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+  float delaytime = 0;
+  float time = 0;
+  int32_t index = 0;
+
+ private:
+  bool hooked_ = false;
+  void OnUpdate(float dt);
+};
+
+// Every second, the debuff on every entity of the live list.
+class SkillAlone1079 : public SkillAloneBase {
+ public:
+  ~SkillAlone1079() override;
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+  int32_t debuffid = 0;
+
+ private:
+  Zek::Util::SequencePool seq_;
+};
+
+// Every `time` seconds, the buff on the owner.
+class SkillAlone1082 : public SkillAloneBase {
+ public:
+  ~SkillAlone1082() override;
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+  float time = 0;
+  int32_t buffid = 0;
+  Zek::Util::SequencePool mSeqPool;
+};
+
+// An attack on a slowed, stunned or frail target lays buff 2062 on it.
+class SkillAlone1094 : public SkillAloneFrailty {
+ public:
+  static constexpr int32_t kBuff = 2062;
+  void InFrailty() override;
+};
+
+// An attack on a target slower than its row lays buff 2074 on it.
+class SkillAlone1098 : public SkillAloneBase {
+ public:
+  static constexpr int32_t kBuff = 2074;
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+
+ private:
+  void OnAttack();
+};
+
+// Striking a target above 0.75 of its HP gives the owner buff 2078.
+class SkillAlone1102 : public SkillAloneBase {
+ public:
+  static constexpr int32_t kBuff = 2078;
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+  float index = 0;
+
+ private:
+  void OnHitTarget();
+};
