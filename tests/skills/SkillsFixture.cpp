@@ -239,7 +239,7 @@ std::string BuffRows() {
       "2071,room opener,0,0,0,0,,,,,,,5000,0\n"
       "2029,room quickened,0,0,0,0,,,,,,,5000,0\n"
       "2074,slowed twice,0,0,0,0,,,,,,,2000,0\n"
-      "2080,walking stack,0,2,0,0,,,,,,,600000,0\n"
+      "2080,walking stack,0,0,0,0,,,,,,,600000,0\n"
       "2174,ice ring,0,0,0,0,,,Check + 5000/0,,,,0,0\n"
       "2190,ice ring for one room,0,0,0,0,,,Check + 6000/0,,,,600000,0\n";
   // One first effect per hit type, ids 200 on.
