@@ -1,0 +1,159 @@
+// Timed and attack-triggered strikes on live entities with their table rows:
+// the debuff laid on every live entity each second, the owner's buff on a
+// timer (with its faults reported and no timer made), and the buffs laid
+// when the owner attacks a slowed, stunned or frail target or strikes one
+// still above three quarters of its HP.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SkillsFixture.h"
+#include "battle/GameLogic.h"
+#include "entities/EntityAttributeBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityManager.h"
+#include "skills/BuffCtrl.h"
+#include "skills/buffs/BuffAloneBase.h"
+
+namespace skilltest {
+namespace {
+
+class StrikeEffectsTest : public SkillsTest {
+ protected:
+  void SetUp() override {
+    SkillsTest::SetUp();
+    release->Mode();
+    hero = Make(1001, 100);
+    monster = Make(3002);
+    for (EntityBase* e : {hero, monster}) {
+      e->m_EntityData->ExcuteAttributes("HPMax", 1000);
+      e->m_EntityData->Reborn();
+      release->Entity().Add(e);
+    }
+  }
+  void Fresh() {
+    TearDown();
+    SetUp();
+  }
+  // Keyed or stacked.
+  static bool Has(EntityBase* e, int32_t buff) {
+    BuffCtrl* b = Buffs(e);
+    if (b == nullptr) return false;
+    if (b->CheckBuffByID(buff)) return true;
+    for (const auto& one : b->OverBuffs())
+      if (one != nullptr && one->BuffID() == buff) return true;
+    return false;
+  }
+  static void Clear(EntityBase* e, int32_t buff) { Remove(e, buff); }
+
+  EntityBase* hero = nullptr;
+  EntityBase* monster = nullptr;
+};
+
+TEST_F(StrikeEffectsTest, EveryLiveEntityIsDebuffedEachSecond) {
+  EntityBase* far = Make(3002);
+  far->m_EntityData->ExcuteAttributes("HPMax", 1000);
+  far->m_EntityData->Reborn();
+  far->SetPosition({80, 0, 80});
+  release->Entity().Add(far);
+  hero->AddSkill(1101079);  // debuff 2048
+  StepSeconds(0.9f);
+  EXPECT_FALSE(Has(monster, 2048));
+  StepSeconds(0.2f);
+  for (EntityBase* e : {monster, far, hero}) EXPECT_TRUE(Has(e, 2048));
+  hero->RemoveSkill(1101079);
+  for (EntityBase* e : {monster, far, hero}) Clear(e, 2048);
+  StepSeconds(1.1f);
+  EXPECT_FALSE(Has(monster, 2048));
+}
+
+TEST_F(StrikeEffectsTest, TheTimedBuffComesEveryIntervalUntilUninstall) {
+  hero->AddSkill(1101082);  // every 2 s, buff 2057
+  const float start = Now();
+  for (int tick = 1; tick <= 3; ++tick) {
+    SCOPED_TRACE(tick);
+    StepSeconds(start + 2.0f * tick - 0.1f - Now());
+    EXPECT_FALSE(Has(hero, 2057));
+    StepSeconds(start + 2.0f * tick + 0.1f - Now());
+    EXPECT_TRUE(Has(hero, 2057));
+    Clear(hero, 2057);
+  }
+  hero->RemoveSkill(1101082);
+  StepSeconds(2.5f);
+  EXPECT_FALSE(Has(hero, 2057));
+}
+
+TEST_F(StrikeEffectsTest, TheTimedBuffReportsItsFaultsAndMakesNoTimer) {
+  struct Case {
+    int32_t skill;
+    const char* report;
+  };
+  for (const Case& c : {Case{1111082, "SkillID:1111082 args.length:1 != 2"},
+                        Case{1121082, "SkillID:1121082 args[0] is not a float type."},
+                        Case{1131082, "SkillID:1131082 args[1] is not a int type."}}) {
+    SCOPED_TRACE(c.report);
+    Fresh();
+    hero->AddSkill(c.skill);
+    EXPECT_EQ(Reports(c.report), 1);
+    StepSeconds(2.5f);
+    EXPECT_FALSE(Has(hero, 2057));
+  }
+}
+
+TEST_F(StrikeEffectsTest, AttacksOnWeakenedTargetsLayTheirBuffs) {
+  struct Case {
+    const char* what;
+    int32_t skill;
+    std::function<void(EntityBase* target)> weaken;
+    int32_t buff;
+    bool onTarget;
+    bool laid;
+  };
+  auto slow = [](EntityBase* t) { t->m_EntityData->ExcuteAttributes("MoveSpeed", -50); };
+  auto frail = [](EntityBase* t) { t->m_EntityData->Frailty = true; };
+  auto none = [](EntityBase*) {};
+  const std::vector<Case> cases = {
+      {"frail rider: a slowed target", 1101094, slow, 2062, true, true},
+      {"frail rider: a frail target", 1101094, frail, 2062, true, true},
+      {"frail rider: a whole target", 1101094, none, 2062, true, false},
+      {"slow rider: a slowed target", 1101098, slow, 2074, true, true},
+      {"slow rider: a frail target at full speed", 1101098, frail, 2074, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    hero->AddSkill(c.skill);
+    hero->SetHatredTarget(monster);
+    c.weaken(monster);
+    hero->Event_OnAttack.Invoke();
+    EXPECT_EQ(Has(monster, c.buff), c.laid);
+    EXPECT_FALSE(Has(hero, c.buff));
+  }
+  // Without a target nothing happens.
+  Fresh();
+  hero->AddSkill(1101098);
+  hero->Event_OnAttack.Invoke();
+  EXPECT_FALSE(Has(monster, 2074));
+}
+
+TEST_F(StrikeEffectsTest, StrikingAMostlyWholeTargetBoostsTheOwner) {
+  hero->AddSkill(1101102);
+  hero->SetHatredTarget(monster);
+  struct Step {
+    int64_t permille;
+    bool boosted;
+  };
+  const int64_t max = monster->m_EntityData->MaxHP;
+  for (const Step& s : {Step{750, false}, Step{760, true}, Step{1000, true}, Step{300, false}}) {
+    SCOPED_TRACE(s.permille);
+    Clear(hero, 2078);
+    monster->m_EntityData->CurrentHP = max * s.permille / 1000;
+    hero->Event_Hit_Target.Invoke();
+    EXPECT_EQ(Has(hero, 2078), s.boosted);
+  }
+}
+
+}  // namespace
+}  // namespace skilltest
