@@ -156,4 +156,23 @@ TEST_F(FireBallsAndReactionsInGameTest, WalkingFiresVolleysAndStandingKeepsTheRe
   EXPECT_EQ(Problems("Skill"), 0);
 }
 
+TEST_F(FireBallsAndReactionsInGameTest, AKillDebuffsTheMonstersBesideTheCorpse) {
+  EntityHero* hero = Hero();
+  std::vector<EntityMonsterBase*> monsters = Monsters();
+  if (monsters.size() < 2) {
+    ASSERT_TRUE(StepUntil([this] { return Monsters().size() >= 2; }));
+    monsters = Monsters();
+  }
+  EntityMonsterBase* dead = monsters[0];
+  EntityMonsterBase* beside = monsters[1];
+  beside->SetPosition(dead->position() + engine::Vector3{1, 0, 0});
+  Step(1);
+  hero->AddSkill(1101064);  // range 3, debuff 2048
+  hero->OnMonsterDeadAction.Invoke(dead);
+  EXPECT_TRUE(beside->getBuffType(2048));
+  EXPECT_FALSE(dead->getBuffType(2048));
+  EXPECT_FALSE(hero->getBuffType(2048));
+  EXPECT_EQ(Problems("Skill"), 0);
+}
+
 }  // namespace
