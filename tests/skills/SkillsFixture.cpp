@@ -485,7 +485,12 @@ const std::map<std::string, std::string>& Tables() {
        "1101034,0,,0,0,0,,1034,,,0,CallID + 1801;Time + 5000;Weight + 100\n"
        "1101035,0,,0,0,0,,1035,,,0,CallID + 1801;Time + 5000;Weight + 100\n"
        "1101064,0,,0,0,0,,1064,,,0,3;2048\n"
-       "1111064,0,,0,0,0,,1064,,,0,3\n"},
+       "1111064,0,,0,0,0,,1064,,,0,3\n"
+       "1101065,0,,0,0,0,,1065,,,0,1;5;2048\n"
+       "1111065,0,,0,0,0,,1065,,,0,1;5\n"
+       "1111067,0,,0,0,0,,1067,,,0,3\n"
+       "1101070,0,,0,0,0,,1070,,,0,5473;30;1.5\n"
+       "1111070,0,,0,0,0,,1070,,,0,5473;x;1.5\n"},
       {"Skill_alone",
        "SkillID,Notes,Attributes,DeBuffs,CreateEffectID,Args,ArgsNote\n"
        "9801,plain,Attack + 20;MoveSpeed + 30,,5002,,\n"
@@ -535,6 +540,9 @@ const std::map<std::string, std::string>& Tables() {
        "1034,part body circling,,,0,,\n"
        "1035,part body moved,,,0,,\n"
        "1064,corpse debuff,,,0,,\n"
+       "1065,nearest debuff,,,0,,\n"
+       "1067,nearby debuff,,,0,,\n"
+       "1070,meteorite,,,0,,\n"
        "9802,count shield,,,0,,\n"
        "9803,value shield,,,0,,\n"
        "9804,frailty,,,0,,\n"

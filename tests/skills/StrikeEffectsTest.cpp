@@ -155,5 +155,50 @@ TEST_F(StrikeEffectsTest, StrikingAMostlyWholeTargetBoostsTheOwner) {
   }
 }
 
+TEST_F(StrikeEffectsTest, TheNearestEnemyInRangeIsDebuffedOnTheRepeat) {
+  hero->SetPosition({0, 0, 0});
+  monster->SetPosition({3, 0, 0});
+  hero->AddSkill(1101065);  // every 1 s, range 5, debuff 2048
+  StepSeconds(0.9f);
+  EXPECT_FALSE(Has(monster, 2048));
+  StepSeconds(0.2f);
+  EXPECT_TRUE(Has(monster, 2048));
+  hero->RemoveSkill(1101065);
+  Clear(monster, 2048);
+  StepSeconds(1.1f);
+  EXPECT_FALSE(Has(monster, 2048));
+}
+
+TEST_F(StrikeEffectsTest, AMeteoriteEntryJoinsTheOwnersAttacksAndOutlivesTheEffect) {
+  hero->AddSkill(1101070);  // bullet 5473, weight 30, ratio 1.5
+  const auto& entries = hero->m_EntityData->mAttackMeteorite.Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0]->id, 5473);
+  EXPECT_EQ(entries[0]->weight, 30);
+  EXPECT_FLOAT_EQ(entries[0]->hitratio, 1.5f);
+  hero->RemoveSkill(1101070);
+  EXPECT_EQ(hero->m_EntityData->mAttackMeteorite.Entries().size(), 1u);
+  hero->AddSkill(1111070);  // a weight that is not a number
+  EXPECT_EQ(hero->m_EntityData->mAttackMeteorite.Entries().size(), 1u);
+  EXPECT_EQ(Reports("SkillAlone1070"), 1);
+}
+
+TEST_F(StrikeEffectsTest, TooFewArgumentsAreReportedWithTheirCount) {
+  struct Case {
+    int32_t skill;
+    const char* report;
+  };
+  for (const Case& c : {Case{1111065, "SkillAlone1065 m_SkillData.Args.Length = 2"},
+                        Case{1111067, "SkillAlone1067 m_SkillData.Args.Length = 1"}}) {
+    SCOPED_TRACE(c.report);
+    Fresh();
+    monster->SetPosition({1, 0, 0});
+    hero->AddSkill(c.skill);
+    EXPECT_EQ(Reports(c.report), 1);
+    StepSeconds(1.5f);
+    EXPECT_FALSE(Has(monster, 2048));
+  }
+}
+
 }  // namespace
 }  // namespace skilltest

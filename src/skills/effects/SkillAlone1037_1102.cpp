@@ -15,7 +15,11 @@
 #include "entities/EntityManager.h"
 #include "entities/EntityParts.h"
 #include "entity_view/AttackControl.h"
+#include "framework/actions/CallData.h"
+#include "framework/clocks/TimeRepeat.h"
 #include "framework/driver/Updater.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/tween/Tween.h"
 #include "skills/SkillHelper.h"
 #include "tables/generated/Character_Char.h"
@@ -24,12 +28,16 @@
 #include "weapons/BulletPools.h"
 
 SKILLS_REGISTER_CLASS(SkillAlone1037);
+SKILLS_REGISTER_CLASS(SkillAlone1065);
+SKILLS_REGISTER_CLASS(SkillAlone1067);
+SKILLS_REGISTER_CLASS(SkillAlone1070);
 SKILLS_REGISTER_CLASS(SkillAlone1079);
 SKILLS_REGISTER_CLASS(SkillAlone1082);
 SKILLS_REGISTER_CLASS(SkillAlone1094);
 SKILLS_REGISTER_CLASS(SkillAlone1098);
 SKILLS_REGISTER_CLASS(SkillAlone1102);
 
+using Zek::Util::TimeRegister;
 using Zek::Util::Updater;
 
 namespace {
@@ -79,6 +87,101 @@ void SkillAlone1037::OnUpdate(float dt) {
     const engine::Vector3 at = m_Entity->position() + engine::Vector3{0, 1, 0};
     for (float yaw : {a - 45, a, a + 45}) BulletPools::Bullet().CreateBullet(m_Entity, kBullet, at, yaw);
   }
+}
+
+// ---- Nearest and nearby debuffs --------------------------------------------------------------------
+
+namespace {
+
+size_t ArgCount(const AttributeCtrlBase& e) { return e.m_SkillData != nullptr ? e.m_SkillData->Args.size() : 0; }
+
+bool TryFloat(const std::string* text, float& out) {
+  if (text == nullptr) return false;
+  const float v = SkillHelper::ArgFloat(*text, std::numeric_limits<float>::quiet_NaN());
+  if (std::isnan(v)) return false;
+  out = v;
+  return true;
+}
+
+bool TryInt(const std::string* text, int32_t& out) {
+  constexpr int32_t kBad = std::numeric_limits<int32_t>::min();
+  if (text == nullptr) return false;
+  const int32_t v = SkillHelper::ArgInt(*text, kBad);
+  if (v == kBad) return false;
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+SkillAlone1065::~SkillAlone1065() {
+  if (mTime != 0) TimeRegister::UnRegister(mTime);
+}
+
+void SkillAlone1065::OnInstall() {
+  if (ArgCount(*this) < 3) {
+    SkillHelper::ReportBug("SkillAlone1065",
+                           fmt::format("SkillAlone1065 m_SkillData.Args.Length = {}", ArgCount(*this)));
+    return;
+  }
+  if (!TryFloat(SkillArg(0), delaytime) || !TryFloat(SkillArg(1), range) || !TryInt(SkillArg(2), debuffid)) return;
+  if (m_Entity == nullptr || delaytime <= 0) return;
+  mTime = TimeRegister::Register(
+      "SkillAlone1065", delaytime, [this] { Strike(); }, false, 0);
+}
+
+void SkillAlone1065::OnUninstall() {
+  if (mTime != 0) TimeRegister::UnRegister(mTime);
+  mTime = 0;
+}
+
+void SkillAlone1065::Strike() {
+  EntityManager* registry = SkillHelper::Registry();
+  EntityBase* target = registry != nullptr ? registry->GetNearEntity(*m_Entity, range, false, false) : nullptr;
+  if (target == nullptr) return;
+  if (engine::GameObject* look = GameLogic::MapEffectGet(kLook)) look->transform()->SetPosition(target->position());
+  GameLogic::SendBuff(target, m_Entity, debuffid, {});
+}
+
+SkillAlone1067::~SkillAlone1067() {
+  if (hooked_) Updater::RemoveUpdate("SkillAlone1067", Updater::UpdateCallback(this, &SkillAlone1067::OnUpdate));
+}
+
+void SkillAlone1067::OnInstall() {
+  if (ArgCount(*this) < 2) {
+    SkillHelper::ReportBug("SkillAlone1067",
+                           fmt::format("SkillAlone1067 m_SkillData.Args.Length = {}", ArgCount(*this)));
+    return;
+  }
+  if (!TryFloat(SkillArg(0), range) || !TryInt(SkillArg(1), debuffid) || m_Entity == nullptr) return;
+  hooked_ = true;
+  Updater::AddUpdate("SkillAlone1067", Updater::UpdateCallback(this, &SkillAlone1067::OnUpdate));
+}
+
+void SkillAlone1067::OnUninstall() {
+  if (!hooked_) return;
+  hooked_ = false;
+  Updater::RemoveUpdate("SkillAlone1067", Updater::UpdateCallback(this, &SkillAlone1067::OnUpdate));
+}
+
+void SkillAlone1067::OnUpdate(float /*dt*/) {
+  EntityManager* registry = SkillHelper::Registry();
+  if (registry == nullptr || m_Entity == nullptr) return;
+  for (EntityBase* e : registry->GetRoundEntities(*m_Entity, range, false))
+    if (e != nullptr) GameLogic::SendBuff(e, m_Entity, debuffid, {});
+}
+
+void SkillAlone1070::OnInstall() {
+  if (m_Entity == nullptr || !m_Entity->m_EntityData) return;
+  if (!SkillHelper::ReadArg(ClassName(), SkillArg(0), 0, bulletid) ||
+      !SkillHelper::ReadArg(ClassName(), SkillArg(1), 1, createweight) ||
+      !SkillHelper::ReadArg(ClassName(), SkillArg(2), 2, hitratio))
+    return;
+  auto entry = std::make_shared<Zek::Util::AttackCallData>();
+  entry->id = bulletid;
+  entry->weight = createweight;
+  entry->hitratio = hitratio;
+  m_Entity->m_EntityData->AddAttackMeteorite(std::move(entry));
 }
 
 // ---- Timed ---------------------------------------------------------------------------------------------

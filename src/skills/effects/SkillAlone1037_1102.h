@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "framework/clocks/SequencePool.h"
 #include "skills/effects/SkillAloneBase.h"
@@ -28,6 +29,50 @@ class SkillAlone1037 : public SkillAloneBase {
  private:
   bool hooked_ = false;
   void OnUpdate(float dt);
+};
+
+// Every `delaytime` seconds the nearest enemy within `range` gets the
+// debuff and a look at its feet.
+class SkillAlone1065 : public SkillAloneBase {
+ public:
+  static constexpr const char* kLook = "Game/SkillPrefab/SkillAlone1065_Effect";
+  ~SkillAlone1065() override;
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+  float delaytime = 0;
+  float range = 0;
+  int32_t debuffid = 0;
+
+ private:
+  int32_t mTime = 0;  // the repeat's index, 0 when none
+  void Strike();
+};
+
+// Every frame, every entity within `range` of the owner gets the debuff.
+class SkillAlone1067 : public SkillAloneBase {
+ public:
+  ~SkillAlone1067() override;
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+  float range = 0;
+  int32_t debuffid = 0;
+
+ private:
+  bool hooked_ = false;
+  void OnUpdate(float dt);
+};
+
+// Adds a weighted meteorite to the owner's attacks; the entry outlives the
+// effect.
+class SkillAlone1070 : public SkillAloneBase {
+ public:
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  int32_t bulletid = 0;
+  int32_t createweight = 0;
+  float hitratio = 0;
 };
 
 // Every second, the debuff on every entity of the live list.
