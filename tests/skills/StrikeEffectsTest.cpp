@@ -5,6 +5,8 @@
 // still above three quarters of its HP.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,8 +16,11 @@
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
+#include "platform/core/Transform.h"
 #include "skills/BuffCtrl.h"
 #include "skills/buffs/BuffAloneBase.h"
+#include "tables/generated/Weapon_weapon.h"
+#include "weapons/BulletBase.h"
 
 namespace skilltest {
 namespace {
@@ -198,6 +203,61 @@ TEST_F(StrikeEffectsTest, TooFewArgumentsAreReportedWithTheirCount) {
     StepSeconds(1.5f);
     EXPECT_FALSE(Has(monster, 2048));
   }
+}
+
+TEST_F(StrikeEffectsTest, ExtraBulletsComeWithAttacksLightHitsAndTheTimer) {
+  auto live = [](int32_t weapon) {
+    std::vector<BulletBase*> out;
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+      if (b->gameObject()->activeInHierarchy() && b->m_Data != nullptr && b->m_Data->WeaponID == weapon)
+        out.push_back(b);
+    return out;
+  };
+  hero->SetPosition({0, 0, 0});
+  hero->transform()->SetEulerAngles({0, 0, 0});
+  monster->SetPosition({0, 0, 6});
+
+  // Two side shots, one unit either side of the owner's facing.
+  hero->AddSkill(1101046);
+  hero->Event_OnAttack.Invoke();
+  std::vector<float> xs;
+  for (BulletBase* b : live(3014)) xs.push_back(b->transform()->position().x);
+  std::sort(xs.begin(), xs.end());
+  ASSERT_EQ(xs.size(), 2u);
+  EXPECT_NEAR(xs[0], -1, 1e-3);
+  EXPECT_NEAR(xs[1], 1, 1e-3);
+  hero->RemoveSkill(1101046);
+
+  // The aimed shot (chance 1) needs a target.
+  hero->AddSkill(1101086);
+  hero->Event_OnAttack.Invoke();
+  EXPECT_TRUE(live(1119).empty());
+  hero->SetHatredTarget(monster);
+  hero->Event_OnAttack.Invoke();
+  ASSERT_EQ(live(1119).size(), 1u);
+  EXPECT_NEAR(live(1119)[0]->bulletAngle, 0, 1e-3);
+  hero->RemoveSkill(1101086);
+
+  // A light hit: the bolt falls on the one struck and the counter holds
+  // while the effect does.
+  hero->AddSkill(1101072);
+  EXPECT_TRUE(hero->m_EntityData->GetLight45());
+  hero->OnLight45.Invoke(monster);
+  ASSERT_EQ(live(3013).size(), 1u);
+  EXPECT_EQ(live(3013)[0]->mBulletTransmit.GetAttack(), 50);  // 0.5 x 100
+  hero->RemoveSkill(1101072);
+  EXPECT_FALSE(hero->m_EntityData->GetLight45());
+
+  // The timer: one bullet two up each second, at half the attack.
+  hero->AddSkill(1101071);
+  StepSeconds(0.9f);
+  EXPECT_TRUE(live(3012).empty());
+  StepSeconds(0.2f);
+  const std::vector<BulletBase*> timed = live(3012);
+  ASSERT_EQ(timed.size(), 1u);
+  EXPECT_NEAR(timed[0]->transform()->position().y, 2, 1e-3);
+  EXPECT_EQ(timed[0]->mBulletTransmit.GetAttack(), 50);
+  hero->RemoveSkill(1101071);
 }
 
 }  // namespace

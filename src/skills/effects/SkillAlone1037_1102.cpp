@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/GameLogic.h"
+#include "entities/BodyMaskBase.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -18,20 +19,27 @@
 #include "framework/actions/CallData.h"
 #include "framework/clocks/TimeRepeat.h"
 #include "framework/driver/Updater.h"
+#include "framework/util/MathZek.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tween.h"
 #include "skills/SkillHelper.h"
 #include "tables/generated/Character_Char.h"
 #include "tables/generated/Skill_skill.h"
+#include "weapons/BulletBase.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
+#include "weapons/BulletTransmit.h"
 
 SKILLS_REGISTER_CLASS(SkillAlone1037);
 SKILLS_REGISTER_CLASS(SkillAlone1065);
 SKILLS_REGISTER_CLASS(SkillAlone1067);
 SKILLS_REGISTER_CLASS(SkillAlone1070);
 SKILLS_REGISTER_CLASS(SkillAlone1079);
+SKILLS_REGISTER_CLASS(SkillAlone1071);
+SKILLS_REGISTER_CLASS(SkillAlone1072);
+SKILLS_REGISTER_CLASS(SkillAlone1046);
+SKILLS_REGISTER_CLASS(SkillAlone1086);
 SKILLS_REGISTER_CLASS(SkillAlone1082);
 SKILLS_REGISTER_CLASS(SkillAlone1094);
 SKILLS_REGISTER_CLASS(SkillAlone1098);
@@ -182,6 +190,105 @@ void SkillAlone1070::OnInstall() {
   entry->weight = createweight;
   entry->hitratio = hitratio;
   m_Entity->m_EntityData->AddAttackMeteorite(std::move(entry));
+}
+
+// ---- Extra bullets ----------------------------------------------------------------------------------
+
+namespace {
+
+int64_t CeilAttack(EntityBase* owner, float ratio) {
+  return owner != nullptr && owner->m_EntityData
+             ? Zek::Util::MathZek::CeilToInt(ratio * static_cast<float>(owner->m_EntityData->GetAttackBase()))
+             : 0;
+}
+
+// A plain shot of the owner: its attack and nothing else of the owner's.
+void PlainShot(EntityBase* owner, BulletBase* bullet, int32_t id) {
+  if (bullet == nullptr) return;
+  bullet->SetBulletAttribute(BulletTransmit(owner, id, true));
+}
+
+}  // namespace
+
+SkillAlone1071::~SkillAlone1071() { seq_.Clear(); }
+
+void SkillAlone1071::OnInstall() {
+  if (!SkillHelper::ReadArg(ClassName(), SkillArg(0), 0, delaytime) ||
+      !SkillHelper::ReadArg(ClassName(), SkillArg(1), 1, hitratio) || delaytime <= 0)
+    return;
+  Repeating(seq_, delaytime, [this] {
+    if (m_Entity == nullptr) return;
+    const float a = GameLogic::Random(0.0f, 360.0f);
+    const float r = GameLogic::Random(0.0f, 360.0f);
+    const float rad = a * 3.14159265f / 180.0f;
+    const engine::Vector3 at = m_Entity->position() + engine::Vector3{2 * std::sin(rad), 2, 2 * std::cos(rad)};
+    if (BulletBase* b = BulletPools::Bullet().CreateBullet(m_Entity, kBullet, at, r))
+      b->mBulletTransmit.SetAttack(CeilAttack(m_Entity, hitratio));
+  });
+}
+
+void SkillAlone1071::OnUninstall() { seq_.Clear(); }
+
+void SkillAlone1072::OnInstall() {
+  if (m_Entity == nullptr || !m_Entity->m_EntityData || !SkillHelper::ReadArg(ClassName(), SkillArg(0), 0, hitratio))
+    return;
+  hooked_ = true;
+  m_Entity->m_EntityData->Modify_Light45(1);
+  m_Entity->OnLight45.Add({this, &SkillAlone1072::OnLight45});
+}
+
+void SkillAlone1072::OnUninstall() {
+  if (!hooked_) return;
+  hooked_ = false;
+  if (m_Entity == nullptr) return;
+  if (m_Entity->m_EntityData) m_Entity->m_EntityData->Modify_Light45(-1);
+  m_Entity->OnLight45.Remove({this, &SkillAlone1072::OnLight45});
+}
+
+void SkillAlone1072::OnLight45(EntityBase* hit) {
+  if (hit == nullptr) return;
+  const engine::Vector3 at = hit->m_Body ? hit->m_Body->EffectMask()->position() : hit->position();
+  BulletBase* b = BulletPools::Bullet().CreateBullet(m_Entity, kBullet, at, 0);
+  if (b == nullptr) return;
+  b->AddCantHit(hit);
+  b->mBulletTransmit.SetAttack(CeilAttack(m_Entity, hitratio));
+}
+
+void SkillAlone1046::OnInstall() {
+  if (m_Entity != nullptr) m_Entity->Event_OnAttack.Add({this, &SkillAlone1046::OnAttack});
+}
+
+void SkillAlone1046::OnUninstall() {
+  if (m_Entity != nullptr) m_Entity->Event_OnAttack.Remove({this, &SkillAlone1046::OnAttack});
+}
+
+void SkillAlone1046::OnAttack() {
+  const float yaw = m_Entity->transform()->eulerAngles().y;
+  angle = yaw + 90;
+  const float rad = angle * 3.14159265f / 180.0f;
+  const engine::Vector3 offset{std::sin(rad), 0, std::cos(rad)};
+  for (const engine::Vector3& at : {m_Entity->position() - offset, m_Entity->position() + offset})
+    PlainShot(m_Entity, BulletPools::Bullet().CreateBullet(m_Entity, kBullet, at, yaw), kBullet);
+}
+
+void SkillAlone1086::OnInstall() {
+  if (const std::string* a = SkillArg(1)) chance = SkillHelper::ArgFloat(*a, 0);
+  if (m_Entity != nullptr) m_Entity->Event_OnAttack.Add({this, &SkillAlone1086::OnAttack});
+}
+
+void SkillAlone1086::OnUninstall() {
+  if (m_Entity != nullptr) m_Entity->Event_OnAttack.Remove({this, &SkillAlone1086::OnAttack});
+}
+
+void SkillAlone1086::OnAttack() {
+  EntityBase* target = m_Entity->m_HatredTarget();
+  if (target == nullptr || GameLogic::Random(0.0f, 1.0f) > chance) return;
+  const engine::Vector3 from = m_Entity->position(), to = target->position();
+  const float yaw = std::atan2(to.x - from.x, to.z - from.z) * 180.0f / 3.14159265f;
+  BulletBase* b = BulletPools::Bullet().CreateBullet(m_Entity, kBullet, from, yaw);
+  if (b == nullptr) return;
+  b->SetTarget(target, 1);
+  PlainShot(m_Entity, b, kBullet);
 }
 
 // ---- Timed ---------------------------------------------------------------------------------------------

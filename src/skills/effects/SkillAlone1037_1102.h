@@ -75,6 +75,63 @@ class SkillAlone1070 : public SkillAloneBase {
   float hitratio = 0;
 };
 
+// Every `delaytime` seconds a bullet 3012 two units from the owner at a
+// random angle, flying a random way.
+class SkillAlone1071 : public SkillAloneBase {
+ public:
+  static constexpr int32_t kBullet = 3012;
+  ~SkillAlone1071() override;
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+  float delaytime = 0;
+  float hitratio = 0;
+
+ private:
+  Zek::Util::SequencePool seq_;
+};
+
+// A 45-degree light hit drops a bullet 3013 on the entity struck, never
+// hitting that one.
+class SkillAlone1072 : public SkillAloneBase {
+ public:
+  static constexpr int32_t kBullet = 3013;
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+  float hitratio = 0;
+
+ private:
+  bool hooked_ = false;
+  void OnLight45(EntityBase* hit);
+};
+
+// Each attack sends two bullets 3014 from either side of the owner.
+class SkillAlone1046 : public SkillAloneBase {
+ public:
+  static constexpr int32_t kBullet = 3014;
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+  float angle = 0;
+
+ private:
+  void OnAttack();
+};
+
+// By chance at each attack, a bullet 1119 aimed at the owner's target.
+class SkillAlone1086 : public SkillAloneBase {
+ public:
+  static constexpr int32_t kBullet = 1119;
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+  float chance = 0;
+
+ private:
+  void OnAttack();
+};
+
 // Every second, the debuff on every entity of the live list.
 class SkillAlone1079 : public SkillAloneBase {
  public:
