@@ -4,6 +4,8 @@
 // hooked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +17,10 @@
 #include "entities/EntityManager.h"
 #include "entities/EntityPartBodyBase.h"
 #include "entities/EntityType.h"
+#include "platform/core/Transform.h"
 #include "skills/BuffCtrl.h"
+#include "tables/generated/Weapon_weapon.h"
+#include "weapons/BulletBase.h"
 
 namespace skilltest {
 namespace {
@@ -103,6 +108,24 @@ TEST_F(PetAndKillEffectsTest, KillsSummonPartBodiesWhereTheirKindPlacesThem) {
     EXPECT_EQ(body->Type(), EntityType::PartBody);
     if (c.placed) c.placed(body->position(), dead->position(), hero->position());
   }
+}
+
+TEST_F(PetAndKillEffectsTest, AKillSendsARingOfShotsAlongTheKillingBlow) {
+  EntityBase* dead = Monster({4, 0, 4});
+  hero->AddSkill(1101029);  // half the attack
+  hero->OnKillAction.Invoke(dead, {0, 0, 1});
+  std::vector<float> yaws;
+  for (BulletBase* b : engine::FindObjectsOfType<BulletBase>()) {
+    if (!b->gameObject()->activeInHierarchy() || b->m_Data == nullptr || b->m_Data->WeaponID != 3001) continue;
+    yaws.push_back(std::fmod(b->bulletAngle + 360.0f, 360.0f));
+    EXPECT_NEAR(b->transform()->position().x, 4, 1e-3);
+    EXPECT_NEAR(b->transform()->position().y, 1, 1e-3);
+    EXPECT_FLOAT_EQ(b->mBulletTransmit.attackratio, 0.5f);
+  }
+  std::sort(yaws.begin(), yaws.end());
+  ASSERT_EQ(yaws.size(), 8u);
+  for (size_t k = 0; k < 8; ++k) EXPECT_NEAR(yaws[k], 45.0f * k, 1e-3);
+  hero->OnKillAction.Invoke(nullptr, {0, 0, 1});  // ignored
 }
 
 TEST_F(PetAndKillEffectsTest, PetGrantsFollowTheirSkills) {

@@ -136,6 +136,33 @@ TEST_F(ReactionEffectsTest, ADodgeFiresFourBulletsAroundTheOwner) {
   for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(std::fmod(yaws[i] + 360.0f, 360.0f), 90.0f * i, 1e-3);
 }
 
+TEST_F(ReactionEffectsTest, ABlowSendsEightShotsWithinHalfASecondAndLengthensTheGrace) {
+  auto shots = [] {
+    std::vector<float> yaws;
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+      if (b->gameObject()->activeInHierarchy() && b->m_Data != nullptr && b->m_Data->WeaponID == 3009)
+        yaws.push_back(b->bulletAngle);
+    return yaws;
+  };
+  hero->AddSkill(1101052);
+  hero->OnHitted.Invoke(monster, -10);
+  StepSeconds(0.55f);
+  EXPECT_EQ(shots().size(), 8u);
+  // Gone with the skill: the shots still waiting are dropped (the first
+  // eight have flown their range by then).
+  hero->OnHitted.Invoke(monster, -10);
+  hero->RemoveSkill(1101052);
+  StepSeconds(0.6f);
+  EXPECT_TRUE(shots().empty());
+
+  const float grace = hero->m_EntityData->HittedInterval;
+  hero->AddSkill(1101053);
+  EXPECT_FLOAT_EQ(hero->m_EntityData->HittedInterval, grace + 0.3f);
+  hero->OnHitted.Invoke(monster, -10);
+  hero->RemoveSkill(1101053);
+  EXPECT_FLOAT_EQ(hero->m_EntityData->HittedInterval, grace);
+}
+
 TEST_F(ReactionEffectsTest, TheBuffComesAtTheSecondAndThirdBlowThatWouldHaveKilled) {
   hero->AddSkill(1101103);
   struct Blow {

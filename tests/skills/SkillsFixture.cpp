@@ -300,7 +300,8 @@ const std::map<std::string, std::string>& Tables() {
             "5477,0,B_5477,1,1,1,30,1,0.001,0,1500", "3010,0,B_3010,1,1,1,40,8,14,0,1500",
             "1001,0,B_1001,1,1,1,100,12,18,0,2000", "3012,0,B_3012,1,1,1,40,8,14,0,1500",
             "3013,0,B_3013,1,1,1,40,1,0.001,0,400", "3014,0,B_3014,1,1,1,40,10,16,0,1500",
-            "1119,0,B_1119,1,1,1,50,12,16,0,2000"})},
+            "1119,0,B_1119,1,1,1,50,12,16,0,2000", "3001,0,B_3001,1,1,1,40,8,14,0,1500",
+            "3009,0,B_3009,1,1,1,40,8,14,0,1500"})},
       {"Sound_sound", "ID,Notes,Path,Volumn\n5000010,thunder,battle_thunder,1\n"},
       // The hero's animation controller reads the equipment kinds: none here.
       {"Equip_type", "EquipID,Type\n"},
@@ -496,7 +497,10 @@ const std::map<std::string, std::string>& Tables() {
        "1101071,0,,0,0,0,,1071,,,0,1;0.5\n"
        "1101072,0,,0,0,0,,1072,,,0,0.5\n"
        "1101046,0,,0,0,0,,1046,,,0,\n"
-       "1101086,0,,0,0,0,,1086,,,0,0;1\n"},
+       "1101086,0,,0,0,0,,1086,,,0,0;1\n"
+       "1101029,0,,0,0,0,,1029,,,0,0.5\n"
+       "1101052,0,,0,0,0,,1052,,,0,\n"
+       "1101053,0,,0,0,0,,1053,,,0,0.3\n"},
       {"Skill_alone",
        "SkillID,Notes,Attributes,DeBuffs,CreateEffectID,Args,ArgsNote\n"
        "9801,plain,Attack + 20;MoveSpeed + 30,,5002,,\n"
@@ -553,6 +557,9 @@ const std::map<std::string, std::string>& Tables() {
        "1072,light bolt,,,0,,\n"
        "1046,side shots,,,0,,\n"
        "1086,aimed shot,,,0,,\n"
+       "1029,kill ring,,,0,,\n"
+       "1052,blow shots,,,0,,\n"
+       "1053,longer grace,,,0,,\n"
        "9802,count shield,,,0,,\n"
        "9803,value shield,,,0,,\n"
        "9804,frailty,,,0,,\n"

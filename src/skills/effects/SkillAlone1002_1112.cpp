@@ -8,9 +8,14 @@
 #include <string>
 
 #include "battle/GameLogic.h"
+#include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "framework/pools/AutoTimers.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Sequence.h"
 #include "skills/SkillHelper.h"
 #include "tables/generated/Skill_skill.h"
 #include "weapons/BulletBase.h"
@@ -19,6 +24,8 @@
 
 SKILLS_REGISTER_CLASS(SkillAlone1002);
 SKILLS_REGISTER_CLASS(SkillAlone1004);
+SKILLS_REGISTER_CLASS(SkillAlone1052);
+SKILLS_REGISTER_CLASS(SkillAlone1053);
 SKILLS_REGISTER_CLASS(SkillAlone1057);
 SKILLS_REGISTER_CLASS(SkillAlone1066);
 SKILLS_REGISTER_CLASS(SkillAlone1081);
@@ -117,6 +124,58 @@ void SkillAlone1110::OnUninstall() {
 void SkillAlone1110::OnMissDamge() { GameLogic::SendBuff(m_Entity, m_Entity, buffId, {}); }
 
 // ---- Blows taken ----------------------------------------------------------------------------------
+
+SkillAlone1052::~SkillAlone1052() { action.Clear(); }
+
+void SkillAlone1052::OnInstall() {
+  if (m_Entity != nullptr) m_Entity->OnHitted.Add({this, &SkillAlone1052::OnHitted});
+}
+
+void SkillAlone1052::OnUninstall() {
+  if (m_Entity != nullptr) m_Entity->OnHitted.Remove({this, &SkillAlone1052::OnHitted});
+  action.Clear();
+}
+
+void SkillAlone1052::OnHitted(EntityBase* /*hitter*/, int64_t /*value*/) {
+  for (int k = 0; k < 8; ++k) {
+    const float wait = GameLogic::Random(0.0f, 0.5f);
+    const float yaw = GameLogic::Random(-30.0f, 30.0f) + 45.0f * static_cast<float>(k);
+    engine::SequencePtr seq = action.Get();
+    seq->AppendInterval(wait);
+    seq->AppendCallback([this, yaw] {
+      if (m_Entity == nullptr) return;
+      BulletPools::Bullet().CreateBullet(m_Entity, kBullet, m_Entity->position() + engine::Vector3{0, 1, 0}, yaw);
+    });
+  }
+}
+
+void SkillAlone1053::OnInstall() {
+  if (m_Entity == nullptr || !m_Entity->m_EntityData || !SkillHelper::ReadArg(ClassName(), SkillArg(0), 0, time))
+    return;
+  hooked_ = true;
+  m_Entity->m_EntityData->Modify_HittedInterval(time);
+  m_Entity->OnHitted.Add({this, &SkillAlone1053::OnHitted});
+}
+
+void SkillAlone1053::OnUninstall() {
+  if (!hooked_) return;
+  hooked_ = false;
+  if (m_Entity == nullptr) return;
+  if (m_Entity->m_EntityData) m_Entity->m_EntityData->Modify_HittedInterval(-time);
+  m_Entity->OnHitted.Remove({this, &SkillAlone1053::OnHitted});
+}
+
+void SkillAlone1053::OnHitted(EntityBase* /*hitter*/, int64_t /*value*/) {
+  engine::GameObject* look = GameLogic::EffectGet(kLook);
+  if (look == nullptr) return;
+  engine::Transform* t = look->transform();
+  if (BodyMaskBase* body = m_Entity->m_Body.Get()) t->SetParent(body->EffectMask(), false);
+  t->SetLocalPosition({0, 0, 0});
+  t->SetLocalRotation(engine::Quaternion::Identity());
+  t->SetLocalScale({1, 1, 1});
+  if (auto* despawn = look->GetComponent<AutoDespawn>())
+    despawn->SetDespawnTime(m_Entity->m_EntityData ? m_Entity->m_EntityData->HittedInterval : time);
+}
 
 void SkillAlone1057::OnInstall() {
   if (m_Entity != nullptr) m_Entity->OnHitted.Add({this, &SkillAlone1057::OnHitted});

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/clocks/SequencePool.h"
 #include "skills/effects/SkillAloneBase.h"
 #include "tables/queries/GoodsData.h"
 
@@ -76,6 +77,36 @@ class SkillAlone1066 : public SkillAloneBase {
   void OnInstall() override;
   void OnUninstall() override;
   int32_t debuffid = 0;
+
+ private:
+  bool hooked_ = false;
+  void OnHitted(EntityBase* hitter, int64_t value);
+};
+
+// Each blow taken sends eight bullets 3009 around the owner, each after a
+// random wait of up to half a second.
+class SkillAlone1052 : public SkillAloneBase {
+ public:
+  static constexpr int32_t kBullet = 3009;
+  ~SkillAlone1052() override;
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+
+ private:
+  Zek::Util::SequencePool action;
+  void OnHitted(EntityBase* hitter, int64_t value);
+};
+
+// The owner's hit interval grows by the seconds; each blow shows a look for
+// that long.
+class SkillAlone1053 : public SkillAloneBase {
+ public:
+  static constexpr const char* kLook = "Game/SkillPrefab/SkillAlone1053";
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+  float time = 0;
 
  private:
   bool hooked_ = false;

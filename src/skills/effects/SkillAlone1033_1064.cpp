@@ -13,11 +13,40 @@
 #include "entities/EntityType.h"
 #include "skills/SkillHelper.h"
 #include "tables/generated/Skill_skill.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
+#include "weapons/BulletTransmit.h"
 
 SKILLS_REGISTER_CLASS(SkillAlone1033);
 SKILLS_REGISTER_CLASS(SkillAlone1034);
 SKILLS_REGISTER_CLASS(SkillAlone1035);
 SKILLS_REGISTER_CLASS(SkillAlone1064);
+SKILLS_REGISTER_CLASS(SkillAlone1029);
+
+void SkillAlone1029::OnInstall() {
+  if (m_Entity == nullptr || !SkillHelper::ReadArg(ClassName(), SkillArg(0), 0, percent)) return;
+  hooked_ = true;
+  m_Entity->OnKillAction.Add({this, &SkillAlone1029::OnKillAction});
+}
+
+void SkillAlone1029::OnUninstall() {
+  if (hooked_ && m_Entity != nullptr) m_Entity->OnKillAction.Remove({this, &SkillAlone1029::OnKillAction});
+  hooked_ = false;
+}
+
+void SkillAlone1029::OnKillAction(EntityBase* dead, engine::Vector3 direction) {
+  if (dead == nullptr) return;
+  const float base = std::atan2(direction.x, direction.z) * 180.0f / 3.14159265f;
+  const engine::Vector3 p = dead->position();
+  for (int k = 0; k < 8; ++k) {
+    BulletBase* b = BulletPools::Bullet().CreateBullet(m_Entity, kBullet, {p.x, 1, p.z}, base + 45.0f * k);
+    if (b == nullptr) continue;
+    b->AddCantHit(dead);
+    b->SetBulletAttribute(BulletTransmit(m_Entity, kBullet, true));
+    b->mBulletTransmit.AddAttackRatio(percent);
+  }
+}
 
 void SkillAlone1034::OnDeadAction(EntityBase* /*dead*/, EntityBase* partbody) {
   if (m_Entity == nullptr || partbody == nullptr) return;

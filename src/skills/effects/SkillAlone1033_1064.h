@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/core/MathTypes.h"
+
 #include "skills/effects/SkillAloneBase.h"
 #include "skills/effects/SkillAlonePartBase.h"
 
@@ -20,6 +22,21 @@ class SkillAlone1034 : public SkillAlonePartBase {
 class SkillAlone1035 : public SkillAlonePartBase {
  public:
   void OnDeadAction(EntityBase* dead, EntityBase* partbody) override;
+};
+
+// Each kill sends a ring of eight bullets 3001 from the corpse, the first
+// along the killing blow, never hitting the corpse.
+class SkillAlone1029 : public SkillAloneBase {
+ public:
+  static constexpr int32_t kBullet = 3001;
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+  float percent = 1;
+
+ private:
+  bool hooked_ = false;
+  void OnKillAction(EntityBase* dead, engine::Vector3 direction);
 };
 
 // Each kill debuffs the entities within range of the corpse (not the corpse
