@@ -5,6 +5,7 @@
 // and the room-entry bonus's faults reported with nothing hooked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "skills/BuffCtrl.h"
+#include "skills/effects/SkillAlone1005_1104.h"
 
 namespace skilltest {
 namespace {
@@ -140,6 +142,23 @@ TEST_F(ShieldAndRoomEffectsTest, RoomEntriesLayTheirBuffs) {
     NextRoom();
     EXPECT_TRUE(Has(hero, c.buff));
   }
+}
+
+TEST_F(ShieldAndRoomEffectsTest, EachListedSkillGrantsItsAttackBonusOnce) {
+  for (bool& g : SkillAlone1099::granted) g = false;
+  const int64_t base = hero->m_EntityData->attribute->Attack_Value.ValuePercent();
+  hero->AddSkill(1000156);
+  hero->AddSkill(1101099);
+  ASSERT_NE(std::find(hero->GetSkillList().begin(), hero->GetSkillList().end(), 1000156), hero->GetSkillList().end());
+  NextRoom();
+  const int64_t one = hero->m_EntityData->attribute->Attack_Value.ValuePercent();
+  EXPECT_GT(one, base);
+  NextRoom();  // no more for the same skill
+  EXPECT_EQ(hero->m_EntityData->attribute->Attack_Value.ValuePercent(), one);
+  hero->AddSkill(1000165);  // a second listed skill: its own bonus
+  NextRoom();
+  EXPECT_EQ(hero->m_EntityData->attribute->Attack_Value.ValuePercent() - one, one - base);
+  for (bool& g : SkillAlone1099::granted) g = false;
 }
 
 TEST_F(ShieldAndRoomEffectsTest, TheRoomEntryBonusReportsItsFaultsAndHooksNothing) {

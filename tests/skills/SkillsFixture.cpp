@@ -500,7 +500,10 @@ const std::map<std::string, std::string>& Tables() {
        "1101086,0,,0,0,0,,1086,,,0,0;1\n"
        "1101029,0,,0,0,0,,1029,,,0,0.5\n"
        "1101052,0,,0,0,0,,1052,,,0,\n"
-       "1101053,0,,0,0,0,,1053,,,0,0.3\n"},
+       "1101053,0,,0,0,0,,1053,,,0,0.3\n"
+       "1101099,0,,0,0,0,,1099,,,0,\n"
+       "1000156,0,,0,0,0,,,,,0,\n"
+       "1000165,0,,0,0,0,,,,,0,\n"},
       {"Skill_alone",
        "SkillID,Notes,Attributes,DeBuffs,CreateEffectID,Args,ArgsNote\n"
        "9801,plain,Attack + 20;MoveSpeed + 30,,5002,,\n"
@@ -560,6 +563,7 @@ const std::map<std::string, std::string>& Tables() {
        "1029,kill ring,,,0,,\n"
        "1052,blow shots,,,0,,\n"
        "1053,longer grace,,,0,,\n"
+       "1099,listed skill bonus,,,0,,\n"
        "9802,count shield,,,0,,\n"
        "9803,value shield,,,0,,\n"
        "9804,frailty,,,0,,\n"

@@ -3,8 +3,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
@@ -22,6 +24,7 @@ SKILLS_REGISTER_CLASS(SkillAlone1051);
 SKILLS_REGISTER_CLASS(SkillAlone1084);
 SKILLS_REGISTER_CLASS(SkillAlone1096);
 SKILLS_REGISTER_CLASS(SkillAlone1104);
+SKILLS_REGISTER_CLASS(SkillAlone1099);
 
 namespace {
 
@@ -151,6 +154,22 @@ void SkillAlone1096::OnInstall() {
 }
 
 void SkillAlone1096::OnUninstall() { room_.Unsubscribe(); }
+
+void SkillAlone1099::OnInstall() {
+  room_.Subscribe([this] { OnGotoNextRoom(); });
+}
+
+void SkillAlone1099::OnUninstall() { room_.Unsubscribe(); }
+
+void SkillAlone1099::OnGotoNextRoom() {
+  if (m_Entity == nullptr || !m_Entity->m_EntityData) return;
+  const std::vector<int32_t>& held = m_Entity->GetSkillList();
+  for (size_t k = 0; k < 4; ++k) {
+    if (granted[k] || std::find(held.begin(), held.end(), kListed[k]) == held.end()) continue;
+    granted[k] = true;
+    m_Entity->m_EntityData->ExcuteAttributes("AttackValue% + 10");
+  }
+}
 
 void SkillAlone1104::OnInstall() {
   room_.Subscribe([this] {

@@ -105,6 +105,22 @@ class SkillAlone1096 : public SkillAloneBase {
   SkillRoomToken room_;
 };
 
+// At each room entry, +10 % attack value once for each of four listed skills
+// the owner holds. The once-only flags belong to the process, as the bonus
+// does to the hero that keeps it.
+class SkillAlone1099 : public SkillAloneBase {
+ public:
+  static constexpr int32_t kListed[4] = {1000156, 1000165, 1000172, 1000182};
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+  void OnGotoNextRoom();
+  static inline bool granted[4] = {false, false, false, false};
+
+ private:
+  SkillRoomToken room_;
+};
+
 // Buff 2029 on the owner at each room entry.
 class SkillAlone1104 : public SkillAloneBase {
  public:
