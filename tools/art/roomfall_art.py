@@ -85,6 +85,8 @@ BULLET_CLASSES = {w: "Bullet" + w for w in ("1001", "1002", "1012", "1202", "122
 BULLET_CLASSES["1005"] = "BulletDivideBase"
 # The slime's spit and the lobbing catalogue weapon fly the lobbed bullet.
 BULLET_CLASSES["1009"] = "Bullet1003"
+# The hero-skill shots that fly as bullet classes of their own.
+BULLET_CLASSES.update({w: "Bullet" + w for w in ("1119", "3013", "3014")})
 BULLET_CLASSES["1057"] = "Bullet1003"
 # The bullet of pet weapon 9002, the laser of 9003, the lob of 9004 and its
 # explosion, in their pet's element looks.
