@@ -85,6 +85,8 @@ BULLET_CLASSES = {w: "Bullet" + w for w in ("1001", "1002", "1012", "1202", "122
 BULLET_CLASSES["1005"] = "BulletDivideBase"
 # The slime's spit and the lobbing catalogue weapon fly the lobbed bullet.
 BULLET_CLASSES["1009"] = "Bullet1003"
+# The hero-skill shots that fly as bullet classes of their own.
+BULLET_CLASSES.update({w: "Bullet" + w for w in ("1119", "3013", "3014")})
 BULLET_CLASSES["1057"] = "Bullet1003"
 # The bullet of pet weapon 9002, the laser of 9003, the lob of 9004 and its
 # explosion, in their pet's element looks.
@@ -126,6 +128,8 @@ BULLET_CLASSES["5536"] = "Bullet5535"
 BULLET_FIELDS["5536"] = {"isBig": True}
 BULLET_CLASSES["5538"] = "Bullet5538"
 BULLET_RADIUS["5534"] = 0.6
+# The falling fire ball, the magma and the poison area cover the ground they land on.
+BULLET_RADIUS.update({"5473": 1.0, "5475": 1.2, "5477": 1.2})
 # Boss 5014's circling stream ends with its shooter; the wall-bursting shot
 # of the volley weapons splits into a fan where it meets a wall.
 BULLET_CLASSES["1301"] = "Bullet1301"
@@ -405,6 +409,8 @@ EFFECT_ICON_FAMILY.update({"188": "attack", "189": "speed", "190": "attack", "19
 # The shot tricks, the body changes, the thunder calls, the fury and the
 # companions.
 EFFECT_ICON_FAMILY.update({"195": "attack", "196": "health", "197": "critical", "198": "attack", "199": "heal"})
+# Fire balls, the low-health rally, the room-entry rush, the walking volley and the room ward.
+EFFECT_ICON_FAMILY.update({"200": "critical", "201": "health", "202": "attack", "203": "move", "204": "health"})
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
