@@ -2,12 +2,8 @@
 # rewards of the next chest, its target and the take button. Flat shapes in
 # the panel files, as the hub's own panels.
 
-from hub_panels import DIM, GOLD, TEXT, button, image, label, node, panel
+from hub_panels import DIM, GOLD, GREEN, PANEL, RED, TEXT, WELL, button, image, label, node, panel
 
-PANEL = [0.16, 0.18, 0.24, 1]
-WELL = [0.11, 0.13, 0.18, 1]
-GREEN = [0.3, 0.7, 0.35, 1]
-RED = [0.55, 0.25, 0.22, 1]
 CHEST = [0.78, 0.52, 0.24, 1]
 BAND = [0.95, 0.78, 0.2, 1]
 
