@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "attacks/bullets/Bullet1160_1172.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
 #include "entities/EElementType.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
@@ -22,6 +25,8 @@
 #include "entities/EntityMonsterBase.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SpriteManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
 
@@ -50,9 +55,10 @@ class BuildAndFuryInGameTest : public InGameFixture {
   }
 };
 
-const std::vector<int32_t> kSkills = {1101006, 1101007, 1101008, 1101010, 1101011, 1101063, 1101021, 1101040, 1101041,
-                                      1101058, 1102005, 1101163, 1101210, 1101211, 1101214, 1101173, 1101174, 1101190,
-                                      1101212, 1101213, 1102021, 1102022, 1102025, 1101217, 1101168};
+const std::vector<int32_t> kSkills = {1101006, 1101007, 1101008, 1101010, 1101011, 1101063, 1101021,
+                                      1101040, 1101041, 1101058, 1102005, 1101163, 1101210, 1101211,
+                                      1101214, 1101173, 1101174, 1101190, 1101212, 1101213, 1102021,
+                                      1102022, 1102025, 1101217, 1101168, 1101165, 1101167, 1101171};
 
 TEST_F(BuildAndFuryInGameTest, ThePoolOffersEverySkillWithANameAndAnIcon) {
   EntityHero* hero = Hero();
@@ -135,6 +141,47 @@ TEST_F(BuildAndFuryInGameTest, SkillsTakenFromThePoolAct) {
   hero->LearnSkill(1101210);
   hero->LearnSkill(1101163);
   Step(240);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+// Critical hits in the chapter drop fire stones and lay both mines; the
+// mines still lying when the hero goes on to the next room are swept away.
+TEST_F(BuildAndFuryInGameTest, CriticalHitsDropStonesAndMinesThatGoAtTheNextRoom) {
+  EntityHero* hero = Hero();
+  for (int32_t id : {1101165, 1101167, 1101171}) {
+    hero->checkUpdateSkill();
+    ASSERT_TRUE(InPool(hero, id));
+    hero->LearnSkill(id);
+  }
+  hero->m_EntityData->ExcuteAttributes("Critical%", 10000);
+  int rooms = 0;
+  ReleaseModeManager* mode = GameLogic::Release()->ModeIfAny();
+  ASSERT_NE(mode, nullptr);
+  const int32_t token = mode->SubscribeGotoNextRoom([&rooms](const RoomGenerateBase::Room&) { ++rooms; });
+  const auto lying = [](int32_t id) {
+    std::vector<engine::Ref<BulletBase>> out;
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+      if (b->GetInit() && b->m_Data != nullptr && b->m_Data->WeaponID == id) out.emplace_back(b);
+    return out;
+  };
+  bool stones = false, mines = false, fireMines = false;
+  std::vector<engine::Ref<BulletBase>> before;
+  for (int frame = 0; frame < 8000 && rooms == 0; ++frame) {
+    before = lying(1167);
+    for (const engine::Ref<BulletBase>& r : lying(1171)) before.push_back(r);
+    stones = stones || !lying(1165).empty();
+    mines = mines || !lying(1167).empty();
+    fireMines = fireMines || !lying(1171).empty();
+    Step();
+  }
+  mode->UnsubscribeGotoNextRoom(token);
+  ASSERT_EQ(rooms, 1);
+  EXPECT_TRUE(stones);
+  EXPECT_TRUE(mines);
+  EXPECT_TRUE(fireMines);
+  for (const engine::Ref<BulletBase>& r : before) {
+    EXPECT_TRUE(r.Get() == nullptr || !r.Get()->GetInit());
+  }
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
 

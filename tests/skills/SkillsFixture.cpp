@@ -283,13 +283,16 @@ const std::map<std::string, std::string>& Tables() {
        "4000056,hero aura mark,Effect/AuraMarkHero,2,1,1\n"
        "4000057,aura mark,Effect/AuraMark1,2,1,1\n"},
       {"Buff_alone", BuffRows()},
-      // The ball volleys' bullets: the poison arrow and the ice ball.
+      // The ball volleys' bullets: the poison arrow and the ice ball; the
+      // critical hits' fire stone and mines, which lie still.
       {"Weapon_weapon",
        roomfall::test::FullCsv(
            "Weapon_weapon",
            "WeaponID,SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,BulletType,Attack,Distance,Speed,"
            "Ballistic,AliveTime",
-           {"5476,0,B_5476,1,1,1,10,14,16,0,2000", "5483,1,B_5483,1,1,1,10,99,0,0,20000"})},
+           {"5476,0,B_5476,1,1,1,10,14,16,0,2000", "5483,1,B_5483,1,1,1,10,99,0,0,20000",
+            "1165,47,B_5483,1,1,1,10,999,0,0,20000", "1167,47,B_5483,1,1,1,10,999,0,0,30000",
+            "1171,47,B_5483,1,1,1,10,999,0,0,30000"})},
       {"Sound_sound", "ID,Notes,Path,Volumn\n5000010,thunder,battle_thunder,1\n"},
       // The hero's animation controller reads the equipment kinds: none here.
       {"Equip_type", "EquipID,Type\n"},
@@ -443,6 +446,9 @@ const std::map<std::string, std::string>& Tables() {
        "1061,demons,,,0,,\n"
        "1063,front shield,,,0,,\n"
        "1163,timed strike,,,0,3,\n"
+       "1165,fire stones,,,0,,\n"
+       "1167,mines,,,0,,\n"
+       "1171,fire mines,,,0,,\n"
        "1173,guard,,,0,,\n"
        "1174,anger,,,0,,\n"
        "1190,crit mark,,,0,,\n"

@@ -133,6 +133,12 @@ BULLET_CLASSES["1211"] = "Bullet1211"
 # Boss 5014's bomb lands behind the shooter's circle and leaves a growing
 # burning patch.
 BULLET_CLASSES["1302"] = "Bullet1302"
+# The hero's fire stone and its two mines (the fire mine is the plain mine
+# with another row); the skills that lay them size their capsules.
+BULLET_CLASSES["1165"] = "Bullet1165"
+BULLET_CLASSES["1167"] = "Bullet1167"
+BULLET_CLASSES["1171"] = "Bullet1167"
+BULLET_CAPSULES.update({"1165", "1167", "1171"})
 BULLET_CLASSES["1304"] = "Bullet1304"
 # Boss 5007's aimed shot rebounds off two walls along its aim line.
 BULLET_CLASSES["5210"] = "Bullet5210"
