@@ -29,6 +29,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
+#include "tables/generated/Weapon_weapon.h"
+#include "weapons/BulletBase.h"
 
 namespace {
 
@@ -153,7 +155,7 @@ TEST_F(BuildAndFuryInGameTest, CriticalHitsDropStonesAndMinesThatGoAtTheNextRoom
     ASSERT_TRUE(InPool(hero, id));
     hero->LearnSkill(id);
   }
-  hero->m_EntityData->ExcuteAttributes("Critical%", 10000);
+  hero->m_EntityData->ExcuteAttributes("CritRate%", 10000);
   int rooms = 0;
   ReleaseModeManager* mode = GameLogic::Release()->ModeIfAny();
   ASSERT_NE(mode, nullptr);
@@ -179,6 +181,8 @@ TEST_F(BuildAndFuryInGameTest, CriticalHitsDropStonesAndMinesThatGoAtTheNextRoom
   EXPECT_TRUE(stones);
   EXPECT_TRUE(mines);
   EXPECT_TRUE(fireMines);
+  // The last monster's end leaves mines that found no one.
+  EXPECT_FALSE(before.empty());
   for (const engine::Ref<BulletBase>& r : before) {
     EXPECT_TRUE(r.Get() == nullptr || !r.Get()->GetInit());
   }
