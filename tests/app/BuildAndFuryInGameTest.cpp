@@ -189,4 +189,27 @@ TEST_F(BuildAndFuryInGameTest, CriticalHitsDropStonesAndMinesThatGoAtTheNextRoom
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
 
+// A grenade skill taken in the chapter swaps the hero's weapon to its
+// grenade for every fifth volley, and the grenade flies; each in a game of
+// its own, from the hero's first room.
+class GrenadeInGameTest : public BuildAndFuryInGameTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(GrenadeInGameTest, TheSkillSwapsTheHerosVolleys) {
+  const int32_t skill = GetParam();
+  EntityHero* hero = Hero();
+  hero->checkUpdateSkill();
+  ASSERT_TRUE(InPool(hero, skill));
+  hero->LearnSkill(skill);
+  const int32_t grenade = skill % 10000;
+  const auto flying = [grenade] {
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+      if (b->GetInit() && b->m_Data != nullptr && b->m_Data->WeaponID == grenade) return true;
+    return false;
+  };
+  EXPECT_TRUE(StepUntil(flying, 3000));
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(FireAndPoison, GrenadeInGameTest, ::testing::Values(1101160, 1101170));
+
 }  // namespace

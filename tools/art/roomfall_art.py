@@ -139,6 +139,11 @@ BULLET_CLASSES["1165"] = "Bullet1165"
 BULLET_CLASSES["1167"] = "Bullet1167"
 BULLET_CLASSES["1171"] = "Bullet1167"
 BULLET_CAPSULES.update({"1165", "1167", "1171"})
+# The grenades the hero's volleys swap to now and then: the fire one leaves
+# a burning patch where it hits, the poison one bursts on those around.
+for w in ("1160", "1161", "1170"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_RADIUS["1161"] = 1.0
 BULLET_CLASSES["1304"] = "Bullet1304"
 # Boss 5007's aimed shot rebounds off two walls along its aim line.
 BULLET_CLASSES["5210"] = "Bullet5210"
