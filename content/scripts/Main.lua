@@ -294,6 +294,7 @@ local HUB_MEDIATOR = "MainModuleMediator"
 local HUB_BATTLE = "Pager/Content/2_battle/2Battle/offset"
 local WINDOW_ACTIVE = 23
 local WINDOW_ACHIEVE = 44
+local WINDOW_CARD = 37
 
 -- Wires the battle page's side buttons once the hub is open.
 local function WireHubButtons()
@@ -306,6 +307,11 @@ local function WireHubButtons()
     WindowUI.ShowWindow(WINDOW_ACHIEVE)
   end) then
     Framework.LogWarning("[script] the hub has no achievements button")
+  end
+  if not WindowUI.SetButtonClick(HUB_MEDIATOR, HUB_BATTLE .. "/Button_Card", function()
+    WindowUI.ShowWindow(WINDOW_CARD)
+  end) then
+    Framework.LogWarning("[script] the hub has no cards button")
   end
 end
 
@@ -323,8 +329,34 @@ SetMessageHandler(60, function(message)
   StartChapter()
 end)
 
+-- The platform services of this build: the local analytics log, the local
+-- profile's sign-in (its id names the player to the analytics), the store
+-- (offline unless the test store is switched on) and the cloud files, which
+-- are fetched a minute into the game.
+local function StartPlatformServices()
+  if FirebaseUtils == nil then return end
+  AnalyticsServiceUtils.SetUserId("")
+  FirebaseUtils.SetCurrencyCode("USD")
+  AppleIdUtils.AppleLogin(0, function(code, json)
+    if code ~= 1 then
+      Framework.LogWarning("[script] sign-in failed: " .. json)
+      return
+    end
+    local id = string.match(json, '"token":"([^"]*)"') or ""
+    FirebaseUtils.SetCrashlyticsUserId("userId", id)
+    SingularUtils.InitSingularSDK(id)
+    Log("signed in")
+  end)
+  PurchaseListener.GetProuducts(function(list)
+    Log("store products ready")
+  end)
+  IAMazonS3Manager.Place()
+  AdsUtils.InitAdSdk()
+end
+
 function Main()
   Log("Main")
+  StartPlatformServices()
   -- The game's windows and battle; a bare framework (tools, its own tests)
   -- binds neither.
   if Facade ~= nil then

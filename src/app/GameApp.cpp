@@ -242,11 +242,12 @@ void GameApp::StartContent() {
     engine::Reachability::SetOverride(options_.network == "on"
                                           ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                           : engine::NetworkReachability::NotReachable);
-  // No item server stands behind this game: item grants rolled on the
-  // device (the shop's chest openings, the chapter chests) are confirmed on
-  // the device.
-  Zek::Net::NetManager::itemSender = [](std::shared_ptr<GameProtocol::CReqItemPacket>,
-                                        Zek::Net::NetManager::Callback reply) {
+  // No game server stands behind this game: the requests it would confirm
+  // (item grants rolled on the device, such as the shop's chest openings
+  // and the chapter chests, and the equipment merges, which the merge window
+  // checks against the bag itself) are confirmed on the device.
+  Zek::Net::NetManager::confirmSender = [](std::shared_ptr<GameProtocol::CProtocolBase>,
+                                           Zek::Net::NetManager::Callback reply) {
     Zek::Net::NetResponse confirmed;
     confirmed.error = std::make_shared<GameProtocol::CCommonRespMsg>();
     if (reply) reply(confirmed);

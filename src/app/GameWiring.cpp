@@ -33,6 +33,7 @@
 #include "save/snapshot/BattleInBase.h"
 #include "save/snapshot/SnapshotLink.h"
 #include "screens/currency/CurrencyFlyCtrl.h"
+#include "screens/cutscene/CutSceneCtrl.h"
 #include "screens/setting/SettingDebugMediator.h"
 #include "side_modes/CrystalDungeon.h"
 #include "side_modes/GoldDungeon.h"
@@ -372,6 +373,12 @@ void GameWiring::SurvivorMode() {
 void GameWiring::MetaScreens() {
   ScreenLink::Get().PlayGetGold = [](int64_t amount) {
     CurrencyFlyCtrl::PlayGet(CurrencyType::Gold, amount, nullptr, nullptr, false);
+  };
+  // The intro cut-scene's first scene, made by the run's start.
+  ScreenLink::Get().PlayCutScene = [](engine::GameObject* scene, std::function<void()> end, int first, int last) {
+    CutSceneCtrl* ctrl = scene != nullptr ? scene->GetComponent<CutSceneCtrl>() : nullptr;
+    if (ctrl == nullptr && scene != nullptr) ctrl = scene->AddComponent<CutSceneCtrl>();
+    if (ctrl != nullptr) ctrl->Play(std::move(end), first, last);
   };
   SettingDebugMediator::ApplyAbsorbDelay();
 }

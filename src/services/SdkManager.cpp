@@ -1,5 +1,12 @@
 #include "services/SdkManager.h"
 
+#include "services/ads/AdMediation.h"
+#include "services/ads/AdsManage.h"
+#include "services/analytics/AnalyticsBackends.h"
+#include "services/cloud/IAMazonS3Manager.h"
+#include "services/signin/SignInBackends.h"
+#include "services/store/StoreBackend.h"
+
 #include <chrono>
 #include <string>
 
@@ -159,6 +166,14 @@ void SdkManager::Install() {
   // Pages open in the web view, which on this system is the system's browser.
   battle.ShowWebView = [](const std::string& url) { EssentialKit::ShowWebView(url); };
   battle.OpenBrowser = [](const std::string& url) { EssentialKit::ShowWebView(url); };
+  // The desktop's local services: the analytics log, the local profile
+  // sign-in and the cloud bucket's address from the environment.
+  AnalyticsBackends::Install();
+  SignInBackends::Install();
+  IAMazonS3Manager::ConfigureFromEnvironment();
+  StoreBackend::Install();
+  AdMediation::Install();
+  AdsManage::Reset();
 }
 
 void SdkManager::Reset() {

@@ -57,10 +57,11 @@ ArenaRun Play(uint64_t seed, const std::string& tag, const std::string& content 
 }  // namespace
 
 // The whole arena, played to its end: the auto-pilot hero either clears the
-// ten waves (the fifth and tenth with the boss) or falls to the boss's ring
-// volleys and the soldiers' hit windows, which most seeds do; either way it
-// gets past the first boss wave, survivor gold levels it, and the plan is
-// played without a report of a missing monster or wave.
+// ten waves (the fifth and tenth with the boss) or falls to the boss's aimed
+// waves of splitting shots, its ring volleys and the soldiers' hit windows,
+// which most seeds do; either way it reaches the first boss wave, a boss
+// wave it gets past is one whose boss it killed, survivor gold levels it,
+// and the plan is played without a report of a missing monster or wave.
 TEST(SurvivorRunTest, TheArenaIsPlayedToItsEndAndTheSameSeedPlaysItAlike) {
   const ArenaRun first = Play(1, "a");
   const nlohmann::json record = nlohmann::json::parse(first.record, nullptr, false);
@@ -70,8 +71,10 @@ TEST(SurvivorRunTest, TheArenaIsPlayedToItsEndAndTheSameSeedPlaysItAlike) {
   if (result == "cleared") {
     EXPECT_EQ(record["waves_cleared"].get<int>(), 10) << first.record;
   }
-  EXPECT_GE(record["waves_cleared"].get<int>(), 5) << first.record;
-  EXPECT_TRUE(record["boss_killed"].get<bool>()) << first.record;
+  EXPECT_GE(record["waves_cleared"].get<int>(), 4) << first.record;
+  if (record["waves_cleared"].get<int>() >= 5) {
+    EXPECT_TRUE(record["boss_killed"].get<bool>()) << first.record;
+  }
   EXPECT_GT(record["kills"].get<int>(), 100) << first.record;
   EXPECT_GT(record["level"].get<int>(), 1) << "survivor gold levels the hero: " << first.record;
   EXPECT_LT(record["frames"].get<int>(), static_cast<int>(app::kAutopilotFrameCap)) << first.record;

@@ -70,9 +70,12 @@ TEST(WardenVolleysInGameTest, TheChapterBossFiresItsWholeVolleys) {
         v.id = id;
         v.yaws.push_back(b->bulletAngle);
       }
+      // The wave attack fires 1220 too, one shot at a time: only the
+      // volleys of the weapons 1202 and 1220 themselves are checked here.
+      const int32_t weapon = boss != nullptr && boss->m_Weapon ? boss->m_Weapon->m_WeaponID : 0;
       for (auto& [id, v] : now) {
         if (id == 1202) ++rings;
-        if (id == 1202 || id == 1220) volleys.push_back(v);
+        if ((id == 1202 || id == 1220) && id == weapon) volleys.push_back(v);
       }
       // Every room after the first is the boss's: a few rings are enough.
       if (rings >= 3 && returns > 0) break;

@@ -91,6 +91,29 @@ inline std::vector<std::string> WeaponRows() {
   for (int id : {5208, 5209, 5210, 1235}) row(id, slow);
   // Dash, jump and blink weapons.
   for (int id : {1222, 1234, 1323, 1333, 1319}) row(id, slow);
+  // Extra attacks of bosses and elites; the rebounding splitters fly fast
+  // enough to meet a wall within their second of life.
+  for (int id : {5438, 5442}) row(id, "0,,1,1,10,50,10,0,0,0,0,0,,1,0,,");
+  for (int id : {5314, 5433, 5439, 5440, 5467, 5493, 5506, 5507, 5514}) row(id, slow);
+  // Bosses' waves, aimed hands, grid, rain, lunge and scatter fan.
+  for (int id : {5301, 5302, 5303, 5304, 5309, 5310, 5313, 5333, 5336, 5339, 5340, 5341, 53341, 53342, 53351, 53352})
+    row(id, slow);
+  row(5325, slow);
+  row(5305, "1,,1,1,10,50,0,0,0,5000,0,0,,1,0,,");  // the ring marker stands
+  // The summoner boss and its elites; the blade and the lunge strike stand
+  // (the blade outlives its spin).
+  for (int id : {5343, 5345, 5346, 5347, 5348, 5350, 5351, 5352}) row(id, slow);
+  for (int id : {5344, 5353}) row(id, "1,,1,1,10,50,0,0,0,5000,0,0,,1,0,,");
+  // Boss 5024's ring shot, lobbed bomb, its explosion and beam.
+  row(5354, slow);
+  row(5355, "0,,1,1,10,50,6,2,0,0,0,0,,1,0,,");
+  row(5356, "1,,1,1,10,50,0,0,0,400,0,0,,1,0,,");
+  row(5357, "1,,1,1,10,50,0,0,0,1000,0,0,,1,0,,");
+  // Boss 5025's rocks (slow lobs that stay up until they fall), gears and fans.
+  for (int id : {5383, 5384}) row(id, "1,,1,1,10,50,1,2,0,9000,0,0,,1,0,,");
+  for (int id : {5385, 5386, 5387, 5388}) row(id, slow);
+  // Boss 5023's egg field stands while it lays and hatches its eggs.
+  row(5378, "1,,1,1,0,50,0,0,0,6000,0,0,,1,0,,");
   // The flight rows and the volley rows name some ids alike: the first row
   // of an id is its row.
   std::set<std::string> seen;
@@ -114,9 +137,9 @@ inline void ServeTables() {
   roomfall::test::ServeCompiledTables({
       {file("Weapon_weapon"), battletest::FullCsv("Weapon_weapon", weaponHeader, WeaponRows())},
       {file("Skill_skill"), battletest::FullCsv("Skill_skill", "SkillID", {"1100003"})},
-      {file("Fx_fx"),
-       battletest::FullCsv("Fx_fx", "FxID,Notes,Path,Node",
-                           {"2000006,circle,Effect/Tip/RedCircle,0", "2000009,line,Effect/Tip/RedLine,0"})},
+      {file("Fx_fx"), battletest::FullCsv("Fx_fx", "FxID,Notes,Path,Node",
+                                          {"2000006,circle,Effect/Tip/RedCircle,0", "2000009,line,Effect/Tip/RedLine,0",
+                                           "2000007,quad,Effect/Tip/RedQuad,0"})},
       {file("Character_Char"),
        battletest::FullCsv("Character_Char", "CharID,TypeID,ModelID,HP,HPNum,Speed,WeaponID,RotateSpeed,ActionSpeed",
                            {"1001,1,Monster_Plain,100000,1,450,0,720,1;1;1;1;1;1;1;1;1;1;1;1",
@@ -127,7 +150,9 @@ inline void ServeTables() {
                             "3006,11,Monster_Plain,100000,1,180,1006,720,1;1;1;1;1;1;1;1;1;1;1;1",
                             "3007,11,Monster_Plain,100000,1,180,1007,720,1;1;1;1;1;1;1;1;1;1;1;1",
                             "3011,11,Monster_Plain,100000,1,180,1011,720,1;1;1;1;1;1;1;1;1;1;1;1",
-                            "3016,11,Monster_Plain,100000,1,180,1016,720,1;1;1;1;1;1;1;1;1;1;1;1"})},
+                            "3016,11,Monster_Plain,100000,1,180,1016,720,1;1;1;1;1;1;1;1;1;1;1;1",
+                            // Boss 5023's egg.
+                            "4001,11,Monster_Plain,100,1,0,0,720,1;1;1;1;1;1;1;1;1;1;1;1"})},
       {file("Config_config"), battletest::FullCsv("Config_config", "ID,Notes,Value",
                                                   {"30,eject,0.2", "40,rebound hit,0.8", "41,rebound speed,0.6"})},
       {file("Curve_curve"),

@@ -67,7 +67,7 @@ class BattlePageTest : public uitest::UiTest {
     Game().SetGameState(GameManager::GameState::eMain);
   }
   void TearDown() override {
-    Zek::Net::NetManager::itemSender = nullptr;
+    Zek::Net::NetManager::confirmSender = nullptr;
     WindowUI::CloseAllWindows();
     MainModuleMediator::ResetShared();
     LocalSave::Shutdown();
@@ -82,9 +82,9 @@ class BattlePageTest : public uitest::UiTest {
   // The chapter chest window, open; each take is answered with `confirm`
   // (a confirmed reply or a failed one) and counted.
   LayerBoxUICtrl* OpenChests() {
-    Zek::Net::NetManager::itemSender = [this](std::shared_ptr<GameProtocol::CReqItemPacket> packet,
-                                              Zek::Net::NetManager::Callback reply) {
-      takes.push_back(packet);
+    Zek::Net::NetManager::confirmSender = [this](std::shared_ptr<GameProtocol::CProtocolBase> request,
+                                                 Zek::Net::NetManager::Callback reply) {
+      takes.push_back(std::dynamic_pointer_cast<GameProtocol::CReqItemPacket>(request));
       Zek::Net::NetResponse r;
       if (confirm) r.error = std::make_shared<GameProtocol::CCommonRespMsg>();
       reply(r);

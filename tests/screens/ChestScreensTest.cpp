@@ -68,9 +68,9 @@ class ChestScreens : public uitest::UiTest {
     MakeScene(true);
     Game().SetGameState(GameManager::GameState::eMain);
     // Requests are kept; each is answered by `answer`.
-    Zek::Net::NetManager::itemSender = [this](ShopItemDiamondBoxBase::Packet packet,
-                                            Zek::Net::NetManager::Callback reply) {
-      sent.push_back(packet);
+    Zek::Net::NetManager::confirmSender = [this](std::shared_ptr<GameProtocol::CProtocolBase> request,
+                                               Zek::Net::NetManager::Callback reply) {
+      sent.push_back(std::dynamic_pointer_cast<GameProtocol::CReqItemPacket>(request));
       Zek::Net::NetResponse r = answer;
       if (hold)
         held = reply;
@@ -80,7 +80,7 @@ class ChestScreens : public uitest::UiTest {
     answer = Confirmed();
   }
   void TearDown() override {
-    Zek::Net::NetManager::itemSender = nullptr;
+    Zek::Net::NetManager::confirmSender = nullptr;
     engine::Reachability::SetOverride(std::nullopt);
     WindowUI::CloseAllWindows();
     MainModuleMediator::ResetShared();

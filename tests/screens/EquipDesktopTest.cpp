@@ -1,13 +1,14 @@
 // The hero page in the real game, in a window (under xvfb-run; skipped
 // without a display): a vest from the bag is worn through its info window,
-// the merge window takes three bows, and the next run's hero starts with
-// the vest's HP. The last frames stay in the build folder
-// (equip_desktop_*.png).
+// the merge window merges three bows into the next quality, and the next
+// run's hero starts with the vest's HP and the merged bow's attack. The
+// last frames stay in the build folder (equip_desktop_*.png).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include "DesktopGameFixture.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/data/LanguageManager.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-constexpr int32_t kBow = 141010, kVest = 221010;
+constexpr int32_t kBow = 141010, kHunterBow = 141011, kVest = 221010;
 // The hub's hero and battle tabs while the hero page is shown or not.
 const std::string kHeroTab = "Click@467,70";
 
@@ -37,8 +39,13 @@ class EquipDesktop : public DesktopGameFixture {
   void SetUp() override {
     DesktopGameFixture::SetUp();
     if (IsSkipped()) return;
-    // A bag with the starter bow worn, two more bows and a vest.
+    // A bag with the starter bow worn, two more bows and a vest. The worn
+    // bow is a level up, so that the merge window lists it first (bows
+    // alike in every sort key come in no set order).
     WithSave([](LocalSave& save) {
+      for (auto& item : save.mEquip->list) {
+        if (item.EquipID == kBow && item.WearIndex == 0) item.Level = 2;
+      }
       int n = 0;
       for (int32_t id : {kBow, kBow, kVest}) {
         LocalSave::EquipOne item;
@@ -52,7 +59,7 @@ class EquipDesktop : public DesktopGameFixture {
   }
 };
 
-TEST_F(EquipDesktop, AVestWornOnTheHeroPageGoesIntoTheNextRunAndTheMergeWindowTakesThreeBows) {
+TEST_F(EquipDesktop, AVestWornAndThreeBowsMergedOnTheHeroPageGoIntoTheNextRun) {
   // Hero tab, the vest (third in the bag: the bows lead by id), its Wear
   // button; the flight lands in the armour slot.
   {
@@ -67,21 +74,34 @@ TEST_F(EquipDesktop, AVestWornOnTheHeroPageGoesIntoTheNextRunAndTheMergeWindowTa
     });
   }
   // The merge window: the three bows (the worn one too) fill the three
-  // slots and the merge button shows; the bag is not changed by choosing.
+  // slots, the merge button shows and merges them at once into one hunter
+  // bow, still worn; the copies are gone from the saved bag.
   {
-    const GameRun run = Play(420,
+    const GameRun run = Play(600,
                              "60:" + kHeroTab + " " + ClickAt(200, -400, -185) + " " + ClickAt(260, -280, 30) + " " +
-                                 ClickAt(300, -140, 30) + " " + ClickAt(340, 0, 30),
-                             "merge_chosen");
+                                 ClickAt(300, -140, 30) + " " + ClickAt(340, 0, 30) + " " + ClickAt(400, 460, 200),
+                             "merged");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("进入合成界面"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot_));
+    WithSave([](LocalSave& save) {
+      std::vector<int32_t> ids;
+      for (const auto& item : save.mEquip->list) ids.push_back(item.EquipID);
+      std::sort(ids.begin(), ids.end());
+      EXPECT_EQ(ids, (std::vector<int32_t>{kHunterBow, kVest}));
+      for (const auto& item : save.mEquip->list) {
+        if (item.EquipID == kHunterBow) {
+          EXPECT_EQ(item.WearIndex, 0);
+          EXPECT_EQ(item.Level, 2);
+        }
+      }
+    });
   }
-  // The next run from the battle page: the starter bow's attack and the
+  // The next run from the battle page: the level-2 hunter bow's attack and the
   // hero's 800 HP plus the vest's 100.
   const GameRun run = Play(200, ClickAt(60, 0, -170), "run");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("run hero: attack 60, max HP 900"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("run hero: attack 78, max HP 900"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // sort and wear states, the info window's texts, the merge window's
 // selection and its reply, and the hero model's asynchronous loads.
 #include "../ui/UiFixture.h"
+
+#include <array>
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -13,6 +15,7 @@
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
 #include "save/equip/EquipData.h"
+#include "save/net/NetManager.h"
 #include "save/protocol/CCommonRespMsg.h"
 #include "save/protocol/ProtocolRequests.h"
 #include "screens/char/CharSortCtrl.h"
@@ -290,6 +293,17 @@ TEST_F(EquipScreens, WearingFliesIntoTheSlotAndASecondWearWaitsForTheFlight) {
 
 class MergeWindow : public EquipScreens {
  protected:
+  // The merge button's requests are held here with their replies.
+  MergeWindow() {
+    Zek::Net::NetManager::confirmSender = [this](std::shared_ptr<GameProtocol::CProtocolBase> request,
+                                                 Zek::Net::NetManager::Callback reply) {
+      sent.push_back(std::dynamic_pointer_cast<GameProtocol::CEquipCompositeTrans>(request));
+      replies.push_back(std::move(reply));
+    };
+  }
+  ~MergeWindow() override { Zek::Net::NetManager::confirmSender = nullptr; }
+  std::vector<std::shared_ptr<GameProtocol::CEquipCompositeTrans>> sent;
+  std::vector<std::function<void(Zek::Net::NetResponse&)>> replies;
   EquipCombineUICtrl* Open() {
     EquipCombineUICtrl::Show([this] { ++closed; });
     Steps(2);
@@ -357,8 +371,16 @@ TEST_F(MergeWindow, ASuccessfulReplyMergesRemovesTheCopiesAndRefundsTheirLevelsA
   ASSERT_TRUE(w->Is_Full());
   const int64_t gold = LocalSave::Instance().GetGold();
   w->OnClickCombine();
+  // One request naming the three pieces, main item first; nothing changes
+  // before its reply.
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0]->m_arrCompositeInfo.size(), 3u);
+  EXPECT_EQ(sent[0]->m_arrCompositeInfo[0].m_nUniqueID, main);
+  EXPECT_EQ(sent[0]->m_arrCompositeInfo[0].m_nRowID, Bag().GetEquipByUniqueID(main)->RowID);
+  EXPECT_EQ(Bag().GetEquipByUniqueID(main)->EquipID, kBow);
+  EXPECT_NE(Bag().GetEquipByUniqueID(c1), nullptr);
   Zek::Net::NetResponse ok = Success();
-  w->OnCombineReply(ok, {main, c1, c2}, false);
+  replies[0](ok);
   // Levels 1..2 of one copy and level 1 of the other: 300 + 100 gold and
   // 3 + 1 scrolls, in the save before the show starts.
   EXPECT_EQ(Bag().GetEquipByUniqueID(main)->EquipID, kBow2);
@@ -368,6 +390,25 @@ TEST_F(MergeWindow, ASuccessfulReplyMergesRemovesTheCopiesAndRefundsTheirLevelsA
   EXPECT_EQ(Bag().GetPropByID(kScroll)->Count, 1 + 4);
   EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_EquipCombineUp));
   EXPECT_TRUE(w->mChooseIndexs.empty());
+  // Once the show has run, the comparison has its items and its rows their
+  // texts, though they were made inside the hidden panel.
+  Steps(300);
+  auto* shown = dynamic_cast<MediatorBase*>(Facade::Instance()->RetrieveMediator("EquipCombineUpMediator").get());
+  ASSERT_NE(shown, nullptr);
+  auto* up = shown->Panel()->GetComponentInChildren<EquipCombineUpUICtrl>(true);
+  ASSERT_NE(up, nullptr);
+  for (EquipOneCtrl* item : {up->mEquipBefore, up->mEquipAfter}) {
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->Image_Icon, nullptr);
+    EXPECT_NE(item->Image_Icon->sprite(), nullptr);
+  }
+  ASSERT_EQ(up->mAttList.size(), 2u);  // the maximum level, then the attack
+  std::vector<std::array<std::string, 3>> rows;
+  for (EquipCombineAttCtrl* row : up->mAttList) {
+    ASSERT_NE(row->Text_Name, nullptr);
+    rows.push_back({row->Text_Name->text(), row->Text_Before->text(), row->Text_After->text()});
+  }
+  EXPECT_EQ(rows, (std::vector<std::array<std::string, 3>>{{"Max level", "20", "30"}, {"Attack", "+20", "+35"}}));
   // A second reply for the same copies (a second press before the first
   // reply sends a second request) finds them gone and changes nothing.
   w->OnCombineReply(ok, {main, c1, c2}, false);

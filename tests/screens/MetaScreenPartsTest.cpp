@@ -1,8 +1,9 @@
 // The parts of the meta-game screens that the shared pop-ups use: the
-// currency label's red amount against the wallet, and the summary of
+// currency label's red amount against the wallet, and the result grid of
 // received items with its title and one item every 0.2 s.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "framework/data/LanguageManager.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Resources.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -21,7 +23,6 @@
 #include "tables/TableSource.h"
 #include "ui/screens/BoxOpenGetCtrl.h"
 #include "ui/widgets/GoldTextCtrl.h"
-#include "ui/widgets/PropOneEquip.h"
 
 namespace {
 
@@ -88,38 +89,101 @@ TEST_F(MetaScreenPartsTest, TheAmountTurnsRedOnlyWhenAskedAndTheWalletCannotPay)
   EXPECT_EQ(label->Text_Value->color(), plain);
 }
 
-TEST_F(MetaScreenPartsTest, TheSummaryShowsItsTitleThenOneItemEveryFifthOfASecond) {
+TEST_F(MetaScreenPartsTest, TheGridShowsItsTitleThenOneItemEveryFifthOfASecondEachPoppingIn) {
   engine::Ref<engine::GameObject> root = engine::GameObject::Create("GetCtrl");
   engine::Ref<engine::GameObject> child = engine::GameObject::Create("child", root->transform());
   engine::GameObject::Create("Text_Title", child->transform())->AddComponent<engine::Text>();
   engine::GameObject::Create("itemparent", child->transform())->AddComponent<engine::RectTransform>();
-  auto* summary = root->AddComponent<BoxOpenGetCtrl>();
+  auto* grid = root->AddComponent<BoxOpenGetCtrl>();
   std::vector<TableTool::Drop_DropModel::DropData> list(5);
-  for (auto& entry : list) entry.count = 3;
+  for (auto& entry : list) {
+    entry.id = 1;
+    entry.count = 3;
+  }
   bool ended = false;
-  summary->Init(list)->OnComplete([&] { ended = true; });
-  EXPECT_EQ(summary->Text_Title->text(), "You received");
-  EXPECT_FLOAT_EQ(summary->Text_Title->transform()->localScale().x, BoxOpenGetCtrl::kTitleScale);
+  grid->Init(list)->OnComplete([&] { ended = true; });
+  EXPECT_EQ(grid->Text_Title->text(), "You received");
+  EXPECT_FLOAT_EQ(grid->Text_Title->transform()->localScale().x, BoxOpenGetCtrl::kTitleScale);
   std::vector<size_t> shown;
   for (int i = 0; i < 7; ++i) {
     for (int f = 0; f < 8; ++f) engine::Engine::Instance().Step(0.025f);  // 0.2 s
-    shown.push_back(summary->mItems.size());
+    shown.push_back(grid->mItems.size());
   }
   // The title settles in 0.3 s; items at 0.3, 0.5, ... 1.1; the end at 1.3.
   EXPECT_EQ(shown, (std::vector<size_t>{0, 1, 2, 3, 4, 5, 5}));
-  EXPECT_FLOAT_EQ(summary->Text_Title->transform()->localScale().x, 1);
+  EXPECT_FLOAT_EQ(grid->Text_Title->transform()->localScale().x, 1);
   EXPECT_TRUE(ended);
-  // Rows of four, centred: the fifth item starts the second row.
-  auto at = [&](size_t i) {
-    return summary->mItems[i]->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition();
+  const auto at = [&](size_t i) {
+    return grid->mItems[i]->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition();
   };
-  EXPECT_EQ(at(0), engine::Vector2(-210, 0));
-  EXPECT_EQ(at(4), engine::Vector2(-210, -140));
-  EXPECT_EQ(summary->mItems[0]->Text_Value->text(), "x3");
-  // Shown again: the old icons go.
-  summary->Init({list[0]});
+  // Five items: a row of four, the fifth below the first.
+  EXPECT_EQ(at(0), engine::Vector2(-225, 0));
+  EXPECT_EQ(at(4), engine::Vector2(-225, -150));
+  BoxOpenGetOne* first = grid->mItems[0].Get();
+  EXPECT_EQ(first->Currency_TextCount->text(), "x3");
+  EXPECT_TRUE(first->currencyparent->activeSelf());
+  EXPECT_FALSE(first->equipparent->activeSelf());
+  EXPECT_FLOAT_EQ(first->mCanvasGroup->alpha(), 1);
+  EXPECT_FLOAT_EQ(first->transform()->localScale().x, 1);
+  // Laid out again: the earlier items go back to the pool and come out again.
+  std::vector<BoxOpenGetOne*> earlier;
+  for (const auto& item : grid->mItems) earlier.push_back(item.Get());
+  grid->Init({list[0]});
   for (int f = 0; f < 20; ++f) engine::Engine::Instance().Step(0.025f);
-  EXPECT_EQ(summary->mItems.size(), 1u);
+  ASSERT_EQ(grid->mItems.size(), 1u);
+  EXPECT_NE(std::find(earlier.begin(), earlier.end(), grid->mItems[0].Get()), earlier.end());
+  EXPECT_EQ(at(0), engine::Vector2(0, 0));
+  // An empty list: the title alone, ending after 0.3 s.
+  bool emptyEnded = false;
+  grid->Init({})->OnComplete([&] { emptyEnded = true; });
+  for (int f = 0; f < 13; ++f) engine::Engine::Instance().Step(0.025f);
+  EXPECT_TRUE(emptyEnded);
+  EXPECT_TRUE(grid->mItems.empty());
+}
+
+TEST_F(MetaScreenPartsTest, GridItemsStandInOneCentredRowOfUpToFourThenInRowsOfFour) {
+  struct Case {
+    int n, i;
+    engine::Vector2 at;
+  };
+  for (const Case& c : {Case{1, 0, {0, 0}}, Case{4, 0, {-225, 0}}, Case{4, 1, {-75, 0}}, Case{4, 3, {225, 0}},
+                        Case{2, 1, {75, 0}}, Case{5, 4, {-225, -150}}, Case{9, 8, {-225, -300}}}) {
+    EXPECT_EQ(BoxOpenGetCtrl::ItemPosition(c.n, c.i), c.at) << c.n << "/" << c.i;
+  }
+}
+
+TEST_F(MetaScreenPartsTest, AGridItemShowsEquipmentOrCurrencyOrNothing) {
+  engine::Ref<engine::GameObject> root = engine::GameObject::Create("GetCtrl");
+  engine::Ref<engine::GameObject> child = engine::GameObject::Create("child", root->transform());
+  engine::GameObject::Create("itemparent", child->transform())->AddComponent<engine::RectTransform>();
+  auto* grid = root->AddComponent<BoxOpenGetCtrl>();
+  using D = TableTool::Drop_DropModel::DropData;
+  D revive;
+  revive.id = 4;
+  revive.count = 2;
+  D piece;
+  piece.type = TableTool::PropType::eEquip;
+  piece.id = 141011;
+  piece.count = 1;
+  D card;
+  card.type = TableTool::PropType::eCard;
+  card.id = 1;
+  card.count = 1;
+  grid->Init({revive, piece, card});
+  for (int f = 0; f < 40; ++f) engine::Engine::Instance().Step(0.025f);
+  ASSERT_EQ(grid->mItems.size(), 3u);
+  BoxOpenGetOne* r = grid->mItems[0].Get();
+  EXPECT_TRUE(r->currencyparent->activeSelf());
+  EXPECT_FALSE(r->Currency_ImageIcon->gameObject()->activeSelf());
+  EXPECT_EQ(r->Text_Content->text(), "Revive");
+  EXPECT_EQ(r->Currency_TextCount->text(), "x2");
+  BoxOpenGetOne* e = grid->mItems[1].Get();
+  EXPECT_TRUE(e->equipparent->activeSelf());
+  EXPECT_FALSE(e->currencyparent->activeSelf());
+  EXPECT_EQ(e->Text_Count->text(), "x1");
+  BoxOpenGetOne* other = grid->mItems[2].Get();
+  EXPECT_FALSE(other->equipparent->activeSelf());
+  EXPECT_FALSE(other->currencyparent->activeSelf());
 }
 
 }  // namespace

@@ -13,10 +13,12 @@
 #include "tables/TableSource.h"
 #include "ui/screens/BlackItemOnectrl.h"
 #include "ui/screens/BoxOpenGetCtrl.h"
+#include "ui/screens/BoxOpenOneProxy.h"
 #include "ui/screens/BoxOpenOneUICtrl.h"
 #include "ui/screens/EquipBuyInfoUICtrl.h"
 #include "ui/screens/RewardShowUICtrl.h"
 #include "ui/screens/RewardSimpleUICtrl.h"
+#include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/GoldTextCtrl.h"
 #include "ui/widgets/PropOneEquip.h"
 #include "ui/window/TapToCloseCtrl.h"
@@ -160,9 +162,13 @@ TEST_F(SharedPopUpsTest, TheRevealShowsEachItemInItsOwnWindowThenTheSummary) {
   for (int item = 0; item < 2; ++item) {
     auto* one = Ctrl<BoxOpenOneUICtrl>(W::WindowID_BoxOpenOne);
     ASSERT_NE(one, nullptr);
-    shown.push_back(one->mItem->Text_Value->text());
+    shown.push_back(item == 0 ? one->mEquipCtrl->Text_Count->text() : one->mCurrencyCtrl->Text_Count->text());
     EXPECT_EQ(ctrl->currentIndex, item);
-    Click(one->mTapCloseCtrl->Button_Close);  // closing it moves on
+    // The first click ends the reveal, the second closes the window, and
+    // closing it moves on.
+    one->Button_Close->onClick();
+    EXPECT_TRUE(WindowUI::IsWindowOpened(W::WindowID_BoxOpenOne));
+    one->Button_Close->onClick();
     EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_BoxOpenOne));
     Steps(2, 0.02f);
   }
@@ -305,6 +311,56 @@ TEST_F(ShopItemDetailTest, BuyClosesAndHandsTheOfferBackWhileCloseAndMaskOnlyClo
   }
   EXPECT_EQ(bought, std::vector<BlackItemOnectrl*>{offer});
   EXPECT_FALSE(openAtCall);
+}
+
+TEST_F(SharedPopUpsTest, TheRevealedItemClosesItselfASecondAfterItsRevealAndAClickJumpsToTheEnd) {
+  struct Case {
+    RewardEntry entry;
+    bool click;
+    int closeFrame;  // frames of 0.02 s until the window has closed
+    const char* report;
+  };
+  // Equipment reveals in 2.1 s, a currency in 0.3 s, then 1 s; a click jumps
+  // to the end of the reveal; a card is reported and closes 1 s later.
+  for (const Case& c :
+       {Case{Entry(TableTool::PropType::eEquip, 30101, 5), false, 156, nullptr}, Case{Gold(40), false, 66, nullptr},
+        Case{Gold(40), true, 51, nullptr}, Case{Entry(TableTool::PropType::eEquip, 30101, 5), true, 51, nullptr},
+        Case{Entry(TableTool::PropType::eCard, 1, 1), false, 51, "BoxOpenOneCtrl: InitUI 1:1!"}}) {
+    SCOPED_TRACE(std::to_string(c.closeFrame) + (c.click ? " click " : " ") + std::to_string(c.entry.id));
+    reports.clear();
+    int closed = 0;
+    RewardEntry entry = c.entry;
+    entry.onClose = [&closed] { ++closed; };
+    Facade::Instance()->RegisterProxy(std::make_shared<BoxOpenOneProxy>(BoxOpenOneProxy::Transfer{entry}));
+    WindowUI::ShowWindow(W::WindowID_BoxOpenOne);
+    auto* one = Ctrl<BoxOpenOneUICtrl>(W::WindowID_BoxOpenOne);
+    ASSERT_NE(one, nullptr);
+    if (c.click) one->Button_Close->onClick();
+    Steps(c.closeFrame - 3, 0.02f);
+    EXPECT_TRUE(WindowUI::IsWindowOpened(W::WindowID_BoxOpenOne));
+    Steps(6, 0.02f);
+    EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_BoxOpenOne));
+    EXPECT_EQ(closed, 1);
+    if (c.report != nullptr) {
+      EXPECT_EQ(reports, (std::vector<std::string>{c.report}));
+      EXPECT_FALSE(one->mEquipCtrl->gameObject()->activeSelf());
+      EXPECT_FALSE(one->mCurrencyCtrl->gameObject()->activeSelf());
+    } else {
+      EXPECT_TRUE(reports.empty()) << reports.front();
+    }
+  }
+  struct Level {
+    int count, level;
+  };
+  for (Level l : {Level{5, 1}, Level{6, 2}, Level{10, 2}, Level{11, 3}})
+    EXPECT_EQ(BoxOpenOneEquipCtrl::TitleLevel(l.count), l.level) << l.count;
+}
+
+TEST_F(SharedPopUpsTest, TheRevealedItemWithoutItsInputIsReportedAndClosesAtOnce) {
+  Facade::Instance()->RemoveProxy("BoxOpenOneProxy");
+  WindowUI::ShowWindow(W::WindowID_BoxOpenOne);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_BoxOpenOne));
+  EXPECT_EQ(reports, (std::vector<std::string>{"BoxOpenOneCtrl: BoxOpenOneProxy is null."}));
 }
 
 }  // namespace

@@ -294,7 +294,7 @@ TEST_F(WindowUITest, APanelWithoutANodeItsControllerNeedsIsReportedOnceAndStaysC
   Panel("BoxOpenOneUIPanel", "BoxOpenOneUICtrl");
   WindowUI::ShowWindow(W::WindowID_BoxOpenOne);
   EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_BoxOpenOne));
-  EXPECT_NE(errors.back().find("'offset/TapToClose'"), std::string::npos);
+  EXPECT_NE(errors.back().find("'offset/equip'"), std::string::npos);
   EXPECT_TRUE(WindowUI::AllList().empty());
   // The game goes on: other windows still open.
   WindowUI::ShowWindow(W::WindowID_Setting);

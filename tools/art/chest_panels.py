@@ -155,7 +155,58 @@ def chest_open_panel():
     return panel("BoxOpenUIPanel", children, "BoxOpenUICtrl", (0, 0))
 
 
+def box_get_result():
+    """One item of the result grid: a currency amount (its icon or the
+    revive word, the count, a gift mark) or an equipment piece (its quality
+    frame, icon and count)."""
+    currency = node("currencyparent", (130, 130), (0, 0), [image([0.2, 0.23, 0.33, 1])], [
+        node("Image_Icon", (80, 80), (0, 14), [image([1, 1, 1, 1])]),
+        label("Text_Content", (130, 36), (0, 14), 22, TEXT),
+        label("Text_Count", (130, 30), (0, -46), 24, TEXT),
+        node("gift", (60, 26), (40, 52), [image([0.76, 0.19, 0.25, 1])], [label("Text_Gift", (60, 26), (0, 0), 16)],
+             active=False)], active=False)
+    equip = node("equipparent", (130, 130), (0, 0), [], [
+        node("Image_BG", (130, 130), (0, 0), [image([1, 1, 1, 1])]),
+        node("Image_Icon", (100, 100), (0, 6), [image([1, 1, 1, 1])]),
+        label("Text_Count", (130, 30), (0, -50), 24, TEXT)], active=False)
+    return {"name": "BoxGetResult", "components": [rect((140, 140)), GROUP, {"type": "BoxOpenGetOne"}],
+            "children": [currency, equip]}
+
+
+def box_open_one_panel():
+    """The revealed item window: a tap anywhere, the currency part (its
+    scaled child with icon, count, revive word and gift mark) and the
+    equipment part (title, name, description, the quality frame with its
+    icon, count and white flash)."""
+    glow = [0.98, 0.9, 0.55, 0.35]
+    currency = node("currency", (400, 400), (0, 0), [{"type": "BoxOpenOneCurrencyCtrl"}], [
+        node("fx_open", (360, 360), (0, 0), [image(glow)], active=False),
+        node("child", (300, 300), (0, 0), [], [
+            node("Image_Icon", (200, 200), (0, 30), [image([1, 1, 1, 1])]),
+            label("Text_Content", (300, 60), (0, 30), 40, TEXT),
+            label("Text_Count", (300, 60), (0, -110), 44, TEXT),
+            node("gift", (90, 36), (110, 120), [image([0.76, 0.19, 0.25, 1])],
+                 [label("Text_Gift", (90, 36), (0, 0), 20)], active=False)])], active=False)
+    equip = node("equip", (700, 620), (0, 0), [{"type": "BoxOpenOneEquipCtrl"}], [
+        label("Text_Title", (700, 70), (0, 250), 50, GOLD),
+        node("fx_open", (300, 300), (0, 40), [image(glow)], active=False),
+        node("equipparent", (220, 220), (0, 40), [], [
+            node("Image_BG", (220, 220), (0, 0), [image([1, 1, 1, 1])]),
+            node("Image_Icon", (170, 170), (0, 8), [image([1, 1, 1, 1])]),
+            node("Image_White", (220, 220), (0, 0), [image([1, 1, 1, 0.7])]),
+            label("Text_Count", (200, 40), (0, -90), 30, TEXT),
+            node("mAddParent", (60, 60), (90, 90), active=False)]),
+        label("Text_Name", (700, 50), (0, -120), 36, TEXT),
+        label("Text_Info", (700, 80), (0, -190), 26, DIM)], active=False)
+    children = [node("bg", stretch=True, comps=[image([0.04, 0.05, 0.08, 0.9])]),
+                node("Button_Close", stretch=True, comps=[image([0, 0, 0, 0]), {"type": "ButtonCtrl"}]),
+                currency, equip]
+    return panel("BoxOpenOneUIPanel", children, "BoxOpenOneUICtrl", (0, 0))
+
+
 def chest_panels(out, dumps):
+    out.put("UIPanel/BoxOpenOneUIPanel.json", dumps(box_open_one_panel()))
+    out.put("UIPanel/BoxGetUI/BoxGetResult.json", dumps(box_get_result()))
     out.put("UIPanel/BoxOpenUIPanel.json", dumps(chest_open_panel()))
     out.put("UIPanel/BoxOpenSingleUIPanel.json", dumps(single_chest_panel()))
     out.put("UIPanel/BoxChooseUIPanel.json", dumps(choose_panel()))

@@ -146,10 +146,11 @@ def battle_page():
     start = button("Button_Start", (360, 100), (0, -170), [0.85, 0.45, 0.25, 1], "", 44)
     active = button("Button_Active", (220, 80), (-480, 60), [0.3, 0.55, 0.8, 1], "Activities", 30)
     achieve = button("Button_Achieve", (220, 80), (-480, -50), [0.45, 0.35, 0.7, 1], "Achievements", 28)
+    cards = button("Button_Card", (220, 80), (-480, -160), [0.55, 0.4, 0.75, 1], "Cards", 30)
     offset = node("offset", (1334, 750), comps=[{"type": "MainUIBattlePageCtrl", "fields": {"bInitSize": False}}],
                   children=[chapters, label("Text_Chapter", (700, 50), (0, -60), 34), start,
                             label("Text_LastRun", (900, 32), (0, -101), 24, GOLD), level, gold, gold_add, chest,
-                            active, achieve])
+                            active, achieve, cards])
     return {"name": "2Battle", "components": [rect((1334, 750))], "children": [offset]}
 
 
@@ -275,6 +276,11 @@ def hub_panels(out, dumps, chapters):
     activity_panels.activity_panels(out, dumps)
     chapter_chest_panels.chapter_chest_panels(out, dumps)
     meta_panels.meta_panels(out, dumps)
+    import card_panels
+    card_panels.card_panels(out, dumps)
+    card_panels.harvest_panels(out, dumps)
+    import cutscene_panels
+    cutscene_panels.cutscene_panels(out, dumps)
 
 
 # ---- Equipment: the hero page, the item widget and its windows ---------------------------------
@@ -422,14 +428,14 @@ def combine_att():
 
 
 def combine_up_panel():
-    success = node("successparent", (600, 160), (0, 180), children=[
+    success = node("successparent", (600, 160), (0, 200), children=[
         label("Text_Success", (500, 60), (0, 60), 44, GOLD), label("Text_Name", (500, 44), (0, 0), 34),
         label("Text_Quality", (500, 36), (0, -40), 26)], active=False)
-    attributes = node("attributeparent", (700, 300), (0, -120), [image(PANEL)], [
+    attributes = node("attributeparent", (700, 260), (0, -160), [image(PANEL)], [
         node("beforeparent", (120, 120), (-420, 60)), node("afterparent", (120, 120), (420, 60)),
-        node("attparent", (600, 300), (0, 100))], active=False)
+        node("attparent", (600, 300), (0, 80))], active=False)
     children = [node("shade", stretch=True, comps=[image([0.05, 0.06, 0.09, 0.92])]),
-                node("iconparent", (400, 140), (0, 40)), success, attributes,
+                node("iconparent", (400, 140), (0, 56)), success, attributes,
                 node("copyitems", (0, 0), active=False),
                 node("TapToClose", stretch=True, comps=[{"type": "TapToCloseCtrl"}],
                      children=[node("child", stretch=True, children=[

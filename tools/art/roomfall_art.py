@@ -150,6 +150,47 @@ BULLET_CLASSES["5210"] = "Bullet5210"
 # Hit windows on the ground, and the aimed shot that splits on landing.
 for w in ("1219", "1230", "1236", "5096"):
     BULLET_CLASSES[w] = "Bullet" + w
+# Boss 5016's sweep rebounds ten walls more and splits into a ring of ten
+# unless it hit someone; its quieter cousin rebounds one wall more.
+BULLET_CLASSES["5438"] = "Bullet5438"
+BULLET_CLASSES["5442"] = "Bullet5442"
+# Boss 5013: the aimed shot, the eight-way shot that faces its flight, the
+# rock-wave spawner (a capsule the weapon switches off) and its rocks.
+for w in ("5301", "5302", "5303", "5306"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_CAPSULES.add("5303")
+# Monster 3033's ring marker (its capsule switched off too) and its strikes.
+for w in ("5305", "5307"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_CAPSULES.add("5305")
+# Boss 5011's scatter-fan shot bounces off three walls.
+BULLET_CLASSES["5341"] = "Bullet5341"
+# Boss 5008's grid shot lays the warned grid; its strikes hurt in a short window.
+BULLET_CLASSES["5333"] = "Bullet5333"
+BULLET_CLASSES["5338"] = "Bullet5338"
+# The summoner's elites: the delayed strike under the fan warning, the
+# spinning blade (its hurt box is a bar through it) and the sweeping flame
+# that rides on its shooter's fire node.
+for w in ("5342", "5344", "5349"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_BOX["5344"] = ([3, 1, 0.5], [0, 0, 0])
+BULLET_BOX["5349"] = ([0.8, 1, 3], [0, 0, 1.5])
+# Boss 5024's ring shot, lobbed bomb, its explosion (a wide hit window) and
+# beam.
+for w in ("5354", "5355", "5356", "5357"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_RADIUS["5356"] = 1.75
+# Boss 5025's falling rocks (the second kind rolls back to the boss) and its
+# gears of two colours, which fly as one class.
+for w in ("5383", "5384", "5385"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_CLASSES["5386"] = "Bullet5385"
+BULLET_RADIUS["5383"] = 0.5
+BULLET_RADIUS["5384"] = 0.5
+# Boss 5023's egg field: it stands where it was fired while it lays the eggs
+# and hurts nobody itself.
+BULLET_CLASSES["5378"] = "Bullet5378"
+BULLET_RADIUS["5378"] = 0.05
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one
@@ -303,6 +344,14 @@ CHAR_UI = dict([("CharUI_Quality%d" % q, sp.quality_frame(sp.rgb(c))) for q, c i
 # Pictures of the "mainui" atlas: the shop's three gold packs.
 MAIN_UI = {"ic_coin_%d" % n: sp.coin_pile(n) for n in (1, 2, 3)}
 # Item pictures ("equips" atlas) by the EquipIcon of Equip_equip.
+# Card pictures ("cardui" atlas) by the card's GroupID in Skill_slotout, with
+# the tile's quality frames and locked pictures.
+CARD_PICTURES = {"101": sp.card_picture(sp.rgb("#c9503c"), sp.glyph_attack),
+                 "102": sp.card_picture(sp.rgb("#3d7fc4"), sp.glyph_eye),
+                 "108": sp.card_picture(sp.rgb("#7a58b8"), sp.glyph_horn)}
+CARD_COLOURS = {1: "#8a8a8a", 2: "#4ca9f0", 3: "#c86cff"}
+CARD_UI = dict([("CardUI_Quality%d" % q, sp.quality_frame(sp.rgb(c))) for q, c in CARD_COLOURS.items()] +
+               [("CardUI_Unknow%d" % q, sp.card_locked(sp.rgb(c))) for q, c in CARD_COLOURS.items()])
 EQUIP_ICONS = {"1007": sp.bow_icon(sp.rgb("#f2e2b8")), "221010": sp.vest_icon, "30101": sp.scroll_icon}
 
 
@@ -380,7 +429,9 @@ ENTITY_CLASSES.update({i: "EntityBoss" + i for i in ("5004", "5008", "5014", "50
 # The characters whose AI reads its numbers from a tuning component of its own
 # class ("AIProperty<id>"); their templates carry it with its own numbers.
 TUNED = {"3064", "3065", "3066", "5008", "5009", "5011", "5014", "5016", "5020", "5021", "5023", "5024", "5025",
-         "5026"}
+         "5026", "3048", "3049", "3050", "3051"}
+# Characters that share another's tuning component.
+TUNED_AS = {"3051": "3050"}
 # Hero characters that fight beside the hero rather than as it.
 PARTNERS = {"1002"}
 
@@ -615,7 +666,7 @@ def entity_nodes(out, chars):
                                "fields": {"radius": radius, "height": max(1.0, 2 * radius), "center": [0, 0.5, 0]}},
                               {"type": "Rigidbody", "fields": {"isKinematic": row["TypeID"] != HERO_TYPE}}]}
         if row["CharID"] in TUNED:
-            doc["components"].append({"type": "AIProperty" + row["CharID"]})
+            doc["components"].append({"type": "AIProperty" + TUNED_AS.get(row["CharID"], row["CharID"])})
         out.put(path + ".json", dumps(doc))
 
 
@@ -890,6 +941,11 @@ def build(content):
     if missing:
         raise ArtError("no item picture for EquipIcon " + ", ".join(missing))
     atlas(out, "equips", ICON, [(i, EQUIP_ICONS[i]) for i in icons], 6)
+    cards = sorted({r["GroupID"] for r in read_table(content, "Skill_slotout")})
+    missing = [i for i in cards if i not in CARD_PICTURES]
+    if missing:
+        raise ArtError("no card picture for GroupID " + ", ".join(missing))
+    atlas(out, "cardui", ICON, [(i, CARD_PICTURES[i]) for i in cards] + sorted(CARD_UI.items()), 6)
     potions(out, read_table(content, "Shop_item"))
     skill_icons(out, read_table(content, "Skill_skill"))
     sound_files(out, read_table(content, "Sound_sound"))

@@ -797,3 +797,37 @@ def coin_pile(n):
             c.outlined_ellipse(m + dx, m + dy, r, r, rgb("#f4c430"), INK, 2)
             c.ring(m + dx, m + dy, r * 0.6, 2, rgb("#c08a12"))
     return draw
+
+
+# ---- Cards ("cardui" atlas) ---------------------------------------------------------------------
+
+def card_picture(back, glyph):
+    """A card's picture: a rounded plate of its colour and its mark in white."""
+    def draw(c, s):
+        m = s / 2
+        c.outlined_ellipse(m, m, s * 0.36, s * 0.36, back, INK, 3)
+        glyph(c, m, WHITE)
+    return draw
+
+
+def glyph_eye(c, m, col):
+    c.outlined_ellipse(m, m, 18, 10, col, INK, 2)
+    c.circle(m, m, 6, INK)
+
+
+def glyph_horn(c, m, col):
+    c.polygon([(m - 16, m + 12), (m + 14, m - 14), (m + 18, m - 6), (m - 8, m + 16)], col)
+    for dx in (-6, 2, 10):
+        c.circle(m + dx, m - 12 + (10 - dx) * 0.3, 4, rgb("#f5d34a"))
+
+
+def card_locked(fill):
+    """The locked card: a dim plate with a question mark."""
+    def draw(c, s):
+        m = s / 2
+        c.rect(4, 4, s - 8, s - 8, rgb("#262b38"))
+        c.ring(m, m, s * 0.34, 3, fill)
+        c.ring(m, m - 6, 9, 4, WHITE)
+        c.rect(m - 2, m + 2, 4, 8, WHITE)
+        c.circle(m, m + 16, 3, WHITE)
+    return draw

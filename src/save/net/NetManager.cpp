@@ -152,9 +152,13 @@ ItemGrant ItemGrant::Of(const std::vector<TableTool::Drop_DropModel::DropData>& 
   return g;
 }
 
-void NetManager::SendItem(std::shared_ptr<CReqItemPacket> request, Callback callback) {
-  if (itemSender) {
-    itemSender(std::move(request), std::move(callback));
+void NetManager::SendConfirmed(std::shared_ptr<CProtocolBase> request, Callback callback, int attempts, int spacing) {
+  if (confirmSender) {
+    confirmSender(std::move(request), std::move(callback));
+    return;
+  }
+  if (attempts > 1) {
+    SendInternal(std::move(request), SendType::eForceOnce, attempts, spacing, std::move(callback));
     return;
   }
   SendInternal(std::move(request), SendType::eForceOnce, std::move(callback));

@@ -79,12 +79,15 @@ class NetManager {
   static inline std::vector<std::shared_ptr<NetCacheOne>> mTemps;
 
   // ---- Item grant ------------------------------------------------------------------------
-  // How the screens send an item-grant request and get its reply. Unset:
-  // SendInternal with eForceOnce. The game sets it to whatever confirms
-  // such requests where it runs.
-  using ItemSender = std::function<void(std::shared_ptr<GameProtocol::CReqItemPacket>, Callback)>;
-  static inline ItemSender itemSender;
-  static void SendItem(std::shared_ptr<GameProtocol::CReqItemPacket> request, Callback callback);
+  // How the screens send a request that a game server confirms (item
+  // grants, equipment merges) and get its reply. Unset: SendInternal with
+  // eForceOnce, `attempts` attempts `spacing` seconds apart when attempts is
+  // above 1. The game sets it to whatever confirms such requests where it
+  // runs.
+  using ConfirmSender = std::function<void(std::shared_ptr<GameProtocol::CProtocolBase>, Callback)>;
+  static inline ConfirmSender confirmSender;
+  static void SendConfirmed(std::shared_ptr<GameProtocol::CProtocolBase> request, Callback callback, int attempts = 1,
+                            int spacing = 0);
 
   // A new item-grant request for `grant` with the next transaction id; values
   // that do not fit their u16 fields are held at 65535 (reported). With

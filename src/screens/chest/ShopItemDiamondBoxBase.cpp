@@ -228,7 +228,7 @@ void ShopItemDiamondBoxBase::send_get_box() {
   auto reply = [self, pending](Zek::Net::NetResponse& response) {
     if (ShopItemDiamondBoxBase* c = self.Get()) c->OnReply(response, pending);
   };
-  Zek::Net::NetManager::SendItem(pending.packet, reply);
+  Zek::Net::NetManager::SendConfirmed(pending.packet, reply);
 }
 
 void ShopItemDiamondBoxBase::OnReply(Zek::Net::NetResponse& response, const Pending& pending) {

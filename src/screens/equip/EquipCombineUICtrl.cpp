@@ -435,11 +435,10 @@ void EquipCombineUICtrl::OnClickCombine() {
   if (zeroRow) Zek::link::SdkManager::Bugly_Report(kTag, "rowid=0 : " + rows, "");
   if (mismatch) Zek::link::SdkManager::Bugly_Report(kTag, "combinerror:" + rows, "");
   engine::Ref<EquipCombineUICtrl> self(this);
-  Zek::Net::NetManager::SendInternal(request, Zek::Net::SendType::eForceOnce, kAttempts, kSpacing,
-                                     [self, uniqueIds, mismatch](Zek::Net::NetResponse& response) {
-                                       if (EquipCombineUICtrl* c = self.Get())
-                                         c->OnCombineReply(response, uniqueIds, mismatch);
-                                     });
+  auto reply = [self, uniqueIds, mismatch](Zek::Net::NetResponse& response) {
+    if (EquipCombineUICtrl* c = self.Get()) c->OnCombineReply(response, uniqueIds, mismatch);
+  };
+  Zek::Net::NetManager::SendConfirmed(std::move(request), reply, kAttempts, kSpacing);
 }
 
 void EquipCombineUICtrl::OnCombineReply(Zek::Net::NetResponse& response, const std::vector<std::string>& uniqueIds,

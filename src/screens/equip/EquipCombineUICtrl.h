@@ -18,6 +18,7 @@
 #include "save/LocalSave.h"
 #include "save/equip/EquipOne.h"
 #include "save/net/NetResponse.h"
+#include "save/protocol/ProtocolRequests.h"
 #include "ui/mvc/Proxy.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/MediatorCtrlBase.h"
@@ -97,6 +98,9 @@ class EquipCombineUICtrl : public MediatorCtrlBase {
   static constexpr float height = 140, BottomHeight = 200;
   static constexpr int32_t kAttempts = 3, kSpacing = 10;
   static constexpr float kFlySeconds = 0.3f;
+
+  // A merge request goes out with kAttempts attempts kSpacing seconds apart
+  // (NetManager::SendConfirmed).
 
   // Registers the record and opens window 31.
   static void Show(std::function<void()> onClose);

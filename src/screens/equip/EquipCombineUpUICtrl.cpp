@@ -152,11 +152,7 @@ void EquipCombineUpUICtrl::InitUI() {
                     std::to_string(merged.Quality()));
   Active(successparent, false);
   Active(attributeparent, false);
-  for (auto [w, item] : {std::pair{mEquipBefore, &before}, std::pair{mEquipAfter, &merged}})
-    if (w != nullptr) {
-      w->Init(*item);
-      w->SetButtonEnable(false);
-    }
+  mAttFills.clear();
   // Rows: the maximum level, each attribute, then a new skill.
   engine::AssetRef<engine::ObjectTemplate> rowSource =
       ResourceManager1::Load<engine::ObjectTemplate>(EquipCombineAttCtrl::kTemplate);
@@ -169,19 +165,25 @@ void EquipCombineUpUICtrl::InitUI() {
     made->SetActive(false);
     return made->GetComponent<EquipCombineAttCtrl>();
   };
-  if (EquipCombineAttCtrl* row = addRow(0)) {
-    row->UpdateMaxLevel(before, merged);
+  // Each row is filled at once (its kind gives its height) and again when
+  // it shows: a row made inside the hidden panel wakes only then.
+  auto keep = [this](EquipCombineAttCtrl* row, std::function<void(EquipCombineAttCtrl*)> fill) {
+    fill(row);
+    mAttFills.push_back([ref = engine::Ref<EquipCombineAttCtrl>(row), fill] {
+      if (EquipCombineAttCtrl* r = ref.Get()) fill(r);
+    });
     mAttList.push_back(row);
-  }
+  };
+  if (EquipCombineAttCtrl* row = addRow(0))
+    keep(row, [before, merged](EquipCombineAttCtrl* r) { r->UpdateMaxLevel(before, merged); });
   float y = -100;
   const auto* prev = before.data();
   const auto attributes = static_cast<int32_t>(prev != nullptr ? prev->Attributes.size() : 0);
   const int32_t total = attributes + (SkillCount(merged) > SkillCount(before) ? 1 : 0);
   for (int32_t i = 0; i < total; ++i)
     if (EquipCombineAttCtrl* row = addRow(y)) {
-      row->UpdateUI(before, merged, i);
+      keep(row, [before, merged, i](EquipCombineAttCtrl* r) { r->UpdateUI(before, merged, i); });
       y -= row->Height();
-      mAttList.push_back(row);
     }
   // The shaking copies, then the merged item.
   const int32_t copies = prev != nullptr && prev->BreakNeed == 3 ? 3 : 2;
@@ -213,12 +215,14 @@ void EquipCombineUpUICtrl::InitUI() {
     }
     Active(c->successparent, true);
     Active(c->attributeparent, true);
+    c->FillComparison();
   });
-  for (EquipCombineAttCtrl* row : mAttList) {
-    engine::Ref<engine::GameObject> obj(row->gameObject());
-    seq->AppendCallback([obj] {
+  for (size_t r = 0; r < mAttList.size(); ++r) {
+    engine::Ref<engine::GameObject> obj(mAttList[r]->gameObject());
+    seq->AppendCallback([obj, fill = mAttFills[r]] {
       if (!obj) return;
       obj->SetActive(true);
+      fill();
       obj->transform()->SetLocalScale({0.3f, 0.3f, 1});
       engine::Tweens::Scale(obj->transform(), 1.0f, 0.3f);
     });
@@ -227,6 +231,14 @@ void EquipCombineUpUICtrl::InitUI() {
   seq->AppendCallback([self] {
     if (EquipCombineUpUICtrl* c = self.Get()) c->FinishShow();
   });
+}
+
+void EquipCombineUpUICtrl::FillComparison() {
+  for (auto [w, item] : {std::pair{mEquipBefore, &mTransfer.before}, std::pair{mEquipAfter, &mTransfer.equip}})
+    if (w != nullptr) {
+      w->Init(*item);
+      w->SetButtonEnable(false);
+    }
 }
 
 void EquipCombineUpUICtrl::FinishShow() {

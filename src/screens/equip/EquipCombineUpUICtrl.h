@@ -98,6 +98,11 @@ class EquipCombineUpUICtrl : public MediatorCtrlBase {
   bool bShown = false;
 
  private:
+  // Fills a widget that woke inside the hidden comparison panel only once
+  // the panel shows, so its parts are there to take the texts.
+  void FillComparison();
   std::vector<engine::Ref<engine::GameObject>> mMade;
+  // How each comparison row is filled, run again when the row shows.
+  std::vector<std::function<void()>> mAttFills;
   Zek::Util::SequencePool mSeqPool;
 };

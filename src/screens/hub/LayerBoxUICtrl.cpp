@@ -235,7 +235,7 @@ void LayerBoxUICtrl::SendLayer(int32_t id) {
   packet->m_nExtraInfo = static_cast<uint16_t>(id & 0xFFFF);
   sending_ = true;
   engine::Ref<LayerBoxUICtrl> self(this);
-  Zek::Net::NetManager::SendItem(packet, [self, packet, id, rewards](Zek::Net::NetResponse& response) {
+  Zek::Net::NetManager::SendConfirmed(packet, [self, packet, id, rewards](Zek::Net::NetResponse& response) {
     LayerBoxUICtrl* c = self.Get();
     if (c == nullptr) return;
     c->sending_ = false;

@@ -1,34 +1,266 @@
 #include "ui/screens/BoxOpenOneUICtrl.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "framework/data/LanguageManager.h"
+#include "framework/data/SpriteManager.h"
+#include "framework/links/SdkManager.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
+#include "platform/tween/Tweens.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "ui/mvc/Facade.h"
-#include "ui/widgets/PropOneEquip.h"
-#include "ui/window/TapToCloseCtrl.h"
+#include "ui/widgets/ButtonCtrl.h"
 #include "ui/window/WindowUI.h"
 
+namespace {
+constexpr float kStep = 0.3f;
+
+engine::GameObject* Node(engine::Transform* root, const char* path) {
+  engine::Transform* t = root->Find(path);
+  return t != nullptr ? t->gameObject() : nullptr;
+}
+template <class T>
+T* Part(engine::Transform* root, const char* path) {
+  engine::GameObject* o = Node(root, path);
+  return o != nullptr ? o->GetComponent<T>() : nullptr;
+}
+void Active(engine::GameObject* o, bool on) {
+  if (o != nullptr) o->SetActive(on);
+}
+template <class T>
+void Active(T* part, bool on) {
+  if (part != nullptr) part->gameObject()->SetActive(on);
+}
+void SetText(engine::Text* t, const std::string& s) {
+  if (t != nullptr) t->SetText(s);
+}
+std::string Tid(const std::string& id) { return LanguageManager::Instance().GetLanguageByTID(id); }
+void Scale(engine::Transform* t, float s) {
+  if (t != nullptr) t->SetLocalScale(engine::Vector3::One() * s);
+}
+// The part's growth to full size, eased as `ease`; a pause without the part.
+engine::TweenPtr Grow(engine::Transform* t, engine::Ease ease) {
+  if (t == nullptr) return nullptr;
+  auto tween = engine::Tweens::Scale(t, 1.0f, kStep);
+  tween->SetEase(ease);
+  return tween;
+}
+void AppendGrow(const engine::SequencePtr& seq, engine::Transform* t, engine::Ease ease) {
+  if (engine::TweenPtr g = Grow(t, ease))
+    seq->Append(g);
+  else
+    seq->AppendInterval(kStep);
+}
+template <class T>
+engine::Transform* TransformOf(T* part) {
+  return part != nullptr ? part->transform() : nullptr;
+}
+}  // namespace
+
+// ---- The equipment part -----------------------------------------------------------------------
+
+void BoxOpenOneEquipCtrl::Awake() {
+  engine::Transform* t = transform();
+  Text_Title = Part<engine::Text>(t, "Text_Title");
+  Text_Name = Part<engine::Text>(t, "Text_Name");
+  Text_Info = Part<engine::Text>(t, "Text_Info");
+  if (engine::GameObject* o = Node(t, "equipparent")) equipparent = o->transform();
+  Image_Icon = Part<engine::Image>(t, "equipparent/Image_Icon");
+  Image_BG = Part<engine::Image>(t, "equipparent/Image_BG");
+  mAddParent = Node(t, "equipparent/mAddParent");
+  Text_Count = Part<engine::Text>(t, "equipparent/Text_Count");
+  Image_White = Part<engine::Image>(t, "equipparent/Image_White");
+  fx_open = Node(t, "fx_open");
+}
+
+int32_t BoxOpenOneEquipCtrl::TitleLevel(int32_t count) { return count < 6 ? 1 : count <= 10 ? 2 : 3; }
+
+engine::Color BoxOpenOneEquipCtrl::GetColor(int32_t level) {
+  const auto& colors = LocalSaveParts::QualityColors;
+  return colors[static_cast<size_t>(std::clamp<int32_t>(level, 0, static_cast<int32_t>(colors.size()) - 1))];
+}
+
+void BoxOpenOneEquipCtrl::DeInit() { Active(fx_open, false); }
+
+engine::SequencePtr BoxOpenOneEquipCtrl::Init(const LocalSaveParts::EquipOne& item, int32_t count) {
+  DeInit();
+  equipdata = item;
+  SetText(Text_Count, "x" + std::to_string(count));
+  Active(mAddParent, false);
+  Active(fx_open, false);
+  Scale(equipparent, 0);
+  const int32_t level = TitleLevel(count);
+  const engine::Color colour = GetColor(level);
+  if (Text_Title != nullptr) Text_Title->SetColor(colour);
+  if (Text_Count != nullptr) Text_Count->SetColor(colour);
+  SetText(Text_Title, Tid("BoxOpenOne_EquipTitle" + std::to_string(level)) + "!");
+  SetText(Text_Name, equipdata.NameString());
+  SetText(Text_Info, equipdata.InfoString());
+  Scale(TransformOf(Text_Title), 0);
+  Scale(TransformOf(Text_Name), 0);
+  Scale(TransformOf(Text_Info), 0);
+  if (Image_BG != nullptr)
+    Image_BG->SetSprite(SpriteManager::GetCharUI("CharUI_Quality" + std::to_string(equipdata.Quality())));
+  if (Image_Icon != nullptr) Image_Icon->SetSprite(equipdata.Icon());
+  if (Image_White != nullptr) Image_White->SetColor({1, 1, 1, 0.7f});
+
+  seq = engine::Tweens::NewSequence();
+  AppendGrow(seq, TransformOf(Text_Title), engine::Ease::OutBack);
+  seq->AppendInterval(kStep);
+  AppendGrow(seq, TransformOf(Text_Name), engine::Ease::OutBack);
+  AppendGrow(seq, TransformOf(Text_Info), engine::Ease::OutBack);
+  engine::Ref<BoxOpenOneEquipCtrl> self(this);
+  seq->AppendCallback([self] {
+    if (BoxOpenOneEquipCtrl* c = self.Get()) Active(c->fx_open, true);
+  });
+  AppendGrow(seq, equipparent, engine::Ease::Linear);
+  seq->AppendInterval(kStep);
+  seq->AppendCallback([self] {
+    BoxOpenOneEquipCtrl* c = self.Get();
+    if (c == nullptr || c->Image_White == nullptr) return;
+    engine::Ref<engine::Image> white(c->Image_White);
+    engine::Tweens::To([white] { return white ? white->color().a : 0.0f; },
+                       [white](const float& a) {
+                         if (!white) return;
+                         engine::Color col = white->color();
+                         col.a = a;
+                         white->SetColor(col);
+                       },
+                       0.0f, kStep)
+        ->SetUpdate(true);
+  });
+  seq->AppendInterval(kStep);
+  return seq;
+}
+
+// ---- The currency part ------------------------------------------------------------------------
+
+void BoxOpenOneCurrencyCtrl::Awake() {
+  engine::Transform* t = transform();
+  if (engine::GameObject* o = Node(t, "child")) child = o->transform();
+  Image_Icon = Part<engine::Image>(t, "child/Image_Icon");
+  Text_Count = Part<engine::Text>(t, "child/Text_Count");
+  Text_Content = Part<engine::Text>(t, "child/Text_Content");
+  fx_open = Node(t, "fx_open");
+  gift = Node(t, "child/gift");
+  Text_Gift = Part<engine::Text>(t, "child/gift/Text_Gift");
+}
+
+void BoxOpenOneCurrencyCtrl::DeInit() {
+  Active(fx_open, false);
+  Scale(child, 0);
+}
+
+engine::SequencePtr BoxOpenOneCurrencyCtrl::Init(const TableTool::Drop_DropModel::DropData& entry) {
+  DeInit();
+  Active(gift, false);
+  SetText(Text_Gift, Tid("Box_Gift"));
+  SetText(Text_Content, "");
+  Active(Image_Icon, false);
+  SetText(Text_Count, "x" + std::to_string(entry.count));
+  if (entry.id == static_cast<int>(CurrencyType::Reborn)) {
+    SetText(Text_Content, Tid("currency_reborn"));
+  } else {
+    Active(Image_Icon, true);
+    if (Image_Icon != nullptr)
+      Image_Icon->SetSprite(SpriteManager::GetUICommonCurrency(static_cast<CurrencyType>(entry.id)));
+  }
+  Active(fx_open, true);
+  engine::SequencePtr seq = engine::Tweens::NewSequence();
+  AppendGrow(seq, child, engine::Ease::Linear);
+  return seq;
+}
+
+// ---- The window -------------------------------------------------------------------------------
+
+void BoxOpenOneUICtrl::Report(const std::string& message) const {
+  Zek::link::SdkManager::Bugly_Report("BoxOpenOneCtrl", message);
+}
+
 void BoxOpenOneUICtrl::OnInit() {
-  if (engine::Transform* t = transform()->Find("item")) mItem = t->gameObject()->GetComponent<PropOneEquip>();
-  if (engine::Transform* t = transform()->Find("TapToClose"))
-    mTapCloseCtrl = t->gameObject()->GetComponent<TapToCloseCtrl>();
-  if (mTapCloseCtrl != nullptr) mTapCloseCtrl->OnClose = [] { WindowUI::CloseWindow(WindowID::WindowID_BoxOpenOne); };
+  Button_Close = Part<ButtonCtrl>(transform(), "Button_Close");
+  mCurrencyCtrl = Part<BoxOpenOneCurrencyCtrl>(transform(), "currency");
+  mEquipCtrl = Part<BoxOpenOneEquipCtrl>(transform(), "equip");
+  engine::Ref<BoxOpenOneUICtrl> self(this);
+  if (Button_Close != nullptr)
+    Button_Close->onClick = [self] {
+      if (BoxOpenOneUICtrl* c = self.Get()) c->OnClickButton();
+    };
 }
 
 void BoxOpenOneUICtrl::OnOpen() {
+  state = 0;
+  mTransfer = {};
   auto proxy = Facade::Instance()->RetrieveProxy("BoxOpenOneProxy");
-  const auto* data = proxy ? std::any_cast<BoxOpenOneProxy::Transfer>(&proxy->Data) : nullptr;
-  if (data == nullptr) {
-    mTransfer = {};
+  const char* refusal = nullptr;
+  const BoxOpenOneProxy::Transfer* data = nullptr;
+  if (!proxy) {
+    refusal = "BoxOpenOneProxy is null.";
+  } else if (!proxy->Data.has_value()) {
+    refusal = "BoxOpenOneProxy.Data is null.";
+  } else if ((data = std::any_cast<BoxOpenOneProxy::Transfer>(&proxy->Data)) == nullptr) {
+    refusal = "BoxOpenOneProxy is not Drop_DropModel.DropData.";
+  }
+  if (refusal != nullptr) {
+    Report(refusal);
+    WindowUI::CloseWindow(WindowID::WindowID_BoxOpenOne);
     return;
   }
   mTransfer = *data;
-  if (mItem != nullptr) mItem->InitProp(mTransfer.data);
-  if (mTapCloseCtrl != nullptr) mTapCloseCtrl->Show(true);
+  const TableTool::Drop_DropModel::DropData& entry = mTransfer.data;
+  Active(mCurrencyCtrl, false);
+  Active(mEquipCtrl, false);
+  seq = engine::Tweens::NewSequence();
+  seq->SetUpdate(true);
+  if (entry.type == TableTool::PropType::eEquip && mEquipCtrl != nullptr) {
+    Active(mEquipCtrl, true);
+    LocalSaveParts::EquipOne view;
+    view.EquipID = entry.id;
+    view.Level = 1;
+    view.Count = 1;
+    seq->Append(mEquipCtrl->Init(view, entry.count));
+  } else if (entry.type == TableTool::PropType::eCurrency && mCurrencyCtrl != nullptr) {
+    Active(mCurrencyCtrl, true);
+    seq->Append(mCurrencyCtrl->Init(entry));
+  } else {
+    Report("InitUI " + std::to_string(entry.id) + ":" + std::to_string(entry.count) + "!");
+  }
+  engine::Ref<BoxOpenOneUICtrl> self(this);
+  seq->AppendCallback([self] {
+    if (BoxOpenOneUICtrl* c = self.Get()) c->StartDelayedClose();
+  });
+}
+
+void BoxOpenOneUICtrl::StartDelayedClose() {
+  if (seq_close) return;
+  seq_close = engine::Tweens::NewSequence();
+  seq_close->SetUpdate(true);
+  seq_close->AppendInterval(kCloseDelay);
+  seq_close->AppendCallback([] { WindowUI::CloseWindow(WindowID::WindowID_BoxOpenOne); });
+}
+
+void BoxOpenOneUICtrl::OnClickButton() {
+  if (state == 1) {
+    WindowUI::CloseWindow(WindowID::WindowID_BoxOpenOne);
+    return;
+  }
+  state = 1;
+  // The rest of the reveal at once, then the delayed close.
+  if (seq) seq->Kill(true);
+  StartDelayedClose();
 }
 
 void BoxOpenOneUICtrl::OnClose() {
+  if (seq) seq->Kill();
+  seq = nullptr;
+  if (seq_close) seq_close->Kill();
+  seq_close = nullptr;
   // Taken out first: the close action may open this window again.
   std::function<void()> onClose = std::move(mTransfer.data.onClose);
   mTransfer.data.onClose = nullptr;
@@ -39,6 +271,8 @@ UI_REGISTER_MEDIATOR(BoxOpenOneMediator)
 
 namespace {
 const bool registered = [] {
+  engine::ComponentTypes::Register<BoxOpenOneEquipCtrl>("BoxOpenOneEquipCtrl");
+  engine::ComponentTypes::Register<BoxOpenOneCurrencyCtrl>("BoxOpenOneCurrencyCtrl");
   engine::ComponentTypes::Register<BoxOpenOneUICtrl>("BoxOpenOneUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

@@ -1,0 +1,355 @@
+// Weapons 5342 to 5353: the summoner boss and its elites.
+#include "attacks/weapons/Weapon5342_5353.h"
+
+#include <cmath>
+#include <utility>
+
+#include "ai/ActionCommand.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "entities/BodyMaskBase.h"
+#include "entities/EntityBase.h"
+#include "entity_view/BodyMask.h"
+#include "framework/driver/Updater.h"
+#include "maps/MapCreator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Sequence.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletHelper.h"
+#include "weapons/FollowingBullet.h"
+
+using AIProperties::Comps::AIProperty3048;
+using AIProperties::Comps::AIProperty3049;
+using AIProperties::Comps::AIProperty3050;
+using AIProperties::Comps::AIProperty5020;
+using engine::Vector3;
+using Zek::Util::Updater;
+
+namespace {
+
+// The run's hero; where no run holds one, the shooter's target.
+EntityBase* BattleHero(EntityBase* shooter) {
+  engine::GameObject* self = GameLogic::Self();
+  EntityBase* hero = self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
+  if (hero == nullptr && shooter != nullptr) hero = shooter->m_HatredTarget();
+  return hero;
+}
+
+engine::Transform* BodyTransform(EntityBase* e) {
+  BodyMaskBase* body = e != nullptr ? e->m_Body.Get() : nullptr;
+  if (body != nullptr) return body->transform();
+  return e != nullptr ? e->transform() : nullptr;
+}
+
+MapCreator* RoomMap() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? &release->MapCreatorCtrl() : nullptr;
+}
+
+}  // namespace
+
+// ---- the family's pieces --------------------------------------------------------------------
+
+engine::Transform* SummonerWeaponKit::Anchor(EntityBase* e, engine::Transform* node) {
+  return node != nullptr ? node : BodyTransform(e);
+}
+
+void SummonerWeaponKit::TurnBody(EntityBase* e, float degrees) {
+  if (engine::Transform* t = BodyTransform(e)) t->Rotate(Vector3(0, degrees, 0), engine::Space::World);
+}
+
+void SummonerWeaponKit::Bind(EntityBase* e, const std::string& event, const std::shared_ptr<bool>& alive,
+                             std::function<void()> step) {
+  auto* body = e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr;
+  if (body == nullptr) return;
+  std::weak_ptr<bool> weak = alive;
+  body->AddAnimatorEvents(event, [weak, step = std::move(step)] {
+    if (auto live = weak.lock(); live && *live) step();
+  });
+}
+
+void SummonerWeaponKit::Fan(EntityBase* e, bool show, float angle, float scale) {
+  if (e == nullptr) return;
+  if (show) {
+    e->updateTargetAdjustableFan(true, angle, scale, e->position(), BodyTransform(e)->eulerAngles());
+  } else {
+    e->updateTargetAdjustableFan(false, 0, 1, Vector3{}, Vector3{});
+  }
+}
+
+void SummonerWeaponKit::Ring(EntityBase* e, bool show, float inner, float scale) {
+  if (e == nullptr) return;
+  if (show) {
+    e->updateTargetAdjustableRing(true, inner, scale, e->position(), BodyTransform(e)->eulerAngles());
+  } else {
+    e->updateTargetAdjustableRing(false, 0, 1, Vector3{}, Vector3{});
+  }
+}
+
+BulletBase* SummonerWeaponKit::FireAlong(WeaponBase& w, engine::Transform* node) {
+  if (node == nullptr) return nullptr;
+  return w.CreateBulletWithDir(node->position(), node->forward(), true);
+}
+
+namespace {
+// Places effect `fx` at the node's position and rotation.
+void EffectAt(EntityBase* e, int32_t fx, engine::Transform* node) {
+  if (node == nullptr) return;
+  BulletHelper::CreateBulletFxWithRotation(e, fx, node->position(), node->rotation());
+}
+}  // namespace
+
+// ---- 5342 ------------------------------------------------------------------------------------
+
+Weapon5342::~Weapon5342() { *alive_ = false; }
+
+AIProperty3050* Weapon5342::Property() { return property3050_.Get(m_Entity); }
+
+void Weapon5342::OnInit() {
+  EntityBase* e = m_Entity;
+  SummonerWeaponKit::Bind(e, "FX3050_01", alive_, [this] {
+    if (AIProperty3050* p = Property())
+      EffectAt(m_Entity, 6000031, SummonerWeaponKit::Anchor(m_Entity, p->sk1_fxpoint1_3050));
+  });
+  SummonerWeaponKit::Bind(e, "FX3050_02", alive_, [this] {
+    if (AIProperty3050* p = Property())
+      EffectAt(m_Entity, 6000032, SummonerWeaponKit::Anchor(m_Entity, p->sk1_fxpoint2_3050));
+  });
+}
+
+void Weapon5342::OnInstall() {
+  if (AIProperty3050* p = Property()) SummonerWeaponKit::Fan(m_Entity, true, p->fanTipAngle, p->fanTipDis);
+}
+
+void Weapon5342::OnAttack(const std::vector<std::any>& /*args*/) {
+  AIProperty3050* p = Property();
+  if (p == nullptr) return;
+  SummonerWeaponKit::FireAlong(*this, SummonerWeaponKit::Anchor(m_Entity, p->sk1_firePoint_3050));
+  SummonerWeaponKit::Fan(m_Entity, false, 0, 1);
+}
+
+void Weapon5342::OnUnInstall() { SummonerWeaponKit::Fan(m_Entity, false, 0, 1); }
+
+// ---- 5343 ------------------------------------------------------------------------------------
+
+Weapon5343::~Weapon5343() {
+  if (stepping_) Updater::RemoveUpdate("Weapon5343", Updater::UpdateCallback(this, &Weapon5343::OnUpdate));
+}
+
+AIProperty3050* Weapon5343::Property() { return property3050_.Get(m_Entity); }
+
+void Weapon5343::OnInstall() {
+  isStartRotate = false;
+  if (!stepping_) {
+    stepping_ = true;
+    Updater::AddUpdate("Weapon5343", Updater::UpdateCallback(this, &Weapon5343::OnUpdate));
+  }
+}
+
+void Weapon5343::OnAttack(const std::vector<std::any>& /*args*/) {
+  AIProperty3050* p = Property();
+  EntityBase* e = m_Entity;
+  if (p == nullptr || e == nullptr) return;
+  isStartRotate = true;
+  Vector3 target = e->position();
+  if (MapCreator* map = RoomMap()) target = map->GetRandomPositionInsideRoom(e->position(), 2, 0, false);
+  BodyMaskBase* body = e->m_Body.Get();
+  engine::Transform* hand = body != nullptr ? body->WeaponNode(1) : e->transform();
+  SprintAttackWithDistance(hand, false, target, p->sprintDis, p->sprintSpeed, false, nullptr);
+}
+
+void Weapon5343::OnUpdate(float delta) {
+  AIProperty3050* p = Property();
+  if (p == nullptr || !isStartRotate || timer >= p->rotateDuration) return;
+  timer += delta;
+  SummonerWeaponKit::TurnBody(m_Entity, p->rotateSpeed * delta);
+}
+
+void Weapon5343::OnUnInstall() {
+  WepaonSprint::OnUnInstall();
+  if (stepping_) {
+    stepping_ = false;
+    Updater::RemoveUpdate("Weapon5343", Updater::UpdateCallback(this, &Weapon5343::OnUpdate));
+  }
+}
+
+// ---- 5344 ------------------------------------------------------------------------------------
+
+Weapon5344::~Weapon5344() {
+  *alive_ = false;
+  if (stepping_) Updater::RemoveUpdate("Weapon5344", Updater::UpdateCallback(this, &Weapon5344::OnUpdate));
+}
+
+AIProperty3050* Weapon5344::Property() { return property3050_.Get(m_Entity); }
+
+void Weapon5344::OnInstall() {
+  AIProperty3050* p = Property();
+  if (p != nullptr) SummonerWeaponKit::Ring(m_Entity, true, p->ringTipInner, p->ringTipScale);
+  isStartRotate = false;
+  if (!stepping_) {
+    stepping_ = true;
+    Updater::AddUpdate("Weapon5344", Updater::UpdateCallback(this, &Weapon5344::OnUpdate));
+  }
+  EntityBase* e = m_Entity;
+  SummonerWeaponKit::Bind(e, "FX3051_01", alive_, [this] {
+    if (AIProperty3050* q = Property())
+      EffectAt(m_Entity, 6000033, SummonerWeaponKit::Anchor(m_Entity, q->sk1_fxpoint1_3051));
+  });
+  SummonerWeaponKit::Bind(e, "FX3051_02", alive_, [this] {
+    if (AIProperty3050* q = Property())
+      EffectAt(m_Entity, 6000034, SummonerWeaponKit::Anchor(m_Entity, q->sk1_fxpoint2_3051));
+  });
+}
+
+void Weapon5344::OnAttack(const std::vector<std::any>& /*args*/) {
+  AIProperty3050* p = Property();
+  if (p == nullptr) return;
+  isStartRotate = true;
+  SummonerWeaponKit::FireAlong(*this, SummonerWeaponKit::Anchor(m_Entity, p->sk1_firePoint_3051));
+  SummonerWeaponKit::Ring(m_Entity, false, 0, 1);
+}
+
+void Weapon5344::OnUpdate(float delta) {
+  AIProperty3050* p = Property();
+  if (p == nullptr || !isStartRotate || std::abs(rotated) >= p->attackAngle) return;
+  rotated += p->attackSpeed * delta;
+  SummonerWeaponKit::TurnBody(m_Entity, p->attackSpeed * delta);
+}
+
+void Weapon5344::OnUnInstall() {
+  SummonerWeaponKit::Ring(m_Entity, false, 0, 1);
+  if (stepping_) {
+    stepping_ = false;
+    Updater::RemoveUpdate("Weapon5344", Updater::UpdateCallback(this, &Weapon5344::OnUpdate));
+  }
+}
+
+// ---- 5346 to 5349 ----------------------------------------------------------------------------
+
+AIProperty3048* Weapon5346::Property() { return property3048_.Get(m_Entity); }
+
+void Weapon5346::OnAttack(const std::vector<std::any>& /*args*/) {
+  AIProperty3048* p = Property();
+  EntityBase* hero = BattleHero(m_Entity);
+  if (p == nullptr || m_Entity == nullptr || hero == nullptr) return;
+  SprintAttackWithDistance(SummonerWeaponKit::Anchor(m_Entity, p->skill1_Trans), true, hero->position(), p->sprintDis,
+                           p->sprintSpeed, true, nullptr);
+}
+
+AIProperty3048* Weapon5347::Property() { return property3048_.Get(m_Entity); }
+
+void Weapon5347::OnAttack(const std::vector<std::any>& /*args*/) {
+  AIProperty3048* p = Property();
+  if (p == nullptr) return;
+  SummonerWeaponKit::FireAlong(*this, SummonerWeaponKit::Anchor(m_Entity, p->skill2_Trans));
+}
+
+Weapon5349::~Weapon5349() {
+  if (stepping_) Updater::RemoveUpdate("Weapon5349", Updater::UpdateCallback(this, &Weapon5349::OnUpdate));
+}
+
+AIProperty3049* Weapon5349::Property() { return property3049_.Get(m_Entity); }
+
+void Weapon5349::OnInstall() {
+  isStartRotate = false;
+  if (!stepping_) {
+    stepping_ = true;
+    Updater::AddUpdate("Weapon5349", Updater::UpdateCallback(this, &Weapon5349::OnUpdate));
+  }
+}
+
+void Weapon5349::OnAttack(const std::vector<std::any>& /*args*/) {
+  AIProperty3049* p = Property();
+  if (p == nullptr || m_Entity == nullptr) return;
+  isStartRotate = true;
+  engine::Transform* node = SummonerWeaponKit::Anchor(m_Entity, p->fireTransform);
+  BulletBase* b = CreateBulletWithAngle(node->position(), 0, true);
+  GameFunctional::FunctionalBullets::FollowingBullet::FollowIfFollowing(b, node);
+}
+
+void Weapon5349::OnUpdate(float delta) {
+  AIProperty3049* p = Property();
+  if (p == nullptr || !isStartRotate || timer >= p->fireDuration) return;
+  timer += delta;
+  SummonerWeaponKit::TurnBody(m_Entity, p->fireRotateSpeed * delta);
+}
+
+void Weapon5349::OnUnInstall() {
+  if (stepping_) {
+    stepping_ = false;
+    Updater::RemoveUpdate("Weapon5349", Updater::UpdateCallback(this, &Weapon5349::OnUpdate));
+  }
+}
+
+// ---- 5350 to 5353 ----------------------------------------------------------------------------
+
+AIProperty5020* Weapon5350::Property() { return property5020_.Get(m_Entity); }
+
+void Weapon5350::Summon(int32_t id, float x, float z) {
+  if (MapCreator* map = RoomMap()) map->CreateEntityCall(id, x, z, false, true);
+  GameLogic::PlayEffect(3100008, Vector3(x, 0, z));
+}
+
+void Weapon5350::OnAttack(const std::vector<std::any>& /*args*/) {
+  AIProperty5020* p = Property();
+  EntityBase* e = m_Entity;
+  if (p == nullptr || e == nullptr) return;
+  const Vector3 forward = BodyTransform(e)->forward();
+  const Vector3 at = e->position() + forward * p->sk1_distance;
+  Summon(3048, at.x, at.z);
+}
+
+void Weapon5350::SummonAtRandomPoints(int32_t count, const std::function<int32_t()>& pick) {
+  AIProperty5020* p = Property();
+  MapCreator* map = RoomMap();
+  if (p == nullptr || map == nullptr || count <= 0) return;
+  const std::vector<Vector3> points =
+      map->GetRandomPointsInRectangle(count, p->createMinDis, 0, 0, 0, 0, nullptr, nullptr);
+  engine::SequencePtr s = mSeqPool.Get();
+  const float wait = p->createFreq;
+  for (const Vector3& at : points) {
+    s->AppendInterval(wait);
+    s->AppendCallback([this, at, pick] { Summon(pick(), at.x, at.z); });
+  }
+}
+
+void Weapon5351::OnAttack(const std::vector<std::any>& /*args*/) {
+  if (AIProperty5020* p = Property()) SummonAtRandomPoints(p->sk2_count, [] { return 3049; });
+}
+
+void Weapon5352::OnAttack(const std::vector<std::any>& /*args*/) {
+  if (AIProperty5020* p = Property()) {
+    SummonAtRandomPoints(p->sk3_count,
+                         [] { return Commands::BehaviorTree::ActionCommand::RandomCondition() ? 3050 : 3051; });
+  }
+}
+
+AIProperty5020* Weapon5353::Property() { return property5020_.Get(m_Entity); }
+
+void Weapon5353::OnAttack(const std::vector<std::any>& /*args*/) {
+  AIProperty5020* p = Property();
+  EntityBase* hero = BattleHero(m_Entity);
+  if (p == nullptr || m_Entity == nullptr || hero == nullptr) return;
+  engine::Transform* point = SummonerWeaponKit::Anchor(m_Entity, p->sk4_Point);
+  SprintAttackWithDistance(point, true, hero->position(), 4, 12, false, nullptr);
+  BulletBase* b = SummonerWeaponKit::FireAlong(*this, point);
+  if (b != nullptr) {
+    b->transform()->SetParent(point, false);
+    b->transform()->SetLocalPosition(Vector3{});
+    b->transform()->SetLocalRotation(engine::Quaternion::Identity());
+  }
+}
+
+WEAPONS_REGISTER_CLASS(Weapon5342)
+WEAPONS_REGISTER_CLASS(Weapon5343)
+WEAPONS_REGISTER_CLASS(Weapon5344)
+WEAPONS_REGISTER_CLASS(Weapon5345)
+WEAPONS_REGISTER_CLASS(Weapon5346)
+WEAPONS_REGISTER_CLASS(Weapon5347)
+WEAPONS_REGISTER_CLASS(Weapon5348)
+WEAPONS_REGISTER_CLASS(Weapon5349)
+WEAPONS_REGISTER_CLASS(Weapon5350)
+WEAPONS_REGISTER_CLASS(Weapon5351)
+WEAPONS_REGISTER_CLASS(Weapon5352)
+WEAPONS_REGISTER_CLASS(Weapon5353)

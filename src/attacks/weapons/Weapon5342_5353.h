@@ -1,0 +1,190 @@
+// Weapons of the summoner boss 5020 and of the elites it summons: the fan
+// shot and turning lunge of 3050, the spinning blade of 3051, the lunges and
+// shots of 3048, the sweeping flame of 3049, and the boss's summons and its
+// lunge with a riding strike. Each reads its numbers from the tuning
+// component on its shooter and fires nothing without it.
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/AIProperties.h"
+#include "weapons/WeaponBase.h"
+#include "weapons/WepaonSprint.h"
+
+namespace engine {
+class Transform;
+}
+
+// Shared pieces of the family: the anchor node of a component (the body's
+// own node where the model sets none) and animation events bound for the
+// weapon's life only.
+class SummonerWeaponKit {
+ public:
+  // The node, or the body's transform, or the entity's.
+  static engine::Transform* Anchor(EntityBase* e, engine::Transform* node);
+  // Turns the body (or the entity where it has none) about its up axis.
+  static void TurnBody(EntityBase* e, float degrees);
+  // Binds an animation event of the shooter's body to `step` while `alive` holds.
+  static void Bind(EntityBase* e, const std::string& event, const std::shared_ptr<bool>& alive,
+                   std::function<void()> step);
+  // Shows (or hides) the shooter's adjustable fan warning.
+  static void Fan(EntityBase* e, bool show, float angle, float scale);
+  // Shows (or hides) the shooter's adjustable ring warning.
+  static void Ring(EntityBase* e, bool show, float inner, float scale);
+  // One bullet of the weapon from the node's position along its forward.
+  static BulletBase* FireAlong(WeaponBase& w, engine::Transform* node);
+};
+
+// Elite 3050's aimed shot under a fan warning; the attack clip's two events
+// place its two effects.
+class Weapon5342 : public WeaponBase {
+ public:
+  ~Weapon5342() override;
+  AIProperties::Comps::AIProperty3050* Property();
+
+ protected:
+  void OnInit() override;
+  void OnInstall() override;
+  void OnUnInstall() override;
+  void OnAttack(const std::vector<std::any>& args) override;
+
+ private:
+  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty3050> property3050_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// Elite 3050's lunge toward a random point near itself, turning slowly for
+// rotateDuration seconds from the attack on.
+class Weapon5343 : public WepaonSprint {
+ public:
+  ~Weapon5343() override;
+  AIProperties::Comps::AIProperty3050* Property();
+  bool isStartRotate = false;
+  float timer = 0;
+
+ protected:
+  void OnInstall() override;
+  void OnUnInstall() override;
+  void OnAttack(const std::vector<std::any>& args) override;
+
+ private:
+  void OnUpdate(float delta);
+  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty3050> property3050_;
+  bool stepping_ = false;
+};
+
+// Elite 3051's spinning blade: one blade where it stands and the elite
+// spinning with it until it has turned attackAngle degrees.
+class Weapon5344 : public WeaponBase {
+ public:
+  ~Weapon5344() override;
+  AIProperties::Comps::AIProperty3050* Property();
+  bool isStartRotate = false;
+  float rotated = 0;
+
+ protected:
+  void OnInstall() override;
+  void OnUnInstall() override;
+  void OnAttack(const std::vector<std::any>& args) override;
+
+ private:
+  void OnUpdate(float delta);
+  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty3050> property3050_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  bool stepping_ = false;
+};
+
+// A lunge weapon whose attack does nothing.
+class Weapon5345 : public WepaonSprint {};
+
+// Elite 3048's flying lunge at the hero, leaving its strike from skill1_Trans.
+class Weapon5346 : public WepaonSprint {
+ public:
+  AIProperties::Comps::AIProperty3048* Property();
+
+ protected:
+  void OnAttack(const std::vector<std::any>& args) override;
+
+ private:
+  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty3048> property3048_;
+};
+
+// Elite 3048's shot from skill2_Trans along its forward.
+class Weapon5347 : public WeaponBase {
+ public:
+  AIProperties::Comps::AIProperty3048* Property();
+
+ protected:
+  void OnAttack(const std::vector<std::any>& args) override;
+
+ private:
+  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty3048> property3048_;
+};
+
+// Elite 3048's plain volley (also its death burst).
+class Weapon5348 : public WeaponBase {};
+
+// Elite 3049's flame: glued to fireTransform while the elite turns at
+// fireRotateSpeed for fireDuration seconds.
+class Weapon5349 : public WeaponBase {
+ public:
+  ~Weapon5349() override;
+  AIProperties::Comps::AIProperty3049* Property();
+  bool isStartRotate = false;
+  float timer = 0;
+
+ protected:
+  void OnInstall() override;
+  void OnUnInstall() override;
+  void OnAttack(const std::vector<std::any>& args) override;
+
+ private:
+  void OnUpdate(float delta);
+  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty3049> property3049_;
+  bool stepping_ = false;
+};
+
+// Boss 5020's opening summon: one monster 3048 sk1_distance ahead of it.
+class Weapon5350 : public WeaponBase {
+ public:
+  AIProperties::Comps::AIProperty5020* Property();
+  // Summons `id` at (x, z) and plays the summon effect there at ground level.
+  void Summon(int32_t id, float x, float z);
+
+ protected:
+  void OnAttack(const std::vector<std::any>& args) override;
+  // Queues one summon per random room point, createFreq seconds apart; the
+  // monster of each comes from `pick`.
+  void SummonAtRandomPoints(int32_t count, const std::function<int32_t()>& pick);
+
+ private:
+  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty5020> property5020_;
+};
+
+// sk2_count monsters 3049 at random room points.
+class Weapon5351 : public Weapon5350 {
+ protected:
+  void OnAttack(const std::vector<std::any>& args) override;
+};
+
+// sk3_count monsters at random room points, each 3050 or 3051 by a coin of
+// 49 in 100 for 3050.
+class Weapon5352 : public Weapon5350 {
+ protected:
+  void OnAttack(const std::vector<std::any>& args) override;
+};
+
+// Boss 5020's flying lunge at the hero with a strike riding on sk4_Point.
+class Weapon5353 : public WepaonSprint {
+ public:
+  AIProperties::Comps::AIProperty5020* Property();
+
+ protected:
+  void OnAttack(const std::vector<std::any>& args) override;
+
+ private:
+  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty5020> property5020_;
+};

@@ -1,0 +1,37 @@
+// The desktop's sign-in: both providers sign the player in as the local
+// profile of this data folder, whose id is made once and kept in the plain
+// preference "LocalProfileId". No account leaves the machine.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "services/signin/SignInBackends.h"
+
+class LocalProfileSignIn final : public SocialSignInBackend, public PlatformSignInBackend {
+ public:
+  static constexpr const char* kProfileKey = "LocalProfileId";
+  // The profile's id, made on first use.
+  static std::string ProfileId();
+
+  bool IsInitialized() override { return initialized_; }
+  void Init(std::function<void()> done, std::function<void(bool)> visibility) override;
+  bool IsLoggedIn() override { return signedIn_; }
+  std::optional<SocialAccessToken> CurrentToken() override;
+  void LogIn(Kind kind, const std::vector<std::string>& scopes, const std::string& nonce,
+             std::function<void(std::optional<SocialSignInResult>)> answer) override;
+  void RefreshToken(std::function<void(std::optional<SocialSignInResult>)> answer) override;
+  void LogOut() override { signedIn_ = false; }
+  void LogAppEvent(const std::string& name, const std::string& parametersJson) override;
+
+  void SignIn(const std::string& nonce, std::function<void(Credential)> answer) override;
+  void Update() override;
+
+ private:
+  bool initialized_ = false;
+  bool signedIn_ = false;
+  std::vector<std::string> permissions_;
+  std::deque<std::function<void()>> pending_;
+};

@@ -1,0 +1,154 @@
+// Bosses of chapter 1 in a running headless chapter, each served as the next
+// room, firing the weapons of their own classes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "InGameFixture.h"
+#include "attacks/bullets/Bullet5301_5303.h"
+#include "attacks/weapons/Weapon5309_5313.h"
+#include "attacks/weapons/Weapon5333_5336.h"
+#include "attacks/weapons/Weapon5339_5341.h"
+#include "entities/EntityMonsterBase.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "platform/core/GameObject.h"
+#include "tables/Character_Char.h"
+#include "tables/Weapon_weapon.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
+
+namespace {
+
+class BossAttacksInGameTest : public InGameFixture {
+ protected:
+  void TearDown() override {
+    PlayerPrefsEncrypt::SetString("TestTMXID", "");
+    InGameFixture::TearDown();
+  }
+  // The boss of the id once it stands in the room served the layout.
+  EntityMonsterBase* BossOf(const std::string& layout, int32_t charId) {
+    PlayerPrefsEncrypt::SetString("TestTMXID", layout);
+    EntityMonsterBase* boss = nullptr;
+    StepUntil(
+        [&] {
+          for (EntityMonsterBase* m : Monsters())
+            if (m->m_Data != nullptr && m->m_Data->CharID == charId && !m->GetIsDead()) boss = m;
+          return boss != nullptr;
+        },
+        20000);
+    return boss;
+  }
+  // Reads the bullets the shared pool handed out since the last look.
+  template <class F>
+  void Look(F&& f) {
+    for (const auto& [serial, ref] : BulletPools::Bullet().m_UseList) {
+      if (serial <= last_) continue;
+      last_ = serial;
+      engine::GameObject* o = ref.Get();
+      if (BulletBase* b = o != nullptr ? o->GetComponent<BulletBase>() : nullptr) f(b);
+    }
+  }
+
+ private:
+  uint64_t last_ = 0;
+};
+
+// Boss 5013 leaves its spawner, whose rocks fall on diamond rings round it;
+// boss 5008 takes its grid or its sweeps (its AI draws which first), each
+// weapon of its own class firing from its own row.
+TEST_F(BossAttacksInGameTest, ChapterBossesFireTheirOwnAttacks) {
+  engine::Ref<EntityMonsterBase> boss(BossOf("Lv_01_B08", 5013));
+  ASSERT_NE(boss.Get(), nullptr);
+  bool spawner = false;
+  int rocks = 0;
+  engine::Vector3 spawnedAt;
+  StepUntil(
+      [&] {
+        Look([&](BulletBase* b) {
+          if (b->GetEntity() != boss.Get() || b->m_Data == nullptr) return;
+          if (b->m_Data->WeaponID == 5303 && dynamic_cast<Bullet5303*>(b) != nullptr) {
+            spawner = true;
+            spawnedAt = b->transform()->position();
+          }
+          if (b->m_Data->WeaponID == 5306 && spawner) {
+            ++rocks;
+            // On a diamond ring round the spawner, a whole number of cells out.
+            const engine::Vector3 d = b->transform()->position() - spawnedAt;
+            const float ring = std::fabs(d.x) + std::fabs(d.z);
+            EXPECT_NEAR(ring, std::round(ring), 1e-3f);
+            EXPECT_GE(ring, 0.99f);
+          }
+        });
+        return rocks >= 16 || boss.Get() == nullptr;
+      },
+      6000);
+  EXPECT_TRUE(spawner);
+  EXPECT_GE(rocks, 16);
+
+  boss = BossOf("Lv_01_B03", 5008);
+  ASSERT_NE(boss.Get(), nullptr);
+  bool ownWeapon = false;
+  std::set<int32_t> fired;
+  StepUntil(
+      [&] {
+        if (EntityMonsterBase* b = boss.Get()) {
+          EntityWeapon* w = b->m_Weapon.get();
+          if (dynamic_cast<Weapon5333*>(w) != nullptr || dynamic_cast<Weapon53341*>(w) != nullptr) ownWeapon = true;
+        }
+        Look([&](BulletBase* b) {
+          if (b->GetEntity() == boss.Get() && b->m_Data != nullptr) fired.insert(b->m_Data->WeaponID);
+        });
+        return boss.Get() == nullptr || fired.count(5338) > 0 || fired.count(53341) > 0 || fired.count(53342) > 0;
+      },
+      6000);
+  EXPECT_TRUE(ownWeapon);
+  EXPECT_TRUE(fired.count(5338) > 0 || fired.count(53341) > 0 || fired.count(53342) > 0);
+  EXPECT_EQ(Problems("53341"), 0);
+  EXPECT_EQ(Problems("53342"), 0);
+}
+
+// Boss 5011's scatter fan bounces off three walls; boss 5012's beams come
+// six to a volley from its steering weapon.
+TEST_F(BossAttacksInGameTest, LaterChapterBossesFireTheirFansAndBeams) {
+  struct Case {
+    const char* layout;
+    int32_t boss, bullet;
+    size_t enough;
+  };
+  const Case cases[] = {{"Lv_01_B06", 5011, 5341, 15}, {"Lv_01_B07", 5012, 5310, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    engine::Ref<EntityMonsterBase> boss(BossOf(c.layout, c.boss));
+    ASSERT_NE(boss.Get(), nullptr);
+    bool ownWeapon = false;
+    size_t fired = 0;
+    StepUntil(
+        [&] {
+          if (EntityMonsterBase* b = boss.Get()) {
+            EntityWeapon* w = b->m_Weapon.get();
+            if (c.bullet == 5341 ? dynamic_cast<Weapon5341*>(w) != nullptr : dynamic_cast<Weapon5310*>(w) != nullptr)
+              ownWeapon = true;
+          }
+          Look([&](BulletBase* b) {
+            if (b->GetEntity() != boss.Get() || b->m_Data == nullptr || b->m_Data->WeaponID != c.bullet) return;
+            ++fired;
+            if (c.bullet == 5341) {
+              EXPECT_GE(b->mReboundWallMaxCount, 3);
+            }
+          });
+          return fired >= c.enough || boss.Get() == nullptr;
+        },
+        6000);
+    EXPECT_TRUE(ownWeapon);
+    // The whole volley, unless the hero killed the boss in the middle of it.
+    EXPECT_GT(fired, 0u);
+    if (boss.Get() != nullptr) {
+      EXPECT_GE(fired, c.enough);
+    }
+  }
+}
+
+}  // namespace
