@@ -212,4 +212,31 @@ TEST_P(GrenadeInGameTest, TheSkillSwapsTheHerosVolleys) {
 
 INSTANTIATE_TEST_SUITE_P(FireAndPoison, GrenadeInGameTest, ::testing::Values(1101160, 1101170));
 
+// A laser skill taken in the chapter fires its laser with the volley after
+// the hero's charge is complete, and not before.
+class LaserInGameTest : public BuildAndFuryInGameTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(LaserInGameTest, TheVolleyAfterAChargeFiresTheLaser) {
+  const int32_t skill = GetParam();
+  EntityHero* hero = Hero();
+  hero->checkUpdateSkill();
+  ASSERT_TRUE(InPool(hero, skill));
+  hero->LearnSkill(skill);
+  const int32_t laser = skill % 10000;
+  BulletBase* seen = nullptr;
+  const auto flying = [laser, &seen] {
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+      if (b->GetInit() && b->m_Data != nullptr && b->m_Data->WeaponID == laser) seen = b;
+    return seen != nullptr;
+  };
+  // Uncharged volleys fire none.
+  EXPECT_FALSE(StepUntil(flying, 240));
+  hero->m_EntityAction->OnCharged.Invoke();
+  ASSERT_TRUE(StepUntil(flying, 3000));
+  EXPECT_EQ(seen->mBulletTransmit.trailType, laser == 1172 ? EElementType::eThunder : EElementType::eNone);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainAndThunder, LaserInGameTest, ::testing::Values(1101164, 1101172));
+
 }  // namespace

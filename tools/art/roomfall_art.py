@@ -144,6 +144,10 @@ BULLET_CAPSULES.update({"1165", "1167", "1171"})
 for w in ("1160", "1161", "1170"):
     BULLET_CLASSES[w] = "Bullet" + w
 BULLET_RADIUS["1161"] = 1.0
+# The charged lasers reach 10 ahead of where they are fired.
+for w in ("1164", "1172"):
+    BULLET_CLASSES[w] = "Bullet" + w
+    BULLET_BOX[w] = ([1, 1, 10], [0, 0, 5])
 BULLET_CLASSES["1304"] = "Bullet1304"
 # Boss 5007's aimed shot rebounds off two walls along its aim line.
 BULLET_CLASSES["5210"] = "Bullet5210"
