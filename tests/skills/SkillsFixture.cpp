@@ -292,7 +292,8 @@ const std::map<std::string, std::string>& Tables() {
            "Ballistic,AliveTime",
            {"5476,0,B_5476,1,1,1,10,14,16,0,2000", "5483,1,B_5483,1,1,1,10,99,0,0,20000",
             "1165,47,B_5483,1,1,1,10,999,0,0,20000", "1167,47,B_5483,1,1,1,10,999,0,0,30000",
-            "1171,47,B_5483,1,1,1,10,999,0,0,30000"})},
+            "1171,47,B_5483,1,1,1,10,999,0,0,30000", "1164,47,B_5483,1,1,1,10,999,0,0,20000",
+            "1172,47,B_5483,1,1,1,10,999,0,0,20000"})},
       {"Sound_sound", "ID,Notes,Path,Volumn\n5000010,thunder,battle_thunder,1\n"},
       // The hero's animation controller reads the equipment kinds: none here.
       {"Equip_type", "EquipID,Type\n"},
@@ -446,11 +447,13 @@ const std::map<std::string, std::string>& Tables() {
        "1061,demons,,,0,,\n"
        "1063,front shield,,,0,,\n"
        "1163,timed strike,,,0,3,\n"
+       "1164,laser,,,0,,\n"
        "1160,fire grenade,,,0,,\n"
        "1165,fire stones,,,0,,\n"
        "1170,poison grenade,,,0,,\n"
        "1167,mines,,,0,,\n"
        "1171,fire mines,,,0,,\n"
+       "1172,thunder laser,,,0,,\n"
        "1173,guard,,,0,,\n"
        "1174,anger,,,0,,\n"
        "1190,crit mark,,,0,,\n"
