@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "attacks/bullets/Bullet1160_1172.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
 #include "entities/EElementType.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
@@ -22,8 +25,12 @@
 #include "entities/EntityMonsterBase.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SpriteManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
+#include "tables/generated/Weapon_weapon.h"
+#include "weapons/BulletBase.h"
 
 namespace {
 
@@ -50,9 +57,10 @@ class BuildAndFuryInGameTest : public InGameFixture {
   }
 };
 
-const std::vector<int32_t> kSkills = {1101006, 1101007, 1101008, 1101010, 1101011, 1101063, 1101021, 1101040, 1101041,
-                                      1101058, 1102005, 1101163, 1101210, 1101211, 1101214, 1101173, 1101174, 1101190,
-                                      1101212, 1101213, 1102021, 1102022, 1102025, 1101217, 1101168};
+const std::vector<int32_t> kSkills = {1101006, 1101007, 1101008, 1101010, 1101011, 1101063, 1101021,
+                                      1101040, 1101041, 1101058, 1102005, 1101163, 1101210, 1101211,
+                                      1101214, 1101173, 1101174, 1101190, 1101212, 1101213, 1102021,
+                                      1102022, 1102025, 1101217, 1101168, 1101165, 1101167, 1101171};
 
 TEST_F(BuildAndFuryInGameTest, ThePoolOffersEverySkillWithANameAndAnIcon) {
   EntityHero* hero = Hero();
@@ -137,5 +145,98 @@ TEST_F(BuildAndFuryInGameTest, SkillsTakenFromThePoolAct) {
   Step(240);
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
+
+// Critical hits in the chapter drop fire stones and lay both mines; the
+// mines still lying when the hero goes on to the next room are swept away.
+TEST_F(BuildAndFuryInGameTest, CriticalHitsDropStonesAndMinesThatGoAtTheNextRoom) {
+  EntityHero* hero = Hero();
+  for (int32_t id : {1101165, 1101167, 1101171}) {
+    hero->checkUpdateSkill();
+    ASSERT_TRUE(InPool(hero, id));
+    hero->LearnSkill(id);
+  }
+  hero->m_EntityData->ExcuteAttributes("CritRate%", 10000);
+  int rooms = 0;
+  ReleaseModeManager* mode = GameLogic::Release()->ModeIfAny();
+  ASSERT_NE(mode, nullptr);
+  const int32_t token = mode->SubscribeGotoNextRoom([&rooms](const RoomGenerateBase::Room&) { ++rooms; });
+  const auto lying = [](int32_t id) {
+    std::vector<engine::Ref<BulletBase>> out;
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+      if (b->GetInit() && b->m_Data != nullptr && b->m_Data->WeaponID == id) out.emplace_back(b);
+    return out;
+  };
+  bool stones = false, mines = false, fireMines = false;
+  std::vector<engine::Ref<BulletBase>> before;
+  for (int frame = 0; frame < 8000 && rooms == 0; ++frame) {
+    before = lying(1167);
+    for (const engine::Ref<BulletBase>& r : lying(1171)) before.push_back(r);
+    stones = stones || !lying(1165).empty();
+    mines = mines || !lying(1167).empty();
+    fireMines = fireMines || !lying(1171).empty();
+    Step();
+  }
+  mode->UnsubscribeGotoNextRoom(token);
+  ASSERT_EQ(rooms, 1);
+  EXPECT_TRUE(stones);
+  EXPECT_TRUE(mines);
+  EXPECT_TRUE(fireMines);
+  // The last monster's end leaves mines that found no one.
+  EXPECT_FALSE(before.empty());
+  for (const engine::Ref<BulletBase>& r : before) {
+    EXPECT_TRUE(r.Get() == nullptr || !r.Get()->GetInit());
+  }
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+// A grenade skill taken in the chapter swaps the hero's weapon to its
+// grenade for every fifth volley, and the grenade flies; each in a game of
+// its own, from the hero's first room.
+class GrenadeInGameTest : public BuildAndFuryInGameTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(GrenadeInGameTest, TheSkillSwapsTheHerosVolleys) {
+  const int32_t skill = GetParam();
+  EntityHero* hero = Hero();
+  hero->checkUpdateSkill();
+  ASSERT_TRUE(InPool(hero, skill));
+  hero->LearnSkill(skill);
+  const int32_t grenade = skill % 10000;
+  const auto flying = [grenade] {
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+      if (b->GetInit() && b->m_Data != nullptr && b->m_Data->WeaponID == grenade) return true;
+    return false;
+  };
+  EXPECT_TRUE(StepUntil(flying, 3000));
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(FireAndPoison, GrenadeInGameTest, ::testing::Values(1101160, 1101170));
+
+// A laser skill taken in the chapter fires its laser with the volley after
+// the hero's charge is complete, and not before.
+class LaserInGameTest : public BuildAndFuryInGameTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(LaserInGameTest, TheVolleyAfterAChargeFiresTheLaser) {
+  const int32_t skill = GetParam();
+  EntityHero* hero = Hero();
+  hero->checkUpdateSkill();
+  ASSERT_TRUE(InPool(hero, skill));
+  hero->LearnSkill(skill);
+  const int32_t laser = skill % 10000;
+  BulletBase* seen = nullptr;
+  const auto flying = [laser, &seen] {
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+      if (b->GetInit() && b->m_Data != nullptr && b->m_Data->WeaponID == laser) seen = b;
+    return seen != nullptr;
+  };
+  // Uncharged volleys fire none.
+  EXPECT_FALSE(StepUntil(flying, 240));
+  hero->m_EntityAction->OnCharged.Invoke();
+  ASSERT_TRUE(StepUntil(flying, 3000));
+  EXPECT_EQ(seen->mBulletTransmit.trailType, laser == 1172 ? EElementType::eThunder : EElementType::eNone);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainAndThunder, LaserInGameTest, ::testing::Values(1101164, 1101172));
 
 }  // namespace

@@ -290,7 +290,8 @@ const std::map<std::string, std::string>& Tables() {
        "4000056,hero aura mark,Effect/AuraMarkHero,2,1,1\n"
        "4000057,aura mark,Effect/AuraMark1,2,1,1\n"},
       {"Buff_alone", BuffRows()},
-      // The ball volleys' bullets: the poison arrow and the ice ball.
+      // The ball volleys' bullets: the poison arrow and the ice ball; the
+      // critical hits' fire stone and mines, which lie still.
       {"Weapon_weapon",
        roomfall::test::FullCsv(
            "Weapon_weapon",
@@ -302,7 +303,10 @@ const std::map<std::string, std::string>& Tables() {
             "1001,0,B_1001,1,1,1,100,12,18,0,2000", "3012,0,B_3012,1,1,1,40,8,14,0,1500",
             "3013,0,B_3013,1,1,1,40,1,0.001,0,400", "3014,0,B_3014,1,1,1,40,10,16,0,1500",
             "1119,0,B_1119,1,1,1,50,12,16,0,2000", "3001,0,B_3001,1,1,1,40,8,14,0,1500",
-            "3009,0,B_3009,1,1,1,40,8,14,0,1500"})},
+            "3009,0,B_3009,1,1,1,40,8,14,0,1500",
+            "1165,47,B_5483,1,1,1,10,999,0,0,20000", "1167,47,B_5483,1,1,1,10,999,0,0,30000",
+            "1171,47,B_5483,1,1,1,10,999,0,0,30000", "1164,47,B_5483,1,1,1,10,999,0,0,20000",
+            "1172,47,B_5483,1,1,1,10,999,0,0,20000"})},
       {"Sound_sound", "ID,Notes,Path,Volumn\n5000010,thunder,battle_thunder,1\n"},
       // The hero's animation controller reads the equipment kinds: none here.
       {"Equip_type", "EquipID,Type\n"},
@@ -595,6 +599,13 @@ const std::map<std::string, std::string>& Tables() {
        "1061,demons,,,0,,\n"
        "1063,front shield,,,0,,\n"
        "1163,timed strike,,,0,3,\n"
+       "1164,laser,,,0,,\n"
+       "1160,fire grenade,,,0,,\n"
+       "1165,fire stones,,,0,,\n"
+       "1170,poison grenade,,,0,,\n"
+       "1167,mines,,,0,,\n"
+       "1171,fire mines,,,0,,\n"
+       "1172,thunder laser,,,0,,\n"
        "1173,guard,,,0,,\n"
        "1174,anger,,,0,,\n"
        "1190,crit mark,,,0,,\n"

@@ -137,6 +137,21 @@ BULLET_CLASSES["1211"] = "Bullet1211"
 # Boss 5014's bomb lands behind the shooter's circle and leaves a growing
 # burning patch.
 BULLET_CLASSES["1302"] = "Bullet1302"
+# The hero's fire stone and its two mines (the fire mine is the plain mine
+# with another row); the skills that lay them size their capsules.
+BULLET_CLASSES["1165"] = "Bullet1165"
+BULLET_CLASSES["1167"] = "Bullet1167"
+BULLET_CLASSES["1171"] = "Bullet1167"
+BULLET_CAPSULES.update({"1165", "1167", "1171"})
+# The grenades the hero's volleys swap to now and then: the fire one leaves
+# a burning patch where it hits, the poison one bursts on those around.
+for w in ("1160", "1161", "1170"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_RADIUS["1161"] = 1.0
+# The charged lasers reach 10 ahead of where they are fired.
+for w in ("1164", "1172"):
+    BULLET_CLASSES[w] = "Bullet" + w
+    BULLET_BOX[w] = ([1, 1, 10], [0, 0, 5])
 BULLET_CLASSES["1304"] = "Bullet1304"
 # Boss 5007's aimed shot rebounds off two walls along its aim line.
 BULLET_CLASSES["5210"] = "Bullet5210"
