@@ -69,7 +69,7 @@ class ChestScreens : public uitest::UiTest {
     Game().SetGameState(GameManager::GameState::eMain);
     // Requests are kept; each is answered by `answer`.
     Zek::Net::NetManager::confirmSender = [this](std::shared_ptr<GameProtocol::CProtocolBase> request,
-                                               Zek::Net::NetManager::Callback reply) {
+                                                 Zek::Net::NetManager::Callback reply) {
       sent.push_back(std::dynamic_pointer_cast<GameProtocol::CReqItemPacket>(request));
       Zek::Net::NetResponse r = answer;
       if (hold)
