@@ -155,10 +155,16 @@ TEST_F(CritGroundEffectsTest, MinesAtMostOneASecondBesideTheTargetAndSweptAtTheW
     for (const engine::Ref<BulletBase>& r : mines) {
       EXPECT_TRUE(r.Get() == nullptr || !r.Get()->GetInit());
     }
+    // Uninstalled, the effect goes with its skill: a critical hit lays no
+    // mine any more.
     skill->Uninstall();
     StepSeconds(1.1f);
     Crit(arrowHit);
-    EXPECT_EQ(laid(), 0u);
+    size_t live = 0;
+    for (Bullet1167* mine : engine::FindObjectsOfType<Bullet1167>()) {
+      if (mine->GetInit()) ++live;
+    }
+    EXPECT_EQ(live, 0u);
   }
 }
 
