@@ -223,6 +223,10 @@ function(roomfall_test label)
     ROOMFALL_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content"
     ROOMFALL_RUNTIME_CONTENT_DIR="${PROJECT_BINARY_DIR}/content"
     ROOMFALL_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  if(ROOMFALL_SANITIZE)
+    # A crash of the leak checker's own tracer at exit reruns the program once.
+    set_target_properties(test_${label} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/lsan-retry)
+  endif()
   gtest_discover_tests(test_${label}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
