@@ -101,7 +101,9 @@ class ReleaseModeManager {
   engine::Ref<engine::GameObject> MoveJoy;
   std::unique_ptr<RoomGenerateBase> _RoomGenerate;
   std::vector<std::pair<int32_t, RoomEvent>> onGotoNextRoom_;
-  int32_t nextToken_ = 1;
+  // Shared by every mode, so a token kept past its mode's end matches
+  // nothing in a later one.
+  static inline int32_t nextToken_ = 1;
   int32_t ownToken_ = 0;
   int32_t skillToken_ = 0;
   engine::Ref<engine::GameObject> target;

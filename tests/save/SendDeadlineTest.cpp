@@ -86,7 +86,7 @@ TEST_F(SendDeadlineTest, AResendAfterAMalformedReplyKeepsTheDeadline) {
   ASSERT_EQ(server->hits(), 1);
   EXPECT_EQ(GivenTimeout(0), 4);
   server->ReleaseHeld();
-  ASSERT_TRUE(Pump([&] { return server->hits() == 2; }, 1000));
+  ASSERT_TRUE(Pump([&] { return server->hits() == 2; }));
   const double resentAt = Client()->starttimes[0];
   EXPECT_GT(resentAt - begin, 2.4);
   EXPECT_EQ(GivenTimeout(0), static_cast<int>(std::ceil(begin + 4 - resentAt)));

@@ -100,15 +100,10 @@ void Weapon1333::OnInstall() {
 
 void Weapon1333::OnAttack(const std::vector<std::any>& /*args*/) {
   EntityBase* e = Owner();
-  if (e == nullptr || airborne_) return;
+  if (e == nullptr || airborne_.Airborne()) return;
   if (auto* aim = dynamic_cast<AttackControl*>(e->m_AttackCtrl.get()))
     aim->RotateHero(CatalogueShots::Heading(e->position(), targetPos));
-  if (e->m_EntityData) {
-    e->m_EntityData->Modify_FlyStone(1);
-    e->m_EntityData->Modify_FlyWater(1);
-  }
-  e->SetCollider(false);
-  airborne_ = true;
+  airborne_.Lift(e);
   Leap(totalRiseTime * 0.67f);
 }
 
@@ -129,14 +124,7 @@ void Weapon1333::Leap(float riseTime) {
 void Weapon1333::Land() {
   CreateBulletOverride(0);
   Fx(fxs[2]);
-  EntityBase* e = Owner();
-  if (e == nullptr || !airborne_) return;
-  airborne_ = false;
-  if (e->m_EntityData) {
-    e->m_EntityData->Modify_FlyStone(-1);
-    e->m_EntityData->Modify_FlyWater(-1);
-  }
-  e->SetCollider(true);
+  airborne_.Land(Owner());
 }
 
 void Weapon1333::OnUnInstall() {
@@ -145,16 +133,7 @@ void Weapon1333::OnUnInstall() {
   // A stun or a switch in mid-leap drops the queued landing with the action
   // list: what the leap changed is put back here, or the shooter would stay
   // flying and untouchable for the rest of the room.
-  if (airborne_) {
-    airborne_ = false;
-    if (EntityBase* e = Owner()) {
-      if (e->m_EntityData) {
-        e->m_EntityData->Modify_FlyStone(-1);
-        e->m_EntityData->Modify_FlyWater(-1);
-      }
-      e->SetCollider(true);
-    }
-  }
+  airborne_.Land(Owner());
   for (auto& o : fxCache)
     if (engine::GameObject* g = o.Get()) GameLogic::EffectCache(g);
   fxCache.clear();

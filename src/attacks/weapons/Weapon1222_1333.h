@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "attacks/weapons/CatalogueShots.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "weapons/WeaponSprintBase.h"
@@ -47,7 +48,7 @@ class Weapon1333 : public WeaponBase {
   int32_t fxs[3] = {6000007, 6000008, 6000009};
   std::vector<engine::Ref<engine::GameObject>> fxCache;
   engine::Vector3 targetPos;
-  bool Airborne() const { return airborne_; }
+  bool Airborne() const { return airborne_.Airborne(); }
 
  protected:
   void OnInstall() override;
@@ -59,7 +60,7 @@ class Weapon1333 : public WeaponBase {
   void Land();
   void Fx(int32_t id);
   std::shared_ptr<engine::Tween> leap_;
-  bool airborne_ = false;
+  LeapAirborne airborne_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -20,10 +20,7 @@ void Weapon5209::OnAttack(const std::vector<std::any>& /*args*/) {
 
 Weapon5210::Weapon5210() = default;
 
-Weapon5210::~Weapon5210() {
-  *alive_ = false;
-  if (stepping_) Updater::RemoveUpdate("Weapon5210", Updater::UpdateCallback(this, &Weapon5210::Step));
-}
+Weapon5210::~Weapon5210() { *alive_ = false; }
 
 void Weapon5210::Bind(const char* event, void (Weapon5210::*op)()) {
   auto* body = m_Entity != nullptr ? dynamic_cast<BodyMask*>(m_Entity->m_Body.Get()) : nullptr;
@@ -41,12 +38,7 @@ void Weapon5210::OnInit() {
   isFirstBullet = true;
 }
 
-void Weapon5210::OnInstall() {
-  if (!stepping_) {
-    stepping_ = true;
-    Updater::AddUpdate("Weapon5210", Updater::UpdateCallback(this, &Weapon5210::Step));
-  }
-}
+void Weapon5210::OnInstall() { step_.Start(Updater::UpdateCallback(this, &Weapon5210::Step)); }
 
 void Weapon5210::Aim() {
   if (IsLineShow && !mLineCtrl) {
@@ -98,10 +90,7 @@ void Weapon5210::OnAttack(const std::vector<std::any>& /*args*/) { RemoveLine();
 
 void Weapon5210::OnUnInstall() {
   RemoveLine();
-  if (stepping_) {
-    stepping_ = false;
-    Updater::RemoveUpdate("Weapon5210", Updater::UpdateCallback(this, &Weapon5210::Step));
-  }
+  step_.Stop();
 }
 
 void Weapon1235::OnInit() {

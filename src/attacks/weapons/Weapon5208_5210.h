@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/driver/FrameStep.h"
 #include "platform/core/MathTypes.h"
 #include "weapons/RedLineCtrl.h"
 #include "weapons/WeaponBase.h"
@@ -50,7 +51,7 @@ class Weapon5210 : public WeaponBase {
  private:
   void Step(float delta);
   void Bind(const char* event, void (Weapon5210::*op)());
-  bool stepping_ = false;
+  Zek::Util::FrameStep step_{"Weapon5210"};
   // Shared with the animator's listeners: false once the weapon is gone.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -67,15 +67,10 @@ void Weapon5309::OnInstall() { Fx(fxs[0]); }
 void Weapon5309::AttackAsync() {
   EntityBase* e = Owner();
   EntityBase* target = e != nullptr ? e->m_HatredTarget() : nullptr;
-  if (target == nullptr || airborne_) return;
+  if (target == nullptr || airborne_.Airborne()) return;
   const Vector3 t = target->position();
   Turn(e, CatalogueShots::Heading(e->position(), t));
-  if (e->m_EntityData) {
-    e->m_EntityData->Modify_FlyStone(1);
-    e->m_EntityData->Modify_FlyWater(1);
-  }
-  e->SetCollider(false);
-  airborne_ = true;
+  airborne_.Lift(e);
   // Where the hero will be in 0.5 s if it keeps its speed.
   const Vector3 before = PassbyPoint(target, 0.2f);
   Vector3 landing = t + (t - before) / 0.2f * 0.5f;
@@ -104,16 +99,7 @@ void Weapon5309::CreateBullet(Vector3 /*ignored*/) {
   Land();
 }
 
-void Weapon5309::Land() {
-  EntityBase* e = Owner();
-  if (e == nullptr || !airborne_) return;
-  airborne_ = false;
-  if (e->m_EntityData) {
-    e->m_EntityData->Modify_FlyStone(-1);
-    e->m_EntityData->Modify_FlyWater(-1);
-  }
-  e->SetCollider(true);
-}
+void Weapon5309::Land() { airborne_.Land(Owner()); }
 
 void Weapon5309::OnUnInstall() {
   if (leap_) leap_->Kill(false);

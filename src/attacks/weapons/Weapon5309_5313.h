@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "attacks/weapons/CatalogueShots.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "weapons/RedLineCtrl.h"
@@ -24,7 +25,7 @@ class Weapon5309 : public WeaponBase {
   float totalRiseTime = 0.63f;
   int32_t fxs[3] = {6000007, 6000008, 6000009};
   std::vector<engine::Ref<engine::GameObject>> fxCache;
-  bool Airborne() const { return airborne_; }
+  bool Airborne() const { return airborne_.Airborne(); }
   void AttackAsync();
   void JumpAttack(engine::Vector3 landing, float riseTime);
   void CreateBullet(engine::Vector3 /*ignored*/);
@@ -38,7 +39,7 @@ class Weapon5309 : public WeaponBase {
   void Fx(int32_t id);
   void Land();
   std::shared_ptr<engine::Tween> leap_;
-  bool airborne_ = false;
+  LeapAirborne airborne_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,6 +1,8 @@
 // Weapons 5342 to 5353: the summoner boss and its elites.
 #include "attacks/weapons/Weapon5342_5353.h"
 
+#include "attacks/weapons/CatalogueShots.h"
+
 #include <cmath>
 #include <utility>
 
@@ -36,11 +38,7 @@ EntityBase* BattleHero(EntityBase* shooter) {
   return hero;
 }
 
-engine::Transform* BodyTransform(EntityBase* e) {
-  BodyMaskBase* body = e != nullptr ? e->m_Body.Get() : nullptr;
-  if (body != nullptr) return body->transform();
-  return e != nullptr ? e->transform() : nullptr;
-}
+engine::Transform* BodyTransform(EntityBase* e) { return CatalogueShots::Anchor(e, nullptr); }
 
 MapCreator* RoomMap() {
   ReleaseManager* release = GameLogic::Release();
@@ -50,10 +48,6 @@ MapCreator* RoomMap() {
 }  // namespace
 
 // ---- the family's pieces --------------------------------------------------------------------
-
-engine::Transform* SummonerWeaponKit::Anchor(EntityBase* e, engine::Transform* node) {
-  return node != nullptr ? node : BodyTransform(e);
-}
 
 void SummonerWeaponKit::TurnBody(EntityBase* e, float degrees) {
   if (engine::Transform* t = BodyTransform(e)) t->Rotate(Vector3(0, degrees, 0), engine::Space::World);
@@ -104,17 +98,15 @@ void EffectAt(EntityBase* e, int32_t fx, engine::Transform* node) {
 
 Weapon5342::~Weapon5342() { *alive_ = false; }
 
-AIProperty3050* Weapon5342::Property() { return property3050_.Get(m_Entity); }
-
 void Weapon5342::OnInit() {
   EntityBase* e = m_Entity;
   SummonerWeaponKit::Bind(e, "FX3050_01", alive_, [this] {
     if (AIProperty3050* p = Property())
-      EffectAt(m_Entity, 6000031, SummonerWeaponKit::Anchor(m_Entity, p->sk1_fxpoint1_3050));
+      EffectAt(m_Entity, 6000031, CatalogueShots::Anchor(m_Entity, p->sk1_fxpoint1_3050));
   });
   SummonerWeaponKit::Bind(e, "FX3050_02", alive_, [this] {
     if (AIProperty3050* p = Property())
-      EffectAt(m_Entity, 6000032, SummonerWeaponKit::Anchor(m_Entity, p->sk1_fxpoint2_3050));
+      EffectAt(m_Entity, 6000032, CatalogueShots::Anchor(m_Entity, p->sk1_fxpoint2_3050));
   });
 }
 
@@ -125,7 +117,7 @@ void Weapon5342::OnInstall() {
 void Weapon5342::OnAttack(const std::vector<std::any>& /*args*/) {
   AIProperty3050* p = Property();
   if (p == nullptr) return;
-  SummonerWeaponKit::FireAlong(*this, SummonerWeaponKit::Anchor(m_Entity, p->sk1_firePoint_3050));
+  SummonerWeaponKit::FireAlong(*this, CatalogueShots::Anchor(m_Entity, p->sk1_firePoint_3050));
   SummonerWeaponKit::Fan(m_Entity, false, 0, 1);
 }
 
@@ -133,18 +125,9 @@ void Weapon5342::OnUnInstall() { SummonerWeaponKit::Fan(m_Entity, false, 0, 1); 
 
 // ---- 5343 ------------------------------------------------------------------------------------
 
-Weapon5343::~Weapon5343() {
-  if (stepping_) Updater::RemoveUpdate("Weapon5343", Updater::UpdateCallback(this, &Weapon5343::OnUpdate));
-}
-
-AIProperty3050* Weapon5343::Property() { return property3050_.Get(m_Entity); }
-
 void Weapon5343::OnInstall() {
   isStartRotate = false;
-  if (!stepping_) {
-    stepping_ = true;
-    Updater::AddUpdate("Weapon5343", Updater::UpdateCallback(this, &Weapon5343::OnUpdate));
-  }
+  step_.Start(Updater::UpdateCallback(this, &Weapon5343::OnUpdate));
 }
 
 void Weapon5343::OnAttack(const std::vector<std::any>& /*args*/) {
@@ -168,37 +151,26 @@ void Weapon5343::OnUpdate(float delta) {
 
 void Weapon5343::OnUnInstall() {
   WepaonSprint::OnUnInstall();
-  if (stepping_) {
-    stepping_ = false;
-    Updater::RemoveUpdate("Weapon5343", Updater::UpdateCallback(this, &Weapon5343::OnUpdate));
-  }
+  step_.Stop();
 }
 
 // ---- 5344 ------------------------------------------------------------------------------------
 
-Weapon5344::~Weapon5344() {
-  *alive_ = false;
-  if (stepping_) Updater::RemoveUpdate("Weapon5344", Updater::UpdateCallback(this, &Weapon5344::OnUpdate));
-}
-
-AIProperty3050* Weapon5344::Property() { return property3050_.Get(m_Entity); }
+Weapon5344::~Weapon5344() { *alive_ = false; }
 
 void Weapon5344::OnInstall() {
   AIProperty3050* p = Property();
   if (p != nullptr) SummonerWeaponKit::Ring(m_Entity, true, p->ringTipInner, p->ringTipScale);
   isStartRotate = false;
-  if (!stepping_) {
-    stepping_ = true;
-    Updater::AddUpdate("Weapon5344", Updater::UpdateCallback(this, &Weapon5344::OnUpdate));
-  }
+  step_.Start(Updater::UpdateCallback(this, &Weapon5344::OnUpdate));
   EntityBase* e = m_Entity;
   SummonerWeaponKit::Bind(e, "FX3051_01", alive_, [this] {
     if (AIProperty3050* q = Property())
-      EffectAt(m_Entity, 6000033, SummonerWeaponKit::Anchor(m_Entity, q->sk1_fxpoint1_3051));
+      EffectAt(m_Entity, 6000033, CatalogueShots::Anchor(m_Entity, q->sk1_fxpoint1_3051));
   });
   SummonerWeaponKit::Bind(e, "FX3051_02", alive_, [this] {
     if (AIProperty3050* q = Property())
-      EffectAt(m_Entity, 6000034, SummonerWeaponKit::Anchor(m_Entity, q->sk1_fxpoint2_3051));
+      EffectAt(m_Entity, 6000034, CatalogueShots::Anchor(m_Entity, q->sk1_fxpoint2_3051));
   });
 }
 
@@ -206,7 +178,7 @@ void Weapon5344::OnAttack(const std::vector<std::any>& /*args*/) {
   AIProperty3050* p = Property();
   if (p == nullptr) return;
   isStartRotate = true;
-  SummonerWeaponKit::FireAlong(*this, SummonerWeaponKit::Anchor(m_Entity, p->sk1_firePoint_3051));
+  SummonerWeaponKit::FireAlong(*this, CatalogueShots::Anchor(m_Entity, p->sk1_firePoint_3051));
   SummonerWeaponKit::Ring(m_Entity, false, 0, 1);
 }
 
@@ -219,51 +191,35 @@ void Weapon5344::OnUpdate(float delta) {
 
 void Weapon5344::OnUnInstall() {
   SummonerWeaponKit::Ring(m_Entity, false, 0, 1);
-  if (stepping_) {
-    stepping_ = false;
-    Updater::RemoveUpdate("Weapon5344", Updater::UpdateCallback(this, &Weapon5344::OnUpdate));
-  }
+  step_.Stop();
 }
 
 // ---- 5346 to 5349 ----------------------------------------------------------------------------
-
-AIProperty3048* Weapon5346::Property() { return property3048_.Get(m_Entity); }
 
 void Weapon5346::OnAttack(const std::vector<std::any>& /*args*/) {
   AIProperty3048* p = Property();
   EntityBase* hero = BattleHero(m_Entity);
   if (p == nullptr || m_Entity == nullptr || hero == nullptr) return;
-  SprintAttackWithDistance(SummonerWeaponKit::Anchor(m_Entity, p->skill1_Trans), true, hero->position(), p->sprintDis,
+  SprintAttackWithDistance(CatalogueShots::Anchor(m_Entity, p->skill1_Trans), true, hero->position(), p->sprintDis,
                            p->sprintSpeed, true, nullptr);
 }
-
-AIProperty3048* Weapon5347::Property() { return property3048_.Get(m_Entity); }
 
 void Weapon5347::OnAttack(const std::vector<std::any>& /*args*/) {
   AIProperty3048* p = Property();
   if (p == nullptr) return;
-  SummonerWeaponKit::FireAlong(*this, SummonerWeaponKit::Anchor(m_Entity, p->skill2_Trans));
+  SummonerWeaponKit::FireAlong(*this, CatalogueShots::Anchor(m_Entity, p->skill2_Trans));
 }
-
-Weapon5349::~Weapon5349() {
-  if (stepping_) Updater::RemoveUpdate("Weapon5349", Updater::UpdateCallback(this, &Weapon5349::OnUpdate));
-}
-
-AIProperty3049* Weapon5349::Property() { return property3049_.Get(m_Entity); }
 
 void Weapon5349::OnInstall() {
   isStartRotate = false;
-  if (!stepping_) {
-    stepping_ = true;
-    Updater::AddUpdate("Weapon5349", Updater::UpdateCallback(this, &Weapon5349::OnUpdate));
-  }
+  step_.Start(Updater::UpdateCallback(this, &Weapon5349::OnUpdate));
 }
 
 void Weapon5349::OnAttack(const std::vector<std::any>& /*args*/) {
   AIProperty3049* p = Property();
   if (p == nullptr || m_Entity == nullptr) return;
   isStartRotate = true;
-  engine::Transform* node = SummonerWeaponKit::Anchor(m_Entity, p->fireTransform);
+  engine::Transform* node = CatalogueShots::Anchor(m_Entity, p->fireTransform);
   BulletBase* b = CreateBulletWithAngle(node->position(), 0, true);
   GameFunctional::FunctionalBullets::FollowingBullet::FollowIfFollowing(b, node);
 }
@@ -275,16 +231,9 @@ void Weapon5349::OnUpdate(float delta) {
   SummonerWeaponKit::TurnBody(m_Entity, p->fireRotateSpeed * delta);
 }
 
-void Weapon5349::OnUnInstall() {
-  if (stepping_) {
-    stepping_ = false;
-    Updater::RemoveUpdate("Weapon5349", Updater::UpdateCallback(this, &Weapon5349::OnUpdate));
-  }
-}
+void Weapon5349::OnUnInstall() { step_.Stop(); }
 
 // ---- 5350 to 5353 ----------------------------------------------------------------------------
-
-AIProperty5020* Weapon5350::Property() { return property5020_.Get(m_Entity); }
 
 void Weapon5350::Summon(int32_t id, float x, float z) {
   if (MapCreator* map = RoomMap()) map->CreateEntityCall(id, x, z, false, true);
@@ -325,13 +274,11 @@ void Weapon5352::OnAttack(const std::vector<std::any>& /*args*/) {
   }
 }
 
-AIProperty5020* Weapon5353::Property() { return property5020_.Get(m_Entity); }
-
 void Weapon5353::OnAttack(const std::vector<std::any>& /*args*/) {
   AIProperty5020* p = Property();
   EntityBase* hero = BattleHero(m_Entity);
   if (p == nullptr || m_Entity == nullptr || hero == nullptr) return;
-  engine::Transform* point = SummonerWeaponKit::Anchor(m_Entity, p->sk4_Point);
+  engine::Transform* point = CatalogueShots::Anchor(m_Entity, p->sk4_Point);
   SprintAttackWithDistance(point, true, hero->position(), 4, 12, false, nullptr);
   BulletBase* b = SummonerWeaponKit::FireAlong(*this, point);
   if (b != nullptr) {

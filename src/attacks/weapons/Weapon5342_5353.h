@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "ai/AIProperties.h"
+#include "attacks/weapons/TunedWeapon.h"
+#include "framework/driver/FrameStep.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WepaonSprint.h"
 
@@ -18,13 +20,10 @@ namespace engine {
 class Transform;
 }
 
-// Shared pieces of the family: the anchor node of a component (the body's
-// own node where the model sets none) and animation events bound for the
-// weapon's life only.
+// Shared pieces of the family: turning the body, warnings, a shot along a
+// node, and animation events bound for the weapon's life only.
 class SummonerWeaponKit {
  public:
-  // The node, or the body's transform, or the entity's.
-  static engine::Transform* Anchor(EntityBase* e, engine::Transform* node);
   // Turns the body (or the entity where it has none) about its up axis.
   static void TurnBody(EntityBase* e, float degrees);
   // Binds an animation event of the shooter's body to `step` while `alive` holds.
@@ -40,10 +39,9 @@ class SummonerWeaponKit {
 
 // Elite 3050's aimed shot under a fan warning; the attack clip's two events
 // place its two effects.
-class Weapon5342 : public WeaponBase {
+class Weapon5342 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty3050> {
  public:
   ~Weapon5342() override;
-  AIProperties::Comps::AIProperty3050* Property();
 
  protected:
   void OnInit() override;
@@ -52,16 +50,13 @@ class Weapon5342 : public WeaponBase {
   void OnAttack(const std::vector<std::any>& args) override;
 
  private:
-  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty3050> property3050_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Elite 3050's lunge toward a random point near itself, turning slowly for
 // rotateDuration seconds from the attack on.
-class Weapon5343 : public WepaonSprint {
+class Weapon5343 : public TunedWeapon<WepaonSprint, AIProperties::Comps::AIProperty3050> {
  public:
-  ~Weapon5343() override;
-  AIProperties::Comps::AIProperty3050* Property();
   bool isStartRotate = false;
   float timer = 0;
 
@@ -72,16 +67,14 @@ class Weapon5343 : public WepaonSprint {
 
  private:
   void OnUpdate(float delta);
-  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty3050> property3050_;
-  bool stepping_ = false;
+  Zek::Util::FrameStep step_{"Weapon5343"};
 };
 
 // Elite 3051's spinning blade: one blade where it stands and the elite
 // spinning with it until it has turned attackAngle degrees.
-class Weapon5344 : public WeaponBase {
+class Weapon5344 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty3050> {
  public:
   ~Weapon5344() override;
-  AIProperties::Comps::AIProperty3050* Property();
   bool isStartRotate = false;
   float rotated = 0;
 
@@ -92,36 +85,23 @@ class Weapon5344 : public WeaponBase {
 
  private:
   void OnUpdate(float delta);
-  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty3050> property3050_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  bool stepping_ = false;
+  Zek::Util::FrameStep step_{"Weapon5344"};
 };
 
 // A lunge weapon whose attack does nothing.
 class Weapon5345 : public WepaonSprint {};
 
 // Elite 3048's flying lunge at the hero, leaving its strike from skill1_Trans.
-class Weapon5346 : public WepaonSprint {
- public:
-  AIProperties::Comps::AIProperty3048* Property();
-
+class Weapon5346 : public TunedWeapon<WepaonSprint, AIProperties::Comps::AIProperty3048> {
  protected:
   void OnAttack(const std::vector<std::any>& args) override;
-
- private:
-  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty3048> property3048_;
 };
 
 // Elite 3048's shot from skill2_Trans along its forward.
-class Weapon5347 : public WeaponBase {
- public:
-  AIProperties::Comps::AIProperty3048* Property();
-
+class Weapon5347 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty3048> {
  protected:
   void OnAttack(const std::vector<std::any>& args) override;
-
- private:
-  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty3048> property3048_;
 };
 
 // Elite 3048's plain volley (also its death burst).
@@ -129,10 +109,8 @@ class Weapon5348 : public WeaponBase {};
 
 // Elite 3049's flame: glued to fireTransform while the elite turns at
 // fireRotateSpeed for fireDuration seconds.
-class Weapon5349 : public WeaponBase {
+class Weapon5349 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty3049> {
  public:
-  ~Weapon5349() override;
-  AIProperties::Comps::AIProperty3049* Property();
   bool isStartRotate = false;
   float timer = 0;
 
@@ -143,14 +121,12 @@ class Weapon5349 : public WeaponBase {
 
  private:
   void OnUpdate(float delta);
-  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty3049> property3049_;
-  bool stepping_ = false;
+  Zek::Util::FrameStep step_{"Weapon5349"};
 };
 
 // Boss 5020's opening summon: one monster 3048 sk1_distance ahead of it.
-class Weapon5350 : public WeaponBase {
+class Weapon5350 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty5020> {
  public:
-  AIProperties::Comps::AIProperty5020* Property();
   // Summons `id` at (x, z) and plays the summon effect there at ground level.
   void Summon(int32_t id, float x, float z);
 
@@ -159,9 +135,6 @@ class Weapon5350 : public WeaponBase {
   // Queues one summon per random room point, createFreq seconds apart; the
   // monster of each comes from `pick`.
   void SummonAtRandomPoints(int32_t count, const std::function<int32_t()>& pick);
-
- private:
-  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty5020> property5020_;
 };
 
 // sk2_count monsters 3049 at random room points.
@@ -178,13 +151,7 @@ class Weapon5352 : public Weapon5350 {
 };
 
 // Boss 5020's flying lunge at the hero with a strike riding on sk4_Point.
-class Weapon5353 : public WepaonSprint {
- public:
-  AIProperties::Comps::AIProperty5020* Property();
-
+class Weapon5353 : public TunedWeapon<WepaonSprint, AIProperties::Comps::AIProperty5020> {
  protected:
   void OnAttack(const std::vector<std::any>& args) override;
-
- private:
-  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty5020> property5020_;
 };

@@ -14,21 +14,12 @@ using engine::Vector3;
 
 namespace {
 
-engine::Transform* Anchor(EntityBase* e, engine::Transform* node) {
-  if (node != nullptr) return node;
-  BodyMaskBase* body = e != nullptr ? e->m_Body.Get() : nullptr;
-  if (body != nullptr) return body->transform();
-  return e != nullptr ? e->transform() : nullptr;
-}
-
 // The shooter's target when it is the hero.
 EntityHero* HeroTarget(EntityBase* e) {
   return e != nullptr ? dynamic_cast<EntityHero*>(e->m_HatredTarget()) : nullptr;
 }
 
 }  // namespace
-
-AIProperty5024* Weapon5354::Property() { return property5024_.Get(m_Entity); }
 
 void Weapon5354::OnAttack(const std::vector<std::any>& /*args*/) {
   AIProperty5024* p = Property();
@@ -43,7 +34,7 @@ void Weapon5354::OnAttack(const std::vector<std::any>& /*args*/) {
 void Weapon5354::Ring() {
   AIProperty5024* p = Property();
   if (p == nullptr || m_Entity == nullptr) return;
-  const Vector3 at = Anchor(m_Entity, p->fire1Transform)->position();
+  const Vector3 at = CatalogueShots::Anchor(m_Entity, p->fire1Transform)->position();
   BulletHelper::CreateBulletFx(m_Entity, 6000035, at, Vector3());
   const int32_t n = p->fire1Count;
   if (n <= 0) return;
@@ -51,20 +42,16 @@ void Weapon5354::Ring() {
   for (int32_t i = 0; i < n; ++i) CreateBulletWithAngle(at, static_cast<float>(i * step), true);
 }
 
-AIProperty5024* Weapon5355::Property() { return property5024_.Get(m_Entity); }
-
 void Weapon5355::OnAttack(const std::vector<std::any>& /*args*/) {
   AIProperty5024* p = Property();
   EntityHero* hero = HeroTarget(m_Entity);
   if (p == nullptr || hero == nullptr) return;
   const Vector3 aim = hero->GetPassbyPoint(p->skl2_last);
-  const Vector3 from = Anchor(m_Entity, p->fire2Transform)->position();
+  const Vector3 from = CatalogueShots::Anchor(m_Entity, p->fire2Transform)->position();
   if (auto* control = dynamic_cast<AttackControl*>(m_Entity->m_AttackCtrl.get()))
     control->RotateHero(CatalogueShots::Heading(m_Entity->position(), aim));
   CreateBulletAdvance(from, aim, true, true);
 }
-
-AIProperty5024* Weapon5357::Property() { return property5024_.Get(m_Entity); }
 
 void Weapon5357::OnAttack(const std::vector<std::any>& /*args*/) {
   AIProperty5024* p = Property();
@@ -73,7 +60,7 @@ void Weapon5357::OnAttack(const std::vector<std::any>& /*args*/) {
   const Vector3 aim = hero->GetPassbyPoint(p->skl3_fireTime);
   if (m_Entity->m_AttackCtrl)
     m_Entity->m_AttackCtrl->SetRotate(CatalogueShots::Heading(m_Entity->position(), hero->position()));
-  CreateBulletAdvance(Anchor(m_Entity, p->fire3Transform)->position(), aim, true, true);
+  CreateBulletAdvance(CatalogueShots::Anchor(m_Entity, p->fire3Transform)->position(), aim, true, true);
 }
 
 WEAPONS_REGISTER_CLASS(Weapon5354)

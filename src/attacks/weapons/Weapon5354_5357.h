@@ -8,41 +8,27 @@
 #include <vector>
 
 #include "ai/AIProperties.h"
+#include "attacks/weapons/TunedWeapon.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponJump.h"
 
-class Weapon5354 : public GameFunctional::FunctionalWeapons::WeaponJump {
+class Weapon5354
+    : public TunedWeapon<GameFunctional::FunctionalWeapons::WeaponJump, AIProperties::Comps::AIProperty5024> {
  public:
-  AIProperties::Comps::AIProperty5024* Property();
   // The landing: an effect and fire1Count bullets 360 / fire1Count (whole
   // degrees) apart from the boss's facing.
   void Ring();
 
  protected:
   void OnAttack(const std::vector<std::any>& args) override;
-
- private:
-  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty5024> property5024_;
 };
 
-class Weapon5355 : public WeaponBase {
- public:
-  AIProperties::Comps::AIProperty5024* Property();
-
+class Weapon5355 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty5024> {
  protected:
   void OnAttack(const std::vector<std::any>& args) override;
-
- private:
-  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty5024> property5024_;
 };
 
-class Weapon5357 : public WeaponBase {
- public:
-  AIProperties::Comps::AIProperty5024* Property();
-
+class Weapon5357 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty5024> {
  protected:
   void OnAttack(const std::vector<std::any>& args) override;
-
- private:
-  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty5024> property5024_;
 };

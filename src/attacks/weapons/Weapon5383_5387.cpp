@@ -50,8 +50,6 @@ Bullet5385* Gear(BulletBase* b) { return dynamic_cast<Bullet5385*>(b); }
 
 // ---- rocks ------------------------------------------------------------------------------------
 
-AIProperty5025* Weapon5383::Property() { return property5025_.Get(m_Entity); }
-
 void Weapon5383::OnAttack(const std::vector<std::any>& /*args*/) {
   AIProperty5025* p = Property();
   MapCreator* map = RoomMap();
@@ -66,8 +64,6 @@ void Weapon5383::OnAttack(const std::vector<std::any>& /*args*/) {
 // ---- gears and blink --------------------------------------------------------------------------
 
 Weapon5385::~Weapon5385() { *alive_ = false; }
-
-AIProperty5025* Weapon5385::Property() { return property5025_.Get(m_Entity); }
 
 void Weapon5385::OnInit() {
   auto* body = m_Entity != nullptr ? dynamic_cast<BodyMask*>(m_Entity->m_Body.Get()) : nullptr;
@@ -159,8 +155,6 @@ void Weapon5385::FxFlashStart() {
 void Weapon5385::FxFlashEnd() { BulletHelper::CreateBulletFx(m_Entity, 6000042, flashPoint, Vector3()); }
 
 // ---- coloured fan and launch ------------------------------------------------------------------
-
-AIProperty5025* Weapon5387::Property() { return property5025_.Get(m_Entity); }
 
 void Weapon5387::OnAttack(const std::vector<std::any>& /*args*/) {
   AIProperty5025* p = Property();

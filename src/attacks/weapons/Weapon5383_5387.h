@@ -10,20 +10,15 @@
 #include <vector>
 
 #include "ai/AIProperties.h"
+#include "attacks/weapons/TunedWeapon.h"
 #include "platform/core/MathTypes.h"
 #include "weapons/WeaponBase.h"
 
-class Weapon5383 : public WeaponBase {
- public:
-  AIProperties::Comps::AIProperty5025* Property();
-
+class Weapon5383 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty5025> {
  protected:
   void OnAttack(const std::vector<std::any>& args) override;
   // The rocks' count of this weapon.
   virtual int32_t Count(const AIProperties::Comps::AIProperty5025& p) const { return p.sk1_count; }
-
- private:
-  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty5025> property5025_;
 };
 
 class Weapon5384 : public Weapon5383 {
@@ -32,10 +27,9 @@ class Weapon5384 : public Weapon5383 {
 };
 
 // Driven by the attack clip's events; its attack itself does nothing.
-class Weapon5385 : public WeaponBase {
+class Weapon5385 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty5025> {
  public:
   ~Weapon5385() override;
-  AIProperties::Comps::AIProperty5025* Property();
   // "GearShow": the two walls of gears, each colour n of them.
   void GearShow();
   // "Sk3_FlashStart": the blink point, its warning, the colour, the boss
@@ -55,17 +49,10 @@ class Weapon5385 : public WeaponBase {
   void OnAttack(const std::vector<std::any>& /*args*/) override {}
 
  private:
-  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty5025> property5025_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-class Weapon5387 : public WeaponBase {
- public:
-  AIProperties::Comps::AIProperty5025* Property();
-
+class Weapon5387 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty5025> {
  protected:
   void OnAttack(const std::vector<std::any>& args) override;
-
- private:
-  AIProperties::AIPropertyCache<AIProperties::Comps::AIProperty5025> property5025_;
 };

@@ -33,11 +33,6 @@ constexpr int32_t kStreakEffect = 4000061;
 constexpr int32_t kCycleFirst = 2108;
 constexpr int32_t kCycleSecond = 2109;
 
-ReleaseModeManager* Mode() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->ModeIfAny() : nullptr;
-}
-
 EntityAction* Action(EntityBase* e) { return e != nullptr ? e->m_EntityAction.get() : nullptr; }
 EntityData* Data(EntityBase* e) { return e != nullptr ? e->m_EntityData.get() : nullptr; }
 
@@ -306,18 +301,13 @@ BuffAlone2103::~BuffAlone2103() { Unsubscribe(); }
 void BuffAlone2103::OnStart() {
   isFirstInit = false;
   FirstInit();
-  if (ReleaseModeManager* mode = Mode())
-    roomToken_ = mode->SubscribeGotoNextRoom([this](const RoomGenerateBase::Room&) { OnGotoNextRoom(); });
+  room_.Subscribe([this](const RoomGenerateBase::Room&) { OnGotoNextRoom(); });
 }
 
 // The follow-up buffs stay.
 void BuffAlone2103::OnRemove() { Unsubscribe(); }
 
-void BuffAlone2103::Unsubscribe() {
-  if (roomToken_ == 0) return;
-  if (ReleaseModeManager* mode = Mode()) mode->UnsubscribeGotoNextRoom(roomToken_);
-  roomToken_ = 0;
-}
+void BuffAlone2103::Unsubscribe() { room_.Unsubscribe(); }
 
 void BuffAlone2103::FirstInit() {
   RestartPeriods(*this, Now());

@@ -8,6 +8,7 @@
 #include "entities/HitStruct.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "skills/SkillRoomToken.h"
 #include "skills/buffs/BuffAloneBase.h"
 
 // War path: each volley adds a layer (at most 10), each firing takes two;
@@ -139,5 +140,5 @@ class BuffAlone2103 : public BuffAloneBase {
 
  private:
   void Unsubscribe();
-  int roomToken_ = 0;
+  SkillRoomToken room_;
 };

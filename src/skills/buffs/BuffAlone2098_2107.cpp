@@ -26,11 +26,6 @@ namespace {
 
 constexpr float kChargePeriod = 3;
 
-ReleaseModeManager* Mode() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->ModeIfAny() : nullptr;
-}
-
 EntityAction* Action(EntityBase* e) { return e != nullptr ? e->m_EntityAction.get() : nullptr; }
 
 float TagPercent(EntityBase* e, const std::string& name) {
@@ -51,8 +46,7 @@ void BuffAlone2098::OnStart() {
     a->OnCharged.Add({this, &BuffAlone2098::Charge});
     subscribed_ = true;
   }
-  if (ReleaseModeManager* mode = Mode())
-    roomToken_ = mode->SubscribeGotoNextRoom([this](const RoomGenerateBase::Room&) { OnGotoNextRoom(); });
+  room_.Subscribe([this](const RoomGenerateBase::Room&) { OnGotoNextRoom(); });
   SetChargedBulletEffect();
 }
 
@@ -67,10 +61,7 @@ void BuffAlone2098::Unsubscribe() {
     }
     subscribed_ = false;
   }
-  if (roomToken_ != 0) {
-    if (ReleaseModeManager* mode = Mode()) mode->UnsubscribeGotoNextRoom(roomToken_);
-    roomToken_ = 0;
-  }
+  room_.Unsubscribe();
 }
 
 void BuffAlone2098::SetChargedBulletEffect() {

@@ -8,6 +8,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "skills/SkillRoomToken.h"
 #include "skills/buffs/BuffAloneBase.h"
 
 // The family's base: +100 "AttackValue%" while charged.
@@ -48,7 +49,7 @@ class BuffAlone2098 : public BuffAloneBase {
  private:
   void Unsubscribe();
   bool subscribed_ = false;
-  int roomToken_ = 0;
+  SkillRoomToken room_;
 };
 
 // Attack and attack speed by the holder's charge tags, with a period cut by

@@ -38,11 +38,6 @@ namespace {
 
 constexpr int32_t kThunderBall = 5485;
 
-ReleaseModeManager* Mode() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->ModeIfAny() : nullptr;
-}
-
 EntityAction* Action(EntityBase* e) { return e != nullptr ? e->m_EntityAction.get() : nullptr; }
 
 void ClearTrails(engine::GameObject* o) {
@@ -67,8 +62,7 @@ void BuffAlone2175::Subscribe() {
     a->FireOnce.Add({this, &BuffAlone2175::OnAttack});
     subscribed_ = true;
   }
-  if (ReleaseModeManager* mode = Mode())
-    roomToken_ = mode->SubscribeGotoNextRoom([this](const RoomGenerateBase::Room&) { OnGotoNextRoom(); });
+  room_.Subscribe([this](const RoomGenerateBase::Room&) { OnGotoNextRoom(); });
 }
 
 void BuffAlone2175::Unsubscribe() {
@@ -76,10 +70,7 @@ void BuffAlone2175::Unsubscribe() {
     if (EntityAction* a = Action(m_Entity)) a->FireOnce.Remove({this, &BuffAlone2175::OnAttack});
     subscribed_ = false;
   }
-  if (roomToken_ != 0) {
-    if (ReleaseModeManager* mode = Mode()) mode->UnsubscribeGotoNextRoom(roomToken_);
-    roomToken_ = 0;
-  }
+  room_.Unsubscribe();
 }
 
 void BuffAlone2175::OnStart() { Subscribe(); }

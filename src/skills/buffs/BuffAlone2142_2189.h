@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Sequence.h"
+#include "skills/SkillRoomToken.h"
 #include "skills/buffs/BuffAlone2098_2107.h"
 #include "skills/buffs/BuffAloneBase.h"
 
@@ -46,7 +47,7 @@ class BuffAlone2175 : public BuffAloneBase {
 
  private:
   bool subscribed_ = false;
-  int roomToken_ = 0;
+  SkillRoomToken room_;
 };
 
 // As 2175 at full attack, with the hero's ball-count tag, ending at the next

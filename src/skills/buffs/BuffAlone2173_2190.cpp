@@ -34,11 +34,6 @@ namespace {
 using GameEvents::EventCenter;
 using Zek::Util::Utils;
 
-ReleaseModeManager* Mode() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->ModeIfAny() : nullptr;
-}
-
 float TagPercent(EntityBase* e, const char* name) {
   return e != nullptr && e->m_EntityData ? e->m_EntityData->GetTagPercent(name) : 0.0f;
 }
@@ -105,16 +100,11 @@ BuffAlone2173::~BuffAlone2173() {
   if (seq) seq->Kill();
 }
 
-void BuffAlone2173::Unsubscribe() {
-  if (roomToken_ == 0) return;
-  if (ReleaseModeManager* mode = Mode()) mode->UnsubscribeGotoNextRoom(roomToken_);
-  roomToken_ = 0;
-}
+void BuffAlone2173::Unsubscribe() { room_.Unsubscribe(); }
 
 void BuffAlone2173::OnStart() {
   ExcuteBuffByIdx(0);
-  if (ReleaseModeManager* mode = Mode())
-    roomToken_ = mode->SubscribeGotoNextRoom([this](const RoomGenerateBase::Room&) { OnEnterRoom(); });
+  room_.Subscribe([this](const RoomGenerateBase::Room&) { OnEnterRoom(); });
 }
 
 void BuffAlone2173::ExcuteBuff(const BuffData&) {
@@ -190,16 +180,11 @@ BuffAlone2174::~BuffAlone2174() {
   if (seq) seq->Kill();
 }
 
-void BuffAlone2174::Unsubscribe() {
-  if (roomToken_ == 0) return;
-  if (ReleaseModeManager* mode = Mode()) mode->UnsubscribeGotoNextRoom(roomToken_);
-  roomToken_ = 0;
-}
+void BuffAlone2174::Unsubscribe() { room_.Unsubscribe(); }
 
 void BuffAlone2174::OnStart() {
   if (EncircleBallParent.Get() == nullptr) EncircleBallParent = engine::GameObject::Create("2174Bullets");
-  if (ReleaseModeManager* mode = Mode())
-    roomToken_ = mode->SubscribeGotoNextRoom([this](const RoomGenerateBase::Room&) { OnEnterRoom(); });
+  room_.Subscribe([this](const RoomGenerateBase::Room&) { OnEnterRoom(); });
 }
 
 void BuffAlone2174::ExcuteBuff(const BuffData&) { CreateBullet(); }
@@ -276,11 +261,7 @@ BuffAlone2190::~BuffAlone2190() {
   if (encircleClockIndex != 0) Zek::Util::TimeClock::Unregister(encircleClockIndex);
 }
 
-void BuffAlone2190::Unsubscribe() {
-  if (roomToken_ == 0) return;
-  if (ReleaseModeManager* mode = Mode()) mode->UnsubscribeGotoNextRoom(roomToken_);
-  roomToken_ = 0;
-}
+void BuffAlone2190::Unsubscribe() { room_.Unsubscribe(); }
 
 void BuffAlone2190::KillBallSequences() {
   for (const engine::SequencePtr& s : ballSeqs_)
@@ -294,8 +275,7 @@ void BuffAlone2190::OnStart() {
     encircleBallParent->transform()->SetLocalPosition({0, bulletHeight, 0});
   }
   ExcuteBuffByIdx(0);
-  if (ReleaseModeManager* mode = Mode())
-    roomToken_ = mode->SubscribeGotoNextRoom([this](const RoomGenerateBase::Room&) { OnEnterRoom(); });
+  room_.Subscribe([this](const RoomGenerateBase::Room&) { OnEnterRoom(); });
 }
 
 void BuffAlone2190::ExcuteBuff(const BuffData&) {

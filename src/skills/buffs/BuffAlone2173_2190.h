@@ -11,6 +11,7 @@
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Sequence.h"
+#include "skills/SkillRoomToken.h"
 #include "skills/buffs/BuffAloneBase.h"
 
 class BulletBase;
@@ -43,7 +44,7 @@ class BuffAlone2173 : public BuffAloneBase {
 
  private:
   void Unsubscribe();
-  int32_t roomToken_ = 0;
+  SkillRoomToken room_;
 };
 
 // Ice ring: balls spin round the holder and fly outward for `duration`
@@ -77,7 +78,7 @@ class BuffAlone2174 : public BuffAloneBase {
  private:
   void Unsubscribe();
   void KillMoves();
-  int32_t roomToken_ = 0;
+  SkillRoomToken room_;
   std::vector<engine::TweenPtr> moves_;  // the current volley's flights
 };
 
@@ -116,6 +117,6 @@ class BuffAlone2190 : public BuffAloneBase {
  private:
   void Unsubscribe();
   void KillBallSequences();
-  int32_t roomToken_ = 0;
+  SkillRoomToken room_;
   std::vector<engine::SequencePtr> ballSeqs_;
 };

@@ -26,27 +26,6 @@ SKILLS_REGISTER_CLASS(SkillAlone1096);
 SKILLS_REGISTER_CLASS(SkillAlone1104);
 SKILLS_REGISTER_CLASS(SkillAlone1099);
 
-namespace {
-
-ReleaseModeManager* Mode() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->ModeIfAny() : nullptr;
-}
-
-}  // namespace
-
-template <class F>
-void SkillRoomToken::Subscribe(F callback) {
-  if (token_ != 0) return;
-  if (ReleaseModeManager* mode = Mode())
-    token_ = mode->SubscribeGotoNextRoom([callback](const RoomGenerateBase::Room&) { callback(); });
-}
-
-void SkillRoomToken::Unsubscribe() {
-  if (ReleaseModeManager* mode = Mode(); mode != nullptr && token_ != 0) mode->UnsubscribeGotoNextRoom(token_);
-  token_ = 0;
-}
-
 // ---- Shields ------------------------------------------------------------------------------------
 
 void SkillAlone1038::OnInstall() {

@@ -8,21 +8,10 @@
 #include <string>
 
 #include "framework/clocks/SequencePool.h"
+#include "skills/SkillRoomToken.h"
 #include "skills/effects/SkillAloneBase.h"
 #include "skills/effects/SkillAloneShieldBases.h"
 #include "tables/queries/GoodsData.h"
-
-// The room-change subscription of one effect; it lets go when dropped.
-class SkillRoomToken {
- public:
-  ~SkillRoomToken() { Unsubscribe(); }
-  template <class F>
-  void Subscribe(F callback);
-  void Unsubscribe();
-
- private:
-  int32_t token_ = 0;
-};
 
 // The count shield only.
 class SkillAlone1005 : public SkillAloneShieldCountBase {};

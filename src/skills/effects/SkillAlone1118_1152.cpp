@@ -45,10 +45,6 @@ constexpr int32_t kFireBallWeapon = 1020009;
 constexpr int32_t kGrowingBurn = 2132;
 constexpr const char* kFireBall = "FireBall";
 
-ReleaseModeManager* Mode() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->ModeIfAny() : nullptr;
-}
 const std::vector<std::string>* ArgsOf(const TableTool::Skill_skill* row) {
   return row != nullptr ? &row->Args : nullptr;
 }
@@ -107,8 +103,7 @@ void SkillAlone1118::OnInstall() {
   if (args != nullptr && args->size() > 3) ballType = (*args)[3];
   if (m_Entity != nullptr && m_Entity->m_EntityData)
     hitratio += m_Entity->m_EntityData->GetTagPercent("AllKindBallDamagePlus");
-  if (ReleaseModeManager* mode = Mode())
-    roomToken_ = mode->SubscribeGotoNextRoom([this](const RoomGenerateBase::Room&) { OnGoToNextRoom(); });
+  room_.Subscribe([this](const RoomGenerateBase::Room&) { OnGoToNextRoom(); });
   EventCenter::AddEventListener<Msgs::MSGOnEntityAttributeChange>(Msgs::MSGOnEntityAttributeChange::kEventName,
                                                                   {this, &SkillAlone1118::OnEntityAttributeChange}, 0);
   listening_ = true;
@@ -189,8 +184,7 @@ void SkillAlone1118::ClearTrail() {
 SkillAlone1118::~SkillAlone1118() { StopListening(); }
 
 void SkillAlone1118::StopListening() {
-  if (ReleaseModeManager* mode = Mode(); mode != nullptr && roomToken_ != 0) mode->UnsubscribeGotoNextRoom(roomToken_);
-  roomToken_ = 0;
+  room_.Unsubscribe();
   if (listening_)
     EventCenter::RemoveEventListener<Msgs::MSGOnEntityAttributeChange>(
         Msgs::MSGOnEntityAttributeChange::kEventName, {this, &SkillAlone1118::OnEntityAttributeChange});

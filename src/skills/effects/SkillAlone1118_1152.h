@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entities/HitStruct.h"
+#include "skills/SkillRoomToken.h"
 #include "skills/effects/SkillAloneBase.h"
 
 class BulletBase;
@@ -44,7 +45,7 @@ class SkillAlone1118 : public SkillAloneBase {
  private:
   void TakeBallsOffTheRing();
   void StopListening();
-  int32_t roomToken_ = 0;
+  SkillRoomToken room_;
   bool listening_ = false;
 };
 

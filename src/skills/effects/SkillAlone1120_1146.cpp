@@ -34,11 +34,6 @@ SKILLS_REGISTER_CLASS(SkillAlone1121);
 SKILLS_REGISTER_CLASS(SkillAlone1122);
 
 namespace {
-ReleaseModeManager* Mode() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->ModeIfAny() : nullptr;
-}
-
 EntityBase* HeroEntity() {
   engine::GameObject* self = GameLogic::Self();
   return self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
@@ -54,15 +49,10 @@ constexpr int32_t kSpareCharacter = 3009;
 // ---- Room changes -------------------------------------------------------------------------------
 
 void SkillAloneRoomHook::SubscribeRoom() {
-  if (roomToken_ != 0) return;
-  if (ReleaseModeManager* mode = Mode())
-    roomToken_ = mode->SubscribeGotoNextRoom([this](const RoomGenerateBase::Room&) { OnGotoNextRoom(); });
+  room_.Subscribe([this](const RoomGenerateBase::Room&) { OnGotoNextRoom(); });
 }
 
-void SkillAloneRoomHook::UnsubscribeRoom() {
-  if (ReleaseModeManager* mode = Mode(); mode != nullptr && roomToken_ != 0) mode->UnsubscribeGotoNextRoom(roomToken_);
-  roomToken_ = 0;
-}
+void SkillAloneRoomHook::UnsubscribeRoom() { room_.Unsubscribe(); }
 
 void SkillAlone1120::OnInstall() {
   SkillHelper::ReadArg(ClassName(), SkillArg(0), 0, buffId);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "skills/SkillRoomToken.h"
 #include "skills/effects/SkillAloneBase.h"
 #include "skills/effects/SkillAloneFrailty.h"
 
@@ -23,7 +24,7 @@ class SkillAloneRoomHook : public SkillAloneBase {
   virtual void OnGotoNextRoom() {}
 
  private:
-  int32_t roomToken_ = 0;
+  SkillRoomToken room_;
 };
 
 // Buff `buffId` (the first argument) on the owner at every room change.

@@ -27,11 +27,6 @@ namespace {
 
 bool Damage(const HitStruct& hit) { return hit.real_hit < 0; }
 
-ReleaseModeManager* Mode() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->ModeIfAny() : nullptr;
-}
-
 EntityAction* Chains(EntityBase* e) { return e != nullptr ? e->m_EntityAction.get() : nullptr; }
 
 }  // namespace
@@ -42,14 +37,12 @@ void SkillAlone1138::OnInstall() {
   if (m_SkillData != nullptr && m_SkillData->Args.size() == 1)
     multipler = SkillHelper::ArgFloat(m_SkillData->Args[0], multipler);
   if (EntityAction* a = Chains(m_Entity)) a->OnHittedWithData.Add({this, &SkillAlone1138::OnHittedWithData});
-  if (ReleaseModeManager* mode = Mode())
-    roomToken_ = mode->SubscribeGotoNextRoom([this](const RoomGenerateBase::Room&) { OnGotoNextRoom(); });
+  room_.Subscribe([this](const RoomGenerateBase::Room&) { OnGotoNextRoom(); });
 }
 
 void SkillAlone1138::OnUninstall() {
   if (EntityAction* a = Chains(m_Entity)) a->OnHittedWithData.Remove({this, &SkillAlone1138::OnHittedWithData});
-  if (ReleaseModeManager* mode = Mode(); mode != nullptr && roomToken_ != 0) mode->UnsubscribeGotoNextRoom(roomToken_);
-  roomToken_ = 0;
+  room_.Unsubscribe();
 }
 
 HitStruct SkillAlone1138::OnHittedWithData(HitStruct hit) {

@@ -9,6 +9,7 @@
 
 #include "entities/HitStruct.h"
 #include "platform/core/Ref.h"
+#include "skills/SkillRoomToken.h"
 #include "skills/effects/SkillAloneBase.h"
 
 class EntityBase;
@@ -26,7 +27,7 @@ class SkillAlone1138 : public SkillAloneBase {
  private:
   HitStruct OnHittedWithData(HitStruct hit);
   void OnGotoNextRoom();
-  int32_t roomToken_ = 0;
+  SkillRoomToken room_;
 };
 
 // Some damaging blows become a dodge that heals a share of base HP.

@@ -38,11 +38,6 @@ namespace {
 
 EntityAction* Chains(EntityBase* e) { return e != nullptr ? e->m_EntityAction.get() : nullptr; }
 
-ReleaseModeManager* Mode() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->ModeIfAny() : nullptr;
-}
-
 float TagPercent(EntityBase* e, const char* name) {
   return e != nullptr && e->m_EntityData ? e->m_EntityData->GetTagPercent(name) : 0.0f;
 }
@@ -179,8 +174,7 @@ void SkillAloneMineBase::OnInstall() {
     a->OnSurvivorWaveCompleted.Add({this, &SkillAloneMineBase::Sweep});
     hooked_ = true;
   }
-  if (ReleaseModeManager* mode = Mode())
-    roomToken_ = mode->SubscribeGotoNextRoom([this](const RoomGenerateBase::Room&) { Sweep(); });
+  room_.Subscribe([this](const RoomGenerateBase::Room&) { Sweep(); });
 }
 
 void SkillAloneMineBase::OnUninstall() {
@@ -193,8 +187,7 @@ void SkillAloneMineBase::OnUninstall() {
     }
     hooked_ = false;
   }
-  if (ReleaseModeManager* mode = Mode(); mode != nullptr && roomToken_ != 0) mode->UnsubscribeGotoNextRoom(roomToken_);
-  roomToken_ = 0;
+  room_.Unsubscribe();
 }
 
 Vector3 SkillAloneMineBase::MinePlace(Vector3 target) {

@@ -12,6 +12,7 @@
 #include "framework/actions/ActionBasic.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
+#include "skills/SkillRoomToken.h"
 #include "skills/effects/SkillAloneBase.h"
 
 class BulletBase;
@@ -81,7 +82,7 @@ class SkillAloneMineBase : public SkillAloneBase {
  private:
   void OnCrit(EntityBase* hit, const HitStruct& data);
   bool hooked_ = false;
-  int32_t roomToken_ = 0;
+  SkillRoomToken room_;
 };
 
 class SkillAlone1167 : public SkillAloneMineBase {

@@ -25,11 +25,6 @@ SKILLS_REGISTER_CLASS(SkillAlone7002);
 
 namespace {
 
-ReleaseModeManager* Mode() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->ModeIfAny() : nullptr;
-}
-
 EntityData* Data(EntityBase* e) { return e != nullptr ? e->m_EntityData.get() : nullptr; }
 
 // The nearest whole number, halves to the even one.
@@ -63,32 +58,20 @@ void ForPets(EntityBase* owner, int32_t charId, F&& f) {
 
 void SkillAlone3001::OnInstall() {
   SkillHelper::ReadArg(ClassName(), SkillArg(0), 0, level);
-  if (ReleaseModeManager* mode = Mode())
-    roomToken_ = mode->SubscribeGotoNextRoom([this](const RoomGenerateBase::Room& room) {
-      if (room.RoomID > level) Uninstall();
-    });
+  room_.Subscribe([this](const RoomGenerateBase::Room& room) {
+    if (room.RoomID > level) Uninstall();
+  });
 }
 
-void SkillAlone3001::OnUninstall() {
-  if (ReleaseModeManager* mode = Mode(); mode != nullptr && roomToken_ != 0) mode->UnsubscribeGotoNextRoom(roomToken_);
-  roomToken_ = 0;
-}
+void SkillAlone3001::OnUninstall() { room_.Unsubscribe(); }
 
 void SkillAloneRoomBuff::OnInstall() {
-  ReleaseModeManager* mode = Mode();
-  if (mode == nullptr) return;
-  roomToken_ = mode->SubscribeGotoNextRoom([this](const RoomGenerateBase::Room&) {
+  room_.Subscribe([this] {
     if (EntityBase* hero = SkillHelper::Hero()) GameLogic::SendBuff(hero, buffId, {});
   });
-  hooked_ = true;
 }
 
-void SkillAloneRoomBuff::OnUninstall() {
-  if (!hooked_) return;
-  hooked_ = false;
-  if (ReleaseModeManager* mode = Mode()) mode->UnsubscribeGotoNextRoom(roomToken_);
-  roomToken_ = 0;
-}
+void SkillAloneRoomBuff::OnUninstall() { room_.Unsubscribe(); }
 
 // ---- Waves -----------------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "skills/SkillRoomToken.h"
 #include "skills/effects/SkillAloneBase.h"
 
 // Stays through room `level` and uninstalls itself when a later room is built.
@@ -18,7 +19,7 @@ class SkillAlone3001 : public SkillAloneBase {
   int32_t level = 0;
 
  private:
-  int32_t roomToken_ = 0;
+  SkillRoomToken room_;
 };
 
 // Buff `buffId` for the hero at every new room.
@@ -32,8 +33,7 @@ class SkillAloneRoomBuff : public SkillAloneBase {
   int32_t buffId;
 
  private:
-  bool hooked_ = false;  // set by the install that subscribed
-  int32_t roomToken_ = 0;
+  SkillRoomToken room_;
 };
 
 class SkillAlone8004 : public SkillAloneRoomBuff {
