@@ -73,7 +73,7 @@ def diamond_box_section():
     return node("ShopOneDiamondBox", (1100, 500), (0, 10), comps, [
         label("Text_Title", (800, 60), (0, 215), 40),
         button("Button_Choose", (220, 70), (-420, 215), [0.3, 0.55, 0.8, 1], children=[
-            label("Text_Choose", (210, 60), (0, 0), 28)]),
+            label("Text_Choose", (210, 60), (0, 0), 22)]),
         chest_button((470, 215)),
         node("list", (1100, 400), (0, -30), children=[chest_item("normal", -270), chest_item("large", 270)])])
 

@@ -149,6 +149,9 @@ void ShopItemDiamondBoxBase::set_red(int32_t value) {
 void ShopItemDiamondBoxBase::Update() {
   if (!LocalSave::HasInstance() || PerTime <= 0) return;
   LocalSave& save = LocalSave::Instance();
+  // The chest chooser spends the same timed opening: a period restarted
+  // there is read again before it is counted here.
+  if (save.GetTimeBoxTime(mBoxType) != mStartTime) UpdateBox();
   if (save.IsTimeBoxMax(mBoxType)) {
     CountDownShow(false);
     FreeShow(true);
