@@ -323,6 +323,16 @@ local function StartChapter()
   end
 end
 
+-- {"funcid":61,"drop":D}: a chest was picked in the chest chooser (window
+-- 4): its drop is rolled into the chest the shop's chest button opens, and
+-- the chooser closes.
+local WINDOW_BOXCHOOSE = 4
+SetMessageHandler(61, function(message)
+  Log("chest picked")
+  LocalSave.ExcuteModeChest(tonumber(message.drop) or 0)
+  WindowUI.CloseWindow(WINDOW_BOXCHOOSE)
+end)
+
 -- {"funcid":60}: the hub's start button.
 SetMessageHandler(60, function(message)
   Log("start chapter")

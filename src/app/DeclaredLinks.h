@@ -33,7 +33,7 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"framework/links/WindowLink.h", LinkKind::BaseToGame, "ui (WindowUI)"},
     DeclaredLink{"framework/links/EntityVisualLink.h", LinkKind::BaseToGame, "entity_view (BodyMask)"},
     DeclaredLink{"framework/links/GameLogicLink.h", LinkKind::BaseToGame, "battle (GameLogic)"},
-    DeclaredLink{"save/ProgressLink.h", LinkKind::BaseToGame, "stage_tables"},
+    DeclaredLink{"save/ProgressLink.h", LinkKind::BaseToGame, "stage_tables, screens (the rolled chests)"},
     DeclaredLink{"save/snapshot/SnapshotLink.h", LinkKind::BaseToGame, "app (GameWiring::RunSnapshot)"},
     DeclaredLink{"save/net/NetSaveLink.h", LinkKind::BaseToGame,
                  "the local save and the network windows; the screens and services (tips, analytics) when they land"},

@@ -7,6 +7,7 @@
 #include "maps/LayerManager.h"
 #include "platform/core/ResetRegistry.h"
 #include "screens/achieve/AchieveConditionCache.h"
+#include "screens/chest/ModeChest.h"
 #include "services/SdkManager.h"
 #include "ui/window/WindowUI.h"
 
@@ -21,12 +22,13 @@ void GameInstall::Install(Scope scope) {
   WindowUI::Install();               // 4. ui: windows and the mask
   SdkManager::Install();             // 5. services: the base's reports and the battle's breadcrumbs and analytics
   AchieveConditionCache::Install();  // 6. screens: the save's achievement checks after a challenge run
+  ModeChest::Install();              // 7. screens: the save's rolled chests for the chest opening window
   if (scope == Scope::Subsystems) return;
   // The whole game's wiring: the answers that live above the asking folder.
-  GameWiring::RunSnapshot();    // 7. a resumed run rebuilds its hero
-  BattleFrameOrder::Install();  // 8. the battle's groups of the update pass
-  GameWiring::SurvivorMode();   // 9. the survivor run state and the survivor chapter's waves
-  GameWiring::MetaScreens();    // 10. the hub's gold flights and the tuned pickup delay
+  GameWiring::RunSnapshot();    // 8. a resumed run rebuilds its hero
+  BattleFrameOrder::Install();  // 9. the battle's groups of the update pass
+  GameWiring::SurvivorMode();   // 10. the survivor run state and the survivor chapter's waves
+  GameWiring::MetaScreens();    // 11. the hub's gold flights and the tuned pickup delay
 }
 
 void GameInstall::SetAsEngineInstall(Scope scope) {

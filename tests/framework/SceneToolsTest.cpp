@@ -1,6 +1,10 @@
 // Hierarchy helpers, loose text values and the reinsertion shuffle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "LogCapture.h"
 #include "framework/links/GameLogic.h"
 #include "framework/scene/GameTools.h"
@@ -174,6 +178,44 @@ TEST(GameToolsShuffle, TwoElementsAlwaysSwapAndOneStays) {
   GameTools::RandomSort(many);
   std::sort(many.begin(), many.end());
   EXPECT_EQ(many, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+// The shuffle as first written: each element taken out of the vector and
+// put back in, one draw each.
+static std::vector<int> QuadraticReinsert(std::vector<int> list) {
+  const int n = static_cast<int>(list.size());
+  if (n < 2) return list;
+  for (int i = 0; i < n; ++i) {
+    const int item = list[static_cast<std::size_t>(i)];
+    list.erase(list.begin() + i);
+    list.insert(list.begin() + Zek::link::GameLogic::Random(0, n - 1), item);
+  }
+  return list;
+}
+
+TEST(GameToolsShuffle, GivesTheOrderOfTheReinsertingShuffleForTheSameSeedAndDraws) {
+  struct Case {
+    std::uint64_t seed;
+    int length;
+  };
+  for (Case c : {Case{1, 3}, Case{2, 7}, Case{3, 25}, Case{7, 64}, Case{42, 200}, Case{99, 1000}, Case{5, 4097}}) {
+    std::vector<int> ids(static_cast<std::size_t>(c.length));
+    for (int i = 0; i < c.length; ++i) ids[static_cast<std::size_t>(i)] = 1000 + i;
+    Zek::link::GameLogic::SetRandomSeed(c.seed);
+    const std::vector<int> expected = QuadraticReinsert(ids);
+    const int32_t nextAfterQuadratic = Zek::link::GameLogic::Random(0, 1 << 30);
+    Zek::link::GameLogic::SetRandomSeed(c.seed);
+    std::vector<int> shuffled = ids;
+    GameTools::RandomSort(shuffled);
+    EXPECT_EQ(shuffled, expected) << "seed " << c.seed << ", " << c.length << " ids";
+    // The same number of draws: the sequence goes on from the same place.
+    EXPECT_EQ(Zek::link::GameLogic::Random(0, 1 << 30), nextAfterQuadratic) << c.seed;
+  }
+  // Elements that only move (no copies) keep their contents.
+  std::vector<std::string> names{"bow", "vest", "ring", "wolf"};
+  GameTools::RandomSort(names);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"bow", "ring", "vest", "wolf"}));
 }
 
 TEST_F(SceneToolsTest, MeshLayerHelperSetsLayersOnceThenRemovesItself) {

@@ -1,8 +1,9 @@
 // The shop page in the real game, in a window (under xvfb-run; skipped
 // without a display): the normal diamond chest's free opening from the
-// shop reveals a piece in the single chest window, and the piece is in the
-// saved bag afterwards. The last frames stay in the build folder
-// (chest_desktop_*.png).
+// shop reveals a piece in the single chest window, and a chest picked in
+// the chest chooser is opened from the shop's chest button in the chest
+// opening window; each piece is in the saved bag afterwards. The last
+// frames stay in the build folder (chest_desktop_*.png).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -32,6 +33,11 @@ std::string ClickAt(int frame, float x, float y) { return DesktopGameFixture::Cl
 // right at 0.6 of its size.
 const std::string kShopTab = ClickAt(60, -300, -302);
 const std::string kNormalChest = ClickAt(160, 320 + 0.6f * -270, 0.6f * -165);
+// The chooser button above the chests, the chooser's first chest (the
+// normal one, free on a new save) and the chest button that then shows.
+const std::string kChooser = ClickAt(160, 320 + 0.6f * -420, 0.6f * 215);
+const std::string kPickNormal = ClickAt(220, -170, -30);
+const std::string kChestButton = ClickAt(280, 320 + 0.6f * 470, 0.6f * 215);
 
 using GameRun = DesktopGameFixture::GameRun;
 
@@ -65,6 +71,30 @@ TEST_F(ChestDesktop, TheShopsFreeChestRevealsAPieceThatLandsInTheSavedBag) {
       EXPECT_TRUE(piece.EquipID == 141010 || piece.EquipID == 141011 || piece.EquipID == 221010) << piece.EquipID;
     }
   });
+}
+
+TEST_F(ChestDesktop, AChestPickedInTheChooserOpensFromTheShopsChestButtonIntoTheSavedBag) {
+  std::vector<std::string> before;
+  WithSave([&](LocalSave& save) {
+    for (const auto& item : save.mEquip->list) before.push_back(item.UniqueID);
+  });
+  // Picked at 220, opened at 280: the chest bursts 1.65 s later, the piece's
+  // reveal closes itself after 3.1 s and the grid lays it out in 0.5 s.
+  const GameRun run = Play(640, kShopTab + " " + kChooser + " " + kPickNormal + " " + kChestButton, "opened");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("chest picked"), std::string::npos) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(shot_));
+  int32_t piece = 0;
+  WithSave([&](LocalSave& save) {
+    ASSERT_EQ(save.mEquip->list.size(), before.size() + 1);
+    EXPECT_EQ(save.GetTimeBoxCount(1026), 0);  // the free opening went
+    for (const auto& item : save.mEquip->list)
+      if (std::find(before.begin(), before.end(), item.UniqueID) == before.end()) piece = item.EquipID;
+  });
+  EXPECT_TRUE(piece == 141010 || piece == 141011 || piece == 221010) << piece;
+  // The chest window reported the piece it showed.
+  EXPECT_NE(run.output.find("send_event_equipment: step:GET equipment:" + std::to_string(piece)), std::string::npos)
+      << run.output;
 }
 
 }  // namespace

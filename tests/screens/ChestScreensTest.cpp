@@ -5,11 +5,14 @@
 #include <memory>
 
 #include "../ui/UiFixture.h"
+#include "battle/GameLogic.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
+#include "platform/core/Log.h"
 #include "platform/net/Reachability.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Camera.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
@@ -18,16 +21,21 @@
 #include "save/protocol/CCommonRespMsg.h"
 #include "save/protocol/ProtocolRequests.h"
 #include "save/stages/Stage.h"
+#include "screens/chest/BoxCameraCtrl.h"
 #include "screens/chest/BoxChooseUICtrl.h"
 #include "screens/chest/BoxOpenBoxAniCtrl.h"
+#include "screens/chest/BoxOpenBoxCtrl.h"
 #include "screens/chest/BoxOpenProxy.h"
 #include "screens/chest/BoxOpenScrollCtrl.h"
 #include "screens/chest/BoxOpenSingleUICtrl.h"
 #include "screens/chest/BoxOpenUICtrl.h"
+#include "screens/chest/BoxRedAniCtrl.h"
+#include "screens/chest/ModeChest.h"
 #include "screens/chest/ShopItemDiamondBoxBase.h"
 #include "screens/chest/ShopOneDiamondBox.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "screens/hub/MainUIPages.h"
+#include "services/ads/AdsRequestHelper.h"
 #include "tables/Equip_equipModel.h"
 #include "tables/TableSource.h"
 #include "tables/generated/LocalModelManager.h"
@@ -474,10 +482,10 @@ TEST_F(ChestOpening, EntriesAreRevealedOneAtATimeThenLaidOutBeforeCloseAndRetryS
   BoxOpenUICtrl* w = Open({Entry(P::eEquip, 141010, 1), Entry(P::eEquip, 141010, 1), Entry(P::eCurrency, 1, 30)});
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->mEquipTransfer.size(), 3u);  // equal pieces stay apart
-  EXPECT_EQ(w->mBoxCtrl->playedState, "BoxOpenShow");
+  EXPECT_EQ(w->mBoxCtrl->mBoxCtrl->playedState, "BoxOpenShow");
   EXPECT_FALSE(CloseShown(w));
   Steps(96);  // 1.6 s
-  EXPECT_EQ(w->mBoxCtrl->playedState, "BoxOpenOpen");
+  EXPECT_EQ(w->mBoxCtrl->mBoxCtrl->playedState, "BoxOpenOpen");
   EXPECT_FALSE(Open43());
   Steps(6);  // past 1.65 s
   EXPECT_TRUE(Open43());
@@ -601,6 +609,220 @@ TEST_F(ChestStrip, AResultThatIsNoEquipmentIsReportedAndTheStripStillRunsOut) {
   EXPECT_EQ(strip->state, 2);
   for (int i = 0; i < 40 && strip->state == 2; ++i) strip->Step(0.1f);
   EXPECT_EQ(strip->state, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A chest picked in the chooser, rolled as the scripts do on its message,
+// then opened from the shop's chest button in window 40.
+class PickedChest : public ChestOpening {
+ protected:
+  void SetUp() override {
+    ChestOpening::SetUp();
+    listener_ = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind) {
+      if (text.find("send_event_") != std::string::npos) events.push_back(text);
+    });
+  }
+  void TearDown() override {
+    engine::Log::RemoveListener(listener_);
+    ChestOpening::TearDown();
+  }
+  BoxChooseButtonCtrl* Chooser(int32_t type) {
+    if (Chest(type) == nullptr || section->Button_Choose == nullptr) return nullptr;
+    section->Button_Choose->onClick();
+    auto* m = dynamic_cast<MediatorBase*>(Facade::Instance()->RetrieveMediator("BoxChooseMediator").get());
+    auto* w = m != nullptr ? m->Panel()->GetComponentInChildren<BoxChooseUICtrl>(true) : nullptr;
+    if (w == nullptr) return nullptr;
+    for (BoxChooseButtonCtrl* b : w->mButtons)
+      if (b->chooseType == type) return b;
+    return nullptr;
+  }
+  // What the scripts do with the chooser's message.
+  static void ScriptRoll(int32_t type) {
+    Save().ExcuteModeChest(ShopItemDiamondBoxBase::ChestRow(type).SingleDrop);
+    WindowUI::CloseWindow(W::WindowID_BoxChoose);
+  }
+  BoxRedAniCtrl* Button() { return section->GetComponentInChildren<BoxRedAniCtrl>(true); }
+  size_t Events(const std::string& part) const {
+    return static_cast<size_t>(std::count_if(events.begin(), events.end(),
+                                             [&](const std::string& e) { return e.find(part) != std::string::npos; }));
+  }
+  std::vector<std::string> events;
+  int listener_ = 0;
+};
+
+TEST_F(PickedChest, IsPaidAndGivenTogetherThenTheChestButtonOpensItAndItsRetryPaysTheNextPrice) {
+  BoxChooseButtonCtrl* b = Chooser(kNormal);
+  ASSERT_NE(b, nullptr);
+  BoxRedAniCtrl* red = Button();
+  ASSERT_NE(red, nullptr);
+  EXPECT_FALSE(red->Button_Box->gameObject()->activeSelf());  // nothing to open yet
+  NoFree(kNormal);
+  b->UpdateBoxChooseTime();
+  Save().Modify_Gold(5000 - Save().GetGold(), true);
+  SetDiamonds(1000);
+  const size_t bag = BagSize();
+  b->OnClickButton();
+  EXPECT_EQ(Save().GetGold(), 5000);  // nothing is taken before the roll
+  ScriptRoll(kNormal);
+  EXPECT_EQ(Save().GetGold(), 5000 - b->needgold);
+  EXPECT_EQ(BagSize(), bag + 1);  // the chest's drop holds one piece
+  EXPECT_TRUE(ModeChest::Waiting());
+  EXPECT_TRUE(red->Button_Box->gameObject()->activeSelf());
+  EXPECT_TRUE(red->Obj_RedNode->activeSelf());
+
+  red->Button_Box->onClick();
+  EXPECT_FALSE(ModeChest::Waiting());
+  EXPECT_FALSE(red->Button_Box->gameObject()->activeSelf());
+  BoxOpenUICtrl* w = Window();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(WindowUI::IsWindowOpened(W::WindowID_BoxOpen));
+  ASSERT_EQ(w->mEquipTransfer.size(), 1u);
+  EXPECT_EQ(w->mTransfer.source, 3);
+  EXPECT_EQ(Events("send_event_equipment: step:GET equipment:" + std::to_string(w->mEquipTransfer[0].id)), 1u);
+  Steps(102);
+  ASSERT_TRUE(Open43());
+  WindowUI::CloseWindow(W::WindowID_BoxOpenOne);
+  Steps(40);
+  ASSERT_EQ(w->mState, BoxOpenUICtrl::EState::eDone);
+  const std::vector<int32_t> prices = ShopItemDiamondBoxBase::ChestRow(kNormal).Price1;
+  ASSERT_FALSE(prices.empty());
+  const int32_t second = prices[std::min<size_t>(1, prices.size() - 1)];
+  EXPECT_EQ(w->mGoldCtrl->value, second);
+
+  // The retry takes the shown price and opens the window again on the new
+  // chest, one count further.
+  w->OnRetry();
+  EXPECT_EQ(Save().GetDiamond(), 1000 - second);
+  EXPECT_EQ(BagSize(), bag + 2);
+  EXPECT_EQ(Window()->mTransfer.count, 2);
+  EXPECT_EQ(Window()->mState, BoxOpenUICtrl::EState::eDoing);
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(PickedChest, AFreeChestSpendsTheTimedOpeningAndBadRollsTakeNothingWithOneReport) {
+  BoxChooseButtonCtrl* b = Chooser(kNormal);
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(Save().GetTimeBoxCount(kNormal), 1);
+  const int64_t gold = Save().GetGold();
+  const size_t bag = BagSize();
+  b->OnClickButton();
+  ScriptRoll(kNormal);
+  EXPECT_EQ(Save().GetTimeBoxCount(kNormal), 0);
+  EXPECT_EQ(Save().GetGold(), gold);
+  EXPECT_EQ(BagSize(), bag + 1);
+  Button()->Button_Box->onClick();
+  WindowUI::CloseWindow(W::WindowID_BoxOpen);
+
+  struct Case {
+    const char* what;
+    std::function<void()> breakIt;
+    int32_t drop;
+    std::vector<std::string> report;
+  };
+  const int32_t drop = ShopItemDiamondBoxBase::ChestRow(kNormal).SingleDrop;
+  for (const Case& c : {Case{"no such drop",
+                             [] {},
+                             987654,
+                             {"Drop_DropModel_Extra: GetDropList DropID:987654 is not in the table!",
+                              "ModeChest: the chest rolled no entries"}},
+                        Case{"gold spent before the roll",
+                             [] { Save().Modify_Gold(-Save().GetGold(), true); },
+                             drop,
+                             {"ModeChest: not enough gold"}}}) {
+    NoFree(kNormal);
+    b->UpdateBoxChooseTime();
+    Save().Modify_Gold(5000 - Save().GetGold(), true);
+    reports.clear();
+    b->OnClickButton();
+    c.breakIt();
+    const int64_t before = Save().GetGold();
+    Save().ExcuteModeChest(c.drop);
+    EXPECT_EQ(Save().GetGold(), before) << c.what;
+    EXPECT_EQ(BagSize(), bag + 1) << c.what;
+    EXPECT_FALSE(ModeChest::Waiting()) << c.what;
+    EXPECT_EQ(reports, c.report) << c.what;
+  }
+  // Too little gold to pick: the tip, and nothing is asked of the scripts.
+  Save().Modify_Gold(-Save().GetGold(), true);
+  b->OnClickButton();
+  Save().ExcuteModeChest(drop);  // a script chest of its own: free, from a run
+  EXPECT_EQ(BagSize(), bag + 2);
+  Button()->Button_Box->onClick();
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(Window()->mTransfer.source, ModeChest::kSourceMainBattle);
+}
+
+TEST_F(PickedChest, TheNormalChestListensForRewardsAndOpensOnlyWhatItCouldOpenByItsButton) {
+  ShopItemDiamondBoxBase* normal = Chest(kNormal);
+  ASSERT_NE(normal, nullptr);
+  auto* ads = dynamic_cast<AdsRequestHelper::DummyAdapter*>(&AdsRequestHelper::getRewardedAdapter());
+  ASSERT_NE(ads, nullptr);
+  ASSERT_EQ(std::count(ads->callbacks.begin(), ads->callbacks.end(),
+                       static_cast<AdsRequestHelper::AdsCallback*>(dynamic_cast<ShopItemDiamondBoxNormal*>(normal))),
+            1);
+  auto deliver = [&](auto call) {
+    for (AdsRequestHelper::AdsCallback* cb : std::vector<AdsRequestHelper::AdsCallback*>(ads->callbacks)) call(cb);
+  };
+  struct Case {
+    int32_t timed;
+    int64_t diamonds;
+    size_t sent;
+  };
+  // Free: opens; paid and affordable: opens; paid and short: nothing.
+  for (Case c : {Case{1, 0, 1}, Case{0, 1000, 1}, Case{0, 0, 0}}) {
+    NoFree(kNormal);
+    Save().UsserInfo_SetTimeBoxCount(kNormal, c.timed);
+    SetDiamonds(c.diamonds);
+    sent.clear();
+    deliver([](AdsRequestHelper::AdsCallback* cb) { cb->onReward(nullptr, "test"); });
+    EXPECT_EQ(sent.size(), c.sent) << c.timed << " " << c.diamonds;
+    EXPECT_GE(Save().GetDiamond(), 0);
+  }
+  EXPECT_EQ(Events("source:eDiamondNormal step:REWARD"), 3u);
+  // A close after a reward says nothing; one without says so 0.1 s later.
+  for (bool rewarded : {true, false}) {
+    dynamic_cast<ShopItemDiamondBoxNormal*>(normal)->bRewarded = rewarded;
+    deliver([](AdsRequestHelper::AdsCallback* cb) { cb->onClose(nullptr, "test"); });
+    Steps(8);
+  }
+  EXPECT_EQ(Events("step:CLOSE_BEFORE"), 1u);
+  // A free opening from the button is reported as the ad's click, and the
+  // purchase by its name.
+  NoFree(kNormal);
+  Save().UsserInfo_SetTimeBoxCount(kNormal, 1);
+  events.clear();
+  normal->ClickButton();
+  EXPECT_EQ(Events("step:CLICK"), 1u);
+  EXPECT_EQ(Events("send_event_shop: purchase:normalpurchasefree"), 1u);
+  EXPECT_EQ(Events("send_event_equipment: step:GET"), 1u);  // the single chest window's
+  // Gone from the shop, it no longer listens.
+  section->OnDeinit();
+  EXPECT_EQ(std::count(ads->callbacks.begin(), ads->callbacks.end(),
+                       static_cast<AdsRequestHelper::AdsCallback*>(dynamic_cast<ShopItemDiamondBoxNormal*>(normal))),
+            0);
+}
+
+TEST_F(ChestScreens, TheChestCameraWidensOnceByTheScreensWidthFactor) {
+  struct Case {
+    float factor, size;
+  };
+  const float saved = GameLogic::WidthScale;
+  for (Case c : {Case{1.5f, 6.0f}, Case{1.0f, 4.0f}, Case{0.0f, 4.0f}}) {
+    GameLogic::WidthScale = c.factor;
+    engine::Ref<engine::GameObject> o = engine::GameObject::Create("BoxCamera");
+    o->SetActive(false);
+    o->AddComponent<engine::Camera>()->orthographicSize = 4;
+    auto* ctrl = o->AddComponent<BoxCameraCtrl>();
+    o->SetActive(true);
+    ASSERT_NE(ctrl->mCamera, nullptr);
+    EXPECT_FLOAT_EQ(ctrl->mCamera->orthographicSize, c.size) << c.factor;
+    Steps(2);
+    EXPECT_FLOAT_EQ(ctrl->mCamera->orthographicSize, c.size) << c.factor;
+  }
+  GameLogic::WidthScale = saved;
 }
 
 }  // namespace

@@ -55,11 +55,26 @@ def chest_item(kind, x):
         get])
 
 
-# The section of diamond chests, for a shop page to host.
+# The chest button of the shop: a small chest with its red mark, shown
+# while a chest picked in the chooser waits to be opened.
+def chest_button(pos):
+    fg = node("fg", (120, 110), (0, 0), children=[
+        node("Image_Chest", (110, 100), (0, 0), children=chest_picture("normal", 0.6)),
+        node("Image_RedNode", (30, 30), (48, 44), [image([0.9, 0.2, 0.2, 1])])])
+    return node("BoxRed", (130, 120), pos, [{"type": "BoxRedAniCtrl"}], [
+        node("Button_Box", (130, 120), (0, 0), [image([0.2, 0.24, 0.34, 1]), {"type": "ButtonCtrl", "fields": {"mType": 0}}],
+             [fg])])
+
+
+# The section of diamond chests, for a shop page to host: the two chests,
+# the button of the chest chooser and the chest button.
 def diamond_box_section():
     comps = [{"type": "ShopOneDiamondBox"}, image([0.13, 0.15, 0.22, 1])]
     return node("ShopOneDiamondBox", (1100, 500), (0, 10), comps, [
         label("Text_Title", (800, 60), (0, 215), 40),
+        button("Button_Choose", (220, 70), (-420, 215), [0.3, 0.55, 0.8, 1], children=[
+            label("Text_Choose", (210, 60), (0, 0), 22)]),
+        chest_button((470, 215)),
         node("list", (1100, 400), (0, -30), children=[chest_item("normal", -270), chest_item("large", 270)])])
 
 
@@ -79,6 +94,14 @@ def chest_box(pos):
         node("child_box", (160, 60), (0, -20), [image([0.54, 0.35, 0.17, 1])],
              [node("Image_Down", (160, 60), (0, 0), [image([1, 1, 1, 1])])]),
         node("child_box2d", (170, 50), (0, 35), [image([0.43, 0.28, 0.14, 1])])])
+
+
+# The camera of the chest scene; the chest itself is drawn with the
+# interface, so the camera stays off.
+def chest_camera():
+    return node("BoxCamera", (0, 0), (0, 0), [{"type": "Camera", "enabled": False,
+                                              "fields": {"orthographic": True, "orthographicSize": 3.75}},
+                                             {"type": "BoxCameraCtrl"}])
 
 
 def single_chest_panel():
@@ -108,7 +131,7 @@ def single_chest_panel():
                     label("Text_Quality", (300, 40), (0, 25), 28),
                     label("Text_Name", (600, 50), (0, -20), 38)]),
                 label("Text_Info", (800, 40), (0, -75), 24),
-                box, retry,
+                box, retry, chest_camera(),
                 button("Button_Close", (90, 90), (600, 310), [0.55, 0.25, 0.22, 1], "X", 40)]
     return panel("BoxOpenSingleUIPanel", children, "BoxOpenSingleUICtrl", (0, 0))
 
@@ -150,8 +173,9 @@ def chest_open_panel():
     # The strip stays hidden unless the window runs it.
     strip = node("strip", (1334, 120), (0, 200), [{"type": "BoxOpenScrollCtrl"}],
                  [node("scrollparent", (1334, 120), (-600, 0), children=cells)], active=False)
+    boxctrl = node("boxctrl", (1334, 750), (0, 0), [{"type": "BoxOpenBoxCtrl"}], [chest_box((0, -40)), strip])
     children = [node("bg", stretch=True, comps=[image([0.06, 0.07, 0.1, 0.94])]),
-                chest_box((0, -40)), get, strip, retry, close]
+                boxctrl, get, retry, close, chest_camera()]
     return panel("BoxOpenUIPanel", children, "BoxOpenUICtrl", (0, 0))
 
 

@@ -1,5 +1,8 @@
 #include "framework/scene/GameTools.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "platform/core/Object.h"
 #include "platform/widgets/RectTransform.h"
 
@@ -62,4 +65,99 @@ void GameTools::DestroyChildren(engine::Transform* transform) {
     child->SetParent(nullptr);
     engine::Destroy(child->gameObject());
   }
+}
+
+namespace {
+
+// A sequence of positions as a treap keyed by place: each node is one
+// element's index, each subtree knows its size, so taking out or putting in
+// at a place costs log n. The priorities come from a fixed hash, never from
+// the game's draws.
+class PlaceTreap {
+ public:
+  explicit PlaceTreap(int n) : left_(n, -1), right_(n, -1), size_(n, 1), prio_(n) {
+    for (int i = 0; i < n; ++i) prio_[i] = Mix(static_cast<std::uint64_t>(i));
+    for (int i = 0; i < n; ++i) root_ = Merge(root_, i);
+  }
+  // Takes out the node at `place` and returns it.
+  int TakeAt(int place) {
+    auto [before, rest] = Split(root_, place);
+    auto [one, after] = Split(rest, 1);
+    root_ = Merge(before, after);
+    return one;
+  }
+  void PutAt(int place, int node) {
+    auto [before, after] = Split(root_, place);
+    root_ = Merge(Merge(before, node), after);
+  }
+  void InOrder(std::vector<int>& out) const { Walk(root_, out); }
+
+ private:
+  static std::uint64_t Mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+  }
+  int Size(int t) const { return t < 0 ? 0 : size_[t]; }
+  void Pull(int t) { size_[t] = 1 + Size(left_[t]) + Size(right_[t]); }
+  // The first `count` nodes and the rest.
+  std::pair<int, int> Split(int t, int count) {
+    if (t < 0) return {-1, -1};
+    if (Size(left_[t]) >= count) {
+      auto [a, b] = Split(left_[t], count);
+      left_[t] = b;
+      Pull(t);
+      return {a, t};
+    }
+    auto [a, b] = Split(right_[t], count - Size(left_[t]) - 1);
+    right_[t] = a;
+    Pull(t);
+    return {t, b};
+  }
+  int Merge(int a, int b) {
+    if (a < 0) return b;
+    if (b < 0) return a;
+    if (prio_[a] > prio_[b]) {
+      right_[a] = Merge(right_[a], b);
+      Pull(a);
+      return a;
+    }
+    left_[b] = Merge(a, left_[b]);
+    Pull(b);
+    return b;
+  }
+  void Walk(int t, std::vector<int>& out) const {
+    // Iterative, so a long list cannot run the stack out.
+    std::vector<int> stack;
+    while (t >= 0 || !stack.empty()) {
+      while (t >= 0) {
+        stack.push_back(t);
+        t = left_[t];
+      }
+      t = stack.back();
+      stack.pop_back();
+      out.push_back(t);
+      t = right_[t];
+    }
+  }
+
+  std::vector<int> left_, right_, size_;
+  std::vector<std::uint64_t> prio_;
+  int root_ = -1;
+};
+
+}  // namespace
+
+std::vector<int> GameTools::ReinsertOrder(int n) {
+  std::vector<int> order;
+  if (n <= 0) return order;
+  PlaceTreap places(n);
+  for (int i = 0; i < n; ++i) {
+    const int node = places.TakeAt(i);
+    places.PutAt(Zek::link::GameLogic::Random(0, n - 1), node);
+  }
+  order.reserve(static_cast<std::size_t>(n));
+  places.InOrder(order);
+  return order;
 }

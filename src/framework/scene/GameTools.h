@@ -55,18 +55,22 @@ class GameTools {
   }
 
   // Each element in turn is removed and reinserted at a uniform position of
-  // the shortened list (never the last one).
+  // the shortened list (never the last one). The draws depend only on the
+  // length, so the moves are played on the positions first (in n log n)
+  // and the elements then put in their places once.
   template <class T>
   static void RandomSort(std::vector<T>& list) {
     const int n = static_cast<int>(list.size());
     if (n < 2) return;
-    for (int i = 0; i < n; ++i) {
-      T item = std::move(list[static_cast<std::size_t>(i)]);
-      list.erase(list.begin() + i);
-      const int at = Zek::link::GameLogic::Random(0, n - 1);
-      list.insert(list.begin() + at, std::move(item));
-    }
+    const std::vector<int> order = ReinsertOrder(n);
+    std::vector<T> out;
+    out.reserve(list.size());
+    for (int from : order) out.push_back(std::move(list[static_cast<std::size_t>(from)]));
+    list = std::move(out);
   }
+  // The order RandomSort leaves n elements in: entry k is the index of the
+  // element that ends at position k. Draws one number per element, in turn.
+  static std::vector<int> ReinsertOrder(int n);
 
  private:
   template <class T>

@@ -1,8 +1,12 @@
 #include "screens/chest/BoxChooseUICtrl.h"
 
+#include <algorithm>
+
 #include "framework/data/GameConfig.h"
 #include "framework/data/LanguageManager.h"
+#include "framework/links/SdkManager.h"
 #include "framework/sprites/CurrencyType.h"
+#include "framework/startup/LuaClient.h"
 #include "framework/util/Utils.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +14,8 @@
 #include "platform/res/ComponentTypes.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
+#include "screens/chest/ModeChest.h"
+#include "screens/chest/ShopItemDiamondBoxBase.h"
 #include "screens/hub/HubParts.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/GoldTextCtrl.h"
@@ -22,6 +28,19 @@ std::string Tid(const std::string& id, const std::vector<std::string>& args = {}
 }
 // The chests the window offers, in button order.
 constexpr int32_t kOffered[] = {1026, 1023};
+constexpr int32_t kSourceNormal = 3, kSourceLarge = 4;
+
+// What a chest of that type is for window 40: its source, its prices by
+// open count and a retry at the next count.
+ModeChest::Offer ChestOffer(int32_t type, const ShopItemDiamondBoxBase::Row& row, int32_t count) {
+  ModeChest::Offer offer;
+  offer.source = type == 1023 ? kSourceLarge : kSourceNormal;
+  offer.boxtype = type;
+  offer.diamonds = row.Price1;
+  offer.count = count;
+  offer.retry = [type, count] { BoxChooseButtonCtrl::Retry(type, count); };
+  return offer;
+}
 }  // namespace
 
 // ---- One chest button -------------------------------------------------------------------------
@@ -50,6 +69,40 @@ void BoxChooseButtonCtrl::Init(int32_t type) {
   SetGoldShow(true);
   needtime = GameConfig::GetBoxChooseTime(type);
   UpdateBoxChooseTime();
+}
+
+void BoxChooseButtonCtrl::OnClickButton() {
+  if (!bInit || !LocalSave::HasInstance()) return;
+  const ShopItemDiamondBoxBase::Row row = ShopItemDiamondBoxBase::ChestRow(chooseType);
+  if (!row.found) {
+    Zek::link::SdkManager::Bugly_Report("BoxChooseButtonCtrl", "no chest row for box " + std::to_string(chooseType));
+    return;
+  }
+  LocalSave& save = LocalSave::Instance();
+  ModeChest::Offer offer = ChestOffer(chooseType, row, 1);
+  // The period ran out while nothing counted it: its opening is there now.
+  if (save.GetTimeBoxCount(chooseType) <= 0 && needtime + localtime - Zek::Util::Utils::GetTimeStamp() < 1)
+    save.Modify_TimeBoxCount(chooseType, 1, false);
+  if (save.GetTimeBoxCount(chooseType) > 0) {
+    offer.freeOpening = true;
+  } else {
+    if (!ShopItemDiamondBoxBase::CheckCanOpen(1, needgold)) return;
+    offer.gold = needgold;
+  }
+  ModeChest::Expect(std::move(offer));
+  LuaClient::loadLuaFunc("{\"funcid\":" + std::to_string(kPickMessage) + ",\"drop\":" + std::to_string(row.SingleDrop) +
+                         "}");
+}
+
+void BoxChooseButtonCtrl::Retry(int32_t type, int32_t count) {
+  const ShopItemDiamondBoxBase::Row row = ShopItemDiamondBoxBase::ChestRow(type);
+  if (!row.found || !LocalSave::HasInstance()) return;
+  ModeChest::Offer offer = ChestOffer(type, row, count + 1);
+  const size_t at = std::min(static_cast<size_t>(std::max(count, 0)), row.Price1.empty() ? 0 : row.Price1.size() - 1);
+  offer.diamond = row.Price1.empty() ? 0 : row.Price1[at];
+  offer.reopen = true;
+  ModeChest::Expect(std::move(offer));
+  LocalSave::Instance().ExcuteModeChest(row.SingleDrop);
 }
 
 void BoxChooseButtonCtrl::UpdateBoxChooseTime() { localtime = LocalSave::Instance().GetTimeBoxTime(chooseType); }

@@ -29,7 +29,15 @@ class BoxChooseButtonCtrl : public engine::Component {
   void SetTextGetShow(bool show);
   void SetFreeTimeShow(bool show);
   void SetGoldShow(bool show);
-  void OnClickButton() {}
+  // Takes the chest: free once its period ran out, else for its gold
+  // price; the scripts then roll it (message kPickMessage with the drop id)
+  // and the chest button opens it.
+  void OnClickButton();
+  // The chest of that type again from inside the chest window, for the
+  // diamond price of the open count `count`.
+  static void Retry(int32_t type, int32_t count);
+  // {"funcid":61,"drop":D}: a chest was picked; the scripts roll drop D.
+  static constexpr int32_t kPickMessage = 61;
 
   engine::Text* Text_Get = nullptr;
   engine::Text* Text_FreeGet = nullptr;

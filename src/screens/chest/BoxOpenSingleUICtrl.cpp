@@ -16,6 +16,7 @@
 #include "platform/widgets/Text.h"
 #include "screens/chest/BoxOpenBoxAniCtrl.h"
 #include "screens/hub/HubParts.h"
+#include "services/SdkManager.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/GoldTextCtrl.h"
@@ -195,6 +196,8 @@ engine::SequencePtr BoxOpenSingleUICtrl::NewSequence() {
 
 void BoxOpenSingleUICtrl::Reveal() {
   if (mBoxCtrl != nullptr) mBoxCtrl->Init();
+  SdkManager::send_event_equipment("GET", mTransfer.data.id, mTransfer.data.count, 1,
+                                   static_cast<SdkManager::EquipSource>(mTransfer.source), 0);
   if (mRetryCtrl != nullptr) mRetryCtrl->transform()->SetLocalScale({0, 0, 1});
   equipdata = LocalSave::EquipOne();
   equipdata.EquipID = mTransfer.data.id;

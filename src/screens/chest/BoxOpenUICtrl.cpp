@@ -10,7 +10,10 @@
 #include "platform/tween/Tweens.h"
 #include "save/LocalSave.h"
 #include "screens/chest/BoxOpenBoxAniCtrl.h"
+#include "screens/chest/BoxOpenBoxCtrl.h"
+#include "screens/chest/BoxOpenScrollCtrl.h"
 #include "screens/hub/HubParts.h"
+#include "services/SdkManager.h"
 #include "ui/mvc/Facade.h"
 #include "ui/screens/BoxOpenGetCtrl.h"
 #include "ui/screens/BoxOpenOneProxy.h"
@@ -28,14 +31,20 @@ void PlayUI(int32_t id) {
 
 void BoxOpenUICtrl::OnInit() {
   mWindowID = WindowID::WindowID_BoxOpen;
-  mBoxCtrl = Part<BoxOpenBoxAniCtrl>(transform(), "box");
+  mBoxCtrl = Part<BoxOpenBoxCtrl>(transform(), "boxctrl");
   mGetCtrl = Part<BoxOpenGetCtrl>(transform(), "get");
   mButtonRetry = Part<ButtonCtrl>(transform(), "retryparent/Button_Retry");
   mGoldCtrl = Part<GoldTextCtrl>(transform(), "retryparent/Button_Retry/Gold");
   mButtonClose = Part<ButtonCtrl>(transform(), "closeparent/Button_Close");
   if (mButtonClose != nullptr) mButtonClose->onClick = [] { WindowUI::CloseWindow(WindowID::WindowID_BoxOpen); };
   if (mButtonRetry != nullptr) mButtonRetry->onClick = [this] { OnRetry(); };
+  if (mBoxCtrl != nullptr && mBoxCtrl->mScrollCtrl != nullptr)
+    mBoxCtrl->mScrollCtrl->OnScrollEnd = [self = engine::Ref<BoxOpenUICtrl>(this)] {
+      if (BoxOpenUICtrl* c = self.Get()) c->OnScrollEnd();
+    };
 }
+
+BoxOpenBoxAniCtrl* BoxOpenUICtrl::Box() const { return mBoxCtrl != nullptr ? mBoxCtrl->mBoxCtrl : nullptr; }
 
 void BoxOpenUICtrl::Refuse(const char* message) {
   Zek::link::SdkManager::Bugly_Report("BoxOpenUICtrl", message);
@@ -61,6 +70,8 @@ void BoxOpenUICtrl::OnOpen() {
       copy.id = entry.id;
       copy.count = entry.count;
       mEquipTransfer.push_back(copy);
+      SdkManager::send_event_equipment("GET", entry.id, entry.count, 1,
+                                       static_cast<SdkManager::EquipSource>(mTransfer.source), 0);
     } else {
       mEquipTransfer.push_back(entry);
     }
@@ -77,11 +88,15 @@ void BoxOpenUICtrl::InitUI() {
   ShowButtons(false);
   mState = EState::eDoing;
   if (mGetCtrl != nullptr) mGetCtrl->Show(false);
+  BoxOpenBoxAniCtrl* box = Box();
+  if (box != nullptr) box->ShowOpenEffect(false);
   if (mBoxCtrl != nullptr) {
-    mBoxCtrl->ShowOpenEffect(false);
     mBoxCtrl->gameObject()->SetActive(true);
-    mBoxCtrl->ShowBoxOpeningEffect(false);
-    mBoxCtrl->ShowBoxOneEffect(false);
+    mBoxCtrl->PlayScrollShow(false);
+  }
+  if (box != nullptr) {
+    box->ShowBoxOpeningEffect(false);
+    box->ShowBoxOneEffect(false);
   }
   currentIndex = 0;
   engine::Ref<BoxOpenUICtrl> self(this);
@@ -93,36 +108,58 @@ void BoxOpenUICtrl::InitUI() {
       }
     };
   PlayUI(kSoundShow);
-  if (mBoxCtrl != nullptr) mBoxCtrl->Play("BoxOpenShow");
+  if (box != nullptr) box->Play("BoxOpenShow");
   auto seq = engine::Tweens::NewSequence();
   seq->SetUpdate(true);
   seq->InsertCallback(kOpenAt, [self] {
-    if (auto* c = self.Get(); c != nullptr && c->mBoxCtrl != nullptr) c->mBoxCtrl->Play("BoxOpenOpen");
+    if (auto* c = self.Get(); c != nullptr && c->Box() != nullptr) c->Box()->Play("BoxOpenOpen");
   });
   seq->InsertCallback(kBurstAt, [self] {
     PlayUI(kSoundBurst);
     if (auto* c = self.Get()) {
-      if (c->mBoxCtrl != nullptr) c->mBoxCtrl->ShowBoxOneEffect(true);
+      if (c->Box() != nullptr) c->Box()->ShowBoxOneEffect(true);
       c->PlayCurrent();
     }
   });
   seq->InsertCallback(kOpeningAt, [self] {
-    if (auto* c = self.Get(); c != nullptr && c->mBoxCtrl != nullptr) c->mBoxCtrl->ShowBoxOpeningEffect(true);
+    if (auto* c = self.Get(); c != nullptr && c->Box() != nullptr) c->Box()->ShowBoxOpeningEffect(true);
   });
 }
 
 void BoxOpenUICtrl::PlayCurrent() {
   if (currentIndex >= static_cast<int32_t>(mEquipTransfer.size())) return PlayGet();
+  Reveal(true);
+}
+
+void BoxOpenUICtrl::Reveal(bool withSound) {
   engine::Ref<BoxOpenUICtrl> self(this);
   auto next = engine::Tweens::NewSequence();
   next->SetUpdate(true);
-  next->AppendCallback([self] {
+  next->AppendCallback([self, withSound] {
     BoxOpenUICtrl* c = self.Get();
     if (c == nullptr || c->currentIndex >= static_cast<int32_t>(c->mEquipTransfer.size())) return;
-    PlayUI(kSoundReveal);
+    if (withSound) PlayUI(kSoundReveal);
     Facade::Instance()->RegisterProxy(std::make_shared<BoxOpenOneProxy>(
         BoxOpenOneProxy::Transfer{c->mEquipTransfer[static_cast<size_t>(c->currentIndex)]}));
     WindowUI::ShowWindow(WindowID::WindowID_BoxOpenOne);
+  });
+}
+
+void BoxOpenUICtrl::OnScrollEnd() {
+  if (Box() != nullptr) Box()->Play("BoxOpenOpen");
+  engine::Ref<BoxOpenUICtrl> self(this);
+  auto seq = engine::Tweens::NewSequence();
+  seq->SetUpdate(true);
+  seq->AppendInterval(kScrollOpenEffectAfter);
+  seq->AppendCallback([self] {
+    if (auto* c = self.Get(); c != nullptr && c->Box() != nullptr) c->Box()->ShowOpenEffect(true);
+  });
+  seq->AppendInterval(kScrollRevealAfter);
+  seq->AppendCallback([self] {
+    BoxOpenUICtrl* c = self.Get();
+    if (c == nullptr) return;
+    if (c->mBoxCtrl != nullptr) c->mBoxCtrl->PlayScrollShow(false);
+    c->Reveal(false);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "ui/window/MediatorCtrlBase.h"
 
 class BoxOpenBoxAniCtrl;
+class BoxOpenBoxCtrl;
 class BoxOpenGetCtrl;
 class ButtonCtrl;
 class GoldTextCtrl;
@@ -21,7 +22,7 @@ class BoxOpenModuleMediator : public MediatorBase {
  public:
   BoxOpenModuleMediator() : MediatorBase("BoxOpenUIPanel") {}
   std::vector<std::string> RequiredNodes() const override {
-    return {"offset/box", "offset/get", "offset/retryparent/Button_Retry", "offset/closeparent/Button_Close"};
+    return {"offset/boxctrl/box", "offset/get", "offset/retryparent/Button_Retry", "offset/closeparent/Button_Close"};
   }
 };
 
@@ -29,14 +30,19 @@ class BoxOpenUICtrl : public MediatorCtrlBase {
  public:
   enum class EState : int32_t { eDoing = 0, eDone = 1 };
   static constexpr float kOpenAt = 0.9f, kBurstAt = 1.65f, kOpeningAt = 1.85f;
+  // After the strip stops: the open effect, then the strip goes and the
+  // entry is revealed.
+  static constexpr float kScrollOpenEffectAfter = 0.15f, kScrollRevealAfter = 0.2f;
   static constexpr int32_t kSoundShow = 1000009, kSoundBurst = 1000012, kSoundReveal = 1000011;
 
   void OnInit() override;
   void OnOpen() override;
   void ChangeState(EState state);
   void OnRetry();
+  // The strip stopped on its result.
+  void OnScrollEnd();
 
-  BoxOpenBoxAniCtrl* mBoxCtrl = nullptr;
+  BoxOpenBoxCtrl* mBoxCtrl = nullptr;
   BoxOpenGetCtrl* mGetCtrl = nullptr;
   ButtonCtrl* mButtonRetry = nullptr;
   GoldTextCtrl* mGoldCtrl = nullptr;
@@ -49,8 +55,10 @@ class BoxOpenUICtrl : public MediatorCtrlBase {
 
  private:
   void Refuse(const char* message);
+  BoxOpenBoxAniCtrl* Box() const;
   void InitUI();
   void PlayCurrent();
+  void Reveal(bool withSound);
   void PlayGet();
   void ShowButtons(bool show);
 };

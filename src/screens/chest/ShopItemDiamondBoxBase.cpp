@@ -11,12 +11,14 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
+#include "platform/tween/Tweens.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "save/progress/HarvestData.h"
 #include "screens/hub/HubParts.h"
+#include "services/SdkManager.h"
 #include "tables/Equip_equipModel.h"
 #include "tables/generated/Box_SilverBoxModel.h"
 #include "tables/generated/Box_SilverNormalBoxModel.h"
@@ -147,6 +149,9 @@ void ShopItemDiamondBoxBase::set_red(int32_t value) {
 void ShopItemDiamondBoxBase::Update() {
   if (!LocalSave::HasInstance() || PerTime <= 0) return;
   LocalSave& save = LocalSave::Instance();
+  // The chest chooser spends the same timed opening: a period restarted
+  // there is read again before it is counted here.
+  if (save.GetTimeBoxTime(mBoxType) != mStartTime) UpdateBox();
   if (save.IsTimeBoxMax(mBoxType)) {
     CountDownShow(false);
     FreeShow(true);
@@ -198,10 +203,17 @@ void ShopItemDiamondBoxBase::onClickButtonInternal(int32_t opencount) {
     const int32_t last = mRow.Price1.empty() ? 0 : static_cast<int32_t>(mRow.Price1.size()) - 1;
     if (!CheckCanOpen(2, get_price(std::clamp(opencount, 0, last)))) return;
   }
-  // Only the normal chest checks the network here.
-  if (mBoxType == 1026 && !Zek::Net::NetManager::IsNetConnect()) {
-    TipsUIManager::Instance().Show(ETips::Tips_NetError);
-    return;
+  // Only the normal chest checks the network here, and reports the taking
+  // of its timed opening as an ad's.
+  if (mBoxType == 1026) {
+    const bool timed = save.GetTimeBoxCount(mBoxType) > 0;
+    if (timed) SdkManager::send_event_ad(SdkManager::ADSource::eDiamondNormal, "CLICK", 0, 0, "", "");
+    if (!Zek::Net::NetManager::IsNetConnect()) {
+      TipsUIManager::Instance().Show(ETips::Tips_NetError);
+      if (timed)
+        SdkManager::send_event_ad(SdkManager::ADSource::eDiamondNormal, "IMPRESSION", 0, 0, "FAIL", "NET_ERROR");
+      return;
+    }
   }
   send_get_box();
 }
@@ -268,6 +280,7 @@ void ShopItemDiamondBoxBase::OnReply(Zek::Net::NetResponse& response, const Pend
   WindowUI::CloseWindow(WindowID::WindowID_BoxOpenSingle);
   WindowUI::ShowWindow(WindowID::WindowID_BoxOpenSingle);
   save.Modify_Diamond(free ? 0 : -static_cast<int64_t>(pending.price), true);
+  SdkManager::send_event_shop(PurchaseName(free), 0, free ? 0 : pending.price, mTransfer.data.id, mTransfer.count);
 }
 
 // ---- The two chests ---------------------------------------------------------------------------------
@@ -298,12 +311,44 @@ void ShopItemDiamondBoxNormal::OnAwake() {
 }
 
 void ShopItemDiamondBoxNormal::OnInit() {
+  bRewarded = false;
+  LocalSave& save = LocalSave::Instance();
+  if (save.mGuideData != nullptr && NotFreeParent != nullptr)
+    if (auto* rect = NotFreeParent->GetComponent<engine::RectTransform>())
+      save.mGuideData->CheckDiamondBox(rect->rect(), 1);
   InitBox();
   const bool adFree = LocalSave::Instance().IsAdFree();
   Active(Image_Ad, !adFree);
   if (Text_Free != nullptr)
     if (auto* rect = Text_Free->gameObject()->GetComponent<engine::RectTransform>())
       rect->SetAnchoredPosition({adFree ? 0.0f : Text_FreeX, rect->anchoredPosition().y});
+  AdsRequestHelper::CallbackManager& ads = AdsRequestHelper::getRewardedAdapter();
+  ads.RemoveCallback(this);
+  ads.AddCallback(this);
+}
+
+void ShopItemDiamondBoxNormal::OnDeinit() { AdsRequestHelper::getRewardedAdapter().RemoveCallback(this); }
+
+// A listener that goes away must not stay registered.
+void ShopItemDiamondBoxNormal::OnDestroy() { AdsRequestHelper::getRewardedAdapter().RemoveCallback(this); }
+
+void ShopItemDiamondBoxNormal::onReward(AdsRequestHelper::AdsDriver*, const std::string&) {
+  bRewarded = true;
+  SdkManager::send_event_ad(SdkManager::ADSource::eDiamondNormal, "REWARD", 0, 0, "BUSINESS", "");
+  // A reward opens the chest only as the button would: free, or paid for.
+  LocalSave& save = LocalSave::Instance();
+  if (save.GetDiamondBoxFreeCount(mBoxType) == 0 && !CheckCanOpen(2, get_price(mTransfer.count))) return;
+  send_get_box();
+}
+
+void ShopItemDiamondBoxNormal::onClose(AdsRequestHelper::AdsDriver*, const std::string&) {
+  auto later = engine::Tweens::NewSequence();
+  later->SetUpdate(true);
+  later->AppendInterval(kCloseReportDelay);
+  later->AppendCallback([self = engine::Ref<ShopItemDiamondBoxNormal>(this)] {
+    if (ShopItemDiamondBoxNormal* c = self.Get(); c != nullptr && !c->bRewarded)
+      SdkManager::send_event_ad(SdkManager::ADSource::eDiamondNormal, "CLOSE_BEFORE", 0, 0, "", "");
+  });
 }
 
 void ShopItemDiamondBoxNormal::OnLanguageChange() { SetTexts("normal"); }
@@ -314,9 +359,12 @@ void ShopItemDiamondBoxNormal::OnClickButton() {
   onClickButtonInternal(0);
 }
 
-ShopItemDiamondBoxBase::Row ShopItemDiamondBoxNormal::GetRow() const {
-  return RowForStage(TableTool::LocalModelManager::Instance().Box_SilverNormalBox());
+ShopItemDiamondBoxBase::Row ShopItemDiamondBoxBase::ChestRow(int32_t boxtype) {
+  auto& tables = TableTool::LocalModelManager::Instance();
+  return boxtype == 1023 ? RowForStage(tables.Box_SilverBox()) : RowForStage(tables.Box_SilverNormalBox());
 }
+
+ShopItemDiamondBoxBase::Row ShopItemDiamondBoxNormal::GetRow() const { return ChestRow(1026); }
 
 std::vector<ShopItemDiamondBoxBase::DropData> ShopItemDiamondBoxNormal::Roll() const {
   LocalSave& save = LocalSave::Instance();
@@ -336,9 +384,7 @@ void ShopItemDiamondBoxLarge::OnClickButton() {
   onClickButtonInternal(0);
 }
 
-ShopItemDiamondBoxBase::Row ShopItemDiamondBoxLarge::GetRow() const {
-  return RowForStage(TableTool::LocalModelManager::Instance().Box_SilverBox());
-}
+ShopItemDiamondBoxBase::Row ShopItemDiamondBoxLarge::GetRow() const { return ChestRow(1023); }
 
 std::vector<ShopItemDiamondBoxBase::DropData> ShopItemDiamondBoxLarge::Roll() const {
   LocalSave& save = LocalSave::Instance();

@@ -15,6 +15,7 @@
 #include "platform/core/Component.h"
 #include "save/net/NetManager.h"
 #include "screens/chest/BoxOpenSingleProxy.h"
+#include "services/ads/AdsRequestHelper.h"
 #include "tables/Drop_DropModel.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ class ShopItemDiamondBoxBase : public engine::Component {
   void CountDownShow(bool show);
   // type 1: gold, 2: diamonds; a shortfall shows its tip and sends the hub
   // to the shop.
-  bool CheckCanOpen(int32_t type, int64_t price);
+  static bool CheckCanOpen(int32_t type, int64_t price);
   void UpdateNet() {}
   int32_t get_price(int32_t opencount) const;
   void onClickButtonInternal(int32_t count);
@@ -62,6 +63,17 @@ class ShopItemDiamondBoxBase : public engine::Component {
   void OnReply(Zek::Net::NetResponse& response, const Pending& pending);
 
   int32_t BoxType() const { return mBoxType; }
+
+  // A chest's table row for the current chapter: its prices by open count,
+  // free period and single drop.
+  struct Row {
+    bool found = false;
+    std::vector<int32_t> Price1;
+    int32_t Time = 0;
+    int32_t SingleDrop = 0;
+  };
+  // The row of the chest of that box type (1026 normal, 1023 large).
+  static Row ChestRow(int32_t boxtype);
   BoxOpenSingleProxy::Transfer& Transfer() { return mTransfer; }
 
   engine::Text* Text_Content = nullptr;
@@ -88,12 +100,6 @@ class ShopItemDiamondBoxBase : public engine::Component {
   int32_t mIndex = 0;
 
  protected:
-  struct Row {
-    bool found = false;
-    std::vector<int32_t> Price1;
-    int32_t Time = 0;
-    int32_t SingleDrop = 0;
-  };
   virtual void OnAwake() {}
   virtual void OnInit() {}
   virtual void OnDeinit() {}
@@ -118,19 +124,35 @@ class ShopItemDiamondBoxBase : public engine::Component {
   Row mRow;
 };
 
-class ShopItemDiamondBoxNormal : public ShopItemDiamondBoxBase {
+class ShopItemDiamondBoxNormal : public ShopItemDiamondBoxBase, public AdsRequestHelper::AdsCallback {
+ public:
+  static constexpr float kCloseReportDelay = 0.1f;
+
+  // The rewarded-ad listener: a reward opens the chest (when it is free or
+  // can be paid for); a close without a reward is reported.
+  void onRequest(AdsRequestHelper::AdsDriver*, const std::string&) override {}
+  void onLoad(AdsRequestHelper::AdsDriver*, const std::string&) override {}
+  void onFail(AdsRequestHelper::AdsDriver*, const std::string&) override {}
+  void onOpen(AdsRequestHelper::AdsDriver*, const std::string&) override {}
+  void onClose(AdsRequestHelper::AdsDriver* sender, const std::string& network) override;
+  void onClick(AdsRequestHelper::AdsDriver*, const std::string&) override {}
+  void onReward(AdsRequestHelper::AdsDriver* sender, const std::string& network) override;
+  void OnDestroy() override;
+
+  engine::GameObject* Image_Ad = nullptr;
+  // A reward came from the last ad.
+  bool bRewarded = false;
+
  protected:
   void OnAwake() override;
   void OnInit() override;
+  void OnDeinit() override;
   void OnLanguageChange() override;
   void OnClickButton() override;
   Row GetRow() const override;
   std::vector<DropData> Roll() const override;
   uint16_t PacketType() const override { return 2; }
   const char* PurchaseName(bool free) const override { return free ? "normalpurchasefree" : "normalpurchasegems"; }
-
- public:
-  engine::GameObject* Image_Ad = nullptr;
 };
 
 class ShopItemDiamondBoxLarge : public ShopItemDiamondBoxBase {

@@ -7,9 +7,14 @@
 #include "platform/widgets/Text.h"
 #include "screens/chest/ShopItemDiamondBoxBase.h"
 #include "screens/hub/HubParts.h"
+#include "ui/widgets/ButtonCtrl.h"
+#include "ui/window/WindowUI.h"
 
 void ShopOneDiamondBox::OnAwake() {
   Text_Title = hubparts::Part<engine::Text>(transform(), "Text_Title");
+  Button_Choose = hubparts::Part<ButtonCtrl>(transform(), "Button_Choose");
+  Text_Choose = hubparts::Part<engine::Text>(transform(), "Button_Choose/Text_Choose");
+  if (Button_Choose != nullptr) Button_Choose->onClick = [] { WindowUI::ShowWindow(WindowID::WindowID_BoxChoose); };
   mList.clear();
   if (engine::Transform* list = transform()->Find("list"))
     for (size_t i = 0; i < list->childCount(); ++i)
@@ -22,7 +27,9 @@ void ShopOneDiamondBox::OnInit() {
 }
 
 void ShopOneDiamondBox::OnLanguageChange() {
-  if (Text_Title != nullptr) Text_Title->SetText(LanguageManager::Instance().GetLanguageByTID("商店_宝箱标题"));
+  LanguageManager& language = LanguageManager::Instance();
+  if (Text_Title != nullptr) Text_Title->SetText(language.GetLanguageByTID("商店_宝箱标题"));
+  if (Text_Choose != nullptr) Text_Choose->SetText(language.GetLanguageByTID("宝箱_标题"));
   for (ShopItemDiamondBoxBase* item : mList) item->LanguageChange();
 }
 

@@ -1,7 +1,8 @@
 // ShopOneDiamondBox: the shop's section of diamond chests: its title and
 // its chest items in display order, initialised, relabelled and released
 // together. The shop page drives it as one of its sections; it also
-// initialises itself again each time it is enabled.
+// initialises itself again each time it is enabled. Its chooser button
+// opens the chest chooser (window 4); its chest button opens a picked chest.
 #pragma once
 
 #include <vector>
@@ -11,11 +12,13 @@
 namespace engine {
 class Text;
 }
+class ButtonCtrl;
 class ShopItemDiamondBoxBase;
 
 class ShopOneDiamondBox : public ShopOneBase {
  public:
-  // Finds "Text_Title" and the chest items below "list" in order.
+  // Finds "Text_Title", the chest items below "list" in order and the
+  // chooser button "Button_Choose".
   void OnAwake() override;
   void Start() override {
     started = true;
@@ -30,6 +33,8 @@ class ShopOneDiamondBox : public ShopOneBase {
   void OnDeinit() override;
 
   engine::Text* Text_Title = nullptr;
+  ButtonCtrl* Button_Choose = nullptr;
+  engine::Text* Text_Choose = nullptr;
   std::vector<ShopItemDiamondBoxBase*> mList;
   bool started = false;
 };
