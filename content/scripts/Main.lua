@@ -295,6 +295,7 @@ local HUB_BATTLE = "Pager/Content/2_battle/2Battle/offset"
 local WINDOW_ACTIVE = 23
 local WINDOW_ACHIEVE = 44
 local WINDOW_CARD = 37
+local WINDOW_CHALLENGE = 42
 
 -- Wires the battle page's side buttons once the hub is open.
 local function WireHubButtons()
@@ -313,6 +314,11 @@ local function WireHubButtons()
   end) then
     Framework.LogWarning("[script] the hub has no cards button")
   end
+  if not WindowUI.SetButtonClick(HUB_MEDIATOR, HUB_BATTLE .. "/Button_Challenge", function()
+    WindowUI.ShowWindow(WINDOW_CHALLENGE)
+  end) then
+    Framework.LogWarning("[script] the hub has no challenges button")
+  end
 end
 
 -- Starts the chosen chapter and shows its battle screen.
@@ -322,6 +328,14 @@ local function StartChapter()
     Framework.LogWarning("[script] the battle window did not open")
   end
 end
+
+-- {"funcid":61}: a challenge's run has opened the battle window.
+SetMessageHandler(61, function(message)
+  Log("start challenge")
+  if not ShowBattleScreen() then
+    Framework.LogWarning("[script] the battle window did not open")
+  end
+end)
 
 -- {"funcid":60}: the hub's start button.
 SetMessageHandler(60, function(message)

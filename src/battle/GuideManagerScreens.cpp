@@ -12,6 +12,7 @@
 #include "platform/res/ObjectTemplate.h"
 #include "platform/widgets/RectTransform.h"
 #include "save/LocalSave.h"
+#include "screens/guide/GuideOneCtrl.h"
 #include "ui/window/EventSystemCtrl.h"
 #include "ui/window/WindowID.h"
 #include "ui/window/WindowUI.h"
@@ -52,11 +53,14 @@ bool GuideManager::GuideUIBase::CheckGuide() {
 void GuideManager::GuideUIBase::GoNext(const GuideData& data) {
   auto it = mGuideList.find(data.index);
   if (it == mGuideList.end())
-    mGuideList.emplace(data.index, data);
+    it = mGuideList.emplace(data.index, data).first;
   else if (!it->second.t)
     it->second = data;
   if (process != 2) return;
   show_guide(true);
+  if (engine::GameObject* widget = mGuideOneCtrl())
+    if (auto* pointer = widget->GetComponent<GuideOneCtrl>())
+      pointer->Init(it->second.t ? it->second.t->GetComponent<engine::RectTransform>() : nullptr);
   if (mGuideUpdate) mGuideUpdate();
 }
 
