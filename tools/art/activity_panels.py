@@ -121,26 +121,26 @@ def challenge_condition_one():
 
 
 def challenge_panel():
-    conditions = node("mConditionUICtrl", (480, 120), (0, -40), [{"type": "ChallengeConditionUICtrl"}],
-                      [label("Text_ConditionContent", (480, 36), (0, 40), 26, GOLD),
-                       node("child", (480, 80), (0, 0))])
-    info = node("mInfoCtrl", (620, 420), (0, 60), [image(PANEL), {"type": "ChallengeInfoCtrl"}],
-                [label("Text_Title", (600, 56), (0, 170), 40, GOLD),
-                 label("Text_SuccessContent", (240, 36), (-170, 110), 26, DIM),
-                 label("Text_Success", (340, 36), (120, 110), 26, TEXT),
+    conditions = node("mConditionUICtrl", (480, 120), (0, 20), [{"type": "ChallengeConditionUICtrl"}],
+                      [node("child", (480, 80), (0, 0), children=[
+                          label("Text_ConditionContent", (480, 36), (0, 40), 26, GOLD)])])
+    info = node("mInfoCtrl", (620, 440), (0, 10), [image(PANEL), {"type": "ChallengeInfoCtrl"}],
+                [label("Text_Title", (600, 56), (0, 180), 40, GOLD),
+                 label("Text_SuccessContent", (240, 36), (-170, 120), 26, DIM),
+                 label("Text_Success", (340, 36), (120, 120), 26, TEXT),
                  conditions,
-                 label("Text_RewardContent", (240, 36), (-170, -110), 26, DIM),
-                 node("Image_RewardIcon", (60, 60), (60, -110), [image(GOLD)]),
-                 label("Text_RewardCount", (140, 36), (160, -110), 28, GOLD),
-                 button("Button_Challenge", (260, 80), (0, -175), GREEN,
-                        children=[label("Text_ChallengeButton", (260, 80), (0, 0), 32, TEXT)])])
+                 label("Text_RewardContent", (240, 36), (-170, -95), 26, DIM),
+                 node("Image_RewardIcon", (56, 56), (60, -95), [image(GOLD)]),
+                 label("Text_RewardCount", (140, 36), (160, -95), 28, GOLD),
+                 button("Button_Challenge", (260, 76), (0, -172), GREEN,
+                        children=[label("Text_ChallengeButton", (260, 76), (0, 0), 32, TEXT)])])
     children = [button("Button_Shadow", (0, 0), (0, 0), [0.06, 0.07, 0.1, 0.9]),
-                label("Text_Title", (600, 60), (0, 330), 44, GOLD, "Challenges"),
-                node("mScrollRect", (220, 140), (0, -260), [{"type": "ScrollRectBase"}],
+                label("Text_Title", (600, 56), (0, 265), 40, GOLD, "Challenges"),
+                node("mScrollRect", (220, 140), (0, -285), [{"type": "ScrollRectBase"}],
                      [node("Content", (0, 0), (0, 0))]),
                 info,
                 node("copyitems", (0, 0), (0, 0)),
-                button("Button_Close", (90, 90), (600, 320), RED, "X", 40)]
+                button("Button_Close", (80, 80), (560, 255), RED, "X", 36)]
     children[0]["components"][0] = rect(stretch=True)
     return panel("ChallengeUIPanel", children, "ChallengeUICtrl", (0, 0))
 

@@ -28,7 +28,7 @@ void ChallengeConditionOneCtrl::Init(const std::string& text) {
 void ChallengeConditionUICtrl::Awake() {
   child = At(transform(), "child");
   copyitem = At(transform(), "copyitem");
-  Text_ConditionContent = Part<engine::Text>(transform(), "Text_ConditionContent");
+  Text_ConditionContent = Part<engine::Text>(transform(), "child/Text_ConditionContent");
   if (copyitem != nullptr) copyitem->SetActive(false);
 }
 
