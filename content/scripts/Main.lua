@@ -329,6 +329,31 @@ local function StartChapter()
   end
 end
 
+-- The first start: the intro plays over the hub, then the tutorial pointer
+-- darkens all but the start button, which leads to the first chapter. The
+-- tutorial counts as finished once the chapter starts.
+local FIRST_START_GUIDE = 2
+local pointing = false
+
+local function PlayFirstStart()
+  if GuideManager.IsGuideFinished(FIRST_START_GUIDE) then return end
+  Log("first start")
+  GuidePointer.PlayIntro(function()
+    pointing = GuidePointer.PointAt(HUB_MEDIATOR, HUB_BATTLE .. "/Button_Start")
+    if not pointing then
+      Framework.LogWarning("[script] the tutorial pointer found no start button")
+    end
+  end)
+end
+
+local function EndFirstStart()
+  if not pointing then return end
+  pointing = false
+  GuidePointer.Hide()
+  GuideManager.SetGuideFinished(FIRST_START_GUIDE)
+  Log("first start done")
+end
+
 -- {"funcid":61}: a challenge's run has opened the battle window.
 SetMessageHandler(61, function(message)
   Log("start challenge")
@@ -340,6 +365,7 @@ end)
 -- {"funcid":60}: the hub's start button.
 SetMessageHandler(60, function(message)
   Log("start chapter")
+  EndFirstStart()
   StartChapter()
 end)
 
@@ -383,6 +409,7 @@ function Main()
         Framework.LogWarning("[script] the hub did not open")
       else
         WireHubButtons()
+        PlayFirstStart()
       end
     else
       StartChapter()

@@ -82,18 +82,11 @@ void GuideManager::GuideUIBase::show_guide(bool value) {
 
 engine::GameObject* GuideManager::GuideUIBase::mGuideOneCtrl() {
   if (_GuideOneCtrl) return _GuideOneCtrl.Get();
-  auto source = ResourceManager1::Load<engine::ObjectTemplate>("UIPanel/GuideUI/guide");
-  if (!source) return nullptr;
   engine::GameObject* mask = GameNode::m_FrontMask();
-  engine::GameObject* o = engine::Instantiate(source, mask != nullptr ? mask->transform() : nullptr).Get();
-  if (o == nullptr) return nullptr;
-  engine::Transform* t = o->transform();
-  t->SetLocalPosition({0, 0, 0});
-  t->SetLocalScale({1, 1, 1});
-  t->SetLocalEulerAngles({0, 0, 0});
-  if (auto* rect = o->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
-  _GuideOneCtrl = o;
-  return o;
+  GuideOneCtrl* pointer = GuideOneCtrl::Make(mask != nullptr ? mask->transform() : nullptr);
+  if (pointer == nullptr) return nullptr;
+  _GuideOneCtrl = pointer->gameObject();
+  return _GuideOneCtrl.Get();
 }
 
 void GuideManager::GuideUIBase::DeInit() {

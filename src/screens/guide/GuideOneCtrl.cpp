@@ -3,12 +3,28 @@
 
 #include <algorithm>
 
+#include "framework/resources/ResourceManager1.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/ObjectTemplate.h"
 #include "platform/widgets/RectTransform.h"
 #include "ui/widgets/HighLightMask.h"
+
+GuideOneCtrl* GuideOneCtrl::Make(engine::Transform* parent) {
+  auto source = ResourceManager1::Load<engine::ObjectTemplate>(kTemplate);
+  if (!source) return nullptr;
+  engine::GameObject* o = engine::Instantiate(source, parent).Get();
+  if (o == nullptr) return nullptr;
+  engine::Transform* t = o->transform();
+  t->SetLocalPosition({0, 0, 0});
+  t->SetLocalScale({1, 1, 1});
+  t->SetLocalEulerAngles({0, 0, 0});
+  if (auto* rect = o->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
+  return o->GetComponent<GuideOneCtrl>();
+}
 
 void GuideOneCtrl::Awake() {
   mHighLight = gameObject()->GetComponentInChildren<HighLightMask>(true);

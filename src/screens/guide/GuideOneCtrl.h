@@ -21,6 +21,10 @@ class GuideOneCtrl : public engine::Component {
   // The target size the ring effect is authored for.
   static constexpr float kRingAuthoredSize = 200;
 
+  // Makes the pointer from its template under `parent`, at its origin with
+  // unit scale and no rotation; null when the template is missing.
+  static GuideOneCtrl* Make(engine::Transform* parent);
+
   void Awake() override;
   // Points at `target`: the mask's hole, the ring's size, the arrow and the
   // effect's place.
