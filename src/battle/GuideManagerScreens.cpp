@@ -83,9 +83,7 @@ void GuideManager::GuideUIBase::show_guide(bool value) {
 engine::GameObject* GuideManager::GuideUIBase::mGuideOneCtrl() {
   if (_GuideOneCtrl) return _GuideOneCtrl.Get();
   engine::GameObject* mask = GameNode::m_FrontMask();
-  GuideOneCtrl* pointer = GuideOneCtrl::Make(mask != nullptr ? mask->transform() : nullptr);
-  if (pointer == nullptr) return nullptr;
-  _GuideOneCtrl = pointer->gameObject();
+  _GuideOneCtrl = GuideOneCtrl::Make(mask != nullptr ? mask->transform() : nullptr);
   return _GuideOneCtrl.Get();
 }
 

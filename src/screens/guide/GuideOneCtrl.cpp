@@ -13,7 +13,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "ui/widgets/HighLightMask.h"
 
-GuideOneCtrl* GuideOneCtrl::Make(engine::Transform* parent) {
+engine::GameObject* GuideOneCtrl::Make(engine::Transform* parent) {
   auto source = ResourceManager1::Load<engine::ObjectTemplate>(kTemplate);
   if (!source) return nullptr;
   engine::GameObject* o = engine::Instantiate(source, parent).Get();
@@ -23,7 +23,7 @@ GuideOneCtrl* GuideOneCtrl::Make(engine::Transform* parent) {
   t->SetLocalScale({1, 1, 1});
   t->SetLocalEulerAngles({0, 0, 0});
   if (auto* rect = o->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
-  return o->GetComponent<GuideOneCtrl>();
+  return o;
 }
 
 void GuideOneCtrl::Awake() {

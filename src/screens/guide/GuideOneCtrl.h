@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class ParticleSystem;
 class RectTransform;
 class Transform;
@@ -21,9 +22,9 @@ class GuideOneCtrl : public engine::Component {
   // The target size the ring effect is authored for.
   static constexpr float kRingAuthoredSize = 200;
 
-  // Makes the pointer from its template under `parent`, at its origin with
-  // unit scale and no rotation; null when the template is missing.
-  static GuideOneCtrl* Make(engine::Transform* parent);
+  // Makes the pointer's object from its template under `parent`, at its
+  // origin with unit scale and no rotation; null when the template is missing.
+  static engine::GameObject* Make(engine::Transform* parent);
 
   void Awake() override;
   // Points at `target`: the mask's hole, the ring's size, the arrow and the

@@ -35,7 +35,8 @@ struct GuidePointerScript {
     if (target == nullptr) return false;
     if (!Pointer()) {
       engine::GameObject* mask = GameNode::m_FrontMask();
-      Pointer() = engine::Ref<GuideOneCtrl>(GuideOneCtrl::Make(mask != nullptr ? mask->transform() : nullptr));
+      engine::GameObject* made = GuideOneCtrl::Make(mask != nullptr ? mask->transform() : nullptr);
+      Pointer() = engine::Ref<GuideOneCtrl>(made != nullptr ? made->GetComponent<GuideOneCtrl>() : nullptr);
     }
     GuideOneCtrl* pointer = Pointer().Get();
     if (pointer == nullptr) return false;
