@@ -295,6 +295,7 @@ local HUB_BATTLE = "Pager/Content/2_battle/2Battle/offset"
 local WINDOW_ACTIVE = 23
 local WINDOW_ACHIEVE = 44
 local WINDOW_CARD = 37
+local WINDOW_CHALLENGE = 42
 
 -- Wires the battle page's side buttons once the hub is open.
 local function WireHubButtons()
@@ -312,6 +313,11 @@ local function WireHubButtons()
     WindowUI.ShowWindow(WINDOW_CARD)
   end) then
     Framework.LogWarning("[script] the hub has no cards button")
+  end
+  if not WindowUI.SetButtonClick(HUB_MEDIATOR, HUB_BATTLE .. "/Button_Challenge", function()
+    WindowUI.ShowWindow(WINDOW_CHALLENGE)
+  end) then
+    Framework.LogWarning("[script] the hub has no challenges button")
   end
 end
 
@@ -333,9 +339,43 @@ SetMessageHandler(61, function(message)
   WindowUI.CloseWindow(WINDOW_BOXCHOOSE)
 end)
 
+-- The first start: the intro plays over the hub, then the tutorial pointer
+-- darkens all but the start button, which leads to the first chapter. The
+-- tutorial counts as finished once the chapter starts.
+local FIRST_START_GUIDE = 2
+local pointing = false
+
+local function PlayFirstStart()
+  if GuideManager.IsGuideFinished(FIRST_START_GUIDE) then return end
+  Log("first start")
+  GuidePointer.PlayIntro(function()
+    pointing = GuidePointer.PointAt(HUB_MEDIATOR, HUB_BATTLE .. "/Button_Start")
+    if not pointing then
+      Framework.LogWarning("[script] the tutorial pointer found no start button")
+    end
+  end)
+end
+
+local function EndFirstStart()
+  if not pointing then return end
+  pointing = false
+  GuidePointer.Hide()
+  GuideManager.SetGuideFinished(FIRST_START_GUIDE)
+  Log("first start done")
+end
+
+-- {"funcid":62}: a challenge's run has opened the battle window.
+SetMessageHandler(62, function(message)
+  Log("start challenge")
+  if not ShowBattleScreen() then
+    Framework.LogWarning("[script] the battle window did not open")
+  end
+end)
+
 -- {"funcid":60}: the hub's start button.
 SetMessageHandler(60, function(message)
   Log("start chapter")
+  EndFirstStart()
   StartChapter()
 end)
 
@@ -379,6 +419,7 @@ function Main()
         Framework.LogWarning("[script] the hub did not open")
       else
         WireHubButtons()
+        PlayFirstStart()
       end
     else
       StartChapter()

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/GameLogic.h"
@@ -45,25 +46,40 @@ GuideManager& GuideManager::Instance() {
 
 void GuideManager::ResetInstance() { Slot().reset(); }
 
-void GuideManager::FlashNeedGuide() {
+std::optional<std::vector<int64_t>> GuideManager::FinishedGuides() {
   std::string text = PlayerPrefsEncrypt::GetString("udkey_guide", "[]");
   text.erase(std::remove(text.begin(), text.end(), '\\'), text.end());
-  const bool repeat = PlayerPrefsEncrypt::GetBool("udkey_guiderepeat", false);
-  // A text that is not a list of integers reads as no list: only the
-  // repeat flag decides then.
-  bool haveList = false;
-  bool done = false;
+  // A text that is not a list of integers reads as no list.
   const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
-  if (list.is_array()) {
-    haveList = true;
-    for (const auto& id : list) {
-      if (!id.is_number_integer()) {
-        haveList = false;
-        break;
-      }
-      done = done || id.get<int64_t>() == 1;
-    }
+  if (!list.is_array()) return std::nullopt;
+  std::vector<int64_t> ids;
+  for (const auto& id : list) {
+    if (!id.is_number_integer()) return std::nullopt;
+    ids.push_back(id.get<int64_t>());
   }
+  return ids;
+}
+
+bool GuideManager::IsGuideFinished(int32_t id) {
+  const std::optional<std::vector<int64_t>> ids = FinishedGuides();
+  return ids && std::find(ids->begin(), ids->end(), id) != ids->end();
+}
+
+void GuideManager::SetGuideFinished(int32_t id) {
+  if (IsGuideFinished(id)) return;
+  // An unreadable list is started afresh.
+  std::vector<int64_t> ids = FinishedGuides().value_or(std::vector<int64_t>{});
+  ids.push_back(id);
+  PlayerPrefsEncrypt::SetString("udkey_guide", nlohmann::json(ids).dump());
+  PlayerPrefsEncrypt::Save();
+}
+
+void GuideManager::FlashNeedGuide() {
+  const bool repeat = PlayerPrefsEncrypt::GetBool("udkey_guiderepeat", false);
+  // Without a readable list only the repeat flag decides.
+  const std::optional<std::vector<int64_t>> ids = FinishedGuides();
+  const bool haveList = ids.has_value();
+  const bool done = haveList && std::find(ids->begin(), ids->end(), 1) != ids->end();
   if (repeat || (haveList && !done)) {
     bBattleNeedGuide = true;
     guideStep = 0;

@@ -10,7 +10,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -76,6 +78,12 @@ class GuideManager {
   // A fresh instance (the engine reset, tests).
   static void ResetInstance();
 
+  // The ids of the finished tutorials the scripts keep ("udkey_guide");
+  // none when the stored text is not a list of integers.
+  static std::optional<std::vector<int64_t>> FinishedGuides();
+  static bool IsGuideFinished(int32_t id);
+  // Adds `id` to the finished tutorials and saves the preferences.
+  static void SetGuideFinished(int32_t id);
   // Sets the tutorial as needed when the repeat flag is set or the list of
   // finished tutorials lacks the battle tutorial (1).
   void FlashNeedGuide();

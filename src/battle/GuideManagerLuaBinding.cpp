@@ -7,7 +7,7 @@
 namespace {
 
 const bool kGuideFace = ScriptBindings::Face("GuideManager", R"(
-  Instance Init DeInit FlashNeedGuide GetNeedGuide GuideBattleNext ShowGuideUI GetFlowerAttack
+  Instance IsGuideFinished SetGuideFinished Init DeInit FlashNeedGuide GetNeedGuide GuideBattleNext ShowGuideUI GetFlowerAttack
   Equip_Init Card_Init Equip_DeInit Card_DeInit mCard mEquip
 )");
 const bool kGuideUIFace = ScriptBindings::Face("GuideUIBase", R"(
@@ -28,6 +28,8 @@ const bool kGuideBindings = ScriptBindings::Add("GuideManager", [] {
   engine::LuaBinding::Class<G>("GuideManager")
       .Static(
           "Instance", +[]() { return &GuideManager::Instance(); })
+      .Static("IsGuideFinished", &G::IsGuideFinished)
+      .Static("SetGuideFinished", &G::SetGuideFinished)
       .Method("Init", &G::Init)
       .Method("DeInit", &G::DeInit)
       .Method("FlashNeedGuide", &G::FlashNeedGuide)

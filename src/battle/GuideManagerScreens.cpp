@@ -12,6 +12,7 @@
 #include "platform/res/ObjectTemplate.h"
 #include "platform/widgets/RectTransform.h"
 #include "save/LocalSave.h"
+#include "screens/guide/GuideOneCtrl.h"
 #include "ui/window/EventSystemCtrl.h"
 #include "ui/window/WindowID.h"
 #include "ui/window/WindowUI.h"
@@ -52,11 +53,14 @@ bool GuideManager::GuideUIBase::CheckGuide() {
 void GuideManager::GuideUIBase::GoNext(const GuideData& data) {
   auto it = mGuideList.find(data.index);
   if (it == mGuideList.end())
-    mGuideList.emplace(data.index, data);
+    it = mGuideList.emplace(data.index, data).first;
   else if (!it->second.t)
     it->second = data;
   if (process != 2) return;
   show_guide(true);
+  if (engine::GameObject* widget = mGuideOneCtrl())
+    if (auto* pointer = widget->GetComponent<GuideOneCtrl>())
+      pointer->Init(it->second.t ? it->second.t->GetComponent<engine::RectTransform>() : nullptr);
   if (mGuideUpdate) mGuideUpdate();
 }
 
@@ -78,18 +82,9 @@ void GuideManager::GuideUIBase::show_guide(bool value) {
 
 engine::GameObject* GuideManager::GuideUIBase::mGuideOneCtrl() {
   if (_GuideOneCtrl) return _GuideOneCtrl.Get();
-  auto source = ResourceManager1::Load<engine::ObjectTemplate>("UIPanel/GuideUI/guide");
-  if (!source) return nullptr;
   engine::GameObject* mask = GameNode::m_FrontMask();
-  engine::GameObject* o = engine::Instantiate(source, mask != nullptr ? mask->transform() : nullptr).Get();
-  if (o == nullptr) return nullptr;
-  engine::Transform* t = o->transform();
-  t->SetLocalPosition({0, 0, 0});
-  t->SetLocalScale({1, 1, 1});
-  t->SetLocalEulerAngles({0, 0, 0});
-  if (auto* rect = o->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
-  _GuideOneCtrl = o;
-  return o;
+  _GuideOneCtrl = GuideOneCtrl::Make(mask != nullptr ? mask->transform() : nullptr);
+  return _GuideOneCtrl.Get();
 }
 
 void GuideManager::GuideUIBase::DeInit() {

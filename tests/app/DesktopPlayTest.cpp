@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app/TestScreen.h"
+#include "battle/GuideManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -147,7 +148,11 @@ class DesktopPlay : public ::testing::Test {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     dataDir_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / "desktop_play" / test->name();
     std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
+    std::filesystem::create_directories(dataDir_ / "data");
+    // The hub's first start plays the intro and its tutorial pointer (a test
+    // of the screens): these runs start as a returning player.
+    engine::PlayerPrefs::SetFile(dataDir_ / "data" / "prefs.json");
+    GuideManager::SetGuideFinished(2);
   }
   // Asks the game to bring up `screen` through its test preference.
   void PreferScreen(const std::string& screen) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/GuideManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
@@ -49,7 +50,13 @@ class DesktopGameFixture : public ::testing::Test {
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
     TableTool::TableSource::SetContentRoot(kContent().string());
+    // The first start's intro and tutorial pointer have a test of their own.
+    engine::PlayerPrefs::SetFile(data_ / "prefs.json");
+    GuideManager::SetGuideFinished(kFirstStartGuide);
   }
+
+  // The scripts' id of the first start's tutorial.
+  static constexpr int32_t kFirstStartGuide = 2;
 
   // Opens the game's save in this process, hands it over, writes it back.
   void WithSave(const std::function<void(LocalSave&)>& use) {

@@ -106,6 +106,76 @@ def producter_panel():
     return panel("ProducterUIPanel", children, "ProducterUICtrl", (0, 0))
 
 
+def challenge_one():
+    """One stop of the ladder: its number on a round mark and the connector
+    to the next stop."""
+    return node("ChallengeOne", (220, 120), (0, 0), [{"type": "ChallengeOneCtrl"}],
+                [node("dots", (140, 10), (110, 0), [image(DIM)]),
+                 node("mark", (90, 90), (0, 0), [image(ACTIVE_COLORS[2])]),
+                 label("Text_ID", (90, 90), (0, 0), 40, TEXT)])
+
+
+def challenge_condition_one():
+    return node("ChallengeConditionOne", (480, 36), (0, 0), [{"type": "ChallengeConditionOneCtrl"}],
+                [label("Text_Condition", (480, 36), (0, 0), 24, TEXT)])
+
+
+def challenge_panel():
+    conditions = node("mConditionUICtrl", (480, 120), (0, 20), [{"type": "ChallengeConditionUICtrl"}],
+                      [node("child", (480, 80), (0, 0), children=[
+                          label("Text_ConditionContent", (480, 36), (0, 40), 26, GOLD)])])
+    info = node("mInfoCtrl", (620, 440), (0, 10), [image(PANEL), {"type": "ChallengeInfoCtrl"}],
+                [label("Text_Title", (600, 56), (0, 180), 40, GOLD),
+                 label("Text_SuccessContent", (240, 36), (-170, 120), 26, DIM),
+                 label("Text_Success", (340, 36), (120, 120), 26, TEXT),
+                 conditions,
+                 label("Text_RewardContent", (240, 36), (-170, -95), 26, DIM),
+                 node("Image_RewardIcon", (56, 56), (60, -95), [image(GOLD)]),
+                 label("Text_RewardCount", (140, 36), (160, -95), 28, GOLD),
+                 button("Button_Challenge", (260, 76), (0, -172), GREEN,
+                        children=[label("Text_ChallengeButton", (260, 76), (0, 0), 32, TEXT)])])
+    children = [button("Button_Shadow", (0, 0), (0, 0), [0.06, 0.07, 0.1, 0.9]),
+                label("Text_Title", (600, 56), (0, 265), 40, GOLD, "Challenges"),
+                node("mScrollRect", (220, 140), (0, -285), [{"type": "ScrollRectBase"}],
+                     [node("Content", (0, 0), (0, 0))]),
+                info,
+                node("copyitems", (0, 0), (0, 0)),
+                button("Button_Close", (80, 80), (560, 255), RED, "X", 36)]
+    children[0]["components"][0] = rect(stretch=True)
+    return panel("ChallengeUIPanel", children, "ChallengeUICtrl", (0, 0))
+
+
+def edge(name, anchor_min, anchor_max, size):
+    """A bar along one edge of its parent, stretched along it."""
+    r = rect(size)
+    r["fields"]["anchorMin"] = list(anchor_min)
+    r["fields"]["anchorMax"] = list(anchor_max)
+    return {"name": name, "components": [r, image(GOLD)], "children": []}
+
+
+def guide_pointer():
+    """The tutorial pointer: a full-screen dimming mask with a hole, and over
+    the target a frame (the container, sized like the target), the arrow on
+    its upper edge and the ring effect."""
+    arrow = node("arrow", (40, 70), (0, 0), [image(GOLD)],
+                 [node("head", (70, 24), (0, 6), [image(GOLD)])])
+    arrow["components"][0]["fields"]["pivot"] = [0.5, 0]
+    frame = [edge("top", (0, 1), (1, 1), (0, 6)), edge("bottom", (0, 0), (1, 0), (0, 6)),
+             edge("left", (0, 0), (0, 1), (6, 0)), edge("right", (1, 0), (1, 1), (6, 0))]
+    ring = {"name": "Ring", "components": [rect((0, 0)), {"type": "ParticleSystem", "fields": {
+        "main.startSize": 1.0, "main.playOnAwake": False, "emission.enabled": False}}], "children": []}
+    effect = node("effect", (0, 0), (0, 0), children=[
+        node("container", (200, 200), (0, 0), children=frame + [arrow]),
+        node("particle", (0, 0), (0, 0), children=[ring])])
+    mask = node("mask", stretch=True, comps=[{"type": "HighLightMask", "fields": {"color": [0, 0, 0, 0.62]}}])
+    return {"name": "guide", "components": [rect(stretch=True), {"type": "GuideOneCtrl"}],
+            "children": [mask, effect]}
+
+
+def guide_panel():
+    return panel("GuideUIPanel", [], "GuideUICtrl", (0, 0))
+
+
 def activity_panels(out, dumps):
     out.put("UIPanel/ProducterUIPanel.json", dumps(producter_panel()))
     out.put("UIPanel/AchieveUIPanel.json", dumps(achieve_panel()))
@@ -115,3 +185,8 @@ def activity_panels(out, dumps):
     out.put("UIPanel/ActiveUIPanel.json", dumps(active_panel()))
     out.put("UIPanel/ActiveUI/ActiveOne.json", dumps(active_page()))
     out.put("UIPanel/ActiveUI/ActiveDiff.json", dumps(active_diff()))
+    out.put("UIPanel/ChallengeUIPanel.json", dumps(challenge_panel()))
+    out.put("UIPanel/GuideUI/guide.json", dumps(guide_pointer()))
+    out.put("UIPanel/GuideUIPanel.json", dumps(guide_panel()))
+    out.put("UIPanel/ChallengeUI/ChallengeOne.json", dumps(challenge_one()))
+    out.put("UIPanel/ChallengeUI/ChallengeConditionOne.json", dumps(challenge_condition_one()))

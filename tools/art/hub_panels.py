@@ -147,10 +147,11 @@ def battle_page():
     active = button("Button_Active", (220, 80), (-480, 60), [0.3, 0.55, 0.8, 1], "Activities", 30)
     achieve = button("Button_Achieve", (220, 80), (-480, -50), [0.45, 0.35, 0.7, 1], "Achievements", 28)
     cards = button("Button_Card", (220, 80), (-480, -160), [0.55, 0.4, 0.75, 1], "Cards", 30)
+    challenge = button("Button_Challenge", (220, 80), (480, -160), [0.8, 0.55, 0.25, 1], "Challenges", 28)
     offset = node("offset", (1334, 750), comps=[{"type": "MainUIBattlePageCtrl", "fields": {"bInitSize": False}}],
                   children=[chapters, label("Text_Chapter", (700, 50), (0, -60), 34), start,
                             label("Text_LastRun", (900, 32), (0, -101), 24, GOLD), level, gold, gold_add, chest,
-                            active, achieve, cards])
+                            active, achieve, cards, challenge])
     return {"name": "2Battle", "components": [rect((1334, 750))], "children": [offset]}
 
 
