@@ -36,9 +36,11 @@ void BM_ChapterOneRoomFrame(benchmark::State& state) {
   }
   benchsupport::HoldFireAndStand(*hero);
   state.counters["monsters"] = static_cast<double>(GameLogic::EnemyCount());
-  // Five seconds of the fight first, so the pools have what a steady frame
-  // asks of them.
-  game.Steps(300);
+  // Thirty seconds of the fight first, so the pools have what a steady
+  // frame asks of them: the bullets in flight at once, their models and
+  // their sounds reach their most only after the monsters' volleys have
+  // lined up a few times.
+  game.Steps(60 * 30);
   game.StepCountingAllocations(state, true);
 }
 BENCHMARK(BM_ChapterOneRoomFrame)->Unit(benchmark::kMicrosecond);

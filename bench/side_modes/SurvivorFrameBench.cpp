@@ -2,7 +2,7 @@
 // cap: the game starts the survivor chapter through its scripts, its first
 // wave is widened to a cap of 220 with batches that refill it at once, and
 // the benchmark steps the frame once 200 monsters or more walk on the crowd
-// simulator around the hero. The hero holds its fire and cannot fall, so the
+// simulator around the hero and the arena has settled. The hero holds its fire and cannot fall, so the
 // crowd stays and the shooters' bullets keep flying at it. It reports the
 // monsters on the field and the heap allocations of the stepped frames.
 #include <benchmark/benchmark.h>
@@ -53,8 +53,10 @@ void BM_SurvivorFrameAtTheCap(benchmark::State& state) {
     state.SkipWithError("the arena did not fill to the cap");
     return;
   }
-  // Five seconds at the cap first, so the pools hold what a steady frame asks.
-  game.Steps(300);
+  // Forty seconds at the cap first: the batches go on topping the arena up
+  // for about half a minute (monster kinds met for the first time, far ones
+  // moved closer), and only then do the pools hold what a steady frame asks.
+  game.Steps(60 * 40);
   state.counters["monsters"] = static_cast<double>(Monsters());
   game.StepCountingAllocations(state, false);
   state.counters["monsters_after"] = static_cast<double>(Monsters());

@@ -4,9 +4,14 @@
 
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
+#include "maps/SpareRoutes.h"
 
 AIMove1062::AIMove1062(EntityBase* entity, float nearpos, bool isfly, std::string className)
-    : AIMoveBase(entity, std::move(className)), isFly(isfly), NearPos(nearpos) {}
+    : AIMoveBase(entity, std::move(className)), isFly(isfly), NearPos(nearpos) {
+  SpareRoutes::Take(findpath);
+}
+
+AIMove1062::~AIMove1062() { SpareRoutes::Give(findpath); }
 
 EntityBase* AIMove1062::LiveTarget() const {
   EntityBase* hero = Hero();

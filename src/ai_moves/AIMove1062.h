@@ -9,6 +9,9 @@
 class AIMove1062 : public AIMoveBase {
  public:
   AIMove1062(EntityBase* entity, float nearpos, bool isfly, std::string className = "AIMove1062");
+  ~AIMove1062() override;
+  AIMove1062(const AIMove1062&) = delete;
+  AIMove1062& operator=(const AIMove1062&) = delete;
 
   EntityBase* target = nullptr;
   std::vector<Node> findpath;

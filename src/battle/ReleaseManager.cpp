@@ -109,7 +109,13 @@ GameFormManager& ReleaseManager::Form() {
 }
 
 MapEffectManager& ReleaseManager::MapEffect() {
-  if (!mapEffect_) mapEffect_ = std::make_unique<MapEffectManager>();
+  if (!mapEffect_) {
+    mapEffect_ = std::make_unique<MapEffectManager>();
+    // Its timed effects go back to the run's effect pool when their time is
+    // up, and are taken from there again: without that pool they would be
+    // destroyed and made anew each time.
+    Effect();
+  }
   return *mapEffect_;
 }
 

@@ -116,7 +116,9 @@ void WaveLoop::CreateWaveMonsters() {
             initMapGoods = true;
             policy_.CreateMapGoods();
           }
-          CreateBatchMonsters(*info, wave);
+          // The wave's batches all spawn from the row as it stands now.
+          batchInfo_ = *info;
+          CreateBatchMonsters(batchInfo_, wave);
           policy_.AfterFirstBatch();
         },
         seq);
@@ -136,7 +138,7 @@ void WaveLoop::CreateWaveMonsters() {
 
 // ---------------------------------------------------------------- B. one batch
 
-void WaveLoop::CreateBatchMonsters(TableTool::WaveDataInfo info, int32_t wave) {
+void WaveLoop::CreateBatchMonsters(const TableTool::WaveDataInfo& info, int32_t wave) {
   // A chain outlives its wave only to stop: a boss wave settled early must
   // not spawn its plan into the next wave nor settle that wave.
   if (wave != GetCurrentWave()) return;
@@ -194,10 +196,10 @@ void WaveLoop::CreateBatchMonsters(TableTool::WaveDataInfo info, int32_t wave) {
     });
 
   if (currentBatch <= info.Duration || isBossRound) {
-    timers_.After(kBatchInterval, [this, info, wave] {
+    timers_.After(kBatchInterval, [this, wave] {
       if (wave != GetCurrentWave()) return;
       state_.remainWaveTime = GetRemainWaveTime() - static_cast<float>(currentBatch);
-      CreateBatchMonsters(info, wave);
+      CreateBatchMonsters(batchInfo_, wave);
     });
   } else {
     isStopWave = true;
@@ -309,7 +311,10 @@ void WaveLoop::WaveSettle() {
 }
 
 void WaveLoop::CreateBatchMonsters() {
-  if (TableTool::WaveDataInfo* info = GetCurrentWaveInfo()) CreateBatchMonsters(*info, GetCurrentWave());
+  if (TableTool::WaveDataInfo* info = GetCurrentWaveInfo()) {
+    batchInfo_ = *info;
+    CreateBatchMonsters(batchInfo_, GetCurrentWave());
+  }
 }
 
 void WaveLoop::DoNext() {

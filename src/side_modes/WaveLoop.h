@@ -64,7 +64,7 @@ class WaveLoop {
   std::shared_ptr<BattleLevelWaveData> mWaveData = std::make_shared<BattleLevelWaveData>();
 
  private:
-  void CreateBatchMonsters(TableTool::WaveDataInfo info, int32_t wave);
+  void CreateBatchMonsters(const TableTool::WaveDataInfo& info, int32_t wave);
   void CreateGroup(int32_t count, int32_t cap);
   void CreateOneMonster(int32_t cap);
   int32_t GetCorrectMonster();
@@ -76,5 +76,8 @@ class WaveLoop {
   WaveTimers timers_;
   int32_t totalWave_ = 0;
   int32_t survivorSeq_ = 0;
+  // The row the current wave's batches spawn from, copied at its first
+  // batch; kept here so that the batch chain carries no copy of its own.
+  TableTool::WaveDataInfo batchInfo_;
   std::set<std::pair<int32_t, std::string>> reported_;
 };

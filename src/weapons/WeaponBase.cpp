@@ -297,10 +297,13 @@ void WeaponBase::FireGroup(int32_t count, int32_t bulletType, float bonus, bool 
     bullet->SetTarget(Target, ParabolaSize);
     bullet->mBulletTransmit.AddAttackRatio(1 + bonus);
     if (front && i == 0 && owner != nullptr && owner->m_EntityAction) {
-      EntityAction* hooks = owner->m_EntityAction.get();
+      // Only the owner's handle is kept (small enough for the hook to hold
+      // without a heap block); its hooks are read when the bullet hits.
       engine::Ref<EntityBase> ref(owner);
-      bullet->OnTriggered = [ref, hooks](BulletBase* b) {
-        if (ref.Get() != nullptr) hooks->PlayerFrontBulletHitAction.Invoke(b);
+      bullet->OnTriggered = [ref](BulletBase* b) {
+        EntityBase* shooter = ref.Get();
+        if (shooter != nullptr && shooter->m_EntityAction)
+          shooter->m_EntityAction->PlayerFrontBulletHitAction.Invoke(b);
       };
     }
     if (isCharged) ChangeBulletModel(bullet);

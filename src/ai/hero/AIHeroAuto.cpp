@@ -40,6 +40,19 @@ engine::Vector3 ExitPoint() {
 
 }  // namespace
 
+std::shared_ptr<AutoAIMoveRandom> AIHeroAuto::Wander() {
+  if (freshWander_ == nullptr || freshWander_->m_Entity != m_Entity) {
+    freshWander_ = std::make_unique<AutoAIMoveRandom>(m_Entity, 1.0f, 2.0f);
+    wander_.reset();
+  }
+  if (wander_ != nullptr && wander_.use_count() == 1 && wander_->IsEnd()) {
+    *wander_ = *freshWander_;
+  } else {
+    wander_ = engine::MakePooledShared<AutoAIMoveRandom>(*freshWander_);
+  }
+  return wander_;
+}
+
 void AIHeroAuto::OnInit() {
   EntityManager* registry = LiveRegistry();
   int64_t sum = 0;
@@ -67,7 +80,7 @@ void AIHeroAuto::OnInit() {
       wander = distance < kEnemyNear && !blocked;
     }
     if (wander)
-      AddAction(engine::MakePooledShared<AutoAIMoveRandom>(m_Entity, 1.0f, 2.0f));
+      AddAction(Wander());
     else
       AddAction(engine::MakePooledShared<AIMove3046>(m_Entity, kEnemyNear, first, false));
   }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "ai/AIBase.h"
+#include "ai_moves/BaseAIMoveRandom.h"
 
 class EntityHero;
 
@@ -25,6 +26,16 @@ class AIHeroAuto : public AIBase {
  protected:
   void OnInit() override;
   void OnAIDeInit() override {}
+
+ private:
+  // The wander of this lap: the one of an earlier lap made new again when
+  // it has ended and nothing else holds it, so a lap builds no new move
+  // (and copies no class name) for it.
+  std::shared_ptr<AutoAIMoveRandom> Wander();
+
+  std::shared_ptr<AutoAIMoveRandom> wander_;
+  // A wander as it is made, never started: what an ended one is reset to.
+  std::unique_ptr<AutoAIMoveRandom> freshWander_;
 };
 
 // AIHero: the hero-shaped enemy; each lap, by weight, a short wander

@@ -6,6 +6,7 @@
 #include "entities/EntityManager.h"
 #include "entity_view/MoveControl.h"
 #include "maps/FindPath.h"
+#include "maps/SpareRoutes.h"
 #include "platform/core/Time.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
@@ -15,40 +16,6 @@ using engine::Vector3;
 namespace {
 constexpr float kNodeReach = 0.5f;
 constexpr float kStuckDistance = 0.1f;
-
-// Route storage handed on from one move to the next: the auto-pilot makes a
-// move every lap, and a route vector kept from an ended move lets the new
-// one search without asking the heap. Main thread only.
-class SpareRoutes {
-  using Node = Grid::NodeItem;
-
- public:
-  static void Take(std::vector<Node>& route) {
-    std::vector<std::vector<Node>>& spare = List();
-    if (spare.empty()) return;
-    route = std::move(spare.back());
-    spare.pop_back();
-    route.clear();
-  }
-  static void Give(std::vector<Node>& route) {
-    std::vector<std::vector<Node>>& spare = List();
-    if (route.capacity() == 0 || spare.size() >= kKept) return;
-    route.clear();
-    spare.push_back(std::move(route));
-  }
-
- private:
-  static constexpr std::size_t kKept = 8;
-  static std::vector<std::vector<Node>>& List() {
-    static std::vector<std::vector<Node>>* spare = [] {
-      auto* list = new std::vector<std::vector<Node>>();  // kept to the end of the run
-      list->reserve(kKept);
-      return list;
-    }();
-    return *spare;
-  }
-};
-
 }  // namespace
 
 AIMove3046::AIMove3046(EntityBase* entity, float nearpos, EntityBase* t, bool isfly)
