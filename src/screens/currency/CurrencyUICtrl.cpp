@@ -7,6 +7,7 @@
 #include "framework/util/Utils.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/tween/Tweens.h"
@@ -58,6 +59,24 @@ void CurrencyLevelCtrl::UpdateUI() {
   const auto exp = static_cast<int32_t>(save.GetExp());
   if (mProgressCtrl != nullptr)
     mProgressCtrl->SetValue(need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1.0f);
+}
+
+// ---- CurrencyModuleMediator -------------------------------------------------------------------
+
+std::shared_ptr<MediatorBase> CurrencyModuleMediator::Open() {
+  auto bar = Facade::Instance()->RetrieveMediator(openName_.empty() ? std::string(kName) : openName_);
+  if (!bar && !openName_.empty()) bar = Facade::Instance()->RetrieveMediator(kName);
+  return std::dynamic_pointer_cast<MediatorBase>(bar);
+}
+
+void CurrencyModuleMediator::OnRegisterEvery() {
+  openName_ = MediatorName();
+  MediatorBase::OnRegisterEvery();
+}
+
+void CurrencyModuleMediator::OnRemoveAfter() {
+  if (openName_ == MediatorName()) openName_.clear();
+  MediatorBase::OnRemoveAfter();
 }
 
 // ---- CurrencyUICtrl ---------------------------------------------------------------------------
@@ -129,6 +148,15 @@ void CurrencyUICtrl::UpdateCurrency() {
   const LocalSave::UserInfo* info = save.GetUserInfo();
   if (Text_Gold != nullptr) Text_Gold->SetText(std::to_string(info->Show_Gold));
   if (Text_Diamond != nullptr) Text_Diamond->SetText(std::to_string(info->Show_Diamond));
+  const std::string shown =
+      "keys " +
+      (mProgressCtrl != nullptr && mProgressCtrl->text != nullptr ? mProgressCtrl->text->text()
+                                                                  : std::to_string(save.GetKey())) +
+      ", gold " + std::to_string(info->Show_Gold) + ", diamonds " + std::to_string(info->Show_Diamond);
+  if (shown != shown_) {
+    shown_ = shown;
+    engine::Log::Info("CurrencyUICtrl: " + shown);
+  }
 }
 
 void CurrencyUICtrl::Update() { KeyRecover(); }

@@ -40,8 +40,14 @@ class CurrencyLevelCtrl : public engine::Component {
 
 class CurrencyModuleMediator : public MediatorBase {
  public:
+  static constexpr const char* kName = "CurrencyModuleMediator";
+
   CurrencyModuleMediator() : MediatorBase("CurrencyUIPanel") {}
   explicit CurrencyModuleMediator(std::string panel) : MediatorBase(std::move(panel)) {}
+  // The open bar, whichever of the three variants it is; null without one.
+  // The window system knows each variant by its own class name, so the
+  // bar remembers which one is open.
+  static std::shared_ptr<MediatorBase> Open();
   std::vector<std::string> RequiredNodes() const override {
     return {"offset/Button_Key", "offset/Button_Gold", "offset/Button_Diamond", "offset/mProgressCtrl",
             "offset/mLevelCtrl"};
@@ -51,6 +57,11 @@ class CurrencyModuleMediator : public MediatorBase {
   std::vector<std::string> OnListNotificationInterests() override {
     return {"PUB_UI_UPDATE_CURRENCY", "UseCurrency", "GetCurrency", "UseCurrencyKey", "CurrencyKeyRotate"};
   }
+  void OnRegisterEvery() override;
+  void OnRemoveAfter() override;
+
+ private:
+  static inline std::string openName_;
 };
 
 class CurrencyEquipMediator : public CurrencyModuleMediator {
@@ -104,4 +115,6 @@ class CurrencyUICtrl : public MediatorCtrlBase {
   void Fly(CurrencyType type, int64_t count, engine::Vector3 from, engine::Vector3 to, std::function<void()> callback);
   bool bound_ = false;
   std::unique_ptr<CurrencyFlyCtrl> mFlyCtrl;
+  // What the bar last showed, written to the log when it changes.
+  std::string shown_;
 };
