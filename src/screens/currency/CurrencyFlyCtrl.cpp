@@ -8,6 +8,7 @@
 #include "battle/GameNode.h"
 #include "framework/resources/ResourceManager1.h"
 #include "platform/anim/AnimationCurve.h"
+#include "platform/anim/LegacyAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -193,7 +194,15 @@ void CurrencyFlyCtrl::GetCurrency(CurrencyType type, int32_t count, engine::Vect
 engine::GameObject* CurrencyFlyCtrl::GetGameobject(const std::string& name, engine::Transform* parent,
                                                    engine::Vector3 startpos) {
   engine::Transform* t = GetObject(name, startpos, parent);
-  return t != nullptr ? t->gameObject() : nullptr;
+  if (t == nullptr) return nullptr;
+  // Icons that spin start their spin at a random point, out of step.
+  if (auto* spin = t->gameObject()->GetComponent<engine::LegacyAnimation>()) {
+    if (engine::LegacyClipState* state = spin->GetState("CurrencyFlyRotate")) {
+      spin->Play("CurrencyFlyRotate");
+      state->time = GameLogic::Random(0.0f, state->length());
+    }
+  }
+  return t->gameObject();
 }
 
 void CurrencyFlyCtrl::UseAction(const std::string& name, engine::Transform* parent, engine::Vector3 startpos,

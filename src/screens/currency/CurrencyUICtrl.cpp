@@ -5,6 +5,7 @@
 #include "framework/data/GameConfig.h"
 #include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
+#include "platform/anim/LegacyAnimation.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -103,6 +104,7 @@ void CurrencyUICtrl::OnInit() {
   Text_Gold = Part<engine::Text>(root, "Text_Gold");
   Text_Diamond = Part<engine::Text>(root, "Text_Diamond");
   Text_Time = Part<engine::Text>(root, "Text_Time");
+  keyrotate = Part<engine::LegacyAnimation>(root, "keyrotate");
   mUseKey = At(root, "mUseKey");
   Text_UseKey = Part<engine::Text>(root, "mUseKey/Text_UseKey");
   if (mUseKey != nullptr) mUseKey->SetActive(false);
@@ -244,8 +246,9 @@ void CurrencyUICtrl::OnHandleNotification(const Notification& notification) {
     const auto* get = std::any_cast<CurrencyFlyCtrl::CurrencyGetStruct>(&notification.Body);
     engine::Vector3 to{};
     if (get != nullptr && GetUseStartPos(get->type, to)) Fly(get->type, get->count, get->startpos, to, nullptr);
+  } else if (name == "CurrencyKeyRotate") {
+    if (keyrotate != nullptr) keyrotate->Play("KeyRotate");
   }
-  // "CurrencyKeyRotate": the bar's key icon has no clip in this build.
 }
 
 std::any CurrencyUICtrl::OnGetEvent(const std::string& query) {

@@ -23,6 +23,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class LegacyAnimation;
 class Text;
 }  // namespace engine
 class ButtonCtrl;
@@ -108,6 +109,7 @@ class CurrencyUICtrl : public MediatorCtrlBase {
   engine::Text* Text_Time = nullptr;
   engine::Text* Text_UseKey = nullptr;
   engine::GameObject* mUseKey = nullptr;
+  engine::LegacyAnimation* keyrotate = nullptr;
   int64_t mKeyStartTime = 0;
   int32_t PerKeyTime = 0;
 
