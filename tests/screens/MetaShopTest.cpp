@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "../framework/LogCapture.h"
 #include "../ui/UiFixture.h"
 #include "framework/data/GameConfig.h"
 #include "framework/data/LanguageManager.h"
@@ -574,6 +575,34 @@ TEST_F(MetaShopTest, AVideoRewardGrantsTheAdKeysEvenWithNoVideosLeft) {
 }
 
 // ---- Price buttons ----------------------------------------------------------------------------
+
+TEST_F(MetaShopTest, AVideoClosedBeforeItsRewardIsReportedATenthOfASecondLater) {
+  WindowUI::ShowWindow(W::WindowID_KeyBuy);
+  auto* window = Ctrl<KeyBuyUICtrl>("KeyBuyMediator");
+  ASSERT_NE(window, nullptr);
+  const auto closedEarly = [](const LogCapture& log) {
+    int n = 0;
+    for (const LogCapture::Line& l : log.lines) n += l.text.find("step:CLOSE_BEFORE") != std::string::npos;
+    return n;
+  };
+  {
+    LogCapture log;
+    window->OnClickAd();
+    window->onClose(nullptr, "");
+    EXPECT_EQ(closedEarly(log), 0);
+    Play(0.15f);
+    EXPECT_EQ(closedEarly(log), 1);
+  }
+  {
+    // Rewarded before the close: nothing to report.
+    LogCapture log;
+    window->OnClickAd();
+    window->onClose(nullptr, "");
+    window->bAdReward = true;
+    Play(0.15f);
+    EXPECT_EQ(closedEarly(log), 0);
+  }
+}
 
 TEST_F(MetaShopTest, APriceButtonTurnsGrayWhenDisabledAndItsPriceRedWhenEnabledButUnaffordable) {
   engine::Ref<engine::GameObject> o = engine::GameObject::Create("Button_Buy");
