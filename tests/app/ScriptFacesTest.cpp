@@ -67,6 +67,8 @@
 #include "ui/window/TipsManager.h"
 #include "ui/window/TipsUIManager.h"
 #include "ui/window/WindowMediator.h"
+#include "ui/window/WindowProxies.h"
+#include "ui/window/WindowUI.h"
 
 namespace {
 
@@ -784,6 +786,16 @@ TEST_F(ScriptFacesTest, GameLogicServicesTheScriptsRegisterAndCall) {
   EXPECT_TRUE(Facade::Instance()->HasMediator("BattleModuleMediator"));
   Run("WindowUI.WindowShowUI('BattleModuleMediator', true)");
   EXPECT_TRUE(battle->Panel()->activeSelf());
+
+  // The gold purchase window for an amount of gold.
+  Run("WindowUI.ShowGoldBuy(1, 2400)");
+  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_GoldBuy));
+  auto proxy = Facade::Instance()->RetrieveProxy("GoldBuy");
+  ASSERT_NE(proxy, nullptr);
+  const auto* transfer = std::any_cast<GoldBuyModuleProxy::Transfer>(&proxy->Data);
+  ASSERT_NE(transfer, nullptr);
+  EXPECT_EQ(transfer->gold, 2400);
+  WindowUI::CloseWindow(WindowID::WindowID_GoldBuy);
 
   // A UI node's placement reset.
   engine::Ref<engine::GameObject> node = engine::GameObject::Create("ui node");

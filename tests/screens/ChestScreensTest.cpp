@@ -147,7 +147,7 @@ TEST_F(ChestScreens, TheShopPageHoldsBothChestsWithTheirFirstPrices) {
   ASSERT_NE(Chest(kLarge), nullptr);
   EXPECT_EQ(section->mList.size(), 2u);
   EXPECT_EQ(section->Text_Title->text(), "Diamond Chests");
-  EXPECT_EQ(Chest(kLarge)->mGoldCtrl->value, 300);
+  EXPECT_EQ(Chest(kLarge)->mGoldCtrl->gold, 300);
   EXPECT_EQ(Chest(kNormal)->Text_Title->text(), "Chest");
 }
 
@@ -350,7 +350,7 @@ TEST_F(ChestScreens, TheRetryPanelOffersFreeExtraOrPaidOpenings) {
     }
     if (c.paid) {
       EXPECT_EQ(r->mGoldOld->gameObject()->activeSelf(), c.oldShown);
-      EXPECT_EQ(r->mGoldNow->value, c.now);
+      EXPECT_EQ(r->mGoldNow->gold, c.now);
       EXPECT_FLOAT_EQ(r->rect_retry->anchoredPosition().y, c.labelY);
       EXPECT_FLOAT_EQ(r->rect_now->anchoredPosition().y, c.oldShown ? r->now_y : r->old_y);
     }
@@ -502,7 +502,7 @@ TEST_F(ChestOpening, EntriesAreRevealedOneAtATimeThenLaidOutBeforeCloseAndRetryS
   Steps(10);
   EXPECT_EQ(w->mState, BoxOpenUICtrl::EState::eDone);
   EXPECT_TRUE(CloseShown(w));
-  EXPECT_EQ(w->mGoldCtrl->value, 80);  // the open count 1 prices the second entry
+  EXPECT_EQ(w->mGoldCtrl->gold, 80);  // the open count 1 prices the second entry
 }
 
 TEST_F(ChestOpening, AnEmptyChestShowsOnlyTheGridsTitleAndTheRetryRuleChecksTheDiamonds) {

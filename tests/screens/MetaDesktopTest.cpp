@@ -1,6 +1,7 @@
-// The shop and the settings in the real game, in a window (under xvfb-run;
-// skipped without a display): a gold pack bought from the shop page through
-// its confirmation shows in the currency bar and the save, and the settings
+// The currency bar, the shop and the settings in the real game, in a window
+// (under xvfb-run; skipped without a display): the hub's bar shows the
+// save's keys, gold and diamonds, a gold pack bought from the shop page
+// through its confirmation shows in the bar and the save, and the settings
 // window's switches turn music and sound off in the saved settings. The
 // last frames stay in the build folder (meta_desktop_*.png).
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/util/Utils.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
@@ -38,9 +40,26 @@ class MetaDesktop : public DesktopGameFixture {
     WithSave([](LocalSave& save) {
       save.UserInfo_SetGold(100);
       save.UserInfo_SetDiamond(100);
+      save.UserInfo_SetKey(3);
+      save.UserInfo_SetKeyTime(Zek::Util::Utils::CurrentTime());
     });
   }
+  // The bar's last figures in the game's log: "keys 3/5, gold 100, ...".
+  static std::string LastBar(const std::string& output) {
+    const std::string tag = "CurrencyUICtrl: ";
+    const size_t at = output.rfind(tag);
+    if (at == std::string::npos) return "";
+    return output.substr(at + tag.size(), output.find('\n', at) - at - tag.size());
+  }
 };
+
+TEST_F(MetaDesktop, TheHubsBarShowsTheSavesKeysGoldAndDiamonds) {
+  const GameRun run = Play(90, "", "bar");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string bar = LastBar(run.output);
+  EXPECT_EQ(bar.rfind("keys 3/", 0), 0u) << run.output;
+  EXPECT_NE(bar.find(", gold 100, diamonds 100"), std::string::npos) << bar;
+}
 
 TEST_F(MetaDesktop, AGoldPackBoughtOnTheShopPageShowsInTheBarAndTheSave) {
   // Shop tab, the first pack's price button (the gold section stands on the
@@ -54,6 +73,7 @@ TEST_F(MetaDesktop, AGoldPackBoughtOnTheShopPageShowsInTheBarAndTheSave) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(shot_));
   EXPECT_EQ(run.output.find("no window class"), std::string::npos) << run.output;
+  EXPECT_NE(LastBar(run.output).find(", gold 2500, diamonds 88"), std::string::npos) << run.output;
   WithSave([](LocalSave& save) {
     EXPECT_EQ(save.GetDiamond(), 88);
     EXPECT_EQ(save.GetGold(), 2500);
@@ -69,6 +89,9 @@ TEST_F(MetaDesktop, TheSettingsWindowTurnsMusicAndSoundOff) {
       "settings");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(shot_));
+  // The game's sound manager takes both at once.
+  EXPECT_NE(run.output.find("SettingMusicCtrl: music off"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("SettingSoundCtrl: sound off"), std::string::npos) << run.output;
   engine::PlayerPrefs::SetFile(data_ / "prefs.json");
   EXPECT_FALSE(PlayerPrefsEncrypt::GetBool("Music", true));
   EXPECT_FALSE(PlayerPrefsEncrypt::GetBool("Sound", true));

@@ -1,14 +1,18 @@
 // The parts of the meta-game screens that the shared pop-ups use: the
-// currency label's red amount against the wallet, and the result grid of
+// currency label's layout and its red price, and the result grid of
 // received items with its title and one item every 0.2 s.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
+#include "framework/sprites/CurrencyType.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -52,41 +56,110 @@ class MetaScreenPartsTest : public ::testing::Test {
     std::filesystem::remove_all(dir_, ec);
     engine::Log::SetConsole(true);
   }
-  // A label with its icon and amount parts.
+  // A label with its icon (40 x 30, pivot at the centre) and amount parts.
   static GoldTextCtrl* Label() {
     engine::Ref<engine::GameObject> o = engine::GameObject::Create("Price");
     o->AddComponent<engine::RectTransform>();
-    engine::GameObject::Create("Image_Currency", o->transform())->AddComponent<engine::Image>();
+    engine::Ref<engine::GameObject> icon = engine::GameObject::Create("Image_Currency", o->transform());
+    icon->AddComponent<engine::RectTransform>()->SetSizeDelta({40, 30});
+    icon->AddComponent<engine::Image>();
     engine::GameObject::Create("Text_Value", o->transform())->AddComponent<engine::Text>();
     return o->AddComponent<GoldTextCtrl>();
+  }
+  // The left edge of a part of the label.
+  static float Left(engine::GameObject* o) {
+    auto* rect = o->GetComponent<engine::RectTransform>();
+    return rect->anchoredPosition().x - rect->pivot().x * rect->rect().width;
   }
   std::filesystem::path dir_;
 };
 
-TEST_F(MetaScreenPartsTest, TheAmountTurnsRedOnlyWhenAskedAndTheWalletCannotPay) {
+TEST_F(MetaScreenPartsTest, OnlyAGoldPriceTurnsRedAndOnlyWhenTheGoldCannotPayIt) {
   LocalSave& save = LocalSave::Instance();
   save.InitData();
-  save.UserInfo_SetGold(100);
   save.UserInfo_SetDiamond(5);
   GoldTextCtrl* label = Label();
-  const engine::Color plain = label->Text_Value->color();
+  const engine::Color plain = label->text->color();
   struct Case {
-    int32_t currency;
-    int64_t amount;
+    CurrencyType currency;
+    int64_t gold;
+    int64_t price;
     bool red;
   };
-  for (const Case& c : {Case{1, 100, false}, Case{1, 101, true}, Case{2, 5, false}, Case{2, 6, true},
-                        Case{1002, 1000000, false}}) {  // a currency the wallet does not hold
-    label->SetCurrencyType(c.currency);
-    label->UseTextRed(true);
-    label->SetValue(c.amount);
-    EXPECT_EQ(label->Text_Value->text(), "x" + std::to_string(c.amount));
-    EXPECT_EQ(label->Text_Value->color(), c.red ? GoldTextCtrl::kRed : plain) << c.currency << " " << c.amount;
+  for (const Case& c : {Case{CurrencyType::Gold, 499, 500, true}, Case{CurrencyType::Gold, 500, 500, false},
+                        Case{CurrencyType::Diamond, 0, 6, false}, Case{CurrencyType::Key, 0, 9, false}}) {
+    save.UserInfo_SetGold(c.gold);
+    label->SetTextRed(false);
+    label->SetCurrencyType(static_cast<int32_t>(c.currency));
+    label->UseTextRed();
+    label->SetValue(c.price);
+    EXPECT_EQ(label->text->text(), "x" + std::to_string(c.price));
+    EXPECT_EQ(label->text->color(), c.red ? GoldTextCtrl::kRed : plain)
+        << static_cast<int>(c.currency) << " " << c.gold;
   }
+  // Any other currency leaves the look as it was: a red look stays red.
+  save.UserInfo_SetGold(0);
   label->SetCurrencyType(1);
   label->SetValue(500);
+  label->SetCurrencyType(3);
+  label->SetValue(1);
+  EXPECT_EQ(label->text->color(), GoldTextCtrl::kRed);
+  // A float price keeps the stored price the red rule judges.
+  label->SetCurrencyType(1);
+  label->SetValue(49.9f);
+  EXPECT_EQ(label->text->text(), "49.9");
+  EXPECT_EQ(label->gold, 1);
+  EXPECT_EQ(label->text->color(), GoldTextCtrl::kRed);
   label->UseTextRed(false);
-  EXPECT_EQ(label->Text_Value->color(), plain);
+  EXPECT_EQ(label->text->color(), plain);
+}
+
+TEST_F(MetaScreenPartsTest, TheLabelCentresIconAndTextAroundItsAnchor) {
+  GoldTextCtrl* label = Label();
+  engine::GameObject* icon = label->transform()->Find("Image_Currency")->gameObject();
+  engine::GameObject* amount = label->text->gameObject();
+  struct Case {
+    bool front;
+    float interval;
+    std::function<void()> set;
+    std::string shown;
+  };
+  const std::vector<Case> cases{{true, 0, [label] { label->SetValue(300); }, "x300"},
+                                {false, 10, [label] { label->SetValue(4.99f); }, "4.99"},
+                                {true, 6, [label] { label->SetAdd(25); }, "+25"},
+                                {false, 0, [label] { label->SetReduce(7); }, "-7"},
+                                {true, 0, [label] { label->SetValue("Free"); }, "Free"}};
+  for (const Case& c : cases) {
+    label->SetIconFront(c.front);
+    label->SetInterval(c.interval);
+    c.set();
+    EXPECT_EQ(label->text->text(), c.shown);
+    const float textWidth = label->text->preferredWidth();
+    ASSERT_GT(textWidth, 0) << c.shown;
+    const float w = 40 + textWidth + c.interval;
+    EXPECT_FLOAT_EQ(label->GetWidth(), w) << c.shown;
+    EXPECT_FLOAT_EQ(Left(c.front ? icon : amount), -w / 2) << c.shown;
+    EXPECT_FLOAT_EQ(Left(c.front ? amount : icon), -w / 2 + (c.front ? 40 : textWidth) + c.interval) << c.shown;
+    const engine::Vector2 size = label->GetComponent<engine::RectTransform>()->sizeDelta();
+    EXPECT_FLOAT_EQ(size.x, w);
+    EXPECT_FLOAT_EQ(size.y, 30);
+  }
+}
+
+TEST_F(MetaScreenPartsTest, OnlyGoldDiamondsAndKeysHaveAnIconAndAnotherTypeIsReported) {
+  std::vector<std::string> reports;
+  Zek::link::SdkManagerLink::Get().Bugly_Report = [&reports](std::string_view tag, std::string_view message,
+                                                             std::string_view) {
+    reports.push_back(std::string(tag) + ": " + std::string(message));
+  };
+  GoldTextCtrl* label = Label();
+  for (int32_t type : {1, 2, 3}) {
+    label->SetCurrencyType(type);
+    EXPECT_NE(label->image->sprite(), nullptr) << type;
+  }
+  EXPECT_TRUE(reports.empty());
+  label->SetCurrencyType(4);
+  EXPECT_EQ(reports, std::vector<std::string>{"GoldTextCtrl: CurrencyType[Reborn] is dont achieve!!!"});
 }
 
 TEST_F(MetaScreenPartsTest, TheGridShowsItsTitleThenOneItemEveryFifthOfASecondEachPoppingIn) {

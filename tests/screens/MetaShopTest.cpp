@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <numeric>
 
+#include "../framework/LogCapture.h"
 #include "../ui/UiFixture.h"
 #include "framework/data/GameConfig.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SoundManager.h"
+#include "framework/data/SpriteManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/resources/ResourceManager1.h"
 #include "framework/standin/GameNode.h"
 #include "framework/util/Utils.h"
 #include "maps/GoodsDrop.h"
@@ -30,20 +33,27 @@
 #include "save/cards/CardData.h"
 #include "save/formulas/Formula.h"
 #include "save/parts/UserInfo.h"
+#include "screens/currency/CurrencyExpCtrl.h"
 #include "screens/currency/CurrencyFlyCtrl.h"
+#include "screens/currency/CurrencyKeyCtrl.h"
 #include "screens/currency/CurrencyUICtrl.h"
 #include "screens/currency/KeyBuyUICtrl.h"
+#include "screens/setting/LanguageUICtrl.h"
 #include "screens/setting/SettingDebugMediator.h"
 #include "screens/setting/SettingUICtrl.h"
 #include "screens/shop/BuyGoldSureUICtrl.h"
 #include "screens/shop/GoldBuyUICtrl.h"
 #include "screens/shop/ShopOneGold.h"
+#include "screens/shop/ShopOneStageDiscountOneCtrl.h"
+#include "screens/shop/ShopUI_Discount_StarCtrl.h"
 #include "tables/TableSource.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/ButtonGoldCtrl.h"
 #include "ui/widgets/ButtonSwitchCtrl.h"
 #include "ui/widgets/GoldTextCtrl.h"
+#include "ui/widgets/ProgressCtrl.h"
+#include "ui/widgets/ProgressTextCtrl.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
@@ -182,6 +192,99 @@ TEST_F(MetaShopTest, TheBarsOwnFlightRunsOneAtATimeAndStopsWithTheBar) {
   EXPECT_EQ(done, 1);
 }
 
+TEST_F(MetaShopTest, TheBarsIconsScatterAndLandOnTheirEndAlongTheFlightCurve) {
+  CurrencyUICtrl* bar = OpenBar();
+  ASSERT_NE(bar, nullptr);
+  const engine::Vector3 end{100, 50, 0};
+  for (int64_t count : {0, 4, 25}) {
+    const size_t before = bar->transform()->childCount();
+    bool done = false;
+    CurrencyFlyCtrl::UseCurrency(CurrencyType::Key, count, end, [&] { done = true; });
+    const size_t icons = bar->transform()->childCount() - before;
+    EXPECT_EQ(icons, static_cast<size_t>(std::clamp<int64_t>(count, 1, 10))) << count;
+    // Scattering ends by 0.8 s and the flight by 0.9 s more; until then the
+    // icons stay on their way.
+    Play(0.3f);
+    EXPECT_FALSE(done) << count;
+    for (size_t i = before; i < bar->transform()->childCount(); ++i) {
+      const engine::Vector3 p = bar->transform()->GetChild(i)->position();
+      EXPECT_FALSE(std::abs(p.x - end.x) < 0.5f && std::abs(p.y - end.y) < 0.5f) << count;
+    }
+    Play(1.5f);
+    EXPECT_TRUE(done) << count;
+    engine::Engine::Instance().Step(1.0f / 60);
+    EXPECT_EQ(bar->transform()->childCount(), before) << count;
+  }
+}
+
+TEST_F(MetaShopTest, ASingleKeyFliesInOneSecondWithInputBlocked) {
+  const int32_t masks = WindowUI::MaskCount();
+  engine::Transform* layer = GameNode::m_FrontEvent()->transform();
+  const size_t before = layer->childCount();
+  bool done = false;
+  CurrencyFlyCtrl::PlayKeyUse(5, {10, 10, 0}, {210, 110, 0}, [&] { done = true; });
+  ASSERT_EQ(layer->childCount(), before + 1);
+  engine::Transform* key = layer->GetChild(before);
+  EXPECT_EQ(key->gameObject()->name().rfind("CurrencyFly_Key", 0), 0u);
+  EXPECT_EQ(WindowUI::MaskCount(), masks + 1);
+  Play(0.5f);
+  EXPECT_FALSE(done);
+  EXPECT_GT(key->position().x, 110);  // ease-out: past half way at half time
+  Play(0.55f);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(WindowUI::MaskCount(), masks);
+  engine::Engine::Instance().Step(1.0f / 60);
+  EXPECT_EQ(layer->childCount(), before);
+}
+
+TEST_F(MetaShopTest, TheKeyWidgetShowsADebtAsAFillAndSwapsItsIconWithTheSign) {
+  // The equipment bar carries the spare counters.
+  WindowUI::ShowCurrency(W::WindowID_CurrencyEquip);
+  engine::Engine::Instance().Step(1.0f / 60);
+  CurrencyUICtrl* bar = Ctrl<CurrencyUICtrl>("CurrencyEquipMediator");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(CurrencyModuleMediator::Open().get(), Facade::Instance()->RetrieveMediator("CurrencyEquipMediator").get());
+  EXPECT_TRUE(CurrencyFlyCtrl::HasBar());
+  auto* key = bar->gameObject()->GetComponentInChildren<CurrencyKeyCtrl>(true);
+  ASSERT_NE(key, nullptr);
+  ASSERT_NE(key->mProgressTextCtrl, nullptr);
+  ASSERT_NE(key->mProgressCtrl, nullptr);
+  ASSERT_NE(key->Image_Key, nullptr);
+  struct Case {
+    int32_t current, max;
+    const char* shown;
+    float fill;
+    const char* icon;  // null: unchanged
+  };
+  const auto keyIcon = SpriteManager::GetUICommon("Currency_Key");
+  const auto debtIcon = SpriteManager::GetUICommon("Currency_Key2");
+  key->Image_Key->SetSprite(nullptr);
+  for (const Case& c :
+       {Case{3, 5, "3/5", 0, nullptr}, Case{-2, 5, "2", 0.4f, "Currency_Key2"}, Case{-4, 5, "4", 0.8f, nullptr},
+        Case{0, 5, "0", 0, "Currency_Key"}, Case{7, 5, "7/5", 0, "Currency_Key"}}) {
+    const auto iconBefore = key->Image_Key->sprite();
+    key->SetProgress(c.current, c.max);
+    EXPECT_EQ(key->mProgressTextCtrl->text->text(), c.shown) << c.current;
+    EXPECT_FLOAT_EQ(key->mProgressCtrl->Value(), c.fill) << c.current;
+    if (c.icon == nullptr) {
+      EXPECT_EQ(key->Image_Key->sprite(), iconBefore) << c.current;
+    } else {
+      EXPECT_EQ(key->Image_Key->sprite(), std::string(c.icon) == "Currency_Key" ? keyIcon : debtIcon) << c.current;
+    }
+  }
+  reports.clear();
+  key->SetProgress(2, 0);
+  EXPECT_EQ(key->mProgressTextCtrl->text->text(), "7/5");
+  auto* exp = bar->gameObject()->GetComponentInChildren<CurrencyExpCtrl>(true);
+  ASSERT_NE(exp, nullptr);
+  exp->SetProgress(30, 0);
+  EXPECT_EQ(reports, (std::vector<std::string>{"CurrencyKeyCtrl.cs: SetProgress(2, 0) is invalid!",
+                                               "CurrencyExpCtrl.cs: SetProgress(30, 0) is invalid!"}));
+  exp->SetProgress(30, 120);
+  ASSERT_NE(exp->mProgressTextCtrl, nullptr);
+  EXPECT_EQ(exp->mProgressTextCtrl->text->text(), "30/120");
+}
+
 // ---- Key recovery -----------------------------------------------------------------------------
 
 TEST_F(MetaShopTest, KeyRecoveryTurnsElapsedPeriodsIntoKeysUpToTheMaximum) {
@@ -280,7 +383,7 @@ TEST_F(MetaShopPageTest, TheGoldSectionLaysOutThreePacksWithTheirShopPrices) {
     EXPECT_FLOAT_EQ(item->GetComponent<engine::RectTransform>()->anchoredPosition().x, xs[i]);
     EXPECT_EQ(item->Text_Count->text(), std::to_string(item->GetGold()));
     ASSERT_NE(item->mGoldCtrl, nullptr);
-    EXPECT_EQ(item->mGoldCtrl->Text_Value->text(), prices[i]);
+    EXPECT_EQ(item->mGoldCtrl->text->text(), prices[i]);
     const std::vector<std::string> titles = {"Gold pouch", "Gold sack", "Gold chest"};
     EXPECT_EQ(item->Text_Title->text(), titles[i]);
   }
@@ -455,14 +558,51 @@ TEST_F(MetaShopTest, AVideoRewardGrantsTheAdKeysEvenWithNoVideosLeft) {
   WindowUI::ShowWindow(W::WindowID_KeyBuy);
   auto* window = Ctrl<KeyBuyUICtrl>("KeyBuyMediator");
   ASSERT_NE(window, nullptr);
+  // The ad framework's reward and the device's both arrive: one grant.
+  window->OnVideoReward();
   window->OnVideoReward();
   Play(2);
   EXPECT_EQ(sent, 1);
   EXPECT_EQ(Save().GetKey(), GameConfig::GetAdKeyCount());
   EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_KeyBuy));
+
+  // Opened again without a bar to fly into: the keys are added at once.
+  WindowUI::CloseCurrency();
+  WindowUI::ShowWindow(W::WindowID_KeyBuy);
+  window->OnVideoReward();
+  EXPECT_EQ(sent, 2);
+  EXPECT_EQ(Save().GetKey(), 2 * GameConfig::GetAdKeyCount());
 }
 
 // ---- Price buttons ----------------------------------------------------------------------------
+
+TEST_F(MetaShopTest, AVideoClosedBeforeItsRewardIsReportedATenthOfASecondLater) {
+  WindowUI::ShowWindow(W::WindowID_KeyBuy);
+  auto* window = Ctrl<KeyBuyUICtrl>("KeyBuyMediator");
+  ASSERT_NE(window, nullptr);
+  const auto closedEarly = [](const LogCapture& log) {
+    int n = 0;
+    for (const LogCapture::Line& l : log.lines) n += l.text.find("step:CLOSE_BEFORE") != std::string::npos;
+    return n;
+  };
+  {
+    LogCapture log;
+    window->OnClickAd();
+    window->onClose(nullptr, "");
+    EXPECT_EQ(closedEarly(log), 0);
+    Play(0.15f);
+    EXPECT_EQ(closedEarly(log), 1);
+  }
+  {
+    // Rewarded before the close: nothing to report.
+    LogCapture log;
+    window->OnClickAd();
+    window->onClose(nullptr, "");
+    window->bAdReward = true;
+    Play(0.15f);
+    EXPECT_EQ(closedEarly(log), 0);
+  }
+}
 
 TEST_F(MetaShopTest, APriceButtonTurnsGrayWhenDisabledAndItsPriceRedWhenEnabledButUnaffordable) {
   engine::Ref<engine::GameObject> o = engine::GameObject::Create("Button_Buy");
@@ -493,9 +633,9 @@ TEST_F(MetaShopTest, APriceButtonTurnsGrayWhenDisabledAndItsPriceRedWhenEnabledB
     }
   }
   // The shop's float prices keep the stored amount the red rule judges.
-  button->mGoldCtrl->SetValueText("12.9");
+  button->mGoldCtrl->SetValue(12.9f);
   EXPECT_EQ(text->text(), "12.9");
-  EXPECT_EQ(button->mGoldCtrl->value, 300);
+  EXPECT_EQ(button->mGoldCtrl->gold, 300);
 }
 
 // ---- Settings and tuning ----------------------------------------------------------------------
@@ -561,6 +701,95 @@ TEST_F(MetaShopTest, QualityStepsDependOnTheDeviceAndTheUserIdLineIsEmptyWithout
   EXPECT_EQ(GameLogic::QualityID(), 2);
   EXPECT_EQ(setting->mQualityCtrl->Text_QualityContent->text(), "Medium");
   EXPECT_EQ(setting->mLanguageCtrl->Text_LanguageContent->text(), "English");
+}
+
+TEST_F(MetaShopTest, TheLanguageRowOpensTheChoiceAndAChoiceChangesAndStoresTheLanguage) {
+  WindowUI::ShowWindow(W::WindowID_Setting);
+  auto* setting = Ctrl<SettingUICtrl>("SettingMediator");
+  ASSERT_NE(setting, nullptr);
+  ASSERT_NE(setting->mLanguageCtrl->Button_Language, nullptr);
+  setting->mLanguageCtrl->Button_Language->onClick();
+  ASSERT_TRUE(WindowUI::IsWindowOpened(W::WindowID_Language));
+  auto* choice = Ctrl<LanguageUICtrl>("LanguageMediator");
+  ASSERT_NE(choice, nullptr);
+  const std::vector<std::string>& codes = SettingLanguageCtrl::GetLanguageList();
+  ASSERT_EQ(choice->mButtons.size(), codes.size());
+  for (size_t i = 0; i < codes.size(); ++i) {
+    EXPECT_EQ(choice->mButtons[i]->name(), "Button_" + codes[i]);
+  }
+  auto* russian = choice->mButtons[9]->GetComponent<ButtonCtrl>();
+  ASSERT_EQ(codes[9], "RU");
+  ASSERT_NE(russian, nullptr);
+  const std::string name =
+      choice->mButtons[9]->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>()->text();
+  russian->onClick();
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_Language));
+  EXPECT_EQ(LanguageManager::Instance().GetLanguageString(), "RU");
+  EXPECT_EQ(PlayerPrefsEncrypt::GetInt("LocalLanguage", -1),
+            static_cast<int32_t>(LanguageManager::Instance().GetLanguage()));
+  // The settings row shows the chosen language by the same own name.
+  EXPECT_EQ(setting->mLanguageCtrl->Text_LanguageContent->text(), name);
+  LanguageManager::Instance().ChangeLanguage("EN");
+}
+
+TEST_F(MetaShopTest, TheSingleShopsRewardsShowTheirIconOrTheRevivalTextAndTheStarsSparkle) {
+  WindowUI::ShowShopSingle(0, nullptr);
+  ASSERT_TRUE(WindowUI::IsWindowOpened(W::WindowID_ShopSingle));
+  engine::Engine::Instance().Step(1.0f / 60);
+  auto mediator = std::dynamic_pointer_cast<WindowMediator>(Facade::Instance()->RetrieveMediator("ShopSingleMediator"));
+  ASSERT_TRUE(mediator);
+  ASSERT_NE(mediator->Panel(), nullptr);
+  auto entries = mediator->Panel()->GetComponentsInChildren<ShopOneStageDiscountOneCtrl>(true);
+  ASSERT_FALSE(entries.empty());
+  ShopOneStageDiscountOneCtrl* entry = entries.front();
+  struct Case {
+    int32_t type, count;
+    bool icon;
+    const char* content;
+  };
+  for (const Case& c : {Case{2, 300, true, ""}, Case{4, 1, false, "Revive"}, Case{1001, 7, false, ""},
+                        Case{22, 2, true, ""}, Case{301, 1, true, ""}}) {
+    entry->Init(c.type, c.count);
+    EXPECT_EQ(entry->Text_Count->text(), "x" + std::to_string(c.count)) << c.type;
+    EXPECT_EQ(entry->Image_Icon->gameObject()->activeSelf(), c.icon) << c.type;
+    EXPECT_EQ(entry->Text_Content->text(), c.content) << c.type;
+  }
+  if (entry->Image_Icon != nullptr) {
+    entry->Init(2, 300);
+    EXPECT_EQ(entry->Image_Icon->sprite(), SpriteManager::GetUICommon("Currency_Diamond"));
+  }
+
+  // A star with no delay sparkles at once; one whose minimum passes its
+  // maximum waits exactly the minimum.
+  engine::Ref<engine::GameObject> at_once = engine::GameObject::Create("star", GameNode::m_Front()->transform());
+  auto* first = at_once->AddComponent<ShopUI_Discount_StarCtrl>();
+  engine::Ref<engine::GameObject> later = engine::GameObject::Create("star", GameNode::m_Front()->transform());
+  auto* second = later->AddComponent<ShopUI_Discount_StarCtrl>();
+  second->delaytime_min = 0.5f;
+  second->delaytime_max = 0.2f;
+  engine::Engine::Instance().Step(1.0f / 60);
+  EXPECT_TRUE(first->seq != nullptr);
+  EXPECT_FLOAT_EQ(second->delaytime_max, 0.5f);
+  EXPECT_TRUE(second->seq == nullptr);
+  Play(0.45f);
+  EXPECT_TRUE(second->seq == nullptr);
+  Play(0.1f);
+  EXPECT_TRUE(second->seq != nullptr);
+  // The first star, 0.57 s in: half grown; full at 1 s, gone at 2 s, then
+  // a rest of a third of a second and it starts over.
+  EXPECT_NEAR(at_once->transform()->localScale().x, 0.55f, 0.05f);
+  Play(0.43f);
+  EXPECT_NEAR(at_once->transform()->localScale().x, 1.0f, 0.05f);
+  Play(1.0f);
+  EXPECT_NEAR(at_once->transform()->localScale().x, 0.0f, 0.05f);
+  Play(0.2f);
+  EXPECT_NEAR(at_once->transform()->localScale().x, 0.0f, 0.01f);
+  Play(0.5f);
+  EXPECT_GT(at_once->transform()->localScale().x, 0.1f);
+  // Destroyed, the star's sequence goes with it.
+  engine::DestroyImmediate(at_once.Get());
+  EXPECT_FALSE(at_once);
+  Play(0.5f);
 }
 
 TEST_F(MetaShopTest, TheTuningSlidersStoreTheirTextsAndTheDropsReadThePickupDelay) {

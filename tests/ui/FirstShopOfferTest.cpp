@@ -85,8 +85,8 @@ TEST_F(FirstShopOfferTest, AnOfferShowsItsPotionAndPriceAndBuyingAppliesIt) {
   EXPECT_EQ(offer->Text_Content->text(), LanguageManager::Instance().GetLanguageByTID("药水效果描述1"));
   EXPECT_TRUE(offer->Button_Buy->gameObject()->activeSelf());
   EXPECT_FALSE(offer->alreadybuy->activeSelf());
-  EXPECT_EQ(offer->Button_Gold->value, Row(1).Price);
-  EXPECT_EQ(offer->Button_Gold->currencyType, Row(1).PriceType);
+  EXPECT_EQ(offer->Button_Gold->gold, Row(1).Price);
+  EXPECT_EQ(offer->Button_Gold->type, Row(1).PriceType);
 
   std::vector<FirstItemOnectrl*> asked;
   offer->OnClickButton = [&](FirstItemOnectrl* which) { asked.push_back(which); };

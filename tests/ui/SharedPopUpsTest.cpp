@@ -260,11 +260,11 @@ TEST_F(ShopItemDetailTest, ThePriceIsRedWhileTheWalletCannotPayAndACurrencyChang
   LocalSave::Instance().UserInfo_SetGold(100);
   EquipBuyInfoUICtrl* ctrl = Open(nullptr);
   ASSERT_NE(ctrl, nullptr);
-  EXPECT_EQ(ctrl->mGoldTextCtrl->Text_Value->text(), "x300");
-  EXPECT_EQ(ctrl->mGoldTextCtrl->Text_Value->color(), GoldTextCtrl::kRed);
+  EXPECT_EQ(ctrl->mGoldTextCtrl->text->text(), "x300");
+  EXPECT_EQ(ctrl->mGoldTextCtrl->text->color(), GoldTextCtrl::kRed);
   LocalSave::Instance().UserInfo_SetGold(300);
   Facade::Instance()->SendNotification("PUB_UI_UPDATE_CURRENCY");
-  EXPECT_NE(ctrl->mGoldTextCtrl->Text_Value->color(), GoldTextCtrl::kRed);
+  EXPECT_NE(ctrl->mGoldTextCtrl->text->color(), GoldTextCtrl::kRed);
 }
 
 TEST_F(ShopItemDetailTest, TheDetailShowsTheOfferAsAnItemOfLevelOneInItsOwnTile) {

@@ -41,6 +41,17 @@ def bar_fill(name, size, pos, ctrl, with_text):
 
 # ---- The currency bar ---------------------------------------------------------------------------
 
+def key_widgets():
+    """The spare key and experience counters of the equipment bar."""
+    key = node("mKeyCtrl", (200, 40), (-220, -60), [{"type": "CurrencyKeyCtrl"}], [node("fg", (200, 40), (0, 0), children=[
+        node("Image", (36, 36), (-120, 0), children=[node("Image", (36, 36), (0, 0), [image([1, 1, 1, 1])])]),
+        bar_fill("ProgressBar", (150, 12), (0, -14), "ProgressCtrl", False),
+        bar_fill("ProgressTextBar", (150, 24), (0, 6), "ProgressTextCtrl", True)])])
+    exp = node("mExpCtrl", (200, 40), (-540, -60), [{"type": "CurrencyExpCtrl"}], [node("fg", (200, 40), (0, 0), children=[
+        bar_fill("ProgressTextBar", (150, 24), (0, 0), "ProgressTextCtrl", True)])])
+    return [key, exp]
+
+
 def currency_panel(name, countdown=True):
     level = node("mLevelCtrl", (200, 64), (-540, 0), [{"type": "CurrencyLevelCtrl"}],
                  [node("ring", (50, 50), (-60, 0), [image(BLUE)]), label("Text_Level", (50, 50), (-60, 0), 28),
@@ -61,7 +72,8 @@ def currency_panel(name, countdown=True):
             label("Text_Diamond", (160, 40), (460, 0), 28),
             button("Button_Diamond", (44, 44), (570, 0), PLUS, "+", 34)]
     offset = node("offset", (1334, 60), (0, 0), [{"type": "CurrencyUICtrl", "fields": {"bInitSize": False}}],
-                  [node("bg", (1334, 60), (0, 0), [image(BAR)]), level] + keys + [use] + gold + gems,
+                  [node("bg", (1334, 60), (0, 0), [image(BAR)]), level] + keys + [use] + gold + gems +
+                  (key_widgets() if name == "CurrencyEquipUIPanel" else []),
                   anchor=(0.5, 1))
     offset["components"][0]["fields"]["pivot"] = [0.5, 1]
     return {"name": name, "components": [rect(stretch=True)], "children": [offset]}
@@ -127,6 +139,32 @@ def plain_panel(name, title, body):
     return popup(name, None, (620, 380), title, [label("Text_Body", (540, 120), (0, -10), 30, DIM, body)])
 
 
+def discount_entry(type_, count, x):
+    """One reward of the single shop's discount offer."""
+    return node("reward%d" % type_, (150, 150), (x, -40),
+                [image(WELL), {"type": "ShopOneStageDiscountOneCtrl", "fields": {"type": type_, "count": count}}],
+                [node("Image_Icon", (80, 80), (0, 20), [image([1, 1, 1, 1])]),
+                 label("Text_Content", (140, 40), (0, 20), 24),
+                 label("Text_Count", (140, 36), (0, -50), 26, GOLD)])
+
+
+def star(name, pos, lo, hi):
+    return node(name, (36, 36), pos, [image([1, 0.95, 0.6, 1]),
+                                      {"type": "ShopUI_Discount_StarCtrl",
+                                       "fields": {"delaytime_min": lo, "delaytime_max": hi}}])
+
+
+def shop_single_panel():
+    p = plain_panel("ShopSingleUIPanel", "Diamonds", "Diamonds are earned in the chapters.")
+    offset = p["children"][0]
+    offset["children"] += [discount_entry(2, 300, -170), discount_entry(4, 1, 0), discount_entry(1, 5000, 170),
+                           star("star1", (-240, 40), 0, 0.5), star("star2", (240, 20), 0.3, 1.2)]
+    for c in offset["children"]:
+        if c["name"] == "Text_Body":
+            c["components"][0]["fields"]["anchoredPosition"] = [0, 80]
+    return p
+
+
 def setting_row(name, ctrl, label_name, kids):
     return node(name, (560, 70), (0, 0), [{"type": ctrl}], [label(label_name, (260, 60), (-150, 0), 30)] + kids)
 
@@ -162,6 +200,14 @@ def setting_panel():
     return popup("SettingUIPanel", "SettingUICtrl", (700, 620), "", rows + account + [
         label("Text_UserID", (600, 30), (0, -200), 22, DIM),
         label("Text_Version", (600, 30), (0, -260), 22, DIM)])
+
+
+def language_panel():
+    return popup("LanguageUIPanel", "LanguageUICtrl", (640, 560), "", [node("Content", (600, 420), (0, -30))])
+
+
+def language_one():
+    return button("LanguageOne", (260, 56), (0, 0), [0.25, 0.27, 0.34, 1], "", 28)
 
 
 DEBUG_ROWS = "offset/Scroll View/Viewport/Content/"
@@ -247,15 +293,16 @@ def meta_panels(out, dumps):
     out.put("UIPanel/CurrencyUI/CurrencyFly_Gold.json", dumps(fly_icon("CurrencyFly_Gold", GOLD, [0.75, 0.54, 0.07, 1])))
     out.put("UIPanel/CurrencyUI/CurrencyFly_Diamond.json", dumps(fly_icon("CurrencyFly_Diamond", GEM, [0.8, 0.95, 1, 1])))
     out.put("UIPanel/CurrencyUI/CurrencyFly_Key.json", dumps(fly_icon("CurrencyFly_Key", KEY, [1, 0.95, 0.7, 1])))
-    out.put("UIPanel/CurrencyUI/CurrencyFly_Exp.json", dumps(fly_icon("CurrencyFly_Exp", BLUE, [0.8, 0.9, 1, 1])))
+    out.put("UIPanel/CurrencyUI/CurrencyFly_LevelExp.json", dumps(fly_icon("CurrencyFly_LevelExp", BLUE, [0.8, 0.9, 1, 1])))
     out.put("UIPanel/KeyBuyUIPanel.json", dumps(key_buy_panel()))
     out.put("UIPanel/GoldBuyUIPanel.json", dumps(gold_buy_panel()))
     out.put("UIPanel/BuyGoldSureUIPanel.json", dumps(buy_gold_sure_panel()))
-    out.put("UIPanel/ShopSingleUIPanel.json", dumps(plain_panel("ShopSingleUIPanel", "Diamonds",
-                                                                "Diamonds are earned in the chapters.")))
+    out.put("UIPanel/ShopSingleUIPanel.json", dumps(shop_single_panel()))
     out.put("UIPanel/ShopUIPanel.json", dumps(plain_panel("ShopUIPanel", "Shop", "")))
     out.put("UIPanel/GoldBuyActiveUIPanel.json", dumps(plain_panel("GoldBuyActiveUIPanel", "Gold", "")))
     out.put("UIPanel/SettingUIPanel.json", dumps(setting_panel()))
+    out.put("UIPanel/LanguageUIPanel.json", dumps(language_panel()))
+    out.put("UIPanel/SettingUI/LanguageOne.json", dumps(language_one()))
     out.put("UIPanel/SettingDebugUIPanel.json", dumps(setting_debug_panel()))
     out.put("UIPanel/ShopUI/ShopItemGoldOne.json", dumps(offer_gold()))
     out.put("UIPanel/ShopUI/ShopItemEquipExpOne.json", dumps(offer_equip_exp()))

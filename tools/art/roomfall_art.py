@@ -374,6 +374,7 @@ UI_COMMON = {
     "Currency_Gold": sp.currency(sp.rgb("#f4c430"), sp.mark_coin),
     "Currency_Diamond": sp.currency(sp.rgb("#3fb8e8"), sp.mark_gem),
     "Currency_Key": sp.currency(sp.rgb("#d8b04a"), sp.mark_key),
+    "Currency_Key2": sp.currency(sp.rgb("#b0473a"), sp.mark_key),
     "Currency_AdRemove": sp.currency(sp.rgb("#9aa3a8"), sp.mark_ad),
     "Currency_DiamondBoxNormal": sp.currency(sp.rgb("#3fb8e8"), sp.mark_box(False)),
     "Currency_DiamondBoxLarge": sp.currency(sp.rgb("#3fb8e8"), sp.mark_box(True)),

@@ -51,15 +51,10 @@ void Show(engine::GameObject* o, bool show) {
   if (o != nullptr) o->SetActive(show);
 }
 
-// The laid-out width of a reward label: its picture and its amount's text.
+// The laid-out width of a reward label.
 float LaidOutWidth(engine::GameObject* o) {
   auto* gold = o->GetComponent<GoldTextCtrl>();
-  float width = 0;
-  if (gold != nullptr && gold->Image_Currency != nullptr)
-    if (auto* r = gold->Image_Currency->gameObject()->GetComponent<engine::RectTransform>()) width += r->sizeDelta().x;
-  // The amount starts right of the picture's centre; a gap parts two rewards.
-  if (gold != nullptr && gold->Text_Value != nullptr) width += gold->Text_Value->preferredWidth() + 15 + 24;
-  return width;
+  return gold != nullptr ? gold->GetWidth() : 0;
 }
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
 #include "framework/resources/ResourceManager1.h"
+#include "platform/anim/AnimationCurve.h"
+#include "platform/anim/LegacyAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -14,13 +16,15 @@
 #include "platform/res/ObjectTemplate.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
 #include "save/LocalSave.h"
+#include "screens/currency/CurrencyUICtrl.h"
+#include "tables/queries/CurveQueries.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
 
-constexpr const char* kBar = "CurrencyModuleMediator";
 constexpr const char* kFolder = "UIPanel/CurrencyUI/";
 int running = 0;
 int flights = 0;
@@ -49,7 +53,7 @@ const std::map<CurrencyType, CurrencyFlyCtrl::CurrencyFlyData>& CurrencyFlyCtrl:
         {CurrencyType::Gold, {"CurrencyFly_Gold", w / 7}},
         {CurrencyType::Diamond, {"CurrencyFly_Diamond", w / 7}},
         {CurrencyType::Key, {"CurrencyFly_Key", w / 7}},
-        {CurrencyType::LevelExp, {"CurrencyFly_Exp", w / 7}},
+        {CurrencyType::LevelExp, {"CurrencyFly_LevelExp", w / 7}},
         {CurrencyType::BattleGold, {"CurrencyFly_Gold", w / 7}},
         {CurrencyType::BattleDiamond, {"CurrencyFly_Diamond", w / 7}},
     };
@@ -98,7 +102,7 @@ engine::Vector3 CurrencyFlyCtrl::Centre() {
   return {static_cast<float>(GameLogic::Width) * 0.5f, static_cast<float>(GameLogic::Height) * 0.5f, 0};
 }
 
-bool CurrencyFlyCtrl::HasBar() { return Facade::Instance()->RetrieveMediator(kBar) != nullptr; }
+bool CurrencyFlyCtrl::HasBar() { return CurrencyModuleMediator::Open() != nullptr; }
 
 void CurrencyFlyCtrl::PlayGet(CurrencyType type, int64_t allcount, OverOne onOverOne, Finish onFinish, bool mask) {
   PlayGet(type, allcount, Centre(), std::move(onOverOne), std::move(onFinish), mask);
@@ -107,7 +111,7 @@ void CurrencyFlyCtrl::PlayGet(CurrencyType type, int64_t allcount, OverOne onOve
 void CurrencyFlyCtrl::PlayGet(CurrencyType type, int64_t allcount, engine::Vector3 startpos, OverOne onOverOne,
                               Finish onFinish, bool mask) {
   if (allcount < 1) return;
-  auto bar = Facade::Instance()->RetrieveMediator(kBar);
+  auto bar = CurrencyModuleMediator::Open();
   if (!bar) return;
   engine::Vector3 endpos{static_cast<float>(GameLogic::Width), static_cast<float>(GameLogic::Height), 0};
   const char* query = type == CurrencyType::Gold      ? "GetEvent_GetGoldPosition"
@@ -190,7 +194,15 @@ void CurrencyFlyCtrl::GetCurrency(CurrencyType type, int32_t count, engine::Vect
 engine::GameObject* CurrencyFlyCtrl::GetGameobject(const std::string& name, engine::Transform* parent,
                                                    engine::Vector3 startpos) {
   engine::Transform* t = GetObject(name, startpos, parent);
-  return t != nullptr ? t->gameObject() : nullptr;
+  if (t == nullptr) return nullptr;
+  // Icons that spin start their spin at a random point, out of step.
+  if (auto* spin = t->gameObject()->GetComponent<engine::LegacyAnimation>()) {
+    if (engine::LegacyClipState* state = spin->GetState("CurrencyFlyRotate")) {
+      spin->Play("CurrencyFlyRotate");
+      state->time = GameLogic::Random(0.0f, state->length());
+    }
+  }
+  return t->gameObject();
 }
 
 void CurrencyFlyCtrl::UseAction(const std::string& name, engine::Transform* parent, engine::Vector3 startpos,
@@ -201,6 +213,7 @@ void CurrencyFlyCtrl::UseAction(const std::string& name, engine::Transform* pare
   pending_ = k;
   callback_ = std::move(callback);
   icons_.clear();
+  const engine::AnimationCurve curve = TableTool::CurveQueries::GetCurve(kUseCurve);
   for (int i = 0; i < k; ++i) {
     engine::Ref<engine::GameObject> icon(GetGameobject(name, parent, startpos));
     icons_.push_back(icon);
@@ -212,15 +225,35 @@ void CurrencyFlyCtrl::UseAction(const std::string& name, engine::Transform* pare
     engine::SequencePtr seq = engine::Tweens::NewSequence();
     seq->SetId(id_);
     if (icon) {
+      engine::Ref<engine::Image> image(icon->GetComponentInChildren<engine::Image>(true));
       const engine::Vector3 from = icon->transform()->position();
-      auto scatter = engine::Tweens::Move(icon->transform(), {from.x + u, from.y + v, from.z}, s - 0.1f);
-      scatter->SetEase(engine::Ease::OutQuad);
-      seq->Append(scatter);
-      if (auto fade = Fade(icon.Get(), 0, 1, 0.3f)) seq->Insert(a, fade);
-      seq->AppendInterval(std::max(0.0f, s - seq->Duration()));
-      auto fly = engine::Tweens::Move(icon->transform(), endpos, f);
-      fly->SetEase(engine::Ease::OutQuad);
-      seq->Append(fly);
+      const engine::Vector3 scatter{from.x + u, from.y + v, from.z};
+      // Scattering: the clock of the step runs from 0 to s; the image fades
+      // in from a on, and the icon reaches the scatter point at s - 0.1.
+      auto scattering =
+          engine::Tweens::To([] { return 0.0f; },
+                             [icon, image, curve, from, scatter, a, s](const float& t) {
+                               if (!icon) return;
+                               if (image && t > a) {
+                                 engine::Color c = image->color();
+                                 c.a = std::min(1.0f, (t - a) / 0.3f);
+                                 image->SetColor(c);
+                               }
+                               const float p = std::clamp(t / (s - 0.1f), 0.0f, 1.0f);
+                               icon->transform()->SetPosition(from + (scatter - from) * curve.Evaluate(p));
+                             },
+                             s, s);
+      scattering->SetEase(engine::Ease::Linear);
+      seq->Append(scattering);
+      auto flying =
+          engine::Tweens::To([] { return 0.0f; },
+                             [icon, curve, scatter, endpos](const float& q) {
+                               if (icon)
+                                 icon->transform()->SetPosition(scatter + (endpos - scatter) * curve.Evaluate(q));
+                             },
+                             1.0f, f);
+      flying->SetEase(engine::Ease::Linear);
+      seq->Append(flying);
     }
     CurrencyFlyCtrl* self = this;
     seq->AppendCallback([self, icon] {
@@ -230,6 +263,28 @@ void CurrencyFlyCtrl::UseAction(const std::string& name, engine::Transform* pare
       if (auto cb = std::move(self->callback_)) cb();
     });
   }
+}
+
+void CurrencyFlyCtrl::PlayKeyUse(int64_t /*count*/, engine::Vector3 startpos, engine::Vector3 endpos,
+                                 std::function<void()> onFinish) {
+  engine::GameObject* layer = GameNode::m_FrontEvent();
+  engine::Transform* t = GetObject("CurrencyFly_Key", startpos, layer != nullptr ? layer->transform() : nullptr);
+  engine::Ref<engine::GameObject> icon(t != nullptr ? t->gameObject() : nullptr);
+  WindowUI::ShowMask(true);
+  engine::SequencePtr seq = engine::Tweens::NewSequence();
+  seq->SetUpdate(true);
+  if (icon) {
+    auto move = engine::Tweens::Move(icon->transform(), endpos, 1.0f);
+    move->SetEase(engine::Ease::OutQuad);
+    seq->Append(move);
+  } else {
+    seq->AppendInterval(1.0f);
+  }
+  seq->AppendCallback([icon, onFinish = std::move(onFinish)] {
+    WindowUI::ShowMask(false);
+    if (icon) engine::Destroy(icon.Get());
+    if (onFinish) onFinish();
+  });
 }
 
 void CurrencyFlyCtrl::DeInit() {

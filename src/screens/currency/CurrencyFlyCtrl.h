@@ -30,6 +30,8 @@ class CurrencyFlyCtrl {
   // From this amount on the shares are counted in whole numbers, as single
   // precision no longer holds every amount.
   static constexpr int64_t kExactShares = 10'000'000;
+  // The curve row that shapes the bar's own icon flights.
+  static constexpr int32_t kUseCurve = 100008;
 
   struct CurrencyFlyData {
     std::string path;
@@ -77,6 +79,10 @@ class CurrencyFlyCtrl {
 
   static void UseCurrency(CurrencyType type, int64_t count, engine::Vector3 endpos, std::function<void()> callback);
   static void GetCurrency(CurrencyType type, int32_t count, engine::Vector3 startpos);
+  // One key icon from startpos to endpos in 1 s of unscaled time, input
+  // blocked meanwhile; then onFinish.
+  static void PlayKeyUse(int64_t count, engine::Vector3 startpos, engine::Vector3 endpos,
+                         std::function<void()> onFinish);
   static engine::Transform* GetObject(const std::string& path, engine::Vector3 startpos, engine::Transform* parent);
 
   // The bar's icon flight: count icons (1 to 10) from startpos to endpos,

@@ -5,8 +5,10 @@
 #include "framework/data/GameConfig.h"
 #include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
+#include "platform/anim/LegacyAnimation.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/tween/Tweens.h"
@@ -60,6 +62,24 @@ void CurrencyLevelCtrl::UpdateUI() {
     mProgressCtrl->SetValue(need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1.0f);
 }
 
+// ---- CurrencyModuleMediator -------------------------------------------------------------------
+
+std::shared_ptr<MediatorBase> CurrencyModuleMediator::Open() {
+  auto bar = Facade::Instance()->RetrieveMediator(openName_.empty() ? std::string(kName) : openName_);
+  if (!bar && !openName_.empty()) bar = Facade::Instance()->RetrieveMediator(kName);
+  return std::dynamic_pointer_cast<MediatorBase>(bar);
+}
+
+void CurrencyModuleMediator::OnRegisterEvery() {
+  openName_ = MediatorName();
+  MediatorBase::OnRegisterEvery();
+}
+
+void CurrencyModuleMediator::OnRemoveAfter() {
+  if (openName_ == MediatorName()) openName_.clear();
+  MediatorBase::OnRemoveAfter();
+}
+
 // ---- CurrencyUICtrl ---------------------------------------------------------------------------
 
 const std::map<CurrencyType, std::string>& CurrencyUICtrl::mCurrencyPathList() {
@@ -84,6 +104,7 @@ void CurrencyUICtrl::OnInit() {
   Text_Gold = Part<engine::Text>(root, "Text_Gold");
   Text_Diamond = Part<engine::Text>(root, "Text_Diamond");
   Text_Time = Part<engine::Text>(root, "Text_Time");
+  keyrotate = Part<engine::LegacyAnimation>(root, "keyrotate");
   mUseKey = At(root, "mUseKey");
   Text_UseKey = Part<engine::Text>(root, "mUseKey/Text_UseKey");
   if (mUseKey != nullptr) mUseKey->SetActive(false);
@@ -129,6 +150,15 @@ void CurrencyUICtrl::UpdateCurrency() {
   const LocalSave::UserInfo* info = save.GetUserInfo();
   if (Text_Gold != nullptr) Text_Gold->SetText(std::to_string(info->Show_Gold));
   if (Text_Diamond != nullptr) Text_Diamond->SetText(std::to_string(info->Show_Diamond));
+  const std::string shown =
+      "keys " +
+      (mProgressCtrl != nullptr && mProgressCtrl->text != nullptr ? mProgressCtrl->text->text()
+                                                                  : std::to_string(save.GetKey())) +
+      ", gold " + std::to_string(info->Show_Gold) + ", diamonds " + std::to_string(info->Show_Diamond);
+  if (shown != shown_) {
+    shown_ = shown;
+    engine::Log::Info("CurrencyUICtrl: " + shown);
+  }
 }
 
 void CurrencyUICtrl::Update() { KeyRecover(); }
@@ -216,8 +246,9 @@ void CurrencyUICtrl::OnHandleNotification(const Notification& notification) {
     const auto* get = std::any_cast<CurrencyFlyCtrl::CurrencyGetStruct>(&notification.Body);
     engine::Vector3 to{};
     if (get != nullptr && GetUseStartPos(get->type, to)) Fly(get->type, get->count, get->startpos, to, nullptr);
+  } else if (name == "CurrencyKeyRotate") {
+    if (keyrotate != nullptr) keyrotate->Play("KeyRotate");
   }
-  // "CurrencyKeyRotate": the bar's key icon has no clip in this build.
 }
 
 std::any CurrencyUICtrl::OnGetEvent(const std::string& query) {

@@ -23,6 +23,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class LegacyAnimation;
 class Text;
 }  // namespace engine
 class ButtonCtrl;
@@ -40,8 +41,14 @@ class CurrencyLevelCtrl : public engine::Component {
 
 class CurrencyModuleMediator : public MediatorBase {
  public:
+  static constexpr const char* kName = "CurrencyModuleMediator";
+
   CurrencyModuleMediator() : MediatorBase("CurrencyUIPanel") {}
   explicit CurrencyModuleMediator(std::string panel) : MediatorBase(std::move(panel)) {}
+  // The open bar, whichever of the three variants it is; null without one.
+  // The window system knows each variant by its own class name, so the
+  // bar remembers which one is open.
+  static std::shared_ptr<MediatorBase> Open();
   std::vector<std::string> RequiredNodes() const override {
     return {"offset/Button_Key", "offset/Button_Gold", "offset/Button_Diamond", "offset/mProgressCtrl",
             "offset/mLevelCtrl"};
@@ -51,6 +58,11 @@ class CurrencyModuleMediator : public MediatorBase {
   std::vector<std::string> OnListNotificationInterests() override {
     return {"PUB_UI_UPDATE_CURRENCY", "UseCurrency", "GetCurrency", "UseCurrencyKey", "CurrencyKeyRotate"};
   }
+  void OnRegisterEvery() override;
+  void OnRemoveAfter() override;
+
+ private:
+  static inline std::string openName_;
 };
 
 class CurrencyEquipMediator : public CurrencyModuleMediator {
@@ -97,6 +109,7 @@ class CurrencyUICtrl : public MediatorCtrlBase {
   engine::Text* Text_Time = nullptr;
   engine::Text* Text_UseKey = nullptr;
   engine::GameObject* mUseKey = nullptr;
+  engine::LegacyAnimation* keyrotate = nullptr;
   int64_t mKeyStartTime = 0;
   int32_t PerKeyTime = 0;
 
@@ -104,4 +117,6 @@ class CurrencyUICtrl : public MediatorCtrlBase {
   void Fly(CurrencyType type, int64_t count, engine::Vector3 from, engine::Vector3 to, std::function<void()> callback);
   bool bound_ = false;
   std::unique_ptr<CurrencyFlyCtrl> mFlyCtrl;
+  // What the bar last showed, written to the log when it changes.
+  std::string shown_;
 };

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
+#include "platform/tween/Tweens.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -101,6 +102,7 @@ void KeyBuyUICtrl::OnDisable() {
 void KeyBuyUICtrl::OnOpen() {
   AdsRequestHelper::getRewardedAdapter().AddCallback(this);
   pending_ = false;
+  rewarded_ = false;
   SdkManager::send_event_strength("CLICK", mSource, "", "", 0);
   if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(kOpenSound);
   InitUI();
@@ -184,7 +186,7 @@ void KeyBuyUICtrl::OnClickBuy() {
         return;
       }
       s.Modify_Diamond(-price, true);
-      CurrencyFlyCtrl::PlayGet(CurrencyType::Key, keys, nullptr, nullptr, true);
+      GrantKeys(keys);
       CloseKeyBuy();
       SdkManager::send_event_strength("FINISH", GetSource(), "SUCCESS", "", static_cast<int32_t>(price));
     } else if (response.error == nullptr) {
@@ -196,6 +198,16 @@ void KeyBuyUICtrl::OnClickBuy() {
   });
 }
 
+void KeyBuyUICtrl::GrantKeys(int32_t keys) {
+  // Without a bar to fly into the keys are added at once, so that a
+  // purchase never goes unpaid.
+  if (!CurrencyFlyCtrl::HasBar()) {
+    CurrencyFlyCtrl::Land(CurrencyType::Key, keys);
+    return;
+  }
+  CurrencyFlyCtrl::PlayGet(CurrencyType::Key, keys, nullptr, nullptr, true);
+}
+
 void KeyBuyUICtrl::OnClickAd() {
   bAdReward = false;
   SdkManager::send_event_ad(SdkManager::ADSource::eKey, "CLICK", 0, 0, "", "");
@@ -205,7 +217,8 @@ void KeyBuyUICtrl::OnClickAd() {
 
 void KeyBuyUICtrl::OnVideoReward() {
   bAdReward = true;
-  if (!LocalSave::HasInstance()) return;
+  if (rewarded_ || !LocalSave::HasInstance()) return;
+  rewarded_ = true;
   LocalSave& save = LocalSave::Instance();
   if (save.UserInfo_GetAdKeyCount() > 0) {
     save.UserInfo_UseAdKeyCount();
@@ -220,12 +233,19 @@ void KeyBuyUICtrl::OnVideoReward() {
       if (response.IsSuccess()) SdkManager::send_event_ad(SdkManager::ADSource::eKey, "REWARD", 0, 0, "", "");
     });
   }
-  CurrencyFlyCtrl::PlayGet(CurrencyType::Key, adCount, nullptr, nullptr, true);
+  GrantKeys(adCount);
   CloseKeyBuy();
 }
 
 void KeyBuyUICtrl::onClose(AdsRequestHelper::AdsDriver*, const std::string&) {
-  if (!bAdReward) SdkManager::send_event_ad(SdkManager::ADSource::eKey, "CLOSE_BEFORE", 0, 0, "", "");
+  engine::Ref<KeyBuyUICtrl> self(this);
+  engine::SequencePtr wait = engine::Tweens::NewSequence();
+  wait->AppendInterval(0.1f);
+  wait->AppendCallback([self] {
+    KeyBuyUICtrl* c = self.Get();
+    if (c != nullptr && !c->bAdReward)
+      SdkManager::send_event_ad(SdkManager::ADSource::eKey, "CLOSE_BEFORE", 0, 0, "", "");
+  });
 }
 
 UI_REGISTER_MEDIATOR(KeyBuyMediator)

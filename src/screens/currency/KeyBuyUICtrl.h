@@ -50,6 +50,8 @@ class KeyBuyUICtrl : public MediatorCtrlBase, public AdsRequestHelper::AdsCallba
   void OnClickAd();
   // A watched video: one used, the keys granted, the window closed.
   void OnVideoReward();
+  // Flies the keys into the open bar, or adds them at once without one.
+  static void GrantKeys(int32_t keys);
 
   void onRequest(AdsRequestHelper::AdsDriver*, const std::string&) override {}
   void onLoad(AdsRequestHelper::AdsDriver*, const std::string&) override {}
@@ -89,4 +91,6 @@ class KeyBuyUICtrl : public MediatorCtrlBase, public AdsRequestHelper::AdsCallba
   bool videoHooked_ = false;
   // A diamond purchase sent and not yet answered.
   bool pending_ = false;
+  // A video reward was granted in this opening; a second one is ignored.
+  bool rewarded_ = false;
 };

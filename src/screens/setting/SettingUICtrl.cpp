@@ -6,6 +6,7 @@
 #include "framework/links/SdkManager.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/widgets/Text.h"
@@ -37,7 +38,9 @@ void SettingMusicCtrl::Awake() {
   Button_Music = Part<ButtonSwitchCtrl>(transform(), "Button_Music");
   if (Button_Music != nullptr)
     Button_Music->onClick = [this] {
-      if (SoundManager::Instance != nullptr) SoundManager::Instance->ChangeMusic();
+      if (SoundManager::Instance != nullptr)
+        engine::Log::Info(std::string("SettingMusicCtrl: music ") +
+                          (SoundManager::Instance->ChangeMusic() ? "on" : "off"));
       Refresh();
     };
   Refresh();
@@ -54,7 +57,9 @@ void SettingSoundCtrl::Awake() {
   Button_Sound = Part<ButtonSwitchCtrl>(transform(), "Button_Sound");
   if (Button_Sound != nullptr)
     Button_Sound->onClick = [this] {
-      if (SoundManager::Instance != nullptr) SoundManager::Instance->ChangeSound();
+      if (SoundManager::Instance != nullptr)
+        engine::Log::Info(std::string("SettingSoundCtrl: sound ") +
+                          (SoundManager::Instance->ChangeSound() ? "on" : "off"));
       Refresh();
     };
   Refresh();

@@ -70,7 +70,7 @@ void BuyGoldSureUICtrl::OnOpen() {
     Text_Count->SetText(std::to_string(mTransfer.item->GetGold()));
   if (mGoldCtrl != nullptr) {
     mGoldCtrl->SetCurrencyType(static_cast<int32_t>(CurrencyType::Diamond));
-    if (shopdata != nullptr) mGoldCtrl->SetValueText(shopformat::Price(shopdata->Price));
+    if (shopdata != nullptr) mGoldCtrl->SetValue(shopdata->Price);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "save/formulas/Formula.h"
 #include "screens/hub/HubParts.h"
 #include "screens/shop/ShopFormat.h"
+#include "screens/shop/ShopOneStageDiscountOneCtrl.h"
 #include "tables/QueryTables.h"
 #include "tables/Shop_ShopModel.h"
 #include "ui/mvc/Facade.h"
@@ -38,6 +39,13 @@ void ShopSingleMediator::OnRegisterEvery() {
   if (panel == nullptr) return;
   for (const char* name : {"offset/Button_Close", "offset/Button_Shadow"})
     if (auto* b = hubparts::Part<ButtonCtrl>(panel->transform(), name)) b->onClick = CloseShopSingle;
+}
+
+void ShopSingleMediator::OnLanguageChange() {
+  engine::GameObject* panel = Panel();
+  if (panel == nullptr) return;
+  for (ShopOneStageDiscountOneCtrl* entry : panel->GetComponentsInChildren<ShopOneStageDiscountOneCtrl>(true))
+    entry->OnLanguageUpdate();
 }
 
 void ShopSingleMediator::OnRemoveAfter() {

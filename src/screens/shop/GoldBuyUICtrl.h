@@ -46,7 +46,8 @@ class ShopSingleMediator : public WindowMediator {
   std::vector<std::string> OnListNotificationInterests() override { return {"ShopUI_Update"}; }
   void OnRegisterEvery() override;
   void OnRemoveAfter() override;
-  void OnLanguageChange() override {}
+  // The offer's reward entries rewrite themselves.
+  void OnLanguageChange() override;
 };
 
 class GoldBuyUICtrl : public MediatorCtrlBase {

@@ -57,7 +57,7 @@ void ShopItemEquipExp::Init(int32_t index) {
     Text_Title->SetText(Tid("shopui_equipexp_reward", {std::to_string(mRewards[static_cast<size_t>(index % 3)])}));
   if (mGoldCtrl != nullptr) {
     mGoldCtrl->SetCurrencyType(static_cast<int32_t>(CurrencyType::Diamond));
-    if (shopdata != nullptr) mGoldCtrl->SetValueText(shopformat::Price(shopdata->Price));
+    if (shopdata != nullptr) mGoldCtrl->SetValue(shopdata->Price);
   }
 }
 

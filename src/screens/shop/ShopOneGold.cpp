@@ -76,7 +76,7 @@ void ShopItemGold::Init(int32_t index) {
   if (Text_Count != nullptr) Text_Count->SetText(std::to_string(GetGold()));
   if (mGoldCtrl != nullptr) {
     mGoldCtrl->SetCurrencyType(static_cast<int32_t>(CurrencyType::Diamond));
-    if (shopdata != nullptr) mGoldCtrl->SetValueText(shopformat::Price(shopdata->Price));
+    if (shopdata != nullptr) mGoldCtrl->SetValue(shopdata->Price);
   }
 }
 

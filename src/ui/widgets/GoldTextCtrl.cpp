@@ -1,77 +1,162 @@
 #include "ui/widgets/GoldTextCtrl.h"
 
+#include <charconv>
+
 #include "framework/data/SpriteManager.h"
+#include "framework/links/SdkManager.h"
 #include "framework/sprites/CurrencyType.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 
-void GoldTextCtrl::Awake() {
-  if (engine::Transform* t = transform()->Find("Image_Currency"))
-    Image_Currency = t->gameObject()->GetComponent<engine::Image>();
-  if (engine::Transform* t = transform()->Find("Text_Value"))
-    Text_Value = t->gameObject()->GetComponent<engine::Text>();
-  if (Text_Value != nullptr) textColor_ = Text_Value->color();
+namespace {
+
+bool HasWallet() { return LocalSave::HasInstance() && LocalSave::Instance().GetUserInfo() != nullptr; }
+
+// Places a rectangle so that its left edge stands at `left`.
+void PlaceLeft(engine::RectTransform* rect, float left) {
+  if (rect == nullptr) return;
+  engine::Vector2 p = rect->anchoredPosition();
+  p.x = left + rect->pivot().x * rect->rect().width;
+  rect->SetAnchoredPosition(p);
 }
 
-void GoldTextCtrl::SetCurrencyType(int32_t type) {
-  currencyType = type;
-  if (Image_Currency != nullptr)
-    Image_Currency->SetSprite(SpriteManager::GetUICommonCurrency(static_cast<CurrencyType>(type)));
-  Draw();
+}  // namespace
+
+void GoldTextCtrl::Awake() { init(); }
+
+void GoldTextCtrl::init() {
+  if (bInit) return;
+  bInit = true;
+  if (engine::Transform* t = transform()->Find("Text_Value")) text = t->gameObject()->GetComponent<engine::Text>();
+  if (engine::Transform* t = transform()->Find("Image_Currency")) {
+    image = t->gameObject()->GetComponent<engine::Image>();
+    imageRect = t->gameObject()->GetComponent<engine::RectTransform>();
+  }
+  if (text != nullptr) textColor = text->color();
 }
+
+void GoldTextCtrl::SetCurrencyType(int32_t value) {
+  init();
+  type = value;
+  std::string sprite;
+  switch (static_cast<CurrencyType>(value)) {
+    case CurrencyType::Key:
+      sprite = "Currency_Key";
+      break;
+    case CurrencyType::Diamond:
+      sprite = "Currency_Diamond";
+      break;
+    case CurrencyType::Gold:
+      sprite = "Currency_Gold";
+      break;
+    default:
+      Zek::link::SdkManager::Bugly_Report(
+          "GoldTextCtrl",
+          "CurrencyType[" + CurrencyTypeName(static_cast<CurrencyType>(value)) + "] is dont achieve!!!");
+      break;
+  }
+  if (image != nullptr) image->SetSprite(SpriteManager::GetUICommon(sprite));
+}
+
+void GoldTextCtrl::UseTextRed() { UseTextRed(true); }
 
 void GoldTextCtrl::UseTextRed(bool use) {
-  bUseRed = use;
-  Draw();
+  init();
+  useTextRed = use;
+  if (!use) {
+    SetTextRed(false);
+    return;
+  }
+  UpdateTextRed();
 }
 
-void GoldTextCtrl::SetValue(int64_t amount) {
-  value = amount;
-  hasShown_ = false;
-  Draw();
+void GoldTextCtrl::SetPrice(int64_t amount) {
+  init();
+  gold = amount;
+  Show("x", std::to_string(amount));
+  UpdateTextRed();
 }
 
-void GoldTextCtrl::SetValueText(const std::string& shown) {
-  shown_ = shown;
-  hasShown_ = true;
-  Draw();
+void GoldTextCtrl::SetValue(float amount) {
+  init();
+  char buffer[32];
+  auto end = std::to_chars(buffer, buffer + sizeof buffer, amount).ptr;
+  Show("", std::string(buffer, end));
+  UpdateTextRed();
 }
 
-bool GoldTextCtrl::CanPay(int64_t amount) const {
-  LocalSave& save = LocalSave::Instance();
-  if (save.GetUserInfo() == nullptr) return true;
-  switch (static_cast<CurrencyType>(currencyType)) {
-    case CurrencyType::Gold:
-      return save.GetGold() >= amount;
+void GoldTextCtrl::SetValue(const std::string& shown) {
+  init();
+  Show("", shown);
+  UpdateTextRed();
+}
+
+void GoldTextCtrl::SetAdd(int32_t amount) {
+  init();
+  Show("+", std::to_string(amount));
+}
+
+void GoldTextCtrl::SetReduce(int32_t amount) {
+  init();
+  Show("-", std::to_string(amount));
+}
+
+void GoldTextCtrl::Show(const std::string& prefix, const std::string& value) {
+  if (text == nullptr) return;
+  text->SetText(prefix + value);
+  auto* textRect = text->gameObject()->GetComponent<engine::RectTransform>();
+  const float textWidth = text->preferredWidth();
+  const float iconWidth = imageRect != nullptr ? imageRect->rect().width : 0;
+  const float iconHeight = imageRect != nullptr ? imageRect->rect().height : 0;
+  const float w = iconWidth + textWidth + _interval;
+  allwidth = w;
+  // The text's rectangle takes the text's own width, so that its left edge
+  // is where the text begins whatever its alignment.
+  if (textRect != nullptr) textRect->SetSizeDelta({textWidth, textRect->sizeDelta().y});
+  if (_iconfront) {
+    PlaceLeft(imageRect, -w / 2);
+    PlaceLeft(textRect, -w / 2 + iconWidth + _interval);
+  } else {
+    PlaceLeft(textRect, -w / 2);
+    PlaceLeft(imageRect, -w / 2 + textWidth + _interval);
+  }
+  if (auto* own = gameObject()->GetComponent<engine::RectTransform>()) own->SetSizeDelta({w, iconHeight});
+}
+
+void GoldTextCtrl::UpdateTextRed() {
+  if (!useTextRed) return;
+  switch (static_cast<CurrencyType>(type)) {
     case CurrencyType::Diamond:
-      return save.GetDiamond() >= amount;
-    case CurrencyType::Key:
-      return save.GetKey() >= amount;
+      SetTextRed(false);
+      break;
+    case CurrencyType::Gold:
+      SetTextRed(HasWallet() && LocalSave::Instance().GetGold() < gold);
+      break;
     default:
-      return true;
+      break;
   }
 }
 
 void GoldTextCtrl::SetButtonEnable(bool enabled) {
-  if (Text_Value == nullptr) return;
-  const bool red = enabled && LocalSave::HasInstance() && LocalSave::Instance().GetUserInfo() != nullptr &&
-                   LocalSave::Instance().GetGold() < value;
-  Text_Value->SetColor(red ? kRed : textColor_);
+  init();
+  SetTextRed(enabled && HasWallet() && LocalSave::Instance().GetGold() < gold);
 }
 
-void GoldTextCtrl::Draw() {
-  if (Text_Value == nullptr) return;
-  Text_Value->SetText(hasShown_ ? shown_ : "x" + std::to_string(value));
-  Text_Value->SetColor(bUseRed && !CanPay(value) ? kRed : textColor_);
+void GoldTextCtrl::SetTextRed(bool red) {
+  init();
+  if (text != nullptr) text->SetColor(red ? redColor : textColor);
 }
 
 namespace {
 const bool registered = [] {
-  engine::ComponentTypes::Register<GoldTextCtrl>("GoldTextCtrl");
+  engine::ComponentTypes::Register<GoldTextCtrl>("GoldTextCtrl")
+      .Field("bIconFront", &GoldTextCtrl::_iconfront)
+      .Field("Interval", &GoldTextCtrl::_interval);
   return true;
 }();
 }  // namespace

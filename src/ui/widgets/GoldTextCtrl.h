@@ -1,8 +1,10 @@
-// GoldTextCtrl: a currency label: the currency's icon and an amount with an
-// "x" prefix, shown red when asked to and the player's wallet cannot pay
-// the amount.
+// GoldTextCtrl: a currency label: the currency's icon beside an amount
+// ("x", "+" or "-" before it, or a free text), laid out centred around the
+// label's own anchor, and shown red when asked to and the player cannot pay
+// a gold price.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 
@@ -11,39 +13,61 @@
 
 namespace engine {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
 
 class GoldTextCtrl : public engine::Component {
  public:
-  static constexpr engine::Color kRed{0.92f, 0.25f, 0.22f, 1};
+  static constexpr engine::Color kRed{1, 77 / 255.0f, 77 / 255.0f, 1};
 
-  // Finds "Image_Currency" and "Text_Value" below the label.
+  // Finds the icon ("Image_Currency") and the amount ("Text_Value").
   void Awake() override;
 
-  void SetCurrencyType(int32_t type);
-  // Whether an amount the wallet cannot pay shows red; redraws the amount.
-  void UseTextRed(bool value = true);
-  void SetValue(int64_t amount);
-  // Shows `shown` as it stands (a shop price such as "12.9"); the stored
-  // amount the red rule judges stays as it was.
-  void SetValueText(const std::string& shown);
-  // Whether the wallet holds `amount` of the label's currency (currencies
-  // the wallet does not hold count as payable).
-  bool CanPay(int64_t amount) const;
-  // The look of a price on a button: red exactly when the button is enabled
-  // and the player's gold is below the stored amount, whatever the currency.
-  void SetButtonEnable(bool enabled);
+  bool bIconFront() const { return _iconfront; }
+  void SetIconFront(bool front) { _iconfront = front; }
+  float Interval() const { return _interval; }
+  void SetInterval(float interval) { _interval = interval; }
 
-  engine::Image* Image_Currency = nullptr;
-  engine::Text* Text_Value = nullptr;
-  int32_t currencyType = 1;
-  int64_t value = 0;
-  bool bUseRed = false;
+  // Gold, diamonds and keys have an icon; another type is reported.
+  void SetCurrencyType(int32_t type);
+  // Switches the red rule on and applies it.
+  void UseTextRed();
+  void UseTextRed(bool use);
+  // Stores the price and shows "x" and the price.
+  template <std::integral T>
+  void SetValue(T amount) {
+    SetPrice(static_cast<int64_t>(amount));
+  }
+  // A shop price as players read it (12.9, 55); the stored price stays.
+  void SetValue(float amount);
+  // Shows the text as it stands; the stored price stays.
+  void SetValue(const std::string& shown);
+  void SetValue(const char* shown) { SetValue(std::string(shown)); }
+  void SetAdd(int32_t amount);
+  void SetReduce(int32_t amount);
+  // The look of a price on a button: red exactly when the button is enabled
+  // and the player's gold is below the stored price, whatever the currency.
+  void SetButtonEnable(bool enabled);
+  void SetTextRed(bool red);
+  float GetWidth() const { return allwidth; }
+
+  engine::Text* text = nullptr;
+  engine::Image* image = nullptr;
+  engine::RectTransform* imageRect = nullptr;
+  engine::Color textColor = engine::Color::White();
+  engine::Color redColor = kRed;
+  float allwidth = 0;
+  int64_t gold = 0;
+  int32_t type = 1;
+  bool useTextRed = false;
+  bool _iconfront = true;
+  float _interval = 0;
 
  private:
-  void Draw();
-  std::string shown_;
-  bool hasShown_ = false;
-  engine::Color textColor_ = engine::Color::White();
+  void init();
+  void SetPrice(int64_t amount);
+  void Show(const std::string& prefix, const std::string& value);
+  void UpdateTextRed();
+  bool bInit = false;
 };

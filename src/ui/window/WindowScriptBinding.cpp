@@ -1,6 +1,6 @@
 // The scripts' face of the window manager: start-up, opening and closing by
 // id, the black-shop parameter, the return to the hub, showing or hiding an
-// open window without closing it, panels that the scripts drive placed under
+// open window without closing it, the gold purchase window, panels that the scripts drive placed under
 // a window's panel with their buttons' clicks and texts (engine buttons or
 // window buttons), a level-up's skill
 // choice, and the look and visibility of the on-screen stick.
@@ -38,6 +38,8 @@ struct WindowUIScript {
   static bool IsWindowOpened(int32_t id) { return WindowUI::IsWindowOpened(static_cast<WindowID>(id)); }
   static void setParamType(int32_t type) { WindowUI::setParamType(type); }
   static void ReOpenMain() { WindowUI::ReOpenMain(); }
+  // The gold purchase window for `gold` missing gold, wanted for `buytype`.
+  static void ShowGoldBuy(int32_t buytype, int64_t gold) { WindowUI::ShowGoldBuy(buytype, gold, nullptr); }
   static void ShowMask(bool show) { WindowUI::ShowMask(show); }
   // The skill choice of one level-up, as the battle HUD opens it: the hero
   // plays its level-up, and the choice window (which reads its kind from the
@@ -135,7 +137,7 @@ struct WindowUIScript {
 };
 
 // Showing or hiding an open window's mediator without removing it.
-const bool kWindowFace = ScriptBindings::Face("WindowUI", "WindowShowUI");
+const bool kWindowFace = ScriptBindings::Face("WindowUI", "WindowShowUI ShowGoldBuy");
 
 const bool kWindowBindings = ScriptBindings::Add("WindowUI", [] {
   engine::LuaBinding::Class<WindowUIScript>("WindowUI")
@@ -145,6 +147,7 @@ const bool kWindowBindings = ScriptBindings::Add("WindowUI", [] {
       .Static("IsWindowOpened", &WindowUIScript::IsWindowOpened)
       .Static("setParamType", &WindowUIScript::setParamType)
       .Static("ReOpenMain", &WindowUIScript::ReOpenMain)
+      .Static("ShowGoldBuy", &WindowUIScript::ShowGoldBuy)
       .Static("ShowMask", &WindowUIScript::ShowMask)
       .Static("WindowShowUI", &WindowUIScript::WindowShowUI)
       .Static("LoadPanel", &WindowUIScript::LoadPanel)
