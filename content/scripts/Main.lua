@@ -295,6 +295,7 @@ local HUB_BATTLE = "Pager/Content/2_battle/2Battle/offset"
 local WINDOW_ACTIVE = 23
 local WINDOW_ACHIEVE = 44
 local WINDOW_CARD = 37
+local WINDOW_MAIL = 45
 
 -- Wires the battle page's side buttons once the hub is open.
 local function WireHubButtons()
@@ -312,6 +313,11 @@ local function WireHubButtons()
     WindowUI.ShowWindow(WINDOW_CARD)
   end) then
     Framework.LogWarning("[script] the hub has no cards button")
+  end
+  if not WindowUI.SetButtonClick(HUB_MEDIATOR, HUB_BATTLE .. "/Button_Mail", function()
+    WindowUI.ShowWindow(WINDOW_MAIL)
+  end) then
+    Framework.LogWarning("[script] the hub has no mail button")
   end
 end
 
@@ -369,6 +375,12 @@ function Main()
         Framework.LogWarning("[script] the hub did not open")
       else
         WireHubButtons()
+        -- A chapter reached since the hub was last shown is announced.
+        local unlocked = MainHub.TakeUnlockedChapter()
+        if unlocked > 0 then
+          Log("chapter " .. unlocked .. " unlocked")
+          MainHub.ShowUnlockStage(unlocked)
+        end
       end
     else
       StartChapter()
