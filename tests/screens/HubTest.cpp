@@ -223,6 +223,39 @@ TEST_F(HubTest, ADragOnTheBagMovesTheBagOrThePagerByItsDirection) {
   EXPECT_NEAR(MainUIScrollRectInsideCtrl::AngleToUp({0, -1}), 180, 1e-4);
 }
 
+TEST_F(HubTest, TheCardBadgeWantsTheGuideStartedTheGoldAndTheLevelOfAnUpgrade) {
+  MainModuleMediator* hub = Show();
+  ASSERT_NE(hub, nullptr);
+  MainDownCtrl* bar = MainModuleMediator::mDownCtrl();
+  LocalSave& save = LocalSave::Instance();
+  GuideManager::Instance().Card_Init();
+  const int64_t cost = save.Card_GetRandomGold();
+  const int32_t level = save.Card_GetNeedLevel();
+  ASSERT_FALSE(save.Card_GetAllMax());
+  struct Case {
+    int process;
+    int64_t gold;
+    int32_t level;
+    bool on;
+  };
+  for (Case c : {Case{1, cost, level, true}, Case{3, cost + 5, level + 1, true}, Case{1, cost - 1, level, false},
+                 Case{0, cost, level, false}}) {
+    GuideManager::Instance().mCard->process = c.process;
+    save.UserInfo_SetGold(c.gold);
+    save.SetLevel(c.level);
+    hub->UpdateCardRedCount();
+    EXPECT_EQ(bar->mReds[3]->shown(), c.on) << c.process << " " << c.gold << " " << c.level;
+    EXPECT_EQ(bar->mReds[3]->type(), RedNodeType::eGreenUp);
+  }
+  // A gold change alone refreshes it.
+  GuideManager::Instance().mCard->process = 1;
+  save.UserInfo_SetGold(cost - 1);
+  hub->UpdateCardRedCount();
+  ASSERT_FALSE(bar->mReds[3]->shown());
+  save.Modify_Gold(1, true);
+  EXPECT_TRUE(bar->mReds[3]->shown());
+}
+
 TEST_F(HubTest, TenShowsLeaveOneSubscriptionPerEventWhileOpenAndNoneWhenClosed) {
   const size_t gold = LocalSave::GoldUpdateEvent().size();
   const size_t card = LocalSave::CardUpdateEvent().size();
