@@ -296,6 +296,7 @@ local WINDOW_ACTIVE = 23
 local WINDOW_ACHIEVE = 44
 local WINDOW_CARD = 37
 local WINDOW_CHALLENGE = 42
+local WINDOW_MAIL = 45
 
 -- Wires the battle page's side buttons once the hub is open.
 local function WireHubButtons()
@@ -318,6 +319,11 @@ local function WireHubButtons()
     WindowUI.ShowWindow(WINDOW_CHALLENGE)
   end) then
     Framework.LogWarning("[script] the hub has no challenges button")
+  end
+  if not WindowUI.SetButtonClick(HUB_MEDIATOR, HUB_BATTLE .. "/Button_Mail", function()
+    WindowUI.ShowWindow(WINDOW_MAIL)
+  end) then
+    Framework.LogWarning("[script] the hub has no mail button")
   end
 end
 
@@ -420,6 +426,12 @@ function Main()
       else
         WireHubButtons()
         PlayFirstStart()
+        -- A chapter reached since the hub was last shown is announced.
+        local unlocked = MainHub.TakeUnlockedChapter()
+        if unlocked > 0 then
+          Log("chapter " .. unlocked .. " unlocked")
+          MainHub.ShowUnlockStage(unlocked)
+        end
       end
     else
       StartChapter()

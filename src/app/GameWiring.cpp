@@ -371,9 +371,6 @@ void GameWiring::SurvivorMode() {
   app::InstallParkourMode();
 }
 void GameWiring::MetaScreens() {
-  ScreenLink::Get().PlayGetGold = [](int64_t amount) {
-    CurrencyFlyCtrl::PlayGet(CurrencyType::Gold, amount, nullptr, nullptr, false);
-  };
   // The intro cut-scene's first scene, made by the run's start.
   ScreenLink::Get().PlayCutScene = [](engine::GameObject* scene, std::function<void()> end, int first, int last) {
     CutSceneCtrl* ctrl = scene != nullptr ? scene->GetComponent<CutSceneCtrl>() : nullptr;

@@ -530,6 +530,25 @@ TEST_F(DesktopPlay, TheHubStartsTheChapterAndTheRunsEndComesBackToItWithTheRunsR
   // in the account level's bar.
   EXPECT_GT(shot.CountNear(UiX(0), UiY(-170), 40, kStartButton), 4000);
   EXPECT_GT(shot.CountIn(UiX(-570), UiY(292), UiX(-300), UiY(308), kExpFill), 20);
+  // The line of the run's gold and experience under the start button.
+  constexpr Rgb kGoldText{0.95f, 0.78f, 0.2f};
+  EXPECT_GT(shot.CountIn(UiX(-450), UiY(-117), UiX(450), UiY(-85), kGoldText, 40), 150);
+}
+
+// The battle page's mail button opens the mail list; with no game server it
+// holds no mail and says so.
+TEST_F(DesktopPlay, TheMailButtonOpensTheMailList) {
+  constexpr Rgb kMailCard{0.16f, 0.18f, 0.24f};
+  constexpr Rgb kDim{0.62f, 0.66f, 0.74f};
+  const GameRun run = Play(150, ClickAt(60, 480, -140), "mail_list", "--start hub");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Count(run.output, "no window class"), 0) << run.output;
+  EXPECT_EQ(Count(run.output, "the hub has no mail button"), 0) << run.output;
+  Shot shot(shot_);
+  ASSERT_TRUE(shot.ok()) << run.output;
+  // The list's card over the hub, its empty line in the middle.
+  EXPECT_GT(shot.CountNear(UiX(-430), UiY(290), 8, kMailCard, 6), 150);
+  EXPECT_GT(shot.CountIn(UiX(-300), UiY(-60), UiX(300), UiY(-20), kDim, 40), 100);
 }
 
 TEST_F(DesktopPlay, TheShownChapterOpensTheChapterList) {

@@ -20,6 +20,7 @@
 #include "app/GameApp.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/GameManager.h"
 #include "battle/GameModeBase.h"
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
@@ -55,6 +56,7 @@
 #include "save/equip/EquipData.h"
 #include "save/parts/UserInfo.h"
 #include "save/snapshot/BattleInBase.h"
+#include "screens/hub/UnlockStageUICtrl.h"
 #include "side_modes/SurvivorModeBase.h"
 #include "stage_tables/StageTables.h"
 #include "tables/Character_Char.h"
@@ -1538,6 +1540,24 @@ TEST_F(ScriptFacesTest, AScriptDrivesTheExperienceModelAndAnEntrance) {
   EXPECT_FLOAT_EQ(o->transform()->localPosition().x, 80);
   engine::Destroy(o.Get());
   game_->StepHeadless();
+}
+
+// The hub's script face announces a chapter: the unlock window opens on it.
+TEST_F(ScriptFacesTest, TheHubsFaceOpensTheUnlockWindowOnAChapter) {
+  // Between runs, as on the hub; the run's state comes back at the end.
+  GameManager& game = *GameLogic::Game();
+  const GameManager::GameState before = game.GetGameState();
+  game.SetGameState(GameManager::GameState::eMain);
+  Run("MainHub.ShowUnlockStage(2)");
+  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_UnlockStage));
+  auto m = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("UnlockStageMediator"));
+  auto* window = m ? dynamic_cast<UnlockStageUICtrl*>(m->ctrl()) : nullptr;
+  EXPECT_NE(window, nullptr);
+  if (window != nullptr) {
+    EXPECT_EQ(window->mTransfer.StageID, 2);
+  }
+  WindowUI::CloseWindow(WindowID::WindowID_UnlockStage);
+  game.SetGameState(before);
 }
 
 }  // namespace

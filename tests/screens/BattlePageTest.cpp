@@ -16,12 +16,16 @@
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
 #include "save/equip/EquipData.h"
+#include "save/mail/MailData.h"
 #include "save/net/NetManager.h"
 #include "save/protocol/CCommonRespMsg.h"
 #include "save/stages/Stage.h"
 #include "screens/hub/HubRunReward.h"
 #include "screens/hub/LayerBoxUICtrl.h"
 #include "screens/hub/LevelUpUICtrl.h"
+#include "screens/hub/MailInfoUICtrl.h"
+#include "screens/hub/MailOneCtrl.h"
+#include "screens/hub/MailUICtrl.h"
 #include "screens/hub/MainChapterCtrl.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "screens/hub/MainUIBattleLayerCtrl.h"
@@ -62,6 +66,7 @@ class BattlePageTest : public uitest::UiTest {
     };
     MainModuleMediator::ResetShared();
     HubRunReward::Reset();
+    MailData::Reset();
     LocalSave::Instance().InitData();
     MakeScene(true);
     Game().SetGameState(GameManager::GameState::eMain);
@@ -97,6 +102,38 @@ class BattlePageTest : public uitest::UiTest {
     return m ? dynamic_cast<LayerBoxUICtrl*>(m->ctrl()) : nullptr;
   }
   static bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
+  template <class Ctrl>
+  static Ctrl* WindowCtrl(const char* mediator) {
+    auto m = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator(mediator));
+    return m ? dynamic_cast<Ctrl*>(m->ctrl()) : nullptr;
+  }
+  static GameProtocol::CMailInfo Mail(uint32_t id, uint16_t type, uint64_t time, uint16_t coins = 0,
+                                      uint16_t diamonds = 0) {
+    GameProtocol::CMailInfo mail;
+    mail.m_nMailID = id;
+    mail.m_nMailType = type;
+    mail.m_i64PubTime = time;
+    mail.m_nCoins = coins;
+    mail.m_nDiamond = diamonds;
+    mail.m_strTitle = "Mail " + std::to_string(id);
+    mail.m_strContent = "The halls keep their word.";
+    return mail;
+  }
+  // The mail list, open as the player opens it: the battle page's mail
+  // button (the scripts wire it to window 45).
+  MailUICtrl* OpenMail() {
+    WindowUI::ShowWindow(W::WindowID_Mail);
+    return WindowCtrl<MailUICtrl>("MailMediator");
+  }
+  void ConfirmTakes() {
+    Zek::Net::NetManager::confirmSender = [this](std::shared_ptr<GameProtocol::CProtocolBase> request,
+                                                 Zek::Net::NetManager::Callback reply) {
+      takes.push_back(std::dynamic_pointer_cast<GameProtocol::CReqItemPacket>(request));
+      Zek::Net::NetResponse r;
+      if (confirm) r.error = std::make_shared<GameProtocol::CCommonRespMsg>();
+      reply(r);
+    };
+  }
   std::vector<std::string> reports;
   std::vector<std::shared_ptr<GameProtocol::CReqItemPacket>> takes;
   bool confirm = true;
@@ -454,6 +491,130 @@ TEST_F(BattlePageTest, ChestRewardsStandKeysFirstThenGoldAndAMissingChestHasNone
   EXPECT_EQ(ids, (std::vector<int>{3, 1, 2, 21}));
   EXPECT_TRUE(TableTool::LocalModelManager::Instance().Box_ChapterBox()->GetDrops(99).empty());
   EXPECT_EQ(reports, (std::vector<std::string>{"Box_ChapterBoxModel: GetDrops id[99] is invalid."}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattlePageTest, TheMailListShowsTheHeldMailNewestFirstAndEachMailIsReadAndTakenOnce) {
+  // Without its input the mail's window says so and closes.
+  WindowUI::ShowWindow(W::WindowID_MailInfo);
+  EXPECT_EQ(std::count(reports.begin(), reports.end(), "MailInfoUICtrl: OnOpen proxy is null."), 1);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_MailInfo));
+
+  // No server answers: the list holds nothing and says so.
+  MailUICtrl* list = OpenMail();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->mList.empty());
+  EXPECT_TRUE(Shown(list->Text_Empty));
+  WindowUI::CloseWindow(W::WindowID_Mail);
+
+  // A normal mail, a reward mail and one of an unknown kind: the kind
+  // unknown is left out, the newest comes first, and the hub's mail button
+  // counts the two unread.
+  MailData::Instance().Receive({Mail(1, 1, 100), Mail(2, 2, 300, 50, 3), Mail(3, 4, 200)});
+  MainUIBattlePageCtrl* page = Page();
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->mMailRed, nullptr);
+  EXPECT_EQ(page->mMailRed->value(), 2);
+  list = OpenMail();
+  ASSERT_EQ(list->mList.size(), 2u);
+  EXPECT_EQ(list->mList[0].m_nMailID, 2u);
+  EXPECT_FALSE(Shown(list->Text_Empty));
+  MailOneCtrl* row = list->mInfinity->Rows()[0].Get();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->Text_Name->text(), "Mail 2");
+  EXPECT_TRUE(row->m_RedCtrl->shown());
+
+  // Opening the reward mail reads it; its gold and diamonds still wait.
+  row->Button_Open->onClick();
+  auto* info = WindowCtrl<MailInfoUICtrl>("MailInfoMediator");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->Text_Title->text(), "Mail 2");
+  EXPECT_EQ(info->Text_Rewards->text(), "Gold 50, diamonds 3");
+  EXPECT_TRUE(Shown(info->Button_Get));
+  EXPECT_FALSE(Shown(info->Text_Got));
+  EXPECT_TRUE(MailData::Instance().Find(2)->IsReaded);
+  EXPECT_TRUE(row->m_RedCtrl->shown());
+  EXPECT_EQ(page->mMailRed->value(), 2);
+
+  // A refused take changes nothing; a confirmed one gives the gold and the
+  // diamonds once and the mark goes.
+  ConfirmTakes();
+  confirm = false;
+  const int64_t gold = Save().GetGold();
+  const int64_t diamonds = Save().GetDiamond();
+  info->Button_Get->onClick();
+  EXPECT_EQ(Save().GetGold(), gold);
+  EXPECT_TRUE(Shown(info->Button_Get));
+  confirm = true;
+  info->Button_Get->onClick();
+  ASSERT_EQ(takes.size(), 2u);
+  EXPECT_EQ(takes[1]->m_nPacketType, 6);
+  EXPECT_EQ(takes[1]->m_nExtraInfo, 2u);
+  EXPECT_EQ(Save().GetGold(), gold + 50);
+  EXPECT_EQ(Save().GetDiamond(), diamonds + 3);
+  EXPECT_FALSE(Shown(info->Button_Get));
+  EXPECT_TRUE(Shown(info->Text_Got));
+  info->Button_Get->onClick();
+  EXPECT_EQ(takes.size(), 2u);
+  EXPECT_EQ(Save().GetGold(), gold + 50);
+  EXPECT_EQ(page->mMailRed->value(), 1);
+  WindowUI::CloseWindow(W::WindowID_MailInfo);
+  row = list->mInfinity->Rows()[0].Get();
+  EXPECT_FALSE(row->m_RedCtrl->shown());
+}
+
+TEST_F(BattlePageTest, TheMailListKeepsAFewRowsAndRefillsThemAsItScrolls) {
+  std::vector<GameProtocol::CMailInfo> mails;
+  for (uint32_t id = 1; id <= 12; ++id) mails.push_back(Mail(id, 1, 1000 + id));
+  MailData::Instance().Receive(mails);
+  // The same mail again adds nothing.
+  EXPECT_EQ(MailData::Instance().Receive({Mail(5, 1, 1005)}), 0);
+  MailUICtrl* list = OpenMail();
+  ASSERT_NE(list, nullptr);
+  MailInfinity* rows = list->mInfinity;
+  // A view of 500 shows four rows of 140 at most, and one more for the
+  // one coming in.
+  ASSERT_EQ(rows->Rows().size(), 5u);
+  auto* content = rows->transform()->Find("Viewport/Content")->gameObject()->GetComponent<engine::RectTransform>();
+  EXPECT_FLOAT_EQ(content->sizeDelta().y, 12 * 140);
+  struct Case {
+    float scrolled;
+    int first;
+  };
+  for (Case c : {Case{0, 0}, Case{3 * 140 + 20, 3}, Case{11 * 140, 7}, Case{140, 1}}) {
+    content->SetAnchoredPosition({0, c.scrolled});
+    Steps(1);
+    std::vector<int32_t> shown;
+    for (const auto& row : rows->Rows()) {
+      shown.push_back(row->mIndex);
+      // Each row shows its own mail, newest first, where it stands.
+      EXPECT_EQ(row->Text_Name->text(), "Mail " + std::to_string(12 - row->mIndex)) << c.scrolled;
+      EXPECT_FLOAT_EQ(row->GetComponent<engine::RectTransform>()->anchoredPosition().y,
+                      -(static_cast<float>(row->mIndex) + 0.5f) * 140)
+          << c.scrolled;
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<int32_t>{c.first, c.first + 1, c.first + 2, c.first + 3, c.first + 4})) << c.scrolled;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattlePageTest, AChapterReachedSinceTheHubLastAskedIsNamedOnce) {
+  struct Case {
+    int32_t reached;
+    int32_t named;
+  };
+  // The first question only notes where the player stands.
+  for (Case c : {Case{2, 0}, Case{2, 0}, Case{3, 3}, Case{3, 0}, Case{2, 0}, Case{5, 5}}) {
+    Save().mStage->CurrentStage = c.reached;
+    EXPECT_EQ(HubRunReward::TakeUnlockedChapter(), c.named) << c.reached;
+  }
 }
 
 }  // namespace

@@ -3,18 +3,23 @@
 // locked tabs, notifications and queries handed to the pages, and the
 // subscriptions a show leaves behind.
 #include "../ui/UiFixture.h"
-#include "battle/links/ScreenLink.h"
+#include "battle/GuideManager.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/widgets/ExecuteEvents.h"
+#include "platform/widgets/PointerEventData.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
+#include "screens/char/CharUICtrl.h"
 #include "screens/hub/MailOneCtrl.h"
 #include "screens/hub/MainDownCtrl.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "screens/hub/MainUIPages.h"
+#include "screens/hub/MainUIScrollRectInsideCtrl.h"
 #include "screens/hub/ScrollRectBase.h"
 #include "services/ApplicationEvent.h"
 #include "tables/TableSource.h"
@@ -142,13 +147,113 @@ TEST_F(HubTest, ABadgeOfALockedTabShowsNothingAndTheEquipmentBadgeWaitsForItsTut
   EXPECT_EQ(bar->mReds[0]->value(), 3);
 
   // Before the equipment tutorial has started the badge shows nothing.
-  ScreenLink::Get().EquipGuideProcess = [] { return 0; };
+  GuideManager::Instance().mEquip.reset();
   hub->UpdateEquipRedCount();
   EXPECT_FALSE(bar->mReds[1]->shown());
   // Every page update opens all tabs again.
   bar->UpdateLock(4, true);
   hub->update_page();
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(bar->GetLock(i)) << i;
+}
+
+TEST_F(HubTest, TheEquipmentAndCardTabsPointTheirGuidesFirstStepsAndATapEndsThatStep) {
+  GuideManager& guides = GuideManager::Instance();
+  guides.Equip_Init();
+  guides.Card_Init();
+  ASSERT_NE(Show(), nullptr);
+  struct Case {
+    int tab;
+    GuideManager::GuideUIBase* guide;
+  };
+  for (Case c : {Case{1, guides.mEquip.get()}, Case{3, guides.mCard.get()}}) {
+    MainModuleMediator::PageData& page = *MainModuleMediator::mPageDatas()[static_cast<size_t>(c.tab)];
+    ASSERT_EQ(c.guide->mGuideList.count(0), 1u) << c.tab;
+    EXPECT_EQ(c.guide->mGuideList[0].t.Get(), page.buttonrect->gameObject()) << c.tab;
+    // Guiding its one step: the tap ends the guide.
+    c.guide->guidecount = 1;
+    c.guide->process = 2;
+    page.buttonctrl->onClick();
+    EXPECT_EQ(c.guide->process, 3) << c.tab;
+  }
+}
+
+// A drag that starts on the hero page's bag goes to the bag when it runs up
+// or down and to the hub's pager when it runs sideways.
+TEST_F(HubTest, ADragOnTheBagMovesTheBagOrThePagerByItsDirection) {
+  MainModuleMediator* hub = Show();
+  ASSERT_NE(hub, nullptr);
+  hub->TouchPage(1);
+  auto* page = dynamic_cast<MainUIPageBase*>(MainModuleMediator::mPageDatas()[1]->PageCtrl.get());
+  auto* hero = page != nullptr ? dynamic_cast<CharUICtrl*>(page->Ctrl()) : nullptr;
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(hero->mScrollRectBase, nullptr);
+  engine::GameObject* bag = hero->mScrollRectBase->gameObject();
+  auto* inside = bag->GetComponent<MainUIScrollRectInsideCtrl>();
+  ASSERT_NE(inside, nullptr);
+  ScrollRectBase* pager = MainModuleMediator::mScrollRect();
+  EXPECT_EQ(inside->anotherScrollRect, pager);
+
+  struct Case {
+    engine::Vector2 step;
+    bool toPager;
+  };
+  for (Case c : {Case{{-40, 0}, true}, Case{{30, -5}, true}, Case{{0, 40}, false}, Case{{-20, 30}, false},
+                 Case{{0, -40}, false}, Case{{0, 0}, false}}) {
+    pager->SetPage(1, false);
+    const float x = pager->m_Content->anchoredPosition().x;
+    engine::PointerEventData data;
+    data.delta = c.step;
+    engine::ExecuteEvents::Execute(bag, data, engine::EventKind::BeginDrag);
+    EXPECT_FALSE(pager->enabled());
+    for (int i = 0; i < 3; ++i) engine::ExecuteEvents::Execute(bag, data, engine::EventKind::Drag);
+    EXPECT_EQ(hero->mScrollRectBase->enabled(), !c.toPager) << c.step.x << "," << c.step.y;
+    EXPECT_EQ(pager->enabled(), c.toPager) << c.step.x << "," << c.step.y;
+    EXPECT_FLOAT_EQ(pager->m_Content->anchoredPosition().x, x + (c.toPager ? 3 * c.step.x : 0))
+        << c.step.x << "," << c.step.y;
+    engine::ExecuteEvents::Execute(bag, data, engine::EventKind::EndDrag);
+    EXPECT_TRUE(pager->enabled());
+    EXPECT_TRUE(hero->mScrollRectBase->enabled());
+    EXPECT_TRUE(inside->bFirstDrag);
+    // A short drag settles back on the hero page.
+    EXPECT_EQ(hub->CurrentPage(), 1);
+  }
+  // The angle to the screen's up: none for no movement.
+  EXPECT_FLOAT_EQ(MainUIScrollRectInsideCtrl::AngleToUp({0, 0}), 0);
+  EXPECT_NEAR(MainUIScrollRectInsideCtrl::AngleToUp({1, 0}), 90, 1e-4);
+  EXPECT_NEAR(MainUIScrollRectInsideCtrl::AngleToUp({0, -1}), 180, 1e-4);
+}
+
+TEST_F(HubTest, TheCardBadgeWantsTheGuideStartedTheGoldAndTheLevelOfAnUpgrade) {
+  MainModuleMediator* hub = Show();
+  ASSERT_NE(hub, nullptr);
+  MainDownCtrl* bar = MainModuleMediator::mDownCtrl();
+  LocalSave& save = LocalSave::Instance();
+  GuideManager::Instance().Card_Init();
+  const int64_t cost = save.Card_GetRandomGold();
+  const int32_t level = save.Card_GetNeedLevel();
+  ASSERT_FALSE(save.Card_GetAllMax());
+  struct Case {
+    int process;
+    int64_t gold;
+    int32_t level;
+    bool on;
+  };
+  for (Case c : {Case{1, cost, level, true}, Case{3, cost + 5, level + 1, true}, Case{1, cost - 1, level, false},
+                 Case{0, cost, level, false}}) {
+    GuideManager::Instance().mCard->process = c.process;
+    save.UserInfo_SetGold(c.gold);
+    save.SetLevel(c.level);
+    hub->UpdateCardRedCount();
+    EXPECT_EQ(bar->mReds[3]->shown(), c.on) << c.process << " " << c.gold << " " << c.level;
+    EXPECT_EQ(bar->mReds[3]->type(), RedNodeType::eGreenUp);
+  }
+  // A gold change alone refreshes it.
+  GuideManager::Instance().mCard->process = 1;
+  save.UserInfo_SetGold(cost - 1);
+  hub->UpdateCardRedCount();
+  ASSERT_FALSE(bar->mReds[3]->shown());
+  save.Modify_Gold(1, true);
+  EXPECT_TRUE(bar->mReds[3]->shown());
 }
 
 TEST_F(HubTest, TenShowsLeaveOneSubscriptionPerEventWhileOpenAndNoneWhenClosed) {

@@ -147,11 +147,13 @@ def battle_page():
     active = button("Button_Active", (220, 80), (-480, 60), [0.3, 0.55, 0.8, 1], "Activities", 30)
     achieve = button("Button_Achieve", (220, 80), (-480, -50), [0.45, 0.35, 0.7, 1], "Achievements", 28)
     cards = button("Button_Card", (220, 80), (-480, -160), [0.55, 0.4, 0.75, 1], "Cards", 30)
-    challenge = button("Button_Challenge", (220, 80), (480, -160), [0.8, 0.55, 0.25, 1], "Challenges", 28)
+    challenge = button("Button_Challenge", (220, 80), (480, -170), [0.8, 0.55, 0.25, 1], "Challenges", 28)
+    mail = button("Button_Mail", (220, 80), (480, -80), [0.35, 0.5, 0.45, 1], "", 30, children=[badge()])
+    mail["children"][0]["components"][0]["fields"]["anchoredPosition"] = [100, 35]
     offset = node("offset", (1334, 750), comps=[{"type": "MainUIBattlePageCtrl", "fields": {"bInitSize": False}}],
                   children=[chapters, label("Text_Chapter", (700, 50), (0, -60), 34), start,
                             label("Text_LastRun", (900, 32), (0, -101), 24, GOLD), level, gold, gold_add, chest,
-                            active, achieve, cards, challenge])
+                            active, achieve, cards, challenge, mail])
     return {"name": "2Battle", "components": [rect((1334, 750))], "children": [offset]}
 
 
@@ -272,6 +274,9 @@ def hub_panels(out, dumps, chapters):
         out.put("UIPanel/MainUI/Stage/Stage%02d.json" % chapter, dumps(stage_art(chapter, name)))
     out.put("UIPanel/LevelUpUIPanel.json", dumps(level_up_panel()))
     out.put("UIPanel/StageListUIPanel.json", dumps(stage_list_panel()))
+    out.put("UIPanel/MailUIPanel.json", dumps(mail_panel()))
+    out.put("UIPanel/MailUI/MailOne.json", dumps(mail_one()))
+    out.put("UIPanel/MailInfoUIPanel.json", dumps(mail_info_panel()))
     equip_panels(out, dumps)
     chest_panels.chest_panels(out, dumps)
     activity_panels.activity_panels(out, dumps)
@@ -282,6 +287,55 @@ def hub_panels(out, dumps, chapters):
     card_panels.harvest_panels(out, dumps)
     import cutscene_panels
     cutscene_panels.cutscene_panels(out, dumps)
+
+
+# ---- Mail: the list, its row and the mail's own window ----------------------------------------
+
+MAIL_ROW = 140
+
+
+def mail_one():
+    """A mail's row: its title and age on top, the start of its text below,
+    the new mark at the right; the whole row opens the mail."""
+    return {"name": "MailOne", "components": [rect((820, MAIL_ROW - 12), anchor=(0.5, 1)), image([0.16, 0.18, 0.24, 1]),
+                                              {"type": "CanvasGroup"}, {"type": "MailOneCtrl"}],
+            "children": [node("Button_Open", stretch=True, comps=[image([0, 0, 0, 0]), {"type": "ButtonCtrl"}]),
+                         node("Text_Name", (520, 44), (-130, 28), [text("", 30, GOLD, 3)]),
+                         node("Text_Time", (240, 40), (270, 28), [text("", 24, DIM, 5)]),
+                         node("Text_Info", (740, 40), (0, -28), [text("", 26, TEXT, 3)]),
+                         node("Text_New", (80, 40), (330, -28), [text("", 24, GOLD, 5)]),
+                         node("RedNode", (40, 40), (395, 50), [{"type": "RedNodeCtrl"}], [node("child", (40, 40))])]}
+
+
+def mail_panel():
+    content = node("Content", (820, 0), (0, 0), anchor=(0.5, 1))
+    content["components"][0]["fields"]["pivot"] = [0.5, 1]
+    scroll = node("mInfinity", (840, 500), (0, -40), [image([0.11, 0.13, 0.18, 1]), {"type": "ScrollRect", "fields": {
+        "content": "offset/mInfinity/Viewport/Content", "viewport": "offset/mInfinity/Viewport",
+        "horizontal": False, "vertical": True}}, {"type": "MailInfinity", "fields": {"rowHeight": MAIL_ROW}}],
+                  [node("Viewport", (840, 500), (0, 0), [{"type": "RectMask2D"}], [content])])
+    children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.94])], stretch=True),
+                node("card", (900, 640), (0, 0), [image([0.16, 0.18, 0.24, 1])]),
+                label("Text_Title", (600, 60), (0, 270), 44, GOLD),
+                scroll,
+                label("Text_Empty", (700, 50), (0, -40), 32, DIM),
+                button("Button_Close", (80, 80), (420, 290), [0.55, 0.25, 0.22, 1], "X", 36)]
+    return panel("MailUIPanel", children, "MailUICtrl", (0, 0))
+
+
+def mail_info_panel():
+    get = button("Button_Get", (240, 70), (0, -200), [0.3, 0.7, 0.35, 1], None,
+                 children=[label("Text_Get", (230, 60), (0, 0), 32)])
+    children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.8])], stretch=True),
+                node("card", (760, 560), (0, 0), [image([0.16, 0.18, 0.24, 1])]),
+                label("Text_Title", (680, 56), (0, 220), 38, GOLD),
+                label("Text_Time", (680, 36), (0, 175), 24, DIM),
+                node("Text_Content", (680, 220), (0, 40), [text("", 28, TEXT, 0)]),
+                label("Text_Rewards", (680, 44), (0, -110), 30, GOLD),
+                get,
+                label("Text_Got", (240, 60), (0, -200), 30, DIM),
+                button("Button_Close", (80, 80), (350, 250), [0.55, 0.25, 0.22, 1], "X", 36)]
+    return panel("MailInfoUIPanel", children, "MailInfoUICtrl", (0, 0))
 
 
 # ---- Equipment: the hero page, the item widget and its windows ---------------------------------
@@ -347,7 +401,9 @@ def char_page():
                              node("bagParent", (700, 0), (0, 0), anchor=(0.5, 1),
                                   children=[label("mMaterialLineCtrl", (600, 40), (0, 0), 28, GOLD)])])
     content["components"][0]["fields"]["pivot"] = [0.5, 1]
-    scroll = node("Scroll", (720, 470), (290, 20), [image(WELL), {"type": "ScrollRect", "fields": {
+    # The drag router comes before the scroll view, so that it decides first.
+    scroll = node("Scroll", (720, 470), (290, 20), [image(WELL), {"type": "MainUIScrollRectInsideCtrl"},
+                                                    {"type": "ScrollRect", "fields": {
         "content": "page/window/Scroll/Viewport/Content", "viewport": "page/window/Scroll/Viewport",
         "horizontal": False, "vertical": True}}],
                   [node("Viewport", (720, 470), (0, 0), [{"type": "RectMask2D"}], [content])])

@@ -20,12 +20,6 @@ ScreenLink::Hooks Defaults() {
                                    [](engine::GameObject*, std::function<void()>, int, int) {});
   h.InitPowerUpdate =
       engine::StandIn("battle/links/ScreenLink.h:InitPowerUpdate", [](engine::GameObject*, int64_t, int64_t) {});
-  // ---- hub83 ----
-  h.send_event_page_show =
-      engine::StandIn("battle/links/ScreenLink.h:send_event_page_show", [](int, const std::string&) {});
-  h.PlayMainMusic = engine::StandIn("battle/links/ScreenLink.h:PlayMainMusic", [] {});
-  h.PlayGetGold = engine::StandIn("battle/links/ScreenLink.h:PlayGetGold", [](int64_t) {});
-  h.CardGuideProcess = engine::StandIn("battle/links/ScreenLink.h:CardGuideProcess", [] { return 0; });
   return h;
 }
 const engine::ResetRegistry::Entry kReset("battle.ScreenLink", &ScreenLink::Reset);

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
 #include "platform/core/Event.h"
 
@@ -30,15 +29,6 @@ class ScreenLink {
     // end action never runs.
     std::function<void(engine::GameObject*, std::function<void()>, int, int)> PlayCutScene;
     std::function<void(engine::GameObject*, int64_t, int64_t)> InitPowerUpdate;
-    // ---- hub83: what the hub asks of the services and screens not built ----
-    // The page-view report of a window (window id, action).
-    std::function<void(int, const std::string&)> send_event_page_show;
-    // The hub's background music.
-    std::function<void()> PlayMainMusic;
-    // The gold gain's flight to the currency bar (amount).
-    std::function<void(int64_t)> PlayGetGold;
-    // The card guide's step counter (0 before it has started).
-    std::function<int()> CardGuideProcess;
   };
   static Hooks& Get();
   static void Reset();

@@ -1,5 +1,7 @@
 #include "screens/char/CharUICtrl.h"
 
+#include "screens/hub/MainUIScrollRectInsideCtrl.h"
+
 #include <cmath>
 
 #include "battle/GameLogic.h"
@@ -62,6 +64,8 @@ void CharUICtrl::OnInit() {
     mEquipBGList[static_cast<size_t>(i)] =
         Part<EquipBGCtrl>(t, ("window/Collections/EquipBG" + std::to_string(i)).c_str());
   mScrollRectBase = Part<engine::ScrollRect>(t, "window/Scroll");
+  // The bag scrolls up and down inside the hub's pager.
+  if (auto* inside = Part<MainUIScrollRectInsideCtrl>(t, "window/Scroll")) inside->anotherScrollRect = mOtherScroll;
   board = Part<engine::RectTransform>(t, "window/Scroll/Viewport/Content/board");
   bagParent = At(t, "window/Scroll/Viewport/Content/bagParent");
   mMaterialLineCtrl = Part<engine::Text>(t, "window/Scroll/Viewport/Content/bagParent/mMaterialLineCtrl");

@@ -1,16 +1,20 @@
 #include "screens/hub/HubRunReward.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "platform/core/ResetRegistry.h"
+#include "save/LocalSave.h"
 #include "stage_tables/StageTables.h"
 
 namespace {
 struct State {
   std::optional<HubRunReward::Note> pending;
   HubRunReward::Note last;
+  // The reached chapter the hub last saw; 0 before it first asked.
+  int32_t seenChapter = 0;
 };
 State& S() {
   static State s;
@@ -44,5 +48,14 @@ bool HubRunReward::Take(Note& out) {
 }
 
 const HubRunReward::Note& HubRunReward::Last() { return S().last; }
+
+int32_t HubRunReward::TakeUnlockedChapter() {
+  if (!LocalSave::HasInstance()) return 0;
+  State& s = S();
+  const int32_t reached = LocalSave::Instance().Stage_GetStage();
+  const bool fresh = s.seenChapter != 0 && reached > s.seenChapter;
+  s.seenChapter = std::max(s.seenChapter, reached);
+  return fresh ? reached : 0;
+}
 
 void HubRunReward::Reset() { S() = State{}; }

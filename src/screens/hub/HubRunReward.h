@@ -2,7 +2,8 @@
 // ends and shown once by the battle page when the hub comes back: the
 // run's gold and the account experience, which is saved at the note (with
 // the levels and level rewards it passes) so that nothing waits on the
-// hub to be granted.
+// hub to be granted. It also keeps the chapter the hub last saw reached,
+// so that a chapter newly reached is announced once.
 #pragma once
 
 #include <cstdint>
@@ -28,5 +29,8 @@ class HubRunReward {
   static bool Take(Note& out);
   // The last note taken (what the hub shows).
   static const Note& Last();
+  // The chapter reached since the hub last asked, once: 0 on the first
+  // question of the game and while no further chapter was reached.
+  static int32_t TakeUnlockedChapter();
   static void Reset();
 };

@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "battle/GameLogic.h"
-#include "battle/links/ScreenLink.h"
+#include "battle/GuideManager.h"
+#include "framework/data/SoundManager.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -13,10 +14,13 @@
 #include "save/LocalSave.h"
 #include "save/progress/HarvestData.h"
 #include "screens/active/ActivityRunStart.h"
+#include "screens/currency/CurrencyFlyCtrl.h"
 #include "screens/hub/MainDownCtrl.h"
+#include "screens/hub/MainUIBattlePageCtrl.h"
 #include "screens/hub/MainUIPages.h"
 #include "screens/hub/ScrollRectBase.h"
 #include "services/ApplicationEvent.h"
+#include "services/SdkManager.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/RedNodeCtrl.h"
@@ -64,6 +68,20 @@ std::string Format(const char* pattern, const std::string& a, int b = -1) {
   if (b >= 0)
     if (auto at = out.find("{1}"); at != std::string::npos) out.replace(at, 3, std::to_string(b));
   return out;
+}
+
+// The screen guides of the equipment (tab 1) and card (tab 3) screens; null
+// before the guide is made.
+GuideManager::GuideUIBase* TabGuide(int tab) {
+  GuideManager& guides = GuideManager::Instance();
+  if (tab == 1) return guides.mEquip.get();
+  if (tab == 3) return guides.mCard.get();
+  return nullptr;
+}
+
+int GuideProcess(int tab) {
+  GuideManager::GuideUIBase* guide = TabGuide(tab);
+  return guide != nullptr ? guide->process : 0;
 }
 
 // The tabs side by side, centred on the bar, each as wide as it is now.
@@ -193,7 +211,6 @@ void MainModuleMediator::BuildShared(engine::GameObject* panel) {
         if (auto* rect = h->GetComponent<engine::RectTransform>())
           rect->SetAnchoredPosition({static_cast<float>(i) * kPageWidth, 0});
   }
-  // The start button is the battle page's, found once that page is loaded.
 }
 
 // ---- The window -------------------------------------------------------------------------------
@@ -223,9 +240,17 @@ void MainModuleMediator::OnRegisterEvery() {
   // steps (and again for a panel made anew).
   engine::GameObject* panel = Panel();
   if (panel != nullptr && S().panel.Get() != panel) BuildShared(panel);
-  ScreenLink::Get().send_event_page_show(static_cast<int>(WindowID::WindowID_Main), "SHOW");
+  SdkManager::send_event_page_show(WindowID::WindowID_Main, "SHOW");
   ApplicationEvent::OnOnlyMain.Add(engine::Callback<void()>(this, &MainModuleMediator::OnOnlyMain));
-  ScreenLink::Get().PlayMainMusic();
+  GameLogic::ResetMaxResolution();
+  // The main music comes in a moment after the hub.
+  music_.Clear();
+  engine::SequencePtr music = music_.Get();
+  music->AppendInterval(kMusicDelay);
+  music->AppendCallback([] {
+    if (SoundManager::Instance != nullptr)
+      SoundManager::Instance->PlayBackgroundMusic(SoundManager::BackgroundMusicType::eMain);
+  });
   WindowUI::ShowCurrency(WindowID::WindowID_Currency);
   GameLogic::SetInGame(false);
   LocalSave::GoldUpdateEvent().Add(engine::Callback<void(int64_t, int64_t)>(this, &MainModuleMediator::GoldUpdate));
@@ -238,10 +263,18 @@ void MainModuleMediator::OnRegisterEvery() {
     // replaced at the next show.
     MainModuleMediator* self = this;
     page->AddButtonClick([self, i] {
+      if (GuideManager::GuideUIBase* guide = TabGuide(i)) guide->CurrentOver(0);
       if (i == 0 && LocalSave::HasInstance() && LocalSave::Instance().mGuideData)
         LocalSave::Instance().mGuideData->SetIndex(1);
       if (i != self->currentPage) self->TouchPage(i);
     });
+  }
+  // The first steps of the equipment and card guides point at their tabs.
+  for (int tab : {1, 3}) {
+    GuideManager::GuideUIBase* guide = TabGuide(tab);
+    PageData* page = s.pages[static_cast<size_t>(tab)].get();
+    if (guide != nullptr && page != nullptr && page->buttonrect != nullptr)
+      guide->GoNext(0, page->buttonrect->gameObject());
   }
   if (s.pager != nullptr) {
     MainModuleMediator* self = this;
@@ -249,7 +282,13 @@ void MainModuleMediator::OnRegisterEvery() {
     s.pager->EndDragItem = [self](int page) { self->EndDragItem(page); };
   }
   currentPage = kStartPage;
-  if (PageData* battle = s.pages[kStartPage].get()) battle->In();
+  if (PageData* battle = s.pages[kStartPage].get()) {
+    battle->In();
+    // The start button is the battle page's, there once that page is loaded.
+    if (s.start == nullptr)
+      if (auto* base = dynamic_cast<MainUIPageBase*>(battle->PageCtrl.get()))
+        if (auto* ctrl = dynamic_cast<MainUIBattlePageCtrl*>(base->Ctrl())) s.start = ctrl->Button_Start;
+  }
   if (s.pager != nullptr) s.pager->SetPage(kStartPage, false);
   LayoutTabs();
   for (int i = 0; i < kPages; ++i)
@@ -258,6 +297,7 @@ void MainModuleMediator::OnRegisterEvery() {
 }
 
 void MainModuleMediator::OnRemoveAfter() {
+  music_.Clear();
   ApplicationEvent::OnOnlyMain.Remove(engine::Callback<void()>(this, &MainModuleMediator::OnOnlyMain));
   LocalSave::GoldUpdateEvent().Remove(engine::Callback<void(int64_t, int64_t)>(this, &MainModuleMediator::GoldUpdate));
   LocalSave::CardUpdateEvent().Remove(engine::Callback<void()>(this, &MainModuleMediator::UpdateCardRedCount));
@@ -330,8 +370,7 @@ void MainModuleMediator::UpdateEquipRedCount() {
   MainDownCtrl* bar = S().bar;
   if (bar == nullptr) return;
   bar->UpdateLock(1);
-  const auto& process = ScreenLink::Get().EquipGuideProcess;
-  if (!LocalSave::HasInstance() || !process || process() == 0) {
+  if (!LocalSave::HasInstance() || GuideProcess(1) == 0) {
     bar->SetRedCount(1, 0);
     return;
   }
@@ -355,8 +394,7 @@ void MainModuleMediator::UpdateCardRedCount() {
   bar->UpdateLock(3);
   bar->SetRedNodeType(3, RedNodeType::eGreenUp);
   bool on = false;
-  const auto& process = ScreenLink::Get().CardGuideProcess;
-  if (LocalSave::HasInstance() && process && process() >= 1) {
+  if (LocalSave::HasInstance() && GuideProcess(3) >= 1) {
     LocalSave& save = LocalSave::Instance();
     on = !save.Card_GetAllMax() && save.GetGold() >= static_cast<int64_t>(save.Card_GetRandomGold()) &&
          save.GetLevel() >= save.Card_GetNeedLevel();
@@ -390,7 +428,7 @@ void MainModuleMediator::OnHandleNotification(const Notification& notification) 
       amount = *v;
     else if (const auto* w = std::any_cast<int>(&notification.Body))
       amount = *w;
-    if (amount > 0) ScreenLink::Get().PlayGetGold(amount);
+    if (amount > 0) CurrencyFlyCtrl::PlayGet(CurrencyType::Gold, amount, nullptr, nullptr, true);
   }
   for (auto& page : S().pages)
     if (page && page->PageCtrl) page->PageCtrl->HandleNotification(notification);

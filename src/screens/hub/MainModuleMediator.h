@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/clocks/SequencePool.h"
 #include "platform/core/Ref.h"
 #include "ui/window/UIBase.h"
 #include "ui/window/WindowMediator.h"
@@ -32,6 +33,7 @@ class MainModuleMediator : public WindowMediator {
   static constexpr int kStartPage = 2;
   static constexpr float kTabWide = 240;
   static constexpr float kTabNarrow = 120;
+  static constexpr float kMusicDelay = 0.3f;
 
   // One page of the hub: its tab in the bottom bar and its page object.
   struct PageData {
@@ -97,5 +99,7 @@ class MainModuleMediator : public WindowMediator {
  private:
   static void BuildShared(engine::GameObject* panel);
   int currentPage = kStartPage;
+  // The show's music delay, killed when the hub closes.
+  Zek::Util::SequencePool music_;
   static inline bool startAtHub_ = false;
 };

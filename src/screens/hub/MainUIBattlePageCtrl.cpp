@@ -12,6 +12,7 @@
 #include "platform/res/ComponentTypes.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
+#include "save/mail/MailData.h"
 #include "save/stages/Stage.h"
 #include "screens/hub/HubRunReward.h"
 #include "screens/hub/MainChapterCtrl.h"
@@ -22,6 +23,7 @@
 #include "tables/Box_ChapterBoxModel.h"
 #include "tables/generated/LocalModelManager.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/RedNodeCtrl.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
@@ -41,6 +43,8 @@ void MainUIBattlePageCtrl::OnInit() {
   Text_Gold = Part<engine::Text>(transform(), "Gold/Text_Gold");
   Text_Chapter = Part<engine::Text>(transform(), "Text_Chapter");
   Text_LastRun = Part<engine::Text>(transform(), "Text_LastRun");
+  Text_Mail = Part<engine::Text>(transform(), "Button_Mail/Text");
+  mMailRed = Part<RedNodeCtrl>(transform(), "Button_Mail/RedNode");
   engine::Ref<MainUIBattlePageCtrl> self(this);
   if (Button_Start != nullptr)
     Button_Start->onClick = [self] {
@@ -70,7 +74,14 @@ void MainUIBattlePageCtrl::OnOpen() {
   }
   if (fresh && note.gold > 0 && mGoldAddCtrl != nullptr) mGoldAddCtrl->SetGold(note.gold);
   UpdateUI();
+  UpdateMail();
   OnLanguageChange();
+}
+
+void MainUIBattlePageCtrl::UpdateMail() {
+  if (mMailRed == nullptr) return;
+  mMailRed->SetType(RedNodeType::eRedCount);
+  mMailRed->SetValue(MailData::Instance().RedCount());
 }
 
 void MainUIBattlePageCtrl::OnClickStart() { LuaClient::loadLuaFunc(kStartMessage); }
@@ -94,6 +105,8 @@ void MainUIBattlePageCtrl::OnHandleNotification(const Notification& notification
   const std::string& name = notification.Name;
   if (name == "MainUI_LayerUpdate" || name == "PUB_UI_UPDATE_CURRENCY") {
     UpdateUI();
+  } else if (name == "MainUI_MailUpdate") {
+    UpdateMail();
   } else if (name == "MainUI_UpdateExp") {
     if (mLevelCtrl != nullptr && !mLevelCtrl->Playing()) mLevelCtrl->UpdateLevel();
   }
@@ -101,6 +114,7 @@ void MainUIBattlePageCtrl::OnHandleNotification(const Notification& notification
 
 void MainUIBattlePageCtrl::OnLanguageChange() {
   if (Text_Start != nullptr) Text_Start->SetText(Tid("Main_Start"));
+  if (Text_Mail != nullptr) Text_Mail->SetText(Tid("Main_Mail"));
   if (mLayerCtrl != nullptr) mLayerCtrl->OnLanguageChange();
   if (Text_LastRun != nullptr) {
     const HubRunReward::Note& last = HubRunReward::Last();

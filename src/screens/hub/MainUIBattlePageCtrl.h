@@ -16,6 +16,7 @@ class MainChapterCtrl;
 class MainUIBattleLayerCtrl;
 class MainUIBattleLevelCtrl;
 class MainUIGoldAddCtrl;
+class RedNodeCtrl;
 
 class MainUIBattlePageCtrl : public MainUIStageCtrlBase {
  public:
@@ -30,6 +31,8 @@ class MainUIBattlePageCtrl : public MainUIStageCtrlBase {
   void OnClickStart();
   // Refreshes the chest, the gold and the chapter line.
   void UpdateUI();
+  // The mail button's mark: the mails that want the player's eye.
+  void UpdateMail();
 
   MainChapterCtrl* mChapterCtrl = nullptr;
   MainUIBattleLevelCtrl* mLevelCtrl = nullptr;
@@ -40,4 +43,6 @@ class MainUIBattlePageCtrl : public MainUIStageCtrlBase {
   engine::Text* Text_Gold = nullptr;
   engine::Text* Text_Chapter = nullptr;
   engine::Text* Text_LastRun = nullptr;
+  engine::Text* Text_Mail = nullptr;
+  RedNodeCtrl* mMailRed = nullptr;
 };

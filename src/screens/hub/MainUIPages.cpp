@@ -12,6 +12,7 @@
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "screens/hub/ScrollRectBase.h"
+#include "services/device/PlatformHelper.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/window/WindowUI.h"
 
@@ -21,8 +22,6 @@ engine::Text* TextAt(engine::Transform* root, const char* path) {
   return t != nullptr ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
 }
 std::string Tid(const char* id) { return LanguageManager::Instance().GetLanguageByTID(id); }
-// The version line's app version: the desktop build's own.
-constexpr const char* kAppVersion = "1.0.0";
 }  // namespace
 
 MainUIPageBase::MainUIPageBase(engine::GameObject* parent, std::string holder, std::string panel, bool onOffset,
@@ -105,7 +104,7 @@ void MainUIPage4Ctrl::OnLanguageChange() {
     const bool none = !LocalSave::HasInstance() || LocalSave::Instance().GetServerUserID() == 0;
     Text_UserID->SetText(none ? std::string() : Tid("设置_玩家ID") + ": " + LocalSave::Instance().GetServerUserIDSub());
   }
-  if (Text_Version != nullptr) Text_Version->SetText(Tid("AppVersion") + ": " + kAppVersion);
+  if (Text_Version != nullptr) Text_Version->SetText(Tid("AppVersion") + ": " + PlatformHelper::GetAppVersionName());
 }
 
 namespace {

@@ -32,6 +32,10 @@ class ScrollRectBase : public engine::Component,
   void OnBeginDrag(engine::PointerEventData& data) override;
   void OnDrag(engine::PointerEventData& data) override;
   void OnEndDrag(engine::PointerEventData& data) override;
+  // A drag handed on by a view inside one of the pages.
+  void OnBeginDragInternal(engine::PointerEventData& data) { OnBeginDrag(data); }
+  void OnDragInternal(engine::PointerEventData& data) { OnDrag(data); }
+  void OnEndDragInternal(engine::PointerEventData& data) { OnEndDrag(data); }
 
   // Normalised position: 0 on the first page, 1 on the last.
   float Normalized() const;
