@@ -265,9 +265,9 @@ SetMessageHandler(999, function(message, notification)
     end
   elseif name == "BATTLE_GAMEOVER" then
     ShowGameOver()
-  elseif name == "MainUI_UpdatePage" then
-    -- Back on the hub alone (a window over it closed): the equipment may
-    -- have changed.
+  elseif name == "MainUI_UpdatePage" or name == "MainUI_EquipRedCountUpdate" then
+    -- Back on the hub alone (a window over it closed) or its hero tab's
+    -- badge refreshed: the equipment may have changed.
     CheckPower()
   end
   return nil
