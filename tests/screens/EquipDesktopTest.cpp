@@ -83,7 +83,7 @@ TEST_F(EquipDesktop, AVestWornAndThreeBowsMergedOnTheHeroPageGoIntoTheNextRun) {
   // slots, the merge button shows and merges them at once into one hunter
   // bow, still worn; the copies are gone from the saved bag.
   {
-    const GameRun run = Play(600,
+    const GameRun run = Play(700,
                              "60:" + kHeroTab + " " + ClickAt(200, -400, -185) + " " + ClickAt(260, -280, 30) + " " +
                                  ClickAt(300, -140, 30) + " " + ClickAt(340, 0, 30) + " " + ClickAt(400, 460, 200),
                              "merged");

@@ -5,6 +5,7 @@
 #include "../ui/UiFixture.h"
 
 #include <array>
+#include <cmath>
 #include "app/GameWiring.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
@@ -12,6 +13,7 @@
 #include "maps/FoodBase.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Renderer.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/RendererImage.h"
@@ -451,13 +453,41 @@ TEST_F(MergeWindow, ASuccessfulReplyMergesRemovesTheCopiesAndRefundsTheirLevelsA
   EXPECT_EQ(Bag().GetPropByID(kScroll)->Count, 1 + 4);
   EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_EquipCombineUp));
   EXPECT_TRUE(w->mChooseIndexs.empty());
-  // Once the show has run, the comparison has its items and its rows their
-  // texts, though they were made inside the hidden panel.
-  Steps(300);
   auto* shown = dynamic_cast<MediatorBase*>(Facade::Instance()->RetrieveMediator("EquipCombineUpMediator").get());
   ASSERT_NE(shown, nullptr);
   auto* up = shown->Panel()->GetComponentInChildren<EquipCombineUpUICtrl>(true);
   ASSERT_NE(up, nullptr);
+  // The show: a merge of three shakes three copies (left, right, centre),
+  // each drawn over the window, below the screen's middle.
+  ASSERT_EQ(up->mIcons.size(), 3u);
+  const float xs[3] = {-200, 200, 0};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(up->mIcons[i]->transform()->localPosition().x, xs[i]) << i;
+    auto* canvas = up->mIcons[i]->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->sortingOrder(), 233);
+  }
+  EXPECT_FLOAT_EQ(up->iconparent->GetComponent<engine::RectTransform>()->anchoredPosition().y, -380);
+  EXPECT_FALSE(up->successparent->activeSelf());
+  Steps(3);
+  EXPECT_NE(up->mIcons[0]->transform()->localEulerAngles().z, 0);
+  // After the shake (1 s) they slide together under the closing flash
+  // (0.7 s) and become the merged item in its rays.
+  Steps(60);
+  EXPECT_LT(std::fabs(up->mIcons[0]->transform()->localPosition().x), 200);
+  Steps(45);
+  EXPECT_FALSE(up->mIcons[0]->gameObject()->activeSelf());
+  ASSERT_NE(up->mResult, nullptr);
+  EXPECT_EQ(up->effect_rotate->transform()->parent(), up->mResult->transform());
+  EXPECT_TRUE(up->effect_bomb->activeSelf());
+  EXPECT_EQ(up->mResult->GetComponent<engine::Canvas>(), nullptr);
+  // It rises to -120 after 0.7 s, in 0.6 s; then the banner shows.
+  Steps(80);
+  EXPECT_FLOAT_EQ(up->iconparent->GetComponent<engine::RectTransform>()->anchoredPosition().y, -120);
+  EXPECT_TRUE(up->successparent->activeSelf());
+  // Once the show has run, the comparison has its items and its rows their
+  // texts, though they were made inside the hidden panel.
+  Steps(120);
   for (EquipOneCtrl* item : {up->mEquipBefore, up->mEquipAfter}) {
     ASSERT_NE(item, nullptr);
     ASSERT_NE(item->Image_Icon, nullptr);

@@ -445,15 +445,27 @@ def combine_att():
                          node("skills", (600, 90), children=[label("Text_Down", (340, 40), (130, 0), 26)], active=False)]}
 
 
+def icon_holder():
+    """Where the copies shake and meet: the flash between them, the rays
+    behind the merged item and its burst. The holder sits near the top, so
+    the copies shake in the middle (y -380) and the merged item rises to
+    the top (y -120)."""
+    icons = node("iconparent", (400, 140), (0, -380), children=[
+        node("effect_thunder", (400, 18), (0, 0), [image([0.85, 0.92, 1, 0.9])]),
+        node("effect_rotate", (190, 190), (0, 0), [image([0.98, 0.84, 0.3, 0.35])], active=False),
+        node("effect_bomb", (240, 240), (0, 0), [image([1, 1, 1, 0.25])], active=False)])
+    return node("iconholder", (400, 140), (0, 360), children=[icons])
+
+
 def combine_up_panel():
-    success = node("successparent", (600, 160), (0, 200), children=[
+    success = node("successparent", (600, 160), (0, 90), children=[
         label("Text_Success", (500, 60), (0, 60), 44, GOLD), label("Text_Name", (500, 44), (0, 0), 34),
         label("Text_Quality", (500, 36), (0, -40), 26)], active=False)
     attributes = node("attributeparent", (700, 260), (0, -160), [image(PANEL)], [
         node("beforeparent", (120, 120), (-420, 60)), node("afterparent", (120, 120), (420, 60)),
         node("attparent", (600, 300), (0, 80))], active=False)
     children = [node("shade", stretch=True, comps=[image([0.05, 0.06, 0.09, 0.92])]),
-                node("iconparent", (400, 140), (0, 56)), success, attributes,
+                icon_holder(), success, attributes,
                 node("copyitems", (0, 0), active=False),
                 node("TapToClose", stretch=True, comps=[{"type": "TapToCloseCtrl"}],
                      children=[node("child", stretch=True, children=[
