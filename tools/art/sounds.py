@@ -83,7 +83,8 @@ def music(seed, root, seconds=0.72):
 
 
 # Rows the game also plays by their name alone, without the row's id (the
-# hit reactions, the hero's landing, the skill reel's tick and stop): their
+# hit reactions, the hero's landing, the skill reel's tick and stop, the
+# wear sound of the hero page): their
 # files under the bare name carry the same sound.
 PLAYED_BY_NAME = {
     "body_hit": "body_hit2004",
@@ -91,6 +92,7 @@ PLAYED_BY_NAME = {
     "hero_land": "hero_land5000005",
     "ui_tick": "ui_tick1000005",
     "ui_land": "ui_land1000006",
+    "equip_wear": "equip_wear1000007",
 }
 
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/GameLogic.h"
+#include "battle/GuideManager.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/SelfAttributeData.h"
 #include "framework/data/LanguageManager.h"
@@ -247,6 +248,9 @@ void CharUICtrl::AddBags(const std::vector<const LocalSave::EquipOne*>& list, fl
         if (CharUICtrl* c2 = self.Get()) c2->UpdateChooseEquip(clicked);
       };
       c->mEquipItemList.push_back(w);
+      // A piece of equipment is the equipment tutorial's first target.
+      if (!item.Overlying())
+        if (auto& guide = GuideManager::Instance().mEquip) guide->GoNext(1, w->gameObject());
     });
     seq->AppendInterval(kFillStep);
   }
@@ -366,6 +370,7 @@ void CharUICtrl::OnClickWearAdd(int32_t slot) {
 
 void CharUICtrl::UpdateChooseEquip(EquipOneCtrl* widget) {
   if (widget == nullptr || mChooseCtrl == nullptr) return;
+  if (auto& guide = GuideManager::Instance().mEquip) guide->CurrentOver(1);
   mChooseCtrl->Init(widget->equipdata);
   mClickEquip = engine::Ref<EquipOneCtrl>(widget);
   OnClickInfo();
