@@ -204,6 +204,22 @@ SetMessageHandler(6, function(message)
   DrawBossHP(tonumber(message.body))
 end)
 
+-- The hero's combat power between runs: its attack and its HP as the hero
+-- screen shows them. A change since the last look shows the power banner.
+local shownPower = nil
+local function CheckPower()
+  local set = GameLogic.SelfAttributeShow()
+  if set == nil then
+    return
+  end
+  local power = set.AttackValue + set.HPValue
+  if shownPower ~= nil and power ~= shownPower then
+    GameLogic.ShowPowerUpdate(shownPower, power)
+    Log("power " .. shownPower .. " -> " .. power)
+  end
+  shownPower = power
+end
+
 -- {"funcid":999}: a facade notification. The chapter HUD has no compiled
 -- controller, so its duties come here: the level bar follows the hero's
 -- experience model ("BATTLE_EXP_UP") and each level-up it shows plays the
@@ -249,6 +265,10 @@ SetMessageHandler(999, function(message, notification)
     end
   elseif name == "BATTLE_GAMEOVER" then
     ShowGameOver()
+  elseif name == "MainUI_UpdatePage" or name == "MainUI_EquipRedCountUpdate" then
+    -- Back on the hub alone (a window over it closed) or its hero tab's
+    -- badge refreshed: the equipment may have changed.
+    CheckPower()
   end
   return nil
 end)
@@ -432,6 +452,8 @@ function Main()
           Log("chapter " .. unlocked .. " unlocked")
           MainHub.ShowUnlockStage(unlocked)
         end
+        -- The combat power the banner counts from.
+        CheckPower()
       end
     else
       StartChapter()

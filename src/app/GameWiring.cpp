@@ -32,6 +32,7 @@
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/snapshot/SnapshotLink.h"
+#include "screens/char/PowerUpdateCtrl.h"
 #include "screens/currency/CurrencyFlyCtrl.h"
 #include "screens/cutscene/CutSceneCtrl.h"
 #include "screens/setting/SettingDebugMediator.h"
@@ -376,6 +377,10 @@ void GameWiring::MetaScreens() {
     CutSceneCtrl* ctrl = scene != nullptr ? scene->GetComponent<CutSceneCtrl>() : nullptr;
     if (ctrl == nullptr && scene != nullptr) ctrl = scene->AddComponent<CutSceneCtrl>();
     if (ctrl != nullptr) ctrl->Play(std::move(end), first, last);
+  };
+  // The combat-power banner the scripts ask the battle service point for.
+  ScreenLink::Get().InitPowerUpdate = [](engine::GameObject* banner, int64_t before, int64_t after) {
+    if (auto* ctrl = banner != nullptr ? banner->GetComponent<PowerUpdateCtrl>() : nullptr) ctrl->Init(before, after);
   };
   SettingDebugMediator::ApplyAbsorbDelay();
 }

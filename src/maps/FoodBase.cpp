@@ -4,6 +4,7 @@
 
 #include "battle/BattleResourceCreator.h"
 #include "battle/GameLogic.h"
+#include "battle/GameNode.h"
 #include "entities/EntityHero.h"
 #include "framework/data/SoundManager.h"
 #include "framework/data/SpriteManager.h"
@@ -11,6 +12,7 @@
 #include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/scene/GameTools.h"
+#include "maps/EquipNameTag.h"
 #include "maps/FoodAbsorb.h"
 #include "maps/GoodsDrop.h"
 #include "platform/core/GameObject.h"
@@ -134,6 +136,33 @@ void FoodEquipBase::OnInit() {
     transform()->SetLocalScale({1, 1, 1});
   }
   HideDropEffect();
+  CreateName();
+}
+
+void FoodEquipBase::CreateName() {
+  ReleaseName();
+  engine::GameObject* tag = GameLogic::EffectGet(EquipNameTag::kTemplate);
+  engine::GameObject* hp = GameNode::m_HP();
+  if (tag == nullptr) return;
+  if (hp != nullptr) tag->transform()->SetParent(hp->transform(), false);
+  tag->transform()->SetLocalPosition({0, 0, 0});
+  tag->transform()->SetLocalScale({1, 1, 1});
+  tag->transform()->SetLocalRotation(engine::Quaternion::Identity());
+  tag->SetActive(true);
+  nameTag = engine::Ref<engine::GameObject>(tag);
+  if (auto* ctrl = tag->GetComponent<EquipNameTag>()) ctrl->Init(*this);
+}
+
+void FoodEquipBase::ReleaseName() {
+  if (nameTag) GameLogic::EffectCache(nameTag.Get());
+  nameTag = engine::Ref<engine::GameObject>();
+}
+
+void FoodEquipBase::OnAbsorbStart() {
+  HideDropEffect();
+  // The tag names a pickup lying in the room; one on its way to the hero
+  // needs none.
+  ReleaseName();
 }
 
 void FoodEquipBase::ShowIcon(const LocalSaveParts::EquipOne& item) {

@@ -113,17 +113,26 @@ class FoodEquipBase : public FoodBase {
   engine::Transform* meshparent = nullptr;
   engine::SpriteRenderer* spriteBg = nullptr;
   engine::SpriteRenderer* sprite = nullptr;
-  engine::Ref<engine::GameObject> effect;  // the current drop effect
+  engine::Ref<engine::GameObject> effect;   // the current drop effect
+  engine::Ref<engine::GameObject> nameTag;  // the name tag while the pickup lies
+
+  // The bag item the pickup carries; null when it carries something else.
+  const LocalSaveParts::EquipOne* equipone() const { return std::get_if<LocalSaveParts::EquipOne>(&data); }
+  // Takes the name tag from the battle effect pool, places it under the
+  // HP-bar node and lets it name this pickup.
+  void CreateName();
 
  protected:
   void Awake() override;
   void OnInit() override;
   void OnDropEnd() override;
-  void OnAbsorbStart() override { HideDropEffect(); }
+  void OnAbsorbStart() override;
   void OnGetGoods(EntityHero&) override {}
 
  private:
   void ShowIcon(const LocalSaveParts::EquipOne& item);
   void ShowDropEffect();
   void HideDropEffect();
+  // Hands the name tag back to the effect pool.
+  void ReleaseName();
 };

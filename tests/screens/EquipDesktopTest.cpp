@@ -61,11 +61,17 @@ class EquipDesktop : public DesktopGameFixture {
 
 TEST_F(EquipDesktop, AVestWornAndThreeBowsMergedOnTheHeroPageGoIntoTheNextRun) {
   // Hero tab, the vest (third in the bag: the bows lead by id), its Wear
-  // button; the flight lands in the armour slot.
+  // button; the flight lands in the armour slot; the merge window opens and
+  // closes.
   {
-    const GameRun run =
-        Play(420, "60:" + kHeroTab + " " + ClickAt(200, 290, 172) + " " + ClickAt(260, -130, -220), "hero_worn");
+    const GameRun run = Play(420,
+                             "60:" + kHeroTab + " " + ClickAt(200, 290, 172) + " " + ClickAt(260, -130, -220) + " " +
+                                 ClickAt(320, -400, -185) + " " + ClickAt(360, 600, 290),
+                             "hero_worn");
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Back on the hub alone (the merge window opened and closed) the hub's
+    // script finds the vest's HP in the hero's power and shows the banner.
+    EXPECT_NE(run.output.find("power 862 -> 962"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot_));
     WithSave([](LocalSave& save) {
       const LocalSave::EquipOne* vest = save.mEquip->GetEquipByUniqueID("desk-3");
@@ -77,7 +83,7 @@ TEST_F(EquipDesktop, AVestWornAndThreeBowsMergedOnTheHeroPageGoIntoTheNextRun) {
   // slots, the merge button shows and merges them at once into one hunter
   // bow, still worn; the copies are gone from the saved bag.
   {
-    const GameRun run = Play(600,
+    const GameRun run = Play(700,
                              "60:" + kHeroTab + " " + ClickAt(200, -400, -185) + " " + ClickAt(260, -280, 30) + " " +
                                  ClickAt(300, -140, 30) + " " + ClickAt(340, 0, 30) + " " + ClickAt(400, 460, 200),
                              "merged");

@@ -5,12 +5,19 @@
 #include "../ui/UiFixture.h"
 
 #include <array>
+#include <cmath>
+#include "app/GameWiring.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "maps/FoodBase.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Renderer.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/RendererImage.h"
+#include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
@@ -21,10 +28,12 @@
 #include "screens/char/CharSortCtrl.h"
 #include "screens/char/CharUICtrl.h"
 #include "screens/char/CharUIHeroCtrl.h"
+#include "screens/char/PowerUpdateCtrl.h"
 #include "screens/equip/EquipBGCtrl.h"
 #include "screens/equip/EquipCombineUICtrl.h"
 #include "screens/equip/EquipCombineUpUICtrl.h"
 #include "screens/equip/EquipInfoUICtrl.h"
+#include "screens/equip/EquipNameCtrl.h"
 #include "screens/equip/EquipOneCtrl.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "screens/hub/MainUIPages.h"
@@ -333,6 +342,15 @@ TEST_F(MergeWindow, ThreeSlotsFillInOrderAndSlotZeroDropsTheWholeChoice) {
   EXPECT_EQ(Cell(w, vest), nullptr);
   w->OnClickOne(Cell(w, a));
   EXPECT_EQ(w->mChooseIndexs.size(), 3u);
+  // The main item flies into slot 0 behind a mask that blocks every tap;
+  // the slot row is built when it lands.
+  EXPECT_TRUE(w->mMaskparent->activeSelf());
+  EXPECT_TRUE(w->mPlayOne->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(w->mChooses.empty());
+  Steps(20);
+  EXPECT_FALSE(w->mMaskparent->activeSelf());
+  // The other copies of the same item wiggle.
+  EXPECT_TRUE(Cell(w, b)->wiggling);
   // The row shows three slots, the main item in slot 0.
   ASSERT_EQ(w->mChooses.size(), 3u);
   for (int i = 0; i < 5; ++i) {
@@ -345,14 +363,19 @@ TEST_F(MergeWindow, ThreeSlotsFillInOrderAndSlotZeroDropsTheWholeChoice) {
   EXPECT_TRUE(w->mChooses[1]->bMask);  // a free slot shows the main item greyed
   EXPECT_EQ(w->guideState, 1);
   w->OnClickOne(Cell(w, b));
+  Steps(20);
   EXPECT_FALSE(w->Button_Combine->gameObject()->activeSelf());
+  EXPECT_FALSE(Cell(w, b)->wiggling);
   w->OnClickOne(Cell(w, c));
+  EXPECT_FALSE(w->Button_Combine->gameObject()->activeSelf());
+  Steps(20);
   EXPECT_TRUE(w->Button_Combine->gameObject()->activeSelf());
   EXPECT_EQ(w->guideState, 2);
   // Freeing slot 1 and tapping another copy puts it in slot 1 again.
   w->OnCombineDown(w->mChooses[1]);
   EXPECT_EQ(w->mChooseIndexs[1], -1);
   w->OnClickOne(Cell(w, d));
+  Steps(20);
   EXPECT_EQ(w->mChooseIndexs[1], Cell(w, d)->mIndex);
   // Slot 0 drops every placed copy at once.
   w->OnCombineDown(w->mChooses[0]);
@@ -362,12 +385,52 @@ TEST_F(MergeWindow, ThreeSlotsFillInOrderAndSlotZeroDropsTheWholeChoice) {
   for (EquipCombineOne* cell : w->mItemList) EXPECT_FALSE(cell->locked);
 }
 
+TEST_F(MergeWindow, TheGridRecyclesItsCellsAndACellScrolledBackShowsItsSlotAgain) {
+  for (int i = 0; i < 30; ++i) Add(kBow);  // 31 bows with the starter one: seven rows
+  EquipCombineUICtrl* w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(w->mInfinity, nullptr);
+  // Cells for the rows that fit the 300-high view and one more.
+  EXPECT_EQ(w->mInfinity->DisplayCount(), 5 * (3 + 1));
+  EXPECT_FLOAT_EQ(w->contentHeight, 200 + 7 * 140);
+  EquipCombineOne* first = nullptr;
+  for (EquipCombineOne* cell : w->mItemList) {
+    if (w->mInfinity->IndexOf(cell) == 0) first = cell;
+  }
+  ASSERT_NE(first, nullptr);
+  w->OnClickOne(first);
+  Steps(20);
+  ASSERT_EQ(w->mChooses.size(), 3u);
+  EXPECT_TRUE(first->mChoose_First->activeSelf());
+  EXPECT_EQ(w->mChooses[0]->mEquipChoose, first);
+  // Three rows down the cell shows a later bow: a candidate, without slot.
+  engine::RectTransform* content = w->mScrollRect->content();
+  content->SetAnchoredPosition({0, 3 * 140});
+  Steps(2);
+  EXPECT_EQ(w->mInfinity->IndexOf(first), 20);
+  EXPECT_EQ(first->mIndex, 20);
+  EXPECT_FALSE(first->mChoose_First->activeSelf());
+  EXPECT_TRUE(first->wiggling);
+  EXPECT_NE(w->mChooses[0]->mEquipChoose, first);
+  // Back at the top it is the main item again, marked and linked.
+  content->SetAnchoredPosition({0, 0});
+  Steps(2);
+  EXPECT_EQ(w->mInfinity->IndexOf(first), 0);
+  EXPECT_TRUE(first->mChoose_First->activeSelf());
+  EXPECT_FALSE(first->wiggling);
+  EXPECT_EQ(w->mChooses[0]->mEquipChoose, first);
+  EXPECT_EQ(w->mChoose, first);
+}
+
 TEST_F(MergeWindow, ASuccessfulReplyMergesRemovesTheCopiesAndRefundsTheirLevelsAtOnce) {
   Add(kScroll, 1, 1);  // the copies' upgrade material has a stack
   const std::string main = Add(kBow), c1 = Add(kBow, 3), c2 = Add(kBow, 2);
   EquipCombineUICtrl* w = Open();
   ASSERT_NE(w, nullptr);
-  for (const std::string& id : {main, c1, c2}) w->OnClickOne(Cell(w, id));
+  for (const std::string& id : {main, c1, c2}) {
+    w->OnClickOne(Cell(w, id));
+    Steps(20);
+  }
   ASSERT_TRUE(w->Is_Full());
   const int64_t gold = LocalSave::Instance().GetGold();
   w->OnClickCombine();
@@ -390,13 +453,41 @@ TEST_F(MergeWindow, ASuccessfulReplyMergesRemovesTheCopiesAndRefundsTheirLevelsA
   EXPECT_EQ(Bag().GetPropByID(kScroll)->Count, 1 + 4);
   EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_EquipCombineUp));
   EXPECT_TRUE(w->mChooseIndexs.empty());
-  // Once the show has run, the comparison has its items and its rows their
-  // texts, though they were made inside the hidden panel.
-  Steps(300);
   auto* shown = dynamic_cast<MediatorBase*>(Facade::Instance()->RetrieveMediator("EquipCombineUpMediator").get());
   ASSERT_NE(shown, nullptr);
   auto* up = shown->Panel()->GetComponentInChildren<EquipCombineUpUICtrl>(true);
   ASSERT_NE(up, nullptr);
+  // The show: a merge of three shakes three copies (left, right, centre),
+  // each drawn over the window, below the screen's middle.
+  ASSERT_EQ(up->mIcons.size(), 3u);
+  const float xs[3] = {-200, 200, 0};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(up->mIcons[i]->transform()->localPosition().x, xs[i]) << i;
+    auto* canvas = up->mIcons[i]->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->sortingOrder(), 233);
+  }
+  EXPECT_FLOAT_EQ(up->iconparent->GetComponent<engine::RectTransform>()->anchoredPosition().y, -380);
+  EXPECT_FALSE(up->successparent->activeSelf());
+  Steps(3);
+  EXPECT_NE(up->mIcons[0]->transform()->localEulerAngles().z, 0);
+  // After the shake (1 s) they slide together under the closing flash
+  // (0.7 s) and become the merged item in its rays.
+  Steps(60);
+  EXPECT_LT(std::fabs(up->mIcons[0]->transform()->localPosition().x), 200);
+  Steps(45);
+  EXPECT_FALSE(up->mIcons[0]->gameObject()->activeSelf());
+  ASSERT_NE(up->mResult, nullptr);
+  EXPECT_EQ(up->effect_rotate->transform()->parent(), up->mResult->transform());
+  EXPECT_TRUE(up->effect_bomb->activeSelf());
+  EXPECT_EQ(up->mResult->GetComponent<engine::Canvas>(), nullptr);
+  // It rises to -120 after 0.7 s, in 0.6 s; then the banner shows.
+  Steps(80);
+  EXPECT_FLOAT_EQ(up->iconparent->GetComponent<engine::RectTransform>()->anchoredPosition().y, -120);
+  EXPECT_TRUE(up->successparent->activeSelf());
+  // Once the show has run, the comparison has its items and its rows their
+  // texts, though they were made inside the hidden panel.
+  Steps(120);
   for (EquipOneCtrl* item : {up->mEquipBefore, up->mEquipAfter}) {
     ASSERT_NE(item, nullptr);
     ASSERT_NE(item->Image_Icon, nullptr);
@@ -450,12 +541,127 @@ TEST_F(EquipScreens, HeroModelsLoadAfterTheirDelaysAndUnchangedIdsStay) {
   hero->InitCloth(0);
   Steps(60);
   EXPECT_EQ(hero->m_Body.Get(), body);
-  hero->InitCloth(kVest);  // no body model of that id
+  hero->InitCloth(kScroll);  // no body model of that id
   Steps(60);
   EXPECT_FALSE(hero->m_Body);
   hero->InitPet(2, 5);
-  EXPECT_EQ(reports, (std::vector<std::string>{"CharUIHeroCtrl: bodystring:Game/Models/221010 is create failed!",
+  EXPECT_EQ(reports, (std::vector<std::string>{"CharUIHeroCtrl: bodystring:Game/Models/30101 is create failed!",
                                                "CharUIHeroCtrl: InitPet index:2 petid:5 is out of range."}));
+}
+
+TEST_F(EquipScreens, TheHeroPageDrawsTheWornBodyIntoItsModelView) {
+  const std::string vest = Add(kVest);
+  CharUICtrl* page = HeroPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->mHeroCtrl, nullptr);
+  auto* view = page->mHeroCtrl->child->GetComponent<engine::RendererImage>();
+  ASSERT_NE(view, nullptr);
+  struct Case {
+    std::function<void()> change;
+    float tint;  // red of the body's colour
+  };
+  // The default hero's body, then the vest's, each drawn into the page and
+  // kept from the scene's cameras.
+  const std::vector<Case> cases = {
+      {[] {}, 1.0f}, {[&] { LocalSave::Instance().EquipWear(*Bag().GetEquipByUniqueID(vest), 1); }, 0.78f}};
+  for (const Case& c : cases) {
+    c.change();
+    page->UpdateEquipsList();
+    Steps(80);
+    ASSERT_TRUE(page->mHeroCtrl->m_Body);
+    EXPECT_TRUE(page->mHeroCtrl->child->activeSelf());
+    engine::VertexHelper mesh;
+    view->FillMesh(mesh);
+    EXPECT_GE(view->drawnShapes, 1);
+    ASSERT_GE(mesh.currentVertCount(), 4);
+    EXPECT_NEAR(mesh.vertex(0).color.r, c.tint, 1e-3);
+    for (auto* renderer : page->mHeroCtrl->m_Body->GetComponentsInChildren<engine::Renderer>())
+      EXPECT_FALSE(renderer->enabled());
+  }
+  EXPECT_TRUE(reports.empty()) << ::testing::PrintToString(reports);
+}
+
+TEST_F(EquipScreens, TheCombatPowerBannerCountsToTheNewValueThenRemovesItself) {
+  app::GameWiring::MetaScreens();
+  struct Case {
+    int64_t before, after;
+    const char* change;
+    engine::Color color;
+  };
+  for (const Case& c :
+       {Case{150, 120, "-30", PowerUpdateCtrl::color_reduce}, Case{100, 100, "+0", PowerUpdateCtrl::color_add},
+        Case{90, 1200, "+1110", PowerUpdateCtrl::color_add}}) {
+    GameLogic::ShowPowerUpdate(c.before, c.after);
+    engine::GameObject* layer = GameNode::m_FrontEvent();
+    ASSERT_NE(layer, nullptr);
+    auto* banner = layer->GetComponentInChildren<PowerUpdateCtrl>();
+    ASSERT_NE(banner, nullptr);
+    engine::Ref<engine::GameObject> object(banner->gameObject());
+    EXPECT_EQ(banner->Text_Change->text(), c.change);
+    EXPECT_EQ(banner->Text_Change->color(), c.color);
+    EXPECT_EQ(banner->Text_Value->text(), "战斗力 " + std::to_string(c.before));
+    EXPECT_FLOAT_EQ(banner->child->transform()->localScale().x, 0);
+    Steps(62);  // in 0.2 s, held 0.3 s, counted over 0.5 s
+    EXPECT_EQ(banner->m_current, c.after);
+    EXPECT_EQ(banner->Text_Value->text(), "战斗力 " + std::to_string(c.after));
+    EXPECT_NEAR(banner->Text_Change->color().a, 0, 1e-3);
+    Steps(30);  // held 0.3 s, out in 0.15 s: gone after 1.45 s
+    EXPECT_FALSE(object);
+  }
+}
+
+TEST_F(EquipScreens, APickupNamesItsItemAndHandsTheTagBackWhenItIsTaken) {
+  struct Case {
+    int32_t equipId, count;
+    std::string suffix;  // a stack names its count
+  };
+  engine::Ref<engine::GameObject> hero = engine::GameObject::Create("hero");
+  for (const Case& c : {Case{kBow, 1, ""}, Case{kScroll, 3, "x3"}}) {
+    engine::Ref<engine::GameObject> o = engine::GameObject::Create("pickup");
+    auto* pickup = o->AddComponent<FoodEquipBase>();
+    const Item item = LocalSave::Instance().GetNewEquipByID(c.equipId, c.count);
+    pickup->data = item;
+    pickup->CreateName();
+    ASSERT_TRUE(pickup->nameTag);
+    auto* tag = pickup->nameTag->GetComponent<EquipNameCtrl>();
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->Text_Name->text(), item.NameString() + c.suffix);
+    EXPECT_EQ(tag->Text_Name->color(), LocalSave::QualityColors[1]);
+    EXPECT_FLOAT_EQ(tag->Image_BG->sizeDelta().x, tag->Text_Name->preferredWidth() + 20);
+    // Over the pickup in the HP bars' frame (no battle camera: the origin).
+    Steps(1);
+    EXPECT_EQ(tag->transform()->localPosition(), (engine::Vector3{0, -260, 0}));
+    // Flying to the hero, the pickup hands the tag back to the pool.
+    engine::GameObject* held = pickup->nameTag.Get();
+    pickup->BeAbsorb(hero.Get());
+    EXPECT_FALSE(pickup->nameTag);
+    EXPECT_FALSE(held->activeSelf());
+    engine::DestroyImmediate(o.Get());
+  }
+}
+
+TEST_F(EquipScreens, TheAutoScrollLeavesAListThatFitsItsView) {
+  CharUICtrl* page = HeroPage();
+  ASSERT_NE(page, nullptr);
+  // An empty bag fits the view: the chosen height lies below 350 but there
+  // is nothing to scroll, and the list stays at its top.
+  page->mChooseCtrl->transform()->SetPosition({0, -100, 0});
+  page->UpdateChooseCardScrollView();
+  EXPECT_FALSE(page->autoScrolling);
+  // A long bag scrolls part of the way each frame, then stops.
+  for (int i = 0; i < 30; ++i) Add(kBow);
+  page->UpdateEquipsList();
+  Steps(60);
+  ASSERT_GT(page->ContentHeight(), page->AllHeight);
+  page->mScrollRectBase->SetNormalizedPosition({0, 1});
+  page->mChooseCtrl->transform()->SetPosition({0, -100, 0});
+  page->UpdateChooseCardScrollView();
+  EXPECT_TRUE(page->autoScrolling);
+  const float target = page->scrollendpos;
+  EXPECT_LT(target, 1.0f);
+  Steps(3);
+  EXPECT_FALSE(page->autoScrolling);
+  EXPECT_NEAR(page->mScrollRectBase->verticalNormalizedPosition(), target, 1e-4);
 }
 
 }  // namespace

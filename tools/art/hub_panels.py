@@ -387,14 +387,21 @@ def equip_bg():
                                                           add])]}
 
 
+# A model shown on the page: the renderers under the node, seen from above,
+# `size` world units high filling the node.
+def model_view(size):
+    return {"type": "RendererImage", "fields": {"viewSize": size, "raycastTarget": False}}
+
+
 SLOTS = [(-560, 215), (-560, 85), (-240, 215), (-240, 85), (-560, -45), (-240, -45)]
 
 
 def char_page():
     slots = [node("EquipBG%d" % i, (124, 124), p, [{"type": "EquipBGCtrl"}]) for i, p in enumerate(SLOTS)]
     hero = node("Hero", (160, 260), (-400, 85), [{"type": "CharUIHeroCtrl"}],
-                [node("child", (160, 260), (0, 0)),
-                 node("pets", (160, 80), (0, -150), children=[node("pet0", (60, 60), (-50, 0)), node("pet1", (60, 60), (50, 0))])])
+                [node("child", (160, 260), (0, 0), [model_view(2.6)]),
+                 node("pets", (160, 80), (0, -150), children=[node("pet0", (70, 70), (-50, 0), [model_view(1.4)]),
+                                                              node("pet1", (70, 70), (50, 0), [model_view(1.4)])])])
     content = node("Content", (700, 600), (0, 0), anchor=(0.5, 1),
                    children=[node("board", (700, 0), (0, 0), anchor=(0.5, 1)),
                              node("mLineCtrl", (600, 40), (0, -20), [text("", 28, GOLD)], anchor=(0.5, 1)),
@@ -443,7 +450,7 @@ def equip_info_panel():
 
 
 def combine_one():
-    return {"name": "EquipCombineOne", "components": [rect((130, 130)), image(CLEAR),
+    return {"name": "EquipCombineOne", "components": [rect((130, 130), anchor=(0.5, 1)), image(CLEAR),
                                                       {"type": "ButtonCtrl", "fields": {"mType": 100}},
                                                       {"type": "EquipCombineOne"}],
             "children": [node("equiparent", (120, 120), (0, 0)),
@@ -460,13 +467,24 @@ def combine_choose():
                          node("Mask", (120, 120), (0, 0), [image([0.1, 0.1, 0.14, 0.7])], active=False)]}
 
 
+def merge_grid():
+    """The merge list: a vertical scroll view whose recycling grid places the
+    cells in rows of five from the content's top."""
+    content = node("Content", (700, 300), (0, 0), anchor=(0.5, 1))
+    content["components"][0]["fields"]["pivot"] = [0.5, 1]
+    return node("Scroll", (720, 300), (0, -50), [image(CLEAR), {"type": "ScrollRect", "fields": {
+        "content": "offset/Scroll/Viewport/Content", "viewport": "offset/Scroll/Viewport",
+        "horizontal": False, "vertical": True}}, {"type": "EquipCombineInfinity"}],
+                [node("Viewport", (720, 300), (0, 0), [{"type": "RectMask2D"}], [content])])
+
+
 def combine_panel():
     row = node("Row", (800, 150), (0, 200), children=[
         node("bg%d" % i, (130, 130), (-280 + 140 * i, 0), [image(WELL)], active=False) for i in range(5)])
     children = [node("shade", stretch=True, comps=[image([0.06, 0.07, 0.1, 0.95])]),
                 label("Text_Title", (700, 60), (0, 320), 42, GOLD),
                 label("Text_Guide", (800, 40), (0, 110), 28, DIM), row,
-                node("Grid", (700, 300), (0, 30), anchor=(0.5, 0.5)),
+                merge_grid(),
                 node("combine", (260, 90), (460, 200), children=[
                     button("Button_Combine", (240, 84), (0, 0), GREEN, None, children=[label("Text", (230, 70), (0, 0), 34)])]),
                 button("Button_Close", (80, 80), (600, 320), RED, "X", 40),
@@ -484,15 +502,27 @@ def combine_att():
                          node("skills", (600, 90), children=[label("Text_Down", (340, 40), (130, 0), 26)], active=False)]}
 
 
+def icon_holder():
+    """Where the copies shake and meet: the flash between them, the rays
+    behind the merged item and its burst. The holder sits near the top, so
+    the copies shake in the middle (y -380) and the merged item rises to
+    the top (y -120)."""
+    icons = node("iconparent", (400, 140), (0, -380), children=[
+        node("effect_thunder", (400, 18), (0, 0), [image([0.85, 0.92, 1, 0.9])]),
+        node("effect_rotate", (190, 190), (0, 0), [image([0.98, 0.84, 0.3, 0.35])], active=False),
+        node("effect_bomb", (240, 240), (0, 0), [image([1, 1, 1, 0.25])], active=False)])
+    return node("iconholder", (400, 140), (0, 360), children=[icons])
+
+
 def combine_up_panel():
-    success = node("successparent", (600, 160), (0, 200), children=[
+    success = node("successparent", (600, 160), (0, 90), children=[
         label("Text_Success", (500, 60), (0, 60), 44, GOLD), label("Text_Name", (500, 44), (0, 0), 34),
         label("Text_Quality", (500, 36), (0, -40), 26)], active=False)
     attributes = node("attributeparent", (700, 260), (0, -160), [image(PANEL)], [
         node("beforeparent", (120, 120), (-420, 60)), node("afterparent", (120, 120), (420, 60)),
         node("attparent", (600, 300), (0, 80))], active=False)
     children = [node("shade", stretch=True, comps=[image([0.05, 0.06, 0.09, 0.92])]),
-                node("iconparent", (400, 140), (0, 56)), success, attributes,
+                icon_holder(), success, attributes,
                 node("copyitems", (0, 0), active=False),
                 node("TapToClose", stretch=True, comps=[{"type": "TapToCloseCtrl"}],
                      children=[node("child", stretch=True, children=[
@@ -501,7 +531,26 @@ def combine_up_panel():
     return panel("EquipCombineUpUIPanel", children, "EquipCombineUpUICtrl", (0, 0))
 
 
+def power_update():
+    """The combat-power banner: a bar with its plate, the value and the change."""
+    bar = node("child", (300, 60), (0, 0), children=[
+        node("image_bg", (600, 64), (0, 0), [image([0.08, 0.09, 0.14, 0.85])]),
+        node("Text_Value", (300, 56), (0, 0), [text("", 34, GOLD)]),
+        node("Text_Change", (160, 56), (160, 0), [text("", 32, GREEN, 3)], anchor=(0, 0.5))])
+    bar["children"][2]["components"][0]["fields"]["pivot"] = [0, 0.5]
+    return {"name": "PowerUpdate", "components": [rect((600, 64)), {"type": "PowerUpdateCtrl"}], "children": [bar]}
+
+
+def equip_name():
+    """The floating name tag over an equipment pickup in a battle room."""
+    return {"name": "EquipName", "components": [rect((200, 36)), {"type": "EquipNameCtrl"}],
+            "children": [node("Image_BG", (200, 36), (0, 0), [image([0.05, 0.06, 0.09, 0.7])]),
+                         label("Text_Name", (400, 34), (0, 0), 22)]}
+
+
 def equip_panels(out, dumps):
+    out.put("UIPanel/MainUI/PowerUpdate.json", dumps(power_update()))
+    out.put("Game/UI/EquipName.json", dumps(equip_name()))
     out.put("UIPanel/CharUI/EquipOne.json", dumps(equip_one()))
     out.put("UIPanel/CharUI/equipwear.json", dumps(equip_wear()))
     out.put("UIPanel/CharUI/Equip_Up.json", dumps(equip_up()))

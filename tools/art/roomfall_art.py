@@ -601,6 +601,23 @@ def body_clips(weapons):
 
 
 HERO_WEAPON_SLOT = "weapon_slot"
+# The body of character 1001, the default hero.
+DEFAULT_HERO_MODEL = "Hero_Ranger"
+
+
+# Each armour's look on the hero screen: the default hero's body in the
+# armour's colour, named by the armour's icon id.
+ARMOUR_TINTS = [[0.78, 0.58, 0.38, 1], [0.55, 0.7, 0.9, 1], [0.8, 0.5, 0.85, 1]]
+
+
+def armour_bodies(out, hero_doc, equips):
+    armours = sorted({r["EquipIcon"] for r in equips if r["PropType"] == "0" and r["Position"] == "2"}, key=int)
+    for i, icon in enumerate(armours):
+        doc = json.loads(json.dumps(hero_doc))
+        doc["name"] = icon
+        sprite = doc["children"][0]["children"][0]
+        sprite["components"][0]["fields"]["color"] = ARMOUR_TINTS[i % len(ARMOUR_TINTS)]
+        out.put("Game/Models/%s.json" % icon, dumps(doc))
 
 
 def bodies(out, chars, weapons):
@@ -611,6 +628,7 @@ def bodies(out, chars, weapons):
         if model not in BODIES:
             raise ArtError("no drawing for the character model %s (character %s)" % (model, row["CharID"]))
         scale_of.setdefault(model, float(row["BodyScale"] or 1))
+    hero_doc = None
     for model, (fn, pixels, size) in sorted(BODIES.items()):
         size *= scale_of.get(model, 1.0)
         group = "Boss" if model.startswith("Boss_") else "Hero" if model.startswith("Hero_") else "Monster"
@@ -641,6 +659,9 @@ def bodies(out, chars, weapons):
             doc["children"].append({"name": "Coin_Absorb", "layer": ABSORB_LAYER, "active": False, "components": [
                 {"type": "CapsuleCollider", "fields": {"isTrigger": True, "radius": MAGNET_RADIUS, "height": 2}}]})
         out.put("Game/Models/%s.json" % model, dumps(doc))
+        if model == DEFAULT_HERO_MODEL:
+            hero_doc = doc
+    return hero_doc
 
 
 def entity_nodes(out, chars):
@@ -929,7 +950,8 @@ def build(content):
     out = Output(content)
     chars = read_table(content, "Character_Char")
     weapons = read_table(content, "Weapon_weapon")
-    bodies(out, chars, weapons)
+    hero_doc = bodies(out, chars, weapons)
+    armour_bodies(out, hero_doc, read_table(content, "Equip_equip"))
     entity_nodes(out, chars)
     bullets(out, weapons)
     pickups(out)

@@ -83,7 +83,8 @@ def music(seed, root, seconds=0.72):
 
 
 # Rows the game also plays by their name alone, without the row's id (the
-# hit reactions, the hero's landing, the skill reel's tick and stop): their
+# hit reactions, the hero's landing, the skill reel's tick and stop, the
+# wear sound of the hero page): their
 # files under the bare name carry the same sound.
 PLAYED_BY_NAME = {
     "body_hit": "body_hit2004",
@@ -91,6 +92,7 @@ PLAYED_BY_NAME = {
     "hero_land": "hero_land5000005",
     "ui_tick": "ui_tick1000005",
     "ui_land": "ui_land1000006",
+    "equip_wear": "equip_wear1000007",
 }
 
 
@@ -113,6 +115,7 @@ def catalogue():
         "equip2014": notes([440, 660, 990], 0.07, "square", 0.25),
         "ui_tick1000005": sweep(0.03, 2000, 1800, "square", 0.15),
         "ui_land1000006": notes([784, 1046], 0.08, "triangle", 0.4),
+        "equip_wear1000007": mix(notes([587, 880], 0.06, "square", 0.2), sweep(0.12, 180, 90, "sine", 0.3)),
         "hero_land5000005": sweep(0.16, 160, 60, "sine", 0.5, noise=0.3, seed=55),
         "weapon_aura2001007": mix(sweep(0.35, 330, 990, "sine", 0.3), notes([660, 880, 1320], 0.1, "triangle", 0.2)),
         "thunder5000010": mix(sweep(0.3, 2400, 180, "square", 0.25, noise=0.7, seed=60),

@@ -1,17 +1,20 @@
 #include "screens/char/CharUICtrl.h"
 
-#include "screens/hub/MainUIScrollRectInsideCtrl.h"
-
+#include <algorithm>
 #include <cmath>
 
 #include "battle/GameLogic.h"
+#include "battle/GuideManager.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/SelfAttributeData.h"
 #include "framework/data/LanguageManager.h"
+#include "framework/data/SoundManager.h"
+#include "framework/driver/Updater.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Screen.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/RectTransform.h"
@@ -25,6 +28,7 @@
 #include "screens/equip/EquipInfoUICtrl.h"
 #include "screens/equip/EquipOneCtrl.h"
 #include "screens/hub/HubParts.h"
+#include "screens/hub/MainUIScrollRectInsideCtrl.h"
 #include "screens/hub/ScrollRectBase.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/RedNodeCtrl.h"
@@ -36,6 +40,9 @@ using hubparts::At;
 using hubparts::Part;
 constexpr engine::Vector3 kParked{-10000, 0, 0};
 std::string Tid(const char* id) { return LanguageManager::Instance().GetLanguageByTID(id); }
+void PlayWearSound() {
+  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(CharUICtrl::kWearSound);
+}
 engine::Vector2 Anchored(engine::GameObject* o) {
   auto* rect = o != nullptr ? o->GetComponent<engine::RectTransform>() : nullptr;
   return rect != nullptr ? rect->anchoredPosition() : engine::Vector2{0, 0};
@@ -244,6 +251,9 @@ void CharUICtrl::AddBags(const std::vector<const LocalSave::EquipOne*>& list, fl
         if (CharUICtrl* c2 = self.Get()) c2->UpdateChooseEquip(clicked);
       };
       c->mEquipItemList.push_back(w);
+      // A piece of equipment is the equipment tutorial's first target.
+      if (!item.Overlying())
+        if (auto& guide = GuideManager::Instance().mEquip) guide->GoNext(1, w->gameObject());
     });
     seq->AppendInterval(kFillStep);
   }
@@ -350,6 +360,7 @@ void CharUICtrl::OnClickWearAdd(int32_t slot) {
   EquipBGCtrl* target = mEquipBGList[static_cast<size_t>(slot)];
   if (target == nullptr) return;
   if (state == UIState::eWear) {
+    PlayWearSound();
     ChangeState(UIState::eWearing);
     if (wearctrlpos != nullptr) target->Unwear(wearctrlpos->transform()->position(), nullptr);
     FlyIntoSlot(mChooseCtrl->equipdata, slot);
@@ -362,6 +373,7 @@ void CharUICtrl::OnClickWearAdd(int32_t slot) {
 
 void CharUICtrl::UpdateChooseEquip(EquipOneCtrl* widget) {
   if (widget == nullptr || mChooseCtrl == nullptr) return;
+  if (auto& guide = GuideManager::Instance().mEquip) guide->CurrentOver(1);
   mChooseCtrl->Init(widget->equipdata);
   mClickEquip = engine::Ref<EquipOneCtrl>(widget);
   OnClickInfo();
@@ -430,6 +442,7 @@ void CharUICtrl::OnClickWear() {
           engine::Tweens::Move(mWearCtrl->transform(), wearctrlpos->transform()->position(), kToMarkerSeconds));
     return;
   }
+  PlayWearSound();
   EquipBGCtrl* into = mEquipBGList[static_cast<size_t>(slot)];
   if (into != nullptr && into->GetIsWear() && wearctrlpos != nullptr)
     into->Unwear(wearctrlpos->transform()->position(), nullptr);
@@ -446,6 +459,7 @@ void CharUICtrl::OnClickUnwear() {
   EquipBGCtrl* from = mEquipBGList[static_cast<size_t>(slot)];
   if (from == nullptr || !from->GetIsWear()) return;
   from->MissAdd();
+  PlayWearSound();
   engine::Ref<CharUICtrl> self(this);
   const engine::Vector3 end = wearctrlpos != nullptr ? wearctrlpos->transform()->position() : transform()->position();
   from->Unwear(end, [self](const LocalSave::EquipOne& item) {
@@ -460,6 +474,66 @@ void CharUICtrl::OnClickUnwear() {
       }
     });
   });
+}
+
+float CharUICtrl::ChooseHeight() const {
+  const float screen = static_cast<float>(engine::Screen::height());
+  const float y = mChooseCtrl != nullptr ? mChooseCtrl->transform()->position().y : 0;
+  return screen > 0 ? y / screen * static_cast<float>(GameLogic::DesignHeight) : y;
+}
+
+void CharUICtrl::UpdateChooseCardScrollView() {
+  if (mScrollRectBase == nullptr || mChooseCtrl == nullptr) return;
+  const float y = ChooseHeight();
+  float target = 0;
+  if (y < 350) {
+    target = 350;
+  } else if (y > 1080) {
+    target = 1080;
+  } else {
+    return;
+  }
+  // A list that fits its view has nothing to scroll (the step below would
+  // divide by nothing or turn round).
+  const float divisor = ContentHeight() - AllHeight;
+  if (divisor <= 0) return;
+  const float ratio =
+      GameLogic::HeightScale > 0 && GameLogic::WidthScale > 0 ? GameLogic::WidthScale / GameLogic::HeightScale : 1.0f;
+  const float current = mScrollRectBase->verticalNormalizedPosition();
+  scrollendpos = std::clamp(current - (target - y) / ratio / divisor, 0.0f, 1.0f);
+  lastframey = y;
+  if (!autoScrolling) {
+    autoScrolling = true;
+    Zek::Util::Updater::AddUpdateUI(Zek::Util::Updater::UpdateCallback(this, &CharUICtrl::AutoScrollStep));
+  }
+}
+
+void CharUICtrl::AutoScrollStep(float) {
+  // A drag of the list takes over from the auto-scroll.
+  if (mScrollRectBase == nullptr || mScrollRectBase->dragging()) {
+    StopAutoScroll();
+    return;
+  }
+  if (GetScrolling()) return;
+  const float current = mScrollRectBase->verticalNormalizedPosition();
+  mScrollRectBase->SetNormalizedPosition({0, current + (scrollendpos - current) * 0.2f});
+  const float y = ChooseHeight();
+  if (std::fabs(y - lastframey) < 0.2f) {
+    mScrollRectBase->SetNormalizedPosition({0, scrollendpos});
+    StopAutoScroll();
+  }
+  lastframey = y;
+}
+
+void CharUICtrl::StopAutoScroll() {
+  if (!autoScrolling) return;
+  autoScrolling = false;
+  Zek::Util::Updater::RemoveUpdateUI(Zek::Util::Updater::UpdateCallback(this, &CharUICtrl::AutoScrollStep));
+}
+
+void CharUICtrl::SetScrollEnable(bool enable) {
+  if (mScrollRectBase != nullptr) mScrollRectBase->SetEnabled(enable);
+  if (mOtherScroll != nullptr) mOtherScroll->UseDrag(enable);
 }
 
 void CharUICtrl::OnClickScrollView() {

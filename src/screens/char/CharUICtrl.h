@@ -103,6 +103,18 @@ class CharUICtrl : public MediatorCtrlBase {
     seq.reset();
     mFill.Clear();
   }
+  // Scrolls the bag so that the chosen item's height lies between 350 and
+  // 1080 design units, over the following frames (20 % of the way a frame
+  // while the list is not moving); begin-drag stops it. Available to the
+  // panel.
+  void UpdateChooseCardScrollView();
+  // Turns dragging of this scroll view and of the hub's page scroll on or off.
+  void SetScrollEnable(bool enable);
+  void InitChooseCtrl() {}
+  void OnDestroy() override { StopAutoScroll(); }
+  float scrollendpos = 0;
+  float lastframey = 0;
+  bool autoScrolling = false;
   // The content height and the placed items of the last refresh.
   float ContentHeight() const;
   UIState state = UIState::eNormal;
@@ -141,6 +153,9 @@ class CharUICtrl : public MediatorCtrlBase {
   int32_t mUpdateHandle = -1;
 
  private:
+  void AutoScrollStep(float delta);
+  void StopAutoScroll();
+  float ChooseHeight() const;
   void AddBags(const std::vector<const LocalSave::EquipOne*>& list, float startx, float starty);
   EquipOneCtrl* TakeCached();
   void ParkAll();

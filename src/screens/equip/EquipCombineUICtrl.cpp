@@ -1,6 +1,7 @@
 #include "screens/equip/EquipCombineUICtrl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
@@ -15,6 +16,7 @@
 #include "platform/res/ObjectTemplate.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/Text.h"
 #include "save/equip/EquipData.h"
 #include "save/net/NetManager.h"
@@ -23,6 +25,8 @@
 #include "screens/equip/EquipCombineUpUICtrl.h"
 #include "screens/equip/EquipOneCtrl.h"
 #include "screens/hub/HubParts.h"
+#include "services/SdkManager.h"
+#include "services/ads/GGManager.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/window/TipsUIManager.h"
@@ -83,6 +87,24 @@ void EquipCombineOne::SetChoose(EquipCombineChooseOne* slot) {
   Active(mChoose_First, slot != nullptr && slot->mIndex == 0);
   Active(mChoose_Second, slot != nullptr && slot->mIndex > 0);
   if (slot != nullptr) PlayAni(false);
+}
+
+void EquipCombineOne::PlayAni(bool play) {
+  engine::Transform* t = equiparent != nullptr ? equiparent->transform() : nullptr;
+  if (t == nullptr) {
+    wiggling = play;
+    return;
+  }
+  if (play) {
+    if (wiggling) return;
+    wiggling = true;
+    engine::Tweens::Scale(t, 1.08f, 0.25f)->SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
+    return;
+  }
+  wiggling = false;
+  engine::Tweens::Kill(t);
+  t->SetLocalPosition({0, 0, 0});
+  t->SetLocalScale({1, 1, 1});
 }
 
 void EquipCombineOne::SetLock(bool lock) {
@@ -164,12 +186,35 @@ void EquipCombineUICtrl::OnInit() {
   Button_Combine = Part<ButtonCtrl>(t, "combine/Button_Combine");
   Text_Combine = Part<engine::Text>(t, "combine/Button_Combine/Text");
   combineParent = At(t, "combine");
-  mGrid = At(t, "Grid");
+  mScrollRect = Part<engine::ScrollRect>(t, "Scroll");
+  mInfinity = Part<EquipCombineInfinity>(t, "Scroll");
   mMaskparent = At(t, "Mask");
   mCombineBG.clear();
   for (int32_t i = 0; i < 5; ++i) mCombineBG.push_back(At(t, ("Row/bg" + std::to_string(i)).c_str()));
   if (engine::GameObject* templates = At(t, "copyitems")) templates->SetActive(false);
   engine::Ref<EquipCombineUICtrl> self(this);
+  // The flying copy, hidden with the mask that blocks input while it flies.
+  if (engine::GameObject* made = Make(EquipCombineOne::kTemplate, mMaskparent)) {
+    mPlayOne = made->GetComponent<EquipCombineOne>();
+    made->SetActive(false);
+  }
+  // The grid: as many cells as fill the view and one row more. (A desktop
+  // screen has no fringe, and the window is never taller than 1280.)
+  if (mInfinity != nullptr && mScrollRect != nullptr) {
+    const float scrollHeight = mScrollRect->GetComponent<engine::RectTransform>() != nullptr
+                                   ? mScrollRect->GetComponent<engine::RectTransform>()->sizeDelta().y
+                                   : height;
+    mInfinity->copyItem = ResourceManager1::Load<engine::ObjectTemplate>(EquipCombineOne::kTemplate);
+    mInfinity->content = mScrollRect->content();
+    mInfinity->lineCount = LineCount;
+    mInfinity->cellWidth = height;
+    mInfinity->cellHeight = height;
+    mInfinity->start = {-static_cast<float>(LineCount / 2) * height, -height / 2};
+    mInfinity->Init(LineCount * (static_cast<int32_t>(std::ceil(scrollHeight / height)) + 1));
+    mInfinity->updatecallback = [self](int32_t index, EquipCombineOne* cell) {
+      if (EquipCombineUICtrl* c = self.Get()) c->UpdateChildCallBack(index, cell);
+    };
+  }
   if (Button_Close != nullptr) Button_Close->onClick = [] { WindowUI::CloseWindow(WindowID::WindowID_EquipCombine); };
   if (Button_Combine != nullptr)
     Button_Combine->onClick = [self] {
@@ -178,7 +223,8 @@ void EquipCombineUICtrl::OnInit() {
 }
 
 void EquipCombineUICtrl::OnOpen() {
-  engine::Log::Info("进入合成界面");
+  GGManager::Log("进入合成界面");
+  SdkManager::send_event_equip_combine("show", 0, "", "");
   auto proxy = Facade::Instance()->RetrieveProxy(EquipCombineProxy::NAME);
   const auto* data = proxy ? std::any_cast<EquipCombineProxy::Transfer>(&proxy->Data) : nullptr;
   onClose = data != nullptr ? data->onClose : nullptr;
@@ -205,6 +251,7 @@ void EquipCombineUICtrl::set_guide_info(int32_t state) {
 
 void EquipCombineUICtrl::InitUI() {
   // 1.
+  if (mScrollRect != nullptr) mScrollRect->SetNormalizedPosition({0, 1});
   bLock = false;
   Active(mMaskparent, false);
   show_combine_button(false);
@@ -227,30 +274,59 @@ void EquipCombineUICtrl::InitUI() {
   // 4.
   const auto rows = static_cast<float>((mList.size() + LineCount - 1) / LineCount);
   contentHeight = BottomHeight + rows * height;
-  // 5. Every item has its cell (the list is short enough to draw whole).
+  if (engine::RectTransform* content = mScrollRect != nullptr ? mScrollRect->content() : nullptr)
+    content->SetSizeDelta({content->sizeDelta().x, contentHeight});
+  // 5.
   mChoose = nullptr;
+  if (mPlayOne != nullptr) mPlayOne->gameObject()->SetActive(false);
   mItemList.clear();
-  for (auto& cell : mCells)
-    if (cell) engine::Destroy(cell.Get());
-  mCells.clear();
-  engine::Ref<EquipCombineUICtrl> self(this);
-  for (size_t i = 0; i < mList.size(); ++i) {
-    engine::GameObject* made = Make(EquipCombineOne::kTemplate, mGrid);
-    EquipCombineOne* cell = made != nullptr ? made->GetComponent<EquipCombineOne>() : nullptr;
-    if (cell == nullptr) continue;
-    mCells.emplace_back(made);
-    if (auto* rect = made->GetComponent<engine::RectTransform>())
-      rect->SetAnchoredPosition(
-          {-280 + 140 * static_cast<float>(i % LineCount), -140 * static_cast<float>(i / LineCount)});
-    cell->Init(static_cast<int32_t>(i), mList[i]);
-    cell->PlayAni(false);
-    cell->OnButtonClick = [self](EquipCombineOne* c) {
-      if (EquipCombineUICtrl* w = self.Get()) w->OnClickOne(c);
-    };
-    mItemList.push_back(cell);
-    set_equip_lock(cell, bLock);
-  }
+  if (mInfinity != nullptr) mInfinity->SetItemCount(static_cast<int32_t>(mList.size()));
   set_guide_info(0);
+}
+
+void EquipCombineUICtrl::UpdateChildCallBack(int32_t index, EquipCombineOne* cell) {
+  if (cell == nullptr || index < 0 || index >= static_cast<int32_t>(mList.size())) return;
+  // A recycled cell no longer shows the item a slot view links it for.
+  for (EquipCombineChooseOne* view : mChooses)
+    if (view != nullptr && view->mEquipChoose == cell && GetIndex(view->mIndex) != index) view->mEquipChoose = nullptr;
+  // 1.
+  cell->Init(index, mList[static_cast<size_t>(index)]);
+  // 2.
+  cell->PlayAni(false);
+  engine::Ref<EquipCombineUICtrl> self(this);
+  cell->OnButtonClick = [self](EquipCombineOne* c) {
+    if (EquipCombineUICtrl* w = self.Get()) w->OnClickOne(c);
+  };
+  if (std::find(mItemList.begin(), mItemList.end(), cell) == mItemList.end()) mItemList.push_back(cell);
+  if (GetIndex(0) == index) mChoose = cell;
+  set_equip_lock(cell, bLock);
+}
+
+void EquipCombineUICtrl::play_combine(int32_t slot, EquipCombineOne* cell, std::function<void()> then) {
+  engine::GameObject* bg =
+      slot >= 0 && slot < static_cast<int32_t>(mCombineBG.size()) ? mCombineBG[static_cast<size_t>(slot)] : nullptr;
+  if (mPlayOne == nullptr || bg == nullptr || cell == nullptr) {
+    if (then) then();
+    return;
+  }
+  Active(mMaskparent, true);
+  mPlayOne->gameObject()->SetActive(true);
+  mPlayOne->Init(-1, cell->mData);
+  mPlayOne->SetButtonEnable(false);
+  mPlayOne->transform()->SetPosition(cell->transform()->position());
+  const float scale = bg->transform()->localScale().x;
+  mPlayOne->transform()->SetLocalScale({scale, scale, 1});
+  auto move = engine::Tweens::Move(mPlayOne->transform(), bg->transform()->position(), kFlySeconds);
+  move->SetEase(engine::Ease::OutQuad);
+  engine::Ref<EquipCombineUICtrl> self(this);
+  engine::SequencePtr seq = mSeqPool.Get();
+  seq->Append(move);
+  seq->AppendCallback([self, then] {
+    EquipCombineUICtrl* c = self.Get();
+    if (c == nullptr) return;
+    Active(c->mMaskparent, false);
+    if (then) then();
+  });
 }
 
 int32_t EquipCombineUICtrl::FindEmpty() const {
@@ -339,6 +415,8 @@ void EquipCombineUICtrl::OnClickOne(EquipCombineOne* cell) {
     return;
   }
   // 2.
+  engine::Ref<EquipCombineUICtrl> self(this);
+  engine::Ref<EquipCombineOne> flown(cell);
   if (mChoose == nullptr) {
     const int32_t count = cell->mData.BreakNeed();
     if (count <= 0) return;
@@ -348,17 +426,28 @@ void EquipCombineUICtrl::OnClickOne(EquipCombineOne* cell) {
     mChooseIndexs[0] = cell->mIndex;
     equipid = cell->mData.EquipID;
     set_all_equips_lock(true);
-    InitRow(count, cell);
-    Active(combineParent, true);
+    play_combine(0, cell, [self, flown, count] {
+      EquipCombineUICtrl* c = self.Get();
+      EquipCombineOne* main = flown.Get();
+      if (c == nullptr || main == nullptr || c->mChoose != main) return;
+      c->InitRow(count, main);
+      Active(c->combineParent, true);
+    });
     return;
   }
   // 3.
-  if (FindEmpty() >= 0 && can_choose(cell)) {
-    ChooseOne(cell);
-    if (Is_Full()) {
-      show_combine_button(true);
-      set_guide_info(2);
-    }
+  const int32_t slot = FindEmpty();
+  if (slot >= 0 && can_choose(cell)) {
+    play_combine(slot, cell, [self, flown] {
+      EquipCombineUICtrl* c = self.Get();
+      EquipCombineOne* placed = flown.Get();
+      if (c == nullptr || placed == nullptr) return;
+      c->ChooseOne(placed);
+      if (c->Is_Full()) {
+        c->show_combine_button(true);
+        c->set_guide_info(2);
+      }
+    });
   }
 }
 
@@ -408,7 +497,8 @@ void EquipCombineUICtrl::show_combine_button(bool show) {
 
 void EquipCombineUICtrl::OnClickCombine() {
   if (!Is_Full() || mChoose == nullptr) return;
-  engine::Log::Info("合成装备");
+  GGManager::Log("合成装备");
+  SdkManager::send_event_equip_combine("click", 0, "", "");
   LocalSave& save = LocalSave::Instance();
   auto request = std::make_shared<GameProtocol::CEquipCompositeTrans>();
   request->m_nTransID = save.SaveExtra != nullptr ? save.SaveExtra->GetTransID() : 0;
@@ -432,8 +522,14 @@ void EquipCombineUICtrl::OnClickCombine() {
       if (item.EquipID != firstId) mismatch = true;
     }
   }
-  if (zeroRow) Zek::link::SdkManager::Bugly_Report(kTag, "rowid=0 : " + rows, "");
-  if (mismatch) Zek::link::SdkManager::Bugly_Report(kTag, "combinerror:" + rows, "");
+  if (zeroRow) {
+    Zek::link::SdkManager::Bugly_Report(kTag, "rowid=0 : " + rows, "");
+    SdkManager::send_event_equip_combine("end", 0, "fail", "rowid=0");
+  }
+  if (mismatch) {
+    Zek::link::SdkManager::Bugly_Report(kTag, "combinerror:" + rows, "");
+    SdkManager::send_event_equip_combine("end", 0, "fail", "combineerror");
+  }
   engine::Ref<EquipCombineUICtrl> self(this);
   auto reply = [self, uniqueIds, mismatch](Zek::Net::NetResponse& response) {
     if (EquipCombineUICtrl* c = self.Get()) c->OnCombineReply(response, uniqueIds, mismatch);
@@ -456,7 +552,7 @@ void EquipCombineUICtrl::OnCombineReply(Zek::Net::NetResponse& response, const s
   if (!response.IsSuccess() || !whole) {
     const bool refused = !whole || (response.error != nullptr && response.error->m_nStatusCode == 2);
     TipsUIManager::Instance().Show(refused ? ETips::Tips_CombineError : ETips::Tips_NetError);
-    engine::Log::Info(std::string("equip combine failed: ") + (refused ? "combineerror" : "net_error"));
+    SdkManager::send_event_equip_combine("end", 0, "fail", refused ? "combineerror" : "net_error");
     return;
   }
   // The whole merge at once, so the save never holds half of it: the main
@@ -471,6 +567,8 @@ void EquipCombineUICtrl::OnCombineReply(Zek::Net::NetResponse& response, const s
   save.AddProps(refunds);
   save.mEquip->Refresh();
   save.mEquip->UpdateCallBack();
+  SdkManager::send_event_equipment("GET", main->EquipID, 1, main->Level, SdkManager::EquipSource::EEquip_Combine, 0);
+  SdkManager::send_event_equip_combine("end", main->EquipID, "success", "");
   EquipCombineUpUICtrl::Show(*main, before, refunds, [self = engine::Ref<EquipCombineUICtrl>(this)] {
     if (EquipCombineUICtrl* c = self.Get()) c->InitUI();
   });
@@ -483,6 +581,7 @@ namespace {
 const bool registered = [] {
   engine::ComponentTypes::Register<EquipCombineOne>("EquipCombineOne");
   engine::ComponentTypes::Register<EquipCombineChooseOne>("EquipCombineChooseOne");
+  engine::ComponentTypes::Register<EquipCombineInfinity>("EquipCombineInfinity");
   engine::ComponentTypes::Register<EquipCombineUICtrl>("EquipCombineUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

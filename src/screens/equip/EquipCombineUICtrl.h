@@ -20,11 +20,13 @@
 #include "save/net/NetResponse.h"
 #include "save/protocol/ProtocolRequests.h"
 #include "ui/mvc/Proxy.h"
+#include "ui/widgets/InfinityBase.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/MediatorCtrlBase.h"
 
 namespace engine {
 class GameObject;
+class ScrollRect;
 class Text;
 }  // namespace engine
 class ButtonCtrl;
@@ -53,7 +55,8 @@ class EquipCombineOne : public engine::Component {
   void Init(int32_t index, const LocalSave::EquipOne& item);
   void SetChoose(EquipCombineChooseOne* slot);
   void SetLock(bool lock);
-  void PlayAni(bool play) { wiggling = play; }
+  // The candidate wiggle: the item pulses while it may be placed.
+  void PlayAni(bool play);
   void SetButtonEnable(bool enable);
 
   ButtonCtrl* mButton = nullptr;
@@ -69,6 +72,9 @@ class EquipCombineOne : public engine::Component {
   bool wiggling = false;
   bool locked = false;
 };
+
+// The recycling grid of the window's list cells.
+class EquipCombineInfinity : public InfinityBase<EquipCombineOne> {};
 
 // One slot of the slot row: grey while empty, the placed copy's item once
 // filled.
@@ -116,6 +122,8 @@ class EquipCombineUICtrl : public MediatorCtrlBase {
   void OnClickOne(EquipCombineOne* cell);
   void OnCombineDown(EquipCombineChooseOne* slot);
   void OnClickCombine();
+  // Draws list cell `cell` for item `index` (the grid's callback).
+  void UpdateChildCallBack(int32_t index, EquipCombineOne* cell);
   // The merge reply (main thread).
   void OnCombineReply(Zek::Net::NetResponse& response, const std::vector<std::string>& uniqueIds, bool mismatch);
 
@@ -133,7 +141,10 @@ class EquipCombineUICtrl : public MediatorCtrlBase {
   int32_t equipid = 0;
   std::vector<EquipCombineChooseOne*> mChooses;
   std::vector<engine::GameObject*> mCombineBG;
-  engine::GameObject* mGrid = nullptr;
+  EquipCombineInfinity* mInfinity = nullptr;
+  engine::ScrollRect* mScrollRect = nullptr;
+  // The flying copy of a cell, under the input-blocking mask.
+  EquipCombineOne* mPlayOne = nullptr;
   engine::GameObject* mMaskparent = nullptr;
   engine::GameObject* combineParent = nullptr;
   engine::Text* Text_Title = nullptr;
@@ -153,7 +164,8 @@ class EquipCombineUICtrl : public MediatorCtrlBase {
   void show_combine_button(bool show);
   void ChooseOne(EquipCombineOne* cell);
   void InitRow(int32_t count, EquipCombineOne* main);
-  std::vector<engine::Ref<engine::GameObject>> mCells;
+  // Flies the copy of `cell` onto slot `slot`'s background, then runs `then`.
+  void play_combine(int32_t slot, EquipCombineOne* cell, std::function<void()> then);
   std::vector<engine::Ref<engine::GameObject>> mSlotViews;
   Zek::Util::SequencePool mSeqPool;
 };

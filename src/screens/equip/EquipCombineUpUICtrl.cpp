@@ -1,10 +1,13 @@
 #include "screens/equip/EquipCombineUpUICtrl.h"
 
 #include <charconv>
+#include <memory>
+#include <optional>
 
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
+#include "platform/anim/AnimationCurve.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -14,10 +17,12 @@
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
 #include "platform/tween/Tweens.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "screens/equip/EquipOneCtrl.h"
 #include "screens/hub/HubParts.h"
+#include "tables/queries/CurveQueries.h"
 #include "tables/queries/GoodsData.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/TapToCloseCtrl.h"
@@ -32,6 +37,21 @@ void Active(engine::GameObject* o, bool on) {
 }
 void SetText(engine::Text* t, const std::string& v) {
   if (t != nullptr) t->SetText(v);
+}
+// A float tween from its value when it starts to `end`, eased by a design
+// curve (linear without one).
+std::shared_ptr<engine::ValueTween<float>> CurveTo(std::function<float()> get, std::function<void(float)> set,
+                                                   float end, float seconds, const engine::AnimationCurve* curve) {
+  auto from = std::make_shared<std::optional<float>>();
+  auto tween = engine::Tweens::To([] { return 0.0f; },
+                                  [get, set, end, curve, from](const float& t) {
+                                    if (!*from) *from = get();
+                                    const float k = curve != nullptr ? curve->Evaluate(t) : t;
+                                    set(**from + (end - **from) * k);
+                                  },
+                                  1.0f, seconds);
+  tween->SetEase(engine::Ease::Linear);
+  return tween;
 }
 size_t SkillCount(const LocalSave::EquipOne& item) {
   const auto* row = item.data();
@@ -107,12 +127,15 @@ void EquipCombineUpUICtrl::OnInit() {
   Text_Name = Part<engine::Text>(t, "successparent/Text_Name");
   Text_Quality = Part<engine::Text>(t, "successparent/Text_Quality");
   Text_Success = Part<engine::Text>(t, "successparent/Text_Success");
-  iconparent = At(t, "iconparent");
+  iconparent = At(t, "iconholder/iconparent");
   successparent = At(t, "successparent");
   attributeparent = At(t, "attributeparent");
   beforeparent = At(t, "attributeparent/beforeparent");
   afterparent = At(t, "attributeparent/afterparent");
   attparent = At(t, "attributeparent/attparent");
+  effect_thunder = At(t, "iconholder/iconparent/effect_thunder");
+  effect_rotate = At(t, "iconholder/iconparent/effect_rotate");
+  effect_bomb = At(t, "iconholder/iconparent/effect_bomb");
   mCloseCtrl = Part<TapToCloseCtrl>(t, "TapToClose");
   if (mCloseCtrl != nullptr) mCloseCtrl->OnClose = [] { WindowUI::CloseWindow(WindowID::WindowID_EquipCombineUp); };
   if (engine::GameObject* templates = At(t, "copyitems")) templates->SetActive(false);
@@ -136,24 +159,38 @@ void EquipCombineUpUICtrl::OnOpen() {
 void EquipCombineUpUICtrl::InitUI() {
   mSeqPool.Clear();
   bShown = false;
+  // 2.1
   if (mCloseCtrl != nullptr) mCloseCtrl->Show(false);
+  Active(effect_bomb, false);
+  Active(effect_rotate, false);
+  Active(effect_thunder, true);
+  if (effect_thunder != nullptr) effect_thunder->transform()->SetLocalScale({1, 1, 1});
+  if (effect_rotate != nullptr && iconparent != nullptr)
+    effect_rotate->transform()->SetParent(iconparent->transform(), false);
   for (auto& o : mMade)
     if (o) engine::Destroy(o.Get());
   mMade.clear();
   mAttList.clear();
   mIcons.clear();
+  mResult = nullptr;
+  // 2.2
   const LocalSave::EquipOne& merged = mTransfer.equip;
   const LocalSave::EquipOne& before = mTransfer.before;
   SetText(Text_Name, merged.NameOnlyString());
   SetText(Text_Quality, merged.QualityString());
-  if (Text_Name != nullptr) Text_Name->SetColor(merged.qualityColor());
-  if (Text_Quality != nullptr) Text_Quality->SetColor(merged.qualityColor());
+  const engine::Color colour = merged.qualityColor();
+  if (Text_Name != nullptr) Text_Name->SetColor(colour);
+  if (Text_Quality != nullptr) Text_Quality->SetColor(colour);
   engine::Log::Info(" combine up success " + std::to_string(merged.EquipID) + " quality " +
-                    std::to_string(merged.Quality()));
+                    std::to_string(merged.Quality()) + " color " + std::to_string(colour.r) + "," +
+                    std::to_string(colour.g) + "," + std::to_string(colour.b));
+  // 2.4
   Active(successparent, false);
   Active(attributeparent, false);
+  // (The two comparison widgets are drawn when their panel shows: they wake
+  // only then.)
   mAttFills.clear();
-  // Rows: the maximum level, each attribute, then a new skill.
+  // 2.5 Rows: the maximum level, each attribute, then a new skill.
   engine::AssetRef<engine::ObjectTemplate> rowSource =
       ResourceManager1::Load<engine::ObjectTemplate>(EquipCombineAttCtrl::kTemplate);
   auto addRow = [&](float y) -> EquipCombineAttCtrl* {
@@ -185,7 +222,12 @@ void EquipCombineUpUICtrl::InitUI() {
       keep(row, [before, merged, i](EquipCombineAttCtrl* r) { r->UpdateUI(before, merged, i); });
       y -= row->Height();
     }
-  // The shaking copies, then the merged item.
+  // 2.6
+  if (auto* rect = iconparent != nullptr ? iconparent->GetComponent<engine::RectTransform>() : nullptr)
+    rect->SetAnchoredPosition({0, -380});
+  if (Text_Name != nullptr) Text_Name->SetEnabled(false);
+  if (Text_Quality != nullptr) Text_Quality->SetEnabled(false);
+  // 2.7 The shaking copies: left, right and, for a merge of three, the centre.
   const int32_t copies = prev != nullptr && prev->BreakNeed == 3 ? 3 : 2;
   const float xs[3] = {-200, 200, 0};
   for (int32_t i = 0; i < copies && iconparent != nullptr; ++i)
@@ -194,26 +236,73 @@ void EquipCombineUpUICtrl::InitUI() {
       icon->Init(before);
       icon->ShowLevel(false);
       icon->SetButtonEnable(false);
+      update_canvas(icon->gameObject(), true);
       icon->transform()->SetLocalPosition({xs[i], 0, 0});
+      icon->transform()->SetLocalRotation(engine::Quaternion::Identity());
       mIcons.push_back(icon);
     }
-  if (auto* rect = iconparent != nullptr ? iconparent->GetComponent<engine::RectTransform>() : nullptr)
-    rect->SetAnchoredPosition({0, -380 + 380});
+
+  // 4. The show.
+  const engine::AnimationCurve& sine = TableTool::CurveQueries::GetSin();
+  const engine::AnimationCurve& move = TableTool::CurveQueries::GetCurve(200001);
   engine::Ref<EquipCombineUpUICtrl> self(this);
   engine::SequencePtr seq = mSeqPool.Get();
-  seq->AppendInterval(1.0f);
-  for (EquipOneCtrl* icon : mIcons) seq->Join(engine::Tweens::LocalMoveX(icon->transform(), 0, 0.7f));
+  // 4.1 Shake: ten swings of 0.1 s.
+  for (size_t i = 0; i < mIcons.size(); ++i) {
+    engine::Transform* icon = mIcons[i]->transform();
+    auto turn = CurveTo([icon] { return icon->localEulerAngles().z; },
+                        [icon](float z) {
+                          icon->SetLocalEulerAngles({0, 0, z});
+                        },
+                        i == 0 ? 5.0f : -5.0f, 0.1f, &sine);
+    turn->SetLoops(10, engine::LoopType::Yoyo);
+    if (i == 0)
+      seq->Append(turn);
+    else
+      seq->Join(turn);
+  }
+  // 4.2 The flash closes while the copies slide together.
+  if (effect_thunder != nullptr) {
+    engine::Transform* flash = effect_thunder->transform();
+    seq->Insert(1.0f, CurveTo([flash] { return flash->localScale().x; },
+                              [flash](float x) {
+                                flash->SetLocalScale({x, 1, 1});
+                              },
+                              0, 0.7f, &move));
+  }
+  for (EquipOneCtrl* icon : mIcons) {
+    engine::Transform* t = icon->transform();
+    seq->Insert(1.0f, CurveTo([t] { return t->localPosition().x; },
+                              [t](float x) {
+                                t->SetLocalPosition({x, t->localPosition().y, 0});
+                              },
+                              0, 0.7f, &move));
+  }
+  // 4.3 When they meet, the merged item.
+  seq->AppendCallback([self] {
+    if (EquipCombineUpUICtrl* c = self.Get()) c->ShowMerged();
+  });
+  // 4.4 It rises.
+  seq->AppendInterval(0.7f);
+  if (iconparent != nullptr)
+    if (auto* rect = iconparent->GetComponent<engine::RectTransform>())
+      seq->Append(CurveTo([rect] { return rect->anchoredPosition().y; },
+                          [rect](float v) {
+                            rect->SetAnchoredPosition({0, v});
+                          },
+                          -120.0f, 0.6f, nullptr));
+  // 4.5 The banner, then the comparison row by row.
   seq->AppendCallback([self] {
     EquipCombineUpUICtrl* c = self.Get();
     if (c == nullptr) return;
-    for (EquipOneCtrl* icon : c->mIcons) icon->gameObject()->SetActive(false);
-    if (EquipOneCtrl* result = EquipOneCtrl::Create(c->iconparent)) {
-      c->mMade.emplace_back(result->gameObject());
-      result->Init(c->mTransfer.equip);
-      result->SetButtonEnable(false);
-      result->transform()->SetLocalScale({1.4f, 1.4f, 1});
-    }
     Active(c->successparent, true);
+    if (c->Text_Name != nullptr) c->Text_Name->SetEnabled(true);
+    if (c->Text_Quality != nullptr) c->Text_Quality->SetEnabled(true);
+  });
+  seq->AppendInterval(0.3f);
+  seq->AppendCallback([self] {
+    EquipCombineUpUICtrl* c = self.Get();
+    if (c == nullptr) return;
     Active(c->attributeparent, true);
     c->FillComparison();
   });
@@ -228,9 +317,42 @@ void EquipCombineUpUICtrl::InitUI() {
     });
     seq->AppendInterval(0.3f);
   }
+  // 4.6 The end of the show.
   seq->AppendCallback([self] {
     if (EquipCombineUpUICtrl* c = self.Get()) c->FinishShow();
   });
+}
+
+void EquipCombineUpUICtrl::ShowMerged() {
+  for (EquipOneCtrl* icon : mIcons) icon->gameObject()->SetActive(false);
+  EquipOneCtrl* result = iconparent != nullptr ? EquipOneCtrl::Create(iconparent) : nullptr;
+  if (result == nullptr) return;
+  mMade.emplace_back(result->gameObject());
+  update_canvas(result->gameObject(), false);
+  result->transform()->SetSiblingIndex(0);
+  Active(effect_rotate, true);
+  Active(effect_bomb, true);
+  if (effect_rotate != nullptr) {
+    effect_rotate->transform()->SetParent(result->transform(), false);
+    effect_rotate->transform()->SetSiblingIndex(0);
+  }
+  result->Init(mTransfer.equip);
+  result->SetButtonEnable(false);
+  mResult = result;
+}
+
+void EquipCombineUpUICtrl::update_canvas(engine::GameObject* object, bool add) {
+  if (object == nullptr) return;
+  auto* canvas = object->GetComponent<engine::Canvas>();
+  if (add) {
+    if (canvas != nullptr) return;
+    canvas = object->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingLayerName("UI");
+    canvas->SetSortingOrder(233);
+  } else if (canvas != nullptr) {
+    engine::DestroyImmediate(canvas);
+  }
 }
 
 void EquipCombineUpUICtrl::FillComparison() {
@@ -253,6 +375,8 @@ void EquipCombineUpUICtrl::OnClose() {
   std::function<void()> close = std::move(mTransfer.onClose);
   mTransfer.onClose = nullptr;
   if (close) close();
+  if (effect_rotate != nullptr && iconparent != nullptr)
+    effect_rotate->transform()->SetParent(iconparent->transform(), false);
 }
 
 void EquipCombineUpUICtrl::OnLanguageChange() { SetText(Text_Success, Tid("equip_combine_success")); }

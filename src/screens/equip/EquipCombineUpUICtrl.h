@@ -89,18 +89,28 @@ class EquipCombineUpUICtrl : public MediatorCtrlBase {
   engine::GameObject* beforeparent = nullptr;
   engine::GameObject* afterparent = nullptr;
   engine::GameObject* attparent = nullptr;
+  engine::GameObject* effect_thunder = nullptr;
+  engine::GameObject* effect_rotate = nullptr;
+  engine::GameObject* effect_bomb = nullptr;
   TapToCloseCtrl* mCloseCtrl = nullptr;
   EquipOneCtrl* mEquipBefore = nullptr;
   EquipOneCtrl* mEquipAfter = nullptr;
   EquipCombineUpProxy::Transfer mTransfer;
   std::vector<EquipCombineAttCtrl*> mAttList;
   std::vector<EquipOneCtrl*> mIcons;
+  // The merged item's widget once the copies have met.
+  EquipOneCtrl* mResult = nullptr;
   bool bShown = false;
+  // Gives `object` a canvas drawn above the window (sorting layer "UI",
+  // order 233), or takes it away.
+  static void update_canvas(engine::GameObject* object, bool add);
 
  private:
   // Fills a widget that woke inside the hidden comparison panel only once
   // the panel shows, so its parts are there to take the texts.
   void FillComparison();
+  // The copies met: the merged item takes their place in the rays.
+  void ShowMerged();
   std::vector<engine::Ref<engine::GameObject>> mMade;
   // How each comparison row is filled, run again when the row shows.
   std::vector<std::function<void()>> mAttFills;
