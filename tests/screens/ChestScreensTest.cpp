@@ -690,7 +690,7 @@ TEST_F(PickedChest, IsPaidAndGivenTogetherThenTheChestButtonOpensItAndItsRetryPa
   const std::vector<int32_t> prices = ShopItemDiamondBoxBase::ChestRow(kNormal).Price1;
   ASSERT_FALSE(prices.empty());
   const int32_t second = prices[std::min<size_t>(1, prices.size() - 1)];
-  EXPECT_EQ(w->mGoldCtrl->value, second);
+  EXPECT_EQ(w->mGoldCtrl->gold, second);
 
   // The retry takes the shown price and opens the window again on the new
   // chest, one count further.
