@@ -21,6 +21,8 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameModeBase.h"
+#include "battle/GameModeGold1.h"
+#include "battle/GameModeLevel.h"
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
@@ -894,6 +896,30 @@ TEST_F(ScriptFacesTest, TheRunRecordFromAScript) {
          EXPECT_EQ(a, "true:false");
          EXPECT_NE(d.ModeData(), nullptr);
        }},
+      {"a mode object the script made becomes the record's",
+       "local made = GameModeGold1.New(); d.mModeData = made\n"
+       "answer = tostring(IsNull(made)) .. ':' .. tostring(IsNull(d.mModeData))",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "false:false");
+         EXPECT_NE(dynamic_cast<GameModeGold1*>(d.ModeData()), nullptr);
+       }},
+      {"the record's own object written back keeps it", "d.mModeData = d.mModeData",
+       [&](const std::string&) { EXPECT_NE(dynamic_cast<GameModeGold1*>(d.ModeData()), nullptr); }},
+      {"nil takes the mode data away", "d.mModeData = nil; answer = tostring(d.mModeData)",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "nil");
+         EXPECT_EQ(d.ModeData(), nullptr);
+       }},
+      {"a replaced object reads nil, a made one waiting keeps answering, the oldest of too many goes",
+       "local first = GameModeLevel.New(); d.mModeData = first\n"
+       "local waiting = GameModeGold1.New(); d.mModeData = GameModeLevel.New()\n"
+       "local r = tostring(IsNull(first)) .. ':' .. tostring(IsNull(waiting))\n"
+       "for i = 1, 4 do GameModeGold1.New() end\n"
+       "answer = r .. ':' .. tostring(IsNull(waiting)) .. ':' .. d.mModeData:GetMaxLayer()",
+       [&](const std::string& a) {
+         ASSERT_NE(dynamic_cast<GameModeLevel*>(d.ModeData()), nullptr);
+         EXPECT_EQ(a, "true:false:true:" + std::to_string(d.ModeData()->GetMaxLayer()));
+       }},
       {"no challenge in a main-chapter run: nil, and its UI parent goes nowhere",
        "d:Challenge_SetUIParent(heroTransform); answer = tostring(d.mChallenge)",
        [&](const std::string& a) {
@@ -1373,7 +1399,9 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
        "bad value for field 'OnMaxLevelUpdate' of 'LocalSave' (function expected, got number)"},
       {"HoldManager.BattleData().mModeData:GetDropDataGold(-5)", "'GetDropDataGold' failed: no soldier row -5"},
       {"HoldManager.BattleData().mModeData = 1",
-       "bad value for field 'mModeData' of 'BattleModuleData' (the field is read-only)"},
+       "bad value for field 'mModeData' of 'BattleModuleData' (GameModeBase expected, got number)"},
+      {"HoldManager.BattleData().mModeData = h",
+       "bad value for field 'mModeData' of 'BattleModuleData' (GameModeBase expected, got EntityHero)"},
       {"HoldManager.BattleData():Challenge_SetUIParent(5)",
        "bad argument #1 to 'Challenge_SetUIParent' (Transform expected, got number)"},
       {"GameLogic.Release():MapCreatorCtrl():initRoomRealRectGoodsWithTileData({{1, 2}, {3}})",
