@@ -718,6 +718,53 @@ TEST_F(ScriptFacesTest, TheSurvivorRunStateFromAScript) {
   s.survivorExpDict.clear();
 }
 
+// The configuration values only the scripts read and the text lookups of
+// the language manager answer as the C++ front ends; the script's localise
+// subscriber hears the manager's event.
+TEST_F(ScriptFacesTest, TheConfigurationAndTheTextsFromAScript) {
+  LanguageManager& lm = LanguageManager::Instance();
+  const auto language = lm.GetLanguage();
+  RunCases({
+      {"values for the scripts",
+       "answer = GameConfig.Get100AttackValue() .. ':' .. GameConfig.Get100HPValue() .. ':' .. "
+       "GameConfig.GetFirstShopStartStage() .. ':' .. GameConfig.GetBoxDropGold()",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, fmt::format("{}:{}:{}:{}", GameConfig::Get100AttackValue(), GameConfig::Get100HPValue(),
+                                  GameConfig::GetFirstShopStartStage(), GameConfig::GetBoxDropGold()));
+       }},
+      {"the map style of rooms 1, 11 and 41",
+       "GameConfig.Init(); answer = GameConfig.GetMapStyleID(1) .. GameConfig.GetMapStyleID(11) .. "
+       "GameConfig.GetMapStyleID(41)",
+       [&](const std::string& a) { EXPECT_EQ(a, "121"); }},
+      {"texts by id, with arguments, and the roman numbers",
+       "local m = LanguageManager.Instance()\n"
+       "answer = m:GetLanguageByTID('EquipUI_Level') .. '|' .. m.Level .. '|' .. m:GetSecond(5) .. '|' .. "
+       "m:GetRomanNumber(12) .. '|' .. m:GetRomanNumber(13) .. '|' .. m:GetLanguageString()",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, lm.GetLanguageByTID("EquipUI_Level") + "|" + lm.Level() + "|" + lm.GetSecond(5) + "|XII||" +
+                          lm.GetLanguageString());
+       }},
+      {"an unknown code changes nothing", "LanguageManager.Instance():ChangeLanguage('FR')",
+       [&](const std::string&) { EXPECT_EQ(lm.GetLanguage(), language); }},
+      {"the language lists in their order",
+       "local d, m = LanguageManager.languagedic, LanguageManager.m_LanguageIDMap\n"
+       "answer = #d .. ':' .. d[1][1] .. ':' .. #m .. ':' .. m[1][1] .. ':' .. m[1][2]",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, fmt::format("{}:{}:{}:{}:{}", LanguageManager::languagedic.size(),
+                                  LanguageManager::languagedic.front().first, LanguageManager::m_LanguageIDMap.size(),
+                                  static_cast<int>(LanguageManager::m_LanguageIDMap.front().first),
+                                  LanguageManager::m_LanguageIDMap.front().second));
+       }},
+      {"the localise event takes the script's subscriber",
+       "localized = 0; LanguageManager.Instance().onLocalize:Add(function() localized = localized + 1 end)",
+       [&](const std::string&) {
+         lm.onLocalize.Invoke();
+         EXPECT_EQ(Answer("answer = localized"), "1");
+       }},
+  });
+  lm.SetLanguage(language);
+}
+
 // The callbacks the scripts register are called with the system's values;
 // the overlay, the facade and the UI node reset act on the live game.
 TEST_F(ScriptFacesTest, GameLogicServicesTheScriptsRegisterAndCall) {
@@ -1402,6 +1449,11 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
        "bad value for field 'mModeData' of 'BattleModuleData' (GameModeBase expected, got number)"},
       {"HoldManager.BattleData().mModeData = h",
        "bad value for field 'mModeData' of 'BattleModuleData' (GameModeBase expected, got EntityHero)"},
+      {"LanguageManager.Instance():GetLanguageByTID('x', 'y')",
+       "bad argument #2 to 'GetLanguageByTID' (table expected, got string)"},
+      {"LanguageManager.languagedic = {}",
+       "bad value for field 'languagedic' of 'LanguageManager' (the field is read-only)"},
+      {"GameConfig.GetMapStyleID('eleven')", "bad argument #1 to 'GetMapStyleID' (number expected, got string)"},
       {"HoldManager.BattleData():Challenge_SetUIParent(5)",
        "bad argument #1 to 'Challenge_SetUIParent' (Transform expected, got number)"},
       {"GameLogic.Release():MapCreatorCtrl():initRoomRealRectGoodsWithTileData({{1, 2}, {3}})",
