@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -40,6 +41,8 @@
 #include "framework/data/GameConfig.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
+#include "framework/resources/CommonTextAsset.h"
+#include "framework/resources/ResourceManager1.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/ScriptBindings.h"
 #include "framework/startup/StartLauncher.h"
@@ -765,6 +768,47 @@ TEST_F(ScriptFacesTest, TheConfigurationAndTheTextsFromAScript) {
   lm.SetLanguage(language);
 }
 
+// The resource front end from a script: files read as byte strings, the
+// override lookup, the bundle switch and the two folders, as C++ answers them.
+TEST_F(ScriptFacesTest, TheResourceFrontEndFromAScript) {
+  const std::filesystem::path file = data_ / "script-read.bin";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << std::string("ab\0cd", 5);
+  }
+  Run(fmt::format("scriptFile = '{}'", file.generic_string()));
+  const bool bundles = ResourceManager1::GetUsingAssetBundle();
+  RunCases({
+      {"a file's bytes, and nil for a missing one",
+       "local b = ResourceManager1.readBytesFromFile(scriptFile)\n"
+       "answer = #b .. ':' .. ResourceManager1.RemoveNullCharacters(b) .. ':' .. "
+       "tostring(ResourceManager1.readBytesFromFile(scriptFile .. '.none'))",
+       [&](const std::string& a) { EXPECT_EQ(a, "5:abcd:nil"); }},
+      {"the override lookup of a file that is not there",
+       "local found, text = ResourceManager1.TryLoaclServerLoad('Config/none/such')\n"
+       "answer = tostring(found) .. ':' .. tostring(text)",
+       [&](const std::string& a) {
+         std::optional<CommonTextAsset> asset;
+         EXPECT_FALSE(ResourceManager1::TryLoaclServerLoad("Config/none/such", asset));
+         EXPECT_EQ(a, "false:nil");
+       }},
+      {"the bundle switch, as a field and by its calls",
+       "ResourceManager1.UsingAssetBundle = false\n"
+       "answer = tostring(ResourceManager1.GetUsingAssetBundle()) .. ':' .. "
+       "tostring(ResourceManager1.UsingAssetBundle)",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "false:false");
+         EXPECT_FALSE(ResourceManager1::GetUsingAssetBundle());
+       }},
+      {"the two folders", "answer = ResourceManager1.LocalServerLoadPath .. '|' .. ResourceManager1.TempDownloadPath",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, ResourceManager1::LocalServerLoadPath() + "|" + ResourceManager1::TempDownloadPath());
+       }},
+  });
+  ResourceManager1::SetUsingAssetBundle(bundles);
+  std::filesystem::remove(file);
+}
+
 // The callbacks the scripts register are called with the system's values;
 // the overlay, the facade and the UI node reset act on the live game.
 TEST_F(ScriptFacesTest, GameLogicServicesTheScriptsRegisterAndCall) {
@@ -1453,6 +1497,8 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
        "bad argument #2 to 'GetLanguageByTID' (table expected, got string)"},
       {"LanguageManager.languagedic = {}",
        "bad value for field 'languagedic' of 'LanguageManager' (the field is read-only)"},
+      {"ResourceManager1.LocalServerLoadPath = 'x'",
+       "bad value for field 'LocalServerLoadPath' of 'ResourceManager1' (the field is read-only)"},
       {"GameConfig.GetMapStyleID('eleven')", "bad argument #1 to 'GetMapStyleID' (number expected, got string)"},
       {"HoldManager.BattleData():Challenge_SetUIParent(5)",
        "bad argument #1 to 'Challenge_SetUIParent' (Transform expected, got number)"},
