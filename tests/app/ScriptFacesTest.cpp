@@ -38,6 +38,7 @@
 #include "entities/EntityMonsterBase.h"
 #include "entities/SelfAttributeData.h"
 #include "entity_view/ShowHeroAttr.h"
+#include "framework/crypto/NetEncrypt.h"
 #include "framework/data/GameConfig.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
@@ -809,6 +810,40 @@ TEST_F(ScriptFacesTest, TheResourceFrontEndFromAScript) {
   std::filesystem::remove(file);
 }
 
+// The text ciphers and the digest from a script are the C++ ones: what a
+// script enciphers, C++ deciphers, and the other way round.
+TEST_F(ScriptFacesTest, TheCiphersFromAScript) {
+  const std::string key = "0123456789abcdef";
+  RunCases({
+      {"the text cipher with the password as key and IV", "answer = NetEncrypt.Encrypt_UTF8('héllo', '" + key + "')",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, NetEncrypt::Encrypt_UTF8("héllo", key).value_or("?"));
+         EXPECT_EQ(NetEncrypt::DesDecrypt(a, key).value_or("?"), "héllo");
+       }},
+      {"with a separate IV, back again",
+       "local c = NetEncrypt.Encrypt_UTF8('room', '" + key +
+           "', 'fedcba9876543210')\n"
+           "answer = c .. '|' .. NetEncrypt.DesDecrypt(c, '" +
+           key + "', 'fedcba9876543210')",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, NetEncrypt::Encrypt_UTF8("room", key, "fedcba9876543210").value_or("?") + "|room");
+       }},
+      {"the bundle key's cipher",
+       "local c = NetEncrypt.AESEncryptStr('bundle'); answer = c .. '|' .. NetEncrypt.AESDecryptStr(c)",
+       [&](const std::string& a) { EXPECT_EQ(a, NetEncrypt::AESEncryptStr("bundle").value_or("?") + "|bundle"); }},
+      {"the salted digest", "answer = NetEncrypt.EncryptString('abc')",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, NetEncrypt::EncryptString("abc"));
+         EXPECT_EQ(a.size(), 32u);
+       }},
+      {"a new key pair, private and public",
+       "local private, public = NetEncrypt.RSAGenerateKey()\n"
+       "answer = tostring(#private > #public) .. ':' .. tostring(public:find('<Modulus>') ~= nil) .. ':' .. "
+       "tostring(public:find('<D>') == nil) .. ':' .. tostring(private:find('<D>') ~= nil)",
+       [&](const std::string& a) { EXPECT_EQ(a, "true:true:true:true"); }},
+  });
+}
+
 // The callbacks the scripts register are called with the system's values;
 // the overlay, the facade and the UI node reset act on the live game.
 TEST_F(ScriptFacesTest, GameLogicServicesTheScriptsRegisterAndCall) {
@@ -1499,6 +1534,8 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
        "bad value for field 'languagedic' of 'LanguageManager' (the field is read-only)"},
       {"ResourceManager1.LocalServerLoadPath = 'x'",
        "bad value for field 'LocalServerLoadPath' of 'ResourceManager1' (the field is read-only)"},
+      {"NetEncrypt.DesDecrypt('not a cipher text', 'key')", "'DesDecrypt' failed: not a cipher text of this key"},
+      {"NetEncrypt.Encrypt_UTF8('text')", "wrong number of arguments to 'Encrypt_UTF8' (2 or 3 expected, got 1)"},
       {"GameConfig.GetMapStyleID('eleven')", "bad argument #1 to 'GetMapStyleID' (number expected, got string)"},
       {"HoldManager.BattleData():Challenge_SetUIParent(5)",
        "bad argument #1 to 'Challenge_SetUIParent' (Transform expected, got number)"},
