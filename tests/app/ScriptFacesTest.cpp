@@ -844,6 +844,46 @@ TEST_F(ScriptFacesTest, TheCiphersFromAScript) {
   });
 }
 
+// Re-parenting, anchoring and child destroying from a script act on the
+// scene objects the script names, as objects or as transforms.
+TEST_F(ScriptFacesTest, TheSceneToolsFromAScript) {
+  engine::Ref<engine::GameObject> parent = engine::GameObject::Create("faces-parent");
+  engine::Ref<engine::GameObject> child = engine::GameObject::Create("faces-child");
+  child->transform()->SetLocalPosition({3, 0, 4});
+  auto* rect = child->AddComponent<engine::RectTransform>();
+  engine::LuaValue<engine::GameObject*>::Push(lua->L(), parent.Get());
+  lua_setglobal(lua->L(), "parentObject");
+  engine::LuaValue<engine::Transform*>::Push(lua->L(), child->transform());
+  lua_setglobal(lua->L(), "childTransform");
+  RunCases({
+      {"a child under a parent, its pose reset", "GameTools.SetParentNormal(childTransform, parentObject)",
+       [&](const std::string&) {
+         EXPECT_EQ(child->transform()->parent(), parent->transform());
+         EXPECT_EQ(Point(child->transform()->localPosition()), "0.000,0.000,0.000");
+       }},
+      {"anchored left", "GameTools.SetLeft(childTransform)",
+       [&](const std::string&) {
+         EXPECT_FLOAT_EQ(rect->anchorMin().x, 0);
+         EXPECT_FLOAT_EQ(rect->anchorMin().y, 1);
+         EXPECT_FLOAT_EQ(rect->pivot().x, 0);
+         EXPECT_FLOAT_EQ(rect->pivot().y, 0.5f);
+       }},
+      {"anchored top", "GameTools.SetTop(childTransform:gameObject())",
+       [&](const std::string&) {
+         EXPECT_FLOAT_EQ(rect->anchorMin().x, 0.5f);
+         EXPECT_FLOAT_EQ(rect->pivot().y, 1);
+       }},
+      {"the children detached now and destroyed at the frame's end", "GameTools.DestroyChildren(parentObject)",
+       [&](const std::string&) {
+         EXPECT_EQ(parent->transform()->childCount(), 0u);
+         EXPECT_EQ(child->transform()->parent(), nullptr);
+       }},
+  });
+  game_->StepHeadless();
+  EXPECT_FALSE(child);
+  engine::DestroyImmediate(parent.Get());
+}
+
 // The callbacks the scripts register are called with the system's values;
 // the overlay, the facade and the UI node reset act on the live game.
 TEST_F(ScriptFacesTest, GameLogicServicesTheScriptsRegisterAndCall) {
@@ -1536,6 +1576,8 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
        "bad value for field 'LocalServerLoadPath' of 'ResourceManager1' (the field is read-only)"},
       {"NetEncrypt.DesDecrypt('not a cipher text', 'key')", "'DesDecrypt' failed: not a cipher text of this key"},
       {"NetEncrypt.Encrypt_UTF8('text')", "wrong number of arguments to 'Encrypt_UTF8' (2 or 3 expected, got 1)"},
+      {"GameTools.SetParentNormal(h:gameObject(), 5)",
+       "bad argument #2 to 'SetParentNormal' (GameObject or Transform expected, got number)"},
       {"GameConfig.GetMapStyleID('eleven')", "bad argument #1 to 'GetMapStyleID' (number expected, got string)"},
       {"HoldManager.BattleData():Challenge_SetUIParent(5)",
        "bad argument #1 to 'Challenge_SetUIParent' (Transform expected, got number)"},
