@@ -41,6 +41,7 @@
 #include "framework/crypto/NetEncrypt.h"
 #include "framework/data/GameConfig.h"
 #include "framework/data/LanguageManager.h"
+#include "framework/data/SpriteManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/resources/CommonTextAsset.h"
 #include "framework/resources/ResourceManager1.h"
@@ -735,6 +736,12 @@ TEST_F(ScriptFacesTest, TheConfigurationAndTheTextsFromAScript) {
        [&](const std::string& a) {
          EXPECT_EQ(a, fmt::format("{}:{}:{}:{}", GameConfig::Get100AttackValue(), GameConfig::Get100HPValue(),
                                   GameConfig::GetFirstShopStartStage(), GameConfig::GetBoxDropGold()));
+       }},
+      {"the currency icons' sprite names by currency number",
+       "answer = SpriteManager.PropPath[1] .. ':' .. SpriteManager.PropPath[3]",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, SpriteManager::PropPath.at(static_cast<CurrencyType>(1)) + ":" +
+                          SpriteManager::PropPath.at(static_cast<CurrencyType>(3)));
        }},
       {"the map style of rooms 1, 11 and 41",
        "GameConfig.Init(); answer = GameConfig.GetMapStyleID(1) .. GameConfig.GetMapStyleID(11) .. "
