@@ -60,6 +60,7 @@
 #include "save/LocalSave.h"
 #include "save/cards/CardData.h"
 #include "save/equip/EquipData.h"
+#include "save/net/NetManager.h"
 #include "save/parts/UserInfo.h"
 #include "save/snapshot/BattleInBase.h"
 #include "side_modes/SurvivorModeBase.h"
@@ -889,6 +890,30 @@ TEST_F(ScriptFacesTest, TheSceneToolsFromAScript) {
   game_->StepHeadless();
   EXPECT_FALSE(child);
   engine::DestroyImmediate(parent.Get());
+}
+
+// The scripts' web requests: a download that would leave the data folder is
+// refused at once and answered, and an unknown download has no progress and
+// gets a runner of its own.
+TEST_F(ScriptFacesTest, TheWebRequestsFromAScript) {
+  RunCases({
+      {"a download outside the data folder",
+       "refused = nil\n"
+       "NetManager.DownloadFile('https://127.0.0.1:9/file', '../outside.bin', function(t) refused = t end)\n"
+       "answer = refused",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "{\"code\":0,\"httpCode\":0,\"progress\":1}");
+         EXPECT_FALSE(std::filesystem::exists(data_.parent_path() / "outside.bin"));
+         EXPECT_FALSE(Zek::Net::NetManager::fileWebDict.contains("../outside.bin"));
+       }},
+      {"an unknown download",
+       "answer = NetManager.GetDownloadProgress('nothing/here') .. ':' .. "
+       "tostring(NetManager.GetHTTPIEnumerator('nothing/here'):IsObjActive())",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "-3:true");
+         EXPECT_TRUE(Zek::Net::NetManager::enumeratorDict.contains("nothing/here"));
+       }},
+  });
 }
 
 // The callbacks the scripts register are called with the system's values;
