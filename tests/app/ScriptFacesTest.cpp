@@ -61,6 +61,7 @@
 #include "save/cards/CardData.h"
 #include "save/equip/EquipData.h"
 #include "save/net/NetManager.h"
+#include "save/netwindows/NetWindows.h"
 #include "save/parts/UserInfo.h"
 #include "save/snapshot/BattleInBase.h"
 #include "side_modes/SurvivorModeBase.h"
@@ -914,6 +915,15 @@ TEST_F(ScriptFacesTest, TheWebRequestsFromAScript) {
          EXPECT_TRUE(Zek::Net::NetManager::enumeratorDict.contains("nothing/here"));
        }},
   });
+}
+
+// The maintenance notice from a script: the network windows show it.
+TEST_F(ScriptFacesTest, AScriptShowsTheMaintenanceNotice) {
+  using Zek::Net::NetWindows;
+  Run("WindowUI.ShowServerAssert(638000000000000000)");
+  EXPECT_TRUE(NetWindows::IsOpen(NetWindows::WindowID_ServerAssert));
+  EXPECT_NE(NetWindows::Panel(NetWindows::WindowID_ServerAssert), nullptr);
+  NetWindows::CloseWindow(NetWindows::WindowID_ServerAssert);
 }
 
 // The callbacks the scripts register are called with the system's values;
