@@ -43,6 +43,7 @@
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SpriteManager.h"
 #include "framework/links/SdkManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/resources/CommonTextAsset.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/startup/LuaClient.h"
@@ -926,6 +927,33 @@ TEST_F(ScriptFacesTest, AScriptShowsTheMaintenanceNotice) {
   NetWindows::CloseWindow(NetWindows::WindowID_ServerAssert);
 }
 
+// What a script writes into the encrypted preferences the game reads, and
+// the other way round; a key deleted is gone for both.
+TEST_F(ScriptFacesTest, TheEncryptedPreferencesFromAScript) {
+  PlayerPrefsEncrypt::SetString("faces_text", "from C++");
+  RunCases({
+      {"values of each kind written by the script",
+       "PlayerPrefsEncrypt.SetInt('faces_int', -7); PlayerPrefsEncrypt.SetLong('faces_long', 4294967296)\n"
+       "PlayerPrefsEncrypt.SetFloat('faces_float', 2.5); PlayerPrefsEncrypt.SetBool('faces_bool', true)\n"
+       "PlayerPrefsEncrypt.SetString('udkey_guide', '[1,2]')",
+       [&](const std::string&) {
+         EXPECT_EQ(PlayerPrefsEncrypt::GetInt("faces_int", 0), -7);
+         EXPECT_EQ(PlayerPrefsEncrypt::GetLong("faces_long", 0), 4294967296LL);
+         EXPECT_FLOAT_EQ(PlayerPrefsEncrypt::GetFloat("faces_float", 0), 2.5f);
+         EXPECT_TRUE(PlayerPrefsEncrypt::GetBool("faces_bool", false));
+         EXPECT_EQ(PlayerPrefsEncrypt::GetString("udkey_guide", ""), "[1,2]");
+       }},
+      {"read back, with the fallback for a missing key",
+       "answer = PlayerPrefsEncrypt.GetString('faces_text', '') .. ':' .. PlayerPrefsEncrypt.GetInt('faces_none', 9) "
+       ".. ':' .. tostring(PlayerPrefsEncrypt.HasKey('faces_int'))",
+       [&](const std::string& a) { EXPECT_EQ(a, "from C++:9:true"); }},
+      {"a deleted key", "PlayerPrefsEncrypt.DeleteKey('faces_int'); PlayerPrefsEncrypt.Save()",
+       [&](const std::string&) { EXPECT_FALSE(PlayerPrefsEncrypt::HasKey("faces_int")); }},
+  });
+  for (const char* key : {"faces_text", "faces_long", "faces_float", "faces_bool", "udkey_guide"})
+    PlayerPrefsEncrypt::DeleteKey(key);
+}
+
 // The callbacks the scripts register are called with the system's values;
 // the overlay, the facade and the UI node reset act on the live game.
 TEST_F(ScriptFacesTest, GameLogicServicesTheScriptsRegisterAndCall) {
@@ -1620,6 +1648,7 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
       {"NetEncrypt.Encrypt_UTF8('text')", "wrong number of arguments to 'Encrypt_UTF8' (2 or 3 expected, got 1)"},
       {"GameTools.SetParentNormal(h:gameObject(), 5)",
        "bad argument #2 to 'SetParentNormal' (GameObject or Transform expected, got number)"},
+      {"PlayerPrefsEncrypt.SetInt('k', 1.5)", "bad argument #2 to 'SetInt' (number has no integer representation)"},
       {"GameConfig.GetMapStyleID('eleven')", "bad argument #1 to 'GetMapStyleID' (number expected, got string)"},
       {"HoldManager.BattleData():Challenge_SetUIParent(5)",
        "bad argument #1 to 'Challenge_SetUIParent' (Transform expected, got number)"},
