@@ -1,8 +1,9 @@
 -- The first scene's script: from StartMain on, the scripts decide the order
 -- of the start. Each initialiser is called here, in start order, once the
--- game exposes it: the mediator facade (to come), LocalSave.InitData,
--- LocalModelManager.InitializeAll, the stage tables' gatherings,
--- ResourceManager1.Init, then GameConfig.Init and the first windows (to come).
+-- game exposes it: the mediator facade (to come), LocalSave.InitData and
+-- the request queue's polling, LocalModelManager.InitializeAll, the stage
+-- tables' gatherings, ResourceManager1.Init, then GameConfig.Init and the
+-- first windows (to come).
 
 -- Scene loads before the main script has run.
 function OnLevelWasLoaded(index)
@@ -13,6 +14,7 @@ function StartMain()
   Log("StartMain")
   LocalSave.InitData()
   Log("StartMain: save loaded")
+  NetCaches.Init()
   LocalModelManager.InitializeAll()
   Log("StartMain: tables loaded")
   -- Each once, before the first chapter, level or activity question.
@@ -24,6 +26,7 @@ function StartMain()
   Log("StartMain: stage tables gathered")
   ResourceManager1.Init()
   Log("StartMain: resources ready")
+  GameConfig.Init()
   Log("StartMain: loading the main scene")
   if not Framework.LoadSceneByName("Main") then
     error("the main scene could not be loaded")

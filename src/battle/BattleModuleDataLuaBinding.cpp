@@ -7,9 +7,13 @@
 // numbers, items in the scripts' dictionary form (the JSON text of the map),
 // an event body as any script value. The mode data object and the challenge
 // go as handles through the record: nil when there is none, and nil once the
-// record holds another.
+// record holds another. A script sets the mode data to nil or to a mode
+// object it made with GameModeLevel.New() or GameModeGold1.New(); the record
+// then owns that object.
+#include <algorithm>
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +23,8 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameModeBase.h"
+#include "battle/GameModeGold1.h"
+#include "battle/GameModeLevel.h"
 #include "battle/HoldManager.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/script/LuaBinding.h"
@@ -71,6 +77,8 @@ const bool kModeDataFace = ScriptBindings::Face("GameModeBase", R"(
   GetMonsterTmxAttributes GetMapAttributes GetTmxIds GetMaxLayer GetMapStandardDefence GetDropData
   GetDropDataGold GetDropDataEquipExp
 )");
+const bool kModeLevelFace = ScriptBindings::Face("GameModeLevel", "New");
+const bool kModeGold1Face = ScriptBindings::Face("GameModeGold1", "New");
 
 // An item in the scripts' dictionary form.
 std::string ItemText(const LocalSave::EquipOne& item) { return LocalSave::EquipToDict(item).dump(); }
@@ -118,6 +126,62 @@ struct HeldBy {
 GameModeBase* CurrentModeData() { return HoldManager::BattleData().ModeData(); }
 ChallengeModeBase* CurrentChallenge() { return HoldManager::BattleData().Challenge(); }
 
+// Mode objects the scripts made and have not handed to the record yet, each
+// with its own number (a later object may take the memory of a dropped
+// one). Only the latest few are kept: an older one is dropped and its handle
+// then answers nil.
+constexpr std::size_t kMadeModesKept = 4;
+struct MadeMode {
+  std::unique_ptr<GameModeBase> mode;
+  uint64_t serial = 0;
+};
+std::vector<MadeMode>& MadeModes() {
+  static auto* made = new std::vector<MadeMode>;  // lives as long as the scripts
+  return *made;
+}
+// The number of a waiting made object; 0 for any other.
+uint64_t SerialOf(const GameModeBase* mode) {
+  for (const MadeMode& m : MadeModes())
+    if (m.mode.get() == mode) return m.serial;
+  return 0;
+}
+// A handle to a mode object: it answers while the object is the record's or
+// still waits to be handed over.
+template <typename T>
+void PushMode(lua_State* L, T* mode) {
+  engine::LuaBinding::PushHandle<T>(L, [mode, serial = SerialOf(mode)]() -> T* {
+    return CurrentModeData() == mode || (serial != 0 && SerialOf(mode) == serial) ? mode : nullptr;
+  });
+}
+// The record's mode data as the field shows it; a script writes nil or a
+// mode object handle into it.
+struct ModeDataOf {
+  GameModeBase* mode = nullptr;
+};
+template <typename T>
+ModeDataOf MakeMode() {
+  static uint64_t serials = 0;
+  auto& made = MadeModes();
+  if (made.size() >= kMadeModesKept) made.erase(made.begin());
+  made.push_back({std::make_unique<T>(), ++serials});
+  return {made.back().mode.get()};
+}
+// Hands `mode` to the record: nil takes the mode data away, the record's own
+// object stays, a made one moves into the record.
+void SetModeData(D& d, ModeDataOf value) {
+  if (value.mode == d.ModeData()) return;
+  if (value.mode == nullptr) {
+    d.SetModeData(nullptr);
+    return;
+  }
+  auto& made = MadeModes();
+  auto it = std::find_if(made.begin(), made.end(), [&](const MadeMode& m) { return m.mode.get() == value.mode; });
+  if (it == made.end()) return;  // a live handle is always the record's or a made one
+  std::unique_ptr<GameModeBase> owned = std::move(it->mode);
+  made.erase(it);
+  d.SetModeData(std::move(owned));
+}
+
 // A drop settings record as {EquipProb = }.
 struct DropSettings {
   DropManager::DropData data;
@@ -152,6 +216,30 @@ struct LuaValue<HeldBy<T>> {
   static bool Read(lua_State*, int, HeldBy<T>&, std::string& problem) {
     problem = "the field is read-only";
     return false;
+  }
+};
+
+template <>
+struct LuaValue<ModeDataOf> {
+  static void Push(lua_State* L, const ModeDataOf& m) {
+    if (m.mode == nullptr) {
+      lua_pushnil(L);
+    } else if (auto* level = dynamic_cast<GameModeLevel*>(m.mode)) {
+      PushMode(L, level);
+    } else if (auto* gold = dynamic_cast<GameModeGold1*>(m.mode)) {
+      PushMode(L, gold);
+    } else {
+      PushMode(L, m.mode);
+    }
+  }
+  // nil, or a live mode object.
+  static bool Read(lua_State* L, int index, ModeDataOf& out, std::string& problem) {
+    if (lua_isnil(L, index)) {
+      out.mode = nullptr;
+      return true;
+    }
+    out.mode = static_cast<GameModeBase*>(LuaObjects::To(L, index, LuaObjects::Find(typeid(GameModeBase)), problem));
+    return out.mode != nullptr;
   }
 };
 
@@ -331,10 +419,8 @@ void RegisterBattleModuleDataLuaBindings() {
           +[](D& d) {
             return HeldBy<ChallengeModeBase>{d.Challenge(), &CurrentChallenge};
           })
-      .Property<HeldBy<GameModeBase>>(
-          "mModeData", +[](D& d) {
-            return HeldBy<GameModeBase>{d.ModeData(), &CurrentModeData};
-          });
+      .Property<ModeDataOf>(
+          "mModeData", +[](D& d) { return ModeDataOf{d.ModeData()}; }, &SetModeData);
   // The mode data object; a monster row is named by its soldier id.
   using G = GameModeBase;
   LuaBinding::Class<G>("GameModeBase")
@@ -349,6 +435,9 @@ void RegisterBattleModuleDataLuaBindings() {
           "GetDropDataGold", +[](G& g, int32_t soldierId) { return g.GetDropDataGold(SoldierRow(soldierId)); })
       .Function(
           "GetDropDataEquipExp", +[](G& g, int32_t soldierId) { return g.GetDropDataEquipExp(SoldierRow(soldierId)); });
+  // The two kinds of mode object, made by the scripts for the record.
+  LuaBinding::Class<GameModeLevel>("GameModeLevel").Base<G>().Static("New", &MakeMode<GameModeLevel>);
+  LuaBinding::Class<GameModeGold1>("GameModeGold1").Base<G>().Static("New", &MakeMode<GameModeGold1>);
   // The challenge's rules, for the runs that have one.
   using C = ChallengeModeBase;
   LuaBinding::Class<C>("ChallengeModeBase")

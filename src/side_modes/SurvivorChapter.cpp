@@ -304,7 +304,43 @@ void SurvivorChapter::CreateMapGoods() {
   for (const auto& made : map->GetGoods()) {
     if (!made || std::find(before.begin(), before.end(), made) != before.end()) continue;
     exceptedPoints_.push_back(made->transform()->position());
+    survivorList_.push_back(made);
   }
+}
+
+void SurvivorChapter::ClearSurvivorMapGoods() {
+  for (const auto& made : survivorList_) {
+    if (made) engine::Destroy(made);
+  }
+  survivorList_.clear();
+  exceptedPoints_.clear();
+}
+
+std::map<int32_t, int32_t> SurvivorChapter::GetMonsterCountDict() {
+  constexpr int32_t kWavesAsked = 30;
+  std::map<int32_t, int32_t> counts;
+  for (int32_t wave = 1; wave <= kWavesAsked; ++wave) {
+    const TableTool::WaveDataInfo* info = Plans().GetSurvivorDataInfo(Stage(), wave);
+    if (info == nullptr) continue;
+    for (const std::string& group : info->Monsters) {
+      if (group.empty() || !std::all_of(group.begin(), group.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        continue;
+      const int32_t id = std::stoi(group);
+      auto [at, fresh] = counts.emplace(id, info->MonsterCount);
+      if (!fresh) at->second = std::max(at->second, info->MonsterCount);
+    }
+  }
+  return counts;
+}
+
+std::vector<engine::Vector3> SurvivorChapter::GetRandomPointsAtEdge(int32_t count, float offsetCorner, float edge) {
+  MapCreator* map = Map();
+  EntityBase* hero = EntityManager::CurrentSelf();
+  if (count <= 0 || map == nullptr || hero == nullptr) return {};
+  const auto [low, high] = map->GetCorners();
+  const SurvivorPlacements::Room room{low.x, low.z, high.x, high.z};
+  return SurvivorPlacements::WallBands(count, offsetCorner, edge, room, hero->transform()->position(),
+                                       [](float a, float b) { return GameLogic::Random(a, b); });
 }
 
 void SurvivorChapter::SupplyDepot(int32_t goodsId) {

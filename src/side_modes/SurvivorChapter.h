@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -47,6 +48,20 @@ class SurvivorChapter : public WaveLoopPolicy {
   // The current wave's bomb (potion) drop ids.
   virtual std::vector<int32_t> DropList(bool bombs);
   int32_t wavesCleared = 0;
+
+  // ---- the scripts' survivor operations ----
+  // Single-id monster groups of the stage's waves 1 to 30: id -> the largest
+  // live cap of the waves that name it.
+  std::map<int32_t, int32_t> GetMonsterCountDict();
+  // The arena's map goods this run made are destroyed.
+  void ClearSurvivorMapGoods();
+  // `count` points in the wall bands of the room shrunk by `offsetCorner`,
+  // `edge` deep, away from the band nearest the hero.
+  std::vector<engine::Vector3> GetRandomPointsAtEdge(int32_t count, float offsetCorner, float edge);
+  // Settings the scripts keep on the run; the loop does not read them.
+  int32_t maxBatchSpawnCount = 20;
+  float minAwardMonsterTime = 1;
+  float maxAwardMonsterTime = 2;
 
   // ---- WaveLoopPolicy ----
   int32_t TotalWave() override;
@@ -102,6 +117,7 @@ class SurvivorChapter : public WaveLoopPolicy {
   engine::Ref<EntityBase> boss_;
   engine::Vector3 bossPosition_{};
   std::vector<engine::Vector3> exceptedPoints_;
+  std::vector<engine::Ref<engine::GameObject>> survivorList_;
   engine::Ref<EntityBase> subscribedHero_;
   engine::Ref<engine::GameObject> depot_;
   std::set<int32_t> unmakeable_;

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "InGameFixture.h"
+#include "framework/startup/LuaClient.h"
 #include "platform/core/FileIO.h"
+#include "platform/script/LuaState.h"
 #include "services/ads/AdsManage.h"
 #include "services/cloud/IAMazonS3Manager.h"
+#include "services/device/DeviceInfo.h"
 #include "services/signin/LocalProfileSignIn.h"
 #include "services/store/PurchaseListener.h"
 
@@ -71,6 +76,84 @@ TEST_F(PlatformServicesInGameTest, TheTestStoreSellsTheDiamondShopProducts) {
   });
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(store->pendingProducts.empty());
+}
+
+// The main script's state reaches the shared listener and its environment
+// name; a name that is no text is refused.
+TEST_F(PlatformServicesInGameTest, TheScriptsReachTheStoreListenersEnvironment) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  Step(5);
+  engine::LuaState* lua = LuaClient::GetMainState();
+  ASSERT_NE(lua, nullptr);
+  auto result = lua->DoString(
+      "PurchaseListener.environment = 'sandbox'\n"
+      "assert(PurchaseListener.Instance() ~= nil and PurchaseListener.environment == 'sandbox')");
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_EQ(PurchaseListener::Instance()->environment, "sandbox");
+  result = lua->DoString("PurchaseListener.environment = {}", "=face");
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(result.error.find("bad value for field 'environment' of 'PurchaseListener' (string expected, got table)"),
+            std::string::npos)
+      << result.error;
+  EXPECT_EQ(PurchaseListener::Instance()->environment, "sandbox");
+
+  // A list asked for without a callback keeps the one the script set.
+  result =
+      lua->DoString("PurchaseListener.GetUnConsumePuchase(function(list) end); PurchaseListener.GetUnConsumePuchase()");
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_TRUE(PurchaseListener::Instance()->consumeCB);
+}
+
+// The device facts from the main script are the C++ answers of this machine.
+TEST_F(PlatformServicesInGameTest, TheScriptsAskTheDeviceFacts) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  Step(5);
+  engine::LuaState* lua = LuaClient::GetMainState();
+  ASSERT_NE(lua, nullptr);
+  struct Case {
+    const char* code;
+    std::function<std::string()> expected;
+  };
+  const std::vector<Case> cases = {
+      {"DeviceInfo.Base64Encode('room fall')", [] { return DeviceInfo::Base64Encode("room fall"); }},
+      {"DeviceInfo.Base64Decode(DeviceInfo.Base64Encode('room fall'))", [] { return std::string("room fall"); }},
+      {"DeviceInfo.Base64Decode('%%%')", [] { return std::string(); }},
+      {"DeviceInfo.GetDeviceName() .. '|' .. DeviceInfo.GetOperatingSystem() .. '|' .. "
+       "DeviceInfo.GetSystemMemorySize()",
+       [] {
+         return DeviceInfo::GetDeviceName() + "|" + DeviceInfo::GetOperatingSystem() + "|" +
+                std::to_string(DeviceInfo::GetSystemMemorySize());
+       }},
+      {"DeviceInfo.GetGraphicsDeviceID() .. '|' .. tostring(DeviceInfo.GetGraphicsMultiThreaded())",
+       [] {
+         return DeviceInfo::GetGraphicsDeviceID() + "|" + (DeviceInfo::GetGraphicsMultiThreaded() ? "true" : "false");
+       }},
+      {"DeviceInfo.GetAppBuildCode() .. '|' .. DeviceInfo.GetPackageName() .. '|' .. DeviceInfo.GetAndroidID()",
+       [] {
+         return std::to_string(DeviceInfo::GetAppBuildCode()) + "|" + DeviceInfo::GetPackageName() + "|" +
+                DeviceInfo::GetAndroidID();
+       }},
+      {"DeviceInfo.GetMacAddress() .. '|' .. DeviceInfo.GetProcessorType() .. '|' .. DeviceInfo.GetSocInfo()",
+       [] { return "|" + DeviceInfo::GetProcessorType() + "|" + DeviceInfo::GetSocInfo(); }},
+      {"DeviceInfo.Instance():GetDeviceModel() .. '|' .. DeviceInfo.Instance():getUniqueDeviceID() .. '|' .. "
+       "tostring(DeviceInfo.Instance():showToast()) .. '|' .. tostring(DeviceInfo.GetAndroidJavaObject() ~= nil)",
+       [] {
+         return DeviceInfo::Instance().GetDeviceModel() + "|" + DeviceInfo::Instance().getUniqueDeviceID() +
+                "|false|true";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    auto result = lua->DoString(std::string("__fact = ") + c.code);
+    ASSERT_TRUE(result.ok()) << result.error;
+    lua_getglobal(lua->L(), "__fact");
+    const std::string answer = lua_isstring(lua->L(), -1) ? lua_tostring(lua->L(), -1) : "?";
+    lua_pop(lua->L(), 1);
+    EXPECT_EQ(answer, c.expected());
+  }
+  auto result = lua->DoString("DeviceInfo.Base64Encode(nil)", "=face");
+  EXPECT_NE(result.error.find("bad argument #1 to 'Base64Encode' (string expected, got nil)"), std::string::npos)
+      << result.error;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -22,6 +23,8 @@
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
 #include "battle/GameModeBase.h"
+#include "battle/GameModeGold1.h"
+#include "battle/GameModeLevel.h"
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
@@ -36,9 +39,14 @@
 #include "entities/EntityMonsterBase.h"
 #include "entities/SelfAttributeData.h"
 #include "entity_view/ShowHeroAttr.h"
+#include "framework/crypto/NetEncrypt.h"
 #include "framework/data/GameConfig.h"
 #include "framework/data/LanguageManager.h"
+#include "framework/data/SpriteManager.h"
 #include "framework/links/SdkManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/resources/CommonTextAsset.h"
+#include "framework/resources/ResourceManager1.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/ScriptBindings.h"
 #include "framework/startup/StartLauncher.h"
@@ -54,6 +62,8 @@
 #include "save/LocalSave.h"
 #include "save/cards/CardData.h"
 #include "save/equip/EquipData.h"
+#include "save/net/NetManager.h"
+#include "save/netwindows/NetWindows.h"
 #include "save/parts/UserInfo.h"
 #include "save/snapshot/BattleInBase.h"
 #include "screens/hub/UnlockStageUICtrl.h"
@@ -720,6 +730,234 @@ TEST_F(ScriptFacesTest, TheSurvivorRunStateFromAScript) {
   s.survivorExpDict.clear();
 }
 
+// The configuration values only the scripts read and the text lookups of
+// the language manager answer as the C++ front ends; the script's localise
+// subscriber hears the manager's event.
+TEST_F(ScriptFacesTest, TheConfigurationAndTheTextsFromAScript) {
+  LanguageManager& lm = LanguageManager::Instance();
+  const auto language = lm.GetLanguage();
+  RunCases({
+      {"values for the scripts",
+       "answer = GameConfig.Get100AttackValue() .. ':' .. GameConfig.Get100HPValue() .. ':' .. "
+       "GameConfig.GetFirstShopStartStage() .. ':' .. GameConfig.GetBoxDropGold()",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, fmt::format("{}:{}:{}:{}", GameConfig::Get100AttackValue(), GameConfig::Get100HPValue(),
+                                  GameConfig::GetFirstShopStartStage(), GameConfig::GetBoxDropGold()));
+       }},
+      {"the currency icons' sprite names by currency number",
+       "answer = SpriteManager.PropPath[1] .. ':' .. SpriteManager.PropPath[3]",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, SpriteManager::PropPath.at(static_cast<CurrencyType>(1)) + ":" +
+                          SpriteManager::PropPath.at(static_cast<CurrencyType>(3)));
+       }},
+      {"the map style of rooms 1, 11 and 41",
+       "GameConfig.Init(); answer = GameConfig.GetMapStyleID(1) .. GameConfig.GetMapStyleID(11) .. "
+       "GameConfig.GetMapStyleID(41)",
+       [&](const std::string& a) { EXPECT_EQ(a, "121"); }},
+      {"texts by id, with arguments, and the roman numbers",
+       "local m = LanguageManager.Instance()\n"
+       "answer = m:GetLanguageByTID('EquipUI_Level') .. '|' .. m.Level .. '|' .. m:GetSecond(5) .. '|' .. "
+       "m:GetRomanNumber(12) .. '|' .. m:GetRomanNumber(13) .. '|' .. m:GetLanguageString()",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, lm.GetLanguageByTID("EquipUI_Level") + "|" + lm.Level() + "|" + lm.GetSecond(5) + "|XII||" +
+                          lm.GetLanguageString());
+       }},
+      {"an unknown code changes nothing", "LanguageManager.Instance():ChangeLanguage('FR')",
+       [&](const std::string&) { EXPECT_EQ(lm.GetLanguage(), language); }},
+      {"the language lists in their order",
+       "local d, m = LanguageManager.languagedic, LanguageManager.m_LanguageIDMap\n"
+       "answer = #d .. ':' .. d[1][1] .. ':' .. #m .. ':' .. m[1][1] .. ':' .. m[1][2]",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, fmt::format("{}:{}:{}:{}:{}", LanguageManager::languagedic.size(),
+                                  LanguageManager::languagedic.front().first, LanguageManager::m_LanguageIDMap.size(),
+                                  static_cast<int>(LanguageManager::m_LanguageIDMap.front().first),
+                                  LanguageManager::m_LanguageIDMap.front().second));
+       }},
+      {"the localise event takes the script's subscriber",
+       "localized = 0; LanguageManager.Instance().onLocalize:Add(function() localized = localized + 1 end)",
+       [&](const std::string&) {
+         lm.onLocalize.Invoke();
+         EXPECT_EQ(Answer("answer = localized"), "1");
+       }},
+  });
+  lm.SetLanguage(language);
+}
+
+// The resource front end from a script: files read as byte strings, the
+// override lookup, the bundle switch and the two folders, as C++ answers them.
+TEST_F(ScriptFacesTest, TheResourceFrontEndFromAScript) {
+  const std::filesystem::path file = data_ / "script-read.bin";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << std::string("ab\0cd", 5);
+  }
+  Run(fmt::format("scriptFile = '{}'", file.generic_string()));
+  const bool bundles = ResourceManager1::GetUsingAssetBundle();
+  RunCases({
+      {"a file's bytes, and nil for a missing one",
+       "local b = ResourceManager1.readBytesFromFile(scriptFile)\n"
+       "answer = #b .. ':' .. ResourceManager1.RemoveNullCharacters(b) .. ':' .. "
+       "tostring(ResourceManager1.readBytesFromFile(scriptFile .. '.none'))",
+       [&](const std::string& a) { EXPECT_EQ(a, "5:abcd:nil"); }},
+      {"the override lookup of a file that is not there",
+       "local found, text = ResourceManager1.TryLoaclServerLoad('Config/none/such')\n"
+       "answer = tostring(found) .. ':' .. tostring(text)",
+       [&](const std::string& a) {
+         std::optional<CommonTextAsset> asset;
+         EXPECT_FALSE(ResourceManager1::TryLoaclServerLoad("Config/none/such", asset));
+         EXPECT_EQ(a, "false:nil");
+       }},
+      {"the bundle switch, as a field and by its calls",
+       "ResourceManager1.UsingAssetBundle = false\n"
+       "answer = tostring(ResourceManager1.GetUsingAssetBundle()) .. ':' .. "
+       "tostring(ResourceManager1.UsingAssetBundle)",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "false:false");
+         EXPECT_FALSE(ResourceManager1::GetUsingAssetBundle());
+       }},
+      {"the two folders", "answer = ResourceManager1.LocalServerLoadPath .. '|' .. ResourceManager1.TempDownloadPath",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, ResourceManager1::LocalServerLoadPath() + "|" + ResourceManager1::TempDownloadPath());
+       }},
+  });
+  ResourceManager1::SetUsingAssetBundle(bundles);
+  std::filesystem::remove(file);
+}
+
+// The text ciphers and the digest from a script are the C++ ones: what a
+// script enciphers, C++ deciphers, and the other way round.
+TEST_F(ScriptFacesTest, TheCiphersFromAScript) {
+  const std::string key = "0123456789abcdef";
+  RunCases({
+      {"the text cipher with the password as key and IV", "answer = NetEncrypt.Encrypt_UTF8('héllo', '" + key + "')",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, NetEncrypt::Encrypt_UTF8("héllo", key).value_or("?"));
+         EXPECT_EQ(NetEncrypt::DesDecrypt(a, key).value_or("?"), "héllo");
+       }},
+      {"with a separate IV, back again",
+       "local c = NetEncrypt.Encrypt_UTF8('room', '" + key +
+           "', 'fedcba9876543210')\n"
+           "answer = c .. '|' .. NetEncrypt.DesDecrypt(c, '" +
+           key + "', 'fedcba9876543210')",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, NetEncrypt::Encrypt_UTF8("room", key, "fedcba9876543210").value_or("?") + "|room");
+       }},
+      {"the bundle key's cipher",
+       "local c = NetEncrypt.AESEncryptStr('bundle'); answer = c .. '|' .. NetEncrypt.AESDecryptStr(c)",
+       [&](const std::string& a) { EXPECT_EQ(a, NetEncrypt::AESEncryptStr("bundle").value_or("?") + "|bundle"); }},
+      {"the salted digest", "answer = NetEncrypt.EncryptString('abc')",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, NetEncrypt::EncryptString("abc"));
+         EXPECT_EQ(a.size(), 32u);
+       }},
+      {"a new key pair, private and public",
+       "local private, public = NetEncrypt.RSAGenerateKey()\n"
+       "answer = tostring(#private > #public) .. ':' .. tostring(public:find('<Modulus>') ~= nil) .. ':' .. "
+       "tostring(public:find('<D>') == nil) .. ':' .. tostring(private:find('<D>') ~= nil)",
+       [&](const std::string& a) { EXPECT_EQ(a, "true:true:true:true"); }},
+  });
+}
+
+// Re-parenting, anchoring and child destroying from a script act on the
+// scene objects the script names, as objects or as transforms.
+TEST_F(ScriptFacesTest, TheSceneToolsFromAScript) {
+  engine::Ref<engine::GameObject> parent = engine::GameObject::Create("faces-parent");
+  engine::Ref<engine::GameObject> child = engine::GameObject::Create("faces-child");
+  child->transform()->SetLocalPosition({3, 0, 4});
+  auto* rect = child->AddComponent<engine::RectTransform>();
+  engine::LuaValue<engine::GameObject*>::Push(lua->L(), parent.Get());
+  lua_setglobal(lua->L(), "parentObject");
+  engine::LuaValue<engine::Transform*>::Push(lua->L(), child->transform());
+  lua_setglobal(lua->L(), "childTransform");
+  RunCases({
+      {"a child under a parent, its pose reset", "GameTools.SetParentNormal(childTransform, parentObject)",
+       [&](const std::string&) {
+         EXPECT_EQ(child->transform()->parent(), parent->transform());
+         EXPECT_EQ(Point(child->transform()->localPosition()), "0.000,0.000,0.000");
+       }},
+      {"anchored left", "GameTools.SetLeft(childTransform)",
+       [&](const std::string&) {
+         EXPECT_FLOAT_EQ(rect->anchorMin().x, 0);
+         EXPECT_FLOAT_EQ(rect->anchorMin().y, 1);
+         EXPECT_FLOAT_EQ(rect->pivot().x, 0);
+         EXPECT_FLOAT_EQ(rect->pivot().y, 0.5f);
+       }},
+      {"anchored top", "GameTools.SetTop(childTransform:gameObject())",
+       [&](const std::string&) {
+         EXPECT_FLOAT_EQ(rect->anchorMin().x, 0.5f);
+         EXPECT_FLOAT_EQ(rect->pivot().y, 1);
+       }},
+      {"the children detached now and destroyed at the frame's end", "GameTools.DestroyChildren(parentObject)",
+       [&](const std::string&) {
+         EXPECT_EQ(parent->transform()->childCount(), 0u);
+         EXPECT_EQ(child->transform()->parent(), nullptr);
+       }},
+  });
+  game_->StepHeadless();
+  EXPECT_FALSE(child);
+  engine::DestroyImmediate(parent.Get());
+}
+
+// The scripts' web requests: a download that would leave the data folder is
+// refused at once and answered, and an unknown download has no progress and
+// gets a runner of its own.
+TEST_F(ScriptFacesTest, TheWebRequestsFromAScript) {
+  RunCases({
+      {"a download outside the data folder",
+       "refused = nil\n"
+       "NetManager.DownloadFile('https://127.0.0.1:9/file', '../outside.bin', function(t) refused = t end)\n"
+       "answer = refused",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "{\"code\":0,\"httpCode\":0,\"progress\":1}");
+         EXPECT_FALSE(std::filesystem::exists(data_.parent_path() / "outside.bin"));
+         EXPECT_FALSE(Zek::Net::NetManager::fileWebDict.contains("../outside.bin"));
+       }},
+      {"an unknown download",
+       "answer = NetManager.GetDownloadProgress('nothing/here') .. ':' .. "
+       "tostring(NetManager.GetHTTPIEnumerator('nothing/here'):IsObjActive())",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "-3:true");
+         EXPECT_TRUE(Zek::Net::NetManager::enumeratorDict.contains("nothing/here"));
+       }},
+  });
+}
+
+// The maintenance notice from a script: the network windows show it.
+TEST_F(ScriptFacesTest, AScriptShowsTheMaintenanceNotice) {
+  using Zek::Net::NetWindows;
+  Run("WindowUI.ShowServerAssert(638000000000000000)");
+  EXPECT_TRUE(NetWindows::IsOpen(NetWindows::WindowID_ServerAssert));
+  EXPECT_NE(NetWindows::Panel(NetWindows::WindowID_ServerAssert), nullptr);
+  NetWindows::CloseWindow(NetWindows::WindowID_ServerAssert);
+}
+
+// What a script writes into the encrypted preferences the game reads, and
+// the other way round; a key deleted is gone for both.
+TEST_F(ScriptFacesTest, TheEncryptedPreferencesFromAScript) {
+  PlayerPrefsEncrypt::SetString("faces_text", "from C++");
+  RunCases({
+      {"values of each kind written by the script",
+       "PlayerPrefsEncrypt.SetInt('faces_int', -7); PlayerPrefsEncrypt.SetLong('faces_long', 4294967296)\n"
+       "PlayerPrefsEncrypt.SetFloat('faces_float', 2.5); PlayerPrefsEncrypt.SetBool('faces_bool', true)\n"
+       "PlayerPrefsEncrypt.SetString('udkey_guide', '[1,2]')",
+       [&](const std::string&) {
+         EXPECT_EQ(PlayerPrefsEncrypt::GetInt("faces_int", 0), -7);
+         EXPECT_EQ(PlayerPrefsEncrypt::GetLong("faces_long", 0), 4294967296LL);
+         EXPECT_FLOAT_EQ(PlayerPrefsEncrypt::GetFloat("faces_float", 0), 2.5f);
+         EXPECT_TRUE(PlayerPrefsEncrypt::GetBool("faces_bool", false));
+         EXPECT_EQ(PlayerPrefsEncrypt::GetString("udkey_guide", ""), "[1,2]");
+       }},
+      {"read back, with the fallback for a missing key",
+       "answer = PlayerPrefsEncrypt.GetString('faces_text', '') .. ':' .. PlayerPrefsEncrypt.GetInt('faces_none', 9) "
+       ".. ':' .. tostring(PlayerPrefsEncrypt.HasKey('faces_int'))",
+       [&](const std::string& a) { EXPECT_EQ(a, "from C++:9:true"); }},
+      {"a deleted key", "PlayerPrefsEncrypt.DeleteKey('faces_int'); PlayerPrefsEncrypt.Save()",
+       [&](const std::string&) { EXPECT_FALSE(PlayerPrefsEncrypt::HasKey("faces_int")); }},
+  });
+  for (const char* key : {"faces_text", "faces_long", "faces_float", "faces_bool", "udkey_guide"})
+    PlayerPrefsEncrypt::DeleteKey(key);
+}
+
 // The callbacks the scripts register are called with the system's values;
 // the overlay, the facade and the UI node reset act on the live game.
 TEST_F(ScriptFacesTest, GameLogicServicesTheScriptsRegisterAndCall) {
@@ -907,6 +1145,30 @@ TEST_F(ScriptFacesTest, TheRunRecordFromAScript) {
        [&](const std::string& a) {
          EXPECT_EQ(a, "true:false");
          EXPECT_NE(d.ModeData(), nullptr);
+       }},
+      {"a mode object the script made becomes the record's",
+       "local made = GameModeGold1.New(); d.mModeData = made\n"
+       "answer = tostring(IsNull(made)) .. ':' .. tostring(IsNull(d.mModeData))",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "false:false");
+         EXPECT_NE(dynamic_cast<GameModeGold1*>(d.ModeData()), nullptr);
+       }},
+      {"the record's own object written back keeps it", "d.mModeData = d.mModeData",
+       [&](const std::string&) { EXPECT_NE(dynamic_cast<GameModeGold1*>(d.ModeData()), nullptr); }},
+      {"nil takes the mode data away", "d.mModeData = nil; answer = tostring(d.mModeData)",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "nil");
+         EXPECT_EQ(d.ModeData(), nullptr);
+       }},
+      {"a replaced object reads nil, a made one waiting keeps answering, the oldest of too many goes",
+       "local first = GameModeLevel.New(); d.mModeData = first\n"
+       "local waiting = GameModeGold1.New(); d.mModeData = GameModeLevel.New()\n"
+       "local r = tostring(IsNull(first)) .. ':' .. tostring(IsNull(waiting))\n"
+       "for i = 1, 4 do GameModeGold1.New() end\n"
+       "answer = r .. ':' .. tostring(IsNull(waiting)) .. ':' .. d.mModeData:GetMaxLayer()",
+       [&](const std::string& a) {
+         ASSERT_NE(dynamic_cast<GameModeLevel*>(d.ModeData()), nullptr);
+         EXPECT_EQ(a, "true:false:true:" + std::to_string(d.ModeData()->GetMaxLayer()));
        }},
       {"no challenge in a main-chapter run: nil, and its UI parent goes nowhere",
        "d:Challenge_SetUIParent(heroTransform); answer = tostring(d.mChallenge)",
@@ -1387,7 +1649,21 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
        "bad value for field 'OnMaxLevelUpdate' of 'LocalSave' (function expected, got number)"},
       {"HoldManager.BattleData().mModeData:GetDropDataGold(-5)", "'GetDropDataGold' failed: no soldier row -5"},
       {"HoldManager.BattleData().mModeData = 1",
-       "bad value for field 'mModeData' of 'BattleModuleData' (the field is read-only)"},
+       "bad value for field 'mModeData' of 'BattleModuleData' (GameModeBase expected, got number)"},
+      {"HoldManager.BattleData().mModeData = h",
+       "bad value for field 'mModeData' of 'BattleModuleData' (GameModeBase expected, got EntityHero)"},
+      {"LanguageManager.Instance():GetLanguageByTID('x', 'y')",
+       "bad argument #2 to 'GetLanguageByTID' (table expected, got string)"},
+      {"LanguageManager.languagedic = {}",
+       "bad value for field 'languagedic' of 'LanguageManager' (the field is read-only)"},
+      {"ResourceManager1.LocalServerLoadPath = 'x'",
+       "bad value for field 'LocalServerLoadPath' of 'ResourceManager1' (the field is read-only)"},
+      {"NetEncrypt.DesDecrypt('not a cipher text', 'key')", "'DesDecrypt' failed: not a cipher text of this key"},
+      {"NetEncrypt.Encrypt_UTF8('text')", "wrong number of arguments to 'Encrypt_UTF8' (2 or 3 expected, got 1)"},
+      {"GameTools.SetParentNormal(h:gameObject(), 5)",
+       "bad argument #2 to 'SetParentNormal' (GameObject or Transform expected, got number)"},
+      {"PlayerPrefsEncrypt.SetInt('k', 1.5)", "bad argument #2 to 'SetInt' (number has no integer representation)"},
+      {"GameConfig.GetMapStyleID('eleven')", "bad argument #1 to 'GetMapStyleID' (number expected, got string)"},
       {"HoldManager.BattleData():Challenge_SetUIParent(5)",
        "bad argument #1 to 'Challenge_SetUIParent' (Transform expected, got number)"},
       {"GameLogic.Release():MapCreatorCtrl():initRoomRealRectGoodsWithTileData({{1, 2}, {3}})",

@@ -2,6 +2,7 @@
 
 #include <luajit-2.1/lua.hpp>
 
+#include <exception>
 #include <new>
 #include <unordered_map>
 
@@ -79,7 +80,12 @@ int NewIndexBody(lua_State* L) {
   LuaClassInfo::FieldAccess* field = box->info->FindField(key, object);
   if (field == nullptr) return LuaObjects::Fail(L, "cannot set unknown " + where);
   std::string problem;
-  if (!field->Set(L, object, 3, problem)) return LuaObjects::Fail(L, "bad value for " + where + " (" + problem + ")");
+  try {
+    if (!field->Set(L, object, 3, problem)) return LuaObjects::Fail(L, "bad value for " + where + " (" + problem + ")");
+  } catch (const std::exception& e) {
+    // A setter that cannot take the value now (its object has gone away).
+    return LuaObjects::Fail(L, "cannot set " + where + ": " + e.what());
+  }
   return 0;
 }
 

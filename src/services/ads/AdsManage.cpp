@@ -133,6 +133,13 @@ void InitAdSdk() {
   AdsManage::Instance().InitSDK();
 }
 
+// One class function per operation of the ad service but its two handlers.
+const bool kAdsFace = ScriptBindings::Face("AdsUtils", R"(
+  InitAdSdk IsAdInit SetUserId SetDynamicUserId IsRewardedVideoAvailable IsRewardedVideoPlacementCapped
+  ShowRewardedVideo IsInterstitialAvailable IsInterstitialPlacementCapped LoadInterstitial ShowInterstitial
+  SetConsent SetNotSellMetaData SetChildMetaData
+)");
+
 const bool kAdsBindings = ScriptBindings::Add("AdsUtils", [] {
   engine::LuaBinding::Class<AdsManage>("AdsUtils")
       .Static(

@@ -22,6 +22,8 @@ int32_t GetLevel() { return GGManager::Level; }
 void SetLevel(int32_t v) { GGManager::Level = v; }
 void ScriptLog(std::string text) { GGManager::Log(text); }
 
+const bool kGGFace = ScriptBindings::Face("GGManager", "wudian isFirst isTest Quality Level showAD getwudian Log");
+
 const bool kBindings = ScriptBindings::Add("GGManager", [] {
   engine::LuaBinding::Class<GGManager>("GGManager")
       .StaticProperty("wudian", &GetWudian, &SetWudian)

@@ -87,6 +87,17 @@ void SendNumberEvent(std::string eventName, std::string paramName, double paramV
   FirebaseUtils::SendCustomEvent(eventName, paramName, paramValue);
 }
 
+const bool kFirebaseFace = ScriptBindings::Face("FirebaseUtils", R"(
+  SendCustomEvent SendFirebaseEvent SetCurrencyCode SetUserProperty SetCrashlyticsUserId
+)");
+const bool kSingularFace = ScriptBindings::Face("SingularUtils", R"(
+  InitSingularSDK SendSingularEvent SendSingularRevenue SetCurrencyCode SetGlobalProperty SetAge SetGender
+  SetAllowAutoIAPComplete
+)");
+const bool kAnalyticsServiceFace = ScriptBindings::Face("AnalyticsServiceUtils", R"(
+  InitAnalyticsService SetUserId IsAnalyticsServiceInit GetAnalyticsUserId SetAnalyticsEnabled SetAnalyticsDisabled
+)");
+
 const bool kAnalyticsBindings = ScriptBindings::Add("Analytics", [] {
   engine::LuaBinding::Class<FirebaseUtils>("FirebaseUtils")
       .Static("SendCustomEvent", &SendTextEvent)

@@ -77,6 +77,12 @@ std::function<void(int, std::string)> Answer(const engine::LuaRef& handler) {
   };
 }
 
+const bool kFBFace = ScriptBindings::Face("FBUtils", R"(
+  InitFBSDK IsFBInitialized IsFBLoggedIn FBLogin FBLoginForPublish RefreshFBCurrentAccessToken FBLogout SendFBEvent
+)");
+const bool kAppleIdFace =
+    ScriptBindings::Face("AppleIdUtils", "InitSDK IsAppleLoggedIn IsAppleInitialized AppleLogout AppleLogin");
+
 const bool kSignInBindings = ScriptBindings::Add("SignIn", [] {
   engine::LuaBinding::Class<FBUtils>("FBUtils")
       .Static(

@@ -4,6 +4,8 @@
 #include "services/store/PurchaseListener.h"
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -350,8 +352,19 @@ std::function<void(bool)> FlagAnswer(const engine::LuaRef& handler) {
   };
 }
 
+const bool kStoreFace = ScriptBindings::Face("PurchaseListener", R"(
+  Instance Init IsIapInitialized BuyProduct IsPurchaseInProgress ConsumePendingProducts
+  ConsumeFirstPendingProductsRandom GetUnConsumePuchase GetProuducts RestorePurchase GetIAPVersion GetAppStore
+  environment
+)");
+
 const bool kStoreBindings = ScriptBindings::Add("PurchaseListener", [] {
   engine::LuaBinding::Class<PurchaseListener>("PurchaseListener")
+      .Static("Instance", &PurchaseListener::Instance)
+      // The environment name of the shared listener.
+      .StaticProperty<std::string>(
+          "environment", +[] { return PurchaseListener::Instance()->environment; },
+          +[](std::string name) { PurchaseListener::Instance()->environment = std::move(name); })
       .Static(
           "Init", +[] { PurchaseListener::Instance()->Init(); })
       .Static(
@@ -368,13 +381,16 @@ const bool kStoreBindings = ScriptBindings::Add("PurchaseListener", [] {
       .Static(
           "ConsumeFirstPendingProductsRandom",
           +[] { PurchaseListener::Instance()->ConsumeFirstPendingProductsRandom(); })
-      .Static(
-          "GetUnConsumePuchase",
+      // Without a callback these only deliver, keeping the callback held.
+      .StaticOverloads(
+          "GetUnConsumePuchase", +[] { PurchaseListener::Instance()->GetUnConsumePuchase(); },
           +[](engine::LuaRef cb) { PurchaseListener::Instance()->GetUnConsumePuchase(TextAnswer(cb)); })
-      .Static(
-          "GetProuducts", +[](engine::LuaRef cb) { PurchaseListener::Instance()->GetProuducts(TextAnswer(cb)); })
-      .Static(
-          "RestorePurchase", +[](engine::LuaRef cb) { PurchaseListener::Instance()->RestorePurchase(FlagAnswer(cb)); })
+      .StaticOverloads(
+          "GetProuducts", +[] { PurchaseListener::Instance()->GetProuducts(); },
+          +[](engine::LuaRef cb) { PurchaseListener::Instance()->GetProuducts(TextAnswer(cb)); })
+      .StaticOverloads(
+          "RestorePurchase", +[] { PurchaseListener::Instance()->RestorePurchase(); },
+          +[](engine::LuaRef cb) { PurchaseListener::Instance()->RestorePurchase(FlagAnswer(cb)); })
       .Static(
           "GetIAPVersion", +[] { return PurchaseListener::Instance()->GetIAPVersion(); })
       .Static(

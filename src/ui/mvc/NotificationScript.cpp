@@ -62,6 +62,13 @@ struct NotificationFace {
   static std::string BodyText(Notification* n) { return n ? NotificationBodyText(n->Body) : "null"; }
 };
 
+// Creating the application facade, registering proxies and mediators and
+// sending notifications.
+const bool kFacadeFace = ScriptBindings::Face("Facade", R"(
+  CreateAppFacade SendNotification RegisterMediator RemoveMediator HasMediator RegisterProxy RetrieveProxyData
+  RemoveProxy
+)");
+
 const bool kFacadeBindings = ScriptBindings::Add("Facade", [] {
   engine::LuaBinding::Class<FacadeScript>("Facade")
       .Static("CreateAppFacade", &FacadeScript::CreateAppFacade)

@@ -20,6 +20,7 @@
 #include "platform/script/LuaState.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
+#include "save/netwindows/NetWindows.h"
 #include "ui/ScrollCircle.h"
 #include "ui/StickLook.h"
 #include "ui/mvc/Facade.h"
@@ -41,6 +42,9 @@ struct WindowUIScript {
   // The gold purchase window for `gold` missing gold, wanted for `buytype`.
   static void ShowGoldBuy(int32_t buytype, int64_t gold) { WindowUI::ShowGoldBuy(buytype, gold, nullptr); }
   static void ShowMask(bool show) { WindowUI::ShowMask(show); }
+  // The maintenance notice until `endTime` (date-time ticks), shown by the
+  // network windows that draw it.
+  static void ShowServerAssert(int64_t endTime) { Zek::Net::NetWindows::ShowServerAssert(endTime); }
   // The skill choice of one level-up, as the battle HUD opens it: the hero
   // plays its level-up, and the choice window (which reads its kind from the
   // proxy) opens after the same delay while the battle still runs.
@@ -136,13 +140,18 @@ struct WindowUIScript {
   }
 };
 
-// Showing or hiding an open window's mediator without removing it.
-const bool kWindowFace = ScriptBindings::Face("WindowUI", "WindowShowUI ShowGoldBuy");
+// The window manager's start, its parameter, the hub's reopening, the
+// maintenance notice, the gold purchase window, opening and closing by id, and showing or hiding an
+// open window's mediator without removing it.
+const bool kWindowFace = ScriptBindings::Face("WindowUI", R"(
+  Init setParamType ReOpenMain ShowServerAssert ShowGoldBuy ShowWindow CloseWindow IsWindowOpened WindowShowUI
+)");
 
 const bool kWindowBindings = ScriptBindings::Add("WindowUI", [] {
   engine::LuaBinding::Class<WindowUIScript>("WindowUI")
       .Static("Init", &WindowUIScript::Init)
       .Static("ShowWindow", &WindowUIScript::ShowWindow)
+      .Static("ShowServerAssert", &WindowUIScript::ShowServerAssert)
       .Static("CloseWindow", &WindowUIScript::CloseWindow)
       .Static("IsWindowOpened", &WindowUIScript::IsWindowOpened)
       .Static("setParamType", &WindowUIScript::setParamType)
