@@ -540,7 +540,7 @@ TEST_F(DesktopPlay, TheHubStartsTheChapterAndTheRunsEndComesBackToItWithTheRunsR
 TEST_F(DesktopPlay, TheMailButtonOpensTheMailList) {
   constexpr Rgb kMailCard{0.16f, 0.18f, 0.24f};
   constexpr Rgb kDim{0.62f, 0.66f, 0.74f};
-  const GameRun run = Play(150, ClickAt(60, 480, -140), "mail_list", "--start hub");
+  const GameRun run = Play(150, ClickAt(60, 480, -80), "mail_list", "--start hub");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Count(run.output, "no window class"), 0) << run.output;
   EXPECT_EQ(Count(run.output, "the hub has no mail button"), 0) << run.output;
