@@ -281,6 +281,8 @@ def hub_panels(out, dumps, chapters):
     card_panels.harvest_panels(out, dumps)
     import cutscene_panels
     cutscene_panels.cutscene_panels(out, dumps)
+    import service_panels
+    service_panels.service_panels(out, dumps)
 
 
 # ---- Equipment: the hero page, the item widget and its windows ---------------------------------
