@@ -54,7 +54,7 @@ TEST_F(AdWheelInGameTest, TheInHouseClipSpinsTheAdWheelWhichPaysOutAndCloses) {
   save.BattleAd_Set(3);
   const int64_t diamonds = save.GetDiamond();
   const int32_t gold = GameLogic::BattleData().GetGold();
-  ASSERT_FALSE(GameLogic::Paused());
+  ASSERT_TRUE(StepUntil([] { return !GameLogic::Paused(); }, 1200));
   AdTurnTableCtrl* ad = ToAdWheel();
   ASSERT_NE(ad, nullptr);
   EXPECT_TRUE(GameLogic::Paused()) << "the wheel holds the battle paused";

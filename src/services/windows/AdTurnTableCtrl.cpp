@@ -5,6 +5,7 @@
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SoundManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/tween/Sequence.h"
@@ -187,6 +188,9 @@ void AdTurnTableCtrl::OnTurnEnd(const std::shared_ptr<TurnTableData>& data) {
   resultType = data ? data->type : TurnTableType::eInvalid;
   const int64_t value = data ? data->Number() : 0;
   if (LocalSave::HasInstance()) LocalSave::Instance().BattleAd_Use();
+  engine::Log::Info(fmt::format("ad wheel: won slot type {0} worth {1}, {2} ad rewards left",
+                                static_cast<int32_t>(resultType), value,
+                                LocalSave::HasInstance() ? LocalSave::Instance().BattleAd_Get() : 0));
   // 3. The grant request; its yes reports the reward.
   if (auto packet = NetManager::GetItemPacket(nullptr, false)) {
     packet->m_nPacketType = kSpinPacket;
