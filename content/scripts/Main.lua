@@ -22,6 +22,7 @@ local WINDOW_CHOOSESKILL = 11
 local WINDOW_FIRSTSHOP = 16
 local WINDOW_PAUSE = 24
 local WINDOW_REBORN = 58
+local WINDOW_LOGIN = 36
 
 -- The chapter's HUD, placed under the battle window's panel; no compiled
 -- controller drives it.
@@ -216,6 +217,7 @@ SetMessageHandler(999, function(message, notification)
   if notification == nil then
     return nil
   end
+  WireHubOnce()
   local name = notification.Name
   if name == "BATTLE_SKILL_CHOOSE_START" then
     OweChoices(tonumber(Notification.BodyText(notification)) or 1)
@@ -315,6 +317,16 @@ local function WireHubButtons()
   end
 end
 
+-- Wires the hub's buttons the first time the hub is seen open.
+local hubWired = false
+function WireHubOnce()
+  if hubWired or not WindowUI.IsWindowOpened(WINDOW_MAIN) then
+    return
+  end
+  hubWired = true
+  WireHubButtons()
+end
+
 -- Starts the chosen chapter and shows its battle screen.
 local function StartChapter()
   GameLogic.PlayBattle_Main()
@@ -364,11 +376,12 @@ function Main()
     WindowUI.Init()
     Log("Main: windows ready")
     if MainHub.StartAtHub() then
-      WindowUI.ShowWindow(WINDOW_MAIN)
-      if not WindowUI.IsWindowOpened(WINDOW_MAIN) then
-        Framework.LogWarning("[script] the hub did not open")
-      else
-        WireHubButtons()
+      -- The start-up screen brings the hub up under itself a moment later
+      -- and then runs the start-up check; the hub's buttons are wired once
+      -- it is open.
+      WindowUI.ShowWindow(WINDOW_LOGIN)
+      if not WindowUI.IsWindowOpened(WINDOW_LOGIN) then
+        Framework.LogWarning("[script] the start-up screen did not open")
       end
     else
       StartChapter()

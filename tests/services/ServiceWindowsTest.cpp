@@ -18,6 +18,8 @@
 #include "save/SaveFiles.h"
 #include "services/device/DeviceInfo.h"
 #include "services/windows/AdInsideUICtrl.h"
+#include "services/windows/ChangeAccountUICtrl.h"
+#include "services/windows/LoginUICtrl.h"
 #include "services/windows/PurChaseOKUICtrl.h"
 #include "services/windows/RateModuleMediator.h"
 #include "services/windows/RateUrlManager.h"
@@ -226,6 +228,55 @@ TEST_F(ServiceWindowsTest, EitherRatingButtonLeavesTheGameOverWindowAndThePauseA
   EXPECT_EQ(RateModuleMediator::lookups, lookups + 1) << "the second opening reuses the widgets";
   ASSERT_EQ(shown.size(), 1u) << "only OK leaves for the store page";
   EXPECT_EQ(shown[0], RateUrlManager::getAppUrl());
+}
+
+// The start-up screen: the main window 0.2 s after it opened, the screen
+// itself gone by 1.0 s, with nothing due only the main window left.
+TEST_F(ServiceWindowsTest, TheStartUpScreenBringsUpTheMainWindowThenLeaves) {
+  Game().SetGameState(GameManager::GameState::eMain);
+  LocalSave::Instance().InitData();
+  WindowUI::ShowWindow(WindowID::WindowID_Login);
+  ASSERT_TRUE(Open(WindowID::WindowID_Login));
+  Steps(11);
+  EXPECT_FALSE(Open(WindowID::WindowID_Main));
+  Steps(2);
+  EXPECT_TRUE(Open(WindowID::WindowID_Main));
+  Steps(49);
+  EXPECT_FALSE(Open(WindowID::WindowID_Login));
+  EXPECT_TRUE(Open(WindowID::WindowID_Main));
+  EXPECT_FALSE(Open(WindowID::WindowID_CheckBattleIn));
+  EXPECT_FALSE(Open(WindowID::WindowID_AdHarvest));
+}
+
+TEST_F(ServiceWindowsTest, TheAccountChangeButtonsRunTheOpenersCallbacks) {
+  Game().SetGameState(GameManager::GameState::eMain);
+  // Without a proxy: one report, and refuse only closes.
+  WindowUI::ShowWindow(WindowID::WindowID_ChangeAccount);
+  auto* ctrl = CtrlOf<ChangeAccountUICtrl>("ChangeAccountMediator");
+  ASSERT_NE(ctrl, nullptr);
+  EXPECT_EQ(Errors("OnOpen ChangeAccountProxy is null"), 1);
+  ctrl->Button_Sure->onClick();
+  ctrl->Button_Refuse->onClick();
+  Steps(30);
+  EXPECT_FALSE(Open(WindowID::WindowID_ChangeAccount));
+  // With callbacks: confirm twice runs twice and stays; refuse closes first.
+  int sure = 0, refused = 0;
+  bool openAtRefuse = true;
+  ChangeAccountUICtrl::Show({[&] { ++sure; },
+                             [&] {
+                               ++refused;
+                               openAtRefuse = Open(WindowID::WindowID_ChangeAccount);
+                             }});
+  ctrl = CtrlOf<ChangeAccountUICtrl>("ChangeAccountMediator");
+  ASSERT_NE(ctrl, nullptr);
+  ctrl->Button_Sure->onClick();
+  ctrl->Button_Sure->onClick();
+  EXPECT_EQ(sure, 2);
+  EXPECT_TRUE(Open(WindowID::WindowID_ChangeAccount));
+  ctrl->Button_Refuse->onClick();
+  EXPECT_EQ(refused, 1);
+  EXPECT_FALSE(openAtRefuse);
+  EXPECT_EQ(Errors("ChangeAccountProxy"), 1);
 }
 
 }  // namespace

@@ -147,7 +147,35 @@ def receipt_panel():
     return panel("PurChaseOKUIPanel", children, "PurChaseOKUICtrl", (0, 0))
 
 
+def login_panel():
+    """The start-up screen: a backdrop and the looping clip with the title
+    mark; nothing on it takes the pointer, so the hub underneath is live."""
+    still = {}
+    video = node("video", (640, 360), (0, 40), [image([1, 1, 1, 1], **still),
+                                                {"type": "VideoPlayer", "fields": {"clip": CLIP + "/clip", "isLooping": True,
+                                                                                  "playOnAwake": True}},
+                                                {"type": "LoginVideoCtrl"}])
+    login = node("loginobj", stretch=True, children=[
+        video, node("Image_Splash1", (420, 60), (0, -220), [image(GOLD, **still)])])
+    children = [node("Image_BG", stretch=True, comps=[image([0.07, 0.08, 0.12, 1], **still)]), login]
+    p = panel("LoginUIPanel", children, "LoginUICtrl")
+    p["children"][0]["components"].append({"type": "CanvasGroup", "fields": {"blocksRaycasts": False}})
+    return p
+
+
+def change_account_panel():
+    children = [node("box", (720, 420), (0, 0), [image(PANEL)]),
+                label("Text_Title", (640, 60), (0, 150), 40, GOLD),
+                label("Text_Content", (640, 160), (0, 30), 28, TEXT),
+                button("Button_Sure", (240, 80), (150, -130), GREEN, children=[label("Text_Sure", (220, 60), (0, 0), 30)]),
+                button("Button_Refuse", (240, 80), (-150, -130), RED,
+                       children=[label("Text_Refuse", (220, 60), (0, 0), 30)])]
+    return panel("ChangeAccountUIPanel", children, "ChangeAccountUICtrl", (0, 0))
+
+
 def service_panels(out, dumps):
+    out.put("UIPanel/LoginUIPanel.json", dumps(login_panel()))
+    out.put("UIPanel/ChangeAccountUIPanel.json", dumps(change_account_panel()))
     clip(out, dumps)
     out.put("UIPanel/AdInsideUIPanel.json", dumps(ad_inside_panel()))
     out.put("UIPanel/GameTurnTableUIPanel.json", dumps(turn_table_panel()))

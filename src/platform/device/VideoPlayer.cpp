@@ -97,6 +97,10 @@ void VideoPlayer::SetTargetAudioSource(int track, AudioSource* source) {
   if (track == 0) audioSource_ = source;
 }
 
+void VideoPlayer::Start() {
+  if (playOnAwake) Play();
+}
+
 void VideoPlayer::Update() {
   if (preparing_) {
     // A clip that cannot be loaded stays unprepared.
@@ -134,7 +138,8 @@ const bool registered = [] {
   ComponentTypes::Register<VideoPlayer>("VideoPlayer")
       .Field("clip", &VideoPlayer::clip)
       .Field("prepareFrames", &VideoPlayer::prepareFrames)
-      .Field("isLooping", &VideoPlayer::isLooping);
+      .Field("isLooping", &VideoPlayer::isLooping)
+      .Field("playOnAwake", &VideoPlayer::playOnAwake);
   return true;
 }();
 }  // namespace

@@ -41,6 +41,8 @@ class VideoPlayer : public Component {
   int prepareFrames = 2;
   // Plays again from the start at the end instead of stopping.
   bool isLooping = false;
+  // Starts playing by itself when the component starts.
+  bool playOnAwake = false;
 
   // Raised at the end of the clip (each end, when looping).
   Event<VideoPlayer*> loopPointReached;
@@ -65,6 +67,7 @@ class VideoPlayer : public Component {
   // The loaded clip (loads it on first use), or null.
   const std::shared_ptr<VideoClip>& LoadedClip();
 
+  void Start() override;
   void Update() override;
   void OnDisable() override;
 
