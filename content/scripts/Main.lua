@@ -374,15 +374,23 @@ function Main()
   if Facade ~= nil then
     Facade.CreateAppFacade()
     WindowUI.Init()
+    hubWired = false
     Log("Main: windows ready")
     if MainHub.StartAtHub() then
-      -- The start-up screen brings the hub up under itself a moment later
-      -- and then runs the start-up check; the hub's buttons are wired once
-      -- it is open.
-      WindowUI.ShowWindow(WINDOW_LOGIN)
-      if not WindowUI.IsWindowOpened(WINDOW_LOGIN) then
-        Framework.LogWarning("[script] the start-up screen did not open")
+      -- At the game's start the start-up screen brings the hub up under
+      -- itself a moment later and then runs the start-up check; back from a
+      -- run the hub opens at once. The hub's buttons are wired once it is open.
+      if not StartUpShown then
+        StartUpShown = true
+        WindowUI.ShowWindow(WINDOW_LOGIN)
       end
+      if not WindowUI.IsWindowOpened(WINDOW_LOGIN) then
+        WindowUI.ShowWindow(WINDOW_MAIN)
+        if not WindowUI.IsWindowOpened(WINDOW_MAIN) then
+          Framework.LogWarning("[script] the hub did not open")
+        end
+      end
+      WireHubOnce()
     else
       StartChapter()
     end
