@@ -22,6 +22,7 @@ local WINDOW_CHOOSESKILL = 11
 local WINDOW_FIRSTSHOP = 16
 local WINDOW_PAUSE = 24
 local WINDOW_REBORN = 58
+local WINDOW_LOGIN = 36
 
 -- The chapter's HUD, placed under the battle window's panel; no compiled
 -- controller drives it.
@@ -232,6 +233,7 @@ SetMessageHandler(999, function(message, notification)
   if notification == nil then
     return nil
   end
+  WireHubOnce()
   local name = notification.Name
   if name == "BATTLE_SKILL_CHOOSE_START" then
     OweChoices(tonumber(Notification.BodyText(notification)) or 1)
@@ -347,6 +349,17 @@ local function WireHubButtons()
   end
 end
 
+-- Wires the hub's buttons the first time the hub is seen open.
+local hubWired = false
+function WireHubOnce()
+  if hubWired or not WindowUI.IsWindowOpened(WINDOW_MAIN) then
+    return
+  end
+  hubWired = true
+  WireHubButtons()
+  OnHubOpened()
+end
+
 -- Starts the chosen chapter and shows its battle screen.
 local function StartChapter()
   GameLogic.PlayBattle_Main()
@@ -388,6 +401,19 @@ local function EndFirstStart()
   GuidePointer.Hide()
   GuideManager.SetGuideFinished(FIRST_START_GUIDE)
   Log("first start done")
+end
+
+-- What the hub does the first time it is seen open: the first start's intro
+-- and pointer, the announcement of a chapter reached since the hub was last
+-- shown, and the combat power the banner counts from.
+function OnHubOpened()
+  PlayFirstStart()
+  local unlocked = MainHub.TakeUnlockedChapter()
+  if unlocked > 0 then
+    Log("chapter " .. unlocked .. " unlocked")
+    MainHub.ShowUnlockStage(unlocked)
+  end
+  CheckPower()
 end
 
 -- {"funcid":62}: a challenge's run has opened the battle window.
@@ -438,23 +464,23 @@ function Main()
   if Facade ~= nil then
     Facade.CreateAppFacade()
     WindowUI.Init()
+    hubWired = false
     Log("Main: windows ready")
     if MainHub.StartAtHub() then
-      WindowUI.ShowWindow(WINDOW_MAIN)
-      if not WindowUI.IsWindowOpened(WINDOW_MAIN) then
-        Framework.LogWarning("[script] the hub did not open")
-      else
-        WireHubButtons()
-        PlayFirstStart()
-        -- A chapter reached since the hub was last shown is announced.
-        local unlocked = MainHub.TakeUnlockedChapter()
-        if unlocked > 0 then
-          Log("chapter " .. unlocked .. " unlocked")
-          MainHub.ShowUnlockStage(unlocked)
-        end
-        -- The combat power the banner counts from.
-        CheckPower()
+      -- At the game's start the start-up screen brings the hub up under
+      -- itself a moment later and then runs the start-up check; back from a
+      -- run the hub opens at once. The hub's buttons are wired once it is open.
+      if not StartUpShown then
+        StartUpShown = true
+        WindowUI.ShowWindow(WINDOW_LOGIN)
       end
+      if not WindowUI.IsWindowOpened(WINDOW_LOGIN) then
+        WindowUI.ShowWindow(WINDOW_MAIN)
+        if not WindowUI.IsWindowOpened(WINDOW_MAIN) then
+          Framework.LogWarning("[script] the hub did not open")
+        end
+      end
+      WireHubOnce()
     else
       StartChapter()
     end

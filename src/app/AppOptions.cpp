@@ -31,7 +31,7 @@ const char* UsageText() {
          "                [--screenshot FILE.png] [--keys STEPS] [--fixed-step] [--demo render|widgets|hero]\n"
          "                [--mode main|survivor|crystal|material|gold|parkour] [--start hub|chapter]\n"
          "                [--network auto|on|off]\n"
-         "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss|none] [--verbose]";
+         "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss|Wheel|none] [--verbose]";
 }
 
 std::string DefaultDataDir() {

@@ -84,6 +84,9 @@ void TestScreen::AfterFrame() {
     Facade::Instance()->SendNotification("BATTLE_GAMEOVER", std::any{});
   } else if (screen_ == "Pause") {
     WindowUI::ShowWindow(WindowID::WindowID_Pause);
+  } else if (screen_ == "Wheel") {
+    // The lucky wheel, as a room's wheel event would open it.
+    WindowUI::ShowWindow(WindowID::WindowID_GameTurnTable);
   } else if (screen_ == "Boss") {
     if (!PlaceBoss()) engine::Log::Warning("TestScreen: the boss could not be placed");
   } else if (screen_ == "HeroDeath") {

@@ -7,7 +7,8 @@
 // revive left gets in place of the first chapter's end; a revived hero falls
 // once more four seconds later, with the prompt again; "Boss" places the
 // chapter's boss beside the hero and takes half its HP; "Pause" opens the
-// pause window as Escape would. `roomfall --test-screen NAME` sets it.
+// pause window as Escape would; "Wheel" opens the lucky wheel window as a
+// room's wheel event would. `roomfall --test-screen NAME` sets it.
 #pragma once
 
 #include <array>
@@ -26,8 +27,8 @@ class TestScreen {
 
   static constexpr const char* kPreference = "TestBattleScreen";
   // The screens the preference can name.
-  static constexpr std::array<std::string_view, 6> kScreens = {"ChooseSkill", "GameOver",  "Revive",
-                                                               "Pause",       "HeroDeath", "Boss"};
+  static constexpr std::array<std::string_view, 7> kScreens = {"ChooseSkill", "GameOver", "Revive", "Pause",
+                                                               "HeroDeath",   "Boss",     "Wheel"};
   static bool Known(std::string_view screen);
   static constexpr int32_t kDelayFrames = 120;
   // Frames from the fall to the revive prompt (the death's 1.5 s).

@@ -271,6 +271,30 @@ TEST_F(DesktopPlay, TheTestScreenFlagOpensThePauseWindow) {
   }
 }
 
+// --test-screen Wheel brings up the lucky wheel. Its start button spins the
+// free wheel, which then slides to the ad wheel; with no network ad the ad
+// wheel's button plays the in-house clip full screen, and the clip's end
+// spins the ad wheel, which pays out its slot and closes the window.
+TEST_F(DesktopPlay, TheAdWheelPlaysTheInHouseClipAndPaysOut) {
+  constexpr Rgb kClipSky{18 / 255.0f, 24 / 255.0f, 52 / 255.0f};
+  const std::string keys = ClickAt(430, 0, -270) + " " + ClickAt(800, 0, -270);
+  const GameRun clip = Play(950, keys, "ad_wheel_clip", "--test-screen Wheel");
+  ASSERT_EQ(clip.exitCode, 0) << clip.output;
+  EXPECT_EQ(Count(clip.output, "TestScreen: Wheel"), 1) << clip.output;
+  EXPECT_EQ(Count(clip.output, "ad wheel: won"), 0) << "nothing is paid before the clip ends";
+  {
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << clip.output;
+    EXPECT_GT(shot.CountNear(kW / 2, kH - 120, 100, kClipSky, 8), 30000) << "the clip fills the screen";
+  }
+  const GameRun paid = Play(1600, keys, "ad_wheel_paid", "--test-screen Wheel");
+  ASSERT_EQ(paid.exitCode, 0) << paid.output;
+  EXPECT_EQ(Count(paid.output, "ad wheel: won slot type 1"), 1) << paid.output;
+  Shot shot(shot_);
+  ASSERT_TRUE(shot.ok()) << paid.output;
+  ExpectHud(shot);
+}
+
 // F3 from the key script draws the colliders over the room (the walls, the
 // hero, the monsters); F3 again takes them away. The same seeded run without
 // F3 is the reference: only the colliders' colours tell the frames apart.

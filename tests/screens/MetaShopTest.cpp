@@ -574,6 +574,27 @@ TEST_F(MetaShopTest, AVideoRewardGrantsTheAdKeysEvenWithNoVideosLeft) {
   EXPECT_EQ(Save().GetKey(), 2 * GameConfig::GetAdKeyCount());
 }
 
+// With no network ad ready the video button plays the in-house clip; the
+// keys come only at its end, and the key window closes with them.
+TEST_F(MetaShopTest, TheVideoButtonPlaysTheInHouseClipAndGrantsTheKeysAtItsEnd) {
+  KeyBuyUICtrl::Send() = [](std::shared_ptr<GameProtocol::CProtocolBase>, Zek::Net::SendType,
+                            Zek::Net::NetManager::Callback) {};
+  ASSERT_NE(OpenBar(), nullptr);
+  Save().UserInfo_SetKey(0);
+  WindowUI::ShowWindow(W::WindowID_KeyBuy);
+  auto* window = Ctrl<KeyBuyUICtrl>("KeyBuyMediator");
+  ASSERT_NE(window, nullptr);
+  window->OnClickAd();
+  EXPECT_TRUE(WindowUI::IsWindowOpened(W::WindowID_AdInside));
+  Play(4);
+  EXPECT_EQ(Save().GetKey(), 0) << "nothing before the clip's end";
+  EXPECT_TRUE(WindowUI::IsWindowOpened(W::WindowID_KeyBuy));
+  Play(3);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_AdInside));
+  EXPECT_EQ(Save().GetKey(), GameConfig::GetAdKeyCount());
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_KeyBuy));
+}
+
 // ---- Price buttons ----------------------------------------------------------------------------
 
 TEST_F(MetaShopTest, AVideoClosedBeforeItsRewardIsReportedATenthOfASecondLater) {

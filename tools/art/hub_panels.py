@@ -287,6 +287,8 @@ def hub_panels(out, dumps, chapters):
     card_panels.harvest_panels(out, dumps)
     import cutscene_panels
     cutscene_panels.cutscene_panels(out, dumps)
+    import service_panels
+    service_panels.service_panels(out, dumps)
 
 
 # ---- Mail: the list, its row and the mail's own window ----------------------------------------

@@ -892,10 +892,30 @@ def tiles(out):
 POTION_COLOURS = {1: "#e04a4a", 2: "#8d4fd6", 3: "#3f7fe0"}
 
 
+def wheel_icons():
+    """The lucky wheel's slot icons: big and small experience, nothing, and
+    the tick of a slot won."""
+    def orb(r):
+        def draw(c, s):
+            m = s / 2
+            c.outlined_ellipse(m, m, r, r, sp.rgb("#5fe07a"), sp.INK, 3)
+            c.ellipse(m - r / 3, m - r / 3, r / 4, r / 4, sp.WHITE)
+        return draw
+
+    def empty(c, s):
+        c.ring(s / 2, s / 2, 18, 4, sp.rgb("#9aa3b5"))
+
+    def tick(c, s):
+        c.line(s * 0.25, s * 0.52, s * 0.42, s * 0.7, 7, sp.rgb("#5fe07a"))
+        c.line(s * 0.42, s * 0.7, s * 0.76, s * 0.3, 7, sp.rgb("#5fe07a"))
+    return [("GameTurn_ExpBig", orb(24)), ("GameTurn_ExpSmall", orb(14)), ("GameTurn_Empty", empty),
+            ("GameTurn_Tick", tick)]
+
+
 def potions(out, items):
     """The "battleuis" atlas: "ShopStart_<ItemID>" for every Shop_item row."""
     drawings = [("ShopStart_" + row["ItemID"], sp.potion(sp.rgb(POTION_COLOURS.get(int(row["Quality"]), "#56e07a"))))
-                for row in items]
+                for row in items] + wheel_icons()
     atlas(out, "battleuis", ICON, sorted(drawings), 4)
 
 

@@ -1,6 +1,7 @@
 #include "framework/data/GameConfig.h"
 
 #include "framework/links/GameLogic.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "tables/generated/Config_configModel.h"
 #include "tables/generated/LocalModelManager.h"
 
@@ -73,6 +74,8 @@ int32_t GameConfig::GetKeyBuyDiamond() { return GetValue<int32_t>(1043); }
 int32_t GameConfig::GetTrapHitBase() { return GetValue<int32_t>(2001); }
 int32_t GameConfig::GetEquipUnlockTalentLevel() { return GetValue<int32_t>(3001); }
 int32_t GameConfig::GetEquipExpUnlockTalentLevel() { return GetValue<int32_t>(3002); }
+
+bool GameConfig::GetCanOpenRateUI() { return engine::PlayerPrefs::GetInt("RatePrompt", 0) == 1; }
 
 int32_t GameConfig::GetMapStyleID(int32_t roomId) { return ((roomId - 1) / 10) % 4 + 1; }
 

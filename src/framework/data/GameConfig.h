@@ -54,7 +54,8 @@ class GameConfig {
   static int32_t GetEquipUnlockTalentLevel();
   static int32_t GetEquipExpUnlockTalentLevel();
 
-  static bool GetCanOpenRateUI() { return false; }
+  // Off unless the plain preference "RatePrompt" is 1.
+  static bool GetCanOpenRateUI();
   // ((room - 1) / 10) mod 4 + 1.
   static int32_t GetMapStyleID(int32_t roomId);
   // Named overrides: none exist, so every configured row holds.

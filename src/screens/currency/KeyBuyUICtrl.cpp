@@ -20,6 +20,7 @@
 #include "screens/currency/CurrencyFlyCtrl.h"
 #include "screens/hub/HubParts.h"
 #include "services/ads/GGManager.h"
+#include "services/windows/AdInsideUICtrl.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/GoldTextCtrl.h"
 #include "ui/window/TipsUIManager.h"
@@ -213,6 +214,15 @@ void KeyBuyUICtrl::OnClickAd() {
   SdkManager::send_event_ad(SdkManager::ADSource::eKey, "CLICK", 0, 0, "", "");
   if (LocalSave::HasInstance() && LocalSave::Instance().UserInfo_GetAdKeyCount() > 0)
     SdkManager::send_event_ad(SdkManager::ADSource::eKey, "IMPRESSION", 0, 0, "SUCCESS", "");
+  // A network ad when one is ready (its reward arrives through the video
+  // reward event); else the in-house clip, whose end is the reward.
+  AdsRequestHelper::AdsAdapter& adapter = AdsRequestHelper::getRewardedAdapter();
+  if (adapter.isLoaded() && adapter.Show(this)) return;
+  engine::Ref<KeyBuyUICtrl> self(this);
+  WindowUI::ShowAdInsideUI(static_cast<int32_t>(AdInsideUICtrl::EnterSource::eKey), [self](bool) {
+    if (KeyBuyUICtrl* c = self.Get())
+      if (WindowUI::IsWindowOpened(WindowID::WindowID_KeyBuy)) c->OnVideoReward();
+  });
 }
 
 void KeyBuyUICtrl::OnVideoReward() {

@@ -17,8 +17,10 @@
 #include "platform/script/LuaRef.h"
 #include "platform/script/LuaState.h"
 #include "services/SdkManager.h"
+#include "services/windows/PurChaseOKUICtrl.h"
 #include "tables/generated/LocalModelManager.h"
 #include "tables/generated/Shop_DiamondModel.h"
+#include "ui/window/WindowUI.h"
 
 namespace {
 
@@ -198,6 +200,10 @@ void PurchaseListener::ProcessPurchase(const StoreProduct& product) {
   if (!present && !product.transactionId.empty()) pendingProducts.emplace_back(product.transactionId, product);
   // Names the purchase only: the receipt stays out of the log.
   engine::Log::Info("PurchaseSuccessCB pid: " + product.id + " transactionID: " + product.transactionId);
+  // The local test store's purchases show their receipt for checking by eye;
+  // a real store's receipt is never shown.
+  if (GetAppStore() == "TestStore" && WindowUI::IsInit())
+    PurChaseOKUICtrl::Show({1, product.transactionId, product.receipt.value_or("")});
   if (product.transactionId.empty()) {
     // Without a transaction id it can be neither kept nor confirmed later.
     Report("IapErr8", "purchase without a transaction id: " + product.id);

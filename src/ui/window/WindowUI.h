@@ -26,6 +26,8 @@ class WindowUI {
 
   // Starts the cache sweep (once).
   static void Init();
+  // True once Init has run (the game's windows are set up).
+  static bool IsInit() { return Update_bInit; }
   static void ShowWindow(WindowID id);
   static void CloseWindow(WindowID id);
   static bool IsWindowOpened(WindowID id);

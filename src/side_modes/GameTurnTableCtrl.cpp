@@ -1,0 +1,361 @@
+#include "side_modes/GameTurnTableCtrl.h"
+
+#include <fmt/format.h>
+#include <cmath>
+
+#include "battle/BattleModuleData.h"
+#include "battle/BattleModuleMediator.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHero.h"
+#include "framework/data/LanguageManager.h"
+#include "framework/data/SoundManager.h"
+#include "framework/data/SpriteManager.h"
+#include "framework/scene/GameTools.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/res/ComponentTypes.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tweens.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "save/LocalSave.h"
+#include "save/LocalSaveParts.h"
+#include "save/net/NetManager.h"
+#include "save/protocol/ProtocolRequests.h"
+#include "screens/currency/CurrencyFlyCtrl.h"
+#include "tables/generated/LocalModelManager.h"
+#include "tables/generated/Room_eventgameturnModel.h"
+#include "ui/mvc/Facade.h"
+#include "ui/window/MediatorBase.h"
+#include "ui/window/TipsManager.h"
+
+namespace {
+
+EntityHero* Hero() {
+  engine::GameObject* self = GameLogic::Self();
+  return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
+}
+
+std::string Tid(std::string_view key, const std::vector<std::string>& args = {}) {
+  return LanguageManager::Instance().GetLanguageByTID(key, args);
+}
+
+// The skill an event slot names through its Room_eventgameturn row; 0 when
+// the row is missing.
+int32_t EventSkillOf(int64_t eventId) {
+  auto* model = TableTool::LocalModelManager::Instance().Room_eventgameturn();
+  const auto* row = model != nullptr ? model->GetBeanById(static_cast<int32_t>(eventId)) : nullptr;
+  return row != nullptr ? row->GetID : 0;
+}
+
+float Now() { return engine::Time::unscaledTime(); }
+
+}  // namespace
+
+int64_t TurnTableData::Number() const {
+  if (const auto* i = std::any_cast<int32_t>(&value)) return *i;
+  if (const auto* l = std::any_cast<int64_t>(&value)) return *l;
+  return 0;
+}
+
+// ---- One slot -------------------------------------------------------------------
+
+void GameTurnTableOneCtrl::Init(const std::shared_ptr<TurnTableData>& data) {
+  mData = data;
+  if (child != nullptr) child->SetLocalScale({1, 1, 1});
+  if (Text_Value != nullptr) {
+    Text_Value->SetText("");
+    if (data && data->quality >= 0 && data->quality < static_cast<int32_t>(LocalSaveParts::QualityColors.size()))
+      Text_Value->SetColor(LocalSaveParts::QualityColors[static_cast<size_t>(data->quality)]);
+  }
+  if (!data) return;
+  auto icon = [this](SpriteManager::SpritePtr sprite) {
+    if (Image_Icon != nullptr && sprite) Image_Icon->SetSprite(std::move(sprite));
+  };
+  const int64_t n = data->Number();
+  switch (data->type) {
+    case TurnTableType::ExpBig:
+      icon(SpriteManager::GetBattle("GameTurn_ExpBig"));
+      break;
+    case TurnTableType::ExpSmall:
+      icon(SpriteManager::GetBattle("GameTurn_ExpSmall"));
+      break;
+    case TurnTableType::PlayerSkill:
+      icon(SpriteManager::GetSkillIconByID(static_cast<int32_t>(n)));
+      break;
+    case TurnTableType::EventSkill:
+      icon(SpriteManager::GetSkillIconByID(EventSkillOf(n)));
+      break;
+    case TurnTableType::HPAdd:
+      icon(SpriteManager::GetSkillIcon(static_cast<int32_t>(n)));
+      break;
+    case TurnTableType::Empty:
+      icon(SpriteManager::GetBattle("GameTurn_Empty"));
+      break;
+    case TurnTableType::Gold:
+      icon(SpriteManager::GetUICommon("Currency_Gold"));
+      if (Text_Value != nullptr) Text_Value->SetText(fmt::format("x{0}", n));
+      break;
+    case TurnTableType::Diamond:
+      icon(SpriteManager::GetUICommon("Currency_Diamond"));
+      if (Text_Value != nullptr) Text_Value->SetText(fmt::format("x{0}", n));
+      break;
+    case TurnTableType::Get: {
+      mSeqPool.Clear();
+      if (child == nullptr) break;
+      engine::SequencePtr seq = mSeqPool.Get();
+      seq->Append(engine::Tweens::Scale(child, 1.3f, 0.18f));
+      seq->Append(engine::Tweens::Scale(child, 1.0f, 0.18f));
+      engine::Ref<GameTurnTableOneCtrl> self(this);
+      seq->AppendCallback([self] {
+        if (GameTurnTableOneCtrl* c = self.Get())
+          if (c->Image_Icon != nullptr)
+            if (auto tick = SpriteManager::GetBattle("GameTurn_Tick")) c->Image_Icon->SetSprite(tick);
+      });
+      seq->SetUpdate(true);
+      break;
+    }
+    case TurnTableType::Reward_Gold2:
+    case TurnTableType::Reward_Gold3:
+    case TurnTableType::Reward_Item2:
+    case TurnTableType::Reward_Item3:
+    case TurnTableType::Reward_All2:
+    case TurnTableType::Reward_All3: {
+      static constexpr const char* kNames[] = {"Reward_Gold2", "Reward_Gold3", "Reward_Item2",
+                                               "Reward_Item3", "Reward_All2",  "Reward_All3"};
+      icon(SpriteManager::GetBattle(kNames[static_cast<int32_t>(data->type) - 14]));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// ---- The wheel ------------------------------------------------------------------
+
+void GameTurnTableCtrl::Bind() {
+  if (bound_) return;
+  bound_ = true;
+  if (!resultGet) {
+    resultGet = std::make_shared<TurnTableData>();
+    resultGet->type = TurnTableType::Get;
+  }
+  child = transform()->Find("child");
+  arrow = transform()->Find("arrow");
+  mList.clear();
+  for (int i = 0; i < 6; ++i) {
+    engine::Transform* slot = child != nullptr ? child->Find("item" + std::to_string(i)) : nullptr;
+    GameTurnTableOneCtrl* one = slot != nullptr ? slot->gameObject()->GetComponent<GameTurnTableOneCtrl>() : nullptr;
+    if (one == nullptr) continue;
+    one->child = slot->Find("child");
+    if (auto* icon = slot->Find("child/Image_Icon"))
+      one->Image_Icon = icon->gameObject()->GetComponent<engine::Image>();
+    if (auto* text = slot->Find("child/Text_Value")) one->Text_Value = text->gameObject()->GetComponent<engine::Text>();
+    mList.push_back(one);
+  }
+}
+
+void GameTurnTableCtrl::InitGood(std::vector<std::shared_ptr<TurnTableData>> goods) {
+  Bind();
+  if (Hero() == nullptr) return;
+  playCount = 0;
+  extraSpinAt_ = -1;
+  list = std::move(goods);
+  GameTools::RandomSort(list);
+  for (size_t i = 0; i < mList.size() && i < list.size(); ++i) mList[i]->Init(list[i]);
+}
+
+void GameTurnTableCtrl::Init() {
+  Bind();
+  bStart = true;
+  bDelayTurnEnd = false;
+  speed = kFullSpeed;
+  starttime = Now();
+  speedtime = GameLogic::Random(0.6f, 0.9f);
+  if (child != nullptr) child->SetLocalEulerAngles({0, 0, 0});
+  angle_ = 0;
+  offset = 5;
+  rotateangle = 0;
+}
+
+void GameTurnTableCtrl::DeInit() {
+  extraSpinAt_ = -1;
+  for (GameTurnTableOneCtrl* one : mList) one->Init(one->mData);
+}
+
+float GameTurnTableCtrl::GetMinAngle(float angle) {
+  return std::min({std::fabs(angle), std::fabs(angle + 360), std::fabs(angle - 360)});
+}
+
+void GameTurnTableCtrl::Update() {
+  // 1. The spin, then the report once the wheel has stood for 0.4 s.
+  if (bStart) RotateAction();
+  if (bDelayTurnEnd && Now() - turnendstarttime > turnendupdatetime) {
+    bDelayTurnEnd = false;
+    if (TurnEnd) TurnEnd(resultData);
+  }
+  if (extraSpinAt_ >= 0 && Now() >= extraSpinAt_) {
+    extraSpinAt_ = -1;
+    Init();
+  }
+}
+
+void GameTurnTableCtrl::RotateAction() {
+  bool stopped = false;
+  if (Now() - starttime < speedtime) {
+    angle_ += speed;
+  } else {
+    const float s = std::fabs(speed);
+    const float f = s >= 3 ? 0.981f : (s >= 0.5f ? 0.971f : 0.961f);
+    speed *= f;
+    offset *= f;
+    angle_ += speed;
+    if (std::fabs(speed) < kStopSpeed) {
+      bStart = false;
+      bDelayTurnEnd = true;
+      turnendstarttime = Now();
+      stopped = true;
+    }
+  }
+  angle_ = std::fmod(angle_, 360.0f);
+  if (child != nullptr) child->SetLocalEulerAngles({0, 0, angle_});
+  if (stopped) CheckResult();
+  // One tick a 60 degrees turned, at most one a frame.
+  rotateangle -= speed;
+  if (rotateangle >= kTickAngle) {
+    rotateangle -= kTickAngle;
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(kTickSound);
+  }
+  if (stopped) {
+    if (child != nullptr) child->SetLocalPosition({0, 0, 0});
+    if (arrow != nullptr) arrow->SetLocalPosition({0, 0, 0});
+    return;
+  }
+  auto shake = [this](float scale) {
+    const float x = GameLogic::Random(0, 1) == 0 ? -offset : offset;
+    const float y = GameLogic::Random(0, 1) == 0 ? -offset : offset;
+    return engine::Vector3{x * scale, y * scale, 0};
+  };
+  if (child != nullptr) child->SetLocalPosition(shake(1));
+  if (arrow != nullptr) arrow->SetLocalPosition(shake(0.5f));
+}
+
+void GameTurnTableCtrl::CheckResult() {
+  // 1. The slot nearest the pointer (angle 0); a tie goes to the lower slot.
+  GameTurnTableOneCtrl* best = nullptr;
+  float bestDistance = 0;
+  for (GameTurnTableOneCtrl* one : mList) {
+    const float d = GetMinAngle(std::fmod(one->transform()->eulerAngles().z + 360.0f, 360.0f));
+    if (best == nullptr || d < bestDistance) {
+      best = one;
+      bestDistance = d;
+    }
+  }
+  if (best == nullptr) return;
+  resultData = best->mData;
+  // 2. The reward, with its tip.
+  if (resultData) Reward(*resultData);
+  // 3. The won slot shows the tick from now on.
+  ++playCount;
+  best->Init(resultGet);
+  // 4. Extra spins from the hero's skills, reported only after the last.
+  EntityHero* hero = Hero();
+  const int32_t extra = hero != nullptr && hero->m_EntityData ? hero->m_EntityData->TurnTableCount : 0;
+  if (playCount <= extra) {
+    bDelayTurnEnd = false;
+    extraSpinAt_ = Now() + kExtraSpinWait;
+  }
+}
+
+void GameTurnTableCtrl::Reward(const TurnTableData& data) {
+  EntityHero* hero = Hero();
+  const int64_t n = data.Number();
+  std::string title, content;
+  switch (data.type) {
+    case TurnTableType::ExpBig:
+    case TurnTableType::ExpSmall:
+      if (hero != nullptr)
+        if (ReleaseManager* release = GameLogic::Release())
+          release->Mode().CreateGoods(hero->position(), GameLogic::GetExpList(static_cast<int32_t>(n)), 2);
+      break;
+    case TurnTableType::PlayerSkill:
+      if (hero != nullptr) hero->LearnExtraSkill(static_cast<int32_t>(n));
+      title = LanguageManager::Instance().GetSkillName(static_cast<int32_t>(n));
+      content = LanguageManager::Instance().GetSkillContent(static_cast<int32_t>(n));
+      break;
+    case TurnTableType::EventSkill: {
+      const int32_t skill = EventSkillOf(n);
+      if (hero != nullptr && skill != 0) hero->AddSkill(skill);
+      title = LanguageManager::Instance().GetSkillName(skill);
+      content = LanguageManager::Instance().GetSkillContent(skill);
+      break;
+    }
+    case TurnTableType::HPAdd:
+      if (hero != nullptr) hero->AddSkillAttribute(static_cast<int32_t>(n));
+      title = LanguageManager::Instance().GetSkillName(static_cast<int32_t>(n));
+      content = LanguageManager::Instance().GetSkillContent(static_cast<int32_t>(n));
+      break;
+    case TurnTableType::Empty:
+      title = Tid("GameTurn_EmptyTitle");
+      content = Tid("GameTurn_EmptyContent");
+      break;
+    case TurnTableType::Gold: {
+      title = Tid("GameTurn_GoldTitle");
+      content = Tid("GameTurn_GoldContent", {std::to_string(n)});
+      std::shared_ptr<Facade> facade = Facade::Instance();
+      if (n < 1 || !facade->HasMediator(BattleModuleMediator::NAME)) break;
+      auto* mediator = dynamic_cast<WindowMediator*>(facade->RetrieveMediator(BattleModuleMediator::NAME).get());
+      const std::any answer =
+          mediator != nullptr ? mediator->GetEvent(BattleModuleMediator::Event_GetGoldPosition) : std::any{};
+      if (const auto* at = std::any_cast<engine::Vector3>(&answer)) {
+        const engine::Vector3 from{static_cast<float>(GameLogic::Width) / 2, static_cast<float>(GameLogic::Height) / 2,
+                                   0};
+        CurrencyFlyCtrl::PlayGet(
+            CurrencyType::BattleGold, n, from, *at,
+            [](int64_t share) { GameLogic::BattleData().AddGold(static_cast<float>(share)); }, nullptr, false);
+      } else {
+        GameLogic::BattleData().AddGold(static_cast<float>(n));
+      }
+      break;
+    }
+    case TurnTableType::Diamond: {
+      title = Tid("GameTurn_DiamondTitle");
+      content = Tid("GameTurn_DiamondContent", {std::to_string(n)});
+      Zek::Net::ItemGrant grant;
+      grant.diamond = n;
+      auto packet = Zek::Net::NetManager::GetItemPacket(&grant, false);
+      if (LocalSave::HasInstance()) LocalSave::Instance().Modify_Diamond(n, false);
+      if (packet) {
+        packet->m_nPacketType = 1;
+        Zek::Net::NetManager::SendInternal(packet, Zek::Net::SendType::eUDP, [](Zek::Net::NetResponse&) {});
+      }
+      const engine::Vector3 from{static_cast<float>(GameLogic::Width) / 2, static_cast<float>(GameLogic::Height) / 2,
+                                 0};
+      CurrencyFlyCtrl::PlayGet(CurrencyType::Diamond, n, from, nullptr, nullptr, false);
+      break;
+    }
+    case TurnTableType::Reward_Gold2:
+    case TurnTableType::Reward_Gold3:
+    case TurnTableType::Reward_Item2:
+    case TurnTableType::Reward_Item3:
+    case TurnTableType::Reward_All2:
+    case TurnTableType::Reward_All3:
+      GameLogic::BattleData().SetRewardType(static_cast<int32_t>(data.type));
+      break;
+    default:
+      break;
+  }
+  if (!title.empty()) TipsManager::Instance().Show(title, content);
+}
+
+namespace {
+const bool registered = [] {
+  engine::ComponentTypes::Register<GameTurnTableCtrl>("GameTurnTableCtrl");
+  engine::ComponentTypes::Register<GameTurnTableOneCtrl>("GameTurnTableOneCtrl");
+  return true;
+}();
+}  // namespace
