@@ -187,7 +187,7 @@ TEST_F(ServiceWindowsTest, TheReceiptWindowShowsOnlyTheLatestReceipt) {
     std::vector<std::string> lines;
     if (ctrl == nullptr || ctrl->mScrollRect == nullptr) return lines;
     engine::Transform* content = ctrl->mScrollRect->content()->transform();
-    for (int i = 0; i < content->childCount(); ++i) {
+    for (std::size_t i = 0; i < content->childCount(); ++i) {
       engine::GameObject* line = content->GetChild(i)->gameObject();
       if (line->activeSelf()) lines.push_back(line->GetComponent<engine::Text>()->text());
     }
