@@ -15,7 +15,6 @@
 
 namespace {
 
-std::string ClickAt(int frame, float x, float y) { return DesktopGameFixture::ClickAt(frame, x, y); }
 using GameRun = DesktopGameFixture::GameRun;
 using Rgb = std::array<int, 3>;
 
