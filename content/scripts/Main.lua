@@ -320,32 +320,24 @@ local WINDOW_CARD = 37
 local WINDOW_CHALLENGE = 42
 local WINDOW_MAIL = 45
 
+-- The battle page's side buttons: each opens its window.
+local HUB_SIDE_BUTTONS = {
+  {"Button_Active", WINDOW_ACTIVE, "activities"},
+  {"Button_Achieve", WINDOW_ACHIEVE, "achievements"},
+  {"Button_Card", WINDOW_CARD, "cards"},
+  {"Button_Challenge", WINDOW_CHALLENGE, "challenges"},
+  {"Button_Mail", WINDOW_MAIL, "mail"},
+}
+
 -- Wires the battle page's side buttons once the hub is open.
 local function WireHubButtons()
-  if not WindowUI.SetButtonClick(HUB_MEDIATOR, HUB_BATTLE .. "/Button_Active", function()
-    WindowUI.ShowWindow(WINDOW_ACTIVE)
-  end) then
-    Framework.LogWarning("[script] the hub has no activities button")
-  end
-  if not WindowUI.SetButtonClick(HUB_MEDIATOR, HUB_BATTLE .. "/Button_Achieve", function()
-    WindowUI.ShowWindow(WINDOW_ACHIEVE)
-  end) then
-    Framework.LogWarning("[script] the hub has no achievements button")
-  end
-  if not WindowUI.SetButtonClick(HUB_MEDIATOR, HUB_BATTLE .. "/Button_Card", function()
-    WindowUI.ShowWindow(WINDOW_CARD)
-  end) then
-    Framework.LogWarning("[script] the hub has no cards button")
-  end
-  if not WindowUI.SetButtonClick(HUB_MEDIATOR, HUB_BATTLE .. "/Button_Challenge", function()
-    WindowUI.ShowWindow(WINDOW_CHALLENGE)
-  end) then
-    Framework.LogWarning("[script] the hub has no challenges button")
-  end
-  if not WindowUI.SetButtonClick(HUB_MEDIATOR, HUB_BATTLE .. "/Button_Mail", function()
-    WindowUI.ShowWindow(WINDOW_MAIL)
-  end) then
-    Framework.LogWarning("[script] the hub has no mail button")
+  for _, entry in ipairs(HUB_SIDE_BUTTONS) do
+    local path, window, name = entry[1], entry[2], entry[3]
+    if not WindowUI.SetButtonClick(HUB_MEDIATOR, HUB_BATTLE .. "/" .. path, function()
+      WindowUI.ShowWindow(window)
+    end) then
+      Framework.LogWarning("[script] the hub has no " .. name .. " button")
+    end
   end
 end
 
