@@ -109,9 +109,8 @@ int32_t MainChapterCtrl::Reached() const {
   // are; it is reported once.
   const int32_t last = std::max(1, TableTool::StageTables::Instance().Chapters().GetMaxChapter());
   if (reached > last) {
-    static bool reported = false;
-    if (!reported) {
-      reported = true;
+    if (!reportedPastLast_) {
+      reportedPastLast_ = true;
       Zek::link::SdkManager::Bugly_Report("MainChapterCtrl", "reached chapter " + std::to_string(reached) +
                                                                  " is past the last chapter " + std::to_string(last));
     }

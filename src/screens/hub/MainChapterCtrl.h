@@ -56,4 +56,6 @@ class MainChapterCtrl : public engine::Component {
   int32_t Reached() const;
   MainUILevelItem* TakeItem();
   std::vector<MainUILevelItem*> pool_;
+  // A save past the last chapter is reported once by each strip.
+  mutable bool reportedPastLast_ = false;
 };
