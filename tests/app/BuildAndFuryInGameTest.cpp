@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "InGameFixture.h"
+#include "support/LiveObjects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
+#include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "tables/generated/Weapon_weapon.h"
 #include "weapons/BulletBase.h"
 
@@ -57,10 +59,10 @@ class BuildAndFuryInGameTest : public InGameFixture {
   }
 };
 
-const std::vector<int32_t> kSkills = {1101006, 1101007, 1101008, 1101010, 1101011, 1101063, 1101021,
-                                      1101040, 1101041, 1101058, 1102005, 1101163, 1101210, 1101211,
-                                      1101214, 1101173, 1101174, 1101190, 1101212, 1101213, 1102021,
-                                      1102022, 1102025, 1101217, 1101168, 1101165, 1101167, 1101171};
+const std::vector<int32_t> kSkills = {1101006, 1101007, 1101008, 1101010, 1101011, 1101063, 1101021, 1101040,
+                                      1101041, 1101058, 1102005, 1101163, 1101210, 1101211, 1101214, 1101173,
+                                      1101174, 1101190, 1101212, 1101213, 1102021, 1102022, 1102025, 1101217,
+                                      1101168, 1101165, 1101167, 1101171, 1101014, 1101015, 1101073};
 
 TEST_F(BuildAndFuryInGameTest, ThePoolOffersEverySkillWithANameAndAnIcon) {
   EntityHero* hero = Hero();
@@ -238,5 +240,37 @@ TEST_P(LaserInGameTest, TheVolleyAfterAChargeFiresTheLaser) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndThunder, LaserInGameTest, ::testing::Values(1101164, 1101172));
+
+// The trail, the circling shield and the circling blade taken in the chapter
+// act on the run's hero: walking lays areas that slow the monsters standing
+// in them, and the shield and blade circle the hero over room changes.
+TEST_F(BuildAndFuryInGameTest, TrailShieldAndBladeFollowTheHero) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  hero->checkUpdateSkill();
+  for (int32_t id : {1101014, 1101015, 1101073}) {
+    ASSERT_TRUE(InPool(hero, id));
+    hero->LearnSkill(id);
+  }
+  const auto live = [](const std::string& name) {
+    return roomfall::test::LiveObjectsNamed("Game/SkillPrefab/" + name);
+  };
+  // The shield and the blade sit on the hero's rings.
+  EXPECT_EQ(live("SkillAlone1015"), 1);
+  EXPECT_EQ(live("SkillAlone1073_01"), 1);
+  size_t blades = 0;
+  for (const auto& entry : SkillAloneAttrGoodBase::Registered())
+    if (entry.o != nullptr && entry.o->name() == "Game/SkillPrefab/SkillAlone1073_01") ++blades;
+  EXPECT_EQ(blades, 1u);
+
+  // Two units walked lay an area; a monster standing in it is slowed.
+  const int before = live("SkillAlone1014");
+  hero->SetPositionBy(engine::Vector3(1, 0, 0));
+  hero->SetPositionBy(engine::Vector3(1, 0, 0));
+  EXPECT_EQ(live("SkillAlone1014"), before + 1);
+  monster->transform()->SetPosition(hero->transform()->position());
+  ASSERT_TRUE(StepUntil([monster] { return monster->getBuffType(1010); }, 120));
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
 
 }  // namespace

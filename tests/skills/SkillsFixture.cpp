@@ -680,7 +680,11 @@ const std::map<std::string, std::string>& Tables() {
        "8001,learn speed,,,0,,\n"
        "8002,bullet attack,,,0,,\n"
        "7001,pet attack,,,0,,\n"
-       "7002,pet buff,,,0,,\n"},
+       "7002,pet buff,,,0,,\n"
+       "1014,trail,,100;6003,0,,\n"
+       "1045,second trail,,100,0,,\n"
+       "1015,circling shield,,,0,,\n"
+       "1073,circling blade,,,0,,\n"},
   };
   return tables;
 }
