@@ -23,6 +23,7 @@
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
+#include "entities/EntityLifeCtrl.h"
 #include "entities/EntityMonsterBase.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SpriteManager.h"
@@ -31,6 +32,7 @@
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
+#include "tables/generated/LocalModels.h"
 #include "tables/generated/Weapon_weapon.h"
 #include "weapons/BulletBase.h"
 
@@ -240,6 +242,44 @@ TEST_P(LaserInGameTest, TheVolleyAfterAChargeFiresTheLaser) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndThunder, LaserInGameTest, ::testing::Values(1101164, 1101172));
+
+// The back guard taken in the chapter halves a monster's shot that strikes
+// the hero from behind, through the hero's own hit path.
+TEST_F(BuildAndFuryInGameTest, TheBackGuardHalvesShotsFromBehind) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  hero->checkUpdateSkill();
+  ASSERT_TRUE(InPool(hero, 1101113));
+  const TableTool::Weapon_weapon* row = TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(1001);
+  ASSERT_NE(row, nullptr);
+  BulletBase bullet;
+  HitBulletStruct part;
+  part.weapon = row;
+  part.bullet = &bullet;
+  hero->m_EntityData->ExcuteAttributes("HPMax", 100000);
+  hero->m_EntityData->Reborn();
+  // No grace after a blow, so the shots follow each other.
+  hero->m_EntityData->HittedInterval = 0;
+  ASSERT_FALSE(monster->GetIsDead());
+  const auto loss = [&](float monsterYaw) {
+    hero->Child()->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 0));
+    monster->Child()->transform()->SetRotation(engine::Quaternion::Euler(0, monsterYaw, 0));
+    const int64_t before = hero->m_EntityData->CurrentHP;
+    HitStruct h;
+    h.source = engine::Ref<EntityBase>(monster);
+    h.before_hit = -400;
+    h.sourcetype = HitSourceType::eBullet;
+    h.bulletdata = &part;
+    EntityLifeCtrl::OnEntityHittedOnce(*hero, h);
+    return static_cast<double>(before - hero->m_EntityData->CurrentHP);
+  };
+  const double plain = loss(0);
+  ASSERT_GT(plain, 0);
+  hero->LearnSkill(1101113);
+  EXPECT_NEAR(loss(0), plain / 2, 1.0);
+  EXPECT_NEAR(loss(180), plain, 1.0);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
 
 // The trail, the circling shield and the circling blade taken in the chapter
 // act on the run's hero: walking lays areas that slow the monsters standing

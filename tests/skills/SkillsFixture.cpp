@@ -684,7 +684,8 @@ const std::map<std::string, std::string>& Tables() {
        "1014,trail,,100;6003,0,,\n"
        "1045,second trail,,100,0,,\n"
        "1015,circling shield,,,0,,\n"
-       "1073,circling blade,,,0,,\n"},
+       "1073,circling blade,,,0,,\n"
+       "1113,back guard,,,0,,\n"},
   };
   return tables;
 }

@@ -429,6 +429,8 @@ EFFECT_ICON_FAMILY.update({"195": "attack", "196": "health", "197": "critical", 
 EFFECT_ICON_FAMILY.update({"200": "critical", "201": "health", "202": "attack", "203": "move", "204": "health"})
 # The slowing trail, the circling shield and the circling blade.
 EFFECT_ICON_FAMILY.update({"260": "move", "261": "health", "262": "attack"})
+# Hits from behind softened.
+EFFECT_ICON_FAMILY.update({"263": "health"})
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
