@@ -31,6 +31,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
+#include "save/snapshot/BattleInBase.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/generated/Weapon_weapon.h"
@@ -242,6 +243,30 @@ TEST_P(LaserInGameTest, TheVolleyAfterAChargeFiresTheLaser) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndThunder, LaserInGameTest, ::testing::Values(1101164, 1101172));
+
+// The tally ward taken in a resumed chapter goes on from the run snapshot's
+// count: seven deaths were counted, so the third death from now renews the
+// hero's shield, and the snapshot keeps the count.
+TEST_F(BuildAndFuryInGameTest, TheTallyWardGoesOnFromTheSnapshotsCount) {
+  EntityHero* hero = Hero();
+  hero->checkUpdateSkill();
+  ASSERT_TRUE(InPool(hero, 1101108));
+  auto* snapshot = LocalSave::Instance().BattleIn();
+  ASSERT_NE(snapshot, nullptr);
+  snapshot->shieldCount = 7;
+  hero->LearnSkill(1101108);
+  const auto die = [] { GameLogic::MonsterDead(std::vector<std::string>{"3001", "", "", "", "", ""}); };
+  die();
+  die();
+  EXPECT_EQ(hero->m_EntityData->GetShieldCount(), 0);
+  EXPECT_EQ(snapshot->shieldCount, 9);
+  die();
+  EXPECT_EQ(hero->m_EntityData->GetShieldCount(), 1);
+  EXPECT_EQ(snapshot->shield, 1);
+  EXPECT_EQ(snapshot->shieldCount, 0);
+  EXPECT_EQ(roomfall::test::LiveObjectsNamed("Game/Effect/KillWard"), 1);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
 
 // The back guard taken in the chapter halves a monster's shot that strikes
 // the hero from behind, through the hero's own hit path.

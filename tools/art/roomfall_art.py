@@ -298,6 +298,8 @@ EFFECTS.update({
     "Effect/Attributes/Thunder_Protected": (sp.aura("#f4e04a"), 1.6, None),
     "Effect/Attributes/Fire_Protected": (sp.aura("#ff7a2a"), 1.6, None),
     "Game/Effect/ThunderGuard": (sp.aura("#fff07a"), 1.2, None),
+    # The shield renewed by monster deaths.
+    "Game/Effect/KillWard": (sp.aura("#ffc04a"), 1.8, None),
     "Game/Effect/PoisonBurst": (sp.burst("#7ae05a"), 6.0, 0.5),
 })
 
@@ -431,6 +433,8 @@ EFFECT_ICON_FAMILY.update({"200": "critical", "201": "health", "202": "attack", 
 EFFECT_ICON_FAMILY.update({"260": "move", "261": "health", "262": "attack"})
 # Hits from behind softened.
 EFFECT_ICON_FAMILY.update({"263": "health"})
+# The shield renewed by monster deaths.
+EFFECT_ICON_FAMILY.update({"264": "health"})
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
