@@ -10,6 +10,7 @@
 #include "battle/GameNode.h"
 #include "battle/HoldManager.h"
 #include "battle/MapEffectManager.h"
+#include "battle/MonsterDeathListeners.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
@@ -255,6 +256,7 @@ void GameLogic::MonsterDead(const std::vector<std::string>& record) {
   EnemyCount(-1);
   ServiceLink::Get().dotLogStrMsg(8025, "RoomTest MonsterDead EnemyCount:" + std::to_string(EnemyCount()));
   if (entityDeadAction) entityDeadAction();
+  MonsterDeathListeners::Get().Invoke();
 }
 
 namespace {
@@ -413,6 +415,7 @@ void GameLogic::ResetState() {
   dic_Task.clear();
   var_entitylist.clear();
   entityDeadAction = nullptr;
+  MonsterDeathListeners::Get().Clear();
   Stealth = false;
   killMonsterCount = 0;
   EffectQualityLevel = 2;

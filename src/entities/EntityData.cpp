@@ -316,8 +316,7 @@ void EntityData::Modify_BabyResistBullet(int32_t count) {
 
 void EntityData::Modify_MissHP(bool on) {
   MissHP_Count += on ? 1 : -1;
-  // The script HP bar is told to show or hide by the HP-bar messages when a
-  // bar exists.
+  // The entity's HP bar reads the counter at its next step.
 }
 
 void EntityData::Modify_BulletSpeedHitted(int32_t count, float ratio, float seconds) {

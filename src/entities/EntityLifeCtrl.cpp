@@ -59,9 +59,10 @@ HitStruct Rewrite(EntityBase& target, HitStruct data) {
 }
 
 // The source's bullet-hit notices and hit gains.
-void BulletNotices(EntityBase& target, EntityBase* source, const HittedData& hitted) {
+void BulletNotices(EntityBase& target, EntityBase* source, HittedData& hitted) {
   engine::Vector3 forward;
   if (source->Child() != nullptr) forward = source->Child()->transform()->forward();
+  if (EntityLifeCtrl* life = EntityLifeCtrl::Of(&target)) life->OnHitRatioAction.Invoke(hitted, forward);
   target.OnHitFormBehindAction.Invoke(hitted, forward);
   source->OnBulletHitAction.Invoke(hitted);
 }
@@ -103,6 +104,13 @@ void ChangeHPBy(EntityBase& target, const HitStruct& data) {
 }
 
 }  // namespace
+
+EntityLifeCtrl* EntityLifeCtrl::Of(EntityBase* entity) {
+  if (entity == nullptr) return nullptr;
+  for (const std::shared_ptr<EntityCtrlBase>& c : entity->Controllers())
+    if (auto* life = dynamic_cast<EntityLifeCtrl*>(c.get())) return life;
+  return nullptr;
+}
 
 void EntityLifeCtrl::OnStart(std::vector<EBattleAction>& actIds) {
   actIds.push_back(EBattleAction::EBattle_Action_Hitted_Once);
@@ -322,7 +330,7 @@ void EntityLifeCtrl::OnEntityHittedOnce(EntityBase& target, HitStruct data) {
 void EntityLifeCtrl::OnEntityHittedOnceByCache(EntityBase& target, const HitCacheStruct& entry) {
   engine::Ref<EntityBase> keep(&target);
   HitStruct data = entry.data;
-  const HittedData& hitted = entry.hittedData;
+  HittedData hitted = entry.hittedData;
   const TableTool::Weapon_weapon* weapon = WeaponOf(data);
   BulletBase* bullet = BulletOf(data);
   EntityBase* source = data.source.Get();

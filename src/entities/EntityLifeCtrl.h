@@ -2,7 +2,8 @@
 // entity (commands 0 to 2). A hit is decided, valued, rewritten by skills,
 // shielded, knocked back, rebounded, shown and applied to HP; the further
 // targets of one bullet sweep replay the first target's hit. The
-// death-before command calls the entity's DeadBefore.
+// death-before command calls the entity's DeadBefore. Before a bullet hit
+// with a hitter is valued, the entity's skills may change its hit ratio.
 #pragma once
 
 #include <string_view>
@@ -10,6 +11,8 @@
 
 #include "entities/EntityCtrlBase.h"
 #include "entities/HittedData.h"
+#include "platform/core/Event.h"
+#include "platform/core/MathTypes.h"
 
 class EntityLifeCtrl : public EntityCtrlBase {
  public:
@@ -19,7 +22,16 @@ class EntityLifeCtrl : public EntityCtrlBase {
   void ExcuteCommend(EBattleAction id, const BattleCommandData& payload) override;
   std::string_view TypeName() const override { return kTypeName; }
 
-  // The controller keeps no state: these work on the target they are given.
+  // The entity's life controller, or none.
+  static EntityLifeCtrl* Of(EntityBase* entity);
+
+  // On the hit entity for each bullet hit with a hitter, before it is
+  // valued: the hit record (its hit ratio may be changed) and the hitter's
+  // body forward direction. Raised just before OnHitFormBehindAction.
+  engine::Event<HittedData&, engine::Vector3> OnHitRatioAction;
+
+  // Apart from that hook the controller keeps no state: these work on the
+  // target they are given.
   static void OnEntityHittedOnce(EntityBase& target, HitStruct data);
   static void OnEntityHittedOnceByCache(EntityBase& target, const HitCacheStruct& entry);
   static void TrackDamage(EntityBase& target, const HitStruct& data);

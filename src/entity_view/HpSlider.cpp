@@ -98,7 +98,19 @@ void HpSlider::DeInit() {
 
 void HpSlider::ShowHP(bool show) {
   ShowHPCount += show ? 1 : -1;
-  if (child != nullptr) child->SetActive(ShowHPCount > 0);
+  ApplyShown();
+}
+
+bool HpSlider::IsShown() const {
+  // A skill of the entity may hide its bar while it holds it.
+  const bool hidden = entity != nullptr && entity->m_EntityData != nullptr && entity->m_EntityData->GetMissHP();
+  return ShowHPCount > 0 && !hidden;
+}
+
+void HpSlider::ApplyShown() {
+  if (child == nullptr) return;
+  const bool shown = IsShown();
+  if (child->activeSelf() != shown) child->SetActive(shown);
 }
 
 // ---- Fill, text and shield -------------------------------------------------------------------------
@@ -228,6 +240,7 @@ void HpSlider::LineAniationEnd() {
 }
 
 void HpSlider::Step() {
+  ApplyShown();
   // 1.
   if (bReducingHP) {
     const float gap = ScaleX(Image_Fg_Reduce) - ScaleX(Image_Fg);

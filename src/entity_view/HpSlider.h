@@ -28,6 +28,9 @@ class HpSlider : public engine::Component {
   void Init(EntityBase* entity);
   void DeInit();
   void ShowHP(bool show);
+  // Shown while the show counter is above 0 and the entity's hide-bar
+  // counter is below 1; the per-frame step follows changes of either.
+  bool IsShown() const;
   void UpdateHP();
   void UpdateHPText();
   void UpdateShield();
@@ -76,5 +79,6 @@ class HpSlider : public engine::Component {
   void LateUpdate() override { Place(); }
 
  private:
+  void ApplyShown();
   bool subscribed_ = false;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "InGameFixture.h"
+#include "support/LiveObjects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
+#include "entities/EntityLifeCtrl.h"
 #include "entities/EntityMonsterBase.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SpriteManager.h"
@@ -29,6 +31,9 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
+#include "save/snapshot/BattleInBase.h"
+#include "skills/effects/SkillAloneAttrGoodBase.h"
+#include "tables/generated/LocalModels.h"
 #include "tables/generated/Weapon_weapon.h"
 #include "weapons/BulletBase.h"
 
@@ -57,10 +62,10 @@ class BuildAndFuryInGameTest : public InGameFixture {
   }
 };
 
-const std::vector<int32_t> kSkills = {1101006, 1101007, 1101008, 1101010, 1101011, 1101063, 1101021,
-                                      1101040, 1101041, 1101058, 1102005, 1101163, 1101210, 1101211,
-                                      1101214, 1101173, 1101174, 1101190, 1101212, 1101213, 1102021,
-                                      1102022, 1102025, 1101217, 1101168, 1101165, 1101167, 1101171};
+const std::vector<int32_t> kSkills = {1101006, 1101007, 1101008, 1101010, 1101011, 1101063, 1101021, 1101040,
+                                      1101041, 1101058, 1102005, 1101163, 1101210, 1101211, 1101214, 1101173,
+                                      1101174, 1101190, 1101212, 1101213, 1102021, 1102022, 1102025, 1101217,
+                                      1101168, 1101165, 1101167, 1101171, 1101014, 1101015, 1101073};
 
 TEST_F(BuildAndFuryInGameTest, ThePoolOffersEverySkillWithANameAndAnIcon) {
   EntityHero* hero = Hero();
@@ -238,5 +243,99 @@ TEST_P(LaserInGameTest, TheVolleyAfterAChargeFiresTheLaser) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndThunder, LaserInGameTest, ::testing::Values(1101164, 1101172));
+
+// The tally ward taken in a resumed chapter goes on from the run snapshot's
+// count: seven deaths were counted, so the third death from now renews the
+// hero's shield, and the snapshot keeps the count.
+TEST_F(BuildAndFuryInGameTest, TheTallyWardGoesOnFromTheSnapshotsCount) {
+  EntityHero* hero = Hero();
+  hero->checkUpdateSkill();
+  ASSERT_TRUE(InPool(hero, 1101108));
+  auto* snapshot = LocalSave::Instance().BattleIn();
+  ASSERT_NE(snapshot, nullptr);
+  snapshot->shieldCount = 7;
+  hero->LearnSkill(1101108);
+  const auto die = [] { GameLogic::MonsterDead(std::vector<std::string>{"3001", "", "", "", "", ""}); };
+  die();
+  die();
+  EXPECT_EQ(hero->m_EntityData->GetShieldCount(), 0);
+  EXPECT_EQ(snapshot->shieldCount, 9);
+  die();
+  EXPECT_EQ(hero->m_EntityData->GetShieldCount(), 1);
+  EXPECT_EQ(snapshot->shield, 1);
+  EXPECT_EQ(snapshot->shieldCount, 0);
+  EXPECT_EQ(roomfall::test::LiveObjectsNamed("Game/Effect/KillWard"), 1);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+// The back guard taken in the chapter halves a monster's shot that strikes
+// the hero from behind, through the hero's own hit path.
+TEST_F(BuildAndFuryInGameTest, TheBackGuardHalvesShotsFromBehind) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  hero->checkUpdateSkill();
+  ASSERT_TRUE(InPool(hero, 1101113));
+  const TableTool::Weapon_weapon* row = TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(1001);
+  ASSERT_NE(row, nullptr);
+  BulletBase bullet;
+  HitBulletStruct part;
+  part.weapon = row;
+  part.bullet = &bullet;
+  hero->m_EntityData->ExcuteAttributes("HPMax", 100000);
+  hero->m_EntityData->Reborn();
+  // No grace after a blow, so the shots follow each other.
+  hero->m_EntityData->HittedInterval = 0;
+  ASSERT_FALSE(monster->GetIsDead());
+  const auto loss = [&](float monsterYaw) {
+    hero->Child()->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 0));
+    monster->Child()->transform()->SetRotation(engine::Quaternion::Euler(0, monsterYaw, 0));
+    const int64_t before = hero->m_EntityData->CurrentHP;
+    HitStruct h;
+    h.source = engine::Ref<EntityBase>(monster);
+    h.before_hit = -400;
+    h.sourcetype = HitSourceType::eBullet;
+    h.bulletdata = &part;
+    EntityLifeCtrl::OnEntityHittedOnce(*hero, h);
+    return static_cast<double>(before - hero->m_EntityData->CurrentHP);
+  };
+  const double plain = loss(0);
+  ASSERT_GT(plain, 0);
+  hero->LearnSkill(1101113);
+  EXPECT_NEAR(loss(0), plain / 2, 1.0);
+  EXPECT_NEAR(loss(180), plain, 1.0);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+// The trail, the circling shield and the circling blade taken in the chapter
+// act on the run's hero: walking lays areas that slow the monsters standing
+// in them, and the shield and blade circle the hero over room changes.
+TEST_F(BuildAndFuryInGameTest, TrailShieldAndBladeFollowTheHero) {
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  hero->checkUpdateSkill();
+  for (int32_t id : {1101014, 1101015, 1101073}) {
+    ASSERT_TRUE(InPool(hero, id));
+    hero->LearnSkill(id);
+  }
+  const auto live = [](const std::string& name) {
+    return roomfall::test::LiveObjectsNamed("Game/SkillPrefab/" + name);
+  };
+  // The shield and the blade sit on the hero's rings.
+  EXPECT_EQ(live("SkillAlone1015"), 1);
+  EXPECT_EQ(live("SkillAlone1073_01"), 1);
+  size_t blades = 0;
+  for (const auto& entry : SkillAloneAttrGoodBase::Registered())
+    if (entry.o != nullptr && entry.o->name() == "Game/SkillPrefab/SkillAlone1073_01") ++blades;
+  EXPECT_EQ(blades, 1u);
+
+  // Two units walked lay an area; a monster standing in it is slowed.
+  const int before = live("SkillAlone1014");
+  hero->SetPositionBy(engine::Vector3(1, 0, 0));
+  hero->SetPositionBy(engine::Vector3(1, 0, 0));
+  EXPECT_EQ(live("SkillAlone1014"), before + 1);
+  monster->transform()->SetPosition(hero->transform()->position());
+  ASSERT_TRUE(StepUntil([monster] { return monster->getBuffType(1010); }, 120));
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "BattleFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/MonsterDeathListeners.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCallBase.h"
@@ -119,6 +120,24 @@ TEST_F(GameLogicTest, AMonsterDeathIsRecordedCountedAndAnnounced) {
   EXPECT_EQ(GameLogic::var_entitylist[0][0], "3001");
   EXPECT_EQ(raised, 1);
   EXPECT_EQ(log, (std::vector<std::string>{"8025 RoomTest MonsterDead EnemyCount:1"}));
+  // Listeners of the list hear each death after the single hook, in the
+  // order they were added.
+  std::vector<std::string> heard;
+  struct Ear {
+    std::vector<std::string>* out;
+    const char* name;
+    void Hear() { out->push_back(name); }
+  } first{&heard, "first"}, second{&heard, "second"};
+  GameLogic::entityDeadAction = [&] { heard.push_back("hook"); };
+  MonsterDeathListeners::Get().Add({&first, &Ear::Hear});
+  MonsterDeathListeners::Get().Add({&second, &Ear::Hear});
+  GameLogic::MonsterDead(std::vector<std::string>{"3001", "a", "b", "c", "d", "e"});
+  EXPECT_EQ(heard, (std::vector<std::string>{"hook", "first", "second"}));
+  MonsterDeathListeners::Get().Remove({&first, &Ear::Hear});
+  GameLogic::MonsterDead(std::vector<std::string>{"3001", "a", "b", "c", "d", "e"});
+  EXPECT_EQ(heard.back(), "second");
+  EXPECT_EQ(heard.size(), 5u);
+  MonsterDeathListeners::Get().Remove({&second, &Ear::Hear});
 }
 
 TEST_F(GameLogicTest, TeamsOfTheHeroItsPetsAndEveryoneElse) {

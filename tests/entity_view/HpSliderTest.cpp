@@ -1,7 +1,7 @@
 // The HP bar over an entity: the marks every 200 HP and the width rule as
 // the hero's maximum HP changes (marks reused), the fill, shield and text,
 // the trailing bar and its flash after a drop (not after healing), the show
-// counter, the placing over the entity and the release.
+// counter and the entity's hide-bar counter, the placing over the entity and the release.
 #include <gtest/gtest.h>
 
 #include "EntityViewFixture.h"
@@ -169,6 +169,21 @@ TEST_F(HpSliderTest, ShowCounterPlacingAndTheDeadStayPut) {
   bar->ShowHP(true);
   EXPECT_FALSE(bar->child->activeSelf());
   bar->ShowHP(true);
+  EXPECT_TRUE(bar->child->activeSelf());
+  // The entity's hide-bar counter: hidden from the next step while any
+  // holder keeps it raised, whatever the show counter says.
+  hero->m_EntityData->Modify_MissHP(true);
+  hero->m_EntityData->Modify_MissHP(true);
+  bar->Step();
+  EXPECT_FALSE(bar->child->activeSelf());
+  bar->ShowHP(true);
+  EXPECT_FALSE(bar->child->activeSelf());
+  bar->ShowHP(false);
+  hero->m_EntityData->Modify_MissHP(false);
+  bar->Step();
+  EXPECT_FALSE(bar->child->activeSelf());
+  hero->m_EntityData->Modify_MissHP(false);
+  bar->Step();
   EXPECT_TRUE(bar->child->activeSelf());
 
   hero->transform()->SetPosition({2, 0, 3});

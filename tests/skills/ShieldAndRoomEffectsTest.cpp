@@ -2,7 +2,8 @@
 // shields that add up or are renewed to one by a room or a boss room, value
 // shields refilled by a room or the angel's window, the bonus that lasts a
 // while after each room entry (one copy at most), buffs laid at each entry,
-// and the room-entry bonus's faults reported with nothing hooked.
+// the shield renewed by monster deaths, and the room-entry bonus's faults
+// reported with nothing hooked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +13,14 @@
 
 #include "SkillsFixture.h"
 #include "battle/GameLogic.h"
+#include "battle/MonsterDeathListeners.h"
 #include "battle/ReleaseModeManager.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "skills/BuffCtrl.h"
+#include "skills/SkillBase.h"
 #include "skills/effects/SkillAlone1005_1104.h"
+#include "skills/effects/SkillAlone1108.h"
 
 namespace skilltest {
 namespace {
@@ -179,6 +183,56 @@ TEST_F(ShieldAndRoomEffectsTest, TheRoomEntryBonusReportsItsFaultsAndHooksNothin
     EXPECT_FALSE(Has(hero, 2057));
     hero->RemoveSkill(c.skill);
   }
+}
+
+TEST_F(ShieldAndRoomEffectsTest, MonsterDeathsByAnyoneRenewTheKillCountShield) {
+  const auto die = [] { GameLogic::MonsterDead(std::vector<std::string>{"3002", "", "", "", "", ""}); };
+  hero->AddSkill(1101108);  // three deaths in a normal run
+  auto* shield =
+      dynamic_cast<SkillAlone1108*>(dynamic_cast<SkillBase*>(hero->GetCurSkill(1101108))->Effects().front().get());
+  ASSERT_NE(shield, nullptr);
+  EXPECT_EQ(shield->targetCount, 3);
+  die();
+  die();
+  EXPECT_EQ(Count(), 0);
+  EXPECT_EQ(Live("Effect/KillWard"), 0);
+  die();
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(Live("Effect/KillWard"), 1);
+  EXPECT_EQ(shield->curCount, 0);
+  // A blow spends the shield and hides the look; three more deaths renew both.
+  EXPECT_TRUE(hero->m_EntityData->GetCanShieldCount());
+  EXPECT_EQ(Count(), 0);
+  EXPECT_EQ(Live("Effect/KillWard"), 0);
+  for (int k = 0; k < 3; ++k) die();
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(Live("Effect/KillWard"), 1);
+  // Another game-wide listener hears the same deaths.
+  int heard = 0;
+  struct Ear {
+    int* n;
+    void Hear() { ++*n; }
+  } ear{&heard};
+  MonsterDeathListeners::Get().Add({&ear, &Ear::Hear});
+  die();
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(shield->curCount, 1);
+  MonsterDeathListeners::Get().Remove({&ear, &Ear::Hear});
+  // Taken back: deaths count no more and the look goes.
+  hero->RemoveSkill(1101108);
+  EXPECT_EQ(Live("Effect/KillWard"), 0);
+  die();
+  EXPECT_EQ(shield->curCount, 1);
+}
+
+TEST_F(ShieldAndRoomEffectsTest, AKillCountShieldWithABadArgumentHooksNothing) {
+  hero->AddSkill(1111108);
+  auto* shield =
+      dynamic_cast<SkillAlone1108*>(dynamic_cast<SkillBase*>(hero->GetCurSkill(1111108))->Effects().front().get());
+  ASSERT_NE(shield, nullptr);
+  EXPECT_FALSE(shield->bInit);
+  for (int k = 0; k < 4; ++k) GameLogic::MonsterDead(std::vector<std::string>{"3002", "", "", "", "", ""});
+  EXPECT_EQ(Count(), 0);
 }
 
 }  // namespace

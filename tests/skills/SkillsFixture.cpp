@@ -273,6 +273,7 @@ const std::map<std::string, std::string>& Tables() {
       {"Exp_exp", "LevelID,Notes,Exp,ExpSurvivor\n1,a,10,5\n2,b,20,10\n"},
       {"Fx_fx",
        "FxID,Notes,Path,Node,NormalScale,SurvivorScale\n4001,look,Effect/Look,2,1,1\n"
+       "3400001,kill ward,Effect/KillWard,2,1,1\n"
        "3000007,thunder hit,Effect/ThunderHit,2,1,1\n5001,learn,Effect/Learn,2,1,1\n"
        "5002,effect look,Effect/SkillLook,2,1,1\n"
        "4002,node glow,Effect/NodeGlow,2,1,1\n"
@@ -463,6 +464,8 @@ const std::map<std::string, std::string>& Tables() {
        "1101039,0,,0,0,0,,1039,,,0,200\n"
        "1101050,0,,0,0,0,,1050,,,0,200\n"
        "1101051,0,,0,0,0,,1051,,,0,2\n"
+       "1101108,0,,0,0,0,,1108,,,0,3;5\n"
+       "1111108,0,,0,0,0,,1108,,,0,3;x\n"
        "1101084,0,,0,0,0,,1084,,,0,5;Attack% + 20\n"
        "1111084,0,,0,0,0,,1084,,,0,5\n"
        "1121084,0,,0,0,0,,1084,,,0,five;Attack% + 20\n"
@@ -680,7 +683,13 @@ const std::map<std::string, std::string>& Tables() {
        "8001,learn speed,,,0,,\n"
        "8002,bullet attack,,,0,,\n"
        "7001,pet attack,,,0,,\n"
-       "7002,pet buff,,,0,,\n"},
+       "7002,pet buff,,,0,,\n"
+       "1014,trail,,100;6003,0,,\n"
+       "1045,second trail,,100,0,,\n"
+       "1015,circling shield,,,0,,\n"
+       "1073,circling blade,,,0,,\n"
+       "1113,back guard,,,0,,\n"
+       "1108,kill-count shield,,,0,,\n"},
   };
   return tables;
 }

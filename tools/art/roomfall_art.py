@@ -298,6 +298,8 @@ EFFECTS.update({
     "Effect/Attributes/Thunder_Protected": (sp.aura("#f4e04a"), 1.6, None),
     "Effect/Attributes/Fire_Protected": (sp.aura("#ff7a2a"), 1.6, None),
     "Game/Effect/ThunderGuard": (sp.aura("#fff07a"), 1.2, None),
+    # The shield renewed by monster deaths.
+    "Game/Effect/KillWard": (sp.aura("#ffc04a"), 1.8, None),
     "Game/Effect/PoisonBurst": (sp.burst("#7ae05a"), 6.0, 0.5),
 })
 
@@ -427,6 +429,12 @@ EFFECT_ICON_FAMILY.update({"188": "attack", "189": "speed", "190": "attack", "19
 EFFECT_ICON_FAMILY.update({"195": "attack", "196": "health", "197": "critical", "198": "attack", "199": "heal"})
 # Fire balls, the low-health rally, the room-entry rush, the walking volley and the room ward.
 EFFECT_ICON_FAMILY.update({"200": "critical", "201": "health", "202": "attack", "203": "move", "204": "health"})
+# The slowing trail, the circling shield and the circling blade.
+EFFECT_ICON_FAMILY.update({"260": "move", "261": "health", "262": "attack"})
+# Hits from behind softened.
+EFFECT_ICON_FAMILY.update({"263": "health"})
+# The shield renewed by monster deaths.
+EFFECT_ICON_FAMILY.update({"264": "health"})
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
@@ -869,18 +877,52 @@ def weapon_hands(out, weapons):
 # dying monster leaves hurts the enemies of that monster that touch it.
 SKILL_OBJECTS = {
     "Game/SkillPrefab/SkillAlone1023": (sp.burst("#ff4a2a"), 2.0, 1.0, "SkillAlone1023GoodCtrl"),
+    # The trail's areas slow the enemies standing in them.
+    "Game/SkillPrefab/SkillAlone1014": (sp.aura("#7fd0ff"), 1.6, 0.8, "SkillAlone1014GoodCtrl"),
+    # The circling blade cuts and burns what it touches.
+    "Game/SkillPrefab/SkillAlone1073_01": (sp.shard, 0.8, 0.4, "SkillAlone1016GoodCtrl01"),
+}
+
+# Looks without contacts: template path -> (drawing, world size). The trail's
+# look follows the walking hero; the hero's shield sits on its body.
+SKILL_LOOKS = {
+    "Game/SkillPrefab/SkillAlone1014Effect": (sp.aura("#bfe8ff"), 1.0),
+    "Game/SkillPrefab/SkillAlone1038": (sp.aura("#ffe07a"), 1.8),
+}
+
+# Objects that stop the bullets of everyone but their owner.
+BULLET_RESIST_LAYER = 24
+SKILL_WALLS = {
+    "Game/SkillPrefab/SkillAlone1015": (sp.aura("#9fe0a0"), 0.9, 0.45),
 }
 
 
 def skill_objects(out):
-    for path, (fn, size, radius, component) in sorted(SKILL_OBJECTS.items()):
-        name = path.rsplit("/", 1)[1]
+    def picture_of(name, fn):
         picture = "Game/Sprites/Effect/" + name
         out.png(picture + ".png", BODY, BODY, sp.draw(fn, BODY))
+        return picture
+
+    for path, (fn, size, radius, component) in sorted(SKILL_OBJECTS.items()):
+        name = path.rsplit("/", 1)[1]
+        picture = picture_of(name, fn)
         doc = {"name": name, "layer": BULLET_LAYER,
                "components": [{"type": component},
                               {"type": "SphereCollider", "fields": {"radius": radius, "isTrigger": True}}],
                "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.03)]}
+        out.put(path + ".json", dumps(doc))
+    for path, (fn, size) in sorted(SKILL_LOOKS.items()):
+        name = path.rsplit("/", 1)[1]
+        picture = picture_of(name, fn)
+        doc = {"name": name, "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.03)]}
+        out.put(path + ".json", dumps(doc))
+    for path, (fn, size, radius) in sorted(SKILL_WALLS.items()):
+        name = path.rsplit("/", 1)[1]
+        picture = picture_of(name, fn)
+        doc = {"name": name, "layer": BULLET_RESIST_LAYER,
+               "components": [{"type": "EntityParentBase"},
+                              {"type": "SphereCollider", "fields": {"radius": radius, "isTrigger": True}}],
+               "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.6)]}
         out.put(path + ".json", dumps(doc))
 
 def tiles(out):

@@ -127,6 +127,10 @@ void SkillAloneAttrGoodBase::OnTriggerEnter(engine::Collider* other) {
 }
 
 void SkillAloneAttrGoodBase::Attack(EntityBase* target, float hitratio) {
+  Attack(target, hitratio, "SkillAloneAttrGoodBase");
+}
+
+void SkillAloneAttrGoodBase::Attack(EntityBase* target, float hitratio, const char* name) {
   EntityBase* owner = m_Entity.Get();
   if (target == nullptr || owner == nullptr || !owner->m_EntityData) return;
   int32_t extra = kNoWeaponAttack;
@@ -136,7 +140,7 @@ void SkillAloneAttrGoodBase::Attack(EntityBase* target, float hitratio) {
     extra = row != nullptr ? row->Attack : kNoWeaponAttack;
   }
   const float attack = static_cast<float>(owner->m_EntityData->GetAttack(extra));
-  DamageTrackerMgr::Instance().SetDamageName("SkillAloneAttrGoodBase");
+  DamageTrackerMgr::Instance().SetDamageName(name);
   GameLogic::SendHit_Skill(target, static_cast<int64_t>(std::trunc(-(attack * hitratio))));
 }
 

@@ -56,6 +56,8 @@ class SkillAloneAttrGoodBase : public engine::Component, public engine::ContactL
   // A skill hit of minus the owner's attack (its weapon's attack added, 20
   // without a weapon) x ratio, truncated toward zero.
   void Attack(EntityBase* target, float hitratio);
+  // The same hit under the damage label `name`.
+  void Attack(EntityBase* target, float hitratio, const char* name);
   void AttackByArg(EntityBase* target);
 
   // ---- Virtual operations, in slot order ----------------------------------------------------
