@@ -682,6 +682,21 @@ TEST_F(ScriptFacesTest, GameLogicGivesFreshAttributeSetsAndTheScriptsServices) {
        "local before = GameLogic.Paused(); GameLogic.SetPause(true)\n"
        "answer = tostring(before) .. ':' .. tostring(GameLogic.Paused()); GameLogic.SetPause(false)",
        [&](const std::string& a) { EXPECT_EQ(a, std::string(GameLogic::Paused() ? "true" : "false") + ":true"); }},
+      {"the overlay and tuning the scripts set, the values they read",
+       "GameLogic.IsShowDamageDisplay = true; GameLogic.bossDiffHpFx = 0.25; GameLogic.monsterDiffHpAdd = 0.5\n"
+       "answer = tostring(GameLogic.IsShowDamageDisplay) .. ':' .. GameLogic.My_EquipID .. ':' .. "
+       "tostring(GameLogic.Stealth) .. ':' .. #GameLogic.HeroDetailData",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "true:" + std::to_string(GameLogic::My_EquipID) + ":" + (GameLogic::Stealth ? "true" : "false") +
+                          ":" + std::to_string(GameLogic::HeroDetailData.size()));
+         EXPECT_TRUE(GameLogic::IsShowDamageDisplay);
+         EXPECT_FLOAT_EQ(GameLogic::bossDiffHpFx, 0.25f);
+         EXPECT_FLOAT_EQ(GameLogic::monsterDiffHpAdd, 0.5f);
+         GameLogic::IsShowDamageDisplay = false;
+         GameLogic::bossDiffHpFx = GameLogic::monsterDiffHpAdd = 0;
+         auto result = lua->DoString("GameLogic.My_EquipID = 3");
+         EXPECT_NE(result.error.find("read-only"), std::string::npos) << result.error;
+       }},
   });
 }
 
