@@ -89,6 +89,26 @@ local function ShowGameOver()
   end)
 end
 
+-- The move stick's reach: a drag counts up to the base's rim, the knob stays
+-- inside the base, and two taps closer than a fifth of a second are a double
+-- tap for the hero's super skill.
+local STICK_RADIUS = 100
+local STICK_KNOB_RADIUS = 50
+local STICK_DOUBLE_TAP = 0.2
+
+local function SetUpMoveStick()
+  local stick = ScrollCircle.Find(0)
+  if stick == nil then
+    Framework.LogWarning("[script] the battle screen has no move stick")
+    return false
+  end
+  stick.JoyType = 0
+  stick.mRadius = STICK_RADIUS
+  stick.mRadiusSmall = STICK_KNOB_RADIUS
+  stick.ClickDelayTime = STICK_DOUBLE_TAP
+  return true
+end
+
 -- Shows the HUD once the battle window is open, and gives the stick its look.
 local function ShowBattleScreen()
   if not WindowUI.IsWindowOpened(WINDOW_BATTLE) then
@@ -106,6 +126,7 @@ local function ShowBattleScreen()
     Framework.LogWarning("[script] the chapter HUD could not be placed")
   end
   WindowUI.DrawStick()
+  SetUpMoveStick()
   return true
 end
 

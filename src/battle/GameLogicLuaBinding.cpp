@@ -118,6 +118,9 @@ const bool kGameLogicFace = ScriptBindings::Face("GameLogic", R"(
   RegEnterBattleAction ResetRectTransform AppFacadeInit ShowHeroStateList
   -- Settings only the scripts use.
   AdventureMode Main_Stage
+  -- The damage overlay and the difficulty tuning the scripts set; the hero's
+  -- assembled breakdown and worn item and the stealth switch they read.
+  IsShowDamageDisplay bossDiffHpFx monsterDiffHpAdd HeroDetailData My_EquipID Stealth
 )");
 
 // The battle's holder and its run-mode manager: the hero line-up and the
@@ -128,6 +131,11 @@ const bool kReleaseModeFace = ScriptBindings::Face("ReleaseModeManager", R"(
 )");
 
 ReleaseManager* Release() { return GameLogic::Release(); }
+
+template <typename V>
+void AddStaticField(engine::LuaClassInfo& info, const std::string& name, V (*get)(), void (*set)(V) = nullptr) {
+  info.staticFields[name] = std::make_unique<engine::detail::StaticPropertyOf<V>>(get, set);
+}
 
 template <typename R, typename... Args>
 void AddStatic(engine::LuaClassInfo& info, const std::string& name, R (*fn)(Args...)) {
@@ -210,6 +218,20 @@ void RegisterGameLogicLuaBindings() {
   AddStatic(*info, "ResetRectTransform", &ResetRectTransform);
   info->staticFields["AdventureMode"] = std::make_unique<engine::detail::StaticPropertyOf<int32_t>>(
       &GameLogic::AdventureMode, &GameLogic::SetAdventureMode);
+  AddStaticField<bool>(
+      *info, "IsShowDamageDisplay", +[] { return GameLogic::IsShowDamageDisplay; },
+      +[](bool show) { GameLogic::IsShowDamageDisplay = show; });
+  AddStaticField<float>(
+      *info, "bossDiffHpFx", +[] { return GameLogic::bossDiffHpFx; }, +[](float v) { GameLogic::bossDiffHpFx = v; });
+  AddStaticField<float>(
+      *info, "monsterDiffHpAdd", +[] { return GameLogic::monsterDiffHpAdd; },
+      +[](float v) { GameLogic::monsterDiffHpAdd = v; });
+  AddStaticField<std::string>(
+      *info, "HeroDetailData", +[] { return GameLogic::HeroDetailData; });
+  AddStaticField<int32_t>(
+      *info, "My_EquipID", +[] { return GameLogic::My_EquipID; });
+  AddStaticField<bool>(
+      *info, "Stealth", +[] { return GameLogic::Stealth; });
   info->staticFields["Main_Stage"] =
       std::make_unique<engine::detail::StaticPropertyOf<int32_t>>(&GameLogic::Main_Stage, &GameLogic::SetMain_Stage);
 }

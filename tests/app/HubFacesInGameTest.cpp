@@ -2,7 +2,8 @@
 // hub: the records in page order with their fields, a page's first
 // initialisation, the tab's widening and narrowing with its page opened and
 // closed, clips, a script's tab click, the page object's language change and
-// query, and handles that read nil once the hub's panel is built again.
+// query, and handles that read nil once the hub's panel is built again; a
+// record and a page object the script makes itself.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -104,6 +105,56 @@ TEST_F(HubFacesInGameTest, TheScriptDrivesTheHubsPageRecords) {
   ASSERT_TRUE(Record(3).buttonctrl->onClick);
   Record(3).buttonctrl->onClick();
   EXPECT_EQ(Answer("answer = clicks"), "1");
+}
+
+// A record of the script's own: it takes the page object over, finds its
+// tab's parts, makes the page's holder at once, loads the panel on init and
+// goes (with its page object) when the script drops it.
+TEST_F(HubFacesInGameTest, AScriptMakesAPageRecordOfItsOwn) {
+  const std::vector<std::pair<const char*, std::string>> steps = {
+      {"a page object", "obj = MainUIPage4.New(p[5].self:gameObject()); answer = tostring(obj ~= nil)"},
+      {"a record on page 4's tab",
+       "rec = PageData.New(4, p[5].self, obj)\n"
+       "answer = rec.Page .. ':' .. tostring(rec.buttonctrl ~= nil) .. ':' .. "
+       "tostring(rec.animation) .. ':' .. tostring(rec.PageCtrl == nil) .. ':' .. "
+       "tostring(IsNull(obj))"},
+      {"init", "rec:init(); answer = tostring(rec.bInit)"},
+  };
+  EXPECT_EQ(Answer(steps[0].second), "true");
+  EXPECT_EQ(Answer(steps[1].second),
+            "4:" + std::string(Record(4).buttonctrl != nullptr ? "true" : "false") + ":nil:false:false");
+  EXPECT_EQ(Answer(steps[2].second), "true");
+  // The holder node went under the parent the script gave.
+  EXPECT_NE(Record(4).self->Find("4_setting"), nullptr);
+
+  // A page object already in a record, a hub page, a bad page index.
+  struct Bad {
+    const char* code;
+    const char* error;
+  };
+  for (const Bad& c : std::vector<Bad>{
+           {"PageData.New(4, p[5].self, obj)",
+            "bad argument #3 to 'New' (a page object of the script's own, not yet in a record, expected)"},
+           {"PageData.New(4, p[5].self, p[5].PageCtrl)",
+            "bad argument #3 to 'New' (a page object of the script's own, not yet in a record, expected)"},
+           {"PageData.New(9, nil, MainUIPage3.New(p[5].self:gameObject()))", "'New' failed: the page is 0 to 4"},
+           {"MainUIPageShop.New(p[5].self:gameObject(), 3)",
+            "bad argument #2 to 'New' (ScrollRectBase expected, got number)"},
+           {"rec.animation = 1", "bad value for field 'animation' of 'PageData' (the field is read-only)"},
+       }) {
+    SCOPED_TRACE(c.code);
+    auto result = lua->DoString(c.code, "=face");
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+  }
+  // The shop page is made with the hub's pager.
+  EXPECT_EQ(Answer("shop = MainUIPageShop.New(p[1].self:gameObject(), MainModuleMediator.mScrollRect())\n"
+                   "answer = tostring(shop ~= nil) .. ':' .. tostring(MainModuleMediator.mScrollRect() ~= nil)"),
+            std::string("true:") + (MainModuleMediator::mScrollRect() != nullptr ? "true" : "false"));
+
+  // Dropped by the script, the record and its page object go.
+  Answer("held = rec.PageCtrl; rec = nil; obj = nil; collectgarbage(); collectgarbage()");
+  EXPECT_EQ(Answer("answer = tostring(IsNull(held))"), "true");
 }
 
 TEST_F(HubFacesInGameTest, BadWritesFailAndOldRecordsReadNil) {

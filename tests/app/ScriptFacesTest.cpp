@@ -62,6 +62,8 @@
 #include "save/LocalSave.h"
 #include "save/cards/CardData.h"
 #include "save/equip/EquipData.h"
+#include "save/net/HTTPFileWeb.h"
+#include "save/net/HTTPIEnumerator.h"
 #include "save/net/NetManager.h"
 #include "save/netwindows/NetWindows.h"
 #include "save/parts/UserInfo.h"
@@ -73,6 +75,7 @@
 #include "tables/generated/LocalModelManager.h"
 #include "tables/generated/Soldier_soldierModel.h"
 #include "ui/ProgressAniManager.h"
+#include "ui/ScrollCircle.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/UIEnterEffect.h"
@@ -679,6 +682,21 @@ TEST_F(ScriptFacesTest, GameLogicGivesFreshAttributeSetsAndTheScriptsServices) {
        "local before = GameLogic.Paused(); GameLogic.SetPause(true)\n"
        "answer = tostring(before) .. ':' .. tostring(GameLogic.Paused()); GameLogic.SetPause(false)",
        [&](const std::string& a) { EXPECT_EQ(a, std::string(GameLogic::Paused() ? "true" : "false") + ":true"); }},
+      {"the overlay and tuning the scripts set, the values they read",
+       "GameLogic.IsShowDamageDisplay = true; GameLogic.bossDiffHpFx = 0.25; GameLogic.monsterDiffHpAdd = 0.5\n"
+       "answer = tostring(GameLogic.IsShowDamageDisplay) .. ':' .. GameLogic.My_EquipID .. ':' .. "
+       "tostring(GameLogic.Stealth) .. ':' .. #GameLogic.HeroDetailData",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "true:" + std::to_string(GameLogic::My_EquipID) + ":" + (GameLogic::Stealth ? "true" : "false") +
+                          ":" + std::to_string(GameLogic::HeroDetailData.size()));
+         EXPECT_TRUE(GameLogic::IsShowDamageDisplay);
+         EXPECT_FLOAT_EQ(GameLogic::bossDiffHpFx, 0.25f);
+         EXPECT_FLOAT_EQ(GameLogic::monsterDiffHpAdd, 0.5f);
+         GameLogic::IsShowDamageDisplay = false;
+         GameLogic::bossDiffHpFx = GameLogic::monsterDiffHpAdd = 0;
+         auto result = lua->DoString("GameLogic.My_EquipID = 3");
+         EXPECT_NE(result.error.find("read-only"), std::string::npos) << result.error;
+       }},
   });
 }
 
@@ -920,6 +938,165 @@ TEST_F(ScriptFacesTest, TheWebRequestsFromAScript) {
          EXPECT_TRUE(Zek::Net::NetManager::enumeratorDict.contains("nothing/here"));
        }},
   });
+}
+
+// A download the script makes itself: confined to the data folder, pointed
+// elsewhere before it starts, handed to a runner (which sends it once) and
+// kept by the runner while it runs.
+TEST_F(ScriptFacesTest, AScriptsOwnDownload) {
+  RunCases({
+      {"a download made and pointed elsewhere",
+       "dl = HTTPFileWeb.New('https://127.0.0.1:9/a', 'dl/a.bin', function(t) dlAnswer = t end)\n"
+       "dl.webUrl = 'https://127.0.0.1:9/b'; dl.savePath = 'dl/b.bin'\n"
+       "answer = dl.webUrl .. ':' .. dl:GetDownloadProgress()",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "https://127.0.0.1:9/b:0");
+         const std::string path = Answer("answer = dl.savePath");
+         EXPECT_TRUE(path.ends_with("/dl/b.bin")) << path;
+         EXPECT_TRUE(path.find(data_.filename().string()) != std::string::npos) << path;
+       }},
+      {"a target outside the data folder", "local ok, e = pcall(function() dl.savePath = '../out.bin' end); answer = e",
+       [&](const std::string& a) {
+         EXPECT_NE(a.find("cannot set field 'savePath' of 'HTTPFileWeb': the target \"../out.bin\" is outside the "
+                          "data folder"),
+                   std::string::npos)
+             << a;
+         EXPECT_EQ(Answer("answer = dl.savePath").find(".."), std::string::npos);
+       }},
+      {"handed to a runner, then fixed",
+       "runner = NetManager.GetHTTPIEnumerator('dl/b.bin'); runner:StartDownLoad(dl); runner:StartDownLoad(dl)\n"
+       "local ok, e = pcall(function() dl.webUrl = 'https://127.0.0.1:9/c' end)\n"
+       "answer = tostring(runner:IsDownLoadDone(dl)) .. ':' .. e",
+       [&](const std::string& a) {
+         EXPECT_NE(a.find("false:"), std::string::npos) << a;
+         EXPECT_NE(a.find("the download has started"), std::string::npos) << a;
+         EXPECT_EQ(Answer("answer = dl.webUrl"), "https://127.0.0.1:9/b");
+       }},
+  });
+  // The refused address answers the script's function once the request ends.
+  for (int frame = 0; frame < 600 && Answer("answer = dlAnswer") == "nil"; ++frame) game_->StepHeadless();
+  EXPECT_EQ(Answer("answer = dlAnswer"), "{\"code\":0,\"httpCode\":0,\"progress\":1}");
+  EXPECT_EQ(Answer("answer = tostring(runner:IsDownLoadDone(dl)) .. ':' .. dl:GetDownloadProgress()"), "true:1");
+  for (const char* bad : {"HTTPFileWeb.New('https://127.0.0.1:9/a', '/etc/x', function() end)",
+                          "runner:StartDownLoad({})", "HTTPFileWeb.New('https://127.0.0.1:9/a', 'x.bin')"}) {
+    SCOPED_TRACE(bad);
+    auto result = lua->DoString(bad);
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.traceback.find("stack traceback"), std::string::npos);
+  }
+  Run("dl = nil; runner = nil");
+}
+
+// The sample account records: made, read and written from a script, kept in
+// a table by id.
+TEST_F(ScriptFacesTest, TheSampleAccountRecords) {
+  EXPECT_EQ(Answer("accounts = {}\n"
+                   "for i, n in ipairs({'Ann', 'Bo'}) do accounts[i * 10] = TestAccount.New(i * 10, n, i - 1) end\n"
+                   "accounts[20].sex = 1; accounts[10].name = 'Ada'\n"
+                   "answer = accounts[10].id .. accounts[10].name .. accounts[10].sex .. ':' .. accounts[20].id .. "
+                   "accounts[20].name .. accounts[20].sex"),
+            "10Ada0:20Bo1");
+  auto result = lua->DoString("TestAccount.New('one', 'Ann', 0)");
+  EXPECT_NE(result.error.find("bad argument #1 to 'New' (number expected, got string)"), std::string::npos)
+      << result.error;
+  result = lua->DoString("accounts[10].sex = 'f'");
+  EXPECT_NE(result.error.find("bad value for field 'sex' of 'TestAccount' (number expected, got string)"),
+            std::string::npos)
+      << result.error;
+  Run("accounts = nil");
+}
+
+// The on-screen stick from a script: the start script set its reach; a
+// script's settings and hooks act on the stick's own drag; a game-drawn hook
+// reads as a function that calls it; a stick that is gone reads nil.
+TEST_F(ScriptFacesTest, TheSticksSettingsAndHooksFromAScript) {
+  ScrollCircle* stick = nullptr;
+  for (ScrollCircle* s : engine::FindObjectsOfType<ScrollCircle>())
+    if (s->JoyType == ScrollCircle::JoyNameType::MoveJoy) stick = s;
+  ASSERT_NE(stick, nullptr) << "the battle screen has no move stick";
+  // Set by the start script when the battle screen showed.
+  EXPECT_FLOAT_EQ(stick->mRadiusSmall, 50);
+  EXPECT_FLOAT_EQ(stick->mRadius, 100);
+  const auto drawnDown = stick->onPointerDown;
+  const auto drawnDrag = stick->onDrag;
+  const auto drawnUp = stick->onPointerUp;
+  const float radius = stick->mRadius, small = stick->mRadiusSmall, delay = stick->ClickDelayTime;
+  int ups = 0;
+  stick->onPointerUp = [&ups] { ++ups; };
+
+  RunCases({
+      {"settings written",
+       "stick = ScrollCircle.Find(0); stick.mRadius = 80; stick.mRadiusSmall = 30\n"
+       "stick.ClickDelayTime = 0.35; answer = stick.JoyType .. ':' .. stick.mRadius",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "0:80");
+         EXPECT_FLOAT_EQ(stick->mRadius, 80);
+         EXPECT_FLOAT_EQ(stick->mRadiusSmall, 30);
+         EXPECT_FLOAT_EQ(stick->ClickDelayTime, 0.35f);
+       }},
+      {"a game-drawn hook called from the script", "stick.onPointerUp(); answer = type(stick.onPointerUp)",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "function");
+         EXPECT_EQ(ups, 1);
+       }},
+      {"the script's hooks set",
+       "function down(p) pressed = p.x .. ',' .. p.y end\n"
+       "stick.onPointerDown = down\n"
+       "stick.onDrag = function(k, r) dragged = string.format('%.0f,%.0f:%.3f', k.x, k.y, r.w) end\n"
+       "stick.onPointerUp = nil\n"
+       "answer = tostring(stick.onPointerDown == down) .. ':' .. tostring(stick.onPointerUp)",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "true:nil");
+         EXPECT_FALSE(stick->onPointerUp);
+         ASSERT_TRUE(stick->onPointerDown);
+         stick->onPointerDown({-120, 40, 0});
+         EXPECT_EQ(Answer("answer = pressed"), "-120,40");
+         // A drag far to the right: the record stops at mRadius, the knob
+         // hook at mRadiusSmall, turned by minus the heading (90).
+         stick->Origin = {0, 0, 0};
+         stick->DealDrag({200, 0, 0}, true);
+         EXPECT_FLOAT_EQ(stick->m_Data.length, 80);
+         EXPECT_EQ(Answer("answer = dragged"), "30,0:0.707");
+       }},
+  });
+
+  // A stick of the scene that goes: its handle reads nil.
+  engine::Ref<engine::GameObject> other = engine::GameObject::Create("ScriptAttackStick");
+  auto* attack = other->AddComponent<ScrollCircle>();
+  attack->JoyType = ScrollCircle::JoyNameType::AttackJoy;
+  EXPECT_EQ(Answer("aim = ScrollCircle.Find(1); aim.JoyType = 1; answer = aim.JoyType"), "1");
+  engine::DestroyImmediate(other.Get());
+  EXPECT_EQ(Answer("answer = tostring(IsNull(aim)) .. ':' .. tostring(ScrollCircle.Find(1))"), "true:nil");
+
+  struct Bad {
+    const char* code;
+    const char* error;
+  };
+  for (const Bad& c : std::vector<Bad>{
+           {"stick.mRadius = 'far'", "bad value for field 'mRadius' of 'ScrollCircle' (number expected, got string)"},
+           {"stick.JoyType = 5", "cannot set field 'JoyType' of 'ScrollCircle': JoyType is 0 (MoveJoy) or 1"},
+           {"stick.onDrag = 3", "bad value for field 'onDrag' of 'ScrollCircle' (function expected, got number)"},
+           {"ScrollCircle.Find('move')", "bad argument #1 to 'Find' (number expected, got string)"},
+           {"aim.mRadius = 1", "the object was destroyed"},
+       }) {
+    SCOPED_TRACE(c.code);
+    auto result = lua->DoString(c.code);
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    EXPECT_NE(result.traceback.find("stack traceback"), std::string::npos);
+  }
+  // A game-drawn hook called with a bad point.
+  stick->onPointerDown = drawnDown;
+  auto result = lua->DoString("stick.onPointerDown(5)");
+  EXPECT_NE(result.error.find("bad argument #1 to 'onPointerDown' (point expected, got number)"), std::string::npos)
+      << result.error << " / " << result.traceback;
+
+  stick->onDrag = drawnDrag;
+  stick->onPointerUp = drawnUp;
+  stick->mRadius = radius;
+  stick->mRadiusSmall = small;
+  stick->ClickDelayTime = delay;
+  Run("stick = nil; aim = nil");
 }
 
 // The maintenance notice from a script: the network windows show it.

@@ -15,6 +15,15 @@ HTTPFileWeb::HTTPFileWeb(std::string url, std::filesystem::path target, TextCall
   request->SetDownloadHandler(std::make_unique<engine::DownloadHandlerFile>(savePath));
 }
 
+bool HTTPFileWeb::Retarget(std::string url, std::filesystem::path target) {
+  if (started) return false;
+  request = engine::WebRequest::Get(url);
+  webUrl = std::move(url);
+  savePath = std::move(target);
+  request->SetDownloadHandler(std::make_unique<engine::DownloadHandlerFile>(savePath));
+  return true;
+}
+
 float HTTPFileWeb::GetDownloadProgress() const {
   if (request == nullptr) return -1;
   if (request->isDone()) return 1;

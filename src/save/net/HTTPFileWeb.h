@@ -13,7 +13,7 @@
 
 namespace Zek::Net {
 
-class HTTPFileWeb {
+class HTTPFileWeb : public std::enable_shared_from_this<HTTPFileWeb> {
  public:
   using TextCallback = std::function<void(const std::string&)>;
 
@@ -24,6 +24,10 @@ class HTTPFileWeb {
   // else the progress from 0 to 1.
   float GetDownloadProgress() const;
 
+  // Points the request at `url` and the file at `target` (already confined)
+  // again; false, changing nothing, once the request was sent.
+  bool Retarget(std::string url, std::filesystem::path target);
+
   // `path` under the data folder, links resolved; nothing (reported) when it
   // is empty, absolute, climbs out with "..", leads out through a link,
   // names a folder, or no data folder is set.
@@ -33,6 +37,8 @@ class HTTPFileWeb {
   std::string webUrl;
   std::filesystem::path savePath;
   TextCallback resultCB;
+  // The request was sent (a runner took the download).
+  bool started = false;
 };
 
 }  // namespace Zek::Net

@@ -5,6 +5,9 @@
 namespace Zek::Net {
 
 void HTTPIEnumerator::StartDownLoad(std::shared_ptr<HTTPFileWeb> download) {
+  // A download's request is sent once.
+  if (download == nullptr || download->started) return;
+  download->started = true;
   StartRoutine(Download(std::move(download)));
 }
 

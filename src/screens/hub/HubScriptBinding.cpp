@@ -4,10 +4,18 @@
 // five page records (MainModuleMediator.mPageDatas) with their tabs and page
 // objects. A record goes as a handle that reads nil
 // once the hub's panel is built again; a page query's answer goes as a
-// number, a text or a flag (nil for anything else).
+// number, a text or a flag (nil for anything else). Scripts may also make
+// page objects of the five page classes (MainUIPageBattle.New(parent)) and
+// page records of their own (PageData.New(page, tab, pageObject)), which
+// they own: a record takes its page object over, and the page object's
+// handle then follows the record; each goes when nothing holds it.
 #include <any>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/startup/LuaClient.h"
@@ -19,6 +27,8 @@
 #include "platform/widgets/RectTransform.h"
 #include "screens/hub/HubRunReward.h"
 #include "screens/hub/MainModuleMediator.h"
+#include "screens/hub/MainUIPages.h"
+#include "screens/hub/ScrollRectBase.h"
 #include "screens/hub/UnlockStageUICtrl.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
@@ -45,8 +55,18 @@ const bool kHubPagesFace = ScriptBindings::Face("MainModuleMediator", "mPageData
 const bool kPageDataFace = ScriptBindings::Face("PageData", R"(
   init AddButtonClick In Out Play
   -- fields
-  Page self PageCtrl buttonrect buttonctrl redctrl bInit
+  Page self PageCtrl buttonrect animation buttonctrl redctrl bInit
+  -- a record of the script's own
+  New
 )");
+const bool kHubPagerFace = ScriptBindings::Face("MainModuleMediator", "mScrollRect");
+// The five page classes' constructors; their page objects' operations are
+// those of UIBase.
+const bool kPageShopFace = ScriptBindings::Face("MainUIPageShop", "New");
+const bool kPageCharFace = ScriptBindings::Face("MainUIPageChar", "New");
+const bool kPageBattleFace = ScriptBindings::Face("MainUIPageBattle", "New");
+const bool kPage3Face = ScriptBindings::Face("MainUIPage3", "New");
+const bool kPage4Face = ScriptBindings::Face("MainUIPage4", "New");
 const bool kPageObjectFace = ScriptBindings::Face("UIBase", "OnLanguageChange OnGetEvent");
 
 // One of the hub's records, found again at each use.
@@ -72,6 +92,38 @@ struct QueryAnswer {
   std::any value;
 };
 
+// A page record the script made and owns.
+struct OwnedPage {
+  std::shared_ptr<Page> page;
+};
+// A page object the script made: its own until a record takes it over, then
+// the record's while the record lives and keeps it.
+struct MadePageObject {
+  std::unique_ptr<UIBase> own;
+  UIBase* object = nullptr;
+  std::weak_ptr<Page> takenBy;
+  UIBase* Get() const {
+    if (own) return own.get();
+    const std::shared_ptr<Page> record = takenBy.lock();
+    return record != nullptr && record->PageCtrl.get() == object ? object : nullptr;
+  }
+};
+// The script-made page objects by address, to find one handed back.
+std::map<const UIBase*, std::weak_ptr<MadePageObject>>& MadePageObjects() {
+  static std::map<const UIBase*, std::weak_ptr<MadePageObject>> made;
+  return made;
+}
+template <typename T>
+struct MadePageOf {
+  std::shared_ptr<MadePageObject> made;
+};
+// A page object handed to a new record.
+struct PageObjectArgument {
+  std::shared_ptr<MadePageObject> made;
+};
+// The record's tab animation: none on this build's tabs.
+struct AbsentAnimation {};
+
 }  // namespace
 
 namespace engine {
@@ -94,12 +146,60 @@ struct LuaValue<PageObjectRef> {
       lua_pushnil(L);
       return;
     }
+    // A page object the script made follows the record it went to.
+    if (auto it = MadePageObjects().find(r.page->PageCtrl.get()); it != MadePageObjects().end()) {
+      if (std::shared_ptr<MadePageObject> made = it->second.lock()) {
+        LuaBinding::PushHandle<UIBase>(L, [made]() -> UIBase* { return made->Get(); });
+        return;
+      }
+    }
     LuaBinding::PushHandle<UIBase>(L, [page = r.page, object = r.page->PageCtrl.get()]() -> UIBase* {
       Page* held = StillHeld(page);
       return held != nullptr && held->PageCtrl.get() == object ? object : nullptr;
     });
   }
   static bool Read(lua_State*, int, PageObjectRef&, std::string& problem) {
+    problem = "the field is read-only";
+    return false;
+  }
+};
+
+template <>
+struct LuaValue<OwnedPage> {
+  static void Push(lua_State* L, const OwnedPage& owned) {
+    std::shared_ptr<Page> page = owned.page;
+    LuaObjects::Push(L, LuaObjects::Find(typeid(Page)), nullptr, [page]() -> void* { return page.get(); });
+  }
+};
+
+template <typename T>
+struct LuaValue<MadePageOf<T>> {
+  static void Push(lua_State* L, const MadePageOf<T>& page) {
+    std::shared_ptr<MadePageObject> made = page.made;
+    LuaBinding::PushHandle<T>(L, [made]() -> T* { return static_cast<T*>(made->Get()); });
+  }
+};
+
+template <>
+struct LuaValue<PageObjectArgument> {
+  static bool Read(lua_State* L, int index, PageObjectArgument& out, std::string& problem) {
+    auto* object = static_cast<UIBase*>(LuaObjects::To(L, index, LuaObjects::Find(typeid(UIBase)), problem));
+    if (object == nullptr) return false;
+    auto it = MadePageObjects().find(object);
+    std::shared_ptr<MadePageObject> made = it != MadePageObjects().end() ? it->second.lock() : nullptr;
+    if (made == nullptr || !made->own) {
+      problem = "a page object of the script's own, not yet in a record, expected";
+      return false;
+    }
+    out.made = std::move(made);
+    return true;
+  }
+};
+
+template <>
+struct LuaValue<AbsentAnimation> {
+  static void Push(lua_State* L, const AbsentAnimation&) { lua_pushnil(L); }
+  static bool Read(lua_State*, int, AbsentAnimation&, std::string& problem) {
     problem = "the field is read-only";
     return false;
   }
@@ -126,6 +226,41 @@ struct LuaValue<QueryAnswer> {
 
 namespace {
 
+template <typename T>
+MadePageOf<T> MakePageObject(std::unique_ptr<T> object) {
+  auto made = std::make_shared<MadePageObject>();
+  made->object = object.get();
+  made->own = std::move(object);
+  auto& all = MadePageObjects();
+  for (auto it = all.begin(); it != all.end();) it = it->second.expired() ? all.erase(it) : std::next(it);
+  all[made->object] = made;
+  return {made};
+}
+MadePageOf<MainUIPageShop> NewPageShop(engine::GameObject* parent, engine::Ref<ScrollRectBase> pager) {
+  return MakePageObject(std::make_unique<MainUIPageShop>(parent, pager.Get()));
+}
+MadePageOf<MainUIPageChar> NewPageChar(engine::GameObject* parent, engine::Ref<ScrollRectBase> pager) {
+  return MakePageObject(std::make_unique<MainUIPageChar>(parent, pager.Get()));
+}
+template <typename T>
+MadePageOf<T> NewPlainPage(engine::GameObject* parent) {
+  return MakePageObject(std::make_unique<T>(parent));
+}
+
+// A record of page `page` on the tab `tab` (nil for none), taking the page
+// object over.
+OwnedPage NewPage(int32_t page, engine::Ref<engine::Transform> tab, PageObjectArgument object) {
+  if (page < 0 || page >= MainModuleMediator::kPages) throw std::invalid_argument("the page is 0 to 4");
+  auto record = std::make_shared<Page>(page, tab.Get(), std::move(object.made->own));
+  object.made->takenBy = record;
+  return {record};
+}
+
+template <typename T>
+void BindPageClass(const char* name) {
+  engine::LuaBinding::Class<T>(name).template Base<UIBase>().Static("New", &NewPlainPage<T>);
+}
+
 const bool kHubBindings = ScriptBindings::Add("MainHub", [] {
   using engine::LuaBinding;
   LuaBinding::Class<MainHubScript>("MainHub")
@@ -140,8 +275,18 @@ const bool kHubBindings = ScriptBindings::Add("MainHub", [] {
       .Method("OnLanguageChange", &UIBase::OnLanguageChange)
       .Function(
           "OnGetEvent", +[](UIBase& page, std::string query) { return QueryAnswer{page.OnGetEvent(query)}; });
-  LuaBinding::Class<MainModuleMediator>("MainModuleMediator").Static("mPageDatas", &PageDatas);
+  LuaBinding::Class<ScrollRectBase>("ScrollRectBase");
+  LuaBinding::Class<MainModuleMediator>("MainModuleMediator")
+      .Static("mPageDatas", &PageDatas)
+      .Static(
+          "mScrollRect", +[] { return MainModuleMediator::mScrollRect(); });
+  LuaBinding::Class<MainUIPageShop>("MainUIPageShop").Base<UIBase>().Static("New", &NewPageShop);
+  LuaBinding::Class<MainUIPageChar>("MainUIPageChar").Base<UIBase>().Static("New", &NewPageChar);
+  BindPageClass<MainUIPageBattle>("MainUIPageBattle");
+  BindPageClass<MainUIPage3>("MainUIPage3");
+  BindPageClass<MainUIPage4>("MainUIPage4");
   LuaBinding::Class<Page>("PageData")
+      .Static("New", &NewPage)
       .Method("init", &Page::init)
       .Function(
           "AddButtonClick",
@@ -165,6 +310,8 @@ const bool kHubBindings = ScriptBindings::Add("MainHub", [] {
           "PageCtrl", +[](Page& page) { return PageObjectRef{&page}; })
       .Property<engine::RectTransform*>(
           "buttonrect", +[](Page& page) { return page.buttonrect; })
+      .Property<AbsentAnimation>(
+          "animation", +[](Page&) { return AbsentAnimation{}; })
       .Property<ButtonCtrl*>(
           "buttonctrl", +[](Page& page) { return page.buttonctrl; })
       .Property<RedNodeCtrl*>(
