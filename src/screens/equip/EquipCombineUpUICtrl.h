@@ -25,6 +25,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 class EquipOneCtrl;
+class LocalSceneObjectPool;
 class TapToCloseCtrl;
 
 class EquipCombineUpProxy : public Proxy {
@@ -95,6 +96,9 @@ class EquipCombineUpUICtrl : public MediatorCtrlBase {
   TapToCloseCtrl* mCloseCtrl = nullptr;
   EquipOneCtrl* mEquipBefore = nullptr;
   EquipOneCtrl* mEquipAfter = nullptr;
+  // The comparison rows and the item widgets of the show, made once per
+  // window and handed back at the start of the next show.
+  LocalSceneObjectPool* mPool = nullptr;
   EquipCombineUpProxy::Transfer mTransfer;
   std::vector<EquipCombineAttCtrl*> mAttList;
   std::vector<EquipOneCtrl*> mIcons;
@@ -111,7 +115,11 @@ class EquipCombineUpUICtrl : public MediatorCtrlBase {
   void FillComparison();
   // The copies met: the merged item takes their place in the rays.
   void ShowMerged();
-  std::vector<engine::Ref<engine::GameObject>> mMade;
+  // A comparison row from the pool, hidden under the rows' holder at height y.
+  EquipCombineAttCtrl* TakeRow(float y);
+  // An item widget from the pool under `iconparent`, upright at its centre,
+  // showing its item only (its button off).
+  EquipOneCtrl* TakeIcon();
   // How each comparison row is filled, run again when the row shows.
   std::vector<std::function<void()>> mAttFills;
   Zek::Util::SequencePool mSeqPool;
