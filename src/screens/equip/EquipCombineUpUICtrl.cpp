@@ -72,6 +72,8 @@ void EquipCombineAttCtrl::Awake() {
 }
 
 void EquipCombineAttCtrl::UpdateMaxLevel(const LocalSave::EquipOne& before, const LocalSave::EquipOne& after) {
+  mBefore = before;
+  mAfter = after;
   type = 0;
   filled = true;
   CombineUpActive(baseatt, true);
@@ -82,6 +84,8 @@ void EquipCombineAttCtrl::UpdateMaxLevel(const LocalSave::EquipOne& before, cons
 }
 
 void EquipCombineAttCtrl::UpdateUI(const LocalSave::EquipOne& before, const LocalSave::EquipOne& after, int32_t index) {
+  mBefore = before;
+  mAfter = after;
   const auto* row = before.data();
   const auto count = static_cast<int32_t>(row != nullptr ? row->Attributes.size() : 0);
   if (index < count) {
@@ -125,6 +129,8 @@ void EquipCombineUpUICtrl::Show(const LocalSave::EquipOne& merged, const LocalSa
 void EquipCombineUpUICtrl::OnInit() {
   if (mSetUp) return;
   mSetUp = true;
+  curve_move = TableTool::CurveQueries::GetCurve(200001);
+  curve_sin = TableTool::CurveQueries::GetSin();
   engine::Transform* t = transform();
   Text_Name = Part<engine::Text>(t, "successparent/Text_Name");
   Text_Quality = Part<engine::Text>(t, "successparent/Text_Quality");
@@ -237,8 +243,8 @@ void EquipCombineUpUICtrl::InitUI() {
     }
 
   // 4. The show.
-  const engine::AnimationCurve& sine = TableTool::CurveQueries::GetSin();
-  const engine::AnimationCurve& move = TableTool::CurveQueries::GetCurve(200001);
+  const engine::AnimationCurve* sine = &curve_sin;
+  const engine::AnimationCurve* move = &curve_move;
   engine::Ref<EquipCombineUpUICtrl> self(this);
   engine::SequencePtr seq = mSeqPool.Get();
   // 4.1 Shake: ten swings of 0.1 s.
@@ -248,7 +254,7 @@ void EquipCombineUpUICtrl::InitUI() {
                                  [icon](float z) {
                                    icon->SetLocalEulerAngles({0, 0, z});
                                  },
-                                 i == 0 ? 5.0f : -5.0f, 0.1f, &sine);
+                                 i == 0 ? 5.0f : -5.0f, 0.1f, sine);
     turn->SetLoops(10, engine::LoopType::Yoyo);
     if (i == 0)
       seq->Append(turn);
@@ -262,7 +268,7 @@ void EquipCombineUpUICtrl::InitUI() {
                                        [flash](float x) {
                                          flash->SetLocalScale({x, 1, 1});
                                        },
-                                       0, 0.7f, &move));
+                                       0, 0.7f, move));
   }
   for (EquipOneCtrl* icon : mIcons) {
     engine::Transform* t = icon->transform();
@@ -270,7 +276,7 @@ void EquipCombineUpUICtrl::InitUI() {
                                        [t](float x) {
                                          t->SetLocalPosition({x, t->localPosition().y, 0});
                                        },
-                                       0, 0.7f, &move));
+                                       0, 0.7f, move));
   }
   // 4.3 When they meet, the merged item.
   seq->AppendCallback([self] {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/clocks/SequencePool.h"
+#include "platform/anim/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "save/LocalSave.h"
@@ -64,6 +65,9 @@ class EquipCombineAttCtrl : public engine::Component {
   engine::GameObject* skills = nullptr;
   int32_t type = 0;
   bool filled = false;
+  // The two items the row compares, as last filled.
+  LocalSave::EquipOne mBefore;
+  LocalSave::EquipOne mAfter;
 };
 
 class EquipCombineUpUICtrl : public MediatorCtrlBase {
@@ -99,6 +103,10 @@ class EquipCombineUpUICtrl : public MediatorCtrlBase {
   // The comparison rows and the item widgets of the show, made once per
   // window and handed back at the start of the next show.
   LocalSceneObjectPool* mPool = nullptr;
+  // The slide's easing (design curve 200001) and the shake's sine, taken
+  // from the curve table at set-up.
+  engine::AnimationCurve curve_move;
+  engine::AnimationCurve curve_sin;
   EquipCombineUpProxy::Transfer mTransfer;
   std::vector<EquipCombineAttCtrl*> mAttList;
   std::vector<EquipOneCtrl*> mIcons;
