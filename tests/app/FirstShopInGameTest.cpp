@@ -28,7 +28,7 @@
 #include "save/LocalSave.h"
 #include "ui/mvc/Facade.h"
 #include "ui/screens/EventFirstShopMediator.h"
-#include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/ButtonGoldCtrl.h"
 #include "ui/widgets/FirstItemOnectrl.h"
 #include "ui/window/TipsUIManager.h"
 #include "ui/window/WindowMediator.h"

@@ -189,14 +189,10 @@ TEST_F(CardWindowTest, TheDrawBoxShowsThePriceTheNoticeOrNothing) {
   // A new player can draw: the button with the first price.
   EXPECT_TRUE(Shown(box->Button_Upgrade));
   EXPECT_FALSE(Shown(box->mLevelLimitCtrl->Text_Info1));
-  EXPECT_NE(box->mGoldCtrl->gameObject()
-                ->transform()
-                ->Find("Text_Value")
-                ->gameObject()
-                ->GetComponent<engine::Text>()
-                ->text()
-                .find(std::to_string(Save().Card_GetRandomGold())),
-            std::string::npos);
+  EXPECT_NE(
+      box->mGoldCtrl->gameObject()->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>()->text().find(
+          std::to_string(Save().Card_GetRandomGold())),
+      std::string::npos);
   EXPECT_EQ(box->Text_UpgradeCount->text(), "Draws made: 0");
   // The cost step after the first draw needs level 2.
   Save().mFakeCardCost->InitCount(1);

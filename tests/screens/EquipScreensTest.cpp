@@ -4,6 +4,7 @@
 // selection and its reply, and the hero model's asynchronous loads.
 #include "../ui/UiFixture.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include "app/GameWiring.h"
@@ -505,6 +506,72 @@ TEST_F(MergeWindow, ASuccessfulReplyMergesRemovesTheCopiesAndRefundsTheirLevelsA
   w->OnCombineReply(ok, {main, c1, c2}, false);
   EXPECT_EQ(Bag().GetEquipByUniqueID(main)->EquipID, kBow2);
   EXPECT_EQ(LocalSave::Instance().GetGold(), gold + 400);
+}
+
+TEST_F(MergeWindow, TheResultWindowShowsTheSameRowsAndWidgetsAgainWithoutMakingNewOnes) {
+  Item merged = LocalSave::Instance().GetNewEquipByID(kBow2, 1);
+  merged.Level = 4;
+  Item before = merged;
+  before.EquipID = kBow;
+  struct Shown {
+    std::vector<EquipCombineAttCtrl*> rows;
+    std::vector<std::array<std::string, 3>> texts;
+    std::vector<float> ys;
+    std::vector<EquipOneCtrl*> widgets;
+    size_t made = 0;
+  };
+  auto show = [&]() -> Shown {
+    EquipCombineUpUICtrl::Show(merged, before, {}, nullptr);
+    Steps(2);
+    auto* m = dynamic_cast<MediatorBase*>(Facade::Instance()->RetrieveMediator("EquipCombineUpMediator").get());
+    EXPECT_NE(m, nullptr);
+    if (m == nullptr) return {};
+    auto* up = m->Panel()->GetComponentInChildren<EquipCombineUpUICtrl>(true);
+    EXPECT_NE(up, nullptr);
+    if (up == nullptr) return {};
+    Steps(400);  // the whole show
+    Shown out;
+    out.rows = up->mAttList;
+    for (EquipCombineAttCtrl* row : up->mAttList) {
+      EXPECT_TRUE(row->gameObject()->activeSelf());
+      EXPECT_EQ(row->transform()->parent(), up->attparent->transform());
+      out.texts.push_back({row->Text_Name->text(), row->Text_Before->text(), row->Text_After->text()});
+      out.ys.push_back(row->GetComponent<engine::RectTransform>()->anchoredPosition().y);
+    }
+    out.widgets = up->mIcons;
+    out.widgets.push_back(up->mResult);
+    out.made = up->gameObject()->GetComponentsInChildren<EquipOneCtrl>(true).size() +
+               up->gameObject()->GetComponentsInChildren<EquipCombineAttCtrl>(true).size();
+    // The merged item alone shows, upright at the centre, in its rays.
+    EXPECT_NE(up->mResult, nullptr);
+    if (up->mResult == nullptr) return out;
+    EXPECT_TRUE(up->mResult->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(up->mResult->transform()->localPosition().x, 0);
+    EXPECT_FLOAT_EQ(up->mResult->transform()->localEulerAngles().z, 0);
+    EXPECT_EQ(up->mResult->Text_Level->text(), "Lv.4");
+    EXPECT_TRUE(up->mResult->levelparent->activeSelf());
+    EXPECT_EQ(up->effect_rotate->transform()->parent(), up->mResult->transform());
+    for (EquipOneCtrl* icon : up->mIcons) EXPECT_FALSE(icon->gameObject()->activeSelf());
+    return out;
+  };
+  const Shown first = show();
+  ASSERT_EQ(first.rows.size(), 2u);
+  ASSERT_EQ(first.widgets.size(), 4u);  // three copies and the merged item
+  WindowUI::CloseWindow(WindowID::WindowID_EquipCombineUp);
+  Steps(2);
+  const Shown second = show();
+  // The rows read and stand as before; they and the widgets are the ones of
+  // the first show, and nothing new was made.
+  EXPECT_EQ(second.texts, first.texts);
+  EXPECT_EQ(second.ys, (std::vector<float>{0, -100}));
+  EXPECT_EQ(second.ys, first.ys);
+  auto sorted = [](auto v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  EXPECT_EQ(sorted(second.rows), sorted(first.rows));
+  EXPECT_EQ(sorted(second.widgets), sorted(first.widgets));
+  EXPECT_EQ(second.made, first.made);
 }
 
 TEST_F(MergeWindow, AFailedOrMismatchedMergeLeavesTheBagAsItWas) {

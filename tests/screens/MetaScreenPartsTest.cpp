@@ -19,6 +19,7 @@
 #include "platform/core/Transform.h"
 #include "platform/res/Resources.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Gradient.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -57,15 +58,25 @@ class MetaScreenPartsTest : public ::testing::Test {
     engine::Log::SetConsole(true);
   }
   // A label with its icon (40 x 30, pivot at the centre) and amount parts.
-  static GoldTextCtrl* Label() {
+  // With `shaded`, the amount carries a gold top-to-bottom shading.
+  static GoldTextCtrl* Label(bool shaded = false) {
     engine::Ref<engine::GameObject> o = engine::GameObject::Create("Price");
     o->AddComponent<engine::RectTransform>();
-    engine::Ref<engine::GameObject> icon = engine::GameObject::Create("Image_Currency", o->transform());
+    engine::Ref<engine::GameObject> icon = engine::GameObject::Create("Image", o->transform());
     icon->AddComponent<engine::RectTransform>()->SetSizeDelta({40, 30});
     icon->AddComponent<engine::Image>();
-    engine::GameObject::Create("Text_Value", o->transform())->AddComponent<engine::Text>();
+    engine::Ref<engine::GameObject> amount = engine::GameObject::Create("Text", o->transform());
+    amount->AddComponent<engine::Text>()->SetColor(kAmountColour);
+    if (shaded) {
+      auto* shading = amount->AddComponent<engine::Gradient>();
+      shading->SetTopColor(kTop);
+      shading->SetBottomColor(kBottom);
+    }
     return o->AddComponent<GoldTextCtrl>();
   }
+  static constexpr engine::Color kAmountColour{0.9f, 0.8f, 0.2f, 1};
+  static constexpr engine::Color kTop{1, 0.95f, 0.6f, 1};
+  static constexpr engine::Color kBottom{1, 0.6f, 0.1f, 1};
   // The left edge of a part of the label.
   static float Left(engine::GameObject* o) {
     auto* rect = o->GetComponent<engine::RectTransform>();
@@ -114,9 +125,35 @@ TEST_F(MetaScreenPartsTest, OnlyAGoldPriceTurnsRedAndOnlyWhenTheGoldCannotPayIt)
   EXPECT_EQ(label->text->color(), plain);
 }
 
+TEST_F(MetaScreenPartsTest, AShadedPriceTurnsWhollyRedAndBackToItsShadingOverWhite) {
+  LocalSave& save = LocalSave::Instance();
+  save.InitData();
+  GoldTextCtrl* label = Label(true);
+  ASSERT_NE(label->text3, nullptr);
+  EXPECT_EQ(label->topColor, kTop);
+  EXPECT_EQ(label->bottomColor, kBottom);
+  label->SetCurrencyType(static_cast<int32_t>(CurrencyType::Gold));
+  label->UseTextRed();
+  for (const int64_t gold : {499, 500, 0, 10000}) {
+    save.UserInfo_SetGold(gold);
+    label->SetValue(500);
+    const bool red = gold < 500;
+    EXPECT_EQ(label->text3->topColor(), red ? GoldTextCtrl::kRed : kTop) << gold;
+    EXPECT_EQ(label->text3->bottomColor(), red ? GoldTextCtrl::kRed : kBottom) << gold;
+    EXPECT_EQ(label->text->color(), red ? GoldTextCtrl::kRed : engine::Color::White()) << gold;
+  }
+  // Without a shading the text's own colour comes back.
+  GoldTextCtrl* plain = Label();
+  EXPECT_EQ(plain->text3, nullptr);
+  plain->SetTextRed(true);
+  EXPECT_EQ(plain->text->color(), GoldTextCtrl::kRed);
+  plain->SetTextRed(false);
+  EXPECT_EQ(plain->text->color(), kAmountColour);
+}
+
 TEST_F(MetaScreenPartsTest, TheLabelCentresIconAndTextAroundItsAnchor) {
   GoldTextCtrl* label = Label();
-  engine::GameObject* icon = label->transform()->Find("Image_Currency")->gameObject();
+  engine::GameObject* icon = label->transform()->Find("Image")->gameObject();
   engine::GameObject* amount = label->text->gameObject();
   struct Case {
     bool front;

@@ -631,8 +631,8 @@ TEST_F(MetaShopTest, APriceButtonTurnsGrayWhenDisabledAndItsPriceRedWhenEnabledB
   o->AddComponent<engine::Image>();
   engine::Ref<engine::GameObject> price = engine::GameObject::Create("Price", o->transform());
   price->AddComponent<engine::RectTransform>();
-  engine::GameObject::Create("Image_Currency", price->transform())->AddComponent<engine::Image>();
-  auto* text = engine::GameObject::Create("Text_Value", price->transform())->AddComponent<engine::Text>();
+  engine::GameObject::Create("Image", price->transform())->AddComponent<engine::Image>();
+  auto* text = engine::GameObject::Create("Text", price->transform())->AddComponent<engine::Text>();
   price->AddComponent<GoldTextCtrl>();
   auto* button = o->AddComponent<ButtonGoldCtrl>();
   ASSERT_NE(button->mGoldCtrl, nullptr);

@@ -15,7 +15,7 @@
 #include "support/RunHero.h"
 #include "tables/TableSource.h"
 #include "tables/generated/LocalModels.h"
-#include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/ButtonGoldCtrl.h"
 #include "ui/widgets/FirstItemOnectrl.h"
 #include "ui/widgets/GoldTextCtrl.h"
 #include "ui/window/TipsUIManager.h"
@@ -52,11 +52,11 @@ class FirstShopOfferTest : public UiTest {
     engine::GameObject* o = Node("FirstItemOne", nullptr);
     engine::GameObject* button = Node("Button_Buy", o->transform());
     button->AddComponent<engine::Image>();
-    button->AddComponent<ButtonCtrl>();
     engine::GameObject* gold = Node("Gold", button->transform());
-    Node("Image_Currency", gold->transform())->AddComponent<engine::Image>();
-    Node("Text_Value", gold->transform())->AddComponent<engine::Text>();
+    Node("Image", gold->transform())->AddComponent<engine::Image>();
+    Node("Text", gold->transform())->AddComponent<engine::Text>();
     gold->AddComponent<GoldTextCtrl>();
+    button->AddComponent<ButtonGoldCtrl>();
     Node("alreadybuy", o->transform());
     Node("Image_Icon", o->transform())->AddComponent<engine::Image>();
     Node("Text_Content", o->transform())->AddComponent<engine::Text>();
@@ -78,15 +78,15 @@ class FirstShopOfferTest : public UiTest {
 
 TEST_F(FirstShopOfferTest, AnOfferShowsItsPotionAndPriceAndBuyingAppliesIt) {
   ASSERT_NE(offer->Button_Buy, nullptr);
-  ASSERT_NE(offer->Button_Gold, nullptr);
+  ASSERT_NE(offer->Button_Buy->mGoldCtrl, nullptr);
   EXPECT_FALSE(offer->Text_Value->gameObject()->activeSelf());
   offer->Init(1, Row(1), false);
   EXPECT_EQ(offer->Text_Value->text(), "1");
   EXPECT_EQ(offer->Text_Content->text(), LanguageManager::Instance().GetLanguageByTID("药水效果描述1"));
   EXPECT_TRUE(offer->Button_Buy->gameObject()->activeSelf());
   EXPECT_FALSE(offer->alreadybuy->activeSelf());
-  EXPECT_EQ(offer->Button_Gold->gold, Row(1).Price);
-  EXPECT_EQ(offer->Button_Gold->type, Row(1).PriceType);
+  EXPECT_EQ(offer->Button_Buy->mGoldCtrl->gold, Row(1).Price);
+  EXPECT_EQ(offer->Button_Buy->mGoldCtrl->type, Row(1).PriceType);
 
   std::vector<FirstItemOnectrl*> asked;
   offer->OnClickButton = [&](FirstItemOnectrl* which) { asked.push_back(which); };

@@ -51,10 +51,10 @@ def active_panel():
 
 def achieve_reward():
     """A reward: the currency's mark and its amount, read from the left."""
-    amount = node("Text_Value", (110, 40), (30, 0), [text("", 26, GOLD, 3)])
+    amount = node("Text", (110, 40), (30, 0), [text("", 26, GOLD, 3)])
     amount["components"][0]["fields"]["pivot"] = [0, 0.5]
     return {"name": "AchieveReward", "components": [rect((150, 40)), {"type": "GoldTextCtrl"}],
-            "children": [node("Image_Currency", (30, 30), (0, 0), [image(GOLD)]), amount]}
+            "children": [node("Image", (30, 30), (0, 0), [image(GOLD)]), amount]}
 
 
 def achieve_one():

@@ -38,8 +38,8 @@ def card_info():
 def card_upgrade():
     """The draw box: the draw count, the draw button with its price, or the level notice."""
     price = node("mGoldCtrl", (160, 40), (0, -18), [{"type": "GoldTextCtrl"}],
-                 [node("Image_Currency", (34, 34), (-50, 0), [image(GOLD)]),
-                  label("Text_Value", (110, 40), (20, 0), 26)])
+                 [node("Image", (34, 34), (-50, 0), [image(GOLD)]),
+                  label("Text", (110, 40), (20, 0), 26)])
     draw = node("Button_Upgrade", (260, 100), (0, -20),
                 [image([0.85, 0.45, 0.25, 1]), {"type": "ButtonCtrl", "fields": {"mType": 0}}],
                 [label("Text_UpgradeContent", (240, 40), (0, 22), 30, TEXT), price])

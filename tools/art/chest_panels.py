@@ -10,8 +10,8 @@ GROUP = {"type": "CanvasGroup"}
 
 def gold_text(name, pos, size=34):
     return node(name, (200, 50), pos, [{"type": "GoldTextCtrl"}],
-                [node("Image_Currency", (40, 40), (-50, 0), [image([1, 1, 1, 1])]),
-                 node("Text_Value", (140, 50), (40, 0), [text("", size, TEXT, 3)])])
+                [node("Image", (40, 40), (-50, 0), [image([1, 1, 1, 1])]),
+                 node("Text", (140, 50), (40, 0), [text("", size, TEXT, 3)])])
 
 
 # A chest drawn from boxes: body, lid, band and lock.

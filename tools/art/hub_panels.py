@@ -187,8 +187,8 @@ def stage_art(chapter, name):
 
 def level_up_reward():
     return {"name": "LevelUpReward", "components": [rect((300, 50)), {"type": "GoldTextCtrl"}],
-            "children": [node("Image_Currency", (40, 40), (-60, 0), [image(GOLD)]),
-                         node("Text_Value", (200, 50), (50, 0), [text("", 34, TEXT, 3)])]}
+            "children": [node("Image", (40, 40), (-60, 0), [image(GOLD)]),
+                         node("Text", (200, 50), (50, 0), [text("", 34, TEXT, 3)])]}
 
 
 def level_up_panel():

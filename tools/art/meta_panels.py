@@ -25,8 +25,8 @@ def coin(name, size, pos, fill, mark=None):
 def price(name, size, pos, font=28):
     """A currency label: the icon left of an amount."""
     return node(name, size, pos, [{"type": "GoldTextCtrl"}],
-                [node("Image_Currency", (40, 40), (-size[0] / 2 + 24, 0), [image([1, 1, 1, 1])]),
-                 label("Text_Value", (size[0] - 50, size[1]), (22, 0), font)])
+                [node("Image", (40, 40), (-size[0] / 2 + 24, 0), [image([1, 1, 1, 1])]),
+                 label("Text", (size[0] - 50, size[1]), (22, 0), font)])
 
 
 def bar_fill(name, size, pos, ctrl, with_text):

@@ -6,6 +6,7 @@
 
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
+#include "framework/pools/LocalSceneObjectPool.h"
 #include "framework/resources/ResourceManager1.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/ClassRegistry.h"
@@ -31,17 +32,18 @@
 namespace {
 using hubparts::At;
 using hubparts::Part;
-std::string Tid(const std::string& id) { return LanguageManager::Instance().GetLanguageByTID(id); }
-void Active(engine::GameObject* o, bool on) {
+std::string CombineUpTid(const std::string& id) { return LanguageManager::Instance().GetLanguageByTID(id); }
+void CombineUpActive(engine::GameObject* o, bool on) {
   if (o != nullptr) o->SetActive(on);
 }
-void SetText(engine::Text* t, const std::string& v) {
+void CombineUpSetText(engine::Text* t, const std::string& v) {
   if (t != nullptr) t->SetText(v);
 }
 // A float tween from its value when it starts to `end`, eased by a design
 // curve (linear without one).
-std::shared_ptr<engine::ValueTween<float>> CurveTo(std::function<float()> get, std::function<void(float)> set,
-                                                   float end, float seconds, const engine::AnimationCurve* curve) {
+std::shared_ptr<engine::ValueTween<float>> CombineUpCurveTo(std::function<float()> get, std::function<void(float)> set,
+                                                            float end, float seconds,
+                                                            const engine::AnimationCurve* curve) {
   auto from = std::make_shared<std::optional<float>>();
   auto tween = engine::Tweens::To([] { return 0.0f; },
                                   [get, set, end, curve, from](const float& t) {
@@ -53,7 +55,7 @@ std::shared_ptr<engine::ValueTween<float>> CurveTo(std::function<float()> get, s
   tween->SetEase(engine::Ease::Linear);
   return tween;
 }
-size_t SkillCount(const LocalSave::EquipOne& item) {
+size_t CombineUpSkillCount(const LocalSave::EquipOne& item) {
   const auto* row = item.data();
   return row != nullptr ? row->AdditionSkills.size() : 0;
 }
@@ -70,43 +72,47 @@ void EquipCombineAttCtrl::Awake() {
 }
 
 void EquipCombineAttCtrl::UpdateMaxLevel(const LocalSave::EquipOne& before, const LocalSave::EquipOne& after) {
+  mBefore = before;
+  mAfter = after;
   type = 0;
   filled = true;
-  Active(baseatt, true);
-  Active(skills, false);
-  SetText(Text_Name, Tid("EquipUI_MaxLevel"));
-  SetText(Text_Before, std::to_string(before.CurrentMaxLevel()));
-  SetText(Text_After, std::to_string(after.CurrentMaxLevel()));
+  CombineUpActive(baseatt, true);
+  CombineUpActive(skills, false);
+  CombineUpSetText(Text_Name, CombineUpTid("EquipUI_MaxLevel"));
+  CombineUpSetText(Text_Before, std::to_string(before.CurrentMaxLevel()));
+  CombineUpSetText(Text_After, std::to_string(after.CurrentMaxLevel()));
 }
 
 void EquipCombineAttCtrl::UpdateUI(const LocalSave::EquipOne& before, const LocalSave::EquipOne& after, int32_t index) {
+  mBefore = before;
+  mAfter = after;
   const auto* row = before.data();
   const auto count = static_cast<int32_t>(row != nullptr ? row->Attributes.size() : 0);
   if (index < count) {
     type = 0;
     filled = true;
-    Active(baseatt, true);
-    Active(skills, false);
-    SetText(Text_Name, after.GetAttName(index));
-    SetText(Text_Before, before.GetCurrentAttributeString(index));
-    SetText(Text_After, after.GetCurrentAttributeString(index));
+    CombineUpActive(baseatt, true);
+    CombineUpActive(skills, false);
+    CombineUpSetText(Text_Name, after.GetAttName(index));
+    CombineUpSetText(Text_Before, before.GetCurrentAttributeString(index));
+    CombineUpSetText(Text_After, after.GetCurrentAttributeString(index));
     return;
   }
-  if (SkillCount(after) <= SkillCount(before)) return;
+  if (CombineUpSkillCount(after) <= CombineUpSkillCount(before)) return;
   type = 1;
   filled = true;
-  Active(baseatt, false);
-  Active(skills, true);
-  SetText(Text_Before, "");
-  SetText(Text_After, "");
-  SetText(Text_Name, Tid("equip_combine_unlock_newatt"));
+  CombineUpActive(baseatt, false);
+  CombineUpActive(skills, true);
+  CombineUpSetText(Text_Before, "");
+  CombineUpSetText(Text_After, "");
+  CombineUpSetText(Text_Name, CombineUpTid("equip_combine_unlock_newatt"));
   const std::string& e = after.data()->AdditionSkills.back();
   int32_t skill = 0;
   const auto [end, ec] = std::from_chars(e.data(), e.data() + e.size(), skill);
   if (!e.empty() && ec == std::errc() && end == e.data() + e.size())
-    SetText(Text_Down, Tid("技能描述" + std::to_string(skill)));
+    CombineUpSetText(Text_Down, CombineUpTid("技能描述" + std::to_string(skill)));
   else
-    SetText(Text_Down, TableTool::GoodsData::GetGoodShowData(e).ToString());
+    CombineUpSetText(Text_Down, TableTool::GoodsData::GetGoodShowData(e).ToString());
 }
 
 void EquipCombineUpUICtrl::Show(const LocalSave::EquipOne& merged, const LocalSave::EquipOne& before,
@@ -123,6 +129,8 @@ void EquipCombineUpUICtrl::Show(const LocalSave::EquipOne& merged, const LocalSa
 void EquipCombineUpUICtrl::OnInit() {
   if (mSetUp) return;
   mSetUp = true;
+  curve_move = TableTool::CurveQueries::GetCurve(200001);
+  curve_sin = TableTool::CurveQueries::GetSin();
   engine::Transform* t = transform();
   Text_Name = Part<engine::Text>(t, "successparent/Text_Name");
   Text_Quality = Part<engine::Text>(t, "successparent/Text_Quality");
@@ -139,6 +147,10 @@ void EquipCombineUpUICtrl::OnInit() {
   mCloseCtrl = Part<TapToCloseCtrl>(t, "TapToClose");
   if (mCloseCtrl != nullptr) mCloseCtrl->OnClose = [] { WindowUI::CloseWindow(WindowID::WindowID_EquipCombineUp); };
   if (engine::GameObject* templates = At(t, "copyitems")) templates->SetActive(false);
+  mPool = LocalSceneObjectPool::Create(gameObject());
+  mPool->CreateCache<EquipCombineAttCtrl>(
+      ResourceManager1::Load<engine::ObjectTemplate>(EquipCombineAttCtrl::kTemplate));
+  mPool->CreateCache<EquipOneCtrl>(ResourceManager1::Load<engine::ObjectTemplate>(EquipOneCtrl::kTemplate));
   if (beforeparent != nullptr) mEquipBefore = EquipOneCtrl::Create(beforeparent);
   if (afterparent != nullptr) mEquipAfter = EquipOneCtrl::Create(afterparent);
 }
@@ -161,23 +173,25 @@ void EquipCombineUpUICtrl::InitUI() {
   bShown = false;
   // 2.1
   if (mCloseCtrl != nullptr) mCloseCtrl->Show(false);
-  Active(effect_bomb, false);
-  Active(effect_rotate, false);
-  Active(effect_thunder, true);
+  CombineUpActive(effect_bomb, false);
+  CombineUpActive(effect_rotate, false);
+  CombineUpActive(effect_thunder, true);
   if (effect_thunder != nullptr) effect_thunder->transform()->SetLocalScale({1, 1, 1});
+  // The rays leave the merged item's widget before it goes back to the pool.
   if (effect_rotate != nullptr && iconparent != nullptr)
     effect_rotate->transform()->SetParent(iconparent->transform(), false);
-  for (auto& o : mMade)
-    if (o) engine::Destroy(o.Get());
-  mMade.clear();
   mAttList.clear();
   mIcons.clear();
   mResult = nullptr;
+  if (mPool != nullptr) {
+    mPool->Collect(Zek::Util::TypeName<EquipCombineAttCtrl>());
+    mPool->Collect(Zek::Util::TypeName<EquipOneCtrl>());
+  }
   // 2.2
   const LocalSave::EquipOne& merged = mTransfer.equip;
   const LocalSave::EquipOne& before = mTransfer.before;
-  SetText(Text_Name, merged.NameOnlyString());
-  SetText(Text_Quality, merged.QualityString());
+  CombineUpSetText(Text_Name, merged.NameOnlyString());
+  CombineUpSetText(Text_Quality, merged.QualityString());
   const engine::Color colour = merged.qualityColor();
   if (Text_Name != nullptr) Text_Name->SetColor(colour);
   if (Text_Quality != nullptr) Text_Quality->SetColor(colour);
@@ -185,25 +199,12 @@ void EquipCombineUpUICtrl::InitUI() {
                     std::to_string(merged.Quality()) + " color " + std::to_string(colour.r) + "," +
                     std::to_string(colour.g) + "," + std::to_string(colour.b));
   // 2.4
-  Active(successparent, false);
-  Active(attributeparent, false);
+  CombineUpActive(successparent, false);
+  CombineUpActive(attributeparent, false);
   // (The two comparison widgets are drawn when their panel shows: they wake
   // only then.)
   mAttFills.clear();
   // 2.5 Rows: the maximum level, each attribute, then a new skill.
-  engine::AssetRef<engine::ObjectTemplate> rowSource =
-      ResourceManager1::Load<engine::ObjectTemplate>(EquipCombineAttCtrl::kTemplate);
-  auto addRow = [&](float y) -> EquipCombineAttCtrl* {
-    if (!rowSource || attparent == nullptr) return nullptr;
-    engine::Ref<engine::GameObject> made = engine::Instantiate(rowSource, attparent->transform());
-    if (!made) return nullptr;
-    mMade.push_back(made);
-    if (auto* rect = made->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, y});
-    made->SetActive(false);
-    return made->GetComponent<EquipCombineAttCtrl>();
-  };
-  // Each row is filled at once (its kind gives its height) and again when
-  // it shows: a row made inside the hidden panel wakes only then.
   auto keep = [this](EquipCombineAttCtrl* row, std::function<void(EquipCombineAttCtrl*)> fill) {
     fill(row);
     mAttFills.push_back([ref = engine::Ref<EquipCombineAttCtrl>(row), fill] {
@@ -211,14 +212,14 @@ void EquipCombineUpUICtrl::InitUI() {
     });
     mAttList.push_back(row);
   };
-  if (EquipCombineAttCtrl* row = addRow(0))
+  if (EquipCombineAttCtrl* row = TakeRow(0))
     keep(row, [before, merged](EquipCombineAttCtrl* r) { r->UpdateMaxLevel(before, merged); });
   float y = -100;
   const auto* prev = before.data();
   const auto attributes = static_cast<int32_t>(prev != nullptr ? prev->Attributes.size() : 0);
-  const int32_t total = attributes + (SkillCount(merged) > SkillCount(before) ? 1 : 0);
+  const int32_t total = attributes + (CombineUpSkillCount(merged) > CombineUpSkillCount(before) ? 1 : 0);
   for (int32_t i = 0; i < total; ++i)
-    if (EquipCombineAttCtrl* row = addRow(y)) {
+    if (EquipCombineAttCtrl* row = TakeRow(y)) {
       keep(row, [before, merged, i](EquipCombineAttCtrl* r) { r->UpdateUI(before, merged, i); });
       y -= row->Height();
     }
@@ -230,9 +231,8 @@ void EquipCombineUpUICtrl::InitUI() {
   // 2.7 The shaking copies: left, right and, for a merge of three, the centre.
   const int32_t copies = prev != nullptr && prev->BreakNeed == 3 ? 3 : 2;
   const float xs[3] = {-200, 200, 0};
-  for (int32_t i = 0; i < copies && iconparent != nullptr; ++i)
-    if (EquipOneCtrl* icon = EquipOneCtrl::Create(iconparent)) {
-      mMade.emplace_back(icon->gameObject());
+  for (int32_t i = 0; i < copies; ++i)
+    if (EquipOneCtrl* icon = TakeIcon()) {
       icon->Init(before);
       icon->ShowLevel(false);
       icon->SetButtonEnable(false);
@@ -243,18 +243,18 @@ void EquipCombineUpUICtrl::InitUI() {
     }
 
   // 4. The show.
-  const engine::AnimationCurve& sine = TableTool::CurveQueries::GetSin();
-  const engine::AnimationCurve& move = TableTool::CurveQueries::GetCurve(200001);
+  const engine::AnimationCurve* sine = &curve_sin;
+  const engine::AnimationCurve* move = &curve_move;
   engine::Ref<EquipCombineUpUICtrl> self(this);
   engine::SequencePtr seq = mSeqPool.Get();
   // 4.1 Shake: ten swings of 0.1 s.
   for (size_t i = 0; i < mIcons.size(); ++i) {
     engine::Transform* icon = mIcons[i]->transform();
-    auto turn = CurveTo([icon] { return icon->localEulerAngles().z; },
-                        [icon](float z) {
-                          icon->SetLocalEulerAngles({0, 0, z});
-                        },
-                        i == 0 ? 5.0f : -5.0f, 0.1f, &sine);
+    auto turn = CombineUpCurveTo([icon] { return icon->localEulerAngles().z; },
+                                 [icon](float z) {
+                                   icon->SetLocalEulerAngles({0, 0, z});
+                                 },
+                                 i == 0 ? 5.0f : -5.0f, 0.1f, sine);
     turn->SetLoops(10, engine::LoopType::Yoyo);
     if (i == 0)
       seq->Append(turn);
@@ -264,19 +264,19 @@ void EquipCombineUpUICtrl::InitUI() {
   // 4.2 The flash closes while the copies slide together.
   if (effect_thunder != nullptr) {
     engine::Transform* flash = effect_thunder->transform();
-    seq->Insert(1.0f, CurveTo([flash] { return flash->localScale().x; },
-                              [flash](float x) {
-                                flash->SetLocalScale({x, 1, 1});
-                              },
-                              0, 0.7f, &move));
+    seq->Insert(1.0f, CombineUpCurveTo([flash] { return flash->localScale().x; },
+                                       [flash](float x) {
+                                         flash->SetLocalScale({x, 1, 1});
+                                       },
+                                       0, 0.7f, move));
   }
   for (EquipOneCtrl* icon : mIcons) {
     engine::Transform* t = icon->transform();
-    seq->Insert(1.0f, CurveTo([t] { return t->localPosition().x; },
-                              [t](float x) {
-                                t->SetLocalPosition({x, t->localPosition().y, 0});
-                              },
-                              0, 0.7f, &move));
+    seq->Insert(1.0f, CombineUpCurveTo([t] { return t->localPosition().x; },
+                                       [t](float x) {
+                                         t->SetLocalPosition({x, t->localPosition().y, 0});
+                                       },
+                                       0, 0.7f, move));
   }
   // 4.3 When they meet, the merged item.
   seq->AppendCallback([self] {
@@ -286,16 +286,16 @@ void EquipCombineUpUICtrl::InitUI() {
   seq->AppendInterval(0.7f);
   if (iconparent != nullptr)
     if (auto* rect = iconparent->GetComponent<engine::RectTransform>())
-      seq->Append(CurveTo([rect] { return rect->anchoredPosition().y; },
-                          [rect](float v) {
-                            rect->SetAnchoredPosition({0, v});
-                          },
-                          -120.0f, 0.6f, nullptr));
+      seq->Append(CombineUpCurveTo([rect] { return rect->anchoredPosition().y; },
+                                   [rect](float v) {
+                                     rect->SetAnchoredPosition({0, v});
+                                   },
+                                   -120.0f, 0.6f, nullptr));
   // 4.5 The banner, then the comparison row by row.
   seq->AppendCallback([self] {
     EquipCombineUpUICtrl* c = self.Get();
     if (c == nullptr) return;
-    Active(c->successparent, true);
+    CombineUpActive(c->successparent, true);
     if (c->Text_Name != nullptr) c->Text_Name->SetEnabled(true);
     if (c->Text_Quality != nullptr) c->Text_Quality->SetEnabled(true);
   });
@@ -303,7 +303,7 @@ void EquipCombineUpUICtrl::InitUI() {
   seq->AppendCallback([self] {
     EquipCombineUpUICtrl* c = self.Get();
     if (c == nullptr) return;
-    Active(c->attributeparent, true);
+    CombineUpActive(c->attributeparent, true);
     c->FillComparison();
   });
   for (size_t r = 0; r < mAttList.size(); ++r) {
@@ -323,15 +323,38 @@ void EquipCombineUpUICtrl::InitUI() {
   });
 }
 
+EquipCombineAttCtrl* EquipCombineUpUICtrl::TakeRow(float y) {
+  if (mPool == nullptr || attparent == nullptr) return nullptr;
+  EquipCombineAttCtrl* row = mPool->DeQueue<EquipCombineAttCtrl>();
+  if (row == nullptr) return nullptr;
+  engine::GameObject* o = row->gameObject();
+  o->transform()->SetParent(attparent->transform(), false);
+  if (auto* rect = o->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, y});
+  o->SetActive(false);
+  return row;
+}
+
+EquipOneCtrl* EquipCombineUpUICtrl::TakeIcon() {
+  if (mPool == nullptr || iconparent == nullptr) return nullptr;
+  EquipOneCtrl* icon = mPool->DeQueue<EquipOneCtrl>();
+  if (icon == nullptr) return nullptr;
+  engine::Transform* t = icon->transform();
+  t->SetParent(iconparent->transform(), false);
+  t->SetLocalPosition({0, 0, 0});
+  t->SetLocalRotation(engine::Quaternion::Identity());
+  t->SetLocalScale({1, 1, 1});
+  icon->SetButtonEnable(false);
+  return icon;
+}
+
 void EquipCombineUpUICtrl::ShowMerged() {
   for (EquipOneCtrl* icon : mIcons) icon->gameObject()->SetActive(false);
-  EquipOneCtrl* result = iconparent != nullptr ? EquipOneCtrl::Create(iconparent) : nullptr;
+  EquipOneCtrl* result = TakeIcon();
   if (result == nullptr) return;
-  mMade.emplace_back(result->gameObject());
   update_canvas(result->gameObject(), false);
   result->transform()->SetSiblingIndex(0);
-  Active(effect_rotate, true);
-  Active(effect_bomb, true);
+  CombineUpActive(effect_rotate, true);
+  CombineUpActive(effect_bomb, true);
   if (effect_rotate != nullptr) {
     effect_rotate->transform()->SetParent(result->transform(), false);
     effect_rotate->transform()->SetSiblingIndex(0);
@@ -379,12 +402,12 @@ void EquipCombineUpUICtrl::OnClose() {
     effect_rotate->transform()->SetParent(iconparent->transform(), false);
 }
 
-void EquipCombineUpUICtrl::OnLanguageChange() { SetText(Text_Success, Tid("equip_combine_success")); }
+void EquipCombineUpUICtrl::OnLanguageChange() { CombineUpSetText(Text_Success, CombineUpTid("equip_combine_success")); }
 
 UI_REGISTER_MEDIATOR(EquipCombineUpMediator)
 
 namespace {
-const bool registered = [] {
+const bool equipCombineUpRegistered = [] {
   engine::ComponentTypes::Register<EquipCombineAttCtrl>("EquipCombineAttCtrl");
   engine::ComponentTypes::Register<EquipCombineUpUICtrl>("EquipCombineUpUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/clocks/SequencePool.h"
+#include "platform/anim/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "save/LocalSave.h"
@@ -25,6 +26,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 class EquipOneCtrl;
+class LocalSceneObjectPool;
 class TapToCloseCtrl;
 
 class EquipCombineUpProxy : public Proxy {
@@ -63,6 +65,9 @@ class EquipCombineAttCtrl : public engine::Component {
   engine::GameObject* skills = nullptr;
   int32_t type = 0;
   bool filled = false;
+  // The two items the row compares, as last filled.
+  LocalSave::EquipOne mBefore;
+  LocalSave::EquipOne mAfter;
 };
 
 class EquipCombineUpUICtrl : public MediatorCtrlBase {
@@ -95,6 +100,13 @@ class EquipCombineUpUICtrl : public MediatorCtrlBase {
   TapToCloseCtrl* mCloseCtrl = nullptr;
   EquipOneCtrl* mEquipBefore = nullptr;
   EquipOneCtrl* mEquipAfter = nullptr;
+  // The comparison rows and the item widgets of the show, made once per
+  // window and handed back at the start of the next show.
+  LocalSceneObjectPool* mPool = nullptr;
+  // The slide's easing (design curve 200001) and the shake's sine, taken
+  // from the curve table at set-up.
+  engine::AnimationCurve curve_move;
+  engine::AnimationCurve curve_sin;
   EquipCombineUpProxy::Transfer mTransfer;
   std::vector<EquipCombineAttCtrl*> mAttList;
   std::vector<EquipOneCtrl*> mIcons;
@@ -111,7 +123,11 @@ class EquipCombineUpUICtrl : public MediatorCtrlBase {
   void FillComparison();
   // The copies met: the merged item takes their place in the rays.
   void ShowMerged();
-  std::vector<engine::Ref<engine::GameObject>> mMade;
+  // A comparison row from the pool, hidden under the rows' holder at height y.
+  EquipCombineAttCtrl* TakeRow(float y);
+  // An item widget from the pool under `iconparent`, upright at its centre,
+  // showing its item only (its button off).
+  EquipOneCtrl* TakeIcon();
   // How each comparison row is filled, run again when the row shows.
   std::vector<std::function<void()>> mAttFills;
   Zek::Util::SequencePool mSeqPool;

@@ -95,7 +95,7 @@ void LevelUpUICtrl::OnOpen() {
     if (auto* gold = line->GetComponent<GoldTextCtrl>()) {
       gold->SetCurrencyType(r.id);
       gold->SetValue(r.count);
-      if (engine::Transform* t = line->transform()->Find("Text_Value"))
+      if (engine::Transform* t = line->transform()->Find("Text"))
         if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText("+" + text->text());
     }
     mRewards.push_back(line);

@@ -18,35 +18,34 @@
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "tables/generated/LocalModels.h"
-#include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/ButtonGoldCtrl.h"
 #include "ui/widgets/GoldTextCtrl.h"
 #include "ui/window/TipsUIManager.h"
 #include "ui/window/WindowReports.h"
 
 namespace {
 template <class T>
-T* Part(engine::Component* root, const char* path) {
+T* FirstItemPart(engine::Component* root, const char* path) {
   engine::Transform* t = root->transform()->Find(path);
   return t != nullptr ? t->gameObject()->GetComponent<T>() : nullptr;
 }
 // A whole number, or 0 for a text that is not one.
-int32_t IntOrZero(std::string_view text) {
+int32_t FirstItemIntOrZero(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
-constexpr int32_t kGiveItem = 1, kDrawItem = 2;
+constexpr int32_t kFirstItemGive = 1, kFirstItemDraw = 2;
 }  // namespace
 
 void FirstItemOnectrl::Awake() {
-  Button_Buy = Part<ButtonCtrl>(this, "Button_Buy");
-  Button_Gold = Part<GoldTextCtrl>(this, "Button_Buy/Gold");
+  Button_Buy = FirstItemPart<ButtonGoldCtrl>(this, "Button_Buy");
   if (engine::Transform* t = transform()->Find("alreadybuy")) alreadybuy = t->gameObject();
-  Image_Icon = Part<engine::Image>(this, "Image_Icon");
-  Text_Content = Part<engine::Text>(this, "Text_Content");
-  Text_Value = Part<engine::Text>(this, "Text_Value");
+  Image_Icon = FirstItemPart<engine::Image>(this, "Image_Icon");
+  Text_Content = FirstItemPart<engine::Text>(this, "Text_Content");
+  Text_Value = FirstItemPart<engine::Text>(this, "Text_Value");
   if (Button_Buy != nullptr) Button_Buy->onClick = [this] { OnBuyClicked(); };
   if (Text_Value != nullptr) Text_Value->gameObject()->SetActive(false);
 }
@@ -66,9 +65,9 @@ void FirstItemOnectrl::SetBuy(bool bought) {
   bBuy = bought;
   if (alreadybuy != nullptr) alreadybuy->SetActive(bought);
   if (Button_Buy != nullptr) Button_Buy->gameObject()->SetActive(!bought);
-  if (!bought && Button_Gold != nullptr && mData) {
-    Button_Gold->SetCurrencyType(mData->PriceType);
-    Button_Gold->SetValue(mData->Price);
+  if (!bought && Button_Buy != nullptr && mData) {
+    Button_Buy->SetCurrency(mData->PriceType);
+    Button_Buy->SetGold(mData->Price);
   }
 }
 
@@ -91,9 +90,9 @@ void FirstItemOnectrl::Buy() {
                         "first shop: Shop_item " + std::to_string(productId) + " has no row");
     return;
   }
-  if (row->EffectType == kGiveItem) {
+  if (row->EffectType == kFirstItemGive) {
     GiveItem(productId);
-  } else if (row->EffectType == kDrawItem) {
+  } else if (row->EffectType == kFirstItemDraw) {
     const int32_t drawn = DrawWeighted(row->EffectArgs);
     if (drawn >= 1) GiveItem(drawn);
   }
@@ -104,8 +103,8 @@ int32_t FirstItemOnectrl::DrawWeighted(const std::vector<std::string>& entries) 
   for (const std::string& entry : entries) {
     const std::string_view text(entry);
     const size_t comma = text.find(',');
-    const int32_t weight = IntOrZero(text.substr(0, comma));
-    const int32_t id = comma == std::string_view::npos ? 0 : IntOrZero(text.substr(comma + 1));
+    const int32_t weight = FirstItemIntOrZero(text.substr(0, comma));
+    const int32_t id = comma == std::string_view::npos ? 0 : FirstItemIntOrZero(text.substr(comma + 1));
     weights.Add(id, weight);
   }
   // No entry with a weight: WeightRandom reports the draw and gives no id,
@@ -133,7 +132,7 @@ void FirstItemOnectrl::GetOnePotion(const TableTool::Shop_item& row) {
 }
 
 namespace {
-const bool registered = [] {
+const bool firstItemRegistered = [] {
   engine::ComponentTypes::Register<FirstItemOnectrl>("FirstItemOnectrl");
   return true;
 }();

@@ -19,8 +19,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-class ButtonCtrl;
-class GoldTextCtrl;
+class ButtonGoldCtrl;
 
 class FirstItemOnectrl : public engine::Component {
  public:
@@ -41,9 +40,8 @@ class FirstItemOnectrl : public engine::Component {
   // (also for the potions of a resumed run).
   static void GetOnePotion(const TableTool::Shop_item& row);
 
-  // The buy button and the price label it carries.
-  ButtonCtrl* Button_Buy = nullptr;
-  GoldTextCtrl* Button_Gold = nullptr;
+  // The buy button, carrying the offer's price.
+  ButtonGoldCtrl* Button_Buy = nullptr;
   engine::GameObject* alreadybuy = nullptr;
   engine::Image* Image_Icon = nullptr;
   engine::Text *Text_Content = nullptr, *Text_Value = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
+#include "platform/widgets/Gradient.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -15,10 +16,10 @@
 
 namespace {
 
-bool HasWallet() { return LocalSave::HasInstance() && LocalSave::Instance().GetUserInfo() != nullptr; }
+bool GoldTextHasWallet() { return LocalSave::HasInstance() && LocalSave::Instance().GetUserInfo() != nullptr; }
 
 // Places a rectangle so that its left edge stands at `left`.
-void PlaceLeft(engine::RectTransform* rect, float left) {
+void GoldTextPlaceLeft(engine::RectTransform* rect, float left) {
   if (rect == nullptr) return;
   engine::Vector2 p = rect->anchoredPosition();
   p.x = left + rect->pivot().x * rect->rect().width;
@@ -32,12 +33,18 @@ void GoldTextCtrl::Awake() { init(); }
 void GoldTextCtrl::init() {
   if (bInit) return;
   bInit = true;
-  if (engine::Transform* t = transform()->Find("Text_Value")) text = t->gameObject()->GetComponent<engine::Text>();
-  if (engine::Transform* t = transform()->Find("Image_Currency")) {
+  if (engine::Transform* t = transform()->Find("Text")) text = t->gameObject()->GetComponent<engine::Text>();
+  if (engine::Transform* t = transform()->Find("Image")) {
     image = t->gameObject()->GetComponent<engine::Image>();
     imageRect = t->gameObject()->GetComponent<engine::RectTransform>();
   }
-  if (text != nullptr) textColor = text->color();
+  if (text == nullptr) return;
+  textColor = text->color();
+  text3 = text->gameObject()->GetComponent<engine::Gradient>();
+  if (text3 != nullptr) {
+    topColor = text3->topColor();
+    bottomColor = text3->bottomColor();
+  }
 }
 
 void GoldTextCtrl::SetCurrencyType(int32_t value) {
@@ -119,11 +126,11 @@ void GoldTextCtrl::Show(const std::string& prefix, const std::string& value) {
   // is where the text begins whatever its alignment.
   if (textRect != nullptr) textRect->SetSizeDelta({textWidth, textRect->sizeDelta().y});
   if (_iconfront) {
-    PlaceLeft(imageRect, -w / 2);
-    PlaceLeft(textRect, -w / 2 + iconWidth + _interval);
+    GoldTextPlaceLeft(imageRect, -w / 2);
+    GoldTextPlaceLeft(textRect, -w / 2 + iconWidth + _interval);
   } else {
-    PlaceLeft(textRect, -w / 2);
-    PlaceLeft(imageRect, -w / 2 + textWidth + _interval);
+    GoldTextPlaceLeft(textRect, -w / 2);
+    GoldTextPlaceLeft(imageRect, -w / 2 + textWidth + _interval);
   }
   if (auto* own = gameObject()->GetComponent<engine::RectTransform>()) own->SetSizeDelta({w, iconHeight});
 }
@@ -135,7 +142,7 @@ void GoldTextCtrl::UpdateTextRed() {
       SetTextRed(false);
       break;
     case CurrencyType::Gold:
-      SetTextRed(HasWallet() && LocalSave::Instance().GetGold() < gold);
+      SetTextRed(GoldTextHasWallet() && LocalSave::Instance().GetGold() < gold);
       break;
     default:
       break;
@@ -144,16 +151,24 @@ void GoldTextCtrl::UpdateTextRed() {
 
 void GoldTextCtrl::SetButtonEnable(bool enabled) {
   init();
-  SetTextRed(enabled && HasWallet() && LocalSave::Instance().GetGold() < gold);
+  SetTextRed(enabled && GoldTextHasWallet() && LocalSave::Instance().GetGold() < gold);
 }
 
 void GoldTextCtrl::SetTextRed(bool red) {
   init();
-  if (text != nullptr) text->SetColor(red ? redColor : textColor);
+  if (text == nullptr) return;
+  if (text3 == nullptr) {
+    text->SetColor(red ? redColor : textColor);
+    return;
+  }
+  // A shaded text turns wholly red, and back to its own shading over white.
+  text3->SetTopColor(red ? redColor : topColor);
+  text3->SetBottomColor(red ? redColor : bottomColor);
+  text->SetColor(red ? redColor : engine::Color::White());
 }
 
 namespace {
-const bool registered = [] {
+const bool goldTextRegistered = [] {
   engine::ComponentTypes::Register<GoldTextCtrl>("GoldTextCtrl")
       .Field("bIconFront", &GoldTextCtrl::_iconfront)
       .Field("Interval", &GoldTextCtrl::_interval);

@@ -12,6 +12,7 @@
 #include "platform/core/MathTypes.h"
 
 namespace engine {
+class Gradient;
 class Image;
 class RectTransform;
 class Text;
@@ -21,7 +22,8 @@ class GoldTextCtrl : public engine::Component {
  public:
   static constexpr engine::Color kRed{1, 77 / 255.0f, 77 / 255.0f, 1};
 
-  // Finds the icon ("Image_Currency") and the amount ("Text_Value").
+  // Finds the icon ("Image") and the amount ("Text"), and the amount's
+  // colours: its own, and its shading's when it is shaded.
   void Awake() override;
 
   bool bIconFront() const { return _iconfront; }
@@ -57,6 +59,10 @@ class GoldTextCtrl : public engine::Component {
   engine::RectTransform* imageRect = nullptr;
   engine::Color textColor = engine::Color::White();
   engine::Color redColor = kRed;
+  // The amount's top-to-bottom shading, when it has one, and its colours.
+  engine::Gradient* text3 = nullptr;
+  engine::Color topColor = engine::Color::White();
+  engine::Color bottomColor = engine::Color::White();
   float allwidth = 0;
   int64_t gold = 0;
   int32_t type = 1;

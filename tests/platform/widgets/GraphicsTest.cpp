@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cmath>
 
 #include "WidgetFixture.h"
 #include "platform/widgets/BaseMeshEffect.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Gradient.h"
 #include "platform/widgets/Text.h"
 
 namespace widgets_test {
@@ -156,6 +158,45 @@ TEST_F(GraphicsTest, BestFitShrinksTheFontUntilTheTextFits) {
   EXPECT_EQ(text->drawnFontSize(), 20);  // 10 x 0.5 x 20 = 100 wide
   text->SetText("abcdefghijabcdefghijabcdefghij");
   EXPECT_EQ(text->drawnFontSize(), 8);  // never below the minimum
+}
+
+TEST_F(GraphicsTest, AGradientShadesTheWholeTextFromTopToBottomOverItsOwnColour) {
+  RectTransform* rt = MakeRect("Label", canvas->transform(), {200, 80});
+  Text* text = rt->gameObject()->AddComponent<Text>();
+  text->SetText("ab\ncd");  // two lines share one gradient
+  text->SetFontSize(20);
+  text->SetColor({0.5f, 1, 1, 1});
+  auto* gradient = rt->gameObject()->AddComponent<Gradient>();
+  gradient->SetTopColor({1, 0, 0, 1});
+  gradient->SetBottomColor({0, 0, 1, 0.5f});
+  VertexHelper mesh;
+  text->FillMesh(mesh);
+  ASSERT_GE(mesh.currentVertCount(), 8);
+  float low = mesh.vertex(0).position.y, high = low;
+  for (const UIVertex& v : mesh.vertices()) {
+    low = std::min(low, v.position.y);
+    high = std::max(high, v.position.y);
+  }
+  ASSERT_GT(high, low);
+  for (const UIVertex& v : mesh.vertices()) {
+    const float t = (v.position.y - low) / (high - low);
+    EXPECT_NEAR(v.color.r, 0.5f * t, 1e-5f) << v.position.y;
+    EXPECT_NEAR(v.color.g, 0, 1e-5f);
+    EXPECT_NEAR(v.color.b, 1 - t, 1e-5f);
+    EXPECT_NEAR(v.color.a, 0.5f + 0.5f * t, 1e-5f);
+  }
+  // The top of the first line is wholly the top colour, the foot of the
+  // last wholly the bottom colour.
+  EXPECT_TRUE(std::any_of(mesh.vertices().begin(), mesh.vertices().end(), [](const UIVertex& v) {
+    return v.color == Color{0.5f, 0, 0, 1};
+  }));
+  EXPECT_TRUE(std::any_of(mesh.vertices().begin(), mesh.vertices().end(), [](const UIVertex& v) {
+    return v.color == Color{0, 0, 1, 0.5f};
+  }));
+  // Switched off, the text draws in its own colour.
+  gradient->SetEnabled(false);
+  text->FillMesh(mesh);
+  for (const UIVertex& v : mesh.vertices()) EXPECT_EQ(v.color, (Color{0.5f, 1, 1, 1}));
 }
 
 class Tinter : public BaseMeshEffect {
