@@ -23,6 +23,7 @@ local WINDOW_FIRSTSHOP = 16
 local WINDOW_PAUSE = 24
 local WINDOW_REBORN = 58
 local WINDOW_LOGIN = 36
+local WINDOW_CHANGEACCOUNT = 7
 
 -- The chapter's HUD, placed under the battle window's panel; no compiled
 -- controller drives it.
@@ -448,6 +449,33 @@ end)
 -- profile's sign-in (its id names the player to the analytics), the store
 -- (offline unless the test store is switched on) and the cloud files, which
 -- are fetched a minute into the game.
+-- The account this folder's player last played as (an encrypted
+-- preference). A sign-in as another account asks before it switches: confirm
+-- plays on as the new account, refuse keeps the saved one.
+local SIGNED_ACCOUNT_KEY = "signin_account"
+
+local function CheckSignedAccount(id)
+  if id == "" or PlayerPrefsEncrypt == nil then return end
+  local saved = PlayerPrefsEncrypt.GetString(SIGNED_ACCOUNT_KEY, "")
+  if saved == id then return end
+  local function Remember()
+    PlayerPrefsEncrypt.SetString(SIGNED_ACCOUNT_KEY, id)
+    PlayerPrefsEncrypt.Save()
+  end
+  if saved == "" or ServiceWindows == nil then
+    Remember()
+    return
+  end
+  Log("signed in as another account")
+  ServiceWindows.ShowChangeAccount(function()
+    Remember()
+    WindowUI.CloseWindow(WINDOW_CHANGEACCOUNT)
+    Log("account switched")
+  end, function()
+    Log("kept the saved account")
+  end)
+end
+
 local function StartPlatformServices()
   if FirebaseUtils == nil then return end
   AnalyticsServiceUtils.SetUserId("")
@@ -461,6 +489,7 @@ local function StartPlatformServices()
     FirebaseUtils.SetCrashlyticsUserId("userId", id)
     SingularUtils.InitSingularSDK(id)
     Log("signed in")
+    CheckSignedAccount(id)
   end)
   PurchaseListener.GetProuducts(function(list)
     Log("store products ready")

@@ -9,8 +9,6 @@
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/util/Utils.h"
 #include "save/LocalSave.h"
-#include "framework/events/SaveNotifications.h"
-#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "save/cards/CardData.h"
 #include "save/parts/SaveData.h"
 #include "tables/Config_configModel.h"
@@ -269,6 +267,11 @@ int32_t LocalSave::BattleAd_Get() const { return userInfo != nullptr ? userInfo-
 
 void LocalSave::BattleAd_Use() {
   if (userInfo != nullptr) {
+    // A use with none left changes nothing: the count never goes below zero.
+    if (userInfo->BattleAdCount <= 0) {
+      Zek::link::SdkManager::Bugly_Report("LocalSave_UserInfo", "BattleAd_Use : no ad reward left.");
+      return;
+    }
     --userInfo->BattleAdCount;
     userInfo->Refresh();
   }

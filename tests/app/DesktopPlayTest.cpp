@@ -559,6 +559,28 @@ TEST_F(DesktopPlay, TheHubStartsTheChapterAndTheRunsEndComesBackToItWithTheRunsR
   EXPECT_GT(shot.CountIn(UiX(-450), UiY(-117), UiX(450), UiY(-85), kGoldText, 40), 150);
 }
 
+// The start-up screen lies over the hub until its fade ends: opaque half a
+// second in, half faded at three quarters, gone after a second, the hub's
+// start button showing through as it fades.
+TEST_F(DesktopPlay, TheStartUpScreenFadesOutOverTheHub) {
+  constexpr Rgb kStartButton{0.85f, 0.45f, 0.25f};
+  constexpr Rgb kBackdrop{0.07f, 0.08f, 0.12f};
+  constexpr Rgb kHalfWay{(kStartButton.r + kBackdrop.r) / 2, (kStartButton.g + kBackdrop.g) / 2,
+                         (kStartButton.b + kBackdrop.b) / 2};
+  struct Moment {
+    int frames;
+    Rgb shown;
+  };
+  for (const Moment m : {Moment{30, kBackdrop}, Moment{45, kHalfWay}, Moment{90, kStartButton}}) {
+    SCOPED_TRACE(testing::Message() << m.frames << " frames");
+    const GameRun run = Play(m.frames, "", "start_up_" + std::to_string(m.frames), "--start hub");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << run.output;
+    EXPECT_GT(shot.CountNear(UiX(-140), UiY(-165), 10, m.shown, 30), 350);
+  }
+}
+
 // The battle page's mail button opens the mail list; with no game server it
 // holds no mail and says so.
 TEST_F(DesktopPlay, TheMailButtonOpensTheMailList) {

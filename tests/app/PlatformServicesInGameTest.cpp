@@ -10,14 +10,21 @@
 #include <vector>
 
 #include "InGameFixture.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/startup/LuaClient.h"
 #include "platform/core/FileIO.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/script/LuaState.h"
 #include "services/ads/AdsManage.h"
 #include "services/cloud/IAMazonS3Manager.h"
 #include "services/device/DeviceInfo.h"
 #include "services/signin/LocalProfileSignIn.h"
 #include "services/store/PurchaseListener.h"
+#include "services/windows/ChangeAccountUICtrl.h"
+#include "ui/mvc/Facade.h"
+#include "ui/widgets/ButtonCtrl.h"
+#include "ui/window/MediatorBase.h"
+#include "ui/window/WindowUI.h"
 
 namespace {
 
@@ -50,6 +57,34 @@ TEST_F(PlatformServicesInGameTest, TheLocalProfileSignsInAndTheAnalyticsLogNames
   // The desktop's offline store sells nothing.
   EXPECT_FALSE(PurchaseListener::Instance()->isInitialized);
   EXPECT_EQ(PurchaseListener::Instance()->GetAppStore(), "NotSpecified");
+}
+
+// The folder's player last played as another account: the sign-in asks
+// before it switches, and confirming plays on as the signed-in account.
+TEST_F(PlatformServicesInGameTest, ASignInAsAnotherAccountAsksBeforeItSwitches) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  engine::PlayerPrefs::SetString(LocalProfileSignIn::kProfileKey, "local-new");
+  PlayerPrefsEncrypt::SetString("signin_account", "local-old");
+  ASSERT_TRUE(StepUntil([] { return WindowUI::IsWindowOpened(WindowID::WindowID_ChangeAccount); }, 120));
+  auto* window = dynamic_cast<MediatorBase*>(Facade::Instance()->RetrieveMediator("ChangeAccountMediator").get());
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->Panel(), nullptr);
+  auto* ctrl = window->Panel()->GetComponentInChildren<ChangeAccountUICtrl>(true);
+  ASSERT_NE(ctrl, nullptr);
+  ASSERT_TRUE(ctrl->mTransfer.has_value());
+  EXPECT_EQ(PlayerPrefsEncrypt::GetString("signin_account", ""), "local-old");  // nothing switched yet
+  ctrl->Button_Sure->onClick();
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_ChangeAccount));
+  EXPECT_EQ(PlayerPrefsEncrypt::GetString("signin_account", ""), "local-new");
+  EXPECT_EQ(Problems("ChangeAccount"), 0);
+}
+
+// The first sign-in of a folder makes its account the saved one, unasked.
+TEST_F(PlatformServicesInGameTest, TheFirstSignInRemembersItsAccountWithoutAsking) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  Step(30);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_ChangeAccount));
+  EXPECT_EQ(PlayerPrefsEncrypt::GetString("signin_account", ""), LocalProfileSignIn::ProfileId());
 }
 
 TEST_F(PlatformServicesInGameTest, TheTestStoreSellsTheDiamondShopProducts) {

@@ -2,7 +2,11 @@
 // configured count) and the request numbers that GetNetID hands out.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "SaveTestSupport.h"
+#include "framework/links/SdkManagerLink.h"
 #include "save/LocalSave.h"
 #include "save/cards/CardData.h"
 #include "save/parts/SaveData.h"
@@ -34,6 +38,28 @@ TEST_F(UserAdsAndRequestNumbersTest, BattleAdNeedsAnAdLeftAndEnoughCardDraws) {
   save.BattleAd_Set(1);
   save.BattleAd_Use();  // the last ad is used up
   EXPECT_FALSE(save.BattleAd_CanShow());
+}
+
+TEST_F(UserAdsAndRequestNumbersTest, UsingAnAdWithNoneLeftNeverGoesBelowZero) {
+  LocalSave& save = LocalSave::Instance();
+  save.InitData();
+  std::vector<std::string> reports;
+  auto before = Zek::link::SdkManagerLink::Get().Bugly_Report;
+  Zek::link::SdkManagerLink::Get().Bugly_Report = [&reports](std::string_view, std::string_view m, std::string_view) {
+    reports.emplace_back(m);
+  };
+  save.BattleAd_Set(2);
+  save.BattleAd_Use();
+  save.BattleAd_Use();
+  EXPECT_EQ(save.BattleAd_Get(), 0);
+  EXPECT_TRUE(reports.empty());
+  save.BattleAd_Use();  // none left: nothing changes, one report
+  EXPECT_EQ(save.BattleAd_Get(), 0);
+  EXPECT_EQ(reports.size(), 1u);
+  save.BattleAd_Use();
+  EXPECT_EQ(save.BattleAd_Get(), 0);
+  EXPECT_EQ(reports.size(), 2u);  // each empty use reports once
+  Zek::link::SdkManagerLink::Get().Bugly_Report = before;
 }
 
 TEST_F(UserAdsAndRequestNumbersTest, RequestNumbersCountUpAndSurviveARestart) {

@@ -548,8 +548,12 @@ TEST_F(BattlePageTest, TheMailListShowsTheHeldMailNewestFirstAndEachMailIsReadAn
   info->Button_Get->onClick();
   EXPECT_EQ(Save().GetGold(), gold);
   EXPECT_TRUE(Shown(info->Button_Get));
+  EXPECT_FALSE(WindowUI::IsWindowOpened(W::WindowID_RewardShow));
   confirm = true;
   info->Button_Get->onClick();
+  // What was taken is revealed item by item.
+  EXPECT_TRUE(WindowUI::IsWindowOpened(W::WindowID_RewardShow));
+  WindowUI::CloseWindow(W::WindowID_RewardShow);
   ASSERT_EQ(takes.size(), 2u);
   EXPECT_EQ(takes[1]->m_nPacketType, 6);
   EXPECT_EQ(takes[1]->m_nExtraInfo, 2u);

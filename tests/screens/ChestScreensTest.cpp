@@ -13,6 +13,7 @@
 #include "platform/net/Reachability.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
@@ -31,6 +32,7 @@
 #include "screens/chest/BoxOpenUICtrl.h"
 #include "screens/chest/BoxRedAniCtrl.h"
 #include "screens/chest/ModeChest.h"
+#include "screens/chest/ShopItemDiamondBox.h"
 #include "screens/chest/ShopItemDiamondBoxBase.h"
 #include "screens/chest/ShopOneDiamondBox.h"
 #include "screens/hub/MainModuleMediator.h"
@@ -441,6 +443,80 @@ TEST_F(ChestScreens, TheChooserCountsDownToAFreeChestAndHoldsStillWhileTheOpenin
   b->localtime = Zek::Util::Utils::GetTimeStamp();
   b->Update();
   EXPECT_TRUE(b->Text_FreeGet->gameObject()->activeSelf());
+}
+
+// The standalone timed chest item, built with the parts it looks for.
+engine::Ref<engine::GameObject> TimedChestObject() {
+  engine::Ref<engine::GameObject> root = engine::GameObject::Create("TimedChest");
+  engine::GameObject::Create("Text_Title", root->transform())->AddComponent<engine::Text>();
+  engine::GameObject::Create("Image_BG", root->transform())->AddComponent<engine::Image>();
+  engine::GameObject::Create("Image_Icon", root->transform())->AddComponent<engine::Image>();
+  engine::Ref<engine::GameObject> button = engine::GameObject::Create("Button_Get", root->transform());
+  button->AddComponent<ButtonCtrl>();
+  engine::GameObject::Create("Text_Free", button->transform())->AddComponent<engine::Text>();
+  engine::GameObject::Create("Gold", button->transform())->AddComponent<GoldTextCtrl>();
+  engine::Ref<engine::GameObject> dial = engine::GameObject::Create("CountDown", root->transform());
+  engine::Ref<engine::GameObject> child = engine::GameObject::Create("child", dial->transform());
+  engine::GameObject::Create("Image_Fill", child->transform())->AddComponent<engine::Image>();
+  engine::GameObject::Create("Text_Time", child->transform())->AddComponent<engine::Text>();
+  dial->AddComponent<CountDownCtrl>();
+  return root;
+}
+
+TEST_F(ChestScreens, TheTimedChestItemPricesByIndexAndOnlyTheFirstOpensForFree) {
+  engine::Ref<engine::GameObject> first = TimedChestObject(), second = TimedChestObject();
+  auto* item0 = first->AddComponent<ShopItemDiamondBox>();
+  auto* item1 = second->AddComponent<ShopItemDiamondBox>();
+  EXPECT_EQ(item0->PerTime, 28800);  // the configured period of box 1026, in seconds
+  std::vector<std::pair<int32_t, ShopItemDiamondBox*>> clicks;
+  item1->OnClickButton = [&clicks](int32_t index, ShopItemDiamondBox* item) { clicks.emplace_back(index, item); };
+  // The item starts with its free layout; without an opening it shows the
+  // price instead.
+  const int64_t now = Zek::Util::Utils::GetTimeStamp();
+  Save().UsserInfo_SetTimeBoxCount(kNormal, 0);
+  Save().SetTimeBoxTime(kNormal, now - 10 * 60);
+  item0->Init(0);
+  item1->Init(1);
+  EXPECT_EQ(item0->Text_Title->text(), "Timed Chest");
+  EXPECT_EQ(item1->Text_Title->text(), "Big Chest");
+  EXPECT_EQ(ShopItemDiamondBox::PriceOf(0), 600);
+  EXPECT_EQ(ShopItemDiamondBox::PriceOf(2), 9400);
+  // The first item is free while its timed opening is there; the second
+  // never is and keeps its price in view.
+  EXPECT_FALSE(item1->GetCanFree());
+  EXPECT_FALSE(item1->Text_Free->gameObject()->activeSelf());
+  EXPECT_TRUE(item1->mGoldCtrl->gameObject()->activeSelf());
+  EXPECT_FALSE(item1->mCountDownCtrl->bShow);
+  // The countdown runs from the period's start; 95 minutes into a 30-minute
+  // period grants the opening again and moves the start by three periods.
+  item0->PerTime = 30 * 60;
+  Steps(1);
+  EXPECT_FALSE(item0->GetCanFree());
+  EXPECT_TRUE(item0->mCountDownCtrl->bShow);
+  EXPECT_FALSE(item0->Text_Free->gameObject()->activeSelf());
+  EXPECT_TRUE(item0->mGoldCtrl->gameObject()->activeSelf());
+  EXPECT_EQ(item0->Image_BG->color(), engine::Color::White());
+  EXPECT_NEAR(static_cast<double>(item0->last), 20 * 60, 2);
+  EXPECT_NEAR(item0->mCountDownCtrl->Image_Fill->fillAmount(), 1.0 / 3, 0.01);
+  EXPECT_NE(item0->mCountDownCtrl->Text_Time->text().find("Free in"), std::string::npos);
+  Save().SetTimeBoxTime(kNormal, now - 95 * 60);
+  item0->UpdateBox();
+  Steps(1);
+  EXPECT_TRUE(item0->GetCanFree());
+  EXPECT_EQ(Save().GetTimeBoxCount(kNormal), 1);
+  EXPECT_EQ(Save().GetTimeBoxTime(kNormal), now - 5 * 60);
+  EXPECT_TRUE(item0->Text_Free->gameObject()->activeSelf());
+  EXPECT_FALSE(item0->mGoldCtrl->gameObject()->activeSelf());
+  EXPECT_EQ(item0->Text_Free->text(), "Free");
+  EXPECT_EQ(item0->Image_BG->color(), engine::Color::Yellow());
+  EXPECT_FALSE(item0->mCountDownCtrl->bShow);
+  EXPECT_FALSE(item1->GetCanFree());  // the second item never opens for free
+  // The button hands its index and item to the click; none set, nothing.
+  item1->Button_Get->onClick();
+  item0->Button_Get->onClick();
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].first, 1);
+  EXPECT_EQ(clicks[0].second, item1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "framework/data/SoundManager.h"
 #include "platform/device/VideoPlayer.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/Text.h"
@@ -241,7 +242,16 @@ TEST_F(ServiceWindowsTest, TheStartUpScreenBringsUpTheMainWindowThenLeaves) {
   EXPECT_FALSE(Open(WindowID::WindowID_Main));
   Steps(2);
   EXPECT_TRUE(Open(WindowID::WindowID_Main));
-  Steps(49);
+  // The start-up screen stays over the main window while it fades.
+  ASSERT_TRUE(Open(WindowID::WindowID_Login));
+  auto* login = CtrlOf<LoginUICtrl>("LoginMediator");
+  ASSERT_NE(login, nullptr);
+  ASSERT_NE(login->mCanvasGroup, nullptr);
+  EXPECT_FLOAT_EQ(login->mCanvasGroup->alpha(), 1.0f);
+  Steps(32);  // 0.75 s: half way through the fade
+  EXPECT_TRUE(Open(WindowID::WindowID_Login));
+  EXPECT_NEAR(login->mCanvasGroup->alpha(), 0.5f, 0.05f);
+  Steps(17);
   EXPECT_FALSE(Open(WindowID::WindowID_Login));
   EXPECT_TRUE(Open(WindowID::WindowID_Main));
   EXPECT_FALSE(Open(WindowID::WindowID_CheckBattleIn));

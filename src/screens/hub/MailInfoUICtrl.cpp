@@ -1,6 +1,7 @@
 #include "screens/hub/MailInfoUICtrl.h"
 
 #include <string>
+#include <vector>
 
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
@@ -118,6 +119,11 @@ void MailInfoUICtrl::OnClickGet() {
     // The save has them; the shown amounts rise as the icons land.
     if (coins > 0) CurrencyFlyCtrl::PlayGet(CurrencyType::Gold, coins, nullptr, nullptr, true);
     if (diamonds > 0) CurrencyFlyCtrl::PlayGet(CurrencyType::Diamond, diamonds, nullptr, nullptr, true);
+    // What the mail gave is revealed item by item over its detail.
+    std::vector<RewardEntry> got;
+    if (coins > 0) got.push_back({TableTool::PropType::eCurrency, 1, static_cast<int>(coins)});
+    if (diamonds > 0) got.push_back({TableTool::PropType::eCurrency, 2, static_cast<int>(diamonds)});
+    if (!got.empty()) WindowUI::ShowRewardUI(got);
     MailInfoUICtrl* c = self.Get();
     if (c != nullptr) {
       if (MailOneCtrl* row = c->mTransfer.ctrl.Get()) {

@@ -23,6 +23,8 @@
 #include "ui/window/WindowReports.h"
 
 namespace {
+// Set while the main window opens: the start-up screen over it stays.
+bool windowUiSparesStartUp = false;
 
 WindowUI::WindowEvent& OpenEvent() {
   static WindowUI::WindowEvent event;
@@ -155,8 +157,12 @@ bool WindowUI::HasWindowClass(WindowID id) {
 void WindowUI::ShowWindow(WindowID id) {
   if (id == WindowID::WindowID_Invaild) return;
   if (id == WindowID::WindowID_Main) {
+    // The start-up screen brings the main window up under itself and leaves
+    // at the end of its own fade: the hub's opening spares it.
+    windowUiSparesStartUp = true;
     SetState(GameManager::GameState::eMain);
     CloseGameIn();
+    windowUiSparesStartUp = false;
   } else if (id == WindowID::WindowID_Battle) {
     SetState(GameManager::GameState::eGaming);
     CloseGameOut();
@@ -231,8 +237,12 @@ void WindowUI::CloseGameIn() {
 
 void WindowUI::CloseGameOut() {
   const std::vector<WindowID> ids = mOutGameList;
-  for (WindowID id : ids) CloseMediator(id);
+  const bool spare = windowUiSparesStartUp;
+  for (WindowID id : ids)
+    if (!spare || id != WindowID::WindowID_Login) CloseMediator(id);
   mOutGameList.clear();
+  if (spare && std::find(ids.begin(), ids.end(), WindowID::WindowID_Login) != ids.end())
+    mOutGameList.push_back(WindowID::WindowID_Login);
 }
 
 void WindowUI::CloseAllWindows() {
