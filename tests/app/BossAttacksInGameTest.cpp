@@ -13,6 +13,7 @@
 #include "attacks/weapons/Weapon5309_5313.h"
 #include "attacks/weapons/Weapon5333_5336.h"
 #include "attacks/weapons/Weapon5339_5341.h"
+#include "attacks/weapons/Weapon5383_5387.h"
 #include "entities/EntityMonsterBase.h"
 #include "entity_view/BodyMask.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -206,6 +207,48 @@ TEST_F(BossAttacksInGameTest, DashChainRunsOnItsClipsEvents) {
     }
   }
   EXPECT_EQ(Problems("5308"), 0);
+}
+
+// Boss 5025's gear phase runs on its clip's events: the two walls of gears
+// come up, the boss blinks, hidden from the blink's start to its end, and
+// stands at the blink point when the coloured fan takes over.
+TEST_F(BossAttacksInGameTest, GearPhaseRunsOnItsClipsEvents) {
+  engine::Ref<EntityMonsterBase> boss(BossOf("Lv_01_B20", 5025));
+  ASSERT_NE(boss.Get(), nullptr);
+  Weapon5385* gears = nullptr;
+  StepUntil(
+      [&] {
+        if (boss.Get() == nullptr) return true;
+        gears = dynamic_cast<Weapon5385*>(boss->m_Weapon.get());
+        return gears != nullptr;
+      },
+      20000);
+  if (boss.Get() == nullptr) GTEST_SKIP() << "the hero killed the boss first";
+  ASSERT_NE(gears, nullptr);
+  int walls = 0;
+  bool blinked = false, blinking = false;
+  engine::Vector3 flashPoint;
+  StepUntil(
+      [&] {
+        if (boss.Get() == nullptr || boss->m_Weapon.get() != gears) return true;
+        if (gears->Blinking()) blinked = true;
+        blinking = gears->Blinking();
+        flashPoint = gears->flashPoint;
+        Look([&](BulletBase* b) {
+          if (b->GetEntity() == boss.Get() && b->m_Data != nullptr &&
+              (b->m_Data->WeaponID == 5385 || b->m_Data->WeaponID == 5386))
+            ++walls;
+        });
+        return false;
+      },
+      3000);
+  if (boss.Get() == nullptr) GTEST_SKIP() << "the hero killed the boss mid-phase";
+  EXPECT_NE(boss->m_Weapon.get(), gears);
+  EXPECT_EQ(walls, 16);  // eight gears on each of the two walls
+  EXPECT_TRUE(blinked);
+  EXPECT_FALSE(blinking);
+  EXPECT_NEAR((boss->position() - flashPoint).Magnitude(), 0.0f, 1.5f);
+  EXPECT_EQ(Problems("5385"), 0);
 }
 
 }  // namespace
