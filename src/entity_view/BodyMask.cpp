@@ -460,20 +460,31 @@ Vector3 BodyMask::GetHeadPosition(int32_t skillId) {
 
 // ---- Animation events -----------------------------------------------------------------------------
 
-void BodyMask::AddAnimatorEvents(const std::string& eventName, std::function<void()> callback) {
-  if (animatorEvent == nullptr) return;
-  bool known = false;
-  if (animatorEvent->controller()) {
+bool BodyMask::HasAnimatorEvent(const std::string& eventName) const {
+  if (animatorEvent != nullptr && animatorEvent->controller()) {
     for (const auto& clip : animatorEvent->controller()->clips())
       for (const auto& e : clip.events())
-        if (e.functionName == eventName) known = true;
+        if (e.functionName == eventName) return true;
   }
-  if (!known) {
+  return animatorEvent == nullptr && ani != nullptr && ani->ClipsRaise(eventName);
+}
+
+void BodyMask::AddAnimatorEvents(const std::string& eventName, std::function<void()> callback) {
+  if (animatorEvent == nullptr && ani == nullptr) return;
+  if (!HasAnimatorEvent(eventName)) {
     engine::Log::Info("传入的事件名称" + eventName + "有误,面板中找不到对应的事件");
     return;
   }
-  animatorEvent->RemoveEventListeners(eventName);
-  animatorEvent->AddEventListener(eventName, [cb = std::move(callback)](const engine::AnimationEvent&) {
+  auto fire = [cb = std::move(callback)](const engine::AnimationEvent&) {
     if (cb) cb();
-  });
+  };
+  // A body with an animator raises its events from there; a body with only
+  // the clip player raises them from its clips.
+  if (animatorEvent != nullptr) {
+    animatorEvent->RemoveEventListeners(eventName);
+    animatorEvent->AddEventListener(eventName, std::move(fire));
+    return;
+  }
+  ani->RemoveEventListeners(eventName);
+  ani->AddEventListener(eventName, std::move(fire));
 }

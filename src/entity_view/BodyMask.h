@@ -123,6 +123,8 @@ class BodyMask : public BodyMaskBase {
 
   // ---- Animation events ----------------------------------------------------------------
   void AddAnimatorEvents(const std::string& eventName, std::function<void()> callback);
+  // Whether the body's clips carry an event of that name.
+  bool HasAnimatorEvent(const std::string& eventName) const;
 
   // ---- Virtual operations, in slot order ---------------------------------------------------
   void UpdateProcess() override { OnHittedColor(); }
@@ -162,7 +164,8 @@ class BodyMask : public BodyMaskBase {
   std::map<int32_t, engine::Ref<engine::GameObject>> mHeadTopList;
   std::vector<int32_t> mHeadIDs;
   std::function<void(EntityBase*)> HittedEndAction;
-  // The animation events come from the model's animator.
+  // The animation events come from the model's animator, or from its clip
+  // player when it has none.
   engine::Animator* animatorEvent = nullptr;
   // The model's tuning component; enabled and disabled with the view.
   engine::Component* aiProperty = nullptr;

@@ -8,11 +8,16 @@
 
 #include "InGameFixture.h"
 #include "attacks/bullets/Bullet5301_5303.h"
+#include "attacks/bullets/Bullet5308.h"
+#include "attacks/weapons/Weapon5308_5312.h"
 #include "attacks/weapons/Weapon5309_5313.h"
 #include "attacks/weapons/Weapon5333_5336.h"
 #include "attacks/weapons/Weapon5339_5341.h"
+#include "attacks/weapons/Weapon5383_5387.h"
 #include "entities/EntityMonsterBase.h"
+#include "entity_view/BodyMask.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "platform/anim/LegacyAnimation.h"
 #include "platform/core/GameObject.h"
 #include "tables/Character_Char.h"
 #include "tables/Weapon_weapon.h"
@@ -149,6 +154,101 @@ TEST_F(BossAttacksInGameTest, LaterChapterBossesFireTheirFansAndBeams) {
       EXPECT_GE(fired, c.enough);
     }
   }
+}
+
+// Boss 5012's charged chain runs on its clip's events: three dashes, each
+// leaving a bullet that rides on the body, then the clip's end lets the
+// attack fire and the leap follows. A chain whose clip is cut after its
+// first dash never raises its end: the attack still finishes on its own.
+TEST_F(BossAttacksInGameTest, DashChainRunsOnItsClipsEvents) {
+  engine::Ref<EntityMonsterBase> boss(BossOf("Lv_01_B07", 5012));
+  ASSERT_NE(boss.Get(), nullptr);
+  EXPECT_TRUE(boss->isUseLoopAttackAnimation);
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "clip cut" : "whole clip");
+    Weapon5308* chain = nullptr;
+    StepUntil(
+        [&] {
+          if (boss.Get() == nullptr) return true;
+          chain = dynamic_cast<Weapon5308*>(boss->m_Weapon.get());
+          return chain != nullptr;
+        },
+        20000);
+    if (boss.Get() == nullptr) GTEST_SKIP() << "the hero killed the boss first";
+    ASSERT_NE(chain, nullptr);
+    int riders = 0, dashes = 0, frames = 0;
+    bool finished = false;
+    StepUntil(
+        [&] {
+          if (boss.Get() == nullptr) return true;
+          ++frames;
+          if (boss->m_Weapon.get() != chain) return true;  // fired: the next attack took over
+          dashes = chain->index;
+          finished = chain->isFinished;
+          if (cut && dashes == 1 && !finished) {
+            auto* body = dynamic_cast<BodyMask*>(boss->m_Body.Get());
+            if (body != nullptr && body->ani != nullptr && !body->ani->IsPlaying("Idle")) body->ani->Play("Idle");
+          }
+          Look([&](BulletBase* b) {
+            auto* rider = dynamic_cast<Bullet5308*>(b);
+            if (b->GetEntity() == boss.Get() && rider != nullptr && rider->RiddenNode() != nullptr) ++riders;
+          });
+          return false;
+        },
+        3000);
+    if (boss.Get() == nullptr) GTEST_SKIP() << "the hero killed the boss mid-chain";
+    EXPECT_NE(boss->m_Weapon.get(), chain);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(dashes, cut ? 1 : 3);
+    EXPECT_EQ(riders, cut ? 1 : 3);
+    if (cut) {
+      // It waited out its fallback, never much longer.
+      EXPECT_LE(static_cast<float>(frames) / 60.0f, Weapon5308::kFinishTimeout + 2.0f);
+    }
+  }
+  EXPECT_EQ(Problems("5308"), 0);
+}
+
+// Boss 5025's gear phase runs on its clip's events: the two walls of gears
+// come up, the boss blinks, hidden from the blink's start to its end, and
+// stands at the blink point when the coloured fan takes over.
+TEST_F(BossAttacksInGameTest, GearPhaseRunsOnItsClipsEvents) {
+  engine::Ref<EntityMonsterBase> boss(BossOf("Lv_01_B20", 5025));
+  ASSERT_NE(boss.Get(), nullptr);
+  Weapon5385* gears = nullptr;
+  StepUntil(
+      [&] {
+        if (boss.Get() == nullptr) return true;
+        gears = dynamic_cast<Weapon5385*>(boss->m_Weapon.get());
+        return gears != nullptr;
+      },
+      20000);
+  if (boss.Get() == nullptr) GTEST_SKIP() << "the hero killed the boss first";
+  ASSERT_NE(gears, nullptr);
+  int walls = 0;
+  bool blinked = false, blinking = false;
+  engine::Vector3 flashPoint;
+  StepUntil(
+      [&] {
+        if (boss.Get() == nullptr || boss->m_Weapon.get() != gears) return true;
+        if (gears->Blinking()) blinked = true;
+        blinking = gears->Blinking();
+        flashPoint = gears->flashPoint;
+        Look([&](BulletBase* b) {
+          if (b->GetEntity() == boss.Get() && b->m_Data != nullptr &&
+              (b->m_Data->WeaponID == 5385 || b->m_Data->WeaponID == 5386))
+            ++walls;
+        });
+        return false;
+      },
+      3000);
+  if (boss.Get() == nullptr) GTEST_SKIP() << "the hero killed the boss mid-phase";
+  EXPECT_NE(boss->m_Weapon.get(), gears);
+  EXPECT_EQ(walls, 16);  // eight gears on each of the two walls
+  EXPECT_TRUE(blinked);
+  EXPECT_FALSE(blinking);
+  EXPECT_NEAR((boss->position() - flashPoint).Magnitude(), 0.0f, 1.5f);
+  EXPECT_EQ(Problems("5385"), 0);
 }
 
 }  // namespace

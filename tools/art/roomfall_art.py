@@ -94,6 +94,9 @@ BULLET_CLASSES["9002"] = "Bullet9002"
 BULLET_CLASSES["9003"] = "Bullet9003"
 BULLET_CLASSES["9004"] = "Bullet9004"
 BULLET_CLASSES["900401"] = "Bullet900401"
+# The dash bullets of the dash chains ride on the dashing body.
+BULLET_CLASSES["5308"] = "Bullet5308"
+BULLET_CLASSES["5312"] = "Bullet5308"
 BULLET_FIELDS = {"1005": {"DivideID": 1015, "DivideCount": 4, "AngelOffset": 45}}
 # The first drone's dart keeps the drone's direct hits at 0 while it flies
 # and leaves, where it ends, an area that hits what it covers for 3 s.
@@ -590,6 +593,29 @@ STATE_CLIPS = {"Idle": (1.0, True), "Run": (0.5, True), "Roll": (0.4, False), "R
                "AttackEnd": (0.2, False), "Dead": (0.5, False), "Call": (0.5, False), "Skill": (0.5, False),
                "SkillEnd": (0.2, False), "Continuous": (1.0, True), "Dizzy": (1.0, True)}
 WEAPON_CLIP_TIME = {"AttackPrevString": 0.3, "AttackEndString": 0.2}
+# The attack clips that raise named events to their weapons, with their
+# lengths and (time, event) lists; the weapon rows name them as their
+# wind-up. Events stay inside the clip, never on its last instant, where the
+# next clip may already have taken over.
+EVENT_CLIPS = {
+    # Boss 5012's charged chain: the charge, three lock-and-dash pairs and
+    # the end that lets the attack fire.
+    "attack_dash": (2.4, [(0.05, "ChargingStart"), (0.35, "Atk01_Lock"), (0.45, "Atk01_Move"),
+                          (0.95, "Atk01_Lock"), (1.05, "Atk01_Move"), (1.55, "Atk01_Lock"),
+                          (1.65, "Atk01_Move"), (2.2, "AttackFinish")]),
+    # Monster 3036's chain without charge, within its wind-up.
+    "attack_dash_short": (1.2, [(0.1, "Atk01_Lock"), (0.2, "Atk01_Move"), (0.5, "Atk01_Lock"),
+                                (0.6, "Atk01_Move"), (0.9, "Atk01_Lock"), (1.0, "Atk01_Move")]),
+    # Boss 5011's warned fan: the warning's glow, the burst, the after-glow.
+    "attack_fan": (0.3, [(0.05, "FX02"), (0.24, "FX01"), (0.27, "FX03")]),
+    # Boss 5008's near and far drops.
+    "attack_drop_near": (0.3, [(0.24, "Atk04_1")]),
+    "attack_drop_far": (0.3, [(0.24, "Atk04_2")]),
+    # Boss 5025's gear walls and its blink past the hero, hidden from the
+    # blink's start to its end.
+    "attack_gear": (1.5, [(0.1, "GearShow"), (0.6, "Fx_FlashStart"), (0.65, "Sk3_FlashStart"),
+                          (1.1, "Fx_FlashEnd"), (1.2, "Sk3_FlashEnd")]),
+}
 
 
 def body_clips(weapons):
@@ -597,14 +623,17 @@ def body_clips(weapons):
     for row in weapons:
         for column, length in WEAPON_CLIP_TIME.items():
             if row[column]:
-                times.setdefault(row[column], (length, False))
+                times.setdefault(row[column], (EVENT_CLIPS.get(row[column], (length,))[0], False))
     clips = []
     for name, (length, loop) in sorted(times.items()):
         for clip in (name, name + "_d"):
             swell = [[0, 1], [length / 2, 1.08], [length, 1]]
-            clips.append({"name": clip, "length": length, "wrapMode": 2 if loop else 1,
-                          "channels": [{"property": "localScale.x", "keys": swell},
-                                       {"property": "localScale.z", "keys": swell}]})
+            doc = {"name": clip, "length": length, "wrapMode": 2 if loop else 1,
+                   "channels": [{"property": "localScale.x", "keys": swell},
+                                {"property": "localScale.z", "keys": swell}]}
+            if name in EVENT_CLIPS:
+                doc["events"] = [{"time": t, "functionName": event} for t, event in EVENT_CLIPS[name][1]]
+            clips.append(doc)
     return clips
 
 
@@ -686,6 +715,9 @@ def entity_nodes(out, chars):
         if "%s" in path:
             path = path % row["CharID"]
         component = ENTITY_CLASSES.get(row["CharID"], component)
+        entity = {"type": component}
+        if row["CharID"] in LOOP_ATTACK_CHARACTERS:
+            entity["fields"] = {"isUseLoopAttackAnimation": True}
         _, _, size = BODIES[row["ModelID"]]
         radius = round(0.4 * size * float(row["BodyScale"] or 1), 3)
         if row["TypeID"] == HERO_TYPE:
@@ -700,7 +732,7 @@ def entity_nodes(out, chars):
         # kinematic, as their touching each other means nothing. The hit flash
         # fades over half a second.
         doc = {"name": row["CharID"], "layer": PLAYER_LAYER,
-               "components": [{"type": component},
+               "components": [entity,
                               {"type": "HitEdit", "fields": {"HittedWhiteCurve": HIT_FLASH_CURVE}},
                               {"type": "CapsuleCollider",
                                "fields": {"radius": radius, "height": max(1.0, 2 * radius), "center": [0, 0.5, 0]}},
@@ -711,6 +743,9 @@ def entity_nodes(out, chars):
 
 
 HIT_FLASH_CURVE = [0, 0, 0, 0, 0.5, 1, 0, 0, 1, 0, 0, 0]
+# The characters whose attacks may hold the shot until the weapon says its
+# clip is done (boss 5012's charged dash chain).
+LOOP_ATTACK_CHARACTERS = {"5012"}
 # The character type of the hero in the character table.
 HERO_TYPE = "1"
 # The widest the hero's body may be: a cell is one unit across.

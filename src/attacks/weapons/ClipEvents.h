@@ -7,17 +7,12 @@
 
 #include "entities/EntityBase.h"
 #include "entity_view/BodyMask.h"
-#include "platform/anim/Animator.h"
 
 namespace ClipEvents {
 
 inline bool Raises(EntityBase* e, const std::string& name) {
   auto* body = e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr;
-  if (body == nullptr || body->animatorEvent == nullptr || !body->animatorEvent->controller()) return false;
-  for (const auto& clip : body->animatorEvent->controller()->clips())
-    for (const auto& ev : clip.events())
-      if (ev.functionName == name) return true;
-  return false;
+  return body != nullptr && body->HasAnimatorEvent(name);
 }
 
 }  // namespace ClipEvents

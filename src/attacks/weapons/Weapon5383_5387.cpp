@@ -135,14 +135,20 @@ void Weapon5385::FlashStart() {
   BulletHelper::CreateTipRedCircle(m_Entity, flashPoint, 2, 0.8f);
   p->isRed = GameLogic::Random(0, 100) > 50;
   ExtraShown(m_Entity, false);
+  blinking_ = true;
   for (BulletBase* b : p->isRed ? p->redGears : p->blueGears)
     if (Bullet5385* g = Gear(b)) g->SetPreStart();
 }
 
 void Weapon5385::FlashEnd() {
   if (m_Entity == nullptr) return;
+  blinking_ = false;
   ExtraShown(m_Entity, true);
   m_Entity->SetPosition(flashPoint);
+}
+
+void Weapon5385::OnUnInstall() {
+  if (blinking_) FlashEnd();
 }
 
 void Weapon5385::FxFlashStart() {

@@ -43,13 +43,18 @@ class Weapon5385 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIPropert
   // the outer wall's hit where that is nearer.
   engine::Vector3 BlinkPoint() const;
   engine::Vector3 flashPoint;
+  // Between the blink's start and end.
+  bool Blinking() const { return blinking_; }
 
  protected:
   void OnInit() override;
   void OnAttack(const std::vector<std::any>& /*args*/) override {}
+  // A blink whose clip was cut before its end shows the boss again there.
+  void OnUnInstall() override;
 
  private:
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  bool blinking_ = false;
 };
 
 class Weapon5387 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty5025> {

@@ -64,6 +64,7 @@ bool LegacyClipPlayer::Play(const std::string& name) {
     return false;
   }
   for (LegacyClipState& s : states_) s.enabled = false;
+  ++playSerial_;
   target->enabled = true;
   target->time = target->speed < 0 ? target->length() : 0.0f;
   sampled_.clear();
@@ -73,6 +74,7 @@ bool LegacyClipPlayer::Play(const std::string& name) {
 }
 
 void LegacyClipPlayer::Stop() {
+  ++playSerial_;
   for (LegacyClipState& s : states_) {
     s.enabled = false;
     s.time = 0;
@@ -81,6 +83,7 @@ void LegacyClipPlayer::Stop() {
 
 void LegacyClipPlayer::Stop(const std::string& name) {
   if (LegacyClipState* s = Find(name)) {
+    if (s->enabled) ++playSerial_;
     s->enabled = false;
     s->time = 0;
   }
@@ -119,17 +122,88 @@ void LegacyClipPlayer::Advance(float dt) {
     if (!s.enabled) continue;
     if (!any) sampled_.clear();  // nothing playing keeps the last pose
     any = true;
+    const float before = s.time;
     s.time += dt * s.speed;
     WrapMode mode = ModeOf(s);
     float len = s.length();
     bool once = mode == WrapMode::Once || mode == WrapMode::Default;
     bool finished = once && ((s.speed >= 0 && s.time >= len) || (s.speed < 0 && s.time <= 0));
+    if (s.clip && !s.clip->events().empty() && s.time != before) CollectEvents(s, before, s.time, finished);
     if (finished) s.time = s.speed < 0 ? 0.0f : len;
     if (mode == WrapMode::ClampForever) s.time = std::clamp(s.time, 0.0f, len);
     SampleState(s, ClipTime(s));
     if (finished) s.enabled = false;
   }
   if (any) OnSampled();
+  if (!pending_.empty()) FireEvents();
+}
+
+void LegacyClipPlayer::CollectEvents(const LegacyClipState& s, float t0, float t1, bool finished) {
+  const float len = s.length();
+  const bool forward = t1 > t0;
+  const float lo = forward ? t0 : t1;
+  const float hi = forward ? t1 : t0;
+  // Forward playback raises events in [t0, t1), backward in (t1, t0]; a clip
+  // that ends in this step also raises the events on its last instant.
+  auto inside = [&](float at) {
+    if (forward) return at >= lo && (at < hi || (finished && at <= hi));
+    return at <= hi && (at > lo || (finished && at >= lo));
+  };
+  const size_t first = pending_.size();
+  const WrapMode mode = ModeOf(s);
+  if ((mode != WrapMode::Loop && mode != WrapMode::PingPong) || len <= 0) {
+    for (const AnimationEvent& e : s.clip->events())
+      if (inside(e.time)) pending_.push_back({playSerial_, s.clip, &e});
+  } else {
+    // A looping clip raises its events once per cycle crossed, up to a bound
+    // for a huge step.
+    long c0 = static_cast<long>(std::floor(lo / len));
+    const long c1 = static_cast<long>(std::floor(hi / len));
+    if (c1 - c0 > 64) c0 = c1 - 64;
+    for (long c = c0; c <= c1; ++c) {
+      const float base = static_cast<float>(c) * len;
+      for (const AnimationEvent& e : s.clip->events())
+        if (inside(base + e.time)) pending_.push_back({playSerial_, s.clip, &e});
+    }
+  }
+  if (!forward) std::reverse(pending_.begin() + static_cast<long>(first), pending_.end());
+}
+
+void LegacyClipPlayer::FireEvents() {
+  std::weak_ptr<int> alive = life_;
+  std::vector<Pending> batch;
+  batch.swap(pending_);
+  std::vector<EventListener> targets;
+  for (const Pending& p : batch) {
+    if (p.serial != playSerial_) continue;  // a listener switched clips: the old clip's later events are void
+    targets.clear();
+    for (const Listener& l : listeners_)
+      if (l.name == p.event->functionName) targets.push_back(l.fn);
+    for (const EventListener& fn : targets) {
+      fn(*p.event);
+      if (alive.expired()) return;
+    }
+  }
+}
+
+void LegacyClipPlayer::AddEventListener(const std::string& name, EventListener listener) {
+  if (listener) listeners_.push_back({name, std::move(listener)});
+}
+
+void LegacyClipPlayer::RemoveEventListeners(const std::string& name) {
+  std::erase_if(listeners_, [&](const Listener& l) { return l.name == name; });
+}
+
+bool LegacyClipPlayer::HasEventListener(const std::string& name) const {
+  return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.name == name; });
+}
+
+bool LegacyClipPlayer::ClipsRaise(const std::string& name) const {
+  for (const LegacyClipState& s : states_)
+    if (s.clip)
+      for (const AnimationEvent& e : s.clip->events())
+        if (e.functionName == name) return true;
+  return false;
 }
 
 void LegacyClipPlayer::Sample() {

@@ -2,9 +2,11 @@
 // (time, speed, wrap mode), played one at a time and sampled into named
 // channel values. Speed may be negative: playing then starts from the clip's
 // end and runs back to 0. The LegacyAnimation component applies the sampled
-// values to its transform.
+// values to its transform. Playback raises the clips' named events to the
+// listeners bound by name.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +72,17 @@ class LegacyClipPlayer {
   // Puts `name` at `time` seconds and samples it, playing or not.
   void SampleAt(const std::string& name, float time);
 
+  // Listeners for the clips' events, by event name; several per name. An
+  // event crossed while its clip plays reaches them after the step's sampling,
+  // in clip time order. A listener that plays another clip voids the events
+  // the old clip had still to raise in that step.
+  using EventListener = std::function<void(const AnimationEvent&)>;
+  void AddEventListener(const std::string& name, EventListener listener);
+  void RemoveEventListeners(const std::string& name);
+  bool HasEventListener(const std::string& name) const;
+  // Whether any of the clips carries an event of that name.
+  bool ClipsRaise(const std::string& name) const;
+
   // What the last sampling produced.
   const std::vector<SampledValue>& sampledValues() const { return sampled_; }
   float SampledValueOf(const std::string& property, float fallback = 0) const;
@@ -84,10 +97,26 @@ class LegacyClipPlayer {
   WrapMode ModeOf(const LegacyClipState& s) const;
   float ClipTime(const LegacyClipState& s) const;
   void SampleState(const LegacyClipState& s, float clipTime);
+  void CollectEvents(const LegacyClipState& s, float t0, float t1, bool finished);
+  void FireEvents();
+
+  struct Listener {
+    std::string name;
+    EventListener fn;
+  };
+  struct Pending {
+    unsigned serial;
+    std::shared_ptr<const AnimationClip> clip;  // keeps the event alive
+    const AnimationEvent* event;
+  };
 
   std::vector<LegacyClipState> states_;
   std::string defaultClip_;
   std::vector<SampledValue> sampled_;
+  std::vector<Listener> listeners_;
+  std::vector<Pending> pending_;
+  unsigned playSerial_ = 0;  // grows with every Play and Stop
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

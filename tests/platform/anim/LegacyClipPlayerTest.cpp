@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/anim/LegacyClipPlayer.h"
 #include "platform/core/Log.h"
@@ -89,6 +91,48 @@ TEST_F(LegacyClipPlayerTest, PlayStopsTheOthersAndSampleAtSetsThePose) {
   EXPECT_EQ(player.GetState("Missing"), nullptr);
   EXPECT_FALSE(player.HasClip("Missing"));
   EXPECT_EQ(player.GetClipCount(), 2);
+}
+
+// A clip's events reach the listeners of their names as playback crosses
+// them: once per crossing, in clip order, a looping clip once per cycle, the
+// last instant of a clip played once included; a listener that plays another
+// clip voids what the old clip still had to raise in that step.
+TEST_F(LegacyClipPlayerTest, PlaybackRaisesTheClipsEventsByName) {
+  auto once = Clip("Attack", WrapMode::Once);
+  once->AddEvent({0.5f, "Lock"});
+  once->AddEvent({1.0f, "Move"});
+  once->AddEvent({2.0f, "Finish"});
+  auto loop = Clip("Walk", WrapMode::Loop);
+  loop->AddEvent({0.25f, "Step"});
+  player.AddClip(once);
+  player.AddClip(loop);
+  std::vector<std::string> heard;
+  for (const char* name : {"Lock", "Move", "Finish", "Step"})
+    player.AddEventListener(name, [&heard](const AnimationEvent& e) { heard.push_back(e.functionName); });
+  EXPECT_TRUE(player.ClipsRaise("Move"));
+  EXPECT_FALSE(player.ClipsRaise("Unknown"));
+
+  ASSERT_TRUE(player.Play("Attack"));
+  Run(3);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Lock", "Move", "Finish"}));
+
+  heard.clear();
+  ASSERT_TRUE(player.Play("Walk"));
+  Run(5);  // two and a half cycles
+  EXPECT_EQ(heard, (std::vector<std::string>{"Step", "Step", "Step"}));
+
+  // One big step crosses both of Attack's first events; the first listener
+  // switches clips, so "Move" never comes.
+  heard.clear();
+  player.RemoveEventListeners("Lock");
+  EXPECT_FALSE(player.HasEventListener("Lock"));
+  player.AddEventListener("Lock", [&](const AnimationEvent& e) {
+    heard.push_back(e.functionName);
+    player.Play("Walk");
+  });
+  ASSERT_TRUE(player.Play("Attack"));
+  player.Advance(1.5f);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Lock"}));
 }
 
 }  // namespace
