@@ -121,8 +121,8 @@ void MailInfoUICtrl::OnClickGet() {
     if (diamonds > 0) CurrencyFlyCtrl::PlayGet(CurrencyType::Diamond, diamonds, nullptr, nullptr, true);
     // What the mail gave is revealed item by item over its detail.
     std::vector<RewardEntry> got;
-    if (coins > 0) got.push_back({TableTool::PropType::eCurrency, 1, static_cast<int>(coins)});
-    if (diamonds > 0) got.push_back({TableTool::PropType::eCurrency, 2, static_cast<int>(diamonds)});
+    if (coins > 0) got.push_back({TableTool::PropType::eCurrency, 1, static_cast<int>(coins), {}, {}});
+    if (diamonds > 0) got.push_back({TableTool::PropType::eCurrency, 2, static_cast<int>(diamonds), {}, {}});
     if (!got.empty()) WindowUI::ShowRewardUI(got);
     MailInfoUICtrl* c = self.Get();
     if (c != nullptr) {

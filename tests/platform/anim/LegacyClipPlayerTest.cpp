@@ -93,17 +93,24 @@ TEST_F(LegacyClipPlayerTest, PlayStopsTheOthersAndSampleAtSetsThePose) {
   EXPECT_EQ(player.GetClipCount(), 2);
 }
 
+AnimationEvent NamedEvent(float time, const char* name) {
+  AnimationEvent e;
+  e.time = time;
+  e.functionName = name;
+  return e;
+}
+
 // A clip's events reach the listeners of their names as playback crosses
 // them: once per crossing, in clip order, a looping clip once per cycle, the
 // last instant of a clip played once included; a listener that plays another
 // clip voids what the old clip still had to raise in that step.
 TEST_F(LegacyClipPlayerTest, PlaybackRaisesTheClipsEventsByName) {
   auto once = Clip("Attack", WrapMode::Once);
-  once->AddEvent({0.5f, "Lock"});
-  once->AddEvent({1.0f, "Move"});
-  once->AddEvent({2.0f, "Finish"});
+  once->AddEvent(NamedEvent(0.5f, "Lock"));
+  once->AddEvent(NamedEvent(1.0f, "Move"));
+  once->AddEvent(NamedEvent(2.0f, "Finish"));
   auto loop = Clip("Walk", WrapMode::Loop);
-  loop->AddEvent({0.25f, "Step"});
+  loop->AddEvent(NamedEvent(0.25f, "Step"));
   player.AddClip(once);
   player.AddClip(loop);
   std::vector<std::string> heard;
