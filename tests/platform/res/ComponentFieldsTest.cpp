@@ -93,6 +93,8 @@ const Row kRows[] = {
     {"TrailRenderer", "emitting", "false"},
     {"TrailRenderer", "startColor", "[1, 0, 0, 1]"},
     {"TrailRenderer", "endColor", "[0, 0, 1, 0]"},
+    {"Gradient", "topColor", "[1, 0.5, 0, 1]"},
+    {"Gradient", "bottomColor", "[0, 0, 1, 0.5]"},
     {"ParticleSystemRenderer", "materials", R"(["Materials/Glow"])", R"(["Glow"])"},
     {"ParticleSystemRenderer", "sortingLayerName", R"("Default")"},
     {"ParticleSystemRenderer", "sortingOrder", "7"},
