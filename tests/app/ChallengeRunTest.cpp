@@ -100,10 +100,13 @@ TEST_F(ChallengeRun, TheFirstChallengeIsReachedTheSameWayEveryTimeAndPaysOnce) {
   EXPECT_EQ(first.record.value("goal", ""), "reached") << first.record.dump();
   EXPECT_EQ(first.record.value("result", ""), "cleared");
   EXPECT_EQ(first.record.dump(), again.record.dump());
-  // The run's gold and the challenge's 500 reach the save.
+  // The challenge's 500 reach the save on top of what a plain run of the
+  // chapter leaves there beyond its own gold.
+  const Played plain = Play("--seed 1", "plain");
+  const int64_t plainExtra = Save("plain")["userInfo"].value("Gold", int64_t{0}) - plain.record.value("gold", 0);
   const nlohmann::json save = Save("a");
   EXPECT_EQ(save["mChallengeData"].value("ChallengeID", 0), 2102);
-  EXPECT_EQ(save["userInfo"].value("Gold", int64_t{0}), first.record.value("gold", 0) + 500);
+  EXPECT_EQ(save["userInfo"].value("Gold", int64_t{0}) - first.record.value("gold", 0), plainExtra + 500);
 }
 
 TEST_F(ChallengeRun, AnIdThatIsNoChallengeIsRefusedWithOneLineNamingIt) {
