@@ -523,6 +523,13 @@ function Main()
         end
       end
       WireHubOnce()
+    elseif MainHub.ChallengeToStart() ~= 0 then
+      -- A run outside the hub that names a challenge starts it as the
+      -- challenges window's button does.
+      local challenge = MainHub.ChallengeToStart()
+      if not MainHub.StartChallenge(challenge) then
+        Framework.LogWarning("[script] challenge " .. challenge .. " did not start")
+      end
     else
       StartChapter()
     end

@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include <limits>
+
 #include "app/KeyScript.h"
 #include "app/TestScreen.h"
 
@@ -29,8 +31,8 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* UsageText() {
   return "usage: roomfall [--headless] [--autopilot] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
          "                [--screenshot FILE.png] [--keys STEPS] [--fixed-step] [--demo render|widgets|hero]\n"
-         "                [--mode main|survivor|crystal|material|gold|parkour] [--start hub|chapter]\n"
-         "                [--network auto|on|off]\n"
+         "                [--mode main|survivor|crystal|material|gold|parkour|challenge] [--challenge ID]\n"
+         "                [--start hub|chapter] [--network auto|on|off]\n"
          "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss|Wheel|none] [--verbose]";
 }
 
@@ -116,10 +118,19 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (name == "--mode") {
       if (!value(o.mode)) return result;
-      if (o.mode != "main" && o.mode != "survivor" && DungeonSource(o.mode) == 0) {
-        result.error = "--mode takes main, survivor, crystal, material, gold or parkour, got '" + o.mode + "'";
+      if (o.mode != "main" && o.mode != "survivor" && o.mode != "challenge" && DungeonSource(o.mode) == 0) {
+        result.error =
+            "--mode takes main, survivor, crystal, material, gold, parkour or challenge, got '" + o.mode + "'";
         return result;
       }
+    } else if (name == "--challenge") {
+      if (!value(v)) return result;
+      int64_t n = 0;
+      if (!ParseNumber(v, n) || n <= 0 || n > std::numeric_limits<int32_t>::max()) {
+        result.error = "--challenge needs a challenge id (a whole number above 0), got '" + v + "'";
+        return result;
+      }
+      o.challenge = static_cast<int32_t>(n);
     } else if (name == "--start") {
       if (!value(o.start)) return result;
       if (o.start != "hub" && o.start != "chapter") {
@@ -149,6 +160,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.autopilot && !o.demo.empty()) {
     result.error = "--autopilot runs the chapter; it cannot be used with --demo";
+    return result;
+  }
+  if ((o.mode == "challenge") != (o.challenge != 0)) {
+    result.error = "--mode challenge and --challenge ID go together";
     return result;
   }
   if (o.autopilot && !o.frames) o.frames = o.mode == "parkour" ? kParkourFrameCap : kAutopilotFrameCap;

@@ -48,8 +48,11 @@ struct AppOptions {
   // or the survivor arena) and keeps it picked for later runs, as choosing a
   // chapter does; "crystal", "material" or "gold": the run enters that
   // dungeon at the difficulty last chosen, as the dungeon screen does;
-  // empty leaves the choice as it is.
+  // empty leaves the choice as it is; "challenge" plays the challenge that
+  // --challenge names, as the challenges window's button starts it.
   std::string mode;
+  // The activity id of the challenge a "challenge" run plays (0: none).
+  int32_t challenge = 0;
 };
 
 // The chapters --mode picks.

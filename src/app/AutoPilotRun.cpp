@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
 #include "battle/RunFigures.h"
@@ -47,10 +48,13 @@ constexpr int32_t kChoiceWaitFrames = 600;
 
 std::string RunRecord::ToJson() const {
   const std::string waves = wavesCleared >= 0 ? fmt::format("\"waves_cleared\":{},", wavesCleared) : std::string();
+  const std::string goalPart =
+      challenge != 0 ? fmt::format("\"challenge\":{},\"goal\":\"{}\",", challenge, goal.empty() ? "none" : goal)
+                     : std::string();
   return fmt::format(
-      "{{\"rooms_cleared\":{},{}\"kills\":{},\"boss_killed\":{},\"level\":{},\"gold\":{},\"result\":\"{}\","
+      "{{\"rooms_cleared\":{},{}\"kills\":{},\"boss_killed\":{},\"level\":{},\"gold\":{},{}\"result\":\"{}\","
       "\"frames\":{},\"simulated_seconds\":{:.3f}}}",
-      roomsCleared, waves, kills, bossKilled, level, gold, result, frames, seconds);
+      roomsCleared, waves, kills, bossKilled, level, gold, goalPart, result, frames, seconds);
 }
 
 AutoPilotRun::AutoPilotRun(bool autopilot) : autopilot_(autopilot) {}
@@ -65,10 +69,15 @@ void AutoPilotRun::OnNotification(const std::string& name) {
     return;
   }
   if (name != "BATTLE_GAMEOVER" || over_) return;
+  End("cleared");
+}
+
+void AutoPilotRun::End(const std::string& result) {
   Sample();
   EntityHero* hero = Hero();
   const bool dead = hero == nullptr || hero->m_EntityData == nullptr || hero->m_EntityData->CurrentHP <= 0;
-  record_.result = dead ? "dead" : "cleared";
+  record_.result = dead ? "dead" : result;
+  if (record_.challenge != 0) record_.goal = GameLogic::BattleData().Challenge_Won() ? "reached" : "failed";
   over_ = true;
 }
 
@@ -76,6 +85,11 @@ void AutoPilotRun::AfterFrame() {
   if (over_) return;
   Watch();
   Sample();
+  // A challenge's own rule ends the run by opening the game-over window.
+  if (record_.challenge != 0 && WindowUI::IsWindowOpened(WindowID::WindowID_GameOver)) {
+    End("ended");
+    return;
+  }
   if (autopilot_) Steer();
 }
 
@@ -98,6 +112,7 @@ void AutoPilotRun::Sample() {
   if (now.roomsCleared >= 0) record_.roomsCleared = now.roomsCleared;
   if (now.level >= 0) record_.level = now.level;
   record_.wavesCleared = SurvivorChapter::LastWavesCleared();
+  if (GameLogic::BattleData().Challenge() != nullptr) record_.challenge = GameLogic::BattleData().ActiveID();
 }
 
 void AutoPilotRun::Steer() {

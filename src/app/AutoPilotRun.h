@@ -20,9 +20,14 @@ struct RunRecord {
   int32_t gold = 0;
   // Waves settled in a survivor chapter; -1 (and not printed) in other runs.
   int32_t wavesCleared = -1;
-  // "cleared" (the chapter's last door), "dead" (game over) or "timeout"
-  // (the frame cap came first).
+  // "cleared" (the chapter's last door), "dead" (game over), "ended" (a
+  // challenge's own rule ended the run) or "timeout" (the frame cap came
+  // first).
   std::string result = "timeout";
+  // The challenge the run played (0, and not printed, in other runs) and
+  // whether its goal was "reached" or "failed" (empty until the run ends).
+  int32_t challenge = 0;
+  std::string goal;
   int64_t frames = 0;
   double seconds = 0;
 
@@ -50,6 +55,7 @@ class AutoPilotRun {
   void Watch();
   void Steer();
   void Sample();
+  void End(const std::string& result);
 
   bool autopilot_;
   bool watching_ = false;

@@ -258,8 +258,15 @@ void GameApp::StartContent() {
   // battle, so that a run left unfinished resumes with its hero, gold and
   // rooms (the run's set-up reads them).
   LocalSave::Instance().BattleIn_CheckInit();
+  MainModuleMediator::SetChallengeToStart(options_.mode == "challenge" ? options_.challenge : 0);
+  MainModuleMediator::SetChallengeRefused(false);
   if (const int32_t dungeon = DungeonSource(options_.mode); dungeon != 0) {
     RunSave::Stage_SetCurrentSource(dungeon);
+  } else if (options_.mode == "challenge") {
+    // A challenge is played from the hub's ladder: no dungeon source, the
+    // main chapter's rooms.
+    RunSave::Stage_SetCurrentSource(0);
+    ChooseChapter(kMainChapter);
   } else if (!options_.mode.empty()) {
     // A chapter is no dungeon: a source left by an interrupted dungeon run goes.
     RunSave::Stage_SetCurrentSource(0);
@@ -285,6 +292,8 @@ bool GameApp::ShouldStop() const {
   if (options_.frames && framesRun_ >= *options_.frames) return true;
   // A headless run ends at the first room its content cannot make.
   if (contentFault_) return true;
+  // A challenge the content does not hold never starts.
+  if (MainModuleMediator::ChallengeRefused()) return true;
   // An auto-pilot run ends with the chapter or the hero.
   if (options_.autopilot && run_ && run_->Over()) return true;
   return false;
@@ -372,6 +381,11 @@ void GameApp::AfterFrame() {
   if (options_.headless && !contentFault_ && !RoomContentFault::First().empty()) {
     contentFault_ = true;
     std::fprintf(stderr, "roomfall: the content cannot make a room: %s\n", RoomContentFault::First().c_str());
+    if (exitCode_ == 0) exitCode_ = 1;
+  }
+  if (MainModuleMediator::ChallengeRefused() && !challengeReported_) {
+    challengeReported_ = true;
+    std::fprintf(stderr, "roomfall: challenge %d is no challenge of the content\n", options_.challenge);
     if (exitCode_ == 0) exitCode_ = 1;
   }
 }

@@ -71,6 +71,7 @@ class GameApp {
   bool startupReported_ = false;
   // The content could not make a room (headless runs stop on it).
   bool contentFault_ = false;
+  bool challengeReported_ = false;
 };
 
 }  // namespace app

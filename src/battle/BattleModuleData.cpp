@@ -17,6 +17,7 @@
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/util/Utils.h"
 #include "platform/core/GameObject.h"
+#include "save/LocalSave.h"
 #include "side_modes/ChallengeModeBase.h"
 #include "stage_tables/StageTables.h"
 #include "ui/mvc/Facade.h"
@@ -331,25 +332,52 @@ void BattleModuleData::Challenge_Init(int32_t id) {
     mChallenge->DeInit();
     mChallenge.reset();
   }
+  challengeSettled_ = false;
   if (id == 0) return;
   activeid = id;
   auto row = ActiveData();
-  if (!row || row->Args.empty()) {
+  if (!row) {
+    Report("BattleModuleData", Utils::FormatString("challenge [{0}] has no activity row.", id));
+    return;
+  }
+  if (row->Args.empty()) {
+    // A row without arguments names no mode: no challenge.
     Report("BattleModuleData", "InitChallengeData args length == 0.");
     return;
   }
   const std::string& first = row->Args[0];
-  const std::string number = first.substr(0, first.find(':'));
-  int32_t n = 0;
-  try {
-    n = std::stoi(number);
-  } catch (...) {
-    return;  // names no challenge class: the run has no challenge
+  const std::optional<int32_t> n = ChallengeModeBase::ParseInt(std::string_view(first).substr(0, first.find(':')));
+  if (!n) {
+    Report("BattleModuleData", Utils::FormatString("challenge [{0}] mode [{1}] is not a int value.", id, first));
+    return;
   }
-  const std::string name = "ChallengeMode" + std::to_string(n);
-  if (!ChallengeModeBase::Registry::Instance().Contains(name)) return;
+  const std::string name = "ChallengeMode" + std::to_string(*n);
+  if (!ChallengeModeBase::Registry::Instance().Contains(name)) {
+    Report("BattleModuleData", Utils::FormatString("challenge [{0}] names no mode [{1}].", id, name));
+    return;
+  }
   mChallenge = ChallengeModeBase::Registry::Instance().Create(name);
   if (mChallenge) mChallenge->Init(*row);
+}
+
+bool BattleModuleData::Challenge_Won() const {
+  if (!mChallenge || mChallenge->Decided() == ChallengeModeBase::Outcome::eFailure || !bWin) return false;
+  // A fallen hero has lost the challenge whatever its rules said so far.
+  engine::GameObject* self = GameLogic::Self();
+  const EntityHero* hero = self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
+  return hero != nullptr && !hero->GetIsDead();
+}
+
+void BattleModuleData::Challenge_Settle() {
+  if (!mChallenge || challengeSettled_) return;
+  challengeSettled_ = true;
+  if (!Challenge_Won()) return;
+  // A win grants the challenge's reward and, when it was the ladder's
+  // current challenge, moves the ladder on.
+  mChallenge->GetRewards();
+  if (!LocalSave::HasInstance()) return;
+  LocalSave& save = LocalSave::Instance();
+  if (activeid == save.Challenge_GetID()) save.ChallengeSucceed();
 }
 
 void BattleModuleData::Challenge_UpdateMode(int32_t id, BattleSource source) {
@@ -398,7 +426,7 @@ void BattleModuleData::Challenge_GetRewards() {
   if (mChallenge) mChallenge->GetRewards();
 }
 void BattleModuleData::Challenge_SetUIParent(engine::Transform* parent) {
-  if (mChallenge) mChallenge->mParent = parent;
+  if (mChallenge) mChallenge->SetUIParent(parent);
 }
 
 // ---- Reset ---------------------------------------------------------------------------------------------

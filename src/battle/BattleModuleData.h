@@ -202,6 +202,12 @@ class BattleModuleData {
   void Challenge_MonsterDead();
   void Challenge_GetRewards();
   void Challenge_SetUIParent(engine::Transform* parent);
+  // The run's challenge was not lost: none of its rules failed it and the
+  // run's win flag holds (false without a challenge).
+  bool Challenge_Won() const;
+  // At the run's game over, once per challenge: a won challenge grants its
+  // reward and moves the ladder on when it was the ladder's current one.
+  void Challenge_Settle();
 
   // The per-run part, cleared at every run set-up.
   void Reset();
@@ -245,5 +251,6 @@ class BattleModuleData {
   bool runOver_ = false;
   bool lootCommitted_ = false;
   std::unique_ptr<ChallengeModeBase> mChallenge;
+  bool challengeSettled_ = false;
   std::unique_ptr<GameModeBase> mModeData;
 };

@@ -308,22 +308,6 @@ TEST_F(BattleModuleDataTest, SettingALayerCountsTheTryOfAPlainMainRun) {
   EXPECT_EQ(Save().SaveExtra->GetLayerCount(2, 3), 1);
 }
 
-// A challenge class for the hooks.
-class ChallengeMode901 : public ChallengeModeBase {
- public:
-  ChallengeMode901() {
-    RecoverHP = false;
-    BombermanEnable = true;
-    mHideRange = 4;
-  }
-  void Start() override { ++starts; }
-  void DeInit() override { ++deinits; }
-  std::string GetSuccessString() override { return "win " + activity.StageLevel; }
-  static inline int starts = 0;
-  static inline int deinits = 0;
-};
-const bool kRegistered = ChallengeModeBase::Registry::Instance().Register<ChallengeMode901>("ChallengeMode901");
-
 TEST_F(BattleModuleDataTest, ChallengeHooksForwardOrAnswerTheDefaults) {
   BattleModuleData& d = Data();
   EXPECT_TRUE(d.Challenge_RecoverHP());
@@ -333,41 +317,45 @@ TEST_F(BattleModuleDataTest, ChallengeHooksForwardOrAnswerTheDefaults) {
   EXPECT_EQ(d.Challenge_GetSuccessString(), "");
   EXPECT_FALSE(d.Challenge_ismainchallenge());
 
-  // Activity 77 runs the challenge class 901 in the mode 2101.
+  // Activity 77 runs the survival challenge without healing, with bomb
+  // laying and hidden far monsters, in the mode 2101.
   std::optional<battletest::TestStageTables> tables;
   auto activity = [&tables](const std::string& args) {
     tables.reset();
     tables.emplace(std::vector<battletest::TestStageTables::Rows>{
         {"Stage_Level_activity", "ID,Type,StageLevel,Args", {"77,2101,A7," + args}}});
   };
-  activity("901:3;x");
+  activity("102:3;202;206:1.5;204");
   d.Challenge_MainUpdateMode(77);
   ASSERT_NE(d.Challenge(), nullptr);
   EXPECT_EQ(d.GetMode(), Mode::eChallenge101);
   EXPECT_TRUE(d.Challenge_ismainchallenge());
   EXPECT_FALSE(d.Challenge_RecoverHP());
   EXPECT_TRUE(d.Challenge_BombermanEnable());
-  EXPECT_EQ(d.Challenge_MonsterHideRange(), 4.0f);
-  EXPECT_EQ(d.Challenge_GetSuccessString(), "win A7");
-  d.Challenge_Start();
-  EXPECT_EQ(ChallengeMode901::starts, 1);
+  EXPECT_FLOAT_EQ(d.Challenge_BombermanTime(), 1.5f);
+  EXPECT_TRUE(d.Challenge_MonsterHide());
+  EXPECT_EQ(d.Challenge_MonsterHideRange(), 8.0f);
+  EXPECT_EQ(d.Challenge_GetSuccessString(), "生存3秒");
 
   // The reset makes the stored activity's challenge again.
   d.Reset();
-  EXPECT_EQ(ChallengeMode901::deinits, 1);
   ASSERT_NE(d.Challenge(), nullptr);
+  EXPECT_EQ(d.Challenge_GetSuccessString(), "生存3秒");
   d.Challenge_DeInit();
   EXPECT_EQ(d.Challenge(), nullptr);
   EXPECT_EQ(d.ActiveID(), 77);
 
-  // No arguments: reported, no challenge; an unknown class: no challenge.
-  activity("");
-  d.Challenge_Init(77);
-  EXPECT_EQ(d.Challenge(), nullptr);
-  activity("555:1");
-  d.Challenge_Init(77);
-  EXPECT_EQ(d.Challenge(), nullptr);
-  EXPECT_EQ(reports, (std::vector<std::string>{"BattleModuleData: InitChallengeData args length == 0."}));
+  // No arguments, an unknown class or a mode that is no number: one report
+  // naming it each, no challenge.
+  for (const char* args : {"", "555:1", "abc:1", ":5"}) {
+    activity(args);
+    d.Challenge_Init(77);
+    EXPECT_EQ(d.Challenge(), nullptr) << args;
+  }
+  EXPECT_EQ(reports, (std::vector<std::string>{"BattleModuleData: InitChallengeData args length == 0.",
+                                               "BattleModuleData: challenge [77] names no mode [ChallengeMode555].",
+                                               "BattleModuleData: challenge [77] mode [abc:1] is not a int value.",
+                                               "BattleModuleData: challenge [77] mode [:5] is not a int value."}));
 }
 
 TEST_F(BattleModuleDataTest, ActiveLayerKeysAndMissingRows) {

@@ -21,7 +21,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "save/stages/Stage.h"
-#include "side_modes/ChallengeModeBase.h"
 #include "tables/Soldier_soldier.h"
 
 namespace {
@@ -30,9 +29,6 @@ using battletest::BattleTest;
 using Mode = BattleModuleData::GameMode;
 using Source = BattleModuleData::BattleSource;
 using Lines = std::vector<std::string>;
-
-class ChallengeMode902 : public ChallengeModeBase {};
-const bool kRegistered = ChallengeModeBase::Registry::Instance().Register<ChallengeMode902>("ChallengeMode902");
 
 class GameModeDataTest : public BattleTest {
  protected:
@@ -63,7 +59,7 @@ class GameModeDataTest : public BattleTest {
   }
   // Chapter 3 (easy mode, 33 percent equipment, 13 rooms, survivor runs when
   // asked), its room rows naming what they hold, and the activities 9 (rooms
-  // "G001" to "G012") and 3 (the challenge 902, 7 rooms).
+  // "G001" to "G012") and 3 (a level challenge, 7 rooms).
   static std::vector<battletest::TestStageTables::Rows> Tables(bool survivor) {
     std::vector<std::string> chapters;
     for (int c = 1; c <= 10; ++c)
@@ -86,7 +82,7 @@ class GameModeDataTest : public BattleTest {
     return {
         {"Stage_Level_stagechapter", "ID,TiledID,GameType,EasyMode,EquipProb", chapters},
         {"Stage_Level_chapter3", "RoomID,Attributes,MapAttributes,StandardDefence,RoomIDs,RoomIDs1,RoomIDs2", rooms},
-        {"Stage_Level_activity", "ID,Type,StageLevel,MaxLayer,EquipProb,Args", {"9,3,G,7,44,", "3,3,G,7,0,902:1"}},
+        {"Stage_Level_activity", "ID,Type,StageLevel,MaxLayer,EquipProb,Args", {"9,3,G,7,44,", "3,3,G,7,0,104"}},
         {"Stage_Level_activitylevel", "RoomID,Attributes,MapAttributes,StandardDefence,RoomIDs", levels},
         {"Stage_Level_Survivor1", "ID", waves}};
   }

@@ -16,7 +16,6 @@
 #include "platform/core/Time.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/res/Resources.h"
-#include "side_modes/ChallengeModeBase.h"
 #include "support/TestStageTables.h"
 #include "tables/queries/CompiledTables.h"
 
@@ -271,19 +270,11 @@ int EntitiesTest::Errors(const std::string& part) const {
   return n;
 }
 
-namespace {
-// A challenge whose run forbids healing.
-class ChallengeMode904 : public ChallengeModeBase {
- public:
-  ChallengeMode904() { RecoverHP = false; }
-};
-const bool kNoHealRegistered = ChallengeModeBase::Registry::Instance().Register<ChallengeMode904>("ChallengeMode904");
-}  // namespace
-
 NoHealChallenge::NoHealChallenge() {
-  // Activity 94 is the challenge 904; its row is read only when it starts.
+  // Activity 94 is a level challenge with the no-healing condition; its
+  // row is read only when it starts.
   roomfall::test::TestStageTables tables(
-      std::vector<roomfall::test::TestStageTables::Rows>{{"Stage_Level_activity", "ID,Args", {"94,904:1"}}});
+      std::vector<roomfall::test::TestStageTables::Rows>{{"Stage_Level_activity", "ID,Args", {"94,104;202"}}});
   GameLogic::BattleData().Challenge_Init(94);
   EXPECT_FALSE(GameLogic::BattleData().Challenge_RecoverHP());
 }

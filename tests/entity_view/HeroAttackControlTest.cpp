@@ -35,7 +35,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/res/Resources.h"
-#include "side_modes/ChallengeModeBase.h"
 #include "support/TestStageTables.h"
 
 namespace {
@@ -68,14 +67,6 @@ class PlainWeapon : public EntityWeapon {
   }
   std::function<void()> onRelease;
 };
-
-// A challenge that forbids attacking.
-class ChallengeMode903 : public ChallengeModeBase {
- public:
-  ChallengeMode903() { AttackEnable = false; }
-};
-const bool kChallengeRegistered =
-    ChallengeModeBase::Registry::Instance().Register<ChallengeMode903>("ChallengeMode903");
 
 class HeroAttackControlTest : public ::testing::Test {
  protected:
@@ -231,9 +222,9 @@ TEST_F(HeroAttackControlTest, TargetBehindAWallIsFacedWithoutNewMarkers) {
 
 TEST_F(HeroAttackControlTest, GatesLeaveTargetAndMarkersAsTheyAre) {
   Enemy("e", {3, 0, 0});
-  // Activity 93 is the challenge 903.
+  // Activity 93 is a level challenge with the no-attacking condition.
   roomfall::test::TestStageTables tables(
-      std::vector<roomfall::test::TestStageTables::Rows>{{"Stage_Level_activity", "ID,Args", {"93,903:1"}}});
+      std::vector<roomfall::test::TestStageTables::Rows>{{"Stage_Level_activity", "ID,Args", {"93,104;205"}}});
   struct Gate {
     const char* name;
     std::function<void(bool)> set;

@@ -8,7 +8,6 @@
 #include "battle/links/SideModeLink.h"
 #include "entities/EntityBase.h"
 #include "maps/RoomContentFault.h"
-#include "side_modes/ChallengeModeBase.h"
 #include "stage_tables/StageTables.h"
 
 using engine::Vector3;
@@ -22,11 +21,6 @@ void ExpectNear(Vector3 a, Vector3 b) {
   EXPECT_NEAR(a.y, b.y, 1e-4f);
   EXPECT_NEAR(a.z, b.z, 1e-4f);
 }
-
-// A challenge of the test's own, so that a run can carry one.
-class ChallengeMode951 : public ChallengeModeBase {};
-const bool kChallengeRegistered =
-    ChallengeModeBase::Registry::Instance().Register<ChallengeMode951>("ChallengeMode951");
 }  // namespace
 
 TEST_F(MapsTest, TrailingCommaAndTenThousandOffsetReadAsTheSameTile) {
@@ -155,7 +149,7 @@ TEST_F(MapsTest, TmxPathsByModeAndId) {
   // Chapter 1 keeps its layouts under tile id 7; activity 1010 is of difficulty 4.
   chapters[1].TiledID = 7;
   activities[1010] = {4, ""};
-  activities[951] = {0, "951:1"};
+  activities[951] = {0, "104"};
   ServeTables();
   BattleModuleData& run = GameLogic::BattleData();
   MapCreator m;

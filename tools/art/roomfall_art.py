@@ -112,6 +112,10 @@ BULLET_MODEL_NODES = {"B_5476": ["qiu_poison", "arrow_rain"]}
 BULLET_CAPSULES = {"5476"}
 # The frost bouncer's shards hang where they were made before they fly.
 BULLET_CLASSES["1016"] = "BulletWaitBase"
+# The bomb that falls in the bomb-rain challenge, straight down onto its
+# cell, where it bursts over a wide sphere.
+BULLET_CLASSES["3034"] = "BulletSlopeBase"
+BULLET_RADIUS["3034"] = 0.9
 # The ring shot of the first super skill flies as the hero's arrow.
 BULLET_CLASSES["8901"] = "Bullet8901"
 BULLET_FIELDS["1016"] = {"waitTime": 0.5}

@@ -14,6 +14,7 @@
 #include "framework/util/Utils.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/res/Instantiate.h"
@@ -121,12 +122,23 @@ void ChallengeInfoCtrl::Init(int32_t id) {
   if (Text_ChallengeButton != nullptr) Text_ChallengeButton->SetText(Text("Challenge_Button"));
 }
 
-void ChallengeInfoCtrl::OnClickChallenge() {
+void ChallengeInfoCtrl::OnClickChallenge() { StartChallenge(m_ID); }
+
+bool ChallengeInfoCtrl::StartChallenge(int32_t id) {
+  const auto& list = TableTool::StageTables::Instance().Activities().GetChallengeList();
+  const bool known = std::any_of(list.begin(), list.end(), [id](const auto* row) { return row->ID == id; });
+  if (!known) {
+    Zek::link::SdkManager::Bugly_Report("ChallengeUICtrl",
+                                        Utils::FormatString("challenge [{0}] is no challenge of the content.", id));
+    engine::Log::Error(Utils::FormatString("challenge [{0}] is no challenge of the content", id));
+    return false;
+  }
   WindowUI::CloseWindow(WindowID::WindowID_Challenge);
-  GameLogic::BattleData().Challenge_UpdateMode(m_ID);
+  GameLogic::BattleData().Challenge_UpdateMode(id);
   if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(kStartSound);
   WindowUI::ShowWindow(WindowID::WindowID_Battle);
   LuaClient::loadLuaFunc(ChallengeUICtrl::kBattleScreenMessage);
+  return true;
 }
 
 // ---- The window --------------------------------------------------------------------------------

@@ -49,6 +49,10 @@ class ChallengeInfoCtrl : public engine::Component {
   void Awake() override;
   void Init(int32_t id);
   void OnClickChallenge();
+  // The start of a challenge: the window closes, the run record prepares
+  // the challenge and takes its game mode, and the battle window opens.
+  // False (reported) when `id` is no challenge of the content.
+  static bool StartChallenge(int32_t id);
 
   engine::Text* Text_Title = nullptr;
   engine::Text* Text_SuccessContent = nullptr;

@@ -25,6 +25,7 @@
 #include "platform/script/LuaState.h"
 #include "platform/script/LuaVectorValue.h"
 #include "platform/widgets/RectTransform.h"
+#include "screens/challenge/ChallengeUICtrl.h"
 #include "screens/hub/HubRunReward.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "screens/hub/MainUIPages.h"
@@ -41,6 +42,14 @@ using Page = MainModuleMediator::PageData;
 
 struct MainHubScript {
   static bool StartAtHub() { return MainModuleMediator::StartAtHub(); }
+  static int ChallengeToStart() { return MainModuleMediator::ChallengeToStart(); }
+  // Starts a challenge as the challenges window's button does; false (and
+  // the game told so) when the id is no challenge of the content.
+  static bool StartChallenge(int id) {
+    const bool started = ChallengeInfoCtrl::StartChallenge(id);
+    if (!started) MainModuleMediator::SetChallengeRefused(true);
+    return started;
+  }
   static void NoteRunEnd() { HubRunReward::NoteCurrentRun(); }
   static int TakeUnlockedChapter() { return HubRunReward::TakeUnlockedChapter(); }
   // Opens the chapter unlock window on a chapter.
@@ -50,7 +59,8 @@ struct MainHubScript {
   }
 };
 
-const bool kHubFace = ScriptBindings::Face("MainHub", "StartAtHub NoteRunEnd TakeUnlockedChapter ShowUnlockStage");
+const bool kHubFace = ScriptBindings::Face(
+    "MainHub", "StartAtHub ChallengeToStart StartChallenge NoteRunEnd TakeUnlockedChapter ShowUnlockStage");
 const bool kHubPagesFace = ScriptBindings::Face("MainModuleMediator", "mPageDatas");
 const bool kPageDataFace = ScriptBindings::Face("PageData", R"(
   init AddButtonClick In Out Play
@@ -265,6 +275,8 @@ const bool kHubBindings = ScriptBindings::Add("MainHub", [] {
   using engine::LuaBinding;
   LuaBinding::Class<MainHubScript>("MainHub")
       .Static("StartAtHub", &MainHubScript::StartAtHub)
+      .Static("ChallengeToStart", &MainHubScript::ChallengeToStart)
+      .Static("StartChallenge", &MainHubScript::StartChallenge)
       .Static("NoteRunEnd", &MainHubScript::NoteRunEnd)
       .Static("TakeUnlockedChapter", &MainHubScript::TakeUnlockedChapter)
       .Static("ShowUnlockStage", &MainHubScript::ShowUnlockStage);

@@ -86,6 +86,12 @@ class MainModuleMediator : public WindowMediator {
   // the chapter (the auto-pilot and scripted runs).
   static bool StartAtHub() { return startAtHub_; }
   static void SetStartAtHub(bool hub) { startAtHub_ = hub; }
+  // The challenge a run outside the hub starts in instead of the chapter
+  // (0: the chapter), and whether the game refused to start it.
+  static int32_t ChallengeToStart() { return challengeToStart_; }
+  static void SetChallengeToStart(int32_t id) { challengeToStart_ = id; }
+  static bool ChallengeRefused() { return challengeRefused_; }
+  static void SetChallengeRefused(bool refused) { challengeRefused_ = refused; }
 
  protected:
   std::vector<std::string> OnListNotificationInterests() override;
@@ -102,4 +108,6 @@ class MainModuleMediator : public WindowMediator {
   // The show's music delay, killed when the hub closes.
   Zek::Util::SequencePool music_;
   static inline bool startAtHub_ = false;
+  static inline int32_t challengeToStart_ = 0;
+  static inline bool challengeRefused_ = false;
 };

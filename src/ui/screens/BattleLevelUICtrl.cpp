@@ -105,6 +105,13 @@ void BattleLevelUICtrl::InitUI() {
   UpdateGold();
   ShowBossHP(false);
   GameLogic::SetGameState(GameLogic::EGameState::Gaming);
+  // A challenge shows its countdown and kill count under the HUD's
+  // challenge node; the node shows only in a challenge run.
+  BattleModuleData& run = GameLogic::BattleData();
+  if (challenge_parent != nullptr) {
+    challenge_parent->gameObject()->SetActive(run.Challenge() != nullptr);
+    run.Challenge_SetUIParent(challenge_parent);
+  }
 }
 
 void BattleLevelUICtrl::UpdateGold() {

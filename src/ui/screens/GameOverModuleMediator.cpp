@@ -67,6 +67,7 @@ void GameOverModuleMediator::OnRegisterEvery() {
     }
   }
   GameLogic::SetPause(true);
+  run.Challenge_Settle();
   if (MediatorCtrlBase* ctrl = mCurrentModeCtrl.Get()) {
     ctrl->Open();
     ctrl->OnLanguageChange();
