@@ -269,7 +269,7 @@ void Bullet900401::ShowDeadEffect() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kPetBulletsRegistered = [] {
   RegisterBulletType<Bullet9002>("Bullet9002");
   RegisterBulletType<Bullet9003>("Bullet9003");
   RegisterBulletType<Bullet9004>("Bullet9004");

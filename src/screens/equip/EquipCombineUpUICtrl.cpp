@@ -31,8 +31,8 @@
 namespace {
 using hubparts::At;
 using hubparts::Part;
-std::string Tid(const std::string& id) { return LanguageManager::Instance().GetLanguageByTID(id); }
-void Active(engine::GameObject* o, bool on) {
+std::string EquipCombineUpUICtrlTid(const std::string& id) { return LanguageManager::Instance().GetLanguageByTID(id); }
+void EquipCombineUpUICtrlActive(engine::GameObject* o, bool on) {
   if (o != nullptr) o->SetActive(on);
 }
 void SetText(engine::Text* t, const std::string& v) {
@@ -72,9 +72,9 @@ void EquipCombineAttCtrl::Awake() {
 void EquipCombineAttCtrl::UpdateMaxLevel(const LocalSave::EquipOne& before, const LocalSave::EquipOne& after) {
   type = 0;
   filled = true;
-  Active(baseatt, true);
-  Active(skills, false);
-  SetText(Text_Name, Tid("EquipUI_MaxLevel"));
+  EquipCombineUpUICtrlActive(baseatt, true);
+  EquipCombineUpUICtrlActive(skills, false);
+  SetText(Text_Name, EquipCombineUpUICtrlTid("EquipUI_MaxLevel"));
   SetText(Text_Before, std::to_string(before.CurrentMaxLevel()));
   SetText(Text_After, std::to_string(after.CurrentMaxLevel()));
 }
@@ -85,8 +85,8 @@ void EquipCombineAttCtrl::UpdateUI(const LocalSave::EquipOne& before, const Loca
   if (index < count) {
     type = 0;
     filled = true;
-    Active(baseatt, true);
-    Active(skills, false);
+    EquipCombineUpUICtrlActive(baseatt, true);
+    EquipCombineUpUICtrlActive(skills, false);
     SetText(Text_Name, after.GetAttName(index));
     SetText(Text_Before, before.GetCurrentAttributeString(index));
     SetText(Text_After, after.GetCurrentAttributeString(index));
@@ -95,16 +95,16 @@ void EquipCombineAttCtrl::UpdateUI(const LocalSave::EquipOne& before, const Loca
   if (SkillCount(after) <= SkillCount(before)) return;
   type = 1;
   filled = true;
-  Active(baseatt, false);
-  Active(skills, true);
+  EquipCombineUpUICtrlActive(baseatt, false);
+  EquipCombineUpUICtrlActive(skills, true);
   SetText(Text_Before, "");
   SetText(Text_After, "");
-  SetText(Text_Name, Tid("equip_combine_unlock_newatt"));
+  SetText(Text_Name, EquipCombineUpUICtrlTid("equip_combine_unlock_newatt"));
   const std::string& e = after.data()->AdditionSkills.back();
   int32_t skill = 0;
   const auto [end, ec] = std::from_chars(e.data(), e.data() + e.size(), skill);
   if (!e.empty() && ec == std::errc() && end == e.data() + e.size())
-    SetText(Text_Down, Tid("技能描述" + std::to_string(skill)));
+    SetText(Text_Down, EquipCombineUpUICtrlTid("技能描述" + std::to_string(skill)));
   else
     SetText(Text_Down, TableTool::GoodsData::GetGoodShowData(e).ToString());
 }
@@ -161,9 +161,9 @@ void EquipCombineUpUICtrl::InitUI() {
   bShown = false;
   // 2.1
   if (mCloseCtrl != nullptr) mCloseCtrl->Show(false);
-  Active(effect_bomb, false);
-  Active(effect_rotate, false);
-  Active(effect_thunder, true);
+  EquipCombineUpUICtrlActive(effect_bomb, false);
+  EquipCombineUpUICtrlActive(effect_rotate, false);
+  EquipCombineUpUICtrlActive(effect_thunder, true);
   if (effect_thunder != nullptr) effect_thunder->transform()->SetLocalScale({1, 1, 1});
   if (effect_rotate != nullptr && iconparent != nullptr)
     effect_rotate->transform()->SetParent(iconparent->transform(), false);
@@ -185,8 +185,8 @@ void EquipCombineUpUICtrl::InitUI() {
                     std::to_string(merged.Quality()) + " color " + std::to_string(colour.r) + "," +
                     std::to_string(colour.g) + "," + std::to_string(colour.b));
   // 2.4
-  Active(successparent, false);
-  Active(attributeparent, false);
+  EquipCombineUpUICtrlActive(successparent, false);
+  EquipCombineUpUICtrlActive(attributeparent, false);
   // (The two comparison widgets are drawn when their panel shows: they wake
   // only then.)
   mAttFills.clear();
@@ -295,7 +295,7 @@ void EquipCombineUpUICtrl::InitUI() {
   seq->AppendCallback([self] {
     EquipCombineUpUICtrl* c = self.Get();
     if (c == nullptr) return;
-    Active(c->successparent, true);
+    EquipCombineUpUICtrlActive(c->successparent, true);
     if (c->Text_Name != nullptr) c->Text_Name->SetEnabled(true);
     if (c->Text_Quality != nullptr) c->Text_Quality->SetEnabled(true);
   });
@@ -303,7 +303,7 @@ void EquipCombineUpUICtrl::InitUI() {
   seq->AppendCallback([self] {
     EquipCombineUpUICtrl* c = self.Get();
     if (c == nullptr) return;
-    Active(c->attributeparent, true);
+    EquipCombineUpUICtrlActive(c->attributeparent, true);
     c->FillComparison();
   });
   for (size_t r = 0; r < mAttList.size(); ++r) {
@@ -330,8 +330,8 @@ void EquipCombineUpUICtrl::ShowMerged() {
   mMade.emplace_back(result->gameObject());
   update_canvas(result->gameObject(), false);
   result->transform()->SetSiblingIndex(0);
-  Active(effect_rotate, true);
-  Active(effect_bomb, true);
+  EquipCombineUpUICtrlActive(effect_rotate, true);
+  EquipCombineUpUICtrlActive(effect_bomb, true);
   if (effect_rotate != nullptr) {
     effect_rotate->transform()->SetParent(result->transform(), false);
     effect_rotate->transform()->SetSiblingIndex(0);
@@ -379,12 +379,14 @@ void EquipCombineUpUICtrl::OnClose() {
     effect_rotate->transform()->SetParent(iconparent->transform(), false);
 }
 
-void EquipCombineUpUICtrl::OnLanguageChange() { SetText(Text_Success, Tid("equip_combine_success")); }
+void EquipCombineUpUICtrl::OnLanguageChange() {
+  SetText(Text_Success, EquipCombineUpUICtrlTid("equip_combine_success"));
+}
 
 UI_REGISTER_MEDIATOR(EquipCombineUpMediator)
 
 namespace {
-const bool registered = [] {
+const bool kEquipCombineUpUICtrlRegistered = [] {
   engine::ComponentTypes::Register<EquipCombineAttCtrl>("EquipCombineAttCtrl");
   engine::ComponentTypes::Register<EquipCombineUpUICtrl>("EquipCombineUpUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);

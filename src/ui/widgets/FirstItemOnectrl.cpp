@@ -25,7 +25,7 @@
 
 namespace {
 template <class T>
-T* Part(engine::Component* root, const char* path) {
+T* FirstItemOnectrlPart(engine::Component* root, const char* path) {
   engine::Transform* t = root->transform()->Find(path);
   return t != nullptr ? t->gameObject()->GetComponent<T>() : nullptr;
 }
@@ -41,12 +41,12 @@ constexpr int32_t kGiveItem = 1, kDrawItem = 2;
 }  // namespace
 
 void FirstItemOnectrl::Awake() {
-  Button_Buy = Part<ButtonCtrl>(this, "Button_Buy");
-  Button_Gold = Part<GoldTextCtrl>(this, "Button_Buy/Gold");
+  Button_Buy = FirstItemOnectrlPart<ButtonCtrl>(this, "Button_Buy");
+  Button_Gold = FirstItemOnectrlPart<GoldTextCtrl>(this, "Button_Buy/Gold");
   if (engine::Transform* t = transform()->Find("alreadybuy")) alreadybuy = t->gameObject();
-  Image_Icon = Part<engine::Image>(this, "Image_Icon");
-  Text_Content = Part<engine::Text>(this, "Text_Content");
-  Text_Value = Part<engine::Text>(this, "Text_Value");
+  Image_Icon = FirstItemOnectrlPart<engine::Image>(this, "Image_Icon");
+  Text_Content = FirstItemOnectrlPart<engine::Text>(this, "Text_Content");
+  Text_Value = FirstItemOnectrlPart<engine::Text>(this, "Text_Value");
   if (Button_Buy != nullptr) Button_Buy->onClick = [this] { OnBuyClicked(); };
   if (Text_Value != nullptr) Text_Value->gameObject()->SetActive(false);
 }
@@ -133,7 +133,7 @@ void FirstItemOnectrl::GetOnePotion(const TableTool::Shop_item& row) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kFirstItemOnectrlRegistered = [] {
   engine::ComponentTypes::Register<FirstItemOnectrl>("FirstItemOnectrl");
   return true;
 }();

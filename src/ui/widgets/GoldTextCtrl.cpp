@@ -153,7 +153,7 @@ void GoldTextCtrl::SetTextRed(bool red) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kGoldTextCtrlRegistered = [] {
   engine::ComponentTypes::Register<GoldTextCtrl>("GoldTextCtrl")
       .Field("bIconFront", &GoldTextCtrl::_iconfront)
       .Field("Interval", &GoldTextCtrl::_interval);
