@@ -16,7 +16,11 @@
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
-using namespace bosskit;
+using bosskit::DistanceToHero;
+using bosskit::Hero;
+using bosskit::Pick;
+using bosskit::Seq;
+using bosskit::Speeds;
 
 namespace {
 

@@ -19,7 +19,10 @@
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
-using namespace soldierkit;
+using soldierkit::AliveOnly;
+using soldierkit::Ptr;
+using soldierkit::Seq;
+using soldierkit::Weapon;
 
 namespace {
 
