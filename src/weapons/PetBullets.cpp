@@ -69,7 +69,10 @@ void DropEarlierModel(engine::Transform* t) {
 
 }  // namespace pet_bullets
 
-using namespace pet_bullets;
+using pet_bullets::DropEarlierModel;
+using pet_bullets::ElementEffect;
+using pet_bullets::ElementModel;
+using pet_bullets::ElementOf;
 
 std::string Bullet9002::HandleBulletModel() {
   return ElementModel(BulletBase::HandleBulletModel(), ElementOf(GetEntity()));
