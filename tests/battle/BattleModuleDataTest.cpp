@@ -322,7 +322,8 @@ class ChallengeMode901 : public ChallengeModeBase {
   static inline int starts = 0;
   static inline int deinits = 0;
 };
-const bool kRegistered = ChallengeModeBase::Registry::Instance().Register<ChallengeMode901>("ChallengeMode901");
+const bool kBattleModuleDataTestRegistered =
+    ChallengeModeBase::Registry::Instance().Register<ChallengeMode901>("ChallengeMode901");
 
 TEST_F(BattleModuleDataTest, ChallengeHooksForwardOrAnswerTheDefaults) {
   BattleModuleData& d = Data();

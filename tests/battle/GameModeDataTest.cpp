@@ -32,7 +32,8 @@ using Source = BattleModuleData::BattleSource;
 using Lines = std::vector<std::string>;
 
 class ChallengeMode902 : public ChallengeModeBase {};
-const bool kRegistered = ChallengeModeBase::Registry::Instance().Register<ChallengeMode902>("ChallengeMode902");
+const bool kGameModeDataTestRegistered =
+    ChallengeModeBase::Registry::Instance().Register<ChallengeMode902>("ChallengeMode902");
 
 class GameModeDataTest : public BattleTest {
  protected:
