@@ -11,6 +11,11 @@ target_compile_options(roomfall_warnings INTERFACE
   $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow>
   # GCC 12 reports false -Wrestrict overlaps inside std::string at -O2.
   $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# In a batched build every file is an included one, so GCC takes a class of
+# a .cpp file with a member of that file's anonymous namespace for a header's.
+if(ROOMFALL_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(roomfall_warnings INTERFACE -Wno-subobject-linkage)
+endif()
 if(ROOMFALL_WERROR)
   target_compile_options(roomfall_warnings INTERFACE -Werror)
 endif()

@@ -30,11 +30,12 @@
 
 namespace {
 
-constexpr int kEntities = 200;
+constexpr int kThunderAuraBenchEntities = 200;
 constexpr int kAuras[] = {1009, 1011, 1013};
 constexpr int kChain = 2143;
 
-void Compile(std::map<std::string, TableTool::TableSource::Bytes>& files, const char* table, const std::string& csv) {
+void ThunderAuraBenchCompile(std::map<std::string, TableTool::TableSource::Bytes>& files, const char* table,
+                             const std::string& csv) {
   std::vector<uint8_t> bytes;
   roomfall::tables::CompileError error;
   roomfall::tables::TableCompiler::CompileCsv(*TableTool::TableSchema::FindByFile(table), csv, table, bytes, error);
@@ -49,7 +50,7 @@ std::vector<EntityBase*> FreshWorld(bool withBuffs) {
   Zek::link::GameLogic::SetRandomSeed(1);
   static std::map<std::string, TableTool::TableSource::Bytes> files;
   if (files.empty()) {
-    Compile(
+    ThunderAuraBenchCompile(
         files, "Character_Char",
         "CharID,TypeID,ModelID,BodyScale,TextureID,WeaponID,WeaponIds,BulletIds,WeaponArgs,Attackrangetype,Speed,"
         "RushSpeed,HP,HPNum,RotateSpeed,BodyAttack,Divide,Skills,BackRatio,ActionSpeed,HittedEffectID,DeadSoundID,"
@@ -57,16 +58,17 @@ std::vector<EntityBase*> FreshWorld(bool withBuffs) {
         "3002,11,Monster_Plain,1,plain,0,,,,1,180,0,1000000000,1,360,30,0,,1,1,0,0,0,false,100,false,false,false\n");
     // The auras fire every frame's worth of the throttle; what they hand out
     // slows, weakens and burns for a while.
-    Compile(files, "Buff_alone",
-            "BuffID,Notes,FxId,OverType,BuffType,DizzyChance,Attribute,FirstEffects,Effects,Attributes,Args,"
-            "ArgsContent,Time,Delay_time\n"
-            "1009,aura,0,0,0,0,,,Spread - 100/0,,3;0;1010,,0,0\n"
-            "1011,aura,0,0,0,0,,,Spread - 100/0,,3;0;1012,,0,0\n"
-            "1013,aura,0,0,0,0,,,Spread - 100/0,,3;0;1014,,0,0\n"
-            "1010,slowed,0,0,0,0,,,,MoveSpeed% - 2000,,,1000,0\n"
-            "1012,weakened,0,0,0,0,,,,Attack% - 1000,,,1000,0\n"
-            "1014,burning,0,0,0,0,Att_Fire,,FixedDamage - 500/10,,,,1000,0\n"
-            "2143,thunder chain,0,2,0,0,Att_Thunder,,,,,,100,0\n");
+    ThunderAuraBenchCompile(
+        files, "Buff_alone",
+        "BuffID,Notes,FxId,OverType,BuffType,DizzyChance,Attribute,FirstEffects,Effects,Attributes,Args,"
+        "ArgsContent,Time,Delay_time\n"
+        "1009,aura,0,0,0,0,,,Spread - 100/0,,3;0;1010,,0,0\n"
+        "1011,aura,0,0,0,0,,,Spread - 100/0,,3;0;1012,,0,0\n"
+        "1013,aura,0,0,0,0,,,Spread - 100/0,,3;0;1014,,0,0\n"
+        "1010,slowed,0,0,0,0,,,,MoveSpeed% - 2000,,,1000,0\n"
+        "1012,weakened,0,0,0,0,,,,Attack% - 1000,,,1000,0\n"
+        "1014,burning,0,0,0,0,Att_Fire,,FixedDamage - 500/10,,,,1000,0\n"
+        "2143,thunder chain,0,2,0,0,Att_Thunder,,,,,,100,0\n");
   }
   TableTool::TableSource::Get().Load = [](const std::string& path) -> std::optional<TableTool::TableSource::Bytes> {
     auto it = files.find(path);
@@ -82,7 +84,7 @@ std::vector<EntityBase*> FreshWorld(bool withBuffs) {
 
   // A 20 x 10 grid, 1.5 apart: each entity has neighbours within every reach.
   std::vector<EntityBase*> all;
-  for (int i = 0; i < kEntities; ++i) {
+  for (int i = 0; i < kThunderAuraBenchEntities; ++i) {
     EntityBase* e = EntityCreator::Create("Game/Monster/Plain", 3002).Get();
     if (e == nullptr) continue;
     e->gameObject()->SetLayer(8);
@@ -114,7 +116,7 @@ void BM_Frame200EntitiesUnder3AurasAndAThunderChain(benchmark::State& state) {
       GameLogic::EffectCache(line->gameObject());
     state.ResumeTiming();
   }
-  state.SetItemsProcessed(state.iterations() * kEntities);
+  state.SetItemsProcessed(state.iterations() * kThunderAuraBenchEntities);
 }
 BENCHMARK(BM_Frame200EntitiesUnder3AurasAndAThunderChain)->Unit(benchmark::kMicrosecond);
 

@@ -19,7 +19,7 @@ BaseAIProperty* FindOn(EntityBase* entity) {
 
 namespace Comps {
 namespace {
-const bool kRegistered = [] {
+const bool kAIPropertiesRegistered = [] {
   engine::ComponentTypes::Register<AIProperty3041>("AIProperty3041").Field("count", &AIProperty3041::count);
   engine::ComponentTypes::Register<AIProperty3043>("AIProperty3043")
       .Field("skillId1", &AIProperty3043::skillId1)

@@ -7,7 +7,7 @@
 #include "entities/EntityBase.h"
 
 namespace {
-constexpr float kReach = 0.2f;
+constexpr float kAIMove1014Reach = 0.2f;
 constexpr int32_t kSkillSound = 5100001;
 }  // namespace
 
@@ -41,7 +41,7 @@ bool AIMove1014::UpdateFindPath() const { return time < Now() - startTime; }
 void AIMove1014::UpdateMoveData() {
   EntityBase* t = LiveTarget();
   if (t == nullptr) return;
-  NextPoint(t->position(), kReach, kCharge);
+  NextPoint(t->position(), kAIMove1014Reach, kCharge);
 }
 
 void AIMove1014::AIMoveStart() {

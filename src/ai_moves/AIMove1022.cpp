@@ -8,7 +8,7 @@
 #include "entities/EntityBase.h"
 
 namespace {
-constexpr float kReach = 0.5f;
+constexpr float kAIMove1022Reach = 0.5f;
 constexpr float kNearDelay = 0.2f;
 }  // namespace
 
@@ -54,7 +54,7 @@ void AIMove1022::UpdateMoveData() {
   nextpos = findpath.empty() ? t->position() : CellPoint(findpath.front());
   UpdateDirection();
   // The next node is aimed at from the following tick on.
-  if (!findpath.empty() && (Position() - nextpos).Magnitude() < kReach) findpath.erase(findpath.begin());
+  if (!findpath.empty() && (Position() - nextpos).Magnitude() < kAIMove1022Reach) findpath.erase(findpath.begin());
 }
 
 void AIMove1022::UpdateMoveSpeed() {

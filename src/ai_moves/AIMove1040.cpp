@@ -15,13 +15,13 @@
 using engine::Vector3;
 
 namespace {
-constexpr int32_t kCurve = 100010;
+constexpr int32_t kAIMove1040Curve = 100010;
 constexpr float kHeight = 6;
 constexpr int32_t kLandingBullet = 5043;
 }  // namespace
 
 AIMove1040::AIMove1040(EntityBase* entity, int32_t range_) : AIMoveBase(entity, "AIMove1040"), range(range_) {
-  curve = TableTool::CurveQueries::GetCurve(kCurve);
+  curve = TableTool::CurveQueries::GetCurve(kAIMove1040Curve);
 }
 
 AIMove1040::~AIMove1040() { Unhook(); }

@@ -10,7 +10,7 @@
 using engine::Vector3;
 
 namespace {
-constexpr int32_t kShot = 5046;
+constexpr int32_t kAIMove1043Shot = 5046;
 constexpr float kShotEvery = 0.3f;
 }  // namespace
 
@@ -49,7 +49,7 @@ void AIMove1043::OnUpdate() {
   movetime += Delta();
   if (movetime >= kShotEvery) {
     movetime -= kShotEvery;
-    AIMoveSteps::Bullet(e, kShot, e->position() + Vector3(0, 2, 0), GameLogic::Random(0.0f, 360.0f));
+    AIMoveSteps::Bullet(e, kAIMove1043Shot, e->position() + Vector3(0, 2, 0), GameLogic::Random(0.0f, 360.0f));
   }
   SteerCtrl();
 }

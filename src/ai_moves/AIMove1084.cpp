@@ -10,7 +10,7 @@
 #include "tables/queries/GoodsData.h"
 
 namespace {
-constexpr float kReach = 0.5f;
+constexpr float kAIMove1084Reach = 0.5f;
 constexpr int32_t kSpeedBuff = 2084;
 constexpr const char* kSpeedAttribute = "MoveSpeed% + 100";
 }  // namespace
@@ -56,7 +56,7 @@ bool AIMove1084::NextPoint() {
   }
   nextpos = NodePoint(findpath.front(), false);
   SteerPoint(nextpos);
-  if ((Position() - nextpos).Magnitude() < kReach) findpath.erase(findpath.begin());
+  if ((Position() - nextpos).Magnitude() < kAIMove1084Reach) findpath.erase(findpath.begin());
   return true;
 }
 

@@ -12,7 +12,7 @@
 #include "weapons/BulletHelper.h"
 
 namespace {
-constexpr float kReach = 0.5f;
+constexpr float kAIMove1086Reach = 0.5f;
 constexpr float kNearDelay = 0.2f;
 constexpr int32_t kRunEffect1310 = 6000010;
 
@@ -49,7 +49,7 @@ void AIMove1086::NextPoint(bool parkour) {
   if (t == nullptr) return;
   nextpos = findpath.empty() ? t->position() : NodePoint(findpath.front(), parkour);
   SteerPoint(nextpos);
-  if (!findpath.empty() && (Position() - nextpos).Magnitude() < kReach) findpath.erase(findpath.begin());
+  if (!findpath.empty() && (Position() - nextpos).Magnitude() < kAIMove1086Reach) findpath.erase(findpath.begin());
 }
 
 void AIMove1086::ChaseStart(float delayMin, float delayMax, bool parkour) {

@@ -26,18 +26,20 @@ namespace {
 constexpr float kFindDelay = 0.7f;
 constexpr float kEndWait = 2;
 
-int64_t SpeedRate(const EntityBase* entity, float speedAdd) {
+int64_t AIMove1312SpeedRate(const EntityBase* entity, float speedAdd) {
   const float speed = AIMoveSteps::Speed(entity);
   return speed > 0 ? static_cast<int64_t>(speedAdd / speed * 10000.0f) : 0;
 }
 
-void MapClip(EntityBase* e, const char* state, const char* clip) {
+void AIMove1312MapClip(EntityBase* e, const char* state, const char* clip) {
   if (e != nullptr && e->m_AniCtrl) e->m_AniCtrl->SetString(state, clip);
 }
 }  // namespace
 
 AIMove1312::AIMove1312(EntityBase* entity, float speedadd, float nearpos, bool isfly, const char* className)
-    : AIMove1086(entity, nearpos, isfly, className), speedAdd(speedadd), speedRate(SpeedRate(entity, speedadd)) {}
+    : AIMove1086(entity, nearpos, isfly, className),
+      speedAdd(speedadd),
+      speedRate(AIMove1312SpeedRate(entity, speedadd)) {}
 
 AIMove1312::~AIMove1312() {
   if (moveTween) moveTween->Kill();
@@ -92,7 +94,7 @@ void AIMove1312::StagesStart(bool parkour) {
 
 void AIMove1312::OnInitBase() {
   StagesStart(true);
-  MapClip(Entity(), "Idle", "Idle");
+  AIMove1312MapClip(Entity(), "Idle", "Idle");
   Bind("Attack02_1", &AIMove1312::MyAttack2_1);
   Bind("Attack02_2", &AIMove1312::MyAttack2_2);
 }
@@ -149,7 +151,7 @@ void AIMove1312::AISprint() {
   EntityBase* e = Entity();
   if (hero == nullptr || e == nullptr) return;
   SprintStop();
-  MapClip(e, "Run", "Run");
+  AIMove1312MapClip(e, "Run", "Run");
   const Vector3 p = hero->GetPassbyPoint(0);
   const Vector3 pos = e->position();
   const Vector3 d = p - pos;
@@ -162,7 +164,7 @@ void AIMove1312::AISprint() {
   const Vector3 endPoint = dist > h ? q : pos + v * dist;
   if (AttackControl* aim = Aim()) aim->RotateHero(Zek::Util::Utils::getAngle(v.x, v.z));
   SprintTween(endPoint, dur);
-  MapClip(e, "Skill", "Skill02_03");
+  AIMove1312MapClip(e, "Skill", "Skill02_03");
   AIMoveSteps::Anim(e, "Skill", true);
 }
 
@@ -209,7 +211,7 @@ AIMove1313::AIMove1313(EntityBase* entity, float speedadd, float nearpos, bool i
 
 void AIMove1313::OnInitBase() {
   StagesStart(true);
-  MapClip(Entity(), "Idle", "Idle");
+  AIMove1312MapClip(Entity(), "Idle", "Idle");
   Bind("Attack01_1", static_cast<void (AIMove1312::*)()>(&AIMove1313::MyAttack1_1));
   if (onSprintStart) onSprintStart();
 }
@@ -221,7 +223,7 @@ void AIMove1313::AISprint() {
   EntityBase* e = Entity();
   if (hero == nullptr || e == nullptr) return;
   SprintStop();
-  MapClip(e, "Run", "Run");
+  AIMove1312MapClip(e, "Run", "Run");
   const Vector3 pos = e->position();
   const Vector3 d = hero->GetPassbyPoint(0) - pos;
   const Vector3 v = d.Magnitude() > 0 ? d.Normalized() : Vector3();
@@ -236,7 +238,7 @@ void AIMove1313::AISprint() {
   SprintTween(pos + Vector3(v.x * m, 0, v.z * m), sprintTime, [this] {
     if (onSprintFinished) onSprintFinished();
   });
-  MapClip(e, "Skill", "Skill01_03");
+  AIMove1312MapClip(e, "Skill", "Skill01_03");
   AIMoveSteps::Anim(e, "Skill");
 }
 
@@ -254,12 +256,12 @@ void AIMove1314::AISprint() {
   EntityBase* e = Entity();
   if (hero == nullptr || e == nullptr) return;
   SprintStop();
-  MapClip(e, "Run", "Run");
+  AIMove1312MapClip(e, "Run", "Run");
   const Vector3 p = hero->GetPassbyPoint(0);
   const Vector3 d = p - e->position();
   if (AttackControl* aim = Aim()) aim->RotateHero(Zek::Util::Utils::getAngle(d.x, d.z));
   SprintTween(p, sprintTime);
-  MapClip(e, "Skill", "Skill02_03");
+  AIMove1312MapClip(e, "Skill", "Skill02_03");
   AIMoveSteps::Anim(e, "Skill", true);
 }
 

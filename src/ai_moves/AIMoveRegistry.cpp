@@ -97,5 +97,5 @@ std::optional<bool> AIMoveRegistry::AsBool(const std::any& value) {
 }
 
 namespace {
-const engine::ResetRegistry::Entry kReset("ai_moves.AIMoveRegistry", [] { Reported().clear(); });
+const engine::ResetRegistry::Entry kAIMoveRegistryReset("ai_moves.AIMoveRegistry", [] { Reported().clear(); });
 }  // namespace

@@ -56,7 +56,7 @@
 namespace app {
 namespace {
 
-EntityBase* Hero() {
+EntityBase* GameWiringHero() {
   ReleaseManager* release = GameLogic::Release();
   if (release == nullptr || !release->HasEntity()) return nullptr;
   return release->Entity().Self();
@@ -66,7 +66,7 @@ EntityBase* Hero() {
 // run rebuilds the hero just created (skills, goods, equipment, experience
 // and level, shield, HP, the first shop's potions) through the run's set-up.
 void InstallRunSnapshot() {
-  auto hero = [] { return dynamic_cast<EntityHero*>(Hero()); };
+  auto hero = [] { return dynamic_cast<EntityHero*>(GameWiringHero()); };
   SnapshotLink::Hooks& s = SnapshotLink::Get();
   // The run's task counters, which the snapshot copies as the run goes.
   s.taskDictionary = [] { return GameLogic::dic_Task; };
@@ -224,7 +224,7 @@ void InstallSurvivorMode() {
   SurvivorModeBase& state = SurvivorModeBase::Instance();
   SurvivorRunLinks& l = state.links;
   auto heroData = []() -> EntityData* {
-    EntityBase* h = Hero();
+    EntityBase* h = GameWiringHero();
     return h != nullptr ? h->m_EntityData.get() : nullptr;
   };
   l.calculateUpgrade = [heroData](float gold, float& fill, int32_t& count, float& rest) {
@@ -253,7 +253,7 @@ void InstallSurvivorMode() {
   l.killGold = [](int32_t id) -> float {
     const auto* row = TableTool::LocalModelManager::Instance().Character_Survivor()->GetBeanById(id);
     if (row == nullptr) return 0;
-    EntityBase* h = Hero();
+    EntityBase* h = GameWiringHero();
     const float goldDrop = h != nullptr && h->m_EntityData && h->m_EntityData->attribute
                                ? h->m_EntityData->attribute->Monster_GoldDrop.Value
                                : 0.0f;
@@ -270,7 +270,7 @@ void InstallSurvivorMode() {
     BattleModuleData& run = GameLogic::BattleData();
     SurvivorModeBase& s = SurvivorModeBase::Instance();
     if (run.isEnterSurvivor()) {
-      if (EntityBase* h = Hero()) {
+      if (EntityBase* h = GameWiringHero()) {
         h->OnMonsterDeadAction.AddUnique({&Kills(), &SurvivorKills::OnMonsterDead});
         Kills().hero = engine::Ref<EntityBase>(h);
       }

@@ -70,7 +70,8 @@ std::string ModePanel(GameMode mode) {
   }
 }
 
-const engine::ResetRegistry::Entry kReset("battle.BattleModuleMediator", &BattleModuleMediator::ResetPanels);
+const engine::ResetRegistry::Entry kBattleModuleMediatorReset("battle.BattleModuleMediator",
+                                                              &BattleModuleMediator::ResetPanels);
 
 }  // namespace
 

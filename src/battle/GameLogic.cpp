@@ -56,7 +56,7 @@ void Breadcrumb(const std::string& text) { ServiceLink::Get().dotLogStrMsg(8023,
 
 // The battle's state starts afresh at every engine reset; the game's install
 // step fills the base's link again.
-const engine::ResetRegistry::Entry kReset("battle.GameLogic", [] {
+const engine::ResetRegistry::Entry kGameLogicReset("battle.GameLogic", [] {
   gInstalled = false;
   GameLogic::ResetState();
   HoldManager::ResetBattleData();

@@ -45,7 +45,7 @@ engine::Ref<engine::GameObject>& CanvasNode() {
   return node;
 }
 
-const engine::ResetRegistry::Entry kReset("battle.GameLogicHits", [] { CanvasNode() = nullptr; });
+const engine::ResetRegistry::Entry kGameLogicHitsReset("battle.GameLogicHits", [] { CanvasNode() = nullptr; });
 
 }  // namespace
 

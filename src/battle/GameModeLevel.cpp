@@ -9,8 +9,8 @@
 #include "tables/Soldier_soldier.h"
 
 namespace {
-BattleModuleData& Data() { return GameLogic::BattleData(); }
-int32_t Stage() { return Data().Level_CurrentStage(); }
+BattleModuleData& GameModeLevelData() { return GameLogic::BattleData(); }
+int32_t Stage() { return GameModeLevelData().Level_CurrentStage(); }
 int32_t Room() {
   const RoomGenerateBase* run = GameLogic::RoomSequencer();
   return run != nullptr ? run->GetCurrentRoomID() : 0;
@@ -25,7 +25,7 @@ std::vector<std::string> GameModeLevel::GetMonsterTmxAttributes() {
 
 std::vector<std::string> GameModeLevel::GetMapAttributes() {
   if (!HasSequencer()) return {};
-  if (Data().IsEnterParkourMode()) return SideModeLink::Get().GetParkourRoomMapAttributes();
+  if (GameModeLevelData().IsEnterParkourMode()) return SideModeLink::Get().GetParkourRoomMapAttributes();
   return TableTool::StageTables::Instance().Chapters().GetStageLevelMapAttributes(Stage(), Room());
 }
 
@@ -38,7 +38,7 @@ std::vector<std::string> GameModeLevel::GetTmxIds(int32_t roomNumber, int32_t ro
 }
 
 int32_t GameModeLevel::GetMaxLayer() {
-  BattleModuleData& data = Data();
+  BattleModuleData& data = GameModeLevelData();
   if (data.Challenge_ismainchallenge()) {
     auto row = data.ActiveData();
     return row ? row->MaxLayer : 0;

@@ -29,7 +29,7 @@ std::unique_ptr<GuideManager>& Slot() {
   return guide;
 }
 
-const engine::ResetRegistry::Entry kReset("battle.GuideManager", &GuideManager::ResetInstance);
+const engine::ResetRegistry::Entry kGuideManagerReset("battle.GuideManager", &GuideManager::ResetInstance);
 
 RoomGenerateBase* Sequencer() {
   ReleaseManager* release = GameLogic::Release();

@@ -34,7 +34,7 @@ std::unique_ptr<HeroDropCtrl>& Running() {
   static std::unique_ptr<HeroDropCtrl> ctrl;
   return ctrl;
 }
-const engine::ResetRegistry::Entry kReset("battle.HeroDropCtrl", [] { HeroDropCtrl::Forget(); });
+const engine::ResetRegistry::Entry kHeroDropCtrlReset("battle.HeroDropCtrl", [] { HeroDropCtrl::Forget(); });
 
 // Registers the skill-choice window's proxy for a choice of `type`.
 void OpenChooseSkill(int32_t type) {

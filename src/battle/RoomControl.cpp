@@ -20,7 +20,7 @@ void DestroyChildren(engine::GameObject* node) {
     if (engine::Transform* c = t->GetChild(i)) engine::Destroy(c->gameObject());
 }
 
-const bool kRegistered = [] {
+const bool kRoomControlRegistered = [] {
   engine::ComponentTypes::Register<RoomControl>("RoomControl");
   return true;
 }();
@@ -28,7 +28,7 @@ const bool kRegistered = [] {
 }  // namespace
 
 void RoomControl::OnAwake() {
-  (void)kRegistered;
+  (void)kRoomControlRegistered;
   layerObj = Child("WallUp/Layer/Map_LayerIcon");
   bossObj = Child("WallUp/Layer/BossParent");
   if (engine::GameObject* gate = Child("WallUp/gate")) mGateCtrl = gate->GetComponent<RoomGateCtrl>();

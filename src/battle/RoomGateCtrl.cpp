@@ -11,7 +11,7 @@
 #include "stage_tables/StageTables.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kRoomGateCtrlRegistered = [] {
   engine::ComponentTypes::Register<RoomGateCtrl>("RoomGateCtrl");
   engine::ComponentTypes::Register<RoomGateCtrl_Map02>("RoomGateCtrl_Map02");
   engine::ComponentTypes::Register<RoomGateCtrl_Map03>("RoomGateCtrl_Map03");
@@ -24,7 +24,7 @@ const bool kRegistered = [] {
 }  // namespace
 
 void RoomGateCtrl::Awake() {
-  (void)kRegistered;
+  (void)kRoomGateCtrlRegistered;
   FindParts();
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-float BattleTime() { return engine::Time::time(); }
+float RoomGenerateBaseWavesBattleTime() { return engine::Time::time(); }
 
 int32_t ArgInt(const std::string& text) {
   int32_t value = 0;
@@ -52,7 +52,7 @@ void RoomGenerateBase::WaveData::UpdateActiveData() {
   if (currentWave >= maxWave) return;
   s_wave = engine::Tweens::NewSequence();
   s_wave->AppendInterval(currentWave == 0 ? firstWaveTime : waveTime).AppendCallback([this] {
-    wavealivetime = BattleTime();
+    wavealivetime = RoomGenerateBaseWavesBattleTime();
     ++currentWave;
     if (OnCreateWave) OnCreateWave();
     UpdateActiveData();
@@ -64,7 +64,9 @@ void RoomGenerateBase::WaveData::Stop() {
   s_wave = nullptr;
 }
 
-bool RoomGenerateBase::WaveData::IsEnd() const { return currentWave >= maxWave && BattleTime() - wavealivetime > 1; }
+bool RoomGenerateBase::WaveData::IsEnd() const {
+  return currentWave >= maxWave && RoomGenerateBaseWavesBattleTime() - wavealivetime > 1;
+}
 
 const TableTool::Stage_Level_activitylevel* RoomGenerateBase::LevelRow(int32_t number) {
   BattleModuleData& data = GameLogic::BattleData();

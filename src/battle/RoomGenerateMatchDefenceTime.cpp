@@ -16,7 +16,7 @@
 #include "tables/generated/Stage_Level_activitylevel.h"
 
 namespace {
-constexpr float kWaveArrival = 1.0f;
+constexpr float kRoomGenerateMatchDefenceTimeWaveArrival = 1.0f;
 
 // The challenge rules' seeded sequence for the layout draws; none without them.
 XRandom* SharedRandom() {
@@ -75,7 +75,7 @@ bool RoomGenerateMatchDefenceTime::CanOpenDoor() {
   // A cleared room brings the next wave at once, once: not while the first
   // wave's clock runs nor while the last wave is still bringing its monsters.
   if (seq && seq->IsActive()) return false;
-  if (!waveLanded_ && engine::Time::time() - lastWaveTime_ < kWaveArrival) return false;
+  if (!waveLanded_ && engine::Time::time() - lastWaveTime_ < kRoomGenerateMatchDefenceTimeWaveArrival) return false;
   CreateWave();
   return false;
 }

@@ -12,6 +12,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHitCtrl.h"
 #include "entities/EntityManager.h"
+#include "entities/EntityRunMode.h"
 #include "entity_view/AttackControl.h"
 #include "entity_view/MoveControl.h"
 #include "platform/core/Log.h"
@@ -19,16 +20,11 @@
 #include "tables/generated/LocalModels.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kEntityBabyBaseRegistered = [] {
   engine::ComponentTypes::Register<EntityBabyBase>("EntityBabyBase")
       .Field("checkFrequence", static_cast<float EntityBabyBase::*>(&EntityBase::checkFrequence));
   return true;
 }();
-
-ReleaseModeManager* Mode() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->ModeIfAny() : nullptr;
-}
 
 // The low 32 bits of an addition, as the row's numbers are 32-bit.
 int32_t Low32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
@@ -38,7 +34,7 @@ EntityBabyBase::EntityBabyBase() { ClassName = "EntityBabyBase"; }
 
 EntityBabyBase::~EntityBabyBase() {
   if (roomToken_ != 0) {
-    if (ReleaseModeManager* mode = Mode()) mode->UnsubscribeGotoNextRoom(roomToken_);
+    if (ReleaseModeManager* mode = EntityRunMode::Get()) mode->UnsubscribeGotoNextRoom(roomToken_);
   }
 }
 
@@ -73,7 +69,7 @@ void EntityBabyBase::OnInit() {
   ShowHP(false);
   if (mHitCtrl) mHitCtrl->RemoveColliders();
   // 9.
-  if (ReleaseModeManager* mode = Mode(); mode != nullptr && roomToken_ == 0) {
+  if (ReleaseModeManager* mode = EntityRunMode::Get(); mode != nullptr && roomToken_ == 0) {
     engine::Ref<EntityBabyBase> self(this);
     roomToken_ = mode->SubscribeGotoNextRoom([self](const RoomGenerateBase::Room&) {
       if (self != nullptr) self->OnGotoNextRoom();
@@ -85,7 +81,7 @@ void EntityBabyBase::OnInit() {
 
 void EntityBabyBase::OnDeInitLogic() {
   if (roomToken_ != 0) {
-    if (ReleaseModeManager* mode = Mode()) mode->UnsubscribeGotoNextRoom(roomToken_);
+    if (ReleaseModeManager* mode = EntityRunMode::Get()) mode->UnsubscribeGotoNextRoom(roomToken_);
     roomToken_ = 0;
   }
   EntityCallBase::OnDeInitLogic();

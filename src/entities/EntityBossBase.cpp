@@ -6,7 +6,7 @@
 #include "framework/links/GameLogic.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kEntityBossBaseRegistered = [] {
   RegisterEntityType<EntityBossBase>("EntityBossBase");
   RegisterEntityType<EntityBoss5004>("EntityBoss5004");
   RegisterEntityType<EntityBoss5008>("EntityBoss5008");

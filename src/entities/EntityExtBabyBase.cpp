@@ -23,7 +23,7 @@
 #include "weapons/WeaponBase.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kEntityExtBabyBaseRegistered = [] {
   engine::ComponentTypes::Register<EntityExtBabyBase>("EntityExtBabyBase")
       .Field("checkFrequence", static_cast<float EntityExtBabyBase::*>(&EntityBase::checkFrequence));
   return true;

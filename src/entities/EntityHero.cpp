@@ -39,7 +39,7 @@ namespace {
 // The Config_config row naming the super skill a run starts with.
 constexpr int32_t kStartSuperSkillConfig = 4001;
 
-const bool kRegistered = [] {
+const bool kEntityHeroRegistered = [] {
   engine::ComponentTypes::Register<EntityHero>("EntityHero");
   return true;
 }();
@@ -75,7 +75,7 @@ bool SurvivorChapter() {
 }  // namespace
 
 EntityHero::EntityHero() {
-  (void)kRegistered;
+  (void)kEntityHeroRegistered;
   ClassName = "EntityHero";
   m_Type = EntityType::Hero;
 }

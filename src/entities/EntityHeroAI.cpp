@@ -18,7 +18,7 @@
 #include "tables/Character_Char.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kEntityHeroAIRegistered = [] {
   engine::ComponentTypes::Register<EntityHeroAI>("EntityHeroAI");
   return true;
 }();
@@ -32,7 +32,7 @@ MapCreator* Map() {
 }  // namespace
 
 EntityHeroAI::EntityHeroAI() {
-  (void)kRegistered;
+  (void)kEntityHeroAIRegistered;
   ClassName = "EntityHeroAI";
 }
 

@@ -6,6 +6,7 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "entities/DroneSkillIds.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "platform/core/GameObject.h"
@@ -13,8 +14,6 @@
 #include "tables/generated/LocalModels.h"
 
 namespace {
-
-constexpr int32_t kDroneBuff = 10006;
 
 std::string PetId(const EntityBase& pet) { return std::to_string(pet.ClassID); }
 
@@ -24,7 +23,7 @@ void EntityHero::GetEquipSkillInBattle() {
   if (m_EntityData == nullptr) return;
   for (EntityBase* pet : m_EntityData->GetBabyEntities()) {
     // 1.
-    if (GameLogic::RandomPercent(0.5f) || !pet->getBuffType(kDroneBuff)) continue;
+    if (GameLogic::RandomPercent(0.5f) || !pet->getBuffType(DroneSkillIds::kDroneBuff)) continue;
     // 2.
     const std::string id = PetId(*pet);
     const int32_t skill = GetBabyEquipSkill(id);

@@ -8,6 +8,7 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "entities/DroneSkillIds.h"
 #include "entities/EntityData.h"
 #include "entities/EntityExtBabyBase.h"
 #include "entities/EntityHero.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int32_t kDroneBuff = 10006;
 constexpr int32_t kDroneSkillFirst = 9030000;
 constexpr int32_t kBulletClearingWeapon = 9030075;
 
@@ -161,7 +161,7 @@ void EntityHero::CallAutoEquip(int32_t equipId) {
 void EntityHero::GetEquipSkillInBattle_Test(int32_t skillId) {
   if (m_EntityData == nullptr || skillId == 0) return;
   for (EntityBase* pet : m_EntityData->GetBabyEntities()) {
-    if (!pet->getBuffType(kDroneBuff)) continue;
+    if (!pet->getBuffType(DroneSkillIds::kDroneBuff)) continue;
     equipskills.push_back(skillId);
     AddBabySkillOverLying(pet, skillId);
     ++babyLearnSkillsCount[std::to_string(pet->ClassID)][skillId];

@@ -10,6 +10,7 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "entities/DroneSkillIds.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
@@ -48,7 +49,6 @@ bool ParseInt(const std::string& text, int32_t& out) {
 
 // The drone weapon skills the routing hands to the drones.
 constexpr int32_t kDroneWeaponSkills[] = {9030005, 9030015, 9030025, 9030035, 9030075, 9030085};
-constexpr int32_t kFirstDroneSkill = 9030000;
 
 }  // namespace
 
@@ -259,7 +259,7 @@ int32_t EntityHero::GetRandomSkill() {
 // ---- Learning ----------------------------------------------------------------------------
 
 void EntityHero::OnLearnSkill(int32_t skillId) {
-  if (skillId < kFirstDroneSkill) {
+  if (skillId < DroneSkillIds::kFirstDroneSkill) {
     AddSkillInternal(skillId, {});
     return;
   }

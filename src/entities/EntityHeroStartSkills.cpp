@@ -14,6 +14,7 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "entities/DroneSkillIds.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
@@ -29,8 +30,6 @@
 #include "ui/ScrollCircle.h"
 
 namespace {
-
-constexpr int32_t kFirstDroneSkill = 9030000;
 
 bool WholeNumber(std::string_view text, int32_t& out) {
   if (text.empty()) return false;
@@ -89,7 +88,7 @@ void EntityHero::InitEquipSkills() {
   equipskills = equip ? LocalSave::Instance().Equip_GetSkills() : std::vector<int32_t>{};
   std::vector<int32_t> drones;
   for (int32_t id : equipskills) {
-    if (id < kFirstDroneSkill)
+    if (id < DroneSkillIds::kFirstDroneSkill)
       AddSkillOverLying(id);
     else
       drones.push_back(id);
@@ -111,7 +110,7 @@ void EntityHero::InitTechSkills() {
     }
   }
   for (int32_t id : gathered) {
-    if (id >= kFirstDroneSkill)
+    if (id >= DroneSkillIds::kFirstDroneSkill)
       OnLearnSkill(id);
     else
       AddSkillOverLying(id);

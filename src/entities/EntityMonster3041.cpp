@@ -3,7 +3,7 @@
 #include "entities/RegisterEntityType.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kEntityMonster3041Registered = [] {
   RegisterEntityType<EntityMonster3041>("EntityMonster3041");
   return true;
 }();

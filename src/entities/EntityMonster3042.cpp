@@ -5,7 +5,7 @@
 #include "framework/util/MathZek.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kEntityMonster3042Registered = [] {
   RegisterEntityType<EntityMonster3042>("EntityMonster3042");
   RegisterEntityType<EntityMonster3055>("EntityMonster3055");
   return true;

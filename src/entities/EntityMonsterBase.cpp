@@ -41,7 +41,7 @@ EntityBase* EntityOf(engine::GameObject* o) {
 
 bool SameTeam(EntityBase& a, EntityBase& b) { return GameLogic::IsSameTeam(a.gameObject(), b.gameObject()); }
 
-const bool kRegistered = [] {
+const bool kEntityMonsterBaseRegistered = [] {
   RegisterEntityType<EntityMonsterBase>("EntityMonsterBase");
   return true;
 }();

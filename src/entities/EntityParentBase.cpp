@@ -6,7 +6,7 @@
 #include "platform/res/ComponentTypes.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kEntityParentBaseRegistered = [] {
   engine::ComponentTypes::Register<EntityParentBase>("EntityParentBase");
   return true;
 }();

@@ -7,12 +7,13 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
+#include "entities/EntityRunMode.h"
 #include "entities/RegisterEntityType.h"
 #include "platform/physics/LayerMask.h"
 #include "tables/Character_Char.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kEntityPartBodyBaseRegistered = [] {
   RegisterEntityType<EntityPartBodyBase>("EntityPartBodyBase");
   RegisterEntityType<EntityPartBody1801>("EntityPartBody1801");
   RegisterEntityType<EntityPartBody1802>("EntityPartBody1802");
@@ -21,15 +22,10 @@ const bool kRegistered = [] {
   return true;
 }();
 
-// The run's mode manager, whose room event the part bodies follow; none
-// outside a run.
-ReleaseModeManager* Mode() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->ModeIfAny() : nullptr;
-}
-
+// The run's mode manager (none outside a run) holds the room event the part
+// bodies follow.
 void Unsubscribe(int32_t token) {
-  if (ReleaseModeManager* mode = Mode()) mode->UnsubscribeGotoNextRoom(token);
+  if (ReleaseModeManager* mode = EntityRunMode::Get()) mode->UnsubscribeGotoNextRoom(token);
 }
 }  // namespace
 
@@ -44,7 +40,7 @@ void EntityPartBodyBase::OnInit() {
   if (m_EntityData) m_EntityData->Modify_Invincible(true);
   SetCollider(false);
   engine::Ref<EntityPartBodyBase> self(this);
-  ReleaseModeManager* mode = Mode();
+  ReleaseModeManager* mode = EntityRunMode::Get();
   roomToken_ = mode == nullptr ? 0 : mode->SubscribeGotoNextRoom([self](const RoomGenerateBase::Room&) {
     if (self != nullptr) self->OnGotoNextRoom();
   });

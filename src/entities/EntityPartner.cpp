@@ -10,6 +10,7 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityRunMode.h"
 #include "entity_view/HeroAttackControl.h"
 #include "entity_view/MoveControlHero.h"
 #include "platform/core/GameObject.h"
@@ -20,15 +21,10 @@
 #include "tables/generated/LocalModels.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kEntityPartnerRegistered = [] {
   engine::ComponentTypes::Register<EntityPartner>("EntityPartner");
   return true;
 }();
-
-ReleaseModeManager* Mode() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->ModeIfAny() : nullptr;
-}
 
 engine::Transform* FindNamed(engine::Transform* node, std::string_view name) {
   if (node == nullptr) return nullptr;
@@ -42,13 +38,13 @@ engine::Transform* FindNamed(engine::Transform* node, std::string_view name) {
 }  // namespace
 
 EntityPartner::EntityPartner() {
-  (void)kRegistered;
+  (void)kEntityPartnerRegistered;
   ClassName = "EntityPartner";
 }
 
 EntityPartner::~EntityPartner() {
   if (roomToken_ != 0) {
-    if (ReleaseModeManager* mode = Mode()) mode->UnsubscribeGotoNextRoom(roomToken_);
+    if (ReleaseModeManager* mode = EntityRunMode::Get()) mode->UnsubscribeGotoNextRoom(roomToken_);
   }
   if (mPartnerAI) mPartnerAI->DeInit();
 }
@@ -69,7 +65,7 @@ void EntityPartner::OnInit() {
   engine::Transform* absorb = FindNamed(child != nullptr ? child->transform() : transform(), "Coin_Absorb");
   Coin_Absorb = absorb != nullptr ? engine::Ref<engine::GameObject>(absorb->gameObject()) : nullptr;
   m_AttackCtrl->SetRotate(0);
-  if (ReleaseModeManager* mode = Mode(); mode != nullptr && roomToken_ == 0) {
+  if (ReleaseModeManager* mode = EntityRunMode::Get(); mode != nullptr && roomToken_ == 0) {
     engine::Ref<EntityPartner> self(this);
     roomToken_ = mode->SubscribeGotoNextRoom([self](const RoomGenerateBase::Room&) {
       if (self != nullptr) self->OnGotoNextRoom();
@@ -95,7 +91,7 @@ void EntityPartner::StartInit() {
 
 void EntityPartner::OnDeInitLogic() {
   if (roomToken_ != 0) {
-    if (ReleaseModeManager* mode = Mode()) mode->UnsubscribeGotoNextRoom(roomToken_);
+    if (ReleaseModeManager* mode = EntityRunMode::Get()) mode->UnsubscribeGotoNextRoom(roomToken_);
     roomToken_ = 0;
   }
   setAIEnable(false);

@@ -11,7 +11,7 @@
 #include "weapons/BulletPools.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kEntitySoldier3002Registered = [] {
   RegisterEntityType<EntitySoldier3002>("EntitySoldier3002");
   RegisterEntityType<EntitySoldier3005>("EntitySoldier3005");
   RegisterEntityType<EntitySoldier3016>("EntitySoldier3016");

@@ -5,7 +5,7 @@
 #include "entities/RegisterEntityType.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kEntityTowerBaseRegistered = [] {
   RegisterEntityType<EntityTowerBase>("EntityTowerBase");
   RegisterEntityType<EntityTower8001>("EntityTower8001");
   RegisterEntityType<EntityTower8002>("EntityTower8002");

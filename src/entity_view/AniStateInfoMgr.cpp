@@ -6,7 +6,7 @@
 #include "platform/res/ComponentTypes.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kAniStateInfoMgrRegistered = [] {
   engine::ComponentTypes::Register<AniStateInfoMgr>("AniStateInfoMgr");
   return true;
 }();

@@ -22,7 +22,7 @@ std::set<std::string>& Reported() {
   return names;
 }
 
-const engine::ResetRegistry::Entry kReset("entity_view.AnimationCtrlBase", [] { Reported().clear(); });
+const engine::ResetRegistry::Entry kAnimationCtrlBaseReset("entity_view.AnimationCtrlBase", [] { Reported().clear(); });
 
 void ReportOnce(const std::string& key, const std::string& text) {
   if (!Reported().insert(key).second) return;

@@ -11,7 +11,7 @@
 #include "platform/res/ComponentTypes.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kAnimationScrollTextureRegistered = [] {
   engine::ComponentTypes::Register<AnimationScrollTexture>("AnimationScrollTexture")
       .Field("SpeedX", &AnimationScrollTexture::SpeedX)
       .Field("SpeedY", &AnimationScrollTexture::SpeedY);

@@ -62,8 +62,8 @@ void Register() {
   RegisterType<BodyMaskPartBody>("BodyMaskPartBody");
 }
 
-const bool kRegistered = (Register(), true);
-const engine::ResetRegistry::Entry kReset("entity_view.BodyMask", &Register);
+const bool kBodyMaskRegistered = (Register(), true);
+const engine::ResetRegistry::Entry kBodyMaskReset("entity_view.BodyMask", &Register);
 
 }  // namespace
 

@@ -131,7 +131,7 @@ void StrenghEffectCtrl::InitMesh(EntityBase& entity) {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kDeathSlowMotionEffectRegistered = [] {
   engine::ComponentTypes::Register<StrenghEffectCtrl>("StrenghEffectCtrl");
   return true;
 }();

@@ -53,8 +53,8 @@ std::set<std::string>& ReportedControllers() {
   return names;
 }
 
-const bool kRegistered = (Register(), true);
-const engine::ResetRegistry::Entry kReset("entity_view.HitEdit", [] {
+const bool kHitEditRegistered = (Register(), true);
+const engine::ResetRegistry::Entry kHitEditReset("entity_view.HitEdit", [] {
   ReportedControllers().clear();
   Register();
 });

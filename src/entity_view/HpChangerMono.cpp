@@ -26,9 +26,10 @@ namespace {
 
 // An engine reset starts the clock anew: numbers shown after it owe nothing
 // to those shown before.
-const engine::ResetRegistry::Entry kReset("entity_view.HpChangerMono", [] { HpChangerMono::ForgetSameStart(); });
+const engine::ResetRegistry::Entry kHpChangerMonoReset("entity_view.HpChangerMono",
+                                                       [] { HpChangerMono::ForgetSameStart(); });
 
-const bool kRegistered = [] {
+const bool kHpChangerMonoRegistered = [] {
   engine::ComponentTypes::Register<HpChangerMono>("HpChangerMono");
   return true;
 }();
@@ -48,7 +49,7 @@ std::string Localised(std::string_view key) {
 }  // namespace
 
 void HpChangerMono::Awake() {
-  (void)kRegistered;
+  (void)kHpChangerMonoRegistered;
   if (found_) return;
   engine::Transform* root = transform();
   engine::Transform* obj = root->Find("offset/HpChangerObj");

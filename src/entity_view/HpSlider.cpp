@@ -22,13 +22,13 @@
 
 namespace {
 
-const bool kRegistered = [] {
+const bool kHpSliderRegistered = [] {
   engine::ComponentTypes::Register<HpSlider>("HpSlider");
   return true;
 }();
 
 template <class T>
-T* Part(engine::Transform* root, std::string_view path) {
+T* HpSliderPart(engine::Transform* root, std::string_view path) {
   engine::Transform* t = root != nullptr ? root->Find(path) : nullptr;
   return t != nullptr ? t->gameObject()->GetComponent<T>() : nullptr;
 }
@@ -54,22 +54,22 @@ void SetWidth(engine::RectTransform* rect, float width) {
 }  // namespace
 
 void HpSlider::Awake() {
-  (void)kRegistered;
+  (void)kHpSliderRegistered;
   mTransform = transform();
   engine::Transform* bar = Node(mTransform, "HPSlider");
   child = bar != nullptr ? engine::Ref<engine::GameObject>(bar->gameObject()) : engine::Ref<engine::GameObject>();
   HP_Parent = bar != nullptr ? bar->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
-  HP_BG = Part<engine::RectTransform>(bar, "HP_BG");
-  HP_FG_Reduce = Part<engine::RectTransform>(bar, "HP_FG_Reduce");
-  HP_FG = Part<engine::RectTransform>(bar, "HP_FG");
-  HP_FG_Blue = Part<engine::RectTransform>(bar, "HP_FG_Blue");
+  HP_BG = HpSliderPart<engine::RectTransform>(bar, "HP_BG");
+  HP_FG_Reduce = HpSliderPart<engine::RectTransform>(bar, "HP_FG_Reduce");
+  HP_FG = HpSliderPart<engine::RectTransform>(bar, "HP_FG");
+  HP_FG_Blue = HpSliderPart<engine::RectTransform>(bar, "HP_FG_Blue");
   FG_Width = HP_FG != nullptr ? HP_FG->sizeDelta().x : 0.0f;
   // The template's parts, where the template did not bind them.
   if (Image_Fg == nullptr) Image_Fg = Node(bar, "HP_FG");
   if (Image_Fg_Reduce == nullptr) Image_Fg_Reduce = Node(bar, "HP_FG_Reduce");
   if (Image_Fg_Blue == nullptr) Image_Fg_Blue = Node(bar, "HP_FG_Blue");
-  if (Text_HP == nullptr) Text_HP = Part<engine::Text>(bar, "Text_HP");
-  if (Line == nullptr) Line = Part<engine::Image>(bar, "Line");
+  if (Text_HP == nullptr) Text_HP = HpSliderPart<engine::Text>(bar, "Text_HP");
+  if (Line == nullptr) Line = HpSliderPart<engine::Image>(bar, "Line");
   if (LineParent == nullptr) LineParent = Node(bar, "LineParent");
   if (LineParent == nullptr) LineParent = bar;
 }

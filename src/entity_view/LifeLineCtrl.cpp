@@ -10,7 +10,7 @@
 #include "platform/res/ComponentTypes.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kLifeLineCtrlRegistered = [] {
   engine::ComponentTypes::Register<LifeLineCtrl>("LifeLineCtrl");
   return true;
 }();

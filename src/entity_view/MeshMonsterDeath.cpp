@@ -10,7 +10,7 @@
 #include "platform/tween/Tweens.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kMeshMonsterDeathRegistered = [] {
   engine::ComponentTypes::Register<MeshMonsterDeath>("MeshMonsterDeath").Field("dur", &MeshMonsterDeath::dur);
   return true;
 }();

@@ -13,7 +13,7 @@
 #include "platform/res/ComponentTypes.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kMonsterScaleAnimationRegistered = [] {
   engine::ComponentTypes::Register<MonsterScaleAnimation>("MonsterScaleAnimation");
   return true;
 }();

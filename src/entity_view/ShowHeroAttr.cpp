@@ -5,7 +5,7 @@
 #include "platform/res/ComponentTypes.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kShowHeroAttrRegistered = [] {
   engine::ComponentTypes::Register<ShowHeroAttr>("ShowHeroAttr");
   return true;
 }();

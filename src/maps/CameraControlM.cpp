@@ -36,13 +36,13 @@ EntityBase* LiveHero() {
   return hero != nullptr && !hero->GetIsDead() ? hero : nullptr;
 }
 
-const bool kRegistered = [] {
+const bool kCameraControlMRegistered = [] {
   engine::ComponentTypes::Register<CameraControlM>("CameraControlM")
       .Field("speed", &CameraControlM::speed)
       .Field("cameraLerpMoveSpeed", &CameraControlM::cameraLerpMoveSpeed);
   return true;
 }();
-const engine::ResetRegistry::Entry kReset("maps.CameraControlM", [] {
+const engine::ResetRegistry::Entry kCameraControlMReset("maps.CameraControlM", [] {
   CameraControlM::Instance = nullptr;
   CameraControlM::CameraFollow = false;
 });
@@ -54,7 +54,7 @@ MapCreator* RunMapCreator() {
 
 }  // namespace
 
-CameraControlM::CameraControlM() { (void)kRegistered; }
+CameraControlM::CameraControlM() { (void)kCameraControlMRegistered; }
 
 CameraControlM::~CameraControlM() {
   if (Instance == this) Instance = nullptr;

@@ -18,7 +18,7 @@ MapCreator* CurrentMap() {
   return release != nullptr ? release->MapCreatorIfAny() : nullptr;
 }
 
-const engine::ResetRegistry::Entry kReset("maps.DeadGoodMgr", [] {
+const engine::ResetRegistry::Entry kDeadGoodMgrReset("maps.DeadGoodMgr", [] {
   DeadGoodMgr::Instance().DeInit();
   DeadGoodCtrl::Spawner() = [](const std::string& path) { return GameLogic::EffectGet(path); };
 });

@@ -105,7 +105,8 @@ std::pair<bool, std::string> DropManager::CheckSpecialDrop() {
 }
 
 namespace {
-const engine::ResetRegistry::Entry kReset("maps.DropManager", [] { DropManager::Instance() = DropManager(); });
+const engine::ResetRegistry::Entry kDropManagerReset("maps.DropManager",
+                                                     [] { DropManager::Instance() = DropManager(); });
 
 BattleDropData EquipRecord(LocalSaveParts::EquipOne one) {
   return BattleDropData(FoodType::eEquip, BattleDropData::Data(std::move(one)));

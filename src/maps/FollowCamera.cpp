@@ -9,14 +9,14 @@
 #include "platform/res/ComponentTypes.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kFollowCameraRegistered = [] {
   engine::ComponentTypes::Register<FollowCamera>("FollowCamera");
   return true;
 }();
 }  // namespace
 
 void FollowCamera::Awake() {
-  (void)kRegistered;
+  (void)kFollowCameraRegistered;
   mainCamera = GameNode::m_Camera();
 }
 

@@ -30,7 +30,7 @@
 using Zek::Util::Updater;
 
 namespace {
-const bool kRegistered = [] {
+const bool kFoodBaseRegistered = [] {
   engine::ComponentTypes::Register<FoodBase>("FoodBase").Field("FoodID", &FoodBase::FoodID);
   engine::ComponentTypes::Register<Food1001>("Food1001");
   engine::ComponentTypes::Register<Food3001>("Food3001");
@@ -41,7 +41,7 @@ const bool kRegistered = [] {
 }  // namespace
 
 void FoodBase::Awake() {
-  (void)kRegistered;
+  (void)kFoodBaseRegistered;
   // The plain pickup is told its id by its template; the numbered ones know
   // theirs.
   if (typeid(*this) == typeid(FoodBase)) ClassID = FoodID;

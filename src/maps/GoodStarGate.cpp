@@ -10,12 +10,13 @@
 #include "platform/res/ComponentTypes.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kGoodStarGateRegistered = [] {
   engine::ComponentTypes::Register<GoodStarGate>("GoodStarGate").Field("GoodId", &GoodStarGate::GoodId);
   return true;
 }();
 void DefaultStick(EntityBase*, bool attach) { GameManager::ShowJoy(attach); }
-const engine::ResetRegistry::Entry kReset("maps.GoodStarGate", [] { GoodStarGate::Stick() = &DefaultStick; });
+const engine::ResetRegistry::Entry kGoodStarGateReset("maps.GoodStarGate",
+                                                      [] { GoodStarGate::Stick() = &DefaultStick; });
 }  // namespace
 
 std::function<void(EntityBase*, bool)>& GoodStarGate::Stick() {
@@ -24,7 +25,7 @@ std::function<void(EntityBase*, bool)>& GoodStarGate::Stick() {
 }
 
 engine::Transform* GoodStarGate::getParentTransform() const {
-  (void)kRegistered;
+  (void)kGoodStarGateRegistered;
   engine::Transform* t = transform();
   if (t->parent() != nullptr && t->parent()->parent() != nullptr) return t->parent()->parent();
   return t->parent() != nullptr ? t->parent() : t;

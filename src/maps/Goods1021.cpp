@@ -21,7 +21,7 @@
 #include "ui/mvc/Facade.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kGoods1021Registered = [] {
   engine::ComponentTypes::Register<Goods1021>("Goods1021");
   engine::ComponentTypes::Register<Goods1025>("Goods1025");
   engine::ComponentTypes::Register<Goods1026>("Goods1026");
@@ -44,7 +44,7 @@ void Notify(const char* name, engine::GameObject* body) { Facade::Instance()->Se
 }  // namespace
 
 engine::Transform* BreakHoldGoods(GoodsBase& goods) {
-  (void)kRegistered;
+  (void)kGoods1021Registered;
   engine::Transform* parent = goods.transform()->parent() != nullptr ? goods.transform()->parent() : goods.transform();
   for (engine::Collider* c : parent->gameObject()->GetComponentsInChildren<engine::Collider>(true))
     c->SetEnabled(false);

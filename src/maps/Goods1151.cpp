@@ -11,11 +11,11 @@
 #include "platform/res/ComponentTypes.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kGoods1151Registered = [] {
   engine::ComponentTypes::Register<Goods1151>("Goods1151");
   return true;
 }();
-const engine::ResetRegistry::Entry kReset("maps.Goods1151", [] {
+const engine::ResetRegistry::Entry kGoods1151Reset("maps.Goods1151", [] {
   Goods1151::Forget();
   Goods1151::ShowHero() = [](EntityBase* hero, bool show) {
     hero->ShowEntity(show);
@@ -38,7 +38,7 @@ std::unique_ptr<Goods1151::Door1151>& Goods1151::Data() {
 }
 
 Goods1151::Door1151& Goods1151::DoorData() {
-  (void)kRegistered;
+  (void)kGoods1151Registered;
   if (!Data()) Data() = std::make_unique<Door1151>();
   return *Data();
 }

@@ -7,7 +7,7 @@
 #include "platform/res/ComponentTypes.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kGoods2001Registered = [] {
   engine::ComponentTypes::Register<Goods2001>("Goods2001");
   return true;
 }();
@@ -16,7 +16,7 @@ const bool kRegistered = [] {
 // ---- 2001 ---------------------------------------------------------------------------------------
 
 void Goods2001::SetEndPosition(engine::Vector3 end) {
-  (void)kRegistered;
+  (void)kGoods2001Registered;
   endPosition = end;
   startpos = transform()->localPosition();
   endpos = end;

@@ -28,13 +28,13 @@ std::vector<EntityBase*> RoundOthers(EntityBase& hero, float range) {
   return release->Entity().GetRoundSelfEntities(hero, range, false);
 }
 
-const engine::ResetRegistry::Entry kReset("maps.GoodsBase", [] {
+const engine::ResetRegistry::Entry kGoodsBaseReset("maps.GoodsBase", [] {
   GoodsBase::Reset();
   Goods2018::SkillHit() = [](EntityBase* target, int64_t hp) { GameLogic::SendHit_Skill(target, hp); };
   Goods2018::Around() = &RoundOthers;
 });
 
-const bool kRegistered = [] {
+const bool kGoodsBaseRegistered = [] {
   engine::ComponentTypes::Register<Goods1003>("Goods1003");
   engine::ComponentTypes::Register<Goods1004>("Goods1004");
   engine::ComponentTypes::Register<Goods1005>("Goods1005");
@@ -65,7 +65,7 @@ GoodsBase::Rules GoodsBase::Rules::Defaults() {
 }
 
 GoodsBase::Rules& GoodsBase::Get() {
-  (void)kRegistered;
+  (void)kGoodsBaseRegistered;
   static Rules rules = Rules::Defaults();
   return rules;
 }

@@ -8,7 +8,7 @@
 #include "platform/res/ComponentTypes.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kGoodsBlockRegistered = [] {
   engine::ComponentTypes::Register<GoodsBlock>("GoodsBlock")
       .Field("size", &GoodsBlock::size)
       .Field("color", &GoodsBlock::color)
@@ -19,7 +19,7 @@ const bool kRegistered = [] {
 }  // namespace
 
 void GoodsBlock::Awake() {
-  (void)kRegistered;
+  (void)kGoodsBlockRegistered;
   const engine::Vector3 centre{(size.x - 1) / 2, size.y / 2, (size.z - 1) / 2};
   if (solid && gameObject()->GetComponent<engine::BoxCollider>() == nullptr) {
     auto* box = gameObject()->AddComponent<engine::BoxCollider>();

@@ -14,7 +14,7 @@
 #include "platform/res/ComponentTypes.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kGoodsCreateBaseRegistered = [] {
   engine::ComponentTypes::Register<GoodsCreate1102>("GoodsCreate1102")
       .Field("speed", &GoodsCreate1102::speed)
       .Field("maxdis", &GoodsCreate1102::maxdis);
@@ -30,7 +30,7 @@ void GoodsCreateBase::Cache() {
 }
 
 void GoodsCreate1102::OnInit() {
-  (void)kRegistered;
+  (void)kGoodsCreateBaseRegistered;
   const float yaw = transform()->eulerAngles().y;
   move = {Zek::Util::MathZek::Sin(yaw), 0, Zek::Util::MathZek::Cos(yaw)};
   currentdis = 0;

@@ -11,14 +11,14 @@
 #include "platform/widgets/TextMesh.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kGoodsEventEmojiCtrlRegistered = [] {
   engine::ComponentTypes::Register<GoodsEventEmojiCtrl>("GoodsEventEmojiCtrl");
   return true;
 }();
 }  // namespace
 
 void GoodsEventEmojiCtrl::Awake() {
-  (void)kRegistered;
+  (void)kGoodsEventEmojiCtrlRegistered;
   if (engine::Transform* t = transform()->Find("child/Text")) {
     text = t->gameObject()->GetComponent<engine::TextMesh>();
     if (auto* renderer = t->gameObject()->GetComponent<engine::Renderer>()) {

@@ -4,7 +4,7 @@
 #include "platform/res/ComponentTypes.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kGoodsGreedyShopCtrlRegistered = [] {
   engine::ComponentTypes::Register<GoodsGreedyShopCtrl>("GoodsGreedyShopCtrl");
   return true;
 }();

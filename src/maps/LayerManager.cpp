@@ -23,7 +23,7 @@ bool gBuilt = false;
 void InstallBulletLink() {
   TableTool::TableLinks::Get().GetBullet = [](TableTool::BulletLayer rule) { return LayerManager::GetBullet(rule); };
 }
-const engine::ResetRegistry::Entry kReset("maps.LayerManager", [] {
+const engine::ResetRegistry::Entry kLayerManagerReset("maps.LayerManager", [] {
   LayerManager::Reset();
   RayCastManager::Reset();
 });

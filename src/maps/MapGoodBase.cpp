@@ -18,7 +18,7 @@ void Register(const char* name) {
   engine::ComponentTypes::Register<T>(name);
 }
 
-const bool kRegistered = [] {
+const bool kMapGoodBaseRegistered = [] {
   engine::ComponentTypes::Register<MapGood1001>("MapGood1001").Field("elementid", &MapGood1001::elementid);
   Register<MapGood1007>("MapGood1007");
   Register<MapGood1008>("MapGood1008");
@@ -54,7 +54,7 @@ engine::SpriteRenderer* RendererAt(engine::Transform* root, std::string_view pat
 }  // namespace
 
 void MapGood1001::OnAwake() {
-  (void)kRegistered;
+  (void)kMapGoodBaseRegistered;
   DoGood();
   DoShadow();
   engine::Destroy(this);

@@ -9,7 +9,7 @@ std::string& Stored() {
   return cause;
 }
 
-const engine::ResetRegistry::Entry kReset("maps.RoomContentFault", &RoomContentFault::Reset);
+const engine::ResetRegistry::Entry kRoomContentFaultReset("maps.RoomContentFault", &RoomContentFault::Reset);
 
 }  // namespace
 

@@ -11,8 +11,9 @@
 #include "platform/core/Transform.h"
 
 namespace {
-const engine::ResetRegistry::Entry kReset("maps.SpatialIndexManager",
-                                          [] { SpatialIndexManager::ParkourSprint() = [] { return false; }; });
+const engine::ResetRegistry::Entry kSpatialIndexManagerReset("maps.SpatialIndexManager", [] {
+  SpatialIndexManager::ParkourSprint() = [] { return false; };
+});
 
 EntityHero* LiveHero() {
   engine::GameObject* self = GameLogic::Self();

@@ -30,7 +30,7 @@ template <class T>
 void Register(const char* name) {
   engine::ComponentTypes::Register<T>(name).Field("FoodID", &T::FoodID);
 }
-const bool kRegistered = [] {
+const bool kSurvivorFoodBaseRegistered = [] {
   Register<Food2101>("Food2101");
   Register<Food2002>("Food2002");
   Register<Food2003>("Food2003");
@@ -51,7 +51,7 @@ void Notify(const char* name, engine::GameObject* body) { Facade::Instance()->Se
 }  // namespace
 
 SurvivorFoodBase::SurvivorFoodBase() {
-  (void)kRegistered;
+  (void)kSurvivorFoodBaseRegistered;
   flight.maxAbsorbDuration = 1.0f;
 }
 

@@ -10,7 +10,7 @@ std::unique_ptr<PlayerPrefsMgr>& Holder() {
   static std::unique_ptr<PlayerPrefsMgr> holder;
   return holder;
 }
-const engine::ResetRegistry::Entry kReset("save.PlayerPrefsMgr", &PlayerPrefsMgr::Reset);
+const engine::ResetRegistry::Entry kPlayerPrefsMgrReset("save.PlayerPrefsMgr", &PlayerPrefsMgr::Reset);
 }  // namespace
 
 PlayerPrefsMgr& PlayerPrefsMgr::Instance() {

@@ -3,7 +3,7 @@
 #include "platform/core/ResetRegistry.h"
 
 namespace {
-const engine::ResetRegistry::Entry kReset("ProgressLink", &ProgressLink::Reset);
+const engine::ResetRegistry::Entry kProgressLinkReset("ProgressLink", &ProgressLink::Reset);
 }  // namespace
 
 ProgressLink::Hooks& ProgressLink::Get() {

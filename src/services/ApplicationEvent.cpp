@@ -23,7 +23,7 @@
 #include "ui/window/WindowUI.h"
 
 namespace {
-const engine::ResetRegistry::Entry kReset("services.ApplicationEvent", &ApplicationEvent::Reset);
+const engine::ResetRegistry::Entry kApplicationEventReset("services.ApplicationEvent", &ApplicationEvent::Reset);
 constexpr int64_t kTwoDaysTicks = 2LL * 24 * 3600 * Zek::Util::DateTime::kTicksPerSecond;
 }  // namespace
 

@@ -39,7 +39,7 @@ int64_t SystemUtcTicks() {
   return DateTime::kUnixEpochTicks + std::chrono::duration_cast<std::chrono::microseconds>(since).count() * 10;
 }
 
-const engine::ResetRegistry::Entry kReset("services.SdkManager", &SdkManager::Reset);
+const engine::ResetRegistry::Entry kSdkManagerReset("services.SdkManager", &SdkManager::Reset);
 
 std::string_view Name(SdkManager::ADSource v) {
   switch (v) {

@@ -353,7 +353,7 @@ void GameTurnTableCtrl::Reward(const TurnTableData& data) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kGameTurnTableCtrlRegistered = [] {
   engine::ComponentTypes::Register<GameTurnTableCtrl>("GameTurnTableCtrl");
   engine::ComponentTypes::Register<GameTurnTableOneCtrl>("GameTurnTableOneCtrl");
   return true;

@@ -35,12 +35,14 @@
 namespace {
 using hubparts::Part;
 
-EntityHero* Hero() {
+EntityHero* GameTurnTableUICtrlHero() {
   engine::GameObject* self = GameLogic::Self();
   return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
 }
 
-std::string Tid(std::string_view key) { return LanguageManager::Instance().GetLanguageByTID(key, {}); }
+std::string GameTurnTableUICtrlTid(std::string_view key) {
+  return LanguageManager::Instance().GetLanguageByTID(key, {});
+}
 
 std::shared_ptr<TurnTableData> Record(TurnTableType type, int32_t value) {
   auto d = std::make_shared<TurnTableData>();
@@ -92,7 +94,7 @@ void GameTurnTableUICtrl::OnOpen() {
 
 void GameTurnTableUICtrl::InitUI() {
   // 3. Six records for the hero's level.
-  EntityHero* hero = Hero();
+  EntityHero* hero = GameTurnTableUICtrlHero();
   float a = 0;
   if (hero != nullptr && hero->m_EntityData) {
     auto* model = TableTool::LocalModelManager::Instance().Exp_exp();
@@ -180,15 +182,15 @@ void GameTurnTableUICtrl::OnClose() {
 
 void GameTurnTableUICtrl::OnLanguageChange() {
   // 8. Texts, then the ad panel's.
-  if (Text_Title != nullptr) Text_Title->SetText(Tid("GameTurn_Title"));
-  if (Text_Start != nullptr) Text_Start->SetText(Tid("开始"));
+  if (Text_Title != nullptr) Text_Title->SetText(GameTurnTableUICtrlTid("GameTurn_Title"));
+  if (Text_Start != nullptr) Text_Start->SetText(GameTurnTableUICtrlTid("开始"));
   if (mAdTurnCtrl != nullptr) mAdTurnCtrl->OnLanguageChange();
 }
 
 UI_REGISTER_MEDIATOR(GameTurnTableMediator)
 
 namespace {
-const bool registered = [] {
+const bool kGameTurnTableUICtrlRegistered = [] {
   engine::ComponentTypes::Register<GameTurnTableUICtrl>("GameTurnTableUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

@@ -20,7 +20,7 @@ constexpr float kHeroDistance = 15;
 constexpr float kCenterRadius = 5;
 constexpr float kEdgeMargin = 1.5f;
 constexpr float kEdgeDepth = 6;
-TableTool::MaterialDungeonWaves& Plans() { return TableTool::StageTables::Instance().MaterialWaves(); }
+TableTool::MaterialDungeonWaves& MaterialDungeonPlans() { return TableTool::StageTables::Instance().MaterialWaves(); }
 }  // namespace
 
 MaterialDungeon::MaterialDungeon() { runState = &SurvivorModeBase::Instance(); }
@@ -51,20 +51,21 @@ int32_t MaterialDungeon::Stage() { return GameLogic::BattleData().CurrentDungeon
 
 TableTool::WaveDataInfo* MaterialDungeon::WaveInfo(int32_t wave) {
   if (wave < 1 || wave > TotalWave()) return nullptr;
-  return Plans().GetMaterialDungeonDataInfo(Stage(), wave);
+  return MaterialDungeonPlans().GetMaterialDungeonDataInfo(Stage(), wave);
 }
 
 TableTool::MonsterGroup MaterialDungeon::MonstersOf(int32_t wave, int32_t group) {
-  return Plans().GetMonstersId(Stage(), wave, group);
+  return MaterialDungeonPlans().GetMonstersId(Stage(), wave, group);
 }
 
 TableTool::SpecialEvent MaterialDungeon::EventAt(int32_t wave, int32_t batch) {
-  return Plans().GetSpecialEvents(Stage(), wave, batch);
+  return MaterialDungeonPlans().GetSpecialEvents(Stage(), wave, batch);
 }
 
 std::vector<int32_t> MaterialDungeon::DropList(bool bombs) {
   const int32_t wave = Loop().GetCurrentWave();
-  const TableTool::IntList* list = bombs ? Plans().GetDropBombs(Stage(), wave) : Plans().GetDropAgentias(Stage(), wave);
+  const TableTool::IntList* list = bombs ? MaterialDungeonPlans().GetDropBombs(Stage(), wave)
+                                         : MaterialDungeonPlans().GetDropAgentias(Stage(), wave);
   return list != nullptr ? *list : std::vector<int32_t>();
 }
 

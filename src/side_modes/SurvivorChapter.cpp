@@ -29,14 +29,14 @@
 
 namespace {
 
-std::unique_ptr<SurvivorChapter>& Running() {
+std::unique_ptr<SurvivorChapter>& SurvivorChapterRunning() {
   static std::unique_ptr<SurvivorChapter> chapter;
   return chapter;
 }
 
 // A chapter ended from inside one of its own steps lives on until the
 // clock's next update, so the step running it returns into a live loop.
-std::unique_ptr<SurvivorChapter>& Retired() {
+std::unique_ptr<SurvivorChapter>& SurvivorChapterRetired() {
   static std::unique_ptr<SurvivorChapter> chapter;
   return chapter;
 }
@@ -51,12 +51,12 @@ int32_t& WavesClearedRecord() {
 class SurvivorClock : public engine::EngineSystem {
  public:
   void Update(float dt) override {
-    Retired().reset();
+    SurvivorChapterRetired().reset();
     if (SurvivorChapter* chapter = SurvivorChapter::Current()) chapter->Loop().Advance(dt);
   }
   void OnReset() override {
-    Retired().reset();
-    Running().reset();
+    SurvivorChapterRetired().reset();
+    SurvivorChapterRunning().reset();
     WavesClearedRecord() = -1;
   }
 };
@@ -65,34 +65,34 @@ TableTool::SurvivorWaves& Plans() { return TableTool::StageTables::Instance().Su
 
 EntityManager* Registry() { return EntityManager::Current(); }
 
-EntityBase* Hero() { return EntityManager::CurrentSelf(); }
+EntityBase* SurvivorChapterHero() { return EntityManager::CurrentSelf(); }
 
-MapCreator* Map() { return ReleaseManager::CurrentMap(); }
+MapCreator* SurvivorChapterMap() { return ReleaseManager::CurrentMap(); }
 
 bool Living(const EntityBase* e) { return e != nullptr && !e->GetIsDead(); }
 
 }  // namespace
 
-SurvivorChapter* SurvivorChapter::Current() { return Running().get(); }
+SurvivorChapter* SurvivorChapter::Current() { return SurvivorChapterRunning().get(); }
 
 void SurvivorChapter::StartWave() {
-  if (!Running()) {
-    Running() = std::make_unique<SurvivorChapter>();
+  if (!SurvivorChapterRunning()) {
+    SurvivorChapterRunning() = std::make_unique<SurvivorChapter>();
     WavesClearedRecord() = 0;
   }
-  Running()->loop_.CreateWaveMonsters();
+  SurvivorChapterRunning()->loop_.CreateWaveMonsters();
 }
 
 void SurvivorChapter::Begin(std::unique_ptr<SurvivorChapter> run) {
   End();
-  Running() = std::move(run);
+  SurvivorChapterRunning() = std::move(run);
   WavesClearedRecord() = 0;
 }
 
 void SurvivorChapter::End() {
-  if (!Running()) return;
-  Running()->loop_.DeinitSurvivor();
-  Retired() = std::move(Running());
+  if (!SurvivorChapterRunning()) return;
+  SurvivorChapterRunning()->loop_.DeinitSurvivor();
+  SurvivorChapterRetired() = std::move(SurvivorChapterRunning());
 }
 
 void SurvivorChapter::InstallClock() {
@@ -169,8 +169,8 @@ EntityBase* SurvivorChapter::SpawnAt(int32_t id, engine::Vector3 at) {
 
 bool SurvivorChapter::CreateBatchMonster(int32_t id, float lowRate) {
   if (unmakeable_.count(id) != 0) return false;
-  MapCreator* map = Map();
-  EntityBase* hero = Hero();
+  MapCreator* map = SurvivorChapterMap();
+  EntityBase* hero = SurvivorChapterHero();
   if (map == nullptr || hero == nullptr) return true;  // nothing to spawn around; not the plan's fault
   EntityBase* made = SpawnAt(id, BatchSpawnPoint(*map, *hero));
   if (made == nullptr) return false;
@@ -199,8 +199,8 @@ std::vector<int32_t> SurvivorChapter::DropList(bool bombs) {
 void SurvivorChapter::SpecialEvents(int32_t wave, int32_t batch, const std::function<void(int32_t)>& missing) {
   const TableTool::SpecialEvent event = EventAt(wave, batch);
   if (event.type < 0 || !event.ids || event.ids->empty()) return;
-  MapCreator* map = Map();
-  EntityBase* hero = Hero();
+  MapCreator* map = SurvivorChapterMap();
+  EntityBase* hero = SurvivorChapterHero();
   if (map == nullptr || hero == nullptr) return;
   const auto [low, high] = map->GetCorners();
   const SurvivorPlacements::Room room{low.x, low.z, high.x, high.z};
@@ -222,8 +222,8 @@ void SurvivorChapter::SpecialEvents(int32_t wave, int32_t batch, const std::func
 }
 
 bool SurvivorChapter::CreateBoss(int32_t bossId) {
-  MapCreator* map = Map();
-  EntityBase* hero = Hero();
+  MapCreator* map = SurvivorChapterMap();
+  EntityBase* hero = SurvivorChapterHero();
   if (map == nullptr) return false;
   BossArea(true);
   if (hero != nullptr) hero->transform()->SetPosition({0, 0, 0});
@@ -295,7 +295,7 @@ void SurvivorChapter::KillAllAtOnce() {
 void SurvivorChapter::ReleasePools() { GameLogic::ReleaseAllEntities(); }
 
 void SurvivorChapter::CreateMapGoods() {
-  MapCreator* map = Map();
+  MapCreator* map = SurvivorChapterMap();
   if (map == nullptr) return;
   const std::vector<engine::Ref<engine::GameObject>> before = map->GetGoods();
   map->CreateAllGoods();
@@ -334,7 +334,7 @@ std::map<int32_t, int32_t> SurvivorChapter::GetMonsterCountDict() {
 }
 
 std::vector<engine::Vector3> SurvivorChapter::GetRandomPointsAtEdge(int32_t count, float offsetCorner, float edge) {
-  MapCreator* map = Map();
+  MapCreator* map = SurvivorChapterMap();
   EntityBase* hero = EntityManager::CurrentSelf();
   if (count <= 0 || map == nullptr || hero == nullptr) return {};
   const auto [low, high] = map->GetCorners();
@@ -344,7 +344,7 @@ std::vector<engine::Vector3> SurvivorChapter::GetRandomPointsAtEdge(int32_t coun
 }
 
 void SurvivorChapter::SupplyDepot(int32_t goodsId) {
-  MapCreator* map = Map();
+  MapCreator* map = SurvivorChapterMap();
   if (map == nullptr || depot_) return;
   depot_ = map->CreateGoodNotTrap(goodsId, map->width / 2, map->height / 2);
 }
@@ -367,7 +367,7 @@ void SurvivorChapter::WriteSnapshot(int32_t finishedWave, int32_t gold) {
 
 void SurvivorChapter::RunWon() {
   engine::Log::Info("Survivor战斗结束");
-  if (auto* hero = dynamic_cast<EntityHero*>(Hero())) hero->Task();
+  if (auto* hero = dynamic_cast<EntityHero*>(SurvivorChapterHero())) hero->Task();
   if (RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate()) rooms->UpdateBattleIn();
   if (!LocalSave::HasInstance()) return;
   LocalSave& save = LocalSave::Instance();

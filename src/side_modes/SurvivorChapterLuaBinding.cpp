@@ -20,7 +20,7 @@
 
 namespace {
 
-using M = MapCreator;
+using SurvivorMapCreator = MapCreator;
 
 const bool kSurvivorMapFace = ScriptBindings::Face("MapCreator", R"(
   -- The survivor wave loop.
@@ -31,12 +31,12 @@ const bool kSurvivorMapFace = ScriptBindings::Face("MapCreator", R"(
 )");
 const bool kWaveFlagsFace = ScriptBindings::Face("GameLogic", "IsWaveClearMonster IsRemoveOutSideMonsterClose");
 
-SurvivorChapter& Running() {
+SurvivorChapter& SurvivorChapterLuaBindingRunning() {
   SurvivorChapter* run = SurvivorChapter::Current();
   if (run == nullptr) throw std::runtime_error("no survivor run");
   return *run;
 }
-WaveLoop& Loop() { return Running().Loop(); }
+WaveLoop& Loop() { return SurvivorChapterLuaBindingRunning().Loop(); }
 // A field of the running chapter, nil outside one.
 template <typename V>
 std::optional<V> Read(V (*get)(SurvivorChapter&)) {
@@ -57,64 +57,73 @@ bool RemoveOutsideClose() { return GameLogic::IsRemoveOutSideMonsterClose; }
 void SetRemoveOutsideClose(bool on) { GameLogic::IsRemoveOutSideMonsterClose = on; }
 
 const bool kSurvivorMapBindings = ScriptBindings::Add("SurvivorChapter", [] {
-  engine::LuaBinding::Class<M>("MapCreator")
+  engine::LuaBinding::Class<SurvivorMapCreator>("MapCreator")
       // The first-wave flag may be left out; it is not read.
       .Overloads(
-          "CreateWaveMonsters", +[](M&) { Loop().CreateWaveMonsters(); },
-          +[](M&, bool /*first*/) { Loop().CreateWaveMonsters(); })
+          "CreateWaveMonsters", +[](SurvivorMapCreator&) { Loop().CreateWaveMonsters(); },
+          +[](SurvivorMapCreator&, bool /*first*/) { Loop().CreateWaveMonsters(); })
       .Function(
-          "CreateBatchMonsters", +[](M&) { Loop().CreateBatchMonsters(); })
+          "CreateBatchMonsters", +[](SurvivorMapCreator&) { Loop().CreateBatchMonsters(); })
       .Function(
-          "WaveSettle", +[](M&) { Loop().WaveSettle(); })
+          "WaveSettle", +[](SurvivorMapCreator&) { Loop().WaveSettle(); })
       .Function(
-          "WaveSettleDebug", +[](M&) { Loop().WaveSettle(); })
+          "WaveSettleDebug", +[](SurvivorMapCreator&) { Loop().WaveSettle(); })
       .Function(
-          "DoNext", +[](M&) { Loop().DoNext(); })
+          "DoNext", +[](SurvivorMapCreator&) { Loop().DoNext(); })
       .Function(
-          "DeinitSurvivor", +[](M&) { Loop().DeinitSurvivor(); })
+          "DeinitSurvivor", +[](SurvivorMapCreator&) { Loop().DeinitSurvivor(); })
       .Property<std::optional<int32_t>>(
-          "TotalWave", +[](M&) { return Read<int32_t>(+[](SurvivorChapter& r) { return r.Loop().TotalWave(); }); },
-          +[](M&, std::optional<int32_t> waves) { Loop().SetTotalWave(Need(waves)); })
+          "TotalWave",
+          +[](SurvivorMapCreator&) { return Read<int32_t>(+[](SurvivorChapter& r) { return r.Loop().TotalWave(); }); },
+          +[](SurvivorMapCreator&, std::optional<int32_t> waves) { Loop().SetTotalWave(Need(waves)); })
       .Function(
-          "NextWaveIsBoss", +[](M&) { return Loop().NextWaveIsBoss(); })
+          "NextWaveIsBoss", +[](SurvivorMapCreator&) { return Loop().NextWaveIsBoss(); })
       .Function(
-          "CurrentWaveIsBoss", +[](M&) { return Loop().CurrentWaveIsBoss(); })
+          "CurrentWaveIsBoss", +[](SurvivorMapCreator&) { return Loop().CurrentWaveIsBoss(); })
       .Function(
-          "GetRemainWaveTime", +[](M&) { return Loop().GetRemainWaveTime(); })
+          "GetRemainWaveTime", +[](SurvivorMapCreator&) { return Loop().GetRemainWaveTime(); })
       .Function(
-          "GetMonsterCountDict", +[](M&) { return Running().GetMonsterCountDict(); })
+          "GetMonsterCountDict",
+          +[](SurvivorMapCreator&) { return SurvivorChapterLuaBindingRunning().GetMonsterCountDict(); })
       .Function(
-          "ClearAllMonsters", +[](M&) { Running().ClearAllMonsters(); })
+          "ClearAllMonsters", +[](SurvivorMapCreator&) { SurvivorChapterLuaBindingRunning().ClearAllMonsters(); })
       .Function(
           "CreateSurvivorMapGoods",
-          +[](M&) {
+          +[](SurvivorMapCreator&) {
             WaveLoop& loop = Loop();
             if (loop.initMapGoods) return;
             loop.initMapGoods = true;
-            Running().ClearSurvivorMapGoods();
-            Running().CreateMapGoods();
+            SurvivorChapterLuaBindingRunning().ClearSurvivorMapGoods();
+            SurvivorChapterLuaBindingRunning().CreateMapGoods();
           })
       .Function(
-          "ClearSurvivorMapGoods", +[](M&) { Running().ClearSurvivorMapGoods(); })
+          "ClearSurvivorMapGoods",
+          +[](SurvivorMapCreator&) { SurvivorChapterLuaBindingRunning().ClearSurvivorMapGoods(); })
       .Function(
           "GetRandomPointsAtEdge",
-          +[](M&, int32_t count, float offsetCorner, float edge) {
-            return Running().GetRandomPointsAtEdge(count, offsetCorner, edge);
+          +[](SurvivorMapCreator&, int32_t count, float offsetCorner, float edge) {
+            return SurvivorChapterLuaBindingRunning().GetRandomPointsAtEdge(count, offsetCorner, edge);
           })
       .Function(
-          "CreateSurvivorExpObj", +[](M&) {})
+          "CreateSurvivorExpObj", +[](SurvivorMapCreator&) {})
       .Property<std::optional<int32_t>>(
           "maxBatchSpawnCount",
-          +[](M&) { return Read<int32_t>(+[](SurvivorChapter& r) { return r.maxBatchSpawnCount; }); },
-          +[](M&, std::optional<int32_t> v) { Running().maxBatchSpawnCount = Need(v); })
+          +[](SurvivorMapCreator&) { return Read<int32_t>(+[](SurvivorChapter& r) { return r.maxBatchSpawnCount; }); },
+          +[](SurvivorMapCreator&, std::optional<int32_t> v) {
+            SurvivorChapterLuaBindingRunning().maxBatchSpawnCount = Need(v);
+          })
       .Property<std::optional<float>>(
           "minAwardMonsterTime",
-          +[](M&) { return Read<float>(+[](SurvivorChapter& r) { return r.minAwardMonsterTime; }); },
-          +[](M&, std::optional<float> v) { Running().minAwardMonsterTime = Need(v); })
+          +[](SurvivorMapCreator&) { return Read<float>(+[](SurvivorChapter& r) { return r.minAwardMonsterTime; }); },
+          +[](SurvivorMapCreator&, std::optional<float> v) {
+            SurvivorChapterLuaBindingRunning().minAwardMonsterTime = Need(v);
+          })
       .Property<std::optional<float>>(
           "maxAwardMonsterTime",
-          +[](M&) { return Read<float>(+[](SurvivorChapter& r) { return r.maxAwardMonsterTime; }); },
-          +[](M&, std::optional<float> v) { Running().maxAwardMonsterTime = Need(v); });
+          +[](SurvivorMapCreator&) { return Read<float>(+[](SurvivorChapter& r) { return r.maxAwardMonsterTime; }); },
+          +[](SurvivorMapCreator&, std::optional<float> v) {
+            SurvivorChapterLuaBindingRunning().maxAwardMonsterTime = Need(v);
+          });
   engine::LuaClassInfo* logic = engine::LuaObjects::FindNamed("GameLogic");
   if (logic == nullptr) return;
   using engine::detail::StaticPropertyOf;

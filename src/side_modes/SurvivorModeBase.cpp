@@ -14,8 +14,8 @@ SurvivorModeBase& SurvivorModeBase::Instance() {
 namespace {
 // An engine reset starts the process-wide state afresh; the game's install
 // list then gives it its links again.
-const engine::ResetRegistry::Entry kReset("side_modes.SurvivorModeBase",
-                                          [] { SurvivorModeBase::Instance() = SurvivorModeBase(); });
+const engine::ResetRegistry::Entry kSurvivorModeBaseReset("side_modes.SurvivorModeBase",
+                                                          [] { SurvivorModeBase::Instance() = SurvivorModeBase(); });
 
 template <class F, class... A>
 auto Ask(const F& f, auto fallback, A&&... args) {

@@ -30,7 +30,7 @@ std::set<int32_t>& Reported() {
   return ids;
 }
 
-const engine::ResetRegistry::Entry kReset("skills.BuffCtrl", &BuffCtrl::ResetReports);
+const engine::ResetRegistry::Entry kBuffCtrlReset("skills.BuffCtrl", &BuffCtrl::ResetReports);
 
 }  // namespace
 

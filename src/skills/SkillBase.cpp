@@ -26,14 +26,14 @@ std::vector<int32_t> WornSkills(EntityBase& entity) {
 constexpr int32_t kWeaponSkillFirst = 9030000;
 constexpr int32_t kWeaponSkillLast = 9030099;
 
-std::set<std::string>& Reported() {
+std::set<std::string>& SkillBaseReported() {
   static std::set<std::string> reports;
   return reports;
 }
 
 // One report per message: a message names its id where there is one.
 void Report(const std::string& message, int32_t id) {
-  if (!Reported().insert(message + "#" + std::to_string(id)).second) return;
+  if (!SkillBaseReported().insert(message + "#" + std::to_string(id)).second) return;
   SkillHelper::ReportBug("AddSkill", message);
 }
 
@@ -71,14 +71,14 @@ bool SkillAttributesParse(EntityBase& entity, const std::vector<std::string>& te
   return true;
 }
 
-const engine::ResetRegistry::Entry kReset("skills.SkillBase", &SkillBase::ResetReports);
+const engine::ResetRegistry::Entry kSkillBaseReset("skills.SkillBase", &SkillBase::ResetReports);
 
 }  // namespace
 
 SkillBase::SkillBase() = default;
 SkillBase::~SkillBase() = default;
 
-void SkillBase::ResetReports() { Reported().clear(); }
+void SkillBase::ResetReports() { SkillBaseReported().clear(); }
 
 void SkillBase::Install(EntityBase& entity, const TableTool::Skill_skill& row, const SkillArgs& args) {
   Install(&entity, &row, args);

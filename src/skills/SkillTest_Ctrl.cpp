@@ -24,9 +24,9 @@ bool& DeveloperFlag() {
   return on;
 }
 
-const engine::ResetRegistry::Entry kReset("skills.SkillTest_Ctrl", [] { DeveloperFlag() = false; });
+const engine::ResetRegistry::Entry kSkillTest_CtrlReset("skills.SkillTest_Ctrl", [] { DeveloperFlag() = false; });
 
-const bool kRegistered = [] {
+const bool kSkillTest_CtrlRegistered = [] {
   engine::ComponentTypes::Register<SkillTest_Ctrl>("SkillTest_Ctrl");
   return true;
 }();

@@ -7,7 +7,7 @@ namespace TableTool {
 
 namespace {
 
-TableLinks::Hooks MakeDefaults() {
+TableLinks::Hooks MakeTableLinksDefaults() {
   TableLinks::Hooks h;
   h.IsEnterSurvivor = engine::StandIn("tables/TableLinks.h:IsEnterSurvivor", [] { return false; });
   h.GetBullet = engine::StandIn("tables/TableLinks.h:GetBullet", [](BulletLayer) { return 0; });
@@ -16,15 +16,15 @@ TableLinks::Hooks MakeDefaults() {
   return h;
 }
 
-const engine::ResetRegistry::Entry kReset("TableLinks", &TableLinks::Reset);
+const engine::ResetRegistry::Entry kTableLinksReset("TableLinks", &TableLinks::Reset);
 
 }  // namespace
 
 TableLinks::Hooks& TableLinks::Get() {
-  static Hooks hooks = MakeDefaults();
+  static Hooks hooks = MakeTableLinksDefaults();
   return hooks;
 }
 
-void TableLinks::Reset() { Get() = MakeDefaults(); }
+void TableLinks::Reset() { Get() = MakeTableLinksDefaults(); }
 
 }  // namespace TableTool

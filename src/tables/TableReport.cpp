@@ -8,7 +8,7 @@ namespace TableTool {
 
 namespace {
 
-const engine::ResetRegistry::Entry kReset("TableReport", &TableReport::Reset);
+const engine::ResetRegistry::Entry kTableReportReset("TableReport", &TableReport::Reset);
 
 std::mutex& FailuresMutex() {
   static std::mutex m;

@@ -20,7 +20,7 @@ struct SourceState {
   bool missLogged = false;  // a table missing from the override folder was logged
 };
 
-SourceState& State() {
+SourceState& TheSourceState() {
   static SourceState state;
   return state;
 }
@@ -59,17 +59,17 @@ std::optional<TableSource::Bytes> ReadInside(const std::string& folder, const st
 
 }  // namespace
 
-void TableSource::SetContentRoot(std::string folder) { State().contentRoot = std::move(folder); }
-const std::string& TableSource::ContentRoot() { return State().contentRoot; }
+void TableSource::SetContentRoot(std::string folder) { TheSourceState().contentRoot = std::move(folder); }
+const std::string& TableSource::ContentRoot() { return TheSourceState().contentRoot; }
 void TableSource::SetOverrideFolder(std::string folder) {
-  State().overrideFolder = std::move(folder);
-  State().missLogged = false;
+  TheSourceState().overrideFolder = std::move(folder);
+  TheSourceState().missLogged = false;
 }
-const std::string& TableSource::OverrideFolder() { return State().overrideFolder; }
+const std::string& TableSource::OverrideFolder() { return TheSourceState().overrideFolder; }
 
 namespace {
 
-TableSource::Hooks MakeDefaults() {
+TableSource::Hooks MakeTableSourceDefaults() {
   TableSource::Hooks h;
   h.Load = engine::StandIn("tables/TableSource.h:Load", &TableSource::LoadFromFolders);
   h.WritePreference =
@@ -78,22 +78,22 @@ TableSource::Hooks MakeDefaults() {
   return h;
 }
 
-const engine::ResetRegistry::Entry kReset("TableSource", &TableSource::Reset);
+const engine::ResetRegistry::Entry kTableSourceReset("TableSource", &TableSource::Reset);
 
 }  // namespace
 
 TableSource::Hooks& TableSource::Get() {
-  static Hooks hooks = MakeDefaults();
+  static Hooks hooks = MakeTableSourceDefaults();
   return hooks;
 }
 
 void TableSource::Reset() {
-  Get() = MakeDefaults();
-  State().missLogged = false;
+  Get() = MakeTableSourceDefaults();
+  TheSourceState().missLogged = false;
 }
 
 std::optional<TableSource::Bytes> TableSource::LoadFromFolders(const std::string& resourcePath) {
-  const SourceState& s = State();
+  const SourceState& s = TheSourceState();
   if (!s.overrideFolder.empty()) {
     std::string name;
     if (auto bytes = ReadInside(s.overrideFolder, resourcePath + ".xml", &name)) {
@@ -103,7 +103,7 @@ std::optional<TableSource::Bytes> TableSource::LoadFromFolders(const std::string
     if (auto bytes = ReadInside(s.overrideFolder, resourcePath + ".bytes")) return bytes;
     // Once: the folder usually holds no table at all.
     if (!s.missLogged) {
-      State().missLogged = true;
+      TheSourceState().missLogged = true;
       engine::Log::Info(s.overrideFolder + resourcePath + "--TryLoaclServerLoad not exist");
     }
   }

@@ -194,7 +194,7 @@ void ScrollCircle::OnEnable() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kScrollCircleRegistered = [] {
   engine::ComponentTypes::Register<ScrollCircle>("ScrollCircle")
       .Field("mRadius", &ScrollCircle::mRadius)
       .Field("mRadiusSmall", &ScrollCircle::mRadiusSmall)

@@ -84,7 +84,7 @@ void Bullet1001::OnDeInit() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet1001Registered = [] {
   engine::ComponentTypes::Register<Bullet1001>("Bullet1001");
   engine::ComponentTypes::Register<Bullet8004>("Bullet8004");
   engine::ComponentTypes::Register<Bullet8901>("Bullet8901");

@@ -56,7 +56,7 @@ void Bullet1003::OnUpdate() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet1003Registered = [] {
   RegisterBulletType<Bullet1003>("Bullet1003");
   return true;
 }();

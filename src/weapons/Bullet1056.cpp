@@ -71,7 +71,7 @@ void Bullet1056::CheckBulletLength() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet1056Registered = [] {
   RegisterBulletType<Bullet1056>("Bullet1056")
       .Field("range", &Bullet1056::range)
       .Field("hitratio", &Bullet1056::hitratio);

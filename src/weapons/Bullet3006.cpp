@@ -46,7 +46,7 @@ void Bullet3006::OnUpdate() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet3006Registered = [] {
   RegisterBulletType<Bullet3006>("Bullet3006");
   return true;
 }();

@@ -540,7 +540,7 @@ void BulletBase::BoxEnable(bool enable) {
 void BulletBase::SetIgnoreEntity(EntityBase* e) { mIgnoreEntity = e; }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletBaseRegistered = [] {
   engine::ComponentTypes::Register<BulletBase>("BulletBase")
       .Field("bFlyRotate", &BulletBase::bFlyRotate)
       .Field("Parabola_MaxHeight", &BulletBase::Parabola_MaxHeight)

@@ -73,7 +73,7 @@ void BulletBomberman::FreeCell() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletBombBaseRegistered = [] {
   RegisterBulletType<BulletBombBase>("BulletBombBase")
       .Field("DelayTime", &BulletBombBase::DelayTime)
       .Field("BombTime", &BulletBombBase::BombTime);

@@ -104,7 +104,7 @@ void BulletBombDodge::Burst() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletBombDodgeRegistered = [] {
   RegisterBulletType<BulletBombDodge>("BulletBombDodge")
       .Field("DelayTime", &BulletBombDodge::DelayTime)
       .Field("BombTime", &BulletBombDodge::BombTime);

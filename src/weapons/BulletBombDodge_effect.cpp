@@ -51,7 +51,7 @@ void BulletBombDodge_effect::SetScale(float value) {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletBombDodge_effectRegistered = [] {
   engine::ComponentTypes::Register<BulletBombDodge_effect>("BulletBombDodge_effect");
   return true;
 }();

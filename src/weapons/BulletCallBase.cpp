@@ -36,7 +36,7 @@ void BulletCallBase::OnOverDistance() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletCallBaseRegistered = [] {
   RegisterBulletType<BulletCallBase>("BulletCallBase")
       .Field("height", &BulletCallBase::height)
       .Field("bShowCallEffect", &BulletCallBase::bShowCallEffect);

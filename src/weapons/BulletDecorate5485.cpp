@@ -96,7 +96,7 @@ void BulletDecorate5486::Fly() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletDecorate5485Registered = [] {
   engine::ComponentTypes::Register<BulletDecorate5485>("BulletDecorate5485")
       .Field("flySpeed", &BulletDecorate5485::flySpeed);
   engine::ComponentTypes::Register<BulletDecorate5486>("BulletDecorate5486")

@@ -39,7 +39,7 @@ void BulletDivideBase::Divide() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletDivideBaseRegistered = [] {
   RegisterBulletType<BulletDivideBase>("BulletDivideBase")
       .Field("DivideID", &BulletDivideBase::DivideID)
       .Field("DivideCount", &BulletDivideBase::DivideCount)

@@ -24,7 +24,7 @@ void BulletDivideRangeBase::Divide() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletDivideRangeBaseRegistered = [] {
   RegisterBulletType<BulletDivideRangeBase>("BulletDivideRangeBase")
       .Field("DivideID", &BulletDivideRangeBase::DivideID)
       .Field("DivideCount", &BulletDivideRangeBase::DivideCount)

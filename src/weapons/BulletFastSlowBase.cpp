@@ -23,7 +23,7 @@ void BulletFastSlowBase::OnUpdate() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletFastSlowBaseRegistered = [] {
   RegisterBulletType<BulletFastSlowBase>("BulletFastSlowBase")
       .Field("alltime", &BulletFastSlowBase::alltime)
       .Field("speedratio", &BulletFastSlowBase::speedratio);

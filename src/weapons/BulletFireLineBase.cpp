@@ -57,7 +57,7 @@ void BulletFireLineBase::OnBulletTrack() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletFireLineBaseRegistered = [] {
   RegisterBulletType<BulletFireLineBase>("BulletFireLineBase")
       .Field("MaxLength", &BulletFireLineBase::MaxLength)
       .Field("maxtime", &BulletFireLineBase::maxtime)

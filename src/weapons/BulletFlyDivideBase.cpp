@@ -32,7 +32,7 @@ void BulletFlyDivideBase::CreateDivideBullet() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletFlyDivideBaseRegistered = [] {
   RegisterBulletType<BulletFlyDivideBase>("BulletFlyDivideBase")
       .Field("DivideID", &BulletFlyDivideBase::DivideID)
       .Field("DivideCount", &BulletFlyDivideBase::DivideCount)

@@ -34,7 +34,7 @@ void BulletFlyOffsetBase::OnUpdate() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletFlyOffsetBaseRegistered = [] {
   RegisterBulletType<BulletFlyOffsetBase>("BulletFlyOffsetBase")
       .Field("offsetposx", &BulletFlyOffsetBase::offsetposx)
       .Field("speed", &BulletFlyOffsetBase::speed);

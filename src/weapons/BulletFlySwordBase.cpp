@@ -30,7 +30,7 @@ void BulletFlySwordBase::UpdateProcess() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletFlySwordBaseRegistered = [] {
   RegisterBulletType<BulletFlySwordBase>("BulletFlySwordBase")
       .Field("scaleTime", &BulletFlySwordBase::scaleTime)
       .Field("waitTime", &BulletFlySwordBase::waitTime);

@@ -31,7 +31,7 @@ void BulletHitOnceBase::OnUpdate() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletHitOnceBaseRegistered = [] {
   RegisterBulletType<BulletHitOnceBase>("BulletHitOnceBase")
       .Field("DelayTimeEnable", &BulletHitOnceBase::DelayTimeEnable);
   return true;

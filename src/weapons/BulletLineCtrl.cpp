@@ -80,7 +80,7 @@ void BulletLineCtrl::Cache() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletLineCtrlRegistered = [] {
   engine::ComponentTypes::Register<BulletLineCtrl>("BulletLineCtrl");
   return true;
 }();

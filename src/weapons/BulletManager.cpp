@@ -40,7 +40,7 @@ std::set<int32_t>& Reported() {
   static std::set<int32_t> ids;
   return ids;
 }
-const engine::ResetRegistry::Entry kReset("weapons.BulletManager", [] { Reported().clear(); });
+const engine::ResetRegistry::Entry kBulletManagerReset("weapons.BulletManager", [] { Reported().clear(); });
 
 float Now() { return Zek::Util::Updater::AliveTime(); }
 

@@ -11,7 +11,7 @@ void BulletParabolaBase::SetTarget(EntityBase* entity, int32_t size) {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletParabolaBaseRegistered = [] {
   RegisterBulletType<BulletParabolaBase>("BulletParabolaBase")
       .Field("PosOffsetMin", &BulletParabolaBase::PosOffsetMin)
       .Field("PosOffsetMax", &BulletParabolaBase::PosOffsetMax);

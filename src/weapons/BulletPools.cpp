@@ -45,7 +45,7 @@ void Follow() {
 namespace {
 
 // Objects are gone with the engine reset; the managers are only forgotten.
-const engine::ResetRegistry::Entry kReset("weapons.BulletPools", [] {
+const engine::ResetRegistry::Entry kBulletPoolsReset("weapons.BulletPools", [] {
   Pools& p = P();
   p.shared.reset();
   p.hero.reset();

@@ -153,7 +153,7 @@ void BulletRedLineCtrls::Deinit() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletRedLineCtrlRegistered = [] {
   engine::ComponentTypes::Register<BulletRedLineCtrl>("BulletRedLineCtrl")
       .Field("line1", &BulletRedLineCtrl::line1)
       .Field("line2", &BulletRedLineCtrl::line2);

@@ -47,7 +47,7 @@ void BulletSlopeCurveBase::OnUpdate() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletSlopeBaseRegistered = [] {
   RegisterBulletType<BulletSlopeBase>("BulletSlopeBase");
   RegisterBulletType<BulletSlopeCurveBase>("BulletSlopeCurveBase").Field("height", &BulletSlopeCurveBase::height);
   return true;

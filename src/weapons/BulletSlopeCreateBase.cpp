@@ -36,7 +36,7 @@ void BulletSlopeCreateBase::OnOverDistance() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletSlopeCreateBaseRegistered = [] {
   RegisterBulletType<BulletSlopeCreateBase>("BulletSlopeCreateBase")
       .Field("DivideID", &BulletSlopeCreateBase::DivideID)
       .Field("DivideCount", &BulletSlopeCreateBase::DivideCount)

@@ -63,7 +63,7 @@ void BulletTrackBase::OnBulletTrack() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletTrackBaseRegistered = [] {
   RegisterBulletType<BulletTrackBase>("BulletTrackBase")
       .Field("curangle", &BulletTrackBase::curangle)
       .Field("trackTime", &BulletTrackBase::trackTime)

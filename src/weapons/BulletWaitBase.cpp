@@ -96,7 +96,7 @@ void BulletWaitOverBase::OnInit() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBulletWaitBaseRegistered = [] {
   RegisterBulletType<BulletWaitBase>("BulletWaitBase").Field("waitTime", &BulletWaitBase::waitTime);
   RegisterBulletType<BulletUpWaitBase>("BulletUpWaitBase")
       .Field("upTime", &BulletUpWaitBase::upTime)

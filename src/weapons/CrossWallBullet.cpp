@@ -23,7 +23,7 @@ void CrossWallBullet::OnUpdate() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kCrossWallBulletRegistered = [] {
   RegisterBulletType<CrossWallBullet>("CrossWallBullet")
       .Field("speed", &CrossWallBullet::speed)
       .Field("maxDuration", &CrossWallBullet::maxDuration);

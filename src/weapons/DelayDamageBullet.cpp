@@ -30,7 +30,7 @@ void DelayDamageBullet::UpdateProcess() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kDelayDamageBulletRegistered = [] {
   RegisterBulletType<DelayDamageBullet>("DelayDamageBullet")
       .Field("damageDelay", &DelayDamageBullet::damageDelay)
       .Field("damageCloseDelay", &DelayDamageBullet::damageCloseDelay);

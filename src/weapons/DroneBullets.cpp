@@ -197,7 +197,7 @@ auto RegisterBurst(const char* name) {
       .Field("fragDamageRate", &T::fragDamageRate);
 }
 
-const bool kRegistered = [] {
+const bool kDroneBulletsRegistered = [] {
   RegisterBurst<Bullet9030005>("Bullet9030005");
   RegisterBurst<Bullet9030105>("Bullet9030105");
   RegisterBulletType<Bullet90300051>("Bullet90300051");

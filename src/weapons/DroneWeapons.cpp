@@ -53,7 +53,10 @@ std::vector<EntityBase*> Nearest(EntityBase* drone, int32_t n) {
 
 }  // namespace drone_weapons
 
-using namespace drone_weapons;
+using drone_weapons::Nearest;
+using drone_weapons::SetAttackFactor;
+using drone_weapons::TagPercent;
+using drone_weapons::TagValue;
 
 void Weapon9030015::OnInstall() {
   Weapon1001::OnInstall();

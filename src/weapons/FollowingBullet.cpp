@@ -32,7 +32,7 @@ void FollowingBullet::OnDisable() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kFollowingBulletRegistered = [] {
   RegisterBulletType<FollowingBullet>("FollowingBullet");
   return true;
 }();

@@ -37,7 +37,7 @@ void InsideRoomBullet::OnDestroy() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kInsideRoomBulletRegistered = [] {
   RegisterBulletType<InsideRoomBullet>("InsideRoomBullet");
   return true;
 }();

@@ -125,7 +125,7 @@ void LaserBullet::OnDestroy() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kLaserBulletRegistered = [] {
   RegisterBulletType<LaserBullet>("LaserBullet").Field("line_update_time", &LaserBullet::line_update_time);
   return true;
 }();

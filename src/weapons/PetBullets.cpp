@@ -69,7 +69,10 @@ void DropEarlierModel(engine::Transform* t) {
 
 }  // namespace pet_bullets
 
-using namespace pet_bullets;
+using pet_bullets::DropEarlierModel;
+using pet_bullets::ElementEffect;
+using pet_bullets::ElementModel;
+using pet_bullets::ElementOf;
 
 std::string Bullet9002::HandleBulletModel() {
   return ElementModel(BulletBase::HandleBulletModel(), ElementOf(GetEntity()));
@@ -269,7 +272,7 @@ void Bullet900401::ShowDeadEffect() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kPetBulletsRegistered = [] {
   RegisterBulletType<Bullet9002>("Bullet9002");
   RegisterBulletType<Bullet9003>("Bullet9003");
   RegisterBulletType<Bullet9004>("Bullet9004");

@@ -15,7 +15,7 @@ void ReboundBullet::OnSetBulletAttribute() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kReboundBulletRegistered = [] {
   RegisterBulletType<ReboundBullet>("ReboundBullet").Field("reboundCount", &ReboundBullet::reboundCount);
   return true;
 }();

@@ -31,7 +31,7 @@ void SingleSplitBullet::OnDeInit() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kSingleSplitBulletRegistered = [] {
   RegisterBulletType<SingleSplitBullet>("SingleSplitBullet")
       .Field("bulletSplitID", &SingleSplitBullet::bulletSplitID)
       .Field("bulletSplitCount", &SingleSplitBullet::bulletSplitCount);

@@ -143,7 +143,7 @@ void Bullet8003::OnThroughTrailShow(bool show) { TrailTimes(*this, show); }
 engine::Transform* Bullet8003::GetTrailAttParent() { return trailattparent != nullptr ? trailattparent : transform(); }
 
 namespace {
-const bool kRegistered = [] {
+const bool kSkillBulletsRegistered = [] {
   engine::ComponentTypes::Register<Bullet8001>("Bullet8001");
   engine::ComponentTypes::Register<Bullet8002>("Bullet8002");
   engine::ComponentTypes::Register<Bullet8003>("Bullet8003");

@@ -80,7 +80,7 @@ void WeaponRotate::Update() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kWeaponActorRegistered = [] {
   engine::ComponentTypes::Register<WeaponActor>("WeaponActor")
       .Field("spawnLocatorMuzzleFlare", &WeaponActor::spawnLocatorMuzzleFlare)
       .Field("shellLocator", &WeaponActor::shellLocator)

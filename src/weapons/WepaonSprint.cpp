@@ -18,7 +18,7 @@ using engine::Vector3;
 namespace {
 
 // The mask of one layer index; none for a missing layer.
-int32_t LayerBit(int32_t layer) { return layer >= 0 ? static_cast<int32_t>(1u << layer) : 0; }
+int32_t WepaonSprintLayerBit(int32_t layer) { return layer >= 0 ? static_cast<int32_t>(1u << layer) : 0; }
 
 }  // namespace
 
@@ -56,8 +56,8 @@ void WepaonSprint::SprintAttack(int32_t sprintWay, Vector3 targetPos, engine::Tr
       length = dis;
     }
   };
-  if (!isFly) stopAt(LayerBit(LayerManager::Stone()));
-  stopAt(LayerBit(LayerManager::MapOutWall()));
+  if (!isFly) stopAt(WepaonSprintLayerBit(LayerManager::Stone()));
+  stopAt(WepaonSprintLayerBit(LayerManager::MapOutWall()));
   auto tween = engine::Tweens::Move(owner->transform(), end, length / sprintSpeed);
   tween->SetEase(engine::Ease::Linear);
   if (onSprintFinished) tween->OnComplete([done = std::move(onSprintFinished)] { done(); });

@@ -100,7 +100,7 @@ app::AppOptions Headless(const std::filesystem::path& data) {
   return parsed.options;
 }
 
-EntityHero* Hero() {
+EntityHero* GameWiringTestHero() {
   engine::GameObject* self = GameLogic::Self();
   return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
 }
@@ -114,7 +114,7 @@ TEST(GameWiringTest, ARunLeftUnfinishedResumesWithTheHerosLevelSkillsAndGold) {
     app::GameApp game(Headless(data));
     ASSERT_TRUE(game.StartHeadless());
     for (int frame = 0; frame < 4000; ++frame) game.StepHeadless();
-    ASSERT_NE(Hero(), nullptr);
+    ASSERT_NE(GameWiringTestHero(), nullptr);
     EXPECT_EQ(game.Stop(), 0);
   }
   app::GameApp game(Headless(data));
@@ -136,7 +136,7 @@ TEST(GameWiringTest, ARunLeftUnfinishedResumesWithTheHerosLevelSkillsAndGold) {
   EXPECT_TRUE(MapCreator::Restoring());
   for (int frame = 0; frame < 600 && MapCreator::Restoring(); ++frame) game.StepHeadless();
   EXPECT_FALSE(MapCreator::Restoring());
-  EntityHero* hero = Hero();
+  EntityHero* hero = GameWiringTestHero();
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->m_EntityData->Level, level);
   for (int32_t id : skills) {
@@ -178,7 +178,7 @@ TEST(GameWiringTest, TheHeroAndEveryMonsterShowAnHpBarThatFollowsTheirHp) {
     if (GameLogic::EnemyCount() > 0) monsters = engine::FindObjectsOfType<EntityMonsterBase>();
   }
   ASSERT_FALSE(monsters.empty());
-  EntityHero* hero = Hero();
+  EntityHero* hero = GameWiringTestHero();
   ASSERT_NE(hero, nullptr);
   HpSlider* heroBar = BarOf(hero);
   ASSERT_NE(heroBar, nullptr);
@@ -250,7 +250,7 @@ TEST(GameWiringTest, TheHerosKillsBringActiveSkillEnergyAndTheSnapshotKeepsTheRu
   }
   engine::Log::RemoveListener(listener);
   ASSERT_GE(kills.size(), 8u) << "the hero made too few kills";
-  EntityBase* hero = Hero();
+  EntityBase* hero = GameWiringTestHero();
   ASSERT_NE(hero, nullptr);
   for (int32_t id : {10000, 10001, 10002, 10003, 10004, 10007, 7100}) EXPECT_TRUE(hero->getBuffType(id)) << id;
   EXPECT_EQ(missing, std::vector<std::string>{});
@@ -281,13 +281,13 @@ TEST(GameWiringTest, TheEntitiesQuestionsAreAnsweredByTheRunningGame) {
   for (int frame = 0; frame < 2400; ++frame) {
     game.StepHeadless();
     ReleaseManager* release = GameLogic::Release();
-    if (release == nullptr || !release->HasEntity() || Hero() == nullptr) continue;
+    if (release == nullptr || !release->HasEntity() || GameWiringTestHero() == nullptr) continue;
     EntityManager& registry = release->Entity();
     if (EntityBase* target = registry.FindTargetInCamera()) {
       targeted = true;
       ASSERT_TRUE(target->GetIsInCamera()) << "frame " << frame << ": a target off the screen";
       // The battle's team rules and line of fire see the same entities.
-      engine::GameObject* self = Hero()->gameObject();
+      engine::GameObject* self = GameWiringTestHero()->gameObject();
       EXPECT_EQ(GameLogic::GetTeam(self), 1);
       EXPECT_EQ(GameLogic::GetTeam(target->gameObject()), 2);
       EXPECT_FALSE(GameLogic::IsSameTeam(self, target->gameObject()));
@@ -301,9 +301,9 @@ TEST(GameWiringTest, TheEntitiesQuestionsAreAnsweredByTheRunningGame) {
     if (!checkedWalls && release->MapCreatorIfAny() != nullptr) {
       checkedWalls = true;
       // A free cell near the hero is another point of the room than its own.
-      const engine::Vector3 at = Hero()->position();
+      const engine::Vector3 at = GameWiringTestHero()->position();
       float x = at.x, z = at.z;
-      GameLogic::RandomItem(Hero()->gameObject(), 3, x, z);
+      GameLogic::RandomItem(GameWiringTestHero()->gameObject(), 3, x, z);
       EXPECT_TRUE(x != at.x || z != at.z) << "no free cell near the hero";
       // Inside its room the hero is near a wall only by a room's width.
       EXPECT_FALSE(registry.IsHearNearWall(0.01f));
@@ -313,7 +313,7 @@ TEST(GameWiringTest, TheEntitiesQuestionsAreAnsweredByTheRunningGame) {
   // Active-skill energy grows by the hero's gain factor, up to its cap.
   const float before = GameLogic::integral;
   GameLogic::AddIntegral(5, 1000);
-  EXPECT_FLOAT_EQ(GameLogic::integral - before, 5 * Hero()->m_EntityData->activeSkillEnergyAddPercent);
+  EXPECT_FLOAT_EQ(GameLogic::integral - before, 5 * GameWiringTestHero()->m_EntityData->activeSkillEnergyAddPercent);
   EXPECT_GT(GameLogic::integral, before);
   GameLogic::AddIntegral(1000000, 1000);
   EXPECT_FLOAT_EQ(GameLogic::integral, 1000);

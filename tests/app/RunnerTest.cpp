@@ -81,7 +81,7 @@ pid_t SpawnRoomfall(const std::vector<std::string>& args, const std::filesystem:
   _exit(127);
 }
 
-std::string LastLine(const std::string& text) {
+std::string RunnerTestLastLine(const std::string& text) {
   std::string trimmed = text;
   while (!trimmed.empty() && trimmed.back() == '\n') trimmed.pop_back();
   auto pos = trimmed.rfind('\n');
@@ -111,7 +111,7 @@ class Runner : public ::testing::Test {
 TEST_F(Runner, HeadlessRunReportsFramesAndSimulatedSeconds) {
   RunResult r = RunRoomfall("--headless --frames 600 " + Common());
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_EQ(LastLine(r.output), "600 frames, 10.0 s simulated") << r.output;
+  EXPECT_EQ(RunnerTestLastLine(r.output), "600 frames, 10.0 s simulated") << r.output;
   EXPECT_TRUE(std::filesystem::is_directory(dataDir_));
   // A first start meets no fault: the error file stays unwritten.
   EXPECT_FALSE(std::filesystem::exists(dataDir_ / "ErrorLog.txt"));
@@ -278,7 +278,7 @@ TEST_F(Runner, DataFolderThatStopsTakingSavesEndsTheRunCleanly) {
   EXPECT_EQ(text.find("last good save is kept"), std::string::npos) << text;
   EXPECT_EQ(text.find("Sanitizer"), std::string::npos) << text;
   EXPECT_EQ(text.find("runtime error"), std::string::npos) << text;
-  EXPECT_EQ(LastLine(text).find(" frames, "), LastLine(text).find(' ')) << text;
+  EXPECT_EQ(RunnerTestLastLine(text).find(" frames, "), RunnerTestLastLine(text).find(' ')) << text;
   EXPECT_EQ(ReadAll(save / "localsave.txt"), goodMain);
 
   RunResult mended = RunRoomfall("--headless --frames 30 " + Common());
@@ -304,7 +304,7 @@ TEST_F(Runner, NoDisplayGivesOneLineAndAHeadlessRun) {
   EXPECT_EQ(chosen.exitCode, 0) << chosen.output;
   EXPECT_EQ(chosen.output.find("no display"), std::string::npos) << chosen.output;
   EXPECT_EQ(chosen.output.find("ALSA lib"), std::string::npos) << chosen.output;
-  EXPECT_EQ(LastLine(chosen.output).rfind("30 frames, ", 0), 0u) << chosen.output;
+  EXPECT_EQ(RunnerTestLastLine(chosen.output).rfind("30 frames, ", 0), 0u) << chosen.output;
 }
 
 TEST_F(Runner, HelpPrintsTheUsageOfBothPrograms) {
@@ -324,7 +324,7 @@ TEST_F(Runner, HelpPrintsTheUsageOfBothPrograms) {
 TEST_F(Runner, HeadlessGameStartsThroughTheScripts) {
   RunResult r = RunRoomfall("--headless --frames 120 --verbose " + Common());
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_EQ(LastLine(r.output), "120 frames, 2.0 s simulated") << r.output;
+  EXPECT_EQ(RunnerTestLastLine(r.output), "120 frames, 2.0 s simulated") << r.output;
   std::size_t at = 0;
   for (const char* step : {"[script] StartMain\n", "[script] StartMain: loading the main scene\n",
                            "[script] OnLevelWasLoaded(1)\n", "[script] Main\n", "[script] Main: ready\n"}) {
@@ -362,7 +362,7 @@ TEST_F(Runner, BrokenScriptsAreReportedAndOnlyAFailingStartMainFailsTheRun) {
     RunResult r = RunRoomfall("--headless --frames 30 --content " + content.string() + " --data-dir " +
                               (dataDir_ / "data").string());
     EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
-    EXPECT_EQ(LastLine(r.output), "30 frames, 0.5 s simulated") << r.output;
+    EXPECT_EQ(RunnerTestLastLine(r.output), "30 frames, 0.5 s simulated") << r.output;
     EXPECT_NE(r.output.find(c.report), std::string::npos) << r.output;
     if (c.exitCode != 0) {
       EXPECT_NE(r.output.find("stack traceback"), std::string::npos) << r.output;
@@ -571,7 +571,7 @@ TEST_F(Runner, WindowUnderXvfbWritesAScreenshotOfTheWindowSize) {
                             haveDisplay ? "ASAN_OPTIONS=detect_leaks=0 " : "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a ");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   // A window runs in real time, so only the frame count is exact.
-  EXPECT_EQ(LastLine(r.output).rfind("60 frames, ", 0), 0u) << r.output;
+  EXPECT_EQ(RunnerTestLastLine(r.output).rfind("60 frames, ", 0), 0u) << r.output;
   uint32_t width = 0;
   uint32_t height = 0;
   ASSERT_TRUE(PngSize(shot, width, height)) << r.output;
@@ -590,7 +590,7 @@ TEST_F(Runner, HeroDemoWindowUnderXvfbShowsItsScene) {
   RunResult r = RunRoomfall("--demo hero --frames 60 --screenshot " + shot.string() + " " + Common(),
                             haveDisplay ? "ASAN_OPTIONS=detect_leaks=0 " : "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a ");
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_EQ(LastLine(r.output).rfind("60 frames, ", 0), 0u) << r.output;
+  EXPECT_EQ(RunnerTestLastLine(r.output).rfind("60 frames, ", 0), 0u) << r.output;
   uint32_t width = 0;
   uint32_t height = 0;
   ASSERT_TRUE(PngSize(shot, width, height)) << r.output;

@@ -23,7 +23,7 @@ namespace entitytest {
 
 namespace {
 
-const bool kRegistered = [] {
+const bool kEntitiesFixtureRegistered = [] {
   engine::ComponentTypes::Register<RecordingEntity>("RecordingEntity")
       .Field("checkFrequence", static_cast<float RecordingEntity::*>(&EntityBase::checkFrequence));
   engine::ComponentTypes::Register<RecordingHitEdit>("RecordingHitEdit");
@@ -127,7 +127,7 @@ int IndexOf(const std::string& entry) {
 }
 
 void UseFixtureContent() {
-  (void)kRegistered;
+  (void)kEntitiesFixtureRegistered;
   static bool served = false;
   if (!served) {
     roomfall::test::ServeCompiledTables(Tables());

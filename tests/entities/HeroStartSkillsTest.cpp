@@ -20,9 +20,9 @@
 namespace entitytest {
 namespace {
 
-using Ids = std::vector<int32_t>;
+using HeroStartSkillsTestIds = std::vector<int32_t>;
 
-Ids Without(Ids list, const Ids& drop) {
+HeroStartSkillsTestIds HeroStartSkillsTestWithout(HeroStartSkillsTestIds list, const HeroStartSkillsTestIds& drop) {
   list.erase(std::remove_if(list.begin(), list.end(),
                             [&](int32_t id) { return std::find(drop.begin(), drop.end(), id) != drop.end(); }),
              list.end());
@@ -46,8 +46,8 @@ TEST_F(HeroStartSkillsTest, TheHerosStartUpRunsTheInstallersAndBuildsThePool) {
   EntityHero* hero = MakeHero();
   ASSERT_NE(hero, nullptr);
   EXPECT_TRUE(hero->mExtBabyAutoAttack);  // drone weapon skills may be learned this run
-  EXPECT_EQ(hero->equipskills, Ids{2001});
-  EXPECT_EQ(hero->mHeroSkillList, Ids{5101});
+  EXPECT_EQ(hero->equipskills, HeroStartSkillsTestIds{2001});
+  EXPECT_EQ(hero->mHeroSkillList, HeroStartSkillsTestIds{5101});
   EXPECT_EQ(hero->mUnlockCardSkills.size(), 6u);
   // The pool left out the worn skill and was built after the card unlocks.
   EXPECT_EQ(std::count(hero->mSkillList.begin(), hero->mSkillList.end(), 2001), 0);
@@ -59,10 +59,10 @@ TEST_F(HeroStartSkillsTest, WornEquipmentInstallsAtOnceAndRoutesDroneSkillsAfter
   ProbeHero* hero = MakeProbe();
   hero->mExtBabyAutoAttack = true;
   hero->InitEquipSkills();
-  EXPECT_EQ(hero->equipskills, (Ids{9030015, 6001, 9030016, 6002}));
+  EXPECT_EQ(hero->equipskills, (HeroStartSkillsTestIds{9030015, 6001, 9030016, 6002}));
   EXPECT_EQ(hero->skillsOverlyingList.size(), 2u);
   // Only the listed drone weapon skill reaches the drones.
-  EXPECT_EQ(hero->weaponSkills, Ids{9030015});
+  EXPECT_EQ(hero->weaponSkills, HeroStartSkillsTestIds{9030015});
 }
 
 TEST_F(HeroStartSkillsTest, PetEquipmentAndTechnologyItemsGiveTheirSkillsAndTags) {
@@ -87,7 +87,7 @@ TEST_F(HeroStartSkillsTest, CardsUnlockTheirFamilyAndLearnItsFirstSkillBySlot) {
     const char* name;
     const char* cards;
     bool gold;
-    Ids learned;
+    HeroStartSkillsTestIds learned;
     const char* tip;  // nullptr: no tip
   };
   const Case cases[] = {
@@ -106,14 +106,14 @@ TEST_F(HeroStartSkillsTest, CardsUnlockTheirFamilyAndLearnItsFirstSkillBySlot) {
         c.gold ? BattleModuleData::BattleSource::eGoldDungeon : BattleModuleData::BattleSource::eWorld;
     EntityHero* hero = MakeHero();
     ASSERT_NE(hero, nullptr);
-    const Ids before = hero->GetSkillList();  // the role's passive skill
+    const HeroStartSkillsTestIds before = hero->GetSkillList();  // the role's passive skill
     prefs["SCardsTransform"] = c.cards;
     notes.clear();  // the start-up's own notices
     hero->InitCardSkills();
     for (int32_t id = 6100; id <= 6105; ++id) EXPECT_EQ(hero->mUnlockCardSkills.count(id), 1u) << c.name << id;
     EXPECT_TRUE(hero->IsCardSkillUnlock(4, 6103)) << c.name;
     EXPECT_FALSE(hero->IsCardSkillUnlock(4, 6106)) << c.name;
-    Ids learned = Without(hero->GetSkillList(), before);
+    HeroStartSkillsTestIds learned = HeroStartSkillsTestWithout(hero->GetSkillList(), before);
     EXPECT_EQ(learned, c.learned) << c.name;
     EXPECT_TRUE(HasTag(*hero, "CardTag")) << c.name;
     EXPECT_TRUE(notes.empty()) << c.name;  // the tip waits one second
@@ -132,8 +132,8 @@ TEST_F(HeroStartSkillsTest, StarLabAndPassiveSkillsGoOnlyToTheBattlesOwnHero) {
   ASSERT_NE(hero, nullptr);
   EntityHero* other = MakeHero();
   ASSERT_NE(other, nullptr);
-  const Ids heroStarted = hero->GetSkillList();  // the role's passive skill
-  const Ids otherStarted = other->GetSkillList();
+  const HeroStartSkillsTestIds heroStarted = hero->GetSkillList();  // the role's passive skill
+  const HeroStartSkillsTestIds otherStarted = other->GetSkillList();
   SelfAttributeData& data = SelfAttributeData::Instance();
   data.starSkills = {5101};
   data.levelUpSkills = {5102};
@@ -147,12 +147,13 @@ TEST_F(HeroStartSkillsTest, StarLabAndPassiveSkillsGoOnlyToTheBattlesOwnHero) {
   hero->InitPassiveSkill();
   EXPECT_TRUE(HasTag(*hero, "LabTag"));
   EXPECT_EQ(hero->skillsOverlyingList.size(), overlying + 1);
-  EXPECT_EQ(hero->mHeroSkillList, (Ids{5101, 5102}));
+  EXPECT_EQ(hero->mHeroSkillList, (HeroStartSkillsTestIds{5101, 5102}));
   EXPECT_TRUE(hero->GetCurHeroSkill(5102));
   EXPECT_FALSE(hero->GetCurHeroSkill(5301));
-  Ids added(hero->GetSkillList().begin() + static_cast<std::ptrdiff_t>(heroStarted.size()), hero->GetSkillList().end());
-  EXPECT_EQ(added, (Ids{5101, 5102}));
-  EXPECT_EQ(heroStarted, Ids{5301});  // the passive skill, installed once
+  HeroStartSkillsTestIds added(hero->GetSkillList().begin() + static_cast<std::ptrdiff_t>(heroStarted.size()),
+                               hero->GetSkillList().end());
+  EXPECT_EQ(added, (HeroStartSkillsTestIds{5101, 5102}));
+  EXPECT_EQ(heroStarted, HeroStartSkillsTestIds{5301});  // the passive skill, installed once
   EXPECT_FLOAT_EQ(hero->initSkillEnergy, 100);
   EXPECT_FLOAT_EQ(hero->skillEnergy, 100);
 

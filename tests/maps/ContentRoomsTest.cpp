@@ -18,12 +18,13 @@
 
 namespace {
 
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kContentRoomsTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 // Every layout of the content; with a folder, those below it.
 std::vector<std::filesystem::path> Layouts(const char* below = "") {
   std::vector<std::filesystem::path> out;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(kContent / "Game/Map/Tiled" / below))
+  for (const auto& e :
+       std::filesystem::recursive_directory_iterator(kContentRoomsTestContent / "Game/Map/Tiled" / below))
     if (e.path().extension() == ".tmx") out.push_back(e.path());
   std::sort(out.begin(), out.end());
   return out;
@@ -36,8 +37,8 @@ class ContentRoomsTest : public ::testing::Test {
     engine::Engine::Instance().Reset();
     Zek::link::GameLogic::SetRandomSeed(3);
     engine::Resources::Clear();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kContentRoomsTestContent);
+    TableTool::TableSource::SetContentRoot(kContentRoomsTestContent.string());
     TableTool::StageTables::Reset();  // the content's chapters
     data_ = std::filesystem::temp_directory_path() / ("roomfall_maps_content_" + std::to_string(::getpid()));
     FileUtils::SetDataFolder(data_);
@@ -58,7 +59,7 @@ TEST_F(ContentRoomsTest, EveryLayoutPassesTheCheck) {
   const auto layouts = Layouts();
   int boss = 0;
   for (const auto& file : layouts) {
-    const auto r = roomfall::maps::RoomCheck::Check(file, kContent);
+    const auto r = roomfall::maps::RoomCheck::Check(file, kContentRoomsTestContent);
     EXPECT_TRUE(r.ok) << r.line;
     boss += MapCreator::CheckTmxID(file.stem().string()) == RoomGenerateBase::RoomType::eBoss;
   }
@@ -105,17 +106,18 @@ TEST_F(ContentRoomsTest, TheCheckNamesTheFaultOfEachFile) {
   const std::filesystem::path samples = ROOMFALL_TILED_SAMPLES_DIR;
   ASSERT_TRUE(std::filesystem::is_directory(samples)) << "no samples at " << samples;
   const auto csv = samples / "mapeditor-tiled/util/java/libtiled-java/src/test/resources/csvmap/csvmap.tmx";
-  auto r = roomfall::maps::RoomCheck::Check(csv, kContent);
+  auto r = roomfall::maps::RoomCheck::Check(csv, kContentRoomsTestContent);
   EXPECT_FALSE(r.ok);
   // 100 x 100 has no room template here, and its tiles are no goods.
   EXPECT_NE(r.line.find("csvmap.tmx: error: ErrName:MapCreator.CreateMap Msg:Room_room 70 is missing (and 1 more"),
             std::string::npos)
       << r.line;
-  r = roomfall::maps::RoomCheck::Check(samples / "mapeditor-rs-tiled/assets/tiled_group_layers.tmx", kContent);
+  r = roomfall::maps::RoomCheck::Check(samples / "mapeditor-rs-tiled/assets/tiled_group_layers.tmx",
+                                       kContentRoomsTestContent);
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.line.find("tiled_group_layers.tmx: error: layer 'tile-2' is inside group 'group-1'"), std::string::npos)
       << r.line;
-  r = roomfall::maps::RoomCheck::Check(kContent / "no/such.tmx", kContent);
+  r = roomfall::maps::RoomCheck::Check(kContentRoomsTestContent / "no/such.tmx", kContentRoomsTestContent);
   EXPECT_NE(r.line.find("cannot read the file"), std::string::npos);
 }
 
@@ -199,7 +201,7 @@ TEST_F(ContentRoomsTest, TheCheckReadsParkourLayoutsInTheirOwnForm) {
   for (const Case& c : cases) {
     const auto file = dir / (std::string(c.name) + ".tmx");
     std::ofstream(file) << c.text;
-    const auto r = roomfall::maps::RoomCheck::Check(file, kContent);
+    const auto r = roomfall::maps::RoomCheck::Check(file, kContentRoomsTestContent);
     EXPECT_EQ(r.ok, std::string(c.expected).find("error") == std::string::npos) << r.line;
     EXPECT_NE(r.line.find(c.expected), std::string::npos) << r.line;
   }

@@ -12,8 +12,8 @@
 namespace {
 
 using Zek::Util::Utils;
-constexpr int32_t kNormal = LocalSaveParts::TimeBoxData::BoxChoose_DiamondNormal;
-constexpr int32_t kLarge = LocalSaveParts::TimeBoxData::BoxChoose_DiamondLarge;
+constexpr int32_t kBoxesTestNormal = LocalSaveParts::TimeBoxData::BoxChoose_DiamondNormal;
+constexpr int32_t kBoxesTestLarge = LocalSaveParts::TimeBoxData::BoxChoose_DiamondLarge;
 
 class BoxesTest : public savetest::SaveFixture {
  protected:
@@ -35,7 +35,7 @@ class BoxesTest : public savetest::SaveFixture {
 };
 
 TEST_F(BoxesTest, FirstStartHasBothBoxesFull) {
-  for (int32_t type : {kLarge, kNormal}) {
+  for (int32_t type : {kBoxesTestLarge, kBoxesTestNormal}) {
     EXPECT_EQ(P().GetTimeBoxCount(type), 1);
     EXPECT_EQ(P().mTimeBox->Get(type)->maxcount, 1);
     EXPECT_EQ(P().GetTimeBoxTime(type), 0);
@@ -48,14 +48,14 @@ TEST_F(BoxesTest, FirstStartHasBothBoxesFull) {
 
 TEST_F(BoxesTest, SpendingAFullBoxRestartsItsClockAndRefillsClamp) {
   Utils::SetServerTimeBase(5'000'000);
-  P().Modify_TimeBoxCount(kNormal, -1);
-  EXPECT_EQ(P().GetTimeBoxCount(kNormal), 0);
-  EXPECT_GE(P().GetTimeBoxTime(kNormal), 5'000'000);
-  P().Modify_TimeBoxCount(kNormal, 1);
-  P().Modify_TimeBoxCount(kNormal, 1);
-  EXPECT_EQ(P().GetTimeBoxCount(kNormal), 1);
-  P().Modify_TimeBoxCount(kNormal, 1, true);
-  EXPECT_EQ(P().GetTimeBoxCount(kNormal), 2);
+  P().Modify_TimeBoxCount(kBoxesTestNormal, -1);
+  EXPECT_EQ(P().GetTimeBoxCount(kBoxesTestNormal), 0);
+  EXPECT_GE(P().GetTimeBoxTime(kBoxesTestNormal), 5'000'000);
+  P().Modify_TimeBoxCount(kBoxesTestNormal, 1);
+  P().Modify_TimeBoxCount(kBoxesTestNormal, 1);
+  EXPECT_EQ(P().GetTimeBoxCount(kBoxesTestNormal), 1);
+  P().Modify_TimeBoxCount(kBoxesTestNormal, 1, true);
+  EXPECT_EQ(P().GetTimeBoxCount(kBoxesTestNormal), 2);
   EXPECT_NE(std::find(notes.begin(), notes.end(), "MainUI_ShopRedCountUpdate"), notes.end());
 }
 
@@ -66,13 +66,13 @@ TEST_F(BoxesTest, RegenerationCountsTheSameInEveryTimeZone) {
     tzset();
     Utils::SetServerTimeBase(8'000'000);
     const int64_t now = Utils::GetTimeStamp();
-    auto* box = P().mTimeBox->Get(kLarge);
+    auto* box = P().mTimeBox->Get(kBoxesTestLarge);
     box->maxcount = 5;
     box->count = 1;
     box->time = now - 2 * period - 100;
-    const int64_t left = P().RegenerateTimeBox(kLarge, period);
-    EXPECT_EQ(P().GetTimeBoxCount(kLarge), 3) << zone;
-    EXPECT_EQ(P().GetTimeBoxTime(kLarge), now - 100) << zone;
+    const int64_t left = P().RegenerateTimeBox(kBoxesTestLarge, period);
+    EXPECT_EQ(P().GetTimeBoxCount(kBoxesTestLarge), 3) << zone;
+    EXPECT_EQ(P().GetTimeBoxTime(kBoxesTestLarge), now - 100) << zone;
     EXPECT_EQ(left, period - 100) << zone;
   }
 }

@@ -31,7 +31,7 @@ std::shared_ptr<CReqItemPacket> Grant(uint32_t trans) {
 }
 
 // The transaction id of a request body as the server sees it.
-uint32_t TransOf(const std::string& packet) {
+uint32_t RequestQueueTestTransOf(const std::string& packet) {
   const std::vector<uint8_t> bytes(packet.begin(), packet.end());
   CustomBinaryReader reader(std::span<const uint8_t>(bytes).subspan(5));
   CReqItemPacket sent;
@@ -298,7 +298,7 @@ TEST_F(RequestQueueTest, SendsOneAtATimeNeverDuringARunAndRotatesFailures) {
   ASSERT_TRUE(Pump([&] { return server->hits() >= 4; }, 20000));
   const auto seen = server->Requests();
   std::vector<uint32_t> order;
-  for (const auto& s : seen) order.push_back(TransOf(s.body));
+  for (const auto& s : seen) order.push_back(RequestQueueTestTransOf(s.body));
   EXPECT_EQ(std::vector<uint32_t>(order.begin(), order.begin() + 4), (std::vector<uint32_t>{1, 2, 1, 2}));
   // Never two at once: no more than one send component at a time.
   EXPECT_LE(NetManager::NetNode()->GetComponents<HTTPSendClient>().size(), 1u);

@@ -28,15 +28,15 @@
 
 namespace {
 
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kAchieveWindowTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 using Ids = std::vector<int32_t>;
 
 class AchieveWindowTest : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kAchieveWindowTestContent);
+    TableTool::TableSource::SetContentRoot(kAchieveWindowTestContent.string());
     LanguageManager::ResetInstance();
     LanguageManager::Instance().ChangeLanguage("EN");
     SaveFiles::SetDataFolder(dir_ / "data");

@@ -25,15 +25,15 @@
 
 namespace {
 
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kActiveWindowTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 using Texts = std::vector<std::string>;
 
 class ActiveWindowTest : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kActiveWindowTestContent);
+    TableTool::TableSource::SetContentRoot(kActiveWindowTestContent.string());
     LanguageManager::ResetInstance();
     LanguageManager::Instance().ChangeLanguage("EN");
     SaveFiles::SetDataFolder(dir_ / "data");

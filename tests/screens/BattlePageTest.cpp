@@ -48,14 +48,14 @@
 namespace {
 
 using W = WindowID;
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kBattlePageTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 class BattlePageTest : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kBattlePageTestContent);
+    TableTool::TableSource::SetContentRoot(kBattlePageTestContent.string());
     LanguageManager::ResetInstance();
     LanguageManager::Instance().ChangeLanguage("EN");
     SaveFiles::SetDataFolder(dir_ / "data");

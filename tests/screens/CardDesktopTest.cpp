@@ -14,9 +14,9 @@
 
 namespace {
 
-std::string ClickAt(int frame, float x, float y) { return DesktopGameFixture::ClickAt(frame, x, y); }
-std::string CardsButton(int frame) { return ClickAt(frame, -480, -160); }
-std::string DrawButton(int frame) { return ClickAt(frame, 0, -250); }
+std::string CardDesktopTestClickAt(int frame, float x, float y) { return DesktopGameFixture::ClickAt(frame, x, y); }
+std::string CardsButton(int frame) { return CardDesktopTestClickAt(frame, -480, -160); }
+std::string DrawButton(int frame) { return CardDesktopTestClickAt(frame, 0, -250); }
 using GameRun = DesktopGameFixture::GameRun;
 
 class CardDesktop : public DesktopGameFixture {

@@ -32,15 +32,15 @@
 
 namespace {
 
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kCardWindowTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 using CardOne = LocalSaveParts::CardOne;
 
 class CardWindowTest : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kCardWindowTestContent);
+    TableTool::TableSource::SetContentRoot(kCardWindowTestContent.string());
     LanguageManager::ResetInstance();
     LanguageManager::Instance().ChangeLanguage("EN");
     SaveFiles::SetDataFolder(dir_ / "data");

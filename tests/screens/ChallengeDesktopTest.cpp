@@ -15,13 +15,15 @@
 
 namespace {
 
-std::string ClickAt(int frame, float x, float y) { return DesktopGameFixture::ClickAt(frame, x, y); }
-std::string ChallengesButton(int frame) { return ClickAt(frame, 480, -160); }
-std::string StartButton(int frame) { return ClickAt(frame, 0, -162); }
+std::string ChallengeDesktopTestClickAt(int frame, float x, float y) {
+  return DesktopGameFixture::ClickAt(frame, x, y);
+}
+std::string ChallengesButton(int frame) { return ChallengeDesktopTestClickAt(frame, 480, -160); }
+std::string StartButton(int frame) { return ChallengeDesktopTestClickAt(frame, 0, -162); }
 using GameRun = DesktopGameFixture::GameRun;
 
 // The colour of a screenshot at a design point (from the screen's centre,
-// y up), as ClickAt places it; black when the file cannot be read.
+// y up), as ChallengeDesktopTestClickAt places it; black when the file cannot be read.
 std::array<int, 3> PixelAt(const std::filesystem::path& shot, float x, float y) {
   std::array<int, 3> rgb{0, 0, 0};
   SDL_Surface* loaded = IMG_Load(shot.string().c_str());

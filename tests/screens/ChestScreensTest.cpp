@@ -53,14 +53,14 @@ namespace {
 
 using W = WindowID;
 constexpr int32_t kNormal = 1026, kLarge = 1023;
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kChestScreensTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 class ChestScreens : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kChestScreensTestContent);
+    TableTool::TableSource::SetContentRoot(kChestScreensTestContent.string());
     LanguageManager::ResetInstance();
     LanguageManager::Instance().ChangeLanguage("EN");
     SaveFiles::SetDataFolder(dir_ / "data");

@@ -14,14 +14,14 @@
 
 namespace {
 
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kCreditsWindowTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 class CreditsWindowTest : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kCreditsWindowTestContent);
+    TableTool::TableSource::SetContentRoot(kCreditsWindowTestContent.string());
     SaveFiles::SetDataFolder(dir_ / "data");
     engine::PlayerPrefs::SetFile({});
     LocalSave::Instance().InitData();

@@ -10,13 +10,13 @@
 
 namespace {
 
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kCutSceneTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 class CutSceneTest : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
+    engine::Resources::SetContentRoot(kCutSceneTestContent);
     MakeScene(true);
     Zek::link::SdkManager::logJsonActionCB = [this](int32_t code, std::string text) {
       if (code == CutSceneCtrl::kStepCode) steps.push_back(text);

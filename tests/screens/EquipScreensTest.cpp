@@ -47,15 +47,16 @@
 namespace {
 
 using Item = LocalSave::EquipOne;
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
-constexpr int32_t kBow = 141010, kBow2 = 141011, kVest = 221010, kScroll = 30101, kHallScroll = 181110;
+const std::filesystem::path kEquipScreensTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+constexpr int32_t kEquipScreensTestBow = 141010, kBow2 = 141011, kEquipScreensTestVest = 221010, kScroll = 30101,
+                  kHallScroll = 181110;
 
 class EquipScreens : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kEquipScreensTestContent);
+    TableTool::TableSource::SetContentRoot(kEquipScreensTestContent.string());
     LanguageManager::ResetInstance();
     LanguageManager::Instance().ChangeLanguage("EN");
     SaveFiles::SetDataFolder(dir_ / "data");
@@ -107,7 +108,7 @@ TEST_F(EquipScreens, TheItemWidgetDrawsLevelOrCountAndLooksUpFrameAndIconOnlyWhe
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->bgquality, -1);
   EXPECT_EQ(w->iconid, -1);
-  Item bow = LocalSave::Instance().GetNewEquipByID(kBow, 1);
+  Item bow = LocalSave::Instance().GetNewEquipByID(kEquipScreensTestBow, 1);
   bow.Level = 7;
   w->Init(bow);
   EXPECT_EQ(w->Text_Level->text(), "Lv.7");
@@ -135,7 +136,7 @@ TEST_F(EquipScreens, TheBadgeShowsWearWhileASlotIsFreeAndNewOnlyOnce) {
   ASSERT_NE(w, nullptr);
   // The vest's armour slot is empty: the wear badge on every drawing, and
   // the item's new mark is cleared in the bag.
-  const std::string vest = Add(kVest);
+  const std::string vest = Add(kEquipScreensTestVest);
   for (int i = 0; i < 2; ++i) {
     w->Init(*Bag().GetEquipByUniqueID(vest));
     w->UpdateRedShow();
@@ -145,7 +146,7 @@ TEST_F(EquipScreens, TheBadgeShowsWearWhileASlotIsFreeAndNewOnlyOnce) {
   EXPECT_FALSE(Bag().GetEquipByUniqueID(vest)->bNew);
   // A second bow: slot 0 is taken by the starter bow, so the new badge
   // shows once and the next drawing none.
-  const std::string bow = Add(kBow);
+  const std::string bow = Add(kEquipScreensTestBow);
   w->Init(*Bag().GetEquipByUniqueID(bow));
   w->UpdateRedShow();
   EXPECT_EQ(w->mRedCtrl->type(), RedNodeType::eRedNew);
@@ -171,8 +172,8 @@ TEST_F(EquipScreens, WearSlotsHaveTheirPictureAndAnEmptySlotNeverTakesOff) {
   slot->Unwear({0, 0, 0}, [&](const Item&) { finished = true; });
   Steps(30);
   EXPECT_FALSE(finished);
-  slot->Init(LocalSave::Instance().GetNewEquipByID(kBow, 1));
-  slot->Unwear({100, 0, 0}, [&](const Item& item) { finished = item.EquipID == kBow; });
+  slot->Init(LocalSave::Instance().GetNewEquipByID(kEquipScreensTestBow, 1));
+  slot->Unwear({100, 0, 0}, [&](const Item& item) { finished = item.EquipID == kEquipScreensTestBow; });
   Steps(30);
   EXPECT_TRUE(finished);
   EXPECT_FALSE(slot->GetIsWear());
@@ -193,7 +194,7 @@ TEST_F(EquipScreens, TheUpgradeLineShowsHaveAgainstNeedInRedWhileShort) {
   engine::Ref<engine::GameObject> info = engine::GameObject::Create("Text_Info", o->transform());
   auto* text = info->AddComponent<engine::Text>();
   auto* need = o->AddComponent<EquipInfoNeedCtrl>();
-  Item bow = LocalSave::Instance().GetNewEquipByID(kBow, 1);
+  Item bow = LocalSave::Instance().GetNewEquipByID(kEquipScreensTestBow, 1);
   need->Init(bow);  // never held a scroll: count 0 against level 1's need
   EXPECT_EQ(text->text(), "Bow scroll: <color=#ff0000ff>0/1</color>");
   Add(kScroll, 1, 5);
@@ -217,7 +218,7 @@ TEST_F(EquipScreens, TheBagLaysOutRowsOfFiveWithTheMaterialsBelow) {
   }
   WindowUI::CloseAllWindows();
   MainModuleMediator::ResetShared();
-  for (int i = 0; i < 6; ++i) Add(kBow);
+  for (int i = 0; i < 6; ++i) Add(kEquipScreensTestBow);
   Add(kScroll, 1, 3);
   CharUICtrl* page = HeroPage();
   ASSERT_NE(page, nullptr);
@@ -230,7 +231,7 @@ TEST_F(EquipScreens, TheBagLaysOutRowsOfFiveWithTheMaterialsBelow) {
 }
 
 TEST_F(EquipScreens, TheSortToggleAlternatesAndKeepsItsChoice) {
-  const std::string vest = Add(kVest), bow = Add(kBow2);
+  const std::string vest = Add(kEquipScreensTestVest), bow = Add(kBow2);
   CharUICtrl* page = HeroPage();
   ASSERT_NE(page, nullptr);
   auto ids = [&] {
@@ -240,17 +241,17 @@ TEST_F(EquipScreens, TheSortToggleAlternatesAndKeepsItsChoice) {
   };
   // By quality the quality-2 bow leads; by slot the weapon (slot kind 1)
   // leads the armour (2) as well, so add a quality-1 bow to tell them apart.
-  Add(kBow);
-  EXPECT_EQ(ids(), (std::vector<int32_t>{kBow2, kBow, kVest}));
+  Add(kEquipScreensTestBow);
+  EXPECT_EQ(ids(), (std::vector<int32_t>{kBow2, kEquipScreensTestBow, kEquipScreensTestVest}));
   page->mSortCtrl->OnClickSort();
   EXPECT_EQ(PlayerPrefsEncrypt::GetInt(CharSortCtrl::kPreference, 0), 1);
-  EXPECT_EQ(ids(), (std::vector<int32_t>{kBow2, kBow, kVest}));
+  EXPECT_EQ(ids(), (std::vector<int32_t>{kBow2, kEquipScreensTestBow, kEquipScreensTestVest}));
   page->mSortCtrl->OnClickSort();
   EXPECT_EQ(PlayerPrefsEncrypt::GetInt(CharSortCtrl::kPreference, 0), 0);
 }
 
 TEST_F(EquipScreens, WearingFliesIntoTheSlotAndASecondWearWaitsForTheFlight) {
-  const std::string bow = Add(kBow2), vest = Add(kVest), scroll = Add(kScroll, 1, 2);
+  const std::string bow = Add(kBow2), vest = Add(kEquipScreensTestVest), scroll = Add(kScroll, 1, 2);
   CharUICtrl* page = HeroPage();
   ASSERT_NE(page, nullptr);
   const std::string starter = *Bag().wears[0];
@@ -336,7 +337,8 @@ class MergeWindow : public EquipScreens {
 };
 
 TEST_F(MergeWindow, ThreeSlotsFillInOrderAndSlotZeroDropsTheWholeChoice) {
-  const std::string a = Add(kBow), b = Add(kBow), c = Add(kBow), d = Add(kBow), vest = Add(kVest);
+  const std::string a = Add(kEquipScreensTestBow), b = Add(kEquipScreensTestBow), c = Add(kEquipScreensTestBow),
+                    d = Add(kEquipScreensTestBow), vest = Add(kEquipScreensTestVest);
   EquipCombineUICtrl* w = Open();
   ASSERT_NE(w, nullptr);
   // Only items with a next quality are listed: the vest has none.
@@ -387,7 +389,7 @@ TEST_F(MergeWindow, ThreeSlotsFillInOrderAndSlotZeroDropsTheWholeChoice) {
 }
 
 TEST_F(MergeWindow, TheGridRecyclesItsCellsAndACellScrolledBackShowsItsSlotAgain) {
-  for (int i = 0; i < 30; ++i) Add(kBow);  // 31 bows with the starter one: seven rows
+  for (int i = 0; i < 30; ++i) Add(kEquipScreensTestBow);  // 31 bows with the starter one: seven rows
   EquipCombineUICtrl* w = Open();
   ASSERT_NE(w, nullptr);
   ASSERT_NE(w->mInfinity, nullptr);
@@ -425,7 +427,8 @@ TEST_F(MergeWindow, TheGridRecyclesItsCellsAndACellScrolledBackShowsItsSlotAgain
 
 TEST_F(MergeWindow, ASuccessfulReplyMergesRemovesTheCopiesAndRefundsTheirLevelsAtOnce) {
   Add(kScroll, 1, 1);  // the copies' upgrade material has a stack
-  const std::string main = Add(kBow), c1 = Add(kBow, 3), c2 = Add(kBow, 2);
+  const std::string main = Add(kEquipScreensTestBow), c1 = Add(kEquipScreensTestBow, 3),
+                    c2 = Add(kEquipScreensTestBow, 2);
   EquipCombineUICtrl* w = Open();
   ASSERT_NE(w, nullptr);
   for (const std::string& id : {main, c1, c2}) {
@@ -441,7 +444,7 @@ TEST_F(MergeWindow, ASuccessfulReplyMergesRemovesTheCopiesAndRefundsTheirLevelsA
   ASSERT_EQ(sent[0]->m_arrCompositeInfo.size(), 3u);
   EXPECT_EQ(sent[0]->m_arrCompositeInfo[0].m_nUniqueID, main);
   EXPECT_EQ(sent[0]->m_arrCompositeInfo[0].m_nRowID, Bag().GetEquipByUniqueID(main)->RowID);
-  EXPECT_EQ(Bag().GetEquipByUniqueID(main)->EquipID, kBow);
+  EXPECT_EQ(Bag().GetEquipByUniqueID(main)->EquipID, kEquipScreensTestBow);
   EXPECT_NE(Bag().GetEquipByUniqueID(c1), nullptr);
   Zek::Net::NetResponse ok = Success();
   replies[0](ok);
@@ -575,7 +578,7 @@ TEST_F(MergeWindow, TheResultWindowShowsTheSameRowsAndWidgetsAgainWithoutMakingN
 }
 
 TEST_F(MergeWindow, AFailedOrMismatchedMergeLeavesTheBagAsItWas) {
-  const std::string main = Add(kBow), c1 = Add(kBow), c2 = Add(kBow);
+  const std::string main = Add(kEquipScreensTestBow), c1 = Add(kEquipScreensTestBow), c2 = Add(kEquipScreensTestBow);
   EquipCombineUICtrl* w = Open();
   ASSERT_NE(w, nullptr);
   Zek::Net::NetResponse failed;
@@ -586,9 +589,9 @@ TEST_F(MergeWindow, AFailedOrMismatchedMergeLeavesTheBagAsItWas) {
   // applied even on a success.
   Zek::Net::NetResponse ok = Success();
   w->OnCombineReply(ok, {main, c1, c2}, true);
-  Bag().GetEquipByUniqueID(c2)->EquipID = kVest;
+  Bag().GetEquipByUniqueID(c2)->EquipID = kEquipScreensTestVest;
   w->OnCombineReply(ok, {main, c1, c2}, false);
-  EXPECT_EQ(Bag().GetEquipByUniqueID(main)->EquipID, kBow);
+  EXPECT_EQ(Bag().GetEquipByUniqueID(main)->EquipID, kEquipScreensTestBow);
   EXPECT_NE(Bag().GetEquipByUniqueID(c1), nullptr);
   EXPECT_NE(Bag().GetEquipByUniqueID(c2), nullptr);
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_EquipCombineUp));
@@ -617,7 +620,7 @@ TEST_F(EquipScreens, HeroModelsLoadAfterTheirDelaysAndUnchangedIdsStay) {
 }
 
 TEST_F(EquipScreens, TheHeroPageDrawsTheWornBodyIntoItsModelView) {
-  const std::string vest = Add(kVest);
+  const std::string vest = Add(kEquipScreensTestVest);
   CharUICtrl* page = HeroPage();
   ASSERT_NE(page, nullptr);
   ASSERT_NE(page->mHeroCtrl, nullptr);
@@ -683,7 +686,7 @@ TEST_F(EquipScreens, APickupNamesItsItemAndHandsTheTagBackWhenItIsTaken) {
     std::string suffix;  // a stack names its count
   };
   engine::Ref<engine::GameObject> hero = engine::GameObject::Create("hero");
-  for (const Case& c : {Case{kBow, 1, ""}, Case{kScroll, 3, "x3"}}) {
+  for (const Case& c : {Case{kEquipScreensTestBow, 1, ""}, Case{kScroll, 3, "x3"}}) {
     engine::Ref<engine::GameObject> o = engine::GameObject::Create("pickup");
     auto* pickup = o->AddComponent<FoodEquipBase>();
     const Item item = LocalSave::Instance().GetNewEquipByID(c.equipId, c.count);
@@ -716,7 +719,7 @@ TEST_F(EquipScreens, TheAutoScrollLeavesAListThatFitsItsView) {
   page->UpdateChooseCardScrollView();
   EXPECT_FALSE(page->autoScrolling);
   // A long bag scrolls part of the way each frame, then stops.
-  for (int i = 0; i < 30; ++i) Add(kBow);
+  for (int i = 0; i < 30; ++i) Add(kEquipScreensTestBow);
   page->UpdateEquipsList();
   Steps(60);
   ASSERT_GT(page->ContentHeight(), page->AllHeight);

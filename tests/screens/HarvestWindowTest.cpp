@@ -29,15 +29,15 @@
 
 namespace {
 
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kHarvestWindowTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 using Zek::Util::Utils;
 
 class HarvestWindowTest : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kHarvestWindowTestContent);
+    TableTool::TableSource::SetContentRoot(kHarvestWindowTestContent.string());
     LanguageManager::ResetInstance();
     LanguageManager::Instance().ChangeLanguage("EN");
     SaveFiles::SetDataFolder(dir_ / "data");

@@ -31,15 +31,15 @@
 
 namespace {
 
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kMetaScreenPartsTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 class MetaScreenPartsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetConsole(false);
     engine::Engine::Instance().Reset();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kMetaScreenPartsTestContent);
+    TableTool::TableSource::SetContentRoot(kMetaScreenPartsTestContent.string());
     ResourceManager1::Reset();
     LanguageManager::ResetInstance();
     LanguageManager::Instance().ChangeLanguage("EN");

@@ -59,14 +59,14 @@
 namespace {
 
 using W = WindowID;
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kMetaShopTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 class MetaShopTest : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kMetaShopTestContent);
+    TableTool::TableSource::SetContentRoot(kMetaShopTestContent.string());
     LanguageManager::ResetInstance();
     LanguageManager::Instance().ChangeLanguage("EN");
     SaveFiles::SetDataFolder(dir_ / "data");

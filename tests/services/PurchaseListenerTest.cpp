@@ -17,7 +17,7 @@
 
 namespace {
 
-class FakeStore final : public StoreBackend {
+class PurchaseListenerTestFakeStore final : public StoreBackend {
  public:
   void Initialize(const std::vector<StoreProductDefinition>& defs, StoreListener* l) override {
     ++initialisations;
@@ -50,7 +50,7 @@ class FakeStore final : public StoreBackend {
   std::vector<std::string> confirmed;
 };
 
-struct Got {
+struct PurchaseListenerTestGot {
   std::vector<std::pair<int, std::string>> codes;
   std::vector<std::string> texts;
   PurchaseListener::PurchaseCallback Code() {
@@ -65,7 +65,7 @@ class PurchaseListenerTest : public ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
-    store = std::make_shared<FakeStore>();
+    store = std::make_shared<PurchaseListenerTestFakeStore>();
     StoreBackend::Set(store);
     listener = PurchaseListener::Instance();
   }
@@ -73,13 +73,13 @@ class PurchaseListenerTest : public ServicesTest {
     StoreBackend::Set(nullptr);
     ServicesTest::TearDown();
   }
-  std::shared_ptr<FakeStore> store;
+  std::shared_ptr<PurchaseListenerTestFakeStore> store;
   PurchaseListener* listener = nullptr;
 };
 
 TEST_F(PurchaseListenerTest, PurchaseFlowKeepsOnePendingEntryUntilConfirmed) {
-  Got first;
-  Got second;
+  PurchaseListenerTestGot first;
+  PurchaseListenerTestGot second;
   listener->BuyProduct("diamond_small", "order-1", first.Code());
   listener->BuyProduct("diamond_small", "order-2", second.Code());
   EXPECT_EQ(store->started, std::vector<std::string>{"diamond_small:order-1"});
@@ -107,7 +107,7 @@ TEST_F(PurchaseListenerTest, PurchaseFlowKeepsOnePendingEntryUntilConfirmed) {
 }
 
 TEST_F(PurchaseListenerTest, AnUnknownProductFailsOnceAndStartsNothing) {
-  Got got;
+  PurchaseListenerTestGot got;
   listener->BuyProduct("gems_free", "order", got.Code());
   ASSERT_EQ(got.codes.size(), 1u);
   EXPECT_EQ(got.codes[0], std::make_pair(0, std::string(R"({"failureReason":"productId:gems_free not exist"})")));
@@ -117,7 +117,7 @@ TEST_F(PurchaseListenerTest, AnUnknownProductFailsOnceAndStartsNothing) {
 }
 
 TEST_F(PurchaseListenerTest, ADetailedFailureIsOneJsonObjectWithTheInnerObjectAsText) {
-  Got got;
+  PurchaseListenerTestGot got;
   listener->BuyProduct("diamond_small", "order", got.Code());
   listener->OnPurchaseFailedDetailed(store->products[0], "diamond_small", "UserCancelled", "closed");
   ASSERT_EQ(got.codes.size(), 1u);
@@ -128,7 +128,7 @@ TEST_F(PurchaseListenerTest, ADetailedFailureIsOneJsonObjectWithTheInnerObjectAs
 }
 
 TEST_F(PurchaseListenerTest, ListsAreDeliveredOnlyWhenTheyHoldSomething) {
-  Got pending;
+  PurchaseListenerTestGot pending;
   listener->GetUnConsumePuchase(pending.Text());
   EXPECT_TRUE(pending.texts.empty());  // "{}" is not delivered
   // A purchase left over from an earlier launch reaches the pending list.
@@ -138,7 +138,7 @@ TEST_F(PurchaseListenerTest, ListsAreDeliveredOnlyWhenTheyHoldSomething) {
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0]["transactionID"], "t9");
 
-  Got products;
+  PurchaseListenerTestGot products;
   listener->GetProuducts(products.Text());
   ASSERT_EQ(products.texts.size(), 1u);
   EXPECT_EQ(nlohmann::json::parse(products.texts[0]).size(), 1u);  // the product without a currency left out
@@ -148,7 +148,7 @@ TEST_F(PurchaseListenerTest, ListsAreDeliveredOnlyWhenTheyHoldSomething) {
 
 TEST_F(PurchaseListenerTest, ProductsAskedBeforeInitialisationArriveWithIt) {
   store->answerAtOnce = false;
-  Got got;
+  PurchaseListenerTestGot got;
   listener->GetProuducts(got.Text());
   EXPECT_TRUE(got.texts.empty());
   store->listener->OnInitialized();
@@ -157,7 +157,7 @@ TEST_F(PurchaseListenerTest, ProductsAskedBeforeInitialisationArriveWithIt) {
 
 TEST_F(PurchaseListenerTest, TheOfflineStoreSellsNothing) {
   StoreBackend::Set(std::make_shared<OfflineStore>());
-  Got got;
+  PurchaseListenerTestGot got;
   listener->BuyProduct("diamond_small", "order", got.Code());
   ASSERT_EQ(got.codes.size(), 1u);
   EXPECT_EQ(got.codes[0], std::make_pair(0, std::string(R"({"failureReason":"Iap Not Initialized"})")));
@@ -171,7 +171,7 @@ TEST_F(PurchaseListenerTest, TheTestStoreCompletesAPurchaseThatStaysPendingUntil
   auto test = std::make_shared<TestStore>();
   StoreBackend::Set(test);
   test->Initialize({{"diamond_large", 1, "diamond_large", "diamond_large", 4.99}}, listener);
-  Got got;
+  PurchaseListenerTestGot got;
   listener->BuyProduct("diamond_large", "order-7", got.Code());
   ASSERT_EQ(got.codes.size(), 1u);
   EXPECT_EQ(got.codes[0].first, 1);

@@ -9,7 +9,7 @@
 #include "side_modes/LoopFixture.h"
 
 namespace {
-constexpr double kEps = 1e-6;
+constexpr double kGoldDungeonTestEps = 1e-6;
 using GoldRun = loopt::BasicLoopRun<GoldDungeonRules<loopt::PlanPolicy>>;
 
 // The gold row's shape in the wave record: duration and base batch size.
@@ -64,7 +64,7 @@ TEST(GoldDungeon, ABigBatchIsCutToTenMonstersATenthOfASecondApart) {
   const std::vector<double> monsters = run.policy.Times("monster");
   ASSERT_EQ(monsters.size(), 10u);
   for (size_t i = 0; i < monsters.size(); ++i)
-    EXPECT_NEAR(monsters[i] - batches[1], 0.1 * static_cast<double>(i + 1), kEps) << i;
+    EXPECT_NEAR(monsters[i] - batches[1], 0.1 * static_cast<double>(i + 1), kGoldDungeonTestEps) << i;
 }
 
 TEST(GoldDungeon, TheRunEndsThreeAndAThirdSecondsAfterTheWaveTimeWithEveryMonsterEnded) {
@@ -78,16 +78,16 @@ TEST(GoldDungeon, TheRunEndsThreeAndAThirdSecondsAfterTheWaveTimeWithEveryMonste
     ASSERT_NE(p.First("BATTLE_WAVE_TIP", 1), nullptr);
     const std::vector<double> batches = p.Times("batch");
     ASSERT_EQ(batches.size(), static_cast<size_t>(d + 1));
-    EXPECT_NEAR(batches.front(), 2, kEps);
+    EXPECT_NEAR(batches.front(), 2, kGoldDungeonTestEps);
     ASSERT_EQ(p.Times("settle").size(), 1u);
-    EXPECT_NEAR(p.Times("settle")[0], 2 + d, kEps);
+    EXPECT_NEAR(p.Times("settle")[0], 2 + d, kGoldDungeonTestEps);
     ASSERT_EQ(p.Times("killall").size(), 1u);
-    EXPECT_NEAR(p.Times("killall")[0], 2 + d, kEps);
+    EXPECT_NEAR(p.Times("killall")[0], 2 + d, kGoldDungeonTestEps);
     ASSERT_EQ(p.Times("release").size(), 1u);
-    EXPECT_NEAR(p.Times("release")[0], 2.8 + d, kEps);
+    EXPECT_NEAR(p.Times("release")[0], 2.8 + d, kGoldDungeonTestEps);
     // 5.3 + D s after the room was built.
     ASSERT_EQ(p.Times("BATTLE_GAMEOVER").size(), 1u) << d;
-    EXPECT_NEAR(p.Times("BATTLE_GAMEOVER")[0] + 2, 5.3 + d, kEps);
+    EXPECT_NEAR(p.Times("BATTLE_GAMEOVER")[0] + 2, 5.3 + d, kGoldDungeonTestEps);
     EXPECT_TRUE(run.loop.finished);
   }
 }

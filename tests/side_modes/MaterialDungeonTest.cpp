@@ -8,7 +8,7 @@
 #include "side_modes/MaterialDungeonRules.h"
 
 namespace {
-constexpr double kEps = 1e-6;
+constexpr double kMaterialDungeonTestEps = 1e-6;
 using MaterialRun = loopt::BasicLoopRun<MaterialDungeonRules<loopt::PlanPolicy>>;
 
 std::vector<TableTool::WaveDataInfo> TenWaves(int32_t duration) {
@@ -40,11 +40,11 @@ TEST(MaterialDungeon, ABatchOfTwentyFiveSpawnsTenMonstersATenthApart) {
   run.Start();
   run.For(3.05);  // batch 2 at 3 s makes its first monster at 3.1 s
   const double batch = run.policy.Times("batch").at(0);
-  EXPECT_NEAR(batch, 2, kEps);
+  EXPECT_NEAR(batch, 2, kMaterialDungeonTestEps);
   const std::vector<double> monsters = run.policy.Times("monster");
   ASSERT_EQ(monsters.size(), 10u);
   for (size_t i = 0; i < monsters.size(); ++i)
-    EXPECT_NEAR(monsters[i] - batch, 0.1 * static_cast<double>(i + 1), kEps) << i;
+    EXPECT_NEAR(monsters[i] - batch, 0.1 * static_cast<double>(i + 1), kMaterialDungeonTestEps) << i;
 }
 
 TEST(MaterialDungeon, TheFifthWavesSkillChoiceGatesTheSixthAndTheTenthEndsTheRun) {
@@ -61,8 +61,8 @@ TEST(MaterialDungeon, TheFifthWavesSkillChoiceGatesTheSixthAndTheTenthEndsTheRun
   ASSERT_EQ(p.Times("settle").size(), 5u);
   EXPECT_EQ(p.Times("killall").size(), 5u);
   const double w2 = p.First("BATTLE_WAVE_TIP", 2)->at;
-  EXPECT_NEAR(w2 - p.Times("settle")[0], 2.8, kEps);
-  EXPECT_NEAR(p.Times("release")[0] - p.Times("settle")[0], 0.8, kEps);
+  EXPECT_NEAR(w2 - p.Times("settle")[0], 2.8, kMaterialDungeonTestEps);
+  EXPECT_NEAR(p.Times("release")[0] - p.Times("settle")[0], 0.8, kMaterialDungeonTestEps);
   // Wave 6 waits for the choice opened after wave 5.
   EXPECT_EQ(p.First("BATTLE_WAVE_TIP", 6), nullptr);
   EXPECT_EQ(choices, std::vector<int32_t>{5});
@@ -77,7 +77,7 @@ TEST(MaterialDungeon, TheFifthWavesSkillChoiceGatesTheSixthAndTheTenthEndsTheRun
   EXPECT_EQ(p.Times("BATTLE_WAVE_TIP").size(), 10u);
   ASSERT_EQ(p.Times("settle").size(), 10u);
   ASSERT_EQ(p.Times("BATTLE_GAMEOVER").size(), 1u);
-  EXPECT_NEAR(p.Times("BATTLE_GAMEOVER")[0] - p.Times("settle")[9], 0.5, kEps);
+  EXPECT_NEAR(p.Times("BATTLE_GAMEOVER")[0] - p.Times("settle")[9], 0.5, kMaterialDungeonTestEps);
   EXPECT_EQ(choices.size(), 1u);
 }
 

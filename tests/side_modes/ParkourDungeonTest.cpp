@@ -16,7 +16,7 @@ using parkourt::Plain;
 using parkourt::Room;
 
 namespace {
-constexpr double kEps = 0.006;
+constexpr double kParkourDungeonTestEps = 0.006;
 
 // A run of normal rooms over one plain layout.
 void PlainRooms(parkourt::World& w, int32_t count = 3) {
@@ -59,7 +59,7 @@ TEST(ParkourDungeon, TheCountdownEndsTheRunOnceAtItsSixHundredthTick) {
   r.Step(0.52);
   EXPECT_EQ(r.run.RemainTime, 0);
   ASSERT_EQ(r.world.Count("notify:BATTLE_GAMEOVER"), 1);
-  EXPECT_NEAR(r.world.Of("notify:BATTLE_GAMEOVER")[0].at, 600, kEps);
+  EXPECT_NEAR(r.world.Of("notify:BATTLE_GAMEOVER")[0].at, 600, kParkourDungeonTestEps);
   EXPECT_EQ(r.world.Count("finish"), 1);
   r.run.EndLogic();
   r.Step(5);
@@ -204,7 +204,7 @@ TEST(ParkourDungeon, ABatchOfTwelveComesInGroupsOfFiveFiveAndTwoOverTwoSeconds) 
   const size_t sizes[] = {5, 5, 2};
   size_t k = 0;
   for (int g = 0; g < 3; ++g)
-    for (size_t i = 0; i < sizes[g]; ++i, ++k) EXPECT_NEAR(made[k].at, gate + at[g], kEps) << g;
+    for (size_t i = 0; i < sizes[g]; ++i, ++k) EXPECT_NEAR(made[k].at, gate + at[g], kParkourDungeonTestEps) << g;
   // Batches go on every 2 s until the door opens.
   r.Step(2);
   EXPECT_EQ(w.Count("monster"), 24);

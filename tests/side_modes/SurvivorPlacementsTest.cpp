@@ -12,7 +12,7 @@
 namespace {
 
 using engine::Vector3;
-using Room = SurvivorPlacements::Room;
+using SurvivorPlacementsTestRoom = SurvivorPlacements::Room;
 
 struct Draws {
   std::mt19937 rng{3};
@@ -31,7 +31,7 @@ float AngleOf(Vector3 p, Vector3 hero) {
 
 TEST(SurvivorPlacements, SixOnTheRingTakeSixSectorsInTurn) {
   Draws d;
-  const Room room{-100, -100, 100, 100};
+  const SurvivorPlacementsTestRoom room{-100, -100, 100, 100};
   const Vector3 hero{0, 0, 0};
   const auto points = SurvivorPlacements::Ring(6, 25, room, hero, d.draw());
   ASSERT_EQ(points.size(), 6u);
@@ -47,7 +47,7 @@ TEST(SurvivorPlacements, SixOnTheRingTakeSixSectorsInTurn) {
 }
 
 TEST(SurvivorPlacements, TheArcOpensAwayFromNearWalls) {
-  const Room inner{-30, -30, 30, 30};
+  const SurvivorPlacementsTestRoom inner{-30, -30, 30, 30};
   struct Case {
     Vector3 hero;
     float from, to;
@@ -67,7 +67,7 @@ TEST(SurvivorPlacements, TheArcOpensAwayFromNearWalls) {
 
 TEST(SurvivorPlacements, CornerMonstersComeFromTheOtherDiagonal) {
   Draws d;
-  const Room room{-20, -20, 20, 20};
+  const SurvivorPlacementsTestRoom room{-20, -20, 20, 20};
   // Nearest the (min, min) corner: the points lie near (min, max) or (max, min).
   for (const Vector3& p : SurvivorPlacements::OppositeCorners(20, room, {-15, 0, -15}, d.draw())) {
     const bool nearMinMax = p.x <= -10 && p.z >= 10;
@@ -84,7 +84,7 @@ TEST(SurvivorPlacements, CornerMonstersComeFromTheOtherDiagonal) {
 
 TEST(SurvivorPlacements, SquareEdgesStayInsideAndABoxedInHeroGetsNone) {
   Draws d;
-  const Room wide{-60, -60, 60, 60};
+  const SurvivorPlacementsTestRoom wide{-60, -60, 60, 60};
   for (const Vector3& p : SurvivorPlacements::SquareEdges(30, 25, wide, {0, 0, 0}, d.draw())) {
     const bool onEdge = std::abs(std::abs(p.x) - 25) < 1e-4f || std::abs(std::abs(p.z) - 25) < 1e-4f;
     EXPECT_TRUE(onEdge) << p.x << "," << p.z;
@@ -92,14 +92,15 @@ TEST(SurvivorPlacements, SquareEdgesStayInsideAndABoxedInHeroGetsNone) {
     EXPECT_LE(std::abs(p.z), 25 + 1e-4f);
   }
   // A room narrower than the square on every side: no edge inside, no point.
-  EXPECT_TRUE(SurvivorPlacements::SquareEdges(5, 25, Room{-10, -10, 10, 10}, {0, 0, 0}, d.draw()).empty());
+  EXPECT_TRUE(SurvivorPlacements::SquareEdges(5, 25, SurvivorPlacementsTestRoom{-10, -10, 10, 10}, {0, 0, 0}, d.draw())
+                  .empty());
 }
 
 // The material dungeon's wall bands: every point lies in one of the bands
 // (never in a corner square or the middle) and none by the wall nearest the
 // hero.
 TEST(SurvivorPlacements, WallBandsKeepAwayFromTheHerosWall) {
-  const Room room{-20, -20, 20, 20};
+  const SurvivorPlacementsTestRoom room{-20, -20, 20, 20};
   struct Case {
     Vector3 hero;
     int excludedSide;  // 0 left, 1 right, 2 top, 3 bottom
@@ -132,7 +133,7 @@ TEST(SurvivorPlacements, WallBandsKeepAwayFromTheHerosWall) {
 // half the ring leave every point on the other half; goods all round leave
 // none after the picker's 200 candidates.
 TEST(SurvivorPlacements, TheRingKeepsAwayFromMapGoods) {
-  const Room room{-100, -100, 100, 100};
+  const SurvivorPlacementsTestRoom room{-100, -100, 100, 100};
   const Vector3 hero{0, 0, 0};
   auto goodsOnArc = [](float from, float to) {
     std::vector<Vector3> goods;

@@ -14,7 +14,7 @@ using loopt::LoopRun;
 using loopt::Wave;
 
 namespace {
-constexpr double kEps = 1e-6;
+constexpr double kWaveLoopTestEps = 1e-6;
 }
 
 TEST(WaveLoop, ADurationTenWaveRunsTenBatchesAndTheEleventhSettles) {
@@ -24,14 +24,15 @@ TEST(WaveLoop, ADurationTenWaveRunsTenBatchesAndTheEleventhSettles) {
   const std::vector<double> batches = run.policy.Times("batch");
   ASSERT_EQ(batches.size(), 11u);
   // Wave tip lead-in: the field clears at 0.01 s, the first batch 2.5 s later.
-  for (size_t i = 0; i < batches.size(); ++i) EXPECT_NEAR(batches[i], 2.51 + static_cast<double>(i), kEps) << i;
+  for (size_t i = 0; i < batches.size(); ++i)
+    EXPECT_NEAR(batches[i], 2.51 + static_cast<double>(i), kWaveLoopTestEps) << i;
   // Batches 1..10 each make their monster; batch 11 makes none and settles.
   const std::vector<double> monsters = run.policy.Times("monster");
   ASSERT_EQ(monsters.size(), 10u);
   // Batch 10's group lands with batch 11, ahead of it.
-  EXPECT_LE(monsters.back(), batches[10] + kEps);
+  EXPECT_LE(monsters.back(), batches[10] + kWaveLoopTestEps);
   ASSERT_EQ(run.policy.Times("settle").size(), 1u);
-  EXPECT_NEAR(run.policy.Times("settle")[0], batches[10], kEps);
+  EXPECT_NEAR(run.policy.Times("settle")[0], batches[10], kWaveLoopTestEps);
 }
 
 TEST(WaveLoop, TheNextWaveComesThreeOrTwoSecondsAfterTheSettlement) {
@@ -45,7 +46,7 @@ TEST(WaveLoop, TheNextWaveComesThreeOrTwoSecondsAfterTheSettlement) {
     // Wave 2's first batch is the fifth batch event (wave 1 has 1..4).
     const std::vector<double> batches = run.policy.Times("batch");
     ASSERT_GE(batches.size(), 5u);
-    EXPECT_NEAR(batches[4] - settles[0], clear ? 3.01 : 2.01, kEps) << "wave clear " << clear;
+    EXPECT_NEAR(batches[4] - settles[0], clear ? 3.01 : 2.01, kWaveLoopTestEps) << "wave clear " << clear;
   }
 }
 
@@ -76,7 +77,7 @@ TEST(WaveLoop, BatchSizesAndTheirGroups) {
     std::vector<double> groups;
     std::vector<int> sizes;
     for (double t : times) {
-      if (groups.empty() || std::abs(groups.back() - (t - batch)) > kEps) {
+      if (groups.empty() || std::abs(groups.back() - (t - batch)) > kWaveLoopTestEps) {
         groups.push_back(t - batch);
         sizes.push_back(0);
       }
@@ -84,7 +85,8 @@ TEST(WaveLoop, BatchSizesAndTheirGroups) {
     }
     EXPECT_EQ(sizes, c.groupSizes) << c.asked;
     ASSERT_EQ(groups.size(), c.groupTimes.size());
-    for (size_t i = 0; i < groups.size(); ++i) EXPECT_NEAR(groups[i], c.groupTimes[i], kEps) << c.asked << " " << i;
+    for (size_t i = 0; i < groups.size(); ++i)
+      EXPECT_NEAR(groups[i], c.groupTimes[i], kWaveLoopTestEps) << c.asked << " " << i;
   }
 }
 
@@ -152,8 +154,8 @@ TEST(WaveLoop, SettlingBeforeABossWaveClearsAtOnceAndReleasesPoolsLater) {
   const loopt::Event* release = run.policy.First("release", 0);
   ASSERT_NE(kill, nullptr);
   ASSERT_NE(release, nullptr);
-  EXPECT_NEAR(kill->at, settle->at, kEps);
-  EXPECT_NEAR(release->at, settle->at + 0.8, kEps);
+  EXPECT_NEAR(kill->at, settle->at, kWaveLoopTestEps);
+  EXPECT_NEAR(release->at, settle->at + 0.8, kWaveLoopTestEps);
 }
 
 TEST(WaveLoop, TheFinalWaveEndsTheRunHalfASecondAfterItsSettlement) {
@@ -165,7 +167,7 @@ TEST(WaveLoop, TheFinalWaveEndsTheRunHalfASecondAfterItsSettlement) {
   const loopt::Event* over = run.policy.First("BATTLE_GAMEOVER", 0);
   ASSERT_NE(last, nullptr);
   ASSERT_NE(over, nullptr);
-  EXPECT_NEAR(over->at - last->at, 0.5, kEps);
+  EXPECT_NEAR(over->at - last->at, 0.5, kWaveLoopTestEps);
   // The final wave gets no level-up settlement of its own.
   EXPECT_EQ(run.policy.Times("upgrade").size(), 1u);
   // What is still pending comes to nothing and then nothing is left.

@@ -33,7 +33,7 @@ namespace skilltest {
 
 namespace {
 
-const bool kRegistered = [] {
+const bool kSkillsFixtureRegistered = [] {
   engine::ComponentTypes::Register<SkillsTestBody>("SkillsTestBody");
   return true;
 }();
@@ -713,7 +713,7 @@ class BuffHitRecorder : public EntityCtrlBase {
 }  // namespace
 
 void SkillsTest::SetUp() {
-  (void)kRegistered;
+  (void)kSkillsFixtureRegistered;
   engine::Log::SetConsole(false);
   Zek::Util::Updater::UpdaterDeinit();
   engine::Engine::Instance().Reset();

@@ -24,13 +24,13 @@ namespace {
 
 using uitest::UiTest;
 using Type = ButtonCtrl::ButtonType;
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kButtonCtrlTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 class ButtonCtrlTest : public UiTest {
  public:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
+    engine::Resources::SetContentRoot(kButtonCtrlTestContent);
     ServiceLink::Get().dotLogJsonMsg = [this](int code, const std::string& text, bool force) {
       logs.push_back(std::to_string(code) + " " + text + (force ? " force" : ""));
     };

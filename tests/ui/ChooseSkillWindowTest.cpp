@@ -20,14 +20,14 @@ namespace {
 
 using uitest::UiTest;
 using W = WindowID;
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kChooseSkillWindowTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 class ChooseSkillWindowTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kChooseSkillWindowTestContent);
+    TableTool::TableSource::SetContentRoot(kChooseSkillWindowTestContent.string());
     LanguageManager::ResetInstance();
     SaveFiles::SetDataFolder(dir_ / "data");
     MakeScene();

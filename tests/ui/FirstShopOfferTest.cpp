@@ -23,7 +23,7 @@
 namespace {
 
 using uitest::UiTest;
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kFirstShopOfferTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 engine::GameObject* Node(const char* name, engine::Transform* parent) {
   engine::Ref<engine::GameObject> o = engine::GameObject::Create(name, parent);
@@ -35,8 +35,8 @@ class FirstShopOfferTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kFirstShopOfferTestContent);
+    TableTool::TableSource::SetContentRoot(kFirstShopOfferTestContent.string());
     LanguageManager::ResetInstance();
     LanguageManager::Instance().ChangeLanguage("EN");
     SaveFiles::SetDataFolder(dir_ / "data");

@@ -16,15 +16,15 @@
 namespace {
 
 using uitest::UiTest;
-using Type = TableTool::PropType;
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+using ItemIconTestType = TableTool::PropType;
+const std::filesystem::path kItemIconTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 class ItemIconTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kItemIconTestContent);
+    TableTool::TableSource::SetContentRoot(kItemIconTestContent.string());
     LanguageManager::ResetInstance();
     LanguageManager::Instance().ChangeLanguage("EN");
     Zek::link::SdkManagerLink::Get().Bugly_Report = [this](std::string_view tag, std::string_view message,
@@ -34,7 +34,7 @@ class ItemIconTest : public UiTest {
     icon = UIResourceCreator::Instance().GetPropOneEquip();
     ASSERT_NE(icon, nullptr);
   }
-  static RewardEntry Entry(Type type, int id, int count) {
+  static RewardEntry Entry(ItemIconTestType type, int id, int count) {
     RewardEntry e;
     e.type = type;
     e.id = id;
@@ -52,11 +52,11 @@ TEST_F(ItemIconTest, EntriesDrawTheirCountCaptionAndIcon) {
     const char* caption;
     bool iconShown;
   };
-  for (const Case& c :
-       {Case{Entry(Type::eEquip, 141010, 1), "", "", true},   // a single bow: no count
-        Case{Entry(Type::eEquip, 30101, 5), "x5", "", true},  // stackable scrolls
-        Case{Entry(Type::eEquip, 30101, 0), "", "", true}, Case{Entry(Type::eCurrency, 1, 250), "x250", "", true},
-        Case{Entry(Type::eCurrency, 4, 1), "x1", "Revive", false}}) {
+  for (const Case& c : {Case{Entry(ItemIconTestType::eEquip, 141010, 1), "", "", true},   // a single bow: no count
+                        Case{Entry(ItemIconTestType::eEquip, 30101, 5), "x5", "", true},  // stackable scrolls
+                        Case{Entry(ItemIconTestType::eEquip, 30101, 0), "", "", true},
+                        Case{Entry(ItemIconTestType::eCurrency, 1, 250), "x250", "", true},
+                        Case{Entry(ItemIconTestType::eCurrency, 4, 1), "x1", "Revive", false}}) {
     SCOPED_TRACE(std::to_string(c.entry.id) + " x" + std::to_string(c.entry.count));
     icon->InitProp(c.entry);
     EXPECT_EQ(icon->Text_Value->text(), c.count);
@@ -89,14 +89,14 @@ TEST_F(ItemIconTest, TheCountsFontFollowsTheIconsWidth) {
 
 TEST_F(ItemIconTest, AMismatchedPayloadIsReportedAndAnotherKindKeepsTheIcon) {
   icon->InitCurrency(1, 7);
-  icon->Init({Type::eEquip, PropOneEquip::CurrencyData{1, 9}});
-  icon->Init({Type::eCurrency, PropOneEquip::EquipData{141010, 1}});
+  icon->Init({ItemIconTestType::eEquip, PropOneEquip::CurrencyData{1, 9}});
+  icon->Init({ItemIconTestType::eCurrency, PropOneEquip::EquipData{141010, 1}});
   EXPECT_EQ(reports, (std::vector<std::string>{"PropOneEquip: OnInit data.data is not a EquipData.",
                                                "PropOneEquip: OnInit data.data is not a CurrencyData."}));
   EXPECT_EQ(icon->Text_Value->text(), "x7");  // drawn no further
   icon->InitCurrency(1, 7);
-  icon->InitProp(Entry(Type::eCard, 5, 3));
-  EXPECT_EQ(icon->data->type, Type::eCurrency);
+  icon->InitProp(Entry(ItemIconTestType::eCard, 5, 3));
+  EXPECT_EQ(icon->data->type, ItemIconTestType::eCurrency);
   EXPECT_EQ(icon->Text_Value->text(), "x7");
 }
 

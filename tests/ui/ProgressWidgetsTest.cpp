@@ -17,7 +17,7 @@
 namespace {
 
 using uitest::UiTest;
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kProgressWidgetsTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 engine::GameObject* Node(const char* name, engine::Transform* parent, engine::Vector2 size) {
   engine::Ref<engine::GameObject> o = engine::GameObject::Create(name, parent);
@@ -29,7 +29,7 @@ class ProgressWidgetsTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    TableTool::TableSource::SetContentRoot(kProgressWidgetsTestContent.string());
     LanguageManager::ResetInstance();
     LanguageManager::Instance().ChangeLanguage("EN");
   }

@@ -14,14 +14,14 @@
 namespace {
 
 using uitest::UiTest;
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kRedNodeTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 class RedNodeTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kRedNodeTestContent);
+    TableTool::TableSource::SetContentRoot(kRedNodeTestContent.string());
     LanguageManager::ResetInstance();
     LanguageManager::Instance().ChangeLanguage("EN");
     engine::Ref<engine::GameObject> button = engine::GameObject::Create("Button");

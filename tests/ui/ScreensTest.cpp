@@ -27,14 +27,14 @@ namespace {
 
 using uitest::UiTest;
 using W = WindowID;
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kScreensTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 class ScreensTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kScreensTestContent);
+    TableTool::TableSource::SetContentRoot(kScreensTestContent.string());
     LanguageManager::ResetInstance();
     LanguageManager::Instance().ChangeLanguage("EN");
     SaveFiles::SetDataFolder(dir_ / "data");
@@ -64,12 +64,12 @@ class ScreensTest : public UiTest {
 
 TEST_F(ScreensTest, EveryWindowTemplateBuildsWithoutAReport) {
   int panels = 0;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(kContent / "UIPanel")) {
+  for (const auto& e : std::filesystem::recursive_directory_iterator(kScreensTestContent / "UIPanel")) {
     if (e.path().extension() != ".json") continue;
     std::ifstream in(e.path());
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (text.find("\"layers\"") != std::string::npos) continue;  // an animation controller
-    const std::string path = std::filesystem::relative(e.path(), kContent).replace_extension().string();
+    const std::string path = std::filesystem::relative(e.path(), kScreensTestContent).replace_extension().string();
     auto source = engine::Resources::Load<engine::ObjectTemplate>(path);
     ASSERT_TRUE(source) << path;
     EXPECT_TRUE(engine::Instantiate(source)) << path;

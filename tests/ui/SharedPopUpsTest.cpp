@@ -29,7 +29,7 @@ namespace {
 
 using uitest::UiTest;
 using W = WindowID;
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kSharedPopUpsTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 RewardEntry Entry(TableTool::PropType type, int id, int count) {
   RewardEntry e;
@@ -44,8 +44,8 @@ class SharedPopUpsTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kSharedPopUpsTestContent);
+    TableTool::TableSource::SetContentRoot(kSharedPopUpsTestContent.string());
     LanguageManager::ResetInstance();
     LanguageManager::Instance().ChangeLanguage("EN");
     SaveFiles::SetDataFolder(dir_ / "data");

@@ -53,7 +53,7 @@ struct QuietDriver {};
 namespace {
 
 using uitest::UiTest;
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kUIDrawingTestContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 constexpr int kW = 1280, kH = 720;
 constexpr engine::Color kKnob{1, 0.4f, 0.1f, 1};
 
@@ -99,8 +99,8 @@ TEST_F(UIDrawingTest, TheStickFollowsADragAndThePauseWindowClosesOnContinue) {
   std::string error;
   std::unique_ptr<engine::Window> window = engine::Window::Open(kW, kH, "battle screens test", &error);
   if (!window) GTEST_SKIP() << "no window: " << error;
-  engine::Resources::SetContentRoot(kContent);
-  TableTool::TableSource::SetContentRoot(kContent.string());
+  engine::Resources::SetContentRoot(kUIDrawingTestContent);
+  TableTool::TableSource::SetContentRoot(kUIDrawingTestContent.string());
   engine::InputSystem::Install();
   engine::Input::Reset();
   ASSERT_TRUE(engine::WidgetSystem::Instance().AttachToWindow(*window));
@@ -232,8 +232,8 @@ TEST_F(UIDrawingTest, TheSkillChoiceShowsThreeReelsAndTheirLandedSkills) {
   std::string error;
   std::unique_ptr<engine::Window> window = engine::Window::Open(kW, kH, "skill choice test", &error);
   if (!window) GTEST_SKIP() << "no window: " << error;
-  engine::Resources::SetContentRoot(kContent);
-  TableTool::TableSource::SetContentRoot(kContent.string());
+  engine::Resources::SetContentRoot(kUIDrawingTestContent);
+  TableTool::TableSource::SetContentRoot(kUIDrawingTestContent.string());
   SaveFiles::SetDataFolder(dir_ / "data");
   ASSERT_TRUE(engine::WidgetSystem::Instance().AttachToWindow(*window));
   IgnoreServerPointer();
@@ -287,8 +287,8 @@ TEST_F(UIDrawingTest, TheRewardListDrawsItsIconsInOneCentredRow) {
   std::string error;
   std::unique_ptr<engine::Window> window = engine::Window::Open(kW, kH, "reward list test", &error);
   if (!window) GTEST_SKIP() << "no window: " << error;
-  engine::Resources::SetContentRoot(kContent);
-  TableTool::TableSource::SetContentRoot(kContent.string());
+  engine::Resources::SetContentRoot(kUIDrawingTestContent);
+  TableTool::TableSource::SetContentRoot(kUIDrawingTestContent.string());
   ASSERT_TRUE(engine::WidgetSystem::Instance().AttachToWindow(*window));
   IgnoreServerPointer();
   Zek::link::GameLogic::SetScreenSize(kW, kH);
@@ -346,7 +346,7 @@ TEST_F(UIDrawingTest, TheWindowButtonShrinksWhileHeldClicksAndGraysWhenDisabled)
   std::string error;
   std::unique_ptr<engine::Window> window = engine::Window::Open(kW, kH, "button test", &error);
   if (!window) GTEST_SKIP() << "no window: " << error;
-  engine::Resources::SetContentRoot(kContent);
+  engine::Resources::SetContentRoot(kUIDrawingTestContent);
   engine::InputSystem::Install();
   engine::Input::Reset();
   ASSERT_TRUE(engine::WidgetSystem::Instance().AttachToWindow(*window));
@@ -421,8 +421,8 @@ TEST_F(UIDrawingTest, TheWidgetPanelFillsItsBarOnAClickAndClearsTheDot) {
   std::string error;
   std::unique_ptr<engine::Window> window = engine::Window::Open(kW, kH, "widget panel test", &error);
   if (!window) GTEST_SKIP() << "no window: " << error;
-  engine::Resources::SetContentRoot(kContent);
-  TableTool::TableSource::SetContentRoot(kContent.string());
+  engine::Resources::SetContentRoot(kUIDrawingTestContent);
+  TableTool::TableSource::SetContentRoot(kUIDrawingTestContent.string());
   engine::InputSystem::Install();
   engine::Input::Reset();
   ASSERT_TRUE(engine::WidgetSystem::Instance().AttachToWindow(*window));

@@ -17,7 +17,7 @@
 namespace weaponstest {
 namespace {
 
-float Yaw(const BulletBase* b) {
+float DroneWeaponsTestYaw(const BulletBase* b) {
   float y = std::fmod(b->transform()->eulerAngles().y, 360.0f);
   if (y < -1e-3f) y += 360;
   if (y >= 360 - 1e-3f) y -= 360;
@@ -122,7 +122,7 @@ TEST_F(DroneWeaponsTest, RingsAndCrossesFireTheirShotsWithTheHerosTagAttacks) {
     ASSERT_EQ(shots.size(), c.yaws.size());
     std::vector<float> yaws;
     for (BulletBase* b : shots) {
-      yaws.push_back(Yaw(b));
+      yaws.push_back(DroneWeaponsTestYaw(b));
       EXPECT_NEAR(b->transform()->position().y - node, c.height, 1e-3f);
       if (c.factor > 0) {
         EXPECT_EQ(b->mBulletTransmit.GetAttack(), Ceil(c.factor));

@@ -16,11 +16,11 @@
 namespace engine {
 namespace {
 
-constexpr float kWidth = 30;
-constexpr float kDepth = 50;
+constexpr float kBox2DSideBySideWidth = 30;
+constexpr float kBox2DSideBySideDepth = 50;
 constexpr int kStatics = 1500;
-constexpr int kMovers = 500;
-constexpr int kQueries = 5000;
+constexpr int kBox2DSideBySideMovers = 500;
+constexpr int kBox2DSideBySideQueries = 5000;
 constexpr float kDt = 0.02f;
 
 using Clock = std::chrono::steady_clock;
@@ -67,10 +67,10 @@ struct Scene {
       s.size = {sx, 2, sz};
       AddStatic(s, {{x, 0, z}, Quaternion::Identity(), {1, 1, 1}}, 1, false, ground);
     };
-    wall(-0.5f, kDepth / 2, 1, kDepth + 2);
-    wall(kWidth + 0.5f, kDepth / 2, 1, kDepth + 2);
-    wall(kWidth / 2, -0.5f, kWidth + 2, 1);
-    wall(kWidth / 2, kDepth + 0.5f, kWidth + 2, 1);
+    wall(-0.5f, kBox2DSideBySideDepth / 2, 1, kBox2DSideBySideDepth + 2);
+    wall(kBox2DSideBySideWidth + 0.5f, kBox2DSideBySideDepth / 2, 1, kBox2DSideBySideDepth + 2);
+    wall(kBox2DSideBySideWidth / 2, -0.5f, kBox2DSideBySideWidth + 2, 1);
+    wall(kBox2DSideBySideWidth / 2, kBox2DSideBySideDepth + 0.5f, kBox2DSideBySideWidth + 2, 1);
     for (int i = 0; i < kStatics; ++i) {
       ColliderShape s;
       if (i % 3 == 0) {
@@ -79,16 +79,17 @@ struct Scene {
       } else {
         s.size = {U(0.3f, 0.8f), 1, U(0.3f, 0.8f)};
       }
-      ColliderPose pose{{U(0, kWidth), 0, U(0, kDepth)}, Quaternion::Yaw(U(0, 360)), {1, 1, 1}};
+      ColliderPose pose{
+          {U(0, kBox2DSideBySideWidth), 0, U(0, kBox2DSideBySideDepth)}, Quaternion::Yaw(U(0, 360)), {1, 1, 1}};
       AddStatic(s, pose, 2 + i % 4, i % 7 == 0, ground);
     }
     // Box2D makes contacts only where a dynamic body takes part; the movers
     // are dynamic sensor bodies that are placed, not simulated.
-    for (int i = 0; i < kMovers; ++i) {
+    for (int i = 0; i < kBox2DSideBySideMovers; ++i) {
       ColliderShape s;
       s.kind = ShapeKind::Sphere;
       s.radius = U(0.2f, 0.5f);
-      Vector3 p{U(1, kWidth - 1), 0, U(1, kDepth - 1)};
+      Vector3 p{U(1, kBox2DSideBySideWidth - 1), 0, U(1, kBox2DSideBySideDepth - 1)};
       float a = U(0, 2 * kPi);
       positions.push_back(p);
       velocities.push_back(Vector3{std::sin(a), 0, std::cos(a)} * 3.0f);
@@ -111,17 +112,18 @@ struct Scene {
   b2ContactManager& Contacts() { return const_cast<b2ContactManager&>(box2d.GetContactManager()); }
 
   void MoveAll() {
-    for (int i = 0; i < kMovers; ++i) {
+    for (int i = 0; i < kBox2DSideBySideMovers; ++i) {
       Vector3& p = positions[i];
       p += velocities[i] * kDt;
-      if (p.x < 1 || p.x > kWidth - 1) velocities[i].x = -velocities[i].x;
-      if (p.z < 1 || p.z > kDepth - 1) velocities[i].z = -velocities[i].z;
+      if (p.x < 1 || p.x > kBox2DSideBySideWidth - 1) velocities[i].x = -velocities[i].x;
+      if (p.z < 1 || p.z > kBox2DSideBySideDepth - 1) velocities[i].z = -velocities[i].z;
     }
   }
 
   void StepOurs(bool move, std::vector<ContactEvent>& events) {
     if (move) {
-      for (int i = 0; i < kMovers; ++i) ours.SetPose(movers[i], {positions[i], Quaternion::Identity(), {1, 1, 1}});
+      for (int i = 0; i < kBox2DSideBySideMovers; ++i)
+        ours.SetPose(movers[i], {positions[i], Quaternion::Identity(), {1, 1, 1}});
     }
     events.clear();
     ours.Step(events);
@@ -131,7 +133,7 @@ struct Scene {
   // proxies, then every contact updated, then the touching ones listed.
   void StepBox2D(bool move, std::vector<ContactEvent>& events) {
     if (move) {
-      for (int i = 0; i < kMovers; ++i) bodies[i]->SetTransform(ToPlane(positions[i]), 0);
+      for (int i = 0; i < kBox2DSideBySideMovers; ++i) bodies[i]->SetTransform(ToPlane(positions[i]), 0);
     }
     events.clear();
     listener.events = &events;
@@ -149,19 +151,22 @@ Scene& SharedScene() {
   return scene;
 }
 
-struct Query {
+struct Box2DSideBySideQuery {
   Vector3 origin, direction;
   float size;
   float angle;
 };
 
-std::vector<Query> Queries(unsigned seed, float minSize, float maxSize) {
+std::vector<Box2DSideBySideQuery> Box2DSideBySideQueries(unsigned seed, float minSize, float maxSize) {
   std::mt19937 random(seed);
   auto u = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
-  std::vector<Query> out;
-  for (int i = 0; i < kQueries; ++i) {
+  std::vector<Box2DSideBySideQuery> out;
+  for (int i = 0; i < kBox2DSideBySideQueries; ++i) {
     float a = u(0, 2 * kPi);
-    out.push_back({{u(0, kWidth), 0.5f, u(0, kDepth)}, {std::sin(a), 0, std::cos(a)}, u(minSize, maxSize), u(0, 360)});
+    out.push_back({{u(0, kBox2DSideBySideWidth), 0.5f, u(0, kBox2DSideBySideDepth)},
+                   {std::sin(a), 0, std::cos(a)},
+                   u(minSize, maxSize),
+                   u(0, 360)});
   }
   return out;
 }
@@ -251,13 +256,13 @@ int64_t Box2DOverlap(const b2World& world, const Shape& shape, const b2Transform
 
 void BM_VsBox2D_OverlapBox(benchmark::State& state) {
   Scene& scene = SharedScene();
-  std::vector<Query> queries = Queries(11, 0.3f, 1.0f);
+  std::vector<Box2DSideBySideQuery> queries = Box2DSideBySideQueries(11, 0.3f, 1.0f);
   std::vector<ColliderId> found;
   SideBySide(
-      state, kQueries,
+      state, kBox2DSideBySideQueries,
       [&] {
         int64_t n = 0;
-        for (const Query& q : queries) {
+        for (const Box2DSideBySideQuery& q : queries) {
           scene.ours.OverlapBox(q.origin, {q.size, 1, q.size * 0.6f}, Quaternion::Yaw(q.angle), {}, found);
           n += static_cast<int64_t>(found.size());
         }
@@ -265,7 +270,7 @@ void BM_VsBox2D_OverlapBox(benchmark::State& state) {
       },
       [&] {
         int64_t n = 0;
-        for (const Query& q : queries) {
+        for (const Box2DSideBySideQuery& q : queries) {
           b2PolygonShape box;
           box.SetAsBox(q.size, q.size * 0.6f);
           box.m_radius = 0;  // the exact box, as ours tests
@@ -279,13 +284,13 @@ BENCHMARK(BM_VsBox2D_OverlapBox)->Unit(benchmark::kMillisecond);
 
 void BM_VsBox2D_OverlapSphere(benchmark::State& state) {
   Scene& scene = SharedScene();
-  std::vector<Query> queries = Queries(12, 0.5f, 2.0f);
+  std::vector<Box2DSideBySideQuery> queries = Box2DSideBySideQueries(12, 0.5f, 2.0f);
   std::vector<ColliderId> found;
   SideBySide(
-      state, kQueries,
+      state, kBox2DSideBySideQueries,
       [&] {
         int64_t n = 0;
-        for (const Query& q : queries) {
+        for (const Box2DSideBySideQuery& q : queries) {
           scene.ours.OverlapSphere(q.origin, q.size, {}, found);
           n += static_cast<int64_t>(found.size());
         }
@@ -293,7 +298,7 @@ void BM_VsBox2D_OverlapSphere(benchmark::State& state) {
       },
       [&] {
         int64_t n = 0;
-        for (const Query& q : queries) {
+        for (const Box2DSideBySideQuery& q : queries) {
           b2CircleShape circle;
           circle.m_radius = q.size;
           b2Transform xf(ToPlane(q.origin), b2Rot(0));
@@ -308,13 +313,13 @@ BENCHMARK(BM_VsBox2D_OverlapSphere)->Unit(benchmark::kMillisecond);
 // its shape cast against every fixture found, keeping the nearest.
 void BM_VsBox2D_SphereCast(benchmark::State& state) {
   Scene& scene = SharedScene();
-  std::vector<Query> queries = Queries(13, 0.1f, 0.3f);
+  std::vector<Box2DSideBySideQuery> queries = Box2DSideBySideQueries(13, 0.1f, 0.3f);
   constexpr float kLength = 2;
   SideBySide(
-      state, kQueries,
+      state, kBox2DSideBySideQueries,
       [&] {
         int64_t n = 0;
-        for (const Query& q : queries) {
+        for (const Box2DSideBySideQuery& q : queries) {
           PhysicsHit hit;
           n += scene.ours.SphereCast(q.origin, q.size, q.direction, kLength, {}, hit);
         }
@@ -322,7 +327,7 @@ void BM_VsBox2D_SphereCast(benchmark::State& state) {
       },
       [&] {
         int64_t n = 0;
-        for (const Query& q : queries) {
+        for (const Box2DSideBySideQuery& q : queries) {
           struct Callback : b2QueryCallback {
             b2ShapeCastInput input;
             float best = 2;
@@ -359,12 +364,12 @@ BENCHMARK(BM_VsBox2D_SphereCast)->Unit(benchmark::kMillisecond);
 // The nearest hit of a 20-unit ray.
 void BM_VsBox2D_Raycast(benchmark::State& state) {
   Scene& scene = SharedScene();
-  std::vector<Query> queries = Queries(14, 20, 20);
+  std::vector<Box2DSideBySideQuery> queries = Box2DSideBySideQueries(14, 20, 20);
   SideBySide(
-      state, kQueries,
+      state, kBox2DSideBySideQueries,
       [&] {
         int64_t n = 0;
-        for (const Query& q : queries) {
+        for (const Box2DSideBySideQuery& q : queries) {
           PhysicsHit hit;
           n += scene.ours.Raycast(q.origin, q.direction, q.size, {}, hit);
         }
@@ -372,7 +377,7 @@ void BM_VsBox2D_Raycast(benchmark::State& state) {
       },
       [&] {
         int64_t n = 0;
-        for (const Query& q : queries) {
+        for (const Box2DSideBySideQuery& q : queries) {
           struct Callback : b2RayCastCallback {
             bool hit = false;
             float ReportFixture(b2Fixture*, const b2Vec2&, const b2Vec2&, float fraction) override {

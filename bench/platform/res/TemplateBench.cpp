@@ -27,7 +27,7 @@ struct BenchMarker : engine::Component {
   std::string label;
 };
 
-const bool registered = [] {
+const bool kTemplateBenchRegistered = [] {
   engine::ComponentTypes::Register<BenchBullet>("BenchBullet")
       .Field("speed", &BenchBullet::speed)
       .Field("damage", &BenchBullet::damage)

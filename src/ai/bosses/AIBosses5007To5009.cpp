@@ -15,8 +15,19 @@
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
-using namespace bosskit;
 using AIProperties::Comps::AIProperty5008;
+using bosskit::AliveOnly;
+using bosskit::Chance;
+using bosskit::DistanceToHero;
+using bosskit::Face;
+using bosskit::If;
+using bosskit::Once;
+using bosskit::Pick;
+using bosskit::Ptr;
+using bosskit::ReportOnce;
+using bosskit::Seq;
+using bosskit::SetMoving;
+using bosskit::Speeds;
 using Commands::BehaviorTree::ActionCommand;
 
 // ---- AI5007 ----------------------------------------------------------------------------------

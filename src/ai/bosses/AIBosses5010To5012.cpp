@@ -17,8 +17,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
-using namespace bosskit;
 using AIProperties::Comps::AIProperty5011;
+using bosskit::AliveOnly;
+using bosskit::If;
+using bosskit::Once;
+using bosskit::Pick;
+using bosskit::ReportOnce;
+using bosskit::Seq;
 
 // ---- AI5010 ----------------------------------------------------------------------------------
 

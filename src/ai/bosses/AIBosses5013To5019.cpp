@@ -12,8 +12,19 @@
 #include "framework/startup/DDALogic.h"
 #include "platform/tween/Tweens.h"
 
-using namespace bosskit;
 using AIProperties::Comps::AIProperty5014;
+using bosskit::AliveOnly;
+using bosskit::Chance;
+using bosskit::CountOfClass;
+using bosskit::Face;
+using bosskit::If;
+using bosskit::Once;
+using bosskit::Pick;
+using bosskit::PointAwayFromHero;
+using bosskit::Ptr;
+using bosskit::Seq;
+using bosskit::SetMoving;
+using bosskit::TurnLock;
 
 // ---- AI5013 ----------------------------------------------------------------------------------
 

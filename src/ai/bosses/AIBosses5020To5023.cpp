@@ -15,10 +15,19 @@
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
-using namespace bosskit;
 using AIProperties::Comps::AIProperty5020;
 using AIProperties::Comps::AIProperty5021;
 using AIProperties::Comps::AIProperty5023;
+using bosskit::AliveOnly;
+using bosskit::Chance;
+using bosskit::CountOfClass;
+using bosskit::DistanceToHero;
+using bosskit::If;
+using bosskit::Once;
+using bosskit::Pick;
+using bosskit::Ptr;
+using bosskit::Seq;
+using bosskit::Speeds;
 using Commands::BehaviorTree::ActionCommand;
 
 namespace {

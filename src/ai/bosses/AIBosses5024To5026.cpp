@@ -14,10 +14,16 @@
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
-using namespace bosskit;
 using AIProperties::Comps::AIProperty5024;
 using AIProperties::Comps::AIProperty5025;
 using AIProperties::Comps::AIProperty5026;
+using bosskit::AliveOnly;
+using bosskit::If;
+using bosskit::Once;
+using bosskit::Pick;
+using bosskit::Ptr;
+using bosskit::Seq;
+using bosskit::Speeds;
 
 // ---- AI5024 and AI5038 -----------------------------------------------------------------------
 

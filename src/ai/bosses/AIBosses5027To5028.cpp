@@ -16,9 +16,17 @@
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
-using namespace bosskit;
 using AIProperties::Comps::AIProperty5027;
 using AIProperties::Comps::AIProperty5028;
+using bosskit::AliveOnly;
+using bosskit::Face;
+using bosskit::If;
+using bosskit::Once;
+using bosskit::Pick;
+using bosskit::Seq;
+using bosskit::Speeds;
+using bosskit::TurnFree;
+using bosskit::TurnLock;
 
 namespace {
 

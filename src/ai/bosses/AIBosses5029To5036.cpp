@@ -16,11 +16,15 @@
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
-using namespace bosskit;
+using bosskit::DistanceToHero;
+using bosskit::Hero;
+using bosskit::Pick;
+using bosskit::Seq;
+using bosskit::Speeds;
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+constexpr float kAIBosses5029To5036DegToRad = 3.14159265358979f / 180.0f;
 
 // The step starts only while the AI has a target.
 AIBase::ActionPtr WithTarget(AIBase& ai, AIBase::ActionPtr step) {
@@ -38,7 +42,7 @@ float HeadingToTarget(EntityBase* e) {
   EntityBase* target = e != nullptr ? e->m_HatredTarget() : nullptr;
   if (target == nullptr) return 0;
   const engine::Vector3 d = target->position() - e->position();
-  return std::atan2(d.x, d.z) / kDegToRad;
+  return std::atan2(d.x, d.z) / kAIBosses5029To5036DegToRad;
 }
 
 }  // namespace
@@ -162,7 +166,7 @@ void AI5032::OnInit() {
 void AI5033::StormShot() {
   if (m_Entity == nullptr) return;
   const float h = HeadingToTarget(m_Entity) + static_cast<float>(GameLogic::Random(-180, 180));
-  const float r = h * kDegToRad;
+  const float r = h * kAIBosses5029To5036DegToRad;
   const engine::Vector3 at = m_Entity->position() + engine::Vector3(std::sin(r), 0, std::cos(r)) * 1.5f;
   BulletPools::Bullet().CreateBullet(m_Entity, 5086, at, h);
 }

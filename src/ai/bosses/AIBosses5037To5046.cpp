@@ -12,8 +12,11 @@
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
-using namespace bosskit;
 using AIProperties::Comps::AIProperty5011;
+using bosskit::AliveOnly;
+using bosskit::Once;
+using bosskit::Pick;
+using bosskit::Seq;
 using Zek::Util::Updater;
 
 // ---- AI5037 ----------------------------------------------------------------------------------

@@ -15,7 +15,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kNodeReach = 0.5f;
+constexpr float kAIMovePartner1001NodeReach = 0.5f;
 
 int32_t EnemyCount() {
   ReleaseManager* release = GameLogic::Release();
@@ -94,7 +94,7 @@ void AIMovePartner1001::UpdateFindPath() {
 void AIMovePartner1001::StepFirstNode() {
   nextpos = NodePoint(findpath.front(), false);
   UpdateDirection();
-  if ((Position() - nextpos).Magnitude() < kNodeReach) findpath.erase(findpath.begin());
+  if ((Position() - nextpos).Magnitude() < kAIMovePartner1001NodeReach) findpath.erase(findpath.begin());
 }
 
 void AIMovePartner1001::UpdateMoveData() {

@@ -5,7 +5,9 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityCallBase.h"
 
-using namespace soldierkit;
+using soldierkit::Ptr;
+using soldierkit::Seq;
+using soldierkit::Weapon;
 
 void AI1801::OnInit() {
   Ptr attack = Special() ? GetActionAttackSpecial("attack", Weapon(*this), true)

@@ -15,7 +15,20 @@
 #include "maps/MapCreator.h"
 #include "platform/core/Transform.h"
 
-using namespace soldierkit;
+using soldierkit::AliveOnly;
+using soldierkit::AttackSpeeds;
+using soldierkit::BulletFromHead;
+using soldierkit::BulletFromHere;
+using soldierkit::If;
+using soldierkit::Once;
+using soldierkit::Ptr;
+using soldierkit::RandomOne;
+using soldierkit::Seq;
+using soldierkit::TargetDistance;
+using soldierkit::Together;
+using soldierkit::WallRebounds;
+using soldierkit::Weapon;
+using soldierkit::Within;
 
 void AI3001::OnInit() {
   AddAction(If([this] { return TargetDistance(*this) >= 2; }, Seq({GetMove("AIMove1062", {1.5f, true})}),

@@ -24,8 +24,25 @@
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
-using namespace soldierkit;
-using namespace AIProperties::Comps;
+using AIProperties::Comps::AIProperty3043;
+using AIProperties::Comps::AIProperty3047;
+using AIProperties::Comps::AIProperty3048;
+using AIProperties::Comps::AIProperty3049;
+using AIProperties::Comps::AIProperty3050;
+using AIProperties::Comps::AIProperty3052;
+using AIProperties::Comps::AIProperty3053;
+using AIProperties::Comps::AIProperty3056;
+using soldierkit::AttackSpeeds;
+using soldierkit::BulletFromHead;
+using soldierkit::BulletFromHere;
+using soldierkit::If;
+using soldierkit::Ptr;
+using soldierkit::Seq;
+using soldierkit::TargetDistance;
+using soldierkit::Together;
+using soldierkit::WallRebounds;
+using soldierkit::Weapon;
+using soldierkit::Within;
 
 namespace {
 

@@ -20,9 +20,16 @@
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
-using namespace soldierkit;
-using namespace AIProperties::Comps;
+using AIProperties::Comps::AIProperty3064;
+using AIProperties::Comps::AIProperty3065;
+using AIProperties::Comps::AIProperty3066;
 using Commands::BehaviorTree::ActionCommand;
+using soldierkit::AliveOnly;
+using soldierkit::If;
+using soldierkit::Once;
+using soldierkit::Ptr;
+using soldierkit::Seq;
+using soldierkit::Weapon;
 
 namespace {
 

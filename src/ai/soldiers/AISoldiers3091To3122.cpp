@@ -19,13 +19,16 @@
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
-using namespace soldierkit;
+using soldierkit::AliveOnly;
+using soldierkit::Ptr;
+using soldierkit::Seq;
+using soldierkit::Weapon;
 
 namespace {
 
-bool IsElite(const AIBase& ai) { return ai.GetEntity() != nullptr && ai.GetEntity()->IsElite(); }
+bool AISoldiers3091To3122IsElite(const AIBase& ai) { return ai.GetEntity() != nullptr && ai.GetEntity()->IsElite(); }
 
-Ptr Weighted(std::initializer_list<std::pair<int32_t, Ptr>> choices) {
+Ptr AISoldiers3091To3122Weighted(std::initializer_list<std::pair<int32_t, Ptr>> choices) {
   auto r = std::make_shared<AIBase::ActionChooseRandom>();
   r->name = "actionchooser";
   for (const auto& [weight, child] : choices) r->AddAction(weight, child);
@@ -37,7 +40,7 @@ Ptr WithTarget(AIBase& ai, Ptr step) {
   return step;
 }
 
-void MoveSpeedPercent(AIBase& ai, int64_t amount) {
+void AISoldiers3091To3122MoveSpeedPercent(AIBase& ai, int64_t amount) {
   EntityBase* e = ai.GetEntity();
   if (e != nullptr && e->m_EntityData) e->m_EntityData->ExcuteAttributes("MoveSpeed%", amount);
 }
@@ -61,15 +64,16 @@ void DressTurret(AIBase& ai, const std::string& colour) {
 }  // namespace
 
 void AI3091::OnInit() {
-  const bool elite = IsElite(*this);
+  const bool elite = AISoldiers3091To3122IsElite(*this);
   const int32_t w = elite ? 200 : 400, b = elite ? 1097 : Weapon(*this), m = elite ? 300 : 600;
   AddAction(
-      AliveOnly(*this, Weighted({{15, Seq({GetMove("AIMove1002", {600, -1}), GetActionWait("actionwait1", w)})},
-                                 {15, Seq({GetActionAttack(b, true), GetActionWaitRandom("actionwaitr1", 400, m)})}})));
+      AliveOnly(*this, AISoldiers3091To3122Weighted(
+                           {{15, Seq({GetMove("AIMove1002", {600, -1}), GetActionWait("actionwait1", w)})},
+                            {15, Seq({GetActionAttack(b, true), GetActionWaitRandom("actionwaitr1", 400, m)})}})));
 }
 
 void AI3092::OnInit() {
-  const bool elite = IsElite(*this);
+  const bool elite = AISoldiers3091To3122IsElite(*this);
   auto attack = std::make_shared<AIBase::ActionSequence>("actionseq2", nullptr);
   if (elite) {
     attack->AddAction(GetActionAttack(Weapon(*this), true));
@@ -79,9 +83,10 @@ void AI3092::OnInit() {
   attack->AddAction(GetActionWait("actionwait1", elite ? 400 : 1000));
   attack->AddAction(GetMove("AIMove1052", {2}));
   attack->AddAction(GetActionWait("actionwait1", 400));
-  AddAction(AliveOnly(*this,
-                      Weighted({{10, Seq({GetMove("AIMove1052", {3}), GetActionWaitRandom("actionwaitr1", 600, 1200)})},
-                                {10, attack}})));
+  AddAction(AliveOnly(
+      *this,
+      AISoldiers3091To3122Weighted(
+          {{10, Seq({GetMove("AIMove1052", {3}), GetActionWaitRandom("actionwaitr1", 600, 1200)})}, {10, attack}})));
 }
 
 void AI3093::OnInit() {
@@ -104,10 +109,11 @@ void AI3094::OnInit() {
 }
 
 void AI3095::OnInit() {
-  const int32_t b = IsElite(*this) ? 1093 : Weapon(*this);
-  AddAction(AliveOnly(
-      *this, Weighted({{15, Seq({GetMove("AIMove1052", {3})})},
-                       {10, Seq({GetActionAttack(b, true), GetActionWaitRandom("actionwaitr1", 400, 600)})}})));
+  const int32_t b = AISoldiers3091To3122IsElite(*this) ? 1093 : Weapon(*this);
+  AddAction(
+      AliveOnly(*this, AISoldiers3091To3122Weighted(
+                           {{15, Seq({GetMove("AIMove1052", {3})})},
+                            {10, Seq({GetActionAttack(b, true), GetActionWaitRandom("actionwaitr1", 400, 600)})}})));
 }
 
 void AI3096::OnInit() {
@@ -116,12 +122,13 @@ void AI3096::OnInit() {
   r->AddAction(15, Seq({GetMove("AIMove1052", {3})}));
   r->AddAction(10, Seq({GetActionAttack(Weapon(*this), true), GetActionAttack(Weapon(*this), false),
                         GetActionWaitRandom("actionwaitr1", 400, 600)}));
-  if (IsElite(*this)) r->AddAction(10, Seq({GetActionAttack(1099, true), GetActionWait("actionwait1", 900)}));
+  if (AISoldiers3091To3122IsElite(*this))
+    r->AddAction(10, Seq({GetActionAttack(1099, true), GetActionWait("actionwait1", 900)}));
   AddAction(AliveOnly(*this, r));
 }
 
 void AI3097::OnInit() {
-  const bool elite = IsElite(*this);
+  const bool elite = AISoldiers3091To3122IsElite(*this);
   AddAction(GetActionWaitRandom("actionwaitr1", elite ? 400 : 600, elite ? 800 : 1200));
   AddAction(GetActionAttackSpecial("actionattack", Weapon(*this), true));
   AddAction(GetActionWaitRandom("actionwaitr2", elite ? 200 : 400, elite ? 400 : 800));
@@ -164,10 +171,10 @@ void AI3100::OnInit() {
 }
 
 void AI3101::OnInitOnce() {
-  if (IsElite(*this)) MoveSpeedPercent(*this, 7000);
+  if (AISoldiers3091To3122IsElite(*this)) AISoldiers3091To3122MoveSpeedPercent(*this, 7000);
 }
 void AI3101::OnInit() {
-  const bool elite = IsElite(*this);
+  const bool elite = AISoldiers3091To3122IsElite(*this);
   AddAction(GetMove("AIMove1022", {elite ? 4.2f : 3.3f}));
   AddAction(GetActionAttack(Weapon(*this), true));
   AddAction(GetActionWait("actionwait1", elite ? 400 : 1000));
@@ -176,7 +183,7 @@ void AI3101::OnInit() {
 void AI3102::OnInitOnce() {
   AIBase::OnInitOnce();
   DressTurret(*this, "3097_yellow");
-  const bool elite = IsElite(*this);
+  const bool elite = AISoldiers3091To3122IsElite(*this);
   bulletid = elite ? 1095 : Weapon(*this);
   prev_scale = elite ? 1.5f : 1.0f;
 }
@@ -200,7 +207,7 @@ void AI3103::OnInit() { AddAction(GetMove("AIMove1007", {})); }
 
 void AI3104::OnInitOnce() {
   AIBase::OnInitOnce();
-  if (IsElite(*this) && m_Entity != nullptr) m_Entity->AddSkill(1100014);
+  if (AISoldiers3091To3122IsElite(*this) && m_Entity != nullptr) m_Entity->AddSkill(1100014);
 }
 void AI3104::OnInit() {
   for (int i = 0; i < 4; ++i) AddAction(GetMove("AIMove1034", {}));

@@ -12,7 +12,12 @@
 #include "platform/core/Transform.h"
 #include "weapons/BulletHelper.h"
 
-using namespace bosskit;
+using bosskit::AliveOnly;
+using bosskit::Chance;
+using bosskit::If;
+using bosskit::Once;
+using bosskit::Pick;
+using bosskit::Seq;
 
 void AISurvivor5502::OnInit() {
   AddAction(Seq("", {Once({GetActionWait("", 0.5f)}), Attack01(), GetMove("AIMove1063", {1000, 0}), Attack2_3(),

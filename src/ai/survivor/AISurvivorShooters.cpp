@@ -29,7 +29,7 @@ using bosskit::Seq;
 
 namespace {
 
-int32_t OwnWeapon(const AIBase& ai) {
+int32_t AISurvivorShootersOwnWeapon(const AIBase& ai) {
   const EntityBase* e = ai.GetEntity();
   return e != nullptr && e->m_Data != nullptr ? e->m_Data->WeaponID : 0;
 }
@@ -58,7 +58,7 @@ AIBase::ActionPtr BorderDash(AIBase& ai, float speed) {
 
 void AISurvivor3505::OnInit() {
   AddAction(WaitAtStart());
-  AddAction(Seq("", {Aimed(*this, OwnWeapon(*this), BodyPoint::Position), GetActionWait("", 3.0f)}));
+  AddAction(Seq("", {Aimed(*this, AISurvivorShootersOwnWeapon(*this), BodyPoint::Position), GetActionWait("", 3.0f)}));
 }
 
 void AISurvivor3506::OnInit() {
@@ -69,7 +69,7 @@ void AISurvivor3506::OnInit() {
 float AISurvivor3519::time() const { return GameLogic::Random(3.5f, 5.0f); }
 
 void AISurvivor3507::OnInit() {
-  const int32_t bullet = OwnWeapon(*this);
+  const int32_t bullet = AISurvivorShootersOwnWeapon(*this);
   const float t1 = GameLogic::Random(0.1f, 0.2f), t2 = GameLogic::Random(0.1f, 0.2f),
               t3 = GameLogic::Random(0.1f, 0.2f);
   AddAction(WaitAtStart());
@@ -90,7 +90,7 @@ void AISurvivor3508::OnUpdate(float delta) {
   AIBase::OnUpdate(delta);
   attackTimer += delta;
   if (attackTimer > attackFreq) {
-    SurvivorPatterns::AimedShot(m_Entity, OwnWeapon(*this), BodyPoint::Position);
+    SurvivorPatterns::AimedShot(m_Entity, AISurvivorShootersOwnWeapon(*this), BodyPoint::Position);
     attackTimer = 0;
     attackFreq = GameLogic::Random(3.5f, 4.5f);
   }

@@ -29,7 +29,7 @@ void Bullet1006::OnUpdate() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet1002_1053Registered = [] {
   engine::ComponentTypes::Register<Bullet1002>("Bullet1002");
   engine::ComponentTypes::Register<Bullet1006>("Bullet1006");
   engine::ComponentTypes::Register<Bullet1008>("Bullet1008");

@@ -215,7 +215,7 @@ void Bullet1119::ShowDeadEffect() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet1018_1119Registered = [] {
   RegisterBulletType<Bullet1018>("Bullet1018");
   RegisterBulletType<Bullet1022>("Bullet1022");
   RegisterBulletType<Bullet1028>("Bullet1028");

@@ -248,7 +248,7 @@ void Bullet1114::OnUpdate() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet1021_1115Registered = [] {
   RegisterBulletType<Bullet1021>("Bullet1021");
   engine::ComponentTypes::Register<Bullet1021_01Ctrl>("Bullet1021_01Ctrl")
       .Field("alltime", &Bullet1021_01Ctrl::alltime)

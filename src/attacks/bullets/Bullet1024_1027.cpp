@@ -113,7 +113,7 @@ void Bullet1027::OnUpdate() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet1024_1027Registered = [] {
   engine::ComponentTypes::Register<Bullet1024>("Bullet1024");
   engine::ComponentTypes::Register<Bullet1025>("Bullet1025");
   engine::ComponentTypes::Register<Bullet1026>("Bullet1026");

@@ -80,7 +80,7 @@ void Bullet1117::OnDeInit() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet1117Registered = [] {
   RegisterBulletType<Bullet1117>("Bullet1117");
   return true;
 }();

@@ -154,7 +154,7 @@ void Bullet1172::MakeDamaged(EntityBase* target) {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet1160_1172Registered = [] {
   RegisterBulletType<Bullet1160>("Bullet1160");
   RegisterBulletType<Bullet1161>("Bullet1161");
   RegisterBulletType<Bullet1164>("Bullet1164");

@@ -53,7 +53,7 @@ void Bullet1208::OnInit() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet1202_1220Registered = [] {
   engine::ComponentTypes::Register<Bullet1202>("Bullet1202");
   engine::ComponentTypes::Register<Bullet1208>("Bullet1208");
   engine::ComponentTypes::Register<Bullet1209>("Bullet1209");

@@ -131,7 +131,7 @@ void BulletTimedWindow::OnUpdate() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet1203_1331Registered = [] {
   RegisterBulletType<Bullet1203>("Bullet1203");
   RegisterBulletType<Bullet1204>("Bullet1204");
   RegisterBulletType<Bullet1205>("Bullet1205");

@@ -33,7 +33,7 @@ void Bullet1222::OnUpdate() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet1222Registered = [] {
   RegisterBulletType<Bullet1222>("Bullet1222");
   return true;
 }();

@@ -22,7 +22,7 @@ void Bullet1301::OnDeInit() {
 void Bullet1301::ShooterDies() { BulletDestroy(); }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet1301Registered = [] {
   engine::ComponentTypes::Register<Bullet1301>("Bullet1301");
   return true;
 }();

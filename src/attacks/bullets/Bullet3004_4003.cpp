@@ -97,7 +97,7 @@ void Bullet3014::OnUpdate() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet3004_4003Registered = [] {
   engine::ComponentTypes::Register<Bullet3004>("Bullet3004");
   engine::ComponentTypes::Register<Bullet3007>("Bullet3007");
   engine::ComponentTypes::Register<Bullet3011>("Bullet3011");

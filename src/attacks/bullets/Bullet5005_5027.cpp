@@ -13,7 +13,7 @@ void Bullet5005::SetTarget(EntityBase* entity, int32_t size) {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet5005_5027Registered = [] {
   RegisterBulletType<Bullet5005>("Bullet5005");
   RegisterBulletType<Bullet5006>("Bullet5006");
   RegisterBulletType<Bullet5007>("Bullet5007");

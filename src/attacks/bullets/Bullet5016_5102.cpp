@@ -148,7 +148,7 @@ void Bullet5096::OnInit() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet5016_5102Registered = [] {
   RegisterBulletType<Bullet5016>("Bullet5016");
   RegisterBulletType<Bullet5017>("Bullet5017");
   RegisterBulletType<Bullet5026>("Bullet5026");

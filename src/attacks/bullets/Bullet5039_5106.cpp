@@ -193,7 +193,7 @@ engine::Routine BulletTentacle5026::DelayAttack() {
 }  // namespace GameAI::AIBullets
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet5039_5106Registered = [] {
   RegisterBulletType<Bullet5039>("Bullet5039");
   RegisterBulletType<Bullet5040>("Bullet5040");
   RegisterBulletType<Bullet5050>("Bullet5050");

@@ -65,7 +65,7 @@ void Bullet5210::OnSetBulletAttribute() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet5208_5210Registered = [] {
   RegisterBulletType<Bullet5208>("Bullet5208");
   RegisterBulletType<Bullet5210>("Bullet5210");
   return true;

@@ -104,7 +104,7 @@ void Bullet5303::OnDeInit() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet5301_5303Registered = [] {
   RegisterBulletType<Bullet5301>("Bullet5301");
   RegisterBulletType<Bullet5302>("Bullet5302");
   RegisterBulletType<Bullet5303>("Bullet5303")

@@ -63,7 +63,7 @@ void Bullet5305::OnDeInit() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet5305Registered = [] {
   RegisterBulletType<Bullet5305>("Bullet5305")
       .Field("attackDelay", &Bullet5305::attackDelay)
       .Field("maxSkillMapLength", &Bullet5305::maxSkillMapLength)

@@ -117,7 +117,7 @@ template <class T>
 void Window(const char* name) {
   RegisterBulletType<T>(name).Field("damageDelay", &T::damageDelay).Field("damageCloseDelay", &T::damageCloseDelay);
 }
-const bool kRegistered = [] {
+const bool kBullet5306_5349Registered = [] {
   Window<Bullet5306>("Bullet5306");
   Window<Bullet5307>("Bullet5307");
   Window<Bullet5316>("Bullet5316");

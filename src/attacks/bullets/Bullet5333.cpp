@@ -77,7 +77,7 @@ void Bullet5333::OnDeInit() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet5333Registered = [] {
   RegisterBulletType<Bullet5333>("Bullet5333");
   return true;
 }();

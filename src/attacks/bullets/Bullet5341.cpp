@@ -24,7 +24,7 @@ void Bullet5341::OnSetBulletAttribute() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet5341Registered = [] {
   RegisterBulletType<Bullet5341>("Bullet5341").Field("count", &Bullet5341::count);
   return true;
 }();

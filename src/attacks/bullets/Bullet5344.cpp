@@ -42,7 +42,7 @@ engine::Routine Bullet5344::RotateAttack() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet5344Registered = [] {
   RegisterBulletType<Bullet5344>("Bullet5344");
   return true;
 }();

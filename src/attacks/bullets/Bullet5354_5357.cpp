@@ -39,7 +39,7 @@ engine::Routine Bullet5355::DoDelay() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet5354_5357Registered = [] {
   RegisterBulletType<Bullet5354>("Bullet5354");
   RegisterBulletType<Bullet5355>("Bullet5355");
   RegisterBulletType<GameAI::AIBullets::Bullet5356>("Bullet5356")

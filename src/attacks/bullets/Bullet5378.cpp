@@ -90,7 +90,7 @@ void Bullet5378::OnDeInit() {
 }  // namespace GameAI::AIBullets
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet5378Registered = [] {
   RegisterBulletType<GameAI::AIBullets::Bullet5378>("Bullet5378");
   return true;
 }();

@@ -185,7 +185,7 @@ void Rock(const char* name) {
       .Field("delayHorizontalMove", &T::delayHorizontalMove)
       .Field("fallDelay", &T::fallDelay);
 }
-const bool kRegistered = [] {
+const bool kBullet5383_5385Registered = [] {
   using namespace GameAI::AIBullets;
   Rock<Bullet5383>("Bullet5383");
   Rock<Bullet5384>("Bullet5384");

@@ -55,7 +55,7 @@ void Bullet5438::OnDeInit() {
 void Bullet5442::OnSetBulletAttribute() { MoreRebounds(mBulletTransmit, 1, mReboundWallCount, mReboundWallMaxCount); }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet5438_5442Registered = [] {
   RegisterBulletType<Bullet5438>("Bullet5438");
   RegisterBulletType<Bullet5442>("Bullet5442");
   return true;

@@ -159,7 +159,7 @@ void Bullet5538::DoAttack() {
 }
 
 namespace {
-const bool kRegistered = [] {
+const bool kBullet5472_5538Registered = [] {
   RegisterBulletType<Bullet5472>("Bullet5472");
   RegisterBulletType<Bullet5535>("Bullet5535").Field("isBig", &Bullet5535::isBig);
   RegisterBulletType<Bullet5538>("Bullet5538");

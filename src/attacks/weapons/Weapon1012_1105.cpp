@@ -16,7 +16,7 @@ using Zek::Util::MathZek;
 using Zek::Util::Updater;
 
 namespace {
-bool Elite(EntityBase* e) { return e != nullptr && e->IsElite(); }
+bool Weapon1012_1105Elite(EntityBase* e) { return e != nullptr && e->IsElite(); }
 }  // namespace
 
 void Weapon1012::OnAttack(const std::vector<std::any>& /*args*/) {
@@ -28,7 +28,7 @@ void Weapon1012::OnAttack(const std::vector<std::any>& /*args*/) {
 }
 
 void Weapon1016::OnAttack(const std::vector<std::any>& /*args*/) {
-  if (Elite(Owner()) && MathZek::RandomBool()) {
+  if (Weapon1012_1105Elite(Owner()) && MathZek::RandomBool()) {
     for (int i = 0; i < 4; ++i) CreateBulletOverride(CatalogueShots::Fan(i, 4, 90));
     return;
   }
@@ -79,7 +79,7 @@ void WeaponTweenBurst::OnAttack(const std::vector<std::any>& /*args*/) {
 }
 
 void Weapon1063::OnAttack(const std::vector<std::any>& args) {
-  if (!Elite(Owner())) {
+  if (!Weapon1012_1105Elite(Owner())) {
     WeaponBase::OnAttack(args);
     return;
   }
@@ -94,7 +94,7 @@ void Weapon1063::OnAttack(const std::vector<std::any>& args) {
 }
 
 void Weapon1078::OnAttack(const std::vector<std::any>& /*args*/) {
-  if (!Elite(Owner())) {
+  if (!Weapon1012_1105Elite(Owner())) {
     CatalogueShots::Shots(*this, {-60, 0, 60});
     return;
   }

@@ -22,7 +22,7 @@ using Zek::Util::MathZek;
 using Zek::Util::Updater;
 
 namespace {
-constexpr int32_t kHeldSkill = 1100003;
+constexpr int32_t kWeapon5003_5127HeldSkill = 1100003;
 constexpr int32_t kShot = 2005001;
 constexpr int32_t kLob = 2003004;
 
@@ -98,11 +98,11 @@ Weapon5014::Weapon5014()
     : WeaponQueuedBursts(3, 0.3f, [](WeaponQueuedBursts& w, int32_t) { w.CreateBulletOverride(0); }) {}
 
 void Weapon5014::OnInstall() {
-  if (EntityBase* e = Owner()) e->AddSkill(kHeldSkill);
+  if (EntityBase* e = Owner()) e->AddSkill(kWeapon5003_5127HeldSkill);
 }
 
 void Weapon5014::OnUnInstall() {
-  if (EntityBase* e = Owner()) e->RemoveSkill(kHeldSkill);
+  if (EntityBase* e = Owner()) e->RemoveSkill(kWeapon5003_5127HeldSkill);
 }
 
 Weapon5022::Weapon5022() : WeaponQueuedBursts(5, 0.12f, SidePair(1)) {}

@@ -22,7 +22,7 @@ using Zek::Util::MathZek;
 namespace {
 constexpr int32_t kLobSound = 2003004;
 
-void Sound(EntityBase* e) {
+void Weapon5005_5126Sound(EntityBase* e) {
   if (e != nullptr && SoundManager::Instance != nullptr)
     SoundManager::Instance->PlayBulletCreate(kLobSound, e->position());
 }
@@ -54,12 +54,12 @@ void Placed(WeaponBase& w, EntityBase* shooter, Vector3 p) {
 }  // namespace
 
 void Weapon5005::OnAttack(const std::vector<std::any>& /*args*/) {
-  Sound(m_Entity);
+  Weapon5005_5126Sound(m_Entity);
   Spray(*this, bulletcount, posoffset);
 }
 
 void Weapon5087::OnAttack(const std::vector<std::any>& /*args*/) {
-  Sound(m_Entity);
+  Weapon5005_5126Sound(m_Entity);
   Spray(*this, 20, 1);
 }
 

@@ -27,7 +27,7 @@ engine::Transform* Node0(EntityBase* e) {
   return e->transform();
 }
 
-Vector3 BodyForward(EntityBase* e) {
+Vector3 Weapon5309_5313BodyForward(EntityBase* e) {
   BodyMaskBase* body = e->m_Body.Get();
   return body != nullptr ? body->transform()->forward() : e->transform()->forward();
 }
@@ -170,7 +170,7 @@ void Weapon5310::SteerStep(float limit) {
   if (target == nullptr) return;
   targetPos = PassbyPoint(target, 0.4f);
   toHeroDir = (targetPos - e->position()).Normalized();
-  const float facing = CatalogueShots::Heading(Vector3(), BodyForward(e));
+  const float facing = CatalogueShots::Heading(Vector3(), Weapon5309_5313BodyForward(e));
   const float heading = Steer(facing, CatalogueShots::Heading(Vector3(), toHeroDir), limit);
   Turn(e, heading);
   targetPos = e->position() + Along(heading) * 10.0f;

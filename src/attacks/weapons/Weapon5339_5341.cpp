@@ -16,7 +16,7 @@ using engine::Vector3;
 
 namespace {
 
-engine::Transform* BulletNode(EntityBase* e, size_t i) {
+engine::Transform* Weapon5339_5341BulletNode(EntityBase* e, size_t i) {
   BodyMaskBase* body = e->m_Body.Get();
   if (body != nullptr && i < body->BulletList.size() && body->BulletList[i] != nullptr) return body->BulletList[i];
   return e->transform();
@@ -48,7 +48,8 @@ void Weapon5339::OnAttack(const std::vector<std::any>& /*args*/) {
   EntityBase* hero = e != nullptr ? e->m_HatredTarget() : nullptr;
   if (hero == nullptr) return;
   const AIProperty5011& p = Tuning(AIProperty());
-  SprintAttackWithDistance(BulletNode(e, 0), true, hero->position(), p.sprintDistance, p.sprintSpeed, true, nullptr);
+  SprintAttackWithDistance(Weapon5339_5341BulletNode(e, 0), true, hero->position(), p.sprintDistance, p.sprintSpeed,
+                           true, nullptr);
 }
 
 // ---- 5341 -------------------------------------------------------------------------------------
@@ -107,7 +108,7 @@ void Weapon5341::AttackBullet() {
       EntityBase* e = Owner();
       if (e == nullptr) return;
       const float half = Tuning(AIProperty()).maxAngle * 0.5f;
-      CreateBulletWithAngle(BulletNode(e, 1)->position(), GameLogic::Random(-half, half), false);
+      CreateBulletWithAngle(Weapon5339_5341BulletNode(e, 1)->position(), GameLogic::Random(-half, half), false);
     });
     action->AddActionWait(p.sk3_fireFrequence);
   }

@@ -52,7 +52,7 @@ float Face(EntityBase* e) {
   return a;
 }
 
-Vector3 LeftBullet(EntityBase* e) {
+Vector3 Weapon5433_5514LeftBullet(EntityBase* e) {
   BodyMaskBase* body = e != nullptr ? e->m_Body.Get() : nullptr;
   if (body != nullptr) return body->LeftBullet()->position();
   return e != nullptr ? e->position() : Vector3();
@@ -74,7 +74,7 @@ Vector3 BodyPosition(EntityBase* e) {
 // One bullet of the id from the left bullet node at a world heading.
 void FromLeft(EntityBase* e, int32_t id, float heading) {
   if (e == nullptr) return;
-  BulletPools::Bullet().CreateBullet(e, id, LeftBullet(e), heading);
+  BulletPools::Bullet().CreateBullet(e, id, Weapon5433_5514LeftBullet(e), heading);
 }
 
 // Waves of one aimed shot each, 0.2 s apart: the step faces the target first.
@@ -128,7 +128,7 @@ void Weapon5433::OnAttack(const std::vector<std::any>& /*args*/) {
   const float r = GameLogic::Random(30.0f, 50.0f);
   EntityBase* target = e->m_HatredTarget();
   for (int32_t i = 0; i < 5; ++i) {
-    BulletBase* b = BulletPools::Bullet().CreateBullet(e, 5314, LeftBullet(e), a - r + K(i) * r / 2);
+    BulletBase* b = BulletPools::Bullet().CreateBullet(e, 5314, Weapon5433_5514LeftBullet(e), a - r + K(i) * r / 2);
     if (b != nullptr && target != nullptr) b->SetTarget(target, 1);
   }
   isStop = true;

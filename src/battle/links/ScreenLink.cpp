@@ -22,7 +22,7 @@ ScreenLink::Hooks Defaults() {
       engine::StandIn("battle/links/ScreenLink.h:InitPowerUpdate", [](engine::GameObject*, int64_t, int64_t) {});
   return h;
 }
-const engine::ResetRegistry::Entry kReset("battle.ScreenLink", &ScreenLink::Reset);
+const engine::ResetRegistry::Entry kScreenLinkReset("battle.ScreenLink", &ScreenLink::Reset);
 }  // namespace
 
 ScreenLink::Hooks& ScreenLink::Get() {

@@ -4,7 +4,7 @@
 #include "platform/core/StandIn.h"
 
 namespace {
-ServiceLink::Hooks Defaults() {
+ServiceLink::Hooks ServiceLinkDefaults() {
   ServiceLink::Hooks h;
   h.dotLogStrMsg = engine::StandIn("battle/links/ServiceLink.h:dotLogStrMsg", [](int, const std::string&) {});
   h.dotLogJsonMsg = engine::StandIn("battle/links/ServiceLink.h:dotLogJsonMsg", [](int, const std::string&, bool) {});
@@ -20,12 +20,12 @@ ServiceLink::Hooks Defaults() {
   h.send_deadlayer = engine::StandIn("battle/links/ServiceLink.h:send_deadlayer", [](int32_t) {});
   return h;
 }
-const engine::ResetRegistry::Entry kReset("battle.ServiceLink", &ServiceLink::Reset);
+const engine::ResetRegistry::Entry kServiceLinkReset("battle.ServiceLink", &ServiceLink::Reset);
 }  // namespace
 
 ServiceLink::Hooks& ServiceLink::Get() {
-  static Hooks hooks = Defaults();
+  static Hooks hooks = ServiceLinkDefaults();
   return hooks;
 }
 
-void ServiceLink::Reset() { Get() = Defaults(); }
+void ServiceLink::Reset() { Get() = ServiceLinkDefaults(); }

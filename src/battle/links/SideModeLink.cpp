@@ -9,7 +9,7 @@ SurvivorDropCounters& Counters() {
   return counters;
 }
 
-SideModeLink::Hooks Defaults() {
+SideModeLink::Hooks SideModeLinkDefaults() {
   SideModeLink::Hooks h;
   // ---- The parkour run ----
   h.ParkourMoveX = engine::StandIn("battle/links/SideModeLink.h:ParkourMoveX", [] { return 0.0f; });
@@ -49,15 +49,15 @@ SideModeLink::Hooks Defaults() {
   h.MapModeStep = engine::StandIn("battle/links/SideModeLink.h:MapModeStep", [](const std::string&) {});
   return h;
 }
-const engine::ResetRegistry::Entry kReset("battle.SideModeLink", &SideModeLink::Reset);
+const engine::ResetRegistry::Entry kSideModeLinkReset("battle.SideModeLink", &SideModeLink::Reset);
 }  // namespace
 
 SideModeLink::Hooks& SideModeLink::Get() {
-  static Hooks hooks = Defaults();
+  static Hooks hooks = SideModeLinkDefaults();
   return hooks;
 }
 
 void SideModeLink::Reset() {
   Counters() = SurvivorDropCounters{};
-  Get() = Defaults();
+  Get() = SideModeLinkDefaults();
 }

@@ -6,22 +6,22 @@
 namespace Zek::link {
 namespace {
 
-RunLink::Hooks MakeDefaults() {
+RunLink::Hooks MakeRunLinkDefaults() {
   RunLink::Hooks h;
   h.CurrentRunMap = engine::StandIn("framework/data/RunLink.h:CurrentRunMap", [] { return MapGoodData::RunMap{}; });
   h.RunStyle = engine::StandIn("framework/data/RunLink.h:RunStyle", [] { return std::string(); });
   return h;
 }
 
-const engine::ResetRegistry::Entry kReset("RunLink", &RunLink::Reset);
+const engine::ResetRegistry::Entry kRunLinkReset("RunLink", &RunLink::Reset);
 
 }  // namespace
 
 RunLink::Hooks& RunLink::Get() {
-  static Hooks hooks = MakeDefaults();
+  static Hooks hooks = MakeRunLinkDefaults();
   return hooks;
 }
 
-void RunLink::Reset() { Get() = MakeDefaults(); }
+void RunLink::Reset() { Get() = MakeRunLinkDefaults(); }
 
 }  // namespace Zek::link

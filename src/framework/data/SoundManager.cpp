@@ -25,7 +25,7 @@ const std::map<SoundManager::BackgroundMusicType, SoundManager::BGMusicData> Sou
 namespace {
 
 // The battle scene places the sound component by its type name.
-const bool kRegistered = [] {
+const bool kSoundManagerRegistered = [] {
   engine::ComponentTypes::Register<SoundManager>("SoundManager");
   return true;
 }();
@@ -45,7 +45,7 @@ const TableTool::Sound_sound* Row(int32_t soundId) {
 }  // namespace
 
 void SoundManager::Awake() {
-  (void)kRegistered;
+  (void)kSoundManagerRegistered;
   SoundClipAsset::RegisterLoader();
   engine::Log::Info("SoundManager--Awake");
   Instance = this;

@@ -6,7 +6,7 @@
 namespace Zek::link {
 
 namespace {
-const engine::ResetRegistry::Entry kReset("EntityVisualLink", &EntityVisualLink::Reset);
+const engine::ResetRegistry::Entry kEntityVisualLinkReset("EntityVisualLink", &EntityVisualLink::Reset);
 }  // namespace
 
 EntityVisualLink::Hooks& EntityVisualLink::Get() {

@@ -34,7 +34,7 @@ struct DefaultState {
   std::mt19937_64 generator{kFirstSeed};
 };
 
-DefaultState& State() {
+DefaultState& TheDefaultState() {
   static DefaultState state;
   return state;
 }
@@ -46,39 +46,40 @@ int32_t DefaultRandom(int32_t min, int32_t max) {
   const uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
   const uint64_t limit = UINT64_MAX - UINT64_MAX % range;
   uint64_t r;
-  do r = State().generator();
+  do r = TheDefaultState().generator();
   while (r >= limit);
   return static_cast<int32_t>(min + static_cast<int64_t>(r % range));
 }
 
-GameLogicLink::Hooks MakeDefaults() {
+GameLogicLink::Hooks MakeGameLogicLinkDefaults() {
   GameLogicLink::Hooks h;
-  h.Paused = engine::StandIn("framework/links/GameLogicLink.h:Paused", [] { return State().pause > 0; });
+  h.Paused = engine::StandIn("framework/links/GameLogicLink.h:Paused", [] { return TheDefaultState().pause > 0; });
   h.SetPause = engine::StandIn("framework/links/GameLogicLink.h:SetPause", [](bool pause) {
-    State().pause += pause ? 1 : -1;
-    Zek::EngineClock::SetTimeScale(State().pause < 1 ? State().timeScale : 0.0f);
+    TheDefaultState().pause += pause ? 1 : -1;
+    Zek::EngineClock::SetTimeScale(TheDefaultState().pause < 1 ? TheDefaultState().timeScale : 0.0f);
   });
-  h.ResetPause = engine::StandIn("framework/links/GameLogicLink.h:ResetPause", [] { State().pause = 0; });
-  h.TimeScale = engine::StandIn("framework/links/GameLogicLink.h:TimeScale", [] { return State().timeScale; });
+  h.ResetPause = engine::StandIn("framework/links/GameLogicLink.h:ResetPause", [] { TheDefaultState().pause = 0; });
+  h.TimeScale =
+      engine::StandIn("framework/links/GameLogicLink.h:TimeScale", [] { return TheDefaultState().timeScale; });
   h.SetTimeScale = engine::StandIn("framework/links/GameLogicLink.h:SetTimeScale", [](float scale) {
-    State().timeScale = scale;
-    if (State().pause < 1) Zek::EngineClock::SetTimeScale(scale);
+    TheDefaultState().timeScale = scale;
+    if (TheDefaultState().pause < 1) Zek::EngineClock::SetTimeScale(scale);
   });
   h.Random = engine::StandIn("framework/links/GameLogicLink.h:Random", DefaultRandom);
   h.SetRandomSeed = engine::StandIn("framework/links/GameLogicLink.h:SetRandomSeed",
-                                    [](uint64_t seed) { State().generator.seed(seed); });
-  h.InGame = engine::StandIn("framework/links/GameLogicLink.h:InGame", [] { return State().inGame; });
-  h.SetInGame =
-      engine::StandIn("framework/links/GameLogicLink.h:SetInGame", [](bool inGame) { State().inGame = inGame; });
-  h.EffectQualityLevel =
-      engine::StandIn("framework/links/GameLogicLink.h:EffectQualityLevel", [] { return State().effectQuality; });
+                                    [](uint64_t seed) { TheDefaultState().generator.seed(seed); });
+  h.InGame = engine::StandIn("framework/links/GameLogicLink.h:InGame", [] { return TheDefaultState().inGame; });
+  h.SetInGame = engine::StandIn("framework/links/GameLogicLink.h:SetInGame",
+                                [](bool inGame) { TheDefaultState().inGame = inGame; });
+  h.EffectQualityLevel = engine::StandIn("framework/links/GameLogicLink.h:EffectQualityLevel",
+                                         [] { return TheDefaultState().effectQuality; });
   h.SetEffectQualityLevel = engine::StandIn("framework/links/GameLogicLink.h:SetEffectQualityLevel",
-                                            [](int32_t level) { State().effectQuality = level; });
-  h.Width = engine::StandIn("framework/links/GameLogicLink.h:Width", [] { return State().width; });
-  h.Height = engine::StandIn("framework/links/GameLogicLink.h:Height", [] { return State().height; });
+                                            [](int32_t level) { TheDefaultState().effectQuality = level; });
+  h.Width = engine::StandIn("framework/links/GameLogicLink.h:Width", [] { return TheDefaultState().width; });
+  h.Height = engine::StandIn("framework/links/GameLogicLink.h:Height", [] { return TheDefaultState().height; });
   h.SetScreenSize = engine::StandIn("framework/links/GameLogicLink.h:SetScreenSize", [](int32_t width, int32_t height) {
-    State().width = width;
-    State().height = height;
+    TheDefaultState().width = width;
+    TheDefaultState().height = height;
   });
   h.ResetMaxResolution =
       engine::StandIn("framework/links/GameLogicLink.h:ResetMaxResolution", startup::ResetMaxResolution);
@@ -94,19 +95,19 @@ GameLogicLink::Hooks MakeDefaults() {
   return h;
 }
 
-const engine::ResetRegistry::Entry kReset("GameLogicLink", &GameLogicLink::Reset);
+const engine::ResetRegistry::Entry kGameLogicLinkReset("GameLogicLink", &GameLogicLink::Reset);
 
 }  // namespace
 
 GameLogicLink::Hooks& GameLogicLink::Get() {
-  static Hooks hooks = MakeDefaults();
+  static Hooks hooks = MakeGameLogicLinkDefaults();
   return hooks;
 }
 
 void GameLogicLink::Reset() {
-  State() = DefaultState{};
+  TheDefaultState() = DefaultState{};
   startup::ForgetAppliedResolution();
-  Get() = MakeDefaults();
+  Get() = MakeGameLogicLinkDefaults();
 }
 
 }  // namespace Zek::link

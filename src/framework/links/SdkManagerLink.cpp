@@ -17,7 +17,7 @@ void LogReport(std::string_view name, std::string_view message, std::string_view
   engine::Log::Error(line);
 }
 
-SdkManagerLink::Hooks MakeDefaults() {
+SdkManagerLink::Hooks MakeSdkManagerLinkDefaults() {
   SdkManagerLink::Hooks h;
   h.Bugly_Report = engine::StandIn("framework/links/SdkManagerLink.h:Bugly_Report", LogReport);
   h.ReportBug = engine::StandIn("framework/links/SdkManagerLink.h:ReportBug",
@@ -29,15 +29,15 @@ SdkManagerLink::Hooks MakeDefaults() {
   return h;
 }
 
-const engine::ResetRegistry::Entry kReset("SdkManagerLink", &SdkManagerLink::Reset);
+const engine::ResetRegistry::Entry kSdkManagerLinkReset("SdkManagerLink", &SdkManagerLink::Reset);
 
 }  // namespace
 
 SdkManagerLink::Hooks& SdkManagerLink::Get() {
-  static Hooks hooks = MakeDefaults();
+  static Hooks hooks = MakeSdkManagerLinkDefaults();
   return hooks;
 }
 
-void SdkManagerLink::Reset() { Get() = MakeDefaults(); }
+void SdkManagerLink::Reset() { Get() = MakeSdkManagerLinkDefaults(); }
 
 }  // namespace Zek::link

@@ -6,21 +6,21 @@
 namespace Zek::link {
 namespace {
 
-WindowLink::Hooks MakeDefaults() {
+WindowLink::Hooks MakeWindowLinkDefaults() {
   WindowLink::Hooks h;
   h.ShowMask = engine::StandIn("framework/links/WindowLink.h:ShowMask", [](bool) {});
   return h;
 }
 
-const engine::ResetRegistry::Entry kReset("WindowLink", &WindowLink::Reset);
+const engine::ResetRegistry::Entry kWindowLinkReset("WindowLink", &WindowLink::Reset);
 
 }  // namespace
 
 WindowLink::Hooks& WindowLink::Get() {
-  static Hooks hooks = MakeDefaults();
+  static Hooks hooks = MakeWindowLinkDefaults();
   return hooks;
 }
 
-void WindowLink::Reset() { Get() = MakeDefaults(); }
+void WindowLink::Reset() { Get() = MakeWindowLinkDefaults(); }
 
 }  // namespace Zek::link

@@ -76,7 +76,7 @@ void AutoEffectOpt::Start() {
 
 namespace {
 // Effect templates carry the countdowns by name.
-const bool kRegistered = [] {
+const bool kAutoTimersRegistered = [] {
   engine::ComponentTypes::Register<AutoDespawn>("AutoDespawn").Field("DespawnTime", &AutoDespawn::DespawnTime);
   return true;
 }();

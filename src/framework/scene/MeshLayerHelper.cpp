@@ -6,7 +6,7 @@
 #include "platform/res/ComponentTypes.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kMeshLayerHelperRegistered = [] {
   engine::ComponentTypes::Register<MeshLayerHelper>("MeshLayerHelper")
       .Field("LayerName", &MeshLayerHelper::LayerName)
       .Field("order", &MeshLayerHelper::order)

@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool kRegistered = [] {
+const bool kLuaBehaviourRegistered = [] {
   engine::ComponentTypes::Register<LuaBehaviour>("LuaBehaviour").Field("script", &LuaBehaviour::script);
   return true;
 }();
@@ -47,7 +47,7 @@ void LuaBehaviour::Awake() {
 }
 
 void LuaBehaviour::Bind() {
-  (void)kRegistered;
+  (void)kLuaBehaviourRegistered;
   client_ = engine::Ref<LuaClient>(LuaClient::Instance());
   engine::LuaState* state = client_ ? client_->luaState() : nullptr;
   if (state == nullptr || !state->isOpen()) {

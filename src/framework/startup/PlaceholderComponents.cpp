@@ -4,7 +4,7 @@
 #include "platform/res/ComponentTypes.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kPlaceholderComponentsRegistered = [] {
   engine::ComponentTypes::Register<Suspended>("Suspended");
   engine::ComponentTypes::Register<TestGameLaunch>("TestGameLaunch");
   engine::ComponentTypes::Register<Test_TextCtrl>("Test_TextCtrl");

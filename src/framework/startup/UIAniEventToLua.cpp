@@ -5,7 +5,7 @@
 #include "platform/res/ComponentTypes.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kUIAniEventToLuaRegistered = [] {
   engine::ComponentTypes::Register<UIAniEventToLua>("UIAniEventToLua")
       .Field("eventName", &UIAniEventToLua::eventName)
       .Field("eventParam", &UIAniEventToLua::eventParam);
@@ -14,7 +14,7 @@ const bool kRegistered = [] {
 }  // namespace
 
 void UIAniEventToLua::Start() {
-  (void)kRegistered;
+  (void)kUIAniEventToLuaRegistered;
   engine::ParticleSystem* particles = ps.Get();
   if (particles == nullptr) return;
   particles->main.stopAction = engine::ParticleSystemStopAction::Callback;

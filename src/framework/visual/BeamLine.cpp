@@ -101,7 +101,7 @@ void ThunderLineCtrl::Draw() {
 namespace {
 // The thunder-line and lightning-line effect templates carry their beams by
 // name.
-const bool kRegistered = [] {
+const bool kBeamLineRegistered = [] {
   engine::ComponentTypes::Register<ThunderLineCtrl>("ThunderLineCtrl");
   engine::ComponentTypes::Register<LightingLineCtrl>("LightingLineCtrl");
   return true;

@@ -57,7 +57,7 @@ void ArrowMove::Start() {
 namespace {
 // The aim warnings' templates carry their fills by name, on the node of the
 // sprite they fill.
-const bool kRegistered = [] {
+const bool kMarkerHelpersRegistered = [] {
   engine::ComponentTypes::Register<TargetAdjustableRing>("TargetAdjustableRing");
   engine::ComponentTypes::Register<TargetTipRing>("TargetTipRing");
   return true;

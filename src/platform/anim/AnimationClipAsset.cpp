@@ -34,7 +34,7 @@ void AnimationClipAsset::RegisterLoader() {
 }
 
 namespace {
-const bool registered = (AnimationClipAsset::RegisterLoader(), true);
+const bool kAnimationClipAssetRegistered = (AnimationClipAsset::RegisterLoader(), true);
 }  // namespace
 
 }  // namespace engine

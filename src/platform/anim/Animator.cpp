@@ -65,7 +65,7 @@ void Animator::ApplyTransformPose() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kAnimatorRegistered = [] {
   ComponentTypes::Register<Animator>("Animator")
       .Field("controller", &Animator::controller, &Animator::SetController)
       .Field("speed", &Animator::speed, &Animator::SetSpeed)

@@ -257,7 +257,7 @@ void AnimatorControllerAsset::RegisterLoader() {
 }
 
 namespace {
-const bool registered = (AnimatorControllerAsset::RegisterLoader(), true);
+const bool kAnimatorControllerAssetRegistered = (AnimatorControllerAsset::RegisterLoader(), true);
 }  // namespace
 
 }  // namespace engine

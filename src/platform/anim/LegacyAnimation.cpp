@@ -51,7 +51,7 @@ void LegacyAnimation::OnSampled() {
 
 namespace {
 using ClipList = std::vector<std::shared_ptr<const AnimationClip>>;
-const bool registered = [] {
+const bool kLegacyAnimationRegistered = [] {
   ComponentTypes::Register<LegacyAnimation>("Animation")
       .Field<ClipList>(
           "clips",

@@ -85,7 +85,7 @@ void ParticleSystem::OnSystemStopped() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kParticleSystemRegistered = [] {
   using P = ParticleSystem;
   using M = ParticleMainSettings;
   ComponentTypes::Register<P>("ParticleSystem")

@@ -65,7 +65,7 @@ void AudioClipAsset::RegisterLoader() {
 }
 
 namespace {
-const bool registered = (AudioClipAsset::RegisterLoader(), true);
+const bool kAudioClipAssetRegistered = (AudioClipAsset::RegisterLoader(), true);
 }  // namespace
 
 }  // namespace engine

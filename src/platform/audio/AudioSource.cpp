@@ -77,7 +77,7 @@ void AudioSource::OnDestroy() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kAudioSourceRegistered = [] {
   ComponentTypes::Register<AudioSource>("AudioSource")
       .Field("clip", &AudioSource::clip, &AudioSource::SetClip)
       .Field("volume", &AudioSource::volume, &AudioSource::SetVolume)

@@ -20,7 +20,7 @@ struct AppState {
   Event<> quitting;
 };
 
-AppState& State() {
+AppState& TheAppState() {
   static AppState* state = new AppState;
   return *state;
 }
@@ -50,35 +50,35 @@ void ToComponents(const char* hookName, Hook&& hook) {
 
 }  // namespace
 
-bool Application::isPlaying() { return State().playing; }
-bool Application::quitRequested() { return State().quitRequested.load(); }
-bool Application::isFocused() { return State().focused; }
-bool Application::isPaused() { return State().paused; }
-Event<bool>& Application::focusChanged() { return State().focusChanged; }
-Event<bool>& Application::pauseChanged() { return State().pauseChanged; }
-Event<>& Application::quitting() { return State().quitting; }
+bool Application::isPlaying() { return TheAppState().playing; }
+bool Application::quitRequested() { return TheAppState().quitRequested.load(); }
+bool Application::isFocused() { return TheAppState().focused; }
+bool Application::isPaused() { return TheAppState().paused; }
+Event<bool>& Application::focusChanged() { return TheAppState().focusChanged; }
+Event<bool>& Application::pauseChanged() { return TheAppState().pauseChanged; }
+Event<>& Application::quitting() { return TheAppState().quitting; }
 
 void Application::Quit() {
-  State().quitRequested.store(true);
+  TheAppState().quitRequested.store(true);
   if (!Engine::Instance().inFrame()) DispatchQuitIfRequested();
 }
 
 void Application::SetFocus(bool focused) {
-  if (State().focused == focused) return;
-  State().focused = focused;
+  if (TheAppState().focused == focused) return;
+  TheAppState().focused = focused;
   ToComponents("OnApplicationFocus", [&](Component* c) { c->OnApplicationFocus(focused); });
-  State().focusChanged.Invoke(focused);
+  TheAppState().focusChanged.Invoke(focused);
 }
 
 void Application::SetPaused(bool paused) {
-  if (State().paused == paused) return;
-  State().paused = paused;
+  if (TheAppState().paused == paused) return;
+  TheAppState().paused = paused;
   ToComponents("OnApplicationPause", [&](Component* c) { c->OnApplicationPause(paused); });
-  State().pauseChanged.Invoke(paused);
+  TheAppState().pauseChanged.Invoke(paused);
 }
 
 void Application::DispatchQuitIfRequested() {
-  AppState& s = State();
+  AppState& s = TheAppState();
   if (!s.quitRequested.load() || s.quitDispatched) return;
   s.quitDispatched = true;
   ToComponents("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
@@ -87,7 +87,7 @@ void Application::DispatchQuitIfRequested() {
 }
 
 void Application::ResetState() {
-  AppState& s = State();
+  AppState& s = TheAppState();
   s.quitRequested.store(false);
   s.quitDispatched = false;
   s.playing = true;

@@ -34,7 +34,7 @@ struct LogState {
 // in turn or remove a listener (itself too) from inside its call.
 thread_local std::vector<const ListenerEntry*> tCalling;
 
-LogState& State() {
+LogState& TheLogState() {
   static LogState state;
   return state;
 }
@@ -124,7 +124,7 @@ class WriteScope {
 }  // namespace
 
 void Log::Write(LogKind kind, std::string_view text, std::string_view stack) {
-  LogState& s = State();
+  LogState& s = TheLogState();
   WriteScope scope;
   LineCopies& copies = scope.copies();
   std::vector<std::shared_ptr<ListenerEntry>>& targets = copies.targets;
@@ -160,27 +160,27 @@ void Log::Write(LogKind kind, std::string_view text, std::string_view stack) {
 }
 
 void Log::SetEnabled(bool enabled) {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  State().enabled = enabled;
+  std::lock_guard<std::mutex> lock(TheLogState().mutex);
+  TheLogState().enabled = enabled;
 }
 
 bool Log::Enabled() {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  return State().enabled;
+  std::lock_guard<std::mutex> lock(TheLogState().mutex);
+  return TheLogState().enabled;
 }
 
 void Log::SetConsole(bool on) {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  State().console = on;
+  std::lock_guard<std::mutex> lock(TheLogState().mutex);
+  TheLogState().console = on;
 }
 
 void Log::SetConsoleInfo(bool on) {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  State().consoleInfo = on;
+  std::lock_guard<std::mutex> lock(TheLogState().mutex);
+  TheLogState().consoleInfo = on;
 }
 
 int Log::AddListener(Listener listener) {
-  LogState& s = State();
+  LogState& s = TheLogState();
   std::lock_guard<std::mutex> lock(s.mutex);
   int id = s.nextId++;
   s.listeners.push_back(std::make_shared<ListenerEntry>(ListenerEntry{id, std::move(listener)}));
@@ -188,7 +188,7 @@ int Log::AddListener(Listener listener) {
 }
 
 void Log::RemoveListener(int id) {
-  LogState& s = State();
+  LogState& s = TheLogState();
   std::unique_lock<std::mutex> lock(s.mutex);
   auto& list = s.listeners;
   auto it = std::find_if(list.begin(), list.end(), [id](const auto& e) { return e->id == id; });
@@ -204,7 +204,7 @@ void Log::RemoveListener(int id) {
 }
 
 void Log::ClearListeners() {
-  LogState& s = State();
+  LogState& s = TheLogState();
   std::vector<std::shared_ptr<ListenerEntry>> all;
   {
     std::lock_guard<std::mutex> lock(s.mutex);

@@ -24,7 +24,7 @@ struct SceneState {
   Event<int> loaded;
 };
 
-SceneState& State() {
+SceneState& TheSceneState() {
   static SceneState* state = new SceneState;  // registered from static initialisers
   return *state;
 }
@@ -32,7 +32,7 @@ SceneState& State() {
 }  // namespace
 
 int SceneManager::RegisterScene(std::string name, Builder builder) {
-  auto& list = State().buildList;
+  auto& list = TheSceneState().buildList;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (list[i].name == name) {
       list[i].builder = std::move(builder);
@@ -43,17 +43,17 @@ int SceneManager::RegisterScene(std::string name, Builder builder) {
   return static_cast<int>(list.size()) - 1;
 }
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(State().buildList.size()); }
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(TheSceneState().buildList.size()); }
 
 Scene SceneManager::GetSceneByBuildIndex(int index) {
-  auto& list = State().buildList;
+  auto& list = TheSceneState().buildList;
   if (index < 0 || index >= static_cast<int>(list.size())) return {};
   return {index, list[static_cast<std::size_t>(index)].name};
 }
 
-Scene SceneManager::GetActiveScene() { return GetSceneByBuildIndex(State().active); }
+Scene SceneManager::GetActiveScene() { return GetSceneByBuildIndex(TheSceneState().active); }
 
-Event<int>& SceneManager::sceneLoaded() { return State().loaded; }
+Event<int>& SceneManager::sceneLoaded() { return TheSceneState().loaded; }
 
 bool SceneManager::LoadScene(int buildIndex) {
   if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
@@ -63,7 +63,7 @@ bool SceneManager::LoadScene(int buildIndex) {
   }
   Engine& engine = Engine::Instance();
   if (engine.inFrame() && engine.phase() != FramePhase::SceneLoad) {
-    State().pending = buildIndex;  // the last request of the frame wins
+    TheSceneState().pending = buildIndex;  // the last request of the frame wins
     return true;
   }
   Perform(buildIndex);
@@ -71,7 +71,7 @@ bool SceneManager::LoadScene(int buildIndex) {
 }
 
 bool SceneManager::LoadScene(std::string_view name) {
-  auto& list = State().buildList;
+  auto& list = TheSceneState().buildList;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (list[i].name == name) return LoadScene(static_cast<int>(i));
   }
@@ -81,12 +81,12 @@ bool SceneManager::LoadScene(std::string_view name) {
 
 void SceneManager::RunPendingLoad() {
   // A builder may ask for another load; each runs in turn, a few at most.
-  for (int round = 0; round < 4 && State().pending >= 0; ++round) {
-    int index = State().pending;
-    State().pending = -1;
+  for (int round = 0; round < 4 && TheSceneState().pending >= 0; ++round) {
+    int index = TheSceneState().pending;
+    TheSceneState().pending = -1;
     Perform(index);
   }
-  State().pending = -1;
+  TheSceneState().pending = -1;
 }
 
 void SceneManager::Perform(int buildIndex) {
@@ -96,17 +96,17 @@ void SceneManager::Perform(int buildIndex) {
     if (o->transform()->parent() == nullptr && !o->dontDestroyOnLoad()) leaving.emplace_back(o);
   }
   for (auto& r : leaving) DestroyImmediate(r.Get());
-  State().active = buildIndex;
+  TheSceneState().active = buildIndex;
   engine.SetActiveSceneIndex(buildIndex);
   // Copied: the builder may register scenes.
-  Builder builder = State().buildList[static_cast<std::size_t>(buildIndex)].builder;
+  Builder builder = TheSceneState().buildList[static_cast<std::size_t>(buildIndex)].builder;
   if (builder) engine.Guarded("scene builder", builder);
-  State().loaded.Invoke(buildIndex);
+  TheSceneState().loaded.Invoke(buildIndex);
 }
 
 void SceneManager::ResetState() {
-  State().active = 0;
-  State().pending = -1;
+  TheSceneState().active = 0;
+  TheSceneState().pending = -1;
 }
 
 }  // namespace engine

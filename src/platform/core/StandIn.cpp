@@ -11,7 +11,7 @@ std::map<std::string, std::atomic<int>>& Table() {
   return *counts;
 }
 
-const ResetRegistry::Entry kReset("StandIns", &StandIns::Clear);
+const ResetRegistry::Entry kStandInReset("StandIns", &StandIns::Clear);
 
 }  // namespace
 

@@ -23,7 +23,7 @@ Groups& G() {
 }
 
 // The groups are declared by the game's install step, after every reset.
-const ResetRegistry::Entry kReset("UpdateGroups", &UpdateGroups::Clear);
+const ResetRegistry::Entry kUpdateGroupsReset("UpdateGroups", &UpdateGroups::Clear);
 
 }  // namespace
 

@@ -134,7 +134,7 @@ void VideoPlayer::OnDisable() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kVideoPlayerRegistered = [] {
   ComponentTypes::Register<VideoPlayer>("VideoPlayer")
       .Field("clip", &VideoPlayer::clip)
       .Field("prepareFrames", &VideoPlayer::prepareFrames)

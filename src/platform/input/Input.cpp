@@ -33,7 +33,7 @@ struct InputState {
   std::set<std::string, std::less<>> reported;
 };
 
-InputState& State() {
+InputState& TheInputState() {
   static InputState state;
   return state;
 }
@@ -44,7 +44,7 @@ int Index(KeyCode key) {
 }
 
 void ReportOnce(std::string_view what, std::string_view name) {
-  auto& reported = State().reported;
+  auto& reported = TheInputState().reported;
   std::string key = std::string(what) + ":" + std::string(name);
   if (reported.insert(key).second)
     Log::Warning("Input: unknown " + std::string(what) + " \"" + std::string(name) + "\"");
@@ -70,7 +70,7 @@ bool AnyKey(std::string_view button, Pred pred) {
 }
 
 TouchState* FindTouch(int fingerId) {
-  for (auto& t : State().touches) {
+  for (auto& t : TheInputState().touches) {
     if (t.touch.fingerId == fingerId && !t.endPending && t.touch.phase != TouchPhase::Ended &&
         t.touch.phase != TouchPhase::Canceled)
       return &t;
@@ -80,9 +80,9 @@ TouchState* FindTouch(int fingerId) {
 
 }  // namespace
 
-bool Input::GetKey(KeyCode key) { return Index(key) && State().held[Index(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return Index(key) && State().down[Index(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return Index(key) && State().up[Index(key)]; }
+bool Input::GetKey(KeyCode key) { return Index(key) && TheInputState().held[Index(key)]; }
+bool Input::GetKeyDown(KeyCode key) { return Index(key) && TheInputState().down[Index(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return Index(key) && TheInputState().up[Index(key)]; }
 
 float Input::GetAxisRaw(std::string_view axis) {
   auto held = [](KeyCode a, KeyCode b) { return GetKey(a) || GetKey(b); };
@@ -111,14 +111,14 @@ bool Input::GetMouseButtonDown(int button) {
   return button >= 0 && button < kMouseButtons && GetKeyDown(MouseKey(button));
 }
 bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < kMouseButtons && GetKeyUp(MouseKey(button)); }
-Vector2 Input::mousePosition() { return State().mouse; }
-bool Input::mousePresent() { return State().mousePresent; }
-Vector2 Input::mouseScrollDelta() { return State().wheel; }
+Vector2 Input::mousePosition() { return TheInputState().mouse; }
+bool Input::mousePresent() { return TheInputState().mousePresent; }
+Vector2 Input::mouseScrollDelta() { return TheInputState().wheel; }
 
-int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+int Input::touchCount() { return static_cast<int>(TheInputState().touches.size()); }
 
 Touch Input::GetTouch(int index) {
-  auto& touches = State().touches;
+  auto& touches = TheInputState().touches;
   if (index < 0 || index >= static_cast<int>(touches.size())) {
     Log::Warning("Input: touch index " + std::to_string(index) + " out of range");
     return Touch{};
@@ -129,7 +129,7 @@ Touch Input::GetTouch(int index) {
 void Input::InjectKey(KeyCode key, bool down) {
   int i = Index(key);
   if (!i) return;
-  auto& s = State();
+  auto& s = TheInputState();
   if (down) {
     if (!s.held[i]) s.down[i] = true;
     s.held[i] = true;
@@ -140,7 +140,7 @@ void Input::InjectKey(KeyCode key, bool down) {
 }
 
 void Input::InjectMouseMove(Vector2 position) {
-  auto& s = State();
+  auto& s = TheInputState();
   s.mouse = position;
   s.mousePresent = true;
   if (GetMouseButton(0)) InjectTouch(0, TouchPhase::Moved, position);
@@ -148,7 +148,7 @@ void Input::InjectMouseMove(Vector2 position) {
 
 void Input::InjectMouseButton(int button, bool down, Vector2 position) {
   if (button < 0 || button >= kMouseButtons) return;
-  auto& s = State();
+  auto& s = TheInputState();
   s.mouse = position;
   s.mousePresent = true;
   bool wasHeld = GetMouseButton(button);
@@ -156,10 +156,10 @@ void Input::InjectMouseButton(int button, bool down, Vector2 position) {
   if (button == 0 && wasHeld != down) InjectTouch(0, down ? TouchPhase::Began : TouchPhase::Ended, position);
 }
 
-void Input::InjectMouseWheel(Vector2 delta) { State().wheel += delta; }
+void Input::InjectMouseWheel(Vector2 delta) { TheInputState().wheel += delta; }
 
 void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 position) {
-  auto& touches = State().touches;
+  auto& touches = TheInputState().touches;
   TouchState* live = FindTouch(fingerId);
   switch (phase) {
     case TouchPhase::Began:
@@ -194,7 +194,7 @@ void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 position) {
 }
 
 void Input::EndFrame() {
-  auto& s = State();
+  auto& s = TheInputState();
   s.down.fill(false);
   s.up.fill(false);
   s.wheel = {};
@@ -217,7 +217,7 @@ void Input::EndFrame() {
 }
 
 void Input::Reset() {
-  auto& s = State();
+  auto& s = TheInputState();
   s.held.fill(false);
   s.down.fill(false);
   s.up.fill(false);

@@ -14,7 +14,7 @@ void BoxCollider::SetSize(Vector3 size) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kBoxColliderRegistered = [] {
   ComponentTypes::Register<BoxCollider>("BoxCollider")
       .Field("isTrigger", &Collider::isTrigger, &Collider::SetTrigger)
       .Field("center", &BoxCollider::center, &BoxCollider::SetCenter)

@@ -32,7 +32,7 @@ void CapsuleCollider::SetDirection(int direction) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kCapsuleColliderRegistered = [] {
   ComponentTypes::Register<CapsuleCollider>("CapsuleCollider")
       .Field("isTrigger", &Collider::isTrigger, &Collider::SetTrigger)
       .Field("center", &CapsuleCollider::center, &CapsuleCollider::SetCenter)

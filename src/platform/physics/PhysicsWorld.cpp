@@ -16,15 +16,6 @@ constexpr float kFarDistance = 1.0e5f;
 // Box2D's shape cast keeps this skin around polygons.
 constexpr float kSkin = b2_polygonRadius;
 
-const b2Transform& Identity() {
-  static const b2Transform xf = [] {
-    b2Transform t;
-    t.SetIdentity();
-    return t;
-  }();
-  return xf;
-}
-
 void* SlotData(uint32_t slot) { return reinterpret_cast<void*>(static_cast<uintptr_t>(slot) + 1); }
 uint32_t DataSlot(void* data) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(data) - 1); }
 
@@ -82,7 +73,7 @@ b2DistanceOutput CoreDistance(const PlaneShape& a, const PlaneShape& b, const b2
   b2DistanceInput input;
   input.proxyA = a.Proxy();
   input.proxyB = b.Proxy();
-  input.transformA = Identity();
+  input.transformA = PlaneIdentity();
   input.transformB = xfB;
   input.useRadii = false;
   b2SimplexCache cache;
@@ -97,8 +88,8 @@ float PointDistance(const PlaneShape& shape, b2Vec2 p, b2Vec2* nearest = nullptr
   b2DistanceInput input;
   input.proxyA.Set(&p, 1, 0.0f);
   input.proxyB = shape.Proxy();
-  input.transformA = Identity();
-  input.transformB = Identity();
+  input.transformA = PlaneIdentity();
+  input.transformB = PlaneIdentity();
   input.useRadii = true;
   b2SimplexCache cache;
   cache.count = 0;
@@ -123,14 +114,14 @@ bool Sweep(const PlaneShape& target, const PlaneShape& moving, b2Vec2 dir, float
   float padA = std::max(0.0f, kSkin - rA);
   input.proxyA.m_radius = rA;
   input.proxyB.m_radius = std::max(0.0f, rB + kSkin - padA);
-  input.transformA = Identity();
-  input.transformB = Identity();
+  input.transformA = PlaneIdentity();
+  input.transformB = PlaneIdentity();
   input.translationB = length * dir;
   b2ShapeCastOutput output;
   if (!b2ShapeCast(&output, &input)) {
     // Box2D calls a start within its tolerance an overlap; the true surfaces
     // are apart (checked by the caller), so meet them by the gap.
-    b2DistanceOutput d = CoreDistance(target, moving, Identity());
+    b2DistanceOutput d = CoreDistance(target, moving, PlaneIdentity());
     float gap = d.distance - (rA + rB);
     b2Vec2 n = d.pointB - d.pointA;
     if (gap > 2.0f * kSkin || n.Normalize() < b2_epsilon) return false;
@@ -621,7 +612,7 @@ bool PhysicsWorld::CastShape(const PlaneShape& shape, Vector3 origin, Vector3 di
     PhysicsHit hit;
     hit.collider = {slot, r.serial};
     float planeDistance = 0;
-    if (b2TestOverlap(&r.plane.shape(), 0, &shape.shape(), 0, Identity(), Identity())) {
+    if (b2TestOverlap(&r.plane.shape(), 0, &shape.shape(), 0, PlaneIdentity(), PlaneIdentity())) {
       hit.distance = 0;
       hit.point = origin;
       hit.normal = -unit3;
@@ -779,7 +770,7 @@ void PhysicsWorld::Overlap(const PlaneShape& shape, const QueryFilter& filter, b
       // is the same distance with the same tolerance.
       bool touches = r.plane.kind() == PlaneShape::Kind::Circle
                          ? shape.Distance(r.plane.center()) - r.plane.radius() < 10.0f * b2_epsilon
-                         : b2TestOverlap(&r.plane.shape(), 0, &shape.shape(), 0, Identity(), Identity());
+                         : b2TestOverlap(&r.plane.shape(), 0, &shape.shape(), 0, PlaneIdentity(), PlaneIdentity());
       if (!touches) return;
       fromCenter = r.plane.Distance(center);
     }
@@ -893,7 +884,7 @@ Vector3 PhysicsWorld::Slide(ColliderId mover, const ColliderPose& pose, Vector3 
 void PhysicsWorld::Touching(const Pair& pair, ContactEvent& event) const {
   const Record& a = records_[pair.slotA];
   const Record& b = records_[pair.slotB];
-  b2DistanceOutput d = CoreDistance(a.plane, b.plane, Identity());
+  b2DistanceOutput d = CoreDistance(a.plane, b.plane, PlaneIdentity());
   b2Vec2 n = d.pointB - d.pointA;
   if (n.Normalize() < b2_epsilon) {
     n = b.plane.center() - a.plane.center();
@@ -965,7 +956,7 @@ bool PhysicsWorld::UpdatePair(Pair& p, std::vector<ContactEvent>& events) const 
   bool counts = valid && layers_.Collides(a.layer, b.layer) &&
                 (trigger || a.motion == ColliderMotion::Dynamic || b.motion == ColliderMotion::Dynamic);
   if (counts && changed) {
-    p.overlap = b2TestOverlap(&a.plane.shape(), 0, &b.plane.shape(), 0, Identity(), Identity());
+    p.overlap = b2TestOverlap(&a.plane.shape(), 0, &b.plane.shape(), 0, PlaneIdentity(), PlaneIdentity());
     p.checked = stepCount_;
   }
   const bool now = counts && p.overlap;

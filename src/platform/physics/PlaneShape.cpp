@@ -11,15 +11,6 @@ bool Finite(const Quaternion& q) {
   return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
 
-const b2Transform& Identity() {
-  static const b2Transform xf = [] {
-    b2Transform t;
-    t.SetIdentity();
-    return t;
-  }();
-  return xf;
-}
-
 // Ray against one Box2D shape given in world coordinates.
 bool ShapeRay(const b2Shape& shape, b2Vec2 origin, b2Vec2 dir, float length, float& distance, b2Vec2& normal) {
   b2RayCastInput input;
@@ -27,7 +18,7 @@ bool ShapeRay(const b2Shape& shape, b2Vec2 origin, b2Vec2 dir, float length, flo
   input.p2 = origin + length * dir;
   input.maxFraction = 1.0f;
   b2RayCastOutput output;
-  if (!shape.RayCast(&output, input, Identity(), 0)) return false;
+  if (!shape.RayCast(&output, input, PlaneIdentity(), 0)) return false;
   distance = output.fraction * length;
   normal = output.normal;
   return true;
@@ -133,7 +124,7 @@ PlaneShape PlaneShape::Capsule(b2Vec2 p1, b2Vec2 p2, float radius) {
   return s;
 }
 
-void PlaneShape::Finish() { shape().ComputeAABB(&aabb_, Identity(), 0); }
+void PlaneShape::Finish() { shape().ComputeAABB(&aabb_, PlaneIdentity(), 0); }
 
 bool PlaneShape::FromCollider(const ColliderShape& shape, const ColliderPose& pose, PlaneShape& out, std::string& why) {
   out = PlaneShape();
@@ -220,7 +211,7 @@ bool PlaneShape::FromCollider(const ColliderShape& shape, const ColliderPose& po
 bool PlaneShape::Contains(b2Vec2 p) const {
   switch (kind_) {
     case Kind::Box:
-      return poly_.TestPoint(Identity(), p);
+      return poly_.TestPoint(PlaneIdentity(), p);
     case Kind::Circle:
       return b2DistanceSquared(p, circle_.m_p) <= circle_.m_radius * circle_.m_radius;
     case Kind::Capsule: {
@@ -301,6 +292,15 @@ bool PlaneShape::RayCast(b2Vec2 origin, b2Vec2 dir, float length, float& distanc
       break;
   }
   return false;
+}
+
+const b2Transform& PlaneIdentity() {
+  static const b2Transform xf = [] {
+    b2Transform t;
+    t.SetIdentity();
+    return t;
+  }();
+  return xf;
 }
 
 }  // namespace engine

@@ -74,5 +74,7 @@ inline b2Vec2 ToPlane(const Vector3& v) { return {v.x, v.z}; }
 inline Vector3 FromPlane(b2Vec2 p, float y = 0) { return {p.x, y, p.y}; }
 // Box2D's angle of a rotation's yaw (heading degrees clockwise from +z seen from above).
 float PlaneAngle(const Quaternion& rotation);
+// The identity placement, for Box2D calls on shapes already in world coordinates.
+const b2Transform& PlaneIdentity();
 
 }  // namespace engine

@@ -44,7 +44,7 @@ void Rigidbody::Integrate(float dt) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kRigidbodyRegistered = [] {
   ComponentTypes::Register<Rigidbody>("Rigidbody")
       .Field("velocity", &Rigidbody::velocity, &Rigidbody::SetVelocity)
       .Field("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetKinematic)

@@ -14,7 +14,7 @@ void SphereCollider::SetRadius(float radius) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kSphereColliderRegistered = [] {
   ComponentTypes::Register<SphereCollider>("SphereCollider")
       .Field("isTrigger", &Collider::isTrigger, &Collider::SetTrigger)
       .Field("center", &SphereCollider::center, &SphereCollider::SetCenter)

@@ -42,7 +42,7 @@ CameraProjection Camera::Projection() const {
 }
 
 namespace {
-const bool registered = [] {
+const bool kCameraRegistered = [] {
   ComponentTypes::Register<Camera>("Camera")
       .Field("orthographic", &Camera::orthographic)
       .Field("orthographicSize", &Camera::orthographicSize)

@@ -59,7 +59,7 @@ void LineRenderer::AppendTo(DrawList& list, const CameraProjection& camera, floa
 }
 
 namespace {
-const bool registered = [] {
+const bool kLineRendererRegistered = [] {
   auto type = ComponentTypes::Register<LineRenderer>("LineRenderer");
   RendererFields(type)
       .Field("positions", &LineRenderer::positions, &LineRenderer::SetPositions)

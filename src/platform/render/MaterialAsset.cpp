@@ -111,7 +111,7 @@ void MaterialAsset::RegisterLoader() {
 }
 
 namespace {
-const bool registered = (MaterialAsset::RegisterLoader(), true);
+const bool kMaterialAssetRegistered = (MaterialAsset::RegisterLoader(), true);
 }  // namespace
 
 }  // namespace engine

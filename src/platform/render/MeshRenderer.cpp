@@ -38,7 +38,7 @@ void MeshRenderer::AppendTo(DrawList& list, const CameraProjection& camera, floa
 }
 
 namespace {
-const bool registered = [] {
+const bool kMeshRendererRegistered = [] {
   auto type = ComponentTypes::Register<MeshRenderer>("MeshRenderer");
   RendererFields(type).Field("mesh", &MeshRenderer::sharedMesh);
   return true;

@@ -18,7 +18,7 @@ void ParticleSystemRenderer::AppendTo(DrawList& list, const CameraProjection& ca
 }
 
 namespace {
-const bool registered = [] {
+const bool kParticleSystemRendererRegistered = [] {
   auto type = ComponentTypes::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
   RendererFields(type);
   return true;

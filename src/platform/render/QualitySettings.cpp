@@ -26,7 +26,7 @@ struct QualityState {
   bool expensive = false;
 };
 
-QualityState& State() {
+QualityState& TheQualityState() {
   static QualityState state;
   return state;
 }
@@ -38,22 +38,22 @@ void QualitySettings::SetLevels(std::vector<QualityLevel> levels) {
     Log::Warning("QualitySettings: an empty level list is ignored");
     return;
   }
-  State().levels = std::move(levels);
+  TheQualityState().levels = std::move(levels);
   SetQualityLevel(0, true);
 }
 
-const std::vector<QualityLevel>& QualitySettings::levels() { return State().levels; }
+const std::vector<QualityLevel>& QualitySettings::levels() { return TheQualityState().levels; }
 
 std::vector<std::string> QualitySettings::names() {
   std::vector<std::string> out;
-  for (const QualityLevel& l : State().levels) out.push_back(l.name);
+  for (const QualityLevel& l : TheQualityState().levels) out.push_back(l.name);
   return out;
 }
 
-int QualitySettings::GetQualityLevel() { return State().level; }
+int QualitySettings::GetQualityLevel() { return TheQualityState().level; }
 
 void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
-  QualityState& s = State();
+  QualityState& s = TheQualityState();
   int last = static_cast<int>(s.levels.size()) - 1;
   if (index < 0 || index > last) {
     Log::Warning("QualitySettings: level " + std::to_string(index) + " does not exist; using " +
@@ -65,17 +65,19 @@ void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
   s.expensive = applyExpensiveChanges;
 }
 
-bool QualitySettings::lastChangeExpensive() { return State().expensive; }
-const QualityLevel& QualitySettings::current() { return State().current; }
-void QualitySettings::SetPixelLightCount(int v) { State().current.pixelLightCount = std::max(0, v); }
-void QualitySettings::SetMasterTextureLimit(int v) { State().current.masterTextureLimit = std::max(0, v); }
-void QualitySettings::SetAntiAliasing(int v) { State().current.antiAliasing = std::max(0, v); }
-void QualitySettings::SetSoftParticles(bool v) { State().current.softParticles = v; }
-void QualitySettings::SetRealtimeReflectionProbes(bool v) { State().current.realtimeReflectionProbes = v; }
-void QualitySettings::SetBillboardsFaceCameraPosition(bool v) { State().current.billboardsFaceCameraPosition = v; }
-void QualitySettings::SetShadows(ShadowQuality v) { State().current.shadows = v; }
-void QualitySettings::SetVSyncCount(int v) { State().current.vSyncCount = std::clamp(v, 0, 4); }
+bool QualitySettings::lastChangeExpensive() { return TheQualityState().expensive; }
+const QualityLevel& QualitySettings::current() { return TheQualityState().current; }
+void QualitySettings::SetPixelLightCount(int v) { TheQualityState().current.pixelLightCount = std::max(0, v); }
+void QualitySettings::SetMasterTextureLimit(int v) { TheQualityState().current.masterTextureLimit = std::max(0, v); }
+void QualitySettings::SetAntiAliasing(int v) { TheQualityState().current.antiAliasing = std::max(0, v); }
+void QualitySettings::SetSoftParticles(bool v) { TheQualityState().current.softParticles = v; }
+void QualitySettings::SetRealtimeReflectionProbes(bool v) { TheQualityState().current.realtimeReflectionProbes = v; }
+void QualitySettings::SetBillboardsFaceCameraPosition(bool v) {
+  TheQualityState().current.billboardsFaceCameraPosition = v;
+}
+void QualitySettings::SetShadows(ShadowQuality v) { TheQualityState().current.shadows = v; }
+void QualitySettings::SetVSyncCount(int v) { TheQualityState().current.vSyncCount = std::clamp(v, 0, 4); }
 
-void QualitySettings::Reset() { State() = QualityState{}; }
+void QualitySettings::Reset() { TheQualityState() = QualityState{}; }
 
 }  // namespace engine

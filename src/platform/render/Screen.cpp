@@ -16,23 +16,23 @@ struct ScreenState {
   Screen::ResolutionHandler handler;
 };
 
-ScreenState& State() {
+ScreenState& TheScreenState() {
   static ScreenState state;
   return state;
 }
 
 }  // namespace
 
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
-bool Screen::fullScreen() { return State().fullScreen; }
+int Screen::width() { return TheScreenState().width; }
+int Screen::height() { return TheScreenState().height; }
+bool Screen::fullScreen() { return TheScreenState().fullScreen; }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
   if (width <= 0 || height <= 0) {
     Log::Warning("Screen: resolution " + std::to_string(width) + "x" + std::to_string(height) + " ignored");
     return;
   }
-  ScreenState& s = State();
+  ScreenState& s = TheScreenState();
   s.fullScreen = fullScreen;
   if (s.handler) {
     s.handler(width, height, fullScreen);
@@ -42,20 +42,20 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
   }
 }
 
-ScreenOrientation Screen::orientation() { return State().orientation; }
-void Screen::SetOrientation(ScreenOrientation orientation) { State().orientation = orientation; }
-int Screen::sleepTimeout() { return State().sleepTimeout; }
-void Screen::SetSleepTimeout(int seconds) { State().sleepTimeout = seconds; }
+ScreenOrientation Screen::orientation() { return TheScreenState().orientation; }
+void Screen::SetOrientation(ScreenOrientation orientation) { TheScreenState().orientation = orientation; }
+int Screen::sleepTimeout() { return TheScreenState().sleepTimeout; }
+void Screen::SetSleepTimeout(int seconds) { TheScreenState().sleepTimeout = seconds; }
 float Screen::dpi() { return 96.0f; }
 
 void Screen::SetSize(int width, int height) {
   if (width <= 0 || height <= 0) return;
-  State().width = width;
-  State().height = height;
+  TheScreenState().width = width;
+  TheScreenState().height = height;
 }
 
-void Screen::SetResolutionHandler(ResolutionHandler handler) { State().handler = std::move(handler); }
+void Screen::SetResolutionHandler(ResolutionHandler handler) { TheScreenState().handler = std::move(handler); }
 
-void Screen::Reset() { State() = ScreenState{}; }
+void Screen::Reset() { TheScreenState() = ScreenState{}; }
 
 }  // namespace engine

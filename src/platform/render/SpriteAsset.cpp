@@ -52,7 +52,7 @@ void SpriteAsset::RegisterLoader() {
 }
 
 namespace {
-const bool registered = (SpriteAsset::RegisterLoader(), true);
+const bool kSpriteAssetRegistered = (SpriteAsset::RegisterLoader(), true);
 }  // namespace
 
 }  // namespace engine

@@ -36,7 +36,7 @@ void SpriteRenderer::AppendTo(DrawList& list, const CameraProjection& camera, fl
 }
 
 namespace {
-const bool registered = [] {
+const bool kSpriteRendererRegistered = [] {
   auto type = ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
   RendererFields(type)
       .Field("sprite", &SpriteRenderer::sprite)

@@ -57,7 +57,7 @@ void TrailRenderer::AppendTo(DrawList& list, const CameraProjection& camera, flo
 }
 
 namespace {
-const bool registered = [] {
+const bool kTrailRendererRegistered = [] {
   auto type = ComponentTypes::Register<TrailRenderer>("TrailRenderer");
   RendererFields(type)
       .Field("time", &TrailRenderer::time)

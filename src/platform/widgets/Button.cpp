@@ -16,7 +16,7 @@ void Button::OnPointerClick(PointerEventData& data) {
 void Button::OnSubmit(BaseEventData&) { Press(); }
 
 namespace {
-const bool registered = [] {
+const bool kButtonRegistered = [] {
   auto type = ComponentTypes::Register<Button>("Button");
   SelectableFields(type);
   return true;

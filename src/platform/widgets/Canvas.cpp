@@ -106,7 +106,7 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kCanvasRegistered = [] {
   ComponentTypes::Register<Canvas>("Canvas")
       .Field("renderMode", &Canvas::renderMode, &Canvas::SetRenderMode)
       .Field("worldCamera", &Canvas::worldCamera, &Canvas::SetWorldCamera)

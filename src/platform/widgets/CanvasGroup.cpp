@@ -47,7 +47,7 @@ bool CanvasGroup::BlocksRaycastsAt(const GameObject* object) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kCanvasGroupRegistered = [] {
   ComponentTypes::Register<CanvasGroup>("CanvasGroup")
       .Field("alpha", &CanvasGroup::alpha, &CanvasGroup::SetAlpha)
       .Field("interactable", &CanvasGroup::interactable, &CanvasGroup::SetInteractable)

@@ -19,7 +19,7 @@ void ContentSizeFitter::SetLayout() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kContentSizeFitterRegistered = [] {
   ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter")
       .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
       .Field("verticalFit", &ContentSizeFitter::verticalFit);

@@ -68,7 +68,7 @@ void GridLayoutGroup::SetLayout() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kGridLayoutGroupRegistered = [] {
   using G = GridLayoutGroup;
   auto type = ComponentTypes::Register<G>("GridLayoutGroup");
   LayoutGroupFields(type)

@@ -88,7 +88,7 @@ void Register(const char* name) {
       .Field("childForceExpandWidth", &G::childForceExpandWidth)
       .Field("childForceExpandHeight", &G::childForceExpandHeight);
 }
-const bool registered = [] {
+const bool kHorizontalOrVerticalLayoutGroupRegistered = [] {
   Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
   Register<VerticalLayoutGroup>("VerticalLayoutGroup");
   return true;

@@ -212,7 +212,7 @@ void Image::FillRadial(VertexHelper& mesh, const Rect& r, const Rect& uv, int te
 }
 
 namespace {
-const bool registered = [] {
+const bool kImageRegistered = [] {
   auto type = ComponentTypes::Register<Image>("Image");
   GraphicFields(type)
       .Field("sprite", &Image::sprite, &Image::SetSprite)

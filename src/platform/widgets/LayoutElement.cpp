@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-const bool registered = [] {
+const bool kLayoutElementRegistered = [] {
   using L = LayoutElement;
   ComponentTypes::Register<L>("LayoutElement")
       .Field("ignoreLayout", &L::ignoreLayout)

@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-const bool registered = [] {
+const bool kMaskRegistered = [] {
   ComponentTypes::Register<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic, &Mask::SetShowMaskGraphic);
   ComponentTypes::Register<RectMask2D>("RectMask2D");
   return true;

@@ -160,7 +160,7 @@ void RectTransform::SetAsFirstSibling() { transform()->SetAsFirstSibling(); }
 void RectTransform::SetAsLastSibling() { transform()->SetAsLastSibling(); }
 
 namespace {
-const bool registered = [] {
+const bool kRectTransformRegistered = [] {
   ComponentTypes::Register<RectTransform>("RectTransform")
       .Field("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
       .Field("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)

@@ -77,7 +77,7 @@ void RendererImage::OnPopulateMesh(VertexHelper& mesh) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kRendererImageRegistered = [] {
   auto type = ComponentTypes::Register<RendererImage>("RendererImage");
   GraphicFields(type).Field("viewSize", &RendererImage::viewSize).Field("viewEuler", &RendererImage::viewEuler);
   return true;

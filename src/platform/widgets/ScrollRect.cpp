@@ -211,7 +211,7 @@ void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetNormalized(0, v);
 void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalized(1, v); }
 
 namespace {
-const bool registered = [] {
+const bool kScrollRectRegistered = [] {
   using S = ScrollRect;
   ComponentTypes::Register<S>("ScrollRect")
       .Field("content", &S::content, &S::SetContent)

@@ -101,7 +101,7 @@ void Slider::OnDrag(PointerEventData& data) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kSliderRegistered = [] {
   auto type = ComponentTypes::Register<Slider>("Slider");
   SelectableFields(type)
       .Field("minValue", &Slider::minValue, &Slider::SetMinValue)

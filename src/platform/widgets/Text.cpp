@@ -100,7 +100,7 @@ void Text::OnPopulateMesh(VertexHelper& mesh) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kTextRegistered = [] {
   auto type = ComponentTypes::Register<Text>("Text");
   GraphicFields(type)
       .Field("text", &Text::text, &Text::SetText)

@@ -25,7 +25,7 @@ void TextMesh::OnEnable() { enabledTexts().Add(this); }
 void TextMesh::OnDisable() { enabledTexts().Remove(this); }
 
 namespace {
-const bool registered = [] {
+const bool kTextMeshRegistered = [] {
   ComponentTypes::Register<TextMesh>("TextMesh")
       .Field("text", &TextMesh::text, &TextMesh::SetText)
       .Field("fontSize", &TextMesh::fontSize, &TextMesh::SetFontSize)

@@ -25,7 +25,7 @@ struct FontState {
   std::vector<Face> faces;
 };
 
-FontState& State() {
+FontState& TheFontState() {
   static FontState state;
   return state;
 }
@@ -63,7 +63,7 @@ TTF_Font* OpenSize(Face& face, int size) {
 
 bool TextMetrics::LoadFont(const std::string& path) {
   UnloadFont();
-  auto& s = State();
+  auto& s = TheFontState();
   if (!TTF_WasInit() && TTF_Init() != 0) {
     Log::Error(std::string("TextMetrics: cannot start the font library: ") + TTF_GetError());
     return false;
@@ -80,7 +80,7 @@ bool TextMetrics::LoadFont(const std::string& path) {
 }
 
 bool TextMetrics::AddFallbackFont(const std::string& path) {
-  auto& s = State();
+  auto& s = TheFontState();
   if (!s.loaded) return false;
   TTF_Font* probe = TTF_OpenFont(path.c_str(), 16);
   if (!probe) {
@@ -99,7 +99,7 @@ bool TextMetrics::LoadBundledFonts() {
 }
 
 void TextMetrics::UnloadFont() {
-  auto& s = State();
+  auto& s = TheFontState();
   for (Face& face : s.faces)
     for (auto& [size, font] : face.sizes)
       if (font) TTF_CloseFont(font);
@@ -111,17 +111,17 @@ void TextMetrics::UnloadFont() {
   }
 }
 
-bool TextMetrics::fontLoaded() { return State().loaded; }
+bool TextMetrics::fontLoaded() { return TheFontState().loaded; }
 
 TTF_Font* TextMetrics::Font(int fontSize) {
-  auto& s = State();
+  auto& s = TheFontState();
   if (!s.loaded) return nullptr;
   return OpenSize(s.faces.front(), SafeSize(fontSize));
 }
 
 std::vector<FontRun> TextMetrics::FontRuns(std::string_view text, int fontSize) {
   std::vector<FontRun> runs;
-  auto& s = State();
+  auto& s = TheFontState();
   if (!s.loaded || text.empty()) return runs;
   const int size = SafeSize(fontSize);
   if (s.faces.size() == 1) return {{0, text.size(), OpenSize(s.faces.front(), size)}};

@@ -55,7 +55,7 @@ void Toggle::OnSubmit(BaseEventData&) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kToggleRegistered = [] {
   auto type = ComponentTypes::Register<Toggle>("Toggle");
   SelectableFields(type)
       .Field("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify)

@@ -48,7 +48,7 @@ void ToggleGroup::SetAllTogglesOff() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kToggleGroupRegistered = [] {
   ComponentTypes::Register<ToggleGroup>("ToggleGroup")
       .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff, &ToggleGroup::SetAllowSwitchOff);
   return true;

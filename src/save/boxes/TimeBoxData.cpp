@@ -5,10 +5,6 @@
 
 #include "framework/startup/GameDebugger.h"
 
-namespace {
-ProgressLink::Hooks& Services() { return ProgressLink::Get(); }
-}  // namespace
-
 void LocalSaveParts::TimeBoxData::TimeBoxOne::UpdateCount(int32_t change, bool over) {
   count += change;
   if (change > 0 && !over) count = std::clamp(count, 0, maxcount);
@@ -25,7 +21,7 @@ const char* LocalSaveParts::TimeBoxData::TypeName(int32_t type) {
   }
 }
 
-void LocalSaveParts::TimeBoxData::OnRefresh() { Services().markMain(); }
+void LocalSaveParts::TimeBoxData::OnRefresh() { ProgressLink::Get().markMain(); }
 
 void LocalSaveParts::TimeBoxData::Init() {
   for (int32_t type : {BoxChoose_DiamondLarge, BoxChoose_DiamondNormal}) {
@@ -73,7 +69,8 @@ void LocalSaveParts::TimeBoxData::UpdateCount(int32_t type, int32_t change, bool
 }
 
 void LocalSaveParts::TimeBoxData::UpdateRedNode(int32_t type) {
-  if (type == BoxChoose_DiamondNormal || type == BoxChoose_DiamondLarge) Services().notify("MainUI_ShopRedCountUpdate");
+  if (type == BoxChoose_DiamondNormal || type == BoxChoose_DiamondLarge)
+    ProgressLink::Get().notify("MainUI_ShopRedCountUpdate");
 }
 
 int32_t LocalSaveParts::ShopLocal::get_gold_time(int32_t index) { return index >= 0 && index <= 2 ? mTimes[index] : 0; }

@@ -14,10 +14,6 @@
 
 using TableTool::QueryTables;
 
-namespace {
-ProgressLink::Hooks& Services() { return ProgressLink::Get(); }
-}  // namespace
-
 bool LocalSaveParts::CardOne::IsMaxLevel() const {
   const auto* row = QueryTables::Get().Skill_slotout()->GetBeanById(CardID);
   return !row || level >= row->LevelLimit;
@@ -70,7 +66,7 @@ int32_t LocalSaveParts::CardData::GetIndex(int32_t cardId) const {
   return 0;
 }
 
-void LocalSaveParts::CardData::OnRefresh() { Services().markMain(); }
+void LocalSaveParts::CardData::OnRefresh() { ProgressLink::Get().markMain(); }
 
 void LocalSaveParts::CardData::Init() {
   if (!mList.empty()) return;
@@ -118,7 +114,7 @@ void LocalSaveParts::CardData::Clear() {
 
 // ---- Draw plan -------------------------------------------------------------
 
-void LocalSaveParts::DropCard::OnRefresh() { Services().markMain(); }
+void LocalSaveParts::DropCard::OnRefresh() { ProgressLink::Get().markMain(); }
 
 std::optional<LocalSaveParts::DropData> LocalSaveParts::DropCard::GetRandom(CardData& cards) const {
   const auto* row = QueryTables::Get().Drop_FakeDrop()->GetBeanById(dropid);
@@ -129,7 +125,7 @@ std::optional<LocalSaveParts::DropData> LocalSaveParts::DropCard::GetRandom(Card
   // The row is rolled again while it names a card at its limit, but not
   // forever: a row whose every card is maxed gives no card.
   for (int32_t attempt = 0; attempt < kMaxRerolls; ++attempt) {
-    DropList drops = Services().rollDrop(row->DropID);
+    DropList drops = ProgressLink::Get().rollDrop(row->DropID);
     if (drops.empty()) {
       Zek::link::SdkManager::Bugly_Report("LocalSave_BoxDrop",
                                           "Drop_Drop[" + std::to_string(row->DropID) + "] get null.");
@@ -167,7 +163,7 @@ void LocalSaveParts::DropCard::InitCount(int32_t draws) {
 
 // ---- Draw cost -------------------------------------------------------------
 
-void LocalSaveParts::FakeCardCost::OnRefresh() { Services().markMain(); }
+void LocalSaveParts::FakeCardCost::OnRefresh() { ProgressLink::Get().markMain(); }
 
 void LocalSaveParts::FakeCardCost::AddCount() {
   ++count;
@@ -180,7 +176,7 @@ void LocalSaveParts::FakeCardCost::InitCount(int32_t value) {
   count = value;
   fakerid = value + 1;
   Refresh();
-  Services().notify("MainUI_CardRedCountUpdate");
+  ProgressLink::Get().notify("MainUI_CardRedCountUpdate");
 }
 
 int32_t LocalSaveParts::FakeCardCost::GetCost() const {

@@ -9,13 +9,9 @@
 
 using TableTool::QueryTables;
 
-namespace {
-ProgressLink::Hooks& Services() { return ProgressLink::Get(); }
-}  // namespace
-
 void LocalSaveParts::EquipData::OnRefresh() {
   bRefresh = true;
-  Services().markEquip();
+  ProgressLink::Get().markEquip();
 }
 
 void LocalSaveParts::EquipData::Init() {
@@ -84,7 +80,7 @@ void LocalSaveParts::EquipData::Init(const std::vector<ServerItem>* serverList) 
   }
   if (wears.empty()) wears.assign(EquipCount, std::nullopt);
   const bool slot0Held = wears[0].has_value();
-  const bool queueEmpty = Services().requestQueueEmpty();
+  const bool queueEmpty = ProgressLink::Get().requestQueueEmpty();
   if (queueEmpty) check_invalid_internal(true);
   // A one-record list removes everything else only once no request is
   // waiting: items bought or dropped offline (row id 0) are not yet known

@@ -13,7 +13,7 @@
 #include "save/protocol/ProtocolRequests.h"
 
 namespace {
-const engine::ResetRegistry::Entry kReset("save.MailData", &MailData::Reset);
+const engine::ResetRegistry::Entry kMailDataReset("save.MailData", &MailData::Reset);
 std::unique_ptr<MailData>& Slot() {
   static std::unique_ptr<MailData> slot;
   return slot;

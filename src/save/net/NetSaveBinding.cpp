@@ -24,7 +24,7 @@ LocalSaveParts* s_parts = nullptr;
 
 LocalSaveParts::EquipData* Bag() { return s_parts != nullptr ? s_parts->mEquip.get() : nullptr; }
 
-std::string DeviceId() {
+std::string SavedDeviceId() {
   std::string id = engine::PlayerPrefs::GetString(NetSaveBinding::kDeviceIdKey);
   if (id.empty()) {
     id = Zek::Util::Utils::GenerateUUID();
@@ -116,7 +116,7 @@ void NetSaveBinding::Install(LocalSaveParts& parts) {
   NetSaveLink::Hooks& h = NetSaveLink::Get();
   h.GetUserID = [] { return LocalSave::Instance().GetUserID(); };
   h.GetServerUserID = [] { return LocalSave::Instance().GetServerUserID(); };
-  h.GetUUID = DeviceId;
+  h.GetUUID = SavedDeviceId;
   h.GetTransID = NextTransID;
   h.SetEquips = [](const GameProtocol::CRespItemPacket& reply) {
     if (AppendReplyToBag()) AppendReplyToBag()(reply);

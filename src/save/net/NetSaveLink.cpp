@@ -49,17 +49,17 @@ void PlainKeepAside(const std::string& name) {
     engine::Log::Error("NetSaveLink: cannot keep " + name + " aside: " + why);
 }
 
-const std::string& DeviceId() {
+const std::string& ProcessDeviceId() {
   static const std::string id = Zek::Util::Utils::GenerateUUID();
   return id;
 }
 
-NetSaveLink::Hooks MakeDefaults() {
+NetSaveLink::Hooks MakeNetSaveLinkDefaults() {
   NetSaveLink::Hooks h;
   h.GetUserID = engine::StandIn("save/net/NetSaveLink.h:GetUserID", [] { return NetSaveLink::defaultUserID; });
   h.GetServerUserID =
       engine::StandIn("save/net/NetSaveLink.h:GetServerUserID", [] { return NetSaveLink::defaultServerUserID; });
-  h.GetUUID = engine::StandIn("save/net/NetSaveLink.h:GetUUID", [] { return DeviceId(); });
+  h.GetUUID = engine::StandIn("save/net/NetSaveLink.h:GetUUID", [] { return ProcessDeviceId(); });
   h.GetAppVersionCode =
       engine::StandIn("save/net/NetSaveLink.h:GetAppVersionCode", [] { return static_cast<uint16_t>(2); });
   h.GetTransID = engine::StandIn("save/net/NetSaveLink.h:GetTransID", [] { return ++TransCounter(); });
@@ -81,7 +81,7 @@ NetSaveLink::Hooks MakeDefaults() {
   return h;
 }
 
-const engine::ResetRegistry::Entry kReset("NetSaveLink", &NetSaveLink::Reset);
+const engine::ResetRegistry::Entry kNetSaveLinkReset("NetSaveLink", &NetSaveLink::Reset);
 
 }  // namespace
 
@@ -97,7 +97,7 @@ void NetSaveLink::SetSaveFolder(std::filesystem::path folder) { Folder() = std::
 const std::filesystem::path& NetSaveLink::SaveFolder() { return Folder(); }
 
 NetSaveLink::Hooks& NetSaveLink::Get() {
-  static Hooks hooks = MakeDefaults();
+  static Hooks hooks = MakeNetSaveLinkDefaults();
   return hooks;
 }
 
@@ -106,7 +106,7 @@ void NetSaveLink::Reset() {
   defaultServerUserID = 0;
   TransCounter() = 0;
   NetWindows::Reset();
-  Get() = MakeDefaults();
+  Get() = MakeNetSaveLinkDefaults();
 }
 
 }  // namespace Zek::Net

@@ -16,11 +16,7 @@
 
 using Zek::Util::Utils;
 
-namespace {
-ProgressLink::Hooks& Services() { return ProgressLink::Get(); }
-}  // namespace
-
-void LocalSaveParts::HarvestData::OnRefresh() { Services().markMain(); }
+void LocalSaveParts::HarvestData::OnRefresh() { ProgressLink::Get().markMain(); }
 
 void LocalSaveParts::HarvestData::Init() {
   mEquipExpWeight = {};
@@ -103,17 +99,17 @@ LocalSaveParts::DropList LocalSaveParts::HarvestData::GetList() const {
 
 void LocalSaveParts::HarvestData::Get_to_pack() {
   if (gold > 0) {
-    Services().modifyGold(gold);
-    Services().playGoldFly(gold);
+    ProgressLink::Get().modifyGold(gold);
+    ProgressLink::Get().playGoldFly(gold);
   }
   Clear();
-  Services().notify("MainUI_HarvestUpdate");
+  ProgressLink::Get().notify("MainUI_HarvestUpdate");
 }
 
 void LocalSaveParts::HarvestData::Unlock() {
   Clear();
   beforeexcutetime = startservertime = Utils::GetTimeStamp();
-  Services().notify("MainUI_HarvestUpdate");
+  ProgressLink::Get().notify("MainUI_HarvestUpdate");
 }
 
 void LocalSaveParts::HarvestData::AddItem(const DropData& entry) {
@@ -140,7 +136,7 @@ void LocalSaveParts::HarvestData::init_last_time(int64_t time) {
 
 // ---- Extras ----------------------------------------------------------------
 
-void LocalSaveParts::LocalSaveExtra::OnRefresh() { Services().markMain(); }
+void LocalSaveParts::LocalSaveExtra::OnRefresh() { ProgressLink::Get().markMain(); }
 
 void LocalSaveParts::LocalSaveExtra::Init() {
   if (Owner() && Owner()->mStage->MaxLevel > 0) {
@@ -225,7 +221,7 @@ uint32_t LocalSaveParts::LocalSaveExtra::GetTransID() {
   return mTransID;
 }
 
-void LocalSaveParts::GuideData::OnRefresh() { Services().markMain(); }
+void LocalSaveParts::GuideData::OnRefresh() { ProgressLink::Get().markMain(); }
 
 bool LocalSaveParts::GuideData::is_system_open(int32_t bit) const {
   std::string binary;
@@ -251,13 +247,13 @@ bool LocalSaveParts::GuideData::CheckDiamondBox(const engine::Rect& rect, int32_
 
 void LocalSaveParts::GuideData::create_mask(const engine::Rect& rect) {
   remove();
-  Services().showGuideMask(rect.x, rect.y, rect.width, rect.height);
+  ProgressLink::Get().showGuideMask(rect.x, rect.y, rect.width, rect.height);
   mCtrl = true;
 }
 
 void LocalSaveParts::GuideData::remove() {
   if (!mCtrl) return;
-  Services().removeGuideMask();
+  ProgressLink::Get().removeGuideMask();
   mCtrl = false;
 }
 
@@ -286,7 +282,7 @@ void LocalSaveParts::GuideData::check_diamondbox_first_open() {
 }
 
 void LocalSaveParts::GuideData::send_system_open(int32_t bit, std::function<void(bool)> callback) {
-  Services().sendSystemOpen(bit, [callback = std::move(callback)] {
+  ProgressLink::Get().sendSystemOpen(bit, [callback = std::move(callback)] {
     if (callback) callback(true);
   });
 }

@@ -6,7 +6,7 @@
 #include "save/equip/EquipOne.h"
 
 namespace {
-const engine::ResetRegistry::Entry kReset("SnapshotLink", &SnapshotLink::Reset);
+const engine::ResetRegistry::Entry kSnapshotLinkReset("SnapshotLink", &SnapshotLink::Reset);
 }  // namespace
 
 SnapshotLink::Hooks& SnapshotLink::Get() {

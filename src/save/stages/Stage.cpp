@@ -4,18 +4,14 @@
 #include "tables/QueryTables.h"
 #include "tables/generated/Drop_FakeDropModel.h"
 
-namespace {
-ProgressLink::Hooks& Services() { return ProgressLink::Get(); }
-}  // namespace
-
 void LocalSaveParts::Stage::OnRefresh() {
   bRefresh = true;
-  Services().markMain();
+  ProgressLink::Get().markMain();
 }
 
 int32_t LocalSaveParts::Stage::GetAllMaxLevel(int32_t c) {
   int32_t sum = 0;
-  for (int32_t i = 1; i <= c; ++i) sum += Services().chapterLayers(i);
+  for (int32_t i = 1; i <= c; ++i) sum += ProgressLink::Get().chapterLayers(i);
   return sum;
 }
 
@@ -30,22 +26,22 @@ void LocalSaveParts::Stage::UpdateMaxLevel(int32_t layer) {
 void LocalSaveParts::Stage::InitMaxLevel(int32_t layer) {
   MaxLevel = layer;
   bRefresh = true;
-  const int32_t last = Services().maxChapter();
+  const int32_t last = ProgressLink::Get().maxChapter();
   int32_t chapter = 1;
   while (MaxLevel >= GetAllMaxLevel(chapter) && chapter < last) ++chapter;
   CurrentStage = chapter;
-  Services().runInitState();
+  ProgressLink::Get().runInitState();
   engine::Log::Info("InitMaxLevel stage:" + std::to_string(chapter) +
                     " all:" + std::to_string(GetAllMaxLevel(chapter)) + " MaxLevel:" + std::to_string(MaxLevel) +
-                    " run:" + std::to_string(Services().runChapter()));
+                    " run:" + std::to_string(ProgressLink::Get().runChapter()));
   Refresh();
-  Services().notify("MainUI_LayerUpdate");
+  ProgressLink::Get().notify("MainUI_LayerUpdate");
 }
 
 void LocalSaveParts::Stage::GetStageLayer(int32_t layer, int32_t& chapter, int32_t& inChapter) {
-  const int32_t last = Services().maxChapter();
+  const int32_t last = ProgressLink::Get().maxChapter();
   chapter = last;
-  inChapter = Services().chapterLayers(last);
+  inChapter = ProgressLink::Get().chapterLayers(last);
   for (int32_t c = 1; c <= last; ++c) {
     if (layer < GetAllMaxLevel(c)) {
       chapter = c;
@@ -56,9 +52,9 @@ void LocalSaveParts::Stage::GetStageLayer(int32_t layer, int32_t& chapter, int32
 }
 
 void LocalSaveParts::Stage::GetLayerBoxStageLayer(int32_t layer, int32_t& chapter, int32_t& inChapter) {
-  const int32_t last = Services().maxChapter();
+  const int32_t last = ProgressLink::Get().maxChapter();
   chapter = last;
-  inChapter = Services().chapterLayers(last);
+  inChapter = ProgressLink::Get().chapterLayers(last);
   for (int32_t c = 1; c <= last; ++c) {
     if (layer <= GetAllMaxLevel(c)) {
       chapter = c;
@@ -85,18 +81,18 @@ std::string LocalSaveParts::Stage::ToString() const {
          ", MaxLevel:" + std::to_string(MaxLevel);
 }
 
-void LocalSaveParts::ChallengeData::OnRefresh() { Services().markMain(); }
+void LocalSaveParts::ChallengeData::OnRefresh() { ProgressLink::Get().markMain(); }
 void LocalSaveParts::ChallengeData::ChallengeSucceed() {
   ++ChallengeID;
   bFirstIn = true;
   Refresh();
 }
 
-void LocalSaveParts::FakeStageDrop::OnRefresh() { Services().markMain(); }
+void LocalSaveParts::FakeStageDrop::OnRefresh() { ProgressLink::Get().markMain(); }
 
 std::optional<LocalSaveParts::DropList> LocalSaveParts::FakeStageDrop::GetDropList() {
-  const int32_t c = Services().runChapter();
-  const int32_t e = Services().chapterEquipDrop(c);
+  const int32_t c = ProgressLink::Get().runChapter();
+  const int32_t e = ProgressLink::Get().chapterEquipDrop(c);
   if (e == 0) return std::nullopt;
   UpdateStage(c, e);
   const auto* row = TableTool::QueryTables::Get().Drop_FakeDrop()->GetBeanById(fakerid);
@@ -107,7 +103,7 @@ std::optional<LocalSaveParts::DropList> LocalSaveParts::FakeStageDrop::GetDropLi
     fakerid = row->JumpDrop;
   }
   Refresh();
-  return Services().rollDrop(row->DropID);
+  return ProgressLink::Get().rollDrop(row->DropID);
 }
 
 void LocalSaveParts::FakeStageDrop::UpdateStage(int32_t chapter, int32_t planRow) {

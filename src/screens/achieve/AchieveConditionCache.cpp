@@ -9,7 +9,8 @@
 #include "save/parts/SaveDataParts.h"
 
 namespace {
-const engine::ResetRegistry::Entry kReset("AchieveConditionCache", [] { AchieveConditionCache::Instance().Clear(); });
+const engine::ResetRegistry::Entry kAchieveConditionCacheReset("AchieveConditionCache",
+                                                               [] { AchieveConditionCache::Instance().Clear(); });
 }  // namespace
 
 AchieveConditionCache& AchieveConditionCache::Instance() {

@@ -285,7 +285,7 @@ std::vector<AchieveItemCtrl*> AchieveUICtrl::Pages() const {
 UI_REGISTER_MEDIATOR(AchieveMediator)
 
 namespace {
-const bool registered = [] {
+const bool kAchieveUICtrlRegistered = [] {
   engine::ComponentTypes::Register<AchieveOneCtrl>("AchieveOneCtrl");
   engine::ComponentTypes::Register<AchieveItemCtrl>("AchieveItemCtrl");
   engine::ComponentTypes::Register<AchieveUICtrl>("AchieveUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);

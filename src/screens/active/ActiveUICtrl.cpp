@@ -37,7 +37,7 @@ engine::Ref<engine::GameObject> Copy(const char* path, engine::Transform* parent
   return made;
 }
 
-void Place(engine::GameObject* o, float x, float y) {
+void ActiveUICtrlPlace(engine::GameObject* o, float x, float y) {
   if (o == nullptr) return;
   if (auto* rect = o->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({x, y});
 }
@@ -117,7 +117,7 @@ void ActiveInfoCtrl::Init(const TableTool::ActivityList::ActivityTypeData& data)
     if (o == nullptr) continue;
     o->SetActive(true);
     if (auto* diff = o->GetComponent<ActiveDiffCtrl>()) diff->Init(static_cast<int32_t>(i), *row);
-    Place(o, kStep * static_cast<float>(i) + kFirstX, 0);
+    ActiveUICtrlPlace(o, kStep * static_cast<float>(i) + kFirstX, 0);
     ++used;
   }
 }
@@ -164,7 +164,7 @@ void ActiveUICtrl::InitUI() {
     engine::GameObject* o = pages_[i].Get();
     if (o == nullptr) continue;
     o->SetActive(true);
-    Place(o, kPageWidth * static_cast<float>(i), 0);
+    ActiveUICtrlPlace(o, kPageWidth * static_cast<float>(i), 0);
     auto* one = o->GetComponent<ActiveOneCtrl>();
     if (one == nullptr) continue;
     UpdateActiveOne(static_cast<int32_t>(i), one);
@@ -225,7 +225,7 @@ std::vector<ActiveOneCtrl*> ActiveUICtrl::Pages() const {
 UI_REGISTER_MEDIATOR(ActiveMediator)
 
 namespace {
-const bool registered = [] {
+const bool kActiveUICtrlRegistered = [] {
   engine::ComponentTypes::Register<ActiveOneCtrl>("ActiveOneCtrl");
   engine::ComponentTypes::Register<ActiveDiffCtrl>("ActiveDiffCtrl");
   engine::ComponentTypes::Register<ActiveInfoCtrl>("ActiveInfoCtrl");

@@ -90,7 +90,7 @@ void CardInfoCtrl::Show(bool show) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kCardInfoCtrlRegistered = [] {
   engine::ComponentTypes::Register<CardInfoCtrl>("CardInfoCtrl");
   return true;
 }();

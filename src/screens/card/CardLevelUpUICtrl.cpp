@@ -245,7 +245,7 @@ void CardLevelUpUICtrl::OnClickClose() {
 UI_REGISTER_MEDIATOR(CardLevelUpMediator)
 
 namespace {
-const bool registered = [] {
+const bool kCardLevelUpUICtrlRegistered = [] {
   engine::ComponentTypes::Register<CardLevelUpAttCtrl>("CardLevelUpAttCtrl");
   engine::ComponentTypes::Register<CardLevelUpAtt2Ctrl>("CardLevelUpAtt2Ctrl");
   engine::ComponentTypes::Register<CardLevelUpUICtrl>("CardLevelUpUICtrl")

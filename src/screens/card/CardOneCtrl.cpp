@@ -135,7 +135,7 @@ void CardOneCtrl::OnLanguageChange() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kCardOneCtrlRegistered = [] {
   engine::ComponentTypes::Register<CardOneCtrl>("CardOneCtrl");
   return true;
 }();

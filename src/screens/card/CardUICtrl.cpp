@@ -139,7 +139,7 @@ void CardUICtrl::OnClickUpgrade() {
 UI_REGISTER_MEDIATOR(CardModuleMediator)
 
 namespace {
-const bool registered = [] {
+const bool kCardUICtrlRegistered = [] {
   engine::ComponentTypes::Register<CardUICtrl>("CardUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

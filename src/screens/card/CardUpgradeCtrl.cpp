@@ -107,7 +107,7 @@ void CardUpgradeCtrl::OnLanguageChange() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kCardUpgradeCtrlRegistered = [] {
   engine::ComponentTypes::Register<CardUILevelLimitCtrl>("CardUILevelLimitCtrl")
       .Field("interval", &CardUILevelLimitCtrl::interval);
   engine::ComponentTypes::Register<CardUpgradeCtrl>("CardUpgradeCtrl");

@@ -64,7 +64,7 @@ std::vector<ChallengeConditionOneCtrl*> ChallengeConditionUICtrl::Lines() const 
 }
 
 namespace {
-const bool registered = [] {
+const bool kChallengeConditionUICtrlRegistered = [] {
   engine::ComponentTypes::Register<ChallengeConditionOneCtrl>("ChallengeConditionOneCtrl");
   engine::ComponentTypes::Register<ChallengeConditionUICtrl>("ChallengeConditionUICtrl");
   return true;

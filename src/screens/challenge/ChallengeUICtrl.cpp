@@ -271,7 +271,7 @@ std::vector<ChallengeOneCtrl*> ChallengeUICtrl::Stops() const {
 UI_REGISTER_MEDIATOR(ChallengeMediator)
 
 namespace {
-const bool registered = [] {
+const bool kChallengeUICtrlRegistered = [] {
   engine::ComponentTypes::Register<ChallengeOneCtrl>("ChallengeOneCtrl");
   engine::ComponentTypes::Register<ChallengeInfoCtrl>("ChallengeInfoCtrl");
   engine::ComponentTypes::Register<ChallengeUICtrl>("ChallengeUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);

@@ -54,7 +54,7 @@ void CharSortCtrl::OnLanguageChange() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kCharSortCtrlRegistered = [] {
   engine::ComponentTypes::Register<CharSortCtrl>("CharSortCtrl");
   return true;
 }();

@@ -558,7 +558,7 @@ void CharUICtrl::OnLanguageChange() {
 UI_REGISTER_MEDIATOR(CharModuleMediator)
 
 namespace {
-const bool registered = [] {
+const bool kCharUICtrlRegistered = [] {
   engine::ComponentTypes::Register<CharEquipChooseCtrl>("CharEquipChooseCtrl");
   engine::ComponentTypes::Register<CharUICtrl>("CharUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

@@ -185,7 +185,7 @@ void CharUIHeroCtrl::Show(bool value) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kCharUIHeroCtrlRegistered = [] {
   engine::ComponentTypes::Register<CharUIHeroCtrl>("CharUIHeroCtrl");
   return true;
 }();

@@ -97,7 +97,7 @@ void PowerUpdateCtrl::PlayAni() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kPowerUpdateCtrlRegistered = [] {
   engine::ComponentTypes::Register<PowerUpdateCtrl>("PowerUpdateCtrl");
   return true;
 }();

@@ -13,7 +13,7 @@ void BoxCameraCtrl::Awake() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kBoxCameraCtrlRegistered = [] {
   engine::ComponentTypes::Register<BoxCameraCtrl>("BoxCameraCtrl");
   return true;
 }();

@@ -170,7 +170,7 @@ void BoxChooseUICtrl::OnLanguageChange() {
 UI_REGISTER_MEDIATOR(BoxChooseMediator)
 
 namespace {
-const bool registered = [] {
+const bool kBoxChooseUICtrlRegistered = [] {
   engine::ComponentTypes::Register<BoxChooseButtonCtrl>("BoxChooseButtonCtrl");
   engine::ComponentTypes::Register<BoxChooseUICtrl>("BoxChooseUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

@@ -87,7 +87,7 @@ void BoxOpenBoxAniCtrl::ShowBoxOneEffect(bool show) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kBoxOpenBoxAniCtrlRegistered = [] {
   engine::ComponentTypes::Register<BoxOpenBoxAniCtrl>("BoxOpenBoxAniCtrl");
   return true;
 }();

@@ -29,7 +29,7 @@ engine::SequencePtr BoxOpenBoxCtrl::PlayScrollShow(bool show) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kBoxOpenBoxCtrlRegistered = [] {
   engine::ComponentTypes::Register<BoxOpenBoxCtrl>("BoxOpenBoxCtrl");
   return true;
 }();

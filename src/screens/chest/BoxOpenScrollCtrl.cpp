@@ -167,7 +167,7 @@ void BoxOpenScrollCtrl::Step(float delta) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kBoxOpenScrollCtrlRegistered = [] {
   engine::ComponentTypes::Register<BoxOpenOneCtrl>("BoxOpenOneCtrl");
   engine::ComponentTypes::Register<BoxOpenScrollCtrl>("BoxOpenScrollCtrl");
   return true;

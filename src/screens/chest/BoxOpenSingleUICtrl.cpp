@@ -329,7 +329,7 @@ void BoxOpenSingleUICtrl::OnRetry() {
 UI_REGISTER_MEDIATOR(BoxOpenSingleMediator)
 
 namespace {
-const bool registered = [] {
+const bool kBoxOpenSingleUICtrlRegistered = [] {
   engine::ComponentTypes::Register<BoxOpenSingleRetryCtrl>("BoxOpenSingleRetryCtrl");
   engine::ComponentTypes::Register<BoxOpenSingleUICtrl>("BoxOpenSingleUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);

@@ -23,8 +23,8 @@
 
 namespace {
 using hubparts::Part;
-constexpr int32_t kShopSingleDiamond = 0;
-void PlayUI(int32_t id) {
+constexpr int32_t kBoxOpenUICtrlShopSingleDiamond = 0;
+void BoxOpenUICtrlPlayUI(int32_t id) {
   if (SoundManager* sound = SoundManager::Instance) sound->PlayUI(id);
 }
 }  // namespace
@@ -107,7 +107,7 @@ void BoxOpenUICtrl::InitUI() {
         c->PlayCurrent();
       }
     };
-  PlayUI(kSoundShow);
+  BoxOpenUICtrlPlayUI(kSoundShow);
   if (box != nullptr) box->Play("BoxOpenShow");
   auto seq = engine::Tweens::NewSequence();
   seq->SetUpdate(true);
@@ -115,7 +115,7 @@ void BoxOpenUICtrl::InitUI() {
     if (auto* c = self.Get(); c != nullptr && c->Box() != nullptr) c->Box()->Play("BoxOpenOpen");
   });
   seq->InsertCallback(kBurstAt, [self] {
-    PlayUI(kSoundBurst);
+    BoxOpenUICtrlPlayUI(kSoundBurst);
     if (auto* c = self.Get()) {
       if (c->Box() != nullptr) c->Box()->ShowBoxOneEffect(true);
       c->PlayCurrent();
@@ -138,7 +138,7 @@ void BoxOpenUICtrl::Reveal(bool withSound) {
   next->AppendCallback([self, withSound] {
     BoxOpenUICtrl* c = self.Get();
     if (c == nullptr || c->currentIndex >= static_cast<int32_t>(c->mEquipTransfer.size())) return;
-    if (withSound) PlayUI(kSoundReveal);
+    if (withSound) BoxOpenUICtrlPlayUI(kSoundReveal);
     Facade::Instance()->RegisterProxy(std::make_shared<BoxOpenOneProxy>(
         BoxOpenOneProxy::Transfer{c->mEquipTransfer[static_cast<size_t>(c->currentIndex)]}));
     WindowUI::ShowWindow(WindowID::WindowID_BoxOpenOne);
@@ -187,7 +187,7 @@ void BoxOpenUICtrl::ChangeState(EState state) {
 void BoxOpenUICtrl::OnRetry() {
   if (!bTransfer || !mTransfer.retry_callback) return;
   if (LocalSave::Instance().GetDiamond() < mTransfer.GetCurrentDiamond()) {
-    WindowUI::ShowShopSingle(kShopSingleDiamond, nullptr);
+    WindowUI::ShowShopSingle(kBoxOpenUICtrlShopSingleDiamond, nullptr);
     return;
   }
   auto retry = mTransfer.retry_callback;
@@ -197,7 +197,7 @@ void BoxOpenUICtrl::OnRetry() {
 UI_REGISTER_MEDIATOR(BoxOpenModuleMediator)
 
 namespace {
-const bool registered = [] {
+const bool kBoxOpenUICtrlRegistered = [] {
   engine::ComponentTypes::Register<BoxOpenUICtrl>("BoxOpenUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

@@ -73,7 +73,7 @@ void BoxRedAniCtrl::ShowWaiting(bool waiting) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kBoxRedAniCtrlRegistered = [] {
   engine::ComponentTypes::Register<BoxRedAniCtrl>("BoxRedAniCtrl");
   return true;
 }();

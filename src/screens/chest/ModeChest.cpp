@@ -14,7 +14,7 @@
 
 namespace {
 constexpr const char* kTag = "ModeChest";
-const engine::ResetRegistry::Entry kReset("ModeChest", &ModeChest::Reset);
+const engine::ResetRegistry::Entry kModeChestReset("ModeChest", &ModeChest::Reset);
 
 // The offer the next rolled chest is for, and whether a chest waits.
 ModeChest::Offer pending_;

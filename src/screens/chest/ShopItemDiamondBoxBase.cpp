@@ -35,7 +35,7 @@
 namespace {
 using hubparts::At;
 using hubparts::Part;
-constexpr const char* kTag = "ShopItemDiamondBox";
+constexpr const char* kShopItemDiamondBoxBaseTag = "ShopItemDiamondBox";
 
 std::string Tid(const std::string& id, const std::vector<std::string>& args = {}) {
   return LanguageManager::Instance().GetLanguageByTID(id, args);
@@ -226,7 +226,7 @@ void ShopItemDiamondBoxBase::send_get_box() {
   if (pending.roll.empty()) {
     // A chapter without a chest row or a drop without lines: nothing is
     // sent, counted or charged.
-    Zek::link::SdkManager::Bugly_Report(kTag, "empty roll for box " + std::to_string(mBoxType));
+    Zek::link::SdkManager::Bugly_Report(kShopItemDiamondBoxBaseTag, "empty roll for box " + std::to_string(mBoxType));
     CloseSingle();
     return;
   }
@@ -261,7 +261,7 @@ void ShopItemDiamondBoxBase::OnReply(Zek::Net::NetResponse& response, const Pend
   if (pending.roll.front().type != TableTool::PropType::eEquip && refusal.empty())
     refusal = "first line is no equipment";
   if (!refusal.empty()) {
-    Zek::link::SdkManager::Bugly_Report(kTag, refusal);
+    Zek::link::SdkManager::Bugly_Report(kShopItemDiamondBoxBaseTag, refusal);
     CloseSingle();
     return;
   }
@@ -392,7 +392,7 @@ std::vector<ShopItemDiamondBoxBase::DropData> ShopItemDiamondBoxLarge::Roll() co
 }
 
 namespace {
-const bool registered = [] {
+const bool kShopItemDiamondBoxBaseRegistered = [] {
   engine::ComponentTypes::Register<ShopItemDiamondBoxNormal>("ShopItemDiamondBoxNormal");
   engine::ComponentTypes::Register<ShopItemDiamondBoxLarge>("ShopItemDiamondBoxLarge");
   return true;

@@ -38,7 +38,7 @@ void ShopOneDiamondBox::OnDeinit() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kShopOneDiamondBoxRegistered = [] {
   engine::ComponentTypes::Register<ShopOneDiamondBox>("ShopOneDiamondBox");
   return true;
 }();

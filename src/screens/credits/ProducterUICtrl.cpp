@@ -37,7 +37,7 @@ void ProducterUICtrl::InitUI() {
 UI_REGISTER_MEDIATOR(ProducterMediator)
 
 namespace {
-const bool registered = [] {
+const bool kProducterUICtrlRegistered = [] {
   engine::ComponentTypes::Register<ProducterOneCtrl>("ProducterOneCtrl");
   engine::ComponentTypes::Register<ProducterUICtrl>("ProducterUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

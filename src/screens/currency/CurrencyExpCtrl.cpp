@@ -23,7 +23,7 @@ void CurrencyExpCtrl::SetProgress(int32_t current, int32_t max) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kCurrencyExpCtrlRegistered = [] {
   engine::ComponentTypes::Register<CurrencyExpCtrl>("CurrencyExpCtrl");
   return true;
 }();

@@ -40,7 +40,7 @@ void CurrencyKeyCtrl::SetProgress(int32_t current, int32_t max) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kCurrencyKeyCtrlRegistered = [] {
   engine::ComponentTypes::Register<CurrencyKeyCtrl>("CurrencyKeyCtrl");
   return true;
 }();

@@ -265,7 +265,7 @@ UI_REGISTER_MEDIATOR(CurrencyEquipMediator)
 UI_REGISTER_MEDIATOR(CurrencyBattleKeyMediator)
 
 namespace {
-const bool registered = [] {
+const bool kCurrencyUICtrlRegistered = [] {
   engine::ComponentTypes::Register<CurrencyLevelCtrl>("CurrencyLevelCtrl");
   engine::ComponentTypes::Register<CurrencyUICtrl>("CurrencyUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

@@ -261,7 +261,7 @@ void KeyBuyUICtrl::onClose(AdsRequestHelper::AdsDriver*, const std::string&) {
 UI_REGISTER_MEDIATOR(KeyBuyMediator)
 
 namespace {
-const bool registered = [] {
+const bool kKeyBuyUICtrlRegistered = [] {
   engine::ComponentTypes::Register<KeyBuyUICtrl>("KeyBuyUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

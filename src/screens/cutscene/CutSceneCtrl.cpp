@@ -152,7 +152,7 @@ void CutSceneCtrl::Report(const char* eventName, bool skip) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kCutSceneCtrlRegistered = [] {
   engine::ComponentTypes::Register<CutSceneCtrl>("CutSceneCtrl");
   return true;
 }();

@@ -146,7 +146,7 @@ void EquipBGCtrl::Unwear(engine::Vector3 end, std::function<void(const LocalSave
 }
 
 namespace {
-const bool registered = [] {
+const bool kEquipBGCtrlRegistered = [] {
   engine::ComponentTypes::Register<EquipBGCtrl>("EquipBGCtrl");
   return true;
 }();

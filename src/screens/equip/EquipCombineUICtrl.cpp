@@ -578,7 +578,7 @@ void EquipCombineUICtrl::OnCombineReply(Zek::Net::NetResponse& response, const s
 UI_REGISTER_MEDIATOR(EquipCombineMediator)
 
 namespace {
-const bool registered = [] {
+const bool kEquipCombineUICtrlRegistered = [] {
   engine::ComponentTypes::Register<EquipCombineOne>("EquipCombineOne");
   engine::ComponentTypes::Register<EquipCombineChooseOne>("EquipCombineChooseOne");
   engine::ComponentTypes::Register<EquipCombineInfinity>("EquipCombineInfinity");

@@ -212,7 +212,7 @@ void EquipInfoUICtrl::OnClickUp() {
 UI_REGISTER_MEDIATOR(EquipInfoModuleMediator)
 
 namespace {
-const bool registered = [] {
+const bool kEquipInfoUICtrlRegistered = [] {
   engine::ComponentTypes::Register<EquipInfoAttributeOne>("EquipInfoAttributeOne");
   engine::ComponentTypes::Register<EquipInfoAttributeCtrl>("EquipInfoAttributeCtrl");
   engine::ComponentTypes::Register<EquipInfoNeedCtrl>("EquipInfoNeedCtrl");

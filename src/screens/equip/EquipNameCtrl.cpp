@@ -39,7 +39,7 @@ void EquipNameCtrl::LateUpdate() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kEquipNameCtrlRegistered = [] {
   engine::ComponentTypes::Register<EquipNameCtrl>("EquipNameCtrl");
   return true;
 }();

@@ -227,7 +227,7 @@ void EquipWearCtrl::OnEnable() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kEquipOneCtrlRegistered = [] {
   engine::ComponentTypes::Register<EquipOneCtrl>("EquipOneCtrl");
   engine::ComponentTypes::Register<EquipWearCtrl>("EquipWearCtrl");
   return true;

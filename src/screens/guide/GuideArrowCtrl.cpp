@@ -39,7 +39,7 @@ void GuideArrowCtrl::Play(const char* clip) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kGuideArrowCtrlRegistered = [] {
   engine::ComponentTypes::Register<GuideArrowCtrl>("GuideArrowCtrl");
   return true;
 }();

@@ -69,7 +69,7 @@ void GuideOneCtrl::Update() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kGuideOneCtrlRegistered = [] {
   engine::ComponentTypes::Register<GuideOneCtrl>("GuideOneCtrl");
   engine::ComponentTypes::Register<GuideNoMaskCtrl>("GuideNoMaskCtrl");
   return true;

@@ -7,7 +7,7 @@
 UI_REGISTER_MEDIATOR(GuideModuleMediator)
 
 namespace {
-const bool registered = [] {
+const bool kGuideUICtrlRegistered = [] {
   engine::ComponentTypes::Register<GuideUICtrl>("GuideUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

@@ -228,7 +228,7 @@ void AdHarvestUICtrl::OnClickHarvest() {
 UI_REGISTER_MEDIATOR(AdHarvestMediator)
 
 namespace {
-const bool registered = [] {
+const bool kAdHarvestUICtrlRegistered = [] {
   engine::ComponentTypes::Register<AdHarvestUICtrl>("AdHarvestUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

@@ -20,7 +20,7 @@ State& S() {
   static State s;
   return s;
 }
-const engine::ResetRegistry::Entry kReset("screens.HubRunReward", &HubRunReward::Reset);
+const engine::ResetRegistry::Entry kHubRunRewardReset("screens.HubRunReward", &HubRunReward::Reset);
 }  // namespace
 
 void HubRunReward::NoteRunEnd(int64_t gold, int64_t exp) {

@@ -309,7 +309,7 @@ void LayerBoxUICtrl::OnLanguageChange() {
 UI_REGISTER_MEDIATOR(LayerBoxMediator)
 
 namespace {
-const bool registered = [] {
+const bool kLayerBoxUICtrlRegistered = [] {
   engine::ComponentTypes::Register<LayerBoxOneCtrl>("LayerBoxOneCtrl");
   engine::ComponentTypes::Register<LayerRewardOneCtrl>("LayerRewardOneCtrl");
   engine::ComponentTypes::Register<LayerBoxUICtrl>("LayerBoxUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);

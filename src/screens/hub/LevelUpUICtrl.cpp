@@ -140,7 +140,7 @@ void LevelUpUICtrl::OnLanguageChange() {
 UI_REGISTER_MEDIATOR(LevelUpMediator)
 
 namespace {
-const bool registered = [] {
+const bool kLevelUpUICtrlRegistered = [] {
   engine::ComponentTypes::Register<LevelUpUICtrl>("LevelUpUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

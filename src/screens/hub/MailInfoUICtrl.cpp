@@ -24,12 +24,12 @@
 
 namespace {
 using hubparts::Part;
-constexpr const char* kTag = "MailInfoUICtrl";
+constexpr const char* kMailInfoUICtrlTag = "MailInfoUICtrl";
 std::string Tid(const char* id, const std::vector<std::string>& args = {}) {
   return LanguageManager::Instance().GetLanguageByTID(id, args);
 }
 template <class T>
-void Show(T* part, bool on) {
+void MailInfoUICtrlShow(T* part, bool on) {
   if (part != nullptr) part->gameObject()->SetActive(on);
 }
 // The mail's tip type of a server status code.
@@ -75,7 +75,7 @@ void MailInfoUICtrl::OnOpen() {
   else if ((data = std::any_cast<MailInfoProxy::Transfer>(&proxy->Data)) == nullptr)
     problem = "OnOpen proxy.Data is not MailInfoProxy.Transfer.";
   if (problem != nullptr) {
-    Zek::link::SdkManager::Bugly_Report(kTag, problem);
+    Zek::link::SdkManager::Bugly_Report(kMailInfoUICtrlTag, problem);
     WindowUI::CloseWindow(WindowID::WindowID_MailInfo);
     return;
   }
@@ -98,11 +98,11 @@ void MailInfoUICtrl::InitUI() {
   if (Text_Time != nullptr) Text_Time->SetText(Zek::Util::Utils::GetTimeGo(static_cast<double>(mail.m_i64PubTime)));
   if (Text_Content != nullptr) Text_Content->SetText(mail.m_strContent);
   const bool reward = mail.IsHaveReward();
-  Show(Text_Rewards, reward);
+  MailInfoUICtrlShow(Text_Rewards, reward);
   if (reward && Text_Rewards != nullptr)
     Text_Rewards->SetText(Tid("mail_rewards", {std::to_string(mail.m_nCoins), std::to_string(mail.m_nDiamond)}));
-  Show(Button_Get, mails.CanTake(mail.m_nMailID));
-  Show(Text_Got, reward && mail.IsGot);
+  MailInfoUICtrlShow(Button_Get, mails.CanTake(mail.m_nMailID));
+  MailInfoUICtrlShow(Text_Got, reward && mail.IsGot);
 }
 
 void MailInfoUICtrl::OnClickGet() {
@@ -145,7 +145,7 @@ void MailInfoUICtrl::OnLanguageChange() {
 UI_REGISTER_MEDIATOR(MailInfoMediator)
 
 namespace {
-const bool registered = [] {
+const bool kMailInfoUICtrlRegistered = [] {
   engine::ComponentTypes::Register<MailInfoUICtrl>("MailInfoUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

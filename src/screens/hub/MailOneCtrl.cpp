@@ -55,7 +55,7 @@ void MailOneCtrl::SetRedShow(bool on) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kMailOneCtrlRegistered = [] {
   engine::ComponentTypes::Register<MailOneCtrl>("MailOneCtrl");
   return true;
 }();

@@ -26,7 +26,7 @@
 
 namespace {
 using hubparts::Part;
-std::string Tid(const char* id) { return LanguageManager::Instance().GetLanguageByTID(id); }
+std::string MailUICtrlTid(const char* id) { return LanguageManager::Instance().GetLanguageByTID(id); }
 }  // namespace
 
 // ---- The list ---------------------------------------------------------------------------------
@@ -165,15 +165,15 @@ void MailUICtrl::OnHandleNotification(const Notification& notification) {
 }
 
 void MailUICtrl::OnLanguageChange() {
-  if (Text_Title != nullptr) Text_Title->SetText(Tid("mail_title"));
-  if (Text_Empty != nullptr) Text_Empty->SetText(Tid("mail_empty"));
+  if (Text_Title != nullptr) Text_Title->SetText(MailUICtrlTid("mail_title"));
+  if (Text_Empty != nullptr) Text_Empty->SetText(MailUICtrlTid("mail_empty"));
   if (mInfinity != nullptr) mInfinity->Refresh();
 }
 
 UI_REGISTER_MEDIATOR(MailMediator)
 
 namespace {
-const bool registered = [] {
+const bool kMailUICtrlRegistered = [] {
   engine::ComponentTypes::Register<MailInfinity>("MailInfinity").Field("rowHeight", &MailInfinity::rowHeight);
   engine::ComponentTypes::Register<MailUICtrl>("MailUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

@@ -192,7 +192,7 @@ void MainChapterCtrl::OnDrag(int page) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kMainChapterCtrlRegistered = [] {
   engine::ComponentTypes::Register<MainUILevelItem>("MainUILevelItem");
   engine::ComponentTypes::Register<MainChapterCtrl>("MainChapterCtrl");
   return true;

@@ -104,7 +104,7 @@ void MainDownCtrl::HandLocks() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kMainDownCtrlRegistered = [] {
   engine::ComponentTypes::Register<MainDownCtrl>("MainDownCtrl");
   return true;
 }();

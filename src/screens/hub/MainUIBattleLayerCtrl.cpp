@@ -101,7 +101,7 @@ void MainUIBattleLayerCtrl::OnLanguageChange() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kMainUIBattleLayerCtrlRegistered = [] {
   engine::ComponentTypes::Register<MainUIBattleLayerCtrl>("MainUIBattleLayerCtrl");
   return true;
 }();

@@ -204,7 +204,7 @@ void MainUIBattleLevelCtrl::AfterStep(size_t index) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kMainUIBattleLevelCtrlRegistered = [] {
   engine::ComponentTypes::Register<MainUIBattleLevelCtrl>("MainUIBattleLevelCtrl")
       .Field("progresstime", &MainUIBattleLevelCtrl::progresstime);
   return true;

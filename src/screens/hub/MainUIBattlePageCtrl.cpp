@@ -125,7 +125,7 @@ void MainUIBattlePageCtrl::OnLanguageChange() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kMainUIBattlePageCtrlRegistered = [] {
   engine::ComponentTypes::Register<MainUIBattlePageCtrl>("MainUIBattlePageCtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

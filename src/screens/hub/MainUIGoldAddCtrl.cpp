@@ -73,7 +73,7 @@ void MainUIGoldAddCtrl::SetGold(int64_t amount) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kMainUIGoldAddCtrlRegistered = [] {
   engine::ComponentTypes::Register<MainUIGoldAddCtrl>("MainUIGoldAddCtrl");
   return true;
 }();

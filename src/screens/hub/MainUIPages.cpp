@@ -21,7 +21,7 @@ engine::Text* TextAt(engine::Transform* root, const char* path) {
   engine::Transform* t = root->Find(path);
   return t != nullptr ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
 }
-std::string Tid(const char* id) { return LanguageManager::Instance().GetLanguageByTID(id); }
+std::string MainUIPagesTid(const char* id) { return LanguageManager::Instance().GetLanguageByTID(id); }
 }  // namespace
 
 MainUIPageBase::MainUIPageBase(engine::GameObject* parent, std::string holder, std::string panel, bool onOffset,
@@ -77,7 +77,7 @@ std::any MainUIPageBase::OnGetEvent(const std::string& query) {
 
 void MainUIPage3Ctrl::OnInit() { Text_Soon = TextAt(transform(), "Text_Soon"); }
 void MainUIPage3Ctrl::OnLanguageChange() {
-  if (Text_Soon != nullptr) Text_Soon->SetText(Tid("Main_CommingSoon"));
+  if (Text_Soon != nullptr) Text_Soon->SetText(MainUIPagesTid("Main_CommingSoon"));
 }
 
 void MainUIPage4Ctrl::OnInit() {
@@ -99,16 +99,18 @@ void MainUIPage4Ctrl::OnOpen() {
 }
 
 void MainUIPage4Ctrl::OnLanguageChange() {
-  if (Text_Setting != nullptr) Text_Setting->SetText(Tid("设置_标题"));
+  if (Text_Setting != nullptr) Text_Setting->SetText(MainUIPagesTid("设置_标题"));
   if (Text_UserID != nullptr) {
     const bool none = !LocalSave::HasInstance() || LocalSave::Instance().GetServerUserID() == 0;
-    Text_UserID->SetText(none ? std::string() : Tid("设置_玩家ID") + ": " + LocalSave::Instance().GetServerUserIDSub());
+    Text_UserID->SetText(none ? std::string()
+                              : MainUIPagesTid("设置_玩家ID") + ": " + LocalSave::Instance().GetServerUserIDSub());
   }
-  if (Text_Version != nullptr) Text_Version->SetText(Tid("AppVersion") + ": " + PlatformHelper::GetAppVersionName());
+  if (Text_Version != nullptr)
+    Text_Version->SetText(MainUIPagesTid("AppVersion") + ": " + PlatformHelper::GetAppVersionName());
 }
 
 namespace {
-const bool registered = [] {
+const bool kMainUIPagesRegistered = [] {
   engine::ComponentTypes::Register<MainUIPage3Ctrl>("MainUIPage3Ctrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   engine::ComponentTypes::Register<MainUIPage4Ctrl>("MainUIPage4Ctrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

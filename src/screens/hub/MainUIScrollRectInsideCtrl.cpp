@@ -69,7 +69,7 @@ void MainUIScrollRectInsideCtrl::OnPointerClick(engine::PointerEventData&) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kMainUIScrollRectInsideCtrlRegistered = [] {
   engine::ComponentTypes::Register<MainUIScrollRectInsideCtrl>("MainUIScrollRectInsideCtrl")
       .Field("thisIsUpAndDown", &MainUIScrollRectInsideCtrl::thisIsUpAndDown);
   return true;

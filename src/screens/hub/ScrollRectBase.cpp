@@ -91,7 +91,7 @@ void ScrollRectBase::SetContentX(float x) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kScrollRectBaseRegistered = [] {
   engine::ComponentTypes::Register<ScrollRectBase>("ScrollRectBase");
   return true;
 }();

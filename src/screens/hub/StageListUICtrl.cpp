@@ -28,7 +28,7 @@
 namespace {
 using hubparts::At;
 using hubparts::Part;
-std::string Tid(const std::string& id, const std::vector<std::string>& args = {}) {
+std::string StageListUICtrlTid(const std::string& id, const std::vector<std::string>& args = {}) {
   return LanguageManager::Instance().GetLanguageByTID(id, args);
 }
 TableTool::ChapterList& Chapters() { return TableTool::StageTables::Instance().Chapters(); }
@@ -57,15 +57,16 @@ void StageListOneCtrl::Init(int32_t n) {
   if (bCommingSoon) {
     if (Text_CommingSoon != nullptr) {
       Text_CommingSoon->SetColor(Chapters().GetChapterColor(n));
-      Text_CommingSoon->SetText(Tid(h == 6 ? "stagelist_hero" : "Main_CommingSoon"));
+      Text_CommingSoon->SetText(StageListUICtrlTid(h == 6 ? "stagelist_hero" : "Main_CommingSoon"));
     }
     return;
   }
   stageId = n;
-  if (Text_Stage != nullptr) Text_Stage->SetText(Tid("ChapterIndex_x", {std::to_string(n)}));
-  if (Text_Info != nullptr) Text_Info->SetText(Tid("ChapterInfo_" + std::to_string(n)));
+  if (Text_Stage != nullptr) Text_Stage->SetText(StageListUICtrlTid("ChapterIndex_x", {std::to_string(n)}));
+  if (Text_Info != nullptr) Text_Info->SetText(StageListUICtrlTid("ChapterInfo_" + std::to_string(n)));
   if (Text_Level != nullptr)
-    Text_Level->SetText(Tid("stagelist_stagelength") + " : " + std::to_string(Chapters().GetCurrentMaxLevel(n)));
+    Text_Level->SetText(StageListUICtrlTid("stagelist_stagelength") + " : " +
+                        std::to_string(Chapters().GetCurrentMaxLevel(n)));
   InitStage();
 }
 
@@ -140,13 +141,14 @@ void StageListUICtrl::OnScrollEnd(int index) {
   if (mCurrentStage > MaxStage) {
     show(Button_Change, false);
     if (lockparent != nullptr) lockparent->SetActive(false);
-    if (Text_Title != nullptr) Text_Title->SetText(Tid("stagelist_hero_title"));
+    if (Text_Title != nullptr) Text_Title->SetText(StageListUICtrlTid("stagelist_hero_title"));
     return;
   }
   if (mCurrentStage > mCurrentMaxStage) {
     show(Button_Change, false);
     if (lockparent != nullptr) lockparent->SetActive(true);
-    if (Text_Lock != nullptr) Text_Lock->SetText(Tid("Chapter_UnlockGoal", {std::to_string(mCurrentStage - 1)}));
+    if (Text_Lock != nullptr)
+      Text_Lock->SetText(StageListUICtrlTid("Chapter_UnlockGoal", {std::to_string(mCurrentStage - 1)}));
   } else {
     show(Button_Change, true);
     if (lockparent != nullptr) lockparent->SetActive(false);
@@ -166,13 +168,13 @@ void StageListUICtrl::OnClose() {
 }
 
 void StageListUICtrl::OnLanguageChange() {
-  if (Text_Change != nullptr) Text_Change->SetText(Tid("Chapter_Change"));
+  if (Text_Change != nullptr) Text_Change->SetText(StageListUICtrlTid("Chapter_Change"));
 }
 
 UI_REGISTER_MEDIATOR(StageListMediator)
 
 namespace {
-const bool registered = [] {
+const bool kStageListUICtrlRegistered = [] {
   engine::ComponentTypes::Register<StageListOneCtrl>("StageListOneCtrl");
   engine::ComponentTypes::Register<StageListUICtrl>("StageListUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

@@ -204,7 +204,7 @@ void UnlockStageUICtrl::OnLanguageChange() {
 UI_REGISTER_MEDIATOR(UnlockStageMediator)
 
 namespace {
-const bool registered = [] {
+const bool kUnlockStageUICtrlRegistered = [] {
   engine::ComponentTypes::Register<UnlockStageSkillCtrl>("UnlockStageSkillCtrl");
   engine::ComponentTypes::Register<UnlockStageUICtrl>("UnlockStageUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);

@@ -73,7 +73,7 @@ void LanguageUICtrl::Choose(const std::string& code) {
 UI_REGISTER_MEDIATOR(LanguageMediator)
 
 namespace {
-const bool registered = [] {
+const bool kLanguageUICtrlRegistered = [] {
   engine::ComponentTypes::Register<LanguageUICtrl>("LanguageUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

@@ -20,7 +20,7 @@
 namespace {
 using hubparts::At;
 using hubparts::Part;
-constexpr int32_t kOpenSound = 1000013;
+constexpr int32_t kSettingUICtrlOpenSound = 1000013;
 
 std::string Tid(std::string_view key, const std::vector<std::string>& args = {}) {
   return LanguageManager::Instance().GetLanguageByTID(key, args);
@@ -188,7 +188,7 @@ void SettingUICtrl::OnInit() {
 }
 
 void SettingUICtrl::OnOpen() {
-  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(kOpenSound);
+  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(kSettingUICtrlOpenSound);
   InitUI();
 }
 
@@ -232,7 +232,7 @@ void SettingUICtrl::OnLanguageChange() {
 UI_REGISTER_MEDIATOR(SettingMediator)
 
 namespace {
-const bool registered = [] {
+const bool kSettingUICtrlRegistered = [] {
   engine::ComponentTypes::Register<SettingMusicCtrl>("SettingMusicCtrl");
   engine::ComponentTypes::Register<SettingSoundCtrl>("SettingSoundCtrl");
   engine::ComponentTypes::Register<SettingLanguageCtrl>("SettingLanguageCtrl");

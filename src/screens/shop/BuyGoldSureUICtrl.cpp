@@ -83,7 +83,7 @@ void BuyGoldSureUICtrl::OnLanguageChange() {
 UI_REGISTER_MEDIATOR(BuyGoldSureMediator)
 
 namespace {
-const bool registered = [] {
+const bool kBuyGoldSureUICtrlRegistered = [] {
   engine::ComponentTypes::Register<BuyGoldSureUICtrl>("BuyGoldSureUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

@@ -27,7 +27,7 @@
 
 namespace {
 using hubparts::Part;
-constexpr int32_t kOpenSound = 1000013;
+constexpr int32_t kGoldBuyUICtrlOpenSound = 1000013;
 void CloseGoldBuy() { WindowUI::CloseWindow(WindowID::WindowID_GoldBuy); }
 void CloseShopSingle() { WindowUI::CloseWindow(WindowID::WindowID_ShopSingle); }
 }  // namespace
@@ -96,7 +96,7 @@ void GoldBuyUICtrl::OnInit() {
 }
 
 void GoldBuyUICtrl::OnOpen() {
-  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(kOpenSound);
+  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(kGoldBuyUICtrlOpenSound);
   InitUI();
 }
 
@@ -144,7 +144,7 @@ UI_REGISTER_MEDIATOR(ShopMediator)
 UI_REGISTER_MEDIATOR(ShopSingleMediator)
 
 namespace {
-const bool registered = [] {
+const bool kGoldBuyUICtrlRegistered = [] {
   engine::ComponentTypes::Register<GoldBuyUICtrl>("GoldBuyUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

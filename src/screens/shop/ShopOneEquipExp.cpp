@@ -26,7 +26,6 @@
 namespace {
 using hubparts::At;
 using hubparts::Part;
-using shopformat::Tid;
 }  // namespace
 
 void ShopItemEquipExp::Awake() {
@@ -54,7 +53,8 @@ void ShopItemEquipExp::Init(int32_t index) {
   mIndex = index;
   shopdata = TableTool::QueryTables::Get().Shop_Shop()->GetBeanById(ShopItemGold::kFirstRow + index);
   if (Text_Title != nullptr)
-    Text_Title->SetText(Tid("shopui_equipexp_reward", {std::to_string(mRewards[static_cast<size_t>(index % 3)])}));
+    Text_Title->SetText(
+        shopformat::Tid("shopui_equipexp_reward", {std::to_string(mRewards[static_cast<size_t>(index % 3)])}));
   if (mGoldCtrl != nullptr) {
     mGoldCtrl->SetCurrencyType(static_cast<int32_t>(CurrencyType::Diamond));
     if (shopdata != nullptr) mGoldCtrl->SetValue(shopdata->Price);
@@ -84,9 +84,9 @@ void ShopOneEquipExp::OnInit() {
   for (auto& o : pool_)
     if (o) o->SetActive(false);
   mList.clear();
-  if (Text_Title != nullptr) Text_Title->SetText(Tid("shopui_equipexp_title"));
-  oncestring = Tid("shopui_equipexp_buy_once");
-  timestring = Tid("battle_level_nexttime");
+  if (Text_Title != nullptr) Text_Title->SetText(shopformat::Tid("shopui_equipexp_title"));
+  oncestring = shopformat::Tid("shopui_equipexp_buy_once");
+  timestring = shopformat::Tid("battle_level_nexttime");
   lasttime = GameLogic::Random(500, 5000);
   m_flasttime = static_cast<float>(lasttime);
   WriteCountdown();
@@ -125,7 +125,7 @@ void ShopOneEquipExp::WriteCountdown() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kShopOneEquipExpRegistered = [] {
   engine::ComponentTypes::Register<ShopItemEquipExp>("ShopItemEquipExp");
   engine::ComponentTypes::Register<ShopOneEquipExp>("ShopOneEquipExp");
   return true;

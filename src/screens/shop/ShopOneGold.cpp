@@ -153,7 +153,7 @@ void ShopOneGold::OnClickGold(int32_t index, ShopItemGold* item) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kShopOneGoldRegistered = [] {
   engine::ComponentTypes::Register<ShopItemGold>("ShopItemGold");
   engine::ComponentTypes::Register<ShopOneGold>("ShopOneGold");
   return true;

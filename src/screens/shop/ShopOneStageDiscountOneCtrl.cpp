@@ -44,7 +44,7 @@ void ShopOneStageDiscountOneCtrl::Init(int32_t rewardType, int32_t rewardCount) 
 }
 
 namespace {
-const bool registered = [] {
+const bool kShopOneStageDiscountOneCtrlRegistered = [] {
   engine::ComponentTypes::Register<ShopOneStageDiscountOneCtrl>("ShopOneStageDiscountOneCtrl")
       .Field("type", &ShopOneStageDiscountOneCtrl::type)
       .Field("count", &ShopOneStageDiscountOneCtrl::count);

@@ -62,7 +62,7 @@ bool ShopPageCtrl::GotoSection(const std::string& name) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kShopPageCtrlRegistered = [] {
   engine::ComponentTypes::Register<ShopPageCtrl>("ShopPageCtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

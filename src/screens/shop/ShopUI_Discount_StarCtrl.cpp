@@ -40,7 +40,7 @@ void ShopUI_Discount_StarCtrl::OnDestroy() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kShopUI_Discount_StarCtrlRegistered = [] {
   engine::ComponentTypes::Register<ShopUI_Discount_StarCtrl>("ShopUI_Discount_StarCtrl")
       .Field("delaytime_min", &ShopUI_Discount_StarCtrl::delaytime_min)
       .Field("delaytime_max", &ShopUI_Discount_StarCtrl::delaytime_max);

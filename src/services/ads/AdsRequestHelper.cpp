@@ -48,7 +48,7 @@ Helper::AdsAdapter& AdapterOf(std::unique_ptr<Helper::DummyAdapter>& dummy, Help
   return *live;
 }
 
-const engine::ResetRegistry::Entry kReset("services.AdsRequestHelper", &AdsRequestHelper::Reset);
+const engine::ResetRegistry::Entry kAdsRequestHelperReset("services.AdsRequestHelper", &AdsRequestHelper::Reset);
 
 }  // namespace
 

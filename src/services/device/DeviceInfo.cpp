@@ -30,7 +30,7 @@ std::unique_ptr<WebView>& View() {
 }
 bool OnAndroid() { return DeviceInfo::Facts().platform == RuntimePlatform::Android; }
 
-const engine::ResetRegistry::Entry kReset("services.DeviceInfo", [] {
+const engine::ResetRegistry::Entry kDeviceInfoReset("services.DeviceInfo", [] {
   DeviceInfo::Reset();
   EssentialKit::Reset();
 });

@@ -124,7 +124,7 @@ void AdInsideUICtrl::Update() {
 UI_REGISTER_MEDIATOR(AdInsideMediator)
 
 namespace {
-const bool registered = [] {
+const bool kAdInsideUICtrlRegistered = [] {
   engine::ComponentTypes::Register<AdInsideUICtrl>("AdInsideUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   engine::ComponentTypes::Register<AdInsideTimeCtrl>("AdInsideTimeCtrl");
   return true;

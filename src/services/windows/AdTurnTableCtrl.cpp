@@ -217,7 +217,7 @@ void AdTurnTableCtrl::OnTurnEnd(const std::shared_ptr<TurnTableData>& data) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kAdTurnTableCtrlRegistered = [] {
   engine::ComponentTypes::Register<AdTurnTableCtrl>("AdTurnTableCtrl");
   return true;
 }();

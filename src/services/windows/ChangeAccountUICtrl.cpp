@@ -15,7 +15,7 @@
 namespace {
 using hubparts::Part;
 
-std::string Tid(std::string_view key, const std::vector<std::string>& args = {}) {
+std::string ChangeAccountUICtrlTid(std::string_view key, const std::vector<std::string>& args = {}) {
   return LanguageManager::Instance().GetLanguageByTID(key, args);
 }
 }  // namespace
@@ -62,17 +62,17 @@ void ChangeAccountUICtrl::OnOpen() {
 
 void ChangeAccountUICtrl::OnLanguageChange() {
   // 7. Texts, with the account's name.
-  if (Text_Sure != nullptr) Text_Sure->SetText(Tid("恢复战斗确定"));
-  if (Text_Refuse != nullptr) Text_Refuse->SetText(Tid("恢复战斗取消"));
-  if (Text_Title != nullptr) Text_Title->SetText(Tid("title_warning"));
+  if (Text_Sure != nullptr) Text_Sure->SetText(ChangeAccountUICtrlTid("恢复战斗确定"));
+  if (Text_Refuse != nullptr) Text_Refuse->SetText(ChangeAccountUICtrlTid("恢复战斗取消"));
+  if (Text_Title != nullptr) Text_Title->SetText(ChangeAccountUICtrlTid("title_warning"));
   const std::string name = LocalSave::HasInstance() ? LocalSave::Instance().GetUserName() : std::string();
-  if (Text_Content != nullptr) Text_Content->SetText(Tid("changeaccount_content", {name}));
+  if (Text_Content != nullptr) Text_Content->SetText(ChangeAccountUICtrlTid("changeaccount_content", {name}));
 }
 
 UI_REGISTER_MEDIATOR(ChangeAccountMediator)
 
 namespace {
-const bool registered = [] {
+const bool kChangeAccountUICtrlRegistered = [] {
   engine::ComponentTypes::Register<ChangeAccountUICtrl>("ChangeAccountUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

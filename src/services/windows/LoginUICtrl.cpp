@@ -87,7 +87,7 @@ void LoginUICtrl::OnClose() {
 UI_REGISTER_MEDIATOR(LoginMediator)
 
 namespace {
-const bool registered = [] {
+const bool kLoginUICtrlRegistered = [] {
   engine::ComponentTypes::Register<LoginUICtrl>("LoginUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   engine::ComponentTypes::Register<LoginVideoCtrl>("LoginVideoCtrl");
   return true;

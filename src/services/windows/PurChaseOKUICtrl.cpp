@@ -96,7 +96,7 @@ void PurChaseOKUICtrl::OnOpen() {
 UI_REGISTER_MEDIATOR(PurChaseOKMediator)
 
 namespace {
-const bool registered = [] {
+const bool kPurChaseOKUICtrlRegistered = [] {
   engine::ComponentTypes::Register<PurChaseOKUICtrl>("PurChaseOKUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

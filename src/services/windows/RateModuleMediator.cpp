@@ -15,7 +15,9 @@
 namespace {
 using hubparts::Part;
 
-std::string Tid(std::string_view key) { return LanguageManager::Instance().GetLanguageByTID(key, {}); }
+std::string RateModuleMediatorTid(std::string_view key) {
+  return LanguageManager::Instance().GetLanguageByTID(key, {});
+}
 
 template <class T>
 T* Below(engine::Component* root, const char* path) {
@@ -63,9 +65,9 @@ void RateModuleMediator::OnRegisterEvery() {
 }
 
 void RateModuleMediator::OnLanguageChange() {
-  if (Text_Title) Text_Title->SetText(Tid("点赞标题"));
-  if (Text_OK) Text_OK->SetText(Tid("去点赞"));
-  if (Text_Cancel) Text_Cancel->SetText(Tid("点赞拒绝"));
+  if (Text_Title) Text_Title->SetText(RateModuleMediatorTid("点赞标题"));
+  if (Text_OK) Text_OK->SetText(RateModuleMediatorTid("去点赞"));
+  if (Text_Cancel) Text_Cancel->SetText(RateModuleMediatorTid("点赞拒绝"));
 }
 
 void RateModuleMediator::OnRemoveAfter() {

@@ -45,9 +45,9 @@ bool& MapValueReported() {
   static bool reported = false;
   return reported;
 }
-const engine::ResetRegistry::Entry kReset("skills.BuffAlone3004", [] { MapValueReported() = false; });
+const engine::ResetRegistry::Entry kBuffAlone2011_3005Reset("skills.BuffAlone3004", [] { MapValueReported() = false; });
 
-float Arg(const BuffAloneBase& b, size_t i) {
+float BuffAlone2011_3005Arg(const BuffAloneBase& b, size_t i) {
   return b.buff_data != nullptr && i < b.buff_data->Args.size() ? b.buff_data->Args[i] : 0.0f;
 }
 
@@ -83,23 +83,23 @@ void BuffAlone2055::ExcuteBuff(const BuffData&) { ToSelf(m_Entity, 2056); }
 
 // ---- Conditions at each firing ------------------------------------------------------------------
 
-void BuffAlone2064::OnStart() { range = Arg(*this, 0); }
+void BuffAlone2064::OnStart() { range = BuffAlone2011_3005Arg(*this, 0); }
 void BuffAlone2064::ExcuteBuff(const BuffData&) {
   if (EnemiesWithin(m_Entity, range) == 0) ToSelf(m_Entity, 2065);
 }
 
-void BuffAlone2066::OnStart() { range = Arg(*this, 0); }
+void BuffAlone2066::OnStart() { range = BuffAlone2011_3005Arg(*this, 0); }
 void BuffAlone2066::ExcuteBuff(const BuffData&) {
   if (EnemiesWithin(m_Entity, range) == 0) ToSelf(m_Entity, 2067);
 }
 
-void BuffAlone2068::OnStart() { range = Arg(*this, 0); }
+void BuffAlone2068::OnStart() { range = BuffAlone2011_3005Arg(*this, 0); }
 void BuffAlone2068::ExcuteBuff(const BuffData&) {
   if (EnemiesWithin(m_Entity, range) > 1) ToSelf(m_Entity, 2065);
 }
 
 void BuffAlone2070::OnStart() {
-  range = Arg(*this, 0);
+  range = BuffAlone2011_3005Arg(*this, 0);
   buffdata = buff_data != nullptr ? buff_data->ArgsContent : std::string();
 }
 
@@ -169,7 +169,7 @@ bool BuffAlone3004::CurrentMapValue(float& value) {
 
 void BuffAlone3004::OnStart() {
   const bool found = CurrentMapValue(offset);
-  baseDamage = Arg(*this, 0);
+  baseDamage = BuffAlone2011_3005Arg(*this, 0);
   mEffects.clear();
   resetCount = 0;
   if (found) CreateBuff();
@@ -184,7 +184,7 @@ void BuffAlone3004::CreateBuff() {
 
 void BuffAlone3005::InitEffects() {
   if (BuffAlone3004::CurrentMapValue(offset) && m_Entity != nullptr && m_Entity->IsSelf()) {
-    const auto amount = static_cast<int64_t>(std::floor(Arg(*this, 0) * (offset + 1)));
+    const auto amount = static_cast<int64_t>(std::floor(BuffAlone2011_3005Arg(*this, 0) * (offset + 1)));
     ExcuteBuff(GetGoodDataFirst("HPRecover - " + std::to_string(amount)));
   }
   BuffAloneBase::InitEffects();

@@ -34,7 +34,7 @@ namespace {
 constexpr int32_t kExplosionSound = 2001136;
 constexpr const char* kStormLook = "effect/attributes/Thunder_Storm3229";
 
-float Arg(const BuffAloneBase& b, size_t i) {
+float BuffAlone2043_3300Arg(const BuffAloneBase& b, size_t i) {
   return b.buff_data != nullptr && i < b.buff_data->Args.size() ? b.buff_data->Args[i] : 0.0f;
 }
 
@@ -66,8 +66,8 @@ float Threshold(const std::vector<float>& args) { return args.empty() ? 1.0f : a
 // ---- Thunder ----------------------------------------------------------------------------------
 
 void BuffAlone2045::OnStart() {
-  range = Arg(*this, 0);
-  odds = Arg(*this, 1);
+  range = BuffAlone2043_3300Arg(*this, 0);
+  odds = BuffAlone2043_3300Arg(*this, 1);
 }
 
 void BuffAlone2045::ExcuteBuff(const BuffData&) {

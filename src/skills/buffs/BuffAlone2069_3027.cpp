@@ -40,9 +40,9 @@ constexpr int32_t kSourceFollowUp = 2078;
 EntityAction* Action(EntityBase* e) { return e != nullptr ? e->m_EntityAction.get() : nullptr; }
 
 size_t ArgCount(const BuffAloneBase& b) { return b.buff_data != nullptr ? b.buff_data->Args.size() : 0; }
-float Arg(const BuffAloneBase& b, size_t i) { return b.buff_data->Args[i]; }
+float BuffAlone2069_3027Arg(const BuffAloneBase& b, size_t i) { return b.buff_data->Args[i]; }
 
-EntityBase* Hero() {
+EntityBase* BuffAlone2069_3027Hero() {
   engine::GameObject* self = GameLogic::Self();
   return self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
 }
@@ -68,7 +68,7 @@ engine::GameObject* RowEffect(const TableTool::Buff_alone* row, engine::Transfor
 BuffAlone3015::~BuffAlone3015() { OnRemove(); }
 
 void BuffAlone3015::OnStart() {
-  if (ArgCount(*this) >= 1) shildPercent = Arg(*this, 0);
+  if (ArgCount(*this) >= 1) shildPercent = BuffAlone2069_3027Arg(*this, 0);
   if (EntityAction* a = Action(m_Entity)) {
     a->OnHeroSkillExcuted.Add({this, &BuffAlone3015::OnSkillExcuted});
     subscribed_ = true;
@@ -93,9 +93,9 @@ BuffAlone3018::~BuffAlone3018() { OnRemove(); }
 
 void BuffAlone3018::OnStart() {
   if (ArgCount(*this) > 2) {
-    percent = Arg(*this, 0);
-    recover = static_cast<int32_t>(Arg(*this, 1));
-    frequence = Arg(*this, 2);
+    percent = BuffAlone2069_3027Arg(*this, 0);
+    recover = static_cast<int32_t>(BuffAlone2069_3027Arg(*this, 1));
+    frequence = BuffAlone2069_3027Arg(*this, 2);
   }
   if (EntityAction* a = Action(m_Entity)) {
     a->FireOnce.Add({this, &BuffAlone3018::OnAttack});
@@ -123,8 +123,8 @@ BuffAlone3020::~BuffAlone3020() { OnRemove(); }
 
 void BuffAlone3020::OnStart() {
   if (ArgCount(*this) > 1) {
-    percent = Arg(*this, 0);
-    frequence = Arg(*this, 1);
+    percent = BuffAlone2069_3027Arg(*this, 0);
+    frequence = BuffAlone2069_3027Arg(*this, 1);
   }
   if (EntityAction* a = Action(m_Entity)) {
     a->FireOnce.Add({this, &BuffAlone3020::OnAttack});
@@ -150,8 +150,8 @@ BuffAlone3022::~BuffAlone3022() { OnRemove(); }
 
 void BuffAlone3022::OnStart() {
   if (ArgCount(*this) > 1) {
-    percent = Arg(*this, 0);
-    duration = Arg(*this, 1);
+    percent = BuffAlone2069_3027Arg(*this, 0);
+    duration = BuffAlone2069_3027Arg(*this, 1);
   }
   if (m_Entity != nullptr) {
     m_Entity->OnMonsterDeadAction.Add({this, &BuffAlone3022::DeadAction});
@@ -181,7 +181,7 @@ void BuffAlone3022::DeadAction(EntityBase*) {
 BuffAlone3025::~BuffAlone3025() { OnRemove(); }
 
 void BuffAlone3025::OnStart() {
-  if (ArgCount(*this) >= 1) v = Arg(*this, 0);
+  if (ArgCount(*this) >= 1) v = BuffAlone2069_3027Arg(*this, 0);
   if (EntityAction* a = Action(m_Entity)) {
     a->OnHittedWithData.Add({this, &BuffAlone3025::OnHittedWithData});
     subscribed_ = true;
@@ -196,7 +196,7 @@ void BuffAlone3025::OnRemove() {
 
 HitStruct BuffAlone3025::OnHittedWithData(HitStruct hit) {
   EntityBase* source = hit.source.Get();
-  if (source != nullptr && source == Hero())
+  if (source != nullptr && source == BuffAlone2069_3027Hero())
     hit.real_hit = static_cast<int64_t>((v + 1.0f) * static_cast<float>(hit.real_hit));
   return hit;
 }
@@ -217,7 +217,7 @@ void BuffAlone3026::ExcuteBuff(const BuffData&) { GameLogic::SendBuff(m_Entity, 
 BuffAlone3027::~BuffAlone3027() { Unsubscribe(); }
 
 void BuffAlone3027::OnStart() {
-  EntityBase* hero = Hero();
+  EntityBase* hero = BuffAlone2069_3027Hero();
   if (EntityAction* a = Action(hero)) {
     a->OnHittedWithData.Add({this, &BuffAlone3027::OnHittedWithData});
     hero_ = engine::Ref<EntityBase>(hero);
@@ -242,7 +242,7 @@ HitStruct BuffAlone3027::OnHittedWithData(HitStruct hit) {
 }
 
 void BuffAlone3027::CreateEffect() {
-  EntityBase* hero = Hero();
+  EntityBase* hero = BuffAlone2069_3027Hero();
   if (effect || hero == nullptr) return;
   BodyMaskBase* body = hero->m_Body.Get();
   if (engine::GameObject* o = RowEffect(buff_data, body != nullptr ? body->transform() : nullptr, 0))
@@ -254,7 +254,7 @@ void BuffAlone3027::CreateEffect() {
 BuffAlone2069::~BuffAlone2069() { OnRemove(); }
 
 void BuffAlone2069::OnStart() {
-  if (ArgCount(*this) >= 1) index = Arg(*this, 0);
+  if (ArgCount(*this) >= 1) index = BuffAlone2069_3027Arg(*this, 0);
   if (m_Entity != nullptr) {
     m_Entity->Event_Hit_Target.Add({this, &BuffAlone2069::OnHitTarget});
     subscribed_ = true;

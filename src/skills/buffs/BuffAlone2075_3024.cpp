@@ -33,7 +33,7 @@ constexpr int32_t kStreakEffect = 4000061;
 constexpr int32_t kCycleFirst = 2108;
 constexpr int32_t kCycleSecond = 2109;
 
-EntityAction* Action(EntityBase* e) { return e != nullptr ? e->m_EntityAction.get() : nullptr; }
+EntityAction* BuffAlone2075_3024Action(EntityBase* e) { return e != nullptr ? e->m_EntityAction.get() : nullptr; }
 EntityData* Data(EntityBase* e) { return e != nullptr ? e->m_EntityData.get() : nullptr; }
 
 // An attribute text completed with a whole number ("Attack% + 3").
@@ -46,8 +46,10 @@ void ApplyValue(EntityBase* e, const char* name, double value) {
   if (EntityData* d = Data(e)) d->ExcuteAttributes(name, static_cast<int64_t>(value));
 }
 
-float Arg(const BuffAloneBase& b, size_t i) { return b.buff_data->Args[i]; }
-size_t ArgCount(const BuffAloneBase& b) { return b.buff_data != nullptr ? b.buff_data->Args.size() : 0; }
+float BuffAlone2075_3024Arg(const BuffAloneBase& b, size_t i) { return b.buff_data->Args[i]; }
+size_t BuffAlone2075_3024ArgCount(const BuffAloneBase& b) {
+  return b.buff_data != nullptr ? b.buff_data->Args.size() : 0;
+}
 
 void RestartPeriods(BuffAloneBase& b, float now) {
   for (BuffAloneBase::BuffData& d : b.mEffects) d.current_time = now;
@@ -59,11 +61,11 @@ void RestartPeriods(BuffAloneBase& b, float now) {
 
 BuffAlone2104::~BuffAlone2104() {
   if (subscribed_)
-    if (EntityAction* a = Action(m_Entity)) a->FireOnce.Remove({this, &BuffAlone2104::OnAttack});
+    if (EntityAction* a = BuffAlone2075_3024Action(m_Entity)) a->FireOnce.Remove({this, &BuffAlone2104::OnAttack});
 }
 
 void BuffAlone2104::OnStart() {
-  if (EntityAction* a = Action(m_Entity)) {
+  if (EntityAction* a = BuffAlone2075_3024Action(m_Entity)) {
     a->FireOnce.Add({this, &BuffAlone2104::OnAttack});
     subscribed_ = true;
   }
@@ -72,7 +74,7 @@ void BuffAlone2104::OnStart() {
 // The bonus held now stays applied.
 void BuffAlone2104::OnRemove() {
   if (subscribed_)
-    if (EntityAction* a = Action(m_Entity)) a->FireOnce.Remove({this, &BuffAlone2104::OnAttack});
+    if (EntityAction* a = BuffAlone2075_3024Action(m_Entity)) a->FireOnce.Remove({this, &BuffAlone2104::OnAttack});
   subscribed_ = false;
   ClearFx();
 }
@@ -97,7 +99,7 @@ void BuffAlone2104::CalculateDamage() {
   ApplyText(m_Entity, "Attack% + ", p);
   ApplyText(m_Entity, "AttackSpeed% + ", p);
   lastAdd = p;
-  EntityAction* a = Action(m_Entity);
+  EntityAction* a = BuffAlone2075_3024Action(m_Entity);
   if (layerCount > 0 && a != nullptr && !a->OnWarpath.empty()) a->OnWarpath.Invoke();
   ExcuteFX(layerCount);
   if (a != nullptr) a->SetIsWarpath(layerCount > 0);
@@ -143,9 +145,9 @@ BuffAlone3012::~BuffAlone3012() {
 }
 
 void BuffAlone3012::OnStart() {
-  if (ArgCount(*this) > 1) {
-    dmgMinus = Arg(*this, 0);
-    maxLayerCount = static_cast<int32_t>(Arg(*this, 1));
+  if (BuffAlone2075_3024ArgCount(*this) > 1) {
+    dmgMinus = BuffAlone2075_3024Arg(*this, 0);
+    maxLayerCount = static_cast<int32_t>(BuffAlone2075_3024Arg(*this, 1));
   }
   if (m_Entity != nullptr) {
     m_Entity->Event_OnHitted.Add({this, &BuffAlone3012::OnHitted});
@@ -177,12 +179,13 @@ void BuffAlone3012::OnHitted() {
 
 BuffAlone3024::~BuffAlone3024() {
   if (subscribed_)
-    if (EntityAction* a = Action(m_Entity)) a->OnMakeHitWithData.Remove({this, &BuffAlone3024::OnMakeHitWithData});
+    if (EntityAction* a = BuffAlone2075_3024Action(m_Entity))
+      a->OnMakeHitWithData.Remove({this, &BuffAlone3024::OnMakeHitWithData});
 }
 
 void BuffAlone3024::OnStart() {
-  if (ArgCount(*this) >= 1) v = Arg(*this, 0);
-  if (EntityAction* a = Action(m_Entity)) {
+  if (BuffAlone2075_3024ArgCount(*this) >= 1) v = BuffAlone2075_3024Arg(*this, 0);
+  if (EntityAction* a = BuffAlone2075_3024Action(m_Entity)) {
     a->OnMakeHitWithData.Add({this, &BuffAlone3024::OnMakeHitWithData});
     subscribed_ = true;
   }
@@ -190,7 +193,8 @@ void BuffAlone3024::OnStart() {
 
 void BuffAlone3024::OnRemove() {
   if (subscribed_)
-    if (EntityAction* a = Action(m_Entity)) a->OnMakeHitWithData.Remove({this, &BuffAlone3024::OnMakeHitWithData});
+    if (EntityAction* a = BuffAlone2075_3024Action(m_Entity))
+      a->OnMakeHitWithData.Remove({this, &BuffAlone3024::OnMakeHitWithData});
   subscribed_ = false;
   ResetValue();
 }
@@ -258,9 +262,9 @@ void BuffAlone2075::ExcuteBuff(const BuffData&) {
 // ---- Bonuses as HP falls ----------------------------------------------------------------------------
 
 void BuffAlone3014::OnStart() {
-  if (ArgCount(*this) > 1) {
-    perReduce = Arg(*this, 0);
-    maxReduce = Arg(*this, 1);
+  if (BuffAlone2075_3024ArgCount(*this) > 1) {
+    perReduce = BuffAlone2075_3024Arg(*this, 0);
+    maxReduce = BuffAlone2075_3024Arg(*this, 1);
   }
 }
 
@@ -280,7 +284,7 @@ void BuffAlone3014::ExcuteBuff(const BuffData&) {
 }
 
 void BuffAlone3019::OnStart() {
-  if (ArgCount(*this) >= 1) mul = Arg(*this, 0);
+  if (BuffAlone2075_3024ArgCount(*this) >= 1) mul = BuffAlone2075_3024Arg(*this, 0);
 }
 
 void BuffAlone3019::ExcuteBuff(const BuffData&) {

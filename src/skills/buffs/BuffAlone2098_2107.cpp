@@ -26,9 +26,9 @@ namespace {
 
 constexpr float kChargePeriod = 3;
 
-EntityAction* Action(EntityBase* e) { return e != nullptr ? e->m_EntityAction.get() : nullptr; }
+EntityAction* BuffAlone2098_2107Action(EntityBase* e) { return e != nullptr ? e->m_EntityAction.get() : nullptr; }
 
-float TagPercent(EntityBase* e, const std::string& name) {
+float BuffAlone2098_2107TagPercent(EntityBase* e, const std::string& name) {
   return e != nullptr && e->m_EntityData ? e->m_EntityData->GetTagPercent(name) : 0.0f;
 }
 
@@ -41,7 +41,7 @@ BuffAlone2098::~BuffAlone2098() { Unsubscribe(); }
 // ---- Start and removal ----------------------------------------------------------------------
 
 void BuffAlone2098::OnStart() {
-  if (EntityAction* a = Action(m_Entity)) {
+  if (EntityAction* a = BuffAlone2098_2107Action(m_Entity)) {
     a->FireOnce.Add({this, &BuffAlone2098::OnAttack});
     a->OnCharged.Add({this, &BuffAlone2098::Charge});
     subscribed_ = true;
@@ -55,7 +55,7 @@ void BuffAlone2098::OnRemove() { Unsubscribe(); }
 
 void BuffAlone2098::Unsubscribe() {
   if (subscribed_) {
-    if (EntityAction* a = Action(m_Entity)) {
+    if (EntityAction* a = BuffAlone2098_2107Action(m_Entity)) {
       a->FireOnce.Remove({this, &BuffAlone2098::OnAttack});
       a->OnCharged.Remove({this, &BuffAlone2098::Charge});
     }
@@ -65,20 +65,20 @@ void BuffAlone2098::Unsubscribe() {
 }
 
 void BuffAlone2098::SetChargedBulletEffect() {
-  if (EntityAction* a = Action(m_Entity)) a->ChargedBulletEffectId03 = 6400003;
+  if (EntityAction* a = BuffAlone2098_2107Action(m_Entity)) a->ChargedBulletEffectId03 = 6400003;
 }
 
 // ---- Charge and discharge -------------------------------------------------------------------
 
 void BuffAlone2098::ExcuteBuff(const BuffData&) {
-  EntityAction* a = Action(m_Entity);
+  EntityAction* a = BuffAlone2098_2107Action(m_Entity);
   if (a != nullptr && !a->OnCharged.empty()) a->OnCharged.Invoke();
   Charge();
 }
 
 void BuffAlone2098::Charge() {
   if (!isCharged) OnCharged();
-  if (EntityAction* a = Action(m_Entity)) a->SetIsCharged(isCharged);
+  if (EntityAction* a = BuffAlone2098_2107Action(m_Entity)) a->SetIsCharged(isCharged);
 }
 
 void BuffAlone2098::OnCharged() {
@@ -91,7 +91,7 @@ void BuffAlone2098::OnCharged() {
 }
 
 void BuffAlone2098::OnAttack() {
-  EntityAction* a = Action(m_Entity);
+  EntityAction* a = BuffAlone2098_2107Action(m_Entity);
   if (!isCharged) {
     if (a != nullptr) a->SetIsCharged(false);
     return;
@@ -156,21 +156,22 @@ void BuffAlone2098::OnGotoNextRoom() {
 // ---- Members ----------------------------------------------------------------------------------
 
 void BuffAlone2099::OnStart() {
-  const float period = (1.0f - TagPercent(m_Entity, "ChargeAttackReduceTime")) * kChargePeriod;
+  const float period = (1.0f - BuffAlone2098_2107TagPercent(m_Entity, "ChargeAttackReduceTime")) * kChargePeriod;
   SetBuffCheckFrequency(period, "Check");
   engine::Log::Info("ChargeAttack buffTime is" + std::to_string(period));
   BuffAlone2098::OnStart();
 }
 
 void BuffAlone2099::SetChargedBulletEffect() {
-  if (EntityAction* a = Action(m_Entity)) a->ChargedBulletEffectId01 = 6400001;
+  if (EntityAction* a = BuffAlone2098_2107Action(m_Entity)) a->ChargedBulletEffectId01 = 6400001;
 }
 
 void BuffAlone2099::ApplyBonus(bool on) {
   // The attack share is read from the tag each time; the speed taken off is
   // the one given.
-  Apply("Attack%", on, dmgMul + Hundredths(TagPercent(m_Entity, "ChargeAttackDamage")));
-  if (on) attackSpeedAdd = static_cast<int32_t>(Hundredths(TagPercent(m_Entity, "ChargeAttackSpeed")));
+  Apply("Attack%", on, dmgMul + Hundredths(BuffAlone2098_2107TagPercent(m_Entity, "ChargeAttackDamage")));
+  if (on)
+    attackSpeedAdd = static_cast<int32_t>(Hundredths(BuffAlone2098_2107TagPercent(m_Entity, "ChargeAttackSpeed")));
   Apply("AttackSpeed%", on, attackSpeedAdd);
 }
 
@@ -180,7 +181,7 @@ void BuffAlone2099::OnDisCharged() {
 }
 
 void BuffAlone2100::SetChargedBulletEffect() {
-  if (EntityAction* a = Action(m_Entity)) a->ChargedBulletEffectId02 = 6400002;
+  if (EntityAction* a = BuffAlone2098_2107Action(m_Entity)) a->ChargedBulletEffectId02 = 6400002;
 }
 
 void BuffAlone2100::ApplyBonus(bool on) { Apply("CritRate%", on, 50); }

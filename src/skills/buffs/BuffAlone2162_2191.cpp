@@ -44,13 +44,13 @@ EntityBase* Hero() {
   return self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
 }
 
-EntityAction* Action(EntityBase* e) { return e != nullptr ? e->m_EntityAction.get() : nullptr; }
+EntityAction* BuffAlone2162_2191Action(EntityBase* e) { return e != nullptr ? e->m_EntityAction.get() : nullptr; }
 
-float TagPercent(EntityBase* e, const std::string& name) {
+float BuffAlone2162_2191TagPercent(EntityBase* e, const std::string& name) {
   return e != nullptr && e->m_EntityData ? e->m_EntityData->GetTagPercent(name) : 0.0f;
 }
 
-int32_t TagValue(EntityBase* e, const std::string& name) {
+int32_t BuffAlone2162_2191TagValue(EntityBase* e, const std::string& name) {
   return e != nullptr && e->m_EntityData ? e->m_EntityData->GetTagValue(name) : 0;
 }
 
@@ -82,7 +82,7 @@ BuffAlone2163::~BuffAlone2163() { Unsubscribe(); }
 void BuffAlone2163::OnStart() {
   index = 0;
   EntityBase* hero = Hero();
-  damageAdd += TagPercent(hero, "PoisonSkill2DamagePlus");
+  damageAdd += BuffAlone2162_2191TagPercent(hero, "PoisonSkill2DamagePlus");
   if (hero != nullptr) {
     hero->Event_OnAttack.Add({this, &BuffAlone2163::OnAttack});
     hero_ = engine::Ref<EntityBase>(hero);
@@ -106,8 +106,8 @@ void BuffAlone2163::ExcuteBuff(const BuffData& data) {
   ++index;
   BuffAloneBase::ExcuteBuff(data);
   EntityBase* hero = Hero();
-  const int32_t every = TagValue(hero, "Poison3Count") + 3;
-  if (TagValue(hero, "PoisonBombStatus") >= 1 && every != 0 && index % every == 0) {
+  const int32_t every = BuffAlone2162_2191TagValue(hero, "Poison3Count") + 3;
+  if (BuffAlone2162_2191TagValue(hero, "PoisonBombStatus") >= 1 && every != 0 && index % every == 0) {
     index = 0;
     PoisonExplosion();
   }
@@ -116,12 +116,12 @@ void BuffAlone2163::ExcuteBuff(const BuffData& data) {
 void BuffAlone2163::OnAttack() {
   EntityBase* hero = Hero();
   if (hero == nullptr || hero->m_HatredTarget() != m_Entity) return;
-  if (GameLogic::Random(0.0f, 1.0f) < TagPercent(hero, "AttackPoisonBombPlus")) {
+  if (GameLogic::Random(0.0f, 1.0f) < BuffAlone2162_2191TagPercent(hero, "AttackPoisonBombPlus")) {
     index = 0;
     PoisonExplosion();
   }
   // The removal may end this buff: nothing of it is read after.
-  if (TagValue(hero, "AttackPoisonRemoveStatus") > 0) RemovePoisonBuff();
+  if (BuffAlone2162_2191TagValue(hero, "AttackPoisonRemoveStatus") > 0) RemovePoisonBuff();
 }
 
 void BuffAlone2163::PoisonExplosion() {
@@ -133,11 +133,11 @@ void BuffAlone2163::PoisonExplosion() {
   const engine::Vector3 at = node != nullptr ? node->position() : m_Entity->position();
   BulletBase* bullet = BulletPools::Bullet().CreateBullet(hero, kPoisonBomb, at, 0);
   if (bullet == nullptr) return;
-  bullet->mBulletTransmit.SetEntityAttackRatio(1.0f + TagPercent(hero, "PoisonSkill3DamagePlus"));
+  bullet->mBulletTransmit.SetEntityAttackRatio(1.0f + BuffAlone2162_2191TagPercent(hero, "PoisonSkill3DamagePlus"));
   bullet->mBulletTransmit.CalculateAttackWithEntityAttackRatio();
   bullet->mBulletTransmit.SetHitStructElement(EElementType::ePoison);
   bullet->mBulletTransmit.SetCrit(0);
-  const float s = 1.0f + TagPercent(hero, "PoisonBombRangePlus");
+  const float s = 1.0f + BuffAlone2162_2191TagPercent(hero, "PoisonBombRangePlus");
   bullet->transform()->SetLocalScale({s, s, s});
 }
 
@@ -153,7 +153,7 @@ void BuffAlone2163::RemovePoisonBuff() {
 BuffAlone2171::~BuffAlone2171() { OnRemove(); }
 
 void BuffAlone2171::OnStart() {
-  if (EntityAction* a = Action(m_Entity)) {
+  if (EntityAction* a = BuffAlone2162_2191Action(m_Entity)) {
     a->OnHittedWithData.Add({this, &BuffAlone2171::OnHittedWithData});
     subscribed_ = true;
   }
@@ -161,7 +161,8 @@ void BuffAlone2171::OnStart() {
 
 void BuffAlone2171::OnRemove() {
   if (subscribed_)
-    if (EntityAction* a = Action(m_Entity)) a->OnHittedWithData.Remove({this, &BuffAlone2171::OnHittedWithData});
+    if (EntityAction* a = BuffAlone2162_2191Action(m_Entity))
+      a->OnHittedWithData.Remove({this, &BuffAlone2171::OnHittedWithData});
   subscribed_ = false;
 }
 
@@ -200,7 +201,7 @@ void BuffAlone2179::ExcuteBuff(const BuffData&) {
 BuffAlone2178::~BuffAlone2178() { OnRemove(); }
 
 void BuffAlone2178::OnStart() {
-  if (EntityAction* a = Action(m_Entity)) {
+  if (EntityAction* a = BuffAlone2162_2191Action(m_Entity)) {
     a->OnMakeHitWithData.Add({this, &BuffAlone2178::OnMakeHitWithData});
     subscribed_ = true;
   }
@@ -208,7 +209,8 @@ void BuffAlone2178::OnStart() {
 
 void BuffAlone2178::OnRemove() {
   if (subscribed_)
-    if (EntityAction* a = Action(m_Entity)) a->OnMakeHitWithData.Remove({this, &BuffAlone2178::OnMakeHitWithData});
+    if (EntityAction* a = BuffAlone2162_2191Action(m_Entity))
+      a->OnMakeHitWithData.Remove({this, &BuffAlone2178::OnMakeHitWithData});
   subscribed_ = false;
 }
 
@@ -282,9 +284,9 @@ void BuffAlone2187::OnHitted() {
 // ---- A slow by the hero's tag --------------------------------------------------------------------
 
 void BuffAlone2191::OnStart() {
-  ApplyText(m_Entity, "AllSpeed% - ", TagPercent(Hero(), "ReduceMoveSpeedPlus") * 100.0f);
+  ApplyText(m_Entity, "AllSpeed% - ", BuffAlone2162_2191TagPercent(Hero(), "ReduceMoveSpeedPlus") * 100.0f);
 }
 
 void BuffAlone2191::OnRemove() {
-  ApplyText(m_Entity, "AllSpeed% + ", TagPercent(Hero(), "ReduceMoveSpeedPlus") * 100.0f);
+  ApplyText(m_Entity, "AllSpeed% + ", BuffAlone2162_2191TagPercent(Hero(), "ReduceMoveSpeedPlus") * 100.0f);
 }

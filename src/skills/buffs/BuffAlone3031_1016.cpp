@@ -45,7 +45,7 @@ constexpr const char* kLifeLine = "Effect/Attributes/LifeLine";
 size_t ArgCount(const BuffAloneBase& b) { return b.buff_data != nullptr ? b.buff_data->Args.size() : 0; }
 float Arg(const BuffAloneBase& b, size_t i) { return i < ArgCount(b) ? b.buff_data->Args[i] : 0.0f; }
 
-EntityBase* Hero() {
+EntityBase* BuffAlone3031_1016Hero() {
   engine::GameObject* self = GameLogic::Self();
   return self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
 }
@@ -63,7 +63,7 @@ void BuffAlone3031::OnStart() {
 void BuffAlone3031::ExcuteBuff(const BuffData&) { AddValue(); }
 
 void BuffAlone3031::AddValue() {
-  EntityBase* hero = Hero();
+  EntityBase* hero = BuffAlone3031_1016Hero();
   if (hero == nullptr) return;
   if (hero->m_EntityData) {
     // A copy: a buff sent below may add or take away a pet.
@@ -112,7 +112,7 @@ void BuffAlone3038::OnStart() {
   AddValue();
 }
 
-void BuffAlone3038::AddValue() { AddBuffAndEffectToEntity(Hero()); }
+void BuffAlone3038::AddValue() { AddBuffAndEffectToEntity(BuffAlone3031_1016Hero()); }
 
 // ---- While the room is closed ----------------------------------------------------------------
 

@@ -56,7 +56,9 @@ bool TryInt(const std::string* text, int32_t& out) {
   return true;
 }
 
-int32_t SkillIdOf(const AttributeCtrlBase& e) { return e.m_SkillData != nullptr ? e.m_SkillData->SkillID : 0; }
+int32_t SkillAlone1002_1112SkillIdOf(const AttributeCtrlBase& e) {
+  return e.m_SkillData != nullptr ? e.m_SkillData->SkillID : 0;
+}
 
 size_t ArgCount(const AttributeCtrlBase& e) { return e.m_SkillData != nullptr ? e.m_SkillData->Args.size() : 0; }
 
@@ -250,7 +252,7 @@ void SkillAlone1103::OnHitTarget() {
 // ---- HP shares ----------------------------------------------------------------------------------------
 
 void SkillAlone1081::OnInstall() {
-  const int32_t id = SkillIdOf(*this);
+  const int32_t id = SkillAlone1002_1112SkillIdOf(*this);
   if (ArgCount(*this) != 2) {
     SkillHelper::ReportBug("SkillAlone1081", fmt::format("SkillID:{} args.length:{} != 2", id, ArgCount(*this)));
     return;
@@ -292,7 +294,8 @@ void SkillAlone1106::OnInstall() {
   if (!TryInt(SkillArg(0), type) || !TryFloat(SkillArg(1), hppercent)) return;
   const std::string* att = SkillArg(2);
   if (att == nullptr || !SetAttribute(*att)) {
-    SkillHelper::ReportBug("SkillAlone1106", fmt::format("SkillID:{} args[2] is invalid.", SkillIdOf(*this)));
+    SkillHelper::ReportBug("SkillAlone1106",
+                           fmt::format("SkillID:{} args[2] is invalid.", SkillAlone1002_1112SkillIdOf(*this)));
     return;
   }
   if (m_Entity == nullptr) return;

@@ -46,7 +46,7 @@ std::set<int32_t>& MissingWeapons() {
   return ids;
 }
 void ForgetMissingWeapons() { MissingWeapons().clear(); }
-const engine::ResetRegistry::Entry kReset("skills.SkillAloneWeaponSwapBase", &ForgetMissingWeapons);
+const engine::ResetRegistry::Entry kSkillAlone1006_1063Reset("skills.SkillAloneWeaponSwapBase", &ForgetMissingWeapons);
 
 EntityData* DataOf(EntityBase* e) { return e != nullptr && e->m_EntityData ? e->m_EntityData.get() : nullptr; }
 

@@ -10,14 +10,14 @@
 #include "platform/res/ComponentTypes.h"
 
 namespace {
-const bool kRegistered = [] {
+const bool kSkillAlone1023GoodCtrlRegistered = [] {
   engine::ComponentTypes::Register<SkillAlone1023GoodCtrl>("SkillAlone1023GoodCtrl");
   return true;
 }();
 }  // namespace
 
 void SkillAlone1023GoodCtrl::TriggerEnter(EntityBase* entity) {
-  (void)kRegistered;
+  (void)kSkillAlone1023GoodCtrlRegistered;
   EntityBase* owner = m_Entity.Get();
   if (entity == nullptr || owner == nullptr || !owner->m_EntityData || args.empty()) return;
   const float attack = static_cast<float>(owner->m_EntityData->attribute->AttackValue.ValueCount());

@@ -32,7 +32,7 @@ using Zek::Util::Updater;
 namespace {
 
 constexpr int32_t kStrikeLook = 6310000;
-constexpr int32_t kStrikeSound = 5000022;
+constexpr int32_t kSkillAlone1163_2025StrikeSound = 5000022;
 constexpr int32_t kBlastLook = 6310004;
 
 float TagPercent(EntityBase* e, const std::string& name) {
@@ -51,7 +51,7 @@ void StrikeRandom(EntityBase* owner, int32_t buff) {
   const engine::Vector3 at = target->position();
   GameLogic::PlayEffect(kStrikeLook, at);
   GameLogic::SendBuff(target, owner, buff, {});
-  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayBattleSpecial(kStrikeSound, at);
+  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayBattleSpecial(kSkillAlone1163_2025StrikeSound, at);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ bool OwnDamage(const HitStruct& hit, const EntityBase* owner) {
   return owner != nullptr && hit.source.Get() == owner && hit.real_hit < 0;
 }
 
-int32_t WeaponOf(const HitStruct& hit) {
+int32_t SkillAlone2038_2053WeaponOf(const HitStruct& hit) {
   return hit.bulletdata != nullptr && hit.bulletdata->weapon != nullptr ? hit.bulletdata->weapon->WeaponID : 0;
 }
 
@@ -87,12 +87,12 @@ void ReleaseFirst(const SkillAloneBase* owner) {
 }
 
 template <class M, class O>
-void Listen(O* owner, void (O::*method)(M&)) {
+void SkillAlone2038_2053Listen(O* owner, void (O::*method)(M&)) {
   EventCenter::AddEventListener<M>(M::kEventName, engine::Callback<void(M&)>(owner, method));
 }
 
 template <class M, class O>
-void Unlisten(O* owner, void (O::*method)(M&)) {
+void SkillAlone2038_2053Unlisten(O* owner, void (O::*method)(M&)) {
   EventCenter::RemoveEventListener<M>(M::kEventName, engine::Callback<void(M&)>(owner, method));
 }
 
@@ -139,7 +139,7 @@ void SkillAlone2038::OnUninstall() {
 
 HitStruct SkillAlone2038::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
   bool bossOrElite = false;
-  if (target != nullptr && OwnDamage(hit, m_Entity) && WeaponOf(hit) == kIceBallWeapon) {
+  if (target != nullptr && OwnDamage(hit, m_Entity) && SkillAlone2038_2053WeaponOf(hit) == kIceBallWeapon) {
     bossOrElite = target->Type() == EntityType::Boss || target->IsSurvivorElite();
     if (!target->getBuffType(kIceMark)) GameLogic::SendBuff(target, kIceMark, {});
   }
@@ -150,36 +150,36 @@ HitStruct SkillAlone2038::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
   return hit;
 }
 
-SkillAlone2039::~SkillAlone2039() { Unlisten(this, &SkillAlone2039::OnBeforeIceBall); }
+SkillAlone2039::~SkillAlone2039() { SkillAlone2038_2053Unlisten(this, &SkillAlone2039::OnBeforeIceBall); }
 
 void SkillAlone2039::OnInstall() {
   if (const std::string* a = SkillArg(0)) damageAdd = SkillHelper::ArgFloat(*a, damageAdd);
-  Listen(this, &SkillAlone2039::OnBeforeIceBall);
+  SkillAlone2038_2053Listen(this, &SkillAlone2039::OnBeforeIceBall);
 }
 
-void SkillAlone2039::OnUninstall() { Unlisten(this, &SkillAlone2039::OnBeforeIceBall); }
+void SkillAlone2039::OnUninstall() { SkillAlone2038_2053Unlisten(this, &SkillAlone2039::OnBeforeIceBall); }
 
 void SkillAlone2039::OnBeforeIceBall(Msgs::MsgOnSkillBeforeIceBall& message) { message.damageMul = damageAdd; }
 
 SkillAlone2040::~SkillAlone2040() {
-  Unlisten(this, &SkillAlone2040::OnIceBallHitEnemy);
-  Unlisten(this, &SkillAlone2040::OnRemoveBuff);
+  SkillAlone2038_2053Unlisten(this, &SkillAlone2040::OnIceBallHitEnemy);
+  SkillAlone2038_2053Unlisten(this, &SkillAlone2040::OnRemoveBuff);
 }
 
 void SkillAlone2040::OnInstall() {
   if (m_Data != nullptr && !m_Data->Args.empty()) damageMul = SkillHelper::ArgFloat(m_Data->Args[0], damageMul);
   if (!ClaimFirst<Msgs::MsgOnSkillAlone2040>(this)) return;
   hooked_ = true;
-  Listen(this, &SkillAlone2040::OnIceBallHitEnemy);
-  Listen(this, &SkillAlone2040::OnRemoveBuff);
+  SkillAlone2038_2053Listen(this, &SkillAlone2040::OnIceBallHitEnemy);
+  SkillAlone2038_2053Listen(this, &SkillAlone2040::OnRemoveBuff);
 }
 
 void SkillAlone2040::OnUninstall() {
   if (!hooked_) return;
   hooked_ = false;
   ReleaseFirst<Msgs::MsgOnSkillAlone2040>(this);
-  Unlisten(this, &SkillAlone2040::OnIceBallHitEnemy);
-  Unlisten(this, &SkillAlone2040::OnRemoveBuff);
+  SkillAlone2038_2053Unlisten(this, &SkillAlone2040::OnIceBallHitEnemy);
+  SkillAlone2038_2053Unlisten(this, &SkillAlone2040::OnRemoveBuff);
 }
 
 void SkillAlone2040::OnIceBallHitEnemy(Msgs::MsgOnSkillIceBallHitEnemy& message) {
@@ -201,11 +201,11 @@ void SkillAlone2040::Burst(EntityBase* at) {
   bullet->mBulletTransmit.SetCrit(0);
 }
 
-SkillAlone2041::~SkillAlone2041() { Unlisten(this, &SkillAlone2041::OnBeforeIceBall); }
+SkillAlone2041::~SkillAlone2041() { SkillAlone2038_2053Unlisten(this, &SkillAlone2041::OnBeforeIceBall); }
 
-void SkillAlone2041::OnInstall() { Listen(this, &SkillAlone2041::OnBeforeIceBall); }
+void SkillAlone2041::OnInstall() { SkillAlone2038_2053Listen(this, &SkillAlone2041::OnBeforeIceBall); }
 
-void SkillAlone2041::OnUninstall() { Unlisten(this, &SkillAlone2041::OnBeforeIceBall); }
+void SkillAlone2041::OnUninstall() { SkillAlone2038_2053Unlisten(this, &SkillAlone2041::OnBeforeIceBall); }
 
 void SkillAlone2041::OnBeforeIceBall(Msgs::MsgOnSkillBeforeIceBall& message) { message.bulletCount = bulletCount; }
 
@@ -232,13 +232,13 @@ HitStruct SkillAlone2042::OnMakeHitWithData(HitStruct hit, EntityBase* /*target*
   return hit;
 }
 
-SkillAlone2043::~SkillAlone2043() { Unlisten(this, &SkillAlone2043::OnBeforeThunderBall); }
+SkillAlone2043::~SkillAlone2043() { SkillAlone2038_2053Unlisten(this, &SkillAlone2043::OnBeforeThunderBall); }
 
 void SkillAlone2043::OnInstall() {
   if (m_Data != nullptr && !m_Data->Args.empty()) damageMul = SkillHelper::ArgFloat(m_Data->Args[0], damageMul);
   if (m_Entity == nullptr || !m_Entity->m_EntityAction || !ClaimFirst<Msgs::MsgOnSkillAlone2043>(this)) return;
   hooked_ = true;
-  Listen(this, &SkillAlone2043::OnBeforeThunderBall);
+  SkillAlone2038_2053Listen(this, &SkillAlone2043::OnBeforeThunderBall);
   m_Entity->m_EntityAction->OnMakeHitWithData.Add({this, &SkillAlone2043::OnMakeHitWithData});
 }
 
@@ -246,7 +246,7 @@ void SkillAlone2043::OnUninstall() {
   if (!hooked_) return;
   hooked_ = false;
   ReleaseFirst<Msgs::MsgOnSkillAlone2043>(this);
-  Unlisten(this, &SkillAlone2043::OnBeforeThunderBall);
+  SkillAlone2038_2053Unlisten(this, &SkillAlone2043::OnBeforeThunderBall);
   if (m_Entity != nullptr && m_Entity->m_EntityAction)
     m_Entity->m_EntityAction->OnMakeHitWithData.Remove({this, &SkillAlone2043::OnMakeHitWithData});
 }
@@ -269,7 +269,7 @@ std::vector<EntityBase*> SkillAlone2043::SplitGroup(const std::vector<EntityBase
 void SkillAlone2043::OnBeforeThunderBall(Msgs::MsgOnSkillBeforeThunderBall& message) { message.isSplitMode = true; }
 
 HitStruct SkillAlone2043::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
-  const int32_t weapon = WeaponOf(hit);
+  const int32_t weapon = SkillAlone2038_2053WeaponOf(hit);
   if (target == nullptr || !OwnDamage(hit, m_Entity) || (weapon != kThunderBallWeapon && weapon != kThunderBallWeapon2))
     return hit;
   EntityManager* registry = SkillHelper::Registry();
@@ -291,7 +291,7 @@ HitStruct SkillAlone2043::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
   return hit;
 }
 
-SkillAlone2044::~SkillAlone2044() { Unlisten(this, &SkillAlone2044::OnBeforeHitEnemy); }
+SkillAlone2044::~SkillAlone2044() { SkillAlone2038_2053Unlisten(this, &SkillAlone2044::OnBeforeHitEnemy); }
 
 void SkillAlone2044::OnInstall() {
   if (m_Data != nullptr && m_Data->Args.size() > 2) {
@@ -301,14 +301,14 @@ void SkillAlone2044::OnInstall() {
   }
   if (!ClaimFirst<Msgs::MsgOnSkillAlone2044>(this)) return;
   hooked_ = true;
-  Listen(this, &SkillAlone2044::OnBeforeHitEnemy);
+  SkillAlone2038_2053Listen(this, &SkillAlone2044::OnBeforeHitEnemy);
 }
 
 void SkillAlone2044::OnUninstall() {
   if (!hooked_) return;
   hooked_ = false;
   ReleaseFirst<Msgs::MsgOnSkillAlone2044>(this);
-  Unlisten(this, &SkillAlone2044::OnBeforeHitEnemy);
+  SkillAlone2038_2053Unlisten(this, &SkillAlone2044::OnBeforeHitEnemy);
 }
 
 void SkillAlone2044::OnBeforeHitEnemy(Msgs::MsgOnSkillThunderBallBeforeHitEnemy& message) {
@@ -317,34 +317,34 @@ void SkillAlone2044::OnBeforeHitEnemy(Msgs::MsgOnSkillThunderBallBeforeHitEnemy&
   message.dizzinessTime = dizzinessTime;
 }
 
-SkillAlone2045::~SkillAlone2045() { Unlisten(this, &SkillAlone2045::OnBeforeHitEnemy); }
+SkillAlone2045::~SkillAlone2045() { SkillAlone2038_2053Unlisten(this, &SkillAlone2045::OnBeforeHitEnemy); }
 
 void SkillAlone2045::OnInstall() {
   if (!ClaimFirst<Msgs::MsgOnSkillAlone2045>(this)) return;
   hooked_ = true;
-  Listen(this, &SkillAlone2045::OnBeforeHitEnemy);
+  SkillAlone2038_2053Listen(this, &SkillAlone2045::OnBeforeHitEnemy);
 }
 
 void SkillAlone2045::OnUninstall() {
   if (!hooked_) return;
   hooked_ = false;
   ReleaseFirst<Msgs::MsgOnSkillAlone2045>(this);
-  Unlisten(this, &SkillAlone2045::OnBeforeHitEnemy);
+  SkillAlone2038_2053Unlisten(this, &SkillAlone2045::OnBeforeHitEnemy);
 }
 
 void SkillAlone2045::OnBeforeHitEnemy(Msgs::MsgOnSkillThunderBallBeforeHitEnemy& message) { message.damageReduce = 0; }
 
-SkillAlone2046::~SkillAlone2046() { Unlisten(this, &SkillAlone2046::OnBeforeThunderBall); }
+SkillAlone2046::~SkillAlone2046() { SkillAlone2038_2053Unlisten(this, &SkillAlone2046::OnBeforeThunderBall); }
 
 void SkillAlone2046::OnInstall() {
   if (const std::string* a = SkillArg(0)) bulletCount = SkillHelper::ArgInt(*a, bulletCount);
   auto* buffs = m_Entity != nullptr ? dynamic_cast<BuffCtrl*>(m_Entity->BuffCtrl()) : nullptr;
   if (BuffAloneBase* check = buffs != nullptr ? buffs->GetBuff(2175) : nullptr)
     check->AddBuffCheckFrequency(1, "Check");
-  Listen(this, &SkillAlone2046::OnBeforeThunderBall);
+  SkillAlone2038_2053Listen(this, &SkillAlone2046::OnBeforeThunderBall);
 }
 
-void SkillAlone2046::OnUninstall() { Unlisten(this, &SkillAlone2046::OnBeforeThunderBall); }
+void SkillAlone2046::OnUninstall() { SkillAlone2038_2053Unlisten(this, &SkillAlone2046::OnBeforeThunderBall); }
 
 void SkillAlone2046::OnBeforeThunderBall(Msgs::MsgOnSkillBeforeThunderBall& message) {
   message.bulletCount = bulletCount;
@@ -352,17 +352,17 @@ void SkillAlone2046::OnBeforeThunderBall(Msgs::MsgOnSkillBeforeThunderBall& mess
 
 // ---- Fire -------------------------------------------------------------------------------------
 
-SkillAlone2048::~SkillAlone2048() { Unlisten(this, &SkillAlone2048::OnRemoveBuff); }
+SkillAlone2048::~SkillAlone2048() { SkillAlone2038_2053Unlisten(this, &SkillAlone2048::OnRemoveBuff); }
 
 void SkillAlone2048::OnInstall() {
   if (const std::string* a = SkillArg(0)) initRadius = SkillHelper::ArgFloat(*a, initRadius);
   if (const std::string* a = SkillArg(1)) dmgMult = SkillHelper::ArgFloat(*a, dmgMult);
-  Listen(this, &SkillAlone2048::OnRemoveBuff);
+  SkillAlone2038_2053Listen(this, &SkillAlone2048::OnRemoveBuff);
   if (m_Entity != nullptr) m_Entity->OnMonsterDeadAction.Add({this, &SkillAlone2048::OnMonsterDead});
 }
 
 void SkillAlone2048::OnUninstall() {
-  Unlisten(this, &SkillAlone2048::OnRemoveBuff);
+  SkillAlone2038_2053Unlisten(this, &SkillAlone2048::OnRemoveBuff);
   if (m_Entity != nullptr) m_Entity->OnMonsterDeadAction.Remove({this, &SkillAlone2048::OnMonsterDead});
 }
 
@@ -392,14 +392,14 @@ void SkillAlone2048::Explode(engine::Vector3 at) {
   bullet->mBulletTransmit.SetHitStructElement(EElementType::eFire);
 }
 
-SkillAlone2049::~SkillAlone2049() { Unlisten(this, &SkillAlone2049::OnBeforeBomb); }
+SkillAlone2049::~SkillAlone2049() { SkillAlone2038_2053Unlisten(this, &SkillAlone2049::OnBeforeBomb); }
 
 void SkillAlone2049::OnInstall() {
   if (const std::string* a = SkillArg(0)) bulletCount = SkillHelper::ArgInt(*a, bulletCount);
-  Listen(this, &SkillAlone2049::OnBeforeBomb);
+  SkillAlone2038_2053Listen(this, &SkillAlone2049::OnBeforeBomb);
 }
 
-void SkillAlone2049::OnUninstall() { Unlisten(this, &SkillAlone2049::OnBeforeBomb); }
+void SkillAlone2049::OnUninstall() { SkillAlone2038_2053Unlisten(this, &SkillAlone2049::OnBeforeBomb); }
 
 void SkillAlone2049::OnBeforeBomb(Msgs::MsgOnBeforeSimpleFire3Bomb& message) { message.radius = 2.5f; }
 
@@ -468,17 +468,17 @@ void SkillAlone2051::OnTriggerEntity(BulletBase* bullet, EntityBase* entity) {
   shot.CalculateAttackWithEntityAttackRatio();
 }
 
-SkillAlone2052::~SkillAlone2052() { Unlisten(this, &SkillAlone2052::OnAddBall); }
+SkillAlone2052::~SkillAlone2052() { SkillAlone2038_2053Unlisten(this, &SkillAlone2052::OnAddBall); }
 
 void SkillAlone2052::OnInstall() {
   if (const std::string* a = SkillArg(0)) damageAdd = SkillHelper::ArgFloat(*a, damageAdd);
   lastCount = 0;
   Update();
-  Listen(this, &SkillAlone2052::OnAddBall);
+  SkillAlone2038_2053Listen(this, &SkillAlone2052::OnAddBall);
 }
 
 void SkillAlone2052::OnUninstall() {
-  Unlisten(this, &SkillAlone2052::OnAddBall);
+  SkillAlone2038_2053Unlisten(this, &SkillAlone2052::OnAddBall);
   // What is still applied goes back with the effect.
   if (lastCount != 0) ElementTags(m_Entity, "-", damageAdd * static_cast<float>(lastCount));
   lastCount = 0;
@@ -494,17 +494,17 @@ void SkillAlone2052::Update() {
   lastCount = count;
 }
 
-SkillAlone2053::~SkillAlone2053() { Unlisten(this, &SkillAlone2053::OnAddBall); }
+SkillAlone2053::~SkillAlone2053() { SkillAlone2038_2053Unlisten(this, &SkillAlone2053::OnAddBall); }
 
 void SkillAlone2053::OnInstall() {
   if (const std::string* a = SkillArg(0)) damageAdd = SkillHelper::ArgFloat(*a, damageAdd);
   lastCount = 0;
   Update();
-  Listen(this, &SkillAlone2053::OnAddBall);
+  SkillAlone2038_2053Listen(this, &SkillAlone2053::OnAddBall);
 }
 
 void SkillAlone2053::OnUninstall() {
-  Unlisten(this, &SkillAlone2053::OnAddBall);
+  SkillAlone2038_2053Unlisten(this, &SkillAlone2053::OnAddBall);
   if (lastCount != 0) AttackPercent(m_Entity, "-", damageAdd * static_cast<float>(lastCount));
   lastCount = 0;
 }

@@ -31,7 +31,7 @@ SKILLS_REGISTER_CLASS(SkillAlone7003);
 
 namespace {
 
-constexpr int32_t kFireMark = 2132;
+constexpr int32_t kSkillAlone2700_7003FireMark = 2132;
 constexpr int32_t kThunderStrike = 2143;
 constexpr int32_t kThunderChain = 2181;
 constexpr int32_t kStorm = 3229;
@@ -44,7 +44,7 @@ constexpr int32_t kPoisonBurstBullet = 1000168;
 constexpr int32_t kFireCritHeroSkill = 1150001;
 
 // A hit the owner deals that takes HP.
-bool OwnDamage(const HitStruct& hit, const EntityBase* owner) {
+bool SkillAlone2700_7003OwnDamage(const HitStruct& hit, const EntityBase* owner) {
   return owner != nullptr && hit.source.Get() == owner && hit.real_hit < 0;
 }
 
@@ -52,7 +52,7 @@ bool FromBuff(const HitStruct& hit, int32_t a, int32_t b) {
   return hit.sourcetype == HitSourceType::eBuff && (hit.buffid == a || hit.buffid == b);
 }
 
-int32_t WeaponOf(const HitStruct& hit) {
+int32_t SkillAlone2700_7003WeaponOf(const HitStruct& hit) {
   return hit.bulletdata != nullptr && hit.bulletdata->weapon != nullptr ? hit.bulletdata->weapon->WeaponID : 0;
 }
 
@@ -114,8 +114,8 @@ void SkillAlone2701::OnInstall() { Hook(m_Entity, this, &SkillAlone2701::OnMakeH
 void SkillAlone2701::OnUninstall() { Unhook(m_Entity, this, &SkillAlone2701::OnMakeHitWithData); }
 
 HitStruct SkillAlone2701::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
-  if (target != nullptr && OwnDamage(hit, m_Entity) && hit.element == EElementType::ePoison &&
-      WeaponOf(hit) != kUnmarkedPoisonWeapon)
+  if (target != nullptr && SkillAlone2700_7003OwnDamage(hit, m_Entity) && hit.element == EElementType::ePoison &&
+      SkillAlone2700_7003WeaponOf(hit) != kUnmarkedPoisonWeapon)
     GameLogic::SendBuff(target, m_Entity, kPoisonMark, {});
   return hit;
 }
@@ -132,7 +132,7 @@ void SkillAlone2702::OnUninstall() {
 }
 
 HitStruct SkillAlone2702::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
-  if (target == nullptr || !OwnDamage(hit, m_Entity) || hit.element != EElementType::eThunder ||
+  if (target == nullptr || !SkillAlone2700_7003OwnDamage(hit, m_Entity) || hit.element != EElementType::eThunder ||
       FromBuff(hit, kThunderStrike, kThunderChain) || isInCD)
     return hit;
   isInCD = true;
@@ -155,7 +155,7 @@ void SkillAlone2703::OnInstall() { Hook(m_Entity, this, &SkillAlone2703::OnMakeH
 void SkillAlone2703::OnUninstall() { Unhook(m_Entity, this, &SkillAlone2703::OnMakeHitWithData); }
 
 HitStruct SkillAlone2703::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
-  if (target != nullptr && OwnDamage(hit, m_Entity) && hit.element == EElementType::eThunder &&
+  if (target != nullptr && SkillAlone2700_7003OwnDamage(hit, m_Entity) && hit.element == EElementType::eThunder &&
       !FromBuff(hit, kThunderStrike, kStorm))
     GameLogic::SendBuff(target, m_Entity, kStormCaller, {});
   return hit;
@@ -167,7 +167,8 @@ void SkillAlone2720::OnInstall() { Hook(m_Entity, this, &SkillAlone2720::OnMakeH
 void SkillAlone2720::OnUninstall() { Unhook(m_Entity, this, &SkillAlone2720::OnMakeHitWithData); }
 
 HitStruct SkillAlone2720::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
-  if (target == nullptr || !OwnDamage(hit, m_Entity) || hit.type != HitType::Crit || !target->getBuffType(kFireMark))
+  if (target == nullptr || !SkillAlone2700_7003OwnDamage(hit, m_Entity) || hit.type != HitType::Crit ||
+      !target->getBuffType(kSkillAlone2700_7003FireMark))
     return hit;
   auto* hero = dynamic_cast<EntityHero*>(Hero());
   const bool boosted = hero != nullptr && hero->GetCurHeroSkill(kFireCritHeroSkill);
@@ -179,7 +180,7 @@ void SkillAlone2723::OnInstall() { Hook(m_Entity, this, &SkillAlone2723::OnMakeH
 void SkillAlone2723::OnUninstall() { Unhook(m_Entity, this, &SkillAlone2723::OnMakeHitWithData); }
 
 HitStruct SkillAlone2723::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
-  if (target == nullptr || !target->m_EntityData || !OwnDamage(hit, m_Entity)) return hit;
+  if (target == nullptr || !target->m_EntityData || !SkillAlone2700_7003OwnDamage(hit, m_Entity)) return hit;
   if (target->m_EntityData->attribute->MoveSpeed.ValuePercent() >= 0) return hit;
   hit.real_hit = Scaled(hit.real_hit, 1.0f + TagPercent(Hero(), "ReduceMoveSpeedDamagePlus"));
   return hit;
@@ -189,7 +190,8 @@ void SkillAlone2724::OnInstall() { Hook(m_Entity, this, &SkillAlone2724::OnMakeH
 void SkillAlone2724::OnUninstall() { Unhook(m_Entity, this, &SkillAlone2724::OnMakeHitWithData); }
 
 HitStruct SkillAlone2724::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
-  if (target == nullptr || !target->m_EntityData || !OwnDamage(hit, m_Entity) || !target->getBuffType(kFireMark))
+  if (target == nullptr || !target->m_EntityData || !SkillAlone2700_7003OwnDamage(hit, m_Entity) ||
+      !target->getBuffType(kSkillAlone2700_7003FireMark))
     return hit;
   if (-hit.real_hit <= target->m_EntityData->CurrentHP) return hit;
   const char* tag = GameLogic::BattleData().isEnterSurvivor() ? "KillFireEnemyRecover2" : "KillFireEnemyRecover1";
@@ -203,8 +205,9 @@ void SkillAlone7003::OnInstall() { Hook(m_Entity, this, &SkillAlone7003::OnMakeH
 void SkillAlone7003::OnUninstall() { Unhook(m_Entity, this, &SkillAlone7003::OnMakeHitWithData); }
 
 HitStruct SkillAlone7003::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
-  if (target == nullptr || !target->m_EntityData || !OwnDamage(hit, m_Entity)) return hit;
-  if (hit.element != EElementType::eFire || hit.sourcetype != HitSourceType::eBuff || hit.buffid != kFireMark)
+  if (target == nullptr || !target->m_EntityData || !SkillAlone2700_7003OwnDamage(hit, m_Entity)) return hit;
+  if (hit.element != EElementType::eFire || hit.sourcetype != HitSourceType::eBuff ||
+      hit.buffid != kSkillAlone2700_7003FireMark)
     return hit;
   const float extra = damageAdd * static_cast<float>(target->m_EntityData->attribute->HPValue.ValueCount());
   hit.real_hit -= static_cast<int64_t>(extra);

@@ -28,7 +28,7 @@ constexpr int32_t kStillLook = 3100013;
 
 using HPHandler = engine::Callback<void(int64_t, int64_t, float, int64_t)>;
 
-EntityData* Data(EntityBase* e) { return e != nullptr ? e->m_EntityData.get() : nullptr; }
+EntityData* SkillAlone3002_8009Data(EntityBase* e) { return e != nullptr ? e->m_EntityData.get() : nullptr; }
 
 }  // namespace
 
@@ -54,14 +54,14 @@ void SkillAlone3002::OnChangeHP(int64_t /*current*/, int64_t /*max*/, float rati
 }
 
 void SkillAlone3002::AddSpeed() {
-  EntityData* d = Data(m_Entity);
+  EntityData* d = SkillAlone3002_8009Data(m_Entity);
   if (bUse || d == nullptr) return;
   bUse = true;
   d->ExcuteAttributes("AttackSpeed%", speed);
 }
 
 void SkillAlone3002::RemoveSpeed() {
-  EntityData* d = Data(m_Entity);
+  EntityData* d = SkillAlone3002_8009Data(m_Entity);
   if (!bUse || d == nullptr) return;
   bUse = false;
   d->ExcuteAttributes("AttackSpeed%", -speed);
@@ -88,7 +88,7 @@ void SkillAlone3003::OnMove(bool moving) {
 }
 
 void SkillAlone3003::AddDefence() {
-  EntityData* d = Data(m_Entity);
+  EntityData* d = SkillAlone3002_8009Data(m_Entity);
   if (bUse || d == nullptr) return;
   bUse = true;
   d->ExcuteAttributes("DamageResist%", percent);
@@ -96,7 +96,7 @@ void SkillAlone3003::AddDefence() {
 }
 
 void SkillAlone3003::RemoveDefence() {
-  EntityData* d = Data(m_Entity);
+  EntityData* d = SkillAlone3002_8009Data(m_Entity);
   if (!bUse || d == nullptr) return;
   bUse = false;
   d->ExcuteAttributes("DamageResist%", -percent);
@@ -133,7 +133,7 @@ void SkillAlone8008::OnUninstall() {
 }
 
 void SkillAlone8008::OnChangeHP(int64_t /*current*/, int64_t /*max*/, float ratio, int64_t /*change*/) {
-  EntityData* d = Data(m_Entity);
+  EntityData* d = SkillAlone3002_8009Data(m_Entity);
   if (ratio > kLowHealth || IsDoneInvincible || d == nullptr) return;
   IsDoneInvincible = true;
   const auto n = static_cast<int64_t>(d->GetTagPercent("TalentLowHPAttack") * 100.0f);
@@ -170,7 +170,7 @@ void SkillAlone8009::OnUninstall() {
 }
 
 HitStruct SkillAlone8009::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
-  EntityData* d = Data(m_Entity);
+  EntityData* d = SkillAlone3002_8009Data(m_Entity);
   if (d == nullptr || target == nullptr || !target->m_EntityData || hit.source.Get() != m_Entity || hit.real_hit >= 0)
     return hit;
   if (!target->IsSurvivorElite() && !target->IsElite() && target->Type() != EntityType::Boss) return hit;

@@ -27,7 +27,7 @@ SKILLS_REGISTER_CLASS(SkillAlone9202);
 
 namespace {
 
-constexpr int32_t kHpBarNode = 7;
+constexpr int32_t kSkillAlone9001_9202HpBarNode = 7;
 constexpr int32_t kHeroLook = 9030064;
 constexpr int32_t kHandLook = 9030065;
 constexpr int32_t kHeroLook2 = 9030075;
@@ -50,7 +50,7 @@ engine::Ref<engine::GameObject> PutEffect(const TableTool::Fx_fx* fx, engine::Tr
   engine::Transform* t = made->transform();
   t->SetParent(parent, false);
   t->SetLocalPosition(engine::Vector3(0, 0, 0));
-  if (fx->Node == kHpBarNode)
+  if (fx->Node == kSkillAlone9001_9202HpBarNode)
     if (auto* rect = made->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(engine::Vector2(0, 0));
   t->SetLocalRotation(engine::Quaternion::Identity());
   t->SetLocalScale(engine::Vector3(1, 1, 1));

@@ -27,7 +27,7 @@ constexpr int32_t kBeamBullet = 1056;
 constexpr const char* kLightning = "Game/SkillPrefab/SkillAlone1042_One";
 
 // The creations ride on the templates "Game/SkillPrefab/SkillAlone" + id.
-const bool kRegistered = [] {
+const bool kSkillCreateBaseRegistered = [] {
   engine::ComponentTypes::Register<SkillCreate1003>("SkillCreate1003");
   engine::ComponentTypes::Register<SkillCreate1012>("SkillCreate1012");
   engine::ComponentTypes::Register<SkillCreate1022>("SkillCreate1022");

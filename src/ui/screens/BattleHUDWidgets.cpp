@@ -264,7 +264,7 @@ void BattleLevelWaveCtrl::Update() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kBattleHUDWidgetsRegistered = [] {
   engine::ComponentTypes::Register<BattleGoldCtrl>("BattleGoldCtrl");
   engine::ComponentTypes::Register<BattleDiamondCtrl>("BattleDiamondCtrl");
   engine::ComponentTypes::Register<BattleExpCtrl>("BattleExpCtrl")

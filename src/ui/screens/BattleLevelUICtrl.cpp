@@ -32,7 +32,7 @@
 #include "ui/window/WindowUI.h"
 
 namespace {
-EntityHero* Hero() {
+EntityHero* BattleLevelUICtrlHero() {
   engine::GameObject* self = GameLogic::Self();
   return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
 }
@@ -127,7 +127,7 @@ void BattleLevelUICtrl::OpenLevelUpUI() { OpenLevelUpChoice(seq_levelup); }
 
 void BattleLevelUICtrl::OpenLevelUpChoice(engine::SequencePtr& seq) {
   if (GameLogic::BattleData().isEnterSurvivor()) return;
-  if (EntityHero* hero = Hero()) hero->LevelUp();
+  if (EntityHero* hero = BattleLevelUICtrlHero()) hero->LevelUp();
   if (seq) seq->Kill();
   seq = engine::Tweens::NewSequence();
   seq->AppendInterval(kLevelUpDelay);
@@ -172,7 +172,7 @@ void BattleLevelUICtrl::OnHandleNotification(const Notification& n) {
   } else if (n.Name == "BATTLE_LEVEL_UP") {
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(kLevelUpSound);
     ++levelupCount;
-    if (EntityHero* hero = Hero(); hero != nullptr && hero->m_EntityData && mExpCtrl != nullptr)
+    if (EntityHero* hero = BattleLevelUICtrlHero(); hero != nullptr && hero->m_EntityData && mExpCtrl != nullptr)
       mExpCtrl->SetLevel(hero->m_EntityData->Level);
     if (levelupCount == 1) OpenLevelUpUI();
   } else if (n.Name == "BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE") {
@@ -214,7 +214,7 @@ void BattleLevelUICtrl::OnClose() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kBattleLevelUICtrlRegistered = [] {
   engine::ComponentTypes::Register<BattleLevelUICtrl>("BattleLevelUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

@@ -145,7 +145,7 @@ void BattleLoadUICtrl::Update() {
 UI_REGISTER_MEDIATOR(BattleLoadMediator)
 
 namespace {
-const bool registered = [] {
+const bool kBattleLoadUICtrlRegistered = [] {
   engine::ComponentTypes::Register<BattleLoadUICtrl>("BattleLoadUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize)
       .Field("ShowAnimationName", &BattleLoadUICtrl::ShowAnimationName)

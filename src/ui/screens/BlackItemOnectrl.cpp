@@ -49,7 +49,7 @@ void BlackItemOnectrl::ShowCurrency(bool value) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kBlackItemOnectrlRegistered = [] {
   engine::ComponentTypes::Register<BlackItemOnectrl>("BlackItemOnectrl");
   return true;
 }();

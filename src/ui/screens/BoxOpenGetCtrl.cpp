@@ -189,7 +189,7 @@ engine::SequencePtr BoxOpenGetCtrl::Init(const std::vector<TableTool::Drop_DropM
 }
 
 namespace {
-const bool registered = [] {
+const bool kBoxOpenGetCtrlRegistered = [] {
   engine::ComponentTypes::Register<BoxOpenGetOne>("BoxOpenGetOne");
   engine::ComponentTypes::Register<BoxOpenGetCtrl>("BoxOpenGetCtrl");
   return true;

@@ -21,23 +21,23 @@
 namespace {
 constexpr float kStep = 0.3f;
 
-engine::GameObject* Node(engine::Transform* root, const char* path) {
+engine::GameObject* BoxOpenOneUICtrlNode(engine::Transform* root, const char* path) {
   engine::Transform* t = root->Find(path);
   return t != nullptr ? t->gameObject() : nullptr;
 }
 template <class T>
-T* Part(engine::Transform* root, const char* path) {
-  engine::GameObject* o = Node(root, path);
+T* BoxOpenOneUICtrlPart(engine::Transform* root, const char* path) {
+  engine::GameObject* o = BoxOpenOneUICtrlNode(root, path);
   return o != nullptr ? o->GetComponent<T>() : nullptr;
 }
-void Active(engine::GameObject* o, bool on) {
+void BoxOpenOneUICtrlActive(engine::GameObject* o, bool on) {
   if (o != nullptr) o->SetActive(on);
 }
 template <class T>
-void Active(T* part, bool on) {
+void BoxOpenOneUICtrlActive(T* part, bool on) {
   if (part != nullptr) part->gameObject()->SetActive(on);
 }
-void SetText(engine::Text* t, const std::string& s) {
+void BoxOpenOneUICtrlSetText(engine::Text* t, const std::string& s) {
   if (t != nullptr) t->SetText(s);
 }
 std::string Tid(const std::string& id) { return LanguageManager::Instance().GetLanguageByTID(id); }
@@ -67,16 +67,16 @@ engine::Transform* TransformOf(T* part) {
 
 void BoxOpenOneEquipCtrl::Awake() {
   engine::Transform* t = transform();
-  Text_Title = Part<engine::Text>(t, "Text_Title");
-  Text_Name = Part<engine::Text>(t, "Text_Name");
-  Text_Info = Part<engine::Text>(t, "Text_Info");
-  if (engine::GameObject* o = Node(t, "equipparent")) equipparent = o->transform();
-  Image_Icon = Part<engine::Image>(t, "equipparent/Image_Icon");
-  Image_BG = Part<engine::Image>(t, "equipparent/Image_BG");
-  mAddParent = Node(t, "equipparent/mAddParent");
-  Text_Count = Part<engine::Text>(t, "equipparent/Text_Count");
-  Image_White = Part<engine::Image>(t, "equipparent/Image_White");
-  fx_open = Node(t, "fx_open");
+  Text_Title = BoxOpenOneUICtrlPart<engine::Text>(t, "Text_Title");
+  Text_Name = BoxOpenOneUICtrlPart<engine::Text>(t, "Text_Name");
+  Text_Info = BoxOpenOneUICtrlPart<engine::Text>(t, "Text_Info");
+  if (engine::GameObject* o = BoxOpenOneUICtrlNode(t, "equipparent")) equipparent = o->transform();
+  Image_Icon = BoxOpenOneUICtrlPart<engine::Image>(t, "equipparent/Image_Icon");
+  Image_BG = BoxOpenOneUICtrlPart<engine::Image>(t, "equipparent/Image_BG");
+  mAddParent = BoxOpenOneUICtrlNode(t, "equipparent/mAddParent");
+  Text_Count = BoxOpenOneUICtrlPart<engine::Text>(t, "equipparent/Text_Count");
+  Image_White = BoxOpenOneUICtrlPart<engine::Image>(t, "equipparent/Image_White");
+  fx_open = BoxOpenOneUICtrlNode(t, "fx_open");
 }
 
 int32_t BoxOpenOneEquipCtrl::TitleLevel(int32_t count) { return count < 6 ? 1 : count <= 10 ? 2 : 3; }
@@ -86,22 +86,22 @@ engine::Color BoxOpenOneEquipCtrl::GetColor(int32_t level) {
   return colors[static_cast<size_t>(std::clamp<int32_t>(level, 0, static_cast<int32_t>(colors.size()) - 1))];
 }
 
-void BoxOpenOneEquipCtrl::DeInit() { Active(fx_open, false); }
+void BoxOpenOneEquipCtrl::DeInit() { BoxOpenOneUICtrlActive(fx_open, false); }
 
 engine::SequencePtr BoxOpenOneEquipCtrl::Init(const LocalSaveParts::EquipOne& item, int32_t count) {
   DeInit();
   equipdata = item;
-  SetText(Text_Count, "x" + std::to_string(count));
-  Active(mAddParent, false);
-  Active(fx_open, false);
+  BoxOpenOneUICtrlSetText(Text_Count, "x" + std::to_string(count));
+  BoxOpenOneUICtrlActive(mAddParent, false);
+  BoxOpenOneUICtrlActive(fx_open, false);
   Scale(equipparent, 0);
   const int32_t level = TitleLevel(count);
   const engine::Color colour = GetColor(level);
   if (Text_Title != nullptr) Text_Title->SetColor(colour);
   if (Text_Count != nullptr) Text_Count->SetColor(colour);
-  SetText(Text_Title, Tid("BoxOpenOne_EquipTitle" + std::to_string(level)) + "!");
-  SetText(Text_Name, equipdata.NameString());
-  SetText(Text_Info, equipdata.InfoString());
+  BoxOpenOneUICtrlSetText(Text_Title, Tid("BoxOpenOne_EquipTitle" + std::to_string(level)) + "!");
+  BoxOpenOneUICtrlSetText(Text_Name, equipdata.NameString());
+  BoxOpenOneUICtrlSetText(Text_Info, equipdata.InfoString());
   Scale(TransformOf(Text_Title), 0);
   Scale(TransformOf(Text_Name), 0);
   Scale(TransformOf(Text_Info), 0);
@@ -117,7 +117,7 @@ engine::SequencePtr BoxOpenOneEquipCtrl::Init(const LocalSaveParts::EquipOne& it
   AppendGrow(seq, TransformOf(Text_Info), engine::Ease::OutBack);
   engine::Ref<BoxOpenOneEquipCtrl> self(this);
   seq->AppendCallback([self] {
-    if (BoxOpenOneEquipCtrl* c = self.Get()) Active(c->fx_open, true);
+    if (BoxOpenOneEquipCtrl* c = self.Get()) BoxOpenOneUICtrlActive(c->fx_open, true);
   });
   AppendGrow(seq, equipparent, engine::Ease::Linear);
   seq->AppendInterval(kStep);
@@ -143,35 +143,35 @@ engine::SequencePtr BoxOpenOneEquipCtrl::Init(const LocalSaveParts::EquipOne& it
 
 void BoxOpenOneCurrencyCtrl::Awake() {
   engine::Transform* t = transform();
-  if (engine::GameObject* o = Node(t, "child")) child = o->transform();
-  Image_Icon = Part<engine::Image>(t, "child/Image_Icon");
-  Text_Count = Part<engine::Text>(t, "child/Text_Count");
-  Text_Content = Part<engine::Text>(t, "child/Text_Content");
-  fx_open = Node(t, "fx_open");
-  gift = Node(t, "child/gift");
-  Text_Gift = Part<engine::Text>(t, "child/gift/Text_Gift");
+  if (engine::GameObject* o = BoxOpenOneUICtrlNode(t, "child")) child = o->transform();
+  Image_Icon = BoxOpenOneUICtrlPart<engine::Image>(t, "child/Image_Icon");
+  Text_Count = BoxOpenOneUICtrlPart<engine::Text>(t, "child/Text_Count");
+  Text_Content = BoxOpenOneUICtrlPart<engine::Text>(t, "child/Text_Content");
+  fx_open = BoxOpenOneUICtrlNode(t, "fx_open");
+  gift = BoxOpenOneUICtrlNode(t, "child/gift");
+  Text_Gift = BoxOpenOneUICtrlPart<engine::Text>(t, "child/gift/Text_Gift");
 }
 
 void BoxOpenOneCurrencyCtrl::DeInit() {
-  Active(fx_open, false);
+  BoxOpenOneUICtrlActive(fx_open, false);
   Scale(child, 0);
 }
 
 engine::SequencePtr BoxOpenOneCurrencyCtrl::Init(const TableTool::Drop_DropModel::DropData& entry) {
   DeInit();
-  Active(gift, false);
-  SetText(Text_Gift, Tid("Box_Gift"));
-  SetText(Text_Content, "");
-  Active(Image_Icon, false);
-  SetText(Text_Count, "x" + std::to_string(entry.count));
+  BoxOpenOneUICtrlActive(gift, false);
+  BoxOpenOneUICtrlSetText(Text_Gift, Tid("Box_Gift"));
+  BoxOpenOneUICtrlSetText(Text_Content, "");
+  BoxOpenOneUICtrlActive(Image_Icon, false);
+  BoxOpenOneUICtrlSetText(Text_Count, "x" + std::to_string(entry.count));
   if (entry.id == static_cast<int>(CurrencyType::Reborn)) {
-    SetText(Text_Content, Tid("currency_reborn"));
+    BoxOpenOneUICtrlSetText(Text_Content, Tid("currency_reborn"));
   } else {
-    Active(Image_Icon, true);
+    BoxOpenOneUICtrlActive(Image_Icon, true);
     if (Image_Icon != nullptr)
       Image_Icon->SetSprite(SpriteManager::GetUICommonCurrency(static_cast<CurrencyType>(entry.id)));
   }
-  Active(fx_open, true);
+  BoxOpenOneUICtrlActive(fx_open, true);
   engine::SequencePtr seq = engine::Tweens::NewSequence();
   AppendGrow(seq, child, engine::Ease::Linear);
   return seq;
@@ -184,9 +184,9 @@ void BoxOpenOneUICtrl::Report(const std::string& message) const {
 }
 
 void BoxOpenOneUICtrl::OnInit() {
-  Button_Close = Part<ButtonCtrl>(transform(), "Button_Close");
-  mCurrencyCtrl = Part<BoxOpenOneCurrencyCtrl>(transform(), "currency");
-  mEquipCtrl = Part<BoxOpenOneEquipCtrl>(transform(), "equip");
+  Button_Close = BoxOpenOneUICtrlPart<ButtonCtrl>(transform(), "Button_Close");
+  mCurrencyCtrl = BoxOpenOneUICtrlPart<BoxOpenOneCurrencyCtrl>(transform(), "currency");
+  mEquipCtrl = BoxOpenOneUICtrlPart<BoxOpenOneEquipCtrl>(transform(), "equip");
   engine::Ref<BoxOpenOneUICtrl> self(this);
   if (Button_Close != nullptr)
     Button_Close->onClick = [self] {
@@ -214,19 +214,19 @@ void BoxOpenOneUICtrl::OnOpen() {
   }
   mTransfer = *data;
   const TableTool::Drop_DropModel::DropData& entry = mTransfer.data;
-  Active(mCurrencyCtrl, false);
-  Active(mEquipCtrl, false);
+  BoxOpenOneUICtrlActive(mCurrencyCtrl, false);
+  BoxOpenOneUICtrlActive(mEquipCtrl, false);
   seq = engine::Tweens::NewSequence();
   seq->SetUpdate(true);
   if (entry.type == TableTool::PropType::eEquip && mEquipCtrl != nullptr) {
-    Active(mEquipCtrl, true);
+    BoxOpenOneUICtrlActive(mEquipCtrl, true);
     LocalSaveParts::EquipOne view;
     view.EquipID = entry.id;
     view.Level = 1;
     view.Count = 1;
     seq->Append(mEquipCtrl->Init(view, entry.count));
   } else if (entry.type == TableTool::PropType::eCurrency && mCurrencyCtrl != nullptr) {
-    Active(mCurrencyCtrl, true);
+    BoxOpenOneUICtrlActive(mCurrencyCtrl, true);
     seq->Append(mCurrencyCtrl->Init(entry));
   } else {
     Report("InitUI " + std::to_string(entry.id) + ":" + std::to_string(entry.count) + "!");
@@ -270,7 +270,7 @@ void BoxOpenOneUICtrl::OnClose() {
 UI_REGISTER_MEDIATOR(BoxOpenOneMediator)
 
 namespace {
-const bool registered = [] {
+const bool kBoxOpenOneUICtrlRegistered = [] {
   engine::ComponentTypes::Register<BoxOpenOneEquipCtrl>("BoxOpenOneEquipCtrl");
   engine::ComponentTypes::Register<BoxOpenOneCurrencyCtrl>("BoxOpenOneCurrencyCtrl");
   engine::ComponentTypes::Register<BoxOpenOneUICtrl>("BoxOpenOneUICtrl")

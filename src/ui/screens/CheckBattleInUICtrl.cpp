@@ -37,7 +37,7 @@ void CheckBattleInUICtrl::OnLanguageChange() {
 UI_REGISTER_MEDIATOR(CheckBattleInMediator)
 
 namespace {
-const bool registered = [] {
+const bool kCheckBattleInUICtrlRegistered = [] {
   engine::ComponentTypes::Register<CheckBattleInUICtrl>("CheckBattleInUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

@@ -144,7 +144,7 @@ void ChooseSkillButtonCtrl::OnClick() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kChooseSkillOneCtrlRegistered = [] {
   engine::ComponentTypes::Register<ChooseSkillOneCtrl>("ChooseSkillOneCtrl");
   engine::ComponentTypes::Register<ChooseSkillColumnCtrl>("ChooseSkillColumnCtrl");
   engine::ComponentTypes::Register<ChooseSkillButtonCtrl>("ChooseSkillButtonCtrl");

@@ -227,7 +227,7 @@ void ChooseSkillUICtrl::OnClose() {
 UI_REGISTER_MEDIATOR(ChooseSkillModuleMediator)
 
 namespace {
-const bool registered = [] {
+const bool kChooseSkillUICtrlRegistered = [] {
   engine::ComponentTypes::Register<ChooseSkillUICtrl>("ChooseSkillUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

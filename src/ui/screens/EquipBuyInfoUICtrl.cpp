@@ -139,7 +139,7 @@ void EquipBuyInfoUICtrl::OnLanguageChange() {
 UI_REGISTER_MEDIATOR(EquipBuyInfoMediator)
 
 namespace {
-const bool registered = [] {
+const bool kEquipBuyInfoUICtrlRegistered = [] {
   engine::ComponentTypes::Register<EquipBuyInfoUICtrl>("EquipBuyInfoUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

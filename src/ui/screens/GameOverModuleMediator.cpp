@@ -99,7 +99,7 @@ UI_REGISTER_MEDIATOR(GameOverModuleMediator)
 UI_REGISTER_MEDIATOR(BattleRebornMediator)
 
 namespace {
-const bool registered = [] {
+const bool kGameOverModuleMediatorRegistered = [] {
   engine::ComponentTypes::Register<GameOverModeCtrlBase>("GameOverModeCtrlBase")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

@@ -279,7 +279,7 @@ void PauseUICtrl::GoHome() {
 UI_REGISTER_MEDIATOR(PauseModuleMediator)
 
 namespace {
-const bool registered = [] {
+const bool kPauseUICtrlRegistered = [] {
   engine::ComponentTypes::Register<PauseUICtrl>("PauseUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   engine::ComponentTypes::Register<PauseUISkillIconCtrl>("PauseUISkillIconCtrl");
   return true;

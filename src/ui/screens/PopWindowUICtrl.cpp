@@ -41,7 +41,7 @@ void PanelParts::SetText(engine::Text* text, const std::string& value) {
 }
 
 namespace {
-std::string Lang(const char* key) { return LanguageManager::Instance().GetLanguageByTID(key); }
+std::string PopWindowUICtrlLang(const char* key) { return LanguageManager::Instance().GetLanguageByTID(key); }
 }  // namespace
 
 // ---- Two-button question --------------------------------------------------------
@@ -79,8 +79,8 @@ void PopWindowUICtrl::OnOpen() {
 }
 
 void PopWindowUICtrl::OnLanguageChange() {
-  PanelParts::SetText(Text_Sure, Lang("popwindow_sure"));
-  PanelParts::SetText(Text_Refuse, Lang("popwindow_cancel"));
+  PanelParts::SetText(Text_Sure, PopWindowUICtrlLang("popwindow_sure"));
+  PanelParts::SetText(Text_Refuse, PopWindowUICtrlLang("popwindow_cancel"));
 }
 
 // ---- One-button notice ------------------------------------------------------------
@@ -121,7 +121,7 @@ UI_REGISTER_MEDIATOR(PopWindowMediator)
 UI_REGISTER_MEDIATOR(PopWindowOneMediator)
 
 namespace {
-const bool registered = [] {
+const bool kPopWindowUICtrlRegistered = [] {
   engine::ComponentTypes::Register<PopWindowUICtrl>("PopWindowUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   engine::ComponentTypes::Register<PopWindowOneUICtrl>("PopWindowOneUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);

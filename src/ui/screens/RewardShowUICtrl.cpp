@@ -157,7 +157,7 @@ void RewardShowUICtrl::OnClose() {
 UI_REGISTER_MEDIATOR(RewardShowMediator)
 
 namespace {
-const bool registered = [] {
+const bool kRewardShowUICtrlRegistered = [] {
   engine::ComponentTypes::Register<RewardShowUICtrl>("RewardShowUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kIcons = "icon";
 
 template <class T>
-T* PartAt(engine::Component* root, const char* path) {
+T* RewardSimpleUICtrlPartAt(engine::Component* root, const char* path) {
   engine::GameObject* o = PanelParts::ObjectAt(root, path);
   return o != nullptr ? o->GetComponent<T>() : nullptr;
 }
@@ -40,11 +40,11 @@ engine::Vector2 RewardSimpleUICtrl::IconPosition(int n, int i) {
 }
 
 void RewardSimpleUICtrl::OnInit() {
-  child = PartAt<engine::RectTransform>(this, "child");
+  child = RewardSimpleUICtrlPartAt<engine::RectTransform>(this, "child");
   Text_Title = PanelParts::TextAt(this, "child/Text_Title");
   itemparent = PanelParts::ObjectAt(this, "child/itemparent");
-  itembg = PartAt<engine::RectTransform>(this, "child/itembg");
-  mTapCloseCtrl = PartAt<TapToCloseCtrl>(this, "TapToClose");
+  itembg = RewardSimpleUICtrlPartAt<engine::RectTransform>(this, "child/itembg");
+  mTapCloseCtrl = RewardSimpleUICtrlPartAt<TapToCloseCtrl>(this, "TapToClose");
   if (!made_) {
     made_ = true;
     if (PropOneEquip* icon = UIResourceCreator::Instance().GetPropOneEquip(gameObject()))
@@ -112,7 +112,7 @@ void RewardSimpleUICtrl::OnLanguageChange() {
 UI_REGISTER_MEDIATOR(RewardSimpleMediator)
 
 namespace {
-const bool registered = [] {
+const bool kRewardSimpleUICtrlRegistered = [] {
   engine::ComponentTypes::Register<RewardSimpleUICtrl>("RewardSimpleUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

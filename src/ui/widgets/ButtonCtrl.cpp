@@ -209,7 +209,7 @@ void ButtonCtrl::OnPointerExit(engine::PointerEventData& event) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kButtonCtrlRegistered = [] {
   engine::ComponentTypes::Register<ButtonCtrl>("ButtonCtrl")
       .Field("mType", &ButtonCtrl::mType)
       .Field("Button_ClickSound", &ButtonCtrl::Button_ClickSound)

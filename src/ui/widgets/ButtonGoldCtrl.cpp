@@ -25,7 +25,7 @@ void ButtonGoldCtrl::SetCurrency(int32_t type) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kButtonGoldCtrlRegistered = [] {
   engine::ComponentTypes::Register<ButtonGoldCtrl>("ButtonGoldCtrl")
       .Field("mType", &ButtonGoldCtrl::mType)
       .Field("bRed", &ButtonGoldCtrl::bRed);

@@ -14,7 +14,7 @@ void ButtonSwitchCtrl::SetSwitch(bool value) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kButtonSwitchCtrlRegistered = [] {
   engine::ComponentTypes::Register<ButtonSwitchCtrl>("ButtonSwitchCtrl")
       .Field("mType", &ButtonSwitchCtrl::mType)
       .Field("Button_ClickSound", &ButtonSwitchCtrl::Button_ClickSound)

@@ -49,7 +49,7 @@ void CountDownCtrl::Refresh(double time, float percent) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kCountDownCtrlRegistered = [] {
   engine::ComponentTypes::Register<CountDownCtrl>("CountDownCtrl");
   return true;
 }();

@@ -88,7 +88,7 @@ void HighLightMask::OnPopulateMesh(engine::VertexHelper& mesh) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kHighLightMaskRegistered = [] {
   auto type = engine::ComponentTypes::Register<HighLightMask>("HighLightMask");
   engine::GraphicFields(type);
   return true;

@@ -42,7 +42,7 @@ void ProgressCtrl::Redraw() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kProgressCtrlRegistered = [] {
   engine::ComponentTypes::Register<ProgressCtrl>("ProgressCtrl");
   return true;
 }();

@@ -48,7 +48,7 @@ void ProgressTextCtrl::RedrawCounter() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kProgressTextCtrlRegistered = [] {
   engine::ComponentTypes::Register<ProgressTextCtrl>("ProgressTextCtrl");
   return true;
 }();

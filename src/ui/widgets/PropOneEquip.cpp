@@ -109,7 +109,7 @@ void PropOneEquip::DrawCurrency(const CurrencyData& currency) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kPropOneEquipRegistered = [] {
   engine::ComponentTypes::Register<PropOneEquip>("PropOneEquip");
   return true;
 }();

@@ -46,7 +46,7 @@ void RedNodeCtrl::DestroyChild() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kRedNodeCtrlRegistered = [] {
   engine::ComponentTypes::Register<RedNodeCtrl>("RedNodeCtrl");
   return true;
 }();

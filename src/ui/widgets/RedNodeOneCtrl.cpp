@@ -82,7 +82,7 @@ void RedNodeOneCtrl::SetAniEnable(bool value) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kRedNodeOneCtrlRegistered = [] {
   engine::ComponentTypes::Register<RedNodeOneCtrl>("RedNodeOneCtrl");
   return true;
 }();

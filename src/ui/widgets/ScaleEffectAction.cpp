@@ -23,7 +23,7 @@ void ScaleEffectAction::Update() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kScaleEffectActionRegistered = [] {
   engine::ComponentTypes::Register<ScaleEffectAction>("ScaleEffectAction")
       .Field("initialSize", &ScaleEffectAction::initialSize)
       .Field("finalSizeNormal", &ScaleEffectAction::finalSizeNormal)

@@ -34,7 +34,7 @@ void ToggleCtrl::Awake() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kToggleCtrlRegistered = [] {
   engine::ComponentTypes::Register<ToggleCtrl>("ToggleCtrl").Field("m_UseAnimation", &ToggleCtrl::m_UseAnimation);
   return true;
 }();

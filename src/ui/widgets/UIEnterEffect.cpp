@@ -118,7 +118,7 @@ void UIEnterEffect::ShakeLock() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kUIEnterEffectRegistered = [] {
   engine::ComponentTypes::Register<UIEnterEffect>("UIEnterEffect")
       .Field("Distance", &UIEnterEffect::Distance)
       .Field("Timer", &UIEnterEffect::Timer)

@@ -48,7 +48,7 @@ void UILineCtrl::SetY(float y) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kUILineCtrlRegistered = [] {
   engine::ComponentTypes::Register<UILineCtrl>("UILineCtrl");
   return true;
 }();

@@ -67,7 +67,7 @@ void UILineCtrlOne::Redraw() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kUILineCtrlOneRegistered = [] {
   engine::ComponentTypes::Register<UILineCtrlOne>("UILineCtrlOne")
       .Field("interval", &UILineCtrlOne::interval)
       .Field("outinterval", &UILineCtrlOne::outinterval);

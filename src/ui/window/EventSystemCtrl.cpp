@@ -25,7 +25,7 @@ void EventSystemCtrl::SetDragEnable(bool value) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kEventSystemCtrlRegistered = [] {
   engine::ComponentTypes::Register<EventSystemCtrl>("EventSystemCtrl");
   return true;
 }();

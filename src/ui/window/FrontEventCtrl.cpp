@@ -31,7 +31,7 @@ void FrontEventCtrl::Play(bool show) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kFrontEventCtrlRegistered = [] {
   engine::ComponentTypes::Register<FrontEventCtrl>("FrontEventCtrl");
   return true;
 }();

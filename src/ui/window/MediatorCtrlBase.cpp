@@ -37,7 +37,7 @@ void MediatorCtrlBase::ForeachAllComponent(engine::GameObject* node) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kMediatorCtrlBaseRegistered = [] {
   engine::ComponentTypes::Register<MediatorCtrlBase>("MediatorCtrlBase")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

@@ -61,7 +61,7 @@ void TapToCloseCtrl::Show(bool show) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kTapToCloseCtrlRegistered = [] {
   engine::ComponentTypes::Register<TapToCloseCtrl>("TapToCloseCtrl");
   return true;
 }();

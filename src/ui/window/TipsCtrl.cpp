@@ -59,7 +59,7 @@ void TipsCtrl::Update() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kTipsCtrlRegistered = [] {
   engine::ComponentTypes::Register<TipsCtrl>("TipsCtrl");
   return true;
 }();

@@ -13,7 +13,7 @@
 
 namespace {
 // Tip objects are gone with the engine reset; only the lists are forgotten.
-const engine::ResetRegistry::Entry kReset("ui.TipsManager", [] { TipsManager::Instance() = TipsManager(); });
+const engine::ResetRegistry::Entry kTipsManagerReset("ui.TipsManager", [] { TipsManager::Instance() = TipsManager(); });
 }  // namespace
 
 TipsManager& TipsManager::Instance() {

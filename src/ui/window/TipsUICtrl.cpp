@@ -65,7 +65,7 @@ void TipsUICtrl::PlayStill(float seconds) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kTipsUICtrlRegistered = [] {
   engine::ComponentTypes::Register<TipsUICtrl>("TipsUICtrl");
   return true;
 }();

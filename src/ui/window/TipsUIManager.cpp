@@ -13,7 +13,8 @@
 
 namespace {
 // Note objects are gone with the engine reset; the list of them goes too.
-const engine::ResetRegistry::Entry kReset("ui.TipsUIManager", [] { TipsUIManager::Instance().mList.clear(); });
+const engine::ResetRegistry::Entry kTipsUIManagerReset("ui.TipsUIManager",
+                                                       [] { TipsUIManager::Instance().mList.clear(); });
 
 struct TipName {
   ETips tip;

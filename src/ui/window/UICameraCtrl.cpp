@@ -16,7 +16,7 @@ void UICameraCtrl::Start() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kUICameraCtrlRegistered = [] {
   engine::ComponentTypes::Register<UICameraCtrl>("UICameraCtrl");
   return true;
 }();

@@ -58,7 +58,7 @@ void UITouchPass::OnEndDrag(engine::PointerEventData& data) {
 }
 
 namespace {
-const bool registered = [] {
+const bool kUITouchPassRegistered = [] {
   engine::ComponentTypes::Register<UITouchPass>("UITouchPass");
   return true;
 }();

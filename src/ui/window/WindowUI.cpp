@@ -405,5 +405,5 @@ void WindowUI::Install() {
 
 namespace {
 // After every engine reset the window manager starts afresh.
-const engine::ResetRegistry::Entry kReset("ui.WindowUI", &WindowUI::ResetState);
+const engine::ResetRegistry::Entry kWindowUIReset("ui.WindowUI", &WindowUI::ResetState);
 }  // namespace

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kLegacyClipPlayerTestFrame = 1.0f / 60.0f;
 
 // A 2 s clip whose channel "localPosition.y" equals the clip time.
 std::shared_ptr<AnimationClip> Clip(const char* name, WrapMode mode) {
@@ -30,7 +30,7 @@ class LegacyClipPlayerTest : public ::testing::Test {
   }
   void TearDown() override { Log::SetConsole(true); }
   void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) player.Advance(kFrame);
+    for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) player.Advance(kLegacyClipPlayerTestFrame);
   }
   LegacyClipPlayer player;
 };
@@ -69,7 +69,7 @@ TEST_F(LegacyClipPlayerTest, WrapModesAtTheEnd) {
     LegacyClipPlayer p;
     p.AddClip(Clip("c", c.mode));
     p.Play();
-    for (int i = 0; i < static_cast<int>(std::lround(c.after * 60)); ++i) p.Advance(kFrame);
+    for (int i = 0; i < static_cast<int>(std::lround(c.after * 60)); ++i) p.Advance(kLegacyClipPlayerTestFrame);
     EXPECT_NEAR(p.SampledValueOf("localPosition.y"), c.sampled, 1e-3f) << static_cast<int>(c.mode);
     EXPECT_EQ(p.isPlaying(), c.stillPlaying) << static_cast<int>(c.mode);
   }

@@ -7,10 +7,10 @@
 namespace engine {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kParticleEmitterTestFrame = 1.0f / 60.0f;
 
 void RunFor(ParticleEmitter& e, float seconds) {
-  for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) e.Step(kFrame);
+  for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) e.Step(kParticleEmitterTestFrame);
 }
 
 TEST(ParticleEmitter, StopCallsItsCallbackOnceWhenTheLastParticleDies) {

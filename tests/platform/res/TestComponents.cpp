@@ -10,7 +10,7 @@ void TestBullet::Awake() {
 }
 
 namespace {
-const bool registered = [] {
+const bool kTestComponentsRegistered = [] {
   engine::ComponentTypes::Register<TestBullet>("TestBullet")
       .Field("speed", &TestBullet::speed)
       .Field("damage", &TestBullet::damage)

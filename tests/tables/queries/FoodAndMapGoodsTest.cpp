@@ -23,7 +23,7 @@ namespace {
 
 using TableTool::FoodGoods;
 
-const std::map<std::string, std::string>& Sources() {
+const std::map<std::string, std::string>& FoodAndMapGoodsTestSources() {
   static const std::map<std::string, std::string> sources = {
       {"Goods_food",
        "GoodID,Notes,DropSound,GetSound,CollectFx,Values\n"
@@ -36,7 +36,7 @@ const std::map<std::string, std::string>& Sources() {
 
 class FoodAndMapGoodsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { roomfall::test::ServeCompiledTables(Sources()); }
+  static void SetUpTestSuite() { roomfall::test::ServeCompiledTables(FoodAndMapGoodsTestSources()); }
   void SetUp() override {
     engine::Log::SetConsole(false);
     FoodGoods::Reset();

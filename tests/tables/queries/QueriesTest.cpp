@@ -26,7 +26,7 @@ namespace {
 
 using TableTool::GoodsData;
 
-const std::map<std::string, std::string>& Sources() {
+const std::map<std::string, std::string>& QueriesTestSources() {
   static const std::map<std::string, std::string> sources = {
       {"Drop_Drop",
        "DropID,Notes,DropType,Prob,Rand1,Rand2,Rand3,Rand4,Rand5,Fixed\n"
@@ -51,7 +51,7 @@ const std::map<std::string, std::string>& Sources() {
 
 class QueriesTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { roomfall::test::ServeCompiledTables(Sources()); }
+  static void SetUpTestSuite() { roomfall::test::ServeCompiledTables(QueriesTestSources()); }
   void SetUp() override {
     engine::PlayerPrefs::SetFile({});
     LanguageManager::ResetInstance();
