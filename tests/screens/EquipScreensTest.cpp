@@ -515,7 +515,7 @@ TEST_F(MergeWindow, TheResultWindowShowsTheSameRowsAndWidgetsAgainWithoutMakingN
   Item merged = LocalSave::Instance().GetNewEquipByID(kBow2, 1);
   merged.Level = 4;
   Item before = merged;
-  before.EquipID = kBow;
+  before.EquipID = kEquipScreensTestBow;
   struct Shown {
     std::vector<EquipCombineAttCtrl*> rows;
     std::vector<std::array<std::string, 3>> texts;

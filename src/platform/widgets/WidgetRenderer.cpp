@@ -182,8 +182,8 @@ void DrawMesh(SDL_Renderer* renderer, Cache& cache, const VertexHelper& mesh, fl
 
 // One item, its vertices moved by (-dx, -dy) pixels of the SDL target (the
 // top-left origin of an offscreen target inside the screen).
-void DrawItem(SDL_Renderer* renderer, Cache& cache, const UIDrawItem& item, float height, int dx, int dy,
-              std::vector<SDL_Vertex>& batch) {
+void DrawWidgetItem(SDL_Renderer* renderer, Cache& cache, const UIDrawItem& item, float height, int dx, int dy,
+                    std::vector<SDL_Vertex>& batch) {
   if (item.clip) {
     SDL_Rect clip{static_cast<int>(std::floor(item.clip->x)) - dx,
                   static_cast<int>(std::floor(height - item.clip->yMax())) - dy,
@@ -226,7 +226,7 @@ void DrawMasked(SDL_Renderer* renderer, Cache& cache, const std::vector<UIDrawIt
     if (target) SDL_DestroyTexture(target);
     if (result) SDL_DestroyTexture(result);
     // Without a target the items are drawn clipped to the mask's rectangle only.
-    for (size_t i = from; i < to; ++i) DrawItem(renderer, cache, items[i], height, 0, 0, batch);
+    for (size_t i = from; i < to; ++i) DrawWidgetItem(renderer, cache, items[i], height, 0, 0, batch);
     return;
   }
   std::vector<Uint32> content(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
@@ -240,7 +240,7 @@ void DrawMasked(SDL_Renderer* renderer, Cache& cache, const std::vector<UIDrawIt
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   };
   clear();
-  for (size_t i = from; i < to; ++i) DrawItem(renderer, cache, items[i], height, area.x, area.y, batch);
+  for (size_t i = from; i < to; ++i) DrawWidgetItem(renderer, cache, items[i], height, area.x, area.y, batch);
   SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, content.data(), pitch);
   clear();
   SDL_RenderSetClipRect(renderer, nullptr);
@@ -291,7 +291,7 @@ void WidgetRenderer::Draw(SDL_Renderer* renderer, const UIDrawList& list) {
   const auto& items = list.items;
   for (size_t i = 0; i < items.size();) {
     if (!items[i].shape) {
-      DrawItem(renderer, cache, items[i], height, 0, 0, batch);
+      DrawWidgetItem(renderer, cache, items[i], height, 0, 0, batch);
       ++i;
       continue;
     }
