@@ -218,11 +218,12 @@ TEST_F(ShieldAndRoomEffectsTest, MonsterDeathsByAnyoneRenewTheKillCountShield) {
   EXPECT_EQ(heard, 1);
   EXPECT_EQ(shield->curCount, 1);
   MonsterDeathListeners::Get().Remove({&ear, &Ear::Hear});
-  // Taken back: deaths count no more and the look goes.
+  // Taken back: the look goes, and later deaths reach no listener of the
+  // gone effect (the sanitiser tree sees any that would).
   hero->RemoveSkill(1101108);
   EXPECT_EQ(Live("Effect/KillWard"), 0);
-  die();
-  EXPECT_EQ(shield->curCount, 1);
+  for (int k = 0; k < 3; ++k) die();
+  EXPECT_EQ(Live("Effect/KillWard"), 0);
 }
 
 TEST_F(ShieldAndRoomEffectsTest, AKillCountShieldWithABadArgumentHooksNothing) {
