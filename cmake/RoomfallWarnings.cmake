@@ -23,11 +23,13 @@ endif()
 # The sanitiser tree links some hundred test and benchmark programs, each
 # with the whole game in it. Its objects carry line tables only (-g1): the
 # sanitisers' stack traces need no more, and full debug information made the
-# tree's compiles a third slower. The GNU linker is asked to keep less in
-# memory (about 3.5 GB a link instead of 5.5, at the same speed).
+# tree's compiles a third slower. Its debug sections are compressed (-gz):
+# uncompressed, the tree's programs take 31 GB instead of about 5. The GNU
+# linker is asked to keep less in memory (about 3.5 GB a link instead of 5.5,
+# at the same speed).
 if(ROOMFALL_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1 -g1)
-  add_link_options(-fsanitize=address,undefined $<$<CXX_COMPILER_ID:GNU>:-Wl,--no-keep-memory>)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1 -g1 -gz)
+  add_link_options(-fsanitize=address,undefined -gz $<$<CXX_COMPILER_ID:GNU>:-Wl,--no-keep-memory>)
 endif()
 
 if(ROOMFALL_FUZZ)
