@@ -105,13 +105,7 @@ std::string ChallengeMode102::OnGetSuccessString() { return Utils::FormatString(
 
 void ChallengeMode103::OnInit() {
   const std::string data = mData.value_or("");
-  std::vector<std::string> parts;
-  for (size_t from = 0;;) {
-    const size_t at = data.find(',', from);
-    parts.push_back(data.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) break;
-    from = at + 1;
-  }
+  const std::vector<std::string> parts = Split(data, ',');
   if (parts.size() < 2) {
     // Without both numbers the challenge has no time and no target.
     Report("ChallengeCondition106", Utils::FormatString("[{0}] length < 2.", data));

@@ -17,19 +17,6 @@
 #include "side_modes/ChallengeConditionBase.h"
 #include "ui/window/WindowUI.h"
 
-namespace {
-std::vector<std::string> ChallengeModeSplit(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  size_t from = 0;
-  for (;;) {
-    const size_t at = text.find(sep, from);
-    parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) return parts;
-    from = at + 1;
-  }
-}
-}  // namespace
-
 ChallengeModeBase::ChallengeModeBase() = default;
 ChallengeModeBase::~ChallengeModeBase() {
   countdown_.Clear();
@@ -42,6 +29,17 @@ std::optional<int32_t> ChallengeModeBase::ParseInt(std::string_view text) {
   auto [at, ec] = std::from_chars(text.data(), end, value);
   if (text.empty() || ec != std::errc() || at != end) return std::nullopt;
   return value;
+}
+
+std::vector<std::string> ChallengeModeBase::Split(const std::string& text, char sep) {
+  std::vector<std::string> parts;
+  size_t from = 0;
+  for (;;) {
+    const size_t at = text.find(sep, from);
+    parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) return parts;
+    from = at + 1;
+  }
 }
 
 void ChallengeModeBase::Report(std::string_view name, std::string_view message) {
@@ -59,7 +57,7 @@ void ChallengeModeBase::Init(const TableTool::Stage_Level_activity& row) {
     return;
   }
   // 2. The mode id and its data.
-  const std::vector<std::string> first = ChallengeModeSplit(row.Args[0], ':');
+  const std::vector<std::string> first = Split(row.Args[0], ':');
   ID = ParseInt(first[0]).value_or(0);
   if (first.size() == 2) mData = first[1];
   // 3. The conditions, in argument order; an entry that names no condition

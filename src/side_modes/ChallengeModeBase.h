@@ -71,6 +71,8 @@ class ChallengeModeBase {
 
   // Parses a whole decimal integer (no sign but '-', no spaces, no rest).
   static std::optional<int32_t> ParseInt(std::string_view text);
+  // The pieces of `text` between `sep`s, empty ones included.
+  static std::vector<std::string> Split(const std::string& text, char sep);
   // Reports a problem of the challenge under `name` (the log and the error
   // report).
   static void Report(std::string_view name, std::string_view message);
