@@ -10,7 +10,6 @@
 #include "battle/GameNode.h"
 #include "battle/HoldManager.h"
 #include "battle/MapEffectManager.h"
-#include "battle/MonsterDeathListeners.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
@@ -255,8 +254,7 @@ void GameLogic::MonsterDead(const std::vector<std::string>& record) {
   var_entitylist.push_back(record);
   EnemyCount(-1);
   ServiceLink::Get().dotLogStrMsg(8025, "RoomTest MonsterDead EnemyCount:" + std::to_string(EnemyCount()));
-  if (entityDeadAction) entityDeadAction();
-  MonsterDeathListeners::Get().Invoke();
+  entityDeadAction.Invoke();
 }
 
 namespace {
@@ -414,8 +412,7 @@ void GameLogic::ResetState() {
   integral = 0;
   dic_Task.clear();
   var_entitylist.clear();
-  entityDeadAction = nullptr;
-  MonsterDeathListeners::Get().Clear();
+  entityDeadAction.Clear();
   Stealth = false;
   killMonsterCount = 0;
   EffectQualityLevel = 2;

@@ -23,6 +23,7 @@
 
 #include "maps/BattleDropData.h"
 #include "platform/core/Callback.h"
+#include "platform/core/Event.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 
@@ -362,7 +363,8 @@ class GameLogic {
   static inline float integral = 0;
   static inline std::map<int32_t, int32_t> dic_Task;
   static inline std::vector<std::vector<std::string>> var_entitylist;
-  static inline std::function<void()> entityDeadAction;
+  // Everyone who hears each counted monster death, in the order added.
+  static inline engine::Event<> entityDeadAction;
   static inline bool Stealth = false;
   static inline int32_t killMonsterCount = 0;
   static inline int32_t EffectQualityLevel = 2;

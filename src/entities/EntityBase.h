@@ -501,7 +501,7 @@ class EntityBase : public engine::Component, public IEntityClock, public engine:
   engine::Event<int64_t> Shield_CountAction;
   engine::Event<int64_t> Shield_ValueAction;
   engine::Event<bool> OnMoveEvent;
-  engine::Event<const HittedData&, engine::Vector3> OnHitFormBehindAction;
+  engine::Event<HittedData&, engine::Vector3> OnHitFormBehindAction;
   engine::Event<const HittedData&> OnBulletHitAction;
   SkillIdDelegate OnSkillAddAction;
   SkillUPDelegate activeSkillUpAction;

@@ -634,7 +634,7 @@ void DeclareHookClasses() {
   LuaEvent<EntityBase*, Vector3>::Declare("Event(EntityBase,Vector3)");
   LuaEvent<const BulletTransmit&>::Declare("Event(BulletTransmit)");
   LuaEvent<const HittedData&>::Declare("Event(HittedData)");
-  LuaEvent<const HittedData&, Vector3>::Declare("Event(HittedData,Vector3)");
+  LuaEvent<HittedData&, Vector3>::Declare("Event(HittedData,Vector3)");
   using Id = EntityBase::SkillIdDelegate;
   LuaBinding::Class<Id>("SkillIdDelegate")
       .Function(

@@ -62,7 +62,6 @@ HitStruct Rewrite(EntityBase& target, HitStruct data) {
 void BulletNotices(EntityBase& target, EntityBase* source, HittedData& hitted) {
   engine::Vector3 forward;
   if (source->Child() != nullptr) forward = source->Child()->transform()->forward();
-  if (EntityLifeCtrl* life = EntityLifeCtrl::Of(&target)) life->OnHitRatioAction.Invoke(hitted, forward);
   target.OnHitFormBehindAction.Invoke(hitted, forward);
   source->OnBulletHitAction.Invoke(hitted);
 }

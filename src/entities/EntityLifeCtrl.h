@@ -25,13 +25,7 @@ class EntityLifeCtrl : public EntityCtrlBase {
   // The entity's life controller, or none.
   static EntityLifeCtrl* Of(EntityBase* entity);
 
-  // On the hit entity for each bullet hit with a hitter, before it is
-  // valued: the hit record (its hit ratio may be changed) and the hitter's
-  // body forward direction. Raised just before OnHitFormBehindAction.
-  engine::Event<HittedData&, engine::Vector3> OnHitRatioAction;
-
-  // Apart from that hook the controller keeps no state: these work on the
-  // target they are given.
+  // The controller keeps no state: these work on the target they are given.
   static void OnEntityHittedOnce(EntityBase& target, HitStruct data);
   static void OnEntityHittedOnceByCache(EntityBase& target, const HitCacheStruct& entry);
   static void TrackDamage(EntityBase& target, const HitStruct& data);

@@ -10,7 +10,6 @@
 #include "BattleFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
-#include "battle/MonsterDeathListeners.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCallBase.h"
@@ -111,33 +110,29 @@ TEST_F(GameLogicTest, EnemyCountAddsWhatIsWrittenAndClampsAtZero) {
 }
 
 TEST_F(GameLogicTest, AMonsterDeathIsRecordedCountedAndAnnounced) {
-  int raised = 0;
-  GameLogic::entityDeadAction = [&] { ++raised; };
-  GameLogic::EnemyCount(2);
-  GameLogic::MonsterDead(std::vector<std::string>{"3001", "a", "b", "c", "d", "e"});
-  EXPECT_EQ(GameLogic::EnemyCount(), 1);
-  ASSERT_EQ(GameLogic::var_entitylist.size(), 1u);
-  EXPECT_EQ(GameLogic::var_entitylist[0][0], "3001");
-  EXPECT_EQ(raised, 1);
-  EXPECT_EQ(log, (std::vector<std::string>{"8025 RoomTest MonsterDead EnemyCount:1"}));
-  // Listeners of the list hear each death after the single hook, in the
-  // order they were added.
+  // Every listener of the run hears each death once, in the order added; a
+  // removed one hears no more, and the battle's reset forgets the rest.
   std::vector<std::string> heard;
   struct Ear {
     std::vector<std::string>* out;
     const char* name;
     void Hear() { out->push_back(name); }
   } first{&heard, "first"}, second{&heard, "second"};
-  GameLogic::entityDeadAction = [&] { heard.push_back("hook"); };
-  MonsterDeathListeners::Get().Add({&first, &Ear::Hear});
-  MonsterDeathListeners::Get().Add({&second, &Ear::Hear});
+  GameLogic::entityDeadAction.Add({&first, &Ear::Hear});
+  GameLogic::entityDeadAction.Add({&second, &Ear::Hear});
+  GameLogic::EnemyCount(2);
   GameLogic::MonsterDead(std::vector<std::string>{"3001", "a", "b", "c", "d", "e"});
-  EXPECT_EQ(heard, (std::vector<std::string>{"hook", "first", "second"}));
-  MonsterDeathListeners::Get().Remove({&first, &Ear::Hear});
+  EXPECT_EQ(GameLogic::EnemyCount(), 1);
+  ASSERT_EQ(GameLogic::var_entitylist.size(), 1u);
+  EXPECT_EQ(GameLogic::var_entitylist[0][0], "3001");
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"8025 RoomTest MonsterDead EnemyCount:1"}));
+  GameLogic::entityDeadAction.Remove({&first, &Ear::Hear});
   GameLogic::MonsterDead(std::vector<std::string>{"3001", "a", "b", "c", "d", "e"});
-  EXPECT_EQ(heard.back(), "second");
-  EXPECT_EQ(heard.size(), 5u);
-  MonsterDeathListeners::Get().Remove({&second, &Ear::Hear});
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "second"}));
+  GameLogic::ResetState();
+  GameLogic::MonsterDead(std::vector<std::string>{"3001", "a", "b", "c", "d", "e"});
+  EXPECT_EQ(heard.size(), 3u);
 }
 
 TEST_F(GameLogicTest, TeamsOfTheHeroItsPetsAndEveryoneElse) {

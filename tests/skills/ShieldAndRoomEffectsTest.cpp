@@ -13,7 +13,6 @@
 
 #include "SkillsFixture.h"
 #include "battle/GameLogic.h"
-#include "battle/MonsterDeathListeners.h"
 #include "battle/ReleaseModeManager.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
@@ -213,11 +212,11 @@ TEST_F(ShieldAndRoomEffectsTest, MonsterDeathsByAnyoneRenewTheKillCountShield) {
     int* n;
     void Hear() { ++*n; }
   } ear{&heard};
-  MonsterDeathListeners::Get().Add({&ear, &Ear::Hear});
+  GameLogic::entityDeadAction.Add({&ear, &Ear::Hear});
   die();
   EXPECT_EQ(heard, 1);
   EXPECT_EQ(shield->curCount, 1);
-  MonsterDeathListeners::Get().Remove({&ear, &Ear::Hear});
+  GameLogic::entityDeadAction.Remove({&ear, &Ear::Hear});
   // Taken back: the look goes, and later deaths reach no listener of the
   // gone effect (the sanitiser tree sees any that would).
   hero->RemoveSkill(1101108);

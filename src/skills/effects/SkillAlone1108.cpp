@@ -7,7 +7,6 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
-#include "battle/MonsterDeathListeners.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityType.h"
@@ -42,14 +41,14 @@ void SkillAlone1108::OnInstall() {
   bInit = true;
   isStar = false;
   m_Entity->Shield_CountAction.Add({this, &SkillAlone1108::LoseShield});
-  MonsterDeathListeners::Get().Add({this, &SkillAlone1108::MonMonsterDead});
+  GameLogic::entityDeadAction.Add({this, &SkillAlone1108::MonMonsterDead});
   m_Entity->OnMonsterDeadAction.Add({this, &SkillAlone1108::CountClear});
 }
 
 void SkillAlone1108::OnUninstall() {
   if (!bInit) return;
   bInit = false;
-  MonsterDeathListeners::Get().Remove({this, &SkillAlone1108::MonMonsterDead});
+  GameLogic::entityDeadAction.Remove({this, &SkillAlone1108::MonMonsterDead});
   if (m_Entity != nullptr) {
     m_Entity->Shield_CountAction.Remove({this, &SkillAlone1108::LoseShield});
     m_Entity->OnMonsterDeadAction.Remove({this, &SkillAlone1108::CountClear});

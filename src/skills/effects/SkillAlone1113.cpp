@@ -7,7 +7,6 @@
 #include <string>
 
 #include "entities/EntityBase.h"
-#include "entities/EntityLifeCtrl.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "skills/SkillHelper.h"
@@ -41,17 +40,14 @@ void SkillAlone1113::OnInstall() {
   if (!ReadAngleArg(SkillArg(0), minAngle) || !ReadAngleArg(SkillArg(1), maxAngle) ||
       !ReadAngleArg(SkillArg(2), damageRate))
     return;
-  EntityLifeCtrl* life = EntityLifeCtrl::Of(m_Entity);
-  if (life == nullptr) return;
   bInit = true;
-  life->OnHitRatioAction.Add({this, &SkillAlone1113::HitFormBehindAction});
+  m_Entity->OnHitFormBehindAction.Add({this, &SkillAlone1113::HitFormBehindAction});
 }
 
 void SkillAlone1113::OnUninstall() {
   if (!bInit) return;
   bInit = false;
-  if (EntityLifeCtrl* life = EntityLifeCtrl::Of(m_Entity))
-    life->OnHitRatioAction.Remove({this, &SkillAlone1113::HitFormBehindAction});
+  if (m_Entity != nullptr) m_Entity->OnHitFormBehindAction.Remove({this, &SkillAlone1113::HitFormBehindAction});
 }
 
 void SkillAlone1113::HitFormBehindAction(HittedData& hitted, engine::Vector3 hitterForward) {
