@@ -31,6 +31,7 @@
 #include "screens/char/CharUIHeroCtrl.h"
 #include "screens/char/PowerUpdateCtrl.h"
 #include "screens/equip/EquipBGCtrl.h"
+#include "screens/equip/EquipCombineParent.h"
 #include "screens/equip/EquipCombineUICtrl.h"
 #include "screens/equip/EquipCombineUpUICtrl.h"
 #include "screens/equip/EquipInfoUICtrl.h"
@@ -344,26 +345,28 @@ TEST_F(MergeWindow, ThreeSlotsFillInOrderAndSlotZeroDropsTheWholeChoice) {
   // Only items with a next quality are listed: the vest has none.
   EXPECT_EQ(Cell(w, vest), nullptr);
   w->OnClickOne(Cell(w, a));
-  EXPECT_EQ(w->mChooseIndexs.size(), 3u);
+  EXPECT_EQ(w->mCombineParent->mChooseIndexs.size(), 3u);
   // The main item flies into slot 0 behind a mask that blocks every tap;
   // the slot row is built when it lands.
   EXPECT_TRUE(w->mMaskparent->activeSelf());
   EXPECT_TRUE(w->mPlayOne->gameObject()->activeInHierarchy());
-  EXPECT_TRUE(w->mChooses.empty());
+  EXPECT_TRUE(w->mCombineParent->mChooses.empty());
   Steps(20);
   EXPECT_FALSE(w->mMaskparent->activeSelf());
   // The other copies of the same item wiggle.
   EXPECT_TRUE(Cell(w, b)->wiggling);
   // The row shows three slots, the main item in slot 0.
-  ASSERT_EQ(w->mChooses.size(), 3u);
+  ASSERT_EQ(w->mCombineParent->mChooses.size(), 3u);
   for (int i = 0; i < 5; ++i) {
-    ASSERT_NE(w->mCombineBG[static_cast<size_t>(i)], nullptr);
-    EXPECT_EQ(w->mCombineBG[static_cast<size_t>(i)]->activeSelf(), i < 3) << i;
-    EXPECT_TRUE(w->mCombineBG[static_cast<size_t>(i)]->transform()->parent()->gameObject()->activeInHierarchy()) << i;
+    ASSERT_NE(w->mCombineParent->mCombineBG[static_cast<size_t>(i)], nullptr);
+    EXPECT_EQ(w->mCombineParent->mCombineBG[static_cast<size_t>(i)]->activeSelf(), i < 3) << i;
+    EXPECT_TRUE(
+        w->mCombineParent->mCombineBG[static_cast<size_t>(i)]->transform()->parent()->gameObject()->activeInHierarchy())
+        << i;
   }
-  EXPECT_EQ(w->mChooses[0]->mEquipChoose, Cell(w, a));
-  ASSERT_NE(w->mChooses[1]->mEquip, nullptr);
-  EXPECT_TRUE(w->mChooses[1]->bMask);  // a free slot shows the main item greyed
+  EXPECT_EQ(w->mCombineParent->mChooses[0]->mEquipChoose, Cell(w, a));
+  ASSERT_NE(w->mCombineParent->mChooses[1]->mEquip, nullptr);
+  EXPECT_TRUE(w->mCombineParent->mChooses[1]->bMask);  // a free slot shows the main item greyed
   EXPECT_EQ(w->guideState, 1);
   w->OnClickOne(Cell(w, b));
   Steps(20);
@@ -375,14 +378,16 @@ TEST_F(MergeWindow, ThreeSlotsFillInOrderAndSlotZeroDropsTheWholeChoice) {
   EXPECT_TRUE(w->Button_Combine->gameObject()->activeSelf());
   EXPECT_EQ(w->guideState, 2);
   // Freeing slot 1 and tapping another copy puts it in slot 1 again.
-  w->OnCombineDown(w->mChooses[1]);
-  EXPECT_EQ(w->mChooseIndexs[1], -1);
+  w->OnCombineDown(w->mCombineParent->mChooses[1]);
+  EXPECT_EQ(w->mCombineParent->mChooseIndexs[1], -1);
   w->OnClickOne(Cell(w, d));
   Steps(20);
-  EXPECT_EQ(w->mChooseIndexs[1], Cell(w, d)->mIndex);
+  EXPECT_EQ(w->mCombineParent->mChooseIndexs[1], Cell(w, d)->mIndex);
   // Slot 0 drops every placed copy at once.
-  w->OnCombineDown(w->mChooses[0]);
-  EXPECT_TRUE(w->mChooseIndexs.empty());
+  w->OnCombineDown(w->mCombineParent->mChooses[0]);
+  EXPECT_EQ(w->mCombineParent->mChooseIndexs, (std::vector<int32_t>{-1, -1, -1}));
+  EXPECT_EQ(w->mCombineParent->equipid, 0);
+  EXPECT_TRUE(w->mCombineParent->mChooses.empty());
   EXPECT_EQ(w->mChoose, nullptr);
   EXPECT_EQ(w->guideState, 0);
   for (EquipCombineOne* cell : w->mItemList) EXPECT_FALSE(cell->locked);
@@ -403,9 +408,9 @@ TEST_F(MergeWindow, TheGridRecyclesItsCellsAndACellScrolledBackShowsItsSlotAgain
   ASSERT_NE(first, nullptr);
   w->OnClickOne(first);
   Steps(20);
-  ASSERT_EQ(w->mChooses.size(), 3u);
+  ASSERT_EQ(w->mCombineParent->mChooses.size(), 3u);
   EXPECT_TRUE(first->mChoose_First->activeSelf());
-  EXPECT_EQ(w->mChooses[0]->mEquipChoose, first);
+  EXPECT_EQ(w->mCombineParent->mChooses[0]->mEquipChoose, first);
   // Three rows down the cell shows a later bow: a candidate, without slot.
   engine::RectTransform* content = w->mScrollRect->content();
   content->SetAnchoredPosition({0, 3 * 140});
@@ -414,14 +419,14 @@ TEST_F(MergeWindow, TheGridRecyclesItsCellsAndACellScrolledBackShowsItsSlotAgain
   EXPECT_EQ(first->mIndex, 20);
   EXPECT_FALSE(first->mChoose_First->activeSelf());
   EXPECT_TRUE(first->wiggling);
-  EXPECT_NE(w->mChooses[0]->mEquipChoose, first);
+  EXPECT_NE(w->mCombineParent->mChooses[0]->mEquipChoose, first);
   // Back at the top it is the main item again, marked and linked.
   content->SetAnchoredPosition({0, 0});
   Steps(2);
   EXPECT_EQ(w->mInfinity->IndexOf(first), 0);
   EXPECT_TRUE(first->mChoose_First->activeSelf());
   EXPECT_FALSE(first->wiggling);
-  EXPECT_EQ(w->mChooses[0]->mEquipChoose, first);
+  EXPECT_EQ(w->mCombineParent->mChooses[0]->mEquipChoose, first);
   EXPECT_EQ(w->mChoose, first);
 }
 
@@ -435,7 +440,7 @@ TEST_F(MergeWindow, ASuccessfulReplyMergesRemovesTheCopiesAndRefundsTheirLevelsA
     w->OnClickOne(Cell(w, id));
     Steps(20);
   }
-  ASSERT_TRUE(w->Is_Full());
+  ASSERT_TRUE(w->mCombineParent->Is_Full());
   const int64_t gold = LocalSave::Instance().GetGold();
   w->OnClickCombine();
   // One request naming the three pieces, main item first; nothing changes
@@ -456,7 +461,9 @@ TEST_F(MergeWindow, ASuccessfulReplyMergesRemovesTheCopiesAndRefundsTheirLevelsA
   EXPECT_EQ(LocalSave::Instance().GetGold(), gold + 400);
   EXPECT_EQ(Bag().GetPropByID(kScroll)->Count, 1 + 4);
   EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_EquipCombineUp));
-  EXPECT_TRUE(w->mChooseIndexs.empty());
+  // The window starts over with nothing chosen.
+  EXPECT_EQ(w->mCombineParent->FindEmpty(), 0);
+  EXPECT_EQ(w->mCombineParent->equipid, 0);
   auto* shown = dynamic_cast<MediatorBase*>(Facade::Instance()->RetrieveMediator("EquipCombineUpMediator").get());
   ASSERT_NE(shown, nullptr);
   auto* up = shown->Panel()->GetComponentInChildren<EquipCombineUpUICtrl>(true);

@@ -481,7 +481,7 @@ def merge_grid():
 
 
 def combine_panel():
-    row = node("Row", (800, 150), (0, 200), children=[
+    row = node("Row", (800, 150), (0, 200), comps=[{"type": "EquipCombineParent"}], children=[
         node("bg%d" % i, (130, 130), (-280 + 140 * i, 0), [image(WELL)], active=False) for i in range(5)])
     children = [node("shade", stretch=True, comps=[image([0.06, 0.07, 0.1, 0.95])]),
                 label("Text_Title", (700, 60), (0, 320), 42, GOLD),

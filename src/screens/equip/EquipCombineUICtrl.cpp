@@ -22,6 +22,7 @@
 #include "save/net/NetManager.h"
 #include "save/progress/HarvestData.h"
 #include "save/protocol/ProtocolRequests.h"
+#include "screens/equip/EquipCombineParent.h"
 #include "screens/equip/EquipCombineUpUICtrl.h"
 #include "screens/equip/EquipOneCtrl.h"
 #include "screens/hub/HubParts.h"
@@ -189,8 +190,7 @@ void EquipCombineUICtrl::OnInit() {
   mScrollRect = Part<engine::ScrollRect>(t, "Scroll");
   mInfinity = Part<EquipCombineInfinity>(t, "Scroll");
   mMaskparent = At(t, "Mask");
-  mCombineBG.clear();
-  for (int32_t i = 0; i < 5; ++i) mCombineBG.push_back(At(t, ("Row/bg" + std::to_string(i)).c_str()));
+  mCombineParent = Part<EquipCombineParent>(t, "Row");
   if (engine::GameObject* templates = At(t, "copyitems")) templates->SetActive(false);
   engine::Ref<EquipCombineUICtrl> self(this);
   // The flying copy, hidden with the mask that blocks input while it flies.
@@ -215,6 +215,10 @@ void EquipCombineUICtrl::OnInit() {
       if (EquipCombineUICtrl* c = self.Get()) c->UpdateChildCallBack(index, cell);
     };
   }
+  if (mCombineParent != nullptr)
+    mCombineParent->OnCombineDown = [self](EquipCombineChooseOne* v) {
+      if (EquipCombineUICtrl* w = self.Get()) w->OnCombineDown(v);
+    };
   if (Button_Close != nullptr) Button_Close->onClick = [] { WindowUI::CloseWindow(WindowID::WindowID_EquipCombine); };
   if (Button_Combine != nullptr)
     Button_Combine->onClick = [self] {
@@ -287,8 +291,10 @@ void EquipCombineUICtrl::InitUI() {
 void EquipCombineUICtrl::UpdateChildCallBack(int32_t index, EquipCombineOne* cell) {
   if (cell == nullptr || index < 0 || index >= static_cast<int32_t>(mList.size())) return;
   // A recycled cell no longer shows the item a slot view links it for.
-  for (EquipCombineChooseOne* view : mChooses)
-    if (view != nullptr && view->mEquipChoose == cell && GetIndex(view->mIndex) != index) view->mEquipChoose = nullptr;
+  if (mCombineParent != nullptr)
+    for (EquipCombineChooseOne* view : mCombineParent->mChooses)
+      if (view != nullptr && view->mEquipChoose == cell && mCombineParent->GetIndex(view->mIndex) != index)
+        view->mEquipChoose = nullptr;
   // 1.
   cell->Init(index, mList[static_cast<size_t>(index)]);
   // 2.
@@ -298,14 +304,13 @@ void EquipCombineUICtrl::UpdateChildCallBack(int32_t index, EquipCombineOne* cel
     if (EquipCombineUICtrl* w = self.Get()) w->OnClickOne(c);
   };
   if (std::find(mItemList.begin(), mItemList.end(), cell) == mItemList.end()) mItemList.push_back(cell);
-  if (GetIndex(0) == index) mChoose = cell;
+  if (mCombineParent != nullptr && mCombineParent->GetIndex(0) == index) mChoose = cell;
   set_equip_lock(cell, bLock);
 }
 
 void EquipCombineUICtrl::play_combine(int32_t slot, EquipCombineOne* cell, std::function<void()> then) {
-  engine::GameObject* bg =
-      slot >= 0 && slot < static_cast<int32_t>(mCombineBG.size()) ? mCombineBG[static_cast<size_t>(slot)] : nullptr;
-  if (mPlayOne == nullptr || bg == nullptr || cell == nullptr) {
+  if (mPlayOne == nullptr || mCombineParent == nullptr || cell == nullptr || slot < 0 ||
+      slot >= static_cast<int32_t>(mCombineParent->mCombineBG.size())) {
     if (then) then();
     return;
   }
@@ -314,9 +319,9 @@ void EquipCombineUICtrl::play_combine(int32_t slot, EquipCombineOne* cell, std::
   mPlayOne->Init(-1, cell->mData);
   mPlayOne->SetButtonEnable(false);
   mPlayOne->transform()->SetPosition(cell->transform()->position());
-  const float scale = bg->transform()->localScale().x;
+  const float scale = mCombineParent->GetScale(slot);
   mPlayOne->transform()->SetLocalScale({scale, scale, 1});
-  auto move = engine::Tweens::Move(mPlayOne->transform(), bg->transform()->position(), kFlySeconds);
+  auto move = engine::Tweens::Move(mPlayOne->transform(), mCombineParent->GetPosition(slot), kFlySeconds);
   move->SetEase(engine::Ease::OutQuad);
   engine::Ref<EquipCombineUICtrl> self(this);
   engine::SequencePtr seq = mSeqPool.Get();
@@ -329,31 +334,16 @@ void EquipCombineUICtrl::play_combine(int32_t slot, EquipCombineOne* cell, std::
   });
 }
 
-int32_t EquipCombineUICtrl::FindEmpty() const {
-  for (size_t i = 0; i < mChooseIndexs.size(); ++i)
-    if (mChooseIndexs[i] < 0) return static_cast<int32_t>(i);
-  return -1;
-}
-
-int32_t EquipCombineUICtrl::GetIndex(int32_t slot) const {
-  return slot >= 0 && slot < static_cast<int32_t>(mChooseIndexs.size()) ? mChooseIndexs[static_cast<size_t>(slot)] : -1;
-}
-
-bool EquipCombineUICtrl::can_choose(const EquipCombineOne* cell) const {
-  return cell != nullptr && equipid != 0 && cell->mData.EquipID == equipid;
-}
-
 void EquipCombineUICtrl::set_equip_lock(EquipCombineOne* cell, bool lock) {
-  if (mChoose == nullptr || cell == nullptr) return;
-  const int32_t main = GetIndex(0);
+  if (mChoose == nullptr || cell == nullptr || mCombineParent == nullptr) return;
+  const int32_t main = mCombineParent->GetIndex(0);
   const int32_t id =
       main >= 0 && main < static_cast<int32_t>(mList.size()) ? mList[static_cast<size_t>(main)].EquipID : 0;
-  const auto at = std::find(mChooseIndexs.begin(), mChooseIndexs.end(), cell->mIndex);
-  if (lock && at != mChooseIndexs.end()) {
-    const auto slot = static_cast<size_t>(at - mChooseIndexs.begin());
-    if (slot < mChooses.size() && mChooses[slot] != nullptr) {
-      cell->SetChoose(mChooses[slot]);
-      mChooses[slot]->Set_Choose_Equip(cell);
+  const int32_t slot = mCombineParent->get_choose_index(cell);
+  if (lock && slot >= 0) {
+    if (EquipCombineChooseOne* view = mCombineParent->GetChoose(slot)) {
+      cell->SetChoose(view);
+      view->Set_Choose_Equip(cell);
     }
   } else if (!lock) {
     cell->SetLock(false);
@@ -373,41 +363,11 @@ void EquipCombineUICtrl::set_all_equips_lock(bool lock) {
   for (EquipCombineOne* cell : mItemList) set_equip_lock(cell, lock);
 }
 
-void EquipCombineUICtrl::InitRow(int32_t count, EquipCombineOne* main) {
-  for (auto& v : mSlotViews)
-    if (v) engine::Destroy(v.Get());
-  mSlotViews.clear();
-  mChooses.assign(static_cast<size_t>(count), nullptr);
-  // The backgrounds first: a slot view wakes (finds its parts) only once
-  // it is under an active object.
-  for (size_t s = 0; s < mCombineBG.size(); ++s) Active(mCombineBG[s], static_cast<int32_t>(s) < count);
-  engine::Ref<EquipCombineUICtrl> self(this);
-  for (int32_t s = 0; s < count && s < static_cast<int32_t>(mCombineBG.size()); ++s) {
-    engine::GameObject* made = Make(EquipCombineChooseOne::kTemplate, mCombineBG[static_cast<size_t>(s)]);
-    auto* view = made != nullptr ? made->GetComponent<EquipCombineChooseOne>() : nullptr;
-    if (view == nullptr) continue;
-    mSlotViews.emplace_back(made);
-    view->Init(s, main->mData);
-    if (s == 0) view->Set_Choose_Equip(main);
-    view->OnButtonClick = [self](EquipCombineChooseOne* v) {
-      if (EquipCombineUICtrl* w = self.Get()) w->OnCombineDown(v);
-    };
-    mChooses[static_cast<size_t>(s)] = view;
-  }
-}
-
-void EquipCombineUICtrl::ChooseOne(EquipCombineOne* cell) {
-  const int32_t slot = FindEmpty();
-  if (slot < 0) return;
-  mChooseIndexs[static_cast<size_t>(slot)] = cell->mIndex;
-  if (static_cast<size_t>(slot) < mChooses.size() && mChooses[static_cast<size_t>(slot)] != nullptr)
-    mChooses[static_cast<size_t>(slot)]->Set_Choose_Equip(cell);
-}
-
 void EquipCombineUICtrl::OnClickOne(EquipCombineOne* cell) {
-  if (cell == nullptr) return;
+  if (cell == nullptr || mCombineParent == nullptr) return;
+  EquipCombineParent* row = mCombineParent;
   // 1.
-  if (std::find(mChooseIndexs.begin(), mChooseIndexs.end(), cell->mIndex) != mChooseIndexs.end()) {
+  if (mChoose != nullptr && row->get_choose_index(cell) >= 0) {
     if (cell->mChoose != nullptr) OnCombineDown(cell->mChoose);
     cell->SetLock(false);
     cell->SetChoose(nullptr);
@@ -422,28 +382,28 @@ void EquipCombineUICtrl::OnClickOne(EquipCombineOne* cell) {
     if (count <= 0) return;
     mChoose = cell;
     set_guide_info(1);
-    mChooseIndexs.assign(static_cast<size_t>(count), -1);
-    mChooseIndexs[0] = cell->mIndex;
-    equipid = cell->mData.EquipID;
+    row->init_data(count, cell);
     set_all_equips_lock(true);
     play_combine(0, cell, [self, flown, count] {
       EquipCombineUICtrl* c = self.Get();
       EquipCombineOne* main = flown.Get();
       if (c == nullptr || main == nullptr || c->mChoose != main) return;
-      c->InitRow(count, main);
+      c->mCombineParent->Init(count, main);
+      if (EquipCombineChooseOne* first = c->mCombineParent->GetChoose(0)) first->Set_Choose_Equip(main);
+      c->mCombineParent->Show(true);
       Active(c->combineParent, true);
     });
     return;
   }
   // 3.
-  const int32_t slot = FindEmpty();
-  if (slot >= 0 && can_choose(cell)) {
+  const int32_t slot = row->FindEmpty();
+  if (slot >= 0 && row->can_choose(cell)) {
     play_combine(slot, cell, [self, flown] {
       EquipCombineUICtrl* c = self.Get();
       EquipCombineOne* placed = flown.Get();
       if (c == nullptr || placed == nullptr) return;
-      c->ChooseOne(placed);
-      if (c->Is_Full()) {
+      c->mCombineParent->ChooseOne(placed);
+      if (c->mCombineParent->Is_Full()) {
         c->show_combine_button(true);
         c->set_guide_info(2);
       }
@@ -451,23 +411,8 @@ void EquipCombineUICtrl::OnClickOne(EquipCombineOne* cell) {
   }
 }
 
-void EquipCombineUICtrl::down_one(int32_t slot) {
-  if (slot <= 0 || slot >= static_cast<int32_t>(mChooseIndexs.size())) return;
-  mChooseIndexs[static_cast<size_t>(slot)] = -1;
-  if (EquipCombineChooseOne* view = mChooses[static_cast<size_t>(slot)]) {
-    EquipCombineOne* cell = view->mEquipChoose;
-    view->Clear();
-    if (cell != nullptr) cell->PlayAni(true);
-  }
-}
-
 void EquipCombineUICtrl::miss_combine_parent() {
-  mChooseIndexs.clear();
-  equipid = 0;
-  for (auto& v : mSlotViews)
-    if (v) engine::Destroy(v.Get());
-  mSlotViews.clear();
-  mChooses.clear();
+  if (mCombineParent != nullptr) mCombineParent->Show(false);
   if (mChoose != nullptr) mChoose->SetChoose(nullptr);
   set_all_equips_lock(false);
   mChoose = nullptr;
@@ -476,7 +421,7 @@ void EquipCombineUICtrl::miss_combine_parent() {
 void EquipCombineUICtrl::OnCombineDown(EquipCombineChooseOne* slot) {
   if (slot == nullptr) return;
   if (slot->mIndex > 0) {
-    down_one(slot->mIndex);
+    if (mCombineParent != nullptr) mCombineParent->down_one(slot->mIndex);
     set_guide_info(1);
   } else {
     miss_combine_parent();
@@ -496,7 +441,7 @@ void EquipCombineUICtrl::show_combine_button(bool show) {
 }
 
 void EquipCombineUICtrl::OnClickCombine() {
-  if (!Is_Full() || mChoose == nullptr) return;
+  if (mCombineParent == nullptr || !mCombineParent->Is_Full() || mChoose == nullptr) return;
   GGManager::Log("合成装备");
   SdkManager::send_event_equip_combine("click", 0, "", "");
   LocalSave& save = LocalSave::Instance();
@@ -506,8 +451,8 @@ void EquipCombineUICtrl::OnClickCombine() {
   bool zeroRow = false, mismatch = false;
   int32_t firstId = 0;
   std::vector<std::string> uniqueIds;
-  for (size_t s = 0; s < mChooseIndexs.size(); ++s) {
-    const int32_t index = mChooseIndexs[s];
+  for (int32_t s = 0; s < mCombineParent->mCount; ++s) {
+    const int32_t index = mCombineParent->GetIndex(s);
     if (index < 0 || index >= static_cast<int32_t>(mList.size())) continue;
     const LocalSave::EquipOne& item = mList[static_cast<size_t>(index)];
     GameProtocol::CEquipmentItem record;

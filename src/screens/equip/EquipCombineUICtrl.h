@@ -32,6 +32,7 @@ class Text;
 class ButtonCtrl;
 class EquipOneCtrl;
 class EquipCombineChooseOne;
+class EquipCombineParent;
 
 class EquipCombineProxy : public Proxy {
  public:
@@ -127,20 +128,11 @@ class EquipCombineUICtrl : public MediatorCtrlBase {
   // The merge reply (main thread).
   void OnCombineReply(Zek::Net::NetResponse& response, const std::vector<std::string>& uniqueIds, bool mismatch);
 
-  // The slot row's state.
-  int32_t FindEmpty() const;
-  bool Is_Full() const { return !mChooseIndexs.empty() && FindEmpty() < 0; }
-  bool can_choose(const EquipCombineOne* cell) const;
-  int32_t GetIndex(int32_t slot) const;
-
   std::vector<LocalSave::EquipOne> mList;
   std::vector<EquipCombineOne*> mItemList;
   EquipCombineOne* mChoose = nullptr;
   bool bLock = false;
-  std::vector<int32_t> mChooseIndexs;
-  int32_t equipid = 0;
-  std::vector<EquipCombineChooseOne*> mChooses;
-  std::vector<engine::GameObject*> mCombineBG;
+  EquipCombineParent* mCombineParent = nullptr;
   EquipCombineInfinity* mInfinity = nullptr;
   engine::ScrollRect* mScrollRect = nullptr;
   // The flying copy of a cell, under the input-blocking mask.
@@ -159,13 +151,9 @@ class EquipCombineUICtrl : public MediatorCtrlBase {
  private:
   void set_equip_lock(EquipCombineOne* cell, bool lock);
   void set_all_equips_lock(bool lock);
-  void down_one(int32_t slot);
   void miss_combine_parent();
   void show_combine_button(bool show);
-  void ChooseOne(EquipCombineOne* cell);
-  void InitRow(int32_t count, EquipCombineOne* main);
   // Flies the copy of `cell` onto slot `slot`'s background, then runs `then`.
   void play_combine(int32_t slot, EquipCombineOne* cell, std::function<void()> then);
-  std::vector<engine::Ref<engine::GameObject>> mSlotViews;
   Zek::Util::SequencePool mSeqPool;
 };
