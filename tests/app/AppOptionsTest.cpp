@@ -3,6 +3,7 @@
 #include "app/KeyScript.h"
 #include "app/TestScreen.h"
 #include "platform/input/Input.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +178,7 @@ TEST(AppOptions, MissingContentFolderIsReported) {
 // executable (bin/../content), else the installed one in the share folder.
 TEST(AppOptions, DefaultContentRootIsTheAssembledOneNextToTheExecutable) {
   namespace fs = std::filesystem;
-  const fs::path prefix = fs::temp_directory_path() / "roomfall-content-roots";
+  const fs::path prefix = TestFolder("content-roots");
   fs::remove_all(prefix);
   fs::create_directories(prefix / "bin");
   const fs::path built = prefix / "content";

@@ -27,6 +27,7 @@
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "support/TestFolder.h"
 #include "tables/Character_Char.h"
 #include "tables/Weapon_weapon.h"
 #include "weapons/BulletBase.h"
@@ -39,7 +40,7 @@ bool IsElite(int32_t id) { return id >= 3048 && id <= 3051; }
 
 TEST(BossRoomsInGameTest, TheBossSummonsItsElitesAndTheyFireTheirWeapons) {
   engine::Log::SetConsole(false);
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-summoner-boss";
+  const auto data = TestFolder("summoner-boss");
   std::filesystem::remove_all(data);
   auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
                                    ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
@@ -109,7 +110,7 @@ struct LeaperShot {
 
 TEST(BossRoomsInGameTest, TheLeaperRingsOutOnLandingAndItsBombsExplodeWhereTheyLand) {
   engine::Log::SetConsole(false);
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-leaper-boss";
+  const auto data = TestFolder("leaper-boss");
   std::filesystem::remove_all(data);
   auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
                                    ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
@@ -171,7 +172,7 @@ TEST(BossRoomsInGameTest, TheLeaperRingsOutOnLandingAndItsBombsExplodeWhereTheyL
 
 TEST(BossRoomsInGameTest, TheRockThrowersRocksComeDownByTheHeroAndRoll) {
   engine::Log::SetConsole(false);
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-rock-boss";
+  const auto data = TestFolder("rock-boss");
   std::filesystem::remove_all(data);
   auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
                                    ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
@@ -225,7 +226,7 @@ TEST(BossRoomsInGameTest, TheRockThrowersRocksComeDownByTheHeroAndRoll) {
 
 TEST(BossRoomsInGameTest, TheEggFieldLaysTenEggsAndHatchesThoseLeft) {
   engine::Log::SetConsole(false);
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-egg-boss";
+  const auto data = TestFolder("egg-boss");
   std::filesystem::remove_all(data);
   auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
                                    ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});

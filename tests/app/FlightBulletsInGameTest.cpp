@@ -19,6 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "support/TestFolder.h"
 #include "tables/generated/Weapon_weapon.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletManager.h"
@@ -30,8 +31,7 @@ class FlightBulletsInGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetConsole(false);
-    data = std::filesystem::temp_directory_path() /
-           (std::string("roomfall-flight-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    data = TestFolder(std::string("flight-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(data);
     auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
                                      ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});

@@ -20,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/widgets/Text.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(FloatingNumbersTest, HealsShownTogetherStandApartNearTheHero) {
   for (const Case& c :
        {Case{"in play", false, 1}, Case{"in slow motion", false, 0.01f}, Case{"while paused", true, 1}}) {
     SCOPED_TRACE(c.name);
-    const auto data = std::filesystem::temp_directory_path() / "roomfall-floating-numbers-test";
+    const auto data = TestFolder("floating-numbers-test");
     std::filesystem::remove_all(data);
     auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
                                      ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});

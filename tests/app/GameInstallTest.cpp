@@ -14,12 +14,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/UpdateGroups.h"
+#include "support/TestFolder.h"
 
 namespace {
 
 TEST(GameInstallTest, TheBattlesFrameOrderHoldsInTheRunningGame) {
   engine::Log::SetConsole(false);
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-install-test";
+  const auto data = TestFolder("install-test");
   std::filesystem::remove_all(data);
   auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
                                    ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});

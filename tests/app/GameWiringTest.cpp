@@ -40,6 +40,7 @@
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/snapshot/SnapshotLink.h"
+#include "support/TestFolder.h"
 #include "ui/mvc/Facade.h"
 #include "ui/mvc/Mediator.h"
 #include "weapons/BulletBase.h"
@@ -61,7 +62,7 @@ class RoomTypes : public Mediator {
 
 TEST(GameWiringTest, TheMapBuilderTellsTheHudEachRoomsTypeAndPutsItsMonstersUnderTheMonsterNode) {
   engine::Log::SetConsole(false);
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-wiring-test";
+  const auto data = TestFolder("wiring-test");
   std::filesystem::remove_all(data);
   auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
                                    ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
@@ -107,7 +108,7 @@ EntityHero* GameWiringTestHero() {
 
 TEST(GameWiringTest, ARunLeftUnfinishedResumesWithTheHerosLevelSkillsAndGold) {
   engine::Log::SetConsole(false);
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-resume-test";
+  const auto data = TestFolder("resume-test");
   std::filesystem::remove_all(data);
   {
     // Some rooms into the chapter, then the game closes mid-run.
@@ -168,7 +169,7 @@ HpSlider* BarOf(const EntityBase* e) {
 // numbers (the hero's with a mark every 200 HP); a monster's bar goes with it.
 TEST(GameWiringTest, TheHeroAndEveryMonsterShowAnHpBarThatFollowsTheirHp) {
   engine::Log::SetConsole(false);
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-hpbar-test";
+  const auto data = TestFolder("hpbar-test");
   std::filesystem::remove_all(data);
   app::GameApp game(Headless(data));
   ASSERT_TRUE(game.StartHeadless());
@@ -231,7 +232,7 @@ TEST(GameWiringTest, TheHeroAndEveryMonsterShowAnHpBarThatFollowsTheirHp) {
 // the same counters as the battle.
 TEST(GameWiringTest, TheHerosKillsBringActiveSkillEnergyAndTheSnapshotKeepsTheRunsCounters) {
   engine::Log::SetConsole(false);
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-run-buffs-test";
+  const auto data = TestFolder("run-buffs-test");
   std::filesystem::remove_all(data);
   app::GameApp game(Headless(data));
   ASSERT_TRUE(game.StartHeadless());
@@ -273,7 +274,7 @@ TEST(GameWiringTest, TheHerosKillsBringActiveSkillEnergyAndTheSnapshotKeepsTheRu
 
 TEST(GameWiringTest, TheEntitiesQuestionsAreAnsweredByTheRunningGame) {
   engine::Log::SetConsole(false);
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-entity-questions-test";
+  const auto data = TestFolder("entity-questions-test");
   std::filesystem::remove_all(data);
   app::GameApp game(Headless(data));
   ASSERT_TRUE(game.StartHeadless());
@@ -367,7 +368,7 @@ std::vector<BulletBase*> LiveBullets(int32_t id) {
 // only the hero's weapons have), each miss told once.
 TEST(GameWiringTest, AWholeChapterFindsEveryAssetItAsksFor) {
   engine::Log::SetConsole(false);
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-whole-chapter-assets-test";
+  const auto data = TestFolder("whole-chapter-assets-test");
   std::filesystem::remove_all(data);
   app::GameApp game(Headless(data));
   ASSERT_TRUE(game.StartHeadless());
@@ -386,7 +387,7 @@ TEST(GameWiringTest, AWholeChapterFindsEveryAssetItAsksFor) {
 
 TEST(GameWiringTest, TheSentrysOrbBurstsIntoFourShardsWhereItsFlightEnds) {
   engine::Log::SetConsole(false);
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-sentry-orb-test";
+  const auto data = TestFolder("sentry-orb-test");
   std::filesystem::remove_all(data);
   app::GameApp game(Headless(data));
   ASSERT_TRUE(game.StartHeadless());

@@ -29,6 +29,7 @@
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/snapshot/SnapshotLink.h"
+#include "support/TestFolder.h"
 #include "ui/mvc/Facade.h"
 #include "ui/mvc/Mediator.h"
 
@@ -73,7 +74,7 @@ EntityHero* RunHero() {
 
 TEST(HeroRunTest, ADoorPassageMovesTheRoomOnAndAFallInChapterOneEndsTheRunLost) {
   engine::Log::SetConsole(false);
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-hero-run-test";
+  const auto data = TestFolder("hero-run-test");
   std::filesystem::remove_all(data);
   app::GameApp game(Options(data));
   ASSERT_TRUE(game.StartHeadless());
@@ -131,7 +132,7 @@ TEST(HeroRunTest, ADoorPassageMovesTheRoomOnAndAFallInChapterOneEndsTheRunLost) 
 
 TEST(HeroRunTest, ARunWhoseLastRoomIsClearEndsFinished) {
   engine::Log::SetConsole(false);
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-hero-finish-test";
+  const auto data = TestFolder("hero-finish-test");
   std::filesystem::remove_all(data);
   app::GameApp game(Options(data));
   ASSERT_TRUE(game.StartHeadless());

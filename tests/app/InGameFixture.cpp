@@ -7,6 +7,7 @@
 #include "framework/driver/Updater.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "support/TestFolder.h"
 
 void InGameFixture::SetUp() {
   ASSERT_NO_FATAL_FAILURE(StartGame());
@@ -27,8 +28,7 @@ void InGameFixture::TearDown() {
 void InGameFixture::StartGame(const std::vector<std::string>& extraArgs) {
   engine::Log::SetConsole(false);
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  data = std::filesystem::temp_directory_path() /
-         ("roomfall-" + std::string(info->test_suite_name()) + "-" + info->name());
+  data = TestFolder(std::string(info->test_suite_name()) + "-" + info->name());
   std::filesystem::remove_all(data);
   std::vector<std::string> args = {"--headless", "--autopilot", "--seed",
                                    "1",          "--content",   ROOMFALL_RUNTIME_CONTENT_DIR,

@@ -25,6 +25,7 @@
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "support/TestFolder.h"
 #include "tables/Character_Char.h"
 
 namespace {
@@ -76,7 +77,7 @@ struct Seen {
 // A seeded auto-pilot run whose rooms after the first are all `layout`;
 // watched for `frames` frames from the first frame its monsters stand.
 Seen RunLayout(const std::string& layout, int frames) {
-  const auto data = std::filesystem::temp_directory_path() / ("roomfall-later-monsters-" + layout);
+  const auto data = TestFolder("later-monsters-" + layout);
   std::filesystem::remove_all(data);
   auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
                                    ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
@@ -233,7 +234,7 @@ TEST(LaterMonstersInGameTest, TheSummoningPhaseShieldsTheBossCallsFourGuardsAndH
   enum class Ending { kSurvive, kKillAll, kFromOutside };
   for (Ending ending : {Ending::kSurvive, Ending::kKillAll, Ending::kFromOutside}) {
     SCOPED_TRACE(static_cast<int>(ending));
-    const auto data = std::filesystem::temp_directory_path() / "roomfall-summoning-phase-test";
+    const auto data = TestFolder("summoning-phase-test");
     std::filesystem::remove_all(data);
     auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
                                      ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});

@@ -29,6 +29,7 @@
 #include "platform/script/LuaState.h"
 #include "side_modes/ParkourMapScroll.h"
 #include "side_modes/ParkourRun.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ namespace fs = std::filesystem;
 
 struct Game {
   // A folder per test: CTest runs the suite's tests side by side.
-  fs::path data = fs::temp_directory_path() /
-                  ("roomfall-parkour-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  fs::path data = TestFolder("parkour-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::unique_ptr<app::GameApp> game;
   Game() {
     engine::Log::SetConsole(false);
@@ -148,7 +148,7 @@ TEST(ParkourRunTest, TheScriptsReachTheRanksAndTheRunsDistanceAndTime) {
 // The executable plays the whole run: its countdown ends it and the record
 // is printed as the last line.
 TEST(ParkourRunTest, TheAutoPilotPlaysTheRunToTheEndOfItsCountdown) {
-  const fs::path data = fs::temp_directory_path() / "roomfall-parkour-exe-test";
+  const fs::path data = TestFolder("parkour-exe-test");
   fs::remove_all(data);
   const std::string command = std::string(ROOMFALL_EXE) + " --headless --autopilot --mode parkour --seed 3 --content " +
                               ROOMFALL_RUNTIME_CONTENT_DIR + " --data-dir " + data.string() + " 2>/dev/null";

@@ -10,12 +10,13 @@
 #include "app/GameApp.h"
 #include "framework/links/GameLogic.h"
 #include "platform/core/Log.h"
+#include "support/TestFolder.h"
 
 namespace {
 
 // The next draws after a short headless run of the game with `seed`.
 std::vector<int32_t> DrawsAfterARun(const std::string& seed) {
-  auto data = std::filesystem::temp_directory_path() / "roomfall-seed-test";
+  auto data = TestFolder("seed-test");
   std::filesystem::remove_all(data);
   auto parsed = app::ParseOptions({"--headless", "--frames", "30", "--seed", seed, "--content",
                                    ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});

@@ -14,6 +14,7 @@
 #include "app/GameApp.h"
 #include "platform/core/Log.h"
 #include "platform/core/StandIn.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ app::LinkKind KindOf(const std::string& name) {
 // A failure lists the stand-ins that answered, with their call counts.
 TEST(StandInsTest, NoStandInOfTheGameFloorAnswersInChapterOne) {
   engine::Log::SetConsole(false);
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-standins-test";
+  const auto data = TestFolder("standins-test");
   std::filesystem::remove_all(data);
   auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
                                    ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});

@@ -14,12 +14,13 @@
 #include "entities/EntityMonsterBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "support/TestFolder.h"
 
 namespace {
 
 TEST(SurvivorFormsInGameTest, TheArenasMonstersAreDrivenByTheirSurvivorForms) {
   engine::Log::SetConsole(false);
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-survivor-forms";
+  const auto data = TestFolder("survivor-forms");
   std::filesystem::remove_all(data);
   auto parsed = app::ParseOptions({"--headless", "--autopilot", "--mode", "survivor", "--seed", "1", "--content",
                                    ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});

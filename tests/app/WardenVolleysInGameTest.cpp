@@ -18,6 +18,7 @@
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "support/TestFolder.h"
 #include "tables/Weapon_weapon.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletManager.h"
@@ -38,7 +39,7 @@ float Wrap(float a) {
 
 TEST(WardenVolleysInGameTest, TheChapterBossFiresItsWholeVolleys) {
   engine::Log::SetConsole(false);
-  const auto data = std::filesystem::temp_directory_path() / "roomfall-warden-volleys";
+  const auto data = TestFolder("warden-volleys");
   std::filesystem::remove_all(data);
   auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
                                    ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});

@@ -50,6 +50,7 @@
 #include "support/NotificationRecorder.h"
 #include "support/RunKind.h"
 #include "support/ScriptRecorder.h"
+#include "support/TestFolder.h"
 #include "support/TestStageTables.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/CompiledTables.h"
@@ -98,7 +99,7 @@ class EntityHeroTest : public EntitiesTest {
   // chapters, all reached; the run on the main chapter 3 with one revive.
   void OpenRun() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() / (std::string("roomfall-hero-") + info->name());
+    dir_ = TestFolder(std::string("hero-") + info->name());
     std::filesystem::remove_all(dir_);
     SaveFiles::SetDataFolder(dir_);
     LocalSave::SetWriterIdle(std::chrono::milliseconds(60000));

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/DownloadHandlerFile.h"
 #include "platform/net/WebRequest.h"
+#include "support/TestFolder.h"
 
 namespace engine {
 namespace {
@@ -30,9 +31,7 @@ class DownloadTest : public ::testing::Test {
     Log::SetConsole(false);
     server = std::make_unique<test::TlsTestServer>();
     WebRequest::SetTrustedCaFile(server->certificateFile().string());
-    folder = fs::temp_directory_path() /
-             ("roomfall-dl-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = TestFolder(std::string("dl-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
