@@ -12,7 +12,10 @@
 #include "entities/EntityManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/widgets/RectTransform.h"
 #include "tables/TableReport.h"
+#include "tables/generated/Fx_fx.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/generated/Role_talent.h"
 #include "tables/generated/Skill_Role.h"
@@ -109,4 +112,25 @@ bool SkillHelper::ReadArg(std::string_view className, const std::string* text, s
   if (!ReadArg(className, text, k, v)) return false;
   out = v;
   return true;
+}
+
+engine::Ref<engine::GameObject> SkillHelper::PutEffect(const TableTool::Fx_fx* row, engine::Transform* parent) {
+  if (row == nullptr || parent == nullptr) return {};
+  engine::Ref<engine::GameObject> made(GameLogic::EffectGet(row->Path));
+  if (!made) return {};
+  engine::Transform* t = made->transform();
+  t->SetParent(parent, false);
+  t->SetLocalPosition(engine::Vector3(0, 0, 0));
+  if (row->Node == kHpBarNode)
+    if (auto* rect = made->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(engine::Vector2(0, 0));
+  t->SetLocalRotation(engine::Quaternion::Identity());
+  t->SetLocalScale(engine::Vector3(1, 1, 1));
+  return made;
+}
+
+engine::Ref<engine::GameObject> SkillHelper::PutEffectOn(EntityBase* entity, int32_t fxId) {
+  auto* model = TableTool::LocalModelManager::Instance().Fx_fx();
+  const TableTool::Fx_fx* row = model != nullptr ? model->GetBeanById(fxId) : nullptr;
+  if (row == nullptr || entity == nullptr) return {};
+  return PutEffect(row, entity->GetKetNode(row->Node));
 }

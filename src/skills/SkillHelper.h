@@ -1,6 +1,6 @@
 // SkillHelper: lookups of the run's hero role, a role's talents and its
 // active skill, the scene's entity registry, the hero, the reading of skill
-// arguments, and the skills' bug report.
+// arguments, the placing of effect looks, and the skills' bug report.
 // Static and stateless; one shared instance exists for callers that want an
 // object.
 #pragma once
@@ -11,15 +11,19 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Ref.h"
+
 class EntityBase;
 class EntityManager;
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace TableTool {
+class Fx_fx;
 class Role_talent;
-}
+}  // namespace TableTool
 
 class SkillHelper {
  public:
@@ -54,4 +58,13 @@ class SkillHelper {
   static bool ReadArg(std::string_view className, const std::string* text, size_t k, float& out);
   static bool ReadArg(std::string_view className, const std::string* text, size_t k, int32_t& out);
   static bool ReadArg(std::string_view className, const std::string* text, size_t k, int64_t& out);
+
+  // The pooled look of that effect row under `parent`: at its origin (on
+  // the HP bar's node, at its anchor), unturned and at scale one. None
+  // without a row, a parent or an object.
+  static engine::Ref<engine::GameObject> PutEffect(const TableTool::Fx_fx* row, engine::Transform* parent);
+  // The look of effect `fxId` on the entity's body node its row names.
+  static engine::Ref<engine::GameObject> PutEffectOn(EntityBase* entity, int32_t fxId);
+  // The node of the HP bar, an interface node.
+  static constexpr int32_t kHpBarNode = 7;
 };

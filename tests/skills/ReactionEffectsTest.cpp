@@ -16,6 +16,7 @@
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "skills/BuffCtrl.h"
 #include "skills/SkillBase.h"
@@ -188,6 +189,54 @@ TEST_F(ReactionEffectsTest, TheBuffComesAtTheSecondAndThirdBlowThatWouldHaveKill
   auto* effect = EffectOf<SkillAlone1103>(hero, 1101103);
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect->index, 3);
+}
+
+TEST_F(ReactionEffectsTest, TheHitAuraBuffsEveryFoeInRangeAndHealsOncePerFoe) {
+  struct AuraCase {
+    int32_t skill;
+    int32_t buff;
+  };
+  for (const AuraCase& c : {AuraCase{1101087, 2053}, AuraCase{1101088, 2054}}) {
+    SCOPED_TRACE(c.skill);
+    Fresh();
+    hero->SetPosition({0, 0, 0});
+    monster->SetPosition({1, 0, 0});
+    EntityBase* second = Make(3002);
+    EntityBase* third = Make(3002);
+    EntityBase* far = Make(3002);
+    second->SetPosition({0, 0, -2});
+    third->SetPosition({-1.5f, 0, 1});
+    far->SetPosition({6, 0, 0});
+    for (EntityBase* e : {second, third, far}) {
+      e->m_EntityData->ExcuteAttributes("HPMax", 1000);
+      e->m_EntityData->Reborn();
+    }
+    for (EntityBase* e : {monster, second, third, far}) release->Entity().Add(e);  // the room's enemies
+    hero->m_EntityData->ExcuteAttributes("BeHittedAddHP%", 500);                   // 5 % of max HP a foe
+    hero->AddSkill(c.skill);
+    auto* aura = EffectOf<SkillAlone1087>(hero, c.skill);
+    ASSERT_NE(aura, nullptr);
+    EXPECT_EQ(aura->buffID, c.buff);
+    EXPECT_NE(aura->effect, nullptr);
+    hero->m_EntityData->CurrentHP = 500;
+    hero->Event_OnHitted.Invoke();
+
+    for (EntityBase* near : {monster, second, third}) EXPECT_TRUE(Has(near, c.buff));
+    EXPECT_FALSE(Has(far, c.buff));
+    EXPECT_FALSE(Has(hero, c.buff));
+    EXPECT_EQ(hero->m_EntityData->CurrentHP, 500 + 3 * 50);
+    ASSERT_NE(aura->effect2, nullptr);
+    EXPECT_FLOAT_EQ(aura->effect2->transform()->localScale().x, 3);
+    // Without the heal share the foes are still buffed and nobody heals.
+    hero->m_EntityData->ExcuteAttributes("BeHittedAddHP%", -500);
+    hero->Event_OnHitted.Invoke();
+    EXPECT_EQ(hero->m_EntityData->CurrentHP, 650);
+    // Gone with the skill: its looks go back and blows lay nothing more.
+    engine::GameObject* look = aura->effect.Get();
+    hero->RemoveSkill(c.skill);
+    ASSERT_NE(look, nullptr);
+    EXPECT_FALSE(look->activeInHierarchy());
+  }
 }
 
 TEST_F(ReactionEffectsTest, HealthShareBonusesSwitchOnAndOffOnce) {

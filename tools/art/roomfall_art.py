@@ -307,6 +307,9 @@ EFFECTS.update({
     "Game/Effect/ThunderGuard": (sp.aura("#fff07a"), 1.2, None),
     # The shield renewed by monster deaths.
     "Game/Effect/KillWard": (sp.aura("#ffc04a"), 1.8, None),
+    # The aura that answers each blow taken, and its pulse.
+    "Game/Effect/HitAura": (sp.aura("#c8a0ff"), 1.4, None),
+    "Game/Effect/HitAuraPulse": (sp.burst("#c8a0ff"), 1.0, 0.4),
     "Game/Effect/PoisonBurst": (sp.burst("#7ae05a"), 6.0, 0.5),
 })
 
@@ -442,6 +445,8 @@ EFFECT_ICON_FAMILY.update({"260": "move", "261": "health", "262": "attack"})
 EFFECT_ICON_FAMILY.update({"263": "health"})
 # The shield renewed by monster deaths.
 EFFECT_ICON_FAMILY.update({"264": "health"})
+# The auras that answer each blow taken: the slowing one and the scorching one.
+EFFECT_ICON_FAMILY.update({"298": "move", "299": "attack"})
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).

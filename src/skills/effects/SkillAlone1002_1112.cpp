@@ -6,11 +6,13 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityManager.h"
 #include "framework/pools/AutoTimers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -29,6 +31,8 @@ SKILLS_REGISTER_CLASS(SkillAlone1053);
 SKILLS_REGISTER_CLASS(SkillAlone1057);
 SKILLS_REGISTER_CLASS(SkillAlone1066);
 SKILLS_REGISTER_CLASS(SkillAlone1081);
+SKILLS_REGISTER_CLASS(SkillAlone1087);
+SKILLS_REGISTER_CLASS(SkillAlone1088);
 SKILLS_REGISTER_CLASS(SkillAlone1103);
 SKILLS_REGISTER_CLASS(SkillAlone1106);
 SKILLS_REGISTER_CLASS(SkillAlone1107);
@@ -224,6 +228,44 @@ void SkillAlone1109::OnUninstall() {
 
 void SkillAlone1109::OnChangeHP(int64_t /*current*/, int64_t /*max*/, float /*share*/, int64_t change) {
   if (change < 0) GameLogic::SendBuff(m_Entity, m_Entity, buffId, {});
+}
+
+void SkillAlone1087::OnInstall() {
+  if (m_Entity == nullptr || hooked_) return;
+  hooked_ = true;
+  m_Entity->Event_OnHitted.Add({this, &SkillAlone1087::OnHitted});
+  buffID = AuraBuff();
+  effect = SkillHelper::PutEffectOn(m_Entity, kLook);
+}
+
+void SkillAlone1087::OnUninstall() {
+  if (!hooked_) return;
+  hooked_ = false;
+  if (m_Entity != nullptr) m_Entity->Event_OnHitted.Remove({this, &SkillAlone1087::OnHitted});
+  for (engine::Ref<engine::GameObject>* look : {&effect, &effect2}) {
+    if (engine::GameObject* o = look->Get()) GameLogic::EffectCache(o);
+    *look = nullptr;
+  }
+}
+
+void SkillAlone1087::OnHitted() {
+  if (m_Entity == nullptr || !m_Entity->m_EntityData) return;
+  const std::string* arg = SkillArg(0);
+  range = arg != nullptr ? SkillHelper::ArgFloat(*arg, 0) : 0;
+  effect2 = SkillHelper::PutEffectOn(m_Entity, kPulseLook);
+  if (engine::GameObject* pulse = effect2.Get()) pulse->transform()->SetLocalScale({range, 1, range});
+  EntityManager* registry = SkillHelper::Registry();
+  if (registry == nullptr) return;
+  // The registry's list is shared: copy it before the buffs change it.
+  const std::vector<EntityBase*> near = registry->GetRoundSelfEntities(*m_Entity, range, false);
+  for (EntityBase* enemy : near) {
+    if (enemy == nullptr) continue;
+    GameLogic::SendBuff(enemy, m_Entity, buffID, {});
+    EntityData& data = *m_Entity->m_EntityData;
+    const auto& share = data.attribute->BeHittedAddHP;
+    if (share.ValueLong() > 0)
+      GameLogic::Send_Recover(m_Entity, static_cast<int64_t>(share.Value * static_cast<float>(data.MaxHP)));
+  }
 }
 
 void SkillAlone1103::OnInstall() {

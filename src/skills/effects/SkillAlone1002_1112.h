@@ -8,6 +8,8 @@
 #include <string>
 
 #include "framework/clocks/SequencePool.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "skills/effects/SkillAloneBase.h"
 #include "tables/queries/GoodsData.h"
 
@@ -165,6 +167,36 @@ class SkillAlone1103 : public SkillAloneBase {
 
  private:
   void OnHitTarget();
+};
+
+// The hit aura: each HP loss of the owner gives every enemy within range
+// (skill argument 0) the aura's buff, and heals the owner once per enemy by
+// the share of its max HP that its BeHittedAddHP names. Its look stays on
+// the owner; each loss shows a pulse as wide as the range.
+class SkillAlone1087 : public SkillAloneBase {
+ public:
+  static constexpr int32_t kLook = 3000019;
+  static constexpr int32_t kPulseLook = 3000020;
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+  int32_t buffID = 0;
+  float range = 0;
+  engine::Ref<engine::GameObject> effect;
+  engine::Ref<engine::GameObject> effect2;
+
+ protected:
+  virtual int32_t AuraBuff() const { return 2053; }
+
+ private:
+  void OnHitted();
+  bool hooked_ = false;
+};
+
+// The hit aura with buff 2054.
+class SkillAlone1088 : public SkillAlone1087 {
+ protected:
+  int32_t AuraBuff() const override { return 2054; }
 };
 
 // Any HP loss gives the owner the buff.

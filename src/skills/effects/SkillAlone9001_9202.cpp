@@ -7,7 +7,6 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "platform/core/Transform.h"
-#include "platform/widgets/RectTransform.h"
 #include "skills/SkillHelper.h"
 #include "tables/generated/Fx_fx.h"
 #include "tables/generated/LocalModels.h"
@@ -27,7 +26,6 @@ SKILLS_REGISTER_CLASS(SkillAlone9202);
 
 namespace {
 
-constexpr int32_t kSkillAlone9001_9202HpBarNode = 7;
 constexpr int32_t kHeroLook = 9030064;
 constexpr int32_t kHandLook = 9030065;
 constexpr int32_t kHeroLook2 = 9030075;
@@ -40,29 +38,12 @@ const TableTool::Fx_fx* FxRow(int32_t id) {
   return model != nullptr ? model->GetBeanById(id) : nullptr;
 }
 
-// An effect object of that row under `parent` (at its origin, or at the
-// anchor of the HP bar's node), unturned and at scale one; none without a
-// row, a parent or an object.
-engine::Ref<engine::GameObject> PutEffect(const TableTool::Fx_fx* fx, engine::Transform* parent) {
-  if (fx == nullptr || parent == nullptr) return {};
-  engine::Ref<engine::GameObject> made(GameLogic::EffectGet(fx->Path));
-  if (!made) return {};
-  engine::Transform* t = made->transform();
-  t->SetParent(parent, false);
-  t->SetLocalPosition(engine::Vector3(0, 0, 0));
-  if (fx->Node == kSkillAlone9001_9202HpBarNode)
-    if (auto* rect = made->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(engine::Vector2(0, 0));
-  t->SetLocalRotation(engine::Quaternion::Identity());
-  t->SetLocalScale(engine::Vector3(1, 1, 1));
-  return made;
-}
-
 // That row's object on the hero's body node its row names.
 engine::Ref<engine::GameObject> PutOnHero(int32_t fxId) {
   const TableTool::Fx_fx* fx = FxRow(fxId);
   if (fx == nullptr) return {};
   EntityBase* hero = SkillHelper::Hero();
-  return PutEffect(fx, hero != nullptr ? hero->GetKetNode(fx->Node) : nullptr);
+  return SkillHelper::PutEffect(fx, hero != nullptr ? hero->GetKetNode(fx->Node) : nullptr);
 }
 
 void GiveBack(engine::Ref<engine::GameObject>& o) {
@@ -113,7 +94,7 @@ void SkillAlone9200::OnInstall() {
 void SkillAlone9200::playEffect() {
   if (m_Entity == nullptr) return;
   engine::GameObject* hand = m_Entity->m_WeaponHand.Get();
-  handEffect_ = PutEffect(FxRow(kHandLook), hand != nullptr ? hand->transform() : nullptr);
+  handEffect_ = SkillHelper::PutEffect(FxRow(kHandLook), hand != nullptr ? hand->transform() : nullptr);
 }
 
 void SkillAlone9200::OnUninstall() {
