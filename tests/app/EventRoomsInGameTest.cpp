@@ -24,10 +24,13 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
+#include "save/equip/EquipData.h"
+#include "save/protocol/ProtocolRecords.h"
 #include "tables/generated/Achieve_Achieve.h"
 #include "ui/mvc/Facade.h"
 #include "ui/screens/BattleAchieveUICtrl.h"
 #include "ui/screens/EventAngelUICtrl.h"
+#include "ui/screens/EventBlackShopUICtrl.h"
 #include "ui/screens/EventDemonUICtrl.h"
 #include "ui/screens/EventFirstGoldUICtrl.h"
 #include "ui/widgets/ButtonCtrl.h"
@@ -211,6 +214,35 @@ TEST_F(EventRoomsInGameTest, TheBattleAchievementsListTheStagesChallengesUnfinis
   WindowUI::CloseWindow(WindowID::WindowID_BattleAchieve);
   Step(2);
   EXPECT_FALSE(GameLogic::Paused());
+}
+
+TEST_F(EventRoomsInGameTest, TheShopKeeperHandsItsShopParameterOverAndTheShopBagsOnlyStackingItems) {
+  WindowUI::setParamType(7);
+  engine::Ref<engine::GameObject> keeper = FigureOnHero(9003);
+  ASSERT_TRUE(keeper);
+  auto* ctrl = keeper->GetComponent<EventWindowCtrl>();
+  ASSERT_NE(ctrl, nullptr);
+  EXPECT_FLOAT_EQ(ctrl->anispeed, 1.5f);
+  ctrl->OnHeroEnter();
+  Step(2);
+  EXPECT_EQ(WindowUI::ParamType(), 1) << "the keeper's own parameter";
+  EXPECT_FALSE(keeper);
+
+  LocalSave& save = LocalSave::Instance();
+  const size_t before = save.GetEquips()->list.size();
+  struct Case {
+    uint32_t equip;
+    bool added;
+  };
+  for (const Case& c : {Case{30101, true}, Case{141010, false}}) {
+    GameProtocol::CEquipmentItem item;
+    item.m_nUniqueID = "shop-" + std::to_string(c.equip);
+    item.m_nEquipID = c.equip;
+    item.m_nLevel = 1;
+    item.m_nFragment = 1;
+    EXPECT_EQ(EventBlackShopUICtrl::AddStackable(item), c.added) << c.equip;
+  }
+  EXPECT_EQ(save.GetEquips()->list.size(), before + 1);
 }
 
 }  // namespace

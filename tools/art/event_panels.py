@@ -109,7 +109,18 @@ def achieve_panel():
     return panel("BattleAchieveUIPanel", children, "BattleAchieveUICtrl")
 
 
+def black_shop_panel():
+    children = [shade(),
+                node("bg", (820, 560), (0, 0), [image(PANEL)]),
+                label("Text_Title", (760, 70), (0, 230), 46, GOLD),
+                label("Text_Content", (760, 120), (0, 120), 28, DIM),
+                node("offers", (760, 240), (0, -40)),
+                button("Button_Close", (240, 80), (0, -220), RED, children=[label("Text_Close", (220, 60), (0, 0), 30)])]
+    return panel("EventBlackShopUIPanel", children, "EventBlackShopUICtrl")
+
+
 def event_panels(out, dumps):
+    out.put("UIPanel/EventBlackShopUIPanel.json", dumps(black_shop_panel()))
     out.put("UIPanel/BattleAchieveUIPanel.json", dumps(achieve_panel()))
     out.put("UIPanel/BattleAchieveUI/BattleAchieveOne.json", dumps(achieve_row()))
     out.put("UIPanel/EventAngelUIPanel.json", dumps(angel_panel()))
