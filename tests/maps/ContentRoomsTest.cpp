@@ -108,8 +108,9 @@ TEST_F(ContentRoomsTest, TheCheckNamesTheFaultOfEachFile) {
   const auto csv = samples / "mapeditor-tiled/util/java/libtiled-java/src/test/resources/csvmap/csvmap.tmx";
   auto r = roomfall::maps::RoomCheck::Check(csv, kContentRoomsTestContent);
   EXPECT_FALSE(r.ok);
-  // 100 x 100 has no room template here, and its tiles are no goods.
-  EXPECT_NE(r.line.find("csvmap.tmx: error: ErrName:MapCreator.CreateMap Msg:Room_room 70 is missing (and 1 more"),
+  // 100 x 100 has no room template here (its tile 66 is a goods kind: the
+  // demon figure of the sheet's last row).
+  EXPECT_NE(r.line.find("csvmap.tmx: error: ErrName:MapCreator.CreateMap Msg:Room_room 70 is missing"),
             std::string::npos)
       << r.line;
   r = roomfall::maps::RoomCheck::Check(samples / "mapeditor-rs-tiled/assets/tiled_group_layers.tmx",

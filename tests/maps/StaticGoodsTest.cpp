@@ -184,14 +184,17 @@ TEST_F(StaticGoodsTest, EmojiBubbleGrowsInNearAndShrinksAwayFar) {
   shopAni->AddClip(std::make_shared<engine::AnimationClip>("GreedyShop_Miss", 0.4f));
   auto* greedy = shop->AddComponent<GoodsGreedyShopCtrl>();
   greedy->ani = shopAni;
-  greedy->emoji = emoji;
+  greedy->eMojiCtrl = emoji;
   emoji->Far();
   shop->SetActive(true);
   EXPECT_TRUE(shopAni->IsPlaying("GreedyShop_Miss"));
   EXPECT_FLOAT_EQ(shopAni->GetState("GreedyShop_Miss")->speed, -1);
   greedy->OnHeroEnter();
-  EXPECT_FLOAT_EQ(shopAni->GetState("GreedyShop_Miss")->speed, 1);
   EXPECT_FLOAT_EQ(ani->GetState("EventEmojiNear")->speed, 1);
+  // The window opens and the object goes in the next update.
+  EXPECT_TRUE(greedy->bEvent);
+  Steps(1);
+  EXPECT_TRUE(shop == nullptr);
 }
 
 class SpawnerPoolTest : public StaticGoodsTest {

@@ -43,11 +43,12 @@ TEST_F(ContentStageTablesTest, ChapterOneLoadsCleanlyAndEndsInABossRoom) {
   EXPECT_EQ(row->TiledID, 1);
   EXPECT_EQ(row->GameType, 0);
   EXPECT_FALSE(row->StyleSequence.empty());
-  // Chapter 2 is the survivor arena.
-  EXPECT_EQ(stage.Chapters().maxChapter, 2);
+  // Chapter 2 is the survivor arena, chapter 3 the shrine's rooms.
+  EXPECT_EQ(stage.Chapters().maxChapter, 3);
   EXPECT_FALSE(stage.Chapters().is_wave_room(1));
   EXPECT_FALSE(stage.Chapters().is_survivor_room(1));
   EXPECT_TRUE(stage.Chapters().is_survivor_room(2));
+  EXPECT_FALSE(stage.Chapters().is_survivor_room(3));
 
   const int32_t count = stage.Levels().GetStageLevel_MaxLevel(1);
   EXPECT_GE(count, 13);  // twelve rooms or more and the boss room

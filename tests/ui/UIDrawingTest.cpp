@@ -8,8 +8,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "UiFixture.h"
+#include "battle/GameFormManager.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entity_view/MoveControlHero.h"
@@ -32,6 +36,7 @@
 #include "tables/TableSource.h"
 #include "ui/ScrollCircle.h"
 #include "ui/screens/ChooseSkillUICtrl.h"
+#include "ui/screens/EventAngelUICtrl.h"
 #include "ui/screens/PauseUICtrl.h"
 #include "ui/screens/RewardSimpleUICtrl.h"
 #include "ui/widgets/ButtonCtrl.h"
@@ -329,6 +334,58 @@ TEST_F(UIDrawingTest, TheRewardListDrawsItsIconsInOneCentredRow) {
   EXPECT_NEAR(xs[1] - xs[0], xs[2] - xs[1], 1);
   SDL_FreeSurface(shot);
   WindowUI::CloseWindow(WindowID::WindowID_RewardSimple);
+  engine::WidgetRenderer::ReleaseTextures();
+}
+
+}  // namespace
+
+namespace {
+
+// The angel's window drawn: with its pool emptied, only the heal (the green
+// option right of the middle) stands; the skill option is gone.
+TEST_F(UIDrawingTest, TheAngelWindowWithAnEmptyPoolShowsOnlyTheHeal) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  [[maybe_unused]] QuietDriver quiet;
+  std::string error;
+  std::unique_ptr<engine::Window> window = engine::Window::Open(kW, kH, "angel window test", &error);
+  if (!window) GTEST_SKIP() << "no window: " << error;
+  engine::Resources::SetContentRoot(kUIDrawingTestContent);
+  TableTool::TableSource::SetContentRoot(kUIDrawingTestContent.string());
+  ASSERT_TRUE(engine::WidgetSystem::Instance().AttachToWindow(*window));
+  IgnoreServerPointer();
+  Zek::link::GameLogic::SetScreenSize(kW, kH);
+  MakeScene(true);
+  Game().SetGameState(GameManager::GameState::eGaming);
+  // The run's angel pool gives up both of the content's offers.
+  if (ReleaseManager* release = GameLogic::Release())
+    for (int32_t id : {1, 2}) release->Form().RemoveID(GameFormManager::AngelSkill, id);
+  WindowUI::ShowWindow(WindowID::WindowID_EventAngel);
+  for (int i = 0; i < 10; ++i) {
+    window->PollEvents();
+    engine::Engine::Instance().Step(0.02f);
+    window->Present();
+  }
+  auto mediator = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("EventAngelMediator"));
+  ASSERT_NE(mediator, nullptr);
+  auto* ctrl = dynamic_cast<EventAngelUICtrl*>(mediator->ctrl());
+  ASSERT_NE(ctrl, nullptr);
+  ASSERT_NE(ctrl->buttonok1, nullptr);
+  EXPECT_FALSE(ctrl->buttonok1->gameObject()->activeSelf());
+  SDL_Surface* shot = Shot(*window, "ui_angel_window.png");
+  ASSERT_NE(shot, nullptr);
+  auto middle = [](ButtonCtrl* b) {
+    engine::Vector3 c[4];
+    b->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    return std::pair<int, int>{static_cast<int>((c[0].x + c[2].x) / 2), static_cast<int>(c[0].y) + 12};
+  };
+  const auto [hx, hy] = middle(ctrl->buttonok2);
+  const auto [sx, sy] = middle(ctrl->buttonok1);
+  EXPECT_GT(hx, kW / 2);
+  EXPECT_GT(CountNear(shot, hx, hy, 6, {0.3f, 0.7f, 0.35f, 1}), 60) << "the heal option is drawn";
+  EXPECT_LT(CountNear(shot, sx, sy, 6, {0.3f, 0.55f, 0.85f, 1}), 5) << "the skill option is not";
+  SDL_FreeSurface(shot);
+  WindowUI::CloseWindow(WindowID::WindowID_EventAngel);
   engine::WidgetRenderer::ReleaseTextures();
 }
 

@@ -302,7 +302,7 @@ TEST_F(WindowUITest, APanelWithoutANodeItsControllerNeedsIsReportedOnceAndStaysC
 }
 
 TEST_F(WindowUITest, TheTableAnswersLayersAndPopUpsByClassName) {
-  EXPECT_EQ(UIResourceDefine::windowClass().size(), 72u);
+  EXPECT_EQ(UIResourceDefine::windowClass().size(), 73u);
   EXPECT_EQ(UIResourceDefine::GetWindowLayerType("PauseModuleMediator"), WindowMediator::LayerType::eInGame);
   EXPECT_TRUE(UIResourceDefine::GetWindowPop("PauseModuleMediator"));
   EXPECT_EQ(UIResourceDefine::GetWindowLayerType("Nobody"), WindowMediator::LayerType::eRoot);

@@ -337,17 +337,24 @@ TILES = {
     "spikes": sp.spikes,
     "spike_marker": sp.spike_marker,
     "gate": sp.gate,
+    "angel": sp.angel,
+    "demon": sp.demon,
+    "keeper": sp.keeper,
+    "wheel": sp.wheel,
+    "cups": sp.cups,
 }
 
-# The map sheet: 8 x 8 tiles of 32 pixels. Where each goods kind, soldier
+# The map sheet: 8 columns and 9 rows of tiles of 32 pixels. Where each goods kind, soldier
 # and boss lies on it is the room editor's tilesets' word (written by
 # roomfall-maps generate); the free tiles from 27 hold the floor, wall and
 # door, and the map sprites name tiles by what they show.
 SHEET_COLUMNS = 8
+SHEET_ROWS = 9
 ENTITY_TILESETS = ("map_boss.tsx", "map_monster.tsx")
 GOODS_TILESET = "map_good.tsx"
 GOODS_TILES = {"1001": "wall", "1004": "crate", "1006": "water", "1500": "fence", "2001": "spikes",
-               "2002": "spike_marker", "2016": "gate"}
+               "2002": "spike_marker", "2016": "gate", "9001": "angel", "9002": "demon", "9003": "keeper",
+               "9004": "wheel", "9005": "wheel", "9006": "cups", "9007": "wheel", "9008": "wheel"}
 OWN_TILES = {27: "floor", 28: "wall", 29: "door"}
 MAP_SPRITES = {"water1501": "1006", "water1601": "1006", "water1602": "1006", "floor": 27, "wall": 28, "door": 29}
 
@@ -377,6 +384,8 @@ EQUIP_ICONS = {"1007": sp.bow_icon(sp.rgb("#f2e2b8")), "221010": sp.vest_icon, "
 
 # Interface pictures of the "uicommon" atlas, by the names the screens ask for.
 UI_COMMON = {
+    "ButtonSmall_Green": sp.small_button("#4caf50"),
+    "ButtonSmall_Yellow": sp.small_button("#e0b030"),
     "PauseUIPanel_btnbg": sp.button_bg(False),
     "PauseUIPanel_btnbgdark": sp.button_bg(True),
     "PauseUIPanel_Sound": sp.speaker(False),
@@ -447,6 +456,8 @@ EFFECT_ICON_FAMILY.update({"263": "health"})
 EFFECT_ICON_FAMILY.update({"264": "health"})
 # The auras that answer each blow taken: the slowing one and the scorching one.
 EFFECT_ICON_FAMILY.update({"298": "move", "299": "attack"})
+# The angel's heal.
+EFFECT_ICON_FAMILY.update({"272": "heal"})
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
@@ -558,7 +569,8 @@ def editor_tiles(content, name):
 def map_sheet(out, content, chars):
     """The map atlas of style 0101 and the room editor's tile sheet."""
     size = SHEET_COLUMNS * TILE
-    sheet = bytearray(size * size * 4)
+    height = SHEET_ROWS * TILE
+    sheet = bytearray(size * height * 4)
     model_of = {r["CharID"]: r["ModelID"] for r in chars}
     kind_of = {r["CharID"]: r["TypeID"] for r in chars}
     entities = {}
@@ -567,7 +579,7 @@ def map_sheet(out, content, chars):
     goods_tiles = editor_tiles(content, GOODS_TILESET)
 
     def put(index, pixels):
-        if not 0 <= index < SHEET_COLUMNS * SHEET_COLUMNS or index in OWN_TILES:
+        if not 0 <= index < SHEET_COLUMNS * SHEET_ROWS or index in OWN_TILES:
             raise ArtError("tile %d is not a free tile of the map sheet" % index)
         blit(sheet, size, pixels, TILE, TILE, (index % SHEET_COLUMNS) * TILE, (index // SHEET_COLUMNS) * TILE)
 
@@ -585,10 +597,10 @@ def map_sheet(out, content, chars):
         blit(sheet, size, sp.draw(TILES[name], TILE), TILE, TILE, (index % SHEET_COLUMNS) * TILE,
              (index // SHEET_COLUMNS) * TILE)
     places = {n: goods_tiles[t] if isinstance(t, str) else t for n, t in MAP_SPRITES.items()}
-    out.png("Atlas/map0101.png", size, size, sheet)
-    sprites = [{"name": n, "rect": [(i % SHEET_COLUMNS) * TILE, size - (i // SHEET_COLUMNS + 1) * TILE, TILE, TILE],
+    out.png("Atlas/map0101.png", size, height, sheet)
+    sprites = [{"name": n, "rect": [(i % SHEET_COLUMNS) * TILE, height - (i // SHEET_COLUMNS + 1) * TILE, TILE, TILE],
                 "pivot": [0.5, 0.5]} for n, i in places.items()]
-    doc = {"tag": "map0101", "texture": {"file": "map0101.png", "width": size, "height": size},
+    doc = {"tag": "map0101", "texture": {"file": "map0101.png", "width": size, "height": height},
            "pixelsPerUnit": TILE, "sprites": sprites}
     out.put("Atlas/map0101.json", dumps(doc))
 

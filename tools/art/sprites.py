@@ -381,6 +381,54 @@ def gate(c, s):
     c.circle(m, m, 2.5, WHITE)
 
 
+
+# The event rooms' figures, seen from above, front at the top.
+def angel(c, s):
+    m = s / 2
+    for side in (-1, 1):
+        c.outlined_polygon([(m, m), (m + side * 14, m - 6), (m + side * 13, m + 6)], WHITE, INK, 1)
+    c.outlined_polygon(regular(m, m + 2, 7, 8), rgb("#f2e6b0"), INK, 1.2)
+    c.circle(m, m - 5, 4, rgb("#ffe9c8"))
+    c.ring(m, m - 5, 6, 1.2, rgb("#ffd84a"))
+
+
+def demon(c, s):
+    m = s / 2
+    for side in (-1, 1):
+        c.outlined_polygon([(m, m), (m + side * 14, m - 8), (m + side * 11, m + 8)], rgb("#3a1020"), INK, 1)
+    c.outlined_polygon(regular(m, m + 2, 8, 6), rgb("#a02838"), INK, 1.2)
+    for side in (-1, 1):
+        c.polygon([(m + side * 3, m - 6), (m + side * 7, m - 13), (m + side * 5, m - 5)], rgb("#f0e0d0"))
+
+
+def keeper(c, s):
+    m = s / 2
+    c.outlined_polygon([(4, 20), (s - 4, 20), (s - 4, s - 4), (4, s - 4)], rgb("#7a5a9a"), INK, 1.2)
+    c.outlined_polygon(regular(m, 12, 7, 10), rgb("#d8b070"), INK, 1.2)
+    c.circle(m, 12, 3, rgb("#3a2a4a"))
+    for x in (9, 16, 23):
+        c.circle(x, 25, 2, rgb("#ffd84a"))
+
+
+def wheel(c, s):
+    m = s / 2
+    colours = ("#d85a4a", "#4a9ad8", "#6ac860", "#d8a040", "#9a66cc", "#50c0c0")
+    for i, colour in enumerate(colours):
+        a0, a1 = i * math.pi / 3, (i + 1) * math.pi / 3
+        c.polygon([(m, m), (m + 13 * math.cos(a0), m + 13 * math.sin(a0)),
+                   (m + 13 * math.cos((a0 + a1) / 2), m + 13 * math.sin((a0 + a1) / 2)),
+                   (m + 13 * math.cos(a1), m + 13 * math.sin(a1))], rgb(colour))
+    c.ring(m, m, 13, 2, INK)
+    c.circle(m, m, 2.5, WHITE)
+    c.polygon([(m - 3, 1), (m + 3, 1), (m, 6)], rgb("#ffd84a"))
+
+
+def cups(c, s):
+    for x in (7, 16, 25):
+        c.outlined_polygon([(x - 5, 22), (x + 5, 22), (x + 3, 9), (x - 3, 9)], rgb("#c8503a"), INK, 1.2)
+    c.circle(16, 27, 2.5, rgb("#ffd84a"))
+
+
 def editor_marker(colour):
     """The ground of a room editor tile that stands for an entity."""
     def draw(c, s):
@@ -492,6 +540,14 @@ def button_bg(dark):
     def draw(c, s):
         fill = rgb("#2b2f3a") if dark else rgb("#3f7fe0")
         c.outlined_polygon(regular(s / 2, s / 2, s / 2 - 3, 8, turn=math.pi / 8), fill, INK, 2.5)
+    return draw
+
+
+def small_button(colour):
+    """A small rounded button face of one colour."""
+    def draw(c, s):
+        c.outlined_polygon([(3, 8), (8, 3), (s - 8, 3), (s - 3, 8), (s - 3, s - 8), (s - 8, s - 3), (8, s - 3),
+                            (3, s - 8)], rgb(colour), INK, 2)
     return draw
 
 

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <fstream>
+#include <initializer_list>
 #include <random>
+#include <utility>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -37,7 +39,12 @@ constexpr std::array<std::array<int, 3>, 6> kLaterSoldiers{{{3069, 3071, 3088},
                                                             {3022, 3010, 3034},
                                                             {3076, 3084, 3104},
                                                             {3064, 3089, 3101}}};
-constexpr Tile kGoodTiles[] = {{20, 1001}, {21, 1004}, {22, 1006}, {23, 1500}, {24, 2001}, {25, 2002}, {26, 2016}};
+// The event figures (goods 9001 up) sit on the sheet's ninth row.
+constexpr Tile kGoodTiles[] = {{20, 1001}, {21, 1004}, {22, 1006}, {23, 1500}, {24, 2001},
+                               {25, 2002}, {26, 2016}, {64, 9001}, {65, 9002}, {66, 9003},
+                               {67, 9004}, {68, 9005}, {69, 9006}, {70, 9007}, {71, 9008}};
+// The sheet's rows of eight tiles.
+constexpr int kSheetRows = 9;
 
 int Cell(int goods) {
   for (const Tile& t : kBossTiles)
@@ -201,13 +208,22 @@ Grid SurvivorArena() {
   return g;
 }
 
+// An event room of the shrine chapter: no monsters, its figures on the
+// middle row of the upper half, a few stones at the sides.
+Grid EventRoom(std::initializer_list<std::pair<int, int>> figures) {
+  Grid g(11, 15);
+  for (auto [x, y] : {std::pair{1, 3}, {9, 3}, {1, 11}, {9, 11}}) g.Put(x, y, 1001);
+  for (auto [x, goods] : figures) g.Put(x, 5, goods);
+  return g;
+}
+
 std::string Tileset(const char* name, const Tile* tiles, std::size_t count) {
   std::string s = fmt::format(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<tileset version=\"1.2\" tiledversion=\"1.2.3\" name=\"{}\" tilewidth=\"32\" tileheight=\"32\" "
-      "tilecount=\"64\" columns=\"8\">\n <image source=\"../../../Atlas/map0101.png\" width=\"256\" "
-      "height=\"256\"/>\n <terraintypes>\n",
-      name);
+      "<tileset version=\"1.2\" tiledversion=\"1.2.3\" name=\"{0}\" tilewidth=\"32\" tileheight=\"32\" "
+      "tilecount=\"{1}\" columns=\"8\">\n <image source=\"../../../Atlas/map0101.png\" width=\"256\" "
+      "height=\"{2}\"/>\n <terraintypes>\n",
+      name, kSheetRows * 8, kSheetRows * 32);
   for (std::size_t i = 0; i < count; ++i)
     s += fmt::format("  <terrain name=\"{}\" tile=\"{}\"/>\n", tiles[i].goods, tiles[i].index);
   return s + " </terraintypes>\n</tileset>\n";
@@ -251,6 +267,39 @@ std::string Template(const Look& l) {
     s += ",\n  \"children\": [{\"name\": \"child\", \"children\": [" + fmt::format("{}", fmt::join(children, ", ")) +
          "]}]";
   return s + "\n}\n";
+}
+
+// An event figure: its picture standing on a shadow, its emoji bubble, and
+// the sphere trigger the hero touches; `ctrl` is its event component.
+struct Figure {
+  int goods;
+  const char* ctrl;
+  int window;
+  const char* sprite;
+};
+constexpr Figure kFigures[] = {
+    {9001, "EventAngelGoodCtrl", 14, "angel"},    {9002, "EventWindowCtrl", 19, "demon"},
+    {9003, "EventWindowCtrl", 15, "keeper"},      {9004, "EventTurnTableCtrl", 61, "wheel"},
+    {9005, "EventTurnTableCtrl", 12, "wheel"},    {9006, "EventWindowCtrl", 13, "cups"},
+    {9007, "EventNormalWindowCtrl", 35, "wheel"}, {9008, "EventTurnTableCtrl", 70, "wheel"},
+};
+
+std::string FigureTemplate(const Figure& f) {
+  return fmt::format(
+      "{{\n  \"name\": \"{0}\",\n  \"layer\": {1},\n  \"components\": [\n"
+      "    {{\"type\": \"SphereCollider\", \"fields\": {{\"isTrigger\": true, \"radius\": 0.8}}}},\n"
+      "    {{\"type\": \"{2}\", \"fields\": {{\"windowID\": {3}}}}}\n  ],\n"
+      "  \"children\": [{{\"name\": \"child\", \"children\": [\n"
+      "    {{\"name\": \"shadow\", \"position\": [0, 0.01, -0.3], \"rotation\": [90, 0, 0], \"scale\": [1.2, 0.5, 1], "
+      "\"components\": [{{\"type\": \"GoodsBlock\", \"fields\": {{\"size\": [1, 0.1, 1], \"color\": [0, 0, 0, 0.35], "
+      "\"solid\": false}}}}]}},\n"
+      "    {{\"name\": \"look\", \"position\": [0, 0.02, 0], \"rotation\": [90, 0, 0], \"scale\": [4.6875, 4.6875, 1], "
+      "\"components\": [{{\"type\": \"SpriteRenderer\", \"fields\": {{\"sprite\": \"Game/Sprites/Map/{4}\", "
+      "\"sortingOrder\": 2}}}}]}},\n"
+      "    {{\"name\": \"child\", \"children\": [{{\"name\": \"body\", \"children\": [{{\"name\": \"Emotion_BG\", "
+      "\"position\": [0, 0.5, 1.2], \"components\": [{{\"type\": \"GoodsEventEmojiCtrl\"}}]}}]}}]}}\n"
+      "  ]}}]\n}}\n",
+      f.goods, RoomLayers::kGoods, f.ctrl, f.window, f.sprite);
 }
 
 // A wall node of the room template: a solid block of the given size.
@@ -357,6 +406,21 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
       "{\n  \"name\": \"BossStreet\",\n  \"components\": [{\"type\": \"GoodsBlock\", \"fields\": {\"size\": [12, 0.05, "
       "12], \"color\": [0.6, 0.1, 0.1, 0.25], \"solid\": false}}]\n}\n");
 
+  // The shrine chapter (chapter 3): plain rooms, its event rooms and a boss.
+  for (int n = 1; n <= 3; ++n)
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/C01R{:02}N.tmx", n), NormalRoom(n + 1).Tmx("../../"));
+  const std::pair<const char*, Grid> events[] = {
+      {"C01R11E", EventRoom({{5, 9001}})},             // the angel
+      {"C01R12E", EventRoom({{5, 9002}})},             // the demon
+      {"C01R13E", EventRoom({{5, 9004}})},             // the first-gold wheel
+      {"C01R14E", EventRoom({{5, 9005}})},             // the lucky wheel
+      {"C01R15E", EventRoom({{5, 9006}})},             // the cup game
+      {"C01R16E", EventRoom({{5, 9003}})},             // the mystery shop
+      {"C01R17E", EventRoom({{3, 9007}, {7, 9008}})},  // the reward and ad wheels
+  };
+  for (const auto& [id, grid] : events) put(fmt::format("Game/Map/Tiled/eLevel/Main1/{}.tmx", id), grid.Tmx("../../"));
+  put("Game/Map/Tiled/eLevel/Main1/C01R21B.tmx", BossRoom(5002).Tmx("../../"));
+
   const Look looks[] = {
       {1001, RoomLayers::kStone, {1, 1, 1}, {0.45f, 0.45f, 0.5f, 1}, false, "", "wall"},
       {1004, RoomLayers::kStone, {2, 1, 2}, {0.55f, 0.35f, 0.2f, 1}, false, "", "crate"},
@@ -374,6 +438,7 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
       {2016, RoomLayers::kGoods, {1, 0.1f, 1}, {0.6f, 0.3f, 0.85f, 1}, true, "", "gate"},
   };
   for (const Look& l : looks) put(fmt::format("Game/Goods/{}.json", l.goods), Template(l));
+  for (const Figure& f : kFigures) put(fmt::format("Game/Goods/{}.json", f.goods), FigureTemplate(f));
   return written;
 }
 

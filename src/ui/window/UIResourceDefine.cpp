@@ -71,6 +71,8 @@ const std::vector<std::pair<WindowID, UIResourceDefine::WindowData>>& UIResource
       {WindowID::WindowID_TestNotice, {"TestNoticeMediator", WindowMediator::LayerType::eFrontEvent, true, 0}},
       {WindowID::WindowID_BuyGoldSure, {"BuyGoldSureMediator", WindowMediator::LayerType::eFrontEvent, true, 0}},
       {WindowID::WindowID_EventAdTurnTable, {"EventAdTurnTableMediator", WindowMediator::LayerType::eInGame, true, 1}},
+      // The stage's challenges, opened in a run by the scripts.
+      {WindowID::WindowID_BattleAchieve, {"BattleAchieveMediator", WindowMediator::LayerType::eInGame, true, 1}},
       {WindowID::WindowID_BoxOpenSingle, {"BoxOpenSingleMediator", WindowMediator::LayerType::eFront2, false, 0}},
       {WindowID::WindowID_ServerAssert, {"ServerAssertMediator", WindowMediator::LayerType::eFrontMask, true, 2}},
       {WindowID::WindowID_AdInside, {"AdInsideMediator", WindowMediator::LayerType::eFrontMask, false, 3}},
