@@ -30,7 +30,7 @@ struct DebugGuiState {
   bool bold = false;
 };
 
-DebugGuiState& Gui() {
+DebugGuiState& DebugGuiStateOf() {
   static DebugGuiState state;
   return state;
 }
@@ -59,7 +59,7 @@ Vector2 DebugGuiMouse() {
 }
 
 DebugGuiItem& DebugGuiPlace(DebugGuiItem::Kind kind, const std::string& text) {
-  DebugGuiState& g = Gui();
+  DebugGuiState& g = DebugGuiStateOf();
   DebugGuiItem item;
   item.kind = kind;
   item.text = text;
@@ -78,21 +78,21 @@ DebugGuiItem& DebugGuiPlace(DebugGuiItem::Kind kind, const std::string& text) {
 
 void DebugGui::BeginArea(Rect area) {
   DebugGuiEnsureFrames();
-  DebugGuiState& g = Gui();
+  DebugGuiState& g = DebugGuiStateOf();
   g.area = area;
   g.cursor = 0;
   g.scroll = 0;
 }
 
 void DebugGui::EndArea() {
-  DebugGuiState& g = Gui();
+  DebugGuiState& g = DebugGuiStateOf();
   g.area = {};
   g.cursor = 0;
   g.scroll = 0;
 }
 
 Vector2 DebugGui::BeginScrollView(Vector2 scroll) {
-  DebugGuiState& g = Gui();
+  DebugGuiState& g = DebugGuiStateOf();
   if (Input::mousePresent() && g.area.Contains(DebugGuiMouse()))
     scroll.y -= Input::mouseScrollDelta().y * (static_cast<float>(g.fontSize) + kDebugGuiLineGap) * 3;
   scroll.y = std::max(0.0f, scroll.y);
@@ -100,10 +100,10 @@ Vector2 DebugGui::BeginScrollView(Vector2 scroll) {
   return scroll;
 }
 
-void DebugGui::EndScrollView() { Gui().scroll = 0; }
+void DebugGui::EndScrollView() { DebugGuiStateOf().scroll = 0; }
 
 void DebugGui::SetLabelStyle(int fontSize, Color color, bool bold) {
-  DebugGuiState& g = Gui();
+  DebugGuiState& g = DebugGuiStateOf();
   g.fontSize = fontSize > 0 ? fontSize : kDebugGuiDefaultFont;
   g.color = color;
   g.bold = bold;
@@ -120,11 +120,11 @@ bool DebugGui::Toggle(bool value, const std::string& caption) {
   return value;
 }
 
-const std::vector<DebugGuiItem>& DebugGui::shown() { return Gui().shown; }
-const std::vector<DebugGuiItem>& DebugGui::pending() { return Gui().pending; }
+const std::vector<DebugGuiItem>& DebugGui::shown() { return DebugGuiStateOf().shown; }
+const std::vector<DebugGuiItem>& DebugGui::pending() { return DebugGuiStateOf().pending; }
 
 void DebugGui::EndFrame() {
-  DebugGuiState& g = Gui();
+  DebugGuiState& g = DebugGuiStateOf();
   g.shown = std::move(g.pending);
   g.pending.clear();
   g.fontSize = kDebugGuiDefaultFont;
@@ -132,11 +132,11 @@ void DebugGui::EndFrame() {
   g.bold = false;
 }
 
-void DebugGui::Clear() { Gui() = DebugGuiState{}; }
+void DebugGui::Clear() { DebugGuiStateOf() = DebugGuiState{}; }
 
 void DebugGui::BuildDrawList(UIDrawList& out, float screenHeight) {
   out.Clear();
-  for (const DebugGuiItem& gui : Gui().shown) {
+  for (const DebugGuiItem& gui : DebugGuiStateOf().shown) {
     const std::string text = gui.kind == DebugGuiItem::Kind::Toggle ? (gui.on ? "[x] " : "[ ] ") + gui.text : gui.text;
     if (text.empty()) continue;
     const float width = TextMetrics::Width(text, gui.fontSize);
