@@ -155,6 +155,19 @@ local function ShowFirstShop()
   end)
 end
 
+-- {"funcid":27}: the hero has landed in the run's first room; the partner
+-- hero the player chose (the preference "Battle_PartnerId") joins it.
+local PARTNER_KEY = "Battle_PartnerId"
+SetMessageHandler(27, function(message)
+  if PlayerPrefsEncrypt == nil or not PlayerPrefsEncrypt.HasKey(PARTNER_KEY) then return end
+  local release = GameLogic.Release()
+  local mode = release and release:Mode()
+  if mode ~= nil and mode:Partner() == nil then
+    Log("partner joins")
+    mode:CreatePartner()
+  end
+end)
+
 -- {"funcid":28}: the start-of-run shop was asked for (window 75).
 SetMessageHandler(28, function(message)
   ShowFirstShop()

@@ -17,6 +17,7 @@
 #include "battle/ReleaseModeManager.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/SelfAttributeData.h"
+#include "entity_view/DamageDisplay.h"
 #include "framework/links/SdkManager.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/Callback.h"
@@ -220,7 +221,11 @@ void RegisterGameLogicLuaBindings() {
       &GameLogic::AdventureMode, &GameLogic::SetAdventureMode);
   AddStaticField<bool>(
       *info, "IsShowDamageDisplay", +[] { return GameLogic::IsShowDamageDisplay; },
-      +[](bool show) { GameLogic::IsShowDamageDisplay = show; });
+      +[](bool show) {
+        GameLogic::IsShowDamageDisplay = show;
+        // The overlay that shows it sits on the battle root.
+        if (show && GameLogic::Self() != nullptr) DamageDisplay::Ensure();
+      });
   AddStaticField<float>(
       *info, "bossDiffHpFx", +[] { return GameLogic::bossDiffHpFx; }, +[](float v) { GameLogic::bossDiffHpFx = v; });
   AddStaticField<float>(

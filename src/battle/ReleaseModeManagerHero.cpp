@@ -17,6 +17,7 @@
 #include "entities/SelfAttributeData.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/resources/ResourceManager1.h"
+#include "framework/visual/MarkerHelpers.h"
 #include "maps/CameraControlM.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -99,6 +100,15 @@ void InitEntity(engine::GameObject* o, int32_t model) {
   if (auto* e = o->GetComponent<EntityBase>()) e->Init(model);
 }
 
+// The template's flat "Fake3DSprite" child shows the entity's portrait.
+void ShowPortrait(engine::GameObject* o) {
+  if (o == nullptr) return;
+  engine::Transform* child = o->transform()->Find("Fake3DSprite");
+  auto* sprite = child != nullptr ? child->gameObject()->GetComponent<Fake3DSprite>() : nullptr;
+  const auto* entity = o->GetComponent<EntityBase>();
+  if (sprite != nullptr && entity != nullptr) sprite->Set2DRenderTx(entity->Texture);
+}
+
 }  // namespace
 
 int32_t ReleaseModeManager::RoleModel(int32_t role, int32_t fallback, bool lastRow) {
@@ -139,8 +149,7 @@ void ReleaseModeManager::CreatePlayer() {
     engine::Log::Info("run hero: attack " + std::to_string(static_cast<int64_t>(attribute->AttackValue.Value)) +
                       ", max HP " + std::to_string(static_cast<int64_t>(attribute->HPValue.Value)));
   if (CameraControlM::Instance) CameraControlM::Instance->ResetCameraPosition();
-  // (The flat "Fake3DSprite" node gets no portrait: entities make no
-  // portrait render texture yet.)
+  ShowPortrait(playerNode.Get());
 }
 
 bool ReleaseModeManager::NextHero() {
@@ -180,6 +189,7 @@ void ReleaseModeManager::CreatePartner() {
   if (!partNerNode) return;
   InitEntity(partNerNode.Get(), model);
   partNerNode->transform()->SetPosition({0, 0, 0});
+  ShowPortrait(partNerNode.Get());
   SideModeLink::Get().SetPartnerAI(partNerNode.Get());
   if (auto* partner = partNerNode->GetComponent<EntityPartner>()) partner->setAIEnable(true);
 }

@@ -151,6 +151,7 @@ bool RoomGenerateBase::SnapshotFits(int32_t room, const std::string& tmx) {
 }
 
 void RoomGenerateBase::StartGame() {
+  runEnded_ = false;
   roomList.clear();
   opendoorIndex = -1;
   BattleModuleData& data = GameLogic::BattleData();
@@ -394,7 +395,10 @@ bool RoomGenerateBase::IsBattleLoad() {
   // the room before it leads in, and only the door of the cleared last room,
   // numbered past it, ends the run.
   if (currentRoomID_ <= maxRoomID) return true;
-  OnEnd();
+  if (!runEnded_) {
+    runEnded_ = true;
+    OnEnd();
+  }
   return false;
 }
 

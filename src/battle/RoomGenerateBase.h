@@ -218,4 +218,7 @@ class RoomGenerateBase {
 
  private:
   int32_t currentRoomID_ = 0;
+  // The run has ended through the last door: later contacts with that door
+  // end nothing more (the run's tasks, snapshot and game over go out once).
+  bool runEnded_ = false;
 };

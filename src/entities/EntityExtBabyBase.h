@@ -31,6 +31,12 @@ class EntityExtBabyBase : public EntityBabyBase {
   bool CheckIsDead() const { return isDead; }
   void SetLifeTime(float seconds) { LifeTime = seconds; }
   void ExcuteOnWillDead() { OnWillDead.Invoke(); }
+  void resetAttack() {}
+  // Both mark the attack set up once an equipment id is given.
+  void initEquipAttributes() {
+    if (m_EquipID != 0) isInitAttack = true;
+  }
+  void AddBabyEquipAttributes() { initEquipAttributes(); }
   // Applies the attribute strings of a skill's row once per skill id.
   void UpdateWeaponAttributes(int32_t skillId);
   // Routes an attack-number attribute to the additions; whether it was one.

@@ -18,6 +18,7 @@
 #include "entities/EntityManager.h"
 #include "entity_view/HeroAttackControl.h"
 #include "entity_view/MoveControlHero.h"
+#include "entity_view/TargetOffset.h"
 #include "framework/data/GameConfig.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/startup/LuaClient.h"
@@ -142,7 +143,12 @@ void EntityHero::CreateTarget() {
   if (TargetBlueBase == nullptr) {
     TargetBlueBase = MakeUnder("Effect/Target_blue_base", centre);
     // The base follows the ring just behind it.
-    if (TargetBlueBase != nullptr) TargetBlueBase->transform()->SetLocalPosition(engine::Vector3(0, 0, -0.1f));
+    if (TargetBlueBase != nullptr) {
+      auto* follow = TargetBlueBase->GetComponent<TargetOffset>();
+      if (follow == nullptr) follow = TargetBlueBase->AddComponent<TargetOffset>();
+      follow->offset = engine::Vector3(0, 0, -0.1f);
+      follow->SetTarget(TargetBlue != nullptr ? TargetBlue->transform() : nullptr);
+    }
   }
 }
 

@@ -4,12 +4,14 @@
 #include "battle/GameLogic.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
+#include "entities/HPRecoverCalculator.h"
 #include "framework/driver/Updater.h"
 #include "maps/FoodBase.h"
 #include "maps/FoodFlight.h"
 #include "maps/SurvivorFoodBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "stage_tables/StageTables.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/queries/FoodGoods.h"
 
@@ -41,11 +43,18 @@ EntityHero* FoodAbsorb::Step(bool started, engine::GameObject* absorbEntity, Foo
   return phase == FoodFlight::Phase::Caught ? entity : nullptr;
 }
 
+std::string FoodAbsorb::HealingString() {
+  // Outside a chapter (no row) the heal is the plain string.
+  const auto* chapter = TableTool::StageTables::Instance().Chapters().GetCurrentStageLevel();
+  if (chapter == nullptr) return FoodBase::HealingString;
+  return HPRecoverCalculator::CalculateHPRecover(FoodBase::HealingString, chapter->HpRecoverRatio);
+}
+
 std::vector<std::string> FoodAbsorb::RowStrings(int32_t foodId) {
   const auto* row = Row(foodId);
   if (row == nullptr) return {};
   std::vector<std::string> values = row->Values;
-  if ((foodId == 1001 || foodId == 3006) && !values.empty()) values[0] = FoodBase::HealingString;
+  if ((foodId == 1001 || foodId == 3006) && !values.empty()) values[0] = HealingString();
   return values;
 }
 

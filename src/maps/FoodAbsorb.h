@@ -41,5 +41,8 @@ class FoodAbsorb {
   // The row's attribute strings, the healing rows 1001 and 3006 taking the
   // chapter's healing string first.
   static std::vector<std::string> RowStrings(int32_t foodId);
+  // The healing string of the chapter being played: "HPRecover + 170"
+  // scaled by its row's HpRecoverRatio.
+  static std::string HealingString();
   static void Apply(EntityHero& hero, const std::vector<std::string>& strings);
 };

@@ -61,7 +61,8 @@ class FoodBase : public PauseObject, public engine::ContactListener, public Pick
   bool bStartAbsorb = false;
   engine::GameObject* AbsorbEntity = nullptr;
   FoodFlight flight;
-  // The chapter's healing string of the rows 1001 and 3006.
+  // The healing string of the rows 1001 and 3006 before the chapter's
+  // recovery ratio scales it.
   static inline std::string HealingString = "HPRecover + 170";
 
  protected:

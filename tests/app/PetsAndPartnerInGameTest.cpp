@@ -31,6 +31,7 @@
 #include "entities/EntityPartner.h"
 #include "entities/HittedData.h"
 #include "entities/LabTalentBase.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/startup/LuaClient.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
@@ -226,6 +227,31 @@ TEST_F(PetsAndPartnerInGameTest, LearnedDroneSkillsFillSlotsUpToSixAndTheDronesF
   EXPECT_NEAR(std::hypot(p.x - h.x, p.z - h.z), 1.5f, 1e-3);
   EXPECT_EQ(first->m_EntityData->attribute->AttackValue.ValueLong(),
             hero->m_EntityData->attribute->AttackValue.ValueLong());
+}
+
+TEST_F(PetsAndPartnerInGameTest, DroneEnergyStopsAtTheCapAndNeverFallsBelowZero) {
+  EntityHero* hero = Hero();
+  struct Energy {
+    int32_t cap, before, change, after;
+    bool dirty;
+  };
+  const Energy energies[] = {
+      {100, 95, 10, 100, true},   // a gain stops at the cap
+      {100, 100, 5, 100, false},  // nothing left to gain
+      {100, 10, -15, 0, true},    // never below 0
+      {100, 40, 0, 40, false},
+  };
+  for (const Energy& e : energies) {
+    hero->mTotalPetEnergy = e.cap;
+    hero->CurPetEnergy = e.before;
+    hero->isPetEnergyDirty = false;
+    hero->UpdateCurPetEnergy(e.change);
+    EXPECT_EQ(hero->CurPetEnergy, e.after) << e.before << " + " << e.change;
+    EXPECT_EQ(hero->isPetEnergyDirty, e.dirty) << e.before << " + " << e.change;
+  }
+  // With no drone weapon skill installed there is no next level to offer.
+  EXPECT_EQ(hero->GetLearnWeaponSkill(), 0);
+  EXPECT_EQ(hero->GetLearnWeaponSkillInfo(), "0");
 }
 
 TEST_F(PetsAndPartnerInGameTest, TheFirstDroneFiresItsDartWhichLeavesItsArea) {
@@ -478,3 +504,32 @@ TEST_F(PetsAndPartnerInGameTest, TheHerosLabTalentOperationsInstallReLevelAndRem
 }
 
 }  // namespace
+
+// The partner the player chose joins the run through the scripts once the
+// hero has landed; without a choice no partner is made.
+class ChosenPartnerInGameTest : public InGameFixture {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(ChosenPartnerInGameTest, TheScriptsCallThePartnerInWhenThePlayerChoseOne) {
+  for (const bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen);
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_EQ(Hero(), nullptr) << "the choice must be made before the run starts";
+    if (chosen) PlayerPrefsEncrypt::SetString("Battle_PartnerId", "111010");
+    ASSERT_TRUE(StepUntil([] { return Hero() != nullptr && Monster() != nullptr; }));
+    Step(120);
+    engine::GameObject* node = GameLogic::Release()->Mode().Partner();
+    EXPECT_EQ(node != nullptr, chosen);
+    if (node != nullptr) {
+      auto* partner = node->GetComponent<EntityPartner>();
+      ASSERT_NE(partner, nullptr);
+      EXPECT_TRUE(node->activeSelf());
+      ASSERT_NE(partner->PartnerAI(), nullptr);
+      EXPECT_EQ(partner->PartnerAI()->mTypeName, "AIHeroPartner");
+      EXPECT_EQ(GameLogic::Self(), Hero()->gameObject());
+    }
+    InGameFixture::TearDown();
+  }
+}

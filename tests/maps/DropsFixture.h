@@ -37,11 +37,12 @@ class DropsTest : public ::testing::Test {
           {"Config_config", "ID,Notes,Value\n130,equipment chance cap,0.0003\n1045,replay drop factor,2\n"},
           // Chapter 1: soldiers drop equipment, the scripted plan starts at
           // row 1, and each soldier roll gives one pack of 2 scrolls and of 2
-          // role items, at most 3 of each per run.
+          // role items, at most 3 of each per run; hearts heal 1.5 times.
           {"Stage_Level_stagechapter",
-           battletest::FullCsv("Stage_Level_stagechapter",
-                               "ID,EquipDrop,EquipDropID,EquipProb,ScrollLimit,RoleLimit,ScrollRate,RoleRate",
-                               {"101,1,1,100,3,3,\"1,100,2,2\",\"1,100,2,2\""})},
+           battletest::FullCsv(
+               "Stage_Level_stagechapter",
+               "ID,EquipDrop,EquipDropID,EquipProb,ScrollLimit,RoleLimit,ScrollRate,RoleRate,HpRecoverRatio",
+               {"101,1,1,100,3,3,\"1,100,2,2\",\"1,100,2,2\",1.5"})},
           {"Drop_Gold", "ID,GoldDropLevel\n4,\"10,100,7,7\"\n"},
           // Plan row 1 rolls an armour and a weapon of the first position;
           // row 2 only ever rolls that weapon.

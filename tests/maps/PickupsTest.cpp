@@ -140,13 +140,13 @@ TEST_F(DropsTest, SurvivorCoinsGiveExactlyTheirGold) {
   EXPECT_EQ(gold, 12 + 25 + 1 + 999);
 
   // A coin without an amount gives its row's gold; the heart heals by the
-  // chapter's string.
+  // chapter's string, 170 scaled by the chapter's ratio 1.5.
   auto plain = At({0, 0, 0})->AddComponent<Food2101>();
   plain->FoodID = 3003;
   plain->Init(FoodType::eGold, BattleDropData::Data());
   EXPECT_EQ(plain->GoodsStrings(), std::vector<std::string>{"Gold + 1"});
   auto heart = At({0, 0, 0})->AddComponent<Food1001>();
-  EXPECT_EQ(heart->GoodsStrings(), std::vector<std::string>{"HPRecover + 170"});
+  EXPECT_EQ(heart->GoodsStrings(), std::vector<std::string>{"HPRecover + 255"});
 }
 
 TEST_F(DropsTest, EquipmentPickupFliesOnTheBattleClock) {

@@ -10,6 +10,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/ContentSizeFitter.h"
+#include "platform/widgets/DebugGui.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/RectTransform.h"
@@ -131,6 +132,15 @@ bool WidgetSystem::AttachToWindow(Window& window) {
     WidgetRenderer::Draw(r, texts);
   });
   window.AddOverlayDrawer(100, [](SDL_Renderer* r) { WidgetSystem::Instance().Draw(r); });
+  // The debug overlays over everything.
+  window.AddOverlayDrawer(150, [](SDL_Renderer* r) {
+    static UIDrawList gui;
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(r, &w, &h);
+    if (w == 0 || h == 0) SDL_GetRendererOutputSize(r, &w, &h);
+    DebugGui::BuildDrawList(gui, static_cast<float>(h));
+    WidgetRenderer::Draw(r, gui);
+  });
   return TextMetrics::LoadBundledFonts();
 }
 
