@@ -43,13 +43,6 @@ EntityHero* Hero() {
 // Frames a skill choice may stay open without its reels landing before the
 // runner takes the first offer anyway.
 constexpr int32_t kChoiceWaitFrames = 600;
-// The room-event windows the pilot passes by: it closes each after a short
-// look, taking nothing, so the room goes on as after a refusal.
-constexpr WindowID kPassedEventWindows[] = {
-    WindowID::WindowID_GameTurnTable, WindowID::WindowID_GameThree,      WindowID::WindowID_EventAngel,
-    WindowID::WindowID_EventBlackShop, WindowID::WindowID_EventDemon,    WindowID::WindowID_EventRewardTurn,
-    WindowID::WindowID_EventFirstGold, WindowID::WindowID_EventAdTurnTable};
-constexpr int32_t kEventWaitFrames = 30;
 
 }  // namespace
 
@@ -141,17 +134,6 @@ void AutoPilotRun::Steer() {
   } else {
     choiceWait_ = 0;
   }
-  bool eventOpen = false;
-  for (WindowID id : kPassedEventWindows) {
-    if (!WindowUI::IsWindowOpened(id)) continue;
-    eventOpen = true;
-    if (++eventWait_ > kEventWaitFrames) {
-      eventWait_ = 0;
-      WindowUI::CloseWindow(id);
-    }
-    break;
-  }
-  if (!eventOpen) eventWait_ = 0;
   // The fallen hero gives up: the run ends with its game over.
   if (WindowUI::IsWindowOpened(WindowID::WindowID_BattleReborn)) {
     WindowUI::CloseWindow(WindowID::WindowID_BattleReborn);

@@ -62,7 +62,6 @@ class AutoPilotRun {
   bool over_ = false;
   bool choiceLanded_ = false;
   int32_t choiceWait_ = 0;
-  int32_t eventWait_ = 0;
   RunRecord record_;
   std::shared_ptr<void> watcher_;
 };
