@@ -64,25 +64,27 @@ TEST_F(RoomHazardsInGameTest, HazardsRunTheirCyclesInTheRoomAndParkOnceItIsClear
   }
   EXPECT_EQ(rows.size(), 5u);
 
-  // The cloud rests 5 s, warns under the hero, and hunts from 6 s on; the
-  // balls show their strips from 4 s on.
-  Step(60 * 4 + 10);
-  for (Bullet1020009* b : balls) {
-    EXPECT_EQ(b->state, 1);
-    EXPECT_NE(b->go.Get(), nullptr);
-  }
+  // The balls take their warning turn after 4 s (the game may pause a moment for
+  // a level-up meanwhile), while the cloud still rests; then they roll and
+  // the cloud hunts.
+  ASSERT_TRUE(StepUntil([&] { return balls[0]->state == 1; }, 600));
+  for (Bullet1020009* b : balls) EXPECT_EQ(b->state, 1);
   EXPECT_EQ(cloud->state, 3);
-  Step(60 * 2 + 10);
-  EXPECT_EQ(cloud->state, 2);
-  for (Bullet1020009* b : balls) EXPECT_EQ(b->go.Get(), nullptr);
+  ASSERT_TRUE(StepUntil([&] { return cloud->state == 2; }, 600));
+  for (Bullet1020009* b : balls) {
+    EXPECT_EQ(b->state, 2);
+    EXPECT_EQ(b->go.Get(), nullptr);
+  }
   EXPECT_FALSE(Parked(cloud));
-  EXPECT_FALSE(Parked(tornadoes[0]));
-
-  // The next strips are up when the room is cleared: they go with it.
-  Step(60 * 7);
-  bool stripShown = false;
-  for (Bullet1020009* b : balls) stripShown = stripShown || b->go.Get() != nullptr;
-  EXPECT_TRUE(stripShown);
+  // A ball rolls across the room to x = -25, through its walls.
+  ASSERT_TRUE(StepUntil([&] { return balls[0]->transform()->position().x <= -25; }, 600));
+  for (Bullet1020009* b : balls) EXPECT_TRUE(b->GetInit());
+  // The next warning turn is on when the room is cleared: it ends with it.
+  ASSERT_TRUE(StepUntil([&] { return balls[0]->state == 1; }, 600));
+  for (BulletBase* t : tornadoes) {
+    EXPECT_TRUE(t->GetInit());
+    EXPECT_FALSE(Parked(t));
+  }
   for (EntityMonsterBase* m : monsters) {
     if (m == nullptr || !m->m_EntityData || m->GetIsDead()) continue;
     m->m_EntityData->Modify_Invincible(false);
@@ -91,7 +93,7 @@ TEST_F(RoomHazardsInGameTest, HazardsRunTheirCyclesInTheRoomAndParkOnceItIsClear
   ASSERT_TRUE(StepUntil([&] { return room->CanOpenDoorToBool(); }, 600));
   Step(2);
   EXPECT_TRUE(Parked(cloud));
-  EXPECT_TRUE(Parked(tornadoes[0]));
+  for (BulletBase* t : tornadoes) EXPECT_TRUE(Parked(t));
   for (Bullet1020009* b : balls) {
     EXPECT_TRUE(Parked(b));
     EXPECT_EQ(b->go.Get(), nullptr);

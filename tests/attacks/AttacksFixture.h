@@ -132,9 +132,9 @@ inline std::vector<std::string> WeaponRows() {
   for (int id : {5448, 5464, 5466, 5401, 5402, 5407, 5408, 5422, 5461, 5470, 5524, 6003}) row(id, slow);
   // The room hazards: the field and the tornadoes slow what they touch, the
   // cloud and the balls strike with each other's attack.
-  for (int id : {1020005, 1020006, 1020007}) row(id, "0,,1,1,0,0,0,9,0,0,0,0,,1,0,,,1010");
-  row(1020008, "0,,1,1,60,0,0,9,0,0,0,0,,1,0,,");
-  row(1020009, "0,,1,1,100,0,0,9,0,0,0,0,,1,0,,");
+  for (int id : {1020005, 1020006, 1020007}) row(id, "42,,1,1,0,0,0,9,0,0,0,0,,1,0,,,1010");
+  row(1020008, "42,,1,1,60,0,0,9,0,0,0,0,,1,0,,");
+  row(1020009, "42,,1,1,100,0,0,9,0,0,0,0,,1,0,,");
   // The flight rows and the volley rows name some ids alike: the first row
   // of an id is its row.
   std::set<std::string> seen;
