@@ -23,6 +23,8 @@
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "save/LocalSave.h"
+#include "tables/Weapon_weapon.h"
+#include "tables/generated/LocalModels.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletPools.h"
 #include "weapons/BulletTransmit.h"
@@ -52,9 +54,21 @@ bool ParseId(const std::string& text, int32_t& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// Whether the weapon table has the hazard's row; an id without one is
+// reported once, by name, and nothing is made of it.
+bool HazardRowKnown(int32_t id) {
+  auto* model = TableTool::LocalModelManager::Instance().Weapon_weapon();
+  if (model != nullptr && model->GetBeanById(id) != nullptr) return true;
+  static std::set<int32_t> reported;
+  if (reported.insert(id).second)
+    Zek::link::SdkManager::Bugly_Report("RoomGenerateBase", fmt::format("Bullet{0}: no weapon row", id));
+  return false;
+}
+
 // A hazard bullet from the shared pool under the pool node, at `at` facing
 // -x, its capsules 0.5 wide.
 BulletBase* HazardBullet(int32_t id, engine::Vector3 at) {
+  if (!HazardRowKnown(id)) return nullptr;
   engine::GameObject* o = BulletPools::BulletGet(id);
   BulletBase* bullet = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
   if (bullet == nullptr) return nullptr;
@@ -67,10 +81,11 @@ BulletBase* HazardBullet(int32_t id, engine::Vector3 at) {
 }
 
 // The room hazard bullet 1020006 at a random place in the room, heading for
-// the hero, its capsules 0.7 wide; null without a battle or a pooled bullet.
+// the hero, its capsules 0.7 wide; null without a battle, a row or a pooled
+// bullet.
 engine::GameObject* CreateTornado() {
   ReleaseManager* holder = GameLogic::Release();
-  if (holder == nullptr) return nullptr;
+  if (holder == nullptr || !HazardRowKnown(kTornado)) return nullptr;
   engine::GameObject* o = BulletPools::BulletGet(kTornado);
   BulletBase* bullet = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
   if (bullet == nullptr) return nullptr;

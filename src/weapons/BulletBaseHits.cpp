@@ -29,13 +29,7 @@ using engine::Vector3;
 
 namespace {
 
-EntityBase* EntityOf(engine::GameObject* o) {
-  if (o == nullptr) return nullptr;
-  const int32_t layer = o->layer();
-  if (layer != LayerManager::Player() && layer != LayerManager::Fly()) return nullptr;
-  EntityManager* m = BulletWorld::Entities();
-  return m != nullptr ? m->GetEntityByChild(o) : o->GetComponent<EntityBase>();
-}
+EntityBase* EntityOf(engine::GameObject* o) { return BulletWorld::ContactEntity(o); }
 
 bool Contains(const std::vector<engine::Ref<EntityBase>>& list, const EntityBase* e) {
   return std::any_of(list.begin(), list.end(), [e](const engine::Ref<EntityBase>& r) { return r.Get() == e; });

@@ -5,6 +5,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityManager.h"
 #include "framework/data/SoundManager.h"
+#include "maps/LayerManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "tables/TableReport.h"
@@ -28,6 +29,14 @@ int32_t Team(const EntityBase* e) {
 }
 
 bool SameTeam(const EntityBase* a, const EntityBase* b) { return Team(a) == Team(b); }
+
+EntityBase* ContactEntity(engine::GameObject* o) {
+  if (o == nullptr) return nullptr;
+  const int32_t layer = o->layer();
+  if (layer != LayerManager::Player() && layer != LayerManager::Fly()) return nullptr;
+  EntityManager* m = Entities();
+  return m != nullptr ? m->GetEntityByChild(o) : o->GetComponent<EntityBase>();
+}
 
 bool IsSurvivor() { return GameLogic::BattleData().isEnterSurvivor(); }
 

@@ -10,6 +10,9 @@
 
 class EntityBase;
 class EntityManager;
+namespace engine {
+class GameObject;
+}
 
 namespace BulletWorld {
 
@@ -19,6 +22,8 @@ EntityBase* Hero();
 // 1 for the hero and its pets, 2 for every other entity, 0 for none.
 int32_t Team(const EntityBase* e);
 bool SameTeam(const EntityBase* a, const EntityBase* b);
+// The entity that owns a touched object on the Player or Fly layer, or null.
+EntityBase* ContactEntity(engine::GameObject* o);
 bool IsSurvivor();
 bool IsParkour();
 // An error report under the tag.

@@ -114,6 +114,27 @@ inline std::vector<std::string> WeaponRows() {
   for (int id : {5385, 5386, 5387, 5388}) row(id, slow);
   // Boss 5023's egg field stands while it lays and hatches its eggs.
   row(5378, "1,,1,1,0,50,0,0,0,6000,0,0,,1,0,,");
+  // The hero's skill and card projectiles: fields and rings that stand on
+  // their timers, thunder balls that pass entities, the rain drop.
+  row(5425, "1,,1,1,0,0,0,9,0,5000,0,0,,1,0,,");
+  row(5426, "0,,1,1,10,0.5,1,0,0,0,0,0,,1,0,,");
+  for (int id : {5472, 5492, 5539}) row(id, "1,,1,1,10,0,0,9,0,5000,0,0,,1,0,,");
+  row(5477, "1,,1,1,10,0,0,9,0,1500,0,0,,1,0,,");
+  for (int id : {5485, 5486}) row(id, "4,,1,1,10,50,2,0,0,0,0,0,,1,0,,");
+  row(5533, slow);
+  // The survivor enemies: standing beams, out-and-back shots, the marker and
+  // its burst.
+  row(5443, "1,,1,1,10,0,0,9,0,3000,0,0,,1,0,,");
+  row(5444, "1,,1,1,10,0,0,9,0,1000,0,0,,1,0,,");
+  for (int id : {5449, 5450}) row(id, "1,,1,1,10,0,0,9,0,2500,0,0,,1,0,,");
+  row(5462, "1,,1,1,1,0,0,9,0,8000,0,0,,1,0,,");
+  row(5463, "1,,1,1,10,0,0,9,0,400,0,0,,1,0,,");
+  for (int id : {5448, 5464, 5466, 5401, 5402, 5407, 5408, 5422, 5461, 5470, 5524, 6003}) row(id, slow);
+  // The room hazards: the field and the tornadoes slow what they touch, the
+  // cloud and the balls strike with each other's attack.
+  for (int id : {1020005, 1020006, 1020007}) row(id, "42,,1,1,0,0,0,9,0,0,0,0,,1,0,,,1010");
+  row(1020008, "42,,1,1,60,0,0,9,0,0,0,0,,1,0,,");
+  row(1020009, "42,,1,1,100,0,0,9,0,0,0,0,,1,0,,");
   // The flight rows and the volley rows name some ids alike: the first row
   // of an id is its row.
   std::set<std::string> seen;
@@ -133,7 +154,7 @@ inline void ServeTables() {
   auto file = [](const char* name) { return TableTool::TableSchema::Find(name)->file; };
   const std::string weaponHeader =
       "WeaponID,SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,Attack,Distance,Speed,Ballistic,RotateSpeed,"
-      "AliveTime,DeadDelay,DeadNode,CreatePath,AttackSpeed,RandomAngle,AttackPrevString,AttackEndString";
+      "AliveTime,DeadDelay,DeadNode,CreatePath,AttackSpeed,RandomAngle,AttackPrevString,AttackEndString,DebuffID";
   roomfall::test::ServeCompiledTables({
       {file("Weapon_weapon"), battletest::FullCsv("Weapon_weapon", weaponHeader, WeaponRows())},
       {file("Skill_skill"), battletest::FullCsv("Skill_skill", "SkillID", {"1100003"})},
@@ -154,7 +175,12 @@ inline void ServeTables() {
                             // Boss 5023's egg.
                             "4001,11,Monster_Plain,100,1,0,0,720,1;1;1;1;1;1;1;1;1;1;1;1"})},
       {file("Config_config"), battletest::FullCsv("Config_config", "ID,Notes,Value",
-                                                  {"30,eject,0.2", "40,rebound hit,0.8", "41,rebound speed,0.6"})},
+                                                  {"30,eject,0.2", "40,rebound hit,0.8", "41,rebound speed,0.6",
+                                                   "2005,cloud speed,3", "2006,ball speed,15"})},
+      {file("Buff_alone"),
+       battletest::FullCsv("Buff_alone", "BuffID,Notes,FxId,OverType,BuffType,DizzyChance,Attributes,Time,Delay_time",
+                           {"1010,slowed,0,0,0,0,MoveSpeed% - 2000,1500,0", "1004,stunned,0,0,1,100,,1000,0",
+                            "2180,stunned,0,0,1,100,,800,0"})},
       {file("Curve_curve"),
        battletest::FullCsv("Curve_curve", "ID,Notes,Values",
                            {"100002,arc,\"0,0,0,4;0.5,1,0,0;1,0,-4,0\"", "100003,flat,\"0,1,0,0;1,1,0,0\"",

@@ -206,6 +206,32 @@ BULLET_RADIUS["5384"] = 0.5
 # and hurts nobody itself.
 BULLET_CLASSES["5378"] = "Bullet5378"
 BULLET_RADIUS["5378"] = 0.05
+# The hero's skill projectiles: the landing marker and the field it calls
+# (which takes a share of the maximum HP of whatever it touches), the
+# stunning ring, the poison strike whose box stretches behind it and the two
+# thunder balls.
+for w in ("5425", "5426", "5492", "5485", "5486"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_CLASSES["5472"] = "Bullet5472"
+BULLET_RADIUS.update({"5425": 2.0, "5472": 1.5, "5492": 1.5})
+BULLET_CLASSES["5477"] = "Bullet5477"
+BULLET_BOX["5477"] = ([2.5, 2.5, 0.1], [0, 0, 0])
+# The cards' wide-fan shard and their rain drop, whose capsule opens late.
+BULLET_CLASSES["5533"] = "Bullet5533"
+BULLET_CLASSES["5539"] = "Bullet5539"
+BULLET_CAPSULES.add("5539")
+# The survivor enemies: the sweeping beams (their boxes slide forward), the
+# meteor, the out-and-back shots and the marker that bursts after a dash.
+for w in ("5443", "5448", "5449", "5450", "5462"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_CLASSES["5444"] = "Bullet5444"
+BULLET_BOX["5443"] = ([1.5, 1, 1.5], [0, 0, 0])
+BULLET_BOX["5444"] = ([1.5, 1, 1.5], [0, 0, 0])
+BULLET_RADIUS["5463"] = 1.5
+# The room hazards; their creators size their capsules.
+for w in ("1020005", "1020006", "1020007", "1020008", "1020009"):
+    BULLET_CLASSES[w] = "Bullet" + w
+    BULLET_CAPSULES.add(w)
 
 # Pickups: template id below Game/Food -> (sprite name, drawing, world size,
 # pickup component). The numbered components know their id; the plain one

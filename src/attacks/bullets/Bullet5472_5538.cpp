@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/GameLogic.h"
+#include "entities/BodyMaskBase.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
@@ -13,11 +14,13 @@
 #include "framework/util/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/tween/Sequence.h"
 #include "weapons/BulletComponentType.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
+#include "weapons/WeaponBase.h"
 
 namespace {
 
@@ -118,6 +121,61 @@ void Bullet5538::OnInit() {
   // The beam strikes by itself: its body never hits.
   BoxEnable(false);
   FindTarget();
+  lines.clear();
+  if (EntityBase* shooter = m_Entity.Get()) {
+    lineGo = shooter->PlayEffect(kLineEffect, shooter->position());
+    if (engine::GameObject* go = lineGo.Get()) {
+      lines = go->GetComponentsInChildren<engine::LineRenderer>(true);
+      go->SetActive(false);
+    }
+  }
+  playFireEffect();
+}
+
+void Bullet5538::playFireEffect() {
+  EntityBase* shooter = m_Entity.Get();
+  if (shooter == nullptr) return;
+  engine::Transform* body = shooter->m_Body.Get() != nullptr ? shooter->m_Body->transform() : shooter->transform();
+  const engine::Vector3 at(body->position().x, 1.2f, body->position().z);
+  mCreateEffect = PlayEffect(kFireEffect, at, engine::Quaternion());
+}
+
+void Bullet5538::UpdateLinePos() {
+  EntityBase* target = attackTarget.Get();
+  EntityBase* shooter = m_Entity.Get();
+  engine::GameObject* line = lineGo.Get();
+  engine::GameObject* fire = mCreateEffect.Get();
+  const bool shown = Living(target) && shooter != nullptr;
+  if (line != nullptr) line->SetActive(shown);
+  if (fire != nullptr) fire->SetActive(shown);
+  if (!shown) return;
+  engine::Transform* body = shooter->m_Body.Get() != nullptr ? shooter->m_Body->transform() : shooter->transform();
+  if (line != nullptr) line->transform()->SetPosition(body->position());
+  auto* weapon = dynamic_cast<WeaponBase*>(shooter->m_Weapon.get());
+  engine::Transform* muzzle = weapon != nullptr ? weapon->GetGunMuzzle() : nullptr;
+  const engine::Vector3 from = muzzle != nullptr ? muzzle->position() : body->position();
+  if (fire != nullptr) fire->transform()->SetPosition(from);
+  engine::Transform* targetBody = target->m_Body.Get() != nullptr ? target->m_Body->transform() : target->transform();
+  const engine::Vector3 to = targetBody->position() + engine::Vector3(0, 1, 0);
+  for (engine::LineRenderer* part : lines) {
+    if (part == nullptr) continue;
+    part->SetPositionCount(2);
+    part->SetPosition(0, from);
+    part->SetPosition(1, to);
+  }
+}
+
+void Bullet5538::ReturnEffects() {
+  if (engine::GameObject* go = lineGo.Get()) GameLogic::EffectCache(go);
+  if (engine::GameObject* go = mCreateEffect.Get()) GameLogic::EffectCache(go);
+  lineGo = nullptr;
+  mCreateEffect = nullptr;
+  lines.clear();
+}
+
+void Bullet5538::OnDeInit() {
+  ReturnEffects();
+  BulletBase::OnDeInit();
 }
 
 void Bullet5538::FindTarget() {
@@ -127,8 +185,12 @@ void Bullet5538::FindTarget() {
 }
 
 void Bullet5538::OnUpdate() {
-  if (Zek::Util::Updater::AliveTime() - starttime >= lifeTime) return;
+  if (Zek::Util::Updater::AliveTime() - starttime >= lifeTime) {
+    if (lineGo.Get() != nullptr || mCreateEffect.Get() != nullptr) ReturnEffects();
+    return;
+  }
   if (!Living(attackTarget.Get())) FindTarget();
+  UpdateLinePos();
   attack_starttime += Zek::Util::Updater::delta();
   if (attack_starttime >= attack_inter) {
     attack_starttime = 0;

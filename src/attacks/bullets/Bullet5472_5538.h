@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Ref.h"
 #include "weapons/BulletBase.h"
@@ -11,7 +12,8 @@
 class EntityBase;
 namespace engine {
 class GameObject;
-}
+class LineRenderer;
+}  // namespace engine
 
 // Spins about its vertical axis at `rotateSpeed` degrees a second with its
 // hit box on for `time` seconds from its start, turning `eff` with it.
@@ -66,13 +68,23 @@ class Bullet5538 : public BulletBase {
   float initRadio = 0.1f;
   float attack_starttime = 0;
   float starttime = 0;
+  static constexpr int32_t kLineEffect = 9030125;
+  static constexpr int32_t kFireEffect = 90300251;
   engine::Ref<EntityBase> attackTarget;
   bool IsNextCrit = false;
+  // The beam effect with its line parts, and the muzzle effect.
+  engine::Ref<engine::GameObject> lineGo;
+  std::vector<engine::LineRenderer*> lines;
+  engine::Ref<engine::GameObject> mCreateEffect;
+  void playFireEffect();
+  void UpdateLinePos();
 
  protected:
   void OnInit() override;
   void OnUpdate() override;
+  void OnDeInit() override;
 
  private:
   void FindTarget();
+  void ReturnEffects();
 };

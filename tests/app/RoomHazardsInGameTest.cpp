@@ -1,0 +1,111 @@
+// The room hazards in a running chapter: the room sequencer's creators make
+// the tornado, the thunder cloud and the fire balls from the content pack's
+// rows and templates; they run their cycles in the live room, and the
+// moment the room may open its door they park out of reach and the balls'
+// warning strips go.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "InGameFixture.h"
+#include "attacks/bullets/Bullet1020005_1020009.h"
+#include "battle/GameLogic.h"
+#include "battle/RoomGenerateBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHero.h"
+#include "entities/EntityMonsterBase.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+namespace {
+
+class RoomHazardsInGameTest : public InGameFixture {};
+
+bool Parked(const BulletBase* b) {
+  const engine::Vector3 p = b->transform()->position();
+  return p.x == RoomHazardBullet::kParked && p.y == RoomHazardBullet::kParked && p.z == RoomHazardBullet::kParked;
+}
+
+TEST_F(RoomHazardsInGameTest, HazardsRunTheirCyclesInTheRoomAndParkOnceItIsCleared) {
+  RoomGenerateBase* room = GameLogic::RoomSequencer();
+  ASSERT_NE(room, nullptr);
+  // Nobody dies while the hazards are watched.
+  Hero()->m_EntityData->Modify_Invincible(true);
+  const std::vector<EntityMonsterBase*> monsters = Monsters();
+  for (EntityMonsterBase* m : monsters) m->m_EntityData->Modify_Invincible(true);
+
+  room->OnCreateThunderCloudEvent();
+  room->OnCreateFireBallEvent();
+  room->OnTornadoEvent();
+  Step(1);
+  const auto clouds = engine::FindObjectsOfType<Bullet1020008>();
+  const auto tornadoes = engine::FindObjectsOfType<Bullet1020006>();
+  std::vector<Bullet1020009*> balls;
+  for (Bullet1020008* c : clouds)
+    if (auto* b = dynamic_cast<Bullet1020009*>(c)) balls.push_back(b);
+  ASSERT_EQ(clouds.size(), 6u);  // the cloud and five balls
+  ASSERT_EQ(balls.size(), 5u);
+  // Three in a narrow room, up to five in a wide one.
+  ASSERT_GE(tornadoes.size(), 3u);
+  ASSERT_LE(tornadoes.size(), 5u);
+  Bullet1020008* cloud = nullptr;
+  for (Bullet1020008* c : clouds)
+    if (dynamic_cast<Bullet1020009*>(c) == nullptr) cloud = c;
+  ASSERT_NE(cloud, nullptr);
+  EXPECT_EQ(cloud->startPos, engine::Vector3(30, 0, 0));
+  // Five distinct rows from -6 to 4 at x = 30.
+  std::set<float> rows;
+  for (Bullet1020009* b : balls) {
+    EXPECT_FLOAT_EQ(b->startPos.x, 30);
+    EXPECT_GE(b->startPos.z, -6);
+    EXPECT_LE(b->startPos.z, 4);
+    rows.insert(b->startPos.z);
+  }
+  EXPECT_EQ(rows.size(), 5u);
+
+  // The balls take their warning turn after 4 s (the game may pause a moment for
+  // a level-up meanwhile), while the cloud still rests; then they roll and
+  // the cloud hunts.
+  ASSERT_TRUE(StepUntil([&] { return balls[0]->state == 1; }, 600));
+  for (Bullet1020009* b : balls) EXPECT_EQ(b->state, 1);
+  EXPECT_EQ(cloud->state, 3);
+  ASSERT_TRUE(StepUntil([&] { return cloud->state == 2; }, 600));
+  for (Bullet1020009* b : balls) {
+    EXPECT_EQ(b->state, 2);
+    EXPECT_EQ(b->go.Get(), nullptr);
+  }
+  EXPECT_FALSE(Parked(cloud));
+  // A ball rolls across the room to x = -25, through its walls.
+  ASSERT_TRUE(StepUntil([&] { return balls[0]->transform()->position().x <= -25; }, 600));
+  for (Bullet1020009* b : balls) EXPECT_TRUE(b->GetInit());
+  // The next warning turn is on when the room is cleared: it ends with it.
+  ASSERT_TRUE(StepUntil([&] { return balls[0]->state == 1; }, 600));
+  for (BulletBase* t : tornadoes) {
+    EXPECT_TRUE(t->GetInit());
+    EXPECT_FALSE(Parked(t));
+  }
+  for (EntityMonsterBase* m : monsters) {
+    if (m == nullptr || !m->m_EntityData || m->GetIsDead()) continue;
+    m->m_EntityData->Modify_Invincible(false);
+    m->ChangeHPMust(m, -m->m_EntityData->CurrentHP);
+  }
+  ASSERT_TRUE(StepUntil([&] { return room->CanOpenDoorToBool(); }, 600));
+  Step(2);
+  EXPECT_TRUE(Parked(cloud));
+  for (BulletBase* t : tornadoes) EXPECT_TRUE(Parked(t));
+  for (Bullet1020009* b : balls) {
+    EXPECT_TRUE(Parked(b));
+    EXPECT_EQ(b->go.Get(), nullptr);
+  }
+  // Parked, they keep their state but run it no more.
+  const int32_t state = cloud->state;
+  const float timer = cloud->waitTimer;
+  Step(120);
+  EXPECT_EQ(cloud->state, state);
+  EXPECT_EQ(cloud->waitTimer, timer);
+  EXPECT_EQ(Problems("Bullet10200"), 0);
+  Hero()->m_EntityData->Modify_Invincible(false);
+}
+
+}  // namespace
