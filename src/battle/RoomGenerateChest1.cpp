@@ -1,3 +1,5 @@
+// The material mode's room sequencer: the chest wheel of every room and the
+// wave its boss result brings.
 #include "battle/RoomGenerateChest1.h"
 
 #include <charconv>
@@ -5,6 +7,8 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/RoomControlBase.h"
+#include "side_modes/EventChest1Proxy.h"
+#include "side_modes/GameTurnTableCtrl.h"
 #include "stage_tables/StageTables.h"
 #include "tables/generated/Stage_Level_activitylevel.h"
 #include "ui/mvc/Facade.h"
@@ -19,7 +23,7 @@ void RoomGenerateChest1::OnEnterDoorAfter() {
   CloseDoor();
   activitydata = GameLogic::BattleData().ActiveLevelData();
   Facade::Instance()->RegisterProxy(
-      std::make_shared<Proxy>("EventChest1Proxy", activitydata ? activitydata->Args : std::vector<std::string>{}));
+      std::make_shared<EventChest1Proxy>(activitydata ? activitydata->Args : std::vector<std::string>{}));
 }
 
 void RoomGenerateChest1::OnReceiveEvent(const std::string& name, const std::any&) {
@@ -52,8 +56,12 @@ std::any RoomGenerateChest1::OnGetEvent(const std::string& name, const std::any&
 
 void RoomGenerateChest1::OnEventClose(const EventCloseTransfer& t) {
   if (t.windowid != kWheelWindow) return;
-  const int32_t* result = std::any_cast<int32_t>(&t.data);
-  if (result != nullptr && *result == kBossResult) return;
+  // The wheel window boxes its result as a TurnTableType; the scripts may
+  // pass the plain number.
+  int32_t result = -1;
+  if (const auto* type = std::any_cast<TurnTableType>(&t.data)) result = static_cast<int32_t>(*type);
+  if (const auto* number = std::any_cast<int32_t>(&t.data)) result = *number;
+  if (result == kBossResult) return;
   if (RoomControlBase* ctrl = RoomCtrl()) ctrl->OpenDoor(true);
 }
 

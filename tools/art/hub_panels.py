@@ -289,6 +289,8 @@ def hub_panels(out, dumps, chapters):
     cutscene_panels.cutscene_panels(out, dumps)
     import service_panels
     service_panels.service_panels(out, dumps)
+    import wheel_panels
+    wheel_panels.wheel_panels(out, dumps)
 
 
 # ---- Mail: the list, its row and the mail's own window ----------------------------------------
