@@ -7,12 +7,14 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/RoomControlBase.h"
+#include "platform/tween/Sequence.h"
 #include "side_modes/EventChest1Proxy.h"
 #include "side_modes/GameTurnTableCtrl.h"
 #include "stage_tables/StageTables.h"
 #include "tables/generated/Stage_Level_activitylevel.h"
 #include "ui/mvc/Facade.h"
 #include "ui/mvc/Proxy.h"
+#include "ui/window/WindowUI.h"
 
 void RoomGenerateChest1::OnStartGame() {
   activitydata = GameLogic::BattleData().ActiveLevelData();
@@ -24,6 +26,11 @@ void RoomGenerateChest1::OnEnterDoorAfter() {
   activitydata = GameLogic::BattleData().ActiveLevelData();
   Facade::Instance()->RegisterProxy(
       std::make_shared<EventChest1Proxy>(activitydata ? activitydata->Args : std::vector<std::string>{}));
+  // The room's chest wheel, once the hero stands in the room.
+  wheelSeq_.Clear();
+  engine::SequencePtr seq = wheelSeq_.Get();
+  seq->AppendInterval(kWheelDelay);
+  seq->AppendCallback([] { WindowUI::ShowWindow(WindowID::WindowID_EventChect1); });
 }
 
 void RoomGenerateChest1::OnReceiveEvent(const std::string& name, const std::any&) {
@@ -66,6 +73,7 @@ void RoomGenerateChest1::OnEventClose(const EventCloseTransfer& t) {
 }
 
 void RoomGenerateChest1::OnDeInit() {
+  wheelSeq_.Clear();
   if (mWave) mWave->Stop();
 }
 

@@ -12,6 +12,7 @@
 #include "InGameFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/RoomGenerateBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "platform/core/GameObject.h"
@@ -21,6 +22,7 @@
 #include "side_modes/EventChest1UICtrl.h"
 #include "side_modes/GameThreeMediator.h"
 #include "side_modes/GameTurnTableUICtrl.h"
+#include "tables/Drop_DropModel.h"
 #include "tables/Skill_slotinModel.h"
 #include "tables/generated/Exp_expModel.h"
 #include "tables/generated/LocalModelManager.h"
@@ -333,6 +335,68 @@ TEST_F(CupGameInGame, ThreeTriesCupOneAlwaysHidesTheBallAndTheWindowClosesItself
   WindowUI::CloseWindow(WindowID::WindowID_GameThree);
   Step(2);
   EXPECT_FALSE(GameLogic::Paused());
+}
+
+}  // namespace
+
+namespace {
+
+// The material mode's run of chest rooms, started as the activities window
+// starts its row: each room closes its door and brings up the chest wheel.
+class ChestRoomsInGame : public WheelsInGame {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(StartGame({"--mode", "chest"}));
+    ASSERT_TRUE(StepUntil([] { return Hero() != nullptr; }, 1200));
+  }
+};
+
+TEST_F(ChestRoomsInGame, AChestRoomsWheelOpensItsDoorOrCallsTheBossWave) {
+  ASSERT_EQ(GameLogic::BattleData().GetMode(), BattleModuleData::GameMode::eMaterial);
+  RoomGenerateBase* rooms = GameLogic::RoomSequencer();
+  ASSERT_NE(rooms, nullptr);
+  EXPECT_STREQ(rooms->ClassName(), "RoomGenerateChest1");
+  ASSERT_TRUE(StepUntil([] { return Open(WindowID::WindowID_EventChect1); }, 3000))
+      << "the hero reaches a chest room and its wheel comes up";
+  const int32_t room = rooms->GetCurrentRoomID();
+  EXPECT_FALSE(rooms->IsDoorOpen()) << "the chest room's door is closed";
+  EventChest1UICtrl* window = Ctrl<EventChest1UICtrl>("EventChest1Mediator");
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->mTurnCtrl->list.size(), 6u);
+  EXPECT_EQ(Reports("EventChest1UICtrl"), 0) << "the level row's two drop ids load the wheel";
+  // The equipment slots carry the rows' equipment lines.
+  for (const auto& d : window->mTurnCtrl->list)
+    if (d->type == TurnTableType::BigEquip || d->type == TurnTableType::SmallEquip) {
+      EXPECT_NE(std::any_cast<TableTool::Drop_DropModel::DropData>(&d->value), nullptr);
+    }
+  // Every slot a boss: the stop calls the boss wave and the door stays shut.
+  for (EventChest1OneCtrl* s : window->mTurnCtrl->mList) {
+    auto boss = std::make_shared<TurnTableData>();
+    boss->type = TurnTableType::Boss;
+    s->Init(boss);
+  }
+  EXPECT_EQ(SpinsUntilStill(window->mTurnCtrl, window->Button_Start), 1);
+  ASSERT_TRUE(StepUntil([] { return !Open(WindowID::WindowID_EventChect1); }, 10));
+  EXPECT_EQ(window->resultType, TurnTableType::Boss);
+  EXPECT_FALSE(GameLogic::Paused());
+  EXPECT_FALSE(rooms->IsDoorOpen());
+  ASSERT_TRUE(StepUntil([] { return !Monsters().empty(); }, 300)) << "the boss wave comes";
+  EXPECT_FALSE(rooms->IsDoorOpen());
+  EXPECT_EQ(rooms->GetCurrentRoomID(), room);
+
+  // The next room's wheel on any other result opens the door at once.
+  ASSERT_TRUE(StepUntil([rooms, room] { return rooms->GetCurrentRoomID() > room; }, 20000))
+      << "the auto-pilot clears the wave and walks on";
+  ASSERT_TRUE(StepUntil([] { return Open(WindowID::WindowID_EventChect1); }, 600));
+  window = Ctrl<EventChest1UICtrl>("EventChest1Mediator");
+  for (EventChest1OneCtrl* s : window->mTurnCtrl->mList) {
+    auto big = std::make_shared<TurnTableData>();
+    big->type = TurnTableType::BigEquip;
+    s->Init(big);
+  }
+  EXPECT_EQ(SpinsUntilStill(window->mTurnCtrl, window->Button_Start), 1);
+  ASSERT_TRUE(StepUntil([] { return !Open(WindowID::WindowID_EventChect1); }, 10));
+  EXPECT_TRUE(rooms->IsDoorOpen());
 }
 
 }  // namespace
