@@ -12,8 +12,8 @@
 #include "entities/EntityHero.h"
 #include "framework/data/SpriteManager.h"
 #include "framework/scene/GameTools.h"
-#include "framework/startup/GameDebugger.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/tween/Sequence.h"
@@ -184,7 +184,7 @@ void EventChest1TurnCtrl::OnWin(int32_t index) {
   EventChest1OneCtrl* won = mList[static_cast<size_t>(index)];
   const std::shared_ptr<TurnTableData> data = won->mData;
   resultType = data ? data->type : TurnTableType::eInvalid;
-  GameDebugger::Log(fmt::format("result : {0} {1} {2}", index, EventChest1TurnCtrlTypeName(resultType),
+  engine::Log::Info(fmt::format("result : {0} {1} {2}", index, EventChest1TurnCtrlTypeName(resultType),
                                 data ? EventChest1TurnCtrlValueText(*data) : std::string()));
   if (resultType == TurnTableType::Hitted) {
     EntityHero* hero = EventChest1TurnCtrlHero();

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "framework/data/LanguageManager.h"
-#include "framework/startup/GameDebugger.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/widgets/Text.h"
@@ -42,6 +43,11 @@ void GameThreeUICtrl::Update() {
   // while it holds the battle paused.
   ctrl.OnUpdate(0);
   action1.OnUpdate(0);
+  // The cups' wobble plays on the scaled clock, which stands while the game
+  // is paused: it is moved on here by the real frame time instead.
+  if (engine::Time::timeScale() == 0)
+    for (engine::LegacyAnimation* a : animationlist)
+      if (a != nullptr && a->IsPlaying(kWobble)) a->Advance(engine::Time::unscaledDeltaTime());
 }
 
 void GameThreeUICtrl::SetCount(int32_t value) {
@@ -80,6 +86,7 @@ void GameThreeUICtrl::DoActionMust() {
 }
 
 void GameThreeUICtrl::ActionEnd() {
+  engine::Log::Info("cup game: pick a cup");
   ButtonEnable(true);
   CupRotatePlay(true);
 }
@@ -112,7 +119,7 @@ void GameThreeUICtrl::OnClick(engine::Transform* cup) {
 
 void GameThreeUICtrl::OnClickEnd(bool right) {
   // 9. After the pick.
-  GameDebugger::Log(std::string("result ") + (right ? "True" : "False"));
+  engine::Log::Info(std::string("result ") + (right ? "True" : "False"));
   --count;
   UpdateCountUI();
   if (count < 1) {

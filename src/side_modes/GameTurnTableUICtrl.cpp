@@ -15,6 +15,7 @@
 #include "framework/data/SoundManager.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/tween/Ease.h"
@@ -166,6 +167,7 @@ void GameTurnTableUICtrl::OnClickStart() {
 void GameTurnTableUICtrl::OnTurnEnd(const std::shared_ptr<TurnTableData>& data) {
   // 6. The slide to the ad panel, then the currency bar and the close button.
   resultType = data ? data->type : TurnTableType::eInvalid;
+  engine::Log::Info("lucky wheel: won slot type " + std::to_string(static_cast<int32_t>(resultType)));
   SdkManager::send_event_ad(SdkManager::ADSource::eTurntable, "SHOW", 0, 0, "", "");
   engine::SequencePtr seq = mSeqPool.Get();
   seq->AppendInterval(0.5f);

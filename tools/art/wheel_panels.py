@@ -46,9 +46,9 @@ def cup_game_panel():
     title with the tries left above. The controller sits on the root."""
     shadows = [node("shadow%d" % i, (150, 36), (CUP_X[i], -92), [image(SHADOW)]) for i in range(3)]
     ball = node("sieve", (56, 56), (0, 0), [image(BALL)])
-    three = node("three", (900, 400), (0, -40), children=shadows + [ball] + [cup(i) for i in range(3)])
-    table = node("table", (1000, 140), (0, -150), [image(TABLE)])
-    title = node("Title", (800, 140), (0, 270), children=[
+    three = node("three", (900, 400), (0, -90), children=shadows + [ball] + [cup(i) for i in range(3)])
+    table = node("table", (1000, 140), (0, -200), [image(TABLE)])
+    title = node("Title", (800, 140), (0, 290), children=[
         label("Text_Content", (800, 70), (0, 30), 48, GOLD),
         label("Text_Content_Count", (600, 50), (0, -40), 32, DIM)])
     body = node("child", (1334, 750), (0, 0), children=[table, three])
