@@ -80,7 +80,10 @@ void EventChest1OneCtrl::Init(const std::shared_ptr<TurnTableData>& data) {
   mData = data;
   if (child != nullptr) child->SetLocalScale({1, 1, 1});
   if (Text_Value != nullptr) Text_Value->SetText("");
-  if (Image_Icon != nullptr) Image_Icon->gameObject()->SetActive(true);
+  if (Image_Icon != nullptr) {
+    Image_Icon->gameObject()->SetActive(true);
+    Image_Icon->SetEnabled(true);
+  }
   if (!data) return;
   if (data->type != TurnTableType::Get && equipone_ != nullptr) equipone_->gameObject()->SetActive(false);
   auto icon = [this](SpriteManager::SpritePtr sprite) {
