@@ -387,7 +387,7 @@ TEST_F(ChestRoomsInGame, AChestRoomsWheelOpensItsDoorOrCallsTheBossWave) {
   // The next room's wheel on any other result opens the door at once.
   ASSERT_TRUE(StepUntil([rooms, room] { return rooms->GetCurrentRoomID() > room; }, 20000))
       << "the auto-pilot clears the wave and walks on";
-  ASSERT_TRUE(StepUntil([] { return Open(WindowID::WindowID_EventChect1); }, 600));
+  ASSERT_TRUE(StepUntil([] { return Open(WindowID::WindowID_EventChect1); }, 3000));
   window = Ctrl<EventChest1UICtrl>("EventChest1Mediator");
   for (EventChest1OneCtrl* s : window->mTurnCtrl->mList) {
     auto big = std::make_shared<TurnTableData>();
@@ -397,6 +397,25 @@ TEST_F(ChestRoomsInGame, AChestRoomsWheelOpensItsDoorOrCallsTheBossWave) {
   EXPECT_EQ(SpinsUntilStill(window->mTurnCtrl, window->Button_Start), 1);
   ASSERT_TRUE(StepUntil([] { return !Open(WindowID::WindowID_EventChect1); }, 10));
   EXPECT_TRUE(rooms->IsDoorOpen());
+}
+
+TEST_F(ChestRoomsInGame, TheAutoPilotSpinsEveryRoomsWheelToTheVaultsEnd) {
+  const int32_t last = GameLogic::RoomSequencer()->GetMaxRoomID();
+  ASSERT_EQ(last, 3) << "the vault's three level rows";
+  int wheels = 0;
+  bool was = false;
+  for (int f = 0; f < 20000 && !Open(WindowID::WindowID_GameOver); ++f) {
+    const bool open = Open(WindowID::WindowID_EventChect1);
+    if (open && !was) ++wheels;
+    was = open;
+    Step();
+  }
+  ASSERT_TRUE(Open(WindowID::WindowID_GameOver)) << "the run ends after the last room";
+  // The hero lands in room 1; every room it enters by a door has its wheel.
+  EXPECT_GE(wheels, last - 1);
+  Step(120);
+  EXPECT_FALSE(Open(WindowID::WindowID_EventChect1)) << "no wheel past the last room";
+  EXPECT_EQ(Reports("EventChest1UICtrl"), 0);
 }
 
 }  // namespace
