@@ -49,7 +49,9 @@ struct AppOptions {
   // chapter does; "crystal", "material" or "gold": the run enters that
   // dungeon at the difficulty last chosen, as the dungeon screen does;
   // empty leaves the choice as it is; "challenge" plays the challenge that
-  // --challenge names, as the challenges window's button starts it.
+  // --challenge names, as the challenges window's button starts it; "chest"
+  // plays the first activity of the material mode's chest rooms, as the
+  // activities window starts it.
   std::string mode;
   // The activity id of the challenge a "challenge" run plays (0: none).
   int32_t challenge = 0;

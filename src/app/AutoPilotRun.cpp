@@ -13,10 +13,12 @@
 #include "entities/EntityHero.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Button.h"
+#include "side_modes/EventChest1UICtrl.h"
 #include "side_modes/SurvivorChapter.h"
 #include "ui/mvc/Facade.h"
 #include "ui/mvc/Mediator.h"
 #include "ui/screens/ChooseSkillUICtrl.h"
+#include "ui/widgets/ButtonCtrl.h"
 #include "ui/window/WindowUI.h"
 
 namespace app {
@@ -133,6 +135,13 @@ void AutoPilotRun::Steer() {
     }
   } else {
     choiceWait_ = 0;
+  }
+  // A chest room's wheel is spun as soon as its Spin button shows.
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_EventChect1)) {
+    EventChest1UICtrl* wheel = engine::FindObjectOfType<EventChest1UICtrl>();
+    if (wheel != nullptr && wheel->Button_Start != nullptr && wheel->Button_Start->gameObject()->activeSelf() &&
+        wheel->Button_Start->onClick)
+      wheel->Button_Start->onClick();
   }
   // The fallen hero gives up: the run ends with its game over.
   if (WindowUI::IsWindowOpened(WindowID::WindowID_BattleReborn)) {

@@ -55,6 +55,7 @@
 #include "save/LocalSave.h"
 #include "save/net/NetManager.h"
 #include "save/net/NetSaveLink.h"
+#include "screens/active/ActivityRunStart.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "tables/TableReport.h"
 #include "tables/TableSource.h"
@@ -258,11 +259,14 @@ void GameApp::StartContent() {
   // battle, so that a run left unfinished resumes with its hero, gold and
   // rooms (the run's set-up reads them).
   LocalSave::Instance().BattleIn_CheckInit();
-  MainModuleMediator::SetChallengeToStart(options_.mode == "challenge" ? options_.challenge : 0);
+  MainModuleMediator::SetChallengeToStart(options_.mode == "challenge" ? options_.challenge
+                                          : options_.mode == "chest"
+                                              ? ActivityRunStart::FirstOfType(ActivityRunStart::kMaterialMode)
+                                              : 0);
   MainModuleMediator::SetChallengeRefused(false);
   if (const int32_t dungeon = DungeonSource(options_.mode); dungeon != 0) {
     RunSave::Stage_SetCurrentSource(dungeon);
-  } else if (options_.mode == "challenge") {
+  } else if (options_.mode == "challenge" || options_.mode == "chest") {
     // A challenge is played from the hub's ladder: no dungeon source, the
     // main chapter's rooms.
     RunSave::Stage_SetCurrentSource(0);

@@ -13,6 +13,7 @@
 #include "maps/MapCreator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "side_modes/EventChest1Proxy.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/WindowUI.h"
 
@@ -87,6 +88,12 @@ void TestScreen::AfterFrame() {
   } else if (screen_ == "Wheel") {
     // The lucky wheel, as a room's wheel event would open it.
     WindowUI::ShowWindow(WindowID::WindowID_GameTurnTable);
+  } else if (screen_ == "Cups") {
+    WindowUI::ShowWindow(WindowID::WindowID_GameThree);
+  } else if (screen_ == "Chest") {
+    Facade::Instance()->RegisterProxy(
+        std::make_shared<EventChest1Proxy>(std::vector<std::string>{kChestDrop, kChestDrop}));
+    WindowUI::ShowWindow(WindowID::WindowID_EventChect1);
   } else if (screen_ == "Boss") {
     if (!PlaceBoss()) engine::Log::Warning("TestScreen: the boss could not be placed");
   } else if (screen_ == "HeroDeath") {

@@ -8,7 +8,9 @@
 // once more four seconds later, with the prompt again; "Boss" places the
 // chapter's boss beside the hero and takes half its HP; "Pause" opens the
 // pause window as Escape would; "Wheel" opens the lucky wheel window as a
-// room's wheel event would. `roomfall --test-screen NAME` sets it.
+// room's wheel event would, "Cups" the cup game likewise, and "Chest" the
+// chest wheel with two equipment drops of the shop's diamond chest.
+// `roomfall --test-screen NAME` sets it.
 #pragma once
 
 #include <array>
@@ -27,8 +29,10 @@ class TestScreen {
 
   static constexpr const char* kPreference = "TestBattleScreen";
   // The screens the preference can name.
-  static constexpr std::array<std::string_view, 7> kScreens = {"ChooseSkill", "GameOver", "Revive", "Pause",
-                                                               "HeroDeath",   "Boss",     "Wheel"};
+  static constexpr std::array<std::string_view, 9> kScreens = {
+      "ChooseSkill", "GameOver", "Revive", "Pause", "HeroDeath", "Boss", "Wheel", "Cups", "Chest"};
+  // The drop table whose equipment the "Chest" screen's wheel shows.
+  static constexpr const char* kChestDrop = "3001";
   static bool Known(std::string_view screen);
   static constexpr int32_t kDelayFrames = 120;
   // Frames from the fall to the revive prompt (the death's 1.5 s).

@@ -1,3 +1,5 @@
+// The material mode's room sequencer: the chest wheel of every room and the
+// wave its boss result brings.
 #include "battle/RoomGenerateChest1.h"
 
 #include <charconv>
@@ -5,10 +7,14 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/RoomControlBase.h"
+#include "platform/tween/Sequence.h"
+#include "side_modes/EventChest1Proxy.h"
+#include "side_modes/GameTurnTableCtrl.h"
 #include "stage_tables/StageTables.h"
 #include "tables/generated/Stage_Level_activitylevel.h"
 #include "ui/mvc/Facade.h"
 #include "ui/mvc/Proxy.h"
+#include "ui/window/WindowUI.h"
 
 void RoomGenerateChest1::OnStartGame() {
   activitydata = GameLogic::BattleData().ActiveLevelData();
@@ -19,7 +25,12 @@ void RoomGenerateChest1::OnEnterDoorAfter() {
   CloseDoor();
   activitydata = GameLogic::BattleData().ActiveLevelData();
   Facade::Instance()->RegisterProxy(
-      std::make_shared<Proxy>("EventChest1Proxy", activitydata ? activitydata->Args : std::vector<std::string>{}));
+      std::make_shared<EventChest1Proxy>(activitydata ? activitydata->Args : std::vector<std::string>{}));
+  // The room's chest wheel, once the hero stands in the room.
+  wheelSeq_.Clear();
+  engine::SequencePtr seq = wheelSeq_.Get();
+  seq->AppendInterval(kWheelDelay);
+  seq->AppendCallback([] { WindowUI::ShowWindow(WindowID::WindowID_EventChect1); });
 }
 
 void RoomGenerateChest1::OnReceiveEvent(const std::string& name, const std::any&) {
@@ -52,12 +63,17 @@ std::any RoomGenerateChest1::OnGetEvent(const std::string& name, const std::any&
 
 void RoomGenerateChest1::OnEventClose(const EventCloseTransfer& t) {
   if (t.windowid != kWheelWindow) return;
-  const int32_t* result = std::any_cast<int32_t>(&t.data);
-  if (result != nullptr && *result == kBossResult) return;
+  // The wheel window boxes its result as a TurnTableType; the scripts may
+  // pass the plain number.
+  int32_t result = -1;
+  if (const auto* type = std::any_cast<TurnTableType>(&t.data)) result = static_cast<int32_t>(*type);
+  if (const auto* number = std::any_cast<int32_t>(&t.data)) result = *number;
+  if (result == kBossResult) return;
   if (RoomControlBase* ctrl = RoomCtrl()) ctrl->OpenDoor(true);
 }
 
 void RoomGenerateChest1::OnDeInit() {
+  wheelSeq_.Clear();
   if (mWave) mWave->Stop();
 }
 

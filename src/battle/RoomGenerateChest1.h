@@ -1,11 +1,13 @@
 // The room sequencer of the material mode: every room holds a chest wheel;
 // its monster or boss result brings a wave of the level row's layouts, any
-// other result opens the door at once.
+// other result opens the door at once. The sequencer brings the room's chest
+// wheel up a moment after the hero has come in.
 #pragma once
 
 #include <memory>
 
 #include "battle/RoomGenerateBase.h"
+#include "framework/clocks/SequencePool.h"
 
 class RoomGenerateChest1 : public RoomGenerateBase {
  public:
@@ -15,6 +17,8 @@ class RoomGenerateChest1 : public RoomGenerateBase {
   // The chest-wheel window and its boss result.
   static constexpr int32_t kWheelWindow = 18;
   static constexpr int32_t kBossResult = 9;
+  // Seconds of battle time from entering a room to its chest wheel.
+  static constexpr float kWheelDelay = 1.0f;
 
   const char* ClassName() const override { return "RoomGenerateChest1"; }
 
@@ -32,4 +36,5 @@ class RoomGenerateChest1 : public RoomGenerateBase {
 
  private:
   void CreateWave();
+  Zek::Util::SequencePool wheelSeq_;
 };

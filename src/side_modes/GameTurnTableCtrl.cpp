@@ -1,3 +1,4 @@
+// The lucky wheel's slots, its record checks and the rewards it pays.
 #include "side_modes/GameTurnTableCtrl.h"
 
 #include <fmt/format.h>
@@ -27,32 +28,32 @@
 #include "save/net/NetManager.h"
 #include "save/protocol/ProtocolRequests.h"
 #include "screens/currency/CurrencyFlyCtrl.h"
+#include "services/SdkManager.h"
 #include "tables/generated/LocalModelManager.h"
 #include "tables/generated/Room_eventgameturnModel.h"
+#include "tables/generated/Skill_skillModel.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/TipsManager.h"
 
 namespace {
 
-EntityHero* Hero() {
+EntityHero* GameTurnTableCtrlHero() {
   engine::GameObject* self = GameLogic::Self();
   return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
 }
 
-std::string Tid(std::string_view key, const std::vector<std::string>& args = {}) {
+std::string GameTurnTableCtrlTid(std::string_view key, const std::vector<std::string>& args = {}) {
   return LanguageManager::Instance().GetLanguageByTID(key, args);
 }
 
 // The skill an event slot names through its Room_eventgameturn row; 0 when
 // the row is missing.
-int32_t EventSkillOf(int64_t eventId) {
+int32_t GameTurnTableCtrlEventSkill(int64_t eventId) {
   auto* model = TableTool::LocalModelManager::Instance().Room_eventgameturn();
   const auto* row = model != nullptr ? model->GetBeanById(static_cast<int32_t>(eventId)) : nullptr;
   return row != nullptr ? row->GetID : 0;
 }
-
-float Now() { return engine::Time::unscaledTime(); }
 
 }  // namespace
 
@@ -88,7 +89,7 @@ void GameTurnTableOneCtrl::Init(const std::shared_ptr<TurnTableData>& data) {
       icon(SpriteManager::GetSkillIconByID(static_cast<int32_t>(n)));
       break;
     case TurnTableType::EventSkill:
-      icon(SpriteManager::GetSkillIconByID(EventSkillOf(n)));
+      icon(SpriteManager::GetSkillIconByID(GameTurnTableCtrlEventSkill(n)));
       break;
     case TurnTableType::HPAdd:
       icon(SpriteManager::GetSkillIcon(static_cast<int32_t>(n)));
@@ -161,118 +162,68 @@ void GameTurnTableCtrl::Bind() {
 
 void GameTurnTableCtrl::InitGood(std::vector<std::shared_ptr<TurnTableData>> goods) {
   Bind();
-  if (Hero() == nullptr) return;
+  if (GameTurnTableCtrlHero() == nullptr) return;
+  std::string fault = mList.empty() ? "the wheel has no slots." : CheckRecords(goods);
+  loaded_ = fault.empty();
+  if (!loaded_) {
+    SdkManager::Bugly_Report(kReportName, "InitGood " + fault, {});
+    return;
+  }
   playCount = 0;
-  extraSpinAt_ = -1;
   list = std::move(goods);
+  StartQueue();
   GameTools::RandomSort(list);
   for (size_t i = 0; i < mList.size() && i < list.size(); ++i) mList[i]->Init(list[i]);
 }
 
-void GameTurnTableCtrl::Init() {
-  Bind();
-  bStart = true;
-  bDelayTurnEnd = false;
-  speed = kFullSpeed;
-  starttime = Now();
-  speedtime = GameLogic::Random(0.6f, 0.9f);
-  if (child != nullptr) child->SetLocalEulerAngles({0, 0, 0});
-  angle_ = 0;
-  offset = 5;
-  rotateangle = 0;
+std::string GameTurnTableCtrl::CheckRecords(const std::vector<std::shared_ptr<TurnTableData>>& goods) {
+  if (goods.empty()) return "no records.";
+  auto& tables = TableTool::LocalModelManager::Instance();
+  for (const auto& d : goods) {
+    if (!d) return "a record is missing.";
+    const int32_t id = static_cast<int32_t>(d->Number());
+    switch (d->type) {
+      case TurnTableType::PlayerSkill:
+      case TurnTableType::HPAdd:
+        if (tables.Skill_skill() == nullptr || tables.Skill_skill()->GetBeanById(id) == nullptr)
+          return fmt::format("skill [{0}] has no row.", id);
+        break;
+      case TurnTableType::EventSkill:
+        if (tables.Room_eventgameturn() == nullptr || tables.Room_eventgameturn()->GetBeanById(id) == nullptr)
+          return fmt::format("wheel event [{0}] has no row.", id);
+        break;
+      default:
+        break;
+    }
+  }
+  return {};
 }
 
 void GameTurnTableCtrl::DeInit() {
-  extraSpinAt_ = -1;
-  for (GameTurnTableOneCtrl* one : mList) one->Init(one->mData);
+  StopQueue();
+  mSeqPool.Clear();
 }
 
-float GameTurnTableCtrl::GetMinAngle(float angle) {
-  return std::min({std::fabs(angle), std::fabs(angle + 360), std::fabs(angle - 360)});
+std::vector<engine::Transform*> GameTurnTableCtrl::SlotTransforms() const {
+  std::vector<engine::Transform*> out;
+  for (GameTurnTableOneCtrl* one : mList) out.push_back(one->transform());
+  return out;
 }
 
-void GameTurnTableCtrl::Update() {
-  // 1. The spin, then the report once the wheel has stood for 0.4 s.
-  if (bStart) RotateAction();
-  if (bDelayTurnEnd && Now() - turnendstarttime > turnendupdatetime) {
-    bDelayTurnEnd = false;
-    if (TurnEnd) TurnEnd(resultData);
-  }
-  if (extraSpinAt_ >= 0 && Now() >= extraSpinAt_) {
-    extraSpinAt_ = -1;
-    Init();
-  }
-}
-
-void GameTurnTableCtrl::RotateAction() {
-  bool stopped = false;
-  if (Now() - starttime < speedtime) {
-    angle_ += speed;
-  } else {
-    const float s = std::fabs(speed);
-    const float f = s >= 3 ? 0.981f : (s >= 0.5f ? 0.971f : 0.961f);
-    speed *= f;
-    offset *= f;
-    angle_ += speed;
-    if (std::fabs(speed) < kStopSpeed) {
-      bStart = false;
-      bDelayTurnEnd = true;
-      turnendstarttime = Now();
-      stopped = true;
-    }
-  }
-  angle_ = std::fmod(angle_, 360.0f);
-  if (child != nullptr) child->SetLocalEulerAngles({0, 0, angle_});
-  if (stopped) CheckResult();
-  // One tick a 60 degrees turned, at most one a frame.
-  rotateangle -= speed;
-  if (rotateangle >= kTickAngle) {
-    rotateangle -= kTickAngle;
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(kTickSound);
-  }
-  if (stopped) {
-    if (child != nullptr) child->SetLocalPosition({0, 0, 0});
-    if (arrow != nullptr) arrow->SetLocalPosition({0, 0, 0});
-    return;
-  }
-  auto shake = [this](float scale) {
-    const float x = GameLogic::Random(0, 1) == 0 ? -offset : offset;
-    const float y = GameLogic::Random(0, 1) == 0 ? -offset : offset;
-    return engine::Vector3{x * scale, y * scale, 0};
-  };
-  if (child != nullptr) child->SetLocalPosition(shake(1));
-  if (arrow != nullptr) arrow->SetLocalPosition(shake(0.5f));
-}
-
-void GameTurnTableCtrl::CheckResult() {
-  // 1. The slot nearest the pointer (angle 0); a tie goes to the lower slot.
-  GameTurnTableOneCtrl* best = nullptr;
-  float bestDistance = 0;
-  for (GameTurnTableOneCtrl* one : mList) {
-    const float d = GetMinAngle(std::fmod(one->transform()->eulerAngles().z + 360.0f, 360.0f));
-    if (best == nullptr || d < bestDistance) {
-      best = one;
-      bestDistance = d;
-    }
-  }
-  if (best == nullptr) return;
+void GameTurnTableCtrl::OnWin(int32_t index) {
+  GameTurnTableOneCtrl* best = mList[static_cast<size_t>(index)];
   resultData = best->mData;
-  // 2. The reward, with its tip.
+  // 4.2 The reward, with its tip; 4.3 the won slot shows the tick from now on.
   if (resultData) Reward(*resultData);
-  // 3. The won slot shows the tick from now on.
-  ++playCount;
   best->Init(resultGet);
-  // 4. Extra spins from the hero's skills, reported only after the last.
-  EntityHero* hero = Hero();
-  const int32_t extra = hero != nullptr && hero->m_EntityData ? hero->m_EntityData->TurnTableCount : 0;
-  if (playCount <= extra) {
-    bDelayTurnEnd = false;
-    extraSpinAt_ = Now() + kExtraSpinWait;
-  }
+}
+
+void GameTurnTableCtrl::Report() {
+  if (TurnEnd) TurnEnd(resultData);
 }
 
 void GameTurnTableCtrl::Reward(const TurnTableData& data) {
-  EntityHero* hero = Hero();
+  EntityHero* hero = GameTurnTableCtrlHero();
   const int64_t n = data.Number();
   std::string title, content;
   switch (data.type) {
@@ -288,7 +239,7 @@ void GameTurnTableCtrl::Reward(const TurnTableData& data) {
       content = LanguageManager::Instance().GetSkillContent(static_cast<int32_t>(n));
       break;
     case TurnTableType::EventSkill: {
-      const int32_t skill = EventSkillOf(n);
+      const int32_t skill = GameTurnTableCtrlEventSkill(n);
       if (hero != nullptr && skill != 0) hero->AddSkill(skill);
       title = LanguageManager::Instance().GetSkillName(skill);
       content = LanguageManager::Instance().GetSkillContent(skill);
@@ -300,12 +251,12 @@ void GameTurnTableCtrl::Reward(const TurnTableData& data) {
       content = LanguageManager::Instance().GetSkillContent(static_cast<int32_t>(n));
       break;
     case TurnTableType::Empty:
-      title = Tid("GameTurn_EmptyTitle");
-      content = Tid("GameTurn_EmptyContent");
+      title = GameTurnTableCtrlTid("GameTurn_EmptyTitle");
+      content = GameTurnTableCtrlTid("GameTurn_EmptyContent");
       break;
     case TurnTableType::Gold: {
-      title = Tid("GameTurn_GoldTitle");
-      content = Tid("GameTurn_GoldContent", {std::to_string(n)});
+      title = GameTurnTableCtrlTid("GameTurn_GoldTitle");
+      content = GameTurnTableCtrlTid("GameTurn_GoldContent", {std::to_string(n)});
       std::shared_ptr<Facade> facade = Facade::Instance();
       if (n < 1 || !facade->HasMediator(BattleModuleMediator::NAME)) break;
       auto* mediator = dynamic_cast<WindowMediator*>(facade->RetrieveMediator(BattleModuleMediator::NAME).get());
@@ -323,8 +274,8 @@ void GameTurnTableCtrl::Reward(const TurnTableData& data) {
       break;
     }
     case TurnTableType::Diamond: {
-      title = Tid("GameTurn_DiamondTitle");
-      content = Tid("GameTurn_DiamondContent", {std::to_string(n)});
+      title = GameTurnTableCtrlTid("GameTurn_DiamondTitle");
+      content = GameTurnTableCtrlTid("GameTurn_DiamondContent", {std::to_string(n)});
       Zek::Net::ItemGrant grant;
       grant.diamond = n;
       auto packet = Zek::Net::NetManager::GetItemPacket(&grant, false);

@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/clocks/SequencePool.h"
 #include "platform/core/Component.h"
+#include "side_modes/TurnTableWheel.h"
 
 namespace engine {
 class Image;
@@ -70,47 +72,42 @@ class GameTurnTableOneCtrl : public engine::Component {
   Zek::Util::SequencePool mSeqPool;
 };
 
-class GameTurnTableCtrl : public engine::Component {
+// The lucky wheel: the owner's six records on the slots, each win paid into
+// the battle (experience pickups, skills, run gold, saved diamonds, the
+// run's reward type) with a floating tip.
+class GameTurnTableCtrl : public TurnTableWheel {
  public:
-  static constexpr float kFullSpeed = -20;
-  static constexpr float kStopSpeed = 0.2f;
-  static constexpr float kTickAngle = 60;
-  static constexpr int32_t kTickSound = 1000005;
-  static constexpr float kExtraSpinWait = 0.4f;
+  static constexpr const char* kReportName = "GameTurnTableCtrl";
 
   // Finds the disc, the pointer and the slots below this object ("child",
   // "arrow", "child/item0".."child/item5"); done once.
   void Bind();
+  // Loads the records, shuffled over the slots. Records the slots cannot
+  // pay (no slots, no records, a skill or event id without its row) are
+  // reported once and leave the wheel unloaded: it must not be spun.
   void InitGood(std::vector<std::shared_ptr<TurnTableData>> goods);
-  void Init();
   void DeInit();
-  static float GetMinAngle(float angle);
-
-  void Update() override;
+  // Whether the last InitGood loaded the wheel.
+  bool IsLoaded() const { return loaded_; }
 
   std::function<void(std::shared_ptr<TurnTableData>)> TurnEnd;
-  engine::Transform* child = nullptr;
-  engine::Transform* arrow = nullptr;
   std::vector<GameTurnTableOneCtrl*> mList;
-  float speed = 0;
-  float speedtime = 0;
-  float starttime = 0;
-  bool bStart = false;
-  bool bDelayTurnEnd = false;
-  float turnendstarttime = 0;
-  float turnendupdatetime = 0.4f;
-  float offset = 5;
-  float rotateangle = 0;
+  Zek::Util::SequencePool mSeqPool;
   std::shared_ptr<TurnTableData> resultData;
   std::shared_ptr<TurnTableData> resultGet;
   std::vector<std::shared_ptr<TurnTableData>> list;
-  int32_t playCount = 0;
+
+  // The fault of a record list, empty when every record can be paid.
+  static std::string CheckRecords(const std::vector<std::shared_ptr<TurnTableData>>& goods);
+
+ protected:
+  SpinShape Shape() const override { return {0.6f, 0.9f, 0.981f, 0.971f, 0.961f}; }
+  std::vector<engine::Transform*> SlotTransforms() const override;
+  void OnWin(int32_t index) override;
+  void Report() override;
 
  private:
-  void RotateAction();
-  void CheckResult();
   void Reward(const TurnTableData& data);
-  float extraSpinAt_ = -1;
-  float angle_ = 0;
   bool bound_ = false;
+  bool loaded_ = false;
 };

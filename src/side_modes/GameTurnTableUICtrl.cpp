@@ -1,3 +1,5 @@
+// The lucky wheel window's draw of its six records, its spin, the slide to
+// the ad wheel and its close.
 #include "side_modes/GameTurnTableUICtrl.h"
 
 #include <cmath>
@@ -13,6 +15,7 @@
 #include "framework/data/SoundManager.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/tween/Ease.h"
@@ -44,7 +47,7 @@ std::string GameTurnTableUICtrlTid(std::string_view key) {
   return LanguageManager::Instance().GetLanguageByTID(key, {});
 }
 
-std::shared_ptr<TurnTableData> Record(TurnTableType type, int32_t value) {
+std::shared_ptr<TurnTableData> GameTurnTableUICtrlRecord(TurnTableType type, int32_t value) {
   auto d = std::make_shared<TurnTableData>();
   d->type = type;
   d->value = value;
@@ -52,7 +55,7 @@ std::shared_ptr<TurnTableData> Record(TurnTableType type, int32_t value) {
 }
 
 // A draw in [lo a, hi a], cut toward zero.
-int32_t ExpShare(float a, float lo, float hi) {
+int32_t GameTurnTableUICtrlExpShare(float a, float lo, float hi) {
   return static_cast<int32_t>(std::trunc(GameLogic::Random(lo * a, hi * a)));
 }
 }  // namespace
@@ -88,32 +91,49 @@ void GameTurnTableUICtrl::OnOpen() {
     Button_Start->onClick = [this] { OnClickStart(); };
     Button_Start->gameObject()->SetActive(true);
   }
-  InitUI();
+  const bool loaded = InitUI() && mTurnCtrl != nullptr && mTurnCtrl->IsLoaded();
   if (mAdTurnCtrl != nullptr) mAdTurnCtrl->Open();
+  if (!loaded) CloseUnpaid();
 }
 
-void GameTurnTableUICtrl::InitUI() {
+void GameTurnTableUICtrl::CloseUnpaid() {
+  // A wheel that cannot pay is never spun: the window closes on the next
+  // step and the run goes on.
+  resultType = TurnTableType::eInvalid;
+  if (Button_Start != nullptr) Button_Start->gameObject()->SetActive(false);
+  engine::SequencePtr seq = mSeqPool.Get();
+  seq->AppendCallback([] { WindowUI::CloseWindow(WindowID::WindowID_GameTurnTable); });
+  seq->SetUpdate(true);
+}
+
+bool GameTurnTableUICtrl::InitUI() {
   // 3. Six records for the hero's level.
   EntityHero* hero = GameTurnTableUICtrlHero();
+  if (hero == nullptr || !hero->m_EntityData) return false;
   float a = 0;
-  if (hero != nullptr && hero->m_EntityData) {
-    auto* model = TableTool::LocalModelManager::Instance().Exp_exp();
-    if (const auto* row = model != nullptr ? model->GetBeanById(hero->m_EntityData->GetLevel()) : nullptr)
-      a = static_cast<float>(GameLogic::BattleData().isEnterSurvivor() ? row->ExpSurvivor : row->Exp);
+  auto* model = TableTool::LocalModelManager::Instance().Exp_exp();
+  const int32_t level = hero->m_EntityData->GetLevel();
+  const auto* row = model != nullptr ? model->GetBeanById(level) : nullptr;
+  if (row == nullptr) {
+    SdkManager::Bugly_Report("GameTurnTableUICtrl", "InitUI level [" + std::to_string(level) + "] has no Exp_exp row.",
+                             {});
+    return false;
   }
+  a = static_cast<float>(GameLogic::BattleData().isEnterSurvivor() ? row->ExpSurvivor : row->Exp);
   std::vector<std::shared_ptr<TurnTableData>> list;
-  list.push_back(Record(TurnTableType::ExpBig, ExpShare(a, 0.4f, 0.6f)));
-  list.push_back(Record(TurnTableType::ExpSmall, ExpShare(a, 0.1f, 0.3f)));
-  list.push_back(Record(TurnTableType::ExpSmall, ExpShare(a, 0.1f, 0.3f)));
-  list.push_back(Record(TurnTableType::HPAdd, kHPAddSkill));
-  int32_t skill = hero != nullptr ? hero->GetRandomSkill() : 0;
-  for (int32_t i = 1; hero != nullptr && i <= kMaxRedraws && GetRerandom(skill); ++i) skill = hero->GetRandomSkill();
-  list.push_back(Record(TurnTableType::PlayerSkill, skill));
+  list.push_back(GameTurnTableUICtrlRecord(TurnTableType::ExpBig, GameTurnTableUICtrlExpShare(a, 0.4f, 0.6f)));
+  list.push_back(GameTurnTableUICtrlRecord(TurnTableType::ExpSmall, GameTurnTableUICtrlExpShare(a, 0.1f, 0.3f)));
+  list.push_back(GameTurnTableUICtrlRecord(TurnTableType::ExpSmall, GameTurnTableUICtrlExpShare(a, 0.1f, 0.3f)));
+  list.push_back(GameTurnTableUICtrlRecord(TurnTableType::HPAdd, kHPAddSkill));
+  int32_t skill = hero->GetRandomSkill();
+  for (int32_t i = 1; i <= kMaxRedraws && GetRerandom(skill); ++i) skill = hero->GetRandomSkill();
+  list.push_back(GameTurnTableUICtrlRecord(TurnTableType::PlayerSkill, skill));
   int32_t event = 0;
   if (ReleaseManager* release = GameLogic::Release())
     event = release->Form().GetRandomID(GameFormManager::GameTurntable);
-  list.push_back(Record(TurnTableType::EventSkill, event));
+  list.push_back(GameTurnTableUICtrlRecord(TurnTableType::EventSkill, event));
   if (mTurnCtrl != nullptr) mTurnCtrl->InitGood(std::move(list));
+  return true;
 }
 
 bool GameTurnTableUICtrl::GetRerandom(int32_t skillId) {
@@ -147,6 +167,7 @@ void GameTurnTableUICtrl::OnClickStart() {
 void GameTurnTableUICtrl::OnTurnEnd(const std::shared_ptr<TurnTableData>& data) {
   // 6. The slide to the ad panel, then the currency bar and the close button.
   resultType = data ? data->type : TurnTableType::eInvalid;
+  engine::Log::Info("lucky wheel: won slot type " + std::to_string(static_cast<int32_t>(resultType)));
   SdkManager::send_event_ad(SdkManager::ADSource::eTurntable, "SHOW", 0, 0, "", "");
   engine::SequencePtr seq = mSeqPool.Get();
   seq->AppendInterval(0.5f);

@@ -36,7 +36,8 @@ class GameTurnTableUICtrl : public MediatorCtrlBase {
   void OnOpen() override;
   void OnClose() override;
   void OnLanguageChange() override;
-  void InitUI();
+  // False (reported) when the hero or its level's experience row is missing.
+  bool InitUI();
   static bool GetRerandom(int32_t skillId);
   static bool ContainsArrow(const std::vector<std::string>& attributes);
 
@@ -54,5 +55,6 @@ class GameTurnTableUICtrl : public MediatorCtrlBase {
  private:
   void OnClickStart();
   void OnTurnEnd(const std::shared_ptr<TurnTableData>& data);
+  void CloseUnpaid();
   bool initialised_ = false;
 };

@@ -295,6 +295,67 @@ TEST_F(DesktopPlay, TheAdWheelPlaysTheInHouseClipAndPaysOut) {
   ExpectHud(shot);
 }
 
+// --test-screen Wheel: the start button spins the lucky wheel, which stops on
+// a slot, pays it out with its floating tip and marks it won; before the
+// click the disc stands with its start button.
+TEST_F(DesktopPlay, TheLuckyWheelsStartButtonSpinsItAndTheWinShowsItsTip) {
+  constexpr Rgb kDisc{0.22f, 0.25f, 0.33f};
+  constexpr Rgb kStart{0.3f, 0.7f, 0.35f};
+  constexpr Rgb kTipTitle{1.0f, 0.86f, 0.4f};
+  const GameRun before = Play(425, "", "lucky_wheel_before", "--test-screen Wheel");
+  ASSERT_EQ(before.exitCode, 0) << before.output;
+  {
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << before.output;
+    EXPECT_GT(shot.CountNear(UiX(0), UiY(20), 170, kDisc, 10), 20000) << "the wheel's disc";
+    EXPECT_GT(shot.CountNear(UiX(0), UiY(-270), 40, kStart, 10), 3000) << "its start button";
+    EXPECT_LT(shot.CountNear(UiX(0), UiY(20), 120, kTipTitle, 20), 50) << "no tip before the spin";
+  }
+  const GameRun spun = Play(700, ClickAt(430, 0, -270), "lucky_wheel_spun", "--test-screen Wheel");
+  ASSERT_EQ(spun.exitCode, 0) << spun.output;
+  EXPECT_EQ(Count(spun.output, "lucky wheel: won slot type"), 1) << spun.output;
+  Shot shot(shot_);
+  ASSERT_TRUE(shot.ok()) << spun.output;
+  EXPECT_LT(shot.CountNear(UiX(0), UiY(-270), 40, kStart, 10), 100) << "the start button is gone";
+  // The won skill's tip over the wheel: its title on the tip's band.
+  EXPECT_GT(shot.CountNear(UiX(0), UiY(20), 120, kTipTitle, 20), 200) << "the tip's title";
+}
+
+// --test-screen Cups: the cup game shows the ball under the middle cup as
+// the cups lift, hides it and shuffles the cups; a click on a cup picks it,
+// and after the third pick the window closes and the battle goes on.
+TEST_F(DesktopPlay, TheCupGameShowsTheBallShufflesAndTakesThreePicksByClicks) {
+  constexpr Rgb kCup{0.78f, 0.32f, 0.22f};
+  constexpr Rgb kBall{0.95f, 0.92f, 0.35f};
+  const float cupX[3] = {-260, 0, 260};
+  const GameRun lifted = Play(215, "", "cups_lifted", "--test-screen Cups");
+  ASSERT_EQ(lifted.exitCode, 0) << lifted.output;
+  {
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << lifted.output;
+    EXPECT_GT(shot.CountNear(UiX(0), UiY(-90), 30, kBall, 20), 2000) << "the ball under the lifted middle cup";
+    for (float x : cupX) EXPECT_GT(shot.CountNear(UiX(x), UiY(-90 + 225), 50, kCup, 20), 5000) << x;
+  }
+  const GameRun waiting = Play(420, "", "cups_waiting", "--test-screen Cups");
+  ASSERT_EQ(waiting.exitCode, 0) << waiting.output;
+  EXPECT_EQ(Count(waiting.output, "cup game: pick a cup"), 1) << waiting.output;
+  {
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << waiting.output;
+    EXPECT_LT(shot.CountIn(0, 0, kW, kH, kBall, 20), 50) << "the ball is hidden under its cup";
+    for (float x : cupX) EXPECT_GT(shot.CountNear(UiX(x), UiY(-90), 50, kCup, 20), 4000) << x;
+  }
+  const std::string picks = ClickAt(420, 0, -90) + " " + ClickAt(700, 0, -90) + " " + ClickAt(980, 0, -90);
+  const GameRun played = Play(1300, picks, "cups_played", "--test-screen Cups");
+  ASSERT_EQ(played.exitCode, 0) << played.output;
+  EXPECT_EQ(Count(played.output, "cup game: pick a cup"), 3) << played.output;
+  EXPECT_EQ(Count(played.output, "[info] result "), 3) << played.output;
+  Shot shot(shot_);
+  ASSERT_TRUE(shot.ok()) << played.output;
+  EXPECT_LT(shot.CountIn(0, 0, kW, kH, kCup, 10), 100) << "the window has closed";
+  ExpectHud(shot);
+}
+
 // F3 from the key script draws the colliders over the room (the walls, the
 // hero, the monsters); F3 again takes them away. The same seeded run without
 // F3 is the reference: only the colliders' colours tell the frames apart.

@@ -32,6 +32,7 @@
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
+#include "side_modes/GameTurnTableCtrl.h"
 #include "weapons/BulletBase.h"
 
 namespace {
@@ -377,6 +378,12 @@ TEST_F(ModeSequencerTest, MaterialWheelBringsAWaveOrOpensTheDoor) {
   seq.EventClose({RoomGenerateChest1::kWheelWindow, int32_t{RoomGenerateChest1::kBossResult}});
   EXPECT_FALSE(seq.IsDoorOpen());
   seq.EventClose({RoomGenerateChest1::kWheelWindow, int32_t{2}});
+  EXPECT_TRUE(seq.IsDoorOpen());
+  // The chest wheel window boxes its result as the wheel's own type.
+  seq.RoomCtrl()->OpenDoor(false);
+  seq.EventClose({RoomGenerateChest1::kWheelWindow, TurnTableType::Boss});
+  EXPECT_FALSE(seq.IsDoorOpen());
+  seq.EventClose({RoomGenerateChest1::kWheelWindow, TurnTableType::Get});
   EXPECT_TRUE(seq.IsDoorOpen());
 }
 

@@ -83,7 +83,7 @@ TEST_F(ActiveWindowTest, EveryActivityTypeHasAPageInTypeOrderAndThePanelShowsThe
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(Names(w),
             (Texts{"gold cellar / 剩余次数：3", "Survivor arena / 剩余次数：3", "Material vault / 剩余次数：3",
-                   "Gold vault / 剩余次数：3", "Crystal depths / 剩余次数：3"}));
+                   "Gold vault / 剩余次数：3", "Crystal depths / 剩余次数：3", "Chest vault / 剩余次数：3"}));
   EXPECT_EQ(w->currentChoose, 0);
   EXPECT_EQ(Buttons(w), (Texts{"-240 难度:1 开启等级:1 open"}));
   EXPECT_EQ(w->ClipLog(), (Texts{"Info_Show"}));

@@ -291,6 +291,8 @@ def hub_panels(out, dumps, chapters):
     service_panels.service_panels(out, dumps)
     import event_panels
     event_panels.event_panels(out, dumps)
+    import wheel_panels
+    wheel_panels.wheel_panels(out, dumps)
 
 
 # ---- Mail: the list, its row and the mail's own window ----------------------------------------

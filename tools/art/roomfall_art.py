@@ -1017,8 +1017,8 @@ POTION_COLOURS = {1: "#e04a4a", 2: "#8d4fd6", 3: "#3f7fe0"}
 
 
 def wheel_icons():
-    """The lucky wheel's slot icons: big and small experience, nothing, and
-    the tick of a slot won."""
+    """The in-run wheels' slot icons: big and small experience, nothing, the
+    tick of a slot won, and the chest wheel's boss and hit."""
     def orb(r):
         def draw(c, s):
             m = s / 2
@@ -1032,8 +1032,19 @@ def wheel_icons():
     def tick(c, s):
         c.line(s * 0.25, s * 0.52, s * 0.42, s * 0.7, 7, sp.rgb("#5fe07a"))
         c.line(s * 0.42, s * 0.7, s * 0.76, s * 0.3, 7, sp.rgb("#5fe07a"))
+    def monster(c, s):
+        m = s / 2
+        c.outlined_ellipse(m, m, 22, 20, sp.rgb("#b8434a"), sp.INK, 3)
+        c.ellipse(m - 8, m - 4, 5, 6, sp.WHITE)
+        c.ellipse(m + 8, m - 4, 5, 6, sp.WHITE)
+        c.line(m - 10, m + 10, m + 10, m + 10, 3, sp.INK)
+
+    def hitted(c, s):
+        bolt = [(s * 0.55, s * 0.12), (s * 0.3, s * 0.55), (s * 0.5, s * 0.55), (s * 0.4, s * 0.88),
+                (s * 0.72, s * 0.42), (s * 0.52, s * 0.42)]
+        c.outlined_polygon(bolt, sp.rgb("#f0593e"), sp.INK, 2)
     return [("GameTurn_ExpBig", orb(24)), ("GameTurn_ExpSmall", orb(14)), ("GameTurn_Empty", empty),
-            ("GameTurn_Tick", tick)]
+            ("GameTurn_Tick", tick), ("GameTurn_Monster", monster), ("GameTurn_Hitted", hitted)]
 
 
 def potions(out, items):

@@ -400,6 +400,10 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
         BossRoom(kBossTiles[b].goods).Tmx("../../"));
   // The survivor chapter (chapter 2): its arena layout and room template.
   put("Game/Map/Tiled/eLevel/Main1/Level_X_2_0001.tmx", SurvivorArena().Tmx("../../"));
+  // The material mode: every room is the empty chest room, whose chest wheel
+  // may call a wave of the normal room's layout.
+  put("Game/Map/Tiled/eMaterial/1/0_0001.tmx", FirstRoom().Tmx("../../"));
+  put("Game/Map/Tiled/eMaterial/1/Chest_W01.tmx", NormalRoom(1).Tmx("../../"));
   put("Game/Map/Map020140.json", ArenaTemplate("Map020140"));
   // The boss area a boss wave switches on: a faint band over the arena.
   put("Game/Map/BossStreet.json",

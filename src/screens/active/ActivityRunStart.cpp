@@ -1,3 +1,4 @@
+// The start of an activity row's run.
 #include "screens/active/ActivityRunStart.h"
 
 #include "battle/BattleModuleData.h"
@@ -8,8 +9,12 @@
 #include "framework/startup/LuaClient.h"
 #include "save/LocalSave.h"
 #include "save/stages/Stage.h"
+#include "screens/challenge/ChallengeUICtrl.h"
 #include "screens/hub/MainUIBattlePageCtrl.h"
 #include "stage_tables/StageTables.h"
+#include "tables/generated/LocalModelManager.h"
+#include "tables/generated/Stage_Level_activityModel.h"
+#include "ui/window/WindowUI.h"
 
 namespace {
 // The first chapter the chapter table plays as a survivor arena; 0 when none.
@@ -23,7 +28,16 @@ int32_t SurvivorChapter() {
 
 bool ActivityRunStart::Startable(int32_t type) {
   if (type == kSurvivor) return SurvivorChapter() != 0;
-  return type == kMaterial || type == kGold || type == kCrystal;
+  return type == kMaterial || type == kGold || type == kCrystal || type == kMaterialMode;
+}
+
+int32_t ActivityRunStart::FirstOfType(int32_t type) {
+  // Read from the table itself: the grouping is made later in the start-up.
+  auto* model = TableTool::LocalModelManager::Instance().Stage_Level_activity();
+  if (model == nullptr) return 0;
+  for (const auto& row : model->GetAllBeans())
+    if (row->Type == type) return row->ID;
+  return 0;
 }
 
 bool ActivityRunStart::Start(const TableTool::Stage_Level_activity& row) {
@@ -33,6 +47,15 @@ bool ActivityRunStart::Start(const TableTool::Stage_Level_activity& row) {
     return false;
   }
   BattleModuleData& data = GameLogic::BattleData();
+  if (row.Type == kMaterialMode) {
+    // The rooms of the mode, from the row's own level rows: its id stays the
+    // run's activity, and the battle opens at once.
+    data.SetActiveID(row.ID);
+    data.SetMode(BattleModuleData::GameMode::eMaterial, BattleModuleData::BattleSource::eActivity);
+    WindowUI::ShowWindow(WindowID::WindowID_Battle);
+    LuaClient::loadLuaFunc(ChallengeUICtrl::kBattleScreenMessage);
+    return true;
+  }
   if (!Pending()) PlayerPrefsEncrypt::SetInt(kReturnChapter, data.Level_CurrentStage());
   if (row.Type == kSurvivor) {
     const int32_t chapter = SurvivorChapter();

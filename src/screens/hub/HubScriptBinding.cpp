@@ -25,12 +25,14 @@
 #include "platform/script/LuaState.h"
 #include "platform/script/LuaVectorValue.h"
 #include "platform/widgets/RectTransform.h"
+#include "screens/active/ActivityRunStart.h"
 #include "screens/challenge/ChallengeUICtrl.h"
 #include "screens/hub/HubRunReward.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "screens/hub/MainUIPages.h"
 #include "screens/hub/ScrollRectBase.h"
 #include "screens/hub/UnlockStageUICtrl.h"
+#include "stage_tables/StageTables.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/RedNodeCtrl.h"
@@ -46,6 +48,9 @@ struct MainHubScript {
   // Starts a challenge as the challenges window's button does; false (and
   // the game told so) when the id is no challenge of the content.
   static bool StartChallenge(int id) {
+    // A run of the material mode's rooms starts as the activities window does.
+    const TableTool::Stage_Level_activity* row = TableTool::StageTables::Instance().Activities().GetBeanById(id);
+    if (row != nullptr && row->Type == ActivityRunStart::kMaterialMode) return ActivityRunStart::Start(*row);
     const bool started = ChallengeInfoCtrl::StartChallenge(id);
     if (!started) MainModuleMediator::SetChallengeRefused(true);
     return started;
