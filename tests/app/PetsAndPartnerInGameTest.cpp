@@ -44,6 +44,7 @@
 #include "weapons/Bullet9030175.h"
 #include "weapons/BulletBase.h"
 #include "weapons/DroneBullets.h"
+#include "weapons/DroneTimedBullets.h"
 #include "weapons/PetWeapons.h"
 
 namespace {
@@ -331,6 +332,48 @@ TEST_F(PetsAndPartnerInGameTest, ACalledInEdgeDroneSendsItsBeamsRoundTheHeroADeg
   EXPECT_NEAR(p.y - h.y, 1, 0.05f);
   EXPECT_EQ(beam->lines[0]->positionCount(), 2);
   EXPECT_EQ(Problems("Bullet9030025"), 0);
+}
+
+TEST_F(PetsAndPartnerInGameTest, EachCalledInDroneWeaponFiresItsOwnBullet) {
+  EntityHero* hero = Hero();
+  // A monster that outlives the test keeps the drones' targets.
+  EntityMonsterBase* target = Monster();
+  target->m_EntityData->ExcuteAttributes("HPMax", 100000000);
+  target->m_EntityData->Reborn();
+  GameLogic::IsExtBabyAutoAttack = true;
+  hero->AddWeaponSkill(9030005);
+  ASSERT_EQ(hero->mSurvivorBabys.size(), 1u);
+  EntityExtBabyBase* drone = hero->mSurvivorBabys.begin()->second.Get();
+  ASSERT_NE(drone, nullptr);
+  struct Case {
+    int32_t weapon;
+    std::function<bool(BulletBase*)> isIts;
+  };
+  auto is = []<class T>(T*) { return [](BulletBase* b) { return dynamic_cast<T*>(b) != nullptr; }; };
+  const Case cases[] = {
+      {9030030, is(static_cast<Bullet9030030*>(nullptr))}, {9030040, is(static_cast<Bullet9030040*>(nullptr))},
+      {9030045, is(static_cast<Bullet9030045*>(nullptr))}, {9030050, is(static_cast<Bullet9030050*>(nullptr))},
+      {9030073, is(static_cast<Bullet9030073*>(nullptr))}, {9030075, is(static_cast<Bullet9030075*>(nullptr))},
+      {9030080, is(static_cast<Bullet9030080*>(nullptr))}, {9030081, is(static_cast<Bullet90300810*>(nullptr))},
+      {9030090, is(static_cast<Bullet9030090*>(nullptr))}, {9030095, is(static_cast<Bullet9030095*>(nullptr))},
+      {9030023, is(static_cast<Bullet9030025*>(nullptr))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.weapon);
+    drone->IsSkillMode = true;
+    drone->LifeTime = 30;
+    drone->ChangeWeapon(c.weapon);
+    ASSERT_EQ(drone->m_Weapon->m_WeaponID, c.weapon);
+    const bool fired = StepUntil(
+        [&] {
+          for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+            if (b->GetInit() && b->GetEntity() == drone && b->BulletID == c.weapon && c.isIts(b)) return true;
+          return false;
+        },
+        900);
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(Problems(std::to_string(c.weapon)), 0);
+  }
 }
 
 TEST_F(PetsAndPartnerInGameTest, DroneSlotsSitBehindTheHeroOnTheSideAwayFromItsFacing) {

@@ -353,6 +353,7 @@ EFFECTS.update({
     "Game/Effect/FlameRing": (sp.aura("#ff6a2a"), 10.0, 30),
     "Game/Effect/ShockGather": (sp.aura("#a0e0ff"), 3.0, 0.5),
     "Game/Effect/ShockBurst": (sp.burst("#e0f4ff"), 3.0, 0.3),
+    "Game/Effect/MuzzleFlame": (sp.aura("#ff8a3a"), 0.7, None),
 })
 
 # The monsters' aim warnings: path -> (drawing, the fill component its
@@ -809,6 +810,11 @@ HERO_MAX_RADIUS = 0.45
 BULLET_CLASSES.update({w: "Bullet" + w for w in (
     "9030030", "9030040", "9030045", "9030050", "9030073", "9030075", "9030080", "9030090", "9030095",
     "90300951")})
+# The equipment and equipment-skill bullets: the near-shot and homing bows,
+# the hanging and the limited-turn skill bullets and the ice ring round the
+# hero.
+BULLET_CLASSES.update({w: "Bullet" + w for w in ("141410", "141610", "1010501", "1010701", "1000180", "1000247")})
+BULLET_CAPSULES.add("1000180")
 # The burning shell of the called-in weapon 9030081.
 BULLET_CLASSES["9030081"] = "Bullet90300810"
 BULLET_CAPSULES.update({"9030030", "9030040", "9030045", "90300731", "90300951"})
