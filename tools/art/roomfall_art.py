@@ -77,10 +77,13 @@ BULLETS = {
     "B_5483": sp.orb(sp.rgb("#7fd8ff"), sp.rgb("#f0fbff")),
     # The drones' laser beam: a glow at its root, the beam itself a line.
     "Bullet_DroneBeam": sp.orb(sp.rgb("#ff5a5a"), sp.rgb("#ffe0e0")),
+    # The cloud's rotating fire beam.
+    "Bullet_FireBeam": sp.orb(sp.rgb("#ff8a2a"), sp.rgb("#fff0c0")),
 }
 # Bullet models drawn as a beam: the picture at the root, the beam's two end
 # nodes and a "Line" node with its line renderer.
-BEAM_MODELS = {"Bullet_DroneBeam": ([1, 0.35, 0.35, 0.95], [1, 0.7, 0.5, 0.8])}
+BEAM_MODELS = {"Bullet_DroneBeam": ([1, 0.35, 0.35, 0.95], [1, 0.7, 0.5, 0.8], "Line"),
+               "Bullet_FireBeam": ([1, 0.55, 0.2, 0.95], [1, 0.85, 0.4, 0.8], "Fire Beam")}
 
 # Weapons whose bullet is a class of its own (the others fly as the plain
 # bullet).
@@ -152,6 +155,8 @@ for w in ("5037", "5039", "5043", "5046", "5050", "5071", "1114"):
     BULLET_CLASSES[w] = "Bullet" + w
 # Bullets whose hit box is a box: (size, centre).
 BULLET_BOX = {"1114": ([0.6, 1, 6], [0, 0, 3])}
+BULLET_CLASSES["1056"] = "Bullet1056"
+BULLET_BOX["1056"] = ([0.5, 1, 1], [0, 0, 0.5])
 BULLET_BOX.update({"9030023": ([0.5, 1, 60], [0, 0, 30]), "9030025": ([0.5, 1, 60], [0, 0, 30])})
 # The cards' spinning blade, bouncing shots (the big one explodes at its
 # hits) and still beam.
@@ -851,11 +856,15 @@ def bullets(out, weapons):
             node = {"name": name, "children": [node]}
         children = [node]
         if model in BEAM_MODELS:
-            start, end = BEAM_MODELS[model]
-            line = {"name": "beam", "components": [{"type": "LineRenderer", "fields": {
+            start, end, holder = BEAM_MODELS[model]
+            renderer = [{"type": "LineRenderer", "fields": {
                 "startWidth": 0.3, "endWidth": 0.2, "startColor": start, "endColor": end,
-                "useWorldSpace": True, "sortingLayerName": "Hit", "sortingOrder": 0}}]}
-            children += [{"name": "FireBeamStart"}, {"name": "FireBeamEnd"}, {"name": "Line", "children": [line]}]
+                "useWorldSpace": True, "sortingLayerName": "Hit", "sortingOrder": 0}}]
+            # The drones' beam holds its renderers below its "Line" node; the
+            # cloud's beam is the renderer's own node.
+            line = ({"name": holder, "children": [{"name": "beam", "components": renderer}]} if holder == "Line"
+                    else {"name": holder, "components": renderer})
+            children += [{"name": "FireBeamStart"}, {"name": "FireBeamEnd"}, line]
         out.put("Game/BulletModels/%s.json" % model, dumps({"name": model, "children": children}))
 
 
