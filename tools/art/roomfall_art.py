@@ -130,7 +130,9 @@ BULLET_RADIUS["9030175"] = 0.6
 BULLET_MODEL_NODES = {"B_5476": ["qiu_poison", "arrow_rain"]}
 # Bullets that hit with a capsule (the poison arrow, whose radius the volley
 # sets) rather than a sphere.
-BULLET_CAPSULES = {"5476", "90300801"}
+BULLET_CAPSULES = {"5476", "90300801", "90300802"}
+# The delayed explosion of the skills' blasts.
+BULLET_CLASSES["90300802"] = "Bullet90300802"
 # The frost bouncer's shards hang where they were made before they fly.
 BULLET_CLASSES["1016"] = "BulletWaitBase"
 # The bomb that falls in the bomb-rain challenge, straight down onto its
