@@ -13,9 +13,9 @@
 #include "platform/widgets/Text.h"
 #include "side_modes/BattleMatchDefenceTime_ConditionCtrl.h"
 #include "ui/mvc/Facade.h"
+#include "weapons/BulletBombDodge.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
-#include "weapons/BulletSlopeBase.h"
 
 namespace {
 using Zek::Util::Utils;
@@ -249,9 +249,19 @@ void ChallengeMode105::DropBombs() {
   const int64_t maxHP = hero != nullptr && hero->m_EntityData != nullptr ? hero->m_EntityData->MaxHP : 0;
   for (const Cell& c : cells) {
     const engine::Vector3 ground = map->GetWorldPosition(c.x, c.y);
-    BulletSlopeBase* bomb = BulletPools::Bullet().CreateSlopeBullet(
-        nullptr, kFallingBomb, engine::Vector3(ground.x, ground.y + kDropHeight, ground.z), ground);
-    if (bomb == nullptr) continue;
+    BulletBase* made = BulletPools::Bullet().CreateBullet(
+        nullptr, kFallingBomb, engine::Vector3(ground.x, ground.y + kDropHeight, ground.z), 0);
+    auto* bomb = dynamic_cast<BulletBombDodge*>(made);
+    if (bomb == nullptr) {
+      if (made != nullptr) {
+        static bool told = false;
+        if (!told) Report("ChallengeMode105", Utils::FormatString("bullet {0} is not a falling bomb.", kFallingBomb));
+        told = true;
+        made->BulletCache();
+      }
+      continue;
+    }
+    bomb->SetEndPos(ground);
     bomb->SetTarget(nullptr, 1);
     bomb->mBulletTransmit.SetAttack(static_cast<int64_t>(std::ceil(static_cast<double>(maxHP) * kAttackShare)));
   }

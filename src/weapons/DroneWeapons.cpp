@@ -19,9 +19,13 @@ using engine::Vector3;
 
 namespace drone_weapons {
 
-EntityData* HeroData() {
+EntityBase* Hero() {
   engine::GameObject* self = GameLogic::Self();
-  EntityBase* hero = self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
+  return self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
+}
+
+EntityData* HeroData() {
+  EntityBase* hero = Hero();
   return hero != nullptr ? hero->m_EntityData.get() : nullptr;
 }
 

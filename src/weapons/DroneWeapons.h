@@ -14,6 +14,8 @@ class EntityData;
 
 // The shared reading of the hero's tags and the drone's base attack.
 namespace drone_weapons {
+// The hero, or null outside a battle.
+EntityBase* Hero();
 // The hero's entity data, or null outside a battle.
 EntityData* HeroData();
 int32_t TagValue(const std::string& name);

@@ -37,10 +37,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/script/LuaState.h"
 #include "tables/generated/LocalModels.h"
+#include "weapons/Bullet9030025.h"
+#include "weapons/Bullet9030125.h"
+#include "weapons/Bullet9030175.h"
 #include "weapons/BulletBase.h"
 #include "weapons/DroneBullets.h"
+#include "weapons/DroneTimedBullets.h"
 #include "weapons/PetWeapons.h"
 
 namespace {
@@ -264,19 +269,137 @@ TEST_F(PetsAndPartnerInGameTest, TheFirstDroneFiresItsDartWhichLeavesItsArea) {
   ASSERT_EQ(drone->m_Weapon->m_WeaponID, 9030105);
   bool darted = false;
   Bullet151015* area = nullptr;
+  int fragments = 0;
   for (int i = 0; i < 1800 && area == nullptr; ++i) {
     Step(1);
     for (BulletBase* b : engine::FindObjectsOfType<BulletBase>()) {
       if (b->GetEntity() != drone || !b->GetInit()) continue;
       darted = darted || dynamic_cast<Bullet9030105*>(b) != nullptr;
       if (auto* a = dynamic_cast<Bullet151015*>(b)) area = a;
+      if (dynamic_cast<Bullet90300051*>(b) != nullptr) ++fragments;
     }
   }
   EXPECT_TRUE(darted);
   ASSERT_NE(area, nullptr);
+  EXPECT_EQ(fragments, 6);  // the dart splits where it ends
   EXPECT_EQ(area->mBulletTransmit.GetAttack(), drone->m_EntityData->GetAttackBase());
   EXPECT_EQ(Problems("Bullet151015"), 0);
   EXPECT_EQ(Problems("Bullet9030105"), 0);
+}
+
+TEST_F(PetsAndPartnerInGameTest, TheEdgeAndFlameDronesLinkTheirTargetAndSendABladeRoundTheHero) {
+  EntityHero* hero = Hero();
+  GameLogic::IsExtBabyAutoAttack = true;
+  hero->mExtBabyAutoAttack = true;  // the player's drone option
+  hero->OnLearnSkill(9030025);
+  hero->OnLearnSkill(9030075);
+  ASSERT_EQ(hero->mSurvivorBabys.size(), 2u);
+  EntityExtBabyBase* edge = hero->mSurvivorBabys.at(0).Get();
+  EntityExtBabyBase* flame = hero->mSurvivorBabys.at(1).Get();
+  ASSERT_NE(edge, nullptr);
+  ASSERT_NE(flame, nullptr);
+  EXPECT_EQ(edge->m_Weapon->m_WeaponID, 9030125);
+  EXPECT_EQ(flame->m_Weapon->m_WeaponID, 9030175);
+  Bullet9030125* link = nullptr;
+  Bullet9030175* blade = nullptr;
+  for (int i = 0; i < 1800 && (link == nullptr || link->attackTarget == nullptr || blade == nullptr); ++i) {
+    Step(1);
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>()) {
+      if (!b->GetInit()) continue;
+      if (auto* l = dynamic_cast<Bullet9030125*>(b); l != nullptr && b->GetEntity() == edge) link = l;
+      if (auto* o = dynamic_cast<Bullet9030175*>(b); o != nullptr && b->GetEntity() == flame) blade = o;
+    }
+  }
+  ASSERT_NE(link, nullptr);
+  ASSERT_NE(blade, nullptr);
+  ASSERT_NE(link->attackTarget.Get(), nullptr);
+  // The link draws its line from the drone to its target; the blade keeps
+  // 4.5 m from the hero while it turns.
+  Step(1);
+  ASSERT_FALSE(link->lines.empty());
+  EXPECT_EQ(link->lines[0]->positionCount(), 2);
+  const engine::Vector3 h = hero->position();
+  const engine::Vector3 p = blade->transform()->position();
+  EXPECT_NEAR(std::hypot(p.x - h.x, p.z - h.z), 4.5f, 0.05f);
+  EXPECT_EQ(Problems("Bullet9030125"), 0);
+  EXPECT_EQ(Problems("Bullet9030175"), 0);
+}
+
+TEST_F(PetsAndPartnerInGameTest, ACalledInEdgeDroneSendsItsBeamsRoundTheHeroADegreeAStep) {
+  EntityHero* hero = Hero();
+  GameLogic::IsExtBabyAutoAttack = true;
+  hero->AddWeaponSkill(9030025);
+  ASSERT_EQ(hero->mSurvivorBabys.size(), 1u);
+  EntityExtBabyBase* drone = hero->mSurvivorBabys.begin()->second.Get();
+  ASSERT_NE(drone, nullptr);
+  // As the called-in equipment does: the timed weapon for its time.
+  drone->IsSkillMode = true;
+  drone->LifeTime = 20;
+  drone->ChangeWeapon(9030025);
+  ASSERT_EQ(drone->m_Weapon->m_WeaponID, 9030025);
+  std::vector<Bullet9030025*> beams;
+  StepUntil(
+      [&] {
+        beams.clear();
+        for (Bullet9030025* b : engine::FindObjectsOfType<Bullet9030025>())
+          if (b->GetInit() && b->GetEntity() == drone && b->gameObject()->activeSelf()) beams.push_back(b);
+        return beams.size() >= 6;
+      },
+      1800);
+  ASSERT_GE(beams.size(), 6u);
+  Bullet9030025* beam = beams.front();
+  ASSERT_FALSE(beam->lines.empty());  // the model's line
+  const float before = beam->bulletAngle;
+  Step(1);
+  const engine::Vector3 h = hero->position();
+  const engine::Vector3 p = beam->transform()->position();
+  EXPECT_NEAR(beam->bulletAngle - before, 1, 1e-3);
+  EXPECT_NEAR(std::hypot(p.x - h.x, p.z - h.z), 2, 0.05f);
+  EXPECT_NEAR(p.y - h.y, 1, 0.05f);
+  EXPECT_EQ(beam->lines[0]->positionCount(), 2);
+  EXPECT_EQ(Problems("Bullet9030025"), 0);
+}
+
+TEST_F(PetsAndPartnerInGameTest, EachCalledInDroneWeaponFiresItsOwnBullet) {
+  EntityHero* hero = Hero();
+  // A monster that outlives the test keeps the drones' targets.
+  EntityMonsterBase* target = Monster();
+  target->m_EntityData->ExcuteAttributes("HPMax", 100000000);
+  target->m_EntityData->Reborn();
+  GameLogic::IsExtBabyAutoAttack = true;
+  hero->AddWeaponSkill(9030005);
+  ASSERT_EQ(hero->mSurvivorBabys.size(), 1u);
+  EntityExtBabyBase* drone = hero->mSurvivorBabys.begin()->second.Get();
+  ASSERT_NE(drone, nullptr);
+  struct Case {
+    int32_t weapon;
+    std::function<bool(BulletBase*)> isIts;
+  };
+  auto is = []<class T>(T*) { return [](BulletBase* b) { return dynamic_cast<T*>(b) != nullptr; }; };
+  const Case cases[] = {
+      {9030030, is(static_cast<Bullet9030030*>(nullptr))}, {9030040, is(static_cast<Bullet9030040*>(nullptr))},
+      {9030045, is(static_cast<Bullet9030045*>(nullptr))}, {9030050, is(static_cast<Bullet9030050*>(nullptr))},
+      {9030073, is(static_cast<Bullet9030073*>(nullptr))}, {9030075, is(static_cast<Bullet9030075*>(nullptr))},
+      {9030080, is(static_cast<Bullet9030080*>(nullptr))}, {9030081, is(static_cast<Bullet90300810*>(nullptr))},
+      {9030090, is(static_cast<Bullet9030090*>(nullptr))}, {9030095, is(static_cast<Bullet9030095*>(nullptr))},
+      {9030023, is(static_cast<Bullet9030025*>(nullptr))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.weapon);
+    drone->IsSkillMode = true;
+    drone->LifeTime = 30;
+    drone->ChangeWeapon(c.weapon);
+    ASSERT_EQ(drone->m_Weapon->m_WeaponID, c.weapon);
+    const bool fired = StepUntil(
+        [&] {
+          for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+            if (b->GetInit() && b->GetEntity() == drone && b->BulletID == c.weapon && c.isIts(b)) return true;
+          return false;
+        },
+        900);
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(Problems(std::to_string(c.weapon)), 0);
+  }
 }
 
 TEST_F(PetsAndPartnerInGameTest, DroneSlotsSitBehindTheHeroOnTheSideAwayFromItsFacing) {

@@ -4,6 +4,7 @@
 // forced return, and the fragments' blast at their range or a wall only.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,11 @@
 #include "entities/EntityAction.h"
 #include "entities/EntityBabyBase.h"
 #include "entities/EntityHero.h"
+#include "platform/physics/BoxCollider.h"
 #include "tables/Weapon_weapon.h"
+#include "weapons/Bullet9030025.h"
+#include "weapons/Bullet9030125.h"
+#include "weapons/Bullet9030175.h"
 #include "weapons/DroneBullets.h"
 
 namespace weaponstest {
@@ -243,6 +248,131 @@ TEST_F(DroneShellTest, TheShellBurnsTwelveTimesWithinThreeAndAHalfOrEighteenWith
     for (BulletBase* b : engine::FindObjectsOfType<BulletBase>()) b->BulletCache();
     Steps(1);
   }
+}
+
+}  // namespace
+}  // namespace weaponstest
+
+namespace weaponstest {
+namespace {
+
+// The lightning link and the orbiting blade of the drones beside a hero.
+class DroneLinkAndBladeTest : public DroneBulletsTest {
+ protected:
+  void SetUp() override {
+    DroneBulletsTest::SetUp();
+    // A hero that knows its attack range: the link asks it for its nearest
+    // target.
+    auto* h = dynamic_cast<EntityHero*>(EntityCreator::Create("Game/Monster/HeroPlain", 1001).Get());
+    ASSERT_NE(h, nullptr);
+    h->SetEntityType(EntityType::Hero);
+    h->SetPosition({0, 0, -20});
+    h->attackRange = 20;
+    entities->SetSelf(h);
+    static_cast<EntityBabyBase*>(drone)->SetParent(h);
+    engine::Destroy(hero->gameObject());
+    hero = h;
+  }
+  void Drop(EntityBase* m) {
+    entities->Remove(m);
+    engine::Destroy(m->gameObject());
+  }
+};
+
+TEST_F(DroneLinkAndBladeTest, TheBeamHitsAlongItsSixtyMetresAgainEveryFifthOfASecondForTwoSecondsAndTheTag) {
+  struct Case {
+    int32_t duration;  // the hero's "EdgeBulletDuration"
+    float life;
+  };
+  for (const Case c : {Case{0, 2}, Case{1, 3}}) {
+    SCOPED_TRACE(c.duration);
+    hero->m_EntityData->GetTagData("EdgeBulletDuration").value = c.duration;
+    EntityBase* m = Monster({0, 0, 40});  // far down the beam
+    const float start = Zek::Util::Updater::AliveTime();
+    auto* beam = dynamic_cast<Bullet9030025*>(BulletPools::Bullet().CreateBullet(drone, 9030023, {0, 0, 0}, 0));
+    ASSERT_NE(beam, nullptr) << (errors.empty() ? std::string() : errors.back());
+    ASSERT_FALSE(beam->boxList.empty());
+    EXPECT_FLOAT_EQ(beam->boxList.front()->size().z, 60);
+    EXPECT_FLOAT_EQ(beam->boxList.front()->center().z, 30);
+    Steps(60);
+    // Five hits a second on what stays in it.
+    EXPECT_NEAR(static_cast<double>(Values(m).size()), 5, 1);
+    while (beam->GetInit() && Zek::Util::Updater::AliveTime() - start < 5) Steps(1);
+    EXPECT_NEAR(Zek::Util::Updater::AliveTime() - start, c.life, 0.05f);
+    entities->Remove(m);
+    engine::Destroy(m->gameObject());
+    Steps(1);
+  }
+}
+
+TEST_F(DroneLinkAndBladeTest, TheLinkStrikesTheHerosNearestTargetEveryQuarterSecondForThreeSeconds) {
+  EntityBase* near = Monster({0, 0, -17});
+  EntityBase* far = Monster({0, 0, -14});
+  auto* link = dynamic_cast<Bullet9030125*>(BulletPools::Bullet().CreateBullet(drone, 9030126, {0, 0, 0}, 0));
+  ASSERT_NE(link, nullptr) << (errors.empty() ? std::string() : errors.back());
+  EXPECT_EQ(link->attackTarget.Get(), near);
+  const engine::Vector3 start = link->transform()->position();
+  Steps(61);
+  // trunc(0.25 x base attack 40) a strike, the far one untouched.
+  EXPECT_EQ(Values(near), (std::vector<int64_t>{-10, -10, -10, -10}));
+  EXPECT_TRUE(Values(far).empty());
+  EXPECT_NEAR(engine::Vector3::Distance(link->transform()->position(), start), 0, 1e-4);  // it does not fly
+  // Its target gone, it takes the hero's next nearest one.
+  Drop(near);
+  Steps(31);
+  EXPECT_EQ(link->attackTarget.Get(), far);
+  EXPECT_EQ(Values(far).size(), 2u);
+  // After three seconds it strikes no more.
+  while (Zek::Util::Updater::AliveTime() < 3.1f) Steps(1);
+  const size_t struck = Values(far).size();
+  EXPECT_NEAR(static_cast<double>(struck), 8, 1);
+  Steps(60);
+  EXPECT_EQ(Values(far).size(), struck);
+}
+
+TEST_F(DroneLinkAndBladeTest, TheLinkWithoutTargetWaitsAndStrikesTheFirstThatComes) {
+  auto* link = dynamic_cast<Bullet9030125*>(BulletPools::Bullet().CreateBullet(drone, 9030126, {0, 0, 0}, 0));
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->attackTarget.Get(), nullptr);
+  Steps(30);
+  EntityBase* m = Monster({0, 0, -17});
+  Steps(31);
+  EXPECT_EQ(link->attackTarget.Get(), m);
+  EXPECT_FALSE(Values(m).empty());
+}
+
+TEST_F(DroneLinkAndBladeTest, TheBladeCirclesTheHeroAboutFourHundredDegreesInItsSecondThenStopsHitting) {
+  auto* blade = dynamic_cast<Bullet9030175*>(BulletPools::Bullet().CreateBullet(drone, 9030176, {0, 0, 0}, 0));
+  ASSERT_NE(blade, nullptr) << (errors.empty() ? std::string() : errors.back());
+  const engine::Vector3 h = hero->position();
+  auto around = [&] {
+    const engine::Vector3 p = blade->transform()->position();
+    return std::atan2(p.z - h.z, p.x - h.x) * 180 / std::numbers::pi_v<float>;
+  };
+  Steps(1);
+  float turned = 0;
+  float last = around();
+  int frames = 0;
+  while (blade->bBoxEnable && frames < 120) {
+    const engine::Vector3 p = blade->transform()->position();
+    EXPECT_NEAR(std::hypot(p.x - h.x, p.z - h.z), 4.5f, 1e-3);
+    Steps(1);
+    ++frames;
+    float d = around() - last;
+    if (d < -180) d += 360;
+    if (d > 180) d -= 360;
+    turned += d;
+    last = around();
+  }
+  EXPECT_NEAR(frames, 59, 2);
+  EXPECT_NEAR(turned, 400, 15);
+  EXPECT_FALSE(blade->bBoxEnable);
+  // A monster on its circle is cut while it turns, not after.
+  auto* second = dynamic_cast<Bullet9030175*>(BulletPools::Bullet().CreateBullet(drone, 9030176, {0, 0, 0}, 0));
+  ASSERT_NE(second, nullptr);
+  EntityBase* m = Monster({h.x, 0, h.z + 4.5f});
+  Steps(61);
+  EXPECT_FALSE(Values(m).empty());
 }
 
 }  // namespace

@@ -75,7 +75,15 @@ BULLETS = {
     # The poison rain's arrow and the ice ring's ball.
     "B_5476": sp.poison_arrow,
     "B_5483": sp.orb(sp.rgb("#7fd8ff"), sp.rgb("#f0fbff")),
+    # The drones' laser beam: a glow at its root, the beam itself a line.
+    "Bullet_DroneBeam": sp.orb(sp.rgb("#ff5a5a"), sp.rgb("#ffe0e0")),
+    # The cloud's rotating fire beam.
+    "Bullet_FireBeam": sp.orb(sp.rgb("#ff8a2a"), sp.rgb("#fff0c0")),
 }
+# Bullet models drawn as a beam: the picture at the root, the beam's two end
+# nodes and a "Line" node with its line renderer.
+BEAM_MODELS = {"Bullet_DroneBeam": ([1, 0.35, 0.35, 0.95], [1, 0.7, 0.5, 0.8], "Line"),
+               "Bullet_FireBeam": ([1, 0.55, 0.2, 0.95], [1, 0.85, 0.4, 0.8], "Fire Beam")}
 
 # Weapons whose bullet is a class of its own (the others fly as the plain
 # bullet).
@@ -104,18 +112,40 @@ BULLET_CLASSES["9030105"] = "Bullet9030105"
 BULLET_CLASSES["151015"] = "Bullet151015"
 # Bullets whose hit sphere is wider than a shot's.
 BULLET_RADIUS = {"151015": 1.5}
+# The dart splits into six fragments where it ends; a fragment and the dart
+# blast where they end, the blast over the capsule its maker sizes.
+BULLET_FIELDS["9030105"] = {"IsSplit": True}
+BULLET_CLASSES["90300051"] = "Bullet90300051"
+# The lightning link of the drone of the edge skill and the blade that the
+# flame skill's drone sends round the hero.
+BULLET_CLASSES["9030125"] = "Bullet9030125"
+BULLET_CLASSES["9030175"] = "Bullet9030175"
+# The drones' laser beam, from the drone's hand (9030023) or round the hero
+# (9030025), its hit box 60 long ahead of it.
+BULLET_CLASSES["9030023"] = "Bullet9030025"
+BULLET_CLASSES["9030025"] = "Bullet9030025"
+BULLET_RADIUS["9030175"] = 0.6
 # Bullet models whose picture sits under named nodes the game reaches for:
 # the poison arrow's rain node, which the volley stretches to its size.
 BULLET_MODEL_NODES = {"B_5476": ["qiu_poison", "arrow_rain"]}
 # Bullets that hit with a capsule (the poison arrow, whose radius the volley
 # sets) rather than a sphere.
-BULLET_CAPSULES = {"5476"}
+BULLET_CAPSULES = {"5476", "90300801", "90300802"}
+# The delayed explosion of the skills' blasts.
+BULLET_CLASSES["90300802"] = "Bullet90300802"
 # The frost bouncer's shards hang where they were made before they fly.
 BULLET_CLASSES["1016"] = "BulletWaitBase"
 # The bomb that falls in the bomb-rain challenge, straight down onto its
 # cell, where it bursts over a wide sphere.
 BULLET_CLASSES["3034"] = "BulletSlopeBase"
 BULLET_RADIUS["3034"] = 0.9
+# It falls as the bomb-dodging challenge's bomb, faster every step, and
+# bursts into four flames 3035 along the world axes a second after landing;
+# the bomb-laying challenge's bomb 3033 marks its cell and explodes into a
+# cross of two boxes.
+BULLET_CLASSES["3034"] = "BulletBombDodge"
+BULLET_CLASSES["3033"] = "BulletBomberman"
+BULLET_CROSS = {"3033"}
 # The ring shot of the first super skill flies as the hero's arrow.
 BULLET_CLASSES["8901"] = "Bullet8901"
 BULLET_FIELDS["1016"] = {"waitTime": 0.5}
@@ -127,6 +157,9 @@ for w in ("5037", "5039", "5043", "5046", "5050", "5071", "1114"):
     BULLET_CLASSES[w] = "Bullet" + w
 # Bullets whose hit box is a box: (size, centre).
 BULLET_BOX = {"1114": ([0.6, 1, 6], [0, 0, 3])}
+BULLET_CLASSES["1056"] = "Bullet1056"
+BULLET_BOX["1056"] = ([0.5, 1, 1], [0, 0, 0.5])
+BULLET_BOX.update({"9030023": ([0.5, 1, 60], [0, 0, 30]), "9030025": ([0.5, 1, 60], [0, 0, 30])})
 # The cards' spinning blade, bouncing shots (the big one explodes at its
 # hits) and still beam.
 BULLET_CLASSES["5534"] = "Bullet5472"
@@ -337,6 +370,26 @@ EFFECTS.update({
     "Game/Effect/HitAura": (sp.aura("#c8a0ff"), 1.4, None),
     "Game/Effect/HitAuraPulse": (sp.burst("#c8a0ff"), 1.0, 0.4),
     "Game/Effect/PoisonBurst": (sp.burst("#7ae05a"), 6.0, 0.5),
+    # The drones' spark at the link's muzzle, the orbiting blade's glow and
+    # the blasts of the dart and its fragments.
+    "Game/Effect/LinkSpark": (sp.burst("#bfe8ff"), 0.5, None),
+    "Game/Effect/OrbitBlade": (sp.aura("#ff9a4a"), 1.0, None),
+    "Game/Effect/DartBlast": (sp.burst("#ffd25a"), 3.0, 0.4),
+    "Game/Effect/FragmentBlast": (sp.burst("#ffb04a"), 2.0, 0.3),
+    # The thrown and laid bombs' blast.
+    "Game/Effect/BombBlast": (sp.burst("#ff8a2a"), 2.4, 0.5),
+    # The fire at the root of the drones' beam round the hero.
+    "Game/Effect/BeamFire": (sp.aura("#ff6a4a"), 0.8, None),
+    # The looks of the drones' called-in weapons.
+    "Game/Effect/RingStart": (sp.burst("#bfe8ff"), 1.2, None),
+    "Game/Effect/AuraRing": (sp.aura("#c0a0ff"), 12.0, None),
+    "Game/Effect/AuraPulse": (sp.burst("#d8c8ff"), 1.4, None),
+    "Game/Effect/FusionBlast": (sp.burst("#ff9a3a"), 6.0, 0.5),
+    "Game/Effect/FusionFizzle": (sp.burst("#ffd8a0"), 1.0, 0.3),
+    "Game/Effect/FlameRing": (sp.aura("#ff6a2a"), 10.0, 30),
+    "Game/Effect/ShockGather": (sp.aura("#a0e0ff"), 3.0, 0.5),
+    "Game/Effect/ShockBurst": (sp.burst("#e0f4ff"), 3.0, 0.3),
+    "Game/Effect/MuzzleFlame": (sp.aura("#ff8a3a"), 0.7, None),
 })
 
 # The monsters' aim warnings: path -> (drawing, the fill component its
@@ -799,6 +852,26 @@ HERO_TYPE = "1"
 HERO_MAX_RADIUS = 0.45
 
 
+# The bullets of the drones' called-in weapons: the fusion shot, the ring
+# and the aura round the hero, the tracking missile, the fire line, the
+# flame ring, the lobbed blast shell, the plain shot and the piercing shot
+# with its shock bursts; the fire line's last shot and the bursts hit over
+# a capsule.
+BULLET_CLASSES.update({w: "Bullet" + w for w in (
+    "9030030", "9030040", "9030045", "9030050", "9030073", "9030075", "9030080", "9030090", "9030095",
+    "90300951")})
+# The equipment and equipment-skill bullets: the near-shot and homing bows,
+# the hanging and the limited-turn skill bullets and the ice ring round the
+# hero.
+BULLET_CLASSES.update({w: "Bullet" + w for w in ("141410", "141610", "1010501", "1010701", "1000180", "1000247")})
+BULLET_CAPSULES.add("1000180")
+# The burning shell of the called-in weapon 9030081.
+BULLET_CLASSES["9030081"] = "Bullet90300810"
+BULLET_CAPSULES.update({"9030030", "9030040", "9030045", "90300731", "90300951"})
+BULLET_RADIUS.update({"9030030": 1.0, "9030045": 6.0, "90300731": 1.5, "90300951": 1.5})
+BULLET_BOX["9030073"] = ([0.6, 1, 0], [0, 0, 0])
+
+
 def bullets(out, weapons):
     for row in weapons:
         model = row["ModelID"]
@@ -814,7 +887,11 @@ def bullets(out, weapons):
         if row["WeaponID"] in BULLET_BOX:
             size, centre = BULLET_BOX[row["WeaponID"]]
             collider = {"type": "BoxCollider", "fields": {"isTrigger": True, "size": size, "center": centre}}
-        doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER, "components": [component, collider]}
+        colliders = [collider]
+        if row["WeaponID"] in BULLET_CROSS:
+            colliders = [{"type": "BoxCollider", "fields": {"isTrigger": True, "size": [0, 1, 1]}},
+                         {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [1, 1, 0]}}]
+        doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER, "components": [component] + colliders}
         out.put("Game/Bullet/Bullet%s.json" % row["WeaponID"], dumps(doc))
     for model, fn in sorted(BULLETS.items()):
         path = "Game/Sprites/Bullet/" + model
@@ -822,7 +899,18 @@ def bullets(out, weapons):
         node = flat_sprite(path, sprite_scale(BULLET, 0.6), ORDER_BULLET, lift=0.3)
         for name in reversed(BULLET_MODEL_NODES.get(model, [])):
             node = {"name": name, "children": [node]}
-        out.put("Game/BulletModels/%s.json" % model, dumps({"name": model, "children": [node]}))
+        children = [node]
+        if model in BEAM_MODELS:
+            start, end, holder = BEAM_MODELS[model]
+            renderer = [{"type": "LineRenderer", "fields": {
+                "startWidth": 0.3, "endWidth": 0.2, "startColor": start, "endColor": end,
+                "useWorldSpace": True, "sortingLayerName": "Hit", "sortingOrder": 0}}]
+            # The drones' beam holds its renderers below its "Line" node; the
+            # cloud's beam is the renderer's own node.
+            line = ({"name": holder, "children": [{"name": "beam", "components": renderer}]} if holder == "Line"
+                    else {"name": holder, "components": renderer})
+            children += [{"name": "FireBeamStart"}, {"name": "FireBeamEnd"}, line]
+        out.put("Game/BulletModels/%s.json" % model, dumps({"name": model, "children": children}))
 
 
 def pickups(out):
@@ -880,6 +968,18 @@ def thunder_line(out):
 LIFE_LINE = "Effect/Attributes/LifeLine"
 
 
+# The drones' lightning link: a pale blue line the link bullet draws from
+# the drone's muzzle to its target.
+LIGHTNING_LINK = "Game/Effect/LightningLink"
+
+
+def lightning_link(out):
+    bolt = {"name": "Link Line", "components": [{"type": "LineRenderer", "fields": {
+        "startWidth": 0.14, "endWidth": 0.1, "startColor": [0.75, 0.9, 1, 0.95], "endColor": [0.45, 0.75, 1, 0.8],
+        "useWorldSpace": True, "sortingLayerName": "Hit", "sortingOrder": 0}}]}
+    out.put(LIGHTNING_LINK + ".json", dumps({"name": "LightningLink", "children": [bolt]}))
+
+
 def life_line(out):
     beam = {"name": "Life Beam", "components": [{"type": "LineRenderer", "fields": {
         "startWidth": 0.12, "endWidth": 0.08, "startColor": [0.55, 1, 0.6, 0.9], "endColor": [0.2, 0.9, 0.45, 0.7],
@@ -919,7 +1019,7 @@ def effects(out, fx_rows, preload_rows):
     for row in preload_rows:
         named.update(p for p in row["EffectPaths"].split(";") if p)
     for path in sorted(named):
-        if path not in EFFECTS:
+        if path not in EFFECTS and path != LIGHTNING_LINK:
             raise ArtError("no effect drawn for %s (named by the effect tables)" % path)
     for path, (fn, size, seconds) in sorted(EFFECTS.items()):
         name = path.rsplit("/", 1)[1]
@@ -1113,6 +1213,7 @@ def build(content):
     markers(out)
     thunder_line(out)
     life_line(out)
+    lightning_link(out)
     ground_break(out)
     effects(out, read_table(content, "Fx_fx"), read_table(content, "Preload_entity"))
     skill_objects(out)

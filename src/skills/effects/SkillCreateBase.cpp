@@ -16,6 +16,7 @@
 #include "platform/res/ComponentTypes.h"
 #include "platform/tween/Sequence.h"
 #include "skills/SkillHelper.h"
+#include "weapons/Bullet1056.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
@@ -113,11 +114,12 @@ void SkillCreate1012::OnInit(const std::vector<std::string>& args) {
   EntityBase* owner = m_Entity.Get();
   if (owner == nullptr) return;
   const engine::Vector3 at = child != nullptr ? child->position() : transform()->position();
-  // Bullet 1056 is kept and tuned only when it is the rotating beam; no
-  // bullet class of that kind is made yet, so it flies as its row says and
-  // the cloud keeps none.
-  BulletPools::Bullet().CreateBullet(owner, kBeamBullet, at, 0);
+  // Bullet 1056 is kept and tuned only when it is the rotating beam.
   bullet = nullptr;
+  if (auto* beam = dynamic_cast<Bullet1056*>(BulletPools::Bullet().CreateBullet(owner, kBeamBullet, at, 0))) {
+    bullet = beam->gameObject();
+    beam->InitData(range, hitratio);
+  }
 }
 
 void SkillCreate1012::OnDeinit() {

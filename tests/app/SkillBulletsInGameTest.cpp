@@ -1,0 +1,70 @@
+// The skills' own bullets in a running headless chapter: the cloud with a
+// rotating beam keeps the content's fire beam 1056 at its node with its
+// range and hit ratio, the beam turns 5 degrees a step and the cloud's end
+// hands it back; the skills' delayed blast opens its hit only after its delay.
+#include <gtest/gtest.h>
+
+#include "InGameFixture.h"
+
+#include <cmath>
+
+#include "entities/EntityData.h"
+#include "entities/EntityHero.h"
+#include "entities/EntityMonsterBase.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/LineRenderer.h"
+#include "skills/effects/SkillCreateBase.h"
+#include "tables/Weapon_weapon.h"
+#include "weapons/Bullet1056.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
+#include "weapons/DroneBullets.h"
+
+namespace {
+
+class SkillBulletsInGameTest : public InGameFixture {};
+
+TEST_F(SkillBulletsInGameTest, TheCloudKeepsItsTurningBeamAndHandsItBack) {
+  EntityHero* hero = Hero();
+  engine::GameObject* cloud = engine::GameObject::Create("cloud").Get();
+  engine::GameObject::Create("child").Get()->transform()->SetParent(cloud->transform(), false);
+  cloud->transform()->SetPosition(hero->position());
+  auto* create = cloud->AddComponent<SkillCreate1012>();
+  create->Init(hero, {"5", "6", "2"});
+  ASSERT_NE(create->bullet.Get(), nullptr);
+  auto* beam = create->bullet->GetComponent<Bullet1056>();
+  ASSERT_NE(beam, nullptr);
+  EXPECT_FLOAT_EQ(beam->range, 6);
+  EXPECT_EQ(beam->mBulletTransmit.GetAttack(),
+            static_cast<int64_t>(std::trunc(2.0 * static_cast<double>(hero->m_EntityData->GetAttackBase()))));
+  ASSERT_NE(beam->line, nullptr);  // the model's beam line
+  // Once the run steps its bullets, 5 degrees a step.
+  const float first = beam->bulletAngle;
+  ASSERT_TRUE(StepUntil([&] { return beam->bulletAngle != first; }, 120));
+  const float before = beam->bulletAngle;
+  Step(1);
+  EXPECT_NEAR(beam->bulletAngle - before, 5, 1e-3);
+  EXPECT_EQ(beam->line->positionCount(), 2);
+  create->Deinit();
+  EXPECT_FALSE(beam->GetInit());
+  EXPECT_EQ(create->bullet.Get(), nullptr);
+  EXPECT_EQ(Problems("1056"), 0);
+}
+
+TEST_F(SkillBulletsInGameTest, TheSkillsDelayedBlastOpensItsHitBoxAfterItsDelay) {
+  EntityMonsterBase* target = Monster();
+  ASSERT_NE(target, nullptr);
+  BulletBase* made = BulletPools::Bullet().CreateBoomBullet2(Hero(), target->position(), 1, 3, 0, 1, true);
+  auto* blast = dynamic_cast<Bullet90300802*>(made);
+  ASSERT_NE(blast, nullptr);
+  EXPECT_FALSE(blast->bBoxEnable);  // not yet
+  // Its hit box opens 0.1 s of game time after it was made.
+  const float made_at = Now();
+  ASSERT_TRUE(StepUntil([&] { return blast->bBoxEnable; }, 120));
+  EXPECT_NEAR(Now() - made_at, 0.1f, 0.02f);
+  EXPECT_TRUE(blast->GetInit());
+  EXPECT_EQ(Problems("90300802"), 0);
+}
+
+}  // namespace
