@@ -310,11 +310,14 @@ def mail_one():
 
 
 def mail_panel():
-    content = node("Content", (820, 0), (0, 0), anchor=(0.5, 1))
+    content = node("Content", (820, 0), (0, 0), [
+        {"type": "InfinityScrollGroup", "fields": {"scrollRect": "offset/mInfinity", "cellSize": [820, MAIL_ROW]}},
+        {"type": "InfinityScrollContent"}], anchor=(0.5, 1))
     content["components"][0]["fields"]["pivot"] = [0.5, 1]
     scroll = node("mInfinity", (840, 500), (0, -40), [image([0.11, 0.13, 0.18, 1]), {"type": "ScrollRect", "fields": {
         "content": "offset/mInfinity/Viewport/Content", "viewport": "offset/mInfinity/Viewport",
-        "horizontal": False, "vertical": True}}, {"type": "MailInfinity", "fields": {"rowHeight": MAIL_ROW}}],
+        "horizontal": False, "vertical": True}}, {"type": "MailInfinity", "fields": {
+        "infinity": "offset/mInfinity/Viewport/Content"}}],
                   [node("Viewport", (840, 500), (0, 0), [{"type": "RectMask2D"}], [content])])
     children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.94])], stretch=True),
                 node("card", (900, 640), (0, 0), [image([0.16, 0.18, 0.24, 1])]),
@@ -472,11 +475,15 @@ def combine_choose():
 def merge_grid():
     """The merge list: a vertical scroll view whose recycling grid places the
     cells in rows of five from the content's top."""
-    content = node("Content", (700, 300), (0, 0), anchor=(0.5, 1))
+    grid = node("Grid", (700, 300), (0, 0), [{"type": "InfinityScrollGroup", "fields": {
+        "scrollRect": "offset/Scroll", "cellSize": [140, 140], "constraintCount": 5}}], anchor=(0.5, 1))
+    grid["components"][0]["fields"]["pivot"] = [0.5, 1]
+    content = node("Content", (700, 300), (0, 0), anchor=(0.5, 1), children=[grid])
     content["components"][0]["fields"]["pivot"] = [0.5, 1]
     return node("Scroll", (720, 300), (0, -50), [image(CLEAR), {"type": "ScrollRect", "fields": {
         "content": "offset/Scroll/Viewport/Content", "viewport": "offset/Scroll/Viewport",
-        "horizontal": False, "vertical": True}}, {"type": "EquipCombineInfinity"}],
+        "horizontal": False, "vertical": True}}, {"type": "EquipCombineInfinity", "fields": {
+        "infinity": "offset/Scroll/Viewport/Content/Grid"}}],
                 [node("Viewport", (720, 300), (0, 0), [{"type": "RectMask2D"}], [content])])
 
 
