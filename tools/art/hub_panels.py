@@ -89,8 +89,9 @@ def main_panel():
     # The bar's rect is anchored on the bottom edge with its centre 75 up.
     down["components"][0]["fields"]["pivot"] = [0.5, 0]
     return {"name": "MainUIPanel", "components": [rect(stretch=True)],
-            "children": [node("bg", stretch=True, comps=[image([0.1, 0.12, 0.18, 1])]),
-                         node("glow", (1100, 420), (0, 60), [image([0.14, 0.17, 0.26, 1])]),
+            "children": [node("bg", stretch=True, comps=[image([0.1, 0.12, 0.18, 1]), {"type": "UIWidthScaler"}]),
+                         node("glow", (1100, 420), (0, 60), [image([0.14, 0.17, 0.26, 1]),
+                                                             {"type": "AdeptContentForUIBg"}]),
                          pager, down]}
 
 
@@ -193,8 +194,10 @@ def level_up_reward():
 
 def level_up_panel():
     children = [node("bg", (640, 520), (0, 0), [image([0.16, 0.18, 0.24, 1])]),
-                label("Text_LevelUp", (600, 70), (0, 200), 46, GOLD),
-                node("LevelUpItem", (220, 60), (0, 130), [image([0.85, 0.45, 0.25, 1])]),
+                node("Text_LevelUp", (600, 70), (0, 200), [text("", 46, [1, 1, 1, 1]), {"type": "TextColorZek", "fields": {
+                    "topColor": [1, 0.93, 0.6, 1], "bottomColor": [0.95, 0.62, 0.2, 1]}}]),
+                node("LevelUpItem", (220, 60), (0, 130), [image([0.85, 0.45, 0.25, 1]), {"type": "IconFade", "fields": {
+                    "tweenAnimation": {"endValue": 0.45, "duration": 0.7}}}]),
                 node("LevelItem", (140, 140), (0, 30), [image([0.3, 0.55, 0.8, 1])],
                      [label("Text_Level", (140, 140), (0, 0), 64)]),
                 label("Line", (600, 50), (0, -70), 40, DIM),
@@ -445,7 +448,8 @@ def equip_info_panel():
     children = [node("shade", stretch=True, comps=[image([0, 0, 0, 0.6])]),
                 node("bg", (640, 560), (0, 0), [image(PANEL)]),
                 node("itemparent", (120, 120), (-200, 170)),
-                node("Text_Name", (380, 50), (80, 200), [text("", 36, TEXT, 3)]),
+                node("Text_Name", (380, 50), (80, 200), [text("", 36, TEXT, 3), {"type": "OutLineZek", "fields": {
+                    "effectColor": [0, 0, 0, 1], "effectDistance": [1.5, -1.5]}}]),
                 node("Text_Level", (380, 40), (80, 150), [text("", 28, DIM, 3)]),
                 node("Text_Attributes", (540, 100), (0, 40), [text("", 30, TEXT, 4)]), need,
                 button("Button_Wear", (220, 80), (-130, -220), GREEN, "", 32),

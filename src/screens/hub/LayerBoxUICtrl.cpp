@@ -22,12 +22,12 @@
 #include "save/stages/Stage.h"
 #include "screens/currency/CurrencyFlyCtrl.h"
 #include "screens/hub/HubParts.h"
-#include "screens/hub/ScrollRectBase.h"
 #include "services/device/PlatformHelper.h"
 #include "tables/Box_ChapterBoxModel.h"
 #include "tables/generated/LocalModelManager.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/ScrollRectBase.h"
 #include "ui/window/TipsUIManager.h"
 #include "ui/window/WindowUI.h"
 
@@ -127,7 +127,7 @@ void LayerBoxUICtrl::OnInit() {
         c->mChoose = c->boxes_[static_cast<size_t>(page)];
     };
     // The row moves only by the window's own commands.
-    mScrollInt->DragDisableForce(true);
+    mScrollInt->SetDragDisableForce(true);
   }
   engine::Ref<LayerBoxUICtrl> self(this);
   if (Button_Get != nullptr)

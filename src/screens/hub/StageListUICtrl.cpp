@@ -20,9 +20,9 @@
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "screens/hub/MainChapterCtrl.h"
-#include "screens/hub/ScrollRectBase.h"
 #include "stage_tables/StageTables.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/ScrollRectBase.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
