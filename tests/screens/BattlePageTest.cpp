@@ -303,9 +303,19 @@ TEST_F(BattlePageTest, TheChapterListShowsTenChaptersAndAComingSoonCardWithLocks
   auto m = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("StageListMediator"));
   auto* list = m ? dynamic_cast<StageListUICtrl*>(m->ctrl()) : nullptr;
   ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->mScrollInt, nullptr);
   ASSERT_EQ(list->Cards().size(), 11u);
-  for (size_t i = 0; i < 10; ++i) EXPECT_FALSE(list->Cards()[i]->bCommingSoon) << i;
+  // Only the chapters near the centre have a card; the centre one is the
+  // largest.
+  ASSERT_NE(list->Cards()[0], nullptr);
+  EXPECT_FALSE(list->Cards()[0]->bCommingSoon);
+  EXPECT_NEAR(list->Cards()[0]->transform()->localScale().x, 1.75f, 1e-4);
+  EXPECT_EQ(list->Cards()[3], nullptr);
+  list->mScrollInt->GotoInt(10, false);
+  ASSERT_NE(list->Cards()[10], nullptr);
   EXPECT_TRUE(list->Cards()[10]->bCommingSoon);
+  EXPECT_EQ(list->Cards()[0], nullptr);
+  list->mScrollInt->GotoInt(0, false);
   // Starts on the chosen chapter, which can be chosen.
   EXPECT_EQ(list->mCurrentStage, 1);
   EXPECT_TRUE(list->Button_Change->gameObject()->activeSelf());

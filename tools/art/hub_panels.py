@@ -210,7 +210,11 @@ def level_up_panel():
 
 
 def stage_list_panel():
-    row = node("Row", (1334, 420), (0, 40), [{"type": "ScrollRectBase"}], [node("Content", (1334, 420), (0, 0))])
+    items = node("Items", (0, 0), (0, 0), anchor=(0, 0.5))
+    items["components"][0]["fields"]["pivot"] = [0, 0.5]
+    content = node("Content", (1334, 420), (0, 0), anchor=(0, 0.5), children=[items])
+    content["components"][0]["fields"]["pivot"] = [0, 0.5]
+    row = node("Row", (1334, 420), (0, 40), [image([0, 0, 0, 0]), {"type": "ScrollIntStageListCtrl"}], [content])
     children = [node("bg", stretch=True, comps=[image([0.06, 0.07, 0.1, 0.92])]),
                 node("title", (700, 80), (0, 300), [image([0.2, 0.23, 0.33, 1])],
                      [node("title_normal", (700, 80), (0, 0), [image([0.2, 0.23, 0.33, 1])]),

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/driver/Updater.h"
+#include "platform/core/Time.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/widgets/GridLayoutGroup.h"
 #include "platform/widgets/PointerEventData.h"
@@ -95,6 +96,8 @@ void ScrollRectBase::OnEndDrag(engine::PointerEventData& data) {
 }
 
 void ScrollRectBase::OnBeginDragInternal(engine::PointerEventData& data) {
+  velocity_ = 0;
+  dragFrom_ = ContentX();
   if (UseWhole) {
     _dragging = true;
     _sendfinish = false;
@@ -140,6 +143,29 @@ void ScrollRectBase::ChoosePage() {
 void ScrollRectBase::Update() {
   if (UseWhole) Settle();
   GotoStep();
+}
+
+void ScrollRectBase::LateUpdate() {
+  const float dt = engine::Time::unscaledDeltaTime();
+  if (dt <= 0 || UseWhole) return;
+  if (viewDragging_) {
+    // The speed the pointer moved the content at, smoothed over frames.
+    const float fresh = (ContentX() - dragFrom_) / dt;
+    velocity_ += (fresh - velocity_) * std::min(1.0f, dt * 10);
+    dragFrom_ = ContentX();
+    return;
+  }
+  if (velocity_ == 0) return;
+  if (!inertia) {
+    velocity_ = 0;
+    return;
+  }
+  velocity_ *= std::pow(decelerationRate, dt);
+  if (std::fabs(velocity_) < 1) velocity_ = 0;
+  const float x = ContentX() + velocity_ * dt;
+  const float held = std::clamp(x, -std::max(0.0f, AllWidth), 0.0f);
+  if (held != x) velocity_ = 0;
+  SetContentX(held);
 }
 
 void ScrollRectBase::Settle() {

@@ -57,6 +57,14 @@ class ScrollRectBase : public engine::Component,
   float mGotoTemp = 0;
   // The content the pages stand in.
   engine::RectTransform* m_Content = nullptr;
+  // Out of page mode a released drag coasts on: the content's speed along
+  // the pages (canvas units per second) and the part of it kept after one
+  // second.
+  bool inertia = true;
+  float decelerationRate = 0.135f;
+  engine::Vector2 velocity() const { return {velocity_, 0}; }
+  void SetVelocity(engine::Vector2 v) { velocity_ = v.x; }
+  void StopMovement() { velocity_ = 0; }
 
   bool UseDrag() const { return !DragDisableForce && _usegrag; }
   void SetUseDrag(bool on);
@@ -65,6 +73,7 @@ class ScrollRectBase : public engine::Component,
   void SetbDragging(bool on);
 
   void Update() override;
+  void LateUpdate() override;
   void OnBeginDrag(engine::PointerEventData& data) override;
   void OnDrag(engine::PointerEventData& data) override;
   void OnEndDrag(engine::PointerEventData& data) override;
@@ -97,13 +106,17 @@ class ScrollRectBase : public engine::Component,
   float PageWidth() const { return Whole_PerOne; }
   bool Dragging() const { return _dragging; }
 
- private:
-  float EndPosOf(int page) const;
+ protected:
   float ContentX() const;
   void SetContentX(float x);
+
+ private:
+  float EndPosOf(int page) const;
   void ChoosePage();
   void Settle();
   void GotoStep();
   bool listening_ = true;
   bool viewDragging_ = false;
+  float velocity_ = 0;
+  float dragFrom_ = 0;
 };
