@@ -198,7 +198,8 @@ def level_up_panel():
                     "topColor": [1, 0.93, 0.6, 1], "bottomColor": [0.95, 0.62, 0.2, 1]}}]),
                 node("LevelUpItem", (220, 60), (0, 130), [image([0.85, 0.45, 0.25, 1]), {"type": "IconFade", "fields": {
                     "tweenAnimation": {"endValue": 0.45, "duration": 0.7}}}]),
-                node("LevelItem", (140, 140), (0, 30), [image([0.3, 0.55, 0.8, 1])],
+                node("LevelItem", (140, 140), (0, 30), [image([0.3, 0.55, 0.8, 1]), {"type": "UIEnterEffect", "fields": {
+                    "Distance": 60, "Timer": 0.25, "_dir": 2}}],
                      [label("Text_Level", (140, 140), (0, 0), 64)]),
                 label("Line", (600, 50), (0, -70), 40, DIM),
                 node("rewardparent", (400, 200), (0, -120)),
