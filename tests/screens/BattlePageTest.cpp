@@ -417,6 +417,10 @@ TEST_F(BattlePageTest, TheChestWindowShowsTheNextChestItsTargetAndTakesItOnceWhe
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Boxes().size(), 3u);
   EXPECT_EQ(window->Boxes()[1]->Text_Count->text(), "10");
+  // The strip is a carousel resting on the next chest.
+  ASSERT_NE(window->mScrollInt, nullptr);
+  EXPECT_EQ(window->mScrollInt->mCurrentIndex, 0);
+  EXPECT_EQ(window->mChoose, window->Boxes()[0]);
   EXPECT_EQ(window->currentid, 1);
   EXPECT_EQ(window->Text_Condition->text(), "Next chest: 1-5");
   ASSERT_EQ(window->mRewards.size(), 1u);
