@@ -8,6 +8,7 @@
 #include "platform/core/ResetRegistry.h"
 #include "screens/achieve/AchieveConditionCache.h"
 #include "screens/chest/ModeChest.h"
+#include "screens/guide/GuideMaskView.h"
 #include "services/SdkManager.h"
 #include "ui/window/WindowUI.h"
 
@@ -23,12 +24,13 @@ void GameInstall::Install(Scope scope) {
   SdkManager::Install();             // 5. services: the base's reports and the battle's breadcrumbs and analytics
   AchieveConditionCache::Install();  // 6. screens: the save's achievement checks after a challenge run
   ModeChest::Install();              // 7. screens: the save's rolled chests for the chest opening window
+  GuideMaskView::Install();          // 8. screens: the save's guide pointer over the first diamond chest
   if (scope == Scope::Subsystems) return;
   // The whole game's wiring: the answers that live above the asking folder.
-  GameWiring::RunSnapshot();    // 8. a resumed run rebuilds its hero
-  BattleFrameOrder::Install();  // 9. the battle's groups of the update pass
-  GameWiring::SurvivorMode();   // 10. the survivor run state and the survivor chapter's waves
-  GameWiring::MetaScreens();    // 11. the hub's gold flights and the tuned pickup delay
+  GameWiring::RunSnapshot();    // 9. a resumed run rebuilds its hero
+  BattleFrameOrder::Install();  // 10. the battle's groups of the update pass
+  GameWiring::SurvivorMode();   // 11. the survivor run state and the survivor chapter's waves
+  GameWiring::MetaScreens();    // 12. the hub's gold flights and the tuned pickup delay
 }
 
 void GameInstall::SetAsEngineInstall(Scope scope) {

@@ -3,7 +3,8 @@
 // initialisation, the tab's widening and narrowing with its page opened and
 // closed, clips, a script's tab click, the page object's language change and
 // query, and handles that read nil once the hub's panel is built again; a
-// record and a page object the script makes itself.
+// record and a page object the script makes itself; the first-chest guide's
+// pointer and the chapter carousel.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,12 +12,21 @@
 #include <vector>
 
 #include "InGameFixture.h"
+#include "battle/GameNode.h"
 #include "framework/startup/LuaClient.h"
 #include "platform/script/LuaState.h"
 #include "platform/widgets/RectTransform.h"
+#include "save/LocalSave.h"
+#include "save/progress/HarvestData.h"
+#include "screens/guide/GuideMaskView.h"
+#include "screens/guide/GuideOneCtrl.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "screens/hub/MainUIPages.h"
+#include "screens/hub/StageListUICtrl.h"
+#include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/window/MediatorBase.h"
+#include "ui/window/WindowUI.h"
 
 namespace {
 
@@ -182,6 +192,44 @@ TEST_F(HubFacesInGameTest, BadWritesFailAndOldRecordsReadNil) {
   EXPECT_NE(result.error.find("calling 'In' on bad self (PageData expected, got destroyed PageData)"),
             std::string::npos)
       << result.error;
+}
+
+// The save's first-chest guide points at a rectangle with the maskless
+// pointer of the UI object supply, on the front layer, and takes it away at
+// the next step.
+TEST_F(HubFacesInGameTest, TheFirstChestGuidePointsWithoutAMaskAndGoesAtTheNextStep) {
+  LocalSaveParts::GuideData* guide = LocalSave::Instance().mGuideData.get();
+  ASSERT_NE(guide, nullptr);
+  GuideMaskView::Remove();
+  guide->create_mask({100, 200, 80, 60});
+  engine::GameObject* shown = GuideMaskView::Current();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_NE(shown->GetComponent<GuideNoMaskCtrl>(), nullptr);
+  EXPECT_EQ(shown->transform()->parent()->gameObject(), GameNode::m_Front());
+  engine::Vector3 c[4];
+  shown->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+  EXPECT_NEAR(c[0].x, 100, 1);
+  EXPECT_NEAR(c[2].y, 260, 1);
+  guide->remove();
+  EXPECT_EQ(GuideMaskView::Current(), nullptr);
+}
+
+// The chapter list opened from the hub is the carousel: the chosen chapter's
+// card in the centre, the largest; a move to another chapter names it.
+TEST_F(HubFacesInGameTest, TheChapterListIsACarouselOfTheChapters) {
+  WindowUI::ShowWindow(WindowID::WindowID_StageList);
+  auto m = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("StageListMediator"));
+  auto* list = m ? dynamic_cast<StageListUICtrl*>(m->ctrl()) : nullptr;
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->mScrollInt, nullptr);
+  const int32_t chosen = list->mCurrentStage;
+  EXPECT_EQ(list->mScrollInt->mCurrentIndex, chosen - 1);
+  ASSERT_NE(list->mScrollInt->Current(), nullptr);
+  EXPECT_NEAR(list->mScrollInt->Current()->transform()->localScale().x, 1.75f, 1e-4);
+  list->mScrollInt->GotoInt(1, true);
+  Step(40);
+  EXPECT_EQ(list->mCurrentStage, 2);
+  WindowUI::CloseWindow(WindowID::WindowID_StageList);
 }
 
 }  // namespace

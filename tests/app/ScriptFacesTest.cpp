@@ -56,6 +56,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/script/LuaState.h"
+#include "platform/widgets/ContentSizeFitter.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PointerEventData.h"
 #include "platform/widgets/RectTransform.h"
@@ -78,6 +79,8 @@
 #include "ui/ScrollCircle.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/ContentSizeFitterTool.h"
+#include "ui/widgets/ScrollRectBase.h"
 #include "ui/widgets/UIEnterEffect.h"
 #include "ui/window/TipsManager.h"
 #include "ui/window/TipsUIManager.h"
@@ -1991,6 +1994,31 @@ TEST_F(ScriptFacesTest, AScriptDrivesTheExperienceModelAndAnEntrance) {
   EXPECT_FLOAT_EQ(o->transform()->localPosition().x, 40);
   Run("enter:MoveXToTarget()");  // again from where it stands
   EXPECT_FLOAT_EQ(o->transform()->localPosition().x, 80);
+  engine::Destroy(o.Get());
+  game_->StepHeadless();
+}
+
+// The scripts page the hub's pager and start a re-fit of a list.
+TEST_F(ScriptFacesTest, AScriptPagesAViewAndRefitsAList) {
+  engine::Ref<engine::GameObject> o = engine::GameObject::Create("Pager");
+  o->AddComponent<engine::RectTransform>();
+  auto* pager = o->AddComponent<ScrollRectBase>();
+  engine::Ref<engine::GameObject> content = engine::GameObject::Create("Content", o->transform());
+  pager->m_Content = content->AddComponent<engine::RectTransform>();
+  auto* fitter = o->AddComponent<engine::ContentSizeFitter>();
+  auto* tool = o->AddComponent<ContentSizeFitterTool>();
+  engine::LuaValue<ScrollRectBase*>::Push(lua->L(), pager);
+  lua_setglobal(lua->L(), "pager");
+  engine::LuaValue<ContentSizeFitterTool*>::Push(lua->L(), tool);
+  lua_setglobal(lua->L(), "fit");
+  Run("pager:SetWhole(100, 5); finished = 0; pager:SetPage(3, false, function() finished = finished + 1 end)");
+  EXPECT_FLOAT_EQ(pager->m_Content->anchoredPosition().x, -300);
+  game_->StepHeadless();
+  EXPECT_EQ(Answer("answer = finished .. ':' .. pager:GetPage() .. ':' .. tostring(pager.UseDrag)"), "1:3:true");
+  Run("pager.UseDrag = false; fit.Type = true; fit:ReferModel()");
+  EXPECT_FALSE(pager->UseDrag());
+  EXPECT_TRUE(tool->Type);
+  EXPECT_FALSE(fitter->enabled());
   engine::Destroy(o.Get());
   game_->StepHeadless();
 }

@@ -303,9 +303,19 @@ TEST_F(BattlePageTest, TheChapterListShowsTenChaptersAndAComingSoonCardWithLocks
   auto m = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("StageListMediator"));
   auto* list = m ? dynamic_cast<StageListUICtrl*>(m->ctrl()) : nullptr;
   ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->mScrollInt, nullptr);
   ASSERT_EQ(list->Cards().size(), 11u);
-  for (size_t i = 0; i < 10; ++i) EXPECT_FALSE(list->Cards()[i]->bCommingSoon) << i;
+  // Only the chapters near the centre have a card; the centre one is the
+  // largest.
+  ASSERT_NE(list->Cards()[0], nullptr);
+  EXPECT_FALSE(list->Cards()[0]->bCommingSoon);
+  EXPECT_NEAR(list->Cards()[0]->transform()->localScale().x, 1.75f, 1e-4);
+  EXPECT_EQ(list->Cards()[3], nullptr);
+  list->mScrollInt->GotoInt(10, false);
+  ASSERT_NE(list->Cards()[10], nullptr);
   EXPECT_TRUE(list->Cards()[10]->bCommingSoon);
+  EXPECT_EQ(list->Cards()[0], nullptr);
+  list->mScrollInt->GotoInt(0, false);
   // Starts on the chosen chapter, which can be chosen.
   EXPECT_EQ(list->mCurrentStage, 1);
   EXPECT_TRUE(list->Button_Change->gameObject()->activeSelf());
@@ -407,6 +417,10 @@ TEST_F(BattlePageTest, TheChestWindowShowsTheNextChestItsTargetAndTakesItOnceWhe
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Boxes().size(), 3u);
   EXPECT_EQ(window->Boxes()[1]->Text_Count->text(), "10");
+  // The strip is a carousel resting on the next chest.
+  ASSERT_NE(window->mScrollInt, nullptr);
+  EXPECT_EQ(window->mScrollInt->mCurrentIndex, 0);
+  EXPECT_EQ(window->mChoose, window->Boxes()[0]);
   EXPECT_EQ(window->currentid, 1);
   EXPECT_EQ(window->Text_Condition->text(), "Next chest: 1-5");
   ASSERT_EQ(window->mRewards.size(), 1u);
@@ -522,7 +536,7 @@ TEST_F(BattlePageTest, TheMailListShowsTheHeldMailNewestFirstAndEachMailIsReadAn
   ASSERT_EQ(list->mList.size(), 2u);
   EXPECT_EQ(list->mList[0].m_nMailID, 2u);
   EXPECT_FALSE(Shown(list->Text_Empty));
-  MailOneCtrl* row = list->mInfinity->Rows()[0].Get();
+  MailOneCtrl* row = list->mInfinity->Rows()[0];
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->Text_Name->text(), "Mail 2");
   EXPECT_TRUE(row->m_RedCtrl->shown());
@@ -566,42 +580,48 @@ TEST_F(BattlePageTest, TheMailListShowsTheHeldMailNewestFirstAndEachMailIsReadAn
   EXPECT_EQ(Save().GetGold(), gold + 50);
   EXPECT_EQ(page->mMailRed->value(), 1);
   WindowUI::CloseWindow(W::WindowID_MailInfo);
-  row = list->mInfinity->Rows()[0].Get();
+  row = list->mInfinity->Rows()[0];
   EXPECT_FALSE(row->m_RedCtrl->shown());
 }
 
-TEST_F(BattlePageTest, TheMailListKeepsAFewRowsAndRefillsThemAsItScrolls) {
+TEST_F(BattlePageTest, TheMailListKeepsItsRowsAndRefillsThemAsItScrolls) {
   std::vector<GameProtocol::CMailInfo> mails;
-  for (uint32_t id = 1; id <= 12; ++id) mails.push_back(Mail(id, 1, 1000 + id));
+  for (uint32_t id = 1; id <= 60; ++id) mails.push_back(Mail(id, 1, 1000 + id));
   MailData::Instance().Receive(mails);
   // The same mail again adds nothing.
   EXPECT_EQ(MailData::Instance().Receive({Mail(5, 1, 1005)}), 0);
   MailUICtrl* list = OpenMail();
   ASSERT_NE(list, nullptr);
   MailInfinity* rows = list->mInfinity;
-  // A view of 500 shows four rows of 140 at most, and one more for the
-  // one coming in.
-  ASSERT_EQ(rows->Rows().size(), 5u);
+  ASSERT_NE(rows->infinity, nullptr);
+  // Forty rows for sixty mails; the content is as long as the whole list.
+  ASSERT_EQ(rows->Rows().size(), 40u);
   auto* content = rows->transform()->Find("Viewport/Content")->gameObject()->GetComponent<engine::RectTransform>();
-  EXPECT_FLOAT_EQ(content->sizeDelta().y, 12 * 140);
+  EXPECT_FLOAT_EQ(content->sizeDelta().y, 60 * 140);
+  auto* view = rows->GetComponent<engine::ScrollRect>();
+  ASSERT_NE(view, nullptr);
   struct Case {
-    float scrolled;
+    float scrolled;  // how far the content is moved up
     int first;
   };
-  for (Case c : {Case{0, 0}, Case{3 * 140 + 20, 3}, Case{11 * 140, 7}, Case{140, 1}}) {
-    content->SetAnchoredPosition({0, c.scrolled});
+  // Far down the first line stops at the last one (59), where the rows
+  // past the end are hidden.
+  for (Case c : {Case{0, 0}, Case{3 * 140 + 20, 3}, Case{25 * 140 + 70, 25}, Case{140 + 1, 1}, Case{0, 0}}) {
+    view->SetVerticalNormalizedPosition(1 - c.scrolled / (60 * 140 - 500));
     Steps(1);
+    EXPECT_EQ(rows->infinity->lastRowIndex, c.first) << c.scrolled;
     std::vector<int32_t> shown;
-    for (const auto& row : rows->Rows()) {
+    for (MailOneCtrl* row : rows->Rows()) {
       shown.push_back(row->mIndex);
       // Each row shows its own mail, newest first, where it stands.
-      EXPECT_EQ(row->Text_Name->text(), "Mail " + std::to_string(12 - row->mIndex)) << c.scrolled;
+      EXPECT_EQ(row->Text_Name->text(), "Mail " + std::to_string(60 - row->mIndex)) << c.scrolled;
       EXPECT_FLOAT_EQ(row->GetComponent<engine::RectTransform>()->anchoredPosition().y,
-                      -(static_cast<float>(row->mIndex) + 0.5f) * 140)
+                      -static_cast<float>(row->mIndex) * 140)
           << c.scrolled;
     }
-    std::sort(shown.begin(), shown.end());
-    EXPECT_EQ(shown, (std::vector<int32_t>{c.first, c.first + 1, c.first + 2, c.first + 3, c.first + 4})) << c.scrolled;
+    const int32_t last = std::min(60, c.first + 40);
+    ASSERT_EQ(static_cast<int32_t>(shown.size()), last - c.first) << c.scrolled;
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], c.first + static_cast<int32_t>(i)) << c.scrolled;
   }
 }
 

@@ -13,7 +13,7 @@
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
 #include "screens/challenge/ChallengeUICtrl.h"
-#include "screens/hub/ScrollRectBase.h"
+#include "ui/widgets/ScrollRectBase.h"
 #include "stage_tables/StageTables.h"
 #include "tables/TableSource.h"
 #include "ui/mvc/Facade.h"

@@ -394,16 +394,17 @@ TEST_F(MergeWindow, ThreeSlotsFillInOrderAndSlotZeroDropsTheWholeChoice) {
 }
 
 TEST_F(MergeWindow, TheGridRecyclesItsCellsAndACellScrolledBackShowsItsSlotAgain) {
-  for (int i = 0; i < 30; ++i) Add(kEquipScreensTestBow);  // 31 bows with the starter one: seven rows
+  for (int i = 0; i < 60; ++i) Add(kEquipScreensTestBow);  // 61 bows with the starter one: thirteen rows
   EquipCombineUICtrl* w = Open();
   ASSERT_NE(w, nullptr);
   ASSERT_NE(w->mInfinity, nullptr);
-  // Cells for the rows that fit the 300-high view and one more.
-  EXPECT_EQ(w->mInfinity->DisplayCount(), 5 * (3 + 1));
-  EXPECT_FLOAT_EQ(w->contentHeight, 200 + 7 * 140);
+  ASSERT_NE(w->mInfinity->infinity, nullptr);
+  // Forty cells: eight rows of five.
+  EXPECT_EQ(w->mInfinity->infinity->displayItemCount(), 40);
+  EXPECT_FLOAT_EQ(w->contentHeight, 200 + 13 * 140);
   EquipCombineOne* first = nullptr;
   for (EquipCombineOne* cell : w->mItemList) {
-    if (w->mInfinity->IndexOf(cell) == 0) first = cell;
+    if (cell->mIndex == 0) first = cell;
   }
   ASSERT_NE(first, nullptr);
   w->OnClickOne(first);
@@ -411,19 +412,20 @@ TEST_F(MergeWindow, TheGridRecyclesItsCellsAndACellScrolledBackShowsItsSlotAgain
   ASSERT_EQ(w->mCombineParent->mChooses.size(), 3u);
   EXPECT_TRUE(first->mChoose_First->activeSelf());
   EXPECT_EQ(w->mCombineParent->mChooses[0]->mEquipChoose, first);
-  // Three rows down the cell shows a later bow: a candidate, without slot.
-  engine::RectTransform* content = w->mScrollRect->content();
-  content->SetAnchoredPosition({0, 3 * 140});
+  // Three rows down the first row's cells come round to the ninth, tenth and
+  // eleventh rows: this one shows a later bow, a candidate without slot.
+  const float hidden = w->contentHeight - 300;
+  w->mScrollRect->SetVerticalNormalizedPosition(1 - (3 * 140 + 10) / hidden);
   Steps(2);
-  EXPECT_EQ(w->mInfinity->IndexOf(first), 20);
-  EXPECT_EQ(first->mIndex, 20);
+  EXPECT_EQ(w->mInfinity->infinity->lastRowIndex, 3);
+  EXPECT_EQ(first->mIndex, 40);
   EXPECT_FALSE(first->mChoose_First->activeSelf());
   EXPECT_TRUE(first->wiggling);
   EXPECT_NE(w->mCombineParent->mChooses[0]->mEquipChoose, first);
   // Back at the top it is the main item again, marked and linked.
-  content->SetAnchoredPosition({0, 0});
+  w->mScrollRect->SetVerticalNormalizedPosition(1);
   Steps(2);
-  EXPECT_EQ(w->mInfinity->IndexOf(first), 0);
+  EXPECT_EQ(first->mIndex, 0);
   EXPECT_TRUE(first->mChoose_First->activeSelf());
   EXPECT_FALSE(first->wiggling);
   EXPECT_EQ(w->mCombineParent->mChooses[0]->mEquipChoose, first);

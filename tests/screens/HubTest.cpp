@@ -20,12 +20,12 @@
 #include "screens/hub/MainModuleMediator.h"
 #include "screens/hub/MainUIPages.h"
 #include "screens/hub/MainUIScrollRectInsideCtrl.h"
-#include "screens/hub/ScrollRectBase.h"
 #include "services/ApplicationEvent.h"
 #include "tables/TableSource.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/RedNodeCtrl.h"
+#include "ui/widgets/ScrollRectBase.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
@@ -197,7 +197,7 @@ TEST_F(HubTest, ADragOnTheBagMovesTheBagOrThePagerByItsDirection) {
     engine::Vector2 step;
     bool toPager;
   };
-  for (Case c : {Case{{-40, 0}, true}, Case{{30, -5}, true}, Case{{0, 40}, false}, Case{{-20, 30}, false},
+  for (Case c : {Case{{-15, 0}, true}, Case{{12, -2}, true}, Case{{0, 40}, false}, Case{{-20, 30}, false},
                  Case{{0, -40}, false}, Case{{0, 0}, false}}) {
     pager->SetPage(1, false);
     const float x = pager->m_Content->anchoredPosition().x;
@@ -214,9 +214,18 @@ TEST_F(HubTest, ADragOnTheBagMovesTheBagOrThePagerByItsDirection) {
     EXPECT_TRUE(pager->enabled());
     EXPECT_TRUE(hero->mScrollRectBase->enabled());
     EXPECT_TRUE(inside->bFirstDrag);
-    // A short drag settles back on the hero page.
+    // A short, slow drag settles back on the hero page.
     EXPECT_EQ(hub->CurrentPage(), 1);
   }
+  // A flick (20 pixels or more in one drag event) goes one page on, to the
+  // right of the hero page for a leftward flick.
+  pager->SetPage(1, false);
+  engine::PointerEventData flick;
+  flick.delta = {-40, 0};
+  engine::ExecuteEvents::Execute(bag, flick, engine::EventKind::BeginDrag);
+  engine::ExecuteEvents::Execute(bag, flick, engine::EventKind::Drag);
+  engine::ExecuteEvents::Execute(bag, flick, engine::EventKind::EndDrag);
+  EXPECT_EQ(hub->CurrentPage(), 2);
   // The angle to the screen's up: none for no movement.
   EXPECT_FLOAT_EQ(MainUIScrollRectInsideCtrl::AngleToUp({0, 0}), 0);
   EXPECT_NEAR(MainUIScrollRectInsideCtrl::AngleToUp({1, 0}), 90, 1e-4);

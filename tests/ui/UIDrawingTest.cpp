@@ -1,7 +1,9 @@
 // The battle screens in a real window (under xvfb-run; skipped without a
 // display): the HUD panel with the stick, whose knob follows a mouse drag
 // through the event system and walks the hero, and the pause window, whose
-// continue button closes it on a click. Each screenshot is checked by pixel.
+// continue button closes it on a click; a recycling list dragged by the
+// mouse and a carousel flicked onto a card. Each screenshot is checked by
+// pixel.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -17,6 +19,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entity_view/MoveControlHero.h"
+#include "framework/driver/Updater.h"
 #include "framework/links/GameLogic.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -27,6 +30,7 @@
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/WidgetRenderer.h"
 #include "platform/widgets/WidgetSystem.h"
 #include "save/LocalSave.h"
@@ -40,9 +44,12 @@
 #include "ui/screens/PauseUICtrl.h"
 #include "ui/screens/RewardSimpleUICtrl.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/InfinityScrollContent.h"
+#include "ui/widgets/InfinityScrollGroup.h"
 #include "ui/widgets/ProgressTextCtrl.h"
 #include "ui/widgets/PropOneEquip.h"
 #include "ui/widgets/RedNodeCtrl.h"
+#include "ui/widgets/ScrollIntCtrl.h"
 #include "ui/widgets/UILineCtrl.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -559,6 +566,162 @@ TEST_F(UIDrawingTest, TheWidgetPanelFillsItsBarOnAClickAndClearsTheDot) {
   EXPECT_EQ(CountNear(after, cx + 100, cy, 8, green), 0);    // the right half not
   EXPECT_EQ(CountNear(after, cx + 80, cy - 150 + 40, 6, dot), 0);
   SDL_FreeSurface(after);
+  engine::WidgetRenderer::ReleaseTextures();
+}
+
+}  // namespace
+
+namespace {
+
+class ListCarousel : public ScrollIntCtrl<engine::Image> {};
+
+// A list of a hundred rows coloured by index in a scroll view, dragged up by
+// the mouse, and a carousel of cards flicked to the left.
+TEST_F(UIDrawingTest, TheListScrollsUnderADragAndTheCarouselSnapsAfterAFlick) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  [[maybe_unused]] QuietDriver quiet;
+  std::string error;
+  std::unique_ptr<engine::Window> window = engine::Window::Open(kW, kH, "lists test", &error);
+  if (!window) GTEST_SKIP() << "no window: " << error;
+  engine::Resources::SetContentRoot(kUIDrawingTestContent);
+  engine::InputSystem::Install();
+  engine::Input::Reset();
+  ASSERT_TRUE(engine::WidgetSystem::Instance().AttachToWindow(*window));
+  IgnoreServerPointer();
+  Zek::link::GameLogic::SetScreenSize(kW, kH);
+  Zek::Util::Updater::GetUpdater();
+  MakeScene(true);
+  const engine::Color colours[4] = {
+      {0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.8f, 0.3f, 1}, {0.2f, 0.3f, 0.9f, 1}, {0.9f, 0.8f, 0.2f, 1}};
+  auto cellTemplate = [](float width, float height) {
+    const std::string json = R"({"name": "Cell", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [)" +
+                             std::to_string(width) + ", " + std::to_string(height) +
+                             R"(]}}, {"type": "Image", "fields": {"raycastTarget": false}}]})";
+    std::string why;
+    return engine::AssetRef<engine::ObjectTemplate>(
+        engine::ObjectTemplate::Read("Cell", "test", std::vector<std::uint8_t>(json.begin(), json.end()), &why));
+  };
+
+  // The list: 300 x 400, rows of 100.
+  engine::Ref<engine::GameObject> list = engine::GameObject::Create("List", GameNode::m_InGame()->transform());
+  list->SetActive(false);
+  auto* listRect = list->AddComponent<engine::RectTransform>();
+  listRect->SetSizeDelta({300, 400});
+  listRect->SetAnchoredPosition({-300, 80});
+  list->AddComponent<engine::Image>()->SetColor({0.1f, 0.1f, 0.1f, 1});
+  auto* view = list->AddComponent<engine::ScrollRect>();
+  view->SetHorizontal(false);
+  view->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  view->SetInertia(false);
+  engine::Ref<engine::GameObject> content = engine::GameObject::Create("Content", list->transform());
+  auto* contentRect = content->AddComponent<engine::RectTransform>();
+  contentRect->SetAnchors({0, 1}, {0, 1});
+  contentRect->SetPivot({0, 1});
+  view->SetContent(contentRect);
+  auto* grid = content->AddComponent<Zek::UI::InfinityScrollGroup>();
+  grid->cellSize = {300, 100};
+  grid->BindScrollRect(view);
+  content->AddComponent<Zek::UI::InfinityScrollContent>();
+  list->SetActive(true);
+  grid->RegUpdateCallback(Zek::UI::InfinityScrollGroup::ChildCallback(
+      this, "colour",
+      [&](int32_t k, engine::GameObject* o) { o->GetComponent<engine::Image>()->SetColor(colours[k % 4]); }));
+  grid->Init(10, 100, cellTemplate(300, 100));
+
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      window->PollEvents();
+      engine::Engine::Instance().Step(0.02f);
+      window->Present();
+    }
+  };
+  frames(3);
+  engine::Vector3 c[4];
+  listRect->GetWorldCorners(c);
+  const float row = (c[1].y - c[0].y) / 4;  // one row on the screen
+  const int lx = static_cast<int>((c[0].x + c[2].x) / 2);
+  const int firstRow = static_cast<int>(c[1].y - row / 2);
+  SDL_Surface* before = Shot(*window, "ui_list_top.png");
+  ASSERT_NE(before, nullptr);
+  EXPECT_GT(CountNear(before, lx, firstRow, 10, colours[0]), 300);
+  SDL_FreeSurface(before);
+  // Up by fourteen rows, in small steps: row 14 (colour 2) is on top.
+  const engine::Vector2 press{static_cast<float>(lx), c[0].y + row};
+  engine::Input::InjectMouseButton(0, true, press);
+  frames(1);
+  for (int i = 1; i <= 28; ++i) {
+    engine::Input::InjectMouseMove({press.x, press.y + row * 0.5f * static_cast<float>(i)});
+    frames(1);
+  }
+  engine::Input::InjectMouseButton(0, false, {press.x, press.y + row * 14});
+  frames(3);
+  // The pointer's first pixels only start the drag: the list moved a little
+  // less than the pointer did.
+  const float moved = contentRect->anchoredPosition().y;
+  const int top = static_cast<int>(moved / 100);
+  EXPECT_GE(top, 13);
+  EXPECT_EQ(grid->lastRowIndex, top);
+  SDL_Surface* after = Shot(*window, "ui_list_scrolled.png");
+  ASSERT_NE(after, nullptr);
+  // The middles of the rows below the top one, where the drag left them.
+  for (int k = top + 1; k <= top + 2; ++k) {
+    const int y = static_cast<int>(c[1].y - ((static_cast<float>(k) + 0.5f) * 100 - moved) * row / 100);
+    EXPECT_GT(CountNear(after, lx, y, 10, colours[k % 4]), 300) << k;
+  }
+  SDL_FreeSurface(after);
+  EXPECT_EQ(grid->displayItemCount(), 10);
+
+  // The carousel: 700 wide, cards of 200, five of them.
+  engine::Ref<engine::GameObject> row2 = engine::GameObject::Create("Row", GameNode::m_InGame()->transform());
+  row2->SetActive(false);
+  auto* rowRect = row2->AddComponent<engine::RectTransform>();
+  rowRect->SetSizeDelta({700, 240});
+  rowRect->SetAnchoredPosition({250, 0});
+  row2->AddComponent<engine::Image>()->SetColor({0.1f, 0.1f, 0.1f, 1});
+  auto* carousel = row2->AddComponent<ListCarousel>();
+  engine::Ref<engine::GameObject> strip = engine::GameObject::Create("Content", row2->transform());
+  auto* stripRect = strip->AddComponent<engine::RectTransform>();
+  stripRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+  stripRect->SetPivot({0, 0.5f});
+  carousel->m_Content = stripRect;
+  engine::Ref<engine::GameObject> items = engine::GameObject::Create("Items", strip->transform());
+  auto* itemsRect = items->AddComponent<engine::RectTransform>();
+  itemsRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+  carousel->mScrollChild = itemsRect;
+  carousel->copyItem = cellTemplate(200, 100);
+  carousel->SetScale(0.6f, 1);
+  carousel->OnUpdateOne = [&](int32_t k, engine::Image* card) { card->SetColor(colours[k % 4]); };
+  std::vector<int32_t> ends;
+  carousel->OnScrollEnd = [&](int32_t k, engine::Image*) { ends.push_back(k); };
+  row2->SetActive(true);
+  carousel->Init(5);
+  frames(2);
+  rowRect->GetWorldCorners(c);
+  const int rx = static_cast<int>((c[0].x + c[2].x) / 2), ry = static_cast<int>((c[0].y + c[2].y) / 2);
+  SDL_Surface* start = Shot(*window, "ui_carousel_start.png");
+  ASSERT_NE(start, nullptr);
+  EXPECT_GT(CountNear(start, rx, ry, 15, colours[0]), 500);
+  SDL_FreeSurface(start);
+  // A fast flick to the left: it coasts and comes to rest on a later card.
+  ends.clear();
+  const engine::Vector2 from{static_cast<float>(rx + 100), static_cast<float>(ry)};
+  engine::Input::InjectMouseButton(0, true, from);
+  frames(1);
+  for (int i = 1; i <= 4; ++i) {
+    engine::Input::InjectMouseMove({from.x - 30.0f * static_cast<float>(i), from.y});
+    frames(1);
+  }
+  engine::Input::InjectMouseButton(0, false, {from.x - 120, from.y});
+  for (int i = 0; i < 300 && ends.empty(); ++i) frames(1);
+  ASSERT_EQ(ends.size(), 1u);
+  frames(30);  // the overshoot
+  const int32_t at = ends[0];
+  EXPECT_GT(at, 0);
+  SDL_Surface* rest = Shot(*window, "ui_carousel_rest.png");
+  ASSERT_NE(rest, nullptr);
+  EXPECT_GT(CountNear(rest, rx, ry, 15, colours[at % 4]), 500);
+  SDL_FreeSurface(rest);
   engine::WidgetRenderer::ReleaseTextures();
 }
 

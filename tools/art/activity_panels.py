@@ -172,6 +172,23 @@ def guide_pointer():
             "children": [mask, effect]}
 
 
+def guide_nomask():
+    """The guide's pointer without a mask: a frame sized like its target and
+    the arrow on its upper edge; touches go through to the target."""
+    arrow = node("arrow", (40, 70), (0, 0), [image(GOLD)], [node("head", (70, 24), (0, 6), [image(GOLD)])])
+    arrow["components"][0]["fields"]["pivot"] = [0.5, 0]
+    arrow["components"][0]["fields"]["anchorMin"] = [0.5, 1]
+    arrow["components"][0]["fields"]["anchorMax"] = [0.5, 1]
+    frame = [edge("top", (0, 1), (1, 1), (0, 6)), edge("bottom", (0, 0), (1, 0), (0, 6)),
+             edge("left", (0, 0), (0, 1), (6, 0)), edge("right", (1, 0), (1, 1), (6, 0))]
+    for part in frame + [arrow]:
+        for c in part["components"]:
+            if c["type"] == "Image":
+                c.setdefault("fields", {})["raycastTarget"] = False
+    return {"name": "guide_nomask", "components": [rect((200, 200)), {"type": "GuideNoMaskCtrl"}],
+            "children": frame + [arrow]}
+
+
 def guide_panel():
     return panel("GuideUIPanel", [], "GuideUICtrl", (0, 0))
 
@@ -187,6 +204,7 @@ def activity_panels(out, dumps):
     out.put("UIPanel/ActiveUI/ActiveDiff.json", dumps(active_diff()))
     out.put("UIPanel/ChallengeUIPanel.json", dumps(challenge_panel()))
     out.put("UIPanel/GuideUI/guide.json", dumps(guide_pointer()))
+    out.put("UIPanel/GuideUI/guide_nomask.json", dumps(guide_nomask()))
     out.put("UIPanel/GuideUIPanel.json", dumps(guide_panel()))
     out.put("UIPanel/ChallengeUI/ChallengeOne.json", dumps(challenge_one()))
     out.put("UIPanel/ChallengeUI/ChallengeConditionOne.json", dumps(challenge_condition_one()))

@@ -38,7 +38,11 @@ def layer_reward_one():
 
 
 def layer_box_panel():
-    row = node("Row", (1100, 260), (0, 130), [{"type": "ScrollRectBase"}], [node("Content", (1100, 260), (0, 0))])
+    items = node("Items", (0, 0), (0, 0), anchor=(0, 0.5))
+    items["components"][0]["fields"]["pivot"] = [0, 0.5]
+    content = node("Content", (1100, 260), (0, 0), anchor=(0, 0.5), children=[items])
+    content["components"][0]["fields"]["pivot"] = [0, 0.5]
+    row = node("Row", (1100, 260), (0, 130), [{"type": "ScrollIntLayerBoxCtrl"}], [content])
     window = node("window", (1200, 720), (0, 0), [image(PANEL)], [
         label("Text_Title", (800, 70), (0, 310), 44, GOLD),
         button("Button_Close", (90, 90), (550, 310), RED, "X", 40),

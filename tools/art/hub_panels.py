@@ -89,8 +89,9 @@ def main_panel():
     # The bar's rect is anchored on the bottom edge with its centre 75 up.
     down["components"][0]["fields"]["pivot"] = [0.5, 0]
     return {"name": "MainUIPanel", "components": [rect(stretch=True)],
-            "children": [node("bg", stretch=True, comps=[image([0.1, 0.12, 0.18, 1])]),
-                         node("glow", (1100, 420), (0, 60), [image([0.14, 0.17, 0.26, 1])]),
+            "children": [node("bg", stretch=True, comps=[image([0.1, 0.12, 0.18, 1]), {"type": "UIWidthScaler"}]),
+                         node("glow", (1100, 420), (0, 60), [image([0.14, 0.17, 0.26, 1]),
+                                                             {"type": "AdeptContentForUIBg"}]),
                          pager, down]}
 
 
@@ -193,9 +194,12 @@ def level_up_reward():
 
 def level_up_panel():
     children = [node("bg", (640, 520), (0, 0), [image([0.16, 0.18, 0.24, 1])]),
-                label("Text_LevelUp", (600, 70), (0, 200), 46, GOLD),
-                node("LevelUpItem", (220, 60), (0, 130), [image([0.85, 0.45, 0.25, 1])]),
-                node("LevelItem", (140, 140), (0, 30), [image([0.3, 0.55, 0.8, 1])],
+                node("Text_LevelUp", (600, 70), (0, 200), [text("", 46, [1, 1, 1, 1]), {"type": "TextColorZek", "fields": {
+                    "topColor": [1, 0.93, 0.6, 1], "bottomColor": [0.95, 0.62, 0.2, 1]}}]),
+                node("LevelUpItem", (220, 60), (0, 130), [image([0.85, 0.45, 0.25, 1]), {"type": "IconFade", "fields": {
+                    "tweenAnimation": {"endValue": 0.45, "duration": 0.7}}}]),
+                node("LevelItem", (140, 140), (0, 30), [image([0.3, 0.55, 0.8, 1]), {"type": "UIEnterEffect", "fields": {
+                    "Distance": 60, "Timer": 0.25, "_dir": 2}}],
                      [label("Text_Level", (140, 140), (0, 0), 64)]),
                 label("Line", (600, 50), (0, -70), 40, DIM),
                 node("rewardparent", (400, 200), (0, -120)),
@@ -207,7 +211,11 @@ def level_up_panel():
 
 
 def stage_list_panel():
-    row = node("Row", (1334, 420), (0, 40), [{"type": "ScrollRectBase"}], [node("Content", (1334, 420), (0, 0))])
+    items = node("Items", (0, 0), (0, 0), anchor=(0, 0.5))
+    items["components"][0]["fields"]["pivot"] = [0, 0.5]
+    content = node("Content", (1334, 420), (0, 0), anchor=(0, 0.5), children=[items])
+    content["components"][0]["fields"]["pivot"] = [0, 0.5]
+    row = node("Row", (1334, 420), (0, 40), [image([0, 0, 0, 0]), {"type": "ScrollIntStageListCtrl"}], [content])
     children = [node("bg", stretch=True, comps=[image([0.06, 0.07, 0.1, 0.92])]),
                 node("title", (700, 80), (0, 300), [image([0.2, 0.23, 0.33, 1])],
                      [node("title_normal", (700, 80), (0, 0), [image([0.2, 0.23, 0.33, 1])]),
@@ -314,11 +322,14 @@ def mail_one():
 
 
 def mail_panel():
-    content = node("Content", (820, 0), (0, 0), anchor=(0.5, 1))
+    content = node("Content", (820, 0), (0, 0), [
+        {"type": "InfinityScrollGroup", "fields": {"scrollRect": "offset/mInfinity", "cellSize": [820, MAIL_ROW]}},
+        {"type": "InfinityScrollContent"}], anchor=(0.5, 1))
     content["components"][0]["fields"]["pivot"] = [0.5, 1]
     scroll = node("mInfinity", (840, 500), (0, -40), [image([0.11, 0.13, 0.18, 1]), {"type": "ScrollRect", "fields": {
         "content": "offset/mInfinity/Viewport/Content", "viewport": "offset/mInfinity/Viewport",
-        "horizontal": False, "vertical": True}}, {"type": "MailInfinity", "fields": {"rowHeight": MAIL_ROW}}],
+        "horizontal": False, "vertical": True}}, {"type": "MailInfinity", "fields": {
+        "infinity": "offset/mInfinity/Viewport/Content"}}],
                   [node("Viewport", (840, 500), (0, 0), [{"type": "RectMask2D"}], [content])])
     children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.94])], stretch=True),
                 node("card", (900, 640), (0, 0), [image([0.16, 0.18, 0.24, 1])]),
@@ -446,7 +457,8 @@ def equip_info_panel():
     children = [node("shade", stretch=True, comps=[image([0, 0, 0, 0.6])]),
                 node("bg", (640, 560), (0, 0), [image(PANEL)]),
                 node("itemparent", (120, 120), (-200, 170)),
-                node("Text_Name", (380, 50), (80, 200), [text("", 36, TEXT, 3)]),
+                node("Text_Name", (380, 50), (80, 200), [text("", 36, TEXT, 3), {"type": "OutLineZek", "fields": {
+                    "effectColor": [0, 0, 0, 1], "effectDistance": [1.5, -1.5]}}]),
                 node("Text_Level", (380, 40), (80, 150), [text("", 28, DIM, 3)]),
                 node("Text_Attributes", (540, 100), (0, 40), [text("", 30, TEXT, 4)]), need,
                 button("Button_Wear", (220, 80), (-130, -220), GREEN, "", 32),
@@ -476,11 +488,15 @@ def combine_choose():
 def merge_grid():
     """The merge list: a vertical scroll view whose recycling grid places the
     cells in rows of five from the content's top."""
-    content = node("Content", (700, 300), (0, 0), anchor=(0.5, 1))
+    grid = node("Grid", (700, 300), (0, 0), [{"type": "InfinityScrollGroup", "fields": {
+        "scrollRect": "offset/Scroll", "cellSize": [140, 140], "constraintCount": 5}}], anchor=(0.5, 1))
+    grid["components"][0]["fields"]["pivot"] = [0.5, 1]
+    content = node("Content", (700, 300), (0, 0), anchor=(0.5, 1), children=[grid])
     content["components"][0]["fields"]["pivot"] = [0.5, 1]
     return node("Scroll", (720, 300), (0, -50), [image(CLEAR), {"type": "ScrollRect", "fields": {
         "content": "offset/Scroll/Viewport/Content", "viewport": "offset/Scroll/Viewport",
-        "horizontal": False, "vertical": True}}, {"type": "EquipCombineInfinity"}],
+        "horizontal": False, "vertical": True}}, {"type": "EquipCombineInfinity", "fields": {
+        "infinity": "offset/Scroll/Viewport/Content/Grid"}}],
                 [node("Viewport", (720, 300), (0, 0), [{"type": "RectMask2D"}], [content])])
 
 

@@ -26,12 +26,12 @@
 #include "save/LocalSave.h"
 #include "screens/challenge/ChallengeConditionUICtrl.h"
 #include "screens/hub/HubParts.h"
-#include "screens/hub/ScrollRectBase.h"
 #include "stage_tables/StageTables.h"
 #include "tables/Equip_equipModel.h"
 #include "tables/generated/LocalModelManager.h"
 #include "tables/generated/Skill_slotoutModel.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/ScrollRectBase.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
@@ -211,7 +211,7 @@ void ChallengeUICtrl::InitUI() {
   // 3. One page per stop; no dragging.
   if (mScrollRect != nullptr) {
     mScrollRect->SetWhole(kStopWidth, count);
-    mScrollRect->UseDrag(false);
+    mScrollRect->SetUseDrag(false);
   }
   if (mInfoCtrl == nullptr) return;
   if (LocalSave::Instance().Challenge_IsFirstIn()) {

@@ -29,10 +29,10 @@
 #include "screens/equip/EquipOneCtrl.h"
 #include "screens/hub/HubParts.h"
 #include "screens/hub/MainUIScrollRectInsideCtrl.h"
-#include "screens/hub/ScrollRectBase.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/RedNodeCtrl.h"
 #include "ui/widgets/RedNodeType.h"
+#include "ui/widgets/ScrollRectBase.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
@@ -533,7 +533,7 @@ void CharUICtrl::StopAutoScroll() {
 
 void CharUICtrl::SetScrollEnable(bool enable) {
   if (mScrollRectBase != nullptr) mScrollRectBase->SetEnabled(enable);
-  if (mOtherScroll != nullptr) mOtherScroll->UseDrag(enable);
+  if (mOtherScroll != nullptr) mOtherScroll->SetUseDrag(enable);
 }
 
 void CharUICtrl::OnClickScrollView() {

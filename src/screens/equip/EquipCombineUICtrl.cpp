@@ -198,22 +198,13 @@ void EquipCombineUICtrl::OnInit() {
     mPlayOne = made->GetComponent<EquipCombineOne>();
     made->SetActive(false);
   }
-  // The grid: as many cells as fill the view and one row more. (A desktop
-  // screen has no fringe, and the window is never taller than 1280.)
-  if (mInfinity != nullptr && mScrollRect != nullptr) {
-    const float scrollHeight = mScrollRect->GetComponent<engine::RectTransform>() != nullptr
-                                   ? mScrollRect->GetComponent<engine::RectTransform>()->sizeDelta().y
-                                   : height;
+  // The grid of the template: the merge cells, filled as they come into view.
+  if (mInfinity != nullptr) {
     mInfinity->copyItem = ResourceManager1::Load<engine::ObjectTemplate>(EquipCombineOne::kTemplate);
-    mInfinity->content = mScrollRect->content();
-    mInfinity->lineCount = LineCount;
-    mInfinity->cellWidth = height;
-    mInfinity->cellHeight = height;
-    mInfinity->start = {-static_cast<float>(LineCount / 2) * height, -height / 2};
-    mInfinity->Init(LineCount * (static_cast<int32_t>(std::ceil(scrollHeight / height)) + 1));
     mInfinity->updatecallback = [self](int32_t index, EquipCombineOne* cell) {
       if (EquipCombineUICtrl* c = self.Get()) c->UpdateChildCallBack(index, cell);
     };
+    mInfinity->Init(0);
   }
   if (mCombineParent != nullptr)
     mCombineParent->OnCombineDown = [self](EquipCombineChooseOne* v) {
@@ -284,7 +275,10 @@ void EquipCombineUICtrl::InitUI() {
   mChoose = nullptr;
   if (mPlayOne != nullptr) mPlayOne->gameObject()->SetActive(false);
   mItemList.clear();
-  if (mInfinity != nullptr) mInfinity->SetItemCount(static_cast<int32_t>(mList.size()));
+  if (mInfinity != nullptr) {
+    mInfinity->SetItemCount(static_cast<int32_t>(mList.size()));
+    mInfinity->Refresh();
+  }
   set_guide_info(0);
 }
 
@@ -526,7 +520,8 @@ namespace {
 const bool kEquipCombineUICtrlRegistered = [] {
   engine::ComponentTypes::Register<EquipCombineOne>("EquipCombineOne");
   engine::ComponentTypes::Register<EquipCombineChooseOne>("EquipCombineChooseOne");
-  engine::ComponentTypes::Register<EquipCombineInfinity>("EquipCombineInfinity");
+  engine::ComponentTypes::Register<EquipCombineInfinity>("EquipCombineInfinity")
+      .Field("infinity", &EquipCombineInfinity::infinity);
   engine::ComponentTypes::Register<EquipCombineUICtrl>("EquipCombineUICtrl")
       .Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

@@ -1,4 +1,5 @@
 #include "screens/equip/EquipOneCtrl.h"
+#include "ui/window/UIResourceCreator.h"
 
 #include <string>
 
@@ -28,18 +29,6 @@ using hubparts::Part;
 void Active(engine::GameObject* o, bool on) {
   if (o != nullptr) o->SetActive(on);
 }
-engine::GameObject* Make(const char* path, engine::GameObject* parent) {
-  engine::AssetRef<engine::ObjectTemplate> source = ResourceManager1::Load<engine::ObjectTemplate>(path);
-  if (!source) {
-    Zek::link::SdkManager::Bugly_Report("EquipOneCtrl", std::string("template ") + path + " is missing");
-    return nullptr;
-  }
-  engine::Ref<engine::GameObject> made = engine::Instantiate(source, parent != nullptr ? parent->transform() : nullptr);
-  if (!made) return nullptr;
-  made->transform()->SetLocalPosition({0, 0, 0});
-  made->transform()->SetLocalScale({1, 1, 1});
-  return made.Get();
-}
 std::string PropTypeName(int32_t type) {
   switch (type) {
     case -1:
@@ -59,8 +48,9 @@ std::string PropTypeName(int32_t type) {
 }  // namespace
 
 EquipOneCtrl* EquipOneCtrl::Create(engine::GameObject* parent) {
-  engine::GameObject* made = Make(kTemplate, parent);
-  return made != nullptr ? made->GetComponent<EquipOneCtrl>() : nullptr;
+  EquipOneCtrl* made = UIResourceCreator::Instance().GetEquip(parent);
+  if (made != nullptr) made->transform()->SetLocalScale({1, 1, 1});
+  return made;
 }
 
 void EquipOneCtrl::Awake() {
@@ -170,7 +160,7 @@ void EquipOneCtrl::SetUpShow(bool show) {
   upparent->SetActive(show);
   engine::Transform* t = upparent->transform();
   if (show) {
-    if (t->childCount() == 0) Make(kUpTemplate, upparent);
+    if (t->childCount() == 0) UIResourceCreator::Instance().GetEquipOne_UP(upparent);
   } else {
     while (t->childCount() > 0) {
       engine::GameObject* child = t->GetChild(t->childCount() - 1)->gameObject();
@@ -186,9 +176,7 @@ void EquipOneCtrl::UpdateWear() {
                     LocalSave::Instance().mEquip->IsWorn(equipdata);
   if (!worn || wearparent == nullptr) return;
   wearparent->SetActive(true);
-  if (!mWearCtrl)
-    if (engine::GameObject* made = Make(kWearTemplate, wearparent))
-      mWearCtrl = engine::Ref<EquipWearCtrl>(made->GetComponent<EquipWearCtrl>());
+  if (!mWearCtrl) mWearCtrl = engine::Ref<EquipWearCtrl>(UIResourceCreator::Instance().GetEquipWear(wearparent));
 }
 
 void EquipOneCtrl::SetCountShow(bool show) {

@@ -30,12 +30,12 @@
 #include "screens/hub/HubRunReward.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "screens/hub/MainUIPages.h"
-#include "screens/hub/ScrollRectBase.h"
 #include "screens/hub/UnlockStageUICtrl.h"
 #include "stage_tables/StageTables.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/RedNodeCtrl.h"
+#include "ui/widgets/ScrollRectBase.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
@@ -292,7 +292,6 @@ const bool kHubBindings = ScriptBindings::Add("MainHub", [] {
       .Method("OnLanguageChange", &UIBase::OnLanguageChange)
       .Function(
           "OnGetEvent", +[](UIBase& page, std::string query) { return QueryAnswer{page.OnGetEvent(query)}; });
-  LuaBinding::Class<ScrollRectBase>("ScrollRectBase");
   LuaBinding::Class<MainModuleMediator>("MainModuleMediator")
       .Static("mPageDatas", &PageDatas)
       .Static(

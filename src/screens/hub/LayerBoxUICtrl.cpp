@@ -22,7 +22,6 @@
 #include "save/stages/Stage.h"
 #include "screens/currency/CurrencyFlyCtrl.h"
 #include "screens/hub/HubParts.h"
-#include "screens/hub/ScrollRectBase.h"
 #include "services/device/PlatformHelper.h"
 #include "tables/Box_ChapterBoxModel.h"
 #include "tables/generated/LocalModelManager.h"
@@ -105,8 +104,8 @@ void LayerBoxUICtrl::OnInit() {
   Text_Title = Part<engine::Text>(transform(), "window/Text_Title");
   Text_RewardsContent = Part<engine::Text>(transform(), "window/Text_RewardsContent");
   Button_Close = Part<ButtonCtrl>(transform(), "window/Button_Close");
-  mScrollInt = Part<ScrollRectBase>(transform(), "window/Row");
-  mScrollChild = Part<engine::RectTransform>(transform(), "window/Row/Content");
+  mScrollInt = Part<ScrollIntLayerBoxCtrl>(transform(), "window/Row");
+  mScrollChild = Part<engine::RectTransform>(transform(), "window/Row/Content/Items");
   GoodsParent = transform()->Find("window/GoodsParent");
   Text_Condition = Part<engine::Text>(transform(), "window/Text_Condition");
   Text_Rewards = Part<engine::Text>(transform(), "window/Text_Rewards");
@@ -119,15 +118,18 @@ void LayerBoxUICtrl::OnInit() {
   mRewardPool = LocalSceneObjectPool::Create(gameObject());
   mRewardPool->CreateCache(kRewards, ResourceManager1::Load<engine::ObjectTemplate>(kRewardTemplate));
   if (mScrollInt != nullptr) {
-    mScrollInt->m_Content = mScrollChild;
+    mScrollInt->m_Content = Part<engine::RectTransform>(transform(), "window/Row/Content");
+    mScrollInt->mScrollChild = mScrollChild;
+    mScrollInt->copyItem = ResourceManager1::Load<engine::ObjectTemplate>(kBoxTemplate);
     engine::Ref<LayerBoxUICtrl> self(this);
-    mScrollInt->EndDragItem = [self](int page) {
-      LayerBoxUICtrl* c = self.Get();
-      if (c != nullptr && page >= 0 && page < static_cast<int>(c->boxes_.size()))
-        c->mChoose = c->boxes_[static_cast<size_t>(page)];
+    mScrollInt->OnUpdateOne = [self](int32_t index, LayerBoxOneCtrl* item) {
+      if (LayerBoxUICtrl* c = self.Get()) c->UpdateOne(index, item);
+    };
+    mScrollInt->OnScrollEnd = [self](int32_t, LayerBoxOneCtrl* item) {
+      if (LayerBoxUICtrl* c = self.Get(); c != nullptr && item != nullptr) c->mChoose = item;
     };
     // The row moves only by the window's own commands.
-    mScrollInt->DragDisableForce(true);
+    mScrollInt->SetDragDisableForce(true);
   }
   engine::Ref<LayerBoxUICtrl> self(this);
   if (Button_Get != nullptr)
@@ -151,24 +153,19 @@ void LayerBoxUICtrl::OnClose() {
 
 void LayerBoxUICtrl::BuildRow() {
   ClearRow();
-  engine::AssetRef<engine::ObjectTemplate> source = ResourceManager1::Load<engine::ObjectTemplate>(kBoxTemplate);
-  engine::Transform* content = mScrollChild != nullptr ? mScrollChild->transform() : transform();
-  for (size_t i = 0; i < mDataList.size() && source; ++i) {
-    engine::Ref<engine::GameObject> made = engine::Instantiate(source, content);
-    auto* item = made ? made->GetComponent<LayerBoxOneCtrl>() : nullptr;
-    if (item == nullptr) continue;
-    if (auto* rect = made->GetComponent<engine::RectTransform>())
-      rect->SetAnchoredPosition({static_cast<float>(i) * kBoxWidth, 0});
-    boxes_.push_back(item);
-    UpdateOne(static_cast<int>(i), item);
-  }
-  if (mScrollInt != nullptr) mScrollInt->SetWhole(kBoxWidth, static_cast<int>(boxes_.size()));
+  if (mScrollInt != nullptr) mScrollInt->Init(static_cast<int32_t>(mDataList.size()));
 }
 
 void LayerBoxUICtrl::ClearRow() {
-  for (LayerBoxOneCtrl* item : boxes_) engine::Destroy(item->gameObject());
-  boxes_.clear();
+  if (mScrollInt != nullptr) mScrollInt->DeInit();
   mChoose = nullptr;
+}
+
+std::vector<LayerBoxOneCtrl*> LayerBoxUICtrl::Boxes() const {
+  std::vector<LayerBoxOneCtrl*> boxes;
+  if (mScrollInt != nullptr)
+    for (const auto& data : mScrollInt->mList) boxes.push_back(data.one);
+  return boxes;
 }
 
 void LayerBoxUICtrl::UpdateOne(int index, LayerBoxOneCtrl* item) {
@@ -212,10 +209,10 @@ void LayerBoxUICtrl::UpdateReward() {
   SetText(Text_Target, Tid("LayerBox_Target", {StageLayer(target)}));
   Show(Text_Target, reached < target);
   Show(Button_Get, reached >= target);
-  if (mScrollInt != nullptr && currentid >= 1) mScrollInt->SetPage(currentid - 1, !bFirst);
+  if (mScrollInt != nullptr && currentid >= 1) mScrollInt->GotoInt(currentid - 1, !bFirst);
   if (first > count) {
     ClearRewards();
-    if (mScrollInt != nullptr) mScrollInt->SetPage(std::max(count - 1, 0), false);
+    if (mScrollInt != nullptr) mScrollInt->GotoInt(std::max(count - 1, 0), false);
     Show(Text_Target, false);
     Show(Button_Get, false);
     Show(Text_Got, true);
@@ -311,6 +308,9 @@ UI_REGISTER_MEDIATOR(LayerBoxMediator)
 namespace {
 const bool kLayerBoxUICtrlRegistered = [] {
   engine::ComponentTypes::Register<LayerBoxOneCtrl>("LayerBoxOneCtrl");
+  engine::ComponentTypes::Register<ScrollIntLayerBoxCtrl>("ScrollIntLayerBoxCtrl")
+      .Field("Speed", &ScrollIntLayerBoxCtrl::Speed)
+      .Field("showCount", &ScrollIntLayerBoxCtrl::showCount);
   engine::ComponentTypes::Register<LayerRewardOneCtrl>("LayerRewardOneCtrl");
   engine::ComponentTypes::Register<LayerBoxUICtrl>("LayerBoxUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;

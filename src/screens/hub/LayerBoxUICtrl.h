@@ -14,6 +14,7 @@
 #include "platform/core/Ref.h"
 #include "save/net/NetResponse.h"
 #include "tables/Drop_DropModel.h"
+#include "ui/widgets/ScrollIntCtrl.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/MediatorCtrlBase.h"
 
@@ -28,7 +29,6 @@ class Box_ChapterBox;
 }
 class ButtonCtrl;
 class LocalSceneObjectPool;
-class ScrollRectBase;
 
 class LayerBoxMediator : public MediatorBase {
  public:
@@ -46,6 +46,9 @@ class LayerBoxOneCtrl : public engine::Component {
   engine::Text* Text_Count = nullptr;
   const TableTool::Box_ChapterBox* m_Data = nullptr;
 };
+
+// The chapter chests' carousel: the chosen chest grows to 1.5 in the centre.
+class ScrollIntLayerBoxCtrl : public ScrollIntCtrl<LayerBoxOneCtrl> {};
 
 class LayerRewardOneCtrl : public engine::Component {
  public:
@@ -85,7 +88,7 @@ class LayerBoxUICtrl : public MediatorCtrlBase {
   engine::Text* Text_Title = nullptr;
   engine::Text* Text_RewardsContent = nullptr;
   ButtonCtrl* Button_Close = nullptr;
-  ScrollRectBase* mScrollInt = nullptr;
+  ScrollIntLayerBoxCtrl* mScrollInt = nullptr;
   engine::RectTransform* mScrollChild = nullptr;
   engine::Transform* GoodsParent = nullptr;
   engine::Text* Text_Condition = nullptr;
@@ -101,8 +104,9 @@ class LayerBoxUICtrl : public MediatorCtrlBase {
   int32_t currentid = 0;
   bool bFirst = false;
 
-  // The chest items of the row, in id order (tests look at them).
-  const std::vector<LayerBoxOneCtrl*>& Boxes() const { return boxes_; }
+  // The chest items of the row shown now, in id order (null where a chest
+  // has no view).
+  std::vector<LayerBoxOneCtrl*> Boxes() const;
 
  private:
   void UpdateOne(int index, LayerBoxOneCtrl* item);
@@ -112,7 +116,6 @@ class LayerBoxUICtrl : public MediatorCtrlBase {
   void BuildRow();
   void ClearRow();
 
-  std::vector<LayerBoxOneCtrl*> boxes_;
   bool built_ = false;
   bool sending_ = false;
 };

@@ -31,70 +31,13 @@ std::string MailUICtrlTid(const char* id) { return LanguageManager::Instance().G
 
 // ---- The list ---------------------------------------------------------------------------------
 
-void MailInfinity::Awake() {
-  scroll_ = gameObject()->GetComponent<engine::ScrollRect>();
-  if (engine::Transform* t = transform()->Find("Viewport/Content"))
-    content_ = t->gameObject()->GetComponent<engine::RectTransform>();
-}
-
-void MailInfinity::Init(int32_t displayCount) {
-  display_ = std::max(1, displayCount);
-  for (auto& row : rows_)
-    if (row) engine::Destroy(row->gameObject());
-  rows_.clear();
-  shown_.clear();
-  first_ = -1;
-}
-
-void MailInfinity::SetItemCount(int32_t count) {
-  if (display_ == 0) Init(initDisplayCount);
-  count_ = std::max(0, count);
-  if (content_ != nullptr) content_->SetSizeDelta({content_->sizeDelta().x, static_cast<float>(count_) * rowHeight});
-  // As many rows as can be seen at once (and one more), never more than
-  // there are mails.
-  float view = rowHeight;
-  if (auto* rect = gameObject()->GetComponent<engine::RectTransform>()) view = rect->sizeDelta().y;
-  const int32_t wanted = std::min({count_, display_, static_cast<int32_t>(std::ceil(view / rowHeight)) + 1});
-  engine::AssetRef<engine::ObjectTemplate> source = ResourceManager1::Load<engine::ObjectTemplate>(kRowTemplate);
-  while (static_cast<int32_t>(rows_.size()) < wanted && source) {
-    engine::Ref<engine::GameObject> made =
-        engine::Instantiate(source, content_ != nullptr ? content_->transform() : transform());
-    MailOneCtrl* row = made ? made->GetComponent<MailOneCtrl>() : nullptr;
-    if (row == nullptr) break;
-    rows_.emplace_back(row);
-  }
-  for (size_t i = static_cast<size_t>(std::max(wanted, 0)); i < rows_.size(); ++i)
-    if (rows_[i]) rows_[i]->gameObject()->SetActive(false);
-  shown_.assign(rows_.size(), -1);
-  first_ = -1;
-  Place(true);
-}
-
-void MailInfinity::Refresh() { Place(true); }
-
-void MailInfinity::Update() { Place(false); }
-
-void MailInfinity::Place(bool refill) {
-  if (rows_.empty()) return;
-  const float y = content_ != nullptr ? std::max(0.0f, content_->anchoredPosition().y) : 0.0f;
-  const int32_t visible = std::min(static_cast<int32_t>(rows_.size()), count_);
-  const int32_t first = std::clamp(static_cast<int32_t>(y / rowHeight), 0, std::max(0, count_ - visible));
-  if (!refill && first == first_) return;
-  first_ = first;
-  // Each index keeps its row while it stays in view; the others go round.
-  for (int32_t k = 0; k < visible; ++k) {
-    const int32_t index = first + k;
-    const size_t slot = static_cast<size_t>(index % visible);
-    MailOneCtrl* row = rows_[slot].Get();
-    if (row == nullptr) continue;
-    row->gameObject()->SetActive(true);
-    if (auto* rect = row->gameObject()->GetComponent<engine::RectTransform>())
-      rect->SetAnchoredPosition({0, -(static_cast<float>(index) + 0.5f) * rowHeight});
-    if (refill || shown_[slot] != index) {
-      shown_[slot] = index;
-      if (updatecallback) updatecallback(index, row);
-    }
-  }
+std::vector<MailOneCtrl*> MailInfinity::Rows() const {
+  std::vector<MailOneCtrl*> rows;
+  if (infinity == nullptr) return rows;
+  for (const engine::Ref<engine::RectTransform>& child : infinity->rectChildren)
+    if (child && child->gameObject()->activeSelf())
+      if (auto* row = child->gameObject()->GetComponent<MailOneCtrl>()) rows.push_back(row);
+  return rows;
 }
 
 // ---- The window -------------------------------------------------------------------------------
@@ -122,7 +65,7 @@ void MailUICtrl::OnInit() {
   if (Button_Close != nullptr) Button_Close->onClick = [] { WindowUI::CloseWindow(WindowID::WindowID_Mail); };
   if (mInfinity != nullptr) {
     engine::Ref<MailUICtrl> self(this);
-    mInfinity->Init(mInfinity->initDisplayCount);
+    mInfinity->copyItem = ResourceManager1::Load<engine::ObjectTemplate>(MailInfinity::kRowTemplate);
     mInfinity->updatecallback = [self](int32_t index, MailOneCtrl* row) {
       MailUICtrl* c = self.Get();
       if (c == nullptr || index < 0 || index >= static_cast<int32_t>(c->mList.size())) return;
@@ -131,6 +74,7 @@ void MailUICtrl::OnInit() {
         if (MailUICtrl* d = self.Get()) d->OnClickRow(i, r);
       };
     };
+    mInfinity->Init(0);
   }
 }
 
@@ -147,7 +91,10 @@ void MailUICtrl::OnOpen() {
 void MailUICtrl::UpdateList() {
   mList = Shown();
   if (Text_Empty != nullptr) Text_Empty->gameObject()->SetActive(mList.empty());
-  if (mInfinity != nullptr) mInfinity->SetItemCount(static_cast<int32_t>(mList.size()));
+  if (mInfinity != nullptr) {
+    mInfinity->SetItemCount(static_cast<int32_t>(mList.size()));
+    mInfinity->Refresh();
+  }
 }
 
 void MailUICtrl::OnClickRow(int32_t index, MailOneCtrl* row) {
@@ -174,7 +121,7 @@ UI_REGISTER_MEDIATOR(MailMediator)
 
 namespace {
 const bool kMailUICtrlRegistered = [] {
-  engine::ComponentTypes::Register<MailInfinity>("MailInfinity").Field("rowHeight", &MailInfinity::rowHeight);
+  engine::ComponentTypes::Register<MailInfinity>("MailInfinity").Field("infinity", &MailInfinity::infinity);
   engine::ComponentTypes::Register<MailUICtrl>("MailUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

@@ -1,7 +1,7 @@
 // The mail list (window 45): the mails held, newest first, one row each in a
 // recycling list; a row opens the mail's detail window. Opening the list
 // asks the server for new mail; without an answer it shows what it holds.
-// MailInfinity is the list: a few rows that move along and refill as it
+// MailInfinity is the list: a recycling grid of rows that refill as it
 // scrolls.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "save/protocol/ProtocolRecords.h"
+#include "ui/widgets/InfinityBase.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/MediatorCtrlBase.h"
 
@@ -32,36 +33,12 @@ class MailMediator : public MediatorBase {
   std::vector<std::string> OnListNotificationInterests() override { return {"MailUI_MailUpdate"}; }
 };
 
-// A vertical recycling list of mail rows of one height: only the rows that
-// can be seen exist; those that leave one end are moved to the other and
-// refilled through `updatecallback`.
-class MailInfinity : public engine::Component {
+// The list of mail rows on the recycling grid of its template.
+class MailInfinity : public InfinityBase<MailOneCtrl> {
  public:
   static constexpr const char* kRowTemplate = "UIPanel/MailUI/MailOne";
-
-  void Awake() override;
-  void Update() override;
-  // Keeps up to `displayCount` rows.
-  void Init(int32_t displayCount);
-  void SetItemCount(int32_t count);
-  // Refills every row shown.
-  void Refresh();
-  int32_t ItemCount() const { return count_; }
-  const std::vector<engine::Ref<MailOneCtrl>>& Rows() const { return rows_; }
-
-  float rowHeight = 140;
-  int32_t initDisplayCount = 40;
-  std::function<void(int32_t, MailOneCtrl*)> updatecallback;
-
- private:
-  void Place(bool refill);
-  engine::ScrollRect* scroll_ = nullptr;
-  engine::RectTransform* content_ = nullptr;
-  std::vector<engine::Ref<MailOneCtrl>> rows_;
-  std::vector<int32_t> shown_;
-  int32_t count_ = 0;
-  int32_t display_ = 0;
-  int32_t first_ = -1;
+  // The rows in display order, the first showing the first line in view.
+  std::vector<MailOneCtrl*> Rows() const;
 };
 
 class MailUICtrl : public MediatorCtrlBase {

@@ -20,9 +20,9 @@
 #include "platform/widgets/RectTransform.h"
 #include "save/LocalSave.h"
 #include "save/stages/Stage.h"
-#include "screens/hub/ScrollRectBase.h"
 #include "stage_tables/StageTables.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/ScrollRectBase.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
@@ -84,7 +84,7 @@ void MainChapterCtrl::Awake() {
     if (engine::Transform* t = transform()->Find("Content"))
       mScrollRect->m_Content = t->gameObject()->GetComponent<engine::RectTransform>();
     engine::Ref<MainChapterCtrl> self(this);
-    mScrollRect->ValueChanged = [](float, float) {};
+    mScrollRect->ValueChanged = [](engine::Vector2) {};
     mScrollRect->EndDragItem = [self](int page) {
       if (MainChapterCtrl* c = self.Get()) c->OnDrag(page);
     };

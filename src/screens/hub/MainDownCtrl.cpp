@@ -7,9 +7,9 @@
 #include "platform/res/ComponentTypes.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
-#include "screens/hub/ScrollRectBase.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/ScrollRectBase.h"
 
 namespace {
 engine::GameObject* At(engine::Transform* root, const std::string& path) {
@@ -61,7 +61,7 @@ void MainDownCtrl::UpdateUI() {
     if (i == 3) Facade::Instance()->SendNotification("MainUI_CardRedCountUpdate");
     UpdateLock(i, false);
   }
-  if (mScrollRect != nullptr) mScrollRect->DragDisableForce(false);
+  if (mScrollRect != nullptr) mScrollRect->SetDragDisableForce(false);
   HandLocks();
 }
 

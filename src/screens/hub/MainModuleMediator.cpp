@@ -18,12 +18,12 @@
 #include "screens/hub/MainDownCtrl.h"
 #include "screens/hub/MainUIBattlePageCtrl.h"
 #include "screens/hub/MainUIPages.h"
-#include "screens/hub/ScrollRectBase.h"
 #include "services/ApplicationEvent.h"
 #include "services/SdkManager.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/RedNodeCtrl.h"
+#include "ui/widgets/ScrollRectBase.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
@@ -278,7 +278,7 @@ void MainModuleMediator::OnRegisterEvery() {
   }
   if (s.pager != nullptr) {
     MainModuleMediator* self = this;
-    s.pager->ValueChanged = [self](float x, float y) { self->OnValueChanged(x, y); };
+    s.pager->ValueChanged = [self](engine::Vector2 p) { self->OnValueChanged(p.x, p.y); };
     s.pager->EndDragItem = [self](int page) { self->EndDragItem(page); };
   }
   currentPage = kStartPage;

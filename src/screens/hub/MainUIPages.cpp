@@ -11,9 +11,9 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
-#include "screens/hub/ScrollRectBase.h"
 #include "services/device/PlatformHelper.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/ScrollRectBase.h"
 #include "ui/window/WindowUI.h"
 
 namespace {

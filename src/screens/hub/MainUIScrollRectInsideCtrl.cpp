@@ -7,7 +7,7 @@
 #include "platform/res/ComponentTypes.h"
 #include "platform/widgets/PointerEventData.h"
 #include "platform/widgets/ScrollRect.h"
-#include "screens/hub/ScrollRectBase.h"
+#include "ui/widgets/ScrollRectBase.h"
 
 // The scroll view on this object takes the engine's drag events itself
 // while it is enabled (this component comes first on the object, so its

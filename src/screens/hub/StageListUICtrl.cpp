@@ -20,9 +20,9 @@
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "screens/hub/MainChapterCtrl.h"
-#include "screens/hub/ScrollRectBase.h"
 #include "stage_tables/StageTables.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/ScrollRectBase.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
@@ -85,18 +85,20 @@ void StageListUICtrl::OnInit() {
   title_normal = At(transform(), "title/title_normal");
   title_hero = At(transform(), "title/title_hero");
   Button_Close = Part<ButtonCtrl>(transform(), "Button_Close");
-  mScrollInt = Part<ScrollRectBase>(transform(), "Row");
+  mScrollInt = Part<ScrollIntStageListCtrl>(transform(), "Row");
   Button_Change = Part<ButtonCtrl>(transform(), "Button_Change");
   Text_Change = Part<engine::Text>(transform(), "Button_Change/Text_Change");
   lockparent = At(transform(), "lockparent");
   Text_Lock = Part<engine::Text>(transform(), "lockparent/Text_Lock");
   if (Button_Close != nullptr) Button_Close->onClick = [] { WindowUI::CloseWindow(WindowID::WindowID_StageList); };
   engine::Ref<StageListUICtrl> self(this);
-  if (mScrollInt != nullptr) {
-    if (engine::Transform* t = transform()->Find("Row/Content"))
-      mScrollInt->m_Content = t->gameObject()->GetComponent<engine::RectTransform>();
-    mScrollInt->EndDragItem = [self](int page) {
-      if (StageListUICtrl* c = self.Get()) c->OnScrollEnd(page);
+  if (mScrollInt != nullptr && mScrollInt->mScrollChild == nullptr) {
+    mScrollInt->m_Content = Part<engine::RectTransform>(transform(), "Row/Content");
+    mScrollInt->mScrollChild = Part<engine::RectTransform>(transform(), "Row/Content/Items");
+    mScrollInt->copyItem = ResourceManager1::Load<engine::ObjectTemplate>(kCardTemplate);
+    mScrollInt->OnUpdateOne = [](int32_t index, StageListOneCtrl* card) { card->Init(index + 1); };
+    mScrollInt->OnScrollEnd = [self](int32_t index, StageListOneCtrl*) {
+      if (StageListUICtrl* c = self.Get()) c->OnScrollEnd(index);
     };
   }
   if (Button_Change != nullptr)
@@ -110,24 +112,19 @@ void StageListUICtrl::OnOpen() {
   MaxStage = r >= 11 ? Chapters().GetMaxChapter() : 10;
   mCurrentMaxStage = r;
   WindowUI::ShowCurrency(WindowID::WindowID_Currency);
-  for (StageListOneCtrl* card : cards_) engine::Destroy(card->gameObject());
-  cards_.clear();
-  engine::AssetRef<engine::ObjectTemplate> source = ResourceManager1::Load<engine::ObjectTemplate>(kCardTemplate);
-  engine::Transform* content =
-      mScrollInt != nullptr && mScrollInt->m_Content != nullptr ? mScrollInt->m_Content->transform() : transform();
-  for (int32_t i = 0; i < MaxStage + 1 && source; ++i) {
-    engine::Ref<engine::GameObject> made = engine::Instantiate(source, content);
-    StageListOneCtrl* card = made ? made->GetComponent<StageListOneCtrl>() : nullptr;
-    if (card == nullptr) continue;
-    if (auto* rect = made->GetComponent<engine::RectTransform>())
-      rect->SetAnchoredPosition({static_cast<float>(i) * kCard, 0});
-    card->Init(i + 1);
-    cards_.push_back(card);
+  const int32_t chosen = GameLogic::BattleData().Level_CurrentStage();
+  if (mScrollInt != nullptr) {
+    mScrollInt->Init(MaxStage + 1);
+    mScrollInt->GotoInt(chosen - 1, false);
   }
-  if (mScrollInt != nullptr) mScrollInt->SetWhole(kCard, MaxStage + 1);
-  mCurrentStage = GameLogic::BattleData().Level_CurrentStage();
-  if (mScrollInt != nullptr) mScrollInt->SetPage(mCurrentStage - 1, false);
-  OnScrollEnd(mCurrentStage - 1);
+  OnScrollEnd(chosen - 1);
+}
+
+std::vector<StageListOneCtrl*> StageListUICtrl::Cards() const {
+  std::vector<StageListOneCtrl*> cards;
+  if (mScrollInt != nullptr)
+    for (const auto& data : mScrollInt->mList) cards.push_back(data.one);
+  return cards;
 }
 
 void StageListUICtrl::OnScrollEnd(int index) {
@@ -163,8 +160,7 @@ void StageListUICtrl::OnChange() {
 
 void StageListUICtrl::OnClose() {
   WindowUI::CloseCurrency();
-  for (StageListOneCtrl* card : cards_) engine::Destroy(card->gameObject());
-  cards_.clear();
+  if (mScrollInt != nullptr) mScrollInt->DeInit();
 }
 
 void StageListUICtrl::OnLanguageChange() {
@@ -176,6 +172,9 @@ UI_REGISTER_MEDIATOR(StageListMediator)
 namespace {
 const bool kStageListUICtrlRegistered = [] {
   engine::ComponentTypes::Register<StageListOneCtrl>("StageListOneCtrl");
+  engine::ComponentTypes::Register<ScrollIntStageListCtrl>("ScrollIntStageListCtrl")
+      .Field("Speed", &ScrollIntStageListCtrl::Speed)
+      .Field("showCount", &ScrollIntStageListCtrl::showCount);
   engine::ComponentTypes::Register<StageListUICtrl>("StageListUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

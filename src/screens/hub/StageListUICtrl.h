@@ -1,7 +1,7 @@
 // The chapter list (window 54): one card per chapter up to the last one
 // offered and a coming-soon card, centred on the chosen chapter; the title
-// names the chapter the row settled on, and the change button makes a
-// reached chapter the next run's. StageListOneCtrl is one card.
+// names the chapter the carousel came to rest on, and the change button
+// makes a reached chapter the next run's. StageListOneCtrl is one card.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "ui/widgets/ScrollIntCtrl.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/MediatorCtrlBase.h"
 
@@ -17,7 +18,6 @@ namespace engine {
 class Text;
 }
 class ButtonCtrl;
-class ScrollRectBase;
 
 class StageListOneCtrl : public engine::Component {
  public:
@@ -36,6 +36,15 @@ class StageListOneCtrl : public engine::Component {
   engine::Ref<engine::GameObject> stageitem;
   int32_t stageId = 0;
   bool bCommingSoon = false;
+};
+
+// The chapter carousel: the chosen chapter grows to 1.75 in the centre.
+class ScrollIntStageListCtrl : public ScrollIntCtrl<StageListOneCtrl> {
+ public:
+  void Awake() override {
+    ScrollIntCtrl<StageListOneCtrl>::Awake();
+    SetScale(1, 1.75f);
+  }
 };
 
 class StageListMediator : public MediatorBase {
@@ -58,13 +67,14 @@ class StageListUICtrl : public MediatorCtrlBase {
   void OnLanguageChange() override;
   void OnScrollEnd(int index);
   void OnChange();
-  const std::vector<StageListOneCtrl*>& Cards() const { return cards_; }
+  // The cards shown now, by chapter (null where a chapter has no view).
+  std::vector<StageListOneCtrl*> Cards() const;
 
   engine::Text* Text_Title = nullptr;
   engine::GameObject* title_normal = nullptr;
   engine::GameObject* title_hero = nullptr;
   ButtonCtrl* Button_Close = nullptr;
-  ScrollRectBase* mScrollInt = nullptr;
+  ScrollIntStageListCtrl* mScrollInt = nullptr;
   ButtonCtrl* Button_Change = nullptr;
   engine::Text* Text_Change = nullptr;
   engine::GameObject* lockparent = nullptr;
@@ -72,7 +82,4 @@ class StageListUICtrl : public MediatorCtrlBase {
   int32_t mCurrentStage = 1;
   int32_t mCurrentMaxStage = 1;
   int32_t MaxStage = 10;
-
- private:
-  std::vector<StageListOneCtrl*> cards_;
 };

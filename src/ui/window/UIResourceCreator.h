@@ -12,6 +12,9 @@
 class PropOneEquip;
 class BlackItemOnectrl;
 class UILineCtrlOne;
+class EquipOneCtrl;
+class EquipWearCtrl;
+class GuideNoMaskCtrl;
 
 class UIResourceCreator {
  public:
@@ -19,6 +22,9 @@ class UIResourceCreator {
   static constexpr const char* kPropOneEquip = "UIPanel/CharUI/EquipPropOne";
   static constexpr const char* kBlackShopOne = "UIPanel/CharUI/BlackItemOne";
   static constexpr const char* kEquipOneUp = "UIPanel/CharUI/Equip_Up";
+  static constexpr const char* kEquip = "UIPanel/CharUI/EquipOne";
+  static constexpr const char* kGuideNoMask = "UIPanel/GuideUI/guide_nomask";
+  static constexpr const char* kEquipWear = "UIPanel/CharUI/equipwear";
 
   static UIResourceCreator& Instance();
 
@@ -26,6 +32,9 @@ class UIResourceCreator {
   PropOneEquip* GetPropOneEquip(engine::GameObject* parent = nullptr);
   BlackItemOnectrl* GetBlackShopOne(engine::GameObject* parent = nullptr);
   engine::GameObject* GetEquipOne_UP(engine::GameObject* parent = nullptr);
+  EquipOneCtrl* GetEquip(engine::GameObject* parent = nullptr);
+  GuideNoMaskCtrl* GetGuideNoMask(engine::GameObject* parent = nullptr);
+  EquipWearCtrl* GetEquipWear(engine::GameObject* parent = nullptr);
 
   // A new instance of the template at `path`, or null (reported).
   engine::Ref<engine::GameObject> Create(const std::string& path, engine::GameObject* parent = nullptr);
