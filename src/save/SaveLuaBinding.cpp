@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -385,6 +386,14 @@ const bool kUserFace = ScriptBindings::Face("LocalSave", R"(
   OnMaxLevelUpdate
 )");
 
+// The save writer's flags: a script marks a file for writing by its kind
+// (0 the run snapshot, 1 the item bag, 2 the request queue, 3 the main file).
+const bool kWriterFace = ScriptBindings::Face("LocalSave", "DoThreadSave");
+void MarkForWriting(int32_t type) {
+  if (type < 0 || type > 3) throw std::invalid_argument("no file kind " + std::to_string(type) + " (0 to 3)");
+  S::Instance().DoThreadSave(static_cast<S::EThreadWriteType>(type));
+}
+
 // The run snapshot.
 const bool kSnapshotFace = ScriptBindings::Face("LocalSave", R"(
   BattleInString BattleInModeString BattleIn_In BattleIn_Mode BattleIn_InitInternal BattleIn_CheckInit
@@ -471,6 +480,7 @@ void RegisterSaveLuaBindings() {
   auto c = engine::LuaBinding::Class<S>("LocalSave");
   S& (*save)() = &S::Instance;
   c.Static("InitData", &InitSaveData);
+  c.Static("DoThreadSave", &MarkForWriting);
   // The user info, currencies, level, keys and ids.
   c.Instance("InitUserInfo", save, &S::InitUserInfo)
       .Instance("InitKeyTime", save, &S::InitKeyTime)

@@ -55,6 +55,11 @@ class ProgressAniManager {
   // The need of the current level, in hundredths (-1 for a level without one).
   float getcurrentmax() const;
   const std::map<int32_t, float>& levellist() const { return needs_; }
+  // A new level table for the model and its record; level and value stay.
+  void SetLevelList(const std::map<int32_t, float>& needs) {
+    needs_ = needs;
+    transfer.levellist = needs;
+  }
 
   int32_t currentlevel = 1;
   float currentvalue = 0;

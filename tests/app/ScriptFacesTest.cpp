@@ -39,10 +39,12 @@
 #include "entities/EntityMonsterBase.h"
 #include "entities/SelfAttributeData.h"
 #include "entity_view/ShowHeroAttr.h"
+#include "framework/compression/ZipUtility.h"
 #include "framework/crypto/NetEncrypt.h"
 #include "framework/data/GameConfig.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SpriteManager.h"
+#include "framework/files/FileUtils.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/resources/CommonTextAsset.h"
@@ -51,9 +53,11 @@
 #include "framework/startup/ScriptBindings.h"
 #include "framework/startup/StartLauncher.h"
 #include "maps/MapCreator.h"
+#include "platform/core/FileIO.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/script/LuaState.h"
 #include "platform/widgets/ContentSizeFitter.h"
@@ -74,6 +78,7 @@
 #include "stage_tables/StageTables.h"
 #include "tables/Character_Char.h"
 #include "tables/generated/LocalModelManager.h"
+#include "tables/generated/LocalModels.h"
 #include "tables/generated/Soldier_soldierModel.h"
 #include "ui/ProgressAniManager.h"
 #include "ui/ScrollCircle.h"
@@ -200,8 +205,19 @@ TEST_F(ScriptFacesTest, EveryNameOfEveryFaceIsBound) {
     missing = missing || !unbound.empty();
   }
   EXPECT_FALSE(missing) << table.str();
-  for (const char* face : {"EntityBase", "EntityHero", "LocalSave", "GameLogic", "SelfAttributeData"})
+  for (const char* face :
+       {"EntityBase", "EntityHero", "LocalSave", "GameLogic", "SelfAttributeData", "FileUtils", "ZipUtility",
+        "LocalModelManager", "Drop_DropModel", "Drop_Drop", "ButtonCtrl", "ProgressAniManager", "UIEnterEffect"})
     EXPECT_TRUE(ScriptBindings::Faces().contains(face)) << face;
+  // The registry shows every table it holds, and every model the generic
+  // model's operations.
+  const auto& registry = ScriptBindings::Faces().at("LocalModelManager");
+  for (const char* name : {"Instance", "InitializeAll", "Config_config", "Stage_Level_chapter41", "Skill_slotin",
+                           "Stage_SecretWorldModel"})
+    EXPECT_NE(std::find(registry.begin(), registry.end(), name), registry.end()) << name;
+  const auto& model = ScriptBindings::Faces().at("Room_colorstyleModel");
+  for (const char* name : {"GetBeanById", "GetAllBeans", "CleanAllList", "DoNothing", "CreateBean"})
+    EXPECT_NE(std::find(model.begin(), model.end(), name), model.end()) << name;
 }
 
 TEST_F(ScriptFacesTest, EntityOperationsAndFieldsActOnTheLiveMonster) {
@@ -1859,6 +1875,27 @@ TEST_F(ScriptFacesTest, BadCallsAreScriptErrorsNamingTheOperation) {
       {"LocalSave.BattleIn_In = false", "bad value for field 'BattleIn_In' of 'LocalSave' (the field is read-only)"},
       {"LocalSave.BattleIn_Mode = 'level'",
        "bad value for field 'BattleIn_Mode' of 'LocalSave' (number expected, got string)"},
+      {"LocalSave.DoThreadSave(7)", "'DoThreadSave' failed: no file kind 7 (0 to 3)"},
+      {"FileUtils.DeleteDirectory('no-such-folder', false, true)",
+       "'DeleteDirectory' failed: folder not found: no-such-folder"},
+      {"FileUtils.CreateFileOverride('a')",
+       "wrong number of arguments to 'CreateFileOverride' (2 or 3 expected, got 1)"},
+      {"FileUtils.Write('note.txt')", "bad argument #2 to 'Write' (string expected, got no value)"},
+      {"FileUtils.LocalPath = 'elsewhere'", "bad value for field 'LocalPath' of 'FileUtils' (the field is read-only)"},
+      {"ZipUtility.Zip('a', 'b')", "bad argument #1 to 'Zip' (table expected, got string)"},
+      {"ZipUtility.UnzipFile('a.zip', 'out', nil, {OnFinished = 5})",
+       "bad argument #4 to 'UnzipFile' (callback OnFinished: function expected, got number)"},
+      {"LocalModelManager.Drop_Drop():GetBeanById('x')",
+       "bad argument #1 to 'GetBeanById' (number expected, got string)"},
+      {"LocalModelManager.Test_AttrValue():GetBeanById(1)",
+       "bad argument #1 to 'GetBeanById' (string expected, got number)"},
+      {"LocalModelManager.Drop_Drop():GetBeanCount('ab')", "'GetBeanCount' failed: a row count takes 4 bytes, got 2"},
+      {"LocalModelManager.Drop_Drop().GetAllBeans(5)",
+       "calling 'GetAllBeans' on bad self (Drop_DropModel expected, got number)"},
+      {"LocalModelManager.Drop_Drop():GetBeanKey(h)",
+       "bad argument #1 to 'GetBeanKey' (Drop_Drop expected, got EntityHero)"},
+      {"LocalModelManager.Drop_Drop():GetAllBeans()[1].DropID = 5",
+       "bad value for field 'DropID' of 'Drop_Drop' (the field is read-only)"},
   };
   const int64_t gold = LocalSave::Instance().GetGold();
   for (const Bad& c : cases) {
@@ -2039,6 +2076,313 @@ TEST_F(ScriptFacesTest, TheHubsFaceOpensTheUnlockWindowOnAChapter) {
   }
   WindowUI::CloseWindow(WindowID::WindowID_UnlockStage);
   game.SetGameState(before);
+}
+
+// Files written and read by a script land in the game's data folder and read
+// back in C++; a path that leads out of the folder writes nothing.
+TEST_F(ScriptFacesTest, TheFileLayerFromAScript) {
+  const std::filesystem::path data = FileUtils::GetDataFolder();
+  ASSERT_EQ(std::filesystem::weakly_canonical(data), std::filesystem::weakly_canonical(data_));
+  const auto read = [](const std::filesystem::path& p) { return engine::FileIO::ReadText(p).value_or("(none)"); };
+  RunCases({
+      {"the folders",
+       "answer = FileUtils.GetDataFolder() .. '|' .. FileUtils.LocalPath .. '|' .. FileUtils.GetFullPath('x')",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, FileUtils::GetDataFolder() + "|" + FileUtils::GetPath() + "|" + FileUtils::GetFullPath("x"));
+       }},
+      {"a one-line file",
+       "FileUtils.Write('script-note.txt', 'first'); answer = FileUtils.Write('script-note.txt', 'second')",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "true");
+         EXPECT_EQ(read(data / "script-note.txt"), "second\r\n");
+       }},
+      {"the error file", "answer = FileUtils.WriteError('it broke')",
+       [&](const std::string&) { EXPECT_EQ(read(data / "ErrorLog.txt"), "it broke\r\n"); }},
+      {"appending and replacing",
+       "FileUtils.CreateDirectory('script-dir'); FileUtils.CreateWriteFile('script-dir/log.txt', 'a', true)\n"
+       "FileUtils.CreateWriteFile('script-dir/log.txt', 'b', false); FileUtils.CreateFile('script-dir', 'log.txt', "
+       "'c')",
+       [&](const std::string&) { EXPECT_EQ(read(data / "script-dir" / "log.txt"), "a\nb\nc\r\n"); }},
+      {"an encrypted file read back in C++", "answer = FileUtils.CreateFileOverride('cloud/key.bin', 'b\\0y\\255tes')",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "true");
+         const auto bytes = FileUtils::GetFileBytes("cloud", "key.bin");
+         ASSERT_TRUE(bytes.has_value());
+         EXPECT_EQ(std::string(bytes->begin(), bytes->end()), std::string("b\0y\xff"
+                                                                          "tes",
+                                                                          7));
+       }},
+      {"the same bytes to the script", "answer = FileUtils.GetFileBytes('cloud', 'key.bin') == 'b\\0y\\255tes'",
+       [&](const std::string& a) { EXPECT_EQ(a, "true"); }},
+      {"an encrypted folder never stored", "answer = tostring(FileUtils.GetFileBytes('never', 'stored'))",
+       [&](const std::string& a) { EXPECT_EQ(a, "nil"); }},
+      {"the save password's cipher", "answer = FileUtils.Encrypt('plain words')",
+       [&](const std::string& a) {
+         EXPECT_NE(a, "plain words");
+         EXPECT_EQ(FileUtils::DesDecrypt(a), "plain words");
+       }},
+      {"an encrypted path", "answer = FileUtils.GetEncryptFullPath('a/b')",
+       [&](const std::string& a) { EXPECT_EQ(a, FileUtils::GetEncryptFullPath("a/b")); }},
+      {"a save file's text", "answer = FileUtils.GetXmlFileString(FileUtils.File_LocalSave)",
+       [&](const std::string& a) { EXPECT_EQ(a, FileUtils::GetXmlFileString("localsave.txt")); }},
+      {"a folder removed", "answer = FileUtils.DeleteDirectory('script-dir', true, false)",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "true");
+         EXPECT_FALSE(std::filesystem::exists(data / "script-dir"));
+       }},
+      {"paths out of the data folder",
+       "answer = tostring(FileUtils.Write('../script-escape.txt', 'x')) .. tostring(FileUtils.CreateWriteFile('/tmp/"
+       "script-escape.txt', 'x', true)) .. tostring(FileUtils.DeleteDirectory('..', true, false))",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "falsefalsefalse");
+         EXPECT_FALSE(std::filesystem::exists(data.parent_path() / "script-escape.txt"));
+         EXPECT_TRUE(std::filesystem::exists(data));
+       }},
+      {"the save writer asked for the main file", "answer = FileUtils.WriteXml(FileUtils.File_LocalSave)",
+       [&](const std::string& a) { EXPECT_EQ(a, "true"); }},
+  });
+}
+
+// A script zips files of the data folder and unpacks them again; its hooks
+// see every entry, and a path out of the folder fails as a missing one does.
+TEST_F(ScriptFacesTest, ZipArchivesFromAScript) {
+  const std::filesystem::path data = FileUtils::GetDataFolder();
+  std::filesystem::create_directories(data / "zip-in" / "inner");
+  ASSERT_TRUE(engine::FileIO::WriteAtomic(data / "zip-in" / "a.txt", "alpha"));
+  ASSERT_TRUE(engine::FileIO::WriteAtomic(data / "zip-in" / "inner" / "b.txt", "beta"));
+  Run(R"(
+    FileUtils.CreateDirectory('zip-out')
+    seen, finished = {}, {}
+    hooks = {OnPreZip = function(e) seen[#seen + 1] = e.name; return true end,
+             OnFinished = function(ok) finished[#finished + 1] = tostring(ok) end}
+  )");
+  RunCases({
+      {"zipping a folder", "answer = ZipUtility.Zip({'zip-in'}, 'zip-out/all.zip', nil, hooks)",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "true");
+         EXPECT_TRUE(std::filesystem::is_regular_file(data / "zip-out" / "all.zip"));
+         EXPECT_EQ(Answer("answer = table.concat(seen, ',') .. ':' .. table.concat(finished, ',')"),
+                   "zip-in/,zip-in/a.txt,zip-in/inner/,zip-in/inner/b.txt:true");
+       }},
+      {"unpacking it", "finished = {}; answer = ZipUtility.UnzipFile('zip-out/all.zip', 'zip-back', nil, hooks)",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "true");
+         EXPECT_EQ(engine::FileIO::ReadText(data / "zip-back" / "zip-in" / "a.txt").value_or(""), "alpha");
+         EXPECT_EQ(engine::FileIO::ReadText(data / "zip-back" / "zip-in" / "inner" / "b.txt").value_or(""), "beta");
+       }},
+      {"a hook that refuses every entry",
+       "finished = {}; answer = tostring(ZipUtility.UnzipFile('zip-out/all.zip', 'zip-none', nil,\n"
+       "  {OnPreUnzip = function() return false end, OnFinished = hooks.OnFinished})) .. ':' .. table.concat(finished)",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "true:true");
+         EXPECT_TRUE(std::filesystem::is_empty(data / "zip-none"));
+       }},
+      {"no hooks, no password", "answer = ZipUtility.Zip({'zip-in/a.txt'}, 'zip-out/one.zip')",
+       [&](const std::string& a) { EXPECT_EQ(a, "true"); }},
+      {"a file that is not there",
+       "finished = {}; answer = tostring(ZipUtility.Zip({'zip-in/none.txt'}, "
+       "'zip-out/none.zip', nil, hooks)) .. ':' .. table.concat(finished, ',')",
+       [&](const std::string& a) { EXPECT_EQ(a, "false:false"); }},
+      {"paths out of the data folder",
+       "finished = {}; answer = tostring(ZipUtility.Zip({'zip-in'}, '../escape.zip', nil, hooks)) ..\n"
+       "  tostring(ZipUtility.Zip({'/etc/hostname'}, 'zip-out/host.zip', nil, hooks)) ..\n"
+       "  tostring(ZipUtility.UnzipFile('zip-out/all.zip', '../escaped', nil, hooks)) .. ':' .. table.concat(finished, "
+       "',')",
+       [&](const std::string& a) {
+         EXPECT_EQ(a, "falsefalsefalse:false,false,false");
+         EXPECT_FALSE(std::filesystem::exists(data.parent_path() / "escape.zip"));
+         EXPECT_FALSE(std::filesystem::exists(data / "zip-out" / "host.zip"));
+         EXPECT_FALSE(std::filesystem::exists(data.parent_path() / "escaped"));
+       }},
+  });
+}
+
+// The tables through the registry: a model's rows, keys and lookups answer
+// as the C++ model does, rows read their columns of every kind, and a row a
+// script holds reads nil once its model let it go, while the game's own
+// pointer to it stays good.
+TEST_F(ScriptFacesTest, TheTableModelsFromAScript) {
+  auto& registry = TableTool::LocalModelManager::Instance();
+  TableTool::Drop_DropModel& drops = *registry.Drop_Drop();
+  ASSERT_FALSE(drops.GetAllBeans().empty());
+  const int32_t firstDrop = drops.GetAllBeans().front()->DropID;
+  Run("drops = LocalModelManager.Drop_Drop(); attrs = LocalModelManager.Instance().Test_AttrValue");
+  RunCases({
+      {"one model by function and by field", "answer = LocalModelManager.Instance().Drop_Drop == drops",
+       [&](const std::string& a) { EXPECT_EQ(a, "true"); }},
+      {"names", "answer = drops:Filename() .. '|' .. drops:FullPath()",
+       [&](const std::string& a) { EXPECT_EQ(a, "Drop_Drop|Config/Binary/ExcelData/Drop_Drop"); }},
+      {"rows and keys in file order",
+       "local keys = {}; for i, row in ipairs(drops:GetAllBeans()) do keys[i] = drops:GetBeanKey(row) end\n"
+       "answer = table.concat(keys, ',') .. '|' .. table.concat(drops:GetBeanKeyList(), ',')",
+       [&](const std::string& a) {
+         std::string keys;
+         for (const auto& row : drops.GetAllBeans()) keys += (keys.empty() ? "" : ",") + std::to_string(row->DropID);
+         EXPECT_EQ(a, keys + "|" + Join(drops.GetBeanKeyList()));
+       }},
+      {"the key map",
+       "local n = 0; for k, row in pairs(drops:GetBeanDic()) do assert(row.DropID == k); n = n + 1 end\n"
+       "answer = n",
+       [&](const std::string& a) { EXPECT_EQ(a, std::to_string(drops.GetBeanDic().size())); }},
+      {"a lookup",
+       "local row = drops:GetBeanById(" + std::to_string(firstDrop) +
+           ")\n"
+           "answer = row.DropID .. '|' .. row.Notes .. '|' .. #row.Prob .. '|' .. tostring(drops:GetBeanById(-1))",
+       [&](const std::string& a) {
+         const auto* row = drops.GetBeanById(firstDrop);
+         EXPECT_EQ(a, fmt::format("{}|{}|{}|nil", row->DropID, row->Notes, row->Prob.size()));
+       }},
+      {"every column kind, by a text key",
+       "local r = attrs:GetBeanById('all_types')\n"
+       "answer = table.concat({r.TypeId, r.DeltaValue, r.Startlong, tostring(r.Test), r.Testfloat, r.Testshort,\n"
+       "  table.concat(r.Testarrayint, ';'), table.concat(r.Testarraystring, ';'), r.TestInt}, '|')",
+       [&](const std::string& a) {
+         const auto* r = registry.Test_AttrValue()->GetBeanById("all_types");
+         ASSERT_NE(r, nullptr);
+         std::string texts;
+         for (size_t i = 0; i < r->Testarraystring.size(); ++i) texts += (i ? ";" : "") + r->Testarraystring[i];
+         EXPECT_EQ(a, fmt::format("all_types|-7|4294967296123|true|1.5|-300|1;-2;3|{}|2147483647", texts));
+       }},
+      {"the row count of a file's head", "answer = drops:GetBeanCount('\\0\\0\\1\\2')",
+       [&](const std::string& a) { EXPECT_EQ(a, "258"); }},
+      {"a new empty row the script holds", "local r = drops:CreateBean(); answer = r.DropID .. '|' .. #r.Prob",
+       [&](const std::string& a) { EXPECT_EQ(a, "0|0"); }},
+      {"the empty operation", "drops:DoNothing(); answer = #drops:GetAllBeans()",
+       [&](const std::string& a) { EXPECT_EQ(a, std::to_string(drops.GetAllBeans().size())); }},
+  });
+
+  // Emptying and reloading a table from a script.
+  TableTool::Room_colorstyleModel& styles = *registry.Room_colorstyle();
+  ASSERT_GE(styles.GetAllBeans().size(), 2u);
+  const size_t count = styles.GetAllBeans().size();
+  const TableTool::Room_colorstyle* held = styles.GetBeanById(2);
+  ASSERT_NE(held, nullptr);
+  Run("styles = LocalModelManager.Room_colorstyle(); kept = styles:GetBeanById(2); first = styles:GetAllBeans()[1]");
+  EXPECT_EQ(Answer("answer = kept.StyleID"), std::to_string(held->StyleID));
+  Run("styles:CleanAllList()");
+  EXPECT_TRUE(styles.GetAllBeans().empty());
+  EXPECT_EQ(styles.GetBeanById(2), nullptr);
+  EXPECT_EQ(held->ID, 2) << "the game's pointer to the row stays good";
+  EXPECT_EQ(Answer("answer = tostring(IsNull(kept)) .. tostring(kept.StyleID) .. tostring(IsNull(first))"),
+            "truenil"
+            "true");
+  Run("styles:Initialise()");
+  EXPECT_EQ(styles.GetAllBeans().size(), count);
+  ASSERT_NE(styles.GetBeanById(2), nullptr);
+  EXPECT_EQ(Answer("answer = tostring(IsNull(kept)) .. ':' .. styles:GetBeanById(2).StyleID"),
+            "true:" + std::to_string(styles.GetBeanById(2)->StyleID))
+      << "a reloaded row is a new row";
+  // Reading the file again without emptying: the map keeps answering the
+  // rows it holds, which stay valid; the row list holds the new ones.
+  const TableTool::Room_colorstyle* mapped = styles.GetBeanById(2);
+  EXPECT_EQ(Answer("answer = styles:ReadFromFile()"), "true");
+  EXPECT_EQ(styles.GetAllBeans().size(), count);
+  EXPECT_EQ(styles.GetBeanById(2), mapped);
+  EXPECT_EQ(mapped->ID, 2);
+  Run("styles:CleanAllList(); styles:Initialise()");
+  EXPECT_EQ(styles.GetBeanKeyList().size(), count);
+}
+
+TEST_F(ScriptFacesTest, AScriptPressesAButtonAndReadsItsMaterial) {
+  engine::Ref<engine::GameObject> o = engine::GameObject::Create("Btn_ScriptPress");
+  o->AddComponent<engine::RectTransform>();
+  o->AddComponent<engine::Image>();
+  auto* button = o->AddComponent<ButtonCtrl>();
+  engine::LuaValue<ButtonCtrl*>::Push(lua->L(), button);
+  lua_setglobal(lua->L(), "pressed");
+  engine::LuaValue<engine::GameObject*>::Push(lua->L(), o.Get());
+  lua_setglobal(lua->L(), "pressedObject");
+  Run(R"(
+    clicks, entered = 0, {}
+    pressed.onClick = function() clicks = clicks + 1 end
+    pressed.onEnter = function(e) entered[#entered + 1] = e.pointerPress:name() .. ':' .. tostring(e.dragging) end
+    local e = {pointerPress = pressedObject}
+    pressed:OnPointerEnter(e); pressed:OnPointerDown(e); pressed:OnPointerUp(e)
+  )");
+  EXPECT_TRUE(button->bEnter);
+  EXPECT_FALSE(button->bDown);
+  game_->StepHeadless();
+  game_->StepHeadless();
+  EXPECT_EQ(Answer("answer = clicks .. '|' .. table.concat(entered, ',')"), "1|Btn_ScriptPress:false");
+  // A dragged release and a release with no event click nothing.
+  Run("pressed:OnPointerDown(); pressed:OnPointerUp({pointerPress = pressedObject, dragging = true})");
+  game_->StepHeadless();
+  game_->StepHeadless();
+  EXPECT_EQ(Answer("answer = clicks"), "1");
+  Run("pressed:OnPointerExit(); pressed:OnPointerDown(); pressed:OnEndDrag()");
+  EXPECT_FALSE(button->bEnter);
+  EXPECT_FALSE(button->bDown);
+  EXPECT_EQ(Answer("answer = ButtonCtrl.GrayMaterial():name()"), ButtonCtrl::GrayMaterial()->name());
+  auto result = lua->DoString("pressed:OnPointerDown({pointerPress = 5})", "=face");
+  EXPECT_NE(result.error.find(
+                "bad argument #1 to 'OnPointerDown' (pointer event pointerPress: GameObject expected, got number)"),
+            std::string::npos)
+      << result.error;
+  engine::Destroy(o.Get());
+  game_->StepHeadless();
+}
+
+TEST_F(ScriptFacesTest, AScriptMakesItsOwnExperienceModelAndEntranceChain) {
+  Run(R"(
+    own = ProgressAniManager.New()
+    own:Init(1, 0, {[1] = 70, [2] = 100})
+    own.levellist = {[1] = 50, [2] = 60, [3] = 70}
+    own.progresstime = 0
+    own:PlayInSurvivor(30)
+    answer = own.currentlevel .. '|' .. own.mTransfer.levellist[3] .. '|' .. own:getcurrentmax()
+  )");
+  EXPECT_EQ(Answer("answer = own.currentlevel .. '|' .. own.mTransfer.levellist[3] .. '|' .. own:getcurrentmax()"),
+            "1|70|5000")
+      << "the level's need is the new table's 50";
+  ProgressAniManager model;
+  model.Init(4, 0, {{4, 10}});
+  engine::LuaValue<ProgressAniManager*>::Push(lua->L(), &model);
+  lua_setglobal(lua->L(), "theirs");
+  Run("theirs.mTransfer = own.mTransfer");
+  EXPECT_EQ(model.transfer.currentlevel, 1);
+  EXPECT_EQ(model.transfer.levellist.size(), 3u);
+  Run("own = nil; collectgarbage('collect')");
+
+  engine::Ref<engine::GameObject> parent = engine::GameObject::Create("EnterParent");
+  parent->SetActive(false);
+  auto* enter = parent->AddComponent<UIEnterEffect>();
+  engine::Ref<engine::GameObject> childObject = engine::GameObject::Create("EnterChild");
+  auto* child = childObject->AddComponent<UIEnterEffect>();
+  engine::Ref<engine::GameObject> effect = engine::GameObject::Create("EnterGlow");
+  effect->SetActive(false);
+  engine::LuaValue<UIEnterEffect*>::Push(lua->L(), enter);
+  lua_setglobal(lua->L(), "chain");
+  engine::LuaValue<UIEnterEffect*>::Push(lua->L(), child);
+  lua_setglobal(lua->L(), "link");
+  engine::LuaValue<engine::GameObject*>::Push(lua->L(), effect.Get());
+  lua_setglobal(lua->L(), "glow");
+  Run(R"(
+    ended = 0
+    chain._dir = 6; chain.Timer = 0; chain.Distance = 0
+    chain.child = {link}; chain.playEffect = glow
+    chain.onEnd = function() ended = ended + 1 end
+    chain.StartPos = {x = 3, y = 4, z = 0}
+  )");
+  ASSERT_EQ(enter->child.size(), 1u);
+  EXPECT_EQ(enter->child.front().Get(), child);
+  EXPECT_EQ(enter->playEffect.Get(), effect.Get());
+  EXPECT_FLOAT_EQ(enter->StartPos.y, 4);
+  EXPECT_TRUE(static_cast<bool>(enter->onEnd));
+  EXPECT_EQ(Answer("answer = #chain.child .. ':' .. chain.playEffect:name() .. ':' .. tostring(chain._animator)"),
+            "1:EnterGlow:nil");
+  auto refused = lua->DoString("chain._dir = 9", "=face");
+  EXPECT_NE(refused.error.find("cannot set field '_dir' of 'UIEnterEffect': no entrance kind 9 (0 to 6)"),
+            std::string::npos)
+      << refused.error;
+  auto readOnly = lua->DoString("chain._canvasGroup = chain", "=face");
+  EXPECT_NE(readOnly.error.find("bad value for field '_canvasGroup' of 'UIEnterEffect' (the field is read-only)"),
+            std::string::npos)
+      << readOnly.error;
+  EXPECT_EQ(enter->dir(), 6);
+  engine::Destroy(parent.Get());
+  engine::Destroy(childObject.Get());
+  engine::Destroy(effect.Get());
+  game_->StepHeadless();
 }
 
 }  // namespace

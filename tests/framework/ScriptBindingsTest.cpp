@@ -16,6 +16,20 @@ struct FaceProbe {
   static int Count() { return 1; }
 };
 
+// A bound class whose face also lists the names of its bound base, two
+// floors down.
+struct FaceProbeRoot {
+  int level = 0;
+  void Grow() { ++level; }
+  static int Roots() { return 1; }
+};
+struct FaceProbeBase : FaceProbeRoot {
+  void Rest() {}
+};
+struct FaceProbeChild : FaceProbeBase {
+  void Jump() {}
+};
+
 TEST(ScriptBindingsTest, AFaceListsItsNamesAndTheUnboundOnes) {
   ScriptBindings::Face("FaceProbe", R"(
     -- operations
@@ -31,6 +45,21 @@ TEST(ScriptBindingsTest, AFaceListsItsNamesAndTheUnboundOnes) {
       .Static("Count", &FaceProbe::Count);
   EXPECT_EQ(ScriptBindings::Unbound("FaceProbe"), (std::vector<std::string>{"Kick", "mana"}));
   EXPECT_TRUE(ScriptBindings::Unbound("NoSuchFace").empty());
+}
+
+// An object reaches the methods and fields of its bound bases, so its face
+// counts them; a base's class function stays on the base's own table.
+TEST(ScriptBindingsTest, AFaceCountsTheNamesItsClassTakesFromItsBases) {
+  engine::LuaBinding::Class<FaceProbeRoot>("FaceProbeRoot")
+      .Method("Grow", &FaceProbeRoot::Grow)
+      .Field("level", &FaceProbeRoot::level)
+      .Static("Roots", &FaceProbeRoot::Roots);
+  engine::LuaBinding::Class<FaceProbeBase>("FaceProbeBase").Base<FaceProbeRoot>().Method("Rest", &FaceProbeBase::Rest);
+  engine::LuaBinding::Class<FaceProbeChild>("FaceProbeChild")
+      .Base<FaceProbeBase>()
+      .Method("Jump", &FaceProbeChild::Jump);
+  ScriptBindings::Face("FaceProbeChild", "Jump Rest Grow level Roots Fly");
+  EXPECT_EQ(ScriptBindings::Unbound("FaceProbeChild"), (std::vector<std::string>{"Roots", "Fly"}));
 }
 
 }  // namespace

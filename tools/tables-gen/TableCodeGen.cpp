@@ -162,8 +162,18 @@ std::vector<std::string> ReadInitializeAll(const std::string& path) {
 class Writer {
  public:
   explicit Writer(std::filesystem::path dir) : dir_(std::move(dir)) {}
+  // A file that already holds the text is left as it is, so that what
+  // includes it is not rebuilt.
   void Write(const std::string& name, const std::string& text) {
     const auto path = dir_ / name;
+    {
+      std::ifstream old(path, std::ios::binary);
+      if (old) {
+        std::ostringstream held;
+        held << old.rdbuf();
+        if (held.str() == text) return;
+      }
+    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     if (!out) Fail("cannot write " + path.string());
@@ -250,10 +260,33 @@ std::string ModelBaseHeader(const Table& t) {
   return o.str();
 }
 
+// The table's face for the scripts: its record, its model and its registry
+// property (tables/TableLuaBinding.h), registered after the hand-written
+// faces of the game's modules ("TableModels." sorts after their names).
+std::string ScriptBindingSource(const Table& t) {
+  std::ostringstream o;
+  o << "\nnamespace {\n\nvoid Bind" << t.name << "ForScripts() {\n"
+    << "  TableTool::scriptface::BindRecord<TableTool::" << t.name << ">(\"" << t.name << "\");\n";
+  if (t.property.empty()) {
+    o << "  TableTool::scriptface::BindModel<TableTool::" << t.model << ">(\"" << t.model << "\");\n";
+  } else {
+    o << "  if (TableTool::scriptface::BindModel<TableTool::" << t.model << ">(\"" << t.model << "\"))\n"
+      << "    TableTool::scriptface::BindRegistryEntry<&TableTool::LocalModelManager::" << t.property << ">(\""
+      << t.property << "\");\n";
+  }
+  o << "}\n\nconst bool k" << t.name << "ScriptBindings = ScriptBindings::Add(\"TableModels." << t.name << "\", &Bind"
+    << t.name << "ForScripts);\n\n}  // namespace\n";
+  return o.str();
+}
+
 std::string Source(const Table& t) {
   std::ostringstream o;
   o << kBanner << "#include \"tables/generated/" << t.name << ".h\"\n";
-  if (!t.model.empty()) o << "#include \"tables/generated/" << t.model << ".h\"\n";
+  if (!t.model.empty()) {
+    o << "#include \"tables/generated/" << t.model << ".h\"\n"
+      << "#include \"framework/startup/ScriptBindings.h\"\n#include \"tables/TableLuaBinding.h\"\n"
+      << "#include \"tables/generated/LocalModelManager.h\"\n";
+  }
   o << "\nnamespace TableTool {\n\n";
   o << "bool " << t.name << "Columns::ReadImpl() {\n";
   for (const auto& c : t.columns) o << "  " << c.name << " = " << ReaderCall(c.kind) << ";\n";
@@ -280,6 +313,7 @@ std::string Source(const Table& t) {
     }
   }
   o << "}  // namespace TableTool\n";
+  if (!t.model.empty()) o << ScriptBindingSource(t);
   return o.str();
 }
 
@@ -319,6 +353,7 @@ std::string ManagerHeader(const std::vector<Table>& tables) {
 std::string ManagerSource(const std::vector<Table>& tables, const std::vector<std::string>& initAll) {
   std::ostringstream o;
   o << kBanner << "#include \"tables/generated/LocalModelManager.h\"\n\n";
+  o << "#include \"framework/startup/ScriptBindings.h\"\n#include \"tables/TableLuaBinding.h\"\n";
   for (const auto& t : tables) {
     if (!t.model.empty()) o << "#include \"tables/generated/" << t.model << ".h\"\n";
   }
@@ -339,6 +374,21 @@ std::string ManagerSource(const std::vector<Table>& tables, const std::vector<st
     o << "  models.emplace_back(\"" << t.property << "\", " << t.property << "()->GetAllBeans().size());\n";
   }
   o << "  return models;\n}\n\n";
+  o << "namespace {\n\n// Every property of the registry, with its own two functions.\n"
+    << "const bool kRegistryScriptFace = ScriptBindings::Face(\"LocalModelManager\", R\"(\n  Instance InitializeAll";
+  size_t column = 26;
+  for (const auto& t : tables) {
+    if (t.property.empty()) continue;
+    if (column + t.property.size() + 1 > 110) {
+      o << "\n ";
+      column = 1;
+    }
+    o << " " << t.property;
+    column += t.property.size() + 1;
+  }
+  o << "\n)\");\nconst bool kRegistryScriptBindings =\n    ScriptBindings::Add(\"TableModels\", "
+       "&scriptface::BindRegistry);\n\n"
+    << "}  // namespace\n\n";
   o << "void LocalModelManager::InitializeAll() {\n";
   for (const auto& p : initAll) {
     if (!props.count(p)) Fail("initialize_all names " + p + ", which is no registry property");

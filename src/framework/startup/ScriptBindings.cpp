@@ -127,15 +127,30 @@ bool ScriptBindings::Face(const std::string& className, std::string_view names) 
 
 const std::map<std::string, ScriptBindings::FaceNames>& ScriptBindings::Faces() { return FaceTable(); }
 
+namespace {
+
+// The class binds the name itself, or an object of it reaches the name
+// through a bound base (a base's methods and fields; its class functions stay
+// on the base's own table).
+bool ScriptBindingsBindsName(const engine::LuaClassInfo& info, const std::string& name, bool own, int depth = 0) {
+  if (depth > 16) return false;  // a chain that long is a declaration loop
+  if (info.methods.contains(name) || info.fields.contains(name)) return true;
+  if (own && (info.statics.contains(name) || info.staticFields.contains(name))) return true;
+  for (const auto& link : info.bases) {
+    if (link.base != nullptr && ScriptBindingsBindsName(*link.base, name, false, depth + 1)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 ScriptBindings::FaceNames ScriptBindings::Unbound(const std::string& className) {
   auto it = FaceTable().find(className);
   if (it == FaceTable().end()) return {};
   const engine::LuaClassInfo* info = engine::LuaObjects::FindNamed(className);
   FaceNames missing;
   for (const std::string& name : it->second) {
-    const bool bound = info != nullptr && (info->methods.contains(name) || info->fields.contains(name) ||
-                                           info->statics.contains(name) || info->staticFields.contains(name));
-    if (!bound) missing.push_back(name);
+    if (info == nullptr || !ScriptBindingsBindsName(*info, name, true)) missing.push_back(name);
   }
   return missing;
 }
