@@ -74,9 +74,6 @@ void ClearTrailsDroneTimed(BulletBase& b) {
   if (model == nullptr) return;
   Bullet1001::ResetAllTrailRenderers(model->gameObject()->GetComponentsInChildren<engine::TrailRenderer>(true));
 }
-int64_t BaseAttackDroneTimed(EntityBase* drone) {
-  return drone != nullptr && drone->m_EntityData ? drone->m_EntityData->GetAttackBase() : 0;
-}
 // The living enemies of the hero within `range` of `at`, copied: the hits
 // sent to them may ask the same query again.
 std::vector<EntityBase*> EnemiesNearDroneTimed(Vector3 at, float range) {
