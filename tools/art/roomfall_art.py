@@ -535,8 +535,8 @@ EFFECT_ICON_FAMILY.update({"263": "health"})
 EFFECT_ICON_FAMILY.update({"264": "health"})
 # The auras that answer each blow taken: the slowing one and the scorching one.
 EFFECT_ICON_FAMILY.update({"298": "move", "299": "attack"})
-# The angel's heal.
-EFFECT_ICON_FAMILY.update({"272": "heal"})
+# The health blessing of the angel and the lucky wheel.
+EFFECT_ICON_FAMILY.update({"1100001": "heal"})
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
