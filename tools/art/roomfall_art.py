@@ -75,6 +75,10 @@ BULLETS = {
     # The poison rain's arrow and the ice ring's ball.
     "B_5476": sp.poison_arrow,
     "B_5483": sp.orb(sp.rgb("#7fd8ff"), sp.rgb("#f0fbff")),
+    # The challenge rooms' hazards: the tornado, the thunder cloud and the fireball.
+    "Bullet_Tornado": sp.orb(sp.rgb("#9aa4b0"), sp.rgb("#e8eef4")),
+    "Bullet_ThunderCloud": sp.orb(sp.rgb("#2c3a66"), sp.rgb("#ffe45c")),
+    "Bullet_FireBall": sp.orb(sp.rgb("#d8401c"), sp.rgb("#ffd27a")),
 }
 
 # Weapons whose bullet is a class of its own (the others fly as the plain
@@ -110,6 +114,9 @@ BULLET_MODEL_NODES = {"B_5476": ["qiu_poison", "arrow_rain"]}
 # Bullets that hit with a capsule (the poison arrow, whose radius the volley
 # sets) rather than a sphere.
 BULLET_CAPSULES = {"5476"}
+# The challenge rooms' hazard bullets hit with a capsule whose radius the
+# room sets as it makes them.
+BULLET_CAPSULES.update({"1020006", "1020008", "1020009"})
 # The frost bouncer's shards hang where they were made before they fly.
 BULLET_CLASSES["1016"] = "BulletWaitBase"
 # The bomb that falls in the bomb-rain challenge, straight down onto its
