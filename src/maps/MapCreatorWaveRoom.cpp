@@ -139,6 +139,10 @@ void MapCreator::waveroom_playermove(engine::Vector3 /*move*/) {
 
 void MapCreator::waveroom_createnext_wave() {
   const int last = waveroom_get_maxwave();
+  // A room cleared before the hero walked in has its waves started twice
+  // (by the clear and by the walk), and both started timers run on: none of
+  // them makes a wave past the last.
+  if (waveroom_currentwave >= last) return;
   if (waveroom_nodelist.empty()) {
     waveroom_currentwave_createend = true;
     waveroom_currentwave = last;

@@ -1217,6 +1217,31 @@ TEST_F(WaveRoomRunTest, ClearingAWaveEarlyBringsTheNextAtOnceAndRestartsTheClock
   EXPECT_EQ(map.GetWaveroomCurrentWave(), 2);
 }
 
+TEST_F(WaveRoomRunTest, ARoomClearedBeforeTheHeroWalksInMakesNoWavePastTheLast) {
+  WriteLayout(RoomLayout(1), WaveLayout({"layer1", "a", "b", "c", "d"}));
+  Holder().Mode().HandleInit();
+  // The hero walks through the first room, whose one layer leaves its last
+  // wave made.
+  WalkIn();
+  ASSERT_TRUE(Map().waveroom_currentwave_createend);
+  ASSERT_TRUE(Sequencer().IsBattleLoad());
+  Sequencer().EnterDoor();
+  MapCreator& map = Map();
+  // Clearing layer1 before the hero walks in starts wave 0, and the walk
+  // starts wave 1 on top of it.
+  KillAll();
+  EXPECT_EQ(map.GetWaveroomCurrentWave(), 0);
+  WalkIn();
+  EXPECT_EQ(map.GetWaveroomCurrentWave(), 1);
+  // Both waves' timers run on; the last wave is wave 2 and stays it.
+  Seconds(10.5f);
+  EXPECT_EQ(map.GetWaveroomCurrentWave(), 2);
+  Seconds(11);
+  EXPECT_EQ(map.GetWaveroomCurrentWave(), 2);
+  EXPECT_EQ(map.waveroom_nodelist.size(), 1u);
+  EXPECT_TRUE(map.waveroom_is_clear());
+}
+
 TEST_F(WaveRoomRunTest, ALayoutWithoutLayerOneBuildsItsFirstLayerWhichMayComeAgain) {
   WriteLayout(RoomLayout(1), WaveLayout({"a", "b"}));
   EnterRoomOne();

@@ -38,7 +38,7 @@ TEST_F(SceneEffectsTest, TheBirdTurnsTowardItsTargetAndFliesThere) {
     auto* follow = bird->AddComponent<SeagullFollowController>();
     follow->targetTransform = target->transform();
     follow->isUseOffset = c.useOffset;
-    follow->offset = {0, 1.5f, 0};
+    follow->offset = {0, 3, 0};
     follow->orthoCamScale = c.useOffset ? 2.0f : 1.0f;
     follow->speed = 1;
     const float before = Distance(bird->transform()->position(), c.aim);
