@@ -43,11 +43,18 @@ TEST_F(ContentStageTablesTest, ChapterOneLoadsCleanlyAndEndsInABossRoom) {
   EXPECT_EQ(row->TiledID, 1);
   EXPECT_EQ(row->GameType, 0);
   EXPECT_FALSE(row->StyleSequence.empty());
-  // Chapter 2 is the survivor arena.
-  EXPECT_EQ(stage.Chapters().maxChapter, 2);
+  // Chapter 2 is the survivor arena, chapter 3 one of wave rooms: three
+  // monster waves 10 s apart, two boss waves 20 s apart, its last room
+  // a boss room.
+  EXPECT_EQ(stage.Chapters().maxChapter, 3);
   EXPECT_FALSE(stage.Chapters().is_wave_room(1));
   EXPECT_FALSE(stage.Chapters().is_survivor_room(1));
   EXPECT_TRUE(stage.Chapters().is_survivor_room(2));
+  EXPECT_TRUE(stage.Chapters().is_wave_room(3));
+  const auto* waves = registry.Stage_Level_stagechapter()->GetBeanById(103);
+  ASSERT_NE(waves, nullptr);
+  EXPECT_EQ(waves->GameArgs, (std::vector<int32_t>{3, 10, 2, 20}));
+  EXPECT_EQ(stage.Levels().GetStageLevel_MaxLevel(3), 3);
 
   const int32_t count = stage.Levels().GetStageLevel_MaxLevel(1);
   EXPECT_GE(count, 13);  // twelve rooms or more and the boss room
