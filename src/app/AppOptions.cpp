@@ -31,7 +31,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* UsageText() {
   return "usage: roomfall [--headless] [--autopilot] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
          "                [--screenshot FILE.png] [--keys STEPS] [--fixed-step] [--demo render|widgets|hero]\n"
-         "                [--mode main|survivor|crystal|material|gold|parkour|chest|challenge] [--challenge ID]\n"
+         "                [--mode main|survivor|wave|crystal|material|gold|parkour|chest|challenge] [--challenge ID]\n"
          "                [--start hub|chapter] [--network auto|on|off]\n"
          "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss|Wheel|Cups|Chest|none] "
          "[--verbose]";
@@ -119,10 +119,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (name == "--mode") {
       if (!value(o.mode)) return result;
-      if (o.mode != "main" && o.mode != "survivor" && o.mode != "challenge" && o.mode != "chest" &&
+      if (o.mode != "main" && o.mode != "survivor" && o.mode != "wave" && o.mode != "challenge" && o.mode != "chest" &&
           DungeonSource(o.mode) == 0) {
-        result.error =
-            "--mode takes main, survivor, crystal, material, gold, parkour, chest or challenge, got '" + o.mode + "'";
+        result.error = "--mode takes main, survivor, wave, crystal, material, gold, parkour, chest or challenge, got '" +
+                       o.mode + "'";
         return result;
       }
     } else if (name == "--challenge") {

@@ -44,8 +44,8 @@ struct AppOptions {
   // no command-line flag sets it.
   bool printSummary = true;
   bool help = false;
-  // "main" or "survivor": picks the chapter the run plays (the main chapter
-  // or the survivor arena) and keeps it picked for later runs, as choosing a
+  // "main", "survivor" or "wave": picks the chapter the run plays (the main
+  // chapter, the survivor arena or the chapter of wave rooms) and keeps it picked for later runs, as choosing a
   // chapter does; "crystal", "material" or "gold": the run enters that
   // dungeon at the difficulty last chosen, as the dungeon screen does;
   // empty leaves the choice as it is; "challenge" plays the challenge that
@@ -60,6 +60,7 @@ struct AppOptions {
 // The chapters --mode picks.
 constexpr int32_t kMainChapter = 1;
 constexpr int32_t kSurvivorChapter = 2;
+constexpr int32_t kWaveChapter = 4;
 
 // The battle source of a dungeon --mode names (0 for any other mode).
 constexpr int32_t DungeonSource(std::string_view mode) {

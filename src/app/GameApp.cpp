@@ -274,7 +274,9 @@ void GameApp::StartContent() {
   } else if (!options_.mode.empty()) {
     // A chapter is no dungeon: a source left by an interrupted dungeon run goes.
     RunSave::Stage_SetCurrentSource(0);
-    ChooseChapter(options_.mode == "survivor" ? kSurvivorChapter : kMainChapter);
+    ChooseChapter(options_.mode == "survivor" ? kSurvivorChapter
+                  : options_.mode == "wave"   ? kWaveChapter
+                                              : kMainChapter);
   }
   if (StartupScenes::Register()) {
     // The main scene carries the battle's standing objects.

@@ -136,6 +136,10 @@ class GameLogic {
   static engine::GameObject* HoldGet(const std::string& key);
   static void HoldCache(engine::GameObject* o);
   static int32_t GetBulletID() { return BulletID++; }
+  // The room hazard bullet 1020006 from the shared pool at a random place in
+  // the room, heading for the hero, its capsule 0.7 wide; null without a
+  // battle or a pooled bullet (GameLogicHazards.cpp).
+  static engine::GameObject* CreateTornado();
 
   // ---- The run's entity pools (none, id 0 or nothing outside a run) ------------------
   static engine::GameObject* EntityGet(int32_t key, bool isForceNew);

@@ -7,13 +7,13 @@
 #include "battle/GuideManager.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
-#include "battle/links/SideModeLink.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/pools/EffectManager.h"
 #include "maps/DropManager.h"
 #include "maps/GoodsCreateManager.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "tables/Character_Char.h"
@@ -109,7 +109,10 @@ std::string FxPath(int32_t fxId) {
 }  // namespace
 
 void HoldManager::PreLoadResources(int32_t entityId) {
-  if (SideModeLink::Get().RoomMaxWave() > 0) return;
+  // Rooms that play waves preload nothing.
+  if (ReleaseManager* run = GameLogic::Release();
+      run != nullptr && run->MapCreatorIfAny() != nullptr && run->MapCreatorIfAny()->RoomMaxWave() > 0)
+    return;
   const TableTool::Character_Char* row =
       TableTool::LocalModelManager::Instance().Character_Char()->GetBeanById(entityId);
   if (row == nullptr) return;

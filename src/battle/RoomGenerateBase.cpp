@@ -335,7 +335,7 @@ bool RoomGenerateBase::CanOpenDoor() { return ActiveMonsters() == 0; }
 
 // In a chapter of wave rooms the door stays shut until the wave room is clear.
 bool RoomGenerateBase::CanOpenDoorToBool() {
-  if (WaveRoomChapter()) return SideModeLink::Get().WaveRoomIsClear();
+  if (WaveRoomChapter()) return Builder() != nullptr && Builder()->waveroom_is_clear();
   return CanOpenDoor();
 }
 
@@ -378,8 +378,8 @@ void RoomGenerateBase::OpenDoorNow() {
     if (Holder()) Holder()->EntityCache().Release();
     HoldManager::ReleaseAllResourcesAboutEntity();
   }
-  if (WaveRoomChapter())
-    Facade::Instance()->SendNotification("BattleUI_level_wave_endUpdate", SideModeLink::Get().WaveData());
+  if (WaveRoomChapter() && Builder() != nullptr && Facade::HasCore(Facade::DEFAULT_KEY))
+    Facade::Instance()->SendNotification("BattleUI_level_wave_endUpdate", std::any(Builder()->GetWaveData()));
   if (CameraControlM::Instance) CameraControlM::Instance->SetCameraSettleMaxBound();
   if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(5000008);
   if (roomCtrl) {

@@ -80,30 +80,6 @@ BulletBase* HazardBullet(int32_t id, engine::Vector3 at) {
   return bullet;
 }
 
-// The room hazard bullet 1020006 at a random place in the room, heading for
-// the hero, its capsules 0.7 wide; null without a battle, a row or a pooled
-// bullet.
-engine::GameObject* CreateTornado() {
-  ReleaseManager* holder = GameLogic::Release();
-  if (holder == nullptr || !HazardRowKnown(kTornado)) return nullptr;
-  engine::GameObject* o = BulletPools::BulletGet(kTornado);
-  BulletBase* bullet = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
-  if (bullet == nullptr) return nullptr;
-  const std::vector<engine::Vector3> places = holder->MapCreatorCtrl().GetRandomPositionsInsideRoom(1);
-  engine::Transform* t = o->transform();
-  if (!places.empty()) t->SetPosition(places[0]);
-  if (EntityBase* hero = holder->Entity().Self()) {
-    engine::Vector3 to = hero->transform()->position() - t->position();
-    to.y = 0;
-    if (to.x != 0 || to.z != 0) t->SetForward(to);
-  }
-  if (engine::GameObject* pool = GameNode::m_PoolParent()) t->SetParent(pool->transform());
-  bullet->SetRadius(0.7f);
-  bullet->Init(nullptr, kTornado);
-  bullet->SetBulletAttribute(BulletTransmit(nullptr, kTornado, false, 0));
-  return o;
-}
-
 }  // namespace
 
 void RoomGenerateBase::OnChallengeEvent(bool onlyMonsters) {
@@ -162,7 +138,8 @@ void RoomGenerateBase::OnTornadoEvent() {
   const Room* room = GetRoom(number);
   const int32_t width = room ? room->RoomWidth : 0;
   const int32_t count = width < 15 ? 3 : width < 21 ? 4 : 5;
-  for (int32_t i = 0; i < count; ++i) CreateTornado();
+  if (!HazardRowKnown(kTornado)) return;
+  for (int32_t i = 0; i < count; ++i) GameLogic::CreateTornado();
 }
 
 void RoomGenerateBase::OnCreateThunderCloudEvent() {

@@ -1,21 +1,68 @@
+// The main chapters' room sequencer.
 #include "battle/RoomGenerateLevel.h"
 
 #include <fmt/format.h>
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "battle/RoomControlBase.h"
 #include "framework/links/SdkManager.h"
+#include "maps/MapCreator.h"
 #include "save/LocalSave.h"
 #include "save/progress/HarvestData.h"
 #include "stage_tables/StageTables.h"
 
 namespace {
 int32_t Stage() { return GameLogic::BattleData().Level_CurrentStage(); }
+
+bool LevelWaveChapter() { return TableTool::StageTables::Instance().Chapters().is_wave_room(Stage()); }
+
+MapCreator* LevelMapCreator() {
+  ReleaseManager* run = GameLogic::Release();
+  return run != nullptr ? &run->MapCreatorCtrl() : nullptr;
+}
+
+// The second "_"-separated part of a layout id; empty when it has none.
+std::string LevelTmxSecondPart(const std::string& id) {
+  const size_t first = id.find('_');
+  if (first == std::string::npos) return {};
+  const size_t second = id.find('_', first + 1);
+  return id.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+}
 }  // namespace
 
 void RoomGenerateLevel::OnStartGame() {
   maxRoomID = TableTool::StageTables::Instance().Chapters().GetCurrentMaxLevel(Stage());
+  if (LevelWaveChapter()) {
+    if (MapCreator* builder = LevelMapCreator()) builder->waveroom_battlecache_init();
+    GameLogic::IsWaveClearMonster = true;
+  }
+}
+
+void RoomGenerateLevel::OnEnterDoorBefore() {
+  if (!LevelWaveChapter()) return;
+  if (MapCreator* builder = LevelMapCreator()) builder->waveroom_killseq();
+}
+
+bool RoomGenerateLevel::gotonextdoor_canopen() {
+  if (!LevelWaveChapter()) return RoomGenerateBase::gotonextdoor_canopen();
+  // A resumed room whose layout is a safe room ("_S_") opens at once. An id
+  // without a second part is no safe room.
+  const std::string tmx = LocalSave::HasInstance() ? LocalSave::Instance().BattleIn_GetTmxID() : std::string();
+  if (tmx != "firstroom" && LevelTmxSecondPart(tmx) == "S") return true;
+  if (GetCurrentRoomID() == 0) return true;
+  MapCreator* builder = LevelMapCreator();
+  return builder != nullptr && builder->waveroom_is_clear();
+}
+
+bool RoomGenerateLevel::CanOpenDoor() {
+  if (!LevelWaveChapter()) return RoomGenerateBase::CanOpenDoor();
+  const bool empty = RoomGenerateBase::CanOpenDoor();
+  MapCreator* builder = LevelMapCreator();
+  if (builder == nullptr) return empty;
+  if (empty) builder->waveroom_currentwave_clear();
+  return builder->waveroom_is_clear() && empty;
 }
 
 void RoomGenerateLevel::ShowRoomNumber() {

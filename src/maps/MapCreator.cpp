@@ -11,6 +11,7 @@
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/links/SideModeLink.h"
+#include "entities/EntityBase.h"
 #include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "maps/FindPath.h"
@@ -73,7 +74,10 @@ MapCreator::MapCreator() {
   InitElementData();  // fills the built-in weight strings
 }
 
-MapCreator::~MapCreator() { mSequencePool.Clear(); }
+MapCreator::~MapCreator() {
+  mSequencePool.Clear();
+  waveroom_deinit();
+}
 
 // ---------------------------------------------------------------- goods classes
 
@@ -201,9 +205,9 @@ void MapCreator::CreateMap(const Transfer& t) {
     if (mRoomType == RoomType::eEvent)
       readTileMap();
     else
-      ModeStep("waveroom_init");
+      waveroom_init();
     InitHeroMode();
-    ModeStep("waveroom_create_good");
+    waveroom_create_good();
     return;
   }
   readTileMap();
@@ -224,7 +228,7 @@ void MapCreator::CreateMap(const Transfer& t) {
 void MapCreator::Deinit() {
   mMapStrings.clear();
   mSequencePool.Clear();
-  ModeStep("waveroom_deinit");
+  waveroom_deinit();
   ModeStep("MapCreator::DeinitSurvivor");
   GameLogic::BattleData().SetBattleSource(BattleModuleData::BattleSource::eWorld);
 }
@@ -396,31 +400,32 @@ bool MapCreator::LoadLayout(const std::string& id, TiledLayout& out, std::string
   return false;
 }
 
-void MapCreator::readTileMap() {
+void MapCreator::LoadRoomLayout() {
   std::string why;
-  if (!LoadLayout(MapID, layout_, &why)) {
-    Zek::link::SdkManager::Bugly_Report(
-        "MapCreator_Init",
-        fmt::format("readTileMap [{0}] mode:{1} stage:{2} is not found!!!", MapID,
-                    ReleaseModeManager::ModeName(GameLogic::BattleData().GetMode()), CurrentStage()));
-    const std::string wantedId = MapID;
-    const std::string wanted = why;
-    MapID = "firstroom";
-    if (!LoadLayout(MapID, layout_, &why)) {
-      // Not even the first room: an empty room of the smallest size, so the
-      // run goes on with every cell free.
-      Zek::link::SdkManager::Bugly_Report("MapCreator_Init",
-                                          "readTileMap [firstroom] is not readable, an empty 11x11 room is used");
-      RoomContentFault::Note(wantedId == MapID
-                                 ? fmt::format("no layout of room {0} can be read ({1})", roomid, why)
-                                 : fmt::format("no layout of room {0} can be read ({1}), nor the first room's ({2})",
-                                               roomid, wanted, why));
-      layout_ = TiledLayout{};
-      layout_.width = 11;
-      layout_.height = 11;
-      layout_.layers.push_back({"empty", std::vector<uint32_t>(121, 0)});
-    }
-  }
+  if (LoadLayout(MapID, layout_, &why)) return;
+  Zek::link::SdkManager::Bugly_Report(
+      "MapCreator_Init", fmt::format("readTileMap [{0}] mode:{1} stage:{2} is not found!!!", MapID,
+                                     ReleaseModeManager::ModeName(GameLogic::BattleData().GetMode()), CurrentStage()));
+  const std::string wantedId = MapID;
+  const std::string wanted = why;
+  MapID = "firstroom";
+  if (LoadLayout(MapID, layout_, &why)) return;
+  // Not even the first room: an empty room of the smallest size, so the
+  // run goes on with every cell free.
+  Zek::link::SdkManager::Bugly_Report("MapCreator_Init",
+                                      "readTileMap [firstroom] is not readable, an empty 11x11 room is used");
+  RoomContentFault::Note(
+      wantedId == MapID
+          ? fmt::format("no layout of room {0} can be read ({1})", roomid, why)
+          : fmt::format("no layout of room {0} can be read ({1}), nor the first room's ({2})", roomid, wanted, why));
+  layout_ = TiledLayout{};
+  layout_.width = 11;
+  layout_.height = 11;
+  layout_.layers.push_back({"empty", std::vector<uint32_t>(121, 0)});
+}
+
+void MapCreator::readTileMap() {
+  LoadRoomLayout();
   layerIndex_ = get_node(static_cast<int>(layout_.layers.size()));
   ReadTiles(layout_, layerIndex_);
   initRoomRealRectGoods();

@@ -38,6 +38,7 @@
 class EntityBase;
 class EntityMonsterBase;
 class FindPath;
+struct BattleLevelWaveData;
 
 namespace TableTool {
 class Goods_goods;
@@ -284,6 +285,50 @@ class MapCreator {
   const RoomGrid<int>& Bomberman_GetRect() const { return bomberman_rect; }
   FindPath* Bomberman_Path() const { return Bomberman_path.get(); }
 
+  // ---- Wave rooms (chapters of wave rooms and vampire chapters) ----
+  // The room's layer "layer1" (else its first layer) is built with the room;
+  // the other layers come one by one as waves once the hero has walked in,
+  // T seconds apart or at once when a wave is cleared (the level sequencer
+  // asks), each announced by spawn warnings 0.9 s before its monsters.
+  // Prepares the current room (not an event room): wave counts and times,
+  // the hero's move subscription, the boss room's challenge hazard.
+  void waveroom_init();
+  // Reads the room's layout, builds its first layer and keeps the others.
+  void waveroom_create_good();
+  // The hero's moved-by event: the waves start once its world x is -2 or more.
+  void waveroom_playermove(engine::Vector3 move);
+  void waveroom_createnext_wave();
+  // A cleared wave hurries the next one (the level sequencer's door test).
+  void waveroom_currentwave_clear();
+  // The current wave is created and it is the last one.
+  bool waveroom_is_clear() const;
+  // Kills the wave timers (the hero is about to leave the room).
+  void waveroom_killseq() { waveroom_pool.Clear(); }
+  // While a saved run is restored the room counts as cleared.
+  void waveroom_battlecache_init();
+  int GetWaveroomCurrentWave() const { return waveroom_currentwave; }
+  // Fills the wave panel's record and sends it to the battle screen.
+  void send_ui(int seconds);
+  void waveroom_deinit();
+  // The last wave index M and the seconds between waves T of the current
+  // room's type; -1 for a type without entry.
+  int waveroom_get_maxwave() const;
+  int waveroom_get_time() const;
+  // The wave panel's record; null until a wave room fills it.
+  const std::shared_ptr<BattleLevelWaveData>& GetWaveData() const { return mWaveData; }
+  // The largest wave of the current room's panel; 0 for a room without waves.
+  int RoomMaxWave() const;
+
+  std::map<RoomGenerateBase::RoomType, int> waveroom_maxwave;
+  std::map<RoomGenerateBase::RoomType, int> waveroom_time;
+  int waveroom_currentwave = -1;
+  bool waveroom_currentwave_createend = false;
+  bool waveroom_startwave = false;
+  // Indices into Layout().layers of the layers not used yet.
+  std::vector<int> waveroom_nodelist;
+  Zek::Util::SequencePool waveroom_pool;
+  std::shared_ptr<BattleLevelWaveData> mWaveData;
+
   // The node path of each class of monster goods.
   static const std::map<MapGoodType, std::string>& mResList();
 
@@ -342,6 +387,16 @@ class MapCreator {
   static std::string RunModeName();
   static int CurrentTiledID();
   void ReadTiles(const TiledLayout& layout, int layer);
+  // Reads the layout of MapID into layout_; a missing or unreadable one is
+  // reported and the first room (else an empty 11x11 room) read instead.
+  void LoadRoomLayout();
+  // Fills the tile grid from one layer of the wave room's layout, builds the
+  // derived grids and the layer's goods.
+  void waveroom_createmap(int layer);
+  // The spawn warnings of a wave, at the turned positions.
+  void ShowWaveSpawnWarnings();
+  // The hero whose moves start the waves (subscribed while one exists).
+  engine::Ref<EntityBase> waveroomHero_;
   // Reads the layout of `id`; on failure `why` (when given) says what is wrong.
   bool LoadLayout(const std::string& id, TiledLayout& out, std::string* why = nullptr);
   int RoomSize(const char* tag, const std::string& source, const std::string& id, bool wantWidth);

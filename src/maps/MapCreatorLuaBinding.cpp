@@ -3,7 +3,8 @@
 // once the holder or its builder is gone): the layout queries and the
 // room's identity, the goods of the room, the cell and world conversions,
 // the grid queries and free cells, the room build, the layout content and
-// the entity spawns, the random points of the room area and the bomb grid.
+// the entity spawns, the random points of the room area, the wave rooms and
+// the bomb grid.
 // An operation that fills out-values answers them as further results
 // (local ok, x, z = map:RandomCallSide(e, 2)). Cells go as
 // {x = , y = }, positions as {x = , y = , z = }, room types and goods kinds
@@ -31,6 +32,7 @@
 #include "platform/script/LuaBinding.h"
 #include "platform/script/LuaRef.h"
 #include "platform/script/LuaVectorValue.h"
+#include "ui/screens/BattleHUDWidgets.h"
 
 namespace engine {
 
@@ -61,6 +63,29 @@ struct LuaValue<Cell> {
       }
     }
     return true;
+  }
+};
+
+// The wave panel's record goes as {maxwave, currentwave, showui, lasttime};
+// the scripts only read it.
+template <>
+struct LuaByValue<BattleLevelWaveData> : std::true_type {};
+template <>
+struct LuaValue<BattleLevelWaveData> {
+  static void Push(lua_State* L, const BattleLevelWaveData& d) {
+    lua_createtable(L, 0, 4);
+    lua_pushnumber(L, d.maxwave);
+    lua_setfield(L, -2, "maxwave");
+    lua_pushnumber(L, d.currentwave);
+    lua_setfield(L, -2, "currentwave");
+    lua_pushboolean(L, d.showui);
+    lua_setfield(L, -2, "showui");
+    lua_pushnumber(L, d.lasttime);
+    lua_setfield(L, -2, "lasttime");
+  }
+  static bool Read(lua_State* L, int index, BattleLevelWaveData&, std::string& problem) {
+    problem = detail::Expected(L, index, "no wave record (it is read-only)");
+    return false;
   }
 };
 
@@ -199,6 +224,10 @@ const bool kMapCreatorFace = ScriptBindings::Face("MapCreator", R"(
   GetCorners GetCorners4 CheckPosInMap GetRandomPositionInsideRoom GetRandomPositionsInsideRoom
   RandomPointsWithDistance GetRandomPointsInRectangle GetRandomPointsInRectangleForSurvivor
   GetRandomPointInRing GetRandomPointsInRing GetPointAlwaysInMap
+  -- Wave rooms.
+  waveroom_init waveroom_create_good waveroom_playermove waveroom_createnext_wave waveroom_currentwave_clear
+  waveroom_is_clear waveroom_killseq waveroom_battlecache_init GetWaveroomCurrentWave send_ui waveroom_deinit
+  GetWaveData
   -- The bomb grid.
   Bomberman_Init Bomberman_Use Bomberman_Cache Bomberman_is_empty Bomberman_danger_reset
   Bomberman_update_danger Bomberman_set_danger Bomberman_is_danger Bomberman_get_safe_near
@@ -527,7 +556,24 @@ void RegisterMapCreatorLuaBindings() {
       .Function(
           "CreateEntity", +[](M& m, M::CreateData d) { return m.CreateEntity(d).Get(); })
       .Function(
-          "CreateEntityOneWorld", +[](M& m, M::CreateData d) { return m.CreateEntityOneWorld(d).Get(); });
+          "CreateEntityOneWorld", +[](M& m, M::CreateData d) { return m.CreateEntityOneWorld(d).Get(); })
+      // Wave rooms; the panel's record is nil until a wave room fills it.
+      .Method("waveroom_init", &M::waveroom_init)
+      .Method("waveroom_create_good", &M::waveroom_create_good)
+      .Method("waveroom_playermove", &M::waveroom_playermove)
+      .Method("waveroom_createnext_wave", &M::waveroom_createnext_wave)
+      .Method("waveroom_currentwave_clear", &M::waveroom_currentwave_clear)
+      .Method("waveroom_is_clear", &M::waveroom_is_clear)
+      .Method("waveroom_killseq", &M::waveroom_killseq)
+      .Method("waveroom_battlecache_init", &M::waveroom_battlecache_init)
+      .Method("GetWaveroomCurrentWave", &M::GetWaveroomCurrentWave)
+      .Method("send_ui", &M::send_ui)
+      .Method("waveroom_deinit", &M::waveroom_deinit)
+      .Function(
+          "GetWaveData", +[](M& m) -> std::optional<BattleLevelWaveData> {
+            if (!m.GetWaveData()) return std::nullopt;
+            return *m.GetWaveData();
+          });
   RegisterGridQueries();
   RegisterLayoutContent();
   RegisterRoomPoints();

@@ -1,5 +1,11 @@
 // The battle tutorial: when a player still needs it, its three hints placed
-// by the room inits with their analytics steps, and the flower attack rule.
+// by the room inits with their analytics steps, and the flower attack rule;
+// the screen guides and their highlight.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "battle/BattleFixture.h"
 #include "battle/GuideManager.h"
 #include "battle/HoldManager.h"
@@ -7,6 +13,10 @@
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/widgets/RectTransform.h"
+#include "screens/guide/GuideOneCtrl.h"
+#include "ui/widgets/HighLightMask.h"
 
 namespace {
 
@@ -101,8 +111,15 @@ TEST_F(BattleTest, TheScreenGuidesStartFinishedAndNeverShow) {
   EXPECT_EQ(ScreenLink::Get().EquipGuideProcess(), 3);
   EXPECT_TRUE(reports.empty());
 
-  // A guide that is ready walks its steps: the widget shows at the first
-  // and goes after the last, which finishes it.
+  // A guide that is ready walks its steps: the widget shows at the first,
+  // points its mask's hole and its effect at each step's target, and goes
+  // after the last, which finishes it. The widget is the game's own.
+  {
+    std::ifstream in(std::filesystem::path(ROOMFALL_SOURCE_DIR) / "content/UIPanel/GuideUI/guide.json");
+    const std::string widget((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(widget.empty());
+    Template("UIPanel/GuideUI/guide", widget);
+  }
   GuideManager::GuideEquip ready;
   ready.guidecount = 2;
   ready.StartGuide();
@@ -113,8 +130,21 @@ TEST_F(BattleTest, TheScreenGuidesStartFinishedAndNeverShow) {
   EXPECT_TRUE(ready.IsGuiding());
   ASSERT_TRUE(ready._GuideOneCtrl);
   EXPECT_TRUE(ready._GuideOneCtrl->activeSelf());
-  ready.GoNext(1, engine::GameObject::Create("item").Get());
+  engine::GameObject* item = engine::GameObject::Create("item").Get();
+  auto* itemRect = item->AddComponent<engine::RectTransform>();
+  itemRect->SetSizeDelta({120, 80});
+  item->transform()->SetPosition({300, 200, 0});
+  ready.GoNext(1, item);
   EXPECT_EQ(updates, 2);
+  auto* pointer = ready._GuideOneCtrl->GetComponent<GuideOneCtrl>();
+  ASSERT_NE(pointer, nullptr);
+  EXPECT_EQ(pointer->target.Get(), itemRect) << "the highlight points at the step's target";
+  ASSERT_NE(pointer->mHighLight, nullptr);
+  EXPECT_EQ(pointer->mHighLight->_target.Get(), itemRect) << "the mask's hole is over it";
+  if (pointer->effect != nullptr) {
+    EXPECT_FLOAT_EQ(pointer->effect->position().x, 300);
+    EXPECT_FLOAT_EQ(pointer->effect->position().y, 200);
+  }
   ready.CurrentOver(1);
   EXPECT_EQ(ready.process, 3);
   EXPECT_FALSE(ready._GuideOneCtrl->activeSelf());

@@ -13,10 +13,11 @@
 #include "battle/HoldManager.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
-#include "battle/links/SideModeLink.h"
 #include "framework/data/SoundManager.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "ui/screens/BattleHUDWidgets.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
@@ -85,9 +86,11 @@ TEST_F(PreloadTest, ACharacterPreloadsItsBulletsEffectsAndSounds) {
 }
 
 TEST_F(PreloadTest, NothingIsPreloadedInAWaveRoomOrForAnUnknownCharacter) {
-  SideModeLink::Get().RoomMaxWave = [] { return 1; };
+  // The map builder's wave panel of a room with waves.
+  release->MapCreatorCtrl().mWaveData = std::make_shared<BattleLevelWaveData>();
+  release->MapCreatorCtrl().mWaveData->maxwave = 1;
   HoldManager::PreLoadResources(3001);
-  SideModeLink::Get().RoomMaxWave = [] { return 0; };
+  release->MapCreatorCtrl().mWaveData->maxwave = 0;
   HoldManager::PreLoadResources(3999);
   HoldManager::PreLoadResources(3002);  // no bullets
   EXPECT_EQ(Waiting(1001), 0u);

@@ -4,6 +4,7 @@
 // tear-down's order, failures and interrupted recovery, and the line-up.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include <filesystem>
@@ -36,11 +37,13 @@
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 #include "save/parts/SaveDataParts.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/stages/Stage.h"
 #include "tables/QueryTables.h"
 #include "tables/TableSource.h"
+#include "ui/screens/BattleHUDWidgets.h"
 #include "ui/window/TipsManager.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
@@ -132,12 +135,14 @@ class RunFlowTest : public BattleTest {
     std::vector<std::string> rows;
     for (int r = 1; r <= rooms; ++r) rows.push_back(std::to_string(1000 + r) + "," + layoutOf(r));
     std::vector<std::string> chapters;
-    // Chapter 9 is one of wave rooms.
-    for (int c = 1; c <= 10; ++c) chapters.push_back(std::to_string(100 + c) + (c == 9 ? ",1,1" : ",1,0"));
+    // Chapter 9 is one of wave rooms: 3 monster waves 10 s apart, 2 boss
+    // waves 20 s apart; its rooms are those of chapter 1.
+    for (int c = 1; c <= 10; ++c) chapters.push_back(std::to_string(100 + c) + (c == 9 ? ",1,1,3;10;2;20" : ",1,0,"));
     chapterTables.reset();
     chapterTables.emplace(std::vector<battletest::TestStageTables::Rows>{
-        battletest::TestStageTables::Rows{"Stage_Level_stagechapter", "ID,TiledID,GameType", chapters},
-        {"Stage_Level_chapter1", "RoomID,RoomIDs", rows}});
+        battletest::TestStageTables::Rows{"Stage_Level_stagechapter", "ID,TiledID,GameType,GameArgs", chapters},
+        {"Stage_Level_chapter1", "RoomID,RoomIDs", rows},
+        {"Stage_Level_chapter9", "RoomID,RoomIDs", rows}});
   }
   void TearDown() override {
     chapterTables.reset();
@@ -1073,33 +1078,226 @@ TEST_F(RunFlowTest, ABossKillGivesTheShieldAndTheDemonOnlyFlagCallsTheDemon) {
   for (size_t i = before; i < goods.size(); ++i) EXPECT_EQ(goods[i]->name(), "demon") << i;
 }
 
-TEST_F(RunFlowTest, AWaveChapterKeepsItsDoorShutUntilTheWaveRoomIsClear) {
-  bool waveClear = false;
-  // Chapter 9 of the test tables is one of wave rooms.
-  Save().mStage->CurrentStage = 9;
-  SideModeLink::Get().WaveRoomIsClear = [&] { return waveClear; };
-  SideModeLink::Get().WaveData = [] { return std::any(7); };
+// A layout of 11 x 15 cells with the named layers; each layer holds one
+// soldier (tile 11 = monster 3010) in a column of its own, its index + 1.
+std::string WaveLayout(const std::vector<std::string>& layers) {
+  std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.4\" width=\"11\" height=\"15\">\n";
+  for (size_t i = 0; i < layers.size(); ++i) {
+    s += " <layer id=\"" + std::to_string(i + 1) + "\" name=\"" + layers[i] + "\">\n  <data encoding=\"csv\">\n";
+    for (int y = 0; y < 15; ++y) {
+      for (int x = 0; x < 11; ++x) {
+        s += (x == static_cast<int>(i) + 1 && y == 7) ? "11" : "0";
+        s += (x + 1 < 11 || y + 1 < 15) ? "," : "";
+      }
+      s += "\n";
+    }
+    s += "</data>\n </layer>\n";
+  }
+  return s + "</map>\n";
+}
+
+// Chapter 9, whose rooms are wave rooms: 3 monster waves 10 s apart in its
+// normal rooms.
+class WaveRoomRunTest : public RunFlowTest {
+ protected:
+  void SetUp() override {
+    RunFlowTest::SetUp();
+    rooms = 2;
+    emptyRoom = 0;
+    ServeRooms();
+    GameLogic::BattleData().SetLevel_CurrentStage(9);
+    Save().mStage->CurrentStage = 9;
+    // The hero carries its entity, whose moves start the waves.
+    Template("Game/Player/PlayerNode", R"({"name": "PlayerNode", "components": [{"type": "EntityHero"}]})");
+  }
+  MapCreator& Map() { return Holder().MapCreatorCtrl(); }
+  EntityBase* Hero() {
+    engine::GameObject* hero = Holder().Mode().Hero();
+    return hero != nullptr ? hero->GetComponent<EntityBase>() : nullptr;
+  }
+  // The hero walks from x -5 to x -4 (the waves wait), then to -1.
+  void WalkIn() {
+    ASSERT_NE(Hero(), nullptr);
+    Hero()->transform()->SetPosition({-5, 0, 0});
+    Hero()->SetPositionBy({1, 0, 0});
+    EXPECT_FALSE(Map().waveroom_startwave) << "x -4 is short of -2";
+    Hero()->SetPositionBy({3, 0, 0});
+    EXPECT_TRUE(Map().waveroom_startwave);
+  }
+  // Starts the run and enters room 1.
+  void EnterRoomOne() {
+    Holder().Mode().HandleInit();
+    ASSERT_TRUE(Sequencer().IsDoorOpen()) << "room 0 always opens";
+    ASSERT_TRUE(Sequencer().IsBattleLoad());
+    Sequencer().EnterDoor();
+  }
+  int PanelNotes() const {
+    return static_cast<int>(std::count_if(notes.begin(), notes.end(),
+                                          [](const auto& n) { return n.first == "BattleUI_level_wave_update"; }));
+  }
+};
+
+TEST_F(WaveRoomRunTest, TheLayersComeAsWavesTenSecondsApartWithTheirPanel) {
+  WriteLayout(RoomLayout(1), WaveLayout({"layer1", "a", "b", "c", "d"}));
+  EnterRoomOne();
+  MapCreator& map = Map();
+  // "layer1" is built on entry; the other four wait.
+  EXPECT_EQ(map.GetWaveroomCurrentWave(), -1);
+  EXPECT_EQ(map.LayerIndex(), 0);
+  EXPECT_EQ(map.waveroom_nodelist.size(), 4u);
+  ASSERT_EQ(Monsters().size(), 1u);
+  EXPECT_FALSE(Sequencer().IsDoorOpen());
+  EXPECT_FALSE(Sequencer().CanOpenDoorToBool());
+  Seconds(3);
+  EXPECT_EQ(map.GetWaveroomCurrentWave(), -1) << "no wave before the hero walks in";
+
+  WalkIn();
+  struct Wave {
+    float at;  // seconds after the hero walked in
+    int current, max, lasttime;
+    size_t monsters;  // alive once its monsters are made
+  };
+  const Wave waves[] = {{0, 1, 3, 10, 2}, {10, 2, 3, 10, 3}, {20, 3, 3, 0, 4}};
+  std::set<int> drawn;
+  float now = 0;
+  for (const Wave& w : waves) {
+    Seconds(w.at - now);
+    now = w.at;
+    EXPECT_EQ(map.GetWaveroomCurrentWave(), w.current - 1) << w.at;
+    ASSERT_TRUE(map.GetWaveData());
+    EXPECT_EQ(map.GetWaveData()->currentwave, w.current) << w.at;
+    EXPECT_EQ(map.GetWaveData()->maxwave, w.max) << w.at;
+    EXPECT_EQ(map.GetWaveData()->lasttime, w.lasttime) << w.at;
+    EXPECT_TRUE(map.GetWaveData()->showui);
+    EXPECT_EQ(PanelNotes(), w.current) << w.at;
+    drawn.insert(map.LayerIndex());
+    // The warnings first, the monsters 0.9 s later.
+    EXPECT_FALSE(map.waveroom_currentwave_createend) << w.at;
+    Seconds(0.8f);
+    EXPECT_EQ(Monsters().size(), w.monsters - 1) << w.at;
+    Seconds(0.2f);
+    now += 1;
+    EXPECT_TRUE(map.waveroom_currentwave_createend) << w.at;
+    EXPECT_EQ(Monsters().size(), w.monsters) << w.at;
+  }
+  EXPECT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn.count(0), 0u) << "layer1 is no wave";
+  EXPECT_EQ(map.waveroom_nodelist.size(), 1u) << "one layer is never used";
+  Seconds(15);
+  EXPECT_EQ(map.GetWaveroomCurrentWave(), 2) << "no wave past the last";
+  EXPECT_TRUE(map.waveroom_is_clear());
+
+  // The last wave cleared: the door opens and the panel hears the end.
+  KillAll();
+  Seconds(2.6f);
+  EXPECT_TRUE(Sequencer().IsDoorOpen());
+  EXPECT_NE(std::find_if(notes.begin(), notes.end(),
+                         [](const auto& n) { return n.first == "BattleUI_level_wave_endUpdate"; }),
+            notes.end());
+}
+
+TEST_F(WaveRoomRunTest, ClearingAWaveEarlyBringsTheNextAtOnceAndRestartsTheClock) {
+  WriteLayout(RoomLayout(1), WaveLayout({"layer1", "a", "b", "c"}));
+  EnterRoomOne();
+  MapCreator& map = Map();
+  WalkIn();
+  Seconds(1);
+  ASSERT_EQ(map.GetWaveroomCurrentWave(), 0);
+  ASSERT_TRUE(map.waveroom_currentwave_createend);
+  // Wave 0 and layer1 beaten 1 s in: wave 1 comes at once, the door stays shut.
+  KillAll();
+  EXPECT_EQ(map.GetWaveroomCurrentWave(), 1);
+  EXPECT_FALSE(Sequencer().openDoorStatus);
+  Seconds(5);
+  EXPECT_FALSE(Sequencer().IsDoorOpen());
+  // Wave 2 ten seconds after wave 1, not after wave 0's clock.
+  Seconds(4.9f);
+  EXPECT_EQ(map.GetWaveroomCurrentWave(), 1);
+  Seconds(0.2f);
+  EXPECT_EQ(map.GetWaveroomCurrentWave(), 2);
+}
+
+TEST_F(WaveRoomRunTest, ARoomClearedBeforeTheHeroWalksInMakesNoWavePastTheLast) {
+  WriteLayout(RoomLayout(1), WaveLayout({"layer1", "a", "b", "c", "d"}));
   Holder().Mode().HandleInit();
-  RoomGenerateBase& seq = Sequencer();
-  ASSERT_TRUE(seq.IsBattleLoad());
-  seq.EnterDoor();  // room 1, one monster
+  // The hero walks through the first room, whose one layer leaves its last
+  // wave made.
+  WalkIn();
+  ASSERT_TRUE(Map().waveroom_currentwave_createend);
+  ASSERT_TRUE(Sequencer().IsBattleLoad());
+  Sequencer().EnterDoor();
+  MapCreator& map = Map();
+  // Clearing layer1 before the hero walks in starts wave 0, and the walk
+  // starts wave 1 on top of it.
+  KillAll();
+  EXPECT_EQ(map.GetWaveroomCurrentWave(), 0);
+  WalkIn();
+  EXPECT_EQ(map.GetWaveroomCurrentWave(), 1);
+  // Both waves' timers run on; the last wave is wave 2 and stays it.
+  Seconds(10.5f);
+  EXPECT_EQ(map.GetWaveroomCurrentWave(), 2);
+  Seconds(11);
+  EXPECT_EQ(map.GetWaveroomCurrentWave(), 2);
+  EXPECT_EQ(map.waveroom_nodelist.size(), 1u);
+  EXPECT_TRUE(map.waveroom_is_clear());
+}
+
+TEST_F(WaveRoomRunTest, ALayoutWithoutLayerOneBuildsItsFirstLayerWhichMayComeAgain) {
+  WriteLayout(RoomLayout(1), WaveLayout({"a", "b"}));
+  EnterRoomOne();
+  MapCreator& map = Map();
+  EXPECT_EQ(map.LayerIndex(), 0);
+  EXPECT_EQ(map.waveroom_nodelist, (std::vector<int>{0, 1}));
+  ASSERT_EQ(Monsters().size(), 1u);
+  WalkIn();
+  Seconds(21);
+  // Both layers came as waves 0 and 1; with no layer left, the third wave is
+  // the last and counts as made.
+  EXPECT_TRUE(map.waveroom_nodelist.empty());
+  EXPECT_EQ(map.GetWaveroomCurrentWave(), 2);
+  EXPECT_TRUE(map.waveroom_is_clear());
+  EXPECT_EQ(Monsters().size(), 3u);
+}
+
+TEST_F(WaveRoomRunTest, TheDoorTestOfAWaveChapter) {
+  WriteLayout(RoomLayout(1), WaveLayout({"layer1", "a"}));
+  WriteLayout(RoomLayout(2), WaveLayout({"layer1", "a"}));
+  EnterRoomOne();
+  auto& level = static_cast<RoomGenerateBase&>(Sequencer());
   struct Case {
-    bool chapter, clear;
+    const char* snapshotTmx;
+    int room;
     bool open;
   };
-  for (const Case c : {Case{false, false, false}, Case{true, false, false}, Case{true, true, true}}) {
-    GameLogic::BattleData().SetLevel_CurrentStage(c.chapter ? 9 : 1);
-    waveClear = c.clear;
-    EXPECT_EQ(seq.CanOpenDoorToBool(), c.open) << c.chapter << c.clear;
+  // A resumed safe room ("_S_" second part) opens at once; room 0 always;
+  // a layout id without a second part is no safe room.
+  const Case cases[] = {{"Lv_S_01", 1, true}, {"Lv_N_01", 1, false}, {"firstroom", 0, true},
+                        {"Plain", 1, false},  {"Lv_S", 1, true},     {"firstroom", 1, false}};
+  for (const Case& c : cases) {
+    Snap().TmxID = c.snapshotTmx;
+    level.SetCurrentRoomID(c.room);
+    EXPECT_EQ(level.gotonextdoor_canopen(), c.open) << c.snapshotTmx << " " << c.room;
   }
-  // The door of a wave chapter tells the battle screen the waves are over.
+  level.SetCurrentRoomID(1);
+  // Outside a wave chapter the plain tests hold.
+  GameLogic::BattleData().SetLevel_CurrentStage(1);
+  EXPECT_FALSE(level.CanOpenDoor()) << "a monster is alive";
   KillAll();
-  Seconds(3);
-  ASSERT_TRUE(seq.IsDoorOpen());
-  const auto it = std::find_if(notes.begin(), notes.end(),
-                               [](const auto& n) { return n.first == "BattleUI_level_wave_endUpdate"; });
-  ASSERT_NE(it, notes.end());
-  EXPECT_EQ(std::any_cast<int>(it->second), 7);
+  EXPECT_TRUE(level.CanOpenDoorToBool());
+}
+
+TEST_F(WaveRoomRunTest, ARestoredRunsWaveRoomCountsAsCleared) {
+  WriteLayout(RoomLayout(1), WaveLayout({"layer1", "a", "b"}));
+  WriteLayout(RoomLayout(2), WaveLayout({"layer1", "a", "b"}));
+  Snap().RoomID = 2;
+  Snap().TmxID = RoomLayout(2);
+  Snap().stage = 9;
+  Snap().SetHaveBattle(true, false);
+  Save().BattleIn_In = true;
+  Holder().Mode().HandleInit();
+  EXPECT_TRUE(Map().waveroom_is_clear());
+  EXPECT_TRUE(Sequencer().CanOpenDoorToBool());
+  EXPECT_TRUE(Monsters().empty());
 }
 
 }  // namespace

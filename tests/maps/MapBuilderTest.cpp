@@ -318,10 +318,10 @@ TEST_F(MapsTest, TheRunsEntryAndChapterDecideTheBuildsSteps) {
        {"ParkourDungeon::StartLogic", "ParkourDungeon::LoadCurrentRoom"},
        0},
       {BattleSource::eGoldDungeon, 0, {"GoldDungeon::DoBeforeCreateMonsters"}, {"GoldDungeon::CreateWaveMonsters"}, 0},
-      {BattleSource::eWorld, 3, {}, {"MapCreator::CreateWaveMonsters"}, 0},         // a survivor chapter
-      {BattleSource::eWorld, 1, {"waveroom_init", "waveroom_create_good"}, {}, 0},  // wave rooms
-      {BattleSource::eWorld, 2, {"waveroom_init", "waveroom_create_good"}, {}, 0},  // a vampire chapter
-      {BattleSource::eChallenge1, 0, {}, {}, 1},                                    // a plain room
+      {BattleSource::eWorld, 3, {}, {"MapCreator::CreateWaveMonsters"}, 0},  // a survivor chapter
+      {BattleSource::eWorld, 1, {}, {}, 1},       // wave rooms: the first layer is built with the room
+      {BattleSource::eWorld, 2, {}, {}, 1},       // a vampire chapter
+      {BattleSource::eChallenge1, 0, {}, {}, 1},  // a plain room
   };
   for (const Case& c : cases) {
     for (EntityBase* e : engine::FindObjectsOfType<EntityBase>()) engine::DestroyImmediate(e->gameObject());
@@ -338,11 +338,11 @@ TEST_F(MapsTest, TheRunsEntryAndChapterDecideTheBuildsSteps) {
     EXPECT_EQ(steps, all) << static_cast<int>(c.source) << " " << c.gameType;
     EXPECT_EQ(engine::FindObjectsOfType<EntityBase>().size(), c.monsters) << static_cast<int>(c.source);
   }
-  // The run's tear-down ends the wave room and the survivor waves and puts
-  // the run back to the world source.
+  // The run's tear-down ends the survivor waves and puts the run back to the
+  // world source.
   steps.clear();
   map->Deinit();
-  EXPECT_EQ(steps, (std::vector<std::string>{"waveroom_deinit", "MapCreator::DeinitSurvivor"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"MapCreator::DeinitSurvivor"}));
   EXPECT_TRUE(GameLogic::BattleData().isEnterSourceMain());
 }
 

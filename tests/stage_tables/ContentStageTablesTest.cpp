@@ -43,12 +43,20 @@ TEST_F(ContentStageTablesTest, ChapterOneLoadsCleanlyAndEndsInABossRoom) {
   EXPECT_EQ(row->TiledID, 1);
   EXPECT_EQ(row->GameType, 0);
   EXPECT_FALSE(row->StyleSequence.empty());
-  // Chapter 2 is the survivor arena, chapter 3 the shrine's rooms.
-  EXPECT_EQ(stage.Chapters().maxChapter, 3);
+  // Chapter 2 is the survivor arena, chapter 3 the shrine's rooms, chapter 4
+  // one of wave rooms: three monster waves 10 s apart, two boss waves 20 s
+  // apart, its last room a boss room.
+  EXPECT_EQ(stage.Chapters().maxChapter, 4);
   EXPECT_FALSE(stage.Chapters().is_wave_room(1));
   EXPECT_FALSE(stage.Chapters().is_survivor_room(1));
   EXPECT_TRUE(stage.Chapters().is_survivor_room(2));
   EXPECT_FALSE(stage.Chapters().is_survivor_room(3));
+  EXPECT_FALSE(stage.Chapters().is_wave_room(3));
+  EXPECT_TRUE(stage.Chapters().is_wave_room(4));
+  const auto* waves = registry.Stage_Level_stagechapter()->GetBeanById(104);
+  ASSERT_NE(waves, nullptr);
+  EXPECT_EQ(waves->GameArgs, (std::vector<int32_t>{3, 10, 2, 20}));
+  EXPECT_EQ(stage.Levels().GetStageLevel_MaxLevel(4), 3);
 
   const int32_t count = stage.Levels().GetStageLevel_MaxLevel(1);
   EXPECT_GE(count, 13);  // twelve rooms or more and the boss room

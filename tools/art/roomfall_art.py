@@ -79,6 +79,10 @@ BULLETS = {
     "Bullet_DroneBeam": sp.orb(sp.rgb("#ff5a5a"), sp.rgb("#ffe0e0")),
     # The cloud's rotating fire beam.
     "Bullet_FireBeam": sp.orb(sp.rgb("#ff8a2a"), sp.rgb("#fff0c0")),
+    # The challenge rooms' hazards: the tornado, the thunder cloud and the fireball.
+    "Bullet_Tornado": sp.orb(sp.rgb("#9aa4b0"), sp.rgb("#e8eef4")),
+    "Bullet_ThunderCloud": sp.orb(sp.rgb("#2c3a66"), sp.rgb("#ffe45c")),
+    "Bullet_FireBall": sp.orb(sp.rgb("#d8401c"), sp.rgb("#ffd27a")),
 }
 # Bullet models drawn as a beam: the picture at the root, the beam's two end
 # nodes and a "Line" node with its line renderer.

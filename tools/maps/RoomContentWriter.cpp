@@ -5,7 +5,9 @@
 #include <fstream>
 #include <initializer_list>
 #include <random>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -66,22 +68,32 @@ class Grid {
   int w() const { return w_; }
   int h() const { return h_; }
   // tilesets: the goods tilesets' folder relative to the layout file.
-  std::string Tmx(const std::string& tilesets) const {
+  std::string Tmx(const std::string& tilesets) const { return TmxOf(tilesets, {{"layer1", this}}); }
+  // A layout of several layers of one size, in the order given (a wave
+  // room's layers: "layer1" built with the room, the others its waves).
+  static std::string TmxOf(const std::string& tilesets,
+                           const std::vector<std::pair<std::string, const Grid*>>& layers) {
+    const Grid& first = *layers.front().second;
     std::string s = fmt::format(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<map version=\"1.4\" tiledversion=\"1.4.3\" orientation=\"orthogonal\" renderorder=\"right-down\" "
-        "width=\"{0}\" height=\"{1}\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\" nextlayerid=\"2\" "
+        "width=\"{0}\" height=\"{1}\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\" nextlayerid=\"{3}\" "
         "nextobjectid=\"1\">\n"
-        " <tileset firstgid=\"1\" source=\"{2}map_boss.tsx\"/>\n"
-        " <layer id=\"1\" name=\"layer1\" width=\"{0}\" height=\"{1}\">\n"
-        "  <data encoding=\"csv\">\n",
-        w_, h_, tilesets);
-    for (int y = 0; y < h_; ++y) {
-      for (int x = 0; x < w_; ++x)
-        s += fmt::format("{}{}", cells_[static_cast<std::size_t>(y * w_ + x)], x + 1 < w_ || y + 1 < h_ ? "," : "");
-      s += "\n";
+        " <tileset firstgid=\"1\" source=\"{2}map_boss.tsx\"/>\n",
+        first.w_, first.h_, tilesets, layers.size() + 1);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+      const Grid& g = *layers[i].second;
+      s += fmt::format(" <layer id=\"{0}\" name=\"{1}\" width=\"{2}\" height=\"{3}\">\n  <data encoding=\"csv\">\n",
+                       i + 1, layers[i].first, g.w_, g.h_);
+      for (int y = 0; y < g.h_; ++y) {
+        for (int x = 0; x < g.w_; ++x)
+          s += fmt::format("{}{}", g.cells_[static_cast<std::size_t>(y * g.w_ + x)],
+                           x + 1 < g.w_ || y + 1 < g.h_ ? "," : "");
+        s += "\n";
+      }
+      s += "</data>\n </layer>\n";
     }
-    return s + "</data>\n </layer>\n</map>\n";
+    return s + "</map>\n";
   }
 
  private:
@@ -187,6 +199,29 @@ Grid BossRoom(int boss) {
   for (auto [x, y] : {std::pair{2, 3}, {8, 3}, {2, 10}, {8, 10}}) g.Put(x, y, 1001);
   g.Put(5, 5, boss);
   return g;
+}
+
+// The wave chapter's rooms (chapter 3): "layer1" holds the room's stones and
+// two soldiers that meet the hero on entry; each other layer is one wave of
+// soldiers (the boss room's waves bring its boss with the first of them).
+// Room n draws its waves from layers of its own seed.
+std::string WaveRoom(int n, bool boss) {
+  std::mt19937 rng(static_cast<unsigned>(3000 + n));
+  Grid base(11, 15);
+  for (auto [x, y] : {std::pair{2, 4}, {8, 4}, {5, 8}}) base.Put(x, y, 1001);
+  Soldiers(base, rng, 2, {3001, 3003});
+  std::vector<Grid> waves;
+  const int count = boss ? 2 : 4;
+  for (int w = 0; w < count; ++w) {
+    Grid g(11, 15);
+    if (boss && w == 0) g.Put(5, 3, 5002);
+    Soldiers(g, rng, 3 + w % 2, SoldierKinds(4));
+    waves.push_back(g);
+  }
+  std::vector<std::pair<std::string, const Grid*>> layers{{"layer1", &base}};
+  const char* names[] = {"wave_a", "wave_b", "wave_c", "wave_d"};
+  for (int w = 0; w < count; ++w) layers.emplace_back(names[w], &waves[static_cast<std::size_t>(w)]);
+  return Grid::TmxOf("../../", layers);
 }
 
 // The start room is as tall as a plain room: the hero lands at the height of
@@ -405,6 +440,9 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
   put("Game/Map/Tiled/eMaterial/1/0_0001.tmx", FirstRoom().Tmx("../../"));
   put("Game/Map/Tiled/eMaterial/1/Chest_W01.tmx", NormalRoom(1).Tmx("../../"));
   put("Game/Map/Map020140.json", ArenaTemplate("Map020140"));
+  // The wave chapter (chapter 4): three normal wave rooms and its boss room.
+  for (int n = 1; n <= 3; ++n) put(fmt::format("Game/Map/Tiled/eLevel/Main1/C01R3{}N.tmx", n), WaveRoom(n, false));
+  put("Game/Map/Tiled/eLevel/Main1/C01R34B.tmx", WaveRoom(4, true));
   // The boss area a boss wave switches on: a faint band over the arena.
   put("Game/Map/BossStreet.json",
       "{\n  \"name\": \"BossStreet\",\n  \"components\": [{\"type\": \"GoodsBlock\", \"fields\": {\"size\": [12, 0.05, "

@@ -16,14 +16,11 @@ SideModeLink::Hooks SideModeLinkDefaults() {
   h.ParkourRemainTime = engine::StandIn("battle/links/SideModeLink.h:ParkourRemainTime", [] { return 0.0f; });
   h.GetParkourRoomMapAttributes = engine::StandIn("battle/links/SideModeLink.h:GetParkourRoomMapAttributes",
                                                   [] { return std::vector<std::string>(); });
-  // ---- Survivor runs, wave rooms and the partner ----
+  // ---- Survivor runs and the partner ----
   h.SurvivorInit = engine::StandIn("battle/links/SideModeLink.h:SurvivorInit", [] {});
   h.SurvivorDeInit = engine::StandIn("battle/links/SideModeLink.h:SurvivorDeInit", [] {});
   h.SurvivorCurrentRoomID = engine::StandIn("battle/links/SideModeLink.h:SurvivorCurrentRoomID",
                                             []() -> std::optional<int32_t> { return std::nullopt; });
-  h.WaveRoomIsClear = engine::StandIn("battle/links/SideModeLink.h:WaveRoomIsClear", [] { return true; });
-  h.WaveData = engine::StandIn("battle/links/SideModeLink.h:WaveData", [] { return std::any{}; });
-  h.RoomMaxWave = engine::StandIn("battle/links/SideModeLink.h:RoomMaxWave", [] { return 0; });
   h.SetPartnerAI = engine::StandIn("battle/links/SideModeLink.h:SetPartnerAI", [](engine::GameObject*) {});
   // ---- Survivor gold ----
   h.AddPickedSurvivorGold = engine::StandIn("battle/links/SideModeLink.h:AddPickedSurvivorGold", [](int32_t) {});

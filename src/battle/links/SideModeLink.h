@@ -1,6 +1,6 @@
 // What the battle, the entities and the room builder ask of the side modes
-// (the survivor run, the challenge modes, the parkour run, the wave and
-// dungeon rooms) until those land. Each default answers as a main-chapter
+// (the survivor run, the challenge modes, the parkour run and the dungeon
+// rooms) until those land. Each default answers as a main-chapter
 // run does; the side modes fill the hooks when they install.
 #pragma once
 
@@ -42,19 +42,13 @@ class SideModeLink {
     // The map attribute lines of the current parkour room.
     std::function<std::vector<std::string>()> GetParkourRoomMapAttributes;
 
-    // ---- Survivor runs, wave rooms and the partner ----
+    // ---- Survivor runs and the partner ----
     // The survivor state's set-up and tear-down with the run.
     std::function<void()> SurvivorInit;
     std::function<void()> SurvivorDeInit;
     // The number a survivor-style run is at (the parkour room, else the
     // survivor wave); none, and then the sequencer's number.
     std::function<std::optional<int32_t>()> SurvivorCurrentRoomID;
-    // Whether the map builder's wave room is clear, and its wave data, sent
-    // with the door's opening.
-    std::function<bool()> WaveRoomIsClear;
-    std::function<std::any()> WaveData;
-    // The largest wave of the current room; 0 for a room without waves.
-    std::function<int32_t()> RoomMaxWave;
     // The partner entity's AI is switched on.
     std::function<void(engine::GameObject*)> SetPartnerAI;
     // ---- Survivor gold ----
@@ -95,8 +89,8 @@ class SideModeLink {
     // The first room is built: the first piece goes to the run's start.
     std::function<void()> InitParkourPieces;
     // A side mode's step of the room build or tear-down by name
-    // ("MaterialDungeon::DoBeforeCreateMonsters", "waveroom_init",
-    // "MapCreator::DeinitSurvivor", ...), run when the map builder asks for it.
+    // ("MaterialDungeon::DoBeforeCreateMonsters", "MapCreator::DeinitSurvivor",
+    // ...), run when the map builder asks for it.
     std::function<void(const std::string& step)> MapModeStep;
   };
   static Hooks& Get();
