@@ -121,8 +121,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.mode)) return result;
       if (o.mode != "main" && o.mode != "survivor" && o.mode != "wave" && o.mode != "challenge" && o.mode != "chest" &&
           DungeonSource(o.mode) == 0) {
-        result.error = "--mode takes main, survivor, wave, crystal, material, gold, parkour, chest or challenge, got '" +
-                       o.mode + "'";
+        result.error =
+            "--mode takes main, survivor, wave, crystal, material, gold, parkour, chest or challenge, got '" + o.mode +
+            "'";
         return result;
       }
     } else if (name == "--challenge") {

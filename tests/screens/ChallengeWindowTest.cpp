@@ -13,11 +13,11 @@
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
 #include "screens/challenge/ChallengeUICtrl.h"
-#include "ui/widgets/ScrollRectBase.h"
 #include "stage_tables/StageTables.h"
 #include "tables/TableSource.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/ScrollRectBase.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/WindowUI.h"
 
