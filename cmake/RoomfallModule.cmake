@@ -1,5 +1,5 @@
 # roomfall_module(NAME [DEPS targets...] [PRIVATE_DEPS targets...])
-#   One static library made of every .cpp below the calling folder, but for
+#   One library (static, or shared with ROOMFALL_SHARED) made of every .cpp below the calling folder, but for
 #   sub-folders with a CMakeLists.txt of their own (libraries of their own).
 #   A folder of the game floor (ROOMFALL_GAME_FOLDERS) is a part of the one
 #   game library instead, and names only what it uses below the game floor.
@@ -11,7 +11,8 @@
 #
 # roomfall_whole(target libs...)
 #   Links our own libraries whole, so that classes which register themselves
-#   by name from static initialisers survive static linking.
+#   by name from static initialisers survive static linking (shared ones are
+#   loaded even when the program names none of their symbols).
 
 set_property(GLOBAL PROPERTY ROOMFALL_LIBRARIES "")
 set_property(GLOBAL PROPERTY ROOMFALL_GAME_PARTS "")
@@ -46,7 +47,7 @@ function(roomfall_module name)
     roomfall_game_part(${name} "${srcs}" "${hdrs}" "${M_DEPS}" "${M_PRIVATE_DEPS}" "${excluded}")
     return()
   endif()
-  add_library(${name} STATIC ${srcs} ${hdrs})
+  add_library(${name} ${ROOMFALL_LIBRARY_TYPE} ${srcs} ${hdrs})
   add_library(Roomfall::${name} ALIAS ${name})
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
@@ -58,6 +59,7 @@ function(roomfall_module name)
   set_property(GLOBAL APPEND PROPERTY ROOMFALL_LIBRARIES ${name})
   install(TARGETS ${name} EXPORT RoomfallTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${rel}
@@ -97,7 +99,7 @@ function(roomfall_game_library)
   foreach(part IN LISTS parts)
     list(APPEND objects $<TARGET_OBJECTS:${part}>)
   endforeach()
-  add_library(game STATIC ${objects})
+  add_library(game ${ROOMFALL_LIBRARY_TYPE} ${objects})
   add_library(Roomfall::game ALIAS game)
   target_include_directories(game PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
@@ -109,6 +111,7 @@ function(roomfall_game_library)
   set_property(GLOBAL APPEND PROPERTY ROOMFALL_LIBRARIES game)
   install(TARGETS game EXPORT RoomfallTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 endfunction()
 
@@ -153,6 +156,10 @@ function(roomfall_whole target)
       endif()
     endforeach()
   endwhile()
+  if(ROOMFALL_SHARED)
+    target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
+    return()
+  endif()
   set(archives "")
   foreach(lib IN LISTS reached)
     list(APPEND archives "$<TARGET_FILE:${lib}>")

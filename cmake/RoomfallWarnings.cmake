@@ -20,19 +20,20 @@ if(ROOMFALL_WERROR)
   target_compile_options(roomfall_warnings INTERFACE -Werror)
 endif()
 
-# The sanitiser tree links some hundred test and benchmark programs, each
-# with the whole game in it. Its objects carry line tables only (-g1): the
-# sanitisers' stack traces need no more, and full debug information made the
-# tree's compiles a third slower. Its debug sections are compressed (-gz):
-# uncompressed, the tree's programs take 31 GB instead of about 5. The GNU
-# linker is asked to keep less in memory (about 3.5 GB a link instead of 5.5,
-# at the same speed).
+# The sanitiser tree's objects carry line tables only (-g1): the sanitisers'
+# stack traces need no more, and full debug information made the tree's
+# compiles a third slower. Its debug sections are compressed (-gz), and its
+# libraries are shared objects (ROOMFALL_SHARED): with static links, each of
+# its seventy programs held the whole game, 27 GB in all. The GNU linker is
+# asked to keep less in memory.
 if(ROOMFALL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1 -g1 -gz)
   add_link_options(-fsanitize=address,undefined -gz $<$<CXX_COMPILER_ID:GNU>:-Wl,--no-keep-memory>)
 endif()
 
+# The fuzz tree's objects carry line tables only, compressed, as above (its
+# full debug information took 12 GB).
 if(ROOMFALL_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g1 -gz)
+  add_link_options(-fsanitize=address,undefined -gz)
 endif()
