@@ -1,4 +1,5 @@
-// The lucky wheel window and its ad wheel in the running game: the window
+// The lucky wheel window and its ad wheel in the running game: the room's
+// lucky-wheel figure, touched by the hero, brings up the window, which
 // pauses the battle and spins once for free, then slides to the ad wheel;
 // with no network ad ready, the ad wheel's button plays the in-house clip,
 // whose end spins the ad wheel; its stop spends one in-battle ad reward, pays
@@ -13,7 +14,12 @@
 #include "InGameFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "entities/EntityHero.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "save/LocalSave.h"
 #include "services/windows/AdInsideUICtrl.h"
 #include "services/windows/AdTurnTableCtrl.h"
@@ -25,6 +31,9 @@
 
 namespace {
 
+// The goods id of the lucky-wheel figure.
+constexpr int kLuckyWheelFigure = 9005;
+
 class AdWheelInGameTest : public InGameFixture {
  protected:
   static GameTurnTableUICtrl* Wheel() {
@@ -32,9 +41,16 @@ class AdWheelInGameTest : public InGameFixture {
     return m ? dynamic_cast<GameTurnTableUICtrl*>(m->ctrl()) : nullptr;
   }
   static bool Open(WindowID id) { return WindowUI::IsWindowOpened(id); }
-  // Opens the wheel, spins it for free and waits for the ad wheel's offer.
+  // Opens the wheel as a room of the shrine does, by the lucky-wheel figure
+  // of the content pack made under the hero, spins it for free and waits
+  // for the ad wheel's offer.
   AdTurnTableCtrl* ToAdWheel() {
-    WindowUI::ShowWindow(WindowID::WindowID_GameTurnTable);
+    MapCreator* map = ReleaseManager::CurrentMap();
+    if (map == nullptr || Hero() == nullptr) return nullptr;
+    engine::Ref<engine::GameObject> figure = map->CreateGood(kLuckyWheelFigure, 5, 5);
+    if (!figure) return nullptr;
+    figure->transform()->SetPosition(Hero()->transform()->position());
+    if (!StepUntil([] { return Open(WindowID::WindowID_GameTurnTable); }, 120)) return nullptr;
     Step(2);
     GameTurnTableUICtrl* wheel = Wheel();
     if (wheel == nullptr || wheel->Button_Start == nullptr || wheel->mAdTurnCtrl == nullptr) return nullptr;
@@ -83,6 +99,7 @@ TEST_F(AdWheelInGameTest, TheInHouseClipSpinsTheAdWheelWhichPaysOutAndCloses) {
 TEST_F(AdWheelInGameTest, ClosingTheWheelBeforeTheClipEndsPaysNothing) {
   LocalSave& save = LocalSave::Instance();
   save.BattleAd_Set(3);
+  ASSERT_TRUE(StepUntil([] { return !GameLogic::Paused(); }, 1200));
   AdTurnTableCtrl* ad = ToAdWheel();
   ASSERT_NE(ad, nullptr);
   ad->Button_Ad->onClick();
