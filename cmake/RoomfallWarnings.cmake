@@ -31,9 +31,9 @@ if(ROOMFALL_SANITIZE)
   add_link_options(-fsanitize=address,undefined -gz $<$<CXX_COMPILER_ID:GNU>:-Wl,--no-keep-memory>)
 endif()
 
-# The fuzz tree's objects carry line tables only, compressed, as above (its
+# The fuzz tree's objects carry line tables only, as above (its
 # full debug information took 12 GB).
 if(ROOMFALL_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g1 -gz)
-  add_link_options(-fsanitize=address,undefined -gz)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g1)
+  add_link_options(-fsanitize=address,undefined)
 endif()
