@@ -174,6 +174,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   return result;
 }
 
+std::filesystem::path ExecutableDir(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || self.empty()) self = std::filesystem::absolute(argv0, ec);
+  return self.parent_path();
+}
+
 std::vector<std::filesystem::path> DefaultContentRoots(const std::filesystem::path& executableDir) {
   const std::filesystem::path prefix = executableDir.parent_path();
   return {prefix / "content", prefix / ROOMFALL_INSTALL_DATADIR / "roomfall" / "content"};

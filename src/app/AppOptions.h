@@ -91,6 +91,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args);
 // content root, not the folder of table sources.
 std::string CheckOptions(const AppOptions& options);
 
+// The folder of the running executable (the default content roots are found
+// from there, wherever the program is started from).
+std::filesystem::path ExecutableDir(const char* argv0);
+
 // The content roots tried when --content is not given, in order: the one the
 // build assembles next to the executable (bin/../content), then the one
 // `cmake --install` puts in the share folder (bin/../share/roomfall/content).

@@ -14,19 +14,6 @@
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 
-namespace {
-
-// The folder of the running executable: the default content root is found
-// from there, wherever the program is started from.
-std::filesystem::path ExecutableDir(const char* argv0) {
-  std::error_code ec;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec || self.empty()) self = std::filesystem::absolute(argv0, ec);
-  return self.parent_path();
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   app::ParseResult parsed = app::ParseOptions(args);
@@ -38,7 +25,7 @@ int main(int argc, char** argv) {
     std::puts(app::UsageText());
     return 0;
   }
-  std::string problem = app::ResolveContentDir(parsed.options, ExecutableDir(argv[0]));
+  std::string problem = app::ResolveContentDir(parsed.options, app::ExecutableDir(argv[0]));
   if (problem.empty()) problem = app::CheckOptions(parsed.options);
   if (!problem.empty()) {
     std::fprintf(stderr, "roomfall: %s\n", problem.c_str());

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <pugixml.hpp>
 
 namespace {
@@ -121,6 +122,17 @@ bool ReadCsv(std::string_view text, int width, int height, const std::string& la
   return true;
 }
 
+// The map's tile layers in document order, those inside groups too: a group
+// only organises layers in the editor, and the names still decide.
+void CollectTileLayers(const pugi::xml_node& parent, std::vector<pugi::xml_node>& layers) {
+  for (pugi::xml_node child : parent.children()) {
+    if (std::strcmp(child.name(), "layer") == 0)
+      layers.push_back(child);
+    else if (std::strcmp(child.name(), "group") == 0)
+      CollectTileLayers(child, layers);
+  }
+}
+
 }  // namespace
 
 bool TiledLayout::ReadSize(std::string_view text, int& width, int& height) {
@@ -152,68 +164,72 @@ bool TiledLayout::Read(std::string_view text, std::string_view file, TiledLayout
     error = fmt::format("{}: the root element is <{}>, not <map>", file, map.name());
     return false;
   }
-  if (pugi::xml_attribute o = map.attribute("orientation"); o && std::strcmp(o.value(), "orthogonal") != 0) {
-    error = fmt::format("{}: orientation {}: only orthogonal maps are read", file, o.value());
-    return false;
-  }
-  if (pugi::xml_attribute inf = map.attribute("infinite"); inf && std::strcmp(inf.value(), "0") != 0) {
-    error = fmt::format("{}: infinite map: its chunks are not read, a room layout has a fixed size", file);
-    return false;
-  }
+  // Every problem of the file is listed, one line each; only those that
+  // leave nothing to read (the size) end the reading at once.
+  std::vector<std::string> problems;
+  if (pugi::xml_attribute o = map.attribute("orientation"); o && std::strcmp(o.value(), "orthogonal") != 0)
+    problems.push_back(fmt::format("{}: orientation {}: only orthogonal maps are read", file, o.value()));
+  if (pugi::xml_attribute inf = map.attribute("infinite"); inf && std::strcmp(inf.value(), "0") != 0)
+    problems.push_back(fmt::format("{}: infinite map: its chunks are not read, a room layout has a fixed size", file));
   int w = 0, h = 0;
+  bool sized = true;
   if (!PositiveInt(map, "width", kMaxSide, w) || !PositiveInt(map, "height", kMaxSide, h)) {
-    error = fmt::format("{}: the map's width \"{}\" and height \"{}\" must be whole numbers from 1 to {}", file,
-                        map.attribute("width").value(), map.attribute("height").value(), kMaxSide);
-    return false;
+    problems.push_back(fmt::format("{}: the map's width \"{}\" and height \"{}\" must be whole numbers from 1 to {}",
+                                   file, map.attribute("width").value(), map.attribute("height").value(), kMaxSide));
+    sized = false;
+  } else if (static_cast<long>(w) * h > kMaxCells) {
+    problems.push_back(fmt::format("{}: {}x{} cells, more than the {} a layout may have", file, w, h, kMaxCells));
+    sized = false;
   }
-  if (static_cast<long>(w) * h > kMaxCells) {
-    error = fmt::format("{}: {}x{} cells, more than the {} a layout may have", file, w, h, kMaxCells);
+  if (!sized) {
+    error = fmt::format("{}", fmt::join(problems, "\n"));
     return false;
-  }
-  for (pugi::xml_node group : map.children("group")) {
-    pugi::xml_node inner = group.find_node([](pugi::xml_node n) { return std::strcmp(n.name(), "layer") == 0; });
-    if (inner) {
-      error = fmt::format("{}: layer '{}' is inside group '{}'; a room layout has its layers at the top", file,
-                          inner.attribute("name").value(), group.attribute("name").value());
-      return false;
-    }
   }
   out.width = w;
   out.height = h;
   out.layers.clear();
+  std::vector<pugi::xml_node> tileLayers;
+  CollectTileLayers(map, tileLayers);
   std::size_t index = 0;
-  for (pugi::xml_node layer : map.children("layer")) {
+  for (pugi::xml_node layer : tileLayers) {
     const std::string label = LayerLabel(layer, index++);
     int lw = w, lh = h;
     if ((layer.attribute("width") && (!PositiveInt(layer, "width", kMaxSide, lw) || lw != w)) ||
         (layer.attribute("height") && (!PositiveInt(layer, "height", kMaxSide, lh) || lh != h))) {
-      error = fmt::format("{}: {} is {}x{}, the map is {}x{}", file, label, layer.attribute("width").value(),
-                          layer.attribute("height").value(), w, h);
-      return false;
+      problems.push_back(fmt::format("{}: {} is {}x{}, the map is {}x{}", file, label, layer.attribute("width").value(),
+                                     layer.attribute("height").value(), w, h));
+      continue;
     }
     pugi::xml_node data = layer.child("data");
     if (!data) {
-      error = fmt::format("{}: {} has no data", file, label);
-      return false;
+      problems.push_back(fmt::format("{}: {} has no data", file, label));
+      continue;
     }
     const char* encoding = data.attribute("encoding").value();
     const char* compression = data.attribute("compression").value();
     if (std::strcmp(encoding, "csv") != 0 || *compression != '\0') {
-      error = fmt::format("{}: {}: encoding {}{}{}: only CSV layer data is read", file, label,
-                          *encoding ? encoding : "none (XML tiles)", *compression ? ", compression " : "", compression);
-      return false;
+      problems.push_back(fmt::format("{}: {}: encoding {}{}{}: only CSV layer data is read", file, label,
+                                     *encoding ? encoding : "none (XML tiles)", *compression ? ", compression " : "",
+                                     compression));
+      continue;
     }
     if (data.child("chunk")) {
-      error = fmt::format("{}: {} holds chunks (an infinite map's data); a room layout has a fixed size", file, label);
-      return false;
+      problems.push_back(
+          fmt::format("{}: {} holds chunks (an infinite map's data); a room layout has a fixed size", file, label));
+      continue;
     }
     Layer parsed;
     parsed.name = layer.attribute("name").value();
-    if (!ReadCsv(data.text().get(), w, h, label, file, parsed.cells, error)) return false;
+    std::string layerError;
+    if (!ReadCsv(data.text().get(), w, h, label, file, parsed.cells, layerError)) {
+      problems.push_back(std::move(layerError));
+      continue;
+    }
     out.layers.push_back(std::move(parsed));
   }
-  if (out.layers.empty()) {
-    error = fmt::format("{}: the map has no tile layer", file);
+  if (tileLayers.empty()) problems.push_back(fmt::format("{}: the map has no tile layer", file));
+  if (!problems.empty()) {
+    error = fmt::format("{}", fmt::join(problems, "\n"));
     return false;
   }
   return true;

@@ -1,8 +1,9 @@
 // A room layout read from a Tiled map file (.tmx): its size and its tile
 // layers as raw cell values. Only what a room layout uses is accepted:
-// an orthogonal, fixed-size map whose top-level layers hold CSV data. Any
-// other kind of map is refused with one message naming the file and the
-// feature, never guessed at.
+// an orthogonal, fixed-size map whose tile layers hold CSV data (layers in
+// groups count as the map's own: a group only organises the editor's list).
+// Any other kind of map is refused, with one line per problem naming the
+// file and the feature, never guessed at.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,8 @@ class TiledLayout {
   }
 
   // Reads a whole layout. On refusal returns false with `error` set to
-  // "<file>: <what is wrong>"; `out` is then unspecified.
+  // "<file>: <what is wrong>", one such line per problem found; `out` is
+  // then unspecified.
   static bool Read(std::string_view text, std::string_view file, TiledLayout& out, std::string& error);
   // Reads only the map's width and height attributes (the room size queries).
   static bool ReadSize(std::string_view text, int& width, int& height);

@@ -1,9 +1,15 @@
 // The game's own room content: every layout loads without a report, through
 // the authors' check and through a full build with its goods, whose bodies
 // lie on the physics layers; the check names what is wrong with a file.
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include "MapsFixture.h"
 #include "RoomCheck.h"
@@ -113,13 +119,55 @@ TEST_F(ContentRoomsTest, TheCheckNamesTheFaultOfEachFile) {
   EXPECT_NE(r.line.find("csvmap.tmx: error: ErrName:MapCreator.CreateMap Msg:Room_room 70 is missing"),
             std::string::npos)
       << r.line;
-  r = roomfall::maps::RoomCheck::Check(samples / "mapeditor-rs-tiled/assets/tiled_group_layers.tmx",
-                                       kContentRoomsTestContent);
+  // A refused file lists each problem on a line of its own: the flipped
+  // sample has one, a file of several layers that cannot be read one each.
+  r = roomfall::maps::RoomCheck::Check(
+      samples / "mapeditor-tiled/util/java/libtiled-java/src/test/resources/flipped/flipped.tmx",
+      kContentRoomsTestContent);
   EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.line.find("tiled_group_layers.tmx: error: layer 'tile-2' is inside group 'group-1'"), std::string::npos)
-      << r.line;
+  EXPECT_EQ(r.line.find('\n'), std::string::npos) << r.line;
+  std::filesystem::create_directories(data_);
+  const auto many = data_ / "many.tmx";
+  {
+    std::ofstream out(many);
+    out << "<map orientation=\"isometric\" width=\"2\" height=\"2\"><layer name=\"e\"/>"
+           "<group name=\"g\"><layer name=\"b\"><data encoding=\"base64\">AAAA</data></layer></group></map>";
+  }
+  r = roomfall::maps::RoomCheck::Check(many, kContentRoomsTestContent);
+  EXPECT_FALSE(r.ok);
+  const std::string name = many.string();
+  EXPECT_EQ(r.line, name + ": error: orientation isometric: only orthogonal maps are read\n" + name +
+                        ": error: layer 'e' has no data\n" + name +
+                        ": error: layer 'b': encoding base64: only CSV layer data is read");
   r = roomfall::maps::RoomCheck::Check(kContentRoomsTestContent / "no/such.tmx", kContentRoomsTestContent);
   EXPECT_NE(r.line.find("cannot read the file"), std::string::npos);
+}
+
+// The tool as content authors run it, with no flag: it reads the content
+// root the game reads (the one the build assembles beside it), passes every
+// layout of content/, and refuses the folder of table sources in one line.
+TEST_F(ContentRoomsTest, TheToolPassesEveryLayoutOfTheContentWithNoFlag) {
+  const std::filesystem::path tool = std::filesystem::path(ROOMFALL_BINARY_DIR) / "bin/roomfall-maps";
+  ASSERT_TRUE(std::filesystem::exists(tool)) << tool;
+  std::string files;
+  for (const auto& e :
+       std::filesystem::recursive_directory_iterator(std::filesystem::path(ROOMFALL_CONTENT_DIR) / "Game/Map/Tiled"))
+    if (e.path().extension() == ".tmx") files += " '" + e.path().string() + "'";
+  std::filesystem::create_directories(data_);
+  const auto out = data_ / "check.txt";
+  const auto run = [&](const std::string& flags) {
+    const int status =
+        std::system((tool.string() + " check" + flags + files + " >'" + out.string() + "' 2>&1").c_str());
+    std::ifstream in(out);
+    return std::pair<int, std::string>{WEXITSTATUS(status), std::string(std::istreambuf_iterator<char>(in), {})};
+  };
+  const auto [code, text] = run("");
+  EXPECT_EQ(code, 0) << text;
+  EXPECT_EQ(text.find("error"), std::string::npos) << text;
+  const auto [sourcesCode, sourcesText] = run(" --content '" + std::string(ROOMFALL_CONTENT_DIR) + "'");
+  EXPECT_EQ(sourcesCode, 2);
+  EXPECT_EQ(std::count(sourcesText.begin(), sourcesText.end(), '\n'), 1) << sourcesText;
+  EXPECT_NE(sourcesText.find("holds the table sources"), std::string::npos) << sourcesText;
 }
 
 // The rooms in content/ are the generator's output: regenerating gives the

@@ -3,9 +3,12 @@
 // editor files of the shared samples each read or refused for its reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "maps/TiledLayout.h"
 #include "maps/TiledTileset.h"
@@ -75,9 +78,8 @@ TEST(TiledLayoutTest, RefusesWhatARoomLayoutIsNot) {
       {"xml tiles", Layout("width=\"2\" height=\"2\"", "<layer name=\"t\"><data><tile gid=\"1\"/></data></layer>"),
        "encoding none (XML tiles)"},
       {"chunks", Layout("width=\"2\" height=\"2\"", CsvLayer("<chunk x=\"0\" y=\"0\"/>")), "chunks"},
-      {"group",
-       Layout("width=\"2\" height=\"2\"", "<group name=\"g1\">" + CsvLayer("\n1,2\n3,4\n", "name=\"in\"") + "</group>"),
-       "layer 'in' is inside group 'g1'"},
+      {"group of no tile layer", Layout("width=\"2\" height=\"2\"", "<group name=\"g1\"><objectgroup/></group>"),
+       "no tile layer"},
       {"no layers", Layout("width=\"2\" height=\"2\"", "<objectgroup/>"), "no tile layer"},
       {"no data", Layout("width=\"2\" height=\"2\"", "<layer name=\"e\"/>"), "layer 'e' has no data"},
       {"layer wrong size",
@@ -101,6 +103,47 @@ TEST(TiledLayoutTest, RefusesWhatARoomLayoutIsNot) {
     EXPECT_EQ(error.rfind("Game/Map/Tiled/x: ", 0), 0u) << c.what << ": " << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
   }
+}
+
+// A group only organises layers in the editor: its layers are read as the
+// map's own, in the file's order, however deep.
+TEST(TiledLayoutTest, LayersInGroupsAreReadInTheFilesOrder) {
+  const std::string text =
+      Layout("width=\"2\" height=\"2\"", CsvLayer("\n1,0\n0,0\n", "name=\"top\"") + "<group name=\"g1\">" +
+                                             CsvLayer("\n0,2\n0,0\n", "name=\"in\"") + "<group name=\"g2\">" +
+                                             CsvLayer("\n0,0\n3,0\n", "name=\"deep\"") + "</group></group>" +
+                                             CsvLayer("\n0,0\n0,4\n", "name=\"last\""));
+  TiledLayout l;
+  std::string error;
+  ASSERT_TRUE(TiledLayout::Read(text, "groups.tmx", l, error)) << error;
+  ASSERT_EQ(l.layers.size(), 4u);
+  const char* names[] = {"top", "in", "deep", "last"};
+  const int cells[][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(l.layers[i].name, names[i]);
+    EXPECT_EQ(l.Cell(l.layers[i], cells[i][0], cells[i][1]), i + 1) << names[i];
+  }
+}
+
+// Every problem of a file is named, one line each, not only the first.
+TEST(TiledLayoutTest, EveryProblemOfAFileIsListed) {
+  const std::string text =
+      Layout("orientation=\"isometric\" width=\"2\" height=\"2\"",
+             CsvLayer("AAAA", "name=\"b\"", "encoding=\"base64\"") + "<layer name=\"e\"/>" + "<group name=\"g\">" +
+                 CsvLayer("\n1,x\n3,4\n", "name=\"bad\"") + CsvLayer("\n1,2\n3,4\n", "name=\"ok\"") + "</group>");
+  TiledLayout l;
+  std::string error;
+  ASSERT_FALSE(TiledLayout::Read(text, "many.tmx", l, error));
+  const char* reasons[] = {"many.tmx: orientation isometric", "many.tmx: layer 'b': encoding base64",
+                           "many.tmx: layer 'e' has no data", "many.tmx: layer 'bad' cell (1, 0) is \"x\""};
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at <= error.size();) {
+    const std::size_t lf = std::min(error.find('\n', at), error.size());
+    lines.push_back(error.substr(at, lf - at));
+    at = lf + 1;
+  }
+  ASSERT_EQ(lines.size(), std::size(reasons)) << error;
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(reasons[i], 0), 0u) << lines[i];
 }
 
 TEST(TiledLayoutTest, RefusesAFileOverTheSizeCapBeforeParsing) {
@@ -161,7 +204,7 @@ TEST(TiledSamplesTest, EveryEditorFileIsReadOrRefusedWithItsReason) {
        "test_hexagonal_tile_60x60x30.tmx",
        false, "orientation hexagonal: only orthogonal maps are read"},
       {"mapeditor-rs-tiled/assets/tiled_base64_zstandard.tmx", false, "encoding base64, compression zstd"},
-      {"mapeditor-rs-tiled/assets/tiled_group_layers.tmx", false, "layer 'tile-2' is inside group 'group-1'"},
+      {"mapeditor-rs-tiled/assets/tiled_group_layers.tmx", true, ""},
       {"mapeditor-tiled/util/java/libtiled-java/src/test/resources/desert/desert.tsx", false,
        "has name \"Desert\" and tile \"29\""},
       {"mapeditor-rs-tiled/assets/tilesheet.tsx", false, "no terraintypes"},
@@ -181,7 +224,14 @@ TEST(TiledSamplesTest, EveryEditorFileIsReadOrRefusedWithItsReason) {
     if (path.extension() == ".tmx") {
       TiledLayout l;
       read = TiledLayout::Read(text, v.file, l, error);
-      if (read) {
+      if (read && path.filename() == "tiled_group_layers.tmx") {
+        // Three layers, the second in a group and the third two groups deep.
+        ASSERT_EQ(l.layers.size(), 3u);
+        EXPECT_EQ(l.layers[1].name, "tile-2");
+        EXPECT_EQ(l.layers[2].name, "tile-3");
+        EXPECT_EQ(l.Cell(l.layers[1], 3, 3), 6u);
+        EXPECT_EQ(l.Cell(l.layers[2], 3, 0), 48u);
+      } else if (read) {
         // csvmap.tmx: 100 rows of 100, 107 cells set, summing to 1158.
         uint64_t sum = 0;
         int set = 0;

@@ -1,9 +1,11 @@
-// Room layout check: one line per file.
+// Room layout check: one line per file, or one line per problem it has.
 #include "RoomCheck.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -20,6 +22,13 @@
 namespace roomfall::maps {
 
 namespace {
+
+// One "<file>: error: <problem>" line for each problem.
+std::string ErrorLines(const std::string& name, const std::vector<std::string>& problems) {
+  std::string lines;
+  for (const std::string& p : problems) lines += (lines.empty() ? "" : "\n") + name + ": error: " + p;
+  return lines;
+}
 
 std::string ReadFile(const std::filesystem::path& file, bool& ok) {
   std::ifstream in(file, std::ios::binary);
@@ -70,8 +79,9 @@ RoomCheckResult CheckParkour(const std::string& name, const TiledLayout& layout,
     }
   }
   if (!missing.empty()) {
-    result.line =
-        fmt::format("{}: error: goods {} has no template Game/Goods/{}", name, *missing.begin(), *missing.begin());
+    std::vector<std::string> lines;
+    for (const int g : missing) lines.push_back(fmt::format("goods {} has no template Game/Goods/{}", g, g));
+    result.line = ErrorLines(name, lines);
     return result;
   }
   result.ok = true;
@@ -96,13 +106,20 @@ RoomCheckResult RoomCheck::Check(const std::filesystem::path& file, const std::f
   TiledLayout layout;
   std::string error;
   if (!TiledLayout::Read(text, name, layout, error)) {
-    result.line =
-        error.rfind(name, 0) == 0 ? name + ": error:" + error.substr(name.size() + 1) : name + ": error: " + error;
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at <= error.size()) {
+      const std::size_t lf = std::min(error.find('\n', at), error.size());
+      const std::string problem = error.substr(at, lf - at);
+      lines.push_back(problem.rfind(name + ": ", 0) == 0 ? problem.substr(name.size() + 2) : problem);
+      at = lf + 1;
+    }
+    result.line = ErrorLines(name, lines);
     return result;
   }
 
   if (contentRoot.empty()) {
-    result.line = name + ": error: no content root (Game/Map/Tiled/map_good.tsx) above the file; use --content";
+    result.line = name + ": error: no content root; build the game or name one with --content ROOT";
     return result;
   }
   if (file.parent_path().filename() == "parkour") return CheckParkour(name, layout, contentRoot);
@@ -158,14 +175,9 @@ RoomCheckResult RoomCheck::Check(const std::filesystem::path& file, const std::f
   engine::Engine::Instance().Reset();
   engine::Log::RemoveListener(listener);
 
+  for (const int g : missingTemplates) reports.push_back(fmt::format("goods {} has no template Game/Goods/{}", g, g));
   if (!reports.empty()) {
-    result.line = name + ": error: " + reports.front();
-    if (reports.size() > 1) result.line += fmt::format(" (and {} more reports)", reports.size() - 1);
-    return result;
-  }
-  if (!missingTemplates.empty()) {
-    result.line = fmt::format("{}: error: goods {} has no template Game/Goods/{}", name, *missingTemplates.begin(),
-                              *missingTemplates.begin());
+    result.line = ErrorLines(name, reports);
     return result;
   }
   result.ok = true;

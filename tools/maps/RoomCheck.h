@@ -1,7 +1,7 @@
 // The content authors' check of room layouts: each file is loaded as the
 // game loads it (the layout reader, the goods tilesets, the grids and the
-// goods of the room) and summed up in one line, or refused with the first
-// report it raised.
+// goods of the room) and summed up in one line, or refused with every
+// problem it has, one line each.
 #pragma once
 
 #include <filesystem>
@@ -11,8 +11,8 @@ namespace roomfall::maps {
 
 struct RoomCheckResult {
   bool ok = false;
-  // "<file>: 11x15, 1 layer, walls 12, goods 3, traps 1, spawn points 5" or
-  // "<file>: error: <what>".
+  // "<file>: 11x15, 1 layer, walls 12, goods 3, traps 1, spawn points 5", or
+  // one "<file>: error: <what>" line per problem, joined by line feeds.
   std::string line;
 };
 

@@ -1,5 +1,7 @@
 // roomfall-maps: the room layout tools.
-//   roomfall-maps check [--content ROOT] FILE...   one line per layout; exit 1 when any fails
+//   roomfall-maps check [--content ROOT] FILE...   one line per layout (one per problem of a refused
+//                                                  one); exit 1 when any fails, 2 without a content root
+//                                                  (by default the one the game reads)
 //   roomfall-maps generate ROOT                    writes the chapter-1 rooms below ROOT
 #include <filesystem>
 #include <iostream>
@@ -8,6 +10,7 @@
 
 #include "RoomCheck.h"
 #include "RoomContentWriter.h"
+#include "app/AppOptions.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -16,15 +19,6 @@ int Usage() {
   std::cerr << "usage: roomfall-maps check [--content ROOT] FILE...\n"
                "       roomfall-maps generate ROOT\n";
   return 2;
-}
-
-// The folder above a layout that holds the goods tilesets.
-std::filesystem::path ContentRootOf(const std::filesystem::path& file) {
-  for (auto dir = std::filesystem::absolute(file).parent_path(); !dir.empty(); dir = dir.parent_path()) {
-    if (std::filesystem::exists(dir / "Game/Map/Tiled/map_good.tsx")) return dir;
-    if (dir == dir.root_path()) break;
-  }
-  return {};
 }
 
 }  // namespace
@@ -45,10 +39,20 @@ int main(int argc, char** argv) {
     first = 3;
   }
   if (first >= args.size()) return Usage();
+  // The content root the game itself would read: the one named, else the
+  // one the build assembles next to this program (or the installed one).
+  app::AppOptions options;
+  options.contentDir = root.string();
+  std::string problem = app::ResolveContentDir(options, app::ExecutableDir(argv[0]));
+  if (problem.empty()) problem = app::CheckOptions(options);
+  if (!problem.empty()) {
+    std::cerr << "roomfall-maps: " << problem << "\n";
+    return 2;
+  }
+  const std::filesystem::path contentRoot = options.contentDir;
   bool failed = false;
   for (std::size_t i = first; i < args.size(); ++i) {
     const std::filesystem::path file = args[i];
-    const std::filesystem::path contentRoot = root.empty() ? ContentRootOf(file) : root;
     const roomfall::maps::RoomCheckResult r = roomfall::maps::RoomCheck::Check(file, contentRoot);
     std::cout << r.line << "\n";
     failed = failed || !r.ok;
