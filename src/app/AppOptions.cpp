@@ -4,6 +4,7 @@
 
 #include "app/KeyScript.h"
 #include "app/TestScreen.h"
+#include "stage_tables/ChapterList.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -26,13 +27,16 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == last && !text.empty();
 }
 
+// The chapter list holds at most this many chapters.
+constexpr int64_t kMaxChapterOption = TableTool::ChapterList::kMaxChapters;
+
 }  // namespace
 
 const char* UsageText() {
   return "usage: roomfall [--headless] [--autopilot] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
          "                [--screenshot FILE.png] [--keys STEPS] [--fixed-step] [--demo render|widgets|hero]\n"
          "                [--mode main|survivor|wave|crystal|material|gold|parkour|chest|challenge] [--challenge ID]\n"
-         "                [--start hub|chapter] [--network auto|on|off]\n"
+         "                [--chapter N] [--start hub|chapter] [--network auto|on|off]\n"
          "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss|Wheel|Cups|Chest|none] "
          "[--verbose]";
 }
@@ -134,6 +138,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return result;
       }
       o.challenge = static_cast<int32_t>(n);
+    } else if (name == "--chapter") {
+      if (!value(v)) return result;
+      int64_t n = 0;
+      if (!ParseNumber(v, n) || n <= 0 || n > kMaxChapterOption) {
+        result.error =
+            "--chapter needs a chapter number from 1 to " + std::to_string(kMaxChapterOption) + ", got '" + v + "'";
+        return result;
+      }
+      o.chapter = static_cast<int32_t>(n);
     } else if (name == "--start") {
       if (!value(o.start)) return result;
       if (o.start != "hub" && o.start != "chapter") {
@@ -163,6 +176,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.autopilot && !o.demo.empty()) {
     result.error = "--autopilot runs the chapter; it cannot be used with --demo";
+    return result;
+  }
+  if (o.chapter != 0 && !o.mode.empty() && o.mode != "main") {
+    result.error = "--chapter picks the chapter a run plays; it cannot be used with --mode " + o.mode;
     return result;
   }
   if ((o.mode == "challenge") != (o.challenge != 0)) {

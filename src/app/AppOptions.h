@@ -43,6 +43,11 @@ struct AppOptions {
   // program that embeds the game and writes its own output turns them off;
   // no command-line flag sets it.
   bool printSummary = true;
+  // The auto-pilot closes the rooms' event windows (a figure's offer, the
+  // wheels, the cup game, the shop) after a short look, taking nothing, so
+  // that it plays on through event rooms. A program that drives those
+  // windows itself turns it off; no command-line flag sets it.
+  bool pilotClosesEventWindows = true;
   bool help = false;
   // "main", "survivor" or "wave": picks the chapter the run plays (the main
   // chapter, the survivor arena or the chapter of wave rooms) and keeps it picked for later runs, as choosing a
@@ -55,6 +60,9 @@ struct AppOptions {
   std::string mode;
   // The activity id of the challenge a "challenge" run plays (0: none).
   int32_t challenge = 0;
+  // The chapter the run plays (1 and up; 0: as --mode or the save has it),
+  // chosen and kept for later runs as the hub's chapter list does.
+  int32_t chapter = 0;
 };
 
 // The chapters --mode picks.

@@ -46,6 +46,15 @@ EntityHero* Hero() {
 // runner takes the first offer anyway.
 constexpr int32_t kChoiceWaitFrames = 600;
 
+// The windows a room's event figure opens; the pilot closes each after
+// kEventLookFrames, as a player who takes nothing would. (The chest room's
+// wheel is spun instead: its result opens the door.)
+constexpr WindowID kPilotEventWindows[] = {WindowID::WindowID_EventAngel,      WindowID::WindowID_EventDemon,
+                                           WindowID::WindowID_EventBlackShop,  WindowID::WindowID_EventFirstGold,
+                                           WindowID::WindowID_GameTurnTable,   WindowID::WindowID_GameThree,
+                                           WindowID::WindowID_EventRewardTurn, WindowID::WindowID_EventAdTurnTable};
+constexpr int32_t kEventLookFrames = 60;
+
 }  // namespace
 
 std::string RunRecord::ToJson() const {
@@ -59,7 +68,8 @@ std::string RunRecord::ToJson() const {
       roomsCleared, waves, kills, bossKilled, level, gold, goalPart, result, frames, seconds);
 }
 
-AutoPilotRun::AutoPilotRun(bool autopilot) : autopilot_(autopilot) {}
+AutoPilotRun::AutoPilotRun(bool autopilot, bool closeEventWindows)
+    : autopilot_(autopilot), closeEventWindows_(closeEventWindows) {}
 
 AutoPilotRun::~AutoPilotRun() {
   if (watching_ && Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->RemoveMediator("AutoPilotRunWatcher");
@@ -142,6 +152,20 @@ void AutoPilotRun::Steer() {
     if (wheel != nullptr && wheel->Button_Start != nullptr && wheel->Button_Start->gameObject()->activeSelf() &&
         wheel->Button_Start->onClick)
       wheel->Button_Start->onClick();
+  }
+  // A room's event window is looked at for a second and closed.
+  if (closeEventWindows_) {
+    bool open = false;
+    for (WindowID id : kPilotEventWindows) {
+      if (!WindowUI::IsWindowOpened(id)) continue;
+      open = true;
+      if (++eventWait_ >= kEventLookFrames) {
+        eventWait_ = 0;
+        WindowUI::CloseWindow(id);
+      }
+      break;
+    }
+    if (!open) eventWait_ = 0;
   }
   // The fallen hero gives up: the run ends with its game over.
   if (WindowUI::IsWindowOpened(WindowID::WindowID_BattleReborn)) {

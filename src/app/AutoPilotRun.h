@@ -1,7 +1,9 @@
 // What the runner watches during a chapter run: it switches the hero's
 // auto-pilot on once the hero stands in the battle (with --autopilot), takes
-// the first skill of each skill choice once its reels have landed, declines
-// the revive prompt, and keeps the run record that the runner prints last.
+// the first skill of each skill choice once its reels have landed, spins a
+// chest room's wheel, closes the rooms' event windows after a short look,
+// declines the revive prompt, and keeps the run record that the runner
+// prints last.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +38,8 @@ struct RunRecord {
 
 class AutoPilotRun {
  public:
-  explicit AutoPilotRun(bool autopilot);
+  // closeEventWindows: the pilot closes the rooms' event windows.
+  AutoPilotRun(bool autopilot, bool closeEventWindows);
   ~AutoPilotRun();
   AutoPilotRun(const AutoPilotRun&) = delete;
   AutoPilotRun& operator=(const AutoPilotRun&) = delete;
@@ -58,10 +61,12 @@ class AutoPilotRun {
   void End(const std::string& result);
 
   bool autopilot_;
+  bool closeEventWindows_;
   bool watching_ = false;
   bool over_ = false;
   bool choiceLanded_ = false;
   int32_t choiceWait_ = 0;
+  int32_t eventWait_ = 0;
   RunRecord record_;
   std::shared_ptr<void> watcher_;
 };

@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "stage_tables/StageTables.h"
 
 #include <SDL.h>
 
@@ -253,7 +254,7 @@ void GameApp::StartContent() {
     confirmed.error = std::make_shared<GameProtocol::CCommonRespMsg>();
     if (reply) reply(confirmed);
   };
-  run_ = std::make_unique<AutoPilotRun>(options_.autopilot);
+  run_ = std::make_unique<AutoPilotRun>(options_.autopilot, options_.pilotClosesEventWindows);
   testScreen_ = std::make_unique<TestScreen>();
   // The application's start: the run snapshot's state is loaded before the
   // battle, so that a run left unfinished resumes with its hero, gold and
@@ -271,6 +272,17 @@ void GameApp::StartContent() {
     // main chapter's rooms.
     RunSave::Stage_SetCurrentSource(0);
     ChooseChapter(kMainChapter);
+  } else if (options_.chapter != 0) {
+    // As the hub's chapter list starts one; a chapter the content does not
+    // hold is named and nothing starts.
+    RunSave::Stage_SetCurrentSource(0);
+    if (TableTool::StageTables::Instance().Chapters().GetBeanByChapter(options_.chapter) == nullptr) {
+      std::fprintf(stderr, "roomfall: chapter %d is no chapter of the content\n", options_.chapter);
+      chapterRefused_ = true;
+      if (exitCode_ == 0) exitCode_ = 1;
+      return;
+    }
+    ChooseChapter(options_.chapter);
   } else if (!options_.mode.empty()) {
     // A chapter is no dungeon: a source left by an interrupted dungeon run goes.
     RunSave::Stage_SetCurrentSource(0);
@@ -298,8 +310,8 @@ bool GameApp::ShouldStop() const {
   if (options_.frames && framesRun_ >= *options_.frames) return true;
   // A headless run ends at the first room its content cannot make.
   if (contentFault_) return true;
-  // A challenge the content does not hold never starts.
-  if (MainModuleMediator::ChallengeRefused()) return true;
+  // A challenge or chapter the content does not hold never starts.
+  if (MainModuleMediator::ChallengeRefused() || chapterRefused_) return true;
   // An auto-pilot run ends with the chapter or the hero.
   if (options_.autopilot && run_ && run_->Over()) return true;
   return false;

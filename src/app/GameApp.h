@@ -42,7 +42,7 @@ class GameApp {
   bool Prepare();
   // The game's start-up, or the demo scene asked for on the command line.
   void StartContent();
-  // Picks the chapter of --mode for this run and later ones.
+  // Picks the chapter of --mode or --chapter for this run and later ones.
   void ChooseChapter(int32_t chapter);
   void RunHeadless();
   void RunWindowed();
@@ -72,6 +72,8 @@ class GameApp {
   // The content could not make a room (headless runs stop on it).
   bool contentFault_ = false;
   bool challengeReported_ = false;
+  // --chapter named a chapter the content does not hold.
+  bool chapterRefused_ = false;
 };
 
 }  // namespace app

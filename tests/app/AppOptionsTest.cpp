@@ -32,6 +32,8 @@ TEST(AppOptions, ParsesEveryFlagInBothSpellings) {
   EXPECT_EQ(r.options.demo, "render");
   EXPECT_TRUE(r.options.verbose);
   EXPECT_FALSE(r.options.fixedStep);
+  EXPECT_EQ(r.options.chapter, 0);
+  EXPECT_EQ(ParseOptions({"--chapter=3", "--mode", "main"}).options.chapter, 3);
   auto windowed = ParseOptions({"--screenshot", "s.png", "--fixed-step", "--network", "on"});
   ASSERT_TRUE(windowed.ok()) << windowed.error;
   EXPECT_EQ(windowed.options.screenshot, "s.png");
@@ -85,6 +87,11 @@ TEST(AppOptions, BadInputGivesOneLineErrors) {
       {{"--test-screen="}, "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss or none, got ''"},
       {{"--test-screen", "pause"},
        "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss or none, got 'pause'"},
+      {{"--chapter", "0"}, "--chapter needs a chapter number from 1 to 99, got '0'"},
+      {{"--chapter", "100"}, "--chapter needs a chapter number from 1 to 99, got '100'"},
+      {{"--chapter", "two"}, "--chapter needs a chapter number from 1 to 99, got 'two'"},
+      {{"--chapter", "3", "--mode", "survivor"},
+       "--chapter picks the chapter a run plays; it cannot be used with --mode survivor"},
   };
   for (const Case& c : cases) {
     auto r = ParseOptions(c.args);

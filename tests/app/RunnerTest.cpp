@@ -136,11 +136,39 @@ TEST_F(Runner, BadOptionsExitWithCodeTwoAndOneLine) {
   for (const std::string& args :
        {std::string("--no-such-flag"), std::string("--content /nonexistent/dir --headless"),
         std::string("--headless --screenshot shot.png"), std::string("--headless --data-dir ''"),
-        std::string("--headless --test-screen Home"), std::string("--headless --keys 0:F4+")}) {
+        std::string("--headless --test-screen Home"), std::string("--headless --keys 0:F4+"),
+        std::string("--headless --chapter 0"), std::string("--headless --chapter 2 --mode wave")}) {
     RunResult r = RunRoomfall(args);
     EXPECT_EQ(r.exitCode, 2) << args;
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
   }
+}
+
+// --chapter N plays each chapter of the content headless to its end, the
+// rooms' event windows (the shrine's figures) answered by the pilot; a
+// chapter the content does not hold is named in one line and exits 1.
+TEST_F(Runner, EachChapterPlaysHeadlessToItsEndAndAMissingOneIsNamed) {
+  struct Chapter {
+    int number;
+    int minRooms;  // rooms the seeded run passes at least
+  };
+  // 1 the first halls, 2 the survivor arena, 3 the shrine's eight rooms of
+  // figures before its boss, 4 the wave halls.
+  for (const Chapter c : {Chapter{1, 15}, Chapter{2, 1}, Chapter{3, 8}, Chapter{4, 3}}) {
+    SCOPED_TRACE(c.number);
+    std::filesystem::remove_all(dataDir_);
+    RunResult r = RunRoomfall("--headless --autopilot --seed 1 --chapter " + std::to_string(c.number) + " " + Common());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    const std::string record = RunnerTestLastLine(r.output);
+    EXPECT_EQ(record.find("\"result\":\"timeout\""), std::string::npos) << record;
+    const auto at = record.find("\"rooms_cleared\":");
+    ASSERT_NE(at, std::string::npos) << record;
+    EXPECT_GE(std::atoi(record.c_str() + at + 16), c.minRooms) << record;
+  }
+  RunResult missing = RunRoomfall("--headless --autopilot --seed 1 --chapter 77 " + Common());
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.output.find("roomfall: chapter 77 is no chapter of the content\n"), std::string::npos)
+      << missing.output;
 }
 
 // Without --content the game runs on the content root the build assembled
