@@ -238,6 +238,9 @@ std::string BuffRows() {
       "1022,thorned,0,0,0,0,,,,,,,2000,0\n"
       "2079,last stand,0,0,0,0,,,,,,,3000,0\n"
       "2053,hit aura slowed,0,0,0,0,,,,MoveSpeed% - 3000,,,1500,0\n"
+      "2182,splash chilled,0,0,0,0,,,,,,,2000,0\n"
+      "2183,splash chilled deep,0,0,0,0,,,,,,,2000,0\n"
+      "2180,ring stunned,0,0,0,0,,,,,,,800,0\n"
       "2054,hit aura scorched,0,0,0,0,,,,,,,3000,0\n"
       "2071,room opener,0,0,0,0,,,,,,,5000,0\n"
       "2029,room quickened,0,0,0,0,,,,,,,5000,0\n"
@@ -276,6 +279,7 @@ const std::map<std::string, std::string>& Tables() {
       {"Fx_fx",
        "FxID,Notes,Path,Node,NormalScale,SurvivorScale\n4001,look,Effect/Look,2,1,1\n"
        "3400001,kill ward,Effect/KillWard,2,1,1\n"
+       "6100023,ring launch,Effect/Look,2,1,1\n6100024,ice ring launch,Effect/Look,2,1,1\n"
        "3000019,hit aura,Effect/HitAura,2,1,1\n3000020,hit aura pulse,Effect/HitAuraPulse,2,1,1\n"
        "3000007,thunder hit,Effect/ThunderHit,2,1,1\n5001,learn,Effect/Learn,2,1,1\n"
        "5002,effect look,Effect/SkillLook,2,1,1\n"
@@ -309,7 +313,13 @@ const std::map<std::string, std::string>& Tables() {
             "1119,0,B_1119,1,1,1,50,12,16,0,2000", "3001,0,B_3001,1,1,1,40,8,14,0,1500",
             "3009,0,B_3009,1,1,1,40,8,14,0,1500", "1165,47,B_5483,1,1,1,10,999,0,0,20000",
             "1167,47,B_5483,1,1,1,10,999,0,0,30000", "1171,47,B_5483,1,1,1,10,999,0,0,30000",
-            "1164,47,B_5483,1,1,1,10,999,0,0,20000", "1172,47,B_5483,1,1,1,10,999,0,0,20000"})},
+            "1164,47,B_5483,1,1,1,10,999,0,0,20000", "1172,47,B_5483,1,1,1,10,999,0,0,20000",
+            // The ice ring, splash and pools, the bursts, the fire shot,
+            // the spinning rings and the homing shell.
+            "1000180,47,B_5483,1,1,1,10,999,0,0,2500", "5490,47,B_5483,1,1,1,10,999,0,0,300",
+            "1166,63,B_5483,1,1,1,10,999,0,0,4000", "5491,47,B_5483,1,1,1,10,999,0,0,300",
+            "1210,0,B_5483,1,1,1,10,12,14,0,2000", "5472,1,B_5483,1,1,1,10,0,0,9,3500",
+            "5492,1,B_5483,1,1,1,10,0,0,9,3500", "90300810,0,B_5483,1,1,1,40,8,10,0,3000"})},
       {"Sound_sound", "ID,Notes,Path,Volumn\n5000010,thunder,battle_thunder,1\n"},
       // The hero's animation controller reads the equipment kinds: none here.
       {"Equip_type", "EquipID,Type\n"},
@@ -609,6 +619,17 @@ const std::map<std::string, std::string>& Tables() {
        "1063,front shield,,,0,,\n"
        "1163,timed strike,,,0,3,\n"
        "1164,laser,,,0,,\n"
+       "1016,ice burst,,,0,,\n"
+       "1089,ice splash,,,0,,\n"
+       "1090,ice splash two,,,0,,\n"
+       "1093,fire shot,,,0,,\n"
+       "1162,spinning ring,,,0,,\n"
+       "1169,ice ring,,,0,,\n"
+       "2024,homing shell,,,0,,\n"
+       "1166,kill pools,,,0,,\n"
+       "2036,chance pools,,,0,,\n"
+       "1215,poison cloud,,,0,,\n"
+       "1223,kill burst,,,0,,\n"
        "1160,fire grenade,,,0,,\n"
        "1165,fire stones,,,0,,\n"
        "1170,poison grenade,,,0,,\n"

@@ -83,6 +83,8 @@ BULLETS = {
     "Bullet_Tornado": sp.orb(sp.rgb("#9aa4b0"), sp.rgb("#e8eef4")),
     "Bullet_ThunderCloud": sp.orb(sp.rgb("#2c3a66"), sp.rgb("#ffe45c")),
     "Bullet_FireBall": sp.orb(sp.rgb("#d8401c"), sp.rgb("#ffd27a")),
+    # The poison pool a kill leaves, and the poison burst.
+    "Bullet_PoisonPool": sp.orb(sp.rgb("#4caa3a"), sp.rgb("#b8f59a")),
 }
 # Bullet models drawn as a beam: the picture at the root, the beam's two end
 # nodes and a "Line" node with its line renderer.
@@ -162,6 +164,13 @@ for w in ("5037", "5039", "5043", "5046", "5050", "5071", "1114"):
 # Bullets whose hit box is a box: (size, centre).
 BULLET_BOX = {"1114": ([0.6, 1, 6], [0, 0, 3])}
 BULLET_CLASSES["1056"] = "Bullet1056"
+# The weapons the weapon trades give the hero: the returning blade, the
+# trailing shot, the saw that flies off walls and the bow's arrow.
+BULLET_CLASSES.update({w: "Bullet" + w for w in ("8001", "8002", "8003", "8004")})
+# The homing shell fired when its skill is learned.
+BULLET_CLASSES["90300810"] = "Bullet90300810"
+# The poison pools, the ice splash and the poison burst cover an area.
+BULLET_RADIUS.update({"1166": 0.9, "5490": 0.6, "5491": 0.6})
 BULLET_BOX["1056"] = ([0.5, 1, 1], [0, 0, 0.5])
 BULLET_BOX.update({"9030023": ([0.5, 1, 60], [0, 0, 30]), "9030025": ([0.5, 1, 60], [0, 0, 30])})
 # The cards' spinning blade, bouncing shots (the big one explodes at its
@@ -374,6 +383,9 @@ EFFECTS.update({
     "Game/Effect/HitAura": (sp.aura("#c8a0ff"), 1.4, None),
     "Game/Effect/HitAuraPulse": (sp.burst("#c8a0ff"), 1.0, 0.4),
     "Game/Effect/PoisonBurst": (sp.burst("#7ae05a"), 6.0, 0.5),
+    # The flash of a ring set spinning round the hero, plain and icy.
+    "Game/Effect/WhirlLaunch": (sp.burst("#ffe07a"), 2.4, 0.4),
+    "Game/Effect/FrostWhirlLaunch": (sp.burst("#9fe4ff"), 2.4, 0.4),
     # The drones' spark at the link's muzzle, the orbiting blade's glow and
     # the blasts of the dart and its fragments.
     "Game/Effect/LinkSpark": (sp.burst("#bfe8ff"), 0.5, None),
@@ -541,6 +553,13 @@ EFFECT_ICON_FAMILY.update({"264": "health"})
 EFFECT_ICON_FAMILY.update({"298": "move", "299": "attack"})
 # The health blessing of the angel and the lucky wheel.
 EFFECT_ICON_FAMILY.update({"1100001": "heal"})
+# The ice burst, the ice splashes, the ember shot, the whirling rings, the
+# homing shell, the poison pools and cloud, the death burst, the four weapon
+# trades, the pets' stronger shot and the hover drone.
+EFFECT_ICON_FAMILY.update({"300": "attack", "301": "attack", "302": "critical", "303": "attack", "304": "attack",
+                           "305": "critical", "306": "attack", "307": "attack", "308": "attack", "309": "critical",
+                           "310": "attack", "311": "attack", "312": "attack", "313": "attack", "314": "attack",
+                           "315": "attack", "316": "health"})
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
@@ -1067,6 +1086,8 @@ SKILL_OBJECTS = {
     "Game/SkillPrefab/SkillAlone1014": (sp.aura("#7fd0ff"), 1.6, 0.8, "SkillAlone1014GoodCtrl"),
     # The circling blade cuts and burns what it touches.
     "Game/SkillPrefab/SkillAlone1073_01": (sp.shard, 0.8, 0.4, "SkillAlone1016GoodCtrl01"),
+    # The burst left where a foe fell hurts those who step in it.
+    "Game/SkillPrefab/SkillAlone1223": (sp.burst("#ff9a3a"), 2.0, 1.0, "SkillAlone1023GoodCtrl"),
 }
 
 # Looks without contacts: template path -> (drawing, world size). The trail's
