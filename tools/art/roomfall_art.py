@@ -427,12 +427,13 @@ TILES = {
     "cups": sp.cups,
 }
 
-# The map sheet: 8 columns and 9 rows of tiles of 32 pixels. Where each goods kind, soldier
+# The map sheet: 8 columns and 16 rows of tiles of 32 pixels. Where each goods kind, soldier
 # and boss lies on it is the room editor's tilesets' word (written by
-# roomfall-maps generate); the free tiles from 27 hold the floor, wall and
-# door, and the map sprites name tiles by what they show.
+# roomfall-maps generate); tiles 27 to 29 hold the floor, wall and door, and
+# the map sprites name tiles by what they show. The sheet grows by whole rows
+# at its foot, so a tile keeps its index (and every layout its meaning).
 SHEET_COLUMNS = 8
-SHEET_ROWS = 9
+SHEET_ROWS = 16
 ENTITY_TILESETS = ("map_boss.tsx", "map_monster.tsx")
 GOODS_TILESET = "map_good.tsx"
 GOODS_TILES = {"1001": "wall", "1004": "crate", "1006": "water", "1500": "fence", "2001": "spikes",

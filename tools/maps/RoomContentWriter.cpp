@@ -45,8 +45,9 @@ constexpr std::array<std::array<int, 3>, 6> kLaterSoldiers{{{3069, 3071, 3088},
 constexpr Tile kGoodTiles[] = {{20, 1001}, {21, 1004}, {22, 1006}, {23, 1500}, {24, 2001},
                                {25, 2002}, {26, 2016}, {64, 9001}, {65, 9002}, {66, 9003},
                                {67, 9004}, {68, 9005}, {69, 9006}, {70, 9007}, {71, 9008}};
-// The sheet's rows of eight tiles.
-constexpr int kSheetRows = 9;
+// The sheet's rows of eight tiles. It grows by whole rows at its foot, so
+// every tile keeps its index and every layout reads as before.
+constexpr int kSheetRows = 16;
 
 int Cell(int goods) {
   for (const Tile& t : kBossTiles)
