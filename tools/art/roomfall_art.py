@@ -424,6 +424,7 @@ TILES = {
     "demon": sp.demon,
     "keeper": sp.keeper,
     "wheel": sp.wheel,
+    "chest_wheel": sp.chest_wheel,
     "cups": sp.cups,
 }
 
@@ -438,7 +439,8 @@ ENTITY_TILESETS = ("map_boss.tsx", "map_monster.tsx")
 GOODS_TILESET = "map_good.tsx"
 GOODS_TILES = {"1001": "wall", "1004": "crate", "1006": "water", "1500": "fence", "2001": "spikes",
                "2002": "spike_marker", "2016": "gate", "9001": "angel", "9002": "demon", "9003": "keeper",
-               "9004": "wheel", "9005": "wheel", "9006": "cups", "9007": "wheel", "9008": "wheel"}
+               "9004": "wheel", "9005": "wheel", "9006": "cups", "9007": "wheel", "9008": "wheel",
+               "9009": "chest_wheel"}
 OWN_TILES = {27: "floor", 28: "wall", 29: "door"}
 MAP_SPRITES = {"water1501": "1006", "water1601": "1006", "water1602": "1006", "floor": 27, "wall": 28, "door": 29}
 

@@ -17,5 +17,6 @@
   <terrain name="9006" tile="69"/>
   <terrain name="9007" tile="70"/>
   <terrain name="9008" tile="71"/>
+  <terrain name="9009" tile="72"/>
  </terraintypes>
 </tileset>
