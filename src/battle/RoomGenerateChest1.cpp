@@ -7,30 +7,30 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/RoomControlBase.h"
-#include "platform/tween/Sequence.h"
 #include "side_modes/EventChest1Proxy.h"
 #include "side_modes/GameTurnTableCtrl.h"
 #include "stage_tables/StageTables.h"
 #include "tables/generated/Stage_Level_activitylevel.h"
 #include "ui/mvc/Facade.h"
 #include "ui/mvc/Proxy.h"
-#include "ui/window/WindowUI.h"
 
 void RoomGenerateChest1::OnStartGame() {
   activitydata = GameLogic::BattleData().ActiveLevelData();
   maxRoomID = TableTool::StageTables::Instance().ActivityRooms().GetMaxLayer();
 }
 
+void RoomGenerateChest1::OnEnterDoorBefore() { enteredRoom_ = GetCurrentRoomID(); }
+
 void RoomGenerateChest1::OnEnterDoorAfter() {
   CloseDoor();
-  activitydata = GameLogic::BattleData().ActiveLevelData();
+  // The level row of the room the hero has come into. A chest room holds no
+  // monster when it is built, so it counts as passed at once and the room
+  // number already names the next room: its row would be one too far on,
+  // and the vault's last room would find none.
+  BattleModuleData& data = GameLogic::BattleData();
+  activitydata = data.GetActiveLevelData(data.GetActiveLayer(enteredRoom_));
   Facade::Instance()->RegisterProxy(
       std::make_shared<EventChest1Proxy>(activitydata ? activitydata->Args : std::vector<std::string>{}));
-  // The room's chest wheel, once the hero stands in the room.
-  wheelSeq_.Clear();
-  engine::SequencePtr seq = wheelSeq_.Get();
-  seq->AppendInterval(kWheelDelay);
-  seq->AppendCallback([] { WindowUI::ShowWindow(WindowID::WindowID_EventChect1); });
 }
 
 void RoomGenerateChest1::OnReceiveEvent(const std::string& name, const std::any&) {
@@ -73,7 +73,6 @@ void RoomGenerateChest1::OnEventClose(const EventCloseTransfer& t) {
 }
 
 void RoomGenerateChest1::OnDeInit() {
-  wheelSeq_.Clear();
   if (mWave) mWave->Stop();
 }
 

@@ -1,13 +1,13 @@
 // The room sequencer of the material mode: every room holds a chest wheel;
 // its monster or boss result brings a wave of the level row's layouts, any
-// other result opens the door at once. The sequencer brings the room's chest
-// wheel up a moment after the hero has come in.
+// other result opens the door at once. The sequencer shuts the door and
+// leaves the wheel's data for the window; the room's wheel object opens the
+// window when the hero walks into it.
 #pragma once
 
 #include <memory>
 
 #include "battle/RoomGenerateBase.h"
-#include "framework/clocks/SequencePool.h"
 
 class RoomGenerateChest1 : public RoomGenerateBase {
  public:
@@ -17,12 +17,11 @@ class RoomGenerateChest1 : public RoomGenerateBase {
   // The chest-wheel window and its boss result.
   static constexpr int32_t kWheelWindow = 18;
   static constexpr int32_t kBossResult = 9;
-  // Seconds of battle time from entering a room to its chest wheel.
-  static constexpr float kWheelDelay = 1.0f;
 
   const char* ClassName() const override { return "RoomGenerateChest1"; }
 
   void OnStartGame() override;
+  void OnEnterDoorBefore() override;
   void OnEnterDoorAfter() override;
   std::string OnGetTmxID(int32_t) override { return "0_0001"; }
   void OnReceiveEvent(const std::string& name, const std::any& data) override;
@@ -36,5 +35,6 @@ class RoomGenerateChest1 : public RoomGenerateBase {
 
  private:
   void CreateWave();
-  Zek::Util::SequencePool wheelSeq_;
+  // The number of the room the hero is walking into.
+  int32_t enteredRoom_ = 0;
 };

@@ -21,6 +21,7 @@
 #include "app/GameApp.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityData.h"
+#include "entities/EntityHeroAI.h"
 #include "entities/EntityMonsterBase.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
@@ -102,6 +103,8 @@ Seen RunLayout(const std::string& layout, int frames) {
       ++watched;
       for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
         if (AIBase* ai = m->GetAI()) seen.ais.insert(ai->GetClassName());
+      for (EntityHeroAI* h : engine::FindObjectsOfType<EntityHeroAI>())
+        if (AIBase* ai = h->GetAI()) seen.ais.insert(ai->GetClassName());
       watch.Look();
     }
     EXPECT_GE(watched, 0) << layout << ": no monster stood";
@@ -128,7 +131,8 @@ std::string Join(const Names& n) {
 
 // The later layouts: three newer soldiers each, with cell-path chases, leaps,
 // dives, glides, near-stopping and sprint chases, grid lines, charges, fire
-// trails, curve jumps and cell moves among their moves.
+// trails, curve jumps and cell moves among their moves; the last one holds
+// the hero-shaped fighter, which walks the room by its own steering.
 TEST(LaterMonstersInGameTest, TheLaterLayoutsMakeTheirSoldiersWithTheirAisAndMoves) {
   engine::Log::SetConsole(false);
   const struct {
@@ -142,6 +146,22 @@ TEST(LaterMonstersInGameTest, TheLaterLayoutsMakeTheirSoldiersWithTheirAisAndMov
       {"Lv_01_N16", {"AI3022", "AI3010", "AI3034"}, {"AIMove1059", "AIMove1083", "AIMove1302"}},
       {"Lv_01_N17", {"AI3076", "AI3084", "AI3104"}, {"AIMove1056", "AIMove1035", "AIMove1034"}},
       {"Lv_01_N18", {"AI3064", "AI3089", "AI3101"}, {"AIMove1007", "AIMove1022"}},
+      {"Lv_01_N19", {"AI3065", "AI3066", "AI3067"}, {"AIMove1002"}},
+      {"Lv_01_N20", {"AI3070", "AI3072", "AI3073"}, {"AIMove1013", "AIMove1044", "AIMove1059"}},
+      {"Lv_01_N21", {"AI3074", "AI3075", "AI3077"}, {"AIMove1006", "AIMove1059"}},
+      {"Lv_01_N22", {"AI3078", "AI3079", "AI3080"}, {"AIMove1059", "AIMove1061", "AIMove1062"}},
+      {"Lv_01_N23", {"AI3081", "AI3083", "AI3085"}, {"AIMove1018"}},
+      {"Lv_01_N24", {"AI3086", "AI3087", "AI3090"}, {"AIMove1002", "AIMove1006"}},
+      {"Lv_01_N25", {"AI3091", "AI3092", "AI3093"}, {"AIMove1051", "AIMove1052"}},
+      {"Lv_01_N26", {"AI3094", "AI3095", "AI3096"}, {"AIMove1052"}},
+      {"Lv_01_N27", {"AI3097", "AI3098", "AI3099"}, {}},
+      {"Lv_01_N28", {"AI3100", "AI3102", "AI3103"}, {"AIMove1007"}},
+      {"Lv_01_N29", {"AI3105", "AI3106", "AI3107"}, {"AIMove1062", "AIMoveBomberman"}},
+      {"Lv_01_N30", {"AI3109", "AI3111", "AI3112"}, {"AIMove1052", "AIMove1075"}},
+      {"Lv_01_N31", {"AI3113", "AI3114", "AI3115"}, {"AIMove1001"}},
+      {"Lv_01_N32", {"AI3116", "AI3117", "AI3118"}, {"AIMove1001", "AIMove1059"}},
+      {"Lv_01_N33", {"AI3119", "AI3120", "AI3121"}, {"AIMove1065", "AIMove1075"}},
+      {"Lv_01_N34", {"AI3122", "AIHero"}, {"AIMove1059", "AIMove1083"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout);

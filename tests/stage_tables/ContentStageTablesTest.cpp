@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "StageFixture.h"
@@ -77,6 +79,24 @@ TEST_F(ContentStageTablesTest, ChapterOneLoadsCleanlyAndEndsInABossRoom) {
     EXPECT_GE(stage.Levels().GetStageLevel_Attributes(1, level).size(), 2u);
   }
   EXPECT_TRUE(stage.Chapters().IsMaxLevel(1, count));
+
+  // Every room layout made for the chapter is drawn by one of its levels:
+  // the first time through from the first-visit list where a level has
+  // one, on later visits from its whole list.
+  std::set<std::string> drawn;
+  for (int32_t level = 1; level <= count; ++level)
+    for (int32_t visits : {0, 1})
+      for (const std::string& id : stage.Levels().GetStageLevel_RoomIds(1, level, visits, 0, false, 0))
+        drawn.insert(id);
+  const std::filesystem::path rooms = std::filesystem::path(ROOMFALL_CONTENT_DIR) / "Game/Map/Tiled/eLevel/Main1";
+  int layouts = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(rooms)) {
+    const std::string id = entry.path().stem().string();
+    if (!id.starts_with("Lv_01_")) continue;
+    ++layouts;
+    EXPECT_TRUE(drawn.count(id)) << id << " stands in no level of chapter 1";
+  }
+  EXPECT_GT(layouts, 0);
   EXPECT_FLOAT_EQ(stage.Levels().GetChapterHpMax(), 0.02f);
 
   // The rooms' monster attributes: a gentle curve that grows room by room,

@@ -436,20 +436,23 @@ TILES = {
     "demon": sp.demon,
     "keeper": sp.keeper,
     "wheel": sp.wheel,
+    "chest_wheel": sp.chest_wheel,
     "cups": sp.cups,
 }
 
-# The map sheet: 8 columns and 9 rows of tiles of 32 pixels. Where each goods kind, soldier
+# The map sheet: 8 columns and 16 rows of tiles of 32 pixels. Where each goods kind, soldier
 # and boss lies on it is the room editor's tilesets' word (written by
-# roomfall-maps generate); the free tiles from 27 hold the floor, wall and
-# door, and the map sprites name tiles by what they show.
+# roomfall-maps generate); tiles 27 to 29 hold the floor, wall and door, and
+# the map sprites name tiles by what they show. The sheet grows by whole rows
+# at its foot, so a tile keeps its index (and every layout its meaning).
 SHEET_COLUMNS = 8
-SHEET_ROWS = 9
+SHEET_ROWS = 16
 ENTITY_TILESETS = ("map_boss.tsx", "map_monster.tsx")
 GOODS_TILESET = "map_good.tsx"
 GOODS_TILES = {"1001": "wall", "1004": "crate", "1006": "water", "1500": "fence", "2001": "spikes",
                "2002": "spike_marker", "2016": "gate", "9001": "angel", "9002": "demon", "9003": "keeper",
-               "9004": "wheel", "9005": "wheel", "9006": "cups", "9007": "wheel", "9008": "wheel"}
+               "9004": "wheel", "9005": "wheel", "9006": "cups", "9007": "wheel", "9008": "wheel",
+               "9009": "chest_wheel"}
 OWN_TILES = {27: "floor", 28: "wall", 29: "door"}
 MAP_SPRITES = {"water1501": "1006", "water1601": "1006", "water1602": "1006", "floor": 27, "wall": 28, "door": 29}
 

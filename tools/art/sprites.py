@@ -423,6 +423,21 @@ def wheel(c, s):
     c.polygon([(m - 3, 1), (m + 3, 1), (m, 6)], rgb("#ffd84a"))
 
 
+def chest_wheel(c, s):
+    """The chest vault's wheel: the wheel's six slots round a small chest."""
+    m = s / 2
+    colours = ("#b8402e", "#b8402e", "#b8402e", "#d8a040", "#e8c860", "#6a6a78")
+    for i, colour in enumerate(colours):
+        a0, a1 = i * math.pi / 3, (i + 1) * math.pi / 3
+        c.polygon([(m, m), (m + 13 * math.cos(a0), m + 13 * math.sin(a0)),
+                   (m + 13 * math.cos((a0 + a1) / 2), m + 13 * math.sin((a0 + a1) / 2)),
+                   (m + 13 * math.cos(a1), m + 13 * math.sin(a1))], rgb(colour))
+    c.ring(m, m, 13, 2, INK)
+    c.outlined_polygon([(m - 5, m - 3), (m + 5, m - 3), (m + 5, m + 4), (m - 5, m + 4)], rgb("#8a5a2b"), INK, 1)
+    c.polygon([(m - 1, m - 1), (m + 1, m - 1), (m + 1, m + 1), (m - 1, m + 1)], rgb("#ffd84a"))
+    c.polygon([(m - 3, 1), (m + 3, 1), (m, 6)], rgb("#ffd84a"))
+
+
 def cups(c, s):
     for x in (7, 16, 25):
         c.outlined_polygon([(x - 5, 22), (x + 5, 22), (x + 3, 9), (x - 3, 9)], rgb("#c8503a"), INK, 1.2)

@@ -27,26 +27,40 @@ constexpr Tile kBossTiles[] = {{0, 5002},  {1, 5007},  {2, 5008},  {3, 5009},  {
                                {7, 5013},  {8, 5014},  {9, 5015},  {31, 5016}, {32, 5017}, {33, 5018}, {34, 5019},
                                {35, 5020}, {36, 5021}, {37, 5022}, {38, 5023}, {39, 5024}, {40, 5025}, {41, 5026},
                                {42, 5038}, {43, 5039}, {44, 5040}, {45, 5041}};
-constexpr Tile kMonsterTiles[] = {{10, 3001}, {11, 3003}, {12, 3005}, {13, 3006}, {14, 3008}, {15, 3009},
-                                  {16, 3011}, {17, 3012}, {18, 3013}, {19, 3024}, {30, 3068}, {46, 3010},
-                                  {47, 3016}, {48, 3017}, {49, 3020}, {50, 3022}, {51, 3034}, {52, 3035},
-                                  {53, 3045}, {54, 3064}, {55, 3069}, {56, 3071}, {57, 3076}, {58, 3082},
-                                  {59, 3084}, {60, 3088}, {61, 3089}, {62, 3101}, {63, 3104}};
+// The soldiers; from tile 73 on, the rest of the newer ones and the
+// hero-shaped fighter.
+constexpr Tile kMonsterTiles[] = {
+    {10, 3001},  {11, 3003},  {12, 3005},  {13, 3006},  {14, 3008},  {15, 3009},  {16, 3011},  {17, 3012},  {18, 3013},
+    {19, 3024},  {30, 3068},  {46, 3010},  {47, 3016},  {48, 3017},  {49, 3020},  {50, 3022},  {51, 3034},  {52, 3035},
+    {53, 3045},  {54, 3064},  {55, 3069},  {56, 3071},  {57, 3076},  {58, 3082},  {59, 3084},  {60, 3088},  {61, 3089},
+    {62, 3101},  {63, 3104},  {73, 3065},  {74, 3066},  {75, 3067},  {76, 3070},  {77, 3072},  {78, 3073},  {79, 3074},
+    {80, 3075},  {81, 3077},  {82, 3078},  {83, 3079},  {84, 3080},  {85, 3081},  {86, 3083},  {87, 3085},  {88, 3086},
+    {89, 3087},  {90, 3090},  {91, 3091},  {92, 3092},  {93, 3093},  {94, 3094},  {95, 3095},  {96, 3096},  {97, 3097},
+    {98, 3098},  {99, 3099},  {100, 3100}, {101, 3102}, {102, 3103}, {103, 3105}, {104, 3106}, {105, 3107}, {106, 3109},
+    {107, 3111}, {108, 3112}, {109, 3113}, {110, 3114}, {111, 3115}, {112, 3116}, {113, 3117}, {114, 3118}, {115, 3119},
+    {116, 3120}, {117, 3121}, {118, 3122}, {119, 3046}};
 
-// The later layouts: each meets three of the newer soldiers, who chase along
-// cell paths, leap, dive, glide, charge, run grid lines or sprint.
-constexpr std::array<std::array<int, 3>, 6> kLaterSoldiers{{{3069, 3071, 3088},
-                                                            {3016, 3020, 3082},
-                                                            {3017, 3035, 3045},
-                                                            {3022, 3010, 3034},
-                                                            {3076, 3084, 3104},
-                                                            {3064, 3089, 3101}}};
-// The event figures (goods 9001 up) sit on the sheet's ninth row.
-constexpr Tile kGoodTiles[] = {{20, 1001}, {21, 1004}, {22, 1006}, {23, 1500}, {24, 2001},
-                               {25, 2002}, {26, 2016}, {64, 9001}, {65, 9002}, {66, 9003},
-                               {67, 9004}, {68, 9005}, {69, 9006}, {70, 9007}, {71, 9008}};
-// The sheet's rows of eight tiles.
-constexpr int kSheetRows = 9;
+// The later layouts (Lv_01_N13 on): each meets three of the newer soldiers,
+// who chase along cell paths, leap, dive, glide, charge, run grid lines or
+// sprint, cast tuned skills, fire rings and streams, turn as turrets, hang,
+// summon or split; the last meets the hero-shaped fighter. A 0 is no kind.
+constexpr std::array<std::array<int, 3>, 22> kLaterSoldiers{{
+    {3069, 3071, 3088}, {3016, 3020, 3082}, {3017, 3035, 3045}, {3022, 3010, 3034}, {3076, 3084, 3104},
+    {3064, 3089, 3101}, {3065, 3066, 3067}, {3070, 3072, 3073}, {3074, 3075, 3077}, {3078, 3079, 3080},
+    {3081, 3083, 3085}, {3086, 3087, 3090}, {3091, 3092, 3093}, {3094, 3095, 3096}, {3097, 3098, 3099},
+    {3100, 3102, 3103}, {3105, 3106, 3107}, {3109, 3111, 3112}, {3113, 3114, 3115}, {3116, 3117, 3118},
+    {3119, 3120, 3121}, {3122, 3046, 0},
+}};
+// The hero-shaped fighter stands alone of its kind in a room.
+constexpr int kHeroShapedSoldier = 3046;
+// The event figures (goods 9001 up) sit on the sheet's ninth row and at
+// the start of its tenth.
+constexpr Tile kGoodTiles[] = {{20, 1001}, {21, 1004}, {22, 1006}, {23, 1500}, {24, 2001}, {25, 2002},
+                               {26, 2016}, {64, 9001}, {65, 9002}, {66, 9003}, {67, 9004}, {68, 9005},
+                               {69, 9006}, {70, 9007}, {71, 9008}, {72, 9009}};
+// The sheet's rows of eight tiles. It grows by whole rows at its foot, so
+// every tile keeps its index and every layout reads as before.
+constexpr int kSheetRows = 16;
 
 int Cell(int goods) {
   for (const Tile& t : kBossTiles)
@@ -182,15 +196,19 @@ Grid NormalRoom(int n) {
   return g;
 }
 
-// A later layout: a few stones and four or five of its three soldiers.
+// A later layout: a few stones, each of its kinds once, and one or two
+// more of them (never a second hero-shaped fighter).
 Grid LaterRoom(int n) {
   Grid g(11, 15);
   std::mt19937 rng(static_cast<unsigned>(2000 + n));
   for (auto [x, y] : {std::pair{3, 4}, {7, 4}, {5, 9}}) g.Put(x, y, 1001);
-  // Each of its three kinds stands there at least once.
-  const auto& kinds = kLaterSoldiers[static_cast<std::size_t>(n - 13)];
-  for (int kind : kinds) Soldiers(g, rng, 1, {kind});
-  Soldiers(g, rng, 1 + n % 2, std::vector<int>(kinds.begin(), kinds.end()));
+  std::vector<int> more;
+  for (int kind : kLaterSoldiers[static_cast<std::size_t>(n - 13)]) {
+    if (kind == 0) continue;
+    Soldiers(g, rng, 1, {kind});
+    if (kind != kHeroShapedSoldier) more.push_back(kind);
+  }
+  Soldiers(g, rng, 1 + n % 2, more);
   return g;
 }
 
@@ -230,6 +248,14 @@ Grid FirstRoom() {
   Grid g(11, 15);
   g.Put(2, 2, 1001);
   g.Put(8, 2, 1001);
+  return g;
+}
+
+// A room of the chest vault: the start room's stones and, on the way from
+// the landing to the door, the chest wheel the hero walks into.
+Grid ChestRoom() {
+  Grid g = FirstRoom();
+  g.Put(5, 5, 9009);
   return g;
 }
 
@@ -313,10 +339,11 @@ struct Figure {
   const char* sprite;
 };
 constexpr Figure kFigures[] = {
-    {9001, "EventAngelGoodCtrl", 14, "angel"},    {9002, "EventWindowCtrl", 19, "demon"},
-    {9003, "EventWindowCtrl", 15, "keeper"},      {9004, "EventTurnTableCtrl", 61, "wheel"},
-    {9005, "EventTurnTableCtrl", 12, "wheel"},    {9006, "EventWindowCtrl", 13, "cups"},
-    {9007, "EventNormalWindowCtrl", 35, "wheel"}, {9008, "EventTurnTableCtrl", 70, "wheel"},
+    {9001, "EventAngelGoodCtrl", 14, "angel"},       {9002, "EventWindowCtrl", 19, "demon"},
+    {9003, "EventWindowCtrl", 15, "keeper"},         {9004, "EventTurnTableCtrl", 61, "wheel"},
+    {9005, "EventTurnTableCtrl", 12, "wheel"},       {9006, "EventWindowCtrl", 13, "cups"},
+    {9007, "EventNormalWindowCtrl", 35, "wheel"},    {9008, "EventTurnTableCtrl", 70, "wheel"},
+    {9009, "EventTurnTableCtrl", 18, "chest_wheel"},
 };
 
 std::string FigureTemplate(const Figure& f) {
@@ -435,9 +462,9 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
         BossRoom(kBossTiles[b].goods).Tmx("../../"));
   // The survivor chapter (chapter 2): its arena layout and room template.
   put("Game/Map/Tiled/eLevel/Main1/Level_X_2_0001.tmx", SurvivorArena().Tmx("../../"));
-  // The material mode: every room is the empty chest room, whose chest wheel
-  // may call a wave of the normal room's layout.
-  put("Game/Map/Tiled/eMaterial/1/0_0001.tmx", FirstRoom().Tmx("../../"));
+  // The material mode: every room is the chest room, whose chest wheel may
+  // call a wave of the normal room's layout.
+  put("Game/Map/Tiled/eMaterial/1/0_0001.tmx", ChestRoom().Tmx("../../"));
   put("Game/Map/Tiled/eMaterial/1/Chest_W01.tmx", NormalRoom(1).Tmx("../../"));
   put("Game/Map/Map020140.json", ArenaTemplate("Map020140"));
   // The wave chapter (chapter 4): three normal wave rooms and its boss room.

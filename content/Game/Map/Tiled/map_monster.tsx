@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.2" tiledversion="1.2.3" name="map_monster" tilewidth="32" tileheight="32" tilecount="72" columns="8">
- <image source="../../../Atlas/map0101.png" width="256" height="288"/>
+<tileset version="1.2" tiledversion="1.2.3" name="map_monster" tilewidth="32" tileheight="32" tilecount="128" columns="8">
+ <image source="../../../Atlas/map0101.png" width="256" height="512"/>
  <terraintypes>
   <terrain name="3001" tile="10"/>
   <terrain name="3003" tile="11"/>
@@ -31,5 +31,52 @@
   <terrain name="3089" tile="61"/>
   <terrain name="3101" tile="62"/>
   <terrain name="3104" tile="63"/>
+  <terrain name="3065" tile="73"/>
+  <terrain name="3066" tile="74"/>
+  <terrain name="3067" tile="75"/>
+  <terrain name="3070" tile="76"/>
+  <terrain name="3072" tile="77"/>
+  <terrain name="3073" tile="78"/>
+  <terrain name="3074" tile="79"/>
+  <terrain name="3075" tile="80"/>
+  <terrain name="3077" tile="81"/>
+  <terrain name="3078" tile="82"/>
+  <terrain name="3079" tile="83"/>
+  <terrain name="3080" tile="84"/>
+  <terrain name="3081" tile="85"/>
+  <terrain name="3083" tile="86"/>
+  <terrain name="3085" tile="87"/>
+  <terrain name="3086" tile="88"/>
+  <terrain name="3087" tile="89"/>
+  <terrain name="3090" tile="90"/>
+  <terrain name="3091" tile="91"/>
+  <terrain name="3092" tile="92"/>
+  <terrain name="3093" tile="93"/>
+  <terrain name="3094" tile="94"/>
+  <terrain name="3095" tile="95"/>
+  <terrain name="3096" tile="96"/>
+  <terrain name="3097" tile="97"/>
+  <terrain name="3098" tile="98"/>
+  <terrain name="3099" tile="99"/>
+  <terrain name="3100" tile="100"/>
+  <terrain name="3102" tile="101"/>
+  <terrain name="3103" tile="102"/>
+  <terrain name="3105" tile="103"/>
+  <terrain name="3106" tile="104"/>
+  <terrain name="3107" tile="105"/>
+  <terrain name="3109" tile="106"/>
+  <terrain name="3111" tile="107"/>
+  <terrain name="3112" tile="108"/>
+  <terrain name="3113" tile="109"/>
+  <terrain name="3114" tile="110"/>
+  <terrain name="3115" tile="111"/>
+  <terrain name="3116" tile="112"/>
+  <terrain name="3117" tile="113"/>
+  <terrain name="3118" tile="114"/>
+  <terrain name="3119" tile="115"/>
+  <terrain name="3120" tile="116"/>
+  <terrain name="3121" tile="117"/>
+  <terrain name="3122" tile="118"/>
+  <terrain name="3046" tile="119"/>
  </terraintypes>
 </tileset>
