@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int32_t kBow = 141010, kHunterBow = 141011, kVest = 221010, kSprout = 191010;
+constexpr int32_t kBow = 141010, kHunterBow = 141011, kVest = 221010, kEquipDesktopSprout = 191010;
 using EquipDesktopRgb = std::array<int, 3>;
 
 // The colour of a screenshot at a design point, as ClickAt places it.
@@ -141,7 +141,7 @@ TEST_F(EquipDesktop, AWornPetStandsBesideTheHeroOnTheHeroPage) {
     LocalSave::EquipOne item;
     item.UniqueID = "desk-pet";
     item.RowID = 600;
-    item.EquipID = kSprout;
+    item.EquipID = kEquipDesktopSprout;
     save.mEquip->AddEquipInternal(item);
     save.EquipWear(*save.mEquip->GetEquipByUniqueID("desk-pet"), 4);
     save.mEquip->Refresh();

@@ -667,8 +667,8 @@ TEST_F(EquipScreens, TheHeroPageDrawsTheWornBodyIntoItsModelView) {
 }
 
 TEST_F(EquipScreens, TheHeroPageShowsTheWornPetsBesideTheHero) {
-  constexpr int32_t kSprout = 191010, kBloom = 191011;
-  const std::string sprout = Add(kSprout), bloom = Add(kBloom);
+  constexpr int32_t kEquipScreensTestSprout = 191010, kEquipScreensTestBloom = 191011;
+  const std::string sprout = Add(kEquipScreensTestSprout), bloom = Add(kEquipScreensTestBloom);
   ProjectLayers::Apply();  // the game's layer names, the interface's among them
   CharUICtrl* page = HeroPage();
   ASSERT_NE(page, nullptr);
@@ -684,13 +684,16 @@ TEST_F(EquipScreens, TheHeroPageShowsTheWornPetsBesideTheHero) {
       {"no pet worn", [] {}, {0, 0}, {false, false}},
       {"a pet worn in the first pet slot",
        [&] { LocalSave::Instance().EquipWear(*Bag().GetEquipByUniqueID(sprout), 4); },
-       {kSprout, 0},
+       {kEquipScreensTestSprout, 0},
        {true, false}},
       {"a second pet beside it",
        [&] { LocalSave::Instance().EquipWear(*Bag().GetEquipByUniqueID(bloom), 5); },
-       {kSprout, kBloom},
+       {kEquipScreensTestSprout, kEquipScreensTestBloom},
        {true, true}},
-      {"the first taken off", [&] { LocalSave::Instance().EquipUnwear(sprout); }, {0, kBloom}, {false, true}},
+      {"the first taken off",
+       [&] { LocalSave::Instance().EquipUnwear(sprout); },
+       {0, kEquipScreensTestBloom},
+       {false, true}},
   };
   const int ui = engine::LayerMask::NameToLayer("UI");
   for (const Case& c : cases) {
