@@ -1,7 +1,8 @@
 // A pet item worn before a run in the headless chapter: the run's hero
 // brings the item's pet into the room through the item's pet skill, the pet
 // is driven by its AI, shoots the room's monsters, carries the item's pet
-// attributes and keeps its share of the hero's attack.
+// attributes, keeps its share of the hero's attack and follows the hero
+// into the next room.
 #include <gtest/gtest.h>
 
 #include "InGameFixture.h"
@@ -12,6 +13,8 @@
 #include "ai/AIBase.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBabyBase.h"
 #include "entities/EntityData.h"
@@ -85,7 +88,8 @@ TEST_F(PetItemInGameTest, TheWornPetStandsBesideTheHeroWithItsAIAndFights) {
   EXPECT_EQ(petAttrs.AttackValue.ValueCount(), heroAttrs.AttackValue.ValueLong() * 3000 / 10000);
   hero->m_EntityData->ExcuteAttributes("Attack%", 2000);
   EXPECT_EQ(petAttrs.AttackValue.ValueCount(), heroAttrs.AttackValue.ValueLong() * 3000 / 10000);
-  // It hunts the room's monsters with its own shots.
+  // It hunts the room's monsters with its own shots, moving as it goes.
+  const engine::Vector3 start = pet->position();
   int fired = 0;
   for (int i = 0; i < 900 && fired == 0; ++i) {
     Step(1);
@@ -93,7 +97,26 @@ TEST_F(PetItemInGameTest, TheWornPetStandsBesideTheHeroWithItsAIAndFights) {
   }
   EXPECT_GT(fired, 0);
   EXPECT_NE(pet->m_HatredTarget(), nullptr);
+  const engine::Vector3 moved = pet->position() - start;
+  EXPECT_GT(std::hypot(moved.x, moved.z), 0.1f);
   EXPECT_EQ(Problems("SkillAlone"), 0);
+}
+
+TEST_F(PetItemInGameTest, ThePetGoesIntoTheNextRoomBesideTheHero) {
+  EntityBabyBase* pet = Pet();
+  ASSERT_NE(pet, nullptr);
+  ReleaseModeManager& mode = GameLogic::Release()->Mode();
+  int rooms = 0;
+  const int32_t token = mode.SubscribeGotoNextRoom([&rooms](const RoomGenerateBase::Room&) { ++rooms; });
+  ASSERT_TRUE(StepUntil([&rooms] { return rooms > 0; }, 4000)) << "the auto-pilot left no room";
+  mode.UnsubscribeGotoNextRoom(token);
+  Step(1);
+  // The same pet, still the hero's, stands by it in the new room.
+  ASSERT_EQ(Pet(), pet);
+  const engine::Vector3 gap = pet->position() - Hero()->position();
+  EXPECT_LT(std::hypot(gap.x, gap.z), 3.0f);
+  ASSERT_NE(pet->GetAI(), nullptr);
+  EXPECT_EQ(pet->GetAI()->mTypeName, "AI2001");
 }
 
 }  // namespace
