@@ -23,6 +23,8 @@
 #include "save/LocalSave.h"
 #include "save/LocalSaveParts.h"
 #include "save/cards/CardData.h"
+#include "save/equip/EquipData.h"
+#include "save/equip/EquipOne.h"
 #include "tables/Equip_equipModel.h"
 #include "tables/Skill_slotoutModel.h"
 #include "tables/generated/LocalModels.h"
@@ -529,13 +531,11 @@ void SelfAttributeData::Init() {
 void SelfAttributeData::InitBabies() {
   if (!Zek::link::GameLogic::InGame()) return;
   EntityBase* self = EntityManager::CurrentSelf();
-  if (self == nullptr) return;
-  for (const HeroBagItem& item : HeroBag::Items()) {
-    if (item.Location <= 0) continue;
-    const TableTool::Equip_equip* row = EquipRow(item.EquipID);
-    if (row == nullptr || row->Position != 6) continue;
-    self->AddSkillBaby(item.EquipID, {std::any(item)});
-  }
+  if (self == nullptr || !LocalSave::HasInstance() || LocalSave::Instance().mEquip == nullptr) return;
+  // Each worn pet item is handed over whole: its pet skill reads the item's
+  // pet attributes and pet skills from it.
+  for (const LocalSaveParts::EquipOne* item : LocalSave::Instance().Equip_get_equip_babies())
+    self->AddSkillBaby(item->EquipID, {std::any(*item)});
 }
 
 void SelfAttributeData::InitCards() {

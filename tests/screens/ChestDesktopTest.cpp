@@ -67,8 +67,10 @@ TEST_F(ChestDesktop, TheShopsFreeChestRevealsAPieceThatLandsInTheSavedBag) {
     EXPECT_EQ(save.GetTimeBoxCount(1026), 0);
     for (const auto& piece : save.mEquip->list) {
       if (std::find(before.begin(), before.end(), piece.UniqueID) != before.end()) continue;
-      // The chest's drop holds the two bows and the vest.
-      EXPECT_TRUE(piece.EquipID == 141010 || piece.EquipID == 141011 || piece.EquipID == 221010) << piece.EquipID;
+      // The chest's drop holds the two bows, the vest and the sprout.
+      EXPECT_TRUE(piece.EquipID == 141010 || piece.EquipID == 141011 || piece.EquipID == 221010 ||
+                  piece.EquipID == 191010)
+          << piece.EquipID;
     }
   });
 }
@@ -91,7 +93,7 @@ TEST_F(ChestDesktop, AChestPickedInTheChooserOpensFromTheShopsChestButtonIntoThe
     for (const auto& item : save.mEquip->list)
       if (std::find(before.begin(), before.end(), item.UniqueID) == before.end()) piece = item.EquipID;
   });
-  EXPECT_TRUE(piece == 141010 || piece == 141011 || piece == 221010) << piece;
+  EXPECT_TRUE(piece == 141010 || piece == 141011 || piece == 221010 || piece == 191010) << piece;
   // The chest window reported the piece it showed.
   EXPECT_NE(run.output.find("send_event_equipment: step:GET equipment:" + std::to_string(piece)), std::string::npos)
       << run.output;

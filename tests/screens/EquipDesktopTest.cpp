@@ -1,8 +1,11 @@
 // The hero page in the real game, in a window (under xvfb-run; skipped
 // without a display): a vest from the bag is worn through its info window,
 // the merge window merges three bows into the next quality, and the next
-// run's hero starts with the vest's HP and the merged bow's attack. The
-// last frames stay in the build folder (equip_desktop_*.png).
+// run's hero starts with the vest's HP and the merged bow's attack; a worn
+// pet stands beside the hero's model. The last frames stay in the build
+// folder (equip_desktop_*.png).
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -27,7 +30,29 @@
 
 namespace {
 
-constexpr int32_t kBow = 141010, kHunterBow = 141011, kVest = 221010;
+constexpr int32_t kBow = 141010, kHunterBow = 141011, kVest = 221010, kEquipDesktopSprout = 191010;
+using EquipDesktopRgb = std::array<int, 3>;
+
+// The colour of a screenshot at a design point, as ClickAt places it.
+EquipDesktopRgb EquipDesktopPixelAt(const std::filesystem::path& shot, float x, float y) {
+  EquipDesktopRgb rgb{0, 0, 0};
+  SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+  if (loaded == nullptr) return rgb;
+  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (image == nullptr) return rgb;
+  constexpr float kUi = 1280.0f / 1334.0f;
+  const int px = static_cast<int>(std::lround(640 + x * kUi));
+  const int py = image->h - 1 - static_cast<int>(std::lround(360 + y * kUi));
+  if (px >= 0 && py >= 0 && px < image->w && py < image->h) {
+    const Uint32 pixel = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(image->pixels) + py * image->pitch + px * 4);
+    Uint8 r, g, b;
+    SDL_GetRGB(pixel, image->format, &r, &g, &b);
+    rgb = {r, g, b};
+  }
+  SDL_FreeSurface(image);
+  return rgb;
+}
 // The hub's hero and battle tabs while the hero page is shown or not.
 const std::string kHeroTab = "Click@467,70";
 
@@ -108,6 +133,29 @@ TEST_F(EquipDesktop, AVestWornAndThreeBowsMergedOnTheHeroPageGoIntoTheNextRun) {
   const GameRun run = Play(200, ClickAt(60, 0, -170), "run");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("run hero: attack 78, max HP 900"), std::string::npos) << run.output;
+}
+
+TEST_F(EquipDesktop, AWornPetStandsBesideTheHeroOnTheHeroPage) {
+  // The sprout worn in the first pet slot; the second stays empty.
+  WithSave([](LocalSave& save) {
+    LocalSave::EquipOne item;
+    item.UniqueID = "desk-pet";
+    item.RowID = 600;
+    item.EquipID = kEquipDesktopSprout;
+    save.mEquip->AddEquipInternal(item);
+    save.EquipWear(*save.mEquip->GetEquipByUniqueID("desk-pet"), 4);
+    save.mEquip->Refresh();
+  });
+  // The page's model view shows after 1 s, the pets load 0.9 s later.
+  const GameRun run = Play(260, "60:" + kHeroTab, "pet");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_TRUE(std::filesystem::exists(shot_));
+  EXPECT_NE(run.output.find("chardata pet 2001"), std::string::npos) << run.output;
+  // The sprout's green body in the first pet view, nothing green in the second.
+  const EquipDesktopRgb first = EquipDesktopPixelAt(shot_, -450, -63), second = EquipDesktopPixelAt(shot_, -350, -63);
+  EXPECT_GT(first[1], first[0] + 40) << first[0] << "," << first[1] << "," << first[2];
+  EXPECT_GT(first[1], first[2] + 40) << first[0] << "," << first[1] << "," << first[2];
+  EXPECT_LT(second[1], second[0] + 40) << second[0] << "," << second[1] << "," << second[2];
 }
 
 }  // namespace

@@ -7,11 +7,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 #include "app/GameWiring.h"
+#include "entity_view/BodyMask.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "maps/FoodBase.h"
+#include "maps/ProjectLayers.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Renderer.h"
 #include "platform/widgets/Canvas.h"
@@ -656,6 +662,65 @@ TEST_F(EquipScreens, TheHeroPageDrawsTheWornBodyIntoItsModelView) {
     EXPECT_NEAR(mesh.vertex(0).color.r, c.tint, 1e-3);
     for (auto* renderer : page->mHeroCtrl->m_Body->GetComponentsInChildren<engine::Renderer>())
       EXPECT_FALSE(renderer->enabled());
+  }
+  EXPECT_TRUE(reports.empty()) << ::testing::PrintToString(reports);
+}
+
+TEST_F(EquipScreens, TheHeroPageShowsTheWornPetsBesideTheHero) {
+  constexpr int32_t kEquipScreensTestSprout = 191010, kEquipScreensTestBloom = 191011;
+  const std::string sprout = Add(kEquipScreensTestSprout), bloom = Add(kEquipScreensTestBloom);
+  ProjectLayers::Apply();  // the game's layer names, the interface's among them
+  CharUICtrl* page = HeroPage();
+  ASSERT_NE(page, nullptr);
+  CharUIHeroCtrl* view = page->mHeroCtrl;
+  ASSERT_NE(view, nullptr);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::array<int32_t, 2> ids;  // the pet ids handed to the view: the items' icon ids
+    std::array<bool, 2> shown;
+  };
+  const std::vector<Case> cases = {
+      {"no pet worn", [] {}, {0, 0}, {false, false}},
+      {"a pet worn in the first pet slot",
+       [&] { LocalSave::Instance().EquipWear(*Bag().GetEquipByUniqueID(sprout), 4); },
+       {kEquipScreensTestSprout, 0},
+       {true, false}},
+      {"a second pet beside it",
+       [&] { LocalSave::Instance().EquipWear(*Bag().GetEquipByUniqueID(bloom), 5); },
+       {kEquipScreensTestSprout, kEquipScreensTestBloom},
+       {true, true}},
+      {"the first taken off",
+       [&] { LocalSave::Instance().EquipUnwear(sprout); },
+       {0, kEquipScreensTestBloom},
+       {false, true}},
+  };
+  const int ui = engine::LayerMask::NameToLayer("UI");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    page->UpdateEquipsList();
+    Steps(80);  // the pets load 0.9 s after their ids change
+    EXPECT_EQ(view->petsid, c.ids);
+    for (size_t i = 0; i < 2; ++i) {
+      ASSERT_EQ(static_cast<bool>(view->pets[i]), c.shown[i]) << i;
+      auto* drawn = view->petsparent[i]->GetComponent<engine::RendererImage>();
+      ASSERT_NE(drawn, nullptr);
+      engine::VertexHelper mesh;
+      drawn->FillMesh(mesh);
+      if (!c.shown[i]) {
+        EXPECT_EQ(drawn->drawnShapes, 0) << i;
+        continue;
+      }
+      // The pet's model, under its anchor on the interface layer, at its
+      // row's scale, drawn into its view.
+      engine::GameObject* pet = view->pets[i].Get();
+      EXPECT_EQ(pet->transform()->parent(), view->petsparent[i]->transform()) << i;
+      EXPECT_EQ(pet->layer(), ui) << i;
+      EXPECT_FLOAT_EQ(pet->transform()->localScale().x, 1) << i;
+      EXPECT_NE(pet->GetComponent<BodyMask>(), nullptr) << i;
+      EXPECT_GE(drawn->drawnShapes, 1) << i;
+    }
   }
   EXPECT_TRUE(reports.empty()) << ::testing::PrintToString(reports);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -17,8 +18,12 @@
 #include "entities/EntityManager.h"
 #include "entities/EntityPartBodyBase.h"
 #include "entities/EntityType.h"
+#include "framework/links/SdkManagerLink.h"
 #include "platform/core/Transform.h"
+#include "save/equip/EquipOne.h"
 #include "skills/BuffCtrl.h"
+#include "skills/SkillBase.h"
+#include "tables/generated/Skill_skill.h"
 #include "tables/generated/Weapon_weapon.h"
 #include "weapons/BulletBase.h"
 
@@ -158,6 +163,101 @@ TEST_F(PetAndKillEffectsTest, APetHealsItsLivingMasterByChanceAndFaultsAreReport
     Fresh();
     hero->AddSkill(f.skill);
     EXPECT_EQ(Reports(f.report), 1);
+  }
+}
+
+TEST_F(PetAndKillEffectsTest, APetItemSummonsItsPetDressedByTheItemAndTheSkill) {
+  std::vector<std::string> bugs;
+  Zek::link::SdkManagerLink::Get().Bugly_Report = [&bugs](std::string_view n, std::string_view m, std::string_view) {
+    bugs.push_back(std::string(n) + ": " + std::string(m));
+  };
+  const auto attack = [](EntityBase* e) { return e->m_EntityData->attribute->AttackValue; };
+  // Each pet raises its master's attack by 10 %.
+  hero->m_EntityData->ExcuteAttributes("BabyCountAttack%", 1000);
+  ASSERT_EQ(attack(hero).ValueLong(), 100);
+
+  // An install argument that is no item: the pet and the skill's own strings only.
+  hero->AddSkillBaby(1101027, {std::any(42)});
+  ASSERT_EQ(hero->m_EntityData->GetBabyCount(), 1);
+  EntityBase* plain = hero->m_EntityData->GetBabyEntities().at(0);
+  EXPECT_EQ(plain->m_Type, EntityType::Baby);
+  EXPECT_EQ(plain->CallParent(), hero);
+  EXPECT_EQ(attack(hero).ValueLong(), 110);
+  EXPECT_EQ(attack(plain).ValueCount(), 55);  // half the master's attack
+
+  // The item at level 3: its pet attributes grow twice, its pet skill goes to this pet only.
+  LocalSaveParts::EquipOne item;
+  item.UniqueID = "pet-1";
+  item.EquipID = 191010;
+  item.Level = 3;
+  hero->AddSkillBaby(1101027, {std::any(item)});
+  ASSERT_EQ(hero->m_EntityData->GetBabyCount(), 2);
+  EntityBase* dressed = hero->m_EntityData->GetBabyEntities().at(1);
+  EXPECT_EQ(attack(hero).ValueLong(), 120);
+  // Both shares follow the master's attack as it changes.
+  EXPECT_EQ(attack(dressed).ValueCount(), 60);
+  EXPECT_EQ(attack(plain).ValueCount(), 60);
+  const auto crit = [](EntityBase* e) { return &e->m_EntityData->attribute->CritRate; };
+  EXPECT_EQ(crit(dressed)->ValuePercent() - crit(plain)->ValuePercent(), 700);  // 5 % + 2 × 1 %
+  EXPECT_EQ(crit(hero)->ValuePercent(), 0);
+  const auto skills = [](EntityBase* e) {
+    std::vector<int32_t> ids;
+    for (const auto& skill : e->skillsOverlyingList)
+      if (auto* base = dynamic_cast<SkillBase*>(skill.get()); base != nullptr && base->m_Data != nullptr)
+        ids.push_back(base->m_Data->SkillID);
+    return ids;
+  };
+  EXPECT_EQ(skills(dressed), std::vector<int32_t>{1000030});
+  EXPECT_TRUE(skills(plain).empty());
+  hero->m_EntityData->ExcuteAttributes("Attack%", 10000);
+  EXPECT_EQ(attack(hero).ValueLong(), 220);
+  EXPECT_EQ(attack(dressed).ValueCount(), 110);
+  EXPECT_EQ(attack(plain).ValueCount(), 110);
+
+  // The item's pet goes with its skill, and so does its bonus to the master.
+  hero->skillsOverlyingList.back()->Uninstall();
+  EXPECT_EQ(hero->m_EntityData->GetBabyCount(), 1);
+  EXPECT_EQ(attack(hero).ValueLong(), 210);
+  EXPECT_EQ(attack(plain).ValueCount(), 105);
+  // (The fixture's pet template is a bare one: its hit look reports itself.)
+  for (const std::string& bug : bugs) EXPECT_EQ(bug.find("SkillAlone"), std::string::npos) << bug;
+}
+
+TEST_F(PetAndKillEffectsTest, APetSkillWithoutItsItemOrPetIdMakesNoPet) {
+  struct Case {
+    const char* what;
+    int32_t skill;
+    SkillArgs args;
+    std::vector<std::string> bugs, reports;
+  };
+  LocalSaveParts::EquipOne item;
+  item.EquipID = 191010;
+  const std::vector<Case> cases = {
+      {"no install argument: no pet id",
+       1101027,
+       {},
+       {"SkillAloneBabyBase: OnInstall SkillAlone 1027 baby is null"},
+       {}},
+      {"a pet id that is no number",
+       1111027,
+       {std::any(item)},
+       {"SkillAloneBabyBase: OnInstall SkillAlone 1027 baby is null"},
+       {"SkillAlone1027: SkillID:1111027 args[0]:sprout is not an integer."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    std::vector<std::string> bugs;
+    Zek::link::SdkManagerLink::Get().Bugly_Report = [&bugs](std::string_view n, std::string_view m, std::string_view) {
+      bugs.push_back(std::string(n) + ": " + std::string(m));
+    };
+    hero->AddSkillBaby(c.skill, c.args);
+    EXPECT_EQ(hero->m_EntityData->GetBabyCount(), 0);
+    EXPECT_EQ(bugs, c.bugs);
+    for (const std::string& r : c.reports) EXPECT_EQ(Reports(r), 1) << r;
+    // Taking the skill back finds nothing to undo.
+    hero->skillsOverlyingList.back()->Uninstall();
+    EXPECT_EQ(hero->m_EntityData->attribute->AttackValue.ValueLong(), 100);
   }
 }
 

@@ -323,6 +323,12 @@ const std::map<std::string, std::string>& Tables() {
       {"Sound_sound", "ID,Notes,Path,Volumn\n5000010,thunder,battle_thunder,1\n"},
       // The hero's animation controller reads the equipment kinds: none here.
       {"Equip_type", "EquipID,Type\n"},
+      // A pet item: pet attributes that grow with its level, a pet
+      // attribute and a pet skill among its additions; a pet item without.
+      {"Equip_equip", roomfall::test::FullCsv(
+                          "Equip_equip", "Id,Position,EquipIcon,Quality,Attributes,AttributesUp,AdditionSkills",
+                          {"191010,6,191010,1,HPMax + 40;EquipBaby:CritRate% + 5,8;1,EquipBaby:HitToBoss% + 10;1000030",
+                           "191020,6,191020,1,HPMax + 40,8,"})},
       {"Skill_Soldier", "CharID,Notes,energy\n3003,worth three,3\n"},
       // Map values of chapter 1's first two levels.
       {"Stage_Level_chapter1",
@@ -364,6 +370,10 @@ const std::map<std::string, std::string>& Tables() {
        // Pets: a pet id, none.
        "1000080,0,,0,0,0,,9009,,,0,3002\n"
        "1000081,0,,0,0,0,,9009,,,0,0\n"
+       // The pet of a worn pet item: its pet and its share of the master's
+       // attack; a pet id that is no number.
+       "1101027,0,,0,0,0,,1027,,,0,3002;AttackParentAttack% + 50\n"
+       "1111027,0,,0,0,0,,1027,,,0,sprout\n"
        // Effect order.
        "1000050,0,,0,0,0,,9005;9006,,,0,\n"
        // Element-ball upgrades: one skill per effect, a second 2042.
@@ -529,6 +539,7 @@ const std::map<std::string, std::string>& Tables() {
       {"Skill_alone",
        "SkillID,Notes,Attributes,DeBuffs,CreateEffectID,Args,ArgsNote\n"
        "9801,plain,Attack + 20;MoveSpeed + 30,,5002,,\n"
+       "1027,pet of a worn item,,,0,,\n"
        "2026,fire balls,,,0,,\n"
        "2027,bigger fire balls,,,0,,\n"
        "2028,magma,,,0,,\n"

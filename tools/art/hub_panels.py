@@ -417,8 +417,8 @@ def char_page():
     slots = [node("EquipBG%d" % i, (124, 124), p, [{"type": "EquipBGCtrl"}]) for i, p in enumerate(SLOTS)]
     hero = node("Hero", (160, 260), (-400, 85), [{"type": "CharUIHeroCtrl"}],
                 [node("child", (160, 260), (0, 0), [model_view(2.6)]),
-                 node("pets", (160, 80), (0, -150), children=[node("pet0", (70, 70), (-50, 0), [model_view(1.4)]),
-                                                              node("pet1", (70, 70), (50, 0), [model_view(1.4)])])])
+                 node("pets", (160, 80), (0, -150), children=[node("pet0", (70, 70), (-50, 0), [model_view(0.7)]),
+                                                              node("pet1", (70, 70), (50, 0), [model_view(0.7)])])])
     content = node("Content", (700, 600), (0, 0), anchor=(0.5, 1),
                    children=[node("board", (700, 0), (0, 0), anchor=(0.5, 1)),
                              node("mLineCtrl", (600, 40), (0, -20), [text("", 28, GOLD)], anchor=(0.5, 1)),

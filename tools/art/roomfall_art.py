@@ -477,7 +477,9 @@ CARD_PICTURES = {"101": sp.card_picture(sp.rgb("#c9503c"), sp.glyph_attack),
 CARD_COLOURS = {1: "#8a8a8a", 2: "#4ca9f0", 3: "#c86cff"}
 CARD_UI = dict([("CardUI_Quality%d" % q, sp.quality_frame(sp.rgb(c))) for q, c in CARD_COLOURS.items()] +
                [("CardUI_Unknow%d" % q, sp.card_locked(sp.rgb(c))) for q, c in CARD_COLOURS.items()])
-EQUIP_ICONS = {"1007": sp.bow_icon(sp.rgb("#f2e2b8")), "221010": sp.vest_icon, "30101": sp.scroll_icon}
+EQUIP_ICONS = {"1007": sp.bow_icon(sp.rgb("#f2e2b8")), "221010": sp.vest_icon, "30101": sp.scroll_icon,
+               # The pet items: the sprout, and the sprout in flower.
+               "191010": sp.pet_icon(sp.rgb("#7fd67a"), None), "191011": sp.pet_icon(sp.rgb("#8fe0c8"), sp.rgb("#ff9ad0"))}
 
 
 # Interface pictures of the "uicommon" atlas, by the names the screens ask for.
@@ -824,6 +826,12 @@ def bodies(out, chars, weapons):
         out.put("Game/Models/%s.json" % model, dumps(doc))
         if model == DEFAULT_HERO_MODEL:
             hero_doc = doc
+    # A character row's body texture (the hero screen lays it on its pets):
+    # the body's own picture under the texture's name.
+    for row in chars:
+        if row["TextureID"]:
+            fn, pixels, _ = BODIES[row["ModelID"]]
+            out.png("Game/ModelsTexture/%s.png" % row["TextureID"], pixels, pixels, sp.draw(fn, pixels))
     return hero_doc
 
 

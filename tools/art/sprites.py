@@ -837,6 +837,19 @@ def vest_icon(c, s):
     c.rect(m - 2, m - 16, 4, 30, rgb("#5e3d20"))
 
 
+def pet_icon(body, flower):
+    """A pet item: the sprout's head, with a flower on top for the better one."""
+    def draw(c, s):
+        m = s / 2
+        c.outlined_ellipse(m, m + 6, 18, 16, body, INK, 2.5)
+        c.outlined_polygon([(m, m - 8), (m - 14, m - 26), (m - 3, m - 24)], rgb("#4fae4a"), INK, 1.5)
+        c.outlined_polygon([(m, m - 8), (m + 14, m - 26), (m + 3, m - 24)], rgb("#4fae4a"), INK, 1.5)
+        if flower is not None:
+            c.outlined_ellipse(m, m - 22, 6, 6, flower, INK, 1.5)
+        eyes(c, m, m + 4, 6, 3)
+    return draw
+
+
 def scroll_icon(c, s):
     mark_scroll(c, s / 2)
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "battle/GameLogic.h"
+#include "entity_view/BodyMask.h"
 #include "framework/links/SdkManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -145,8 +146,9 @@ void CharUIHeroCtrl::StartPetLoader(int32_t index) {
     if (row == nullptr) return;
     engine::Log::Info("chardata pet " + std::to_string(row->CharID));
     const float scale = row->BodyScale;
+    const std::string texture = row->TextureID;
     LoadSyncCtrl::Load(
-        GetBodyString(row->ModelID), [self, i, scale](const engine::AssetRef<engine::ObjectTemplate>& source) {
+        GetBodyString(row->ModelID), [self, i, scale, texture](const engine::AssetRef<engine::ObjectTemplate>& source) {
           CharUIHeroCtrl* view = self.Get();
           if (view == nullptr || !source) return;
           engine::GameObject* anchor = view->petsparent[i] != nullptr ? view->petsparent[i] : view->gameObject();
@@ -155,6 +157,7 @@ void CharUIHeroCtrl::StartPetLoader(int32_t index) {
           ResetPose(pet.Get());
           view->ToUILayer(pet.Get());
           pet->transform()->SetLocalScale({scale, scale, scale});
+          if (auto* body = pet->GetComponent<BodyMask>()) body->SetTextureWithoutInit(texture);
           Drop(view->pets[i]);
           view->pets[i] = pet;
         });
