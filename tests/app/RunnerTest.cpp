@@ -154,7 +154,7 @@ TEST_F(Runner, EachChapterPlaysHeadlessToItsEndAndAMissingOneIsNamed) {
   };
   // 1 the first halls, 2 the survivor arena, 3 the shrine's eight rooms of
   // figures before its boss, 4 the wave halls.
-  for (const Chapter c : {Chapter{1, 15}, Chapter{2, 1}, Chapter{3, 8}, Chapter{4, 3}}) {
+  for (const Chapter c : {Chapter{1, 15}, Chapter{2, 1}, Chapter{3, 8}, Chapter{4, 1}}) {
     SCOPED_TRACE(c.number);
     std::filesystem::remove_all(dataDir_);
     RunResult r = RunRoomfall("--headless --autopilot --seed 1 --chapter " + std::to_string(c.number) + " " + Common());
