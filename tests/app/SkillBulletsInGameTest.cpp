@@ -1,12 +1,15 @@
 // The skills' own bullets in a running headless chapter: the cloud with a
 // rotating beam keeps the content's fire beam 1056 at its node with its
 // range and hit ratio, the beam turns 5 degrees a step and the cloud's end
-// hands it back; the skills' delayed blast opens its hit only after its delay.
+// hands it back; the skills' delayed blast opens its hit only after its delay
+// and then hurts every monster it covers.
 #include <gtest/gtest.h>
 
 #include "InGameFixture.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
@@ -52,9 +55,18 @@ TEST_F(SkillBulletsInGameTest, TheCloudKeepsItsTurningBeamAndHandsItBack) {
   EXPECT_EQ(Problems("1056"), 0);
 }
 
-TEST_F(SkillBulletsInGameTest, TheSkillsDelayedBlastOpensItsHitBoxAfterItsDelay) {
+// The blast covers every monster near the one it is made on; each of them
+// loses HP once the window opens, not only one of them.
+TEST_F(SkillBulletsInGameTest, TheSkillsDelayedBlastOpensItsHitBoxAfterItsDelayAndHurtsAllItCovers) {
   EntityMonsterBase* target = Monster();
   ASSERT_NE(target, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return Monsters().size() >= 2; }, 600));
+  // The room's monsters gathered on the blast's spot, each with its HP now.
+  std::vector<std::pair<EntityMonsterBase*, int64_t>> covered;
+  for (EntityMonsterBase* m : Monsters()) {
+    m->SetPosition(target->position());
+    covered.emplace_back(m, m->m_EntityData->CurrentHP);
+  }
   BulletBase* made = BulletPools::Bullet().CreateBoomBullet2(Hero(), target->position(), 1, 3, 0, 1, true);
   auto* blast = dynamic_cast<Bullet90300802*>(made);
   ASSERT_NE(blast, nullptr);
@@ -64,6 +76,9 @@ TEST_F(SkillBulletsInGameTest, TheSkillsDelayedBlastOpensItsHitBoxAfterItsDelay)
   ASSERT_TRUE(StepUntil([&] { return blast->bBoxEnable; }, 120));
   EXPECT_NEAR(Now() - made_at, 0.1f, 0.02f);
   EXPECT_TRUE(blast->GetInit());
+  for (const auto& [m, hp] : covered) {
+    EXPECT_LT(m->m_EntityData->CurrentHP, hp) << m->gameObject()->name();
+  }
   EXPECT_EQ(Problems("90300802"), 0);
 }
 
