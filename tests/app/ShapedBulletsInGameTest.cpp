@@ -1,0 +1,151 @@
+// The splitting and waiting bullets of the content in a running headless
+// chapter: the later layout whose stalker and caster fire them is served as
+// the run's next room, and every bullet of theirs is watched with the
+// behaviour class its template gives it.
+#include <gtest/gtest.h>
+
+#include "InGameFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+#include "entities/EntityBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHero.h"
+#include "entities/EntityMonsterBase.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/util/Utils.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "tables/Weapon_weapon.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletDivideBase.h"
+#include "weapons/BulletDivideRangeBase.h"
+#include "weapons/BulletFlyDivideBase.h"
+#include "weapons/BulletWaitBase.h"
+
+namespace {
+
+class ShapedBulletsInGameTest : public InGameFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    // The rooms after the start room are all the later layout of the
+    // stalker 3101 and the caster 3064.
+    PlayerPrefsEncrypt::SetString("TestTMXID", "Lv_01_N18");
+    ASSERT_TRUE(StepUntil([] {
+      KeepAlive();
+      return Hero() != nullptr && Monster() != nullptr;
+    }));
+  }
+  // The soldiers and the hero are kept alive: the test watches what the
+  // soldiers fire, not who wins.
+  static void KeepAlive() {
+    for (EntityMonsterBase* m : Monsters()) {
+      m->m_EntityData->MaxHP = 1000000;
+      m->m_EntityData->CurrentHP = m->m_EntityData->MaxHP;
+    }
+    if (EntityHero* hero = Hero()) hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP;
+  }
+  void TearDown() override {
+    PlayerPrefsEncrypt::SetString("TestTMXID", "");
+    InGameFixture::TearDown();
+  }
+};
+
+// What one watched bullet was: its shooter's character id and whether its
+// behaviour did what its class promises while it was watched.
+struct Watched {
+  int32_t shooter = 0;
+  bool kind = false;
+  bool behaved = false;
+};
+
+// Whether `b` is the behaviour class the content gives weapon `id`.
+bool HasItsClass(BulletBase* b, int32_t id) {
+  switch (id) {
+    case 1401:
+      return dynamic_cast<BulletFlyDivideBase*>(b) != nullptr;
+    case 1403:
+      return dynamic_cast<BulletDivideRangeBase*>(b) != nullptr;
+    case 1404:
+      return dynamic_cast<BulletWaitMove4*>(b) != nullptr;
+    case 1405:
+      return dynamic_cast<BulletDivideBase*>(b) != nullptr;
+    case 1406:
+      return dynamic_cast<BulletWaitFly2Self*>(b) != nullptr;
+    default:
+      return false;
+  }
+}
+
+// What the class shows while it flies: the four-way shard once started
+// heads along an axis, the returning shard once started heads for its
+// shooter, the others fly.
+bool Behaves(BulletBase* b, int32_t id) {
+  switch (id) {
+    case 1404: {
+      auto* shard = static_cast<BulletWaitMove4*>(b);
+      if (!shard->bStart) return false;
+      const float a = std::fmod(std::fabs(shard->bulletAngle), 90.0f);
+      return a < 1e-3f || a > 90.0f - 1e-3f;
+    }
+    case 1406: {
+      auto* shard = static_cast<BulletWaitFly2Self*>(b);
+      EntityBase* shooter = shard->GetEntity();
+      if (!shard->bStart || shooter == nullptr) return false;
+      const engine::Vector3 p = shard->transform()->position(), q = shooter->position();
+      const float toShooter = Zek::Util::Utils::getAngle(q.x - p.x, q.z - p.z);
+      const float off = std::fmod(std::fabs(toShooter - shard->bulletAngle), 360.0f);
+      return std::min(off, 360.0f - off) < 5.0f;
+    }
+    default:
+      return b->CurrentDistance > 0;
+  }
+}
+
+TEST_F(ShapedBulletsInGameTest, TheLaterSoldiersFireTheirSplittingAndWaitingBullets) {
+  std::map<int32_t, Watched> seen;
+  const std::set<int32_t> wanted = {1401, 1403, 1404, 1405, 1406};
+  StepUntil(
+      [&] {
+        KeepAlive();
+        for (BulletBase* b : engine::FindObjectsOfType<BulletBase>()) {
+          if (!b->gameObject()->activeSelf() || !b->GetInit() || b->m_Data == nullptr) continue;
+          const int32_t id = b->m_Data->WeaponID;
+          if (!wanted.count(id)) continue;
+          Watched& w = seen[id];
+          if (EntityBase* shooter = b->GetEntity()) w.shooter = shooter->ClassID;
+          w.kind = w.kind || HasItsClass(b, id);
+          if (HasItsClass(b, id)) w.behaved = w.behaved || Behaves(b, id);
+        }
+        for (int32_t id : wanted)
+          if (!seen.count(id) || !seen[id].behaved) return false;
+        return true;
+      },
+      9000);
+  // Each bullet and its shooter: the stalker's orb, the fan orb it drops as
+  // it flies and the shards each fan orb bursts into where it ends; the
+  // caster's orb and the shards it bursts into, which come back to it.
+  const struct {
+    int32_t bullet;
+    int32_t shooter;
+  } cases[] = {{1401, 3101}, {1403, 3101}, {1404, 3101}, {1405, 3064}, {1406, 3064}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bullet);
+    ASSERT_TRUE(seen.count(c.bullet)) << "never fired";
+    EXPECT_EQ(seen[c.bullet].shooter, c.shooter);
+    EXPECT_TRUE(seen[c.bullet].kind);
+    EXPECT_TRUE(seen[c.bullet].behaved);
+  }
+  EXPECT_EQ(Problems("DivideID == 0"), 0);
+  EXPECT_EQ(Problems("DivideCount == 0"), 0);
+  EXPECT_EQ(Problems("1401"), 0);
+  EXPECT_EQ(Problems("1403"), 0);
+  EXPECT_EQ(Problems("1405"), 0);
+}
+
+}  // namespace
