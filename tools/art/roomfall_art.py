@@ -480,6 +480,8 @@ CARD_COLOURS = {1: "#8a8a8a", 2: "#4ca9f0", 3: "#c86cff"}
 CARD_UI = dict([("CardUI_Quality%d" % q, sp.quality_frame(sp.rgb(c))) for q, c in CARD_COLOURS.items()] +
                [("CardUI_Unknow%d" % q, sp.card_locked(sp.rgb(c))) for q, c in CARD_COLOURS.items()])
 EQUIP_ICONS = {"1007": sp.bow_icon(sp.rgb("#f2e2b8")), "221010": sp.vest_icon, "30101": sp.scroll_icon}
+# The near-shot and the homing bows: their pictures are their weapons' ids.
+EQUIP_ICONS.update({"141410": sp.bow_icon(sp.rgb("#f0a070")), "141610": sp.bow_icon(sp.rgb("#90d0f0"))})
 
 
 # Interface pictures of the "uicommon" atlas, by the names the screens ask for.
