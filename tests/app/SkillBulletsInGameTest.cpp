@@ -2,7 +2,8 @@
 // rotating beam keeps the content's fire beam 1056 at its node with its
 // range and hit ratio, the beam turns 5 degrees a step and the cloud's end
 // hands it back; the skills' delayed blast opens its hit only after its delay
-// and then hurts every monster it covers.
+// and then hurts every monster it covers; the thunder split skill sends its
+// split balls chaining from the monsters of their places.
 #include <gtest/gtest.h>
 
 #include "InGameFixture.h"
@@ -14,12 +15,14 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityMonsterBase.h"
+#include "framework/util/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/LineRenderer.h"
 #include "skills/effects/SkillCreateBase.h"
 #include "tables/Weapon_weapon.h"
 #include "weapons/Bullet1056.h"
+#include "weapons/BulletDecorate5485.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 #include "weapons/DroneBullets.h"
@@ -80,6 +83,36 @@ TEST_F(SkillBulletsInGameTest, TheSkillsDelayedBlastOpensItsHitBoxAfterItsDelayA
     EXPECT_LT(m->m_EntityData->CurrentHP, hp) << m->gameObject()->name();
   }
   EXPECT_EQ(Problems("90300802"), 0);
+}
+
+// A thunder ball of the hero that hits a monster, with the split skill
+// learnt and more monsters about, leaves three split balls 5486 at the hit
+// monster, each flying its chaining flight from the monster of its place.
+TEST_F(SkillBulletsInGameTest, TheThunderSplitSkillSendsItsBallsChainingOn) {
+  ASSERT_TRUE(StepUntil([&] { return Monsters().size() >= 2; }, 600));
+  EntityHero* hero = Hero();
+  hero->AddSkill(1102043);
+  EntityMonsterBase* target = Monsters().front();
+  const engine::Vector3 at = target->position();
+  const engine::Vector3 from = hero->position();
+  const float yaw = Zek::Util::Utils::getAngle(at.x - from.x, at.z - from.z);
+  ASSERT_NE(BulletPools::Bullet().CreateBullet(hero, 5485, from + engine::Vector3(0, 0.5f, 0), yaw), nullptr);
+  std::vector<GameAI::AIBulletDecorate::BulletDecorate5486*> split;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        split.clear();
+        for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+          if (b->GetInit() && b->m_Data != nullptr && b->m_Data->WeaponID == 5486)
+            split.push_back(b->gameObject()->GetComponent<GameAI::AIBulletDecorate::BulletDecorate5486>());
+        return split.size() >= 3;
+      },
+      300));
+  for (auto* flight : split) {
+    ASSERT_NE(flight, nullptr);
+    EXPECT_TRUE(flight->Flying());
+    EXPECT_NE(flight->startEntity.Get(), nullptr);
+  }
+  EXPECT_EQ(Problems("5486"), 0);
 }
 
 }  // namespace

@@ -280,6 +280,9 @@ BULLET_FIELDS.update({
 # back to the caster, ending when it reaches it.
 BULLET_CLASSES.update({"1405": "BulletDivideBase", "1406": "BulletWaitFly2Self"})
 BULLET_FIELDS.update({"1405": {"DivideID": 1406, "DivideCount": 4, "AngelOffset": 45}, "1406": {"waitTime": 0.5}})
+# The thunder split ball chains from enemy to enemy by the flight decoration
+# beside its bullet.
+BULLET_DECORATIONS = {"5486": "BulletDecorate5486"}
 # The flying sword grows in and waits before it flies.
 BULLET_CLASSES["3018"] = "Bullet3018"
 # The room hazards; their creators size their capsules.
@@ -920,7 +923,9 @@ def bullets(out, weapons):
         if row["WeaponID"] in BULLET_CROSS:
             colliders = [{"type": "BoxCollider", "fields": {"isTrigger": True, "size": [0, 1, 1]}},
                          {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [1, 1, 0]}}]
-        doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER, "components": [component] + colliders}
+        extra = [{"type": BULLET_DECORATIONS[row["WeaponID"]]}] if row["WeaponID"] in BULLET_DECORATIONS else []
+        doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER,
+               "components": [component] + colliders + extra}
         out.put("Game/Bullet/Bullet%s.json" % row["WeaponID"], dumps(doc))
     for model, fn in sorted(BULLETS.items()):
         path = "Game/Sprites/Bullet/" + model
