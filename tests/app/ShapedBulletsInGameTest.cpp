@@ -12,16 +12,20 @@
 #include <set>
 #include <string>
 
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityMonsterBase.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/util/Utils.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "tables/Weapon_weapon.h"
 #include "weapons/BulletBase.h"
+#include "weapons/BulletCallBase.h"
 #include "weapons/BulletDivideBase.h"
 #include "weapons/BulletDivideRangeBase.h"
 #include "weapons/BulletFlyDivideBase.h"
@@ -146,6 +150,51 @@ TEST_F(ShapedBulletsInGameTest, TheLaterSoldiersFireTheirSplittingAndWaitingBull
   EXPECT_EQ(Problems("1401"), 0);
   EXPECT_EQ(Problems("1403"), 0);
   EXPECT_EQ(Problems("1405"), 0);
+}
+
+// The caster 3100, made in the live room as the map builder makes a called
+// monster, summons by its shot: the shot arcs to the call point its AI chose
+// and the called monster 3002 stands there once the shot ends.
+TEST_F(ShapedBulletsInGameTest, TheSummonersShotArcsToItsCallPointAndCallsItsMonsterThere) {
+  MapCreator* map = GameLogic::Release()->MapCreatorIfAny();
+  ASSERT_NE(map, nullptr);
+  const engine::Vector3 at = Monster()->position();
+  EntityMonsterBase* caster = map->CreateEntityCall(3100, at.x, at.z, false, false);
+  ASSERT_NE(caster, nullptr);
+  BulletCallBase* shot = nullptr;
+  engine::Vector3 callPoint;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        KeepAlive();
+        for (BulletCallBase* b : engine::FindObjectsOfType<BulletCallBase>())
+          if (b->GetInit() && b->GetEntity() == caster) {
+            shot = b;
+            callPoint = b->endpos;
+          }
+        return shot != nullptr;
+      },
+      6000));
+  EXPECT_EQ(shot->m_Data->WeaponID, 1081);
+  EXPECT_EQ(callPoint.x, caster->CallEndPos().x);
+  EXPECT_EQ(callPoint.z, caster->CallEndPos().z);
+  // It rises over its straight line while it flies and ends at the point.
+  float highest = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        KeepAlive();
+        if (shot->GetInit()) highest = std::max(highest, shot->transform()->position().y);
+        return !shot->GetInit();
+      },
+      600));
+  EXPECT_GT(highest, 0.5f);
+  bool called = false;
+  for (EntityMonsterBase* m : Monsters()) {
+    const engine::Vector3 p = m->position();
+    if (m->ClassID == 3002 && std::hypot(p.x - callPoint.x, p.z - callPoint.z) < 0.5f) called = true;
+  }
+  EXPECT_TRUE(called);
+  EXPECT_EQ(Problems("3002"), 0);
+  EXPECT_EQ(Problems("1081"), 0);
 }
 
 }  // namespace

@@ -283,6 +283,8 @@ BULLET_FIELDS.update({"1405": {"DivideID": 1406, "DivideCount": 4, "AngelOffset"
 # The thunder split ball chains from enemy to enemy by the flight decoration
 # beside its bullet.
 BULLET_DECORATIONS = {"5486": "BulletDecorate5486"}
+# The caster's summoning shot arcs to its call point, where its monster comes.
+BULLET_CLASSES["1081"] = "BulletCallBase"
 # The flying sword grows in and waits before it flies.
 BULLET_CLASSES["3018"] = "Bullet3018"
 # The room hazards; their creators size their capsules.
