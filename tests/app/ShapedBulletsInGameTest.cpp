@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
@@ -29,36 +30,10 @@
 #include "weapons/BulletDivideBase.h"
 #include "weapons/BulletDivideRangeBase.h"
 #include "weapons/BulletFlyDivideBase.h"
+#include "weapons/BulletFlySwordBase.h"
 #include "weapons/BulletWaitBase.h"
 
 namespace {
-
-class ShapedBulletsInGameTest : public InGameFixture {
- protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(StartGame());
-    // The rooms after the start room are all the later layout of the
-    // stalker 3101 and the caster 3064.
-    PlayerPrefsEncrypt::SetString("TestTMXID", "Lv_01_N18");
-    ASSERT_TRUE(StepUntil([] {
-      KeepAlive();
-      return Hero() != nullptr && Monster() != nullptr;
-    }));
-  }
-  // The soldiers and the hero are kept alive: the test watches what the
-  // soldiers fire, not who wins.
-  static void KeepAlive() {
-    for (EntityMonsterBase* m : Monsters()) {
-      m->m_EntityData->MaxHP = 1000000;
-      m->m_EntityData->CurrentHP = m->m_EntityData->MaxHP;
-    }
-    if (EntityHero* hero = Hero()) hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP;
-  }
-  void TearDown() override {
-    PlayerPrefsEncrypt::SetString("TestTMXID", "");
-    InGameFixture::TearDown();
-  }
-};
 
 // What one watched bullet was: its shooter's character id and whether its
 // behaviour did what its class promises while it was watched.
@@ -81,6 +56,8 @@ bool HasItsClass(BulletBase* b, int32_t id) {
       return dynamic_cast<BulletDivideBase*>(b) != nullptr;
     case 1406:
       return dynamic_cast<BulletWaitFly2Self*>(b) != nullptr;
+    case 3018:
+      return dynamic_cast<BulletFlySwordBase*>(b) != nullptr;
     default:
       return false;
   }
@@ -88,7 +65,7 @@ bool HasItsClass(BulletBase* b, int32_t id) {
 
 // What the class shows while it flies: the four-way shard once started
 // heads along an axis, the returning shard once started heads for its
-// shooter, the others fly.
+// shooter, the sword flies once grown in and started, the others fly.
 bool Behaves(BulletBase* b, int32_t id) {
   switch (id) {
     case 1404: {
@@ -106,45 +83,88 @@ bool Behaves(BulletBase* b, int32_t id) {
       const float off = std::fmod(std::fabs(toShooter - shard->bulletAngle), 360.0f);
       return std::min(off, 360.0f - off) < 5.0f;
     }
+    case 3018: {
+      // Grown in and started, it flies.
+      auto* sword = static_cast<BulletFlySwordBase*>(b);
+      return sword->bStart && sword->transform()->localScale().x > 0.99f && b->CurrentDistance > 0;
+    }
     default:
       return b->CurrentDistance > 0;
   }
 }
 
+class ShapedBulletsInGameTest : public InGameFixture {
+ protected:
+  // The layout every room after the start room is: by default the later
+  // layout of the stalker 3101 and the caster 3064.
+  virtual const char* Layout() const { return "Lv_01_N18"; }
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    PlayerPrefsEncrypt::SetString("TestTMXID", Layout());
+    ASSERT_TRUE(StepUntil([] {
+      KeepAlive();
+      return Hero() != nullptr && Monster() != nullptr;
+    }));
+  }
+  // The soldiers and the hero are kept alive: the test watches what the
+  // soldiers fire, not who wins.
+  static void KeepAlive() {
+    for (EntityMonsterBase* m : Monsters()) {
+      m->m_EntityData->MaxHP = 1000000;
+      m->m_EntityData->CurrentHP = m->m_EntityData->MaxHP;
+    }
+    if (EntityHero* hero = Hero()) hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP;
+  }
+  // Steps the room, its soldiers kept alive, until every one of `wanted`
+  // has been seen behaving (at most 9000 frames); what was seen of each.
+  std::map<int32_t, Watched> WatchBullets(const std::set<int32_t>& wanted) {
+    std::map<int32_t, Watched> seen;
+    StepUntil(
+        [&] {
+          KeepAlive();
+          for (BulletBase* b : engine::FindObjectsOfType<BulletBase>()) {
+            if (!b->gameObject()->activeSelf() || !b->GetInit() || b->m_Data == nullptr) continue;
+            const int32_t id = b->m_Data->WeaponID;
+            if (!wanted.count(id)) continue;
+            Watched& w = seen[id];
+            if (EntityBase* shooter = b->GetEntity()) w.shooter = shooter->ClassID;
+            w.kind = w.kind || HasItsClass(b, id);
+            if (HasItsClass(b, id)) w.behaved = w.behaved || Behaves(b, id);
+          }
+          for (int32_t id : wanted)
+            if (!seen.count(id) || !seen[id].behaved) return false;
+          return true;
+        },
+        9000);
+    return seen;
+  }
+  // Each bullet of `cases` was seen from its shooter, of its class and
+  // behaving.
+  struct Case {
+    int32_t bullet;
+    int32_t shooter;
+  };
+  static void ExpectSeen(std::map<int32_t, Watched> seen, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.bullet);
+      ASSERT_TRUE(seen.count(c.bullet)) << "never fired";
+      EXPECT_EQ(seen[c.bullet].shooter, c.shooter);
+      EXPECT_TRUE(seen[c.bullet].kind);
+      EXPECT_TRUE(seen[c.bullet].behaved);
+    }
+  }
+  void TearDown() override {
+    PlayerPrefsEncrypt::SetString("TestTMXID", "");
+    InGameFixture::TearDown();
+  }
+};
+
 TEST_F(ShapedBulletsInGameTest, TheLaterSoldiersFireTheirSplittingAndWaitingBullets) {
-  std::map<int32_t, Watched> seen;
-  const std::set<int32_t> wanted = {1401, 1403, 1404, 1405, 1406};
-  StepUntil(
-      [&] {
-        KeepAlive();
-        for (BulletBase* b : engine::FindObjectsOfType<BulletBase>()) {
-          if (!b->gameObject()->activeSelf() || !b->GetInit() || b->m_Data == nullptr) continue;
-          const int32_t id = b->m_Data->WeaponID;
-          if (!wanted.count(id)) continue;
-          Watched& w = seen[id];
-          if (EntityBase* shooter = b->GetEntity()) w.shooter = shooter->ClassID;
-          w.kind = w.kind || HasItsClass(b, id);
-          if (HasItsClass(b, id)) w.behaved = w.behaved || Behaves(b, id);
-        }
-        for (int32_t id : wanted)
-          if (!seen.count(id) || !seen[id].behaved) return false;
-        return true;
-      },
-      9000);
+  const std::map<int32_t, Watched> seen = WatchBullets({1401, 1403, 1404, 1405, 1406});
   // Each bullet and its shooter: the stalker's orb, the fan orb it drops as
   // it flies and the shards each fan orb bursts into where it ends; the
   // caster's orb and the shards it bursts into, which come back to it.
-  const struct {
-    int32_t bullet;
-    int32_t shooter;
-  } cases[] = {{1401, 3101}, {1403, 3101}, {1404, 3101}, {1405, 3064}, {1406, 3064}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.bullet);
-    ASSERT_TRUE(seen.count(c.bullet)) << "never fired";
-    EXPECT_EQ(seen[c.bullet].shooter, c.shooter);
-    EXPECT_TRUE(seen[c.bullet].kind);
-    EXPECT_TRUE(seen[c.bullet].behaved);
-  }
+  ExpectSeen(seen, {{1401, 3101}, {1403, 3101}, {1404, 3101}, {1405, 3064}, {1406, 3064}});
   EXPECT_EQ(Problems("DivideID == 0"), 0);
   EXPECT_EQ(Problems("DivideCount == 0"), 0);
   EXPECT_EQ(Problems("1401"), 0);
@@ -195,6 +215,18 @@ TEST_F(ShapedBulletsInGameTest, TheSummonersShotArcsToItsCallPointAndCallsItsMon
   EXPECT_TRUE(called);
   EXPECT_EQ(Problems("3002"), 0);
   EXPECT_EQ(Problems("1081"), 0);
+}
+
+// The sniper 3024 of chapter 1 throws the flying sword: it grows in where it
+// is thrown, waits and then flies.
+class SwordBulletsInGameTest : public ShapedBulletsInGameTest {
+ protected:
+  const char* Layout() const override { return "Lv_01_N09"; }
+};
+
+TEST_F(SwordBulletsInGameTest, TheSniperThrowsTheFlyingSword) {
+  ExpectSeen(WatchBullets({3018}), {{3018, 3024}});
+  EXPECT_EQ(Problems("3018"), 0);
 }
 
 }  // namespace
