@@ -8,10 +8,13 @@
 #include "InGameFixture.h"
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "entities/EntityHero.h"
 #include "entities/EntityParts.h"
+#include "maps/BattleDropData.h"
+#include "maps/DropManager.h"
 #include "platform/core/GameObject.h"
 #include "save/LocalSave.h"
 #include "save/equip/EquipOne.h"
@@ -90,6 +93,27 @@ TEST_F(WornBowsInGameTest, TheHomingBowTurnsFurtherAndStrengthensItsDiagonals) {
   EXPECT_FLOAT_EQ(homing->curangle, 3 + 3);  // the content's turn and the bow's upgrade
   EXPECT_FLOAT_EQ(homing->radio, 1.5f);
   EXPECT_EQ(Problems("141610"), 0);
+}
+
+// The bows come from the bosses of the shrine chapter (its ninth room) and
+// of the wave chapter (its third) on a first pass.
+TEST_F(EquipmentBulletsInGameTest, TheLaterChaptersBossesDropTheBowsOnAFirstPass) {
+  const struct {
+    int32_t chapter;
+    int32_t room;
+    int32_t bow;
+  } cases[] = {{3, 9, 141410}, {4, 3, 141610}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bow);
+    const auto [special, stage] = DropManager::CheckSpecialDrop(c.chapter, c.room);
+    ASSERT_TRUE(special);
+    std::vector<BattleDropData> drops;
+    DropManager::AddSpecialDrop(drops, stage);
+    ASSERT_EQ(drops.size(), 1u);
+    const auto* bow = std::get_if<LocalSaveParts::EquipOne>(&drops[0].data);
+    ASSERT_NE(bow, nullptr);
+    EXPECT_EQ(bow->EquipID, c.bow);
+  }
 }
 
 }  // namespace

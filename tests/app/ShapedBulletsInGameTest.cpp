@@ -37,14 +37,14 @@ namespace {
 
 // What one watched bullet was: its shooter's character id and whether its
 // behaviour did what its class promises while it was watched.
-struct Watched {
+struct ShapedWatched {
   int32_t shooter = 0;
   bool kind = false;
   bool behaved = false;
 };
 
 // Whether `b` is the behaviour class the content gives weapon `id`.
-bool HasItsClass(BulletBase* b, int32_t id) {
+bool ShapedHasItsClass(BulletBase* b, int32_t id) {
   switch (id) {
     case 1401:
       return dynamic_cast<BulletFlyDivideBase*>(b) != nullptr;
@@ -66,7 +66,7 @@ bool HasItsClass(BulletBase* b, int32_t id) {
 // What the class shows while it flies: the four-way shard once started
 // heads along an axis, the returning shard once started heads for its
 // shooter, the sword flies once grown in and started, the others fly.
-bool Behaves(BulletBase* b, int32_t id) {
+bool ShapedBehaves(BulletBase* b, int32_t id) {
   switch (id) {
     case 1404: {
       auto* shard = static_cast<BulletWaitMove4*>(b);
@@ -117,8 +117,8 @@ class ShapedBulletsInGameTest : public InGameFixture {
   }
   // Steps the room, its soldiers kept alive, until every one of `wanted`
   // has been seen behaving (at most 9000 frames); what was seen of each.
-  std::map<int32_t, Watched> WatchBullets(const std::set<int32_t>& wanted) {
-    std::map<int32_t, Watched> seen;
+  std::map<int32_t, ShapedWatched> WatchBullets(const std::set<int32_t>& wanted) {
+    std::map<int32_t, ShapedWatched> seen;
     StepUntil(
         [&] {
           KeepAlive();
@@ -126,10 +126,10 @@ class ShapedBulletsInGameTest : public InGameFixture {
             if (!b->gameObject()->activeSelf() || !b->GetInit() || b->m_Data == nullptr) continue;
             const int32_t id = b->m_Data->WeaponID;
             if (!wanted.count(id)) continue;
-            Watched& w = seen[id];
+            ShapedWatched& w = seen[id];
             if (EntityBase* shooter = b->GetEntity()) w.shooter = shooter->ClassID;
-            w.kind = w.kind || HasItsClass(b, id);
-            if (HasItsClass(b, id)) w.behaved = w.behaved || Behaves(b, id);
+            w.kind = w.kind || ShapedHasItsClass(b, id);
+            if (ShapedHasItsClass(b, id)) w.behaved = w.behaved || ShapedBehaves(b, id);
           }
           for (int32_t id : wanted)
             if (!seen.count(id) || !seen[id].behaved) return false;
@@ -144,7 +144,7 @@ class ShapedBulletsInGameTest : public InGameFixture {
     int32_t bullet;
     int32_t shooter;
   };
-  static void ExpectSeen(std::map<int32_t, Watched> seen, const std::vector<Case>& cases) {
+  static void ExpectSeen(std::map<int32_t, ShapedWatched> seen, const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.bullet);
       ASSERT_TRUE(seen.count(c.bullet)) << "never fired";
@@ -160,7 +160,7 @@ class ShapedBulletsInGameTest : public InGameFixture {
 };
 
 TEST_F(ShapedBulletsInGameTest, TheLaterSoldiersFireTheirSplittingAndWaitingBullets) {
-  const std::map<int32_t, Watched> seen = WatchBullets({1401, 1403, 1404, 1405, 1406});
+  const std::map<int32_t, ShapedWatched> seen = WatchBullets({1401, 1403, 1404, 1405, 1406});
   // Each bullet and its shooter: the stalker's orb, the fan orb it drops as
   // it flies and the shards each fan orb bursts into where it ends; the
   // caster's orb and the shards it bursts into, which come back to it.
