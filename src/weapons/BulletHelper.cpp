@@ -165,6 +165,10 @@ void BulletHelper::ScaleTrails(engine::GameObject* o, float scale) {
   }
 }
 
+void BulletHelper::ClearTrails(engine::GameObject* o) {
+  for (engine::TrailRenderer* t : o->GetComponentsInChildren<engine::TrailRenderer>(true)) t->Clear();
+}
+
 engine::Transform* BulletHelper::Init_Model(const TableTool::Weapon_weapon* m_Data, engine::Transform* parent) {
   if (m_Data == nullptr || m_Data->ModelID.empty() || parent == nullptr) return nullptr;
   for (size_t i = 0; i < parent->childCount(); ++i) {

@@ -61,6 +61,8 @@ class BulletHelper {
   static engine::GameObject* CloneEmptyModel();
   // Trails under the object widened by the scale and drawn on "BulletEffect".
   static void ScaleTrails(engine::GameObject* o, float scale);
+  // Empties every trail under `o`, inactive children included.
+  static void ClearTrails(engine::GameObject* o);
 
  private:
   // The effect of the id at the origin, played for the entity.

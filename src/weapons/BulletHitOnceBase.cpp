@@ -5,7 +5,7 @@
 
 namespace {
 
-std::unique_ptr<ConditionTime> Timer(int32_t ms) {
+std::unique_ptr<ConditionTime> HitOnceTimer(int32_t ms) {
   std::unique_ptr<ConditionTime> c = ConditionBase::Create<ConditionTime>();
   c->time = static_cast<float>(ms) / 1000.0f;
   return c;
@@ -15,8 +15,8 @@ std::unique_ptr<ConditionTime> Timer(int32_t ms) {
 
 void BulletHitOnceBase::OnInit() {
   BoxEnable(false);
-  mCondition1 = Timer(DelayTimeEnable);
-  mCondition2 = Timer(DelayTimeEnable + 100);
+  mCondition1 = HitOnceTimer(DelayTimeEnable);
+  mCondition2 = HitOnceTimer(DelayTimeEnable + 100);
 }
 
 void BulletHitOnceBase::OnUpdate() {

@@ -27,6 +27,7 @@
 #include "tables/Weapon_weapon.h"
 #include "tables/generated/LocalModels.h"
 #include "weapons/BulletBase.h"
+#include "weapons/BulletHelper.h"
 #include "weapons/BulletCallBase.h"
 #include "weapons/BulletPools.h"
 #include "weapons/BulletSlopeBase.h"
@@ -48,10 +49,6 @@ bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std:
 
 // A usable flat direction: finite and not zero along the ground.
 bool FlatDirection(Vector3 v) { return Finite(v) && (v.x != 0 || v.z != 0); }
-
-void ClearTrails(engine::GameObject* o) {
-  for (engine::TrailRenderer* t : o->GetComponentsInChildren<engine::TrailRenderer>(true)) t->Clear();
-}
 
 }  // namespace
 
@@ -309,7 +306,7 @@ BulletBase* BulletManager::CreateBulletInternal(EntityBase* entity, int32_t Bull
   t->SetLocalRotation(engine::Quaternion::Yaw(rota));
   if (engine::GameObject* pool = GameNode::m_PoolParent()) t->SetParent(pool->transform(), true);
   t->SetPosition(pos);
-  if (withTrail) ClearTrails(o);
+  if (withTrail) BulletHelper::ClearTrails(o);
   t->SetLocalScale(Vector3::One());
   BulletBase* bullet = o->GetComponent<BulletBase>();
   if (bullet == nullptr) return Refuse(o, BulletID, "template has no bullet component");
@@ -375,7 +372,7 @@ BulletBase* BulletManager::CreateBulletAdvance(EntityBase* m_Entity, EntityBase*
   if (engine::GameObject* pool = GameNode::m_PoolParent()) t->SetParent(pool->transform(), true);
   t->SetPosition(startPoint);
   t->SetRotation(engine::Quaternion::Yaw(Zek::Util::Utils::getAngle(dir.x, dir.z)));
-  if (withTrail) ClearTrails(o);
+  if (withTrail) BulletHelper::ClearTrails(o);
   t->SetLocalScale(Vector3::One());
   BulletBase* bullet = o->GetComponent<BulletBase>();
   if (bullet == nullptr) return Refuse(o, BulletID, "template has no bullet component");
@@ -400,7 +397,7 @@ engine::GameObject* BulletManager::CreateBullet(EntityBase* m_Entity, int32_t Bu
   if (engine::GameObject* pool = GameNode::m_PoolParent()) t->SetParent(pool->transform(), true);
   t->SetPosition(startPoint);
   t->SetRotation(engine::Quaternion::Yaw(Zek::Util::Utils::getAngle(dir.x, dir.z)));
-  if (withTrail) ClearTrails(o);
+  if (withTrail) BulletHelper::ClearTrails(o);
   BulletBase* bullet = o->GetComponent<BulletBase>();
   if (bullet == nullptr) return Refuse(o, BulletID, "template has no bullet component"), nullptr;
   bullet->Init(m_Entity, BulletID);

@@ -10,7 +10,7 @@ using engine::Vector3;
 namespace {
 
 // `from` moved toward `to` by at most `step`.
-Vector3 Toward(Vector3 from, Vector3 to, float step) {
+Vector3 SlopeToward(Vector3 from, Vector3 to, float step) {
   const Vector3 d = to - from;
   const float m = d.Magnitude();
   if (m <= step || m == 0) return to;
@@ -23,7 +23,7 @@ void BulletSlopeBase::SetEndPos(Vector3 p) { endpos = p; }
 
 void BulletSlopeBase::OnUpdate() {
   if (mTransform == nullptr) return;
-  const Vector3 p = Toward(mTransform->position(), endpos, FrameDistance());
+  const Vector3 p = SlopeToward(mTransform->position(), endpos, FrameDistance());
   mTransform->SetPosition(p);
   if (Vector3::Distance(p, endpos) < 0.1f) overDistance();
 }
@@ -38,7 +38,7 @@ void BulletSlopeCurveBase::SetEndPos(Vector3 p) {
 void BulletSlopeCurveBase::OnUpdate() {
   if (mTransform == nullptr) return;
   const Vector3 p = mTransform->position();
-  temppos = Toward(p, endpos, FrameDistance());
+  temppos = SlopeToward(p, endpos, FrameDistance());
   dir = endpos - p;
   const float whole = Vector3::Distance(startpos, endpos);
   percent = whole > 0 ? Vector3::Distance(temppos, endpos) / whole : 0.0f;

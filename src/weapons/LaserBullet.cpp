@@ -23,7 +23,7 @@ namespace GameFunctional::FunctionalBullets {
 
 namespace {
 
-int32_t Bit(int32_t layer) { return layer >= 0 ? static_cast<int32_t>(1u << layer) : 0; }
+int32_t LaserLayerBit(int32_t layer) { return layer >= 0 ? static_cast<int32_t>(1u << layer) : 0; }
 
 }  // namespace
 
@@ -38,7 +38,8 @@ void LaserBullet::OnInit() {
     if (!lines.empty()) startwidth = lines.front()->widthMultiplier;
   }
   const bool inner = m_Data != nullptr && m_Data->bThroughInsideWall();
-  layerMask = inner ? Bit(LayerManager::MapOutWall()) : Bit(LayerManager::Stone()) | Bit(LayerManager::MapOutWall());
+  layerMask = inner ? LaserLayerBit(LayerManager::MapOutWall())
+                    : LaserLayerBit(LayerManager::Stone()) | LaserLayerBit(LayerManager::MapOutWall());
 }
 
 void LaserBullet::SetTargetPosition(EntityBase* entity, Vector3 targetPosition, Vector3 startPos) {

@@ -23,6 +23,7 @@
 #include "tables/Weapon_weapon.h"
 #include "tables/generated/LocalModels.h"
 #include "weapons/BulletBase.h"
+#include "weapons/BulletHelper.h"
 #include "weapons/BulletPools.h"
 #include "weapons/BulletTransmit.h"
 
@@ -32,10 +33,6 @@ namespace {
 
 constexpr const char* kAttackPrev = "AttackPrev";
 constexpr const char* kAttackEnd = "AttackEnd";
-
-void ClearTrails(engine::GameObject* o) {
-  for (auto* t : o->GetComponentsInChildren<engine::TrailRenderer>(true)) t->Clear();
-}
 
 }  // namespace
 
@@ -465,7 +462,7 @@ BulletBase* WeaponBase::FinishBullet(engine::GameObject* o) {
 engine::Transform* WeaponBase::CreateBullet(Vector3 offsetpos, float rota, bool withTrail) {
   engine::GameObject* o = TakeBullet(true, offsetpos);
   if (o == nullptr) return nullptr;
-  if (withTrail) ClearTrails(o);
+  if (withTrail) BulletHelper::ClearTrails(o);
   engine::Transform* t = o->transform();
   t->SetRotation(engine::Quaternion::Yaw(AimYaw(t) + rota));
   return FinishBullet(o) != nullptr ? t : nullptr;
@@ -477,7 +474,7 @@ engine::Transform* WeaponBase::CreateBulletBase(Vector3 startPoint, float angle,
   engine::Transform* t = o->transform();
   t->SetPosition(startPoint);
   t->SetRotation(engine::Quaternion::Yaw(AimYaw(t) + angle));
-  if (withTrail) ClearTrails(o);
+  if (withTrail) BulletHelper::ClearTrails(o);
   return FinishBullet(o) != nullptr ? t : nullptr;
 }
 
@@ -486,7 +483,7 @@ engine::Transform* WeaponBase::CreateBulletAlong(Vector3 startPoint, Vector3 dir
   if (o == nullptr) return nullptr;
   engine::Transform* t = o->transform();
   t->SetPosition(startPoint);
-  if (withTrail) ClearTrails(o);
+  if (withTrail) BulletHelper::ClearTrails(o);
   if (dir.x != 0 || dir.y != 0 || dir.z != 0) t->SetForward(dir);
   return FinishBullet(o) != nullptr ? t : nullptr;
 }

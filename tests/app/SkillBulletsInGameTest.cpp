@@ -1,22 +1,28 @@
 // The skills' own bullets in a running headless chapter: the cloud with a
 // rotating beam keeps the content's fire beam 1056 at its node with its
 // range and hit ratio, the beam turns 5 degrees a step and the cloud's end
-// hands it back; the skills' delayed blast opens its hit only after its delay.
+// hands it back; the skills' delayed blast opens its hit only after its delay
+// and then hurts every monster it covers; the thunder split skill sends its
+// split balls chaining from the monsters of their places.
 #include <gtest/gtest.h>
 
 #include "InGameFixture.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityMonsterBase.h"
+#include "framework/util/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/LineRenderer.h"
 #include "skills/effects/SkillCreateBase.h"
 #include "tables/Weapon_weapon.h"
 #include "weapons/Bullet1056.h"
+#include "weapons/BulletDecorate5485.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 #include "weapons/DroneBullets.h"
@@ -52,9 +58,18 @@ TEST_F(SkillBulletsInGameTest, TheCloudKeepsItsTurningBeamAndHandsItBack) {
   EXPECT_EQ(Problems("1056"), 0);
 }
 
-TEST_F(SkillBulletsInGameTest, TheSkillsDelayedBlastOpensItsHitBoxAfterItsDelay) {
+// The blast covers every monster near the one it is made on; each of them
+// loses HP once the window opens, not only one of them.
+TEST_F(SkillBulletsInGameTest, TheSkillsDelayedBlastOpensItsHitBoxAfterItsDelayAndHurtsAllItCovers) {
   EntityMonsterBase* target = Monster();
   ASSERT_NE(target, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return Monsters().size() >= 2; }, 600));
+  // The room's monsters gathered on the blast's spot, each with its HP now.
+  std::vector<std::pair<EntityMonsterBase*, int64_t>> covered;
+  for (EntityMonsterBase* m : Monsters()) {
+    m->SetPosition(target->position());
+    covered.emplace_back(m, m->m_EntityData->CurrentHP);
+  }
   BulletBase* made = BulletPools::Bullet().CreateBoomBullet2(Hero(), target->position(), 1, 3, 0, 1, true);
   auto* blast = dynamic_cast<Bullet90300802*>(made);
   ASSERT_NE(blast, nullptr);
@@ -64,7 +79,40 @@ TEST_F(SkillBulletsInGameTest, TheSkillsDelayedBlastOpensItsHitBoxAfterItsDelay)
   ASSERT_TRUE(StepUntil([&] { return blast->bBoxEnable; }, 120));
   EXPECT_NEAR(Now() - made_at, 0.1f, 0.02f);
   EXPECT_TRUE(blast->GetInit());
+  for (const auto& [m, hp] : covered) {
+    EXPECT_LT(m->m_EntityData->CurrentHP, hp) << m->gameObject()->name();
+  }
   EXPECT_EQ(Problems("90300802"), 0);
+}
+
+// A thunder ball of the hero that hits a monster, with the split skill
+// learnt and more monsters about, leaves three split balls 5486 at the hit
+// monster, each flying its chaining flight from the monster of its place.
+TEST_F(SkillBulletsInGameTest, TheThunderSplitSkillSendsItsBallsChainingOn) {
+  ASSERT_TRUE(StepUntil([&] { return Monsters().size() >= 2; }, 600));
+  EntityHero* hero = Hero();
+  hero->AddSkill(1102043);
+  EntityMonsterBase* target = Monsters().front();
+  const engine::Vector3 at = target->position();
+  const engine::Vector3 from = hero->position();
+  const float yaw = Zek::Util::Utils::getAngle(at.x - from.x, at.z - from.z);
+  ASSERT_NE(BulletPools::Bullet().CreateBullet(hero, 5485, from + engine::Vector3(0, 0.5f, 0), yaw), nullptr);
+  std::vector<GameAI::AIBulletDecorate::BulletDecorate5486*> split;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        split.clear();
+        for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+          if (b->GetInit() && b->m_Data != nullptr && b->m_Data->WeaponID == 5486)
+            split.push_back(b->gameObject()->GetComponent<GameAI::AIBulletDecorate::BulletDecorate5486>());
+        return split.size() >= 3;
+      },
+      300));
+  for (auto* flight : split) {
+    ASSERT_NE(flight, nullptr);
+    EXPECT_TRUE(flight->Flying());
+    EXPECT_NE(flight->startEntity.Get(), nullptr);
+  }
+  EXPECT_EQ(Problems("5486"), 0);
 }
 
 }  // namespace

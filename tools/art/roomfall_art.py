@@ -274,6 +274,28 @@ BULLET_CLASSES["5444"] = "Bullet5444"
 BULLET_BOX["5443"] = ([1.5, 1, 1.5], [0, 0, 0])
 BULLET_BOX["5444"] = ([1.5, 1, 1.5], [0, 0, 0])
 BULLET_RADIUS["5463"] = 1.5
+# The stalker's orb drops a fan orb behind it every 0.6 s of its flight; a
+# fan orb bursts into three shards over 60 degrees where it ends, and each
+# shard hangs for half a second before it leaves along one of the room's
+# axes.
+BULLET_CLASSES.update({"1401": "BulletFlyDivideBase", "1403": "BulletDivideRangeBase", "1404": "BulletWaitMove4"})
+BULLET_FIELDS.update({
+    "1401": {"DivideID": 1403, "DivideCount": 1, "AngelOffset": 180, "DependBulletAngle": True, "DivideTime": 0.6},
+    "1403": {"DivideID": 1404, "DivideCount": 3, "angle_min": -30, "angle_max": 30, "angle_random": 10},
+    "1404": {"waitTime": 0.5},
+})
+# The caster's plain attack is an orb that bursts into four shards where it
+# ends or meets a wall; each shard hangs for half a second and then flies
+# back to the caster, ending when it reaches it.
+BULLET_CLASSES.update({"1405": "BulletDivideBase", "1406": "BulletWaitFly2Self"})
+BULLET_FIELDS.update({"1405": {"DivideID": 1406, "DivideCount": 4, "AngelOffset": 45}, "1406": {"waitTime": 0.5}})
+# The thunder split ball chains from enemy to enemy by the flight decoration
+# beside its bullet.
+BULLET_DECORATIONS = {"5486": "BulletDecorate5486"}
+# The caster's summoning shot arcs to its call point, where its monster comes.
+BULLET_CLASSES["1081"] = "BulletCallBase"
+# The flying sword grows in and waits before it flies.
+BULLET_CLASSES["3018"] = "Bullet3018"
 # The room hazards; their creators size their capsules.
 for w in ("1020005", "1020006", "1020007", "1020008", "1020009"):
     BULLET_CLASSES[w] = "Bullet" + w
@@ -480,6 +502,8 @@ CARD_UI = dict([("CardUI_Quality%d" % q, sp.quality_frame(sp.rgb(c))) for q, c i
 EQUIP_ICONS = {"1007": sp.bow_icon(sp.rgb("#f2e2b8")), "221010": sp.vest_icon, "30101": sp.scroll_icon,
                # The pet items: the sprout, and the sprout in flower.
                "191010": sp.pet_icon(sp.rgb("#7fd67a"), None), "191011": sp.pet_icon(sp.rgb("#8fe0c8"), sp.rgb("#ff9ad0"))}
+# The near-shot and the homing bows: their pictures are their weapons' ids.
+EQUIP_ICONS.update({"141410": sp.bow_icon(sp.rgb("#f0a070")), "141610": sp.bow_icon(sp.rgb("#90d0f0"))})
 
 
 # Interface pictures of the "uicommon" atlas, by the names the screens ask for.
@@ -579,6 +603,9 @@ ENTITY_CLASSES.update({i: "EntityBoss" + i for i in ("5004", "5008", "5014", "50
 # class ("AIProperty<id>"); their templates carry it with its own numbers.
 TUNED = {"3064", "3065", "3066", "5008", "5009", "5011", "5014", "5016", "5020", "5021", "5023", "5024", "5025",
          "5026", "3048", "3049", "3050", "3051"}
+# Tuning values that differ from the components' own: the caster 3064's
+# plain attack is the bursting orb 1405.
+TUNED_FIELDS = {"3064": {"skill_3": 1405}}
 # Characters that share another's tuning component.
 TUNED_AS = {"3051": "3050"}
 # Hero characters that fight beside the hero rather than as it.
@@ -872,7 +899,10 @@ def entity_nodes(out, chars):
                                "fields": {"radius": radius, "height": max(1.0, 2 * radius), "center": [0, 0.5, 0]}},
                               {"type": "Rigidbody", "fields": {"isKinematic": row["TypeID"] != HERO_TYPE}}]}
         if row["CharID"] in TUNED:
-            doc["components"].append({"type": "AIProperty" + TUNED_AS.get(row["CharID"], row["CharID"])})
+            tuning = {"type": "AIProperty" + TUNED_AS.get(row["CharID"], row["CharID"])}
+            if row["CharID"] in TUNED_FIELDS:
+                tuning["fields"] = TUNED_FIELDS[row["CharID"]]
+            doc["components"].append(tuning)
         out.put(path + ".json", dumps(doc))
 
 
@@ -925,7 +955,9 @@ def bullets(out, weapons):
         if row["WeaponID"] in BULLET_CROSS:
             colliders = [{"type": "BoxCollider", "fields": {"isTrigger": True, "size": [0, 1, 1]}},
                          {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [1, 1, 0]}}]
-        doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER, "components": [component] + colliders}
+        extra = [{"type": BULLET_DECORATIONS[row["WeaponID"]]}] if row["WeaponID"] in BULLET_DECORATIONS else []
+        doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER,
+               "components": [component] + colliders + extra}
         out.put("Game/Bullet/Bullet%s.json" % row["WeaponID"], dumps(doc))
     for model, fn in sorted(BULLETS.items()):
         path = "Game/Sprites/Bullet/" + model

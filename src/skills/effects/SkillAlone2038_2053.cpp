@@ -26,6 +26,7 @@
 #include "tables/generated/Skill_skill.h"
 #include "tables/generated/Weapon_weapon.h"
 #include "weapons/BulletBase.h"
+#include "weapons/BulletDecorate5485.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
@@ -285,8 +286,11 @@ HitStruct SkillAlone2043::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
     bullet->mBulletTransmit.SetHitStructElement(EElementType::eThunder);
     bullet->mBulletTransmit.SetCrit(0);
     bullet->SetIgnoreEntity(target);
-    // The split bullet flies on to its place's enemy.
-    bullet->SetTarget(to, 1);
+    // The split bullet chains on from its place's enemy.
+    using GameAI::AIBulletDecorate::BulletDecorate5486;
+    BulletDecorate5486* flight = bullet->gameObject()->GetComponent<BulletDecorate5486>();
+    if (flight == nullptr) flight = bullet->gameObject()->AddComponent<BulletDecorate5486>();
+    flight->SetDecoration(to);
   }
   return hit;
 }
