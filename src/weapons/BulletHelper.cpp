@@ -3,6 +3,7 @@
 #include "weapons/BulletHelper.h"
 
 #include "battle/GameLogic.h"
+#include "battle/GameNode.h"
 #include "entities/EntityBase.h"
 #include "framework/pools/AutoTimers.h"
 #include "framework/resources/ResourceManager1.h"
@@ -32,8 +33,13 @@ void Yaw(engine::GameObject* o, float rotate) { o->transform()->SetLocalRotation
 }  // namespace
 
 engine::GameObject* BulletHelper::Play(EntityBase* entityBase, int32_t fxId) {
-  if (entityBase == nullptr) return nullptr;
-  return entityBase->PlayEffect(fxId, Vector3{}, engine::Quaternion(), HitType::Normal, true).Get();
+  if (entityBase != nullptr)
+    return entityBase->PlayEffect(fxId, Vector3{}, engine::Quaternion(), HitType::Normal, true).Get();
+  engine::GameObject* o = GameLogic::PlayEffectWithRet(fxId, Vector3{});
+  if (o == nullptr) return nullptr;
+  if (engine::GameObject* pool = GameNode::m_PoolParent()) o->transform()->SetParent(pool->transform());
+  o->transform()->SetRotation(engine::Quaternion());
+  return o;
 }
 
 engine::GameObject* BulletHelper::CreateTipRedCircle(EntityBase* entityBase, Vector3 startPos, float radius,

@@ -62,7 +62,7 @@ TEST_F(RoomHazardsTest, TheTornadoRestsDriftsAndComesBackUnseenAfterLeavingTheRo
   EXPECT_GT(f.x * to.x + f.z * to.z, 0);
 }
 
-TEST_F(RoomHazardsTest, TheFieldDebuffsMonstersOnceTheTornadoLeavesThemAlone) {
+TEST_F(RoomHazardsTest, TheFieldDebuffsAnyoneItTouchesAndTheTornadoOnlyTheHeroOncePerUse) {
   struct Case {
     int32_t id;
     bool monster;  // a monster walking in is slowed
@@ -76,10 +76,20 @@ TEST_F(RoomHazardsTest, TheFieldDebuffsMonstersOnceTheTornadoLeavesThemAlone) {
     entities->Add(monster);
     Steps(10);
     EXPECT_EQ(Slowed(monster), c.monster);
-    // Once per use: the hit list keeps it from being debuffed again.
-    EXPECT_EQ(b->mHitList.size(), c.monster ? 1u : 0u);
-    b->BulletDestroy();
     monster->SetPosition({60, 0, 60});
+    Steps(2);
+    // The hero walking in is slowed by both.
+    hero->SetPosition({0.3f, 0, -15});
+    Steps(10);
+    EXPECT_TRUE(Slowed(hero));
+    // Once per use: the hit list keeps each from being debuffed again, so
+    // the slow of the hero standing in it runs out (1.5 s).
+    EXPECT_EQ(b->mHitList.size(), c.monster ? 2u : 1u);
+    Steps(100);
+    EXPECT_FALSE(Slowed(hero));
+    b->BulletDestroy();
+    hero->SetPosition({0, 0, -20});
+    Steps(2);
   }
 }
 

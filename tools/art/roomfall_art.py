@@ -265,6 +265,11 @@ BULLET_CLASSES["5444"] = "Bullet5444"
 BULLET_BOX["5443"] = ([1.5, 1, 1.5], [0, 0, 0])
 BULLET_BOX["5444"] = ([1.5, 1, 1.5], [0, 0, 0])
 BULLET_RADIUS["5463"] = 1.5
+# Boss 5011's feather stands where it fell until it blasts; boss 5024's
+# reflected laser is a beam like the boss's own.
+BULLET_CLASSES["5469"] = "Bullet5469"
+BULLET_RADIUS["5469"] = 0.05
+BULLET_CLASSES["5482"] = "Bullet5482"
 # The room hazards; their creators size their capsules.
 for w in ("1020005", "1020006", "1020007", "1020008", "1020009"):
     BULLET_CLASSES[w] = "Bullet" + w
@@ -408,6 +413,16 @@ WARNINGS = {
     "Game/UI/Target_AdjustableRing": (sp.warn_ring, "TargetAdjustableRing"),
 }
 ORDER_WARNING = 1
+
+# The red ground decals the effect table names for the warnings of an
+# attack: path -> (drawing, world size, seconds before the decal returns
+# itself to the effect pool). The circle is one unit in radius and the
+# rectangle one unit square: the attack scales them to its radius or size,
+# and may set a time of its own.
+TIP_DECALS = {
+    "Game/Effect/TipRedCircle": (sp.warn_disc, 2.0, 0.8),
+    "Game/Effect/TipRedQuad": (sp.warn_quad, 1.0, 1.0),
+}
 
 # Room tiles, also single sprites for the goods and the room's walls.
 TILES = {
@@ -1023,8 +1038,15 @@ def effects(out, fx_rows, preload_rows):
     for row in preload_rows:
         named.update(p for p in row["EffectPaths"].split(";") if p)
     for path in sorted(named):
-        if path not in EFFECTS and path != LIGHTNING_LINK:
+        if path not in EFFECTS and path not in TIP_DECALS and path != LIGHTNING_LINK:
             raise ArtError("no effect drawn for %s (named by the effect tables)" % path)
+    for path, (fn, size, seconds) in sorted(TIP_DECALS.items()):
+        name = path.rsplit("/", 1)[1]
+        picture = "Game/Sprites/Warning/" + name
+        out.png(picture + ".png", BODY, BODY, sp.draw(fn, BODY))
+        doc = {"name": name, "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_WARNING, lift=0.01)],
+               "components": [{"type": "AutoDespawn", "fields": {"DespawnTime": seconds}}]}
+        out.put(path + ".json", dumps(doc))
     for path, (fn, size, seconds) in sorted(EFFECTS.items()):
         name = path.rsplit("/", 1)[1]
         picture = "Game/Sprites/Effect/" + name
