@@ -400,6 +400,14 @@ EFFECTS.update({
     "Game/Effect/ShockBurst": (sp.burst("#e0f4ff"), 3.0, 0.3),
     "Game/Effect/MuzzleFlame": (sp.aura("#ff8a3a"), 0.7, None),
 })
+# Boss 5021's lunge flashes at its throwing points, and boss 5011's feather
+# falling on its point and the blast it leaves there (3 in radius).
+EFFECTS.update({
+    "Game/Effect/LungeFlash": (sp.burst("#ffe0a0"), 1.0, 0.3),
+    "Game/Effect/LungeFlashRed": (sp.burst("#ff9a80"), 1.0, 0.3),
+    "Game/Effect/FeatherFall": (sp.aura("#f0f4ff"), 1.0, 0.6),
+    "Game/Effect/FeatherBlast": (sp.burst("#c8d8ff"), 6.0, 0.4),
+})
 
 # The monsters' aim warnings: path -> (drawing, the fill component its
 # sprite carries or None). Each is one unit across; the monster scales,
