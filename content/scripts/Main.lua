@@ -449,7 +449,7 @@ end
 -- they are made: the skill ids joined by "|" (the room hazards among them),
 -- the elite ids by "," and the monster attributes by ",". A challenge
 -- without a row clears them, so that nothing of an earlier one is left.
--- Whether a challenge has a row is answered for the battle window's start.
+-- It answers whether the challenge has a row.
 local CHALLENGE_ENTRY_SOURCE = 4
 local function SetUpChallengeSkills(id)
   local skills, elites, attributes = "", "", ""
@@ -571,7 +571,6 @@ function Main()
       -- A run outside the hub that names a challenge starts it as the
       -- challenges window's button does.
       local challenge = MainHub.ChallengeToStart()
-      SetUpChallengeSkills(challenge)
       if not MainHub.StartChallenge(challenge) then
         Framework.LogWarning("[script] challenge " .. challenge .. " did not start")
       end
